@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, makes an optimised build and runs the program's main job: for now, the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake --build build/release
+for b in build/release/bench/*_bench; do
+  [[ -x "$b" ]] && "$b"
+done

@@ -1,0 +1,100 @@
+#include "common/code_page.h"
+
+namespace {
+
+// Code points of bytes 80-9F; the five undefined bytes keep their own number.
+constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+uint32_t Cp1252ToCodePoint(uint8_t AByte) {
+  if (AByte >= 0x80 && AByte < 0xA0) return kHigh[AByte - 0x80];
+  return AByte;
+}
+
+int CodePointToCp1252(uint32_t ACodePoint) {
+  if (ACodePoint < 0x80 || (ACodePoint >= 0xA0 && ACodePoint <= 0xFF)) return static_cast<int>(ACodePoint);
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == ACodePoint) return 0x80 + i;
+  return -1;
+}
+
+uint32_t NextCodePoint(std::string_view AText, size_t& APos) {
+  const auto b0 = static_cast<uint8_t>(AText[APos]);
+  int extra = 0;
+  uint32_t cp = 0;
+  if (b0 < 0x80) {
+    ++APos;
+    return b0;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = b0 & 0x07;
+  } else {
+    ++APos;
+    return 0xFFFD;
+  }
+  if (APos + extra >= AText.size()) {
+    ++APos;
+    return 0xFFFD;
+  }
+  for (int i = 1; i <= extra; ++i) {
+    const auto b = static_cast<uint8_t>(AText[APos + i]);
+    if ((b & 0xC0) != 0x80) {
+      ++APos;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  static const uint32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++APos;
+    return 0xFFFD;
+  }
+  APos += extra + 1;
+  return cp;
+}
+
+void AppendUtf8(std::string& AText, uint32_t ACodePoint) {
+  if (ACodePoint < 0x80) {
+    AText += static_cast<char>(ACodePoint);
+  } else if (ACodePoint < 0x800) {
+    AText += static_cast<char>(0xC0 | (ACodePoint >> 6));
+    AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+  } else if (ACodePoint < 0x10000) {
+    AText += static_cast<char>(0xE0 | (ACodePoint >> 12));
+    AText += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
+    AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+  } else {
+    AText += static_cast<char>(0xF0 | (ACodePoint >> 18));
+    AText += static_cast<char>(0x80 | ((ACodePoint >> 12) & 0x3F));
+    AText += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
+    AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+  }
+}
+
+std::string Cp1252ToUtf8(std::string_view ABytes) {
+  std::string result;
+  result.reserve(ABytes.size());
+  for (char c : ABytes) AppendUtf8(result, Cp1252ToCodePoint(static_cast<uint8_t>(c)));
+  return result;
+}
+
+std::string Utf8ToCp1252(std::string_view AText) {
+  std::string result;
+  result.reserve(AText.size());
+  size_t pos = 0;
+  while (pos < AText.size()) {
+    const int b = CodePointToCp1252(NextCodePoint(AText, pos));
+    result += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return result;
+}

@@ -1,0 +1,105 @@
+#include "common/persist/memory_stream.h"
+
+#include <bit>
+#include <cstring>
+
+#include "common/persist/read_error.h"
+
+static_assert(std::endian::native == std::endian::little, "stored forms are little-endian; this build assumes a little-endian machine");
+
+void TMemoryStream::Require(size_t ACount) const {
+  if (ACount > Remaining()) throw TReadError("The data ends before the end of a stored value.");
+}
+
+void TMemoryStream::SetPosition(size_t APosition) {
+  if (APosition > FData.size()) throw TReadError("The data ends before the end of a stored value.");
+  FPosition = APosition;
+}
+
+void TMemoryStream::Seek(int64_t ADelta) {
+  if (ADelta < 0 && static_cast<uint64_t>(-ADelta) > FPosition)
+    throw TReadError("A stored position lies before the start of the data.");
+  if (ADelta > 0) Require(static_cast<size_t>(ADelta));
+  FPosition = static_cast<size_t>(static_cast<int64_t>(FPosition) + ADelta);
+}
+
+void TMemoryStream::Clear() {
+  FData.clear();
+  FPosition = 0;
+}
+
+void TMemoryStream::Read(void* ABuffer, size_t ACount) {
+  Require(ACount);
+  if (ACount) std::memcpy(ABuffer, FData.data() + FPosition, ACount);
+  FPosition += ACount;
+}
+
+size_t TMemoryStream::TryRead(void* ABuffer, size_t ACount) {
+  const size_t n = ACount < Remaining() ? ACount : Remaining();
+  if (n) std::memcpy(ABuffer, FData.data() + FPosition, n);
+  FPosition += n;
+  return n;
+}
+
+std::vector<uint8_t> TMemoryStream::ReadBytes(size_t ACount) {
+  Require(ACount);
+  std::vector<uint8_t> result(FData.begin() + FPosition, FData.begin() + FPosition + ACount);
+  FPosition += ACount;
+  return result;
+}
+
+std::string TMemoryStream::ReadString(size_t ACount) {
+  Require(ACount);
+  std::string result(reinterpret_cast<const char*>(FData.data()) + FPosition, ACount);
+  FPosition += ACount;
+  return result;
+}
+
+uint8_t TMemoryStream::ReadByte() {
+  uint8_t v;
+  Read(&v, 1);
+  return v;
+}
+
+uint16_t TMemoryStream::ReadUInt16() {
+  uint16_t v;
+  Read(&v, sizeof v);
+  return v;
+}
+
+int32_t TMemoryStream::ReadInt32() {
+  int32_t v;
+  Read(&v, sizeof v);
+  return v;
+}
+
+uint32_t TMemoryStream::ReadUInt32() {
+  uint32_t v;
+  Read(&v, sizeof v);
+  return v;
+}
+
+float TMemoryStream::ReadSingle() {
+  float v;
+  Read(&v, sizeof v);
+  return v;
+}
+
+double TMemoryStream::ReadDouble() {
+  double v;
+  Read(&v, sizeof v);
+  return v;
+}
+
+void TMemoryStream::Write(const void* ABuffer, size_t ACount) {
+  if (!ACount) return;
+  if (FPosition + ACount > FData.size()) FData.resize(FPosition + ACount);
+  std::memcpy(FData.data() + FPosition, ABuffer, ACount);
+  FPosition += ACount;
+}
+
+void TMemoryStream::WriteUInt16(uint16_t AValue) { Write(&AValue, sizeof AValue); }
+void TMemoryStream::WriteInt32(int32_t AValue) { Write(&AValue, sizeof AValue); }
+void TMemoryStream::WriteUInt32(uint32_t AValue) { Write(&AValue, sizeof AValue); }
+void TMemoryStream::WriteSingle(float AValue) { Write(&AValue, sizeof AValue); }
+void TMemoryStream::WriteDouble(double AValue) { Write(&AValue, sizeof AValue); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A growable byte buffer with a position: the stream every stored form is read from and written to. Numbers are
+// little-endian. Reading past the end raises TReadError before anything is copied or allocated.
+class TMemoryStream {
+public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> ABytes) : FData(std::move(ABytes)) {}
+  explicit TMemoryStream(std::string_view ABytes) : FData(ABytes.begin(), ABytes.end()) {}
+
+  size_t Size() const { return FData.size(); }
+  size_t Position() const { return FPosition; }
+  void SetPosition(size_t APosition);  // may stand at the end, not past it
+  size_t Remaining() const { return FData.size() - FPosition; }
+  void Seek(int64_t ADelta);  // relative move; raises TReadError when it would leave the stream
+  void Clear();
+
+  const std::vector<uint8_t>& Bytes() const { return FData; }
+  std::vector<uint8_t>& Bytes() { return FData; }
+  std::string AsString() const { return std::string(FData.begin(), FData.end()); }
+
+  void Read(void* ABuffer, size_t ACount);
+  // Reads up to ACount bytes; returns how many there were. Never raises.
+  size_t TryRead(void* ABuffer, size_t ACount);
+  std::vector<uint8_t> ReadBytes(size_t ACount);
+  std::string ReadString(size_t ACount);  // ACount raw bytes
+  uint8_t ReadByte();
+  uint16_t ReadUInt16();
+  int32_t ReadInt32();
+  uint32_t ReadUInt32();
+  float ReadSingle();
+  double ReadDouble();
+
+  void Write(const void* ABuffer, size_t ACount);
+  void WriteString(std::string_view ABytes) { Write(ABytes.data(), ABytes.size()); }
+  void WriteByte(uint8_t AValue) { Write(&AValue, 1); }
+  void WriteUInt16(uint16_t AValue);
+  void WriteInt32(int32_t AValue);
+  void WriteUInt32(uint32_t AValue);
+  void WriteSingle(float AValue);
+  void WriteDouble(double AValue);
+
+private:
+  void Require(size_t ACount) const;
+
+  std::vector<uint8_t> FData;
+  size_t FPosition = 0;
+};

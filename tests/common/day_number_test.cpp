@@ -1,0 +1,49 @@
+#include "common/day_number.h"
+
+#include <gtest/gtest.h>
+
+#include "common/persist/read_error.h"
+
+TEST(DayNumber, EncodesAndDecodesKnownDates) {
+  const struct {
+    int y, m, d;
+    double day;
+  } kCases[] = {{1899, 12, 30, 0}, {1900, 1, 1, 2}, {2001, 1, 1, 36892}, {2024, 2, 29, 45351}, {1899, 12, 29, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.day);
+    const TDateParts p = DecodeDateTime(c.day);
+    EXPECT_EQ(p.Year, c.y);
+    EXPECT_EQ(p.Month, c.m);
+    EXPECT_EQ(p.Day, c.d);
+  }
+}
+
+TEST(DayNumber, DecodingRoundsToTheNearestMillisecond) {
+  const double t = EncodeDate(2023, 5, 17) + EncodeTime(8, 30, 15) - 0.0004 / 86400;
+  const TDateParts p = DecodeDateTime(t);
+  EXPECT_EQ(p.Hour, 8);
+  EXPECT_EQ(p.Minute, 30);
+  EXPECT_EQ(p.Second, 15);
+  EXPECT_EQ(p.Millisecond, 0);
+  // The last millisecond of a day rounds over into the next day.
+  const TDateParts q = DecodeDateTime(EncodeDate(2023, 12, 31) + 0.9999999999);
+  EXPECT_EQ(q.Year, 2024);
+  EXPECT_EQ(q.Hour, 0);
+}
+
+TEST(DayNumber, InvalidDatesRaiseTheConversionError) {
+  EXPECT_THROW(EncodeDate(2023, 13, 1), TConvertError);
+  EXPECT_THROW(EncodeDate(2023, 2, 29), TConvertError);
+  EXPECT_THROW(EncodeTime(24, 0, 0), TConvertError);
+  double d = 7;
+  EXPECT_FALSE(TryEncodeDate(2023, 2, 31, d));
+  EXPECT_EQ(d, 7);
+}
+
+TEST(DayNumber, WeekdaysAndDaysOfYear) {
+  EXPECT_EQ(DayOfWeek(EncodeDate(2024, 4, 7)), 1);  // a Sunday
+  EXPECT_EQ(DayOfWeek(EncodeDate(2024, 4, 6)), 7);
+  EXPECT_EQ(DayOfYear(EncodeDate(2001, 12, 31)), 365);
+  EXPECT_EQ(DayOfYear(EncodeDate(2024, 3, 1)), 61);
+}
