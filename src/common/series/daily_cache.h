@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "common/series/daily_cache_item.h"
+#include "common/series/daily_cache_year.h"
+
+// A memo of derived results of a daily series: cells addressed by month code and part (the 48 cells of a year are
+// created together on the first look-up of that year), and cells addressed by a first and last day, created on first
+// look-up and kept in order of creation. Touch marks every cell stale and never frees one; after a touch, further
+// touches cost nothing until the next look-up, so a burst of edits walks the cells once. Never stored.
+//
+// The caller's protocol: get the cell; when intact use its value; otherwise compute it, store it and set Intact.
+class TDailyCache {
+public:
+  virtual ~TDailyCache() = default;
+  TDailyCache(const TDailyCache&) = delete;
+  TDailyCache& operator=(const TDailyCache&) = delete;
+
+  // The cell of month code ACode (year ACode / 100, month ACode % 100; codes below 100 fall in year 0) and part 0-3.
+  // A month part outside 1-12 or a part outside 0-3 raises std::out_of_range.
+  TDailyCacheItem& GetCellByCode(int32_t ACode, int APart);
+  // The cell with Day1 = ADay1 and Day2 = ADay2.
+  TDailyCacheItem& GetCellByDate(int32_t ADay1, int32_t ADay2);
+
+  void Touch();
+  void Clear();
+
+  int GetCount() const { return static_cast<int>(FItems.size()); }
+  int GetYearCount() const { return static_cast<int>(FYears.size()); }
+  TDailyCacheItem& GetItem(int AIndex) { return *FItems.at(static_cast<size_t>(AIndex)); }
+  TDailyCacheYear& GetYear(int AIndex) { return *FYears.at(static_cast<size_t>(AIndex)); }
+  bool GetTouched() const { return FTouched; }
+
+protected:
+  TDailyCache() = default;
+  virtual std::unique_ptr<TDailyCacheYear> NewYear() const = 0;
+  virtual std::unique_ptr<TDailyCacheItem> NewItem() const = 0;
+
+private:
+  static uint64_t SpanKey(int32_t ADay1, int32_t ADay2) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(ADay1)) << 32) | static_cast<uint32_t>(ADay2);
+  }
+
+  std::vector<std::unique_ptr<TDailyCacheYear>> FYears;
+  std::vector<std::unique_ptr<TDailyCacheItem>> FItems;
+  std::unordered_map<uint64_t, size_t> FItemIndex;  // span key -> position in FItems
+  bool FTouched = false;
+};
+
+// A cache whose cells are all of the kind TCell.
+template <class TCell>
+class TDailyCacheOf : public TDailyCache {
+public:
+  TDailyCacheOf() = default;
+  TCell& GetByCode(int32_t ACode, int APart) { return static_cast<TCell&>(GetCellByCode(ACode, APart)); }
+  TCell& GetByDate(int32_t ADay1, int32_t ADay2) { return static_cast<TCell&>(GetCellByDate(ADay1, ADay2)); }
+
+protected:
+  std::unique_ptr<TDailyCacheYear> NewYear() const override {
+    return std::make_unique<TDailyCacheYearOf<TCell>>();
+  }
+  std::unique_ptr<TDailyCacheItem> NewItem() const override { return std::make_unique<TCell>(); }
+};
+
+using TDailyBooleanCache = TDailyCacheOf<TDailyBooleanCacheItem>;
+using TDailySingleCache = TDailyCacheOf<TDailySingleCacheItem>;
+using TDailyByteCache = TDailyCacheOf<TDailyByteCacheItem>;
