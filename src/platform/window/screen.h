@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/window/window_bounds.h"
+
+// The display: the primary monitor's size and the virtual screen that spans every monitor, in pixels. The windowed
+// program installs its implementation with SetScreen before it restores a window; the console program never asks.
+class TScreen {
+public:
+  virtual ~TScreen() = default;
+  virtual int PrimaryWidth() const = 0;
+  virtual int PrimaryHeight() const = 0;
+  virtual TWindowBounds VirtualScreen() const = 0;
+};
+
+// The installed screen; std::logic_error when none is installed (a program without a display has no windows).
+TScreen& GetScreen();
+void SetScreen(TScreen* AScreen);
