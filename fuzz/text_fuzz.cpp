@@ -1,0 +1,31 @@
+// Outside texts through the text routines that read them: digits from imported CSV cells, XML date-times from the
+// cloud service, names from files. Only the read error may escape; anything else (a crash, a sanitizer report, another
+// exception) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/persist/read_error.h"
+#include "common/text/text_utils.h"
+#include "common/text/xml_date_time.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    DigitsToInt(text);
+  } catch (const TReadError&) {
+  }
+  try {
+    DateTimeToXML(XMLToDateTime(text));
+  } catch (const TReadError&) {
+  }
+  IncYearsInText(text, 2019, 2021);
+  SplitInTwoLines(text);
+  StripMonthYearSuffix(text);
+  MakeFileSafeName(text, false);
+  CapitaliseWords(text);
+  const size_t cut = text.find('\n');
+  if (cut != std::string_view::npos) NaturalCompare(text.substr(0, cut), text.substr(cut + 1));
+  MurmurHash2(text, 0x9747B28C);
+  return 0;
+}

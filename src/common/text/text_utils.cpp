@@ -1,0 +1,244 @@
+#include "common/text/text_utils.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/code_page.h"
+#include "common/persist/read_error.h"
+#include "common/text/date_time_format.h"
+
+namespace {
+
+std::u32string ToChars(std::string_view AText) {
+  std::u32string result;
+  result.reserve(AText.size());
+  size_t pos = 0;
+  while (pos < AText.size()) result += static_cast<char32_t>(NextCodePoint(AText, pos));
+  return result;
+}
+
+std::string ToUtf8(std::u32string_view AChars) {
+  std::string result;
+  result.reserve(AChars.size());
+  for (char32_t c : AChars) AppendUtf8(result, c);
+  return result;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+int CompareCodes(std::u32string_view A, std::u32string_view B) {
+  const int c = A.compare(B);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// Leading zeros in front of every digit run shorter than AWidth.
+std::u32string PadDigitRuns(std::u32string_view AText, size_t AWidth) {
+  std::u32string result;
+  size_t i = 0;
+  while (i < AText.size()) {
+    if (!IsDigit(AText[i])) {
+      result += AText[i++];
+      continue;
+    }
+    size_t j = i;
+    while (j < AText.size() && IsDigit(AText[j])) ++j;
+    if (j - i < AWidth) result.append(AWidth - (j - i), U'0');
+    result.append(AText.substr(i, j - i));
+    i = j;
+  }
+  return result;
+}
+
+size_t LongestDigitRun(std::u32string_view AText) {
+  size_t longest = 0, run = 0;
+  for (char32_t c : AText) {
+    run = IsDigit(c) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// The value of a run of decimal digits, false when it is beyond the 32-bit range.
+bool DigitValue(std::u32string_view ADigits, int64_t& AValue) {
+  int64_t value = 0;
+  for (char32_t c : ADigits) {
+    value = value * 10 + (c - U'0');
+    if (value > INT32_MAX) return false;
+  }
+  AValue = value;
+  return true;
+}
+
+}  // namespace
+
+std::string StripFolder(std::string_view AText) {
+  const size_t cut = AText.find_last_of("\\/");
+  return std::string(cut == std::string_view::npos ? AText : AText.substr(cut + 1));
+}
+
+std::string StripMonthYearSuffix(std::string_view AFileName) {
+  std::u32string name = ToChars(AFileName);
+  const size_t dot = name.find_last_of(U'.');
+  const size_t folder = name.find_last_of(U"\\/");
+  if (dot != std::u32string::npos && (folder == std::u32string::npos || dot > folder)) name.erase(dot);
+  for (int month = 1; month <= 12; ++month) {
+    const std::u32string suffix = ToChars(ShortMonthName(month) + "0");
+    const size_t at = name.find(suffix);
+    if (at != std::u32string::npos) name.erase(at, 99);
+  }
+  return ToUtf8(name);
+}
+
+std::pair<std::string, std::string> SplitInTwoLines(std::string_view AText) {
+  const std::u32string text = ToChars(AText);
+  std::u32string one = text.substr(0, text.size() / 2);
+  std::u32string two = text.substr(text.size() / 2);
+  for (size_t k = 0; k <= 5; ++k) {
+    if (one.size() > k) {
+      // Position (length of line one - k), counted from 1.
+      const size_t at = one.size() - k - 1;
+      const char32_t c = one[at];
+      if (c == U' ' || c == U'-' || c == U'/') {
+        const size_t keep = c == U' ' ? at : at + 1;
+        two = one.substr(at + 1) + two;
+        one.erase(keep);
+        return {ToUtf8(one), ToUtf8(two)};
+      }
+    }
+    if (two.size() >= k + 1) {
+      const char32_t c = two[k];
+      if (c == U' ') {
+        one += two.substr(0, k);
+        two.erase(0, k + 1);
+        return {ToUtf8(one), ToUtf8(two)};
+      }
+      if (c == U'-' || c == U'/') {
+        one += two.substr(0, k + 1);
+        two.erase(0, k + 1);
+        return {ToUtf8(one), ToUtf8(two)};
+      }
+    }
+  }
+  return {std::string(AText), std::string()};
+}
+
+int32_t DigitsToInt(std::string_view AText) {
+  int64_t value = 0;
+  for (char c : AText) {
+    if (c < '0' || c > '9') continue;
+    value = value * 10 + (c - '0');
+    if (value > INT32_MAX) throw TConvertError("A number in the text is beyond the 32-bit range.");
+  }
+  return static_cast<int32_t>(value);
+}
+
+int NaturalCompare(std::string_view A, std::string_view B) {
+  if (A == B) return 0;
+  const std::u32string a = ToChars(A), b = ToChars(B);
+  std::u32string ca, cb;
+  for (char32_t c : a)
+    if (c != U' ') ca += Upper(c);
+  for (char32_t c : b)
+    if (c != U' ') cb += Upper(c);
+  if (!ca.empty() && !cb.empty()) {
+    const size_t width = std::max(LongestDigitRun(ca), LongestDigitRun(cb));
+    ca = PadDigitRuns(ca, width);
+    cb = PadDigitRuns(cb, width);
+  }
+  const int result = CompareCodes(ca, cb);
+  return result != 0 ? result : CompareCodes(a, b);
+}
+
+std::string CapitaliseWords(std::string_view AText) {
+  std::u32string text = ToChars(AText);
+  if (text.empty()) return std::string();
+  text[0] = Upper(text[0]);
+  for (size_t i = text.size() - 1; i >= 1; --i)
+    if (text[i - 1] == U' ') text[i] = Upper(text[i]);
+  const size_t slash = text.find_last_of(U'\\');
+  if (slash != std::u32string::npos && slash + 1 < text.size()) text[slash + 1] = Upper(text[slash + 1]);
+  return ToUtf8(text);
+}
+
+std::string SQLDateTime(double ADateTime) { return "'" + FormatDateTime("mm/dd/yyyy hh:nn", ADateTime) + "'"; }
+
+std::string SQLQuotedString(std::string_view AText) {
+  std::string result = "'";
+  for (char c : AText)
+    if (c != '\'' && c != '"') result += c;
+  return result + "'";
+}
+
+std::string MakeFileSafeName(std::string_view AText, bool AKeepBlanks) {
+  static const std::u32string_view kUnsafe = U"<>:\"/\\|?*";
+  std::u32string result;
+  for (char32_t c : ToChars(AText)) {
+    if (kUnsafe.find(c) != std::u32string_view::npos) continue;
+    if (c < 0x20 || c == 0x7F) continue;
+    if (c == U' ' && !AKeepBlanks) continue;
+    result += c;
+  }
+  if (result == U"." || result == U"..") return "_";
+  return ToUtf8(result);
+}
+
+std::string IncYearsInText(std::string_view AText, int AFirstYear, int ALastYear) {
+  const std::u32string text = ToChars(AText);
+  std::u32string result;
+  size_t i = 0;
+  while (i < text.size()) {
+    const bool digits = IsDigit(text[i]);
+    size_t j = i + 1;
+    while (j < text.size() && IsDigit(text[j]) == digits) ++j;
+    const std::u32string_view run = std::u32string_view(text).substr(i, j - i);
+    int64_t v = 0;
+    if (digits && DigitValue(run, v)) {
+      if (AFirstYear <= v && v <= ALastYear) ++v;
+      if (AFirstYear % 100 <= v && v <= ALastYear % 100) ++v;
+      for (char c : std::to_string(v)) result += static_cast<char32_t>(c);
+    } else {
+      result.append(run);
+    }
+    i = j;
+  }
+  return ToUtf8(result);
+}
+
+uint32_t MurmurHash2(std::string_view AText, uint32_t ASeed) {
+  const std::string bytes = Utf8ToCp1252(AText);
+  constexpr uint32_t m = 0x5BD1E995;
+  constexpr int r = 24;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  size_t len = bytes.size();
+  uint32_t h = ASeed ^ static_cast<uint32_t>(len);
+  while (len >= 4) {
+    uint32_t k = static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
+                 static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
+    k *= m;
+    k ^= k >> r;
+    k *= m;
+    h *= m;
+    h ^= k;
+    data += 4;
+    len -= 4;
+  }
+  switch (len) {
+    case 3:
+      h ^= static_cast<uint32_t>(data[2]) << 16;
+      [[fallthrough]];
+    case 2:
+      h ^= static_cast<uint32_t>(data[1]) << 8;
+      [[fallthrough]];
+    case 1:
+      h ^= data[0];
+      h *= m;
+      break;
+    default:
+      break;
+  }
+  h ^= h >> 13;
+  h *= m;
+  h ^= h >> 15;
+  return h;
+}
