@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Locale-free number texts for stored forms and reports: "." is always the decimal point, whatever the process locale.
+
+// The shortest text with at most 15 significant digits: fixed notation when the magnitude is at least 0.00001 and
+// there are at most 15 digits before the point, else a mantissa, "E", a sign only when negative and the exponent
+// without leading zeros (1E-6, 1.5E20). Zero is "0"; NaN and the infinities give "NaN", "INF" and "-INF".
+std::string FormatGeneral(double AValue);
+
+// A pattern of zeros with an optional point ("0", "0.0", "0.000"; the zeros before the point are the least number of
+// integer digits). Halves round away from zero on the decimal digits of the value's general form, so 1.005 gives
+// "1.01" with "0.00". An empty pattern gives FormatGeneral. Any other character in the pattern is a programming
+// error (std::invalid_argument).
+std::string FormatPattern(double AValue, std::string_view APattern);
+
+// "Round": halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double AValue);
+// RoundHalfEven to a whole number; values outside the type's range are clamped to it (NaN gives 0).
+int32_t RoundToInt32(double AValue);
+int64_t RoundToInt64(double AValue);
+
+// The whole text must be a decimal number: an optional sign, digits with an optional "." and an optional exponent.
+// No blanks, no thousands separators, no "inf" or "nan". False for anything else or for a value out of range.
+bool TryParseNumber(std::string_view AText, double& AValue);
+// The whole text must be an optional "-" or "+" and decimal digits, within the 32-bit signed range.
+bool TryParseInt32(std::string_view AText, int32_t& AValue);

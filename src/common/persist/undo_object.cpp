@@ -1,0 +1,484 @@
+#include "common/persist/undo_object.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "common/code_page.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+
+namespace {
+
+const std::string kCRLF = "\r\n";
+
+void Put(TMemoryStream& AStream, std::string_view AText) { AStream.WriteString(AText); }
+
+}  // namespace
+
+std::unique_ptr<TUndoObject> TUndoClassInfo::New(TUndoObject* AParent) const {
+  if (!Create) throw std::logic_error(std::string("Class ") + Name + " has no virtual constructor");
+  return Create(AParent);
+}
+
+TUndoObject::TUndoObject(TUndoObject* AParent) : FParent(AParent) {}
+
+TUndoObject::~TUndoObject() = default;
+
+const TUndoClassInfo& TUndoObject::ClassInfo() {
+  static const TUndoClassInfo info{"TUndoObject", nullptr, TUndoClassInfo::FactoryOf<TUndoObject>()};
+  return info;
+}
+
+TUndoObject* TUndoObject::GetRoot() {
+  TUndoObject* o = this;
+  while (o->FParent) o = o->FParent;
+  return o;
+}
+
+TUndoObject* TUndoObject::GetAncestor(const TUndoClassInfo& AClass) {
+  for (TUndoObject* o = this; o; o = o->FParent)
+    if (o->InheritsFrom(AClass)) return o;
+  return nullptr;
+}
+
+bool TUndoObject::GetIsDescendantOf(const TUndoObject* AObject) const {
+  if (!AObject) return false;
+  for (const TUndoObject* o = this; o; o = o->FParent)
+    if (o == AObject) return true;
+  return false;
+}
+
+void TUndoObject::Change() {
+  if (FSuppressed > 0) return;
+  if (FSuspended > 0) {
+    FChangedWhileSuspended = true;
+    return;
+  }
+  if (FParent) FParent->Change();
+  FChangedWhileSuspended = false;
+}
+
+void TUndoObject::SetSuppressed(bool AValue) {
+  if (AValue) {
+    if (FSuppressed < 255) ++FSuppressed;
+  } else if (FSuppressed > 0) {
+    --FSuppressed;
+  }
+}
+
+void TUndoObject::SetSuspended(bool AValue) {
+  if (AValue) {
+    if (FSuspended < 255) ++FSuspended;
+    return;
+  }
+  if (FSuspended == 0) return;
+  --FSuspended;
+  if (FSuspended == 0 && FChangedWhileSuspended) Change();
+}
+
+TUndoObject* TUndoObject::GetChild(int /*AIndex*/) const { throw std::logic_error("Abstract GetChild"); }
+
+std::string TUndoObject::GetChildName(int AIndex) const { return "Field" + std::to_string(GetChildID(AIndex)); }
+
+TUndoObject* TUndoObject::GetChildByID(int AID) const {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (GetChildID(i) == AID) return GetChild(i);
+  return nullptr;
+}
+
+TUndoObject* TUndoObject::GetChildByName(std::string_view AName) const {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (GetChildNameLCC(i) == AName) return GetChild(i);
+  return nullptr;
+}
+
+TJSONObject* TUndoObject::GetChildEx(int /*AIndex*/) const { throw std::logic_error("Abstract GetChildEx"); }
+
+std::string TUndoObject::GetChildNameEx(int AIndex) const { return "ExField" + std::to_string(GetChildID(AIndex)); }
+
+int TUndoObject::GetSize() const {
+  const int n = GetChildCount();
+  int count = 0, size = 0;
+  for (int i = 0; i < n; ++i) {
+    const TUndoObject* child = GetChild(i);
+    if (!child || child->GetLegacy()) continue;
+    ++count;
+    const int childSize = child->GetSize();
+    size += SizeOfInt(childSize) + SizeOfInt(GetChildID(i)) + childSize;
+  }
+  return SizeOfInt(count) + size;
+}
+
+void TUndoObject::Assign(const TUndoObject& ASource) {
+  TMemoryStream stream;
+  ASource.WriteStream2(stream);
+  stream.SetPosition(0);
+  ReadStream2(stream);
+}
+
+void TUndoObject::ReadStream(TMemoryStream& /*AStream*/) { throw std::logic_error("Abstract ReadStream"); }
+
+void TUndoObject::WriteStream(TMemoryStream& /*AStream*/) const { throw std::logic_error("Abstract WriteStream"); }
+
+void TUndoObject::ReadStream2(TMemoryStream& AStream) {
+  const int count = ReadInt(AStream);
+  for (int k = 0; k < count; ++k) {
+    const int size = ReadInt(AStream);
+    const int id = ReadInt(AStream);
+    if (static_cast<size_t>(size) > AStream.Remaining())
+      throw TReadError("A stored object is larger than the data that holds it.");
+    if (TUndoObject* child = GetChildByID(id))
+      child->ReadStream2(AStream);
+    else
+      AStream.Seek(size);
+  }
+}
+
+void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
+  const int n = GetChildCount();
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    const TUndoObject* child = GetChild(i);
+    if (child && !child->GetLegacy()) ++count;
+  }
+  WriteInt(AStream, count);
+  for (int i = 0; i < n; ++i) {
+    const TUndoObject* child = GetChild(i);
+    if (!child || child->GetLegacy()) continue;
+    WriteInt(AStream, child->GetSize());
+    WriteInt(AStream, GetChildID(i));
+    child->WriteStream2(AStream);
+  }
+}
+
+void TUndoObject::SaveSnapshot() {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (TUndoObject* child = GetChild(i)) child->SaveSnapshot();
+}
+
+void TUndoObject::Purge(double ABefore) {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (TUndoObject* child = GetChild(i)) child->Purge(ABefore);
+}
+
+void TUndoObject::Undo(double ABackTo) {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (TUndoObject* child = GetChild(i)) child->Undo(ABackTo);
+}
+
+void TUndoObject::RecoverMemory() {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (TUndoObject* child = GetChild(i)) child->RecoverMemory();
+}
+
+// Compact integers.
+
+int TUndoObject::SizeOfInt(int AValue) {
+  if (AValue < 254) return 1;
+  if (AValue < 65535) return 3;
+  return 5;
+}
+
+void TUndoObject::WriteInt(TMemoryStream& AStream, int AValue) {
+  if (AValue < 0) throw std::logic_error("WriteInt of a negative value");
+  if (AValue < 254) {
+    AStream.WriteByte(static_cast<uint8_t>(AValue));
+  } else if (AValue < 65535) {
+    AStream.WriteByte(254);
+    AStream.WriteUInt16(static_cast<uint16_t>(AValue));
+  } else {
+    AStream.WriteByte(255);
+    AStream.WriteUInt32(static_cast<uint32_t>(AValue));
+  }
+}
+
+int TUndoObject::ReadInt(TMemoryStream& AStream) {
+  const uint8_t first = AStream.ReadByte();
+  if (first == 254) return AStream.ReadUInt16();
+  if (first == 255) {
+    const uint32_t value = AStream.ReadUInt32();
+    if (value > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+      throw TReadError("A stored count or size is out of range.");
+    return static_cast<int>(value);
+  }
+  return first;
+}
+
+void TUndoObject::SkipNextObject(TMemoryStream& AStream) {
+  const int count = ReadInt(AStream);
+  for (int k = 0; k < count; ++k) {
+    const int size = ReadInt(AStream);
+    ReadInt(AStream);
+    AStream.Seek(size);
+  }
+}
+
+std::string TUndoObject::LowerCaseFirst(std::string_view AText) {
+  std::string out(AText);
+  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+  return out;
+}
+
+// JSON.
+
+char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent) {
+  AContent.clear();
+  bool quoted = false;
+  char delimiter = '\0';
+  for (;;) {
+    const char c = static_cast<char>(AStream.ReadByte());
+    if (c == '\n' || c == '\r') continue;
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted) {
+      AContent += c;
+      if (c == '\\') AContent += static_cast<char>(AStream.ReadByte());
+      continue;
+    }
+    if (c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}') {
+      delimiter = c;
+      break;
+    }
+    AContent += c;
+  }
+  // Trim blanks and control characters at both ends, as stored texts never start or end with them.
+  size_t first = 0, last = AContent.size();
+  while (first < last && static_cast<unsigned char>(AContent[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(AContent[last - 1]) <= ' ') --last;
+  AContent = AContent.substr(first, last - first);
+  return delimiter;
+}
+
+char TUndoObject::SkipJSONValue(TMemoryStream& AStream) {
+  // Arrays count 1000 and objects 1, so "[{]" cannot balance; the depth is a plain counter, so any nesting depth is
+  // skipped without recursion and a text that never closes ends in the read error at its end.
+  int64_t depth = 0;
+  std::string content;
+  char delimiter;
+  do {
+    delimiter = ReadJSONItem(AStream, content);
+    switch (delimiter) {
+      case '[': depth += 1000; break;
+      case '{': depth += 1; break;
+      case '}': depth -= 1; break;
+      case ']': depth -= 1000; break;
+      default: break;
+    }
+  } while (depth > 0);
+  return depth < 0 ? delimiter : '\0';
+}
+
+char TUndoObject::ReadJSON(TMemoryStream& AStream) {
+  std::string name, content;
+  char result = '\0';
+  for (;;) {
+    result = ReadJSONItem(AStream, content);
+    if (result == ':') {
+      name = content;
+    } else if (result == '}') {
+      return '\0';
+    }
+    if (content == "null") return result;
+    if (name.empty()) continue;
+    if (TUndoObject* child = GetChildByName(name)) {
+      result = child->ReadJSON(AStream);
+    } else {
+      const char ended = SkipJSONValue(AStream);
+      if (ended != '\0') result = ended;
+    }
+    name.clear();
+    if (result == '}') return '\0';
+  }
+}
+
+void TUndoObject::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                            const std::string& AComma, const std::string& ACode) const {
+  Put(AStream, AIndent);
+  if (!ATag.empty()) {
+    Put(AStream, "\"");
+    Put(AStream, ATag);
+    Put(AStream, "\": ");
+  }
+  const int n = GetChildCount();
+  const std::string content = JSONContent();
+  // An object with neither a value nor children writes null, so that the member after it still reads.
+  if (content.empty() && n == 0) Put(AStream, "null");
+  Put(AStream, content);
+  const int m = ACode.empty() ? 0 : GetChildCountEx();
+  if (n > 0) {
+    Put(AStream, "{" + kCRLF);
+    int last = -1;
+    for (int i = 0; i < n; ++i) {
+      const TUndoObject* child = GetChild(i);
+      if (child && !child->GetLegacy() && GetIncludeChildInJSON(i)) last = i;
+    }
+    const std::string inner = AIndent + "  ";
+    for (int i = 0; i < n; ++i) {
+      const TUndoObject* child = GetChild(i);
+      if (!child || child->GetLegacy() || !GetIncludeChildInJSON(i)) continue;
+      child->WriteJSON(AStream, GetChildNameLCC(i), inner, (i == last && m == 0) ? "" : ",", ACode);
+    }
+    for (int j = 0; j < m; ++j) GetChildEx(j)->WriteJSON(AStream, GetChildNameEx(j), inner, j == m - 1 ? "" : ",", ACode);
+    Put(AStream, AIndent + "}");
+  }
+  Put(AStream, AComma + kCRLF);
+}
+
+void TUndoObject::WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                           const std::string& AHeader) const {
+  if (!AHeader.empty()) Put(AStream, AHeader + kCRLF);
+  const int n = GetChildCount();
+  const std::string content = XMLContent();
+  if (content.empty() && n == 0) Put(AStream, AIndent + "<" + ATag + "/>" + kCRLF);
+  if (!content.empty()) Put(AStream, AIndent + "<" + ATag + ">" + content + "</" + ATag + ">" + kCRLF);
+  if (n > 0) {
+    Put(AStream, AIndent + "<" + ATag + ">" + kCRLF);
+    const std::string inner = AIndent + "  ";
+    for (int i = 0; i < n; ++i) {
+      const TUndoObject* child = GetChild(i);
+      if (child && !child->GetLegacy()) child->WriteXML(AStream, GetChildNameLCC(i), inner, "");
+    }
+    Put(AStream, AIndent + "</" + ATag + ">" + kCRLF);
+  }
+}
+
+// Text helpers.
+
+namespace json_text {
+
+namespace {
+
+const char kHex[] = "0123456789abcdef";
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Four hex digits at APos, or -1.
+int Hex4(std::string_view AText, size_t APos) {
+  if (APos + 4 > AText.size()) return -1;
+  int v = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const int d = HexDigit(AText[APos + i]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+}  // namespace
+
+std::string Escape(std::string_view AText) {
+  std::string out;
+  out.reserve(AText.size());
+  size_t p = 0;
+  while (p < AText.size()) {
+    uint32_t cp = NextCodePoint(AText, p);
+    if (cp == 0xFFFD) cp = '?';
+    if (cp == '\\') {
+      out += "\\\\";
+    } else if (cp == '"') {
+      out += "\\\"";
+    } else if (cp == '\r') {
+      out += "\\n";
+    } else if (cp >= 32 && cp <= 127) {
+      out += static_cast<char>(cp);
+    } else if (cp > 0xFFFF) {
+      // Outside the basic plane: a surrogate pair, as JSON writes it.
+      const uint32_t v = cp - 0x10000;
+      for (uint32_t unit : {0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF)}) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
+      }
+    } else {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    }
+  }
+  return out;
+}
+
+std::string Unescape(std::string_view AText) {
+  std::string out;
+  out.reserve(AText.size());
+  size_t p = 0;
+  while (p < AText.size()) {
+    const char c = AText[p];
+    if (c != '\\' || p + 1 >= AText.size()) {
+      out += c;
+      ++p;
+      continue;
+    }
+    const char e = AText[p + 1];
+    switch (e) {
+      case '\\': out += '\\'; p += 2; continue;
+      case '"': out += '"'; p += 2; continue;
+      case 'n': out += '\r'; p += 2; continue;  // the stored layout writes a carriage return as \n
+      case '/': out += '/'; p += 2; continue;
+      case 'b': out += '\b'; p += 2; continue;
+      case 'f': out += '\f'; p += 2; continue;
+      case 'r': out += '\r'; p += 2; continue;
+      case 't': out += '\t'; p += 2; continue;
+      case 'u': {
+        const int unit = Hex4(AText, p + 2);
+        if (unit < 0) break;
+        p += 6;
+        uint32_t cp = static_cast<uint32_t>(unit);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+          const int low = p + 1 < AText.size() && AText[p] == '\\' && AText[p + 1] == 'u' ? Hex4(AText, p + 2) : -1;
+          if (low >= 0xDC00 && low <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
+            p += 6;
+          } else {
+            cp = '?';
+          }
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+          cp = '?';
+        }
+        AppendUtf8(out, cp);
+        continue;
+      }
+      default: break;
+    }
+    out += c;
+    ++p;
+  }
+  return out;
+}
+
+std::string XMLEscape(std::string_view AText) {
+  std::string out;
+  out.reserve(AText.size());
+  size_t p = 0;
+  while (p < AText.size()) {
+    uint32_t cp = NextCodePoint(AText, p);
+    if (cp == 0xFFFD) cp = '?';
+    if (cp == '&') {
+      out += "&amp;";
+    } else if (cp == '<') {
+      out += "&lt;";
+    } else if (cp == '>') {
+      out += "&gt;";
+    } else if (cp >= 32 && cp <= 127) {
+      out += static_cast<char>(cp);
+    } else if (cp < 32 && cp != '\t' && cp != '\n' && cp != '\r') {
+      // XML 1.0 has no way to hold other control characters.
+    } else {
+      out += "&#" + std::to_string(cp) + ";";
+    }
+  }
+  return out;
+}
+
+}  // namespace json_text

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/persist/json_object.h"
+#include "common/persist/undo_class.h"
+
+class TMemoryStream;
+
+// The base of every persistent model object: a node of the owner tree. Children are reached by index, by the id the
+// tagged stream stores and by the lower-camel-case name JSON and XML use. Every whole-tree operation is a walk here:
+// change notices climb to the root; snapshot, undo and purge descend to every leaf; the stored forms are written and
+// read child by child.
+//
+// Ownership: the object frees nothing generically. A class creates its children in its constructor with itself as
+// parent, holds them in unique_ptr fields and answers GetChildCount/GetChild/GetChildName (and GetChildID where stored
+// ids must stay stable). Constructors must not rely on virtual calls reaching a derived class: build first, then act.
+//
+// Reading (ReadStream2, ReadJSON) throws TReadError; conversions of JSON texts throw TConvertError. A read that
+// fails leaves what was read so far in place.
+class TUndoObject {
+public:
+  explicit TUndoObject(TUndoObject* AParent);
+  virtual ~TUndoObject();
+  TUndoObject(const TUndoObject&) = delete;
+  TUndoObject& operator=(const TUndoObject&) = delete;
+
+  static const TUndoClassInfo& ClassInfo();
+  virtual const TUndoClassInfo& GetClass() const { return ClassInfo(); }
+  bool InheritsFrom(const TUndoClassInfo& AClass) const { return GetClass().InheritsFrom(AClass); }
+
+  TUndoObject* GetParent() const { return FParent; }
+  void SetParent(TUndoObject* AParent) { FParent = AParent; }
+  TUndoObject* GetRoot();
+  // The nearest object of AClass (or a class derived from it) on the chain self, parent, ... root; nullptr if none.
+  TUndoObject* GetAncestor(const TUndoClassInfo& AClass);
+  template <class T>
+  T* GetAncestor() {
+    return static_cast<T*>(GetAncestor(T::ClassInfo()));
+  }
+  // True if AObject is this object or on its parent chain.
+  bool GetIsDescendantOf(const TUndoObject* AObject) const;
+
+  // Change notice: dropped while suppressed, held while suspended, else passed to the parent.
+  virtual void Change();
+  void ForceChange() { Change(); }
+  // Nesting counters (0-255, saturating). Ending suppression sends nothing; ending the last suspension sends one
+  // notice if a change arrived meanwhile.
+  bool GetSuppressed() const { return FSuppressed > 0; }
+  void SetSuppressed(bool AValue);
+  bool GetSuspended() const { return FSuspended > 0; }
+  void SetSuspended(bool AValue);
+  uint8_t GetIndexID() const { return FIndexID; }
+  void SetIndexID(uint8_t AValue) { FIndexID = AValue; }
+
+  // Children.
+  virtual int GetChildCount() const { return 0; }
+  virtual TUndoObject* GetChild(int AIndex) const;  // nullptr allowed; the base raises std::logic_error
+  virtual int GetChildID(int AIndex) const { return AIndex; }
+  virtual std::string GetChildName(int AIndex) const;  // "Field<id>"
+  virtual std::string GetChildNameLCC(int AIndex) const { return LowerCaseFirst(GetChildName(AIndex)); }
+  virtual bool GetIncludeChildInJSON(int /*AIndex*/) const { return true; }
+  virtual TUndoObject* GetChildByID(int AID) const;
+  virtual TUndoObject* GetChildByName(std::string_view AName) const;  // matched against GetChildNameLCC, exactly
+  virtual int GetChildCountEx() const { return 0; }
+  virtual TJSONObject* GetChildEx(int AIndex) const;  // the base raises std::logic_error
+  virtual std::string GetChildNameEx(int AIndex) const;  // "ExField<id>"
+  virtual int GetSize() const;  // bytes of the tagged form
+  virtual char GetCode() const { return '\0'; }
+  // A legacy child stays in the tree (walks and the tagged reader reach it) but no writer writes it.
+  virtual bool GetLegacy() const { return false; }
+  // Copies through the tagged stream: setters record undo and send notices as for any edit; the parent stays.
+  virtual void Assign(const TUndoObject& ASource);
+
+  // Legacy stream, written field by field by each class; the base raises std::logic_error.
+  virtual void ReadStream(TMemoryStream& AStream);
+  virtual void WriteStream(TMemoryStream& AStream) const;
+  // Tagged stream: a compact count, then per written child its size, its id and its form.
+  virtual void ReadStream2(TMemoryStream& AStream);
+  virtual void WriteStream2(TMemoryStream& AStream) const;
+
+  // Undo walks (leaves and lists do the work).
+  virtual void SaveSnapshot();
+  virtual void Purge(double ABefore);
+  virtual void Undo(double ABackTo);
+  virtual void RecoverMemory();
+
+  // JSON: reads the value at the stream position and returns the delimiter that ended it, or '\0' when an object's
+  // closing brace did. Members are found by name in any order; unknown members are skipped.
+  virtual char ReadJSON(TMemoryStream& AStream);
+  // Writes one member (or the root, with empty tag, indent and comma): CRLF line ends, two spaces per level.
+  virtual void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                         const std::string& AComma, const std::string& ACode) const;
+  // XML export (never read): one element per object, no attributes.
+  virtual void WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                        const std::string& AHeader) const;
+  virtual std::string XMLContent() const { return std::string(); }
+  virtual std::string JSONContent() const { return XMLContent(); }
+
+  // Compact integers of the tagged stream: 0-253 one byte; up to 65534 FE and 16 bits; else FF and 32 bits.
+  // Values run from 0 to the largest 32-bit signed number; a negative value is a programming error.
+  static int SizeOfInt(int AValue);
+  static void WriteInt(TMemoryStream& AStream, int AValue);
+  static int ReadInt(TMemoryStream& AStream);  // TReadError past the end or above the 32-bit signed range
+  static void SkipNextObject(TMemoryStream& AStream);
+  // Reads one JSON value text up to its delimiter (",", ":", "[", "]", "{" or "}", outside quotes), which it returns;
+  // Content gets the text without quotes, trimmed, escapes left in place.
+  static char ReadJSONItem(TMemoryStream& AStream, std::string& AContent);
+  // Lowers the first character when it is A-Z; anything else is returned unchanged.
+  static std::string LowerCaseFirst(std::string_view AText);
+
+protected:
+  // Skips the value of a member nobody reads, however deeply nested; returns the delimiter that ended it when it
+  // also ended the enclosing object or array, else '\0'.
+  static char SkipJSONValue(TMemoryStream& AStream);
+
+private:
+  TUndoObject* FParent;
+  uint8_t FSuppressed = 0;
+  uint8_t FSuspended = 0;
+  bool FChangedWhileSuspended = false;
+  uint8_t FIndexID = 0;
+};
+
+// Text helpers of the JSON and XML forms, shared by the value classes.
+namespace json_text {
+// A UTF-8 text as a JSON string body (no quotes): backslash and quote escaped, carriage return as \n, every other
+// character outside 32-127 as \u and four lower-case hex digits of its code point.
+std::string Escape(std::string_view AText);
+// Decodes the escapes of a value text (\\ \" \n = carriage return, \/ \b \f \r \t, \uXXXX) to UTF-8. Unknown
+// escapes stay as they are.
+std::string Unescape(std::string_view AText);
+// A UTF-8 text as XML content: & < > escaped, characters outside 32-127 (tab, line feed and carriage return too)
+// as decimal character references, other control characters dropped.
+std::string XMLEscape(std::string_view AText);
+}  // namespace json_text

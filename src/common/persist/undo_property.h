@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/persist/undo_object.h"
+
+// One undo record: the value a property had until ToDate (local date-time, day number).
+struct TUndoItem {
+  virtual ~TUndoItem() = default;
+  double ToDate = 0;
+};
+
+template <class TValue>
+struct TUndoValueItem : TUndoItem {
+  TValue Value{};
+};
+
+using TUndoIntegerItem = TUndoValueItem<int32_t>;
+using TUndoWordItem = TUndoValueItem<uint16_t>;
+using TUndoSingleItem = TUndoValueItem<float>;
+using TUndoDoubleItem = TUndoValueItem<double>;
+using TUndoDateItem = TUndoValueItem<double>;
+using TUndoStringItem = TUndoValueItem<std::string>;  // Windows-1252 bytes, as stored
+using TUndoBooleanItem = TUndoValueItem<bool>;
+using TUndoByteItem = TUndoValueItem<uint8_t>;
+using TUndoPointerItem = TUndoValueItem<void*>;
+
+// Names a value (an enumeration member, say) for the JSON form: fills ALabel; ASender is the property.
+using TGetLabelEvent = std::function<void(TUndoObject* ASender, std::string& ALabel)>;
+
+// A leaf of the tree holding one value and its own history. A snapshot arms the leaf; its next change records the
+// old value stamped with the clock's local time; Undo(BackTo) restores the value it had before its first recorded
+// change at or after BackTo and arms it again; Purge(Before) drops records stamped before Before. The record list
+// exists only while it holds records. The tagged form of a leaf is its legacy form.
+class TUndoProperty : public TUndoObject {
+  UNDO_CLASS(TUndoProperty, TUndoObject)
+public:
+  explicit TUndoProperty(TUndoObject* AParent) : TUndoObject(AParent) {}
+
+  void SaveSnapshot() override { FSaveFlag = true; }
+  void Purge(double ABefore) override;
+  void ReadStream2(TMemoryStream& AStream) override { ReadStream(AStream); }
+  void WriteStream2(TMemoryStream& AStream) const override { WriteStream(AStream); }
+  virtual std::string GetAltLabel() const { return std::string(); }
+
+  bool GetSaveFlag() const { return FSaveFlag; }
+  size_t GetRecordCount() const { return FList ? FList->size() : 0; }
+  const TUndoItem& GetRecord(size_t AIndex) const { return *(*FList)[AIndex]; }
+  bool HasRecordList() const { return FList != nullptr; }
+
+protected:
+  // Step 2 of every setter: when armed, keep AOld stamped with the current local time and disarm.
+  template <class TValue>
+  void RecordOld(const TValue& AOld) {
+    if (!FSaveFlag) return;
+    auto item = std::make_unique<TUndoValueItem<TValue>>();
+    item->Value = AOld;
+    AddRecord(std::move(item));
+  }
+  // Hands the records stamped at or after ABackTo to ARestore, newest first, and drops them; then frees an empty
+  // list and arms the leaf again.
+  void UndoRecords(double ABackTo, const std::function<void(const TUndoItem&)>& ARestore);
+  void SetSaveFlag(bool AValue) { FSaveFlag = AValue; }
+
+private:
+  void AddRecord(std::unique_ptr<TUndoItem> AItem);
+
+  std::unique_ptr<std::vector<std::unique_ptr<TUndoItem>>> FList;
+  bool FSaveFlag = false;
+};

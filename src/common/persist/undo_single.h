@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "common/persist/undo_property.h"
+
+// A quantity as a 32-bit float; 4 bytes in the streams. Its text is the value rounded to 8 decimals (halves to
+// even) in the general number format; from 9.2E10 in magnitude on it is written unrounded. NaN is JSON null and
+// "NaN" in XML, the infinities "INF" and "-INF". A NaN read from a stream leaves the value as it was.
+class TUndoSingle : public TUndoProperty {
+  UNDO_CLASS(TUndoSingle, TUndoProperty)
+public:
+  explicit TUndoSingle(TUndoObject* AParent) : TUndoProperty(AParent) {}
+
+  float GetValue() const { return FValue; }
+  float V() const { return FValue; }
+  // Exact comparison: setting NaN always counts as a change.
+  void SetValue(float AValue);
+
+  int GetSize() const override { return 4; }
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void Undo(double ABackTo) override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  std::string XMLContent() const override;
+  std::string JSONContent() const override;
+
+protected:
+  float FValue = 0;
+};

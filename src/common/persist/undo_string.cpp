@@ -1,0 +1,58 @@
+#include "common/persist/undo_string.h"
+
+#include "common/code_page.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+
+std::string TUndoString::GetValue() const { return Cp1252ToUtf8(FValue); }
+
+void TUndoString::SetValue(std::string_view AText) { SetBytes(Utf8ToCp1252(AText)); }
+
+void TUndoString::SetBytes(std::string_view ABytes) {
+  if (ABytes == FValue) return;
+  RecordOld(FValue);
+  FValue.assign(ABytes);
+  Change();
+}
+
+void TUndoString::SetLength(int ALength) { FValue.resize(ALength < 0 ? 0 : static_cast<size_t>(ALength), ' '); }
+
+int TUndoString::GetSize() const { return SizeOfInt(GetLength()) + GetLength(); }
+
+void TUndoString::ReadStream(TMemoryStream& AStream) {
+  const int32_t count = AStream.ReadInt32();
+  if (count < 0) throw TReadError("A stored text has a negative length.");
+  SetBytes(AStream.ReadString(static_cast<size_t>(count)));
+}
+
+void TUndoString::WriteStream(TMemoryStream& AStream) const {
+  AStream.WriteInt32(GetLength());
+  AStream.WriteString(FValue);
+}
+
+void TUndoString::ReadStream2(TMemoryStream& AStream) {
+  const int count = ReadInt(AStream);
+  SetBytes(AStream.ReadString(static_cast<size_t>(count)));
+}
+
+void TUndoString::WriteStream2(TMemoryStream& AStream) const {
+  WriteInt(AStream, GetLength());
+  AStream.WriteString(FValue);
+}
+
+void TUndoString::Undo(double ABackTo) {
+  const std::string before = FValue;
+  UndoRecords(ABackTo, [this](const TUndoItem& AItem) { FValue = static_cast<const TUndoStringItem&>(AItem).Value; });
+  if (FValue != before) Change();
+}
+
+char TUndoString::ReadJSON(TMemoryStream& AStream) {
+  std::string content;
+  const char delimiter = ReadJSONItem(AStream, content);
+  if (content != "null") SetValue(json_text::Unescape(content));
+  return delimiter;
+}
+
+std::string TUndoString::XMLContent() const { return json_text::XMLEscape(GetValue()); }
+
+std::string TUndoString::JSONContent() const { return "\"" + json_text::Escape(GetValue()) + "\""; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/persist/undo_property.h"
+
+// A text. UTF-8 at the interface, one Windows-1252 byte per character inside and in the streams; a character the
+// code page lacks is stored as "?". Legacy form: 4-byte signed byte count and the bytes; tagged form: the count as a
+// compact integer and the bytes. A count larger than the bytes left raises TReadError before anything is allocated.
+class TUndoString : public TUndoProperty {
+  UNDO_CLASS(TUndoString, TUndoProperty)
+public:
+  explicit TUndoString(TUndoObject* AParent) : TUndoProperty(AParent) {}
+
+  std::string GetValue() const;  // UTF-8
+  std::string V() const { return GetValue(); }
+  void SetValue(std::string_view AText);  // UTF-8
+  // The stored Windows-1252 bytes; SetBytes records and notifies like SetValue.
+  const std::string& GetBytes() const { return FValue; }
+  void SetBytes(std::string_view ABytes);
+  bool IsBlank() const { return FValue.empty(); }
+  // Stored bytes. Setting cuts the text or pads it with spaces, without a record and without a notice.
+  int GetLength() const { return static_cast<int>(FValue.size()); }
+  void SetLength(int ALength);
+
+  int GetSize() const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  void Undo(double ABackTo) override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  std::string XMLContent() const override;
+  std::string JSONContent() const override;
+
+protected:
+  std::string FValue;  // Windows-1252
+};

@@ -1,0 +1,16 @@
+#include "common/persist/undo_word_date.h"
+
+#include "common/persist/value_text.h"
+
+char TUndoWordDate::ReadJSON(TMemoryStream& AStream) {
+  std::string content;
+  const char delimiter = ReadJSONItem(AStream, content);
+  if (content != "null") SetValue(static_cast<int64_t>(value_text::ParseDate(content)));
+  return delimiter;
+}
+
+std::string TUndoWordDate::XMLContent() const {
+  return FValue == 0 ? std::string() : value_text::FormatDate(FValue);
+}
+
+std::string TUndoWordDate::JSONContent() const { return FValue == 0 ? "null" : "\"" + XMLContent() + "\""; }

@@ -1,0 +1,192 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/persist/undo_pointer.h"
+#include "support/fake_clock.h"
+#include "support/test_tree.h"
+
+namespace {
+
+std::vector<uint8_t> Tagged(const TUndoObject& AObject) {
+  TMemoryStream s;
+  AObject.WriteStream2(s);
+  return s.Bytes();
+}
+
+void ReadTagged(TUndoObject& AObject, const std::vector<uint8_t>& ABytes) {
+  TMemoryStream s(ABytes);
+  AObject.ReadStream2(s);
+}
+
+TEST(TaggedStream, CompactIntegers) {
+  const struct {
+    int value;
+    size_t size;
+  } kCases[] = {{0, 1}, {253, 1}, {254, 3}, {65534, 3}, {65535, 5}, {1000000, 5}, {0x7FFFFFFF, 5}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    TMemoryStream s;
+    TUndoObject::WriteInt(s, c.value);
+    EXPECT_EQ(s.Size(), c.size);
+    EXPECT_EQ(TUndoObject::SizeOfInt(c.value), static_cast<int>(c.size));
+    s.SetPosition(0);
+    EXPECT_EQ(TUndoObject::ReadInt(s), c.value);
+    EXPECT_EQ(s.Remaining(), 0u);
+  }
+  EXPECT_THROW(
+      {
+        TMemoryStream s;
+        TUndoObject::WriteInt(s, -1);
+      },
+      std::logic_error);
+  TMemoryStream big(std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_THROW(TUndoObject::ReadInt(big), TReadError);
+}
+
+TEST(TaggedStream, ExampleObject) {
+  TTestObject o(nullptr);
+  o.Add<TUndoInteger>()->SetValue(5);
+  o.Add<TUndoString>()->SetValue("ab");
+  const std::vector<uint8_t> want = {0x02, 0x04, 0x00, 0x05, 0x00, 0x00, 0x00, 0x03, 0x01, 0x02, 0x61, 0x62};
+  EXPECT_EQ(Tagged(o), want);
+  EXPECT_EQ(o.GetSize(), 12);
+  TTestObject copy(nullptr);
+  auto* i = copy.Add<TUndoInteger>();
+  auto* s = copy.Add<TUndoString>();
+  ReadTagged(copy, want);
+  EXPECT_EQ(i->GetValue(), 5);
+  EXPECT_EQ(s->GetValue(), "ab");
+}
+
+TEST(TaggedStream, EmptyObjectIsOneZeroByte) {
+  TTestObject o(nullptr);
+  EXPECT_EQ(Tagged(o), std::vector<uint8_t>{0});
+  EXPECT_EQ(o.GetSize(), 1);
+}
+
+TEST(TaggedStream, NilAndLegacyChildrenAreLeftOut) {
+  TTestObject o(nullptr);
+  o.AddNil();
+  o.Add<TLegacyInteger>()->SetValue(9);
+  o.Add<TUndoByte>()->SetValue(7);
+  const std::vector<uint8_t> want = {0x01, 0x01, 0x02, 0x07};
+  EXPECT_EQ(Tagged(o), want);
+  EXPECT_EQ(o.GetSize(), 4);
+  // A legacy child is still found by id when a stream carries it.
+  TTestObject reader(nullptr);
+  auto* legacy = reader.Add<TLegacyInteger>();
+  ReadTagged(reader, {0x01, 0x04, 0x00, 0x2A, 0x00, 0x00, 0x00});
+  EXPECT_EQ(legacy->GetValue(), 42);
+}
+
+TEST(TaggedStream, UnknownIdsAreSkippedAndMissingChildrenKeepTheirValues) {
+  TTestObject writer(nullptr);
+  writer.Add<TUndoString>("", 4)->SetValue("skip me");
+  writer.Add<TUndoInteger>("", 1)->SetValue(11);
+  auto* sub = writer.Add<TTestObject>("", 9);
+  sub->Add<TUndoInteger>()->SetValue(3);
+  TTestObject reader(nullptr);
+  auto* one = reader.Add<TUndoInteger>("", 1);
+  auto* two = reader.Add<TUndoInteger>("", 2);
+  two->SetValue(22);
+  ReadTagged(reader, Tagged(writer));
+  EXPECT_EQ(one->GetValue(), 11);
+  EXPECT_EQ(two->GetValue(), 22);
+}
+
+TEST(TaggedStream, SkipNextObjectPassesOverAWholeObject) {
+  TValueTree tree(nullptr);
+  tree.Text->SetValue("hello");
+  TMemoryStream s;
+  tree.WriteStream2(s);
+  s.WriteByte(0xAB);
+  s.SetPosition(0);
+  TUndoObject::SkipNextObject(s);
+  EXPECT_EQ(s.ReadByte(), 0xAB);
+}
+
+TEST(TaggedStream, GetSizeEqualsTheBytesWrittenForEveryStreamedClass) {
+  TValueTree tree(nullptr);
+  tree.Text->SetValue(std::string(300, 'x'));
+  tree.SubText->SetValue(std::string(70000, 'y'));
+  for (int i = 0; i < tree.GetChildCount(); ++i) {
+    const TUndoObject* child = tree.GetChild(i);
+    SCOPED_TRACE(child->GetClass().Name);
+    EXPECT_EQ(static_cast<size_t>(child->GetSize()), Tagged(*child).size());
+  }
+  EXPECT_EQ(static_cast<size_t>(tree.GetSize()), Tagged(tree).size());
+  const struct {
+    const TUndoObject* leaf;
+    int size;
+  } kWidths[] = {{tree.Integer, 4}, {tree.Color, 4},  {tree.DayOfYear, 4}, {tree.IntDate, 4}, {tree.Word, 2},
+                 {tree.WordDate, 2}, {tree.Single, 4}, {tree.Double, 8},   {tree.Date, 8},    {tree.DateTime, 8},
+                 {tree.Text, 303},  {tree.Boolean, 1}, {tree.Byte, 1},     {tree.GUID, 16}};
+  for (const auto& c : kWidths) {
+    SCOPED_TRACE(c.leaf->GetClass().Name);
+    EXPECT_EQ(c.leaf->GetSize(), c.size);
+  }
+}
+
+TEST(TaggedStream, LegacyFormsOfTheLeaves) {
+  TTestObject root(nullptr);
+  auto* text = root.Add<TUndoString>();
+  text->SetValue("ab");
+  TMemoryStream s;
+  text->WriteStream(s);
+  EXPECT_EQ(s.Bytes(), (std::vector<uint8_t>{2, 0, 0, 0, 'a', 'b'}));
+  auto* flag = root.Add<TUndoBoolean>();
+  TMemoryStream one(std::vector<uint8_t>{0x05});
+  flag->ReadStream(one);
+  EXPECT_TRUE(flag->GetValue());
+  TMemoryStream negative(std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_THROW(text->ReadStream(negative), TReadError);
+  EXPECT_EQ(text->GetValue(), "ab");
+}
+
+TEST(TaggedStream, PointerIsNeverStreamed) {
+  TTestObject root(nullptr);
+  auto* p = root.Add<TUndoPointer>();
+  TMemoryStream s;
+  EXPECT_THROW(p->WriteStream2(s), std::logic_error);
+  EXPECT_THROW(p->ReadStream2(s), std::logic_error);
+}
+
+TEST(TaggedStream, NaNFromAStreamLeavesASingleAsItWas) {
+  TTestObject root(nullptr);
+  auto* single = root.Add<TUndoSingle>();
+  single->SetValue(2.5f);
+  TMemoryStream s;
+  s.WriteSingle(std::numeric_limits<float>::quiet_NaN());
+  s.SetPosition(0);
+  single->ReadStream2(s);
+  EXPECT_EQ(single->GetValue(), 2.5f);
+  EXPECT_EQ(s.Remaining(), 0u);
+}
+
+TEST(TaggedStream, AssignCopiesByteForByteAndRecordsOnTheTarget) {
+  TFakeClock clock;
+  TValueTree source(nullptr);
+  source.Integer->SetValue(12);
+  source.Text->SetValue("copy");
+  source.GUID->MakeUnique();
+  source.Single->SetValue(0.5f);
+  source.SubNumber->SetValue(-3);
+  TTestObject owner(nullptr);
+  auto* target = owner.Add<TValueTree>();
+  target->SaveSnapshot();
+  target->Assign(source);
+  EXPECT_EQ(Tagged(*target), Tagged(source));
+  EXPECT_EQ(target->GetParent(), &owner);
+  EXPECT_EQ(target->Integer->GetRecordCount(), 1u);
+  EXPECT_GT(owner.Notices, 0);
+  target->Undo(clock.Now());
+  EXPECT_EQ(target->Integer->GetValue(), 0);
+  EXPECT_EQ(target->Text->GetValue(), "");
+  EXPECT_EQ(target->SubNumber->GetValue(), 0);
+}
+
+}  // namespace
