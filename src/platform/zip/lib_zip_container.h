@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/zip/zip_container.h"
+
+// The zip container over libzip. libzip writes the archives and reads store, deflate and bzip2 entries; entries
+// stored with LZMA, XZ or WavPack, which Debian's libzip does not decode, are read raw and decoded with liblzma and
+// libwavpack. The size and CRC-32 of every extracted entry are checked here, whoever decoded it.
+class TLibZipContainer : public TZipContainer {
+public:
+  std::vector<uint8_t> Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const override;
+  std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override;
+};

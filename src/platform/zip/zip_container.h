@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/zip/zip_archive.h"
+
+// The zip container seam: writes an archive of one entry and opens archives for reading, all in memory. The stored
+// forms of the object tree, the help archive and the backups reach it through GetZipContainer(); tests install a fake.
+class TZipContainer {
+public:
+  virtual ~TZipContainer() = default;
+
+  // A complete archive holding one entry named AEntryName (UTF-8) with APayload, deflated at normal strength, or
+  // stored when deflating does not make it smaller. Raises TZipError::WriteFailed() if the library fails.
+  virtual std::vector<uint8_t> Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const = 0;
+
+  // Opens the archive held in ABytes. A damaged archive, or bytes that are no zip archive, raise
+  // TZipError::Damaged(); an archive without entries opens, with Count() 0.
+  virtual std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const = 0;
+};
+
+// The program's zip container: the libzip one unless a test has installed another. SetZipContainer(nullptr)
+// restores it.
+TZipContainer& GetZipContainer();
+void SetZipContainer(TZipContainer* AContainer);

@@ -1,0 +1,300 @@
+#include "platform/zip/lib_zip_container.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "platform/zip/crc32.h"
+#include "platform/zip/zip_error.h"
+#include "support/zip_builder.h"
+
+namespace {
+
+std::vector<uint8_t> ReadTestFile(const std::string& AName) {
+  std::ifstream in(std::string(TOVREL_TEST_DATA) + "/zip/" + AName, std::ios::binary);
+  EXPECT_TRUE(in) << AName;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> Bytes(const std::string& AText) { return std::vector<uint8_t>(AText.begin(), AText.end()); }
+
+std::vector<uint8_t> RandomBytes(std::size_t ACount) {
+  std::mt19937 random(7);
+  std::vector<uint8_t> out(ACount);
+  for (uint8_t& b : out) b = static_cast<uint8_t>(random());
+  return out;
+}
+
+// The message of the TZipError that AAction raises, or "" when it raises none.
+template <typename F>
+std::string ZipErrorOf(F AAction) {
+  try {
+    AAction();
+  } catch (const TZipError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// One entry of each method, made the way the tools that write that method make it.
+struct TMethodCase {
+  const char* FLabel;
+  int FMethod;
+  std::vector<uint8_t> FPlain;
+  std::vector<uint8_t> FStored;
+};
+
+std::vector<TMethodCase> MethodCases() {
+  const std::vector<uint8_t> plain = ZipSamplePayload();
+  const std::vector<uint8_t> wav = MakeWav(600, true);
+  const std::vector<uint8_t> bareWav = MakeWav(333, false);
+  return {
+      {"stored", kZipStored, plain, plain},
+      {"deflate", kZipDeflated, plain, DeflateForZip(plain)},
+      {"bzip2", kZipBzip2, plain, Bzip2ForZip(plain)},
+      {"LZMA with end marker", kZipLZMA, plain, LZMAForZip(plain, true)},
+      {"LZMA without end marker", kZipLZMA, plain, LZMAForZip(plain, false)},
+      {"XZ", kZipXZ, plain, XZForZip(plain)},
+      {"WavPack with trailing chunk", kZipWavPack, wav, WavPackForZip(wav)},
+      {"WavPack without trailing chunk", kZipWavPack, bareWav, WavPackForZip(bareWav)},
+  };
+}
+
+std::vector<uint8_t> OneEntryArchive(const TMethodCase& ACase) {
+  TZipBuilder builder;
+  builder.Add("data", ACase.FMethod, ACase.FStored, ACase.FPlain);
+  return builder.Build();
+}
+
+// The same entry with a false CRC-32 or declared size in its headers.
+std::vector<uint8_t> OneEntryArchive(const TMethodCase& ACase, uint32_t ACRC, uint64_t ASize) {
+  TZipBuilder builder;
+  TZipBuilderEntry& entry = builder.Add("data", ACase.FMethod, ACase.FStored, ACase.FPlain);
+  entry.FCRC = ACRC;
+  entry.FSize = ASize;
+  return builder.Build();
+}
+
+}  // namespace
+
+TEST(LibZipContainer, WritesOneEntryDeflatedOrStoredAndReadsItBack) {
+  const struct {
+    const char* FLabel;
+    std::string FName;
+    std::vector<uint8_t> FPayload;
+    int FMethod;
+  } kCases[] = {
+      {"compressible", "data", ZipSamplePayload(), kZipDeflated},
+      {"incompressible", "data", RandomBytes(5000), kZipStored},
+      {"empty", "data.json", {}, kZipStored},
+      {"UTF-8 name", "Weide \xC3\xBC" "ber dem Fluss.json", Bytes("{\n  \"a\": 1\n}"), kZipStored},
+  };
+  TLibZipContainer zip;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    const std::vector<uint8_t> archive = zip.Write(c.FName, c.FPayload);
+    ASSERT_GE(archive.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(archive.begin(), archive.begin() + 4), (std::vector<uint8_t>{0x50, 0x4B, 0x03, 0x04}));
+    const auto read = zip.Open(archive);
+    ASSERT_EQ(read->Count(), 1u);
+    const TZipEntryInfo info = read->Entry(0);
+    EXPECT_EQ(info.FName, c.FName);
+    EXPECT_EQ(info.FMethod, c.FMethod);
+    EXPECT_EQ(info.FSize, c.FPayload.size());
+    EXPECT_EQ(info.FCRC, Crc32(c.FPayload));
+    if (c.FMethod == kZipDeflated) {
+      EXPECT_LT(info.FCompressedSize, c.FPayload.size());
+    }
+    EXPECT_EQ(read->ExtractFirst(), c.FPayload);
+  }
+}
+
+TEST(LibZipContainer, ReadsArchivesOfTheZipTool) {
+  const std::vector<uint8_t> payload = ReadTestFile("payload.bin");
+  const struct {
+    const char* FFile;
+    int FMethod;
+    const char* FName;
+  } kCases[] = {
+      {"stored.zip", kZipStored, "data"},
+      {"deflated.zip", kZipDeflated, "data"},
+      {"bzip2.zip", kZipBzip2, "data"},
+      {"streamed.zip", kZipDeflated, "-"},  // sizes in a data descriptor and zip64 fields
+  };
+  TLibZipContainer zip;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FFile);
+    const auto archive = zip.Open(ReadTestFile(c.FFile));
+    ASSERT_EQ(archive->Count(), 1u);
+    EXPECT_EQ(archive->Entry(0).FMethod, c.FMethod);
+    EXPECT_EQ(archive->Entry(0).FName, c.FName);
+    EXPECT_EQ(archive->ExtractFirst(), payload);
+  }
+}
+
+TEST(LibZipContainer, FirstEntryIsTakenWhateverItsName) {
+  TLibZipContainer zip;
+  const auto archive = zip.Open(ReadTestFile("two_entries.zip"));
+  ASSERT_EQ(archive->Count(), 2u);
+  EXPECT_EQ(archive->Entry(0).FName, "readme.txt");
+  EXPECT_EQ(archive->ExtractFirst(), Bytes("Read me first.\n"));
+  EXPECT_EQ(archive->Extract(1), ReadTestFile("payload.bin"));
+  EXPECT_THROW(archive->Extract(2), std::out_of_range);
+}
+
+TEST(LibZipContainer, DecodesEveryMethodOfOtherTools) {
+  TLibZipContainer zip;
+  for (const TMethodCase& c : MethodCases()) {
+    SCOPED_TRACE(c.FLabel);
+    const auto archive = zip.Open(OneEntryArchive(c));
+    ASSERT_EQ(archive->Count(), 1u);
+    EXPECT_EQ(archive->Entry(0).FMethod, c.FMethod);
+    EXPECT_EQ(archive->ExtractFirst(), c.FPlain);
+  }
+}
+
+TEST(LibZipContainer, WrongChecksumRaisesForEveryMethod) {
+  TLibZipContainer zip;
+  for (const TMethodCase& c : MethodCases()) {
+    SCOPED_TRACE(c.FLabel);
+    const auto archive = zip.Open(OneEntryArchive(c, Crc32(c.FPlain) ^ 1, c.FPlain.size()));
+    EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }),
+              "The zip entry \"data\" is damaged: its checksum does not match its contents.");
+  }
+}
+
+TEST(LibZipContainer, DataRunningPastItsDeclaredSizeIsRefused) {
+  TLibZipContainer zip;
+  for (const TMethodCase& c : MethodCases()) {
+    SCOPED_TRACE(c.FLabel);
+    const auto archive = zip.Open(OneEntryArchive(c, Crc32(c.FPlain), c.FPlain.size() / 2));
+    // LZMA is decoded to the declared size, where the decoder finds neither the end of the data nor an end marker.
+    const std::string want = c.FMethod == kZipLZMA
+                                 ? "The zip entry \"data\" is damaged and cannot be decompressed."
+                                 : "The zip entry \"data\" is damaged: it holds more data than its stated size.";
+    EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }), want);
+  }
+}
+
+TEST(LibZipContainer, DataEndingBeforeItsDeclaredSizeIsRefused) {
+  TLibZipContainer zip;
+  for (const TMethodCase& c : MethodCases()) {
+    SCOPED_TRACE(c.FLabel);
+    const auto archive = zip.Open(OneEntryArchive(c, Crc32(c.FPlain), c.FPlain.size() + 10));
+    const std::string want = c.FMethod == kZipLZMA
+                                 ? "The zip entry \"data\" is damaged and cannot be decompressed."
+                                 : "The zip entry \"data\" is damaged: it holds less data than its stated size.";
+    EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }), want);
+  }
+}
+
+TEST(LibZipContainer, DeclaredSizeOverTheLimitIsRefusedBeforeAllocating) {
+  // Were the declared size allocated, these 4 GB would fail under the sanitizers' allocator before any message.
+  const std::vector<uint8_t> plain = ZipSamplePayload();
+  const struct {
+    const char* FLabel;
+    int FMethod;
+    std::vector<uint8_t> FStored;
+    uint64_t FSize;
+    uint64_t FLimit;
+    const char* FWant;
+  } kCases[] = {
+      {"zip64, 4 GiB", kZipDeflated, DeflateForZip(plain), uint64_t(1) << 32, kZipDefaultMaxEntrySize,
+       "The zip entry \"data\" is too large to read: 4294967296 bytes, more than the limit of 1073741824 bytes."},
+      {"32-bit field, near 4 GiB", kZipLZMA, LZMAForZip(plain), 0xFFFFFFF0u, kZipDefaultMaxEntrySize,
+       "The zip entry \"data\" is too large to read: 4294967280 bytes, more than the limit of 1073741824 bytes."},
+      {"XZ, 4 GiB", kZipXZ, XZForZip(plain), uint64_t(1) << 32, kZipDefaultMaxEntrySize,
+       "The zip entry \"data\" is too large to read: 4294967296 bytes, more than the limit of 1073741824 bytes."},
+      {"caller's limit", kZipStored, plain, plain.size(), 1000,
+       "The zip entry \"data\" is too large to read: 2034 bytes, more than the limit of 1000 bytes."},
+  };
+  TLibZipContainer zip;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    TZipBuilder builder;
+    builder.Add("data", c.FMethod, c.FStored, plain).FSize = c.FSize;
+    const auto archive = zip.Open(builder.Build());
+    EXPECT_EQ(archive->Entry(0).FSize, c.FSize);
+    EXPECT_EQ(ZipErrorOf([&] { archive->Extract(0, c.FLimit); }), c.FWant);
+  }
+}
+
+TEST(LibZipContainer, DamagedArchivesAreRefused) {
+  const std::vector<uint8_t> good = ZipSampleArchive(kZipDeflated);
+  std::vector<uint8_t> noDirectory(good.begin(), good.end() - 30);
+  std::vector<uint8_t> badDirectoryOffset = good;
+  badDirectoryOffset[badDirectoryOffset.size() - 6] ^= 0x40;
+  const struct {
+    const char* FLabel;
+    std::vector<uint8_t> FBytes;
+  } kCases[] = {
+      {"empty", {}},
+      {"signature only", {0x50, 0x4B, 0x03, 0x04}},
+      {"not a zip archive", RandomBytes(300)},
+      {"cut short", noDirectory},
+      {"directory offset wrong", badDirectoryOffset},
+  };
+  TLibZipContainer zip;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    EXPECT_EQ(ZipErrorOf([&] { zip.Open(c.FBytes); }), "The zip archive is damaged or is not a zip archive.");
+  }
+}
+
+TEST(LibZipContainer, DamagedEntryDataIsRefused) {
+  TLibZipContainer zip;
+  for (const TMethodCase& c : MethodCases()) {
+    if (c.FMethod == kZipStored) continue;
+    SCOPED_TRACE(c.FLabel);
+    TMethodCase broken = c;
+    for (std::size_t i = broken.FStored.size() / 3; i < broken.FStored.size() / 2; ++i) broken.FStored[i] ^= 0x5A;
+    const auto archive = zip.Open(OneEntryArchive(broken));
+    const std::string message = ZipErrorOf([&] { archive->ExtractFirst(); });
+    EXPECT_TRUE(message == "The zip entry \"data\" is damaged and cannot be decompressed." ||
+                message == "The zip entry \"data\" is damaged: its checksum does not match its contents." ||
+                message == "The zip entry \"data\" is damaged: it holds more data than its stated size." ||
+                message == "The zip entry \"data\" is damaged: it holds less data than its stated size.")
+        << message;
+  }
+}
+
+TEST(LibZipContainer, ArchiveWithoutEntriesOpensButHasNoFirstEntry) {
+  const auto archive = TLibZipContainer().Open(TZipBuilder().Build());
+  EXPECT_EQ(archive->Count(), 0u);
+  EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }), "The zip archive holds no entries.");
+}
+
+TEST(LibZipContainer, UnreadableMethodsAndEncryptionAreNamed) {
+  const std::vector<uint8_t> plain = ZipSamplePayload();
+  TZipBuilder builder;
+  builder.Add("ppmd", 98, plain, plain);
+  builder.AddStored("secret", plain).FFlags = 0x0001;
+  const auto archive = TLibZipContainer().Open(builder.Build());
+  EXPECT_EQ(ZipErrorOf([&] { archive->Extract(0); }),
+            "The zip entry \"ppmd\" is compressed with a method this program cannot read (method 98).");
+  EXPECT_EQ(ZipErrorOf([&] { archive->Extract(1); }), "The zip entry \"secret\" is encrypted and cannot be read.");
+}
+
+TEST(LibZipContainer, LZMAHeaderAskingForAHugeDictionaryStillDecodes) {
+  // The dictionary is bounded by the data's size, so a header asking for 4 GiB costs nothing.
+  const std::vector<uint8_t> plain = ZipSamplePayload();
+  std::vector<uint8_t> stored = LZMAForZip(plain);
+  stored[5] = stored[6] = stored[7] = stored[8] = 0xFF;
+  TZipBuilder builder;
+  builder.Add("data", kZipLZMA, stored, plain);
+  EXPECT_EQ(TLibZipContainer().Open(builder.Build())->ExtractFirst(), plain);
+}
+
+TEST(LibZipContainer, MessagesShortenLongAndOddNames) {
+  const std::string name = std::string(100, 'a') + "\n";
+  TZipBuilder builder;
+  builder.Add(name, 98, {1}, std::vector<uint8_t>{1});
+  const auto archive = TLibZipContainer().Open(builder.Build());
+  EXPECT_EQ(ZipErrorOf([&] { archive->Extract(0); }),
+            "The zip entry \"" + std::string(80, 'a') +
+                "...\" is compressed with a method this program cannot read (method 98).");
+  EXPECT_EQ(TZipError::Quoted("a\tb"), "\"a?b\"");
+}
