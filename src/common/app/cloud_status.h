@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// What the application log reads of the cloud connection: plain reads with no side effect. The cloud data
+// implements it; the log holds it by pointer and does not own it.
+class TCloudStatus {
+public:
+  virtual ~TCloudStatus() = default;
+  // True when the connection's offline flag or its training flag is set.
+  virtual bool GetOffline() const = 0;
+  // The signed-in user's numeric id; 0 until the program sets it after sign-in.
+  virtual int32_t GetUserID() const = 0;
+};

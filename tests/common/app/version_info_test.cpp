@@ -1,0 +1,41 @@
+#include "common/app/version_info.h"
+
+#include <gtest/gtest.h>
+
+TEST(VersionInfo, VersionTexts) {
+  const struct {
+    const char* name;
+    TVersionSource source;
+    const char* fileVersion;
+    const char* version;
+    const char* shortVersion;
+    const char* number;
+  } kCases[] = {
+      {"two-digit build", {8002, TFileVersion{8, 0, 2, 11}}, "8.0.2.11", "8.0.2.11", "8.0.2.11", "800211"},
+      {"one-digit build", {8002, TFileVersion{8, 0, 2, 5}}, "8.0.2.5", "8.0.2.05", "8.0.2.5", "800205"},
+      {"third digit not 0", {8012, TFileVersion{8, 0, 2, 5}}, "8.0.2.5", "8.0.12.05", "8.0.12.5", "801205"},
+      {"three-digit build", {8002, TFileVersion{8, 1, 0, 123}}, "8.1.0.123", "8.0.2.123", "8.0.2.123", "8002123"},
+      {"no version information", {8002, std::nullopt}, "0.0.0.0", "8.0.2.00", "8.0.2.0", "800200"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetVersionSource(&c.source);
+    EXPECT_EQ(GetFileVersionText(), c.fileVersion);
+    EXPECT_EQ(GetVersionString(), c.version);
+    EXPECT_EQ(GetVersionStringShort(), c.shortVersion);
+    EXPECT_EQ(GetVersionNumber(), c.number);
+    EXPECT_EQ(GetNameAndVersion(), std::string("Tovrel Quenlar ") + c.version);
+  }
+  SetVersionSource(nullptr);
+}
+
+TEST(VersionInfo, TheBuildGivesItsOwnFileVersion) {
+  const TVersionSource build = BuildVersionSource();
+  EXPECT_EQ(build.ProductNumber, 8002);
+  ASSERT_TRUE(build.FileVersion.has_value());
+  EXPECT_EQ(build.FileVersion->Major, 8);
+  EXPECT_EQ(GetFileVersionText(), std::to_string(build.FileVersion->Major) + "." +
+                                      std::to_string(build.FileVersion->Minor) + "." +
+                                      std::to_string(build.FileVersion->Release) + "." +
+                                      std::to_string(build.FileVersion->Build));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/app/cloud_status.h"
+
+// A cloud connection state set by hand.
+class TFakeCloudStatus : public TCloudStatus {
+public:
+  bool GetOffline() const override { return FOffline; }
+  int32_t GetUserID() const override { return FUserID; }
+  void SetOffline(bool AOffline) { FOffline = AOffline; }
+  void SetUserID(int32_t AUserID) { FUserID = AUserID; }
+
+private:
+  bool FOffline = false;
+  int32_t FUserID = 0;
+};
