@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/persist/undo_integer.h"
 #include "support/fake_clock.h"
+#include "support/test_tree.h"
 
 TEST(UndoLogItem, Captions) {
   const struct {
@@ -168,4 +170,68 @@ TEST(UndoLogAccess, NeedsAnInstalledLog) {
   SetUndoLog(&log);
   EXPECT_EQ(&GetUndoLog(), &log);
   SetUndoLog(nullptr);
+}
+
+namespace {
+
+// Stands in for the set of open farms: every change that reaches the root confirms the pending entry.
+class TRatifyingRoot : public TTestObject {
+public:
+  explicit TRatifyingRoot(TUndoLog& ALog) : TTestObject(nullptr), FLog(&ALog) {}
+  void Change() override {
+    TTestObject::Change();
+    FLog->Ratify();
+  }
+
+private:
+  TUndoLog* FLog;
+};
+
+}  // namespace
+
+TEST(UndoLogWithTree, TheUndoCommandGoesBackOneConfirmedEntryAtATime) {
+  TFakeClock clock;
+  TUndoLog log;
+  TRatifyingRoot root(log);
+  TUndoInteger* ewes = root.Add<TUndoInteger>("Ewes");
+  ewes->SetValue(100);
+  EXPECT_EQ(log.GetCount(), 0);
+
+  for (const int value : {120, 130}) {
+    clock.AdvanceSeconds(60);
+    log.Add("Edit", "Mob", "Ewes " + std::to_string(value));
+    root.SaveSnapshot();
+    ewes->SetValue(value);
+  }
+  clock.AdvanceSeconds(60);
+  log.Add("Open", "Editor", "");  // announced, never changed anything
+  root.SaveSnapshot();
+  EXPECT_EQ(log.GetRatifiedCount(), 2);
+
+  for (const int want : {120, 100}) {
+    const double backTo = log.GetLastRatifiedDate();
+    root.Undo(backTo);
+    log.Undo(backTo);
+    EXPECT_EQ(ewes->GetValue(), want);
+  }
+  EXPECT_EQ(log.GetCount(), 0);
+}
+
+TEST(UndoLogWithTree, PurgingOldEntriesGoesWithTheTreesRecords) {
+  TFakeClock clock;
+  TUndoLog log;
+  TRatifyingRoot root(log);
+  TUndoInteger* ewes = root.Add<TUndoInteger>("Ewes");
+  for (const int value : {1, 2, 3}) {
+    log.Add("Edit", "Mob", "Ewes");
+    root.SaveSnapshot();
+    ewes->SetValue(value);
+    clock.AdvanceSeconds(120);
+  }
+  const double fiveMinutesAgo = clock.Now() - 0.003472222;
+  root.Purge(fiveMinutesAgo);
+  log.Purge(fiveMinutesAgo);
+  EXPECT_EQ(log.GetCount(), 2);
+  root.Undo(log.GetRatifiedItem(0)->Began());
+  EXPECT_EQ(ewes->GetValue(), 1);
 }
