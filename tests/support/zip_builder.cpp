@@ -37,6 +37,14 @@ void PutText(std::vector<uint8_t>& AOut, const std::string& AText) {
 constexpr uint16_t kDosTime = 0x6000;  // 12:00
 constexpr uint16_t kDosDate = 0x5A21;  // 1 January 2025
 
+uint64_t CompressedSize(const TZipBuilderEntry& AEntry) {
+  return AEntry.FCompressedSize.value_or(AEntry.FStored.size());
+}
+
+bool NeedsZip64(const TZipBuilderEntry& AEntry) {
+  return AEntry.FSize >= 0xFFFFFFFF || CompressedSize(AEntry) >= 0xFFFFFFFF;
+}
+
 // Writes the fields shared by local and central headers from "version needed" to the extra field's length.
 void PutCommon(std::vector<uint8_t>& AOut, const TZipBuilderEntry& AEntry, bool AZip64) {
   Put16(AOut, AZip64 ? 45 : 20);
@@ -45,7 +53,7 @@ void PutCommon(std::vector<uint8_t>& AOut, const TZipBuilderEntry& AEntry, bool 
   Put16(AOut, kDosTime);
   Put16(AOut, kDosDate);
   Put32(AOut, AEntry.FCRC);
-  Put32(AOut, AZip64 ? 0xFFFFFFFF : static_cast<uint32_t>(AEntry.FStored.size()));
+  Put32(AOut, AZip64 ? 0xFFFFFFFF : static_cast<uint32_t>(CompressedSize(AEntry)));
   Put32(AOut, AZip64 ? 0xFFFFFFFF : static_cast<uint32_t>(AEntry.FSize));
   Put16(AOut, static_cast<uint32_t>(AEntry.FName.size()));
   Put16(AOut, AZip64 ? 20 : 0);
@@ -55,7 +63,7 @@ void PutZip64Extra(std::vector<uint8_t>& AOut, const TZipBuilderEntry& AEntry) {
   Put16(AOut, 0x0001);
   Put16(AOut, 16);
   Put64(AOut, AEntry.FSize);
-  Put64(AOut, AEntry.FStored.size());
+  Put64(AOut, CompressedSize(AEntry));
 }
 
 // Reads the raw data of the only entry of an archive libzip has written with AMethod.
@@ -127,7 +135,7 @@ std::vector<uint8_t> TZipBuilder::Build() const {
   std::vector<uint8_t> out;
   std::vector<uint32_t> offsets;
   for (const TZipBuilderEntry& e : FEntries) {
-    const bool zip64 = e.FSize >= 0xFFFFFFFF;
+    const bool zip64 = NeedsZip64(e);
     offsets.push_back(static_cast<uint32_t>(out.size()));
     Put32(out, 0x04034B50);
     PutCommon(out, e, zip64);
@@ -138,7 +146,7 @@ std::vector<uint8_t> TZipBuilder::Build() const {
   const uint32_t directoryStart = static_cast<uint32_t>(out.size());
   for (std::size_t i = 0; i < FEntries.size(); ++i) {
     const TZipBuilderEntry& e = FEntries[i];
-    const bool zip64 = e.FSize >= 0xFFFFFFFF;
+    const bool zip64 = NeedsZip64(e);
     Put32(out, 0x02014B50);
     Put16(out, 0x031E);  // made by: Unix, version 3.0
     PutCommon(out, e, zip64);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct TZipBuilderEntry {
   uint32_t FCRC = 0;
   uint64_t FSize = 0;       // declared uncompressed size; 0xFFFFFFFF and above are written as zip64
   uint16_t FFlags = 0;      // general purpose bits
+  std::optional<uint64_t> FCompressedSize;  // declared compressed size, when it is to differ from FStored's
 };
 
 // Builds a zip archive byte by byte: local headers, data, central directory, end record. Tests use it for what no

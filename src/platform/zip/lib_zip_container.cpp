@@ -44,14 +44,13 @@ private:
   zip_file_t* FFile;
 };
 
+struct TZipDiscard {
+  void operator()(zip_t* AZip) const { zip_discard(AZip); }
+};
+
 class TLibZipArchive : public TZipArchive {
 public:
   explicit TLibZipArchive(std::vector<uint8_t> ABytes);
-  ~TLibZipArchive() override {
-    if (FZip) zip_discard(FZip);
-  }
-  TLibZipArchive(const TLibZipArchive&) = delete;
-  TLibZipArchive& operator=(const TLibZipArchive&) = delete;
 
   std::size_t Count() const override { return FEntries.size(); }
   TZipEntryInfo Entry(std::size_t AIndex) const override { return FEntries.at(AIndex); }
@@ -64,7 +63,7 @@ private:
   std::vector<uint8_t> ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry);
 
   std::vector<uint8_t> FBytes;  // libzip reads the archive in place
-  zip_t* FZip = nullptr;
+  std::unique_ptr<zip_t, TZipDiscard> FZip;
   std::vector<TZipEntryInfo> FEntries;
 };
 
@@ -77,20 +76,20 @@ TLibZipArchive::TLibZipArchive(std::vector<uint8_t> ABytes) : FBytes(std::move(A
     zip_error_fini(&error);
     throw std::bad_alloc();
   }
-  FZip = zip_open_from_source(source, ZIP_RDONLY, &error);
+  FZip.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
   zip_error_fini(&error);
   if (!FZip) {
     zip_source_free(source);
     throw TZipError::Damaged();
   }
-  const zip_int64_t count = zip_get_num_entries(FZip, 0);
+  const zip_int64_t count = zip_get_num_entries(FZip.get(), 0);
   if (count < 0) throw TZipError::Damaged();
   FEntries.reserve(static_cast<std::size_t>(count));
   constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(FZip, static_cast<zip_uint64_t>(i), 0, &stat) < 0 || (stat.valid & kNeeded) != kNeeded)
+    if (zip_stat_index(FZip.get(), static_cast<zip_uint64_t>(i), 0, &stat) < 0 || (stat.valid & kNeeded) != kNeeded)
       throw TZipError::Damaged();
     TZipEntryInfo entry;
     if ((stat.valid & ZIP_STAT_NAME) && stat.name) entry.FName = stat.name;
@@ -123,8 +122,8 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
 }
 
 std::vector<uint8_t> TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry) {
-  TZipFile file(zip_fopen_index(FZip, AIndex, 0));
-  if (!file.Get()) ThrowEntryError(zip_get_error(FZip), AEntry.FName, AEntry.FMethod);
+  TZipFile file(zip_fopen_index(FZip.get(), AIndex, 0));
+  if (!file.Get()) ThrowEntryError(zip_get_error(FZip.get()), AEntry.FName, AEntry.FMethod);
   TZipSink sink(AEntry.FSize, AEntry.FName);
   std::vector<uint8_t> chunk(kChunkBytes);
   for (;;) {
@@ -145,8 +144,8 @@ std::vector<uint8_t> TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipE
 std::vector<uint8_t> TLibZipArchive::ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry) {
   // The compressed data lies inside the archive, so a larger declared size is a lie, not a reason to allocate.
   if (AEntry.FCompressedSize > FBytes.size()) throw TZipError::EntryDamaged(AEntry.FName);
-  TZipFile file(zip_fopen_index(FZip, AIndex, ZIP_FL_COMPRESSED));
-  if (!file.Get()) ThrowEntryError(zip_get_error(FZip), AEntry.FName, AEntry.FMethod);
+  TZipFile file(zip_fopen_index(FZip.get(), AIndex, ZIP_FL_COMPRESSED));
+  if (!file.Get()) ThrowEntryError(zip_get_error(FZip.get()), AEntry.FName, AEntry.FMethod);
   std::vector<uint8_t> raw(static_cast<std::size_t>(AEntry.FCompressedSize));
   std::size_t filled = 0;
   while (filled < raw.size()) {

@@ -1,0 +1,48 @@
+// The seed corpus of the zip fuzz target: one small archive per compression method, made by the sample builders of
+// the test support. Run the disabled test once to write them again:
+//   platform_tests --gtest_also_run_disabled_tests --gtest_filter='ZipSeedCorpus.DISABLED_Write'
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/zip/lib_zip_container.h"
+#include "support/zip_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const struct {
+  const char* FFile;
+  int FMethod;
+} kSeeds[] = {{"stored.zip", kZipStored}, {"deflate.zip", kZipDeflated}, {"bzip2.zip", kZipBzip2},
+              {"lzma.zip", kZipLZMA},     {"xz.zip", kZipXZ},            {"wavpack.zip", kZipWavPack}};
+
+fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "zip"; }
+
+}  // namespace
+
+TEST(ZipSeedCorpus, HoldsOneSmallReadableArchivePerMethod) {
+  for (const auto& seed : kSeeds) {
+    SCOPED_TRACE(seed.FFile);
+    std::ifstream in(CorpusFolder() / seed.FFile, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_LT(bytes.size(), 64u * 1024);
+    const auto archive = TLibZipContainer().Open(bytes);
+    ASSERT_EQ(archive->Count(), 1u);
+    EXPECT_EQ(archive->Entry(0).FMethod, seed.FMethod);
+    EXPECT_NO_THROW(archive->ExtractFirst());
+  }
+}
+
+TEST(ZipSeedCorpus, DISABLED_Write) {
+  fs::create_directories(CorpusFolder());
+  for (const auto& seed : kSeeds) {
+    const std::vector<uint8_t> bytes = ZipSampleArchive(seed.FMethod);
+    std::ofstream out(CorpusFolder() / seed.FFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}
