@@ -15,12 +15,12 @@ public:
   TFeatureSet();
   ~TFeatureSet();
 
-  TFeature& Diagnostic() { return *FDiagnostic; }
-  TFeature& DgnReports() { return *FDgnReports; }
-  TFeature& Science() { return *FScience; }
-  TFeature& Corporate() { return *FCorporate; }
-  TFeature& UK1() { return *FUK; }
-  TFeature& Training() { return *FTraining; }
+  TFeature& Diagnostic() const { return *FDiagnostic; }
+  TFeature& DgnReports() const { return *FDgnReports; }
+  TFeature& Science() const { return *FScience; }
+  TFeature& Corporate() const { return *FCorporate; }
+  TFeature& UK1() const { return *FUK; }
+  TFeature& Training() const { return *FTraining; }
 
   int GetCount() const { return 6; }
   // The i-th switch, 0 to 5; nullptr for any other index.

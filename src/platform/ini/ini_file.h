@@ -24,6 +24,7 @@ public:
   int32_t ReadInteger(std::string_view ASection, std::string_view AKey, int32_t ADefault) const;
   // An integer other than 0 is true; anything that is not an integer gives the default.
   bool ReadBool(std::string_view ASection, std::string_view AKey, bool ADefault) const;
+  // True when the section holds at least one key.
   bool SectionExists(std::string_view ASection) const;
 
   void WriteString(std::string_view ASection, std::string_view AKey, std::string_view AValue);

@@ -94,7 +94,14 @@ size_t TIniText::InsertPoint(const TRange& ARange) const {
   return point;
 }
 
-bool TIniText::SectionExists(std::string_view ASection) const { return FindSection(ASection).has_value(); }
+bool TIniText::SectionExists(std::string_view ASection) const {
+  const auto range = FindSection(ASection);
+  if (!range) return false;
+  std::string_view key, value;
+  for (size_t i = range->Head + 1; i < range->End; ++i)
+    if (KeyLine(FLines[i], key, value)) return true;
+  return false;
+}
 
 std::optional<std::string> TIniText::Find(std::string_view ASection, std::string_view AKey) const {
   const auto range = FindSection(ASection);

@@ -17,6 +17,7 @@ public:
   TIniText() = default;
   explicit TIniText(std::string_view AText);
 
+  // True when the first section of the name holds at least one key: a bare "[section]" line counts as missing.
   bool SectionExists(std::string_view ASection) const;
   // The value of the key, or nothing when the section or the key is missing.
   std::optional<std::string> Find(std::string_view ASection, std::string_view AKey) const;

@@ -272,6 +272,15 @@ TEST_F(PersistTest, AStoredWindowIsKeptOnTheVirtualScreen) {
   }
 }
 
+TEST_F(PersistTest, AnEmptySectionCountsAsAFirstStart) {
+  WriteText(Forms(), "[MAIN]\n");
+  const TFakeScreen screen(1920, 1080);
+  TTovrelPersist store(FInfo);
+  TFakeFormWindow window;
+  store.LoadForm(window, "Main");
+  EXPECT_EQ(window.Bounds(), (TWindowBounds{460, 140, 1000, 800}));
+}
+
 TEST_F(PersistTest, AStoredSectionWithMissingKeysUsesTheKeyDefaults) {
   WriteText(Forms(), "[MAIN]\nmaximised=1\n");
   const TFakeScreen screen(1920, 1080);

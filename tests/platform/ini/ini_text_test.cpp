@@ -7,6 +7,7 @@ TEST(IniText, FindsSectionsAndKeysWithoutRegardToCaseAndBlanks) {
   EXPECT_TRUE(ini.SectionExists("GENERAL"));
   EXPECT_TRUE(ini.SectionExists("recent"));
   EXPECT_FALSE(ini.SectionExists("Main"));
+  EXPECT_FALSE(TIniText("[MAIN]\n; only a comment\n[GENERAL]\nk=1\n").SectionExists("MAIN"));
   EXPECT_EQ(ini.Find("general", "SCREENTEXT"), "10");
   EXPECT_EQ(ini.Find("GENERAL", "kg"), "0.49");
   EXPECT_EQ(ini.Find("GENERAL", "count"), std::nullopt);  // a key of another section
