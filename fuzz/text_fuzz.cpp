@@ -1,11 +1,13 @@
 // Outside texts through the text routines that read them: digits from imported CSV cells, XML date-times from the
-// cloud service, names from files. Only the read error may escape; anything else (a crash, a sanitizer report, another
-// exception) is a finding.
+// cloud service (also through the zoned date-time), names from files. Only the read error may escape; anything else
+// (a crash, a sanitizer report, another exception) is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/persist/read_error.h"
+#include "common/persist/undo_date13.h"
 #include "common/text/text_utils.h"
 #include "common/text/xml_date_time.h"
 
@@ -17,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     DateTimeToXML(XMLToDateTime(text));
+  } catch (const TReadError&) {
+  }
+  TUndoDate13 date(nullptr);
+  try {
+    date.SetXMLString(std::string(text));
+    date.GetXMLString();
+    date.Native().DateTimeAsString(dsFormal);
   } catch (const TReadError&) {
   }
   IncYearsInText(text, 2019, 2021);
