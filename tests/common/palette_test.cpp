@@ -1,0 +1,11 @@
+#include "common/palette.h"
+
+#include <gtest/gtest.h>
+
+TEST(Palette, ActualDataColourIsBlueByDefaultAndSettable) {
+  EXPECT_EQ(GetActualDataColor(), 64 + 64 * 256 + 255 * 65536);
+  SetActualDataColor(0x00FF00);
+  EXPECT_EQ(GetActualDataColor(), 0x00FF00);
+  SetActualDataColor(kDefaultActualDataColor);
+  EXPECT_EQ(GetActualDataColor(), kDefaultActualDataColor);
+}
