@@ -32,22 +32,54 @@ int CompareCodes(std::u32string_view A, std::u32string_view B) {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-// Leading zeros in front of every digit run shorter than AWidth.
-std::u32string PadDigitRuns(std::u32string_view AText, size_t AWidth) {
-  std::u32string result;
-  size_t i = 0;
-  while (i < AText.size()) {
-    if (!IsDigit(AText[i])) {
-      result += AText[i++];
+// Reads a text as if every run of digits shorter than AWidth had leading zeros in front to make it AWidth long,
+// without making that copy: a long run beside many short ones would make it huge.
+class TPaddedCursor {
+public:
+  TPaddedCursor(std::u32string_view AText, size_t AWidth) : FText(AText), FWidth(AWidth) { FPad = PadBefore(0); }
+
+  bool AtEnd() const { return FPad == 0 && FPos == FText.size(); }
+  size_t Pad() const { return FPad; }
+  char32_t Current() const { return FPad > 0 ? U'0' : FText[FPos]; }
+  void Next() {
+    if (FPad > 0) {
+      --FPad;
+    } else {
+      ++FPos;
+      FPad = PadBefore(FPos);
+    }
+  }
+  void SkipPad(size_t ACount) { FPad -= ACount; }
+
+private:
+  size_t PadBefore(size_t APos) const {
+    if (APos >= FText.size() || !IsDigit(FText[APos]) || (APos > 0 && IsDigit(FText[APos - 1]))) return 0;
+    size_t end = APos;
+    while (end < FText.size() && IsDigit(FText[end])) ++end;
+    return end - APos < FWidth ? FWidth - (end - APos) : 0;
+  }
+
+  std::u32string_view FText;
+  size_t FWidth;
+  size_t FPos = 0;
+  size_t FPad = 0;
+};
+
+// The texts compared by character code as if their digit runs were padded to AWidth.
+int ComparePadded(std::u32string_view A, std::u32string_view B, size_t AWidth) {
+  TPaddedCursor a(A, AWidth), b(B, AWidth);
+  for (;;) {
+    if (a.AtEnd() || b.AtEnd()) return a.AtEnd() && b.AtEnd() ? 0 : a.AtEnd() ? -1 : 1;
+    if (a.Pad() > 0 && b.Pad() > 0) {
+      const size_t both = std::min(a.Pad(), b.Pad());
+      a.SkipPad(both);
+      b.SkipPad(both);
       continue;
     }
-    size_t j = i;
-    while (j < AText.size() && IsDigit(AText[j])) ++j;
-    if (j - i < AWidth) result.append(AWidth - (j - i), U'0');
-    result.append(AText.substr(i, j - i));
-    i = j;
+    if (a.Current() != b.Current()) return a.Current() < b.Current() ? -1 : 1;
+    a.Next();
+    b.Next();
   }
-  return result;
 }
 
 size_t LongestDigitRun(std::u32string_view AText) {
@@ -141,12 +173,9 @@ int NaturalCompare(std::string_view A, std::string_view B) {
     if (c != U' ') ca += Upper(c);
   for (char32_t c : b)
     if (c != U' ') cb += Upper(c);
-  if (!ca.empty() && !cb.empty()) {
-    const size_t width = std::max(LongestDigitRun(ca), LongestDigitRun(cb));
-    ca = PadDigitRuns(ca, width);
-    cb = PadDigitRuns(cb, width);
-  }
-  const int result = CompareCodes(ca, cb);
+  // Leading zeros make every run of digits as long as the longest, so that numbers compare by value.
+  const size_t width = ca.empty() || cb.empty() ? 0 : std::max(LongestDigitRun(ca), LongestDigitRun(cb));
+  const int result = ComparePadded(ca, cb, width);
   return result != 0 ? result : CompareCodes(a, b);
 }
 

@@ -134,3 +134,14 @@ TEST(TextUtils, MurmurHash2PassesTheAuthorsVerification) {
   }
   EXPECT_EQ(MurmurHash2(Cp1252ToUtf8(hashes), 0), 0x27864C1Eu);
 }
+
+// Padding every short run to the longest one in a copy would need billions of characters here.
+TEST(TextUtils, NaturalCompareOfALongDigitRunBesideManyShortOnes) {
+  std::string a = std::string(200000, '5') + "x";
+  for (int i = 0; i < 20000; ++i) a += " 1";
+  std::string b = a;
+  b.back() = '2';
+  EXPECT_EQ(NaturalCompare(a, b), -1);
+  EXPECT_EQ(NaturalCompare(b, a), 1);
+  EXPECT_EQ(NaturalCompare(a + "0", a + "00"), -1);
+}
