@@ -126,7 +126,11 @@ std::string TMonth::GetAsString3() const { return Caption("mmm yy"); }
 
 std::string TMonth::GetAsString4() const { return Caption("mmm"); }
 
-std::string TMonth::GetAsExcelString() const { return " " + GetAsString3(); }
+std::string TMonth::GetAsExcelString() const {
+  std::string text(1, ' ');
+  text += GetAsString3();
+  return text;
+}
 
 bool TMonth::GetFallsWithin(double ADate1, double ADate2) const {
   const double start = GetStartDate(), end = GetEndDate();

@@ -147,7 +147,10 @@ std::string TMonthRange::GetCaption() const {
 std::string TMonthRange::GetYearLabel() const {
   const int startYear = GetStartYear(), endYear = GetEndYear();
   std::string label = std::to_string(startYear);
-  if (endYear != startYear) label += "-" + std::to_string(endYear % 100);
+  if (endYear != startYear) {
+    label += '-';
+    label += std::to_string(endYear % 100);
+  }
   return label;
 }
 

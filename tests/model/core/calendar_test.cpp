@@ -435,3 +435,19 @@ TEST_F(CalendarTest, AReadOfAnOversizedRangeIsRefused) {
   TCalendar copy(nullptr);
   EXPECT_THROW(copy.ReadStream(s), TReadError);
 }
+
+TEST_F(CalendarTest, JsonMembersInAnyOrderUnknownOnesSkipped) {
+  TMemoryStream s(std::string_view("{\r\n"
+                                   "  \"run\": {\"startMonth\": 202101, \"count\": 36},\r\n"
+                                   "  \"colour\": {\"shades\": [{\"a\": 1}, {\"b\": [2, 3]}]},\r\n"
+                                   "  \"display\": null,\r\n"
+                                   "  \"currentMonth\": 202105\r\n"
+                                   "}\r\n"));
+  Monitor(0);
+  FCal.ReadJSON(s);
+  EXPECT_EQ(FCal.GetCurrent1Code(), 202105);
+  EXPECT_EQ(Run().GetMonths().GetCount(), 36);
+  EXPECT_EQ(Run().GetMonths().GetFirst()->GetCode(), 202101);
+  EXPECT_EQ(Display().GetStart1Code(), 202307);  // null leaves the range as it was
+  EXPECT_EQ(Display().GetCount(), 12);
+}
