@@ -15,8 +15,10 @@
 
 namespace {
 
-// Lower than the program's limit, so that a run stays within libFuzzer's memory limit with room to spare.
-constexpr uint64_t kFuzzMaxEntrySize = uint64_t(64) << 20;
+// Far below the program's limit. Decoding takes time in proportion to the output, which only the limit bounds (a few
+// hundred bytes of bzip2 rightly unpack to megabytes of zeros); under the sanitizers 4 MiB stays well inside the
+// fuzzer's 2-second timeout, and every seed is smaller.
+constexpr uint64_t kFuzzMaxEntrySize = uint64_t(4) << 20;
 
 void CheckEntryPath(const std::string& AName) {
   const std::filesystem::path folder = "/fuzz/unpacked";

@@ -106,6 +106,9 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
   const TZipEntryInfo& entry = FEntries.at(AIndex);
   if (entry.FEncrypted) throw TZipError::EntryEncrypted(entry.FName);
   if (entry.FSize > AMaxSize) throw TZipError::EntryTooLarge(entry.FName, entry.FSize, AMaxSize);
+  // The compressed data lies inside the archive: a larger declared size is a lie, never a reason to read on or to
+  // allocate.
+  if (entry.FCompressedSize > FBytes.size()) throw TZipError::EntryDamaged(entry.FName);
   std::vector<uint8_t> data;
   switch (entry.FMethod) {
     case kZipStored:
@@ -142,8 +145,6 @@ std::vector<uint8_t> TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipE
 }
 
 std::vector<uint8_t> TLibZipArchive::ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry) {
-  // The compressed data lies inside the archive, so a larger declared size is a lie, not a reason to allocate.
-  if (AEntry.FCompressedSize > FBytes.size()) throw TZipError::EntryDamaged(AEntry.FName);
   TZipFile file(zip_fopen_index(FZip.get(), AIndex, ZIP_FL_COMPRESSED));
   if (!file.Get()) ThrowEntryError(zip_get_error(FZip.get()), AEntry.FName, AEntry.FMethod);
   std::vector<uint8_t> raw(static_cast<std::size_t>(AEntry.FCompressedSize));

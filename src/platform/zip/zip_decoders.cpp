@@ -73,8 +73,8 @@ struct TWavPackSource {
 
 int32_t WavPackRead(void* AId, void* AData, int32_t ACount) {
   TWavPackSource& s = TWavPackSource::Of(AId);
-  if (ACount <= 0) return 0;
   const int64_t n = std::min<int64_t>(ACount, s.Size() - s.FPosition);
+  if (n <= 0) return 0;  // also keeps an empty entry's null data pointer away from memcpy
   std::memcpy(AData, s.FData.data() + s.FPosition, static_cast<std::size_t>(n));
   s.FPosition += n;
   return static_cast<int32_t>(n);

@@ -223,24 +223,14 @@ TEST(LibZipContainer, DeclaredSizeOverTheLimitIsRefusedBeforeAllocating) {
 }
 
 TEST(LibZipContainer, DeclaredCompressedSizeBeyondTheArchiveIsRefusedBeforeAllocating) {
-  // libzip reads a stored entry until the archive ends, which the declared size stops; a raw entry for our own
-  // decoders would be read whole, so a compressed size larger than the archive is refused first.
   const std::vector<uint8_t> plain = ZipSamplePayload();
-  const struct {
-    int FMethod;
-    std::vector<uint8_t> FStored;
-    const char* FWant;
-  } kCases[] = {
-      {kZipStored, plain, "The zip entry \"data\" is damaged: it holds more data than its stated size."},
-      {kZipLZMA, LZMAForZip(plain), "The zip entry \"data\" is damaged and cannot be decompressed."},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.FMethod);
+  for (const TMethodCase& c : MethodCases()) {
+    SCOPED_TRACE(c.FLabel);
     TZipBuilder builder;
-    builder.Add("data", c.FMethod, c.FStored, plain).FCompressedSize = uint64_t(1) << 32;
+    builder.Add("data", c.FMethod, c.FStored, c.FPlain).FCompressedSize = uint64_t(1) << 32;
     const auto archive = TLibZipContainer().Open(builder.Build());
     EXPECT_EQ(archive->Entry(0).FCompressedSize, uint64_t(1) << 32);
-    EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }), c.FWant);
+    EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }), "The zip entry \"data\" is damaged and cannot be decompressed.");
   }
 }
 
@@ -280,6 +270,17 @@ TEST(LibZipContainer, DamagedEntryDataIsRefused) {
                 message == "The zip entry \"data\" is damaged: it holds more data than its stated size." ||
                 message == "The zip entry \"data\" is damaged: it holds less data than its stated size.")
         << message;
+  }
+}
+
+TEST(LibZipContainer, EntryWithoutDataIsDamagedForOurOwnDecoders) {
+  const std::vector<uint8_t> plain = ZipSamplePayload();
+  for (const int method : {kZipLZMA, kZipXZ, kZipWavPack}) {
+    SCOPED_TRACE(method);
+    TZipBuilder builder;
+    builder.Add("data", method, {}, plain);
+    const auto archive = TLibZipContainer().Open(builder.Build());
+    EXPECT_EQ(ZipErrorOf([&] { archive->ExtractFirst(); }), "The zip entry \"data\" is damaged and cannot be decompressed.");
   }
 }
 
