@@ -1,0 +1,354 @@
+#include "common/persist/undo_list.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+
+namespace {
+
+const std::string kCRLF = "\r\n";
+
+}  // namespace
+
+TUndoList::TUndoList(TUndoObject* AParent, TUndoObjectClass AClass) : TUndoObject(AParent), FClass(AClass) {}
+
+TUndoList::~TUndoList() = default;
+
+TUndoObject* TUndoList::GetItem(int AIndex) const {
+  CheckIndex(AIndex);
+  return FApparent[static_cast<size_t>(AIndex)];
+}
+
+int TUndoList::IndexOf(const TUndoObject* AItem) const {
+  for (size_t i = 0; i < FApparent.size(); ++i)
+    if (FApparent[i] == AItem) return static_cast<int>(i);
+  return -1;
+}
+
+bool TUndoList::Holds(const TUndoObject* AItem) const {
+  if (!AItem) return false;
+  for (const auto& item : FData)
+    if (item.get() == AItem) return true;
+  return false;
+}
+
+void TUndoList::CheckIndex(int AIndex) const {
+  if (AIndex < 0 || AIndex >= GetCount())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(AIndex) + ")");
+}
+
+TUndoInteger* TUndoList::PositionOf(int AIndex) const { return FApparentPositions[static_cast<size_t>(AIndex)]; }
+
+TUndoObject* TUndoList::Append(std::unique_ptr<TUndoObject> AItem, int APosition) {
+  // The position object's first value is -1, recorded when undo is on, so undoing the addition hides the item and
+  // the next undo or purge frees it.
+  auto position = std::make_unique<TUndoInteger>(this);
+  position->SetValue(-1);
+  if (!FNoUndo) position->SaveSnapshot();
+  position->SetValue(APosition);
+  TUndoObject* item = AItem.get();
+  item->SetParent(this);
+  FData.push_back(std::move(AItem));
+  FIndices.push_back(std::move(position));
+  return item;
+}
+
+TUndoObject* TUndoList::Add(std::unique_ptr<TUndoObject> AItem) {
+  if (!AItem) throw std::logic_error("TUndoList::Add of nothing");
+  TUndoObject* item = Append(std::move(AItem), GetCount());
+  FApparent.push_back(item);
+  FApparentPositions.push_back(FIndices.back().get());
+  return item;
+}
+
+TUndoObject* TUndoList::AddItem() { return Add(FClass->New(this)); }
+
+TUndoObject* TUndoList::Insert(int AIndex, std::unique_ptr<TUndoObject> AItem) {
+  if (!AItem) throw std::logic_error("TUndoList::Insert of nothing");
+  if (AIndex < 0 || AIndex > GetCount())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(AIndex) + ")");
+  for (const auto& position : FIndices)
+    if (position->GetValue() >= AIndex) position->SetValue(position->GetValue() + 1);
+  TUndoObject* item = Append(std::move(AItem), AIndex);
+  Rebuild();
+  return item;
+}
+
+TUndoObject* TUndoList::InsertItem(int AIndex) { return Insert(AIndex, FClass->New(this)); }
+
+void TUndoList::DeleteItem(int AIndex) {
+  if (FNoUndo) {
+    CloseItem(AIndex);
+    return;
+  }
+  CheckIndex(AIndex);
+  for (const auto& position : FIndices) {
+    const int32_t p = position->GetValue();
+    if (p == AIndex)
+      position->SetValue(-1);
+    else if (p > AIndex)
+      position->SetValue(p - 1);
+  }
+  Rebuild();
+  Change();
+}
+
+void TUndoList::CloseItem(int AIndex) {
+  size_t found = FData.size();
+  for (size_t k = 0; k < FIndices.size(); ++k) {
+    const int32_t p = FIndices[k]->GetValue();
+    if (p == AIndex)
+      found = k;
+    else if (p > AIndex)
+      FIndices[k]->SetValue(p - 1);
+  }
+  if (found < FData.size()) {
+    const auto at = static_cast<std::ptrdiff_t>(found);
+    FData.erase(FData.begin() + at);
+    FIndices.erase(FIndices.begin() + at);
+  }
+  // Positions recorded before the removal no longer fit the list, so every one of them goes, however recent.
+  for (const auto& position : FIndices) position->Purge(std::numeric_limits<double>::infinity());
+  Rebuild();
+  Change();
+}
+
+void TUndoList::Clear() {
+  if (FNoUndo) {
+    ClearWithoutUndo();
+    return;
+  }
+  for (const auto& position : FIndices) position->SetValue(-1);
+  Rebuild();
+}
+
+void TUndoList::ClearWithoutUndo() {
+  FApparent.clear();
+  FApparentPositions.clear();
+  FData.clear();
+  FIndices.clear();
+}
+
+void TUndoList::Reposition(int AFrom, int ATo) {
+  if (AFrom == ATo) return;
+  CheckIndex(AFrom);
+  if (ATo < 0 || ATo > GetCount()) throw std::out_of_range("List index out of bounds (" + std::to_string(ATo) + ")");
+  for (const auto& position : FIndices) {
+    const int32_t j = position->GetValue();
+    if (j < 0) continue;
+    if (j == AFrom) {
+      position->SetValue(AFrom < ATo ? ATo - 1 : ATo);
+    } else {
+      const int32_t shifted = j >= ATo ? j + 1 : j;
+      position->SetValue(AFrom < shifted ? shifted - 1 : shifted);
+    }
+  }
+  Rebuild();
+}
+
+void TUndoList::SwapItems(int AIndex1, int AIndex2) {
+  CheckIndex(AIndex1);
+  CheckIndex(AIndex2);
+  if (AIndex1 == AIndex2) return;
+  TUndoInteger* p1 = PositionOf(AIndex1);
+  TUndoInteger* p2 = PositionOf(AIndex2);
+  if (p1) p1->SetValue(AIndex2);
+  if (p2) p2->SetValue(AIndex1);
+  std::swap(FApparent[static_cast<size_t>(AIndex1)], FApparent[static_cast<size_t>(AIndex2)]);
+  std::swap(FApparentPositions[static_cast<size_t>(AIndex1)], FApparentPositions[static_cast<size_t>(AIndex2)]);
+}
+
+void TUndoList::Sort(const TCompare& ACompare) {
+  const int count = GetCount();
+  for (int i = 0; i < count; ++i)
+    if (TUndoObject* item = FApparent[static_cast<size_t>(i)])
+      item->SetIndexID(static_cast<uint8_t>(i < 255 ? i : 255));
+  if (count <= 1) return;
+
+  // Ties fall back to the positions from before the sort; beyond 254 all share 255, and such ties compare as
+  // "A first" both ways, which is not an order: the scans below are bounded so that it cannot run off the list.
+  const auto compare = [&ACompare](const TUndoObject* A, const TUndoObject* B) {
+    if (A == B) return 0;
+    const int c = ACompare(A, B);
+    if (c != 0) return c;
+    return A->GetIndexID() > B->GetIndexID() ? 1 : -1;
+  };
+  const auto at = [this](int AIndex) { return FApparent[static_cast<size_t>(AIndex)]; };
+  const std::function<void(int, int)> quickSort = [&](int L, int R) {
+    int I;
+    do {
+      I = L;
+      int J = R;
+      const TUndoObject* pivot = at((L + R) / 2);
+      do {
+        while (I < R && compare(at(I), pivot) < 0) ++I;
+        while (J > L && compare(at(J), pivot) > 0) --J;
+        if (I <= J) {
+          SwapItems(I, J);
+          ++I;
+          --J;
+        }
+      } while (I <= J);
+      if (L < J) quickSort(L, J);
+      L = I;
+    } while (I < R);
+  };
+  quickSort(0, count - 1);
+}
+
+void TUndoList::Rebuild() {
+  FApparent.clear();
+  FApparentPositions.clear();
+  for (size_t k = 0; k < FData.size(); ++k) {
+    const int32_t p = FIndices[k]->GetValue();
+    if (p < 0) continue;
+    const auto at = static_cast<size_t>(p);
+    if (FApparent.size() <= at) {
+      FApparent.resize(at + 1, nullptr);
+      FApparentPositions.resize(at + 1, nullptr);
+    }
+    FApparent[at] = FData[k].get();
+    FApparentPositions[at] = FIndices[k].get();
+  }
+}
+
+void TUndoList::DropDeadItems() {
+  size_t kept = 0;
+  for (size_t k = 0; k < FData.size(); ++k) {
+    if (!FIndices[k]->AnyPositive()) continue;
+    if (kept != k) {
+      FData[kept] = std::move(FData[k]);
+      FIndices[kept] = std::move(FIndices[k]);
+    }
+    ++kept;
+  }
+  // The visible list is emptied before the dead go, so it never points at a freed item; the caller rebuilds it.
+  FApparent.clear();
+  FApparentPositions.clear();
+  FData.resize(kept);
+  FIndices.resize(kept);
+}
+
+int TUndoList::NonNilCount() const {
+  int n = 0;
+  for (const TUndoObject* item : FApparent)
+    if (item) ++n;
+  return n;
+}
+
+void TUndoList::CheckStoredCount(int64_t ACount, const TMemoryStream& AStream) {
+  // Every stored item takes at least one byte; a count beyond the bytes left is damage, caught before thousands of
+  // items are built from nothing.
+  if (ACount < 0 || static_cast<uint64_t>(ACount) > AStream.Remaining())
+    throw TReadError("A stored list holds more items than the data that holds it.");
+}
+
+int TUndoList::GetChildCount() const { throw std::logic_error("List GetChildCount"); }
+
+TUndoObject* TUndoList::GetChild(int /*AIndex*/) const { throw std::logic_error("List GetChild"); }
+
+int TUndoList::GetSize() const {
+  int size = SizeOfInt(NonNilCount());
+  for (const TUndoObject* item : FApparent)
+    if (item) size += item->GetSize();
+  return size;
+}
+
+void TUndoList::ReadStream(TMemoryStream& AStream) {
+  Clear();
+  const int32_t count = AStream.ReadInt32();
+  CheckStoredCount(count, AStream);
+  for (int32_t k = 0; k < count; ++k) AddItem()->ReadStream(AStream);
+}
+
+void TUndoList::WriteStream(TMemoryStream& AStream) const {
+  AStream.WriteInt32(NonNilCount());
+  for (const TUndoObject* item : FApparent)
+    if (item) item->WriteStream(AStream);
+}
+
+void TUndoList::ReadStream2(TMemoryStream& AStream) {
+  Clear();
+  const int count = ReadInt(AStream);
+  CheckStoredCount(count, AStream);
+  for (int k = 0; k < count; ++k) AddItem()->ReadStream2(AStream);
+}
+
+void TUndoList::WriteStream2(TMemoryStream& AStream) const {
+  WriteInt(AStream, NonNilCount());
+  for (const TUndoObject* item : FApparent)
+    if (item) item->WriteStream2(AStream);
+}
+
+void TUndoList::SaveSnapshot() {
+  if (FNoUndo) return;
+  for (size_t k = 0; k < FData.size(); ++k) {
+    FData[k]->SaveSnapshot();
+    FIndices[k]->SaveSnapshot();
+  }
+}
+
+void TUndoList::Purge(double ABefore) {
+  for (size_t k = 0; k < FData.size(); ++k) {
+    FData[k]->Purge(ABefore);
+    FIndices[k]->Purge(ABefore);
+  }
+  DropDeadItems();
+  Rebuild();
+}
+
+void TUndoList::Undo(double ABackTo) {
+  for (size_t k = 0; k < FData.size(); ++k) {
+    FData[k]->Undo(ABackTo);
+    FIndices[k]->Undo(ABackTo);
+  }
+  DropDeadItems();
+  Rebuild();
+}
+
+void TUndoList::RecoverMemory() {
+  for (const auto& item : FData) item->RecoverMemory();
+}
+
+char TUndoList::ReadJSON(TMemoryStream& AStream) {
+  Clear();
+  std::string content;
+  for (;;) {
+    const char delimiter = ReadJSONItem(AStream, content);
+    if (content == "null") return delimiter;
+    if (delimiter == ']') return '\0';
+    if (delimiter == '{' && AddItem()->ReadJSON(AStream) == '}') return '\0';
+  }
+}
+
+void TUndoList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                          const std::string& AComma, const std::string& ACode) const {
+  const std::string name = ATag.empty() ? std::string() : "\"" + ATag + "\":";
+  if (NonNilCount() == 0) {
+    AStream.WriteString(AIndent + name + (name.empty() ? "" : " ") + "[]" + AComma + kCRLF);
+    return;
+  }
+  if (!name.empty()) AStream.WriteString(AIndent + name + kCRLF);
+  AStream.WriteString(AIndent + "[" + kCRLF);
+  int last = -1;
+  for (int i = 0; i < GetCount(); ++i)
+    if (FApparent[static_cast<size_t>(i)]) last = i;
+  const std::string inner = AIndent + "  ";
+  for (int i = 0; i < GetCount(); ++i)
+    if (const TUndoObject* item = FApparent[static_cast<size_t>(i)])
+      item->WriteJSON(AStream, "", inner, i == last ? "" : ",", ACode);
+  AStream.WriteString(AIndent + "]" + AComma + kCRLF);
+}
+
+void TUndoList::WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                         const std::string& AHeader) const {
+  if (!AHeader.empty()) AStream.WriteString(AHeader + kCRLF);
+  if (NonNilCount() == 0) return;
+  AStream.WriteString(AIndent + "<" + ATag + ">" + kCRLF);
+  const std::string inner = AIndent + "  ";
+  for (const TUndoObject* item : FApparent)
+    if (item) item->WriteXML(AStream, item->GetClass().ElementName(), inner, "");
+  AStream.WriteString(AIndent + "</" + ATag + ">" + kCRLF);
+}

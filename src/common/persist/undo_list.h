@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_object.h"
+
+// The owning list of the model: items of one item class, created through that class's virtual constructor, with the
+// list as their parent. Every item carries a position object (a TUndoInteger, parent the list) holding its place in
+// the visible list or -1, so additions, deletions, moves and sorts undo like any value.
+//
+// Deleting or clearing only hides items (position -1) so that undo can bring them back. An item dies when undo or
+// purge finds that neither its position nor any recorded position is 0 or more, on CloseItem, on ClearWithoutUndo
+// and when the list is destroyed. With NoUndo set, deleting and clearing free at once and snapshots pass the list by.
+//
+// A list is never walked as an object with children: GetChildCount and GetChild raise std::logic_error ("List
+// GetChildCount", "List GetChild"); it answers every walk and stored form itself. Positions outside 0..Count-1 raise
+// std::out_of_range. Readers raise TReadError.
+class TUndoList : public TUndoObject {
+  UNDO_CLASS(TUndoList, TUndoObject)
+public:
+  // Returns a negative number when A comes before B, 0 when they are equal, positive after.
+  using TCompare = std::function<int(const TUndoObject* A, const TUndoObject* B)>;
+
+  TUndoList(TUndoObject* AParent, TUndoObjectClass AClass);
+  ~TUndoList() override;
+
+  TUndoObjectClass GetItemClass() const { return FClass; }
+  int GetCount() const { return static_cast<int>(FApparent.size()); }
+  bool GetAny() const { return !FApparent.empty(); }
+  TUndoObject* GetFirst() const { return FApparent.empty() ? nullptr : FApparent.front(); }
+  TUndoObject* GetLast() const { return FApparent.empty() ? nullptr : FApparent.back(); }
+  bool GetNoUndo() const { return FNoUndo; }
+  void SetNoUndo(bool AValue) { FNoUndo = AValue; }
+
+  // The item at visible position AIndex.
+  TUndoObject* GetItem(int AIndex) const;
+  // The first visible position holding AItem; -1 if none.
+  int IndexOf(const TUndoObject* AItem) const;
+  // True while AItem belongs to the list, shown or hidden (so it has not been freed).
+  bool Holds(const TUndoObject* AItem) const;
+
+  // Appends an object, which the list takes over and parents (undoable); returns it.
+  TUndoObject* Add(std::unique_ptr<TUndoObject> AItem);
+  // Creates an item of the item class and appends it.
+  virtual TUndoObject* AddItem();
+  // Inserts an object at visible position AIndex (0..Count), moving the later ones up (undoable); returns it.
+  TUndoObject* Insert(int AIndex, std::unique_ptr<TUndoObject> AItem);
+  virtual TUndoObject* InsertItem(int AIndex);
+  // Hides the item at AIndex (undoable); with NoUndo, CloseItem.
+  virtual void DeleteItem(int AIndex);
+  // Removes the item at AIndex and frees it; drops the recorded positions of all others (not undoable).
+  virtual void CloseItem(int AIndex);
+  // Hides every item (undoable); with NoUndo, ClearWithoutUndo.
+  virtual void Clear();
+  // Frees every item, shown and hidden, without a notice.
+  void ClearWithoutUndo();
+  // Moves the item at AFrom to just before the item that was at ATo (to the end when ATo is Count) (undoable).
+  void Reposition(int AFrom, int ATo);
+  // Exchanges the items at two positions (undoable).
+  void SwapItems(int AIndex1, int AIndex2);
+  // Sorts the visible list with swaps (undoable). Ties keep their order for the first 255 positions.
+  void Sort(const TCompare& ACompare);
+
+  int GetChildCount() const override;
+  TUndoObject* GetChild(int AIndex) const override;
+  int GetSize() const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  void SaveSnapshot() override;
+  void Purge(double ABefore) override;
+  void Undo(double ABackTo) override;
+  void RecoverMemory() override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+  void WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                const std::string& AHeader) const override;
+
+protected:
+  // The stored item count checked against the bytes left, before anything is created.
+  static void CheckStoredCount(int64_t ACount, const TMemoryStream& AStream);
+  // The visible items that are not nil, in position order.
+  int NonNilCount() const;
+
+private:
+  TUndoObject* Append(std::unique_ptr<TUndoObject> AItem, int APosition);
+  TUndoInteger* PositionOf(int AIndex) const;
+  void CheckIndex(int AIndex) const;
+  void Rebuild();
+  void DropDeadItems();
+
+  TUndoObjectClass FClass;
+  std::vector<std::unique_ptr<TUndoObject>> FData;  // every item, shown or hidden, in order of arrival
+  std::vector<std::unique_ptr<TUndoInteger>> FIndices;  // parallel to FData: each item's position object
+  // The visible list and, parallel to it, the items' position objects; empty entries (nil) only in an
+  // inconsistent list. Sorting patches both in place instead of rebuilding them after every swap.
+  std::vector<TUndoObject*> FApparent;
+  std::vector<TUndoInteger*> FApparentPositions;
+  bool FNoUndo = false;
+};
