@@ -1,0 +1,95 @@
+#include "model/periods/period.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/day_number.h"
+
+namespace {
+
+// 1 January of year 1 and 31 December 9999 as day numbers.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
+}  // namespace
+
+int32_t PeriodDay(double ADate) {
+  const double whole = std::trunc(ADate);
+  if (!(whole >= kFirstDay && whole <= kLastDay)) throw std::out_of_range("A period date lies outside the years 1 to 9999.");
+  return static_cast<int32_t>(whole);
+}
+
+TPeriod::TPeriod(TPeriodList* AParent) : FParent(AParent) {}
+
+void TPeriod::SetStartDate(double AValue) {
+  FStartDate = PeriodDay(AValue);
+  FDays = FEndDate - FStartDate + 1;
+}
+
+void TPeriod::SetEndDate(double AValue) {
+  FEndDate = PeriodDay(AValue);
+  const int days = FEndDate - FStartDate + 1;
+  if (days != FDays) SetDays(days);
+}
+
+void TPeriod::SetDays(int ADays) { FDays = ADays; }
+
+int TPeriod::GetStartDay() const {
+  int y, m, d;
+  DecodeDate(FStartDate, y, m, d);
+  return d;
+}
+
+int TPeriod::GetEndDay() const {
+  int y, m, d;
+  DecodeDate(FEndDate, y, m, d);
+  return d;
+}
+
+int TPeriod::GetMonth() const {
+  int y, m, d;
+  DecodeDate(FStartDate, y, m, d);
+  return m;
+}
+
+int TPeriod::GetYear() const {
+  int y, m, d;
+  DecodeDate(FStartDate, y, m, d);
+  return y;
+}
+
+int TPeriod::GetMonthCode() const {
+  int y, m, d;
+  DecodeDate(FStartDate, y, m, d);
+  return y * 100 + m;
+}
+
+int TPeriod::GetSubCode() const {
+  const int day = GetStartDay();
+  return day <= 10 ? 1 : day <= 20 ? 2 : 3;
+}
+
+int TPeriod::GetHalfMonth() const { return GetStartDay() < 16 ? GetMonth() * 2 - 1 : GetMonth() * 2; }
+
+int TPeriod::GetHalfMonthDay() const {
+  const int day = GetStartDay();
+  return day > 15 ? day - 15 : day;
+}
+
+int TPeriod::GetDayNumber() const { return DayOfYear(FStartDate); }
+
+double TPeriod::GetMidDate() const {
+  return std::trunc((static_cast<double>(FStartDate) + static_cast<double>(FEndDate)) / 2);
+}
+
+int TPeriod::GetStartDayOfYear(bool AUK) const {
+  const int day = DayOfYear(FStartDate);
+  if (!AUK) return day;
+  return day < 184 ? day + 182 : day - 183;
+}
+
+void TPeriod::WriteJSONDay(TMemoryStream& /*AStream*/, const std::string& /*ATag*/, const std::string& /*AIndent*/,
+                           const std::string& /*AComma*/, const std::string& /*ACode*/, int /*ADay*/) const {}
+
+void TPeriod::WriteJSON(TMemoryStream& /*AStream*/, const std::string& /*ATag*/, const std::string& /*AIndent*/,
+                        const std::string& /*AComma*/, const std::string& /*ACode*/) const {}

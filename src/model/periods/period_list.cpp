@@ -1,0 +1,254 @@
+#include "model/periods/period_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/number_format.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/undo_object.h"
+#include "model/core/calendar.h"
+#include "model/core/month.h"
+#include "model/core/month_list.h"
+#include "model/core/month_range.h"
+#include "model/periods/calendar_source.h"
+#include "model/periods/denom_source.h"
+#include "model/periods/farm_set_calendar.h"
+#include "model/periods/period.h"
+#include "model/periods/period_sets.h"
+
+TPeriodList::TPeriodList(TUndoObject* AParent, TPeriodSetClass ASetClass)
+    : FParent(AParent),
+      FAll(ASetClass(this)),
+      FMonthsByCode(std::make_unique<TPeriodSets>(this, ASetClass)),
+      FDisplay(ASetClass(this)) {}
+
+TPeriodList::~TPeriodList() {
+  FMonthsByCode.reset();
+  FDisplay.reset();
+  FAll.reset();
+  FList.clear();
+}
+
+int TPeriodList::Add(std::unique_ptr<TPeriod> APeriod) {
+  if (!APeriod || APeriod->GetParent() != this)
+    throw std::logic_error("A period must be made for the list it is added to.");
+  FList.push_back(std::move(APeriod));
+  return GetCount() - 1;
+}
+
+void TPeriodList::AddAfter(const TPeriod* AAfter, std::unique_ptr<TPeriod> APeriod) {
+  const int index = IndexOf(AAfter);
+  if (index < 0) return;
+  if (!APeriod || APeriod->GetParent() != this)
+    throw std::logic_error("A period must be made for the list it is added to.");
+  FList.insert(FList.begin() + index + 1, std::move(APeriod));
+}
+
+TPeriod* TPeriodList::GetItem(int AIndex) const {
+  if (AIndex < 0 || AIndex >= GetCount()) throw std::out_of_range("Period list index out of range.");
+  return FList[static_cast<size_t>(AIndex)].get();
+}
+
+int TPeriodList::IndexOf(const TPeriod* APeriod) const {
+  for (size_t i = 0; i < FList.size(); ++i)
+    if (FList[i].get() == APeriod) return static_cast<int>(i);
+  return -1;
+}
+
+void TPeriodList::Clear() {
+  // The sets would otherwise point at freed periods until the next RefreshSets.
+  FAll->Clear();
+  FDisplay->Clear();
+  FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
+  FList.clear();
+}
+
+void TPeriodList::DropFromSets(const TPeriod* APeriod) {
+  FAll->Remove(APeriod);
+  FDisplay->Remove(APeriod);
+  FMonthsByCode->ForEach([APeriod](TPeriodSet& ASet) { ASet.Remove(APeriod); });
+}
+
+void TPeriodList::RunIfNeeded() {
+  if (FIntact || FRunning) return;
+  FRunning = true;
+  try {
+    if (FOnFill) FOnFill(*this);
+  } catch (...) {
+    FRunning = false;
+    FIntact = false;
+    throw;
+  }
+  FIntact = true;
+  FRunning = false;
+}
+
+void TPeriodList::ForceRun(bool AAlways) {
+  if (AAlways) Touch();
+  RunIfNeeded();
+}
+
+void TPeriodList::Touch() {
+  // A change made by the fill itself must not make the list it is filling stale.
+  if (!FRunning) FIntact = false;
+}
+
+TCalendar* TPeriodList::FarmCal() const {
+  for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
+    if (const auto* source = dynamic_cast<const TCalendarSource*>(owner))
+      if (TCalendar* cal = source->GetCal()) return cal;
+  return nullptr;
+}
+
+TCalendar& TPeriodList::FindCal() const {
+  if (TCalendar* cal = FarmCal()) return *cal;
+  if (TCalendar* cal = GetFarmSetCal()) return *cal;
+  throw std::logic_error("A period list needs a calendar: its owner has no farm and the farm set has no calendar.");
+}
+
+void TPeriodList::RefreshSets() {
+  const TCalendar& cal = FindCal();
+  const TMonthRange& run = cal.GetRun();
+  const TMonthRange& display = cal.GetDisplay();
+  FAll->Clear();
+  FMonthsByCode->Clear();
+  const int start = run.GetStart1Code();
+  FMonthsByCode->SetOrigin(start / 100, start % 100);
+  FDisplay->Clear();
+  for (const auto& period : FList) {
+    FAll->AddPointer(period.get());
+    const int code = period->GetMonthCode();
+    if (run.GetMonthCodeInRange(code)) {
+      if (TPeriodSet* month = FMonthsByCode->GetItem(code, 0)) month->AddPointer(period.get());
+      if (TPeriodSet* part = FMonthsByCode->GetItem(code, period->GetSubCode())) part->AddPointer(period.get());
+    }
+    if (display.GetMonthCodeInRange(code)) FDisplay->AddPointer(period.get());
+  }
+  FAll->UpdateDays();
+  FDisplay->UpdateDays();
+  FMonthsByCode->UpdateDays();
+}
+
+void TPeriodList::UpdatePeriodLengths() {
+  if (FList.empty()) return;
+  const TCalendar* cal = FarmCal();
+  if (!cal) throw std::logic_error("Period lengths need the calendar of the owner's farm.");
+  const TMonthRange& run = cal->GetRun();
+  // Every period must start in a run month; check them all before changing any.
+  std::vector<double> monthEnds;
+  monthEnds.reserve(FList.size());
+  for (const auto& period : FList) {
+    const TMonth* month = run.GetMonthByCode(period->GetMonthCode());
+    if (!month) throw std::logic_error("A period starts outside the run range, so its month has no end.");
+    monthEnds.push_back(month->GetEndDate());
+  }
+  for (size_t i = 0; i + 1 < FList.size(); ++i) {
+    TPeriod& period = *FList[i];
+    const TPeriod& next = *FList[i + 1];
+    // Months of the year are compared, not years: a long-term plan repeats its year.
+    if (period.GetMonth() == next.GetMonth())
+      period.SetEndDate(next.GetStartDateInt() - 1);
+    else
+      period.SetEndDate(monthEnds[i]);
+  }
+  FList.back()->SetEndDate(monthEnds.back());
+}
+
+void TPeriodList::SortByDate() {
+  std::stable_sort(FList.begin(), FList.end(), [](const auto& A, const auto& B) {
+    return A->GetStartDateInt() < B->GetStartDateInt();
+  });
+}
+
+void TPeriodList::RemoveEmpties() {
+  for (auto it = FList.begin(); it != FList.end();) {
+    if ((*it)->GetDays() == 0) {
+      DropFromSets(it->get());
+      it = FList.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+TPeriod* TPeriodList::GetByDate(double ADate) const {
+  if (FList.empty()) return nullptr;
+  const double whole = std::trunc(ADate);
+  const int first = FList.front()->GetStartDateInt();
+  const int last = FList.back()->GetEndDateInt();
+  if (!(whole >= first && whole <= last)) return nullptr;
+  const int day = static_cast<int>(whole);
+  // A proportional first guess: lists of equal periods land on the right one at once.
+  const int64_t product = static_cast<int64_t>(GetCount()) * (static_cast<int64_t>(day) - first);
+  const int64_t span = static_cast<int64_t>(last) - first + 1;
+  const int guess = std::clamp(RoundToInt32(static_cast<double>(product) / static_cast<double>(span)), 0,
+                               GetCount() - 1);
+  auto holds = [day](const TPeriod& APeriod) {
+    return APeriod.GetStartDateInt() <= day && day <= APeriod.GetEndDateInt();
+  };
+  if (day <= FList[static_cast<size_t>(guess)]->GetEndDateInt()) {
+    for (int i = guess; i >= 0; --i)
+      if (holds(*FList[static_cast<size_t>(i)])) return FList[static_cast<size_t>(i)].get();
+  } else {
+    for (int i = guess + 1; i < GetCount(); ++i)
+      if (holds(*FList[static_cast<size_t>(i)])) return FList[static_cast<size_t>(i)].get();
+  }
+  return nullptr;
+}
+
+TPeriod* TPeriodList::GetByStartDate(double ADate) const {
+  for (const auto& period : FList)
+    if (period->GetStartDate() == ADate) return period.get();
+  return nullptr;
+}
+
+TPeriod* TPeriodList::GetByEndDate(double ADate) const {
+  for (const auto& period : FList)
+    if (period->GetEndDate() == ADate) return period.get();
+  return nullptr;
+}
+
+bool TPeriodList::GetDateInRange(double ADate) const {
+  if (FList.empty()) return false;
+  const double whole = std::trunc(ADate);
+  return whole >= FList.front()->GetStartDateInt() && whole <= FList.back()->GetEndDateInt();
+}
+
+float TPeriodList::GetDenom(char ACode, int ADate1, int ADate2) {
+  if (!FParent) throw std::logic_error("A period list without an owner answers no denominators.");
+  auto* source = dynamic_cast<TDenomSource*>(FParent);
+  if (!source) throw std::logic_error("The owner of a period list answers no denominators.");
+  return source->GetDenom(ACode, ADate1, ADate2, FUnitIndex);
+}
+
+void TPeriodList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                            const std::string& AComma, const std::string& ACode) const {
+  const TCalendar& cal = FindCal();
+  if (FList.empty()) {
+    AStream.WriteString(AIndent + "\"" + ATag + "\": null" + AComma + "\r\n");
+    return;
+  }
+  AStream.WriteString(AIndent + "\"" + ATag + "\":\r\n");
+  AStream.WriteString(AIndent + "[\r\n");
+  const std::string inner = AIndent + "  ";
+  if (ACode == "M") {
+    // Writing is a read of the list's months, which are brought up to date first.
+    const_cast<TPeriodList*>(this)->RefreshSets();
+    const TMonthList& months = cal.GetDisplay().GetMonths();
+    for (int i = 0; i < months.GetCount(); ++i) {
+      const std::string comma = i + 1 < months.GetCount() ? "," : "";
+      if (const TPeriodSet* set = FMonthsByCode->GetItem(months.GetMonth(i)->GetCode(), 0))
+        set->WriteJSON(AStream, "", inner, comma, ACode);
+    }
+  } else if (ACode == "D") {
+    for (size_t p = 0; p < FList.size(); ++p) {
+      const TPeriod& period = *FList[p];
+      for (int day = period.GetStartDateInt(); day <= period.GetEndDateInt(); ++day) {
+        const bool last = p + 1 == FList.size() && day == period.GetEndDateInt();
+        period.WriteJSONDay(AStream, "", inner, last ? "" : ",", ACode, day);
+      }
+    }
+  }
+  AStream.WriteString(AIndent + "]" + AComma + "\r\n");
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/persist/json_object.h"
+#include "model/periods/period_set.h"
+
+class TCalendar;
+class TMemoryStream;
+class TPeriod;
+class TPeriodList;
+class TPeriodSets;
+class TUndoObject;
+
+// The creation operation of a list class: a new empty list of the given owner.
+using TPeriodListClass = std::unique_ptr<TPeriodList> (*)(TUndoObject* AOwner);
+// The owner's fill handler; it receives the list to fill (its owner is the list's Parent, its unit its UnitIndex).
+using TPeriodFillEvent = std::function<void(TPeriodList& AList)>;
+
+// An owning, ordered partition of a span of time into periods, filled on demand by its owner's handler and then kept
+// until touched. States: stale (the start, and after Touch), filling (Running: Touch is ignored and RunIfNeeded returns
+// at once) and intact. A handler that raises leaves the list stale and not running; the exception reaches the reader.
+//
+// The handler must leave the list complete: clear it, add periods in date order without overlaps (both dates, or
+// start dates followed by UpdatePeriodLengths), fill their results and call RefreshSets last. Month sets are freed by
+// every RefreshSets: keep no pointers to them across a fill.
+//
+// The calendar (RefreshSets, UpdatePeriodLengths, WriteJSON) is that of the nearest TCalendarSource with one on the
+// owner chain, else (not for UpdatePeriodLengths) the farm set's; without one they raise std::logic_error.
+// Denominators come from the owner as a TDenomSource; any other owner, or none, raises std::logic_error.
+class TPeriodList : public TJSONObject {
+public:
+  explicit TPeriodList(TUndoObject* AParent, TPeriodSetClass ASetClass = TPeriodSet::ClassOf<TPeriodSet>());
+  ~TPeriodList() override;
+  TPeriodList(const TPeriodList&) = delete;
+  TPeriodList& operator=(const TPeriodList&) = delete;
+
+  template <class T>
+  static constexpr TPeriodListClass ClassOf() {
+    return [](TUndoObject* AOwner) -> std::unique_ptr<TPeriodList> { return std::make_unique<T>(AOwner); };
+  }
+
+  TUndoObject* GetParent() const { return FParent; }
+  const TPeriodFillEvent& GetOnFill() const { return FOnFill; }
+  void SetOnFill(TPeriodFillEvent AEvent) { FOnFill = std::move(AEvent); }
+  bool GetIntact() const { return FIntact; }
+  void SetIntact(bool AValue) { FIntact = AValue; }
+  bool GetRunning() const { return FRunning; }
+  int GetOffsetYears() const { return FOffsetYears; }
+  void SetOffsetYears(int AValue) { FOffsetYears = AValue; }
+  TUndoObject* GetFarm() const { return FFarm; }
+  void SetFarm(TUndoObject* AValue) { FFarm = AValue; }
+  int GetUnitIndex() const { return FUnitIndex; }
+  void SetUnitIndex(int AValue) { FUnitIndex = AValue; }
+
+  // The sets, without filling the list (typed lists fill first).
+  TPeriodSet& GetAll() const { return *FAll; }
+  TPeriodSet& GetDisplay() const { return *FDisplay; }
+  TPeriodSets& GetMonthsByCode() const { return *FMonthsByCode; }
+
+  // Appends a period made for this list (its Parent must be this list); returns its position.
+  int Add(std::unique_ptr<TPeriod> APeriod);
+  // Inserts directly after AAfter; nothing (the new period is freed) when AAfter is not in the list.
+  void AddAfter(const TPeriod* AAfter, std::unique_ptr<TPeriod> APeriod);
+  TPeriod* GetItem(int AIndex) const;  // std::out_of_range outside 0 to Count − 1
+  int GetCount() const { return static_cast<int>(FList.size()); }
+  int IndexOf(const TPeriod* APeriod) const;
+  // Frees every period; the sets are emptied (not rebuilt) until the next RefreshSets.
+  void Clear();
+
+  // Fill on demand.
+  virtual void RunIfNeeded();
+  void ForceRun(bool AAlways);
+  void Touch();
+
+  void RefreshSets();
+  void UpdatePeriodLengths();
+  void SortByDate();
+  // Frees the periods of exactly 0 days (and drops them from the sets).
+  void RemoveEmpties();
+
+  // The period holding the whole day of ADate, or null.
+  TPeriod* GetByDate(double ADate) const;
+  // The first period starting (ending) exactly on ADate; a time of day never matches.
+  TPeriod* GetByStartDate(double ADate) const;
+  TPeriod* GetByEndDate(double ADate) const;
+  bool GetDateInRange(double ADate) const;
+
+  float GetDenom(char ACode, int ADate1, int ADate2);
+
+  // "Tag": null for an empty list; otherwise an array of the display months' sets (code "M") or of the periods'
+  // days (code "D"), or an empty array for any other code.
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+
+  // The calendar of the owner's farm, else of the farm set; std::logic_error when there is none.
+  TCalendar& FindCal() const;
+
+protected:
+  TPeriodFillEvent FOnFill;
+  int FOffsetYears = 0;
+  TUndoObject* FFarm = nullptr;
+  int FUnitIndex = -1;
+  bool FIntact = false;
+  bool FRunning = false;
+  int FLastPeriod = -1;  // search cursor for the typed lists' matching
+
+private:
+  TCalendar* FarmCal() const;
+  void DropFromSets(const TPeriod* APeriod);
+
+  std::vector<std::unique_ptr<TPeriod>> FList;
+  TUndoObject* FParent;
+  std::unique_ptr<TPeriodSet> FAll;
+  std::unique_ptr<TPeriodSets> FMonthsByCode;
+  std::unique_ptr<TPeriodSet> FDisplay;
+};

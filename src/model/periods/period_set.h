@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TMemoryStream;
+class TPeriod;
+class TPeriodList;
+class TPeriodSet;
+
+// The creation operation of a set class: a new empty set of the given list.
+using TPeriodSetClass = std::unique_ptr<TPeriodSet> (*)(TPeriodList* AParentList);
+
+// A selection of periods of one list in the order they were added: all of them, the months of the display range, one
+// month or one ten-day part of a month (Code and Subcode; 0 and 0 for the whole-list sets). It never owns its
+// periods. StartDate, EndDate, MidDate, GetFirst and GetLast of an empty set raise std::out_of_range; readers test Any.
+class TPeriodSet {
+public:
+  explicit TPeriodSet(TPeriodList* AParentList);
+  virtual ~TPeriodSet();
+  TPeriodSet(const TPeriodSet&) = delete;
+  TPeriodSet& operator=(const TPeriodSet&) = delete;
+
+  template <class T>
+  static constexpr TPeriodSetClass ClassOf() {
+    return [](TPeriodList* AParentList) -> std::unique_ptr<TPeriodSet> { return std::make_unique<T>(AParentList); };
+  }
+
+  int GetCode() const { return FCode; }
+  void SetCode(int AValue) { FCode = AValue; }
+  int GetSubcode() const { return FSubCode; }
+  void SetSubcode(int AValue) { FSubCode = AValue; }
+  int GetDays() const { return FDays; }
+  TPeriodList* GetParentList() const { return FParentList; }
+  int GetCount() const { return static_cast<int>(FList.size()); }
+  bool GetAny() const { return !FList.empty(); }
+  bool GetNone() const { return FList.empty(); }
+
+  double GetStartDate() const;  // of the first period
+  double GetEndDate() const;  // of the last period
+  double GetMidDate() const;  // whole part of their mean
+  int GetStartDateInt() const;
+  int GetEndDateInt() const;
+  TPeriod* GetFirst() const;
+  TPeriod* GetLast() const;
+  TPeriod* GetItem(int AIndex) const;  // std::out_of_range outside 0 to Count − 1
+
+  void AddPointer(TPeriod* APeriod);
+  // Drops every pointer to APeriod (its list is about to free it).
+  void Remove(const TPeriod* APeriod);
+  // Empties the selection; Days is kept.
+  virtual void Clear();
+  // SetDays with the span from the first period's start to the last period's end; nothing for an empty set.
+  void UpdateDays();
+  // Stores the day count; typed sets pass it to their result node.
+  virtual void SetDays(int ADays);
+
+  // The month form of a JSON save: the set as one element of a month array. A set class without a month form writes
+  // nothing, and a list of such sets writes an empty array.
+  virtual void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                         const std::string& AComma, const std::string& ACode) const;
+
+private:
+  int FCode = 0;
+  int FSubCode = 0;
+  std::vector<TPeriod*> FList;
+  int FDays = 0;
+  TPeriodList* FParentList;
+};

@@ -1,0 +1,40 @@
+#include "model/periods/period_sets.h"
+
+#include <limits>
+
+#include "model/periods/period_list.h"
+
+TPeriodSets::TPeriodSets(TPeriodList* AParent, TPeriodSetClass AClass) : FClass(AClass), FParent(AParent) {}
+
+TPeriodSets::~TPeriodSets() { Clear(); }
+
+TPeriodSet* TPeriodSets::GetItem(int ACode, int ASubCode) {
+  const int64_t position = (static_cast<int64_t>(ACode / 100) - FStartYear) * 48 +
+                           (static_cast<int64_t>(ACode % 100) - FStartMonth) * 4 + ASubCode;
+  if (position < 0) return nullptr;
+  std::unique_ptr<TPeriodSet>& slot = FList[position];
+  if (!slot) {
+    slot = FClass(FParent);
+    slot->SetCode(ACode);
+    slot->SetSubcode(ASubCode);
+  }
+  return slot.get();
+}
+
+TPeriodSet* TPeriodSets::GetOffset(int ACode, int ASubCode, bool AIsOffset) {
+  int64_t code = ACode;
+  if (AIsOffset) code += static_cast<int64_t>(FParent->GetOffsetYears()) * 100;
+  if (code < std::numeric_limits<int>::min() || code > std::numeric_limits<int>::max()) return nullptr;
+  return GetItem(static_cast<int>(code), ASubCode);
+}
+
+void TPeriodSets::Clear() { FList.clear(); }
+
+void TPeriodSets::UpdateDays() {
+  for (auto& [position, set] : FList) set->UpdateDays();
+}
+
+void TPeriodSets::SetOrigin(int AYear, int AMonth) {
+  FStartYear = AYear;
+  FStartMonth = AMonth;
+}
