@@ -1,0 +1,79 @@
+#include "model/periods/cover_field.h"
+
+#include "model/periods/compound_field.h"
+#include "model/periods/source_range.h"
+
+TCoverField::TCoverField(TDataNodeParent AParent)
+    : TSimpleField(AParent), FStart(std::make_unique<TSimpleField>(this)), FFinish(std::make_unique<TSimpleField>(this)) {
+  FStart->SetPosition(ppStart);
+  FFinish->SetPosition(ppFinish);
+}
+
+TCoverField::~TCoverField() = default;
+
+void TCoverField::SetDays(float ADays) {
+  TSimpleField::SetDays(ADays);
+  FStart->SetDays(ADays);
+  FFinish->SetDays(ADays);
+}
+
+void TCoverField::AddFrom(const TDataNode& ASource) {
+  const auto& source = SameShape<TCoverField>(ASource);
+  double a, b;
+  if (SourceContainsReceiver(*this, source, a, b)) {
+    // Values: interpolate the source's start-to-finish change at the receiver's first and last day.
+    const double diff = static_cast<double>(source.FFinish->GetTotal()) - source.FStart->GetTotal();
+    FStart->SetTotal(static_cast<float>(FStart->GetTotal() + source.FStart->GetTotal() + a * diff));
+    FFinish->SetTotal(static_cast<float>(FFinish->GetTotal() + source.FFinish->GetTotal() - b * diff));
+  }
+  TSimpleField::AddFrom(ASource);
+}
+
+void TCoverField::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
+  const auto& source = SameShape<TCoverField>(ASource);
+  TSimpleField::AddAdjacent(ASource, AIsFirst, AIsLast);
+  if (AIsFirst) FStart->SetTotal(source.FStart->GetTotal());
+  if (AIsLast) FFinish->SetTotal(source.FFinish->GetTotal());
+}
+
+void TCoverField::Clear() {
+  TSimpleField::Clear();
+  FStart->Clear();
+  FFinish->Clear();
+}
+
+void TCoverField::CopyFrom(const TDataNode& ASource) {
+  const auto& source = SameShape<TCoverField>(ASource);
+  TSimpleField::CopyFrom(ASource);
+  FStart->CopyFrom(*source.FStart);
+  FFinish->CopyFrom(*source.FFinish);
+}
+
+void TCoverField::KeepFirst(float ADays) {
+  const double days = DaysForSplit();
+  const double start = FStart->GetTotal();
+  const double finish = FFinish->GetTotal();
+  TSimpleField::KeepFirst(ADays);
+  FFinish->SetTotal(static_cast<float>(start + ADays / days * (finish - start)));
+}
+
+void TCoverField::KeepLast(float ADays) {
+  const double days = DaysForSplit();
+  const double start = FStart->GetTotal();
+  const double finish = FFinish->GetTotal();
+  TSimpleField::KeepLast(ADays);
+  FStart->SetTotal(static_cast<float>(finish - ADays / days * (finish - start)));
+}
+
+void TCoverField::ScaleBy(float AFactor) { TSimpleField::ScaleBy(AFactor); }
+
+bool TCoverField::StringByName(std::string_view APath, std::string& AOutput) const {
+  return StartFinishStringByName(*this, *FStart, *FFinish, APath, AOutput);
+}
+
+void TCoverField::ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
+                                 bool AHelp) const {
+  TSimpleField::ListAllColumns(AFile, APrefix, AFilter, AHelp);
+  FStart->ListAllColumns(AFile, APrefix + ".Start", AFilter, AHelp);
+  FFinish->ListAllColumns(AFile, APrefix + ".Finish", AFilter, AHelp);
+}

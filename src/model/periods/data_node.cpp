@@ -1,0 +1,226 @@
+#include "model/periods/data_node.h"
+
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+
+#include "common/number_format.h"
+#include "model/periods/period.h"
+#include "model/periods/period_list.h"
+#include "model/periods/period_set.h"
+
+namespace node_text {
+
+std::string Lower(std::string_view AText) {
+  std::string out(AText);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Upper(std::string_view AText) {
+  std::string out(AText);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Trim(std::string_view AText) {
+  size_t first = 0, last = AText.size();
+  while (first < last && static_cast<unsigned char>(AText[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(AText[last - 1]) <= ' ') --last;
+  return std::string(AText.substr(first, last - first));
+}
+
+bool SameText(std::string_view A, std::string_view B) { return A.size() == B.size() && Lower(A) == Lower(B); }
+
+}  // namespace node_text
+
+namespace {
+
+int WholeDay(double ADate) { return static_cast<int>(std::trunc(ADate)); }
+
+}  // namespace
+
+TDataNode::TDataNode(TDataNodeParent AParent) : FParent(AParent) {}
+
+TDataNode::~TDataNode() = default;
+
+void TDataNode::ShapeMismatch() { throw std::logic_error("Result nodes of different shapes cannot be combined."); }
+
+std::string TDataNode::GetChildName(int /*AIndex*/) const { return std::string(); }
+
+TDataNode* TDataNode::GetChild(int /*AIndex*/) const { return nullptr; }
+
+TDataNode* TDataNode::GetChildByName(std::string_view AName) const {
+  const std::string name = node_text::Trim(AName);
+  TDataNode* found = nullptr;
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (node_text::SameText(GetChildName(i), name)) found = GetChild(i);
+  return found;
+}
+
+float TDataNode::GetDays() const {
+  if (FDays >= 0) return FDays;
+  float days;
+  if (FParent.Period)
+    days = static_cast<float>(FParent.Period->GetDays());
+  else if (FParent.Set)
+    days = static_cast<float>(FParent.Set->GetDays());
+  else if (FParent.Node)
+    days = FParent.Node->GetDays();
+  else
+    return 0;
+  FDays = days;
+  return days;
+}
+
+void TDataNode::SetDays(float ADays) {
+  FDays = ADays;
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (TDataNode* child = GetChild(i)) child->SetDays(ADays);
+}
+
+double TDataNode::GetStartDate() const {
+  if (FParent.Period) return FParent.Period->GetStartDate();
+  if (FParent.Set) return FParent.Set->GetStartDate();
+  if (FParent.Node) return FParent.Node->GetStartDate();
+  return 0;
+}
+
+double TDataNode::GetEndDate() const {
+  if (FParent.Period) return FParent.Period->GetEndDate();
+  if (FParent.Set) return FParent.Set->GetEndDate();
+  if (FParent.Node) return FParent.Node->GetEndDate();
+  return 0;
+}
+
+bool TDataNode::GetIsSinglePeriod() const {
+  if (FParent.Node) return FParent.Node->GetIsSinglePeriod();
+  return FParent.Period != nullptr;
+}
+
+float TDataNode::GetTotalArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetTotalArea(APos) : 0; }
+float TDataNode::GetFarmArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetFarmArea(APos) : 0; }
+float TDataNode::GetGrazeArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetGrazeArea(APos) : 0; }
+float TDataNode::GetHeadCount(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetHeadCount(APos) : 0; }
+float TDataNode::GetMilkerCount(TPeriodPos APos) const {
+  return FParent.Node ? FParent.Node->GetMilkerCount(APos) : 0;
+}
+float TDataNode::GetKelbrimCount(TPeriodPos APos) const {
+  return FParent.Node ? FParent.Node->GetKelbrimCount(APos) : 0;
+}
+float TDataNode::GetCurrentMilkerCount(TPeriodPos APos) const {
+  return FParent.Node ? FParent.Node->GetCurrentMilkerCount(APos) : 0;
+}
+
+float TDataNode::GetDenom(char ACode) const {
+  if (ACode == 'T') return 1;
+  if (FParent.Period) {
+    TPeriodList* list = FParent.Period->GetParent();
+    if (!list) throw std::logic_error("A period without a list answers no denominators.");
+    return list->GetDenom(ACode, WholeDay(GetStartDate()), WholeDay(GetEndDate()));
+  }
+  if (FParent.Set) {
+    if (FParent.Set->GetCount() == 0) return 0;
+    TPeriodList* list = FParent.Set->GetParentList();
+    if (!list) throw std::logic_error("A period set without a list answers no denominators.");
+    return list->GetDenom(ACode, WholeDay(GetStartDate()), WholeDay(GetEndDate()));
+  }
+  if (FParent.Node) return FParent.Node->GetDenom(ACode);
+  return 0;
+}
+
+void TDataNode::AddFrom(const TDataNode& ASource) {
+  if (ASource.GetChildCount() != GetChildCount()) ShapeMismatch();
+  for (int i = 0; i < GetChildCount(); ++i) {
+    TDataNode* child = GetChild(i);
+    const TDataNode* other = ASource.GetChild(i);
+    if (child && other) child->AddFrom(*other);
+  }
+}
+
+void TDataNode::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
+  if (ASource.GetChildCount() != GetChildCount()) ShapeMismatch();
+  for (int i = 0; i < GetChildCount(); ++i) {
+    TDataNode* child = GetChild(i);
+    const TDataNode* other = ASource.GetChild(i);
+    if (child && other) child->AddAdjacent(*other, AIsFirst, AIsLast);
+  }
+}
+
+void TDataNode::CopyFrom(const TDataNode& ASource) {
+  if (ASource.GetChildCount() != GetChildCount()) ShapeMismatch();
+  for (int i = 0; i < GetChildCount(); ++i) {
+    TDataNode* child = GetChild(i);
+    const TDataNode* other = ASource.GetChild(i);
+    if (child && other) child->CopyFrom(*other);
+  }
+}
+
+void TDataNode::Clear() {
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (TDataNode* child = GetChild(i)) child->Clear();
+}
+
+void TDataNode::KeepFirst(float ADays) {
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (TDataNode* child = GetChild(i)) child->KeepFirst(ADays);
+}
+
+void TDataNode::KeepLast(float ADays) {
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (TDataNode* child = GetChild(i)) child->KeepLast(ADays);
+}
+
+void TDataNode::ScaleBy(float AFactor) {
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (TDataNode* child = GetChild(i)) child->ScaleBy(AFactor);
+}
+
+bool TDataNode::StringByName(std::string_view APath, std::string& AOutput) const {
+  std::string first, rest;
+  SplitString(APath, first, rest);
+  const TDataNode* child = GetChildByName(first);
+  if (!child) {
+    AOutput = first + " not found";
+    return false;
+  }
+  return child->StringByName(rest, AOutput);
+}
+
+void TDataNode::ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
+                               bool AHelp) const {
+  for (int i = 0; i < GetChildCount(); ++i) {
+    const TDataNode* child = GetChild(i);
+    if (!child) continue;
+    const std::string name = GetChildName(i);
+    child->ListAllColumns(AFile, APrefix.empty() ? name : APrefix + "." + name, AFilter, AHelp);
+  }
+}
+
+void TDataNode::SplitString(std::string_view APath, std::string& AFirst, std::string& ARest) {
+  const size_t dot = APath.find('.');
+  if (dot == std::string_view::npos) {
+    AFirst = std::string(APath);
+    ARest.clear();
+    return;
+  }
+  AFirst = std::string(APath.substr(0, dot));
+  ARest = std::string(APath.substr(dot + 1, 999));
+}
+
+void TDataNode::WriteOnMatch(std::ostream& AFile, const std::string& ALine, const std::string& AFilter) {
+  if (AFilter.empty() || node_text::Lower(ALine).find(node_text::Lower(AFilter)) != std::string::npos)
+    AFile << ALine << '\n';
+}
+
+std::string TDataNode::FormatValue(float AValue) {
+  if (AValue == 0) return "0";
+  const double magnitude = std::fabs(static_cast<double>(AValue));
+  const char* pattern = magnitude < 0.1  ? "0.0000"
+                        : magnitude < 1  ? "0.000"
+                        : magnitude < 10 ? "0.00"
+                        : magnitude < 100 ? "0.0"
+                                          : "0";
+  return FormatPattern(AValue, pattern);
+}

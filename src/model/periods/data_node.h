@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "model/periods/period_pos.h"
+
+class TDataNode;
+class TPeriod;
+class TPeriodSet;
+
+// The parent of a result node: a period, a period set or another node (at most one is set; none for a free node).
+struct TDataNodeParent {
+  TDataNodeParent() = default;
+  TDataNodeParent(std::nullptr_t) {}
+  TDataNodeParent(TPeriod* APeriod) : Period(APeriod) {}
+  TDataNodeParent(TPeriodSet* ASet) : Set(ASet) {}
+  TDataNodeParent(TDataNode* ANode) : Node(ANode) {}
+
+  TPeriod* Period = nullptr;
+  TPeriodSet* Set = nullptr;
+  TDataNode* Node = nullptr;
+};
+
+// A node of the result tree of a period or period set. Values are stored as totals over the node's days; daily,
+// per-area and per-head figures are derived when read, with denominators that the owner of the period list answers
+// (only "T", the total itself, is answered here). Nodes of the same class in different periods have the same shape,
+// and the combination operations pair their children by position; pairing nodes of different shapes is a
+// programming error (std::logic_error).
+//
+// Stored and returned values are 32-bit floats; formulas are evaluated in double and rounded when stored or returned.
+// A node never owns its parent; subclasses own their children and sub-fields.
+class TDataNode {
+public:
+  explicit TDataNode(TDataNodeParent AParent);
+  virtual ~TDataNode();
+  TDataNode(const TDataNode&) = delete;
+  TDataNode& operator=(const TDataNode&) = delete;
+
+  const TDataNodeParent& GetParent() const { return FParent; }
+
+  // Children reached by position and by name (the base has none).
+  virtual int GetChildCount() const { return 0; }
+  virtual std::string GetChildName(int AIndex) const;
+  virtual TDataNode* GetChild(int AIndex) const;
+  // The child whose name equals AName once blanks are trimmed, ignoring case; the last such child when several do.
+  virtual TDataNode* GetChildByName(std::string_view AName) const;
+
+  // Day count: stored once known; until then (negative, as at creation) taken from the parent on first reading.
+  virtual float GetDays() const;
+  virtual void SetDays(float ADays);
+  virtual double GetStartDate() const;
+  virtual double GetEndDate() const;
+  // True for a node of a single period (not of a set); a child answers as its parent does.
+  virtual bool GetIsSinglePeriod() const;
+
+  // Areas (ha) and head counts at a position. The base asks its parent node; a root that does not answer gives 0.
+  virtual float GetTotalArea(TPeriodPos APos) const;
+  virtual float GetFarmArea(TPeriodPos APos) const;
+  virtual float GetGrazeArea(TPeriodPos APos) const;
+  virtual float GetHeadCount(TPeriodPos APos) const;
+  virtual float GetMilkerCount(TPeriodPos APos) const;
+  virtual float GetKelbrimCount(TPeriodPos APos) const;
+  virtual float GetCurrentMilkerCount(TPeriodPos APos) const;
+
+  // The denominator of a letter over the node's whole days: "T" 1; a period's node asks the period's list, a set's
+  // node the set's list (0 for an empty set); any other node its parent. Raises what the list raises.
+  virtual float GetDenom(char ACode) const;
+
+  // Combination. AddFrom: add this node's pro-rata share of a source node of another period. AddAdjacent: add the
+  // node of one of several consecutive periods into the node of a set spanning them. KeepFirst/KeepLast: shrink to
+  // the first/last ADays of the node's days (which must be positive). The base passes each to its children.
+  virtual void AddFrom(const TDataNode& ASource);
+  virtual void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast);
+  virtual void Clear();
+  virtual void CopyFrom(const TDataNode& ASource);
+  virtual void KeepFirst(float ADays);
+  virtual void KeepLast(float ADays);
+  virtual void ScaleBy(float AFactor);
+
+  // Reads a dotted path of child names ending in a value word; AOutput gets the formatted value, or the part that
+  // was not understood followed by " not found" (and false).
+  virtual bool StringByName(std::string_view APath, std::string& AOutput) const;
+  // Writes every readable path below the node, one per line, that contains AFilter (ignoring case; all when empty).
+  // With AHelp, leaves write one summary line each instead.
+  virtual void ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
+                              bool AHelp) const;
+
+  // Splits a path at its first "."; without one, the whole text is the first part. The rest keeps at most 999
+  // characters.
+  static void SplitString(std::string_view APath, std::string& AFirst, std::string& ARest);
+  static void WriteOnMatch(std::ostream& AFile, const std::string& ALine, const std::string& AFilter);
+  // The display text of a result: "0" for 0, else 4, 3, 2, 1 or 0 decimals for magnitudes below 0.1, 1, 10, 100 and
+  // above; halves round away from zero.
+  static std::string FormatValue(float AValue);
+
+protected:
+  // The source as the receiver's class; a programming error when it is not one.
+  template <class T>
+  static const T& SameShape(const TDataNode& ASource) {
+    const T* source = dynamic_cast<const T*>(&ASource);
+    if (!source) ShapeMismatch();
+    return *source;
+  }
+  [[noreturn]] static void ShapeMismatch();
+
+private:
+  TDataNodeParent FParent;
+  mutable float FDays = -1;  // days; negative until known
+};
+
+// Text helpers of the path look-ups, shared by the node classes.
+namespace node_text {
+std::string Lower(std::string_view AText);
+std::string Upper(std::string_view AText);
+std::string Trim(std::string_view AText);
+bool SameText(std::string_view A, std::string_view B);
+}  // namespace node_text

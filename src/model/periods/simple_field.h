@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/periods/data_node.h"
+
+// A leaf holding one total over the node's days (Total); daily, per-area and per-head values are derived on reading,
+// and any division by 0 (days, area, count, denominator) gives 0. Position says where areas and counts are taken for
+// the values that ask for one.
+class TSimpleField : public TDataNode {
+public:
+  explicit TSimpleField(TDataNodeParent AParent);
+
+  float GetTotal() const { return FTotal; }
+  void SetTotal(float AValue) { FTotal = AValue; }
+  TPeriodPos GetPosition() const { return FPosition; }
+  void SetPosition(TPeriodPos AValue) { FPosition = AValue; }
+
+  bool GetAny() const { return FTotal > 0; }
+  float GetDaily() const;
+  float GetMean() const { return GetDaily(); }
+
+  // Total per denominator; per day and denominator; the daily form when ADaily.
+  float GetByCode(char ACode) const;
+  float GetDailyByCode(char ACode) const;
+  float GetByCode1(char ACode, bool ADaily) const;
+  float GetPer(float ADenom) const;
+  float GetDailyPer(float ADenom) const;
+
+  float GetDailyPerTotalHa() const { return GetDailyByCode('A'); }
+  float GetDailyPerFarmHa() const { return GetDailyByCode('F'); }
+  float GetDailyPerEffectiveHa() const { return GetDailyByCode('E'); }
+  float GetDailyPerGrazeHa() const { return GetDailyByCode('G'); }
+  float GetDailyPerHead() const { return GetDailyByCode('H'); }
+  float GetDailyPerMilker() const { return GetDailyByCode('M'); }
+  float GetDailyPerMaxMilker() const { return GetDailyByCode('X'); }
+  float GetDailyPerNetMilker() const { return GetDailyByCode('N'); }
+  float GetDailyPerCurrentMilker() const;
+  float GetDailyPerKelbrim() const;
+  float GetPerTotalHa() const { return GetByCode('A'); }
+  float GetPerFarmHa() const { return GetByCode('F'); }
+  float GetPerEffectiveHa() const { return GetByCode('E'); }
+  // Total per grazed area at Position (from the tree, not the owner's "G").
+  float GetPerGrazeHa() const;
+  float GetPerHead() const { return GetByCode('H'); }
+  float GetPerMilker() const { return GetByCode('M'); }
+  float GetPerMaxMilker() const { return GetByCode('X'); }
+  float GetPerNetMilker() const { return GetByCode('N'); }
+  float GetPerCurrentMilker() const;
+  float GetPerKelbrim() const;
+
+  void AddFrom(const TDataNode& ASource) override;
+  void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
+  void Clear() override;
+  void CopyFrom(const TDataNode& ASource) override;
+  void KeepFirst(float ADays) override;
+  void KeepLast(float ADays) override;
+  void ScaleBy(float AFactor) override;
+
+  // The whole path is a value word, compared without case: "", "total", "daily", "mean", "[daily]per..." (see the
+  // listing and the milker words).
+  bool StringByName(std::string_view APath, std::string& AOutput) const override;
+  void ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
+                      bool AHelp) const override;
+
+protected:
+  // Raises std::logic_error unless the node has a positive day count (a split needs one).
+  float DaysForSplit() const;
+
+private:
+  float FTotal = 0;
+  TPeriodPos FPosition = ppMean;
+};

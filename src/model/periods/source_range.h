@@ -1,0 +1,10 @@
+#pragma once
+
+class TDataNode;
+
+// The shared first steps of AddFrom for fields with start and finish values. When the source's dates (xs to xe) do
+// not overlap the receiver's (S to E), they are moved into the receiver's years (xs into the year of S, xe into that
+// of E, keeping month and day; 29 February becomes 28 February). When the source then contains the receiver, true
+// with the fractions A = (S − xs) / source days and B = (xe − E) / source days; else false (and for a source without
+// days).
+bool SourceContainsReceiver(const TDataNode& AReceiver, const TDataNode& ASource, double& A, double& B);

@@ -1,0 +1,161 @@
+#include "model/periods/data_node.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "common/day_number.h"
+#include "model/periods/compound_field.h"
+#include "model/periods/period.h"
+#include "model/periods/period_list.h"
+#include "model/periods/simple_field.h"
+#include "model/periods/simple_field1.h"
+#include "model/periods/transaction_field.h"
+#include "support/fake_period_owner.h"
+#include "support/period_builder.h"
+#include "support/test_result_node.h"
+#include "support/test_tree.h"
+
+namespace {
+
+std::string Lines(const TDataNode& ANode, const std::string& APrefix, const std::string& AFilter, bool AHelp) {
+  std::ostringstream out;
+  ANode.ListAllColumns(out, APrefix, AFilter, AHelp);
+  return out.str();
+}
+
+}  // namespace
+
+TEST(DataNode, FormatValueChoosesDecimalsByMagnitude) {
+  const struct {
+    float value;
+    const char* want;
+  } kCases[] = {{0, "0"},          {0.05f, "0.0500"},   {0.5f, "0.500"},     {5, "5.00"},       {50, "50.0"},
+                {500, "500"},      {-0.5f, "-0.500"},   {-50, "-50.0"},      {12.25f, "12.3"},  {-12.25f, "-12.3"},
+                {250.5f, "251"},   {0.09999f, "0.1000"}, {99.96f, "100.0"},  {1234567, "1234567"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(TDataNode::FormatValue(c.value), c.want);
+  }
+}
+
+TEST(DataNode, SplitStringCutsAtTheFirstDot) {
+  std::string first, rest;
+  TDataNode::SplitString("Pasture.Eaten.ME", first, rest);
+  EXPECT_EQ(first, "Pasture");
+  EXPECT_EQ(rest, "Eaten.ME");
+  TDataNode::SplitString("total", first, rest);
+  EXPECT_EQ(first, "total");
+  EXPECT_EQ(rest, "");
+  TDataNode::SplitString("a." + std::string(1200, 'x'), first, rest);
+  EXPECT_EQ(rest.size(), 999u);
+}
+
+TEST(DataNode, PathsFindChildrenByTrimmedNameWithoutCase) {
+  TTestResultNode root;
+  root.Add<TSimpleField>("Growth").SetTotal(10);
+  root.Add<TSimpleField>("Intake").SetTotal(20);
+  root.Add<TSimpleField>("INTAKE").SetTotal(30);
+  std::string out;
+  EXPECT_TRUE(root.StringByName("growth.total", out));
+  EXPECT_EQ(out, "10.0");
+  // With several matches the last one counts.
+  EXPECT_TRUE(root.StringByName(" intake .Total", out));
+  EXPECT_EQ(out, "30.0");
+  EXPECT_FALSE(root.StringByName("Cover.Total", out));
+  EXPECT_EQ(out, "Cover not found");
+  // A path longer than the tree ends in a leaf that does not know the remaining text.
+  EXPECT_FALSE(root.StringByName("Growth.Total.Daily", out));
+  EXPECT_EQ(out, "Total.Daily not found");
+}
+
+TEST(DataNode, ListingPrefixesChildNamesAndFilters) {
+  TTestResultNode root;
+  root.Add<TSimpleField>("Growth");
+  root.Add<TTransactionField>("Sold");
+  EXPECT_EQ(Lines(root, "", "", true),
+            "Growth[.{Total|Daily|Mean|[Daily]Per{Head|{Total|Farm|Effective|Graze}Ha}}]\n"
+            "Sold.{Count|[Tot]{LiveWt|CarcWt|WoolWt}}\n");
+  EXPECT_EQ(Lines(root, "Farm", "sold.tot", false), "Farm.Sold.TotLiveWt\nFarm.Sold.TotCarcWt\nFarm.Sold.TotWoolWt\n");
+}
+
+TEST(DataNode, DenominatorOfAPeriodNodeAsksTheOwnerOverItsWholeDays) {
+  TFakePeriodOwner owner;
+  owner.Denoms['H'] = 50;
+  TPeriodList list(&owner);
+  list.SetUnitIndex(3);
+  TPeriod& period = AddTestPeriod(list, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 10));
+  TSimpleField field(&period);
+  field.SetTotal(1000);
+  EXPECT_EQ(field.GetDenom('T'), 1);
+  EXPECT_TRUE(owner.Calls.empty());
+  EXPECT_FLOAT_EQ(field.GetPerHead(), 20);
+  EXPECT_FLOAT_EQ(field.GetDailyPerHead(), 2);
+  const int first = static_cast<int>(EncodeDate(2024, 1, 1));
+  ASSERT_EQ(owner.Calls.size(), 2u);
+  EXPECT_EQ(owner.Calls[0], (TFakePeriodOwner::TCall{'H', first, first + 9, 3}));
+  // A letter the owner does not answer gives 0, and so does every value divided by it.
+  EXPECT_EQ(field.GetPerMilker(), 0);
+  EXPECT_EQ(field.GetDailyPerTotalHa(), 0);
+}
+
+TEST(DataNode, DenominatorOfASetNodeSpansTheSetAndIsZeroWhenEmpty) {
+  TFakePeriodOwner owner;
+  owner.Denoms['A'] = 4;
+  TPeriodList list(&owner);
+  TPeriodSet& set = list.GetAll();
+  TTestResultNode root(&set);
+  TSimpleField& field = root.Add<TSimpleField>("Value");
+  field.SetTotal(100);
+  EXPECT_EQ(field.GetDenom('A'), 0);
+  EXPECT_TRUE(owner.Calls.empty());
+  set.AddPointer(&AddTestPeriod(list, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31)));
+  set.AddPointer(&AddTestPeriod(list, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29)));
+  EXPECT_FLOAT_EQ(field.GetPerTotalHa(), 25);
+  const int first = static_cast<int>(EncodeDate(2024, 1, 1));
+  ASSERT_EQ(owner.Calls.size(), 1u);
+  EXPECT_EQ(owner.Calls[0], (TFakePeriodOwner::TCall{'A', first, first + 59, -1}));
+}
+
+TEST(DataNode, DenominatorsNeedAnOwnerThatAnswersThem) {
+  TTestObject plainOwner(nullptr);
+  for (TUndoObject* owner : {static_cast<TUndoObject*>(nullptr), static_cast<TUndoObject*>(&plainOwner)}) {
+    TPeriodList list(owner);
+    TPeriod& period = AddTestPeriod(list, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 10));
+    TSimpleField field(&period);
+    EXPECT_THROW(field.GetPerHead(), std::logic_error);
+    EXPECT_THROW(list.GetDenom('G', 1, 2), std::logic_error);
+  }
+}
+
+TEST(DataNode, DaysDatesAndSinglePeriodComeFromTheParent) {
+  TPeriodList list(nullptr);
+  TPeriod& period = AddTestPeriod(list, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  TTestResultNode root(&period);
+  TSimpleField& field = root.Add<TSimpleField>("Value");
+  EXPECT_EQ(field.GetDays(), 31);
+  EXPECT_EQ(field.GetStartDate(), EncodeDate(2024, 3, 1));
+  EXPECT_EQ(field.GetEndDate(), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(field.GetIsSinglePeriod());
+  // Once known, the day count is kept until SetDays.
+  period.SetEndDate(EncodeDate(2024, 3, 10));
+  EXPECT_EQ(field.GetDays(), 31);
+  root.SetDays(10);
+  EXPECT_EQ(field.GetDays(), 10);
+
+  TTestResultNode setRoot(&list.GetAll());
+  EXPECT_FALSE(setRoot.Add<TSimpleField>("Value").GetIsSinglePeriod());
+  // An empty set has no dates.
+  EXPECT_THROW(setRoot.GetStartDate(), std::out_of_range);
+}
+
+TEST(DataNode, NodesOfDifferentShapesDoNotCombine) {
+  TSimpleField simple(nullptr);
+  TTransactionField transaction(nullptr);
+  EXPECT_THROW(simple.AddFrom(transaction), std::logic_error);
+  EXPECT_THROW(transaction.AddAdjacent(simple, true, true), std::logic_error);
+  TTestResultNode one, two;
+  one.Add<TSimpleField>("A");
+  EXPECT_THROW(one.CopyFrom(two), std::logic_error);
+}
