@@ -1,0 +1,23 @@
+#include "model/periods/diet.h"
+
+#include "model/periods/intake_types.h"
+
+namespace {
+
+float Quality(float AME, float ADM) {
+  return ADM > 0 ? static_cast<float>(static_cast<double>(AME) / ADM) : static_cast<float>(kStdQuality);
+}
+
+}  // namespace
+
+TDiet::TDiet() : FDM(std::make_unique<TPools>()) { FME = std::make_unique<TPools>(); }
+
+TDiet::~TDiet() {
+  FME.reset();
+  FDM.reset();
+}
+
+float TDiet::GetQualGreen() const { return Quality(FME->GetGreen(), FDM->GetGreen()); }
+float TDiet::GetQualStem() const { return Quality(FME->GetStem(), FDM->GetStem()); }
+float TDiet::GetQualDead() const { return Quality(FME->GetDead(), FDM->GetDead()); }
+float TDiet::GetQualTotal() const { return Quality(FME->GetTotal(), FDM->GetTotal()); }
