@@ -311,6 +311,15 @@ TEST(LibZipContainer, LZMAHeaderAskingForAHugeDictionaryStillDecodes) {
   EXPECT_EQ(TLibZipContainer().Open(builder.Build())->ExtractFirst(), plain);
 }
 
+TEST(LibZipContainer, NamesNotFlaggedAsUTF8AreReadAsCodePage437) {
+  TZipBuilder builder;
+  builder.AddStored("\x81" "ber.txt", Bytes("u"));             // code page 437: 0x81 is u with diaeresis
+  builder.AddStored("\xC3\xBC" "ber.txt", Bytes("v")).FFlags = 0x0800;  // flagged UTF-8
+  const auto archive = TLibZipContainer().Open(builder.Build());
+  EXPECT_EQ(archive->Entry(0).FName, "\xC3\xBC" "ber.txt");
+  EXPECT_EQ(archive->Entry(1).FName, "\xC3\xBC" "ber.txt");
+}
+
 TEST(LibZipContainer, MessagesShortenLongAndOddNames) {
   const std::string name = std::string(100, 'a') + "\n";
   TZipBuilder builder;
@@ -320,4 +329,6 @@ TEST(LibZipContainer, MessagesShortenLongAndOddNames) {
             "The zip entry \"" + std::string(80, 'a') +
                 "...\" is compressed with a method this program cannot read (method 98).");
   EXPECT_EQ(TZipError::Quoted("a\tb"), "\"a?b\"");
+  // Cut before a character that would straddle the 80th byte: 79 letters, then a two-byte "\xC3\xBC".
+  EXPECT_EQ(TZipError::Quoted(std::string(79, 'a') + "\xC3\xBC" "xyz"), "\"" + std::string(79, 'a') + "...\"");
 }
