@@ -236,16 +236,20 @@ void TPeriodList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, con
     // Writing is a read of the list's months, which are brought up to date first.
     const_cast<TPeriodList*>(this)->RefreshSets();
     const TMonthList& months = cal.GetDisplay().GetMonths();
-    for (int i = 0; i < months.GetCount(); ++i) {
-      const std::string comma = i + 1 < months.GetCount() ? "," : "";
-      if (const TPeriodSet* set = FMonthsByCode->GetItem(months.GetMonth(i)->GetCode(), 0))
-        set->WriteJSON(AStream, "", inner, comma, ACode);
-    }
+    std::vector<const TPeriodSet*> sets;
+    for (int i = 0; i < months.GetCount(); ++i)
+      if (const TPeriodSet* set = FMonthsByCode->GetItem(months.GetMonth(i)->GetCode(), 0)) sets.push_back(set);
+    for (size_t i = 0; i < sets.size(); ++i)
+      sets[i]->WriteJSON(AStream, "", inner, i + 1 < sets.size() ? "," : "", ACode);
   } else if (ACode == "D") {
+    // The last day written takes no comma, also when periods without days end the list.
+    size_t lastWithDays = FList.size();
+    for (size_t p = 0; p < FList.size(); ++p)
+      if (FList[p]->GetEndDateInt() >= FList[p]->GetStartDateInt()) lastWithDays = p;
     for (size_t p = 0; p < FList.size(); ++p) {
       const TPeriod& period = *FList[p];
       for (int day = period.GetStartDateInt(); day <= period.GetEndDateInt(); ++day) {
-        const bool last = p + 1 == FList.size() && day == period.GetEndDateInt();
+        const bool last = p == lastWithDays && day == period.GetEndDateInt();
         period.WriteJSONDay(AStream, "", inner, last ? "" : ",", ACode, day);
       }
     }

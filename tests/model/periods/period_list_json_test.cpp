@@ -75,6 +75,16 @@ TEST(PeriodListJSON, DailyWritesEveryDayOfEveryPeriod) {
   const std::string d1 = std::to_string(static_cast<int>(first) + 1);
   const std::string d2 = std::to_string(static_cast<int>(first) + 2);
   EXPECT_EQ(f.Write("D"), "  \"P\":\r\n  [\r\n    D" + d + ",\r\n    D" + d1 + ",\r\n    D" + d2 + "\r\n  ],\r\n");
+  // A period without days at the end leaves the last written day without a comma.
+  f.Add(first + 10, first + 9);
+  EXPECT_EQ(f.Write("D"), "  \"P\":\r\n  [\r\n    D" + d + ",\r\n    D" + d1 + ",\r\n    D" + d2 + "\r\n  ],\r\n");
+}
+
+TEST(PeriodListJSON, DisplayMonthsBeforeTheRunAreLeftOut) {
+  TJSONFixture f;
+  f.cal->GetDisplay().SetStart1Code(202305);
+  f.Add(Day(2023, 7, 1), Day(2023, 7, 31));
+  EXPECT_EQ(f.Write("M"), "  \"P\":\r\n  [\r\n    {\"\":202307,1,M}\r\n  ],\r\n");
 }
 
 TEST(PeriodListJSON, ClassesWithoutTheFormAndOtherCodesWriteAnEmptyArray) {
