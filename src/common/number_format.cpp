@@ -113,11 +113,14 @@ std::string FormatPattern(double AValue, std::string_view APattern) {
   size_t firstNonZero = whole.find_first_not_of('0');
   whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
   if (static_cast<int>(whole.size()) < intDigits) whole.insert(0, static_cast<size_t>(intDigits) - whole.size(), '0');
-  std::string out = whole;
-  if (decimals > 0) out += "." + fraction;
-  if (out.empty()) out = "0";
+  if (whole.empty() && decimals == 0) whole.push_back('0');
   // No "-0": a value that rounds to zero is written without a sign.
-  if (d.Negative && out.find_first_not_of("0.") != std::string::npos) out.insert(0, 1, '-');
+  const bool nonZero = whole.find_first_not_of('0') != std::string::npos ||
+                       fraction.find_first_not_of('0') != std::string::npos;
+  std::string out;
+  if (d.Negative && nonZero) out.push_back('-');
+  out.append(whole);
+  if (decimals > 0) out.append(".").append(fraction);
   return out;
 }
 

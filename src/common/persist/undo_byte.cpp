@@ -39,5 +39,5 @@ char TUndoByte::ReadJSON(TMemoryStream& AStream) {
 std::string TUndoByte::JSONContent() const {
   const std::string label = GetAltLabel();
   if (label.empty()) return XMLContent();
-  return "\"" + XMLContent() + " (" + json_text::Escape(label) + ")\"";
+  return value_text::InQuotes(XMLContent() + " (" + json_text::Escape(label) + ")");
 }

@@ -45,3 +45,5 @@ std::string TUndoColor::XMLContent() const {
   }
   return out;
 }
+
+std::string TUndoColor::JSONContent() const { return value_text::InQuotes(XMLContent()); }

@@ -11,5 +11,5 @@ public:
   // Anything but exactly 7 characters reads as 0 (black); a bad hexadecimal pair raises TConvertError.
   char ReadJSON(TMemoryStream& AStream) override;
   std::string XMLContent() const override;
-  std::string JSONContent() const override { return "\"" + XMLContent() + "\""; }
+  std::string JSONContent() const override;
 };

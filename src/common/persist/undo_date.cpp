@@ -37,4 +37,7 @@ char TUndoDate::ReadJSON(TMemoryStream& AStream) {
 
 std::string TUndoDate::XMLContent() const { return FValue == 0 ? std::string() : value_text::FormatDate(FValue); }
 
-std::string TUndoDate::JSONContent() const { return FValue == 0 ? "null" : "\"" + XMLContent() + "\""; }
+std::string TUndoDate::JSONContent() const {
+  const std::string text = XMLContent();
+  return text.empty() ? "null" : value_text::InQuotes(text);
+}

@@ -22,5 +22,11 @@ char TUndoDayOfYear::ReadJSON(TMemoryStream& AStream) {
 }
 
 std::string TUndoDayOfYear::XMLContent() const {
-  return value_text::FormatDate(EncodeDate(2001, 1, 1) + FValue - 1).substr(5);
+  const std::string date = value_text::FormatDate(EncodeDate(2001, 1, 1) + FValue - 1);
+  return date.empty() ? date : date.substr(5);
+}
+
+std::string TUndoDayOfYear::JSONContent() const {
+  const std::string text = XMLContent();
+  return text.empty() ? "null" : value_text::InQuotes(text);
 }

@@ -92,3 +92,5 @@ char TUndoGUID::ReadJSON(TMemoryStream& AStream) {
   if (content != "null") SetAsString(content);
   return delimiter;
 }
+
+std::string TUndoGUID::JSONContent() const { return value_text::InQuotes(GetAsString()); }

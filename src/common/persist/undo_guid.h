@@ -32,7 +32,7 @@ public:
   void Undo(double ABackTo) override;
   char ReadJSON(TMemoryStream& AStream) override;
   std::string XMLContent() const override { return GetAsString(); }
-  std::string JSONContent() const override { return "\"" + GetAsString() + "\""; }
+  std::string JSONContent() const override;
 
 protected:
   std::array<uint8_t, 16> FValue{};

@@ -11,4 +11,7 @@ char TUndoIntDate::ReadJSON(TMemoryStream& AStream) {
 
 std::string TUndoIntDate::XMLContent() const { return FValue == 0 ? std::string() : value_text::FormatDate(FValue); }
 
-std::string TUndoIntDate::JSONContent() const { return FValue == 0 ? "null" : "\"" + XMLContent() + "\""; }
+std::string TUndoIntDate::JSONContent() const {
+  const std::string text = XMLContent();
+  return text.empty() ? "null" : value_text::InQuotes(text);
+}

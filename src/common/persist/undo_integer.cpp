@@ -48,5 +48,5 @@ char TUndoInteger::ReadJSON(TMemoryStream& AStream) {
 std::string TUndoInteger::JSONContent() const {
   const std::string label = GetAltLabel();
   if (label.empty()) return AsString();
-  return "\"" + AsString() + " (" + json_text::Escape(label) + ")\"";
+  return value_text::InQuotes(AsString() + " (" + json_text::Escape(label) + ")");
 }

@@ -78,7 +78,7 @@ void TUndoObject::SetSuspended(bool AValue) {
 
 TUndoObject* TUndoObject::GetChild(int /*AIndex*/) const { throw std::logic_error("Abstract GetChild"); }
 
-std::string TUndoObject::GetChildName(int AIndex) const { return "Field" + std::to_string(GetChildID(AIndex)); }
+std::string TUndoObject::GetChildName(int AIndex) const { return std::string("Field").append(std::to_string(GetChildID(AIndex))); }
 
 TUndoObject* TUndoObject::GetChildByID(int AID) const {
   const int n = GetChildCount();
@@ -96,7 +96,7 @@ TUndoObject* TUndoObject::GetChildByName(std::string_view AName) const {
 
 TJSONObject* TUndoObject::GetChildEx(int /*AIndex*/) const { throw std::logic_error("Abstract GetChildEx"); }
 
-std::string TUndoObject::GetChildNameEx(int AIndex) const { return "ExField" + std::to_string(GetChildID(AIndex)); }
+std::string TUndoObject::GetChildNameEx(int AIndex) const { return std::string("ExField").append(std::to_string(GetChildID(AIndex))); }
 
 int TUndoObject::GetSize() const {
   const int n = GetChildCount();
@@ -314,7 +314,7 @@ void TUndoObject::WriteJSON(TMemoryStream& AStream, const std::string& ATag, con
   Put(AStream, content);
   const int m = ACode.empty() ? 0 : GetChildCountEx();
   if (n > 0) {
-    Put(AStream, "{" + kCRLF);
+    Put(AStream, "{\r\n");
     int last = -1;
     for (int i = 0; i < n; ++i) {
       const TUndoObject* child = GetChild(i);
@@ -475,7 +475,7 @@ std::string XMLEscape(std::string_view AText) {
     } else if (cp < 32 && cp != '\t' && cp != '\n' && cp != '\r') {
       // XML 1.0 has no way to hold other control characters.
     } else {
-      out += "&#" + std::to_string(cp) + ";";
+      out.append("&#").append(std::to_string(cp)).append(";");
     }
   }
   return out;

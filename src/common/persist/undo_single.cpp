@@ -40,4 +40,4 @@ std::string TUndoSingle::XMLContent() const {
   return FormatGeneral(RoundHalfEven(value * 1e8) / 1e8);
 }
 
-std::string TUndoSingle::JSONContent() const { return std::isnan(FValue) ? "null" : XMLContent(); }
+std::string TUndoSingle::JSONContent() const { return std::isfinite(FValue) ? XMLContent() : "null"; }

@@ -3,6 +3,7 @@
 #include "common/code_page.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/persist/value_text.h"
 
 std::string TUndoString::GetValue() const { return Cp1252ToUtf8(FValue); }
 
@@ -55,4 +56,4 @@ char TUndoString::ReadJSON(TMemoryStream& AStream) {
 
 std::string TUndoString::XMLContent() const { return json_text::XMLEscape(GetValue()); }
 
-std::string TUndoString::JSONContent() const { return "\"" + json_text::Escape(GetValue()) + "\""; }
+std::string TUndoString::JSONContent() const { return value_text::InQuotes(json_text::Escape(GetValue())); }

@@ -13,4 +13,7 @@ std::string TUndoWordDate::XMLContent() const {
   return FValue == 0 ? std::string() : value_text::FormatDate(FValue);
 }
 
-std::string TUndoWordDate::JSONContent() const { return FValue == 0 ? "null" : "\"" + XMLContent() + "\""; }
+std::string TUndoWordDate::JSONContent() const {
+  const std::string text = XMLContent();
+  return text.empty() ? "null" : value_text::InQuotes(text);
+}

@@ -29,12 +29,24 @@ int DatePart(std::string_view AText, std::string_view APart) {
 
 }  // namespace
 
-std::string Quoted(std::string_view AText) {
-  if (AText.size() > 40) return "\"" + std::string(AText.substr(0, 37)) + "...\"";
-  return "\"" + std::string(AText) + "\"";
+std::string InQuotes(std::string_view AText) {
+  std::string out;
+  out.reserve(AText.size() + 2);
+  out += '"';
+  out += AText;
+  out += '"';
+  return out;
 }
 
+std::string Quoted(std::string_view AText) {
+  if (AText.size() > 40) return InQuotes(std::string(AText.substr(0, 37)) + "...");
+  return InQuotes(AText);
+}
+
+bool IsDateInRange(double ADateTime) { return ADateTime > -693594.0 && ADateTime < 2958466.0; }
+
 std::string FormatDate(double ADateTime) {
+  if (!IsDateInRange(ADateTime)) return std::string();
   const TDateParts p = DecodeDateTime(ADateTime);
   std::string out;
   Pad(out, p.Year, 4);
@@ -46,6 +58,7 @@ std::string FormatDate(double ADateTime) {
 }
 
 std::string FormatDateTime(double ADateTime) {
+  if (!IsDateInRange(ADateTime)) return std::string();
   const TDateParts p = DecodeDateTime(ADateTime);
   std::string out = FormatDate(ADateTime);
   out += ' ';

@@ -1,0 +1,30 @@
+// The JSON reader over arbitrary text, into a tree holding one child of every streamed value class. A read may fail
+// with the read error (conversion errors included) only, also for deep nesting; the tree must then write as JSON and
+// XML, and its JSON must read back without any other error.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "../tests/support/test_tree.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  TValueTree tree(nullptr);
+  TMemoryStream in(std::vector<uint8_t>(data, data + size));
+  try {
+    tree.ReadJSON(in);
+  } catch (const TReadError&) {
+  }
+  TMemoryStream json;
+  tree.WriteJSON(json, "", "", "", "");
+  TMemoryStream xml;
+  tree.WriteXML(xml, "Root", "", "");
+  json.SetPosition(0);
+  TValueTree copy(nullptr);
+  try {
+    copy.ReadJSON(json);
+  } catch (const TReadError&) {
+  }
+  return 0;
+}

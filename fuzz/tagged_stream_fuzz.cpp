@@ -1,0 +1,35 @@
+// The tagged stream reader over arbitrary bytes, into a tree holding one child of every streamed value class. A read
+// may fail with the read error only; whatever it read must leave a tree that writes, reads back to the same bytes,
+// and writes as JSON and XML.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "../tests/support/test_tree.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  TValueTree tree(nullptr);
+  TMemoryStream in(std::vector<uint8_t>(data, data + size));
+  try {
+    tree.ReadStream2(in);
+  } catch (const TReadError&) {
+  }
+  TMemoryStream out;
+  tree.WriteStream2(out);
+  if (out.Size() != static_cast<size_t>(tree.GetSize())) std::abort();
+  out.SetPosition(0);
+  TValueTree copy(nullptr);
+  copy.ReadStream2(out);
+  TMemoryStream again;
+  copy.WriteStream2(again);
+  if (again.Bytes() != out.Bytes()) std::abort();
+  TMemoryStream text;
+  tree.WriteJSON(text, "", "", "", "");
+  tree.WriteXML(text, "Root", "", "");
+  out.SetPosition(0);
+  TUndoObject::SkipNextObject(out);
+  if (out.Remaining() != 0) std::abort();
+  return 0;
+}
