@@ -13,7 +13,7 @@
 
 // A zip container that keeps its archives in a table instead of compressing anything. An archive's bytes are
 // 50 4B 03 04 (the zip signature, which the stored forms test for) followed by a serial number; Open() looks them up
-// and raises TZipError::Damaged() for bytes it never made. Installed for its lifetime; the previous container comes
+// and raises TZipError::Damaged() for bytes it never made. Installed for its lifetime; the libzip container comes
 // back after. A test can make an archive of several entries, or one whose entry fails with a given error.
 class TFakeZipContainer : public TZipContainer {
 public:
