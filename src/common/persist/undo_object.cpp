@@ -228,7 +228,13 @@ std::string TUndoObject::LowerCaseFirst(std::string_view AText) {
 // JSON.
 
 char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent) {
+  bool quoted = false;
+  return ReadJSONItem(AStream, AContent, quoted);
+}
+
+char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent, bool& AQuoted) {
   AContent.clear();
+  AQuoted = false;
   bool quoted = false;
   char delimiter = '\0';
   for (;;) {
@@ -236,6 +242,7 @@ char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent) {
     if (c == '\n' || c == '\r') continue;
     if (c == '"') {
       quoted = !quoted;
+      AQuoted = true;
       continue;
     }
     if (quoted) {

@@ -109,6 +109,8 @@ public:
   // Reads one JSON value text up to its delimiter (",", ":", "[", "]", "{" or "}", outside quotes), which it returns;
   // Content gets the text without quotes, trimmed, escapes left in place.
   static char ReadJSONItem(TMemoryStream& AStream, std::string& AContent);
+  // The same; AQuoted tells whether the value had quotes, so that a text reading "null" is not taken for null.
+  static char ReadJSONItem(TMemoryStream& AStream, std::string& AContent, bool& AQuoted);
   // Lowers the first character when it is A-Z; anything else is returned unchanged.
   static std::string LowerCaseFirst(std::string_view AText);
 

@@ -49,8 +49,10 @@ void TUndoString::Undo(double ABackTo) {
 
 char TUndoString::ReadJSON(TMemoryStream& AStream) {
   std::string content;
-  const char delimiter = ReadJSONItem(AStream, content);
-  if (content != "null") SetValue(json_text::Unescape(content));
+  bool quoted = false;
+  const char delimiter = ReadJSONItem(AStream, content, quoted);
+  // A text that reads "null" in quotes is that text, not a missing value.
+  if (quoted || content != "null") SetValue(json_text::Unescape(content));
   return delimiter;
 }
 

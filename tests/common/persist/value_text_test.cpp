@@ -222,7 +222,8 @@ TEST_F(ValueText, StringEscapesReadBack) {
                                "caf\xC3\xA9 \xE2\x82\xAC \xC3\xBF",
                                "\\n is not a line break",
                                "ends with backslash\\",
-                               "a, b: [c] {d}"};
+                               "a, b: [c] {d}",
+                               "null"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Tree.Text->SetValue(text);
