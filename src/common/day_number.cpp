@@ -33,8 +33,15 @@ void CivilFromDays(int64_t z, int& AYear, int& AMonth, int& ADay) {
   AYear = static_cast<int>(y + (AMonth <= 2));
 }
 
-// Splits a day number into whole days and milliseconds of the day, rounded to the nearest millisecond.
+// The day numbers of 1 January 0001 and 31 December 9999, the range dates can be written in.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
+
+// Splits a day number into whole days and milliseconds of the day, rounded to the nearest millisecond. A value that
+// is no date at all (NaN, infinite, outside years 1-9999; a damaged file can hold one) splits as day 0, so that
+// writing it out stays defined.
 void Split(double ADateTime, int64_t& ADays, int64_t& AMs) {
+  if (!(ADateTime > kFirstDay - 1 && ADateTime < kLastDay + 1)) ADateTime = 0;
   const double magnitude = std::fabs(ADateTime);
   const int64_t total = static_cast<int64_t>(std::nearbyint(magnitude * static_cast<double>(kMsPerDay)));
   ADays = total / kMsPerDay;

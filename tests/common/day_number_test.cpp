@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "common/persist/read_error.h"
 
 TEST(DayNumber, EncodesAndDecodesKnownDates) {
@@ -46,4 +49,18 @@ TEST(DayNumber, WeekdaysAndDaysOfYear) {
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 4, 6)), 7);
   EXPECT_EQ(DayOfYear(EncodeDate(2001, 12, 31)), 365);
   EXPECT_EQ(DayOfYear(EncodeDate(2024, 3, 1)), 61);
+}
+
+TEST(DayNumber, ValuesThatAreNoDateDecodeAsDayZero) {
+  const double kCases[] = {std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity(), 2958466.5};
+  for (double v : kCases) {
+    SCOPED_TRACE(v);
+    const TDateParts p = DecodeDateTime(v);
+    EXPECT_EQ(p.Year, 1899);
+    EXPECT_EQ(p.Month, 12);
+    EXPECT_EQ(p.Day, 30);
+    EXPECT_GE(DayOfWeek(v), 1);
+    EXPECT_GE(DayOfYear(v), 1);
+  }
+  EXPECT_EQ(DecodeDateTime(EncodeDate(9999, 12, 31) + 0.5).Year, 9999);
 }
