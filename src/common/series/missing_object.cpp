@@ -1,0 +1,31 @@
+#include "common/series/missing_object.h"
+
+#include "common/persist/memory_stream.h"
+
+TMissingObject::TMissingObject(TUndoObject* AParent)
+    : TUndoObject(AParent), FExists(std::make_unique<TUndoBoolean>(this)) {}
+
+void TMissingObject::Assign(const TMissingObject& AOther) { SetExists(AOther.GetExists()); }
+
+void TMissingObject::Change() {
+  TUndoObject::Change();
+  if (FOnChange) FOnChange(this);
+}
+
+TUndoObject* TMissingObject::GetChild(int AIndex) const { return AIndex == 0 ? FExists.get() : nullptr; }
+
+std::string TMissingObject::GetChildName(int AIndex) const {
+  if (AIndex == 0) return "Exists";
+  if (AIndex == 1) return "Value";
+  return TUndoObject::GetChildName(AIndex);
+}
+
+void TMissingObject::ReadStream(TMemoryStream& AStream) { FExists->ReadStream(AStream); }
+
+void TMissingObject::WriteStream(TMemoryStream& AStream) const { FExists->WriteStream(AStream); }
+
+bool TMissingObject::IsBlank(std::string_view AText) {
+  for (const char c : AText)
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  return true;
+}
