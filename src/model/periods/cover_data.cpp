@@ -1,0 +1,27 @@
+#include "model/periods/cover_data.h"
+
+TCoverData::TCoverData(TDataNodeParent AParent)
+    : TCoverPool(AParent),
+      FGreen(std::make_unique<TCoverPool>(this)),
+      FStem(std::make_unique<TCoverPool>(this)),
+      FDead(std::make_unique<TCoverPool>(this)) {}
+
+TCoverData::~TCoverData() = default;
+
+std::string TCoverData::GetChildName(int AIndex) const {
+  switch (AIndex) {
+    case 2: return "Green";
+    case 3: return "Stem";
+    case 4: return "Dead";
+    default: return TCoverPool::GetChildName(AIndex);
+  }
+}
+
+TDataNode* TCoverData::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 2: return FGreen.get();
+    case 3: return FStem.get();
+    case 4: return FDead.get();
+    default: return TCoverPool::GetChild(AIndex);
+  }
+}

@@ -1,0 +1,34 @@
+#include "model/periods/cover_pool.h"
+
+#include "model/periods/intake_types.h"
+
+namespace {
+
+float Quality(double AME, double ADM) { return ADM > 0 ? static_cast<float>(AME / ADM) : static_cast<float>(kStdQuality); }
+
+}  // namespace
+
+TCoverPool::TCoverPool(TDataNodeParent AParent)
+    : TDataNode(AParent), FDM(std::make_unique<TCompoundField>(this)), FME(std::make_unique<TCompoundField>(this)) {}
+
+TCoverPool::~TCoverPool() = default;
+
+float TCoverPool::GetQual() const { return Quality(FME->GetTotal(), FDM->GetTotal()); }
+float TCoverPool::GetQualStart() const { return Quality(FME->GetStart().GetTotal(), FDM->GetStart().GetTotal()); }
+float TCoverPool::GetQualFinish() const { return Quality(FME->GetFinish().GetTotal(), FDM->GetFinish().GetTotal()); }
+
+std::string TCoverPool::GetChildName(int AIndex) const {
+  switch (AIndex) {
+    case 0: return "DM";
+    case 1: return "ME";
+    default: return std::string();
+  }
+}
+
+TDataNode* TCoverPool::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 0: return FDM.get();
+    case 1: return FME.get();
+    default: return nullptr;
+  }
+}

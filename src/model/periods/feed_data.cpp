@@ -1,0 +1,60 @@
+#include "model/periods/feed_data.h"
+
+#include "model/periods/intake_types.h"
+
+namespace {
+
+enum TFeedClass { fcCompound, fcSimple, fcSimple1, fcIntake };
+
+const struct {
+  const char* Name;
+  TFeedClass Class;
+} kChildren[] = {
+    {"GrazeArea", fcCompound},       {"FarmArea", fcCompound},        {"HeadCount", fcCompound},
+    {"GrossGrowth", fcSimple1},      {"EatenPastureDM", fcSimple1},   {"EatenPastureME", fcSimple1},
+    {"CropResidualDM", fcSimple1},   {"CropResidual1", fcIntake},     {"DeficitPastureDM", fcSimple1},
+    {"Decay", fcSimple1},            {"NetGrowth", fcCompound},       {"NetGrowthStdDM", fcCompound},
+    {"NetGrowth1", fcIntake},        {"DMNet", fcSimple},             {"Deficit", fcSimple},
+    {"GrowthMult", fcSimple1},
+};
+constexpr int kCount = static_cast<int>(sizeof(kChildren) / sizeof(kChildren[0]));
+
+}  // namespace
+
+TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
+  for (const auto& child : kChildren) {
+    switch (child.Class) {
+      case fcCompound: FChildren.push_back(std::make_unique<TCompoundField>(this)); break;
+      case fcSimple: FChildren.push_back(std::make_unique<TSimpleField>(this)); break;
+      case fcSimple1: FChildren.push_back(std::make_unique<TSimpleField1>(this)); break;
+      case fcIntake: FChildren.push_back(std::make_unique<TIntakeSubField>(this)); break;
+    }
+  }
+}
+
+TFeedData::~TFeedData() = default;
+
+std::string TFeedData::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < kCount ? kChildren[AIndex].Name : std::string();
+}
+
+TDataNode* TFeedData::GetChild(int AIndex) const {
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+}
+
+float TFeedData::GetDemandMet() const {
+  const double demand = GetDMNet().GetDaily();
+  if (!(demand > 0)) return 1;
+  return static_cast<float>(1 - GetDeficit().GetDaily() / demand);
+}
+
+float TFeedData::GetEatenQuality() const {
+  const double dm = GetEatenPastureDM().GetPerGrazeHa1();
+  return dm > 0 ? static_cast<float>(GetEatenPastureME().GetPerGrazeHa1() / dm) : 0.0f;
+}
+
+float TFeedData::GetQuality() const {
+  const double net = GetNetGrowthA().GetTotal();
+  if (net == 0) return static_cast<float>(kStdQuality);
+  return static_cast<float>(GetNetGrowthStdDM().GetTotal() / net * kStdQuality);
+}

@@ -1,0 +1,22 @@
+#include "model/periods/growth_data.h"
+
+namespace {
+
+const char* const kNames[] = {"Pot1", "Adj1", "Net1", "Net2", "Adj2", "Pot2", "NBoost", "LAILoss2", "Decay1", "Decay2"};
+constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
+
+}  // namespace
+
+TGrowthData::TGrowthData(TDataNodeParent AParent) : TDataNode(AParent) {
+  for (int i = 0; i < kCount; ++i) FChildren.push_back(std::make_unique<TSimpleField1>(this));
+}
+
+TGrowthData::~TGrowthData() = default;
+
+std::string TGrowthData::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < kCount ? kNames[AIndex] : std::string();
+}
+
+TDataNode* TGrowthData::GetChild(int AIndex) const {
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+}

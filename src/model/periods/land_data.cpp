@@ -1,0 +1,63 @@
+#include "model/periods/land_data.h"
+
+namespace {
+
+const char* const kNames[] = {"PGRAdjusted",    "PGRSimple",      "NArea",     "NAmount", "NResponse", "NGrowth",
+                              "TargetCover",    "TargetCoverMin", "TargetCoverMax", "PastureME", "Area"};
+constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
+
+}  // namespace
+
+TLandData::TLandData(TDataNodeParent AParent) : TDataNode(AParent) {
+  for (int i = 0; i < 6; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
+  for (int i = 0; i < 3; ++i) FChildren.push_back(std::make_unique<TCoverField>(this));
+  FChildren.push_back(std::make_unique<TSimpleField>(this));
+  FChildren.push_back(std::make_unique<TAreaData>(this));
+}
+
+TLandData::~TLandData() = default;
+
+std::string TLandData::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < kCount ? kNames[AIndex] : std::string();
+}
+
+TDataNode* TLandData::GetChild(int AIndex) const {
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+}
+
+void TLandData::Clear() {
+  TDataNode::Clear();
+  FIntact = false;
+}
+
+void TLandData::ValidateAreas() {
+  TAreaData& area = GetArea();
+  const double crop = area.GetCrop();
+  area.SetRawCrop(static_cast<float>(crop));
+  const double pastoral = area.GetPastoral();
+  if (crop > pastoral && crop > 0) {
+    const double factor = pastoral / crop;
+    area.GetCashCropField().ScaleBy(static_cast<float>(factor));
+    area.GetFeedCropField().ScaleBy(static_cast<float>(factor));
+    area.GetConservationField().ScaleBy(static_cast<float>(factor));
+  }
+}
+
+float TLandData::GetPGRWithN() const {
+  return static_cast<float>(static_cast<double>(GetPGRAdjusted().GetDailyPerGrazeHa()) +
+                            GetNGrowth().GetDailyPerGrazeHa());
+}
+
+float TLandData::GetGrazeArea(TPeriodPos APos) const {
+  const TCompoundField& graze = GetArea().GetGrazeAreaField();
+  switch (APos) {
+    case ppStart: return graze.GetStart().GetDaily();
+    case ppMean: return graze.GetDaily();
+    case ppFinish: return graze.GetFinish().GetDaily();
+  }
+  return 0;
+}
+
+float TLandData::GetFarmArea(TPeriodPos /*APos*/) const { return GetArea().GetFarm(); }
+
+float TLandData::GetHeadCount(TPeriodPos /*APos*/) const { return 0; }

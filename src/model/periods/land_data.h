@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/periods/area_data.h"
+#include "model/periods/cover_field.h"
+#include "model/periods/data_node.h"
+#include "model/periods/simple_field.h"
+
+// The land results of a land period or set; children in order PGRAdjusted, PGRSimple (kg DM), NArea (ha), NAmount,
+// NResponse (as the nitrogen records; these three are not multiplied by days), NGrowth (kg DM), TargetCover,
+// TargetCoverMin, TargetCoverMax (cover fields, kg DM), PastureME (MJ ME) and Area (TAreaData).
+class TLandData : public TDataNode {
+public:
+  explicit TLandData(TDataNodeParent AParent);
+  ~TLandData() override;
+
+  bool GetIntact() const { return FIntact; }
+  void SetIntact(bool AValue) { FIntact = AValue; }
+
+  TSimpleField& GetPGRAdjusted() const { return Simple(0); }
+  TSimpleField& GetPGRSimple() const { return Simple(1); }
+  TSimpleField& GetNArea() const { return Simple(2); }
+  TSimpleField& GetNAmount() const { return Simple(3); }
+  TSimpleField& GetNResponse() const { return Simple(4); }
+  TSimpleField& GetNGrowth() const { return Simple(5); }
+  TCoverField& GetTargetCover() const { return static_cast<TCoverField&>(*FChildren[6]); }
+  TCoverField& GetTargetCoverMin() const { return static_cast<TCoverField&>(*FChildren[7]); }
+  TCoverField& GetTargetCoverMax() const { return static_cast<TCoverField&>(*FChildren[8]); }
+  TSimpleField& GetPastureME() const { return Simple(9); }
+  TAreaData& GetArea() const { return static_cast<TAreaData&>(*FChildren[10]); }
+
+  // Clears the children and marks the node not intact.
+  void Clear() override;
+  // RawCrop := Crop; when the crops exceed a positive pastoral area they are scaled to fill it exactly.
+  void ValidateAreas();
+  // Daily pasture growth per grazed hectare with the nitrogen growth (kg DM/ha/day).
+  float GetPGRWithN() const;
+
+  // The daily start, mean or finish of Area's GrazeArea (ha).
+  float GetGrazeArea(TPeriodPos APos) const override;
+  // Area's Farm, at any position.
+  float GetFarmArea(TPeriodPos APos) const override;
+  float GetHeadCount(TPeriodPos APos) const override;
+
+  int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
+  std::string GetChildName(int AIndex) const override;
+  TDataNode* GetChild(int AIndex) const override;
+
+private:
+  TSimpleField& Simple(int AIndex) const { return static_cast<TSimpleField&>(*FChildren[static_cast<size_t>(AIndex)]); }
+
+  std::vector<std::unique_ptr<TDataNode>> FChildren;
+  bool FIntact = false;
+};

@@ -1,0 +1,47 @@
+#include "model/periods/model_data.h"
+
+namespace {
+
+float AtPosition(const TCompoundField& AField, TPeriodPos APos) {
+  switch (APos) {
+    case ppStart: return AField.GetStart().GetDaily();
+    case ppMean: return AField.GetDaily();
+    case ppFinish: return AField.GetFinish().GetDaily();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TModelData::TModelData(TDataNodeParent AParent)
+    : TDataNode(AParent),
+      FInput(std::make_unique<TInputData>(this)),
+      FPasture(std::make_unique<TPastureData>(this)),
+      FFeed(std::make_unique<TFeedData>(this)) {}
+
+TModelData::~TModelData() = default;
+
+std::string TModelData::GetChildName(int AIndex) const {
+  switch (AIndex) {
+    case 0: return "Pasture";
+    case 1: return "Feed";
+    default: return std::string();
+  }
+}
+
+TDataNode* TModelData::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 0: return FPasture.get();
+    case 1: return FFeed.get();
+    default: return nullptr;
+  }
+}
+
+void TModelData::Clear() {
+  TDataNode::Clear();
+  FIntact = false;
+}
+
+float TModelData::GetGrazeArea(TPeriodPos APos) const { return AtPosition(FFeed->GetGrazeArea(), APos); }
+float TModelData::GetFarmArea(TPeriodPos APos) const { return AtPosition(FFeed->GetFarmArea(), APos); }
+float TModelData::GetHeadCount(TPeriodPos APos) const { return AtPosition(FFeed->GetHeadCount(), APos); }

@@ -1,0 +1,121 @@
+#include "model/periods/pasture_data.h"
+
+namespace {
+
+const char* const kNames[] = {"GreenCover", "DeadCover", "StemCover", "MinCover", "Accessibility", "Growth", "Cover"};
+
+const char* const kComputed[] = {"StartCover",   "StartCoverTotal",  "StartNonStem",  "StartPctGreen",
+                                 "StartPctDead", "StartPctStem",     "FinishCover",   "FinishCoverTotal",
+                                 "FinishNonStem", "MeanCover",       "FinalCover"};
+
+double Sum3(double A, double B, double C) { return A + B + C; }
+
+}  // namespace
+
+TPastureData::TPastureData(TDataNodeParent AParent)
+    : TDataNode(AParent),
+      FGrowth(std::make_unique<TGrowthData>(this)),
+      FCover(std::make_unique<TCoverData>(this)) {
+  for (int i = 0; i < 5; ++i) FCovers.push_back(std::make_unique<TCoverField>(this));
+}
+
+TPastureData::~TPastureData() = default;
+
+std::string TPastureData::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < 7 ? kNames[AIndex] : std::string();
+}
+
+TDataNode* TPastureData::GetChild(int AIndex) const {
+  if (AIndex >= 0 && AIndex < 5) return FCovers[static_cast<size_t>(AIndex)].get();
+  if (AIndex == 5) return FGrowth.get();
+  if (AIndex == 6) return FCover.get();
+  return nullptr;
+}
+
+float TPastureData::GetStartCover() const {
+  return static_cast<float>(Sum3(GetGreenCover().GetStart().GetPerGrazeHa(), GetDeadCover().GetStart().GetPerGrazeHa(),
+                                 GetStemCover().GetStart().GetPerGrazeHa()));
+}
+
+float TPastureData::GetStartCoverTotal() const {
+  return static_cast<float>(Sum3(GetGreenCover().GetStart().GetTotal(), GetDeadCover().GetStart().GetTotal(),
+                                 GetStemCover().GetStart().GetTotal()));
+}
+
+float TPastureData::GetStartNonStem() const {
+  return static_cast<float>(static_cast<double>(GetStartCover()) - GetStemCover().GetStart().GetPerGrazeHa());
+}
+
+float TPastureData::StartPct(const TCoverField& APool) const {
+  const double cover = GetStartCover();
+  return cover > 0 ? static_cast<float>(APool.GetStart().GetPerGrazeHa() * 100.0 / cover) : 0.0f;
+}
+
+float TPastureData::GetStartPctGreen() const { return StartPct(GetGreenCover()); }
+float TPastureData::GetStartPctDead() const { return StartPct(GetDeadCover()); }
+float TPastureData::GetStartPctStem() const { return StartPct(GetStemCover()); }
+
+float TPastureData::GetFinishCover() const {
+  return static_cast<float>(Sum3(GetGreenCover().GetFinish().GetPerGrazeHa(),
+                                 GetDeadCover().GetFinish().GetPerGrazeHa(),
+                                 GetStemCover().GetFinish().GetPerGrazeHa()));
+}
+
+float TPastureData::GetFinishCoverTotal() const {
+  return static_cast<float>(Sum3(GetGreenCover().GetFinish().GetTotal(), GetDeadCover().GetFinish().GetTotal(),
+                                 GetStemCover().GetFinish().GetTotal()));
+}
+
+float TPastureData::GetFinishNonStem() const {
+  return static_cast<float>(static_cast<double>(GetFinishCover()) - GetStemCover().GetFinish().GetPerGrazeHa());
+}
+
+float TPastureData::GetMeanCover() const {
+  return static_cast<float>(Sum3(GetGreenCover().GetDailyPerGrazeHa(), GetDeadCover().GetDailyPerGrazeHa(),
+                                 GetStemCover().GetDailyPerGrazeHa()));
+}
+
+void TPastureData::ScaleStartOrFinish(bool AStart, float AValue) {
+  const float current = AStart ? GetStartCover() : GetFinishCover();
+  if (AValue == current || !(current > 0)) return;
+  const double factor = static_cast<double>(AValue) / current;
+  for (TCoverField* pool : {&GetGreenCover(), &GetStemCover(), &GetDeadCover()}) {
+    TSimpleField& part = AStart ? pool->GetStart() : pool->GetFinish();
+    part.SetTotal(static_cast<float>(part.GetTotal() * factor));
+  }
+}
+
+void TPastureData::SetStartCover(float AValue) { ScaleStartOrFinish(true, AValue); }
+void TPastureData::SetFinishCover(float AValue) { ScaleStartOrFinish(false, AValue); }
+
+bool TPastureData::StringByName(std::string_view APath, std::string& AOutput) const {
+  if (TDataNode::StringByName(APath, AOutput)) return true;
+  const std::string name = node_text::Lower(node_text::Trim(APath));
+  const struct {
+    const char* Name;
+    float (TPastureData::*Value)() const;
+  } kValues[] = {{"startcover", &TPastureData::GetStartCover},
+                 {"startcovertotal", &TPastureData::GetStartCoverTotal},
+                 {"startnonstem", &TPastureData::GetStartNonStem},
+                 {"startpctgreen", &TPastureData::GetStartPctGreen},
+                 {"startpctdead", &TPastureData::GetStartPctDead},
+                 {"startpctstem", &TPastureData::GetStartPctStem},
+                 {"finishcover", &TPastureData::GetFinishCover},
+                 {"finishcovertotal", &TPastureData::GetFinishCoverTotal},
+                 {"finishnonstem", &TPastureData::GetFinishNonStem},
+                 {"meancover", &TPastureData::GetMeanCover},
+                 {"finalcover", &TPastureData::GetFinalCover}};
+  for (const auto& value : kValues)
+    if (name == value.Name) {
+      AOutput = FormatValue((this->*value.Value)());
+      return true;
+    }
+  AOutput = std::string(APath) + " not found";
+  return false;
+}
+
+void TPastureData::ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
+                                  bool AHelp) const {
+  TDataNode::ListAllColumns(AFile, APrefix, AFilter, AHelp);
+  for (const char* name : kComputed) WriteOnMatch(AFile, APrefix + "." + name, AFilter);
+}

@@ -1,0 +1,94 @@
+#include "model/periods/stock_data.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "model/periods/period_set.h"
+#include "model/periods/stock_period.h"
+#include "model/periods/stock_period_list.h"
+
+TStockData::TStockData(TDataNodeParent AParent)
+    : TDataNode(AParent),
+      FOnFarm(std::make_unique<TStockSubData>(this, true)),
+      FInclOffFarm(std::make_unique<TStockSubData>(this, false)) {}
+
+TStockData::~TStockData() = default;
+
+std::string TStockData::GetChildName(int AIndex) const {
+  switch (AIndex) {
+    case 0: return "OnFarm";
+    case 1: return "InclOffFarm";
+    default: return std::string();
+  }
+}
+
+TDataNode* TStockData::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 0: return FOnFarm.get();
+    case 1: return FInclOffFarm.get();
+    default: return nullptr;
+  }
+}
+
+TStockSubData& TStockData::GetByLocation(TIntakeLocation ALocation) const {
+  switch (ALocation) {
+    case ilAll: return *FInclOffFarm;
+    case ilOnFarm: return *FOnFarm;
+    default: throw std::invalid_argument("invalid location GetByLocation");
+  }
+}
+
+TStockPeriodList* TStockData::GetParentList() const {
+  const TDataNodeParent& parent = GetParent();
+  if (parent.Period && dynamic_cast<const TStockPeriod*>(parent.Period))
+    return dynamic_cast<TStockPeriodList*>(parent.Period->GetParent());
+  if (parent.Set) return dynamic_cast<TStockPeriodList*>(parent.Set->GetParentList());
+  return nullptr;
+}
+
+void TStockData::Clear() {
+  TDataNode::Clear();
+  FGrazeArea = -1;
+  FFarmArea = -1;
+  FTotalArea = -1;
+  FIntact = false;
+}
+
+bool TStockData::DayRange(int& AFirst, int& ALast) const {
+  if (!(GetDays() > 0)) return false;
+  // An empty set has days but no dates.
+  const TDataNodeParent& parent = GetParent();
+  if (parent.Set && parent.Set->GetNone()) return false;
+  AFirst = static_cast<int>(std::trunc(GetStartDate()));
+  ALast = static_cast<int>(std::trunc(GetEndDate()));
+  return true;
+}
+
+float TStockData::GetGrazeArea(TPeriodPos /*APos*/) const {
+  int first, last;
+  if (FGrazeArea < 0 && DayRange(first, last)) {
+    FGrazeArea = 0;
+    if (TStockPeriodList* list = GetParentList()) FGrazeArea = list->GrazeArea(first, last);
+  }
+  return FGrazeArea < 0 ? 0 : FGrazeArea;
+}
+
+float TStockData::GetFarmArea(TPeriodPos /*APos*/) const {
+  int first, last;
+  if (DayRange(first, last)) {
+    TStockPeriodList* list = GetParentList();
+    FFarmArea = list ? list->FarmArea(first, last) : 0;
+  }
+  return FFarmArea < 0 ? 0 : FFarmArea;
+}
+
+float TStockData::GetTotalArea(TPeriodPos /*APos*/) const {
+  int first, last;
+  if (DayRange(first, last)) {
+    TStockPeriodList* list = GetParentList();
+    FTotalArea = list ? list->TotalArea(first, last) : 0;
+  }
+  return FTotalArea < 0 ? 0 : FTotalArea;
+}
+
+float TStockData::GetHeadCount(TPeriodPos APos) const { return FInclOffFarm->GetHeadCount(APos); }

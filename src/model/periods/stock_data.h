@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/periods/data_node.h"
+#include "model/periods/filter_types.h"
+#include "model/periods/stock_sub_data.h"
+
+class TStockPeriodList;
+
+// The stock results of a stock period or set: OnFarm (stock on the farm, without mobs whose ownership is grazed off)
+// and InclOffFarm (all stock), its children in that order. Areas come from the list's area source: the grazed area is
+// worked out once per node and kept until Clear; farm and total area follow the source on every read. A node without
+// days has areas of 0.
+class TStockData : public TDataNode {
+public:
+  explicit TStockData(TDataNodeParent AParent);
+  ~TStockData() override;
+
+  bool GetIntact() const { return FIntact; }
+  void SetIntact(bool AValue) { FIntact = AValue; }
+  TStockSubData& GetOnFarm() const { return *FOnFarm; }
+  TStockSubData& GetInclOffFarm() const { return *FInclOffFarm; }
+
+  // ilAll InclOffFarm, ilOnFarm OnFarm; ilOffFarm raises std::invalid_argument "invalid location GetByLocation".
+  TStockSubData& GetByLocation(TIntakeLocation ALocation) const;
+  // The list of the period, or of the set, this node belongs to; null for another parent.
+  TStockPeriodList* GetParentList() const;
+
+  // Clears both records, forgets the areas and marks the node not intact.
+  void Clear() override;
+
+  float GetGrazeArea(TPeriodPos APos) const override;
+  float GetFarmArea(TPeriodPos APos) const override;
+  float GetTotalArea(TPeriodPos APos) const override;
+  // InclOffFarm's head count.
+  float GetHeadCount(TPeriodPos APos) const override;
+
+  int GetChildCount() const override { return 2; }
+  std::string GetChildName(int AIndex) const override;
+  TDataNode* GetChild(int AIndex) const override;
+
+private:
+  bool DayRange(int& AFirst, int& ALast) const;
+
+  std::unique_ptr<TStockSubData> FOnFarm;
+  std::unique_ptr<TStockSubData> FInclOffFarm;
+  bool FIntact = false;
+  mutable float FGrazeArea = -1;  // ha; negative until worked out
+  mutable float FFarmArea = -1;   // ha
+  mutable float FTotalArea = -1;  // ha
+};

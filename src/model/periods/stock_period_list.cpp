@@ -1,0 +1,75 @@
+#include "model/periods/stock_period_list.h"
+
+#include <algorithm>
+
+#include "common/persist/undo_object.h"
+#include "model/periods/area_source.h"
+#include "model/periods/land_period_list.h"
+#include "model/periods/period_match.h"
+
+namespace {
+
+TAreaSource* AreaSourceOf(TUndoObject* AObject, char& ACode) {
+  ACode = AObject ? AObject->GetCode() : '\0';
+  if (ACode != 'B' && ACode != 'L' && ACode != 'P') return nullptr;
+  return dynamic_cast<TAreaSource*>(AObject);
+}
+
+}  // namespace
+
+TStockPeriodList::TStockPeriodList(TUndoObject* AParent) : TTypedPeriodList(AParent) {}
+
+TStockPeriodList::~TStockPeriodList() = default;
+
+const std::vector<TStockPeriod*>& TStockPeriodList::FindOrCreateToMatch(int AStartDate, int AEndDate,
+                                                                        bool AFirstTime) {
+  FTempList.clear();
+  const bool split = MatchPeriods<TStockPeriod>(*this, FLastPeriod, AStartDate, AEndDate, AFirstTime,
+                                                [this](TStockPeriod& APeriod) { FTempList.push_back(&APeriod); });
+  if (split) RefreshSets();
+  return FTempList;
+}
+
+float TStockPeriodList::AvgNumberBetween(char ACode, int ADate1, int ADate2, bool AOnFarm) {
+  RunIfNeeded();
+  if (ADate2 < ADate1 || GetCount() == 0) return 0;
+  // Days outside the list have no period and are not counted, so the walk covers only the list's span.
+  const int first = std::max(ADate1, GetItem(0)->GetStartDateInt());
+  const int last = std::min(ADate2, GetItem(GetCount() - 1)->GetEndDateInt());
+  double sum = 0;
+  int days = 0;
+  for (int day = first; day <= last; ++day) {
+    const auto* period = static_cast<const TStockPeriod*>(TPeriodList::GetByDate(day));
+    if (!period) continue;
+    const TStockSubData& data = period->GetData().GetByLocation(AOnFarm ? ilOnFarm : ilAll);
+    switch (ACode) {
+      case 'B': sum += data.GetDMBeef().GetNumber().GetDaily(); break;
+      case 'D': sum += data.GetDMDeer().GetNumber().GetDaily(); break;
+      case 'H': sum += data.GetNumber().GetDaily(); break;
+      case 'S': sum += data.GetDMSheep().GetNumber().GetDaily(); break;
+      default: break;
+    }
+    ++days;
+  }
+  return days > 0 ? static_cast<float>(sum / days) : 0.0f;
+}
+
+float TStockPeriodList::GrazeArea(int ADate1, int ADate2) {
+  char code;
+  TAreaSource* source = AreaSourceOf(FAreaSource, code);
+  if (!source) return 0;
+  TLandPeriodList* land = source->GetSourceLandList(FUnitIndex);
+  return land ? land->AvgAreaBetween('G', ADate1, ADate2) : 0.0f;
+}
+
+float TStockPeriodList::FarmArea(int /*ADate1*/, int /*ADate2*/) {
+  char code;
+  TAreaSource* source = AreaSourceOf(FAreaSource, code);
+  return source ? source->GetSourceFarmArea(FUnitIndex) : 0.0f;
+}
+
+float TStockPeriodList::TotalArea(int /*ADate1*/, int /*ADate2*/) {
+  char code;
+  TAreaSource* source = AreaSourceOf(FAreaSource, code);
+  return source ? source->GetSourceTotalArea(FUnitIndex) : 0.0f;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "model/periods/stock_period.h"
+#include "model/periods/stock_period_set.h"
+#include "model/periods/typed_period_list.h"
+
+class TUndoObject;
+
+// A list of stock periods of one owner and unit. Its area source (not owned; a pastoral block "B", an aggregate plan
+// "L" or a plan "P" implementing TAreaSource) answers the areas of its results; any other object, or none, gives 0.
+class TStockPeriodList : public TTypedPeriodList<TStockPeriod, TStockPeriodSet> {
+public:
+  explicit TStockPeriodList(TUndoObject* AParent);
+  ~TStockPeriodList() override;
+
+  TUndoObject* GetAreaSource() const { return FAreaSource; }
+  void SetAreaSource(TUndoObject* AValue) { FAreaSource = AValue; }
+
+  // Makes the period boundaries fall on AStartDate and AEndDate + 1 (splitting periods, results shared by days) and
+  // returns the periods wholly within the range. The search goes on after the previous call unless AFirstTime. The
+  // result is one list reused by every call: consume it before the next.
+  const std::vector<TStockPeriod*>& FindOrCreateToMatch(int AStartDate, int AEndDate, bool AFirstTime);
+
+  // Mean daily head count over the days ADate1 to ADate2 that lie in a period: "B" beef, "D" deer, "H" all stock,
+  // "S" sheep, of OnFarm when AOnFarm else InclOffFarm. Another code adds 0 but its days count; 0 when no day counts.
+  float AvgNumberBetween(char ACode, int ADate1, int ADate2, bool AOnFarm);
+
+  // Areas (ha) from the area source; the dates serve the grazed area only.
+  float GrazeArea(int ADate1, int ADate2);
+  float FarmArea(int ADate1, int ADate2);
+  float TotalArea(int ADate1, int ADate2);
+
+private:
+  std::vector<TStockPeriod*> FTempList;
+  TUndoObject* FAreaSource = nullptr;
+};
