@@ -1,0 +1,161 @@
+#include "common/series/daily_single.h"
+
+#include <limits>
+
+#include "common/day_number.h"
+#include "common/number_format.h"
+#include "common/persist/read_error.h"
+#include "common/persist/value_text.h"
+
+TDailySingleItem::TDailySingleItem(TUndoObject* AParent)
+    : TDailyItem(AParent), FValue(std::make_unique<TUndoSingle>(this)) {
+  SetValueLeaf(FValue.get());
+}
+
+TDailySingleItem::~TDailySingleItem() = default;
+
+void TDailySingleItem::SetValue(float AValue) {
+  if (FValue->GetValue() == AValue) return;
+  FValue->SetValue(AValue);
+  ChangeSeries();
+}
+
+std::string TDailySingleItem::GetValueAsString() const { return FormatPattern(GetValue(), "0.000"); }
+
+void TDailySingleItem::SetValueAsString(std::string_view AText) {
+  const double value = value_text::ParseNumber(AText);
+  if (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max())
+    throw TConvertError("The value " + value_text::Quoted(AText) + " is too large.");
+  SetValue(static_cast<float>(value));
+}
+
+bool TDailySingleItem::Equals(const TDailyItem& AOther) const {
+  const auto* other = dynamic_cast<const TDailySingleItem*>(&AOther);
+  return other && other->GetValue() == GetValue();
+}
+
+TDailySingle::TDailySingle(TUndoObject* AParent) : TUndoDaily(AParent, TDailySingleItem::ClassInfo()) {}
+
+TDailySingle::~TDailySingle() = default;
+
+float TDailySingle::SumBetween(int32_t ADay1, int32_t ADay2) const {
+  if (ADay2 < ADay1) return 0;
+  int i1 = 0, i2 = 0;
+  SpanIndices(ADay1, ADay2, i1, i2);
+  float total = 0;
+  for (int64_t d = ADay1; d <= ADay2; ++d) total += ValueOn<TDailySingleItem, float>(d, i1, i2);
+  return total;
+}
+
+float TDailySingle::GetTotalBetween(int32_t ADay1, int32_t ADay2) {
+  TDailySingleCacheItem& cell = FCache.GetByDate(ADay1, ADay2);
+  if (!cell.GetIntact()) {
+    cell.SetTotal(SumBetween(ADay1, ADay2));
+    cell.SetIntact(true);
+  }
+  return cell.GetTotal();
+}
+
+float TDailySingle::GetDailyBetween(int32_t ADay1, int32_t ADay2) {
+  if (ADay2 < ADay1) return 0;
+  const auto days = static_cast<double>(static_cast<int64_t>(ADay2) - ADay1 + 1);
+  return static_cast<float>(GetTotalBetween(ADay1, ADay2) / days);
+}
+
+void TDailySingle::SetDailyBetween(int32_t ADay1, int32_t ADay2, float AValue) {
+  SetSpan<TDailySingleItem, float>(ADay1, ADay2, AValue);
+}
+
+void TDailySingle::SetTotalBetween(int32_t ADay1, int32_t ADay2, float AValue) {
+  if (ADay2 < ADay1) return;
+  const auto days = static_cast<float>(static_cast<int64_t>(ADay2) - ADay1 + 1);
+  SetDailyBetween(ADay1, ADay2, AValue / days);
+}
+
+float TDailySingle::GetTotalByMonth(int32_t ACode, int APart) {
+  if (ACode == 0) return 0;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  TDailySingleCacheItem& cell = FCache.GetByCode(ACode, APart);
+  if (!cell.GetIntact()) {
+    cell.SetTotal(GetTotalBetween(d1, d2));
+    cell.SetDay1(d1);
+    cell.SetDay2(d2);
+    cell.SetIntact(true);
+  }
+  return cell.GetTotal();
+}
+
+float TDailySingle::GetDailyByMonth(int32_t ACode, int APart) {
+  if (ACode == 0) return 0;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  TDailySingleCacheItem& cell = FCache.GetByCode(ACode, APart);
+  if (!cell.GetIntact()) {
+    cell.SetTotal(SumBetween(d1, d2));
+    cell.SetDay1(d1);
+    cell.SetDay2(d2);
+    cell.SetIntact(true);
+  }
+  return static_cast<float>(cell.GetDaily());
+}
+
+void TDailySingle::SetDailyByMonth(int32_t ACode, int APart, float AValue) {
+  if (ACode == 0) return;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  SetDailyBetween(d1, d2, AValue);
+}
+
+void TDailySingle::SetTotalByMonth(int32_t ACode, int APart, float AValue) {
+  if (ACode == 0) return;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  SetTotalBetween(d1, d2, AValue);
+}
+
+void TDailySingle::SetFirstByMonth(int32_t ACode, int APart, float AValue) {
+  if (ACode == 0) return;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  SetDailyBetween(d1, d1, AValue);
+  SetDailyBetween(d1 + 1, d2, 0);
+}
+
+void TDailySingle::SetLastByMonth(int32_t ACode, int APart, float AValue) {
+  if (ACode == 0) return;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  SetDailyBetween(d1, d2 - 1, 0);
+  SetDailyBetween(d2, d2, AValue);
+}
+
+float TDailySingle::GetByMonthAndDay(int32_t ACode, int ADay) const {
+  const bool typical = ACode < 100;
+  const int year = typical ? 2001 : ACode / 100;
+  const int month = typical ? ACode : ACode % 100;
+  const int day = month == 2 && ADay == 29 && !IsLeapYear(year) ? 28 : ADay;
+  int32_t d = static_cast<int32_t>(EncodeDate(year, month, day));
+  if (typical) d = static_cast<int32_t>(DayOfYear(d));
+  return GetValueAt(d);
+}
+
+void TDailySingle::ScaleBetween(int32_t ADay1, int32_t ADay2, float AScale) {
+  TDailySingle copy(nullptr);
+  copy.Assign(*this);
+  for (int64_t d = ADay1; d <= ADay2; ++d)
+    SetOneDay<TDailySingleItem, float>(d, copy.ValueAt<TDailySingleItem, float>(d) * AScale);
+  const int64_t after = static_cast<int64_t>(ADay2) + 1;
+  SetOneDay<TDailySingleItem, float>(after, copy.ValueAt<TDailySingleItem, float>(after));
+}
+
+void TDailySingle::ApplyDeltaBetween(int32_t ADay1, int32_t ADay2, float ADelta) {
+  if (ADay1 >= ADay2) return;
+  const float step = ADelta / static_cast<float>(static_cast<int64_t>(ADay2) - ADay1);
+  TDailySingle copy(nullptr);
+  copy.Assign(*this);
+  for (int64_t d = ADay1; d <= ADay2; ++d)
+    SetOneDay<TDailySingleItem, float>(d, copy.ValueAt<TDailySingleItem, float>(d) + step);
+  const int64_t after = static_cast<int64_t>(ADay2) + 1;
+  SetOneDay<TDailySingleItem, float>(after, copy.ValueAt<TDailySingleItem, float>(after));
+}
