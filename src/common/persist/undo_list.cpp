@@ -323,6 +323,21 @@ char TUndoList::ReadJSON(TMemoryStream& AStream) {
   }
 }
 
+char TUndoList::ReadJSONValues(TMemoryStream& AStream, const std::function<void(const std::string&)>& AAdd) {
+  Clear();
+  std::string content;
+  for (;;) {
+    const char delimiter = ReadJSONItem(AStream, content);
+    if (content == "null") return delimiter;
+    if (delimiter == ',') {
+      AAdd(content);
+    } else if (delimiter == ']') {
+      if (!content.empty()) AAdd(content);
+      return '\0';
+    }
+  }
+}
+
 void TUndoList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                           const std::string& AComma, const std::string& ACode) const {
   const std::string name = ATag.empty() ? std::string() : "\"" + ATag + "\":";

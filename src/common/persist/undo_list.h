@@ -84,6 +84,10 @@ public:
                 const std::string& AHeader) const override;
 
 protected:
+  // The JSON reader of the lists of plain values: clears the list, then hands AAdd each value text (still escaped)
+  // ended by "," or, when not empty, by "]", which ends the list; "[" is passed over. A value "null" ends the list
+  // too: then the delimiter after it is returned, else '\0'.
+  char ReadJSONValues(TMemoryStream& AStream, const std::function<void(const std::string&)>& AAdd);
   // The stored item count checked against the bytes left, before anything is created.
   static void CheckStoredCount(int64_t ACount, const TMemoryStream& AStream);
   // The visible items that are not nil, in position order.

@@ -1,0 +1,83 @@
+#include "common/persist/store_list.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "support/test_lists.h"
+
+namespace {
+
+
+TEST(StoreList, UniqueName) {
+  const struct {
+    std::vector<const char*> names;
+    const char* text;
+    bool noFirstNumber;
+    const char* want;
+  } kCases[] = {
+      {{}, "Paddock", false, "Paddock 1"},
+      {{}, "Paddock", true, "Paddock"},
+      {{}, "Paddock 12  ", false, "Paddock 1"},
+      {{"Paddock 1", "Paddock 2", "Paddock 3", "Paddock 4", "Paddock 5", "Paddock 6", "Paddock 7", "Paddock 8",
+        "Paddock 9"},
+       "Paddock",
+       false,
+       "Paddock 10"},
+      {{"Mob 1"}, "Mob 3", false, "Mob 2"},
+      {{"Mob 1"}, "Mob 3", true, "Mob"},
+      {{"Mob"}, "Mob", true, "Mob 2"},
+      {{"mob 1"}, "Mob", false, "Mob 1"},
+      {{}, "2024", false, " 1"},
+      {{}, "2024", true, ""},
+      {{""}, "2024", true, " 2"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    TNamedList list(nullptr);
+    for (const char* n : c.names) list.AddNamed(n);
+    EXPECT_EQ(list.UniqueName(c.text, c.noFirstNumber), c.want);
+  }
+}
+
+TEST(StoreList, SearchesSeeOnlyVisibleItems) {
+  TNamedList list(nullptr);
+  for (const char* n : {"Ewes", "Hoggets", "Rams", "Weaners"}) list.AddNamed(n);
+  list.DeleteItem(3);
+  EXPECT_FALSE(list.ContainsThisName("Weaners"));
+  EXPECT_TRUE(list.ContainsThisName("Rams"));
+  EXPECT_FALSE(list.ContainsThisName("rams"));
+  EXPECT_EQ(list.LongestName(), "Hoggets");
+  EXPECT_EQ(list.FindByName("Weaners", false), nullptr);
+}
+
+TEST(StoreList, LongestNameCountsCharactersAndKeepsTheFirst) {
+  TNamedList list(nullptr);
+  for (const char* n : {"abc", "\xc3\xa9\xc3\xa9", "xyz", "ab"}) list.AddNamed(n);
+  EXPECT_EQ(list.LongestName(), "abc");
+  TNamedList empty(nullptr);
+  EXPECT_EQ(empty.LongestName(), "");
+}
+
+TEST(StoreList, FindByNameFoldsOnlyAToZ) {
+  TNamedList list(nullptr);
+  TStoreObject* ewes = list.AddNamed("Ewes");
+  TStoreObject* accented = list.AddNamed("\xc3\xa9tang");  // étang
+  EXPECT_EQ(list.FindByName("EWES", true), ewes);
+  EXPECT_EQ(list.FindByName("EWES", false), nullptr);
+  EXPECT_EQ(list.FindByName("Ewes", false), ewes);
+  EXPECT_EQ(list.FindByName("\xc3\xa9TANG", true), accented);
+  EXPECT_EQ(list.FindByName("\xc3\x89TANG", true), nullptr);  // É is not folded
+}
+
+TEST(StoreList, GetStoreItemChecksItsArguments) {
+  TNamedList list(nullptr);
+  TStoreObject* a = list.AddNamed("a");
+  EXPECT_EQ(list.GetStoreItem(0), a);
+  EXPECT_THROW(list.GetStoreItem(1), std::out_of_range);
+  TStoreList odd(nullptr, &TUndoInteger::ClassInfo());
+  odd.AddItem();
+  EXPECT_THROW(odd.GetStoreItem(0), std::bad_cast);
+}
+
+}  // namespace
