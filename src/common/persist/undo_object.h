@@ -82,6 +82,29 @@ public:
   virtual void ReadStream2(TMemoryStream& AStream);
   virtual void WriteStream2(TMemoryStream& AStream) const;
 
+  // Stored files. Reading recognises the form: a zip archive (its first entry, whatever its name), then the tagged
+  // stream (after the 4 bytes 54 45 04 03), JSON ("{", then a quoted name, blanks between), or else the legacy
+  // stream. It neither clears the object first nor takes a snapshot after. Failures are TReadError; LoadFromFile's
+  // name the file.
+  virtual void LoadFromFile(const std::string& AFileName);
+  void ReadStreamZipped(TMemoryStream& AStream);
+  void ReadStreamUnzipped(TMemoryStream& AStream);
+  void ReadJSONZipped(TMemoryStream& AStream);
+  // Saves replace the file whole through a temporary file beside it, so a save that fails leaves the old file as it
+  // was; failures to write are TWriteError naming the file. Zipped forms hold one entry: "data" (the legacy stream,
+  // or the tagged stream after its 4 magic bytes) or "data.json".
+  virtual void SaveToFile(const std::string& AFileName);  // the legacy stream
+  virtual void SaveToZipFile(const std::string& AFileName);  // the legacy stream, zipped
+  virtual void SaveToZipFile2(const std::string& AFileName);  // the tagged stream, zipped: the farm file
+  virtual void SaveToJSONFile(const std::string& AFileName, const std::string& ACode);
+  void SaveToZippedJSONFile(const std::string& AFileName, const std::string& ACode);
+  // XML export, never read: the XML declaration, then the root element named ARootTag ("Root" when empty).
+  virtual void SaveToXMLFile(const std::string& AFileName, const std::string& ARootTag);
+  void WriteStreamZipped(TMemoryStream& AStream) const;
+  void WriteStreamZipped2(TMemoryStream& AStream) const;
+  virtual void WriteJSONZipped(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                               const std::string& AComma, const std::string& ACode) const;
+
   // Undo walks (leaves and lists do the work).
   virtual void SaveSnapshot();
   virtual void Purge(double ABefore);

@@ -1,0 +1,43 @@
+// A stored file of arbitrary bytes opened with LoadFromFile, which recognises a zip archive, the tagged stream,
+// JSON or else the legacy stream, into a tree holding a list of named items, a reference into it, a list of numbers
+// and value leaves. Loading may fail with the read error only; the tree must then still write every form.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "support/stored_tree.h"
+
+namespace {
+
+const std::string& TemporaryFile() {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("stored_file_fuzz_" + std::to_string(getpid()) + ".tvx")).string();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string& path = TemporaryFile();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return 0;
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+  TStoredTree tree(nullptr);
+  try {
+    tree.LoadFromFile(path);
+  } catch (const TReadError&) {
+  }
+  std::remove(path.c_str());
+  TMemoryStream out;
+  tree.WriteStream(out);
+  tree.WriteStream2(out);
+  tree.WriteJSON(out, "", "", "", "");
+  tree.WriteXML(out, "Root", "", "");
+  return 0;
+}
