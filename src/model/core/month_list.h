@@ -9,7 +9,7 @@ class TCalendar;
 
 // An ordered list of months that owns them: a month range's cache of its months or of their ten-day parts. Months
 // handed out stay valid until the list is cleared. Widths place dates on a horizontal axis in which a whole month is
-// 1 wide and a ten-day part 0.7.
+// 1 wide and each of its ten-day parts 0.7 wide.
 class TMonthList {
 public:
   explicit TMonthList(TCalendar* ACal);  // ACal may be null for a list that no calendar owns
