@@ -10,3 +10,10 @@ constexpr int32_t kDefaultActualDataColor = 0xFF4040;
 
 int32_t GetActualDataColor();
 void SetActualDataColor(int32_t AColor);
+
+// The system's inactive-caption colour, the header colour of the whole-farm unit: red 191, green 205, blue 219 by
+// default (the Windows 10 value); the display layer may set the desktop's own.
+constexpr int32_t kDefaultInactiveCaptionColor = 0xDBCDBF;
+
+int32_t GetInactiveCaptionColor();
+void SetInactiveCaptionColor(int32_t AColor);

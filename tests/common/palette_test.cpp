@@ -9,3 +9,10 @@ TEST(Palette, ActualDataColourIsBlueByDefaultAndSettable) {
   SetActualDataColor(kDefaultActualDataColor);
   EXPECT_EQ(GetActualDataColor(), kDefaultActualDataColor);
 }
+
+TEST(Palette, InactiveCaptionColourDefaultsToTheWindowsGreyBlueAndIsSettable) {
+  EXPECT_EQ(GetInactiveCaptionColor(), 191 + 205 * 256 + 219 * 65536);
+  SetInactiveCaptionColor(0x808080);
+  EXPECT_EQ(GetInactiveCaptionColor(), 0x808080);
+  SetInactiveCaptionColor(kDefaultInactiveCaptionColor);
+}

@@ -12,3 +12,8 @@ public:
   // The signed-in user's numeric id; 0 until the program sets it after sign-in.
   virtual int32_t GetUserID() const = 0;
 };
+
+// The cloud connection of the program, which the set of open farms installs at start-up (nullptr when there is none,
+// as in tests and the console tool); identity stamps take the signed-in user from it. Not owned.
+TCloudStatus* GetCloudStatus();
+void SetCloudStatus(TCloudStatus* AStatus);
