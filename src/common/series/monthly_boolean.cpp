@@ -1,0 +1,18 @@
+#include "common/series/monthly_boolean.h"
+
+TMonthlyBoolean::TMonthlyBoolean(TUndoObject* AParent) : TUndoMonthly(AParent) {
+  FClass = &TMonthlyBooleanItem::ClassInfo();
+}
+
+bool TMonthlyBoolean::GetByCode1(int AMonthCode, int ASubCode) const {
+  const auto* item = ValidEntry<TMonthlyBooleanItem>(AMonthCode, ASubCode);
+  return item && item->GetValue();
+}
+
+void TMonthlyBoolean::SetByCode(int AMonthCode, bool AValue) {
+  SetOwnValue<TMonthlyBooleanItem>(AMonthCode, AValue, !AValue);
+}
+
+void TMonthlyBoolean::SetByCode1(int AMonthCode, int ASubCode, bool AValue) {
+  static_cast<TMonthlyBooleanItem*>(ProvideItem(AMonthCode, ASubCode))->SetValue(AValue);
+}

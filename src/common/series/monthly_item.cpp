@@ -1,0 +1,22 @@
+#include "common/series/monthly_item.h"
+
+#include "common/series/undo_monthly.h"
+
+std::string TMonthlyItem::GetChildName(int AIndex) const {
+  switch (AIndex - TUndoObject::GetChildCount()) {
+    case 0: return "MonthCode";
+    case 1: return "SubCode";
+    case 2: return "Valid";
+    case 3: return "Value";
+    default: return TMonthKeyedItem::GetChildName(AIndex);
+  }
+}
+
+bool TMonthlyItem::GetIncludeChildInJSON(int AIndex) const {
+  return AIndex - TUndoObject::GetChildCount() == 2 ? false : TMonthKeyedItem::GetIncludeChildInJSON(AIndex);
+}
+
+void TMonthlyItem::SnapshotUnlessNoUndo() {
+  const auto* series = dynamic_cast<const TUndoMonthly*>(GetParent());
+  if (!series || !series->GetNoUndo()) SaveSnapshot();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "common/series/month_keyed_item.h"
+
+// An entry of a monthly series (TUndoMonthly): children "MonthCode", "SubCode", "Valid" and the kind's "Value". JSON
+// leaves "Valid" out. A kind's constructor arms the new entry for undo, unless its series has NoUndo set, so that
+// its first code and value settings are recorded.
+class TMonthlyItem : public TMonthKeyedItem {
+  UNDO_CLASS(TMonthlyItem, TMonthKeyedItem)
+public:
+  explicit TMonthlyItem(TUndoObject* AParent) : TMonthKeyedItem(AParent) {}
+
+  std::string GetChildName(int AIndex) const override;
+  bool GetIncludeChildInJSON(int AIndex) const override;
+
+protected:
+  // Called last by the kinds' constructors, once the value exists.
+  void SnapshotUnlessNoUndo();
+};
