@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/series/daily_single.h"
 
 TMonthlySingle::TMonthlySingle(TUndoObject* AParent) : TUndoMonthly(AParent) {
   FClass = &TMonthlySingleItem::ClassInfo();
@@ -79,6 +80,24 @@ void TMonthlySingle::SetByCode1(int AMonthCode, int ASubCode, float AValue) {
       if (s != ASubCode) static_cast<TMonthlySingleItem*>(ProvideItem(AMonthCode, s))->SetValue(whole);
   }
   static_cast<TMonthlySingleItem*>(ProvideItem(AMonthCode, ASubCode))->SetValue(AValue);
+}
+
+void TMonthlySingle::CopyToDaily(TDailySingle& ADaily, int ACode) const {
+  ADaily.Clear();
+  const TDataType type = GetDataType();
+  for (const auto& entry : FList) {
+    if (!entry->GetValid() || entry->GetMonthCode() <= 99999) continue;
+    const auto& item = static_cast<const TMonthlySingleItem&>(*entry);
+    const int code = item.GetMonthCode(), part = item.GetSubCode();
+    const float value = item.GetValue();
+    if (type == dtRate || type == dtSimple) {
+      ADaily.SetDailyByMonth(code, part, value);
+    } else if (type == dtTotal) {
+      if (ACode == 0) ADaily.SetTotalByMonth(code, part, value);
+      if (ACode == 1) ADaily.SetFirstByMonth(code, part, value);
+      if (ACode == 2) ADaily.SetLastByMonth(code, part, value);
+    }
+  }
 }
 
 void TMonthlySingle::ScaleWhile(int AMonthCode, float AWhile, float AValue) {

@@ -3,6 +3,8 @@
 #include "common/series/monthly_single_item.h"
 #include "common/series/undo_monthly.h"
 
+class TDailySingle;
+
 // Quantities (32-bit floats) by month code and sub-code, read and written according to DataType:
 // - dtRate: a split month reads the mean of its positive parts; a part of an unsplit month reads the whole month;
 //   setting a part splits the month first (the other parts take the whole month's value, which itself stays);
@@ -22,6 +24,10 @@ public:
   // Rates ignore sub-codes outside 0-3.
   void SetByCode1(int AMonthCode, int ASubCode, float AValue);
 
+  // Clears ADaily, then writes every valid entry with a month code above 99999 in list order: rates and simple values
+  // as daily values of the month part; totals spread over the part (ACode 0), on its first day (1) or on its last day
+  // (2), any other ACode writing nothing; end points and maximum rates write nothing.
+  void CopyToDaily(TDailySingle& ADaily, int ACode) const;
   // From the first entry in list order with a month code of at least AMonthCode, valid or not: multiplies (sets) the
   // value of each such entry by (to) AValue while it equals AWhile exactly, and stops at the first that does not.
   void ScaleWhile(int AMonthCode, float AWhile, float AValue);
