@@ -1,0 +1,32 @@
+#include "model/core/farm_object.h"
+
+#include <stdexcept>
+#include <string>
+
+TFarmObject* TFarmObject::FindFarm(const TUndoObject* AObject) {
+  for (const TUndoObject* o = AObject; o; o = o->GetParent()) {
+    const auto* candidate = dynamic_cast<const TFarmObject*>(o);
+    if (candidate && candidate->GetIsFarm()) return const_cast<TFarmObject*>(candidate);
+  }
+  return nullptr;
+}
+
+TFarmObject* TFarmObject::GetFarm() const {
+  if (!FFarm) FFarm = FindFarm(this);
+  return FFarm;
+}
+
+TCalendar* TFarmObject::GetCal() const {
+  const TFarmObject* farm = GetFarm();
+  // A farm that does not answer for its calendar itself has none.
+  return farm && farm != this ? farm->GetCal() : nullptr;
+}
+
+bool TFarmObject::GetLongTerm() const {
+  const TFarmObject* farm = GetFarm();
+  return farm && farm != this ? farm->GetLongTerm() : false;
+}
+
+float TFarmObject::GetDenom(char /*ACode*/, int /*ADate1*/, int /*ADate2*/, int /*AFarmlet*/) {
+  throw std::logic_error(std::string(GetClass().Name) + " does not answer GetDenom");
+}
