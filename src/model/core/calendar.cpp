@@ -5,20 +5,12 @@
 
 #include "common/month_code.h"
 #include "common/persist/undo_integer.h"
+#include "common/series/monthly_boolean.h"
 #include "common/text/month_names.h"
-
-bool TExpandedMonths::GetByCode(int ACode) const {
-  const auto found = FFlags.find(ACode);
-  return found != FFlags.end() && found->second;
-}
-
-void TExpandedMonths::SetByCode(int ACode, bool AValue) { FFlags[ACode] = AValue; }
-
-void TExpandedMonths::DropBefore(int ACode) { FFlags.erase(FFlags.begin(), FFlags.lower_bound(ACode)); }
 
 TCalendar::TCalendar(TUndoObject* AParent) : TUndoObject(AParent) {
   // Run before Display, as the ranges' own notices may already arrive while the second is being built.
-  FExpanded = std::make_unique<TExpandedMonths>();
+  FExpanded = std::make_unique<TMonthlyBoolean>(nullptr);
   FCurrent1Code = std::make_unique<TUndoInteger>(this);
   FRun = std::make_unique<TMonthRange>(this);
   FDisplay = std::make_unique<TMonthRange>(this);

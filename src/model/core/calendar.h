@@ -1,28 +1,15 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "common/persist/undo_object.h"
+#include "common/series/monthly_boolean.h"
 #include "model/core/month_era.h"
 #include "model/core/month_range.h"
 
 class TMonthNames;
 class TUndoInteger;
-
-// The expanded flag of each month code, in the calendar's memory only. It answers the three calls the calendar
-// makes of a Boolean monthly series, so that series can take its place unchanged.
-class TExpandedMonths {
-public:
-  bool GetByCode(int ACode) const;
-  void SetByCode(int ACode, bool AValue);
-  // Forgets the flags of every code below ACode.
-  void DropBefore(int ACode);
-
-private:
-  std::map<int, bool> FFlags;
-};
 
 // A farm's months: Run, the months the plan is modelled over, and Display, the months the views show, with the
 // current month that divides actual from planned months in a monitored plan and a flag per month that splits it into
@@ -105,7 +92,7 @@ private:
   std::unique_ptr<TMonthRange> FDisplay;
   std::unique_ptr<TMonthRange> FRun;
   std::unique_ptr<TUndoInteger> FCurrent1Code;
-  std::unique_ptr<TExpandedMonths> FExpanded;
+  std::unique_ptr<TMonthlyBoolean> FExpanded;  // no parent, not a child: never stored
   int FOffsetYears = 0;
   bool FMonitoring = false;
   bool FLongTerm = false;

@@ -8,6 +8,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/series/series_test_util.h"
+#include "support/fake_folders.h"
 #include "support/test_tree.h"
 
 namespace {
@@ -149,6 +150,21 @@ TEST(UndoDaily, TaggedReadingClearsEmpty) {
   empty.SetPosition(0);
   fromNone.ReadStream2(empty);
   EXPECT_FALSE(fromNone.GetEmpty());
+}
+
+TEST(UndoDaily, ZippedFarmFileRoundTrip) {
+  TFakeFolders folders;
+  const std::string path = folders.Temp() + "/growth.tvx";
+  TGrowthRoot t;
+  t.Growth->SetAsString("20230701,2.5,20230815,-1.25,20240229,0");
+  t.Root.SaveToZipFile2(path);
+
+  TGrowthRoot back;
+  back.Growth->SetAsString("20200101,9");
+  back.Root.LoadFromFile(path);
+  EXPECT_EQ(StepsOf(*back.Growth), StepsOf(*t.Growth));
+  EXPECT_EQ(back.Growth->GetAsString(), t.Growth->GetAsString());
+  EXPECT_FALSE(back.Growth->GetEmpty());
 }
 
 TEST(UndoDaily, AnnualStoredForms) {
