@@ -11,33 +11,6 @@ double MeanArea(const TModelPeriod& APeriod) { return APeriod.GetData().GetGraze
 
 }  // namespace
 
-TModelPeriodSet::TModelPeriodSet(TPeriodList* AParentList)
-    : TPeriodSet(AParentList), FData(std::make_unique<TModelData>(this)) {}
-
-TModelPeriodSet::~TModelPeriodSet() = default;
-
-TModelData& TModelPeriodSet::GetData() const {
-  if (!FData->GetIntact()) {
-    FData->Clear();
-    const int count = GetCount();
-    for (int i = 0; i < count; ++i) FData->AddAdjacent(GetPeriod(i)->GetData(), i == 0, i == count - 1);
-    FData->SetIntact(true);
-  }
-  return *FData;
-}
-
-TModelPeriod* TModelPeriodSet::GetPeriod(int AIndex) const { return static_cast<TModelPeriod*>(GetItem(AIndex)); }
-
-void TModelPeriodSet::Clear() {
-  TPeriodSet::Clear();
-  FData->Clear();
-}
-
-void TModelPeriodSet::SetDays(int ADays) {
-  TPeriodSet::SetDays(ADays);
-  FData->SetDays(static_cast<float>(ADays));
-}
-
 float TModelPeriodSet::AvgGrazeAreaX() const {
   double sum = 0, days = 0;
   for (int i = 0; i < GetCount(); ++i) {

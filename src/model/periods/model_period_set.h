@@ -1,26 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "model/periods/growth_data.h"
 #include "model/periods/model_data.h"
-#include "model/periods/period_set.h"
+#include "model/periods/model_period.h"
+#include "model/periods/summed_period_set.h"
 
-class TModelPeriod;
-
-// A set of model periods with their results summed (Data, owned): worked out on the first read after the set was
-// cleared, and kept; and values over its periods for reports and plot axes. Areas are the periods' mean grazed areas
-// (ha); rates per hectare per day. An empty set gives 0 for every value (and is feasible).
-class TModelPeriodSet : public TPeriodSet {
+// A set of model periods with their results summed, and values over its periods for reports and plot axes. Areas
+// are the periods' mean grazed areas (ha); rates per hectare per day. An empty set gives 0 for every value (and is feasible).
+class TModelPeriodSet : public TSummedPeriodSet<TModelPeriod, TModelData> {
 public:
-  explicit TModelPeriodSet(TPeriodList* AParentList);
-  ~TModelPeriodSet() override;
-
-  TModelData& GetData() const;
-  TModelPeriod* GetPeriod(int AIndex) const;
-
-  void Clear() override;
-  void SetDays(int ADays) override;
+  using TSummedPeriodSet::TSummedPeriodSet;
 
   float AvgGrazeAreaX() const;  // weighted by days
   float AvgCover() const;  // mean of start and finish cover, weighted by grazed area and days
@@ -45,6 +34,4 @@ public:
 private:
   template <class F>
   float AreaWeighted(F AValue) const;
-
-  std::unique_ptr<TModelData> FData;
 };

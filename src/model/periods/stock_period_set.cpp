@@ -5,35 +5,6 @@
 #include "model/periods/intake_field.h"
 #include "model/periods/stock_period.h"
 
-TStockPeriodSet::TStockPeriodSet(TPeriodList* AParentList)
-    : TPeriodSet(AParentList), FData(std::make_unique<TStockData>(this)) {}
-
-TStockPeriodSet::~TStockPeriodSet() = default;
-
-TStockData& TStockPeriodSet::GetData() const {
-  if (!FData->GetIntact()) {
-    FData->Clear();
-    const int count = GetCount();
-    for (int i = 0; i < count; ++i) FData->AddAdjacent(GetPeriod(i)->GetData(), i == 0, i == count - 1);
-    FData->SetIntact(true);
-  }
-  return *FData;
-}
-
-TStockPeriod* TStockPeriodSet::GetPeriod(int AIndex) const { return static_cast<TStockPeriod*>(GetItem(AIndex)); }
-TStockPeriod* TStockPeriodSet::First() const { return static_cast<TStockPeriod*>(GetFirst()); }
-TStockPeriod* TStockPeriodSet::Last() const { return static_cast<TStockPeriod*>(GetLast()); }
-
-void TStockPeriodSet::Clear() {
-  TPeriodSet::Clear();
-  FData->Clear();
-}
-
-void TStockPeriodSet::SetDays(int ADays) {
-  TPeriodSet::SetDays(ADays);
-  FData->SetDays(static_cast<float>(ADays));
-}
-
 template <class F>
 float TStockPeriodSet::MaxOver(F AValue) const {
   float result = 0;

@@ -1,26 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "model/periods/period_set.h"
 #include "model/periods/stock_data.h"
+#include "model/periods/stock_period.h"
+#include "model/periods/summed_period_set.h"
 
-class TStockPeriod;
-
-// A set of stock periods with their results summed (Data, owned): worked out on the first read after the set was
-// cleared, and kept. The maxima run over every period of the set (0 for an empty set).
-class TStockPeriodSet : public TPeriodSet {
+// A set of stock periods with their results summed. The maxima run over every period of the set (0 for an empty set).
+class TStockPeriodSet : public TSummedPeriodSet<TStockPeriod, TStockData> {
 public:
-  explicit TStockPeriodSet(TPeriodList* AParentList);
-  ~TStockPeriodSet() override;
-
-  TStockData& GetData() const;
-  TStockPeriod* GetPeriod(int AIndex) const;
-  TStockPeriod* First() const;
-  TStockPeriod* Last() const;
-
-  void Clear() override;
-  void SetDays(int ADays) override;
+  using TSummedPeriodSet::TSummedPeriodSet;
 
   // Largest daily DM eaten (pasture and supplements) of InclOffFarm.DemandField: per day, per grazed hectare, per
   // farm hectare.
@@ -35,6 +22,4 @@ public:
 private:
   template <class F>
   float MaxOver(F AValue) const;
-
-  std::unique_ptr<TStockData> FData;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "model/periods/period_set.h"
+
+// A set of one kind of period with their results summed (Data, owned): worked out on the first read after the set
+// was cleared, and kept. TPeriodT must answer GetData() with a node that TDataT can add.
+template <class TPeriodT, class TDataT>
+class TSummedPeriodSet : public TPeriodSet {
+public:
+  explicit TSummedPeriodSet(TPeriodList* AParentList)
+      : TPeriodSet(AParentList), FData(std::make_unique<TDataT>(static_cast<TPeriodSet*>(this))) {}
+
+  TDataT& GetData() const {
+    if (!FData->GetIntact()) {
+      FData->Clear();
+      const int count = GetCount();
+      for (int i = 0; i < count; ++i) FData->AddAdjacent(GetPeriod(i)->GetData(), i == 0, i == count - 1);
+      FData->SetIntact(true);
+    }
+    return *FData;
+  }
+  TPeriodT* GetPeriod(int AIndex) const { return static_cast<TPeriodT*>(GetItem(AIndex)); }
+  TPeriodT* First() const { return static_cast<TPeriodT*>(GetFirst()); }
+  TPeriodT* Last() const { return static_cast<TPeriodT*>(GetLast()); }
+
+  void Clear() override {
+    TPeriodSet::Clear();
+    FData->Clear();
+  }
+  void SetDays(int ADays) override {
+    TPeriodSet::SetDays(ADays);
+    FData->SetDays(static_cast<float>(ADays));
+  }
+
+private:
+  std::unique_ptr<TDataT> FData;
+};
