@@ -4,6 +4,8 @@ namespace {
 
 int32_t actualDataColor = kDefaultActualDataColor;
 int32_t inactiveCaptionColor = kDefaultInactiveCaptionColor;
+int32_t treeViewFaceColor = kDefaultTreeViewFaceColor;
+int32_t grayTextColor = kDefaultGrayTextColor;
 
 }  // namespace
 
@@ -14,3 +16,11 @@ void SetActualDataColor(int32_t AColor) { actualDataColor = AColor; }
 int32_t GetInactiveCaptionColor() { return inactiveCaptionColor; }
 
 void SetInactiveCaptionColor(int32_t AColor) { inactiveCaptionColor = AColor; }
+
+int32_t GetTreeViewFaceColor() { return treeViewFaceColor; }
+
+void SetTreeViewFaceColor(int32_t AColor) { treeViewFaceColor = AColor; }
+
+int32_t GetGrayTextColor() { return grayTextColor; }
+
+void SetGrayTextColor(int32_t AColor) { grayTextColor = AColor; }

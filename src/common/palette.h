@@ -17,3 +17,17 @@ constexpr int32_t kDefaultInactiveCaptionColor = 0xDBCDBF;
 
 int32_t GetInactiveCaptionColor();
 void SetInactiveCaptionColor(int32_t AColor);
+
+// The face colour of the tree view's entries, the background of every tree icon: white (the system's window colour)
+// by default; the display layer sets the palette's own.
+constexpr int32_t kDefaultTreeViewFaceColor = 0xFFFFFF;
+
+int32_t GetTreeViewFaceColor();
+void SetTreeViewFaceColor(int32_t AColor);
+
+// The system's grey-text colour (disabled text): red, green and blue 109 by default (the Windows 10 value); the
+// display layer may set the desktop's own.
+constexpr int32_t kDefaultGrayTextColor = 0x6D6D6D;
+
+int32_t GetGrayTextColor();
+void SetGrayTextColor(int32_t AColor);

@@ -101,3 +101,5 @@ TUndoLog& GetUndoLog() {
 }
 
 void SetUndoLog(TUndoLog* ALog) { gUndoLog = ALog; }
+
+TUndoLog* FindUndoLog() { return gUndoLog; }

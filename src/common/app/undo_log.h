@@ -70,3 +70,5 @@ private:
 // The program's undo log, installed by the start-up code; std::logic_error when none is installed.
 TUndoLog& GetUndoLog();
 void SetUndoLog(TUndoLog* ALog);
+// The installed undo log, or nullptr when none is (a model built without the program around it, as in tests).
+TUndoLog* FindUndoLog();

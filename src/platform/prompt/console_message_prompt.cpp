@@ -35,13 +35,16 @@ TPromptButton TConsoleMessagePrompt::Show(const std::string& AText, TPromptKind 
   for (size_t i = 0; i < AButtons.size(); ++i) FOutput << (i ? " / " : "") << PromptButtonCaption(AButtons[i]);
   FOutput << "? ";
   FOutput.flush();
+  TPromptButton fallback = AButtons.front();
+  for (TPromptButton button : AButtons)
+    if (button == TPromptButton::Cancel) fallback = button;
   std::string line;
-  if (!std::getline(FInput, line)) return AButtons.front();
+  if (!std::getline(FInput, line)) return fallback;
   const std::string answer = Lower(Trim(line));
-  if (answer.empty()) return AButtons.front();
+  if (answer.empty()) return fallback;
   for (TPromptButton button : AButtons)
     if (Lower(PromptButtonCaption(button)) == answer) return button;
   for (TPromptButton button : AButtons)
     if (answer.size() == 1 && Lower(PromptButtonCaption(button)).front() == answer.front()) return button;
-  return AButtons.front();
+  return fallback;
 }

@@ -7,7 +7,8 @@
 // Writes the message to an output stream (standard output by default); with more than one button it lists their
 // captions and reads one line of the input stream (standard input by default): the first button whose caption the
 // answer equals, ignoring case and surrounding blanks, or whose first letter it is. An answer that names no button,
-// and the end of the input, choose the first button.
+// and the end of the input, choose Cancel when it is offered (a console run with nobody to answer never goes ahead
+// with what a warning holds back), else the first button.
 class TConsoleMessagePrompt : public TMessagePrompt {
 public:
   TConsoleMessagePrompt();

@@ -28,3 +28,12 @@ TMessagePrompt& GetMessagePrompt() {
 }
 
 void SetMessagePrompt(TMessagePrompt* APrompt) { gPrompt = APrompt; }
+
+bool WarningOKCancel(const std::string& AText) {
+  return GetMessagePrompt().Show(AText, TPromptKind::Warning, {TPromptButton::OK, TPromptButton::Cancel}) ==
+         TPromptButton::OK;
+}
+
+void MessageOK(const std::string& AText) {
+  GetMessagePrompt().Show(AText, TPromptKind::Information, {TPromptButton::OK});
+}

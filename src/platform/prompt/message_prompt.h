@@ -22,3 +22,8 @@ std::string PromptButtonCaption(TPromptButton AButton);
 // restores the console prompt.
 TMessagePrompt& GetMessagePrompt();
 void SetMessagePrompt(TMessagePrompt* APrompt);
+
+// The two questions the model asks through the installed prompt. WarningOKCancel shows a warning with OK and Cancel
+// and is true only when OK was chosen; MessageOK shows an information with OK alone.
+bool WarningOKCancel(const std::string& AText);
+void MessageOK(const std::string& AText);

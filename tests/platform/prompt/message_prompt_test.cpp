@@ -46,3 +46,50 @@ TEST(MessagePrompt, FakeRecordsAndAnswersFromItsScript) {
   EXPECT_EQ(fake.Shown()[0].Text, "a");
   EXPECT_EQ(fake.Shown()[1].Kind, TPromptKind::Information);
 }
+
+TEST(MessagePrompt, ConsoleAnswersCancelToAnUnansweredWarning) {
+  const struct {
+    const char* input;
+    TPromptButton want;
+  } kCases[] = {{"", TPromptButton::Cancel},    {"\n", TPromptButton::Cancel}, {"later\n", TPromptButton::Cancel},
+                {"ok\n", TPromptButton::OK},     {"o\n", TPromptButton::OK},    {"Cancel\n", TPromptButton::Cancel}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    TConsoleMessagePrompt prompt(in, out);
+    EXPECT_EQ(prompt.Show("Rename?", TPromptKind::Warning, {TPromptButton::OK, TPromptButton::Cancel}), c.want);
+    EXPECT_EQ(out.str(), "Rename?\nOK / Cancel? ");
+  }
+}
+
+TEST(MessagePrompt, WarningOKCancelIsTrueOnlyForOK) {
+  TFakeMessagePrompt fake;
+  fake.Answer(TPromptButton::OK);
+  fake.Answer(TPromptButton::Cancel);
+  EXPECT_TRUE(WarningOKCancel("first"));
+  EXPECT_FALSE(WarningOKCancel("second"));
+  ASSERT_EQ(fake.Shown().size(), 2u);
+  EXPECT_EQ(fake.Shown()[0].Text, "first");
+  EXPECT_EQ(fake.Shown()[0].Kind, TPromptKind::Warning);
+  EXPECT_EQ(fake.Shown()[0].Buttons, (std::vector<TPromptButton>{TPromptButton::OK, TPromptButton::Cancel}));
+}
+
+TEST(MessagePrompt, MessageOKShowsAnInformationWithOK) {
+  TFakeMessagePrompt fake;
+  MessageOK("Done.");
+  ASSERT_EQ(fake.Shown().size(), 1u);
+  EXPECT_EQ(fake.Shown()[0].Text, "Done.");
+  EXPECT_EQ(fake.Shown()[0].Kind, TPromptKind::Information);
+  EXPECT_EQ(fake.Shown()[0].Buttons, std::vector<TPromptButton>{TPromptButton::OK});
+}
+
+TEST(MessagePrompt, ConsoleWarningOKCancelWithNobodyToAnswerCancels) {
+  std::istringstream in("");
+  std::ostringstream out;
+  TConsoleMessagePrompt prompt(in, out);
+  SetMessagePrompt(&prompt);
+  EXPECT_FALSE(WarningOKCancel("Renaming breaks transfers."));
+  SetMessagePrompt(nullptr);
+  EXPECT_EQ(out.str(), "Renaming breaks transfers.\nOK / Cancel? ");
+}

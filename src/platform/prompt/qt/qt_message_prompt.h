@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/prompt/message_prompt.h"
+
+class QWidget;
+
+// The windowed program's prompt: a modal message box over AParent (may be null) with the buttons offered; closing
+// the box without a button chooses Cancel when offered, else the first button.
+class TQtMessagePrompt : public TMessagePrompt {
+public:
+  explicit TQtMessagePrompt(QWidget* AParent = nullptr) : FParent(AParent) {}
+
+  TPromptButton Show(const std::string& AText, TPromptKind AKind, const std::vector<TPromptButton>& AButtons) override;
+
+private:
+  QWidget* FParent;  // not owned
+};
