@@ -166,9 +166,11 @@ TEST_F(UndoLogTest, AnEmptyLogAnswersEmptily) {
 
 TEST(UndoLogAccess, NeedsAnInstalledLog) {
   EXPECT_THROW(GetUndoLog(), std::logic_error);
+  EXPECT_EQ(FindUndoLog(), nullptr);
   TUndoLog log;
   SetUndoLog(&log);
   EXPECT_EQ(&GetUndoLog(), &log);
+  EXPECT_EQ(FindUndoLog(), &log);
   SetUndoLog(nullptr);
 }
 
