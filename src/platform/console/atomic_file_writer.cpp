@@ -1,0 +1,66 @@
+#include "platform/console/atomic_file_writer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/console/output_error.h"
+#include "platform/console/raw_output.h"
+
+namespace {
+
+void WriteInPlace(const std::string& AFileName, std::span<const uint8_t> ABytes) {
+  const int fd = ::open(AFileName.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) throw TOutputError::FromErrno(AFileName, errno);
+  try {
+    TRawOutput(fd, AFileName).Write(ABytes);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) throw TOutputError::FromErrno(AFileName, errno);
+}
+
+}  // namespace
+
+void TAtomicFileWriter::Write(const std::string& AFileName, std::span<const uint8_t> ABytes) {
+  namespace fs = std::filesystem;
+  if (AFileName.empty()) throw std::logic_error("TAtomicFileWriter::Write needs a file name");
+  struct stat existing {};
+  const bool exists = ::stat(AFileName.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) return WriteInPlace(AFileName, ABytes);
+
+  const fs::path target(AFileName);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::random_device random;
+  fs::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    temporary = folder / ("." + target.filename().string() + "." + suffix + ".tmp");
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw TOutputError::FromErrno(AFileName, errno);
+
+  int error = 0;
+  try {
+    TRawOutput(fd, AFileName).Write(ABytes);
+  } catch (const TOutputError& e) {
+    error = e.SystemError() != 0 ? e.SystemError() : EIO;
+  }
+  if (error == 0 && exists && S_ISREG(existing.st_mode) && ::fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    throw TOutputError::FromErrno(AFileName, error);
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Replaces a file whole: the bytes go to a new file in the target's folder, which is then renamed over the target.
+// A write that fails at any point leaves an existing file as it was and creates none (the temporary file is removed).
+// A replaced file keeps its permission bits; a new one gets the usual ones (0666 less the umask). A target that is
+// not a regular file or folder (a device such as /dev/null, a named pipe) cannot be replaced and is written in place.
+// Raises TOutputError naming the file.
+class TAtomicFileWriter {
+public:
+  static void Write(const std::string& AFileName, std::span<const uint8_t> ABytes);
+};
