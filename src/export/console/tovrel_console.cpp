@@ -1,0 +1,191 @@
+#include "export/console/tovrel_console.h"
+
+#include <algorithm>
+
+#include "common/app/version_info.h"
+#include "common/comma_text.h"
+#include "common/persist/read_error.h"
+#include "common/persist/write_error.h"
+#include "platform/console/output_error.h"
+#include "platform/console/text_output.h"
+#include "platform/hash/md5.h"
+#include "platform/zip/zip_error.h"
+
+namespace {
+
+std::string Lower(std::string AText) {
+  for (char& c : AText)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return AText;
+}
+
+}  // namespace
+
+TTovrelConsole::TTovrelConsole(bool AConsoleApp, std::ostream& AErrors, int AStandardOutput)
+    : FConsoleApp(AConsoleApp), FErrors(AErrors), FStandardOutput(AStandardOutput) {}
+
+int TTovrelConsole::Execute(const TConsoleParams& AParams) {
+  try {
+    if (!AParams.ConsoleAction()) {
+      if (AParams.AnySwitch()) return UsageError(AParams);
+      Line("The windowed program is not available in this build yet. Run with /? for the console commands.");
+      return ceNotAvailable;
+    }
+    if (const std::string line = NotAvailable(AParams); !line.empty()) {
+      Line(line);
+      return ceNotAvailable;
+    }
+    for (const TParamNote& note : AParams.Notes())
+      if (note.Kind == pnUnknownSwitch) Line("Warning: unknown switch \"" + note.Param + "\" ignored.");
+    switch (AParams.Output()) {
+      case csHelp: ShowHelp(AParams.OutFile().Name()); return ceDone;
+      case csVersion: ShowVersion(AParams.OutFile().Name()); return ceDone;
+      default: return RunOnFarm(AParams);
+    }
+  } catch (const std::exception& e) {
+    Line(ErrorLine(e));
+    return ceFailed;
+  }
+}
+
+int TTovrelConsole::UsageError(const TConsoleParams& AParams) {
+  for (const TParamNote& note : AParams.Notes()) Line(note.Text());
+  if (AParams.Notes().empty()) Line("No console action was given.");
+  Line("Run with /? for help.");
+  return ceUsage;
+}
+
+std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
+  switch (AParams.Output()) {
+    case csColHelp: return "The column list (/C?) is not available in this build yet.";
+    case csColumnDump: return "Column reports (/C) are not available in this build yet.";
+    case csKPI: return "KPI dumps (/K) are not available in this build yet.";
+    case csTree: return "Tree outlines (/T) are not available in this build yet.";
+    case csReport:
+      if (Lower(AParams.Report().Name()) != "version")
+        return "Report page \"" + AParams.Report().Name() + "\" is not available in this build yet.";
+      break;
+    default: break;
+  }
+  const std::vector<std::string> operands = SplitCommaText(AParams.Operands());
+  if (std::any_of(operands.begin(), operands.end(),
+                  [](const std::string& o) { return !o.empty() && (o[0] == 'B' || o[0] == 'E' || o[0] == 'S'); }))
+    return "Selecting blocks, species, enterprises or mobs (/B, /S, /E) is not available in this build yet.";
+  return {};
+}
+
+int TTovrelConsole::RunOnFarm(const TConsoleParams&) {
+  Line("Reading farm files is not available in this build yet.");
+  return ceNotAvailable;
+}
+
+void TTovrelConsole::ShowHelp(const std::string& AFileName) {
+  TTextOutput output{TOutputTarget(AFileName, FStandardOutput)};
+  for (const std::string& line : HelpLines(FConsoleApp)) output.WriteLine(line);
+  output.Close();
+}
+
+void TTovrelConsole::ShowVersion(const std::string& AFileName) {
+  TTextOutput output{TOutputTarget(AFileName, FStandardOutput)};
+  output.WriteLine(GetVersionString());
+  output.Close();
+}
+
+std::string TTovrelConsole::ErrorLine(const std::exception& AError) {
+  // Most derived classes first.
+  const char* name = "Error";
+  if (dynamic_cast<const TConvertError*>(&AError))
+    name = "TConvertError";
+  else if (dynamic_cast<const TReadError*>(&AError))
+    name = "TReadError";
+  else if (dynamic_cast<const TWriteError*>(&AError))
+    name = "TWriteError";
+  else if (dynamic_cast<const TOutputError*>(&AError))
+    name = "TOutputError";
+  else if (dynamic_cast<const TZipError*>(&AError))
+    name = "TZipError";
+  else if (dynamic_cast<const THashError*>(&AError))
+    name = "THashError";
+  return std::string(name) + ": " + AError.what();
+}
+
+std::vector<std::string> TTovrelConsole::HelpLines(bool AConsoleApp) {
+  const std::string program = AConsoleApp ? "TvxCS" : "TovrelSB";
+  const std::string indent(27, ' ');
+  // The text is kept exactly as users have always seen it, its misspellings included.
+  return {
+      "",
+      "",
+      "Performs Tovrel Zizid, Ozir & Oduv console functions.",
+      "",
+      program + " sourcefile [outfile] [/CA columns] [/CAC columns] [/CAJ columns]",
+      indent + "[/CD colunms] [/CDC columns] [/CDJ colunms]",
+      indent + "[/CM columns] [/CMC columns] [/CMJ columns] [/CMG columns]",
+      indent + "[/CT columns] [/CTC columns] [/CTJ columns] [/CTG colunms]",
+      indent + "[/C? [filter]]",
+      "",
+      indent + "[/Bn | /B* | /En | /E* | /EnMn | /EnM* | E*Mn | E*M* ] [/Un | /U*]",
+      "",
+      indent + "[/J[Z]] [/N] [/R reportname] [/S] [/T[J]] [/V] [/X] [/?]",
+      "",
+      "  sourcefile   Specifies the file (tvx or JSON) to read",
+      "  outfile      If defined, output is written to this file.",
+      "",
+      "COLUMN REPORTS",
+      "  /CA          Report the specified columns in annual rows.",
+      "  /CAC         Report the specified columns in annual rows (CSV format).",
+      "  /CAJ         Report the specified columns in annual rows (JSON format).",
+      "  /CD          Report the specified columns in daily rows.",
+      "  /CDC         Report the specified columns in daily rows (CSV format).",
+      "  /CDJ         Report the specified columns in daily rows (JSON format).",
+      "  /CM          Report the specified columns in monthly rows.",
+      "  /CMC         Report the specified columns in monthly rows (CSV format).",
+      "  /CMJ         Report the specified columns in monthly rows (JSON format).",
+      "  /CMG         Report the specified columns as a monthly graph.",
+      "  /CT          Report the specified columns in ten-daily rows.",
+      "  /CTC         Report the specified columns in ten-daily rows (CSV format).",
+      "  /CTJ         Report the specified columns in ten-daily rows (JSON format).",
+      "  /CTG         Report the specified columns as a ten-daily graph.",
+      "  /C?          List available columns for reporting, with optional filter, in compact notation.",
+      "  /C?X         List available columns for reporting, with optional filter, in expanded notation",
+      "",
+      "OPERAND SELECTION",
+      "  You can select one or more operands (farm, blocks, species, enterprises or mobs) and/or one or more "
+      "farmlets to report on.",
+      "  /Bn          Select the nth block (first block is B1).",
+      "  /B*          Select all blocks consecutively.",
+      "  /En          Select the nth enterprise (first enterprise is E1).",
+      "  /E*          Select all enterprises consecutively.",
+      "  /EnMm        Select the mth mob in the nth enterprise (first mob is E1M1).",
+      "  /E*Mn        Select the nth mob in every enterprise.",
+      "  /EnM*        Select every mob within the nth enterprise consecutively.",
+      "  /E*M*        Select every mob in every enterprise consecutively.",
+      "  /Sn          Select a species: Sheep (S1), Beef (S2), Deer(S3) or Dairy(S4).",
+      "  /S*          Select all available species consecutively.",
+      "  /F           Select the whole farm (default).",
+      "",
+      "  /Un          Select the nth farmlet (first farmlet is U1).",
+      "  /U*          Select all farmlets consecutively.",
+      "  /U0          Select the whole farm (default).",
+      "",
+      "KEY PERFORMANCE INDICATORS",
+      "  /KM          Output complete set of monthly KPIs",
+      "  /KMJ         Output complete set of monthly KPIs in JSON format",
+      "  /KT          Output complete set of ten-daily KPIs",
+      "  /KTJ         Output complete set of ten-daily KPIs in JSON format",
+      "",
+      "OTHER",
+      "  /J           Output JSON version of Tovrel file (inputs) for the selected operand.",
+      "  /JZ          Output zipped JSON version of Tovrel file (inputs) for the selected operand.",
+      "  /M           Show metadata (date range etc.) for the file.",
+      "  /MJ          Show metadata (date range etc.) for the file (JSON format).",
+      "  /N           Output name of selected operand (farm, block, enterprise or mob).",
+      "  /R           Output the selected report as CSV.",
+      "  /T           Show a tree outline of the selected operand.",
+      "  /TJ          Show a tree outline of the selected operand (JSON format).",
+      "  /V           Report the version of " + program + ".",
+      "  /W           Show the seconds elapsed during the operation.",
+      "  /X           Output tvx binary.",
+      "  /?           This help page.",
+  };
+}
