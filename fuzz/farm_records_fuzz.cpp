@@ -1,51 +1,34 @@
-// The farm's small records read from outside bytes in each stored form, then written again. The first byte picks the
-// record (its value divided by 3) and the form (its remainder: 0 legacy, 1 tagged, 2 JSON). Only the read error may
-// escape; anything else (a crash, a sanitizer report, another exception) is a finding.
+// The farm's small records read from outside bytes in each stored form at the file versions their legacy readers
+// tell apart, then written again in every form. The input's head (record, form, version) is laid out in
+// tests/support/farm_records.h. Only the read error may escape; anything else (a crash, a sanitizer report, another
+// exception) is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
+#include "../tests/support/farm_records.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
-#include "model/core/corp_farm.h"
-#include "model/core/corvith_info.h"
-#include "model/core/farm_context.h"
-#include "model/core/target_cover_info.h"
-
-namespace {
-
-std::unique_ptr<TUndoObject> MakeRecord(int AKind) {
-  switch (AKind) {
-    case 0:
-      return std::make_unique<TFarmContext>(nullptr);
-    case 1:
-      return std::make_unique<TCorpFarm>(nullptr);
-    case 2:
-      return std::make_unique<TCorvithInfo>(nullptr);
-    default:
-      return std::make_unique<TTargetCoverInfo>(nullptr);
-  }
-}
-
-constexpr int kKinds = 4;
-
-}  // namespace
+#include "common/persist/stream_version.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
-  const int kind = (data[0] / 3) % kKinds;
-  std::unique_ptr<TUndoObject> record = MakeRecord(kind);
-  TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  if (size < 2) return 0;
+  const auto kind = static_cast<TFarmRecordKind>((data[0] / 3) % FarmRecordKinds);
+  const auto form = static_cast<TFarmRecordForm>(data[0] % 3);
+  TStreamVersionGuard version(FarmRecordVersions[data[1] % std::size(FarmRecordVersions)]);
+  std::unique_ptr<TUndoObject> record = MakeFarmRecord(kind);
+  TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   try {
-    switch (data[0] % 3) {
-      case 0:
+    switch (form) {
+      case TFarmRecordForm::Legacy:
         record->ReadStream(stream);
         break;
-      case 1:
+      case TFarmRecordForm::Tagged:
         record->ReadStream2(stream);
         break;
-      default:
+      case TFarmRecordForm::JSON:
         record->ReadJSON(stream);
         break;
     }
@@ -60,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto* context = dynamic_cast<TFarmContext*>(record.get())) {
     context->GetRegionName();
     context->GetDistrictName();
+  }
+  if (auto* person = dynamic_cast<TOstmerePerson*>(record.get())) {
+    person->GetFullAddress();
+    person->GetID();
   }
   return 0;
 }

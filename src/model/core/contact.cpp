@@ -1,0 +1,70 @@
+#include "model/core/contact.h"
+
+#include "common/persist/undo_string.h"
+
+namespace {
+
+const char* const kFieldNames[] = {"Address1", "Address2", "Address3", "Address4", "Email",    "Phone",
+                                   "Fax",      "Mobile",   "FirstName", "LastName", "Comment", "Position"};
+
+}  // namespace
+
+TContact::TContact(TUndoObject* AParent) : TFarmObject(AParent) {
+  for (auto& field : FFields) field = std::make_unique<TUndoString>(this);
+}
+
+TContact::~TContact() {
+  for (int i = kFieldCount - 1; i >= 0; --i) FFields[i].reset();
+}
+
+void TContact::Clear() {
+  for (auto& field : FFields) field->SetValue("");
+}
+
+std::string TContact::Get(TField AField) const { return FFields[AField]->GetValue(); }
+void TContact::Set(TField AField, std::string_view AValue) { FFields[AField]->SetValue(AValue); }
+
+std::string TContact::GetAddress1() const { return Get(fAddress1); }
+void TContact::SetAddress1(std::string_view AValue) { Set(fAddress1, AValue); }
+std::string TContact::GetAddress2() const { return Get(fAddress2); }
+void TContact::SetAddress2(std::string_view AValue) { Set(fAddress2, AValue); }
+std::string TContact::GetAddress3() const { return Get(fAddress3); }
+void TContact::SetAddress3(std::string_view AValue) { Set(fAddress3, AValue); }
+std::string TContact::GetAddress4() const { return Get(fAddress4); }
+void TContact::SetAddress4(std::string_view AValue) { Set(fAddress4, AValue); }
+std::string TContact::GetEmail() const { return Get(fEmail); }
+void TContact::SetEmail(std::string_view AValue) { Set(fEmail, AValue); }
+std::string TContact::GetPhone() const { return Get(fPhone); }
+void TContact::SetPhone(std::string_view AValue) { Set(fPhone, AValue); }
+std::string TContact::GetFax() const { return Get(fFax); }
+void TContact::SetFax(std::string_view AValue) { Set(fFax, AValue); }
+std::string TContact::GetMobile() const { return Get(fMobile); }
+void TContact::SetMobile(std::string_view AValue) { Set(fMobile, AValue); }
+std::string TContact::GetFirstName() const { return Get(fFirstName); }
+void TContact::SetFirstName(std::string_view AValue) { Set(fFirstName, AValue); }
+std::string TContact::GetLastName() const { return Get(fLastName); }
+void TContact::SetLastName(std::string_view AValue) { Set(fLastName, AValue); }
+std::string TContact::GetComment() const { return Get(fComment); }
+void TContact::SetComment(std::string_view AValue) { Set(fComment, AValue); }
+std::string TContact::GetPosition() const { return Get(fPosition); }
+void TContact::SetPosition(std::string_view AValue) { Set(fPosition, AValue); }
+
+TUndoObject* TContact::GetChild(int AIndex) const {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i >= 0 && i < kFieldCount) return FFields[i].get();
+  return TFarmObject::GetChild(AIndex);
+}
+
+std::string TContact::GetChildName(int AIndex) const {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i >= 0 && i < kFieldCount) return kFieldNames[i];
+  return TFarmObject::GetChildName(AIndex);
+}
+
+void TContact::ReadStream(TMemoryStream& AStream) {
+  for (auto& field : FFields) field->ReadStream(AStream);
+}
+
+void TContact::WriteStream(TMemoryStream& AStream) const {
+  for (const auto& field : FFields) field->WriteStream(AStream);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/core/farm_object.h"
+
+class TUndoString;
+
+// A contact of a farm: name parts, position, four address lines, phone, fax, mobile, e-mail and a comment, all texts,
+// empty when made. Children (tagged id = position): "Name", "Address1".."Address4", "Email", "Phone", "Fax",
+// "Mobile", "FirstName", "LastName", "Comment", "Position". The legacy record is the twelve texts in that order,
+// without the name, for every file version.
+class TContact : public TFarmObject {
+  UNDO_CLASS(TContact, TFarmObject)
+public:
+  explicit TContact(TUndoObject* AParent);
+  ~TContact() override;
+
+  void Clear();
+
+  std::string GetAddress1() const;
+  void SetAddress1(std::string_view AValue);
+  std::string GetAddress2() const;
+  void SetAddress2(std::string_view AValue);
+  std::string GetAddress3() const;
+  void SetAddress3(std::string_view AValue);
+  std::string GetAddress4() const;
+  void SetAddress4(std::string_view AValue);
+  std::string GetEmail() const;
+  void SetEmail(std::string_view AValue);
+  std::string GetPhone() const;
+  void SetPhone(std::string_view AValue);
+  std::string GetFax() const;
+  void SetFax(std::string_view AValue);
+  std::string GetMobile() const;
+  void SetMobile(std::string_view AValue);
+  std::string GetFirstName() const;
+  void SetFirstName(std::string_view AValue);
+  std::string GetLastName() const;
+  void SetLastName(std::string_view AValue);
+  std::string GetComment() const;
+  void SetComment(std::string_view AValue);
+  std::string GetPosition() const;
+  void SetPosition(std::string_view AValue);
+
+  int GetChildCount() const override { return TFarmObject::GetChildCount() + kFieldCount; }
+  TUndoObject* GetChild(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+
+private:
+  static constexpr int kFieldCount = 12;
+  enum TField { fAddress1, fAddress2, fAddress3, fAddress4, fEmail, fPhone, fFax, fMobile, fFirstName, fLastName,
+                fComment, fPosition };
+  std::string Get(TField AField) const;
+  void Set(TField AField, std::string_view AValue);
+
+  std::unique_ptr<TUndoString> FFields[kFieldCount];
+};

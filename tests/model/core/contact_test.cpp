@@ -1,0 +1,136 @@
+#include "model/core/contact.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/persist/undo_string.h"
+#include "model/core/contact_list.h"
+
+namespace {
+
+const char* const kFieldNames[] = {"Address1", "Address2", "Address3", "Address4", "Email",   "Phone",
+                                   "Fax",      "Mobile",   "FirstName", "LastName", "Comment", "Position"};
+
+// Each of the twelve values set to its field name and AText, so a value read into the wrong field shows.
+void FillContact(TContact& AContact, const std::string& AText) {
+  AContact.SetAddress1("Address1" + AText);
+  AContact.SetAddress2("Address2" + AText);
+  AContact.SetAddress3("Address3" + AText);
+  AContact.SetAddress4("Address4" + AText);
+  AContact.SetEmail("Email" + AText);
+  AContact.SetPhone("Phone" + AText);
+  AContact.SetFax("Fax" + AText);
+  AContact.SetMobile("Mobile" + AText);
+  AContact.SetFirstName("FirstName" + AText);
+  AContact.SetLastName("LastName" + AText);
+  AContact.SetComment("Comment" + AText);
+  AContact.SetPosition("Position" + AText);
+}
+
+void ExpectFilled(const TContact& AContact, const std::string& AText) {
+  EXPECT_EQ(AContact.GetAddress1(), "Address1" + AText);
+  EXPECT_EQ(AContact.GetAddress2(), "Address2" + AText);
+  EXPECT_EQ(AContact.GetAddress3(), "Address3" + AText);
+  EXPECT_EQ(AContact.GetAddress4(), "Address4" + AText);
+  EXPECT_EQ(AContact.GetEmail(), "Email" + AText);
+  EXPECT_EQ(AContact.GetPhone(), "Phone" + AText);
+  EXPECT_EQ(AContact.GetFax(), "Fax" + AText);
+  EXPECT_EQ(AContact.GetMobile(), "Mobile" + AText);
+  EXPECT_EQ(AContact.GetFirstName(), "FirstName" + AText);
+  EXPECT_EQ(AContact.GetLastName(), "LastName" + AText);
+  EXPECT_EQ(AContact.GetComment(), "Comment" + AText);
+  EXPECT_EQ(AContact.GetPosition(), "Position" + AText);
+}
+
+TEST(ContactTest, ChildTableAndEmptyValues) {
+  TContact contact(nullptr);
+  ASSERT_EQ(contact.GetChildCount(), 13);
+  EXPECT_EQ(contact.GetChildName(0), "Name");
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(contact.GetChildName(i + 1), kFieldNames[i]);
+    EXPECT_EQ(contact.GetChildID(i + 1), i + 1);
+    EXPECT_NE(contact.GetChild(i + 1), nullptr);
+  }
+  EXPECT_EQ(contact.GetChild(13), nullptr);
+  EXPECT_EQ(contact.GetPosition(), "");
+  EXPECT_EQ(contact.GetAddress1(), "");
+}
+
+TEST(ContactTest, ClearEmptiesEveryValueButNotTheName) {
+  TContact contact(nullptr);
+  contact.SetName("Vet");
+  FillContact(contact, "x");
+  contact.Clear();
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(dynamic_cast<TUndoString&>(*contact.GetChild(i)).GetValue(), "") << i;
+  EXPECT_EQ(contact.GetName(), "Vet");
+}
+
+TEST(ContactTest, LegacyRecordIsTheTwelveTextsWithoutTheName) {
+  TContact contact(nullptr);
+  contact.SetName("Vet");
+  FillContact(contact, "");
+  TMemoryStream s;
+  contact.WriteStream(s);
+  s.SetPosition(0);
+  for (const char* field : kFieldNames) {
+    const int32_t length = s.ReadInt32();
+    EXPECT_EQ(s.ReadString(static_cast<size_t>(length)), field);
+  }
+  EXPECT_EQ(s.Remaining(), 0u);
+
+  TContact copy(nullptr);
+  s.SetPosition(0);
+  copy.ReadStream(s);
+  ExpectFilled(copy, "");
+  EXPECT_EQ(copy.GetName(), "");
+
+  TMemoryStream cut(s.AsString().substr(0, s.Size() - 1));
+  EXPECT_THROW(copy.ReadStream(cut), TReadError);
+}
+
+TEST(ContactListTest, TaggedAndJsonRoundTrips) {
+  TContactList list(nullptr);
+  for (const char* name : {"Vet", ""}) {
+    auto* contact = dynamic_cast<TContact*>(list.AddItem());
+    ASSERT_NE(contact, nullptr);
+    contact->SetName(name);
+    FillContact(*contact, name);
+  }
+
+  TMemoryStream json;
+  list.WriteJSON(json, "", "", "", "");
+  // The name is written only when it is not empty.
+  const std::string text = json.AsString();
+  EXPECT_EQ(text.find("\"name\""), text.rfind("\"name\""));
+  EXPECT_NE(text.find("\"name\": \"Vet\""), std::string::npos);
+
+  TMemoryStream tagged;
+  list.WriteStream2(tagged);
+  for (TMemoryStream* s : {&tagged, &json}) {
+    TContactList copy(nullptr);
+    s->SetPosition(0);
+    if (s == &tagged)
+      copy.ReadStream2(*s);
+    else
+      copy.ReadJSON(*s);
+    ASSERT_EQ(copy.GetCount(), 2);
+    EXPECT_EQ(copy.GetContact(0)->GetName(), "Vet");
+    ExpectFilled(*copy.GetContact(0), "Vet");
+    EXPECT_EQ(copy.GetContact(1)->GetName(), "");
+    ExpectFilled(*copy.GetContact(1), "");
+  }
+}
+
+TEST(ContactListTest, GetContactOfAnotherClassIsABadCast) {
+  TContactList list(nullptr);
+  list.Add(std::make_unique<TStoreObject>(nullptr));
+  EXPECT_THROW(list.GetContact(0), std::bad_cast);
+  EXPECT_THROW(list.GetContact(1), std::out_of_range);
+}
+
+}  // namespace

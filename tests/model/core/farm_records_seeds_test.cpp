@@ -1,0 +1,178 @@
+// The seed corpus of the farm_records fuzz target: each record filled with sample values and written by its own
+// writers, behind the head the fuzz target expects. Run the disabled test once to write them again:
+//   model_tests --gtest_also_run_disabled_tests --gtest_filter='FarmRecordsSeeds.DISABLED_Write'
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/store_list.h"
+#include "common/persist/stream_version.h"
+#include "model/core/audit_item.h"
+#include "model/core/contact.h"
+#include "support/farm_records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TSeed {
+  std::string FFile;
+  std::string FBytes;
+};
+
+void Fill(TUndoObject& ARecord) {
+  if (auto* context = dynamic_cast<TFarmContext*>(&ARecord)) {
+    context->SetRegion(5);
+    context->SetDistrict(3);
+    context->SetGSTNumber("12-345-678");
+    context->SetIsReal(true);
+  } else if (auto* corp = dynamic_cast<TCorpFarm*>(&ARecord)) {
+    corp->SetFarmID(1201);
+    corp->SetModelID(7);
+    corp->SetLastUpdated(45000);
+  } else if (auto* corvith = dynamic_cast<TCorvithInfo*>(&ARecord)) {
+    corvith->SetShowFeeds(true);
+    corvith->SetShowLand(false);
+  } else if (auto* cover = dynamic_cast<TTargetCoverInfo*>(&ARecord)) {
+    cover->SetShowRange(false);
+  } else if (auto* person = dynamic_cast<TOstmerePerson*>(&ARecord)) {
+    person->SetFirstName("ann");
+    person->SetSurname("smith");
+    person->SetAddress1("12 Hill Road");
+    person->SetAddress3("Te Awamutu");
+    person->SetEmail("ann@example.nz");
+    person->SetIsFarmer(true);
+  } else if (auto* forecast = dynamic_cast<TForecast*>(&ARecord)) {
+    forecast->SetName("Ruakura");
+    forecast->SetLastUpdated(45001);
+    forecast->SetLocationID(93);
+  } else if (auto* header = dynamic_cast<TTovrelHeader*>(&ARecord)) {
+    header->SetName("Hill");
+    auto* item = dynamic_cast<TAuditItem*>(header->GetAuditList().AddItem());
+    item->SetName("Saved");
+    item->SetItemApp("Tovrel");
+    item->SetAction("Save");
+    item->SetItemDate(40000.5);
+    item->SetItemVersion(6135);
+    header->SetOstmereEmail("ann@example.nz");
+    header->SetOstmereName("Ann");
+    header->SetLockedBy(2);
+    header->SetFarmerID("F-17");
+    header->SetDescription("Hill country");
+    header->SetIsTovrel(true);
+  } else if (auto* contacts = dynamic_cast<TContactList*>(&ARecord)) {
+    auto* contact = dynamic_cast<TContact*>(contacts->AddItem());
+    contact->SetName("Vet");
+    contact->SetFirstName("Ann");
+    contact->SetLastName("Smith");
+    contact->SetPhone("07 871 1234");
+    contact->SetComment("Calving \"on call\"");
+    contacts->AddItem();
+  }
+}
+
+std::string Written(const TUndoObject& ARecord, TFarmRecordForm AForm) {
+  TMemoryStream s;
+  switch (AForm) {
+    case TFarmRecordForm::Legacy:
+      ARecord.WriteStream(s);
+      break;
+    case TFarmRecordForm::Tagged:
+      ARecord.WriteStream2(s);
+      break;
+    case TFarmRecordForm::JSON:
+      ARecord.WriteJSON(s, "", "", "", "");
+      break;
+  }
+  return s.AsString();
+}
+
+// Every record in every form; the legacy forms of the records whose reader follows the file version at the newest
+// version whose layout their writer writes.
+std::vector<TSeed> Seeds() {
+  const struct {
+    TFarmRecordKind FKind;
+    const char* FName;
+    uint16_t FVersion;
+  } kRecords[] = {{TFarmRecordKind::Context, "context", ProgramVersion},
+                  {TFarmRecordKind::Corp, "corp", ProgramVersion},
+                  {TFarmRecordKind::Corvith, "corvith", ProgramVersion},
+                  {TFarmRecordKind::Cover, "cover", ProgramVersion},
+                  {TFarmRecordKind::Person, "person", 5605},
+                  {TFarmRecordKind::Forecast, "forecast", ProgramVersion},
+                  {TFarmRecordKind::Header, "header", 6135},
+                  {TFarmRecordKind::Contacts, "contacts", ProgramVersion}};
+  const struct {
+    TFarmRecordForm FForm;
+    const char* FName;
+  } kForms[] = {{TFarmRecordForm::Legacy, "legacy"}, {TFarmRecordForm::Tagged, "tagged"}, {TFarmRecordForm::JSON, "json"}};
+  std::vector<TSeed> seeds;
+  for (const auto& r : kRecords) {
+    auto record = MakeFarmRecord(r.FKind);
+    Fill(*record);
+    for (const auto& f : kForms) {
+      std::string bytes{static_cast<char>(FarmRecordKindByte(r.FKind, f.FForm)),
+                        static_cast<char>(FarmRecordVersionByte(r.FVersion))};
+      bytes += Written(*record, f.FForm);
+      seeds.push_back({std::string(r.FName) + "_" + f.FName + ".bin", bytes});
+    }
+  }
+  return seeds;
+}
+
+fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_records"; }
+
+std::string FileBytes(const fs::path& APath) {
+  std::ifstream in(APath, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The committed seeds are the ones the writers make now, so a change of a stored form shows here.
+TEST(FarmRecordsSeeds, AreWhatTheWritersWriteAndSmall) {
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(CorpusFolder())) files += entry.is_regular_file() ? 1 : 0;
+  const std::vector<TSeed> seeds = Seeds();
+  EXPECT_EQ(files, seeds.size());
+  for (const auto& seed : seeds) {
+    SCOPED_TRACE(seed.FFile);
+    EXPECT_EQ(FileBytes(CorpusFolder() / seed.FFile), seed.FBytes);
+    EXPECT_LT(seed.FBytes.size(), 64u * 1024);
+  }
+}
+
+// Each seed reads back whole at its version, so the fuzzer starts from inputs that reach the end of every reader.
+TEST(FarmRecordsSeeds, ReadBackWhole) {
+  for (const auto& seed : Seeds()) {
+    SCOPED_TRACE(seed.FFile);
+    const auto kind = static_cast<TFarmRecordKind>(static_cast<uint8_t>(seed.FBytes[0]) / 3);
+    const auto form = static_cast<TFarmRecordForm>(static_cast<uint8_t>(seed.FBytes[0]) % 3);
+    TStreamVersionGuard version(FarmRecordVersions[static_cast<uint8_t>(seed.FBytes[1])]);
+    auto record = MakeFarmRecord(kind);
+    TMemoryStream s(seed.FBytes.substr(2));
+    if (form == TFarmRecordForm::Legacy) {
+      record->ReadStream(s);
+      EXPECT_EQ(s.Remaining(), 0u);
+    } else if (form == TFarmRecordForm::Tagged) {
+      record->ReadStream2(s);
+      EXPECT_EQ(s.Remaining(), 0u);
+    } else {
+      EXPECT_NO_THROW(record->ReadJSON(s));
+    }
+    EXPECT_EQ(Written(*record, form), seed.FBytes.substr(2));
+  }
+}
+
+TEST(FarmRecordsSeeds, DISABLED_Write) {
+  for (const auto& entry : fs::directory_iterator(CorpusFolder())) fs::remove(entry.path());
+  for (const auto& seed : Seeds()) {
+    std::ofstream out(CorpusFolder() / seed.FFile, std::ios::binary | std::ios::trunc);
+    out.write(seed.FBytes.data(), static_cast<std::streamsize>(seed.FBytes.size()));
+  }
+}
