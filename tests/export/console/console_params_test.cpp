@@ -11,7 +11,12 @@ using TArgs = std::vector<std::string>;
 
 std::string Join(const TArgs& AArgs) {
   std::string text;
-  for (const std::string& a : AArgs) text += (text.empty() ? "" : " ") + ("[" + a + "]");
+  for (const std::string& a : AArgs) {
+    if (!text.empty()) text += ' ';
+    text += '[';
+    text += a;
+    text += ']';
+  }
   return text;
 }
 
