@@ -1,0 +1,17 @@
+#include "model/core/farm_cloud_link.h"
+
+namespace {
+
+TFarmCloudLink* gLink = nullptr;
+
+}  // namespace
+
+TFarmCloudLink* GetFarmCloudLink() { return gLink; }
+
+void SetFarmCloudLink(TFarmCloudLink* ALink) { gLink = ALink; }
+
+bool FarmCloudAllowsUnits(const TFarm& AFarm) { return !gLink || gLink->GetAllowUnits(AFarm); }
+
+bool FarmCloudIsMonitoring(const TFarm& AFarm) { return gLink && gLink->GetIsMonitoring(AFarm); }
+
+bool FarmCloudIsCloud(const TFarm& AFarm) { return gLink && gLink->GetIsCloud(AFarm); }

@@ -1,0 +1,35 @@
+#pragma once
+
+class TFarm;
+class TFarmData;
+
+// What the farm and the set of open farms ask of the cloud layer: the farm's cloud link (its lock, its model, its
+// monitoring state) and the cloud models a split farm is saved to. The cloud layer implements it and installs one
+// instance at start-up; with none installed (the model tests, the console tool) a farm has no cloud link: units are
+// allowed, nothing is monitored, there is no lock to release and no cache to write.
+class TFarmCloudLink {
+public:
+  virtual ~TFarmCloudLink() = default;
+
+  virtual bool GetAllowUnits(const TFarm& AFarm) const = 0;
+  virtual bool GetIsMonitoring(const TFarm& AFarm) const = 0;
+  virtual bool GetIsCloud(const TFarm& AFarm) const = 0;
+  virtual bool GetRetainLock(const TFarm& AFarm) const = 0;
+  // Releases the farm's lock on its cloud model.
+  virtual void Unlock(TFarm& AFarm) = 0;
+  // A farm that held two plans is split: ACopy, the "Actual" part, takes ASource's cloud model, which is renamed
+  // "Actual" and saved from ACopy into the cache.
+  virtual void SplitActual(TFarm& ACopy, TFarm& ASource) = 0;
+  // ASource, now the "Plan" part, loses its model; a cloud farm that is not read-only gets a new model "Plan" in the
+  // folder "Plans" of its cloud farm in AGlobalSet's cloud data, saved from ASource into the cache.
+  virtual void SplitPlan(TFarm& ASource, TFarmData& AGlobalSet) = 0;
+};
+
+// The installed link, or nullptr. Not owned.
+TFarmCloudLink* GetFarmCloudLink();
+void SetFarmCloudLink(TFarmCloudLink* ALink);
+
+// The questions with the answers of a farm without a cloud link when none is installed.
+bool FarmCloudAllowsUnits(const TFarm& AFarm);
+bool FarmCloudIsMonitoring(const TFarm& AFarm);
+bool FarmCloudIsCloud(const TFarm& AFarm);
