@@ -6,17 +6,18 @@ namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-int AddMonths(int ACode, int AMonths) {
-  for (int i = 0; i < AMonths; ++i) ACode = NextMonthCode(ACode);
-  return ACode;
-}
-
 }  // namespace
+
+int AddMonthsToCode(int ACode, int AMonths) {
+  const int index = MonthCodeYear(ACode) * 12 + MonthCodeMonth(ACode) - 1 + AMonths;
+  const int year = index >= 0 ? index / 12 : (index - 11) / 12;
+  return year * 100 + (index - year * 12) + 1;
+}
 
 TMonthSpan AlignedDisplayRange(int ARunStart, int ARunEnd, int ALatestStart, int AEarliestEnd) {
   const int shared = MonthCodeDiff(ALatestStart, AEarliestEnd) + 1;
   TMonthSpan display{ALatestStart, shared == 24 ? 24 : 12};
-  const int last = AddMonths(display.Start1Code, display.Count - 1);
+  const int last = AddMonthsToCode(display.Start1Code, display.Count - 1);
   const auto inRun = [&](int ACode) { return ACode >= ARunStart && ACode <= ARunEnd; };
   if (!inRun(display.Start1Code) || !inRun(last)) display = {ARunStart, MonthCodeDiff(ARunStart, ARunEnd) + 1};
   return display;

@@ -19,3 +19,6 @@ TMonthSpan AlignedDisplayRange(int ARunStart, int ARunEnd, int ALatestStart, int
 // The loose farm-name match of the name look-up: AName begins with AFarmName when the letters a-z and A-Z are taken
 // as the same (every other character must match exactly). An empty farm name matches any name.
 bool NameBeginsWithFarmName(std::string_view AName, std::string_view AFarmName);
+
+// The month code AMonths months after ACode (before it when negative).
+int AddMonthsToCode(int ACode, int AMonths);

@@ -49,3 +49,18 @@ TEST(FarmSetRules, LooseNameMatchFoldsAsciiLettersOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FarmSetRules, MonthsAddedToACode) {
+  const struct {
+    int code, months, want;
+  } kCases[] = {{202307, 0, 202307}, {202307, 5, 202312}, {202307, 6, 202401},
+                {202301, -1, 202212}, {202312, 25, 202601}, {202402, -26, 202112}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.code * 1000 + c.months);
+    EXPECT_EQ(AddMonthsToCode(c.code, c.months), c.want);
+  }
+}
+
+}  // namespace
