@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 #include <string_view>
 
 #include "../tests/support/farm_records.h"
@@ -18,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto kind = static_cast<TFarmRecordKind>((data[0] / 3) % FarmRecordKinds);
   const auto form = static_cast<TFarmRecordForm>(data[0] % 3);
   TStreamVersionGuard version(FarmRecordVersions[data[1] % std::size(FarmRecordVersions)]);
-  std::unique_ptr<TUndoObject> record = MakeFarmRecord(kind);
+  TFarmRecordHolder holder(kind);
+  TUndoObject* record = &holder.Record();
   TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   try {
     switch (form) {
@@ -40,13 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   record->WriteStream2(out);
   record->WriteJSON(out, "", "", "", "");
   record->WriteXML(out, "Root", "", "");
-  if (auto* context = dynamic_cast<TFarmContext*>(record.get())) {
+  if (auto* context = dynamic_cast<TFarmContext*>(record)) {
     context->GetRegionName();
     context->GetDistrictName();
   }
-  if (auto* person = dynamic_cast<TOstmerePerson*>(record.get())) {
+  if (auto* person = dynamic_cast<TOstmerePerson*>(record)) {
     person->GetFullAddress();
     person->GetID();
   }
+  if (auto* general = dynamic_cast<TGeneral*>(record)) general->GetLongTermAsString();
   return 0;
 }

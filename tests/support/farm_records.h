@@ -3,50 +3,72 @@
 // The farm's small records as the farm_records fuzz target and its seed writer see them. An input is a kind byte
 // (the record: its value divided by 3, modulo FarmRecordKinds; the form: its remainder, 0 legacy, 1 tagged, 2 JSON),
 // a version byte (an index into FarmRecordVersions, modulo its size: the file version the legacy readers consult)
-// and the bytes of the record.
+// and the bytes of the record. Each record is made under a farm with a calendar, as a farm holds it, so that the
+// readers that set the farm's name or calendar reach them.
 #include <cstdint>
 #include <iterator>
 #include <memory>
 
+#include "model/core/calendar.h"
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
 #include "model/core/corvith_info.h"
 #include "model/core/farm_context.h"
 #include "model/core/forecast.h"
+#include "model/core/general.h"
 #include "model/core/ostmere_person.h"
 #include "model/core/target_cover_info.h"
 #include "model/core/tovrel_header.h"
+#include "test_farm.h"
 
-enum class TFarmRecordKind { Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts };
-inline constexpr int FarmRecordKinds = 8;
+enum class TFarmRecordKind { Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General };
+inline constexpr int FarmRecordKinds = 9;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
 // The thresholds of the version-dependent readers, and versions past them all.
-inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605,
-                                                  5606, 5607, 6135, 6136, 7011, 8002};
+inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607,
+                                                  6108, 6109, 6111, 6112, 6131, 6132, 6135, 6136, 7011, 8002};
 
-inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind) {
+inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoObject* AParent) {
   switch (AKind) {
     case TFarmRecordKind::Context:
-      return std::make_unique<TFarmContext>(nullptr);
+      return std::make_unique<TFarmContext>(AParent);
     case TFarmRecordKind::Corp:
-      return std::make_unique<TCorpFarm>(nullptr);
+      return std::make_unique<TCorpFarm>(AParent);
     case TFarmRecordKind::Corvith:
-      return std::make_unique<TCorvithInfo>(nullptr);
+      return std::make_unique<TCorvithInfo>(AParent);
     case TFarmRecordKind::Cover:
-      return std::make_unique<TTargetCoverInfo>(nullptr);
+      return std::make_unique<TTargetCoverInfo>(AParent);
     case TFarmRecordKind::Person:
-      return std::make_unique<TOstmerePerson>(nullptr);
+      return std::make_unique<TOstmerePerson>(AParent);
     case TFarmRecordKind::Forecast:
-      return std::make_unique<TForecast>(nullptr);
+      return std::make_unique<TForecast>(AParent);
     case TFarmRecordKind::Contacts:
-      return std::make_unique<TContactList>(nullptr);
+      return std::make_unique<TContactList>(AParent);
+    case TFarmRecordKind::General:
+      return std::make_unique<TGeneral>(AParent);
     case TFarmRecordKind::Header:
       break;
   }
-  return std::make_unique<TTovrelHeader>(nullptr);
+  return std::make_unique<TTovrelHeader>(AParent);
 }
+
+// A farm with its calendar and one record of AKind below it; the record goes first.
+class TFarmRecordHolder : public TTestFarm {
+public:
+  explicit TFarmRecordHolder(TFarmRecordKind AKind) : FCalendar(this) {
+    Cal = &FCalendar;
+    FRecord = MakeFarmRecord(AKind, this);
+  }
+  ~TFarmRecordHolder() override { FRecord.reset(); }
+
+  TUndoObject& Record() const { return *FRecord; }
+
+private:
+  TCalendar FCalendar;
+  std::unique_ptr<TUndoObject> FRecord;
+};
 
 inline uint8_t FarmRecordKindByte(TFarmRecordKind AKind, TFarmRecordForm AForm) {
   return static_cast<uint8_t>(static_cast<int>(AKind) * 3 + static_cast<int>(AForm));

@@ -73,6 +73,14 @@ void Fill(TUndoObject& ARecord) {
     contact->SetPhone("07 871 1234");
     contact->SetComment("Calving \"on call\"");
     contacts->AddItem();
+  } else if (auto* general = dynamic_cast<TGeneral*>(&ARecord)) {
+    general->SetTovvrelID("ID-7");
+    general->SetPriceIndex(3);
+    general->SetLastUsedFileName("/farms/hill.tvx");
+    general->SetRangeAbove(1, 150);
+    general->SetRangeBelow(12, 250);
+    general->GetCorvith().SetShowGraphs(true);
+    general->GetCover().SetShowRange(false);
   }
 }
 
@@ -106,19 +114,22 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Person, "person", 5605},
                   {TFarmRecordKind::Forecast, "forecast", ProgramVersion},
                   {TFarmRecordKind::Header, "header", 6135},
-                  {TFarmRecordKind::Contacts, "contacts", ProgramVersion}};
+                  {TFarmRecordKind::Contacts, "contacts", ProgramVersion},
+                  {TFarmRecordKind::General, "general", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;
-  } kForms[] = {{TFarmRecordForm::Legacy, "legacy"}, {TFarmRecordForm::Tagged, "tagged"}, {TFarmRecordForm::JSON, "json"}};
+  } kForms[] = {
+      {TFarmRecordForm::Legacy, "legacy"}, {TFarmRecordForm::Tagged, "tagged"}, {TFarmRecordForm::JSON, "json"}};
   std::vector<TSeed> seeds;
   for (const auto& r : kRecords) {
-    auto record = MakeFarmRecord(r.FKind);
-    Fill(*record);
+    TFarmRecordHolder holder(r.FKind);
+    TUndoObject& record = holder.Record();
+    Fill(record);
     for (const auto& f : kForms) {
       std::string bytes{static_cast<char>(FarmRecordKindByte(r.FKind, f.FForm)),
                         static_cast<char>(FarmRecordVersionByte(r.FVersion))};
-      bytes += Written(*record, f.FForm);
+      bytes += Written(record, f.FForm);
       seeds.push_back({std::string(r.FName) + "_" + f.FName + ".bin", bytes});
     }
   }
@@ -154,7 +165,8 @@ TEST(FarmRecordsSeeds, ReadBackWhole) {
     const auto kind = static_cast<TFarmRecordKind>(static_cast<uint8_t>(seed.FBytes[0]) / 3);
     const auto form = static_cast<TFarmRecordForm>(static_cast<uint8_t>(seed.FBytes[0]) % 3);
     TStreamVersionGuard version(FarmRecordVersions[static_cast<uint8_t>(seed.FBytes[1])]);
-    auto record = MakeFarmRecord(kind);
+    TFarmRecordHolder holder(kind);
+    TUndoObject* record = &holder.Record();
     TMemoryStream s(seed.FBytes.substr(2));
     if (form == TFarmRecordForm::Legacy) {
       record->ReadStream(s);
