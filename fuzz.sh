@@ -6,6 +6,7 @@
 #   ./fuzz.sh [seconds] [libFuzzer options...]      seconds per target, 60 when not given
 #   ./fuzz.sh 600 -runs=1000000                     stops at a million runs or after ten minutes
 #   FUZZ_TARGETS="zip ini" ./fuzz.sh 120            only these targets
+#   FUZZ_JOBS=2 ./fuzz.sh 600                       at most two targets at once (default: one per core)
 #
 # Each target starts from its seeds (fuzz/corpus/<name>/) and kept inputs (fuzz/regressions/<name>/); what it finds
 # goes to build/fuzz/corpus/<name>/, so the committed seeds stay as they are. An input that crashes, leaks, times out
@@ -104,7 +105,11 @@ run_target() {
   fi
 }
 
-cores=$(nproc)
+cores=${FUZZ_JOBS:-$(nproc)}
+if ! [[ "$cores" =~ ^[1-9][0-9]*$ ]]; then
+  echo "FUZZ_JOBS must be a positive whole number" >&2
+  exit 2
+fi
 echo "Fuzzing ${targets[*]} for ${seconds} s each, up to $cores at once."
 failed=0
 running=0

@@ -12,6 +12,7 @@
 #include "common/series/daily_boolean.h"
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
+#include "support/fuzz_globals.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void Exercise(TUndoDaily& ASeries) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  const TFuzzGlobals globals;
   if (ASize == 0) return 0;
   const int reader = AData[0] % 4;
   TFuzzRoot root(AData[0] / 4 % 3);

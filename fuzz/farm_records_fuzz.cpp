@@ -11,8 +11,10 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "support/fuzz_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
   if (size < 2) return 0;
   const auto kind = static_cast<TFarmRecordKind>((data[0] / 3) % FarmRecordKinds);
   const auto form = static_cast<TFarmRecordForm>(data[0] % 3);

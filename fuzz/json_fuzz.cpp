@@ -1,16 +1,18 @@
-// The JSON reader over arbitrary text, into a tree holding one child of every streamed value class. A read may fail
-// with the read error (conversion errors included) only, also for deep nesting; the tree must then write as JSON and
+// The JSON reader over arbitrary text, into the tree of the tagged stream target: one child of every streamed value
+// class, a list of named items and references into it. A read may fail with the read error (conversion errors included) only, also for deep nesting; the tree must then write as JSON and
 // XML, and its JSON must read back without any other error.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "../tests/support/test_tree.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "support/fuzz_globals.h"
+#include "support/fuzz_tree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TValueTree tree(nullptr);
+  const TFuzzGlobals globals;
+  TFuzzTree tree(nullptr);
   TMemoryStream in(std::vector<uint8_t>(data, data + size));
   try {
     tree.ReadJSON(in);
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TMemoryStream xml;
   tree.WriteXML(xml, "Root", "", "");
   json.SetPosition(0);
-  TValueTree copy(nullptr);
+  TFuzzTree copy(nullptr);
   try {
     copy.ReadJSON(json);
   } catch (const TReadError&) {

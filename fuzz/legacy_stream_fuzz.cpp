@@ -8,8 +8,10 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "support/stored_tree.h"
+#include "support/fuzz_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
   TStoredTree tree(nullptr);
   TMemoryStream in(std::vector<uint8_t>(data, data + size));
   try {

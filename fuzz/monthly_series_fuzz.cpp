@@ -12,6 +12,7 @@
 #include "common/series/missing_single.h"
 #include "common/series/monthly_single.h"
 #include "common/series/monthly_string.h"
+#include "support/fuzz_globals.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void ReadEveryForm(const std::vector<uint8_t>& ABytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
   const std::vector<uint8_t> bytes(data, data + size);
   ReadEveryForm<TMonthlySingle>(bytes);
   ReadEveryForm<TMonthlyString>(bytes);

@@ -11,6 +11,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "support/stored_tree.h"
+#include "support/fuzz_globals.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const std::string& TemporaryFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
   const std::string& path = TemporaryFile();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;

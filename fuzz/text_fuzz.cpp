@@ -10,8 +10,10 @@
 #include "common/persist/undo_date13.h"
 #include "common/text/text_utils.h"
 #include "common/text/xml_date_time.h"
+#include "support/fuzz_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     DigitsToInt(text);
