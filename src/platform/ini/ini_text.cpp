@@ -63,7 +63,9 @@ TIniText::TIniText(std::string_view AText) {
     size_t end = AText.find('\n', start);
     if (end == std::string_view::npos) end = AText.size();
     std::string_view line = AText.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Every carriage return at the end of a line goes, also on a last line without LF: one kept would be written
+    // back before the line break and read the next time as part of a CR LF, so that the line changed its meaning.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     FLines.emplace_back(line);
     start = end + 1;
   }

@@ -10,7 +10,8 @@
 // (comments, unknown sections, other keys, their order) as it was. Section and key names compare without regard to
 // ASCII case; the first section of a name and the first key of a name in it count. Blanks and tabs around keys and
 // values are not part of them. Any bytes parse: a line that is neither a section head nor "key=value" is kept but
-// never read. Lines end with LF or CR LF; the text is written back with the break its first line had. A leading
+// never read. Lines end with LF or CR LF; carriage returns at a line's end are not part of it. The text is written
+// back with the break its first line had. A leading
 // UTF-8 byte-order mark is dropped.
 class TIniText {
 public:

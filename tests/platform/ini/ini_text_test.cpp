@@ -60,6 +60,18 @@ TEST(IniText, KeepsCarriageReturnLineBreaksAndDropsAByteOrderMark) {
   EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\ny=2\r\n");
 }
 
+TEST(IniText, CarriageReturnsAtALineEndAreNotPartOfItAndReadTheSameAfterWriting) {
+  // A stray CR before the break, and one ending the text, once read into names and values and written back as
+  // part of a CR LF: the section then read differently the second time.
+  TIniText ini("[Main]\r\r\nk=v\r\r\n[GENERAL\r\r");
+  EXPECT_EQ(ini.Find("Main", "k"), "v");
+  ini.Set("GENERAL", "x", "1");
+  EXPECT_EQ(ini.Text(), "[Main]\r\nk=v\r\n[GENERAL\r\nx=1\r\n");
+  const TIniText again(ini.Text());
+  EXPECT_EQ(again.Find("GENERAL", "x"), "1");
+  EXPECT_EQ(again.Find("Main", "k"), "v");
+}
+
 TEST(IniText, LineBreaksInAValueCannotStartANewKey) {
   TIniText ini;
   ini.Set("RECENT", "file0", "a.tvx\r\n[GENERAL]\nautobackup=0");
