@@ -78,6 +78,7 @@ run_target() {
     [[ -d "$dir" ]] && inputs+=("$dir")
   done
   local status=0
+  local started=$SECONDS
   "$program" -max_total_time="$seconds" -max_len=1048576 -timeout=2 -rss_limit_mb=2048 \
     -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "${inputs[@]}" >"$log" 2>&1 || status=$?
   local found=()
@@ -98,9 +99,10 @@ run_target() {
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if ((status == 0 && ${#found[@]} == 0)); then
-    echo "$name: ok, ${runs:-?} runs (log: $log)"
+    echo "$name: ok, ${runs:-?} runs in $((SECONDS - started)) s (log: $log)"
   else
-    echo "$name: FAILED with status $status, ${#found[@]} input(s) in $crashes/ (log: $log)"
+    echo "$name: FAILED with status $status after ${runs:-?} runs in $((SECONDS - started)) s," \
+      "${#found[@]} input(s) in $crashes/ (log: $log)"
     return 1
   fi
 }
