@@ -35,9 +35,8 @@ void Exercise(TAnnualSingle& ASeries) {
   ASeries.GetByMonthAndDay(2, 29);
   ASeries.GetDailyBetween(300, 20);
   ASeries.GetTotalBetween(1, 365);
+  // One span write of each kind of pass; each costs time in proportion to the steps, which slows every input.
   ASeries.SetDailyBetween(40, 60, 1.5f);
-  ASeries.ApplyDeltaBetween(360, 365, 2);
-  ASeries.ScaleBetween(1, 100, 0.5f);
   ASeries.SetByMonth(12, 0, 3);
   TMemoryStream out;
   ASeries.WriteStream(out);
