@@ -55,7 +55,9 @@ std::string KeyText(std::string_view AKey, std::string_view AValue) {
 }  // namespace
 
 TIniText::TIniText(std::string_view AText) {
-  if (AText.substr(0, kBom.size()) == kBom) AText.remove_prefix(kBom.size());
+  // Every mark goes, not only the first: the text is written back without one, and a second mark left at the start
+  // of the first line would be taken for the mark the next time, so that the line read differently.
+  while (AText.substr(0, kBom.size()) == kBom) AText.remove_prefix(kBom.size());
   const size_t firstBreak = AText.find('\n');
   if (firstBreak != std::string_view::npos && firstBreak > 0 && AText[firstBreak - 1] == '\r') FLineBreak = "\r\n";
   size_t start = 0;

@@ -11,8 +11,7 @@
 // ASCII case; the first section of a name and the first key of a name in it count. Blanks and tabs around keys and
 // values are not part of them. Any bytes parse: a line that is neither a section head nor "key=value" is kept but
 // never read. Lines end with LF or CR LF; carriage returns at a line's end are not part of it. The text is written
-// back with the break its first line had. A leading
-// UTF-8 byte-order mark is dropped.
+// back with the break its first line had. Leading UTF-8 byte-order marks are dropped.
 class TIniText {
 public:
   TIniText() = default;

@@ -60,6 +60,13 @@ TEST(IniText, KeepsCarriageReturnLineBreaksAndDropsAByteOrderMark) {
   EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\ny=2\r\n");
 }
 
+TEST(IniText, EveryLeadingByteOrderMarkIsDroppedSoTheTextReadsTheSameAfterWriting) {
+  // With only the first mark dropped, the first line was no section head; written back without a mark, it was one.
+  TIniText ini("\xEF\xBB\xBF\xEF\xBB\xBF[General]\nk=1\n");
+  EXPECT_EQ(ini.Find("General", "k"), "1");
+  EXPECT_EQ(ini.Text(), "[General]\nk=1\n");
+}
+
 TEST(IniText, CarriageReturnsAtALineEndAreNotPartOfItAndReadTheSameAfterWriting) {
   // A stray CR before the break, and one ending the text, once read into names and values and written back as
   // part of a CR LF: the section then read differently the second time.
