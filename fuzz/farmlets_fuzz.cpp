@@ -11,8 +11,10 @@
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
+#include "support/fuzz_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
   if (size < 1) return 0;
   TFarmletData farmlets(nullptr);
   TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
