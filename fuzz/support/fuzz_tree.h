@@ -5,6 +5,7 @@
 // reference into it and a list of references. The references are resolved after every read, as an owner does.
 #include "../tests/support/test_lists.h"
 #include "../tests/support/test_tree.h"
+#include "common/persist/read_error.h"
 #include "common/persist/undo_date13.h"
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_integer_list.h"
@@ -58,12 +59,25 @@ public:
     Refs->Add(Items->GetItem(0));
   }
 
+  // A read that fails half way leaves references that were read but not resolved; the targets go on with what was
+  // read, so they are resolved then too, as an owner keeping a partial read would.
   void ReadStream2(TMemoryStream& AStream) override {
-    TValueTree::ReadStream2(AStream);
+    try {
+      TValueTree::ReadStream2(AStream);
+    } catch (const TReadError&) {
+      Resolve();
+      throw;
+    }
     Resolve();
   }
   char ReadJSON(TMemoryStream& AStream) override {
-    const char result = TValueTree::ReadJSON(AStream);
+    char result;
+    try {
+      result = TValueTree::ReadJSON(AStream);
+    } catch (const TReadError&) {
+      Resolve();
+      throw;
+    }
     Resolve();
     return result;
   }
