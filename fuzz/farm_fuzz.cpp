@@ -1,0 +1,41 @@
+// A farm read from outside bytes in each stored form, then written again in every form. The first byte picks the
+// form (its remainder by 3: 0 legacy, 1 tagged, 2 JSON); the legacy and tagged streams carry their own version word.
+// Only the read error may escape; anything else (a crash, a sanitizer report, another exception) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "model/core/farm.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  TFarm farm(nullptr);
+  TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  try {
+    switch (data[0] % 3) {
+      case 0:
+        farm.ReadStream(stream);
+        break;
+      case 1:
+        farm.ReadStream2(stream);
+        break;
+      default:
+        farm.ReadJSON(stream);
+        break;
+    }
+  } catch (const TReadError&) {
+    return 0;
+  }
+  TMemoryStream out;
+  farm.WriteStream(out);
+  farm.WriteStream2(out);
+  farm.WriteJSON(out, "", "", "", "");
+  farm.WriteXML(out, "Farm", "", "");
+  farm.GetNamePlusScenario();
+  farm.GetFileSafeName();
+  farm.GetSavedByAsInt();
+  farm.GetImage();
+  return 0;
+}

@@ -1,0 +1,562 @@
+#include "model/core/farm.h"
+
+#include <algorithm>
+#include <random>
+
+#include "common/app/product_info.h"
+#include "common/app/undo_log.h"
+#include "common/app/version_info.h"
+#include "common/month_code.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_string.h"
+#include "common/text/text_utils.h"
+#include "model/core/calendar.h"
+#include "model/core/contact_list.h"
+#include "model/core/corp_farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/farm_image.h"
+#include "model/core/farm_names.h"
+#include "model/core/forecast.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
+#include "model/core/tovrel_header.h"
+#include "platform/clock/clock.h"
+
+namespace {
+
+bool gReadOnlySession = false;
+
+constexpr int16_t kLegacyVersion = 7011;
+constexpr double kFiveMinutes = 0.003472222222222222;  // days
+
+// The first twelve bytes of "©TOVREL00000" in UTF-16LE: the legacy head's signature, never checked when read.
+constexpr uint8_t kSignature[12] = {0xA9, 0x00, 0x54, 0x00, 0x4F, 0x00, 0x56, 0x00, 0x52, 0x00, 0x45, 0x00};
+
+// Ends a read of the farm, however it ends: the farm is no longer loading and the stream version is the program's.
+class TReadGuard {
+public:
+  explicit TReadGuard(bool& ALoading) : FLoading(ALoading) { FLoading = true; }
+  ~TReadGuard() {
+    FLoading = false;
+    SetStreamVersion(ProgramVersion);
+  }
+  TReadGuard(const TReadGuard&) = delete;
+  TReadGuard& operator=(const TReadGuard&) = delete;
+
+private:
+  bool& FLoading;
+};
+
+void SkipPadding(TMemoryStream& AStream, int32_t APadding) {
+  if (APadding > 0) AStream.Seek(4 * static_cast<int64_t>(APadding));
+}
+
+void WritePadding(TMemoryStream& AStream, int32_t APadding) {
+  static std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<int32_t> word(0, 2147483646);
+  for (int32_t i = 0; i < APadding; ++i) AStream.WriteInt32(word(generator));
+}
+
+int16_t ReadVersionWord(TMemoryStream& AStream) { return static_cast<int16_t>(AStream.ReadUInt16()); }
+
+}  // namespace
+
+// The children in their fixed order: index, tagged id, name, whether JSON carries it. Empty slots are the classes
+// of other subsystems not built yet; each fills its slot when it is.
+const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
+    {26, "SavedBy", true, [](const TFarm& f) -> TUndoObject* { return f.FSavedBy.get(); }},
+    {0, "Name", true, [](const TFarm& f) -> TUndoObject* { return f.GetNameLeaf(); }},
+    {1, "Cal", true, [](const TFarm& f) -> TUndoObject* { return f.FCal.get(); }},
+    {2, "Prices", true, nullptr},
+    {3, "Schedules", true, nullptr},
+    {4, "TaxYears", true, nullptr},
+    {5, "Exclusions", true, nullptr},
+    {6, "MilkContracts1", false, nullptr},
+    {7, "Utilisations", true, nullptr},
+    {8, "ExpensePlans", true, nullptr},
+    {9, "BirthSpreads", false, nullptr},
+    {10, "Cloud", true, nullptr},
+    {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
+    {12, "Contracts", true, nullptr},
+    {13, "General", true, nullptr},
+    {14, "DressingOut", true, nullptr},
+    {15, "Feeds", true, nullptr},
+    {16, "FarmClass", true, [](const TFarm& f) -> TUndoObject* { return f.FFarmClass.get(); }},
+    {17, "FileName", true, [](const TFarm& f) -> TUndoObject* { return f.FFileName.get(); }},
+    {18, "FileNameWithPath", true, [](const TFarm& f) -> TUndoObject* { return f.FFileNameWithPath.get(); }},
+    {19, "HideMinCover", true, [](const TFarm& f) -> TUndoObject* { return f.FHideMinCover.get(); }},
+    {119, "Import", true, nullptr},
+    {21, "Forecast", false, [](const TFarm& f) -> TUndoObject* { return f.FForecast.get(); }},
+    {22, "Pastures", true, nullptr},
+    {23, "PriceRegion", true, [](const TFarm& f) -> TUndoObject* { return f.FPriceRegion.get(); }},
+    {24, "Plan", true, [](const TFarm& f) -> TUndoObject* { return f.FPlans.get(); }},
+    {25, "Saved", true, [](const TFarm& f) -> TUndoObject* { return f.FSaved.get(); }},
+    {27, "ScenarioName", true, [](const TFarm& f) -> TUndoObject* { return f.FScenarioName.get(); }},
+    {28, "Target", true, nullptr},
+    {29, "Notes", true, nullptr},
+    {30, "Context", true, [](const TFarm& f) -> TUndoObject* { return f.FContext.get(); }},
+    {31, "PastureCurves", true, nullptr},
+    {32, "LastSelectedID", false, [](const TFarm& f) -> TUndoObject* { return f.FLastSelectedID.get(); }},
+    {33, "ShowFarmlets", true, [](const TFarm& f) -> TUndoObject* { return f.FShowFarmlets.get(); }},
+    {34, "Settings", false, nullptr},
+    {35, "PastureTypes", true, nullptr},
+    {36, "Reference", true, [](const TFarm& f) -> TUndoObject* { return f.FReference.get(); }},
+    {37, "ShowStockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowSpecies.get(); }},
+    {38, "ShowBlockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowBlockGroups.get(); }},
+};
+
+bool TFarm::GetReadOnlySession() { return gReadOnlySession; }
+
+void TFarm::SetReadOnlySession(bool AValue) { gReadOnlySession = AValue; }
+
+TFarm::TFarm(TUndoObject* AParent)
+    : TFarmObject(AParent),
+      FSaved(std::make_unique<TUndoBoolean>(nullptr)),
+      FSavedBy(std::make_unique<TUndoString>(nullptr)),
+      FScenarioName(std::make_unique<TUndoString>(this)),
+      FCorp(std::make_unique<TCorpFarm>(this)),
+      FCal(std::make_unique<TCalendar>(this)),
+      FContacts(std::make_unique<TContactList>(this)),
+      FDairyRegion(std::make_unique<TUndoByte>(this)),
+      FFarmClass(std::make_unique<TUndoInteger>(this)),
+      FFileName(std::make_unique<TUndoString>(this)),
+      FFileNameWithPath(std::make_unique<TUndoString>(this)),
+      FForecast(std::make_unique<TForecast>(this)),
+      FPriceRegion(std::make_unique<TUndoInteger>(this)),
+      FTovrel(std::make_unique<TTovrelHeader>(this)),
+      FHideMinCover(std::make_unique<TUndoBoolean>(this)),
+      FPlans(std::make_unique<TPlanList>(this)),
+      FReference(std::make_unique<TUndoBoolean>(this)),
+      FTerrain(std::make_unique<TUndoByte>(this)),
+      FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
+      FContext(std::make_unique<TFarmContext>(this)),
+      FLastSelectedID(std::make_unique<TUndoString>(this)),
+      FShowFarmlets(std::make_unique<TUndoBoolean>(this)),
+      FShowSpecies(std::make_unique<TUndoBoolean>(this)),
+      FShowBlockGroups(std::make_unique<TUndoBoolean>(this)) {
+  FFarmClass->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
+    FarmClassLabel(static_cast<TUndoInteger*>(ASender)->GetValue(), ALabel);
+  });
+  FPriceRegion->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
+    PriceRegionLabel(static_cast<TUndoInteger*>(ASender)->GetValue(), ALabel);
+  });
+  FExpanded = true;
+  // The notice of AutoRun makes the farm unsaved; a new farm is saved, so Saved comes after it.
+  SetAutoRun(true);
+  SetSaved(true);
+  FIncludeInReports = true;
+}
+
+TFarm::~TFarm() = default;
+
+void TFarm::Clear() {
+  FCal->SetToDefault();
+  if (FContext->GetUK()) {
+    FCal->GetRun().SetStart1Month(1);
+    FCal->GetDisplay().SetStart1Month(1);
+  }
+  FContacts->Clear();
+  FConverted = false;
+  FPlans->Clear();
+  FSavedBy->SetValue("");
+  FScenarioName->SetValue("");
+  FFarmClass->SetValue(0);
+  FPriceRegion->SetValue(0);
+  SetName("");
+  FPlans->Normalise(false);
+}
+
+void TFarm::ClearMetadata() {
+  // Loading, so that the renaming leaves transfers alone.
+  struct TLoading {
+    bool& Flag;
+    explicit TLoading(bool& AFlag) : Flag(AFlag) { Flag = true; }
+    ~TLoading() { Flag = false; }
+  } loading(FLoading);
+  SetName("");
+  FScenarioName->SetValue("");
+  FFileName->SetValue("");
+  FFileNameWithPath->SetValue("");
+}
+
+TPlan* TFarm::GetPlan() {
+  if (FPlans->GetCount() == 0) return FPlans->AddPlan();
+  return FPlans->GetPlan(FPlans->GetCount() - 1);
+}
+
+void TFarm::SetName(std::string_view AValue) {
+  if (AValue == GetName()) return;
+  FHasDefaultName = false;
+  TFarmObject::SetName(AValue);
+}
+
+std::string TFarm::GetFileName() const { return FFileName->GetValue(); }
+
+void TFarm::SetFileName(std::string_view AValue) { FFileName->SetValue(AValue); }
+
+std::string TFarm::GetFileNameWithPath() const { return FFileNameWithPath->GetValue(); }
+
+void TFarm::SetFileNameWithPath(std::string_view AValue) { FFileNameWithPath->SetValue(AValue); }
+
+std::string TFarm::GetFileSafeName() const { return FarmFileSafeName(GetName(), GetScenarioName()); }
+
+std::string TFarm::GetNamePlusScenario() {
+  std::string name = GetName();
+  std::string scenario = GetScenarioName();
+  if (SplitOldScenarioName(name, scenario)) {
+    TFarmObject::SetName(name);
+    FScenarioName->SetValue(scenario);
+  }
+  return NamePlusScenario(GetName(), GetScenarioName());
+}
+
+std::string TFarm::GetScenarioName() const { return FScenarioName->GetValue(); }
+
+void TFarm::SetScenarioName(std::string_view AValue) { FScenarioName->SetValue(AValue); }
+
+std::string TFarm::GetSavedBy() const { return FSavedBy->GetValue(); }
+
+void TFarm::SetSavedBy(std::string_view AValue) { FSavedBy->SetValue(AValue); }
+
+int32_t TFarm::GetSavedByAsInt() const { return SavedByToInt(GetSavedBy()); }
+
+bool TFarm::GetSaved() const { return FSaved->GetValue() || GetReadOnly(); }
+
+void TFarm::SetSaved(bool AValue) { FSaved->SetValue(AValue); }
+
+bool TFarm::SameNameAndScenario(const TFarm& AOther) const {
+  return AOther.GetName() == GetName() && AOther.GetScenarioName() == GetScenarioName();
+}
+
+bool TFarm::GetActive() const {
+  const auto* list = dynamic_cast<const TUndoList*>(GetParent());
+  if (!list) return true;
+  const TFarm* first = nullptr;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    const auto* farm = dynamic_cast<const TFarm*>(list->GetItem(i));
+    if (!farm || !SameNameAndScenario(*farm)) continue;
+    if (farm->FActive) return farm == this;
+    if (!first) first = farm;
+  }
+  return !first || first == this;
+}
+
+void TFarm::Activate() {
+  auto* list = dynamic_cast<TUndoList*>(GetParent());
+  if (!list || GetActive()) return;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* farm = dynamic_cast<TFarm*>(list->GetItem(i));
+    if (!farm) continue;
+    if (SameNameAndScenario(*farm)) farm->FActive = false;
+    farm->TouchImage();
+  }
+  FActive = true;
+}
+
+bool TFarm::GetIsUnique() const {
+  const auto* list = dynamic_cast<const TUndoList*>(GetParent());
+  if (!list) return true;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    const auto* farm = dynamic_cast<const TFarm*>(list->GetItem(i));
+    if (farm && farm != this && farm->GetName() == GetName()) return false;
+  }
+  return true;
+}
+
+int32_t TFarm::GetFarmClass() const { return FFarmClass->GetValue(); }
+
+void TFarm::SetFarmClass(int32_t AValue) {
+  if (AValue != FFarmClass->GetValue()) FFarmClass->SetValue(AValue);
+}
+
+std::string TFarm::GetFarmClassAsString() const {
+  std::string label;
+  FarmClassLabel(GetFarmClass(), label);
+  return label;
+}
+
+int TFarm::GetSlope() const { return FarmClassSlope(GetFarmClass()); }
+
+int32_t TFarm::GetPriceRegion() const { return FPriceRegion->GetValue(); }
+
+void TFarm::SetPriceRegion(int32_t AValue) { FPriceRegion->SetValue(AValue); }
+
+bool TFarm::GetHideMinCover() const { return FHideMinCover->GetValue(); }
+
+void TFarm::SetHideMinCover(bool AValue) { FHideMinCover->SetValue(AValue); }
+
+bool TFarm::GetShowFarmlets() const { return FShowFarmlets->GetValue(); }
+
+void TFarm::SetShowFarmlets(bool AValue) { FShowFarmlets->SetValue(AValue); }
+
+bool TFarm::GetShowSpecies() const { return FShowSpecies->GetValue(); }
+
+void TFarm::SetShowSpecies(bool AValue) { FShowSpecies->SetValue(AValue); }
+
+bool TFarm::GetShowBlockGroups() const { return FShowBlockGroups->GetValue(); }
+
+void TFarm::SetShowBlockGroups(bool AValue) { FShowBlockGroups->SetValue(AValue); }
+
+bool TFarm::GetReference() const { return FReference->GetValue(); }
+
+void TFarm::SetReference(bool AValue) { FReference->SetValue(AValue); }
+
+uint8_t TFarm::GetTerrain() const { return FTerrain->GetValue(); }
+
+void TFarm::SetTerrain(uint8_t AValue) { FTerrain->SetValue(AValue); }
+
+uint8_t TFarm::GetDairyRegion() const { return FDairyRegion->GetValue(); }
+
+void TFarm::SetDairyRegion(uint8_t AValue) { FDairyRegion->SetValue(AValue); }
+
+void TFarm::SetAutoRun(bool AValue) {
+  FAutoRun = AValue;
+  if (AValue) Change();
+}
+
+void TFarm::SetIncludeInReports(bool AValue) {
+  if (AValue == FIncludeInReports) return;
+  FIncludeInReports = AValue;
+  Change();
+}
+
+int TFarm::GetRunCode1() const { return FCal->GetRun().GetStart1Code() - GetCalDelta(); }
+
+int TFarm::GetRunCode2() const { return DateToMonthCode(FCal->GetRun().GetEndDate()) - GetCalDelta(); }
+
+int TFarm::GetDisplayCode1() const { return FCal->GetDisplay().GetStart1Code() - GetCalDelta(); }
+
+int TFarm::GetDisplayCode2() const { return DateToMonthCode(FCal->GetDisplay().GetEndDate()) - GetCalDelta(); }
+
+bool TFarm::GetInRunRange(int ACode) const { return GetRunCode1() <= ACode && ACode <= GetRunCode2(); }
+
+bool TFarm::GetInDisplayRange(int ACode) const { return GetDisplayCode1() <= ACode && ACode <= GetDisplayCode2(); }
+
+std::string TFarm::GetLastSelectedID() const { return FLastSelectedID->GetValue(); }
+
+void TFarm::SetLastSelectedID(std::string_view AValue) { FLastSelectedID->SetValue(AValue); }
+
+TUndoObject* TFarm::GetLastSelectedObject() {
+  TPlan* plan = GetPlan();
+  if (plan->GetIDString() == GetLastSelectedID()) return plan;
+  return this;
+}
+
+const TBitmap& TFarm::GetImage() {
+  if (!FImageIntact) {
+    FImage = DrawFarmImage(GetLongTerm(), GetActive(), GetReadOnly());
+    FImageIntact = true;
+  }
+  return FImage;
+}
+
+void TFarm::PurgeOlderThanFiveMinutes() {
+  const double before = GetClock().Now() - kFiveMinutes;
+  if (TUndoLog* log = FindUndoLog()) log->Purge(before);
+  Purge(before);
+}
+
+// The planning mode lives in the general settings, which are not built yet: every farm is short-term until then.
+bool TFarm::GetLongTerm() const { return false; }
+
+float TFarm::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
+  return GetPlan()->GetDenom(ACode, ADate1, ADate2, AFarmlet);
+}
+
+void TFarm::Change() {
+  TFarmObject::Change();
+  FSaved->SetValue(false);
+}
+
+TUndoObject* TFarm::GetChild(int AIndex) const {
+  if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
+  const auto get = kChildren[AIndex].Get;
+  return get ? get(*this) : nullptr;
+}
+
+int TFarm::GetChildID(int AIndex) const {
+  return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].ID : TFarmObject::GetChildID(AIndex);
+}
+
+std::string TFarm::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
+}
+
+bool TFarm::GetIncludeChildInJSON(int AIndex) const {
+  // The farm's name is written even when empty, unlike other named objects'.
+  return AIndex >= 0 && AIndex < kChildCount && kChildren[AIndex].InJSON;
+}
+
+void TFarm::SaveSnapshot() {
+  PurgeOlderThanFiveMinutes();
+  TFarmObject::SaveSnapshot();
+}
+
+// The legacy stream in the 7011 layout. "-" marks a record whose class is not built yet and which the stream
+// therefore does not hold; each fills its place when it is built:
+//   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
+//   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, - contracts,
+//   - utilisations, - expense plans, - general settings, - pastures, - schedules, - feeds, - dressing-out, Plans,
+//   - target, - notes, - local prices, - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two reserved
+//   bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
+//   - import link.
+// In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
+// before Forecast.
+void TFarm::WriteStream(TMemoryStream& AStream) const {
+  WritePadding(AStream, FPadding);
+  AStream.WriteUInt16(static_cast<uint16_t>(kLegacyVersion));
+  AStream.Write(kSignature, sizeof kSignature);
+  AStream.WriteInt32(TProductInfo::GetFileCode());
+  FFutureExpansion2->SetValue(0);
+  FFutureExpansion2->WriteStream(AStream);
+  FSavedBy->WriteStream(AStream);
+  AStream.WriteInt32(0);
+  FCal->WriteStream(AStream);
+  FFarmClass->WriteStream(AStream);
+  FPriceRegion->WriteStream(AStream);
+  FPlans->WriteStream(AStream);
+  FContacts->WriteStream(AStream);
+  FDairyRegion->WriteStream(AStream);
+  FHideMinCover->WriteStream(AStream);
+  AStream.WriteByte(0);
+  AStream.WriteByte(0);
+  FFutureExpansion2->WriteStream(AStream);
+  FTerrain->WriteStream(AStream);
+  FFileName->WriteStream(AStream);
+  FFileNameWithPath->WriteStream(AStream);
+  if (!GetLegacyLayout6371()) {
+    FScenarioName->WriteStream(AStream);
+    FCorp->WriteStream(AStream);
+  }
+  if (GetLegacyLayout646()) return;
+  FForecast->WriteStream(AStream);
+}
+
+// Reads the records that each version holds, in the order of the 7011 layout (see WriteStream): version V is the
+// version word, and a record missing from older files keeps or takes its default. The refusal by file code, the
+// conversion of the predecessor product's files and the repairs after every read (feeds, cloud link, farm settings,
+// pasture types, blocks) come with the farm files and those classes.
+void TFarm::ReadStream(TMemoryStream& AStream) {
+  TReadGuard guard(FLoading);
+  FConverted = false;
+  SkipPadding(AStream, FPadding);
+  const int v = ReadVersionWord(AStream);
+  SetStreamVersion(static_cast<uint16_t>(v));
+  if (v < 4000)
+    throw TReadError(
+        "This file cannot be opened as it was created by Parvolin 3 or earlier. (You can use Parvolin 4 to convert "
+        "it into a useable format.)");
+  if (v >= 5000 && v < 5070)
+    throw TReadError("This file cannot be opened as it was created by an early pre-release version of Parvolin 5.");
+  if (v > ProgramVersion && v > 6504)
+    throw TReadError(
+        "You will need to upgrade to a newer version in order to open this file - try \"Check for Updates\" in the "
+        "Help menu.");
+  // Reading on would take the predecessor's records for this program's: refuse until its converter exists.
+  if (v < 5000) throw TReadError("This file was created by Parvolin 4 and cannot be converted by this version.");
+  FPlans->Clear();
+  if (v >= 6310) AStream.Seek(sizeof kSignature);
+  if (v >= 6306) {
+    AStream.ReadInt32();
+    FFutureExpansion2->ReadStream(AStream);
+  }
+  if (v >= 6338) FSavedBy->ReadStream(AStream);
+  if (v >= 6303) AStream.Seek(4);
+  if (v >= 6136) FCal->ReadStream(AStream);
+  if (v >= 6208)
+    FFarmClass->ReadStream(AStream);
+  else
+    FFarmClass->SetValue(0);
+  if (v >= 6305) {
+    FPriceRegion->ReadStream(AStream);
+  } else {
+    const int farmClass = GetFarmClass();
+    if (farmClass == 0 || (farmClass >= 2 && farmClass <= 4))
+      FPriceRegion->SetValue(0);
+    else if (farmClass == 1 || (farmClass >= 5 && farmClass <= 8))
+      FPriceRegion->SetValue(1);
+  }
+  if (v >= 5600) {
+    if (v <= 6135) FTovrel->ReadStream(AStream);
+    if (v >= 6112) {
+      FPlans->ReadStream(AStream);
+    } else {
+      // A plan with neither blocks nor enterprises is dropped again; until those exist, every such plan is.
+      TPlan* plan = FPlans->AddPlan();
+      plan->ReadStream(AStream);
+      plan->SetLocked(false);
+      plan->SetName("Plan");
+      FPlans->DeleteItem(FPlans->IndexOf(plan));
+    }
+  }
+  if (v <= 6111) {
+    TPlan* plan = FPlans->AddPlan();
+    plan->ReadStream(AStream);
+    plan->SetLocked(false);
+    plan->SetName(FPlans->GetCount() > 1 ? "Actual" : "Plan");
+  }
+  {
+    TStreamVersionGuard keep(static_cast<uint16_t>(v));
+    FPlans->Normalise(false);
+  }
+  if (v >= 6306) {
+    FContacts->ReadStream(AStream);
+    FDairyRegion->ReadStream(AStream);
+    FHideMinCover->ReadStream(AStream);
+    AStream.Seek(2);
+    FFutureExpansion2->ReadStream(AStream);
+  }
+  if (v >= 6344)
+    FTerrain->ReadStream(AStream);
+  else
+    FTerrain->SetValue(0);
+  if (v <= 6306 || GetName().empty()) SetName(FPadding > 0 ? FTmpName : StripMonthYearSuffix(GetFileName()));
+  if (v >= 6350) {
+    FFileName->ReadStream(AStream);
+    FFileNameWithPath->ReadStream(AStream);
+  }
+  if (v >= 6372) FScenarioName->ReadStream(AStream);
+  if (v >= 6378) FCorp->ReadStream(AStream);
+  if (v >= 6408) FForecast->ReadStream(AStream);
+}
+
+void TFarm::WriteStream2(TMemoryStream& AStream) const {
+  WritePadding(AStream, FPadding);
+  AStream.WriteUInt16(ProgramVersion);
+  AStream.WriteInt32(TProductInfo::GetFileCode());
+  TFarmObject::WriteStream2(AStream);
+}
+
+int TFarm::GetSize() const { return 4 * std::max(FPadding, 0) + 2 + 4 + TFarmObject::GetSize(); }
+
+void TFarm::ReadStream2(TMemoryStream& AStream) {
+  TReadGuard guard(FLoading);
+  SkipPadding(AStream, FPadding);
+  SetStreamVersion(AStream.ReadUInt16());
+  AStream.ReadInt32();
+  TFarmObject::ReadStream2(AStream);
+  NameAfterRead();
+}
+
+char TFarm::ReadJSON(TMemoryStream& AStream) {
+  TReadGuard guard(FLoading);
+  const char result = TFarmObject::ReadJSON(AStream);
+  if (GetName().empty()) SetName(StripMonthYearSuffix(GetFileName()));
+  return result;
+}
+
+void TFarm::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                      const std::string& AComma, const std::string& ACode) const {
+  FSavedBy->SetValue(GetVersionString());
+  TFarmObject::WriteJSON(AStream, ATag, AIndent, AComma, ACode);
+}
+
+void TFarm::NameAfterRead() {
+  if (GetName().empty()) SetName(FPadding > 0 ? FTmpName : StripMonthYearSuffix(GetFileName()));
+}

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/core/compare_name.h"
+#include "model/core/farm_object.h"
+#include "platform/canvas/bitmap.h"
+
+class TCalendar;
+class TContactList;
+class TCorpFarm;
+class TFarmContext;
+class TForecast;
+class TPlan;
+class TPlanList;
+class TTovrelHeader;
+class TUndoBoolean;
+class TUndoByte;
+class TUndoInteger;
+class TUndoString;
+
+// One farm: what one farm file holds. It owns its plans (one in use, Plan), its calendar, general settings,
+// contacts, context and the other farm-level records, and answers what views and commands ask of a whole farm: its
+// names, whether it is saved, read-only or the active one of farms sharing its name, its calendar codes and the object
+// last selected in it.
+//
+// Children: 39, by index, with fixed tagged ids (no child has id 20; Import has 119) and names; see the table in
+// farm.cpp. A child whose class is not built yet is an empty slot: its id and name are kept, no stored form holds
+// anything for it, and the tagged and JSON readers skip it like any unknown child.
+//
+// Saved state: every change notice that reaches the farm makes it unsaved; Saved and SavedBy have no parent, so
+// setting them (and the general settings' file path and remember switch) does not. A read-only farm, or any farm in a
+// read-only session, always reads Saved true and its plans locked.
+//
+// The set of open farms (later the farm's parent) is not built yet: a farm behaves as one with no set: it is active
+// and unique unless it sits in a list of farms, CalDelta is 0, calendars are not aligned and transfers not resolved.
+// Readers throw TReadError; StreamVersion is set for a read and put back to ProgramVersion when it ends.
+class TFarm : public TFarmObject {
+  UNDO_CLASS(TFarm, TFarmObject)
+public:
+  explicit TFarm(TUndoObject* AParent);
+  ~TFarm() override;
+
+  // Set at start-up when another instance runs and the user goes on read-only: every farm then reads ReadOnly.
+  static bool GetReadOnlySession();
+  static void SetReadOnlySession(bool AValue);
+
+  void Clear();
+  // Forgets the farm's identity: names, scenario, the general settings' identifier and the file names.
+  void ClearMetadata();
+
+  TPlan* GetPlan();  // the last plan; one is added to an empty list
+  TPlanList& GetPlans() const { return *FPlans; }
+  TCalendar& GetCalendar() const { return *FCal; }
+  TContactList& GetContacts() const { return *FContacts; }
+  TForecast& GetForecast() const { return *FForecast; }
+  TCorpFarm& GetCorp() const { return *FCorp; }
+  TFarmContext& GetContext() const { return *FContext; }
+  TTovrelHeader& GetTovrelNotUsed() const { return *FTovrel; }
+  TCompareName& GetCompareName() { return FCompareName; }
+
+  // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
+  // with other open farms comes with the transfer events and the set of open farms.)
+  void SetName(std::string_view AValue) override;
+  // Renames without any check.
+  void SetName2(std::string_view AValue) { TFarmObject::SetName(AValue); }
+  std::string GetCaption() const override { return GetName(); }
+  bool GetCanDelete() const override { return false; }
+  bool GetCanDuplicate() const override { return false; }
+  bool GetCanRename() const override { return true; }
+  char GetCode() const override { return 'F'; }
+
+  std::string GetFileName() const;
+  void SetFileName(std::string_view AValue);
+  std::string GetFileNameWithPath() const;
+  void SetFileNameWithPath(std::string_view AValue);
+  std::string GetFileSafeName() const;
+  // Splits a name of the older form "farm | scenario" first (renaming without checks); then the name, and " - " and
+  // the scenario when there is one.
+  std::string GetNamePlusScenario();
+  std::string GetScenarioName() const;
+  void SetScenarioName(std::string_view AValue);
+  std::string GetSavedBy() const;
+  void SetSavedBy(std::string_view AValue);
+  int32_t GetSavedByAsInt() const;
+  bool GetSaved() const;  // true too when read-only
+  void SetSaved(bool AValue);
+  bool GetReadOnly() const { return FReadOnly || GetReadOnlySession(); }
+  void SetReadOnly(bool AValue) { FReadOnly = AValue; }
+  // Among the farms of the parent list with the same name and scenario, the first marked active, else the first.
+  bool GetActive() const;
+  void Activate();
+  bool GetIsUnique() const;
+  bool GetHasDefaultName() const { return FHasDefaultName; }
+  void SetHasDefaultName(bool AValue) { FHasDefaultName = AValue; }
+
+  int32_t GetFarmClass() const;
+  void SetFarmClass(int32_t AValue);  // only a differing value is stored
+  std::string GetFarmClassAsString() const;  // empty for a class without a label
+  int GetSlope() const;
+  int32_t GetPriceRegion() const;
+  void SetPriceRegion(int32_t AValue);
+  bool GetHideMinCover() const;
+  void SetHideMinCover(bool AValue);
+  bool GetShowFarmlets() const override;
+  void SetShowFarmlets(bool AValue);
+  bool GetShowSpecies() const;
+  void SetShowSpecies(bool AValue);
+  bool GetShowBlockGroups() const;
+  void SetShowBlockGroups(bool AValue);
+  bool GetReference() const;
+  void SetReference(bool AValue);
+  uint8_t GetTerrain() const;
+  void SetTerrain(uint8_t AValue);
+  uint8_t GetDairyRegion() const;
+  void SetDairyRegion(uint8_t AValue);
+  bool GetAutoRun() const { return FAutoRun; }
+  void SetAutoRun(bool AValue);  // a true value is announced as a change
+  bool GetIncludeInReports() const { return FIncludeInReports; }
+  void SetIncludeInReports(bool AValue);  // a differing value is stored and announced
+  bool GetExpanded() const { return FExpanded; }
+  void SetExpanded(bool AValue) { FExpanded = AValue; }
+  bool GetConverted() const { return FConverted; }
+  bool GetLoading() const { return FLoading; }
+  bool GetUseAusModel() const { return FUseAusModel; }
+  void SetUseAusModel(bool AValue) { FUseAusModel = AValue; }
+  bool GetSilent() const { return FSilent; }
+  void SetSilent(bool AValue) { FSilent = AValue; }
+  const std::string& GetTrace() const { return FTrace; }
+  void SetTrace(std::string AValue) { FTrace = std::move(AValue); }
+  float GetFDDollars() const { return FFDDollars; }
+  void SetFDDollars(float AValue) { FFDDollars = AValue; }
+  bool GetLifetimeIDsIntact() const { return true; }
+  int32_t ExtendWarning1 = 0;  // warnings counted by an extension of the run
+
+  // Month codes of the first and last months of the run and display ranges, less CalDelta (0 with no set).
+  int GetCalDelta() const { return 0; }
+  int GetRunCode1() const;
+  int GetRunCode2() const;
+  int GetDisplayCode1() const;
+  int GetDisplayCode2() const;
+  bool GetInRunRange(int ACode) const;
+  bool GetInDisplayRange(int ACode) const;
+
+  std::string GetLastSelectedID() const;
+  void SetLastSelectedID(std::string_view AValue);
+  // The plan when the id is its own; else (until blocks, enterprises and mobs are built) the farm itself.
+  TUndoObject* GetLastSelectedObject();
+
+  // The tree icon, redrawn after TouchImage (see DrawFarmImage).
+  const TBitmap& GetImage();
+  void TouchImage() { FImageIntact = false; }
+  void RebuildIcons() { TouchImage(); }
+
+  // Purges the undo log's and the farm's undo records older than five minutes (by the clock seam).
+  void PurgeOlderThanFiveMinutes();
+
+  bool GetIsFarm() const override { return true; }
+  TCalendar* GetCal() const override { return FCal.get(); }
+  bool GetLongTerm() const override;
+  float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
+
+  void Change() override;
+  int GetChildCount() const override { return kChildCount; }
+  TUndoObject* GetChild(int AIndex) const override;
+  int GetChildID(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  bool GetIncludeChildInJSON(int AIndex) const override;
+  void SaveSnapshot() override;
+
+  // Legacy stream (7011 layout; see farm.cpp): head, then the farm's records in their fixed order. Reading follows
+  // the version word of the stream.
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  // Tagged stream: the padding, the version word ProgramVersion, the file code, then the tagged children.
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  int GetSize() const override;  // of the tagged stream, head included
+  // JSON: no head. The writer first sets SavedBy to the running version.
+  char ReadJSON(TMemoryStream& AStream) override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+
+  // Padding words in front of the stream (cloud caches use one) and the name a padded read gives a nameless farm;
+  // the padded file operations of the farm files set them around a read or save.
+  int32_t GetPadding() const { return FPadding; }
+  void SetPadding(int32_t AValue) { FPadding = AValue; }
+  const std::string& GetTmpName() const { return FTmpName; }
+  void SetTmpName(std::string AValue) { FTmpName = std::move(AValue); }
+
+private:
+  static constexpr int kChildCount = 39;
+  struct TChildSlot {
+    int ID;
+    const char* Name;
+    bool InJSON;
+    TUndoObject* (*Get)(const TFarm& AFarm);  // nullptr: a class not built yet
+  };
+  static const TChildSlot kChildren[kChildCount];
+
+  bool SameNameAndScenario(const TFarm& AOther) const;
+  // After a tagged or JSON read: a farm left without a name takes the padded read's name or its file name.
+  void NameAfterRead();
+
+  std::unique_ptr<TUndoBoolean> FSaved;  // no parent
+  std::unique_ptr<TUndoString> FSavedBy;  // no parent
+  std::unique_ptr<TUndoString> FScenarioName;
+  std::unique_ptr<TCorpFarm> FCorp;
+  std::unique_ptr<TCalendar> FCal;
+  std::unique_ptr<TContactList> FContacts;
+  std::unique_ptr<TUndoByte> FDairyRegion;
+  std::unique_ptr<TUndoInteger> FFarmClass;
+  std::unique_ptr<TUndoString> FFileName;
+  std::unique_ptr<TUndoString> FFileNameWithPath;
+  std::unique_ptr<TForecast> FForecast;
+  std::unique_ptr<TUndoInteger> FPriceRegion;
+  std::unique_ptr<TTovrelHeader> FTovrel;
+  std::unique_ptr<TUndoBoolean> FHideMinCover;
+  std::unique_ptr<TPlanList> FPlans;
+  std::unique_ptr<TUndoBoolean> FReference;
+  std::unique_ptr<TUndoByte> FTerrain;
+  std::unique_ptr<TUndoInteger> FFutureExpansion2;
+  std::unique_ptr<TFarmContext> FContext;
+  std::unique_ptr<TUndoString> FLastSelectedID;
+  std::unique_ptr<TUndoBoolean> FShowFarmlets;
+  std::unique_ptr<TUndoBoolean> FShowSpecies;
+  std::unique_ptr<TUndoBoolean> FShowBlockGroups;
+  TCompareName FCompareName;
+  TBitmap FImage;
+  bool FImageIntact = false;
+  bool FExpanded = true;
+  bool FAutoRun = false;
+  bool FConverted = false;
+  bool FIncludeInReports = true;
+  bool FActive = false;
+  bool FHasDefaultName = false;
+  bool FUseAusModel = false;
+  bool FSilent = false;
+  bool FReadOnly = false;
+  bool FLoading = false;
+  std::string FTrace;
+  float FFDDollars = 0;
+  int32_t FPadding = 0;
+  std::string FTmpName;
+};

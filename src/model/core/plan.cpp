@@ -1,0 +1,328 @@
+#include "model/core/plan.h"
+
+#include <stdexcept>
+
+#include "common/month_code.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_object_pointer.h"
+#include "common/series/monthly_boolean.h"
+#include "common/series/monthly_single.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/month_range.h"
+#include "model/core/tovrel_header.h"
+
+std::string CapValMethodCaption(int AMethod) {
+  switch (AMethod) {
+    case cmStoreFixed:
+      return "Fixed Month Store Price";
+    case cmTax:
+      return "Tax Value";
+    case cmStore:
+      return "Store Price";
+    case cmZero:
+      return "Zero";
+    case cmDefra:
+      return "% of Market";
+    default:
+      return std::string();
+  }
+}
+
+// The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
+// versions; empty slots belong to classes built with their own subsystems (accounts, blocks, covers, enterprises,
+// supplements, quality checks, the nutrient-model fields, mob systems, paddocks, decay).
+const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
+    {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
+    {5, "Accounts", false, nullptr},
+    {6, "Unlocked", false, [](const TPlan& p) -> TUndoObject* { return p.FUnlocked.get(); }},
+    {7, "OldBlocks", true, nullptr},
+    {8, "CapValMethod", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMethod.get(); }},
+    {9, "CapValMonthCode", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMonthCode.get(); }},
+    {10, "Cover", true, nullptr},
+    {11, "Current", false, [](const TPlan& p) -> TUndoObject* { return p.FCurrent.get(); }},
+    {12, "Enterprises", true, nullptr},
+    {13, "ExpensePlan", true, [](const TPlan& p) -> TUndoObject* { return p.FExpensePlan.get(); }},
+    {14, "IsActual", false, [](const TPlan& p) -> TUndoObject* { return p.FIsActual.get(); }},
+    {15, "IsPlan", false, [](const TPlan& p) -> TUndoObject* { return p.FIsPlan.get(); }},
+    {16, "Sharing", false, [](const TPlan& p) -> TUndoObject* { return p.FSharing.get(); }},
+    {17, "Show", false, [](const TPlan& p) -> TUndoObject* { return p.FShow.get(); }},
+    {18, "ScheduleIndex", true, [](const TPlan& p) -> TUndoObject* { return p.FScheduleIndex.get(); }},
+    {19, "Supps", true, nullptr},
+    {20, "QA", true, nullptr},
+    {21, "Overseer", true, nullptr},
+    {22, "FixSubstitution", true, [](const TPlan& p) -> TUndoObject* { return p.FFixSubstitution.get(); }},
+    {23, "Farmlets", true, [](const TPlan& p) -> TUndoObject* { return p.FFarmlets.get(); }},
+    {24, "MobSystems", true, nullptr},
+    {25, "Paddocks2", true, nullptr},
+    {26, "Covers", true, nullptr},
+    {27, "CoverEvents", true, nullptr},
+    {28, "Blocks", true, nullptr},
+    {29, "Decay", true, nullptr},
+};
+
+TPlan::TPlan(TUndoObject* AParent)
+    : TFarmObject(AParent),
+      FUnlocked(std::make_unique<TUndoBoolean>(this)),
+      FCapValMethod(std::make_unique<TUndoByte>(this)),
+      FCapValMonthCode(std::make_unique<TUndoInteger>(this)),
+      FCurrent(std::make_unique<TUndoBoolean>(this)),
+      FExpensePlan(std::make_unique<TUndoObjectPointer>(this)),
+      FIsActual(std::make_unique<TUndoBoolean>(this)),
+      FIsPlan(std::make_unique<TUndoBoolean>(this)),
+      FScheduleIndex(std::make_unique<TUndoInteger>(this)),
+      FSharing(std::make_unique<TUndoObjectPointer>(this)),
+      FShow(std::make_unique<TUndoBoolean>(this)),
+      FFutureExpansion1(std::make_unique<TUndoInteger>(this)),
+      FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
+      FFixSubstitution(std::make_unique<TUndoBoolean>(this)),
+      FFarmlets(std::make_unique<TFarmletData>(this)) {
+  FCapValMethod->SetOnGetLabel(
+      [](TUndoObject* ASender, std::string& ALabel) {
+        ALabel = CapValMethodCaption(static_cast<TUndoByte*>(ASender)->GetValue());
+      });
+  SetName("Plan");
+  FScheduleIndex->SetValue(0);
+  FFixSubstitution->SetValue(true);
+  FUnlocked->SetValue(true);
+  const TFarmContext* context = GetContext();
+  FCapValMethod->SetValue(context && context->GetUK() ? cmDefra : cmTax);
+  FCapValMonthCode->SetValue(LastRunMonthCode());
+  FCreating = false;
+}
+
+TPlan::~TPlan() = default;
+
+TFarm* TPlan::GetOwnerFarm() const { return dynamic_cast<TFarm*>(GetFarm()); }
+
+TPlan* TPlan::GetOwnerPlan(const TUndoObject* AObject) {
+  for (const TUndoObject* o = AObject; o; o = o->GetParent())
+    if (const auto* plan = dynamic_cast<const TPlan*>(o)) return const_cast<TPlan*>(plan);
+  return nullptr;
+}
+
+int32_t TPlan::LastRunMonthCode() const {
+  const TCalendar* cal = GetCal();
+  return cal ? DateToMonthCode(cal->GetRun().GetEndDate()) : 0;
+}
+
+bool TPlan::GetLocked() const {
+  const TFarm* farm = GetOwnerFarm();
+  return !FUnlocked->GetValue() || (farm && farm->GetReadOnly());
+}
+
+void TPlan::SetLocked(bool AValue) { FUnlocked->SetValue(!AValue); }
+
+bool TPlan::GetActive() const {
+  const TFarm* farm = GetOwnerFarm();
+  return !farm || farm->GetActive();
+}
+
+TFarmContext* TPlan::GetContext() const {
+  const TFarm* farm = GetOwnerFarm();
+  return farm ? &farm->GetContext() : nullptr;
+}
+
+bool TPlan::GetShowFarmlets() const {
+  const TFarm* farm = GetOwnerFarm();
+  return farm && farm->GetShowFarmlets();
+}
+
+bool TPlan::GetShowSpecies() const {
+  const TFarm* farm = GetOwnerFarm();
+  return farm && farm->GetShowSpecies();
+}
+
+bool TPlan::GetShowBlockGroups() const {
+  const TFarm* farm = GetOwnerFarm();
+  return farm && farm->GetShowBlockGroups();
+}
+
+TCapValMethod TPlan::GetCapValMethod() const {
+  const auto stored = static_cast<TCapValMethod>(FCapValMethod->GetValue());
+  const TFarmContext* context = GetContext();
+  if (stored == cmDefra && !(context && context->GetUK())) return cmStoreFixed;
+  return stored;
+}
+
+void TPlan::SetCapValMethod(TCapValMethod AValue) { FCapValMethod->SetValue(AValue); }
+
+int32_t TPlan::GetCapValMonthCode() const {
+  const TFarmContext* context = GetContext();
+  const TCalendar* cal = GetCal();
+  if (context && context->GetUK() && cal) return DateToMonthCode(cal->GetRun().GetFirstByCalMonth(4));
+  return FCapValMonthCode->GetValue();
+}
+
+void TPlan::SetCapValMonthCode(int32_t AValue) { FCapValMonthCode->SetValue(AValue); }
+
+int32_t TPlan::GetScheduleIndex() const { return FScheduleIndex->GetValue(); }
+
+void TPlan::SetScheduleIndex(int32_t AValue) { FScheduleIndex->SetValue(AValue); }
+
+int32_t TPlan::GetScheduleIndex1() const { return -1; }
+
+std::string TPlan::GetScheduleName() const { return std::string(); }
+
+std::string TPlan::GetSpeciesList() const { return std::string(); }
+
+bool TPlan::GetFixSubstitution() const { return FFixSubstitution->GetValue(); }
+
+void TPlan::SetFixSubstitution(bool AValue) { FFixSubstitution->SetValue(AValue); }
+
+bool TPlan::GetIsActual() const { return FIsActual->GetValue(); }
+
+bool TPlan::GetIsPlan() const { return FIsPlan->GetValue(); }
+
+bool TPlan::GetCurrent() const { return FCurrent->GetValue(); }
+
+bool TPlan::GetShow() const { return FShow->GetValue(); }
+
+void TPlan::SetUseBlockAvg(bool AValue) {
+  if (AValue == FUseBlockAvg) return;
+  FUseBlockAvg = AValue;
+  Change();
+}
+
+void TPlan::Clear() { FFarmlets->Clear(); }
+
+std::string TPlan::GetFarmletAreaAsString(int /*AUnit*/) const { return "0 ha"; }
+
+int TPlan::GetBlockCount(int /*AGroup*/) const { return 0; }
+
+TBlockQuery& TPlan::GetBlock(int /*AGroup*/, int /*AIndex*/) const {
+  throw std::out_of_range("The plan has no blocks.");
+}
+
+void TPlan::Change() {
+  if (FCreating) return;
+  FJustOptimised = false;
+  TFarmObject::Change();
+}
+
+TUndoObject* TPlan::GetChild(int AIndex) const {
+  if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
+  const auto get = kChildren[AIndex].Get;
+  return get ? get(*this) : nullptr;
+}
+
+int TPlan::GetChildID(int AIndex) const {
+  return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].ID : TFarmObject::GetChildID(AIndex);
+}
+
+std::string TPlan::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
+}
+
+bool TPlan::GetIncludeChildInJSON(int AIndex) const {
+  if (AIndex == 0) return TFarmObject::GetIncludeChildInJSON(AIndex);
+  return AIndex > 0 && AIndex < kChildCount && kChildren[AIndex].InJSON;
+}
+
+std::string TPlan::GetCaption() const {
+  const TFarm* farm = GetOwnerFarm();
+  return farm ? farm->GetName() : std::string();
+}
+
+// After a tagged or JSON read. (The mob systems, allocations, farmlet checks, old covers and blocks it also settles
+// come with their classes.)
+void TPlan::ResolvePointers() {
+  FExpensePlan->Resolve();
+  FSharing->Resolve();
+}
+
+// Legacy record, by the version V of the farm stream (StreamVersion); "-" marks a part whose class is not built yet
+// and which the stream therefore does not hold:
+//   V > 6111: name, Unlocked.  V < 5600: the farm's old header, - the farm's general settings.  V < 6112: - (the farm's
+//   dressing-out, pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current, ScheduleIndex.
+//   - (pastoral blocks; V > 6133 old covers; enterprises; V >= 6122 supplements; V > 6212 quality checks).
+//   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
+//   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
+//   V > 6345: three monthly float series and a monthly flag series, read and dropped.  - (V > 6361 nutrient fields).
+void TPlan::ReadStream(TMemoryStream& AStream) {
+  const int v = GetStreamVersion();
+  FFixSubstitution->SetValue(false);
+  if (v > 6111) {
+    TFarmObject::ReadStream(AStream);
+    FUnlocked->ReadStream(AStream);
+  }
+  if (v < 5600) {
+    // Files this old kept the farm's old header (and - general settings) inside the plan; a plan outside a farm
+    // reads it past.
+    if (TFarm* farm = GetOwnerFarm()) {
+      farm->GetTovrelNotUsed().ReadStream(AStream);
+    } else {
+      TTovrelHeader header(nullptr);
+      header.ReadStream(AStream);
+    }
+  }
+  if (v < 6112) {
+    FScheduleIndex->SetValue(0);
+  } else {
+    FIsActual->ReadStream(AStream);
+    FIsPlan->ReadStream(AStream);
+    FCurrent->ReadStream(AStream);
+    FScheduleIndex->ReadStream(AStream);
+  }
+  if (v > 6308) FCapValMethod->ReadStream(AStream);
+  if (v < 6386)
+    FCapValMonthCode->SetValue(LastRunMonthCode());
+  else
+    FCapValMonthCode->ReadStream(AStream);
+  if (v > 6336) {
+    FExpensePlan->ReadStream(AStream);
+    FExpensePlan->Resolve();
+    FSharing->ReadStream(AStream);
+    FSharing->Resolve();
+  }
+  if (v > 6305) {
+    FFutureExpansion1->ReadStream(AStream);
+    FFutureExpansion2->ReadStream(AStream);
+  }
+  if (v > 6345) {
+    for (int i = 0; i < 3; ++i) {
+      TMonthlySingle dropped(nullptr);
+      dropped.ReadStream(AStream);
+    }
+    TMonthlyBoolean dropped(nullptr);
+    dropped.ReadStream(AStream);
+  }
+}
+
+void TPlan::WriteStream(TMemoryStream& AStream) const {
+  TFarmObject::WriteStream(AStream);
+  FUnlocked->WriteStream(AStream);
+  FIsActual->WriteStream(AStream);
+  FIsPlan->WriteStream(AStream);
+  FCurrent->WriteStream(AStream);
+  FScheduleIndex->SetValue(GetScheduleIndex1());
+  FScheduleIndex->WriteStream(AStream);
+  // Version 6.3.71 knew no store price without a fixed month: the save changes the plan itself, as it always has.
+  if (GetLegacyLayout6371() && FCapValMethod->GetValue() == cmStore) FCapValMethod->SetValue(cmStoreFixed);
+  FCapValMethod->WriteStream(AStream);
+  if (!GetLegacyLayout6371()) FCapValMonthCode->WriteStream(AStream);
+  FExpensePlan->WriteStream(AStream);
+  FSharing->WriteStream(AStream);
+  FFutureExpansion1->WriteStream(AStream);
+  FFutureExpansion2->WriteStream(AStream);
+  for (int i = 0; i < 3; ++i) TMonthlySingle(nullptr).WriteStream(AStream);
+  TMonthlyBoolean(nullptr).WriteStream(AStream);
+}
+
+void TPlan::ReadStream2(TMemoryStream& AStream) {
+  FFixSubstitution->SetValue(false);
+  TFarmObject::ReadStream2(AStream);
+  ResolvePointers();
+}
+
+char TPlan::ReadJSON(TMemoryStream& AStream) {
+  const char result = TFarmObject::ReadJSON(AStream);
+  ResolvePointers();
+  return result;
+}

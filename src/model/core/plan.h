@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/core/farm_object.h"
+#include "model/core/plan_query.h"
+
+class TFarm;
+class TFarmContext;
+class TFarmletData;
+class TUndoBoolean;
+class TUndoByte;
+class TUndoInteger;
+class TUndoObjectPointer;
+
+// How stock is valued for the capital value; stored as one byte.
+enum TCapValMethod : uint8_t { cmStoreFixed = 0, cmTax = 1, cmStore = 2, cmZero = 3, cmDefra = 4 };
+
+// The caption of a method ("Fixed Month Store Price", "Tax Value", "Store Price", "Zero", "% of Market"); empty for
+// another value.
+std::string CapValMethodCaption(int AMethod);
+
+// One model of a farm: its settings, its land and stock (as their classes are built) and the farmlets. A plan lives
+// in its farm's plan list and is created under it, so the creation defaults can ask the farm's context and calendar;
+// a plan made outside a farm (tests) skips them.
+//
+// Children, by index: 26, with fixed tagged ids and names (JSON key: the name with its first letter lowered):
+// Name 0, Accounts 5, Unlocked 6, OldBlocks 7, CapValMethod 8, CapValMonthCode 9, Cover 10, Current 11,
+// Enterprises 12, ExpensePlan 13, IsActual 14, IsPlan 15, Sharing 16, Show 17, ScheduleIndex 18, Supps 19, QA 20,
+// Overseer 21, FixSubstitution 22, Farmlets 23, MobSystems 24, Paddocks2 25, Covers 26, CoverEvents 27, Blocks 28,
+// Decay 29. JSON leaves out Accounts, Unlocked, Current, IsActual, IsPlan, Sharing and Show. A child whose class is
+// not built yet is an empty slot: its id is kept, and no stored form writes or reads anything for it.
+//
+// A change of any child clears JustOptimised and climbs on to the farm; changes are ignored while the plan is being
+// constructed. Readers throw TReadError.
+class TPlan : public TFarmObject, public TPlanQuery {
+  UNDO_CLASS(TPlan, TFarmObject)
+public:
+  explicit TPlan(TUndoObject* AParent);
+  ~TPlan() override;
+
+  // The plan's farm as a TFarm; nullptr outside one.
+  TFarm* GetOwnerFarm() const;
+  // The nearest plan on the chain AObject, parent, ... root; nullptr if none.
+  static TPlan* GetOwnerPlan(const TUndoObject* AObject);
+
+  // True when the plan's own flag is off or its farm is read-only.
+  bool GetLocked() const;
+  void SetLocked(bool AValue);
+  bool GetActive() const;  // the farm's Active; true outside a farm
+  TFarmContext* GetContext() const;  // the farm's context; nullptr outside a farm
+  bool GetShowFarmlets() const override;
+  bool GetShowSpecies() const;
+  bool GetShowBlockGroups() const;
+
+  // A stored cmDefra reads as cmStoreFixed outside the United Kingdom.
+  TCapValMethod GetCapValMethod() const;
+  void SetCapValMethod(TCapValMethod AValue);
+  // In the United Kingdom the month code of the run's first April (of the run's start when it holds no April);
+  // elsewhere the stored value.
+  int32_t GetCapValMonthCode() const;
+  void SetCapValMonthCode(int32_t AValue);
+  int32_t GetScheduleIndex() const;
+  void SetScheduleIndex(int32_t AValue);
+  // The price schedule the enterprises use: with no enterprise that has one, 0 when the farm has any price schedule,
+  // else -1. (The farm's schedules and the enterprises come with their own classes; until then -1.)
+  int32_t GetScheduleIndex1() const;
+  // The schedule name and the species of the enterprises; empty while the plan has no enterprises.
+  std::string GetScheduleName() const;
+  std::string GetSpeciesList() const;
+  std::string GetOverrideLabel() const { return "Actual"; }
+  bool GetFixSubstitution() const;
+  void SetFixSubstitution(bool AValue);
+  bool GetIsActual() const;
+  bool GetIsPlan() const;
+  bool GetCurrent() const;
+  bool GetShow() const;
+  TUndoObjectPointer& GetExpensePlanPointer() const { return *FExpensePlan; }
+  TUndoObjectPointer& GetSharingPointer() const { return *FSharing; }
+  bool GetUseBlockAvg() const { return FUseBlockAvg; }
+  // A new value is stored and announced as a change of the plan.
+  void SetUseBlockAvg(bool AValue);
+  float GetDisplayTotalMS() const { return 0; }
+  float GetDisplayTotalMilkVol() const { return 0; }
+  float GetDisplayTotalMilkFat() const { return 0; }
+  float GetDisplayLactLength() const { return 0; }
+  float GetDisplayDairyWt() const { return 0; }
+  int32_t GetDisplayOADMilk() const { return 1; }
+
+  bool GetJustOptimised() const { return FJustOptimised; }
+  void SetJustOptimised(bool AValue) { FJustOptimised = AValue; }
+  bool GetExpanded() const { return FExpanded; }
+  void SetExpanded(bool AValue) { FExpanded = AValue; }
+  int32_t GetDropDownX() const { return FDropDownX; }
+  void SetDropDownX(int32_t AValue) { FDropDownX = AValue; }
+  TPlan* GetExtendTemplate() const { return FExtendTemplate; }
+  void SetExtendTemplate(TPlan* APlan) { FExtendTemplate = APlan; }
+  int32_t GetDenomSUYear() const { return FDenomSUYear; }
+
+  TFarmletData& GetFarmlets() const { return *FFarmlets; }
+  // Empties the farmlets (the blocks, covers and enterprises it also empties come with their classes).
+  void Clear();
+
+  // The plan's owner query: its farmlets, and no blocks until the block groups are built.
+  TFarmletData* GetFarmletData() const override { return FFarmlets.get(); }
+  std::string GetFarmletAreaAsString(int AUnit) const override;
+  int GetBlockCount(int AGroup) const override;
+  TBlockQuery& GetBlock(int AGroup, int AIndex) const override;
+
+  void Change() override;
+  int GetChildCount() const override { return kChildCount; }
+  TUndoObject* GetChild(int AIndex) const override;
+  int GetChildID(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  bool GetIncludeChildInJSON(int AIndex) const override;
+  char GetCode() const override { return 'P'; }
+  std::string GetCaption() const override;  // the farm's name
+  bool GetCanDelete() const override { return false; }
+  bool GetCanDuplicate() const override { return false; }
+  bool GetCanRename() const override { return false; }
+
+  // The legacy record by StreamVersion; see plan.cpp for the layout.
+  void ReadStream(TMemoryStream& AStream) override;
+  // Sets ScheduleIndex to ScheduleIndex1 first; in the 6.3.71 layout turns cmStore into cmStoreFixed (in the plan)
+  // and leaves CapValMonthCode out.
+  void WriteStream(TMemoryStream& AStream) const override;
+  // Clears FixSubstitution, reads the children, then resolves the two pointers.
+  void ReadStream2(TMemoryStream& AStream) override;
+  // Reads the children, then resolves the two pointers; FixSubstitution is left as it was.
+  char ReadJSON(TMemoryStream& AStream) override;
+
+private:
+  static constexpr int kChildCount = 26;
+  struct TChildSlot {
+    int ID;
+    const char* Name;
+    bool InJSON;
+    TUndoObject* (*Get)(const TPlan& APlan);  // nullptr: a class not built yet
+  };
+  static const TChildSlot kChildren[kChildCount];
+
+  int32_t LastRunMonthCode() const;  // 0 without a calendar
+  void ResolvePointers();
+
+  // First, so that the notices of the children being built already find them set.
+  bool FCreating = true;
+  bool FJustOptimised = false;
+  std::unique_ptr<TUndoBoolean> FUnlocked;
+  std::unique_ptr<TUndoByte> FCapValMethod;
+  std::unique_ptr<TUndoInteger> FCapValMonthCode;
+  std::unique_ptr<TUndoBoolean> FCurrent;
+  std::unique_ptr<TUndoObjectPointer> FExpensePlan;
+  std::unique_ptr<TUndoBoolean> FIsActual;
+  std::unique_ptr<TUndoBoolean> FIsPlan;
+  std::unique_ptr<TUndoInteger> FScheduleIndex;
+  std::unique_ptr<TUndoObjectPointer> FSharing;
+  std::unique_ptr<TUndoBoolean> FShow;
+  std::unique_ptr<TUndoInteger> FFutureExpansion1;
+  std::unique_ptr<TUndoInteger> FFutureExpansion2;
+  std::unique_ptr<TUndoBoolean> FFixSubstitution;
+  std::unique_ptr<TFarmletData> FFarmlets;
+  bool FExpanded = false;
+  bool FUseBlockAvg = false;
+  int32_t FDenomSUYear = 0;
+  int32_t FDropDownX = 0;
+  TPlan* FExtendTemplate = nullptr;  // not owned
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "model/core/farm_list.h"
+
+class TPlan;
+
+// The plans of one farm (the farm's child "Plan"). A farm in use has one plan; files of older versions held two, a
+// planned and an actual one, which are split into two farms when opened. The list names its plans by their number,
+// and JSON carries only its first plan, as one object rather than an array. Its legacy and tagged forms are the
+// undoable list's.
+class TPlanList : public TFarmList {
+  UNDO_CLASS(TPlanList, TFarmList)
+public:
+  explicit TPlanList(TUndoObject* AParent);
+
+  // Adds a plan named "Plan".
+  TUndoObject* AddItem() override;
+  TPlan* AddPlan();
+  TPlan* GetPlan(int AIndex) const;
+
+  // Removes and frees the last plan.
+  void DeleteLast();
+  // Removes and frees the first plan until one is left.
+  void KeepLast();
+  void LockAll(bool AValue);
+  // Adds a plan when there is none, then UpdateNames. The argument has no effect.
+  void Normalise(bool AEnsureBothExist);
+  // One plan is named "Farm"; two are "Plan" and "Actual"; any other count keeps its names.
+  void UpdateNames();
+  float GetMaxPGR() const { return 100; }
+
+  // Both add a plan when there is none; the first plan alone is written and read.
+  char ReadJSON(TMemoryStream& AStream) override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+};

@@ -1,0 +1,733 @@
+#include "model/core/farm.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/app/undo_log.h"
+#include "common/app/version_info.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/persist/store_list.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_guid.h"
+#include "model/core/calendar.h"
+#include "model/core/contact.h"
+#include "model/core/contact_list.h"
+#include "model/core/corp_farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/lifetime_id.h"
+#include "model/core/forecast.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
+#include "support/fake_clock.h"
+#include "support/legacy_bytes.h"
+
+namespace {
+
+// Compares with a golden file; TOVREL_UPDATE_GOLDEN=1 in the environment rewrites it instead (on purpose only).
+void ExpectGolden(const std::string& AText, const std::string& AName) {
+  const std::string path = std::string(TOVREL_TEST_DATA) + "/" + AName;
+  if (std::getenv("TOVREL_UPDATE_GOLDEN")) {
+    std::ofstream(path, std::ios::binary) << AText;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(AText, golden.str()) << "golden file " << path;
+}
+
+// A farm on 15 March 2023, made in code; its run is July 2023 to June 2024.
+class FarmTest : public ::testing::Test {
+protected:
+  TFakeClock FClock{45000.5};
+
+  // Every value the built parts of a farm hold, set away from its default.
+  static void Populate(TFarm& AFarm) {
+    AFarm.SetName("Hill Farm");
+    AFarm.SetScenarioName("Dry year");
+    AFarm.SetFarmClass(4);
+    AFarm.SetPriceRegion(1);
+    AFarm.SetHideMinCover(true);
+    AFarm.SetFileName("Hill.tvx");
+    AFarm.SetFileNameWithPath("C:\\Farms\\Hill.tvx");
+    AFarm.SetLastSelectedID("P");
+    AFarm.SetShowFarmlets(true);
+    AFarm.SetShowSpecies(true);
+    AFarm.SetShowBlockGroups(true);
+    AFarm.SetReference(true);
+    AFarm.SetTerrain(2);
+    AFarm.SetDairyRegion(3);
+    AFarm.GetContext().SetRegion(3);
+    AFarm.GetContext().SetGSTNumber("12-345");
+    AFarm.GetCalendar().GetRun().SetStart1Code(202401);
+    AFarm.GetCalendar().GetRun().SetCount(24);
+    AFarm.GetCalendar().GetDisplay().SetStart1Code(202404);
+    AFarm.GetCorp().SetFarmID(77);
+    AFarm.GetForecast().SetLocationID(4321);
+    AFarm.GetForecast().SetLastUpdated(45001.25);
+    auto* contact = static_cast<TContact*>(AFarm.GetContacts().AddItem());
+    contact->SetFirstName("Ann");
+    contact->SetEmail("ann@example.nz");
+    TPlan* plan = AFarm.GetPlan();
+    plan->SetName("Farm");
+    plan->SetCapValMethod(cmZero);
+    plan->SetCapValMonthCode(202405);
+    plan->SetScheduleIndex(2);
+    plan->SetLocked(true);
+    plan->SetFixSubstitution(false);
+  }
+
+  // The values the JSON form carries.
+  static void ExpectJSONValues(TFarm& AFarm) {
+    EXPECT_EQ(AFarm.GetName(), "Hill Farm");
+    EXPECT_EQ(AFarm.GetScenarioName(), "Dry year");
+    EXPECT_EQ(AFarm.GetFarmClass(), 4);
+    EXPECT_EQ(AFarm.GetPriceRegion(), 1);
+    EXPECT_TRUE(AFarm.GetHideMinCover());
+    EXPECT_EQ(AFarm.GetFileName(), "Hill.tvx");
+    EXPECT_EQ(AFarm.GetFileNameWithPath(), "C:\\Farms\\Hill.tvx");
+    EXPECT_TRUE(AFarm.GetShowFarmlets());
+    EXPECT_TRUE(AFarm.GetShowSpecies());
+    EXPECT_TRUE(AFarm.GetShowBlockGroups());
+    EXPECT_TRUE(AFarm.GetReference());
+    EXPECT_EQ(AFarm.GetContext().GetRegion(), 3);
+    EXPECT_EQ(AFarm.GetContext().GetGSTNumber(), "12-345");
+    EXPECT_EQ(AFarm.GetCalendar().GetRun().GetStart1Code(), 202401);
+    EXPECT_EQ(AFarm.GetCalendar().GetRun().GetCount(), 24);
+    EXPECT_EQ(AFarm.GetCalendar().GetDisplay().GetStart1Code(), 202404);
+    ASSERT_EQ(AFarm.GetPlans().GetCount(), 1);
+    TPlan* plan = AFarm.GetPlan();
+    EXPECT_EQ(plan->GetName(), "Farm");
+    EXPECT_EQ(plan->GetCapValMethod(), cmZero);
+    EXPECT_EQ(plan->GetCapValMonthCode(), 202405);
+    EXPECT_EQ(plan->GetScheduleIndex(), 2);
+    EXPECT_FALSE(plan->GetFixSubstitution());
+  }
+
+  // And the values only the tagged stream (and XML) carries besides.
+  static void ExpectTaggedOnlyValues(TFarm& AFarm) {
+    EXPECT_EQ(AFarm.GetLastSelectedID(), "P");
+    ASSERT_EQ(AFarm.GetContacts().GetCount(), 1);
+    EXPECT_EQ(AFarm.GetContacts().GetContact(0)->GetFirstName(), "Ann");
+    EXPECT_EQ(AFarm.GetContacts().GetContact(0)->GetEmail(), "ann@example.nz");
+    EXPECT_EQ(AFarm.GetForecast().GetLocationID(), 4321);
+    EXPECT_EQ(AFarm.GetForecast().GetLastUpdated(), 45001.25);
+    EXPECT_TRUE(AFarm.GetPlan()->GetLocked());
+  }
+
+  static std::string JSONOf(const TFarm& AFarm) {
+    TMemoryStream stream;
+    AFarm.WriteJSON(stream, "", "", "", "");
+    return stream.AsString();
+  }
+};
+
+}  // namespace
+
+TEST_F(FarmTest, NewFarmDefaults) {
+  TFarm farm(nullptr);
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(farm.GetAutoRun());
+  EXPECT_TRUE(farm.GetIncludeInReports());
+  EXPECT_TRUE(farm.GetExpanded());
+  EXPECT_EQ(farm.GetName(), "");
+  EXPECT_EQ(farm.GetSavedBy(), "");
+  EXPECT_EQ(farm.GetScenarioName(), "");
+  EXPECT_EQ(farm.GetFileName(), "");
+  EXPECT_EQ(farm.GetFileNameWithPath(), "");
+  EXPECT_FALSE(farm.GetReadOnly());
+  EXPECT_FALSE(farm.GetHasDefaultName());
+  EXPECT_FALSE(farm.GetLoading());
+  EXPECT_FALSE(farm.GetShowFarmlets() || farm.GetShowSpecies() || farm.GetShowBlockGroups() || farm.GetReference());
+  EXPECT_EQ(farm.GetTerrain(), 0);
+  EXPECT_TRUE(farm.GetActive());
+  EXPECT_TRUE(farm.GetIsUnique());
+  EXPECT_TRUE(farm.GetIsFarm());
+  EXPECT_EQ(farm.GetFarm(), &farm);
+  EXPECT_EQ(farm.GetCal(), &farm.GetCalendar());
+  EXPECT_EQ(farm.GetCode(), 'F');
+  EXPECT_FALSE(farm.GetCanDelete() || farm.GetCanDuplicate());
+  EXPECT_TRUE(farm.GetCanRename());
+  EXPECT_TRUE(farm.GetLifetimeIDsIntact());
+  EXPECT_EQ(farm.GetCalDelta(), 0);
+  EXPECT_EQ(farm.GetPlans().GetCount(), 0);
+  TPlan* plan = farm.GetPlan();
+  EXPECT_EQ(farm.GetPlans().GetCount(), 1);
+  EXPECT_EQ(plan->GetName(), "Plan");
+  EXPECT_FALSE(plan->GetLocked());
+  EXPECT_TRUE(plan->GetFixSubstitution());
+  EXPECT_EQ(plan->GetCapValMethod(), cmTax);
+  EXPECT_EQ(plan->GetCapValMonthCode(), 202406);
+  EXPECT_EQ(plan->GetCal(), &farm.GetCalendar());
+  EXPECT_EQ(farm.GetPlan(), plan);
+}
+
+TEST_F(FarmTest, ChildTable) {
+  const struct {
+    int id;
+    const char* name;
+    bool built;
+    bool json;
+  } kChildren[] = {
+      {26, "SavedBy", true, true},         {0, "Name", true, true},
+      {1, "Cal", true, true},              {2, "Prices", false, true},
+      {3, "Schedules", false, true},       {4, "TaxYears", false, true},
+      {5, "Exclusions", false, true},      {6, "MilkContracts1", false, false},
+      {7, "Utilisations", false, true},    {8, "ExpensePlans", false, true},
+      {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
+      {11, "Contacts", true, false},       {12, "Contracts", false, true},
+      {13, "General", false, true},        {14, "DressingOut", false, true},
+      {15, "Feeds", false, true},          {16, "FarmClass", true, true},
+      {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
+      {19, "HideMinCover", true, true},    {119, "Import", false, true},
+      {21, "Forecast", true, false},       {22, "Pastures", false, true},
+      {23, "PriceRegion", true, true},     {24, "Plan", true, true},
+      {25, "Saved", true, true},           {27, "ScenarioName", true, true},
+      {28, "Target", false, true},         {29, "Notes", false, true},
+      {30, "Context", true, true},         {31, "PastureCurves", false, true},
+      {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
+      {34, "Settings", false, false},      {35, "PastureTypes", false, true},
+      {36, "Reference", true, true},       {37, "ShowStockGroups", true, true},
+      {38, "ShowBlockGroups", true, true},
+  };
+  TFarm farm(nullptr);
+  ASSERT_EQ(farm.GetChildCount(), 39);
+  for (int i = 0; i < 39; ++i) {
+    SCOPED_TRACE(kChildren[i].name);
+    EXPECT_EQ(farm.GetChildID(i), kChildren[i].id);
+    EXPECT_NE(farm.GetChildID(i), 20);
+    EXPECT_EQ(farm.GetChildName(i), kChildren[i].name);
+    EXPECT_EQ(farm.GetChild(i) != nullptr, kChildren[i].built);
+    EXPECT_EQ(farm.GetIncludeChildInJSON(i), kChildren[i].json);
+  }
+  EXPECT_EQ(farm.GetChildByID(24), &farm.GetPlans());
+  EXPECT_EQ(farm.GetChildByName("showStockGroups"), farm.GetChild(37));
+}
+
+TEST_F(FarmTest, FarmClassAndPriceRegionLabels) {
+  TFarm farm(nullptr);
+  farm.SetFarmClass(6);
+  EXPECT_EQ(farm.GetFarmClassAsString(), "SI High Country");
+  EXPECT_EQ(farm.GetSlope(), 2);
+  farm.SetFarmClass(12);
+  EXPECT_EQ(farm.GetFarmClassAsString(), "");
+  EXPECT_EQ(farm.GetSlope(), 0);
+  TMemoryStream json;
+  farm.SetFarmClass(3);
+  farm.SetPriceRegion(1);
+  json.Clear();
+  farm.WriteJSON(json, "", "", "", "");
+  EXPECT_NE(json.AsString().find("NI Hard Hill Country"), std::string::npos);
+  EXPECT_NE(json.AsString().find("South Island"), std::string::npos);
+}
+
+TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  farm.GetPlans().AddPlan();
+  farm.SetSavedBy("6.4.5");
+  farm.Clear();
+  EXPECT_EQ(farm.GetName(), "");
+  EXPECT_EQ(farm.GetScenarioName(), "");
+  EXPECT_EQ(farm.GetSavedBy(), "");
+  EXPECT_EQ(farm.GetFarmClass(), 0);
+  EXPECT_EQ(farm.GetPriceRegion(), 0);
+  EXPECT_EQ(farm.GetContacts().GetCount(), 0);
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202307);
+  ASSERT_EQ(farm.GetPlans().GetCount(), 1);
+  EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
+  // What Clear does not reset keeps its contents.
+  EXPECT_EQ(farm.GetFileName(), "Hill.tvx");
+  EXPECT_EQ(farm.GetForecast().GetLocationID(), 4321);
+}
+
+TEST_F(FarmTest, ClearInTheUnitedKingdomStartsTheRangesInJanuary) {
+  TFarm farm(nullptr);
+  farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  farm.Clear();
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202301);
+  EXPECT_EQ(farm.GetCalendar().GetDisplay().GetStart1Code(), 202301);
+}
+
+TEST_F(FarmTest, ClearMetadataForgetsTheIdentity) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  farm.ClearMetadata();
+  EXPECT_EQ(farm.GetName(), "");
+  EXPECT_EQ(farm.GetScenarioName(), "");
+  EXPECT_EQ(farm.GetFileName(), "");
+  EXPECT_EQ(farm.GetFileNameWithPath(), "");
+  EXPECT_FALSE(farm.GetLoading());
+  EXPECT_EQ(farm.GetFarmClass(), 4);
+}
+
+TEST_F(FarmTest, NameQueries) {
+  TFarm farm(nullptr);
+  farm.SetName("my farm: north");
+  farm.SetScenarioName("plan.2");
+  EXPECT_EQ(farm.GetFileSafeName(), "MyFarmNorthPlan2");
+  EXPECT_EQ(farm.GetCaption(), "my farm: north");
+
+  farm.SetName("Hill | Base");
+  farm.SetScenarioName("");
+  EXPECT_EQ(farm.GetNamePlusScenario(), "Hill - Base");
+  EXPECT_EQ(farm.GetName(), "Hill");
+  EXPECT_EQ(farm.GetScenarioName(), "Base");
+
+  farm.SetName(" | Base");
+  farm.SetScenarioName("");
+  EXPECT_EQ(farm.GetNamePlusScenario(), " | Base");
+  EXPECT_EQ(farm.GetName(), " | Base");
+
+  const struct {
+    const char* savedBy;
+    int32_t want;
+  } kVersions[] = {{"6.3.71", 637100}, {"6.4.5.12", 640512}, {"none", 0}, {"9999999999999.1", 2147483647}};
+  for (const auto& c : kVersions) {
+    SCOPED_TRACE(c.savedBy);
+    farm.SetSavedBy(c.savedBy);
+    EXPECT_EQ(farm.GetSavedByAsInt(), c.want);
+  }
+}
+
+TEST_F(FarmTest, RenamingToTheSameNameKeepsTheDefaultNameFlag) {
+  TFarm farm(nullptr);
+  farm.SetName("New Farm");
+  farm.SetHasDefaultName(true);
+  farm.SetName("New Farm");
+  EXPECT_TRUE(farm.GetHasDefaultName());
+  farm.SetName("North");
+  EXPECT_FALSE(farm.GetHasDefaultName());
+  farm.SetHasDefaultName(true);
+  farm.SetName2("South");
+  EXPECT_TRUE(farm.GetHasDefaultName());
+  EXPECT_EQ(farm.GetName(), "South");
+}
+
+TEST_F(FarmTest, ActiveAndUniqueAmongFarmsOfOneList) {
+  TStoreList farms(nullptr, &TFarm::ClassInfo());
+  auto* first = static_cast<TFarm*>(farms.AddItem());
+  auto* second = static_cast<TFarm*>(farms.AddItem());
+  auto* other = static_cast<TFarm*>(farms.AddItem());
+  for (TFarm* farm : {first, second}) {
+    farm->SetName("Hill");
+    farm->SetScenarioName("Base");
+  }
+  other->SetName("Hill");
+  other->SetScenarioName("Wet");
+  EXPECT_TRUE(first->GetActive());
+  EXPECT_FALSE(second->GetActive());
+  EXPECT_TRUE(other->GetActive());
+  EXPECT_FALSE(first->GetIsUnique());
+  EXPECT_FALSE(second->GetIsUnique());
+  EXPECT_FALSE(other->GetIsUnique());  // scenarios are not compared
+
+  first->GetImage();
+  second->GetImage();
+  second->Activate();
+  EXPECT_FALSE(first->GetActive());
+  EXPECT_TRUE(second->GetActive());
+  EXPECT_TRUE(other->GetActive());
+  first->Activate();
+  EXPECT_TRUE(first->GetActive());
+  EXPECT_FALSE(second->GetActive());
+
+  other->SetName("Dale");
+  EXPECT_TRUE(other->GetIsUnique());
+}
+
+TEST_F(FarmTest, ActivatingRedrawsTheIcons) {
+  TStoreList farms(nullptr, &TFarm::ClassInfo());
+  auto* first = static_cast<TFarm*>(farms.AddItem());
+  auto* second = static_cast<TFarm*>(farms.AddItem());
+  const TBitmap activeIcon = first->GetImage();
+  const TBitmap inactiveIcon = second->GetImage();
+  EXPECT_NE(activeIcon, inactiveIcon);
+  second->Activate();
+  EXPECT_EQ(first->GetImage(), inactiveIcon);
+  EXPECT_EQ(second->GetImage(), activeIcon);
+}
+
+TEST_F(FarmTest, CalendarCodes) {
+  TFarm farm(nullptr);
+  farm.GetCalendar().GetDisplay().SetStart1Code(202310);
+  farm.GetCalendar().GetDisplay().SetCount(3);
+  EXPECT_EQ(farm.GetRunCode1(), 202307);
+  EXPECT_EQ(farm.GetRunCode2(), 202406);
+  EXPECT_EQ(farm.GetDisplayCode1(), 202310);
+  EXPECT_EQ(farm.GetDisplayCode2(), 202312);
+  EXPECT_TRUE(farm.GetInRunRange(202406));
+  EXPECT_FALSE(farm.GetInRunRange(202407));
+  EXPECT_TRUE(farm.GetInDisplayRange(202310));
+  EXPECT_FALSE(farm.GetInDisplayRange(202309));
+}
+
+TEST_F(FarmTest, LastSelectedObject) {
+  TFarm farm(nullptr);
+  TPlan* plan = farm.GetPlan();
+  farm.SetLastSelectedID("nothing");
+  EXPECT_EQ(farm.GetLastSelectedObject(), &farm);
+  farm.SetLastSelectedID(plan->GetIDString());
+  EXPECT_EQ(farm.GetLastSelectedObject(), plan);
+}
+
+TEST_F(FarmTest, CompareNamesAreTheFarmsOwn) {
+  TFarm farm(nullptr);
+  farm.GetCompareName().SetFarmName("Smith Farms Farm");
+  farm.GetCompareName().StripNames();
+  EXPECT_EQ(farm.GetCompareName().GetFarmName(), "Smith");
+}
+
+TEST_F(FarmTest, EveryValueChangeMakesTheFarmUnsavedButTheSavedStateItself) {
+  const struct {
+    const char* name;
+    void (*change)(TFarm&);
+    bool unsaved;
+  } kCases[] = {
+      {"name", [](TFarm& f) { f.SetName("X"); }, true},
+      {"scenario", [](TFarm& f) { f.SetScenarioName("X"); }, true},
+      {"farm class", [](TFarm& f) { f.SetFarmClass(2); }, true},
+      {"file name", [](TFarm& f) { f.SetFileName("x.tvx"); }, true},
+      {"show farmlets", [](TFarm& f) { f.SetShowFarmlets(true); }, true},
+      {"calendar", [](TFarm& f) { f.GetCalendar().GetRun().SetCount(18); }, true},
+      {"context", [](TFarm& f) { f.GetContext().SetRegion(2); }, true},
+      {"forecast", [](TFarm& f) { f.GetForecast().SetLocationID(3); }, true},
+      {"contact", [](TFarm& f) { f.GetContacts().AddItem(); }, true},
+      {"plan", [](TFarm& f) { f.GetPlan()->SetScheduleIndex(3); }, true},
+      {"include in reports", [](TFarm& f) { f.SetIncludeInReports(false); }, true},
+      {"saved by", [](TFarm& f) { f.SetSavedBy("6.4.5"); }, false},
+      {"auto-run off", [](TFarm& f) { f.SetAutoRun(false); }, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TFarm farm(nullptr);
+    farm.GetPlan();
+    farm.SetSaved(true);
+    c.change(farm);
+    EXPECT_EQ(farm.GetSaved(), !c.unsaved);
+  }
+}
+
+TEST_F(FarmTest, ReadOnlyFarmReadsSavedAndItsPlansLocked) {
+  TFarm farm(nullptr);
+  farm.GetPlans().AddPlan();
+  farm.GetPlans().AddPlan();
+  farm.SetSaved(false);
+  farm.SetReadOnly(true);
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(farm.GetPlans().GetPlan(0)->GetLocked());
+  EXPECT_TRUE(farm.GetPlans().GetPlan(1)->GetLocked());
+  farm.SetReadOnly(false);
+  EXPECT_FALSE(farm.GetSaved());
+  TFarm::SetReadOnlySession(true);
+  EXPECT_TRUE(farm.GetReadOnly());
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(farm.GetPlans().GetPlan(1)->GetLocked());
+  TFarm::SetReadOnlySession(false);
+}
+
+TEST_F(FarmTest, SnapshotFirstPurgesRecordsOlderThanFiveMinutes) {
+  TUndoLog log;
+  SetUndoLog(&log);
+  TFarm farm(nullptr);
+  log.Add("Edit", "farm", "name");
+  log.Ratify();
+  farm.SaveSnapshot();
+  farm.SetName("First");
+  FClock.AdvanceSeconds(200);
+  log.Add("Edit", "farm", "scenario");
+  log.Ratify();
+  farm.SaveSnapshot();
+  farm.SetScenarioName("Wet");
+  FClock.AdvanceSeconds(200);  // the first edit is now 400 s old, the second 200 s
+  farm.SaveSnapshot();
+  EXPECT_EQ(log.GetCount(), 1);
+  farm.Undo(0);
+  EXPECT_EQ(farm.GetName(), "First");  // its record was purged
+  EXPECT_EQ(farm.GetScenarioName(), "");
+  SetUndoLog(nullptr);
+}
+
+TEST_F(FarmTest, SnapshotWithoutAnUndoLogPurgesTheFarmAlone) {
+  TFarm farm(nullptr);
+  farm.SaveSnapshot();
+  farm.SetName("First");
+  FClock.AdvanceSeconds(301);
+  farm.SaveSnapshot();
+  farm.Undo(0);
+  EXPECT_EQ(farm.GetName(), "First");
+}
+
+TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  TMemoryStream stream;
+  farm.WriteStream2(stream);
+  stream.SetPosition(0);
+  EXPECT_EQ(stream.ReadUInt16(), 8002);
+  EXPECT_EQ(stream.ReadInt32(), 0);
+
+  TFarm copy(nullptr);
+  stream.SetPosition(0);
+  copy.ReadStream2(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  ExpectJSONValues(copy);
+  ExpectTaggedOnlyValues(copy);
+  EXPECT_FALSE(copy.GetLoading());
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+TEST_F(FarmTest, TaggedReadOfANamelessFarmTakesItsFileName) {
+  TFarm farm(nullptr);
+  farm.SetFileName("North.tvx");
+  TMemoryStream stream;
+  farm.WriteStream2(stream);
+  TFarm copy(nullptr);
+  stream.SetPosition(0);
+  copy.ReadStream2(stream);
+  EXPECT_EQ(copy.GetName(), "North");
+
+  EXPECT_EQ(stream.Size(), static_cast<size_t>(farm.GetSize()));
+  const int unpadded = farm.GetSize();
+  farm.SetPadding(2);
+  EXPECT_EQ(farm.GetSize(), unpadded + 8);
+  stream.Clear();
+  farm.WriteStream2(stream);
+  EXPECT_EQ(stream.Size(), static_cast<size_t>(farm.GetSize()));
+  TFarm padded(nullptr);
+  padded.SetPadding(2);
+  padded.SetTmpName("Cloud copy");
+  stream.SetPosition(0);
+  padded.ReadStream2(stream);
+  EXPECT_EQ(padded.GetName(), "Cloud copy");
+}
+
+TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  const std::string text = JSONOf(farm);
+  EXPECT_EQ(farm.GetSavedBy(), GetVersionString());
+  for (const char* key : {"\"milkContracts1\"", "\"birthSpreads\"", "\"contacts\"", "\"forecast\"",
+                          "\"lastSelectedID\"", "\"settings\"", "\"accounts\"", "\"unlocked\"", "\"current\"",
+                          "\"isActual\"", "\"isPlan\"", "\"sharing\"", "\"show\"", "\"tovvrelID\"", "\"priceIndex\""})
+    EXPECT_EQ(text.find(key), std::string::npos) << key;
+  for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
+                          "\"context\"", "\"showStockGroups\""})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+
+  TFarm copy(nullptr);
+  TMemoryStream stream(text);
+  copy.ReadJSON(stream);
+  ExpectJSONValues(copy);
+  EXPECT_EQ(copy.GetContacts().GetCount(), 0);
+  EXPECT_FALSE(copy.GetLoading());
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+TEST_F(FarmTest, JSONWritesTheFarmNameEvenWhenEmpty) {
+  TFarm farm(nullptr);
+  const std::string text = JSONOf(farm);
+  EXPECT_NE(text.find("\"name\": \"\""), std::string::npos);
+  EXPECT_EQ(farm.GetPlans().GetCount(), 1);  // the plan list writes a plan
+}
+
+TEST_F(FarmTest, JSONOfATwoPlanFarmReadsBackWithOnePlan) {
+  TFarm farm(nullptr);
+  farm.GetPlans().AddPlan()->SetName("Plan");
+  farm.GetPlans().AddPlan()->SetName("Actual");
+  TFarm copy(nullptr);
+  TMemoryStream stream(JSONOf(farm));
+  copy.ReadJSON(stream);
+  ASSERT_EQ(copy.GetPlans().GetCount(), 1);
+  EXPECT_EQ(copy.GetPlan()->GetName(), "Plan");
+}
+
+TEST_F(FarmTest, JSONReadStillTakesAForecast) {
+  TFarm farm(nullptr);
+  TMemoryStream stream(
+      std::string("{\r\n  \"name\": \"Hill\",\r\n  \"forecast\": {\r\n    \"locationID\": 55\r\n  }\r\n}\r\n"));
+  farm.ReadJSON(stream);
+  EXPECT_EQ(farm.GetName(), "Hill");
+  EXPECT_EQ(farm.GetForecast().GetLocationID(), 55);
+}
+
+TEST_F(FarmTest, XMLExportHoldsEveryChild) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  farm.SetSavedBy("8.0.2.11");
+  // Identities are made at random: fixed ones keep the text the same.
+  TFarmletData& farmlets = farm.GetPlan()->GetFarmlets();
+  farmlets.GetWholeFarm().GetLifetimeID()->GetGUID()->SetAsString("00000000-0000-0000-0000-000000000001");
+  farmlets.GetUnit(0)->GetLifetimeID()->GetGUID()->SetAsString("00000000-0000-0000-0000-000000000002");
+  TMemoryStream stream;
+  farm.WriteXML(stream, "Farm", "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  ExpectGolden(stream.AsString(), "model/core/farm.xml");
+}
+
+TEST_F(FarmTest, LegacyRoundTripOf7011) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  farm.SetSavedBy("7.0.11");
+  TMemoryStream stream;
+  farm.WriteStream(stream);
+  stream.SetPosition(0);
+  EXPECT_EQ(stream.ReadUInt16(), 7011);
+  EXPECT_EQ(stream.ReadString(12), std::string("\xA9\0T\0O\0V\0R\0E\0", 12));
+  EXPECT_EQ(stream.ReadInt32(), 0);
+
+  // The name comes from the file being loaded (its name is set before the read; the stream's comes later).
+  TFarm copy(nullptr);
+  copy.SetFileName("North Jul05.tvx");
+  stream.SetPosition(0);
+  copy.ReadStream(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  EXPECT_EQ(copy.GetName(), "North ");
+  EXPECT_EQ(copy.GetScenarioName(), "Dry year");
+  EXPECT_EQ(copy.GetSavedBy(), "7.0.11");
+  EXPECT_EQ(copy.GetFarmClass(), 4);
+  EXPECT_EQ(copy.GetPriceRegion(), 1);
+  EXPECT_TRUE(copy.GetHideMinCover());
+  EXPECT_EQ(copy.GetTerrain(), 2);
+  EXPECT_EQ(copy.GetDairyRegion(), 3);
+  EXPECT_EQ(copy.GetFileName(), "Hill.tvx");
+  EXPECT_EQ(copy.GetFileNameWithPath(), "C:\\Farms\\Hill.tvx");
+  EXPECT_EQ(copy.GetCalendar().GetRun().GetStart1Code(), 202401);
+  EXPECT_EQ(copy.GetCalendar().GetRun().GetCount(), 24);
+  EXPECT_EQ(copy.GetCorp().GetFarmID(), 77);
+  EXPECT_EQ(copy.GetForecast().GetLocationID(), 4321);
+  ASSERT_EQ(copy.GetContacts().GetCount(), 1);
+  EXPECT_EQ(copy.GetContacts().GetContact(0)->GetFirstName(), "Ann");
+  ASSERT_EQ(copy.GetPlans().GetCount(), 1);
+  EXPECT_EQ(copy.GetPlan()->GetName(), "Farm");
+  EXPECT_EQ(copy.GetPlan()->GetCapValMethod(), cmZero);
+  EXPECT_EQ(copy.GetPlan()->GetCapValMonthCode(), 202405);
+  EXPECT_TRUE(copy.GetPlan()->GetLocked());
+  // Not in the legacy layout: the context, the show switches, the last selection.
+  EXPECT_EQ(copy.GetContext().GetRegion(), 0);
+  EXPECT_FALSE(copy.GetShowSpecies());
+  EXPECT_EQ(copy.GetLastSelectedID(), "");
+  EXPECT_FALSE(copy.GetLoading());
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+TEST_F(FarmTest, LegacyReaderRefusesOtherProductsAndNewerVersions) {
+  const struct {
+    uint16_t version;
+    const char* message;
+  } kCases[] = {
+      {3999,
+       "This file cannot be opened as it was created by Parvolin 3 or earlier. (You can use Parvolin 4 to convert it "
+       "into a useable format.)"},
+      {4000, "This file was created by Parvolin 4 and cannot be converted by this version."},
+      {5000, "This file cannot be opened as it was created by an early pre-release version of Parvolin 5."},
+      {5069, "This file cannot be opened as it was created by an early pre-release version of Parvolin 5."},
+      {8003,
+       "You will need to upgrade to a newer version in order to open this file - try \"Check for Updates\" in the "
+       "Help menu."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TFarm farm(nullptr);
+    TMemoryStream stream = TLegacyBytes().Word(c.version).Zeros(64).Stream();
+    try {
+      farm.ReadStream(stream);
+      ADD_FAILURE() << "not refused";
+    } catch (const TReadError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_FALSE(farm.GetLoading());
+    EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+  }
+}
+
+TEST_F(FarmTest, LegacyReaderSkipsThePadding) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  farm.SetPadding(3);
+  TMemoryStream stream;
+  farm.WriteStream(stream);
+  TFarm copy(nullptr);
+  copy.SetPadding(3);
+  copy.SetTmpName("Padded");
+  stream.SetPosition(0);
+  copy.ReadStream(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  EXPECT_EQ(copy.GetName(), "Padded");
+}
+
+TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  TMemoryStream full;
+  farm.WriteStream(full);
+  TMemoryStream layout646;
+  {
+    TLegacyLayoutGuard layout(false, false, true);
+    farm.WriteStream(layout646);
+  }
+  TMemoryStream layout6371;
+  {
+    TLegacyLayoutGuard layout(true, true, true);
+    farm.WriteStream(layout6371);
+  }
+  TMemoryStream forecast, corp, scenario;
+  farm.GetForecast().WriteStream(forecast);
+  farm.GetCorp().WriteStream(corp);
+  EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
+  // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too.
+  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4);
+}
+
+TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
+  TMemoryStream cal;
+  TCalendar(nullptr).WriteStream(cal);
+  // The plan list with one plan of the version's layout.
+  const auto plans = [](bool AWithFutureExpansion) {
+    TLegacyBytes bytes;
+    bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    if (AWithFutureExpansion) bytes.Int(0).Int(0);
+    return bytes.Stream();
+  };
+  // 6300: the price region follows the farm class; no file code, reserved word or contacts yet.
+  TLegacyBytes v6300;
+  v6300.Word(6300).Append(cal).Int(6).Append(plans(false));
+  // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
+  TLegacyBytes v6306;
+  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(plans(true));
+  v6306.Int(0).Byte(2).Bool(true).Zeros(2).Int(0);
+  const struct {
+    const char* name;
+    TLegacyBytes bytes;
+    int32_t wantRegion;
+    bool wantHideMinCover;
+    uint8_t wantDairyRegion;
+  } kCases[] = {{"6300", v6300, 1, false, 0}, {"6306", v6306, 0, true, 2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TFarm farm(nullptr);
+    farm.SetFileName("Dale.tvx");
+    farm.SetTerrain(5);
+    TMemoryStream stream = c.bytes.Stream();
+    farm.ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(farm.GetFarmClass(), 6);
+    EXPECT_EQ(farm.GetPriceRegion(), c.wantRegion);
+    EXPECT_EQ(farm.GetHideMinCover(), c.wantHideMinCover);
+    EXPECT_EQ(farm.GetDairyRegion(), c.wantDairyRegion);
+    EXPECT_EQ(farm.GetTerrain(), 0);
+    EXPECT_EQ(farm.GetName(), "Dale");  // files up to 6306 are named after their file
+    EXPECT_EQ(farm.GetFileName(), "Dale.tvx");
+    ASSERT_EQ(farm.GetPlans().GetCount(), 1);
+    EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
+    EXPECT_EQ(farm.GetPlan()->GetCapValMonthCode(), 202406);
+  }
+}

@@ -1,0 +1,333 @@
+#include "model/core/plan.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_object_pointer.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/farmlet_list.h"
+#include "model/core/month_range.h"
+#include "model/core/plan_list.h"
+#include "support/fake_clock.h"
+#include "support/legacy_bytes.h"
+
+namespace {
+
+// A farm on 15 March 2023: its run is July 2023 to June 2024.
+class PlanTest : public ::testing::Test {
+protected:
+  TFakeClock FClock{45000.5};
+  TFarm FFarm{nullptr};
+
+  TPlan& Plan() { return *FFarm.GetPlan(); }
+
+  // The plan's legacy record of the 7011 layout as the reader expects it, for a plan of the given values.
+  static TLegacyBytes Record7011(const std::string& AName, bool AUnlocked, uint8_t AMethod, int32_t AMonthCode) {
+    TLegacyBytes bytes;
+    bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3).Byte(AMethod).Int(AMonthCode);
+    bytes.Int(-1).Int(-1).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);
+    return bytes;
+  }
+};
+
+}  // namespace
+
+TEST_F(PlanTest, NewPlanDefaults) {
+  TPlan& plan = Plan();
+  EXPECT_EQ(plan.GetName(), "Plan");
+  EXPECT_FALSE(plan.GetLocked());
+  EXPECT_TRUE(plan.GetFixSubstitution());
+  EXPECT_EQ(plan.GetCapValMethod(), cmTax);
+  EXPECT_EQ(plan.GetCapValMonthCode(), 202406);
+  EXPECT_EQ(plan.GetScheduleIndex(), 0);
+  EXPECT_FALSE(plan.GetUseBlockAvg());
+  EXPECT_FALSE(plan.GetExpanded());
+  EXPECT_FALSE(plan.GetJustOptimised());
+  EXPECT_EQ(plan.GetDropDownX(), 0);
+  EXPECT_EQ(plan.GetDenomSUYear(), 0);
+  EXPECT_EQ(plan.GetCode(), 'P');
+  EXPECT_EQ(plan.GetOverrideLabel(), "Actual");
+  EXPECT_FALSE(plan.GetCanDelete() || plan.GetCanDuplicate() || plan.GetCanRename());
+  EXPECT_EQ(TPlan::GetOwnerPlan(&plan), &plan);
+  EXPECT_EQ(plan.GetOwnerFarm(), &FFarm);
+}
+
+TEST_F(PlanTest, NewPlanInTheUnitedKingdomValuesAtPercentOfMarket) {
+  FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  TPlan* plan = FFarm.GetPlans().AddPlan();
+  EXPECT_EQ(plan->GetCapValMethod(), cmDefra);
+}
+
+TEST_F(PlanTest, PlanOutsideAFarmSkipsTheCalendarDefault) {
+  TPlan plan(nullptr);
+  EXPECT_EQ(plan.GetCapValMonthCode(), 0);
+  EXPECT_EQ(plan.GetCapValMethod(), cmTax);
+  EXPECT_EQ(plan.GetCaption(), "");
+  EXPECT_TRUE(plan.GetActive());
+}
+
+TEST_F(PlanTest, DefraReadsAsFixedMonthStorePriceOutsideTheUnitedKingdom) {
+  Plan().SetCapValMethod(cmDefra);
+  EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
+  FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  EXPECT_EQ(Plan().GetCapValMethod(), cmDefra);
+}
+
+TEST_F(PlanTest, CapValMonthCodeIsTheRunsFirstAprilInTheUnitedKingdom) {
+  Plan().SetCapValMonthCode(202312);
+  EXPECT_EQ(Plan().GetCapValMonthCode(), 202312);
+  FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  EXPECT_EQ(Plan().GetCapValMonthCode(), 202404);
+  FFarm.GetCalendar().GetRun().SetCount(6);  // July to December: no April
+  EXPECT_EQ(Plan().GetCapValMonthCode(), 202307);
+}
+
+TEST_F(PlanTest, WithoutEnterprisesScheduleAndSpeciesAreEmpty) {
+  EXPECT_EQ(Plan().GetScheduleName(), "");
+  EXPECT_EQ(Plan().GetSpeciesList(), "");
+  EXPECT_EQ(Plan().GetScheduleIndex1(), -1);
+}
+
+TEST_F(PlanTest, CapValMethodCaptions) {
+  const struct {
+    int method;
+    const char* caption;
+  } kCases[] = {{cmStoreFixed, "Fixed Month Store Price"}, {cmTax, "Tax Value"}, {cmStore, "Store Price"},
+                {cmZero, "Zero"},                          {cmDefra, "% of Market"}, {5, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.method);
+    EXPECT_EQ(CapValMethodCaption(c.method), c.caption);
+  }
+}
+
+TEST_F(PlanTest, LockedFollowsTheFlagAndTheFarmsReadOnlyState) {
+  Plan().SetLocked(true);
+  EXPECT_TRUE(Plan().GetLocked());
+  Plan().SetLocked(false);
+  FFarm.SetReadOnly(true);
+  EXPECT_TRUE(Plan().GetLocked());
+  FFarm.SetReadOnly(false);
+  TFarm::SetReadOnlySession(true);
+  EXPECT_TRUE(Plan().GetLocked());
+  TFarm::SetReadOnlySession(false);
+  EXPECT_FALSE(Plan().GetLocked());
+}
+
+TEST_F(PlanTest, ChangeClearsJustOptimisedAndReachesTheFarm) {
+  Plan().SetJustOptimised(true);
+  FFarm.SetSaved(true);
+  Plan().SetScheduleIndex(4);
+  EXPECT_FALSE(Plan().GetJustOptimised());
+  EXPECT_FALSE(FFarm.GetSaved());
+  FFarm.SetSaved(true);
+  Plan().SetUseBlockAvg(true);
+  EXPECT_FALSE(FFarm.GetSaved());
+  FFarm.SetSaved(true);
+  Plan().SetUseBlockAvg(true);
+  EXPECT_TRUE(FFarm.GetSaved());
+}
+
+TEST_F(PlanTest, ChildTable) {
+  const struct {
+    int index;
+    int id;
+    const char* name;
+    bool built;
+    bool json;
+  } kCases[] = {{0, 0, "Name", true, false},           {1, 5, "Accounts", false, false},
+                {2, 6, "Unlocked", true, false},       {3, 7, "OldBlocks", false, true},
+                {4, 8, "CapValMethod", true, true},    {5, 9, "CapValMonthCode", true, true},
+                {6, 10, "Cover", false, true},         {7, 11, "Current", true, false},
+                {8, 12, "Enterprises", false, true},   {9, 13, "ExpensePlan", true, true},
+                {10, 14, "IsActual", true, false},     {11, 15, "IsPlan", true, false},
+                {12, 16, "Sharing", true, false},      {13, 17, "Show", true, false},
+                {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", false, true},
+                {16, 20, "QA", false, true},           {17, 21, "Overseer", false, true},
+                {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
+                {20, 24, "MobSystems", false, true},   {21, 25, "Paddocks2", false, true},
+                {22, 26, "Covers", false, true},       {23, 27, "CoverEvents", false, true},
+                {24, 28, "Blocks", false, true},       {25, 29, "Decay", false, true}};
+  TPlan& plan = Plan();
+  plan.SetName("");
+  ASSERT_EQ(plan.GetChildCount(), 26);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(plan.GetChildID(c.index), c.id);
+    EXPECT_EQ(plan.GetChildName(c.index), c.name);
+    EXPECT_EQ(plan.GetChild(c.index) != nullptr, c.built);
+    EXPECT_EQ(plan.GetIncludeChildInJSON(c.index), c.json);
+  }
+}
+
+TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
+  TStreamVersionGuard version(7011);
+  TPlan& plan = Plan();
+  plan.SetName("Hill");
+  plan.SetLocked(true);
+  plan.SetCapValMethod(cmZero);
+  plan.SetCapValMonthCode(202312);
+  TMemoryStream stream;
+  plan.WriteStream(stream);
+  // The schedule index is written as ScheduleIndex1: -1 without enterprises and schedules.
+  TLegacyBytes want;
+  want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1).Byte(cmZero).Int(202312);
+  want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0);
+  EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
+  EXPECT_EQ(plan.GetScheduleIndex(), -1);
+
+  TPlan* copy = FFarm.GetPlans().AddPlan();
+  stream.SetPosition(0);
+  copy->ReadStream(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  EXPECT_EQ(copy->GetName(), "Hill");
+  EXPECT_TRUE(copy->GetLocked());
+  EXPECT_EQ(copy->GetCapValMethod(), cmZero);
+  EXPECT_EQ(copy->GetCapValMonthCode(), 202312);
+  EXPECT_FALSE(copy->GetFixSubstitution());
+}
+
+TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
+  const struct {
+    const char* name;
+    uint16_t version;
+    TLegacyBytes bytes;
+    const char* wantName;
+    bool wantLocked;
+    int32_t wantSchedule;
+    int32_t wantMonthCode;
+    bool wantFlags;
+  } kCases[] = {
+      {"6111: no name, no flags", 6111, TLegacyBytes(), "Plan", false, 0, 202406, false},
+      {"6112: name and flags", 6112,
+       TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3), "P2", true, 3, 202406,
+       true},
+      {"6385: the last run month", 6385,
+       TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Byte(cmStore).Int(-1).Int(-1)
+           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0),
+       "P3", false, 3, 202406, true},
+      {"6386: the stored month", 6386, Record7011("P4", true, cmStore, 202310), "P4", false, 3, 202310, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TStreamVersionGuard version(c.version);
+    TPlan* plan = FFarm.GetPlans().AddPlan();
+    plan->SetScheduleIndex(9);
+    TMemoryStream stream = c.bytes.Stream();
+    plan->ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(plan->GetName(), c.wantName);
+    EXPECT_EQ(plan->GetLocked(), c.wantLocked);
+    EXPECT_EQ(plan->GetScheduleIndex(), c.wantSchedule);
+    EXPECT_EQ(plan->GetCapValMonthCode(), c.wantMonthCode);
+    EXPECT_EQ(plan->GetIsActual(), c.wantFlags);
+    EXPECT_EQ(plan->GetCurrent(), c.wantFlags);
+    EXPECT_FALSE(plan->GetIsPlan());
+    EXPECT_FALSE(plan->GetFixSubstitution());
+  }
+}
+
+TEST_F(PlanTest, LegacyReaderResolvesThePointersAndDropsTheOldSeries) {
+  TStreamVersionGuard version(7011);
+  TLegacyBytes bytes = Record7011("P", true, cmTax, 202310);
+  TMemoryStream stream = bytes.Stream();
+  TPlan* plan = FFarm.GetPlans().AddPlan();
+  plan->ReadStream(stream);
+  EXPECT_EQ(plan->GetExpensePlanPointer().GetObject(), nullptr);
+  EXPECT_EQ(plan->GetSharingPointer().GetObject(), nullptr);
+  EXPECT_EQ(stream.Remaining(), 0u);
+}
+
+TEST_F(PlanTest, SavingIn6371LayoutTurnsStorePriceIntoFixedAndLeavesOutTheMonth) {
+  Plan().SetCapValMethod(cmStore);
+  TMemoryStream current;
+  Plan().WriteStream(current);
+  EXPECT_EQ(Plan().GetCapValMethod(), cmStore);
+  TMemoryStream old;
+  {
+    TLegacyLayoutGuard layout(true, true, true);
+    Plan().WriteStream(old);
+  }
+  EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
+  EXPECT_EQ(old.Size() + 4, current.Size());
+  old.SetPosition(4 + 4 + 4 + 4);  // name "Plan", four flags, schedule index
+  EXPECT_EQ(old.ReadByte(), cmStoreFixed);
+  EXPECT_EQ(old.ReadInt32(), -1);  // the expense plan, straight after the method
+}
+
+TEST_F(PlanTest, TaggedReadClearsFixSubstitutionAndJSONDoesNot) {
+  TMemoryStream tagged;
+  Plan().WriteStream2(tagged);
+  TMemoryStream json;
+  Plan().WriteJSON(json, "", "", "", "");
+
+  TPlan* fromTagged = FFarm.GetPlans().AddPlan();
+  tagged.SetPosition(0);
+  Plan().SetFixSubstitution(false);
+  fromTagged->ReadStream2(tagged);
+  EXPECT_TRUE(fromTagged->GetFixSubstitution());  // the stream held true
+
+  TPlan* fromJSON = FFarm.GetPlans().AddPlan();
+  fromJSON->SetFixSubstitution(true);
+  TMemoryStream noFlag(std::string("{\r\n  \"scheduleIndex\": 2\r\n}\r\n"));
+  fromJSON->ReadJSON(noFlag);
+  EXPECT_TRUE(fromJSON->GetFixSubstitution());
+  EXPECT_EQ(fromJSON->GetScheduleIndex(), 2);
+
+  TPlan* fromTagged2 = FFarm.GetPlans().AddPlan();
+  TMemoryStream empty(std::string(1, '\0'));
+  fromTagged2->ReadStream2(empty);
+  EXPECT_FALSE(fromTagged2->GetFixSubstitution());
+}
+
+TEST_F(PlanTest, JSONLeavesOutTheStoredFlagsAndAccounts) {
+  TMemoryStream json;
+  Plan().WriteJSON(json, "", "", "", "");
+  const std::string text = json.AsString();
+  for (const char* key : {"\"accounts\"", "\"unlocked\"", "\"current\"", "\"isActual\"", "\"isPlan\"", "\"sharing\"",
+                          "\"show\""})
+    EXPECT_EQ(text.find(key), std::string::npos) << key;
+  for (const char* key : {"\"name\"", "Tax Value", "\"capValMonthCode\"", "\"expensePlan\"",
+                          "\"scheduleIndex\"", "\"fixSubstitution\""})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+TEST_F(PlanTest, FarmletsAreTheOwnerQuerysAndTravelInTaggedAndJSONForms) {
+  TPlan& plan = Plan();
+  ASSERT_EQ(plan.GetFarmletData(), &plan.GetFarmlets());
+  EXPECT_EQ(plan.GetFarmlets().Count(), 1);
+  EXPECT_EQ(TPlanQuery::FindPlan<TUndoObject>(&plan.GetFarmlets()), &plan);
+  plan.GetFarmlets().GetList().AddItem();
+  plan.GetFarmlets().GetUnit(1)->SetName("Hill block");
+
+  TMemoryStream tagged;
+  plan.WriteStream2(tagged);
+  TPlan* fromTagged = FFarm.GetPlans().AddPlan();
+  tagged.SetPosition(0);
+  fromTagged->ReadStream2(tagged);
+  ASSERT_EQ(fromTagged->GetFarmlets().Count(), 2);
+  EXPECT_EQ(fromTagged->GetFarmlets().GetUnit(1)->GetName(), "Hill block");
+
+  TMemoryStream json;
+  plan.WriteJSON(json, "", "", "", "");
+  EXPECT_NE(json.AsString().find("\"farmlets\""), std::string::npos);
+  TPlan* fromJSON = FFarm.GetPlans().AddPlan();
+  json.SetPosition(0);
+  fromJSON->ReadJSON(json);
+  ASSERT_EQ(fromJSON->GetFarmlets().Count(), 2);
+
+  plan.Clear();
+  EXPECT_EQ(plan.GetFarmlets().Count(), 0);
+}
+
+TEST_F(PlanTest, OwnerQueryHasNoBlocks) {
+  EXPECT_EQ(Plan().GetBlockCount(0), 0);
+  EXPECT_EQ(Plan().GetFarmletAreaAsString(0), "0 ha");
+  EXPECT_THROW(Plan().GetBlock(0, 0), std::out_of_range);
+}
