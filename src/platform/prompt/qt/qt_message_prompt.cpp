@@ -40,7 +40,8 @@ QMessageBox::Icon IconOf(TPromptKind AKind) {
 
 TPromptButton TQtMessagePrompt::Show(const std::string& AText, TPromptKind AKind,
                                      const std::vector<TPromptButton>& AButtons) {
-  const std::vector<TPromptButton> buttons = AButtons.empty() ? std::vector<TPromptButton>{TPromptButton::OK} : AButtons;
+  const std::vector<TPromptButton> buttons =
+      AButtons.empty() ? std::vector<TPromptButton>{TPromptButton::OK} : AButtons;
   QMessageBox box(IconOf(AKind), QString(), QString::fromStdString(AText), QMessageBox::NoButton, FParent);
   std::map<int, TPromptButton> byStandard;
   TPromptButton fallback = buttons.front();
