@@ -1,5 +1,8 @@
 #include "model/core/plan.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 #include "common/month_code.h"
@@ -17,6 +20,19 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
+
+namespace {
+
+// The month code of the run's month AIndex (0 the first), by month-code arithmetic alone: a range read from a damaged
+// file may start at a code no date can have, and creating a plan under it must not fail.
+int32_t RunMonthCode(const TMonthRange& ARun, int AIndex) {
+  const int64_t start = ARun.GetStart1Code();
+  const int64_t months = start / 100 * 12 + start % 100 - 1 + AIndex;
+  const int64_t code = months / 12 * 100 + months % 12 + 1;
+  return static_cast<int32_t>(std::clamp<int64_t>(code, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
 
 std::string CapValMethodCaption(int AMethod) {
   switch (AMethod) {
@@ -109,7 +125,8 @@ TPlan* TPlan::GetOwnerPlan(const TUndoObject* AObject) {
 
 int32_t TPlan::LastRunMonthCode() const {
   const TCalendar* cal = GetCal();
-  return cal ? DateToMonthCode(cal->GetRun().GetEndDate()) : 0;
+  // A damaged file may leave the run without months: then there is no last month either.
+  return cal && cal->GetRun().GetCount() > 0 ? RunMonthCode(cal->GetRun(), cal->GetRun().GetCount() - 1) : 0;
 }
 
 bool TPlan::GetLocked() const {
@@ -156,7 +173,12 @@ void TPlan::SetCapValMethod(TCapValMethod AValue) { FCapValMethod->SetValue(AVal
 int32_t TPlan::GetCapValMonthCode() const {
   const TFarmContext* context = GetContext();
   const TCalendar* cal = GetCal();
-  if (context && context->GetUK() && cal) return DateToMonthCode(cal->GetRun().GetFirstByCalMonth(4));
+  if (context && context->GetUK() && cal && cal->GetRun().GetCount() > 0) {
+    const TMonthRange& run = cal->GetRun();
+    for (int i = 0; i < run.GetCount(); ++i)
+      if (MonthCodeMonth(RunMonthCode(run, i)) == 4) return RunMonthCode(run, i);
+    return run.GetStart1Code();
+  }
   return FCapValMonthCode->GetValue();
 }
 

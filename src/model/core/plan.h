@@ -141,7 +141,7 @@ private:
   };
   static const TChildSlot kChildren[kChildCount];
 
-  int32_t LastRunMonthCode() const;  // 0 without a calendar
+  int32_t LastRunMonthCode() const;  // 0 without a calendar or without run months
   void ResolvePointers();
 
   // First, so that the notices of the children being built already find them set.

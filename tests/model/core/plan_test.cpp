@@ -73,6 +73,28 @@ TEST_F(PlanTest, PlanOutsideAFarmSkipsTheCalendarDefault) {
   EXPECT_TRUE(plan.GetActive());
 }
 
+TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
+  // As a damaged file may leave it: the plan neither fails nor makes up a month.
+  FFarm.GetCalendar().GetRun().SetCount(0);
+  EXPECT_EQ(FFarm.GetPlans().AddPlan()->GetCapValMonthCode(), 0);
+  TStreamVersionGuard version(6385);
+  TPlan* plan = FFarm.GetPlans().AddPlan();
+  plan->SetCapValMonthCode(202310);
+  TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(cmTax)
+                             .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Stream();
+  plan->ReadStream(stream);
+  EXPECT_EQ(plan->GetCapValMonthCode(), 0);
+  FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  EXPECT_EQ(plan->GetCapValMonthCode(), 0);
+}
+
+TEST_F(PlanTest, ARunBeyondEveryDateStillGivesMonthCodes) {
+  FFarm.GetCalendar().GetRun().SetStart1Code(218172303);
+  EXPECT_EQ(FFarm.GetPlans().AddPlan()->GetCapValMonthCode(), 218172402);
+  FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  EXPECT_EQ(FFarm.GetPlan()->GetCapValMonthCode(), 218172304);
+}
+
 TEST_F(PlanTest, DefraReadsAsFixedMonthStorePriceOutsideTheUnitedKingdom) {
   Plan().SetCapValMethod(cmDefra);
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
