@@ -1,14 +1,12 @@
 #include "model/core/farm.h"
 
 #include <algorithm>
-#include <random>
 
 #include "common/app/product_info.h"
 #include "common/app/undo_log.h"
 #include "common/app/version_info.h"
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
-#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
@@ -19,6 +17,7 @@
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
 #include "model/core/farm_context.h"
+#include "model/core/farm_file_head.h"
 #include "model/core/farm_image.h"
 #include "model/core/farm_names.h"
 #include "model/core/forecast.h"
@@ -32,11 +31,7 @@ namespace {
 
 bool gReadOnlySession = false;
 
-constexpr int16_t kLegacyVersion = 7011;
 constexpr double kFiveMinutes = 0.003472222222222222;  // days
-
-// The first twelve bytes of "©TOVREL00000" in UTF-16LE: the legacy head's signature, never checked when read.
-constexpr uint8_t kSignature[12] = {0xA9, 0x00, 0x54, 0x00, 0x4F, 0x00, 0x56, 0x00, 0x52, 0x00, 0x45, 0x00};
 
 // Ends a read of the farm, however it ends: the farm is no longer loading and the stream version is the program's.
 class TReadGuard {
@@ -52,18 +47,6 @@ public:
 private:
   bool& FLoading;
 };
-
-void SkipPadding(TMemoryStream& AStream, int32_t APadding) {
-  if (APadding > 0) AStream.Seek(4 * static_cast<int64_t>(APadding));
-}
-
-void WritePadding(TMemoryStream& AStream, int32_t APadding) {
-  static std::mt19937 generator{std::random_device{}()};
-  std::uniform_int_distribution<int32_t> word(0, 2147483646);
-  for (int32_t i = 0; i < APadding; ++i) AStream.WriteInt32(word(generator));
-}
-
-int16_t ReadVersionWord(TMemoryStream& AStream) { return static_cast<int16_t>(AStream.ReadUInt16()); }
 
 }  // namespace
 
@@ -409,9 +392,9 @@ void TFarm::SaveSnapshot() {
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
 // before Forecast.
 void TFarm::WriteStream(TMemoryStream& AStream) const {
-  WritePadding(AStream, FPadding);
-  AStream.WriteUInt16(static_cast<uint16_t>(kLegacyVersion));
-  AStream.Write(kSignature, sizeof kSignature);
+  WriteFarmPadding(AStream, FPadding);
+  AStream.WriteUInt16(static_cast<uint16_t>(kLegacyFarmVersion));
+  AStream.Write(kFarmSignature, sizeof kFarmSignature);
   AStream.WriteInt32(TProductInfo::GetFileCode());
   FFutureExpansion2->SetValue(0);
   FFutureExpansion2->WriteStream(AStream);
@@ -445,23 +428,15 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
 void TFarm::ReadStream(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FConverted = false;
-  SkipPadding(AStream, FPadding);
-  const int v = ReadVersionWord(AStream);
+  SkipFarmPadding(AStream, FPadding);
+  const int v = ReadFarmVersion(AStream);
   SetStreamVersion(static_cast<uint16_t>(v));
-  if (v < 4000)
-    throw TReadError(
-        "This file cannot be opened as it was created by Parvolin 3 or earlier. (You can use Parvolin 4 to convert "
-        "it into a useable format.)");
-  if (v >= 5000 && v < 5070)
-    throw TReadError("This file cannot be opened as it was created by an early pre-release version of Parvolin 5.");
-  if (v > ProgramVersion && v > 6504)
-    throw TReadError(
-        "You will need to upgrade to a newer version in order to open this file - try \"Check for Updates\" in the "
-        "Help menu.");
-  // Reading on would take the predecessor's records for this program's: refuse until its converter exists.
-  if (v < 5000) throw TReadError("This file was created by Parvolin 4 and cannot be converted by this version.");
+  CheckLegacyFarmVersion(v);
+  // Reading on would take the predecessor's records for this program's; its conversion (through the converter
+  // hook) needs the general settings and comes with the farm files.
+  if (v < 5000) RefusePredecessorFile();
   FPlans->Clear();
-  if (v >= 6310) AStream.Seek(sizeof kSignature);
+  if (v >= 6310) AStream.Seek(sizeof kFarmSignature);
   if (v >= 6306) {
     AStream.ReadInt32();
     FFutureExpansion2->ReadStream(AStream);
@@ -527,7 +502,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
 }
 
 void TFarm::WriteStream2(TMemoryStream& AStream) const {
-  WritePadding(AStream, FPadding);
+  WriteFarmPadding(AStream, FPadding);
   AStream.WriteUInt16(ProgramVersion);
   AStream.WriteInt32(TProductInfo::GetFileCode());
   TFarmObject::WriteStream2(AStream);
@@ -537,7 +512,7 @@ int TFarm::GetSize() const { return 4 * std::max(FPadding, 0) + 2 + 4 + TFarmObj
 
 void TFarm::ReadStream2(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
-  SkipPadding(AStream, FPadding);
+  SkipFarmPadding(AStream, FPadding);
   SetStreamVersion(AStream.ReadUInt16());
   AStream.ReadInt32();
   TFarmObject::ReadStream2(AStream);

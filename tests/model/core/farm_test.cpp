@@ -20,6 +20,7 @@
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
 #include "model/core/farm_context.h"
+#include "model/core/farm_file_head.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/lifetime_id.h"
@@ -622,12 +623,12 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
 TEST_F(FarmTest, LegacyReaderRefusesOtherProductsAndNewerVersions) {
   const struct {
     uint16_t version;
-    const char* message;
+    std::string message;
   } kCases[] = {
       {3999,
        "This file cannot be opened as it was created by Parvolin 3 or earlier. (You can use Parvolin 4 to convert it "
        "into a useable format.)"},
-      {4000, "This file was created by Parvolin 4 and cannot be converted by this version."},
+      {4000, PredecessorFileMessage()},
       {5000, "This file cannot be opened as it was created by an early pre-release version of Parvolin 5."},
       {5069, "This file cannot be opened as it was created by an early pre-release version of Parvolin 5."},
       {8003,
