@@ -21,6 +21,7 @@
 #include "model/core/farm_image.h"
 #include "model/core/farm_names.h"
 #include "model/core/forecast.h"
+#include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
@@ -67,7 +68,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {10, "Cloud", true, nullptr},
     {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
     {12, "Contracts", true, nullptr},
-    {13, "General", true, nullptr},
+    {13, "General", true, [](const TFarm& f) -> TUndoObject* { return f.FGeneral.get(); }},
     {14, "DressingOut", true, nullptr},
     {15, "Feeds", true, nullptr},
     {16, "FarmClass", true, [](const TFarm& f) -> TUndoObject* { return f.FFarmClass.get(); }},
@@ -115,6 +116,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FTovrel(std::make_unique<TTovrelHeader>(this)),
       FHideMinCover(std::make_unique<TUndoBoolean>(this)),
       FPlans(std::make_unique<TPlanList>(this)),
+      FGeneral(std::make_unique<TGeneral>(this)),
       FReference(std::make_unique<TUndoBoolean>(this)),
       FTerrain(std::make_unique<TUndoByte>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
@@ -147,6 +149,7 @@ void TFarm::Clear() {
   FContacts->Clear();
   FConverted = false;
   FPlans->Clear();
+  FGeneral->Clear();
   FSavedBy->SetValue("");
   FScenarioName->SetValue("");
   FFarmClass->SetValue(0);
@@ -164,6 +167,7 @@ void TFarm::ClearMetadata() {
   } loading(FLoading);
   SetName("");
   FScenarioName->SetValue("");
+  FGeneral->SetTovvrelID("");
   FFileName->SetValue("");
   FFileNameWithPath->SetValue("");
 }
@@ -345,8 +349,7 @@ void TFarm::PurgeOlderThanFiveMinutes() {
   Purge(before);
 }
 
-// The planning mode lives in the general settings, which are not built yet: every farm is short-term until then.
-bool TFarm::GetLongTerm() const { return false; }
+bool TFarm::GetLongTerm() const { return FGeneral->GetLongTerm(); }
 
 float TFarm::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
   return GetPlan()->GetDenom(ACode, ADate1, ADate2, AFarmlet);
@@ -385,7 +388,7 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, - contracts,
-//   - utilisations, - expense plans, - general settings, - pastures, - schedules, - feeds, - dressing-out, Plans,
+//   - utilisations, - expense plans, General, - pastures, - schedules, - feeds, - dressing-out, Plans,
 //   - target, - notes, - local prices, - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two reserved
 //   bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
@@ -403,6 +406,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FCal->WriteStream(AStream);
   FFarmClass->WriteStream(AStream);
   FPriceRegion->WriteStream(AStream);
+  FGeneral->WriteStream(AStream);
   FPlans->WriteStream(AStream);
   FContacts->WriteStream(AStream);
   FDairyRegion->WriteStream(AStream);
@@ -432,8 +436,8 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   const int v = ReadFarmVersion(AStream);
   SetStreamVersion(static_cast<uint16_t>(v));
   CheckLegacyFarmVersion(v);
-  // Reading on would take the predecessor's records for this program's; its conversion (through the converter
-  // hook) needs the general settings and comes with the farm files.
+  // Reading on would take the predecessor's records for this program's; their conversion (through the converter
+  // hook) comes with the farm files.
   if (v < 5000) RefusePredecessorFile();
   FPlans->Clear();
   if (v >= 6310) AStream.Seek(sizeof kFarmSignature);
@@ -459,6 +463,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   }
   if (v >= 5600) {
     if (v <= 6135) FTovrel->ReadStream(AStream);
+    FGeneral->ReadStream(AStream);
     if (v >= 6112) {
       FPlans->ReadStream(AStream);
     } else {

@@ -14,6 +14,7 @@ class TContactList;
 class TCorpFarm;
 class TFarmContext;
 class TForecast;
+class TGeneral;
 class TPlan;
 class TPlanList;
 class TTovrelHeader;
@@ -55,6 +56,7 @@ public:
   TPlan* GetPlan();  // the last plan; one is added to an empty list
   TPlanList& GetPlans() const { return *FPlans; }
   TCalendar& GetCalendar() const { return *FCal; }
+  TGeneral& GetGeneral() const { return *FGeneral; }
   TContactList& GetContacts() const { return *FContacts; }
   TForecast& GetForecast() const { return *FForecast; }
   TCorpFarm& GetCorp() const { return *FCorp; }
@@ -220,6 +222,7 @@ private:
   std::unique_ptr<TTovrelHeader> FTovrel;
   std::unique_ptr<TUndoBoolean> FHideMinCover;
   std::unique_ptr<TPlanList> FPlans;
+  std::unique_ptr<TGeneral> FGeneral;
   std::unique_ptr<TUndoBoolean> FReference;
   std::unique_ptr<TUndoByte> FTerrain;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;

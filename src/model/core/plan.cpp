@@ -18,6 +18,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/farmlet_data.h"
+#include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
 
@@ -261,7 +262,7 @@ void TPlan::ResolvePointers() {
 
 // Legacy record, by the version V of the farm stream (StreamVersion); "-" marks a part whose class is not built yet
 // and which the stream therefore does not hold:
-//   V > 6111: name, Unlocked.  V < 5600: the farm's old header, - the farm's general settings.  V < 6112: - (the farm's
+//   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: - (the farm's
 //   dressing-out, pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current, ScheduleIndex.
 //   - (pastoral blocks; V > 6133 old covers; enterprises; V >= 6122 supplements; V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
@@ -275,13 +276,15 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     FUnlocked->ReadStream(AStream);
   }
   if (v < 5600) {
-    // Files this old kept the farm's old header (and - general settings) inside the plan; a plan outside a farm
-    // reads it past.
+    // Files this old kept two of the farm's records inside the plan; a plan outside a farm reads them past.
     if (TFarm* farm = GetOwnerFarm()) {
       farm->GetTovrelNotUsed().ReadStream(AStream);
+      farm->GetGeneral().ReadStream(AStream);
     } else {
       TTovrelHeader header(nullptr);
       header.ReadStream(AStream);
+      TGeneral general(nullptr);
+      general.ReadStream(AStream);
     }
   }
   if (v < 6112) {

@@ -25,6 +25,7 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/forecast.h"
+#include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
@@ -75,6 +76,11 @@ protected:
     AFarm.GetCorp().SetFarmID(77);
     AFarm.GetForecast().SetLocationID(4321);
     AFarm.GetForecast().SetLastUpdated(45001.25);
+    TGeneral& general = AFarm.GetGeneral();
+    general.SetLongTerm(true);
+    general.SetTovvrelID("TV-9");
+    general.SetPriceIndex(5);
+    general.SetRangeAbove(3, 250);
     auto* contact = static_cast<TContact*>(AFarm.GetContacts().AddItem());
     contact->SetFirstName("Ann");
     contact->SetEmail("ann@example.nz");
@@ -105,6 +111,10 @@ protected:
     EXPECT_EQ(AFarm.GetCalendar().GetRun().GetStart1Code(), 202401);
     EXPECT_EQ(AFarm.GetCalendar().GetRun().GetCount(), 24);
     EXPECT_EQ(AFarm.GetCalendar().GetDisplay().GetStart1Code(), 202404);
+    EXPECT_TRUE(AFarm.GetGeneral().GetLongTerm());
+    EXPECT_TRUE(AFarm.GetLongTerm());
+    EXPECT_TRUE(AFarm.GetCalendar().GetLongTerm());
+    EXPECT_EQ(AFarm.GetGeneral().GetRangeAbove(3), 250);
     ASSERT_EQ(AFarm.GetPlans().GetCount(), 1);
     TPlan* plan = AFarm.GetPlan();
     EXPECT_EQ(plan->GetName(), "Farm");
@@ -117,6 +127,8 @@ protected:
   // And the values only the tagged stream (and XML) carries besides.
   static void ExpectTaggedOnlyValues(TFarm& AFarm) {
     EXPECT_EQ(AFarm.GetLastSelectedID(), "P");
+    EXPECT_EQ(AFarm.GetGeneral().GetTovvrelID(), "TV-9");
+    EXPECT_EQ(AFarm.GetGeneral().GetPriceIndex(), 5);
     ASSERT_EQ(AFarm.GetContacts().GetCount(), 1);
     EXPECT_EQ(AFarm.GetContacts().GetContact(0)->GetFirstName(), "Ann");
     EXPECT_EQ(AFarm.GetContacts().GetContact(0)->GetEmail(), "ann@example.nz");
@@ -186,7 +198,7 @@ TEST_F(FarmTest, ChildTable) {
       {7, "Utilisations", false, true},    {8, "ExpensePlans", false, true},
       {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", false, true},
-      {13, "General", false, true},        {14, "DressingOut", false, true},
+      {13, "General", true, true},         {14, "DressingOut", false, true},
       {15, "Feeds", false, true},          {16, "FarmClass", true, true},
       {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
       {19, "HideMinCover", true, true},    {119, "Import", false, true},
@@ -243,6 +255,7 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   EXPECT_EQ(farm.GetFarmClass(), 0);
   EXPECT_EQ(farm.GetPriceRegion(), 0);
   EXPECT_EQ(farm.GetContacts().GetCount(), 0);
+  EXPECT_FALSE(farm.GetGeneral().GetLongTerm());
   EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202307);
   ASSERT_EQ(farm.GetPlans().GetCount(), 1);
   EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
@@ -265,6 +278,7 @@ TEST_F(FarmTest, ClearMetadataForgetsTheIdentity) {
   farm.ClearMetadata();
   EXPECT_EQ(farm.GetName(), "");
   EXPECT_EQ(farm.GetScenarioName(), "");
+  EXPECT_EQ(farm.GetGeneral().GetTovvrelID(), "");
   EXPECT_EQ(farm.GetFileName(), "");
   EXPECT_EQ(farm.GetFileNameWithPath(), "");
   EXPECT_FALSE(farm.GetLoading());
@@ -403,10 +417,13 @@ TEST_F(FarmTest, EveryValueChangeMakesTheFarmUnsavedButTheSavedStateItself) {
       {"context", [](TFarm& f) { f.GetContext().SetRegion(2); }, true},
       {"forecast", [](TFarm& f) { f.GetForecast().SetLocationID(3); }, true},
       {"contact", [](TFarm& f) { f.GetContacts().AddItem(); }, true},
+      {"general", [](TFarm& f) { f.GetGeneral().SetTovvrelID("X"); }, true},
       {"plan", [](TFarm& f) { f.GetPlan()->SetScheduleIndex(3); }, true},
       {"include in reports", [](TFarm& f) { f.SetIncludeInReports(false); }, true},
       {"saved by", [](TFarm& f) { f.SetSavedBy("6.4.5"); }, false},
       {"auto-run off", [](TFarm& f) { f.SetAutoRun(false); }, false},
+      {"last file name", [](TFarm& f) { f.GetGeneral().SetLastUsedFileName("C:\\x.tvx"); }, false},
+      {"remember file", [](TFarm& f) { f.GetGeneral().SetRememberFile(true); }, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -522,7 +539,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
                           "\"isActual\"", "\"isPlan\"", "\"sharing\"", "\"show\"", "\"tovvrelID\"", "\"priceIndex\""})
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
-                          "\"context\"", "\"showStockGroups\""})
+                          "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 
   TFarm copy(nullptr);
@@ -585,13 +602,14 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   EXPECT_EQ(stream.ReadString(12), std::string("\xA9\0T\0O\0V\0R\0E\0", 12));
   EXPECT_EQ(stream.ReadInt32(), 0);
 
-  // The name comes from the file being loaded (its name is set before the read; the stream's comes later).
   TFarm copy(nullptr);
   copy.SetFileName("North Jul05.tvx");
   stream.SetPosition(0);
   copy.ReadStream(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
-  EXPECT_EQ(copy.GetName(), "North ");
+  EXPECT_EQ(copy.GetName(), "Hill Farm");  // carried by the general settings
+  EXPECT_TRUE(copy.GetLongTerm());
+  EXPECT_EQ(copy.GetGeneral().GetTovvrelID(), "TV-9");
   EXPECT_EQ(copy.GetScenarioName(), "Dry year");
   EXPECT_EQ(copy.GetSavedBy(), "7.0.11");
   EXPECT_EQ(copy.GetFarmClass(), 4);
@@ -662,7 +680,18 @@ TEST_F(FarmTest, LegacyReaderSkipsThePadding) {
   stream.SetPosition(0);
   copy.ReadStream(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
-  EXPECT_EQ(copy.GetName(), "Padded");
+  EXPECT_EQ(copy.GetName(), "Hill Farm");
+
+  TFarm nameless(nullptr);
+  nameless.SetPadding(3);
+  stream.Clear();
+  nameless.WriteStream(stream);
+  TFarm padded(nullptr);
+  padded.SetPadding(3);
+  padded.SetTmpName("Padded");
+  stream.SetPosition(0);
+  padded.ReadStream(stream);
+  EXPECT_EQ(padded.GetName(), "Padded");
 }
 
 TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
@@ -691,6 +720,13 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
 TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   TMemoryStream cal;
   TCalendar(nullptr).WriteStream(cal);
+  // General settings that name the farm "Stored", as the record of these versions is laid out.
+  TMemoryStream general;
+  {
+    TFarm named(nullptr);
+    named.SetName("Stored");
+    named.GetGeneral().WriteStream(general);
+  }
   // The plan list with one plan of the version's layout.
   const auto plans = [](bool AWithFutureExpansion) {
     TLegacyBytes bytes;
@@ -700,10 +736,10 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   };
   // 6300: the price region follows the farm class; no file code, reserved word or contacts yet.
   TLegacyBytes v6300;
-  v6300.Word(6300).Append(cal).Int(6).Append(plans(false));
+  v6300.Word(6300).Append(cal).Int(6).Append(general).Append(plans(false));
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
-  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(plans(true));
+  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(general).Append(plans(true));
   v6306.Int(0).Byte(2).Bool(true).Zeros(2).Int(0);
   const struct {
     const char* name;
@@ -725,7 +761,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     EXPECT_EQ(farm.GetHideMinCover(), c.wantHideMinCover);
     EXPECT_EQ(farm.GetDairyRegion(), c.wantDairyRegion);
     EXPECT_EQ(farm.GetTerrain(), 0);
-    EXPECT_EQ(farm.GetName(), "Dale");  // files up to 6306 are named after their file
+    EXPECT_EQ(farm.GetName(), "Dale");  // files up to 6306 are named after their file, whatever the record held
     EXPECT_EQ(farm.GetFileName(), "Dale.tvx");
     ASSERT_EQ(farm.GetPlans().GetCount(), 1);
     EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");

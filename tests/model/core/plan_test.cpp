@@ -13,6 +13,8 @@
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
+#include "model/core/general.h"
+#include "model/core/tovrel_header.h"
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
 #include "support/fake_clock.h"
@@ -263,6 +265,31 @@ TEST_F(PlanTest, LegacyReaderResolvesThePointersAndDropsTheOldSeries) {
   plan->ReadStream(stream);
   EXPECT_EQ(plan->GetExpensePlanPointer().GetObject(), nullptr);
   EXPECT_EQ(plan->GetSharingPointer().GetObject(), nullptr);
+  EXPECT_EQ(stream.Remaining(), 0u);
+}
+
+TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
+  TLegacyBytes bytes;
+  // The old header of version 5599: name, no audit items, nine bytes passed over, lock, farmer, description, flags.
+  bytes.Text("Header").Int(0).Zeros(9).Byte(1).Double(45000).Text("F-1").Text("Old file").Bool(false).Bool(true);
+  // The general settings of 5599: name, run start (month, year), identifier, farm name, price index, long term,
+  // auto-run, a byte passed over, four arrays of 24 floats, the current calendar month.
+  bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
+  bytes.Zeros(4 * 24 * 4).Int(0);
+  TStreamVersionGuard version(5599);
+  TMemoryStream stream = bytes.Stream();
+  TPlan* plan = FFarm.GetPlans().AddPlan();
+  plan->ReadStream(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  EXPECT_EQ(FFarm.GetName(), "Old Farm");
+  EXPECT_EQ(FFarm.GetGeneral().GetTovvrelID(), "TV-1");
+  EXPECT_EQ(FFarm.GetTovrelNotUsed().GetDescription(), "Old file");
+  EXPECT_EQ(FFarm.GetCalendar().GetRun().GetStart1Code(), 202207);
+  EXPECT_EQ(plan->GetName(), "Plan");
+
+  TPlan outside(nullptr);
+  stream.SetPosition(0);
+  outside.ReadStream(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
 }
 
