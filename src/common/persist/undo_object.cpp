@@ -94,6 +94,24 @@ TUndoObject* TUndoObject::GetChildByName(std::string_view AName) const {
   return nullptr;
 }
 
+std::string TUndoObject::ReservedNameByID(int AID) const {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (GetChildID(i) == AID) return GetReservedChildName(i);
+  return std::string();
+}
+
+std::string TUndoObject::ReservedNameByJSONName(std::string_view AName) const {
+  const int n = GetChildCount();
+  for (int i = 0; i < n; ++i)
+    if (GetChildNameLCC(i) == AName) return GetReservedChildName(i);
+  return std::string();
+}
+
+void TUndoObject::NoteUnreadContent(const std::string& AName) {
+  if (FParent) FParent->NoteUnreadContent(AName);
+}
+
 TJSONObject* TUndoObject::GetChildEx(int /*AIndex*/) const { throw std::logic_error("Abstract GetChildEx"); }
 
 std::string TUndoObject::GetChildNameEx(int AIndex) const { return std::string("ExField").append(std::to_string(GetChildID(AIndex))); }
@@ -129,10 +147,15 @@ void TUndoObject::ReadStream2(TMemoryStream& AStream) {
     const int id = ReadInt(AStream);
     if (static_cast<size_t>(size) > AStream.Remaining())
       throw TReadError("A stored object is larger than the data that holds it.");
-    if (TUndoObject* child = GetChildByID(id))
+    if (TUndoObject* child = GetChildByID(id)) {
       child->ReadStream2(AStream);
-    else
-      AStream.Seek(size);
+      continue;
+    }
+    // An empty object of any class is the single byte 00 (a count of no children).
+    const bool heldData = size > 1 || (size == 1 && AStream.Bytes()[AStream.Position()] != 0);
+    if (heldData)
+      if (const std::string reserved = ReservedNameByID(id); !reserved.empty()) NoteUnreadContent(reserved);
+    AStream.Seek(size);
   }
 }
 
@@ -265,13 +288,35 @@ char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent, bo
 }
 
 char TUndoObject::SkipJSONValue(TMemoryStream& AStream) {
+  bool heldData = false;
+  return SkipJSONValue(AStream, heldData);
+}
+
+char TUndoObject::SkipJSONValue(TMemoryStream& AStream, bool& AHeldData) {
   // Arrays count 1000 and objects 1, so "[{]" cannot balance; the depth is a plain counter, so any nesting depth is
   // skipped without recursion and a text that never closes ends in the read error at its end.
   int64_t depth = 0;
   std::string content;
+  bool quoted = false;
   char delimiter;
+  // Empty values: null (unquoted), or an opening bracket with nothing before it, then at once its closing one.
+  AHeldData = false;
+  int items = 0;
+  char opened = '\0';
   do {
-    delimiter = ReadJSONItem(AStream, content);
+    delimiter = ReadJSONItem(AStream, content, quoted);
+    ++items;
+    if (items == 1) {
+      if (delimiter == '{' || delimiter == '[') {
+        opened = delimiter;
+        AHeldData = !content.empty() || quoted;
+      } else {
+        AHeldData = content != "null" || quoted;
+      }
+    } else if (items == 2) {
+      const char closing = opened == '{' ? '}' : ']';
+      AHeldData = AHeldData || !content.empty() || quoted || delimiter != closing;
+    }
     switch (delimiter) {
       case '[': depth += 1000; break;
       case '{': depth += 1; break;
@@ -298,7 +343,10 @@ char TUndoObject::ReadJSON(TMemoryStream& AStream) {
     if (TUndoObject* child = GetChildByName(name)) {
       result = child->ReadJSON(AStream);
     } else {
-      const char ended = SkipJSONValue(AStream);
+      bool heldData = false;
+      const char ended = SkipJSONValue(AStream, heldData);
+      if (heldData)
+        if (const std::string reserved = ReservedNameByJSONName(name); !reserved.empty()) NoteUnreadContent(reserved);
       if (ended != '\0') result = ended;
     }
     name.clear();

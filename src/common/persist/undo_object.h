@@ -69,6 +69,13 @@ public:
   virtual TJSONObject* GetChildEx(int AIndex) const;  // the base raises std::logic_error
   virtual std::string GetChildNameEx(int AIndex) const;  // "ExField<id>"
   virtual int GetSize() const;  // bytes of the tagged form
+  // Unread content. A reserved child is a slot whose class this build does not have yet: the readers skip what a file
+  // holds for it, like an unknown child, and when that was more than an empty object they pass NoteUnreadContent the
+  // name answered here, in stored order, so that a caller can refuse to write the object back and lose it. Empty:
+  // not a reserved slot (the default). Skipping a child that no slot knows is not noted.
+  virtual std::string GetReservedChildName(int /*AIndex*/) const { return std::string(); }
+  // Receives those names; the default passes them to the parent, and a root with no override drops them.
+  virtual void NoteUnreadContent(const std::string& AName);
   virtual char GetCode() const { return '\0'; }
   // A legacy child stays in the tree (walks and the tagged reader reach it) but no writer writes it.
   virtual bool GetLegacy() const { return false; }
@@ -141,8 +148,14 @@ protected:
   // Skips the value of a member nobody reads, however deeply nested; returns the delimiter that ended it when it
   // also ended the enclosing object or array, else '\0'.
   static char SkipJSONValue(TMemoryStream& AStream);
+  // The same; AHeldData tells whether the value was anything but null, {} or [].
+  static char SkipJSONValue(TMemoryStream& AStream, bool& AHeldData);
 
 private:
+  // The name to note for the reserved child with this tagged id or JSON name; empty when there is none.
+  std::string ReservedNameByID(int AID) const;
+  std::string ReservedNameByJSONName(std::string_view AName) const;
+
   TUndoObject* FParent;
   uint8_t FSuppressed = 0;
   uint8_t FSuspended = 0;
