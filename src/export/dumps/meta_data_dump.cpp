@@ -1,10 +1,15 @@
 #include "export/dumps/meta_data_dump.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "common/code_page.h"
+#include "common/persist/memory_stream.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
 #include "platform/console/text_output.h"
+#include "platform/hash/md5.h"
 
 namespace {
 
@@ -20,6 +25,40 @@ std::string PadRight(const std::string& AText, size_t AWidth) {
 }
 
 }  // namespace
+
+void TMetaDataDump::Build(TFarm& AFarm) {
+  FRows.Clear();
+  const int first = AFarm.GetRunCode1();
+  const int last = AFarm.GetRunCode2();
+  int current = AFarm.GetCalendar().GetCurrent1Code();
+  if (current < first || current > last) current = 0;
+  // The name first: the hash forgets it.
+  Add("Name", AFarm.GetName(), true);
+  Add("StartMonth", std::to_string(first), false);
+  Add("EndMonth", std::to_string(last), false);
+  Add("CurrentMonth", std::to_string(current), false);
+  Add("FarmClass", std::to_string(AFarm.GetFarmClass()), false);
+  Add("FileHash", FileHash(AFarm), true);
+}
+
+std::string TMetaDataDump::FileHash(TFarm& AFarm) {
+  if (!AFarm.GetUnreadContent().empty()) return "?";
+  try {
+    AFarm.ClearMetadata();
+    TMemoryStream stream;
+    AFarm.WriteStream2(stream);
+    return DigestToHex(MD5Of(stream.Bytes()));
+  } catch (const std::exception&) {
+    return "?";
+  }
+}
+
+void TMetaDataDump::Add(std::string ACaption, std::string AValue, bool AIsString) {
+  TMetaDataRow& row = FRows.Add();
+  row.SetCaption(std::move(ACaption));
+  row.SetValue(std::move(AValue));
+  row.SetIsString(AIsString);
+}
 
 void TMetaDataDump::WriteTo(TTextOutput& AOutput) const {
   if (FFormat == mfJSON)

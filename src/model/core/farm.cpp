@@ -374,6 +374,11 @@ std::string TFarm::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
 }
 
+std::string TFarm::GetReservedChildName(int AIndex) const {
+  if (AIndex < 0 || AIndex >= kChildCount || kChildren[AIndex].Get) return std::string();
+  return kChildren[AIndex].Name;
+}
+
 bool TFarm::GetIncludeChildInJSON(int AIndex) const {
   // The farm's name is written even when empty, unlike other named objects'.
   return AIndex >= 0 && AIndex < kChildCount && kChildren[AIndex].InJSON;
@@ -517,6 +522,7 @@ int TFarm::GetSize() const { return 4 * std::max(FPadding, 0) + 2 + 4 + TFarmObj
 
 void TFarm::ReadStream2(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
+  FUnreadContent.clear();
   SkipFarmPadding(AStream, FPadding);
   SetStreamVersion(AStream.ReadUInt16());
   AStream.ReadInt32();
@@ -526,6 +532,7 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
 
 char TFarm::ReadJSON(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
+  FUnreadContent.clear();
   const char result = TFarmObject::ReadJSON(AStream);
   if (GetName().empty()) SetName(StripMonthYearSuffix(GetFileName()));
   return result;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/core/compare_name.h"
 #include "model/core/farm_object.h"
@@ -171,6 +172,12 @@ public:
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
   bool GetIncludeChildInJSON(int AIndex) const override;
+  // The empty slots are reserved: what a file holds for them is skipped, and noted when it is more than empty.
+  std::string GetReservedChildName(int AIndex) const override;
+  void NoteUnreadContent(const std::string& AName) override { FUnreadContent.push_back(AName); }
+  // The reserved children, the plan's among them ("Plan." and the plan's child name), that the last tagged or JSON
+  // read found holding data, in stored order: content this build could not read, which writing the farm would lose.
+  const std::vector<std::string>& GetUnreadContent() const { return FUnreadContent; }
   void SaveSnapshot() override;
 
   // Legacy stream (7011 layout; see farm.cpp): head, then the farm's records in their fixed order. Reading follows
@@ -248,4 +255,5 @@ private:
   float FFDDollars = 0;
   int32_t FPadding = 0;
   std::string FTmpName;
+  std::vector<std::string> FUnreadContent;
 };

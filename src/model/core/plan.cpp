@@ -243,6 +243,11 @@ std::string TPlan::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
 }
 
+std::string TPlan::GetReservedChildName(int AIndex) const {
+  if (AIndex < 0 || AIndex >= kChildCount || kChildren[AIndex].Get) return std::string();
+  return std::string("Plan.") + kChildren[AIndex].Name;
+}
+
 bool TPlan::GetIncludeChildInJSON(int AIndex) const {
   if (AIndex == 0) return TFarmObject::GetIncludeChildInJSON(AIndex);
   return AIndex > 0 && AIndex < kChildCount && kChildren[AIndex].InJSON;

@@ -115,6 +115,8 @@ public:
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
   bool GetIncludeChildInJSON(int AIndex) const override;
+  // The empty slots are reserved; what a file holds for them is noted on the farm as "Plan." and the child name.
+  std::string GetReservedChildName(int AIndex) const override;
   char GetCode() const override { return 'P'; }
   std::string GetCaption() const override;  // the farm's name
   bool GetCanDelete() const override { return false; }

@@ -1,0 +1,93 @@
+// The farm and its plan answer which of their slots are reserved, so that what a file holds for classes not built
+// yet is noted on the farm rather than lost without a word.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/persist/memory_stream.h"
+#include "model/core/farm.h"
+#include "model/core/plan.h"
+#include "support/fake_clock.h"
+#include "support/test_tree.h"
+
+namespace {
+
+using TNames = std::vector<std::string>;
+
+class FarmUnreadContentTest : public ::testing::Test {
+protected:
+  TFakeClock FClock{45000.5};
+};
+
+TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldData) {
+  const std::string text =
+      "{\r\n"
+      "  \"name\": \"Hill\",\r\n"
+      "  \"expensePlans\": [{\"name\": \"Fert\"}],\r\n"
+      "  \"notes\": [],\r\n"
+      "  \"feeds\": null,\r\n"
+      "  \"plan\": {\"name\": \"Farm\", \"blocks\": [{\"name\": \"B1\"}], \"enterprises\": {}},\r\n"
+      "  \"notYetInvented\": [1],\r\n"
+      "  \"target\": {\"x\": 1}\r\n"
+      "}\r\n";
+  TFarm farm(nullptr);
+  TMemoryStream stream(text);
+  farm.ReadJSON(stream);
+  EXPECT_EQ(farm.GetName(), "Hill");
+  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.Blocks", "Target"}));
+
+  // A later read starts afresh.
+  TMemoryStream clean(std::string("{\"name\": \"Dale\", \"expensePlans\": []}"));
+  farm.ReadJSON(clean);
+  EXPECT_EQ(farm.GetUnreadContent(), TNames{});
+}
+
+TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) {
+  // The farm's head, then children written by a stand-in tree under the farm's ids: Name, ExpensePlans (8) holding
+  // an item, Notes (29) an empty list.
+  TTestObject source(nullptr);
+  source.Add<TUndoString>("Name", 0)->SetValue("Hill");
+  source.Add<TTestObject>("ExpensePlans", 8)->Add<TUndoInteger>()->SetValue(3);
+  source.Add<TTestObject>("Notes", 29);
+  TMemoryStream stream;
+  stream.WriteUInt16(8002);
+  stream.WriteInt32(0);
+  source.WriteStream2(stream);
+  stream.SetPosition(0);
+  TFarm farm(nullptr);
+  farm.ReadStream2(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  EXPECT_EQ(farm.GetName(), "Hill");
+  EXPECT_EQ(farm.GetUnreadContent(), TNames{"ExpensePlans"});
+}
+
+TEST_F(FarmUnreadContentTest, AFarmOfBuiltClassesRoundTripsWithNothingUnread) {
+  TFarm farm(nullptr);
+  farm.SetName("Hill");
+  TMemoryStream stream;
+  farm.WriteStream2(stream);
+  stream.SetPosition(0);
+  TFarm copy(nullptr);
+  copy.ReadStream2(stream);
+  EXPECT_EQ(copy.GetUnreadContent(), TNames{});
+}
+
+TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
+  TFarm farm(nullptr);
+  TNames reserved;
+  for (int i = 0; i < farm.GetChildCount(); ++i)
+    if (!farm.GetReservedChildName(i).empty()) {
+      EXPECT_EQ(farm.GetChild(i), nullptr) << i;
+      reserved.push_back(farm.GetReservedChildName(i));
+    }
+  EXPECT_EQ(reserved.front(), "Prices");
+  EXPECT_EQ(farm.GetReservedChildName(farm.GetChildCount()), "");
+  const TPlan& plan = *farm.GetPlan();
+  for (int i = 0; i < plan.GetChildCount(); ++i) {
+    const std::string want = plan.GetChild(i) ? "" : "Plan." + plan.GetChildName(i);
+    EXPECT_EQ(plan.GetReservedChildName(i), want) << i;
+  }
+}
+
+}  // namespace
