@@ -14,6 +14,7 @@
 #include "common/series/undo_single_array24.h"
 #include "model/core/calendar.h"
 #include "model/core/corvith_info.h"
+#include "model/core/farm.h"
 #include "model/core/month.h"
 #include "model/core/month_range.h"
 #include "model/core/target_cover_info.h"
@@ -77,6 +78,7 @@ void TGeneral::SetLongTerm(bool AValue) {
   if (AValue == FLongTerm->GetValue()) return;
   FLongTerm->SetValue(AValue);
   SyncCalendar();
+  if (auto* farm = dynamic_cast<TFarm*>(GetFarm())) farm->TouchImage();  // the icon shows the planning mode
   if (!AValue) {
     if (GSwitchedToLongTerm) GetMessagePrompt().Show(kSwitchBackWarning, TPromptKind::Warning, {TPromptButton::OK});
     GSwitchedToLongTerm = false;

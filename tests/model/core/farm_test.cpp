@@ -20,6 +20,7 @@
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
 #include "model/core/farm_context.h"
+#include "model/core/farm_image.h"
 #include "model/core/farm_file_head.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
@@ -30,6 +31,7 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "support/fake_clock.h"
+#include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
 
 namespace {
@@ -370,6 +372,16 @@ TEST_F(FarmTest, ActivatingRedrawsTheIcons) {
   second->Activate();
   EXPECT_EQ(first->GetImage(), inactiveIcon);
   EXPECT_EQ(second->GetImage(), activeIcon);
+}
+
+TEST_F(FarmTest, SwitchingToLongTermRedrawsTheIcon) {
+  TFakeMessagePrompt prompt;  // switching back warns
+  TFarm farm(nullptr);
+  EXPECT_EQ(farm.GetImage(), DrawFarmImage(false, true, false));
+  farm.GetGeneral().SetLongTerm(true);
+  EXPECT_EQ(farm.GetImage(), DrawFarmImage(true, true, false));
+  farm.GetGeneral().SetLongTerm(false);
+  EXPECT_EQ(farm.GetImage(), DrawFarmImage(false, true, false));
 }
 
 TEST_F(FarmTest, CalendarCodes) {
