@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/app/feature_set.h"
 #include "common/app/product_info.h"
 #include "common/app/undo_log.h"
 #include "common/app/version_info.h"
@@ -16,8 +17,11 @@
 #include "model/core/calendar.h"
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
+#include "model/core/farm_data.h"
 #include "model/core/farm_file_head.h"
+#include "model/core/farm_set_rules.h"
 #include "model/core/farm_image.h"
 #include "model/core/farm_names.h"
 #include "model/core/forecast.h"
@@ -25,8 +29,10 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
 #include "platform/clock/clock.h"
+#include "platform/cursor/busy_cursor.h"
 
 namespace {
 
@@ -131,6 +137,12 @@ TFarm::TFarm(TUndoObject* AParent)
   FPriceRegion->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
     PriceRegionLabel(static_cast<TUndoInteger*>(ASender)->GetValue(), ALabel);
   });
+  if (const TFarmData* set = GetFarmSet(); set && set->GetTempUK()) {
+    FCal->GetRun().SetStart1Month(1);
+    FCal->GetDisplay().SetStart1Month(1);
+  }
+  FCal->GetRun().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
+  FCal->GetDisplay().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FExpanded = true;
   // The notice of AutoRun makes the farm unsaved; a new farm is saved, so Saved comes after it.
   SetAutoRun(true);
@@ -181,6 +193,34 @@ void TFarm::SetName(std::string_view AValue) {
   if (AValue == GetName()) return;
   FHasDefaultName = false;
   TFarmObject::SetName(AValue);
+  if (FLoading) return;
+  if (TFarmData* set = GetFarmSet()) set->ResolveAllTransfers();
+}
+
+TFarmData* TFarm::GetFarmSet() const {
+  TUndoObject* list = GetParent();
+  return list ? dynamic_cast<TFarmData*>(list->GetParent()) : nullptr;
+}
+
+void TFarm::CalendarRangeChanged() {
+  if (TFarmData* set = GetFarmSet()) set->AlignCalendars();
+}
+
+int TFarm::GetCalDelta() const {
+  const TFarmData* set = GetFarmSet();
+  if (!set || !set->GetAlignYears()) return 0;
+  return ClampToInt(100 * (int64_t{MonthCodeYear(FCal->GetRun().GetStart1Code())} - set->EarliestStartYear()));
+}
+
+bool TFarm::GetDiagnostic() const {
+  const TFarmData* set = GetFarmSet();
+  if (!set) set = FindFarmData();
+  return set && set->GetFeatures().Diagnostic().GetActive();
+}
+
+void TFarm::RepairAfterRead(bool ATaggedOrJSON) {
+  // Sorting the feeds, the fixed-substitution switch and the pasture types join here with their classes.
+  if (ATaggedOrJSON && !FarmCloudAllowsUnits(*this)) SetShowFarmlets(false);
 }
 
 std::string TFarm::GetFileName() const { return FFileName->GetValue(); }
@@ -431,9 +471,8 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
 }
 
 // Reads the records that each version holds, in the order of the 7011 layout (see WriteStream): version V is the
-// version word, and a record missing from older files keeps or takes its default. The refusal by file code, the
-// conversion of the predecessor product's files and the repairs after every read (feeds, cloud link, farm settings,
-// pasture types, blocks) come with the farm files and those classes.
+// version word, and a record missing from older files keeps or takes its default. Files of versions 4000-4999 go to
+// the predecessor converter once the head is read, and the read ends there.
 void TFarm::ReadStream(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FConverted = false;
@@ -441,15 +480,15 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   const int v = ReadFarmVersion(AStream);
   SetStreamVersion(static_cast<uint16_t>(v));
   CheckLegacyFarmVersion(v);
-  // Reading on would take the predecessor's records for this program's; their conversion (through the converter
-  // hook) comes with the farm files.
-  if (v < 5000) RefusePredecessorFile();
   FPlans->Clear();
   if (v >= 6310) AStream.Seek(sizeof kFarmSignature);
+  int32_t fileCode = 0;
   if (v >= 6306) {
-    AStream.ReadInt32();
+    fileCode = AStream.ReadInt32();
     FFutureExpansion2->ReadStream(AStream);
   }
+  CheckFarmFileCode(fileCode, GetDiagnostic(), false);
+  if (FRefuseLegacy && v >= 5000) RefuseLegacyFarmFile();
   if (v >= 6338) FSavedBy->ReadStream(AStream);
   if (v >= 6303) AStream.Seek(4);
   if (v >= 6136) FCal->ReadStream(AStream);
@@ -465,6 +504,20 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
       FPriceRegion->SetValue(0);
     else if (farmClass == 1 || (farmClass >= 5 && farmClass <= 8))
       FPriceRegion->SetValue(1);
+  }
+  if (v < 5000) {
+    const TPredecessorConverter& convert = GetPredecessorConverter();
+    if (!convert) RefusePredecessorFile();
+    TBusyCursorGuard cursor;
+    TPlan* plan = FPlans->AddPlan();
+    plan->SetName("Plan");
+    const TPredecessorResult result = convert(AStream, *this, *plan);
+    FGeneral->SetFarmDesc(result.Description);
+    FGeneral->SetAutoRun(true);
+    FGeneral->SetLongTerm(result.LongTerm);
+    if (result.StartMonth >= 1 && result.StartMonth <= 12) FCal->GetRun().SetStart1Month(result.StartMonth);
+    FConverted = true;
+    return;
   }
   if (v >= 5600) {
     if (v <= 6135) FTovrel->ReadStream(AStream);
@@ -509,6 +562,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   if (v >= 6372) FScenarioName->ReadStream(AStream);
   if (v >= 6378) FCorp->ReadStream(AStream);
   if (v >= 6408) FForecast->ReadStream(AStream);
+  RepairAfterRead(false);
 }
 
 void TFarm::WriteStream2(TMemoryStream& AStream) const {
@@ -525,9 +579,10 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
   FUnreadContent.clear();
   SkipFarmPadding(AStream, FPadding);
   SetStreamVersion(AStream.ReadUInt16());
-  AStream.ReadInt32();
+  CheckFarmFileCode(AStream.ReadInt32(), GetDiagnostic(), true);
   TFarmObject::ReadStream2(AStream);
   NameAfterRead();
+  RepairAfterRead(true);
 }
 
 char TFarm::ReadJSON(TMemoryStream& AStream) {
@@ -535,6 +590,7 @@ char TFarm::ReadJSON(TMemoryStream& AStream) {
   FUnreadContent.clear();
   const char result = TFarmObject::ReadJSON(AStream);
   if (GetName().empty()) SetName(StripMonthYearSuffix(GetFileName()));
+  RepairAfterRead(true);
   return result;
 }
 

@@ -12,6 +12,7 @@
 
 class TCalendar;
 class TContactList;
+class TFarmData;
 class TCorpFarm;
 class TFarmContext;
 class TForecast;
@@ -37,9 +38,12 @@ class TUndoString;
 // setting them (and the general settings' file path and remember switch) does not. A read-only farm, or any farm in a
 // read-only session, always reads Saved true and its plans locked.
 //
-// The set of open farms (later the farm's parent) is not built yet: a farm behaves as one with no set: it is active
-// and unique unless it sits in a list of farms, CalDelta is 0, calendars are not aligned and transfers not resolved.
-// Readers throw TReadError; StreamVersion is set for a read and put back to ProgramVersion when it ends.
+// A farm normally lives in a set of open farms (TFarmData, through its list of open farms): a farm created while the
+// set has TempUK starts both ranges in January, a change of either range makes the set align its calendars, CalDelta
+// follows the set's aligned years and a rename (outside a read) makes the set resolve transfers again. A farm with no
+// set is active and unique unless it sits in a list of farms, has CalDelta 0 and aligns nothing.
+// Readers throw TReadError; StreamVersion is set for a read and put back to ProgramVersion when it ends, also when
+// the read fails.
 class TFarm : public TFarmObject {
   UNDO_CLASS(TFarm, TFarmObject)
 public:
@@ -127,7 +131,11 @@ public:
   bool GetExpanded() const { return FExpanded; }
   void SetExpanded(bool AValue) { FExpanded = AValue; }
   bool GetConverted() const { return FConverted; }
+  void SetConverted(bool AValue) { FConverted = AValue; }
   bool GetLoading() const { return FLoading; }
+  void SetLoading(bool AValue) { FLoading = AValue; }
+  // The set of open farms the farm belongs to; nullptr outside a set.
+  TFarmData* GetFarmSet() const;
   bool GetUseAusModel() const { return FUseAusModel; }
   void SetUseAusModel(bool AValue) { FUseAusModel = AValue; }
   bool GetSilent() const { return FSilent; }
@@ -139,8 +147,9 @@ public:
   bool GetLifetimeIDsIntact() const { return true; }
   int32_t ExtendWarning1 = 0;  // warnings counted by an extension of the run
 
-  // Month codes of the first and last months of the run and display ranges, less CalDelta (0 with no set).
-  int GetCalDelta() const { return 0; }
+  // 100 × (the year the run starts − the set's EarliestStartYear) while the set aligns years; else 0.
+  int GetCalDelta() const;
+  // Month codes of the first and last months of the run and display ranges, less CalDelta.
   int GetRunCode1() const;
   int GetRunCode2() const;
   int GetDisplayCode1() const;
@@ -193,6 +202,20 @@ public:
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                  const std::string& AComma, const std::string& ACode) const override;
 
+  // Farm files (farm_files.cpp). LoadFromFile reads any stored form (zipped or not: tagged, JSON, legacy) into the
+  // farm, then takes AFileName as its file name (".tvd" at the end becomes ".tvx") and is saved unless converted.
+  // Until every class the older binary form holds is built, a file in that form is refused once its version and
+  // file code have passed (its sections have no sizes, so a missing one would misread the rest). TReadError naming
+  // the file on failure; the farm is then partly read and its caller closes it.
+  void LoadFromFile(const std::string& AFileName) override;
+  // Sets SavedBy to the running version, writes the zipped tagged stream (a temporary file renamed over the old, so a
+  // failed save leaves the old file whole; TWriteError) and marks the farm saved.
+  void SaveToFile(const std::string& AFileName) override;
+  // The cloud caches' files: APadding random words before the version word. The load names a nameless farm
+  // AFarmName; the save leaves SavedBy and Saved as they are. Padding and the name are reset also on failure.
+  void LoadFromFileWithPadding(const std::string& AFileName, const std::string& AFarmName, int32_t APadding);
+  void SaveToFileWithPadding(const std::string& AFileName, int32_t APadding);
+
   // Padding words in front of the stream (cloud caches use one) and the name a padded read gives a nameless farm;
   // the padded file operations of the farm files set them around a read or save.
   int32_t GetPadding() const { return FPadding; }
@@ -211,6 +234,12 @@ private:
   static const TChildSlot kChildren[kChildCount];
 
   bool SameNameAndScenario(const TFarm& AOther) const;
+  // The set aligns its calendars (a range of this farm changed).
+  void CalendarRangeChanged();
+  // The diagnostic feature switch of the farm's set (else the global set's); off without a set.
+  bool GetDiagnostic() const;
+  // The repairs after every read; ATaggedOrJSON adds those the legacy form does not need.
+  void RepairAfterRead(bool ATaggedOrJSON);
   // After a tagged or JSON read: a farm left without a name takes the padded read's name or its file name.
   void NameAfterRead();
 
@@ -256,4 +285,5 @@ private:
   int32_t FPadding = 0;
   std::string FTmpName;
   std::vector<std::string> FUnreadContent;
+  bool FRefuseLegacy = false;  // set by LoadFromFile: see there
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // Rules of the set of open farms as plain functions, kept apart so that they can be checked on their own.
@@ -20,5 +21,8 @@ TMonthSpan AlignedDisplayRange(int ARunStart, int ARunEnd, int ALatestStart, int
 // as the same (every other character must match exactly). An empty farm name matches any name.
 bool NameBeginsWithFarmName(std::string_view AName, std::string_view AFarmName);
 
-// The month code AMonths months after ACode (before it when negative).
+// The month code AMonths months after ACode (before it when negative). Codes come from files: a result beyond the
+// integer range stops at its end.
 int AddMonthsToCode(int ACode, int AMonths);
+// AValue, stopped at the ends of the integer range.
+int ClampToInt(int64_t AValue);

@@ -15,6 +15,8 @@
 #include "model/core/calendar.h"
 #include "model/core/corvith_info.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/farm_path.h"
 #include "model/core/month.h"
 #include "model/core/month_range.h"
 #include "model/core/target_cover_info.h"
@@ -93,7 +95,11 @@ std::string TGeneral::GetTovvrelID() const { return FTovvrelID->GetValue(); }
 void TGeneral::SetTovvrelID(std::string_view AValue) { FTovvrelID->SetValue(AValue); }
 std::string TGeneral::GetLastUsedFileName() const { return FLastFileName->GetValue(); }
 // The set of open farms takes the folder as its last used one; a farm outside a set only keeps the path.
-void TGeneral::SetLastUsedFileName(std::string_view AValue) { FLastFileName->SetValue(AValue); }
+void TGeneral::SetLastUsedFileName(std::string_view AValue) {
+  FLastFileName->SetValue(AValue);
+  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  if (TFarmData* set = farm ? farm->GetFarmSet() : nullptr) set->SetLastUsedDir(PathPart(AValue));
+}
 bool TGeneral::GetRememberFile() const { return FRememberFile->GetValue(); }
 void TGeneral::SetRememberFile(bool AValue) { FRememberFile->SetValue(AValue); }
 int32_t TGeneral::GetPriceIndex() const { return FPriceIndex->GetValue(); }

@@ -293,4 +293,8 @@ void TMonthRange::AfterRead() {
   if (GetCount() > kMaxMonths)
     throw TReadError("A month range of " + std::to_string(GetCount()) + " months cannot be read; a range holds at most " +
                      std::to_string(kMaxMonths) + " months.");
+  // Everything that asks a range for its first or last month relies on it having one.
+  if (GetCount() < 1)
+    throw TReadError("A month range of " + std::to_string(GetCount()) + " months cannot be read; a range holds at least "
+                     "one month.");
 }

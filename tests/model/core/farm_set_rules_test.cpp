@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(FarmSetRules, DisplayRangeFromTheSharedMonths) {
@@ -61,6 +63,9 @@ TEST(FarmSetRules, MonthsAddedToACode) {
     SCOPED_TRACE(c.code * 1000 + c.months);
     EXPECT_EQ(AddMonthsToCode(c.code, c.months), c.want);
   }
+  // Codes from a damaged file stop at the ends of the range instead of overflowing.
+  EXPECT_EQ(AddMonthsToCode(std::numeric_limits<int>::max(), 1200), std::numeric_limits<int>::max());
+  EXPECT_EQ(AddMonthsToCode(std::numeric_limits<int>::min(), -1200), std::numeric_limits<int>::min());
 }
 
 }  // namespace

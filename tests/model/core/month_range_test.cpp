@@ -294,3 +294,20 @@ TEST_F(MonthRangeTest, ReadingAnOversizedCountIsRefused) {
   FRange.ReadStream(ok);
   EXPECT_EQ(FRange.GetMonths().GetCount(), 1200);
 }
+
+TEST_F(MonthRangeTest, ReadingARangeWithoutMonthsIsRefused) {
+  for (const int count : {0, -5}) {
+    SCOPED_TRACE(count);
+    TMemoryStream s;
+    s.WriteInt32(count);
+    s.WriteInt32(202401);
+    s.SetPosition(0);
+    try {
+      FRange.ReadStream(s);
+      FAIL() << "no error";
+    } catch (const TReadError& e) {
+      EXPECT_EQ(std::string(e.what()), "A month range of " + std::to_string(count) +
+                                           " months cannot be read; a range holds at least one month.");
+    }
+  }
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/persist/store_object.h"
+
+class TAppLog;
+class TCalendar;
+class TFarm;
+class TFarmContext;
+class TFeatureSet;
+class TOpenFarmList;
+class TSingleShotTimer;
+class TTimeKeeper;
+
+// The set of farms open in the program: the open farms (its one tree child, so a snapshot or undo taken on the set
+// reaches every farm) and the current one, the set's calendar (run range the union of the farms' runs, display range
+// chosen from their intersection, years optionally aligned), the end of the change chain and the services shared by
+// the farms (application log, feature switches, run timer, a farm context of region 0). The set itself is never
+// stored: each farm has its own file.
+//
+// Change chain: every change notice of a farm climbs to the set, which stops its change timer and, unless the set is
+// suppressed, suspended, being created or temporary (a pending notice is then dropped), confirms the undo log's
+// pending entry and starts the timer again; 100 ms after the last notice of a burst, OnChange fires once. The timer
+// comes from the program's timer factory (platform/timer), which must be installed before a set is created.
+//
+// One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
+// for short-lived work and freed by their maker. The aggregate plan, the cluster of linked mobs, the pasture library,
+// the proxy settings and the cloud data are not part of this build. Main thread only.
+class TFarmData : public TStoreObject {
+  UNDO_CLASS(TFarmData, TStoreObject)
+public:
+  using TNotifyEvent = std::function<void(TFarmData& ASender)>;
+  static constexpr int kChangeDelay = 100;  // ms
+
+  explicit TFarmData(TUndoObject* AParent);
+  ~TFarmData() override;
+
+  // Membership.
+  // Appends a new empty farm named by the list ("Farm 1" in an empty set), saved and current; realigns calendars.
+  TFarm& AddFarm();
+  // Frees the current farm, if any, realigns calendars and resolves transfers on the global set.
+  void CloseCurrent();
+  // Frees every farm, realigns calendars and fires OnChange at once.
+  void CloseAll();
+  // The current farm: nullptr with no farm; the first farm when one farm is open or the stored one is not open.
+  TFarm* GetCurrent();
+  void SetCurrent(TFarm* AFarm) { FCurrent = AFarm; }
+  // The first farm that is not the current one; nullptr with fewer than two farms.
+  TFarm* NextCurrent();
+  TFarm* Base() const;  // the first farm
+  bool Any() const;
+  bool None() const { return !Any(); }
+
+  // Queries over the open farms.
+  bool AllSaved() const;
+  bool AllSameFarm() const;
+  bool AllUK() const;
+  // The first farm's context when every farm lies in the UK, else the set's own (region 0).
+  TFarmContext& GetContext() const;
+  bool GetHideMinCover() const;
+  int EarliestStartYear() const;  // the calendar year in which the set's run starts
+  // Whether some farm's run fails to cover the set's display range (its years shifted by its CalDelta).
+  bool RangeWarning() const;
+
+  // Operations over the open farms.
+  void Change() override;
+  void StatusChanged();
+  bool GetAlignYears() const { return FAlignYears; }
+  // A different value is stored, the calendars realigned and a change notice sent.
+  void SetAlignYears(bool AValue);
+  void AlignCalendars();
+  void MarkAllAsSaved();
+  void RebuildIcons();
+  void BuildCompareNames();
+  // Splits every farm that holds more than one plan into an "Actual" copy (its last plan) and a "Plan" farm (the
+  // rest); with AMessage a warning says so. True when a farm was split.
+  bool SplitPlans(bool AMessage);
+  // Links the stock transfers between the open farms, keeps the saved state of a lone farm, and ends with a snapshot.
+  void ResolveAllTransfers();
+
+  TOpenFarmList& GetFarms() const { return *FFarms; }
+  TCalendar& GetCal() const { return *FCal; }
+  TAppLog& GetAppLog() const { return *FAppLog; }
+  TFeatureSet& GetFeatures() const { return *FFeatures; }
+  TTimeKeeper& GetTimeKeeper() const { return *FTimeKeeper; }
+  bool GetExpanded() const { return FExpanded; }
+  void SetExpanded(bool AValue) { FExpanded = AValue; }
+  bool GetTreeChanged() const { return FTreeChanged; }
+  void SetTreeChanged(bool AValue) { FTreeChanged = AValue; }
+  bool GetTemporary() const { return FTemporary; }
+  void SetTemporary(bool AValue) { FTemporary = AValue; }
+  bool GetTempUK() const { return FTempUK; }
+  void SetTempUK(bool AValue) { FTempUK = AValue; }
+  const std::string& GetLastUsedDir() const { return FLastUsedDir; }
+  void SetLastUsedDir(const std::string& AValue) { FLastUsedDir = AValue; }
+  bool GetCreating() const { return FCreating; }
+
+  void SetOnChange(TNotifyEvent AEvent) { FOnChange = std::move(AEvent); }
+  void SetOnStatusChange(TNotifyEvent AEvent) { FOnStatusChange = std::move(AEvent); }
+  void SetOnTreeChange(TNotifyEvent AEvent) { FOnTreeChange = std::move(AEvent); }
+  const TNotifyEvent& GetOnTreeChange() const { return FOnTreeChange; }
+  // The change timer, for tests and the console run that advances it.
+  TSingleShotTimer& GetChangeTimer() const { return *FChangeTimer; }
+
+  int GetChildCount() const override { return TStoreObject::GetChildCount() + 1; }
+  TUndoObject* GetChild(int AIndex) const override;
+  char GetCode() const override { return 'A'; }
+  std::string GetCaption() const override { return {}; }
+  bool GetCanDelete() const override { return false; }
+  bool GetCanDuplicate() const override { return false; }
+
+private:
+  void ChangeTimerFired();
+
+  std::unique_ptr<TSingleShotTimer> FChangeTimer;
+  bool FCreating = true;
+  TFarm* FCurrent = nullptr;  // not owned; repaired by GetCurrent
+  bool FExpanded = true;
+  std::unique_ptr<TOpenFarmList> FFarms;
+  std::unique_ptr<TCalendar> FCal;
+  std::unique_ptr<TFarmContext> FContext;
+  TNotifyEvent FOnChange;
+  TNotifyEvent FOnStatusChange;
+  TNotifyEvent FOnTreeChange;
+  bool FTreeChanged = false;
+  bool FTemporary = false;
+  std::unique_ptr<TAppLog> FAppLog;
+  std::string FLastUsedDir;
+  bool FAlignYears = false;
+  std::unique_ptr<TFeatureSet> FFeatures;
+  std::unique_ptr<TTimeKeeper> FTimeKeeper;
+  bool FTempUK = false;
+};
+
+// The program's set of open farms. The start-up code creates it after the product information, the settings store
+// and the undo log (CreateGlobalFarmData: it also binds the undo log's OnRatify to the set's application log and
+// installs the set's calendar and run timer for the model), and the shut-down code frees it (FreeGlobalFarmData).
+// GetFarmData raises std::logic_error when there is none; FindFarmData returns nullptr then.
+TFarmData& GetFarmData();
+TFarmData* FindFarmData();
+TFarmData& CreateGlobalFarmData();
+void FreeGlobalFarmData();

@@ -1,0 +1,110 @@
+// The seed corpus of the farm-file fuzz target: a farm file in every form the file layer accepts, each written by the
+// program. Run the disabled test once to write them again:
+//   model_tests --gtest_also_run_disabled_tests --gtest_filter='FarmFileSeedCorpus.DISABLED_Write'
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/open_farm_list.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/legacy_bytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
+
+// "Dale" with a scenario and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
+void Fill(TFarm& AFarm, bool ATwoPlans) {
+  AFarm.SetName("Dale");
+  AFarm.SetScenarioName("Base");
+  AFarm.SetFarmClass(3);
+  if (ATwoPlans) {
+    AFarm.GetPlans().AddPlan()->SetName("Plan");
+    AFarm.GetPlans().AddPlan()->SetName("Actual");
+  }
+}
+
+const struct {
+  const char* FFile;
+  bool FTwoPlans;
+  std::function<void(TFarm&, const std::string&)> FSave;
+  bool FReadable;  // the older binary form and Parvolin 4 files are refused by this build
+} kSeeds[] = {
+    {"zipped_tagged.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
+    {"two_plans.tvx", true, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
+    {"padded.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToFileWithPadding(p, 1); }, false},
+    {"tagged.bin",
+     false,
+     [](TFarm& f, const std::string& p) {
+       TMemoryStream s;
+       s.Write("\x54\x45\x04\x03", 4);
+       f.WriteStream2(s);
+       std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(s.Bytes().data()),
+                                                static_cast<std::streamsize>(s.Size()));
+     },
+     true},
+    {"farm.json", false, [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }, true},
+    {"zipped_json.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }, true},
+    {"zipped_legacy.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, false},
+    {"legacy.bin", true, [](TFarm& f, const std::string& p) { f.TFarmObject::SaveToFile(p); }, false},
+    {"parvolin4.bin",
+     false,
+     [](TFarm&, const std::string& p) {
+       const TMemoryStream s = TLegacyBytes().Word(4000).Text("Parvolin 4 farm").Stream();
+       std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(s.Bytes().data()),
+                                                static_cast<std::streamsize>(s.Size()));
+     },
+     false},
+};
+
+}  // namespace
+
+TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
+  TFakeClock clock;
+  TFarmSetEnv env;
+  for (const auto& seed : kSeeds) {
+    SCOPED_TRACE(seed.FFile);
+    const fs::path path = CorpusFolder() / seed.FFile;
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_LT(fs::file_size(path), 64u * 1024);
+    TFarmData& set = env.Set();
+    set.CloseAll();
+    TFarm& farm = set.AddFarm();
+    if (!seed.FReadable) {
+      EXPECT_THROW(farm.LoadFromFile(path.string()), TReadError);
+      continue;
+    }
+    farm.LoadFromFile(path.string());
+    farm.SetReadOnly(true);
+    EXPECT_EQ(set.SplitPlans(false), seed.FTwoPlans);
+    set.ResolveAllTransfers();
+    ASSERT_EQ(set.GetFarms().GetCount(), seed.FTwoPlans ? 2 : 1);
+    EXPECT_EQ(set.GetFarms().GetFarm(0)->GetName(), "Dale");
+    EXPECT_EQ(set.GetFarms().GetFarm(0)->GetFarmClass(), 3);
+  }
+}
+
+TEST(FarmFileSeedCorpus, DISABLED_Write) {
+  TFakeClock clock;
+  TFarmSetEnv env;
+  fs::create_directories(CorpusFolder());
+  for (const auto& seed : kSeeds) {
+    TFarm& farm = env.Set().AddFarm();
+    Fill(farm, seed.FTwoPlans);
+    seed.FSave(farm, (CorpusFolder() / seed.FFile).string());
+  }
+}

@@ -1,0 +1,337 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/app/feature_set.h"
+#include "common/app/version_info.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/write_error.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_cloud_link.h"
+#include "model/core/farm_file_head.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
+#include "model/core/predecessor_converter.h"
+#include "platform/zip/zip_container.h"
+#include "support/farm_set_env.h"
+#include "support/legacy_bytes.h"
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::string& APath) {
+  std::ifstream in(APath, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& APath, const std::vector<uint8_t>& ABytes) {
+  std::ofstream(APath, std::ios::binary).write(reinterpret_cast<const char*>(ABytes.data()),
+                                               static_cast<std::streamsize>(ABytes.size()));
+}
+
+std::vector<uint8_t> TaggedOf(const TFarm& AFarm) {
+  TMemoryStream stream;
+  AFarm.WriteStream2(stream);
+  return stream.Bytes();
+}
+
+// The first entry of a zipped farm file: its name and bytes.
+std::pair<std::string, std::vector<uint8_t>> EntryOf(const std::string& APath) {
+  std::unique_ptr<TZipArchive> archive = GetZipContainer().Open(ReadBytes(APath));
+  EXPECT_EQ(archive->Count(), 1u);
+  return {archive->Entry(0).FName, archive->ExtractFirst()};
+}
+
+std::string ErrorOf(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const TReadError& e) {
+    return e.Message();
+  }
+  return "no error";
+}
+
+class FarmFilesTest : public ::testing::Test {
+protected:
+  std::string Path(const std::string& AName) const { return FEnv.Root() + "/" + AName; }
+  TFarm& NewFarm() { return FEnv.Set().AddFarm(); }
+
+  TFarmSetEnv FEnv;
+};
+
+TEST_F(FarmFilesTest, SaveAndLoadEndToEnd) {
+  TFarm& farm = NewFarm();
+  farm.SetName("Hill");
+  farm.SetScenarioName("Dry year");
+  farm.SetFarmClass(4);
+  farm.GetCalendar().GetRun().SetStart1Code(202401);
+  farm.GetPlan()->SetCapValMonthCode(202405);
+  ASSERT_FALSE(farm.GetSaved());
+  const std::string path = Path("Hill.tvx");
+  farm.SaveToFile(path);
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_EQ(farm.GetSavedBy(), GetVersionString());
+
+  const auto [entryName, data] = EntryOf(path);
+  EXPECT_EQ(entryName, "data");
+  ASSERT_GE(data.size(), 10u);
+  EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.begin() + 10),
+            (std::vector<uint8_t>{0x54, 0x45, 0x04, 0x03, 0x42, 0x1F, 0, 0, 0, 0}));  // magic, 8002, code 0
+
+  TFarm& copy = NewFarm();
+  copy.LoadFromFile(path);
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+  EXPECT_TRUE(copy.GetSaved());
+  EXPECT_FALSE(copy.GetConverted());
+  EXPECT_EQ(copy.GetSavedBy(), GetVersionString());
+  EXPECT_EQ(copy.GetFileName(), "Hill.tvx");
+  EXPECT_EQ(copy.GetFileNameWithPath(), path);
+  EXPECT_TRUE(copy.GetExpanded());
+  EXPECT_TRUE(copy.GetPlan()->GetExpanded());
+  copy.SetFileName("");
+  copy.SetFileNameWithPath("");
+  copy.SetSaved(true);
+  // Apart from the file names, the tree is the saved one (as an in-memory copy has it: reading fills the derived
+  // farmlet abbreviations).
+  TFarm& reference = NewFarm();
+  reference.Assign(farm);
+  reference.SetSaved(true);
+  EXPECT_EQ(TaggedOf(copy), TaggedOf(reference));
+}
+
+TEST_F(FarmFilesTest, AFailingReadPutsTheStreamVersionBack) {
+  TFarm& farm = NewFarm();
+  TMemoryStream stream;
+  farm.WriteStream2(stream);
+  std::vector<uint8_t> bytes = {0x54, 0x45, 0x04, 0x03};
+  bytes.insert(bytes.end(), stream.Bytes().begin(), stream.Bytes().end());
+  bytes[6] = 17;  // the file code
+  const std::string path = Path("Other.tvx");
+  WriteBytes(path, bytes);
+
+  TFarm& copy = NewFarm();
+  EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(path); }), "Tovrel Quenlar cannot open Tovrel edition 17 files.");
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+  EXPECT_FALSE(copy.GetLoading());
+  try {
+    copy.LoadFromFile(path);
+  } catch (const TReadError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to read \"" + path + "\": Tovrel Quenlar cannot open Tovrel edition 17 files.");
+  }
+
+  FEnv.Set().GetFeatures().Diagnostic().SetActive(true);
+  TFarm& diagnostic = NewFarm();
+  EXPECT_NO_THROW(diagnostic.LoadFromFile(path));
+  FEnv.Set().GetFeatures().Diagnostic().SetActive(false);
+
+  WriteBytes(path, {0x54, 0x45, 0x04, 0x03, 0x42, 0x1F, 0, 0, 0, 0, 5});
+  EXPECT_THROW(copy.LoadFromFile(path), TReadError);
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+// Refuses every write, as a full disk would.
+class TRefusingZip : public TZipContainer {
+public:
+  TRefusingZip() { SetZipContainer(this); }
+  ~TRefusingZip() override { SetZipContainer(nullptr); }
+  std::vector<uint8_t> Write(const std::string&, std::span<const uint8_t>) const override {
+    throw TZipError::WriteFailed();
+  }
+  std::unique_ptr<TZipArchive> Open(std::vector<uint8_t>) const override { throw TZipError::Damaged(); }
+};
+
+TEST_F(FarmFilesTest, AFailedSaveLeavesTheOldFileWhole) {
+  TFarm& farm = NewFarm();
+  farm.SetName("Hill");
+  const std::string path = Path("Hill.tvx");
+  farm.SaveToFile(path);
+  const std::vector<uint8_t> before = ReadBytes(path);
+  farm.SetName("Dale");
+  farm.SetSavedBy("1.0");
+  {
+    TRefusingZip zip;
+    EXPECT_THROW(farm.SaveToFile(path), TWriteError);
+  }
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(farm.GetSaved());
+  EXPECT_EQ(farm.GetSavedBy(), GetVersionString());
+  for (const auto& entry : std::filesystem::directory_iterator(FEnv.Root()))
+    EXPECT_NE(entry.path().extension(), ".tmp");
+}
+
+TEST_F(FarmFilesTest, JSONSetsSavedByAndANamelessFarmTakesItsFileName) {
+  TFarm& farm = NewFarm();
+  farm.SetName("");
+  farm.SetFileName("Ridge Jul05.tvx");
+  const std::string path = Path("Ridge Jul05.tvx");
+  farm.SaveToJSONFile(path, "");
+  EXPECT_EQ(farm.GetSavedBy(), GetVersionString());
+  TFarm& copy = NewFarm();
+  copy.LoadFromFile(path);
+  EXPECT_EQ(copy.GetName(), "Ridge ");
+  EXPECT_EQ(copy.GetSavedBy(), GetVersionString());
+  EXPECT_TRUE(copy.GetSaved());
+}
+
+TEST_F(FarmFilesTest, PaddedSaveAndLoad) {
+  TFarm& farm = NewFarm();
+  farm.SetName("");
+  farm.SetSavedBy("7.0.1");
+  ASSERT_FALSE(farm.GetSaved());
+  const std::string path = Path("cache.tvx");
+  farm.SaveToFileWithPadding(path, 1);
+  EXPECT_FALSE(farm.GetSaved());
+  EXPECT_EQ(farm.GetSavedBy(), "7.0.1");
+  EXPECT_EQ(farm.GetPadding(), 0);
+  const std::vector<uint8_t> data = EntryOf(path).second;
+  ASSERT_GE(data.size(), 14u);
+  EXPECT_EQ(data[8], 0x42);  // the version word after one padding word
+  EXPECT_EQ(data[9], 0x1F);
+
+  TFarm& copy = NewFarm();
+  copy.LoadFromFileWithPadding(path, "Cached farm", 1);
+  EXPECT_EQ(copy.GetName(), "Cached farm");
+  EXPECT_EQ(copy.GetPadding(), 0);
+  EXPECT_EQ(copy.GetTmpName(), "");
+
+  TFarm& failing = NewFarm();
+  EXPECT_THROW(failing.LoadFromFileWithPadding(Path("missing.tvx"), "Cached farm", 1), TReadError);
+  EXPECT_EQ(failing.GetPadding(), 0);
+  EXPECT_EQ(failing.GetTmpName(), "");
+  // Unpadded bytes read with padding fail cleanly too.
+  farm.SaveToFile(path);
+  EXPECT_THROW(failing.LoadFromFileWithPadding(path, "x", 1), TReadError);
+  EXPECT_EQ(failing.GetPadding(), 0);
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+TEST_F(FarmFilesTest, TheOldExtensionBecomesTheNewOneAtTheEndOnly) {
+  std::filesystem::create_directories(Path("old.tvd"));
+  TFarm& farm = NewFarm();
+  farm.SaveToFile(Path("North.TVD"));
+  farm.SaveToFile(Path("old.tvd/South.tvx"));
+  TFarm& north = NewFarm();
+  north.LoadFromFile(Path("North.TVD"));
+  EXPECT_EQ(north.GetFileName(), "North.tvx");
+  EXPECT_EQ(north.GetFileNameWithPath(), Path("North.tvx"));
+  TFarm& south = NewFarm();
+  south.LoadFromFile(Path("old.tvd/South.tvx"));
+  EXPECT_EQ(south.GetFileNameWithPath(), Path("old.tvd/South.tvx"));
+}
+
+TEST_F(FarmFilesTest, TheStoredPathsGiveWayToTheFileRead) {
+  TFarm& farm = NewFarm();
+  farm.SetFileName("evil.tvx");
+  farm.SetFileNameWithPath("/etc/evil.tvx");
+  farm.SaveToFile(Path("Hill.tvx"));
+  TFarm& copy = NewFarm();
+  copy.LoadFromFile(Path("Hill.tvx"));
+  EXPECT_EQ(copy.GetFileName(), "Hill.tvx");
+  EXPECT_EQ(copy.GetFileNameWithPath(), Path("Hill.tvx"));
+}
+
+TEST_F(FarmFilesTest, TheOlderBinaryFormIsRefusedOnceItsGatesHavePassed) {
+  TFarm& farm = NewFarm();
+  farm.SaveToZipFile(Path("legacy.tvx"));
+  TFarm& copy = NewFarm();
+  EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("legacy.tvx")); }), LegacyFarmFileMessage());
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+  EXPECT_FALSE(copy.GetLoading());
+  // The gates come first.
+  WriteBytes(Path("old.tvx"), {0x9F, 0x0F, 0, 0});  // 3999
+  EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("old.tvx")); }).substr(0, 60),
+            "This file cannot be opened as it was created by Parvolin 3 o");
+}
+
+TEST_F(FarmFilesTest, AnySignatureBytesAreAccepted) {
+  TFarm& farm = NewFarm();
+  farm.SetName("Hill");
+  TMemoryStream stream;
+  farm.WriteStream(stream);
+  for (size_t i = 2; i < 14; ++i) stream.Bytes()[i] = 0xFF;
+  TFarm& copy = NewFarm();
+  stream.SetPosition(0);
+  copy.ReadStream(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+}
+
+TEST_F(FarmFilesTest, LegacyFileCodeNamesTheProduct) {
+  TMemoryStream stream = TLegacyBytes().Word(6306).Int(17).Zeros(64).Stream();
+  TFarm& farm = NewFarm();
+  EXPECT_EQ(ErrorOf([&] { farm.ReadStream(stream); }), "Tovrel Quenlar cannot open Tovrel edition 17 files.");
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+// Named "Plan" when read, then "Farm" by the plan list's normalising, as every single plan is.
+TEST_F(FarmFilesTest, Version5070HoldsOnePlan) {
+  TMemoryStream stream = TLegacyBytes().Word(5070).Stream();
+  TFarm& farm = NewFarm();
+  farm.SetFileName("Old.tvx");
+  farm.ReadStream(stream);
+  ASSERT_EQ(farm.GetPlans().GetCount(), 1);
+  EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
+  EXPECT_FALSE(farm.GetPlan()->GetLocked());
+  EXPECT_EQ(farm.GetName(), "Old");
+}
+
+TEST_F(FarmFilesTest, PredecessorFilesGoToTheInstalledConverter) {
+  TMemoryStream stream = TLegacyBytes().Word(4000).Text("rest").Stream();
+  WriteBytes(Path("p4.tvx"), stream.Bytes());
+  TFarm& refused = NewFarm();
+  EXPECT_EQ(ErrorOf([&] { refused.LoadFromFile(Path("p4.tvx")); }), PredecessorFileMessage());
+
+  std::string seen;
+  SetPredecessorConverter([&](TMemoryStream& AStream, TFarm& AFarm, TPlan& APlan) {
+    seen = APlan.GetName() + "/" + std::to_string(AFarm.GetPlans().GetCount()) + "/" +
+           std::to_string(GetStreamVersion());
+    AStream.Seek(static_cast<int64_t>(AStream.Remaining()));
+    return TPredecessorResult{"Converted farm", 3, false};
+  });
+  TFarm& farm = NewFarm();
+  farm.LoadFromFile(Path("p4.tvx"));
+  SetPredecessorConverter({});
+  EXPECT_EQ(seen, "Plan/1/4000");
+  EXPECT_TRUE(farm.GetConverted());
+  EXPECT_FALSE(farm.GetSaved());
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Month(), 3);
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+}
+
+// A cloud link that refuses allocation units.
+class TNoUnitsLink : public TFarmCloudLink {
+public:
+  TNoUnitsLink() { SetFarmCloudLink(this); }
+  ~TNoUnitsLink() override { SetFarmCloudLink(nullptr); }
+  bool GetAllowUnits(const TFarm&) const override { return false; }
+  bool GetIsMonitoring(const TFarm&) const override { return false; }
+  bool GetIsCloud(const TFarm&) const override { return false; }
+  bool GetRetainLock(const TFarm&) const override { return false; }
+  void Unlock(TFarm&) override { ++Unlocks; }
+  void SplitActual(TFarm&, TFarm&) override {}
+  void SplitPlan(TFarm&, TFarmData&) override {}
+  int Unlocks = 0;
+};
+
+TEST_F(FarmFilesTest, ReadsKeepShowFarmletsUnlessTheCloudLinkRefusesUnits) {
+  TFarm& farm = NewFarm();
+  farm.SetShowFarmlets(true);
+  farm.SaveToFile(Path("Hill.tvx"));
+  TFarm& copy = NewFarm();
+  copy.LoadFromFile(Path("Hill.tvx"));
+  EXPECT_TRUE(copy.GetShowFarmlets());
+  TNoUnitsLink link;
+  TFarm& refused = NewFarm();
+  refused.LoadFromFile(Path("Hill.tvx"));
+  EXPECT_FALSE(refused.GetShowFarmlets());
+}
+
+}  // namespace
