@@ -109,7 +109,8 @@ void TFarmData::CloseCurrent() {
   if (index >= 0) FFarms->CloseItem(index);
   FCurrent = nullptr;
   AlignCalendars();
-  GetFarmData().ResolveAllTransfers();
+  // Transfers are resolved on the global set, whichever set closed the farm.
+  if (TFarmData* global = FindFarmData()) global->ResolveAllTransfers();
 }
 
 void TFarmData::CloseAll() {
@@ -297,7 +298,7 @@ bool TFarmData::SplitPlans(bool AMessage) {
       f->GetPlans().UpdateNames();
       f->GetGeneral().SetLastUsedFileName(RemoveExtension(f->GetGeneral().GetLastUsedFileName()) + "Plan.tvx");
       f->SetSaved(false);
-      if (link) link->SplitPlan(*f, GetFarmData());
+      if (link) link->SplitPlan(*f, FindFarmData() ? *FindFarmData() : *this);
       lastWasCloud = FarmCloudIsCloud(*f);
       FCurrent = &n;
     }

@@ -344,3 +344,19 @@ TEST_F(FarmDataTest, TheGlobalSetBindsTheUndoLogToItsApplicationLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FarmDataInstance, AShortLivedSetWorksWithoutTheGlobalOne) {
+  TFarmSetEnv env(false);
+  TFarmData set(nullptr);
+  EXPECT_EQ(FindFarmData(), nullptr);
+  TFarm& farm = set.AddFarm();
+  EXPECT_EQ(farm.GetFarmSet(), &set);
+  while (farm.GetPlans().GetCount() < 2) farm.GetPlans().AddPlan();
+  EXPECT_TRUE(set.SplitPlans(false));
+  set.CloseCurrent();
+  EXPECT_EQ(set.GetFarms().GetCount(), 1);
+}
+
+}  // namespace
