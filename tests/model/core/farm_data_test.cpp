@@ -11,6 +11,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
+#include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
@@ -241,6 +242,7 @@ TEST_F(FarmDataTest, SplitPlansMakesAnActualAndAPlanFarm) {
     farm.SetScenarioName(c.scenario);
     farm.SetFileName("Hill.tvx");
     farm.SetFileNameWithPath("/f/Hill.tvx");
+    farm.GetGeneral().SetLastUsedFileName("C:\\a.b\\Hill.tvx");
     while (farm.GetPlans().GetCount() < c.plans) farm.GetPlans().AddPlan();
     farm.GetPlans().GetPlan(0)->SetName("Plan");
     farm.GetPlans().GetPlan(c.plans - 1)->SetName("Actual");
@@ -262,6 +264,9 @@ TEST_F(FarmDataTest, SplitPlansMakesAnActualAndAPlanFarm) {
     EXPECT_EQ(farm.GetFileName(), "");
     EXPECT_EQ(farm.GetFileNameWithPath(), "");
     EXPECT_FALSE(farm.GetSaved());
+    EXPECT_EQ(farm.GetGeneral().GetLastUsedFileName(),
+              c.plans == 2 ? "C:\\a.b\\HillPlan.tvx" : "C:\\a.b\\HillPlanPlan.tvx");
+    EXPECT_EQ(Set().GetFarms().GetFarm(0)->GetGeneral().GetLastUsedFileName(), "C:\\a.b\\Hill.tvx");
     if (c.plans == 2) {
       EXPECT_EQ(actual->GetPlan()->GetCapValMonthCode(), 202401);
       EXPECT_EQ(actual->GetFileName(), "Hill.tvx");
@@ -295,6 +300,18 @@ TEST_F(FarmDataTest, AFarmInItsSet) {
   Set().SetTempUK(false);
   EXPECT_EQ(uk.GetCalendar().GetRun().GetStart1Month(), 1);
   EXPECT_EQ(uk.GetCalendar().GetDisplay().GetStart1Month(), 1);
+
+  const struct {
+    const char* path;
+    const char* want;
+  } kPaths[] = {{"C:\\Farms\\Hill.tvx", "C:\\Farms\\"}, {"/home/u/Hill.tvx", "/home/u/"}, {"D:Hill.tvx", "D:"}};
+  for (const auto& p : kPaths) {
+    uk.GetGeneral().SetLastUsedFileName(p.path);
+    EXPECT_EQ(Set().GetLastUsedDir(), p.want);
+  }
+  TFarm loose(nullptr);
+  loose.GetGeneral().SetLastUsedFileName("/elsewhere/x.tvx");
+  EXPECT_EQ(Set().GetLastUsedDir(), "D:");
 
   // A rename outside a read resolves transfers, which ends with a snapshot: the next rename can be undone.
   uk.SetName("Dale");

@@ -18,6 +18,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_file_head.h"
+#include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
@@ -271,16 +272,26 @@ TEST_F(FarmFilesTest, LegacyFileCodeNamesTheProduct) {
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
 }
 
-// Named "Plan" when read, then "Farm" by the plan list's normalising, as every single plan is.
-TEST_F(FarmFilesTest, Version5070HoldsOnePlan) {
-  TMemoryStream stream = TLegacyBytes().Word(5070).Stream();
+// The one plan is named "Plan" when read, then "Farm" by the plan list's normalising, as every single plan is.
+TEST_F(FarmFilesTest, Version5070HoldsOnePlanAndTakesItsNameFromTheFile) {
+  TLegacyBytes bytes;
+  bytes.Word(5070);
+  // The plan of these files carries the general settings (the old header holds nothing yet): name, run start,
+  // identifier, farm name, price index, long term, auto-run, a byte passed over, four arrays of 24 floats, the
+  // current calendar month.
+  bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
+  bytes.Zeros(4 * 24 * 4).Int(0);
+  TMemoryStream stream = bytes.Stream();
   TFarm& farm = NewFarm();
   farm.SetFileName("Old.tvx");
   farm.ReadStream(stream);
   ASSERT_EQ(farm.GetPlans().GetCount(), 1);
   EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
   EXPECT_FALSE(farm.GetPlan()->GetLocked());
+  EXPECT_EQ(stream.Remaining(), 0u);
+  // Files up to 6306 are named after their file, whatever their general settings say.
   EXPECT_EQ(farm.GetName(), "Old");
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202207);
 }
 
 TEST_F(FarmFilesTest, PredecessorFilesGoToTheInstalledConverter) {
@@ -303,6 +314,8 @@ TEST_F(FarmFilesTest, PredecessorFilesGoToTheInstalledConverter) {
   EXPECT_TRUE(farm.GetConverted());
   EXPECT_FALSE(farm.GetSaved());
   EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Month(), 3);
+  EXPECT_EQ(farm.GetGeneral().GetFarmDesc(), "Converted farm");
+  EXPECT_TRUE(farm.GetGeneral().GetAutoRun());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
 }
 
