@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "export/console/console_params.h"
 #include "export/console/console_warning_prompt.h"
 #include "export/console/tovrel_console.h"
+#include "model/core/farm_data.h"
 #include "platform/prompt/message_prompt.h"
 #include "platform/timer/manual_timer_queue.h"
 
@@ -27,11 +30,18 @@ int main(int argc, char** argv) {
     SetTimerFactory(&timers);
     TConsoleWarningPrompt prompt(std::cerr);
     SetMessagePrompt(&prompt);
-
-    TConsoleParams params(false);
-    params.Fill(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    TTovrelConsole console(false);
-    const int exitCode = console.Execute(params);
+    int exitCode = ceFailed;
+    {
+      CreateGlobalFarmData();
+      // Freed first, also when the run ends in an exception.
+      struct TFarmDataGuard {
+        ~TFarmDataGuard() { FreeGlobalFarmData(); }
+      } farmDataGuard;
+      TConsoleParams params(false);
+      params.Fill(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+      TTovrelConsole console(false, std::cerr, STDOUT_FILENO, &timers);
+      exitCode = console.Execute(params);
+    }
 
     SetMessagePrompt(nullptr);
     SetTimerFactory(nullptr);

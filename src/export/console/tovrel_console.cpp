@@ -4,11 +4,20 @@
 
 #include "common/app/version_info.h"
 #include "common/comma_text.h"
+#include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/write_error.h"
+#include "export/console/console_error.h"
+#include "export/dumps/meta_data_dump.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/plan_list.h"
+#include "model/periods/time_keeper.h"
 #include "platform/console/output_error.h"
+#include "platform/console/raw_output.h"
 #include "platform/console/text_output.h"
 #include "platform/hash/md5.h"
+#include "platform/timer/manual_timer_queue.h"
 #include "platform/zip/zip_error.h"
 
 namespace {
@@ -19,10 +28,17 @@ std::string Lower(std::string AText) {
   return AText;
 }
 
+std::string JoinNames(const std::vector<std::string>& ANames) {
+  std::string out;
+  for (const std::string& name : ANames) out += (out.empty() ? "" : ", ") + name;
+  return out;
+}
+
 }  // namespace
 
-TTovrelConsole::TTovrelConsole(bool AConsoleApp, std::ostream& AErrors, int AStandardOutput)
-    : FConsoleApp(AConsoleApp), FErrors(AErrors), FStandardOutput(AStandardOutput) {}
+TTovrelConsole::TTovrelConsole(bool AConsoleApp, std::ostream& AErrors, int AStandardOutput,
+                               TManualTimerQueue* ATimers)
+    : FConsoleApp(AConsoleApp), FErrors(AErrors), FStandardOutput(AStandardOutput), FTimers(ATimers) {}
 
 int TTovrelConsole::Execute(const TConsoleParams& AParams) {
   try {
@@ -74,9 +90,99 @@ std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
   return {};
 }
 
-int TTovrelConsole::RunOnFarm(const TConsoleParams&) {
-  Line("Reading farm files is not available in this build yet.");
-  return ceNotAvailable;
+int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
+  TFarmData& farms = GetFarmData();
+  const std::string inFile = AParams.InFile().Name();
+  TFarm& farm = LoadFarm(farms, inFile);
+  // Counted before the split, which leaves the farm of the run with one plan.
+  const int plans = farm.GetPlans().GetCount();
+  farms.SplitPlans(false);
+  farms.ResolveAllTransfers();
+  if (FTimers) FTimers->RunUntilIdle();
+
+  FOperands.Clear();
+  FOperands.ParseOperands(farm, AParams.Operands());
+  try {
+    FOperands.ParseFarmlets(farm, AParams.Farmlets());
+  } catch (const TFarmletSwitchError& e) {
+    Line(e.what());
+    Line("Run with /? for help.");
+    return ceUsage;
+  }
+  FOperands.Build(farm);
+
+  switch (AParams.Output()) {
+    case csJSON:
+    case csTvx:
+      CheckConvertible(farm, inFile, plans);
+      WriteBytes(AParams, farm);
+      break;
+    case csMeta: WriteMetadata(AParams); break;
+    case csName: WriteNames(AParams); break;
+    case csReport: ShowVersion(AParams.OutFile().Name()); break;  // "version", the only page this build renders
+    default: break;
+  }
+  if (AParams.Timer()) {
+    FErrors << '\n';
+    farms.GetTimeKeeper().WriteAll(FErrors);
+  }
+  return ceDone;
+}
+
+TFarm& TTovrelConsole::LoadFarm(TFarmData& AFarms, const std::string& AFileName) {
+  TFarm& farm = AFarms.AddFarm();
+  try {
+    farm.LoadFromFile(AFileName);
+  } catch (...) {
+    AFarms.CloseCurrent();
+    throw;
+  }
+  farm.SetReadOnly(true);
+  return farm;
+}
+
+void TTovrelConsole::CheckConvertible(const TFarm& AFarm, const std::string& AFileName, int APlans) const {
+  if (!AFarm.GetUnreadContent().empty())
+    throw TConsoleError("Cannot convert \"" + AFileName + "\": it holds data this build cannot read yet (" +
+                        JoinNames(AFarm.GetUnreadContent()) + "); the output would lose it.");
+  if (APlans > 1)
+    throw TConsoleError("Cannot convert \"" + AFileName + "\": it holds " + std::to_string(APlans) +
+                        " plans; the console converts files that hold one plan.");
+}
+
+void TTovrelConsole::WriteNames(const TConsoleParams& AParams) {
+  TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  for (int i = 0; i < FOperands.Count(); ++i) output.WriteLine(FOperands.GetOperand(i).GetOperand()->GetName());
+  output.Close();
+}
+
+void TTovrelConsole::WriteMetadata(const TConsoleParams& AParams) {
+  TStoreObject* object = FOperands.GetOperand(0).GetOperand();
+  if (object->GetCode() != 'F') throw TConsoleError("The metadata dump needs the farm as its operand.");
+  TFarm& farm = static_cast<TFarm&>(*object);
+  TMetaDataDump dump;
+  dump.SetFormat(AParams.Format() == 2 ? mfJSON : mfText);
+  dump.Build(farm);
+  TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  dump.WriteTo(output);
+  output.Close();
+  if (!farm.GetUnreadContent().empty())
+    Line("Warning: \"" + AParams.InFile().Name() + "\" holds data this build cannot read yet (" +
+         JoinNames(farm.GetUnreadContent()) + "); FileHash was not computed.");
+}
+
+void TTovrelConsole::WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm) {
+  TMemoryStream buffer;
+  if (AParams.Output() == csTvx) {
+    AFarm.WriteStreamZipped2(buffer);
+  } else {
+    const TStoreObject& object = *FOperands.GetOperand(0).GetOperand();
+    if (AParams.Zipped().Active())
+      object.WriteJSONZipped(buffer, "", "", "", "");
+    else
+      object.WriteJSON(buffer, "", "", "", "");
+  }
+  TOutputTarget(AParams.OutFile().Name(), FStandardOutput).Write(buffer.Bytes());
 }
 
 void TTovrelConsole::ShowHelp(const std::string& AFileName) {
@@ -94,7 +200,9 @@ void TTovrelConsole::ShowVersion(const std::string& AFileName) {
 std::string TTovrelConsole::ErrorLine(const std::exception& AError) {
   // Most derived classes first.
   const char* name = "Error";
-  if (dynamic_cast<const TConvertError*>(&AError))
+  if (dynamic_cast<const TConsoleError*>(&AError))
+    name = "TConsoleError";
+  else if (dynamic_cast<const TConvertError*>(&AError))
     name = "TConvertError";
   else if (dynamic_cast<const TReadError*>(&AError))
     name = "TReadError";

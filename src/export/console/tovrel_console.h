@@ -7,7 +7,12 @@
 
 #include <unistd.h>
 
+#include "export/console/console_operand_list.h"
 #include "export/console/console_params.h"
+
+class TFarm;
+class TFarmData;
+class TManualTimerQueue;
 
 // The exit codes of a console run.
 enum TConsoleExit {
@@ -25,11 +30,18 @@ enum TConsoleExit {
 // Execute runs in this order: a command line without a console action is a usage error when it held a switch,
 // else the windowed program's line; actions this build does not have; operand switches it does not have; a
 // warning for each unknown switch; help and version; otherwise the action on the input farm (RunOnFarm).
+//
+// The input farm is added to the program's set of open farms (GetFarmData) and loaded read-only; a file of several
+// plans is split as on opening it, and the farm of the run stays the one added, which keeps the first plans. The
+// conversions (/J, /JZ, /X) refuse a farm whose file held data this build cannot read, or more than one plan, since
+// their output would lose it.
 class TTovrelConsole {
 public:
   // AConsoleApp: a console-only build (its name on the help page). AErrors and AStandardOutput stand in for the
   // process's error stream and standard output.
-  explicit TTovrelConsole(bool AConsoleApp, std::ostream& AErrors = std::cerr, int AStandardOutput = STDOUT_FILENO);
+  // ATimers: the timers of a run without an event loop; what falls due while the farm loads runs before the action.
+  explicit TTovrelConsole(bool AConsoleApp, std::ostream& AErrors = std::cerr, int AStandardOutput = STDOUT_FILENO,
+                          TManualTimerQueue* ATimers = nullptr);
 
   // The exit code (TConsoleExit).
   int Execute(const TConsoleParams& AParams);
@@ -47,12 +59,19 @@ private:
   int UsageError(const TConsoleParams& AParams);
   // The line for an action or operand this build does not have; empty when it has them.
   static std::string NotAvailable(const TConsoleParams& AParams);
-  // Loads the input farm and runs the action on it: the actions that need a farm. Farm files cannot be read by
-  // this build yet, so for now it reports that (exit ceNotAvailable) without opening the input file.
+  // Loads the input farm and runs the action on it: the actions that need a farm.
   int RunOnFarm(const TConsoleParams& AParams);
+  TFarm& LoadFarm(TFarmData& AFarms, const std::string& AFileName);
+  // Raises the "Cannot convert" error when the output would lose data of the farm.
+  void CheckConvertible(const TFarm& AFarm, const std::string& AFileName, int APlans) const;
+  void WriteNames(const TConsoleParams& AParams);
+  void WriteMetadata(const TConsoleParams& AParams);
+  void WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm);
   void Line(const std::string& AText) { FErrors << AText << '\n'; }
 
   bool FConsoleApp;
   std::ostream& FErrors;
   int FStandardOutput;
+  TManualTimerQueue* FTimers;
+  TConsoleOperandList FOperands;
 };
