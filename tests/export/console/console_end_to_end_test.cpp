@@ -15,6 +15,16 @@
 #include <unistd.h>
 
 #include "common/app/version_info.h"
+#include "common/persist/memory_stream.h"
+#include "model/core/contact.h"
+#include "model/core/contact_list.h"
+#include "model/core/farm.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/farmlet_list.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
+#include "platform/zip/zip_container.h"
+#include "support/fake_clock.h"
 
 extern char** environ;
 
@@ -182,7 +192,10 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
        3,
        "",
        {"Selecting blocks, species, enterprises or mobs (/B, /S, /E) is not available in this build yet."}},
-      {{"farm.json", "out.txt", "/N"}, 3, "", {"Reading farm files is not available in this build yet."}},
+      {{"farm.json", "out.txt", "/N"},
+       1,
+       "",
+       {"TReadError: Unable to read \"farm.json\": The file could not be opened."}},
       {{"/?", "missing/help.txt"},
        1,
        "",
@@ -229,4 +242,250 @@ TEST_F(ConsoleEndToEnd, AClosedStandardOutputEndsWithAnErrorNotASignal) {
   const TRun run = Run({"/?"}, true);
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err, std::vector<std::string>{"TOutputError: Cannot write to standard output: Broken pipe."});
+}
+
+// ---- On farms: fixtures written by this build in the test process, then read by the program.
+
+namespace {
+
+// A farm named AName, farm class 4, with AFarmlets farmlets in its plan and APlans plans.
+std::unique_ptr<TFarm> MakeFarm(const std::string& AName, int AFarmlets = 1, int APlans = 1) {
+  auto farm = std::make_unique<TFarm>(nullptr);
+  farm->SetName(AName);
+  farm->SetFarmClass(4);
+  while (farm->GetPlans().GetCount() < APlans) farm->GetPlans().AddPlan();
+  TFarmletData& farmlets = farm->GetPlan()->GetFarmlets();
+  while (farmlets.Count() < AFarmlets) farmlets.GetList().AddItem();
+  return farm;
+}
+
+std::vector<uint8_t> Bytes(const std::string& AText) { return {AText.begin(), AText.end()}; }
+
+// The data of the archive's one entry, which must be named AName.
+std::string OnlyEntry(const std::string& AZip, const std::string& AName) {
+  auto archive = GetZipContainer().Open(Bytes(AZip));
+  EXPECT_EQ(archive->Count(), 1u);
+  if (archive->Count() != 1) return {};
+  EXPECT_EQ(archive->Entry(0).FName, AName);
+  const std::vector<uint8_t> data = archive->Extract(0);
+  return {data.begin(), data.end()};
+}
+
+class ConsoleFarmEndToEnd : public ConsoleEndToEnd {
+protected:
+  TFakeClock FClock{45000.5};
+
+  void SaveJSON(TFarm& AFarm, const std::string& AFile) { AFarm.SaveToJSONFile((Work() / AFile).string(), ""); }
+  void SaveTvx(TFarm& AFarm, const std::string& AFile) { AFarm.SaveToZipFile2((Work() / AFile).string()); }
+  void WriteBytes(const std::string& AFile, const std::string& ABytes) {
+    std::ofstream(Work() / AFile, std::ios::binary) << ABytes;
+  }
+};
+
+}  // namespace
+
+TEST_F(ConsoleFarmEndToEnd, LoadFailuresPrintOneLineAndWriteNothing) {
+  const std::string parvolin3 =
+      "This file cannot be opened as it was created by Parvolin 3 or earlier. (You can use Parvolin 4 to convert it "
+      "into a useable format.)";
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: no file
+    std::string want;
+  } kCases[] = {
+      {"missing", "", "TReadError: Unable to read \"in.tvx\": The file could not be opened."},
+      {"3999", std::string("\x9F\x0F", 2), "TReadError: Unable to read \"in.tvx\": " + parvolin3},
+      {"5069", std::string("\xCD\x13", 2),
+       "TReadError: Unable to read \"in.tvx\": This file cannot be opened as it was created by an early pre-release "
+       "version of Parvolin 5."},
+      {"8003", std::string("\x43\x1F", 2),
+       "TReadError: Unable to read \"in.tvx\": You will need to upgrade to a newer version in order to open this file "
+       "- try \"Check for Updates\" in the Help menu."},
+      {"4000", std::string("\xA0\x0F\0\0\0\0", 6),
+       "TReadError: Unable to read \"in.tvx\": This file cannot be opened as it was created by Parvolin 4, and this "
+       "version of Tovrel Quenlar cannot convert Parvolin 4 files."},
+      {"7011", std::string("\x63\x1B", 2) + std::string(12, '\0') + std::string(8, '\0'),
+       "TReadError: Unable to read \"in.tvx\": This file cannot be opened as it was saved in the older binary "
+       "farm-file form, which this version of Tovrel Quenlar cannot read yet."},
+  };
+  for (const auto& c : kCases)
+    for (const bool withOutput : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (withOutput ? " with an output file" : ""));
+      if (std::string(c.name) != "missing") WriteBytes("in.tvx", c.bytes);
+      if (withOutput) WriteBytes("out.txt", "keep");
+      const TRun run = Run(withOutput ? std::vector<std::string>{"in.tvx", "out.txt", "/N"}
+                                      : std::vector<std::string>{"in.tvx", "/N"});
+      EXPECT_EQ(run.ExitCode, 1);
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(run.Err, std::vector<std::string>{c.want});
+      if (withOutput) {
+        EXPECT_EQ(ReadFile(Work() / "out.txt"), "keep");
+      }
+      for (const std::string& name : WorkFiles()) fs::remove_all(Work() / name);
+    }
+  WriteBytes("empty.tvx", "");
+  const TRun empty = Run({"empty.tvx", "out.txt", "/M"});
+  EXPECT_EQ(empty.ExitCode, 1);
+  ASSERT_EQ(empty.Err.size(), 1u);
+  EXPECT_EQ(empty.Err[0].rfind("TReadError: Unable to read \"empty.tvx\": ", 0), 0u) << empty.Err[0];
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"empty.tvx"});
+}
+
+TEST_F(ConsoleFarmEndToEnd, Names) {
+  SaveJSON(*MakeFarm("Caf\xC3\xA9 Farm"), "farm.json");
+  SaveTvx(*MakeFarm("Three", 3), "three.tvx");
+  const std::string runInHelp = "Run with /? for help.";
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+    std::vector<std::string> err;
+  } kCases[] = {
+      {{"farm.json", "/N"}, 0, "Caf\xC3\xA9 Farm\r\n", {}},
+      {{"farm.json", "/N", "/F"}, 0, "Caf\xC3\xA9 Farm\r\n", {}},
+      {{"farm.json", "/N", "/Y"}, 0, "Caf\xC3\xA9 Farm\r\n", {"Warning: unknown switch \"/Y\" ignored."}},
+      {{"three.tvx", "/N", "/U*"}, 0, "Three\r\nThree\r\nThree\r\n", {}},
+      {{"three.tvx", "/N", "/U0", "/U0"}, 0, "Three\r\nThree\r\n", {}},
+      {{"three.tvx", "/N", "/UX"}, 2, "", {"Farmlet switch \"/UX\" is not valid: the plan has 3 farmlet(s).", runInHelp}},
+      {{"three.tvx", "/N", "/U4"}, 2, "", {"Farmlet switch \"/U4\" is not valid: the plan has 3 farmlet(s).", runInHelp}},
+  };
+  for (const auto& c : kCases) {
+    std::string trace;
+    for (const std::string& a : c.args) trace += "[" + a + "] ";
+    SCOPED_TRACE(trace);
+    const TRun run = Run(c.args);
+    EXPECT_EQ(run.ExitCode, c.exitCode);
+    EXPECT_EQ(run.Out, c.out);
+    EXPECT_EQ(run.Err, c.err);
+  }
+  const TRun toFile = Run({"three.tvx", "names.txt", "/N", "/U*"});
+  EXPECT_EQ(toFile.ExitCode, 0);
+  EXPECT_EQ(toFile.Out, "");
+  EXPECT_EQ(ReadFile(Work() / "names.txt"), "Three\r\nThree\r\nThree\r\n");
+  EXPECT_EQ(Bytes(Run({"farm.json", "/N"}).Out),
+            (std::vector<uint8_t>{0x43, 0x61, 0x66, 0xC3, 0xA9, 0x20, 0x46, 0x61, 0x72, 0x6D, 0x0D, 0x0A}));
+}
+
+TEST_F(ConsoleFarmEndToEnd, ConversionsRoundTripAndMatchStandardOutput) {
+  SaveJSON(*MakeFarm("Hill"), "farm.json");
+  ASSERT_EQ(Run({"farm.json", "a.json", "/J"}).ExitCode, 0);
+  ASSERT_EQ(Run({"farm.json", "farm.json", "/X"}).ExitCode, 0);
+  ASSERT_EQ(Run({"farm.json", "b.json", "/J"}).ExitCode, 0);
+  const std::string json = ReadFile(Work() / "a.json");
+  EXPECT_EQ(json.rfind("{\r\n  \"savedBy\": ", 0), 0u);
+  EXPECT_EQ(ReadFile(Work() / "b.json"), json);
+
+  const std::string tvx = ReadFile(Work() / "farm.json");
+  const std::string data = OnlyEntry(tvx, "data");
+  EXPECT_EQ(data.substr(0, 10), std::string("\x54\x45\x04\x03\x42\x1F\x00\x00\x00\x00", 10));
+
+  ASSERT_EQ(Run({"farm.json", "z.zip", "/JZ"}).ExitCode, 0);
+  EXPECT_EQ(OnlyEntry(ReadFile(Work() / "z.zip"), "data.json"), json);
+
+  // Without an output file the same bytes go to standard output.
+  const TRun jsonOut = Run({"farm.json", "/J"});
+  EXPECT_EQ(jsonOut.ExitCode, 0);
+  EXPECT_EQ(jsonOut.Out, json);
+  EXPECT_TRUE(jsonOut.Err.empty());
+  EXPECT_EQ(OnlyEntry(Run({"farm.json", "/JZ"}).Out, "data.json"), json);
+  EXPECT_EQ(OnlyEntry(Run({"farm.json", "/X"}).Out, "data"), data);
+}
+
+TEST_F(ConsoleFarmEndToEnd, MoreThanAMebibyteThroughAPipeUnchanged) {
+  // Contacts with text that deflate cannot shrink make a binary save of over 1 MiB.
+  auto farm = MakeFarm("Big");
+  uint32_t seed = 12345;
+  for (int i = 0; i < 4000; ++i) {
+    std::string text;
+    for (int k = 0; k < 400; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text += static_cast<char>('!' + (seed >> 16) % 90);
+    }
+    static_cast<TContact*>(farm->GetContacts().AddItem())->SetComment(text);
+  }
+  SaveTvx(*farm, "big.tvx");
+  ASSERT_EQ(Run({"big.tvx", "big2.tvx", "/X"}).ExitCode, 0);
+  const std::string file = ReadFile(Work() / "big2.tvx");
+  ASSERT_GT(file.size(), 1048576u);
+  const TRun run = Run({"big.tvx", "/X"});
+  EXPECT_EQ(run.ExitCode, 0);
+  // The archives differ only in the time stamp the zip writer puts on the entry.
+  ASSERT_EQ(run.Out.size(), file.size());
+  EXPECT_EQ(OnlyEntry(run.Out, "data"), OnlyEntry(file, "data"));
+}
+
+TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseToLoseData) {
+  WriteBytes("reserved.json", "{\r\n  \"name\": \"Hill\",\r\n  \"expensePlans\": [{\"name\": \"Fert\"}]\r\n}\r\n");
+  SaveTvx(*MakeFarm("Two", 1, 2), "two.tvx");
+  const std::string lost =
+      "TConsoleError: Cannot convert \"reserved.json\": it holds data this build cannot read yet (ExpensePlans); the "
+      "output would lose it.";
+  const std::string plans =
+      "TConsoleError: Cannot convert \"two.tvx\": it holds 2 plans; the console converts files that hold one plan.";
+  for (const char* action : {"/J", "/JZ", "/X"}) {
+    SCOPED_TRACE(action);
+    for (const auto& [file, want] : {std::pair{"reserved.json", lost}, std::pair{"two.tvx", plans}}) {
+      const TRun run = Run({file, "out.bin", action});
+      EXPECT_EQ(run.ExitCode, 1);
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(run.Err, std::vector<std::string>{want});
+      const TRun toOut = Run({file, action});
+      EXPECT_EQ(toOut.ExitCode, 1);
+      EXPECT_EQ(toOut.Out, "");
+    }
+    EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"reserved.json", "two.tvx"}));
+  }
+  // Names and metadata still run, on the first plan's farm.
+  const TRun names = Run({"two.tvx", "/N"});
+  EXPECT_EQ(names.ExitCode, 0);
+  EXPECT_EQ(names.Out, "Two\r\n");
+  const TRun meta = Run({"two.tvx", "/MJ"});
+  EXPECT_EQ(meta.ExitCode, 0);
+  EXPECT_NE(meta.Out.find("  { \"Name\": \"Two\"},\r\n"), std::string::npos);
+
+  const TRun reserved = Run({"reserved.json", "/M"});
+  EXPECT_EQ(reserved.ExitCode, 0);
+  EXPECT_NE(reserved.Out.find("| FileHash     | ? "), std::string::npos) << reserved.Out;
+  EXPECT_EQ(reserved.Err, std::vector<std::string>{"Warning: \"reserved.json\" holds data this build cannot read yet "
+                                                   "(ExpensePlans); FileHash was not computed."});
+}
+
+TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {
+  auto farm = MakeFarm("Say \"Hi\" \\ Farm");
+  SaveTvx(*farm, "hi.tvx");
+  farm->SetName("Other");
+  SaveTvx(*farm, "copy.tvx");
+  const TRun json = Run({"hi.tvx", "/MJ"});
+  EXPECT_EQ(json.ExitCode, 0);
+  EXPECT_TRUE(json.Err.empty());
+  EXPECT_EQ(json.Out.rfind("[\r\n  { \"Name\": \"Say Hi \\\\ Farm\"},\r\n  { \"StartMonth\": 202307},\r\n", 0), 0u)
+      << json.Out;
+  const TRun text = Run({"hi.tvx", "meta.txt", "/M"});
+  EXPECT_EQ(text.ExitCode, 0);
+  EXPECT_EQ(text.Out, "");
+  const std::string table = ReadFile(Work() / "meta.txt");
+  const size_t at = table.find("| FileHash     | ");
+  ASSERT_NE(at, std::string::npos) << table;
+  const std::string hash = table.substr(at + 17, 32);
+  EXPECT_EQ(hash.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+  EXPECT_NE(Run({"hi.tvx", "/M"}).Out.find(hash), std::string::npos);    // the same file again
+  EXPECT_NE(Run({"copy.tvx", "/M"}).Out.find(hash), std::string::npos);  // another name and file
+
+  const std::string version = GetVersionString() + "\r\n";
+  EXPECT_EQ(Run({"hi.tvx", "/R", "version"}).Out, version);
+  const TRun page = Run({"hi.tvx", "page.csv", "Version"});
+  EXPECT_EQ(page.ExitCode, 0);
+  EXPECT_EQ(ReadFile(Work() / "page.csv"), version);
+}
+
+TEST_F(ConsoleFarmEndToEnd, TimerGoesToTheErrorStream) {
+  SaveTvx(*MakeFarm("Hill"), "farm.tvx");
+  const TRun plain = Run({"farm.tvx", "/J"});
+  const TRun timed = Run({"farm.tvx", "/J", "/W"});
+  EXPECT_EQ(timed.ExitCode, 0);
+  EXPECT_EQ(timed.Out, plain.Out);
+  ASSERT_GE(timed.Err.size(), 2u);
+  EXPECT_EQ(timed.Err[0], "");
+  EXPECT_NE(timed.Err[1].find("Session"), std::string::npos) << timed.Err[1];
+  EXPECT_TRUE(plain.Err.empty());
 }
