@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, makes an optimised build and runs the program's main job: for now, the benchmarks.
+# Installs what is missing, makes an optimised build and runs the program's main job: the console on the bundled demo
+# farm (its names and metadata), then the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -7,6 +8,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build build/release
+build/release/tovrel data/demo-farm.tvx /N
+build/release/tovrel data/demo-farm.tvx /M
 for b in build/release/bench/*_bench; do
   [[ -x "$b" ]] && "$b"
 done
