@@ -3,9 +3,6 @@
 //   model_tests --gtest_also_run_disabled_tests --gtest_filter='FarmSeedCorpus.DISABLED_Write'
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/persist/memory_stream.h"
@@ -15,17 +12,9 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "support/fake_clock.h"
-
-namespace fs = std::filesystem;
+#include "support/form_seeds.h"
 
 namespace {
-
-const struct {
-  const char* FFile;
-  uint8_t FForm;
-} kSeeds[] = {{"legacy", 0}, {"tagged", 1}, {"json", 2}};
-
-fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm"; }
 
 // "Dale" with a scenario, a contact and two plans; saved by a fixed version.
 std::vector<uint8_t> Seed(uint8_t AForm) {
@@ -39,33 +28,23 @@ std::vector<uint8_t> Seed(uint8_t AForm) {
   farm.GetPlans().AddPlan()->SetName("Plan");
   farm.GetPlans().AddPlan()->SetName("Actual");
   farm.SetSavedBy("8.0.2.11");
-  TMemoryStream s;
-  s.WriteByte(AForm);
-  if (AForm == 0) farm.WriteStream(s);
-  if (AForm == 1) farm.WriteStream2(s);
-  if (AForm == 2) farm.WriteJSON(s, "", "", "", "");
-  const std::string bytes = s.AsString();
-  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  return WriteFormSeed(farm, AForm);
 }
 
 }  // namespace
 
 TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   TFakeClock clock;
-  for (const auto& seed : kSeeds) {
+  for (const auto& seed : kFormSeeds) {
     SCOPED_TRACE(seed.FFile);
-    std::ifstream in(CorpusFolder() / seed.FFile, std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("farm") / seed.FFile);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_LT(bytes.size(), 64u * 1024);
     EXPECT_EQ(bytes[0], seed.FForm);
     TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
     TFarm farm(nullptr);
     farm.SetFileName("Seed.tvx");
-    if (seed.FForm == 0) farm.ReadStream(s);
-    if (seed.FForm == 1) farm.ReadStream2(s);
-    if (seed.FForm == 2) farm.ReadJSON(s);
+    ReadFormSeed(farm, s, seed.FForm);
     if (seed.FForm != 2) {
       EXPECT_EQ(s.Remaining(), 0u);
     }
@@ -75,11 +54,4 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   }
 }
 
-TEST(FarmSeedCorpus, DISABLED_Write) {
-  fs::create_directories(CorpusFolder());
-  for (const auto& seed : kSeeds) {
-    const std::vector<uint8_t> bytes = Seed(seed.FForm);
-    std::ofstream(CorpusFolder() / seed.FFile, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-}
+TEST(FarmSeedCorpus, DISABLED_Write) { WriteFormSeeds("farm", Seed); }

@@ -3,9 +3,6 @@
 //   model_tests --gtest_also_run_disabled_tests --gtest_filter='FarmletsSeedCorpus.DISABLED_Write'
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/persist/memory_stream.h"
@@ -13,17 +10,9 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
 #include "support/fake_clock.h"
-
-namespace fs = std::filesystem;
+#include "support/form_seeds.h"
 
 namespace {
-
-const struct {
-  const char* FFile;
-  uint8_t FForm;
-} kSeeds[] = {{"legacy", 0}, {"tagged", 1}, {"json", 2}};
-
-fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farmlets"; }
 
 // Named "Units", three farmlets with a typed abbreviation, a colour of their own and the tree settings set.
 std::vector<uint8_t> Seed(uint8_t AForm) {
@@ -36,32 +25,22 @@ std::vector<uint8_t> Seed(uint8_t AForm) {
   runoff->SetName("Runoff and Hill 2");
   runoff->SetColor(0x112233);
   static_cast<TFarmlet*>(data.GetList().AddItem())->SetName("R&D");
-  TMemoryStream s;
-  s.WriteByte(AForm);
-  if (AForm == 0) data.WriteStream(s);
-  if (AForm == 1) data.WriteStream2(s);
-  if (AForm == 2) data.WriteJSON(s, "", "", "", "");
-  const std::string bytes = s.AsString();
-  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  return WriteFormSeed(data, AForm);
 }
 
 }  // namespace
 
 TEST(FarmletsSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   TFakeClock clock;
-  for (const auto& seed : kSeeds) {
+  for (const auto& seed : kFormSeeds) {
     SCOPED_TRACE(seed.FFile);
-    std::ifstream in(CorpusFolder() / seed.FFile, std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("farmlets") / seed.FFile);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_LT(bytes.size(), 64u * 1024);
     EXPECT_EQ(bytes[0], seed.FForm);
     TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
     TFarmletData data(nullptr);
-    if (seed.FForm == 0) data.ReadStream(s);
-    if (seed.FForm == 1) data.ReadStream2(s);
-    if (seed.FForm == 2) data.ReadJSON(s);
+    ReadFormSeed(data, s, seed.FForm);
     EXPECT_EQ(data.GetName(), "Units");
     if (seed.FForm == 0) continue;  // the legacy form holds the name only
     ASSERT_EQ(data.Count(), 3);
@@ -71,11 +50,4 @@ TEST(FarmletsSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   }
 }
 
-TEST(FarmletsSeedCorpus, DISABLED_Write) {
-  fs::create_directories(CorpusFolder());
-  for (const auto& seed : kSeeds) {
-    const std::vector<uint8_t> bytes = Seed(seed.FForm);
-    std::ofstream out(CorpusFolder() / seed.FFile, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-}
+TEST(FarmletsSeedCorpus, DISABLED_Write) { WriteFormSeeds("farmlets", Seed); }
