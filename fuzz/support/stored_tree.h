@@ -7,9 +7,9 @@
 #include "common/persist/undo_integer_list.h"
 #include "common/persist/undo_object_pointer.h"
 
-class TStoredTree : public TTestObject {
+class TStoredTree : public TStreamedTestObject {
 public:
-  explicit TStoredTree(TUndoObject* AParent) : TTestObject(AParent) {
+  explicit TStoredTree(TUndoObject* AParent) : TStreamedTestObject(AParent) {
     Integer = Add<TUndoInteger>("Integer");
     Text = Add<TUndoString>("Text");
     Single = Add<TUndoSingle>("Single");
@@ -31,22 +31,6 @@ public:
     for (int v : {3, -1}) Numbers->Add(v);
   }
 
-  void WriteStream(TMemoryStream& AStream) const override {
-    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->WriteStream(AStream);
-  }
-  void ReadStream(TMemoryStream& AStream) override {
-    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->ReadStream(AStream);
-    Ref->Resolve();
-  }
-  void ReadStream2(TMemoryStream& AStream) override {
-    TTestObject::ReadStream2(AStream);
-    Ref->Resolve();
-  }
-  char ReadJSON(TMemoryStream& AStream) override {
-    const char result = TTestObject::ReadJSON(AStream);
-    Ref->Resolve();
-    return result;
-  }
 
   TUndoInteger* Integer;
   TUndoString* Text;
@@ -55,4 +39,7 @@ public:
   TNamedList* Items;
   TUndoObjectPointer* Ref;
   TUndoIntegerList* Numbers;
+
+protected:
+  void AfterRead() override { Ref->Resolve(); }
 };

@@ -62,6 +62,34 @@ private:
   std::vector<int> FIDs;
 };
 
+// A test node with a legacy form: its children one after another. AfterRead runs at the end of every read form;
+// nodes holding references resolve them there.
+class TStreamedTestObject : public TTestObject {
+  UNDO_CLASS(TStreamedTestObject, TTestObject)
+public:
+  explicit TStreamedTestObject(TUndoObject* AParent) : TTestObject(AParent) {}
+
+  void WriteStream(TMemoryStream& AStream) const override {
+    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->WriteStream(AStream);
+  }
+  void ReadStream(TMemoryStream& AStream) override {
+    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->ReadStream(AStream);
+    AfterRead();
+  }
+  void ReadStream2(TMemoryStream& AStream) override {
+    TTestObject::ReadStream2(AStream);
+    AfterRead();
+  }
+  char ReadJSON(TMemoryStream& AStream) override {
+    const char result = TTestObject::ReadJSON(AStream);
+    AfterRead();
+    return result;
+  }
+
+protected:
+  virtual void AfterRead() {}
+};
+
 // An integer kept only for old files: walked and read, never written.
 class TLegacyInteger : public TUndoInteger {
   UNDO_CLASS(TLegacyInteger, TUndoInteger)

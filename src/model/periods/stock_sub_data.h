@@ -9,7 +9,7 @@
 #include "model/periods/diet_field.h"
 #include "model/periods/filter_types.h"
 #include "model/periods/simple_field.h"
-#include "model/periods/stock_species_data.h"
+#include "model/periods/stock_kind_data.h"
 #include "model/periods/transaction_field.h"
 
 // The stock results of one period or set for one location (stock on the farm, or all stock including stock grazing

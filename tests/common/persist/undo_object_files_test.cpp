@@ -28,10 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A small tree with a legacy form: value leaves, a list of named items, a reference into it and a value list.
-class TFileTree : public TTestObject {
-  UNDO_CLASS(TFileTree, TTestObject)
+class TFileTree : public TStreamedTestObject {
+  UNDO_CLASS(TFileTree, TStreamedTestObject)
 public:
-  explicit TFileTree(TUndoObject* AParent) : TTestObject(AParent) {
+  explicit TFileTree(TUndoObject* AParent) : TStreamedTestObject(AParent) {
     Integer = Add<TUndoInteger>("Integer");
     Text = Add<TUndoString>("Text");
     Double = Add<TUndoDouble>("Double");
@@ -54,22 +54,6 @@ public:
     for (int v : {3, 1, 2}) Numbers->Add(v);
   }
 
-  void WriteStream(TMemoryStream& AStream) const override {
-    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->WriteStream(AStream);
-  }
-  void ReadStream(TMemoryStream& AStream) override {
-    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->ReadStream(AStream);
-    Ref->Resolve();
-  }
-  void ReadStream2(TMemoryStream& AStream) override {
-    TTestObject::ReadStream2(AStream);
-    Ref->Resolve();
-  }
-  char ReadJSON(TMemoryStream& AStream) override {
-    const char result = TTestObject::ReadJSON(AStream);
-    Ref->Resolve();
-    return result;
-  }
 
   std::vector<uint8_t> Tagged() const {
     TMemoryStream s;
@@ -85,6 +69,9 @@ public:
   TNamedList* Items;
   TUndoObjectPointer* Ref;
   TUndoIntegerList* Numbers;
+
+protected:
+  void AfterRead() override { Ref->Resolve(); }
 };
 
 // Records which reader the recognition chose, and where the stream stood.

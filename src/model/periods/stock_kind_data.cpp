@@ -1,4 +1,4 @@
-#include "model/periods/stock_species_data.h"
+#include "model/periods/stock_kind_data.h"
 
 TStockSpeciesData::TStockSpeciesData(TDataNodeParent AParent)
     : TDataNode(AParent), FNumber(std::make_unique<TSimpleField>(this)), FDM(std::make_unique<TSimpleField>(this)) {}
