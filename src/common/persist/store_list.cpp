@@ -1,6 +1,7 @@
 #include "common/persist/store_list.h"
 
 #include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -23,9 +24,14 @@ size_t CharacterCount(std::string_view AText) {
 std::string TStoreList::UniqueName(std::string_view AName, bool ANoFirstNumber) const {
   std::string base(AName);
   while (!base.empty() && (base.back() == ' ' || (base.back() >= '0' && base.back() <= '9'))) base.pop_back();
+  // The names are read once: a list read from a file names each new item, so a search per candidate would make
+  // reading quadratic in the list's length or worse.
+  std::unordered_set<std::string> names;
+  for (int i = 0; i < GetCount(); ++i)
+    if (const auto* item = static_cast<const TStoreObject*>(GetItem(i))) names.insert(item->GetName());
   for (int k = 1;; ++k) {
-    const std::string candidate = (k == 1 && ANoFirstNumber) ? base : base + " " + std::to_string(k);
-    if (!ContainsThisName(candidate)) return candidate;
+    std::string candidate = (k == 1 && ANoFirstNumber) ? base : base + " " + std::to_string(k);
+    if (!names.contains(candidate)) return candidate;
   }
 }
 

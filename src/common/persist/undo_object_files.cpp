@@ -113,7 +113,13 @@ void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& ACon
 void TUndoObject::LoadFromFile(const std::string& AFileName) {
   std::ifstream file(AFileName, std::ios::binary);
   if (!file) throw TReadError(AFileName, "The file could not be opened.");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read in large blocks: a farm file can hold tens of megabytes.
+  std::vector<uint8_t> bytes;
+  std::vector<char> block(1 << 20);
+  while (file) {
+    file.read(block.data(), static_cast<std::streamsize>(block.size()));
+    bytes.insert(bytes.end(), block.data(), block.data() + file.gcount());
+  }
   if (file.bad()) throw TReadError(AFileName, "The file could not be read.");
   TMemoryStream stream(std::move(bytes));
   try {

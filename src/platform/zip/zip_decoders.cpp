@@ -13,7 +13,8 @@
 namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
-constexpr std::size_t kInitialReserve = 64 * 1024;
+// The declared size is reserved up front, but only up to this much: a damaged entry may declare any size.
+constexpr std::size_t kInitialReserve = 64 * 1024 * 1024;
 
 // An xz stream names the dictionary it needs, up to 1.5 GiB, whatever the size of the data; 256 MiB covers every
 // preset of xz and 7-Zip.
