@@ -113,9 +113,11 @@ void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& ACon
 void TUndoObject::LoadFromFile(const std::string& AFileName) {
   std::ifstream file(AFileName, std::ios::binary);
   if (!file) throw TReadError(AFileName, "The file could not be opened.");
-  // Read in large blocks: a farm file can hold tens of megabytes.
+  // Read in blocks into room for the whole file: a farm file can hold tens of megabytes.
   std::vector<uint8_t> bytes;
-  std::vector<char> block(1 << 20);
+  std::error_code sizeError;
+  if (const auto size = std::filesystem::file_size(AFileName, sizeError); !sizeError) bytes.reserve(size);
+  std::vector<char> block(64 * 1024);
   while (file) {
     file.read(block.data(), static_cast<std::streamsize>(block.size()));
     bytes.insert(bytes.end(), block.data(), block.data() + file.gcount());

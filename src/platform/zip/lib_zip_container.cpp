@@ -127,7 +127,7 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
 std::vector<uint8_t> TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry) {
   TZipFile file(zip_fopen_index(FZip.get(), AIndex, 0));
   if (!file.Get()) ThrowEntryError(zip_get_error(FZip.get()), AEntry.FName, AEntry.FMethod);
-  TZipSink sink(AEntry.FSize, AEntry.FName);
+  TZipSink sink(AEntry.FSize, AEntry.FCompressedSize, AEntry.FName);
   std::vector<uint8_t> chunk(kChunkBytes);
   for (;;) {
     const zip_int64_t n = zip_fread(file.Get(), chunk.data(), chunk.size());

@@ -13,8 +13,10 @@
 namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
-// The declared size is reserved up front, but only up to this much: a damaged entry may declare any size.
-constexpr std::size_t kInitialReserve = 64 * 1024 * 1024;
+constexpr std::size_t kInitialReserve = 64 * 1024;
+// Farm data rarely packs tighter than this; a sink reserves what its input would give at this ratio.
+constexpr uint64_t kPlausibleExpansion = 16;
+constexpr uint64_t kMaxInputForReserve = uint64_t(1) << 32;
 
 // An xz stream names the dictionary it needs, up to 1.5 GiB, whatever the size of the data; 256 MiB covers every
 // preset of xz and 7-Zip.
@@ -44,7 +46,7 @@ private:
 // Runs an initialised liblzma decoder over AInput to its end into a sink of ASize bytes at most.
 std::vector<uint8_t> RunLzma(TLzmaStream& AStream, std::span<const uint8_t> AInput, uint64_t ASize,
                              const std::string& AEntryName) {
-  TZipSink sink(ASize, AEntryName);
+  TZipSink sink(ASize, AInput.size(), AEntryName);
   std::vector<uint8_t> chunk(kChunkBytes);
   AStream->next_in = AInput.data();
   AStream->avail_in = AInput.size();
@@ -151,8 +153,10 @@ void FormatSamples(const int32_t* ASamples, std::size_t ACount, int ABytesPerSam
 
 }  // namespace
 
-TZipSink::TZipSink(uint64_t ALimit, const std::string& AEntryName) : FLimit(ALimit), FEntryName(AEntryName) {
-  FData.reserve(static_cast<std::size_t>(std::min<uint64_t>(ALimit, kInitialReserve)));
+TZipSink::TZipSink(uint64_t ALimit, uint64_t AInputBytes, const std::string& AEntryName)
+    : FLimit(ALimit), FEntryName(AEntryName) {
+  const uint64_t plausible = std::min<uint64_t>(AInputBytes, kMaxInputForReserve) * kPlausibleExpansion + kInitialReserve;
+  FData.reserve(static_cast<std::size_t>(std::min<uint64_t>(ALimit, plausible)));
 }
 
 void TZipSink::Append(const uint8_t* AData, std::size_t ACount) {
@@ -206,7 +210,7 @@ std::vector<uint8_t> DecodeZipWavPack(std::span<const uint8_t> ARaw, uint64_t AS
   const int bytesPerSample = WavpackGetBytesPerSample(wpc);
   if (channels < 1 || bytesPerSample < 1 || bytesPerSample > 4) throw TZipError::EntryDamaged(AEntryName);
 
-  TZipSink sink(ASize, AEntryName);
+  TZipSink sink(ASize, ARaw.size(), AEntryName);
   AppendWrapper(wpc, sink);
   const uint32_t frames = std::max<uint32_t>(1, 16384 / static_cast<uint32_t>(channels));
   std::vector<int32_t> samples(std::size_t(frames) * channels);

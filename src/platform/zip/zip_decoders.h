@@ -15,10 +15,11 @@ std::vector<uint8_t> DecodeZipXZ(std::span<const uint8_t> ARaw, uint64_t ASize, 
 std::vector<uint8_t> DecodeZipWavPack(std::span<const uint8_t> ARaw, uint64_t ASize, const std::string& AEntryName);
 
 // A buffer that takes decoded data up to a limit and raises TZipError::EntryLonger for a byte past it. Memory grows
-// with what is actually produced, never with what a header claims.
+// with what is actually produced: the declared size (ALimit) is reserved up front only as far as AInputBytes, the
+// compressed bytes at hand, could plausibly expand.
 class TZipSink {
 public:
-  TZipSink(uint64_t ALimit, const std::string& AEntryName);
+  TZipSink(uint64_t ALimit, uint64_t AInputBytes, const std::string& AEntryName);
   void Append(const uint8_t* AData, std::size_t ACount);
   uint64_t Size() const { return FData.size(); }
   std::vector<uint8_t> Take() { return std::move(FData); }
