@@ -30,6 +30,18 @@
 
 namespace {
 
+// Makes a plan list write its last plan alone for as long as it lives.
+class TLastPlanOnly {
+public:
+  explicit TLastPlanOnly(TPlanList& APlans) : FPlans(APlans) { FPlans.SetWriteLastOnly(true); }
+  ~TLastPlanOnly() { FPlans.SetWriteLastOnly(false); }
+  TLastPlanOnly(const TLastPlanOnly&) = delete;
+  TLastPlanOnly& operator=(const TLastPlanOnly&) = delete;
+
+private:
+  TPlanList& FPlans;
+};
+
 std::unique_ptr<TFarmData>& GlobalSet() {
   static std::unique_ptr<TFarmData> set;
   return set;
@@ -278,6 +290,7 @@ bool TFarmData::SplitPlans(bool AMessage) {
       TFarm& n = static_cast<TFarm&>(*FFarms->InsertItem(FFarms->IndexOf(f)));
       {
         TStreamVersionGuard version(ProgramVersion);
+        const TLastPlanOnly lastOnly(f->GetPlans());
         n.Assign(*f);
       }
       n.GetPlans().KeepLast();

@@ -22,6 +22,28 @@ void TPlanList::KeepLast() {
   while (GetCount() > 1) CloseItem(0);
 }
 
+const TUndoObject* TPlanList::LastOnly() const {
+  if (!FWriteLastOnly) return nullptr;
+  for (int i = GetCount() - 1; i >= 0; --i)
+    if (const TUndoObject* plan = GetItem(i)) return plan;
+  return nullptr;
+}
+
+int TPlanList::GetSize() const {
+  const TUndoObject* last = LastOnly();
+  return last ? SizeOfInt(1) + last->GetSize() : TFarmList::GetSize();
+}
+
+void TPlanList::WriteStream2(TMemoryStream& AStream) const {
+  const TUndoObject* last = LastOnly();
+  if (!last) {
+    TFarmList::WriteStream2(AStream);
+    return;
+  }
+  WriteInt(AStream, 1);
+  last->WriteStream2(AStream);
+}
+
 void TPlanList::LockAll(bool AValue) {
   for (int i = 0; i < GetCount(); ++i) GetPlan(i)->SetLocked(AValue);
 }

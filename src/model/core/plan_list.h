@@ -30,9 +30,21 @@ public:
   // One plan is named "Farm"; two are "Plan" and "Actual"; any other count keeps its names.
   void UpdateNames();
   float GetMaxPGR() const { return 100; }
+  // While set, the tagged form holds the last plan alone. Splitting a farm copies it this way, with the one plan the
+  // copy keeps rather than with every plan it would drop at once, which made opening a file of many plans quadratic.
+  void SetWriteLastOnly(bool AValue) { FWriteLastOnly = AValue; }
+
+  int GetSize() const override;
+  void WriteStream2(TMemoryStream& AStream) const override;
 
   // Both add a plan when there is none; the first plan alone is written and read.
   char ReadJSON(TMemoryStream& AStream) override;
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                  const std::string& AComma, const std::string& ACode) const override;
+
+private:
+  // The plan the tagged form holds when only the last is written; nullptr when the whole list is written.
+  const TUndoObject* LastOnly() const;
+
+  bool FWriteLastOnly = false;
 };

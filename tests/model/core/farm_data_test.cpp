@@ -281,6 +281,27 @@ TEST_F(FarmDataTest, SplitPlansMakesAnActualAndAPlanFarm) {
   }
 }
 
+TEST_F(FarmDataTest, SplitPlansGivesEachCopyThePlanThatWasLast) {
+  TFakeMessagePrompt prompt;
+  TFarm& farm = Set().AddFarm();
+  while (farm.GetPlans().GetCount() < 4) farm.GetPlans().AddPlan();
+  for (int i = 0; i < 4; ++i) farm.GetPlans().GetPlan(i)->SetCapValMonthCode(202401 + i);
+  EXPECT_TRUE(Set().SplitPlans(false));
+  ASSERT_EQ(Set().GetFarms().GetCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    TFarm* split = Set().GetFarms().GetFarm(i);
+    ASSERT_EQ(split->GetPlans().GetCount(), 1);
+    EXPECT_EQ(split->GetPlan()->GetCapValMonthCode(), 202404 - i);
+  }
+  // The farm that was split writes all its plans again.
+  farm.GetPlans().AddPlan();
+  TFarm copy(nullptr);
+  copy.Assign(farm);
+  EXPECT_EQ(copy.GetPlans().GetCount(), 2);
+  EXPECT_TRUE(prompt.Shown().empty());
+}
+
 TEST_F(FarmDataTest, ResolveAllTransfersKeepsALoneFarmSavedAndEndsWithASnapshot) {
   TFarm& farm = Set().AddFarm();
   farm.SetScenarioName("A");
