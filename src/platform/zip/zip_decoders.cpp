@@ -16,7 +16,6 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kInitialReserve = 64 * 1024;
 // Farm data rarely packs tighter than this; a sink reserves what its input would give at this ratio.
 constexpr uint64_t kPlausibleExpansion = 16;
-constexpr uint64_t kMaxInputForReserve = uint64_t(1) << 32;
 
 // An xz stream names the dictionary it needs, up to 1.5 GiB, whatever the size of the data; 256 MiB covers every
 // preset of xz and 7-Zip.
@@ -155,7 +154,7 @@ void FormatSamples(const int32_t* ASamples, std::size_t ACount, int ABytesPerSam
 
 TZipSink::TZipSink(uint64_t ALimit, uint64_t AInputBytes, const std::string& AEntryName)
     : FLimit(ALimit), FEntryName(AEntryName) {
-  const uint64_t plausible = std::min<uint64_t>(AInputBytes, kMaxInputForReserve) * kPlausibleExpansion + kInitialReserve;
+  const uint64_t plausible = AInputBytes * kPlausibleExpansion + kInitialReserve;
   FData.reserve(static_cast<std::size_t>(std::min<uint64_t>(ALimit, plausible)));
 }
 

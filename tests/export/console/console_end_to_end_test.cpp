@@ -38,6 +38,13 @@ struct TRun {
   int ExitCode = -1;              // -1: ended by a signal
 };
 
+// A command line as failure traces show it.
+std::string ArgsTrace(const std::vector<std::string>& AArgs) {
+  std::string trace;
+  for (const std::string& a : AArgs) trace += "[" + a + "] ";
+  return trace;
+}
+
 std::string ReadAll(int AFd) {
   std::string text;
   char buffer[65536];
@@ -76,6 +83,17 @@ protected:
     for (const auto& entry : fs::directory_iterator(Work())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // Runs the program with AArgs and checks its exit code, standard output and error lines. Failures name the
+  // arguments.
+  void ExpectRun(const std::vector<std::string>& AArgs, int AExitCode, const std::string& AOut,
+                 const std::vector<std::string>& AErr) const {
+    SCOPED_TRACE(ArgsTrace(AArgs));
+    const TRun run = Run(AArgs);
+    EXPECT_EQ(run.ExitCode, AExitCode);
+    EXPECT_EQ(run.Out, AOut);
+    EXPECT_EQ(run.Err, AErr);
   }
 
   // Runs the program in the work folder, with a home folder of its own. AClosedOutput: standard output is a pipe
@@ -202,13 +220,8 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
        {"TOutputError: Cannot write \"missing/help.txt\": No such file or directory."}},
   };
   for (const auto& c : kCases) {
-    std::string trace;
-    for (const std::string& a : c.args) trace += "[" + a + "] ";
-    SCOPED_TRACE(trace);
-    const TRun run = Run(c.args);
-    EXPECT_EQ(run.ExitCode, c.exitCode);
-    EXPECT_EQ(run.Out, c.out);
-    EXPECT_EQ(run.Err, c.err);
+    ExpectRun(c.args, c.exitCode, c.out, c.err);
+    SCOPED_TRACE(ArgsTrace(c.args));
     if (c.file.empty()) {
       EXPECT_TRUE(WorkFiles().empty());
     } else {
@@ -349,15 +362,7 @@ TEST_F(ConsoleFarmEndToEnd, Names) {
       {{"three.tvx", "/N", "/UX"}, 2, "", {"Farmlet switch \"/UX\" is not valid: the plan has 3 farmlet(s).", runInHelp}},
       {{"three.tvx", "/N", "/U4"}, 2, "", {"Farmlet switch \"/U4\" is not valid: the plan has 3 farmlet(s).", runInHelp}},
   };
-  for (const auto& c : kCases) {
-    std::string trace;
-    for (const std::string& a : c.args) trace += "[" + a + "] ";
-    SCOPED_TRACE(trace);
-    const TRun run = Run(c.args);
-    EXPECT_EQ(run.ExitCode, c.exitCode);
-    EXPECT_EQ(run.Out, c.out);
-    EXPECT_EQ(run.Err, c.err);
-  }
+  for (const auto& c : kCases) ExpectRun(c.args, c.exitCode, c.out, c.err);
   const TRun toFile = Run({"three.tvx", "names.txt", "/N", "/U*"});
   EXPECT_EQ(toFile.ExitCode, 0);
   EXPECT_EQ(toFile.Out, "");
