@@ -51,5 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     person->GetID();
   }
   if (auto* general = dynamic_cast<TGeneral*>(record)) general->GetLongTermAsString();
+  if (auto* table = dynamic_cast<TDressingOut*>(record)) {
+    for (int i = 0; i < TDressingOut::kItems; ++i) {
+      const TDressingOutItem& item = table->GetItemByIndex(i);
+      item.GetCarcassWt(40, 2, i == 0);
+      item.GetLiveWt(20, 2, i == 0);
+      for (int range = 1; range <= TDressingOutItem::kRanges; ++range) item.GetRangeLabel(range);
+    }
+  }
   return 0;
 }

@@ -19,16 +19,17 @@
 #include "model/core/ostmere_person.h"
 #include "model/core/target_cover_info.h"
 #include "model/core/tovrel_header.h"
+#include "model/finance/dressing_out.h"
 #include "test_farm.h"
 
-enum class TFarmRecordKind { Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General };
-inline constexpr int FarmRecordKinds = 9;
+enum class TFarmRecordKind { Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut };
+inline constexpr int FarmRecordKinds = 10;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
 // The thresholds of the version-dependent readers, and versions past them all.
-inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607,
-                                                  6108, 6109, 6111, 6112, 6131, 6132, 6135, 6136, 7011, 8002};
+inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607, 6108, 6109,
+                                                  6111, 6112, 6130, 6131, 6132, 6135, 6136, 6332, 6333, 7011, 8002};
 
 inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoObject* AParent) {
   switch (AKind) {
@@ -48,6 +49,8 @@ inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoO
       return std::make_unique<TContactList>(AParent);
     case TFarmRecordKind::General:
       return std::make_unique<TGeneral>(AParent);
+    case TFarmRecordKind::DressingOut:
+      return std::make_unique<TDressingOut>(AParent);
     case TFarmRecordKind::Header:
       break;
   }

@@ -31,6 +31,7 @@
 #include "model/core/plan_list.h"
 #include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
+#include "model/finance/dressing_out.h"
 #include "platform/clock/clock.h"
 #include "platform/cursor/busy_cursor.h"
 
@@ -75,7 +76,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
     {12, "Contracts", true, nullptr},
     {13, "General", true, [](const TFarm& f) -> TUndoObject* { return f.FGeneral.get(); }},
-    {14, "DressingOut", true, nullptr},
+    {14, "DressingOut", true, [](const TFarm& f) -> TUndoObject* { return f.FDressingOut.get(); }},
     {15, "Feeds", true, nullptr},
     {16, "FarmClass", true, [](const TFarm& f) -> TUndoObject* { return f.FFarmClass.get(); }},
     {17, "FileName", true, [](const TFarm& f) -> TUndoObject* { return f.FFileName.get(); }},
@@ -113,6 +114,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FCorp(std::make_unique<TCorpFarm>(this)),
       FCal(std::make_unique<TCalendar>(this)),
       FContacts(std::make_unique<TContactList>(this)),
+      FDressingOut(std::make_unique<TDressingOut>(this)),
       FDairyRegion(std::make_unique<TUndoByte>(this)),
       FFarmClass(std::make_unique<TUndoInteger>(this)),
       FFileName(std::make_unique<TUndoString>(this)),
@@ -391,6 +393,10 @@ void TFarm::PurgeOlderThanFiveMinutes() {
 
 bool TFarm::GetLongTerm() const { return FGeneral->GetLongTerm(); }
 
+void TFarm::TouchAll() {
+  for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
+}
+
 float TFarm::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
   return GetPlan()->GetDenom(ACode, ADate1, ADate2, AFarmlet);
 }
@@ -433,7 +439,7 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, - contracts,
-//   - utilisations, - expense plans, General, - pastures, - schedules, - feeds, - dressing-out, Plans,
+//   - utilisations, - expense plans, General, - pastures, - schedules, - feeds, DressingOut, Plans,
 //   - target, - notes, - local prices, - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two reserved
 //   bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
@@ -452,6 +458,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FFarmClass->WriteStream(AStream);
   FPriceRegion->WriteStream(AStream);
   FGeneral->WriteStream(AStream);
+  FDressingOut->WriteStream(AStream);
   FPlans->WriteStream(AStream);
   FContacts->WriteStream(AStream);
   FDairyRegion->WriteStream(AStream);
@@ -523,6 +530,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     if (v <= 6135) FTovrel->ReadStream(AStream);
     FGeneral->ReadStream(AStream);
     if (v >= 6112) {
+      FDressingOut->ReadStream(AStream);
       FPlans->ReadStream(AStream);
     } else {
       // A plan with neither blocks nor enterprises is dropped again; until those exist, every such plan is.

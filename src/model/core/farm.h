@@ -14,6 +14,7 @@ class TCalendar;
 class TContactList;
 class TFarmData;
 class TCorpFarm;
+class TDressingOut;
 class TFarmContext;
 class TForecast;
 class TGeneral;
@@ -66,6 +67,7 @@ public:
   TForecast& GetForecast() const { return *FForecast; }
   TCorpFarm& GetCorp() const { return *FCorp; }
   TFarmContext& GetContext() const { return *FContext; }
+  TDressingOut& GetDressingOut() const { return *FDressingOut; }
   TTovrelHeader& GetTovrelNotUsed() const { return *FTovrel; }
   TCompareName& GetCompareName() { return FCompareName; }
 
@@ -171,6 +173,8 @@ public:
   void PurgeOlderThanFiveMinutes();
 
   bool GetIsFarm() const override { return true; }
+  // Every plan's TouchAll.
+  void TouchAll() override;
   TCalendar* GetCal() const override { return FCal.get(); }
   bool GetLongTerm() const override;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
@@ -249,6 +253,7 @@ private:
   std::unique_ptr<TCorpFarm> FCorp;
   std::unique_ptr<TCalendar> FCal;
   std::unique_ptr<TContactList> FContacts;
+  std::unique_ptr<TDressingOut> FDressingOut;
   std::unique_ptr<TUndoByte> FDairyRegion;
   std::unique_ptr<TUndoInteger> FFarmClass;
   std::unique_ptr<TUndoString> FFileName;

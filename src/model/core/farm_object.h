@@ -23,6 +23,8 @@ public:
   virtual bool GetIsFarm() const { return false; }
   // Asked of the farm only: whether its farmlets are shown (TFarm.ShowFarmlets); the farm overrides it.
   virtual bool GetShowFarmlets() const { return true; }
+  // Asked of the farm only: marks the derived data of every plan for recalculation; the farm overrides it.
+  virtual void TouchAll() {}
   TFarmObject* GetFarm() const;
   // The farm's calendar; the farm itself overrides it with its own.
   TCalendar* GetCal() const override;

@@ -37,7 +37,7 @@ public:
   void EnsureAtLeastOneUnitExists();
   // Hides every farmlet (undoable).
   void Clear();
-  void TouchAll();
+  void TouchAll() override;
   // Marks the farmlets' feeding demand stale; nothing to do while the units have no feeding.
   void TouchDemand() {}
   void ResetTempMass();

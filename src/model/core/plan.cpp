@@ -21,6 +21,7 @@
 #include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
+#include "model/finance/dressing_out.h"
 
 namespace {
 
@@ -267,8 +268,9 @@ void TPlan::ResolvePointers() {
 
 // Legacy record, by the version V of the farm stream (StreamVersion); "-" marks a part whose class is not built yet
 // and which the stream therefore does not hold:
-//   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: - (the farm's
-//   dressing-out, pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current, ScheduleIndex.
+//   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: the farm's
+//   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
+//   ScheduleIndex.
 //   - (pastoral blocks; V > 6133 old covers; enterprises; V >= 6122 supplements; V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
@@ -293,6 +295,13 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     }
   }
   if (v < 6112) {
+    // These files kept the farm's own records inside the plan too.
+    if (TFarm* farm = GetOwnerFarm()) {
+      farm->GetDressingOut().ReadStream(AStream);
+    } else {
+      TDressingOut dressingOut(nullptr);
+      dressingOut.ReadStream(AStream);
+    }
     FScheduleIndex->SetValue(0);
   } else {
     FIsActual->ReadStream(AStream);

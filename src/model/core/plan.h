@@ -110,6 +110,8 @@ public:
   TBlockQuery& GetBlock(int AGroup, int AIndex) const override;
 
   void Change() override;
+  // Marks the plan's derived data for recalculation (they come with the period results of the plan).
+  void TouchAll() override {}
   int GetChildCount() const override { return kChildCount; }
   TUndoObject* GetChild(int AIndex) const override;
   int GetChildID(int AIndex) const override;

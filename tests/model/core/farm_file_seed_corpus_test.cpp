@@ -17,6 +17,7 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/dressing_out.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
@@ -27,11 +28,12 @@ namespace {
 
 fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
 
-// "Dale" with a scenario and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
+// "Dale" with a scenario, an edited dressing-out table and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
   AFarm.SetFarmClass(3);
+  AFarm.GetDressingOut().GetBull().SetPct(5, 53.5f);
   if (ATwoPlans) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
@@ -95,6 +97,7 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
     ASSERT_EQ(set.GetFarms().GetCount(), seed.FTwoPlans ? 2 : 1);
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetName(), "Dale");
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetFarmClass(), 3);
+    EXPECT_EQ(set.GetFarms().GetFarm(0)->GetDressingOut().GetBull().GetPct(5), 53.5f);
   }
 }
 

@@ -281,6 +281,9 @@ TEST_F(FarmFilesTest, Version5070HoldsOnePlanAndTakesItsNameFromTheFile) {
   // current calendar month.
   bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
   bytes.Zeros(4 * 24 * 4).Int(0);
+  // Then the farm's dressing-out table in its oldest layout: a name, the percentages and the lower and upper bounds
+  // of the lamb, bull and hind items.
+  bytes.Text("").Zeros(3 * 6 * 4 * 3);
   TMemoryStream stream = bytes.Stream();
   TFarm& farm = NewFarm();
   farm.SetFileName("Old.tvx");

@@ -81,6 +81,11 @@ void Fill(TUndoObject& ARecord) {
     general->SetRangeBelow(12, 250);
     general->GetCorvith().SetShowGraphs(true);
     general->GetCover().SetShowRange(false);
+  } else if (auto* dressingOut = dynamic_cast<TDressingOut*>(&ARecord)) {
+    dressingOut->GetLamb().SetPct(5, 43.5f);
+    dressingOut->GetCow().SetLwt1(2, 260);
+    dressingOut->GetStag().SetWeaning(50);
+    dressingOut->SetReference(drBodyWt);
   }
 }
 
@@ -115,7 +120,8 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Forecast, "forecast", ProgramVersion},
                   {TFarmRecordKind::Header, "header", 6135},
                   {TFarmRecordKind::Contacts, "contacts", ProgramVersion},
-                  {TFarmRecordKind::General, "general", ProgramVersion}};
+                  {TFarmRecordKind::General, "general", ProgramVersion},
+                  {TFarmRecordKind::DressingOut, "dressing_out", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

@@ -11,12 +11,13 @@
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/dressing_out.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 
 namespace {
 
-// "Dale" with a scenario, a contact and two plans; saved by a fixed version.
+// "Dale" with a scenario, a contact, an edited dressing-out table and two plans; saved by a fixed version.
 std::vector<uint8_t> Seed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -25,6 +26,7 @@ std::vector<uint8_t> Seed(uint8_t AForm) {
   farm.SetFarmClass(3);
   farm.SetFileName("Dale.tvx");
   static_cast<TContact*>(farm.GetContacts().AddItem())->SetFirstName("Ann");
+  farm.GetDressingOut().GetBull().SetPct(5, 53.5f);
   farm.GetPlans().AddPlan()->SetName("Plan");
   farm.GetPlans().AddPlan()->SetName("Actual");
   farm.SetSavedBy("8.0.2.11");
@@ -50,6 +52,7 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     }
     EXPECT_EQ(farm.GetScenarioName(), "Base");
     EXPECT_EQ(farm.GetFarmClass(), 3);
+    EXPECT_EQ(farm.GetDressingOut().GetBull().GetPct(5), 53.5f);
     EXPECT_EQ(farm.GetPlans().GetCount(), seed.FForm == 2 ? 1 : 2);
   }
 }

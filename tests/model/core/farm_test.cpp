@@ -30,6 +30,7 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/dressing_out.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
@@ -93,6 +94,10 @@ protected:
     plan->SetScheduleIndex(2);
     plan->SetLocked(true);
     plan->SetFixSubstitution(false);
+    TDressingOut& dressingOut = AFarm.GetDressingOut();
+    dressingOut.GetSteer().SetPct(4, 51.5f);
+    dressingOut.GetHind().SetLwt1(2, 80);
+    dressingOut.SetReference(drBodyWt);
   }
 
   // The values the JSON form carries.
@@ -124,6 +129,16 @@ protected:
     EXPECT_EQ(plan->GetCapValMonthCode(), 202405);
     EXPECT_EQ(plan->GetScheduleIndex(), 2);
     EXPECT_FALSE(plan->GetFixSubstitution());
+    ExpectDressingOut(AFarm, true);
+  }
+
+  // The edited dressing-out table; its Reference is not in the legacy layout.
+  static void ExpectDressingOut(const TFarm& AFarm, bool AWithReference) {
+    const TDressingOut& dressingOut = AFarm.GetDressingOut();
+    EXPECT_EQ(dressingOut.GetSteer().GetPct(4), 51.5f);
+    EXPECT_EQ(dressingOut.GetHind().GetLwt1(2), 80);
+    EXPECT_EQ(dressingOut.GetHind().GetLwt2(1), 80);
+    EXPECT_EQ(dressingOut.GetReference(), AWithReference ? drBodyWt : drLiveWt);
   }
 
   // And the values only the tagged stream (and XML) carries besides.
@@ -200,7 +215,7 @@ TEST_F(FarmTest, ChildTable) {
       {7, "Utilisations", false, true},    {8, "ExpensePlans", false, true},
       {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", false, true},
-      {13, "General", true, true},         {14, "DressingOut", false, true},
+      {13, "General", true, true},         {14, "DressingOut", true, true},
       {15, "Feeds", false, true},          {16, "FarmClass", true, true},
       {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
       {19, "HideMinCover", true, true},    {119, "Import", false, true},
@@ -642,6 +657,7 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   EXPECT_EQ(copy.GetPlan()->GetCapValMethod(), cmZero);
   EXPECT_EQ(copy.GetPlan()->GetCapValMonthCode(), 202405);
   EXPECT_TRUE(copy.GetPlan()->GetLocked());
+  ExpectDressingOut(copy, false);
   // Not in the legacy layout: the context, the show switches, the last selection.
   EXPECT_EQ(copy.GetContext().GetRegion(), 0);
   EXPECT_FALSE(copy.GetShowSpecies());
@@ -747,11 +763,17 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     return bytes.Stream();
   };
   // 6300: the price region follows the farm class; no file code, reserved word or contacts yet.
+  // The dressing-out table between the general settings and the plans: eight items before 6333.
+  TDressingOut table(nullptr);
+  table.GetStag().SetPct(6, 61);
+  TMemoryStream dressingOut;
+  for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
   TLegacyBytes v6300;
-  v6300.Word(6300).Append(cal).Int(6).Append(general).Append(plans(false));
+  v6300.Word(6300).Append(cal).Int(6).Append(general).Append(dressingOut).Append(plans(false));
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
-  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(general).Append(plans(true));
+  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(general).Append(dressingOut);
+  v6306.Append(plans(true));
   v6306.Int(0).Byte(2).Bool(true).Zeros(2).Int(0);
   const struct {
     const char* name;
@@ -778,5 +800,6 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     ASSERT_EQ(farm.GetPlans().GetCount(), 1);
     EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
     EXPECT_EQ(farm.GetPlan()->GetCapValMonthCode(), 202406);
+    EXPECT_EQ(farm.GetDressingOut().GetStag().GetPct(6), 61);
   }
 }

@@ -8,6 +8,7 @@
 #include "common/persist/memory_stream.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
+#include "model/finance/dressing_out.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
 
@@ -27,6 +28,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "  \"expensePlans\": [{\"name\": \"Fert\"}],\r\n"
       "  \"notes\": [],\r\n"
       "  \"feeds\": null,\r\n"
+      "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
       "  \"plan\": {\"name\": \"Farm\", \"blocks\": [{\"name\": \"B1\"}], \"enterprises\": {}},\r\n"
       "  \"notYetInvented\": [1],\r\n"
       "  \"target\": {\"x\": 1}\r\n"
@@ -35,6 +37,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   TMemoryStream stream(text);
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
+  EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
   EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.Blocks", "Target"}));
 
   // A later read starts afresh.

@@ -17,6 +17,7 @@
 #include "model/core/tovrel_header.h"
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
+#include "model/finance/dressing_out.h"
 #include "support/fake_clock.h"
 #include "support/legacy_bytes.h"
 
@@ -217,6 +218,21 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   EXPECT_FALSE(copy->GetFixSubstitution());
 }
 
+// A dressing-out table in the layout of files up to 6130: a name, then the percentages, lower and upper bounds of
+// the lamb, bull and hind items, six each; ALambPct is the lamb's percentage of every range.
+TLegacyBytes OldDressingOut(float ALambPct) {
+  TLegacyBytes bytes;
+  bytes.Text("");
+  TMemoryStream pct;
+  for (float value : {ALambPct, 50.0f, 60.0f})
+    for (int i = 0; i < 6; ++i) pct.WriteSingle(value);
+  bytes.Append(pct);
+  for (int bound = 0; bound < 2; ++bound)
+    for (int item = 0; item < 3; ++item)
+      for (int i = 0; i < 6; ++i) bytes.Int(10 * (i + bound));
+  return bytes;
+}
+
 TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
   const struct {
     const char* name;
@@ -228,7 +244,8 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
     int32_t wantMonthCode;
     bool wantFlags;
   } kCases[] = {
-      {"6111: no name, no flags", 6111, TLegacyBytes(), "Plan", false, 0, 202406, false},
+      {"6111: the farm's dressing-out, no name, no flags", 6111, OldDressingOut(41), "Plan", false, 0, 202406,
+       false},
       {"6112: name and flags", 6112,
        TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3), "P2", true, 3, 202406,
        true},
@@ -254,6 +271,9 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
     EXPECT_EQ(plan->GetCurrent(), c.wantFlags);
     EXPECT_FALSE(plan->GetIsPlan());
     EXPECT_FALSE(plan->GetFixSubstitution());
+    if (c.version < 6112) {
+      EXPECT_EQ(FFarm.GetDressingOut().GetLamb().GetPct(1), 41);
+    }
   }
 }
 
@@ -276,6 +296,7 @@ TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
   // auto-run, a byte passed over, four arrays of 24 floats, the current calendar month.
   bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
   bytes.Zeros(4 * 24 * 4).Int(0);
+  bytes.Append(OldDressingOut(39).Stream());
   TStreamVersionGuard version(5599);
   TMemoryStream stream = bytes.Stream();
   TPlan* plan = FFarm.GetPlans().AddPlan();
@@ -285,6 +306,8 @@ TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
   EXPECT_EQ(FFarm.GetGeneral().GetTovvrelID(), "TV-1");
   EXPECT_EQ(FFarm.GetTovrelNotUsed().GetDescription(), "Old file");
   EXPECT_EQ(FFarm.GetCalendar().GetRun().GetStart1Code(), 202207);
+  EXPECT_EQ(FFarm.GetDressingOut().GetLamb().GetPct(3), 39);
+  EXPECT_EQ(FFarm.GetDressingOut().GetCow().GetPct(3), 50);
   EXPECT_EQ(plan->GetName(), "Plan");
 
   TPlan outside(nullptr);

@@ -1,0 +1,111 @@
+#include "model/finance/schedule_increment.h"
+
+#include <cmath>
+
+#include "common/number_format.h"
+#include "common/persist/undo_single.h"
+#include "model/core/farm.h"
+#include "model/finance/dressing_out.h"
+#include "model/finance/schedule_increment_list.h"
+
+TScheduleIncrement::TScheduleIncrement(TUndoObject* AParent)
+    : TFarmObject(AParent),
+      FIncrement(std::make_unique<TUndoSingle>(this)),
+      FMinCwt(std::make_unique<TUndoSingle>(this)) {}
+
+TScheduleIncrement::~TScheduleIncrement() = default;
+
+TScheduleIncrementList* TScheduleIncrement::GetList() const {
+  return dynamic_cast<TScheduleIncrementList*>(GetParent());
+}
+
+float TScheduleIncrement::GetIncrement() const { return FIncrement->GetValue(); }
+
+void TScheduleIncrement::SetIncrement(float AValue) { FIncrement->SetValue(AValue); }
+
+float TScheduleIncrement::GetMinCwt() const { return FMinCwt->GetValue(); }
+
+void TScheduleIncrement::SetMinCwt(float AValue) {
+  if (std::isnan(AValue) || AValue < 0 || AValue == GetMinCwt()) return;
+  FMinCwt->SetValue(AValue);
+  if (TScheduleIncrementList* list = GetList()) list->EnsureMinWtsAreInOrder();
+}
+
+float TScheduleIncrement::GetMaxCwt() const {
+  const TScheduleIncrementList* list = GetList();
+  if (!list) return 0;
+  const int i = list->IndexOf(this);
+  return i >= 0 && i + 1 < list->GetCount() ? list->GetIncrement(i + 1)->GetMinCwt() : 0;
+}
+
+std::string TScheduleIncrement::FormatWt(float AValue) const {
+  const TScheduleIncrementList* list = GetList();
+  return FormatPattern(AValue, list ? list->GetLwtFormat() : "0");
+}
+
+std::string TScheduleIncrement::GetMinCwtAsString() const {
+  const TScheduleIncrementList* list = GetList();
+  if (list && list->IndexOf(this) == 0) return "<";
+  return FormatWt(GetMinCwt());
+}
+
+std::string TScheduleIncrement::GetMaxCwtAsString() const {
+  const TScheduleIncrementList* list = GetList();
+  if (list && list->IndexOf(this) == list->GetCount() - 1) return ">";
+  return FormatWt(GetMaxCwt());
+}
+
+std::string TScheduleIncrement::GetRangeLabel() const {
+  const float minCwt = GetMinCwt(), maxCwt = GetMaxCwt();
+  return (minCwt == 0 ? std::string() : FormatWt(minCwt)) + " - " + (maxCwt == 0 ? std::string() : FormatWt(maxCwt));
+}
+
+float TScheduleIncrement::LiveWtOf(float ACwt, TSexType ASex, float AAge, bool AIsWeaning) const {
+  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  const TDressingOutItem* item = farm ? farm->GetDressingOut().GetItem(ASex, AAge) : nullptr;
+  return item ? item->GetLiveWt(ACwt, 0, AIsWeaning) : 0;
+}
+
+float TScheduleIncrement::GetMinLwt(TSexType ASex, float AAge, bool AIsWeaning) const {
+  return LiveWtOf(GetMinCwt(), ASex, AAge, AIsWeaning);
+}
+
+float TScheduleIncrement::GetMaxLwt(TSexType ASex, float AAge, bool AIsWeaning) const {
+  return LiveWtOf(GetMaxCwt(), ASex, AAge, AIsWeaning);
+}
+
+void TScheduleIncrement::Scale(float AProportion) {
+  FIncrement->SetValue(static_cast<float>(double{FIncrement->GetValue()} * AProportion));
+}
+
+TUndoObject* TScheduleIncrement::GetChild(int AIndex) const {
+  switch (AIndex - TFarmObject::GetChildCount()) {
+    case 0:
+      return FIncrement.get();
+    case 1:
+      return FMinCwt.get();
+    default:
+      return TFarmObject::GetChild(AIndex);
+  }
+}
+
+std::string TScheduleIncrement::GetChildName(int AIndex) const {
+  switch (AIndex - TFarmObject::GetChildCount()) {
+    case 0:
+      return "Increment";
+    case 1:
+      return "MinCwt";
+    default:
+      return TFarmObject::GetChildName(AIndex);
+  }
+}
+
+void TScheduleIncrement::ReadStream(TMemoryStream& AStream) {
+  FIncrement->ReadStream(AStream);
+  FMinCwt->ReadStream(AStream);
+}
+
+void TScheduleIncrement::WriteStream(TMemoryStream& AStream) const {
+  FIncrement->WriteStream(AStream);
+  FMinCwt->WriteStream(AStream);
+}
