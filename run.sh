@@ -10,6 +10,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build build/release
 build/release/tovrel data/demo-farm.tvx /N
 build/release/tovrel data/demo-farm.tvx /M
+# The benchmarks of the controls paint offscreen, with the project's fonts.
+export QT_QPA_PLATFORM=offscreen
+export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
 for b in build/release/bench/*_bench; do
   [[ -x "$b" ]] && "$b"
 done

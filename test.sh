@@ -6,8 +6,14 @@ scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON "${launcher[@]}" >/dev/null
+start=$SECONDS
 cmake --build build/test
+echo "Build: $((SECONDS - start)) s"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The window's tests run headless, with the project's fonts.
 export QT_QPA_PLATFORM=offscreen
+export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
+start=$SECONDS
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+echo "Tests: $((SECONDS - start)) s"

@@ -2,7 +2,8 @@
 
 #include "platform/window/screen.h"
 
-// A display of fixed size, installed for the fake's lifetime. One monitor unless a virtual screen is given.
+// A display of fixed size, installed for the fake's lifetime. One monitor unless a virtual screen is given; scroll
+// bars 16 pixels wide and a double-click interval of 500 ms unless told otherwise.
 class TFakeScreen : public TScreen {
 public:
   TFakeScreen(int AWidth, int AHeight) : TFakeScreen(AWidth, AHeight, TWindowBounds{0, 0, AWidth, AHeight}) {}
@@ -17,9 +18,15 @@ public:
   int PrimaryWidth() const override { return FWidth; }
   int PrimaryHeight() const override { return FHeight; }
   TWindowBounds VirtualScreen() const override { return FVirtual; }
+  int ScrollBarWidth() const override { return FScrollBarWidth; }
+  int DoubleClickInterval() const override { return FDoubleClickInterval; }
+  void SetScrollBarWidth(int AWidth) { FScrollBarWidth = AWidth; }
+  void SetDoubleClickInterval(int AMilliseconds) { FDoubleClickInterval = AMilliseconds; }
 
 private:
   int FWidth;
   int FHeight;
   TWindowBounds FVirtual;
+  int FScrollBarWidth = 16;         // pixels
+  int FDoubleClickInterval = 500;  // ms
 };

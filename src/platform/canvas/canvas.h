@@ -20,8 +20,10 @@ struct TRect {
   int Height() const { return Bottom - Top; }
 };
 
-enum class TPenStyle { psSolid, psClear };
-enum class TBrushStyle { bsSolid, bsClear, bsBDiagonal };  // bsBDiagonal: a backward-diagonal hatch, "////"
+enum class TPenStyle { psSolid, psClear, psDot, psDash };
+// The hatches: bsHorizontal "----", bsVertical "||||", bsFDiagonal "\\\\", bsBDiagonal "////", bsCross "++++",
+// bsDiagCross "xxxx".
+enum class TBrushStyle { bsSolid, bsClear, bsBDiagonal, bsHorizontal, bsVertical, bsFDiagonal, bsCross, bsDiagCross };
 enum class TBackgroundMode { bmTransparent, bmOpaque };    // whether the gaps of a hatch show the background colour
 
 // The drawing surface the drawing routines use: a pen (width, style, colour) with a current position, a brush for

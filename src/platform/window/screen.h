@@ -2,7 +2,8 @@
 
 #include "platform/window/window_bounds.h"
 
-// The display: the primary monitor's size and the virtual screen that spans every monitor, in pixels. The windowed
+// The display: the primary monitor's size and the virtual screen that spans every monitor, in pixels, the width of a
+// vertical scroll bar and the double-click interval. The windowed
 // program installs its implementation with SetScreen before it restores a window; the console program never asks.
 class TScreen {
 public:
@@ -10,6 +11,8 @@ public:
   virtual int PrimaryWidth() const = 0;
   virtual int PrimaryHeight() const = 0;
   virtual TWindowBounds VirtualScreen() const = 0;
+  virtual int ScrollBarWidth() const = 0;       // pixels
+  virtual int DoubleClickInterval() const = 0;  // ms
 };
 
 // The installed screen; std::logic_error when none is installed (a program without a display has no windows).

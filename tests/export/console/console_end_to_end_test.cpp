@@ -105,8 +105,14 @@ protected:
     if (AClosedOutput) ::close(out[0]);
 
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind("HOME=", 0) != 0 && std::string(*e).rfind("XDG_", 0) != 0) env.push_back(*e);
+    // No display: a console action never needs one, and a run that would start the window says so and ends.
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      bool keep = true;
+      for (const char* prefix : {"HOME=", "XDG_", "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="})
+        if (entry.rfind(prefix, 0) == 0) keep = false;
+      if (keep) env.push_back(entry);
+    }
     env.push_back("HOME=" + (FRoot / "home").string());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -153,8 +159,16 @@ const std::string& HelpPage() {
 }
 
 const std::string kRunWithHelp = "Run with /? for help.";
+#ifdef TOVREL_WINDOWED
+// Without arguments the window would start; these runs have no display.
+const std::string kWindow = "No display is available for the window. Run with /? for the console commands.";
+const std::string kWindowFile =
+    "Opening a farm in the window is not available in this build yet. Run with /? for the console commands.";
+#else
 const std::string kWindow =
     "The windowed program is not available in this build yet. Run with /? for the console commands.";
+const std::string kWindowFile = kWindow;
+#endif
 
 }  // namespace
 
@@ -192,7 +206,7 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"farm.json", "/CMJ"}, 2, "", {"\"/CMJ\" needs a column list.", kRunWithHelp}},
       {{"farm.json", "/W", "/U1"}, 2, "", {"No console action was given.", kRunWithHelp}},
       {{}, 3, "", {kWindow}},
-      {{"farm.json"}, 3, "", {kWindow}},
+      {{"farm.json"}, 3, "", {kWindowFile}},
       {{"farm.json", "/T"}, 3, "", {"Tree outlines (/T) are not available in this build yet."}},
       {{"farm.json", "out.txt", "/TJ"}, 3, "", {"Tree outlines (/T) are not available in this build yet."}},
       {{"/C?", "x"}, 3, "", {"The column list (/C?) is not available in this build yet."}},

@@ -5,14 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include <memory>
-
 TEST(QtBusyCursor, ShowsTheWaitCursorWhileBusyAndNests) {
-  int argc = 1;
-  char name[] = "qt_busy_cursor_test";
-  char* argv[] = {name, nullptr};
-  std::unique_ptr<QGuiApplication> app;
-  if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
   TQtBusyCursor cursor;
   SetBusyCursor(&cursor);
   {

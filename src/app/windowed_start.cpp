@@ -1,0 +1,149 @@
+#include "app/windowed_start.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/frm_tovrel_sb_main.h"
+#include "app/program_globals.h"
+#include "common/app/start_folders.h"
+#include "common/draw/system_colors.h"
+#include "common/palette.h"
+#include "controls/palette/tovrel_palette.h"
+#include "export/console/tovrel_console.h"
+#include "platform/cursor/qt/qt_busy_cursor.h"
+#include "platform/error_display/qt/qt_error_display.h"
+#include "platform/instance/qt/qt_single_instance.h"
+#include "platform/prompt/qt/qt_message_prompt.h"
+#include "platform/timer/qt/qt_timer_factory.h"
+#include "platform/window/qt/qt_screen.h"
+
+namespace {
+
+bool Set(const char* AName) {
+  const char* value = std::getenv(AName);
+  return value && *value;
+}
+
+// The write end of the pipe the signal handler wakes the event loop through.
+int GSignalWrite = -1;
+
+extern "C" void OnCloseSignal(int) {
+  const char byte = 1;
+  // Nothing else is safe in a signal handler; a full pipe already holds a wake-up.
+  [[maybe_unused]] const ssize_t written = ::write(GSignalWrite, &byte, 1);
+}
+
+// SIGTERM and SIGINT close the window from the event loop, as its close button does, so the palette and the
+// window's place are stored when a session ends or a test stops the program.
+class TCloseOnSignal {
+public:
+  explicit TCloseOnSignal(QWidget& AWindow) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, FPipe) != 0) return;
+    ::fcntl(FPipe[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(FPipe[1], F_SETFL, O_NONBLOCK);
+    GSignalWrite = FPipe[1];
+    FNotifier = std::make_unique<QSocketNotifier>(FPipe[0], QSocketNotifier::Read);
+    QObject::connect(FNotifier.get(), &QSocketNotifier::activated, &AWindow, [this, &AWindow] {
+      char buffer[16];
+      while (::read(FPipe[0], buffer, sizeof buffer) > 0) {
+      }
+      AWindow.close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnCloseSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, &FOldTerm);
+    sigaction(SIGINT, &action, &FOldInt);
+  }
+  ~TCloseOnSignal() {
+    if (!FNotifier) return;
+    sigaction(SIGTERM, &FOldTerm, nullptr);
+    sigaction(SIGINT, &FOldInt, nullptr);
+    FNotifier.reset();
+    GSignalWrite = -1;
+    ::close(FPipe[0]);
+    ::close(FPipe[1]);
+  }
+  TCloseOnSignal(const TCloseOnSignal&) = delete;
+  TCloseOnSignal& operator=(const TCloseOnSignal&) = delete;
+
+private:
+  int FPipe[2] = {-1, -1};
+  std::unique_ptr<QSocketNotifier> FNotifier;
+  struct sigaction FOldTerm {};
+  struct sigaction FOldInt {};
+};
+
+}  // namespace
+
+bool DisplayAvailable() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+
+struct TWindowedProgram::TImpl {
+  explicit TImpl(TScreen* AScreen) : Screen(AScreen ? AScreen : &QtScreen) {
+    SetBusyCursor(&BusyCursor);
+    SetErrorDisplay(&ErrorDisplay);
+    SetScreen(Screen);
+    SetGlobalPalette(&Palette);
+    // The system colours the model draws with, from the fixed table (never from the desktop theme).
+    SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
+    SetInactiveCaptionColor(static_cast<int32_t>(ColorToRGB(clInactiveCaption)));
+  }
+  ~TImpl() {
+    SetGlobalPalette(nullptr);
+    SetScreen(nullptr);
+    SetErrorDisplay(nullptr);
+    SetBusyCursor(nullptr);
+  }
+
+  TQtScreen QtScreen;
+  TScreen* Screen;
+  TQtBusyCursor BusyCursor;
+  TQtErrorDisplay ErrorDisplay;
+  TTovrelPalette Palette;
+  TfrmTovrelSBMain MainWindow;
+};
+
+TWindowedProgram::TWindowedProgram(TScreen* AScreen) : FImpl(std::make_unique<TImpl>(AScreen)) {}
+
+TWindowedProgram::~TWindowedProgram() = default;
+
+TfrmTovrelSBMain& TWindowedProgram::MainWindow() { return FImpl->MainWindow; }
+
+int TWindowedProgram::Run(TSingleInstance* AInstance) {
+  TfrmTovrelSBMain& window = FImpl->MainWindow;
+  TCloseOnSignal closeOnSignal(window);
+  window.SetOnClosed([] { QCoreApplication::exit(0); });
+  window.show();
+  if (AInstance) AInstance->Claim();
+  const int code = QApplication::exec();
+  window.SetOnClosed(nullptr);
+  if (AInstance) AInstance->Release();
+  return code;
+}
+
+int RunWindowed(int& argc, char** argv) {
+  if (!DisplayAvailable()) {
+    std::cerr << kNoDisplayLine << '\n';
+    return ceNotAvailable;
+  }
+  QApplication application(argc, argv);
+  application.setApplicationName("Tovrel Quenlar");
+  TQtTimerFactory timers;
+  TQtMessagePrompt prompt;
+  TProgramGlobals globals(timers, prompt);
+  // A setting that cannot be written says so in its own words when it is written.
+  CreateStartFolders(GetProductInfo());
+  // The single-instance question of a second start is the shell's; the name is held while the window runs.
+  TQtSingleInstance instance;
+  TWindowedProgram program;
+  return program.Run(&instance);
+}

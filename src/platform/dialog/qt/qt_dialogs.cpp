@@ -1,0 +1,61 @@
+#include "platform/dialog/qt/qt_dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace {
+
+void Prepare(QFileDialog& ADialog, const TFileDialogOptions& AOptions) {
+  ADialog.setOption(QFileDialog::DontUseNativeDialog);
+  ADialog.setWindowTitle(QString::fromStdString(AOptions.Title));
+  if (!AOptions.Filter.empty()) ADialog.setNameFilter(QtFileFilter(AOptions.Filter));
+  if (!AOptions.InitialDir.empty()) ADialog.setDirectory(QString::fromStdString(AOptions.InitialDir));
+  if (!AOptions.FileName.empty()) ADialog.selectFile(QString::fromStdString(AOptions.FileName));
+  ADialog.setDefaultSuffix(QString::fromStdString(AOptions.DefaultExt));
+}
+
+}  // namespace
+
+TModalResult ShowModalDialog(QDialog& ADialog, const std::string& AClassName) {
+  return GetDialogRunner().ShowModal(AClassName, [&ADialog] {
+    const int code = ADialog.exec();
+    if (code == QDialog::Accepted) return TModalResult::mrOK;
+    if (code == QDialog::Rejected) return TModalResult::mrCancel;
+    return static_cast<TModalResult>(code);
+  });
+}
+
+QString QtFileFilter(const std::string& AFilter) {
+  const QStringList parts = QString::fromStdString(AFilter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    filters << parts[i] + " (" + patterns + ")";
+  }
+  return filters.join(";;");
+}
+
+std::vector<std::string> TQtFileDialogs::Open(const TFileDialogOptions& AOptions) {
+  QFileDialog dialog;
+  Prepare(dialog, AOptions);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(AOptions.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  std::vector<std::string> files;
+  if (ShowModalDialog(dialog, "TOpenDialog") != TModalResult::mrOK) return files;
+  for (const QString& file : dialog.selectedFiles()) files.push_back(file.toStdString());
+  return files;
+}
+
+std::optional<std::string> TQtFileDialogs::Save(const TFileDialogOptions& AOptions) {
+  QFileDialog dialog;
+  Prepare(dialog, AOptions);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog asks before replacing an existing file.
+  if (ShowModalDialog(dialog, "TSaveDialog") != TModalResult::mrOK) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return WithDefaultExtension(files.front().toStdString(), AOptions.DefaultExt);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "platform/dialog/dialog_runner.h"
+#include "platform/dialog/file_dialogs.h"
+
+class QDialog;
+
+// Runs a Qt dialog modally through the installed dialog runner under AClassName. QDialog's Accepted is mrOK, Rejected
+// mrCancel; a dialog that ends with done(code) for a code of 2 or more gives that TModalResult.
+TModalResult ShowModalDialog(QDialog& ADialog, const std::string& AClassName);
+
+// A filter of the form "Farm files|*.tvx;*.tvxg|All|*.*" as Qt writes it: "Farm files (*.tvx *.tvxg);;All (*.*)".
+QString QtFileFilter(const std::string& AFilter);
+
+// The file dialogs as Qt's own (non-native) dialogs, through the dialog runner ("TOpenDialog", "TSaveDialog").
+class TQtFileDialogs : public TFileDialogs {
+public:
+  std::vector<std::string> Open(const TFileDialogOptions& AOptions) override;
+  std::optional<std::string> Save(const TFileDialogOptions& AOptions) override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/window/screen.h"
+
+// The display as Qt sees it: the primary screen's size, the virtual desktop, the style's scroll-bar width and the
+// application's double-click interval. Needs a QApplication.
+class TQtScreen : public TScreen {
+public:
+  int PrimaryWidth() const override;
+  int PrimaryHeight() const override;
+  TWindowBounds VirtualScreen() const override;
+  int ScrollBarWidth() const override;
+  int DoubleClickInterval() const override;
+};

@@ -1,0 +1,182 @@
+#include "app/windowed_start.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/frm_tovrel_sb_main.h"
+#include "common/app/product_info.h"
+#include "common/app/start_folders.h"
+#include "common/app/tovrel_persist.h"
+#include "controls/palette/tovrel_palette.h"
+#include "platform/instance/qt/qt_single_instance.h"
+#include "support/qt/widget_grab.h"
+#include "support/fake_folders.h"
+#include "support/fake_screen.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& APath) {
+  std::ifstream in(APath, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
+  TFakeFolders folders;
+  TProductInfo info;
+  ASSERT_TRUE(CreateStartFolders(info));
+  TTovrelPersist persist(info);
+  SetPersist(&persist);
+  persist.SetAsInt("ColourTheme", 2);
+  TFakeScreen screen(1920, 1080);
+  int code = -1;
+  {
+    TWindowedProgram program(&screen);
+    TfrmTovrelSBMain& window = program.MainWindow();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      checked = true;
+      EXPECT_TRUE(window.isVisible());
+      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar");
+      EXPECT_EQ(window.geometry(), QRect(460, 140, 1000, 800));
+      EXPECT_EQ(GlobalPalette().Theme(), ctGray);
+      GlobalPalette().SetTheme(ctBrand);
+      WriteTestPng(window.grab().toImage(), "main_window");
+      window.close();
+    });
+    code = program.Run();
+    EXPECT_TRUE(checked);
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(persist.GetAsInt("ColourTheme"), 1);
+  EXPECT_EQ(persist.GetAsInt("CustomColour"), 0x389253);
+  const std::string forms = ReadFile(fs::path(info.AppDir()) / "forms.ini");
+  EXPECT_NE(forms.find("[MAIN]"), std::string::npos) << forms;
+  EXPECT_NE(forms.find("width=1000"), std::string::npos) << forms;
+  SetPersist(nullptr);
+}
+
+// The built program, started with an argument vector and an explicit environment in a folder of its own.
+class WindowedEndToEnd : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    FRoot = fs::temp_directory_path() / ("tovrel_window_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(FRoot);
+    fs::create_directories(FRoot / "home");
+    fs::create_directories(FRoot / "run");
+    ::chmod((FRoot / "run").c_str(), 0700);
+  }
+  void TearDown() override { fs::remove_all(FRoot); }
+
+  // The environment of a user session: this process's without its home and XDG folders or display, plus AExtra.
+  std::vector<std::string> Environment(const std::vector<std::string>& AExtra) const {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      bool keep = true;
+      for (const char* prefix : {"HOME=", "XDG_", "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="})
+        if (entry.rfind(prefix, 0) == 0) keep = false;
+      if (keep) env.push_back(entry);
+    }
+    env.push_back("HOME=" + (FRoot / "home").string());
+    env.push_back("XDG_RUNTIME_DIR=" + (FRoot / "run").string());
+    env.insert(env.end(), AExtra.begin(), AExtra.end());
+    return env;
+  }
+
+  // Starts the program; its standard error goes to a file read by ErrorText.
+  pid_t Start(const std::vector<std::string>& AArgs, std::vector<std::string> AEnv) const {
+    std::vector<std::string> args = {TOVREL_EXECUTABLE};
+    args.insert(args.end(), AArgs.begin(), AArgs.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : AEnv) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (FRoot / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (FRoot / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, FRoot.c_str());
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, TOVREL_EXECUTABLE, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("posix_spawn failed");
+    return pid;
+  }
+
+  static int Wait(pid_t APid) {
+    int status = 0;
+    ::waitpid(APid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string ErrorText() const { return ReadFile(FRoot / "err.txt"); }
+  std::string OutputText() const { return ReadFile(FRoot / "out.txt"); }
+
+  fs::path FRoot;
+};
+
+TEST_F(WindowedEndToEnd, StartsHeadlessHoldsTheInstanceAndClosesOnSigterm) {
+  const pid_t pid = Start({}, Environment({"QT_QPA_PLATFORM=offscreen"}));
+  TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool running = false;
+  while (!(running = instance.OtherInstanceRunning()) && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "The program ended early: " << ErrorText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(running) << ErrorText();
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid), 0) << ErrorText();
+  EXPECT_FALSE(instance.OtherInstanceRunning());
+  std::string forms;
+  for (const auto& entry : fs::recursive_directory_iterator(FRoot / "home"))
+    if (entry.path().filename() == "forms.ini") forms = ReadFile(entry.path());
+  EXPECT_NE(forms.find("[MAIN]"), std::string::npos) << forms;
+}
+
+TEST_F(WindowedEndToEnd, LinesAndExitCodesWithoutTheWindow) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    int code;
+    std::string err;
+  } kCases[] = {
+      {"no display", {}, {}, 3, std::string(kNoDisplayLine) + "\n"},
+      {"a farm file alone", {"farm.tvx"}, {"QT_QPA_PLATFORM=offscreen"}, 3, std::string(kOpenInWindowLine) + "\n"},
+      {"help without a display", {"/?"}, {}, 0, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Wait(Start(c.args, Environment(c.env))), c.code);
+    EXPECT_EQ(ErrorText(), c.err);
+  }
+  EXPECT_NE(OutputText().find("/?"), std::string::npos);  // the help page of the last run
+}

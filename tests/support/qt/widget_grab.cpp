@@ -1,0 +1,31 @@
+#include "support/qt/widget_grab.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QWidget>
+
+#include <filesystem>
+
+QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName) {
+  // Shown without reaching a screen, so layouts and resize events run as they do on a desktop.
+  AWidget.setAttribute(Qt::WA_DontShowOnScreen);
+  AWidget.resize(AWidth, AHeight);
+  AWidget.show();
+  if (AWidget.layout()) AWidget.layout()->activate();
+  QApplication::processEvents();
+  QImage image(AWidth, AHeight, QImage::Format_RGB32);
+  image.fill(Qt::magenta);  // shows what the widget left unpainted
+  AWidget.render(&image);
+  WriteTestPng(image, AName);
+  return image;
+}
+
+std::string WriteTestPng(const QImage& AImage, const std::string& AName) {
+  const std::filesystem::path folder = TOVREL_TEST_OUTPUT;
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / (AName + ".png")).string();
+  AImage.save(QString::fromStdString(path), "PNG");
+  return path;
+}
+
+QColor PixelAt(const QImage& AImage, int AX, int AY) { return QColor(AImage.pixel(AX, AY) | 0xFF000000u); }

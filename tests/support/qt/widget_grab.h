@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+class QWidget;
+
+// Lays the widget out at AWidth × AHeight, renders it into an image without showing it, writes the image as
+// "<AName>.png" to the build's test-output folder for a person to look at, and returns it for pixel probes.
+QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName);
+
+// Writes an image as "<AName>.png" to the build's test-output folder; returns the file's path.
+std::string WriteTestPng(const QImage& AImage, const std::string& AName);
+
+// The pixel at (AX, AY) as an opaque colour (alpha ignored), for exact comparisons.
+QColor PixelAt(const QImage& AImage, int AX, int AY);
