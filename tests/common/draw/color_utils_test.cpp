@@ -76,7 +76,7 @@ TEST(ColorUtils, SystemColoursAreResolvedBeforeArithmetic) {
   EXPECT_EQ(LightenColor(clBtnFace, 50), 0xF8F8F8u);
   EXPECT_EQ(DarkenColor(clBtnFace, 50), 0x787878u);
   EXPECT_EQ(DarkenHalf(clBtnFace), 0x787878u);
-  EXPECT_EQ(DarkenHalf(0x0080FF), 0x004080u);
+  EXPECT_EQ(DarkenHalf(0x0080FF), 0x00407Fu);  // 255 - 128, 128 - 64, 0
 }
 
 TEST(ColorUtils, DarknessIsLuminanceBelow140) {
