@@ -2,13 +2,15 @@
 
 // The program-wide state a reader may consult, set to the same starting point for every input, so that an input
 // that fails once fails again when replayed alone: a clock standing at a fixed moment, a fixed New Zealand time zone,
-// an empty undo log, the real zip container, and the stream version and older-layout flags of no farm being read.
+// an empty undo log, the real zip container, the stream version and older-layout flags of no farm being read, and
+// the pseudo-random generator at its starting state.
 // Each target holds one for the length of an input; the previous clock, zone and undo log come back after it.
 // The settings store and the set of open farms are left uninstalled on purpose: no reader should reach them, and
 // one that does fails loudly (std::logic_error), which the fuzzer reports.
 #include "../tests/support/fake_clock.h"
 #include "../tests/support/fake_time_zone.h"
 #include "common/app/undo_log.h"
+#include "common/random_generator.h"
 #include "common/persist/stream_version.h"
 #include "platform/zip/zip_container.h"
 
@@ -21,6 +23,7 @@ public:
     SetLegacyLayout6371(false);
     SetLegacyLayout645(false);
     SetLegacyLayout646(false);
+    SetRandomSeed(StartRandomSeed);
   }
   ~TFuzzGlobals() { SetUndoLog(nullptr); }
   TFuzzGlobals(const TFuzzGlobals&) = delete;

@@ -1,0 +1,93 @@
+#include "model/stock/bin_list.h"
+
+#include <algorithm>
+
+float TBinList::GetByIndex(int32_t AIndex) const {
+  const int64_t k = static_cast<int64_t>(AIndex) - FStart;
+  if (k < 0 || k >= static_cast<int64_t>(FList.size())) return 0;
+  return FList[static_cast<size_t>(k)].FHeight;
+}
+
+void TBinList::SetByIndex(int32_t AIndex, float AHeight) {
+  if (FList.empty()) {
+    if (AHeight == 0) return;
+    FStart = AIndex;
+    FList.push_back(TBin{AHeight});
+    return;
+  }
+  const int64_t k = static_cast<int64_t>(AIndex) - FStart;
+  const int64_t count = static_cast<int64_t>(FList.size());
+  if (k < 0) {
+    if (AHeight == 0) return;
+    FList.insert(FList.begin(), static_cast<size_t>(-k), TBin{});
+    FStart = AIndex;
+    FList.front().FHeight = AHeight;
+    return;
+  }
+  if (k >= count) {
+    if (AHeight == 0) return;
+    FList.resize(static_cast<size_t>(k + 1));
+    FList.back().FHeight = AHeight;
+    return;
+  }
+  if (AHeight == 0 && k == count - 1) {
+    FList.pop_back();
+    return;
+  }
+  if (AHeight == 0 && k == 0) {
+    FList.erase(FList.begin());
+    ++FStart;
+    return;
+  }
+  FList[static_cast<size_t>(k)].FHeight = AHeight;
+}
+
+float TBinList::GetTotalHeight() const {
+  double sum = 0;
+  for (const TBin& bin : FList) sum += bin.FHeight;
+  return static_cast<float>(sum);
+}
+
+void TBinList::SetTotalHeight(float AHeight) {
+  const float total = GetTotalHeight();
+  if (!(total > 0)) return;
+  const double factor = static_cast<double>(AHeight) / total;
+  for (TBin& bin : FList) bin.FHeight = static_cast<float>(bin.FHeight * factor);
+}
+
+float TBinList::GetMaxHeight() const {
+  if (FList.empty()) return 0;
+  return std::max_element(FList.begin(), FList.end(), [](const TBin& a, const TBin& b) {
+           return a.FHeight < b.FHeight;
+         })->FHeight;
+}
+
+float TBinList::GetMinHeight() const {
+  if (FList.empty()) return 0;
+  return std::min_element(FList.begin(), FList.end(), [](const TBin& a, const TBin& b) {
+           return a.FHeight < b.FHeight;
+         })->FHeight;
+}
+
+int TBinList::GetNonZeroBinCount() const {
+  return static_cast<int>(std::count_if(FList.begin(), FList.end(), [](const TBin& b) { return b.FHeight != 0; }));
+}
+
+bool TBinList::AnyNonZero() const {
+  return std::any_of(FList.begin(), FList.end(), [](const TBin& b) { return b.FHeight > 0; });
+}
+
+double TBinList::GetMean() const {
+  double sum = 0;
+  double moment = 0;
+  for (size_t k = 0; k < FList.size(); ++k) {
+    sum += FList[k].FHeight;
+    moment += (static_cast<double>(FStart) + static_cast<double>(k)) * FList[k].FHeight;
+  }
+  return sum > 0 ? moment / sum : 0;
+}
+
+void TBinList::SetRun(int32_t AStart, std::vector<TBin> AHeights) {
+  FStart = AStart;
+  FList = std::move(AHeights);
+}

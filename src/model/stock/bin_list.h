@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// One bin of a live-weight distribution: the number of animals in it, possibly fractional, possibly negative while a
+// distribution is being subtracted.
+struct TBin {
+  float FHeight = 0;  // head
+};
+
+// The bins of a distribution held sparsely by index: one bin for every index from the first held to the last held, in
+// index order. Indices may be negative; heights outside the held run read as 0. Setting a height never stores a zero
+// at either end of the run: a zero set at an end drops that bin, a zero set outside the run changes nothing.
+class TBinList {
+public:
+  float GetByIndex(int32_t AIndex) const;
+  void SetByIndex(int32_t AIndex, float AHeight);
+
+  // Sum of the heights.
+  float GetTotalHeight() const;
+  // Scales every bin so that the heights sum to AHeight; nothing when the sum is not above 0.
+  void SetTotalHeight(float AHeight);
+  float GetMaxHeight() const;
+  float GetMinHeight() const;
+  int GetNonZeroBinCount() const;
+  // Whether a bin is held.
+  bool Any() const { return !FList.empty(); }
+  // Whether a height above 0 is held.
+  bool AnyNonZero() const;
+  // Height-weighted mean index; 0 when the heights sum to 0.
+  double GetMean() const;
+  void Clear() { FList.clear(); }
+  // Copies the heights of AList in order; the first index stays as it was.
+  void Assign(const TBinList& AList) { FList = AList.FList; }
+
+  int32_t GetStart() const { return FStart; }
+  // Index of the last bin held; GetStart() - 1 when none is held.
+  int32_t GetLast() const { return static_cast<int32_t>(FStart + static_cast<int64_t>(FList.size()) - 1); }
+  int GetCount() const { return static_cast<int>(FList.size()); }
+  // Moves every bin by ADelta indices (heights unchanged).
+  void Shift(int32_t ADelta) { FStart += ADelta; }
+  // Direct access to the held run, for operations that rewrite every bin in place.
+  std::vector<TBin>& Items() { return FList; }
+  const std::vector<TBin>& Items() const { return FList; }
+  // Replaces the held run: AHeights[k] is the bin of index AStart + k (zeros at the ends are kept).
+  void SetRun(int32_t AStart, std::vector<TBin> AHeights);
+
+private:
+  std::vector<TBin> FList;
+  int32_t FStart = 0;
+};

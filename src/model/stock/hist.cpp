@@ -1,0 +1,805 @@
+#include "model/stock/hist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+#include "common/number_format.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/random_generator.h"
+#include "model/stock/lwg_solver.h"
+#include "model/stock/num_list.h"
+#include "model/stock/weighted_num_list.h"
+#include "platform/console/atomic_file_writer.h"
+
+namespace {
+
+// The seed of the discrete rounding's random corrections, so that they repeat on every run.
+constexpr uint32_t ChangeStepSeed = 31101963;
+
+// Truncation toward zero of a bin position; positions beyond the index range are a programming error.
+int32_t TruncIndex(double AValue) {
+  const double t = std::trunc(AValue);
+  if (!(t >= std::numeric_limits<int32_t>::min() && t <= std::numeric_limits<int32_t>::max()))
+    throw std::logic_error("A weight distribution's bin index is out of range.");
+  return static_cast<int32_t>(t);
+}
+
+// A position truncated toward zero for a query. Beyond every index a distribution can hold it stands just past the
+// end, which gives the same counts; an undefined position counts as 0.
+int64_t QueryIndex(double AValue) {
+  if (std::isnan(AValue)) return 0;
+  return static_cast<int64_t>(std::trunc(std::clamp(AValue, -4.0e9, 4.0e9)));
+}
+
+double ClampPosition(double AValue) { return std::isnan(AValue) ? 0.0 : std::clamp(AValue, -4.0e9, 4.0e9); }
+
+float HeightAt(const TBinList& ABins, int64_t AIndex) {
+  if (AIndex < std::numeric_limits<int32_t>::min() || AIndex > std::numeric_limits<int32_t>::max()) return 0;
+  return ABins.GetByIndex(static_cast<int32_t>(AIndex));
+}
+
+void TrimEnds(TBinList& ABins) {
+  std::vector<TBin>& items = ABins.Items();
+  size_t first = 0;
+  while (first < items.size() && items[first].FHeight == 0) ++first;
+  size_t last = items.size();
+  while (last > first && items[last - 1].FHeight == 0) --last;
+  if (first == 0 && last == items.size()) return;
+  const int32_t start = first == last ? 0 : static_cast<int32_t>(ABins.GetStart() + static_cast<int64_t>(first));
+  std::vector<TBin> kept(items.begin() + static_cast<std::ptrdiff_t>(first),
+                         items.begin() + static_cast<std::ptrdiff_t>(last));
+  ABins.SetRun(start, std::move(kept));
+}
+
+// The bins of AFrom added to ATo index by index, over both runs.
+void AddBins(TBinList& ATo, const TBinList& AFrom, double AFactor) {
+  if (!AFrom.Any()) return;
+  if (!ATo.Any()) {
+    std::vector<TBin> copy = AFrom.Items();
+    for (TBin& bin : copy) bin.FHeight = static_cast<float>(bin.FHeight * AFactor);
+    ATo.SetRun(AFrom.GetStart(), std::move(copy));
+    return;
+  }
+  const int64_t start = std::min<int64_t>(ATo.GetStart(), AFrom.GetStart());
+  const int64_t last = std::max<int64_t>(ATo.GetLast(), AFrom.GetLast());
+  std::vector<TBin> sum(static_cast<size_t>(last - start + 1));
+  const std::vector<TBin>& to = ATo.Items();
+  for (size_t k = 0; k < to.size(); ++k) sum[static_cast<size_t>(ATo.GetStart() - start) + k] = to[k];
+  const std::vector<TBin>& from = AFrom.Items();
+  for (size_t k = 0; k < from.size(); ++k) {
+    float& height = sum[static_cast<size_t>(AFrom.GetStart() - start) + k].FHeight;
+    height = static_cast<float>(height + from[k].FHeight * AFactor);
+  }
+  ATo.SetRun(static_cast<int32_t>(start), std::move(sum));
+}
+
+}  // namespace
+
+void THist::Notify() const {
+  if (FOnChange) FOnChange();
+}
+
+void THist::Changed() {
+  TrimEnds(FBins);
+  if (!FDiscrete) {
+    Notify();
+    return;
+  }
+  const double n0 = RoundHalfEven(GetCount());
+  const double mean = GetMean();
+  double carried = 0;
+  for (TBin& bin : FBins.Items()) {
+    const double v = bin.FHeight + carried;
+    bin.FHeight = static_cast<float>(RoundHalfEven(v));
+    carried = v - bin.FHeight;
+  }
+  TrimEnds(FBins);
+  double n = RoundHalfEven(GetCount()) - n0;
+  if (n != 0) {
+    const TRandomSeedGuard seed(ChangeStepSeed);
+    for (; n > 0; --n) RemoveOrAddOne(true);
+    for (; n < 0; ++n) RemoveOrAddOne(false);
+  }
+  if (!FDontSetMean) ShiftMean(mean);
+  Notify();
+}
+
+// One animal off (or on) a bin chosen at random, each animal equally likely.
+void THist::RemoveOrAddOne(bool ARemove) {
+  const double total = RoundHalfEven(GetCount());
+  const int32_t k = RandomBelow(static_cast<int32_t>(std::clamp(total, 0.0, 2147483647.0)));
+  double sum = 0;
+  for (TBin& bin : FBins.Items()) {
+    sum += RoundHalfEven(bin.FHeight);
+    if (sum >= static_cast<double>(k) + 1) {
+      bin.FHeight += ARemove ? -1.0f : 1.0f;
+      break;
+    }
+  }
+  TrimEnds(FBins);
+}
+
+double THist::MeanWithoutCarry() const {
+  double sum = 0;
+  double moment = 0;
+  const std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k) {
+    sum += items[k].FHeight;
+    moment += (static_cast<double>(FBins.GetStart()) + static_cast<double>(k)) * items[k].FHeight;
+  }
+  if (sum == 0) return 0;
+  return ((sum > 0 ? moment / sum : 0.0) + Half()) * FUnitsPerBin;
+}
+
+float THist::GetMean() const {
+  return static_cast<float>(MeanWithoutCarry() + static_cast<double>(FCarry) * FUnitsPerBin);
+}
+
+void THist::ShiftMean(double AValue) {
+  const float carry = static_cast<float>((AValue - MeanWithoutCarry()) / FUnitsPerBin);
+  FCarry = carry;
+  if (!std::isfinite(carry)) return;
+  double shift = 0;
+  if (carry > 1) shift = std::ceil(static_cast<double>(carry) - 1);
+  else if (carry < -1) shift = -std::ceil(-1 - static_cast<double>(carry));
+  if (shift == 0) return;
+  if (FBins.Any()) {
+    const double start = static_cast<double>(FBins.GetStart()) + shift;
+    const double last = static_cast<double>(FBins.GetLast()) + shift;
+    if (start < std::numeric_limits<int32_t>::min() || last > std::numeric_limits<int32_t>::max())
+      throw std::logic_error("A weight distribution was moved beyond its index range.");
+    FBins.Shift(static_cast<int32_t>(shift));
+  }
+  FCarry = static_cast<float>(carry - shift);
+}
+
+void THist::SetMean(float AValue) {
+  ShiftMean(AValue);
+  Notify();
+}
+
+void THist::SetData(int32_t AIndex, float AHeight) {
+  if (FBins.GetByIndex(AIndex) != AHeight) FBins.SetByIndex(AIndex, AHeight);
+  Changed();
+}
+
+void THist::SetCenterBin(bool AValue) {
+  if (FCenterBin == AValue) return;
+  FCenterBin = AValue;
+  Notify();
+}
+
+void THist::SetDiscrete(bool AValue) {
+  if (FDiscrete == AValue) return;
+  FDiscrete = AValue;
+  Changed();
+}
+
+void THist::SetUnitsPerBin(float AValue) {
+  if (!(AValue > 0) || AValue == FUnitsPerBin) return;
+  const float mean = GetMean();
+  if (FBins.AnyNonZero()) {
+    const std::vector<TBin> old = FBins.Items();
+    const int32_t oldStart = FBins.GetStart();
+    FBins.Clear();
+    FCarry = 0;
+    for (size_t k = 0; k < old.size(); ++k) {
+      const double index = static_cast<double>(oldStart) + static_cast<double>(k);
+      const int32_t to = TruncIndex(index * FUnitsPerBin / AValue);
+      FBins.SetByIndex(to, FBins.GetByIndex(to) + old[k].FHeight);
+    }
+    TrimEnds(FBins);
+  }
+  FUnitsPerBin = AValue;
+  if (FCenterBin) ShiftMean(mean);
+  Notify();
+}
+
+void THist::SetCount(float AValue) {
+  FBins.SetTotalHeight(AValue);
+  Changed();
+}
+
+float THist::GetVariance() const {
+  const double count = FBins.GetTotalHeight();
+  if (count == 0) return 0;
+  // Bin positions less the mean: the carry and the half bin cancel.
+  const double d = FBins.GetMean();
+  double sum = 0;
+  const std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k) {
+    const double deviation = (static_cast<double>(FBins.GetStart()) + static_cast<double>(k) - d) * FUnitsPerBin;
+    sum += items[k].FHeight * deviation * deviation;
+  }
+  return static_cast<float>(sum / count);
+}
+
+float THist::GetStDev() const {
+  const float variance = GetVariance();
+  return variance >= 0 ? static_cast<float>(std::sqrt(static_cast<double>(variance))) : 0.0f;
+}
+
+float THist::GetCV() const {
+  const float mean = GetMean();
+  return mean > 0 ? static_cast<float>(static_cast<double>(GetStDev()) / mean) : 0.0f;
+}
+
+float THist::GetMinimum() const {
+  const double u = FUnitsPerBin;
+  if (FCenterBin) return static_cast<float>((GetMinBin() + static_cast<double>(FCarry) - 0.5) * u);
+  double result = (GetMinBin() + static_cast<double>(FCarry)) * u;
+  if (result < 0) result -= u;
+  return static_cast<float>(result);
+}
+
+float THist::GetMaximum() const {
+  const double u = FUnitsPerBin;
+  if (FCenterBin) return static_cast<float>((GetMaxBin() + static_cast<double>(FCarry) + 0.5) * u);
+  double result = (GetMaxBin() + static_cast<double>(FCarry)) * u;
+  if (result > 0) result += u;
+  return static_cast<float>(result);
+}
+
+void THist::Clear() {
+  FCarry = 0;
+  FBins.Clear();
+  Notify();
+}
+
+void THist::Assign(const THist& AHist) {
+  if (&AHist == this) return;
+  FUnitsPerBin = AHist.FUnitsPerBin;
+  FHeader = AHist.FHeader;
+  FUnits = AHist.FUnits;
+  FDiscrete = AHist.FDiscrete;
+  FCenterBin = AHist.FCenterBin;
+  FBins = AHist.FBins;
+  FCarry = AHist.FCarry;
+  Changed();
+}
+
+void THist::AssignData(const THist& AHist) {
+  if (&AHist != this) FBins = AHist.FBins;
+  FCarry = 0;
+  Changed();
+}
+
+void THist::SetNormal(float AMean, float AStDev, float ANum) {
+  FCarry = 0;
+  FBins.Clear();
+  const double u = FUnitsPerBin;
+  const double mean = AMean;
+  const double sd = AStDev;
+  const int32_t lo = TruncIndex((mean - 4 * sd) / u);
+  const int32_t hi = TruncIndex((mean + 4 * sd) / u);
+  if (lo <= hi) {
+    std::vector<TBin> bins(static_cast<size_t>(static_cast<int64_t>(hi) - lo + 1));
+    double total = 0;
+    for (size_t k = 0; k < bins.size(); ++k) {
+      double height = 1;
+      if (sd > 0) {
+        const double z = ((static_cast<double>(lo) + static_cast<double>(k) + Half()) * u - mean) / sd;
+        height = std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi);
+      }
+      bins[k].FHeight = static_cast<float>(height);
+      total += bins[k].FHeight;
+    }
+    if (ANum > 0 && total == 0)
+      for (TBin& bin : bins) bin.FHeight = 1;
+    FBins.SetRun(lo, std::move(bins));
+  }
+  FBins.SetTotalHeight(ANum);
+  TrimEnds(FBins);
+  ShiftMean(AMean);
+  Changed();
+}
+
+void THist::AddNormal(float AMean, float AStDev, float ANum) {
+  THist normal;
+  normal.FUnitsPerBin = FUnitsPerBin;
+  normal.FCenterBin = FCenterBin;
+  normal.FDiscrete = FDiscrete;
+  normal.SetNormal(AMean, AStDev, ANum);
+  Combine(normal);
+}
+
+void THist::Combine(const THist& AHist) {
+  const double mean = GetMean();
+  const double count = GetCount();
+  const double otherMean = AHist.GetMean();
+  const double otherCount = AHist.GetCount();
+  if (&AHist == this) {
+    const TBinList copy = AHist.FBins;
+    AddBins(FBins, copy, 1);
+  } else {
+    AddBins(FBins, AHist.FBins, 1);
+  }
+  TrimEnds(FBins);
+  if (count + otherCount > 0) ShiftMean((mean * count + otherMean * otherCount) / (count + otherCount));
+  Changed();
+}
+
+void THist::Subtract(const THist& AHist) {
+  if (&AHist == this) {
+    const TBinList copy = AHist.FBins;
+    AddBins(FBins, copy, -1);
+  } else {
+    AddBins(FBins, AHist.FBins, -1);
+  }
+  Changed();
+}
+
+void THist::Smooth() {
+  const float count = GetCount();
+  if (FBins.Any()) {
+    const std::vector<TBin>& old = FBins.Items();
+    const size_t n = old.size();
+    std::vector<TBin> smoothed(n + 2);
+    auto at = [&](int64_t k) { return k >= 0 && k < static_cast<int64_t>(n) ? old[static_cast<size_t>(k)].FHeight : 0.0f; };
+    for (size_t j = 0; j < n + 2; ++j) {
+      const int64_t k = static_cast<int64_t>(j) - 1;
+      smoothed[j].FHeight = static_cast<float>((static_cast<double>(at(k - 1)) + at(k) + at(k + 1)) / 3);
+    }
+    const int64_t start = static_cast<int64_t>(FBins.GetStart()) - 1;
+    if (start < std::numeric_limits<int32_t>::min() || start + static_cast<int64_t>(n) + 1 > std::numeric_limits<int32_t>::max())
+      throw std::logic_error("A weight distribution was smoothed beyond its index range.");
+    FBins.SetRun(static_cast<int32_t>(start), std::move(smoothed));
+    TrimEnds(FBins);
+  }
+  FBins.SetTotalHeight(count);
+  Changed();
+}
+
+void THist::Trim(float AValue) {
+  for (TBin& bin : FBins.Items())
+    if (std::fabs(bin.FHeight) <= AValue) bin.FHeight = 0;
+  Changed();
+}
+
+void THist::Truncate(float ALoWt, float AHiWt) {
+  if (FUnitsPerBin == 0) return;
+  const int64_t lo = QueryIndex(RoundHalfEven(static_cast<double>(ALoWt) / FUnitsPerBin));
+  const int64_t hi = QueryIndex(RoundHalfEven(static_cast<double>(AHiWt) / FUnitsPerBin));
+  std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k) {
+    const int64_t index = static_cast<int64_t>(FBins.GetStart()) + static_cast<int64_t>(k);
+    if (index < lo || index >= hi) items[k].FHeight = 0;
+  }
+  TrimEnds(FBins);
+  Notify();
+}
+
+float THist::CountAbove(float ACutOff) const {
+  if (FUnitsPerBin == 0) return 0;
+  const double w = ClampPosition(static_cast<double>(ACutOff) / FUnitsPerBin);
+  const int64_t t = QueryIndex(w);
+  double sum = 0;
+  const std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k)
+    if (static_cast<int64_t>(FBins.GetStart()) + static_cast<int64_t>(k) > t) sum += items[k].FHeight;
+  return static_cast<float>(sum + RoundHalfEven((static_cast<double>(t) + 1 - w) * HeightAt(FBins, t)));
+}
+
+float THist::CountBelow(float ACutOff) const {
+  if (FUnitsPerBin == 0) return 0;
+  const double w = ClampPosition(static_cast<double>(ACutOff) / FUnitsPerBin);
+  const int64_t t = QueryIndex(w);
+  double sum = 0;
+  const std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k)
+    if (static_cast<int64_t>(FBins.GetStart()) + static_cast<int64_t>(k) < t) sum += items[k].FHeight;
+  return static_cast<float>(sum + RoundHalfEven((w - static_cast<double>(t)) * HeightAt(FBins, t)));
+}
+
+float THist::MeanWeightAbove(float ACutOff) const {
+  if (FUnitsPerBin == 0) return 0;
+  const int64_t t = QueryIndex(static_cast<double>(ACutOff) / FUnitsPerBin);
+  double moment = 0;
+  double sum = 0;
+  const std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k) {
+    const double index = static_cast<double>(FBins.GetStart()) + static_cast<double>(k);
+    if (index < static_cast<double>(t)) continue;
+    moment += index * FUnitsPerBin * items[k].FHeight;
+    sum += items[k].FHeight;
+  }
+  return sum > 0 ? static_cast<float>(moment / sum) : 0.0f;
+}
+
+void THist::AnalyseRange(float AWt1, float AWt2, float& ACount, float& AMean) const {
+  ACount = 0;
+  AMean = 0;
+  if (FUnitsPerBin == 0) return;
+  const double u = FUnitsPerBin;
+  const double carry = FCarry;
+  const double wt1 = AWt1;
+  const double wt2 = AWt2 == 0 ? static_cast<double>(GetMaximum()) + u : AWt2;
+  const double centre = FCenterBin ? 0.5 : 0.0;
+  const double w1 = wt1 / u - carry + centre;
+  const double w2 = wt2 / u - carry + centre;
+  const int64_t c = QueryIndex(w1);
+  const int64_t e = QueryIndex(w2);
+  if (!FBins.Any()) return;
+  // Bins outside the held run hold nothing and add nothing.
+  const int64_t from = std::max<int64_t>(c, FBins.GetStart());
+  const int64_t to = std::min<int64_t>(e, FBins.GetLast());
+  double count = 0;
+  double moment = 0;
+  for (int64_t i = from; i <= to; ++i) {
+    const double height = HeightAt(FBins, i);
+    double share = height;
+    if (i == c && i == e) share = height * (w2 - w1);
+    else if (i == c) share = height * (1 - (w1 - static_cast<double>(c)));
+    else if (i == e) share = height * (w2 - static_cast<double>(e));
+    double lower = (static_cast<double>(i) + carry) * u;
+    double upper = (static_cast<double>(i) + 1 + carry) * u;
+    if (FCenterBin) {
+      lower -= u / 2;
+      upper -= u / 2;
+    }
+    count += share;
+    moment += share * (std::max(wt1, lower) + std::min(upper, wt2)) / 2;
+  }
+  ACount = static_cast<float>(count);
+  AMean = static_cast<float>(count > 0 ? moment / count : moment);
+}
+
+void THist::AnalyseRangeEx(float AWt1, float AWt2, float& ACount, float& AMean, std::vector<float>& AWeights,
+                           std::vector<float>& ACounts) const {
+  ACount = 0;
+  AMean = 0;
+  AWeights.clear();
+  ACounts.clear();
+  if (FUnitsPerBin == 0) return;
+  const double u = FUnitsPerBin;
+  const double wt2 = AWt2 == 0 ? static_cast<double>(GetMaximum()) + u : AWt2;
+  const double centre = FCenterBin ? 0.5 : 0.0;
+  const double w1 = AWt1 / u + centre;
+  const double w2 = wt2 / u + centre;
+  const int64_t c = QueryIndex(w1);
+  const int64_t e = QueryIndex(w2);
+  double count = 0;
+  double moment = 0;
+  for (int64_t i = c; i <= e; ++i) {
+    const double height = HeightAt(FBins, i);
+    double share = height;
+    if (i == c && i == e) share = height * (w2 - w1);
+    else if (i == c) share = height * (1 - (w1 - static_cast<double>(c)));
+    else if (i == e) share = height * (w2 - static_cast<double>(e));
+    const double weight = FCenterBin ? static_cast<double>(i) * u : static_cast<double>(i) * u + 0.5;
+    AWeights.push_back(static_cast<float>(weight));
+    ACounts.push_back(static_cast<float>(share));
+    count += share;
+    moment += share * weight;
+  }
+  ACount = static_cast<float>(count);
+  AMean = static_cast<float>(count > 0 ? moment / count : moment);
+}
+
+void THist::DraftAbove(float ANum, float AKeep, float& ASold, THist* AHSold) {
+  if (AKeep >= ANum) {
+    ASold = 0;
+    if (AHSold) AHSold->Clear();
+    return;
+  }
+  if (AHSold) {
+    AHSold->Assign(*this);
+    AHSold->SetOnChange(nullptr);
+  }
+  const float count = GetCount();
+  std::vector<TBin>& items = FBins.Items();
+  std::vector<float> held(items.size(), 0.0f);
+  float s = ANum - AKeep;
+  float k = AKeep;
+  for (size_t j = items.size(); j-- > 0 && (s != 0 || k != 0);) {
+    float& height = items[j].FHeight;
+    if (k > 0) {
+      held[j] = height;
+      k -= height;
+      height = 0;
+      if (k < 0) {
+        height = -k;
+        held[j] -= height;
+        k = 0;
+      }
+    }
+    if (k == 0 && height != 0 && s > 0) {
+      s -= height;
+      height = 0;
+      if (s < 0) {
+        height = -s;
+        s = 0;
+      }
+    }
+  }
+  for (size_t j = 0; j < items.size(); ++j) items[j].FHeight += held[j];
+  TrimEnds(FBins);
+  ASold = count - GetCount();
+  if (AHSold) AHSold->Subtract(*this);
+  Notify();
+}
+
+void THist::DraftBelow(float ANum, float AKeep, float& ASold, THist* AHSold) {
+  if (AKeep >= ANum) {
+    ASold = 0;
+    if (AHSold) AHSold->Clear();
+    return;
+  }
+  if (AHSold) {
+    AHSold->Assign(*this);
+    AHSold->SetOnChange(nullptr);
+  }
+  const float count = GetCount();
+  THist hold;
+  hold.FUnitsPerBin = FUnitsPerBin;
+  hold.FDiscrete = FDiscrete;
+  hold.FCenterBin = FCenterBin;
+  hold.FCarry = FCarry;
+  std::vector<TBin>& items = FBins.Items();
+  std::vector<TBin> held(items.size());
+  float s = ANum - AKeep;
+  float k = AKeep;
+  for (size_t j = 0; j < items.size() && (s != 0 || k != 0); ++j) {
+    float& height = items[j].FHeight;
+    if (k > 0) {
+      held[j].FHeight = height;
+      k -= height;
+      height = 0;
+      if (k < 0) {
+        height = -k;
+        held[j].FHeight -= height;
+        k = 0;
+      }
+    }
+    if (k == 0 && height != 0 && s > 0) {
+      s -= height;
+      height = 0;
+      if (s < 0) {
+        height = -s;
+        s = 0;
+      }
+    }
+  }
+  hold.FBins.SetRun(FBins.GetStart(), std::move(held));
+  TrimEnds(hold.FBins);
+  TrimEnds(FBins);
+  Combine(hold);
+  ASold = count - GetCount();
+  if (AHSold) AHSold->Subtract(*this);
+}
+
+void THist::DraftRandom(float ANum, float& ASold, THist* AHSold) {
+  if (AHSold) {
+    AHSold->Assign(*this);
+    AHSold->SetOnChange(nullptr);
+  }
+  const float count = GetCount();
+  const float num = std::min(ANum, count);
+  const float mean = GetMean();
+  FDontSetMean = true;
+  try {
+    SetCount(count - num);
+  } catch (...) {
+    FDontSetMean = false;
+    throw;
+  }
+  FDontSetMean = false;
+  ASold = num;
+  if (AHSold) AHSold->Subtract(*this);
+  SetMean(mean);
+}
+
+void THist::BuildFromValues(const std::vector<std::pair<float, float>>& AValues, float ADefaultBinSize,
+                            float AMinBinSize, float AMaxBinSize, bool ACenterBin) {
+  float width = ADefaultBinSize;
+  if (width < AMinBinSize) width = AMinBinSize;
+  if (AMaxBinSize > 0 && AMaxBinSize < width) width = AMaxBinSize;
+  if (!(width > 0) || !std::isfinite(width))
+    throw std::logic_error("A weight distribution needs a positive bin width.");
+  FCarry = 0;
+  FBins.Clear();
+  for (const auto& [value, weight] : AValues) {
+    const double v = value;
+    const int32_t index = TruncIndex(ACenterBin ? (v + width / 2.0) / width : v / width);
+    FBins.SetByIndex(index, FBins.GetByIndex(index) + weight);
+  }
+  FUnitsPerBin = width;
+  FCenterBin = ACenterBin;
+}
+
+void THist::BuildFromNumList(const TNumList& AList, const TNumList* ADy, float AMinBinSize, float AMaxBinSize,
+                             bool ACenterBin) {
+  std::vector<std::pair<float, float>> values;
+  for (int i = 0; i < AList.Count(); ++i) values.emplace_back(AList.GetData(i), ADy ? ADy->GetData(i) : 1.0f);
+  BuildFromValues(values, AList.DefaultBinSize(), AMinBinSize, AMaxBinSize, ACenterBin);
+  FHeader = AList.GetHeader();
+  FUnits = AList.GetUnits();
+  Changed();
+}
+
+void THist::BuildFromWeightedNumList(const TWeightedNumList& AList, float AMinBinSize, float AMaxBinSize,
+                                     bool ACenterBin) {
+  std::vector<std::pair<float, float>> values;
+  for (int i = 0; i < AList.Count(); ++i) values.emplace_back(AList.GetItem(i).GetObs(), AList.GetItem(i).GetWeight());
+  BuildFromValues(values, AList.DefaultBinSize(), AMinBinSize, AMaxBinSize, ACenterBin);
+  Changed();
+}
+
+void THist::Grow(float ADays, float ALwg, float ACv, bool AQuick) {
+  if (ALwg == 0 || FUnitsPerBin == 0) return;
+  // The kernel is built in kg, so that the mean rises by the gain whatever the bin width.
+  const float gain = static_cast<float>(static_cast<double>(ALwg) * ADays);
+  THist kernel;
+  kernel.FUnitsPerBin = FUnitsPerBin;
+  kernel.FCenterBin = FCenterBin;
+  kernel.SetNormal(gain, static_cast<float>(static_cast<double>(gain) * ACv), 1);
+  if (kernel.GetCount() == 0) {
+    SetMean(static_cast<float>(static_cast<double>(GetMean()) + gain));
+    return;
+  }
+  Convolute(kernel, AQuick);
+}
+
+void THist::Convolute(const THist& AHist, bool AQuick) {
+  const double mean = static_cast<double>(GetMean()) + AHist.GetMean();
+  if (FBins.Any() && AHist.FBins.Any()) {
+    const std::vector<TBin> a = FBins.Items();
+    const std::vector<TBin>& b = AHist.FBins.Items();
+    const int64_t start = static_cast<int64_t>(FBins.GetStart()) + AHist.FBins.GetStart();
+    const int64_t last = start + static_cast<int64_t>(a.size() + b.size()) - 2;
+    if (start < std::numeric_limits<int32_t>::min() || last > std::numeric_limits<int32_t>::max())
+      throw std::logic_error("A weight distribution's convolution lies beyond its index range.");
+    std::vector<double> sums(a.size() + b.size() - 1, 0.0);
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i].FHeight == 0) continue;
+      for (size_t j = 0; j < b.size(); ++j) sums[i + j] += static_cast<double>(a[i].FHeight) * b[j].FHeight;
+    }
+    // Not quick, the result keeps the bins from 0 up, as a transform over the indices from 0 always did.
+    size_t first = 0;
+    if (!AQuick && start < 0) first = static_cast<size_t>(std::min<int64_t>(-start, static_cast<int64_t>(sums.size())));
+    std::vector<TBin> bins(sums.size() - first);
+    for (size_t k = 0; k < bins.size(); ++k) bins[k].FHeight = static_cast<float>(sums[first + k]);
+    FBins.SetRun(static_cast<int32_t>(start + static_cast<int64_t>(first)), std::move(bins));
+  } else {
+    FBins.Clear();
+  }
+  TrimEnds(FBins);
+  ShiftMean(mean);
+  Changed();
+}
+
+void THist::Evolve(float ADays, float ALwg) {
+  if (!std::isfinite(ADays) || !std::isfinite(ALwg) || ALwg < 0)
+    throw std::logic_error("A weight distribution cannot evolve with a negative or undefined gain.");
+  if (GetCount() == 0 || ADays == 0 || ALwg == 0) return;
+  if (GetBinRange() > TLwgSolver::GridPoints)
+    throw std::logic_error("A weight distribution spans more bins than the evolution grid holds.");
+  const bool discrete = FDiscrete;
+  FDiscrete = false;
+  TLwgSolver solver(ADays, ALwg, FUnitsPerBin);
+  const float count = GetCount();
+  const float mean = GetMean();
+
+  FBins.SetTotalHeight(1);
+  solver.minbin = GetMinBin();
+  const std::vector<TBin>& items = FBins.Items();
+  for (size_t k = 0; k < items.size(); ++k) solver.P[static_cast<int>(k) + 1] = items[k].FHeight;
+  solver.P[-1] = solver.P[1];
+  solver.Normalise();
+  for (int k = 0; k <= solver.NumGridPoints; ++k) solver.PON[k] = solver.P[k];
+  solver.PON[-1] = solver.P[1];
+
+  solver.Run();
+
+  FCarry = 0;
+  std::vector<TBin> bins(static_cast<size_t>(solver.NumGridPoints) + 1);
+  for (int k = 0; k <= solver.NumGridPoints; ++k)
+    if (solver.P[k] > 0) bins[static_cast<size_t>(k)].FHeight = static_cast<float>(solver.P[k]);
+  FBins.SetRun(static_cast<int32_t>(static_cast<int64_t>(solver.minbin) - 1), std::move(bins));
+  TrimEnds(FBins);
+  FBins.SetTotalHeight(count);
+  ShiftMean(static_cast<double>(mean) + static_cast<double>(ADays) * ALwg);
+  FDiscrete = discrete;
+  Changed();
+}
+
+int THist::XDecimals() const {
+  if (!(FUnitsPerBin > 0)) return 0;
+  float u = FUnitsPerBin;
+  int n = 0;
+  while (u < 1) {
+    u *= 10;
+    ++n;
+  }
+  return n;
+}
+
+int THist::YDecimals() const {
+  const float top = GetMaxCount();
+  if (FDiscrete || !(top > 0)) return 0;
+  float c = top;
+  int n = 0;
+  while (c < 10) {
+    c *= 10;
+    ++n;
+  }
+  return n;
+}
+
+void THist::WriteTo(TMemoryStream& AStream) const {
+  AStream.WriteSingle(FCarry);
+  AStream.WriteByte(FCenterBin ? 1 : 0);
+  AStream.WriteByte(FDiscrete ? 1 : 0);
+  const uint8_t slot[16] = {};
+  AStream.Write(slot, sizeof slot);
+  AStream.WriteSingle(FUnitsPerBin);
+  const std::vector<TBin>& items = FBins.Items();
+  AStream.WriteInt32(static_cast<int32_t>(items.size()));
+  for (size_t k = 0; k < items.size(); ++k) {
+    AStream.WriteInt32(static_cast<int32_t>(FBins.GetStart() + static_cast<int64_t>(k)));
+    AStream.WriteSingle(items[k].FHeight);
+  }
+}
+
+void THist::ReadFrom(TMemoryStream& AStream) {
+  Clear();
+  const float carry = AStream.ReadSingle();
+  const bool centre = AStream.ReadByte() != 0;
+  const bool discrete = AStream.ReadByte() != 0;
+  // The header's and the units' slots carry nothing.
+  AStream.Seek(16);
+  const float width = AStream.ReadSingle();
+  if (!(width > 0) || !std::isfinite(width))
+    throw TReadError("The weight distribution's bin width is not a positive number.");
+  const int32_t count = AStream.ReadInt32();
+  if (count < 0) throw TReadError("The weight distribution holds a negative number of bins.");
+  if (static_cast<uint64_t>(count) > AStream.Remaining() / 8)
+    throw TReadError("The weight distribution holds more bins than the data has room for.");
+  std::vector<TBin> bins(static_cast<size_t>(count));
+  int32_t start = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t index = AStream.ReadInt32();
+    if (k == 0) start = index;
+    else if (static_cast<int64_t>(index) != static_cast<int64_t>(start) + k)
+      throw TReadError("The weight distribution's bins do not follow one another.");
+    bins[static_cast<size_t>(k)].FHeight = AStream.ReadSingle();
+  }
+  FCarry = carry;
+  FCenterBin = centre;
+  FDiscrete = discrete;
+  FUnitsPerBin = width;
+  FBins.SetRun(start, std::move(bins));
+  Notify();
+}
+
+void THist::SaveToFile(const std::string& AFileName) const {
+  TMemoryStream stream;
+  WriteTo(stream);
+  TAtomicFileWriter::Write(AFileName, std::span<const uint8_t>(stream.Bytes()));
+}
+
+void THist::LoadFromFile(const std::string& AFileName) {
+  Clear();
+  std::vector<uint8_t> bytes;
+  {
+    std::FILE* file = std::fopen(AFileName.c_str(), "rb");
+    if (!file) throw TReadError(AFileName, "The file could not be opened.");
+    uint8_t block[4096];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) throw TReadError(AFileName, "The file could not be read.");
+  }
+  TMemoryStream stream(std::move(bytes));
+  try {
+    ReadFrom(stream);
+  } catch (const TReadError& e) {
+    Clear();
+    throw e.WithFile(AFileName);
+  }
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/stock/bin_list.h"
+
+class TMemoryStream;
+class TNumList;
+class TWeightedNumList;
+
+// A distribution of animals over live weight (or carcass weight): a run of equal-width bins, each holding a possibly
+// fractional number of animals. Not centred, bin i spans [i * U, (i + 1) * U) and stands at its middle; centred, it
+// stands at i * U. The carry shifts the whole distribution by a fraction of a bin (kept between -1 and 1), so that the
+// mean can be set exactly while the bins stay on the grid. Weights are kg, U is kg per bin, heights are head.
+//
+// Every operation that changes the bins ends with the change step unless its comment says otherwise. For a
+// discrete distribution that step rounds the bins to whole animals (carrying each rounding error into the next bin),
+// corrects the total with random single-animal changes drawn with a fixed seed (the program-wide generator is put
+// back afterwards), restores the mean and notifies; otherwise it only notifies (OnChange).
+//
+// The file form (SaveToFile, ReadFrom) is little-endian: carry (single), centring and discreteness (a byte each),
+// two 8-byte zero slots, U (single), the number of bins held (32-bit), then each bin's index (32-bit) and height
+// (single) from the first to the last. The header and units are not stored. Reading refuses damaged input with
+// TReadError and leaves the distribution cleared.
+class THist {
+public:
+  THist() = default;
+  THist(const THist&) = delete;
+  THist& operator=(const THist&) = delete;
+
+  const TBinList& GetBins() const { return FBins; }
+  // Bins whose height is not 0.
+  int GetBinCount() const { return FBins.GetNonZeroBinCount(); }
+  // Last index held - first index held + 1.
+  int GetBinRange() const { return FBins.GetCount(); }
+  int32_t GetMinBin() const { return FBins.GetStart(); }
+  int32_t GetMaxBin() const { return FBins.GetLast(); }
+  float GetMaxCount() const { return FBins.GetMaxHeight(); }
+  float GetData(int32_t AIndex) const { return FBins.GetByIndex(AIndex); }
+  void SetData(int32_t AIndex, float AHeight);
+
+  float GetCarry() const { return FCarry; }
+  bool GetCenterBin() const { return FCenterBin; }
+  void SetCenterBin(bool AValue);
+  bool GetDiscrete() const { return FDiscrete; }
+  void SetDiscrete(bool AValue);
+  const std::string& GetHeader() const { return FHeader; }
+  void SetHeader(const std::string& AValue) { FHeader = AValue; }
+  const std::string& GetUnits() const { return FUnits; }
+  void SetUnits(const std::string& AValue) { FUnits = AValue; }
+  float GetUnitsPerBin() const { return FUnitsPerBin; }
+  // Rebins into bins of AValue kg (each old bin i goes whole into the new bin trunc(i * U / AValue)); the carry
+  // becomes 0, and a centred distribution keeps its mean. Nothing when AValue is not above 0 or is U already. No
+  // change step.
+  void SetUnitsPerBin(float AValue);
+  const std::function<void()>& GetOnChange() const { return FOnChange; }
+  void SetOnChange(std::function<void()> AValue) { FOnChange = std::move(AValue); }
+
+  // Sum of the heights; setting it scales every bin.
+  float GetCount() const { return FBins.GetTotalHeight(); }
+  void SetCount(float AValue);
+  float GetMean() const;
+  // Shifts the distribution so that its mean is AValue: whole bins by index, the rest in the carry. Notifies, no
+  // change step.
+  void SetMean(float AValue);
+  float GetVariance() const;
+  float GetStDev() const;
+  float GetCV() const;
+  float GetMinimum() const;
+  float GetMaximum() const;
+  // Whether a height above 0 is held.
+  bool NotEmpty() const { return FBins.AnyNonZero(); }
+
+  // Carry 0, no bins; notifies, no change step.
+  void Clear();
+  void Assign(const THist& AHist);
+  void AssignData(const THist& AHist);
+  void SetNormal(float AMean, float AStDev, float ANum);
+  void AddNormal(float AMean, float AStDev, float ANum);
+  // Adds AHist's heights index by index (carries are not aligned) and sets the count-weighted mean of both.
+  void Combine(const THist& AHist);
+  // Subtracts AHist's heights index by index over its range; heights may become negative.
+  void Subtract(const THist& AHist);
+  // Each bin becomes the mean of itself and its two neighbours; the count is kept.
+  void Smooth();
+  // Every bin of absolute height at most AValue becomes 0.
+  void Trim(float AValue);
+  // Empties the bins below round(ALoWt / U) and from round(AHiWt / U) up. Notifies, no change step.
+  void Truncate(float ALoWt, float AHiWt);
+
+  // Animals above (below) ACutOff; the bin holding the cut-off counts by its share, rounded. Both ignore the carry.
+  float CountAbove(float ACutOff) const;
+  float CountBelow(float ACutOff) const;
+  float MeanWeightAbove(float ACutOff) const;
+  // The animals between two weights (AWt2 of 0: the maximum + U) and their mean weight.
+  void AnalyseRange(float AWt1, float AWt2, float& ACount, float& AMean) const;
+  // As AnalyseRange without the carry, with each bin at i * U (centred) or i * U + 0.5; AWeights and ACounts get
+  // each counted bin's weight and share.
+  void AnalyseRangeEx(float AWt1, float AWt2, float& ACount, float& AMean, std::vector<float>& AWeights,
+                      std::vector<float>& ACounts) const;
+
+  // Takes ANum animals from the heavy end, of which AKeep heaviest stay: ASold gets the number taken, AHSold (when
+  // given) the animals taken. No change step.
+  void DraftAbove(float ANum, float AKeep, float& ASold, THist* AHSold);
+  // The same from the light end; the kept animals go back through Combine.
+  void DraftBelow(float ANum, float AKeep, float& ASold, THist* AHSold);
+  // Takes ANum animals (at most all) evenly from every bin; the mean stays.
+  void DraftRandom(float ANum, float& ASold, THist* AHSold);
+
+  // Bins of the list's default width, limited to [AMinBinSize, AMaxBinSize] (no upper limit when that is not above
+  // 0); each value adds its weight (ADy's value at the same position, or 1 when ADy is null).
+  void BuildFromNumList(const TNumList& AList, const TNumList* ADy, float AMinBinSize, float AMaxBinSize,
+                        bool ACenterBin);
+  void BuildFromWeightedNumList(const TWeightedNumList& AList, float AMinBinSize, float AMaxBinSize, bool ACenterBin);
+
+  // Spreads and moves the distribution by ADays of gain ALwg kg/day with coefficient of variation ACv: convolution
+  // with a normal kernel of mean ALwg * ADays kg.
+  void Grow(float ADays, float ALwg, float ACv, bool AQuick);
+  // The bin-by-bin convolution with AHist; the mean becomes the sum of both means. Not AQuick, bins below 0 are
+  // dropped.
+  void Convolute(const THist& AHist, bool AQuick);
+  // Moves the distribution forward by ADays of mean gain ALwg kg/day with the drift-diffusion grid solver. Nothing
+  // when the count, ADays or ALwg is 0. A negative or non-finite gain, non-finite days, or a distribution spanning
+  // more bins than the solver's grid is a programming error (std::logic_error), the distribution unchanged.
+  void Evolve(float ADays, float ALwg);
+
+  // Decimals for showing weights and heights.
+  int XDecimals() const;
+  int YDecimals() const;
+
+  void WriteTo(TMemoryStream& AStream) const;
+  void ReadFrom(TMemoryStream& AStream);
+  // Raises TOutputError naming the file; the old file stays whole when writing fails.
+  void SaveToFile(const std::string& AFileName) const;
+  // Raises TReadError naming the file.
+  void LoadFromFile(const std::string& AFileName);
+
+private:
+  void Changed();
+  void Notify() const;
+  // The bin position's offset within the bin: 0.5 when not centred, 0 when centred.
+  double Half() const { return FCenterBin ? 0.0 : 0.5; }
+  double MeanWithoutCarry() const;
+  void ShiftMean(double AValue);
+  void RemoveOrAddOne(bool ARemove);
+  void BuildFromValues(const std::vector<std::pair<float, float>>& AValues, float ADefaultBinSize,
+                       float AMinBinSize, float AMaxBinSize, bool ACenterBin);
+
+  TBinList FBins;
+  bool FCenterBin = false;
+  float FCarry = 0;  // bins
+  bool FDiscrete = false;
+  std::string FHeader;
+  std::function<void()> FOnChange;
+  std::string FUnits;
+  float FUnitsPerBin = 1;  // kg per bin
+  bool FDontSetMean = false;
+};
