@@ -7,10 +7,13 @@
 #include <iterator>
 #include <string_view>
 
+#include "../tests/support/fake_text_measurer.h"
 #include "../tests/support/farm_records.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "common/series/missing_object.h"
+#include "model/land/note.h"
 #include "support/fuzz_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,6 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       item.GetLiveWt(20, 2, i == 0);
       for (int range = 1; range <= TDressingOutItem::kRanges; ++range) item.GetRangeLabel(range);
     }
+  }
+  if (auto* notes = dynamic_cast<TNoteList*>(record)) {
+    notes->LastNote();
+    notes->LastHdr();
+    for (int i = 0; i < notes->GetCount(); ++i) notes->GetNote(i)->BuildLines(TFakeTextMeasurer(), 200);
+  }
+  if (auto* fields = dynamic_cast<TOverseerBlockFields*>(record)) {
+    fields->GetSoilOrderAsString();
+    fields->GetTopographyAsString();
+    fields->GetIrrigMonth1AsString();
+    for (int i = 0; i < TOverseerBlockFields::kValueCount; ++i) fields->GetValue(i).GetAsString();
   }
   return 0;
 }

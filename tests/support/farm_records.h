@@ -20,16 +20,24 @@
 #include "model/core/target_cover_info.h"
 #include "model/core/tovrel_header.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/fertiliser_list.h"
+#include "model/land/note_list.h"
+#include "model/land/overseer_block_fields.h"
+#include "model/land/utilisation_list.h"
 #include "test_farm.h"
 
-enum class TFarmRecordKind { Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut };
-inline constexpr int FarmRecordKinds = 10;
+enum class TFarmRecordKind {
+  Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut, Notes, Utilisations,
+  Fertilisers, OverseerBlock
+};
+inline constexpr int FarmRecordKinds = 14;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
 // The thresholds of the version-dependent readers, and versions past them all.
-inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607, 6108, 6109,
-                                                  6111, 6112, 6130, 6131, 6132, 6135, 6136, 6332, 6333, 7011, 8002};
+inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607,
+                                                  6108, 6109, 6111, 6112, 6130, 6131, 6132, 6135, 6136, 6332,
+                                                  6333, 7011, 7101, 7102, 8002};
 
 inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoObject* AParent) {
   switch (AKind) {
@@ -51,6 +59,14 @@ inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoO
       return std::make_unique<TGeneral>(AParent);
     case TFarmRecordKind::DressingOut:
       return std::make_unique<TDressingOut>(AParent);
+    case TFarmRecordKind::Notes:
+      return std::make_unique<TNoteList>(AParent);
+    case TFarmRecordKind::Utilisations:
+      return std::make_unique<TUtilisationList>(AParent);
+    case TFarmRecordKind::Fertilisers:
+      return std::make_unique<TFertiliserList>(AParent);
+    case TFarmRecordKind::OverseerBlock:
+      return std::make_unique<TOverseerBlockFields>(AParent);
     case TFarmRecordKind::Header:
       break;
   }

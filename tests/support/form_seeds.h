@@ -45,6 +45,15 @@ inline void ReadFormSeed(TUndoObject& AObject, TMemoryStream& AStream, uint8_t A
   if (AForm == 2) AObject.ReadJSON(AStream);
 }
 
+// Copies ASource into ATarget through form AForm (0 legacy, 1 tagged, 2 JSON); returns the bytes the reader left
+// unread (JSON leaves its last line end).
+inline size_t CopyThroughForm(const TUndoObject& ASource, TUndoObject& ATarget, uint8_t AForm) {
+  const std::vector<uint8_t> bytes = WriteFormSeed(ASource, AForm);
+  TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
+  ReadFormSeed(ATarget, s, AForm);
+  return s.Remaining();
+}
+
 inline void WriteFormSeeds(const std::string& ATarget, std::vector<uint8_t> (*ASeed)(uint8_t)) {
   std::filesystem::create_directories(FuzzCorpusFolder(ATarget));
   for (const auto& seed : kFormSeeds) {

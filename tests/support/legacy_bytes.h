@@ -22,6 +22,10 @@ public:
     FStream.WriteInt32(AValue);
     return *this;
   }
+  TLegacyBytes& Single(float AValue) {
+    FStream.WriteSingle(AValue);
+    return *this;
+  }
   TLegacyBytes& Double(double AValue) {
     FStream.WriteDouble(AValue);
     return *this;

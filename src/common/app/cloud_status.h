@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// What the application log reads of the cloud connection: plain reads with no side effect. The cloud data
-// implements it; the log holds it by pointer and does not own it.
+// What the application log, the identity stamps and the notes read of the cloud connection: plain reads with no side
+// effect. The cloud data implements it; the readers hold it by pointer and do not own it.
 class TCloudStatus {
 public:
   virtual ~TCloudStatus() = default;
@@ -11,9 +12,12 @@ public:
   virtual bool GetOffline() const = 0;
   // The signed-in user's numeric id; 0 until the program sets it after sign-in.
   virtual int32_t GetUserID() const = 0;
+  // The signed-in account's user name (UTF-8); empty while no one is signed in.
+  virtual std::string GetUserName() const = 0;
 };
 
 // The cloud connection of the program, which the set of open farms installs at start-up (nullptr when there is none,
-// as in tests and the console tool); identity stamps take the signed-in user from it. Not owned.
+// as in tests and the console tool); identity stamps take the signed-in user from it, new notes their author. Not
+// owned.
 TCloudStatus* GetCloudStatus();
 void SetCloudStatus(TCloudStatus* AStatus);

@@ -1,5 +1,6 @@
 #include "common/persist/undo_date13.h"
 
+#include "common/persist/value_text.h"
 #include "common/text/xml_date_time.h"
 #include "platform/clock/clock.h"
 
@@ -29,4 +30,15 @@ void TUndoDate13::SetXMLString(const std::string& AText) {
 
 std::string TUndoDate13::TaggedXMLString(const std::string& ATag) const {
   return "<" + ATag + ">" + GetXMLString() + "</" + ATag + ">";
+}
+
+char TUndoDate13::ReadJSON(TMemoryStream& AStream) {
+  std::string content;
+  const char delimiter = ReadJSONItem(AStream, content);
+  SetValue(content == "null" ? 0 : XMLToDateTime(content));
+  return delimiter;
+}
+
+std::string TUndoDate13::JSONContent() const {
+  return FValue == 0 ? "null" : value_text::InQuotes(GetXMLString());
 }

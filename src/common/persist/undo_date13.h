@@ -8,8 +8,12 @@
 
 // A date-time stored once in the fixed zone UTC+13 and shown in other zones through its views (TDateZone): Native
 // (also UTC13, the stored value), UTC, Simple (the machine's current offset) and Local (New Zealand's daylight rule
-// on a machine in that zone). Streams, JSON, XML and undo are those of TUndoDate; 0 means no date-time. The views
-// are owned and live as long as the value.
+// on a machine in that zone). Streams, XML and undo are those of TUndoDate; 0 means no date-time. The views are
+// owned and live as long as the value.
+//
+// JSON holds the time of day too, unlike a plain date's: the stored value as "yyyy-mm-ddThh:mm:ss.zzz" (null for
+// 0), so that a date-time written to JSON reads back the same to the millisecond. Reading takes that form or a date
+// alone (midnight), and null as 0; any other text raises TConvertError and leaves the value.
 class TUndoDate13 : public TUndoDate {
   UNDO_CLASS(TUndoDate13, TUndoDate)
 public:
@@ -44,6 +48,9 @@ public:
   void SetXMLString(const std::string& AText);
   // "<ATag>" + XMLString + "</ATag>".
   std::string TaggedXMLString(const std::string& ATag) const;
+
+  char ReadJSON(TMemoryStream& AStream) override;
+  std::string JSONContent() const override;
 
 private:
   std::unique_ptr<TDateZone> FNative;

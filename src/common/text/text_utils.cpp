@@ -104,6 +104,13 @@ bool DigitValue(std::u32string_view ADigits, int64_t& AValue) {
 
 }  // namespace
 
+std::string TrimBlanks(std::string_view AText) {
+  size_t first = 0, last = AText.size();
+  while (first < last && static_cast<unsigned char>(AText[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(AText[last - 1]) <= ' ') --last;
+  return std::string(AText.substr(first, last - first));
+}
+
 std::string StripFolder(std::string_view AText) {
   const size_t cut = AText.find_last_of("\\/");
   return std::string(cut == std::string_view::npos ? AText : AText.substr(cut + 1));

@@ -8,6 +8,9 @@
 // Plain routines on texts shared by many parts of the program. Texts are UTF-8; positions and lengths count
 // characters, not bytes. None keeps state.
 
+// The text without the spaces and control characters (every byte up to 32) at either end.
+std::string TrimBlanks(std::string_view AText);
+
 // The file name without its folders: what follows the last "\" or "/" (farm files from Windows carry "\" paths).
 std::string StripFolder(std::string_view AText);
 

@@ -20,6 +20,7 @@
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
+#include "model/core/farm_defaults.h"
 #include "model/core/farm_file_head.h"
 #include "model/core/farm_set_rules.h"
 #include "model/core/farm_image.h"
@@ -32,6 +33,8 @@
 #include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/note_list.h"
+#include "model/land/utilisation_list.h"
 #include "platform/clock/clock.h"
 #include "platform/cursor/busy_cursor.h"
 
@@ -69,7 +72,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {4, "TaxYears", true, nullptr},
     {5, "Exclusions", true, nullptr},
     {6, "MilkContracts1", false, nullptr},
-    {7, "Utilisations", true, nullptr},
+    {7, "Utilisations", true, [](const TFarm& f) -> TUndoObject* { return f.FUtilisations.get(); }},
     {8, "ExpensePlans", true, nullptr},
     {9, "BirthSpreads", false, nullptr},
     {10, "Cloud", true, nullptr},
@@ -90,7 +93,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {25, "Saved", true, [](const TFarm& f) -> TUndoObject* { return f.FSaved.get(); }},
     {27, "ScenarioName", true, [](const TFarm& f) -> TUndoObject* { return f.FScenarioName.get(); }},
     {28, "Target", true, nullptr},
-    {29, "Notes", true, nullptr},
+    {29, "Notes", true, [](const TFarm& f) -> TUndoObject* { return f.FNotes.get(); }},
     {30, "Context", true, [](const TFarm& f) -> TUndoObject* { return f.FContext.get(); }},
     {31, "PastureCurves", true, nullptr},
     {32, "LastSelectedID", false, [](const TFarm& f) -> TUndoObject* { return f.FLastSelectedID.get(); }},
@@ -125,8 +128,10 @@ TFarm::TFarm(TUndoObject* AParent)
       FHideMinCover(std::make_unique<TUndoBoolean>(this)),
       FPlans(std::make_unique<TPlanList>(this)),
       FGeneral(std::make_unique<TGeneral>(this)),
+      FNotes(std::make_unique<TNoteList>(this)),
       FReference(std::make_unique<TUndoBoolean>(this)),
       FTerrain(std::make_unique<TUndoByte>(this)),
+      FUtilisations(std::make_unique<TUtilisationList>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FContext(std::make_unique<TFarmContext>(this)),
       FLastSelectedID(std::make_unique<TUndoString>(this)),
@@ -164,6 +169,7 @@ void TFarm::Clear() {
   FConverted = false;
   FPlans->Clear();
   FGeneral->Clear();
+  FNotes->Clear();
   FSavedBy->SetValue("");
   FScenarioName->SetValue("");
   FFarmClass->SetValue(0);
@@ -439,8 +445,8 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, - contracts,
-//   - utilisations, - expense plans, General, - pastures, - schedules, - feeds, DressingOut, Plans,
-//   - target, - notes, - local prices, - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two reserved
+//   Utilisations, - expense plans, General, - pastures, - schedules, - feeds, DressingOut, Plans,
+//   - target, Notes, - local prices, - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two reserved
 //   bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
@@ -457,9 +463,11 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FCal->WriteStream(AStream);
   FFarmClass->WriteStream(AStream);
   FPriceRegion->WriteStream(AStream);
+  FUtilisations->WriteStream(AStream);
   FGeneral->WriteStream(AStream);
   FDressingOut->WriteStream(AStream);
   FPlans->WriteStream(AStream);
+  FNotes->WriteStream(AStream);
   FContacts->WriteStream(AStream);
   FDairyRegion->WriteStream(AStream);
   FHideMinCover->WriteStream(AStream);
@@ -512,6 +520,10 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     else if (farmClass == 1 || (farmClass >= 5 && farmClass <= 8))
       FPriceRegion->SetValue(1);
   }
+  if (v >= 6336)
+    FUtilisations->ReadStream(AStream);
+  else
+    AddDefaultUtilisations(*this);
   if (v < 5000) {
     const TPredecessorConverter& convert = GetPredecessorConverter();
     if (!convert) RefusePredecessorFile();
@@ -551,6 +563,10 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     TStreamVersionGuard keep(static_cast<uint16_t>(v));
     FPlans->Normalise(false);
   }
+  if (v >= 6126)
+    FNotes->ReadStream(AStream);
+  else
+    FNotes->Clear();
   if (v >= 6306) {
     FContacts->ReadStream(AStream);
     FDairyRegion->ReadStream(AStream);

@@ -18,6 +18,7 @@ class TDressingOut;
 class TFarmContext;
 class TForecast;
 class TGeneral;
+class TNoteList;
 class TPlan;
 class TPlanList;
 class TTovrelHeader;
@@ -25,6 +26,7 @@ class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
 class TUndoString;
+class TUtilisationList;
 
 // One farm: what one farm file holds. It owns its plans (one in use, Plan), its calendar, general settings,
 // contacts, context and the other farm-level records, and answers what views and commands ask of a whole farm: its
@@ -70,6 +72,8 @@ public:
   TDressingOut& GetDressingOut() const { return *FDressingOut; }
   TTovrelHeader& GetTovrelNotUsed() const { return *FTovrel; }
   TCompareName& GetCompareName() { return FCompareName; }
+  TUtilisationList& GetUtilisations() const { return *FUtilisations; }
+  TNoteList& GetNotes() const { return *FNotes; }
 
   // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
   // with other open farms comes with the transfer events and the set of open farms.)
@@ -264,8 +268,10 @@ private:
   std::unique_ptr<TUndoBoolean> FHideMinCover;
   std::unique_ptr<TPlanList> FPlans;
   std::unique_ptr<TGeneral> FGeneral;
+  std::unique_ptr<TNoteList> FNotes;
   std::unique_ptr<TUndoBoolean> FReference;
   std::unique_ptr<TUndoByte> FTerrain;
+  std::unique_ptr<TUtilisationList> FUtilisations;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;
   std::unique_ptr<TFarmContext> FContext;
   std::unique_ptr<TUndoString> FLastSelectedID;

@@ -16,3 +16,11 @@ bool TFarmList::GetLongTerm() const {
   const TFarmObject* farm = GetFarm();
   return farm && farm->GetLongTerm();
 }
+
+TUndoObject* TFarmList::AddNamedItem(std::string_view APrefix) {
+  const std::string name = UniqueName(APrefix, true);
+  TUndoObject* item = TStoreList::AddItem();
+  static_cast<TStoreObject*>(item)->SetName(name);
+  Change();
+  return item;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "common/persist/store_list.h"
 #include "model/periods/calendar_source.h"
 
@@ -16,6 +18,11 @@ public:
   TFarmObject* GetFarm() const;
   TCalendar* GetCal() const override;
   bool GetLongTerm() const;
+
+protected:
+  // Appends a new item named from APrefix, the bare prefix first and then the prefix, a blank and 2, 3 and so on,
+  // and announces the change: the AddItem of the lists whose new items are named so.
+  TUndoObject* AddNamedItem(std::string_view APrefix);
 
 private:
   mutable TFarmObject* FFarm = nullptr;  // not owned

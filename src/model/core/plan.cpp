@@ -22,6 +22,7 @@
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/overseer_plan_fields.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::string CapValMethodCaption(int AMethod) {
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
 // versions; empty slots belong to classes built with their own subsystems (accounts, blocks, covers, enterprises,
-// supplements, quality checks, the nutrient-model fields, mob systems, paddocks, decay).
+// supplements, quality checks, mob systems, paddocks, decay).
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, nullptr},
@@ -74,7 +75,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {18, "ScheduleIndex", true, [](const TPlan& p) -> TUndoObject* { return p.FScheduleIndex.get(); }},
     {19, "Supps", true, nullptr},
     {20, "QA", true, nullptr},
-    {21, "Overseer", true, nullptr},
+    {21, "Overseer", true, [](const TPlan& p) -> TUndoObject* { return p.FOverseer.get(); }},
     {22, "FixSubstitution", true, [](const TPlan& p) -> TUndoObject* { return p.FFixSubstitution.get(); }},
     {23, "Farmlets", true, [](const TPlan& p) -> TUndoObject* { return p.FFarmlets.get(); }},
     {24, "MobSystems", true, nullptr},
@@ -100,6 +101,7 @@ TPlan::TPlan(TUndoObject* AParent)
       FFutureExpansion1(std::make_unique<TUndoInteger>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FFixSubstitution(std::make_unique<TUndoBoolean>(this)),
+      FOverseer(std::make_unique<TOverseerPlanFields>(this)),
       FFarmlets(std::make_unique<TFarmletData>(this)) {
   FCapValMethod->SetOnGetLabel(
       [](TUndoObject* ASender, std::string& ALabel) {
@@ -274,7 +276,8 @@ void TPlan::ResolvePointers() {
 //   - (pastoral blocks; V > 6133 old covers; enterprises; V >= 6122 supplements; V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
-//   V > 6345: three monthly float series and a monthly flag series, read and dropped.  - (V > 6361 nutrient fields).
+//   V > 6345: three monthly float series and a monthly flag series, read and dropped.  V > 6361: the nutrient-model
+//   fields (always written).
 void TPlan::ReadStream(TMemoryStream& AStream) {
   const int v = GetStreamVersion();
   FFixSubstitution->SetValue(false);
@@ -332,6 +335,7 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     TMonthlyBoolean dropped(nullptr);
     dropped.ReadStream(AStream);
   }
+  if (v > 6361) FOverseer->ReadStream(AStream);
 }
 
 void TPlan::WriteStream(TMemoryStream& AStream) const {
@@ -352,6 +356,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   FFutureExpansion2->WriteStream(AStream);
   for (int i = 0; i < 3; ++i) TMonthlySingle(nullptr).WriteStream(AStream);
   TMonthlyBoolean(nullptr).WriteStream(AStream);
+  FOverseer->WriteStream(AStream);
 }
 
 void TPlan::ReadStream2(TMemoryStream& AStream) {

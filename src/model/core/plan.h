@@ -10,6 +10,7 @@
 class TFarm;
 class TFarmContext;
 class TFarmletData;
+class TOverseerPlanFields;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
@@ -100,6 +101,8 @@ public:
   int32_t GetDenomSUYear() const { return FDenomSUYear; }
 
   TFarmletData& GetFarmlets() const { return *FFarmlets; }
+  // What the export to the Overseer nutrient model keeps of the plan.
+  TOverseerPlanFields& GetOverseer() const { return *FOverseer; }
   // Empties the farmlets (the blocks, covers and enterprises it also empties come with their classes).
   void Clear();
 
@@ -164,6 +167,7 @@ private:
   std::unique_ptr<TUndoInteger> FFutureExpansion1;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;
   std::unique_ptr<TUndoBoolean> FFixSubstitution;
+  std::unique_ptr<TOverseerPlanFields> FOverseer;
   std::unique_ptr<TFarmletData> FFarmlets;
   bool FExpanded = false;
   bool FUseBlockAvg = false;

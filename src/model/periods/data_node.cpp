@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/number_format.h"
+#include "common/text/text_utils.h"
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
 #include "model/periods/period_set.h"
@@ -24,12 +25,7 @@ std::string Upper(std::string_view AText) {
   return out;
 }
 
-std::string Trim(std::string_view AText) {
-  size_t first = 0, last = AText.size();
-  while (first < last && static_cast<unsigned char>(AText[first]) <= ' ') ++first;
-  while (last > first && static_cast<unsigned char>(AText[last - 1]) <= ' ') --last;
-  return std::string(AText.substr(first, last - first));
-}
+std::string Trim(std::string_view AText) { return TrimBlanks(AText); }
 
 bool SameText(std::string_view A, std::string_view B) { return A.size() == B.size() && Lower(A) == Lower(B); }
 

@@ -216,3 +216,36 @@ TEST_F(UndoDate13, IsADateForStreamsAndClasses) {
   EXPECT_EQ(copy.GetValue(), 45000.75);
   EXPECT_EQ(Date->XMLContent(), "2023-03-15");
 }
+
+// Unlike a plain date, JSON keeps the time of day, so a date-time written to JSON reads back the same.
+TEST_F(UndoDate13, JSONCarriesTheTimeOfDay) {
+  const double stored = EncodeDate(2024, 1, 5) + EncodeTime(16, 3, 0, 125);
+  Date->SetValue(stored);
+  TMemoryStream json;
+  Root.WriteJSON(json, "", "", "", "");
+  EXPECT_NE(json.AsString().find("\"2024-01-05T16:03:00.125\""), std::string::npos) << json.AsString();
+  Date->SetValue(1);
+  json.SetPosition(0);
+  Root.ReadJSON(json);
+  EXPECT_NEAR(Date->GetValue(), stored, kExact);
+
+  const struct {
+    const char* text;
+    double want;
+  } kCases[] = {{"{\"field0\": \"2024-01-05\"}", EncodeDate(2024, 1, 5)},
+                {"{\"field0\": null}", 0},
+                {"{\"field0\": \"2024-01-05T10:20:30+13:00\"}", EncodeDate(2024, 1, 5) + EncodeTime(10, 20, 30)}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Date->SetValue(45000.25);
+    TMemoryStream s{std::string(c.text)};
+    Root.ReadJSON(s);
+    EXPECT_NEAR(Date->GetValue(), c.want, kExact);
+  }
+  Date->SetToZero();
+  EXPECT_EQ(Date->JSONContent(), "null");
+  Date->SetValue(45000.25);
+  TMemoryStream bad{std::string("{\"field0\": \"5 Jan\"}")};
+  EXPECT_THROW(Root.ReadJSON(bad), TConvertError);
+  EXPECT_EQ(Date->GetValue(), 45000.25);
+}

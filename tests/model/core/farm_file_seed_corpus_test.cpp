@@ -12,12 +12,18 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/series/missing_integer.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/farm_defaults.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/note.h"
+#include "model/land/note_list.h"
+#include "model/land/overseer_plan_fields.h"
+#include "model/land/utilisation_list.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
@@ -28,16 +34,24 @@ namespace {
 
 fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
 
-// "Dale" with a scenario, an edited dressing-out table and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
+// "Dale" with a scenario, an edited dressing-out table, a note, the two default profiles, an Overseer region and,
+// with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
   AFarm.SetFarmClass(3);
   AFarm.GetDressingOut().GetBull().SetPct(5, 53.5f);
+  auto* note = static_cast<TNote*>(AFarm.GetNotes().AddItem());
+  note->SetAuthor("Ann");
+  note->SetContent("Weaned");
+  AddDefaultUtilisations(AFarm);
   if (ATwoPlans) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
   }
+  AFarm.GetPlan();
+  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i)
+    AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
 }
 
 const struct {
@@ -98,6 +112,12 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetName(), "Dale");
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetFarmClass(), 3);
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetDressingOut().GetBull().GetPct(5), 53.5f);
+    for (int i = 0; i < set.GetFarms().GetCount(); ++i) {
+      TFarm& farm = *set.GetFarms().GetFarm(i);
+      EXPECT_EQ(farm.GetNotes().LastNote(), "Weaned");
+      EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
+      EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Taranaki");
+    }
   }
 }
 

@@ -12,8 +12,14 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/store_list.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/undo_date13.h"
+#include "common/series/missing_integer.h"
+#include "common/series/missing_single.h"
 #include "model/core/audit_item.h"
 #include "model/core/contact.h"
+#include "model/land/fertiliser.h"
+#include "model/land/note.h"
+#include "model/land/utilisation.h"
 #include "support/farm_records.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +92,32 @@ void Fill(TUndoObject& ARecord) {
     dressingOut->GetCow().SetLwt1(2, 260);
     dressingOut->GetStag().SetWeaning(50);
     dressingOut->SetReference(drBodyWt);
+  } else if (auto* notes = dynamic_cast<TNoteList*>(&ARecord)) {
+    for (const char* content : {"Weaned", "Rain\r\n45 mm"}) {
+      auto* note = static_cast<TNote*>(notes->AddItem());
+      note->SetAuthor("Ann");
+      note->SetContent(content);
+      note->GetNoteDate().SetValue(45000.5625);
+    }
+  } else if (auto* profiles = dynamic_cast<TUtilisationList*>(&ARecord)) {
+    auto* profile = static_cast<TUtilisation*>(profiles->AddItem());
+    for (int m = 1; m <= 12; ++m) profile->SetByMonth(m, m < 5 ? 100 : 90);
+    profile->SetSystem(true);
+    static_cast<TUtilisation*>(profiles->AddItem())->SetByMonth(7, 55.5f);
+  } else if (auto* fertilisers = dynamic_cast<TFertiliserList*>(&ARecord)) {
+    auto* record = static_cast<TFertiliser*>(fertilisers->AddItem());
+    record->SetArea(12.5f);
+    record->SetCost(1830);
+    record->SetProduct("Superphosphate");
+    record->SetRate(250);
+  } else if (auto* fields = dynamic_cast<TOverseerBlockFields*>(&ARecord)) {
+    fields->GetKmFromCoast().SetValue(35);
+    fields->GetSoilOrder().SetValue(10);
+    fields->GetTemperature().SetValue(11.5f);
+    fields->GetFertP().SetValue(32);
+    fields->GetIrrigMonth1().SetValue(10);
+    fields->GetIrrigMonth2().SetValue(3);
+    fields->GetReservedSingle(0).SetValue(1);
   }
 }
 
@@ -121,7 +153,11 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Header, "header", 6135},
                   {TFarmRecordKind::Contacts, "contacts", ProgramVersion},
                   {TFarmRecordKind::General, "general", ProgramVersion},
-                  {TFarmRecordKind::DressingOut, "dressing_out", ProgramVersion}};
+                  {TFarmRecordKind::DressingOut, "dressing_out", ProgramVersion},
+                  {TFarmRecordKind::Notes, "notes", ProgramVersion},
+                  {TFarmRecordKind::Utilisations, "utilisations", ProgramVersion},
+                  {TFarmRecordKind::Fertilisers, "fertilisers", ProgramVersion},
+                  {TFarmRecordKind::OverseerBlock, "overseer_block", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

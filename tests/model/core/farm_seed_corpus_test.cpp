@@ -6,18 +6,25 @@
 #include <vector>
 
 #include "common/persist/memory_stream.h"
+#include "common/series/missing_integer.h"
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
 #include "model/core/farm.h"
+#include "model/core/farm_defaults.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/note.h"
+#include "model/land/note_list.h"
+#include "model/land/overseer_plan_fields.h"
+#include "model/land/utilisation_list.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 
 namespace {
 
-// "Dale" with a scenario, a contact, an edited dressing-out table and two plans; saved by a fixed version.
+// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles and two plans,
+// the first with an Overseer region; saved by a fixed version.
 std::vector<uint8_t> Seed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -27,8 +34,15 @@ std::vector<uint8_t> Seed(uint8_t AForm) {
   farm.SetFileName("Dale.tvx");
   static_cast<TContact*>(farm.GetContacts().AddItem())->SetFirstName("Ann");
   farm.GetDressingOut().GetBull().SetPct(5, 53.5f);
+  for (const char* content : {"Weaned", "Rain\r\n45 mm"}) {
+    auto* note = static_cast<TNote*>(farm.GetNotes().AddItem());
+    note->SetAuthor("Ann");
+    note->SetContent(content);
+  }
+  AddDefaultUtilisations(farm);
   farm.GetPlans().AddPlan()->SetName("Plan");
   farm.GetPlans().AddPlan()->SetName("Actual");
+  farm.GetPlans().GetPlan(0)->GetOverseer().GetRegion().SetValue(7);
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -54,6 +68,9 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(farm.GetFarmClass(), 3);
     EXPECT_EQ(farm.GetDressingOut().GetBull().GetPct(5), 53.5f);
     EXPECT_EQ(farm.GetPlans().GetCount(), seed.FForm == 2 ? 1 : 2);
+    EXPECT_EQ(farm.GetNotes().GetCount(), 2);
+    EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
+    EXPECT_EQ(farm.GetPlans().GetPlan(0)->GetOverseer().GetRegionAsString(), "Taranaki");
   }
 }
 

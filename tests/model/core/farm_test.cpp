@@ -14,7 +14,9 @@
 #include "common/persist/read_error.h"
 #include "common/persist/store_list.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/undo_date13.h"
 #include "common/persist/undo_guid.h"
+#include "common/series/missing_integer.h"
 #include "model/core/calendar.h"
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
@@ -31,6 +33,12 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/core/tovrel_header.h"
+#include "model/land/note.h"
+#include "model/land/note_list.h"
+#include "model/land/overseer_plan_fields.h"
+#include "model/land/utilisation.h"
+#include "model/land/utilisation_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
@@ -98,6 +106,45 @@ protected:
     dressingOut.GetSteer().SetPct(4, 51.5f);
     dressingOut.GetHind().SetLwt1(2, 80);
     dressingOut.SetReference(drBodyWt);
+    plan->GetOverseer().GetRegion().SetValue(14);
+    // Dated by hand: the clock's now is stored in the notes' zone, which depends on the machine's.
+    TNoteList& notes = AFarm.GetNotes();
+    const struct {
+      const char* content;
+      double date;
+    } kNotes[] = {{"Weaned", 45100.25}, {"Rain\r\n45 mm", 45110}, {"Sold lambs", kLastNoteDate}};
+    for (const auto& n : kNotes) {
+      auto* note = static_cast<TNote*>(notes.AddItem());
+      note->SetAuthor("Ann");
+      note->SetContent(n.content);
+      note->GetNoteDate().SetValue(n.date);
+    }
+    TUtilisationList& profiles = AFarm.GetUtilisations();
+    auto* profile = static_cast<TUtilisation*>(profiles.AddItem());
+    profile->SetByMonth(1, 85);
+    profile->SetSystem(true);
+    static_cast<TUtilisation*>(profiles.AddItem())->SetByMonth(12, 60.5f);
+  }
+
+  static constexpr double kLastNoteDate = 45123.5625;  // 16 July 2023, 13:30
+
+  // The notes, profiles and nutrient-model fields of Populate.
+  static void ExpectLandRecords(TFarm& AFarm) {
+    const TNoteList& notes = AFarm.GetNotes();
+    ASSERT_EQ(notes.GetCount(), 3);
+    EXPECT_EQ(notes.GetNote(0)->GetContent(), "Weaned");
+    EXPECT_EQ(notes.GetNote(1)->GetContent(), "Rain\r\n45 mm");
+    EXPECT_EQ(notes.LastHdr(), "Ann");
+    EXPECT_EQ(notes.LastNote(), "Sold lambs");
+    EXPECT_EQ(notes.LastDateUTC13(), kLastNoteDate);
+    const TUtilisationList& profiles = AFarm.GetUtilisations();
+    ASSERT_EQ(profiles.GetCount(), 2);
+    EXPECT_EQ(profiles.GetUtilisation(0)->GetName(), "Utilisation");
+    EXPECT_EQ(profiles.GetUtilisation(0)->GetByMonth(1), 85);
+    EXPECT_TRUE(profiles.GetUtilisation(0)->GetSystem());
+    EXPECT_EQ(profiles.GetUtilisation(1)->GetName(), "Utilisation 2");
+    EXPECT_EQ(profiles.GetUtilisation(1)->GetByMonth(12), 60.5f);
+    EXPECT_EQ(AFarm.GetPlan()->GetOverseer().GetRegionAsString(), "Canterbury");
   }
 
   // The values the JSON form carries.
@@ -130,6 +177,7 @@ protected:
     EXPECT_EQ(plan->GetScheduleIndex(), 2);
     EXPECT_FALSE(plan->GetFixSubstitution());
     ExpectDressingOut(AFarm, true);
+    ExpectLandRecords(AFarm);
   }
 
   // The edited dressing-out table; its Reference is not in the legacy layout.
@@ -212,7 +260,7 @@ TEST_F(FarmTest, ChildTable) {
       {1, "Cal", true, true},              {2, "Prices", false, true},
       {3, "Schedules", false, true},       {4, "TaxYears", false, true},
       {5, "Exclusions", false, true},      {6, "MilkContracts1", false, false},
-      {7, "Utilisations", false, true},    {8, "ExpensePlans", false, true},
+      {7, "Utilisations", true, true},     {8, "ExpensePlans", false, true},
       {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", false, true},
       {13, "General", true, true},         {14, "DressingOut", true, true},
@@ -222,7 +270,7 @@ TEST_F(FarmTest, ChildTable) {
       {21, "Forecast", true, false},       {22, "Pastures", false, true},
       {23, "PriceRegion", true, true},     {24, "Plan", true, true},
       {25, "Saved", true, true},           {27, "ScenarioName", true, true},
-      {28, "Target", false, true},         {29, "Notes", false, true},
+      {28, "Target", false, true},         {29, "Notes", true, true},
       {30, "Context", true, true},         {31, "PastureCurves", false, true},
       {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
       {34, "Settings", false, false},      {35, "PastureTypes", false, true},
@@ -272,6 +320,7 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   EXPECT_EQ(farm.GetFarmClass(), 0);
   EXPECT_EQ(farm.GetPriceRegion(), 0);
   EXPECT_EQ(farm.GetContacts().GetCount(), 0);
+  EXPECT_EQ(farm.GetNotes().GetCount(), 0);
   EXPECT_FALSE(farm.GetGeneral().GetLongTerm());
   EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202307);
   ASSERT_EQ(farm.GetPlans().GetCount(), 1);
@@ -279,6 +328,7 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   // What Clear does not reset keeps its contents.
   EXPECT_EQ(farm.GetFileName(), "Hill.tvx");
   EXPECT_EQ(farm.GetForecast().GetLocationID(), 4321);
+  EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
 }
 
 TEST_F(FarmTest, ClearInTheUnitedKingdomStartsTheRangesInJanuary) {
@@ -566,7 +616,8 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
                           "\"isActual\"", "\"isPlan\"", "\"sharing\"", "\"show\"", "\"tovvrelID\"", "\"priceIndex\""})
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
-                          "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\""})
+                          "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\"", "\"notes\"",
+                          "\"utilisations\"", "\"overseer\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 
   TFarm copy(nullptr);
@@ -658,6 +709,7 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   EXPECT_EQ(copy.GetPlan()->GetCapValMonthCode(), 202405);
   EXPECT_TRUE(copy.GetPlan()->GetLocked());
   ExpectDressingOut(copy, false);
+  ExpectLandRecords(copy);
   // Not in the legacy layout: the context, the show switches, the last selection.
   EXPECT_EQ(copy.GetContext().GetRegion(), 0);
   EXPECT_FALSE(copy.GetShowSpecies());
@@ -762,18 +814,18 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     if (AWithFutureExpansion) bytes.Int(0).Int(0);
     return bytes.Stream();
   };
-  // 6300: the price region follows the farm class; no file code, reserved word or contacts yet.
+  // 6300: the price region follows the farm class; no file code, reserved word or contacts yet; no notes.
   // The dressing-out table between the general settings and the plans: eight items before 6333.
   TDressingOut table(nullptr);
   table.GetStag().SetPct(6, 61);
   TMemoryStream dressingOut;
   for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
   TLegacyBytes v6300;
-  v6300.Word(6300).Append(cal).Int(6).Append(general).Append(dressingOut).Append(plans(false));
+  v6300.Word(6300).Append(cal).Int(6).Append(general).Append(dressingOut).Append(plans(false)).Int(0);
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
   v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(general).Append(dressingOut);
-  v6306.Append(plans(true));
+  v6306.Append(plans(true)).Int(0);
   v6306.Int(0).Byte(2).Bool(true).Zeros(2).Int(0);
   const struct {
     const char* name;
@@ -801,5 +853,70 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
     EXPECT_EQ(farm.GetPlan()->GetCapValMonthCode(), 202406);
     EXPECT_EQ(farm.GetDressingOut().GetStag().GetPct(6), 61);
+    ASSERT_EQ(farm.GetUtilisations().GetCount(), 2);  // the defaults: these files hold no profiles
+    EXPECT_EQ(farm.GetUtilisations().GetUtilisation(1)->GetName(), "Dairy Default");
   }
+}
+
+// Profiles are stored from 6336 on (older files get the two defaults), notes from 6126 on (older files have none).
+TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
+  TMemoryStream cal, header, general, dressingOut;
+  TCalendar(nullptr).WriteStream(cal);
+  TDressingOut(nullptr).WriteStream(dressingOut);
+  TTovrelHeader(nullptr).WriteStream(header);
+  TGeneral(nullptr).WriteStream(general);
+  // The general settings of files before 6136: the run's start and the current month inside, no display switches.
+  TLegacyBytes oldGeneral;
+  oldGeneral.Text("").Int(7).Int(2023).Text("").Text("").Int(0).Bool(false).Bool(true).Zeros(1);
+  for (int i = 0; i < 26; ++i) oldGeneral.Single(200);
+  oldGeneral.Int(0);
+  const auto stream = [&](uint16_t AVersion) {
+    TLegacyBytes bytes;
+    bytes.Word(AVersion);
+    if (AVersion >= 6310) {
+      bytes.Zeros(12).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0);
+      if (AVersion >= 6336) {
+        bytes.Int(1).Text("Mine");
+        for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
+        bytes.Bool(false);
+      }
+      bytes.Append(general).Append(dressingOut);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
+    } else {
+      // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
+      bytes.Append(header).Append(oldGeneral.Stream()).Text("").Zeros(3 * 3 * 6 * 4);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    }
+    if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
+    if (AVersion >= 6306) bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
+    return bytes.Stream();
+  };
+  const struct {
+    uint16_t version;
+    const char* wantProfile;
+    int wantNotes;
+  } kCases[] = {{6125, "100%", 0}, {6126, "100%", 1}, {6335, "100%", 1}, {6336, "Mine", 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TFarm farm(nullptr);
+    static_cast<TNote*>(farm.GetNotes().AddItem())->SetContent("before");
+    farm.GetUtilisations().AddItem();
+    TMemoryStream s = stream(c.version);
+    farm.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetName(), c.wantProfile);
+    EXPECT_EQ(farm.GetUtilisations().GetCount(), c.version >= 6336 ? 1 : 2);
+    ASSERT_EQ(farm.GetNotes().GetCount(), c.wantNotes);
+    if (c.wantNotes > 0) {
+      EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
+      EXPECT_EQ(farm.GetNotes().LastHdr(), "Ann");
+      EXPECT_EQ(farm.GetNotes().LastDateUTC13(), 45000.25);
+    }
+  }
+  // The profile's months, January first.
+  TFarm farm(nullptr);
+  TMemoryStream s = stream(6336);
+  farm.ReadStream(s);
+  EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(1), 51);
+  EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(12), 62);
 }

@@ -9,6 +9,8 @@
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/note_list.h"
+#include "model/land/overseer_plan_fields.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
 
@@ -26,10 +28,12 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "{\r\n"
       "  \"name\": \"Hill\",\r\n"
       "  \"expensePlans\": [{\"name\": \"Fert\"}],\r\n"
-      "  \"notes\": [],\r\n"
+      "  \"pastureCurves\": [],\r\n"
       "  \"feeds\": null,\r\n"
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
-      "  \"plan\": {\"name\": \"Farm\", \"blocks\": [{\"name\": \"B1\"}], \"enterprises\": {}},\r\n"
+      "  \"notes\": [{\"content\": \"Rain\"}],\r\n"
+      "  \"plan\": {\"name\": \"Farm\", \"blocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"
+      "    \"overseer\": {\"region\": {\"exists\": true, \"value\": 4}}},\r\n"
       "  \"notYetInvented\": [1],\r\n"
       "  \"target\": {\"x\": 1}\r\n"
       "}\r\n";
@@ -39,6 +43,9 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
   EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.Blocks", "Target"}));
+  // The notes and the nutrient-model fields are read, not noted.
+  EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
+  EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Bay of Plenty");
 
   // A later read starts afresh.
   TMemoryStream clean(std::string("{\"name\": \"Dale\", \"expensePlans\": []}"));
@@ -48,11 +55,11 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
 
 TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) {
   // The farm's head, then children written by a stand-in tree under the farm's ids: Name, ExpensePlans (8) holding
-  // an item, Notes (29) an empty list.
+  // an item, PastureCurves (31) an empty list.
   TTestObject source(nullptr);
   source.Add<TUndoString>("Name", 0)->SetValue("Hill");
   source.Add<TTestObject>("ExpensePlans", 8)->Add<TUndoInteger>()->SetValue(3);
-  source.Add<TTestObject>("Notes", 29);
+  source.Add<TTestObject>("PastureCurves", 31);
   TMemoryStream stream;
   stream.WriteUInt16(8002);
   stream.WriteInt32(0);

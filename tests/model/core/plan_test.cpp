@@ -7,6 +7,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_object_pointer.h"
+#include "common/series/missing_integer.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -18,6 +19,7 @@
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/overseer_plan_fields.h"
 #include "support/fake_clock.h"
 #include "support/legacy_bytes.h"
 
@@ -36,6 +38,7 @@ protected:
     TLegacyBytes bytes;
     bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3).Byte(AMethod).Int(AMonthCode);
     bytes.Int(-1).Int(-1).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);
+    bytes.Bool(false).Int(0);  // no Overseer region
     return bytes;
   }
 };
@@ -84,7 +87,8 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   TPlan* plan = FFarm.GetPlans().AddPlan();
   plan->SetCapValMonthCode(202310);
   TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(cmTax)
-                             .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Stream();
+                             .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
+                             .Stream();
   plan->ReadStream(stream);
   EXPECT_EQ(plan->GetCapValMonthCode(), 0);
   FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
@@ -174,7 +178,7 @@ TEST_F(PlanTest, ChildTable) {
                 {10, 14, "IsActual", true, false},     {11, 15, "IsPlan", true, false},
                 {12, 16, "Sharing", true, false},      {13, 17, "Show", true, false},
                 {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", false, true},
-                {16, 20, "QA", false, true},           {17, 21, "Overseer", false, true},
+                {16, 20, "QA", false, true},           {17, 21, "Overseer", true, true},
                 {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
                 {20, 24, "MobSystems", false, true},   {21, 25, "Paddocks2", false, true},
                 {22, 26, "Covers", false, true},       {23, 27, "CoverEvents", false, true},
@@ -198,12 +202,13 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   plan.SetLocked(true);
   plan.SetCapValMethod(cmZero);
   plan.SetCapValMonthCode(202312);
+  plan.GetOverseer().GetRegion().SetValue(16);
   TMemoryStream stream;
   plan.WriteStream(stream);
   // The schedule index is written as ScheduleIndex1: -1 without enterprises and schedules.
   TLegacyBytes want;
   want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1).Byte(cmZero).Int(202312);
-  want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0);
+  want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
 
@@ -216,6 +221,53 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   EXPECT_EQ(copy->GetCapValMethod(), cmZero);
   EXPECT_EQ(copy->GetCapValMonthCode(), 202312);
   EXPECT_FALSE(copy->GetFixSubstitution());
+  EXPECT_EQ(copy->GetOverseer().GetRegionAsString(), "Southland");
+}
+
+// The Overseer region ends the record; files up to 6361 do not hold it.
+TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
+  const auto record = [](bool ARegion) {
+    TLegacyBytes bytes;
+    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(cmTax).Int(-1).Int(-1).Int(0).Int(0);
+    bytes.Int(0).Int(0).Int(0).Int(0);
+    if (ARegion) bytes.Bool(true).Int(17);
+    return bytes.Stream();
+  };
+  const struct {
+    uint16_t version;
+    bool region;
+    const char* want;
+  } kCases[] = {{6361, false, ""}, {6362, true, "High Country (> 300m)"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TStreamVersionGuard version(c.version);
+    TPlan* plan = FFarm.GetPlans().AddPlan();
+    TMemoryStream stream = record(c.region);
+    plan->ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(plan->GetOverseer().GetRegion().GetExists(), c.region);
+    EXPECT_EQ(plan->GetOverseer().GetRegionAsString(), c.want);
+  }
+}
+
+TEST_F(PlanTest, OverseerFieldsTravelInTaggedAndJSONForms) {
+  TPlan& plan = Plan();
+  plan.GetOverseer().GetRegion().SetValue(3);
+  TMemoryStream tagged;
+  plan.WriteStream2(tagged);
+  TPlan* fromTagged = FFarm.GetPlans().AddPlan();
+  tagged.SetPosition(0);
+  fromTagged->ReadStream2(tagged);
+  EXPECT_EQ(fromTagged->GetOverseer().GetRegionAsString(), "Waikato / Coromandel");
+
+  TMemoryStream json;
+  plan.WriteJSON(json, "", "", "", "");
+  EXPECT_NE(json.AsString().find("\"overseer\""), std::string::npos);
+  TPlan* fromJSON = FFarm.GetPlans().AddPlan();
+  json.SetPosition(0);
+  fromJSON->ReadJSON(json);
+  EXPECT_EQ(fromJSON->GetOverseer().GetRegion().GetValue(), 3);
+  EXPECT_TRUE(fromJSON->GetOverseer().GetRegion().GetExists());
 }
 
 // A dressing-out table in the layout of files up to 6130: a name, then the percentages, lower and upper bounds of
@@ -251,7 +303,7 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
        true},
       {"6385: the last run month", 6385,
        TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Byte(cmStore).Int(-1).Int(-1)
-           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0),
+           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
       {"6386: the stored month", 6386, Record7011("P4", true, cmStore, 202310), "P4", false, 3, 202310, true},
   };

@@ -1,0 +1,9 @@
+#pragma once
+
+class TFarm;
+
+// The defaults a farm is filled with where no file says otherwise.
+
+// Empties the farm's utilisation profiles and appends the two built-in ones: "100%" (100 in every month) and "Dairy
+// Default" (100 January-April, 95 May, 90 June-August, 95 September, 100 October-December), both System profiles.
+void AddDefaultUtilisations(TFarm& AFarm);
