@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, makes an optimised build and runs the program's main job: the console on the bundled demo
-# farm (its names and metadata), then the benchmarks.
+# Installs what is missing, builds optimised only what it runs and runs the program's main job: the console on the
+# bundled demo farm (its names and metadata), then the benchmarks. A line before each step says what comes next.
 set -euo pipefail
 cd "$(dirname "$0")"
+step() { printf '\n== %s\n' "$*"; }
+
+step "Checking Debian packages and locales..."
 scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build build/release
+
+step "Building tovrel (first run: a few minutes)..."
+cmake --build build/release --target tovrel
+step "Demo farm: names (tovrel data/demo-farm.tvx /N)"
 build/release/tovrel data/demo-farm.tvx /N
+step "Demo farm: metadata (tovrel data/demo-farm.tvx /M)"
 build/release/tovrel data/demo-farm.tvx /M
+
+step "Building the benchmarks..."
+cmake --build build/release --target benchmarks
 # The benchmarks of the controls paint offscreen, with the project's fonts.
 export QT_QPA_PLATFORM=offscreen
 export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
 for b in build/release/bench/*_bench; do
-  [[ -x "$b" ]] && "$b"
+  [[ -x "$b" ]] || continue
+  step "Benchmark: ${b#build/release/}"
+  "$b"
 done

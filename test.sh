@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs
+# every test: each test program (some in a few shards) and each fuzz replay driver is one CTest test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON "${launcher[@]}" >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOVREL_WERROR=ON "${launcher[@]}" \
+  >/dev/null
 start=$SECONDS
 cmake --build build/test
 echo "Build: $((SECONDS - start)) s"

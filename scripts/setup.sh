@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs whatever Debian package of scripts/packages.txt is missing; quick when all are present.
+# Installs whatever Debian package of scripts/packages.txt is missing (apt-get, as root or through sudo) and makes the
+# locales the tests use; quick when all are present.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+
 missing=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
@@ -10,20 +14,22 @@ while read -r pkg; do
 done < "$here/packages.txt"
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# A decimal-comma locale, so that the tests show stored numbers do not follow the process locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  if [[ -f /etc/locale.gen ]] && command -v locale-gen >/dev/null; then
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-    "${sudo_cmd[@]}" locale-gen >/dev/null
-  fi
+# The locales the tests switch to, to show that stored numbers and texts do not follow the process locale.
+missing=()
+for name in de_DE fr_FR; do
+  locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || missing+=("$name")
+done
+if ((${#missing[@]})); then
+  echo "Making locales: ${missing[*]}"
+  for name in "${missing[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *$name.UTF-8 UTF-8/$name.UTF-8 UTF-8/" /etc/locale.gen
+    grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen ||
+      echo "$name.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${sudo_cmd[@]}" locale-gen >/dev/null
 fi

@@ -24,7 +24,10 @@ TAppLog::TAppLog() {
   std::random_device device;
   std::mt19937 generator(device());
   const std::string digits = std::to_string(std::uniform_int_distribution<int>(0, 9999)(generator));
-  FSessionID = " " + std::string(4 - digits.size(), '0') + digits;
+  // Appended piece by piece: " " + text makes GCC 12 warn falsely in optimised builds (-Wrestrict, GCC bug 105329).
+  FSessionID.assign(1, ' ');
+  FSessionID.append(4 - digits.size(), '0');
+  FSessionID += digits;
 }
 
 void TAppLog::LogToFile(const std::string& x) {

@@ -16,14 +16,16 @@ std::string BuildText() {
 
 std::string PaddedBuildText() {
   std::string build = BuildText();
-  while (build.size() < 2) build.insert(0, "0");
+  // Zeros first, then the text: inserting at the front makes GCC 12 warn falsely in optimised builds (-Wrestrict,
+  // GCC bug 105329).
+  if (build.size() < 2) build = std::string(2 - build.size(), '0') + build;
   return build;
 }
 
 // The product version number as its four digits, d1 first.
 std::string ProductDigits() {
   std::string digits = std::to_string(CurrentSource().ProductNumber % 10000);
-  while (digits.size() < 4) digits.insert(0, "0");
+  if (digits.size() < 4) digits = std::string(4 - digits.size(), '0') + digits;  // not insert: see above
   return digits;
 }
 

@@ -83,7 +83,13 @@ void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& ACon
   for (int attempt = 0; attempt < 100 && !file; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    temporary = folder / ("." + target.filename().string() + "." + suffix + ".tmp");
+    // Appended piece by piece: "." + name makes GCC 12 warn falsely in optimised builds (-Wrestrict, GCC bug 105329).
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += suffix;
+    name += ".tmp";
+    temporary = folder / name;
     file = std::fopen(temporary.c_str(), "wbx");  // "x": never opens a file that is already there
     if (!file && errno != EEXIST) break;
   }

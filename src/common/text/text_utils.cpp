@@ -197,7 +197,13 @@ std::string CapitaliseWords(std::string_view AText) {
   return ToUtf8(text);
 }
 
-std::string SQLDateTime(double ADateTime) { return "'" + FormatDateTime("mm/dd/yyyy hh:nn", ADateTime) + "'"; }
+std::string SQLDateTime(double ADateTime) {
+  // Appended piece by piece: "'" + text makes GCC 12 warn falsely in optimised builds (-Wrestrict, GCC bug 105329).
+  std::string text = "'";
+  text += FormatDateTime("mm/dd/yyyy hh:nn", ADateTime);
+  text += '\'';
+  return text;
+}
 
 std::string SQLQuotedString(std::string_view AText) {
   std::string result = "'";

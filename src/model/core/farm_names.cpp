@@ -41,7 +41,10 @@ constexpr std::array<TFarmClass, 9> kFarmClasses = {{{"Unassigned", 0},
 
 std::string FarmFileSafeName(std::string_view AName, std::string_view AScenario) {
   std::string s(AName);
-  if (!AScenario.empty()) s += " " + std::string(AScenario);
+  if (!AScenario.empty()) {
+    s += ' ';
+    s += AScenario;
+  }
   for (char drop : std::string_view(".\\/:*?\"><|"))
     s.erase(std::remove(s.begin(), s.end(), drop), s.end());
   if (!s.empty()) s[0] = Upper(s[0]);

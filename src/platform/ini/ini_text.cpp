@@ -52,6 +52,15 @@ std::string KeyText(std::string_view AKey, std::string_view AValue) {
   return OneLine(AKey) + "=" + OneLine(AValue);
 }
 
+// Appended piece by piece: a literal put before a string ("[" + name) makes GCC 12 warn falsely of overlapping copies
+// in optimised builds (-Wrestrict, GCC bug 105329).
+std::string SectionLine(std::string_view ASection) {
+  std::string line = "[";
+  line += OneLine(ASection);
+  line += ']';
+  return line;
+}
+
 }  // namespace
 
 TIniText::TIniText(std::string_view AText) {
@@ -120,7 +129,7 @@ std::optional<std::string> TIniText::Find(std::string_view ASection, std::string
 void TIniText::Set(std::string_view ASection, std::string_view AKey, std::string_view AValue) {
   const auto range = FindSection(ASection);
   if (!range) {
-    FLines.push_back("[" + OneLine(ASection) + "]");
+    FLines.push_back(SectionLine(ASection));
     FLines.push_back(KeyText(AKey, AValue));
     return;
   }
@@ -143,7 +152,7 @@ void TIniText::ReplaceSection(std::string_view ASection,
   for (const auto& [key, value] : AValues) lines.push_back(KeyText(key, value));
   const auto range = FindSection(ASection);
   if (!range) {
-    FLines.push_back("[" + OneLine(ASection) + "]");
+    FLines.push_back(SectionLine(ASection));
     FLines.insert(FLines.end(), lines.begin(), lines.end());
     return;
   }

@@ -1,0 +1,109 @@
+# Test programs and how CTest runs them.
+#
+# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [UNITY]
+#                     [PCH header...] [OWN_PROCESS test...] [DEPENDS target...])
+#
+# A GoogleTest program made of every *_test.cpp below the given folders of tests/ (found again whenever a file is
+# added), created only when there is at least one. Sources in "qt" folders go only to programs that ask for them with
+# INCLUDE "/qt/"; EXCLUDE drops more. Targets named in LINK that do not exist (layers without sources yet) are passed
+# over.
+#
+# CTest starts the program, not each case: a program is one test, or with SHARDS n, n tests ("name.1of3"...) that
+# split its cases through GoogleTest's own sharding (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), so that the cores stay
+# busy. A failing case shows in that test's output with GoogleTest's full report. OWN_PROCESS names cases (GoogleTest
+# filters, "Suite.Case" or "Suite.*") that change process-wide state that cannot be put back: each becomes a test
+# of its own, "name.Suite.Case", and the shards pass it over. Leaks are reported when a process ends, so every case
+# must tear down what it creates.
+#
+# The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
+# with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
+# change to them rebuilds the whole program.
+# UNITY compiles the program's files in batches; use it only where the files do not clash (two file-local helpers of
+# one name) and keep each file compiling on its own: TOVREL_UNITY_BUILDS=OFF builds every program file by file.
+
+option(TOVREL_PRECOMPILED_HEADERS "Precompile the test programs' common headers" ON)
+option(TOVREL_UNITY_BUILDS "Compile the test programs that ask for it in batches" ON)
+
+# ccache reuses objects built with a precompiled header only when told that the header's defines and time macros
+# do not matter (the header is made by this build, from headers ccache hashes anyway).
+if(TOVREL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(tovrel_pch_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+set(TOVREL_TEST_PCH
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <cstdint> <cstring> <filesystem> <fstream> <functional> <iterator> <limits> <map> <memory> <optional>
+  <sstream> <stdexcept> <string> <string_view> <vector>)
+
+function(tovrel_test_program name)
+  cmake_parse_arguments(T "UNITY" "INCLUDE;EXCLUDE;SHARDS" "DIRS;LINK;PCH;OWN_PROCESS;DEPENDS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(T_INCLUDE)
+    list(FILTER sources INCLUDE REGEX "${T_INCLUDE}")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/qt/")
+  endif()
+  if(T_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${T_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+  list(LENGTH sources count)
+
+  add_executable(${name} ${sources})
+  tovrel_existing(links ${T_LINK})
+  target_link_libraries(${name} PRIVATE test_support ${links} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TOVREL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  if(TOVREL_PRECOMPILED_HEADERS)
+    set(headers ${TOVREL_TEST_PCH})
+    foreach(header IN LISTS T_PCH)
+      list(APPEND headers "\"${header}\"")
+    endforeach()
+    target_precompile_headers(${name} PRIVATE ${headers})
+    if(tovrel_pch_launcher)
+      set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${tovrel_pch_launcher}")
+    endif()
+  endif()
+  if(T_UNITY AND TOVREL_UNITY_BUILDS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+
+  set(env "QT_QPA_PLATFORM=offscreen")
+  set(shard_filter)
+  foreach(test IN LISTS T_OWN_PROCESS)
+    string(REGEX REPLACE "[*?]" "" test_name "${test}")
+    add_test(NAME ${name}.${test_name} COMMAND ${name} --gtest_filter=${test})
+    set_tests_properties(${name}.${test_name} PROPERTIES ENVIRONMENT "${env}")
+    list(APPEND shard_filter ${test})
+  endforeach()
+  set(args)
+  if(shard_filter)
+    list(JOIN shard_filter ":" joined)
+    set(args "--gtest_filter=-${joined}")
+  endif()
+
+  if(NOT T_SHARDS OR T_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} ${args})
+    # Longest first when CTest has no timings yet; a program's time grows with its files.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" COST ${count})
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  math(EXPR cost "${count} / ${T_SHARDS} + 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}.${number}of${T_SHARDS})
+    add_test(NAME ${test} COMMAND ${name} ${args})
+    set_tests_properties(${test} PROPERTIES COST ${cost}
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
