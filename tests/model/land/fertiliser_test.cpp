@@ -101,7 +101,9 @@ TEST_F(FertiliserTest, ListRoundTripsInEveryForm) {
     SCOPED_TRACE(form.FFile);
     TFertiliserList copy(&FFarm);
     const size_t left = CopyThroughForm(FList, copy, form.FForm);
-    if (form.FForm != 2) EXPECT_EQ(left, 0u);
+    if (form.FForm != 2) {
+      EXPECT_EQ(left, 0u);
+    }
     ASSERT_EQ(copy.GetCount(), 2);
     const TFertiliser& a = *copy.GetFertiliser(0);
     EXPECT_EQ(a.GetName(), "Fertiliser");

@@ -172,7 +172,9 @@ TEST_F(OverseerFieldsTest, TaggedAndJSONCarryTheValuesButNotTheReservedOnes) {
     SCOPED_TRACE(form.FFile);
     TOverseerBlockFields copy(nullptr);
     const size_t left = CopyThroughForm(fields, copy, form.FForm);
-    if (form.FForm == 1) EXPECT_EQ(left, 0u);
+    if (form.FForm == 1) {
+      EXPECT_EQ(left, 0u);
+    }
     ExpectFilled(copy);
     EXPECT_FALSE(copy.GetAny());
     EXPECT_FALSE(copy.GetReservedInteger(7).GetExists());

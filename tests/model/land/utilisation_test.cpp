@@ -131,7 +131,9 @@ TEST_F(UtilisationTest, ListRoundTripsInEveryForm) {
     SCOPED_TRACE(form.FFile);
     TUtilisationList copy(&FFarm);
     const size_t left = CopyThroughForm(FList, copy, form.FForm);
-    if (form.FForm != 2) EXPECT_EQ(left, 0u);
+    if (form.FForm != 2) {
+      EXPECT_EQ(left, 0u);
+    }
     ASSERT_EQ(copy.GetCount(), 2);
     EXPECT_EQ(copy.GetUtilisation(0)->GetName(), "Utilisation");
     EXPECT_EQ(copy.GetUtilisation(0)->GetByMonth(1), 95.5f);

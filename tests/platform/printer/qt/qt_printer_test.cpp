@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_folders.h"
@@ -32,8 +32,14 @@ TEST(QtPrinter, PdfModeWritesTwoPagesAfterOneNewPage) {
   std::ifstream in(file, std::ios::binary);
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(pdf.substr(0, 4), "%PDF");
-  const std::regex page("/Type\\s*/Page[^s]");
-  EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
+  // Page objects are "/Type /Page"; the page tree is "/Type /Pages".
+  int pages = 0;
+  for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+    size_t next = at + 5;
+    while (next < pdf.size() && std::isspace(static_cast<unsigned char>(pdf[next]))) ++next;
+    if (pdf.compare(next, 5, "/Page") == 0 && (next + 5 >= pdf.size() || pdf[next + 5] != 's')) ++pages;
+  }
+  EXPECT_EQ(pages, 2);
 }
 
 TEST(FakePrinter, RecordsTheJob) {
