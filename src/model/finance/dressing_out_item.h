@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/core/farm_object.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 class TUndoInteger;
 class TUndoSingle;

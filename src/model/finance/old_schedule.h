@@ -6,7 +6,7 @@
 
 #include "model/core/farm_object.h"
 #include "model/stock/sex_type.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 class TUndoInteger;
 class TUndoSingle;

@@ -5,7 +5,7 @@
 
 #include "model/stock/breed_type.h"
 #include "model/stock/byte_code_object.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 // One breed, as a mob class holds its dam and sire breeds: the breed value is stored (child "Breed", one byte in
 // every stored form) and everything else is looked up in the program's fixed breed table. A value outside the table

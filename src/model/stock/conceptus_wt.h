@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 // The conceptus weight of a dam by days since mating, from three growth tables filled once (sheep, beef cattle, deer;
 // percentages of birth weight in whole numbers). One program-wide instance, built on first use.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 // A tally of a mob's breeding females by litter size: dries, singles, twins and triplets, with the young that have
 // no dam in the tally (orphans). The mob run keeps one for pregnancy and one for lactation. It turns a percentage of

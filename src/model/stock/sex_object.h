@@ -4,7 +4,7 @@
 
 #include "model/stock/byte_code_object.h"
 #include "model/stock/sex_type.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 // One sex, as a mob class holds it: the value is stored (child "Sex", one byte in every stored form) and its name,
 // species and kind come from the program's fixed sex table. Exactly one of IsFemale, IsMale, IsNeuter and IsMixed

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/stock/sex_type.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 // One of the program's 47 built-in stock classes (index 0-46): a sex at an age, with its names, its default ages and
 // its default live weight, all from a fixed table. An index outside the table reads as an unnamed class of no age.

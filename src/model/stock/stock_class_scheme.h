@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/stock/sex_type.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 class TStockClassLine;
 class TStockClassSchemeList;

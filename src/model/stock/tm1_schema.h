@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/stock/sex_type.h"
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 // The TM1 stock codes: a fixed four-digit numbering of stock classes grouped by species and sex (1100 sheep, 1300
 // beef, 1400 dairy, 1500/1600/1700 red, wapiti and fallow deer; 1200 is a second sheep series outside the listed 56),

@@ -1,4 +1,4 @@
-#include "model/stock/species.h"
+#include "model/stock/livestock_species.h"
 
 void SpeciesToString(TSpecies ASpecies, std::string& AText) {
   switch (ASpecies) {
