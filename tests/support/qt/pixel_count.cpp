@@ -1,0 +1,16 @@
+#include "support/qt/pixel_count.h"
+
+int CountPixels(const QImage& AImage, const QRect& ARect, const QColor& AColor) {
+  const QRect rect = ARect.intersected(AImage.rect());
+  const QRgb want = AColor.rgb() & 0xFFFFFF;
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if ((AImage.pixel(x, y) & 0xFFFFFF) == want) ++count;
+  return count;
+}
+
+int CountOtherPixels(const QImage& AImage, const QRect& ARect, const QColor& AColor) {
+  const QRect rect = ARect.intersected(AImage.rect());
+  return rect.width() * rect.height() - CountPixels(AImage, rect, AColor);
+}
