@@ -75,12 +75,14 @@ std::string FormatGeneral(double AValue) {
 std::string FormatPattern(double AValue, std::string_view APattern) {
   if (APattern.empty()) return FormatGeneral(AValue);
   int intDigits = 0, decimals = 0;
-  bool point = false;
+  bool point = false, grouped = false;
   for (char c : APattern) {
     if (c == '0')
       ++(point ? decimals : intDigits);
     else if (c == '.' && !point)
       point = true;
+    else if (c == ',')
+      grouped = true;
     else
       throw std::invalid_argument("Unsupported number pattern: " + std::string(APattern));
   }
@@ -117,6 +119,8 @@ std::string FormatPattern(double AValue, std::string_view APattern) {
   // No "-0": a value that rounds to zero is written without a sign.
   const bool nonZero = whole.find_first_not_of('0') != std::string::npos ||
                        fraction.find_first_not_of('0') != std::string::npos;
+  if (grouped)
+    for (size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, 1, ',');
   std::string out;
   if (d.Negative && nonZero) out.push_back('-');
   out.append(whole);

@@ -12,7 +12,8 @@
 std::string FormatGeneral(double AValue);
 
 // A pattern of zeros with an optional point ("0", "0.0", "0.000"; the zeros before the point are the least number of
-// integer digits). Halves round away from zero on the decimal digits of the value's general form, so 1.005 gives
+// integer digits). A "," anywhere in the pattern groups the integer digits by three with "," (",0" gives
+// "1,234,567"). Halves round away from zero on the decimal digits of the value's general form, so 1.005 gives
 // "1.01" with "0.00". An empty pattern gives FormatGeneral. Any other character in the pattern is a programming
 // error (std::invalid_argument).
 std::string FormatPattern(double AValue, std::string_view APattern);

@@ -56,6 +56,23 @@ TEST_P(NumberFormat, Patterns) {
   EXPECT_THROW(FormatPattern(1, "#,##0"), std::invalid_argument);
 }
 
+TEST_P(NumberFormat, ThousandsSwitchGroupsTheIntegerDigits) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* want;
+  } kCases[] = {
+      {1234567, ",0", "1,234,567"},      {1234.5, ",0.00", "1,234.50"},   {1234.567, "0.00,", "1,234.57"},
+      {999, ",0", "999"},                {-1234567.5, ",0", "-1,234,568"}, {1000, "0,", "1,000"},
+      {-0.4, ",0", "0"},                 {0.5, ",0.0", "0.5"},           {1234567, "0", "1234567"},
+      {1234.5, "0.00", "1234.50"},       {123456, ",0", "123,456"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.pattern) + " " + c.want);
+    EXPECT_EQ(FormatPattern(c.value, c.pattern), c.want);
+  }
+}
+
 TEST_P(NumberFormat, ParsingIsStrictAndUsesAPoint) {
   double v = -1;
   EXPECT_TRUE(TryParseNumber("1.5", v));
