@@ -173,6 +173,15 @@ void TQtCanvas::StepLine(TPoint AFrom, TPoint ATo) {
   const int steps = std::max(std::abs(dx), std::abs(dy));
   if (steps == 0) return;
   const auto [on, off] = PenPattern(FPenStyle);
+  // A solid upright or level line copied onto the target: the same pixels as the stepping below (A to B, B left out),
+  // filled at once. Table borders are made of these.
+  if (off == 0 && FPenMode == TPenMode::pmCopy && (dx == 0 || dy == 0)) {
+    const int left = dx >= 0 ? AFrom.X : ATo.X + 1;
+    const int top = dy >= 0 ? AFrom.Y : ATo.Y + 1;
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter.fillRect(QRect(left, top, dx == 0 ? 1 : std::abs(dx), dy == 0 ? 1 : std::abs(dy)), ToQColor(FPenColour));
+    return;
+  }
   std::vector<QPoint> points;
   std::vector<QPoint> gaps;
   points.reserve(static_cast<size_t>(steps));

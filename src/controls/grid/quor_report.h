@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/base/custom_panel.h"
+#include "controls/grid/grid_events.h"
+#include "controls/grid/grid_types.h"
+#include "controls/grid/print_info.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
+
+class TFlatScrollBar;
+class TPaintPanel;
+class TQuorTabControl;
+
+// The report grid: the table control of every table view and data-entry grid. It holds no data: its groups and
+// bands ask the host for every cell through callbacks. The report owns one band of every type (the page furniture
+// and the templates of the group bands), its groups, the cell of the selected cell, the screen destination, the tab
+// strip, the paint surface and the two scroll bars; sub-reports are not owned. Every colour it paints passes through
+// ProcessColor. Main thread only.
+class TQuorReport : public TCustomPanel {
+public:
+  explicit TQuorReport(QWidget* AParent = nullptr);
+  ~TQuorReport() override;
+
+  // The number of groups, at least 1. Setting it (even to its present value) resets every group; below 1 it is
+  // ignored.
+  int GroupCount() const { return static_cast<int>(FGroups.size()); }
+  void SetGroupCount(int ACount);
+  // The group of index AIndex; an index outside 0 .. GroupCount - 1 is a programming error (std::out_of_range).
+  TQuorReportGroup& GetGroups(int AIndex) const;
+  // The group's band of a group type; null for another type or an index out of range.
+  TQuorReportBand* GetBand(int AGroup, TBandType AType) const;
+  // The report's own band of a type.
+  TQuorReportBand& GlobalBand(TBandType AType) const { return *FBands[AType]; }
+  TQuorReportBand& PageHeader() const { return GlobalBand(btPageHeader); }
+  TQuorReportBand& Title() const { return GlobalBand(btTitle); }
+  TQuorReportBand& SubTitle() const { return GlobalBand(btSubTitle); }
+  TQuorReportBand& GroupHeader() const { return GlobalBand(btGroupHeader); }
+  TQuorReportBand& ColHeader() const { return GlobalBand(btColHeader); }
+  TQuorReportBand& Data() const { return GlobalBand(btData); }
+  TQuorReportBand& Total() const { return GlobalBand(btTotal); }
+  TQuorReportBand& PageFooter() const { return GlobalBand(btPageFooter); }
+  TQuorReportBand& Continued() const { return GlobalBand(btContinued); }
+  TQuorReportBand& FootNote() const { return GlobalBand(btFootNote); }
+
+  TReportPaging Paging() const { return FPaging; }
+  // With more than one group and rpTab the tab strip shows above the table; otherwise it is hidden.
+  void SetPaging(TReportPaging APaging);
+  // One tab per group, captioned by the group, the selected group's chosen.
+  void UpdateTabs();
+
+  // Appends AReport (not owned) to the reports printed after this one and becomes its parent; either report may go
+  // first, and the other forgets it.
+  void AddSubReport(TQuorReport* AReport);
+  // The sub-report of index AIndex; an index out of range is a programming error (std::out_of_range).
+  TQuorReport* GetSubReport(int AIndex) const;
+  int SubReportCount() const { return static_cast<int>(FSubReports.size()); }
+  TQuorReport* ParentReport() const { return FParentReport; }
+  // Following ParentReport to a report that has none.
+  TQuorReport* RootReport();
+
+  // The own row height of the column-header, data, total and footnote bands of every group and of the report.
+  void SetRowHeight(int AHeight);
+  // Panel colour BackColor1, the scroll position to the top when asked, then Invalidate.
+  void Refresh(bool AResetVScrollBar);
+  // The next paint computes the layout first.
+  void Invalidate();
+  bool NeedsCalc() const { return FNeedsCalc; }
+
+  // Unchanged unless Faded; then the plain colour 80 per cent of the way to white.
+  TColour ProcessColor(TColour AColor) const;
+
+  bool Border() const { return FBorder; }
+  void SetBorder(bool ABorder);
+  TColour BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColour AColor);
+  bool RowSelect() const { return FRowSelect; }
+  void SetRowSelect(bool ARowSelect);
+  bool HideSelection() const { return FHideSelection; }
+  void SetHideSelection(bool AHide);
+  bool Faded() const { return FFaded; }
+  void SetFaded(bool AFaded);
+  TColour BackColor1() const { return FBackColor1; }
+  void SetBackColor1(TColour AColor) { FBackColor1 = AColor; }
+  TColour BackColor2() const { return FBackColor2; }
+  void SetBackColor2(TColour AColor) { FBackColor2 = AColor; }
+  bool IsTovrel() const { return FIsTovrel; }
+  void SetIsTovrel(bool AIsTovrel) { FIsTovrel = AIsTovrel; }
+  int PreGroupGap() const { return FPreGroupGap; }  // points
+  void SetPreGroupGap(int AGap) { FPreGroupGap = AGap; }
+  int MaxColWidth() const { return FMaxColWidth; }
+  void SetMaxColWidth(int AWidth) { FMaxColWidth = AWidth; }
+  int MinColWidth() const { return FMinColWidth; }
+  void SetMinColWidth(int AWidth) { FMinColWidth = AWidth; }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool AReadOnly) { FReadOnly = AReadOnly; }
+  bool ResizeColumns() const { return FResizeColumns; }
+  void SetResizeColumns(bool AResize) { FResizeColumns = AResize; }
+  bool Suspended() const { return FSuspended; }
+  void SetSuspended(bool ASuspended) { FSuspended = ASuspended; }
+  TTabAction TabAction() const { return FTabAction; }
+  void SetTabAction(TTabAction AAction) { FTabAction = AAction; }
+  bool JustRefreshed() const { return FJustRefreshed; }
+  void SetJustRefreshed(bool AJustRefreshed) { FJustRefreshed = AJustRefreshed; }
+  const std::string& JobName() const { return FJobName; }
+  void SetJobName(const std::string& AName) { FJobName = AName; }
+  int DefaultFontSize() const { return FDefaultFontSize; }
+  void SetDefaultFontSize(int ASize) { FDefaultFontSize = ASize; }
+  int DefaultPrintFontSize() const { return FDefaultPrintFontSize; }
+  void SetDefaultPrintFontSize(int ASize) { FDefaultPrintFontSize = ASize; }
+  bool Busy() const { return FBusy; }
+
+  TBandType SelBandType() const { return FSelBandType; }
+  int SelCol() const { return FSelCol; }
+  int SelRow() const { return FSelRow; }
+  int SelGroup() const { return FSelGroup; }
+  void SetSelGroup(int AGroup) { FSelGroup = AGroup; }
+  bool IsFirstGroup() const { return FSelGroup == 0; }
+  bool IsLastGroup() const { return FSelGroup == GroupCount() - 1; }
+  TBandType ClickBandType() const { return FClickBandType; }
+  int ClickCol() const { return FClickCol; }
+  int ClickGroup() const { return FClickGroup; }
+  int ClickRow() const { return FClickRow; }
+
+  // The report's own cell events, the last fallback of every band.
+  TCellEvents& Events() { return FEvents; }
+  const TCellEvents& Events() const { return FEvents; }
+  TColumnHeaderClickEvent OnColumnHeaderClick;
+  TColumnResizeEvent OnColumnResize;
+  TNewPageEvent OnNewPage;
+
+  TReportCellDraw& Cell() { return *FCell; }
+  TPrintInfo& ScreenDest() { return FScreenDest; }
+  TPaintPanel& PaintPanel() const { return *FPaintPanel; }
+  TQuorTabControl& TabControl() const { return *FTabControl; }
+  TFlatScrollBar& VertScrollBar() const { return *FVertScrollBar; }
+  TFlatScrollBar& HorzScrollBar() const { return *FHorzScrollBar; }
+
+private:
+  void PaintTable(TQtCanvas& ACanvas);
+
+  TColour FBackColor1;
+  TColour FBackColor2;
+  bool FIsTovrel = false;
+  bool FBorder = true;
+  TColour FBorderColor;
+  bool FBusy = false;
+  std::unique_ptr<TReportCellDraw> FCell;
+  TBandType FClickBandType = btData;
+  int FClickCol = -1;
+  int FClickGroup = 0;
+  int FClickRow = -1;
+  std::array<std::unique_ptr<TQuorReportBand>, kBandTypeCount> FBands;
+  std::vector<std::unique_ptr<TQuorReportGroup>> FGroups;
+  std::string FJobName = "Report";
+  int FMaxColWidth = 0;
+  int FMinColWidth = 0;
+  bool FNeedsCalc = true;
+  TCellEvents FEvents;
+  TReportPaging FPaging = rpNone;
+  TPaintPanel* FPaintPanel;  // owned by the widget tree
+  TQuorReport* FParentReport = nullptr;
+  int FPreGroupGap = 20;  // points
+  bool FReadOnly = false;
+  bool FResizeColumns = true;
+  bool FRowSelect = false;
+  TFlatScrollBar* FVertScrollBar;  // owned by the widget tree
+  TFlatScrollBar* FHorzScrollBar;  // owned by the widget tree
+  TBandType FSelBandType = btData;
+  int FSelCol = -1;
+  int FSelGroup = 0;
+  int FSelRow = -1;
+  std::vector<TQuorReport*> FSubReports;  // not owned
+  bool FSuspended = false;
+  TTabAction FTabAction = taDown;
+  TQuorTabControl* FTabControl;  // owned by the widget tree
+  int FTopRow = 0;  // pixels
+  bool FHideSelection = false;
+  TPrintInfo FScreenDest;
+  int FDefaultFontSize = 8;
+  int FDefaultPrintFontSize = 6;
+  bool FJustRefreshed = false;
+  bool FFaded = false;
+};
