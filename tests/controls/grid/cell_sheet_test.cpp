@@ -93,7 +93,9 @@ TEST(CellSheet, EachLookPaintsItsColours) {
   faded.SetFaded(true);
   TPaintPanel panel;
   panel.SetColor(clWhite);
+  int pixelsPerInch = 0;
   panel.OnPaint = [&](TQtCanvas& ACanvas) {
+    pixelsPerInch = ACanvas.GetPixelsPerInch();
     for (size_t i = 0; i < looks.size(); ++i) {
       TReportCellDraw cell(looks[i].Faded ? &faded : &plain);
       cell.SetCanvas(&ACanvas);
@@ -105,6 +107,7 @@ TEST(CellSheet, EachLookPaintsItsColours) {
   };
   const int rows = (static_cast<int>(looks.size()) + kColumns - 1) / kColumns;
   const QImage image = GrabWidget(panel, kColumns * kPitchX + 5, rows * kPitchY + 5, "report_cells");
+  EXPECT_EQ(pixelsPerInch, 96);
   const auto at = [&](const std::string& ALook, int AX, int AY) {
     const int index = IndexOf(looks, ALook);
     EXPECT_GE(index, 0) << ALook;

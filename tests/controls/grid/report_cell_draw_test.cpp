@@ -210,6 +210,32 @@ TEST(ReportCellDraw, ButtonGlyphsAndSortMarkers) {
   }
 }
 
+TEST(ReportCellDraw, GlyphAloneIsThreeRowsInProcessedColours) {
+  TQuorReport report;
+  report.SetFaded(true);
+  const struct {
+    const char* name;
+    TQuorReport* report;
+    bool enabled, button;
+    TColour arrow;
+  } kCases[] = {{"enabled", nullptr, true, true, clBlack},
+                {"disabled", nullptr, false, true, RGBColor(109, 109, 109)},
+                {"faded", &report, true, true, RGBColor(204, 204, 204)},
+                {"no button", nullptr, true, false, clWhite}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TCellCanvas image(110, 22);
+    TReportCellDraw cell(c.report);
+    Place(cell, image, TRect{0, 0, 100, 20});
+    cell.SetStyle(c.button ? csList : csText);
+    cell.SetButtonEnabled(c.enabled);
+    cell.DrawEllipsis();
+    EXPECT_EQ(image.Pixel(92, 11), c.arrow);
+    EXPECT_EQ(image.Pixel(90, 9), c.arrow);
+    EXPECT_EQ(image.Pixel(89, 8), clWhite);  // no fourth row
+  }
+}
+
 TEST(ReportCellDraw, TickBoxSquareAndNoText) {
   TCellCanvas image(100, 21);
   TReportCellDraw cell(nullptr);
