@@ -39,9 +39,13 @@ double TReportCellEdit::AsFloat() const {
 
 int TReportCellEdit::AsInteger() const {
   // Through single precision, as the grid has always read integers: 16777217 reads as 16777216.
-  const double value = static_cast<float>(AsFloat());
+  const double read = AsFloat();
+  // Beyond the integers: the nearest end (the narrowing below is only defined within single precision's range).
+  if (read <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (read >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  const double value = static_cast<float>(read);
   const double rounded = value < 0 ? std::trunc(value - 0.5) : std::trunc(value + 0.5);
-  if (!(rounded > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (rounded <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   if (rounded >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   return static_cast<int>(rounded);
 }

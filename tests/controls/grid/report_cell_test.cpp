@@ -148,7 +148,8 @@ TEST(ReportCell, IntegersReadThroughSinglePrecisionHalvesAwayFromZero) {
   const struct {
     const char* text;
     int want;
-  } kCases[] = {{"2.5", 3}, {"-2.5", -3}, {"16777217", 16777216}, {"2.4", 2}, {"-0.4", 0}, {"1,000", 1000}};
+  } kCases[] = {{"2.5", 3}, {"-2.5", -3}, {"16777217", 16777216}, {"2.4", 2}, {"-0.4", 0}, {"1,000", 1000},
+                 {"1e300", 2147483647}, {"-1e300", -2147483647 - 1}};
   TReportCell cell(nullptr);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
