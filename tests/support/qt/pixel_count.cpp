@@ -14,3 +14,14 @@ int CountOtherPixels(const QImage& AImage, const QRect& ARect, const QColor& ACo
   const QRect rect = ARect.intersected(AImage.rect());
   return rect.width() * rect.height() - CountPixels(AImage, rect, AColor);
 }
+
+int CountDarkPixels(const QImage& AImage, const QRect& ARect, int ALevel) {
+  const QRect rect = ARect.intersected(AImage.rect());
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QRgb c = AImage.pixel(x, y);
+      if (qRed(c) < ALevel && qGreen(c) < ALevel && qBlue(c) < ALevel) ++count;
+    }
+  return count;
+}
