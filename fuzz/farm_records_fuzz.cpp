@@ -13,6 +13,12 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_object.h"
+#include "model/finance/agewise_contract.h"
+#include "model/finance/contract_list.h"
+#include "model/finance/contract_lists.h"
+#include "model/finance/price.h"
+#include "model/finance/stock_price_class.h"
+#include "model/finance/stock_prices.h"
 #include "model/land/note.h"
 #include "support/fuzz_globals.h"
 
@@ -72,6 +78,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fields->GetTopographyAsString();
     fields->GetIrrigMonth1AsString();
     for (int i = 0; i < TOverseerBlockFields::kValueCount; ++i) fields->GetValue(i).GetAsString();
+  }
+  if (auto* schedules = dynamic_cast<TPriceList*>(record)) {
+    schedules->FirstNonAuto();
+    schedules->SecondNonAuto();
+    for (int i = 0; i < schedules->GetCount(); ++i) {
+      const TStockPrices& prices = schedules->GetPrice(i)->GetStockPrices();
+      for (int sex = 0; sex <= 14; ++sex)
+        for (int ageClass = 1; ageClass <= 3; ++ageClass)
+          if (const TStockPriceClass* found = prices.FindClass(static_cast<TSexType>(sex), 20, ageClass, sex % 2 == 0))
+            found->PricePerHead(202401, 300, false, false);
+    }
+    schedules->EnsureAutoPriceExists();
+    schedules->RemoveAutoPrices();
+  }
+  if (auto* prices = dynamic_cast<TLocalPrices*>(record)) {
+    for (int code = -1; code <= 47; ++code) {
+      prices->GetAnHealth(code);
+      prices->GetWoolPriceBySC(static_cast<TWoolType>(code % 3 < 0 ? 0 : code % 3), code);
+    }
+    prices->GetVelvetPriceByAge(30);
+  }
+  if (auto* contracts = dynamic_cast<TContractLists*>(record)) {
+    TContractItems items;
+    contracts->FillItemList(items);
+    for (const auto& item : items)
+      if (item.second) {
+        item.second->GetQAString();
+        contracts->FindLike(item.second);
+        if (auto* byAge = dynamic_cast<TAgewiseContract*>(item.second)) byAge->FeeByAge(12.5f);
+      }
+    contracts->GetGrazing().FillItemList(items);
+    contracts->GetDryMatter().SortByName();
+    contracts->FindOrCreateFixedPriceGrazingContract(2.5f);
+    if (contracts->GetByMonth().GetCount() > 0) contracts->GetByMonth().DeleteItem(0);
   }
   return 0;
 }

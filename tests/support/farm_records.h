@@ -19,7 +19,10 @@
 #include "model/core/ostmere_person.h"
 #include "model/core/target_cover_info.h"
 #include "model/core/tovrel_header.h"
+#include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/local_prices.h"
+#include "model/finance/price_list.h"
 #include "model/land/fertiliser_list.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_block_fields.h"
@@ -28,16 +31,19 @@
 
 enum class TFarmRecordKind {
   Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut, Notes, Utilisations,
-  Fertilisers, OverseerBlock
+  Fertilisers, OverseerBlock, Schedules, Prices, Contracts
 };
-inline constexpr int FarmRecordKinds = 14;
+inline constexpr int FarmRecordKinds = 17;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
-// The thresholds of the version-dependent readers, and versions past them all.
-inline constexpr uint16_t FarmRecordVersions[] = {5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607,
-                                                  6108, 6109, 6111, 6112, 6130, 6131, 6132, 6135, 6136, 6332,
-                                                  6333, 7011, 7101, 7102, 8002};
+// The thresholds of the version-dependent readers, and versions past them all; those of the price sets and local
+// prices follow (a seed names its version by index).
+inline constexpr uint16_t FarmRecordVersions[] = {
+    5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607, 6108, 6109, 6111, 6112, 6130, 6131, 6132,
+    6135, 6136, 6332, 6333, 7011, 7101, 7102, 8002, 5546, 5547, 5551, 5552, 5570, 5571, 6207, 6208, 6209,
+    6210, 6211, 6212, 6301, 6302, 6303, 6319, 6320, 6334, 6335, 6353, 6354, 6357, 6358, 6359, 6360, 6373,
+    6374, 6407, 6408, 6299, 6300, 6305, 6306};
 
 inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoObject* AParent) {
   switch (AKind) {
@@ -67,6 +73,12 @@ inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoO
       return std::make_unique<TFertiliserList>(AParent);
     case TFarmRecordKind::OverseerBlock:
       return std::make_unique<TOverseerBlockFields>(AParent);
+    case TFarmRecordKind::Schedules:
+      return std::make_unique<TPriceList>(AParent);
+    case TFarmRecordKind::Prices:
+      return std::make_unique<TLocalPrices>(AParent);
+    case TFarmRecordKind::Contracts:
+      return std::make_unique<TContractLists>(AParent);
     case TFarmRecordKind::Header:
       break;
   }

@@ -3,8 +3,8 @@
 #include "model/core/farm_object.h"
 
 // A farm for tests: a farm object that says it is a farm and answers the calendar, the planning mode and whether it
-// shows farmlets from plain fields, and counts the calls of TouchAll. Objects are put under it by giving it as their
-// parent.
+// shows farmlets from plain fields, and counts the calls of TouchAll and TouchFinancial. Objects are put under it by
+// giving it as their parent.
 class TTestFarm : public TFarmObject {
   UNDO_CLASS(TTestFarm, TFarmObject)
 public:
@@ -15,9 +15,11 @@ public:
   bool GetLongTerm() const override { return LongTerm; }
   bool GetShowFarmlets() const override { return ShowFarmlets; }
   void TouchAll() override { ++TouchAllCount; }
+  void TouchFinancial() override { ++TouchFinancialCount; }
 
   TCalendar* Cal = nullptr;
   bool LongTerm = false;
   bool ShowFarmlets = true;
   int TouchAllCount = 0;
+  int TouchFinancialCount = 0;
 };

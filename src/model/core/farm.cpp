@@ -32,7 +32,11 @@
 #include "model/core/plan_list.h"
 #include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
+#include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/local_prices.h"
+#include "model/finance/price.h"
+#include "model/finance/price_list.h"
 #include "model/land/note_list.h"
 #include "model/land/utilisation_list.h"
 #include "platform/clock/clock.h"
@@ -67,8 +71,8 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {26, "SavedBy", true, [](const TFarm& f) -> TUndoObject* { return f.FSavedBy.get(); }},
     {0, "Name", true, [](const TFarm& f) -> TUndoObject* { return f.GetNameLeaf(); }},
     {1, "Cal", true, [](const TFarm& f) -> TUndoObject* { return f.FCal.get(); }},
-    {2, "Prices", true, nullptr},
-    {3, "Schedules", true, nullptr},
+    {2, "Prices", true, [](const TFarm& f) -> TUndoObject* { return f.FPrices.get(); }},
+    {3, "Schedules", true, [](const TFarm& f) -> TUndoObject* { return f.FSchedules.get(); }},
     {4, "TaxYears", true, nullptr},
     {5, "Exclusions", true, nullptr},
     {6, "MilkContracts1", false, nullptr},
@@ -77,7 +81,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {9, "BirthSpreads", false, nullptr},
     {10, "Cloud", true, nullptr},
     {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
-    {12, "Contracts", true, nullptr},
+    {12, "Contracts", true, [](const TFarm& f) -> TUndoObject* { return f.FContracts.get(); }},
     {13, "General", true, [](const TFarm& f) -> TUndoObject* { return f.FGeneral.get(); }},
     {14, "DressingOut", true, [](const TFarm& f) -> TUndoObject* { return f.FDressingOut.get(); }},
     {15, "Feeds", true, nullptr},
@@ -134,6 +138,9 @@ TFarm::TFarm(TUndoObject* AParent)
       FUtilisations(std::make_unique<TUtilisationList>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FContext(std::make_unique<TFarmContext>(this)),
+      FContracts(std::make_unique<TContractLists>(this)),
+      FPrices(std::make_unique<TLocalPrices>(this)),
+      FSchedules(std::make_unique<TPriceList>(this)),
       FLastSelectedID(std::make_unique<TUndoString>(this)),
       FShowFarmlets(std::make_unique<TUndoBoolean>(this)),
       FShowSpecies(std::make_unique<TUndoBoolean>(this)),
@@ -166,10 +173,14 @@ void TFarm::Clear() {
     FCal->GetDisplay().SetStart1Month(1);
   }
   FContacts->Clear();
+  FContracts->Clear();
+  FContracts->AddDefaultContracts();
   FConverted = false;
   FPlans->Clear();
   FGeneral->Clear();
   FNotes->Clear();
+  FPrices->Clear();
+  FSchedules->Clear();
   FSavedBy->SetValue("");
   FScenarioName->SetValue("");
   FFarmClass->SetValue(0);
@@ -403,6 +414,10 @@ void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
 }
 
+void TFarm::TouchFinancial() {
+  for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchFinancial();
+}
+
 float TFarm::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
   return GetPlan()->GetDenom(ACode, ADate1, ADate2, AFarmlet);
 }
@@ -444,10 +459,10 @@ void TFarm::SaveSnapshot() {
 // The legacy stream in the 7011 layout. "-" marks a record whose class is not built yet and which the stream
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
-//   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, - contracts,
-//   Utilisations, - expense plans, General, - pastures, - schedules, - feeds, DressingOut, Plans,
-//   - target, Notes, - local prices, - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two reserved
-//   bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
+//   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
+//   Utilisations, - expense plans, General, - pastures, Schedules, - feeds, DressingOut, Plans,
+//   - target, Notes, Prices (local prices), - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two
+//   reserved bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
 // before Forecast.
@@ -463,11 +478,14 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FCal->WriteStream(AStream);
   FFarmClass->WriteStream(AStream);
   FPriceRegion->WriteStream(AStream);
+  FContracts->WriteStream(AStream);
   FUtilisations->WriteStream(AStream);
   FGeneral->WriteStream(AStream);
+  FSchedules->WriteStream(AStream);
   FDressingOut->WriteStream(AStream);
   FPlans->WriteStream(AStream);
   FNotes->WriteStream(AStream);
+  FPrices->WriteStream(AStream);
   FContacts->WriteStream(AStream);
   FDairyRegion->WriteStream(AStream);
   FHideMinCover->WriteStream(AStream);
@@ -520,6 +538,10 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     else if (farmClass == 1 || (farmClass >= 5 && farmClass <= 8))
       FPriceRegion->SetValue(1);
   }
+  if (v >= 6300)
+    FContracts->ReadStream(AStream);
+  else
+    FContracts->Clear();
   if (v >= 6336)
     FUtilisations->ReadStream(AStream);
   else
@@ -542,6 +564,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     if (v <= 6135) FTovrel->ReadStream(AStream);
     FGeneral->ReadStream(AStream);
     if (v >= 6112) {
+      FSchedules->ReadStream(AStream);
       FDressingOut->ReadStream(AStream);
       FPlans->ReadStream(AStream);
     } else {
@@ -567,6 +590,11 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     FNotes->ReadStream(AStream);
   else
     FNotes->Clear();
+  if (v >= 6302)
+    FPrices->ReadStream(AStream);
+  else
+    TakeOldLocalPrices();
+  for (int i = 0; i < FSchedules->GetCount(); ++i) FSchedules->GetPrice(i)->FreeLocalPrices();
   if (v >= 6306) {
     FContacts->ReadStream(AStream);
     FDairyRegion->ReadStream(AStream);
@@ -586,6 +614,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   if (v >= 6372) FScenarioName->ReadStream(AStream);
   if (v >= 6378) FCorp->ReadStream(AStream);
   if (v >= 6408) FForecast->ReadStream(AStream);
+  if (v >= 6502) EnsureAutoPricesWhenMonitored();
   RepairAfterRead(false);
 }
 
@@ -606,6 +635,7 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
   CheckFarmFileCode(AStream.ReadInt32(), GetDiagnostic(), true);
   TFarmObject::ReadStream2(AStream);
   NameAfterRead();
+  EnsureAutoPricesWhenMonitored();
   RepairAfterRead(true);
 }
 
@@ -614,6 +644,7 @@ char TFarm::ReadJSON(TMemoryStream& AStream) {
   FUnreadContent.clear();
   const char result = TFarmObject::ReadJSON(AStream);
   if (GetName().empty()) SetName(StripMonthYearSuffix(GetFileName()));
+  EnsureAutoPricesWhenMonitored();
   RepairAfterRead(true);
   return result;
 }
@@ -626,4 +657,15 @@ void TFarm::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std
 
 void TFarm::NameAfterRead() {
   if (GetName().empty()) SetName(FPadding > 0 ? FTmpName : StripMonthYearSuffix(GetFileName()));
+}
+
+void TFarm::EnsureAutoPricesWhenMonitored() {
+  if (FarmCloudIsMonitoring(*this)) FSchedules->EnsureAutoPriceExists();
+}
+
+// Files before 6302 kept local prices in every price set. The farm's are those of the set of the plan's first
+// enterprise; until enterprises exist, those of the first set.
+void TFarm::TakeOldLocalPrices() {
+  const TLocalPrices* source = FSchedules->GetCount() > 0 ? FSchedules->GetPrice(0)->GetLocalPrices() : nullptr;
+  if (source) FPrices->CopyFrom(*source);
 }

@@ -12,15 +12,18 @@
 
 class TCalendar;
 class TContactList;
+class TContractLists;
 class TFarmData;
 class TCorpFarm;
 class TDressingOut;
 class TFarmContext;
 class TForecast;
 class TGeneral;
+class TLocalPrices;
 class TNoteList;
 class TPlan;
 class TPlanList;
+class TPriceList;
 class TTovrelHeader;
 class TUndoBoolean;
 class TUndoByte;
@@ -66,6 +69,7 @@ public:
   TCalendar& GetCalendar() const { return *FCal; }
   TGeneral& GetGeneral() const { return *FGeneral; }
   TContactList& GetContacts() const { return *FContacts; }
+  TContractLists& GetContracts() const { return *FContracts; }
   TForecast& GetForecast() const { return *FForecast; }
   TCorpFarm& GetCorp() const { return *FCorp; }
   TFarmContext& GetContext() const { return *FContext; }
@@ -74,6 +78,8 @@ public:
   TCompareName& GetCompareName() { return FCompareName; }
   TUtilisationList& GetUtilisations() const { return *FUtilisations; }
   TNoteList& GetNotes() const { return *FNotes; }
+  TLocalPrices& GetPrices() const { return *FPrices; }
+  TPriceList& GetSchedules() const { return *FSchedules; }
 
   // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
   // with other open farms comes with the transfer events and the set of open farms.)
@@ -179,6 +185,8 @@ public:
   bool GetIsFarm() const override { return true; }
   // Every plan's TouchAll.
   void TouchAll() override;
+  // Every plan's TouchFinancial.
+  void TouchFinancial() override;
   TCalendar* GetCal() const override { return FCal.get(); }
   bool GetLongTerm() const override;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
@@ -250,6 +258,10 @@ private:
   void RepairAfterRead(bool ATaggedOrJSON);
   // After a tagged or JSON read: a farm left without a name takes the padded read's name or its file name.
   void NameAfterRead();
+  // A farm the cloud service monitors keeps the automatic price set first in its list.
+  void EnsureAutoPricesWhenMonitored();
+  // The local prices of a file before 6302, held by its price sets (see farm.cpp).
+  void TakeOldLocalPrices();
 
   std::unique_ptr<TUndoBoolean> FSaved;  // no parent
   std::unique_ptr<TUndoString> FSavedBy;  // no parent
@@ -274,6 +286,10 @@ private:
   std::unique_ptr<TUtilisationList> FUtilisations;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;
   std::unique_ptr<TFarmContext> FContext;
+  // After the context: their defaults depend on the farm's region.
+  std::unique_ptr<TContractLists> FContracts;
+  std::unique_ptr<TLocalPrices> FPrices;
+  std::unique_ptr<TPriceList> FSchedules;
   std::unique_ptr<TUndoString> FLastSelectedID;
   std::unique_ptr<TUndoBoolean> FShowFarmlets;
   std::unique_ptr<TUndoBoolean> FShowSpecies;

@@ -6,6 +6,7 @@
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_string.h"
+#include "model/core/farm.h"
 
 namespace {
 
@@ -162,4 +163,9 @@ void TFarmContext::WriteStream(TMemoryStream& AStream) const {
   FDistrict->WriteStream(AStream);
   FGSTNumber->WriteStream(AStream);
   FIsReal->WriteStream(AStream);
+}
+
+const TFarmContext* FindFarmContext(const TFarmObject* AObject) {
+  const auto* farm = AObject ? dynamic_cast<const TFarm*>(AObject->GetFarm()) : nullptr;
+  return farm ? &farm->GetContext() : nullptr;
 }

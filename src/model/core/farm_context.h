@@ -6,6 +6,7 @@
 
 #include "common/persist/undo_object.h"
 
+class TFarmObject;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoString;
@@ -73,3 +74,6 @@ private:
   std::unique_ptr<TUndoBoolean> FIsReal;
   std::unique_ptr<TUndoByte> FCountry;
 };
+
+// The context of the farm that AObject belongs to; nullptr outside a farm (or under a farm stand-in of the tests).
+const TFarmContext* FindFarmContext(const TFarmObject* AObject);

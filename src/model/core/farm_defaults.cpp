@@ -1,6 +1,8 @@
 #include "model/core/farm_defaults.h"
 
 #include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/finance/price_list.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
 
@@ -25,4 +27,10 @@ void AddDefaultUtilisations(TFarm& AFarm) {
     for (int month = 1; month <= 12; ++month) item->SetByMonth(month, profile.ByMonth[month - 1]);
     item->SetSystem(true);
   }
+}
+
+void AddDefaultSchedule(TFarm& AFarm) {
+  TPriceList& list = AFarm.GetSchedules();
+  list.Clear();
+  static_cast<TStoreObject*>(list.AddItem())->SetName(AFarm.GetContext().GetLabelSchedule(false) + " 1");
 }

@@ -25,6 +25,8 @@ public:
   virtual bool GetShowFarmlets() const { return true; }
   // Asked of the farm only: marks the derived data of every plan for recalculation; the farm overrides it.
   virtual void TouchAll() {}
+  // Marks financial results stale: the farm's override those of every plan, a plan's its own.
+  virtual void TouchFinancial() {}
   TFarmObject* GetFarm() const;
   // The farm's calendar; the farm itself overrides it with its own.
   TCalendar* GetCal() const override;

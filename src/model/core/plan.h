@@ -115,6 +115,8 @@ public:
   void Change() override;
   // Marks the plan's derived data for recalculation (they come with the period results of the plan).
   void TouchAll() override {}
+  // Marks the plan's financial results stale; they grow with the enterprises, supplements and financial lists.
+  void TouchFinancial() override {}
   int GetChildCount() const override { return kChildCount; }
   TUndoObject* GetChild(int AIndex) const override;
   int GetChildID(int AIndex) const override;

@@ -1,8 +1,13 @@
 #include "model/finance/stock_price_class.h"
 
+#include "common/month_code.h"
 #include "common/persist/stream_version.h"
 #include "common/series/monthly_single.h"
 #include "common/series/undo_single_array12.h"
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
+#include "model/finance/old_schedule.h"
+#include "model/finance/old_store_prices.h"
 #include "model/finance/sale_charges.h"
 #include "model/finance/schedule_increment.h"
 #include "model/finance/schedule_increment_list.h"
@@ -133,6 +138,51 @@ void TStockPriceClass::ResetRelativities() {
   FRelativity->Clear();
   FPriceOverride->Clear();
   for (int m = 1; m <= 12; ++m) FLTRelativity->SetValue(m, 1);
+}
+
+namespace {
+
+// Calls AVisit with each month code of the farm's run range.
+template <class TVisit>
+void ForEachRunMonth(const TFarmObject& AObject, TVisit AVisit) {
+  const TCalendar* cal = AObject.GetCal();
+  if (!cal) return;
+  int code = cal->GetRun().GetStart1Code();
+  for (int i = 0; i < cal->GetRun().GetCount(); ++i, code = NextMonthCode(code)) AVisit(code);
+}
+
+}  // namespace
+
+void TStockPriceClass::EstablishStoreRelativities(const TOldStorePrices& AOldStore, int ACode) {
+  ForEachRunMonth(*this, [&](int AMonthCode) {
+    const float indicator = GetIndicator(AMonthCode);
+    if (indicator > 0)
+      SetRelativity(AMonthCode, static_cast<float>(
+                                    double{AOldStore.GetDollars(ACode, (AMonthCode % 100 + 1) / 2)} / indicator));
+  });
+}
+
+void TStockPriceClass::EstablishWorksRelativities(const TOldSchedule& AOldWorks) {
+  const int band = AOldWorks.IndexForCwt(FSampleWt);
+  if (band <= 0) return;
+  ForEachRunMonth(*this, [&](int AMonthCode) {
+    const float indicator = GetIndicator(AMonthCode);
+    if (indicator > 0)
+      SetRelativity(AMonthCode, static_cast<float>(
+                                    double{AOldWorks.GetPrice(band, (AMonthCode % 100 + 1) / 2)} / indicator));
+  });
+}
+
+void TStockPriceClass::EstablishScheduleIncrements(const TOldSchedule& AOldWorks) {
+  const int sampleBand = AOldWorks.IndexForCwt(FSampleWt);
+  if (!FIncrements || sampleBand <= 0) return;
+  FIncrements->Clear();
+  const double base = AOldWorks.MeanPrice(sampleBand);
+  for (int i = 1; i <= AOldWorks.GetRange(); ++i) {
+    TScheduleIncrement* increment = FIncrements->AddIncrement();
+    increment->SetMinCwt(AOldWorks.GetMinCwt(i));
+    increment->SetIncrement(static_cast<float>(AOldWorks.MeanPrice(i) - base));
+  }
 }
 
 TUndoObject* TStockPriceClass::GetChild(int AIndex) const {

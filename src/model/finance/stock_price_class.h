@@ -6,6 +6,8 @@
 #include "model/core/farm_object.h"
 
 class TMonthlySingle;
+class TOldSchedule;
+class TOldStorePrices;
 class TSaleCharges;
 class TScheduleIncrementList;
 class TStockPriceGroup;
@@ -68,6 +70,16 @@ public:
   float GetLTPricePerKg(int AMonth) const;
   // Clears Relativity and PriceOverride and sets every long-term relativity to 1.
   void ResetRelativities();
+
+  // Conversions of old files. For every month of the farm's run range whose group indicator I is above 0, the
+  // relativity becomes the old price ÷ I: the store table's row ACode (EstablishStoreRelativities) or the band of
+  // SampleWt in the works schedule (EstablishWorksRelativities, nothing when no band holds SampleWt), each for the
+  // two-month period of the month.
+  void EstablishStoreRelativities(const TOldStorePrices& AOldStore, int ACode);
+  void EstablishWorksRelativities(const TOldSchedule& AOldWorks);
+  // The increments become the schedule's bands: each band's minimum carcass weight with its mean price less the mean
+  // price of the band of SampleWt. When no band holds SampleWt the increments stay as they are.
+  void EstablishScheduleIncrements(const TOldSchedule& AOldWorks);
 
   TMonthlySingle& GetRelativitySeries() const { return *FRelativity; }
   TMonthlySingle& GetPriceOverrideSeries() const { return *FPriceOverride; }

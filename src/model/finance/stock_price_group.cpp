@@ -1,6 +1,7 @@
 #include "model/finance/stock_price_group.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/month_code.h"
 #include "common/number_format.h"
@@ -15,6 +16,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/month_range.h"
+#include "model/finance/old_schedule.h"
 #include "model/finance/price_group_owner.h"
 #include "model/finance/sale_charge_item.h"
 #include "model/finance/sale_charges.h"
@@ -459,4 +461,46 @@ void TStockPriceGroup::WriteStream(TMemoryStream& AStream) const {
   FMarket->WriteStream(AStream);
   FLTSeasonal->WriteStream(AStream);
   for (const auto& item : FClasses) item->WriteStream(AStream);
+}
+
+void TStockPriceGroup::EstablishIndicatorPrice(const TOldSchedule& AOldWorks) {
+  const int band = AOldWorks.IndexForCwt(GetIndicatorClass()->GetSampleWt());
+  if (band > 0) SetInitialRawIndicator(AOldWorks.MeanPrice(band));
+}
+
+namespace {
+
+// The month codes of the class's own relativities in ascending order, calendar months 1-12 only.
+std::vector<int> RelativityCodes(const TStockPriceClass& AClass) {
+  std::vector<int> codes;
+  ForEachSetCode(AClass.GetRelativitySeries(), [&](int ACode) {
+    if (ACode % 100 >= 1 && ACode % 100 <= 12) codes.push_back(ACode);
+  });
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+}  // namespace
+
+void TStockPriceGroup::ConvertToSeasonalFormat() {
+  for (const auto& item : FClasses)
+    for (const int code : RelativityCodes(*item)) item->SetLTRelativity(code % 100, item->GetRelativity(code));
+  for (int m = 1; m <= 12; ++m) SetLTSeasonal(m, GetIndicatorClass()->GetLTRelativity(m));
+  for (const auto& item : FClasses) {
+    for (int m = 1; m <= 12; ++m) {
+      const float seasonal = GetLTSeasonal(m);
+      if (seasonal > 0) item->SetLTRelativity(m, static_cast<float>(double{item->GetLTRelativity(m)} / seasonal));
+    }
+    for (const int code : RelativityCodes(*item)) {
+      const float seasonal = GetLTSeasonal(code % 100);
+      if (seasonal > 0) item->SetRelativity(code, static_cast<float>(double{item->GetRelativity(code)} / seasonal));
+    }
+  }
+}
+
+void TStockPriceGroup::StabiliseIndicators() {
+  std::vector<int> codes;
+  ForEachSetCode(*FIndicators, [&](int ACode) { codes.push_back(ACode); });
+  for (const int code : codes)
+    if (!GetHasSeasonal(code)) SetSeasonal(code, GetSeasonal(code));
 }

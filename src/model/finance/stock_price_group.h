@@ -9,6 +9,7 @@
 
 class TCalendar;
 class TMonthlySingle;
+class TOldSchedule;
 class TPriceGroupOwner;
 class TSaleCharges;
 class TStockPriceClass;
@@ -127,6 +128,17 @@ public:
   void DropBefore(int ACode, bool AIndicators, bool ARelativities);
   // The charges and the base indicator; the monthly data stay.
   void Scale(float AProportion);
+
+  // Conversions of old files. EstablishIndicatorPrice: the mean price of the old schedule's band of the indicator
+  // class's sample weight becomes the initial raw indicator (nothing when no band holds it).
+  void EstablishIndicatorPrice(const TOldSchedule& AOldWorks);
+  // Re-expresses old monthly relativities against a seasonal indicator: every class's relativities by month code
+  // become its long-term relativities by calendar month (later years win), the indicator class's pattern becomes the
+  // long-term seasonal factors, and every class's long-term and monthly relativities are divided by the factor of
+  // their calendar month where it is above 0.
+  void ConvertToSeasonalFormat();
+  // Freezes the long-term factor in force into every month that has an indicator but no seasonal factor of its own.
+  void StabiliseIndicators();
 
   // Whether a tagged write prunes history (inside a price set, on a farm that is not a reference farm, with a
   // calendar), and from which month code.

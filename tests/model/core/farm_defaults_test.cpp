@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/finance/price.h"
+#include "model/finance/price_list.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
 #include "support/fake_clock.h"
@@ -27,5 +30,19 @@ TEST(FarmDefaults, AddDefaultUtilisationsLeavesTheTwoSystemProfiles) {
     EXPECT_TRUE(profile.GetSystem());
     EXPECT_FALSE(profile.GetCanDelete());
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(profile.GetByMonth(m), kWant[i].byMonth[m - 1]) << m;
+  }
+}
+
+TEST(FarmDefaults, AddDefaultScheduleLeavesOneNumberedSet) {
+  TFakeClock clock;
+  for (bool uk : {false, true}) {
+    SCOPED_TRACE(uk);
+    TFarm farm(nullptr);
+    if (uk) farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+    farm.GetSchedules().AddItem();
+    farm.GetSchedules().AddItem();
+    AddDefaultSchedule(farm);
+    ASSERT_EQ(farm.GetSchedules().GetCount(), 1);
+    EXPECT_EQ(farm.GetSchedules().GetPrice(0)->GetName(), uk ? "Beef & Lamb Price 1" : "Schedule 1");
   }
 }

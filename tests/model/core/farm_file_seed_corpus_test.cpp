@@ -19,7 +19,11 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/local_prices.h"
+#include "model/finance/price.h"
+#include "model/finance/price_list.h"
 #include "model/land/note.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
@@ -34,8 +38,9 @@ namespace {
 
 fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
 
-// "Dale" with a scenario, an edited dressing-out table, a note, the two default profiles, an Overseer region and,
-// with ATwoPlans, a planned and an actual plan, as an older file holds them.
+// "Dale" with a scenario, an edited dressing-out table, a note, the two default profiles, two price sets, edited local
+// prices, a contract, an Overseer region and, with ATwoPlans, a planned and an actual plan, as an older file holds
+// them.
 void Fill(TFarm& AFarm, bool ATwoPlans) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -45,6 +50,10 @@ void Fill(TFarm& AFarm, bool ATwoPlans) {
   note->SetAuthor("Ann");
   note->SetContent("Weaned");
   AddDefaultUtilisations(AFarm);
+  AddDefaultSchedule(AFarm);
+  static_cast<TPrice*>(AFarm.GetSchedules().AddItem())->SetName("Store");
+  AFarm.GetPrices().SetWoolPrice(1, 2, 4.5f);
+  AFarm.GetContracts().FindOrCreateFixedPriceGrazingContract(6);
   if (ATwoPlans) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
@@ -96,7 +105,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
     SCOPED_TRACE(seed.FFile);
     const fs::path path = CorpusFolder() / seed.FFile;
     ASSERT_TRUE(fs::exists(path));
-    EXPECT_LT(fs::file_size(path), 64u * 1024);
+    // Small but for the two price sets, whose JSON takes some 50 KB each.
+    EXPECT_LT(fs::file_size(path), 256u * 1024);
     TFarmData& set = env.Set();
     set.CloseAll();
     TFarm& farm = set.AddFarm();
@@ -116,6 +126,9 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       TFarm& farm = *set.GetFarms().GetFarm(i);
       EXPECT_EQ(farm.GetNotes().LastNote(), "Weaned");
       EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
+      EXPECT_EQ(farm.GetSchedules().GetCount(), 2);
+      EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
+      EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
       EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Taranaki");
     }
   }

@@ -17,6 +17,23 @@
 #include "common/series/missing_single.h"
 #include "model/core/audit_item.h"
 #include "model/core/contact.h"
+#include "common/persist/undo_guid.h"
+#include "model/core/calendar.h"
+#include "common/persist/undo_date_time.h"
+#include "model/core/lifetime_id.h"
+#include "model/core/month_range.h"
+#include "model/finance/bull_prices.h"
+#include "model/finance/contract_list.h"
+#include "model/finance/dm_month_contract.h"
+#include "model/finance/weight_gain_contract.h"
+#include "model/finance/dairy_prices.h"
+#include "model/finance/deer_prices.h"
+#include "model/finance/price.h"
+#include "model/finance/price_by_age.h"
+#include "model/finance/prime_prices.h"
+#include "model/finance/sheep_prices.h"
+#include "model/finance/stock_price_class.h"
+#include "model/finance/stock_prices.h"
 #include "model/land/fertiliser.h"
 #include "model/land/note.h"
 #include "model/land/utilisation.h"
@@ -30,6 +47,12 @@ struct TSeed {
   std::string FFile;
   std::string FBytes;
 };
+
+// A fixed identity, so that the seeds are the same at every writing.
+void FixIdentity(TLifetimeID& AID, int ANumber) {
+  AID.GetGUID()->SetAsString("00000000-0000-0000-0000-0000000000" + std::to_string(ANumber));
+  AID.GetCreatedOn()->SetValue(45000.5);
+}
 
 void Fill(TUndoObject& ARecord) {
   if (auto* context = dynamic_cast<TFarmContext*>(&ARecord)) {
@@ -118,6 +141,42 @@ void Fill(TUndoObject& ARecord) {
     fields->GetIrrigMonth1().SetValue(10);
     fields->GetIrrigMonth2().SetValue(3);
     fields->GetReservedSingle(0).SetValue(1);
+  } else if (auto* schedules = dynamic_cast<TPriceList*>(&ARecord)) {
+    // One set: the JSON form of a set is some 50 KB.
+    for (const char* name : {"Store"}) {
+      auto* price = static_cast<TPrice*>(schedules->AddItem());
+      price->SetName(name);
+      // As a read leaves them: shown from the farm's display start, indicator classes at relativity 1.
+      TMonthRange& display = price->GetPriceCal().GetDisplay();
+      display.SetStart1Code(schedules->GetCal()->GetDisplay().GetStart1Code());
+      TStockPrices& stock = price->GetStockPrices();
+      for (TStockPriceGroup* group : {static_cast<TStockPriceGroup*>(&stock.GetBull()),
+                                      static_cast<TStockPriceGroup*>(&stock.GetDairy()),
+                                      static_cast<TStockPriceGroup*>(&stock.GetDeer()),
+                                      static_cast<TStockPriceGroup*>(&stock.GetPrime()),
+                                      static_cast<TStockPriceGroup*>(&stock.GetSheep())})
+        group->GetIndicatorClass()->ResetRelativities();
+    }
+    schedules->GetPrice(0)->GetStockPrices().GetSheep().GetMAEwe().SetRelativity(202401, 0.3f);
+    schedules->GetPrice(0)->SetSystem(true);
+    FixIdentity(schedules->GetPrice(0)->GetLifetimeID(), 31);
+  } else if (auto* prices = dynamic_cast<TLocalPrices*>(&ARecord)) {
+    prices->SetWoolPrice(2, 1, 9.9f);
+    prices->SetAnHealth(40, 55);
+    prices->GetCrutchCostNotUsed().SetLamb(0.6f);
+    prices->SetShedCostNotUsed(24);
+  } else if (auto* contracts = dynamic_cast<TContractLists*>(&ARecord)) {
+    contracts->AddDefaultContracts();
+    auto* gain = static_cast<TWeightGainContract*>(contracts->GetByWeightGain().AddItem());
+    gain->SetName("Bulls by gain");
+    gain->SetValue(1.25f);
+    auto* dryMatter = static_cast<TDMMonthContract*>(contracts->GetByDMMonth().AddItem());
+    dryMatter->SetName("Winter DM");
+    dryMatter->SetMonthlyFee(7, 25);
+    int id = 40;
+    for (int list = 0; list < 5; ++list)
+      for (int i = 0; i < contracts->GetListByIndex(list)->GetCount(); ++i)
+        FixIdentity(contracts->GetListByIndex(list)->GetContract(i)->GetLifetimeID(), id++);
   }
 }
 
@@ -157,7 +216,10 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Notes, "notes", ProgramVersion},
                   {TFarmRecordKind::Utilisations, "utilisations", ProgramVersion},
                   {TFarmRecordKind::Fertilisers, "fertilisers", ProgramVersion},
-                  {TFarmRecordKind::OverseerBlock, "overseer_block", ProgramVersion}};
+                  {TFarmRecordKind::OverseerBlock, "overseer_block", ProgramVersion},
+                  {TFarmRecordKind::Schedules, "schedules", ProgramVersion},
+                  {TFarmRecordKind::Prices, "prices", ProgramVersion},
+                  {TFarmRecordKind::Contracts, "contracts", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

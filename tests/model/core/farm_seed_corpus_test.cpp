@@ -13,7 +13,11 @@
 #include "model/core/farm_defaults.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/local_prices.h"
+#include "model/finance/price.h"
+#include "model/finance/price_list.h"
 #include "model/land/note.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
@@ -23,8 +27,8 @@
 
 namespace {
 
-// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles and two plans,
-// the first with an Overseer region; saved by a fixed version.
+// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
+// edited local prices, a contract and two plans, the first with an Overseer region; saved by a fixed version.
 std::vector<uint8_t> Seed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -40,6 +44,10 @@ std::vector<uint8_t> Seed(uint8_t AForm) {
     note->SetContent(content);
   }
   AddDefaultUtilisations(farm);
+  AddDefaultSchedule(farm);
+  static_cast<TPrice*>(farm.GetSchedules().AddItem())->SetName("Store");
+  farm.GetPrices().SetWoolPrice(1, 2, 4.5f);
+  farm.GetContracts().FindOrCreateFixedPriceGrazingContract(6);
   farm.GetPlans().AddPlan()->SetName("Plan");
   farm.GetPlans().AddPlan()->SetName("Actual");
   farm.GetPlans().GetPlan(0)->GetOverseer().GetRegion().SetValue(7);
@@ -55,7 +63,8 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     SCOPED_TRACE(seed.FFile);
     const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("farm") / seed.FFile);
     ASSERT_GE(bytes.size(), 2u);
-    EXPECT_LT(bytes.size(), 64u * 1024);
+    // Small but for the two price sets, whose JSON takes some 50 KB each.
+    EXPECT_LT(bytes.size(), 256u * 1024);
     EXPECT_EQ(bytes[0], seed.FForm);
     TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
     TFarm farm(nullptr);
@@ -70,6 +79,9 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(farm.GetPlans().GetCount(), seed.FForm == 2 ? 1 : 2);
     EXPECT_EQ(farm.GetNotes().GetCount(), 2);
     EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
+    EXPECT_EQ(farm.GetSchedules().GetCount(), 2);
+    EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
+    EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
     EXPECT_EQ(farm.GetPlans().GetPlan(0)->GetOverseer().GetRegionAsString(), "Taranaki");
   }
 }

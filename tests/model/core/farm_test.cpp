@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_image.h"
 #include "model/core/farm_file_head.h"
@@ -32,7 +34,15 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/contract_list.h"
+#include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/grazing_age_contract.h"
+#include "model/finance/local_prices.h"
+#include "model/finance/price.h"
+#include "model/finance/price_list.h"
+#include "model/finance/sheep_prices.h"
+#include "model/finance/stock_prices.h"
 #include "model/core/tovrel_header.h"
 #include "model/land/note.h"
 #include "model/land/note_list.h"
@@ -42,6 +52,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
+#include "support/stock_prices_records.h"
 
 namespace {
 
@@ -56,6 +67,13 @@ void ExpectGolden(const std::string& AText, const std::string& AName) {
   std::stringstream golden;
   golden << in.rdbuf();
   EXPECT_EQ(AText, golden.str()) << "golden file " << path;
+}
+
+// The bytes of the farm's local prices in a file of AVersion (6302 or later).
+size_t LocalPricesSize(int AVersion) {
+  const int values =
+      9 + 3 + (AVersion > 6373 ? 3 : 0) + (AVersion > 6319 ? 38 : 30) + 5 + 4 + (AVersion > 6319 ? 2 : 0);
+  return 4 * static_cast<size_t>(values);
 }
 
 // A farm on 15 March 2023, made in code; its run is July 2023 to June 2024.
@@ -124,6 +142,12 @@ protected:
     profile->SetByMonth(1, 85);
     profile->SetSystem(true);
     static_cast<TUtilisation*>(profiles.AddItem())->SetByMonth(12, 60.5f);
+    auto* schedule = static_cast<TPrice*>(AFarm.GetSchedules().AddItem());
+    schedule->GetStockPrices().GetSheep().SetBaseIndicator(6.25f);
+    static_cast<TPrice*>(AFarm.GetSchedules().AddItem())->SetName("Store");
+    AFarm.GetPrices().SetWoolPrice(2, 3, 8.75f);
+    AFarm.GetPrices().SetAnHealth(12, 13.5f);
+    AFarm.GetContracts().FindOrCreateFixedPriceGrazingContract(4.5f);
   }
 
   static constexpr double kLastNoteDate = 45123.5625;  // 16 July 2023, 13:30
@@ -145,6 +169,22 @@ protected:
     EXPECT_EQ(profiles.GetUtilisation(1)->GetName(), "Utilisation 2");
     EXPECT_EQ(profiles.GetUtilisation(1)->GetByMonth(12), 60.5f);
     EXPECT_EQ(AFarm.GetPlan()->GetOverseer().GetRegionAsString(), "Canterbury");
+    ExpectPriceRecords(AFarm);
+  }
+
+  // The price sets and local prices of Populate.
+  static void ExpectPriceRecords(const TFarm& AFarm) {
+    const TPriceList& schedules = AFarm.GetSchedules();
+    ASSERT_EQ(schedules.GetCount(), 2);
+    EXPECT_EQ(schedules.GetPrice(0)->GetName(), "Schedule");
+    EXPECT_EQ(schedules.GetPrice(0)->GetStockPrices().GetSheep().GetBaseIndicator(), 6.25f);
+    EXPECT_EQ(schedules.GetPrice(1)->GetName(), "Store");
+    EXPECT_EQ(AFarm.GetPrices().GetWoolPrice(2, 3), 8.75f);
+    EXPECT_EQ(AFarm.GetPrices().GetAnHealth(12), 13.5f);
+    const TContractList& byAge = AFarm.GetContracts().GetByAge();
+    ASSERT_EQ(byAge.GetCount(), 1);
+    EXPECT_EQ(byAge.GetContract(0)->GetName(), "Fixed $4.50 / week");
+    EXPECT_EQ(static_cast<const TGrazingAgeContract*>(byAge.GetContract(0))->GetGrazingFee(20), 4.5f);
   }
 
   // The values the JSON form carries.
@@ -257,12 +297,12 @@ TEST_F(FarmTest, ChildTable) {
     bool json;
   } kChildren[] = {
       {26, "SavedBy", true, true},         {0, "Name", true, true},
-      {1, "Cal", true, true},              {2, "Prices", false, true},
-      {3, "Schedules", false, true},       {4, "TaxYears", false, true},
+      {1, "Cal", true, true},              {2, "Prices", true, true},
+      {3, "Schedules", true, true},       {4, "TaxYears", false, true},
       {5, "Exclusions", false, true},      {6, "MilkContracts1", false, false},
       {7, "Utilisations", true, true},     {8, "ExpensePlans", false, true},
       {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
-      {11, "Contacts", true, false},       {12, "Contracts", false, true},
+      {11, "Contacts", true, false},       {12, "Contracts", true, true},
       {13, "General", true, true},         {14, "DressingOut", true, true},
       {15, "Feeds", false, true},          {16, "FarmClass", true, true},
       {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
@@ -321,6 +361,12 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   EXPECT_EQ(farm.GetPriceRegion(), 0);
   EXPECT_EQ(farm.GetContacts().GetCount(), 0);
   EXPECT_EQ(farm.GetNotes().GetCount(), 0);
+  EXPECT_EQ(farm.GetSchedules().GetCount(), 0);
+  ASSERT_EQ(farm.GetContracts().GetByAge().GetCount(), 1);  // the defaults of a new farm
+  EXPECT_EQ(farm.GetContracts().GetByAge().GetContract(0)->GetName(), "Heifers/Cows by age");
+  EXPECT_EQ(farm.GetContracts().GetByMonth().GetCount(), 2);
+  EXPECT_EQ(farm.GetPrices().GetWoolPrice(2, 3), 8.45f);
+  EXPECT_EQ(farm.GetPrices().GetAnHealth(12), 12);
   EXPECT_FALSE(farm.GetGeneral().GetLongTerm());
   EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202307);
   ASSERT_EQ(farm.GetPlans().GetCount(), 1);
@@ -664,6 +710,11 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
   TFarmletData& farmlets = farm.GetPlan()->GetFarmlets();
   farmlets.GetWholeFarm().GetLifetimeID()->GetGUID()->SetAsString("00000000-0000-0000-0000-000000000001");
   farmlets.GetUnit(0)->GetLifetimeID()->GetGUID()->SetAsString("00000000-0000-0000-0000-000000000002");
+  farm.GetContracts().GetByAge().GetContract(0)->GetLifetimeID().GetGUID()->SetAsString(
+      "00000000-0000-0000-0000-000000000020");
+  for (int i = 0; i < farm.GetSchedules().GetCount(); ++i)
+    farm.GetSchedules().GetPrice(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000001" +
+                                                                          std::to_string(i));
   TMemoryStream stream;
   farm.WriteXML(stream, "Farm", "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   ExpectGolden(stream.AsString(), "model/core/farm.xml");
@@ -793,8 +844,9 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   farm.GetForecast().WriteStream(forecast);
   farm.GetCorp().WriteStream(corp);
   EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
-  // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too.
-  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4);
+  // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too, the local prices their crutching
+  // costs (12 bytes).
+  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 - 12);
 }
 
 TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
@@ -814,18 +866,27 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     if (AWithFutureExpansion) bytes.Int(0).Int(0);
     return bytes.Stream();
   };
-  // 6300: the price region follows the farm class; no file code, reserved word or contacts yet; no notes.
+  // 6300: the price region follows the farm class; no file code, reserved word or contacts yet; no notes; no price
+  // sets (an empty list) and no local prices of the farm.
   // The dressing-out table between the general settings and the plans: eight items before 6333.
   TDressingOut table(nullptr);
   table.GetStag().SetPct(6, 61);
   TMemoryStream dressingOut;
   for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
+  TMemoryStream oldSet;
+  {
+    TStreamVersionGuard version(6300);
+    TFarm scratch(nullptr);
+    oldSet = OldPriceSetRecord(6300, scratch, false);
+  }
   TLegacyBytes v6300;
-  v6300.Word(6300).Append(cal).Int(6).Append(general).Append(dressingOut).Append(plans(false)).Int(0);
+  v6300.Word(6300).Append(cal).Int(6).Zeros(4 * 4).Append(general).Int(1).Append(oldSet).Append(dressingOut);
+  v6300.Append(plans(false)).Int(0);
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
-  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Append(general).Append(dressingOut);
-  v6306.Append(plans(true)).Int(0);
+  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4).Append(general).Int(0);
+  v6306.Append(dressingOut);
+  v6306.Append(plans(true)).Int(0).Zeros(LocalPricesSize(6306));
   v6306.Int(0).Byte(2).Bool(true).Zeros(2).Int(0);
   const struct {
     const char* name;
@@ -855,6 +916,11 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     EXPECT_EQ(farm.GetDressingOut().GetStag().GetPct(6), 61);
     ASSERT_EQ(farm.GetUtilisations().GetCount(), 2);  // the defaults: these files hold no profiles
     EXPECT_EQ(farm.GetUtilisations().GetUtilisation(1)->GetName(), "Dairy Default");
+    EXPECT_EQ(farm.GetContracts().GetByAge().GetCount(), 0);
+    // Before 6302 the farm takes the local prices of its first price set, which then keeps none of its own.
+    EXPECT_EQ(farm.GetPrices().GetWoolPrice(3, 3), c.wantRegion == 1 ? 12.0f : 0.0f);
+    for (int i = 0; i < farm.GetSchedules().GetCount(); ++i)
+      EXPECT_EQ(farm.GetSchedules().GetPrice(i)->GetLocalPrices(), nullptr);
   }
 }
 
@@ -874,20 +940,21 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
     TLegacyBytes bytes;
     bytes.Word(AVersion);
     if (AVersion >= 6310) {
-      bytes.Zeros(12).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0);
+      bytes.Zeros(12).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
       if (AVersion >= 6336) {
         bytes.Int(1).Text("Mine");
         for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
         bytes.Bool(false);
       }
-      bytes.Append(general).Append(dressingOut);
+      bytes.Append(general).Int(0).Append(dressingOut);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
-      bytes.Append(header).Append(oldGeneral.Stream()).Text("").Zeros(3 * 3 * 6 * 4);
+      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
     }
     if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
+    if (AVersion >= 6302) bytes.Zeros(LocalPricesSize(AVersion));
     if (AVersion >= 6306) bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
     return bytes.Stream();
   };
@@ -901,9 +968,11 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
     TFarm farm(nullptr);
     static_cast<TNote*>(farm.GetNotes().AddItem())->SetContent("before");
     farm.GetUtilisations().AddItem();
+    farm.GetContracts().AddDefaultContracts();
     TMemoryStream s = stream(c.version);
     farm.ReadStream(s);
     EXPECT_EQ(s.Remaining(), 0u);
+    EXPECT_EQ(farm.GetContracts().GetByMonth().GetCount(), 0);  // emptied before 6300, else read
     EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetName(), c.wantProfile);
     EXPECT_EQ(farm.GetUtilisations().GetCount(), c.version >= 6336 ? 1 : 2);
     ASSERT_EQ(farm.GetNotes().GetCount(), c.wantNotes);
@@ -920,3 +989,55 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(1), 51);
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(12), 62);
 }
+
+namespace {
+
+// A cloud link that reports every farm as monitored.
+class TMonitoringLink : public TFarmCloudLink {
+public:
+  TMonitoringLink() { SetFarmCloudLink(this); }
+  ~TMonitoringLink() override { SetFarmCloudLink(nullptr); }
+  bool GetAllowUnits(const TFarm&) const override { return true; }
+  bool GetIsMonitoring(const TFarm&) const override { return true; }
+  bool GetIsCloud(const TFarm&) const override { return true; }
+  bool GetRetainLock(const TFarm&) const override { return false; }
+  void Unlock(TFarm&) override {}
+  void SplitActual(TFarm&, TFarm&) override {}
+  void SplitPlan(TFarm&, TFarmData&) override {}
+};
+
+TEST_F(FarmTest, AMonitoredFarmKeepsTheAutomaticPriceSetFirst) {
+  TFarm farm(nullptr);
+  Populate(farm);
+  TMemoryStream tagged, json;
+  farm.WriteStream2(tagged);
+  farm.WriteJSON(json, "", "", "", "");
+  for (bool monitored : {false, true}) {
+    SCOPED_TRACE(monitored);
+    std::unique_ptr<TMonitoringLink> link;
+    if (monitored) link = std::make_unique<TMonitoringLink>();
+    for (TMemoryStream* stream : {&tagged, &json}) {
+      stream->SetPosition(0);
+      TFarm copy(nullptr);
+      if (stream == &tagged)
+        copy.ReadStream2(*stream);
+      else
+        copy.ReadJSON(*stream);
+      const TPriceList& schedules = copy.GetSchedules();
+      ASSERT_EQ(schedules.GetCount(), monitored ? 3 : 2);
+      EXPECT_EQ(schedules.GetPrice(0)->GetName(), monitored ? "Auto-Prices" : "Schedule");
+      EXPECT_EQ(schedules.GetPrice(0)->GetAuto(), monitored);
+    }
+  }
+}
+
+TEST_F(FarmTest, PriceSlotsAreChildrenAndTheirChangesUnsaveTheFarm) {
+  TFarm farm(nullptr);
+  EXPECT_EQ(farm.GetChildByName("prices"), &farm.GetPrices());
+  EXPECT_EQ(farm.GetChildByName("schedules"), &farm.GetSchedules());
+  farm.SetSaved(true);
+  farm.GetPrices().SetNPriceNotUsed(2);
+  EXPECT_FALSE(farm.GetSaved());
+}
+
+}  // namespace

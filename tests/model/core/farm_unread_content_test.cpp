@@ -1,5 +1,6 @@
 // The farm and its plan answer which of their slots are reserved, so that what a file holds for classes not built
 // yet is noted on the farm rather than lost without a word.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,9 @@ TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
       EXPECT_EQ(farm.GetChild(i), nullptr) << i;
       reserved.push_back(farm.GetReservedChildName(i));
     }
-  EXPECT_EQ(reserved.front(), "Prices");
+  EXPECT_EQ(reserved.front(), "TaxYears");
+  for (const char* filled : {"Prices", "Schedules", "Contracts"})
+    EXPECT_EQ(std::find(reserved.begin(), reserved.end(), filled), reserved.end()) << filled;
   EXPECT_EQ(farm.GetReservedChildName(farm.GetChildCount()), "");
   const TPlan& plan = *farm.GetPlan();
   for (int i = 0; i < plan.GetChildCount(); ++i) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "model/core/farm_object.h"
+
+class TCalendar;
+class TLifetimeID;
+class TLocalPrices;
+class TOldSchedules;
+class TOldStorePrices;
+class TStockPrices;
+class TUndoBoolean;
+class TUndoDate;
+
+// A named price set (a "schedule" to the user): the livestock prices of its five groups with their own twelve-month
+// price calendar. The automatic set ("Auto-Prices", Auto on) is overwritten from the cloud service's prices. It owns
+// its stock prices, calendar, identity stamp, the old works schedules and store table (read from old files and
+// converted) and, only while an old file is read, local prices of its own.
+//
+// Children after "Name": "Auto", "AutoLastUpdated", "System", "StockPrices", "PriceCal", "LifetimeID"; the local
+// prices, old schedules and old store prices are not children. Legacy record: a reserved word (0), the name, Auto,
+// AutoLastUpdated, PriceCal, System, StockPrices; reading follows the stream version (see ReadStream). Every read
+// clears the identity stamp first, so a stream without one leaves it empty.
+class TPrice : public TFarmObject {
+  UNDO_CLASS(TPrice, TFarmObject)
+public:
+  explicit TPrice(TUndoObject* AParent);
+  ~TPrice() override;
+
+  bool GetAuto() const;
+  // Stores the switch, then names the set (UpdateAutoName).
+  void SetAuto(bool AValue);
+  double GetAutoLastUpdated() const;  // day number; 0 never
+  // Stores the date, then names the set when Auto is on.
+  void SetAutoLastUpdated(double AValue);
+  bool GetSystem() const;
+  void SetSystem(bool AValue);
+  TStockPrices& GetStockPrices() const { return *FStockPrices; }
+  TCalendar& GetPriceCal() const { return *FPriceCal; }
+  TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
+  TOldSchedules& GetOldSchedules() const { return *FOldSchedules; }
+  TOldStorePrices& GetOldStorePrices() const { return *FOldStorePrices; }
+  TLocalPrices* GetLocalPrices() const { return FLocalPrices.get(); }
+  void CreateLocalPrices();
+  void FreeLocalPrices();
+
+  // Inside a list: the name less every "Auto-" (the schedule label when nothing is left), "Auto-" in front while
+  // Auto is on; otherwise made unique when another set of the list bears it.
+  void UpdateAutoName();
+  // Some enterprise of the farm prices its stock with this set (asked of the list's stock-user query).
+  bool GetIsInUse() const override;
+  bool GetCanDelete() const override;
+  bool GetCanRename() const override { return !GetAuto(); }
+  bool GetCanScale() const override { return !GetAuto(); }
+  void Scale(float AProportion);
+  char GetCode() const override { return 90; }
+
+  int GetChildCount() const override { return TFarmObject::GetChildCount() + 6; }
+  TUndoObject* GetChild(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  char ReadJSON(TMemoryStream& AStream) override;
+
+private:
+  std::unique_ptr<TLocalPrices> FLocalPrices;
+  std::unique_ptr<TUndoBoolean> FAuto;
+  std::unique_ptr<TUndoDate> FAutoLastUpdated;
+  std::unique_ptr<TOldSchedules> FOldSchedules;
+  std::unique_ptr<TOldStorePrices> FOldStorePrices;
+  std::unique_ptr<TUndoBoolean> FSystem;
+  std::unique_ptr<TCalendar> FPriceCal;
+  std::unique_ptr<TStockPrices> FStockPrices;
+  std::unique_ptr<TLifetimeID> FLifetimeID;
+};

@@ -1,0 +1,158 @@
+#include "model/finance/stock_financial_data.h"
+
+namespace {
+
+// The child order: a stock value by its index, or a derived value written as −1 − its index.
+constexpr int kChildren[] = {
+    TStockFinancialData::svCapValStart,
+    TStockFinancialData::svCapValEnd,
+    TStockFinancialData::svStore,
+    TStockFinancialData::svWorks,
+    TStockFinancialData::svPurchases,
+    TStockFinancialData::svGrazingOn,
+    TStockFinancialData::svVelvet,
+    TStockFinancialData::svWool,
+    TStockFinancialData::svInternalSales,
+    TStockFinancialData::svInternalPurchases,
+    TStockFinancialData::svModelGrazingOff,
+    TStockFinancialData::svModelHealth,
+    TStockFinancialData::svModelShearing,
+    TStockFinancialData::svModelVelveting,
+    TStockFinancialData::svModelInterest,
+    -1 - TStockFinancialData::dvCosts,
+    -1 - TStockFinancialData::dvRevenue,
+    -1 - TStockFinancialData::dvRevenue1,
+    -1 - TStockFinancialData::dvCashRevenue,
+    -1 - TStockFinancialData::dvNetSales,
+    -1 - TStockFinancialData::dvCapValChange,
+    -1 - TStockFinancialData::dvNetInternalSales,
+    -1 - TStockFinancialData::dvMargin,
+    TStockFinancialData::svGrazingOff,
+    TStockFinancialData::svHealth,
+    TStockFinancialData::svShearing,
+    TStockFinancialData::svVelveting,
+    TStockFinancialData::svInterest,
+};
+
+const char* const kNames[] = {
+    "CapValStart",    "CapValEnd",        "Store",         "Works",           "Purchases",   "GrazingOn",
+    "Velvet",         "Wool",             "InternalSales", "InternalPurchases", "ModelGrazingOff", "ModelHealth",
+    "ModelShearing",  "ModelVelveting",   "ModelInterest", "Costs",           "Revenue",     "Revenue1",
+    "CashRevenue",    "NetSales",         "CapValChange",  "NetInternalSales", "Margin",     "GrazingOff",
+    "Health",         "Shearing",         "Velveting",     "Interest"};
+
+// The order in which AddFrom adds the stock values.
+constexpr TStockFinancialData::TStockValue kAddOrder[] = {
+    TStockFinancialData::svCapValStart,     TStockFinancialData::svCapValEnd,
+    TStockFinancialData::svGrazingOn,       TStockFinancialData::svVelvet,
+    TStockFinancialData::svInternalSales,   TStockFinancialData::svInternalPurchases,
+    TStockFinancialData::svStore,           TStockFinancialData::svWorks,
+    TStockFinancialData::svPurchases,       TStockFinancialData::svWool,
+    TStockFinancialData::svModelGrazingOff, TStockFinancialData::svModelHealth,
+    TStockFinancialData::svModelShearing,   TStockFinancialData::svModelVelveting,
+    TStockFinancialData::svModelInterest,   TStockFinancialData::svGrazingOff,
+    TStockFinancialData::svHealth,          TStockFinancialData::svShearing,
+    TStockFinancialData::svVelveting,       TStockFinancialData::svInterest};
+
+}  // namespace
+
+TStockFinancialData::TStockFinancialData(TDataNodeParent AParent) : TFinancialData(AParent) {
+  for (auto& value : FStock) value = std::make_unique<TStockFinancialParameter>(this);
+  for (auto& value : FDerived) value = std::make_unique<TFinancialParameter>(this);
+  Clear();
+}
+
+TStockFinancialData::~TStockFinancialData() = default;
+
+TFinancialParameter& TStockFinancialData::Derived(TDerivedValue AValue, double ADollars) const {
+  FDerived[AValue]->SetDollars(static_cast<float>(ADollars));
+  return *FDerived[AValue];
+}
+
+TFinancialParameter& TStockFinancialData::GetCapValChange() const {
+  return Derived(dvCapValChange, double{GetCapValEnd().GetDollars()} - GetCapValStart().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetNetSales() const {
+  return Derived(dvNetSales,
+                 double{GetStore().GetDollars()} + GetWorks().GetDollars() - GetPurchases().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetNetInternalSales() const {
+  return Derived(dvNetInternalSales, double{GetInternalSales().GetDollars()} - GetInternalPurchases().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetRevenue() const {
+  return Derived(dvRevenue, double{GetNetSales().GetDollars()} + GetNetInternalSales().GetDollars() +
+                                GetGrazingOn().GetDollars() + GetCapValChange().GetDollars() +
+                                GetVelvet().GetDollars() + GetWool().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetRevenue1() const {
+  return Derived(dvRevenue1, double{GetNetSales().GetDollars()} + GetGrazingOn().GetDollars() +
+                                 GetCapValChange().GetDollars() + GetVelvet().GetDollars() + GetWool().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetCashRevenue() const {
+  return Derived(dvCashRevenue, double{GetNetSales().GetDollars()} + GetGrazingOn().GetDollars() +
+                                    GetVelvet().GetDollars() + GetWool().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetCosts() const {
+  return Derived(dvCosts, double{GetHealth().GetDollars()} + GetShearing().GetDollars() +
+                              GetVelveting().GetDollars() + GetGrazingOff().GetDollars() +
+                              GetInterest().GetDollars());
+}
+
+TFinancialParameter& TStockFinancialData::GetMargin() const {
+  return Derived(dvMargin, double{GetRevenue().GetDollars()} - GetCosts().GetDollars());
+}
+
+void TStockFinancialData::AddFrom(const TStockFinancialData& ASource, bool AAdjacent) {
+  FDMEaten = static_cast<float>(double{FDMEaten} + ASource.FDMEaten);
+  for (const TStockValue value : kAddOrder) FStock[value]->AddFrom(*ASource.FStock[value], AAdjacent);
+}
+
+void TStockFinancialData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
+  const auto& source = SameShape<TStockFinancialData>(ASource);
+  // The opening value stays the first period's once it is taken; head counts and kilograms still add.
+  TFinancialParameter opening(nullptr);
+  opening.SetValue1(GetCapValStart());
+  AddFrom(source, true);
+  GetCapValStart().SetValue1(AIsFirst ? source.GetCapValStart() : opening);
+  if (AIsLast) GetCapValEnd().SetValue1(source.GetCapValEnd());
+}
+
+void TStockFinancialData::Clear() {
+  FIntact = false;
+  FDMEaten = 0;
+  for (auto& value : FStock) value->ClearValue();
+}
+
+std::string TStockFinancialData::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < GetChildCount() ? kNames[AIndex] : TFinancialData::GetChildName(AIndex);
+}
+
+TDataNode* TStockFinancialData::GetChild(int AIndex) const {
+  if (AIndex < 0 || AIndex >= GetChildCount()) return TFinancialData::GetChild(AIndex);
+  const int slot = kChildren[AIndex];
+  if (slot >= 0) return FStock[slot].get();
+  switch (static_cast<TDerivedValue>(-1 - slot)) {
+    case dvCosts:
+      return &GetCosts();
+    case dvRevenue:
+      return &GetRevenue();
+    case dvRevenue1:
+      return &GetRevenue1();
+    case dvCashRevenue:
+      return &GetCashRevenue();
+    case dvNetSales:
+      return &GetNetSales();
+    case dvCapValChange:
+      return &GetCapValChange();
+    case dvNetInternalSales:
+      return &GetNetInternalSales();
+    default:
+      return &GetMargin();
+  }
+}
