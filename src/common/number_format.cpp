@@ -1,6 +1,8 @@
 #include "common/number_format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -126,6 +128,71 @@ std::string FormatPattern(double AValue, std::string_view APattern) {
   out.append(whole);
   if (decimals > 0) out.append(".").append(fraction);
   return out;
+}
+
+std::string FormatFixed7(double AValue, int ADecimals) {
+  if (!std::isfinite(AValue)) return NonFinite(AValue);
+  constexpr int kPrecision = 7;
+  const int decimals = std::max(ADecimals, 0);
+  const TDecimal d = Decompose(AValue);
+  std::string digits = d.Digits;  // significant digits, the first one at 10^exponent
+  int exponent = d.Exponent;
+  // One rounding, at whichever comes first: the seventh significant digit or the last decimal.
+  const int keep = std::min(kPrecision, exponent + 1 + decimals);
+  if (keep < 0) {
+    digits.clear();
+  } else if (keep < static_cast<int>(digits.size())) {
+    const bool roundUp = digits[static_cast<size_t>(keep)] >= '5';
+    digits.resize(static_cast<size_t>(keep));
+    if (roundUp) {
+      int i = keep - 1;
+      while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+      if (i >= 0) {
+        ++digits[static_cast<size_t>(i)];
+      } else {
+        digits.clear();
+        digits.push_back('1');
+        ++exponent;
+      }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  }
+  if (digits.empty()) {
+    std::string zero = "0";
+    if (decimals > 0) zero.append(".").append(static_cast<size_t>(decimals), '0');
+    return zero;
+  }
+  std::string out = d.Negative ? "-" : "";
+  const auto digitAt = [&](int AIndex) {
+    return AIndex >= 0 && AIndex < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(AIndex)] : '0';
+  };
+  if (exponent + 1 > kPrecision) {
+    out += digitAt(0);
+    out += '.';
+    for (int i = 1; i < kPrecision; ++i) out += digitAt(i);
+    out += exponent < 0 ? "E-" : "E+";
+    const std::string e = std::to_string(std::abs(exponent));  // an integer: locale-free
+    if (e.size() < 2) out += '0';
+    out += e;
+    return out;
+  }
+  if (exponent < 0) {
+    out += '0';
+  } else {
+    for (int i = 0; i <= exponent; ++i) out += digitAt(i);
+  }
+  if (decimals > 0) {
+    out += '.';
+    for (int i = 1; i <= decimals; ++i) out += digitAt(exponent + i);
+  }
+  return out;
+}
+
+float ReadFixed7(std::string_view AText) {
+  double value = 0;
+  if (!TryParseNumber(AText, value)) return 0;
+  const float single = static_cast<float>(value);
+  return std::isfinite(single) ? single : 0;
 }
 
 double RoundHalfEven(double AValue) { return std::nearbyint(AValue); }

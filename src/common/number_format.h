@@ -18,6 +18,17 @@ std::string FormatGeneral(double AValue);
 // error (std::invalid_argument).
 std::string FormatPattern(double AValue, std::string_view APattern);
 
+// The number text of the number field and the plot's axis labels: the value rounded (halves away from zero, on the
+// value's general-form digits) to ADecimals decimals but to no more than 7 significant digits, the digits after the
+// seventh written as zeros ("98765.430" for 98765.4321 at 3); "." as the point, no grouping, a leading "-" (no "-0").
+// A value with more than 7 digits before the point is written as its 7-digit mantissa, "E", the exponent's sign and
+// at least two exponent digits ("1.234568E+07"). Negative decimals count as 0; NaN and the infinities as FormatGeneral.
+std::string FormatFixed7(double AValue, int ADecimals);
+// The reader of such a text, as the number field reads what was typed: the whole text as a number (TryParseNumber),
+// narrowed to single precision; 0 for an empty text, for text that does not convert ("-", ".", "1-2") and for a value
+// beyond the single range. It never fails.
+float ReadFixed7(std::string_view AText);
+
 // "Round": halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double AValue);
 // RoundHalfEven to a whole number; values outside the type's range are clamped to it (NaN gives 0).

@@ -96,6 +96,31 @@ TEST_P(NumberFormat, ParsingIsStrictAndUsesAPoint) {
   }
 }
 
+TEST_P(NumberFormat, FixedTextOfSevenSignificantDigits) {
+  const struct {
+    double value;
+    int decimals;
+    const char* want;
+  } kCases[] = {
+      {2.346, 2, "2.35"},           {98765.4321, 3, "98765.430"},  {123456.789, 2, "123456.80"},
+      {-0.5, 1, "-0.5"},            {0, 2, "0.00"},                {12345678, 0, "1.234568E+07"},
+      {0.125, 2, "0.13"},           {-0.004, 2, "0.00"},           {9999999.5, 0, "1.000000E+07"},
+      {9999999.4, 0, "9999999"},    {1e8, 3, "1.000000E+08"},      {0.000123456789, 9, "0.000123457"},
+      {double(2.346f), 2, "2.35"},  {99.96, 1, "100.0"},           {5, -1, "5"},
+      {-1234567.89, 2, "-1234568.00"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(FormatFixed7(c.value, c.decimals), c.want);
+  }
+  EXPECT_EQ(ReadFixed7("1.234568E+07"), 12345680.0f);
+  EXPECT_EQ(ReadFixed7("-2.5"), -2.5f);
+  for (const char* bad : {"-", ".", "1-2", "", "1,5", "1e60"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ReadFixed7(bad), 0.0f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, NumberFormat, ::testing::Values("", "de_DE.UTF-8", "fr_FR.UTF-8"));
 
 TEST(Rounding, HalvesGoToEven) {

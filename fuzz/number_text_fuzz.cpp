@@ -1,0 +1,24 @@
+// Number texts as the number field reads what was typed: any text reads as a finite single (0 when it does not
+// convert), and the text written for a value, at any number of decimals, reads back as that value to within its
+// rounding (half a unit of the last decimal, or of the seventh significant digit).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/number_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const int decimals = data[0] % 10;
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  const float value = ReadFixed7(text);
+  if (!std::isfinite(value)) std::abort();
+  const std::string written = FormatFixed7(value, decimals);
+  const float back = ReadFixed7(written);
+  const double tolerance = std::max(0.5 * std::pow(10.0, -decimals), std::fabs(value) * 1e-6) * 1.0001 + 1e-30;
+  if (!(std::fabs(static_cast<double>(back) - value) <= tolerance)) std::abort();
+  return 0;
+}
