@@ -13,7 +13,7 @@ if command -v ccache >/dev/null; then
   # Paths relative to the clone, so that another clone or a new build folder reuses what this one compiled.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 fi
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 
 step "Building tovrel (first run: a few minutes)..."
 cmake --build build/release --target tovrel

@@ -10,7 +10,7 @@ if command -v ccache >/dev/null; then
   # Paths relative to the clone, so that another clone or a new build folder reuses what this one compiled.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 fi
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOVREL_WERROR=ON "${launcher[@]}" \
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON "${launcher[@]}" \
   >/dev/null
 start=$SECONDS
 cmake --build build/test

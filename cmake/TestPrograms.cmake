@@ -1,6 +1,6 @@
 # Test programs and how CTest runs them.
 #
-# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [UNITY]
+# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [PLAIN]
 #                     [PCH header...] [OWN_PROCESS test...] [DEPENDS target...])
 #
 # A GoogleTest program made of every *_test.cpp below the given folders of tests/ (found again whenever a file is
@@ -18,11 +18,10 @@
 # The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
 # with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
 # change to them rebuilds the whole program.
-# UNITY compiles the program's files in batches; use it only where the files do not clash (two file-local helpers of
-# one name) and keep each file compiling on its own: TOVREL_UNITY_BUILDS=OFF builds every program file by file.
+# With TOVREL_UNITY the program compiles in batches of files, unless PLAIN: a plain program is compiled file by file
+# in every build, so a batched run still checks that its files compile on their own.
 
 option(TOVREL_PRECOMPILED_HEADERS "Precompile the test programs' common headers" ON)
-option(TOVREL_UNITY_BUILDS "Compile the test programs that ask for it in batches" ON)
 
 # ccache reuses objects built with a precompiled header only when told that the header's defines and time macros
 # do not matter (the header is made by this build, from headers ccache hashes anyway).
@@ -37,7 +36,7 @@ set(TOVREL_TEST_PCH
   <sstream> <stdexcept> <string> <string_view> <vector>)
 
 function(tovrel_test_program name)
-  cmake_parse_arguments(T "UNITY" "INCLUDE;EXCLUDE;SHARDS" "DIRS;LINK;PCH;OWN_PROCESS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "PLAIN" "INCLUDE;EXCLUDE;SHARDS" "DIRS;LINK;PCH;OWN_PROCESS;DEPENDS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp")
@@ -77,8 +76,8 @@ function(tovrel_test_program name)
     # The tests' own code unoptimised: it compiles twice as fast, and the code under test keeps its optimisation.
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  if(T_UNITY AND TOVREL_UNITY_BUILDS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(T_PLAIN)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   endif()
 
   set(env "QT_QPA_PLATFORM=offscreen")

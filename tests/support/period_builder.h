@@ -18,6 +18,8 @@ inline TPeriod& AddTestPeriod(TPeriodList& AList, double AStart, double AEnd) {
 }
 
 inline double Day(int AYear, int AMonth, int ADay) { return EncodeDate(AYear, AMonth, ADay); }
+// The same day as the whole day number the period lists keep.
+inline int D(int AYear, int AMonth, int ADay) { return static_cast<int>(Day(AYear, AMonth, ADay)); }
 
 // A parentless calendar whose run and display ranges start at the given month codes.
 inline std::unique_ptr<TCalendar> MakeTestCalendar(int ARunStart, int ARunCount, int ADisplayStart, int ADisplayCount) {

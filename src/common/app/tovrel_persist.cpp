@@ -61,14 +61,14 @@ const TNamedInt kMarginDefaults[] = {
     {"COVERCALC2", 450},  {"FRAMEWEDGEBASE", 200}, {"HELP", 300}};
 constexpr int kMinimumMargin = 20;
 
-std::string Lower(std::string_view AText) {
+std::string LowerText(std::string_view AText) {
   std::string result(AText);
   for (char& c : result)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return result;
 }
 
-std::string Upper(std::string_view AText) {
+std::string UpperText(std::string_view AText) {
   std::string result(AText);
   for (char& c : result)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -136,19 +136,19 @@ std::string TTovrelPersist::TextDefault(const std::string& AKey) const {
 }
 
 bool TTovrelPersist::GetAsBool(std::string_view AKey) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   if (const auto it = FCacheBool.find(key); it != FCacheBool.end()) return it->second;
   return FCacheBool[key] = FSettings->ReadBool(kGeneral, key, BoolDefault(key));
 }
 
 int32_t TTovrelPersist::GetAsInt(std::string_view AKey) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   if (const auto it = FCacheInt.find(key); it != FCacheInt.end()) return it->second;
   return FCacheInt[key] = FSettings->ReadInteger(kGeneral, key, IntDefault(key));
 }
 
 float TTovrelPersist::GetAsFloat(std::string_view AKey) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   if (const auto it = FCacheFloat.find(key); it != FCacheFloat.end()) return it->second;
   float value = FloatDefault(key);
   float read = 0;
@@ -157,46 +157,46 @@ float TTovrelPersist::GetAsFloat(std::string_view AKey) {
 }
 
 std::string TTovrelPersist::GetAsString(std::string_view AKey) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   if (const auto it = FCacheString.find(key); it != FCacheString.end()) return it->second;
   return FCacheString[key] = FSettings->ReadString(kGeneral, key, TextDefault(key));
 }
 
 void TTovrelPersist::SetAsBool(std::string_view AKey, bool AValue) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   FSettings->WriteBool(kGeneral, key, AValue);
   FCacheBool[key] = AValue;
 }
 
 void TTovrelPersist::SetAsInt(std::string_view AKey, int32_t AValue) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   FSettings->WriteInteger(kGeneral, key, AValue);
   FCacheInt[key] = AValue;
 }
 
 void TTovrelPersist::SetAsFloat(std::string_view AKey, float AValue) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   FSettings->WriteString(kGeneral, key, FloatText(AValue));
   FCacheFloat[key] = AValue;
 }
 
 void TTovrelPersist::SetAsString(std::string_view AKey, std::string_view AValue) {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   FSettings->WriteString(kGeneral, key, AValue);
   FCacheString[key] = std::string(AValue);
 }
 
 std::string TTovrelPersist::GetAsString2(std::string_view AKey) const {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   return FForms->ReadString(kGeneral, key, TextDefault(key));
 }
 
 void TTovrelPersist::SetAsString2(std::string_view AKey, std::string_view AValue) {
-  FForms->WriteString(kGeneral, Lower(AKey), AValue);
+  FForms->WriteString(kGeneral, LowerText(AKey), AValue);
 }
 
 std::string TTovrelPersist::GetAsCommonString(std::string_view AKey) const {
-  const std::string key = Lower(AKey);
+  const std::string key = LowerText(AKey);
   return FCommon->ReadString(kGeneral, key, TextDefault(key));
 }
 
@@ -218,7 +218,7 @@ int TTovrelPersist::GetScreenRowHeight() { return RoundToInt32(GetScreenText() *
 int TTovrelPersist::ButtonWidth(int ABase) { return RoundToInt32(static_cast<double>(ABase) * GetScreenText() / 8.0); }
 
 void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
-  const std::string section = Upper(AName);
+  const std::string section = UpperText(AName);
   bool maximised = false;
   int64_t left = 0, top = 0, width = 0, height = 0;
   if (FForms->SectionExists(section)) {
@@ -258,7 +258,7 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
 }
 
 void TTovrelPersist::SaveForm(const TFormWindow& AWindow, std::string_view AName) {
-  const std::string section = Upper(AName);
+  const std::string section = UpperText(AName);
   const bool maximised = AWindow.Maximised();
   FForms->WriteBool(section, "maximised", maximised);
   // A maximised window keeps its last normal place and size in the file.
@@ -271,7 +271,7 @@ void TTovrelPersist::SaveForm(const TFormWindow& AWindow, std::string_view AName
 }
 
 void TTovrelPersist::LoadPanel(TDockPanel& APanel, std::string_view AName) {
-  const std::string section = Upper(AName);
+  const std::string section = UpperText(AName);
   const TPanelAlign align = APanel.Align();
   const bool vertical = align == paTop || align == paBottom;
   int32_t margin = vertical ? 320 : 150;
@@ -287,9 +287,9 @@ void TTovrelPersist::LoadPanel(TDockPanel& APanel, std::string_view AName) {
 void TTovrelPersist::SavePanel(const TDockPanel& APanel, std::string_view AName) {
   const TPanelAlign align = APanel.Align();
   if (align == paTop || align == paBottom)
-    FForms->WriteInteger(Upper(AName), "margin", APanel.Height());
+    FForms->WriteInteger(UpperText(AName), "margin", APanel.Height());
   else if (align == paLeft || align == paRight)
-    FForms->WriteInteger(Upper(AName), "margin", APanel.Width());
+    FForms->WriteInteger(UpperText(AName), "margin", APanel.Width());
 }
 
 TTovrelPersist& GetPersist() {

@@ -20,6 +20,9 @@ constexpr TColour clRed = 0x0000FF;
 constexpr TColour clSkyBlue = 0xF0CAA6;
 constexpr TColour clMoneyGreen = 0xC0DCC0;
 constexpr TColour clFuchsia = 0xFF00FF;
+constexpr TColour clLime = 0x00FF00;
+constexpr TColour clAqua = 0xFFFF00;
+constexpr TColour clBlue = 0xFF0000;
 
 constexpr TColour kSystemColorFlag = 0xFF000000;
 

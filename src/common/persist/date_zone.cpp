@@ -11,11 +11,11 @@
 namespace {
 
 constexpr double kMinutesPerDay = 1440.0;
-constexpr double kMsPerDay = 86400000.0;
+constexpr double kZoneMsPerDay = 86400000.0;
 constexpr int kStoredZoneMinutes = 13 * 60;  // the stored value's zone, UTC+13
 
 // The whole days of a date-time as its text shows them: after rounding to the millisecond.
-double WholeDays(double ADateTime) { return std::trunc(std::nearbyint(ADateTime * kMsPerDay) / kMsPerDay); }
+double WholeDays(double ADateTime) { return std::trunc(std::nearbyint(ADateTime * kZoneMsPerDay) / kZoneMsPerDay); }
 
 }  // namespace
 

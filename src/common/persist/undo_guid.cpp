@@ -12,7 +12,7 @@ namespace {
 // Text position (from 0) of each byte's pair.
 constexpr size_t kPairAt[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
 
-int HexDigit(char c) {
+int GuidHexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -71,7 +71,7 @@ void TUndoGUID::SetAsString(std::string_view AText) {
   if (AText.size() < 36) throw TConvertError(value_text::Quoted(AText) + " is not a valid identifier.");
   std::array<uint8_t, 16> bytes{};
   for (size_t i = 0; i < 16; ++i) {
-    const int hi = HexDigit(AText[kPairAt[i]]), lo = HexDigit(AText[kPairAt[i] + 1]);
+    const int hi = GuidHexDigit(AText[kPairAt[i]]), lo = GuidHexDigit(AText[kPairAt[i] + 1]);
     if (hi < 0 || lo < 0) throw TConvertError(value_text::Quoted(AText) + " is not a valid identifier.");
     bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kCRLF = "\r\n";
+const std::string kLineEnd = "\r\n";
 
 }  // namespace
 
@@ -342,11 +342,11 @@ void TUndoList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const
                           const std::string& AComma, const std::string& ACode) const {
   const std::string name = ATag.empty() ? std::string() : "\"" + ATag + "\":";
   if (NonNilCount() == 0) {
-    AStream.WriteString(AIndent + name + (name.empty() ? "" : " ") + "[]" + AComma + kCRLF);
+    AStream.WriteString(AIndent + name + (name.empty() ? "" : " ") + "[]" + AComma + kLineEnd);
     return;
   }
-  if (!name.empty()) AStream.WriteString(AIndent + name + kCRLF);
-  AStream.WriteString(AIndent + "[" + kCRLF);
+  if (!name.empty()) AStream.WriteString(AIndent + name + kLineEnd);
+  AStream.WriteString(AIndent + "[" + kLineEnd);
   int last = -1;
   for (int i = 0; i < GetCount(); ++i)
     if (FApparent[static_cast<size_t>(i)]) last = i;
@@ -354,16 +354,16 @@ void TUndoList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const
   for (int i = 0; i < GetCount(); ++i)
     if (const TUndoObject* item = FApparent[static_cast<size_t>(i)])
       item->WriteJSON(AStream, "", inner, i == last ? "" : ",", ACode);
-  AStream.WriteString(AIndent + "]" + AComma + kCRLF);
+  AStream.WriteString(AIndent + "]" + AComma + kLineEnd);
 }
 
 void TUndoList::WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                          const std::string& AHeader) const {
-  if (!AHeader.empty()) AStream.WriteString(AHeader + kCRLF);
+  if (!AHeader.empty()) AStream.WriteString(AHeader + kLineEnd);
   if (NonNilCount() == 0) return;
-  AStream.WriteString(AIndent + "<" + ATag + ">" + kCRLF);
+  AStream.WriteString(AIndent + "<" + ATag + ">" + kLineEnd);
   const std::string inner = AIndent + "  ";
   for (const TUndoObject* item : FApparent)
     if (item) item->WriteXML(AStream, item->GetClass().ElementName(), inner, "");
-  AStream.WriteString(AIndent + "</" + ATag + ">" + kCRLF);
+  AStream.WriteString(AIndent + "</" + ATag + ">" + kLineEnd);
 }

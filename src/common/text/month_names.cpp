@@ -7,9 +7,9 @@
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-void AppendNumber(std::string& AOut, int AValue, size_t AWidth) {
+void AppendDigits(std::string& AOut, int AValue, size_t AWidth) {
   const std::string digits = std::to_string(AValue);
   if (digits.size() < AWidth) AOut.append(AWidth - digits.size(), '0');
   AOut += digits;
@@ -27,24 +27,24 @@ std::string TMonthNames::Format(std::string_view APattern, double ADate) const {
   std::string out;
   size_t i = 0;
   while (i < APattern.size()) {
-    const char letter = Lower(APattern[i]);
+    const char letter = LowerChar(APattern[i]);
     size_t run = 1;
-    while (i + run < APattern.size() && Lower(APattern[i + run]) == letter) ++run;
+    while (i + run < APattern.size() && LowerChar(APattern[i + run]) == letter) ++run;
     switch (letter) {
       case 'd':
-        AppendNumber(out, day, run >= 2 ? 2 : 1);
+        AppendDigits(out, day, run >= 2 ? 2 : 1);
         break;
       case 'm':
         if (run <= 2)
-          AppendNumber(out, month, run);
+          AppendDigits(out, month, run);
         else
           out += run == 3 ? GetShortName(month) : GetLongName(month);
         break;
       case 'y':
         if (run <= 2)
-          AppendNumber(out, year % 100, 2);
+          AppendDigits(out, year % 100, 2);
         else
-          AppendNumber(out, year, 4);
+          AppendDigits(out, year, 4);
         break;
       default:
         out.append(APattern.substr(i, run));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int64_t kMsPerDay = 86400000;
+constexpr int64_t kXmlMsPerDay = 86400000;
 
 [[noreturn]] void Invalid() {
   throw TConvertError("The text is not an XML date and time (yyyy-mm-ddThh:mm:ss).");
@@ -101,10 +101,10 @@ double XMLToDateTime(std::string_view AText) {
   double date = 0;
   if (!TryEncodeDate(year, month, day, date)) Invalid();
   // A fraction that rounds up to the next second may carry over midnight.
-  if (ms >= kMsPerDay) {
+  if (ms >= kXmlMsPerDay) {
     date += 1;
-    ms -= kMsPerDay;
+    ms -= kXmlMsPerDay;
   }
-  const double time = static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+  const double time = static_cast<double>(ms) / static_cast<double>(kXmlMsPerDay);
   return date >= 0 ? date + time : date - time;
 }

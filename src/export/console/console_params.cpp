@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t kMaxSwitchText = 99;
 
-std::string Upper(const std::string& AText) {
+std::string UpperSwitch(const std::string& AText) {
   std::string result = AText;
   for (char& c : result)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -61,7 +61,7 @@ void TConsoleParams::ApplyPosition(TPositionRule ARule, size_t AIndex) {
 void TConsoleParams::ReadSwitch(const std::vector<std::string>& AParams, size_t AIndex) {
   FAnySwitch = true;
   const std::string& typed = AParams[AIndex];
-  const std::string upper = Upper(typed);
+  const std::string upper = UpperSwitch(typed);
   const char letter = CharAt(upper, 1);
   const char third = CharAt(upper, 2);
   const char fourth = CharAt(upper, 3);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::array<const char*, 13> kRegionNames = {"",
+const std::array<const char*, 13> kContextRegionNames = {"",
                                                   "Northland",
                                                   "Waikato",
                                                   "Bay of Plenty",
@@ -89,7 +89,7 @@ std::string TFarmContext::GetLabelSchedule(bool APlural) const {
 
 std::string TFarmContext::RegionNameByIndex(int ARegion) {
   if (ARegion < 0 || ARegion >= RegionCount()) return std::string();
-  return kRegionNames[static_cast<size_t>(ARegion)];
+  return kContextRegionNames[static_cast<size_t>(ARegion)];
 }
 
 int TFarmContext::DistrictCount(int ARegion) {

@@ -2,6 +2,7 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/color_utils.h"
+#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_color.h"
@@ -12,9 +13,6 @@
 #include "model/core/tree_view_util.h"
 
 namespace {
-
-constexpr TColour kBlack = 0x000000;
-constexpr TColour kGrey = 0x808080;
 
 // Children after the store object's.
 enum { kColor, kAbbrev, kIntake, kLifetimeID, kShowStockGroups, kShowBlockGroups };
@@ -128,7 +126,7 @@ TColour TFarmlet::TextColor() const {
 }
 
 TColour TFarmlet::ContrastColor() const {
-  if (FIsWholeFarm) return kBlack;
+  if (FIsWholeFarm) return clBlack;
   const TColour color = GetColor();
   return ComponentSum(color) >= 250 ? DarkenColor(color, 50) : LightenColor(color, 50);
 }
@@ -163,9 +161,9 @@ TBitmap TFarmlet::DrawListPicture(TColour ABrush, TColour ALines) {
   TBitmap bitmap(16, 16);
   TBitmapPainter p(bitmap);
   p.SetBrushColour(ABrush);
-  p.SetPenColour(kGrey);
+  p.SetPenColour(clGray);
   p.Rectangle({2, 2, 15, 15});
-  p.SetPenColour(kBlack);
+  p.SetPenColour(clBlack);
   p.Rectangle({1, 1, 14, 14});
   p.SetPenColour(ALines);
   for (int i = 0; i < 2; ++i)

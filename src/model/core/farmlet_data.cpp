@@ -1,18 +1,12 @@
 #include "model/core/farmlet_data.h"
 
 #include "common/draw/bitmap_painter.h"
+#include "common/draw/system_colors.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_list.h"
 
 namespace {
 
-constexpr TColour kBlack = 0x000000;
-constexpr TColour kGrey = 0x808080;
-constexpr TColour kSilver = 0xC0C0C0;
-constexpr TColour kWhite = 0xFFFFFF;
-constexpr TColour kAqua = 0xFFFF00;
-constexpr TColour kLime = 0x00FF00;
-constexpr TColour kBlue = 0xFF0000;
 
 void Line(TPainter& APainter, std::initializer_list<TPoint> APoints) {
   auto it = APoints.begin();
@@ -64,23 +58,23 @@ const TBitmap& TFarmletData::GetBitmap() {
   if (!FBitmapIntact) {
     FBitmap = TBitmap(14, 12);
     TBitmapPainter p(FBitmap);
-    p.SetBrushColour(kAqua);
-    p.SetPenColour(kBlack);
+    p.SetBrushColour(clAqua);
+    p.SetPenColour(clBlack);
     p.Rectangle({0, 0, 14, 12});
-    p.SetPenColour(kGrey);
+    p.SetPenColour(clGray);
     Line(p, {{1, 7}, {13, 7}});
     Line(p, {{1, 5}, {4, 2}, {7, 5}});
-    p.SetPenColour(kSilver);
+    p.SetPenColour(clSilver);
     Line(p, {{4, 3}, {5, 3}});
     Line(p, {{3, 4}, {6, 4}});
     Line(p, {{2, 5}, {7, 5}});
     Line(p, {{1, 6}, {6, 6}});
-    p.SetPenColour(kGrey);
+    p.SetPenColour(clGray);
     Line(p, {{6, 6}, {13, 6}});
     Line(p, {{7, 5}, {12, 5}});
     Line(p, {{8, 4}, {11, 4}});
     // The field: lime inside the last pen colour.
-    p.SetBrushColour(kLime);
+    p.SetBrushColour(clLime);
     p.Rectangle({1, 8, 13, 11});
     FBitmapIntact = true;
   }
@@ -88,14 +82,14 @@ const TBitmap& TFarmletData::GetBitmap() {
 }
 
 const TBitmap& TFarmletData::GetBitmap2() {
-  FBitmap2 = TFarmlet::DrawListPicture(kWhite, kGrey);
+  FBitmap2 = TFarmlet::DrawListPicture(clWhite, clGray);
   FBitmap2Intact = true;
   return FBitmap2;
 }
 
 const TBitmap& TFarmletData::GetBitmap3() {
   if (!FBitmap3Intact) {
-    FBitmap3 = TFarmlet::DrawTreePicture(kSilver, kBlue);
+    FBitmap3 = TFarmlet::DrawTreePicture(clSilver, clBlue);
     FBitmap3Intact = true;
   }
   return FBitmap3;

@@ -4,23 +4,23 @@
 
 namespace {
 
-const char* const kNames[] = {"Other",    "Forestry", "Pastoral", "CashCrop", "Conservation",
+const char* const kAreaNames[] = {"Other",    "Forestry", "Pastoral", "CashCrop", "Conservation",
                               "FeedCrop", "Nitrogen", "RawCrop",  "GrazeArea"};
-constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
+constexpr int kAreaCount = static_cast<int>(sizeof(kAreaNames) / sizeof(kAreaNames[0]));
 
 const char* const kDerived[] = {"Crop", "Total", "Farm", "Effective", "Pasture", "Graze"};
 
 }  // namespace
 
 TAreaData::TAreaData(TDataNodeParent AParent) : TDataNode(AParent) {
-  for (int i = 0; i + 1 < kCount; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
+  for (int i = 0; i + 1 < kAreaCount; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
   FChildren.push_back(std::make_unique<TCompoundField>(this));
 }
 
 TAreaData::~TAreaData() = default;
 
 std::string TAreaData::GetChildName(int AIndex) const {
-  return AIndex >= 0 && AIndex < kCount ? kNames[AIndex] : std::string();
+  return AIndex >= 0 && AIndex < kAreaCount ? kAreaNames[AIndex] : std::string();
 }
 
 TDataNode* TAreaData::GetChild(int AIndex) const {

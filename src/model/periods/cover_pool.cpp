@@ -4,7 +4,7 @@
 
 namespace {
 
-float Quality(double AME, double ADM) { return ADM > 0 ? static_cast<float>(AME / ADM) : static_cast<float>(kStdQuality); }
+float PoolQuality(double AME, double ADM) { return ADM > 0 ? static_cast<float>(AME / ADM) : static_cast<float>(kStdQuality); }
 
 }  // namespace
 
@@ -13,9 +13,9 @@ TCoverPool::TCoverPool(TDataNodeParent AParent)
 
 TCoverPool::~TCoverPool() = default;
 
-float TCoverPool::GetQual() const { return Quality(FME->GetTotal(), FDM->GetTotal()); }
-float TCoverPool::GetQualStart() const { return Quality(FME->GetStart().GetTotal(), FDM->GetStart().GetTotal()); }
-float TCoverPool::GetQualFinish() const { return Quality(FME->GetFinish().GetTotal(), FDM->GetFinish().GetTotal()); }
+float TCoverPool::GetQual() const { return PoolQuality(FME->GetTotal(), FDM->GetTotal()); }
+float TCoverPool::GetQualStart() const { return PoolQuality(FME->GetStart().GetTotal(), FDM->GetStart().GetTotal()); }
+float TCoverPool::GetQualFinish() const { return PoolQuality(FME->GetFinish().GetTotal(), FDM->GetFinish().GetTotal()); }
 
 std::string TCoverPool::GetChildName(int AIndex) const {
   switch (AIndex) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-float Quality(float AME, float ADM) {
+float DietQuality(float AME, float ADM) {
   return ADM > 0 ? static_cast<float>(static_cast<double>(AME) / ADM) : static_cast<float>(kStdQuality);
 }
 
@@ -17,7 +17,7 @@ TDiet::~TDiet() {
   FDM.reset();
 }
 
-float TDiet::GetQualGreen() const { return Quality(FME->GetGreen(), FDM->GetGreen()); }
-float TDiet::GetQualStem() const { return Quality(FME->GetStem(), FDM->GetStem()); }
-float TDiet::GetQualDead() const { return Quality(FME->GetDead(), FDM->GetDead()); }
-float TDiet::GetQualTotal() const { return Quality(FME->GetTotal(), FDM->GetTotal()); }
+float TDiet::GetQualGreen() const { return DietQuality(FME->GetGreen(), FDM->GetGreen()); }
+float TDiet::GetQualStem() const { return DietQuality(FME->GetStem(), FDM->GetStem()); }
+float TDiet::GetQualDead() const { return DietQuality(FME->GetDead(), FDM->GetDead()); }
+float TDiet::GetQualTotal() const { return DietQuality(FME->GetTotal(), FDM->GetTotal()); }

@@ -17,7 +17,7 @@ const struct {
     {"NetGrowth1", fcIntake},        {"DMNet", fcSimple},             {"Deficit", fcSimple},
     {"GrowthMult", fcSimple1},
 };
-constexpr int kCount = static_cast<int>(sizeof(kChildren) / sizeof(kChildren[0]));
+constexpr int kFeedCount = static_cast<int>(sizeof(kChildren) / sizeof(kChildren[0]));
 
 }  // namespace
 
@@ -35,7 +35,7 @@ TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
 TFeedData::~TFeedData() = default;
 
 std::string TFeedData::GetChildName(int AIndex) const {
-  return AIndex >= 0 && AIndex < kCount ? kChildren[AIndex].Name : std::string();
+  return AIndex >= 0 && AIndex < kFeedCount ? kChildren[AIndex].Name : std::string();
 }
 
 TDataNode* TFeedData::GetChild(int AIndex) const {

@@ -2,19 +2,19 @@
 
 namespace {
 
-const char* const kNames[] = {"Pot1", "Adj1", "Net1", "Net2", "Adj2", "Pot2", "NBoost", "LAILoss2", "Decay1", "Decay2"};
-constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
+const char* const kGrowthNames[] = {"Pot1", "Adj1", "Net1", "Net2", "Adj2", "Pot2", "NBoost", "LAILoss2", "Decay1", "Decay2"};
+constexpr int kGrowthCount = static_cast<int>(sizeof(kGrowthNames) / sizeof(kGrowthNames[0]));
 
 }  // namespace
 
 TGrowthData::TGrowthData(TDataNodeParent AParent) : TDataNode(AParent) {
-  for (int i = 0; i < kCount; ++i) FChildren.push_back(std::make_unique<TSimpleField1>(this));
+  for (int i = 0; i < kGrowthCount; ++i) FChildren.push_back(std::make_unique<TSimpleField1>(this));
 }
 
 TGrowthData::~TGrowthData() = default;
 
 std::string TGrowthData::GetChildName(int AIndex) const {
-  return AIndex >= 0 && AIndex < kCount ? kNames[AIndex] : std::string();
+  return AIndex >= 0 && AIndex < kGrowthCount ? kGrowthNames[AIndex] : std::string();
 }
 
 TDataNode* TGrowthData::GetChild(int AIndex) const {

@@ -2,9 +2,9 @@
 
 namespace {
 
-const char* const kNames[] = {"PGRAdjusted",    "PGRSimple",      "NArea",     "NAmount", "NResponse", "NGrowth",
+const char* const kLandNames[] = {"PGRAdjusted",    "PGRSimple",      "NArea",     "NAmount", "NResponse", "NGrowth",
                               "TargetCover",    "TargetCoverMin", "TargetCoverMax", "PastureME", "Area"};
-constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
+constexpr int kLandCount = static_cast<int>(sizeof(kLandNames) / sizeof(kLandNames[0]));
 
 }  // namespace
 
@@ -18,7 +18,7 @@ TLandData::TLandData(TDataNodeParent AParent) : TDataNode(AParent) {
 TLandData::~TLandData() = default;
 
 std::string TLandData::GetChildName(int AIndex) const {
-  return AIndex >= 0 && AIndex < kCount ? kNames[AIndex] : std::string();
+  return AIndex >= 0 && AIndex < kLandCount ? kLandNames[AIndex] : std::string();
 }
 
 TDataNode* TLandData::GetChild(int AIndex) const {

@@ -2,7 +2,7 @@
 
 namespace {
 
-const char* const kNames[] = {"GreenCover", "DeadCover", "StemCover", "MinCover", "Accessibility", "Growth", "Cover"};
+const char* const kPastureNames[] = {"GreenCover", "DeadCover", "StemCover", "MinCover", "Accessibility", "Growth", "Cover"};
 
 const char* const kComputed[] = {"StartCover",   "StartCoverTotal",  "StartNonStem",  "StartPctGreen",
                                  "StartPctDead", "StartPctStem",     "FinishCover",   "FinishCoverTotal",
@@ -22,7 +22,7 @@ TPastureData::TPastureData(TDataNodeParent AParent)
 TPastureData::~TPastureData() = default;
 
 std::string TPastureData::GetChildName(int AIndex) const {
-  return AIndex >= 0 && AIndex < 7 ? kNames[AIndex] : std::string();
+  return AIndex >= 0 && AIndex < 7 ? kPastureNames[AIndex] : std::string();
 }
 
 TDataNode* TPastureData::GetChild(int AIndex) const {

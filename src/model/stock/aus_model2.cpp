@@ -1,4 +1,5 @@
 #include "model/stock/aus_model2.h"
+#include "model/stock/single_precision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 
 namespace {
 
-float Single(double AValue) { return static_cast<float>(AValue); }
 
 }  // namespace
 

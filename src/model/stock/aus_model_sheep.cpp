@@ -1,10 +1,10 @@
 #include "model/stock/aus_model_sheep.h"
+#include "model/stock/single_precision.h"
 
 #include <cmath>
 
 namespace {
 
-float Single(double AValue) { return static_cast<float>(AValue); }
 
 }  // namespace
 

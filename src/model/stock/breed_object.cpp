@@ -68,7 +68,7 @@ constexpr TBreedInfo kBreeds[kBreedCount] = {
 
 constexpr TBreedInfo kUnknownBreed = {"", "", spSheep, 0.0f, 1.0f, 1.0f, 0, false, false, false};
 
-const TBreedInfo& Info(TBreedType ABreed) { return ABreed < kBreedCount ? kBreeds[ABreed] : kUnknownBreed; }
+const TBreedInfo& BreedInfo(TBreedType ABreed) { return ABreed < kBreedCount ? kBreeds[ABreed] : kUnknownBreed; }
 
 }  // namespace
 
@@ -80,16 +80,16 @@ void TBreedObject::SetBreed(TBreedType AValue) {
   if (FOnChange) FOnChange(*this);
 }
 
-std::string TBreedObject::GetName() const { return Info(GetBreed()).Name; }
-std::string TBreedObject::GetShortName() const { return Info(GetBreed()).ShortName; }
-TSpecies TBreedObject::GetSpecies() const { return Info(GetBreed()).Species; }
-float TBreedObject::MatureWtFemale() const { return Info(GetBreed()).MatureWtFemale; }
-float TBreedObject::WoolGrowthFactor() const { return Info(GetBreed()).WoolGrowthFactor; }
-float TBreedObject::FecundityFactor() const { return Info(GetBreed()).FecundityFactor; }
-int TBreedObject::OverseerBreed() const { return Info(GetBreed()).OverseerBreed; }
-bool TBreedObject::IsExotic() const { return Info(GetBreed()).Exotic; }
-bool TBreedObject::UK() const { return Info(GetBreed()).UK; }
-bool TBreedObject::Deprecated() const { return Info(GetBreed()).Deprecated; }
+std::string TBreedObject::GetName() const { return BreedInfo(GetBreed()).Name; }
+std::string TBreedObject::GetShortName() const { return BreedInfo(GetBreed()).ShortName; }
+TSpecies TBreedObject::GetSpecies() const { return BreedInfo(GetBreed()).Species; }
+float TBreedObject::MatureWtFemale() const { return BreedInfo(GetBreed()).MatureWtFemale; }
+float TBreedObject::WoolGrowthFactor() const { return BreedInfo(GetBreed()).WoolGrowthFactor; }
+float TBreedObject::FecundityFactor() const { return BreedInfo(GetBreed()).FecundityFactor; }
+int TBreedObject::OverseerBreed() const { return BreedInfo(GetBreed()).OverseerBreed; }
+bool TBreedObject::IsExotic() const { return BreedInfo(GetBreed()).Exotic; }
+bool TBreedObject::UK() const { return BreedInfo(GetBreed()).UK; }
+bool TBreedObject::Deprecated() const { return BreedInfo(GetBreed()).Deprecated; }
 
 float TBreedObject::MatureWtMale() const {
   const double female = MatureWtFemale();

@@ -1,4 +1,5 @@
 #include "model/stock/lactation.h"
+#include "model/stock/single_precision.h"
 
 #include <algorithm>
 
@@ -6,7 +7,6 @@
 
 namespace {
 
-float Single(double AValue) { return static_cast<float>(AValue); }
 
 int32_t Round(double AValue) { return RoundToInt32(AValue); }
 

@@ -21,19 +21,19 @@ constexpr TSexInfo kSexes[kSexCount] = {
 
 constexpr TSexInfo kUnknownSex = {"", spSheep, skNone};
 
-const TSexInfo& Info(TSexType ASex) { return ASex < kSexCount ? kSexes[ASex] : kUnknownSex; }
+const TSexInfo& SexInfo(TSexType ASex) { return ASex < kSexCount ? kSexes[ASex] : kUnknownSex; }
 
 }  // namespace
 
 TSexType TSexObject::GetSex() const { return static_cast<TSexType>(GetStoredValue()); }
 void TSexObject::SetSex(TSexType AValue) { SetStoredValue(AValue); }
 
-std::string TSexObject::GetName() const { return Info(GetSex()).Name; }
-TSpecies TSexObject::GetSpecies() const { return Info(GetSex()).Species; }
-bool TSexObject::IsFemale() const { return Info(GetSex()).Kind == skFemale; }
-bool TSexObject::IsMale() const { return Info(GetSex()).Kind == skMale; }
-bool TSexObject::IsNeuter() const { return Info(GetSex()).Kind == skNeuter; }
-bool TSexObject::IsMixed() const { return Info(GetSex()).Kind == skMixed; }
+std::string TSexObject::GetName() const { return SexInfo(GetSex()).Name; }
+TSpecies TSexObject::GetSpecies() const { return SexInfo(GetSex()).Species; }
+bool TSexObject::IsFemale() const { return SexInfo(GetSex()).Kind == skFemale; }
+bool TSexObject::IsMale() const { return SexInfo(GetSex()).Kind == skMale; }
+bool TSexObject::IsNeuter() const { return SexInfo(GetSex()).Kind == skNeuter; }
+bool TSexObject::IsMixed() const { return SexInfo(GetSex()).Kind == skMixed; }
 
 bool TSexObject::GetIsLike(TSexType AOther) const {
   if (AOther == GetSex() || IsMixed()) return true;

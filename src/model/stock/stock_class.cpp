@@ -66,7 +66,7 @@ constexpr TClassInfo kClasses[TStockClass::kCount] = {
 
 constexpr TClassInfo kUnknownClass = {"", "", "", spSheep, sxEwe, false, false, 0, 0, 0, 0, 0};
 
-const TClassInfo& Info(int32_t AIndex) {
+const TClassInfo& StockClassInfo(int32_t AIndex) {
   return AIndex >= 0 && AIndex < TStockClass::kCount ? kClasses[AIndex] : kUnknownClass;
 }
 
@@ -79,18 +79,18 @@ bool IsCalfClass(int32_t AIndex) {
 
 }  // namespace
 
-std::string TStockClass::Name() const { return Info(FIndex).Name; }
-std::string TStockClass::AltName() const { return Info(FIndex).AltName; }
-std::string TStockClass::AgeCaption() const { return Info(FIndex).AgeCaption; }
-TSpecies TStockClass::Species() const { return Info(FIndex).Species; }
-TSexType TStockClass::Sex() const { return Info(FIndex).Sex; }
-bool TStockClass::CanAge() const { return Info(FIndex).CanAge; }
-bool TStockClass::CanWean() const { return Info(FIndex).CanWean; }
-int TStockClass::DefaultAge() const { return Info(FIndex).DefaultAge; }
-int TStockClass::DefaultAge2() const { return Info(FIndex).DefaultAge2; }
-int TStockClass::DefaultAgeClass() const { return Info(FIndex).AgeGroup; }
-int TStockClass::DefaultLwt() const { return Info(FIndex).DefaultLwt; }
-int TStockClass::DBIndex() const { return Info(FIndex).DBIndex; }
+std::string TStockClass::Name() const { return StockClassInfo(FIndex).Name; }
+std::string TStockClass::AltName() const { return StockClassInfo(FIndex).AltName; }
+std::string TStockClass::AgeCaption() const { return StockClassInfo(FIndex).AgeCaption; }
+TSpecies TStockClass::Species() const { return StockClassInfo(FIndex).Species; }
+TSexType TStockClass::Sex() const { return StockClassInfo(FIndex).Sex; }
+bool TStockClass::CanAge() const { return StockClassInfo(FIndex).CanAge; }
+bool TStockClass::CanWean() const { return StockClassInfo(FIndex).CanWean; }
+int TStockClass::DefaultAge() const { return StockClassInfo(FIndex).DefaultAge; }
+int TStockClass::DefaultAge2() const { return StockClassInfo(FIndex).DefaultAge2; }
+int TStockClass::DefaultAgeClass() const { return StockClassInfo(FIndex).AgeGroup; }
+int TStockClass::DefaultLwt() const { return StockClassInfo(FIndex).DefaultLwt; }
+int TStockClass::DBIndex() const { return StockClassInfo(FIndex).DBIndex; }
 
 std::string TStockClass::PluralName() const {
   std::string name = Name();

@@ -31,7 +31,7 @@ std::string PasswordHome() {
   return !home.empty() && home.front() == '/' ? WithoutTrailingSlash(home) : std::string();
 }
 
-std::string_view Trim(std::string_view AText) {
+std::string_view TrimValue(std::string_view AText) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   while (!AText.empty() && blank(AText.front())) AText.remove_prefix(1);
   while (!AText.empty() && blank(AText.back())) AText.remove_suffix(1);
@@ -46,7 +46,7 @@ std::optional<std::string> DocumentsFromUserDirs(std::string_view AText, const s
   while (start <= AText.size()) {
     size_t end = AText.find('\n', start);
     if (end == std::string_view::npos) end = AText.size();
-    std::string_view line = Trim(AText.substr(start, end - start));
+    std::string_view line = TrimValue(AText.substr(start, end - start));
     start = end + 1;
     if (line.substr(0, kKey.size()) != kKey) continue;
     line.remove_prefix(kKey.size());

@@ -32,7 +32,7 @@ const TZoneName kNames[] = {
     {"Zulu", "UTC"},
 };
 
-std::string Trim(const std::string& AText) {
+std::string TrimLine(const std::string& AText) {
   const char* const kBlanks = " \t\r\n";
   const size_t first = AText.find_first_not_of(kBlanks);
   if (first == std::string::npos) return "";
@@ -47,7 +47,7 @@ std::string MachineZoneName() {
   if (!ec) return target.string();
   std::ifstream file("/etc/timezone");
   std::string line;
-  if (file && std::getline(file, line)) return Trim(line);
+  if (file && std::getline(file, line)) return TrimLine(line);
   return "";
 }
 

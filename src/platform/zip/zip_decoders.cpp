@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kDecodeChunkBytes = 64 * 1024;
 constexpr std::size_t kInitialReserve = 64 * 1024;
 // Farm data rarely packs tighter than this; a sink reserves what its input would give at this ratio.
 constexpr uint64_t kPlausibleExpansion = 16;
@@ -46,7 +46,7 @@ private:
 std::vector<uint8_t> RunLzma(TLzmaStream& AStream, std::span<const uint8_t> AInput, uint64_t ASize,
                              const std::string& AEntryName) {
   TZipSink sink(ASize, AInput.size(), AEntryName);
-  std::vector<uint8_t> chunk(kChunkBytes);
+  std::vector<uint8_t> chunk(kDecodeChunkBytes);
   AStream->next_in = AInput.data();
   AStream->avail_in = AInput.size();
   for (;;) {

@@ -14,15 +14,11 @@
 #include "support/fake_clock.h"
 #include "support/fake_cloud_status.h"
 #include "support/fake_folders.h"
+#include "support/text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& APath) {
-  std::ifstream in(APath, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 double At(int AYear, int AMonth, int ADay, int AHour, int AMinute, int ASecond) {
   return EncodeDate(AYear, AMonth, ADay) + EncodeTime(AHour, AMinute, ASecond);

@@ -8,17 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_folders.h"
+#include "support/text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteText(const std::string& APath, const std::string& AText) { std::ofstream(APath, std::ios::binary) << AText; }
-
-std::string ReadText(const std::string& APath) {
-  std::ifstream in(APath, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 unsigned Mode(const std::string& APath) {
   struct stat info {};

@@ -16,17 +16,11 @@
 #include "support/fake_folders.h"
 #include "support/fake_form_window.h"
 #include "support/fake_screen.h"
+#include "support/text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& APath) {
-  std::ifstream in(APath, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& APath, const std::string& AText) { std::ofstream(APath, std::ios::binary) << AText; }
 
 class PersistTest : public ::testing::Test {
 protected:

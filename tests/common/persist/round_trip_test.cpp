@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<uint8_t> Tagged(const TUndoObject& AObject) {
+std::vector<uint8_t> TaggedBytes(const TUndoObject& AObject) {
   TMemoryStream s;
   AObject.WriteStream2(s);
   return s.Bytes();
@@ -60,7 +60,7 @@ TEST(RoundTrip, TaggedStream) {
   TValueTree copy(nullptr);
   copy.ReadStream2(s);
   EXPECT_EQ(s.Remaining(), 0u);
-  EXPECT_EQ(Tagged(copy), Tagged(tree));
+  EXPECT_EQ(TaggedBytes(copy), TaggedBytes(tree));
   EXPECT_EQ(copy.Text->GetValue(), tree.Text->GetValue());
 }
 
@@ -73,7 +73,7 @@ TEST(RoundTrip, JSON) {
   s.SetPosition(0);
   TValueTree copy(nullptr);
   EXPECT_EQ(copy.ReadJSON(s), '\0');
-  EXPECT_EQ(Tagged(copy), Tagged(tree));
+  EXPECT_EQ(TaggedBytes(copy), TaggedBytes(tree));
   EXPECT_EQ(copy.Text->GetValue(), tree.Text->GetValue());
   EXPECT_EQ(copy.DateTime->GetValue(), tree.DateTime->GetValue());
 }
@@ -93,7 +93,7 @@ TEST(RoundTrip, XMLExport) {
 TEST(RoundTrip, TruncatedTaggedStreamKeepsWhatWasRead) {
   TValueTree tree(nullptr);
   Fill(tree);
-  const std::vector<uint8_t> bytes = Tagged(tree);
+  const std::vector<uint8_t> bytes = TaggedBytes(tree);
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     SCOPED_TRACE(cut);
     TValueTree copy(nullptr);
@@ -106,7 +106,7 @@ TEST(RoundTrip, TruncatedTaggedStreamKeepsWhatWasRead) {
     again.SetPosition(0);
     TValueTree third(nullptr);
     third.ReadStream2(again);
-    EXPECT_EQ(Tagged(third), Tagged(copy));
+    EXPECT_EQ(TaggedBytes(third), TaggedBytes(copy));
   }
   // Cut inside the Word: the integer, colour, day of year and date before it are read, the rest keep their values.
   TValueTree copy(nullptr);

@@ -11,19 +11,19 @@
 
 namespace {
 
-std::string Legacy(const TUndoObject& AObject) {
+std::string MissingLegacy(const TUndoObject& AObject) {
   TMemoryStream s;
   AObject.WriteStream(s);
   return s.AsString();
 }
 
-std::string JSON(const TUndoObject& AObject) {
+std::string MissingJSON(const TUndoObject& AObject) {
   TMemoryStream s;
   AObject.WriteJSON(s, "", "", "", "");
   return s.AsString();
 }
 
-void ReadJSON(TUndoObject& AObject, const std::string& AText) {
+void ReadMissingJSON(TUndoObject& AObject, const std::string& AText) {
   TMemoryStream s(AText);
   AObject.ReadJSON(s);
 }
@@ -177,18 +177,18 @@ TEST(MissingValue, ReadValueOnlyCountsPositiveNumbersAsPresent) {
 TEST(MissingValue, LegacyFormIsTheFlagByteThenTheValue) {
   TMissingInteger i(nullptr);
   i.SetValue(258);
-  EXPECT_EQ(Legacy(i), std::string("\x01\x02\x01\x00\x00", 5));
+  EXPECT_EQ(MissingLegacy(i), std::string("\x01\x02\x01\x00\x00", 5));
   i.SetMissing(true);
-  EXPECT_EQ(Legacy(i), std::string("\x00\x02\x01\x00\x00", 5));
+  EXPECT_EQ(MissingLegacy(i), std::string("\x00\x02\x01\x00\x00", 5));
   TMissingInteger back(nullptr);
-  TMemoryStream s(Legacy(i));
+  TMemoryStream s(MissingLegacy(i));
   back.ReadStream(s);
   EXPECT_TRUE(back.GetMissing());
   EXPECT_EQ(back.GetValue(), 258);
 
   TMissingSingle f(nullptr);
   f.SetValue(2.5f);
-  EXPECT_EQ(Legacy(f), std::string("\x01", 1) + FloatBytes(2.5f));
+  EXPECT_EQ(MissingLegacy(f), std::string("\x01", 1) + FloatBytes(2.5f));
   TMissingObject& base = f;
   EXPECT_EQ(base.GetChildCount(), 2);
   EXPECT_EQ(base.GetChildName(0), "Exists");
@@ -207,9 +207,9 @@ TEST(MissingValue, TaggedAndGenericJSONFormsOfTheIntegerKind) {
   EXPECT_TRUE(copy.GetExists());
   EXPECT_EQ(copy.GetValue(), 3);
 
-  EXPECT_EQ(JSON(i), "{\r\n  \"exists\": true,\r\n  \"value\": 3\r\n}\r\n");
+  EXPECT_EQ(MissingJSON(i), "{\r\n  \"exists\": true,\r\n  \"value\": 3\r\n}\r\n");
   TMissingInteger fromJSON(nullptr);
-  ReadJSON(fromJSON, JSON(i));
+  ReadMissingJSON(fromJSON, MissingJSON(i));
   EXPECT_TRUE(fromJSON.GetExists());
   EXPECT_EQ(fromJSON.GetValue(), 3);
 }
@@ -217,7 +217,7 @@ TEST(MissingValue, TaggedAndGenericJSONFormsOfTheIntegerKind) {
 TEST(MissingValue, FloatJSONWritesNullOnlyWhenMissingAndZero) {
   TRecord r(nullptr);
   r.After->SetValue(1);
-  EXPECT_EQ(JSON(r),
+  EXPECT_EQ(MissingJSON(r),
             "{\r\n"
             "  \"weight\": null,\r\n"
             "  \"count\": {\r\n"
@@ -230,7 +230,7 @@ TEST(MissingValue, FloatJSONWritesNullOnlyWhenMissingAndZero) {
   TRecord back(nullptr);
   back.Weight->SetValue(4);
   back.After->SetValue(9);
-  ReadJSON(back, JSON(r));
+  ReadMissingJSON(back, MissingJSON(r));
   EXPECT_TRUE(back.Weight->GetMissing());
   EXPECT_EQ(back.Weight->GetValue(), 0.0f);
   EXPECT_EQ(back.After->GetValue(), 1);
@@ -254,10 +254,10 @@ TEST(MissingValue, FloatJSONObjectPutsTheSeparatorOnALineOfItsOwn) {
       "  },\r\n"
       "  \"after\": 1\r\n"
       "}\r\n";
-  EXPECT_EQ(JSON(r), want);
+  EXPECT_EQ(MissingJSON(r), want);
 
   TRecord back(nullptr);
-  ReadJSON(back, want);
+  ReadMissingJSON(back, want);
   EXPECT_TRUE(back.Weight->GetMissing());
   EXPECT_EQ(back.Weight->GetValue(), 2.5f);
   EXPECT_EQ(back.After->GetValue(), 1);
@@ -265,18 +265,18 @@ TEST(MissingValue, FloatJSONObjectPutsTheSeparatorOnALineOfItsOwn) {
   // Present with the value 0 is an object too.
   TMissingSingle zero(nullptr);
   zero.SetValue(0);
-  EXPECT_EQ(JSON(zero), "{\r\n  \"exists\": true,\r\n  \"value\": 0\r\n}\r\n\r\n");
+  EXPECT_EQ(MissingJSON(zero), "{\r\n  \"exists\": true,\r\n  \"value\": 0\r\n}\r\n\r\n");
 }
 
 TEST(MissingValue, FloatJSONReadsMembersByPosition) {
   TRecord r(nullptr);
-  ReadJSON(r, "{\"weight\": {\"a\": true, \"b\": 7.5, \"c\": [1, {\"d\": 2}]}, \"after\": 4}");
+  ReadMissingJSON(r, "{\"weight\": {\"a\": true, \"b\": 7.5, \"c\": [1, {\"d\": 2}]}, \"after\": 4}");
   EXPECT_TRUE(r.Weight->GetExists());
   EXPECT_EQ(r.Weight->GetValue(), 7.5f);
   EXPECT_EQ(r.After->GetValue(), 4);
 
   TRecord swapped(nullptr);
-  ReadJSON(swapped, "{\"weight\": {\"value\": true, \"exists\": 3}, \"after\": 5}");
+  ReadMissingJSON(swapped, "{\"weight\": {\"value\": true, \"exists\": 3}, \"after\": 5}");
   EXPECT_TRUE(swapped.Weight->GetExists());
   EXPECT_EQ(swapped.Weight->GetValue(), 3.0f);
   EXPECT_EQ(swapped.After->GetValue(), 5);

@@ -41,7 +41,7 @@ public:
   explicit TBareArray(TUndoObject* AParent) : TMonthArray(AParent) {}
 };
 
-std::string Int32(int32_t AValue) {
+std::string ArrayInt32(int32_t AValue) {
   std::string b(4, '\0');
   std::memcpy(b.data(), &AValue, 4);
   return b;
@@ -143,7 +143,7 @@ TEST(MonthArray, WithoutAnEntryClassNothingCanBeCreated) {
   TStreamVersionGuard version(8002);
   TBareArray a(nullptr);
   EXPECT_THROW(a.ProvideItem(202301, 0), std::logic_error);
-  TMemoryStream s(Int32(0));
+  TMemoryStream s(ArrayInt32(0));
   EXPECT_THROW(a.ReadStream(s), std::logic_error);
 }
 

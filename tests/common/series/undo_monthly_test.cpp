@@ -16,25 +16,25 @@
 
 namespace {
 
-std::string JSON(const TUndoObject& AObject, const std::string& ATag = "tag") {
+std::string MonthlyJSON(const TUndoObject& AObject, const std::string& ATag = "tag") {
   TMemoryStream s;
   AObject.WriteJSON(s, ATag, "", "", "");
   return s.AsString();
 }
 
-std::string Legacy(const TUndoObject& AObject) {
+std::string MonthlyLegacy(const TUndoObject& AObject) {
   TMemoryStream s;
   AObject.WriteStream(s);
   return s.AsString();
 }
 
-std::string Tagged(const TUndoObject& AObject) {
+std::string MonthlyTagged(const TUndoObject& AObject) {
   TMemoryStream s;
   AObject.WriteStream2(s);
   return s.AsString();
 }
 
-std::string Int32(int32_t AValue) {
+std::string MonthlyInt32(int32_t AValue) {
   std::string b(4, '\0');
   std::memcpy(b.data(), &AValue, 4);
   return b;
@@ -60,7 +60,7 @@ TEST(UndoMonthly, NewSeriesIsEmpty) {
     EXPECT_EQ(series->GetDataType(), dtRate);
     EXPECT_EQ(series->GetSubCount(), 3);
     EXPECT_FALSE(series->GetNoUndo());
-    EXPECT_EQ(JSON(*series), "\"tag\": null\r\n");
+    EXPECT_EQ(MonthlyJSON(*series), "\"tag\": null\r\n");
   }
   EXPECT_FALSE(b.GetByCode(202305));
   EXPECT_FALSE(b.GetByCode1(202305, 2));
@@ -339,9 +339,9 @@ TEST(UndoMonthly, LegacyFormWritesValidEntriesOnly) {
   f.SetByCode(202302, 2);
   f.SetByCode1(202303, 2, 3);  // splits March: three entries
   f.DropBefore(202302);
-  const std::string want = Int32(4) + Int32(202302) + Int32(0) + Float(2) + Int32(202303) + Int32(1) + Float(0) +
-                           Int32(202303) + Int32(3) + Float(0) + Int32(202303) + Int32(2) + Float(3);
-  EXPECT_EQ(Legacy(f), want);
+  const std::string want = MonthlyInt32(4) + MonthlyInt32(202302) + MonthlyInt32(0) + Float(2) + MonthlyInt32(202303) + MonthlyInt32(1) + Float(0) +
+                           MonthlyInt32(202303) + MonthlyInt32(3) + Float(0) + MonthlyInt32(202303) + MonthlyInt32(2) + Float(3);
+  EXPECT_EQ(MonthlyLegacy(f), want);
 
   TMonthlySingle back(nullptr);
   back.SetByCode(201001, 9);
@@ -357,7 +357,7 @@ TEST(UndoMonthly, LegacyReadingTakesTheSubCodeFromVersion6339) {
   TMonthlyInteger old(nullptr);
   {
     TStreamVersionGuard version(6338);
-    TMemoryStream s(Int32(2) + Int32(202301) + Int32(11) + Int32(202302) + Int32(12));
+    TMemoryStream s(MonthlyInt32(2) + MonthlyInt32(202301) + MonthlyInt32(11) + MonthlyInt32(202302) + MonthlyInt32(12));
     old.ReadStream(s);
     EXPECT_EQ(s.Remaining(), 0u);
   }
@@ -368,7 +368,7 @@ TEST(UndoMonthly, LegacyReadingTakesTheSubCodeFromVersion6339) {
   TMonthlyInteger current(nullptr);
   {
     TStreamVersionGuard version(6339);
-    TMemoryStream s(Int32(1) + Int32(202301) + Int32(2) + Int32(5));
+    TMemoryStream s(MonthlyInt32(1) + MonthlyInt32(202301) + MonthlyInt32(2) + MonthlyInt32(5));
     current.ReadStream(s);
     EXPECT_EQ(s.Remaining(), 0u);
   }
@@ -378,7 +378,7 @@ TEST(UndoMonthly, LegacyReadingTakesTheSubCodeFromVersion6339) {
 TEST(UndoMonthly, RecordsWithTheSameCodeMerge) {
   TStreamVersionGuard current(8002);
   TMonthlyString s(nullptr);
-  TMemoryStream legacy(Int32(2) + Int32(202301) + Int32(0) + Int32(1) + "A" + Int32(202301) + Int32(0) + Int32(1) +
+  TMemoryStream legacy(MonthlyInt32(2) + MonthlyInt32(202301) + MonthlyInt32(0) + MonthlyInt32(1) + "A" + MonthlyInt32(202301) + MonthlyInt32(0) + MonthlyInt32(1) +
                        "B");
   s.ReadStream(legacy);
   EXPECT_EQ(s.GetItemCount(), 1);
@@ -389,10 +389,10 @@ TEST(UndoMonthly, RecordsWithTheSameCodeMerge) {
   TMonthlyString two(nullptr);
   two.SetByCode(202301, "A");
   two.SetByCode(202305, "B");
-  std::string tagged = Tagged(two);
+  std::string tagged = MonthlyTagged(two);
   // Give the second record the first record's code: they merge on reading.
-  const size_t at = tagged.find(Int32(202305));
-  tagged.replace(at, 4, Int32(202301));
+  const size_t at = tagged.find(MonthlyInt32(202305));
+  tagged.replace(at, 4, MonthlyInt32(202301));
   TMemoryStream ts(tagged);
   t.ReadStream2(ts);
   EXPECT_EQ(t.GetItemCount(), 1);
@@ -402,7 +402,7 @@ TEST(UndoMonthly, RecordsWithTheSameCodeMerge) {
 TEST(UndoMonthly, DamagedStreamsRaiseTheReadError) {
   TStreamVersionGuard current(8002);
   TMonthlySingle f(nullptr);
-  TMemoryStream truncated(Int32(3) + Int32(202301) + Int32(0));
+  TMemoryStream truncated(MonthlyInt32(3) + MonthlyInt32(202301) + MonthlyInt32(0));
   EXPECT_THROW(f.ReadStream(truncated), TReadError);
   TMemoryStream tagged(std::string("\x05\x04", 2));
   EXPECT_THROW(f.ReadStream2(tagged), TReadError);
@@ -415,7 +415,7 @@ TEST(UndoMonthly, TaggedRoundTrip) {
   s.SetByCode(190001, "C");
   s.DropAfter(202304);
   s.SetByCode(202305, "D");
-  const std::string bytes = Tagged(s);
+  const std::string bytes = MonthlyTagged(s);
   EXPECT_EQ(static_cast<int>(bytes.size()), s.GetSize());
   EXPECT_EQ(bytes[0], 3);
   TMonthlyString back(nullptr);
@@ -426,7 +426,7 @@ TEST(UndoMonthly, TaggedRoundTrip) {
   EXPECT_EQ(back.GetByCode(202301), "A");
   EXPECT_EQ(back.GetByCode(202305), "D");
   EXPECT_EQ(back.GetByCode(190001), "C");
-  EXPECT_EQ(Tagged(back), bytes);
+  EXPECT_EQ(MonthlyTagged(back), bytes);
 }
 
 TEST(UndoMonthly, JSONRoundTripLeavesValidOut) {

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
+fs::path FarmFileCorpus() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
 
 // "Dale" with a scenario, an edited dressing-out table, a note, the two default profiles, two price sets, edited local
 // prices, a contract, an Overseer region and, with ATwoPlans, a planned and an actual plan, as an older file holds
@@ -103,7 +103,7 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
   TFarmSetEnv env;
   for (const auto& seed : kSeeds) {
     SCOPED_TRACE(seed.FFile);
-    const fs::path path = CorpusFolder() / seed.FFile;
+    const fs::path path = FarmFileCorpus() / seed.FFile;
     ASSERT_TRUE(fs::exists(path));
     // Small but for the two price sets, whose JSON takes some 50 KB each.
     EXPECT_LT(fs::file_size(path), 256u * 1024);
@@ -137,10 +137,10 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
 TEST(FarmFileSeedCorpus, DISABLED_Write) {
   TFakeClock clock;
   TFarmSetEnv env;
-  fs::create_directories(CorpusFolder());
+  fs::create_directories(FarmFileCorpus());
   for (const auto& seed : kSeeds) {
     TFarm& farm = env.Set().AddFarm();
     Fill(farm, seed.FTwoPlans);
-    seed.FSave(farm, (CorpusFolder() / seed.FFile).string());
+    seed.FSave(farm, (FarmFileCorpus() / seed.FFile).string());
   }
 }

@@ -240,7 +240,7 @@ std::vector<TSeed> Seeds() {
   return seeds;
 }
 
-fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_records"; }
+fs::path RecordsCorpus() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_records"; }
 
 std::string FileBytes(const fs::path& APath) {
   std::ifstream in(APath, std::ios::binary);
@@ -252,12 +252,12 @@ std::string FileBytes(const fs::path& APath) {
 // The committed seeds are the ones the writers make now, so a change of a stored form shows here.
 TEST(FarmRecordsSeeds, AreWhatTheWritersWriteAndSmall) {
   size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(CorpusFolder())) files += entry.is_regular_file() ? 1 : 0;
+  for (const auto& entry : fs::directory_iterator(RecordsCorpus())) files += entry.is_regular_file() ? 1 : 0;
   const std::vector<TSeed> seeds = Seeds();
   EXPECT_EQ(files, seeds.size());
   for (const auto& seed : seeds) {
     SCOPED_TRACE(seed.FFile);
-    EXPECT_EQ(FileBytes(CorpusFolder() / seed.FFile), seed.FBytes);
+    EXPECT_EQ(FileBytes(RecordsCorpus() / seed.FFile), seed.FBytes);
     EXPECT_LT(seed.FBytes.size(), 64u * 1024);
   }
 }
@@ -286,9 +286,9 @@ TEST(FarmRecordsSeeds, ReadBackWhole) {
 }
 
 TEST(FarmRecordsSeeds, DISABLED_Write) {
-  for (const auto& entry : fs::directory_iterator(CorpusFolder())) fs::remove(entry.path());
+  for (const auto& entry : fs::directory_iterator(RecordsCorpus())) fs::remove(entry.path());
   for (const auto& seed : Seeds()) {
-    std::ofstream out(CorpusFolder() / seed.FFile, std::ios::binary | std::ios::trunc);
+    std::ofstream out(RecordsCorpus() / seed.FFile, std::ios::binary | std::ios::trunc);
     out.write(seed.FBytes.data(), static_cast<std::streamsize>(seed.FBytes.size()));
   }
 }

@@ -29,7 +29,7 @@ namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract and two plans, the first with an Overseer region; saved by a fixed version.
-std::vector<uint8_t> Seed(uint8_t AForm) {
+std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
   farm.SetName("Dale");
@@ -68,7 +68,7 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(bytes[0], seed.FForm);
     TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
     TFarm farm(nullptr);
-    farm.SetFileName("Seed.tvx");
+    farm.SetFileName("FarmSeed.tvx");
     ReadFormSeed(farm, s, seed.FForm);
     if (seed.FForm != 2) {
       EXPECT_EQ(s.Remaining(), 0u);
@@ -86,4 +86,4 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   }
 }
 
-TEST(FarmSeedCorpus, DISABLED_Write) { WriteFormSeeds("farm", Seed); }
+TEST(FarmSeedCorpus, DISABLED_Write) { WriteFormSeeds("farm", FarmSeed); }

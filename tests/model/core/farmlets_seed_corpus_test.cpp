@@ -15,7 +15,7 @@
 namespace {
 
 // Named "Units", three farmlets with a typed abbreviation, a colour of their own and the tree settings set.
-std::vector<uint8_t> Seed(uint8_t AForm) {
+std::vector<uint8_t> FarmletsSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarmletData data(nullptr);
   data.SetName("Units");
@@ -50,4 +50,4 @@ TEST(FarmletsSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   }
 }
 
-TEST(FarmletsSeedCorpus, DISABLED_Write) { WriteFormSeeds("farmlets", Seed); }
+TEST(FarmletsSeedCorpus, DISABLED_Write) { WriteFormSeeds("farmlets", FarmletsSeed); }

@@ -30,7 +30,7 @@ public:
   int Notices = 0;
 };
 
-void Text(TMemoryStream& AStream, const std::string& AText) {
+void PutText(TMemoryStream& AStream, const std::string& AText) {
   AStream.WriteInt32(static_cast<int32_t>(AText.size()));
   AStream.WriteString(AText);
 }
@@ -40,13 +40,13 @@ void Text(TMemoryStream& AStream, const std::string& AText) {
 // and i + 200; new ranges 300 + i and 400 + i; LongTerm set, AutoRun 0; all display switches off.
 TMemoryStream RecordOf(int AVersion, int32_t ACurrentMonth = 5, int32_t AStartYear = 2021) {
   TMemoryStream s;
-  Text(s, "");
+  PutText(s, "");
   if (AVersion < 6136) {
     s.WriteInt32(3);
     s.WriteInt32(AStartYear);
   }
-  Text(s, "ID-7");
-  Text(s, "Hill");
+  PutText(s, "ID-7");
+  PutText(s, "Hill");
   s.WriteInt32(42);
   s.WriteByte(1);
   s.WriteByte(0);

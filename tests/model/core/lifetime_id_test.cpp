@@ -22,13 +22,15 @@ public:
   ~TInstalledCloud() { SetCloudStatus(nullptr); }
 };
 
-// A stand-in of a monthly series: the generic child walk must not enter it.
+// A stand-in of a monthly series (known by its class name): the generic child walk must not enter it.
+namespace stand_in {
 class TUndoMonthly : public TTestObject {
   UNDO_CLASS(TUndoMonthly, TTestObject)
 public:
   using TTestObject::TTestObject;
   int GetChildCount() const override { throw std::logic_error("Array GetChildCount"); }
 };
+}  // namespace stand_in
 
 }  // namespace
 
@@ -119,7 +121,7 @@ TEST(LifetimeID, InitialiseAllRenewsEveryStampBelowButNotInsideMonthlySeries) {
   auto* direct = root.Add<TLifetimeID>();
   auto* sub = root.Add<TTestObject>();
   auto* nested = sub->Add<TLifetimeID>();
-  auto* monthly = root.Add<TUndoMonthly>();
+  auto* monthly = root.Add<stand_in::TUndoMonthly>();
   root.AddNil();
   auto* inside = monthly->Add<TLifetimeID>();
   for (TLifetimeID* stamp : {direct, nested, inside}) stamp->Clear();

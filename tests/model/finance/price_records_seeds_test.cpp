@@ -20,12 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TSeed {
+struct TPriceSeed {
   std::string FFile;
   std::string FBytes;
 };
 
-void Fill(TUndoObject& ARecord) {
+void FillPriceRecord(TUndoObject& ARecord) {
   if (auto* group = dynamic_cast<TStockPriceGroup*>(&ARecord)) {
     group->SetLongTermOnly(false);
     group->SetIndicator(202305, 4.5f);
@@ -43,7 +43,7 @@ void Fill(TUndoObject& ARecord) {
   }
 }
 
-std::string Written(const TUndoObject& ARecord, int AForm) {
+std::string PriceWritten(const TUndoObject& ARecord, int AForm) {
   TMemoryStream s;
   if (AForm == 0) ARecord.WriteStream(s);
   if (AForm == 1) ARecord.WriteStream2(s);
@@ -51,7 +51,7 @@ std::string Written(const TUndoObject& ARecord, int AForm) {
   return s.AsString();
 }
 
-std::vector<TSeed> Seeds() {
+std::vector<TPriceSeed> PriceSeeds() {
   TFakeClock clock;
   const struct {
     TPriceRecordKind FKind;
@@ -61,21 +61,21 @@ std::vector<TSeed> Seeds() {
                   {TPriceRecordKind::Dairy, "dairy"},   {TPriceRecordKind::OldSchedules, "old_schedules"},
                   {TPriceRecordKind::Increments, "increments"}};
   const char* const kForms[] = {"legacy", "tagged", "json"};
-  std::vector<TSeed> seeds;
+  std::vector<TPriceSeed> seeds;
   for (const auto& r : kRecords) {
     TPriceRecordHolder holder(r.FKind);
-    Fill(holder.Record());
+    FillPriceRecord(holder.Record());
     for (int form = 0; form < 3; ++form) {
       std::string bytes{static_cast<char>(PriceRecordKindByte(r.FKind, form)),
                         static_cast<char>(PriceRecordVersionByte(ProgramVersion))};
-      bytes += Written(holder.Record(), form);
+      bytes += PriceWritten(holder.Record(), form);
       seeds.push_back({std::string(r.FName) + "_" + kForms[form] + ".bin", bytes});
     }
   }
   return seeds;
 }
 
-fs::path CorpusFolder() { return FuzzCorpusFolder("price_records"); }
+fs::path PriceCorpus() { return FuzzCorpusFolder("price_records"); }
 
 }  // namespace
 
@@ -84,12 +84,12 @@ fs::path CorpusFolder() { return FuzzCorpusFolder("price_records"); }
 TEST(PriceRecordsSeeds, AreWhatTheWritersWriteAndReadBackWhole) {
   TFakeClock clock;
   size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(CorpusFolder())) files += entry.is_regular_file() ? 1 : 0;
-  const std::vector<TSeed> seeds = Seeds();
+  for (const auto& entry : fs::directory_iterator(PriceCorpus())) files += entry.is_regular_file() ? 1 : 0;
+  const std::vector<TPriceSeed> seeds = PriceSeeds();
   EXPECT_EQ(files, seeds.size());
   for (const auto& seed : seeds) {
     SCOPED_TRACE(seed.FFile);
-    const std::vector<uint8_t> stored = ReadSeedFile(CorpusFolder() / seed.FFile);
+    const std::vector<uint8_t> stored = ReadSeedFile(PriceCorpus() / seed.FFile);
     EXPECT_EQ(std::string(stored.begin(), stored.end()), seed.FBytes);
     EXPECT_LT(seed.FBytes.size(), 64u * 1024);
     const auto kind = static_cast<TPriceRecordKind>(static_cast<uint8_t>(seed.FBytes[0]) / 3);
@@ -102,15 +102,15 @@ TEST(PriceRecordsSeeds, AreWhatTheWritersWriteAndReadBackWhole) {
     if (form != 2) {
       EXPECT_EQ(s.Remaining(), 0u);
     }
-    EXPECT_EQ(Written(holder.Record(), form), seed.FBytes.substr(2));
+    EXPECT_EQ(PriceWritten(holder.Record(), form), seed.FBytes.substr(2));
   }
 }
 
 TEST(PriceRecordsSeeds, DISABLED_Write) {
-  fs::create_directories(CorpusFolder());
-  for (const auto& entry : fs::directory_iterator(CorpusFolder())) fs::remove(entry.path());
-  for (const auto& seed : Seeds()) {
-    std::ofstream out(CorpusFolder() / seed.FFile, std::ios::binary | std::ios::trunc);
+  fs::create_directories(PriceCorpus());
+  for (const auto& entry : fs::directory_iterator(PriceCorpus())) fs::remove(entry.path());
+  for (const auto& seed : PriceSeeds()) {
+    std::ofstream out(PriceCorpus() / seed.FFile, std::ios::binary | std::ios::trunc);
     out.write(seed.FBytes.data(), static_cast<std::streamsize>(seed.FBytes.size()));
   }
 }

@@ -15,8 +15,6 @@ std::vector<int> Marked(const TDateCache& ACache) {
   return days;
 }
 
-int D(int AYear, int AMonth, int ADay) { return static_cast<int>(Day(AYear, AMonth, ADay)); }
-
 }  // namespace
 
 TEST(DateCache, WholeMonthsGetThreeMarksEachIncludingThe21stOfFebruary) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-int D(int AYear, int AMonth, int ADay) { return static_cast<int>(Day(AYear, AMonth, ADay)); }
-
 // An owner with a calendar (run and display January and February 2024) and its stock list.
 struct TStockFixture {
   TStockFixture() { owner.Cal = cal.get(); }

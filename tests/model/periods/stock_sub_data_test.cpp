@@ -15,8 +15,6 @@
 
 namespace {
 
-int D(int AYear, int AMonth, int ADay) { return static_cast<int>(Day(AYear, AMonth, ADay)); }
-
 struct TSubFixture {
   TSubFixture() { owner.Cal = cal.get(); }
   std::unique_ptr<TCalendar> cal = MakeTestCalendar(202401, 2, 202401, 2);

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<uint8_t> Seed(const std::string& AName) {
+std::vector<uint8_t> HistSeed(const std::string& AName) {
   THist h;
   if (AName == "small") {
     h.SetData(3, 2.0f);
@@ -29,27 +29,27 @@ std::vector<uint8_t> Seed(const std::string& AName) {
   return s.Bytes();
 }
 
-const char* const kSeeds[] = {"small", "discrete"};
+const char* const kHistSeeds[] = {"small", "discrete"};
 
 }  // namespace
 
 TEST(HistSeedCorpus, HoldsTheSeedsThisBuildWrites) {
-  for (const char* name : kSeeds) {
+  for (const char* name : kHistSeeds) {
     SCOPED_TRACE(name);
     const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("hist") / name);
-    EXPECT_EQ(bytes, Seed(name));
+    EXPECT_EQ(bytes, HistSeed(name));
     TMemoryStream s(bytes);
     THist h;
     h.ReadFrom(s);
     EXPECT_GT(h.GetCount(), 0);
   }
-  EXPECT_EQ(Seed("small").size(), 46u);
+  EXPECT_EQ(HistSeed("small").size(), 46u);
 }
 
 TEST(HistSeedCorpus, DISABLED_Write) {
   std::filesystem::create_directories(FuzzCorpusFolder("hist"));
-  for (const char* name : kSeeds) {
-    const std::vector<uint8_t> bytes = Seed(name);
+  for (const char* name : kHistSeeds) {
+    const std::vector<uint8_t> bytes = HistSeed(name);
     std::ofstream out(FuzzCorpusFolder("hist") / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }

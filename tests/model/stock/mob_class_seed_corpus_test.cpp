@@ -15,7 +15,7 @@
 namespace {
 
 // A Wapiti sire over Red Deer dams, stags, category kcOther, breeding.
-std::vector<uint8_t> Seed(uint8_t AForm) {
+std::vector<uint8_t> MobClassSeed(uint8_t AForm) {
   TMobClass mobClass(nullptr);
   mobClass.GetSireBreed().SetBreed(brWapiti);
   mobClass.GetDamBreed().SetBreed(brRedDeer);
@@ -46,4 +46,4 @@ TEST(MobClassSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   }
 }
 
-TEST(MobClassSeedCorpus, DISABLED_Write) { WriteFormSeeds("mob_class", Seed); }
+TEST(MobClassSeedCorpus, DISABLED_Write) { WriteFormSeeds("mob_class", MobClassSeed); }

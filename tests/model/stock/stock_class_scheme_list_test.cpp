@@ -13,12 +13,11 @@
 #include "model/stock/stock_class_scheme.h"
 #include "platform/ini/ini_write_error.h"
 #include "support/farm_set_env.h"
+#include "support/text_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& APath, const std::string& AText) { std::ofstream(APath, std::ios::binary) << AText; }
 
 // Schemes in a temporary application folder, with the settings store and the set of open farms (whose application
 // log records save failures) installed.

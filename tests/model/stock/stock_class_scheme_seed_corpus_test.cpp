@@ -31,13 +31,13 @@ void BuildSeed(const std::string& AFile, TStockClassScheme& AScheme, const TStoc
   stags.Add1("Spiker", 11);
 }
 
-const char* const kSeeds[] = {"default-copy", "two-lines"};
+const char* const kSchemeSeeds[] = {"default-copy", "two-lines"};
 
 }  // namespace
 
 TEST(StockClassSchemeSeedCorpus, HoldsTheSchemesTheProgramWrites) {
   const TStockClassSchemeList list;
-  for (const char* seed : kSeeds) {
+  for (const char* seed : kSchemeSeeds) {
     SCOPED_TRACE(seed);
     const std::filesystem::path path = FuzzCorpusFolder(kTarget) / seed;
     ASSERT_TRUE(std::filesystem::exists(path));
@@ -57,7 +57,7 @@ TEST(StockClassSchemeSeedCorpus, HoldsTheSchemesTheProgramWrites) {
 TEST(StockClassSchemeSeedCorpus, DISABLED_Write) {
   const TStockClassSchemeList list;
   std::filesystem::create_directories(FuzzCorpusFolder(kTarget));
-  for (const char* seed : kSeeds) {
+  for (const char* seed : kSchemeSeeds) {
     TStockClassScheme scheme;
     BuildSeed(seed, scheme, list);
     const std::filesystem::path path = FuzzCorpusFolder(kTarget) / seed;

@@ -10,15 +10,9 @@
 #include "model/stock/stock_class_line.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "support/fake_folders.h"
+#include "support/text_files.h"
 
 namespace {
-
-std::string ReadText(const std::string& APath) {
-  std::ifstream in(APath, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& APath, const std::string& AText) { std::ofstream(APath, std::ios::binary) << AText; }
 
 std::vector<std::pair<std::string, int>> Rules(const TStockClassLine& ALine) {
   std::vector<std::pair<std::string, int>> rules;

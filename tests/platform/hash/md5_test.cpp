@@ -7,7 +7,7 @@
 
 namespace {
 
-std::span<const uint8_t> Bytes(std::string_view AText) {
+std::span<const uint8_t> TextSpan(std::string_view AText) {
   return {reinterpret_cast<const uint8_t*>(AText.data()), AText.size()};
 }
 
@@ -22,15 +22,15 @@ TEST(MD5, KnownVectors) {
                 {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
-    EXPECT_EQ(DigestToHex(MD5Of(Bytes(c.input))), c.want);
+    EXPECT_EQ(DigestToHex(MD5Of(TextSpan(c.input))), c.want);
   }
 }
 
 TEST(MD5, PiecesGiveTheDigestOfTheWholeAndFinishStartsAgain) {
   std::unique_ptr<TMD5> md5 = CreateMD5();
-  md5->Update(Bytes("a"));
-  md5->Update(Bytes(""));
-  md5->Update(Bytes("bc"));
+  md5->Update(TextSpan("a"));
+  md5->Update(TextSpan(""));
+  md5->Update(TextSpan("bc"));
   EXPECT_EQ(DigestToHex(md5->Finish()), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(DigestToHex(md5->Finish()), "D41D8CD98F00B204E9800998ECF8427E");
 }

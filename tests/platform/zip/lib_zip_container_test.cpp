@@ -9,6 +9,7 @@
 
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_error.h"
+#include "support/text_files.h"
 #include "support/zip_builder.h"
 
 namespace {
@@ -18,8 +19,6 @@ std::vector<uint8_t> ReadTestFile(const std::string& AName) {
   EXPECT_TRUE(in) << AName;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-std::vector<uint8_t> Bytes(const std::string& AText) { return std::vector<uint8_t>(AText.begin(), AText.end()); }
 
 std::vector<uint8_t> RandomBytes(std::size_t ACount) {
   std::mt19937 random(7);

@@ -7,6 +7,7 @@
 
 #include "platform/zip/lib_zip_container.h"
 #include "platform/zip/zip_error.h"
+#include "support/text_files.h"
 #include "support/zip_builder.h"
 
 namespace fs = std::filesystem;
@@ -26,13 +27,6 @@ public:
 private:
   fs::path FPath;
 };
-
-std::string ReadText(const fs::path& APath) {
-  std::ifstream in(APath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<uint8_t> Bytes(const std::string& AText) { return std::vector<uint8_t>(AText.begin(), AText.end()); }
 
 }  // namespace
 
