@@ -111,6 +111,11 @@ std::string TrimBlanks(std::string_view AText) {
   return std::string(AText.substr(first, last - first));
 }
 
+void PopCharacter(std::string& AText) {
+  while (!AText.empty() && (static_cast<unsigned char>(AText.back()) & 0xC0) == 0x80) AText.pop_back();
+  if (!AText.empty()) AText.pop_back();
+}
+
 std::string StripFolder(std::string_view AText) {
   const size_t cut = AText.find_last_of("\\/");
   return std::string(cut == std::string_view::npos ? AText : AText.substr(cut + 1));

@@ -11,6 +11,9 @@
 // The text without the spaces and control characters (every byte up to 32) at either end.
 std::string TrimBlanks(std::string_view AText);
 
+// Removes the last character (all of its bytes) of a UTF-8 text; an empty text stays empty.
+void PopCharacter(std::string& AText);
+
 // The file name without its folders: what follows the last "\" or "/" (farm files from Windows carry "\" paths).
 std::string StripFolder(std::string_view AText);
 

@@ -9,6 +9,7 @@
 
 #include "common/draw/color_utils.h"
 #include "common/draw/system_colors.h"
+#include "common/text/text_utils.h"
 #include "controls/base/event_guard.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/timer/timer_factory.h"
@@ -32,12 +33,6 @@ const std::vector<TPercentPoint>& ArrowShape(TArrowStyle AStyle) {
       {{25, 50}, {60, 80}, {68, 80}, {33, 50}, {68, 20}, {60, 20}},
   };
   return kShapes[AStyle];
-}
-
-// Removes the last character of a UTF-8 text.
-void PopCharacter(std::string& AText) {
-  while (!AText.empty() && (static_cast<unsigned char>(AText.back()) & 0xC0) == 0x80) AText.pop_back();
-  if (!AText.empty()) AText.pop_back();
 }
 
 }  // namespace

@@ -4,20 +4,15 @@
 
 #include "common/draw/system_colors.h"
 #include "common/number_format.h"
+#include "common/text/text_utils.h"
 #include "controls/grid/grid_painting.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
 
-constexpr int kButtonWidth = 15;  // pixels a button or a sort marker takes off the text area
+constexpr int kCellButtonWidth = 15;  // pixels a button or a sort marker takes off the text area
 constexpr TColour kArrowColor = 0x404040;
-
-// Drops the last character of a UTF-8 text.
-void PopCharacter(std::string& AText) {
-  while (!AText.empty() && (static_cast<unsigned char>(AText.back()) & 0xC0) == 0x80) AText.pop_back();
-  if (!AText.empty()) AText.pop_back();
-}
 
 }  // namespace
 
@@ -110,11 +105,11 @@ void TReportCellDraw::Draw() {
 
   TRect r = AsRect();
   if (HasButton()) {
-    r.Right -= kButtonWidth;
+    r.Right -= kCellButtonWidth;
     DrawButtonGlyph(true);
   }
   if (SortMarker() != 0) {
-    r.Right -= kButtonWidth;
+    r.Right -= kCellButtonWidth;
     const TRect box{r.Right, r.Top + 1, r.Right + 16, r.Bottom + 1};
     const int cx = (box.Left + box.Right) / 2;
     const int cy = (box.Top + box.Bottom) / 2;
@@ -177,8 +172,8 @@ TTextPlacement TReportCellDraw::PlaceText1(const std::string& AText, const TRect
 
 TTextPlacement TReportCellDraw::PlaceText() {
   TRect r = AsRect();
-  if (HasButton()) r.Right -= kButtonWidth;
-  if (SortMarker() != 0) r.Right -= kButtonWidth;
+  if (HasButton()) r.Right -= kCellButtonWidth;
+  if (SortMarker() != 0) r.Right -= kCellButtonWidth;
   r.Right -= SuffixWidth();
   r.Left += PrefixWidth();
   return Place(Text(), r, TTextLook{false, false, true, true});
@@ -285,7 +280,7 @@ void TReportCellDraw::DrawFrame() {
   if (!FCanvas) return;
   TQtCanvas& canvas = *FCanvas;
   TRect inner = AsRect();
-  if (HasButton()) inner.Right -= kButtonWidth;
+  if (HasButton()) inner.Right -= kCellButtonWidth;
   canvas.SetBrushStyle(TBrushStyle::bsSolid);
   canvas.SetPenWidth(1);
   if (Preview() && Selected() && State() == csEditable && Focused())
@@ -308,7 +303,7 @@ void TReportCellDraw::DrawEllipsis() {
 
 void TReportCellDraw::DrawButtonGlyph(bool AInCell) {
   TQtCanvas& canvas = *FCanvas;
-  const int right = FRight - kButtonWidth;
+  const int right = FRight - kCellButtonWidth;
   const TRect box{right, FTop + 1, right + 16, FBottom + 1};
   const TRect glyph{box.Left + 1, box.Top + 1, box.Right - 2, box.Bottom - 2};
   const int cx = (glyph.Left + glyph.Right) / 2;

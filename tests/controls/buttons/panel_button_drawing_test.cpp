@@ -17,12 +17,6 @@
 
 namespace {
 
-const QColor kFace(240, 240, 240);
-const QColor kRed(255, 0, 0);
-const QColor kShadow(160, 160, 160);
-const QColor kHighlight(255, 255, 255);
-const QColor kLight(227, 227, 227);
-const QColor kBlack(0, 0, 0);
 
 std::string Show(const std::vector<TPoint>& APoints) {
   std::string text;

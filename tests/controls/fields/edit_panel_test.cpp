@@ -20,7 +20,7 @@ bool SameRect(const TRect& A, const TRect& B) {
   return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
 }
 
-std::string Show(const TRect& ARect) {
+std::string ShowRect(const TRect& ARect) {
   return "(" + std::to_string(ARect.Left) + ", " + std::to_string(ARect.Top) + ", " + std::to_string(ARect.Right) +
          ", " + std::to_string(ARect.Bottom) + ")";
 }
@@ -33,11 +33,6 @@ void Standard(TEditPanel& APanel) {
   APanel.SetFieldWidth(100);
 }
 
-const QColor kFace(240, 240, 240);
-const QColor kWhite(255, 255, 255);
-const QColor kFrameGrey(128, 128, 128);
-const QColor kGrayText(109, 109, 109);
-const QColor kBlack(0, 0, 0);
 const QRect kCaptionArea(0, 0, 100, 21);
 const QRect kFieldInside(101, 1, 98, 19);
 
@@ -56,7 +51,7 @@ TEST(EditPanel, NewPanelDefaults) {
   EXPECT_EQ(panel.height(), 21);
   EXPECT_EQ(panel.GetFieldWidth(), 70);
   EXPECT_EQ(panel.GetCaptionWidth(), 0);
-  EXPECT_TRUE(SameRect(panel.FieldRect(), TRect{70, 0, 140, 21})) << Show(panel.FieldRect());
+  EXPECT_TRUE(SameRect(panel.FieldRect(), TRect{70, 0, 140, 21})) << ShowRect(panel.FieldRect());
   EXPECT_EQ(panel.GetFont(), (TFont{"Arial", 8}));
   EXPECT_EQ(panel.GetFieldFont(), TFont{});
   EXPECT_EQ(panel.GetReadOnlyFont(), TFont{});
@@ -181,9 +176,9 @@ TEST(EditPanel, GeometryTable) {
     EXPECT_EQ(panel.FieldRect().Left, c.fieldLeft);
     EXPECT_EQ(panel.GetFieldWidth(), c.fieldWidth);
     EXPECT_EQ(panel.ButtonsWidth(), c.buttonsWidth);
-    EXPECT_TRUE(SameRect(panel.BoxRect(), c.box)) << Show(panel.BoxRect());
+    EXPECT_TRUE(SameRect(panel.BoxRect(), c.box)) << ShowRect(panel.BoxRect());
     const TRect inner = panel.InnerRect();
-    EXPECT_TRUE(SameRect(inner, TRect{c.box.Left + 2, 3, c.box.Right - 2, 18})) << Show(inner);
+    EXPECT_TRUE(SameRect(inner, TRect{c.box.Left + 2, 3, c.box.Right - 2, 18})) << ShowRect(inner);
   }
 }
 
@@ -217,7 +212,7 @@ TEST(EditPanel, EditRectIsTheFieldLessPrefixSuffixAndButtons) {
   const TRect rect = panel.GetEditRect();
   EXPECT_TRUE(SameRect(rect, TRect{100 + ReadOnlyTextWidth("$") + 4, 0,
                                    200 - ReadOnlyTextWidth("kg") - 4 - 16 - 1, 21}))
-      << Show(rect);
+      << ShowRect(rect);
 }
 
 TEST(EditPanel, CaptionWidthRewritesFieldWidthOnEveryWriteAndPaint) {

@@ -17,10 +17,6 @@
 
 namespace {
 
-const QColor kButtonFace(240, 240, 240);
-const QColor kShadow(160, 160, 160);
-const QColor kHighlight(255, 255, 255);
-const QColor kGlyphBlack(0, 0, 0);
 
 struct TPixel {
   int X;
@@ -93,9 +89,9 @@ TEST(MiniButton, GlyphsAndSeparatorsPerFace) {
       button.SetEnabled(enabled);
       const QImage image = GrabWidget(button, 16, 19, std::string("mini_button_") + std::to_string(c.face) +
                                                           (c.checked ? "_ticked" : "") + (enabled ? "" : "_disabled"));
-      const QColor glyph = enabled ? kGlyphBlack : kShadow;
+      const QColor glyph = enabled ? kBlack : kShadow;
       QImage expected(16, 19, QImage::Format_RGB32);
-      expected.fill(kButtonFace);
+      expected.fill(kFace);
       if (c.face == bfCheckBox) {
         for (int y = 4; y < 14; ++y)
           for (int x = 2; x < 12; ++x) expected.setPixelColor(x, y, kHighlight);
@@ -117,9 +113,9 @@ TEST(MiniButton, CaptionReplacesTheDots) {
   panel.SetEllipsis(true);
   panel.SetEllipsisText("kg");
   const QImage image = GrabWidget(panel.ButtonMore(), 16, 19, "mini_button_caption");
-  EXPECT_GT(CountOtherPixels(image, QRect(2, 0, 14, 19), kButtonFace), 0) << "the caption";
-  EXPECT_EQ(PixelAt(image, 0, 3), kButtonFace) << "no separator";
-  EXPECT_EQ(PixelAt(image, 1, 3), kButtonFace);
+  EXPECT_GT(CountOtherPixels(image, QRect(2, 0, 14, 19), kFace), 0) << "the caption";
+  EXPECT_EQ(PixelAt(image, 0, 3), kFace) << "no separator";
+  EXPECT_EQ(PixelAt(image, 1, 3), kFace);
 }
 
 TEST(MiniButton, PressesActAsTheMouseGoesDownAndRestoreTheColourAfter100ms) {

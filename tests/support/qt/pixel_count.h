@@ -11,3 +11,15 @@ int CountOtherPixels(const QImage& AImage, const QRect& ARect, const QColor& ACo
 // How many pixels of the rectangle have every component below ALevel (the core of dark text, whatever its
 // antialiased edges blend into).
 int CountDarkPixels(const QImage& AImage, const QRect& ARect, int ALevel);
+
+// The screen colours the controls' pictures are probed for: the fixed system colours of button faces, their 3-D
+// edges, grey text and frames, and plain black, white and red.
+inline const QColor kFace(240, 240, 240);
+inline const QColor kLight(227, 227, 227);
+inline const QColor kShadow(160, 160, 160);
+inline const QColor kHighlight(255, 255, 255);
+inline const QColor kFrameGrey(128, 128, 128);
+inline const QColor kGrayText(109, 109, 109);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kRed(255, 0, 0);
