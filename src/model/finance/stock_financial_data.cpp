@@ -34,7 +34,7 @@ constexpr int kChildren[] = {
     TStockFinancialData::svInterest,
 };
 
-const char* const kNames[] = {
+const char* const kFinancialNames[] = {
     "CapValStart",    "CapValEnd",        "Store",         "Works",           "Purchases",   "GrazingOn",
     "Velvet",         "Wool",             "InternalSales", "InternalPurchases", "ModelGrazingOff", "ModelHealth",
     "ModelShearing",  "ModelVelveting",   "ModelInterest", "Costs",           "Revenue",     "Revenue1",
@@ -130,7 +130,7 @@ void TStockFinancialData::Clear() {
 }
 
 std::string TStockFinancialData::GetChildName(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? kNames[AIndex] : TFinancialData::GetChildName(AIndex);
+  return AIndex >= 0 && AIndex < GetChildCount() ? kFinancialNames[AIndex] : TFinancialData::GetChildName(AIndex);
 }
 
 TDataNode* TStockFinancialData::GetChild(int AIndex) const {

@@ -8,8 +8,6 @@
 
 namespace {
 
-int D(int AYear, int AMonth, int ADay) { return static_cast<int>(Day(AYear, AMonth, ADay)); }
-
 // A list of three months, January to March 2024, filled by the test's handler.
 struct TFinancialListFixture {
   TFinancialListFixture() {
