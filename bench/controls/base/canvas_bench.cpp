@@ -10,15 +10,9 @@
 
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "support/bench_application.h"
 
 namespace {
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
 
 // 40 rows of 12 cells, 60 × 18 pixels each: a shaded fill, a frame and a number.
 void BM_PaintCellPage(benchmark::State& AState) {

@@ -10,15 +10,9 @@
 #include "common/draw/system_colors.h"
 #include "controls/grid/report_cell_draw.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "support/bench_application.h"
 
 namespace {
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
 
 constexpr int kRows = 40;
 constexpr int kColumns = 12;

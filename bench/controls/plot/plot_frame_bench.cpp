@@ -12,17 +12,9 @@
 #include "controls/plot/plot_frame.h"
 #include "controls/plot/plot_lines.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "support/bench_application.h"
 
 namespace {
-
-// The program's one QApplication, unless a benchmark that ran before made it.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
 
 void BM_PaintSeasonPlot(benchmark::State& AState) {
   EnsureApplication();

@@ -14,12 +14,11 @@
 #include "support/fake_clipboard.h"
 #include "support/qt/failing_canvas.h"
 #include "support/qt/painted_plot.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 
 // Primitives drawn on a painted plot's white image (see TPaintedPlot).
 class FramePrimitives : public ::testing::Test {

@@ -13,14 +13,11 @@
 #include "common/draw/system_colors.h"
 #include "support/fake_error_display.h"
 #include "support/qt/image_canvas.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
 
-const QColor kFace(240, 240, 240);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
 
 // A bare panel: no bevels, a white plot, the left axis 0..1000.
 void SetUpPanel(TPlotPanel& APanel) {
