@@ -36,9 +36,13 @@ bool TStockClassRule::GetLocked() const { return FParent && FParent->GetLocked()
 
 std::string TStockClassRule::GetAsString() const {
   const int32_t month = IsFirst() ? 0 : FMonth;
-  std::string digits = std::to_string(month);
-  if (month >= 0 && month < 10) digits.insert(0, "0");
-  return digits + FNewStockClass;
+  // Built by appending: inserting the leading zero makes GCC 12 warn falsely in optimised builds (-Wrestrict, GCC
+  // bug 105329).
+  std::string text;
+  if (month >= 0 && month < 10) text += '0';
+  text += std::to_string(month);
+  text += FNewStockClass;
+  return text;
 }
 
 bool TStockClassRule::HasMonth(std::string_view AText) {
