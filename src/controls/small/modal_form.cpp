@@ -1,0 +1,67 @@
+#include "controls/small/modal_form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/dialog/qt/qt_dialogs.h"
+
+namespace {
+
+bool ModalFormContains(const TWindowBounds& ABounds, int AX, int AY) {
+  return AX >= ABounds.Left && AX < ABounds.Left + ABounds.Width && AY >= ABounds.Top &&
+         AY < ABounds.Top + ABounds.Height;
+}
+
+TWindowBounds ModalFormBounds(const QRect& ARect) { return {ARect.left(), ARect.top(), ARect.width(), ARect.height()}; }
+
+}  // namespace
+
+TWindowBounds FitToWorkArea(const TWindowBounds& AForm, int AClientWidth, const std::vector<TMonitorArea>& AMonitors,
+                            int AOwnMonitor) {
+  int chosen = -1;
+  for (int i = 0; i < static_cast<int>(AMonitors.size()); ++i)
+    if (ModalFormContains(AMonitors[i].Bounds, AForm.Left, AForm.Top)) chosen = i;
+  if (chosen < 0) chosen = AOwnMonitor;
+  if (chosen < 0 || chosen >= static_cast<int>(AMonitors.size())) return AForm;
+  const TWindowBounds& area = AMonitors[chosen].WorkArea;
+  const int margin = (AForm.Width - AClientWidth) / 2 + 4;
+  TWindowBounds result = AForm;
+  if (result.Left + result.Width > area.Left + area.Width) result.Left = area.Left + area.Width - result.Width - margin;
+  if (result.Left < area.Left) result.Left = area.Left + margin;
+  if (result.Top + result.Height > area.Top + area.Height) result.Top = area.Top + area.Height - result.Height - margin;
+  if (result.Top < area.Top) result.Top = area.Top + margin;
+  return result;
+}
+
+TModalForm::TModalForm(const std::string& AClassName, QWidget* AParent) : QDialog(AParent), FClassName(AClassName) {}
+
+void TModalForm::FitToScreen() {
+  std::vector<TMonitorArea> monitors;
+  int own = -1;
+  const QScreen* current = screen();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  for (int i = 0; i < screens.size(); ++i) {
+    monitors.push_back({ModalFormBounds(screens[i]->geometry()), ModalFormBounds(screens[i]->availableGeometry())});
+    if (screens[i] == current) own = i;
+  }
+  const QRect frame = frameGeometry();
+  const TWindowBounds fitted = FitToWorkArea({x(), y(), frame.width(), frame.height()}, width(), monitors, own);
+  FTmpX = fitted.Left;
+  FTmpY = fitted.Top;
+  move(FTmpX, FTmpY);
+}
+
+TModalResult TModalForm::ShowModal() {
+  FitToScreen();
+  return ShowModalDialog(*this, FClassName);
+}
+
+void TModalForm::ShowModeless() {
+  FitToScreen();
+  show();
+}
+
+void TModalForm::showEvent(QShowEvent* AEvent) {
+  move(FTmpX, FTmpY);
+  QDialog::showEvent(AEvent);
+}
