@@ -1,23 +1,16 @@
 // A menu panel of 10 000 rows of two cells: laying it out, and painting one 600-pixel screen of it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <string>
 
 #include "controls/menu_panel/menu_panel.h"
+#include "support/bench_application.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
-
-void MenuBenchApplication() {
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) static QApplication application(argc, argv);
-}
 
 constexpr int kMenuBenchRows = 10000;
 
@@ -33,7 +26,7 @@ void FillMenuBenchPanel(TMenuPanel& APanel) {
 }
 
 void BM_MenuPanelRebuild(benchmark::State& AState) {
-  MenuBenchApplication();
+  EnsureApplication();
   TMenuPanel panel;
   FillMenuBenchPanel(panel);
   for (auto _ : AState) {
@@ -45,7 +38,7 @@ void BM_MenuPanelRebuild(benchmark::State& AState) {
 BENCHMARK(BM_MenuPanelRebuild)->Unit(benchmark::kMillisecond);
 
 void BM_MenuPanelPaintScreen(benchmark::State& AState) {
-  MenuBenchApplication();
+  EnsureApplication();
   TMenuPanel panel;
   FillMenuBenchPanel(panel);
   panel.Rebuild();
