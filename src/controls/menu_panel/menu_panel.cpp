@@ -15,14 +15,14 @@
 // ---- the shared drag state
 
 void TMenuPanelDrag::Reset() {
-  if (Status == TDragStatus::dsDragging) QGuiApplication::restoreOverrideCursor();
-  Status = TDragStatus::dsNone;
+  if (Status == TMenuPanelDrag::TDragStatus::dsDragging) QGuiApplication::restoreOverrideCursor();
+  Status = TMenuPanelDrag::TDragStatus::dsNone;
   Current = nullptr;
   Dest = nullptr;
 }
 
 void TMenuPanelDrag::StartDragging() {
-  Status = TDragStatus::dsDragging;
+  Status = TMenuPanelDrag::TDragStatus::dsDragging;
   QGuiApplication::setOverrideCursor(Qt::DragMoveCursor);
 }
 
@@ -431,19 +431,19 @@ void TMenuPanel::MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift
     TMenuPanelDrag& drag = MenuPanelDrag();
     drag.MouseDownX = drag.MousePosX = AX;
     drag.MouseDownY = drag.MousePosY = AY;
-    drag.Status = TDragStatus::dsPreDrag;
+    drag.Status = TMenuPanelDrag::TDragStatus::dsPreDrag;
     drag.Current = item;
   }
 }
 
 void TMenuPanel::MouseMove(int AX, int AY) {
   TMenuPanelDrag& drag = MenuPanelDrag();
-  if (drag.Status == TDragStatus::dsPreDrag) {
+  if (drag.Status == TMenuPanelDrag::TDragStatus::dsPreDrag) {
     if (std::abs(AX - drag.MouseDownX) > 2 || std::abs(AY - drag.MouseDownY) > 2) {
       drag.StartDragging();
       if (OnDragStart) OnDragStart(this);
     }
-  } else if (drag.Status == TDragStatus::dsDragging) {
+  } else if (drag.Status == TMenuPanelDrag::TDragStatus::dsDragging) {
     drag.MousePosX = AX;
     drag.MousePosY = AY;
     drag.Dest = ItemAtOrAbove(AX, AY);
@@ -458,19 +458,19 @@ void TMenuPanel::MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, 
   }
   TMenuPanelDrag& drag = MenuPanelDrag();
   const bool shiftOrCtrl = AShift.testFlag(Qt::ShiftModifier) || AShift.testFlag(Qt::ControlModifier);
-  if (drag.Status != TDragStatus::dsDragging && (!FMultiSelect || !shiftOrCtrl) && AButton != Qt::RightButton) {
+  if (drag.Status != TMenuPanelDrag::TDragStatus::dsDragging && (!FMultiSelect || !shiftOrCtrl) && AButton != Qt::RightButton) {
     Rebuild();
     FMaster->DeselectAllExcept(FMaster->SelectableItemAt(AX, AY));
     if (OnSelChanged) OnSelChanged(this);
   }
-  if (drag.Status == TDragStatus::dsPreDrag) {
-    drag.Status = TDragStatus::dsNone;
+  if (drag.Status == TMenuPanelDrag::TDragStatus::dsPreDrag) {
+    drag.Status = TMenuPanelDrag::TDragStatus::dsNone;
     if (OnDragClick) OnDragClick(this);
-  } else if (drag.Status == TDragStatus::dsDragging) {
+  } else if (drag.Status == TMenuPanelDrag::TDragStatus::dsDragging) {
     drag.Reset();
     if (OnDragEnd) OnDragEnd(this);
   }
-  drag.Status = TDragStatus::dsNone;
+  drag.Status = TMenuPanelDrag::TDragStatus::dsNone;
 }
 
 void TMenuPanel::Wheel(int ADelta) {

@@ -312,7 +312,6 @@ public:
   // Forgets references to a row that is going away.
   void Forget(const TMenuPanelItem* AItem);
 };
-using TDragStatus = TMenuPanelDrag::TDragStatus;
 
 // The drag state shared by every menu panel.
 TMenuPanelDrag& MenuPanelDrag();

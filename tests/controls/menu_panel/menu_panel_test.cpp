@@ -407,18 +407,18 @@ TEST(MenuPanel, RowDragging) {
 
   const int y = MenuRowY(panel, 0);
   panel.MouseDown(Qt::LeftButton, Qt::NoModifier, 50, y);
-  EXPECT_EQ(drag.Status, TDragStatus::dsPreDrag);
+  EXPECT_EQ(drag.Status, TMenuPanelDrag::TDragStatus::dsPreDrag);
   EXPECT_EQ(drag.Current, a);
   panel.MouseMove(52, y + 2);
-  EXPECT_EQ(drag.Status, TDragStatus::dsPreDrag);
+  EXPECT_EQ(drag.Status, TMenuPanelDrag::TDragStatus::dsPreDrag);
   panel.MouseMove(53, y);
-  EXPECT_EQ(drag.Status, TDragStatus::dsDragging);
+  EXPECT_EQ(drag.Status, TMenuPanelDrag::TDragStatus::dsDragging);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   panel.MouseMove(50, MenuRowY(panel, 1) + 30);
   EXPECT_EQ(drag.Dest, b);
   EXPECT_EQ(drag.MousePosY, MenuRowY(panel, 1) + 30);
   panel.MouseUp(Qt::LeftButton, Qt::NoModifier, 50, MenuRowY(panel, 1) + 30);
-  EXPECT_EQ(drag.Status, TDragStatus::dsNone);
+  EXPECT_EQ(drag.Status, TMenuPanelDrag::TDragStatus::dsNone);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"start", "move", "end"}));
 
@@ -432,7 +432,7 @@ TEST(MenuPanel, RowDragging) {
   panel.MouseDown(Qt::LeftButton, Qt::NoModifier, 50, y);
   panel.MouseMove(60, y);
   second.MouseDown(Qt::LeftButton, Qt::NoModifier, 50, MenuRowY(second, 0));
-  EXPECT_EQ(drag.Status, TDragStatus::dsNone);
+  EXPECT_EQ(drag.Status, TMenuPanelDrag::TDragStatus::dsNone);
   EXPECT_EQ(drag.Current, nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
