@@ -1,5 +1,7 @@
 // The program's entry: the command-line tool and, in a build with the window, the windowed program. With no argument
 // the window starts (a build without it says so); with arguments the console action runs, which never needs a display.
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -35,7 +37,16 @@ int main(int argc, char** argv) {
     }
 #endif
     TTovrelConsole console(false, std::cerr, STDOUT_FILENO, &timers);
-    return console.Execute(params);
+    const int exitCode = console.Execute(params);
+#ifndef __SANITIZE_ADDRESS__
+    // Every output has been written and closed by now, a failed close reported. Taking the farm's tree apart would
+    // only cost time at exit, so the console ends here; builds with leak checks free everything.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+#endif
+    return exitCode;
   } catch (const std::exception& e) {
     std::cerr << TTovrelConsole::ErrorLine(e) << '\n';
     return ceFailed;

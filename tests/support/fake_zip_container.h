@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -70,10 +71,12 @@ private:
     }
 
   protected:
-    std::vector<uint8_t> DoExtract(std::size_t AIndex, uint64_t AMaxSize) override {
+    std::vector<uint8_t> DoExtract(std::size_t AIndex, uint64_t AMaxSize, const TZipHeadCheck& AHeadCheck) override {
       const TEntry& e = FEntries.at(AIndex);
       if (!e.FError.empty()) throw TZipError(e.FError);
       if (e.FData.size() > AMaxSize) throw TZipError::EntryTooLarge(e.FName, e.FData.size(), AMaxSize);
+      if (AHeadCheck)
+        AHeadCheck(std::span<const uint8_t>(e.FData.data(), std::min<std::size_t>(e.FData.size(), kZipHeadBytes)));
       return e.FData;
     }
 

@@ -5,6 +5,7 @@
 #include <lzma.h>
 #include <wavpack/wavpack.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_archive.h"
@@ -168,6 +169,52 @@ std::vector<uint8_t> TZipBuilder::Build() const {
   Put32(out, directoryStart);
   Put16(out, 0);
   return out;
+}
+
+namespace {
+
+// Raw deflate of ACount zeros: a block that starts with a literal, so that it decodes the same after any data, ended
+// by a sync flush (byte-aligned, not final) or, with AFinal, as the last block of the stream.
+std::vector<uint8_t> DeflatedZeros(uint32_t ACount, bool AFinal) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("zlib refused the options");
+  std::vector<uint8_t> zeros(ACount);
+  std::vector<uint8_t> out(deflateBound(&stream, ACount) + 64);
+  stream.next_in = zeros.data();
+  stream.avail_in = ACount;
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int ret = deflate(&stream, AFinal ? Z_FINISH : Z_SYNC_FLUSH);
+  out.resize(out.size() - stream.avail_out);
+  deflateEnd(&stream);
+  if (ret != (AFinal ? Z_STREAM_END : Z_OK)) throw std::runtime_error("zlib could not deflate the zeros");
+  return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ZipOfZeros(uint64_t ACount) {
+  constexpr uint32_t kBlock = 1 << 20;
+  const std::vector<uint8_t> block = DeflatedZeros(kBlock, false);
+  const std::vector<uint8_t> zeros(kBlock);
+  const uLong blockCRC = crc32(0, zeros.data(), kBlock);
+  std::vector<uint8_t> stored;
+  uLong crc = crc32(0, nullptr, 0);
+  uint64_t left = ACount;
+  while (left > kBlock) {
+    stored.insert(stored.end(), block.begin(), block.end());
+    crc = crc32_combine(crc, blockCRC, kBlock);
+    left -= kBlock;
+  }
+  const std::vector<uint8_t> last = DeflatedZeros(static_cast<uint32_t>(left), true);
+  stored.insert(stored.end(), last.begin(), last.end());
+  crc = crc32_combine(crc, crc32(0, zeros.data(), static_cast<uInt>(left)), static_cast<z_off_t>(left));
+  TZipBuilder builder;
+  TZipBuilderEntry& entry = builder.Add("data", kZipDeflated, std::move(stored), {});
+  entry.FCRC = static_cast<uint32_t>(crc);
+  entry.FSize = ACount;
+  return builder.Build();
 }
 
 std::vector<uint8_t> DeflateForZip(std::span<const uint8_t> APlain) { return CompressWithLibZip(APlain, ZIP_CM_DEFLATE); }

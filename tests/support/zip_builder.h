@@ -44,6 +44,10 @@ std::vector<uint8_t> WavPackForZip(std::span<const uint8_t> AWav);
 // when ATrailer is set (kept by WavPack as the wrapper's end).
 std::vector<uint8_t> MakeWav(int AFrames, bool ATrailer);
 
+// A one-entry archive "data" holding ACount zero bytes, deflated: about a kilobyte per MiB, built from one deflated
+// block repeated, so that a test can make entries of a gigabyte in milliseconds.
+std::vector<uint8_t> ZipOfZeros(uint64_t ACount);
+
 // The payload of the sample archives: a few kilobytes that compress well.
 std::vector<uint8_t> ZipSamplePayload();
 // A one-entry archive of ZipSamplePayload() (MakeWav(600, true) for WavPack) compressed with AMethod.

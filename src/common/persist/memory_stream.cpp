@@ -1,5 +1,6 @@
 #include "common/persist/memory_stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -93,8 +94,11 @@ double TMemoryStream::ReadDouble() {
 
 void TMemoryStream::Write(const void* ABuffer, size_t ACount) {
   if (!ACount) return;
-  if (FPosition + ACount > FData.size()) FData.resize(FPosition + ACount);
-  std::memcpy(FData.data() + FPosition, ABuffer, ACount);
+  // Bytes over the end are appended, so that the buffer grows by doubling its room, never by zero-filling first.
+  const uint8_t* bytes = static_cast<const uint8_t*>(ABuffer);
+  const size_t overwrite = std::min(ACount, FData.size() - FPosition);
+  if (overwrite) std::memcpy(FData.data() + FPosition, bytes, overwrite);
+  FData.insert(FData.end(), bytes + overwrite, bytes + ACount);
   FPosition += ACount;
 }
 

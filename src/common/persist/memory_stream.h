@@ -20,6 +20,8 @@ public:
   size_t Remaining() const { return FData.size() - FPosition; }
   void Seek(int64_t ADelta);  // relative move; raises TReadError when it would leave the stream
   void Clear();
+  // Room for ACount bytes in all, so that a writer that knows its size grows the buffer once.
+  void Reserve(size_t ACount) { FData.reserve(ACount); }
 
   const std::vector<uint8_t>& Bytes() const { return FData; }
   std::vector<uint8_t>& Bytes() { return FData; }

@@ -1,5 +1,6 @@
 #include "common/persist/undo_object.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -250,6 +251,48 @@ std::string TUndoObject::LowerCaseFirst(std::string_view AText) {
 
 // JSON.
 
+namespace {
+
+// Appends a quoted run, from its first byte AFirst (just read) up to its closing quote, as a byte-by-byte reading
+// would: line breaks dropped, a backslash and the byte after it kept. The run is measured first and copied in spans,
+// so that a text of hundreds of megabytes costs one pass and its own size. A run that never closes ends in the
+// stream's read error.
+void AppendQuotedRun(TMemoryStream& AStream, std::string& AContent, char AFirst) {
+  if (AFirst == '\\') {
+    AContent += AFirst;
+    AContent += static_cast<char>(AStream.ReadByte());
+    return;
+  }
+  AContent += AFirst;
+  const uint8_t* data = AStream.Bytes().data();
+  const size_t size = AStream.Size();
+  const size_t start = AStream.Position();
+  size_t end = start;
+  while (end < size && data[end] != '"') end += data[end] == '\\' ? 2 : 1;
+  end = std::min(end, size);
+  AContent.reserve(AContent.size() + (end - start));
+  size_t p = start;
+  while (p < end) {
+    size_t q = p;
+    while (q < end && data[q] != '\r' && data[q] != '\n' && data[q] != '\\') ++q;
+    AContent.append(reinterpret_cast<const char*>(data) + p, q - p);
+    if (q == end) break;
+    if (data[q] == '\\') {
+      if (q + 1 >= size) {
+        AStream.SetPosition(size);
+        AStream.ReadByte();
+      }
+      AContent.append(reinterpret_cast<const char*>(data) + q, 2);
+      p = q + 2;
+    } else {
+      p = q + 1;
+    }
+  }
+  AStream.SetPosition(end);
+}
+
+}  // namespace
+
 char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent) {
   bool quoted = false;
   return ReadJSONItem(AStream, AContent, quoted);
@@ -269,8 +312,7 @@ char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent, bo
       continue;
     }
     if (quoted) {
-      AContent += c;
-      if (c == '\\') AContent += static_cast<char>(AStream.ReadByte());
+      AppendQuotedRun(AStream, AContent, c);
       continue;
     }
     if (c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}') {
@@ -283,7 +325,8 @@ char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent, bo
   size_t first = 0, last = AContent.size();
   while (first < last && static_cast<unsigned char>(AContent[first]) <= ' ') ++first;
   while (last > first && static_cast<unsigned char>(AContent[last - 1]) <= ' ') --last;
-  AContent = AContent.substr(first, last - first);
+  AContent.erase(last);
+  AContent.erase(0, first);
   return delimiter;
 }
 
@@ -329,6 +372,11 @@ char TUndoObject::SkipJSONValue(TMemoryStream& AStream, bool& AHeldData) {
 }
 
 char TUndoObject::ReadJSON(TMemoryStream& AStream) {
+  int known = 0;
+  return ReadJSONMembers(AStream, known);
+}
+
+char TUndoObject::ReadJSONMembers(TMemoryStream& AStream, int& AKnown) {
   std::string name, content;
   char result = '\0';
   for (;;) {
@@ -341,12 +389,15 @@ char TUndoObject::ReadJSON(TMemoryStream& AStream) {
     if (content == "null") return result;
     if (name.empty()) continue;
     if (TUndoObject* child = GetChildByName(name)) {
+      ++AKnown;
       result = child->ReadJSON(AStream);
     } else {
       bool heldData = false;
       const char ended = SkipJSONValue(AStream, heldData);
-      if (heldData)
-        if (const std::string reserved = ReservedNameByJSONName(name); !reserved.empty()) NoteUnreadContent(reserved);
+      if (const std::string reserved = ReservedNameByJSONName(name); !reserved.empty()) {
+        ++AKnown;
+        if (heldData) NoteUnreadContent(reserved);
+      }
       if (ended != '\0') result = ended;
     }
     name.clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,9 @@ public:
   virtual void LoadFromFile(const std::string& AFileName);
   void ReadStreamZipped(TMemoryStream& AStream);
   void ReadStreamUnzipped(TMemoryStream& AStream);
+  // Runs on the first bytes of a zipped stored form (up to 64 KiB) before the rest is decompressed: recognises the
+  // form as reading does and hands the head to CheckStream2Head (after the tagged magic) or CheckStreamHead (legacy).
+  void CheckHead(std::span<const uint8_t> AHead) const;
   void ReadJSONZipped(TMemoryStream& AStream);
   // Saves replace the file whole through a temporary file beside it, so a save that fails leaves the old file as it
   // was; failures to write are TWriteError naming the file. Zipped forms hold one entry: "data" (the legacy stream,
@@ -150,6 +154,14 @@ protected:
   static char SkipJSONValue(TMemoryStream& AStream);
   // The same; AHeldData tells whether the value was anything but null, {} or [].
   static char SkipJSONValue(TMemoryStream& AStream, bool& AHeldData);
+  // A tree whose stored forms start with something it can recognise raises its read error here when the head of a
+  // zipped entry cannot start its form, with the message the whole read would give. AHead may end anywhere after
+  // the first bytes: a check that runs out of it passes. The base passes everything.
+  virtual void CheckStreamHead(TMemoryStream& AHead) const;
+  virtual void CheckStream2Head(TMemoryStream& AHead) const;
+  // The work of ReadJSON; AKnown counts the members that name one of this object's children (read, or noted as
+  // unread data of a reserved slot), so that a reader can tell an object of its own from any other JSON object.
+  char ReadJSONMembers(TMemoryStream& AStream, int& AKnown);
 
 private:
   // The name to note for the reserved child with this tagged id or JSON name; empty when there is none.

@@ -1,12 +1,16 @@
 // The stored files of every object tree: recognising the stored form when reading, and the file and zip writers.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <span>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
@@ -43,13 +47,14 @@ bool LooksLikeJSON(const TMemoryStream& AStream) {
   return p < bytes.size() && bytes[p] == '"';
 }
 
-// The first entry of the archive held in AStream from APosition on, whatever its name.
-TMemoryStream Unzip(const TMemoryStream& AStream, size_t APosition) {
+// The first entry of the archive held in AStream from APosition on, whatever its name. The archive is read where it
+// lies; AHeadCheck sees the entry's first bytes before the rest is decompressed.
+TMemoryStream Unzip(const TMemoryStream& AStream, size_t APosition, const TZipHeadCheck& AHeadCheck) {
   try {
     const std::vector<uint8_t>& bytes = AStream.Bytes();
     std::unique_ptr<TZipArchive> archive =
-        GetZipContainer().Open(std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(APosition), bytes.end()));
-    return TMemoryStream(archive->ExtractFirst());
+        GetZipContainer().OpenInPlace(std::span<const uint8_t>(bytes).subspan(APosition));
+    return TMemoryStream(archive->ExtractFirst(kZipDefaultMaxEntrySize, AHeadCheck));
   } catch (const TZipError& e) {
     throw TReadError(e.what());
   }
@@ -61,6 +66,12 @@ void Zip(TMemoryStream& ATarget, const std::string& AEntryName, const TMemoryStr
     archive = GetZipContainer().Write(AEntryName, std::span<const uint8_t>(APayload.Bytes()));
   } catch (const TZipError& e) {
     throw TWriteError(e.what());
+  }
+  if (ATarget.Size() == 0) {
+    // The archive becomes the stream's buffer as it is.
+    ATarget.Bytes().swap(archive);
+    ATarget.SetPosition(ATarget.Size());
+    return;
   }
   ATarget.Write(archive.data(), archive.size());
 }
@@ -111,41 +122,88 @@ void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& ACon
   }
 }
 
+// The whole file, read straight into one buffer sized from the file (a farm file can hold tens of megabytes); the
+// buffer grows only if the file grows while it is read.
+std::vector<uint8_t> ReadWholeFile(const std::string& AFileName) {
+  const int fd = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw TReadError(AFileName, "The file could not be opened.");
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    ::close(fd);
+    throw TReadError(AFileName, "The file could not be read.");
+  }
+  if (S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    throw TReadError(AFileName, "The path is a folder, not a file.");
+  }
+  std::vector<uint8_t> bytes(S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0);
+  size_t filled = 0;
+  uint8_t probe[4096];
+  for (;;) {
+    // A full buffer reads on into a small probe first, so that the usual end of the file costs no growth.
+    const bool full = filled == bytes.size();
+    const ssize_t n = full ? ::read(fd, probe, sizeof probe) : ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw TReadError(AFileName, "The file could not be read.");
+    }
+    if (n == 0) break;
+    if (full) {
+      bytes.insert(bytes.end(), probe, probe + n);
+      bytes.resize(std::max(bytes.size(), filled + std::max<size_t>(filled / 2, sizeof probe)));
+    }
+    filled += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(filled);
+  if (bytes.empty()) throw TReadError(AFileName, "The file is empty.");
+  return bytes;
+}
+
+// ReadStreamZipped, freeing AStream's bytes once unzipped when ARelease.
+void ReadZipped(TUndoObject& AObject, TMemoryStream& AStream, bool ARelease) {
+  const size_t start = AStream.Position();
+  if (NextIs(AStream, kZipMagic)) {
+    TMemoryStream entry =
+        Unzip(AStream, start, [&AObject](std::span<const uint8_t> AHead) { AObject.CheckHead(AHead); });
+    if (ARelease) std::vector<uint8_t>().swap(AStream.Bytes());
+    AObject.ReadStreamUnzipped(entry);
+    return;
+  }
+  AStream.SetPosition(0);
+  AObject.ReadStreamUnzipped(AStream);
+}
+
 }  // namespace
 
 // Reading.
 
 void TUndoObject::LoadFromFile(const std::string& AFileName) {
-  std::ifstream file(AFileName, std::ios::binary);
-  if (!file) throw TReadError(AFileName, "The file could not be opened.");
-  // Read in blocks into room for the whole file: a farm file can hold tens of megabytes.
-  std::vector<uint8_t> bytes;
-  std::error_code sizeError;
-  if (const auto size = std::filesystem::file_size(AFileName, sizeError); !sizeError) bytes.reserve(size);
-  std::vector<char> block(64 * 1024);
-  while (file) {
-    file.read(block.data(), static_cast<std::streamsize>(block.size()));
-    bytes.insert(bytes.end(), block.data(), block.data() + file.gcount());
-  }
-  if (file.bad()) throw TReadError(AFileName, "The file could not be read.");
-  TMemoryStream stream(std::move(bytes));
+  TMemoryStream stream(ReadWholeFile(AFileName));
   try {
-    ReadStreamZipped(stream);
+    // The file's bytes are done with once unzipped: the tree is read beside the entry alone.
+    ReadZipped(*this, stream, true);
   } catch (const TReadError& e) {
     throw e.WithFile(AFileName);
   }
 }
 
-void TUndoObject::ReadStreamZipped(TMemoryStream& AStream) {
-  const size_t start = AStream.Position();
-  if (NextIs(AStream, kZipMagic)) {
-    TMemoryStream entry = Unzip(AStream, start);
-    ReadStreamUnzipped(entry);
+void TUndoObject::CheckStreamHead(TMemoryStream&) const {}
+
+void TUndoObject::CheckStream2Head(TMemoryStream&) const {}
+
+void TUndoObject::CheckHead(std::span<const uint8_t> AHead) const {
+  TMemoryStream head(std::vector<uint8_t>(AHead.begin(), AHead.end()));
+  if (NextIs(head, kTaggedMagic)) {
+    CheckStream2Head(head);
     return;
   }
-  AStream.SetPosition(0);
-  ReadStreamUnzipped(AStream);
+  head.SetPosition(0);
+  if (!LooksLikeJSON(head)) CheckStreamHead(head);
 }
+
+void TUndoObject::ReadStreamZipped(TMemoryStream& AStream) { ReadZipped(*this, AStream, false); }
 
 void TUndoObject::ReadStreamUnzipped(TMemoryStream& AStream) {
   if (NextIs(AStream, kTaggedMagic)) {
@@ -162,7 +220,7 @@ void TUndoObject::ReadStreamUnzipped(TMemoryStream& AStream) {
 void TUndoObject::ReadJSONZipped(TMemoryStream& AStream) {
   const size_t start = AStream.Position();
   if (NextIs(AStream, kZipMagic)) {
-    TMemoryStream entry = Unzip(AStream, start);
+    TMemoryStream entry = Unzip(AStream, start, {});
     ReadJSON(entry);
     return;
   }
@@ -180,6 +238,7 @@ void TUndoObject::WriteStreamZipped(TMemoryStream& AStream) const {
 
 void TUndoObject::WriteStreamZipped2(TMemoryStream& AStream) const {
   TMemoryStream payload;
+  payload.Reserve(4 + static_cast<size_t>(GetSize()));
   payload.Write(kTaggedMagic, 4);
   WriteStream2(payload);
   Zip(AStream, "data", payload);

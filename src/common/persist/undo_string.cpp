@@ -1,5 +1,7 @@
 #include "common/persist/undo_string.h"
 
+#include <algorithm>
+
 #include "common/code_page.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
@@ -13,6 +15,13 @@ void TUndoString::SetBytes(std::string_view ABytes) {
   if (ABytes == FValue) return;
   RecordOld(FValue);
   FValue.assign(ABytes);
+  Change();
+}
+
+void TUndoString::SetBytes(std::string&& ABytes) {
+  if (ABytes == FValue) return;
+  RecordOld(FValue);
+  FValue = std::move(ABytes);
   Change();
 }
 
@@ -52,7 +61,11 @@ char TUndoString::ReadJSON(TMemoryStream& AStream) {
   bool quoted = false;
   const char delimiter = ReadJSONItem(AStream, content, quoted);
   // A text that reads "null" in quotes is that text, not a missing value.
-  if (quoted || content != "null") SetValue(json_text::Unescape(content));
+  if (!quoted && content == "null") return delimiter;
+  // A text can be hundreds of megabytes: it is converted only where it needs to be, and then taken over.
+  if (content.find('\\') != std::string::npos) content = json_text::Unescape(content);
+  const bool ascii = std::all_of(content.begin(), content.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  SetBytes(ascii ? std::move(content) : Utf8ToCp1252(content));
   return delimiter;
 }
 

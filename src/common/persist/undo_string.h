@@ -19,6 +19,7 @@ public:
   // The stored Windows-1252 bytes; SetBytes records and notifies like SetValue.
   const std::string& GetBytes() const { return FValue; }
   void SetBytes(std::string_view ABytes);
+  void SetBytes(std::string&& ABytes);  // the same, taking the bytes over
   bool IsBlank() const { return FValue.empty(); }
   // Stored bytes. Setting cuts the text or pads it with spaces, without a record and without a notice.
   int GetLength() const { return static_cast<int>(FValue.size()); }

@@ -46,6 +46,7 @@ std::string TMetaDataDump::FileHash(TFarm& AFarm) {
   try {
     AFarm.ClearMetadata();
     TMemoryStream stream;
+    stream.Reserve(static_cast<size_t>(AFarm.GetSize()));
     AFarm.WriteStream2(stream);
     return DigestToHex(MD5Of(stream.Bytes()));
   } catch (const std::exception&) {

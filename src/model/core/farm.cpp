@@ -8,6 +8,7 @@
 #include "common/app/version_info.h"
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
@@ -627,6 +628,31 @@ void TFarm::WriteStream2(TMemoryStream& AStream) const {
 
 int TFarm::GetSize() const { return 4 * std::max(FPadding, 0) + 2 + 4 + TFarmObject::GetSize(); }
 
+void TFarm::CheckStreamHead(TMemoryStream& AHead) const {
+  const size_t padding = 4 * static_cast<size_t>(std::max(FPadding, 0));
+  if (AHead.Remaining() < padding + 2) return;
+  SkipFarmPadding(AHead, FPadding);
+  const int v = ReadFarmVersion(AHead);
+  CheckLegacyFarmVersion(v);
+  int32_t fileCode = 0;
+  if (v >= 6306) {
+    const size_t signature = v >= 6310 ? sizeof kFarmSignature : 0;
+    if (AHead.Remaining() < signature + 4) return;
+    AHead.Seek(static_cast<int64_t>(signature));
+    fileCode = AHead.ReadInt32();
+  }
+  CheckFarmFileCode(fileCode, GetDiagnostic(), false);
+  if (FRefuseLegacy && v >= 5000) RefuseLegacyFarmFile();
+}
+
+void TFarm::CheckStream2Head(TMemoryStream& AHead) const {
+  const size_t padding = 4 * static_cast<size_t>(std::max(FPadding, 0));
+  if (AHead.Remaining() < padding + 6) return;
+  SkipFarmPadding(AHead, FPadding);
+  AHead.ReadUInt16();
+  CheckFarmFileCode(AHead.ReadInt32(), GetDiagnostic(), true);
+}
+
 void TFarm::ReadStream2(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FUnreadContent.clear();
@@ -642,7 +668,10 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
 char TFarm::ReadJSON(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FUnreadContent.clear();
-  const char result = TFarmObject::ReadJSON(AStream);
+  int known = 0;
+  const char result = ReadJSONMembers(AStream, known);
+  // Any JSON object would otherwise read as a default farm.
+  if (known == 0) throw TReadError("The file is not a " + TProductInfo::GetName() + " farm file.");
   if (GetName().empty()) SetName(StripMonthYearSuffix(GetFileName()));
   EnsureAutoPricesWhenMonitored();
   RepairAfterRead(true);

@@ -213,6 +213,10 @@ public:
   void ReadStream2(TMemoryStream& AStream) override;
   void WriteStream2(TMemoryStream& AStream) const override;
   int GetSize() const override;  // of the tagged stream, head included
+  // The heads of both streams as their readers check them (padding, version word, file code): a zipped farm file
+  // that cannot be one fails after its first bytes are decompressed, with the message of the whole read.
+  void CheckStreamHead(TMemoryStream& AHead) const override;
+  void CheckStream2Head(TMemoryStream& AHead) const override;
   // JSON: no head. The writer first sets SavedBy to the running version.
   char ReadJSON(TMemoryStream& AStream) override;
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,

@@ -36,7 +36,10 @@ void CheckLegacyFarmVersion(int AVersion) {
 void CheckFarmFileCode(int32_t ACode, bool ADiagnostic, bool ATagged) {
   if (ACode == TProductInfo::GetFileCode() || ADiagnostic) return;
   const std::string product = ATagged ? TProductInfo::GetCaption() : TProductInfo::GetName();
-  throw TReadError(product + " cannot open " + TProductInfo::FileTypeName(ACode) + " files.");
+  const std::string kind = TProductInfo::FileTypeName(ACode);
+  if (kind.empty())
+    throw TReadError(product + " cannot open files of this kind (code " + std::to_string(ACode) + ").");
+  throw TReadError(product + " cannot open " + kind + " files.");
 }
 
 std::string PredecessorFileMessage() {

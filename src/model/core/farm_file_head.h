@@ -31,7 +31,8 @@ int16_t ReadFarmVersion(TMemoryStream& AStream);
 // Parvolin 5), and above both ProgramVersion and 6504 (a newer program). Other versions pass.
 void CheckLegacyFarmVersion(int AVersion);
 
-// Refuses a file of another edition unless ADiagnostic: "<product> cannot open <file-type name of the code> files.".
+// Refuses a file of another edition unless ADiagnostic: "<product> cannot open <file-type name of the code> files.",
+// or for a code without a name "<product> cannot open files of this kind (code <code>).".
 // The legacy form names the product by its name, the tagged form by its caption (ATagged).
 void CheckFarmFileCode(int32_t ACode, bool ADiagnostic, bool ATagged);
 

@@ -33,11 +33,22 @@ void WriteInPlace(const std::string& AFileName, std::span<const uint8_t> ABytes)
 void TAtomicFileWriter::Write(const std::string& AFileName, std::span<const uint8_t> ABytes) {
   namespace fs = std::filesystem;
   if (AFileName.empty()) throw std::logic_error("TAtomicFileWriter::Write needs a file name");
+  // A symbolic link stays a link: the file it leads to is replaced, beside itself. A link leading to a folder, or
+  // nowhere, is no file to replace.
+  fs::path target(AFileName);
+  struct stat link {};
+  if (::lstat(AFileName.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::error_code error;
+    target = fs::canonical(target, error);
+    if (error) throw TOutputError::FromErrno(AFileName, error.value());
+    struct stat resolved {};
+    if (::stat(target.c_str(), &resolved) == 0 && S_ISDIR(resolved.st_mode))
+      throw TOutputError::FromErrno(AFileName, EISDIR);
+  }
   struct stat existing {};
-  const bool exists = ::stat(AFileName.c_str(), &existing) == 0;
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) return WriteInPlace(AFileName, ABytes);
 
-  const fs::path target(AFileName);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::random_device random;
   fs::path temporary;

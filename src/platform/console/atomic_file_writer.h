@@ -8,6 +8,8 @@
 // A write that fails at any point leaves an existing file as it was and creates none (the temporary file is removed).
 // A replaced file keeps its permission bits; a new one gets the usual ones (0666 less the umask). A target that is
 // not a regular file or folder (a device such as /dev/null, a named pipe) cannot be replaced and is written in place.
+// A symbolic link is kept: the file it leads to is replaced, beside that file; a link to a folder or a dangling link
+// is refused with nothing written.
 // Raises TOutputError naming the file.
 class TAtomicFileWriter {
 public:

@@ -1,9 +1,15 @@
 #include "platform/zip/lib_zip_container.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
+#include <libdeflate.h>
+#include <sched.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_decoders.h"
@@ -51,23 +57,33 @@ struct TZipDiscard {
 class TLibZipArchive : public TZipArchive {
 public:
   explicit TLibZipArchive(std::vector<uint8_t> ABytes);
+  explicit TLibZipArchive(std::span<const uint8_t> ABytes);
 
   std::size_t Count() const override { return FEntries.size(); }
   TZipEntryInfo Entry(std::size_t AIndex) const override { return FEntries.at(AIndex); }
 
 protected:
-  std::vector<uint8_t> DoExtract(std::size_t AIndex, uint64_t AMaxSize) override;
+  std::vector<uint8_t> DoExtract(std::size_t AIndex, uint64_t AMaxSize, const TZipHeadCheck& AHeadCheck) override;
 
 private:
-  std::vector<uint8_t> ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry);
+  void OpenBytes();
+  std::vector<uint8_t> Inflate(std::size_t AIndex, const TZipEntryInfo& AEntry, const TZipHeadCheck& AHeadCheck);
+  void ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry, TZipSink& ASink);
   std::vector<uint8_t> ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry);
 
-  std::vector<uint8_t> FBytes;  // libzip reads the archive in place
+  std::vector<uint8_t> FOwned;        // the archive's bytes when it holds its own copy
+  std::span<const uint8_t> FBytes;    // libzip reads the archive in place
   std::unique_ptr<zip_t, TZipDiscard> FZip;
   std::vector<TZipEntryInfo> FEntries;
 };
 
-TLibZipArchive::TLibZipArchive(std::vector<uint8_t> ABytes) : FBytes(std::move(ABytes)) {
+TLibZipArchive::TLibZipArchive(std::vector<uint8_t> ABytes) : FOwned(std::move(ABytes)), FBytes(FOwned) {
+  OpenBytes();
+}
+
+TLibZipArchive::TLibZipArchive(std::span<const uint8_t> ABytes) : FBytes(ABytes) { OpenBytes(); }
+
+void TLibZipArchive::OpenBytes() {
   if (FBytes.size() < kSmallestArchive) throw TZipError::Damaged();
   zip_error_t error;
   zip_error_init(&error);
@@ -102,7 +118,7 @@ TLibZipArchive::TLibZipArchive(std::vector<uint8_t> ABytes) : FBytes(std::move(A
   }
 }
 
-std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMaxSize) {
+std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMaxSize, const TZipHeadCheck& AHeadCheck) {
   const TZipEntryInfo& entry = FEntries.at(AIndex);
   if (entry.FEncrypted) throw TZipError::EntryEncrypted(entry.FName);
   if (entry.FSize > AMaxSize) throw TZipError::EntryTooLarge(entry.FName, entry.FSize, AMaxSize);
@@ -110,38 +126,98 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
   // allocate.
   if (entry.FCompressedSize > FBytes.size()) throw TZipError::EntryDamaged(entry.FName);
   std::vector<uint8_t> data;
+  // libzip checks the CRC-32 of what it decodes itself; what our decoders produce is checked here.
+  bool checkCRC = true;
+  std::vector<uint8_t> raw;
   switch (entry.FMethod) {
+    case kZipDeflated: return Inflate(AIndex, entry, AHeadCheck);
     case kZipStored:
-    case kZipDeflated:
-    case kZipBzip2: data = ReadDecoded(AIndex, entry); break;
-    case kZipLZMA: data = DecodeZipLZMA(ReadRaw(AIndex, entry), entry.FSize, entry.FName); break;
-    case kZipXZ: data = DecodeZipXZ(ReadRaw(AIndex, entry), entry.FSize, entry.FName); break;
-    case kZipWavPack: data = DecodeZipWavPack(ReadRaw(AIndex, entry), entry.FSize, entry.FName); break;
+    case kZipBzip2: checkCRC = false; break;
+    case kZipLZMA:
+    case kZipXZ:
+    case kZipWavPack: raw = ReadRaw(AIndex, entry); break;
     default: throw TZipError::EntryMethod(entry.FName, entry.FMethod);
   }
+  TZipSink sink(entry.FSize, entry.FCompressedSize, entry.FName, AHeadCheck, raw.size());
+  try {
+    switch (entry.FMethod) {
+      case kZipLZMA: DecodeZipLZMA(raw, sink); break;
+      case kZipXZ: DecodeZipXZ(raw, sink); break;
+      case kZipWavPack: DecodeZipWavPack(raw, sink); break;
+      default: ReadDecoded(AIndex, entry, sink); break;
+    }
+    data = sink.Take();
+  } catch (...) {
+    NoteHeld(sink.PeakBytes());
+    throw;
+  }
+  NoteHeld(sink.PeakBytes());
   if (data.size() != entry.FSize) throw TZipError::EntryShorter(entry.FName);
-  if (Crc32(data) != entry.FCRC) throw TZipError::EntryChecksum(entry.FName);
+  if (checkCRC && Crc32(data) != entry.FCRC) throw TZipError::EntryChecksum(entry.FName);
   return data;
 }
 
-std::vector<uint8_t> TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry) {
+// A deflated entry, read raw and inflated whole by libdeflate straight into one buffer of its declared size. The
+// head check sees the first bytes, inflated by zlib, before that buffer exists.
+std::vector<uint8_t> TLibZipArchive::Inflate(std::size_t AIndex, const TZipEntryInfo& AEntry,
+                                             const TZipHeadCheck& AHeadCheck) {
+  const std::vector<uint8_t> raw = ReadRaw(AIndex, AEntry);
+  NoteHeld(raw.size());
+  // Deflate turns one byte into at most 1032 (two one-bit codes for a copy of 258): a declared size beyond that can
+  // never be reached, and is refused before a buffer of that size exists.
+  constexpr uint64_t kMostDeflateExpansion = 1032;
+  if (AEntry.FSize > raw.size() * kMostDeflateExpansion) throw TZipError::EntryShorter(AEntry.FName);
+  if (AHeadCheck) {
+    std::vector<uint8_t> head(static_cast<std::size_t>(std::min<uint64_t>(AEntry.FSize, kZipHeadBytes)));
+    NoteHeld(raw.size() + head.size());
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK) throw std::bad_alloc();
+    stream.next_in = const_cast<uint8_t*>(raw.data());
+    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(raw.size(), UINT32_MAX));
+    stream.next_out = head.data();
+    stream.avail_out = static_cast<uInt>(head.size());
+    int ret = Z_OK;
+    while (ret == Z_OK && stream.avail_out > 0 && stream.avail_in > 0) ret = inflate(&stream, Z_SYNC_FLUSH);
+    const std::size_t got = head.size() - stream.avail_out;
+    inflateEnd(&stream);
+    if (ret != Z_OK && ret != Z_STREAM_END && ret != Z_BUF_ERROR) throw TZipError::EntryDamaged(AEntry.FName);
+    head.resize(got);
+    AHeadCheck(head);
+  }
+  std::vector<uint8_t> data(static_cast<std::size_t>(AEntry.FSize));
+  NoteHeld(raw.size() + data.size());
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  if (!decompressor) throw std::bad_alloc();
+  std::size_t produced = 0;
+  const libdeflate_result result =
+      libdeflate_deflate_decompress(decompressor, raw.data(), raw.size(), data.data(), data.size(), &produced);
+  libdeflate_free_decompressor(decompressor);
+  switch (result) {
+    case LIBDEFLATE_SUCCESS: break;
+    case LIBDEFLATE_INSUFFICIENT_SPACE: throw TZipError::EntryLonger(AEntry.FName);
+    default: throw TZipError::EntryDamaged(AEntry.FName);
+  }
+  if (produced != data.size()) throw TZipError::EntryShorter(AEntry.FName);
+  if (libdeflate_crc32(0, data.data(), data.size()) != AEntry.FCRC) throw TZipError::EntryChecksum(AEntry.FName);
+  return data;
+}
+
+void TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry, TZipSink& ASink) {
   TZipFile file(zip_fopen_index(FZip.get(), AIndex, 0));
   if (!file.Get()) ThrowEntryError(zip_get_error(FZip.get()), AEntry.FName, AEntry.FMethod);
-  TZipSink sink(AEntry.FSize, AEntry.FCompressedSize, AEntry.FName);
   std::vector<uint8_t> chunk(kChunkBytes);
   for (;;) {
     const zip_int64_t n = zip_fread(file.Get(), chunk.data(), chunk.size());
     if (n < 0) {
       zip_error_t* error = zip_file_get_error(file.Get());
       // libzip checks the length of the data at its end and calls a difference an inconsistency.
-      if (zip_error_code_zip(error) == ZIP_ER_INCONS && sink.Size() < AEntry.FSize)
+      if (zip_error_code_zip(error) == ZIP_ER_INCONS && ASink.Size() < AEntry.FSize)
         throw TZipError::EntryShorter(AEntry.FName);
       ThrowEntryError(error, AEntry.FName, AEntry.FMethod);
     }
     if (n == 0) break;
-    sink.Append(chunk.data(), static_cast<std::size_t>(n));
+    ASink.Append(chunk.data(), static_cast<std::size_t>(n));
   }
-  return sink.Take();
 }
 
 std::vector<uint8_t> TLibZipArchive::ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry) {
@@ -157,6 +233,124 @@ std::vector<uint8_t> TLibZipArchive::ReadRaw(std::size_t AIndex, const TZipEntry
   }
   return raw;
 }
+
+// The cores this process may run on.
+unsigned UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Entries from this size on are deflated in blocks on several cores.
+constexpr std::size_t kParallelFrom = std::size_t(4) << 20;
+constexpr std::size_t kSmallestBlock = std::size_t(1) << 20;
+constexpr std::size_t kWindowBytes = 32 * 1024;
+
+// One block of a stream deflated in pieces, by zlib: primed with the 32 KiB before it, so that matches reach across
+// the cut, and ended with a sync flush (an empty stored block: byte-aligned, final bit clear), or finished when it is
+// the last, so that the blocks simply follow each other as one valid deflate stream.
+std::vector<uint8_t> DeflateBlock(std::span<const uint8_t> APayload, std::size_t AStart, std::size_t AEnd, bool ALast) {
+  z_stream stream{};
+  if (deflateInit2(&stream, kNormalDeflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
+  if (AStart > 0) {
+    const std::size_t from = AStart - std::min(AStart, kWindowBytes);
+    deflateSetDictionary(&stream, APayload.data() + from, static_cast<uInt>(AStart - from));
+  }
+  std::vector<uint8_t> out(deflateBound(&stream, AEnd - AStart) + 16);
+  stream.next_in = const_cast<uint8_t*>(APayload.data() + AStart);
+  stream.avail_in = static_cast<uInt>(AEnd - AStart);
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int ret = deflate(&stream, ALast ? Z_FINISH : Z_SYNC_FLUSH);
+  out.resize(out.size() - stream.avail_out);
+  deflateEnd(&stream);
+  if (ret != (ALast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0) throw TZipError::WriteFailed();
+  return out;
+}
+
+// APayload as raw deflate at normal strength: libdeflate in one piece, or for a large payload on several cores,
+// blocks deflated side by side (pigz's method) and joined.
+std::vector<uint8_t> Deflate(std::span<const uint8_t> APayload) {
+  const unsigned cores = UsableCores();
+  if (cores < 2 || APayload.size() < kParallelFrom) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kNormalDeflateLevel);
+    if (!compressor) throw std::bad_alloc();
+    std::vector<uint8_t> out(libdeflate_deflate_compress_bound(compressor, APayload.size()));
+    const std::size_t n = libdeflate_deflate_compress(compressor, APayload.data(), APayload.size(), out.data(), out.size());
+    libdeflate_free_compressor(compressor);
+    if (n == 0) throw TZipError::WriteFailed();
+    out.resize(n);
+    return out;
+  }
+  const std::size_t blockBytes = std::max(kSmallestBlock, (APayload.size() + cores - 1) / cores);
+  const std::size_t count = (APayload.size() + blockBytes - 1) / blockBytes;
+  std::vector<std::vector<uint8_t>> blocks(count);
+  std::vector<std::exception_ptr> errors(count);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < count; ++i)
+    threads.emplace_back([&, i] {
+      try {
+        const std::size_t start = i * blockBytes;
+        blocks[i] = DeflateBlock(APayload, start, std::min(APayload.size(), start + blockBytes), i + 1 == count);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
+  std::size_t total = 0;
+  for (const auto& b : blocks) total += b.size();
+  std::vector<uint8_t> out;
+  out.reserve(total);
+  for (auto& b : blocks) {
+    out.insert(out.end(), b.begin(), b.end());
+    std::vector<uint8_t>().swap(b);
+  }
+  return out;
+}
+
+// A libzip source of data deflated already: its stat carries the method, both sizes and the CRC-32, so libzip copies
+// the bytes as they are instead of compressing them again.
+struct TDeflatedSource {
+  std::span<const uint8_t> FData;
+  uint64_t FSize = 0;
+  uint32_t FCRC = 0;
+  std::size_t FPosition = 0;
+  zip_error_t FError{};
+
+  static zip_int64_t Call(void* AState, void* AData, zip_uint64_t ALength, zip_source_cmd_t ACommand) {
+    TDeflatedSource& s = *static_cast<TDeflatedSource*>(AState);
+    switch (ACommand) {
+      case ZIP_SOURCE_OPEN: s.FPosition = 0; return 0;
+      case ZIP_SOURCE_READ: {
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(ALength), s.FData.size() - s.FPosition);
+        if (n) std::memcpy(AData, s.FData.data() + s.FPosition, n);
+        s.FPosition += n;
+        return static_cast<zip_int64_t>(n);
+      }
+      case ZIP_SOURCE_CLOSE: return 0;
+      case ZIP_SOURCE_STAT: {
+        zip_stat_t* stat = static_cast<zip_stat_t*>(AData);
+        zip_stat_init(stat);
+        stat->size = s.FSize;
+        stat->comp_size = s.FData.size();
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = s.FCRC;
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_ERROR: return zip_error_to_data(&s.FError, AData, ALength);
+      case ZIP_SOURCE_FREE: return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+      default: zip_error_set(&s.FError, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+  }
+};
 
 // Owns the libzip objects of one write, so that every failure path frees them.
 class TZipWriteJob {
@@ -180,18 +374,32 @@ public:
   TZipWriteJob(const TZipWriteJob&) = delete;
   TZipWriteJob& operator=(const TZipWriteJob&) = delete;
 
-  std::vector<uint8_t> Run(const std::string& AEntryName, std::span<const uint8_t> APayload, int32_t AMethod,
-                           uint32_t ALevel) {
-    zip_source_t* payload = zip_source_buffer(FZip, APayload.data(), APayload.size(), 0);
+  // An archive of the one entry AEntryName: APayload stored, or ADeflated (APayload deflated) copied as it is.
+  std::vector<uint8_t> Run(const std::string& AEntryName, std::span<const uint8_t> APayload,
+                           const std::vector<uint8_t>* ADeflated) {
+    TDeflatedSource deflated;
+    zip_source_t* payload = nullptr;
+    if (ADeflated) {
+      deflated.FData = *ADeflated;
+      deflated.FSize = APayload.size();
+      deflated.FCRC = libdeflate_crc32(0, APayload.data(), APayload.size());
+      zip_error_init(&deflated.FError);
+      payload = zip_source_function(FZip, &TDeflatedSource::Call, &deflated);
+    } else {
+      payload = zip_source_buffer(FZip, APayload.data(), APayload.size(), 0);
+    }
     if (!payload) throw TZipError::WriteFailed();
     const zip_int64_t index = zip_file_add(FZip, AEntryName.c_str(), payload, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
       zip_source_free(payload);
       throw TZipError::WriteFailed();
     }
-    if (zip_set_file_compression(FZip, static_cast<zip_uint64_t>(index), AMethod, ALevel) < 0)
+    if (zip_set_file_compression(FZip, static_cast<zip_uint64_t>(index), ADeflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                 0) < 0)
       throw TZipError::WriteFailed();
-    if (zip_close(FZip) < 0) throw TZipError::WriteFailed();
+    const int closed = zip_close(FZip);
+    if (ADeflated) zip_error_fini(&deflated.FError);
+    if (closed < 0) throw TZipError::WriteFailed();
     FZip = nullptr;
     return TargetBytes();
   }
@@ -213,22 +421,20 @@ private:
   zip_t* FZip = nullptr;
 };
 
-// The compressed size of the only entry of an archive this file has just written.
-uint64_t OnlyEntryCompressedSize(const std::vector<uint8_t>& AArchive) {
-  TLibZipArchive archive(AArchive);
-  return archive.Entry(0).FCompressedSize;
-}
-
 }  // namespace
 
 std::vector<uint8_t> TLibZipContainer::Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const {
-  std::vector<uint8_t> deflated = TZipWriteJob().Run(AEntryName, APayload, ZIP_CM_DEFLATE, kNormalDeflateLevel);
-  if (OnlyEntryCompressedSize(deflated) < APayload.size()) return deflated;
-  return TZipWriteJob().Run(AEntryName, APayload, ZIP_CM_STORE, 0);
+  const std::vector<uint8_t> deflated = Deflate(APayload);
+  if (deflated.size() < APayload.size()) return TZipWriteJob().Run(AEntryName, APayload, &deflated);
+  return TZipWriteJob().Run(AEntryName, APayload, nullptr);
 }
 
 std::unique_ptr<TZipArchive> TLibZipContainer::Open(std::vector<uint8_t> ABytes) const {
   return std::make_unique<TLibZipArchive>(std::move(ABytes));
+}
+
+std::unique_ptr<TZipArchive> TLibZipContainer::OpenInPlace(std::span<const uint8_t> ABytes) const {
+  return std::make_unique<TLibZipArchive>(ABytes);
 }
 
 TZipContainer& GetZipContainer() {

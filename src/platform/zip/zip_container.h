@@ -21,6 +21,11 @@ public:
   // Opens the archive held in ABytes. A damaged archive, or bytes that are no zip archive, raise
   // TZipError::Damaged(); an archive without entries opens, with Count() 0.
   virtual std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const = 0;
+  // The same over bytes the caller keeps, unchanged, for the archive's whole life, so that nothing need be copied
+  // (a container that cannot read in place opens a copy).
+  virtual std::unique_ptr<TZipArchive> OpenInPlace(std::span<const uint8_t> ABytes) const {
+    return Open(std::vector<uint8_t>(ABytes.begin(), ABytes.end()));
+  }
 };
 
 // The program's zip container: the libzip one unless a test has installed another. SetZipContainer(nullptr)

@@ -42,10 +42,8 @@ private:
   }
 }
 
-// Runs an initialised liblzma decoder over AInput to its end into a sink of ASize bytes at most.
-std::vector<uint8_t> RunLzma(TLzmaStream& AStream, std::span<const uint8_t> AInput, uint64_t ASize,
-                             const std::string& AEntryName) {
-  TZipSink sink(ASize, AInput.size(), AEntryName);
+// Runs an initialised liblzma decoder over AInput to its end into ASink.
+void RunLzma(TLzmaStream& AStream, std::span<const uint8_t> AInput, TZipSink& ASink) {
   std::vector<uint8_t> chunk(kDecodeChunkBytes);
   AStream->next_in = AInput.data();
   AStream->avail_in = AInput.size();
@@ -53,11 +51,10 @@ std::vector<uint8_t> RunLzma(TLzmaStream& AStream, std::span<const uint8_t> AInp
     AStream->next_out = chunk.data();
     AStream->avail_out = chunk.size();
     const lzma_ret ret = lzma_code(AStream.Get(), LZMA_FINISH);
-    sink.Append(chunk.data(), chunk.size() - AStream->avail_out);
+    ASink.Append(chunk.data(), chunk.size() - AStream->avail_out);
     if (ret == LZMA_STREAM_END) break;
-    if (ret != LZMA_OK) ThrowLzma(ret, AEntryName);
+    if (ret != LZMA_OK) ThrowLzma(ret, ASink.EntryName());
   }
-  return sink.Take();
 }
 
 uint32_t LoadLE32(const uint8_t* AData) {
@@ -152,25 +149,54 @@ void FormatSamples(const int32_t* ASamples, std::size_t ACount, int ABytesPerSam
 
 }  // namespace
 
-TZipSink::TZipSink(uint64_t ALimit, uint64_t AInputBytes, const std::string& AEntryName)
-    : FLimit(ALimit), FEntryName(AEntryName) {
-  const uint64_t plausible = AInputBytes * kPlausibleExpansion + kInitialReserve;
-  FData.reserve(static_cast<std::size_t>(std::min<uint64_t>(ALimit, plausible)));
+TZipSink::TZipSink(uint64_t ALimit, uint64_t AInputBytes, const std::string& AEntryName,
+                   const TZipHeadCheck& AHeadCheck, uint64_t AOtherBytes)
+    : FLimit(ALimit), FInputBytes(AInputBytes), FEntryName(AEntryName), FHeadCheck(AHeadCheck),
+      FOtherBytes(AOtherBytes) {
+  if (!FHeadCheck) FHeadPassed = true;
+  Reserve(FHeadPassed ? AInputBytes * kPlausibleExpansion + kInitialReserve : kZipHeadBytes);
+}
+
+void TZipSink::Reserve(uint64_t ABytes) {
+  FData.reserve(static_cast<std::size_t>(std::min<uint64_t>(FLimit, ABytes)));
+  FPeakBytes = std::max<uint64_t>(FPeakBytes, FData.capacity() + FOtherBytes);
+}
+
+void TZipSink::PassHead() {
+  FHeadCheck(std::span<const uint8_t>(FData.data(), std::min<std::size_t>(FData.size(), kZipHeadBytes)));
+  FHeadPassed = true;
+  Reserve(FInputBytes * kPlausibleExpansion + kInitialReserve);
 }
 
 void TZipSink::Append(const uint8_t* AData, std::size_t ACount) {
   if (ACount > FLimit - FData.size()) throw TZipError::EntryLonger(FEntryName);
+  if (!FHeadPassed) {
+    const std::size_t head = std::min<std::size_t>(ACount, kZipHeadBytes - FData.size());
+    FData.insert(FData.end(), AData, AData + head);
+    AData += head;
+    ACount -= head;
+    if (FData.size() < kZipHeadBytes) return;
+    PassHead();
+  }
   FData.insert(FData.end(), AData, AData + ACount);
+  FPeakBytes = std::max<uint64_t>(FPeakBytes, FData.capacity() + FOtherBytes);
 }
 
-std::vector<uint8_t> DecodeZipLZMA(std::span<const uint8_t> ARaw, uint64_t ASize, const std::string& AEntryName) {
+std::vector<uint8_t> TZipSink::Take() {
+  if (!FHeadPassed) PassHead();
+  return std::move(FData);
+}
+
+void DecodeZipLZMA(std::span<const uint8_t> ARaw, TZipSink& ASink) {
+  const uint64_t size = ASink.Limit();
+  const std::string& entryName = ASink.EntryName();
   // The entry starts with the LZMA SDK version (2 bytes), the size of the properties (2 bytes, always 5) and the
   // properties (lc, lp and pb in one byte, then the dictionary size); raw LZMA data follows, with or without an end
   // marker, so the decoder is told the declared size.
   constexpr std::size_t kHeaderBytes = 9;
-  if (ARaw.size() < kHeaderBytes || ARaw[2] != 5 || ARaw[3] != 0) throw TZipError::EntryDamaged(AEntryName);
+  if (ARaw.size() < kHeaderBytes || ARaw[2] != 5 || ARaw[3] != 0) throw TZipError::EntryDamaged(entryName);
   unsigned props = ARaw[4];
-  if (props >= 9 * 5 * 5) throw TZipError::EntryDamaged(AEntryName);
+  if (props >= 9 * 5 * 5) throw TZipError::EntryDamaged(entryName);
   lzma_options_lzma options{};
   options.lc = props % 9;
   props /= 9;
@@ -179,24 +205,25 @@ std::vector<uint8_t> DecodeZipLZMA(std::span<const uint8_t> ARaw, uint64_t ASize
   // A dictionary larger than the data is never used, and the header may ask for 4 GiB.
   const uint64_t dictionary = LoadLE32(ARaw.data() + 5);
   options.dict_size = static_cast<uint32_t>(
-      std::clamp<uint64_t>(dictionary, LZMA_DICT_SIZE_MIN, std::max<uint64_t>(ASize, LZMA_DICT_SIZE_MIN)));
+      std::clamp<uint64_t>(dictionary, LZMA_DICT_SIZE_MIN, std::max<uint64_t>(size, LZMA_DICT_SIZE_MIN)));
   options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
-  lzma_set_ext_size(options, ASize);
+  lzma_set_ext_size(options, size);
   const lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
   TLzmaStream stream;
   const lzma_ret ret = lzma_raw_decoder(stream.Get(), filters);
-  if (ret != LZMA_OK) ThrowLzma(ret, AEntryName);
-  return RunLzma(stream, ARaw.subspan(kHeaderBytes), ASize, AEntryName);
+  if (ret != LZMA_OK) ThrowLzma(ret, entryName);
+  RunLzma(stream, ARaw.subspan(kHeaderBytes), ASink);
 }
 
-std::vector<uint8_t> DecodeZipXZ(std::span<const uint8_t> ARaw, uint64_t ASize, const std::string& AEntryName) {
+void DecodeZipXZ(std::span<const uint8_t> ARaw, TZipSink& ASink) {
   TLzmaStream stream;
   const lzma_ret ret = lzma_stream_decoder(stream.Get(), kXZMemoryLimit, 0);
-  if (ret != LZMA_OK) ThrowLzma(ret, AEntryName);
-  return RunLzma(stream, ARaw, ASize, AEntryName);
+  if (ret != LZMA_OK) ThrowLzma(ret, ASink.EntryName());
+  RunLzma(stream, ARaw, ASink);
 }
 
-std::vector<uint8_t> DecodeZipWavPack(std::span<const uint8_t> ARaw, uint64_t ASize, const std::string& AEntryName) {
+void DecodeZipWavPack(std::span<const uint8_t> ARaw, TZipSink& ASink) {
+  const std::string& entryName = ASink.EntryName();
   WavpackStreamReader64 reader{WavPackRead,     WavPackWrite,    WavPackGetPosition, WavPackSetPosition,
                                WavPackSetPositionRelative,       WavPackPushBack,    WavPackGetLength,
                                WavPackCanSeek,  WavPackTruncate, WavPackClose};
@@ -204,12 +231,12 @@ std::vector<uint8_t> DecodeZipWavPack(std::span<const uint8_t> ARaw, uint64_t AS
   char error[128] = {};
   TWavPackContext context(WavpackOpenFileInputEx64(&reader, &source, nullptr, error, OPEN_WRAPPER, 0));
   WavpackContext* wpc = context.Get();
-  if (!wpc) throw TZipError::EntryDamaged(AEntryName);
+  if (!wpc) throw TZipError::EntryDamaged(entryName);
   const int channels = WavpackGetNumChannels(wpc);
   const int bytesPerSample = WavpackGetBytesPerSample(wpc);
-  if (channels < 1 || bytesPerSample < 1 || bytesPerSample > 4) throw TZipError::EntryDamaged(AEntryName);
+  if (channels < 1 || bytesPerSample < 1 || bytesPerSample > 4) throw TZipError::EntryDamaged(entryName);
 
-  TZipSink sink(ASize, ARaw.size(), AEntryName);
+  TZipSink& sink = ASink;
   AppendWrapper(wpc, sink);
   const uint32_t frames = std::max<uint32_t>(1, 16384 / static_cast<uint32_t>(channels));
   std::vector<int32_t> samples(std::size_t(frames) * channels);
@@ -221,9 +248,8 @@ std::vector<uint8_t> DecodeZipWavPack(std::span<const uint8_t> ARaw, uint64_t AS
     FormatSamples(samples.data(), count, bytesPerSample, bytes.data());
     sink.Append(bytes.data(), count * bytesPerSample);
   }
-  if (WavpackGetNumErrors(wpc) > 0) throw TZipError::EntryDamaged(AEntryName);
+  if (WavpackGetNumErrors(wpc) > 0) throw TZipError::EntryDamaged(entryName);
   // The trailing chunks travel in the last block, which the samples may not have reached.
   if (WavpackGetWrapperBytes(wpc) == 0) WavpackSeekTrailingWrapper(wpc);
   AppendWrapper(wpc, sink);
-  return sink.Take();
 }

@@ -351,11 +351,25 @@ TEST_F(ConsoleFarmEndToEnd, LoadFailuresPrintOneLineAndWriteNothing) {
       for (const std::string& name : WorkFiles()) fs::remove_all(Work() / name);
     }
   WriteBytes("empty.tvx", "");
-  const TRun empty = Run({"empty.tvx", "out.txt", "/M"});
-  EXPECT_EQ(empty.ExitCode, 1);
-  ASSERT_EQ(empty.Err.size(), 1u);
-  EXPECT_EQ(empty.Err[0].rfind("TReadError: Unable to read \"empty.tvx\": ", 0), 0u) << empty.Err[0];
-  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"empty.tvx"});
+  WriteBytes("other.json", "{\"x\":1}");
+  fs::create_directory(Work() / "folder");
+  const struct {
+    const char* file;
+    const char* action;
+    const char* want;
+  } kOthers[] = {
+      {"empty.tvx", "/M", "TReadError: Unable to read \"empty.tvx\": The file is empty."},
+      {"folder", "/M", "TReadError: Unable to read \"folder\": The path is a folder, not a file."},
+      {"other.json", "/M", "TReadError: Unable to read \"other.json\": The file is not a Tovrel Quenlar farm file."},
+      {"other.json", "/X", "TReadError: Unable to read \"other.json\": The file is not a Tovrel Quenlar farm file."},
+  };
+  for (const auto& c : kOthers) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.action);
+    const TRun run = Run({c.file, "out.txt", c.action});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, std::vector<std::string>{c.want});
+    EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"empty.tvx", "folder", "other.json"}));
+  }
 }
 
 TEST_F(ConsoleFarmEndToEnd, Names) {

@@ -47,17 +47,25 @@ TEST(FarmFileHead, FileCodeNamesTheEditionOfTheCode) {
   EXPECT_NO_THROW(CheckFarmFileCode(0, false, false));
   EXPECT_NO_THROW(CheckFarmFileCode(17, true, false));
   EXPECT_NO_THROW(CheckFarmFileCode(17, true, true));
-  try {
-    CheckFarmFileCode(17, false, false);
-    FAIL();
-  } catch (const TReadError& e) {
-    EXPECT_STREQ(e.what(), "Tovrel Quenlar cannot open Tovrel edition 17 files.");
-  }
-  try {
-    CheckFarmFileCode(17, false, true);
-    FAIL();
-  } catch (const TReadError& e) {
-    EXPECT_STREQ(e.what(), "Tovrel Quenlar cannot open Tovrel edition 17 files.");
+  EXPECT_NO_THROW(CheckFarmFileCode(5, true, true));
+  const struct {
+    int32_t code;
+    bool tagged;
+    const char* want;
+  } kCases[] = {
+      {17, false, "Tovrel Quenlar cannot open Tovrel edition 17 files."},
+      {17, true, "Tovrel Quenlar cannot open Tovrel edition 17 files."},
+      {5, false, "Tovrel Quenlar cannot open files of this kind (code 5)."},
+      {-1, true, "Tovrel Quenlar cannot open files of this kind (code -1)."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.code);
+    try {
+      CheckFarmFileCode(c.code, false, c.tagged);
+      FAIL();
+    } catch (const TReadError& e) {
+      EXPECT_STREQ(e.what(), c.want);
+    }
   }
 }
 

@@ -38,14 +38,23 @@ namespace {
 
 fs::path FarmFileCorpus() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "farm_file"; }
 
-// "Dale" with a scenario, an edited dressing-out table, a note, the two default profiles, two price sets, edited local
-// prices, a contract, an Overseer region and, with ATwoPlans, a planned and an actual plan, as an older file holds
-// them.
-void Fill(TFarm& AFarm, bool ATwoPlans) {
+// A note of 4 MiB of stock lines: enough for the zip writer to deflate the entry in blocks on several cores, while the
+// file stays a few kilobytes.
+std::string LongNote() {
+  std::string text;
+  while (text.size() < (std::size_t(4) << 20)) text += "Paddock 12: 340 ewes, 2 rams\r\n";
+  return text;
+}
+
+// "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
+// profiles, two price sets, edited local prices, a contract, an Overseer region and, with ATwoPlans, a planned and an
+// actual plan, as an older file holds them.
+void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
   AFarm.SetFarmClass(3);
   AFarm.GetDressingOut().GetBull().SetPct(5, 53.5f);
+  if (ALongNote) static_cast<TNote*>(AFarm.GetNotes().AddItem())->SetContent(LongNote());
   auto* note = static_cast<TNote*>(AFarm.GetNotes().AddItem());
   note->SetAuthor("Ann");
   note->SetContent("Weaned");
@@ -66,13 +75,16 @@ void Fill(TFarm& AFarm, bool ATwoPlans) {
 const struct {
   const char* FFile;
   bool FTwoPlans;
+  bool FLongNote;
   std::function<void(TFarm&, const std::string&)> FSave;
   bool FReadable;  // the older binary form and Parvolin 4 files are refused by this build
 } kSeeds[] = {
-    {"zipped_tagged.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
-    {"two_plans.tvx", true, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
-    {"padded.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToFileWithPadding(p, 1); }, false},
+    {"zipped_tagged.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
+    {"two_plans.tvx", true, false, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
+    {"deflated_in_blocks.tvx", false, true, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
+    {"padded.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToFileWithPadding(p, 1); }, false},
     {"tagged.bin",
+     false,
      false,
      [](TFarm& f, const std::string& p) {
        TMemoryStream s;
@@ -82,11 +94,12 @@ const struct {
                                                 static_cast<std::streamsize>(s.Size()));
      },
      true},
-    {"farm.json", false, [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }, true},
-    {"zipped_json.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }, true},
-    {"zipped_legacy.tvx", false, [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, false},
-    {"legacy.bin", true, [](TFarm& f, const std::string& p) { f.TFarmObject::SaveToFile(p); }, false},
+    {"farm.json", false, false, [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }, true},
+    {"zipped_json.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }, true},
+    {"zipped_legacy.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, false},
+    {"legacy.bin", true, false, [](TFarm& f, const std::string& p) { f.TFarmObject::SaveToFile(p); }, false},
     {"parvolin4.bin",
+     false,
      false,
      [](TFarm&, const std::string& p) {
        const TMemoryStream s = TLegacyBytes().Word(4000).Text("Parvolin 4 farm").Stream();
@@ -125,6 +138,9 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
     for (int i = 0; i < set.GetFarms().GetCount(); ++i) {
       TFarm& farm = *set.GetFarms().GetFarm(i);
       EXPECT_EQ(farm.GetNotes().LastNote(), "Weaned");
+      if (seed.FLongNote) {
+        EXPECT_EQ(farm.GetNotes().GetNote(0)->GetContent(), LongNote());
+      }
       EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
       EXPECT_EQ(farm.GetSchedules().GetCount(), 2);
       EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
@@ -140,7 +156,7 @@ TEST(FarmFileSeedCorpus, DISABLED_Write) {
   fs::create_directories(FarmFileCorpus());
   for (const auto& seed : kSeeds) {
     TFarm& farm = env.Set().AddFarm();
-    Fill(farm, seed.FTwoPlans);
+    Fill(farm, seed.FTwoPlans, seed.FLongNote);
     seed.FSave(farm, (FarmFileCorpus() / seed.FFile).string());
   }
 }

@@ -23,9 +23,11 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/core/predecessor_converter.h"
+#include "platform/zip/lib_zip_container.h"
 #include "platform/zip/zip_container.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
+#include "support/zip_builder.h"
 
 namespace {
 
@@ -60,6 +62,47 @@ std::string ErrorOf(const std::function<void()>& AAction) {
   }
   return "no error";
 }
+
+// The libzip container, keeping the most that the zip layer's own accounting saw any archive hold.
+class TPeakRecordingZip : public TZipContainer {
+public:
+  TPeakRecordingZip() { SetZipContainer(this); }
+  ~TPeakRecordingZip() override { SetZipContainer(nullptr); }
+  TPeakRecordingZip(const TPeakRecordingZip&) = delete;
+  TPeakRecordingZip& operator=(const TPeakRecordingZip&) = delete;
+
+  std::vector<uint8_t> Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const override {
+    return FReal.Write(AEntryName, APayload);
+  }
+  std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override {
+    return std::make_unique<TArchive>(FReal.Open(std::move(ABytes)), FPeak);
+  }
+  std::unique_ptr<TZipArchive> OpenInPlace(std::span<const uint8_t> ABytes) const override {
+    return std::make_unique<TArchive>(FReal.OpenInPlace(ABytes), FPeak);
+  }
+  uint64_t PeakBytes() const { return FPeak; }
+
+private:
+  class TArchive : public TZipArchive {
+  public:
+    TArchive(std::unique_ptr<TZipArchive> AInner, uint64_t& APeak) : FInner(std::move(AInner)), FPeak(APeak) {}
+    ~TArchive() override { FPeak = std::max(FPeak, FInner->PeakBytes()); }
+    std::size_t Count() const override { return FInner->Count(); }
+    TZipEntryInfo Entry(std::size_t AIndex) const override { return FInner->Entry(AIndex); }
+
+  protected:
+    std::vector<uint8_t> DoExtract(std::size_t AIndex, uint64_t AMaxSize, const TZipHeadCheck& AHeadCheck) override {
+      return FInner->Extract(AIndex, AMaxSize, AHeadCheck);
+    }
+
+  private:
+    std::unique_ptr<TZipArchive> FInner;
+    uint64_t& FPeak;
+  };
+
+  TLibZipContainer FReal;
+  mutable uint64_t FPeak = 0;
+};
 
 class FarmFilesTest : public ::testing::Test {
 protected:
@@ -351,3 +394,91 @@ TEST_F(FarmFilesTest, ReadsKeepShowFarmletsUnlessTheCloudLinkRefusesUnits) {
 }
 
 }  // namespace
+
+TEST_F(FarmFilesTest, AJSONObjectWithoutAnyFarmMemberIsNotAFarm) {
+  const std::string notAFarm = "The file is not a Tovrel Quenlar farm file.";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string want;
+  } kCases[] = {
+      {"one unknown member", "{\"x\":1}", notAFarm},
+      {"several unknown members", "{\r\n  \"x\": {\"name\": \"A\"},\r\n  \"y\": [1, 2]\r\n}", notAFarm},
+      {"a farm member among unknown ones", "{\"x\":1, \"name\": \"Kept\"}", "no error"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path("in.json");
+    WriteBytes(path, std::vector<uint8_t>(c.text.begin(), c.text.end()));
+    TFarm& farm = NewFarm();
+    EXPECT_EQ(ErrorOf([&] { farm.LoadFromFile(path); }), c.want);
+    if (c.want == "no error") {
+      EXPECT_EQ(farm.GetName(), "Kept");
+    }
+  }
+  const std::string text = "{\"x\":1}";
+  TZipBuilder zipped;
+  zipped.AddStored("data.json", std::vector<uint8_t>(text.begin(), text.end()));
+  WriteBytes(Path("zipped.tvx"), zipped.Build());
+  TFarm& farm = NewFarm();
+  EXPECT_EQ(ErrorOf([&] { farm.LoadFromFile(Path("zipped.tvx")); }), notAFarm);
+}
+
+TEST_F(FarmFilesTest, AnEntryThatCannotBeAFarmFailsAfterItsFirstBytes) {
+  const std::string parvolin3 =
+      "This file cannot be opened as it was created by Parvolin 3 or earlier. (You can use Parvolin 4 to convert it "
+      "into a useable format.)";
+  const struct {
+    const char* name;
+    uint64_t zeros;
+  } kCases[] = {{"1 GiB less one byte", (uint64_t(1) << 30) - 1}, {"400 MB", 400000000}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> archive = ZipOfZeros(c.zeros);
+    ASSERT_LT(archive.size(), 1500000u);
+    WriteBytes(Path("zeros.tvx"), archive);
+    TPeakRecordingZip zip;
+    TFarm& farm = NewFarm();
+    EXPECT_EQ(ErrorOf([&] { farm.LoadFromFile(Path("zeros.tvx")); }), parvolin3);
+    EXPECT_GT(zip.PeakBytes(), 0u);
+    EXPECT_LT(zip.PeakBytes(), uint64_t(64) << 20);
+  }
+  // The same head check passes a real farm file, however small its entry.
+  TFarm& saved = NewFarm();
+  saved.SaveToFile(Path("real.tvx"));
+  TPeakRecordingZip zip;
+  TFarm& copy = NewFarm();
+  EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("real.tvx")); }), "no error");
+}
+
+TEST_F(FarmFilesTest, TheHeadCheckRefusesWithTheMessagesOfTheWholeRead) {
+  TFarm& farm = NewFarm();
+  TMemoryStream tagged;
+  farm.WriteStream2(tagged);
+  std::vector<uint8_t> otherEdition = {0x54, 0x45, 0x04, 0x03};
+  otherEdition.insert(otherEdition.end(), tagged.Bytes().begin(), tagged.Bytes().end());
+  otherEdition[6] = 17;
+  std::vector<uint8_t> unknownCode = otherEdition;
+  unknownCode[6] = 5;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> entry;
+    std::string want;
+  } kCases[] = {
+      {"tagged, another edition", otherEdition, "Tovrel Quenlar cannot open Tovrel edition 17 files."},
+      {"tagged, a code without a name", unknownCode, "Tovrel Quenlar cannot open files of this kind (code 5)."},
+      {"legacy 5069", {0xCD, 0x13, 0, 0},
+       "This file cannot be opened as it was created by an early pre-release version of Parvolin 5."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // Past the head the entry runs on with zeros, which only the whole read would reach.
+    std::vector<uint8_t> entry = c.entry;
+    entry.resize(entry.size() + 3 * kZipHeadBytes);
+    TZipBuilder builder;
+    builder.Add("data", kZipDeflated, DeflateForZip(entry), entry);
+    WriteBytes(Path("in.tvx"), builder.Build());
+    TFarm& copy = NewFarm();
+    EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("in.tvx")); }), c.want);
+  }
+}

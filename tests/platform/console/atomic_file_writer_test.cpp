@@ -91,6 +91,45 @@ TEST_F(AtomicFileWriterTest, AFolderIsNotReplaced) {
   EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
 }
 
+TEST_F(AtomicFileWriterTest, ASymbolicLinkStaysAndTheFileItLeadsToIsReplacedBesideItself) {
+  fs::create_directory(FFolder / "real");
+  Put(FFolder / "real" / "farm.tvx", "old");
+  fs::permissions(FFolder / "real" / "farm.tvx", fs::perms(0600));
+  fs::create_symlink(fs::path("real") / "farm.tvx", FFolder / "link.tvx");
+  TAtomicFileWriter::Write((FFolder / "link.tvx").string(), Bytes("new"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(FFolder / "link.tvx")));
+  EXPECT_EQ(fs::read_symlink(FFolder / "link.tvx"), fs::path("real") / "farm.tvx");
+  EXPECT_EQ(Read(FFolder / "real" / "farm.tvx"), "new");
+  EXPECT_EQ(fs::status(FFolder / "real" / "farm.tvx").permissions(), fs::perms(0600));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.tvx", "real"}));
+  std::vector<std::string> real;
+  for (const auto& entry : fs::directory_iterator(FFolder / "real")) real.push_back(entry.path().filename().string());
+  EXPECT_EQ(real, std::vector<std::string>{"farm.tvx"});
+}
+
+TEST_F(AtomicFileWriterTest, ALinkToAFolderOrToNothingIsRefusedWithNothingWritten) {
+  fs::create_directory(FFolder / "sub");
+  fs::create_directory_symlink("sub", FFolder / "to_folder");
+  fs::create_symlink("missing.tvx", FFolder / "dangling");
+  const struct {
+    const char* link;
+    const char* reason;
+  } kCases[] = {{"to_folder", "Is a directory"}, {"dangling", "No such file or directory"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.link);
+    const std::string path = (FFolder / c.link).string();
+    try {
+      TAtomicFileWriter::Write(path, Bytes("x"));
+      FAIL();
+    } catch (const TOutputError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot write \"" + path + "\": " + c.reason + ".");
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(FFolder / c.link)));
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dangling", "sub", "to_folder"}));
+  EXPECT_TRUE(fs::is_empty(FFolder / "sub"));
+}
+
 TEST_F(AtomicFileWriterTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryFile) {
   const fs::path file = FFolder / "out.txt";
   Put(file, "old");

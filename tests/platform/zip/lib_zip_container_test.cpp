@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#include <unistd.h>
+#include <zlib.h>
 
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_error.h"
@@ -109,6 +114,77 @@ TEST(LibZipContainer, WritesOneEntryDeflatedOrStoredAndReadsItBack) {
     }
     EXPECT_EQ(read->ExtractFirst(), c.FPayload);
   }
+}
+
+namespace {
+
+// Text that deflates to about half: words from a small vocabulary with numbers, as farm data looks.
+std::vector<uint8_t> FarmLikeText(std::size_t ACount) {
+  static const char* const kWords[] = {"paddock ", "ewes ", "hoggets ", "cover ", "kg DM/ha ", "rotation ", "\r\n"};
+  std::mt19937 random(11);
+  std::string text;
+  while (text.size() < ACount) {
+    text += kWords[random() % 7];
+    text += std::to_string(random() % 100000);
+  }
+  text.resize(ACount);
+  return Bytes(text);
+}
+
+// The entry's bytes exactly as stored, inflated once by zlib.
+std::vector<uint8_t> InflateStored(const std::vector<uint8_t>& AArchive, std::size_t ASize, bool& ASyncFlushed) {
+  const std::vector<uint8_t> local(AArchive.begin(), AArchive.begin() + 30);
+  const std::size_t start = 30 + (local[26] | local[27] << 8) + (local[28] | local[29] << 8);
+  const std::size_t stored = local[18] | local[19] << 8 | local[20] << 16 | static_cast<std::size_t>(local[21]) << 24;
+  const uint8_t marker[4] = {0, 0, 0xFF, 0xFF};
+  ASyncFlushed = std::search(AArchive.begin() + start, AArchive.begin() + start + stored, marker, marker + 4) !=
+                 AArchive.begin() + start + stored;
+  std::vector<uint8_t> out(ASize + 1);
+  z_stream stream{};
+  inflateInit2(&stream, -15);
+  stream.next_in = const_cast<uint8_t*>(AArchive.data() + start);
+  stream.avail_in = static_cast<uInt>(stored);
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int ret = inflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  inflateEnd(&stream);
+  EXPECT_EQ(ret, Z_STREAM_END);
+  EXPECT_EQ(stream.avail_in, 0u);
+  return out;
+}
+
+}  // namespace
+
+TEST(LibZipContainer, LargeEntriesAreDeflatedInBlocksThatEveryReaderReads) {
+  const struct {
+    const char* FLabel;
+    std::size_t FSize;
+    bool FBlocks;
+  } kCases[] = {{"one block", 1 << 20, false}, {"several blocks", (std::size_t(9) << 20) + 12345, true}};
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tovrel_zip_blocks_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    const std::vector<uint8_t> payload = FarmLikeText(c.FSize);
+    const std::vector<uint8_t> archive = TLibZipContainer().Write("data", payload);
+    EXPECT_LT(archive.size(), payload.size() * 6 / 10);
+    // libzip copied the deflated bytes: inflating them once gives the payload back.
+    bool syncFlushed = false;
+    EXPECT_EQ(InflateStored(archive, payload.size(), syncFlushed), payload);
+    EXPECT_EQ(syncFlushed, c.FBlocks);
+    EXPECT_EQ(TLibZipContainer().Open(archive)->ExtractFirst(), payload);
+    const std::filesystem::path file = folder / "farm.tvx";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    const std::string python = "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                               "sys.exit(z.testzip() is not None or len(z.read('data')) != " +
+                               std::to_string(payload.size()) + ")\" " + file.string();
+    EXPECT_EQ(std::system(python.c_str()), 0);
+    EXPECT_EQ(std::system(("unzip -tqq " + file.string()).c_str()), 0);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LibZipContainer, ReadsArchivesOfTheZipTool) {
@@ -219,6 +295,19 @@ TEST(LibZipContainer, DeclaredSizeOverTheLimitIsRefusedBeforeAllocating) {
     EXPECT_EQ(archive->Entry(0).FSize, c.FSize);
     EXPECT_EQ(ZipErrorOf([&] { archive->Extract(0, c.FLimit); }), c.FWant);
   }
+}
+
+TEST(LibZipContainer, DeclaredSizeThatDeflateCannotReachIsRefusedBeforeAllocating) {
+  // 2 KB of deflate cannot hold 1 GiB less one byte: refused with next to nothing held, whatever the head check says.
+  const std::vector<uint8_t> plain = ZipSamplePayload();
+  TZipBuilder builder;
+  builder.Add("data", kZipDeflated, DeflateForZip(plain), plain).FSize = (uint64_t(1) << 30) - 1;
+  const auto archive = TLibZipContainer().Open(builder.Build());
+  bool checked = false;
+  EXPECT_EQ(ZipErrorOf([&] { archive->Extract(0, kZipDefaultMaxEntrySize, [&](auto) { checked = true; }); }),
+            "The zip entry \"data\" is damaged: it holds less data than its stated size.");
+  EXPECT_FALSE(checked);
+  EXPECT_LT(archive->PeakBytes(), 64u * 1024);
 }
 
 TEST(LibZipContainer, DeclaredCompressedSizeBeyondTheArchiveIsRefusedBeforeAllocating) {

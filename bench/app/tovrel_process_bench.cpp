@@ -1,0 +1,212 @@
+// The whole program as a user runs it: the built tovrel as a child process on the 10 MB farm file of the console
+// benchmark (/X, /M and /N, each timed from fork to exit, teardown included), beside the libraries below it on the
+// same entry: zlib deflate at level 6, inflate plus MD5, and libdeflate at level 6. Each figure is the median of
+// several runs; the ratios the farm-file path is held to are printed at the end, with the peak resident memory of
+// each child over the file's size.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <libdeflate.h>
+#include <openssl/evp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "platform/zip/lib_zip_container.h"
+#include "support/console_bench_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLevel = 6;
+
+struct TInputs {
+  std::string FFarmFile;
+  uint64_t FFileBytes = 0;
+  std::vector<uint8_t> FEntry;     // the farm file's one entry, "data"
+  std::vector<uint8_t> FDeflated;  // the entry deflated by zlib at kLevel (raw deflate, as zip holds it)
+};
+
+std::vector<uint8_t> ZlibDeflate(const std::vector<uint8_t>& AData) {
+  z_stream stream{};
+  deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  std::vector<uint8_t> out(deflateBound(&stream, AData.size()));
+  stream.next_in = const_cast<uint8_t*>(AData.data());
+  stream.avail_in = static_cast<uInt>(AData.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+TInputs& Inputs() {
+  static TInputs inputs = [] {
+    static TConsoleBenchEnv env("tovrel_process_bench");
+    TInputs made;
+    made.FFarmFile = env.FarmFile();
+    made.FFileBytes = fs::file_size(made.FFarmFile);
+    std::FILE* file = std::fopen(made.FFarmFile.c_str(), "rb");
+    std::vector<uint8_t> bytes(made.FFileBytes);
+    if (!file || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+    std::fclose(file);
+    made.FEntry = TLibZipContainer().Open(std::move(bytes))->ExtractFirst();
+    made.FDeflated = ZlibDeflate(made.FEntry);
+    return made;
+  }();
+  return inputs;
+}
+
+// One run of the program; returns its wall time in seconds and its peak resident memory in bytes.
+std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs) {
+  std::vector<char*> argv;
+  std::string program = TOVREL_PROGRAM;
+  argv.push_back(program.data());
+  std::vector<std::string> args = AArgs;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(child, &status, 0, &usage);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, 0};
+  return {seconds, static_cast<uint64_t>(usage.ru_maxrss) * 1024};
+}
+
+void Program(benchmark::State& AState, const std::vector<std::string>& AArgs) {
+  TInputs& in = Inputs();
+  uint64_t peak = 0;
+  for (auto _ : AState) {
+    const auto [seconds, bytes] = RunProgram(AArgs);
+    if (seconds < 0) {
+      AState.SkipWithError("tovrel failed");
+      return;
+    }
+    AState.SetIterationTime(seconds);
+    peak = std::max(peak, bytes);
+  }
+  AState.counters["peak MiB"] = static_cast<double>(peak) / (1 << 20);
+  AState.counters["peak/file"] = static_cast<double>(peak) / static_cast<double>(in.FFileBytes);
+}
+
+void BM_TovrelBinarySave(benchmark::State& AState) {
+  const fs::path out = fs::path(Inputs().FFarmFile).parent_path() / "out.tvx";
+  Program(AState, {Inputs().FFarmFile, out.string(), "/X"});
+}
+
+void BM_TovrelMetadata(benchmark::State& AState) {
+  const fs::path out = fs::path(Inputs().FFarmFile).parent_path() / "meta.txt";
+  Program(AState, {Inputs().FFarmFile, out.string(), "/M"});
+}
+
+void BM_TovrelNames(benchmark::State& AState) {
+  const fs::path out = fs::path(Inputs().FFarmFile).parent_path() / "names.txt";
+  Program(AState, {Inputs().FFarmFile, out.string(), "/N"});
+}
+
+void BM_ZlibDeflate(benchmark::State& AState) {
+  TInputs& in = Inputs();
+  for (auto _ : AState) benchmark::DoNotOptimize(ZlibDeflate(in.FEntry));
+}
+
+void BM_InflateAndMD5(benchmark::State& AState) {
+  TInputs& in = Inputs();
+  for (auto _ : AState) {
+    std::vector<uint8_t> out(in.FEntry.size());
+    z_stream stream{};
+    inflateInit2(&stream, -15);
+    stream.next_in = in.FDeflated.data();
+    stream.avail_in = static_cast<uInt>(in.FDeflated.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_Digest(out.data(), out.size(), digest, &length, EVP_md5(), nullptr);
+    benchmark::DoNotOptimize(digest);
+  }
+}
+
+void BM_LibdeflateDeflate(benchmark::State& AState) {
+  TInputs& in = Inputs();
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(kLevel);
+  std::vector<uint8_t> out(libdeflate_deflate_compress_bound(compressor, in.FEntry.size()));
+  for (auto _ : AState)
+    benchmark::DoNotOptimize(
+        libdeflate_deflate_compress(compressor, in.FEntry.data(), in.FEntry.size(), out.data(), out.size()));
+  libdeflate_free_compressor(compressor);
+}
+
+constexpr int kRuns = 7;
+
+BENCHMARK(BM_TovrelBinarySave)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TovrelMetadata)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TovrelNames)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibDeflate)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateAndMD5)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateDeflate)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// The console's report, keeping each benchmark's median (seconds) and peak counters for the ratios.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& AReports) override {
+    ConsoleReporter::ReportRuns(AReports);
+    for (const Run& run : AReports) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.function_name;
+      FMedian[name] = run.GetAdjustedRealTime();
+      if (const auto peak = run.counters.find("peak/file"); peak != run.counters.end()) FPeak[name] = peak->second;
+    }
+  }
+
+  void PrintRatios() const {
+    const auto ratio = [this](const char* ATop, double ABottom) {
+      const auto top = FMedian.find(ATop);
+      return top == FMedian.end() || ABottom <= 0 ? 0.0 : top->second / ABottom;
+    };
+    const auto median = [this](const char* AName) {
+      const auto found = FMedian.find(AName);
+      return found == FMedian.end() ? 0.0 : found->second;
+    };
+    std::printf("\nfarm file %.1f MB, entry %.1f MB\n", Inputs().FFileBytes / 1e6, Inputs().FEntry.size() / 1e6);
+    std::printf("tovrel /X / zlib deflate level %d:  %.2f\n", kLevel, ratio("BM_TovrelBinarySave", median("BM_ZlibDeflate")));
+    std::printf("tovrel /M / (inflate + MD5):       %.2f\n", ratio("BM_TovrelMetadata", median("BM_InflateAndMD5")));
+    std::printf("tovrel /X / libdeflate level %d:    %.2f\n", kLevel,
+                ratio("BM_TovrelBinarySave", median("BM_LibdeflateDeflate")));
+    for (const auto& [name, peak] : FPeak) std::printf("%s peak resident / file size: %.2f\n", name.c_str(), peak);
+  }
+
+private:
+  std::map<std::string, double> FMedian;
+  std::map<std::string, double> FPeak;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Inputs();
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
