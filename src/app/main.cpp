@@ -13,6 +13,7 @@
 #include "export/console/console_params.h"
 #include "export/console/console_warning_prompt.h"
 #include "export/console/tovrel_console.h"
+#include "platform/memory/process_heap.h"
 #include "platform/timer/manual_timer_queue.h"
 #ifdef TOVREL_WINDOWED
 #include "app/windowed_start.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
 #ifdef TOVREL_WINDOWED
     if (args.empty()) return RunWindowed(argc, argv);
 #endif
+    // A console run is one large read of a farm file into its tree, and perhaps one write: the heap is readied for it.
+    PrepareHeapForLargeWork(std::size_t(256) << 20);
     // No event loop runs here: the console run advances the timers itself.
     TManualTimerQueue timers;
     TConsoleWarningPrompt prompt(std::cerr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -247,10 +248,17 @@ constexpr std::size_t kParallelFrom = std::size_t(4) << 20;
 constexpr std::size_t kSmallestBlock = std::size_t(1) << 20;
 constexpr std::size_t kWindowBytes = 32 * 1024;
 
+// Deflated bytes in a buffer sized for the worst case, of which only the first FSize are written: the rest is never
+// touched, so it costs address space and no memory.
+struct TDeflatedPiece {
+  std::unique_ptr<uint8_t[]> FData;
+  std::size_t FSize = 0;
+};
+
 // One block of a stream deflated in pieces, by zlib: primed with the 32 KiB before it, so that matches reach across
 // the cut, and ended with a sync flush (an empty stored block: byte-aligned, final bit clear), or finished when it is
 // the last, so that the blocks simply follow each other as one valid deflate stream.
-std::vector<uint8_t> DeflateBlock(std::span<const uint8_t> APayload, std::size_t AStart, std::size_t AEnd, bool ALast) {
+TDeflatedPiece DeflateBlock(std::span<const uint8_t> APayload, std::size_t AStart, std::size_t AEnd, bool ALast) {
   z_stream stream{};
   if (deflateInit2(&stream, kNormalDeflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::bad_alloc();
@@ -258,42 +266,44 @@ std::vector<uint8_t> DeflateBlock(std::span<const uint8_t> APayload, std::size_t
     const std::size_t from = AStart - std::min(AStart, kWindowBytes);
     deflateSetDictionary(&stream, APayload.data() + from, static_cast<uInt>(AStart - from));
   }
-  std::vector<uint8_t> out(deflateBound(&stream, AEnd - AStart) + 16);
+  const std::size_t bound = deflateBound(&stream, AEnd - AStart) + 16;
+  TDeflatedPiece piece{std::make_unique_for_overwrite<uint8_t[]>(bound), 0};
   stream.next_in = const_cast<uint8_t*>(APayload.data() + AStart);
   stream.avail_in = static_cast<uInt>(AEnd - AStart);
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
+  stream.next_out = piece.FData.get();
+  stream.avail_out = static_cast<uInt>(bound);
   const int ret = deflate(&stream, ALast ? Z_FINISH : Z_SYNC_FLUSH);
-  out.resize(out.size() - stream.avail_out);
+  piece.FSize = bound - stream.avail_out;
   deflateEnd(&stream);
   if (ret != (ALast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0) throw TZipError::WriteFailed();
-  return out;
+  return piece;
 }
 
-// APayload as raw deflate at normal strength: libdeflate in one piece, or for a large payload on several cores,
-// blocks deflated side by side (pigz's method) and joined.
-std::vector<uint8_t> Deflate(std::span<const uint8_t> APayload) {
+// APayload as raw deflate at normal strength, in pieces that follow each other: libdeflate in one piece, or for a
+// large payload on several cores, blocks deflated side by side (pigz's method).
+std::vector<TDeflatedPiece> Deflate(std::span<const uint8_t> APayload) {
   const unsigned cores = UsableCores();
+  std::vector<TDeflatedPiece> pieces;
   if (cores < 2 || APayload.size() < kParallelFrom) {
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(kNormalDeflateLevel);
     if (!compressor) throw std::bad_alloc();
-    std::vector<uint8_t> out(libdeflate_deflate_compress_bound(compressor, APayload.size()));
-    const std::size_t n = libdeflate_deflate_compress(compressor, APayload.data(), APayload.size(), out.data(), out.size());
+    const std::size_t bound = libdeflate_deflate_compress_bound(compressor, APayload.size());
+    TDeflatedPiece& piece = pieces.emplace_back(TDeflatedPiece{std::make_unique_for_overwrite<uint8_t[]>(bound), 0});
+    piece.FSize = libdeflate_deflate_compress(compressor, APayload.data(), APayload.size(), piece.FData.get(), bound);
     libdeflate_free_compressor(compressor);
-    if (n == 0) throw TZipError::WriteFailed();
-    out.resize(n);
-    return out;
+    if (piece.FSize == 0) throw TZipError::WriteFailed();
+    return pieces;
   }
   const std::size_t blockBytes = std::max(kSmallestBlock, (APayload.size() + cores - 1) / cores);
   const std::size_t count = (APayload.size() + blockBytes - 1) / blockBytes;
-  std::vector<std::vector<uint8_t>> blocks(count);
+  pieces.resize(count);
   std::vector<std::exception_ptr> errors(count);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < count; ++i)
     threads.emplace_back([&, i] {
       try {
         const std::size_t start = i * blockBytes;
-        blocks[i] = DeflateBlock(APayload, start, std::min(APayload.size(), start + blockBytes), i + 1 == count);
+        pieces[i] = DeflateBlock(APayload, start, std::min(APayload.size(), start + blockBytes), i + 1 == count);
       } catch (...) {
         errors[i] = std::current_exception();
       }
@@ -301,42 +311,49 @@ std::vector<uint8_t> Deflate(std::span<const uint8_t> APayload) {
   for (std::thread& t : threads) t.join();
   for (const std::exception_ptr& e : errors)
     if (e) std::rethrow_exception(e);
-  std::size_t total = 0;
-  for (const auto& b : blocks) total += b.size();
-  std::vector<uint8_t> out;
-  out.reserve(total);
-  for (auto& b : blocks) {
-    out.insert(out.end(), b.begin(), b.end());
-    std::vector<uint8_t>().swap(b);
-  }
-  return out;
+  return pieces;
 }
 
-// A libzip source of data deflated already: its stat carries the method, both sizes and the CRC-32, so libzip copies
-// the bytes as they are instead of compressing them again.
+// A libzip source of data deflated already, read piece after piece: its stat carries the method, both sizes and the
+// CRC-32, so libzip copies the bytes as they are instead of compressing them again.
 struct TDeflatedSource {
-  std::span<const uint8_t> FData;
+  const std::vector<TDeflatedPiece>* FPieces = nullptr;
+  uint64_t FCompressedSize = 0;
   uint64_t FSize = 0;
   uint32_t FCRC = 0;
-  std::size_t FPosition = 0;
+  std::size_t FPiece = 0;
+  std::size_t FPosition = 0;  // in the current piece
   zip_error_t FError{};
 
   static zip_int64_t Call(void* AState, void* AData, zip_uint64_t ALength, zip_source_cmd_t ACommand) {
     TDeflatedSource& s = *static_cast<TDeflatedSource*>(AState);
     switch (ACommand) {
-      case ZIP_SOURCE_OPEN: s.FPosition = 0; return 0;
+      case ZIP_SOURCE_OPEN:
+        s.FPiece = 0;
+        s.FPosition = 0;
+        return 0;
       case ZIP_SOURCE_READ: {
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(ALength), s.FData.size() - s.FPosition);
-        if (n) std::memcpy(AData, s.FData.data() + s.FPosition, n);
-        s.FPosition += n;
-        return static_cast<zip_int64_t>(n);
+        uint8_t* out = static_cast<uint8_t*>(AData);
+        std::size_t done = 0;
+        while (done < ALength && s.FPiece < s.FPieces->size()) {
+          const TDeflatedPiece& piece = (*s.FPieces)[s.FPiece];
+          const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(ALength) - done, piece.FSize - s.FPosition);
+          if (n) std::memcpy(out + done, piece.FData.get() + s.FPosition, n);
+          done += n;
+          s.FPosition += n;
+          if (s.FPosition == piece.FSize) {
+            ++s.FPiece;
+            s.FPosition = 0;
+          }
+        }
+        return static_cast<zip_int64_t>(done);
       }
       case ZIP_SOURCE_CLOSE: return 0;
       case ZIP_SOURCE_STAT: {
         zip_stat_t* stat = static_cast<zip_stat_t*>(AData);
         zip_stat_init(stat);
         stat->size = s.FSize;
-        stat->comp_size = s.FData.size();
+        stat->comp_size = s.FCompressedSize;
         stat->comp_method = ZIP_CM_DEFLATE;
         stat->crc = s.FCRC;
         stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
@@ -351,6 +368,13 @@ struct TDeflatedSource {
     }
   }
 };
+
+// The total size of deflated pieces.
+uint64_t DeflatedSize(const std::vector<TDeflatedPiece>& APieces) {
+  uint64_t total = 0;
+  for (const TDeflatedPiece& piece : APieces) total += piece.FSize;
+  return total;
+}
 
 // Owns the libzip objects of one write, so that every failure path frees them.
 class TZipWriteJob {
@@ -376,11 +400,12 @@ public:
 
   // An archive of the one entry AEntryName: APayload stored, or ADeflated (APayload deflated) copied as it is.
   std::vector<uint8_t> Run(const std::string& AEntryName, std::span<const uint8_t> APayload,
-                           const std::vector<uint8_t>* ADeflated) {
+                           const std::vector<TDeflatedPiece>* ADeflated) {
     TDeflatedSource deflated;
     zip_source_t* payload = nullptr;
     if (ADeflated) {
-      deflated.FData = *ADeflated;
+      deflated.FPieces = ADeflated;
+      deflated.FCompressedSize = DeflatedSize(*ADeflated);
       deflated.FSize = APayload.size();
       deflated.FCRC = libdeflate_crc32(0, APayload.data(), APayload.size());
       zip_error_init(&deflated.FError);
@@ -424,8 +449,8 @@ private:
 }  // namespace
 
 std::vector<uint8_t> TLibZipContainer::Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const {
-  const std::vector<uint8_t> deflated = Deflate(APayload);
-  if (deflated.size() < APayload.size()) return TZipWriteJob().Run(AEntryName, APayload, &deflated);
+  const std::vector<TDeflatedPiece> deflated = Deflate(APayload);
+  if (DeflatedSize(deflated) < APayload.size()) return TZipWriteJob().Run(AEntryName, APayload, &deflated);
   return TZipWriteJob().Run(AEntryName, APayload, nullptr);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+// Readies the process's heap for one large piece of work, such as reading a farm file of tens of megabytes into its
+// tree. The first touch of each fresh page of memory costs a page fault, and a large tree touches tens of thousands of
+// pages; here the heap's next AReserve bytes (address space, not memory yet) are set aside at once and asked to be
+// backed by huge pages where the system allows, so that a fault brings in 2 MiB instead of 4 KiB. Memory that is
+// never touched is never used. Call it once, at start-up, before the work allocates. A build with AddressSanitizer
+// (which brings its own allocator) and a system that refuses any step simply go on with the ordinary heap.
+void PrepareHeapForLargeWork(std::size_t AReserve);
