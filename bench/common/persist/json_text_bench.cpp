@@ -25,9 +25,12 @@ void BM_ReadLongJSONText(benchmark::State& state) {
   text += "\"\r\n}\r\n";
   double extra = 0;
   for (auto _ : state) {
+    // The input is copied into its stream outside the time: only the read is timed.
+    state.PauseTiming();
     TTestObject root(nullptr);
     TUndoString* name = root.Add<TUndoString>("name");
     TMemoryStream stream(text);
+    state.ResumeTiming();
     const uint64_t before = PeakResidentBytes();
     root.ReadJSON(stream);
     extra = static_cast<double>(PeakResidentBytes() - before) / static_cast<double>(bytes);
