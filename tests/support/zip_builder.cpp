@@ -186,7 +186,7 @@ std::vector<uint8_t> DeflatedZeros(uint32_t ACount, bool AFinal) {
   stream.next_out = out.data();
   stream.avail_out = static_cast<uInt>(out.size());
   const int ret = deflate(&stream, AFinal ? Z_FINISH : Z_SYNC_FLUSH);
-  out.resize(out.size() - stream.avail_out);
+  out.erase(out.end() - stream.avail_out, out.end());
   deflateEnd(&stream);
   if (ret != (AFinal ? Z_STREAM_END : Z_OK)) throw std::runtime_error("zlib could not deflate the zeros");
   return out;

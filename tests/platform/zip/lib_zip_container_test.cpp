@@ -147,7 +147,7 @@ std::vector<uint8_t> InflateStored(const std::vector<uint8_t>& AArchive, std::si
   stream.next_out = out.data();
   stream.avail_out = static_cast<uInt>(out.size());
   const int ret = inflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
+  out.erase(out.begin() + static_cast<std::ptrdiff_t>(stream.total_out), out.end());
   inflateEnd(&stream);
   EXPECT_EQ(ret, Z_STREAM_END);
   EXPECT_EQ(stream.avail_in, 0u);
