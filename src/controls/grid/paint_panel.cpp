@@ -22,3 +22,8 @@ void TPaintPanel::paintEvent(QPaintEvent*) {
   canvas.FillRect(TRect{0, 0, width(), height()});
   if (OnPaint) OnPaint(canvas);
 }
+
+void TPaintPanel::resizeEvent(QResizeEvent* AEvent) {
+  QWidget::resizeEvent(AEvent);
+  if (OnResize) OnResize();
+}

@@ -18,9 +18,12 @@ public:
   void SetColor(TColour AColor);
 
   std::function<void(TQtCanvas& ACanvas)> OnPaint;
+  // After every change of the panel's size.
+  std::function<void()> OnResize;
 
 protected:
   void paintEvent(QPaintEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
   TColour FColor;

@@ -40,6 +40,8 @@ public:
   // The canvas's pixels per inch / 72, taken from the first canvas it is read with and kept from then on; 0 while no
   // canvas was set.
   double PixelsPerPoint() const;
+  // For a destination measured before it has a canvas (a page count reads the printer's resolution alone).
+  void SetPixelsPerPoint(double APixelsPerPoint) { FPixelsPerPoint = APixelsPerPoint; }
   // The tallest a plot row may be: 250 points in pixels, rounded halves to even.
   int MaxPlotHeight() const;
 

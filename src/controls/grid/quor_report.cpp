@@ -35,6 +35,7 @@ TQuorReport::TQuorReport(QWidget* AParent)
       FBorderColor(clBtnShadow),
       FCell(std::make_unique<TReportCellDraw>(this)) {
   FScreenDest.SetDestType(dtScreen);
+  FScreenDest.SetPixelsPerPoint(96 / 72.0);  // the paint panel's canvas
   for (TBandType type : {btContinued, btFootNote, btPageHeader, btPageFooter, btTitle, btSubTitle, btColHeader, btData,
                          btGroupHeader, btTotal})
     FBands[type] = std::make_unique<TQuorReportBand>(type, this, nullptr, true);
@@ -56,7 +57,16 @@ TQuorReport::TQuorReport(QWidget* AParent)
 
   FPaintPanel = new TPaintPanel(this);
   FPaintPanel->setFocusPolicy(Qt::NoFocus);
-  FPaintPanel->OnPaint = [this](TQtCanvas& ACanvas) { PaintTable(ACanvas); };
+  FPaintPanel->OnPaint = [this](TQtCanvas& ACanvas) { PaintPanelPaint(ACanvas); };
+  FPaintPanel->OnResize = [this] {
+    if (FPaging == rpScroll) Refresh(true);
+  };
+  // The vertical bar stands on the paint panel, right of the tables' width.
+  FVertScrollBar->setParent(FPaintPanel);
+  FVertScrollBar->OnChange = [this] { FPaintPanel->update(); };
+  FTabControl->OnDrawTab = [this](TQtCanvas& ACanvas, int AIndex, const TRect& ARect) {
+    DrawTab(ACanvas, AIndex, ARect);
+  };
   TAlignLayout::SetAlign(*FPaintPanel, alClient);
   AlignLayout().addWidget(FPaintPanel);
 
@@ -66,6 +76,8 @@ TQuorReport::TQuorReport(QWidget* AParent)
 
 TQuorReport::~TQuorReport() {
   FPaintPanel->OnPaint = nullptr;
+  FPaintPanel->OnResize = nullptr;
+  FTabControl->OnDrawTab = nullptr;
   // Neither side owns the other: each forgets the report that goes.
   for (TQuorReport* sub : FSubReports) sub->FParentReport = nullptr;
   if (FParentReport) std::erase(FParentReport->FSubReports, this);
@@ -186,10 +198,3 @@ void TQuorReport::SetFaded(bool AFaded) {
   Invalidate();
 }
 
-void TQuorReport::PaintTable(TQtCanvas& ACanvas) {
-  if (FBusy) return;
-  // The screen destination measures with the panel's canvas while it paints.
-  FScreenDest.SetCanvas(&ACanvas);
-  FScreenDest.PixelsPerPoint();
-  FScreenDest.SetCanvas(nullptr);
-}

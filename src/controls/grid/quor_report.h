@@ -133,6 +133,33 @@ public:
   TColumnResizeEvent OnColumnResize;
   TNewPageEvent OnNewPage;
 
+  // The screen areas of the last layout (pixels): the fixed group header, the fixed column header, the scrolling data
+  // area, the footnote at the bottom; the panel's width and the tables' width (less the scroll bar while it shows).
+  int Height1() const { return FHeight1; }
+  int Height2() const { return FHeight2; }
+  int Height3() const { return FHeight3; }
+  int Height4() const { return FHeight4; }
+  int Width1() const { return FWidth1; }
+  int Width2() const { return FWidth2; }
+  // Divides the paint panel into its areas for the selected group (all groups in one scrolling area with rpScroll)
+  // and shows the vertical scroll bar when the data does not fit.
+  void CalcLayout();
+  // The paint panel's painting: a layout pass after Invalidate (which asks for a second paint), else the fixed
+  // headers and the data area. Nothing while Busy.
+  void PaintPanelPaint(TQtCanvas& ACanvas);
+  // The data area alone (scrolling), clipped to it, then the background below the table and the border.
+  void DrawDataArea(TQtCanvas& ACanvas);
+  // The report's pre-group gap on a destination: trunc(points × pixels per point).
+  int PixelsPerGroupGap(const TPrintInfo& ADest) const;
+  // The panel height at which no scroll bar is needed.
+  int MinHeightWithoutScrolling();
+  // The scroll position in data rows of the selected group.
+  int ScrollRow() const;
+  void SetScrollRow(int ARow);
+  // One tab of the tab strip: the caption centred in the group's tab text colour on BackColor1, and the strip's
+  // background around the tabs.
+  void DrawTab(TQtCanvas& ACanvas, int AIndex, const TRect& ARect);
+
   TReportCellDraw& Cell() { return *FCell; }
   TPrintInfo& ScreenDest() { return FScreenDest; }
   TPaintPanel& PaintPanel() const { return *FPaintPanel; }
@@ -140,8 +167,12 @@ public:
   TFlatScrollBar& VertScrollBar() const { return *FVertScrollBar; }
   TFlatScrollBar& HorzScrollBar() const { return *FHorzScrollBar; }
 
+protected:
+  void resizeEvent(QResizeEvent* AEvent) override;
+
 private:
-  void PaintTable(TQtCanvas& ACanvas);
+  // The content height of the data area: all groups with rpScroll, else the selected group's data and total.
+  int ContentHeight();
 
   TColour FBackColor1;
   TColour FBackColor2;
@@ -179,6 +210,12 @@ private:
   TTabAction FTabAction = taDown;
   TQuorTabControl* FTabControl;  // owned by the widget tree
   int FTopRow = 0;  // pixels
+  int FHeight1 = 0;  // pixels
+  int FHeight2 = 0;
+  int FHeight3 = 0;
+  int FHeight4 = 0;
+  int FWidth1 = 0;
+  int FWidth2 = 0;
   bool FHideSelection = false;
   TPrintInfo FScreenDest;
   int FDefaultFontSize = 8;

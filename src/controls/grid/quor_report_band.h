@@ -7,7 +7,10 @@
 #include "controls/grid/grid_events.h"
 #include "controls/grid/grid_types.h"
 #include "controls/grid/report_cell_draw.h"
+#include "platform/canvas/canvas.h"
 
+class TPrintInfo;
+class TQtCanvas;
 class TQuorReportGroup;
 
 // In a band's span store: the cell at (Col, Row) spans Cols columns and Rows rows. In its skip store: the cell at
@@ -85,6 +88,44 @@ public:
   void ResetSpanInfo();
   // The widths and spans must be found again; a template touches the groups' bands of its type.
   void Touch();
+
+  // Sizes on a destination: a row is trunc(RowHeight × pixels per point), 0 while the height is unset; the band is
+  // RowCount rows, 0 while the count is unset.
+  int PixelsPerRow(const TPrintInfo& ADest) const;
+  int PixelsPerBand(const TPrintInfo& ADest) const;
+  int PixelsPerBand1(double APixelsPerPoint) const;
+
+  // Asks the cells for the column weights (row 0) and the spans, once until ResetSpanInfo, Touch or Reset: column by
+  // column without reset, APreview written into each cell. A FastDraw band asks row 0 alone and has no spans.
+  void CalcSpanInfo(bool APreview);
+  // The weight of a column (1.0 beyond the known columns); 0 or less hides the column.
+  double GetColWidth(int ACol) const;
+  // The spans of the cell at (ACol, ARow), cut at the band's last column and row; a group band without an entry of
+  // its own takes the report-level band's. GetRowSpan is 0 for a covered cell with a span entry or of a report-level
+  // band.
+  int GetColSpan(int ACol, int ARow) const;
+  int GetRowSpan(int ACol, int ARow) const;
+  // The largest row span of one row (span information found for paper) or of the whole band, at least 1.
+  int GetRowSpanOfRow(int ARow);
+  int GetMaxRowSpan(bool APreview);
+  // Whether (ACol, ARow) lies under another cell's span, and which cell covers it.
+  bool IsCovered(int ACol, int ARow, int* AAnchorCol = nullptr, int* AAnchorRow = nullptr) const;
+  // Records (ACol, ARow) as covered by the anchor cell, unless it is recorded already.
+  void AddSkip(int ACol, int ARow, int AAnchorCol, int AAnchorRow);
+  void SetColSpan(int ACol, int ARow, int ACols);
+  void SetRowSpan(int ACol, int ARow, int ARows);
+
+  // Draws the band's rows at the destination's y and moves it down. On the screen the band stands at
+  // ScreenTop - ScrollTop, and a data band given an available height below its own draws only the rows that show.
+  void Draw(TPrintInfo& ADest, int AAvailableHeight);
+  // One row: column edges from the weights, each cell filled, asked and painted; y moves by the row's pixels.
+  void DrawRow(TPrintInfo& ADest, int ARow, bool AFirstRow, bool ALastRow);
+  // One cell in ARect: the band type's look, spans (cut at ABottom on paper), OnGetCell, then painting or OnDrawCell.
+  // Covered cells and hidden columns are neither asked nor painted.
+  void DrawCell(TQtCanvas* ACanvas, int ARow, int ACol, const TRect& ARect, int APageNum, int APageCount, int ABottom,
+                bool APreview, bool AFirstRow, bool ALastRow);
+  // The cell's rectangle as last painted on the screen, its spans included when asked; empty before any paint.
+  TRect GetCellRect(int ACol, int ARow, bool ASpans) const;
 
   // The left and right pixel edges of column AColumn as last painted on screen; 0 outside the columns.
   int GetColLeft(int AColumn) const;

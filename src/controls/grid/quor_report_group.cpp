@@ -35,6 +35,10 @@ TQuorReportBand* TQuorReportGroup::Band(TBandType AType) {
 
 int TQuorReportGroup::PreGroupGap() const { return FPreGroupGap >= 0 ? FPreGroupGap : FReport->PreGroupGap(); }
 
+int TQuorReportGroup::PixelsPerPreGroupGap(const TPrintInfo& ADest) const {
+  return static_cast<int>(PreGroupGap() * ADest.PixelsPerPoint());
+}
+
 int TQuorReportGroup::MaxColWidth() const { return FMaxColWidth >= 0 ? FMaxColWidth : FReport->MaxColWidth(); }
 
 int TQuorReportGroup::MinColWidth() const { return FMinColWidth >= 0 ? FMinColWidth : FReport->MinColWidth(); }

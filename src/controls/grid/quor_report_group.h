@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/grid/print_info.h"
 #include "controls/grid/quor_report_band.h"
 #include "platform/canvas/bitmap.h"
 
@@ -42,6 +43,8 @@ public:
   int PreGroupGap() const;  // points
   void SetPreGroupGap(int AGap) { FPreGroupGap = AGap; }
   int GetPreGroupGap() const { return PreGroupGap(); }
+  // The pre-group gap on a destination: trunc(points × pixels per point).
+  int PixelsPerPreGroupGap(const TPrintInfo& ADest) const;
   int TopRow() const { return FTopRow; }
   void SetTopRow(int ARow) { FTopRow = ARow; }
   bool BlankRowAfter() const { return FBlankRowAfter; }
