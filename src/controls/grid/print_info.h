@@ -3,6 +3,7 @@
 #include "controls/grid/grid_types.h"
 #include "platform/canvas/canvas.h"
 
+class TPrinter;
 class TQtCanvas;
 
 // Where a report is being drawn and how far the drawing has got: the canvas (not owned), the kind of destination, the
@@ -13,6 +14,9 @@ class TPrintInfo {
 public:
   TQtCanvas* Canvas() const { return FCanvas; }
   void SetCanvas(TQtCanvas* ACanvas) { FCanvas = ACanvas; }
+  // The printer whose job this destination draws (not owned); null for other destinations.
+  TPrinter* Printer() const { return FPrinter; }
+  void SetPrinter(TPrinter* APrinter) { FPrinter = APrinter; }
   TPrintDestType DestType() const { return FDestType; }
   void SetDestType(TPrintDestType AType) { FDestType = AType; }
   bool DryRun() const { return FDryRun; }
@@ -48,6 +52,7 @@ public:
 private:
   TQtCanvas* FCanvas = nullptr;  // not owned
   TPrintDestType FDestType = dtScreen;
+  TPrinter* FPrinter = nullptr;  // not owned
   bool FDryRun = false;
   int FPageCount = 0;
   int FPageNum = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "controls/grid/quor_report_group.h"
 
 class TFlatScrollBar;
+class TPrinter;
 class TPaintPanel;
 class TQuorTabControl;
 
@@ -160,6 +162,46 @@ public:
   // background around the tabs.
   void DrawTab(TQtCanvas& ACanvas, int AIndex, const TRect& ARect);
 
+  // The selected cell's value and the clipboard. Cut and paste tell the selected band's OnAfterEdit; none of them
+  // asks CanUseClipboard, which hosts read (the selected cell is editable).
+  bool CanUseClipboard() const;
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+  const std::string& LastText() const { return FLastText; }
+  // The whole report as tab-separated clipboard text (CR LF lines) of the groups included in exports.
+  void CopyTextToClipboard(const std::string& ACaption, const std::string& AFooter);
+  // Comma-separated lines of all groups to a text stream the caller opened; with ADataOnly only the title and the
+  // data and total rows and the report footnote.
+  void ExportToFile(std::ostream& AFile, const std::string& ACaption, bool ADataOnly, const std::string& AFooter);
+  // Comma text of the groups included in exports, CR between groups, the report footnote after them.
+  std::string CSV();
+  // Appends one string per band row of the groups included in exports.
+  void GetCSV1(std::vector<std::string>& ACSV);
+  // All groups as HTML tables (dark grid lines in the first form, classes in the second), the footnote after them;
+  // ExportToHTML and ExportToHTML1 write them as one line.
+  std::string HTML();
+  std::string HTML1();
+  void ExportToHTML(std::ostream& AFile);
+  void ExportToHTML1(std::ostream& AFile);
+
+  // Printing: a counting pass and a drawing pass, so that every page knows the page count. The printer's job ends
+  // also when a pass fails; a printer that does not start throws TPrinterError. Busy for the job's length.
+  void Print(TPrinter& APrinter);
+  // Both passes on a canvas with ARect as the page (a page break starts again at its top).
+  void PrintToCanvas(TQtCanvas& ACanvas, const TRect& ARect);
+  // One group in one pass on a canvas.
+  void PrintGroupToCanvas(int AGroup, TQtCanvas& ACanvas, const TRect& ARect);
+  // The pages the report takes on the printer, counted without a job; 0 without groups or on a printer failure.
+  int PageCount(TPrinter& APrinter);
+  // The report, its groups, its sub-reports and its end on a destination the caller prepared.
+  void DoPrint(TPrintInfo& ADest);
+  // The page break: the root's page footer, a new printer page, OnNewPage (drawing pass), the root's page header.
+  void NewPage(TPrintInfo& ADest);
+  void DrawTitles(TPrintInfo& ADest);
+  void PrintGroup(TPrintInfo& ADest, bool AFirst, int AGroup);
+  void DrawReportEnd(TPrintInfo& ADest);
+
   TReportCellDraw& Cell() { return *FCell; }
   TPrintInfo& ScreenDest() { return FScreenDest; }
   TPaintPanel& PaintPanel() const { return *FPaintPanel; }
@@ -171,6 +213,11 @@ protected:
   void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
+  TQuorReportBand* SelectedBand() const;
+  void AfterClipboardEdit();
+  // The report's cell reset, Preview false (ARow written when asked) passed to a report-level band; its Text.
+  std::string AskReportCell(TQuorReportBand& ABand, int ARow, bool ASetRow);
+  std::string HTMLFootNote();
   // The content height of the data area: all groups with rpScroll, else the selected group's data and total.
   int ContentHeight();
 
@@ -221,5 +268,6 @@ private:
   int FDefaultFontSize = 8;
   int FDefaultPrintFontSize = 6;
   bool FJustRefreshed = false;
+  std::string FLastText;
   bool FFaded = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,24 @@ public:
   // The cell's rectangle as last painted on the screen, its spans included when asked; empty before any paint.
   TRect GetCellRect(int ACol, int ARow, bool ASpans) const;
 
+  // The band's rows as text, each cell asked with the band's cell, reset. Hidden columns are left out. Covered
+  // cells are empty fields in the tab and file forms and left out of the others.
+  // Comma-separated lines to a text stream, numbers bare and other fields quoted; rows without text are left out.
+  void WriteCSV(std::ostream& AFile);
+  // Tab-separated rows, each ended by CR LF; rows without text are left out.
+  std::string GetTabText();
+  // Every row as the cells' texts joined by ", ", ended by CR (header cells asked shaded).
+  std::string GetCommaText();
+  // Every row as one string of the cells' texts joined by ",".
+  void AddCSVLines(std::vector<std::string>& ACSV);
+  // The rows as HTML table rows; the last cell of a band narrower than AMaxColCount columns stretches to it. The
+  // second form has plain row starts and no colours. Texts, ids and classes are escaped. Records covered cells.
+  std::string GetHTMLRows(int AMaxColCount, bool ASecondForm);
+  // The band drawn as on paper into a picture of AWidth × AHeight on white; CopyToClipboard puts it on the
+  // clipboard.
+  void FillBitmap(TBitmap& ABitmap, int AWidth, int AHeight);
+  void CopyToClipboard(int AWidth, int AHeight);
+
   // The left and right pixel edges of column AColumn as last painted on screen; 0 outside the columns.
   int GetColLeft(int AColumn) const;
   int GetColRight(int AColumn) const;
@@ -139,6 +158,9 @@ public:
   std::vector<TStoreSpan>& StoreSpan() { return FStoreSpan; }
 
 private:
+  // The band's cell reset, addressed and passed to OnGetCell; header cells shaded first when asked.
+  void AskExportCell(int ACol, int ARow, bool AShadeHeaders);
+  std::string CommaRow(int ARow, const char* ASeparator);
   // The report's band of this type, for a group band of the five group types; null otherwise.
   const TQuorReportBand* Template() const;
 

@@ -57,6 +57,8 @@ public:
   void SetMaxColWidth(int AWidth) { FMaxColWidth = AWidth; }
   int MinColWidth() const;
   void SetMinColWidth(int AWidth) { FMinColWidth = AWidth; }
+  // The comma text of the five bands, group header first.
+  std::string CSV();
   // The largest ColCount of the five bands.
   int MaxColCount() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 // A print job on a printer: the page size in device pixels and the resolution, a job title, and begin, new page,
@@ -18,4 +19,10 @@ public:
   // Ends the job without printing what was drawn.
   virtual void Abort() = 0;
   virtual bool Printing() const = 0;
+};
+
+// A failure of the printer (no printer, a refused job, a lost connection), with the user-facing message.
+class TPrinterError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
 };
