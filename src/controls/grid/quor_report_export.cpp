@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kExportCrLf = "\r\n";
 
 // Text for HTML: the characters that would change the markup are written as entities.
-std::string EscapeHTML(const std::string& AText) {
+std::string ExportEscapeHTML(const std::string& AText) {
   std::string out;
   out.reserve(AText.size());
   for (const char ch : AText) switch (ch) {
@@ -51,7 +51,7 @@ std::string ExportCSVField(const std::string& AText) {
   return out + "\"";
 }
 
-bool EndsWith(const std::string& AText, const std::string& AEnd) {
+bool ExportEndsWith(const std::string& AText, const std::string& AEnd) {
   return AText.size() >= AEnd.size() && AText.compare(AText.size() - AEnd.size(), AEnd.size(), AEnd) == 0;
 }
 
@@ -92,8 +92,8 @@ void TQuorReportBand::WriteCSV(std::ostream& AFile) {
     if (!any) continue;
     // Empty trailing fields are dropped with their commas.
     line = TrimCellText(line);
-    while (line.size() > 2 && EndsWith(line, ",\"\"")) line = TrimCellText(line.substr(0, line.size() - 3));
-    while (EndsWith(line, ",")) line = TrimCellText(line.substr(0, line.size() - 1));
+    while (line.size() > 2 && ExportEndsWith(line, ",\"\"")) line = TrimCellText(line.substr(0, line.size() - 3));
+    while (ExportEndsWith(line, ",")) line = TrimCellText(line.substr(0, line.size() - 1));
     AFile << line << '\n';
   }
 }
@@ -146,7 +146,7 @@ void TQuorReportBand::AddCSVLines(std::vector<std::string>& ACSV) {
 std::string TQuorReportBand::GetHTMLRows(int AMaxColCount, bool ASecondForm) {
   std::string out;
   const std::string& cls = HTMLClass();
-  if (!cls.empty()) out += "<div class=\"" + EscapeHTML(cls) + "\">";
+  if (!cls.empty()) out += "<div class=\"" + ExportEscapeHTML(cls) + "\">";
   const int cols = ColCount();
   const char* open = FBandType == btData ? "<TD" : "<TH";
   const char* close = FBandType == btData ? "</TD>" : "</TH>";
@@ -168,8 +168,8 @@ std::string TQuorReportBand::GetHTMLRows(int AMaxColCount, bool ASecondForm) {
       if (cols < AMaxColCount && c + cs == cols) cs += AMaxColCount - cols;
       if (cs > 1) out += " colspan =" + std::to_string(cs);
       if (cell.RowSpan() > 1) out += " rowspan =" + std::to_string(cell.RowSpan());
-      if (!cell.HTMLID().empty()) out += " id=\"" + EscapeHTML(cell.HTMLID()) + "\"";
-      out += ">" + EscapeHTML(cell.Text()) + close;
+      if (!cell.HTMLID().empty()) out += " id=\"" + ExportEscapeHTML(cell.HTMLID()) + "\"";
+      out += ">" + ExportEscapeHTML(cell.Text()) + close;
       if (cell.ColSpan() > 1 || cell.RowSpan() > 1)
         for (int bc = c; bc < c + std::max(cell.ColSpan(), 1); ++bc)
           for (int br = r; br < r + std::max(cell.RowSpan(), 1); ++br)
@@ -333,7 +333,7 @@ void TQuorReport::GetCSV1(std::vector<std::string>& ACSV) {
 
 std::string TQuorReport::HTMLFootNote() {
   const std::string text = AskReportCell(FootNote(), 0, false);
-  return text.empty() ? std::string() : "<BR>" + EscapeHTML(text);
+  return text.empty() ? std::string() : "<BR>" + ExportEscapeHTML(text);
 }
 
 std::string TQuorReport::HTML() {
@@ -357,7 +357,7 @@ std::string TQuorReport::HTML1() {
     TQuorReportGroup& group = GetGroups(g);
     if (g > 0) out += "<BR>";
     out += "<table";
-    if (!group.HTMLClass().empty()) out += " class=\"" + EscapeHTML(group.HTMLClass()) + "\"";
+    if (!group.HTMLClass().empty()) out += " class=\"" + ExportEscapeHTML(group.HTMLClass()) + "\"";
     out += ">";
     const int widest = group.MaxColCount();
     for (TBandType type : {btGroupHeader, btColHeader, btData, btTotal, btFootNote})

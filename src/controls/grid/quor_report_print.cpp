@@ -26,14 +26,14 @@ private:
 };
 
 // The printer's page as a destination: its size, its resolution and, while a Qt job runs, its canvas.
-void SetUpPrinterDest(TPrintInfo& ADest, TPrinter& APrinter) {
+void PrintSetUpPrinterDest(TPrintInfo& ADest, TPrinter& APrinter) {
   ADest.SetDestType(dtPrinter);
   ADest.SetPrinter(&APrinter);
   ADest.SetPageRect(TRect{0, 0, APrinter.PageWidth(), APrinter.PageHeight()});
   ADest.SetPixelsPerPoint(APrinter.Resolution() / 72.0);
 }
 
-void StartPass(TPrintInfo& ADest, bool ADryRun, int APageCount) {
+void PrintStartPass(TPrintInfo& ADest, bool ADryRun, int APageCount) {
   ADest.SetPageNum(1);
   ADest.SetYPos(ADest.Top());
   ADest.SetDryRun(ADryRun);
@@ -46,14 +46,14 @@ void TQuorReport::Print(TPrinter& APrinter) {
   if (GroupCount() == 0) return;
   const TPrintBusyGuard busy(FBusy, *this);
   TPrintInfo dest;
-  SetUpPrinterDest(dest, APrinter);
+  PrintSetUpPrinterDest(dest, APrinter);
   APrinter.SetTitle(FJobName);
   if (!APrinter.BeginDoc()) throw TPrinterError("The printer did not start the job \"" + FJobName + "\".");
   try {
     if (auto* qtPrinter = dynamic_cast<TQtPrinter*>(&APrinter)) dest.SetCanvas(&qtPrinter->Canvas());
-    StartPass(dest, true, 1);
+    PrintStartPass(dest, true, 1);
     DoPrint(dest);
-    StartPass(dest, false, dest.PageNum());
+    PrintStartPass(dest, false, dest.PageNum());
     DoPrint(dest);
   } catch (...) {
     if (APrinter.Printing()) APrinter.EndDoc();
@@ -69,9 +69,9 @@ void TQuorReport::PrintToCanvas(TQtCanvas& ACanvas, const TRect& ARect) {
   dest.SetCanvas(&ACanvas);
   dest.SetDestType(dtExternal);
   dest.SetPageRect(ARect);
-  StartPass(dest, true, 1);
+  PrintStartPass(dest, true, 1);
   DoPrint(dest);
-  StartPass(dest, false, dest.PageNum());
+  PrintStartPass(dest, false, dest.PageNum());
   DoPrint(dest);
 }
 
@@ -82,7 +82,7 @@ void TQuorReport::PrintGroupToCanvas(int AGroup, TQtCanvas& ACanvas, const TRect
   dest.SetCanvas(&ACanvas);
   dest.SetDestType(dtExternal);
   dest.SetPageRect(ARect);
-  StartPass(dest, false, 1);
+  PrintStartPass(dest, false, 1);
   PrintGroup(dest, false, AGroup);
 }
 
@@ -92,8 +92,8 @@ int TQuorReport::PageCount(TPrinter& APrinter) {
   const TPrintBusyGuard busy(FBusy, *this);
   try {
     TPrintInfo dest;
-    SetUpPrinterDest(dest, APrinter);
-    StartPass(dest, true, 1);
+    PrintSetUpPrinterDest(dest, APrinter);
+    PrintStartPass(dest, true, 1);
     DoPrint(dest);
     return dest.PageNum();
   } catch (const TPrinterError&) {
