@@ -14,18 +14,12 @@
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "support/bench_application.h"
 
 namespace {
 
-void EnsureGridBenchApplication() {
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
-
 void BM_ReportScrollOnePage(benchmark::State& AState) {
-  EnsureGridBenchApplication();
+  EnsureApplication();
   TQuorReport report;
   TQuorReportGroup& group = report.GetGroups(0);
   group.ColHeader().SetRowCount(1);
