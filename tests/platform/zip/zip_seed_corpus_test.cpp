@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/zip/lib_zip_container.h"
+#include "support/text_files.h"
 #include "support/zip_builder.h"
 
 namespace fs = std::filesystem;
@@ -43,9 +43,8 @@ fs::path CorpusFolder() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "fuz
 TEST(ZipSeedCorpus, HoldsOneSmallReadableArchivePerMethod) {
   for (const auto& seed : kSeeds) {
     SCOPED_TRACE(seed.FFile);
-    std::ifstream in(CorpusFolder() / seed.FFile, std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(fs::is_regular_file(CorpusFolder() / seed.FFile));
+    const std::vector<uint8_t> bytes = Bytes(ReadText(CorpusFolder() / seed.FFile));
     EXPECT_LT(bytes.size(), 64u * 1024);
     const auto archive = TLibZipContainer().Open(bytes);
     ASSERT_EQ(archive->Count(), 1u);
@@ -57,9 +56,8 @@ TEST(ZipSeedCorpus, HoldsOneSmallReadableArchivePerMethod) {
 TEST(ZipSeedCorpus, HoldsArchivesOfTheProgramsWriterThatReadBack) {
   for (const auto& seed : kWritten) {
     SCOPED_TRACE(seed.FFile);
-    std::ifstream in(CorpusFolder() / seed.FFile, std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(fs::is_regular_file(CorpusFolder() / seed.FFile));
+    const std::vector<uint8_t> bytes = Bytes(ReadText(CorpusFolder() / seed.FFile));
     EXPECT_LT(bytes.size(), 64u * 1024);
     const auto archive = TLibZipContainer().Open(bytes);
     ASSERT_EQ(archive->Count(), 1u);
