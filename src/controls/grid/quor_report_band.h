@@ -161,6 +161,9 @@ private:
   // The band's cell reset, addressed and passed to OnGetCell; header cells shaded first when asked.
   void AskExportCell(int ACol, int ARow, bool AShadeHeaders);
   std::string CommaRow(int ARow, const char* ASeparator);
+  // The row's fields in the tab and CSV forms: one per column of some width, covered cells empty, each other cell
+  // asked and written as AText gives it; false when every field is empty.
+  bool ExportRowFields(int ARow, std::string (TReportCell::*AText)() const, std::vector<std::string>& AFields);
   // The report's band of this type, for a group band of the five group types; null otherwise.
   const TQuorReportBand* Template() const;
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "common/draw/system_colors.h"
 #include "controls/grid/quor_report.h"
@@ -71,25 +73,33 @@ void TQuorReportBand::AskExportCell(int ACol, int ARow, bool AShadeHeaders) {
   if (const TCellEvent& getCell = Resolved(&TCellEvents::OnGetCell)) getCell(*FReport, cell);
 }
 
+bool TQuorReportBand::ExportRowFields(int ARow, std::string (TReportCell::*AText)() const,
+                                      std::vector<std::string>& AFields) {
+  AFields.clear();
+  bool any = false;
+  for (int c = 0; c < ColCount(); ++c) {
+    if (GetColWidth(c) <= 0) continue;
+    std::string text;
+    if (!IsCovered(c, ARow)) {
+      AskExportCell(c, ARow, false);
+      text = ((*FCell).*AText)();
+    }
+    any = any || !text.empty();
+    AFields.push_back(std::move(text));
+  }
+  return any;
+}
+
 void TQuorReportBand::WriteCSV(std::ostream& AFile) {
   CalcSpanInfo(true);
+  std::vector<std::string> fields;
   for (int r = 0; r < RowCount(); ++r) {
+    if (!ExportRowFields(r, &TReportCell::CommaFreeText, fields)) continue;
     std::string line;
-    bool any = false;
-    bool firstField = true;
-    for (int c = 0; c < ColCount(); ++c) {
-      if (GetColWidth(c) <= 0) continue;
-      std::string text;
-      if (!IsCovered(c, r)) {
-        AskExportCell(c, r, false);
-        text = FCell->CommaFreeText();
-      }
-      if (!text.empty()) any = true;
-      if (!firstField) line += ',';
-      firstField = false;
-      line += ExportCSVField(text);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) line += ',';
+      line += ExportCSVField(fields[i]);
     }
-    if (!any) continue;
     // Empty trailing fields are dropped with their commas.
     line = TrimCellText(line);
     while (line.size() > 2 && ExportEndsWith(line, ",\"\"")) line = TrimCellText(line.substr(0, line.size() - 3));
@@ -101,23 +111,14 @@ void TQuorReportBand::WriteCSV(std::ostream& AFile) {
 std::string TQuorReportBand::GetTabText() {
   CalcSpanInfo(true);
   std::string out;
+  std::vector<std::string> fields;
   for (int r = 0; r < RowCount(); ++r) {
-    std::string row;
-    bool any = false;
-    bool firstField = true;
-    for (int c = 0; c < ColCount(); ++c) {
-      if (GetColWidth(c) <= 0) continue;
-      std::string text;
-      if (!IsCovered(c, r)) {
-        AskExportCell(c, r, false);
-        text = FCell->MultiLineText();
-      }
-      if (!text.empty()) any = true;
-      if (!firstField) row += '\t';
-      firstField = false;
-      row += text;
+    if (!ExportRowFields(r, &TReportCell::MultiLineText, fields)) continue;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out += '\t';
+      out += fields[i];
     }
-    if (any) out += row + kExportCrLf;
+    out += kExportCrLf;
   }
   return out;
 }

@@ -480,16 +480,21 @@ void THist::AnalyseRangeEx(float AWt1, float AWt2, float& ACount, float& AMean, 
   AMean = static_cast<float>(count > 0 ? moment / count : moment);
 }
 
-void THist::DraftAbove(float ANum, float AKeep, float& ASold, THist* AHSold) {
+bool THist::StartDraft(float ANum, float AKeep, float& ASold, THist* AHSold) const {
   if (AKeep >= ANum) {
     ASold = 0;
     if (AHSold) AHSold->Clear();
-    return;
+    return false;
   }
   if (AHSold) {
     AHSold->Assign(*this);
     AHSold->SetOnChange(nullptr);
   }
+  return true;
+}
+
+void THist::DraftAbove(float ANum, float AKeep, float& ASold, THist* AHSold) {
+  if (!StartDraft(ANum, AKeep, ASold, AHSold)) return;
   const float count = GetCount();
   std::vector<TBin>& items = FBins.Items();
   std::vector<float> held(items.size(), 0.0f);
@@ -524,15 +529,7 @@ void THist::DraftAbove(float ANum, float AKeep, float& ASold, THist* AHSold) {
 }
 
 void THist::DraftBelow(float ANum, float AKeep, float& ASold, THist* AHSold) {
-  if (AKeep >= ANum) {
-    ASold = 0;
-    if (AHSold) AHSold->Clear();
-    return;
-  }
-  if (AHSold) {
-    AHSold->Assign(*this);
-    AHSold->SetOnChange(nullptr);
-  }
+  if (!StartDraft(ANum, AKeep, ASold, AHSold)) return;
   const float count = GetCount();
   THist hold;
   hold.FUnitsPerBin = FUnitsPerBin;

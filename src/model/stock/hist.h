@@ -146,6 +146,9 @@ private:
   double MeanWithoutCarry() const;
   void ShiftMean(double AValue);
   void RemoveOrAddOne(bool ARemove);
+  // The start both drafts share: false (nothing sold, AHSold cleared) when AKeep covers ANum; otherwise AHSold, if
+  // given, starts as a silent copy of this distribution, from which the draft's remainder is later subtracted.
+  bool StartDraft(float ANum, float AKeep, float& ASold, THist* AHSold) const;
   void BuildFromValues(const std::vector<std::pair<float, float>>& AValues, float ADefaultBinSize,
                        float AMinBinSize, float AMaxBinSize, bool ACenterBin);
 
