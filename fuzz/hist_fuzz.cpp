@@ -14,23 +14,10 @@
 #include "model/stock/hist.h"
 #include "support/fuzz_globals.h"
 
-namespace {
-
-const std::string& TemporaryFile() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("hist_fuzz_" + std::to_string(getpid()) + ".bin")).string();
-  return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
-  const std::string& path = TemporaryFile();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const std::string path = WriteFuzzInputFile("hist_fuzz_", ".bin", data, size);
+  if (path.empty()) return 0;
   THist hist;
   try {
     hist.LoadFromFile(path);

@@ -13,23 +13,10 @@
 #include "support/stored_tree.h"
 #include "support/fuzz_globals.h"
 
-namespace {
-
-const std::string& TemporaryFile() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("stored_file_fuzz_" + std::to_string(getpid()) + ".tvx")).string();
-  return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
-  const std::string& path = TemporaryFile();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const std::string path = WriteFuzzInputFile("stored_file_fuzz_", ".tvx", data, size);
+  if (path.empty()) return 0;
   TStoredTree tree(nullptr);
   try {
     tree.LoadFromFile(path);

@@ -7,6 +7,13 @@
 // Each target holds one for the length of an input; the previous clock, zone and undo log come back after it.
 // The settings store and the set of open farms are left uninstalled on purpose: no reader should reach them, and
 // one that does fails loudly (std::logic_error), which the fuzzer reports.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "../tests/support/fake_clock.h"
 #include "../tests/support/fake_time_zone.h"
 #include "common/app/undo_log.h"
@@ -34,3 +41,15 @@ private:
   TFakeTimeZone FZone;
   TUndoLog FUndoLog;
 };
+
+// Writes the input to this process's temporary file named from APrefix and AExtension (one per target and process,
+// overwritten by every input) for targets whose reader takes a path; "" when the file cannot be written.
+inline std::string WriteFuzzInputFile(const char* APrefix, const char* AExtension, const uint8_t* AData, size_t ASize) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            (std::string(APrefix) + std::to_string(getpid()) + AExtension)).string();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return "";
+  std::fwrite(AData, 1, ASize, file);
+  std::fclose(file);
+  return path;
+}
