@@ -70,6 +70,12 @@ void TDragPanel::mousePressEvent(QMouseEvent* AEvent) {
   GuardEvent([&] { FHandles->MouseDownAt(at.x(), at.y()); });
 }
 
+void TDragPanel::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  TPlotPanel::mouseDoubleClickEvent(AEvent);
+  const QPoint at = AEvent->position().toPoint();
+  GuardEvent([&] { FHandles->MouseDownAt(at.x(), at.y()); });
+}
+
 void TDragPanel::mouseMoveEvent(QMouseEvent* AEvent) {
   TPlotPanel::mouseMoveEvent(AEvent);
   const QPoint at = AEvent->position().toPoint();

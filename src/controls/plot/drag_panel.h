@@ -41,6 +41,8 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent* AEvent) override;
+  // The second press of a double click is a press for the handles too.
+  void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
 

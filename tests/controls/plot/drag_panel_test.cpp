@@ -99,6 +99,11 @@ TEST(DragPanel, PressMoveReleaseRunTheDrag) {
   ReleaseAt(panel, {54, 68});
   EXPECT_EQ(record.Notices, (std::vector<std::string>{"p click"}));
   EXPECT_EQ(panel.cursor().shape(), Qt::CrossCursor);
+  // The second press of a double click picks the handle up as well.
+  SendDragMouse(panel, QEvent::MouseButtonDblClick, {52, 66});
+  EXPECT_EQ(panel.Handles().Status(), TDragStatus::dsPreDrag);
+  ReleaseAt(panel, {52, 66});
+  EXPECT_EQ(record.Notices, (std::vector<std::string>{"p click", "p click"}));
 
   record = {};
   PressAt(panel, {52, 66});
