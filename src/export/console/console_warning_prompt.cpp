@@ -15,3 +15,8 @@ TPromptButton TConsoleWarningPrompt::Show(const std::string& AText, TPromptKind,
   if (offered(TPromptButton::No)) return TPromptButton::No;
   return AButtons.empty() ? TPromptButton::OK : AButtons.front();
 }
+
+TMateNumAnswer TConsoleWarningPrompt::AskMateNumber(const std::string& ADamLabel) {
+  FErrors << "Warning: " << MateNumQuestion(ADamLabel) << '\n';
+  return TMateNumAnswer::Cancel;
+}

@@ -48,3 +48,9 @@ TPromptButton TConsoleMessagePrompt::Show(const std::string& AText, TPromptKind 
     if (answer.size() == 1 && Lower(PromptButtonCaption(button)).front() == answer.front()) return button;
   return fallback;
 }
+
+TMateNumAnswer TConsoleMessagePrompt::AskMateNumber(const std::string& ADamLabel) {
+  FOutput << MateNumQuestion(ADamLabel) << '\n';
+  FOutput.flush();
+  return TMateNumAnswer::Cancel;
+}

@@ -37,3 +37,11 @@ bool WarningOKCancel(const std::string& AText) {
 void MessageOK(const std::string& AText) {
   GetMessagePrompt().Show(AText, TPromptKind::Information, {TPromptButton::OK});
 }
+
+std::string MateNumQuestion(const std::string& ADamLabel) {
+  std::string text = "Do you want the number of ewes mated to reflect this change in initial number? ";
+  const std::string ewe = "ewe";
+  for (size_t at = text.find(ewe); at != std::string::npos; at = text.find(ewe, at + ADamLabel.size()))
+    text.replace(at, ewe.size(), ADamLabel);
+  return text;
+}

@@ -18,3 +18,11 @@ TEST(ConsoleWarningPrompt, WritesAWarningLineAndAnswersWhatChangesNothing) {
     EXPECT_EQ(errors.str(), "Warning: Caf\xC3\xA9 closed.\n");
   }
 }
+
+TEST(ConsoleWarningPrompt, MateNumberQuestionIsAWarningAnsweredCancel) {
+  std::ostringstream errors;
+  TConsoleWarningPrompt prompt(errors);
+  EXPECT_EQ(prompt.AskMateNumber("cow"), TMateNumAnswer::Cancel);
+  EXPECT_EQ(errors.str(),
+            "Warning: Do you want the number of cows mated to reflect this change in initial number? \n");
+}

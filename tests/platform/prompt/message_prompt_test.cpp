@@ -93,3 +93,26 @@ TEST(MessagePrompt, ConsoleWarningOKCancelWithNobodyToAnswerCancels) {
   SetMessagePrompt(nullptr);
   EXPECT_EQ(out.str(), "Renaming breaks transfers.\nOK / Cancel? ");
 }
+
+TEST(MessagePrompt, MateNumberQuestionNamesTheDamsAndConsoleAnswersCancel) {
+  EXPECT_EQ(MateNumQuestion("cow"), "Do you want the number of cows mated to reflect this change in initial number? ");
+  EXPECT_EQ(MateNumQuestion("ewe"), "Do you want the number of ewes mated to reflect this change in initial number? ");
+  EXPECT_EQ(MateNumQuestion("ewe ewe"),
+            "Do you want the number of ewe ewes mated to reflect this change in initial number? ");
+
+  std::istringstream in("yes\n");
+  std::ostringstream out;
+  TConsoleMessagePrompt prompt(in, out);
+  EXPECT_EQ(prompt.AskMateNumber("cow"), TMateNumAnswer::Cancel);
+  EXPECT_EQ(out.str(), MateNumQuestion("cow") + "\n");
+}
+
+TEST(MessagePrompt, FakeAnswersTheMateNumberQuestionAsScriptedAndRecordsTheDamLabel) {
+  TFakeMessagePrompt fake;
+  fake.AnswerMateNumber(TMateNumAnswer::Keep);
+  fake.AnswerMateNumber(TMateNumAnswer::Reset);
+  EXPECT_EQ(GetMessagePrompt().AskMateNumber("cow"), TMateNumAnswer::Keep);
+  EXPECT_EQ(GetMessagePrompt().AskMateNumber("hind"), TMateNumAnswer::Reset);
+  EXPECT_EQ(GetMessagePrompt().AskMateNumber("cow"), TMateNumAnswer::Cancel);
+  EXPECT_EQ(fake.DamLabels(), (std::vector<std::string>{"cow", "hind", "cow"}));
+}

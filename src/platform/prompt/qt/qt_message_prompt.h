@@ -5,12 +5,14 @@
 class QWidget;
 
 // The windowed program's prompt: a modal message box over AParent (may be null) with the buttons offered; closing
-// the box without a button chooses Cancel when offered, else the first button.
+// the box without a button chooses Cancel when offered, else the first button. The mating-number question is
+// answered Cancel: its dialog belongs to the mob's property page.
 class TQtMessagePrompt : public TMessagePrompt {
 public:
   explicit TQtMessagePrompt(QWidget* AParent = nullptr) : FParent(AParent) {}
 
   TPromptButton Show(const std::string& AText, TPromptKind AKind, const std::vector<TPromptButton>& AButtons) override;
+  TMateNumAnswer AskMateNumber(const std::string& /*ADamLabel*/) override { return TMateNumAnswer::Cancel; }
 
 private:
   QWidget* FParent;  // not owned
