@@ -20,6 +20,8 @@
 #include "model/finance/stock_price_class.h"
 #include "model/finance/stock_prices.h"
 #include "model/land/note.h"
+#include "model/stock/stock_exclusions.h"
+#include "model/stock/tax_year.h"
 #include "support/fuzz_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -112,6 +114,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     contracts->GetDryMatter().SortByName();
     contracts->FindOrCreateFixedPriceGrazingContract(2.5f);
     if (contracts->GetByMonth().GetCount() > 0) contracts->GetByMonth().DeleteItem(0);
+  }
+  if (auto* years = dynamic_cast<TTaxYearList*>(record)) {
+    years->CurrentYear();
+    years->MostRecent();
+    for (int i = 0; i < years->GetCount(); ++i)
+      for (int sex = 0; sex < kSexCount; ++sex)
+        years->GetYear(i)->CapitalValue(static_cast<TSexType>(sex), 30, sex % 2 == 0, brRedDeer);
+    years->FindOrAddYear(2030);
+    TTaxYearList other(nullptr);
+    years->YearInForce(other, 45000);
+  }
+  if (auto* exclusions = dynamic_cast<TExclusions*>(record)) {
+    for (int index = -1; index <= 15; ++index) exclusions->GetByIndexAndYear(index, 2024);
+    exclusions->SetByIndexAndYear(3, 2024, true);
   }
   return 0;
 }

@@ -27,13 +27,15 @@
 #include "model/land/note_list.h"
 #include "model/land/overseer_block_fields.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/exclusions.h"
+#include "model/stock/tax_year_list.h"
 #include "test_farm.h"
 
 enum class TFarmRecordKind {
   Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut, Notes, Utilisations,
-  Fertilisers, OverseerBlock, Schedules, Prices, Contracts
+  Fertilisers, OverseerBlock, Schedules, Prices, Contracts, TaxYears, Exclusions
 };
-inline constexpr int FarmRecordKinds = 17;
+inline constexpr int FarmRecordKinds = 19;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
@@ -79,6 +81,10 @@ inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoO
       return std::make_unique<TLocalPrices>(AParent);
     case TFarmRecordKind::Contracts:
       return std::make_unique<TContractLists>(AParent);
+    case TFarmRecordKind::TaxYears:
+      return std::make_unique<TTaxYearList>(AParent);
+    case TFarmRecordKind::Exclusions:
+      return std::make_unique<TExclusions>(AParent);
     case TFarmRecordKind::Header:
       break;
   }

@@ -40,6 +40,9 @@
 #include "model/finance/price_list.h"
 #include "model/land/note_list.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/exclusions.h"
+#include "model/stock/farm_settings.h"
+#include "model/stock/tax_year_list.h"
 #include "platform/clock/clock.h"
 #include "platform/cursor/busy_cursor.h"
 
@@ -74,8 +77,8 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {1, "Cal", true, [](const TFarm& f) -> TUndoObject* { return f.FCal.get(); }},
     {2, "Prices", true, [](const TFarm& f) -> TUndoObject* { return f.FPrices.get(); }},
     {3, "Schedules", true, [](const TFarm& f) -> TUndoObject* { return f.FSchedules.get(); }},
-    {4, "TaxYears", true, nullptr},
-    {5, "Exclusions", true, nullptr},
+    {4, "TaxYears", true, [](const TFarm& f) -> TUndoObject* { return f.FTaxYears.get(); }},
+    {5, "Exclusions", true, [](const TFarm& f) -> TUndoObject* { return f.FExclusions.get(); }},
     {6, "MilkContracts1", false, nullptr},
     {7, "Utilisations", true, [](const TFarm& f) -> TUndoObject* { return f.FUtilisations.get(); }},
     {8, "ExpensePlans", true, nullptr},
@@ -103,7 +106,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {31, "PastureCurves", true, nullptr},
     {32, "LastSelectedID", false, [](const TFarm& f) -> TUndoObject* { return f.FLastSelectedID.get(); }},
     {33, "ShowFarmlets", true, [](const TFarm& f) -> TUndoObject* { return f.FShowFarmlets.get(); }},
-    {34, "Settings", false, nullptr},
+    {34, "Settings", false, [](const TFarm& f) -> TUndoObject* { return f.FSettings.get(); }},
     {35, "PastureTypes", true, nullptr},
     {36, "Reference", true, [](const TFarm& f) -> TUndoObject* { return f.FReference.get(); }},
     {37, "ShowStockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowSpecies.get(); }},
@@ -145,7 +148,10 @@ TFarm::TFarm(TUndoObject* AParent)
       FLastSelectedID(std::make_unique<TUndoString>(this)),
       FShowFarmlets(std::make_unique<TUndoBoolean>(this)),
       FShowSpecies(std::make_unique<TUndoBoolean>(this)),
-      FShowBlockGroups(std::make_unique<TUndoBoolean>(this)) {
+      FShowBlockGroups(std::make_unique<TUndoBoolean>(this)),
+      FSettings(std::make_unique<TFarmSettings>(this)),
+      FTaxYears(std::make_unique<TTaxYearList>(this)),
+      FExclusions(std::make_unique<TExclusions>(this)) {
   FFarmClass->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
     FarmClassLabel(static_cast<TUndoInteger*>(ASender)->GetValue(), ALabel);
   });
@@ -184,6 +190,10 @@ void TFarm::Clear() {
   FSchedules->Clear();
   FSavedBy->SetValue("");
   FScenarioName->SetValue("");
+  FSettings->Clear();
+  FExclusions->Clear();
+  FTaxYears->Clear();
+  FTaxYears->AddDefaultYears();
   FFarmClass->SetValue(0);
   FPriceRegion->SetValue(0);
   SetName("");
@@ -239,8 +249,12 @@ bool TFarm::GetDiagnostic() const {
 }
 
 void TFarm::RepairAfterRead(bool ATaggedOrJSON) {
-  // Sorting the feeds, the fixed-substitution switch and the pasture types join here with their classes.
+  // Sorting the feeds and the pasture types join here with their classes.
   if (ATaggedOrJSON && !FarmCloudAllowsUnits(*this)) SetShowFarmlets(false);
+  // A plan that fixes substitution has no use for a fixed energy density. The plan in use is the last; a farm read
+  // without plans gains none here.
+  if (FPlans->GetCount() > 0 && FPlans->GetPlan(FPlans->GetCount() - 1)->GetFixSubstitution())
+    FSettings->SetFixedMD(false);
 }
 
 std::string TFarm::GetFileName() const { return FFileName->GetValue(); }
@@ -462,7 +476,7 @@ void TFarm::SaveSnapshot() {
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
 //   Utilisations, - expense plans, General, - pastures, Schedules, - feeds, DressingOut, Plans,
-//   - target, Notes, Prices (local prices), - tax years, - exclusions, Contacts, DairyRegion, HideMinCover, two
+//   - target, Notes, Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two
 //   reserved bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
@@ -487,6 +501,8 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FPlans->WriteStream(AStream);
   FNotes->WriteStream(AStream);
   FPrices->WriteStream(AStream);
+  FTaxYears->WriteStream(AStream);
+  FExclusions->WriteStream(AStream);
   FContacts->WriteStream(AStream);
   FDairyRegion->WriteStream(AStream);
   FHideMinCover->WriteStream(AStream);
@@ -510,6 +526,8 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
 void TFarm::ReadStream(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FConverted = false;
+  // The legacy form stores no settings: an old file runs as it did with them all on.
+  FSettings->MakeCompatible();
   SkipFarmPadding(AStream, FPadding);
   const int v = ReadFarmVersion(AStream);
   SetStreamVersion(static_cast<uint16_t>(v));
@@ -596,6 +614,14 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   else
     TakeOldLocalPrices();
   for (int i = 0; i < FSchedules->GetCount(); ++i) FSchedules->GetPrice(i)->FreeLocalPrices();
+  if (v >= 6309) {
+    FTaxYears->ReadStream(AStream);
+  } else {
+    // The file holds no tax years: the farm has the built-in one alone.
+    FTaxYears->Clear();
+    FTaxYears->AddDefaultYears();
+  }
+  if (v >= 6304) FExclusions->ReadStream(AStream);
   if (v >= 6306) {
     FContacts->ReadStream(AStream);
     FDairyRegion->ReadStream(AStream);
@@ -659,6 +685,8 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
   SkipFarmPadding(AStream, FPadding);
   SetStreamVersion(AStream.ReadUInt16());
   CheckFarmFileCode(AStream.ReadInt32(), GetDiagnostic(), true);
+  // A file that stores only some settings has the others on.
+  FSettings->MakeCompatible();
   TFarmObject::ReadStream2(AStream);
   NameAfterRead();
   EnsureAutoPricesWhenMonitored();

@@ -16,6 +16,8 @@ class TContractLists;
 class TFarmData;
 class TCorpFarm;
 class TDressingOut;
+class TExclusions;
+class TFarmSettings;
 class TFarmContext;
 class TForecast;
 class TGeneral;
@@ -24,6 +26,7 @@ class TNoteList;
 class TPlan;
 class TPlanList;
 class TPriceList;
+class TTaxYearList;
 class TTovrelHeader;
 class TUndoBoolean;
 class TUndoByte;
@@ -80,6 +83,9 @@ public:
   TNoteList& GetNotes() const { return *FNotes; }
   TLocalPrices& GetPrices() const { return *FPrices; }
   TPriceList& GetSchedules() const { return *FSchedules; }
+  TFarmSettings& GetSettings() const { return *FSettings; }
+  TTaxYearList& GetTaxYears() const { return *FTaxYears; }
+  TExclusions& GetExclusions() const { return *FExclusions; }
 
   // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
   // with other open farms comes with the transfer events and the set of open farms.)
@@ -298,6 +304,9 @@ private:
   std::unique_ptr<TUndoBoolean> FShowFarmlets;
   std::unique_ptr<TUndoBoolean> FShowSpecies;
   std::unique_ptr<TUndoBoolean> FShowBlockGroups;
+  std::unique_ptr<TFarmSettings> FSettings;
+  std::unique_ptr<TTaxYearList> FTaxYears;
+  std::unique_ptr<TExclusions> FExclusions;
   TCompareName FCompareName;
   TBitmap FImage;
   bool FImageIntact = false;

@@ -28,6 +28,12 @@
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/exclusions.h"
+#include "model/stock/farm_settings.h"
+#include "model/stock/stock_exclusions.h"
+#include "model/stock/tax_value_group.h"
+#include "model/stock/tax_year.h"
+#include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
@@ -47,8 +53,8 @@ std::string LongNote() {
 }
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
-// profiles, two price sets, edited local prices, a contract, an Overseer region and, with ATwoPlans, a planned and an
-// actual plan, as an older file holds them.
+// profiles, two price sets, edited local prices, a contract, an Overseer region, two tax years, an exclusion, a model
+// switch turned on and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -63,6 +69,10 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   static_cast<TPrice*>(AFarm.GetSchedules().AddItem())->SetName("Store");
   AFarm.GetPrices().SetWoolPrice(1, 2, 4.5f);
   AFarm.GetContracts().FindOrCreateFixedPriceGrazingContract(6);
+  AFarm.GetTaxYears().Add2017Year();
+  AFarm.GetTaxYears().FindOrAddYear(2024)->GetBeef().SetByIndex(2, 1500);
+  AFarm.GetExclusions().GetSheep().SetWeanByYear(2024, true);
+  AFarm.GetSettings().SetGrazeOnValue(true);
   if (ATwoPlans) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
@@ -146,6 +156,12 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
       EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
       EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Taranaki");
+      ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
+      EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetBeef().GetByIndex(2), 1500);
+      EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(5, 2024));
+      // Only the tagged form stores the switches.
+      const std::string file = seed.FFile;
+      EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);
     }
   }
 }

@@ -37,6 +37,9 @@
 #include "model/land/fertiliser.h"
 #include "model/land/note.h"
 #include "model/land/utilisation.h"
+#include "model/stock/stock_exclusions.h"
+#include "model/stock/tax_value_group.h"
+#include "model/stock/tax_year.h"
 #include "support/farm_records.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +180,18 @@ void Fill(TUndoObject& ARecord) {
     for (int list = 0; list < 5; ++list)
       for (int i = 0; i < contracts->GetListByIndex(list)->GetCount(); ++i)
         FixIdentity(contracts->GetListByIndex(list)->GetContract(i)->GetLifetimeID(), id++);
+  } else if (auto* years = dynamic_cast<TTaxYearList*>(&ARecord)) {
+    years->Add2017Year();
+    TTaxYear* year = years->FindOrAddYear(2024);
+    year->GetSheep().SetByIndex(3, 152.5f);
+    year->GetWapiti().SetByIndex(5, 1900);
+    FixIdentity(years->GetYear(0)->GetLifetimeID(), 60);
+    FixIdentity(year->GetLifetimeID(), 61);
+  } else if (auto* exclusions = dynamic_cast<TExclusions*>(&ARecord)) {
+    exclusions->SetSupply(202403, true);
+    exclusions->SetFinancialByYear(2023, true);
+    exclusions->GetBeef().SetWeanByYear(2024, true);
+    exclusions->GetDeer().SetPreg(202404, true);
   }
 }
 
@@ -219,7 +234,9 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::OverseerBlock, "overseer_block", ProgramVersion},
                   {TFarmRecordKind::Schedules, "schedules", ProgramVersion},
                   {TFarmRecordKind::Prices, "prices", ProgramVersion},
-                  {TFarmRecordKind::Contracts, "contracts", ProgramVersion}};
+                  {TFarmRecordKind::Contracts, "contracts", ProgramVersion},
+                  {TFarmRecordKind::TaxYears, "tax_years", ProgramVersion},
+                  {TFarmRecordKind::Exclusions, "exclusions", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/undo_guid.h"
 #include "common/series/missing_integer.h"
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
 #include "model/core/farm.h"
 #include "model/core/farm_defaults.h"
+#include "model/core/lifetime_id.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/contract_lists.h"
@@ -22,13 +24,20 @@
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/exclusions.h"
+#include "model/stock/farm_settings.h"
+#include "model/stock/stock_exclusions.h"
+#include "model/stock/tax_value_group.h"
+#include "model/stock/tax_year.h"
+#include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 
 namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
-// edited local prices, a contract and two plans, the first with an Overseer region; saved by a fixed version.
+// edited local prices, a contract, two tax years, set exclusions, two model switches turned on and two plans, the first
+// with an Overseer region; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -51,6 +60,15 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetPlans().AddPlan()->SetName("Plan");
   farm.GetPlans().AddPlan()->SetName("Actual");
   farm.GetPlans().GetPlan(0)->GetOverseer().GetRegion().SetValue(7);
+  farm.GetTaxYears().Add2017Year();
+  farm.GetTaxYears().FindOrAddYear(2024)->GetSheep().SetByIndex(5, 95);
+  for (int i = 0; i < farm.GetTaxYears().GetCount(); ++i)
+    farm.GetTaxYears().GetYear(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000005" +
+                                                                        std::to_string(i));
+  farm.GetExclusions().SetDemand(202401, true);
+  farm.GetExclusions().GetBeef().SetPregByYear(2024, true);
+  farm.GetSettings().SetFifteenDay(true);
+  farm.GetSettings().SetGrazeOnValue(true);
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -83,6 +101,13 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
     EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
     EXPECT_EQ(farm.GetPlans().GetPlan(0)->GetOverseer().GetRegionAsString(), "Taranaki");
+    ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
+    EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetSheep().GetByIndex(5), 95);
+    EXPECT_TRUE(farm.GetExclusions().GetDemand(202401));
+    EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(7, 2024));
+    // Legacy reads turn every switch on; only the tagged form stores them; JSON leaves them off.
+    EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), seed.FForm != 2);
+    EXPECT_EQ(farm.GetSettings().GetStoredOverFeed(), seed.FForm != 2);
   }
 }
 

@@ -49,6 +49,12 @@
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/exclusions.h"
+#include "model/stock/farm_settings.h"
+#include "model/stock/stock_exclusions.h"
+#include "model/stock/tax_value_group.h"
+#include "model/stock/tax_year.h"
+#include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
@@ -148,6 +154,32 @@ protected:
     AFarm.GetPrices().SetWoolPrice(2, 3, 8.75f);
     AFarm.GetPrices().SetAnHealth(12, 13.5f);
     AFarm.GetContracts().FindOrCreateFixedPriceGrazingContract(4.5f);
+    TTaxYearList& years = AFarm.GetTaxYears();
+    years.FindOrAddYear(2021)->GetSheep().SetByIndex(3, 140.5f);
+    years.FindOrAddYear(2022)->GetRedDeer().SetByIndex(5, 1900);
+    AFarm.GetExclusions().SetDemand(202302, true);
+    AFarm.GetExclusions().GetBeef().SetWeanByYear(2024, true);
+    AFarm.GetSettings().SetFifteenDay(true);
+    AFarm.GetSettings().SetGrazeOnValue(true);
+  }
+
+  // The tax years and exclusions of Populate.
+  static void ExpectStockRecords(const TFarm& AFarm) {
+    const TTaxYearList& years = AFarm.GetTaxYears();
+    ASSERT_EQ(years.GetCount(), 2);
+    EXPECT_EQ(years.GetYear(0)->GetName(), "2021");
+    EXPECT_EQ(years.GetYear(0)->GetSheep().GetByIndex(3), 140.5f);
+    EXPECT_EQ(years.GetYear(1)->GetName(), "2022");
+    EXPECT_EQ(years.GetYear(1)->GetRedDeer().GetByIndex(5), 1900);
+    EXPECT_TRUE(AFarm.GetExclusions().GetDemand(202302));
+    EXPECT_TRUE(AFarm.GetExclusions().GetByIndexAndYear(9, 2024));
+    EXPECT_FALSE(AFarm.GetExclusions().GetByIndexAndYear(9, 2023));
+  }
+
+  // The stored switches, in the order FifteenDay, FixedMD, GrazeOnValue, OverFeed.
+  static std::vector<bool> StoredSettings(const TFarm& AFarm) {
+    const TFarmSettings& s = AFarm.GetSettings();
+    return {s.GetStoredFifteenDay(), s.GetStoredFixedMD(), s.GetStoredGrazeOnValue(), s.GetStoredOverFeed()};
   }
 
   static constexpr double kLastNoteDate = 45123.5625;  // 16 July 2023, 13:30
@@ -218,6 +250,7 @@ protected:
     EXPECT_FALSE(plan->GetFixSubstitution());
     ExpectDressingOut(AFarm, true);
     ExpectLandRecords(AFarm);
+    ExpectStockRecords(AFarm);
   }
 
   // The edited dressing-out table; its Reference is not in the legacy layout.
@@ -240,6 +273,8 @@ protected:
     EXPECT_EQ(AFarm.GetForecast().GetLocationID(), 4321);
     EXPECT_EQ(AFarm.GetForecast().GetLastUpdated(), 45001.25);
     EXPECT_TRUE(AFarm.GetPlan()->GetLocked());
+    // Switches the file leaves out are on.
+    EXPECT_EQ(StoredSettings(AFarm), (std::vector<bool>{true, false, true, true}));
   }
 
   static std::string JSONOf(const TFarm& AFarm) {
@@ -298,8 +333,8 @@ TEST_F(FarmTest, ChildTable) {
   } kChildren[] = {
       {26, "SavedBy", true, true},         {0, "Name", true, true},
       {1, "Cal", true, true},              {2, "Prices", true, true},
-      {3, "Schedules", true, true},       {4, "TaxYears", false, true},
-      {5, "Exclusions", false, true},      {6, "MilkContracts1", false, false},
+      {3, "Schedules", true, true},       {4, "TaxYears", true, true},
+      {5, "Exclusions", true, true},       {6, "MilkContracts1", false, false},
       {7, "Utilisations", true, true},     {8, "ExpensePlans", false, true},
       {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", true, true},
@@ -313,7 +348,7 @@ TEST_F(FarmTest, ChildTable) {
       {28, "Target", false, true},         {29, "Notes", true, true},
       {30, "Context", true, true},         {31, "PastureCurves", false, true},
       {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
-      {34, "Settings", false, false},      {35, "PastureTypes", false, true},
+      {34, "Settings", true, false},       {35, "PastureTypes", false, true},
       {36, "Reference", true, true},       {37, "ShowStockGroups", true, true},
       {38, "ShowBlockGroups", true, true},
   };
@@ -663,13 +698,14 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
                           "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\"", "\"notes\"",
-                          "\"utilisations\"", "\"overseer\""})
+                          "\"utilisations\"", "\"overseer\"", "\"taxYears\"", "\"exclusions\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 
   TFarm copy(nullptr);
   TMemoryStream stream(text);
   copy.ReadJSON(stream);
   ExpectJSONValues(copy);
+  EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
@@ -715,6 +751,9 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
   for (int i = 0; i < farm.GetSchedules().GetCount(); ++i)
     farm.GetSchedules().GetPrice(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000001" +
                                                                           std::to_string(i));
+  for (int i = 0; i < farm.GetTaxYears().GetCount(); ++i)
+    farm.GetTaxYears().GetYear(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000003" +
+                                                                        std::to_string(i));
   TMemoryStream stream;
   farm.WriteXML(stream, "Farm", "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   ExpectGolden(stream.AsString(), "model/core/farm.xml");
@@ -761,6 +800,9 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   EXPECT_TRUE(copy.GetPlan()->GetLocked());
   ExpectDressingOut(copy, false);
   ExpectLandRecords(copy);
+  ExpectStockRecords(copy);
+  // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
+  EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{true, true, true, true}));
   // Not in the legacy layout: the context, the show switches, the last selection.
   EXPECT_EQ(copy.GetContext().GetRegion(), 0);
   EXPECT_FALSE(copy.GetShowSpecies());
@@ -887,6 +929,9 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4).Append(general).Int(0);
   v6306.Append(dressingOut);
   v6306.Append(plans(true)).Int(0).Zeros(LocalPricesSize(6306));
+  TMemoryStream noExclusions;
+  TExclusions(nullptr).WriteStream(noExclusions);
+  v6306.Append(noExclusions);  // from 6304
   v6306.Int(0).Byte(2).Bool(true).Zeros(2).Int(0);
   const struct {
     const char* name;
@@ -926,7 +971,8 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
 
 // Profiles are stored from 6336 on (older files get the two defaults), notes from 6126 on (older files have none).
 TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
-  TMemoryStream cal, header, general, dressingOut;
+  TMemoryStream cal, header, general, dressingOut, noExclusions;
+  TExclusions(nullptr).WriteStream(noExclusions);
   TCalendar(nullptr).WriteStream(cal);
   TDressingOut(nullptr).WriteStream(dressingOut);
   TTovrelHeader(nullptr).WriteStream(header);
@@ -955,6 +1001,8 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
     }
     if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
     if (AVersion >= 6302) bytes.Zeros(LocalPricesSize(AVersion));
+    if (AVersion >= 6309) bytes.Int(0);  // no tax years
+    if (AVersion >= 6304) bytes.Append(noExclusions);
     if (AVersion >= 6306) bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
     return bytes.Stream();
   };

@@ -92,8 +92,8 @@ TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
       EXPECT_EQ(farm.GetChild(i), nullptr) << i;
       reserved.push_back(farm.GetReservedChildName(i));
     }
-  EXPECT_EQ(reserved.front(), "TaxYears");
-  for (const char* filled : {"Prices", "Schedules", "Contracts"})
+  EXPECT_EQ(reserved.front(), "MilkContracts1");
+  for (const char* filled : {"Prices", "Schedules", "TaxYears", "Exclusions", "Contracts", "Settings"})
     EXPECT_EQ(std::find(reserved.begin(), reserved.end(), filled), reserved.end()) << filled;
   EXPECT_EQ(farm.GetReservedChildName(farm.GetChildCount()), "");
   const TPlan& plan = *farm.GetPlan();
