@@ -11,6 +11,7 @@
 #include "model/core/farm.h"
 #include "model/core/general.h"
 #include "model/core/plan.h"
+#include "model/core/plan_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
 #include "model/stock/exclusions.h"
@@ -121,6 +122,17 @@ TEST_F(FarmStockSlotsTest, ALegacyReadTurnsEverySwitchOn) {
   EXPECT_FALSE(copy.GetSettings().GetFifteenDay());
   EXPECT_FALSE(copy.GetSettings().GetFixedMD());
   EXPECT_TRUE(copy.GetSettings().GetOverFeed());
+
+  // A file without plans gains a new one, which fixes substitution: the repair turns FixedMD off.
+  TFarm planless(nullptr);
+  ASSERT_EQ(planless.GetPlans().GetCount(), 0);
+  stream.Clear();
+  planless.WriteStream(stream);
+  TFarm read(nullptr);
+  stream.SetPosition(0);
+  read.ReadStream(stream);
+  ASSERT_TRUE(read.GetPlan()->GetFixSubstitution());
+  EXPECT_EQ(FarmSwitches(read), (std::array<bool, 4>{true, false, true, true}));
 }
 
 TEST_F(FarmStockSlotsTest, ATaggedReadKeepsTheStoredSwitchesAndTurnsTheOthersOn) {
