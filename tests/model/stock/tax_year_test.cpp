@@ -182,6 +182,20 @@ TEST_F(TaxYearTest, CurrentYearIsNearestTheRunsEndAndCached) {
   EXPECT_EQ(empty.CurrentYear(), nullptr);
 }
 
+TEST_F(TaxYearTest, UndoingAnAddedYearForgetsItAsTheCurrentYear) {
+  ListOf(Years(), {2019});
+  RunEndsIn(2020);
+  FClock.AdvanceSeconds(1);
+  const double snapshot = FClock.Now();
+  FFarm.SaveSnapshot();
+  FClock.AdvanceSeconds(1);
+  Years().FindOrAddYear(2020);
+  EXPECT_EQ(Years().CurrentYear()->GetName(), "2020");
+  FFarm.Undo(snapshot);
+  ASSERT_EQ(TaxYearNames(Years()), std::vector<std::string>{"2019"});
+  EXPECT_EQ(Years().CurrentYear(), Years().GetYear(0));
+}
+
 TEST_F(TaxYearTest, AddingAndFindingYears) {
   EXPECT_EQ(Years().AddYear()->GetName(), "2024");  // the clock's year on an empty list
   ListOf(Years(), {2019});
