@@ -1,6 +1,8 @@
 #include "controls/grid/paint_panel.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
@@ -26,4 +28,30 @@ void TPaintPanel::paintEvent(QPaintEvent*) {
 void TPaintPanel::resizeEvent(QResizeEvent* AEvent) {
   QWidget::resizeEvent(AEvent);
   if (OnResize) OnResize();
+}
+
+void TPaintPanel::mousePressEvent(QMouseEvent* AEvent) {
+  FClicks.Press(*AEvent);
+  if (OnMouseDown) OnMouseDown(*AEvent);
+}
+
+void TPaintPanel::mouseMoveEvent(QMouseEvent* AEvent) {
+  if (OnMouseMove) OnMouseMove(*AEvent);
+}
+
+void TPaintPanel::mouseReleaseEvent(QMouseEvent* AEvent) {
+  const bool click = FClicks.Release(*AEvent, *this);
+  if (OnMouseUp) OnMouseUp(*AEvent);
+  if (click && OnClick) OnClick();
+}
+
+void TPaintPanel::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  FClicks.DoubleClick();
+  if (OnMouseDown) OnMouseDown(*AEvent);
+  if (OnDblClick && AEvent->button() == Qt::LeftButton) OnDblClick();
+}
+
+void TPaintPanel::wheelEvent(QWheelEvent* AEvent) {
+  AEvent->ignore();
+  if (OnMouseWheel) OnMouseWheel(*AEvent);
 }

@@ -1,5 +1,8 @@
 #include "controls/grid/quor_report.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include <stdexcept>
 #include <vector>
 
@@ -7,6 +10,10 @@
 #include "common/draw/system_colors.h"
 #include "controls/grid/flat_scroll_bar.h"
 #include "controls/grid/paint_panel.h"
+#include "controls/grid/quor_date_form.h"
+#include "controls/grid/quor_date_form1.h"
+#include "controls/grid/quor_list_form.h"
+#include "controls/grid/quor_report_edit.h"
 #include "controls/grid/quor_tab_control.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
@@ -61,9 +68,18 @@ TQuorReport::TQuorReport(QWidget* AParent)
   FPaintPanel->OnResize = [this] {
     if (FPaging == rpScroll) Refresh(true);
   };
+  FPaintPanel->OnMouseDown = [this](QMouseEvent& AEvent) { PaintPanelMouseDown(AEvent); };
+  FPaintPanel->OnMouseMove = [this](QMouseEvent& AEvent) { PaintPanelMouseMove(AEvent); };
+  FPaintPanel->OnMouseUp = [this](QMouseEvent& AEvent) { PaintPanelMouseUp(AEvent); };
+  FPaintPanel->OnClick = [this] { PaintPanelClick(); };
+  FPaintPanel->OnDblClick = [this] { PaintPanelDblClick(); };
+  FPaintPanel->OnMouseWheel = [this](QWheelEvent& AEvent) {
+    if (MouseWheel(AEvent.angleDelta().y())) AEvent.accept();
+  };
   // The vertical bar stands on the paint panel, right of the tables' width.
   FVertScrollBar->setParent(FPaintPanel);
-  FVertScrollBar->OnChange = [this] { FPaintPanel->update(); };
+  FVertScrollBar->OnChange = [this] { VScrollChange(); };
+  connect(FTabControl, &QTabBar::currentChanged, this, [this](int AIndex) { TabControlChange(AIndex); });
   FTabControl->OnDrawTab = [this](TQtCanvas& ACanvas, int AIndex, const TRect& ARect) {
     DrawTab(ACanvas, AIndex, ARect);
   };
@@ -72,9 +88,39 @@ TQuorReport::TQuorReport(QWidget* AParent)
 
   setFocusPolicy(Qt::StrongFocus);
   SetGroupCount(1);
+
+  FQuorReportEdit = std::make_unique<TQuorReportEdit>(this);
+  FQuorReportEdit->SetHost(FPaintPanel);
+  FQuorDateForm = std::make_unique<TQuorDateForm>();
+  FQuorDateForm->SetReport(this);
+  FQuorDateForm->OnSelect = [this](TQuorDateForm&) { DateFormSelect(); };
+  FQuorDateForm1 = std::make_unique<TQuorDateForm1>();
+  FQuorDateForm1->SetReport(this);
+  FQuorDateForm1->OnSelect = [this](TQuorDateForm1&) { DateForm1Select(); };
+  FQuorListForm = std::make_unique<TQuorListForm>();
+  FQuorListForm->SetReport(this);
+  FQuorListForm->OnSelect = [this](TQuorListForm&) { ListFormSelect(); };
+  // The report's exit: the focus left the report and everything on it for another widget.
+  FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* AOld, QWidget* ANow) {
+    const bool wasInside = AOld && (AOld == this || isAncestorOf(AOld));
+    const bool nowInside = ANow && (ANow == this || isAncestorOf(ANow));
+    if (wasInside && !nowInside && ANow) ReportExit();
+  });
 }
 
 TQuorReport::~TQuorReport() {
+  disconnect(FFocusWatch);
+  FQuorReportEdit.reset();
+  FQuorListForm.reset();
+  FQuorDateForm.reset();
+  FQuorDateForm1.reset();
+  FVertScrollBar->OnChange = nullptr;
+  FPaintPanel->OnMouseDown = nullptr;
+  FPaintPanel->OnMouseMove = nullptr;
+  FPaintPanel->OnMouseUp = nullptr;
+  FPaintPanel->OnClick = nullptr;
+  FPaintPanel->OnDblClick = nullptr;
+  FPaintPanel->OnMouseWheel = nullptr;
   FPaintPanel->OnPaint = nullptr;
   FPaintPanel->OnResize = nullptr;
   FTabControl->OnDrawTab = nullptr;
@@ -154,6 +200,7 @@ void TQuorReport::SetRowHeight(int AHeight) {
 
 void TQuorReport::Refresh(bool AResetVScrollBar) {
   FPaintPanel->SetColor(FBackColor1);
+  FinishEditing();
   if (AResetVScrollBar) {
     FVertScrollBar->SetPosition(0);
     FTopRow = 0;

@@ -1,28 +1,48 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/base/custom_panel.h"
+#include "controls/base/key_codes.h"
 #include "controls/grid/grid_events.h"
 #include "controls/grid/grid_types.h"
 #include "controls/grid/print_info.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
 
+class QMouseEvent;
+class QWheelEvent;
 class TFlatScrollBar;
 class TPrinter;
 class TPaintPanel;
+class TQuorDateForm;
+class TQuorDateForm1;
+class TQuorListForm;
+class TQuorReportEdit;
 class TQuorTabControl;
+class TcePopupPanel;
+class TRubberLineOverlay;
+
+// The host's key handler of a report (a Windows virtual-key code it may change or clear) and its mouse handlers
+// (the paint panel's coordinates).
+using TReportKeyEvent = std::function<void(TQuorReport& ASender, int& AKey, TShiftState AShift)>;
+using TReportMouseEvent =
+    std::function<void(TQuorReport& ASender, Qt::MouseButton AButton, TShiftState AShift, int AX, int AY)>;
+using TReportMouseMoveEvent = std::function<void(TQuorReport& ASender, TShiftState AShift, int AX, int AY)>;
 
 // The report grid: the table control of every table view and data-entry grid. It holds no data: its groups and
 // bands ask the host for every cell through callbacks. The report owns one band of every type (the page furniture
 // and the templates of the group bands), its groups, the cell of the selected cell, the screen destination, the tab
-// strip, the paint surface and the two scroll bars; sub-reports are not owned. Every colour it paints passes through
-// ProcessColor. Main thread only.
+// strip, the paint surface and the two scroll bars, the in-cell editor and the three cell popups; sub-reports are not
+// owned. Every colour it paints passes through ProcessColor. One cell is selected: the mouse, the keys and the
+// selection setters move it, telling the bands' callbacks which cell is left and entered, and open the editor, a
+// popup or toggle a tick as the cell asks; choices are written into the report's cell between the band's OnEditCell
+// and OnAfterEdit. Main thread only.
 class TQuorReport : public TCustomPanel {
 public:
   explicit TQuorReport(QWidget* AParent = nullptr);
@@ -120,7 +140,39 @@ public:
   int SelCol() const { return FSelCol; }
   int SelRow() const { return FSelRow; }
   int SelGroup() const { return FSelGroup; }
-  void SetSelGroup(int AGroup) { FSelGroup = AGroup; }
+  // Each setter moves the selection with SelectCell; a new group first clears the row.
+  void SetSelGroup(int AGroup);
+  void SetSelBandType(TBandType AType);
+  void SetSelCol(int ACol);
+  void SetSelRow(int ARow);
+  // Moves the selection (Algorithms of the grid's selection): popups hidden, focus taken, the editor closed with
+  // saving, the old cell left (OnExitCell) and repainted, the new cell asked, scrolled into view, entered and
+  // repainted, then one of: the list popup, the cell's button, a calendar, a tick toggle or the editor. A press
+  // passes AByMouse, ANoEditor for any button but the left, and where on the cell it landed.
+  void SelectCell(int AGroup, TBandType AType, int ACol, int ARow, bool AByMouse = false, bool ANoEditor = false,
+                  bool AButtonArea = false, bool ACentreArea = false);
+  void UnSelectAll();
+  // Hides the popups and closes the editor with saving, leaving the focus where it is.
+  void FinishEditing();
+  // The cell under a point of the paint panel (the editor closed first); false without a band there.
+  bool CellAtPos(int AX, int AY, int& ACol, int& ARow);
+  // Its rectangle with spans; empty without a band there.
+  TRect CellRectAtPos(int AX, int AY);
+  // The band under a height of the paint panel; with rpScroll it selects that band's group.
+  TQuorReportBand* BandAtY(int AY);
+  // Raises the report's window above the others when the report and its window are visible and enabled.
+  void BringFormToTop();
+  // The report's key handling (virtual-key codes): Tab by the tab action, paging, keys handed to an open list,
+  // tick toggles, Return and typing keys opening the editor, arrows moving over selectable cells, Ctrl+arrow copy.
+  void ReportKeyDown(int& AKey, TShiftState AShift);
+  // The double-click handling of the paint panel: the band's OnDblClick on the pressed cell.
+  void PaintPanelDblClick();
+  void PaintPanelClick();
+  // Takes the focus (and gives it to an open editor) unless ReadOnly or the report or its window is hidden or
+  // disabled.
+  void SetFocus();
+  // Records the text last edited into the selected cell.
+  void SetLastText(const std::string& AText) { FLastText = AText; }
   bool IsFirstGroup() const { return FSelGroup == 0; }
   bool IsLastGroup() const { return FSelGroup == GroupCount() - 1; }
   TBandType ClickBandType() const { return FClickBandType; }
@@ -134,6 +186,10 @@ public:
   TColumnHeaderClickEvent OnColumnHeaderClick;
   TColumnResizeEvent OnColumnResize;
   TNewPageEvent OnNewPage;
+  TReportKeyEvent OnKeyDown;
+  TReportMouseEvent OnMouseDown;
+  TReportMouseMoveEvent OnMouseMove;
+  TReportMouseEvent OnMouseUp;
 
   // The screen areas of the last layout (pixels): the fixed group header, the fixed column header, the scrolling data
   // area, the footnote at the bottom; the panel's width and the tables' width (less the scroll bar while it shows).
@@ -208,11 +264,53 @@ public:
   TQuorTabControl& TabControl() const { return *FTabControl; }
   TFlatScrollBar& VertScrollBar() const { return *FVertScrollBar; }
   TFlatScrollBar& HorzScrollBar() const { return *FHorzScrollBar; }
+  TQuorReportEdit& Editor() const { return *FQuorReportEdit; }
+  TQuorListForm& ListForm() const { return *FQuorListForm; }
+  TQuorDateForm& DateForm() const { return *FQuorDateForm; }
+  TQuorDateForm1& DateForm1() const { return *FQuorDateForm1; }
+  // The column drag: the column being resized (-1 when none) and the drag line's x.
+  int ResizeColumn() const { return FResizeColumn; }
+  int ResizeColumnX() const { return FResizeColumnX; }
+  TRubberLineOverlay* ResizeOverlay() const { return FResizeOverlay; }
 
 protected:
   void resizeEvent(QResizeEvent* AEvent) override;
+  bool event(QEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
+  void keyReleaseEvent(QKeyEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
+  void focusOutEvent(QFocusEvent* AEvent) override;
+  void wheelEvent(QWheelEvent* AEvent) override;
 
 private:
+  void PaintPanelMouseDown(QMouseEvent& AEvent);
+  void PaintPanelMouseMove(QMouseEvent& AEvent);
+  void PaintPanelMouseUp(QMouseEvent& AEvent);
+  // The wheel: true when it scrolled or could have (the bar shows).
+  bool MouseWheel(int ADelta);
+  void VScrollChange();
+  void TabControlChange(int AIndex);
+  // Space released on an editable list cell shows or hides its list.
+  void ReportKeyUp(int& AKey);
+  // Hides the list and both calendars.
+  void HidePopups();
+  // Repaints one cell, or its whole row with RowSelect, of the selected band (clipped to the data area when asked).
+  void RepaintSelection(TQuorReportBand& ABand, int ACol, int ARow, bool AClipToData);
+  // Places the list popup under the selected cell, loads it from the report's cell and shows it.
+  void ShowListPopup(TQuorReportBand& ABand);
+  // Puts a popup's top-left under the selected cell (screen pixels).
+  void PlacePopupUnderCell(TQuorReportBand& ABand, TcePopupPanel& APopup);
+  // Hosts the editor for the selected cell.
+  void PrepareEditor(TQuorReportBand* ABand);
+  void DateFormSelect();
+  void DateForm1Select();
+  void ListFormSelect();
+  // The choice of a popup written into the selected cell between OnEditCell and OnAfterEdit.
+  void WriteChoice(const std::function<void(TReportCellDraw& ACell)>& AWrite);
+  void ReportExit();
+  void DrawResizeLine();
+  bool CanTakeFocus() const;
+
   TQuorReportBand* SelectedBand() const;
   void AfterClipboardEdit();
   // The report's cell reset, Preview false (ARow written when asked) passed to a report-level band; its Text.
@@ -270,4 +368,14 @@ private:
   bool FJustRefreshed = false;
   std::string FLastText;
   bool FFaded = false;
+  std::unique_ptr<TQuorReportEdit> FQuorReportEdit;
+  std::unique_ptr<TQuorListForm> FQuorListForm;
+  std::unique_ptr<TQuorDateForm> FQuorDateForm;
+  std::unique_ptr<TQuorDateForm1> FQuorDateForm1;
+  int FResizeColumn = -1;
+  TQuorReportBand* FResizeColumnBand = nullptr;  // not owned
+  int FResizeColumnX = 0;     // pixels
+  int FResizeColumnMinX = 0;  // pixels
+  TRubberLineOverlay* FResizeOverlay = nullptr;  // owned by the widget tree, made at the first drag
+  QMetaObject::Connection FFocusWatch;
 };

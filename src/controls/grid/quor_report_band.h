@@ -125,6 +125,13 @@ public:
   // Covered cells and hidden columns are neither asked nor painted.
   void DrawCell(TQtCanvas* ACanvas, int ARow, int ACol, const TRect& ARect, int APageNum, int APageCount, int ABottom,
                 bool APreview, bool AFirstRow, bool ALastRow);
+  // The cell under a point of the paint panel, as last painted: the column whose edges hold AX (the last column for a
+  // point beside them all), the row by the band's screen rows, the covering cell for a covered one. ANearRight: on
+  // the cell's button strip (less than 16 pixels left of its right edge); ANearCentre: within 9 pixels of its middle
+  // both ways. Column 0, row 0 and no flags for a band without weights, rows or painted columns.
+  void HitTest(int AX, int AY, int& ACol, int& ARow, bool& ANearRight, bool& ANearCentre);
+  // Asks the band's cell about (ACol, ARow) with a reset cell: whether it is not a display cell.
+  bool IsCellActive(int ACol, int ARow);
   // The cell's rectangle as last painted on the screen, its spans included when asked; empty before any paint.
   TRect GetCellRect(int ACol, int ARow, bool ASpans) const;
 

@@ -2,6 +2,7 @@
 // callback.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/draw/system_colors.h"
 #include "common/number_format.h"
@@ -337,4 +338,41 @@ TRect TQuorReportBand::GetCellRect(int ACol, int ARow, bool ASpans) const {
   const int top = FScreenTop + ARow * rowpx - FScrollTop;
   const int height = ASpans ? rowpx * GetRowSpan(ACol, ARow) : rowpx;
   return TRect{FColLeft[static_cast<size_t>(ACol)], top, right, top + height};
+}
+
+void TQuorReportBand::HitTest(int AX, int AY, int& ACol, int& ARow, bool& ANearRight, bool& ANearCentre) {
+  ACol = 0;
+  ARow = 0;
+  ANearRight = false;
+  ANearCentre = false;
+  double weights = 0;
+  for (int i = 0; i < ColCount(); ++i) weights += GetColWidth(i);
+  if (weights == 0 || RowCount() <= 0 || FColLeft.empty()) return;
+  ACol = ColCount() - 1;
+  const int edges = static_cast<int>(std::min(FColLeft.size(), FColRight.size()));
+  for (int i = 0; i < std::min(edges, ColCount()); ++i)
+    if (FColLeft[static_cast<size_t>(i)] <= AX && AX < FColRight[static_cast<size_t>(i)]) ACol = i;
+  const int rowpx = PixelsPerRow(FReport->ScreenDest());
+  if (rowpx > 0) ARow = std::clamp((AY + FScrollTop - FScreenTop) / rowpx, 0, RowCount() - 1);
+  int anchorCol = 0;
+  int anchorRow = 0;
+  if (IsCovered(ACol, ARow, &anchorCol, &anchorRow)) {
+    ACol = anchorCol;
+    ARow = anchorRow;
+  }
+  const TRect r = GetCellRect(ACol, ARow, true);
+  ANearCentre = std::abs(AX - (r.Left + r.Right) / 2) <= 9 && std::abs(AY - (r.Top + r.Bottom) / 2) <= 9;
+  ANearRight = r.Right - AX < 16;
+}
+
+bool TQuorReportBand::IsCellActive(int ACol, int ARow) {
+  TReportCellDraw& cell = *FCell;
+  cell.SetCanvas(nullptr);
+  cell.Reset();
+  cell.SetBandType(FBandType);
+  cell.SetGroup(FGroupID);
+  cell.SetCol(ACol);
+  cell.SetRow(ARow);
+  if (const TCellEvent& getCell = Resolved(&TCellEvents::OnGetCell)) getCell(*FReport, cell);
+  return cell.State() != csDisplay;
 }
