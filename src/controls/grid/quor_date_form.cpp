@@ -47,8 +47,9 @@ void TQuorDateForm::SetDate(double ADate) { FMonthCalendar->setSelectedDate(QDat
 
 void TQuorDateForm::SetMaxDate(double ADate) {
   FMaxDate = ADate;
+  const QDate shown = FMonthCalendar->selectedDate();  // before the limit moves it
   FMonthCalendar->setMaximumDate(ADate > 0 ? QDateOfDayNumber(ADate) : QDate(9999, 12, 31));
-  FShowToday = !(ADate > 0) || QDateOfDayNumber(ADate) >= FMonthCalendar->selectedDate();
+  FShowToday = !(ADate > 0) || QDateOfDayNumber(ADate) >= shown;
   ApplyTodayMarker();
 }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "common/draw/system_colors.h"
+#include "common/text/typed_digits.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kEditButtonWidth = 15;  // pixels the cell's button keeps free
-constexpr size_t kMaxGroupedDigits = 15;
 
 bool IsEditedTextStyle(TCellStyle AStyle) { return AStyle == csText || AStyle == csCombo; }
 
@@ -32,27 +32,6 @@ std::string LowerEditText(std::string AText) {
 }
 
 }  // namespace
-
-std::optional<std::string> GroupTypedDigits(const std::string& AText) {
-  if (AText.size() < 4) return std::nullopt;
-  std::string digits;
-  for (char c : AText) {
-    if (c == ',') continue;
-    if (c < '0' || c > '9') return std::nullopt;
-    digits += c;
-  }
-  if (digits.empty() || digits.size() > kMaxGroupedDigits) return std::nullopt;
-  // As a whole number: leading zeros go, as they would through the number.
-  const size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
-  digits.erase(0, first);
-  std::string grouped;
-  const size_t n = digits.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
 
 TQuorReportEdit::TQuorReportEdit(TQuorReport* AReport)
     : FCell(std::make_unique<TReportCellDraw>(AReport)), FEdit(std::make_unique<TTabEdit>()), FReport(AReport) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class QWidget;
@@ -84,7 +83,3 @@ private:
   std::unique_ptr<TSingleShotTimer> FTimer;
   int FY0 = 0;  // pixels
 };
-
-// The digits of a whole number being typed, grouped by thousands with ","; nothing when the text is shorter than 4
-// characters, holds anything but digits and ",", or has more than 15 digits (which a double could not carry exactly).
-std::optional<std::string> GroupTypedDigits(const std::string& AText);
