@@ -69,6 +69,7 @@ TQuorReport::TQuorReport(QWidget* AParent)
     if (FPaging == rpScroll) Refresh(true);
   };
   FPaintPanel->OnMouseDown = [this](QMouseEvent& AEvent) { PaintPanelMouseDown(AEvent); };
+  FPaintPanel->setMouseTracking(true);  // moves without a button too: the cursor over column borders
   FPaintPanel->OnMouseMove = [this](QMouseEvent& AEvent) { PaintPanelMouseMove(AEvent); };
   FPaintPanel->OnMouseUp = [this](QMouseEvent& AEvent) { PaintPanelMouseUp(AEvent); };
   FPaintPanel->OnClick = [this] { PaintPanelClick(); };

@@ -58,6 +58,9 @@ TcePopupPanel::TcePopupPanel(QWidget* AOwner)
 }
 
 TcePopupPanel::~TcePopupPanel() {
+  // Nothing of a popup being destroyed may run from the application's signals.
+  disconnect(qApp, nullptr, this, nullptr);
+  FOpen = false;
   if (gPopupFilter && gPopupFilter->ActivePopup == this) {
     qApp->removeEventFilter(gPopupFilter.get());
     gPopupFilter.reset();

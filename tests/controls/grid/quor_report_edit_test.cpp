@@ -116,6 +116,31 @@ TEST_F(EditorCellTest, BoxCoversTheCellLessSuffixAndButton) {
   EXPECT_EQ(editor.EditBox().width(), 80 - suffix - 1 - 15);
 }
 
+// The suffix is measured with the report's own fonts: no window needs to be shown or active.
+TEST(EditorMeasure, SuffixMeasuredWithoutAnActiveWindow) {
+  TFakeScreen screen(1920, 1080);
+  TFakeTimerFactory timers;
+  TQuorReport report;
+  TQuorReportBand& data = report.GetGroups(0).Data();
+  data.SetRowCount(1);
+  data.SetColCount(1);
+  data.SetRowHeight(14);
+  data.ColLeft() = {0};
+  data.ColRight() = {100};
+  data.SetHasSpanInfo(true);
+  report.Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
+    ACell.SetState(csEditable);
+    ACell.SetSuffix("kg DM");
+  };
+  TQuorReportEdit& editor = report.Editor();
+  editor.SetBand(&data);
+  editor.SetCol(0);
+  editor.SetRow(0);
+  editor.Activate(false);
+  ASSERT_TRUE(editor.Active());
+  EXPECT_EQ(editor.EditBox().width(), 100 - (TQtTextMeasurer(TFont{"Arial", 8}, 96).TextWidth("kg DM") + 3) - 1);
+}
+
 TEST_F(EditorCellTest, FontStaysArialEightWhateverTheCell) {
   const QFont plain = Open().EditBox().font();
   Report->Editor().DeActivate(false, false);

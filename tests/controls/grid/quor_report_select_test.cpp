@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -228,6 +229,40 @@ TEST_F(EntryGridTest, ArrowsSkipDisplayCellsAndStopAtTheEdge) {
   EXPECT_EQ(Report.SelRow(), edDate);
 }
 
+// Four columns in two rows: column 1 hidden, the cell at column 2 of row 0 spanning columns 2 and 3.
+TEST(EntryGridKeys, ArrowsSkipHiddenColumnsAndCoveredCells) {
+  TFakeScreen screen(1920, 1080);
+  TFakeTimerFactory timers;
+  QWidget window;
+  window.resize(400, 200);
+  auto* report = new TQuorReport(&window);
+  report->setGeometry(0, 0, 400, 200);
+  TQuorReportBand& data = report->GetGroups(0).Data();
+  data.SetRowCount(2);
+  data.SetColCount(4);
+  report->Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
+    ACell.SetState(csEditable);
+    ACell.SetText(std::to_string(ACell.Col()) + "/" + std::to_string(ACell.Row()));
+    if (ACell.Col() == 1) ACell.SetColWidth(0);
+    if (ACell.Col() == 2 && ACell.Row() == 0) ACell.SetColSpan(2);
+  };
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  SettleReport(*report);
+  ASSERT_TRUE(data.IsCovered(3, 0));
+  report->SelectCell(0, btData, 0, 0);
+  report->setFocus();
+  QTest::keyClick(report, Qt::Key_Right);
+  EXPECT_EQ(report->SelCol(), 2) << "the hidden column is skipped";
+  QTest::keyClick(report, Qt::Key_Right);
+  EXPECT_EQ(report->SelCol(), 2) << "the covered cell is skipped and the band ends";
+  QTest::keyClick(report, Qt::Key_Down);
+  QTest::keyClick(report, Qt::Key_Right);
+  EXPECT_EQ(report->SelRow(), 1);
+  EXPECT_EQ(report->SelCol(), 3) << "row 1 has no span";
+}
+
 TEST_F(EntryGridTest, DownOnTheLastRowClosesTheEditorWithSaving) {
   Host.Values[edSelectable] = "Notes";
   Select(edNumber);
@@ -335,6 +370,21 @@ TEST_F(EntryGridTest, SpaceReleaseShowsAndHidesTheListAndKeysDriveIt) {
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Report.ListForm().isVisible());
   EXPECT_EQ(Host.Values[edList], "Rams");
+}
+
+TEST_F(EntryGridTest, ReadOnlyReportNeverTakesTheFocus) {
+  Window.Next->setFocus();
+  Report.SetReadOnly(true);
+  Report.SetFocus();
+  EXPECT_TRUE(Window.Next->hasFocus());
+  Report.SetReadOnly(false);
+  Report.SetFocus();
+  EXPECT_TRUE(Report.hasFocus());
+  // Leaving the report closes its popups.
+  Report.SelectCell(0, btData, 1, edList);
+  ASSERT_TRUE(Report.ListForm().isVisible());
+  Window.Next->setFocus();
+  EXPECT_FALSE(Report.ListForm().isVisible());
 }
 
 TEST_F(EntryGridTest, PageDownMovesTwentyPixels) {
@@ -460,6 +510,25 @@ TEST(EntryGridDrag, ColumnHeaderDragSetsTheWeightByTheFormula) {
     EXPECT_DOUBLE_EQ(group.Data().GetColWidth(c), 1.0);
   }
 
+  // A drag the handler turns back leaves the picture as it was once the line is gone.
+  report->OnColumnResize = [](TQuorReport&, TQuorReportBand&, int, double ACurrent, double& ANew) { ANew = ACurrent; };
+  SettleReport(*report);
+  const QImage settled = GrabWidget(window, 400, 200, "grid_drag_settled");
+  const TRect c2 = header.GetCellRect(2, 0, true);
+  auto hover = [&panel](QPoint AAt) {
+    QMouseEvent move(QEvent::MouseMove, AAt, panel.mapToGlobal(AAt), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &move);
+  };
+  hover(QPoint(c2.Right - 2, y));
+  EXPECT_EQ(panel.cursor().shape(), Qt::SplitHCursor);
+  hover(QPoint((c2.Left + c2.Right) / 2, y));
+  EXPECT_EQ(panel.cursor().shape(), Qt::ArrowCursor);
+  QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(c2.Right - 2, y));
+  QTest::mouseMove(&panel, QPoint(c2.Right + 40, y));
+  QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(c2.Right + 40, y));
+  SettleReport(*report);
+  EXPECT_EQ(GrabWidget(window, 400, 200, "grid_drag_undone"), settled);
+
   // The handler may change the new weight.
   report->OnColumnResize = [](TQuorReport&, TQuorReportBand&, int, double, double& ANew) { ANew = 2.5; };
   SettleReport(*report);
@@ -517,7 +586,8 @@ TEST_F(EntryGridTest, RenderedSelectionAndEditor) {
   EXPECT_EQ(CountPixels(selected, QRect(at.x() + r.Left + 2, y, r.Width() - 3, 1), highlight), r.Width() - 3);
   EXPECT_EQ(CountPixels(selected, QRect(at.x() + r.Right - 1, y + 1, 1, 1), highlight), 1);
   EXPECT_EQ(PixelAt(selected, at.x() + r.Left - 3, y), kWhite) << "the caption cell keeps its colour";
-  EXPECT_EQ(PixelAt(selected, at.x() + r.Left + 5, at.y() + r.Bottom + 3), kWhite) << "the cell below too";
+  EXPECT_EQ(PixelAt(selected, at.x() + r.Left + 5, at.y() + r.Bottom + 3), kWhite)
+      << "the cell below, selected before, is painted again unselected";
 
   Press(Middle(edText));
   ASSERT_TRUE(Report.Editor().Active());
