@@ -13,6 +13,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_object.h"
+#include "model/events/birth_spread.h"
 #include "model/finance/agewise_contract.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
@@ -93,6 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     schedules->EnsureAutoPriceExists();
     schedules->RemoveAutoPrices();
+  }
+  if (auto* spreads = dynamic_cast<TBirthSpreadList*>(record)) {
+    for (int i = 0; i < spreads->GetCount(); ++i) {
+      const TBirthSpread* spread = spreads->GetBirthSpread(i);
+      spread->GetMeanWeek();
+      spread->GetMaxPct();
+      spread->GetMonthAxisDays();
+      spread->NonRandomWeek(10, 3);
+      spread->NonRandomDay(10, 3);
+      spread->GetPctBefore(45000);
+    }
   }
   if (auto* prices = dynamic_cast<TLocalPrices*>(record)) {
     for (int code = -1; code <= 47; ++code) {

@@ -31,3 +31,17 @@ constexpr int32_t kDefaultGrayTextColor = 0x6D6D6D;
 
 int32_t GetGrayTextColor();
 void SetGrayTextColor(int32_t AColor);
+
+// The face colour of the palette's list-view colour pair, the row colour of events made in the program itself: white
+// by default; the display layer sets the palette's own.
+constexpr int32_t kDefaultListViewFaceColor = 0xFFFFFF;
+
+int32_t GetListViewFaceColor();
+void SetListViewFaceColor(int32_t AColor);
+
+// The system's button-face colour: red, green and blue 240 by default (the Windows 10 value); the display layer may
+// set the desktop's own.
+constexpr int32_t kDefaultButtonFaceColor = 0xF0F0F0;
+
+int32_t GetButtonFaceColor();
+void SetButtonFaceColor(int32_t AColor);

@@ -33,6 +33,7 @@
 #include "model/core/plan_list.h"
 #include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
+#include "model/events/birth_spread_list.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
@@ -82,7 +83,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {6, "MilkContracts1", false, nullptr},
     {7, "Utilisations", true, [](const TFarm& f) -> TUndoObject* { return f.FUtilisations.get(); }},
     {8, "ExpensePlans", true, nullptr},
-    {9, "BirthSpreads", false, nullptr},
+    {9, "BirthSpreads", false, [](const TFarm& f) -> TUndoObject* { return f.FBirthSpreads.get(); }},
     {10, "Cloud", true, nullptr},
     {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
     {12, "Contracts", true, [](const TFarm& f) -> TUndoObject* { return f.FContracts.get(); }},
@@ -140,6 +141,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FReference(std::make_unique<TUndoBoolean>(this)),
       FTerrain(std::make_unique<TUndoByte>(this)),
       FUtilisations(std::make_unique<TUtilisationList>(this)),
+      FBirthSpreads(std::make_unique<TBirthSpreadList>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FContext(std::make_unique<TFarmContext>(this)),
       FContracts(std::make_unique<TContractLists>(this)),
@@ -475,7 +477,8 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
-//   Utilisations, - expense plans, General, - pastures, Schedules, - feeds, DressingOut, Plans,
+//   Utilisations, - expense plans, General, - pastures, Schedules, - feeds, DressingOut, BirthSpreads (only in the
+//   6.3.71 layout; read from versions 6313-6404), Plans,
 //   - target, Notes, Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two
 //   reserved bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
@@ -498,6 +501,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FGeneral->WriteStream(AStream);
   FSchedules->WriteStream(AStream);
   FDressingOut->WriteStream(AStream);
+  if (GetLegacyLayout6371()) FBirthSpreads->WriteStream(AStream);
   FPlans->WriteStream(AStream);
   FNotes->WriteStream(AStream);
   FPrices->WriteStream(AStream);
@@ -585,6 +589,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     if (v >= 6112) {
       FSchedules->ReadStream(AStream);
       FDressingOut->ReadStream(AStream);
+      if (v >= 6313 && v <= 6404) FBirthSpreads->ReadStream(AStream);
       FPlans->ReadStream(AStream);
     } else {
       // A plan with neither blocks nor enterprises is dropped again; until those exist, every such plan is.

@@ -33,6 +33,7 @@ class TUndoByte;
 class TUndoInteger;
 class TUndoString;
 class TUtilisationList;
+class TBirthSpreadList;
 
 // One farm: what one farm file holds. It owns its plans (one in use, Plan), its calendar, general settings,
 // contacts, context and the other farm-level records, and answers what views and commands ask of a whole farm: its
@@ -80,6 +81,7 @@ public:
   TTovrelHeader& GetTovrelNotUsed() const { return *FTovrel; }
   TCompareName& GetCompareName() { return FCompareName; }
   TUtilisationList& GetUtilisations() const { return *FUtilisations; }
+  TBirthSpreadList& GetBirthSpreads() const { return *FBirthSpreads; }
   TNoteList& GetNotes() const { return *FNotes; }
   TLocalPrices& GetPrices() const { return *FPrices; }
   TPriceList& GetSchedules() const { return *FSchedules; }
@@ -294,6 +296,7 @@ private:
   std::unique_ptr<TUndoBoolean> FReference;
   std::unique_ptr<TUndoByte> FTerrain;
   std::unique_ptr<TUtilisationList> FUtilisations;
+  std::unique_ptr<TBirthSpreadList> FBirthSpreads;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;
   std::unique_ptr<TFarmContext> FContext;
   // After the context: their defaults depend on the farm's region.

@@ -14,6 +14,8 @@
 #include "common/persist/read_error.h"
 #include "common/series/missing_integer.h"
 #include "model/core/farm.h"
+#include "model/events/birth_spread.h"
+#include "model/events/birth_spread_list.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_defaults.h"
 #include "model/core/open_farm_list.h"
@@ -53,8 +55,9 @@ std::string LongNote() {
 }
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
-// profiles, two price sets, edited local prices, a contract, an Overseer region, two tax years, an exclusion, a model
-// switch turned on and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
+// profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region, two tax years,
+// an exclusion, a model switch turned on and, with ATwoPlans, a planned and an actual plan, as an older file holds
+// them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -77,6 +80,8 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
   }
+  AFarm.GetBirthSpreads().AddDefaultSpread();
+  static_cast<TBirthSpread*>(AFarm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   AFarm.GetPlan();
   for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i)
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
@@ -162,6 +167,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       // Only the tagged form stores the switches.
       const std::string file = seed.FFile;
       EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);
+      // JSON does not carry the calving spreads.
+      EXPECT_EQ(farm.GetBirthSpreads().GetCount(), std::string(seed.FFile).find("json") == std::string::npos ? 2 : 0);
     }
   }
 }

@@ -22,6 +22,8 @@
 #include "common/persist/undo_date_time.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/month_range.h"
+#include "model/events/birth_spread.h"
+#include "model/events/birth_spread_list.h"
 #include "model/finance/bull_prices.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/dm_month_contract.h"
@@ -168,6 +170,11 @@ void Fill(TUndoObject& ARecord) {
     prices->SetAnHealth(40, 55);
     prices->GetCrutchCostNotUsed().SetLamb(0.6f);
     prices->SetShedCostNotUsed(24);
+  } else if (auto* spreads = dynamic_cast<TBirthSpreadList*>(&ARecord)) {
+    spreads->AddDefaultSpread()->SetStartDate(45140);
+    auto* spread = static_cast<TBirthSpread*>(spreads->AddItem());
+    spread->SetPctByWeek(2, 35);
+    spread->SetSystem(true);
   } else if (auto* contracts = dynamic_cast<TContractLists*>(&ARecord)) {
     contracts->AddDefaultContracts();
     auto* gain = static_cast<TWeightGainContract*>(contracts->GetByWeightGain().AddItem());
@@ -236,7 +243,8 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Prices, "prices", ProgramVersion},
                   {TFarmRecordKind::Contracts, "contracts", ProgramVersion},
                   {TFarmRecordKind::TaxYears, "tax_years", ProgramVersion},
-                  {TFarmRecordKind::Exclusions, "exclusions", ProgramVersion}};
+                  {TFarmRecordKind::Exclusions, "exclusions", ProgramVersion},
+                  {TFarmRecordKind::BirthSpreads, "birth_spreads", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

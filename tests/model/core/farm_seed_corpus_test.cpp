@@ -11,6 +11,8 @@
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
 #include "model/core/farm.h"
+#include "model/events/birth_spread.h"
+#include "model/events/birth_spread_list.h"
 #include "model/core/farm_defaults.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/plan.h"
@@ -36,8 +38,8 @@
 namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
-// edited local prices, a contract, two tax years, set exclusions, two model switches turned on and two plans, the first
-// with an Overseer region; saved by a fixed version.
+// edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the first
+// with an Overseer region, and two calving spreads; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -69,6 +71,8 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetExclusions().GetBeef().SetPregByYear(2024, true);
   farm.GetSettings().SetFifteenDay(true);
   farm.GetSettings().SetGrazeOnValue(true);
+  farm.GetBirthSpreads().AddDefaultSpread();
+  static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -108,6 +112,8 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     // Legacy reads turn every switch on; only the tagged form stores them; JSON leaves them off.
     EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), seed.FForm != 2);
     EXPECT_EQ(farm.GetSettings().GetStoredOverFeed(), seed.FForm != 2);
+    // Only the tagged form carries the calving spreads.
+    EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
   }
 }
 

@@ -44,6 +44,8 @@
 #include "model/finance/sheep_prices.h"
 #include "model/finance/stock_prices.h"
 #include "model/core/tovrel_header.h"
+#include "model/events/birth_spread.h"
+#include "model/events/birth_spread_list.h"
 #include "model/land/note.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
@@ -154,6 +156,11 @@ protected:
     AFarm.GetPrices().SetWoolPrice(2, 3, 8.75f);
     AFarm.GetPrices().SetAnHealth(12, 13.5f);
     AFarm.GetContracts().FindOrCreateFixedPriceGrazingContract(4.5f);
+    TBirthSpreadList& spreads = AFarm.GetBirthSpreads();
+    spreads.AddDefaultSpread()->SetStartDate(45140);
+    auto* spread = static_cast<TBirthSpread*>(spreads.AddItem());
+    spread->SetPctByWeek(1, 40);
+    spread->SetSystem(true);
     TTaxYearList& years = AFarm.GetTaxYears();
     years.FindOrAddYear(2021)->GetSheep().SetByIndex(3, 140.5f);
     years.FindOrAddYear(2022)->GetRedDeer().SetByIndex(5, 1900);
@@ -180,6 +187,18 @@ protected:
   static std::vector<bool> StoredSettings(const TFarm& AFarm) {
     const TFarmSettings& s = AFarm.GetSettings();
     return {s.GetStoredFifteenDay(), s.GetStoredFixedMD(), s.GetStoredGrazeOnValue(), s.GetStoredOverFeed()};
+  }
+
+  // The two calving spreads of Populate.
+  static void ExpectBirthSpreads(const TFarm& AFarm) {
+    const TBirthSpreadList& spreads = AFarm.GetBirthSpreads();
+    ASSERT_EQ(spreads.GetCount(), 2);
+    EXPECT_EQ(spreads.GetBirthSpread(0)->GetName(), "Default");
+    EXPECT_EQ(spreads.GetBirthSpread(0)->GetWeeks(), 10);
+    EXPECT_EQ(spreads.GetBirthSpread(0)->GetStartDate(), 45140);
+    EXPECT_EQ(spreads.GetBirthSpread(1)->GetName(), "Calving Spread");
+    EXPECT_EQ(spreads.GetBirthSpread(1)->GetPctByWeek(1), 40);
+    EXPECT_TRUE(spreads.GetBirthSpread(1)->GetSystem());
   }
 
   static constexpr double kLastNoteDate = 45123.5625;  // 16 July 2023, 13:30
@@ -275,6 +294,7 @@ protected:
     EXPECT_TRUE(AFarm.GetPlan()->GetLocked());
     // Switches the file leaves out are on.
     EXPECT_EQ(StoredSettings(AFarm), (std::vector<bool>{true, false, true, true}));
+    ExpectBirthSpreads(AFarm);
   }
 
   static std::string JSONOf(const TFarm& AFarm) {
@@ -336,7 +356,7 @@ TEST_F(FarmTest, ChildTable) {
       {3, "Schedules", true, true},       {4, "TaxYears", true, true},
       {5, "Exclusions", true, true},       {6, "MilkContracts1", false, false},
       {7, "Utilisations", true, true},     {8, "ExpensePlans", false, true},
-      {9, "BirthSpreads", false, false},   {10, "Cloud", false, true},
+      {9, "BirthSpreads", true, false},    {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", true, true},
       {13, "General", true, true},         {14, "DressingOut", true, true},
       {15, "Feeds", false, true},          {16, "FarmClass", true, true},
@@ -361,6 +381,7 @@ TEST_F(FarmTest, ChildTable) {
     EXPECT_EQ(farm.GetChildName(i), kChildren[i].name);
     EXPECT_EQ(farm.GetChild(i) != nullptr, kChildren[i].built);
     EXPECT_EQ(farm.GetIncludeChildInJSON(i), kChildren[i].json);
+    EXPECT_EQ(farm.GetReservedChildName(i), kChildren[i].built ? "" : kChildren[i].name);
   }
   EXPECT_EQ(farm.GetChildByID(24), &farm.GetPlans());
   EXPECT_EQ(farm.GetChildByName("showStockGroups"), farm.GetChild(37));
@@ -707,6 +728,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   ExpectJSONValues(copy);
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);
+  EXPECT_EQ(copy.GetBirthSpreads().GetCount(), 0);
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
 }
@@ -803,7 +825,8 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ExpectStockRecords(copy);
   // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{true, true, true, true}));
-  // Not in the legacy layout: the context, the show switches, the last selection.
+  // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads.
+  EXPECT_EQ(copy.GetBirthSpreads().GetCount(), 0);
   EXPECT_EQ(copy.GetContext().GetRegion(), 0);
   EXPECT_FALSE(copy.GetShowSpecies());
   EXPECT_EQ(copy.GetLastSelectedID(), "");
@@ -882,13 +905,19 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
     TLegacyLayoutGuard layout(true, true, true);
     farm.WriteStream(layout6371);
   }
-  TMemoryStream forecast, corp, scenario;
+  TMemoryStream forecast, corp, scenario, spreads;
   farm.GetForecast().WriteStream(forecast);
   farm.GetCorp().WriteStream(corp);
+  farm.GetBirthSpreads().WriteStream(spreads);
   EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too, the local prices their crutching
-  // costs (12 bytes).
-  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 - 12);
+  // costs (12 bytes); the calving spreads come in, right after the dressing-out table.
+  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 - 12 + spreads.Size());
+  TMemoryStream dressingOut;
+  farm.GetDressingOut().WriteStream(dressingOut);
+  const std::string text = layout6371.AsString();
+  const std::string tail = dressingOut.AsString() + spreads.AsString();
+  EXPECT_NE(text.find(tail), std::string::npos);
 }
 
 TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
@@ -993,6 +1022,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
         bytes.Bool(false);
       }
       bytes.Append(general).Int(0).Append(dressingOut);
+      if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
@@ -1036,6 +1066,69 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
   farm.ReadStream(s);
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(1), 51);
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(12), 62);
+}
+
+// The calving spreads are read from streams of versions 6313 to 6404, between the dressing-out table and the plans.
+TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
+  TMemoryStream cal, general, spreads, corp;
+  TCalendar(nullptr).WriteStream(cal);
+  TGeneral(nullptr).WriteStream(general);
+  TCorpFarm(nullptr).WriteStream(corp);
+  {
+    TFarm source(nullptr);
+    source.GetBirthSpreads().AddDefaultSpread();
+    source.GetBirthSpreads().WriteStream(spreads);
+  }
+  const auto stream = [&](uint16_t AVersion, bool AWithSpreads) {
+    TMemoryStream dressingOut, plans;
+    TDressingOut table(nullptr);
+    if (AVersion >= 6333) {
+      table.WriteStream(dressingOut);
+    } else {
+      for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
+    }
+    TLegacyBytes bytes;
+    bytes.Word(AVersion).Zeros(12).Int(0).Int(0);
+    if (AVersion >= 6338) bytes.Text("6.4.4");
+    bytes.Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
+    if (AVersion >= 6336) bytes.Int(0);
+    bytes.Append(general).Int(0).Append(dressingOut);
+    if (AWithSpreads && AVersion > 6313) bytes.Append(spreads);
+    if (AWithSpreads && AVersion <= 6313) {
+      // The spreads of these files hold 24 weekly values each.
+      bytes.Int(1).Text("Default");
+      for (int w = 0; w < 24; ++w) bytes.Single(w < 10 ? 10.0f : 0.0f);
+      bytes.Bool(false);
+    }
+    if (AVersion > 6361) {
+      TFarm scratch(nullptr);
+      scratch.GetPlans().WriteStream(plans);
+      bytes.Append(plans);
+    } else {
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
+    }
+    bytes.Int(0).Zeros(LocalPricesSize(AVersion)).Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
+    if (AVersion >= 6344) bytes.Byte(0);
+    if (AVersion >= 6350) bytes.Text("").Text("");
+    if (AVersion >= 6372) bytes.Text("");
+    if (AVersion >= 6378) bytes.Append(corp);
+    return bytes.Stream();
+  };
+  const struct {
+    uint16_t version;
+    bool holds;
+  } kCases[] = {{6312, false}, {6313, true}, {6404, true}, {6405, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TFarm farm(nullptr);
+    TMemoryStream s = stream(c.version, c.holds);
+    farm.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    ASSERT_EQ(farm.GetBirthSpreads().GetCount(), c.holds ? 1 : 0);
+    if (c.holds) {
+      EXPECT_EQ(farm.GetBirthSpreads().GetBirthSpread(0)->GetWeeks(), 10);
+    }
+  }
 }
 
 namespace {

@@ -1,0 +1,241 @@
+#include "model/events/acquire.h"
+
+#include "common/number_format.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_string.h"
+#include "common/series/missing_single.h"
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
+#include "model/events/acquire_age.h"
+#include "model/events/acquire_repro.h"
+#include "model/events/birth_spread.h"
+#include "model/events/event_pricing_query.h"
+#include "model/events/mating_history.h"
+#include "model/events/mob_owner_query.h"
+
+TAcquire::TAcquire(TUndoObject* AParent)
+    : TMobEvent(AParent),
+      FAdult(std::make_unique<TAcquireAge>(this, true)),
+      FOffspring(std::make_unique<TAcquireAge>(this, false)),
+      FBuyDry(std::make_unique<TUndoBoolean>(this)),
+      FSource(std::make_unique<TUndoByte>(this)),
+      FNumber(std::make_unique<TUndoInteger>(this)),
+      FPreg(std::make_unique<TAcquireRepro>(this)),
+      FLact(std::make_unique<TAcquireRepro>(this)),
+      FMatings(std::make_unique<TMatingHistory>(this)) {
+  FSource->SetValue(psStore);
+  Clear();
+}
+
+TAcquire::~TAcquire() = default;
+
+TAcquireAge* TAcquire::GetByAge(int AAge) const {
+  if (AAge == saMain) return FAdult.get();
+  if (AAge == saMinor) return FOffspring.get();
+  return nullptr;
+}
+
+int32_t TAcquire::GetBaseNumber() const { return FNumber->GetValue(); }
+
+void TAcquire::SetBaseNumber(int32_t AValue) {
+  if (AValue != FNumber->GetValue() && FOnChangeNumber) {
+    bool allow = true;
+    FOnChangeNumber(this, allow);
+    if (!allow) return;
+  }
+  if (AValue < 0) {
+    Change();
+    return;
+  }
+  FNumber->SetValue(AValue);
+  if (FNumber->GetValue() > 0 && FAdult->GetLiveWt() == 0) {
+    const TMobOwnerQuery* mob = GetMob();
+    const TCalendar* cal = GetCal();
+    if (mob && cal) {
+      FAdult->SetLiveWt(mob->GetDefaultLwt1(cal->GetRun().GetStart1Code()));
+      FAdult->SetWoolWt(mob->GetMobSpecies() == spSheep ? FAdult->GetLiveWt() / 20 : 0);
+    }
+  }
+}
+
+TPurchaseSrc TAcquire::GetSource1() const { return static_cast<TPurchaseSrc>(FSource->GetValue()); }
+
+void TAcquire::SetSource1(TPurchaseSrc AValue) { FSource->SetValue(AValue); }
+
+bool TAcquire::GetBuyDry() const { return FBuyDry->GetValue(); }
+
+int32_t TAcquire::GetNumber() const { return FAdult->GetNumber() + FOffspring->GetNumber(); }
+
+bool TAcquire::GetDry() const { return FPreg->GetDry() && FLact->GetDry(); }
+
+float TAcquire::GetPriceTotal() const { return FAdult->GetPriceTotal() + FOffspring->GetPriceTotal(); }
+
+float TAcquire::GetTotLiveWt() const { return FAdult->GetTotLiveWt() + FOffspring->GetTotLiveWt(); }
+
+float TAcquire::GetTotWoolWt() const { return FAdult->GetTotWoolWt() + FOffspring->GetTotWoolWt(); }
+
+float TAcquire::GetTotCarcWt() const { return FAdult->GetTotCarcWt() + FOffspring->GetTotCarcWt(); }
+
+void TAcquire::Clear() {
+  FNumber->SetValue(0);
+  FPreg->SetMissing(true);
+  FLact->SetMissing(true);
+  FDries = 0;
+  FAdult->Clear();
+  FOffspring->Clear();
+}
+
+void TAcquire::Scale(double AFactor) {
+  FAdult->SetNumber(RoundToInt32(static_cast<double>(FAdult->GetNumber()) * AFactor));
+}
+
+float TAcquire::ScheduledPricePerHead(bool ATransfer) const {
+  const TMobOwnerQuery* mob = GetMob();
+  const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
+  if (!pricing) return 0;
+  const int code = GetMonthCode();
+  return pricing->PricePerHead(mob->GetMobSex(), mob->GetAgeByDate(GetEventDate()), mob->GetAgeClass(code), code,
+                               FAdult->GetLiveWt(), false, true, ATransfer);
+}
+
+float TAcquire::BasePricePerHead() const { return GetAny() ? ScheduledPricePerHead(false) : 0; }
+
+bool TAcquire::GetAny() const { return FAdult->GetNumber() > 0; }
+
+void TAcquire::SetEventDate(double AValue) {
+  TMobEvent::SetEventDate(AValue);
+  if (const TMobOwnerQuery* mob = GetMob()) {
+    if (!mob->GetIsPregnant(AValue)) FPreg->SetMissing(true);
+    if (!mob->GetIsLactating(AValue)) FLact->SetMissing(true);
+  }
+}
+
+void TAcquire::MergeWith(const TMobEvent& AOther) {
+  if (!AOther.InheritsFrom(TAcquire::ClassInfo())) return;
+  const auto& other = static_cast<const TAcquire&>(AOther);
+  const double a = FAdult->GetNumber();
+  const double b = other.GetAdult().GetNumber();
+  const double u = FAdult->GetLiveWt();
+  const double w = other.GetAdult().GetLiveWt();
+  FAdult->SetNumber(RoundToInt32(a + b));
+  if (a * u == 0)
+    FAdult->SetLiveWt(static_cast<float>(w));
+  else if (b * w > 0)
+    FAdult->SetLiveWt(static_cast<float>((a * u + b * w) / (a + b)));
+}
+
+TUndoObject* TAcquire::GetChild(int AIndex) const {
+  switch (AIndex - TMobEvent::GetChildCount()) {
+    case 0:
+      return FAdult.get();
+    case 1:
+      return FOffspring.get();
+    case 2:
+      return FBuyDry.get();
+    case 3:
+      return FSource.get();
+    case 4:
+      return FNumber.get();
+    case 5:
+      return FPreg.get();
+    case 6:
+      return FLact.get();
+    default:
+      return TMobEvent::GetChild(AIndex);
+  }
+}
+
+std::string TAcquire::GetChildName(int AIndex) const {
+  static const char* const kNames[] = {"Adult", "Offspring", "BuyDry", "PurchaseSource", "Number", "Preg", "Lact"};
+  const int i = AIndex - TMobEvent::GetChildCount();
+  return i >= 0 && i < 7 ? kNames[i] : TMobEvent::GetChildName(AIndex);
+}
+
+void TAcquire::ReadStream(TMemoryStream& AStream) {
+  TMobEvent::ReadStream(AStream);
+  const int v = GetStreamVersion();
+  if (v > 6374) {
+    FNumber->ReadStream(AStream);
+    if (v < 6393) {
+      FAdult->GetChild(2)->ReadStream(AStream);
+      FAdult->GetChild(3)->ReadStream(AStream);
+      FAdult->GetChild(4)->ReadStream(AStream);
+    }
+    if (v > 6385) {
+      FPreg->ReadStream(AStream);
+      FLact->ReadStream(AStream);
+    }
+    if (v < 6386) AStream.Seek(16);
+  }
+  if (v < 6393) {
+    if (v < 6356)
+      FAdult->GetActualPriceLeaf().ReadValueOnly(AStream);
+    else
+      FAdult->GetActualPriceLeaf().ReadStream(AStream);
+  }
+  if (v > 6132 && v < 6386) {
+    FBuyDry->ReadStream(AStream);
+    if (FBuyDry->GetValue()) {
+      FPreg->SetPct(0);
+      FLact->SetPct(0);
+    }
+  }
+  if (v > 5570 && v < 6375) FAdult->GetChild(4)->ReadStream(AStream);
+  if (v < 6375) FNumber->ReadStream(AStream);
+  FSource->ReadStream(AStream);
+  if (v > 6302 && v < 6309) {
+    TUndoString name(nullptr);
+    name.ReadStream(AStream);
+    FLegacyName = name.GetValue();
+  }
+  if (v > 6207 && v < 6393) FAdult->GetChild(1)->ReadStream(AStream);
+  if (v < 6375) {
+    FAdult->GetChild(3)->ReadStream(AStream);
+    FAdult->GetChild(2)->ReadStream(AStream);
+  }
+  if (v > 6315) {
+    if (v < 6393) AStream.Seek(8);
+    if (v < 6317) {
+      AStream.Seek(16);
+      TBirthSpread discarded(nullptr);
+      discarded.ReadStream(AStream);
+      AStream.Seek(1);
+    } else if (v < 6386) {
+      FMatings->ReadStream(AStream);
+    }
+  }
+  if (FNumber->GetValue() > 1000000) FNumber->SetValue(0);
+  if (FSource->GetValue() == psWeanNotUsed) FSource->SetValue(psTransfer);
+  if (v >= 6393) {
+    FAdult->ReadStream(AStream);
+    FOffspring->ReadStream(AStream);
+  }
+}
+
+void TAcquire::WriteStream(TMemoryStream& AStream) const {
+  TMobEvent::WriteStream(AStream);
+  if (GetLegacyLayout6371()) {
+    FAdult->GetActualPriceLeaf().WriteStream(AStream);
+    FBuyDry->WriteStream(AStream);
+    FAdult->GetChild(4)->WriteStream(AStream);
+    FNumber->WriteStream(AStream);
+    FSource->WriteStream(AStream);
+    FAdult->GetChild(1)->WriteStream(AStream);
+    FAdult->GetChild(3)->WriteStream(AStream);
+    FAdult->GetChild(2)->WriteStream(AStream);
+    AStream.WriteInt32(0);
+    AStream.WriteInt32(0);
+    FMatings->WriteStream(AStream);
+    return;
+  }
+  FNumber->WriteStream(AStream);
+  FPreg->WriteStream(AStream);
+  FLact->WriteStream(AStream);
+  FSource->WriteStream(AStream);
+  FAdult->WriteStream(AStream);
+  FOffspring->WriteStream(AStream);
+}

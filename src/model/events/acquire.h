@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/events/acquire_age.h"
+#include "model/events/mob_event.h"
+
+class TAcquireAge;
+class TAcquireRepro;
+class TMatingHistory;
+class TUndoBoolean;
+class TUndoByte;
+class TUndoInteger;
+
+// Where a purchase's animals came from. Stored as one byte; psWeanNotUsed is read as psTransfer.
+enum TPurchaseSrc : uint8_t { psStore = 0, psWeanNotUsed = 1, psTransfer = 2, psInitial = 3 };
+
+// The age group of a stock event.
+enum TStockAge : uint8_t { saMain = 0, saMinor = 1 };
+
+// A stock-in event: a base number of adults, the adult and offspring groups with their weights and prices, and the
+// pregnancy and lactation states of the animals acquired. The base of purchases, transfers and weanings in, found
+// animals and the mob's month opening and closing events.
+//
+// Children after the event's 13 (index, tag): Adult 13/12, Offspring 14/13, BuyDry 15/14, PurchaseSource 16/15,
+// Number 17/16, Preg 18/17, Lact 19/18. The dairy mating history (Matings) is kept only in the legacy form of older
+// versions. The legacy record after the event head: Number, Preg, Lact, Source, the adult and offspring groups; the
+// 6.3.71 layout writes the older record (adult price, BuyDry, wool weight, number, source, unit, CV, live weight, two
+// 4-byte zeros, the matings history), and the reader knows every older step.
+class TAcquire : public TMobEvent {
+  UNDO_CLASS(TAcquire, TMobEvent)
+public:
+  // Called before the base number changes; clearing AAllow drops the change.
+  using TChangeNumberEvent = std::function<void(TAcquire* ASender, bool& AAllow)>;
+
+  explicit TAcquire(TUndoObject* AParent);
+  ~TAcquire() override;
+
+  TAcquireAge& GetAdult() const { return *FAdult; }
+  TAcquireAge& GetOffspring() const { return *FOffspring; }
+  TAcquireRepro& GetPreg() const { return *FPreg; }
+  TAcquireRepro& GetLact() const { return *FLact; }
+  TMatingHistory& GetMatings() const { return *FMatings; }
+  // saMain the adults, saMinor the offspring, anything else none.
+  TAcquireAge* GetByAge(int AAge) const;
+
+  int32_t GetBaseNumber() const;
+  // A negative number is refused with a change notice. Once there are adults and their weight reads 0 (a species
+  // without a default weight), the mob's default weight for the run's first month is taken, and a twentieth of it as
+  // wool for sheep.
+  void SetBaseNumber(int32_t AValue);
+  TPurchaseSrc GetSource1() const;
+  void SetSource1(TPurchaseSrc AValue);
+  int32_t GetDries() const { return FDries; }
+  void SetDries(int32_t AValue) { FDries = AValue; }
+  bool GetBuyDry() const;
+  const std::string& GetLegacyName() const { return FLegacyName; }
+  void SetOnChangeNumber(TChangeNumberEvent AEvent) { FOnChangeNumber = std::move(AEvent); }
+
+  int32_t GetNumber() const;
+  bool GetDry() const;
+  float GetPriceTotal() const;
+  float GetTotLiveWt() const;
+  float GetTotWoolWt() const;
+  float GetTotCarcWt() const;
+  void Clear();
+  // Adults := round(adults × factor), halves to even.
+  void Scale(double AFactor);
+
+  // The model price of one adult: the price schedule's class for the mob's stock at the event's month, as a purchase.
+  virtual float BasePricePerHead() const;
+  virtual std::string SourceAsString() const { return "Store"; }
+
+  bool GetAny() const override;
+  bool GetEmpty() const override { return GetNumber() == 0; }
+  void SetEventDate(double AValue) override;
+  bool GetHasMerge() const override { return true; }
+  void MergeWith(const TMobEvent& AOther) override;
+
+  int GetChildCount() const override { return TMobEvent::GetChildCount() + 7; }
+  TUndoObject* GetChild(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+
+protected:
+  // The model price of one adult from the mob's price schedule.
+  float ScheduledPricePerHead(bool ATransfer) const;
+
+private:
+  std::unique_ptr<TAcquireAge> FAdult;
+  std::unique_ptr<TAcquireAge> FOffspring;
+  std::unique_ptr<TUndoBoolean> FBuyDry;
+  std::unique_ptr<TUndoByte> FSource;
+  std::unique_ptr<TUndoInteger> FNumber;
+  std::unique_ptr<TAcquireRepro> FPreg;
+  std::unique_ptr<TAcquireRepro> FLact;
+  std::unique_ptr<TMatingHistory> FMatings;
+  int32_t FDries = 0;
+  std::string FLegacyName;
+  TChangeNumberEvent FOnChangeNumber;
+};

@@ -1,0 +1,271 @@
+#include "model/events/acquire_age.h"
+
+#include "common/number_format.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_single.h"
+#include "common/series/missing_single.h"
+#include "model/events/acquire.h"
+#include "model/events/acquire_repro.h"
+#include "model/events/event_list.h"
+#include "model/events/event_pricing_query.h"
+#include "model/events/mob_owner_query.h"
+#include "model/events/purchase.h"
+#include "model/events/wean_in.h"
+
+TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
+    : TUndoObject(AParent),
+      FIsAdult(AIsAdult),
+      FActualPrice(std::make_unique<TMissingSingle>(this)),
+      FUserField(std::make_unique<TUndoByte>(this)),
+      FLiveWt(std::make_unique<TUndoSingle>(this)),
+      FLiveCV(std::make_unique<TUndoSingle>(this)),
+      FWoolWt(std::make_unique<TUndoSingle>(this)) {
+  FUserField->SetValue(pufPricePerHead);
+}
+
+TAcquireAge::~TAcquireAge() = default;
+
+TAcquire* TAcquireAge::GetOwner() const {
+  TUndoObject* parent = GetParent();
+  return parent && parent->InheritsFrom(TAcquire::ClassInfo()) ? static_cast<TAcquire*>(parent) : nullptr;
+}
+
+int32_t TAcquireAge::GetNumber() const {
+  const TAcquire* owner = GetOwner();
+  if (!owner) return 0;
+  int32_t n = owner->GetBaseNumber();
+  if (!FIsAdult) n = RoundToInt32(static_cast<double>(n) * owner->GetLact().GetPct() / 100);
+  return n < 0 ? 0 : n;
+}
+
+void TAcquireAge::SetNumber(int32_t AValue) {
+  TAcquire* owner = GetOwner();
+  if (!owner) return;
+  if (FIsAdult) {
+    owner->SetBaseNumber(AValue);
+  } else if (owner->GetBaseNumber() != 0) {
+    owner->GetLact().SetPct(static_cast<float>(static_cast<double>(AValue) / owner->GetBaseNumber() * 100));
+  }
+}
+
+TSpecies TAcquireAge::GetSpecies() const {
+  const TAcquire* owner = GetOwner();
+  const TMobOwnerQuery* mob = owner ? owner->GetMob() : nullptr;
+  return mob ? mob->GetMobSpecies() : spSheep;
+}
+
+float TAcquireAge::GetLiveWt() const {
+  float result = FLiveWt->GetValue();
+  if (result == 0) result = DefaultLiveWt;
+  if (result == 0) {
+    const TAcquire* owner = GetOwner();
+    if (!owner || !owner->GetMob()) return 0;
+    switch (GetSpecies()) {
+      case spSheep:
+        result = 30;
+        break;
+      case spBeef:
+        result = 300;
+        break;
+      case spDeer:
+        result = 150;
+        break;
+      default:
+        result = 0;
+        break;
+    }
+    if (!FIsAdult) result /= 3;
+  }
+  return result;
+}
+
+float TAcquireAge::GetStoredLiveWt() const { return FLiveWt->GetValue(); }
+
+void TAcquireAge::SetLiveWt(float AValue) {
+  float value = AValue;
+  const TAcquire* owner = GetOwner();
+  if (owner && owner->InheritsFrom(TPurchase::ClassInfo()))
+    if (const TMobOwnerQuery* mob = owner->GetMob(); mob && value > mob->GetMatureLwt()) value = mob->GetMatureLwt();
+  if (value >= 0)
+    FLiveWt->SetValue(value);
+  else
+    Change();
+  LiveWtM = 0;
+  LiveWtF = 0;
+}
+
+float TAcquireAge::GetLiveCV() const { return FLiveCV->GetValue(); }
+
+void TAcquireAge::SetLiveCV(float AValue) {
+  if (AValue >= 0)
+    FLiveCV->SetValue(AValue);
+  else
+    Change();
+}
+
+float TAcquireAge::GetWoolWt() const { return FWoolWt->GetValue(); }
+
+void TAcquireAge::SetWoolWt(float AValue) {
+  if (AValue >= 0)
+    FWoolWt->SetValue(AValue);
+  else
+    Change();
+}
+
+float TAcquireAge::GetCarcWt() const {
+  const TAcquire* owner = GetOwner();
+  const TMobOwnerQuery* mob = owner ? owner->GetMob() : nullptr;
+  const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
+  if (!pricing) return 0;
+  bool weaning = !FIsAdult || owner->InheritsFrom(TWeanIn::ClassInfo());
+  if (!weaning)
+    if (const TEventList* list = owner->GetList()) weaning = list->JustWeaned(owner->GetEventDate());
+  return pricing->GetCarcassWt(mob->GetMobSex(), mob->GetAgeByDate(owner->GetEventDate()), GetLiveWt(), GetWoolWt(),
+                               weaning);
+}
+
+uint8_t TAcquireAge::GetUserField() const { return FUserField->GetValue(); }
+
+void TAcquireAge::SetUserField(uint8_t AValue) { FUserField->SetValue(AValue); }
+
+float TAcquireAge::GetActualPrice() const { return FActualPrice->GetValue(); }
+
+void TAcquireAge::SetActualPrice(float AValue) { FActualPrice->SetValue(AValue); }
+
+bool TAcquireAge::GetHasActualPrice() const { return FActualPrice->GetExists(); }
+
+float TAcquireAge::GetActualPricePerKg() const {
+  const float price = GetActualPrice();
+  switch (GetUserField()) {
+    case pufPricePerKg:
+      return price;
+    case pufPricePerHead:
+      return GetLiveWt() > 0 ? price / GetLiveWt() : 0;
+    case pufPriceTotal:
+      return GetTotLiveWt() > 0 ? price / GetTotLiveWt() : 0;
+    default:
+      return 0;
+  }
+}
+
+float TAcquireAge::GetActualPricePerHead() const {
+  const float price = GetActualPrice();
+  switch (GetUserField()) {
+    case pufPricePerKg:
+      return price * GetLiveWt();
+    case pufPricePerHead:
+      return price;
+    case pufPriceTotal:
+      return GetNumber() > 0 ? price / static_cast<float>(GetNumber()) : 0;
+    default:
+      return 0;
+  }
+}
+
+float TAcquireAge::GetActualPriceTotal() const {
+  const float price = GetActualPrice();
+  switch (GetUserField()) {
+    case pufPricePerKg:
+      return price * GetTotLiveWt();
+    case pufPricePerHead:
+      return price * static_cast<float>(GetNumber());
+    case pufPriceTotal:
+      return price;
+    default:
+      return 0;
+  }
+}
+
+void TAcquireAge::SetActualPricePerKg(float AValue) {
+  SetUserField(pufPricePerKg);
+  SetActualPrice(AValue);
+}
+
+void TAcquireAge::SetActualPricePerHead(float AValue) {
+  SetUserField(pufPricePerHead);
+  SetActualPrice(AValue);
+}
+
+void TAcquireAge::SetActualPriceTotal(float AValue) {
+  SetUserField(pufPriceTotal);
+  SetActualPrice(AValue);
+}
+
+float TAcquireAge::GetModelPricePerHead() const {
+  const TAcquire* owner = GetOwner();
+  return FIsAdult && owner ? owner->BasePricePerHead() : 0;
+}
+
+float TAcquireAge::GetModelPricePerKg() const { return GetLiveWt() > 0 ? GetModelPricePerHead() / GetLiveWt() : 0; }
+
+float TAcquireAge::GetModelPriceTotal() const { return GetModelPricePerHead() * static_cast<float>(GetNumber()); }
+
+float TAcquireAge::GetPricePerHead() const {
+  return GetHasActualPrice() ? GetActualPricePerHead() : GetModelPricePerHead();
+}
+
+float TAcquireAge::GetPricePerKg() const { return GetLiveWt() > 0 ? GetPricePerHead() / GetLiveWt() : 0; }
+
+float TAcquireAge::GetPriceTotal() const { return GetPricePerHead() * static_cast<float>(GetNumber()); }
+
+void TAcquireAge::Clear() {
+  FActualPrice->Annul();
+  FLiveWt->SetValue(0);
+  FLiveCV->SetValue(0.1f);
+  FWoolWt->SetValue(0);
+  LiveWtM = 0;
+  LiveWtF = 0;
+}
+
+void TAcquireAge::ClearActuals() {
+  FActualPrice->Annul();
+  FLiveWt->SetValue(0);
+  FLiveCV->SetValue(0.1f);
+}
+
+void TAcquireAge::AssignAge(const TAcquireAge& ASource) {
+  FActualPrice->SetValue(ASource.GetActualPrice());
+  FActualPrice->SetExists(ASource.GetHasActualPrice());
+  SetUserField(ASource.GetUserField());
+  SetLiveWt(ASource.GetLiveWt());
+  SetLiveCV(ASource.GetLiveCV());
+  SetWoolWt(ASource.GetWoolWt());
+}
+
+TUndoObject* TAcquireAge::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 0:
+      return FActualPrice.get();
+    case 1:
+      return FUserField.get();
+    case 2:
+      return FLiveWt.get();
+    case 3:
+      return FLiveCV.get();
+    case 4:
+      return FWoolWt.get();
+    default:
+      return nullptr;
+  }
+}
+
+std::string TAcquireAge::GetChildName(int AIndex) const {
+  static const char* const kNames[] = {"ActualPrice", "UserField", "LiveWt", "LiveCV", "WoolWt"};
+  return AIndex >= 0 && AIndex < 5 ? kNames[AIndex] : TUndoObject::GetChildName(AIndex);
+}
+
+void TAcquireAge::ReadStream(TMemoryStream& AStream) {
+  FActualPrice->ReadStream(AStream);
+  FUserField->ReadStream(AStream);
+  FLiveWt->ReadStream(AStream);
+  FLiveCV->ReadStream(AStream);
+  FWoolWt->ReadStream(AStream);
+}
+
+void TAcquireAge::WriteStream(TMemoryStream& AStream) const {
+  FActualPrice->WriteStream(AStream);
+  FUserField->WriteStream(AStream);
+  FLiveWt->WriteStream(AStream);
+  FLiveCV->WriteStream(AStream);
+  FWoolWt->WriteStream(AStream);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/persist/undo_object.h"
+#include "model/stock/livestock_species.h"
+
+class TAcquire;
+class TMissingSingle;
+class TUndoByte;
+class TUndoSingle;
+
+// The unit in which an actual price was entered. Stored as one byte.
+enum TPriceUserField : uint8_t { pufPricePerKg = 0, pufPricePerHead = 1, pufPriceTotal = 2 };
+
+// One age group of an acquisition, adults or offspring (fixed at creation): its actual price in the unit the user
+// chose, and its live weight (kg per head; 0 means not given, and the run's default or the species' default stands
+// in), the weight's coefficient of variation and wool weight (kg per head). The head count is the acquisition's
+// (adults) or follows from the lactation percentage (offspring). The parent is its acquisition.
+//
+// Children (tagged id = index): ActualPrice 0, UserField 1, LiveWt 2, LiveCV 3, WoolWt 4. Legacy record: ActualPrice
+// (exists byte and value), UserField, LiveWt, LiveCV, WoolWt (18 bytes).
+class TAcquireAge : public TUndoObject {
+  UNDO_CLASS(TAcquireAge, TUndoObject)
+public:
+  TAcquireAge(TUndoObject* AParent, bool AIsAdult);
+  explicit TAcquireAge(TUndoObject* AParent) : TAcquireAge(AParent, true) {}
+  ~TAcquireAge() override;
+
+  bool GetIsAdult() const { return FIsAdult; }
+  TAcquire* GetOwner() const;
+
+  int32_t GetNumber() const;
+  // Adults: the acquisition's number. Offspring: the lactation percentage that gives the number (nothing while the
+  // acquisition has no adults).
+  void SetNumber(int32_t AValue);
+  bool GetAny() const { return GetNumber() > 0; }
+  bool GetNone() const { return GetNumber() == 0; }
+
+  float GetLiveWt() const;
+  float GetStoredLiveWt() const;
+  // A purchase cuts a weight above the mob's mature weight to it; a negative weight is refused with a change notice.
+  void SetLiveWt(float AValue);
+  float GetLiveCV() const;
+  void SetLiveCV(float AValue);
+  float GetWoolWt() const;
+  void SetWoolWt(float AValue);
+  float GetBodyWt() const { return GetLiveWt() - GetWoolWt(); }
+  float GetLiveSD() const { return GetLiveWt() * GetLiveCV(); }
+  float GetTotLiveWt() const { return static_cast<float>(GetNumber()) * GetLiveWt(); }
+  float GetTotWoolWt() const { return static_cast<float>(GetNumber()) * GetWoolWt(); }
+  float GetCarcWt() const;
+  float GetTotCarcWt() const { return static_cast<float>(GetNumber()) * GetCarcWt(); }
+  TSpecies GetSpecies() const;
+  float GetMaxWeanRank() const { return GetSpecies() == spSheep ? 3 : 2; }
+
+  uint8_t GetUserField() const;
+  void SetUserField(uint8_t AValue);
+  float GetActualPrice() const;
+  void SetActualPrice(float AValue);
+  bool GetHasActualPrice() const;
+  TMissingSingle& GetActualPriceLeaf() const { return *FActualPrice; }
+  float GetActualPricePerKg() const;
+  float GetActualPricePerHead() const;
+  float GetActualPriceTotal() const;
+  void SetActualPricePerKg(float AValue);
+  void SetActualPricePerHead(float AValue);
+  void SetActualPriceTotal(float AValue);
+  float GetModelPricePerHead() const;
+  float GetModelPricePerKg() const;
+  float GetModelPriceTotal() const;
+  float GetPricePerHead() const;
+  float GetPricePerKg() const;
+  float GetPriceTotal() const;
+
+  void Clear();
+  void ClearActuals();
+  // Copies another group's price, unit, live weight as read, CV and wool weight.
+  void AssignAge(const TAcquireAge& ASource);
+
+  float DefaultLiveWt = 0;  // kg
+  float LiveWtM = 0;  // kg
+  float LiveWtF = 0;  // kg
+
+  int GetChildCount() const override { return 5; }
+  TUndoObject* GetChild(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+
+private:
+  bool FIsAdult;
+  std::unique_ptr<TMissingSingle> FActualPrice;
+  std::unique_ptr<TUndoByte> FUserField;
+  std::unique_ptr<TUndoSingle> FLiveWt;  // kg
+  std::unique_ptr<TUndoSingle> FLiveCV;
+  std::unique_ptr<TUndoSingle> FWoolWt;  // kg
+};

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/persist/undo_class.h"
+#include "import/import_event_id.h"
+#include "model/core/farm_list.h"
+#include "model/events/mob_event_type.h"
+
+class TAcquire;
+class TEventSet;
+class TEventSets;
+class TMobEvent;
+class TMobOwnerQuery;
+class TMonthlyInteger;
+class TPurchase;
+
+// A mob's stock events: their owner (items of TMobEvent classes, the mob as parent), their factory by stored type
+// code, the opening event Initial (a purchase with source psInitial at the run's first day, owned apart from the
+// items), the event selected in the editors, and the sets that show the events in event order by month, third of a
+// month, run range and display range. The sets hold references only: an operation that adds, removes or re-dates
+// events leaves them for its caller to refresh unless it says it refreshes them. Nothing keeps a freed event: the
+// current event and the sets are cleared before events are freed.
+//
+// An event is stored unless it is temporary, dated before the run, or (in the 6.3.71 layout, which has no null flag)
+// null, a wean-in from a mob of the farm set or a loss, find, birth or adjustment. Legacy form: a 4-byte count, each stored event as its type byte
+// and its record, then the opening event's record. Tagged form: the count as a compact integer, each stored event as
+// its type byte and tagged form, then the opening event's. JSON: an array whose first element is the opening event
+// (event type "Initial"). A legacy record whose type the factory does not make raises TReadError naming the type; the
+// tagged reader skips it by its size, the JSON reader skips the element. Every read ends with the clean-up: events
+// with an impossible date, null events and events that hold nothing and came from no outside record are removed,
+// dates are moved into the run by whole years, the sets are refreshed.
+class TEventList : public TFarmList {
+  UNDO_CLASS(TEventList, TFarmList)
+public:
+  // Called before the opening event's number changes, with the allow flag true on entry.
+  using TInitialNumberChangingEvent = std::function<void(TAcquire* ASender, bool& AAllow)>;
+
+  explicit TEventList(TUndoObject* AParent);
+  ~TEventList() override;
+
+  // The factory: the class that makes events of a stored type code. Every event class that files hold registers
+  // itself here.
+  static void RegisterEventClass(int AType, TUndoClass AClass);
+  static TUndoClass GetEventClass(int AType);
+
+  TMobOwnerQuery* GetMob() const;
+  TPurchase& GetInitialEvent() const { return *FInitial; }
+  void SetOnInitialNumberChanging(TInitialNumberChangingEvent AEvent) { FOnInitialNumberChanging = std::move(AEvent); }
+  TMobEvent* GetCurrentEvent() const { return FCurrentEvent; }
+  void SetCurrentEvent(TMobEvent* AEvent) { FCurrentEvent = AEvent; }
+  TEventSet& GetAll() const { return *FAll; }
+  TEventSet& GetDisplay() const { return *FDisplay; }
+  TEventSet& GetDisplaySoFar() const { return *FDisplaySoFar; }
+  TEventSets& GetMonthsByCode() const { return *FMonthsByCode; }
+  // The run-time UIDs of the month's generated opening (1 whole month, 2 day 11, 3 day 21) and closing events (1 day
+  // 10, 2 day 20, 3 the month's end), by month code; never stored.
+  TMonthlyInteger& GetMonthInitialUID(int APart) const;
+  TMonthlyInteger& GetMonthFinalUID(int APart) const;
+
+  TMobEvent* GetEvent(int AIndex) const;
+  // Adds an event of the class (dated 0) and announces the change.
+  TMobEvent* AddEvent(TUndoClass AClass);
+  // The factory: an event of the class registered for the code, or none.
+  TMobEvent* AddByType(int AType);
+  void DeleteItem(int AIndex) override;
+  // The set of a month code and sub-code, made when missing.
+  TEventSet* GetMonthByCode(int ACode, int ASubCode) const;
+  void RefreshSets();
+  // Whether an event is written with the list.
+  bool GetIncluded(const TMobEvent& AEvent) const;
+  // Event order: date, sort index, class order (1000 for events from an outside record), UID.
+  static int CompareEvents(const TMobEvent* A, const TMobEvent* B);
+  static void SortEvents(std::vector<TMobEvent*>& AEvents);
+
+  // Finders: the first match in list order, or none.
+  TMobEvent* FindByUID(int32_t AUID) const;
+  TMobEvent* FindByCRSID(std::string_view AID, int AType) const;
+  TMobEvent* FindByPAMID(std::string_view AID, int AType, int ACode) const;
+  TMobEvent* FindBySourceID(std::string_view AID) const;
+  TMobEvent* FindBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity) const;
+  TMobEvent* FindEventOn(int AType, double ADate) const;
+  // The source mob of the wean-in nearest the date within fewer than 180 whole days (the first of equals).
+  TUndoObject* FindParentMob(double ADate) const;
+  TMobEvent* FindOrCreateBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity,
+                                  bool AIsWorks);
+
+  int BuyEventCount() const;
+  // A live wean-in dated on the day or up to two days before.
+  bool JustWeaned(double ADate) const;
+
+  void DeleteNullEvents();
+  void DeleteByType(int AType);
+  void DeleteByPAMID(std::string_view AID);
+  // Removes the wean-ins whose source is a mob of the farm set (its weaning transfer makes them again).
+  void DeleteRedundantWeanings();
+  void RemoveStaticWeaning();
+  // Removes every event but shearing, weighing, velvetting and management events.
+  void ClearTransactions();
+  // Adds a purchase of the old fixed record (when it held anything) at a half-month (1-24) and refreshes the sets.
+  void ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber, float AMeanLiveWt);
+  // Moves the opening numbers into a wean-in (at the half-month when above 0) and empties the opening event.
+  void ConvertInitialWeaning(int AStartCalHalfMonth);
+
+  void Scale(double AFactor);
+  void MoveYear(int AYears);
+  // Copies the template mob's events over the months added at the end of the run.
+  void Extend(int AMonths);
+
+  void ClearWithoutUndo();
+  int GetSize() const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+  void WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                const std::string& AHeader) const override;
+  void SaveSnapshot() override;
+  void Purge(double ABefore) override;
+  void Undo(double ABackTo) override;
+
+private:
+  std::vector<const TMobEvent*> IncludedEvents() const;
+  // Before events may be freed: no current event, empty sets.
+  void ReleaseReferences();
+  // After events may have been freed: a current event the list no longer holds is forgotten.
+  void ForgetFreedCurrent();
+  void DeleteWhere(const std::function<bool(const TMobEvent&)>& AMatch, bool AFirstOnly);
+  void FinishRead();
+
+  std::unique_ptr<TPurchase> FInitial;
+  TInitialNumberChangingEvent FOnInitialNumberChanging;
+  TMobEvent* FCurrentEvent = nullptr;  // not owned
+  std::unique_ptr<TEventSets> FMonthsByCode;
+  std::unique_ptr<TEventSet> FAll;
+  std::unique_ptr<TEventSet> FDisplay;
+  std::unique_ptr<TEventSet> FDisplaySoFar;
+  std::unique_ptr<TMonthlyInteger> FMonthInitialUID[3];
+  std::unique_ptr<TMonthlyInteger> FMonthFinalUID[3];
+};

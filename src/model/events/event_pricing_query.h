@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/stock/sex_type.h"
+
+// How the events of a mob price its stock and convert between live and carcass weights: answered by the mob's
+// enterprise (its price schedule's classes and charges) and the farm's dressing-out table.
+class TEventPricingQuery {
+public:
+  virtual ~TEventPricingQuery() = default;
+
+  // The price per head of the mob's stock at a month code and live weight (kg), from the works classes when AWorks,
+  // with the purchase charges when APurchase, and without charges for a transfer; 0 when no class prices it.
+  virtual float PricePerHead(TSexType ASex, int AAge, int AAgeClass, int ACode, float AWeight, bool AWorks,
+                             bool APurchase, bool ATransfer) const = 0;
+  // Carcass weight per head from live and wool weight (kg) for a sex and an age in months, at weaning or not.
+  virtual float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const = 0;
+  // Live weight per head from carcass and wool weight.
+  virtual float GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const = 0;
+};

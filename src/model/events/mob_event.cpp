@@ -1,0 +1,492 @@
+#include "model/events/mob_event.h"
+
+#include <cmath>
+
+#include "common/day_number.h"
+#include "common/month_code.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_date.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_string.h"
+#include "common/text/date_time_format.h"
+#include "import/crs_event.h"
+#include "import/import_event_id.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/lifetime_id.h"
+#include "model/core/month_range.h"
+#include "model/events/event_list.h"
+#include "model/events/event_set.h"
+#include "model/events/mob_owner_query.h"
+#include "model/events/purchase.h"
+#include "model/events/remote_mob.h"
+#include "model/stock/hist.h"
+
+namespace {
+
+int32_t gNextEventUID = 1;
+
+constexpr const char* kMobEventChildNames[13] = {"Name",      "EventDate", "Actual",     "IsNull",  "System",
+                                                 "UIDNotUsed", "PAMID",    "CRS",        "Permanent", "Comment",
+                                                 "SortIndex", "ImportSource", "LifetimeID"};
+
+void PutJSONText(TMemoryStream& AStream, const std::string& AText) { AStream.WriteString(AText); }
+
+}  // namespace
+
+int32_t NextEventUID() { return gNextEventUID++; }
+
+TMobSubEvent::TMobSubEvent() : FHistPre(std::make_unique<THist>()), FHistPost(std::make_unique<THist>()) {
+  FHistPre->SetDiscrete(true);
+  FHistPost->SetDiscrete(true);
+}
+
+TMobSubEvent::~TMobSubEvent() = default;
+
+TMobEvent::TMobEvent(TUndoObject* AParent)
+    : TFarmObject(AParent),
+      FEventDate(std::make_unique<TUndoDate>(this)),
+      FActual(std::make_unique<TUndoBoolean>(nullptr)),
+      FComment(std::make_unique<TUndoString>(this)),
+      FIsNull(std::make_unique<TUndoBoolean>(this)),
+      FPermanent(std::make_unique<TUndoBoolean>(this)),
+      FSystem(std::make_unique<TUndoBoolean>(this)),
+      FUID(std::make_unique<TUndoInteger>(nullptr)),
+      FUIDNotUsed(std::make_unique<TUndoInteger>(nullptr)),
+      FPAMID(std::make_unique<TUndoString>(this)),
+      FCRS(std::make_unique<TCRSEvent>(this)),
+      FSortIndex(std::make_unique<TUndoInteger>(this)),
+      FEventSource(std::make_unique<TImportEventID>(this)),
+      FLifetimeID(std::make_unique<TLifetimeID>(this)),
+      FMain(std::make_unique<TMobSubEvent>()),
+      FLamb(std::make_unique<TMobSubEvent>()) {
+  FUID->SetValue(NextEventUID());
+}
+
+TMobEvent::~TMobEvent() = default;
+
+void TMobEvent::SetEventDate(double AValue) {
+  const double old = FEventDate->GetValue();
+  if (AValue != old && old != 0) FUID->SetValue(NextEventUID());
+  FEventDate->SetValue(AValue);
+  if (FIsNull->GetValue() && AValue > TempDate) {
+    FIsNull->SetValue(false);
+    FEventSource->SetStatus(esReinstated);
+  }
+}
+
+bool TMobEvent::CanMerge(const TMobEvent& AOther) const {
+  return GetHasMerge() && GetEventDate() == AOther.GetEventDate() && GetEventType() == AOther.GetEventType();
+}
+
+void TMobEvent::MergeWith(const TMobEvent& /*AOther*/) {
+  throw std::logic_error("TMobEvent.MergeWith: " + std::string(GetClass().Name) + " does not merge");
+}
+
+TEventList* TMobEvent::GetList() const {
+  TUndoObject* parent = GetParent();
+  return parent && parent->InheritsFrom(TEventList::ClassInfo()) ? static_cast<TEventList*>(parent) : nullptr;
+}
+
+TMobOwnerQuery* TMobEvent::GetMob() const {
+  const TEventList* list = GetList();
+  return list ? list->GetMob() : nullptr;
+}
+
+double TMobEvent::GetEventDate() const { return FEventDate->GetValue(); }
+
+int TMobEvent::GetDateInt() const {
+  const double date = std::trunc(GetEventDate());
+  // A damaged date (not a number, or beyond any calendar) counts as day 0.
+  return date > -2147483648.0 && date < 2147483648.0 ? static_cast<int>(date) : 0;
+}
+
+int TMobEvent::GetMonthCode() const { return DayToMonthCode(GetDateInt()); }
+
+int TMobEvent::GetSubCode() const {
+  const int day = GetEventDay();
+  return day <= 10 ? 1 : (day <= 20 ? 2 : 3);
+}
+
+int TMobEvent::GetEventDay() const {
+  int y = 0, m = 0, d = 0;
+  DecodeDate(GetEventDate(), y, m, d);
+  return d;
+}
+
+int TMobEvent::GetEventMonth() const {
+  int y = 0, m = 0, d = 0;
+  DecodeDate(GetEventDate(), y, m, d);
+  return m;
+}
+
+int TMobEvent::GetEventHalfMonth() const {
+  return GetEventDay() <= 15 ? 2 * GetEventMonth() - 1 : 2 * GetEventMonth();
+}
+
+int TMobEvent::GetNearestHalfMonth() const {
+  const int day = GetEventDay();
+  const int month = GetEventMonth();
+  int result = 0;
+  if (day <= 7) {
+    result = 2 * month - 1;
+  } else if (day <= 22) {
+    result = 2 * month;
+  } else {
+    result = 2 * month + 1;
+    // In the month just before the run's first month the next half-month would lie a year on.
+    if (const TCalendar* cal = GetCal()) {
+      const int start = cal->GetRun().GetStart1Month();
+      if (month == (start == 1 ? 12 : start - 1)) result = 2 * month;
+    }
+  }
+  return result > 24 ? 1 : result;
+}
+
+TMonthEra TMobEvent::GetEra() const {
+  const TCalendar* cal = GetCal();
+  return cal ? cal->GetEraByCode(GetMonthCode()) : meNone;
+}
+
+bool TMobEvent::GetIsFuture() const {
+  const TCalendar* cal = GetCal();
+  return GetMonthCode() > (cal ? cal->GetCurrent1Code() : 0);
+}
+
+bool TMobEvent::GetIsPast() const {
+  const TCalendar* cal = GetCal();
+  const int current = cal ? cal->GetCurrent1Code() : 0;
+  return current > 0 && GetMonthCode() < current;
+}
+
+bool TMobEvent::GetPrior() const {
+  const TCalendar* cal = GetCal();
+  return cal && GetEventDate() < cal->GetRun().GetStartDate();
+}
+
+double TMobEvent::GetEventDateOffset(bool AIsOffset) const {
+  const TCalendar* cal = GetCal();
+  if (!AIsOffset || !cal) return GetEventDate();
+  return IncMonth(GetEventDate(), -12 * cal->GetOffsetYears());
+}
+
+std::string TMobEvent::DateAsString() const { return FormatDateTime("dd mmm", GetEventDate()); }
+
+std::string TMobEvent::DateYearAsString() const { return FormatDateTime("dd mmm yy", GetEventDate()); }
+
+std::string TMobEvent::YearAsString() const { return FormatDateTime("yy", GetEventDate()); }
+
+void TMobEvent::SetDayAndMonth(int ADay, int AMonth) {
+  const TCalendar* cal = GetCal();
+  if (!cal || AMonth < 1 || AMonth > 12) return;
+  const TMonthRange& run = cal->GetRun();
+  const int year = run.GetStart1Year() + (AMonth < run.GetStart1Month() ? 1 : 0);
+  const int day = std::min(std::max(ADay, 1), DaysInMonth(year, AMonth));
+  SetEventDate(EncodeDate(year, AMonth, day));
+}
+
+void TMobEvent::EnsureDateIsWithinCurrentYear() {
+  const TCalendar* cal = GetCal();
+  if (!cal) return;
+  const TMonthRange& run = cal->GetRun();
+  if (run.GetDateInRange(GetEventDate())) return;
+  int y = 0, m = 0, d = 0;
+  DecodeDate(GetEventDate(), y, m, d);
+  const bool leapDay = m == 2 && d == 29;
+  int year = run.GetStart1Year();
+  double date = EncodeDate(year, m, leapDay ? 28 : d);
+  if (date < run.GetStartDate()) {
+    date = IncMonth(date, 12);
+    ++year;
+  }
+  if (leapDay && IsLeapYear(year)) date = EncodeDate(year, 2, 29);
+  SetEventDate(date);
+}
+
+bool TMobEvent::GetActual() const { return FActual->GetValue(); }
+
+void TMobEvent::SetActual(bool AValue) {
+  if (AValue == FActual->GetValue()) return;
+  FActual->SetValue(AValue);
+  if (TFarmObject* farm = GetFarm())
+    if (farm->InheritsFrom(TFarm::ClassInfo())) static_cast<TFarm*>(farm)->SetSaved(false);
+}
+
+void TMobEvent::UpdateActualFlag() {
+  const TMonthEra era = GetEra();
+  if (era == mePast || era == mePresent) SetActual(true);
+}
+
+bool TMobEvent::GetIsNull() const { return FIsNull->GetValue(); }
+
+void TMobEvent::SetIsNull(bool AValue) { FIsNull->SetValue(AValue); }
+
+bool TMobEvent::GetPermanent() const { return FPermanent->GetValue(); }
+
+void TMobEvent::SetPermanent(bool AValue) { FPermanent->SetValue(AValue); }
+
+bool TMobEvent::GetSystem() const { return FSystem->GetValue(); }
+
+void TMobEvent::SetSystem(bool AValue) { FSystem->SetValue(AValue); }
+
+int32_t TMobEvent::GetSortIndex() const { return FSortIndex->GetValue(); }
+
+void TMobEvent::SetSortIndex(int32_t AValue) { FSortIndex->SetValue(AValue); }
+
+std::string TMobEvent::GetPAMID() const { return FPAMID->GetValue(); }
+
+void TMobEvent::SetPAMID(std::string_view AValue) { FPAMID->SetValue(AValue); }
+
+int32_t TMobEvent::GetUID() const { return FUID->GetValue(); }
+
+void TMobEvent::SetUID(int32_t AValue) { FUID->SetValue(AValue); }
+
+std::string TMobEvent::GetComment() const { return FComment->GetValue(); }
+
+void TMobEvent::SetComment(std::string_view AValue) { FComment->SetValue(AValue); }
+
+bool TMobEvent::GetIsCurrent() const {
+  const TEventList* list = GetList();
+  return list && list->GetCurrentEvent() == this;
+}
+
+void TMobEvent::SetIsCurrent(bool AValue) {
+  if (!AValue) return;
+  if (TEventList* list = GetList()) list->SetCurrentEvent(this);
+}
+
+int TMobEvent::GetSortOrder1() const {
+  return (!FPAMID->GetValue().empty() || FCRS->GetAny()) ? 1000 : GetSortOrder();
+}
+
+bool TMobEvent::GetCanSortBack() const {
+  const TEventList* list = GetList();
+  if (!list) return false;
+  const TEventSet& all = list->GetAll();
+  const int i = all.IndexOf(this);
+  return i > 0 && all.GetEvent(i - 1)->GetDateInt() == GetDateInt();
+}
+
+bool TMobEvent::GetCanSortFwd() const {
+  const TEventList* list = GetList();
+  if (!list) return false;
+  const TEventSet& all = list->GetAll();
+  const int i = all.IndexOf(this);
+  return i >= 0 && i + 1 < all.GetCount() && all.GetEvent(i + 1)->GetDateInt() == GetDateInt();
+}
+
+bool TMobEvent::GetCRSUpdateable() const {
+  const TMobEventType t = GetEventType();
+  return t == etSale || t == etPurchase;
+}
+
+bool TMobEvent::GetFarmIQUpdateable() const {
+  const TMobEventType t = GetEventType();
+  if (t == etTransferOut || t == etTransferIn) {
+    const TRemoteMob* remote = GetRemote();
+    return remote && remote->GetOffFarm();
+  }
+  return t == etSale || t == etPurchase || t == etDeath || t == etLost || t == etFound || t == etBirth4;
+}
+
+bool TMobEvent::GetKestraneUpdateable() const {
+  switch (GetEventType()) {
+    case etSale:
+    case etPurchase:
+    case etShear:
+    case etDeath:
+    case etTransferOut:
+    case etTransferIn:
+    case etVelvet:
+    case etAdjustNotUsed:
+    case etLost:
+    case etFound:
+    case etBirth4:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string TMobEvent::GetDatedCaption() const { return DateYearAsString() + "  " + GetCaption(); }
+
+std::string TMobEvent::GetDatedShortCaption() const { return DateYearAsString() + " " + GetShortCaption(); }
+
+std::string TMobEvent::GetDatedCaptionWithMob() const {
+  std::string mob;
+  if (const TEventList* list = GetList())
+    if (const TUndoObject* owner = list->GetParent(); owner && owner->InheritsFrom(TStoreObject::ClassInfo()))
+      mob = static_cast<const TStoreObject*>(owner)->GetName();
+  return DateYearAsString() + " : " + GetCaption() + " : " + mob;
+}
+
+std::string TMobEvent::GetCommentText() const {
+  std::string text;
+  for (const char c : FComment->GetValue())
+    if (c != '\r' && c != '\n') text += c;
+  if (text.size() > 52) text = text.substr(0, 50) + "...";
+  return text;
+}
+
+bool TMobEvent::GetCanDelete() const { return CanDelete1 && FEventSource->GetSource() != esFarmIQ; }
+
+TUndoObject* TMobEvent::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 0:
+      return TFarmObject::GetChild(0);
+    case 1:
+      return FEventDate.get();
+    case 2:
+      return FActual.get();
+    case 3:
+      return FIsNull.get();
+    case 4:
+      return FSystem.get();
+    case 5:
+      return FUIDNotUsed.get();
+    case 6:
+      return FPAMID.get();
+    case 7:
+      return FCRS.get();
+    case 8:
+      return FPermanent.get();
+    case 9:
+      return FComment.get();
+    case 10:
+      return FSortIndex.get();
+    case 11:
+      return FEventSource.get();
+    case 12:
+      return FLifetimeID.get();
+    default:
+      return nullptr;
+  }
+}
+
+int TMobEvent::GetChildID(int AIndex) const {
+  if (AIndex == 12) return 312;
+  return AIndex > 12 ? AIndex - 1 : AIndex;
+}
+
+std::string TMobEvent::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < 13 ? kMobEventChildNames[AIndex] : TFarmObject::GetChildName(AIndex);
+}
+
+bool TMobEvent::GetIncludeChildInJSON(int AIndex) const {
+  if (AIndex == 5) return false;
+  return TFarmObject::GetIncludeChildInJSON(AIndex);
+}
+
+void TMobEvent::ReadStream(TMemoryStream& AStream) {
+  const int v = GetStreamVersion();
+  FLifetimeID->Clear();
+  if (v > 6302) AStream.ReadInt32();
+  TFarmObject::ReadStream(AStream);
+  if (v > 6117) {
+    FEventDate->ReadStream(AStream);
+  } else {
+    const int day = AStream.ReadByte();
+    const int month = AStream.ReadByte();
+    const TCalendar* cal = GetCal();
+    if (day == 0 || month == 0) {
+      if (cal) FEventDate->SetValue(cal->GetRun().GetStartDate());
+    } else {
+      SetDayAndMonth(day, month);
+    }
+  }
+  FSystem->ReadStream(AStream);
+  FPAMID->SetValue("");
+  if (v > 6380)
+    FPAMID->ReadStream(AStream);
+  else
+    AStream.ReadInt32();
+  if (v > 5602) FComment->ReadStream(AStream);
+  if (v > 6388) FSortIndex->ReadStream(AStream);
+  if (v > 6389) FPermanent->ReadStream(AStream);
+  if (v > 6405) FCRS->ReadStream(AStream);
+  if (v > 6503) FActual->ReadStream(AStream);
+  if (v > 7001) FEventSource->ReadStream(AStream);
+  if (FCRS->GetAny()) FEventSource->SetSource(esCRS);
+  if (v > 7008) FIsNull->ReadStream(AStream);
+}
+
+void TMobEvent::WriteStream(TMemoryStream& AStream) const {
+  AStream.WriteInt32(0);
+  TFarmObject::WriteStream(AStream);
+  FEventDate->WriteStream(AStream);
+  FSystem->WriteStream(AStream);
+  if (GetLegacyLayout6371()) {
+    AStream.WriteInt32(0);
+    FComment->WriteStream(AStream);
+    return;
+  }
+  FPAMID->WriteStream(AStream);
+  FComment->WriteStream(AStream);
+  FSortIndex->WriteStream(AStream);
+  FPermanent->WriteStream(AStream);
+  if (!GetLegacyLayout645()) FCRS->WriteStream(AStream);
+  FActual->WriteStream(AStream);
+  FEventSource->WriteStream(AStream);
+  FIsNull->WriteStream(AStream);
+}
+
+void TMobEvent::ReadStream2(TMemoryStream& AStream) {
+  FLifetimeID->Clear();
+  TFarmObject::ReadStream2(AStream);
+}
+
+void TMobEvent::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                          const std::string& AComma, const std::string& ACode) const {
+  PutJSONText(AStream, AIndent);
+  if (!ATag.empty()) PutJSONText(AStream, "\"" + ATag + "\": ");
+  PutJSONText(AStream, "{\r\n");
+  const TEventList* list = GetList();
+  const bool initial = list && &list->GetInitialEvent() == this;
+  PutJSONText(AStream, AIndent + "  \"EventType\": \"" + (initial ? std::string("Initial")
+                                                                  : EventTypeToString(GetEventType())) +
+                           "\",\r\n");
+  TFarmObject::WriteJSON(AStream, "Content", AIndent + "  ", "", ACode);
+  PutJSONText(AStream, AIndent + "}" + AComma + "\r\n");
+}
+
+char TMobEvent::ReadJSONElement(TMemoryStream& AStream) { return ReadJSONElementInto(AStream, this); }
+
+char TMobEvent::SkipJSONElement(TMemoryStream& AStream) { return ReadJSONElementInto(AStream, nullptr); }
+
+char TMobEvent::ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent) {
+  std::string content;
+  for (;;) {
+    const char delimiter = ReadJSONItem(AStream, content);
+    if (delimiter == '}') return '\0';
+    if (delimiter != ':') continue;
+    if (content == "Content" && AEvent) {
+      AEvent->FLifetimeID->Clear();
+      std::string opening;
+      const char start = ReadJSONItem(AStream, opening);
+      if (start == '{') {
+        if (AEvent->TFarmObject::ReadJSON(AStream) == '}') return '\0';
+        continue;
+      }
+      if (start == '}') return '\0';
+      continue;
+    }
+    if (SkipJSONValue(AStream) == '}') return '\0';
+  }
+}
+
+void TMobEvent::SaveSnapshot() {
+  TFarmObject::SaveSnapshot();
+  FUID->SaveSnapshot();
+}
+
+void TMobEvent::Purge(double ABefore) {
+  TFarmObject::Purge(ABefore);
+  FUID->Purge(ABefore);
+}
+
+void TMobEvent::Undo(double ABackTo) {
+  TFarmObject::Undo(ABackTo);
+  FUID->Undo(ABackTo);
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/core/farm_object.h"
+#include "model/core/month_era.h"
+#include "model/events/mob_event_type.h"
+
+class TCRSEvent;
+class TEventList;
+class THist;
+class TImportEventID;
+class TLifetimeID;
+class TMobOwnerQuery;
+class TRemoteMob;
+class TUndoBoolean;
+class TUndoDate;
+class TUndoInteger;
+class TUndoString;
+
+// What a mob's run records about one age group at an event: the live-weight distributions before and after it (whole
+// animals) and their means (kg). Owned by its event; never stored.
+class TMobSubEvent {
+public:
+  TMobSubEvent();
+  ~TMobSubEvent();
+  TMobSubEvent(const TMobSubEvent&) = delete;
+  TMobSubEvent& operator=(const TMobSubEvent&) = delete;
+
+  THist& GetHistPre() const { return *FHistPre; }
+  THist& GetHistPost() const { return *FHistPost; }
+  float MeanPre = 0;
+  float MeanPost = 0;
+
+private:
+  std::unique_ptr<THist> FHistPre;
+  std::unique_ptr<THist> FHistPost;
+};
+
+// The next run-time identity of a stock event: a counter from 1 for the whole program, never stored.
+int32_t NextEventUID();
+
+// The base of every dated stock event of a mob. The event's list (TEventList, its parent) owns it; the mob that owns
+// the list answers the mob questions (TMobOwnerQuery). Holds the date (a day number), the planned/actual and null,
+// system and permanent flags, the comment, a manual order among events of one day, the outside identifiers (PAMID,
+// the Cashmanager RURAL record, the import identity) and the lifetime stamp.
+//
+// Children (index, name, tagged id): 0 Name 0, 1 EventDate 1, 2 Actual 2, 3 IsNull 3, 4 System 4, 5 UIDNotUsed 5
+// (not in JSON), 6 PAMID 6, 7 CRS 7, 8 Permanent 8, 9 Comment 9, 10 SortIndex 10, 11 ImportSource 11,
+// 12 LifetimeID 312. A subclass's children follow from index 13 with tags from 12 (its tag is its index less one).
+// Actual and UIDNotUsed have no parent: their changes do not climb; the run-time UID is no child at all, and the
+// snapshot, purge and undo walks take it along.
+//
+// Legacy head (every event class writes it first): a 4-byte 0 (read above version 6302), Name, EventDate (8 bytes;
+// above 6117, else a day and a month byte), System, PAMID (above 6380, else a 4-byte integer), Comment (above 5602),
+// SortIndex (above 6388), Permanent (above 6389), the CRS record (above 6405), Actual (above 6503), the import
+// identity (above 7001), IsNull (above 7008). The 6.3.71 layout writes PAMID as a 4-byte 0 and stops after Comment;
+// the 6.4.5 layout leaves the CRS record out.
+//
+// JSON: {"EventType": <name>, "Content": {<the children>}}; the list's opening event is named "Initial".
+class TMobEvent : public TFarmObject {
+  UNDO_CLASS(TMobEvent, TFarmObject)
+public:
+  explicit TMobEvent(TUndoObject* AParent);
+  ~TMobEvent() override;
+
+  // What a concrete event answers.
+  virtual bool GetAny() const = 0;
+  std::string GetCaption() const override = 0;
+  virtual std::string GetDescription() const = 0;
+  virtual bool GetEmpty() const { return false; }
+  virtual TMobEventType GetEventType() const = 0;
+  virtual int GetZUZCode() const { return 0; }
+  virtual std::string GetShortCaption() const { return GetCaption(); }
+  virtual int GetSortOrder() const = 0;
+  // Moves the event: a new UID when the date changes from one that was set; a null event moved past TempDate is
+  // live again, with status esReinstated.
+  virtual void SetEventDate(double AValue);
+  // Whether the event has a merge operation (acquisitions and disposals).
+  virtual bool GetHasMerge() const { return false; }
+  // Same exact date and type, and a class that merges.
+  virtual bool CanMerge(const TMobEvent& AOther) const;
+  virtual void MergeWith(const TMobEvent& AOther);
+  // The transfer's reference to the other mob (source or destination); none for other events.
+  virtual TRemoteMob* GetRemote() const { return nullptr; }
+  // Whether the event belongs to a mating cycle (shown in every display range).
+  virtual bool GetIsMatingEvent() const { return false; }
+
+  TEventList* GetList() const;
+  // The mob owning the event's list; none outside a mob.
+  TMobOwnerQuery* GetMob() const;
+
+  double GetEventDate() const;
+  int GetDateInt() const;
+  int GetMonthCode() const;
+  int GetSubCode() const;
+  int GetEventDay() const;
+  int GetEventMonth() const;
+  int GetEventHalfMonth() const;
+  int GetNearestHalfMonth() const;
+  TMonthEra GetEra() const;
+  bool GetIsFuture() const;
+  bool GetIsPast() const;
+  bool GetPrior() const;
+  double GetEventDateOffset(bool AIsOffset) const;
+  std::string DateAsString() const;
+  std::string DateYearAsString() const;
+  std::string YearAsString() const;
+  void SetDayAndMonth(int ADay, int AMonth);
+  void EnsureDateIsWithinCurrentYear();
+
+  bool GetActual() const;
+  // A changed value marks the farm unsaved.
+  void SetActual(bool AValue);
+  void UpdateActualFlag();
+  bool GetIsNull() const;
+  void SetIsNull(bool AValue);
+  bool GetPermanent() const;
+  void SetPermanent(bool AValue);
+  bool GetSystem() const;
+  void SetSystem(bool AValue);
+  int32_t GetSortIndex() const;
+  void SetSortIndex(int32_t AValue);
+  std::string GetPAMID() const;
+  void SetPAMID(std::string_view AValue);
+  int32_t GetUID() const;
+  void SetUID(int32_t AValue);
+  std::string GetComment() const;
+  void SetComment(std::string_view AValue);
+  bool GetIsCurrent() const;
+  void SetIsCurrent(bool AValue);
+  int GetSortOrder1() const;
+  bool GetCanSortBack() const;
+  bool GetCanSortFwd() const;
+  bool GetCRSUpdateable() const;
+  bool GetFarmIQUpdateable() const;
+  bool GetKestraneUpdateable() const;
+  std::string GetDatedCaption() const;
+  std::string GetDatedShortCaption() const;
+  std::string GetDatedCaptionWithMob() const;
+  std::string GetCommentText() const;
+
+  TCRSEvent& GetCRS() const { return *FCRS; }
+  TImportEventID& GetEventSource() const { return *FEventSource; }
+  TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
+  TUndoDate& GetEventDateLeaf() const { return *FEventDate; }
+  TMobSubEvent& GetMain() const { return *FMain; }
+  TMobSubEvent& GetLamb() const { return *FLamb; }
+
+  bool CanDelete1 = true;
+  bool CanEdit = true;
+  bool Marked = false;
+  bool Processed = false;
+  bool Temporary = false;
+  int32_t SortTemp = 0;
+  uint8_t TempByte = 0;
+  double TempDate = 0;
+
+  char GetCode() const override { return 'T'; }
+  bool GetCanDelete() const override;
+  int GetChildCount() const override { return 13; }
+  TUndoObject* GetChild(int AIndex) const override;
+  int GetChildID(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  bool GetIncludeChildInJSON(int AIndex) const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+  // Reads the rest of a JSON element whose "EventType" the list has read: the "Content" object into the event, up to
+  // the element's closing brace. Returns the delimiter as ReadJSON does.
+  char ReadJSONElement(TMemoryStream& AStream);
+  // Passes over the rest of such an element without reading it.
+  static char SkipJSONElement(TMemoryStream& AStream);
+  void SaveSnapshot() override;
+  void Purge(double ABefore) override;
+  void Undo(double ABackTo) override;
+
+private:
+  static char ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent);
+
+  std::unique_ptr<TUndoDate> FEventDate;
+  std::unique_ptr<TUndoBoolean> FActual;  // no parent
+  std::unique_ptr<TUndoString> FComment;
+  std::unique_ptr<TUndoBoolean> FIsNull;
+  std::unique_ptr<TUndoBoolean> FPermanent;
+  std::unique_ptr<TUndoBoolean> FSystem;
+  std::unique_ptr<TUndoInteger> FUID;  // no parent, not a child
+  std::unique_ptr<TUndoInteger> FUIDNotUsed;  // no parent
+  std::unique_ptr<TUndoString> FPAMID;
+  std::unique_ptr<TCRSEvent> FCRS;
+  std::unique_ptr<TUndoInteger> FSortIndex;
+  std::unique_ptr<TImportEventID> FEventSource;
+  std::unique_ptr<TLifetimeID> FLifetimeID;
+  std::unique_ptr<TMobSubEvent> FMain;
+  std::unique_ptr<TMobSubEvent> FLamb;
+};

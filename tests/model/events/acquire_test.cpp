@@ -1,0 +1,370 @@
+#include "model/events/acquire.h"
+
+#include <gtest/gtest.h>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/series/missing_single.h"
+#include "model/events/acquire_age.h"
+#include "model/events/acquire_repro.h"
+#include "model/events/dairy_mating.h"
+#include "model/events/found.h"
+#include "model/events/mating_history.h"
+#include "model/events/purchase.h"
+#include "model/events/remote_mob.h"
+#include "model/events/transfer_in.h"
+#include "model/events/wean_in.h"
+#include "support/event_fixture.h"
+#include "support/legacy_bytes.h"
+
+namespace {
+
+TAcquire& AddAcquire(TEventFixture& AFixture, int AType, int32_t AAdults = 0, float ALiveWt = 0) {
+  auto* event = static_cast<TAcquire*>(AFixture.Events().AddByType(AType));
+  event->SetEventDate(EncodeDate(2023, 9, 4));
+  if (AAdults) event->GetAdult().SetNumber(AAdults);
+  if (ALiveWt) event->GetAdult().SetLiveWt(ALiveWt);
+  return *event;
+}
+
+// The legacy event head of a stream of version 6302 or later and before 6381: reserved integer, empty name, the
+// date, System, the old 4-byte PAMID and an empty comment (SortIndex and later come from 6389 on).
+TLegacyBytes HeadBefore6381(double ADate) {
+  TLegacyBytes bytes;
+  bytes.Int(0).Text("").Double(ADate).Bool(false).Int(0).Text("");
+  return bytes;
+}
+
+}  // namespace
+
+TEST(AcquireTest, NewPurchaseWeightsBySpecies) {
+  const struct {
+    TSpecies species;
+    float adult, offspring;
+  } kCases[] = {{spSheep, 30, 10}, {spBeef, 300, 100}, {spDeer, 150, 50}, {spDairy, 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.species));
+    TEventFixture f;
+    f.Mob->Species = c.species;
+    TAcquire& p = AddAcquire(f, etPurchase);
+    EXPECT_EQ(p.GetAdult().GetLiveWt(), c.adult);
+    EXPECT_EQ(p.GetOffspring().GetLiveWt(), c.offspring);
+    EXPECT_FLOAT_EQ(p.GetAdult().GetLiveCV(), 0.1f);
+    EXPECT_EQ(p.GetAdult().GetUserField(), pufPricePerHead);
+    EXPECT_TRUE(p.GetPreg().GetMissing());
+    EXPECT_TRUE(p.GetLact().GetMissing());
+    EXPECT_EQ(p.GetNumber(), 0);
+  }
+}
+
+TEST(AcquireTest, WeightsNumbersAndScanningCounts) {
+  TEventFixture f;
+  TAcquire& purchase = AddAcquire(f, etPurchase, 10, 70);
+  EXPECT_EQ(purchase.GetAdult().GetLiveWt(), 60);  // cut to the mature weight
+  TAcquire& in = AddAcquire(f, etTransferIn, 10, 70);
+  EXPECT_EQ(in.GetAdult().GetLiveWt(), 70);
+  in.GetAdult().SetLiveWt(-1);
+  in.GetAdult().SetWoolWt(-1);
+  in.GetAdult().SetLiveCV(-1);
+  EXPECT_EQ(in.GetAdult().GetLiveWt(), 70);
+  EXPECT_EQ(in.GetAdult().GetWoolWt(), 0);
+  EXPECT_FLOAT_EQ(in.GetAdult().GetLiveCV(), 0.1f);
+
+  in.SetBaseNumber(101);
+  in.GetLact().SetMissing(false);
+  in.GetLact().SetPct(50);
+  EXPECT_EQ(in.GetOffspring().GetNumber(), 50);  // 50.5 to the even 50
+  in.SetBaseNumber(-3);
+  EXPECT_EQ(in.GetBaseNumber(), 101);
+
+  TAcquire& empty = AddAcquire(f, etPurchase);
+  empty.GetLact().SetMissing(false);
+  empty.GetOffspring().SetNumber(20);
+  EXPECT_EQ(empty.GetLact().GetPct(), 0);
+  EXPECT_EQ(empty.GetOffspring().GetNumber(), 0);
+
+  TAcquireRepro& preg = purchase.GetPreg();
+  preg.SetMissing(false);
+  preg.SetScanned(true);
+  preg.SetCounts(10, 50, 40, 0);
+  EXPECT_FLOAT_EQ(preg.GetPct(), 130);
+  EXPECT_EQ(preg.GetPctAsString(), "130.0%");
+  preg.SetCounts(0, 0, 0, 0);
+  EXPECT_EQ(preg.GetPct(), 0);
+  preg.SetMissing(true);
+  preg.DefPct = 85;
+  EXPECT_EQ(preg.GetPct(), 85);
+}
+
+TEST(AcquireTest, MergingAddsHeadAndWeighsTheWeights) {
+  const struct {
+    const char* name;
+    int32_t a;
+    float u;
+    int32_t b;
+    float w;
+    int32_t head;
+    float weight;
+  } kCases[] = {{"both", 100, 40, 100, 50, 200, 45}, {"other empty", 100, 40, 0, 50, 100, 40},
+                {"this empty", 0, 40, 100, 50, 100, 50}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TEventFixture f;
+    f.Mob->MatureLwt = 100;
+    TAcquire& a = AddAcquire(f, etPurchase, c.a, c.u);
+    TAcquire& b = AddAcquire(f, etPurchase, c.b, c.w);
+    ASSERT_TRUE(a.CanMerge(b));
+    a.MergeWith(b);
+    EXPECT_EQ(a.GetAdult().GetNumber(), c.head);
+    EXPECT_FLOAT_EQ(a.GetAdult().GetLiveWt(), c.weight);
+  }
+  TEventFixture f;
+  TAcquire& a = AddAcquire(f, etPurchase, 1);
+  TAcquire& later = AddAcquire(f, etPurchase, 1);
+  later.SetEventDate(EncodeDate(2023, 9, 5));
+  EXPECT_FALSE(a.CanMerge(later));
+  EXPECT_FALSE(a.CanMerge(AddAcquire(f, etFound, 1)));
+}
+
+TEST(AcquireTest, ActualPricesConvertByTheirUnit) {
+  TEventFixture f;
+  TAcquire& p = AddAcquire(f, etPurchase, 10, 40);
+  TAcquireAge& adult = p.GetAdult();
+  const struct {
+    uint8_t unit;
+    float price, perKg, perHead, total;
+  } kCases[] = {{pufPricePerKg, 3, 3, 120, 1200},
+                {pufPricePerHead, 80, 2, 80, 800},
+                {pufPriceTotal, 1000, 2.5, 100, 1000},
+                {3, 50, 0, 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.unit));
+    adult.SetUserField(c.unit);
+    adult.SetActualPrice(c.price);
+    EXPECT_FLOAT_EQ(adult.GetActualPricePerKg(), c.perKg);
+    EXPECT_FLOAT_EQ(adult.GetActualPricePerHead(), c.perHead);
+    EXPECT_FLOAT_EQ(adult.GetActualPriceTotal(), c.total);
+    EXPECT_FLOAT_EQ(adult.GetPricePerHead(), c.perHead);
+  }
+  // The zero guards.
+  TAcquire& none = AddAcquire(f, etPurchase);
+  f.Mob->Species = spDairy;
+  none.GetAdult().SetActualPriceTotal(500);
+  EXPECT_EQ(none.GetAdult().GetActualPricePerKg(), 0);
+  EXPECT_EQ(none.GetAdult().GetActualPricePerHead(), 0);
+  none.GetAdult().SetActualPricePerHead(500);
+  EXPECT_EQ(none.GetAdult().GetActualPricePerKg(), 0);
+  // Per kg with no weight entered reads the default weight.
+  f.Mob->Species = spBeef;
+  none.GetAdult().SetActualPricePerKg(2);
+  EXPECT_FLOAT_EQ(none.GetAdult().GetActualPricePerHead(), 600);
+  EXPECT_TRUE(none.GetAdult().GetHasActualPrice());
+}
+
+TEST(AcquireTest, ModelPricesFromThePricingQuery) {
+  TEventFixture f;
+  TFakeEventPricing pricing;
+  f.Mob->Pricing = &pricing;
+  TAcquire& purchase = AddAcquire(f, etPurchase, 10, 40);
+  EXPECT_FLOAT_EQ(purchase.BasePricePerHead(), 90);  // 40 × 2 + 10 charges
+  EXPECT_FLOAT_EQ(purchase.GetAdult().GetPriceTotal(), 900);
+  EXPECT_EQ(purchase.GetOffspring().GetModelPricePerHead(), 0);
+  auto& offFarm = static_cast<TTransferIn&>(AddAcquire(f, etTransferIn, 10, 40));
+  EXPECT_FLOAT_EQ(offFarm.BasePricePerHead(), 80);  // a purchase without charges
+  EXPECT_TRUE(pricing.LastTransfer);
+  auto& onFarm = static_cast<TTransferIn&>(AddAcquire(f, etTransferIn, 10, 40));
+  onFarm.GetSourceEvent().SetName("Hoggets");
+  onFarm.SetUpdatedPricePerHead(71);
+  EXPECT_FLOAT_EQ(onFarm.BasePricePerHead(), 71);
+  EXPECT_EQ(onFarm.SourceAsString(), "Hoggets");
+  EXPECT_EQ(purchase.SourceAsString(), "Store");
+  EXPECT_EQ(AddAcquire(f, etPurchase).BasePricePerHead(), 0);
+
+  EXPECT_FLOAT_EQ(purchase.GetAdult().GetCarcWt(), 20);
+  EXPECT_FALSE(pricing.LastWeaning);
+  EXPECT_FLOAT_EQ(purchase.GetOffspring().GetCarcWt(), 4);  // the sheep offspring default of 10 kg at weaning
+  EXPECT_TRUE(pricing.LastWeaning);
+  TAcquire& wean = AddAcquire(f, etWeanIn, 5, 30);
+  wean.SetEventDate(EncodeDate(2023, 9, 3));
+  purchase.GetAdult().GetCarcWt();
+  EXPECT_TRUE(pricing.LastWeaning);  // the adults of a purchase the day after a weaning
+}
+
+TEST(AcquireTest, DairyNumberTakesTheDefaultWeightAndDatesClearStates) {
+  TEventFixture f;
+  f.Mob->Species = spDairy;
+  TAcquire& p = AddAcquire(f, etPurchase);
+  p.SetBaseNumber(10);
+  EXPECT_EQ(p.GetAdult().GetStoredLiveWt(), 55);
+  EXPECT_EQ(p.GetAdult().GetWoolWt(), 0);
+
+  f.Mob->PregnantFrom = EncodeDate(2023, 10, 1);
+  f.Mob->LactatingFrom = EncodeDate(2023, 9, 1);
+  p.GetPreg().SetMissing(false);
+  p.GetLact().SetMissing(false);
+  p.SetEventDate(EncodeDate(2023, 9, 20));
+  EXPECT_TRUE(p.GetPreg().GetMissing());
+  EXPECT_FALSE(p.GetLact().GetMissing());
+}
+
+TEST(AcquireTest, NumberHookMayRefuseAChange) {
+  TEventFixture f;
+  bool allow = false;
+  int calls = 0;
+  f.Events().SetOnInitialNumberChanging([&](TAcquire*, bool& AAllow) {
+    ++calls;
+    EXPECT_TRUE(AAllow);
+    AAllow = allow;
+  });
+  TPurchase& initial = f.Events().GetInitialEvent();
+  initial.SetBaseNumber(5);
+  EXPECT_EQ(initial.GetBaseNumber(), 0);
+  allow = true;
+  initial.SetBaseNumber(5);
+  EXPECT_EQ(initial.GetBaseNumber(), 5);
+  initial.SetBaseNumber(5);
+  EXPECT_EQ(calls, 2);  // not called when the number stays
+}
+
+TEST(AcquireTest, FoundReinstatedLivesInTheComment) {
+  TEventFixture f;
+  auto& found = static_cast<TFound&>(AddAcquire(f, etFound, 3));
+  found.SetComment("Reinstated ewes, Reinstated again");
+  found.SetReinstated(true);
+  EXPECT_EQ(found.GetComment(), "Reinstated ewes, Reinstated again");
+  EXPECT_EQ(found.GetZUZCode(), 1);
+  found.SetReinstated(false);
+  EXPECT_EQ(found.GetComment(), " ewes,  again");
+  EXPECT_EQ(found.GetZUZCode(), 0);
+  found.SetReinstated(true);
+  EXPECT_EQ(found.GetComment(), "Reinstated  ewes,  again");
+  EXPECT_EQ(found.GetCaption(), "Found 3");
+}
+
+TEST(AcquireTest, CaptionsAndSortOrders) {
+  TEventFixture f;
+  auto& p = static_cast<TPurchase&>(AddAcquire(f, etPurchase, 4));
+  const struct {
+    TPurchaseSrc source;
+    const char* caption;
+  } kSources[] = {{psStore, "Buy 4"}, {psWeanNotUsed, " 4"}, {psTransfer, "Transfer 4"}, {psInitial, "Initial 4"}};
+  for (const auto& c : kSources) {
+    p.SetSource1(c.source);
+    EXPECT_EQ(p.GetCaption(), c.caption);
+  }
+  TAcquire& in = AddAcquire(f, etTransferIn, 4);
+  EXPECT_EQ(in.GetCaption(), "Transfer In 4");
+  EXPECT_EQ(in.GetShortCaption(), "Tfr In 4");
+  EXPECT_EQ(in.GetSortOrder(), 40);
+  TAcquire& wean = AddAcquire(f, etWeanIn, 4);
+  EXPECT_EQ(wean.GetShortCaption(), "Wean 4");
+  EXPECT_EQ(wean.GetSortOrder(), 25);
+  EXPECT_TRUE(AddAcquire(f, etTransferIn).GetAny());
+  EXPECT_FALSE(AddAcquire(f, etPurchase).GetAny());
+}
+
+TEST(AcquireTest, LegacyRecordsOfOlderVersions) {
+  TEventFixture f;
+  TAcquireAge age(nullptr, true);
+  TMemoryStream ageBytes;
+  age.WriteStream(ageBytes);
+  EXPECT_EQ(ageBytes.Size(), 18u);
+
+  // Version 6380: head, number, adult weights, 16 skipped bytes, actual price, BuyDry, source, user field, 8 skipped
+  // bytes, matings history.
+  const double date = EncodeDate(2023, 9, 4);
+  TLegacyBytes bytes = HeadBefore6381(date);
+  bytes.Int(25).Single(42).Single(0.2f).Single(3).Zeros(16);
+  bytes.Byte(1).Single(95).Bool(false).Byte(psWeanNotUsed).Byte(pufPriceTotal).Zeros(8);
+  bytes.Int(0).Bool(true).Int(0).Int(0);
+  TMemoryStream s = bytes.Stream();
+  TAcquire& read = AddAcquire(f, etPurchase);
+  {
+    TStreamVersionGuard v(6380);
+    read.ReadStream(s);
+  }
+  EXPECT_EQ(s.Remaining(), 0u);
+  EXPECT_EQ(read.GetBaseNumber(), 25);
+  EXPECT_FLOAT_EQ(read.GetAdult().GetStoredLiveWt(), 42);
+  EXPECT_FLOAT_EQ(read.GetAdult().GetLiveCV(), 0.2f);
+  EXPECT_FLOAT_EQ(read.GetAdult().GetWoolWt(), 3);
+  EXPECT_FLOAT_EQ(read.GetAdult().GetActualPrice(), 95);
+  EXPECT_TRUE(read.GetAdult().GetHasActualPrice());
+  EXPECT_EQ(read.GetSource1(), psTransfer);
+  EXPECT_EQ(read.GetAdult().GetUserField(), pufPriceTotal);
+  EXPECT_TRUE(read.GetMatings().GetOnceADay());
+
+  // A damaged number reads 0; BuyDry in a 6340 record clears both states.
+  TLegacyBytes old = HeadBefore6381(date);
+  old.Single(0).Bool(true).Single(0).Int(2000000).Byte(psStore).Byte(pufPricePerHead).Single(0.1f).Single(40).Zeros(8);
+  old.Int(0).Bool(false).Int(0).Int(0);
+  TMemoryStream s2 = old.Stream();
+  TAcquire& dry = AddAcquire(f, etPurchase);
+  dry.GetPreg().SetMissing(false);
+  dry.GetPreg().SetPct(80);
+  dry.GetLact().SetMissing(false);
+  dry.GetLact().SetPct(90);
+  {
+    TStreamVersionGuard v(6340);
+    dry.ReadStream(s2);
+  }
+  EXPECT_EQ(s2.Remaining(), 0u);
+  EXPECT_EQ(dry.GetBaseNumber(), 0);
+  EXPECT_EQ(dry.GetPreg().GetPct(), 0);
+  EXPECT_EQ(dry.GetLact().GetPct(), 0);
+  EXPECT_TRUE(dry.GetBuyDry());
+}
+
+TEST(AcquireTest, WeanInsBefore6377HoldNoSourceAndTransfersInRoundTrip) {
+  TEventFixture f;
+  auto& wean = static_cast<TWeanIn&>(AddAcquire(f, etWeanIn, 30, 25));
+  wean.GetSourceEvent().SetName("Ewes");
+  TMemoryStream out;
+  {
+    TLegacyLayoutGuard layout(true, true, true);
+    wean.WriteStream(out);
+  }
+  auto& back = static_cast<TWeanIn&>(AddAcquire(f, etWeanIn));
+  back.GetSourceEvent().SetName("Other");
+  out.SetPosition(0);
+  {
+    TStreamVersionGuard v(6371);
+    back.ReadStream(out);
+  }
+  EXPECT_EQ(out.Remaining(), 0u);
+  EXPECT_EQ(back.GetBaseNumber(), 30);
+  EXPECT_FLOAT_EQ(back.GetAdult().GetStoredLiveWt(), 25);
+  EXPECT_TRUE(back.GetSourceEvent().GetOffFarm());
+  EXPECT_FALSE(back.CouldBeDodgy);
+
+  // A 6376 record: the acquisition's fields and nothing of the source.
+  TLegacyBytes bytes = HeadBefore6381(EncodeDate(2023, 9, 4));
+  bytes.Int(12).Single(20).Single(0.1f).Single(0).Zeros(16);
+  bytes.Byte(0).Single(0).Bool(false).Byte(psTransfer).Byte(pufPricePerHead).Zeros(8);
+  bytes.Int(0).Bool(false).Int(0).Int(0);
+  TMemoryStream s = bytes.Stream();
+  auto& read = static_cast<TWeanIn&>(AddAcquire(f, etWeanIn));
+  read.GetSourceEvent().SetName("Other");
+  {
+    TStreamVersionGuard v(6376);
+    read.ReadStream(s);
+  }
+  EXPECT_EQ(s.Remaining(), 0u);
+  EXPECT_EQ(read.GetBaseNumber(), 12);
+  EXPECT_TRUE(read.GetSourceEvent().GetOffFarm());
+
+  auto& in = static_cast<TTransferIn&>(AddAcquire(f, etTransferIn, 7, 33));
+  in.GetSourceEvent().SetName("[Hill] Sheep: Hoggets");
+  in.SetUpdatedPricePerHead(55);
+  in.SetSaleSource(3);
+  TMemoryStream current;
+  in.WriteStream(current);
+  auto& copy = static_cast<TTransferIn&>(AddAcquire(f, etTransferIn));
+  current.SetPosition(0);
+  copy.ReadStream(current);
+  EXPECT_EQ(current.Remaining(), 0u);
+  EXPECT_EQ(copy.GetSourceEvent().GetName(), "[Hill] Sheep: Hoggets");
+  EXPECT_FLOAT_EQ(copy.GetUpdatedPricePerHead(), 55);
+  EXPECT_EQ(copy.GetSaleSource(), 3);
+  EXPECT_EQ(copy.GetBaseNumber(), 7);
+}

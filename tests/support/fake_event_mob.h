@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "model/core/calendar.h"
+#include "model/core/farm_object.h"
+#include "model/events/event_list.h"
+#include "model/events/event_pricing_query.h"
+#include "model/events/mob_owner_query.h"
+
+// A price schedule and dressing-out table for event tests: a price per kg live weight (plus a fixed charge for a
+// purchase that is not a transfer), and a fixed dressing-out percentage (another at weaning). It records the
+// arguments of its last calls.
+class TFakeEventPricing : public TEventPricingQuery {
+public:
+  float PricePerKg = 2;  // $/kg live weight
+  float PurchaseCharge = 10;  // $ per head
+  float DressingPct = 50;
+  float WeaningDressingPct = 40;
+  mutable bool LastTransfer = false;
+  mutable bool LastWeaning = false;
+
+  float PricePerHead(TSexType /*ASex*/, int /*AAge*/, int /*AAgeClass*/, int /*ACode*/, float AWeight, bool /*AWorks*/,
+                     bool APurchase, bool ATransfer) const override {
+    LastTransfer = ATransfer;
+    return AWeight * PricePerKg + (APurchase && !ATransfer ? PurchaseCharge : 0);
+  }
+  float GetCarcassWt(TSexType /*ASex*/, int /*AAge*/, float ALiveWt, float /*AWoolWt*/, bool AAtWeaning) const override {
+    LastWeaning = AAtWeaning;
+    return ALiveWt * (AAtWeaning ? WeaningDressingPct : DressingPct) / 100;
+  }
+  float GetLiveWt(TSexType /*ASex*/, int /*AAge*/, float ACarcassWt, float /*AWoolWt*/, bool AAtWeaning) const override {
+    return ACarcassWt * 100 / (AAtWeaning ? WeaningDressingPct : DressingPct);
+  }
+};
+
+// A mob for event tests: a farm object (put it under a TTestFarm with a calendar) that owns an event list as its
+// "Events" and answers the mob questions from plain fields. Pregnancy and lactation hold from the given dates on
+// (none by default); units change on given days.
+class TFakeEventMob : public TFarmObject, public TMobOwnerQuery {
+  UNDO_CLASS(TFakeEventMob, TFarmObject)
+public:
+  explicit TFakeEventMob(TUndoObject* AParent) : TFarmObject(AParent), FEvents(std::make_unique<TEventList>(this)) {}
+
+  TSpecies Species = spSheep;
+  TSexType Sex = sxEwe;
+  bool MixedAge = false;
+  bool Finishing = false;
+  float MatureLwt = 60;
+  float DefaultLwt = 55;
+  int Age = 20;
+  TOwnership Ownership = osNormal;
+  double PregnantFrom = 1e9;
+  double LactatingFrom = 1e9;
+  std::map<double, int> Units;  // the unit from each day on; unit 0 before the first
+  TMobOwnerQuery* Template = nullptr;
+  const TEventPricingQuery* Pricing = nullptr;
+  int AllocationTouches = 0;
+
+  TEventList& Events() const { return *FEvents; }
+
+  TSpecies GetMobSpecies() const override { return Species; }
+  TSexType GetMobSex() const override { return Sex; }
+  bool GetMixedAge() const override { return MixedAge; }
+  bool GetFinishing() const override { return Finishing; }
+  float GetMatureLwt() const override { return MatureLwt; }
+  float GetDefaultLwt1(int /*ACode*/) const override { return DefaultLwt; }
+  int GetAge1(int /*ACode*/) const override { return MixedAge ? 999 : Age; }
+  int GetAgeByDate(double /*ADate*/) const override { return MixedAge ? 999 : Age; }
+  int GetAgeClass(int /*ACode*/) const override { return 1; }
+  std::string GetEssentialName(int /*ACode*/) const override { return GetName(); }
+  TOwnership GetOwnership() const override { return Ownership; }
+  int GetUnitOn(double ADate) const override {
+    int unit = 0;
+    for (const auto& [from, value] : Units)
+      if (from <= ADate) unit = value;
+    return unit;
+  }
+  void TouchAllocation() override { ++AllocationTouches; }
+  bool GetIsPregnant(double ADate) const override { return ADate >= PregnantFrom; }
+  bool GetIsLactating(double ADate) const override { return ADate >= LactatingFrom; }
+  TMobOwnerQuery* GetExtendTemplate() const override { return Template; }
+  TEventList* GetMobEvents() const override { return FEvents.get(); }
+  TCalendar* GetMobCalendar() const override { return GetCal(); }
+  const TEventPricingQuery* GetPricing() const override { return Pricing; }
+
+  int GetChildCount() const override { return TFarmObject::GetChildCount() + 1; }
+  TUndoObject* GetChild(int AIndex) const override {
+    return AIndex == TFarmObject::GetChildCount() ? FEvents.get() : TFarmObject::GetChild(AIndex);
+  }
+  std::string GetChildName(int AIndex) const override {
+    return AIndex == TFarmObject::GetChildCount() ? "Events" : TFarmObject::GetChildName(AIndex);
+  }
+
+private:
+  std::unique_ptr<TEventList> FEvents;
+};
