@@ -58,8 +58,13 @@ public:
   TMobOwnerQuery* Template = nullptr;
   const TEventPricingQuery* Pricing = nullptr;
   int AllocationTouches = 0;
+  int Changes = 0;  // change notices that reached the mob
 
   TEventList& Events() const { return *FEvents; }
+  void Change() override {
+    ++Changes;
+    TFarmObject::Change();
+  }
 
   TSpecies GetMobSpecies() const override { return Species; }
   TSexType GetMobSex() const override { return Sex; }

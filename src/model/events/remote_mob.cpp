@@ -10,6 +10,7 @@
 #include "model/events/event_list.h"
 #include "model/events/mob_event.h"
 #include "model/events/mob_owner_query.h"
+#include "model/stock/farm_settings.h"
 
 namespace {
 
@@ -127,11 +128,15 @@ std::string TRemoteMob::GetStatusAsString() const {
 }
 
 TResolveSaleStatus TRemoteMob::GetSaleStatus() const {
-  // The farm's GrazeOnValue switch is always off: stock grazed on the farm is never valued.
-  if (FParentMob && FParentMob->GetOwnership() == osGrazedOn) return rssNone;
-  if (const auto* target = dynamic_cast<const TMobOwnerQuery*>(FMob->GetTarget());
-      target && target->GetOwnership() == osGrazedOn)
-    return rssNone;
+  const TFarmObject* holder = TFarmObject::FindFarm(this);
+  const bool grazeOnValue = holder && holder->InheritsFrom(TFarm::ClassInfo()) &&
+                            static_cast<const TFarm*>(holder)->GetSettings().GetGrazeOnValue();
+  if (!grazeOnValue) {
+    if (FParentMob && FParentMob->GetOwnership() == osGrazedOn) return rssNone;
+    if (const auto* target = dynamic_cast<const TMobOwnerQuery*>(FMob->GetTarget());
+        target && target->GetOwnership() == osGrazedOn)
+      return rssNone;
+  }
   const TResolveStatus status = GetStatus();
   if (status == rsNoFarm) return rssExternal;
   if (status != rsFound && status != rsInactive) return rssNone;

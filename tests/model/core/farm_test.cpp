@@ -1107,7 +1107,10 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     } else {
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
     }
-    bytes.Int(0).Zeros(LocalPricesSize(AVersion)).Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
+    TMemoryStream noExclusions;
+    TExclusions(nullptr).WriteStream(noExclusions);
+    bytes.Int(0).Zeros(LocalPricesSize(AVersion)).Int(0).Append(noExclusions);  // no notes, no tax years
+    bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
     if (AVersion >= 6344) bytes.Byte(0);
     if (AVersion >= 6350) bytes.Text("").Text("");
     if (AVersion >= 6372) bytes.Text("");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_single.h"
@@ -94,6 +96,29 @@ TEST(AcquireTest, WeightsNumbersAndScanningCounts) {
   preg.SetMissing(true);
   preg.DefPct = 85;
   EXPECT_EQ(preg.GetPct(), 85);
+}
+
+TEST(AcquireTest, NegativeWritesAreRefusedWithAChangeNotice) {
+  TEventFixture f;
+  TAcquire& p = AddAcquire(f, etTransferIn, 10, 40);
+  p.GetAdult().SetWoolWt(2);
+  const struct {
+    const char* name;
+    std::function<void()> write;
+  } kCases[] = {{"number", [&] { p.SetBaseNumber(-1); }},
+                {"live weight", [&] { p.GetAdult().SetLiveWt(-1); }},
+                {"CV", [&] { p.GetAdult().SetLiveCV(-1); }},
+                {"wool", [&] { p.GetAdult().SetWoolWt(-1); }}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int before = f.Mob->Changes;
+    c.write();
+    EXPECT_GT(f.Mob->Changes, before);
+    EXPECT_EQ(p.GetBaseNumber(), 10);
+    EXPECT_EQ(p.GetAdult().GetLiveWt(), 40);
+    EXPECT_FLOAT_EQ(p.GetAdult().GetLiveCV(), 0.1f);
+    EXPECT_EQ(p.GetAdult().GetWoolWt(), 2);
+  }
 }
 
 TEST(AcquireTest, MergingAddsHeadAndWeighsTheWeights) {

@@ -8,6 +8,7 @@
 #include "model/core/farm_data.h"
 #include "model/events/acquire_age.h"
 #include "model/events/purchase.h"
+#include "model/stock/farm_settings.h"
 #include "support/event_fixture.h"
 #include "support/farm_set_env.h"
 #include "support/form_seeds.h"
@@ -165,6 +166,15 @@ TEST(RemoteMobTest, InactiveFarmAndSanityCheck) {
   TRemoteMob inactive(&copy);
   inactive.SetPrefix("Target");
   inactive.SetName("[Hill] Sheep: Ewes");
+  // Stock grazed on the farm is not valued, even on a farm whose stored switch says so (the switch reads off).
+  copy.GetSettings().SetGrazeOnValue(true);
+  TFakeEventMob grazed(&copy);
+  grazed.Ownership = osGrazedOn;
+  TRemoteMob onFarm(&grazed.Events());
+  onFarm.SetName("[Elsewhere] Beef: Steers");
+  EXPECT_EQ(onFarm.GetSaleStatus(), rssNone);
+  grazed.Ownership = osNormal;
+  EXPECT_EQ(onFarm.GetSaleStatus(), rssExternal);
   ASSERT_FALSE(copy.GetActive());
   EXPECT_EQ(inactive.GetStatus(), rsInactive);
   EXPECT_EQ(inactive.GetStatusAsString(), "Not resolved (inactive)");
