@@ -100,6 +100,20 @@ void TMemoryStream::Write(const void* ABuffer, size_t ACount) {
   if (overwrite) std::memcpy(FData.data() + FPosition, bytes, overwrite);
   FData.insert(FData.end(), bytes + overwrite, bytes + ACount);
   FPosition += ACount;
+  if (FData.size() >= FHandOnAt) Flush();
+}
+
+void TMemoryStream::HandOn(TBytesTaker ATaker, size_t AChunk) {
+  FTaker = std::move(ATaker);
+  FHandOnAt = std::max<size_t>(AChunk, 1);
+  FData.reserve(FHandOnAt);
+}
+
+void TMemoryStream::Flush() {
+  if (!FTaker || FData.empty()) return;
+  FTaker(FData);
+  FData.clear();
+  FPosition = 0;
 }
 
 void TMemoryStream::WriteUInt16(uint16_t AValue) { Write(&AValue, sizeof AValue); }

@@ -2,14 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // A growable byte buffer with a position: the stream every stored form is read from and written to. Numbers are
 // little-endian. Reading past the end raises TReadError before anything is copied or allocated.
+//
+// A stream can instead hand its bytes on as a writer produces them (HandOn): for a writer that only appends and whose
+// bytes are wanted once, in order (a digest of a stored form), so that no buffer of the whole form is ever built.
 class TMemoryStream {
 public:
+  using TBytesTaker = std::function<void(std::span<const uint8_t>)>;
+
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> ABytes) : FData(std::move(ABytes)) {}
   explicit TMemoryStream(std::string_view ABytes) : FData(ABytes.begin(), ABytes.end()) {}
@@ -22,6 +30,11 @@ public:
   void Clear();
   // Room for ACount bytes in all, so that a writer that knows its size grows the buffer once.
   void Reserve(size_t ACount) { FData.reserve(ACount); }
+
+  // From now on, whenever AChunk bytes or more are held, they go to ATaker and the buffer starts again empty, so that
+  // Size and Position count only the bytes held. Flush hands on the rest.
+  void HandOn(TBytesTaker ATaker, size_t AChunk);
+  void Flush();
 
   const std::vector<uint8_t>& Bytes() const { return FData; }
   std::vector<uint8_t>& Bytes() { return FData; }
@@ -53,4 +66,6 @@ private:
 
   std::vector<uint8_t> FData;
   size_t FPosition = 0;
+  TBytesTaker FTaker;
+  size_t FHandOnAt = std::numeric_limits<size_t>::max();  // held bytes that make Write hand them on
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "common/code_page.h"
@@ -45,10 +47,14 @@ std::string TMetaDataDump::FileHash(TFarm& AFarm) {
   if (!AFarm.GetUnreadContent().empty()) return "?";
   try {
     AFarm.ClearMetadata();
+    // The digest takes the tagged stream piece by piece as it is written: the whole stream is never held.
+    constexpr size_t kHashPieceBytes = 256 * 1024;
+    const std::unique_ptr<TMD5> digest = CreateMD5();
     TMemoryStream stream;
-    stream.Reserve(static_cast<size_t>(AFarm.GetSize()));
+    stream.HandOn([&digest](std::span<const uint8_t> APiece) { digest->Update(APiece); }, kHashPieceBytes);
     AFarm.WriteStream2(stream);
-    return DigestToHex(MD5Of(stream.Bytes()));
+    stream.Flush();
+    return DigestToHex(digest->Finish());
   } catch (const std::exception&) {
     return "?";
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/persist/read_error.h"
 
 TEST(MemoryStream, WritesAndReadsLittleEndian) {
@@ -27,4 +30,45 @@ TEST(MemoryStream, ReadingPastTheEndRaisesAndMovesNothing) {
   EXPECT_THROW(s.Seek(-1), TReadError);
   char buf[8];
   EXPECT_EQ(s.TryRead(buf, 8), 3u);
+}
+
+TEST(MemoryStream, HandsOnItsBytesInOrderInPiecesOfAtLeastTheChunk) {
+  const struct {
+    const char* name;
+    size_t chunk;
+    std::vector<size_t> writes;  // sizes of successive writes
+  } kCases[] = {
+      {"small writes", 8, {1, 2, 4, 8, 1, 1, 1, 4, 3}},
+      {"a write larger than the chunk", 4, {2, 11, 1}},
+      {"writes that end on a chunk", 4, {4, 4, 2, 2}},
+      {"less than one chunk", 100, {3, 5}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TMemoryStream plain;
+    TMemoryStream handed;
+    std::string received;
+    std::vector<size_t> pieces;
+    handed.HandOn(
+        [&](std::span<const uint8_t> APiece) {
+          received.append(APiece.begin(), APiece.end());
+          pieces.push_back(APiece.size());
+        },
+        c.chunk);
+    char next = 'a';
+    for (const size_t n : c.writes) {
+      std::string bytes;
+      for (size_t i = 0; i < n; ++i) bytes += next++;
+      plain.WriteString(bytes);
+      handed.WriteString(bytes);
+      EXPECT_LT(handed.Size(), c.chunk);
+      EXPECT_EQ(handed.Position(), handed.Size());
+    }
+    handed.Flush();
+    handed.Flush();  // nothing left: no empty piece
+    EXPECT_EQ(received, plain.AsString());
+    EXPECT_EQ(handed.Size(), 0u);
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_GE(pieces[i], c.chunk);
+    for (const size_t piece : pieces) EXPECT_GT(piece, 0u);
+  }
 }

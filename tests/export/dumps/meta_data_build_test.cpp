@@ -9,6 +9,7 @@
 #include "model/core/farm.h"
 #include "model/core/month_range.h"
 #include "platform/console/text_output.h"
+#include "platform/hash/md5.h"
 #include "support/fake_clock.h"
 
 namespace {
@@ -81,6 +82,18 @@ TEST_F(MetaDataBuildTest, FileHashIsAStableDigestOfTheContentAlone) {
   EXPECT_EQ(Hash("Hill", 4), hash);
   EXPECT_EQ(Hash("Dale Station", 4), hash);  // name, file name and path differ
   EXPECT_NE(Hash("Hill", 5), hash);          // FarmClass differs
+}
+
+TEST_F(MetaDataBuildTest, FileHashIsTheDigestOfTheWholeTaggedStream) {
+  // A stream of several hundred KiB: the digest takes it in pieces as it is written.
+  TFarm farm(nullptr);
+  Fill(farm, "Hill", 4);
+  farm.SetSavedBy(std::string(700 * 1024, 'x') + "y");
+  const std::string hash = TMetaDataDump::FileHash(farm);
+  TMemoryStream whole;
+  farm.WriteStream2(whole);
+  ASSERT_GT(whole.Size(), 700 * 1024u);
+  EXPECT_EQ(hash, DigestToHex(MD5Of(whole.Bytes())));
 }
 
 TEST_F(MetaDataBuildTest, CurrentMonthOfAMonitoringCalendar) {
