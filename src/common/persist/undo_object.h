@@ -10,6 +10,7 @@
 #include "common/persist/undo_class.h"
 
 class TMemoryStream;
+class TSeekableOutput;
 
 // The base of every persistent model object: a node of the owner tree. Children are reached by index, by the id the
 // tagged stream stores and by the lower-camel-case name JSON and XML use. Every whole-tree operation is a walk here:
@@ -113,6 +114,8 @@ public:
   virtual void SaveToXMLFile(const std::string& AFileName, const std::string& ARootTag);
   void WriteStreamZipped(TMemoryStream& AStream) const;
   void WriteStreamZipped2(TMemoryStream& AStream) const;
+  // The same archive written to AOutput (empty) as it is made, never held whole; AOutput's errors pass unchanged.
+  void WriteStreamZipped2(TSeekableOutput& AOutput) const;
   virtual void WriteJSONZipped(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                                const std::string& AComma, const std::string& ACode) const;
 

@@ -175,6 +175,15 @@ void ReadZipped(TUndoObject& AObject, TMemoryStream& AStream, bool ARelease) {
   AObject.ReadStreamUnzipped(AStream);
 }
 
+// The farm file's entry: the tagged magic, then the tagged stream.
+TMemoryStream TaggedEntry(const TUndoObject& AObject) {
+  TMemoryStream payload;
+  payload.Reserve(4 + static_cast<size_t>(AObject.GetSize()));
+  payload.Write(kTaggedMagic, 4);
+  AObject.WriteStream2(payload);
+  return payload;
+}
+
 }  // namespace
 
 // Reading.
@@ -236,12 +245,15 @@ void TUndoObject::WriteStreamZipped(TMemoryStream& AStream) const {
   Zip(AStream, "data", payload);
 }
 
-void TUndoObject::WriteStreamZipped2(TMemoryStream& AStream) const {
-  TMemoryStream payload;
-  payload.Reserve(4 + static_cast<size_t>(GetSize()));
-  payload.Write(kTaggedMagic, 4);
-  WriteStream2(payload);
-  Zip(AStream, "data", payload);
+void TUndoObject::WriteStreamZipped2(TMemoryStream& AStream) const { Zip(AStream, "data", TaggedEntry(*this)); }
+
+void TUndoObject::WriteStreamZipped2(TSeekableOutput& AOutput) const {
+  const TMemoryStream payload = TaggedEntry(*this);
+  try {
+    GetZipContainer().WriteTo("data", std::span<const uint8_t>(payload.Bytes()), AOutput);
+  } catch (const TZipError& e) {
+    throw TWriteError(e.what());
+  }
 }
 
 void TUndoObject::WriteJSONZipped(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,

@@ -172,17 +172,19 @@ void TTovrelConsole::WriteMetadata(const TConsoleParams& AParams) {
 }
 
 void TTovrelConsole::WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm) {
-  TMemoryStream buffer;
+  const TOutputTarget target(AParams.OutFile().Name(), FStandardOutput);
   if (AParams.Output() == csTvx) {
-    AFarm.WriteStreamZipped2(buffer);
-  } else {
-    const TStoreObject& object = *FOperands.GetOperand(0).GetOperand();
-    if (AParams.Zipped().Active())
-      object.WriteJSONZipped(buffer, "", "", "", "");
-    else
-      object.WriteJSON(buffer, "", "", "", "");
+    // The archive goes to the file as it is made.
+    target.Write([&AFarm](TSeekableOutput& AOutput) { AFarm.WriteStreamZipped2(AOutput); });
+    return;
   }
-  TOutputTarget(AParams.OutFile().Name(), FStandardOutput).Write(buffer.Bytes());
+  TMemoryStream buffer;
+  const TStoreObject& object = *FOperands.GetOperand(0).GetOperand();
+  if (AParams.Zipped().Active())
+    object.WriteJSONZipped(buffer, "", "", "", "");
+  else
+    object.WriteJSON(buffer, "", "", "", "");
+  target.Write(buffer.Bytes());
 }
 
 void TTovrelConsole::ShowHelp(const std::string& AFileName) {

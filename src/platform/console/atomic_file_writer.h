@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+
+#include "platform/console/seekable_output.h"
 
 // Replaces a file whole: the bytes go to a new file in the target's folder, which is then renamed over the target.
 // A write that fails at any point leaves an existing file as it was and creates none (the temporary file is removed).
@@ -13,5 +16,10 @@
 // Raises TOutputError naming the file.
 class TAtomicFileWriter {
 public:
+  using TProducer = std::function<void(TSeekableOutput&)>;
+
   static void Write(const std::string& AFileName, std::span<const uint8_t> ABytes);
+  // The bytes AProduce writes, straight to the new file as it writes them (to memory first for a target written in
+  // place). An error AProduce raises leaves the old file as it was, as a failed write does, and passes unchanged.
+  static void Write(const std::string& AFileName, const TProducer& AProduce);
 };

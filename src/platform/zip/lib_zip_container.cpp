@@ -1,6 +1,8 @@
 #include "platform/zip/lib_zip_container.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <exception>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -12,6 +14,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include "platform/console/memory_output.h"
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_decoders.h"
 #include "platform/zip/zip_error.h"
@@ -71,6 +74,7 @@ private:
   std::vector<uint8_t> Inflate(std::size_t AIndex, const TZipEntryInfo& AEntry, const TZipHeadCheck& AHeadCheck);
   void ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry, TZipSink& ASink);
   std::vector<uint8_t> ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry);
+  std::span<const uint8_t> RawInPlace(std::size_t AIndex, const TZipEntryInfo& AEntry) const;
 
   std::vector<uint8_t> FOwned;        // the archive's bytes when it holds its own copy
   std::span<const uint8_t> FBytes;    // libzip reads the archive in place
@@ -162,15 +166,22 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
 // head check sees the first bytes, inflated by zlib, before that buffer exists.
 std::vector<uint8_t> TLibZipArchive::Inflate(std::size_t AIndex, const TZipEntryInfo& AEntry,
                                              const TZipHeadCheck& AHeadCheck) {
-  const std::vector<uint8_t> raw = ReadRaw(AIndex, AEntry);
-  NoteHeld(raw.size());
+  // The compressed bytes where they lie in the archive, or a copy when they cannot be found there.
+  std::vector<uint8_t> copy;
+  std::span<const uint8_t> raw = RawInPlace(AIndex, AEntry);
+  if (raw.size() != AEntry.FCompressedSize) {
+    copy = ReadRaw(AIndex, AEntry);
+    raw = copy;
+  }
+  const std::size_t held = copy.size();
+  NoteHeld(held);
   // Deflate turns one byte into at most 1032 (two one-bit codes for a copy of 258): a declared size beyond that can
   // never be reached, and is refused before a buffer of that size exists.
   constexpr uint64_t kMostDeflateExpansion = 1032;
   if (AEntry.FSize > raw.size() * kMostDeflateExpansion) throw TZipError::EntryShorter(AEntry.FName);
   if (AHeadCheck) {
     std::vector<uint8_t> head(static_cast<std::size_t>(std::min<uint64_t>(AEntry.FSize, kZipHeadBytes)));
-    NoteHeld(raw.size() + head.size());
+    NoteHeld(held + head.size());
     z_stream stream{};
     if (inflateInit2(&stream, -15) != Z_OK) throw std::bad_alloc();
     stream.next_in = const_cast<uint8_t*>(raw.data());
@@ -186,7 +197,7 @@ std::vector<uint8_t> TLibZipArchive::Inflate(std::size_t AIndex, const TZipEntry
     AHeadCheck(head);
   }
   std::vector<uint8_t> data(static_cast<std::size_t>(AEntry.FSize));
-  NoteHeld(raw.size() + data.size());
+  NoteHeld(held + data.size());
   libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
   if (!decompressor) throw std::bad_alloc();
   std::size_t produced = 0;
@@ -219,6 +230,54 @@ void TLibZipArchive::ReadDecoded(std::size_t AIndex, const TZipEntryInfo& AEntry
     if (n == 0) break;
     ASink.Append(chunk.data(), static_cast<std::size_t>(n));
   }
+}
+
+namespace zipfields {
+
+uint16_t Get16(std::span<const uint8_t> ABytes, std::size_t AAt) {
+  return static_cast<uint16_t>(ABytes[AAt] | ABytes[AAt + 1] << 8);
+}
+
+uint32_t Get32(std::span<const uint8_t> ABytes, std::size_t AAt) {
+  return static_cast<uint32_t>(Get16(ABytes, AAt)) | static_cast<uint32_t>(Get16(ABytes, AAt + 2)) << 16;
+}
+
+}  // namespace zipfields
+
+// The compressed data of entry AIndex where it lies in the archive's bytes, found through the end record, the
+// central directory and the local header (the layout libzip has read already; its entries keep the directory's
+// order). Empty when any of them is not where and what it should be, or needs zip64 fields: the caller then reads a
+// copy through libzip.
+std::span<const uint8_t> TLibZipArchive::RawInPlace(std::size_t AIndex, const TZipEntryInfo& AEntry) const {
+  using zipfields::Get16;
+  using zipfields::Get32;
+  const std::span<const uint8_t> bytes = FBytes;
+  constexpr std::size_t kEndRecord = 22, kDirectoryRecord = 46, kLocalHeader = 30;
+  constexpr uint32_t kNoValue = 0xFFFFFFFF;  // the field is in the zip64 extra field
+  // The end record: the last one within reach of the end (its comment is at most 64 KiB).
+  std::size_t end = bytes.size() - kEndRecord + 1;
+  const std::size_t lowest = bytes.size() > kEndRecord + 0xFFFF ? bytes.size() - kEndRecord - 0xFFFF : 0;
+  do {
+    if (end == lowest) return {};
+    --end;
+  } while (Get32(bytes, end) != 0x06054B50);
+  const std::size_t count = Get16(bytes, end + 10);
+  const uint32_t directorySize = Get32(bytes, end + 12);
+  const uint32_t directory = Get32(bytes, end + 16);
+  if (count != FEntries.size() || directory == kNoValue || uint64_t(directory) + directorySize > end) return {};
+  std::size_t at = directory;
+  for (std::size_t i = 0;; ++i) {
+    if (at + kDirectoryRecord > end || Get32(bytes, at) != 0x02014B50) return {};
+    if (i == AIndex) break;
+    at += kDirectoryRecord + Get16(bytes, at + 28) + Get16(bytes, at + 30) + Get16(bytes, at + 32);
+  }
+  const uint32_t compressed = Get32(bytes, at + 20);
+  const uint32_t local = Get32(bytes, at + 42);
+  if (compressed == kNoValue || local == kNoValue || compressed != AEntry.FCompressedSize) return {};
+  if (uint64_t(local) + kLocalHeader > directory || Get32(bytes, local) != 0x04034B50) return {};
+  const uint64_t data = uint64_t(local) + kLocalHeader + Get16(bytes, local + 26) + Get16(bytes, local + 28);
+  if (data + compressed > directory) return {};
+  return bytes.subspan(static_cast<std::size_t>(data), compressed);
 }
 
 std::vector<uint8_t> TLibZipArchive::ReadRaw(std::size_t AIndex, const TZipEntryInfo& AEntry) {
@@ -376,31 +435,75 @@ uint64_t DeflatedSize(const std::vector<TDeflatedPiece>& APieces) {
   return total;
 }
 
+// The libzip target of a write: the caller's output, which holds no archive yet. An error the output raises is kept
+// and raised again once libzip has given up, so that the caller sees the output's own message.
+struct TOutputSource {
+  TSeekableOutput* FOutput = nullptr;
+  zip_error_t FError{};
+  std::exception_ptr FFailure;
+
+  static zip_int64_t Call(void* AState, void* AData, zip_uint64_t ALength, zip_source_cmd_t ACommand) {
+    TOutputSource& s = *static_cast<TOutputSource*>(AState);
+    switch (ACommand) {
+      case ZIP_SOURCE_STAT: zip_error_set(&s.FError, ZIP_ER_READ, ENOENT); return -1;  // a new archive
+      case ZIP_SOURCE_BEGIN_WRITE:
+      case ZIP_SOURCE_COMMIT_WRITE:
+      case ZIP_SOURCE_ROLLBACK_WRITE:
+      case ZIP_SOURCE_REMOVE:
+      case ZIP_SOURCE_CLOSE:
+      case ZIP_SOURCE_FREE: return 0;
+      case ZIP_SOURCE_WRITE:
+        try {
+          s.FOutput->Write(std::span<const uint8_t>(static_cast<const uint8_t*>(AData), static_cast<std::size_t>(ALength)));
+          return static_cast<zip_int64_t>(ALength);
+        } catch (...) {
+          s.FFailure = std::current_exception();
+          zip_error_set(&s.FError, ZIP_ER_WRITE, 0);
+          return -1;
+        }
+      case ZIP_SOURCE_SEEK_WRITE: {
+        const zip_int64_t to = zip_source_seek_compute_offset(s.FOutput->Position(), s.FOutput->Size(), AData,
+                                                              ALength, &s.FError);
+        if (to < 0) return -1;
+        s.FOutput->SetPosition(static_cast<uint64_t>(to));
+        return 0;
+      }
+      case ZIP_SOURCE_TELL_WRITE: return static_cast<zip_int64_t>(s.FOutput->Position());
+      case ZIP_SOURCE_ERROR: return zip_error_to_data(&s.FError, AData, ALength);
+      case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+      default: zip_error_set(&s.FError, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+  }
+};
+
 // Owns the libzip objects of one write, so that every failure path frees them.
 class TZipWriteJob {
 public:
-  TZipWriteJob() {
+  explicit TZipWriteJob(TSeekableOutput& AOutput) {
+    if (AOutput.Size() != 0) throw std::logic_error("A zip archive is written to an empty output");
+    FTarget.FOutput = &AOutput;
+    zip_error_init(&FTarget.FError);
     zip_error_t error;
     zip_error_init(&error);
-    FTarget = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (FTarget) FZip = zip_open_from_source(FTarget, ZIP_TRUNCATE, &error);
+    zip_source_t* target = zip_source_function_create(&TOutputSource::Call, &FTarget, &error);
+    if (target) FZip = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
     zip_error_fini(&error);
     if (!FZip) {
-      if (FTarget) zip_source_free(FTarget);
+      if (target) zip_source_free(target);
+      zip_error_fini(&FTarget.FError);
       throw TZipError::WriteFailed();
     }
-    zip_source_keep(FTarget);  // the archive's bytes stay in it after zip_close
   }
   ~TZipWriteJob() {
     if (FZip) zip_discard(FZip);
-    zip_source_free(FTarget);
+    zip_error_fini(&FTarget.FError);
   }
   TZipWriteJob(const TZipWriteJob&) = delete;
   TZipWriteJob& operator=(const TZipWriteJob&) = delete;
 
   // An archive of the one entry AEntryName: APayload stored, or ADeflated (APayload deflated) copied as it is.
-  std::vector<uint8_t> Run(const std::string& AEntryName, std::span<const uint8_t> APayload,
-                           const std::vector<TDeflatedPiece>* ADeflated) {
+  void Run(const std::string& AEntryName, std::span<const uint8_t> APayload,
+           const std::vector<TDeflatedPiece>* ADeflated) {
     TDeflatedSource deflated;
     zip_source_t* payload = nullptr;
     if (ADeflated) {
@@ -424,34 +527,30 @@ public:
       throw TZipError::WriteFailed();
     const int closed = zip_close(FZip);
     if (ADeflated) zip_error_fini(&deflated.FError);
-    if (closed < 0) throw TZipError::WriteFailed();
+    if (closed < 0) {
+      if (FTarget.FFailure) std::rethrow_exception(FTarget.FFailure);
+      throw TZipError::WriteFailed();
+    }
     FZip = nullptr;
-    return TargetBytes();
   }
 
 private:
-  std::vector<uint8_t> TargetBytes() {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(FTarget, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(FTarget) < 0)
-      throw TZipError::WriteFailed();
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(stat.size));
-    const zip_int64_t n = zip_source_read(FTarget, bytes.data(), bytes.size());
-    zip_source_close(FTarget);
-    if (n < 0 || static_cast<zip_uint64_t>(n) != stat.size) throw TZipError::WriteFailed();
-    return bytes;
-  }
-
-  zip_source_t* FTarget = nullptr;
+  TOutputSource FTarget;
   zip_t* FZip = nullptr;
 };
 
 }  // namespace
 
 std::vector<uint8_t> TLibZipContainer::Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const {
+  TMemoryOutput output;
+  WriteTo(AEntryName, APayload, output);
+  return output.Take();
+}
+
+void TLibZipContainer::WriteTo(const std::string& AEntryName, std::span<const uint8_t> APayload,
+                               TSeekableOutput& AOutput) const {
   const std::vector<TDeflatedPiece> deflated = Deflate(APayload);
-  if (DeflatedSize(deflated) < APayload.size()) return TZipWriteJob().Run(AEntryName, APayload, &deflated);
-  return TZipWriteJob().Run(AEntryName, APayload, nullptr);
+  TZipWriteJob(AOutput).Run(AEntryName, APayload, DeflatedSize(deflated) < APayload.size() ? &deflated : nullptr);
 }
 
 std::unique_ptr<TZipArchive> TLibZipContainer::Open(std::vector<uint8_t> ABytes) const {

@@ -8,6 +8,8 @@
 class TLibZipContainer : public TZipContainer {
 public:
   std::vector<uint8_t> Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const override;
+  void WriteTo(const std::string& AEntryName, std::span<const uint8_t> APayload,
+               TSeekableOutput& AOutput) const override;
   std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override;
   std::unique_ptr<TZipArchive> OpenInPlace(std::span<const uint8_t> ABytes) const override;
 };

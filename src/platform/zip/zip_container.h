@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/seekable_output.h"
 #include "platform/zip/zip_archive.h"
 
-// The zip container seam: writes an archive of one entry and opens archives for reading, all in memory. The stored
+// The zip container seam: writes an archive of one entry, in memory or to an output, and opens archives held in
+// memory for reading. The stored
 // forms of the object tree, the help archive and the backups reach it through GetZipContainer(); tests install a fake.
 class TZipContainer {
 public:
@@ -17,6 +19,12 @@ public:
   // A complete archive holding one entry named AEntryName (UTF-8) with APayload, deflated at normal strength, or
   // stored when deflating does not make it smaller. Raises TZipError::WriteFailed() if the library fails.
   virtual std::vector<uint8_t> Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const = 0;
+  // The same archive written to AOutput, which must be empty, as it is made (a container that cannot do so makes it
+  // in memory first). An error AOutput raises passes unchanged.
+  virtual void WriteTo(const std::string& AEntryName, std::span<const uint8_t> APayload,
+                       TSeekableOutput& AOutput) const {
+    AOutput.Write(Write(AEntryName, APayload));
+  }
 
   // Opens the archive held in ABytes. A damaged archive, or bytes that are no zip archive, raise
   // TZipError::Damaged(); an archive without entries opens, with Count() 0.

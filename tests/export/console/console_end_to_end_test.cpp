@@ -1,6 +1,7 @@
 // Runs the built program with argument vectors (no shell) in an empty folder and checks what it writes to standard
 // output (bytes), to the error stream (lines) and its exit code.
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -445,6 +447,36 @@ TEST_F(ConsoleFarmEndToEnd, MoreThanAMebibyteThroughAPipeUnchanged) {
   // The archives differ only in the time stamp the zip writer puts on the entry.
   ASSERT_EQ(run.Out.size(), file.size());
   EXPECT_EQ(OnlyEntry(run.Out, "data"), OnlyEntry(file, "data"));
+}
+
+TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
+  // Contacts with text that deflate cannot shrink: the archive is far larger than the file size limit below.
+  auto farm = MakeFarm("Big");
+  uint32_t seed = 99;
+  for (int i = 0; i < 1000; ++i) {
+    std::string text;
+    for (int k = 0; k < 400; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text += static_cast<char>('!' + (seed >> 16) % 90);
+    }
+    static_cast<TContact*>(farm->GetContacts().AddItem())->SetComment(text);
+  }
+  SaveTvx(*farm, "big.tvx");
+  WriteBytes("old.tvx", "old");
+  // The program inherits a file size limit of 64 KiB, with the signal that would end it ignored, so that its write
+  // fails in the middle of the archive.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const rlimit limit{64 * 1024, before.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const TRun run = Run({"big.tvx", "old.tvx", "/X"});
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Err, std::vector<std::string>{"TOutputError: Cannot write \"old.tvx\": File too large."});
+  EXPECT_EQ(ReadFile(Work() / "old.tvx"), "old");
+  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"big.tvx", "old.tvx"}));
 }
 
 TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseToLoseData) {

@@ -1,6 +1,7 @@
 #include "platform/console/atomic_file_writer.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,6 +152,48 @@ TEST_F(AtomicFileWriterTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporar
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(AtomicFileWriterTest, AProducerWritesStraightToTheFileAndMayMendWhatItWrote) {
+  // A header written first and mended once the body is known, as the zip writer does; on a file, and on a device,
+  // which is made in memory first.
+  const auto produce = [](TSeekableOutput& AOutput) {
+    AOutput.Write(Bytes("size=?;"));
+    AOutput.Write(Bytes("body"));
+    EXPECT_EQ(AOutput.Size(), 11u);
+    AOutput.SetPosition(5);
+    AOutput.Write(Bytes("4"));
+    EXPECT_EQ(AOutput.Position(), 6u);
+    AOutput.SetPosition(AOutput.Size());
+    AOutput.Write(Bytes("."));
+  };
+  const fs::path file = FFolder / "out.txt";
+  Put(file, "an older and longer text");
+  TAtomicFileWriter::Write(file.string(), produce);
+  EXPECT_EQ(Read(file), "size=4;body.");
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
+  EXPECT_NO_THROW(TAtomicFileWriter::Write("/dev/null", produce));
+}
+
+TEST_F(AtomicFileWriterTest, AProducerThatFailsLeavesTheOldFileAndNoTemporaryFile) {
+  const fs::path file = FFolder / "out.txt";
+  Put(file, "old");
+  // Its own error passes unchanged; an error of the output is the writer's.
+  try {
+    TAtomicFileWriter::Write(file.string(), [](TSeekableOutput& AOutput) {
+      AOutput.Write(Bytes("half"));
+      throw std::runtime_error("The archive could not be made.");
+    });
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "The archive could not be made.");
+  }
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
+  EXPECT_THROW(TAtomicFileWriter::Write(file.string(), [](TSeekableOutput& AOutput) { AOutput.SetPosition(1); }),
+               std::logic_error);
   EXPECT_EQ(Read(file), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
 }

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "platform/console/memory_output.h"
+#include "platform/console/output_error.h"
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_error.h"
 #include "support/text_files.h"
@@ -185,6 +187,96 @@ TEST(LibZipContainer, LargeEntriesAreDeflatedInBlocksThatEveryReaderReads) {
     EXPECT_EQ(std::system(("unzip -tqq " + file.string()).c_str()), 0);
   }
   std::filesystem::remove_all(folder);
+}
+
+TEST(LibZipContainer, DeflatedDataIsInflatedWhereItLiesInTheArchive) {
+  // The zip layer's accounting holds the decoded entry alone: the compressed bytes are never copied out.
+  const std::vector<uint8_t> sample = ReadTestFile("payload.bin");
+  const std::vector<uint8_t> large = FarmLikeText((std::size_t(5) << 20) + 7);
+  const struct {
+    const char* FLabel;
+    std::vector<uint8_t> FArchive;
+    const std::vector<uint8_t>& FPayload;
+  } kCases[] = {
+      {"ours, one block", TLibZipContainer().Write("data", sample), sample},
+      {"ours, in blocks", TLibZipContainer().Write("data", large), large},
+      {"the zip tool", ReadTestFile("deflated.zip"), sample},
+      {"the zip tool streaming", ReadTestFile("streamed.zip"), sample},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    const auto archive = TLibZipContainer().OpenInPlace(c.FArchive);
+    ASSERT_EQ(archive->Entry(0).FMethod, kZipDeflated);
+    EXPECT_EQ(archive->ExtractFirst(), c.FPayload);
+    EXPECT_EQ(archive->PeakBytes(), c.FPayload.size());
+  }
+}
+
+namespace {
+
+// An output that refuses every byte from a given size on, as a full disk does.
+class TFullOutput : public TMemoryOutput {
+public:
+  explicit TFullOutput(uint64_t ARoom) : FRoom(ARoom) {}
+  void Write(std::span<const uint8_t> ABytes) override {
+    if (Position() + ABytes.size() > FRoom) throw TOutputError("Cannot write \"farm.tvx\": No space left on device.");
+    ++FWrites;
+    FLargestWrite = std::max<std::size_t>(FLargestWrite, ABytes.size());
+    TMemoryOutput::Write(ABytes);
+  }
+  int FWrites = 0;
+  std::size_t FLargestWrite = 0;
+
+private:
+  uint64_t FRoom;
+};
+
+}  // namespace
+
+TEST(LibZipContainer, WritesToAnOutputAsTheArchiveIsMade) {
+  const struct {
+    const char* FLabel;
+    std::vector<uint8_t> FPayload;
+  } kCases[] = {
+      {"deflated in blocks", FarmLikeText((std::size_t(5) << 20) + 3)},
+      {"stored", RandomBytes(300000)},
+      {"empty", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    TFullOutput output(UINT64_MAX);
+    TLibZipContainer().WriteTo("data", c.FPayload, output);
+    // The archive arrived in many pieces, none of them near its whole size, and it is the archive Write makes.
+    const std::vector<uint8_t> archive = output.Take();
+    if (c.FPayload.size() > 100000) {
+      EXPECT_GT(output.FWrites, 10);
+      EXPECT_LT(output.FLargestWrite, archive.size() / 4);
+    }
+    EXPECT_EQ(TLibZipContainer().Open(archive)->ExtractFirst(), c.FPayload);
+    const std::vector<uint8_t> inMemory = TLibZipContainer().Write("data", c.FPayload);
+    ASSERT_EQ(inMemory.size(), archive.size());
+    EXPECT_EQ(TLibZipContainer().Open(inMemory)->Entry(0).FCompressedSize,
+              TLibZipContainer().Open(archive)->Entry(0).FCompressedSize);
+  }
+}
+
+TEST(LibZipContainer, AnOutputThatFailsPassesItsOwnError) {
+  const std::vector<uint8_t> payload = FarmLikeText(200000);
+  const std::size_t whole = TLibZipContainer().Write("data", payload).size();
+  // In the local header, in the data, in the central directory.
+  for (const uint64_t room : {uint64_t(10), uint64_t(whole / 2), uint64_t(whole - 10)}) {
+    SCOPED_TRACE(room);
+    TFullOutput output(room);
+    try {
+      TLibZipContainer().WriteTo("data", payload, output);
+      ADD_FAILURE() << "no error";
+    } catch (const TOutputError& e) {
+      EXPECT_STREQ(e.what(), "Cannot write \"farm.tvx\": No space left on device.");
+    }
+  }
+  TFullOutput used(UINT64_MAX);
+  used.Write(Bytes("x"));
+  EXPECT_THROW(TLibZipContainer().WriteTo("data", payload, used), std::logic_error);
 }
 
 TEST(LibZipContainer, ReadsArchivesOfTheZipTool) {
