@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -70,7 +71,9 @@ TInputs& Inputs() {
 // One run of the program; returns its wall time in seconds and its peak resident memory in bytes.
 std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs) {
   std::vector<char*> argv;
-  std::string program = TOVREL_PROGRAM;
+  // TOVREL_PROGRAM in the environment names another build to time, for a comparison in the same conditions.
+  const char* other = std::getenv("TOVREL_PROGRAM");
+  std::string program = other && *other ? other : TOVREL_PROGRAM;
   argv.push_back(program.data());
   std::vector<std::string> args = AArgs;
   for (std::string& a : args) argv.push_back(a.data());
