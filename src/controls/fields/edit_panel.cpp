@@ -193,6 +193,14 @@ void TEditPanel::DoKeyDown(int& AKey, TShiftState AShift) {
   if (FOnKeyDown) FOnKeyDown(*this, AKey, AShift);
 }
 
+void TEditPanel::DoKeyPress(char& AKey) {
+  if (FOnKeyPress) FOnKeyPress(*this, AKey);
+}
+
+void TEditPanel::DoKeyUp(int& AKey, TShiftState AShift) {
+  if (FOnKeyUp) FOnKeyUp(*this, AKey, AShift);
+}
+
 int TEditPanel::ButtonsWidth() const {
   int result = 0;
   if (FButtonMore->GetVisible() && GetEnabled()) result += kButtonWidth;

@@ -108,6 +108,9 @@ public:
   virtual bool CanEdit() const { return GetEnabled() && !FReadOnly; }
   virtual void DoClick();
   virtual void DoKeyDown(int& AKey, TShiftState AShift);
+  // OnKeyPress and OnKeyUp with this panel as sender, for the inner editors of the fields.
+  void DoKeyPress(char& AKey);
+  void DoKeyUp(int& AKey, TShiftState AShift);
   virtual bool GetFocused() const { return false; }
   // 16 for each visible button at the right end; the ellipsis button only while Enabled reads true.
   virtual int ButtonsWidth() const;
