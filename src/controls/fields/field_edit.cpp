@@ -35,7 +35,7 @@ QStyle* FieldEditStyle() {
 
 // The character a key press types, as Windows delivers it: Ctrl with a letter gives its control character; 0 for a
 // key that types nothing.
-char32_t TypedCharOf(const QKeyEvent& AEvent) {
+char32_t FieldCharOfKey(const QKeyEvent& AEvent) {
   const Qt::KeyboardModifiers mods = AEvent.modifiers();
   if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && AEvent.key() >= Qt::Key_A &&
       AEvent.key() <= Qt::Key_Z)
@@ -66,7 +66,7 @@ void TFieldEdit::keyPressEvent(QKeyEvent* AEvent) {
   int key = original;
   if (OnKeyDown && original != 0) OnKeyDown(key, ShiftStateOf(AEvent->modifiers()));
   if (original != 0 && key == 0) return;
-  const char32_t typed = TypedCharOf(*AEvent);
+  const char32_t typed = FieldCharOfKey(*AEvent);
   if (typed == 0) {
     QLineEdit::keyPressEvent(AEvent);
     return;
