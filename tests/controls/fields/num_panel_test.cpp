@@ -55,12 +55,13 @@ protected:
     QTest::keyClick(&Field->Edit(), AKey, AModifiers);
   }
 
-  QWidget Window;
-  TNumPanel* Field = nullptr;
-  TStringPanel* Other = nullptr;
+  // Declared before the window, so the focus leaving the fields as the window closes still finds them.
   std::vector<std::string> Log;
   std::vector<float> Validated;
   BeepCounter Beeps;
+  QWidget Window;
+  TNumPanel* Field = nullptr;
+  TStringPanel* Other = nullptr;
 };
 
 }  // namespace

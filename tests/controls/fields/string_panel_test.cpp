@@ -38,10 +38,11 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
   }
 
+  // Declared before the window, so the focus leaving the fields as the window closes still finds them.
+  std::vector<std::string> Log;
   QWidget Window;
   TStringPanel* Field = nullptr;
   TStringPanel* Other = nullptr;
-  std::vector<std::string> Log;
 };
 
 }  // namespace
