@@ -1,19 +1,31 @@
-// Replays a fuzz target over the files of the folders given on the command line, so that every input found once
-// is checked on every test run. Missing folders are passed over; a folder with no files is not an error.
+// Replays one fuzz target over the files of the folders given after its name, so that every input found once is
+// checked on every test run. Missing folders are passed over; a folder with no files is not an error.
+//   fuzz_replay <target> <folder>...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "replay_targets.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  const TReplayTarget* target = nullptr;
+  if (argc >= 2)
+    for (const TReplayTarget& candidate : ReplayTargets())
+      if (std::strcmp(candidate.Name, argv[1]) == 0) target = &candidate;
+  if (!target) {
+    std::fprintf(stderr, "usage: fuzz_replay <target> <folder>...\ntargets:");
+    for (const TReplayTarget& candidate : ReplayTargets()) std::fprintf(stderr, " %s", candidate.Name);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
   std::vector<fs::path> files;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     std::error_code ec;
     if (!fs::is_directory(argv[i], ec)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(argv[i]))
@@ -23,8 +35,8 @@ int main(int argc, char** argv) {
   for (const auto& file : files) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    target->TestOneInput(bytes.data(), bytes.size());
   }
-  std::printf("replayed %zu inputs\n", files.size());
+  std::printf("%s: replayed %zu inputs\n", target->Name, files.size());
   return 0;
 }
