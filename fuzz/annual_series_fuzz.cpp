@@ -11,13 +11,14 @@
 #include "common/persist/undo_object.h"
 #include "common/series/annual_single.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
 // A root with the series as its one child, named "Series", so that JSON is read the way a file holds it.
-class TFuzzRoot : public TUndoObject {
+class TAnnualFuzzRoot : public TUndoObject {
 public:
-  TFuzzRoot() : TUndoObject(nullptr), FSeries(this) {}
+  TAnnualFuzzRoot() : TUndoObject(nullptr), FSeries(this) {}
   int GetChildCount() const override { return 1; }
   TUndoObject* GetChild(int) const override { return const_cast<TAnnualSingle*>(&FSeries); }
   std::string GetChildName(int) const override { return "Series"; }
@@ -27,7 +28,7 @@ private:
   TAnnualSingle FSeries;
 };
 
-void Exercise(TAnnualSingle& ASeries) {
+void ExerciseAnnual(TAnnualSingle& ASeries) {
   ASeries.GetAsString();
   ASeries.GetMin();
   ASeries.GetMax();
@@ -47,10 +48,10 @@ void Exercise(TAnnualSingle& ASeries) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(annual_series)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 1) return 0;
-  TFuzzRoot root;
+  TAnnualFuzzRoot root;
   TAnnualSingle& series = root.Series();
   TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   try {
@@ -67,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   } catch (const TReadError&) {
   }
-  Exercise(series);
+  ExerciseAnnual(series);
   return 0;
 }

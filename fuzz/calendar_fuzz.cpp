@@ -9,6 +9,7 @@
 #include "common/persist/read_error.h"
 #include "model/core/calendar.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void Walk(const TMonthRange& ARange) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(calendar)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 1) return 0;
   TCalendar cal(nullptr);

@@ -14,6 +14,7 @@
 #include "model/periods/diet_field.h"
 #include "model/periods/simple_field1.h"
 #include "model/periods/transaction_field.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ private:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(column_path)(const uint8_t* data, size_t size) {
   static TRoot root;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string output;

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "common/comma_text.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(comma_text)(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> items = SplitCommaText(text);
   if (SplitCommaText(JoinCommaText(items)) != items) std::abort();

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "export/console/console_params.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(console_args)(const uint8_t* data, size_t size) {
   std::vector<std::string> args;
   if (size > 0) {
     std::string text(reinterpret_cast<const char*>(data), size);

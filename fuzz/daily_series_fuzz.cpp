@@ -13,13 +13,14 @@
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
 // A root with the series as its one child, named "Series", so that JSON is read the way a file holds it.
-class TFuzzRoot : public TUndoObject {
+class TDailyFuzzRoot : public TUndoObject {
 public:
-  TFuzzRoot(int AKind) : TUndoObject(nullptr) {
+  TDailyFuzzRoot(int AKind) : TUndoObject(nullptr) {
     if (AKind == 0)
       FSeries = std::make_unique<TDailyBoolean>(this);
     else if (AKind == 1)
@@ -36,7 +37,7 @@ private:
   std::unique_ptr<TUndoDaily> FSeries;
 };
 
-void Exercise(TUndoDaily& ASeries) {
+void ExerciseDaily(TUndoDaily& ASeries) {
   const int count = ASeries.GetCount();
   const int32_t first = count > 0 ? ASeries.GetItem(0)->GetDate() : 40000;
   const int32_t anchor = first > INT32_MAX - 100 || first < INT32_MIN + 100 ? 40000 : first;
@@ -64,11 +65,11 @@ void Exercise(TUndoDaily& ASeries) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+FUZZ_TARGET(daily_series)(const uint8_t* AData, size_t ASize) {
   const TFuzzGlobals globals;
   if (ASize == 0) return 0;
   const int reader = AData[0] % 4;
-  TFuzzRoot root(AData[0] / 4 % 3);
+  TDailyFuzzRoot root(AData[0] / 4 % 3);
   TUndoDaily& series = root.Series();
   const std::string input(reinterpret_cast<const char*>(AData + 1), ASize - 1);
   try {
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   } catch (const TReadError&) {
   }
   try {
-    Exercise(series);
+    ExerciseDaily(series);
   } catch (const TReadError&) {
   }
   return 0;

@@ -18,6 +18,7 @@
 #include "model/core/farm_data.h"
 #include "platform/folders/folders.h"
 #include "platform/timer/manual_timer_queue.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ struct TProgram {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(farm_file)(const uint8_t* data, size_t size) {
   static TProgram program;
   std::ofstream(program.FFile, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -8,8 +8,9 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "model/core/farm.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(farm)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   TFarm farm(nullptr);
   TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));

@@ -24,8 +24,9 @@
 #include "model/stock/stock_exclusions.h"
 #include "model/stock/tax_year.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 2) return 0;
   const auto kind = static_cast<TFarmRecordKind>((data[0] / 3) % FarmRecordKinds);

@@ -12,8 +12,9 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(farmlets)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 1) return 0;
   TFarmletData farmlets(nullptr);

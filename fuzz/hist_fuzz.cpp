@@ -13,8 +13,9 @@
 #include "common/persist/read_error.h"
 #include "model/stock/hist.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(hist)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   const std::string path = WriteFuzzInputFile("hist_fuzz_", ".bin", data, size);
   if (path.empty()) return 0;

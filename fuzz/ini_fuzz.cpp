@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "platform/ini/ini_text.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(ini)(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   TIniText ini(bytes);
   for (const char* section : {"GENERAL", "recent", "MAIN", ""}) {

@@ -9,8 +9,9 @@
 #include "common/persist/read_error.h"
 #include "support/stored_tree.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(legacy_stream)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   TStoredTree tree(nullptr);
   TMemoryStream in(std::vector<uint8_t>(data, data + size));

@@ -14,8 +14,9 @@
 #include "model/stock/mob_class.h"
 #include "model/stock/sex_object.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(mob_class)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 2) return 0;
   TMobClass mobClass(nullptr);

@@ -13,11 +13,12 @@
 #include "common/series/monthly_single.h"
 #include "common/series/monthly_string.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
 // Whatever was read must write again and answer queries.
-void Exercise(const TUndoObject& ATarget) {
+void ExerciseMonthly(const TUndoObject& ATarget) {
   TMemoryStream out;
   ATarget.WriteStream(out);
   ATarget.WriteStream2(out);
@@ -61,14 +62,14 @@ void ReadEveryForm(const std::vector<uint8_t>& ABytes) {
     } catch (const TReadError&) {
       continue;
     }
-    Exercise(target);
+    ExerciseMonthly(target);
     Query(target);
   }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(monthly_series)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   const std::vector<uint8_t> bytes(data, data + size);
   ReadEveryForm<TMonthlySingle>(bytes);

@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "common/number_format.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(number_text)(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int decimals = data[0] % 10;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

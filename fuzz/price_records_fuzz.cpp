@@ -16,10 +16,11 @@
 #include "model/finance/schedule_increment.h"
 #include "model/finance/stock_price_class.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
-void Exercise(TUndoObject& ARecord) {
+void ExercisePriceRecord(TUndoObject& ARecord) {
   if (auto* group = dynamic_cast<TStockPriceGroup*>(&ARecord)) {
     for (int code = 202301; code <= 202512; code = NextMonthCode(code)) {
       group->GetIndicator(code);
@@ -47,7 +48,7 @@ void Exercise(TUndoObject& ARecord) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(price_records)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 2) return 0;
   const auto kind = static_cast<TPriceRecordKind>((data[0] / 3) % PriceRecordKinds);
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const TReadError&) {
     return 0;
   }
-  Exercise(*record);
+  ExercisePriceRecord(*record);
   TMemoryStream out;
   record->WriteStream(out);
   record->WriteStream2(out);

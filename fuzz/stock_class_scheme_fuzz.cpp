@@ -17,6 +17,7 @@
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const TScratchFolder& Scratch() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(stock_class_scheme)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   const std::filesystem::path file = Scratch().Path() / "Fuzzed.ini";
   {

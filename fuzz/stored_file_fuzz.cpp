@@ -12,8 +12,9 @@
 #include "common/persist/read_error.h"
 #include "support/stored_tree.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(stored_file)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   const std::string path = WriteFuzzInputFile("stored_file_fuzz_", ".tvx", data, size);
   if (path.empty()) return 0;

@@ -8,9 +8,10 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 #include "support/fuzz_tree.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(tagged_stream)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   TFuzzTree tree(nullptr);
   TMemoryStream in(std::vector<uint8_t>(data, data + size));

@@ -11,8 +11,9 @@
 #include "common/text/text_utils.h"
 #include "common/text/xml_date_time.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(text)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "platform/folders/system_folders.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(user_dirs)(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const char* home : {"/home/ann", ""}) {
     const auto folder = DocumentsFromUserDirs(text, home);

@@ -16,6 +16,7 @@
 #include "platform/zip/lib_zip_container.h"
 #include "platform/zip/zip_error.h"
 #include "platform/zip/zip_folder.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void ExtractInPlace(const TLibZipContainer& AZip, std::span<const uint8_t> AData
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(zip)(const uint8_t* data, size_t size) {
   const TLibZipContainer zip;
   ExtractInPlace(zip, std::span<const uint8_t>(data, size), size > 0 ? data[size - 1] : 0);
   std::unique_ptr<TZipArchive> archive;

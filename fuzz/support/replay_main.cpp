@@ -8,9 +8,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
-#include "replay_targets.h"
+#include "fuzz_target.h"
+
+namespace {
+
+struct TReplayTarget {
+  const char* Name;
+  TFuzzEntry Entry;
+};
+
+std::vector<TReplayTarget>& ReplayTargets() {
+  static std::vector<TReplayTarget> targets;
+  return targets;
+}
+
+}  // namespace
+
+bool RegisterReplayTarget(const char* AName, TFuzzEntry AEntry) {
+  ReplayTargets().push_back({AName, AEntry});
+  return true;
+}
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -19,8 +39,11 @@ int main(int argc, char** argv) {
     for (const TReplayTarget& candidate : ReplayTargets())
       if (std::strcmp(candidate.Name, argv[1]) == 0) target = &candidate;
   if (!target) {
+    std::vector<std::string_view> names;
+    for (const TReplayTarget& candidate : ReplayTargets()) names.push_back(candidate.Name);
+    std::sort(names.begin(), names.end());
     std::fprintf(stderr, "usage: fuzz_replay <target> <folder>...\ntargets:");
-    for (const TReplayTarget& candidate : ReplayTargets()) std::fprintf(stderr, " %s", candidate.Name);
+    for (std::string_view name : names) std::fprintf(stderr, " %.*s", static_cast<int>(name.size()), name.data());
     std::fprintf(stderr, "\n");
     return 2;
   }
@@ -35,7 +58,7 @@ int main(int argc, char** argv) {
   for (const auto& file : files) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    target->TestOneInput(bytes.data(), bytes.size());
+    target->Entry(bytes.data(), bytes.size());
   }
   std::printf("%s: replayed %zu inputs\n", target->Name, files.size());
   return 0;
