@@ -36,10 +36,8 @@ set(TOVREL_TEST_PCH
   <sstream> <stdexcept> <string> <string_view> <vector>)
 
 # tovrel_test_compile_options(name [NO_PCH] [PCH header...])
-# How every test program compiles: the common headers precompiled (with the tree headers given by PCH, written as
-# included), unless NO_PCH, for programs of one or two batches, which gain less than the header costs; and in the
-# sanitizer build the program's own code unoptimised: it compiles two to three times as fast, and the code under test
-# keeps its optimisation.
+# The test program's common headers precompiled (with the tree headers given by PCH, written as included), unless
+# NO_PCH: programs of one or two batches gain less than making the header costs.
 function(tovrel_test_compile_options name)
   cmake_parse_arguments(T "NO_PCH" "" "PCH" ${ARGN})
   if(TOVREL_PRECOMPILED_HEADERS AND NOT T_NO_PCH)
@@ -51,9 +49,6 @@ function(tovrel_test_compile_options name)
     if(tovrel_pch_launcher)
       set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${tovrel_pch_launcher}")
     endif()
-  endif()
-  if(TOVREL_SANITIZE)
-    target_compile_options(${name} PRIVATE -O0)
   endif()
 endfunction()
 
