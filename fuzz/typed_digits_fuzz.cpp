@@ -5,8 +5,9 @@
 #include <string>
 
 #include "common/text/typed_digits.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(typed_digits)(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::optional<std::string> grouped = GroupTypedDigits(text);
   if (!grouped) return 0;
