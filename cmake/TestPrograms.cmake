@@ -1,6 +1,6 @@
 # Test programs and how CTest runs them.
 #
-# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [PLAIN]
+# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [COST n] [PLAIN]
 #                     [PCH header...] [OWN_PROCESS test...] [DEPENDS target...])
 #
 # A GoogleTest program made of every *_test.cpp below the given folders of tests/ (found again whenever a file is
@@ -13,7 +13,8 @@
 # busy. A failing case shows in that test's output with GoogleTest's full report. OWN_PROCESS names cases (GoogleTest
 # filters, "Suite.Case" or "Suite.*") that change process-wide state that cannot be put back: each becomes a test
 # of its own, "name.Suite.Case", and the shards pass it over. Leaks are reported when a process ends, so every case
-# must tear down what it creates.
+# must tear down what it creates. Before CTest has timings of its own it starts the costliest tests first: a program's
+# cost is its number of files (split over its shards) unless COST gives it.
 #
 # The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
 # with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
@@ -53,7 +54,7 @@ function(tovrel_test_compile_options name)
 endfunction()
 
 function(tovrel_test_program name)
-  cmake_parse_arguments(T "PLAIN" "INCLUDE;EXCLUDE;SHARDS" "DIRS;LINK;PCH;OWN_PROCESS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "PLAIN" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;DEPENDS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp")
@@ -71,6 +72,9 @@ function(tovrel_test_program name)
     return()
   endif()
   list(LENGTH sources count)
+  if(T_COST)
+    set(count ${T_COST})
+  endif()
 
   add_executable(${name} ${sources})
   tovrel_existing(links ${T_LINK})
