@@ -13,6 +13,7 @@
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
 #include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void ReadImportRecord(TUndoObject& ARecord, int AForm, TMemoryStream& AStream) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(import_records)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 2) return 0;
   const int kind = data[0] % 7;
