@@ -76,9 +76,26 @@ std::string FormatGeneral(double AValue) {
 
 std::string FormatPattern(double AValue, std::string_view APattern) {
   if (APattern.empty()) return FormatGeneral(AValue);
+  // The number part is the run of "0", "." and "," around the first zero; what stands before and after it is copied
+  // as it is, byte by byte, so a multi-byte character such as "£" comes out whole.
+  const auto isNumberChar = [](char c) { return c == '0' || c == '.' || c == ','; };
+  size_t numberStart = 0, numberEnd = APattern.size();
+  if (const size_t firstZero = APattern.find('0'); firstZero != std::string_view::npos) {
+    numberStart = firstZero;
+    while (numberStart > 0 && isNumberChar(APattern[numberStart - 1])) --numberStart;
+    numberEnd = firstZero;
+    while (numberEnd < APattern.size() && isNumberChar(APattern[numberEnd])) ++numberEnd;
+  }
+  const std::string_view prefix = APattern.substr(0, numberStart);
+  const std::string_view suffix = APattern.substr(numberEnd);
+  // Zeros apart from the number part, and the placeholders and section marks of richer pattern languages, are not
+  // taken: a pattern using them is a programming error.
+  for (std::string_view literal : {prefix, suffix})
+    if (literal.find_first_of("0#;\"'") != std::string_view::npos)
+      throw std::invalid_argument("Unsupported number pattern: " + std::string(APattern));
   int intDigits = 0, decimals = 0;
   bool point = false, grouped = false;
-  for (char c : APattern) {
+  for (char c : APattern.substr(numberStart, numberEnd - numberStart)) {
     if (c == '0')
       ++(point ? decimals : intDigits);
     else if (c == '.' && !point)
@@ -125,8 +142,9 @@ std::string FormatPattern(double AValue, std::string_view APattern) {
     for (size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, 1, ',');
   std::string out;
   if (d.Negative && nonZero) out.push_back('-');
-  out.append(whole);
+  out.append(prefix).append(whole);
   if (decimals > 0) out.append(".").append(fraction);
+  out.append(suffix);
   return out;
 }
 

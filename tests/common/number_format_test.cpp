@@ -73,6 +73,27 @@ TEST_P(NumberFormat, ThousandsSwitchGroupsTheIntegerDigits) {
   }
 }
 
+TEST_P(NumberFormat, LiteralsAroundTheDigitsAreCopiedWhereTheyStand) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* want;
+  } kCases[] = {
+      {5.25, " (0.0 ha)", " (5.3 ha)"}, {12.5, "0%", "13%"},        {37.5, "0kg", "38kg"},
+      {1.5, "£0.00", "£1.50"},          {-1.5, "£0.00", "-£1.50"},  {-0.04, "0.0%", "0.0%"},
+      {1234.5, "£,0 each", "£1,235 each"}, {0, "0 ha", "0 ha"},     {2, "x0y", "x2y"},
+      {3, "0 m²", "3 m²"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.pattern) + " " + c.want);
+    EXPECT_EQ(FormatPattern(c.value, c.pattern), c.want);
+  }
+  for (const char* bad : {"0 of 0", "#0", "0;-0", "\"$\"0", "ha", "0.0.0"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(FormatPattern(1, bad), std::invalid_argument);
+  }
+}
+
 TEST_P(NumberFormat, ParsingIsStrictAndUsesAPoint) {
   double v = -1;
   EXPECT_TRUE(TryParseNumber("1.5", v));
