@@ -27,7 +27,7 @@ public:
 
 // A plan for tests (code "P"): it owns a farmlet data (child "Farmlets", one farmlet to start with, as a new plan
 // has), block groups filled by the test (0 pastoral, 1 forestry, 2 undeveloped) and answers farmlet area texts from a
-// table ("" for a unit not in it).
+// table ("" for a unit not in it); Locked answers the plan's lock.
 class TFakePlanQuery : public TFarmObject, public TPlanQuery {
   UNDO_CLASS(TFakePlanQuery, TFarmObject)
 public:
@@ -47,6 +47,7 @@ public:
   }
   int GetBlockCount(int AGroup) const override { return static_cast<int>(Blocks.at(AGroup).size()); }
   TBlockQuery& GetBlock(int AGroup, int AIndex) const override { return *Blocks.at(AGroup).at(AIndex); }
+  bool GetLocked() const override { return Locked; }
 
   // A block in group AGroup whose allocation uses this plan and ACal.
   TFakeBlockQuery& AddBlock(int AGroup, const std::string& AName, const std::string& AArea, TCalendar* ACal) {
@@ -59,4 +60,5 @@ public:
   std::unique_ptr<TFarmletData> Farmlets;
   std::array<std::vector<std::unique_ptr<TFakeBlockQuery>>, 3> Blocks;
   std::map<int, std::string> Areas;
+  bool Locked = false;
 };

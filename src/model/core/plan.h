@@ -48,7 +48,7 @@ public:
   static TPlan* GetOwnerPlan(const TUndoObject* AObject);
 
   // True when the plan's own flag is off or its farm is read-only.
-  bool GetLocked() const;
+  bool GetLocked() const override;
   void SetLocked(bool AValue);
   bool GetActive() const;  // the farm's Active; true outside a farm
   TFarmContext* GetContext() const;  // the farm's context; nullptr outside a farm

@@ -18,6 +18,8 @@ public:
   // The blocks of group AGroup: 0 pastoral, 1 forestry, 2 undeveloped.
   virtual int GetBlockCount(int AGroup) const = 0;
   virtual TBlockQuery& GetBlock(int AGroup, int AIndex) const = 0;
+  // Whether the plan may not be edited (its own flag, or a read-only farm); locked plans draw their blocks silver.
+  virtual bool GetLocked() const = 0;
 
   // The nearest plan on the chain AObject, parent, ... root; nullptr if none.
   template <class TObject>
