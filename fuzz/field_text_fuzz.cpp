@@ -6,8 +6,9 @@
 #include <string>
 
 #include "common/text/field_text.h"
+#include "support/fuzz_target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(field_text)(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::string capitalised = Capitalise(text);
   if (capitalised.size() != text.size()) std::abort();
