@@ -1,6 +1,9 @@
 #include "controls/fields/string_panel.h"
 
 #include "common/text/field_text.h"
+#include "controls/fields/list_panel.h"
+#include "controls/fields/mini_button.h"
+#include "controls/fields/popup_list_form.h"
 
 TStringPanel::TStringPanel(QWidget* AParent) : TEditPanel(AParent), FEdit(std::make_unique<TFieldEdit>(this)) {
   FEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -8,12 +11,39 @@ TStringPanel::TStringPanel(QWidget* AParent) : TEditPanel(AParent), FEdit(std::m
     if (AChar == 13) AChar = 0;
   });
   QObject::connect(FEdit.get(), &QLineEdit::textChanged, this, [this] { EditChange(); });
+  ButtonDown().SetOnClick([this](QWidget&) { DropDown(); });
   PlaceFieldEdit(*this, *FEdit);
 }
 
 TStringPanel::~TStringPanel() {
   BeginDestroy();
   FEdit->disconnect(this);
+  if (FListForm) {
+    FListForm->OnSelect = nullptr;
+    FListForm->Hide();
+  }
+}
+
+std::vector<std::string> TStringPanel::GetItems() const {
+  return FListForm ? FListForm->Items() : std::vector<std::string>{};
+}
+
+void TStringPanel::SetItems(const std::vector<std::string>& AItems) { ListForm().SetItems(AItems); }
+
+TPopupListForm& TStringPanel::ListForm() {
+  if (!FListForm) {
+    FListForm = std::make_unique<TPopupListForm>();
+    FListForm->OnSelect = [this](TPopupListForm& AList) {
+      SetText(AList.Text());
+      Validate();
+    };
+  }
+  return *FListForm;
+}
+
+void TStringPanel::DropDown() {
+  if (GetReadOnly() || !GetEnabled()) return;
+  DropListFrom(*this, ListForm());
 }
 
 void TStringPanel::SetAutoCapital(bool AValue) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/fields/edit_panel.h"
 #include "controls/fields/field_edit.h"
@@ -10,6 +11,10 @@
 // Every change of it, by the user or by the program, fires OnChange and sets Changed, so a page fills its fields with
 // events detached or under a loading scope; Enter always validates, leaving the field validates after a change. A
 // read-only or disabled field hides the edit and shows its text through the base's painting.
+class TPopupListForm;
+
+// The host shows the down button (ButtonDown) to offer the suggestion list of Items; a choice writes Text and
+// validates.
 class TStringPanel : public TEditPanel {
 public:
   explicit TStringPanel(QWidget* AParent = nullptr);
@@ -31,6 +36,12 @@ public:
   // When the field can be edited: shows the edit, selects the whole text and gives the edit the focus.
   void SetFocus();
   TFieldEdit& Edit() const { return *FEdit; }
+  std::vector<std::string> GetItems() const;
+  void SetItems(const std::vector<std::string>& AItems);
+  // The suggestion list, made on first use.
+  TPopupListForm& ListForm();
+  // Opens the suggestion list below the field box, or closes it; nothing for a read-only or disabled field.
+  void DropDown();
 
   bool GetFocused() const override;
   std::string GetText() const override;
@@ -48,6 +59,7 @@ private:
   void EditChange();
 
   std::unique_ptr<TFieldEdit> FEdit;
+  std::unique_ptr<TPopupListForm> FListForm;
   bool FAutoCapital = false;
   bool FIsPassword = false;
   int FMaxLength = 0;

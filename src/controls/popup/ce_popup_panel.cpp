@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include <memory>
 
@@ -23,10 +24,17 @@ public:
       default:
         return false;
     }
-    auto* target = qobject_cast<QWidget*>(AWatched);
-    if (!target) return false;
     TcePopupPanel* popup = ActivePopup;
     if (!popup) return false;
+    auto* target = qobject_cast<QWidget*>(AWatched);
+    if (!target) {
+      // The press reaches the window before its widget, and before a press on a focusable widget moves the focus
+      // (which would close the popup and let the press through): a press on any other window ends here.
+      auto* window = qobject_cast<QWindow*>(AWatched);
+      if (!window || window == popup->windowHandle()) return false;
+      popup->Hide();
+      return true;
+    }
     if (target == popup || popup->isAncestorOf(target)) return false;
     popup->Hide();
     return true;
