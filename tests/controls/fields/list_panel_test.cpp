@@ -52,10 +52,10 @@ protected:
   QPoint RowCentre(int ARow) { return List().visualItemRect(List().item(ARow)).center(); }
 
   TFakeScreen Screen{1920, 1080};
+  std::vector<std::string> Log;  // outlives the window
   QWidget Window;
   TListPanel* Field = nullptr;
   QPushButton* Button = nullptr;
-  std::vector<std::string> Log;
 };
 
 }  // namespace
