@@ -288,6 +288,18 @@ std::unique_ptr<TFarm> MakeFarm(const std::string& AName, int AFarmlets = 1, int
   return farm;
 }
 
+// Adds ACount contacts whose 400-character comments deflate cannot shrink, drawn from ASeed.
+void AddIncompressibleContacts(TFarm& AFarm, int ACount, uint32_t ASeed) {
+  for (int i = 0; i < ACount; ++i) {
+    std::string text;
+    for (int k = 0; k < 400; ++k) {
+      ASeed = ASeed * 1103515245u + 12345u;
+      text += static_cast<char>('!' + (ASeed >> 16) % 90);
+    }
+    static_cast<TContact*>(AFarm.GetContacts().AddItem())->SetComment(text);
+  }
+}
+
 std::vector<uint8_t> Bytes(const std::string& AText) { return {AText.begin(), AText.end()}; }
 
 // The data of the archive's one entry, which must be named AName.
@@ -429,15 +441,7 @@ TEST_F(ConsoleFarmEndToEnd, ConversionsRoundTripAndMatchStandardOutput) {
 TEST_F(ConsoleFarmEndToEnd, MoreThanAMebibyteThroughAPipeUnchanged) {
   // Contacts with text that deflate cannot shrink make a binary save of over 1 MiB.
   auto farm = MakeFarm("Big");
-  uint32_t seed = 12345;
-  for (int i = 0; i < 4000; ++i) {
-    std::string text;
-    for (int k = 0; k < 400; ++k) {
-      seed = seed * 1103515245u + 12345u;
-      text += static_cast<char>('!' + (seed >> 16) % 90);
-    }
-    static_cast<TContact*>(farm->GetContacts().AddItem())->SetComment(text);
-  }
+  AddIncompressibleContacts(*farm, 4000, 12345);
   SaveTvx(*farm, "big.tvx");
   ASSERT_EQ(Run({"big.tvx", "big2.tvx", "/X"}).ExitCode, 0);
   const std::string file = ReadFile(Work() / "big2.tvx");
@@ -452,15 +456,7 @@ TEST_F(ConsoleFarmEndToEnd, MoreThanAMebibyteThroughAPipeUnchanged) {
 TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
   // Contacts with text that deflate cannot shrink: the archive is far larger than the file size limit below.
   auto farm = MakeFarm("Big");
-  uint32_t seed = 99;
-  for (int i = 0; i < 1000; ++i) {
-    std::string text;
-    for (int k = 0; k < 400; ++k) {
-      seed = seed * 1103515245u + 12345u;
-      text += static_cast<char>('!' + (seed >> 16) % 90);
-    }
-    static_cast<TContact*>(farm->GetContacts().AddItem())->SetComment(text);
-  }
+  AddIncompressibleContacts(*farm, 1000, 99);
   SaveTvx(*farm, "big.tvx");
   WriteBytes("old.tvx", "old");
   // The program inherits a file size limit of 64 KiB, with the signal that would end it ignored, so that its write
