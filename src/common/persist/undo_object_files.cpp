@@ -2,10 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <random>
 #include <span>
 
 #include <fcntl.h>
@@ -16,6 +13,8 @@
 #include "common/persist/read_error.h"
 #include "common/persist/undo_object.h"
 #include "common/persist/write_error.h"
+#include "platform/console/atomic_file_writer.h"
+#include "platform/console/output_error.h"
 #include "platform/zip/zip_container.h"
 #include "platform/zip/zip_error.h"
 
@@ -82,44 +81,21 @@ std::string SystemMessage(int AError) {
   return text + ".";
 }
 
-// Replaces the file whole: the bytes go to a new file beside it, which is then renamed over it, so that a save that
-// fails at any point leaves the old file as it was (and no temporary file behind).
+// Replaces the file whole through the atomic writer (a save that fails at any point leaves the old file as it was,
+// and no temporary file behind), its output errors told as a failed save of the file.
+void SaveAtomically(const std::string& AFileName, const TAtomicFileWriter::TProducer& AProduce) {
+  try {
+    TAtomicFileWriter::Write(AFileName, AProduce);
+  } catch (const TOutputError& e) {
+    if (e.SystemError() == 0) throw TWriteError(AFileName, e.what());
+    throw TWriteError(AFileName, "The file could not be written. " + SystemMessage(e.SystemError()));
+  }
+}
+
 void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& AContent) {
-  namespace fs = std::filesystem;
-  const fs::path target(AFileName);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::random_device random;
-  std::FILE* file = nullptr;
-  fs::path temporary;
-  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    // Appended piece by piece: "." + name makes GCC 12 warn falsely in optimised builds (-Wrestrict, GCC bug 105329).
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += suffix;
-    name += ".tmp";
-    temporary = folder / name;
-    file = std::fopen(temporary.c_str(), "wbx");  // "x": never opens a file that is already there
-    if (!file && errno != EEXIST) break;
-  }
-  if (!file) throw TWriteError(AFileName, "The file could not be created. " + SystemMessage(errno));
-  const std::vector<uint8_t>& bytes = AContent.Bytes();
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-  const int writeError = errno;
-  if (std::fclose(file) != 0 || !written) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw TWriteError(AFileName, "The file could not be written. " + SystemMessage(written ? errno : writeError));
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw TWriteError(AFileName, "The file could not be replaced. " + SystemMessage(error.value()));
-  }
+  SaveAtomically(AFileName, [&AContent](TSeekableOutput& AOutput) {
+    AOutput.Write(std::span<const uint8_t>(AContent.Bytes()));
+  });
 }
 
 // The whole file, read straight into one buffer sized from the file (a farm file can hold tens of megabytes); the
@@ -280,13 +256,14 @@ void TUndoObject::SaveToZipFile(const std::string& AFileName) {
 }
 
 void TUndoObject::SaveToZipFile2(const std::string& AFileName) {
-  TMemoryStream content;
-  try {
-    WriteStreamZipped2(content);
-  } catch (const TWriteError& e) {
-    throw TWriteError(AFileName, e.what());
-  }
-  WriteFileAtomically(AFileName, content);
+  // The archive goes to the new file as it is made.
+  SaveAtomically(AFileName, [this, &AFileName](TSeekableOutput& AOutput) {
+    try {
+      WriteStreamZipped2(AOutput);
+    } catch (const TWriteError& e) {
+      throw TWriteError(AFileName, e.what());
+    }
+  });
 }
 
 void TUndoObject::SaveToJSONFile(const std::string& AFileName, const std::string& ACode) {

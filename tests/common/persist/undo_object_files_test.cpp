@@ -395,11 +395,27 @@ TEST(UndoObjectFiles, ASaveThatCannotReplaceTheTargetLeavesNothingBehind) {
     tree.SaveToZipFile2(target);
     FAIL();
   } catch (const TWriteError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Unable to save \"" + target + "\": The file could not be replaced.", 0), 0u)
-        << e.what();
+    const std::string want = "Unable to save \"" + target + "\": The file could not be written. Is a directory.";
+    EXPECT_EQ(std::string(e.what()).rfind(want, 0), 0u) << e.what();
   }
   EXPECT_EQ(FilesIn(f.Folders.Temp()), std::vector<std::string>{"taken"});
   EXPECT_THROW(tree.SaveToFile(f.Path("no such folder/farm.tvx")), TWriteError);
+}
+
+TEST(UndoObjectFiles, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+  TFilesFixture f;
+  const std::string file = f.Path("farm.tvx");
+  const std::string link = f.Path("link.tvx");
+  WriteBytes(file, Bytes("old content"));
+  fs::create_symlink(file, link);
+  TFileTree tree(nullptr);
+  tree.Fill();
+  tree.SaveToZipFile2(link);
+  EXPECT_TRUE(fs::is_symlink(link));
+  TFileTree loaded(nullptr);
+  loaded.LoadFromFile(file);
+  EXPECT_EQ(loaded.Tagged(), tree.Tagged());
+  EXPECT_EQ(FilesIn(f.Folders.Temp()).size(), 2u);
 }
 
 TEST(UndoObjectFiles, ASaveReplacesTheWholeFile) {
