@@ -131,7 +131,7 @@ void TcePopupPanel::ApplicationStateChanged(Qt::ApplicationState AState) {
 void TcePopupPanel::FocusChanged(QWidget* ANow) {
   if (!ANow || !FOpen) return;
   if (ANow == this || isAncestorOf(ANow)) return;
-  Hide();
+  FocusLost();
 }
 
 void TcePopupPanel::MoveOntoVirtualScreen() {

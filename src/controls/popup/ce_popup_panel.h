@@ -45,6 +45,8 @@ protected:
   // Keeps a popup that drops from a cell on the virtual screen: past its right edge it opens left of its anchor (moved
   // left by its own width), past the screen's height less 30 it opens above (moved up by its own height).
   void MoveOntoVirtualScreen();
+  // The focus moved to a widget outside the open popup: it closes.
+  virtual void FocusLost() { Hide(); }
 
 private:
   friend class TPopupPressFilter;
