@@ -235,3 +235,20 @@ TEST(StringPanel, SuggestionListOpensBelowTheFieldAndAChoiceValidates) {
   field->DropDown();
   EXPECT_FALSE(list.isVisible());
 }
+
+TEST_F(ListPanelFixture, SwitchingToAnotherApplicationClosesTheList) {
+  Field->SetItemIndex(2);
+  Field->DropDown();
+  QTest::keyClick(Field, Qt::Key_Down);  // the highlight moves, nothing is chosen
+  ASSERT_TRUE(Field->ListForm().isVisible());
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(Field->ListForm().isVisible());
+  EXPECT_FALSE(TcePopupPanel::FilterInstalled());
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);  // coming back leaves it closed
+  EXPECT_FALSE(Field->ListForm().isVisible());
+  EXPECT_EQ(Field->GetItemIndex(), 2);
+  EXPECT_TRUE(Log.empty());
+  Field->DropDown();  // and it opens again as before
+  EXPECT_TRUE(Field->ListForm().isVisible());
+  EXPECT_EQ(List().currentRow(), 2);
+}

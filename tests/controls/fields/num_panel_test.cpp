@@ -214,3 +214,19 @@ TEST_F(NumPanelFixture, ValuesOutsideTheRangeAreClampedWithABeep) {
   EXPECT_EQ(Field->GetText(), "-5");
   EXPECT_FLOAT_EQ(Validated.back(), -5.0f);
 }
+
+TEST_F(NumPanelFixture, KeyEventsHaveThePanelAsSenderAndSeeFilteredCharacters) {
+  std::vector<std::string> keys;
+  const auto mark = [this](QWidget& ASender) { return &ASender == Field ? std::string() : std::string("?"); };
+  Field->SetOnKeyDown([&](QWidget& ASender, int& AKey, TShiftState) {
+    keys.push_back("down " + std::to_string(AKey) + mark(ASender));
+  });
+  Field->SetOnKeyPress(
+      [&](QWidget& ASender, char& AKey) { keys.push_back(std::string("press ") + AKey + mark(ASender)); });
+  Field->SetOnKeyUp(
+      [&](QWidget& ASender, int& AKey, TShiftState) { keys.push_back("up " + std::to_string(AKey) + mark(ASender)); });
+  Field->SetFocus();
+  Type("x7");  // the press handler sees the letter that the filter then drops
+  EXPECT_EQ(keys, (std::vector<std::string>{"down 88", "press x", "up 88", "down 55", "press 7", "up 55"}));
+  EXPECT_EQ(Field->GetText(), "7");
+}

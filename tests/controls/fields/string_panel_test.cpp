@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,4 +166,67 @@ TEST(StringPanel, PromptNarrowsTheEmptyEditAndTheFirstCharacterWidensIt) {
   EXPECT_EQ(panel.Edit().width(), inner.Right - inner.Left);
   panel.Edit().clear();
   EXPECT_EQ(panel.Edit().width(), panel.GetPromptMargin());
+}
+
+namespace {
+
+// How many pixels of the rectangle satisfy the test (exact components, alpha ignored).
+int CountStringPanelPixels(const QImage& AImage, const QRect& ARect, const std::function<bool(QColor)>& ATest) {
+  int count = 0;
+  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+    for (int x = ARect.left(); x <= ARect.right(); ++x)
+      if (ATest(PixelAt(AImage, x, y))) ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST(StringPanel, ReadOnlyTextIsPaintedInTheReadOnlyFontOnItsColour) {
+  const QColor readOnlyBack(255, 255, 192);
+  TStringPanel panel;
+  panel.SetFieldWidth(100);
+  panel.SetText("Pasture");
+  panel.SetReadOnlyColor(RGBColor(255, 255, 192));
+  TFont fieldFont = panel.GetFieldFont();
+  fieldFont.Color = RGBColor(0, 0, 255);
+  panel.SetFieldFont(fieldFont);
+  TFont readOnlyFont = panel.GetReadOnlyFont();
+  readOnlyFont.Color = RGBColor(255, 0, 0);
+  panel.SetReadOnlyFont(readOnlyFont);
+  panel.SetReadOnly(true);
+  const QImage image = GrabWidget(panel, 200, 21, "string_panel_read_only_colours");
+  const TRect box = panel.BoxRect();
+  const QRect boxArea(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+  // Red text over the pale yellow: its antialiased edges blend the two, so every pixel of the box keeps full red and
+  // the text shows as pixels with little green left; nothing is drawn in the field font's blue.
+  EXPECT_EQ(CountStringPanelPixels(image, boxArea, [](QColor AColor) { return AColor.red() != 255; }), 0);
+  EXPECT_GT(CountStringPanelPixels(image, boxArea, [](QColor AColor) { return AColor.green() < 128; }), 10);
+  EXPECT_EQ(CountStringPanelPixels(image, boxArea, [](QColor AColor) { return AColor.blue() > 192; }), 0);
+  EXPECT_GT(CountPixels(image, boxArea, readOnlyBack), 500);
+
+  panel.SetReadOnly(false);  // editable: the edit shows the text in the field font
+  const QImage editable = GrabWidget(panel, 200, 21, "string_panel_field_colours");
+  EXPECT_EQ(CountStringPanelPixels(editable, boxArea, [](QColor AColor) { return AColor.blue() != 255; }), 0);
+  EXPECT_GT(CountStringPanelPixels(editable, boxArea, [](QColor AColor) { return AColor.red() < 128; }), 10);
+}
+
+TEST_F(StringPanelFixture, KeyEventsHaveThePanelAsSender) {
+  std::vector<std::string> keys;
+  const auto sender = [this](QWidget& ASender) { return &ASender == Field ? std::string() : std::string("?"); };
+  Field->SetOnKeyDown([&](QWidget& ASender, int& AKey, TShiftState) {
+    keys.push_back("down " + std::to_string(AKey) + sender(ASender));
+  });
+  Field->SetOnKeyPress([&](QWidget& ASender, char& AKey) {
+    keys.push_back(std::string("press ") + AKey + sender(ASender));
+    if (AKey == 'q') AKey = 'Q';  // a handler may change the character
+  });
+  Field->SetOnKeyUp([&](QWidget& ASender, int& AKey, TShiftState) {
+    keys.push_back("up " + std::to_string(AKey) + sender(ASender));
+  });
+  Field->SetFocus();
+  QTest::keyClick(&Field->Edit(), Qt::Key_Q);
+  QTest::keyClick(&Field->Edit(), Qt::Key_Return);
+  EXPECT_EQ(keys, (std::vector<std::string>{"down 81", "press q", "up 81", "down 13", "press \r", "up 13"}));
+  EXPECT_EQ(Field->GetText(), "Q");
+  EXPECT_EQ(Log, (std::vector<std::string>{"change", "validate Q"}));
 }
