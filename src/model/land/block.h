@@ -13,6 +13,7 @@
 class TBlockGroup;
 class TLifetimeID;
 class TUndoInteger;
+class TUndoList;
 class TUndoSingle;
 class TUndoString;
 
@@ -57,6 +58,8 @@ public:
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
   TTreeImage& GetImage() { return FImage; }
   TColour GetIconColour() const { return FIconColour; }
+  // The paddocks the references of the block's land events point into; nullptr for a block without paddocks.
+  virtual TUndoList* GetPaddockList() const { return nullptr; }
 
   std::string GetName() const override { return TFarmObject::GetName(); }
   TAllocation& GetAllocation() override { return FAllocation; }
