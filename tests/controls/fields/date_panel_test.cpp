@@ -180,6 +180,21 @@ TEST_F(DatePanelFixture, FocusMovingAwayChoosesAndAnOutsidePressOnlyCloses) {
   EXPECT_TRUE(Log.empty());
 }
 
+TEST_F(DatePanelFixture, ScrollBarArrowsStepAMonthAndKeepTheCalendarOpen) {
+  Field->DropDown();
+  TFlatScrollBar& bar = Form().ScrollBar();
+  EXPECT_EQ(bar.geometry(), QRect(181, 0, 16, 127));
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(8, bar.height() - 4));  // the down arrow
+  EXPECT_EQ(bar.Position(), 2);
+  EXPECT_EQ(Title(), "May 2024");
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(8, 4));  // the up arrow, twice
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(8, 4));
+  EXPECT_EQ(Title(), "March 2024");
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_TRUE(Other->Focused());
+  EXPECT_TRUE(Log.empty());
+}
+
 TEST_F(DatePanelFixture, ReopeningKeepsTheMonthLastShownWhenTheDateIsNotOffered) {
   Field->DropDown();
   Form().ScrollBar().SetPosition(2);
