@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/persist/undo_list.h"
 #include "model/core/calendar.h"
 #include "model/core/farm_object.h"
 #include "model/events/event_list.h"
@@ -38,7 +40,8 @@ public:
 
 // A mob for event tests: a farm object (put it under a TTestFarm with a calendar) that owns an event list as its
 // "Events" and answers the mob questions from plain fields. Pregnancy and lactation hold from the given dates on
-// (none by default); units change on given days.
+// (none by default); units change on given days. For matings it answers from fields too: its periods are a table of
+// date ranges, weaning differences and touches are recorded, and its list is its parent when that is a list.
 class TFakeEventMob : public TFarmObject, public TMobOwnerQuery {
   UNDO_CLASS(TFakeEventMob, TFarmObject)
 public:
@@ -59,6 +62,24 @@ public:
   const TEventPricingQuery* Pricing = nullptr;
   int AllocationTouches = 0;
   int Changes = 0;  // change notices that reached the mob
+  int StartAge = 20;  // months
+  double EarliestMateDate = 0;
+  int OpenState = 2;
+  TMobOwnerQuery* AgesInto = nullptr;
+  TBreedType DamBreed = brCoopworth;
+  TBreedType SireBreed = brCoopworth;
+  struct TFakePeriod {
+    double Start, End;
+    TMobPeriodWeights Weights;
+  };
+  std::vector<TFakePeriod> Periods;
+  int Touches = 0;
+  struct TWeaningReport {
+    double Date;
+    std::string Caption;
+    float New, Old;
+  };
+  std::vector<TWeaningReport> WeaningReports;
 
   TEventList& Events() const { return *FEvents; }
   void Change() override {
@@ -90,6 +111,32 @@ public:
   TEventList* GetMobEvents() const override { return FEvents.get(); }
   TCalendar* GetMobCalendar() const override { return GetCal(); }
   const TEventPricingQuery* GetPricing() const override { return Pricing; }
+  int GetStartAge() const override { return StartAge; }
+  double GetEarliestMateDate() const override { return EarliestMateDate; }
+  int GetOpenState() const override { return OpenState; }
+  TMobOwnerQuery* GetAgesInto() const override { return AgesInto; }
+  TBreedType GetDamBreed() const override { return DamBreed; }
+  TBreedType GetSireBreed() const override { return SireBreed; }
+  void SetClassBreeds(TBreedType ADam, TBreedType ASire) override {
+    DamBreed = ADam;
+    SireBreed = ASire;
+  }
+  int GetPeriodIndexOn(double ADate) override {
+    for (size_t i = 0; i < Periods.size(); ++i)
+      if (Periods[i].Start <= ADate && ADate <= Periods[i].End) return static_cast<int>(i);
+    return -1;
+  }
+  int GetPeriodCount() override { return static_cast<int>(Periods.size()); }
+  TMobPeriodWeights GetPeriodWeights(int AIndex) override { return Periods.at(static_cast<size_t>(AIndex)).Weights; }
+  TUndoList* GetMobList() const override { return dynamic_cast<TUndoList*>(GetParent()); }
+  void TouchMob() override {
+    ++Touches;
+    Change();
+  }
+  void ReportWeaningDifference(double ADate, const std::string& ACaption, float AA, float AB) override {
+    WeaningReports.push_back({ADate, ACaption, AA, AB});
+  }
+  TMating* FindNearestMating(double /*ADate*/) const override { return nullptr; }
 
   int GetChildCount() const override { return TFarmObject::GetChildCount() + 1; }
   TUndoObject* GetChild(int AIndex) const override {

@@ -427,6 +427,8 @@ void TFarm::PurgeOlderThanFiveMinutes() {
 
 bool TFarm::GetLongTerm() const { return FGeneral->GetLongTerm(); }
 
+bool TFarm::GetCloudMonitoring() const { return FarmCloudIsMonitoring(*this); }
+
 void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
 }

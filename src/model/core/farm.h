@@ -197,6 +197,8 @@ public:
   void TouchFinancial() override;
   TCalendar* GetCal() const override { return FCal.get(); }
   bool GetLongTerm() const override;
+  // FarmCloudIsMonitoring: false while no cloud link is installed.
+  bool GetCloudMonitoring() const override;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
 
   void Change() override;

@@ -27,6 +27,11 @@ bool TFarmObject::GetLongTerm() const {
   return farm && farm != this ? farm->GetLongTerm() : false;
 }
 
+bool TFarmObject::GetCloudMonitoring() const {
+  const TFarmObject* farm = GetFarm();
+  return farm && farm != this ? farm->GetCloudMonitoring() : false;
+}
+
 float TFarmObject::GetDenom(char /*ACode*/, int /*ADate1*/, int /*ADate2*/, int /*AFarmlet*/) {
   throw std::logic_error(std::string(GetClass().Name) + " does not answer GetDenom");
 }

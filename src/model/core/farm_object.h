@@ -32,6 +32,9 @@ public:
   TCalendar* GetCal() const override;
   // LongTerm of the farm's general settings; the farm itself overrides it.
   virtual bool GetLongTerm() const;
+  // Whether the farm's cloud link is monitoring (a monitoring farm of the cloud service); the farm itself overrides
+  // it. False without a farm.
+  virtual bool GetCloudMonitoring() const;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
 
   // The nearest farm on the chain AObject, parent, ... root; nullptr if none.

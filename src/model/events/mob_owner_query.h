@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/stock/breed_type.h"
 #include "model/stock/livestock_species.h"
 #include "model/stock/ownership.h"
 #include "model/stock/sex_type.h"
@@ -9,6 +10,16 @@
 class TCalendar;
 class TEventList;
 class TEventPricingQuery;
+class TMating;
+class TUndoList;
+
+// What a mating reads of one of its mob's periods (all allocation units): whether it holds animals and its mean live
+// and fleece weights (kg per head).
+struct TMobPeriodWeights {
+  bool Any = false;
+  float MeanLiveWt = 0;
+  float MeanFleeceWt = 0;
+};
 
 // What a mob's events, its event list and its transfers' remote references ask of the mob that owns them. The mob
 // (the event list's parent) implements it; the events find it through their list. Ages are in months (999 for a
@@ -43,4 +54,29 @@ public:
   virtual TCalendar* GetMobCalendar() const = 0;
   // How the mob's stock is priced; none when the mob has no price schedule to ask.
   virtual const TEventPricingQuery* GetPricing() const = 0;
+
+  // What the matings the mob stores ask of it.
+  virtual int GetStartAge() const = 0;  // months at the start of the run range
+  virtual double GetEarliestMateDate() const = 0;  // 0 for a mixed-age mob
+  // The stored opening state (0 aged, 1 born, 2 none) as the long-term run reads it.
+  virtual int GetOpenState() const = 0;
+  // The mob of the same list that this one ages into; none when there is none.
+  virtual TMobOwnerQuery* GetAgesInto() const = 0;
+  // The dam and sire breeds of the mob's class, and setting both (on a weaning destination).
+  virtual TBreedType GetDamBreed() const = 0;
+  virtual TBreedType GetSireBreed() const = 0;
+  virtual void SetClassBreeds(TBreedType ADam, TBreedType ASire) = 0;
+  // The mob's periods of all units, filled on demand: the index of the one holding a date (-1 when none), their
+  // count and each one's weights.
+  virtual int GetPeriodIndexOn(double ADate) = 0;
+  virtual int GetPeriodCount() = 0;
+  virtual TMobPeriodWeights GetPeriodWeights(int AIndex) = 0;
+  // The mob list that holds the mob (its items are mobs answering this query); none outside a list.
+  virtual TUndoList* GetMobList() const = 0;
+  // Raises the mob's change notice, so that its periods are recomputed.
+  virtual void TouchMob() = 0;
+  // Reports a value of the weaning aspect of the cluster run that a pass changed (AA the new, AB the old value).
+  virtual void ReportWeaningDifference(double ADate, const std::string& ACaption, float AA, float AB) = 0;
+  // The mob's mating nearest to a date; none when it has none.
+  virtual TMating* FindNearestMating(double ADate) const = 0;
 };

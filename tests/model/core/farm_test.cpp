@@ -1175,6 +1175,18 @@ TEST_F(FarmTest, AMonitoredFarmKeepsTheAutomaticPriceSetFirst) {
   }
 }
 
+// Objects of the farm ask it whether its cloud link is monitoring; without a link nothing is.
+TEST_F(FarmTest, ObjectsAskTheFarmWhetherItsCloudLinkMonitors) {
+  TFarm farm(nullptr);
+  const TFarmObject& plan = *farm.GetPlan();
+  EXPECT_FALSE(farm.GetCloudMonitoring());
+  EXPECT_FALSE(plan.GetCloudMonitoring());
+  const TMonitoringLink link;
+  EXPECT_TRUE(farm.GetCloudMonitoring());
+  EXPECT_TRUE(plan.GetCloudMonitoring());
+  EXPECT_FALSE(TFarmObject(nullptr).GetCloudMonitoring());
+}
+
 TEST_F(FarmTest, PriceSlotsAreChildrenAndTheirChangesUnsaveTheFarm) {
   TFarm farm(nullptr);
   EXPECT_EQ(farm.GetChildByName("prices"), &farm.GetPrices());

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cmath>
+
+#include "common/day_number.h"
+#include "model/events/mate_mate.h"
+#include "model/events/mating.h"
+#include "model/stock/breed_object.h"
+
+// A species mating for tests: the model constants of sheep, beef or deer (gestation, birth spread, survival to
+// weaning, wean-weight sex factor, lactation length, mate date and sire breed at creation), a birth weight and model
+// wean weight from fields, read through the mating's caches (the counters show how often they were worked out), and
+// flat energy answers. The species matings themselves come with the mobs.
+class TTestMating : public TMating {
+  UNDO_CLASS(TTestMating, TMating)
+public:
+  explicit TTestMating(TUndoObject* AParent, TSpecies ASpecies = spSheep) : TMating(AParent), FSpecies(ASpecies) {
+    static const struct {
+      int LactDays, Month, Day;
+      TBreedType Sire;
+    } kCreation[] = {{90, 4, 16, brRomney}, {154, 11, 6, brBeefType}, {112, 4, 1, brRedDeer}};
+    const auto& c = kCreation[ASpecies == spBeef ? 1 : ASpecies == spDeer ? 2 : 0];
+    GetMate().GetSireBreed().SetBreed(c.Sire);
+    SetLactDays(c.LactDays);
+    SetMateDate(EncodeDate(CreationYear(c.Month), c.Month, c.Day));
+  }
+
+  float BirthWt = 5;     // kg
+  float WeanWt = 30;     // kg, the model mean wean weight
+  float FleeceFemale = 0;  // kg
+  float FleeceMale = 0;    // kg
+  int BirthWtWorkings = 0;
+  int WeanWtWorkings = 0;
+
+  float GetBirthWt() override {
+    if (!BirthWtCache().GetIntact()) {
+      ++BirthWtWorkings;
+      BirthWtCache().SetValue(BirthWt);
+      BirthWtCache().SetIntact(true);
+    }
+    return BirthWtCache().GetValue();
+  }
+  float ModelWeanWt() override {
+    if (!WeanWtCache().GetIntact()) {
+      ++WeanWtWorkings;
+      WeanWtCache().SetValue(WeanWt);
+      WeanWtCache().SetIntact(true);
+    }
+    return WeanWtCache().GetValue();
+  }
+  float GetConceptusWt(double /*ADate*/) override { return 0; }
+  float GetMEPreg(double /*ADate*/, float /*APregPct*/) override { return 0; }
+  float GetMELact(double /*ADate*/, float /*ABodyMEPerHead*/, float /*ALactPct*/) override { return 0; }
+  float GetMEOffspring(double /*ADate*/) override { return 0; }
+  float GetWeanFleeceFemale() override { return FleeceFemale; }
+  float GetWeanFleeceMale() override { return FleeceMale; }
+
+  int GetModelBirthSpreadDays() const override {
+    if (FSpecies == spBeef) return 21;
+    if (FSpecies == spDeer) return 17;
+    int year = 0, month = 0, day = 0;
+    const double mate = GetMateDate();
+    DecodeDate(mate, year, month, day);
+    double d = std::trunc(mate - EncodeDate(year, 1, 1));
+    d = d < 50 ? 50 : d > 110 ? 110 : d;
+    return static_cast<int>(std::nearbyint(84 * std::pow(10.0, -0.0085 * d)));
+  }
+  int GetModelGestationDays() const override { return FSpecies == spBeef ? 279 : FSpecies == spDeer ? 229 : 147; }
+  TSpecies GetSpecies() const override { return FSpecies; }
+  float ModelWeanSurvival() const override { return FSpecies == spBeef ? 99 : FSpecies == spDeer ? 95 : 97; }
+  float GetWeanWtSexFactor() const override {
+    return FSpecies == spBeef ? 1.07f : FSpecies == spDeer ? 1.0f : 1.068f;
+  }
+
+private:
+  TSpecies FSpecies;
+};
