@@ -4,6 +4,8 @@
 
 #include "common/month_code.h"
 #include "common/series/missing_integer.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mate_scan.h"
@@ -413,6 +415,22 @@ TEST(MatingTexts, SpeciesLabels) {
     EXPECT_EQ(m->TailedLabel(), c.Tailed);
     EXPECT_EQ(m->TailingLabel(), c.Tailing);
   }
+}
+
+TEST(MatingTexts, TailingWordsOfAFarmInTheUnitedKingdom) {
+  const TMatingFixture f;  // the settings store
+  TFarm farm(nullptr);
+  farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  TFakeEventMob mob(&farm);
+  const TTestMating sheep(&mob);
+  EXPECT_EQ(sheep.TailedLabel(), "Counted");
+  EXPECT_EQ(sheep.TailingLabel(), "Count");
+  const TTestMating deer(&mob, spDeer);
+  EXPECT_EQ(deer.TailedLabel(), "Marked");
+  EXPECT_EQ(deer.TailingLabel(), "Marking");
+  farm.GetContext().SetRegion(3);
+  EXPECT_EQ(sheep.TailedLabel(), "Tailed");
+  EXPECT_EQ(sheep.TailingLabel(), "Tailing");
 }
 
 TEST(MatingCreation, CompatibilityModeAndScannedFromTheirSources) {
