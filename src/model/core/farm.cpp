@@ -428,6 +428,7 @@ void TFarm::PurgeOlderThanFiveMinutes() {
 bool TFarm::GetLongTerm() const { return FGeneral->GetLongTerm(); }
 
 bool TFarm::GetCloudMonitoring() const { return FarmCloudIsMonitoring(*this); }
+int32_t TFarm::GetCloudFarmID() const { return FarmCloudFarmID(*this); }
 
 void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();

@@ -110,7 +110,7 @@ public:
   std::string GetNamePlusScenario();
   std::string GetScenarioName() const;
   void SetScenarioName(std::string_view AValue);
-  std::string GetSavedBy() const;
+  std::string GetSavedBy() const override;
   void SetSavedBy(std::string_view AValue);
   int32_t GetSavedByAsInt() const;
   bool GetSaved() const;  // true too when read-only
@@ -199,6 +199,8 @@ public:
   bool GetLongTerm() const override;
   // FarmCloudIsMonitoring: false while no cloud link is installed.
   bool GetCloudMonitoring() const override;
+  // From the cloud link; 0 while none is installed.
+  int32_t GetCloudFarmID() const override;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
 
   void Change() override;

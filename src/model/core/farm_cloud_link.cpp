@@ -15,3 +15,5 @@ bool FarmCloudAllowsUnits(const TFarm& AFarm) { return !gLink || gLink->GetAllow
 bool FarmCloudIsMonitoring(const TFarm& AFarm) { return gLink && gLink->GetIsMonitoring(AFarm); }
 
 bool FarmCloudIsCloud(const TFarm& AFarm) { return gLink && gLink->GetIsCloud(AFarm); }
+
+int32_t FarmCloudFarmID(const TFarm& AFarm) { return gLink ? gLink->GetCloudFarmID(AFarm) : 0; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class TFarm;
 class TFarmData;
 
@@ -15,6 +17,8 @@ public:
   virtual bool GetIsMonitoring(const TFarm& AFarm) const = 0;
   virtual bool GetIsCloud(const TFarm& AFarm) const = 0;
   virtual bool GetRetainLock(const TFarm& AFarm) const = 0;
+  // The farm's identifier in the cloud service; 0 for a farm that has none.
+  virtual int32_t GetCloudFarmID(const TFarm& /*AFarm*/) const { return 0; }
   // Releases the farm's lock on its cloud model.
   virtual void Unlock(TFarm& AFarm) = 0;
   // A farm that held two plans is split: ACopy, the "Actual" part, takes ASource's cloud model, which is renamed
@@ -33,3 +37,4 @@ void SetFarmCloudLink(TFarmCloudLink* ALink);
 bool FarmCloudAllowsUnits(const TFarm& AFarm);
 bool FarmCloudIsMonitoring(const TFarm& AFarm);
 bool FarmCloudIsCloud(const TFarm& AFarm);
+int32_t FarmCloudFarmID(const TFarm& AFarm);

@@ -32,6 +32,16 @@ bool TFarmObject::GetCloudMonitoring() const {
   return farm && farm != this ? farm->GetCloudMonitoring() : false;
 }
 
+int32_t TFarmObject::GetCloudFarmID() const {
+  const TFarmObject* farm = GetFarm();
+  return farm && farm != this ? farm->GetCloudFarmID() : 0;
+}
+
+std::string TFarmObject::GetSavedBy() const {
+  const TFarmObject* farm = GetFarm();
+  return farm && farm != this ? farm->GetSavedBy() : std::string();
+}
+
 float TFarmObject::GetDenom(char /*ACode*/, int /*ADate1*/, int /*ADate2*/, int /*AFarmlet*/) {
   throw std::logic_error(std::string(GetClass().Name) + " does not answer GetDenom");
 }

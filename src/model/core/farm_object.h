@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "common/persist/store_object.h"
 #include "model/periods/calendar_source.h"
 #include "model/periods/denom_source.h"
@@ -35,6 +38,10 @@ public:
   // Whether the farm's cloud link is monitoring (a monitoring farm of the cloud service); the farm itself overrides
   // it. False without a farm.
   virtual bool GetCloudMonitoring() const;
+  // The farm's identifier in the cloud service, 0 when it has none; the farm itself overrides it.
+  virtual int32_t GetCloudFarmID() const;
+  // The program version that last saved the farm's file (empty when unknown); the farm itself overrides it.
+  virtual std::string GetSavedBy() const;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
 
   // The nearest farm on the chain AObject, parent, ... root; nullptr if none.

@@ -22,7 +22,18 @@
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/block.h"
+#include "model/land/block_display_list.h"
+#include "model/land/blocks.h"
+#include "model/land/cover_event_list.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_log_list.h"
+#include "model/land/cover_point_p.h"
+#include "model/land/forestry_block_group.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/paddock.h"
+#include "model/land/paddock_list.h"
+#include "model/land/undeveloped_block_group.h"
 
 namespace {
 
@@ -79,10 +90,10 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {22, "FixSubstitution", true, [](const TPlan& p) -> TUndoObject* { return p.FFixSubstitution.get(); }},
     {23, "Farmlets", true, [](const TPlan& p) -> TUndoObject* { return p.FFarmlets.get(); }},
     {24, "MobSystems", true, nullptr},
-    {25, "Paddocks2", true, nullptr},
-    {26, "Covers", true, nullptr},
-    {27, "CoverEvents", true, nullptr},
-    {28, "Blocks", true, nullptr},
+    {25, "Paddocks2", true, [](const TPlan& p) -> TUndoObject* { return p.FPaddocks2.get(); }},
+    {26, "Covers", true, [](const TPlan& p) -> TUndoObject* { return p.FCovers.get(); }},
+    {27, "CoverEvents", true, [](const TPlan& p) -> TUndoObject* { return p.FCoverEvents.get(); }},
+    {28, "Blocks", true, [](const TPlan& p) -> TUndoObject* { return p.FBlocks.get(); }},
     {29, "Decay", true, nullptr},
 };
 
@@ -102,7 +113,17 @@ TPlan::TPlan(TUndoObject* AParent)
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FFixSubstitution(std::make_unique<TUndoBoolean>(this)),
       FOverseer(std::make_unique<TOverseerPlanFields>(this)),
-      FFarmlets(std::make_unique<TFarmletData>(this)) {
+      FFarmlets(std::make_unique<TFarmletData>(this)),
+      FPaddocks2(std::make_unique<TPaddockList>(this)),
+      FCovers(std::make_unique<TCoverLog>(this, &TCoverPointP::ClassInfo())),
+      FCoverEvents(std::make_unique<TCoverEventList>(this)),
+      FBlocks(std::make_unique<TBlocks>(this)) {
+  // The logs below the farm log: the own paddocks' (the pastoral blocks' and their paddocks' come with their class).
+  FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) {
+    AList.Clear();
+    for (int i = 0; i < FPaddocks2->GetCount(); ++i) AList.Add(&FPaddocks2->GetPaddock(i)->GetCovers());
+  });
+  FCovers->BlocksList().SetOnBuild([](TCoverLogList& AList) { AList.Clear(); });
   FCapValMethod->SetOnGetLabel(
       [](TUndoObject* ASender, std::string& ALabel) {
         ALabel = CapValMethodCaption(static_cast<TUndoByte*>(ASender)->GetValue());
@@ -216,15 +237,39 @@ void TPlan::SetUseBlockAvg(bool AValue) {
   Change();
 }
 
-void TPlan::Clear() { FFarmlets->Clear(); }
+void TPlan::Clear() {
+  FFarmlets->Clear();
+  FPaddocks2->Clear();
+  FCovers->Clear();
+  FCoverEvents->Clear();
+  FBlocks->GetForestry().Clear();
+  FBlocks->GetUndeveloped().Clear();
+  // A list's clearing announces itself before the list is rebuilt: the display order is brought up to date after.
+  FBlocks->GetDisplay().Refresh();
+}
 
 std::string TPlan::GetFarmletAreaAsString(int /*AUnit*/) const { return "0 ha"; }
 
-int TPlan::GetBlockCount(int /*AGroup*/) const { return 0; }
-
-TBlockQuery& TPlan::GetBlock(int /*AGroup*/, int /*AIndex*/) const {
-  throw std::out_of_range("The plan has no blocks.");
+int TPlan::GetBlockCount(int AGroup) const {
+  const TBlockGroup* group = FBlocks->GetByIndex(AGroup);
+  return group ? group->GetCount() : 0;
 }
+
+TBlockQuery& TPlan::GetBlock(int AGroup, int AIndex) const {
+  const TBlockGroup* group = FBlocks->GetByIndex(AGroup);
+  if (!group || AIndex < 0 || AIndex >= group->GetCount()) throw std::out_of_range("The plan has no such block.");
+  return *group->GetBlock(AIndex);
+}
+
+float TPlan::GetCoverLogArea() { return FBlocks->GetAreaFarm(-1); }
+
+float TPlan::GetCoverLogAreaOn(int /*ADay*/) { return FBlocks->GetAreaFarm(-1); }
+
+TCoverLog* TPlan::GetPastoralLog(int /*AIndex*/) const { throw std::out_of_range("The plan has no pastoral blocks."); }
+
+bool TPlan::GetHasOwnPaddocks() const { return FPaddocks2->GetAny(); }
+
+TPaddockList* TPlan::GetPaddockListByBlockName(std::string_view /*AName*/) { return FPaddocks2.get(); }
 
 void TPlan::Change() {
   if (FCreating) return;
@@ -363,6 +408,8 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   FFixSubstitution->SetValue(false);
   TFarmObject::ReadStream2(AStream);
   ResolvePointers();
+  FBlocks->GetDisplay().Update();
+  FBlocks->GetDisplay().Fill();
 }
 
 char TPlan::ReadJSON(TMemoryStream& AStream) {

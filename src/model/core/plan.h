@@ -6,11 +6,17 @@
 
 #include "model/core/farm_object.h"
 #include "model/core/plan_query.h"
+#include "model/land/cover_log_owner.h"
+#include "model/land/paddock_list_owner.h"
 
+class TBlocks;
+class TCoverEventList;
+class TCoverLog;
 class TFarm;
 class TFarmContext;
 class TFarmletData;
 class TOverseerPlanFields;
+class TPaddockList;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
@@ -27,6 +33,10 @@ std::string CapValMethodCaption(int AMethod);
 // in its farm's plan list and is created under it, so the creation defaults can ask the farm's context and calendar;
 // a plan made outside a farm (tests) skips them.
 //
+// The plan owns its own paddocks (those in no block), the farm cover log, the measuring occasions (cover events) and
+// the forestry and other blocks; it answers its farm log's and its paddocks' questions (TCoverLogOwner,
+// TPaddockListOwner) and lists its own paddocks' logs below the farm log.
+//
 // Children, by index: 26, with fixed tagged ids and names (JSON key: the name with its first letter lowered):
 // Name 0, Accounts 5, Unlocked 6, OldBlocks 7, CapValMethod 8, CapValMonthCode 9, Cover 10, Current 11,
 // Enterprises 12, ExpensePlan 13, IsActual 14, IsPlan 15, Sharing 16, Show 17, ScheduleIndex 18, Supps 19, QA 20,
@@ -36,7 +46,7 @@ std::string CapValMethodCaption(int AMethod);
 //
 // A change of any child clears JustOptimised and climbs on to the farm; changes are ignored while the plan is being
 // constructed. Readers throw TReadError.
-class TPlan : public TFarmObject, public TPlanQuery {
+class TPlan : public TFarmObject, public TPlanQuery, public TCoverLogOwner, public TPaddockListOwner {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
   explicit TPlan(TUndoObject* AParent);
@@ -103,14 +113,41 @@ public:
   TFarmletData& GetFarmlets() const { return *FFarmlets; }
   // What the export to the Overseer nutrient model keeps of the plan.
   TOverseerPlanFields& GetOverseer() const { return *FOverseer; }
-  // Empties the farmlets (the blocks, covers and enterprises it also empties come with their classes).
+  // The plan's own paddocks ("Paddocks2"), the farm cover log ("Covers"), the cover events ("CoverEvents") and the
+  // blocks ("Blocks").
+  TPaddockList& GetPaddocks2() const { return *FPaddocks2; }
+  TCoverLog& GetCovers() const { return *FCovers; }
+  TCoverEventList& GetCoverEventList() const { return *FCoverEvents; }
+  TBlocks& GetBlocks() const { return *FBlocks; }
+  // Empties the farmlets, the own paddocks, the farm log, the cover events and the forestry and other blocks (the
+  // pastoral blocks and enterprises it also empties come with their classes).
   void Clear();
 
-  // The plan's owner query: its farmlets, and no blocks until the block groups are built.
+  // The plan's owner query: its farmlets, and the blocks of its forestry (1) and other (2) groups; the pastoral group
+  // (0) has none until its classes are built.
   TFarmletData* GetFarmletData() const override { return FFarmlets.get(); }
   std::string GetFarmletAreaAsString(int AUnit) const override;
   int GetBlockCount(int AGroup) const override;
   TBlockQuery& GetBlock(int AGroup, int AIndex) const override;
+
+  // The farm log's and the own paddocks' questions. The area on a day is that of the pastoral blocks until the plan's
+  // land periods are built.
+  std::string GetCoverLogName() const override { return GetName(); }
+  void SetCoverLogName(std::string_view AName) override { SetName(AName); }
+  float GetCoverLogArea() override;
+  float GetCoverLogAreaOn(int ADay) override;
+  std::string GetCoverLogBlockName() const override { return "<none>"; }
+  TCoverLog* GetParentLog() const override { return nullptr; }
+  TCoverLog* GetFarmLog() const override { return FCovers.get(); }
+  TCoverEventList* GetCoverEvents() const override { return FCoverEvents.get(); }
+  int GetPastoralLogCount() const override { return 0; }
+  TCoverLog* GetPastoralLog(int AIndex) const override;
+  TCalendar* GetCoverCalendar() const override { return GetCal(); }
+  bool GetHasOwnPaddocks() const override;
+  TPaddockList* GetPaddockListByBlockName(std::string_view AName) override;
+  TCoverLog* GetPaddockOwnerLog() const override { return FCovers.get(); }
+  // A plan's own paddock lies in no block and has no growth rate to read.
+  float GetPaddockGrowthRate(int /*ACode*/, int /*APart*/) const override { return 0; }
 
   void Change() override;
   // Marks the plan's derived data for recalculation (they come with the period results of the plan).
@@ -138,6 +175,8 @@ public:
   // Clears FixSubstitution, reads the children, then resolves the two pointers.
   void ReadStream2(TMemoryStream& AStream) override;
   // Reads the children, then resolves the two pointers; FixSubstitution is left as it was.
+  // (The legacy stream holds none of the own paddocks, covers, cover events and blocks; after a tagged read the
+  // display order of the blocks is stored and rebuilt.)
   char ReadJSON(TMemoryStream& AStream) override;
 
 private:
@@ -171,6 +210,10 @@ private:
   std::unique_ptr<TUndoBoolean> FFixSubstitution;
   std::unique_ptr<TOverseerPlanFields> FOverseer;
   std::unique_ptr<TFarmletData> FFarmlets;
+  std::unique_ptr<TPaddockList> FPaddocks2;
+  std::unique_ptr<TCoverLog> FCovers;
+  std::unique_ptr<TCoverEventList> FCoverEvents;
+  std::unique_ptr<TBlocks> FBlocks;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

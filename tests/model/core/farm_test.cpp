@@ -60,6 +60,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
+#include "support/plan_land.h"
 #include "support/stock_prices_records.h"
 
 namespace {
@@ -776,6 +777,7 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
   for (int i = 0; i < farm.GetTaxYears().GetCount(); ++i)
     farm.GetTaxYears().GetYear(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000003" +
                                                                         std::to_string(i));
+  plan_land::Fill(*farm.GetPlan());
   TMemoryStream stream;
   farm.WriteXML(stream, "Farm", "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   ExpectGolden(stream.AsString(), "model/core/farm.xml");

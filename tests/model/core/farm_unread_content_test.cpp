@@ -33,7 +33,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "  \"feeds\": null,\r\n"
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
       "  \"notes\": [{\"content\": \"Rain\"}],\r\n"
-      "  \"plan\": {\"name\": \"Farm\", \"blocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"
+      "  \"plan\": {\"name\": \"Farm\", \"oldBlocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"
       "    \"overseer\": {\"region\": {\"exists\": true, \"value\": 4}}},\r\n"
       "  \"notYetInvented\": [1],\r\n"
       "  \"target\": {\"x\": 1}\r\n"
@@ -43,7 +43,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
-  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.Blocks", "Target"}));
+  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.OldBlocks", "Target"}));
   // The notes and the nutrient-model fields are read, not noted.
   EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
   EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Bay of Plenty");

@@ -180,9 +180,9 @@ TEST_F(PlanTest, ChildTable) {
                 {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", false, true},
                 {16, 20, "QA", false, true},           {17, 21, "Overseer", true, true},
                 {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
-                {20, 24, "MobSystems", false, true},   {21, 25, "Paddocks2", false, true},
-                {22, 26, "Covers", false, true},       {23, 27, "CoverEvents", false, true},
-                {24, 28, "Blocks", false, true},       {25, 29, "Decay", false, true}};
+                {20, 24, "MobSystems", false, true},   {21, 25, "Paddocks2", true, true},
+                {22, 26, "Covers", true, true},       {23, 27, "CoverEvents", true, true},
+                {24, 28, "Blocks", true, true},       {25, 29, "Decay", false, true}};
   TPlan& plan = Plan();
   plan.SetName("");
   ASSERT_EQ(plan.GetChildCount(), 26);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/persist/undo_object.h"
+
+class TBlock;
+class TBlockDisplayList;
+class TBlockGroup;
+class TForestryBlockGroup;
+class TUndevelopedBlockGroup;
+
+// A plan's land as three groups of blocks (its child "Blocks"): pastoral, forestry and "Other" (undeveloped), with
+// the area totals by farmlet that the whole system divides by (ha) and the one display order of all blocks
+// (Display). The pastoral group is an empty slot until its classes are built: it holds no blocks and its stored
+// child is skipped like an unknown one (noted as unread when it held data).
+//
+// Children (tagged id = index): "Pastoral" 0, "Forestry" 1, "Other" 2: the groups' block lists, not the groups.
+// No legacy stream form. Every change refreshes the display order (new blocks join its end, the others keep their
+// order) unless the object is being built or read; undo refreshes it too. The tagged, JSON and XML writers first store
+// each block's display position in its SortIndex (0 to count - 1); the readers rebuild the order from them.
+class TBlocks : public TUndoObject {
+  UNDO_CLASS(TBlocks, TUndoObject)
+public:
+  explicit TBlocks(TUndoObject* AParent);
+  ~TBlocks() override;
+
+  TForestryBlockGroup& GetForestry() const { return *FForestry; }
+  TUndevelopedBlockGroup& GetUndeveloped() const { return *FUndeveloped; }
+  TBlockDisplayList& GetDisplay() const { return *FDisplay; }
+  bool GetLoading() const { return FLoading; }
+
+  // All blocks (ha) of farmlet AUnit, of every farmlet when AUnit is negative.
+  float GetAreaTotal(int AUnit) const;
+  // The pastoral blocks' area (ha) of farmlet AUnit.
+  float GetAreaFarm(int AUnit) const;
+  // GetAreaTotal as "0.0 ha" below 10 and not 0, else "0 ha".
+  std::string GetAreaAsString(int AUnit) const;
+  // 0 the pastoral group (none yet), 1 the forestry group, 2 the other group; nullptr for anything else.
+  TBlockGroup* GetByIndex(int AIndex) const;
+  // Swaps the display positions AFrom and ATo (after storing the shown order), then fills the display list again.
+  void Reposition(int AFrom, int ATo);
+
+  void Change() override;
+  int GetChildCount() const override { return 3; }
+  TUndoObject* GetChild(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  std::string GetReservedChildName(int AIndex) const override;
+  void Undo(double ABackTo) override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+  void WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                const std::string& AHeader) const override;
+
+private:
+  friend class TBlockDisplayList;
+
+  bool FLoading = true;  // first, so that the groups' notices while they are built find it set
+  bool FRefreshing = false;
+  std::unique_ptr<TForestryBlockGroup> FForestry;
+  std::unique_ptr<TUndevelopedBlockGroup> FUndeveloped;
+  std::unique_ptr<TBlockDisplayList> FDisplay;
+};

@@ -1,0 +1,44 @@
+#include "model/land/paddock_list1.h"
+
+#include "model/land/paddock1.h"
+
+TPaddockList1::TPaddockList1(TUndoObject* AParent) : TFarmList(AParent, &TPaddock1::ClassInfo()) {
+  for (int i = 0; i < 15; ++i) static_cast<TPaddock1*>(AddItem())->SetArea(100.0f / 15);
+}
+
+TPaddock1* TPaddockList1::GetPaddock(int AIndex) const { return static_cast<TPaddock1*>(GetItem(AIndex)); }
+
+float TPaddockList1::GetArea() const {
+  float sum = 0;
+  for (int i = 0; i < GetCount(); ++i) sum += GetPaddock(i)->GetArea();
+  return sum;
+}
+
+void TPaddockList1::SetArea(float AValue) {
+  const float total = GetArea();
+  if (total > 0) {
+    for (int i = 0; i < GetCount(); ++i) GetPaddock(i)->SetArea(GetPaddock(i)->GetArea() * AValue / total);
+  } else if (GetCount() > 0) {
+    for (int i = 0; i < GetCount(); ++i) GetPaddock(i)->SetArea(AValue / static_cast<float>(GetCount()));
+  }
+}
+
+float TPaddockList1::GetInitialCover() const {
+  if (GetCount() == 0) return 0;
+  const float total = GetArea();
+  if (total == 0) return GetPaddock(0)->GetInitialCover();
+  float sum = 0;
+  for (int i = 0; i < GetCount(); ++i) sum += GetPaddock(i)->GetInitialCover() * GetPaddock(i)->GetArea();
+  return sum / total;
+}
+
+void TPaddockList1::SetInitialCover(float AValue) {
+  for (int i = 0; i < GetCount(); ++i) GetPaddock(i)->SetInitialCover(AValue);
+}
+
+TUndoObject* TPaddockList1::AddItem() {
+  const std::string name = UniqueName("Paddock ", true);
+  TUndoObject* item = TFarmList::AddItem();
+  static_cast<TPaddock1*>(item)->SetName(name);
+  return item;
+}

@@ -1,0 +1,170 @@
+// The plan's land: its own paddocks, the farm cover log, the cover events and the blocks, in every stored form.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/undo_guid.h"
+#include "model/core/farm.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/farmlet_list.h"
+#include "model/core/plan.h"
+#include "model/core/tree_view_util.h"
+#include "model/land/block_display_list.h"
+#include "model/land/cover_point_p.h"
+#include "support/fake_clock.h"
+#include "support/fake_text_measurer.h"
+#include "support/form_seeds.h"
+#include "support/plan_land.h"
+#include "support/test_farm.h"
+
+namespace {
+
+using plan_land::Day;
+
+class PlanLandTest : public ::testing::Test {
+protected:
+  TFakeClock FClock{45000.5};
+};
+
+// Every stored value of the land plan_land::Fill makes, read back into APlan.
+void ExpectPlanLand(const TPlan& APlan) {
+  const TPaddockList& paddocks = APlan.GetPaddocks2();
+  ASSERT_EQ(paddocks.GetCount(), 2);
+  const TPaddock& north = *paddocks.GetPaddock(0);
+  EXPECT_EQ(north.GetName(), "North Flat 12");
+  EXPECT_EQ(north.GetAbbrev(), "NF12");
+  EXPECT_EQ(north.GetArea(), 12.5f);
+  EXPECT_EQ(north.GetWalkOrder(), 2);
+  EXPECT_EQ(north.GetCDaxID(), 31);
+  EXPECT_EQ(north.GetIDs().GetValueFor("CX"), "31");
+  EXPECT_EQ(north.GetIDs().GetCount(), 1);
+  EXPECT_EQ(north.GetOldCovers().GetCoverByDate(Day(2023, 6, 20)), 1650);
+  EXPECT_EQ(north.GetCovers().GetMassOn(Day(2023, 9, 15)), 2100);
+  EXPECT_EQ(north.GetLifetimeID().GetGUID()->GetAsString(), "00000000-0000-0000-0000-000000000410");
+  const TPaddock& creek = *paddocks.GetPaddock(1);
+  EXPECT_EQ(creek.GetInitialCover(), 1750);
+  EXPECT_EQ(creek.GetCovers().GetMassOn(Day(2023, 8, 1)), 1500);
+  const TCoverPoint& height = *creek.GetCovers().GetByDate(Day(2023, 9, 15));
+  EXPECT_EQ(height.GetMethod(), cmGenericHeight);
+  EXPECT_EQ(height.GetSupplied(), 8);
+  EXPECT_FLOAT_EQ(height.GetMass(), 8 * (640 + 225) / 10.0f);
+  EXPECT_FALSE(creek.GetCovers().GetEmpty());
+  const TCoverEventList& events = APlan.GetCoverEventList();
+  EXPECT_FALSE(events.GetEmpty());
+  const TCoverEvent& event = *events.GetByDate(Day(2023, 9, 15));
+  EXPECT_EQ(event.GetMethod(), cmPlateMeter);
+  EXPECT_EQ(event.GetSource(), "Farm IQ");
+  EXPECT_EQ(event.GetStoredSlope(), 22.5f);
+  EXPECT_EQ(event.GetStoredIntercept(), 640);
+  EXPECT_TRUE(event.GetActive());
+  EXPECT_FALSE(events.GetByDate(Day(2023, 8, 1))->GetActive());
+  const TCoverLog& farm = APlan.GetCovers();
+  EXPECT_FALSE(farm.GetEmpty());
+  EXPECT_EQ(farm.GetCount(), 3);
+  EXPECT_EQ(farm.GetByDate(Day(2023, 10, 1))->GetSupplied(), 1900);
+  EXPECT_NE(dynamic_cast<const TCoverPointP*>(farm.GetPoint(0)), nullptr);
+  // 1 August: (1800 x 12.5 + 1500 x 7.5) / 20.
+  EXPECT_FLOAT_EQ(farm.GetMassOn(Day(2023, 8, 1)), 1687.5f);
+  const TBlocks& blocks = APlan.GetBlocks();
+  ASSERT_EQ(blocks.GetForestry().GetCount(), 1);
+  const auto& forest = static_cast<const TForestryBlock&>(*blocks.GetForestry().GetBlock(0));
+  EXPECT_EQ(forest.GetName(), "Forestry");
+  EXPECT_EQ(forest.GetTreeType(), ttIndigenous);
+  EXPECT_EQ(forest.GetPlanted(), 1998);
+  EXPECT_EQ(forest.GetNotes(), "Totara");
+  ASSERT_EQ(blocks.GetUndeveloped().GetCount(), 1);
+  EXPECT_EQ(blocks.GetUndeveloped().GetBlock(0)->GetName(), "Other");
+  EXPECT_EQ(blocks.GetAreaTotal(-1), 25);
+  ASSERT_EQ(blocks.GetDisplay().GetCount(), 2);
+  EXPECT_EQ(blocks.GetDisplay().GetBlock(0), &forest);
+}
+
+}  // namespace
+
+TEST_F(PlanLandTest, RoundTripsTaggedAndJSON) {
+  TTestFarm farm;
+  TPlan plan(&farm);
+  plan_land::Fill(plan);
+  for (const uint8_t form : {1, 2}) {
+    SCOPED_TRACE(form);
+    TPlan copy(&farm);
+    CopyThroughForm(plan, copy, form);
+    ExpectPlanLand(copy);
+  }
+}
+
+TEST_F(PlanLandTest, AStreamWithoutCoversLeavesTheFarmLogEmptyAndTheLegacyStreamHoldsNoLand) {
+  TTestFarm farm;
+  TPlan bare(&farm);
+  TMemoryStream before;
+  bare.WriteStream(before);
+  plan_land::Fill(bare);
+  TMemoryStream after;
+  bare.WriteStream(after);
+  EXPECT_EQ(after.AsString(), before.AsString());
+  TPlan copy(&farm);
+  TMemoryStream nothing;
+  TUndoObject::WriteInt(nothing, 0);
+  nothing.SetPosition(0);
+  copy.ReadStream2(nothing);
+  EXPECT_TRUE(copy.GetCovers().GetEmpty());
+  EXPECT_TRUE(copy.GetCoverEventList().GetEmpty());
+}
+
+TEST_F(PlanLandTest, RoundTripsInsideAFarmWithNothingLeftUnread) {
+  TFarm farm(nullptr);
+  plan_land::Fill(*farm.GetPlan());
+  for (const uint8_t form : {1, 2}) {
+    SCOPED_TRACE(form);
+    TFarm copy(nullptr);
+    CopyThroughForm(farm, copy, form);
+    EXPECT_EQ(copy.GetUnreadContent(), std::vector<std::string>());
+    ExpectPlanLand(*copy.GetPlan());
+  }
+}
+
+TEST_F(PlanLandTest, ClearEmptiesTheLandAndTheQueryAnswersTheBlockGroups) {
+  TFarm farm(nullptr);
+  TPlan& plan = *farm.GetPlan();
+  plan_land::Fill(plan);
+  EXPECT_EQ(plan.GetBlockCount(0), 0);
+  ASSERT_EQ(plan.GetBlockCount(1), 1);
+  ASSERT_EQ(plan.GetBlockCount(2), 1);
+  EXPECT_EQ(plan.GetBlock(1, 0).GetName(), "Forestry");
+  EXPECT_EQ(plan.GetBlock(2, 0).GetName(), "Other");
+  EXPECT_EQ(plan.GetBlock(2, 0).GetAreaAsString(), "5.0 ha");
+  EXPECT_THROW(plan.GetBlock(0, 0), std::out_of_range);
+  EXPECT_TRUE(plan.GetHasOwnPaddocks());
+  plan.Clear();
+  EXPECT_EQ(plan.GetCovers().GetCount(), 0);
+  EXPECT_EQ(plan.GetCoverEventList().GetCount(), 0);
+  EXPECT_EQ(plan.GetPaddocks2().GetCount(), 0);
+  EXPECT_EQ(plan.GetBlockCount(1), 0);
+  EXPECT_EQ(plan.GetBlocks().GetDisplay().GetCount(), 0);
+}
+
+TEST_F(PlanLandTest, AFarmletMeasuresOnlyTheBlocksAllocatedToIt) {
+  TFarm farm(nullptr);
+  TPlan& plan = *farm.GetPlan();
+  auto* hill = static_cast<TFarmlet*>(plan.GetFarmlets().GetList().AddItem());
+  hill->SetName("Hill");
+  auto& forest = static_cast<TForestryBlock&>(*plan.GetBlocks().GetForestry().GetList().AddItem());
+  forest.SetName("Pines");
+  forest.SetArea(20);
+  forest.SetInitialUnit(1);
+  auto& other = static_cast<TUndevelopedBlock&>(*plan.GetBlocks().GetUndeveloped().GetList().AddItem());
+  other.SetName("Scrubland");
+  other.SetArea(5);
+  TFakeTextMeasurer measurer;
+  TTreeViewUtil& util = hill->GetTreeViewUtil();
+  util.SetCanvas(&measurer);
+  EXPECT_EQ(util.GetMaxNameWidth(), 50);  // "Pines"
+  EXPECT_EQ(util.GetMaxAreaWidth(), 50);  // "20 ha"
+  TTreeViewUtil& first = plan.GetFarmlets().GetUnit(0)->GetTreeViewUtil();
+  first.SetCanvas(&measurer);
+  EXPECT_EQ(first.GetMaxNameWidth(), 90);  // "Scrubland"
+  EXPECT_EQ(first.GetMaxAreaWidth(), 60);  // "5.0 ha"
+}

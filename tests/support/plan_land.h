@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "common/day_number.h"
+#include "common/persist/undo_dictionary.h"
+#include "common/persist/undo_guid.h"
+#include "model/core/lifetime_id.h"
+#include "model/core/plan.h"
+#include "model/land/block_list.h"
+#include "model/land/blocks.h"
+#include "model/land/cover_event.h"
+#include "model/land/cover_event_list.h"
+#include "model/land/cover_log.h"
+#include "model/land/forestry_block.h"
+#include "model/land/forestry_block_group.h"
+#include "model/land/paddock.h"
+#include "model/land/paddock_cover.h"
+#include "model/land/paddock_cover_list.h"
+#include "model/land/paddock_list.h"
+#include "model/land/undeveloped_block.h"
+#include "model/land/undeveloped_block_group.h"
+
+// The land of a plan for tests and seeds: two paddocks of its own ("North Flat 12" of 12.5 ha, "Creek" of 7.5 ha)
+// with covers on 1 August and 15 September 2023 (Creek's September cover a plate-meter height of 8 mm, on an event
+// with a source and its own calibration), an old cover, identifiers and fixed stamps; a farm cover on 1 October; a
+// forestry block of 20 ha (indigenous, planted 1998) in unit 0 and an "Other" block of 5 ha.
+namespace plan_land {
+
+inline int Day(int AYear, int AMonth, int ADay) { return static_cast<int>(EncodeDate(AYear, AMonth, ADay)); }
+
+inline void FixStamp(TLifetimeID& AStamp, int ANumber) {
+  AStamp.GetGUID()->SetAsString("00000000-0000-0000-0000-0000000004" + std::to_string(10 + ANumber));
+}
+
+inline void Fill(TPlan& APlan) {
+  TPaddock& north = *APlan.GetPaddocks2().AddPaddock();
+  north.SetName("North Flat 12");
+  north.SetArea(12.5f);
+  north.SetWalkOrder(2);
+  north.SetCDaxID(31);
+  north.GetIDs().SetValueFor("CX", "31");
+  north.GetOldCovers().FindOrCreateByDate(Day(2023, 6, 20))->SetCover(1650);
+  north.GetCovers().SetMassOn(Day(2023, 8, 1), 1800);
+  north.GetCovers().SetMassOn(Day(2023, 9, 15), 2100);
+  FixStamp(north.GetLifetimeID(), 0);
+  TPaddock& creek = *APlan.GetPaddocks2().AddPaddock();
+  creek.SetName("Creek");
+  creek.SetArea(7.5f);
+  creek.SetInitialCover(1750);
+  creek.GetCovers().SetMassOn(Day(2023, 8, 1), 1500);
+  creek.GetCovers().SetHeightOn(Day(2023, 9, 15), 8);
+  FixStamp(creek.GetLifetimeID(), 1);
+  TCoverEvent& event = *APlan.GetCoverEventList().FindOrCreateOn(Day(2023, 9, 15));
+  event.SetMethod(cmPlateMeter);
+  event.SetSource("Farm IQ");
+  event.SetSlope(22.5f);
+  event.SetIntercept(640);
+  FixStamp(event.GetLifetimeID(), 2);
+  TCoverEvent& august = *APlan.GetCoverEventList().FindOrCreateOn(Day(2023, 8, 1));
+  august.SetActive(false);
+  FixStamp(august.GetLifetimeID(), 3);
+  APlan.GetCovers().SetMassOn(Day(2023, 10, 1), 1900);
+  auto& forest = static_cast<TForestryBlock&>(*APlan.GetBlocks().GetForestry().GetList().AddItem());
+  forest.SetArea(20);
+  forest.SetTreeType(ttIndigenous);
+  forest.SetPlanted(1998);
+  forest.SetNotes("Totara");
+  FixStamp(forest.GetLifetimeID(), 4);
+  auto& other = static_cast<TUndevelopedBlock&>(*APlan.GetBlocks().GetUndeveloped().GetList().AddItem());
+  other.SetArea(5);
+  FixStamp(other.GetLifetimeID(), 5);
+}
+
+}  // namespace plan_land
