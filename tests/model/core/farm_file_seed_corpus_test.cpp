@@ -39,6 +39,7 @@
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
+#include "support/plan_land.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,8 @@ std::string LongNote() {
 }
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
-// profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region, two tax years,
+// profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region and the land of
+// tests/support/plan_land.h in each plan, two tax years,
 // an exclusion, a model switch turned on and, with ATwoPlans, a planned and an actual plan, as an older file holds
 // them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
@@ -83,8 +85,10 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(AFarm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   AFarm.GetPlan();
-  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i)
+  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) {
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
+    plan_land::Fill(*AFarm.GetPlans().GetPlan(i));
+  }
 }
 
 const struct {
@@ -161,6 +165,9 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
       EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
       EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Taranaki");
+      EXPECT_EQ(farm.GetPlan()->GetPaddocks2().GetCount(), 2);
+      EXPECT_EQ(farm.GetPlan()->GetCovers().GetCount(), 3);
+      EXPECT_EQ(farm.GetPlan()->GetBlocks().GetAreaTotal(-1), 25);
       ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
       EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetBeef().GetByIndex(2), 1500);
       EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(5, 2024));

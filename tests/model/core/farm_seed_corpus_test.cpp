@@ -3,6 +3,7 @@
 //   model_tests --gtest_also_run_disabled_tests --gtest_filter='FarmSeedCorpus.DISABLED_Write'
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/persist/memory_stream.h"
@@ -34,12 +35,14 @@
 #include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
+#include "support/plan_land.h"
 
 namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the first
-// with an Overseer region, and two calving spreads; saved by a fixed version.
+// with an Overseer region and paddocks, covers, cover events and forestry and other blocks, and two
+// calving spreads; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -73,6 +76,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetSettings().SetGrazeOnValue(true);
   farm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
+  plan_land::Fill(*farm.GetPlans().GetPlan(0));
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -112,6 +116,13 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     // Legacy reads turn every switch on; only the tagged form stores them; JSON leaves them off.
     EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), seed.FForm != 2);
     EXPECT_EQ(farm.GetSettings().GetStoredOverFeed(), seed.FForm != 2);
+    // The plan's land lives in the tagged stream and JSON only.
+    const TPlan& land = *farm.GetPlans().GetPlan(0);
+    EXPECT_EQ(land.GetPaddocks2().GetCount(), seed.FForm == 0 ? 0 : 2);
+    EXPECT_EQ(land.GetCovers().GetCount(), seed.FForm == 0 ? 0 : 3);
+    EXPECT_EQ(land.GetCoverEventList().GetCount(), seed.FForm == 0 ? 0 : 2);
+    EXPECT_EQ(land.GetBlocks().GetAreaTotal(-1), seed.FForm == 0 ? 0 : 25);
+    EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
   }

@@ -168,3 +168,14 @@ TEST_F(PlanLandTest, AFarmletMeasuresOnlyTheBlocksAllocatedToIt) {
   EXPECT_EQ(first.GetMaxNameWidth(), 90);  // "Scrubland"
   EXPECT_EQ(first.GetMaxAreaWidth(), 60);  // "5.0 ha"
 }
+
+TEST_F(PlanLandTest, PastoralBlocksOfAFileAreNotedAsUnread) {
+  TFarm farm(nullptr);
+  TMemoryStream json(std::string(
+      "{\"name\": \"Hill\", \"plan\": {\"name\": \"Farm\", \"blocks\": {\"pastoral\": [{\"name\": \"Flats\"}], "
+      "\"other\": [{\"name\": \"Scrub\", \"area\": 4}]}}}"));
+  farm.ReadJSON(json);
+  EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>{"Plan.Blocks.Pastoral"});
+  ASSERT_EQ(farm.GetPlan()->GetBlockCount(2), 1);
+  EXPECT_EQ(farm.GetPlan()->GetBlock(2, 0).GetName(), "Scrub");
+}

@@ -1,0 +1,67 @@
+// The land records a pastoral block keeps (its paddocks with their cover logs, its old-style paddocks and a paddock's
+// old covers) read from outside bytes in each stored form at the file versions their legacy readers tell apart, then
+// written again in every form and read through the cover logs. The input's head is laid out in
+// tests/support/land_records.h. Only the read error may escape; anything else (a crash, a sanitizer report, another
+// exception) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "../tests/support/land_records.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "common/persist/stream_version.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_log_list.h"
+#include "model/land/cover_point.h"
+#include "model/land/paddock_cover.h"
+#include "support/fuzz_globals.h"
+#include "support/fuzz_target.h"
+
+FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
+  const TFuzzGlobals globals;
+  if (size < 2) return 0;
+  const auto kind = static_cast<TLandRecordKind>((data[0] / 3) % LandRecordKinds);
+  const int form = data[0] % 3;
+  TLandRecordHolder holder(kind, (data[1] & 0x80) != 0);
+  TUndoObject& record = holder.Record();
+  TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  try {
+    TStreamVersionGuard version(LandRecordVersions[(data[1] & 0x7F) % std::size(LandRecordVersions)]);
+    if (form == 0) record.ReadStream(stream);
+    if (form == 1) record.ReadStream2(stream);
+    if (form == 2) record.ReadJSON(stream);
+  } catch (const TReadError&) {
+    return 0;
+  }
+  TMemoryStream out;
+  record.WriteStream(out);
+  record.WriteStream2(out);
+  record.WriteJSON(out, "", "", "", "");
+  record.WriteXML(out, "Root", "", "");
+  TPaddockList& paddocks = *holder.Plan().Paddocks;
+  for (int i = 0; i < paddocks.GetCount(); ++i) {
+    TPaddock& paddock = *paddocks.GetPaddock(i);
+    paddock.GetCaption();
+    paddock.GetApparentNumber();
+    TCoverLog& log = paddock.GetCovers();
+    for (int k = 0; k < log.GetCount(); ++k) {
+      log.GetPoint(k)->GetCaption();
+      log.GetPoint(k)->GetDisplayHeight();
+    }
+    log.UpdateAncestors();
+    for (int k = 0; k < paddock.GetOldCovers().GetCount(); ++k) {
+      paddock.GetOldCovers().GetCover(k)->GetCover();
+      paddock.GetOldCovers().GetCover(k)->GetHeight();
+    }
+  }
+  TCoverLog& farm = *holder.Plan().Log;
+  for (int k = 0; k < farm.GetCount(); ++k) {
+    farm.GetPoint(k)->GetMass();
+    farm.GetPoint(k)->GetFrom();
+  }
+  holder.OldPaddocks().GetInitialCover();
+  holder.OldPaddocks().SetArea(150);
+  return 0;
+}

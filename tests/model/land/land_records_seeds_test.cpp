@@ -1,0 +1,124 @@
+// The seed corpus of the land_records fuzz target: each record filled with sample values and written by its own
+// writers at the program's version, behind the head the fuzz target expects (tests/support/land_records.h). Run the
+// disabled test once to write them again:
+//   model_tests --gtest_also_run_disabled_tests --gtest_filter='LandRecordsSeeds.DISABLED_Write'
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/day_number.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_dictionary.h"
+#include "common/persist/undo_integer_list.h"
+#include "model/land/paddock1.h"
+#include "model/land/paddock_cover.h"
+#include "support/fake_clock.h"
+#include "support/form_seeds.h"
+#include "support/land_records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int SeedDay(int AYear, int AMonth, int ADay) { return static_cast<int>(EncodeDate(AYear, AMonth, ADay)); }
+
+// Two paddocks with covers, a map, old covers and identifiers; the old paddocks edited; three old covers.
+void FillLandRecord(TLandRecordHolder& AHolder) {
+  TPaddockList& paddocks = *AHolder.Plan().Paddocks;
+  TPaddock& first = *paddocks.GetPaddock(0);
+  first.SetName("North Flat 12");
+  first.SetArea(12.5f);
+  first.SetHasMap(true);
+  first.GetCornersX().Add(3);
+  first.GetCornersY().Add(30);
+  first.SetCDaxID(17);
+  first.GetIDs().SetValueFor("DL", "88");
+  first.GetCovers().SetMassOn(SeedDay(2023, 8, 1), 1800);
+  first.GetCovers().SetHeightOn(SeedDay(2023, 9, 15), 8);
+  TPaddock& second = *paddocks.AddPaddock();
+  second.SetArea(7.5f);
+  second.GetCovers().SetMassOn(SeedDay(2023, 8, 1), 1500);
+  TPaddockCoverList& covers = first.GetOldCovers();
+  covers.FindOrCreateByDate(SeedDay(2023, 6, 1))->SetCover(1650);
+  covers.FindOrCreateByDate(SeedDay(2023, 7, 1))->SetHeight(12);
+  covers.FindOrCreateByDate(SeedDay(2023, 5, 1))->SetMeasuredAs(cmUnknown);
+  AHolder.OldPaddocks().GetPaddock(2)->SetInitialCover(1900);
+  AHolder.OldPaddocks().GetPaddock(2)->GetCornersX().Add(5);
+}
+
+struct TLandSeed {
+  std::string FFile;
+  std::vector<char> FBytes;
+};
+
+std::vector<TLandSeed> LandSeeds() {
+  const char* const kinds[] = {"paddocks", "old_paddocks", "old_covers"};
+  const char* const forms[] = {"legacy", "tagged", "json"};
+  std::vector<TLandSeed> seeds;
+  for (int kind = 0; kind < LandRecordKinds; ++kind)
+    for (int form = 0; form < 3; ++form) {
+      TFakeClock clock;
+      TLandRecordHolder holder(static_cast<TLandRecordKind>(kind), false);
+      FillLandRecord(holder);
+      const std::vector<uint8_t> body = WriteFormSeed(holder.Record(), static_cast<uint8_t>(form));
+      std::vector<char> bytes;
+      bytes.push_back(static_cast<char>(kind * 3 + form));
+      bytes.push_back(static_cast<char>(std::size(LandRecordVersions) - 1));  // the program's version
+      bytes.insert(bytes.end(), body.begin() + 1, body.end());
+      seeds.push_back({std::string(kinds[kind]) + "_" + forms[form] + ".bin", bytes});
+    }
+  return seeds;
+}
+
+}  // namespace
+
+TEST(LandRecordsSeeds, EachSeedReadsBackAsWritten) {
+  for (const auto& seed : LandSeeds()) {
+    SCOPED_TRACE(seed.FFile);
+    const std::vector<uint8_t> stored = ReadSeedFile(FuzzCorpusFolder("land_records") / seed.FFile);
+    // The stamps are fresh in every write: the seed is compared by what it reads back.
+    ASSERT_GE(stored.size(), 3u);
+    ASSERT_EQ(stored[0], static_cast<uint8_t>(seed.FBytes[0]));
+    TFakeClock clock;
+    const auto kind = static_cast<TLandRecordKind>(stored[0] / 3);
+    TLandRecordHolder holder(kind, false);
+    TMemoryStream stream(std::string(stored.begin() + 2, stored.end()));
+    ReadFormSeed(holder.Record(), stream, static_cast<uint8_t>(stored[0] % 3));
+    switch (kind) {
+      case TLandRecordKind::Paddocks: {
+        ASSERT_EQ(holder.Plan().Paddocks->GetCount(), 2);
+        const TPaddock& first = *holder.Plan().Paddocks->GetPaddock(0);
+        EXPECT_EQ(first.GetName(), "North Flat 12");
+        EXPECT_EQ(first.GetCDaxID(), 17);
+        EXPECT_EQ(first.GetOldCovers().GetCount(), 3);
+        // Cover logs and identifiers live in the tagged stream and JSON only.
+        const bool legacy = stored[0] % 3 == 0;
+        EXPECT_EQ(first.GetCovers().GetCount(), legacy ? 0 : 2);
+        EXPECT_EQ(first.GetIDs().GetValueFor("DL"), legacy ? "" : "88");
+        EXPECT_EQ(first.GetIDs().GetValueFor("CX"), stored[0] % 3 == 2 ? "" : "17");
+        break;
+      }
+      case TLandRecordKind::OldPaddocks:
+        ASSERT_EQ(holder.OldPaddocks().GetCount(), 15);
+        EXPECT_EQ(holder.OldPaddocks().GetPaddock(2)->GetInitialCover(), 1900);
+        break;
+      case TLandRecordKind::OldCovers:
+        ASSERT_EQ(holder.Paddock().GetOldCovers().GetCount(), 3);
+        EXPECT_EQ(holder.Paddock().GetOldCovers().GetCover(2)->GetHeight(), 12);
+        EXPECT_EQ(holder.Paddock().GetOldCovers().GetCover(0)->GetStoredMeasuredAs(), cmUnknown);
+        break;
+    }
+  }
+}
+
+TEST(LandRecordsSeeds, DISABLED_Write) {
+  fs::create_directories(FuzzCorpusFolder("land_records"));
+  for (const auto& seed : LandSeeds()) {
+    std::ofstream out(FuzzCorpusFolder("land_records") / seed.FFile, std::ios::binary | std::ios::trunc);
+    out.write(seed.FBytes.data(), static_cast<std::streamsize>(seed.FBytes.size()));
+  }
+}
