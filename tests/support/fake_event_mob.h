@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "common/persist/undo_list.h"
+#include "common/number_format.h"
 #include "model/core/calendar.h"
 #include "model/core/farm_object.h"
+#include "model/events/acquire.h"
+#include "model/events/dispose_age.h"
+#include "model/events/dispose_event.h"
 #include "model/events/event_list.h"
 #include "model/events/event_pricing_query.h"
 #include "model/events/mob_owner_query.h"
@@ -21,19 +25,29 @@ public:
   float PurchaseCharge = 10;  // $ per head
   float DressingPct = 50;
   float WeaningDressingPct = 40;
+  float WorksPricePerKg = 5;  // $/kg carcass weight
+  float SaleCharge = 4;  // $ per head taken from a store sale
   mutable bool LastTransfer = false;
   mutable bool LastWeaning = false;
+  mutable bool LastWorks = false;
+  mutable int LastAge = 0;
 
-  float PricePerHead(TSexType /*ASex*/, int /*AAge*/, int /*AAgeClass*/, int /*ACode*/, float AWeight, bool /*AWorks*/,
+  float PricePerHead(TSexType /*ASex*/, int /*AAge*/, int /*AAgeClass*/, int /*ACode*/, float AWeight, bool AWorks,
                      bool APurchase, bool ATransfer) const override {
     LastTransfer = ATransfer;
-    return AWeight * PricePerKg + (APurchase && !ATransfer ? PurchaseCharge : 0);
+    LastWorks = AWorks;
+    if (AWorks) return AWeight * WorksPricePerKg;
+    if (APurchase) return AWeight * PricePerKg + (ATransfer ? 0 : PurchaseCharge);
+    return AWeight * PricePerKg - (ATransfer ? 0 : SaleCharge);
   }
-  float GetCarcassWt(TSexType /*ASex*/, int /*AAge*/, float ALiveWt, float /*AWoolWt*/, bool AAtWeaning) const override {
+  float GetCarcassWt(TSexType /*ASex*/, int AAge, float ALiveWt, float /*AWoolWt*/, bool AAtWeaning) const override {
     LastWeaning = AAtWeaning;
+    LastAge = AAge;
     return ALiveWt * (AAtWeaning ? WeaningDressingPct : DressingPct) / 100;
   }
-  float GetLiveWt(TSexType /*ASex*/, int /*AAge*/, float ACarcassWt, float /*AWoolWt*/, bool AAtWeaning) const override {
+  float GetLiveWt(TSexType /*ASex*/, int AAge, float ACarcassWt, float /*AWoolWt*/, bool AAtWeaning) const override {
+    LastWeaning = AAtWeaning;
+    LastAge = AAge;
     return ACarcassWt * 100 / (AAtWeaning ? WeaningDressingPct : DressingPct);
   }
 };
@@ -41,7 +55,11 @@ public:
 // A mob for event tests: a farm object (put it under a TTestFarm with a calendar) that owns an event list as its
 // "Events" and answers the mob questions from plain fields. Pregnancy and lactation hold from the given dates on
 // (none by default); units change on given days. For matings it answers from fields too: its periods are a table of
-// date ranges, weaning differences and touches are recorded, and its list is its parent when that is a list.
+// date ranges, weaning differences and touches are recorded, and its list is its parent when that is a list. For the
+// event sets each mob period opens with the given numbers and weights, and the number on a day is the opening number
+// plus the adults of the acquisitions up to that day less the adults taken by stock-out events up to it; a refill
+// sets each stock-out event's model number from its Sell amount (the offspring's under an offspring source), and
+// reports of changed sale numbers are kept.
 class TFakeEventMob : public TFarmObject, public TMobOwnerQuery {
   UNDO_CLASS(TFakeEventMob, TFarmObject)
 public:
@@ -80,6 +98,18 @@ public:
     float New, Old;
   };
   std::vector<TWeaningReport> WeaningReports;
+  int32_t OpeningNumber = 0;  // adults at the start of every period
+  int32_t OpeningOffspring = 0;
+  float StartLiveWt = 0;  // kg
+  float StartFleeceWt = 0;  // kg
+  int Refills = 0;
+  int StockPeriodFills = 0;
+  struct TSaleReport {
+    double Date;
+    std::string Caption;
+    double NewValue, OldValue;
+  };
+  std::vector<TSaleReport> SaleReports;
 
   TEventList& Events() const { return *FEvents; }
   void Change() override {
@@ -137,6 +167,38 @@ public:
     WeaningReports.push_back({ADate, ACaption, AA, AB});
   }
   TMating* FindNearestMating(double /*ADate*/) const override { return nullptr; }
+  bool GetMobPeriodOn(double ADate, TMobPeriodState& AState) const override {
+    AState.InitialNumber = OpeningNumber;
+    AState.InitialOffspring = OpeningOffspring;
+    AState.StartLiveWt = StartLiveWt;
+    AState.StartFleeceWt = StartFleeceWt;
+    int32_t n = OpeningNumber;
+    for (int i = 0; i < FEvents->GetCount(); ++i) {
+      const TMobEvent* e = FEvents->GetEvent(i);
+      if (e->GetIsNull() || e->GetEventDate() > ADate) continue;
+      if (e->InheritsFrom(TAcquire::ClassInfo())) n += static_cast<const TAcquire*>(e)->GetAdult().GetNumber();
+      if (e->InheritsFrom(TDisposeEvent::ClassInfo()))
+        n -= static_cast<const TDisposeEvent*>(e)->GetAdult().GetNumber();
+    }
+    AState.Number = n;
+    return true;
+  }
+  void RefillMobPeriods() override {
+    ++Refills;
+    for (int i = 0; i < FEvents->GetCount(); ++i) {
+      TMobEvent* e = FEvents->GetEvent(i);
+      if (!e->InheritsFrom(TDisposeEvent::ClassInfo())) continue;
+      auto* d = static_cast<TDisposeEvent*>(e);
+      const int32_t n = d->GetAny() && !d->GetIsNull() ? RoundToInt32(d->GetSell().GetAmount()) : 0;
+      d->GetAdult().SetModelNum(d->GetIsOffspring() ? 0 : n);
+      d->GetOffspring().SetModelNum(d->GetIsOffspring() ? n : 0);
+    }
+  }
+  void FillStockPeriods() override { ++StockPeriodFills; }
+  void ReportSaleNumberChange(double ADate, const std::string& ACaption, double ANewValue,
+                              double AOldValue) override {
+    SaleReports.push_back({ADate, ACaption, ANewValue, AOldValue});
+  }
 
   int GetChildCount() const override { return TFarmObject::GetChildCount() + 1; }
   TUndoObject* GetChild(int AIndex) const override {

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/month_code.h"
+#include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
@@ -18,12 +19,17 @@
 #include "model/core/month.h"
 #include "model/core/month_range.h"
 #include "model/events/acquire_age.h"
+#include "model/events/dispose_age.h"
+#include "model/events/dispose_event.h"
+#include "model/events/old_scan.h"
+#include "model/events/sale.h"
 #include "model/events/event_set.h"
 #include "model/events/event_sets.h"
 #include "model/events/mob_owner_query.h"
 #include "model/events/purchase.h"
 #include "model/events/remote_mob.h"
 #include "model/events/stock_in_events.h"
+#include "model/events/stock_out_events.h"
 #include "model/events/wean_in.h"
 
 namespace {
@@ -42,6 +48,7 @@ void EnsureEventClasses() {
   if (registered) return;
   registered = true;
   RegisterStockInEvents();
+  RegisterStockOutEvents();
 }
 
 bool DamagedEventDate(double ADate) {
@@ -240,13 +247,17 @@ TMobEvent* TEventList::FindBySourceID(std::string_view AID) const {
   return nullptr;
 }
 
-TMobEvent* TEventList::FindBySource(int AType, TEventSource ASource, std::string_view AID, int /*AQuantity*/) const {
+TMobEvent* TEventList::FindBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity) const {
   for (int i = 0; i < GetCount(); ++i) {
     TMobEvent* e = GetEvent(i);
     const TImportEventID& source = e->GetEventSource();
-    if (e->GetEventType() == AType && source.GetSource() == ASource && source.ContainsID(AID) &&
-        source.GetStatus() != esDeleted)
-      return e;
+    if (e->GetEventType() != AType || source.GetSource() != ASource || !source.ContainsID(AID) ||
+        source.GetStatus() == esDeleted)
+      continue;
+    if (AType == etTransferOut && AQuantity > 0 && e->InheritsFrom(TDisposeEvent::ClassInfo()) &&
+        static_cast<const TDisposeEvent*>(e)->GetSell().GetNumber() != AQuantity)
+      continue;
+    return e;
   }
   return nullptr;
 }
@@ -275,12 +286,18 @@ TUndoObject* TEventList::FindParentMob(double ADate) const {
 }
 
 TMobEvent* TEventList::FindOrCreateBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity,
-                                            bool /*AIsWorks*/) {
+                                            bool AIsWorks) {
   if (TMobEvent* found = FindBySource(AType, ASource, AID, AQuantity)) return found;
   TMobEvent* made = AddByType(AType);
   if (!made) return nullptr;
   made->GetEventSource().SetSource(ASource);
   made->GetEventSource().AddID(AID);
+  if (made->InheritsFrom(TDisposeEvent::ClassInfo())) static_cast<TDisposeEvent*>(made)->SetRuleType(rtRandom);
+  if (AIsWorks && made->InheritsFrom(TSale::ClassInfo())) {
+    auto* sale = static_cast<TSale*>(made);
+    sale->SetDest(sdWorks);
+    if (const TMobOwnerQuery* mob = GetMob(); mob && !mob->GetMixedAge()) sale->SetRuleType(rtAboveWt);
+  }
   return made;
 }
 
@@ -299,6 +316,12 @@ bool TEventList::JustWeaned(double ADate) const {
     if (days >= 0 && days < 3) return true;
   }
   return false;
+}
+
+std::string TEventList::WeaningDatesAfter(double ADate) const {
+  std::vector<TMobEvent*> events;
+  for (int i = 0; i < GetCount(); ++i) events.push_back(GetEvent(i));
+  return TEventSet::WeaningDatesAfterIn(events, GetMob(), ADate);
 }
 
 void TEventList::DeleteWhere(const std::function<bool(const TMobEvent&)>& AMatch, bool AFirstOnly) {
@@ -347,6 +370,42 @@ void TEventList::ClearTransactions() {
       false);
 }
 
+void TEventList::DeleteEmptyEventsOn(double ADate) {
+  DeleteWhere(
+      [ADate](const TMobEvent& e) {
+        if (e.GetEventDate() != ADate) return false;
+        if (e.InheritsFrom(TSale::ClassInfo())) return static_cast<const TSale&>(e).GetAdult().GetNumber() == 0;
+        return e.GetEventType() == etPurchase && !e.GetAny();
+      },
+      false);
+}
+
+void TEventList::SimplifyPastEvents() {
+  const TCalendar* cal = GetCal();
+  const int current = cal ? cal->GetCurrent1Code() : 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    TMobEvent* e = GetEvent(i);
+    const TMobEventType t = e->GetEventType();
+    if (e->GetIsNull() || (t != etSale && t != etTransferOut) || !e->InheritsFrom(TDisposeEvent::ClassInfo())) continue;
+    if (e->GetMonthCode() <= current) static_cast<TDisposeEvent*>(e)->Simplify();
+  }
+}
+
+void TEventList::ConvertFixedSale(int AHalfMonth, const TOldSaleRule (&ARules)[3]) {
+  constexpr TSaleRuleType kTypes[3] = {rtAboveWt, rtBelowWt, rtRandom};
+  for (int i = 0; i < 3; ++i) {
+    if (!ARules[i].Any) continue;
+    auto* sale = static_cast<TSale*>(AddEvent(&TSale::ClassInfo()));
+    sale->SetRuleType(kTypes[i]);
+    sale->GetSell().SetVerb(static_cast<TSaleVerb>(ARules[i].Verb));
+    sale->GetSell().SetAmount(ARules[i].Amount);
+    // Dated first: a sale's first date sets its default destination.
+    sale->SetDayAndMonth(AHalfMonth % 2 == 1 ? 1 : 16, (AHalfMonth + 1) / 2);
+    sale->SetDest(static_cast<TSaleDest>(ARules[i].Dest));
+  }
+  RefreshSets();
+}
+
 void TEventList::ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber, float AMeanLiveWt) {
   if (AAny) {
     auto* purchase = static_cast<TPurchase*>(AddEvent(&TPurchase::ClassInfo()));
@@ -380,6 +439,11 @@ void TEventList::Scale(double AFactor) {
     if (e->GetIsNull()) continue;
     const TMobEventType t = e->GetEventType();
     if (t == etPurchase || t == etWeanIn || t == etTransferIn) static_cast<TAcquire*>(e)->Scale(AFactor);
+    if ((t == etSale || t == etDeath || t == etTransferOut) && e->InheritsFrom(TDisposeEvent::ClassInfo())) {
+      const auto* disposal = static_cast<const TDisposeEvent*>(e);
+      for (TSaleRule* rule : {&disposal->GetSell(), &disposal->GetKeep()})
+        if (rule->GetVerb() == svNumber) rule->SetNumber(RoundToInt32(rule->GetNumber() * AFactor));
+    }
   }
 }
 
@@ -455,7 +519,12 @@ void TEventList::FinishRead() {
   if (cal) FInitial->GetEventDateLeaf().SetValue(cal->GetRun().GetStartDate());
   FInitial->SetSource1(psInitial);
   // An impossible date (before year 1, after year 9999 or not a number) could never be moved into the run.
-  DeleteWhere([](const TMobEvent& e) { return DamagedEventDate(e.GetEventDate()) || e.GetIsNull(); }, false);
+  // Old scans are read only to be passed over: nothing converts them.
+  DeleteWhere(
+      [](const TMobEvent& e) {
+        return DamagedEventDate(e.GetEventDate()) || e.InheritsFrom(TOldScan::ClassInfo()) || e.GetIsNull();
+      },
+      false);
   DeleteWhere([](const TMobEvent& e) { return !e.GetAny() && !e.GetCRS().GetAny() && e.GetPAMID().empty(); }, false);
   if (cal) {
     const double start = cal->GetRun().GetStartDate();

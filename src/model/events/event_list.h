@@ -20,6 +20,15 @@ class TMobOwnerQuery;
 class TMonthlyInteger;
 class TPurchase;
 
+// One drafting rule of an old mob's fixed sale record (above a weight, below a weight or at random): whether it holds
+// anything, its verb (TSaleVerb) and amount, and where the animals went (TSaleDest).
+struct TOldSaleRule {
+  bool Any = false;
+  uint8_t Verb = 0;
+  float Amount = 0;
+  uint8_t Dest = 0;
+};
+
 // A mob's stock events: their owner (items of TMobEvent classes, the mob as parent), their factory by stored type
 // code, the opening event Initial (a purchase with source psInitial at the run's first day, owned apart from the
 // items), the event selected in the editors, and the sets that show the events in event order by month, third of a
@@ -33,8 +42,8 @@ class TPurchase;
 // its type byte and tagged form, then the opening event's. JSON: an array whose first element is the opening event
 // (event type "Initial"). A legacy record whose type the factory does not make raises TReadError naming the type; the
 // tagged reader skips it by its size, the JSON reader skips the element. Every read ends with the clean-up: events
-// with an impossible date, null events and events that hold nothing and came from no outside record are removed,
-// dates are moved into the run by whole years, the sets are refreshed.
+// with an impossible date, old scans, null events and events that hold nothing and came from no outside record are
+// removed, dates are moved into the run by whole years, the sets are refreshed.
 class TEventList : public TFarmList {
   UNDO_CLASS(TEventList, TFarmList)
 public:
@@ -87,12 +96,15 @@ public:
   TMobEvent* FindEventOn(int AType, double ADate) const;
   // The source mob of the wean-in nearest the date within fewer than 180 whole days (the first of equals).
   TUndoObject* FindParentMob(double ADate) const;
+  // A disposal made here gets a random rule; a works sale goes to works, by weight unless the mob is mixed-age.
   TMobEvent* FindOrCreateBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity,
                                   bool AIsWorks);
 
   int BuyEventCount() const;
   // A live wean-in dated on the day or up to two days before.
   bool JustWeaned(double ADate) const;
+  // As the event set's, over the items in list order.
+  std::string WeaningDatesAfter(double ADate) const;
 
   void DeleteNullEvents();
   void DeleteByType(int AType);
@@ -102,11 +114,20 @@ public:
   void RemoveStaticWeaning();
   // Removes every event but shearing, weighing, velvetting and management events.
   void ClearTransactions();
+  // Removes the sales of no adults and the purchases of nothing dated exactly on the day.
+  void DeleteEmptyEventsOn(double ADate);
+  // Turns the rules of the live sales and transfers out up to the calendar's current month into plain numbers.
+  void SimplifyPastEvents();
+  // Adds a sale for each of the old record's rules (above, below, random) that holds anything, at a half-month
+  // (1-24), and refreshes the sets.
+  void ConvertFixedSale(int AHalfMonth, const TOldSaleRule (&ARules)[3]);
   // Adds a purchase of the old fixed record (when it held anything) at a half-month (1-24) and refreshes the sets.
   void ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber, float AMeanLiveWt);
   // Moves the opening numbers into a wean-in (at the half-month when above 0) and empties the opening event.
   void ConvertInitialWeaning(int AStartCalHalfMonth);
 
+  // The opening event and the live acquisitions by the factor; the disposals' rules by number, rounded halves to
+  // even.
   void Scale(double AFactor);
   void MoveYear(int AYears);
   // Copies the template mob's events over the months added at the end of the run.

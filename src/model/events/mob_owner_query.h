@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/stock/breed_type.h"
@@ -19,6 +20,15 @@ struct TMobPeriodWeights {
   bool Any = false;
   float MeanLiveWt = 0;
   float MeanFleeceWt = 0;
+};
+
+// The mob period (all units) that holds a date, as the event sets read it: head counts and start weights (kg per head).
+struct TMobPeriodState {
+  int32_t Number = 0;  // animals in the period
+  int32_t InitialNumber = 0;  // adults at its start
+  int32_t InitialOffspring = 0;  // offspring at its start
+  float StartLiveWt = 0;
+  float StartFleeceWt = 0;
 };
 
 // What a mob's events, its event list and its transfers' remote references ask of the mob that owns them. The mob
@@ -79,4 +89,13 @@ public:
   virtual void ReportWeaningDifference(double ADate, const std::string& ACaption, float AA, float AB) = 0;
   // The mob's mating nearest to a date; none when it has none.
   virtual TMating* FindNearestMating(double ADate) const = 0;
+  // The mob period of all units holding the date; false when none does.
+  virtual bool GetMobPeriodOn(double ADate, TMobPeriodState& AState) const = 0;
+  // Runs the mob again at once, so that its disposals' drafted numbers are current.
+  virtual void RefillMobPeriods() = 0;
+  // Makes sure the mob's stock periods are filled.
+  virtual void FillStockPeriods() = 0;
+  // Reports a changed sale number to the Sales item of the stability record of the cluster being run.
+  virtual void ReportSaleNumberChange(double ADate, const std::string& ACaption, double ANewValue,
+                                      double AOldValue) = 0;
 };

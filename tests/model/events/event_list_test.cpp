@@ -24,6 +24,7 @@
 #include "support/event_fixture.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
+#include "support/stock_out_list.h"
 
 namespace {
 
@@ -544,4 +545,156 @@ TEST(EventListTest, NothingKeepsAFreedEvent) {
   list.Purge(1e9);
   EXPECT_EQ(list.GetCurrentEvent(), nullptr);
   EXPECT_EQ(list.GetAll().GetCount(), 0);
+}
+
+TEST(EventListTest, StockOutEventsInEveryForm) {
+  for (int form = 0; form < 3; ++form) {
+    SCOPED_TRACE(form);
+    TEventFixture f;
+    FillStockOutList(f.Events());
+    TMemoryStream stream;
+    WriteForm(f.Events(), stream, form);
+    TEventFixture g;
+    stream.SetPosition(0);
+    ReadForm(g.Events(), stream, form);
+    const TEventList& source = f.Events();
+    const TEventList& read = g.Events();
+    ASSERT_EQ(read.GetCount(), source.GetCount() - 1);  // the old scan is gone
+    for (int i = 0; i < read.GetCount(); ++i) {
+      SCOPED_TRACE(i);
+      const TMobEvent* a = source.GetEvent(i);
+      const TMobEvent* b = read.GetEvent(i);
+      ASSERT_EQ(&a->GetClass(), &b->GetClass());
+      // A sale's actual number does not survive the tagged and JSON forms.
+      if (form != 0 && a->GetEventType() == etSale) continue;
+      TMemoryStream x, y;
+      if (form == 0) {
+        a->WriteStream(x);
+        b->WriteStream(y);
+      } else {
+        a->WriteStream2(x);
+        b->WriteStream2(y);
+      }
+      EXPECT_EQ(x.Bytes(), y.Bytes());
+    }
+    for (int i = 0; i < read.GetCount(); ++i) EXPECT_NE(read.GetEvent(i)->GetEventType(), etOldScan);
+    const auto& weight = static_cast<const TWeight&>(*read.GetEvent(5));
+    EXPECT_EQ(weight.GetOperative(), form != 0);
+    const auto& adjust = static_cast<const TAdjustNotUsed&>(*read.GetEvent(6));
+    EXPECT_EQ(adjust.GetApplyTo(), 1);
+    EXPECT_EQ(static_cast<const TDeath&>(*read.GetEvent(3)).GetReason(), drKilledForUse);
+    if (form == 2) {
+      EXPECT_NE(stream.AsString().find("\"EventType\": \"EventType25\""), std::string::npos);
+    }
+  }
+}
+
+TEST(EventListTest, The6371LayoutLeavesOutLossesAndAdjustments) {
+  TEventFixture f;
+  FillStockOutList(f.Events());
+  TMemoryStream stream;
+  {
+    TLegacyLayoutGuard layout(true, true, true);
+    f.Events().WriteStream(stream);
+  }
+  stream.SetPosition(0);
+  EXPECT_EQ(stream.ReadInt32(), f.Events().GetCount() - 2);
+  TEventFixture g;
+  stream.SetPosition(0);
+  {
+    TStreamVersionGuard version(6371);
+    g.Events().ReadStream(stream);
+  }
+  EXPECT_EQ(stream.Remaining(), 0u);
+  for (int i = 0; i < g.Events().GetCount(); ++i) {
+    EXPECT_NE(g.Events().GetEvent(i)->GetEventType(), etLost);
+    EXPECT_NE(g.Events().GetEvent(i)->GetEventType(), etAdjustNotUsed);
+  }
+  EXPECT_EQ(g.Events().GetCount(), f.Events().GetCount() - 3);
+}
+
+TEST(EventListTest, StockOutListOperations) {
+  TEventFixture f;
+  TEventList& list = f.Events();
+  const double day = EncodeDate(2023, 9, 4);
+  const auto sale = [&](double ADate, int32_t AAdults) {
+    auto* s = static_cast<TSale*>(list.AddByType(etSale));
+    s->SetEventDate(ADate);
+    s->GetSell().SetNumber(AAdults);
+    s->GetAdult().SetModelNum(AAdults);
+    return s;
+  };
+  sale(day, 0);
+  sale(day, 3);
+  sale(day + 1, 0);
+  AddDated(list, etPurchase, day, 0);
+  AddDated(list, etPurchase, day, 2);
+  list.DeleteEmptyEventsOn(day);
+  ASSERT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(static_cast<TSale*>(list.GetEvent(0))->GetAdult().GetNumber(), 3);
+  EXPECT_EQ(list.GetEvent(1)->GetEventDate(), day + 1);
+
+  TEventFixture g;
+  g.SetCurrent(202310);
+  TEventList& past = g.Events();
+  for (const int month : {9, 10, 11}) {
+    auto* s = static_cast<TSale*>(past.AddByType(etSale));
+    s->SetEventDate(EncodeDate(2023, month, 4));
+    s->GetSell().SetVerb(svPercent);
+    s->GetSell().SetPercent(50);
+    s->GetAdult().SetModelNum(month);
+  }
+  past.SimplifyPastEvents();
+  EXPECT_EQ(static_cast<TSale*>(past.GetEvent(0))->GetSell().GetVerb(), svNumber);
+  EXPECT_EQ(static_cast<TSale*>(past.GetEvent(0))->GetSell().GetNumber(), 9);
+  EXPECT_EQ(static_cast<TSale*>(past.GetEvent(1))->GetSell().GetVerb(), svNumber);
+  EXPECT_EQ(static_cast<TSale*>(past.GetEvent(2))->GetSell().GetVerb(), svPercent);
+
+  TSale* byNumber = sale(day, 5);
+  TSale* byPercent = sale(day, 0);
+  byPercent->GetSell().SetVerb(svPercent);
+  byPercent->GetSell().SetPercent(5);
+  byNumber->GetKeep().SetVerb(svNumber);
+  byNumber->GetKeep().SetNumber(3);
+  auto* death = static_cast<TDeath*>(list.AddByType(etDeath));
+  death->GetSell().SetNumber(2);
+  list.Scale(1.5);
+  EXPECT_EQ(byNumber->GetSell().GetNumber(), 8);  // 7.5 to the even 8
+  EXPECT_EQ(byNumber->GetKeep().GetNumber(), 4);  // 4.5 to the even 4
+  EXPECT_EQ(byPercent->GetSell().GetPercent(), 5);
+  EXPECT_EQ(death->GetSell().GetNumber(), 3);
+}
+
+TEST(EventListTest, ConversionsAndImportsOfSales) {
+  TEventFixture f;
+  TEventList& list = f.Events();
+  TOldSaleRule rules[3];
+  rules[0] = {true, svNumber, 30, sdWorks};
+  rules[1] = {false, svNumber, 5, sdStore};
+  rules[2] = {true, svPercent, 10, sdStore};
+  list.ConvertFixedSale(3, rules);
+  ASSERT_EQ(list.GetCount(), 2);
+  const auto& above = static_cast<const TSale&>(*list.GetEvent(0));
+  const auto& random = static_cast<const TSale&>(*list.GetEvent(1));
+  EXPECT_EQ(above.GetRuleType(), rtAboveWt);
+  EXPECT_EQ(above.GetSell().GetNumber(), 30);
+  EXPECT_EQ(above.GetDest(), sdWorks);
+  EXPECT_EQ(above.GetEventDate(), EncodeDate(2024, 2, 1));
+  EXPECT_EQ(random.GetRuleType(), rtRandom);
+  EXPECT_EQ(random.GetSell().GetVerb(), svPercent);
+  EXPECT_EQ(random.GetSell().GetPercent(), 10);
+  EXPECT_EQ(random.GetDest(), sdStore);
+  EXPECT_EQ(list.GetAll().GetCount(), 2);
+
+  auto* works = static_cast<TSale*>(list.FindOrCreateBySource(etSale, esFarmIQ, "F1", 0, true));
+  EXPECT_EQ(works->GetDest(), sdWorks);
+  EXPECT_EQ(works->GetRuleType(), rtAboveWt);
+  EXPECT_EQ(list.FindOrCreateBySource(etSale, esFarmIQ, "F1", 0, true), works);
+  auto* store = static_cast<TSale*>(list.FindOrCreateBySource(etSale, esFarmIQ, "F2", 0, false));
+  EXPECT_EQ(store->GetRuleType(), rtRandom);
+  f.Mob->MixedAge = true;
+  auto* mixed = static_cast<TSale*>(list.FindOrCreateBySource(etSale, esFarmIQ, "F3", 0, true));
+  EXPECT_EQ(mixed->GetRuleType(), rtRandom);
+  auto* death = static_cast<TDeath*>(list.FindOrCreateBySource(etDeath, esFarmIQ, "F4", 0, false));
+  EXPECT_EQ(death->GetRuleType(), rtRandom);
 }
