@@ -27,7 +27,11 @@ void TPaddockCover::SetEventDate(double AValue) {
   if (AValue != FEventDate->GetValue()) FEventDate->SetValue(std::trunc(AValue));
 }
 
-int TPaddockCover::GetDateInt() const { return static_cast<int>(FEventDate->GetValue()); }
+int TPaddockCover::GetDateInt() const {
+  // A damaged file may hold any eight bytes here: a date no whole day number can hold counts as day 0.
+  const double date = FEventDate->GetValue();
+  return date > -2147483648.0 && date < 2147483648.0 ? static_cast<int>(date) : 0;
+}
 
 TCoverMeasure TPaddockCover::GetStoredMeasuredAs() const { return static_cast<TCoverMeasure>(FMeasuredAs->GetValue()); }
 

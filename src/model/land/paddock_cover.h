@@ -30,6 +30,7 @@ public:
   double GetEventDate() const;
   // Stores the whole-day part when the day differs.
   void SetEventDate(double AValue);
+  // The whole days of EventDate; 0 for a date beyond the 32-bit day range (or not a number).
   int GetDateInt() const;
   TCoverMeasure GetStoredMeasuredAs() const;
   TCoverMeasure GetMeasuredAs() const;

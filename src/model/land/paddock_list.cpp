@@ -49,9 +49,10 @@ void TPaddockList::Rebuild() {
   if (GetCount() != 15) return;
   const float cover = GetInitialCover();
   const float total = GetTotArea();
-  int count = static_cast<int>(RoundHalfEven(total / 4));
-  if (count < 1) count = 1;
-  if (count > 20) count = 20;
+  double shares = RoundHalfEven(total / 4);
+  if (!(shares >= 1)) shares = 1;
+  if (shares > 20) shares = 20;
+  const int count = static_cast<int>(shares);
   struct TResume {
     TPaddockList& List;
     ~TResume() { List.SetSuspended(false); }

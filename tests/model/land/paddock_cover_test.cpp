@@ -1,5 +1,7 @@
 #include "model/land/paddock_cover.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
@@ -112,6 +114,14 @@ TEST_F(PaddockCoverTest, FindOrCreateByDateKeepsDateOrder) {
   EXPECT_EQ(FCovers.PreviousDate(PDay(2023, 8, 1)), PDay(2023, 7, 1));
   FCovers.SetCoverByDate(PDay(2023, 8, 1), 0);
   EXPECT_EQ(FCovers.FindByDate(PDay(2023, 8, 1)), nullptr);
+  // A date no day number can hold reads as day 0.
+  for (const double odd : {1e300, -1e300, std::nan("")}) {
+    TMemoryStream bytes = TLegacyBytes().Double(odd).Single(1500).Byte(cmCover).Stream();
+    TPaddockCover cover(nullptr);
+    cover.ReadStream(bytes);
+    EXPECT_EQ(cover.GetDateInt(), 0);
+    EXPECT_EQ(cover.GetCover(), 1500);
+  }
   // A date set with a time keeps its whole day.
   FCovers.GetCover(0)->SetEventDate(PDay(2023, 6, 30) + 0.75);
   EXPECT_EQ(FCovers.GetCover(0)->GetEventDate(), PDay(2023, 6, 30));
