@@ -1,24 +1,20 @@
-// A mating of the species stand-in, or a legacy mating record, read from outside bytes in each stored form at the
-// file versions its readers tell apart; the input's head (record, form, version, farm and view) is laid out in
-// tests/support/mating_records.h. A mating then answers its queries, a legacy record is converted into matings, and
-// both are written in every form. Only the read error may escape; anything else (a crash, a sanitizer report,
-// another exception) is a finding. The date routines refuse dates outside the calendar, so the queries run on matings
-// whose stored dates and lengths a farm file of the program can hold.
-#include <unistd.h>
-
+// A mating of the species stand-in, a legacy mating record or a mob's mating list, read from outside bytes in each
+// stored form at the file versions its readers tell apart; the input's head (record, form, version, farm and view) is
+// laid out in tests/support/mating_records.h. A mating then answers its queries, a legacy record is converted into
+// matings, a list (read with its post-read steps) answers its date queries and runs its cluster steps, and each is
+// written in every form. Only the read error may escape; anything else (a crash, a sanitizer report, another
+// exception) is a finding. The date routines refuse dates outside the calendar, so the queries run on matings whose
+// stored dates and lengths a farm file of the program can hold.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "../tests/support/mating_records.h"
-#include "common/app/product_info.h"
-#include "common/app/start_folders.h"
-#include "common/app/tovrel_persist.h"
+#include "../tests/support/temp_settings_store.h"
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
@@ -27,57 +23,12 @@
 #include "model/events/mate_mate.h"
 #include "model/events/mate_scan.h"
 #include "model/events/mate_wean.h"
+#include "model/events/mating_list.h"
 #include "model/events/mating_numbers.h"
-#include "platform/folders/folders.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 
 namespace {
-
-class TMatingFuzzFolders : public TFolders {
-public:
-  explicit TMatingFuzzFolders(std::string ARoot) : FRoot(std::move(ARoot)) {}
-  std::string Home() const override { return FRoot + "/home"; }
-  std::string RoamingAppData() const override { return Home() + "/.config"; }
-  std::string LocalAppData() const override { return Home() + "/.local/share"; }
-  std::string Documents() const override { return Home() + "/Documents"; }
-  std::string Temp() const override { return FRoot + "/tmp"; }
-  std::string ProgramFolder() const override { return FRoot + "/program"; }
-
-private:
-  std::string FRoot;
-};
-
-// The settings store a new mating reads, over a folder of the target's own, for the whole run.
-struct TMatingFuzzSettings {
-  TMatingFuzzSettings() {
-    char pattern[] = "/tmp/mating_fuzz.XXXXXX";
-    const char* root = mkdtemp(pattern);
-    if (!root) std::abort();
-    FRoot = root;
-    FFolders = std::make_unique<TMatingFuzzFolders>(FRoot);
-    SetFolders(FFolders.get());
-    FInfo = std::make_unique<TProductInfo>();
-    CreateStartFolders(*FInfo);
-    SetProductInfo(FInfo.get());
-    FPersist = std::make_unique<TTovrelPersist>(*FInfo);
-    SetPersist(FPersist.get());
-  }
-  ~TMatingFuzzSettings() {
-    SetPersist(nullptr);
-    FPersist.reset();
-    SetProductInfo(nullptr);
-    FInfo.reset();
-    SetFolders(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(FRoot, ignored);
-  }
-
-  std::string FRoot;
-  std::unique_ptr<TMatingFuzzFolders> FFolders;
-  std::unique_ptr<TProductInfo> FInfo;
-  std::unique_ptr<TTovrelPersist> FPersist;
-};
 
 bool MatingFuzzDateHeld(double ADate) {
   return std::isfinite(ADate) && ADate >= EncodeDate(1900, 1, 1) && ADate <= EncodeDate(2200, 1, 1);
@@ -161,6 +112,44 @@ void AnswerMatingQueries(TTestMating& AMating, TFakeEventMob& ADestination) {
   AMating.StripActuals();
 }
 
+// The list's own questions, once every mating it holds has dates and lengths a farm file can hold.
+void AnswerMatingListQueries(TMatingList& AList, TFakeEventMob& ADestination) {
+  for (int i = 0; i < AList.Count(); ++i) {
+    const TMating& m = *AList.GetMating(i);
+    if (!MatingFuzzDateHeld(m.GetStoredMateDate()) || !MatingFuzzDateHeld(m.GetScan().GetStoredScanDate()) ||
+        !MatingFuzzDateHeld(m.GetBirth().GetStoredTailDate()) || !MatingFuzzLengthHeld(m.GetLactDays()) ||
+        !MatingFuzzLengthHeld(m.GetGestationDaysStored().GetExists() ? m.GetGestationDaysStored().GetValue() : 0) ||
+        !MatingFuzzLengthHeld(m.GetBirthSpreadDaysStored().GetExists() ? m.GetBirthSpreadDaysStored().GetValue() : 0))
+      return;
+  }
+  AList.ResolveWeanMobs();
+  const double start = EncodeDate(2020, 7, 1);
+  for (const double date : {start - 400, start, start + 100, start + 200, start + 400}) {
+    AList.GetIsPregnant(date);
+    AList.GetIsLactating(date);
+    AList.GetPregPctOn1(date);
+    AList.GetLactPctOn1(date);
+    AList.GetConceptusWt(date);
+    AList.GetLactationDay(date);
+    AList.GetPregnancyDay(date);
+    AList.GetPreTailOn(date);
+    AList.GetPreWeanOn(date);
+    AList.FindNearest(date);
+    AList.RecordDeathsOn(date, 2);
+    AList.RecordSaleOn(date, 3, true);
+  }
+  AList.ResetCounts();
+  AList.CombineCounts();
+  AList.UpdateCounts();
+  AList.CalculateMatedCounts();
+  AList.FillMissingWeights();
+  AList.UpdatePastMatings();
+  AList.VisibleCount();
+  AList.FixTailingDates();
+  for (int i = 0; i < AList.Count(); ++i)
+    if (auto* m = dynamic_cast<TTestMating*>(AList.GetMating(i))) AnswerMatingQueries(*m, ADestination);
+}
+
 void WriteMatingFuzzForms(const TUndoObject& ARecord) {
   TMemoryStream out;
   ARecord.WriteStream(out);
@@ -172,7 +161,7 @@ void WriteMatingFuzzForms(const TUndoObject& ARecord) {
 }  // namespace
 
 FUZZ_TARGET(mating)(const uint8_t* data, size_t size) {
-  static TMatingFuzzSettings settings;
+  static TTempSettingsStore settings;
   const TFuzzGlobals globals;
   if (size < 3) return 0;
   const auto kind = static_cast<TMatingRecordKind>((data[0] / 3) % MatingRecordKinds);
@@ -195,6 +184,12 @@ FUZZ_TARGET(mating)(const uint8_t* data, size_t size) {
         break;
     }
   } catch (const TReadError&) {
+    return 0;
+  }
+  if (kind == TMatingRecordKind::MatingList) {
+    WriteMatingFuzzForms(holder.Mob->Matings());
+    AnswerMatingListQueries(holder.Mob->Matings(), *holder.Destination);
+    WriteMatingFuzzForms(holder.Mob->Matings());
     return 0;
   }
   if (kind == TMatingRecordKind::OldMating) {

@@ -14,7 +14,9 @@
 #include "model/events/dispose_event.h"
 #include "model/events/event_list.h"
 #include "model/events/event_pricing_query.h"
+#include "model/events/mating_list.h"
 #include "model/events/mob_owner_query.h"
+#include "test_mating.h"  // beside this header, also for the fuzz targets
 
 // A price schedule and dressing-out table for event tests: a price per kg live weight (plus a fixed charge for a
 // purchase that is not a transfer), and a fixed dressing-out percentage (another at weaning). It records the
@@ -110,6 +112,12 @@ public:
     double NewValue, OldValue;
   };
   std::vector<TSaleReport> SaleReports;
+  TMobOwnerQuery* OtherMob = nullptr;
+  // The body weights of the run's first and last month sets; none when that set holds no period.
+  bool HasRunBodyWts = false;
+  float StartBodyWt = 0, EndBodyWt = 0;  // kg
+  // The mob's mating list, made on demand with the item class given (the species stand-in of the tests by default).
+  TMatingList& Matings(TUndoObjectClass AItemClass = nullptr);
 
   TEventList& Events() const { return *FEvents; }
   void Change() override {
@@ -199,6 +207,13 @@ public:
                               double AOldValue) override {
     SaleReports.push_back({ADate, ACaption, ANewValue, AOldValue});
   }
+  TMatingList* GetMatings() const override { return FMatings.get(); }
+  TMobOwnerQuery* GetOtherMob() const override { return OtherMob; }
+  bool GetRunBodyWt(bool AAtEnd, float& AWeight) override {
+    if (!HasRunBodyWts) return false;
+    AWeight = AAtEnd ? EndBodyWt : StartBodyWt;
+    return true;
+  }
 
   int GetChildCount() const override { return TFarmObject::GetChildCount() + 1; }
   TUndoObject* GetChild(int AIndex) const override {
@@ -210,4 +225,10 @@ public:
 
 private:
   std::unique_ptr<TEventList> FEvents;
+  std::unique_ptr<TMatingList> FMatings;
 };
+
+inline TMatingList& TFakeEventMob::Matings(TUndoObjectClass AItemClass) {
+  if (!FMatings) FMatings = std::make_unique<TMatingList>(this, AItemClass ? AItemClass : &TTestMating::ClassInfo());
+  return *FMatings;
+}

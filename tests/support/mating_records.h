@@ -17,17 +17,19 @@
 #include "test_mating.h"
 
 // The head of the inputs of the mating fuzz target and its seeds: byte 0 picks the record (0 a mating of the species
-// stand-in, 1 a legacy mating record) and the form (record x 3 + form: 0 legacy, 1 tagged, 2 JSON); byte 1 the file
+// stand-in, 1 a legacy mating record, 2 the dams' mating list) and the form (record x 3 + form: 0 legacy, 1 tagged, 2 JSON); byte 1 the file
 // version (an index into MatingRecordVersions); byte 2 the setting: bits 0-1 the species (3 reads as sheep), bit 2 a
 // long-term farm, bit 3 a mixed-age mob, bits 4-5 the years-back view (3 reads as 0). The record follows.
-enum class TMatingRecordKind : uint8_t { Mating = 0, OldMating = 1 };
-inline constexpr int MatingRecordKinds = 2;
+enum class TMatingRecordKind : uint8_t { Mating = 0, OldMating = 1, MatingList = 2 };
+inline constexpr int MatingRecordKinds = 3;
 enum class TMatingRecordForm : uint8_t { Legacy = 0, Tagged = 1, JSON = 2 };
 
 // Every version at which the readers of the mating, its modules and numbers and the legacy record change.
 inline constexpr uint16_t MatingRecordVersions[] = {
     5500, 5540, 5541, 5565, 5566, 5567, 6118, 6119, 6121, 6125, 6128, 6129, 6130, 6131, 6132, 6133, 6205, 6206, 6207,
-    6300, 6303, 6305, 6308, 6377, 6402, 6403, 7009, 7010, ProgramVersion};
+    6300, 6303, 6305, 6308, 6377, 6402, 6403, 7009, 7010, ProgramVersion,
+    // Where the mating list's reader changes besides.
+    6117, 6122, 6135, 6136};
 
 inline uint8_t MatingRecordHeadByte(TMatingRecordKind AKind, TMatingRecordForm AForm) {
   return static_cast<uint8_t>(static_cast<int>(AKind) * 3 + static_cast<int>(AForm));
@@ -36,7 +38,7 @@ inline uint8_t MatingRecordHeadByte(TMatingRecordKind AKind, TMatingRecordForm A
 inline uint8_t MatingRecordVersionByte(uint16_t AVersion) {
   for (size_t i = 0; i < std::size(MatingRecordVersions); ++i)
     if (MatingRecordVersions[i] == AVersion) return static_cast<uint8_t>(i);
-  return static_cast<uint8_t>(std::size(MatingRecordVersions) - 1);
+  return MatingRecordVersionByte(ProgramVersion);
 }
 
 inline uint16_t MatingRecordVersionOf(uint8_t AByte) {
@@ -56,6 +58,8 @@ struct TMatingRecordSpec {
   float WtFemaleUser = 0, WtMaleUser = 0;
   bool Compatibility = false;
   int32_t FarmIQ = 0;
+  bool Mated = false;   // the mated byte of the layouts before 6206
+  double MateDate = 0;  // 16 April 2021 when 0
 };
 
 inline TMemoryStream MatingRecordOf(const TMatingRecordSpec& ASpec) {
@@ -96,8 +100,8 @@ inline TMemoryStream MatingRecordOf(const TMatingRecordSpec& ASpec) {
   // The mating's own fields.
   b.Int(90);
   if (v > 6118 && v < 6133) b.Zeros(8);
-  if (v < 6206) b.Bool(false);
-  b.Double(EncodeDate(2021, 4, 16));
+  if (v < 6206) b.Bool(ASpec.Mated);
+  b.Double(ASpec.MateDate != 0 ? ASpec.MateDate : EncodeDate(2021, 4, 16));
   if (v < 6133) b.Int(190).Single(63);
   if (v >= 6403) b.Bool(ASpec.Compatibility);
   return b.Stream();
@@ -118,6 +122,25 @@ inline TMemoryStream MatingRecordOf6128() {
   return b.Stream();
 }
 
+// A mating record of the layout of 6119 to 6121: lactation days, the dropped 8 bytes, the mated byte, the mate date,
+// the user mating count and weight, then the old inline fields with the weaning destinations.
+inline TMemoryStream MatingRecordOf6119(double AMateDate, int32_t AFemale, int32_t AMale) {
+  TLegacyBytes b;
+  b.Int(90).Zeros(8).Bool(true).Double(AMateDate).Int(190).Single(63);
+  b.Double(0).Zeros(6).Int(2).Int(40).Int(120).Int(30);    // no scan date; Number0..3
+  b.Single(0).Zeros(8);                                     // breeding efficiency; dropped
+  b.Single(0).Single(26).Single(29).Single(0).Single(28);  // tail loss, wean weights, wean loss, mean wean weight
+  b.Int(AFemale).Int(AMale);
+  return b.Stream();
+}
+
+// A legacy mating record of a file below 5541: dam wean weight, exists byte, mate and wean half-month codes.
+inline TMemoryStream OldMatingRecordOf5540(bool AExists, int32_t AMateCode) {
+  TLegacyBytes b;
+  b.Single(60).Bool(AExists).Int(AMateCode).Single(52).Int(22).Zeros(4);
+  return b.Stream();
+}
+
 // A legacy mating record of version 5566 (no AdjustWeanPct, no MateWeeks, 4 trailing bytes) or 5567 and later.
 inline TMemoryStream OldMatingRecordOf(int AVersion) {
   TLegacyBytes b;
@@ -131,8 +154,8 @@ inline TMemoryStream OldMatingRecordOf(int AVersion) {
 }
 
 // A farm with a run from July 2020 for twelve months, a list of two mobs (the dams and a weaning destination) and one
-// record under the dams: a mating of the species the setting names, or a legacy mating record beside a mating to
-// convert it into. A new mating reads a setting: a settings store must be installed.
+// record under the dams: a mating of the species the setting names, a legacy mating record beside a mating to
+// convert it into, or the dams' mating list (the dams of that species). A new mating reads a setting: a settings store must be installed.
 class TMatingRecordHolder {
 public:
   explicit TMatingRecordHolder(TMatingRecordKind AKind, uint8_t ASetting = 0) : FKind(AKind) {
@@ -151,12 +174,14 @@ public:
     const int species = ASetting & 3;
     Mating = std::make_unique<TTestMating>(Mob, species == 3 ? spSheep : static_cast<TSpecies>(species));
     if (AKind == TMatingRecordKind::OldMating) Old = std::make_unique<TOldMating>(Mob);
+    if (AKind == TMatingRecordKind::MatingList) Mob->Species = species == 3 ? spSheep : static_cast<TSpecies>(species);
   }
   TMatingRecordHolder(const TMatingRecordHolder&) = delete;
   TMatingRecordHolder& operator=(const TMatingRecordHolder&) = delete;
 
   TUndoObject& Record() const {
     if (FKind == TMatingRecordKind::OldMating) return *Old;
+    if (FKind == TMatingRecordKind::MatingList) return Mob->Matings();
     return *Mating;
   }
 

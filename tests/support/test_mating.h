@@ -5,6 +5,7 @@
 #include "common/day_number.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mating.h"
+#include "model/events/mob_owner_query.h"
 #include "model/stock/breed_object.h"
 
 // A species mating for tests: the model constants of sheep, beef or deer (gestation, birth spread, survival to
@@ -14,7 +15,9 @@
 class TTestMating : public TMating {
   UNDO_CLASS(TTestMating, TMating)
 public:
-  explicit TTestMating(TUndoObject* AParent, TSpecies ASpecies = spSheep) : TMating(AParent), FSpecies(ASpecies) {
+  // Made through the item class (by a mating list), it takes the species of the mob above it, sheep without one.
+  explicit TTestMating(TUndoObject* AParent) : TTestMating(AParent, MobSpeciesAbove(AParent)) {}
+  TTestMating(TUndoObject* AParent, TSpecies ASpecies) : TMating(AParent), FSpecies(ASpecies) {
     static const struct {
       int LactDays, Month, Day;
       TBreedType Sire;
@@ -29,6 +32,7 @@ public:
   float WeanWt = 30;     // kg, the model mean wean weight
   float FleeceFemale = 0;  // kg
   float FleeceMale = 0;    // kg
+  float ConceptusWt = 0;   // kg, at every date
   int BirthWtWorkings = 0;
   int WeanWtWorkings = 0;
 
@@ -48,7 +52,7 @@ public:
     }
     return WeanWtCache().GetValue();
   }
-  float GetConceptusWt(double /*ADate*/) override { return 0; }
+  float GetConceptusWt(double /*ADate*/) override { return ConceptusWt; }
   float GetMEPreg(double /*ADate*/, float /*APregPct*/) override { return 0; }
   float GetMELact(double /*ADate*/, float /*ABodyMEPerHead*/, float /*ALactPct*/) override { return 0; }
   float GetMEOffspring(double /*ADate*/) override { return 0; }
@@ -73,5 +77,11 @@ public:
   }
 
 private:
+  static TSpecies MobSpeciesAbove(TUndoObject* AParent) {
+    for (TUndoObject* o = AParent; o; o = o->GetParent())
+      if (auto* mob = dynamic_cast<TMobOwnerQuery*>(o)) return mob->GetMobSpecies();
+    return spSheep;
+  }
+
   TSpecies FSpecies;
 };

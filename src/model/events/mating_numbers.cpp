@@ -3,6 +3,8 @@
 #include "common/number_format.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/events/mating_year.h"
 #include "model/events/mob_owner_query.h"
 
 namespace mating_stage {
@@ -145,6 +147,51 @@ void TMatingNumbers::UpdateCounts() {
   FPreg->UpdateCounts();
   FLact->UpdateCounts();
   FLatePreg->UpdateCounts();
+}
+
+void TMatingNumbers::FillMissingWeights() {
+  TMating* mating = GetMating();
+  TMobOwnerQuery* mob = mating ? mating->GetMob() : nullptr;
+  if (!mob || !mating->GetCal()) return;
+  // The dates first: walking the lists below hands the matings out with other views.
+  const int yearsBack = mating->YearsBack;
+  const double mate = mating->GetMateDate(), wean = mating->GetWeanDate();
+  const double runStart = mating->RunStart(), runEnd = mating->RunEnd();
+  TMatingList* list = mob->GetMatings();
+  const bool mixedAge = mob->GetMixedAge();
+  const auto fromRunEdge = [mob, runStart, runEnd](double ADate, TMatingWeight& AWeight) {
+    float weight = 0;
+    if (ADate < runStart) {
+      if (mob->GetRunBodyWt(false, weight)) AWeight.SetModelWeight(weight);
+    } else if (ADate > runEnd) {
+      if (mob->GetRunBodyWt(true, weight)) AWeight.SetModelWeight(weight);
+    }
+  };
+  if (!FMateWt->GetWeightKnown()) {
+    const TMatingWeight* known = nullptr;
+    if (mixedAge && list && mating->GetLongTerm())
+      for (int i = 0; i < list->GetCount() && !known; ++i)
+        if (const TMatingWeight& w = static_cast<TMating*>(list->GetItem(i))->GetNumbers().GetMateWt(); w.GetWeightKnown())
+          known = &w;
+    if (known)
+      FMateWt->SetModelWeight(known->GetModelWeight());
+    else if (!(mixedAge && list && mating->GetLongTerm()))
+      fromRunEdge(mate, *FMateWt);
+  }
+  if (!FWeanWt->GetWeightKnown()) {
+    const TMatingWeight* known = nullptr;
+    if (mixedAge && list) {
+      TMatingYearList& apparent = list->GetApparent();
+      for (int i = 0; i < apparent.Count() && !known; ++i)
+        if (const TMatingWeight& w = apparent.GetItem(i)->GetRawMating()->GetNumbers().GetWeanWt(); w.GetWeightKnown())
+          known = &w;
+    }
+    if (known)
+      FWeanWt->SetModelWeight(known->GetModelWeight());
+    else if (!(mixedAge && list))
+      fromRunEdge(wean, *FWeanWt);
+  }
+  mating->YearsBack = yearsBack;
 }
 
 void TMatingNumbers::CalculateMatedCounts() {

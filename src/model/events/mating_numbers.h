@@ -86,6 +86,9 @@ public:
   void UpdateCounts();
   // Works the counts back from the later stages and sets the mated and wintered counts.
   void CalculateMatedCounts();
+  // Gives the mating and weaning weights the run did not establish a model weight from elsewhere: a mixed-age mob's
+  // matings, or the body weight of the run's first or last month for a date outside the run. Not marked known.
+  void FillMissingWeights();
   bool IsDefault() const;
   void SetToDefault();
   void Scale(double AFactor);

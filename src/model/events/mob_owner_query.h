@@ -12,6 +12,7 @@ class TCalendar;
 class TEventList;
 class TEventPricingQuery;
 class TMating;
+class TMatingList;
 class TUndoList;
 
 // What a mating reads of one of its mob's periods (all allocation units): whether it holds animals and its mean live
@@ -98,4 +99,11 @@ public:
   // Reports a changed sale number to the Sales item of the stability record of the cluster being run.
   virtual void ReportSaleNumberChange(double ADate, const std::string& ACaption, double ANewValue,
                                       double AOldValue) = 0;
+  // The mob's mating list; none for a mob that keeps none.
+  virtual TMatingList* GetMatings() const = 0;
+  // The mob this one ages out of in a long-term run (read with the opening state); none when there is none.
+  virtual TMobOwnerQuery* GetOtherMob() const = 0;
+  // The start body weight (kg) of the mob's period set of the run's first month, or with AAtEnd the end body weight
+  // of that of its last month; false when that set does not exist or holds no period.
+  virtual bool GetRunBodyWt(bool AAtEnd, float& AWeight) = 0;
 };

@@ -1,6 +1,7 @@
 // The seed corpus of the mating fuzz target: a mating with an override in every module and a legacy mating record
 // written by their own writers, and the older layouts the readers tell apart (records of 5566, 5567, 6128, 6205, 6300
-// and 7010), behind the head the fuzz target expects. Run the disabled test once to write them again:
+// and 7010), and a mob's mating list in every form and in its older layouts (6136, 6122, 6119, 6117, 5540), behind
+// the head the fuzz target expects. Run the disabled test once to write them again:
 //   model_tests --gtest_also_run_disabled_tests --gtest_filter='MatingSeedCorpus.DISABLED_Write'
 #include <gtest/gtest.h>
 
@@ -10,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "model/events/mate_birth.h"
 #include "common/series/missing_integer.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mate_scan.h"
 #include "model/events/mate_wean.h"
+#include "model/events/mating_list.h"
 #include "model/events/mating_numbers.h"
 #include "support/farm_set_env.h"
 #include "support/form_seeds.h"
@@ -39,9 +42,10 @@ std::string MatingSeedForm(const TUndoObject& ARecord, TMatingRecordForm AForm) 
   return s.AsString();
 }
 
-std::string MatingSeedHead(TMatingRecordKind AKind, TMatingRecordForm AForm, uint16_t AVersion) {
+std::string MatingSeedHead(TMatingRecordKind AKind, TMatingRecordForm AForm, uint16_t AVersion,
+                           uint8_t ASetting = 0) {
   return {static_cast<char>(MatingRecordHeadByte(AKind, AForm)), static_cast<char>(MatingRecordVersionByte(AVersion)),
-          '\0'};
+          static_cast<char>(ASetting)};
 }
 
 void FillMatingSeed(TMatingRecordHolder& AHolder) {
@@ -102,6 +106,35 @@ std::vector<TMatingSeed> MatingSeeds() {
                                .WeanField = ufWeanNum,
                                .WeanAmount = 900}));
   legacy(7010, MatingRecordOf({.Version = 7010, .FarmIQ = 44}));
+
+  // The dams' mating list: two matings in every form, and the list's older layouts (6136 long-term, so that the
+  // extra record is kept).
+  TMatingRecordHolder list(TMatingRecordKind::MatingList);
+  for (const int year : {2020, 2021}) {
+    TMating* m = list.Mob->Matings().AddMating();
+    m->SetMateDate(EncodeDate(year, 4, 16));
+    m->GetNumbers().GetMate().SetUserCount(200 + year % 10);
+    m->GetMate().SetPregPctUser(140);
+  }
+  for (int f = 0; f < 3; ++f)
+    seeds.push_back({std::string("mating_list_") + kFormNames[f] + ".bin",
+                     MatingSeedHead(TMatingRecordKind::MatingList, kForms[f], ProgramVersion) +
+                         MatingSeedForm(list.Mob->Matings(), kForms[f]),
+                     true});
+  const auto older = [&](uint16_t AVersion, uint8_t ASetting, const std::string& ABytes) {
+    seeds.push_back({"mating_list_" + std::to_string(AVersion) + ".bin",
+                     MatingSeedHead(TMatingRecordKind::MatingList, TMatingRecordForm::Legacy, AVersion, ASetting) +
+                         ABytes,
+                     false});
+  };
+  const std::string record6205 = MatingRecordOf({.Version = 6205, .Mated = true}).AsString();
+  older(6136, 4, std::string("\1\0\0\0", 4) + record6205 + record6205);
+  older(6122, 0, MatingRecordOf6128().AsString() + MatingRecordOf6128().AsString() + MatingRecordOf6128().AsString());
+  older(6119, 0,
+        MatingRecordOf6119(EncodeDate(2020, 4, 16), 2, -1).AsString() +
+            MatingRecordOf6119(EncodeDate(2021, 4, 16), -1, 4).AsString());
+  older(6117, 0, OldMatingRecordOf(5567).AsString());
+  older(5540, 0, OldMatingRecordOf5540(true, 8).AsString() + OldMatingRecordOf5540(false, 10).AsString());
   return seeds;
 }
 
@@ -145,6 +178,11 @@ TEST(MatingSeedCorpus, ReadBackWhole) {
       EXPECT_EQ(s.Remaining(), 0u);
     }
     if (kind == TMatingRecordKind::Mating) holder.Mating->ResolveWeanMobs();
+    if (kind == TMatingRecordKind::MatingList) {
+      const bool three = seed.FFile == "mating_list_6122.bin" || seed.FFile == "mating_list_6117.bin" ||
+                         seed.FFile == "mating_list_5540.bin";
+      EXPECT_EQ(holder.Mob->Matings().Count(), seed.FFile == "mating_list_6136.bin" ? 1 : three ? 3 : 2);
+    }
     if (seed.FWritten) {
       EXPECT_EQ(MatingSeedHead(kind, form, ProgramVersion) + MatingSeedForm(holder.Record(), form), seed.FBytes);
     }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+
+#include "model/core/farm_list.h"
+#include "model/events/mating_year_list.h"
+
+class TAcquireRepro;
+class TMating;
+class TMobOwnerQuery;
+
+// A mob's matings, one per yearly breeding cycle, owned, of the item class the mob gives at creation (its species'
+// mating). The parent is the mob. Besides the own matings the list builds the apparent matings: in a long-term farm
+// those of the mob's predecessors one and two years back as well, seen that many years earlier. Every read of
+// Apparent rebuilds them; a mating year writes its YearsBack into the shared mating, so callers read a mating's
+// dates straight after taking it.
+//
+// Stored forms: the legacy and tagged streams hold a count and the matings that are not prior (weaned before the
+// run); JSON and XML hold every mating. The legacy reader follows the older layouts by file version. After every read
+// the post-read steps run (a long-term mixed-age mob keeps its last mating, tail dates are mended, inactive matings
+// go), for the tagged and JSON reads also when the read fails; the read error then propagates.
+class TMatingList : public TFarmList {
+  UNDO_CLASS(TMatingList, TFarmList)
+public:
+  TMatingList(TUndoObject* AParent, TUndoObjectClass AItemClass);
+  ~TMatingList() override;
+
+  TMobOwnerQuery* GetMob() const;
+  bool MixedAge() const;
+  bool IsShortTerm() const { return !GetLongTerm(); }
+
+  // Own matings, in list order.
+  // A new mating of the mob's species (sheep, beef, deer); none for any other species.
+  TMating* AddMating();
+  // The own mating at AIndex, seen from this year (YearsBack 0).
+  TMating* GetMating(int AIndex) const;
+  int Count() const { return GetCount(); }
+  TMating& GetLongTermNotUsed() const { return *FLongTermNotUsed; }
+  void DeleteAll();
+  void DeleteInactiveMatings();
+  void DeletePostMatings();
+  void SortByDate() {}
+  void ResolveWeanMobs();
+  void ResetLWGs();
+  void NormaliseOverrides();
+  void StripActuals();
+  void MoveYear(int AYears);
+  void Scale(double AFactor);
+  bool AnyActuals() const;
+  void ClearActualNumbers();
+  void MarkThatWeanEventsHaveBeenCreated();
+  void FixTailingDates();
+
+  // Apparent matings, rebuilt on every read.
+  TMatingYearList& GetApparent();
+  bool AnyOverrides();
+  int VisibleCount();
+  TMating* GetVisibleMating(int AIndex);
+  void ResetAllNumbers();
+  void ClearConvertedFlags();
+
+  // Date questions over the apparent matings.
+  bool GetIsPregnant(double ADate);
+  bool GetIsLactating(double ADate);
+  bool GetIsLactating1(double ADate);
+  bool GetCouldBeLactating(double ADate);
+  bool GetIsPregnantRetro(double ADate);
+  bool GetIsLactatingRetro(double ADate);
+  float GetPregPctOn(double ADate);
+  float GetPregPctOn1(double ADate);  // -1 when none
+  float GetLactPctOn(double ADate);
+  float GetLactPctOn1(double ADate);  // -1 when none
+  float GetLambLwtOn(int ADay);
+  float GetLambLwtMaleOn(int ADay);
+  float GetLambLwtFemaleOn(int ADay);
+  float GetFemaleLambLwg(double ADate);
+  float GetMaleLambLwg(double ADate);
+  float GetConceptusWt(double ADate);
+  TMating* GetLactatingOn(double ADate);
+  int GetLactationDay(double ADate);
+  int GetPregnancyDay(double ADate);
+  TMating* GetPreTailOn(double ADate);
+  TMating* GetPreWeanOn(double ADate);
+  // The mating whose birth date is nearest, fewer than 180 whole days away; the first on ties.
+  TMating* FindNearest(double ABirthDate);
+  void UpdateAcquirePreg(double ADate, TAcquireRepro& ARepro);
+
+  // Recording during a run, against the stage each apparent mating is in.
+  void RecordDeathsOn(double ADate, int ANumber);
+  void RecordSaleOn(double ADate, int ANumber, bool ADry);
+  void RecordPurchaseOn(double ADate, int ANumber, bool ADry);
+
+  // Steps of the cluster run.
+  void ResetCounts();
+  void UpdateCounts();
+  void CalculateMatedCounts();
+  void FillMissingWeights();
+  void CombineCounts();
+  void UpdatePastMatings();
+
+  // Scratch state of the plan tools: the weaning destinations of the latest year.
+  TMobOwnerQuery* tmpMaleMob = nullptr;
+  TMobOwnerQuery* tmpFemaleMob = nullptr;
+
+  int GetSize() const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  char ReadJSON(TMemoryStream& AStream) override;
+
+private:
+  TMating* NewStoredMating();
+  void UpdateApparent();
+  void ApplyCommonDestinations();
+  void AfterRead();
+  bool FoldsDates() const;
+  // The stored matings the legacy and tagged streams hold: those that are not prior.
+  int StoredCount() const;
+  bool Stored(int AIndex) const;
+
+  std::unique_ptr<TMating> FLongTermNotUsed;
+  TMatingYearList FApparent;
+};

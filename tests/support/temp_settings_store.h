@@ -1,0 +1,65 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/app/product_info.h"
+#include "common/app/start_folders.h"
+#include "common/app/tovrel_persist.h"
+#include "platform/folders/folders.h"
+
+// The program's folders under one temporary root, for programs that link no test support sources (fuzz targets,
+// benchmarks).
+class TTempRootFolders : public TFolders {
+public:
+  explicit TTempRootFolders(std::string ARoot) : FRoot(std::move(ARoot)) {}
+  std::string Home() const override { return FRoot + "/home"; }
+  std::string RoamingAppData() const override { return Home() + "/.config"; }
+  std::string LocalAppData() const override { return Home() + "/.local/share"; }
+  std::string Documents() const override { return Home() + "/Documents"; }
+  std::string Temp() const override { return FRoot + "/tmp"; }
+  std::string ProgramFolder() const override { return FRoot + "/program"; }
+
+private:
+  std::string FRoot;
+};
+
+// The settings store (what a new mating reads) over a temporary folder of its own, installed with the folders and
+// the product information for the object's lifetime; the folder goes with it.
+class TTempSettingsStore {
+public:
+  TTempSettingsStore() {
+    char pattern[] = "/tmp/tovrel_settings.XXXXXX";
+    const char* root = mkdtemp(pattern);
+    if (!root) std::abort();
+    FRoot = root;
+    FFolders = std::make_unique<TTempRootFolders>(FRoot);
+    SetFolders(FFolders.get());
+    FInfo = std::make_unique<TProductInfo>();
+    CreateStartFolders(*FInfo);
+    SetProductInfo(FInfo.get());
+    FPersist = std::make_unique<TTovrelPersist>(*FInfo);
+    SetPersist(FPersist.get());
+  }
+  ~TTempSettingsStore() {
+    SetPersist(nullptr);
+    FPersist.reset();
+    SetProductInfo(nullptr);
+    FInfo.reset();
+    SetFolders(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(FRoot, ignored);
+  }
+  TTempSettingsStore(const TTempSettingsStore&) = delete;
+  TTempSettingsStore& operator=(const TTempSettingsStore&) = delete;
+
+private:
+  std::string FRoot;
+  std::unique_ptr<TTempRootFolders> FFolders;
+  std::unique_ptr<TProductInfo> FInfo;
+  std::unique_ptr<TTovrelPersist> FPersist;
+};
