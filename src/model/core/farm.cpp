@@ -40,6 +40,8 @@
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "model/land/note_list.h"
+#include "model/land/pasture_list.h"
+#include "model/land/pasture_type_list.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
@@ -96,7 +98,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {19, "HideMinCover", true, [](const TFarm& f) -> TUndoObject* { return f.FHideMinCover.get(); }},
     {119, "Import", true, nullptr},
     {21, "Forecast", false, [](const TFarm& f) -> TUndoObject* { return f.FForecast.get(); }},
-    {22, "Pastures", true, nullptr},
+    {22, "Pastures", true, [](const TFarm& f) -> TUndoObject* { return f.FPastures.get(); }},
     {23, "PriceRegion", true, [](const TFarm& f) -> TUndoObject* { return f.FPriceRegion.get(); }},
     {24, "Plan", true, [](const TFarm& f) -> TUndoObject* { return f.FPlans.get(); }},
     {25, "Saved", true, [](const TFarm& f) -> TUndoObject* { return f.FSaved.get(); }},
@@ -108,7 +110,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {32, "LastSelectedID", false, [](const TFarm& f) -> TUndoObject* { return f.FLastSelectedID.get(); }},
     {33, "ShowFarmlets", true, [](const TFarm& f) -> TUndoObject* { return f.FShowFarmlets.get(); }},
     {34, "Settings", false, [](const TFarm& f) -> TUndoObject* { return f.FSettings.get(); }},
-    {35, "PastureTypes", true, nullptr},
+    {35, "PastureTypes", true, [](const TFarm& f) -> TUndoObject* { return f.FPastureTypes.get(); }},
     {36, "Reference", true, [](const TFarm& f) -> TUndoObject* { return f.FReference.get(); }},
     {37, "ShowStockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowSpecies.get(); }},
     {38, "ShowBlockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowBlockGroups.get(); }},
@@ -142,6 +144,8 @@ TFarm::TFarm(TUndoObject* AParent)
       FTerrain(std::make_unique<TUndoByte>(this)),
       FUtilisations(std::make_unique<TUtilisationList>(this)),
       FBirthSpreads(std::make_unique<TBirthSpreadList>(this)),
+      FPastureTypes(std::make_unique<TPastureTypeList>(this)),
+      FPastures(std::make_unique<TPastureList>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FContext(std::make_unique<TFarmContext>(this)),
       FContracts(std::make_unique<TContractLists>(this)),
@@ -188,6 +192,8 @@ void TFarm::Clear() {
   FPlans->Clear();
   FGeneral->Clear();
   FNotes->Clear();
+  FPastureTypes->Clear();
+  FPastures->Clear();
   FPrices->Clear();
   FSchedules->Clear();
   FSavedBy->SetValue("");
@@ -251,12 +257,23 @@ bool TFarm::GetDiagnostic() const {
 }
 
 void TFarm::RepairAfterRead(bool ATaggedOrJSON) {
-  // Sorting the feeds and the pasture types join here with their classes.
+  // Sorting the feeds joins here with its class.
   if (ATaggedOrJSON && !FarmCloudAllowsUnits(*this)) SetShowFarmlets(false);
   // A plan that fixes substitution has no use for a fixed energy density. The plan in use is the last; a farm read
   // without plans gains none here.
   if (FPlans->GetCount() > 0 && FPlans->GetPlan(FPlans->GetCount() - 1)->GetFixSubstitution())
     FSettings->SetFixedMD(false);
+  // A file that holds only the older pasture list: the types are rebuilt from it and it is emptied.
+  if (FPastureTypes->GetCount() == 0 && FPastures->GetCount() > 0) {
+    FPastureTypes->CopyFrom(*FPastures);
+    FPastures->ClearWithoutUndo();
+  }
+}
+
+void TFarm::SyncPastures() const {
+  FPastures->SetSuppressed(true);
+  FPastureTypes->CopyTo(*FPastures);
+  FPastures->SetSuppressed(false);
 }
 
 std::string TFarm::GetFileName() const { return FFileName->GetValue(); }
@@ -480,7 +497,7 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
-//   Utilisations, - expense plans, General, - pastures, Schedules, - feeds, DressingOut, BirthSpreads (only in the
+//   Utilisations, - expense plans, General, Pastures (refreshed from the pasture types first), Schedules, - feeds, DressingOut, BirthSpreads (only in the
 //   6.3.71 layout; read from versions 6313-6404), Plans,
 //   - target, Notes, Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two
 //   reserved bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
@@ -502,6 +519,8 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FContracts->WriteStream(AStream);
   FUtilisations->WriteStream(AStream);
   FGeneral->WriteStream(AStream);
+  SyncPastures();
+  FPastures->WriteStream(AStream);
   FSchedules->WriteStream(AStream);
   FDressingOut->WriteStream(AStream);
   if (GetLegacyLayout6371()) FBirthSpreads->WriteStream(AStream);
@@ -540,6 +559,8 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   SetStreamVersion(static_cast<uint16_t>(v));
   CheckLegacyFarmVersion(v);
   FPlans->Clear();
+  // The legacy form holds the pasture types only in the older list, from which RepairAfterRead rebuilds them.
+  FPastureTypes->Clear();
   if (v >= 6310) AStream.Seek(sizeof kFarmSignature);
   int32_t fileCode = 0;
   if (v >= 6306) {
@@ -590,6 +611,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     if (v <= 6135) FTovrel->ReadStream(AStream);
     FGeneral->ReadStream(AStream);
     if (v >= 6112) {
+      FPastures->ReadStream(AStream);
       FSchedules->ReadStream(AStream);
       FDressingOut->ReadStream(AStream);
       if (v >= 6313 && v <= 6404) FBirthSpreads->ReadStream(AStream);
@@ -654,13 +676,17 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
 }
 
 void TFarm::WriteStream2(TMemoryStream& AStream) const {
+  SyncPastures();
   WriteFarmPadding(AStream, FPadding);
   AStream.WriteUInt16(ProgramVersion);
   AStream.WriteInt32(TProductInfo::GetFileCode());
   TFarmObject::WriteStream2(AStream);
 }
 
-int TFarm::GetSize() const { return 4 * std::max(FPadding, 0) + 2 + 4 + TFarmObject::GetSize(); }
+int TFarm::GetSize() const {
+  SyncPastures();  // as the tagged write will hold them
+  return 4 * std::max(FPadding, 0) + 2 + 4 + TFarmObject::GetSize();
+}
 
 void TFarm::CheckStreamHead(TMemoryStream& AHead) const {
   const size_t padding = 4 * static_cast<size_t>(std::max(FPadding, 0));
@@ -695,6 +721,7 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
   CheckFarmFileCode(AStream.ReadInt32(), GetDiagnostic(), true);
   // A file that stores only some settings has the others on.
   FSettings->MakeCompatible();
+  FPastureTypes->Clear();
   TFarmObject::ReadStream2(AStream);
   NameAfterRead();
   EnsureAutoPricesWhenMonitored();
@@ -704,6 +731,7 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
 char TFarm::ReadJSON(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FUnreadContent.clear();
+  FPastureTypes->Clear();
   int known = 0;
   const char result = ReadJSONMembers(AStream, known);
   // Any JSON object would otherwise read as a default farm.

@@ -24,6 +24,8 @@ class TGeneral;
 class TLocalPrices;
 class TNoteList;
 class TPlan;
+class TPastureList;
+class TPastureTypeList;
 class TPlanList;
 class TPriceList;
 class TTaxYearList;
@@ -81,6 +83,9 @@ public:
   TTovrelHeader& GetTovrelNotUsed() const { return *FTovrel; }
   TCompareName& GetCompareName() { return FCompareName; }
   TUtilisationList& GetUtilisations() const { return *FUtilisations; }
+  TPastureTypeList& GetPastureTypes() const { return *FPastureTypes; }
+  // The pasture types in the older form: refreshed from the types before a legacy or tagged write (SyncPastures).
+  TPastureList& GetPastures() const { return *FPastures; }
   TBirthSpreadList& GetBirthSpreads() const { return *FBirthSpreads; }
   TNoteList& GetNotes() const { return *FNotes; }
   TLocalPrices& GetPrices() const { return *FPrices; }
@@ -274,6 +279,8 @@ private:
   void RepairAfterRead(bool ATaggedOrJSON);
   // After a tagged or JSON read: a farm left without a name takes the padded read's name or its file name.
   void NameAfterRead();
+  // The older pasture list rebuilt from the pasture types before a legacy or tagged write, announcing nothing.
+  void SyncPastures() const;
   // A farm the cloud service monitors keeps the automatic price set first in its list.
   void EnsureAutoPricesWhenMonitored();
   // The local prices of a file before 6302, held by its price sets (see farm.cpp).
@@ -301,6 +308,8 @@ private:
   std::unique_ptr<TUndoByte> FTerrain;
   std::unique_ptr<TUtilisationList> FUtilisations;
   std::unique_ptr<TBirthSpreadList> FBirthSpreads;
+  std::unique_ptr<TPastureTypeList> FPastureTypes;
+  std::unique_ptr<TPastureList> FPastures;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;
   std::unique_ptr<TFarmContext> FContext;
   // After the context: their defaults depend on the farm's region.

@@ -33,6 +33,7 @@
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/paddock.h"
 #include "model/land/paddock_list.h"
+#include "model/land/pasture_list.h"
 #include "model/land/undeveloped_block_group.h"
 
 namespace {
@@ -346,9 +347,12 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     // These files kept the farm's own records inside the plan too.
     if (TFarm* farm = GetOwnerFarm()) {
       farm->GetDressingOut().ReadStream(AStream);
+      farm->GetPastures().ReadStream(AStream);
     } else {
       TDressingOut dressingOut(nullptr);
       dressingOut.ReadStream(AStream);
+      TPastureList pastures(nullptr);
+      pastures.ReadStream(AStream);
     }
     FScheduleIndex->SetValue(0);
   } else {

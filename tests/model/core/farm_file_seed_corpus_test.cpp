@@ -29,6 +29,9 @@
 #include "model/land/note.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/pasture_list.h"
+#include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
@@ -57,8 +60,8 @@ std::string LongNote() {
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
 // profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region and the land of
-// tests/support/plan_land.h in each plan, two tax years,
-// an exclusion, a model switch turned on and, with ATwoPlans, a planned and an actual plan, as an older file holds
+// tests/support/plan_land.h in each plan, two tax years, an exclusion, a model switch turned on, two pasture types
+// (also in the older list) and, with ATwoPlans, a planned and an actual plan, as an older file holds
 // them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
@@ -84,6 +87,9 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   }
   AFarm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(AFarm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
+  AFarm.GetPastureTypes().AddItem();
+  static_cast<TPastureType*>(AFarm.GetPastureTypes().AddItem())->SetName("Kikuyu");
+  AFarm.GetPastureTypes().CopyTo(AFarm.GetPastures());  // JSON writes the older list as it is
   AFarm.GetPlan();
   for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) {
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
@@ -174,6 +180,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       // Only the tagged form stores the switches.
       const std::string file = seed.FFile;
       EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);
+      ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
+      EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Kikuyu");
       // JSON does not carry the calving spreads.
       EXPECT_EQ(farm.GetBirthSpreads().GetCount(), std::string(seed.FFile).find("json") == std::string::npos ? 2 : 0);
     }

@@ -327,6 +327,7 @@ TEST_F(FarmFilesTest, Version5070HoldsOnePlanAndTakesItsNameFromTheFile) {
   // Then the farm's dressing-out table in its oldest layout: a name, the percentages and the lower and upper bounds
   // of the lamb, bull and hind items.
   bytes.Text("").Zeros(3 * 6 * 4 * 3);
+  bytes.Int(0);  // no older pasture records
   TMemoryStream stream = bytes.Stream();
   TFarm& farm = NewFarm();
   farm.SetFileName("Old.tvx");

@@ -26,6 +26,10 @@
 #include "model/land/note.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/pasture_list.h"
+#include "model/land/pasture_target.h"
+#include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
@@ -41,8 +45,8 @@ namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the first
-// with an Overseer region and paddocks, covers, cover events and forestry and other blocks, and two
-// calving spreads; saved by a fixed version.
+// with an Overseer region and paddocks, covers, cover events and forestry and other blocks, two calving spreads and
+// two pasture types, also in the older list; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -77,6 +81,13 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   plan_land::Fill(*farm.GetPlans().GetPlan(0));
+  farm.GetPastureTypes().AddItem();
+  static_cast<TPastureType*>(farm.GetPastureTypes().AddItem())->GetControlled().SetStem(1, 2, 12);
+  farm.GetPastureTypes().GetPastureType(0)->GetLifetimeID().GetGUID()->SetAsString(
+      "00000000-0000-0000-0000-000000000061");
+  farm.GetPastureTypes().GetPastureType(1)->GetLifetimeID().GetGUID()->SetAsString(
+      "00000000-0000-0000-0000-000000000062");
+  farm.GetPastureTypes().CopyTo(farm.GetPastures());  // so that JSON, which writes the older list as it is, holds it
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -123,6 +134,13 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(land.GetCoverEventList().GetCount(), seed.FForm == 0 ? 0 : 2);
     EXPECT_EQ(land.GetBlocks().GetAreaTotal(-1), seed.FForm == 0 ? 0 : 25);
     EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
+    ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
+    EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Pasture 2");
+    // The older list holds whole months: the legacy form brings back January's mean.
+    EXPECT_NEAR(farm.GetPastureTypes().GetPastureType(1)->GetControlled().GetStem(1, 2),
+                seed.FForm == 0 ? (10 * 10 + 12 * 10 + 10 * 11) / 31.0 : 12, 1e-4);
+    // The legacy form rebuilds the types from the older list and empties it; the others keep both.
+    EXPECT_EQ(farm.GetPastures().GetCount(), seed.FForm == 0 ? 0 : 2);
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
   }

@@ -49,6 +49,10 @@
 #include "model/land/note.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/pasture_list.h"
+#include "model/land/pasture_target.h"
+#include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
@@ -151,6 +155,11 @@ protected:
     profile->SetByMonth(1, 85);
     profile->SetSystem(true);
     static_cast<TUtilisation*>(profiles.AddItem())->SetByMonth(12, 60.5f);
+    TPastureTypeList& types = AFarm.GetPastureTypes();
+    types.AddItem();
+    auto* kikuyu = static_cast<TPastureType*>(types.AddItem());
+    kikuyu->SetName("Kikuyu");
+    kikuyu->GetUnControlled().SetGreen(2, 0, 44);
     auto* schedule = static_cast<TPrice*>(AFarm.GetSchedules().AddItem());
     schedule->GetStockPrices().GetSheep().SetBaseIndicator(6.25f);
     static_cast<TPrice*>(AFarm.GetSchedules().AddItem())->SetName("Store");
@@ -220,6 +229,11 @@ protected:
     EXPECT_TRUE(profiles.GetUtilisation(0)->GetSystem());
     EXPECT_EQ(profiles.GetUtilisation(1)->GetName(), "Utilisation 2");
     EXPECT_EQ(profiles.GetUtilisation(1)->GetByMonth(12), 60.5f);
+    const TPastureTypeList& types = AFarm.GetPastureTypes();
+    ASSERT_EQ(types.GetCount(), 2);
+    EXPECT_EQ(types.GetPastureType(0)->GetName(), "Pasture");
+    EXPECT_EQ(types.GetPastureType(1)->GetName(), "Kikuyu");
+    EXPECT_FLOAT_EQ(types.GetPastureType(1)->GetUnControlled().GetGreen(2, 0), 44);
     EXPECT_EQ(AFarm.GetPlan()->GetOverseer().GetRegionAsString(), "Canterbury");
     ExpectPriceRecords(AFarm);
   }
@@ -363,13 +377,13 @@ TEST_F(FarmTest, ChildTable) {
       {15, "Feeds", false, true},          {16, "FarmClass", true, true},
       {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
       {19, "HideMinCover", true, true},    {119, "Import", false, true},
-      {21, "Forecast", true, false},       {22, "Pastures", false, true},
+      {21, "Forecast", true, false},       {22, "Pastures", true, true},
       {23, "PriceRegion", true, true},     {24, "Plan", true, true},
       {25, "Saved", true, true},           {27, "ScenarioName", true, true},
       {28, "Target", false, true},         {29, "Notes", true, true},
       {30, "Context", true, true},         {31, "PastureCurves", false, true},
       {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
-      {34, "Settings", true, false},       {35, "PastureTypes", false, true},
+      {34, "Settings", true, false},       {35, "PastureTypes", true, true},
       {36, "Reference", true, true},       {37, "ShowStockGroups", true, true},
       {38, "ShowBlockGroups", true, true},
   };
@@ -778,6 +792,10 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
     farm.GetTaxYears().GetYear(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000003" +
                                                                         std::to_string(i));
   plan_land::Fill(*farm.GetPlan());
+  for (int i = 0; i < farm.GetPastureTypes().GetCount(); ++i)
+    farm.GetPastureTypes().GetPastureType(i)->GetLifetimeID().GetGUID()->SetAsString(
+        "00000000-0000-0000-0000-00000000004" + std::to_string(i));
+  farm.GetPastureTypes().CopyTo(farm.GetPastures());
   TMemoryStream stream;
   farm.WriteXML(stream, "Farm", "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   ExpectGolden(stream.AsString(), "model/core/farm.xml");
@@ -953,11 +971,12 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     oldSet = OldPriceSetRecord(6300, scratch, false);
   }
   TLegacyBytes v6300;
-  v6300.Word(6300).Append(cal).Int(6).Zeros(4 * 4).Append(general).Int(1).Append(oldSet).Append(dressingOut);
+  v6300.Word(6300).Append(cal).Int(6).Zeros(4 * 4).Append(general).Int(0).Int(1).Append(oldSet);
+  v6300.Append(dressingOut);
   v6300.Append(plans(false)).Int(0);
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
-  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4).Append(general).Int(0);
+  v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4).Append(general).Int(0).Int(0);
   v6306.Append(dressingOut);
   v6306.Append(plans(true)).Int(0).Zeros(LocalPricesSize(6306));
   TMemoryStream noExclusions;
@@ -1023,12 +1042,12 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
         for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
         bytes.Bool(false);
       }
-      bytes.Append(general).Int(0).Append(dressingOut);
+      bytes.Append(general).Int(0).Int(0).Append(dressingOut);  // no pastures, no price sets
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
-      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
+      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
     }
     if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
@@ -1094,7 +1113,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     if (AVersion >= 6338) bytes.Text("6.4.4");
     bytes.Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
     if (AVersion >= 6336) bytes.Int(0);
-    bytes.Append(general).Int(0).Append(dressingOut);
+    bytes.Append(general).Int(0).Int(0).Append(dressingOut);
     if (AWithSpreads && AVersion > 6313) bytes.Append(spreads);
     if (AWithSpreads && AVersion <= 6313) {
       // The spreads of these files hold 24 weekly values each.

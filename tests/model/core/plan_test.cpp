@@ -19,7 +19,9 @@
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/land/legacy_pasture.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/pasture_list.h"
 #include "support/fake_clock.h"
 #include "support/legacy_bytes.h"
 
@@ -285,6 +287,13 @@ TLegacyBytes OldDressingOut(float ALambPct) {
   return bytes;
 }
 
+// The farm's dressing-out table and its older pasture list (one record, "Ryegrass") as plans before 6112 carry them.
+TLegacyBytes OldDressingOutAndPastures() {
+  TLegacyBytes bytes = OldDressingOut(41);
+  bytes.Int(1).Text("Ryegrass").Zeros(4 * 12 * 7).Bool(true);
+  return bytes;
+}
+
 TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
   const struct {
     const char* name;
@@ -296,7 +305,7 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
     int32_t wantMonthCode;
     bool wantFlags;
   } kCases[] = {
-      {"6111: the farm's dressing-out, no name, no flags", 6111, OldDressingOut(41), "Plan", false, 0, 202406,
+      {"6111: the farm's dressing-out, no name, no flags", 6111, OldDressingOutAndPastures(), "Plan", false, 0, 202406,
        false},
       {"6112: name and flags", 6112,
        TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3), "P2", true, 3, 202406,
@@ -325,6 +334,9 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
     EXPECT_FALSE(plan->GetFixSubstitution());
     if (c.version < 6112) {
       EXPECT_EQ(FFarm.GetDressingOut().GetLamb().GetPct(1), 41);
+      ASSERT_EQ(FFarm.GetPastures().GetCount(), 1);
+      EXPECT_EQ(FFarm.GetPastures().GetPasture(0)->GetName(), "Ryegrass");
+      EXPECT_TRUE(FFarm.GetPastures().GetPasture(0)->GetSystem());
     }
   }
 }
@@ -348,7 +360,7 @@ TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
   // auto-run, a byte passed over, four arrays of 24 floats, the current calendar month.
   bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
   bytes.Zeros(4 * 24 * 4).Int(0);
-  bytes.Append(OldDressingOut(39).Stream());
+  bytes.Append(OldDressingOut(39).Stream()).Int(0);  // and no older pasture records
   TStreamVersionGuard version(5599);
   TMemoryStream stream = bytes.Stream();
   TPlan* plan = FFarm.GetPlans().AddPlan();

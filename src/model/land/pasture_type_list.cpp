@@ -1,0 +1,98 @@
+#include "model/land/pasture_type_list.h"
+
+#include <typeinfo>
+
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/land/legacy_pasture.h"
+#include "model/land/legacy_pasture_target.h"
+#include "model/land/pasture_defaults.h"
+#include "model/land/pasture_list.h"
+#include "model/land/pasture_target.h"
+#include "model/land/pasture_type.h"
+
+TPastureTypeList::TPastureTypeList(TUndoObject* AParent) : TFarmList(AParent, &TPastureType::ClassInfo()) {}
+
+TPastureType* TPastureTypeList::GetPastureType(int AIndex) const {
+  TUndoObject* item = GetItem(AIndex);
+  if (!item || !item->InheritsFrom(TPastureType::ClassInfo())) throw std::bad_cast();
+  return static_cast<TPastureType*>(item);
+}
+
+TUndoObject* TPastureTypeList::AddItem() {
+  auto* type = static_cast<TPastureType*>(AddNamedItem("Pasture"));
+  type->SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+  return type;
+}
+
+TPastureType* TPastureTypeList::AddDefault(const char* AName) {
+  auto* type = static_cast<TPastureType*>(AddItem());
+  type->SetName(AName);
+  type->SetSystem(true);
+  return type;
+}
+
+void TPastureTypeList::LoadDefaults() {
+  Clear();
+  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  if (farm && farm->GetContext().GetUK()) {
+    AddDefault("UK")->SetRows(DefaultPasture(dpUK), UKEnergy());
+    return;
+  }
+  for (const TDefaultPastureKind kind : {dpLow, dpMedium, dpHigh}) {
+    const TDefaultPasture& rows = DefaultPasture(kind);
+    AddDefault(rows.Name)->SetRows(rows, DefaultEnergy());
+  }
+}
+
+bool TPastureTypeList::GetNoLoss() const {
+  for (int i = 0; i < GetCount(); ++i) {
+    const TPastureType* type = GetPastureType(i);
+    if (type->GetIsInUse() && !(type->GetNoLoss() && type->GetNoDecay())) return false;
+  }
+  return true;
+}
+
+void TPastureTypeList::Change() {
+  if (!GetSuppressed())
+    if (TFarmObject* farm = GetFarm()) farm->TouchAll();
+  TFarmList::Change();
+}
+
+void TPastureTypeList::CopyTo(TPastureList& AList) const {
+  AList.Clear();
+  for (int i = 0; i < GetCount(); ++i) {
+    const TPastureType& type = *GetPastureType(i);
+    auto& record = *static_cast<TLegacyPasture*>(AList.AddItem());
+    record.SetName(type.GetName());
+    record.SetSystem(type.GetSystem());
+    for (int m = 1; m <= 12; ++m) {
+      record.SetQualGreen(m, 0, type.GetQualGreen(m, 0));
+      record.SetQualStem(m, 0, type.GetQualStem(m, 0));
+      record.SetQualDead(m, 0, type.GetQualDead(m, 0));
+      record.GetControlled().SetGreen(m, 0, type.GetControlled().GetGreen(m, 0));
+      record.GetControlled().SetStem(m, 0, type.GetControlled().GetStem(m, 0));
+      record.GetUnControlled().SetGreen(m, 0, type.GetUnControlled().GetGreen(m, 0));
+      record.GetUnControlled().SetStem(m, 0, type.GetUnControlled().GetStem(m, 0));
+    }
+  }
+}
+
+void TPastureTypeList::CopyFrom(const TPastureList& AList) {
+  Clear();
+  for (int i = 0; i < AList.GetCount(); ++i) {
+    const TLegacyPasture& record = *AList.GetPasture(i);
+    auto& type = *static_cast<TPastureType*>(AddItem());
+    type.SetName(record.GetName());
+    type.SetSystem(record.GetSystem());
+    for (int m = 1; m <= 12; ++m) {
+      type.SetQualGreen(m, 0, record.GetQualGreen(m));
+      type.SetQualStem(m, 0, record.GetQualStem(m));
+      type.SetQualDead(m, 0, record.GetQualDead(m));
+      type.GetControlled().SetGreen(m, 0, record.GetControlled().GetGreen(m));
+      type.GetControlled().SetStem(m, 0, record.GetControlled().GetStem(m));
+      type.GetUnControlled().SetGreen(m, 0, record.GetUnControlled().GetGreen(m));
+      type.GetUnControlled().SetStem(m, 0, record.GetUnControlled().GetStem(m));
+    }
+  }
+}
