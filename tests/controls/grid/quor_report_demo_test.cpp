@@ -226,7 +226,7 @@ TEST(ReportDemo, TabCaptionsInTheGroupsColour) {
 TEST(ReportDemo, FilesMatchTheGoldenFiles) {
   TQuorReport report;
   BuildDemoReport(report);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path folder(TestScratchFolder());
   const std::string csv = (folder / "tovrel_demo_report.csv").string();
   const std::string html = (folder / "tovrel_demo_report.html").string();
   {

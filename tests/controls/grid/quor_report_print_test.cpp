@@ -18,6 +18,7 @@
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/printer/qt/qt_printer.h"
 #include "support/fake_printer.h"
+#include "support/qt/widget_grab.h"
 
 namespace {
 
@@ -296,7 +297,7 @@ TEST(ReportPrint, PdfHasAsManyPagesAsCounted) {
   TPrintHost host;
   SetUpPrintReport(report, host, 300);
   report.Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) { ACell.SetText(std::to_string(ACell.Row())); };
-  const std::string file = (std::filesystem::temp_directory_path() / "tovrel_report_pages.pdf").string();
+  const std::string file = (std::filesystem::path(TestScratchFolder()) / "report_pages.pdf").string();
   int counted = 0;
   {
     TQtPrinter printer(file);

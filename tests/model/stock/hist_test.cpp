@@ -7,8 +7,11 @@
 #include <fstream>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
@@ -240,7 +243,8 @@ TEST(Hist, FileFormIsExactAndReadsBack) {
                                      0, 0, 0, 0x3F};
   EXPECT_EQ(out.Bytes(), want);
 
-  const auto path = std::filesystem::temp_directory_path() / "hist_test_file_form.bin";
+  const auto path =
+      std::filesystem::temp_directory_path() / ("hist_test_file_form_" + std::to_string(::getpid()) + ".bin");
   h.SaveToFile(path.string());
   THist back;
   back.SetHeader("kept");

@@ -4,7 +4,9 @@
 #include <QLayout>
 #include <QWidget>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName) {
   // Shown without reaching a screen, so layouts and resize events run as they do on a desktop.
@@ -29,3 +31,9 @@ std::string WriteTestPng(const QImage& AImage, const std::string& AName) {
 }
 
 QColor PixelAt(const QImage& AImage, int AX, int AY) { return QColor(AImage.pixel(AX, AY) | 0xFF000000u); }
+
+std::string TestScratchFolder() {
+  const char* folder = std::getenv("XDG_RUNTIME_DIR");  // made private to this program by the test main
+  if (!folder || !*folder) throw std::runtime_error("The test program has no private folder.");
+  return folder;
+}

@@ -14,5 +14,9 @@ QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& 
 // Writes an image as "<AName>.png" to the build's test-output folder; returns the file's path.
 std::string WriteTestPng(const QImage& AImage, const std::string& AName);
 
+// The test program's own private folder (removed when the program ends), for files a test writes and reads back:
+// test programs of several builds may run at once, so a fixed name in the shared temporary folder would clash.
+std::string TestScratchFolder();
+
 // The pixel at (AX, AY) as an opaque colour (alpha ignored), for exact comparisons.
 QColor PixelAt(const QImage& AImage, int AX, int AY);
