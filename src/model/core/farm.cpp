@@ -34,6 +34,7 @@
 #include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
 #include "model/events/birth_spread_list.h"
+#include "model/feed/feed_list.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
@@ -91,7 +92,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {12, "Contracts", true, [](const TFarm& f) -> TUndoObject* { return f.FContracts.get(); }},
     {13, "General", true, [](const TFarm& f) -> TUndoObject* { return f.FGeneral.get(); }},
     {14, "DressingOut", true, [](const TFarm& f) -> TUndoObject* { return f.FDressingOut.get(); }},
-    {15, "Feeds", true, nullptr},
+    {15, "Feeds", true, [](const TFarm& f) -> TUndoObject* { return f.FFeeds.get(); }},
     {16, "FarmClass", true, [](const TFarm& f) -> TUndoObject* { return f.FFarmClass.get(); }},
     {17, "FileName", true, [](const TFarm& f) -> TUndoObject* { return f.FFileName.get(); }},
     {18, "FileNameWithPath", true, [](const TFarm& f) -> TUndoObject* { return f.FFileNameWithPath.get(); }},
@@ -157,7 +158,8 @@ TFarm::TFarm(TUndoObject* AParent)
       FShowBlockGroups(std::make_unique<TUndoBoolean>(this)),
       FSettings(std::make_unique<TFarmSettings>(this)),
       FTaxYears(std::make_unique<TTaxYearList>(this)),
-      FExclusions(std::make_unique<TExclusions>(this)) {
+      FExclusions(std::make_unique<TExclusions>(this)),
+      FFeeds(std::make_unique<TFeedList>(this)) {
   FFarmClass->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
     FarmClassLabel(static_cast<TUndoInteger*>(ASender)->GetValue(), ALabel);
   });
@@ -200,6 +202,7 @@ void TFarm::Clear() {
   FScenarioName->SetValue("");
   FSettings->Clear();
   FExclusions->Clear();
+  FFeeds->Clear();
   FTaxYears->Clear();
   FTaxYears->AddDefaultYears();
   FFarmClass->SetValue(0);
@@ -257,7 +260,7 @@ bool TFarm::GetDiagnostic() const {
 }
 
 void TFarm::RepairAfterRead(bool ATaggedOrJSON) {
-  // Sorting the feeds joins here with its class.
+  FFeeds->SortByFeedClass();
   if (ATaggedOrJSON && !FarmCloudAllowsUnits(*this)) SetShowFarmlets(false);
   // A plan that fixes substitution has no use for a fixed energy density. The plan in use is the last; a farm read
   // without plans gains none here.
@@ -451,6 +454,8 @@ void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
 }
 
+bool TFarm::GetFeedInUse(const TFeed& /*AFeed*/) const { return false; }
+
 void TFarm::TouchFinancial() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchFinancial();
 }
@@ -497,10 +502,10 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
-//   Utilisations, - expense plans, General, Pastures (refreshed from the pasture types first), Schedules, - feeds, DressingOut, BirthSpreads (only in the
-//   6.3.71 layout; read from versions 6313-6404), Plans,
-//   - target, Notes, Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two
-//   reserved bytes (0), FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
+//   Utilisations, - expense plans, General, Pastures (refreshed from the pasture types first), Schedules, Feeds,
+//   DressingOut, BirthSpreads (only in the 6.3.71 layout; read from versions 6313-6404), Plans, - target, Notes,
+//   Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two reserved bytes (0),
+//   FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
 // before Forecast.
@@ -522,6 +527,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   SyncPastures();
   FPastures->WriteStream(AStream);
   FSchedules->WriteStream(AStream);
+  FFeeds->WriteStream(AStream);
   FDressingOut->WriteStream(AStream);
   if (GetLegacyLayout6371()) FBirthSpreads->WriteStream(AStream);
   FPlans->WriteStream(AStream);
@@ -613,6 +619,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     if (v >= 6112) {
       FPastures->ReadStream(AStream);
       FSchedules->ReadStream(AStream);
+      FFeeds->ReadStream(AStream);
       FDressingOut->ReadStream(AStream);
       if (v >= 6313 && v <= 6404) FBirthSpreads->ReadStream(AStream);
       FPlans->ReadStream(AStream);

@@ -8,6 +8,7 @@
 
 #include "model/core/compare_name.h"
 #include "model/core/farm_object.h"
+#include "model/feed/feed_use_query.h"
 #include "platform/canvas/bitmap.h"
 
 class TCalendar;
@@ -19,6 +20,7 @@ class TDressingOut;
 class TExclusions;
 class TFarmSettings;
 class TFarmContext;
+class TFeedList;
 class TForecast;
 class TGeneral;
 class TLocalPrices;
@@ -56,7 +58,7 @@ class TBirthSpreadList;
 // set is active and unique unless it sits in a list of farms, has CalDelta 0 and aligns nothing.
 // Readers throw TReadError; StreamVersion is set for a read and put back to ProgramVersion when it ends, also when
 // the read fails.
-class TFarm : public TFarmObject {
+class TFarm : public TFarmObject, public TFeedUseQuery {
   UNDO_CLASS(TFarm, TFarmObject)
 public:
   explicit TFarm(TUndoObject* AParent);
@@ -93,6 +95,9 @@ public:
   TFarmSettings& GetSettings() const { return *FSettings; }
   TTaxYearList& GetTaxYears() const { return *FTaxYears; }
   TExclusions& GetExclusions() const { return *FExclusions; }
+  TFeedList& GetFeeds() const { return *FFeeds; }
+  // Whether a feed of the farm is fed to a farmlet of any plan.
+  bool GetFeedInUse(const TFeed& AFeed) const override;
 
   // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
   // with other open farms comes with the transfer events and the set of open farms.)
@@ -323,6 +328,7 @@ private:
   std::unique_ptr<TFarmSettings> FSettings;
   std::unique_ptr<TTaxYearList> FTaxYears;
   std::unique_ptr<TExclusions> FExclusions;
+  std::unique_ptr<TFeedList> FFeeds;
   TCompareName FCompareName;
   TBitmap FImage;
   bool FImageIntact = false;

@@ -9,6 +9,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_guid.h"
 #include "common/series/missing_integer.h"
+#include "model/core/calendar.h"
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
 #include "model/core/farm.h"
@@ -16,6 +17,7 @@
 #include "model/events/birth_spread_list.h"
 #include "model/core/farm_defaults.h"
 #include "model/core/lifetime_id.h"
+#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/contract_lists.h"
@@ -37,7 +39,9 @@
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
 #include "model/stock/tax_year_list.h"
+#include "model/feed/feed_list.h"
 #include "support/fake_clock.h"
+#include "support/feed_records.h"
 #include "support/form_seeds.h"
 #include "support/plan_land.h"
 
@@ -46,7 +50,7 @@ namespace {
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the first
 // with an Overseer region and paddocks, covers, cover events and forestry and other blocks, two calving spreads and
-// two pasture types, also in the older list; saved by a fixed version.
+// two pasture types, also in the older list, and the two feeds of AddTestFeeds; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -88,6 +92,8 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetPastureTypes().GetPastureType(1)->GetLifetimeID().GetGUID()->SetAsString(
       "00000000-0000-0000-0000-000000000062");
   farm.GetPastureTypes().CopyTo(farm.GetPastures());  // so that JSON, which writes the older list as it is, holds it
+  const int runStart = farm.GetCalendar().GetRun().GetStartDateInt();
+  AddTestFeeds(farm.GetFeeds(), runStart, runStart + 92);
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -143,6 +149,10 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(farm.GetPastures().GetCount(), seed.FForm == 0 ? 0 : 2);
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
+    ASSERT_EQ(farm.GetFeeds().GetCount(), 2);
+    EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay Big");
+    EXPECT_EQ(farm.GetFeeds().GetFeed(1)->GetME2().GetMean(), 11.5f);
+    EXPECT_EQ(farm.GetFeeds().GetDefaultFeed(), seed.FForm == 2 ? 0 : 1);
   }
 }
 

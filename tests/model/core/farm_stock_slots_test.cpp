@@ -93,7 +93,8 @@ protected:
     if (AVersion >= 6306) bytes.Int(0).Int(0);
     bytes.Zeros(4).Append(cal).Int(6);
     if (AVersion >= 6305) bytes.Int(0);
-    bytes.Zeros((AVersion >= 6306 ? 6 : 4) * 4).Append(general).Int(0).Int(0).Append(dressingOut);
+    // No pastures, no price sets, no feeds (their count and the default feed), then the dressing-out table.
+    bytes.Zeros((AVersion >= 6306 ? 6 : 4) * 4).Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
     if (AVersion > 6308) bytes.Byte(1);
     if (AVersion > 6305) bytes.Int(0).Int(0);

@@ -63,7 +63,9 @@
 #include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
+#include "support/feed_records.h"
 #include "support/legacy_bytes.h"
+#include "support/period_builder.h"
 #include "support/plan_land.h"
 #include "support/stock_prices_records.h"
 
@@ -178,7 +180,12 @@ protected:
     AFarm.GetExclusions().GetBeef().SetWeanByYear(2024, true);
     AFarm.GetSettings().SetFifteenDay(true);
     AFarm.GetSettings().SetGrazeOnValue(true);
+    AddTestFeeds(AFarm.GetFeeds(), kFirstPriceDay, kSecondPriceDay);
   }
+
+  // The days the cash prices of the farm's feeds change (inside its display range).
+  static constexpr int kFirstPriceDay = 45383;  // 1 April 2024
+  static constexpr int kSecondPriceDay = 45474;  // 1 July 2024
 
   // The tax years and exclusions of Populate.
   static void ExpectStockRecords(const TFarm& AFarm) {
@@ -374,7 +381,7 @@ TEST_F(FarmTest, ChildTable) {
       {9, "BirthSpreads", true, false},    {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", true, true},
       {13, "General", true, true},         {14, "DressingOut", true, true},
-      {15, "Feeds", false, true},          {16, "FarmClass", true, true},
+      {15, "Feeds", true, true},          {16, "FarmClass", true, true},
       {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
       {19, "HideMinCover", true, true},    {119, "Import", false, true},
       {21, "Forecast", true, false},       {22, "Pastures", true, true},
@@ -694,6 +701,8 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   EXPECT_EQ(stream.Remaining(), 0u);
   ExpectJSONValues(copy);
   ExpectTaggedOnlyValues(copy);
+  ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Tagged, kFirstPriceDay, kSecondPriceDay);
+  EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
 }
@@ -734,13 +743,15 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
                           "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\"", "\"notes\"",
-                          "\"utilisations\"", "\"overseer\"", "\"taxYears\"", "\"exclusions\""})
+                          "\"utilisations\"", "\"overseer\"", "\"taxYears\"", "\"exclusions\"", "\"feeds\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 
   TFarm copy(nullptr);
   TMemoryStream stream(text);
   copy.ReadJSON(stream);
   ExpectJSONValues(copy);
+  ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::JSON, kFirstPriceDay, kSecondPriceDay);
+  EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);
   EXPECT_EQ(copy.GetBirthSpreads().GetCount(), 0);
@@ -843,6 +854,7 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ExpectDressingOut(copy, false);
   ExpectLandRecords(copy);
   ExpectStockRecords(copy);
+  ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Legacy, kFirstPriceDay, kSecondPriceDay);
   // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{true, true, true, true}));
   // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads.
@@ -971,13 +983,14 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     oldSet = OldPriceSetRecord(6300, scratch, false);
   }
   TLegacyBytes v6300;
-  v6300.Word(6300).Append(cal).Int(6).Zeros(4 * 4).Append(general).Int(0).Int(1).Append(oldSet);
+  // No pastures, one price set, no feeds (their count and the default feed).
+  v6300.Word(6300).Append(cal).Int(6).Zeros(4 * 4).Append(general).Int(0).Int(1).Append(oldSet).Int(0).Int(0);
   v6300.Append(dressingOut);
   v6300.Append(plans(false)).Int(0);
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
   v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4).Append(general).Int(0).Int(0);
-  v6306.Append(dressingOut);
+  v6306.Int(0).Int(0).Append(dressingOut);
   v6306.Append(plans(true)).Int(0).Zeros(LocalPricesSize(6306));
   TMemoryStream noExclusions;
   TExclusions(nullptr).WriteStream(noExclusions);
@@ -1042,12 +1055,12 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
         for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
         bytes.Bool(false);
       }
-      bytes.Append(general).Int(0).Int(0).Append(dressingOut);  // no pastures, no price sets
+      bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
-      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
+      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
     }
     if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
@@ -1113,7 +1126,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     if (AVersion >= 6338) bytes.Text("6.4.4");
     bytes.Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
     if (AVersion >= 6336) bytes.Int(0);
-    bytes.Append(general).Int(0).Int(0).Append(dressingOut);
+    bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
     if (AWithSpreads && AVersion > 6313) bytes.Append(spreads);
     if (AWithSpreads && AVersion <= 6313) {
       // The spreads of these files hold 24 weekly values each.

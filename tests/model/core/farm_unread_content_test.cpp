@@ -30,7 +30,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "  \"name\": \"Hill\",\r\n"
       "  \"expensePlans\": [{\"name\": \"Fert\"}],\r\n"
       "  \"pastureCurves\": [],\r\n"
-      "  \"feeds\": null,\r\n"
+      "  \"pastureTypes\": null,\r\n"
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
       "  \"notes\": [{\"content\": \"Rain\"}],\r\n"
       "  \"plan\": {\"name\": \"Farm\", \"oldBlocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"

@@ -22,7 +22,6 @@
 
 namespace {
 
-using plan_land::Day;
 
 class PlanLandTest : public ::testing::Test {
 protected:
@@ -41,33 +40,33 @@ void ExpectPlanLand(const TPlan& APlan) {
   EXPECT_EQ(north.GetCDaxID(), 31);
   EXPECT_EQ(north.GetIDs().GetValueFor("CX"), "31");
   EXPECT_EQ(north.GetIDs().GetCount(), 1);
-  EXPECT_EQ(north.GetOldCovers().GetCoverByDate(Day(2023, 6, 20)), 1650);
-  EXPECT_EQ(north.GetCovers().GetMassOn(Day(2023, 9, 15)), 2100);
+  EXPECT_EQ(north.GetOldCovers().GetCoverByDate(plan_land::Day(2023, 6, 20)), 1650);
+  EXPECT_EQ(north.GetCovers().GetMassOn(plan_land::Day(2023, 9, 15)), 2100);
   EXPECT_EQ(north.GetLifetimeID().GetGUID()->GetAsString(), "00000000-0000-0000-0000-000000000410");
   const TPaddock& creek = *paddocks.GetPaddock(1);
   EXPECT_EQ(creek.GetInitialCover(), 1750);
-  EXPECT_EQ(creek.GetCovers().GetMassOn(Day(2023, 8, 1)), 1500);
-  const TCoverPoint& height = *creek.GetCovers().GetByDate(Day(2023, 9, 15));
+  EXPECT_EQ(creek.GetCovers().GetMassOn(plan_land::Day(2023, 8, 1)), 1500);
+  const TCoverPoint& height = *creek.GetCovers().GetByDate(plan_land::Day(2023, 9, 15));
   EXPECT_EQ(height.GetMethod(), cmGenericHeight);
   EXPECT_EQ(height.GetSupplied(), 8);
   EXPECT_FLOAT_EQ(height.GetMass(), 8 * (640 + 225) / 10.0f);
   EXPECT_FALSE(creek.GetCovers().GetEmpty());
   const TCoverEventList& events = APlan.GetCoverEventList();
   EXPECT_FALSE(events.GetEmpty());
-  const TCoverEvent& event = *events.GetByDate(Day(2023, 9, 15));
+  const TCoverEvent& event = *events.GetByDate(plan_land::Day(2023, 9, 15));
   EXPECT_EQ(event.GetMethod(), cmPlateMeter);
   EXPECT_EQ(event.GetSource(), "Farm IQ");
   EXPECT_EQ(event.GetStoredSlope(), 22.5f);
   EXPECT_EQ(event.GetStoredIntercept(), 640);
   EXPECT_TRUE(event.GetActive());
-  EXPECT_FALSE(events.GetByDate(Day(2023, 8, 1))->GetActive());
+  EXPECT_FALSE(events.GetByDate(plan_land::Day(2023, 8, 1))->GetActive());
   const TCoverLog& farm = APlan.GetCovers();
   EXPECT_FALSE(farm.GetEmpty());
   EXPECT_EQ(farm.GetCount(), 3);
-  EXPECT_EQ(farm.GetByDate(Day(2023, 10, 1))->GetSupplied(), 1900);
+  EXPECT_EQ(farm.GetByDate(plan_land::Day(2023, 10, 1))->GetSupplied(), 1900);
   EXPECT_NE(dynamic_cast<const TCoverPointP*>(farm.GetPoint(0)), nullptr);
   // 1 August: (1800 x 12.5 + 1500 x 7.5) / 20.
-  EXPECT_FLOAT_EQ(farm.GetMassOn(Day(2023, 8, 1)), 1687.5f);
+  EXPECT_FLOAT_EQ(farm.GetMassOn(plan_land::Day(2023, 8, 1)), 1687.5f);
   const TBlocks& blocks = APlan.GetBlocks();
   ASSERT_EQ(blocks.GetForestry().GetCount(), 1);
   const auto& forest = static_cast<const TForestryBlock&>(*blocks.GetForestry().GetBlock(0));
