@@ -96,7 +96,7 @@ TEST_F(FarmFeedsTest, LegacyFilesHoldFeedsFrom6112) {
     TLegacyBytes bytes;
     bytes.Word(version).Append(header).Append(general(version));
     if (version >= 6112) {
-      bytes.Int(0);  // no price sets
+      bytes.Int(0).Int(0);  // no pastures, no price sets
       bytes.Int(2);
       feed(bytes, "Turnips", 2, 12);
       feed(bytes, "Hay", 0, 9);
@@ -104,8 +104,8 @@ TEST_F(FarmFeedsTest, LegacyFilesHoldFeedsFrom6112) {
       bytes.Text("").Zeros(3 * 3 * 6 * 4);  // the dressing-out table of these files
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);  // one plan
     } else {
-      // A plan that is read and dropped, then the farm's: each holds the farm's dressing-out table.
-      bytes.Text("").Zeros(3 * 3 * 6 * 4).Text("").Zeros(3 * 3 * 6 * 4);
+      // A plan that is read and dropped, then the farm's: each holds the farm's dressing-out table and pastures.
+      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Text("").Zeros(3 * 3 * 6 * 4).Int(0);
     }
     TFarm farm(nullptr);
     TMemoryStream s = bytes.Stream();
