@@ -31,6 +31,9 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/feed/unit_intake.h"
 #include "model/core/predecessor_converter.h"
 #include "model/core/tovrel_header.h"
 #include "model/events/birth_spread_list.h"
@@ -454,7 +457,15 @@ void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
 }
 
-bool TFarm::GetFeedInUse(const TFeed& /*AFeed*/) const { return false; }
+bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
+  for (int i = 0; i < FPlans->GetCount(); ++i) {
+    const TFarmletData& units = FPlans->GetPlan(i)->GetFarmlets();
+    if (units.GetWholeFarm().GetIntake().GetInUse(&AFeed)) return true;
+    for (int u = 0; u < units.Count(); ++u)
+      if (units.GetUnit(u)->GetIntake().GetInUse(&AFeed)) return true;
+  }
+  return false;
+}
 
 void TFarm::TouchFinancial() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchFinancial();

@@ -11,6 +11,7 @@
 #include "model/core/farmlet_list.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/tree_view_util.h"
+#include "model/feed/unit_intake.h"
 
 namespace {
 
@@ -68,12 +69,15 @@ TFarmlet::TFarmlet(TUndoObject* AParent)
     : TFarmObject(AParent),
       FColor(std::make_unique<TUndoColor>(this)),
       FAbbrev(std::make_unique<TUndoString>(this)),
+      FIntake(std::make_unique<TUnitIntake>(this)),
       FTreeViewUtil(std::make_unique<TTreeViewUtil>(this)),
       FLifetimeID(std::make_unique<TLifetimeID>(this)),
       FShowSpecies(std::make_unique<TUndoBoolean>(this)),
       FShowBlockGroups(std::make_unique<TUndoBoolean>(this)) {}
 
 TFarmlet::~TFarmlet() = default;
+
+void TFarmlet::Touch() { FIntake->TouchDemand(); }
 
 std::string TFarmlet::GetName() const {
   if (FIsWholeFarm) {
@@ -205,7 +209,7 @@ TUndoObject* TFarmlet::GetChild(int AIndex) const {
   switch (AIndex - base) {
     case kColor: return FColor.get();
     case kAbbrev: return FAbbrev.get();
-    case kIntake: return nullptr;
+    case kIntake: return FIntake.get();
     case kLifetimeID: return FLifetimeID.get();
     case kShowStockGroups: return FShowSpecies.get();
     case kShowBlockGroups: return FShowBlockGroups.get();

@@ -10,6 +10,7 @@
 
 class TLifetimeID;
 class TTreeViewUtil;
+class TUnitIntake;
 class TUndoBoolean;
 class TUndoColor;
 class TUndoString;
@@ -19,8 +20,7 @@ class TUndoString;
 // farmlet list (TFarmletData); the whole farm is −1.
 //
 // Children after the store object's name, ids by position: "Color", "Abbrev", "Intake" (the unit's supplement
-// feeding: an empty slot, written and read as nothing in every form, until the feed model provides it),
-// "LifetimeID", "ShowStockGroups", "ShowBlockGroups". IsWholeFarm, Expanded, TempMass and IncludeInReport are not
+// feeding), "LifetimeID", "ShowStockGroups", "ShowBlockGroups". IsWholeFarm, Expanded, TempMass and IncludeInReport are not
 // stored. The legacy stream holds the name only. Every read clears the identity stamp first.
 class TFarmlet : public TFarmObject {
   UNDO_CLASS(TFarmlet, TFarmObject)
@@ -69,8 +69,9 @@ public:
 
   // −1 for the whole farm; else the position in the farmlet data above it (−1 when there is none).
   int SelfIndex() const;
-  // Marks the unit's feeding demand stale; nothing to do while the unit has no feeding.
-  void Touch() {}
+  // Marks the demand of the mobs the unit feeds stale.
+  void Touch();
+  TUnitIntake& GetIntake() const { return *FIntake; }
 
   // 14 × 12 tree picture, rebuilt when the colour has changed (also through a read or an undo).
   const TBitmap& GetBitmap();
@@ -103,6 +104,7 @@ private:
   bool FBitmap2Intact = false;
   std::unique_ptr<TUndoColor> FColor;
   std::unique_ptr<TUndoString> FAbbrev;
+  std::unique_ptr<TUnitIntake> FIntake;
   bool FIsWholeFarm = false;
   bool FExpanded = false;
   float FTempMass = 0;  // kg DM

@@ -50,6 +50,11 @@ void TFarmletData::TouchAll() {
   for (int i = 0; i < Count(); ++i) FList->GetUnit(i)->Touch();
 }
 
+void TFarmletData::TouchDemand() {
+  FWholeFarm->Touch();
+  for (int i = 0; i < Count(); ++i) FList->GetUnit(i)->Touch();
+}
+
 void TFarmletData::ResetTempMass() {
   for (int i = 0; i < Count(); ++i) FList->GetUnit(i)->SetTempMass(0);
 }

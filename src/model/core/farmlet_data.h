@@ -38,8 +38,8 @@ public:
   // Hides every farmlet (undoable).
   void Clear();
   void TouchAll() override;
-  // Marks the farmlets' feeding demand stale; nothing to do while the units have no feeding.
-  void TouchDemand() {}
+  // Marks the demand of every unit's feeding stale, the whole farm's included.
+  void TouchDemand();
   void ResetTempMass();
 
   bool GetImagesIntact() const { return FImagesIntact; }

@@ -44,6 +44,9 @@
 #include "model/finance/sheep_prices.h"
 #include "model/finance/stock_prices.h"
 #include "model/core/tovrel_header.h"
+#include "model/feed/unit_feed.h"
+#include "model/feed/unit_intake.h"
+#include "model/feed/unit_sub_feed.h"
 #include "model/events/birth_spread.h"
 #include "model/events/birth_spread_list.h"
 #include "model/land/note.h"
@@ -181,6 +184,17 @@ protected:
     AFarm.GetSettings().SetFifteenDay(true);
     AFarm.GetSettings().SetGrazeOnValue(true);
     AddTestFeeds(AFarm.GetFeeds(), kFirstPriceDay, kSecondPriceDay);
+    TUnitFeed& fed = plan->GetFarmlets().GetUnit(0)->GetIntake().AddFeed();
+    fed.SetFeed(AFarm.GetFeeds().GetFeed(1));
+    fed.GetField().SetUnitsFed(202405, 1, 4);
+  }
+
+  // The farmlet's feeding of Populate, as the tagged form and JSON give it back.
+  static void ExpectUnitFeeding(TFarm& AFarm) {
+    const TUnitIntake& intake = AFarm.GetPlan()->GetFarmlets().GetUnit(0)->GetIntake();
+    ASSERT_EQ(intake.GetCount(), 1);
+    EXPECT_EQ(intake.GetFeed(0)->GetFeed(), AFarm.GetFeeds().GetFeed(1));
+    EXPECT_FLOAT_EQ(intake.GetFeed(0)->GetField().GetUnitsFed(202405, 1), 4);
   }
 
   // The days the cash prices of the farm's feeds change (inside its display range).
@@ -702,6 +716,7 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   ExpectJSONValues(copy);
   ExpectTaggedOnlyValues(copy);
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Tagged, kFirstPriceDay, kSecondPriceDay);
+  ExpectUnitFeeding(copy);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
@@ -751,6 +766,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   copy.ReadJSON(stream);
   ExpectJSONValues(copy);
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::JSON, kFirstPriceDay, kSecondPriceDay);
+  ExpectUnitFeeding(copy);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);

@@ -14,6 +14,8 @@
 #include "model/core/farmlet_list.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/tree_view_util.h"
+#include "model/feed/unit_feed.h"
+#include "model/feed/unit_intake.h"
 #include "support/bitmap_text.h"
 #include "support/fake_clock.h"
 #include "support/farmlet_pictures.h"
@@ -145,7 +147,7 @@ TEST_F(FarmletTest, TheWholeFarmIsNamelessUnderAFarmThatHidesFarmlets) {
   EXPECT_EQ(data.GetUnit(0)->GetName(), "Farmlet 1");
 }
 
-TEST_F(FarmletTest, ChildrenFollowTheNameInOrderWithAnEmptyIntakeSlot) {
+TEST_F(FarmletTest, ChildrenFollowTheNameInOrder) {
   TFarmlet& f = First();
   ASSERT_EQ(f.GetChildCount(), 7);
   const char* kNames[] = {"Name", "Color", "Abbrev", "Intake", "LifetimeID", "ShowStockGroups", "ShowBlockGroups"};
@@ -153,7 +155,7 @@ TEST_F(FarmletTest, ChildrenFollowTheNameInOrderWithAnEmptyIntakeSlot) {
     EXPECT_EQ(f.GetChildName(i), kNames[i]);
     EXPECT_EQ(f.GetChildID(i), i);
   }
-  EXPECT_EQ(f.GetChild(3), nullptr);
+  EXPECT_EQ(f.GetChild(3), &f.GetIntake());
   EXPECT_EQ(f.GetChild(4), f.GetLifetimeID());
   EXPECT_EQ(f.GetChild(5), f.GetShowSpecies());
   EXPECT_EQ(f.GetChild(6), f.GetShowBlockGroups());
@@ -177,39 +179,35 @@ TEST_F(FarmletTest, JSONHoldsTheStoredChildrenOnly) {
   f.WriteJSON(s, "", "", "", "");
   const std::string json = s.AsString();
   for (const char* member : {"\"name\": \"Hill\"", "\"color\": \"#66D361\"", "\"abbrev\": \"H\"", "\"lifetimeID\":",
-                             "\"showStockGroups\": true", "\"showBlockGroups\": false"})
+                             "\"showStockGroups\": true", "\"showBlockGroups\": false", "\"intake\": ["})
     EXPECT_NE(json.find(member), std::string::npos) << member << " in " << json;
-  for (const char* absent : {"intake", "expanded", "tempMass", "includeInReport", "isWholeFarm"})
+  for (const char* absent : {"expanded", "tempMass", "includeInReport", "isWholeFarm"})
     EXPECT_EQ(json.find(absent), std::string::npos) << absent;
 }
 
-TEST_F(FarmletTest, StoredIntakeDataIsPassedOver) {
-  // Files of the full program hold the unit's feeding under "Intake" (id 3); it is read as nothing for now.
+TEST_F(FarmletTest, StoredIntakeIsReadAndTheTaggedReadDropsFeedingOfNoFeed) {
+  // The unit's feeding, under "Intake" (id 3). Outside a farm no feed reference resolves.
   TMemoryStream json(
-      "{\r\n  \"name\": \"Hill\",\r\n  \"intake\": {\"list\": [{\"name\": \"Hay\"}]},\r\n"
+      "{\r\n  \"name\": \"Hill\",\r\n  \"intake\": [{\"name\": \"Hay\", \"feed\": 0}],\r\n"
       "  \"abbrev\": \"HL\"\r\n}\r\n");
   TFarmlet fromJSON(nullptr);
   fromJSON.ReadJSON(json);
   EXPECT_EQ(fromJSON.GetName(), "Hill");
   EXPECT_EQ(fromJSON.GetAbbrev(), "HL");
+  ASSERT_EQ(fromJSON.GetIntake().GetCount(), 1);
+  EXPECT_EQ(fromJSON.GetIntake().GetFeed(0)->GetName(), "Hay");
+  EXPECT_EQ(fromJSON.GetIntake().GetFeed(0)->GetFeed(), nullptr);
 
-  TMemoryStream tagged;
-  TUndoObject::WriteInt(tagged, 2);
-  TMemoryStream intake;
-  intake.WriteString("feed");
-  TUndoObject::WriteInt(tagged, static_cast<int>(intake.Size()));
-  TUndoObject::WriteInt(tagged, 3);
-  tagged.WriteString("feed");
-  TMemoryStream abbrev;
   First().SetAbbrev("HL");
-  First().GetChild(2)->WriteStream2(abbrev);
-  TUndoObject::WriteInt(tagged, static_cast<int>(abbrev.Size()));
-  TUndoObject::WriteInt(tagged, 2);
-  tagged.WriteString(abbrev.AsString());
+  First().GetIntake().AddFeed();
+  TMemoryStream tagged;
+  First().WriteStream2(tagged);
   tagged.SetPosition(0);
   TFarmlet fromTagged(nullptr);
   fromTagged.ReadStream2(tagged);
+  EXPECT_EQ(tagged.Remaining(), 0u);
   EXPECT_EQ(fromTagged.GetAbbrev(), "HL");
+  EXPECT_EQ(fromTagged.GetIntake().GetCount(), 0);
 }
 
 TEST_F(FarmletTest, EveryReadClearsTheIdentityStampFirst) {
