@@ -167,7 +167,13 @@ TEST_F(UnitIntakeTest, FarmletFeedingRoundTripsAndTheTaggedReadDropsUnresolvedFe
   TMemoryStream tagged, json;
   unit.WriteStream2(tagged);
   unit.WriteJSON(json, "", "", "", "");
-  EXPECT_NE(json.AsString().find("\"intake\": ["), std::string::npos);
+  // The farmlet's feeding is an array under "intake".
+  const std::string text = json.AsString();
+  const size_t intakeAt = text.find("\"intake\":");
+  ASSERT_NE(intakeAt, std::string::npos);
+  const size_t valueAt = text.find_first_not_of(" \r\n", intakeAt + 9);
+  ASSERT_NE(valueAt, std::string::npos);
+  EXPECT_EQ(text[valueAt], '[');
   for (TMemoryStream* stream : {&tagged, &json}) {
     TFarmlet& copy = static_cast<TFarmlet&>(*FPlan.Farmlets->GetList().AddItem());
     stream->SetPosition(0);
