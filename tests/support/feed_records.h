@@ -8,9 +8,17 @@
 #include "common/persist/undo_guid.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
+#include "model/core/farm.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
 #include "model/core/lifetime_id.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
+#include "model/feed/unit_feed.h"
+#include "model/feed/unit_intake.h"
+#include "model/feed/unit_sub_feed.h"
 #include "support/legacy_bytes.h"
 
 // Two feeds as the stored-form tests hold them, in sorted order: "Hay Big" (conserved big bales with two steps of ME,
@@ -84,4 +92,21 @@ inline void ExpectTestFeeds(const TFeedList& AList, TTestFeedForm AForm, int32_t
     EXPECT_EQ(hay.GetLifetimeID().GetGUID()->GetAsString(), "00000000-0000-0000-0000-000000000041");
   }
   EXPECT_EQ(AList.GetDefaultFeed(), AForm == TTestFeedForm::JSON ? 0 : 1);
+}
+
+// The whole farm of each plan fed 4 units of the farm's first feed in the field over the first part of AMonthCode
+// (yyyymm): a farmlet's feeding as the seeds hold it (JSON holds one plan).
+inline void AddTestFeeding(TFarm& AFarm, int AMonthCode) {
+  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) {
+    TUnitFeed& fed = AFarm.GetPlans().GetPlan(i)->GetFarmlets().GetWholeFarm().GetIntake().AddFeed();
+    fed.SetFeed(AFarm.GetFeeds().GetFeed(0));
+    fed.GetField().SetUnitsFed(AMonthCode, 1, 4);
+  }
+}
+
+// Whether the whole farm of AFarm's plan in use holds the feeding of AddTestFeeding.
+inline bool HoldsTestFeeding(TFarm& AFarm, int AMonthCode) {
+  TUnitIntake& intake = AFarm.GetPlan()->GetFarmlets().GetWholeFarm().GetIntake();
+  return intake.GetCount() == 1 && intake.GetFeed(0)->GetFeed() == AFarm.GetFeeds().GetFeed(0) &&
+         intake.GetFeed(0)->GetField().GetUnitsFed(AMonthCode, 1) > 3.99f;
 }

@@ -13,11 +13,13 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/series/missing_integer.h"
+#include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/events/birth_spread.h"
 #include "model/events/birth_spread_list.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_defaults.h"
+#include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
@@ -41,6 +43,7 @@
 #include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/feed_records.h"
 #include "support/legacy_bytes.h"
 #include "support/plan_land.h"
 
@@ -61,7 +64,7 @@ std::string LongNote() {
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
 // profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region and the land of
 // tests/support/plan_land.h in each plan, two tax years, an exclusion, a model switch turned on, two pasture types
-// (also in the older list) and, with ATwoPlans, a planned and an actual plan, as an older file holds
+// (also in the older list), the two feeds of AddTestFeeds with the whole farm fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds
 // them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
@@ -95,6 +98,9 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
     plan_land::Fill(*AFarm.GetPlans().GetPlan(i));
   }
+  const int runStart = AFarm.GetCalendar().GetRun().GetStartDateInt();
+  AddTestFeeds(AFarm.GetFeeds(), runStart, runStart + 92);
+  AddTestFeeding(AFarm, 202405);
 }
 
 const struct {
@@ -182,6 +188,9 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);
       ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
       EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Kikuyu");
+      ASSERT_EQ(farm.GetFeeds().GetCount(), 2);
+      EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay Big");
+      EXPECT_TRUE(HoldsTestFeeding(farm, 202405));
       // JSON does not carry the calving spreads.
       EXPECT_EQ(farm.GetBirthSpreads().GetCount(), std::string(seed.FFile).find("json") == std::string::npos ? 2 : 0);
     }

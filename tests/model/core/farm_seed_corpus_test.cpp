@@ -50,7 +50,7 @@ namespace {
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the first
 // with an Overseer region and paddocks, covers, cover events and forestry and other blocks, two calving spreads and
-// two pasture types, also in the older list, and the two feeds of AddTestFeeds; saved by a fixed version.
+// two pasture types, also in the older list, and the two feeds of AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -94,6 +94,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetPastureTypes().CopyTo(farm.GetPastures());  // so that JSON, which writes the older list as it is, holds it
   const int runStart = farm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(farm.GetFeeds(), runStart, runStart + 92);
+  AddTestFeeding(farm, 202405);
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -153,6 +154,8 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay Big");
     EXPECT_EQ(farm.GetFeeds().GetFeed(1)->GetME2().GetMean(), 11.5f);
     EXPECT_EQ(farm.GetFeeds().GetDefaultFeed(), seed.FForm == 2 ? 0 : 1);
+    // The legacy form holds a farmlet's name only.
+    EXPECT_EQ(HoldsTestFeeding(farm, 202405), seed.FForm != 0);
   }
 }
 
