@@ -357,60 +357,39 @@ int32_t TEventSet::GetSaleNumber1(int ADest, int ACode) const {
   return n;
 }
 
-float TEventSet::GetAvgSaleWt(int ADest, int ACode) const {
+namespace {
+
+// The head-weighted mean over the adults of the sales to ADest of the events AEvents: ACode 0 the model value, 1 the
+// value in effect, 2 the model value and 3 the actual one, both of the sales with an actual (AHasActual) only. AValues
+// are the adult's model, in-effect and actual getters.
+float SaleAdultMean(const std::vector<TMobEvent*>& AEvents, int ADest, int ACode, bool (*AHasActual)(const TMobEvent*),
+                    float (TDisposeAge::*const (&AValues)[3])() const) {
+  if (ACode < 0 || ACode > 3) return 0;
+  float (TDisposeAge::*const value)() const = AValues[ACode == 2 ? 0 : ACode == 3 ? 2 : ACode];
   double sum = 0;
   double head = 0;
-  for (const TMobEvent* e : Live()) {
+  for (const TMobEvent* e : AEvents) {
     if (!IsSaleEvent(e) || AsSale(e).GetDest() != ADest) continue;
-    if ((ACode == 2 || ACode == 3) && !HasActualSoldWt(e)) continue;
+    if ((ACode == 2 || ACode == 3) && !AHasActual(e)) continue;
     const TDisposeAge& adult = AsSale(e).GetAdult();
-    float value = 0;
-    switch (ACode) {
-      case 0:
-      case 2:
-        value = adult.GetModelWt();
-        break;
-      case 1:
-        value = adult.GetWeight();
-        break;
-      case 3:
-        value = adult.GetActualWt();
-        break;
-      default:
-        continue;
-    }
-    sum += static_cast<double>(value) * adult.GetNumber();
+    sum += static_cast<double>((adult.*value)()) * adult.GetNumber();
     head += adult.GetNumber();
   }
   return head > 0 ? static_cast<float>(sum / head) : 0;
 }
 
+}  // namespace
+
+float TEventSet::GetAvgSaleWt(int ADest, int ACode) const {
+  static float (TDisposeAge::*const kWeights[3])() const = {&TDisposeAge::GetModelWt, &TDisposeAge::GetWeight,
+                                                            &TDisposeAge::GetActualWt};
+  return SaleAdultMean(Live(), ADest, ACode, HasActualSoldWt, kWeights);
+}
+
 float TEventSet::GetAvgSalePrice(int ADest, int ACode) const {
-  double sum = 0;
-  double head = 0;
-  for (const TMobEvent* e : Live()) {
-    if (!IsSaleEvent(e) || AsSale(e).GetDest() != ADest) continue;
-    if ((ACode == 2 || ACode == 3) && !HasActualPrice(e)) continue;
-    const TDisposeAge& adult = AsSale(e).GetAdult();
-    float value = 0;
-    switch (ACode) {
-      case 0:
-      case 2:
-        value = adult.GetModelPricePerHead();
-        break;
-      case 1:
-        value = adult.GetPricePerHead();
-        break;
-      case 3:
-        value = adult.GetActualPricePerHead();
-        break;
-      default:
-        continue;
-    }
-    sum += static_cast<double>(value) * adult.GetNumber();
-    head += adult.GetNumber();
-  }
-  return head > 0 ? static_cast<float>(sum / head) : 0;
+  static float (TDisposeAge::*const kPrices[3])() const = {
+      &TDisposeAge::GetModelPricePerHead, &TDisposeAge::GetPricePerHead, &TDisposeAge::GetActualPricePerHead};
+  return SaleAdultMean(Live(), ADest, ACode, HasActualPrice, kPrices);
 }
 
 float TEventSet::GetWeightByCode(int ACode) const {
