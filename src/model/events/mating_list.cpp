@@ -210,6 +210,17 @@ TMating* FirstApparentMating(TMatingYearList& AApparent, TTest ATest) {
   return nullptr;
 }
 
+// The sum of AValue over the apparent matings that pass ATest.
+template <class TTest, class TValue>
+float SumOverApparentMatings(TMatingYearList& AApparent, TTest ATest, TValue AValue) {
+  float sum = 0;
+  for (int i = 0; i < AApparent.Count(); ++i) {
+    TMating* m = AApparent.GetItem(i)->GetMating();
+    if (ATest(*m)) sum += AValue(*m);
+  }
+  return sum;
+}
+
 }  // namespace
 
 bool TMatingList::GetIsPregnant(double ADate) {
@@ -277,33 +288,18 @@ float TMatingList::GetLambLwtFemaleOn(int ADay) {
 }
 
 float TMatingList::GetFemaleLambLwg(double ADate) {
-  TMatingYearList& apparent = GetApparent();
-  float sum = 0;
-  for (int i = 0; i < apparent.Count(); ++i) {
-    TMating* m = apparent.GetItem(i)->GetMating();
-    if (m->GetIsLactating(ADate)) sum += m->LactLWGFemale();
-  }
-  return sum;
+  const auto lactating = [ADate](TMating& M) { return M.GetIsLactating(ADate); };
+  return SumOverApparentMatings(GetApparent(), lactating, [](TMating& M) { return M.LactLWGFemale(); });
 }
 
 float TMatingList::GetMaleLambLwg(double ADate) {
-  TMatingYearList& apparent = GetApparent();
-  float sum = 0;
-  for (int i = 0; i < apparent.Count(); ++i) {
-    TMating* m = apparent.GetItem(i)->GetMating();
-    if (m->GetIsLactating(ADate)) sum += m->LactLWGMale();
-  }
-  return sum;
+  const auto lactating = [ADate](TMating& M) { return M.GetIsLactating(ADate); };
+  return SumOverApparentMatings(GetApparent(), lactating, [](TMating& M) { return M.LactLWGMale(); });
 }
 
 float TMatingList::GetConceptusWt(double ADate) {
-  TMatingYearList& apparent = GetApparent();
-  float sum = 0;
-  for (int i = 0; i < apparent.Count(); ++i) {
-    TMating* m = apparent.GetItem(i)->GetMating();
-    if (m->GetIsPregnant(ADate - 1)) sum += m->GetConceptusWt(ADate);
-  }
-  return sum;
+  const auto pregnant = [ADate](TMating& M) { return M.GetIsPregnant(ADate - 1); };
+  return SumOverApparentMatings(GetApparent(), pregnant, [ADate](TMating& M) { return M.GetConceptusWt(ADate); });
 }
 
 TMating* TMatingList::GetLactatingOn(double ADate) {
