@@ -19,22 +19,9 @@
 #include "platform/folders/folders.h"
 #include "platform/timer/manual_timer_queue.h"
 #include "support/fuzz_target.h"
+#include "../tests/support/temp_root_folders.h"
 
 namespace {
-
-class TTempFolders : public TFolders {
-public:
-  explicit TTempFolders(std::string ARoot) : FRoot(std::move(ARoot)) {}
-  std::string Home() const override { return FRoot + "/home"; }
-  std::string RoamingAppData() const override { return Home() + "/.config"; }
-  std::string LocalAppData() const override { return Home() + "/.local/share"; }
-  std::string Documents() const override { return Home() + "/Documents"; }
-  std::string Temp() const override { return FRoot + "/tmp"; }
-  std::string ProgramFolder() const override { return FRoot + "/program"; }
-
-private:
-  std::string FRoot;
-};
 
 // The program's global objects in start-up order, created once for the run and freed in reverse order at exit.
 struct TProgram {
@@ -43,7 +30,7 @@ struct TProgram {
     const char* root = mkdtemp(pattern);
     if (!root) std::abort();
     FRoot = root;
-    FFolders = std::make_unique<TTempFolders>(FRoot);
+    FFolders = std::make_unique<TTempRootFolders>(FRoot);
     SetFolders(FFolders.get());
     FInfo = std::make_unique<TProductInfo>();
     SetProductInfo(FInfo.get());
@@ -69,7 +56,7 @@ struct TProgram {
 
   std::string FRoot;
   std::string FFile;
-  std::unique_ptr<TTempFolders> FFolders;
+  std::unique_ptr<TTempRootFolders> FFolders;
   std::unique_ptr<TProductInfo> FInfo;
   std::unique_ptr<TTovrelPersist> FPersist;
   TUndoLog FUndoLog;

@@ -3,11 +3,19 @@
 #include <filesystem>
 #include <stdexcept>
 #include <stdlib.h>
+#include <string>
 
-TFakeFolders::TFakeFolders() {
+namespace {
+
+std::string NewFakeFoldersRoot() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tovrel-folders-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  FRoot = pattern;
+  return pattern;
+}
+
+}  // namespace
+
+TFakeFolders::TFakeFolders() : TTempRootFolders(NewFakeFoldersRoot()) {
   std::filesystem::create_directory(Home());
   std::filesystem::create_directory(Temp());
   std::filesystem::create_directory(ProgramFolder());
@@ -18,9 +26,9 @@ TFakeFolders::~TFakeFolders() {
   SetFolders(nullptr);
   std::error_code error;
   // Tests may take rights away to provoke failures; give them back so the tree can go.
-  for (auto it = std::filesystem::recursive_directory_iterator(FRoot, error);
+  for (auto it = std::filesystem::recursive_directory_iterator(Root(), error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
     std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                  error);
-  std::filesystem::remove_all(FRoot, error);
+  std::filesystem::remove_all(Root(), error);
 }

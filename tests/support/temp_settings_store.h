@@ -11,22 +11,7 @@
 #include "common/app/start_folders.h"
 #include "common/app/tovrel_persist.h"
 #include "platform/folders/folders.h"
-
-// The program's folders under one temporary root, for programs that link no test support sources (fuzz targets,
-// benchmarks).
-class TTempRootFolders : public TFolders {
-public:
-  explicit TTempRootFolders(std::string ARoot) : FRoot(std::move(ARoot)) {}
-  std::string Home() const override { return FRoot + "/home"; }
-  std::string RoamingAppData() const override { return Home() + "/.config"; }
-  std::string LocalAppData() const override { return Home() + "/.local/share"; }
-  std::string Documents() const override { return Home() + "/Documents"; }
-  std::string Temp() const override { return FRoot + "/tmp"; }
-  std::string ProgramFolder() const override { return FRoot + "/program"; }
-
-private:
-  std::string FRoot;
-};
+#include "temp_root_folders.h"
 
 // The settings store (what a new mating reads) over a temporary folder of its own, installed with the folders and
 // the product information for the object's lifetime; the folder goes with it.
