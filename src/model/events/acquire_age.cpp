@@ -12,6 +12,24 @@
 #include "model/events/purchase.h"
 #include "model/events/wean_in.h"
 
+float ConvertEnteredPrice(uint8_t AEntered, uint8_t AWanted, float APrice, float AWeight, float ATotalWeight,
+                          int ANumber) {
+  if (AEntered > pufPriceTotal || AWanted > pufPriceTotal) return 0;
+  if (AEntered == AWanted) return APrice;
+  const float number = static_cast<float>(ANumber);
+  switch (AWanted) {
+    case pufPricePerKg: {
+      const float kg = AEntered == pufPricePerHead ? AWeight : ATotalWeight;
+      return kg > 0 ? APrice / kg : 0;
+    }
+    case pufPricePerHead:
+      if (AEntered == pufPricePerKg) return APrice * AWeight;
+      return ANumber > 0 ? APrice / number : 0;
+    default:
+      return APrice * (AEntered == pufPricePerKg ? ATotalWeight : number);
+  }
+}
+
 TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
     : TUndoObject(AParent),
       FIsAdult(AIsAdult),
@@ -135,45 +153,16 @@ void TAcquireAge::SetActualPrice(float AValue) { FActualPrice->SetValue(AValue);
 bool TAcquireAge::GetHasActualPrice() const { return FActualPrice->GetExists(); }
 
 float TAcquireAge::GetActualPricePerKg() const {
-  const float price = GetActualPrice();
-  switch (GetUserField()) {
-    case pufPricePerKg:
-      return price;
-    case pufPricePerHead:
-      return GetLiveWt() > 0 ? price / GetLiveWt() : 0;
-    case pufPriceTotal:
-      return GetTotLiveWt() > 0 ? price / GetTotLiveWt() : 0;
-    default:
-      return 0;
-  }
+  return ConvertEnteredPrice(GetUserField(), pufPricePerKg, GetActualPrice(), GetLiveWt(), GetTotLiveWt(), GetNumber());
 }
 
 float TAcquireAge::GetActualPricePerHead() const {
-  const float price = GetActualPrice();
-  switch (GetUserField()) {
-    case pufPricePerKg:
-      return price * GetLiveWt();
-    case pufPricePerHead:
-      return price;
-    case pufPriceTotal:
-      return GetNumber() > 0 ? price / static_cast<float>(GetNumber()) : 0;
-    default:
-      return 0;
-  }
+  return ConvertEnteredPrice(GetUserField(), pufPricePerHead, GetActualPrice(), GetLiveWt(), GetTotLiveWt(),
+                             GetNumber());
 }
 
 float TAcquireAge::GetActualPriceTotal() const {
-  const float price = GetActualPrice();
-  switch (GetUserField()) {
-    case pufPricePerKg:
-      return price * GetTotLiveWt();
-    case pufPricePerHead:
-      return price * static_cast<float>(GetNumber());
-    case pufPriceTotal:
-      return price;
-    default:
-      return 0;
-  }
+  return ConvertEnteredPrice(GetUserField(), pufPriceTotal, GetActualPrice(), GetLiveWt(), GetTotLiveWt(), GetNumber());
 }
 
 void TAcquireAge::SetActualPricePerKg(float AValue) {

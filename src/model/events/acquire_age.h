@@ -15,6 +15,11 @@ class TUndoSingle;
 // The unit in which an actual price was entered. Stored as one byte.
 enum TPriceUserField : uint8_t { pufPricePerKg = 0, pufPricePerHead = 1, pufPriceTotal = 2 };
 
+// An actual price APrice entered in the unit AEntered, in the unit AWanted, for ANumber head of AWeight kg each and
+// ATotalWeight kg together; 0 where the divisor is not positive or a unit is unknown.
+float ConvertEnteredPrice(uint8_t AEntered, uint8_t AWanted, float APrice, float AWeight, float ATotalWeight,
+                          int ANumber);
+
 // One age group of an acquisition, adults or offspring (fixed at creation): its actual price in the unit the user
 // chose, and its live weight (kg per head; 0 means not given, and the run's default or the species' default stands
 // in), the weight's coefficient of variation and wool weight (kg per head). The head count is the acquisition's

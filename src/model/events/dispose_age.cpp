@@ -142,45 +142,18 @@ float TDisposeAge::GetModelWt() const {
 }
 
 float TDisposeAge::GetActualPricePerKg() const {
-  const float price = GetActualPrice();
-  switch (GetUserField()) {
-    case pufPricePerKg:
-      return price;
-    case pufPricePerHead:
-      return GetWeight() > 0 ? price / GetWeight() : 0;
-    case pufPriceTotal:
-      return GetTotalWeight() > 0 ? price / GetTotalWeight() : 0;
-    default:
-      return 0;
-  }
+  return ConvertEnteredPrice(GetUserField(), pufPricePerKg, GetActualPrice(), GetWeight(), GetTotalWeight(),
+                             GetNumber());
 }
 
 float TDisposeAge::GetActualPricePerHead() const {
-  const float price = GetActualPrice();
-  switch (GetUserField()) {
-    case pufPricePerKg:
-      return price * GetWeight();
-    case pufPricePerHead:
-      return price;
-    case pufPriceTotal:
-      return GetAny() ? price / static_cast<float>(GetNumber()) : 0;
-    default:
-      return 0;
-  }
+  return ConvertEnteredPrice(GetUserField(), pufPricePerHead, GetActualPrice(), GetWeight(), GetTotalWeight(),
+                             GetNumber());
 }
 
 float TDisposeAge::GetActualPriceTotal() const {
-  const float price = GetActualPrice();
-  switch (GetUserField()) {
-    case pufPricePerKg:
-      return price * GetTotalWeight();
-    case pufPricePerHead:
-      return price * static_cast<float>(GetNumber());
-    case pufPriceTotal:
-      return price;
-    default:
-      return 0;
-  }
+  return ConvertEnteredPrice(GetUserField(), pufPriceTotal, GetActualPrice(), GetWeight(), GetTotalWeight(),
+                             GetNumber());
 }
 
 void TDisposeAge::SetActualPricePerKg(float AValue) {
