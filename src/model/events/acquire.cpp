@@ -1,5 +1,7 @@
 #include "model/events/acquire.h"
 
+#include <optional>
+
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -122,10 +124,7 @@ void TAcquire::MergeWith(const TMobEvent& AOther) {
   const double u = FAdult->GetLiveWt();
   const double w = other.GetAdult().GetLiveWt();
   FAdult->SetNumber(RoundToInt32(a + b));
-  if (a * u == 0)
-    FAdult->SetLiveWt(static_cast<float>(w));
-  else if (b * w > 0)
-    FAdult->SetLiveWt(static_cast<float>((a * u + b * w) / (a + b)));
+  if (const std::optional<float> weight = MergedMeanWeight(a, u, b, w)) FAdult->SetLiveWt(*weight);
 }
 
 TUndoObject* TAcquire::GetChild(int AIndex) const {

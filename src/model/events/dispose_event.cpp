@@ -1,5 +1,7 @@
 #include "model/events/dispose_event.h"
 
+#include <optional>
+
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -190,10 +192,7 @@ void TDisposeEvent::MergeWith(const TMobEvent& AOther) {
   const double u = FAdult->GetActualLiveWt();
   const double w = other.GetAdult().GetActualLiveWt();
   FSell->SetNumber(RoundToInt32(a + b));
-  if (a * u == 0)
-    FAdult->SetActualLiveWt(static_cast<float>(w));
-  else if (b * w > 0)
-    FAdult->SetActualLiveWt(static_cast<float>((a * u + b * w) / (a + b)));
+  if (const std::optional<float> weight = MergedMeanWeight(a, u, b, w)) FAdult->SetActualLiveWt(*weight);
 }
 
 TUndoObject* TDisposeEvent::GetChild(int AIndex) const {

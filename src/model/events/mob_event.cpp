@@ -24,6 +24,12 @@
 #include "model/events/remote_mob.h"
 #include "model/stock/hist.h"
 
+std::optional<float> MergedMeanWeight(double AHeadA, double AWeightA, double AHeadB, double AWeightB) {
+  if (AHeadA * AWeightA == 0) return static_cast<float>(AWeightB);
+  if (AHeadB * AWeightB > 0) return static_cast<float>((AHeadA * AWeightA + AHeadB * AWeightB) / (AHeadA + AHeadB));
+  return std::nullopt;
+}
+
 namespace {
 
 int32_t gNextEventUID = 1;

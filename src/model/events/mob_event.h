@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ private:
   std::unique_ptr<THist> FHistPre;
   std::unique_ptr<THist> FHistPost;
 };
+
+// The mean weight of two groups merged into one, AHeadA head of AWeightA kg and AHeadB of AWeightB kg, weighted by
+// head: B's weight where A's group weighs nothing; none where B's does, and A's weight stands as it is.
+std::optional<float> MergedMeanWeight(double AHeadA, double AWeightA, double AHeadB, double AWeightB);
 
 // The next run-time identity of a stock event: a counter from 1 for the whole program, never stored.
 int32_t NextEventUID();
