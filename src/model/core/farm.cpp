@@ -46,6 +46,7 @@
 #include "model/land/note_list.h"
 #include "model/land/pasture_list.h"
 #include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
@@ -107,7 +108,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {24, "Plan", true, [](const TFarm& f) -> TUndoObject* { return f.FPlans.get(); }},
     {25, "Saved", true, [](const TFarm& f) -> TUndoObject* { return f.FSaved.get(); }},
     {27, "ScenarioName", true, [](const TFarm& f) -> TUndoObject* { return f.FScenarioName.get(); }},
-    {28, "Target", true, nullptr},
+    {28, "Target", true, [](const TFarm& f) -> TUndoObject* { return f.FTarget.get(); }},
     {29, "Notes", true, [](const TFarm& f) -> TUndoObject* { return f.FNotes.get(); }},
     {30, "Context", true, [](const TFarm& f) -> TUndoObject* { return f.FContext.get(); }},
     {31, "PastureCurves", true, nullptr},
@@ -150,6 +151,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FBirthSpreads(std::make_unique<TBirthSpreadList>(this)),
       FPastureTypes(std::make_unique<TPastureTypeList>(this)),
       FPastures(std::make_unique<TPastureList>(this)),
+      FTarget(std::make_unique<TTarget>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
       FContext(std::make_unique<TFarmContext>(this)),
       FContracts(std::make_unique<TContractLists>(this)),
@@ -199,6 +201,7 @@ void TFarm::Clear() {
   FNotes->Clear();
   FPastureTypes->Clear();
   FPastures->Clear();
+  FTarget->Clear();
   FPrices->Clear();
   FSchedules->Clear();
   FSavedBy->SetValue("");
@@ -514,7 +517,7 @@ void TFarm::SaveSnapshot() {
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
 //   Utilisations, - expense plans, General, Pastures (refreshed from the pasture types first), Schedules, Feeds,
-//   DressingOut, BirthSpreads (only in the 6.3.71 layout; read from versions 6313-6404), Plans, - target, Notes,
+//   DressingOut, BirthSpreads (only in the 6.3.71 layout; read from versions 6313-6404), Plans, Target, Notes,
 //   Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two reserved bytes (0),
 //   FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
 //   - import link.
@@ -542,6 +545,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FDressingOut->WriteStream(AStream);
   if (GetLegacyLayout6371()) FBirthSpreads->WriteStream(AStream);
   FPlans->WriteStream(AStream);
+  FTarget->WriteStream(AStream);
   FNotes->WriteStream(AStream);
   FPrices->WriteStream(AStream);
   FTaxYears->WriteStream(AStream);
@@ -653,6 +657,10 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     TStreamVersionGuard keep(static_cast<uint16_t>(v));
     FPlans->Normalise(false);
   }
+  if (v >= 6123)
+    FTarget->ReadStream(AStream);
+  else
+    FTarget->Convert();
   if (v >= 6126)
     FNotes->ReadStream(AStream);
   else

@@ -27,6 +27,7 @@ class TLocalPrices;
 class TNoteList;
 class TPlan;
 class TPastureList;
+class TTarget;
 class TPastureTypeList;
 class TPlanList;
 class TPriceList;
@@ -88,6 +89,7 @@ public:
   TPastureTypeList& GetPastureTypes() const { return *FPastureTypes; }
   // The pasture types in the older form: refreshed from the types before a legacy or tagged write (SyncPastures).
   TPastureList& GetPastures() const { return *FPastures; }
+  TTarget& GetTarget() const { return *FTarget; }
   TBirthSpreadList& GetBirthSpreads() const { return *FBirthSpreads; }
   TNoteList& GetNotes() const { return *FNotes; }
   TLocalPrices& GetPrices() const { return *FPrices; }
@@ -315,6 +317,7 @@ private:
   std::unique_ptr<TBirthSpreadList> FBirthSpreads;
   std::unique_ptr<TPastureTypeList> FPastureTypes;
   std::unique_ptr<TPastureList> FPastures;
+  std::unique_ptr<TTarget> FTarget;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;
   std::unique_ptr<TFarmContext> FContext;
   // After the context: their defaults depend on the farm's region.

@@ -34,6 +34,7 @@
 #include "model/land/pasture_list.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
@@ -64,8 +65,8 @@ std::string LongNote() {
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
 // profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region and the land of
 // tests/support/plan_land.h in each plan, two tax years, an exclusion, a model switch turned on, two pasture types
-// (also in the older list), the two feeds of AddTestFeeds with the whole farm fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds
-// them.
+// (also in the older list), a target, the two feeds of AddTestFeeds with the whole farm fed one of them and, with
+// ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -93,6 +94,9 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.GetPastureTypes().AddItem();
   static_cast<TPastureType*>(AFarm.GetPastureTypes().AddItem())->SetName("Kikuyu");
   AFarm.GetPastureTypes().CopyTo(AFarm.GetPastures());  // JSON writes the older list as it is
+  const int start = AFarm.GetCalendar().GetRun().GetStart1Code();
+  AFarm.GetTarget().SetTargetCover(start, 2100);
+  AFarm.GetTarget().SetRangeAbove(start, 250);
   AFarm.GetPlan();
   for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) {
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
@@ -188,6 +192,7 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);
       ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
       EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Kikuyu");
+      EXPECT_EQ(farm.GetTarget().GetMaxCover(farm.GetCalendar().GetRun().GetStart1Code()), 2350);
       ASSERT_EQ(farm.GetFeeds().GetCount(), 2);
       EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay Big");
       EXPECT_TRUE(HoldsTestFeeding(farm, 202405));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_guid.h"
 #include "common/series/missing_integer.h"
@@ -32,6 +33,7 @@
 #include "model/land/pasture_target.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
@@ -47,10 +49,11 @@
 
 namespace {
 
-// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
-// edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the first
-// with an Overseer region and paddocks, covers, cover events and forestry and other blocks, two calving spreads and
-// two pasture types, also in the older list, and the two feeds of AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
+// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price
+// sets, edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the
+// first with an Overseer region and paddocks, covers, cover events and forestry and other blocks, two calving
+// spreads and two pasture types, also in the older list, a target with its opening month, and the two feeds of
+// AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -92,6 +95,10 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetPastureTypes().GetPastureType(1)->GetLifetimeID().GetGUID()->SetAsString(
       "00000000-0000-0000-0000-000000000062");
   farm.GetPastureTypes().CopyTo(farm.GetPastures());  // so that JSON, which writes the older list as it is, holds it
+  const int start = farm.GetCalendar().GetRun().GetStart1Code();
+  farm.GetTarget().SetTargetCover(PrevMonthCode(start), 1800);  // the opening target
+  farm.GetTarget().SetTargetCover(start, 2100);
+  farm.GetTarget().SetRangeAbove(start, 250);
   const int runStart = farm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(farm.GetFeeds(), runStart, runStart + 92);
   AddTestFeeding(farm, 202405);
@@ -150,6 +157,9 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(farm.GetPastures().GetCount(), seed.FForm == 0 ? 0 : 2);
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
+    const int start = farm.GetCalendar().GetRun().GetStart1Code();
+    EXPECT_EQ(farm.GetTarget().GetTargetCover(PrevMonthCode(start)), 1800);
+    EXPECT_EQ(farm.GetTarget().GetMaxCover(start), 2350);
     ASSERT_EQ(farm.GetFeeds().GetCount(), 2);
     EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay Big");
     EXPECT_EQ(farm.GetFeeds().GetFeed(1)->GetME2().GetMean(), 11.5f);

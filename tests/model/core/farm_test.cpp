@@ -11,6 +11,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/app/version_info.h"
+#include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/store_list.h"
@@ -56,6 +57,7 @@
 #include "model/land/pasture_target.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
@@ -165,6 +167,11 @@ protected:
     auto* kikuyu = static_cast<TPastureType*>(types.AddItem());
     kikuyu->SetName("Kikuyu");
     kikuyu->GetUnControlled().SetGreen(2, 0, 44);
+    TTarget& target = AFarm.GetTarget();
+    target.SetTargetCover(202312, 1800);  // the opening target
+    target.SetTargetCover(202403, 2200);
+    target.SetRangeBelow(202403, 300);
+    target.SetRangeAbove(202403, 400);
     auto* schedule = static_cast<TPrice*>(AFarm.GetSchedules().AddItem());
     schedule->GetStockPrices().GetSheep().SetBaseIndicator(6.25f);
     static_cast<TPrice*>(AFarm.GetSchedules().AddItem())->SetName("Store");
@@ -255,6 +262,10 @@ protected:
     EXPECT_EQ(types.GetPastureType(0)->GetName(), "Pasture");
     EXPECT_EQ(types.GetPastureType(1)->GetName(), "Kikuyu");
     EXPECT_FLOAT_EQ(types.GetPastureType(1)->GetUnControlled().GetGreen(2, 0), 44);
+    const TTarget& target = AFarm.GetTarget();
+    EXPECT_EQ(target.GetTargetCover(202312), 1800);
+    EXPECT_EQ(target.GetMinCover(202403), 1900);
+    EXPECT_EQ(target.GetMaxCover(202403), 2600);
     EXPECT_EQ(AFarm.GetPlan()->GetOverseer().GetRegionAsString(), "Canterbury");
     ExpectPriceRecords(AFarm);
   }
@@ -401,7 +412,7 @@ TEST_F(FarmTest, ChildTable) {
       {21, "Forecast", true, false},       {22, "Pastures", true, true},
       {23, "PriceRegion", true, true},     {24, "Plan", true, true},
       {25, "Saved", true, true},           {27, "ScenarioName", true, true},
-      {28, "Target", false, true},         {29, "Notes", true, true},
+      {28, "Target", true, true},         {29, "Notes", true, true},
       {30, "Context", true, true},         {31, "PastureCurves", false, true},
       {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
       {34, "Settings", true, false},       {35, "PastureTypes", true, true},
@@ -635,6 +646,7 @@ TEST_F(FarmTest, EveryValueChangeMakesTheFarmUnsavedButTheSavedStateItself) {
       {"general", [](TFarm& f) { f.GetGeneral().SetTovvrelID("X"); }, true},
       {"plan", [](TFarm& f) { f.GetPlan()->SetScheduleIndex(3); }, true},
       {"include in reports", [](TFarm& f) { f.SetIncludeInReports(false); }, true},
+      {"target", [](TFarm& f) { f.GetTarget().SetRangeAbove(f.GetCalendar().GetRun().GetStart1Code(), 150); }, true},
       {"saved by", [](TFarm& f) { f.SetSavedBy("6.4.5"); }, false},
       {"auto-run off", [](TFarm& f) { f.SetAutoRun(false); }, false},
       {"last file name", [](TFarm& f) { f.GetGeneral().SetLastUsedFileName("C:\\x.tvx"); }, false},
@@ -648,6 +660,23 @@ TEST_F(FarmTest, EveryValueChangeMakesTheFarmUnsavedButTheSavedStateItself) {
     c.change(farm);
     EXPECT_EQ(farm.GetSaved(), !c.unsaved);
   }
+}
+
+// Before a tagged write the farm refreshes the older pasture list and the target forgets what lies before its opening
+// month, announcing nothing.
+TEST_F(FarmTest, ATaggedSaveMarksNothingUnsaved) {
+  TFarm farm(nullptr);
+  farm.GetPastureTypes().AddItem();
+  const int start = farm.GetCalendar().GetRun().GetStart1Code();
+  farm.GetTarget().SetTargetCover(PrevMonthCode(PrevMonthCode(start)), 1700);
+  farm.GetTarget().SetTargetCover(PrevMonthCode(start), 1800);
+  farm.SetSaved(true);
+  TMemoryStream stream;
+  farm.WriteStream2(stream);
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_EQ(farm.GetPastures().GetCount(), 1);
+  EXPECT_EQ(farm.GetTarget().GetTargetCover(PrevMonthCode(PrevMonthCode(start))), 0);
+  EXPECT_EQ(farm.GetTarget().GetTargetCover(PrevMonthCode(start)), 1800);
 }
 
 TEST_F(FarmTest, ReadOnlyFarmReadsSavedAndItsPlansLocked) {
@@ -1002,12 +1031,12 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   // No pastures, one price set, no feeds (their count and the default feed).
   v6300.Word(6300).Append(cal).Int(6).Zeros(4 * 4).Append(general).Int(0).Int(1).Append(oldSet).Int(0).Int(0);
   v6300.Append(dressingOut);
-  v6300.Append(plans(false)).Int(0);
+  v6300.Append(plans(false)).Zeros(3 * 4).Int(0);  // an empty target, no notes
   // 6306: file code and reserved word, the price region stored, contacts and the switches after the plans.
   TLegacyBytes v6306;
   v6306.Word(6306).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4).Append(general).Int(0).Int(0);
   v6306.Int(0).Int(0).Append(dressingOut);
-  v6306.Append(plans(true)).Int(0).Zeros(LocalPricesSize(6306));
+  v6306.Append(plans(true)).Zeros(3 * 4).Int(0).Zeros(LocalPricesSize(6306));  // an empty target, no notes
   TMemoryStream noExclusions;
   TExclusions(nullptr).WriteStream(noExclusions);
   v6306.Append(noExclusions);  // from 6304
@@ -1079,6 +1108,11 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
       bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
     }
+    // The target: three empty series, or before 6136 thirteen records of three floats.
+    if (AVersion >= 6136)
+      bytes.Zeros(3 * 4);
+    else if (AVersion >= 6123)
+      bytes.Zeros(13 * 3 * 4);
     if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
     if (AVersion >= 6302) bytes.Zeros(LocalPricesSize(AVersion));
     if (AVersion >= 6309) bytes.Int(0);  // no tax years
@@ -1159,6 +1193,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     }
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);
+    bytes.Zeros(3 * 4);  // an empty target
     bytes.Int(0).Zeros(LocalPricesSize(AVersion)).Int(0).Append(noExclusions);  // no notes, no tax years
     bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
     if (AVersion >= 6344) bytes.Byte(0);

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
+#include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/dressing_out.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
 
@@ -36,15 +40,17 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "  \"plan\": {\"name\": \"Farm\", \"oldBlocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"
       "    \"overseer\": {\"region\": {\"exists\": true, \"value\": 4}}},\r\n"
       "  \"notYetInvented\": [1],\r\n"
-      "  \"target\": {\"x\": 1}\r\n"
+      "  \"target\": {\"name\": \"Aim\", \"rangeAbove\": [{\"monthCode\": 202310, \"value\": 150}]},\r\n"
+      "  \"import\": {\"x\": 1}\r\n"
       "}\r\n";
   TFarm farm(nullptr);
   TMemoryStream stream(text);
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
-  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.OldBlocks", "Target"}));
-  // The notes and the nutrient-model fields are read, not noted.
+  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.OldBlocks", "Import"}));
+  // The notes, the target and the nutrient-model fields are read, not noted.
+  EXPECT_EQ(farm.GetTarget().GetName(), "Aim");
   EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
   EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Bay of Plenty");
 
@@ -76,12 +82,16 @@ TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) 
 TEST_F(FarmUnreadContentTest, AFarmOfBuiltClassesRoundTripsWithNothingUnread) {
   TFarm farm(nullptr);
   farm.SetName("Hill");
+  farm.GetTarget().SetRangeAbove(farm.GetCal()->GetRun().GetStart1Code(), 150);
+  farm.GetPastureTypes().AddItem();
   TMemoryStream stream;
   farm.WriteStream2(stream);
   stream.SetPosition(0);
   TFarm copy(nullptr);
   copy.ReadStream2(stream);
   EXPECT_EQ(copy.GetUnreadContent(), TNames{});
+  EXPECT_EQ(copy.GetTarget().GetRangeAbove(copy.GetCal()->GetRun().GetStart1Code()), 150);
+  EXPECT_EQ(copy.GetPastureTypes().GetCount(), 1);
 }
 
 TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
