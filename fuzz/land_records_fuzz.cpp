@@ -1,8 +1,8 @@
-// The land records a pastoral block keeps (its paddocks with their cover logs, its old-style paddocks and a paddock's
-// old covers) read from outside bytes in each stored form at the file versions their legacy readers tell apart, then
-// written again in every form and read through the cover logs. The input's head is laid out in
-// tests/support/land_records.h. Only the read error may escape; anything else (a crash, a sanitizer report, another
-// exception) is a finding.
+// The land records a pastoral block keeps (its paddocks with their cover logs, its old-style paddocks, a paddock's
+// old covers, its nitrogen applications and irrigations) read from outside bytes in each stored form at the file
+// versions their legacy readers tell apart, then written again in every form and read through the cover logs. The
+// input's head is laid out in tests/support/land_records.h. Only the read error may escape; anything else (a crash,
+// a sanitizer report, another exception) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -15,6 +15,8 @@
 #include "model/land/cover_log.h"
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point.h"
+#include "model/land/irrigation.h"
+#include "model/land/nitrogen.h"
 #include "model/land/paddock_cover.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
@@ -63,5 +65,21 @@ FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
   }
   holder.OldPaddocks().GetInitialCover();
   holder.OldPaddocks().SetArea(150);
+  TNitrogenList& nitrogen = *holder.Block().Nitrogen;
+  nitrogen.GetVisible();
+  nitrogen.GetCost();
+  nitrogen.GetQAString();
+  for (int i = 0; i < nitrogen.GetCount(); ++i) {
+    const TNitrogen& n = *nitrogen.GetNitrogen(i);
+    nitrogen.GetGrowthOn(n.GetDate1());
+    nitrogen.GetCostByMonth(n.GetMonthCode(), n.GetSubCode(), 0);
+    n.GetUreaProportion();
+    n.GetDatedCaption();
+  }
+  nitrogen.SetDefaultMapPositions();
+  TIrrigationList& irrigation = *holder.Block().Irrigation;
+  irrigation.GetTotLitres();
+  irrigation.GetVisibleCount();
+  irrigation.DropAfter(202406);
   return 0;
 }

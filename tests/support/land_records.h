@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "fake_cover_owner.h"
+#include "fake_land_event_block.h"
+#include "model/core/calendar.h"
 #include "model/land/paddock_cover_list.h"
 #include "model/land/paddock_list1.h"
 #include "test_farm.h"
@@ -11,17 +13,23 @@
 // The head of a land_records fuzz input: a byte whose value / 3 picks the record (its remainder by the number of
 // kinds) and whose remainder by 3 the form (0 legacy, 1 tagged, 2 JSON), then a byte picking the file version from
 // LandRecordVersions (its remainder by their count); with its top bit set the farm was saved by "6.3.71.14".
-enum class TLandRecordKind : uint8_t { Paddocks = 0, OldPaddocks = 1, OldCovers = 2 };
-inline constexpr int LandRecordKinds = 3;
-inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 6393, 6396, 6397, 8002};
+enum class TLandRecordKind : uint8_t { Paddocks = 0, OldPaddocks = 1, OldCovers = 2, Nitrogen = 3, Irrigation = 4 };
+inline constexpr int LandRecordKinds = 5;
+// The thresholds of the paddock readers, then those of the nitrogen records; the program's version last.
+inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 6393, 6396, 6397, 5550,
+                                                  5551, 6135, 6136, 6302, 6303, 6314, 6315, 6337, 6338,
+                                                  6355, 6356, 6503, 6504, 8002};
 
 // A record of each kind where the model keeps it: the paddocks of a plan (the fake), a block's old paddocks and a
-// paddock's old covers, under a test farm.
+// paddock's old covers, under a test farm; the nitrogen and irrigation lists of a 40-hectare block, under a farm with a
+// calendar.
 class TLandRecordHolder {
 public:
   TLandRecordHolder(TLandRecordKind AKind, bool ASavedBy6371) : FKind(AKind) {
     FFarm.SavedBy = ASavedBy6371 ? "6.3.71.14" : "";
     FPaddock = FPlan.Paddocks->AddPaddock();
+    FEventFarm.Cal = &FCalendar;
+    FBlock.SetArea(40);
   }
 
   TUndoObject& Record() {
@@ -30,6 +38,10 @@ public:
         return *FPlan.Paddocks;
       case TLandRecordKind::OldPaddocks:
         return FOldPaddocks;
+      case TLandRecordKind::Nitrogen:
+        return *FBlock.Nitrogen;
+      case TLandRecordKind::Irrigation:
+        return *FBlock.Irrigation;
       default:
         return FPaddock->GetOldCovers();
     }
@@ -37,6 +49,7 @@ public:
   TFakeCoverPlan& Plan() { return FPlan; }
   TPaddockList1& OldPaddocks() { return FOldPaddocks; }
   TPaddock& Paddock() { return *FPaddock; }
+  TFakeLandEventBlock& Block() { return FBlock; }
 
 private:
   TLandRecordKind FKind;
@@ -44,4 +57,8 @@ private:
   TFakeCoverPlan FPlan{&FFarm};
   TPaddockList1 FOldPaddocks{&FFarm};
   TPaddock* FPaddock = nullptr;
+  TTestFarm FEventFarm;
+  TCalendar FCalendar{&FEventFarm};
+  TFakeNitrogenPlan FEventPlan{&FEventFarm};
+  TFakeLandEventBlock FBlock{&FEventPlan};
 };

@@ -1,7 +1,12 @@
 #include "model/feed/land_event.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "common/month_code.h"
+#include "common/number_format.h"
 #include "common/persist/undo_pointer_list.h"
+#include "common/text/date_time_format.h"
 #include "model/core/calendar.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/month_range.h"
@@ -28,6 +33,11 @@ bool TLandEvent::GetVisible() const {
   const TMonthRange& display = cal->GetDisplay();
   if (!(GetDate2() < display.GetStartDate() || GetDate1() > display.GetEndDate())) return true;
   return !GetInScope();
+}
+
+bool TLandEvent::GetStartsInDisplay() const {
+  const TCalendar* cal = GetCal();
+  return !cal || (GetDate1() >= cal->GetDisplay().GetStartDate() && GetDate1() <= cal->GetDisplay().GetEndDate());
 }
 
 TBlock* TLandEvent::GetBlock() const {
@@ -65,4 +75,32 @@ void TLandEvent::ResolvePaddocks() {
   for (int i = 0; i < paddocks->GetCount(); ++i) paddocks->GetPointer(i)->SetDataList(list);
   // Without a paddock list there is nothing a reference could point at: every one goes.
   paddocks->Resolve();
+}
+
+bool TLandEvent::GetPrior() const {
+  const TCalendar* cal = GetCal();
+  return cal && IncMonth(cal->GetRun().GetStartDate(), -6) > GetDate1() + GetDays();
+}
+
+std::string TLandEvent::GetDatedCaption() const {
+  return "[" + FormatDateTime("mmm yy", GetDate1()) + "]   " + GetName();
+}
+
+std::string TLandEvent::GetDate1AsString() const { return FormatDateTime("[mmm yy]", GetDate1()); }
+
+std::string TLandEvent::GetYear1AsString() const { return FormatDateTime("yy", GetDate1()); }
+
+float TLandEvent::LimitArea(float AValue) {
+  TBlock* block = GetBlock();
+  if (!block) return std::max(AValue, 0.0f);
+  const float blockArea = block->GetArea();
+  AValue = std::max(std::min(AValue, blockArea), 0.0f);
+  if (double{GetMapPos1()} + AValue > blockArea) SetMapPos1(blockArea - AValue);
+  return AValue;
+}
+
+int TLandEvent::DaysThrough(double ADate1, double ADate2) {
+  // Far-off dates give a count the setters refuse rather than one that overflows.
+  const double days = RoundHalfEven(ADate2 - ADate1) + 1;
+  return static_cast<int>(std::clamp(days, double{INT32_MIN}, double{INT32_MAX}));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/core/farm_object.h"
 
@@ -48,6 +49,8 @@ public:
   // Overlapping the display range, or out of scope (wholly before or after the run): false only for an event inside
   // the run that the display range does not reach.
   bool GetVisible() const;
+  // Date1 lies in the display range, both ends included; true without a calendar.
+  bool GetStartsInDisplay() const;
 
   // The block owning the event's list; nullptr outside one.
   TBlock* GetBlock() const;
@@ -58,6 +61,13 @@ public:
   // with overlapping dates. Events that overlap partly in both do not.
   bool Overlays(const TLandEvent& AEvent) const;
 
+  // The window ended more than six months before the run: the run's first day moved back six months lies after
+  // Date1 + Days. The lists of nitrogen and irrigation do not write such events. False without a calendar.
+  bool GetPrior() const;
+  std::string GetDatedCaption() const;  // "[mmm yy]   " (three blanks) and the name
+  std::string GetDate1AsString() const;  // "[mmm yy]"
+  std::string GetYear1AsString() const;  // "yy"
+
   bool GetFlagged() const { return FFlagged; }
   void SetFlagged(bool AValue) { FFlagged = AValue; }
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
@@ -66,9 +76,15 @@ public:
   // this event (a reference outside that list is dropped).
   void Assign(const TUndoObject& ASource) override;
 
-protected:
   // Points the paddock references at the owning block's paddock list and resolves them.
   void ResolvePaddocks();
+
+protected:
+  // The area an event of the block may take: AValue limited to the block's area and to 0 from below; MapPos1 moves
+  // down so that the strip ends within the block. Without a block only the lower limit holds.
+  float LimitArea(float AValue);
+  // The days from ADate1 to ADate2, both included: the difference rounded (halves to even), plus 1.
+  static int DaysThrough(double ADate1, double ADate2);
 
 private:
   bool FFlagged = false;

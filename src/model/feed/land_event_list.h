@@ -29,4 +29,34 @@ public:
   void OffsetIfNecessary(TLandEvent& AEvent);
   // Deletes the events wholly before or wholly after the run.
   void PurgeOutOfRange();
+
+  // Sorts by Date1 (equal dates compare equal).
+  void SortByDate();
+  // Lays the events end to end from 0 up the block, one that would pass the block's top at 0.
+  void SetDefaultMapPositions();
+  // Moves every event's Date1 by whole years (keeping its days).
+  void MoveYear(int AYears);
+  // The area of the events starting on the first (AHalf 0) or the 16th (AHalf 1) of the run's month ACode; 0 for
+  // another half or a month outside the run.
+  float GetArea(int ACode, int AHalf) const;
+  // The sum of the events' areas (ha).
+  float GetTotArea() const;
+  // The area of the events whose Date1 is exactly ADate.
+  float GetAreaAppliedOn(double ADate) const;
+  // After the run grew by AMonths months: each new month takes copies of the template's events of the same calendar
+  // month a year earlier in its run (Assign), with unique names made from theirs and Date1 moved by the months between;
+  // AfterExtendCopy finishes each copy.
+  void Extend(const TLandEventList& ATemplate, int AMonths);
+
+protected:
+  // Deletes the events ending (Date2) before month ACode.
+  void DeleteEndingBefore(int ACode);
+  // What a kind clears on a copy made by Extend.
+  virtual void AfterExtendCopy(TLandEvent& /*ACopy*/) {}
+  // The stored forms of the lists that leave out the events that ended long before the run (TLandEvent::GetPrior):
+  // the count of the others, then their records.
+  int StoredCount() const;
+  int GetStoredSize() const;
+  void WriteStored(TMemoryStream& AStream) const;
+  void WriteStored2(TMemoryStream& AStream) const;
 };

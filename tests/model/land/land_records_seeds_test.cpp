@@ -14,6 +14,9 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_integer_list.h"
+#include "common/series/missing_single.h"
+#include "model/land/irrigation.h"
+#include "model/land/nitrogen.h"
 #include "model/land/paddock1.h"
 #include "model/land/paddock_cover.h"
 #include "support/fake_clock.h"
@@ -48,6 +51,22 @@ void FillLandRecord(TLandRecordHolder& AHolder) {
   covers.FindOrCreateByDate(SeedDay(2023, 5, 1))->SetMeasuredAs(cmUnknown);
   AHolder.OldPaddocks().GetPaddock(2)->SetInitialCover(1900);
   AHolder.OldPaddocks().GetPaddock(2)->GetCornersX().Add(5);
+  TFakeLandEventBlock& block = AHolder.Block();
+  auto& nitrogen = *static_cast<TNitrogen*>(block.Nitrogen->AddItem());
+  nitrogen.SetDate1(SeedDay(2023, 9, 12));
+  nitrogen.SetArea(12.5f);
+  nitrogen.SetMapPos1(4);
+  nitrogen.SetComment("NPK 46:0:0");
+  nitrogen.SetFertType(ftUrea);
+  nitrogen.GetActualCost().SetValue(410);
+  nitrogen.SetActual(true);
+  static_cast<TNitrogen*>(block.Nitrogen->AddItem())->SetRate(25);
+  auto& irrigation = *static_cast<TIrrigation*>(block.Irrigation->AddItem());
+  irrigation.SetDate1(SeedDay(2024, 1, 8));
+  irrigation.SetDays(5);
+  irrigation.SetArea(6);
+  irrigation.SetDepthPerDay(12.5f);
+  irrigation.SetComment("Pivot");
 }
 
 struct TLandSeed {
@@ -56,7 +75,7 @@ struct TLandSeed {
 };
 
 std::vector<TLandSeed> LandSeeds() {
-  const char* const kinds[] = {"paddocks", "old_paddocks", "old_covers"};
+  const char* const kinds[] = {"paddocks", "old_paddocks", "old_covers", "nitrogen", "irrigation"};
   const char* const forms[] = {"legacy", "tagged", "json"};
   std::vector<TLandSeed> seeds;
   for (int kind = 0; kind < LandRecordKinds; ++kind)
@@ -111,6 +130,28 @@ TEST(LandRecordsSeeds, EachSeedReadsBackAsWritten) {
         EXPECT_EQ(holder.Paddock().GetOldCovers().GetCover(2)->GetHeight(), 12);
         EXPECT_EQ(holder.Paddock().GetOldCovers().GetCover(0)->GetStoredMeasuredAs(), cmUnknown);
         break;
+      case TLandRecordKind::Nitrogen: {
+        const TNitrogenList& list = *holder.Block().Nitrogen;
+        ASSERT_EQ(list.GetCount(), 2);
+        const TNitrogen& first = *list.GetNitrogen(0);
+        EXPECT_EQ(first.GetDate1(), SeedDay(2023, 9, 12));
+        EXPECT_EQ(first.GetArea(), 12.5f);
+        EXPECT_EQ(first.GetComment(), "NPK 46:0:0");
+        EXPECT_EQ(first.GetActualCost().GetValue(), 410);
+        EXPECT_TRUE(first.GetActual());
+        // The fertiliser type is not in the legacy record.
+        EXPECT_EQ(first.GetFertType(), stored[0] % 3 == 0 ? ftUnassigned : ftUrea);
+        EXPECT_EQ(list.GetNitrogen(1)->GetRate(), 25);
+        break;
+      }
+      case TLandRecordKind::Irrigation: {
+        ASSERT_EQ(holder.Block().Irrigation->GetCount(), 1);
+        const TIrrigation& irrigation = *holder.Block().Irrigation->GetIrrigation(0);
+        EXPECT_EQ(irrigation.GetDays(), 5);
+        EXPECT_EQ(irrigation.GetTotLitres(), 12.5 * 6 * 10000 * 5);
+        EXPECT_EQ(irrigation.GetComment(), "Pivot");
+        break;
+      }
     }
   }
 }
