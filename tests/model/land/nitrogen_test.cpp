@@ -1,5 +1,6 @@
 #include "model/land/nitrogen.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +323,31 @@ TEST_F(NitrogenTest, LegacyRecordsFollowTheVersion) {
   TMemoryStream back;
   written.WriteStream(back);
   EXPECT_EQ(back.Bytes(), record(6504).Stream().Bytes());
+}
+
+// A damaged old record: a half-month index outside 1-24 places nothing, and a count of half-months too large for the
+// field keeps the largest count it can hold instead of overflowing.
+TEST_F(NitrogenTest, DamagedOldRecordsStayWithinTheirFields) {
+  const struct {
+    int32_t days, half;
+    double wantDate;
+    int wantDays;
+  } kCases[] = {{4, 0, Day(2025, 9, 1), 61},
+                {4, 99, Day(2025, 9, 1), 61},
+                {4, -7, Day(2025, 9, 1), 61},
+                {INT32_MAX, 24, Day(2025, 12, 16), INT32_MAX},
+                {INT32_MIN, 1, Day(2026, 1, 1), INT32_MIN}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.days) + " " + std::to_string(c.half));
+    TStreamVersionGuard version(6135);
+    TNitrogen& n = *static_cast<TNitrogen*>(List().AddItem());
+    TMemoryStream stream =
+        TLegacyBytes().Text("Old").Int(c.days).Int(c.half).Single(35).Single(12).Int(0).Single(1).Stream();
+    n.ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(n.GetDate1(), c.wantDate);
+    EXPECT_EQ(n.GetDays(), c.wantDays);
+  }
 }
 
 TEST_F(NitrogenTest, TaggedAndJSONFormsHoldEveryChild) {
