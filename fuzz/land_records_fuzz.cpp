@@ -1,8 +1,9 @@
 // The land records a pastoral block keeps (its paddocks with their cover logs, its old-style paddocks, a paddock's
-// old covers, its nitrogen applications and irrigations) read from outside bytes in each stored form at the file
-// versions their legacy readers tell apart, then written again in every form and read through the cover logs. The
-// input's head is laid out in tests/support/land_records.h. Only the read error may escape; anything else (a crash,
-// a sanitizer report, another exception) is a finding.
+// old covers, its nitrogen applications, irrigations and older covers) and the plan's older covers, read from outside
+// bytes in each stored form at the file versions their legacy readers tell apart, then written again in every form,
+// read through the cover logs and converted into cover logs and back. The input's head is laid out in
+// tests/support/land_records.h. Only the read error may escape; anything else (a crash, a sanitizer report, another
+// exception) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -12,11 +13,15 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "model/land/block_cover_event.h"
+#include "model/land/cover_event1.h"
+#include "model/land/cover_event_list1.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point.h"
 #include "model/land/irrigation.h"
 #include "model/land/nitrogen.h"
+#include "model/land/old_cover_data.h"
 #include "model/land/paddock_cover.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
@@ -81,5 +86,17 @@ FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
   irrigation.GetTotLitres();
   irrigation.GetVisibleCount();
   irrigation.DropAfter(202406);
+  TCoverEventList1& oldEvents = holder.PlanOldCovers().GetEvents();
+  for (int k = 0; k < oldEvents.GetCount(); ++k) {
+    oldEvents.GetEvent(k)->GetCaption();
+    oldEvents.GetEvent(k)->GetMaxCover();
+    oldEvents.GetEvent(k)->GetSubCode();
+  }
+  holder.PlanOldCovers().CopyToCoverLog(farm, *holder.Plan().Paddocks);
+  holder.PlanOldCovers().CopyFromCoverLog(farm);
+  TBlockCoverEventList& blockEvents = holder.BlockOldCovers();
+  for (int k = 0; k < blockEvents.GetCount(); ++k) blockEvents.GetEvent(k)->GetCaption();
+  blockEvents.CopyToCoverLog(*holder.CoverBlock().Log);
+  blockEvents.CopyFromCoverLog(*holder.CoverBlock().Log);
   return 0;
 }

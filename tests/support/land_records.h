@@ -6,6 +6,8 @@
 #include "fake_cover_owner.h"
 #include "fake_land_event_block.h"
 #include "model/core/calendar.h"
+#include "model/land/block_cover_event_list.h"
+#include "model/land/old_cover_data.h"
 #include "model/land/paddock_cover_list.h"
 #include "model/land/paddock_list1.h"
 #include "test_farm.h"
@@ -13,16 +15,25 @@
 // The head of a land_records fuzz input: a byte whose value / 3 picks the record (its remainder by the number of
 // kinds) and whose remainder by 3 the form (0 legacy, 1 tagged, 2 JSON), then a byte picking the file version from
 // LandRecordVersions (its remainder by their count); with its top bit set the farm was saved by "6.3.71.14".
-enum class TLandRecordKind : uint8_t { Paddocks = 0, OldPaddocks = 1, OldCovers = 2, Nitrogen = 3, Irrigation = 4 };
-inline constexpr int LandRecordKinds = 5;
-// The thresholds of the paddock readers, then those of the nitrogen records; the program's version last.
-inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 6393, 6396, 6397, 5550,
-                                                  5551, 6135, 6136, 6302, 6303, 6314, 6315, 6337, 6338,
-                                                  6355, 6356, 6503, 6504, 8002};
+enum class TLandRecordKind : uint8_t {
+  Paddocks = 0,
+  OldPaddocks = 1,
+  OldCovers = 2,
+  Nitrogen = 3,
+  Irrigation = 4,
+  PlanOldCovers = 5,
+  BlockOldCovers = 6
+};
+inline constexpr int LandRecordKinds = 7;
+// The thresholds of the paddock readers, then those of the nitrogen records, then those of the older covers; the
+// program's version last.
+inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 6393, 6396, 6397, 5550, 5551,
+                                                  6135, 6136, 6302, 6303, 6314, 6315, 6337, 6338, 6355, 6356,
+                                                  6503, 6504, 6371, 6383, 6384, 7002, 7003, 8002};
 
-// A record of each kind where the model keeps it: the paddocks of a plan (the fake), a block's old paddocks and a
-// paddock's old covers, under a test farm; the nitrogen and irrigation lists of a 40-hectare block, under a farm with a
-// calendar.
+// A record of each kind where the model keeps it: the paddocks of a plan (the fake), a block's old paddocks, a
+// paddock's old covers, the plan's older covers and the older covers of the plan's block "Hill" (40 ha), under a test
+// farm; the nitrogen and irrigation lists of a 40-hectare block, under a farm with a calendar.
 class TLandRecordHolder {
 public:
   TLandRecordHolder(TLandRecordKind AKind, bool ASavedBy6371) : FKind(AKind) {
@@ -42,6 +53,10 @@ public:
         return *FBlock.Nitrogen;
       case TLandRecordKind::Irrigation:
         return *FBlock.Irrigation;
+      case TLandRecordKind::PlanOldCovers:
+        return FPlanOldCovers;
+      case TLandRecordKind::BlockOldCovers:
+        return FBlockOldCovers;
       default:
         return FPaddock->GetOldCovers();
     }
@@ -50,6 +65,9 @@ public:
   TPaddockList1& OldPaddocks() { return FOldPaddocks; }
   TPaddock& Paddock() { return *FPaddock; }
   TFakeLandEventBlock& Block() { return FBlock; }
+  TFakeCoverBlock& CoverBlock() { return FCoverBlock; }
+  TOldCoverData& PlanOldCovers() { return FPlanOldCovers; }
+  TBlockCoverEventList& BlockOldCovers() { return FBlockOldCovers; }
 
 private:
   TLandRecordKind FKind;
@@ -57,6 +75,9 @@ private:
   TFakeCoverPlan FPlan{&FFarm};
   TPaddockList1 FOldPaddocks{&FFarm};
   TPaddock* FPaddock = nullptr;
+  TFakeCoverBlock& FCoverBlock = FPlan.AddBlock("Hill", 40);
+  TOldCoverData FPlanOldCovers{&FPlan};
+  TBlockCoverEventList FBlockOldCovers{&FCoverBlock};
   TTestFarm FEventFarm;
   TCalendar FCalendar{&FEventFarm};
   TFakeNitrogenPlan FEventPlan{&FEventFarm};

@@ -5,15 +5,23 @@
 #include "common/day_number.h"
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_guid.h"
+#include "import/import_event_id.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/plan.h"
 #include "model/land/block_list.h"
 #include "model/land/blocks.h"
 #include "model/land/cover_event.h"
+#include "model/land/cover_event1.h"
 #include "model/land/cover_event_list.h"
+#include "model/land/cover_event_list1.h"
 #include "model/land/cover_log.h"
+#include "model/land/cover_paddock.h"
+#include "model/land/cover_paddock_list.h"
 #include "model/land/forestry_block.h"
 #include "model/land/forestry_block_group.h"
+#include "model/land/master_paddock.h"
+#include "model/land/master_paddock_list.h"
+#include "model/land/old_cover_data.h"
 #include "model/land/paddock.h"
 #include "model/land/paddock_cover.h"
 #include "model/land/paddock_cover_list.h"
@@ -24,13 +32,38 @@
 // The land of a plan for tests and seeds: two paddocks of its own ("North Flat 12" of 12.5 ha, "Creek" of 7.5 ha)
 // with covers on 1 August and 15 September 2023 (Creek's September cover a plate-meter height of 8 mm, on an event
 // with a source and its own calibration), an old cover, identifiers and fixed stamps; a farm cover on 1 October; a
-// forestry block of 20 ha (indigenous, planted 1998) in unit 0 and an "Other" block of 5 ha.
+// forestry block of 20 ha (indigenous, planted 1998) in unit 0 and an "Other" block of 5 ha; and the covers in their
+// older form: the two paddocks as masters, their covers of 1 August and an average-only FarmIQ cover of 1 November.
 namespace plan_land {
 
 inline int Day(int AYear, int AMonth, int ADay) { return static_cast<int>(EncodeDate(AYear, AMonth, ADay)); }
 
 inline void FixStamp(TLifetimeID& AStamp, int ANumber) {
   AStamp.GetGUID()->SetAsString("00000000-0000-0000-0000-0000000004" + std::to_string(10 + ANumber));
+}
+
+inline void FillOldCovers(TOldCoverData& AData) {
+  const struct {
+    const char* name;
+    float area;
+    int walk;
+    float cover;
+  } kMasters[] = {{"North Flat 12", 12.5f, 2, 1800}, {"Creek", 7.5f, 1, 1500}};
+  auto& august = *static_cast<TCoverEvent1*>(AData.GetEvents().AddItem());
+  august.SetEventDate(Day(2023, 8, 1));
+  for (const auto& m : kMasters) {
+    auto& master = *static_cast<TMasterPaddock*>(AData.GetPaddocks().AddItem());
+    master.SetName(m.name);
+    master.SetArea(m.area);
+    master.SetWalkOrder(m.walk);
+    auto& cover = *static_cast<TCoverPaddock*>(august.GetPaddocks().AddItem());
+    cover.SetCover(m.cover);
+    cover.SetMaster(&master);
+  }
+  TCoverEvent1& november = *AData.GetEvents().FindOrCreateOn(Day(2023, 11, 1));
+  november.SetCover(2000);
+  november.GetSource().SetSource(esFarmIQ);
+  november.GetSource().AddID("F-9");
 }
 
 inline void Fill(TPlan& APlan) {
@@ -70,6 +103,7 @@ inline void Fill(TPlan& APlan) {
   auto& other = static_cast<TUndevelopedBlock&>(*APlan.GetBlocks().GetUndeveloped().GetList().AddItem());
   other.SetArea(5);
   FixStamp(other.GetLifetimeID(), 5);
+  FillOldCovers(APlan.GetOldCovers());
 }
 
 }  // namespace plan_land

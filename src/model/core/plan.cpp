@@ -30,6 +30,7 @@
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point_p.h"
 #include "model/land/forestry_block_group.h"
+#include "model/land/old_cover_data.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/paddock.h"
 #include "model/land/paddock_list.h"
@@ -67,8 +68,8 @@ std::string CapValMethodCaption(int AMethod) {
 }
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
-// versions; empty slots belong to classes built with their own subsystems (accounts, blocks, covers, enterprises,
-// supplements, quality checks, mob systems, paddocks, decay).
+// versions; empty slots belong to classes built with their own subsystems (accounts, blocks, enterprises,
+// supplements, quality checks, mob systems, decay).
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, nullptr},
@@ -76,7 +77,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {7, "OldBlocks", true, nullptr},
     {8, "CapValMethod", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMethod.get(); }},
     {9, "CapValMonthCode", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMonthCode.get(); }},
-    {10, "Cover", true, nullptr},
+    {10, "Cover", true, [](const TPlan& p) -> TUndoObject* { return p.FOldCovers.get(); }},
     {11, "Current", false, [](const TPlan& p) -> TUndoObject* { return p.FCurrent.get(); }},
     {12, "Enterprises", true, nullptr},
     {13, "ExpensePlan", true, [](const TPlan& p) -> TUndoObject* { return p.FExpensePlan.get(); }},
@@ -116,6 +117,7 @@ TPlan::TPlan(TUndoObject* AParent)
       FOverseer(std::make_unique<TOverseerPlanFields>(this)),
       FFarmlets(std::make_unique<TFarmletData>(this)),
       FPaddocks2(std::make_unique<TPaddockList>(this)),
+      FOldCovers(std::make_unique<TOldCoverData>(this)),
       FCovers(std::make_unique<TCoverLog>(this, &TCoverPointP::ClassInfo())),
       FCoverEvents(std::make_unique<TCoverEventList>(this)),
       FBlocks(std::make_unique<TBlocks>(this)) {
@@ -307,11 +309,15 @@ std::string TPlan::GetCaption() const {
   return farm ? farm->GetName() : std::string();
 }
 
-// After a tagged or JSON read. (The mob systems, allocations, farmlet checks, old covers and blocks it also settles
-// come with their classes.)
+// After a tagged or JSON read. (The mob systems, allocations and farmlet checks it also settles come with their
+// classes.)
 void TPlan::ResolvePointers() {
   FExpensePlan->Resolve();
   FSharing->Resolve();
+}
+
+void TPlan::ConvertOldCovers() {
+  if (FCovers->GetEmpty()) FOldCovers->CopyToCoverLog(*FCovers, *FPaddocks2);
 }
 
 // Legacy record, by the version V of the farm stream (StreamVersion); "-" marks a part whose class is not built yet
@@ -319,11 +325,13 @@ void TPlan::ResolvePointers() {
 //   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: the farm's
 //   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
 //   ScheduleIndex.
-//   - (pastoral blocks; V > 6133 old covers; enterprises; V >= 6122 supplements; V > 6212 quality checks).
+//   - (pastoral blocks).  V > 6133: the older covers.  - (enterprises; V >= 6122 supplements; V > 6212 quality
+//   checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
 //   V > 6345: three monthly float series and a monthly flag series, read and dropped.  V > 6361: the nutrient-model
 //   fields (always written).
+// The legacy stream never holds the farm log: the older covers are converted at the end.
 void TPlan::ReadStream(TMemoryStream& AStream) {
   const int v = GetStreamVersion();
   FFixSubstitution->SetValue(false);
@@ -361,6 +369,7 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     FCurrent->ReadStream(AStream);
     FScheduleIndex->ReadStream(AStream);
   }
+  if (v > 6133) FOldCovers->ReadStream(AStream);
   if (v > 6308) FCapValMethod->ReadStream(AStream);
   if (v < 6386)
     FCapValMonthCode->SetValue(LastRunMonthCode());
@@ -385,9 +394,11 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     dropped.ReadStream(AStream);
   }
   if (v > 6361) FOverseer->ReadStream(AStream);
+  ConvertOldCovers();
 }
 
 void TPlan::WriteStream(TMemoryStream& AStream) const {
+  FOldCovers->CopyFromCoverLog(*FCovers);
   TFarmObject::WriteStream(AStream);
   FUnlocked->WriteStream(AStream);
   FIsActual->WriteStream(AStream);
@@ -395,6 +406,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   FCurrent->WriteStream(AStream);
   FScheduleIndex->SetValue(GetScheduleIndex1());
   FScheduleIndex->WriteStream(AStream);
+  FOldCovers->WriteStream(AStream);
   // Version 6.3.71 knew no store price without a fixed month: the save changes the plan itself, as it always has.
   if (GetLegacyLayout6371() && FCapValMethod->GetValue() == cmStore) FCapValMethod->SetValue(cmStoreFixed);
   FCapValMethod->WriteStream(AStream);
@@ -412,10 +424,17 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   FFixSubstitution->SetValue(false);
   TFarmObject::ReadStream2(AStream);
   ResolvePointers();
+  ConvertOldCovers();
   FBlocks->GetDisplay().Update();
   FBlocks->GetDisplay().Fill();
 }
 
+void TPlan::WriteStream2(TMemoryStream& AStream) const {
+  FOldCovers->CopyFromCoverLog(*FCovers);
+  TFarmObject::WriteStream2(AStream);
+}
+
+// Shares the pointers' resolution with the tagged read, but not the conversion of the older covers.
 char TPlan::ReadJSON(TMemoryStream& AStream) {
   const char result = TFarmObject::ReadJSON(AStream);
   ResolvePointers();

@@ -15,6 +15,7 @@ class TCoverLog;
 class TFarm;
 class TFarmContext;
 class TFarmletData;
+class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
 class TUndoBoolean;
@@ -33,9 +34,11 @@ std::string CapValMethodCaption(int AMethod);
 // in its farm's plan list and is created under it, so the creation defaults can ask the farm's context and calendar;
 // a plan made outside a farm (tests) skips them.
 //
-// The plan owns its own paddocks (those in no block), the farm cover log, the measuring occasions (cover events) and
-// the forestry and other blocks; it answers its farm log's and its paddocks' questions (TCoverLogOwner,
-// TPaddockListOwner) and lists its own paddocks' logs below the farm log.
+// The plan owns its own paddocks (those in no block), the farm cover log, the measuring occasions (cover events), the
+// older form of its covers and the forestry and other blocks; it answers its farm log's and its paddocks' questions
+// (TCoverLogOwner, TPaddockListOwner) and lists its own paddocks' logs below the farm log. The older covers ("Cover")
+// are refreshed from the farm log before the legacy and tagged streams are written, and converted into the farm log
+// and own paddocks after a legacy or tagged read that found no farm log; JSON does neither.
 //
 // Children, by index: 26, with fixed tagged ids and names (JSON key: the name with its first letter lowered):
 // Name 0, Accounts 5, Unlocked 6, OldBlocks 7, CapValMethod 8, CapValMonthCode 9, Cover 10, Current 11,
@@ -119,6 +122,8 @@ public:
   TCoverLog& GetCovers() const { return *FCovers; }
   TCoverEventList& GetCoverEventList() const { return *FCoverEvents; }
   TBlocks& GetBlocks() const { return *FBlocks; }
+  // The covers in their older form ("Cover").
+  TOldCoverData& GetOldCovers() const { return *FOldCovers; }
   // Empties the farmlets, the own paddocks, the farm log, the cover events and the forestry and other blocks (the
   // pastoral blocks and enterprises it also empties come with their classes).
   void Clear();
@@ -167,16 +172,18 @@ public:
   bool GetCanDuplicate() const override { return false; }
   bool GetCanRename() const override { return false; }
 
-  // The legacy record by StreamVersion; see plan.cpp for the layout.
+  // The legacy record by StreamVersion; see plan.cpp for the layout. Converts the older covers at the end.
   void ReadStream(TMemoryStream& AStream) override;
-  // Sets ScheduleIndex to ScheduleIndex1 first; in the 6.3.71 layout turns cmStore into cmStoreFixed (in the plan)
-  // and leaves CapValMonthCode out.
+  // Refreshes the older covers and sets ScheduleIndex to ScheduleIndex1 first; in the 6.3.71 layout turns cmStore
+  // into cmStoreFixed (in the plan) and leaves CapValMonthCode out.
   void WriteStream(TMemoryStream& AStream) const override;
-  // Clears FixSubstitution, reads the children, then resolves the two pointers.
+  // Clears FixSubstitution, reads the children, then resolves the two pointers and converts the older covers.
   void ReadStream2(TMemoryStream& AStream) override;
-  // Reads the children, then resolves the two pointers; FixSubstitution is left as it was.
-  // (The legacy stream holds none of the own paddocks, covers, cover events and blocks; after a tagged read the
-  // display order of the blocks is stored and rebuilt.)
+  // Refreshes the older covers, then writes the children.
+  void WriteStream2(TMemoryStream& AStream) const override;
+  // Reads the children, then resolves the two pointers; FixSubstitution is left as it was and the older covers are
+  // not converted. (The legacy stream holds none of the own paddocks, covers, cover events and blocks, only the
+  // older covers; after a tagged read the display order of the blocks is stored and rebuilt.)
   char ReadJSON(TMemoryStream& AStream) override;
 
 private:
@@ -191,6 +198,8 @@ private:
 
   int32_t LastRunMonthCode() const;  // 0 without a calendar or without run months
   void ResolvePointers();
+  // After a legacy or tagged read: the older covers fill the farm log and own paddocks when no log was read.
+  void ConvertOldCovers();
 
   // First, so that the notices of the children being built already find them set.
   bool FCreating = true;
@@ -211,6 +220,7 @@ private:
   std::unique_ptr<TOverseerPlanFields> FOverseer;
   std::unique_ptr<TFarmletData> FFarmlets;
   std::unique_ptr<TPaddockList> FPaddocks2;
+  std::unique_ptr<TOldCoverData> FOldCovers;
   std::unique_ptr<TCoverLog> FCovers;
   std::unique_ptr<TCoverEventList> FCoverEvents;
   std::unique_ptr<TBlocks> FBlocks;

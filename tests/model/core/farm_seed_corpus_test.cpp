@@ -26,8 +26,11 @@
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
+#include "model/land/cover_event_list1.h"
+#include "model/land/master_paddock_list.h"
 #include "model/land/note.h"
 #include "model/land/note_list.h"
+#include "model/land/old_cover_data.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/pasture_list.h"
 #include "model/land/pasture_target.h"
@@ -141,11 +144,15 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     // Legacy reads turn every switch on; only the tagged form stores them; JSON leaves them off.
     EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), seed.FForm != 2);
     EXPECT_EQ(farm.GetSettings().GetStoredOverFeed(), seed.FForm != 2);
-    // The plan's land lives in the tagged stream and JSON only.
+    // The plan's land lives in the tagged stream and JSON only; the legacy stream holds the older covers, which the
+    // legacy read converts into the own paddocks and the farm log (with the farm cover of 1 October the legacy
+    // write added to them), and which the JSON write does not refresh.
     const TPlan& land = *farm.GetPlans().GetPlan(0);
-    EXPECT_EQ(land.GetPaddocks2().GetCount(), seed.FForm == 0 ? 0 : 2);
-    EXPECT_EQ(land.GetCovers().GetCount(), seed.FForm == 0 ? 0 : 3);
-    EXPECT_EQ(land.GetCoverEventList().GetCount(), seed.FForm == 0 ? 0 : 2);
+    EXPECT_EQ(land.GetPaddocks2().GetCount(), 2);
+    EXPECT_EQ(land.GetCovers().GetCount(), 3);
+    EXPECT_EQ(land.GetCoverEventList().GetCount(), seed.FForm == 0 ? 3 : 2);
+    EXPECT_EQ(land.GetOldCovers().GetPaddocks().GetCount(), 2);
+    EXPECT_EQ(land.GetOldCovers().GetEvents().GetCount(), seed.FForm == 2 ? 2 : 3);
     EXPECT_EQ(land.GetBlocks().GetAreaTotal(-1), seed.FForm == 0 ? 0 : 25);
     EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
     ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);

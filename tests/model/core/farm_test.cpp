@@ -1011,6 +1011,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   const auto plans = [](bool AWithFutureExpansion) {
     TLegacyBytes bytes;
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    bytes.Int(0).Int(0);  // no older covers
     if (AWithFutureExpansion) bytes.Int(0).Int(0);
     return bytes.Stream();
   };
@@ -1102,7 +1103,8 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
       }
       bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+      bytes.Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
       bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
@@ -1189,7 +1191,8 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
       scratch.GetPlans().WriteStream(plans);
       bytes.Append(plans);
     } else {
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(1).Int(0).Int(0);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+      bytes.Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers
     }
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);

@@ -79,6 +79,18 @@ void ExpectPlanLand(const TPlan& APlan) {
   EXPECT_EQ(blocks.GetAreaTotal(-1), 25);
   ASSERT_EQ(blocks.GetDisplay().GetCount(), 2);
   EXPECT_EQ(blocks.GetDisplay().GetBlock(0), &forest);
+  // The older covers, with the farm log's supplied cover of 1 October added before writing.
+  const TOldCoverData& old = APlan.GetOldCovers();
+  ASSERT_EQ(old.GetPaddocks().GetCount(), 2);
+  EXPECT_EQ(old.GetPaddocks().GetPaddock(1)->GetName(), "Creek");
+  EXPECT_EQ(old.GetPaddocks().GetPaddock(1)->GetWalkOrder(), 1);
+  ASSERT_EQ(old.GetEvents().GetCount(), 3);
+  const TCoverEvent1& august = *old.GetEvents().GetEvent(0);
+  ASSERT_EQ(august.GetPaddocks().GetCount(), 2);
+  EXPECT_EQ(august.GetPaddocks().GetPaddock(1)->GetStoredMaster(), old.GetPaddocks().GetPaddock(1));
+  EXPECT_FLOAT_EQ(august.GetAverageCover(), 1687.5f);
+  EXPECT_TRUE(old.GetEvents().GetEvent(1)->GetSource().ContainsID("F-9"));
+  EXPECT_EQ(old.GetEvents().GetEvent(2)->GetBestCover(), 1900);
 }
 
 }  // namespace
@@ -95,7 +107,7 @@ TEST_F(PlanLandTest, RoundTripsTaggedAndJSON) {
   }
 }
 
-TEST_F(PlanLandTest, AStreamWithoutCoversLeavesTheFarmLogEmptyAndTheLegacyStreamHoldsNoLand) {
+TEST_F(PlanLandTest, AStreamWithoutCoversLeavesTheFarmLogEmptyAndTheLegacyStreamHoldsOnlyTheOlderCovers) {
   TTestFarm farm;
   TPlan bare(&farm);
   TMemoryStream before;
@@ -103,7 +115,11 @@ TEST_F(PlanLandTest, AStreamWithoutCoversLeavesTheFarmLogEmptyAndTheLegacyStream
   plan_land::Fill(bare);
   TMemoryStream after;
   bare.WriteStream(after);
-  EXPECT_EQ(after.AsString(), before.AsString());
+  // The older covers, refreshed from the farm log, stand after the schedule index (in place of an empty record).
+  TMemoryStream old;
+  bare.GetOldCovers().WriteStream(old);
+  const size_t at = 4 + 4 + 4 + 4;  // name "Plan", four flags, schedule index
+  EXPECT_EQ(after.AsString(), before.AsString().substr(0, at) + old.AsString() + before.AsString().substr(at + 8));
   TPlan copy(&farm);
   TMemoryStream nothing;
   TUndoObject::WriteInt(nothing, 0);

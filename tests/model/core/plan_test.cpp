@@ -38,7 +38,9 @@ protected:
   // The plan's legacy record of the 7011 layout as the reader expects it, for a plan of the given values.
   static TLegacyBytes Record7011(const std::string& AName, bool AUnlocked, uint8_t AMethod, int32_t AMonthCode) {
     TLegacyBytes bytes;
-    bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3).Byte(AMethod).Int(AMonthCode);
+    bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3);
+    bytes.Int(0).Int(0);  // no older covers
+    bytes.Byte(AMethod).Int(AMonthCode);
     bytes.Int(-1).Int(-1).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);
     bytes.Bool(false).Int(0);  // no Overseer region
     return bytes;
@@ -88,7 +90,8 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   TStreamVersionGuard version(6385);
   TPlan* plan = FFarm.GetPlans().AddPlan();
   plan->SetCapValMonthCode(202310);
-  TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(cmTax)
+  TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0)
+                             .Int(0).Int(0).Byte(cmTax)
                              .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
                              .Stream();
   plan->ReadStream(stream);
@@ -175,7 +178,7 @@ TEST_F(PlanTest, ChildTable) {
   } kCases[] = {{0, 0, "Name", true, false},           {1, 5, "Accounts", false, false},
                 {2, 6, "Unlocked", true, false},       {3, 7, "OldBlocks", false, true},
                 {4, 8, "CapValMethod", true, true},    {5, 9, "CapValMonthCode", true, true},
-                {6, 10, "Cover", false, true},         {7, 11, "Current", true, false},
+                {6, 10, "Cover", true, true},          {7, 11, "Current", true, false},
                 {8, 12, "Enterprises", false, true},   {9, 13, "ExpensePlan", true, true},
                 {10, 14, "IsActual", true, false},     {11, 15, "IsPlan", true, false},
                 {12, 16, "Sharing", true, false},      {13, 17, "Show", true, false},
@@ -209,7 +212,7 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   plan.WriteStream(stream);
   // The schedule index is written as ScheduleIndex1: -1 without enterprises and schedules.
   TLegacyBytes want;
-  want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1).Byte(cmZero).Int(202312);
+  want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1).Int(0).Int(0).Byte(cmZero).Int(202312);
   want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
@@ -230,7 +233,8 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
 TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
   const auto record = [](bool ARegion) {
     TLegacyBytes bytes;
-    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Byte(cmTax).Int(-1).Int(-1).Int(0).Int(0);
+    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
+    bytes.Int(0).Int(0);
     bytes.Int(0).Int(0).Int(0).Int(0);
     if (ARegion) bytes.Bool(true).Int(17);
     return bytes.Stream();
@@ -311,7 +315,8 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
        TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3), "P2", true, 3, 202406,
        true},
       {"6385: the last run month", 6385,
-       TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Byte(cmStore).Int(-1).Int(-1)
+       TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Int(0).Int(0).Byte(cmStore)
+           .Int(-1).Int(-1)
            .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
       {"6386: the stored month", 6386, Record7011("P4", true, cmStore, 202310), "P4", false, 3, 202310, true},
@@ -392,7 +397,7 @@ TEST_F(PlanTest, SavingIn6371LayoutTurnsStorePriceIntoFixedAndLeavesOutTheMonth)
   }
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
   EXPECT_EQ(old.Size() + 4, current.Size());
-  old.SetPosition(4 + 4 + 4 + 4);  // name "Plan", four flags, schedule index
+  old.SetPosition(4 + 4 + 4 + 4 + 8);  // name "Plan", four flags, schedule index, no older covers
   EXPECT_EQ(old.ReadByte(), cmStoreFixed);
   EXPECT_EQ(old.ReadInt32(), -1);  // the expense plan, straight after the method
 }

@@ -15,7 +15,15 @@
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_integer_list.h"
 #include "common/series/missing_single.h"
+#include "import/import_event_id.h"
+#include "model/land/block_cover_event.h"
+#include "model/land/cover_event1.h"
+#include "model/land/cover_event_list1.h"
+#include "model/land/cover_paddock.h"
+#include "model/land/cover_paddock_list.h"
 #include "model/land/irrigation.h"
+#include "model/land/master_paddock.h"
+#include "model/land/master_paddock_list.h"
 #include "model/land/nitrogen.h"
 #include "model/land/paddock1.h"
 #include "model/land/paddock_cover.h"
@@ -67,6 +75,20 @@ void FillLandRecord(TLandRecordHolder& AHolder) {
   irrigation.SetArea(6);
   irrigation.SetDepthPerDay(12.5f);
   irrigation.SetComment("Pivot");
+  TOldCoverData& old = AHolder.PlanOldCovers();
+  auto& master = *static_cast<TMasterPaddock*>(old.GetPaddocks().AddItem());
+  master.SetName("North Flat 12");
+  master.SetArea(12.5f);
+  TCoverEvent1& event = *old.GetEvents().FindOrCreateOn(SeedDay(2023, 8, 1));
+  event.SetAverageOnly(false);
+  auto& cover = *static_cast<TCoverPaddock*>(event.GetPaddocks().AddItem());
+  cover.SetCover(1800);
+  cover.SetMaster(&master);
+  TCoverEvent1& average = *old.GetEvents().FindOrCreateOn(SeedDay(2023, 9, 1));
+  average.SetCover(1700);
+  average.GetSource().SetSource(esFarmIQ);
+  AHolder.BlockOldCovers().FindOrCreateOn(SeedDay(2023, 8, 1))->SetCover(1650);
+  AHolder.BlockOldCovers().FindOrCreateOn(SeedDay(2023, 9, 1));
 }
 
 struct TLandSeed {
@@ -75,7 +97,8 @@ struct TLandSeed {
 };
 
 std::vector<TLandSeed> LandSeeds() {
-  const char* const kinds[] = {"paddocks", "old_paddocks", "old_covers", "nitrogen", "irrigation"};
+  const char* const kinds[] = {"paddocks",   "old_paddocks",    "old_covers",      "nitrogen",
+                               "irrigation", "plan_old_covers", "block_old_covers"};
   const char* const forms[] = {"legacy", "tagged", "json"};
   std::vector<TLandSeed> seeds;
   for (int kind = 0; kind < LandRecordKinds; ++kind)
@@ -152,6 +175,22 @@ TEST(LandRecordsSeeds, EachSeedReadsBackAsWritten) {
         EXPECT_EQ(irrigation.GetComment(), "Pivot");
         break;
       }
+      case TLandRecordKind::PlanOldCovers: {
+        const TOldCoverData& old = holder.PlanOldCovers();
+        ASSERT_EQ(old.GetPaddocks().GetCount(), 1);
+        ASSERT_EQ(old.GetEvents().GetCount(), 2);
+        const TCoverEvent1& event = *old.GetEvents().GetEvent(0);
+        ASSERT_EQ(event.GetPaddocks().GetCount(), 1);
+        EXPECT_EQ(event.GetPaddocks().GetPaddock(0)->GetStoredMaster(), old.GetPaddocks().GetPaddock(0));
+        EXPECT_EQ(event.GetAverageCover(), 1800);
+        EXPECT_EQ(old.GetEvents().GetEvent(1)->GetSource().GetSource(), esFarmIQ);
+        break;
+      }
+      case TLandRecordKind::BlockOldCovers:
+        // The legacy form of these events is their names alone: the list lives in the tagged stream and JSON.
+        ASSERT_EQ(holder.BlockOldCovers().GetCount(), 2);
+        EXPECT_EQ(holder.BlockOldCovers().GetEvent(0)->GetCover(), stored[0] % 3 == 0 ? 0 : 1650);
+        break;
     }
   }
 }

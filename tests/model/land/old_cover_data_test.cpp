@@ -1,0 +1,574 @@
+// The plan's and the blocks' covers in their older form: master paddocks, farm cover events with paddock covers,
+// block cover events, their stored forms, the conversions into cover logs and back, and the CSV export.
+#include "model/land/old_cover_data.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "common/day_number.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/store_list.h"
+#include "common/persist/stream_version.h"
+#include "import/import_event_id.h"
+#include "model/core/calendar.h"
+#include "model/land/block_cover_event.h"
+#include "model/land/block_cover_event_list.h"
+#include "model/land/cover_event.h"
+#include "model/land/cover_event1.h"
+#include "model/land/cover_event_list1.h"
+#include "model/land/cover_paddock.h"
+#include "model/land/cover_paddock_list.h"
+#include "model/land/master_paddock.h"
+#include "model/land/master_paddock_list.h"
+#include "platform/console/output_error.h"
+#include "support/fake_clock.h"
+#include "support/fake_cover_owner.h"
+#include "support/form_seeds.h"
+#include "support/legacy_bytes.h"
+#include "support/test_farm.h"
+#include "support/text_files.h"
+
+namespace {
+
+int OldDay(int AYear, int AMonth, int ADay) { return static_cast<int>(EncodeDate(AYear, AMonth, ADay)); }
+
+// A test farm on 15 March 2023 (its run July 2023 to June 2024) holding a fake plan with a block "Hill" of 40 ha (no
+// paddocks), two blocks to refer to ("Flats", "Hill"), and older cover data with the masters North (12.5 ha), South
+// (7.5 ha) and Yard (0 ha).
+class OldCoverDataTest : public ::testing::Test {
+public:
+  OldCoverDataTest() {
+    FFarm.Cal = &FCalendar;
+    FPlan.AddBlock("Hill", 40);
+    static_cast<TStoreObject*>(FBlocks.AddItem())->SetName("Flats");
+    static_cast<TStoreObject*>(FBlocks.AddItem())->SetName("Hill");
+    FData.SetBlockList(&FBlocks);
+    AddMaster("North", 12.5f);
+    AddMaster("South", 7.5f);
+    AddMaster("Yard", 0);
+  }
+
+  TMasterPaddock& AddMaster(const std::string& AName, float AArea) {
+    auto& master = *static_cast<TMasterPaddock*>(FData.GetPaddocks().AddItem());
+    master.SetName(AName);
+    master.SetArea(AArea);
+    return master;
+  }
+  TMasterPaddock& Master(int AIndex) { return *FData.GetPaddocks().GetPaddock(AIndex); }
+
+  // A farm event of ADay with the covers of the first masters in order.
+  TCoverEvent1& AddEvent(TOldCoverData& AData, int ADay, std::initializer_list<float> ACovers) {
+    auto& event = *static_cast<TCoverEvent1*>(AData.GetEvents().AddItem());
+    event.SetEventDate(ADay + 0.25);
+    int i = 0;
+    for (float cover : ACovers) {
+      auto& paddock = *static_cast<TCoverPaddock*>(event.GetPaddocks().AddItem());
+      paddock.SetCover(cover);
+      paddock.SetMaster(AData.GetPaddocks().GetPaddock(i++));
+    }
+    return event;
+  }
+
+  TFakeClock FClock{45000.5};
+  TTestFarm FFarm;
+  TCalendar FCalendar{&FFarm};
+  TFakeCoverPlan FPlan{&FFarm};
+  TStoreList FBlocks{nullptr, &TStoreObject::ClassInfo()};
+  TOldCoverData FData{&FPlan};
+  const int FDay = OldDay(2024, 3, 2);
+};
+
+// What the older cover data carries, as one text: the masters (name, area, walk order, block) and the events (day,
+// average-only, cover, source, and each paddock cover as master position and cover).
+std::string DescribeOldCovers(const TOldCoverData& AData) {
+  std::string text;
+  const TMasterPaddockList& masters = AData.GetPaddocks();
+  for (int i = 0; i < masters.GetCount(); ++i) {
+    const TMasterPaddock& m = *masters.GetPaddock(i);
+    text += m.GetName() + " " + std::to_string(m.GetArea()) + " " + std::to_string(m.GetWalkOrder()) + " [" +
+            m.GetBlockName() + "]; ";
+  }
+  for (int i = 0; i < AData.GetEvents().GetCount(); ++i) {
+    const TCoverEvent1& e = *AData.GetEvents().GetEvent(i);
+    text += std::to_string(e.GetDateInt()) + (e.GetAverageOnly() ? " avg " : " ") + std::to_string(e.GetCover()) +
+            " src" + std::to_string(e.GetSource().GetSource()) + " (";
+    for (int k = 0; k < e.GetPaddocks().GetCount(); ++k) {
+      const TCoverPaddock& p = *e.GetPaddocks().GetPaddock(k);
+      text += std::to_string(masters.IndexOf(p.GetStoredMaster())) + ":" + std::to_string(p.GetCover()) + " ";
+    }
+    text += "); ";
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST_F(OldCoverDataTest, EventProperties) {
+  TCoverEvent1& event = AddEvent(FData, FDay, {2000, 1500, 3000});
+  auto& empty = *static_cast<TCoverPaddock*>(event.GetPaddocks().AddItem());
+  empty.SetMaster(&Master(1));  // a cover of 0 counts for nothing
+  // (2000 x 12.5 + 1500 x 7.5) / 20; Yard has no area.
+  EXPECT_FLOAT_EQ(event.GetAverageCover(), 1812.5f);
+  EXPECT_FLOAT_EQ(event.GetBestCover(), 1812.5f);
+  EXPECT_EQ(event.GetMaxCover(), 2000);
+  EXPECT_EQ(event.GetTotArea(), 20);
+  EXPECT_FALSE(event.GetEmpty());
+  EXPECT_EQ(event.GetCaption(), "02 Mar 24 Cover 1813");
+  EXPECT_EQ(event.GetDateAsString(), "02 Mar 24");
+  EXPECT_EQ(event.GetEventDay(), FDay);
+  Master(0).SetArea(0);
+  Master(1).SetArea(0);
+  EXPECT_EQ(event.GetAverageCover(), 0);
+  EXPECT_EQ(event.GetMaxCover(), 0);
+  EXPECT_EQ(event.GetTotArea(), 0);
+
+  // BestCover compares whole-number parts; writing it makes the event average-only.
+  TCoverEvent1& average = AddEvent(FData, FDay, {});
+  EXPECT_TRUE(average.GetEmpty());
+  average.SetAverageOnly(true);
+  EXPECT_TRUE(average.GetEmpty());
+  average.SetCover(1500.2f);
+  average.SetBestCover(1500.7f);
+  EXPECT_EQ(average.GetCover(), 1500.2f);
+  TCoverEvent1& measured = AddEvent(FData, FDay, {1500.2f});
+  Master(0).SetArea(4);
+  measured.SetBestCover(1500.7f);
+  EXPECT_FALSE(measured.GetAverageOnly());
+  measured.SetBestCover(1600);
+  EXPECT_TRUE(measured.GetAverageOnly());
+  EXPECT_EQ(measured.GetCover(), 1600);
+  EXPECT_EQ(measured.GetBestCover(), 1600);
+}
+
+TEST_F(OldCoverDataTest, ComputedCoversAndEnough) {
+  const struct {
+    const char* name;
+    float cover, computed;
+    bool enough, isComputed;
+    float display;
+  } kCases[] = {
+      {"measured below 200", 199.9f, 0, false, false, 199.9f},
+      {"measured at 200", 200, 0, true, false, 200},
+      {"computed at 200", 0, 200, true, true, 200},
+      {"computed below 200", 0, 150, false, true, 0},
+      {"measured wins over computed", 1800, 900, true, false, 1800},
+      {"nothing", 0, 0, false, false, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TCoverEvent1& event = AddEvent(FData, FDay, {});
+    event.SetAverageOnly(true);
+    event.SetCover(c.cover);
+    event.SetComputed(c.computed);
+    EXPECT_EQ(event.GetEnough(), c.enough);
+    EXPECT_EQ(event.GetIsComputed(), c.isComputed);
+    EXPECT_FLOAT_EQ(event.GetDisplayCover(), c.display);
+    EXPECT_EQ(event.GetEmpty(), c.cover <= 0);
+  }
+  TCoverEvent1& none = AddEvent(FData, FDay, {});
+  EXPECT_EQ(none.GetCaption(), "02 Mar 24 Cover");
+}
+
+TEST_F(OldCoverDataTest, MonthCodesSourceAndDeletion) {
+  const struct {
+    int day, code, sub;
+  } kCases[] = {{10, 202403, 1}, {11, 202403, 2}, {20, 202403, 2}, {21, 202403, 3}, {31, 202403, 3}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.day);
+    TCoverEvent1& event = AddEvent(FData, OldDay(2024, 3, c.day), {});
+    EXPECT_EQ(event.GetMonthCode(), c.code);
+    EXPECT_EQ(event.GetSubCode(), c.sub);
+  }
+  TCoverEvent1& event = AddEvent(FData, FDay, {});
+  EXPECT_TRUE(event.GetCanDelete());
+  event.GetSource().SetSource(esCRS);
+  EXPECT_TRUE(event.GetCanDelete());
+  event.GetSource().SetSource(esFarmIQ);
+  EXPECT_FALSE(event.GetCanDelete());
+  EXPECT_EQ(event.GetCode(), 'q');
+  EXPECT_EQ(event.GetPaddocks().GetCount(), 0);
+}
+
+TEST_F(OldCoverDataTest, MastersNumberThemselvesAndCoversFallBackOnTheFirst) {
+  EXPECT_EQ(Master(0).GetWalkOrder(), 1);
+  EXPECT_EQ(Master(1).GetWalkOrder(), 2);
+  EXPECT_EQ(Master(2).GetWalkOrder(), 3);
+  FData.GetPaddocks().SetSorted(psName);
+  Master(1).SetArea(8);
+  EXPECT_EQ(FData.GetPaddocks().GetSorted(), psNone);
+  EXPECT_EQ(Master(0).GetBlockName(), "");
+  Master(0).SetBlock(FBlocks.GetItem(1));
+  EXPECT_EQ(Master(0).GetBlockName(), "Hill");
+
+  TCoverEvent1& event = AddEvent(FData, FDay, {});
+  auto& cover = *static_cast<TCoverPaddock*>(event.GetPaddocks().AddItem());
+  EXPECT_EQ(cover.GetCode(), 'w');
+  EXPECT_EQ(cover.GetStoredMaster(), nullptr);
+  EXPECT_EQ(cover.GetMaster(), &Master(0));
+  EXPECT_EQ(cover.GetStoredMaster(), &Master(0));
+  EXPECT_EQ(cover.GetArea(), 12.5f);
+  // Outside older cover data there is no master to fall back on.
+  TCoverPaddock alone(nullptr);
+  EXPECT_EQ(alone.GetMaster(), nullptr);
+  EXPECT_EQ(alone.GetArea(), 0);
+}
+
+TEST_F(OldCoverDataTest, ClearExceptInitialRemoveBlockAndClear) {
+  const int first = FCalendar.GetRun().GetStartDateInt();
+  AddEvent(FData, first - 1, {});
+  AddEvent(FData, first, {1800});
+  AddEvent(FData, first + 1, {});
+  AddEvent(FData, first, {});
+  FData.GetEvents().ClearExceptInitial();
+  ASSERT_EQ(FData.GetEvents().GetCount(), 2);
+  EXPECT_EQ(FData.GetEvents().GetEvent(0)->GetDateInt(), first);
+  EXPECT_EQ(FData.GetEvents().GetEvent(1)->GetDateInt(), first);
+
+  Master(0).SetBlock(FBlocks.GetItem(0));
+  Master(1).SetBlock(FBlocks.GetItem(1));
+  Master(2).SetBlock(FBlocks.GetItem(0));
+  FData.GetPaddocks().RemoveBlock(FBlocks.GetItem(0));
+  EXPECT_EQ(Master(0).GetBlock(), nullptr);
+  EXPECT_EQ(Master(1).GetBlock(), FBlocks.GetItem(1));
+  EXPECT_EQ(Master(2).GetBlock(), nullptr);
+
+  FData.Clear();
+  EXPECT_EQ(FData.GetPaddocks().GetCount(), 0);
+  EXPECT_EQ(FData.GetEvents().GetCount(), 0);
+}
+
+TEST_F(OldCoverDataTest, FindOrCreateOnAddsAverageOnlyEventsOfTheWholeDay) {
+  TCoverEvent1& existing = AddEvent(FData, FDay, {1800});
+  EXPECT_EQ(FData.GetEvents().FindOrCreateOn(FDay), &existing);
+  EXPECT_TRUE(FData.GetEvents().GetEventOn(FDay));
+  TCoverEvent1* added = FData.GetEvents().FindOrCreateOn(FDay + 1);
+  EXPECT_EQ(FData.GetEvents().GetCount(), 2);
+  EXPECT_EQ(added->GetEventDate(), FDay + 1);
+  EXPECT_TRUE(added->GetAverageOnly());
+  EXPECT_EQ(FData.GetEvents().FindOn(FDay + 2), nullptr);
+}
+
+TEST_F(OldCoverDataTest, LegacyEventReadsByVersion) {
+  const auto record = [&](bool AAverage, bool ASource) {
+    TLegacyBytes bytes;
+    bytes.Double(FDay).Int(1).Single(1850).Int(1);
+    if (AAverage) bytes.Bool(true).Single(1700);
+    if (ASource) bytes.Byte(esFarmIQ).Text("F-7").Text("");
+    return bytes;
+  };
+  const struct {
+    uint16_t version;
+    bool average, source;
+  } kCases[] = {{6383, false, false}, {6384, true, false}, {7002, true, false}, {7003, true, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TStreamVersionGuard version(c.version);
+    TCoverEvent1& event = AddEvent(FData, 0, {});
+    TMemoryStream stream = record(c.average, c.source).Stream();
+    event.ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(event.GetDateInt(), FDay);
+    ASSERT_EQ(event.GetPaddocks().GetCount(), 1);
+    EXPECT_EQ(event.GetPaddocks().GetPaddock(0)->GetCover(), 1850);
+    EXPECT_EQ(event.GetPaddocks().GetPaddock(0)->GetStoredMaster(), &Master(1));
+    EXPECT_EQ(event.GetAverageOnly(), c.average);
+    EXPECT_EQ(event.GetCover(), c.average ? 1700 : 0);
+    EXPECT_EQ(event.GetSource().GetSource(), c.source ? esFarmIQ : esTovrel);
+    EXPECT_EQ(event.GetSource().ContainsID("F-7"), c.source);
+  }
+}
+
+// Each older layout writes what its own readers know, and reads back whole at that version.
+TEST_F(OldCoverDataTest, LegacyEventWritesByLayout) {
+  TCoverEvent1& event = AddEvent(FData, FDay, {1850});
+  event.SetAverageOnly(true);
+  event.SetCover(1700);
+  event.GetSource().SetSource(esCRS);
+  TMemoryStream source;
+  event.GetSource().WriteStream(source);
+  const struct {
+    const char* name;
+    bool layout6371, layout645, layout646;
+    uint16_t version;
+    bool average, source;
+  } kCases[] = {{"6.3.71", true, true, true, 6371, false, false},
+                {"6.4.5", false, true, true, 6405, true, false},
+                {"6.4.6", false, false, true, 6406, true, false},
+                {"current", false, false, false, ProgramVersion, true, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TMemoryStream stream;
+    {
+      TLegacyLayoutGuard layout(c.layout6371, c.layout645, c.layout646);
+      event.WriteStream(stream);
+    }
+    TLegacyBytes want;
+    want.Double(FDay + 0.25).Int(1).Single(1850).Int(0);
+    if (c.average) want.Bool(true).Single(1700);
+    if (c.source) want.Append(source);
+    EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
+
+    TStreamVersionGuard version(c.version);
+    TCoverEvent1& copy = AddEvent(FData, 0, {});
+    stream.SetPosition(0);
+    copy.ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(copy.GetEventDate(), FDay + 0.25);
+    EXPECT_EQ(copy.GetPaddocks().GetPaddock(0)->GetStoredMaster(), &Master(0));
+    EXPECT_EQ(copy.GetAverageOnly(), c.average);
+    EXPECT_EQ(copy.GetCover(), c.average ? 1700 : 0);
+    EXPECT_EQ(copy.GetSource().GetSource(), c.source ? esCRS : esTovrel);
+  }
+}
+
+TEST_F(OldCoverDataTest, LegacyRecordsOfMastersAndPaddockCovers) {
+  Master(0).SetWalkOrder(7);
+  Master(0).SetBlock(FBlocks.GetItem(1));
+  TMemoryStream master;
+  Master(0).WriteStream(master);
+  EXPECT_EQ(master.Bytes(), TLegacyBytes().Text("North").Single(12.5f).Int(7).Stream().Bytes());
+
+  TCoverEvent1& event = AddEvent(FData, FDay, {0, 1850});
+  event.GetPaddocks().GetPaddock(1)->SetName("not stored");
+  TMemoryStream cover;
+  event.GetPaddocks().GetPaddock(1)->WriteStream(cover);
+  EXPECT_EQ(cover.Bytes(), TLegacyBytes().Single(1850).Int(1).Stream().Bytes());
+
+  // The whole record: the masters, then the events; the master positions are bound once both are read.
+  TMemoryStream whole;
+  FData.WriteStream(whole);
+  TOldCoverData copy(&FPlan);
+  copy.SetBlockList(&FBlocks);
+  whole.SetPosition(0);
+  copy.ReadStream(whole);
+  EXPECT_EQ(whole.Remaining(), 0u);
+  EXPECT_EQ(copy.GetPaddocks().GetPaddock(0)->GetBlock(), nullptr);  // never in the legacy record
+  Master(0).SetBlock(nullptr);
+  EXPECT_EQ(DescribeOldCovers(copy), DescribeOldCovers(FData));
+}
+
+TEST_F(OldCoverDataTest, TaggedAndJSONKeepTheBlockAndMasterReferences) {
+  Master(0).SetBlock(FBlocks.GetItem(1));
+  Master(2).SetBlock(FBlocks.GetItem(0));
+  TCoverEvent1& event = AddEvent(FData, FDay, {1800, 1500, 900});
+  event.GetPaddocks().GetPaddock(0)->SetMaster(&Master(2));
+  event.GetPaddocks().GetPaddock(2)->SetMaster(&Master(0));
+  event.GetSource().SetSource(esFarmIQ);
+  event.GetSource().AddID("F-1");
+  AddEvent(FData, FDay + 1, {}).SetBestCover(1750);
+  for (const uint8_t form : {1, 2}) {
+    SCOPED_TRACE(form);
+    TOldCoverData copy(&FPlan);
+    copy.SetBlockList(&FBlocks);
+    CopyThroughForm(FData, copy, form);
+    EXPECT_EQ(DescribeOldCovers(copy), DescribeOldCovers(FData));
+    EXPECT_EQ(copy.GetPaddocks().GetPaddock(0)->GetBlock(), FBlocks.GetItem(1));
+    EXPECT_EQ(copy.GetPaddocks().GetPaddock(2)->GetBlock(), FBlocks.GetItem(0));
+    const TCoverPaddockList& covers = copy.GetEvents().GetEvent(0)->GetPaddocks();
+    EXPECT_EQ(covers.GetPaddock(0)->GetStoredMaster(), copy.GetPaddocks().GetPaddock(2));
+    EXPECT_EQ(covers.GetPaddock(1)->GetStoredMaster(), copy.GetPaddocks().GetPaddock(1));
+    EXPECT_TRUE(copy.GetEvents().GetEvent(0)->GetSource().ContainsID("F-1"));
+  }
+  TMemoryStream json;
+  FData.WriteJSON(json, "", "", "", "");
+  EXPECT_NE(json.AsString().find("\"block\": \"1 (Hill)\""), std::string::npos);
+  EXPECT_NE(json.AsString().find("\"walkOrder\": 3"), std::string::npos);
+}
+
+TEST_F(OldCoverDataTest, ExportWritesOneLinePerPaddockCover) {
+  Master(0).SetName("Big \"Top\" Flat");
+  Master(1).SetName("South,East");
+  AddEvent(FData, FDay, {1850, 1500.25f});
+  AddEvent(FData, FDay - 1, {}).SetBestCover(1700);
+  AddEvent(FData, OldDay(2024, 3, 9), {0, 0, 2000});
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("old_covers_export_" + std::to_string(::getpid()) + ".csv");
+  FData.Export(file.string());
+  EXPECT_EQ(ReadText(file),
+            "Date,Paddock,Area,Cover\r\n"
+            "\"02 Mar 24\",\"Big \"\"Top\"\" Flat\",12.5,1850.0\r\n"
+            "\"02 Mar 24\",\"South,East\",7.5,1500.3\r\n"
+            "\"09 Mar 24\",\"Big \"\"Top\"\" Flat\",12.5,0.0\r\n"
+            "\"09 Mar 24\",\"South,East\",7.5,0.0\r\n"
+            "\"09 Mar 24\",Yard,0.0,2000.0\r\n");
+  std::filesystem::remove(file);
+  EXPECT_THROW(FData.Export((file / "no folder" / "covers.csv").string()), TOutputError);
+}
+
+TEST_F(OldCoverDataTest, ExportQuotesNamesThatNeedIt) {
+  const struct {
+    const char* name;
+    const char* field;
+  } kCases[] = {{"North", "North"},          {"North Flat", "\"North Flat\""}, {"A,B", "\"A,B\""},
+                {"Big \"Top\"", "\"Big \"\"Top\"\"\""}, {"Tab\tHere", "\"Tab\tHere\""}};
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("old_covers_names_" + std::to_string(::getpid()) + ".csv");
+  AddEvent(FData, FDay, {1850});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Master(0).SetName(c.name);
+    FData.Export(file.string());
+    EXPECT_EQ(ReadText(file), std::string("Date,Paddock,Area,Cover\r\n\"02 Mar 24\",") + c.field + ",12.5,1850.0\r\n");
+  }
+  std::filesystem::remove(file);
+}
+
+// Into the fake plan's farm log and own paddocks.
+TEST_F(OldCoverDataTest, CopyToCoverLogMakesPaddocksAndPoints) {
+  Master(0).SetWalkOrder(2);
+  Master(1).SetWalkOrder(1);
+  TCoverEvent1& average = AddEvent(FData, OldDay(2023, 9, 1), {});
+  average.SetBestCover(1800);
+  average.GetSource().SetSource(esCRS);
+  AddEvent(FData, FDay, {2000, 1500});
+  AddEvent(FData, OldDay(2023, 6, 30), {}).SetBestCover(1600);  // before the run
+  AddEvent(FData, OldDay(2024, 7, 1), {2100});  // after the run
+  // A cover whose master was deleted matches none of the paddocks made, and one whose master is not known at all is
+  // not filed under the first master.
+  TCoverEvent1& odd = AddEvent(FData, OldDay(2024, 4, 1), {1700, 1650, 1600});
+  FData.GetPaddocks().DeleteItem(2);
+  odd.GetPaddocks().GetPaddock(1)->GetMasterPointer().SetPIndex(5);
+  odd.GetPaddocks().GetPaddock(1)->ResolveMaster();
+  FData.CopyToCoverLog(*FPlan.Log, *FPlan.Paddocks);
+
+  ASSERT_EQ(FPlan.Paddocks->GetCount(), 2);
+  const TPaddock& north = *FPlan.Paddocks->GetPaddock(0);
+  const TPaddock& south = *FPlan.Paddocks->GetPaddock(1);
+  EXPECT_EQ(north.GetName(), "North");
+  EXPECT_EQ(north.GetArea(), 12.5f);
+  EXPECT_EQ(north.GetWalkOrder(), 2);
+  EXPECT_EQ(south.GetName(), "South");
+  EXPECT_EQ(south.GetArea(), 7.5f);
+  EXPECT_EQ(south.GetWalkOrder(), 1);
+  TCoverLog& farm = *FPlan.Log;
+  ASSERT_EQ(farm.GetCount(), 3);
+  EXPECT_EQ(farm.GetPoint(0)->GetDate(), OldDay(2023, 9, 1));
+  EXPECT_EQ(farm.GetPoint(0)->GetSupplied(), 1800);
+  EXPECT_EQ(farm.GetPoint(0)->GetEvent().GetEventSource(), esCRS);
+  EXPECT_EQ(farm.GetPoint(1)->GetDate(), FDay);
+  EXPECT_EQ(farm.GetPoint(1)->GetSupplied(), 0);
+  EXPECT_EQ(farm.GetPoint(2)->GetDate(), OldDay(2024, 4, 1));
+  EXPECT_EQ(north.GetCovers().GetCount(), 2);
+  EXPECT_EQ(north.GetCovers().GetMassOn(FDay), 2000);
+  EXPECT_EQ(north.GetCovers().GetMassOn(OldDay(2024, 4, 1)), 1700);
+  ASSERT_EQ(south.GetCovers().GetCount(), 1);
+  EXPECT_EQ(south.GetCovers().GetMassOn(FDay), 1500);
+  // The farm point of a day with paddock covers takes their mean.
+  EXPECT_FLOAT_EQ(farm.GetMassOn(FDay), 1812.5f);
+}
+
+TEST_F(OldCoverDataTest, CopyToCoverLogAppendsEveryPaddockCoverAndLeavesAReadLogAlone) {
+  AddEvent(FData, FDay, {2000});
+  AddEvent(FData, FDay, {2100});
+  FData.CopyToCoverLog(*FPlan.Log, *FPlan.Paddocks);
+  EXPECT_EQ(FPlan.Paddocks->GetPaddock(0)->GetCovers().GetCount(), 2);
+
+  TFakeCoverPlan read(&FFarm);
+  TMemoryStream stored;
+  TUndoObject::WriteInt(stored, 0);
+  stored.SetPosition(0);
+  read.Log->ReadStream2(stored);
+  FData.CopyToCoverLog(*read.Log, *read.Paddocks);
+  EXPECT_EQ(read.Paddocks->GetCount(), 0);
+  EXPECT_EQ(read.Log->GetCount(), 0);
+}
+
+TEST_F(OldCoverDataTest, CopyFromCoverLogRefreshesTheEventsOfSuppliedPoints) {
+  TCoverEvent1& close = AddEvent(FData, FDay, {});
+  close.SetBestCover(1500.9f);
+  TCoverEvent1& measured = AddEvent(FData, FDay + 2, {2000, 1500});
+  TCoverEvent1& untouched = AddEvent(FData, FDay + 3, {1900});
+  TCoverLog& farm = *FPlan.Log;
+  farm.SetMassOn(FDay, 1500.4f);
+  farm.SetMassOn(FDay + 1, 1700);
+  farm.FindOrCreateOn(FDay + 1)->GetEvent().SetEventSource(esFarmIQ);
+  farm.SetMassOn(FDay + 2, 1650);
+  farm.FindOrCreateOn(FDay + 3)->SetComputed(1750);  // not supplied
+  FData.CopyFromCoverLog(farm);
+
+  ASSERT_EQ(FData.GetEvents().GetCount(), 4);
+  EXPECT_EQ(close.GetCover(), 1500.9f);
+  EXPECT_EQ(measured.GetAverageOnly(), true);
+  EXPECT_EQ(measured.GetCover(), 1650);
+  EXPECT_EQ(measured.GetPaddocks().GetCount(), 2);
+  EXPECT_FALSE(untouched.GetAverageOnly());
+  const TCoverEvent1& added = *FData.GetEvents().GetEvent(3);
+  EXPECT_EQ(added.GetDateInt(), FDay + 1);
+  EXPECT_TRUE(added.GetAverageOnly());
+  EXPECT_EQ(added.GetCover(), 1700);
+  EXPECT_EQ(added.GetSource().GetSource(), esFarmIQ);
+  // Nothing else changes: the masters and the paddock covers stay as they were.
+  EXPECT_EQ(FData.GetPaddocks().GetCount(), 3);
+  EXPECT_EQ(measured.GetPaddocks().GetPaddock(0)->GetCover(), 2000);
+  EXPECT_EQ(measured.GetPaddocks().GetPaddock(1)->GetStoredMaster(), &Master(1));
+  EXPECT_EQ(untouched.GetPaddocks().GetPaddock(0)->GetCover(), 1900);
+}
+
+TEST_F(OldCoverDataTest, BlockEventProperties) {
+  TBlockCoverEventList events(FPlan.Blocks[0].get());
+  TBlockCoverEvent& event = *events.FindOrCreateOn(FDay);
+  EXPECT_EQ(events.FindOrCreateOn(FDay), &event);
+  EXPECT_TRUE(events.GetEventOn(FDay));
+  EXPECT_EQ(event.GetDateInt(), FDay);
+  EXPECT_FALSE(event.GetCanDelete());
+  EXPECT_EQ(event.GetCaption(), "02 Mar 24 Cover");
+  event.SetComputed(1400);
+  EXPECT_TRUE(event.GetIsComputed());
+  EXPECT_EQ(event.GetBestCover(), 1400);
+  EXPECT_EQ(event.GetCaption(), "02 Mar 24 Cover 1400");
+  event.SetCover(1850);
+  EXPECT_FALSE(event.GetIsComputed());
+  EXPECT_EQ(event.GetBestCover(), 1850);
+  EXPECT_EQ(event.GetCaption(), "02 Mar 24 Cover 1850");
+}
+
+// On the log of the fake plan's block "Hill".
+TEST_F(OldCoverDataTest, BlockConversionsBothWays) {
+  TFakeCoverBlock& hill = *FPlan.Blocks[0];
+  TBlockCoverEventList events(&hill);
+  events.FindOrCreateOn(FDay)->SetCover(1600);
+  events.FindOrCreateOn(FDay + 5);
+  events.FindOrCreateOn(70000)->SetCover(1500);  // beyond any day a log holds
+  events.CopyToCoverLog(*hill.Log);
+  ASSERT_EQ(hill.Log->GetCount(), 1);
+  EXPECT_EQ(hill.Log->GetPoint(0)->GetDate(), FDay);
+  EXPECT_EQ(hill.Log->GetPoint(0)->GetSupplied(), 1600);
+
+  // Before writing: supplied points set the cover of their day's event, adding one when missing.
+  hill.Log->SetMassOn(FDay, 1650);
+  hill.Log->SetMassOn(FDay + 9, 1700);
+  hill.Log->FindOrCreateOn(FDay + 10)->SetComputed(1200);
+  events.CopyFromCoverLog(*hill.Log);
+  ASSERT_EQ(events.GetCount(), 4);
+  EXPECT_EQ(events.GetEvent(0)->GetCover(), 1650);
+  EXPECT_EQ(events.GetEvent(1)->GetCover(), 0);
+  EXPECT_EQ(events.GetEvent(3)->GetDateInt(), FDay + 9);
+  EXPECT_EQ(events.GetEvent(3)->GetCover(), 1700);
+
+  // A log read from a file is not converted.
+  TFakeCoverBlock& other = FPlan.AddBlock("Flats", 10);
+  TMemoryStream stored;
+  TUndoObject::WriteInt(stored, 0);
+  stored.SetPosition(0);
+  other.Log->ReadStream2(stored);
+  events.CopyToCoverLog(*other.Log);
+  EXPECT_EQ(other.Log->GetCount(), 0);
+}
+
+TEST_F(OldCoverDataTest, BlockEventsTravelInTaggedAndJSON) {
+  TBlockCoverEventList events(&FPlan);
+  events.FindOrCreateOn(FDay)->SetCover(1600);
+  events.FindOrCreateOn(FDay + 3)->SetName("Walk");
+  for (const uint8_t form : {1, 2}) {
+    SCOPED_TRACE(form);
+    TBlockCoverEventList copy(&FPlan);
+    CopyThroughForm(events, copy, form);
+    ASSERT_EQ(copy.GetCount(), 2);
+    EXPECT_EQ(copy.GetEvent(0)->GetDateInt(), FDay);
+    EXPECT_EQ(copy.GetEvent(0)->GetCover(), 1600);
+    EXPECT_EQ(copy.GetEvent(1)->GetName(), "Walk");
+  }
+}
