@@ -434,6 +434,11 @@ void TPlan::WriteStream2(TMemoryStream& AStream) const {
   TFarmObject::WriteStream2(AStream);
 }
 
+int TPlan::GetSize() const {
+  FOldCovers->CopyFromCoverLog(*FCovers);
+  return TFarmObject::GetSize();
+}
+
 // Shares the pointers' resolution with the tagged read, but not the conversion of the older covers.
 char TPlan::ReadJSON(TMemoryStream& AStream) {
   const char result = TFarmObject::ReadJSON(AStream);

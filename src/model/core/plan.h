@@ -181,6 +181,9 @@ public:
   void ReadStream2(TMemoryStream& AStream) override;
   // Refreshes the older covers, then writes the children.
   void WriteStream2(TMemoryStream& AStream) const override;
+  // Refreshes the older covers first, as the tagged write will hold them: the size stored before the plan counts
+  // what the write then adds.
+  int GetSize() const override;
   // Reads the children, then resolves the two pointers; FixSubstitution is left as it was and the older covers are
   // not converted. (The legacy stream holds none of the own paddocks, covers, cover events and blocks, only the
   // older covers; after a tagged read the display order of the blocks is stored and rebuilt.)

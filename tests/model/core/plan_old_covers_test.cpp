@@ -28,6 +28,7 @@
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
+#include "support/old_cover_text.h"
 #include "support/test_tree.h"
 
 namespace {
@@ -73,54 +74,9 @@ void FillPlanOldCovers(TOldCoverData& AData) {
   AddOldCover(AddOldEvent(AData, PlanDay(2024, 7, 1)), north, 2100);
 }
 
-// What an older event carries, as one text: day, average-only, cover, source, and its covers by master position.
-std::string OldEventText(const TCoverEvent1& AEvent, const TMasterPaddockList& AMasters) {
-  std::string text = std::to_string(AEvent.GetDateInt()) + (AEvent.GetAverageOnly() ? " avg " : " ") +
-                     std::to_string(AEvent.GetCover()) + " src" + std::to_string(AEvent.GetSource().GetSource()) + " (";
-  for (int k = 0; k < AEvent.GetPaddocks().GetCount(); ++k) {
-    const TCoverPaddock& p = *AEvent.GetPaddocks().GetPaddock(k);
-    text += std::to_string(AMasters.IndexOf(p.GetStoredMaster())) + ":" + std::to_string(p.GetCover()) + " ";
-  }
-  return text + ")";
-}
-
-std::string MastersText(const TMasterPaddockList& AMasters) {
-  std::string text;
-  for (int i = 0; i < AMasters.GetCount(); ++i) {
-    const TMasterPaddock& m = *AMasters.GetPaddock(i);
-    text += m.GetName() + " " + std::to_string(m.GetArea()) + " " + std::to_string(m.GetWalkOrder()) + "; ";
-  }
-  return text;
-}
-
-// What the older covers carry, as one text.
-std::string OldCoversText(const TOldCoverData& AData) {
-  const TMasterPaddockList& masters = AData.GetPaddocks();
-  std::string text = MastersText(masters);
-  for (int i = 0; i < AData.GetEvents().GetCount(); ++i)
-    text += OldEventText(*AData.GetEvents().GetEvent(i), masters) + "; ";
-  return text;
-}
-
-std::string LogText(const TCoverLog& ALog) {
-  std::string text;
-  for (int i = 0; i < ALog.GetCount(); ++i) {
-    const TCoverPoint& p = *ALog.GetPoint(i);
-    text += std::to_string(p.GetDate()) + ":" + std::to_string(p.GetSupplied()) + ":" +
-            std::to_string(p.GetEvent().GetEventSource()) + " ";
-  }
-  return text;
-}
-
-// The farm log and the own paddocks with their logs, as one text.
-std::string PlanLogsText(const TPlan& APlan) {
-  std::string text = "farm " + LogText(APlan.GetCovers()) + "; ";
-  for (int i = 0; i < APlan.GetPaddocks2().GetCount(); ++i) {
-    const TPaddock& p = *APlan.GetPaddocks2().GetPaddock(i);
-    text += p.GetName() + " " + std::to_string(p.GetArea()) + " " + std::to_string(p.GetWalkOrder()) + " " +
-            LogText(p.GetCovers()) + "; ";
-  }
-  return text;
+// The farm log and the own paddocks with their logs.
+std::string LandText(const TPlan& APlan) {
+  return "farm " + old_cover_text::Log(APlan.GetCovers()) + "; " + old_cover_text::Paddocks(APlan.GetPaddocks2(), true);
 }
 
 // A farm on 15 March 2023: its run is July 2023 to June 2024.
@@ -146,15 +102,9 @@ protected:
   // What the conversion of FillOldCovers gives.
   static void ExpectConverted(const TPlan& APlan) {
     const TPaddockList& paddocks = APlan.GetPaddocks2();
-    ASSERT_EQ(paddocks.GetCount(), 2);
+    ASSERT_EQ(old_cover_text::Paddocks(paddocks), "North 12.5 2; South 7.5 1; ");
     const TPaddock& north = *paddocks.GetPaddock(0);
     const TPaddock& south = *paddocks.GetPaddock(1);
-    EXPECT_EQ(north.GetName(), "North");
-    EXPECT_EQ(north.GetArea(), 12.5f);
-    EXPECT_EQ(north.GetWalkOrder(), 2);
-    EXPECT_EQ(south.GetName(), "South");
-    EXPECT_EQ(south.GetArea(), 7.5f);
-    EXPECT_EQ(south.GetWalkOrder(), 1);
     const TCoverLog& farm = APlan.GetCovers();
     ASSERT_EQ(farm.GetCount(), 2);
     const TCoverPoint& average = *farm.GetByDate(PlanDay(2023, 9, 1));
@@ -182,7 +132,7 @@ TEST_F(PlanOldCoversTest, ALegacyReadConvertsTheOlderCovers) {
   stream.SetPosition(0);
   copy.ReadStream(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
-  EXPECT_EQ(OldCoversText(copy.GetOldCovers()), OldCoversText(Plan().GetOldCovers()));
+  EXPECT_EQ(old_cover_text::All(copy.GetOldCovers()), old_cover_text::All(Plan().GetOldCovers()));
   ExpectConverted(copy);
 }
 
@@ -202,7 +152,7 @@ TEST_F(PlanOldCoversTest, JSONAndATaggedReadWithCoversDoNotConvert) {
     SCOPED_TRACE(form);
     TPlan& copy = Fresh();
     CopyThroughForm(Plan(), copy, form);
-    EXPECT_EQ(OldCoversText(copy.GetOldCovers()), OldCoversText(Plan().GetOldCovers()));
+    EXPECT_EQ(old_cover_text::All(copy.GetOldCovers()), old_cover_text::All(Plan().GetOldCovers()));
     EXPECT_EQ(copy.GetPaddocks2().GetCount(), 0);
     EXPECT_EQ(copy.GetCovers().GetCount(), 0);
   }
@@ -272,14 +222,14 @@ TEST_F(PlanOldCoversTest, WritingRefreshesTheOlderEventsFromTheFarmLog) {
     TPlan& plan = Fresh();
     build(plan);
     TOldCoverData& old = plan.GetOldCovers();
-    const std::string before = OldCoversText(old);
-    const std::string mastersBefore = MastersText(old.GetPaddocks());
+    const std::string before = old_cover_text::All(old);
+    const std::string mastersBefore = old_cover_text::Masters(old.GetPaddocks());
     std::vector<std::string> eventsBefore;
     for (int i = 0; i < old.GetEvents().GetCount(); ++i)
-      eventsBefore.push_back(OldEventText(*old.GetEvents().GetEvent(i), old.GetPaddocks()));
+      eventsBefore.push_back(old_cover_text::Event(*old.GetEvents().GetEvent(i), old.GetPaddocks()));
     WriteFormSeed(plan, form);
     if (form == 2) {
-      EXPECT_EQ(OldCoversText(old), before);
+      EXPECT_EQ(old_cover_text::All(old), before);
       continue;
     }
     ASSERT_EQ(old.GetEvents().GetCount(), 7);
@@ -297,28 +247,41 @@ TEST_F(PlanOldCoversTest, WritingRefreshesTheOlderEventsFromTheFarmLog) {
     EXPECT_EQ(old.GetEvents().FindOn(paddocks), nullptr);
     // Nothing else changes: every other event, the masters and the paddock covers stay as they were.
     for (int i = 0; i < 5; ++i)
-      EXPECT_EQ(OldEventText(*old.GetEvents().GetEvent(i), old.GetPaddocks()), eventsBefore[i]);
-    EXPECT_EQ(MastersText(old.GetPaddocks()), mastersBefore);
+      EXPECT_EQ(old_cover_text::Event(*old.GetEvents().GetEvent(i), old.GetPaddocks()), eventsBefore[i]);
+    EXPECT_EQ(old_cover_text::Masters(old.GetPaddocks()), mastersBefore);
     EXPECT_EQ(refreshed.GetPaddocks().GetPaddock(0)->GetCover(), 2000);
   }
+}
+
+// The size a farm stores before its plans is asked before they are written: it counts the refreshed covers.
+TEST_F(PlanOldCoversTest, TheTaggedSizeHoldsTheRefreshedCovers) {
+  Plan().GetCovers().SetMassOn(PlanDay(2023, 9, 1), 1750);
+  const int size = Plan().GetSize();
+  EXPECT_EQ(Plan().GetOldCovers().GetEvents().GetCount(), 1);
+  TMemoryStream stream;
+  Plan().WriteStream2(stream);
+  EXPECT_EQ(stream.Size(), static_cast<size_t>(size));
+  TMemoryStream farm;
+  FFarm.WriteStream2(farm);
+  EXPECT_EQ(farm.Size(), static_cast<size_t>(FFarm.GetSize()));
 }
 
 TEST_F(PlanOldCoversTest, EndToEndThroughTheLegacyAndTaggedLayouts) {
   FillPlanOldCovers(Plan().GetOldCovers());
   TPlan& legacy = Fresh();
   CopyThroughForm(Plan(), legacy, 0);
-  EXPECT_EQ(OldCoversText(legacy.GetOldCovers()), OldCoversText(Plan().GetOldCovers()));
+  EXPECT_EQ(old_cover_text::All(legacy.GetOldCovers()), old_cover_text::All(Plan().GetOldCovers()));
   // The same logs as a tagged file without "Covers" gives.
   TPlan& tagged = Fresh();
   TMemoryStream stream = TaggedWithoutCovers();
   tagged.ReadStream2(stream);
-  EXPECT_EQ(PlanLogsText(legacy), PlanLogsText(tagged));
+  EXPECT_EQ(LandText(legacy), LandText(tagged));
 
   // Written in the tagged layout, both forms travel and nothing is converted again.
   TPlan& again = Fresh();
   CopyThroughForm(legacy, again, 1);
-  EXPECT_EQ(OldCoversText(again.GetOldCovers()), OldCoversText(legacy.GetOldCovers()));
-  EXPECT_EQ(PlanLogsText(again), PlanLogsText(legacy));
+  EXPECT_EQ(old_cover_text::All(again.GetOldCovers()), old_cover_text::All(legacy.GetOldCovers()));
+  EXPECT_EQ(LandText(again), LandText(legacy));
   EXPECT_EQ(again.GetPaddocks2().GetCount(), 2);
   EXPECT_FALSE(again.GetCovers().GetEmpty());
 }

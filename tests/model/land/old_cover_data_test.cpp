@@ -28,6 +28,7 @@
 #include "support/fake_cover_owner.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
+#include "support/old_cover_text.h"
 #include "support/test_farm.h"
 #include "support/text_files.h"
 
@@ -80,29 +81,6 @@ public:
   TOldCoverData FData{&FPlan};
   const int FDay = OldDay(2024, 3, 2);
 };
-
-// What the older cover data carries, as one text: the masters (name, area, walk order, block) and the events (day,
-// average-only, cover, source, and each paddock cover as master position and cover).
-std::string DescribeOldCovers(const TOldCoverData& AData) {
-  std::string text;
-  const TMasterPaddockList& masters = AData.GetPaddocks();
-  for (int i = 0; i < masters.GetCount(); ++i) {
-    const TMasterPaddock& m = *masters.GetPaddock(i);
-    text += m.GetName() + " " + std::to_string(m.GetArea()) + " " + std::to_string(m.GetWalkOrder()) + " [" +
-            m.GetBlockName() + "]; ";
-  }
-  for (int i = 0; i < AData.GetEvents().GetCount(); ++i) {
-    const TCoverEvent1& e = *AData.GetEvents().GetEvent(i);
-    text += std::to_string(e.GetDateInt()) + (e.GetAverageOnly() ? " avg " : " ") + std::to_string(e.GetCover()) +
-            " src" + std::to_string(e.GetSource().GetSource()) + " (";
-    for (int k = 0; k < e.GetPaddocks().GetCount(); ++k) {
-      const TCoverPaddock& p = *e.GetPaddocks().GetPaddock(k);
-      text += std::to_string(masters.IndexOf(p.GetStoredMaster())) + ":" + std::to_string(p.GetCover()) + " ";
-    }
-    text += "); ";
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -347,7 +325,7 @@ TEST_F(OldCoverDataTest, LegacyRecordsOfMastersAndPaddockCovers) {
   EXPECT_EQ(whole.Remaining(), 0u);
   EXPECT_EQ(copy.GetPaddocks().GetPaddock(0)->GetBlock(), nullptr);  // never in the legacy record
   Master(0).SetBlock(nullptr);
-  EXPECT_EQ(DescribeOldCovers(copy), DescribeOldCovers(FData));
+  EXPECT_EQ(old_cover_text::All(copy), old_cover_text::All(FData));
 }
 
 TEST_F(OldCoverDataTest, TaggedAndJSONKeepTheBlockAndMasterReferences) {
@@ -364,7 +342,7 @@ TEST_F(OldCoverDataTest, TaggedAndJSONKeepTheBlockAndMasterReferences) {
     TOldCoverData copy(&FPlan);
     copy.SetBlockList(&FBlocks);
     CopyThroughForm(FData, copy, form);
-    EXPECT_EQ(DescribeOldCovers(copy), DescribeOldCovers(FData));
+    EXPECT_EQ(old_cover_text::All(copy), old_cover_text::All(FData));
     EXPECT_EQ(copy.GetPaddocks().GetPaddock(0)->GetBlock(), FBlocks.GetItem(1));
     EXPECT_EQ(copy.GetPaddocks().GetPaddock(2)->GetBlock(), FBlocks.GetItem(0));
     const TCoverPaddockList& covers = copy.GetEvents().GetEvent(0)->GetPaddocks();
@@ -434,15 +412,9 @@ TEST_F(OldCoverDataTest, CopyToCoverLogMakesPaddocksAndPoints) {
   odd.GetPaddocks().GetPaddock(1)->ResolveMaster();
   FData.CopyToCoverLog(*FPlan.Log, *FPlan.Paddocks);
 
-  ASSERT_EQ(FPlan.Paddocks->GetCount(), 2);
+  EXPECT_EQ(old_cover_text::Paddocks(*FPlan.Paddocks), "North 12.5 2; South 7.5 1; ");
   const TPaddock& north = *FPlan.Paddocks->GetPaddock(0);
   const TPaddock& south = *FPlan.Paddocks->GetPaddock(1);
-  EXPECT_EQ(north.GetName(), "North");
-  EXPECT_EQ(north.GetArea(), 12.5f);
-  EXPECT_EQ(north.GetWalkOrder(), 2);
-  EXPECT_EQ(south.GetName(), "South");
-  EXPECT_EQ(south.GetArea(), 7.5f);
-  EXPECT_EQ(south.GetWalkOrder(), 1);
   TCoverLog& farm = *FPlan.Log;
   ASSERT_EQ(farm.GetCount(), 3);
   EXPECT_EQ(farm.GetPoint(0)->GetDate(), OldDay(2023, 9, 1));
@@ -467,10 +439,7 @@ TEST_F(OldCoverDataTest, CopyToCoverLogAppendsEveryPaddockCoverAndLeavesAReadLog
   EXPECT_EQ(FPlan.Paddocks->GetPaddock(0)->GetCovers().GetCount(), 2);
 
   TFakeCoverPlan read(&FFarm);
-  TMemoryStream stored;
-  TUndoObject::WriteInt(stored, 0);
-  stored.SetPosition(0);
-  read.Log->ReadStream2(stored);
+  old_cover_text::ReadEmptyLog(*read.Log);
   FData.CopyToCoverLog(*read.Log, *read.Paddocks);
   EXPECT_EQ(read.Paddocks->GetCount(), 0);
   EXPECT_EQ(read.Log->GetCount(), 0);
@@ -550,10 +519,7 @@ TEST_F(OldCoverDataTest, BlockConversionsBothWays) {
 
   // A log read from a file is not converted.
   TFakeCoverBlock& other = FPlan.AddBlock("Flats", 10);
-  TMemoryStream stored;
-  TUndoObject::WriteInt(stored, 0);
-  stored.SetPosition(0);
-  other.Log->ReadStream2(stored);
+  old_cover_text::ReadEmptyLog(*other.Log);
   events.CopyToCoverLog(*other.Log);
   EXPECT_EQ(other.Log->GetCount(), 0);
 }
@@ -571,4 +537,19 @@ TEST_F(OldCoverDataTest, BlockEventsTravelInTaggedAndJSON) {
     EXPECT_EQ(copy.GetEvent(0)->GetCover(), 1600);
     EXPECT_EQ(copy.GetEvent(1)->GetName(), "Walk");
   }
+}
+
+// A reference outliving what it names (freed by its list) answers nothing rather than freed memory.
+TEST_F(OldCoverDataTest, ReferencesToFreedItemsAnswerNothing) {
+  Master(0).SetBlock(FBlocks.GetItem(1));
+  TCoverEvent1& event = AddEvent(FData, FDay, {1800});
+  TCoverPaddock& cover = *event.GetPaddocks().GetPaddock(0);
+  FBlocks.ClearWithoutUndo();
+  EXPECT_EQ(Master(0).GetBlock(), nullptr);
+  EXPECT_EQ(Master(0).GetBlockName(), "");
+  FData.GetPaddocks().ClearWithoutUndo();
+  EXPECT_EQ(cover.GetStoredMaster(), nullptr);
+  EXPECT_EQ(cover.GetMaster(), nullptr);
+  EXPECT_EQ(cover.GetArea(), 0);
+  EXPECT_EQ(event.GetAverageCover(), 0);
 }
