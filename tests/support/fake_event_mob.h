@@ -84,7 +84,7 @@ public:
   int Changes = 0;  // change notices that reached the mob
   int StartAge = 20;  // months
   double EarliestMateDate = 0;
-  int OpenState = 2;
+  int OpenState = 2;  // stored and read alike: tests set the farm's planning mode to suit
   TMobOwnerQuery* AgesInto = nullptr;
   TBreedType DamBreed = brCoopworth;
   TBreedType SireBreed = brCoopworth;
@@ -116,6 +116,7 @@ public:
   // The body weights of the run's first and last month sets; none when that set holds no period.
   bool HasRunBodyWts = false;
   float StartBodyWt = 0, EndBodyWt = 0;  // kg
+  bool ExcludeRepro = false;
   // The mob's mating list, made on demand with the item class given (the species stand-in of the tests by default).
   TMatingList& Matings(TUndoObjectClass AItemClass = nullptr);
 
@@ -214,6 +215,8 @@ public:
     AWeight = AAtEnd ? EndBodyWt : StartBodyWt;
     return true;
   }
+  int GetRawOpenState() const override { return OpenState; }
+  bool GetExcludeRepro() const override { return ExcludeRepro; }
 
   int GetChildCount() const override { return TFarmObject::GetChildCount() + 1; }
   TUndoObject* GetChild(int AIndex) const override {

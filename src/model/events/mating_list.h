@@ -98,7 +98,30 @@ public:
   void CombineCounts();
   void UpdatePastMatings();
 
-  // Scratch state of the plan tools: the weaning destinations of the latest year.
+  // Plan tools, run by the mob and the farm when the whole farm changes shape. Mating dates are always moved
+  // through the mating's MateDate, whose setter decides what follows for its other dates.
+  // The farm becomes long-term: an aged or mixed-age mob keeps the matings mated within the display range, and
+  // every mating takes the latest weaning destinations seen there in place of none or of a mob born more than 11
+  // months into the run; overrides entered as numbers are cleared.
+  void ConvertToLongTerm();
+  // The farm becomes short-term: a mixed-age mob gains copies of its first mating one (and for beef two) years back;
+  // an aged mob copies the matings of the mob it ages out of (for beef, also of that mob's own), moved back a year.
+  void ConvertToShortTerm();
+  // Months before AMonthCode are dropped from a short-term farm: what the run established before that month is kept
+  // as user counts and weights.
+  void DropBefore1(int AMonthCode);
+  // The run of a short-term farm grew by AMonths at its end: the extension template's matings of the matching
+  // months are copied in, at most one a month, with no weaning destinations until ExtendWeanMobs finds them.
+  void Extend(int AMonths);
+  // After every mob has extended: destinations weaned into the new months are found again among the mobs of the
+  // list that extend the same template mob and are younger than a year at weaning.
+  void ExtendWeanMobs(int AMonths);
+  // The farm moves on a year: every mating a year earlier, a new latest one copied from the latest, and matings
+  // too old to matter dropped.
+  void Wrap();
+
+  // Scratch state of the plan tools: the weaning destinations of the latest year, kept from ConvertToLongTerm or
+  // Extend until the farm's ExtendWeanMobs.
   TMobOwnerQuery* tmpMaleMob = nullptr;
   TMobOwnerQuery* tmpFemaleMob = nullptr;
 

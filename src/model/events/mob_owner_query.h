@@ -106,4 +106,8 @@ public:
   // The start body weight (kg) of the mob's period set of the run's first month, or with AAtEnd the end body weight
   // of that of its last month; false when that set does not exist or holds no period.
   virtual bool GetRunBodyWt(bool AAtEnd, float& AWeight) = 0;
+  // The opening state as stored (0 aged, 1 born, 2 none), whatever the farm's planning mode.
+  virtual int GetRawOpenState() const = 0;
+  // Whether the plan's reproduction results leave the mob out.
+  virtual bool GetExcludeRepro() const = 0;
 };
