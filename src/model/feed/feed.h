@@ -7,6 +7,7 @@
 
 #include "common/draw/tree_image.h"
 #include "model/core/farm_object.h"
+#include "model/periods/intake_types.h"
 
 class TAnnualSingle;
 class TDailySingle;
@@ -20,22 +21,6 @@ class TUndoString;
 
 // The class of a feed, stored as a byte.
 enum TFeedClass : uint8_t { fcConserved = 0, fcCashCrop = 1, fcFeed = 2, fcBought = 3, fcForage = 4, fcCalfFeed = 5 };
-
-// The measures a number of a feed's units converts to: kg as fed (WM), kg DM, MJ ME, kg of standard DM (10.8 MJ per
-// kg), each also utilised; the T measures in tonnes.
-enum TFeedMeasure : uint8_t {
-  fmUnits = 0,
-  fmDM = 1,
-  fmUtilDM = 2,
-  fmTDM = 3,
-  fmUtilTDM = 4,
-  fmME = 5,
-  fmUtilME = 6,
-  fmStdDM = 7,
-  fmUtilStdDM = 8,
-  fmWM = 9,
-  fmTWM = 10
-};
 
 // The supplement category the supplement sums group feeds by.
 enum TNewCategory : uint8_t {

@@ -6,19 +6,20 @@
 enum TIntakeCode : uint8_t { icDM, icSM, icME, icSU };
 // What was eaten, or what was removed from the pasture or feed (eaten plus wasted).
 enum TIntakeUtil : uint8_t { iuEaten, iuRemoved };
-// The feed measures shared with the feed model.
+// The measures a number of a feed's units converts to: kg as fed (WM), kg DM, MJ ME, kg of standard DM (10.8 MJ per
+// kg), each also utilised; the T measures in tonnes. Shared by the intake results and the feed model.
 enum TFeedMeasure : uint8_t {
-  fmUnits,
-  fmDM,
-  fmUtilDM,
-  fmTDM,
-  fmUtilTDM,
-  fmME,
-  fmUtilME,
-  fmStdDM,
-  fmUtilStdDM,
-  fmWM,
-  fmTWM
+  fmUnits = 0,
+  fmDM = 1,
+  fmUtilDM = 2,
+  fmTDM = 3,
+  fmUtilTDM = 4,
+  fmME = 5,
+  fmUtilME = 6,
+  fmStdDM = 7,
+  fmUtilStdDM = 8,
+  fmWM = 9,
+  fmTWM = 10
 };
 
 // MJ ME in one kg of standard dry matter; the quality assumed where none is known.
