@@ -1,5 +1,6 @@
 #include "common/month_code.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -131,9 +132,30 @@ double IncMonth(double ADate, int AMonths) {
   return date >= 0 ? date + time : date - time;
 }
 
+namespace {
+
+// Whole years by which a date AFar days from its target can move without passing it (no year has more than 366
+// days); 0 when it is not further than that. Bounded, so that no distance overflows the count.
+int YearsShortOf(double AFar) {
+  const double years = std::floor(AFar / 366);
+  return years > 0 ? static_cast<int>(std::min(years, 1e6)) : 0;
+}
+
+}  // namespace
+
 double AnniversaryOnOrAfter(double ADate, double AOnOrAfter) {
+  // Year-by-year steps, with the years that cannot reach the target taken at once: the same date, since a year's
+  // step changes the day only from 29 February, and the first step has already moved that to the 28th.
   double a = ADate;
+  if (AOnOrAfter < a) {
+    a = IncMonth(a, -12);
+    if (const int years = YearsShortOf(a - AOnOrAfter); years > 0) a = IncMonth(a, -12 * years);
+  }
   while (AOnOrAfter < a) a = IncMonth(a, -12);
+  if (AOnOrAfter > a) {
+    a = IncMonth(a, 12);
+    if (const int years = YearsShortOf(AOnOrAfter - a); years > 0) a = IncMonth(a, 12 * years);
+  }
   while (AOnOrAfter > a) a = IncMonth(a, 12);
   return a;
 }

@@ -93,6 +93,12 @@ TEST(MonthCode, AnniversaryOnOrAfter) {
       {"itself", EncodeDate(2023, 6, 1), EncodeDate(2023, 6, 1), EncodeDate(2023, 6, 1)},
       // 29 February meets 2021 and stays on the 28th afterwards, also in the next leap year.
       {"leap day", EncodeDate(2020, 2, 29), EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 28)},
+      // Across many years the date and its time of day come out as year-by-year steps give them.
+      {"decades back", EncodeDate(2040, 5, 10) + 0.5, EncodeDate(2001, 1, 1), EncodeDate(2001, 5, 10) + 0.5},
+      {"decades forward", EncodeDate(1990, 8, 31), EncodeDate(2030, 9, 1), EncodeDate(2031, 8, 31)},
+      {"just short, back", EncodeDate(2030, 6, 2), EncodeDate(2020, 6, 2), EncodeDate(2020, 6, 2)},
+      {"leap day decades back", EncodeDate(2024, 2, 29), EncodeDate(2001, 1, 1), EncodeDate(2001, 2, 28)},
+      {"leap day decades forward", EncodeDate(1996, 2, 29), EncodeDate(2030, 1, 1), EncodeDate(2030, 2, 28)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
