@@ -9,13 +9,19 @@
 #include <string_view>
 
 #include "../tests/support/event_list_input.h"
+#include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "model/events/dispose_event.h"
 #include "model/events/event_set.h"
 #include "model/events/sale.h"
+#include "model/events/mgt_event.h"
+#include "model/events/remote_mob.h"
 #include "model/events/sale_grades.h"
+#include "model/events/shear.h"
+#include "model/events/shed_move.h"
+#include "model/events/transfer_out.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 
@@ -29,9 +35,12 @@ void AskEventSet(const TEventSet& ASet) {
   ASet.AnyIncompleteSales();
   ASet.AnyOffspring();
   ASet.AnyWeaningsBetween(ASet.GetStartDate(), ASet.GetEndDate());
+  ASet.HasAnyCompleteShearings();
+  ASet.GetAnyMovesIntoUnit(1);
   for (const int age : {saMain, saMinor}) {
     ASet.PurchaseNumber(age);
     ASet.SaleNumber(age);
+    ASet.TransferOutNumber1(age);
     ASet.LostNumber(age);
     ASet.DeathNumber1(age);
     ASet.DeathNumber2(age);
@@ -64,6 +73,22 @@ void AskEventSet(const TEventSet& ASet) {
       disposal->CRSCaption();
       disposal->GetPriceTotal();
       disposal->GetTotalCarcWt();
+    }
+    if (e->InheritsFrom(TShear::ClassInfo())) {
+      const auto* shear = static_cast<const TShear*>(e);
+      shear->GetTotalPrice();
+      shear->GetTotalShearCost();
+      shear->GetResidualFleece();
+    }
+    if (e->InheritsFrom(TMgtEvent::ClassInfo())) {
+      static_cast<const TMgtEvent*>(e)->SafeDateAsString();
+      static_cast<const TMgtEvent*>(e)->ExpiryDateAsString();
+    }
+    if (e->InheritsFrom(TTransferOut::ClassInfo())) {
+      const auto* out = static_cast<const TTransferOut*>(e);
+      out->GetSameDayIndex();
+      out->GetTransferred();
+      out->GetDest().GetStatusAsString();
     }
     if (e->InheritsFrom(TSale::ClassInfo())) {
       const auto* sale = static_cast<const TSale*>(e);
@@ -99,7 +124,17 @@ FUZZ_TARGET(event_list)(const uint8_t* data, size_t size) {
     for (int sub = 0; sub < 4; ++sub) AskEventSet(*list.GetMonthByCode(e->GetMonthCode(), sub));
   }
   list.WeaningDatesAfter(0);
+  list.WithholdOn(EncodeDate(2024, 1, 20));
+  for (int i = 0; i < list.GetCount(); ++i) {
+    TMobEvent* e = list.GetEvent(i);
+    // The run's steps that the events take alone (the settings store is not asked).
+    if (e->InheritsFrom(TShedMove::ClassInfo())) static_cast<TShedMove*>(e)->Apply(100, 10, 40);
+    if (e->InheritsFrom(TTransferOut::ClassInfo())) static_cast<TTransferOut*>(e)->UpdateDestEvent();
+  }
   list.SimplifyPastEvents();
+  list.AdjustForUnitDeletion(1);
+  list.RefreshSets();
+  list.GetAll().ConsolidateWeanings();
   TMemoryStream out;
   list.WriteStream(out);
   list.WriteStream2(out);

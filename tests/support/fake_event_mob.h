@@ -16,6 +16,7 @@
 #include "model/events/event_pricing_query.h"
 #include "model/events/mating_list.h"
 #include "model/events/mob_owner_query.h"
+#include "model/events/transfer_farm_set.h"
 #include "test_mating.h"  // beside this header, also for the fuzz targets
 
 // A price schedule and dressing-out table for event tests: a price per kg live weight (plus a fixed charge for a
@@ -52,6 +53,21 @@ public:
     LastAge = AAge;
     return ACarcassWt * 100 / (AAtWeaning ? WeaningDressingPct : DressingPct);
   }
+  // Wool: a price per kg by wool type plus 0.5 per stock class; shearing and crutching a cost by stock class.
+  float WoolPricePerKg[3] = {4, 12, 20};  // $/kg by TWoolType
+  float ShearCost = 3;  // $ per head, plus 0.1 per stock class
+  float CrutchCost = 1;  // $ per head, plus 0.1 per stock class
+  mutable int LastStockClass = -1;
+  mutable int LastShearCode = 0;
+  float GetWoolPrice(TWoolType AWoolType, int AStockClass) const override {
+    LastStockClass = AStockClass;
+    return WoolPricePerKg[AWoolType % 3] + 0.5f * static_cast<float>(AStockClass);
+  }
+  float GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const override {
+    LastStockClass = AStockClass;
+    LastShearCode = ACode;
+    return (ACrutch ? CrutchCost : ShearCost) + 0.1f * static_cast<float>(AStockClass);
+  }
 };
 
 // A mob for event tests: a farm object (put it under a TTestFarm with a calendar) that owns an event list as its
@@ -75,6 +91,18 @@ public:
   float DefaultLwt = 55;
   int Age = 20;
   TOwnership Ownership = osNormal;
+  int StockClass = 2;  // the stock class code at every month
+  // Transfers: the enterprise and plan objects holding the mob, the open farm set, names by month code (the object's
+  // name before the first), the initial unit, and what the transfers reported and cleared.
+  TUndoObject* Enterprise = nullptr;
+  TUndoObject* Plan = nullptr;
+  bool PlanActive = true;
+  bool IsFarmPlan = true;
+  const TTransferFarmSet* FarmSet = nullptr;
+  std::map<int, std::string> Names;
+  int InitialUnit = 0;
+  int ImportedMobClears = 0;
+  TWoolType WoolType = wtCrossBred;  // asked of sheep mobs only
   double PregnantFrom = 1e9;
   double LactatingFrom = 1e9;
   std::map<double, int> Units;  // the unit from each day on; unit 0 before the first
@@ -112,6 +140,7 @@ public:
     double NewValue, OldValue;
   };
   std::vector<TSaleReport> SaleReports;
+  std::vector<TSaleReport> TransferReports;  // reports to the Transfers item
   TMobOwnerQuery* OtherMob = nullptr;
   // The body weights of the run's first and last month sets; none when that set holds no period.
   bool HasRunBodyWts = false;
@@ -209,6 +238,31 @@ public:
     SaleReports.push_back({ADate, ACaption, ANewValue, AOldValue});
   }
   TMatingList* GetMatings() const override { return FMatings.get(); }
+  int GetStockClass1(int /*ACode*/) const override { return StockClass; }
+  bool GetWoolType(TWoolType& AType) const override {
+    if (Species != spSheep) return false;
+    AType = WoolType;
+    return true;
+  }
+  TUndoObject* GetEnterpriseObject() const override { return Enterprise; }
+  TUndoObject* GetPlanObject() const override { return Plan; }
+  bool GetPlanActive() const override { return PlanActive; }
+  bool GetIsFarmPlan() const override { return IsFarmPlan; }
+  const TTransferFarmSet* GetFarmSet() const override { return FarmSet; }
+  std::string GetMostRecentName(int ACode) const override {
+    std::string name = GetName();
+    for (const auto& [from, value] : Names)
+      if (from <= ACode) name = value;
+    return name;
+  }
+  void SetNameByCode(const std::string& AName, int ACode) override { Names[ACode] = AName; }
+  int GetInitialUnit() const override { return InitialUnit; }
+  void SetInitialUnit(int AUnit) override { InitialUnit = AUnit; }
+  void ClearImportedMobs() override { ++ImportedMobClears; }
+  void ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue,
+                                double AOldValue) override {
+    TransferReports.push_back({ADate, ACaption, ANewValue, AOldValue});
+  }
   TMobOwnerQuery* GetOtherMob() const override { return OtherMob; }
   bool GetRunBodyWt(bool AAtEnd, float& AWeight) override {
     if (!HasRunBodyWts) return false;

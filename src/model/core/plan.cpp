@@ -17,6 +17,7 @@
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
+#include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/general.h"
 #include "model/core/month_range.h"
@@ -163,6 +164,14 @@ bool TPlan::GetLocked() const {
 }
 
 void TPlan::SetLocked(bool AValue) { FUnlocked->SetValue(!AValue); }
+
+TUndoObject* TPlan::FindEnterpriseByName(std::string_view /*AName*/) const { return nullptr; }
+
+int TPlan::FindUnitByName(std::string_view AName) const {
+  for (int i = 0; i < FFarmlets->Count(); ++i)
+    if (FFarmlets->GetUnit(i)->GetName() == AName) return i;
+  return -1;
+}
 
 bool TPlan::GetActive() const {
   const TFarm* farm = GetOwnerFarm();

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/core/farm_object.h"
 #include "model/core/plan_query.h"
+#include "model/events/mob_plan_query.h"
 #include "model/land/cover_log_owner.h"
 #include "model/land/paddock_list_owner.h"
 
@@ -49,7 +51,11 @@ std::string CapValMethodCaption(int AMethod);
 //
 // A change of any child clears JustOptimised and climbs on to the farm; changes are ignored while the plan is being
 // constructed. Readers throw TReadError.
-class TPlan : public TFarmObject, public TPlanQuery, public TCoverLogOwner, public TPaddockListOwner {
+class TPlan : public TFarmObject,
+              public TPlanQuery,
+              public TCoverLogOwner,
+              public TPaddockListOwner,
+              public TMobPlanQuery {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
   explicit TPlan(TUndoObject* AParent);
@@ -131,6 +137,10 @@ public:
   // The plan's owner query: its farmlets, and the blocks of its forestry (1) and other (2) groups; the pastoral group
   // (0) has none until its classes are built.
   TFarmletData* GetFarmletData() const override { return FFarmlets.get(); }
+  // What transfers between mobs ask: the plan holds no enterprises yet, so none is found by name; the index of the
+  // farmlet named so (-1 when none is).
+  TUndoObject* FindEnterpriseByName(std::string_view AName) const override;
+  int FindUnitByName(std::string_view AName) const override;
   std::string GetFarmletAreaAsString(int AUnit) const override;
   int GetBlockCount(int AGroup) const override;
   TBlockQuery& GetBlock(int AGroup, int AIndex) const override;

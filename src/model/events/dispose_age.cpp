@@ -247,7 +247,8 @@ void TDisposeAge::WriteStream(TMemoryStream& AStream) const {
 
 void TDisposeAge::DropActualNumAfterRead() {
   const TDisposeEvent* owner = GetOwner();
-  if (owner && owner->GetEventType() == etTransferOut && owner->GetIsOffspring()) return;
+  // A transfer out decides once its source has been read too (TTransferOut::EndStoredRead).
+  if (owner && owner->GetEventType() == etTransferOut) return;
   FActualNum->SetExists(false);
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
@@ -21,15 +22,24 @@
 #include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"
 #include "model/events/dispose_event.h"
+#include "model/events/husbandry_events.h"
+#include "model/events/mgt_event.h"
 #include "model/events/old_scan.h"
+#include "model/events/old_shear.h"
 #include "model/events/sale.h"
+#include "model/events/shear.h"
+#include "model/events/shed_move.h"
 #include "model/events/event_set.h"
 #include "model/events/event_sets.h"
 #include "model/events/mob_owner_query.h"
 #include "model/events/purchase.h"
 #include "model/events/remote_mob.h"
+#include "model/events/resolve_object.h"
 #include "model/events/stock_in_events.h"
 #include "model/events/stock_out_events.h"
+#include "model/events/transfer_in.h"
+#include "model/events/transfer_out.h"
+#include "model/events/unit_move2.h"
 #include "model/events/wean_in.h"
 
 namespace {
@@ -49,6 +59,7 @@ void EnsureEventClasses() {
   registered = true;
   RegisterStockInEvents();
   RegisterStockOutEvents();
+  RegisterHusbandryEvents();
 }
 
 bool DamagedEventDate(double ADate) {
@@ -120,7 +131,14 @@ TMobEvent* TEventList::AddByType(int AType) {
 }
 
 void TEventList::DeleteItem(int AIndex) {
-  const bool unitMove = GetEvent(AIndex)->GetEventType() == etUnitMove2;
+  TMobEvent* event = GetEvent(AIndex);
+  // A transfer out takes its counterpart with it (which may remove an event of this very list).
+  if (event->GetEventType() == etTransferOut) {
+    event->AboutToBeDeleted();
+    AIndex = IndexOf(event);
+    if (AIndex < 0) return;
+  }
+  const bool unitMove = event->GetEventType() == etUnitMove2;
   TFarmList::DeleteItem(AIndex);
   if (unitMove)
     if (TMobOwnerQuery* mob = GetMob()) mob->TouchAllocation();
@@ -416,6 +434,90 @@ void TEventList::ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber
   RefreshSets();
 }
 
+void TEventList::ConvertEvents(bool AAll) {
+  std::vector<TMobEvent*> sales, purchases;
+  for (int i = 0; i < GetCount(); ++i) {
+    TMobEvent* e = GetEvent(i);
+    if (e->GetEventType() == etSale && (AAll || static_cast<TSale*>(e)->GetDest() == sdTransfer)) sales.push_back(e);
+    if (e->GetEventType() == etPurchase && (AAll || static_cast<TPurchase*>(e)->GetSource1() == psTransfer))
+      purchases.push_back(e);
+  }
+  for (TMobEvent* e : sales) {
+    static_cast<TTransferOut*>(AddEvent(&TTransferOut::ClassInfo()))->CopyFromSale(*static_cast<TSale*>(e));
+    DeleteItem(IndexOf(e));
+  }
+  for (TMobEvent* e : purchases) {
+    static_cast<TTransferIn*>(AddEvent(&TTransferIn::ClassInfo()))->CopyFromPurchase(*static_cast<TPurchase*>(e));
+    DeleteItem(IndexOf(e));
+  }
+}
+
+namespace {
+
+TTransferOut* FindTransferOut(const TEventList& AList, const std::function<bool(const TTransferOut&)>& AMatch) {
+  for (int i = 0; i < AList.GetCount(); ++i) {
+    TMobEvent* e = AList.GetEvent(i);
+    if (e->InheritsFrom(TTransferOut::ClassInfo()) && AMatch(*static_cast<TTransferOut*>(e)))
+      return static_cast<TTransferOut*>(e);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TTransferOut* TEventList::FindWeanFemale(double ADate) const {
+  const int day = RoundToInt32(ADate);
+  return FindTransferOut(*this, [day](const TTransferOut& e) { return e.IsWeanFemale && e.GetDateInt() == day; });
+}
+
+TTransferOut* TEventList::FindWeanMale(double ADate) const {
+  const int day = RoundToInt32(ADate);
+  return FindTransferOut(*this, [day](const TTransferOut& e) { return e.IsWeanMale && e.GetDateInt() == day; });
+}
+
+TTransferOut* TEventList::AutoDraftIfExists(double ADate) const {
+  return FindTransferOut(*this,
+                         [ADate](const TTransferOut& e) { return e.GetEventDate() == ADate && e.GetRuleType() == rtEarly; });
+}
+
+void TEventList::AdjustPlanTransfers() {
+  for (int i = 0; i < GetCount(); ++i) {
+    TMobEvent* e = GetEvent(i);
+    if (e->GetIsNull() || !e->InheritsFrom(TTransferOut::ClassInfo())) continue;
+    TResolveObject& farm = static_cast<TTransferOut*>(e)->GetDest().GetFarm();
+    if (!farm.GetName().empty()) farm.SetName(farm.GetName() + " Plan");
+  }
+}
+
+void TEventList::ConvertOldShears(const TOldShear& AFirst, const TOldShear& ASecond) {
+  for (const TOldShear* record : {&AFirst, &ASecond}) {
+    if (!record->GetExists()) continue;
+    TMobEvent* shear = AddEvent(&TShear::ClassInfo());
+    shear->SetDayAndMonth(record->GetShearDay(), record->GetShearMonth());
+  }
+}
+
+bool TEventList::WithholdOn(double ADate) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    const TMobEvent* e = GetEvent(i);
+    if (!e->GetIsNull() && e->InheritsFrom(TMgtEvent::ClassInfo()) && static_cast<const TMgtEvent*>(e)->WithholdsOn(ADate))
+      return true;
+  }
+  return false;
+}
+
+void TEventList::AdjustForUnitDeletion(int AUnit) {
+  for (int i = 0; i < GetCount(); ++i) {
+    TMobEvent* e = GetEvent(i);
+    if (!e->InheritsFrom(TUnitMove2::ClassInfo())) continue;
+    auto* move = static_cast<TUnitMove2*>(e);
+    if (move->GetDestIndex() == AUnit)
+      move->SetDestIndex(0);
+    else if (move->GetDestIndex() > AUnit)
+      move->SetDestIndex(move->GetDestIndex() - 1);
+  }
+}
+
 void TEventList::ConvertInitialWeaning(int AStartCalHalfMonth) {
   const TCalendar* cal = GetCal();
   if (FInitial->GetAny()) {
@@ -484,9 +586,25 @@ void TEventList::Extend(int AMonths) {
         static_cast<TAcquire*>(copy)->GetAdult().ClearActuals();
         static_cast<TAcquire*>(copy)->GetOffspring().ClearActuals();
       }
+      if ((t == etSale || t == etTransferOut) && copy->InheritsFrom(TDisposeEvent::ClassInfo())) {
+        static_cast<TDisposeEvent*>(copy)->GetAdult().ClearActuals();
+        static_cast<TDisposeEvent*>(copy)->GetOffspring().ClearActuals();
+      }
+      if (copy->InheritsFrom(TTransferOut::ClassInfo())) {
+        // Next year's destination is the mob that follows this year's: resolved again from last year's name.
+        TResolveObject& destMob = static_cast<TTransferOut*>(copy)->GetDest().GetMobPart();
+        if (!destMob.GetName().empty()) destMob.SetName("??" + destMob.GetName());
+      }
       copy->SetEventDate(IncMonth(e->GetEventDate(), cal->MonthsBetweenCodes(fromCode, code)));
     }
   }
+  // Whatever the template left housed comes out when the new months begin.
+  int firstNew = cal->GetRun().GetStart1Code();
+  for (int step = 0; step < std::max(count - AMonths, 0); ++step) firstNew = NextMonthCode(firstNew);
+  auto* out = static_cast<TShedMove*>(AddEvent(&TShedMove::ClassInfo()));
+  out->SetDirection(sdMoveOut);
+  out->SetMeasure(smAll);
+  out->SetEventDate(EncodeDate(MonthCodeYear(firstNew), MonthCodeMonth(firstNew), 1));
   RefreshSets();
 }
 
@@ -514,7 +632,7 @@ int TEventList::GetSize() const {
   return size + FInitial->GetSize();
 }
 
-void TEventList::FinishRead() {
+void TEventList::FinishRead(bool AConvertTransfers) {
   const TCalendar* cal = GetCal();
   if (cal) FInitial->GetEventDateLeaf().SetValue(cal->GetRun().GetStartDate());
   FInitial->SetSource1(psInitial);
@@ -526,6 +644,7 @@ void TEventList::FinishRead() {
       },
       false);
   DeleteWhere([](const TMobEvent& e) { return !e.GetAny() && !e.GetCRS().GetAny() && e.GetPAMID().empty(); }, false);
+  if (AConvertTransfers) ConvertEvents(false);
   if (cal) {
     const double start = cal->GetRun().GetStartDate();
     const double end = cal->GetRun().GetEndDate();
@@ -564,7 +683,7 @@ void TEventList::ReadStream(TMemoryStream& AStream) {
     if (v > 6117 && GetCal()) FInitial->GetEventDateLeaf().SetValue(GetCal()->GetRun().GetStartDate());
   }
   FInitial->SetSource1(psInitial);
-  FinishRead();
+  FinishRead(v < 6128);
 }
 
 void TEventList::WriteStream(TMemoryStream& AStream) const {

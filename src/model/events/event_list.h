@@ -18,7 +18,9 @@ class TEventSets;
 class TMobEvent;
 class TMobOwnerQuery;
 class TMonthlyInteger;
+class TOldShear;
 class TPurchase;
+class TTransferOut;
 
 // One drafting rule of an old mob's fixed sale record (above a weight, below a weight or at random): whether it holds
 // anything, its verb (TSaleVerb) and amount, and where the animals went (TSaleDest).
@@ -123,6 +125,22 @@ public:
   void ConvertFixedSale(int AHalfMonth, const TOldSaleRule (&ARules)[3]);
   // Adds a purchase of the old fixed record (when it held anything) at a half-month (1-24) and refreshes the sets.
   void ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber, float AMeanLiveWt);
+  // Turns sales into transfers out and purchases into transfers in: all of them, or those to or from a transfer.
+  void ConvertEvents(bool AAll);
+  // The weaning transfer out of the female (male) young on the day.
+  TTransferOut* FindWeanFemale(double ADate) const;
+  TTransferOut* FindWeanMale(double ADate) const;
+  // A transfer out dated exactly so whose rule drafts the earliest.
+  TTransferOut* AutoDraftIfExists(double ADate) const;
+  // Appends " Plan" to the farm names of the live transfers out that name one (a plan made from the actual farm).
+  void AdjustPlanTransfers();
+  // Adds a plain shearing for each of an old sheep mob's two fixed shearing records that exists, on its day and month
+  // within the run's first twelve months.
+  void ConvertOldShears(const TOldShear& AFirst, const TOldShear& ASecond);
+  // Whether a live management event withholds the mob on a day (after its date, within its withholding days).
+  bool WithholdOn(double ADate) const;
+  // After the unit of that index was deleted: unit moves to it go to unit 0, those to a later unit one lower.
+  void AdjustForUnitDeletion(int AUnit);
   // Moves the opening numbers into a wean-in (at the half-month when above 0) and empties the opening event.
   void ConvertInitialWeaning(int AStartCalHalfMonth);
 
@@ -130,7 +148,9 @@ public:
   // even.
   void Scale(double AFactor);
   void MoveYear(int AYears);
-  // Copies the template mob's events over the months added at the end of the run.
+  // Copies the template mob's events over the months added at the end of the run (a transfer out's destination mob
+  // prefixed "??", to be found again as the mob that follows last year's) and then, at the start of the first new
+  // month, moves every housed animal out of the shed.
   void Extend(int AMonths);
 
   void ClearWithoutUndo();
@@ -155,7 +175,8 @@ private:
   // After events may have been freed: a current event the list no longer holds is forgotten.
   void ForgetFreedCurrent();
   void DeleteWhere(const std::function<bool(const TMobEvent&)>& AMatch, bool AFirstOnly);
-  void FinishRead();
+  // With AConvertTransfers (files older than 6128) the sales and purchases of transfers become transfers.
+  void FinishRead(bool AConvertTransfers = false);
 
   std::unique_ptr<TPurchase> FInitial;
   TInitialNumberChangingEvent FOnInitialNumberChanging;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/stock/sex_type.h"
+#include "model/stock/wool_type.h"
 
 // How the events of a mob price its stock and convert between live and carcass weights: answered by the mob's
 // enterprise (its price schedule's classes and charges) and the farm's dressing-out table.
@@ -16,4 +17,9 @@ public:
   virtual float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const = 0;
   // Live weight per head from carcass and wool weight.
   virtual float GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const = 0;
+  // The wool price per kg of a wool type for a sheep stock class (the farm's local prices).
+  virtual float GetWoolPrice(TWoolType AWoolType, int AStockClass) const = 0;
+  // The cost per head of shearing, or with ACrutch of crutching, a stock class in the expense year nearest a month
+  // code; 0 when neither the plan nor the farm has an expense plan.
+  virtual float GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const = 0;
 };

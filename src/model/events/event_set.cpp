@@ -21,7 +21,13 @@
 #include "model/events/mob_owner_query.h"
 #include "model/events/purchase.h"
 #include "model/events/sale.h"
+#include "model/events/shear.h"
 #include "model/events/transfer_in.h"
+#include "model/events/remote_mob.h"
+#include "model/events/transfer_cache.h"
+#include "model/events/transfer_out.h"
+#include "model/events/transfer_resolve.h"
+#include "model/events/unit_move2.h"
 #include "model/events/wean_in.h"
 #include "model/events/weight.h"
 #include "model/stock/hist.h"
@@ -149,6 +155,19 @@ bool TEventSet::AnyIncompleteSales() const {
   return false;
 }
 
+bool TEventSet::HasAnyCompleteShearings() const {
+  for (const TMobEvent* e : Live())
+    if (e->InheritsFrom(TShear::ClassInfo()) && static_cast<const TShear*>(e)->GetComplete()) return true;
+  return false;
+}
+
+bool TEventSet::GetAnyMovesIntoUnit(int AUnit) const {
+  for (const TMobEvent* e : Live())
+    if (e->InheritsFrom(TUnitMove2::ClassInfo()) && static_cast<const TUnitMove2*>(e)->GetDestIndex() == AUnit)
+      return true;
+  return false;
+}
+
 bool TEventSet::AnyOffspring() const {
   int32_t n = 0;
   for (const TMobEvent* e : Live()) {
@@ -202,6 +221,8 @@ int32_t TEventSet::TransferInNumber1(int AAge) const { return AcquiredBy(Live(),
 int32_t TEventSet::FoundNumber(int AAge) const { return AcquiredBy(Live(), etFound, AAge); }
 
 int32_t TEventSet::SaleNumber(int AAge) const { return SoldBy(Live(), TSale::ClassInfo(), AAge); }
+
+int32_t TEventSet::TransferOutNumber1(int AAge) const { return SoldBy(Live(), TTransferOut::ClassInfo(), AAge); }
 
 int32_t TEventSet::LostNumber(int AAge) const { return SoldBy(Live(), TLost::ClassInfo(), AAge); }
 
@@ -438,6 +459,93 @@ std::string TEventSet::WeaningDatesAfterIn(const std::vector<TMobEvent*>& AEvent
   return first == last ? text : text + "-" + FormatDateTime("dd mmm yy", last);
 }
 
+namespace {
+
+// Whether a transfer in (or wean-in) comes from the transfer out's mob and source group, dated as it.
+bool ComesFrom(TMobEvent* AEvent, const TTransferOut& AOut) {
+  if (AEvent->GetIsNull() || !AEvent->InheritsFrom(TTransferIn::ClassInfo())) return false;
+  auto* in = static_cast<TTransferIn*>(AEvent);
+  return in->GetEventDate() == AOut.GetEventDate() && in->GetSaleSource() == AOut.GetSource() &&
+         ResolvedRemoteMob(in->GetSourceEvent()) == AOut.GetMob();
+}
+
+}  // namespace
+
+bool TEventSet::HasTransfersInto(const TMobOwnerQuery* AMob) const {
+  for (TMobEvent* e : Live())
+    if (e->InheritsFrom(TTransferOut::ClassInfo()) &&
+        ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
+      return true;
+  return false;
+}
+
+TTransferOut* TEventSet::FindMatchingTransferOut(const TTransferIn& ATransferIn) const {
+  for (TMobEvent* e : Live()) {
+    if (!e->InheritsFrom(TTransferOut::ClassInfo()) || e->GetEventDate() != ATransferIn.GetEventDate()) continue;
+    auto* out = static_cast<TTransferOut*>(e);
+    if (ResolvedRemoteMob(out->GetDest()) == ATransferIn.GetMob()) return out;
+  }
+  return nullptr;
+}
+
+TTransferIn* TEventSet::FindMatchingTransferIn(const TTransferOut& ATransferOut) const {
+  const TMobOwnerQuery* mob = ATransferOut.GetMob();
+  const bool otherPlan = mob && !mob->GetIsFarmPlan();
+  const int wanted = ATransferOut.GetSameDayIndex();
+  int index = 0;
+  for (TMobEvent* e : Live()) {
+    // The set may still hold an event deleted since it was filled.
+    if (!FParent || FParent->IndexOf(e) < 0) continue;
+    bool candidate = ComesFrom(e, ATransferOut);
+    if (!candidate && otherPlan && !e->GetIsNull() && e->InheritsFrom(TTransferIn::ClassInfo())) {
+      const auto* in = static_cast<const TTransferIn*>(e);
+      candidate = in->CouldBeDodgy && in->GetEventDate() == ATransferOut.GetEventDate() &&
+                  in->GetSaleSource() == ATransferOut.GetSource() &&
+                  in->GetAdult().GetNumber() == ATransferOut.GetCacheMain().GetNumber();
+    }
+    if (!candidate) continue;
+    if (index == wanted) return static_cast<TTransferIn*>(e);
+    ++index;
+  }
+  return nullptr;
+}
+
+void TEventSet::DeleteMatchingTransferIn(const TTransferOut& ATransferOut) {
+  if (!FParent) return;
+  for (TMobEvent* e : Live()) {
+    if (FParent->IndexOf(e) < 0 || !ComesFrom(e, ATransferOut)) continue;
+    Remove({e});
+    return;
+  }
+}
+
+void TEventSet::ConsolidateWeanings() {
+  if (!FParent) return;
+  std::vector<TMobEvent*> merged;
+  const std::vector<TMobEvent*> events = FEvents;
+  for (size_t i = 0; i < events.size(); ++i) {
+    TMobEvent* e = events[i];
+    if (!e->InheritsFrom(TTransferOut::ClassInfo()) ||
+        std::find(merged.begin(), merged.end(), e) != merged.end())
+      continue;
+    auto* first = static_cast<TTransferOut*>(e);
+    if (!first->GetIsOffspring() || first->GetSell().GetVerb() != svNumber) continue;
+    for (size_t j = i + 1; j < events.size(); ++j) {
+      TMobEvent* f = events[j];
+      if (!f->InheritsFrom(TTransferOut::ClassInfo()) || std::find(merged.begin(), merged.end(), f) != merged.end())
+        continue;
+      auto* later = static_cast<TTransferOut*>(f);
+      if (later->GetEventDate() != first->GetEventDate() || later->GetSource() != first->GetSource() ||
+          later->GetRuleType() != first->GetRuleType() || later->GetDest().GetName() != first->GetDest().GetName() ||
+          later->GetSell().GetVerb() != svNumber)
+        continue;
+      first->GetSell().SetNumber(first->GetSell().GetNumber() + later->GetSell().GetNumber());
+      merged.push_back(later);
+    }
+  }
+  if (!merged.empty()) Remove(merged);
+}
+
 TMobEvent* TEventSet::FindByType(int AType) const {
   for (TMobEvent* e : FEvents)
     if (e->GetEventType() == AType) return e;
@@ -534,6 +642,10 @@ void TEventSet::SetAcquireNumber(TUndoClass AClass, int AAge, int32_t AValue) {
 }
 
 void TEventSet::SetSaleNumber(int AAge, int32_t AValue) { SetDisposeNumber(&TSale::ClassInfo(), AAge, AValue); }
+
+void TEventSet::SetTransferOutNumber1(int AAge, int32_t AValue) {
+  SetDisposeNumber(&TTransferOut::ClassInfo(), AAge, AValue);
+}
 
 void TEventSet::SetDisposeNumber(TUndoClass AClass, int AAge, int32_t AValue) {
   const auto count = [&] { return SoldBy(Live(), *AClass, AAge); };

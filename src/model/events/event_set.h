@@ -10,6 +10,8 @@
 class TEventList;
 class TMobEvent;
 class TMobOwnerQuery;
+class TTransferIn;
+class TTransferOut;
 
 // A view over some of one mob's events, in event order: those of a month (sub-code 0) or of a third of it (sub-codes
 // 1-3: days 1-10, 11-20, 21 to the month's end), or the run or display range of the list's own sets (code 0). Holds
@@ -61,12 +63,17 @@ public:
   bool AnyOffspring() const;
   // A sale or transfer out of offspring dated strictly between the two days.
   bool AnyWeaningsBetween(double AFrom, double ATo) const;
+  // A shearing at which at least as many head were shorn as the model shears.
+  bool HasAnyCompleteShearings() const;
+  // A unit move into the unit of that index.
+  bool GetAnyMovesIntoUnit(int AUnit) const;
 
   // Numbers by age group.
   int32_t PurchaseNumber(int AAge) const;
   int32_t TransferInNumber1(int AAge) const;
   int32_t FoundNumber(int AAge) const;
   int32_t SaleNumber(int AAge) const;
+  int32_t TransferOutNumber1(int AAge) const;
   int32_t LostNumber(int AAge) const;
   // The Sell numbers of the deaths from the whole mob (adults) or all the offspring.
   int32_t DeathNumber1(int AAge) const;
@@ -120,6 +127,22 @@ public:
   // The same over any events, in their order.
   static std::string WeaningDatesAfterIn(const std::vector<TMobEvent*>& AEvents, TMobOwnerQuery* AMob, double ADate);
 
+  // Transfers between mobs. Matching compares the resolved mobs of the events' references.
+  // A transfer out whose destination resolves to the mob.
+  bool HasTransfersInto(const TMobOwnerQuery* AMob) const;
+  // The first transfer out dated as the transfer in whose destination resolves to the transfer in's mob.
+  TTransferOut* FindMatchingTransferOut(const TTransferIn& ATransferIn) const;
+  // The counterpart of a transfer out among the live transfers and weanings in dated as it, from its source group and
+  // mob (or, for a transfer out of a plan that is not its farm's plan, read from an old file with the same adult
+  // number as its cache): the one at its same-day index; none when there are fewer.
+  TTransferIn* FindMatchingTransferIn(const TTransferOut& ATransferOut) const;
+  // Removes the first live transfer or weaning in dated as the transfer out, from its mob and source group; refreshes
+  // the parent's sets.
+  void DeleteMatchingTransferIn(const TTransferOut& ATransferOut);
+  // Merges each later transfer out of offspring of the same day, source, rule type and destination name whose Sell
+  // rule is by number, as the first one's is, into the first one (the numbers add) and removes it.
+  void ConsolidateWeanings();
+
   // Finders, null events included.
   TMobEvent* FindByType(int AType) const;
   TMobEvent* FindByDateAndType(double ADate, int AType) const;
@@ -135,6 +158,7 @@ public:
   void SetPurchaseNumber(int AAge, int32_t AValue);
   void SetTransferInNumber1(int AAge, int32_t AValue);
   void SetSaleNumber(int AAge, int32_t AValue);
+  void SetTransferOutNumber1(int AAge, int32_t AValue);
   // Spreads deaths over the set's months (on the 16th) at a constant monthly rate.
   void SetDeathNumber1(int AAge, int32_t AValue);
   void SetDeathsBySource(int ASource, int32_t AValue);

@@ -441,6 +441,7 @@ void TMobEvent::WriteStream(TMemoryStream& AStream) const {
 void TMobEvent::ReadStream2(TMemoryStream& AStream) {
   FLifetimeID->Clear();
   TFarmObject::ReadStream2(AStream);
+  EndStoredRead();
 }
 
 void TMobEvent::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
@@ -472,7 +473,9 @@ char TMobEvent::ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent) {
       std::string opening;
       const char start = ReadJSONItem(AStream, opening);
       if (start == '{') {
-        if (AEvent->TFarmObject::ReadJSON(AStream) == '}') return '\0';
+        const char end = AEvent->TFarmObject::ReadJSON(AStream);
+        AEvent->EndStoredRead();
+        if (end == '}') return '\0';
         continue;
       }
       if (start == '}') return '\0';

@@ -91,6 +91,10 @@ public:
   virtual void MergeWith(const TMobEvent& AOther);
   // The transfer's reference to the other mob (source or destination); none for other events.
   virtual TRemoteMob* GetRemote() const { return nullptr; }
+  // Called when the tagged or JSON form has been read into the event.
+  virtual void EndStoredRead() {}
+  // Told before the event, or its mob, is deleted: a transfer lets go of its counterpart.
+  virtual void AboutToBeDeleted() {}
   // Whether the event belongs to a mating cycle (shown in every display range).
   virtual bool GetIsMatingEvent() const { return false; }
 

@@ -7,13 +7,16 @@
 #include "model/stock/livestock_species.h"
 #include "model/stock/ownership.h"
 #include "model/stock/sex_type.h"
+#include "model/stock/wool_type.h"
 
 class TCalendar;
 class TEventList;
 class TEventPricingQuery;
 class TMating;
 class TMatingList;
+class TTransferFarmSet;
 class TUndoList;
+class TUndoObject;
 
 // What a mating reads of one of its mob's periods (all allocation units): whether it holds animals and its mean live
 // and fleece weights (kg per head).
@@ -110,4 +113,29 @@ public:
   virtual int GetRawOpenState() const = 0;
   // Whether the plan's reproduction results leave the mob out.
   virtual bool GetExcludeRepro() const = 0;
+  // The code of the mob's stock class at a month code, by which wool prices and shearing costs are found.
+  virtual int GetStockClass1(int ACode) const = 0;
+  // The wool type of a sheep mob; false for a mob of another kind, which grows no priced wool.
+  virtual bool GetWoolType(TWoolType& AType) const = 0;
+
+  // What transfers between mobs ask. The enterprise answers TMobEnterpriseQuery, the plan TMobPlanQuery; none
+  // outside them.
+  virtual TUndoObject* GetEnterpriseObject() const = 0;
+  virtual TUndoObject* GetPlanObject() const = 0;
+  // Whether the mob's plan is active, and whether it is the plan its farm answers as its plan (the last one).
+  virtual bool GetPlanActive() const = 0;
+  virtual bool GetIsFarmPlan() const = 0;
+  // The set of open farms a transfer looks other farms up in; none when no set is open.
+  virtual const TTransferFarmSet* GetFarmSet() const = 0;
+  // The mob's name as last set at or before a month code.
+  virtual std::string GetMostRecentName(int ACode) const = 0;
+  // Names the mob from a month code on.
+  virtual void SetNameByCode(const std::string& AName, int ACode) = 0;
+  virtual int GetInitialUnit() const = 0;
+  virtual void SetInitialUnit(int AUnit) = 0;
+  // Forgets the mobs imported into this one (a new mob made by a transfer starts without them).
+  virtual void ClearImportedMobs() = 0;
+  // Reports a transferred value that a pass of the cluster run changed to the Transfers item of its stability record.
+  virtual void ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue,
+                                        double AOldValue) = 0;
 };

@@ -39,6 +39,12 @@ const TEnterpriseOwnerQuery* EnterpriseOwnerOf(TUndoObject* AFarm) {
 
 }  // namespace
 
+TUndoObject* RemoteParentOfEvent(TUndoObject* AEvent) {
+  TUndoObject* list = AEvent->GetParent();
+  TUndoObject* mob = list ? list->GetParent() : nullptr;
+  return mob ? mob : AEvent;
+}
+
 TRemoteMob::TRemoteMob(TUndoObject* AParent)
     : TUndoObject(AParent),
       FFarm(std::make_unique<TResolveObject>(this)),

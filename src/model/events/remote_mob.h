@@ -30,6 +30,10 @@ public:
   virtual bool HoldsMob(const TUndoObject* AMob) const = 0;
 };
 
+// The parent a transfer event gives its remote reference: the mob that holds the event's list (the event itself
+// outside a list), so that a changed name reaches the mob.
+TUndoObject* RemoteParentOfEvent(TUndoObject* AEvent);
+
 // A transfer's reference by name to a mob of this or another farm: farm, enterprise, mob and counterpart event
 // (children "Farm", "Enterprise", "Mob", "Event", each a TResolveObject). The transfer events supply the handlers
 // that find the targets among the open farms. The display name is "[farm] enterprise: mob" (each part only when not

@@ -6,6 +6,7 @@
 #include "model/events/lost.h"
 #include "model/events/old_scan.h"
 #include "model/events/sale.h"
+#include "model/events/transfer_out.h"
 #include "model/events/weight.h"
 
 void RegisterStockOutEvents() {
@@ -15,4 +16,5 @@ void RegisterStockOutEvents() {
   TEventList::RegisterEventClass(etWeight, &TWeight::ClassInfo());
   TEventList::RegisterEventClass(etAdjustNotUsed, &TAdjustNotUsed::ClassInfo());
   TEventList::RegisterEventClass(etLost, &TLost::ClassInfo());
+  TEventList::RegisterEventClass(etTransferOut, &TTransferOut::ClassInfo());
 }

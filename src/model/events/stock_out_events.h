@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the stock-out, weighing, adjustment and old scanning events with the event list's factory.
+// Registers the stock-out events (transfers out included), weighing, adjustment and old scanning events with the event
+// list's factory.
 void RegisterStockOutEvents();

@@ -4,26 +4,39 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
+#include "model/events/acquire_age.h"
+#include "model/events/acquire_repro.h"
+#include "model/events/event_list.h"
+#include "model/events/event_set.h"
+#include "model/events/mob_enterprise_query.h"
+#include "model/events/mob_owner_query.h"
+#include "model/events/purchase.h"
 #include "model/events/remote_mob.h"
+#include "model/events/transfer_out.h"
+#include "model/events/transfer_resolve.h"
 #include "model/events/wean_in.h"
-
-namespace {
-
-// The remote reference's parent: the mob that holds the event's list, so that a changed name reaches the mob.
-TUndoObject* RemoteParentOf(TUndoObject* AEvent) {
-  TUndoObject* list = AEvent->GetParent();
-  TUndoObject* mob = list ? list->GetParent() : nullptr;
-  return mob ? mob : AEvent;
-}
-
-}  // namespace
 
 TTransferIn::TTransferIn(TUndoObject* AParent)
     : TAcquire(AParent),
       FUpdatedPricePerHead(std::make_unique<TUndoSingle>(this)),
       FSaleSource(std::make_unique<TUndoByte>(this)),
-      FSourceEvent(std::make_unique<TRemoteMob>(RemoteParentOf(this))) {
+      FSourceEvent(std::make_unique<TRemoteMob>(RemoteParentOfEvent(this))) {
   FSourceEvent->SetPrefix("Source");
+  FSourceEvent->GetFarm().SetOnGetTarget(
+      [this](TResolveObject* APart, TUndoObject*& ATarget) { ATarget = ResolveTransferFarm(*this, *APart, false); });
+  FSourceEvent->GetEnterprise().SetOnGetTarget(
+      [this](TResolveObject*, TUndoObject*& ATarget) { ATarget = ResolveTransferEnterprise(*this, *FSourceEvent); });
+  FSourceEvent->GetMobPart().SetOnGetTarget([this](TResolveObject* APart, TUndoObject*& ATarget) {
+    auto* enterprise = dynamic_cast<TMobEnterpriseQuery*>(FSourceEvent->GetEnterprise().GetTarget());
+    ATarget = enterprise && !APart->GetName().empty()
+                  ? MobObject(enterprise->FindMobByName(APart->GetName(), GetMonthCode()))
+                  : nullptr;
+  });
+  FSourceEvent->GetEvent().SetOnGetTarget([this](TResolveObject*, TUndoObject*& ATarget) {
+    TMobOwnerQuery* mob = ResolvedRemoteMob(*FSourceEvent);
+    TEventList* events = mob ? mob->GetMobEvents() : nullptr;
+    ATarget = events ? events->GetAll().FindMatchingTransferOut(*this) : nullptr;
+  });
 }
 
 TTransferIn::~TTransferIn() = default;
@@ -35,6 +48,46 @@ void TTransferIn::SetUpdatedPricePerHead(float AValue) { FUpdatedPricePerHead->S
 uint8_t TTransferIn::GetSaleSource() const { return FSaleSource->GetValue(); }
 
 void TTransferIn::SetSaleSource(uint8_t AValue) { FSaleSource->SetValue(AValue); }
+
+void TTransferIn::UpdatePrice() {
+  const TMobEvent* source = LiveRemoteEvent(*FSourceEvent);
+  if (!source || !source->InheritsFrom(TTransferOut::ClassInfo())) return;
+  const auto* out = static_cast<const TTransferOut*>(source);
+  const TMobOwnerQuery* mob = out->GetMob();
+  if (!mob || !mob->GetPricing()) return;
+  SetUpdatedPricePerHead(out->ClassPricePerHead(GetAdult().GetLiveWt(), GetMonthCode()));
+}
+
+void TTransferIn::CopyFromPurchase(const TPurchase& APurchase) {
+  SetEventDate(APurchase.GetEventDate());
+  SetComment(APurchase.GetComment());
+  SetBaseNumber(APurchase.GetBaseNumber());
+  // The copies go through the tagged stream, which the program's own version reads.
+  TStreamVersionGuard version(ProgramVersion);
+  GetAdult().Assign(APurchase.GetAdult());
+  GetOffspring().Assign(APurchase.GetOffspring());
+  GetPreg().Assign(APurchase.GetPreg());
+  GetLact().Assign(APurchase.GetLact());
+}
+
+bool TTransferIn::GetIsDuplicate() const {
+  const TEventList* list = GetList();
+  if (!list) return false;
+  for (const TMobEvent* e : list->GetAll().GetEvents()) {
+    if (e == this || e->GetEventType() != etTransferIn) continue;
+    const auto* other = static_cast<const TTransferIn*>(e);
+    if (other->GetDateInt() == GetDateInt() && other->GetNumber() == GetNumber() &&
+        other->GetSourceEvent().GetName() == FSourceEvent->GetName())
+      return true;
+  }
+  return false;
+}
+
+void TTransferIn::AboutToBeDeleted() {
+  TMobEvent* source = LiveRemoteEvent(*FSourceEvent);
+  if (source && source->InheritsFrom(TTransferOut::ClassInfo()))
+    static_cast<TTransferOut*>(source)->GetDest().Touch();
+}
 
 std::string TTransferIn::GetCaption() const { return "Transfer In " + std::to_string(GetAdult().GetNumber()); }
 

@@ -6,6 +6,7 @@
 
 #include "model/events/acquire.h"
 
+class TPurchase;
 class TRemoteMob;
 class TUndoByte;
 class TUndoSingle;
@@ -29,6 +30,16 @@ public:
   bool UpdatedFlag = false;
   // Set when read from a file of version 6311 or older whose source is off the farm.
   bool CouldBeDodgy = false;
+
+  // When the source resolves to a transfer out that prices the stock: its class price for this month and the adults'
+  // live weight, as a transfer.
+  void UpdatePrice();
+  // Takes over a purchase's date, comment, base number, both age groups and both reproductive states.
+  void CopyFromPurchase(const TPurchase& APurchase);
+  // Another transfer in of the mob has the same day, number and source name.
+  bool GetIsDuplicate() const;
+  // The transfer out this one comes from lets go of it.
+  void AboutToBeDeleted() override;
 
   TMobEventType GetEventType() const override { return etTransferIn; }
   std::string GetCaption() const override;

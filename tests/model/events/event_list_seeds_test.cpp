@@ -19,6 +19,7 @@
 #include "support/event_list_input.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
+#include "support/husbandry_list.h"
 #include "support/stock_out_list.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ namespace {
 struct TEventListSeed {
   std::string File;
   std::string Bytes;
+  int Count = 0;  // events read back at the program's version or in the 6.3.71 layout
 };
 
 uint8_t VersionIndex(uint16_t AVersion) {
@@ -56,26 +58,41 @@ void FixEventIdentities(TEventList& AList) {
   initial.GetCreatedOn()->SetValue(45000.5);
 }
 
-std::vector<TEventListSeed> EventListSeeds() {
-  TFakeClock clock(45000.5);
-  TEventListHolder holder;
-  TEventList& list = holder.Events();
-  FillStockOutList(list);
-  list.GetInitialEvent().GetAdult().SetNumber(100);
-  FixEventIdentities(list);
-  std::vector<TEventListSeed> seeds;
+// The seeds of one list: the three forms at the program's version, the legacy form labelled with older versions and
+// the 6.3.71 layout. AName prefixes the files; ACount and ACount6371 are the events read back.
+void AddListSeeds(std::vector<TEventListSeed>& ASeeds, TEventList& AList, const std::string& AName, int ACount,
+                  const std::vector<uint16_t>& AOlder, int ACount6371) {
+  FixEventIdentities(AList);
   for (const auto& f : kFormSeeds) {
     std::string bytes{static_cast<char>(f.FForm), static_cast<char>(VersionIndex(8002))};
-    seeds.push_back({std::string("list_") + f.FFile + ".bin", bytes + WrittenList(list, f.FForm)});
+    ASeeds.push_back({AName + "_" + f.FFile + ".bin", bytes + WrittenList(AList, f.FForm), ACount});
   }
-  for (const uint16_t version : {6120, 6300, 6380, 6407}) {
+  for (const uint16_t version : AOlder) {
     std::string bytes{static_cast<char>(0), static_cast<char>(VersionIndex(version))};
-    seeds.push_back({"list_legacy_" + std::to_string(version) + ".bin", bytes + WrittenList(list, 0)});
+    ASeeds.push_back({AName + "_legacy_" + std::to_string(version) + ".bin", bytes + WrittenList(AList, 0), 0});
+  }
+  TLegacyLayoutGuard layout(true, true, true);
+  std::string bytes{static_cast<char>(0), static_cast<char>(VersionIndex(6371))};
+  ASeeds.push_back({AName + "_legacy_6371.bin", bytes + WrittenList(AList, 0), ACount6371});
+}
+
+std::vector<TEventListSeed> EventListSeeds() {
+  TFakeClock clock(45000.5);
+  std::vector<TEventListSeed> seeds;
+  {
+    TEventListHolder holder;
+    TEventList& list = holder.Events();
+    FillStockOutList(list);
+    list.GetInitialEvent().GetAdult().SetNumber(100);
+    AddListSeeds(seeds, list, "list", 7, {6120, 6300, 6380, 6407}, 5);
   }
   {
-    TLegacyLayoutGuard layout(true, true, true);
-    std::string bytes{static_cast<char>(0), static_cast<char>(VersionIndex(6371))};
-    seeds.push_back({"list_legacy_6371.bin", bytes + WrittenList(list, 0)});
+    TEventListHolder holder;
+    TEventList& list = holder.Events();
+    FillHusbandryList(list);
+    list.GetInitialEvent().GetAdult().SetNumber(100);
+    // A 6.3.71 reader knows no housing move's direction: that seed meets it as an older reader.
+    AddListSeeds(seeds, list, "moves", 6, {6127, 6355, 6359, 6390, 6518}, 0);
   }
   return seeds;
 }
@@ -100,8 +117,8 @@ TEST(EventListSeeds, AreWhatTheWritersWriteAndSmall) {
   }
 }
 
-// The seeds of the program's version and of the 6.3.71 layout read back whole; those labelled with older versions
-// meet the older readers and may only fail with the read error.
+// The seeds that count their events (the program's version, the stock-out list in the 6.3.71 layout) read back whole;
+// the others meet older readers and may only fail with the read error.
 TEST(EventListSeeds, ReadBack) {
   for (const auto& seed : EventListSeeds()) {
     SCOPED_TRACE(seed.File);
@@ -111,7 +128,7 @@ TEST(EventListSeeds, ReadBack) {
     TEventListHolder holder;
     TEventList& list = holder.Events();
     TMemoryStream s(seed.Bytes.substr(2));
-    const bool whole = version == 8002 || version == 6371;
+    const bool whole = seed.Count > 0;
     try {
       if (form == 0) list.ReadStream(s);
       if (form == 1) list.ReadStream2(s);
@@ -124,7 +141,7 @@ TEST(EventListSeeds, ReadBack) {
     if (form != 2) {
       EXPECT_EQ(s.Remaining(), 0u);
     }
-    EXPECT_EQ(list.GetCount(), version == 8002 ? 7 : 5);
+    EXPECT_EQ(list.GetCount(), seed.Count);
   }
 }
 

@@ -505,16 +505,20 @@ TEST(EventListTest, ExtendCopiesTheTemplatesEvents) {
   EXPECT_EQ(f.Events().GetCount(), 0);  // no template
   f.Mob->Template = &source;
   f.Events().Extend(12);
-  ASSERT_EQ(f.Events().GetCount(), 3);
-  const auto* copy = static_cast<const TAcquire*>(f.Events().GetAll().GetEvent(0));
+  // The three copies and the closing housing move at the start of the first new month.
+  ASSERT_EQ(f.Events().GetCount(), 4);
+  const TMobEvent* closing = f.Events().GetAll().GetEvent(0);
+  EXPECT_EQ(closing->GetEventType(), etShedMove);
+  EXPECT_EQ(closing->GetEventDate(), EncodeDate(2024, 7, 1));
+  const auto* copy = static_cast<const TAcquire*>(f.Events().GetAll().GetEvent(1));
   EXPECT_EQ(copy->GetEventDate(), EncodeDate(2024, 7, 12));
   EXPECT_EQ(copy->GetBaseNumber(), 6);
   EXPECT_FALSE(copy->GetAdult().GetHasActualPrice());
   EXPECT_EQ(copy->GetComment(), "");
   EXPECT_FALSE(copy->GetCRS().GetAny());
   EXPECT_EQ(copy->GetEventSource().GetSource(), esTovrel);
-  EXPECT_EQ(f.Events().GetAll().GetEvent(1)->GetEventType(), etTransferIn);
-  EXPECT_EQ(f.Events().GetAll().GetEvent(2)->GetEventDate(), EncodeDate(2024, 8, 2));
+  EXPECT_EQ(f.Events().GetAll().GetEvent(2)->GetEventType(), etTransferIn);
+  EXPECT_EQ(f.Events().GetAll().GetEvent(3)->GetEventDate(), EncodeDate(2024, 8, 2));
 }
 
 TEST(EventListTest, NothingKeepsAFreedEvent) {
