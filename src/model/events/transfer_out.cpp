@@ -210,24 +210,26 @@ TTransferIn* TTransferOut::FindOrCreateDestEvent() {
       events->AddEvent(GetIsOffspring() ? &TWeanIn::ClassInfo() : &TTransferIn::ClassInfo()));
   FDest->GetEvent().SetTarget(made);
   made->SetEventDate(GetEventDate());
-  TRemoteMob& source = made->GetSourceEvent();
+  FillSourceReference(*made, dest);
+  made->SetSaleSource(GetSource());
+  events->RefreshSets();
+  return made;
+}
+
+void TTransferOut::FillSourceReference(TTransferIn& AEvent, TMobOwnerQuery* ADestMob) {
+  // Empty names mean this farm and this enterprise; the targets are set, so nothing needs resolving.
+  TRemoteMob& source = AEvent.GetSourceEvent();
   TMobOwnerQuery* mob = GetMob();
-  const TUndoObject* ownFarm = TFarmObject::FindFarm(this);
-  const TUndoObject* destFarm = TFarmObject::FindFarm(made);
-  source.GetFarm().SetName(ownFarm != destFarm && ownFarm ? TFarmObject::FindFarm(this)->GetName() : "");
-  source.GetFarm().SetTarget(TFarmObject::FindFarm(this));
+  TFarmObject* ownFarm = TFarmObject::FindFarm(this);
+  source.GetFarm().SetName(ownFarm && ownFarm != TFarmObject::FindFarm(&AEvent) ? ownFarm->GetName() : "");
+  source.GetFarm().SetTarget(ownFarm);
   TUndoObject* ownEnterprise = mob ? mob->GetEnterpriseObject() : nullptr;
-  const auto* ownEnterpriseQuery = dynamic_cast<const TMobEnterpriseQuery*>(ownEnterprise);
-  source.GetEnterprise().SetName(ownEnterprise != dest->GetEnterpriseObject() && ownEnterpriseQuery
-                                     ? ownEnterpriseQuery->GetEnterpriseName()
-                                     : "");
+  const TUndoObject* destEnterprise = ADestMob ? ADestMob->GetEnterpriseObject() : nullptr;
+  source.GetEnterprise().SetName(ownEnterprise != destEnterprise ? EnterpriseNameOf(ownEnterprise) : "");
   source.GetEnterprise().SetTarget(ownEnterprise);
   source.GetMobPart().SetName(mob ? mob->GetMostRecentName(GetMonthCode()) : "");
   source.GetMobPart().SetTarget(MobObject(mob));
   source.GetEvent().SetTarget(this);
-  made->SetSaleSource(GetSource());
-  events->RefreshSets();
-  return made;
 }
 
 bool TTransferOut::PrepareDestEvent(TTransferIn*& AEvent) {
@@ -256,20 +258,10 @@ void TTransferOut::UpdateDestEvent() {
   const int code = GetMonthCode();
   dest->SetEventDate(GetEventDate());
   dest->SetActual(GetActual());
+  FillSourceReference(*dest, destMob);
   TRemoteMob& source = dest->GetSourceEvent();
-  TFarmObject* ownFarm = TFarmObject::FindFarm(this);
-  source.GetFarm().SetName(ownFarm && ownFarm != TFarmObject::FindFarm(dest) ? ownFarm->GetName() : "");
-  source.GetFarm().SetTarget(ownFarm);
   TUndoObject* ownEnterprise = mob ? mob->GetEnterpriseObject() : nullptr;
   TUndoObject* destEnterprise = destMob ? destMob->GetEnterpriseObject() : nullptr;
-  const auto* ownEnterpriseQuery = dynamic_cast<const TMobEnterpriseQuery*>(ownEnterprise);
-  source.GetEnterprise().SetName(ownEnterprise != destEnterprise && ownEnterpriseQuery
-                                     ? ownEnterpriseQuery->GetEnterpriseName()
-                                     : "");
-  source.GetEnterprise().SetTarget(ownEnterprise);
-  source.GetMobPart().SetName(mob ? mob->GetMostRecentName(code) : "");
-  source.GetMobPart().SetTarget(MobObject(mob));
-  source.GetEvent().SetTarget(this);
   dest->Temporary = false;
 
   // Reproductive state, as the destination's matings see it on the day.

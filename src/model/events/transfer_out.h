@@ -113,6 +113,9 @@ private:
   TUndoObject* ResolveDestEvent();
   TMobOwnerQuery* CreateDestMob();
   bool PrepareDestEvent(TTransferIn*& AEvent);
+  // Names this farm, enterprise, mob and event as the counterpart's source (empty names for the same farm and
+  // enterprise) and sets their targets.
+  void FillSourceReference(TTransferIn& AEvent, TMobOwnerQuery* ADestMob);
 
   std::unique_ptr<TMissingSingle> FActualInternalPrice;
   std::unique_ptr<TUndoInteger> FTargetNotUsed;

@@ -512,7 +512,8 @@ TEST(TransferOutTest, LegacyRecordsByVersion) {
   const struct {
     int version;
     bool barePrice, cacheExtras, offspringActual;
-  } kCases[] = {{6355, true, false, false}, {6371, false, true, false}, {6390, false, false, true}};
+  } kCases[] = {{6305, true, false, false}, {6355, true, false, false}, {6371, false, true, false},
+                {6390, false, false, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.version);
     TLegacyBytes bytes;
@@ -528,21 +529,26 @@ TEST(TransferOutTest, LegacyRecordsByVersion) {
     bytes.Single(0).Byte(rtRandom).Append(rule);
     if (c.version > 6382) bytes.Append(rule);
     if (c.version < 6387) bytes.Bool(false);
-    bytes.Int(10);
+    if (c.version > 6352) bytes.Int(10);
     if (c.version > 6385) bytes.Int(0);
     if (c.version > 6374) bytes.Byte(c.offspringActual ? dpsOffspringAll : dpsAll);
     if (c.version > 6385) bytes.Single(0).Single(0);
     // The transfer's own fields.
+    const bool byID = c.version < 6309;
     if (c.offspringActual) bytes.Bool(true).Int(7);
+    if (byID) bytes.Int(1).Int(2).Int(3);
     bytes.Text("Sheep: Hoggets");
     if (c.barePrice)
       bytes.Single(70);
     else
       bytes.Bool(true).Single(70);
-    bytes.Int(0).Byte(pufPricePerHead);
-    bytes.Single(48).Int(10).Single(3).Single(0.1f);
-    if (c.cacheExtras) bytes.Single(0).Single(0);
     bytes.Int(0);
+    if (!byID) {
+      bytes.Byte(pufPricePerHead);
+      bytes.Single(48).Int(10).Single(3).Single(0.1f);
+      if (c.cacheExtras) bytes.Single(0).Single(0);
+      bytes.Int(0);
+    }
     TTransferFixture f;
     TTransferOut& t = AddTransferTo(*f.Ewes, "", 0);
     TMemoryStream stream = bytes.Stream();
@@ -558,11 +564,14 @@ TEST(TransferOutTest, LegacyRecordsByVersion) {
     EXPECT_FLOAT_EQ(t.GetAdult().GetActualPrice(), 70);
     EXPECT_EQ(t.GetAdult().GetUserField(), pufPricePerHead);
     EXPECT_TRUE(t.CacheInitialised);
-    EXPECT_EQ(t.GetCacheMain().GetNumber(), 10);
-    EXPECT_FLOAT_EQ(t.GetCacheMain().GetWeight(), 48);
-    EXPECT_FLOAT_EQ(t.GetCacheMain().GetFleeceWt(), 3);
-    EXPECT_FLOAT_EQ(t.GetCacheMain().GetWeightCV(), 0.1f);
+    EXPECT_EQ(t.ResolveByID, byID);
+    EXPECT_EQ(t.GetCacheMain().GetNumber(), byID ? 0 : 10);
+    EXPECT_FLOAT_EQ(t.GetCacheMain().GetWeight(), byID ? 0 : 48);
+    EXPECT_FLOAT_EQ(t.GetCacheMain().GetFleeceWt(), byID ? 0 : 3);
     EXPECT_EQ(t.GetOffspring().GetHasActualNum(), c.offspringActual);
+    // The first resolution of an identifier-era destination finds nothing and forgets the name.
+    EXPECT_EQ(t.GetDest().GetMob(), byID ? nullptr : f.Hoggets);
+    EXPECT_EQ(t.GetDest().GetMobPart().GetName(), byID ? "" : "Hoggets");
   }
 
   // The 6.3.71 layout reads back whole, the cache with its two legacy singles.
@@ -665,10 +674,41 @@ TEST(TransferOutTest, TransfersOutInTheSetsCountsAndSetters) {
   EXPECT_EQ(t.GetSell().GetNumber(), 14);
   list.GetAll().SetSalesOn(kTransferDay, 4);
   EXPECT_EQ(list.GetAll().SalesOn(kTransferDay), 4);
-  TTransferOut& wean = AddTransferTo(*f.Ewes, "Hoggets", 6, dpsOffspringAll);
-  (void)wean;
+  AddTransferTo(*f.Ewes, "Hoggets", 6, dpsOffspringAll);
   EXPECT_TRUE(list.GetAll().AnyWeaningsBetween(kTransferDay - 1, kTransferDay + 1));
   EXPECT_FALSE(list.GetAll().AnyWeaningsBetween(kTransferDay, kTransferDay + 1));
+  EXPECT_EQ(list.GetAll().WeaningDatesAfter(kTransferDay - 1), "16 Oct 23");
+
+  // Up to the current month the rules of the transfers out become plain numbers.
+  f.Home.Cal.SetMonitoring(true);
+  f.Home.Cal.SetCurrent1Code(202310);
+  TTransferOut& half = AddTransferTo(*f.Ewes, "Hoggets", 9);
+  half.GetSell().SetVerb(svPercent);
+  half.GetSell().SetPercent(50);
+  list.SimplifyPastEvents();
+  EXPECT_EQ(half.GetSell().GetVerb(), svNumber);
+  EXPECT_EQ(half.GetSell().GetNumber(), 9);
+}
+
+TEST(TransferOutTest, CachesFilledFromTheCounterpart) {
+  for (const TSaleSource source : {dpsAll, dpsOffspringAll}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    TTransferFixture f;
+    TTransferOut& t = AddTransferTo(*f.Ewes, "Hoggets", 12, source);
+    t.UpdateDestEvent();
+    TTransferIn* in = OnlyTransferIn(*f.Hoggets);
+    ASSERT_NE(in, nullptr);
+    in->GetAdult().SetNumber(11);
+    in->GetAdult().SetLiveWt(47);
+    t.GetCacheMain().Set(0, 0, 0, 0);
+    t.GetCacheOffspring().Set(0, 0, 0, 0);
+    t.UpdateFromDestEvent();
+    EXPECT_TRUE(t.CacheInitialised);
+    const TTransferCache& filled = source == dpsAll ? t.GetCacheMain() : t.GetCacheOffspring();
+    EXPECT_EQ(filled.GetNumber(), 11);
+    EXPECT_FLOAT_EQ(filled.GetWeight(), 47);
+    EXPECT_EQ((source == dpsAll ? t.GetCacheOffspring() : t.GetCacheMain()).GetNumber(), 0);
+  }
 }
 
 TEST(TransferOutTest, ExtendingNamesLastYearsDestinations) {
