@@ -12,6 +12,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/store_list.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/undo_object_pointer.h"
 #include "import/import_event_id.h"
 #include "model/core/calendar.h"
 #include "model/land/block_cover_event.h"
