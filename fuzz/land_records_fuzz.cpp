@@ -1,7 +1,7 @@
 // The land records a pastoral block keeps (its paddocks with their cover logs, its old-style paddocks, a paddock's
-// old covers, its nitrogen applications, irrigations and older covers) and the plan's older covers, read from outside
-// bytes in each stored form at the file versions their legacy readers tell apart, then written again in every form,
-// read through the cover logs and converted into cover logs and back. The input's head is laid out in
+// old covers, its nitrogen applications, irrigations, crops and older covers) and the plan's older covers, read from
+// outside bytes in each stored form at the file versions their legacy readers tell apart, then written again in every
+// form, read through the cover logs and converted into cover logs and back. The input's head is laid out in
 // tests/support/land_records.h. Only the read error may escape; anything else (a crash, a sanitizer report, another
 // exception) is a finding.
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "model/feed/crop.h"
 #include "model/land/block_cover_event.h"
 #include "model/land/cover_event1.h"
 #include "model/land/cover_event_list1.h"
@@ -98,5 +99,22 @@ FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
   for (int k = 0; k < blockEvents.GetCount(); ++k) blockEvents.GetEvent(k)->GetCaption();
   blockEvents.CopyToCoverLog(*holder.CoverBlock().Log);
   blockEvents.CopyFromCoverLog(*holder.CoverBlock().Log);
+  TCropList& crops = holder.CropScene().Crops();
+  crops.GetVisible();
+  crops.FeedCropValue();
+  crops.GetQAString("Kale (ha)");
+  crops.FodderCount();
+  for (int i = 0; i < crops.GetCount(); ++i) {
+    TCrop& crop = *crops.GetCrop(i);
+    crop.GetCaption();
+    crop.GetFeedingDate();
+    crop.GetProductionCostBest();
+    crop.GetUtilisedYieldDM();
+    crop.GetImage().GetBitmap();
+    crops.CropAreaOn(crop.GetDate1(), fcForage);
+  }
+  crops.DuplicateWrappedCrops();
+  crops.SetDefaultMapPositions();
+  crops.DropBefore(202508);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "fake_cover_owner.h"
+#include "crop_scene.h"
 #include "fake_land_event_block.h"
 #include "model/core/calendar.h"
 #include "model/land/block_cover_event_list.h"
@@ -22,18 +23,22 @@ enum class TLandRecordKind : uint8_t {
   Nitrogen = 3,
   Irrigation = 4,
   PlanOldCovers = 5,
-  BlockOldCovers = 6
+  BlockOldCovers = 6,
+  Crops = 7
 };
-inline constexpr int LandRecordKinds = 7;
-// The thresholds of the paddock readers, then those of the nitrogen records, then those of the older covers; the
-// program's version last.
+inline constexpr int LandRecordKinds = 8;
+// The thresholds of the paddock readers, then those of the nitrogen records, then those of the older covers, then
+// those of the crop records; the program's version last.
 inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 6393, 6396, 6397, 5550, 5551,
                                                   6135, 6136, 6302, 6303, 6314, 6315, 6337, 6338, 6355, 6356,
-                                                  6503, 6504, 6371, 6383, 6384, 7002, 7003, 8002};
+                                                  6503, 6504, 6371, 6383, 6384, 7002, 7003, 5149, 5150, 5574,
+                                                  5575, 6204, 6205, 6311, 6312, 6335, 6336, 6357, 6121, 6122,
+                                                  5140, 5141, 8002};
 
 // A record of each kind where the model keeps it: the paddocks of a plan (the fake), a block's old paddocks, a
 // paddock's old covers, the plan's older covers and the older covers of the plan's block "Hill" (40 ha), under a test
-// farm; the nitrogen and irrigation lists of a 40-hectare block, under a farm with a calendar.
+// farm; the nitrogen and irrigation lists of a 40-hectare block, under a farm with a calendar; the crops of a
+// 40-hectare block of a farm with a feed list and a calendar.
 class TLandRecordHolder {
 public:
   TLandRecordHolder(TLandRecordKind AKind, bool ASavedBy6371) : FKind(AKind) {
@@ -57,6 +62,8 @@ public:
         return FPlanOldCovers;
       case TLandRecordKind::BlockOldCovers:
         return FBlockOldCovers;
+      case TLandRecordKind::Crops:
+        return FCropScene.Crops();
       default:
         return FPaddock->GetOldCovers();
     }
@@ -68,6 +75,7 @@ public:
   TFakeCoverBlock& CoverBlock() { return FCoverBlock; }
   TOldCoverData& PlanOldCovers() { return FPlanOldCovers; }
   TBlockCoverEventList& BlockOldCovers() { return FBlockOldCovers; }
+  TCropScene& CropScene() { return FCropScene; }
 
 private:
   TLandRecordKind FKind;
@@ -82,4 +90,5 @@ private:
   TCalendar FCalendar{&FEventFarm};
   TFakeNitrogenPlan FEventPlan{&FEventFarm};
   TFakeLandEventBlock FBlock{&FEventPlan};
+  TCropScene FCropScene;
 };

@@ -62,8 +62,8 @@ public:
   bool Overlays(const TLandEvent& AEvent) const;
 
   // The window ended more than six months before the run: the run's first day moved back six months lies after
-  // Date1 + Days. The lists of nitrogen and irrigation do not write such events. False without a calendar.
-  bool GetPrior() const;
+  // Date1 + Days; a kind may judge it otherwise. The lists do not write such events. False without a calendar.
+  virtual bool GetPrior() const;
   std::string GetDatedCaption() const;  // "[mmm yy]   " (three blanks) and the name
   std::string GetDate1AsString() const;  // "[mmm yy]"
   std::string GetYear1AsString() const;  // "yy"

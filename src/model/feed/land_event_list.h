@@ -35,7 +35,7 @@ public:
   // Lays the events end to end from 0 up the block, one that would pass the block's top at 0.
   void SetDefaultMapPositions();
   // Moves every event's Date1 by whole years (keeping its days).
-  void MoveYear(int AYears);
+  virtual void MoveYear(int AYears);
   // The area of the events starting on the first (AHalf 0) or the 16th (AHalf 1) of the run's month ACode; 0 for
   // another half or a month outside the run.
   float GetArea(int ACode, int AHalf) const;

@@ -10,11 +10,13 @@ struct TLandPeriodAreas {
   float CropArea;  // ha
 };
 
-// What the nitrogen and irrigation lists ask of the pastoral block owning them beyond its area and allocation (which
-// the block base answers): its land periods of all units, in date order. The pastoral block answers it; tests use a
-// fake block. A list whose block does not answer it finds no periods.
+// What the land-event lists ask of the pastoral block owning them beyond its area and allocation (which the block base
+// answers): its land periods of all units, in date order, and whether it is being imported (its crops then leave their
+// feed references unresolved until the import ends). The pastoral block answers it; tests use a fake block. A list
+// whose block does not answer it finds no periods and no import.
 class TLandEventOwnerQuery {
 public:
   virtual ~TLandEventOwnerQuery() = default;
   virtual std::vector<TLandPeriodAreas> GetLandPeriodAreas() = 0;
+  virtual bool GetImporting() const { return false; }
 };

@@ -1,5 +1,6 @@
 #include "model/land/master_paddock_list.h"
 
+#include "common/persist/undo_object_pointer.h"
 #include "model/land/master_paddock.h"
 
 TMasterPaddockList::TMasterPaddockList(TUndoObject* AParent) : TUndoList(AParent, &TMasterPaddock::ClassInfo()) {}

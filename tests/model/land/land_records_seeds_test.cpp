@@ -21,6 +21,7 @@
 #include "model/land/cover_event_list1.h"
 #include "model/land/cover_paddock.h"
 #include "model/land/cover_paddock_list.h"
+#include "model/feed/crop.h"
 #include "model/land/irrigation.h"
 #include "model/land/master_paddock.h"
 #include "model/land/master_paddock_list.h"
@@ -89,6 +90,20 @@ void FillLandRecord(TLandRecordHolder& AHolder) {
   average.GetSource().SetSource(esFarmIQ);
   AHolder.BlockOldCovers().FindOrCreateOn(SeedDay(2023, 8, 1))->SetCover(1650);
   AHolder.BlockOldCovers().FindOrCreateOn(SeedDay(2023, 9, 1));
+  TCropScene& scene = AHolder.CropScene();
+  TCrop& kale = *scene.Crops().AddCrop(scene.Kale);
+  kale.SetDate1(SeedDay(2025, 8, 1));
+  kale.SetDate2(SeedDay(2025, 10, 31));
+  kale.SetArea(12.5f);
+  kale.SetRawYieldPerHa(8);
+  kale.SetComment("After maize");
+  kale.GetProductionCostActual().SetValue(900);
+  TCrop& wrapped = *scene.Crops().AddCrop(scene.Barley);
+  wrapped.SetDate1(SeedDay(2026, 5, 1));
+  wrapped.SetDate2(SeedDay(2026, 3, 31));
+  wrapped.SetMapPos1(20);
+  wrapped.SetArea(6);
+  wrapped.SetRegrassing(true);
 }
 
 struct TLandSeed {
@@ -98,7 +113,7 @@ struct TLandSeed {
 
 std::vector<TLandSeed> LandSeeds() {
   const char* const kinds[] = {"paddocks",   "old_paddocks",    "old_covers",      "nitrogen",
-                               "irrigation", "plan_old_covers", "block_old_covers"};
+                               "irrigation", "plan_old_covers", "block_old_covers", "crops"};
   const char* const forms[] = {"legacy", "tagged", "json"};
   std::vector<TLandSeed> seeds;
   for (int kind = 0; kind < LandRecordKinds; ++kind)
@@ -191,6 +206,20 @@ TEST(LandRecordsSeeds, EachSeedReadsBackAsWritten) {
         ASSERT_EQ(holder.BlockOldCovers().GetCount(), 2);
         EXPECT_EQ(holder.BlockOldCovers().GetEvent(0)->GetCover(), stored[0] % 3 == 0 ? 0 : 1650);
         break;
+      case TLandRecordKind::Crops: {
+        const TCropScene& scene = holder.CropScene();
+        const TCropList& crops = *scene.FBlock.Crops;
+        ASSERT_EQ(crops.GetCount(), 2);
+        const TCrop& kale = *crops.GetCrop(0);
+        EXPECT_EQ(kale.GetFeed(), scene.Kale);
+        EXPECT_EQ(kale.GetDate2(), SeedDay(2025, 10, 31));
+        EXPECT_EQ(kale.GetRawYieldPerHa(), 8);
+        EXPECT_EQ(kale.GetComment(), "After maize");
+        EXPECT_EQ(kale.GetProductionCostActual().GetValue(), 900);
+        EXPECT_EQ(crops.GetCrop(1)->GetFeed(), scene.Barley);
+        EXPECT_EQ(crops.GetCrop(1)->GetDate1(), SeedDay(2026, 5, 1));
+        break;
+      }
     }
   }
 }
