@@ -18,6 +18,7 @@
 #include "model/land/cover_event1.h"
 #include "model/land/cover_event_list1.h"
 #include "model/land/cover_log.h"
+#include "model/land/decay_record.h"
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point.h"
 #include "model/land/irrigation.h"
@@ -31,7 +32,8 @@ FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
   if (size < 2) return 0;
   const auto kind = static_cast<TLandRecordKind>((data[0] / 3) % LandRecordKinds);
-  const int form = data[0] % 3;
+  int form = data[0] % 3;
+  if (kind == TLandRecordKind::Decay && form == 0) form = 1;
   TLandRecordHolder holder(kind, (data[1] & 0x80) != 0);
   TUndoObject& record = holder.Record();
   TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
@@ -44,7 +46,7 @@ FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
     return 0;
   }
   TMemoryStream out;
-  record.WriteStream(out);
+  if (kind != TLandRecordKind::Decay) record.WriteStream(out);
   record.WriteStream2(out);
   record.WriteJSON(out, "", "", "", "");
   record.WriteXML(out, "Root", "", "");
@@ -116,5 +118,16 @@ FUZZ_TARGET(land_records)(const uint8_t* data, size_t size) {
   crops.DuplicateWrappedCrops();
   crops.SetDefaultMapPositions();
   crops.DropBefore(202508);
+  TDecayList& decay = *holder.DecayBlock().Decay;
+  for (int i = 0; i < decay.GetCount(); ++i) {
+    TDecayRecord& record = *decay.GetRecord(i);
+    record.SetCover(1800);
+    decay.GetDecayOn(record.GetDate1());
+    record.GetDailyDecay();
+  }
+  holder.DecayPlan().Decay->Build();
+  decay.SetDecayPct(202403, 2, 5);
+  decay.MoveYear(1);
+  decay.DropBefore(202501);
   return 0;
 }

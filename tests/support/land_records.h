@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "fake_cover_owner.h"
+#include "fake_decay_plan.h"
 #include "crop_scene.h"
 #include "fake_land_event_block.h"
 #include "model/core/calendar.h"
@@ -24,9 +25,10 @@ enum class TLandRecordKind : uint8_t {
   Irrigation = 4,
   PlanOldCovers = 5,
   BlockOldCovers = 6,
-  Crops = 7
+  Crops = 7,
+  Decay = 8
 };
-inline constexpr int LandRecordKinds = 8;
+inline constexpr int LandRecordKinds = 9;
 // The thresholds of the paddock readers, then those of the nitrogen records, then those of the older covers, then
 // those of the crop records; the program's version last.
 inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 6393, 6396, 6397, 5550, 5551,
@@ -38,7 +40,8 @@ inline constexpr uint16_t LandRecordVersions[] = {5100, 5449, 5541, 6372, 6392, 
 // A record of each kind where the model keeps it: the paddocks of a plan (the fake), a block's old paddocks, a
 // paddock's old covers, the plan's older covers and the older covers of the plan's block "Hill" (40 ha), under a test
 // farm; the nitrogen and irrigation lists of a 40-hectare block, under a farm with a calendar; the crops of a
-// 40-hectare block of a farm with a feed list and a calendar.
+// 40-hectare block of a farm with a feed list and a calendar; the decay list of a 40-hectare block of a plan under
+// that farm (tagged and JSON only: the list has no legacy form, and a legacy input is read as tagged).
 class TLandRecordHolder {
 public:
   TLandRecordHolder(TLandRecordKind AKind, bool ASavedBy6371) : FKind(AKind) {
@@ -64,6 +67,8 @@ public:
         return FBlockOldCovers;
       case TLandRecordKind::Crops:
         return FCropScene.Crops();
+      case TLandRecordKind::Decay:
+        return *FDecayBlock.Decay;
       default:
         return FPaddock->GetOldCovers();
     }
@@ -76,6 +81,8 @@ public:
   TOldCoverData& PlanOldCovers() { return FPlanOldCovers; }
   TBlockCoverEventList& BlockOldCovers() { return FBlockOldCovers; }
   TCropScene& CropScene() { return FCropScene; }
+  TFakeDecayPlan& DecayPlan() { return FDecayPlan; }
+  TFakeDecayBlock& DecayBlock() { return FDecayBlock; }
 
 private:
   TLandRecordKind FKind;
@@ -91,4 +98,6 @@ private:
   TFakeNitrogenPlan FEventPlan{&FEventFarm};
   TFakeLandEventBlock FBlock{&FEventPlan};
   TCropScene FCropScene;
+  TFakeDecayPlan FDecayPlan{&FEventFarm};
+  TFakeDecayBlock& FDecayBlock = FDecayPlan.AddBlock(40);
 };

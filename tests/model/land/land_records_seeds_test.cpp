@@ -22,6 +22,7 @@
 #include "model/land/cover_paddock.h"
 #include "model/land/cover_paddock_list.h"
 #include "model/feed/crop.h"
+#include "model/land/decay_record.h"
 #include "model/land/irrigation.h"
 #include "model/land/master_paddock.h"
 #include "model/land/master_paddock_list.h"
@@ -104,6 +105,9 @@ void FillLandRecord(TLandRecordHolder& AHolder) {
   wrapped.SetMapPos1(20);
   wrapped.SetArea(6);
   wrapped.SetRegrassing(true);
+  TDecayList& decay = *AHolder.DecayBlock().Decay;
+  decay.SetDecayPct(202402, 3, 9);
+  decay.SetHasDecay(202405, 0, true);
 }
 
 struct TLandSeed {
@@ -113,11 +117,12 @@ struct TLandSeed {
 
 std::vector<TLandSeed> LandSeeds() {
   const char* const kinds[] = {"paddocks",   "old_paddocks",    "old_covers",      "nitrogen",
-                               "irrigation", "plan_old_covers", "block_old_covers", "crops"};
+                               "irrigation", "plan_old_covers", "block_old_covers", "crops", "decay"};
   const char* const forms[] = {"legacy", "tagged", "json"};
   std::vector<TLandSeed> seeds;
   for (int kind = 0; kind < LandRecordKinds; ++kind)
     for (int form = 0; form < 3; ++form) {
+      if (kind == static_cast<int>(TLandRecordKind::Decay) && form == 0) continue;  // no legacy form
       TFakeClock clock;
       TLandRecordHolder holder(static_cast<TLandRecordKind>(kind), false);
       FillLandRecord(holder);
@@ -218,6 +223,14 @@ TEST(LandRecordsSeeds, EachSeedReadsBackAsWritten) {
         EXPECT_EQ(kale.GetProductionCostActual().GetValue(), 900);
         EXPECT_EQ(crops.GetCrop(1)->GetFeed(), scene.Barley);
         EXPECT_EQ(crops.GetCrop(1)->GetDate1(), SeedDay(2026, 5, 1));
+        break;
+      }
+      case TLandRecordKind::Decay: {
+        const TDecayList& decay = *holder.DecayBlock().Decay;
+        ASSERT_EQ(decay.GetCount(), 2);
+        EXPECT_EQ(decay.GetDecayPct(202402, 3), 9);
+        EXPECT_EQ(decay.GetRecord(0)->GetDays(), 9);
+        EXPECT_TRUE(decay.GetHasDecay(202405, 0));
         break;
       }
     }
