@@ -30,6 +30,7 @@
 #include "model/land/cover_log.h"
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point_p.h"
+#include "model/land/decay_list.h"
 #include "model/land/forestry_block_group.h"
 #include "model/land/old_cover_data.h"
 #include "model/land/overseer_plan_fields.h"
@@ -70,7 +71,7 @@ std::string CapValMethodCaption(int AMethod) {
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
 // versions; empty slots belong to classes built with their own subsystems (accounts, blocks, enterprises,
-// supplements, quality checks, mob systems, decay).
+// supplements, quality checks, mob systems).
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, nullptr},
@@ -97,7 +98,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {26, "Covers", true, [](const TPlan& p) -> TUndoObject* { return p.FCovers.get(); }},
     {27, "CoverEvents", true, [](const TPlan& p) -> TUndoObject* { return p.FCoverEvents.get(); }},
     {28, "Blocks", true, [](const TPlan& p) -> TUndoObject* { return p.FBlocks.get(); }},
-    {29, "Decay", true, nullptr},
+    {29, "Decay", true, [](const TPlan& p) -> TUndoObject* { return p.FDecay.get(); }},
 };
 
 TPlan::TPlan(TUndoObject* AParent)
@@ -121,7 +122,9 @@ TPlan::TPlan(TUndoObject* AParent)
       FOldCovers(std::make_unique<TOldCoverData>(this)),
       FCovers(std::make_unique<TCoverLog>(this, &TCoverPointP::ClassInfo())),
       FCoverEvents(std::make_unique<TCoverEventList>(this)),
-      FBlocks(std::make_unique<TBlocks>(this)) {
+      FBlocks(std::make_unique<TBlocks>(this)),
+      FDecay(std::make_unique<TDecayList>(this)) {
+  FDecay->SetIsPlan(true);
   // The logs below the farm log: the own paddocks' (the pastoral blocks' and their paddocks' come with their class).
   FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) {
     AList.Clear();
@@ -254,6 +257,7 @@ void TPlan::Clear() {
   FPaddocks2->Clear();
   FCovers->Clear();
   FCoverEvents->Clear();
+  FDecay->Clear();
   FBlocks->GetForestry().Clear();
   FBlocks->GetUndeveloped().Clear();
   // A list's clearing announces itself before the list is rebuilt: the display order is brought up to date after.

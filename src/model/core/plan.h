@@ -12,6 +12,7 @@
 #include "model/land/paddock_list_owner.h"
 
 class TBlocks;
+class TDecayList;
 class TCoverEventList;
 class TCoverLog;
 class TFarm;
@@ -128,6 +129,8 @@ public:
   TCoverLog& GetCovers() const { return *FCovers; }
   TCoverEventList& GetCoverEventList() const { return *FCoverEvents; }
   TBlocks& GetBlocks() const { return *FBlocks; }
+  // The decay percents the whole-farm model reads: the plan's own list (IsPlan), made from the pastoral blocks' lists.
+  TDecayList& GetDecay() const { return *FDecay; }
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
   // Empties the farmlets, the own paddocks, the farm log, the cover events and the forestry and other blocks (the
@@ -237,6 +240,7 @@ private:
   std::unique_ptr<TCoverLog> FCovers;
   std::unique_ptr<TCoverEventList> FCoverEvents;
   std::unique_ptr<TBlocks> FBlocks;
+  std::unique_ptr<TDecayList> FDecay;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

@@ -14,6 +14,8 @@
 #include "model/core/tree_view_util.h"
 #include "model/land/block_display_list.h"
 #include "model/land/cover_point_p.h"
+#include "model/land/decay_list.h"
+#include "model/land/decay_record.h"
 #include "support/fake_clock.h"
 #include "support/fake_text_measurer.h"
 #include "support/form_seeds.h"
@@ -139,6 +141,29 @@ TEST_F(PlanLandTest, RoundTripsInsideAFarmWithNothingLeftUnread) {
     EXPECT_EQ(copy.GetUnreadContent(), std::vector<std::string>());
     ExpectPlanLand(*copy.GetPlan());
   }
+}
+
+TEST_F(PlanLandTest, ThePlansDecayListRoundTripsWithItsSpansAndNothingUnread) {
+  TFarm farm(nullptr);
+  TDecayList& decay = farm.GetPlan()->GetDecay();
+  EXPECT_TRUE(decay.GetIsPlan());
+  auto& record = static_cast<TDecayRecord&>(*decay.AddItem());
+  record.SetMonthCode(202402);
+  record.SetSubCode(3);
+  record.SetDecayPct(9);
+  for (const uint8_t form : {1, 2}) {
+    SCOPED_TRACE(form);
+    TFarm copy(nullptr);
+    CopyThroughForm(farm, copy, form);
+    EXPECT_EQ(copy.GetUnreadContent(), std::vector<std::string>());
+    const TDecayList& read = copy.GetPlan()->GetDecay();
+    EXPECT_TRUE(read.GetIsPlan());
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.GetDecayPct(202402, 3), 9);
+    EXPECT_EQ(read.GetRecord(0)->GetDays(), 9);
+  }
+  farm.GetPlan()->Clear();
+  EXPECT_EQ(decay.GetCount(), 0);
 }
 
 TEST_F(PlanLandTest, ClearEmptiesTheLandAndTheQueryAnswersTheBlockGroups) {

@@ -187,7 +187,7 @@ TEST_F(PlanTest, ChildTable) {
                 {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
                 {20, 24, "MobSystems", false, true},   {21, 25, "Paddocks2", true, true},
                 {22, 26, "Covers", true, true},       {23, 27, "CoverEvents", true, true},
-                {24, 28, "Blocks", true, true},       {25, 29, "Decay", false, true}};
+                {24, 28, "Blocks", true, true},       {25, 29, "Decay", true, true}};
   TPlan& plan = Plan();
   plan.SetName("");
   ASSERT_EQ(plan.GetChildCount(), 26);
