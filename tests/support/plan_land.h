@@ -17,6 +17,8 @@
 #include "model/land/cover_log.h"
 #include "model/land/cover_paddock.h"
 #include "model/land/cover_paddock_list.h"
+#include "model/land/decay_list.h"
+#include "model/land/decay_record.h"
 #include "model/land/forestry_block.h"
 #include "model/land/forestry_block_group.h"
 #include "model/land/master_paddock.h"
@@ -104,6 +106,11 @@ inline void Fill(TPlan& APlan) {
   other.SetArea(5);
   FixStamp(other.GetLifetimeID(), 5);
   FillOldCovers(APlan.GetOldCovers());
+  // The plan's decay list is made from its pastoral blocks' lists; a stored one is read as it stands.
+  auto& decay = static_cast<TDecayRecord&>(*APlan.GetDecay().AddItem());
+  decay.SetMonthCode(202402);
+  decay.SetSubCode(3);
+  decay.SetDecayPct(9);
 }
 
 }  // namespace plan_land

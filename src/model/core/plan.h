@@ -12,9 +12,9 @@
 #include "model/land/paddock_list_owner.h"
 
 class TBlocks;
-class TDecayList;
 class TCoverEventList;
 class TCoverLog;
+class TDecayList;
 class TFarm;
 class TFarmContext;
 class TFarmletData;
@@ -133,8 +133,8 @@ public:
   TDecayList& GetDecay() const { return *FDecay; }
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
-  // Empties the farmlets, the own paddocks, the farm log, the cover events and the forestry and other blocks (the
-  // pastoral blocks and enterprises it also empties come with their classes).
+  // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the forestry and other
+  // blocks (the pastoral blocks and enterprises it also empties come with their classes).
   void Clear();
 
   // The plan's owner query: its farmlets, and the blocks of its forestry (1) and other (2) groups; the pastoral group

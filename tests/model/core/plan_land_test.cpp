@@ -93,6 +93,8 @@ void ExpectPlanLand(const TPlan& APlan) {
   EXPECT_FLOAT_EQ(august.GetAverageCover(), 1687.5f);
   EXPECT_TRUE(old.GetEvents().GetEvent(1)->GetSource().ContainsID("F-9"));
   EXPECT_EQ(old.GetEvents().GetEvent(2)->GetBestCover(), 1900);
+  ASSERT_EQ(APlan.GetDecay().GetCount(), 1);
+  EXPECT_EQ(APlan.GetDecay().GetRecord(0)->GetDays(), 9);
 }
 
 }  // namespace
