@@ -13,6 +13,8 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "model/events/birth3.h"
+#include "model/events/birth4.h"
 #include "model/events/dispose_event.h"
 #include "model/events/event_set.h"
 #include "model/events/sale.h"
@@ -47,6 +49,8 @@ void AskEventSet(const TEventSet& ASet) {
     ASet.AdjustNumber(age);
   }
   ASet.CloseNumber();
+  ASet.BirthNumber();
+  ASet.RecordedBirthsTo(static_cast<int>(ASet.GetEndDate()));
   ASet.PurchaseCostPerKgLwt();
   ASet.SaleIncome();
   ASet.SaleLwtPerHead();
@@ -89,6 +93,18 @@ void AskEventSet(const TEventSet& ASet) {
       out->GetSameDayIndex();
       out->GetTransferred();
       out->GetDest().GetStatusAsString();
+    }
+    if (e->GetEventType() == etBirth3) {
+      const auto* birth = static_cast<const TBirth3*>(e);
+      birth->GetBirthWt();
+      birth->GetRecordedCount();
+    }
+    if (e->GetEventType() == etBirth4) {
+      const auto* record = static_cast<const TBirth4*>(e);
+      record->GetNearestBirth3();
+      record->GetBirthLabel();
+      record->GetTailLabel();
+      ASet.RecordedBirthsTo(e->GetDateInt());
     }
     if (e->InheritsFrom(TSale::ClassInfo())) {
       const auto* sale = static_cast<const TSale*>(e);

@@ -77,7 +77,7 @@ public:
 // event sets each mob period opens with the given numbers and weights, and the number on a day is the opening number
 // plus the adults of the acquisitions up to that day less the adults taken by stock-out events up to it; a refill
 // sets each stock-out event's model number from its Sell amount (the offspring's under an offspring source), and
-// reports of changed sale numbers are kept.
+// reports of changed sale numbers are kept. Its nearest mating to a day is its list's.
 class TFakeEventMob : public TFarmObject, public TMobOwnerQuery {
   UNDO_CLASS(TFakeEventMob, TFarmObject)
 public:
@@ -204,7 +204,7 @@ public:
   void ReportWeaningDifference(double ADate, const std::string& ACaption, float AA, float AB) override {
     WeaningReports.push_back({ADate, ACaption, AA, AB});
   }
-  TMating* FindNearestMating(double /*ADate*/) const override { return nullptr; }
+  TMating* FindNearestMating(double ADate) const override { return FMatings ? FMatings->FindNearest(ADate) : nullptr; }
   bool GetMobPeriodOn(double ADate, TMobPeriodState& AState) const override {
     AState.InitialNumber = OpeningNumber;
     AState.InitialOffspring = OpeningOffspring;

@@ -20,6 +20,7 @@
 #include "model/core/month.h"
 #include "model/core/month_range.h"
 #include "model/events/acquire_age.h"
+#include "model/events/birth_events.h"
 #include "model/events/dispose_age.h"
 #include "model/events/dispose_event.h"
 #include "model/events/husbandry_events.h"
@@ -60,6 +61,7 @@ void EnsureEventClasses() {
   RegisterStockInEvents();
   RegisterStockOutEvents();
   RegisterHusbandryEvents();
+  RegisterBirthEvents();
 }
 
 bool DamagedEventDate(double ADate) {

@@ -13,6 +13,8 @@
 #include "model/events/acquire_age.h"
 #include "model/events/adjust_field.h"
 #include "model/events/adjust_not_used.h"
+#include "model/events/birth3.h"
+#include "model/events/birth4.h"
 #include "model/events/death.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"
@@ -259,6 +261,25 @@ int32_t TEventSet::WeanNumber() const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
     if (e->InheritsFrom(TWeanIn::ClassInfo())) n += AsAcquisition(e).GetAdult().GetNumber();
+  return n;
+}
+
+int32_t TEventSet::BirthNumber() const {
+  const double first = std::trunc(FStartDate), last = std::trunc(FEndDate);
+  int32_t n = 0;
+  for (const TMobEvent* e : Live())
+    if (e->GetEventType() == etBirth3 && e->GetDateInt() >= first && e->GetDateInt() <= last)
+      n += static_cast<const TBirth3*>(e)->GetNumBorn();
+  return n;
+}
+
+int32_t TEventSet::RecordedBirthsTo(int ADay) const {
+  int32_t n = 0;
+  for (const TMobEvent* e : Live()) {
+    if (e->GetDateInt() > ADay) continue;
+    if (e->GetEventType() == etWeanIn) n = 0;
+    if (e->GetEventType() == etBirth4) n += static_cast<const TBirth4*>(e)->GetNumber();
+  }
   return n;
 }
 

@@ -82,6 +82,11 @@ public:
   int32_t DeathNumber2(int AAge) const;
   int32_t AdjustNumber(int AAge) const;
   int32_t WeanNumber() const;
+  // The young born at the births of a mating (TBirth3) dated within the set's days.
+  int32_t BirthNumber() const;
+  // Walking the set over the events dated on or before the day: the young of the recorded births (TBirth4) since the
+  // last wean-in.
+  int32_t RecordedBirthsTo(int ADay) const;
   // The mob's number (all units) in the mob period holding the day; 0 outside a mob.
   int32_t NumberOn(double ADate) const;
   int32_t CloseNumber() const { return NumberOn(FEndDate); }

@@ -63,7 +63,7 @@ void TMateBirth::RecountTailNumFarmIQ() {
       for (int i = 0; i < all.GetCount(); ++i) {
         const TMobEvent* event = all.GetEvent(i);
         const auto* birth = dynamic_cast<const TImportedBirthCount*>(event);
-        if (!birth || event->GetEventType() != etBirth4) continue;
+        if (!birth || event->GetIsNull() || event->GetEventType() != etBirth4) continue;
         const TMating* nearest = mob->FindNearestMating(event->GetEventDate());
         if (nearest && &nearest->GetBirth() == this)
           FTailNumFarmIQ->SetValue(

@@ -54,7 +54,7 @@ public:
   TMissingInteger& GetTailNumFarmIQ() const { return *FTailNumFarmIQ; }
   bool GetFarmIQIntact() const;
   void SetFarmIQIntact(bool AValue);
-  // Sums the imported birth events of the mob for which this module's mating is the nearest.
+  // Sums the live imported birth events of the mob for which this module's mating is the nearest.
   void RecountTailNumFarmIQ();
 
   float GetTailLossUser();

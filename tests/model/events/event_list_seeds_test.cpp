@@ -16,6 +16,10 @@
 #include "common/persist/undo_date_time.h"
 #include "common/persist/undo_guid.h"
 #include "model/core/lifetime_id.h"
+#include "model/events/birth3.h"
+#include "model/events/birth4.h"
+#include "model/events/event_set.h"
+#include "model/events/wean_in.h"
 #include "support/event_list_input.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
@@ -58,6 +62,26 @@ void FixEventIdentities(TEventList& AList) {
   initial.GetCreatedOn()->SetValue(45000.5);
 }
 
+// The births of a mating with their weights, a record of births before and after a wean-in.
+void FillBirthsList(TEventList& AList) {
+  auto* birth = static_cast<TBirth3*>(AList.AddByType(etBirth3));
+  birth->SetEventDate(EncodeDate(2023, 9, 4));
+  birth->SetNumBorn(7);
+  birth->SetBirthWtFemale(4.5f);
+  birth->SetBirthWtMale(5.25f);
+  auto* record = static_cast<TBirth4*>(AList.AddByType(etBirth4));
+  record->SetEventDate(EncodeDate(2023, 9, 6));
+  record->SetNumber(12);
+  record->SetWeight(4.8f);
+  auto* wean = static_cast<TWeanIn*>(AList.AddByType(etWeanIn));
+  wean->SetEventDate(EncodeDate(2023, 12, 20));
+  wean->GetAdult().SetNumber(30);
+  auto* later = static_cast<TBirth4*>(AList.AddByType(etBirth4));
+  later->SetEventDate(EncodeDate(2024, 2, 1));
+  later->SetNumber(3);
+  AList.RefreshSets();
+}
+
 // The seeds of one list: the three forms at the program's version, the legacy form labelled with older versions and
 // the 6.3.71 layout. AName prefixes the files; ACount and ACount6371 are the events read back.
 void AddListSeeds(std::vector<TEventListSeed>& ASeeds, TEventList& AList, const std::string& AName, int ACount,
@@ -93,6 +117,14 @@ std::vector<TEventListSeed> EventListSeeds() {
     list.GetInitialEvent().GetAdult().SetNumber(100);
     // A 6.3.71 reader knows no housing move's direction: that seed meets it as an older reader.
     AddListSeeds(seeds, list, "moves", 6, {6127, 6355, 6359, 6390, 6518}, 0);
+  }
+  {
+    TEventListHolder holder;
+    TEventList& list = holder.Events();
+    FillBirthsList(list);
+    list.GetInitialEvent().GetAdult().SetNumber(100);
+    // The 6.3.71 layout leaves the births out.
+    AddListSeeds(seeds, list, "births", 4, {6300}, 1);
   }
   return seeds;
 }
@@ -142,6 +174,11 @@ TEST(EventListSeeds, ReadBack) {
       EXPECT_EQ(s.Remaining(), 0u);
     }
     EXPECT_EQ(list.GetCount(), seed.Count);
+    if (seed.File.rfind("births_", 0) == 0 && version == 8002) {
+      list.RefreshSets();
+      EXPECT_EQ(list.GetAll().BirthNumber(), 7);
+      EXPECT_EQ(list.GetAll().RecordedBirthsTo(static_cast<int>(EncodeDate(2024, 6, 30))), 3);
+    }
   }
 }
 
