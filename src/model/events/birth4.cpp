@@ -15,6 +15,8 @@
 #include "model/events/mating_event.h"
 #include "model/events/mating_list.h"
 #include "model/events/mob_owner_query.h"
+#include "model/events/transfer_out.h"
+#include "model/events/transfer_resolve.h"
 
 TBirth4::TBirth4(TUndoObject* AParent)
     : TMobEvent(AParent), FNumber(std::make_unique<TUndoInteger>(this)), FWeight(std::make_unique<TUndoSingle>(this)) {
@@ -41,6 +43,17 @@ TMobOwnerQuery* TBirth4::GetDamMob() const {
     if (!matings) continue;
     for (int m = 0; m < matings->Count(); ++m)
       if (matings->GetMating(m)->GetWean().GetMobFemale() == self) return other;
+  }
+  // No mating weans into this mob: the dams are those of a mob that transfers its young here.
+  for (int i = 0; i < mobs->GetCount(); ++i) {
+    auto* other = dynamic_cast<TMobOwnerQuery*>(mobs->GetItem(i));
+    const TEventList* events = other ? other->GetMobEvents() : nullptr;
+    if (!events) continue;
+    for (TMobEvent* e : events->GetAll().GetEvents()) {
+      if (e->GetIsNull() || e->GetEventType() != etTransferOut) continue;
+      auto* out = static_cast<TTransferOut*>(e);
+      if (out->GetIsOffspring() && ResolvedRemoteMob(out->GetDest()) == mob) return other;
+    }
   }
   return nullptr;
 }

@@ -14,6 +14,9 @@
 #include "model/events/mate_birth.h"
 #include "model/events/mate_wean.h"
 #include "model/events/mating_list.h"
+#include "model/events/remote_mob.h"
+#include "model/events/resolve_object.h"
+#include "model/events/transfer_out.h"
 #include "model/events/wean_in.h"
 #include "support/event_fixture.h"
 #include "support/legacy_bytes.h"
@@ -310,6 +313,34 @@ TEST(BirthEvents, DamMobAndNearestBirth) {
   EXPECT_EQ(loose.GetDamMob(), nullptr);
   EXPECT_EQ(loose.GetNearestBirth3(), nullptr);
   EXPECT_EQ(looseBirth.GetRecordedCount(), 0);
+}
+
+// Without a mating that weans into the record's mob, the dam mob is the first that transfers young into it; a
+// mating's weaning destination wins over a transfer, and null transfers or transfers of adults do not count.
+TEST(BirthEvents, DamMobFromATransferOfYoung) {
+  TMatingFixture f;
+  TFakeEventMob* lambs = f.AddMob("Lambs");
+  TFakeEventMob* other = f.AddMob("Other ewes");
+  const double day = EncodeDate(2020, 9, 15);
+  auto transferInto = [&](TFakeEventMob& AFrom, TSaleSource ASource, bool ANull) {
+    auto* out = static_cast<TTransferOut*>(AFrom.Events().AddByType(etTransferOut));
+    out->SetEventDate(day + 60);
+    out->SetSource(ASource);
+    out->GetDest().GetMobPart().SetTarget(lambs);
+    out->SetIsNull(ANull);
+  };
+  TBirth4& record = AddBirth4(*lambs, day, 12);
+  transferInto(*f.Mob, dpsAll, false);
+  transferInto(*f.Mob, dpsOffspringAll, true);
+  RefreshEventSets(f);
+  EXPECT_EQ(record.GetDamMob(), nullptr);
+
+  transferInto(*other, dpsOffspringFemale, false);
+  RefreshEventSets(f);
+  EXPECT_EQ(record.GetDamMob(), other);
+
+  AddWeaningMating(*f.Mob, EncodeDate(2020, 4, 1), lambs);
+  EXPECT_EQ(record.GetDamMob(), f.Mob);
 }
 
 // A mob that weans its females into itself: the records it holds count at the birth events of its matings as the
