@@ -22,6 +22,7 @@
 #include "model/events/mate_mate.h"
 #include "model/events/mate_scan.h"
 #include "model/events/mate_wean.h"
+#include "model/events/mating_list.h"
 #include "model/events/mating_numbers.h"
 #include "model/events/mob_owner_query.h"
 #include "model/events/old_mating.h"
@@ -49,8 +50,12 @@ void TMating::SetBirthDate(double ADate) {
 }
 
 TMobOwnerQuery* TMating::GetMob() const {
-  for (TUndoObject* o = GetParent(); o; o = o->GetParent())
+  for (TUndoObject* o = GetParent(); o; o = o->GetParent()) {
+    // The list that holds the mating is never its mob; passing it by class spares the stage tests, which ask for the
+    // mob on every call, a failing cross-cast.
+    if (o->InheritsFrom(TMatingList::ClassInfo())) continue;
     if (auto* mob = dynamic_cast<TMobOwnerQuery*>(o)) return mob;
+  }
   return nullptr;
 }
 
@@ -93,13 +98,17 @@ void TMating::SetMateDate(double ADate) {
 
 double TMating::GetMeanMateDate() const { return GetMateDate() + GetBirthSpreadDays(); }
 
-double TMating::GetBirthDate() {
-  const double birth = GetMeanMateDate() + GetGestationDays();
+double TMating::GetBirthDate() { return BirthDateFrom(GetMateDate()); }
+
+double TMating::BirthDateFrom(double AMateDate) {
+  const double birth = AMateDate + GetBirthSpreadDays() + GetGestationDays();
   if (FBirth->GetStoredTailDate() == 0) FBirth->SetTailDate(IncMonth(birth, 1));
   return std::trunc(birth);
 }
 
-double TMating::GetWeanDate() { return std::trunc(GetBirthDate() + GetLactDays()); }
+double TMating::GetWeanDate() { return WeanDateFrom(GetBirthDate()); }
+
+double TMating::WeanDateFrom(double ABirthDate) const { return std::trunc(ABirthDate + GetLactDays()); }
 
 int32_t TMating::GetWeanDateInt() { return RoundToInt32(GetWeanDate()); }
 
@@ -140,19 +149,19 @@ double TMating::Fold(double ADate, double AReference) const {
 }
 
 bool TMating::GetIsPregnant(double ADate) {
-  const double mate = GetMateDate(), birth = GetBirthDate();
+  const double mate = GetMateDate(), birth = BirthDateFrom(mate);
   const double d = Fold(ADate, mate);
   return mate <= d && d < birth;
 }
 
 bool TMating::GetIsLactating(double ADate) {
-  const double birth = GetBirthDate(), wean = GetWeanDate();
+  const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
   const double d = Fold(ADate, birth);
   return birth <= d && d < wean;
 }
 
 bool TMating::GetIsLactating1(double ADate) {
-  const double birth = GetBirthDate(), wean = GetWeanDate();
+  const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
   const double d = Fold(ADate, birth);
   return birth <= d && d <= wean;
 }
@@ -170,13 +179,13 @@ bool TMating::GetIsLactating2B(double ADate) {
 }
 
 bool TMating::GetCouldBeLactating(double ADate) {
-  const double birth = GetBirthDate(), wean = GetWeanDate();
+  const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
   const double d = Fold(ADate, birth);
   return birth <= d && d < birth + 60 && !(wean > 0 && d >= wean + 30);
 }
 
 bool TMating::GetCouldBeLactating2(double ADate) {
-  const double birth = GetBirthDate(), wean = GetWeanDate(), tail = FBirth->GetTailDate();
+  const double birth = GetBirthDate(), wean = WeanDateFrom(birth), tail = FBirth->GetTailDate();
   const double d = Fold(ADate, birth);
   return tail <= d && d < tail + 60 && !(wean > 0 && d >= wean + 30);
 }
@@ -188,7 +197,7 @@ int TMating::GetDaysSinceMating(double ADate) {
 }
 
 int TMating::GetDaysSinceBirth(double ADate) {
-  const double birth = GetBirthDate(), wean = GetWeanDate();
+  const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
   const double d = Fold(ADate, birth);
   return d < birth || d > wean ? 0 : static_cast<int>(d - birth);
 }

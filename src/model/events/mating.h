@@ -201,6 +201,10 @@ protected:
   int CreationYear(int AMonth) const;
 
 private:
+  // The birth date of a mating whose view mate date is AMateDate (with the tail-date side effect of GetBirthDate),
+  // and the weaning date of a birth date: the stage tests read each date once.
+  double BirthDateFrom(double AMateDate);
+  double WeanDateFrom(double ABirthDate) const;
   double Fold(double ADate, double AReference) const;
   bool LongTermMixedAge() const;
   float LambLwt(int32_t ADay, float AWeight, float ALWG);
