@@ -35,23 +35,15 @@ void TLegacyPastureTarget::SetGreen(int AMonth, int APart, float AValue) {
 }
 
 void TLegacyPastureTarget::SetStem(int AMonth, int /*APart*/, float AValue) {
-  const float stem = std::clamp(AValue, 0.0f, 95.0f);
-  const float dead = std::max(100 - (GetGreen(AMonth) + stem), 5.0f);
-  FDead->SetValue(AMonth, dead);
-  FGreen->SetValue(AMonth, 100 - (stem + dead));
+  const TSwardSplit split = SplitForStem(GetGreen(AMonth), AValue);
+  FDead->SetValue(AMonth, split.Dead);
+  FGreen->SetValue(AMonth, split.Green);
 }
 
-void TLegacyPastureTarget::SetRows(const TSwardRows& ARows) {
-  for (int m = 1; m <= 12; ++m) {
-    SetGreen(m, 0, ARows.Green[m - 1]);
-    SetStem(m, 0, ARows.Stem[m - 1]);
-  }
-}
+void TLegacyPastureTarget::SetRows(const TSwardRows& ARows) { SetSwardRows(*this, ARows); }
 
 void TLegacyPastureTarget::SetUncontrolledDefault() {
-  const auto* owner = dynamic_cast<const TStoreObject*>(GetParent());
-  if (!owner) return;
-  if (const TSwardRows* rows = UncontrolledRowsForName(owner->GetName())) SetRows(*rows);
+  if (const TSwardRows* rows = UncontrolledRowsForOwner(GetParent())) SetRows(*rows);
 }
 
 TUndoObject* TLegacyPastureTarget::GetChild(int AIndex) const {

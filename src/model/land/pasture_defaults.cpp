@@ -1,6 +1,9 @@
 #include "model/land/pasture_defaults.h"
 
+#include <algorithm>
 #include <string>
+
+#include "common/persist/store_object.h"
 
 namespace {
 
@@ -43,4 +46,15 @@ const TSwardRows* UncontrolledRowsForName(const std::string& AName) {
   if (AName.find("Medium") != std::string::npos) rows = &kDefaultPastures[dpMedium].Uncontrolled;
   if (AName.find("High") != std::string::npos) rows = &kDefaultPastures[dpHigh].Uncontrolled;
   return rows;
+}
+
+const TSwardRows* UncontrolledRowsForOwner(const TUndoObject* AOwner) {
+  const auto* owner = dynamic_cast<const TStoreObject*>(AOwner);
+  return owner ? UncontrolledRowsForName(owner->GetName()) : nullptr;
+}
+
+TSwardSplit SplitForStem(float AGreen, float AStem) {
+  const float stem = std::clamp(AStem, 0.0f, 95.0f);
+  const float dead = std::max(100 - (AGreen + stem), 5.0f);
+  return {100 - (stem + dead), dead};
 }

@@ -48,10 +48,9 @@ void TPastureTarget::SetGreen(int AMonth, int APart, float AValue) {
 }
 
 void TPastureTarget::SetStem(int AMonth, int APart, float AValue) {
-  const float stem = std::clamp(AValue, 0.0f, 95.0f);
-  const float dead = std::max(100 - (GetGreen(AMonth, APart) + stem), 5.0f);
-  FDead->SetDailyByMonth(AMonth, APart, dead);
-  FGreen->SetDailyByMonth(AMonth, APart, 100 - (stem + dead));
+  const TSwardSplit split = SplitForStem(GetGreen(AMonth, APart), AValue);
+  FDead->SetDailyByMonth(AMonth, APart, split.Dead);
+  FGreen->SetDailyByMonth(AMonth, APart, split.Green);
 }
 
 float TPastureTarget::ByDay(int AMonth, int ADay, bool AStart, bool AStem) const {
@@ -72,17 +71,10 @@ float TPastureTarget::GreenByDay(int AMonth, int ADay, bool AStart) const { retu
 
 float TPastureTarget::StemByDay(int AMonth, int ADay, bool AStart) const { return ByDay(AMonth, ADay, AStart, true); }
 
-void TPastureTarget::SetRows(const TSwardRows& ARows) {
-  for (int m = 1; m <= 12; ++m) {
-    SetGreen(m, 0, ARows.Green[m - 1]);
-    SetStem(m, 0, ARows.Stem[m - 1]);
-  }
-}
+void TPastureTarget::SetRows(const TSwardRows& ARows) { SetSwardRows(*this, ARows); }
 
 void TPastureTarget::SetUncontrolledDefault() {
-  const auto* owner = dynamic_cast<const TStoreObject*>(GetParent());
-  if (!owner) return;
-  if (const TSwardRows* rows = UncontrolledRowsForName(owner->GetName())) SetRows(*rows);
+  if (const TSwardRows* rows = UncontrolledRowsForOwner(GetParent())) SetRows(*rows);
 }
 
 TUndoObject* TPastureTarget::GetChild(int AIndex) const {
