@@ -221,6 +221,23 @@ float SumOverApparentMatings(TMatingYearList& AApparent, TTest ATest, TValue AVa
   return sum;
 }
 
+// The day of a stage (days since AStart of the last apparent mating in it, the date folded onto that start when
+// AFolds); 0 when no mating is in the stage. Each match folds the date the later matings are tested with.
+template <class TInStage, class TStart>
+int StageDayOfApparentMatings(TMatingYearList& AApparent, double ADate, bool AFolds, TInStage AInStage,
+                              TStart AStart) {
+  double date = ADate;
+  int day = 0;
+  for (int i = 0; i < AApparent.Count(); ++i) {
+    TMating* m = AApparent.GetItem(i)->GetMating();
+    if (!AInStage(*m, date)) continue;
+    const double start = AStart(*m);
+    if (AFolds) date = AnniversaryOnOrAfter(date, start);
+    day = static_cast<int>(std::nearbyint(date - start));
+  }
+  return day;
+}
+
 }  // namespace
 
 bool TMatingList::GetIsPregnant(double ADate) {
@@ -311,33 +328,15 @@ TMating* TMatingList::GetLactatingOn(double ADate) {
 }
 
 int TMatingList::GetLactationDay(double ADate) {
-  TMatingYearList& apparent = GetApparent();
-  const bool folds = FoldsDates();
-  double date = ADate;
-  int day = 0;
-  for (int i = 0; i < apparent.Count(); ++i) {
-    TMating* m = apparent.GetItem(i)->GetMating();
-    if (!m->GetIsLactating(date)) continue;
-    const double birth = m->GetBirthDate();
-    if (folds) date = AnniversaryOnOrAfter(date, birth);
-    day = static_cast<int>(std::nearbyint(date - birth));
-  }
-  return day;
+  return StageDayOfApparentMatings(
+      GetApparent(), ADate, FoldsDates(), [](TMating& M, double D) { return M.GetIsLactating(D); },
+      [](TMating& M) { return M.GetBirthDate(); });
 }
 
 int TMatingList::GetPregnancyDay(double ADate) {
-  TMatingYearList& apparent = GetApparent();
-  const bool folds = FoldsDates();
-  double date = ADate;
-  int day = 0;
-  for (int i = 0; i < apparent.Count(); ++i) {
-    TMating* m = apparent.GetItem(i)->GetMating();
-    if (!m->GetIsPregnant(date)) continue;
-    const double mate = m->GetMateDate();
-    if (folds) date = AnniversaryOnOrAfter(date, mate);
-    day = static_cast<int>(std::nearbyint(date - mate));
-  }
-  return day;
+  return StageDayOfApparentMatings(
+      GetApparent(), ADate, FoldsDates(), [](TMating& M, double D) { return M.GetIsPregnant(D); },
+      [](TMating& M) { return M.GetMateDate(); });
 }
 
 TMating* TMatingList::GetPreTailOn(double ADate) {
