@@ -99,39 +99,33 @@ float TDisposeAge::GetLiveWt() const {
   return GetActualLiveWt() > 0 ? GetActualLiveWt() : ModelLiveWt;
 }
 
-void TDisposeAge::ConversionAge(int& AAge, bool& AAtWeaning) const {
-  AAge = 3;
-  AAtWeaning = true;
-  if (!FIsAdult) return;
+TDisposeAge::TWeightConversion TDisposeAge::Conversion() const {
+  TWeightConversion result;
   const TDisposeEvent* owner = GetOwner();
   const TMobOwnerQuery* mob = owner ? owner->GetMob() : nullptr;
-  AAge = mob ? mob->GetAgeByDate(owner->GetEventDate()) : 0;
-  const TEventList* list = owner ? owner->GetList() : nullptr;
-  AAtWeaning = list && list->JustWeaned(owner->GetEventDate());
+  const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
+  if (!pricing) return result;
+  result.Mob = mob;
+  result.Pricing = pricing;
+  if (!FIsAdult) return result;
+  result.Age = mob->GetAgeByDate(owner->GetEventDate());
+  const TEventList* list = owner->GetList();
+  result.AtWeaning = list && list->JustWeaned(owner->GetEventDate());
+  return result;
 }
 
 float TDisposeAge::GetDerivedCarcWt() const {
-  const TDisposeEvent* owner = GetOwner();
-  const TMobOwnerQuery* mob = owner ? owner->GetMob() : nullptr;
-  const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
-  if (!pricing) return 0;
-  int age = 0;
-  bool weaning = false;
-  ConversionAge(age, weaning);
+  const TWeightConversion c = Conversion();
+  if (!c.Pricing) return 0;
   const float live = GetActualLiveWt() != 0 ? GetActualLiveWt() : ModelLiveWt;
-  return pricing->GetCarcassWt(mob->GetMobSex(), age, live, WoolWt, weaning);
+  return c.Pricing->GetCarcassWt(c.Mob->GetMobSex(), c.Age, live, WoolWt, c.AtWeaning);
 }
 
 float TDisposeAge::GetDerivedLiveWt() const {
-  const TDisposeEvent* owner = GetOwner();
-  const TMobOwnerQuery* mob = owner ? owner->GetMob() : nullptr;
-  const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
-  if (!pricing) return 0;
-  int age = 0;
-  bool weaning = false;
-  ConversionAge(age, weaning);
+  const TWeightConversion c = Conversion();
+  if (!c.Pricing) return 0;
   const float carcass = GetActualCarcWt() != 0 ? GetActualCarcWt() : ModelCarcWt;
-  return pricing->GetLiveWt(mob->GetMobSex(), age, carcass, WoolWt, weaning);
+  return c.Pricing->GetLiveWt(c.Mob->GetMobSex(), c.Age, carcass, WoolWt, c.AtWeaning);
 }
 
 float TDisposeAge::GetWeight() const { return GetIsWorks() ? GetCarcWt() : GetLiveWt(); }

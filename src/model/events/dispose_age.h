@@ -7,8 +7,10 @@
 #include "common/persist/undo_object.h"
 
 class TDisposeEvent;
+class TEventPricingQuery;
 class TMissingInteger;
 class TMissingSingle;
+class TMobOwnerQuery;
 class TUndoByte;
 class TUndoInteger;
 class TUndoSingle;
@@ -105,8 +107,15 @@ public:
   char ReadJSON(TMemoryStream& AStream) override;
 
 private:
-  // The age (months) and weaning flag by which this group's weights convert.
-  void ConversionAge(int& AAge, bool& AAtWeaning) const;
+  // What converts this group's weights: the event's mob and its pricing query (both none when there is no pricing),
+  // the age (months) and the weaning flag.
+  struct TWeightConversion {
+    const TMobOwnerQuery* Mob = nullptr;
+    const TEventPricingQuery* Pricing = nullptr;
+    int Age = 3;
+    bool AtWeaning = true;
+  };
+  TWeightConversion Conversion() const;
   void DropActualNumAfterRead();
 
   bool FIsAdult;
