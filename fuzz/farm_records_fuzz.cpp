@@ -17,6 +17,8 @@
 #include "model/finance/agewise_contract.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/share_item.h"
 #include "model/finance/price.h"
 #include "model/finance/stock_price_class.h"
 #include "model/finance/stock_prices.h"
@@ -137,6 +139,14 @@ FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
     years->FindOrAddYear(2030);
     TTaxYearList other(nullptr);
     years->YearInForce(other, 45000);
+  }
+  if (auto* shares = dynamic_cast<TDairyShareList*>(record)) {
+    for (int i = 0; i < shares->GetCount(); ++i) {
+      TDairyShare* scheme = shares->GetShare(i);
+      scheme->GetAny();
+      for (int k = 0; k < TDairyShare::kDisplayCount; ++k) scheme->ByDisplayIndex(k)->GetFarmer();
+    }
+    shares->AddItem();
   }
   if (auto* exclusions = dynamic_cast<TExclusions*>(record)) {
     for (int index = -1; index <= 15; ++index) exclusions->GetByIndexAndYear(index, 2024);

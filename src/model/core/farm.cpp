@@ -13,6 +13,7 @@
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_integer.h"
+#include "common/persist/undo_object_pointer.h"
 #include "common/persist/undo_string.h"
 #include "common/text/text_utils.h"
 #include "model/core/calendar.h"
@@ -38,7 +39,9 @@
 #include "model/core/tovrel_header.h"
 #include "model/events/birth_spread_list.h"
 #include "model/feed/feed_list.h"
+#include "model/finance/annual_financial.h"
 #include "model/finance/contract_lists.h"
+#include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
@@ -119,6 +122,9 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {36, "Reference", true, [](const TFarm& f) -> TUndoObject* { return f.FReference.get(); }},
     {37, "ShowStockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowSpecies.get(); }},
     {38, "ShowBlockGroups", true, [](const TFarm& f) -> TUndoObject* { return f.FShowBlockGroups.get(); }},
+    // Held by the farm from the start but only in an older legacy layout, so every other save lost the schemes: a
+    // child of its own, with an id no older reader knows (it skips it).
+    {120, "DairyShares1", true, [](const TFarm& f) -> TUndoObject* { return f.FDairyShares1.get(); }},
 };
 
 bool TFarm::GetReadOnlySession() { return gReadOnlySession; }
@@ -135,6 +141,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FContacts(std::make_unique<TContactList>(this)),
       FDressingOut(std::make_unique<TDressingOut>(this)),
       FDairyRegion(std::make_unique<TUndoByte>(this)),
+      FDairyShares1(std::make_unique<TDairyShareList>(this)),
       FFarmClass(std::make_unique<TUndoInteger>(this)),
       FFileName(std::make_unique<TUndoString>(this)),
       FFileNameWithPath(std::make_unique<TUndoString>(this)),
@@ -231,6 +238,11 @@ void TFarm::ClearMetadata() {
   FFileNameWithPath->SetValue("");
 }
 
+TAnnualFinancial& TFarm::GetAnnualFinancial() {
+  if (!FAnnualFinancial) FAnnualFinancial = std::make_unique<TAnnualFinancial>();
+  return *FAnnualFinancial;
+}
+
 TPlan* TFarm::GetPlan() {
   if (FPlans->GetCount() == 0) return FPlans->AddPlan();
   return FPlans->GetPlan(FPlans->GetCount() - 1);
@@ -267,6 +279,9 @@ bool TFarm::GetDiagnostic() const {
 
 void TFarm::RepairAfterRead(bool ATaggedOrJSON) {
   FFeeds->SortByFeedClass();
+  // The tagged stream holds the schemes after the plans that point at them.
+  if (ATaggedOrJSON)
+    for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->GetSharingPointer().Resolve();
   if (ATaggedOrJSON && !FarmCloudAllowsUnits(*this)) SetShowFarmlets(false);
   // A plan that fixes substitution has no use for a fixed energy density. The plan in use is the last; a farm read
   // without plans gains none here.
@@ -516,11 +531,12 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
-//   Utilisations, - expense plans, General, Pastures (refreshed from the pasture types first), Schedules, Feeds,
-//   DressingOut, BirthSpreads (only in the 6.3.71 layout; read from versions 6313-6404), Plans, Target, Notes,
-//   Prices (local prices), TaxYears, Exclusions, Contacts, DairyRegion, HideMinCover, two reserved bytes (0),
-//   FutureExpansion2, Terrain, FileName, FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link,
-//   - import link.
+//   Utilisations, - expense plans, DairyShares1 (only in the 6.3.71 layout; read from versions 6337-6404), General,
+//   Pastures (refreshed from the pasture types first), Schedules, Feeds, DressingOut, BirthSpreads (only in the
+//   6.3.71 layout; read from versions 6313-6404), Plans, Target, Notes, Prices (local prices), TaxYears,
+//   Exclusions, Contacts, DairyRegion, HideMinCover, two reserved bytes (0), FutureExpansion2, Terrain, FileName,
+//   FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link, - import link.
+// Files of versions 6321-6336 hold DairyShares1 between DairyRegion and HideMinCover instead.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
 // before Forecast.
 void TFarm::WriteStream(TMemoryStream& AStream) const {
@@ -537,6 +553,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FPriceRegion->WriteStream(AStream);
   FContracts->WriteStream(AStream);
   FUtilisations->WriteStream(AStream);
+  if (GetLegacyLayout6371()) FDairyShares1->WriteStream(AStream);
   FGeneral->WriteStream(AStream);
   SyncPastures();
   FPastures->WriteStream(AStream);
@@ -614,6 +631,13 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     FUtilisations->ReadStream(AStream);
   else
     AddDefaultUtilisations(*this);
+  // Files of 6321-6336 hold the schemes further on, read over the default there.
+  if (v >= 6337 && v <= 6404) {
+    FDairyShares1->ReadStream(AStream);
+  } else {
+    FDairyShares1->Clear();
+    FDairyShares1->AddDefaultScheme();
+  }
   if (v < 5000) {
     const TPredecessorConverter& convert = GetPredecessorConverter();
     if (!convert) RefusePredecessorFile();
@@ -681,6 +705,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   if (v >= 6306) {
     FContacts->ReadStream(AStream);
     FDairyRegion->ReadStream(AStream);
+    if (v >= 6321 && v <= 6336) FDairyShares1->ReadStream(AStream);
     FHideMinCover->ReadStream(AStream);
     AStream.Seek(2);
     FFutureExpansion2->ReadStream(AStream);
@@ -748,6 +773,7 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
   // A file that stores only some settings has the others on.
   FSettings->MakeCompatible();
   FPastureTypes->Clear();
+  ResetDairySharesForRead();
   TFarmObject::ReadStream2(AStream);
   NameAfterRead();
   EnsureAutoPricesWhenMonitored();
@@ -758,6 +784,7 @@ char TFarm::ReadJSON(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
   FUnreadContent.clear();
   FPastureTypes->Clear();
+  ResetDairySharesForRead();
   int known = 0;
   const char result = ReadJSONMembers(AStream, known);
   // Any JSON object would otherwise read as a default farm.
@@ -772,6 +799,12 @@ void TFarm::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std
                       const std::string& AComma, const std::string& ACode) const {
   FSavedBy->SetValue(GetVersionString());
   TFarmObject::WriteJSON(AStream, ATag, AIndent, AComma, ACode);
+}
+
+// A file that holds no schemes (written before they were stored) reads with the default one alone.
+void TFarm::ResetDairySharesForRead() {
+  FDairyShares1->Clear();
+  FDairyShares1->AddDefaultScheme();
 }
 
 void TFarm::NameAfterRead() {

@@ -13,7 +13,9 @@
 
 class TCalendar;
 class TContactList;
+class TAnnualFinancial;
 class TContractLists;
+class TDairyShareList;
 class TFarmData;
 class TCorpFarm;
 class TDressingOut;
@@ -45,9 +47,9 @@ class TBirthSpreadList;
 // names, whether it is saved, read-only or the active one of farms sharing its name, its calendar codes and the object
 // last selected in it.
 //
-// Children: 39, by index, with fixed tagged ids (no child has id 20; Import has 119) and names; see the table in
-// farm.cpp. A child whose class is not built yet is an empty slot: its id and name are kept, no stored form holds
-// anything for it, and the tagged and JSON readers skip it like any unknown child.
+// Children: 40, by index, with fixed tagged ids (no child has id 20; Import has 119, DairyShares1 120) and names;
+// see the table in farm.cpp. A child whose class is not built yet is an empty slot: its id and name are kept, no
+// stored form holds anything for it, and the tagged and JSON readers skip it like any unknown child.
 //
 // Saved state: every change notice that reaches the farm makes it unsaved; Saved and SavedBy have no parent, so
 // setting them (and the general settings' file path and remember switch) does not. A read-only farm, or any farm in a
@@ -98,6 +100,9 @@ public:
   TTaxYearList& GetTaxYears() const { return *FTaxYears; }
   TExclusions& GetExclusions() const { return *FExclusions; }
   TFeedList& GetFeeds() const { return *FFeeds; }
+  TDairyShareList& GetDairyShares() const { return *FDairyShares1; }
+  // The annual financial input: made empty on first use and kept by the farm, in memory only.
+  TAnnualFinancial& GetAnnualFinancial();
   // Whether a feed of the farm is fed to a farmlet of any plan.
   bool GetFeedInUse(const TFeed& AFeed) const override;
 
@@ -268,7 +273,7 @@ public:
   void SetTmpName(std::string AValue) { FTmpName = std::move(AValue); }
 
 private:
-  static constexpr int kChildCount = 39;
+  static constexpr int kChildCount = 40;
   struct TChildSlot {
     int ID;
     const char* Name;
@@ -284,6 +289,8 @@ private:
   bool GetDiagnostic() const;
   // The repairs after every read; ATaggedOrJSON adds those the legacy form does not need.
   void RepairAfterRead(bool ATaggedOrJSON);
+  // Before a tagged or JSON read: the default scheme alone, which a file's schemes replace.
+  void ResetDairySharesForRead();
   // After a tagged or JSON read: a farm left without a name takes the padded read's name or its file name.
   void NameAfterRead();
   // The older pasture list rebuilt from the pasture types before a legacy or tagged write, announcing nothing.
@@ -301,6 +308,8 @@ private:
   std::unique_ptr<TContactList> FContacts;
   std::unique_ptr<TDressingOut> FDressingOut;
   std::unique_ptr<TUndoByte> FDairyRegion;
+  // Before the plans, which point at its schemes.
+  std::unique_ptr<TDairyShareList> FDairyShares1;
   std::unique_ptr<TUndoInteger> FFarmClass;
   std::unique_ptr<TUndoString> FFileName;
   std::unique_ptr<TUndoString> FFileNameWithPath;
@@ -332,6 +341,7 @@ private:
   std::unique_ptr<TTaxYearList> FTaxYears;
   std::unique_ptr<TExclusions> FExclusions;
   std::unique_ptr<TFeedList> FFeeds;
+  std::unique_ptr<TAnnualFinancial> FAnnualFinancial;  // none until first asked for
   TCompareName FCompareName;
   TBitmap FImage;
   bool FImageIntact = false;

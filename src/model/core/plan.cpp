@@ -16,6 +16,8 @@
 #include "common/series/monthly_single.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/dairy_share_list.h"
 #include "model/core/farm_context.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
@@ -142,12 +144,21 @@ TPlan::TPlan(TUndoObject* AParent)
   const TFarmContext* context = GetContext();
   FCapValMethod->SetValue(context && context->GetUK() ? cmDefra : cmTax);
   FCapValMonthCode->SetValue(LastRunMonthCode());
+  if (TFarm* farm = GetOwnerFarm()) FSharing->SetDataList(&farm->GetDairyShares());
   FCreating = false;
 }
 
 TPlan::~TPlan() = default;
 
 TFarm* TPlan::GetOwnerFarm() const { return dynamic_cast<TFarm*>(GetFarm()); }
+
+TDairyShare* TPlan::GetSharing() const { return dynamic_cast<TDairyShare*>(FSharing->GetObject()); }
+
+void TPlan::SetSharing(TDairyShare* AValue) {
+  if (AValue == GetSharing()) return;
+  FSharing->SetObject(AValue);
+  TouchFinancial();
+}
 
 TPlan* TPlan::GetOwnerPlan(const TUndoObject* AObject) {
   for (const TUndoObject* o = AObject; o; o = o->GetParent())

@@ -14,6 +14,7 @@
 class TBlocks;
 class TCoverEventList;
 class TCoverLog;
+class TDairyShare;
 class TDecayList;
 class TFarm;
 class TFarmContext;
@@ -100,6 +101,10 @@ public:
   bool GetShow() const;
   TUndoObjectPointer& GetExpensePlanPointer() const { return *FExpensePlan; }
   TUndoObjectPointer& GetSharingPointer() const { return *FSharing; }
+  // The dairy sharing scheme of the plan, one of its farm's schemes; nullptr when none. Setting a different scheme
+  // stores it (undoable) and marks the financial results stale.
+  TDairyShare* GetSharing() const;
+  void SetSharing(TDairyShare* AValue);
   bool GetUseBlockAvg() const { return FUseBlockAvg; }
   // A new value is stored and announced as a change of the plan.
   void SetUseBlockAvg(bool AValue);

@@ -24,6 +24,9 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/contract_lists.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/dairy_share_list.h"
+#include "model/finance/share_item.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
@@ -63,10 +66,10 @@ std::string LongNote() {
 }
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
-// profiles, two price sets, edited local prices, a contract, two calving spreads, an Overseer region and the land of
-// tests/support/plan_land.h in each plan, two tax years, an exclusion, a model switch turned on, two pasture types
-// (also in the older list), a target, the two feeds of AddTestFeeds with the whole farm fed one of them and, with
-// ATwoPlans, a planned and an actual plan, as an older file holds them.
+// profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, two calving spreads,
+// an Overseer region and the land of tests/support/plan_land.h in each plan, two tax years, an exclusion, a model
+// switch turned on, two pasture types (also in the older list), a target, the two feeds of AddTestFeeds with the whole
+// farm fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -85,6 +88,8 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.GetTaxYears().FindOrAddYear(2024)->GetBeef().SetByIndex(2, 1500);
   AFarm.GetExclusions().GetSheep().SetWeanByYear(2024, true);
   AFarm.GetSettings().SetGrazeOnValue(true);
+  AFarm.GetDairyShares().GetShare(0);
+  static_cast<TDairyShare*>(AFarm.GetDairyShares().AddItem())->GetItem(siMilkIncome).SetMilker(50);
   if (ATwoPlans) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
@@ -187,6 +192,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
       EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetBeef().GetByIndex(2), 1500);
       EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(5, 2024));
+      ASSERT_EQ(farm.GetDairyShares().GetCount(), 2);
+      EXPECT_EQ(farm.GetDairyShares().GetShare(1)->GetItem(siMilkIncome).GetMilker(), 50);
       // Only the tagged form stores the switches.
       const std::string file = seed.FFile;
       EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);

@@ -26,6 +26,8 @@
 #include "model/events/birth_spread_list.h"
 #include "model/finance/bull_prices.h"
 #include "model/finance/contract_list.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/share_item.h"
 #include "model/finance/dm_month_contract.h"
 #include "model/finance/weight_gain_contract.h"
 #include "model/finance/dairy_prices.h"
@@ -187,6 +189,12 @@ void Fill(TUndoObject& ARecord) {
     for (int list = 0; list < 5; ++list)
       for (int i = 0; i < contracts->GetListByIndex(list)->GetCount(); ++i)
         FixIdentity(contracts->GetListByIndex(list)->GetContract(i)->GetLifetimeID(), id++);
+  } else if (auto* shares = dynamic_cast<TDairyShareList*>(&ARecord)) {
+    shares->AddDefaultScheme();
+    auto* scheme = static_cast<TDairyShare*>(shares->AddItem());
+    scheme->SetIsCurrent(true);
+    scheme->GetItem(siMilkIncome).SetMilker(50);
+    scheme->GetItem(siRates).SetFarmer(80);
   } else if (auto* years = dynamic_cast<TTaxYearList*>(&ARecord)) {
     years->Add2017Year();
     TTaxYear* year = years->FindOrAddYear(2024);
@@ -244,7 +252,8 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Contracts, "contracts", ProgramVersion},
                   {TFarmRecordKind::TaxYears, "tax_years", ProgramVersion},
                   {TFarmRecordKind::Exclusions, "exclusions", ProgramVersion},
-                  {TFarmRecordKind::BirthSpreads, "birth_spreads", ProgramVersion}};
+                  {TFarmRecordKind::BirthSpreads, "birth_spreads", ProgramVersion},
+                  {TFarmRecordKind::DairyShares, "dairy_shares", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

@@ -22,6 +22,9 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/contract_lists.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/dairy_share_list.h"
+#include "model/finance/share_item.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
@@ -52,11 +55,11 @@
 
 namespace {
 
-// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price
-// sets, edited local prices, a contract, two tax years, set exclusions, two model switches turned on, two plans, the
-// first with an Overseer region and paddocks, covers, cover events and forestry and other blocks, two calving
-// spreads and two pasture types, also in the older list, a target with its opening month, and the two feeds of
-// AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
+// "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
+// edited local prices, a contract, a sharing scheme besides the default, two tax years, set exclusions, two model
+// switches turned on, two plans, the first with an Overseer region and paddocks, covers, cover events and forestry and
+// other blocks, two calving spreads and two pasture types, also in the older list, a target with its opening month, and
+// the two feeds of AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -88,6 +91,8 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetExclusions().GetBeef().SetPregByYear(2024, true);
   farm.GetSettings().SetFifteenDay(true);
   farm.GetSettings().SetGrazeOnValue(true);
+  farm.GetDairyShares().GetShare(0);
+  static_cast<TDairyShare*>(farm.GetDairyShares().AddItem())->GetItem(siMilkIncome).SetMilker(50);
   farm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   plan_land::Fill(*farm.GetPlans().GetPlan(0));
@@ -162,6 +167,10 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
                 seed.FForm == 0 ? (10 * 10 + 12 * 10 + 10 * 11) / 31.0 : 12, 1e-4);
     // The legacy form rebuilds the types from the older list and empties it; the others keep both.
     EXPECT_EQ(farm.GetPastures().GetCount(), seed.FForm == 0 ? 0 : 2);
+    // The legacy form holds no sharing schemes: the default alone.
+    ASSERT_EQ(farm.GetDairyShares().GetCount(), seed.FForm == 0 ? 1 : 2);
+    EXPECT_EQ(farm.GetDairyShares().GetShare(seed.FForm == 0 ? 0 : 1)->GetItem(siMilkIncome).GetMilker(),
+              seed.FForm == 0 ? 0 : 50);
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
     const int start = farm.GetCalendar().GetRun().GetStart1Code();

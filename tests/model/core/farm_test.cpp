@@ -37,6 +37,9 @@
 #include "model/core/plan_list.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/dairy_share_list.h"
+#include "model/finance/share_item.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/grazing_age_contract.h"
 #include "model/finance/local_prices.h"
@@ -190,6 +193,12 @@ protected:
     AFarm.GetExclusions().GetBeef().SetWeanByYear(2024, true);
     AFarm.GetSettings().SetFifteenDay(true);
     AFarm.GetSettings().SetGrazeOnValue(true);
+    AFarm.GetDairyShares().GetShare(0);
+    auto* scheme = static_cast<TDairyShare*>(AFarm.GetDairyShares().AddItem());
+    scheme->SetIsCurrent(true);
+    scheme->GetItem(siMilkIncome).SetMilker(50);
+    scheme->GetItem(siFutureExp2).SetFarmer(75);
+    plan->SetSharing(scheme);
     AddTestFeeds(AFarm.GetFeeds(), kFirstPriceDay, kSecondPriceDay);
     TUnitFeed& fed = plan->GetFarmlets().GetUnit(0)->GetIntake().AddFeed();
     fed.SetFeed(AFarm.GetFeeds().GetFeed(1));
@@ -219,6 +228,20 @@ protected:
     EXPECT_TRUE(AFarm.GetExclusions().GetDemand(202302));
     EXPECT_TRUE(AFarm.GetExclusions().GetByIndexAndYear(9, 2024));
     EXPECT_FALSE(AFarm.GetExclusions().GetByIndexAndYear(9, 2023));
+  }
+
+  // The sharing schemes of Populate: the default and an edited one, which the plan uses when APlanPoints.
+  static void ExpectSharing(TFarm& AFarm, bool APlanPoints) {
+    TDairyShareList& shares = AFarm.GetDairyShares();
+    ASSERT_EQ(shares.GetCount(), 2);
+    EXPECT_EQ(shares.GetShare(0)->GetName(), "No Sharing");
+    EXPECT_FALSE(shares.GetShare(0)->GetAny());
+    const TDairyShare* scheme = shares.GetShare(1);
+    EXPECT_EQ(scheme->GetName(), "Sharing Scheme");
+    EXPECT_TRUE(scheme->GetIsCurrent());
+    EXPECT_EQ(scheme->GetItem(siMilkIncome).GetMilker(), 50);
+    EXPECT_EQ(scheme->GetItem(siFutureExp2).GetMilker(), 25);
+    EXPECT_EQ(AFarm.GetPlan()->GetSharing(), APlanPoints ? scheme : nullptr);
   }
 
   // The stored switches, in the order FifteenDay, FixedMD, GrazeOnValue, OverFeed.
@@ -344,6 +367,72 @@ protected:
     ExpectBirthSpreads(AFarm);
   }
 
+  // A farm stream of AVersion (before 6346) holding a profile "Mine" (from 6336), a note (from 6126) and one plan
+  // "P" pointing at sharing scheme ASharing (from 6337); ASchemes where the version keeps the sharing schemes (from
+  // 6321) and AMilk where it keeps milk prices (from 6325), an empty list where none is given.
+  static TMemoryStream OldFarmStream(uint16_t AVersion, const std::string& ASchemes = std::string(),
+                                     const std::string& AMilk = std::string(), int32_t ASharing = -1) {
+    TMemoryStream cal, header, general, dressingOut, noExclusions, noList;
+    TExclusions(nullptr).WriteStream(noExclusions);
+    TCalendar(nullptr).WriteStream(cal);
+    // The dressing-out table: its items alone before 6333.
+    TDressingOut table(nullptr);
+    if (AVersion >= 6333)
+      table.WriteStream(dressingOut);
+    else
+      for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
+    TTovrelHeader(nullptr).WriteStream(header);
+    TGeneral(nullptr).WriteStream(general);
+    noList.WriteInt32(0);
+    const TMemoryStream schemes(ASchemes.empty() ? noList.AsString() : ASchemes);
+    const TMemoryStream milk(AMilk.empty() ? noList.AsString() : AMilk);
+    // The general settings of files before 6136: the run's start and the current month inside, no display switches.
+    TLegacyBytes oldGeneral;
+    oldGeneral.Text("").Int(7).Int(2023).Text("").Text("").Int(0).Bool(false).Bool(true).Zeros(1);
+    for (int i = 0; i < 26; ++i) oldGeneral.Single(200);
+    oldGeneral.Int(0);
+    TLegacyBytes bytes;
+    bytes.Word(AVersion);
+    if (AVersion >= 6310) {
+      bytes.Zeros(12).Int(0).Int(0);
+      if (AVersion >= 6338) bytes.Text("6.4.4");
+      bytes.Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
+      if (AVersion >= 6336) {
+        bytes.Int(1).Text("Mine");
+        for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
+        bytes.Bool(false);
+      }
+      if (AVersion >= 6337) bytes.Append(schemes);
+      bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
+      if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+      bytes.Int(0).Int(0).Byte(1);  // no older covers; the capital-value method
+      if (AVersion > 6336) bytes.Int(-1).Int(ASharing);  // no expense plan; the sharing scheme
+      bytes.Int(0).Int(0);
+    } else {
+      // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
+      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    }
+    // The target: three empty series, or before 6136 thirteen records of three floats.
+    if (AVersion >= 6136)
+      bytes.Zeros(3 * 4);
+    else if (AVersion >= 6123)
+      bytes.Zeros(13 * 3 * 4);
+    if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
+    if (AVersion >= 6302) bytes.Zeros(LocalPricesSize(AVersion));
+    if (AVersion >= 6309) bytes.Int(0);  // no tax years
+    if (AVersion >= 6325 && !AMilk.empty()) bytes.Append(milk);
+    if (AVersion >= 6304) bytes.Append(noExclusions);
+    if (AVersion >= 6306) {
+      bytes.Int(0).Byte(0);  // no contacts; the dairy region
+      if (AVersion >= 6321 && AVersion <= 6336) bytes.Append(schemes);
+      bytes.Bool(false).Zeros(2).Int(0);
+    }
+    if (AVersion >= 6344) bytes.Byte(0);
+    return bytes.Stream();
+  }
+
   static std::string JSONOf(const TFarm& AFarm) {
     TMemoryStream stream;
     AFarm.WriteJSON(stream, "", "", "", "");
@@ -417,11 +506,11 @@ TEST_F(FarmTest, ChildTable) {
       {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
       {34, "Settings", true, false},       {35, "PastureTypes", true, true},
       {36, "Reference", true, true},       {37, "ShowStockGroups", true, true},
-      {38, "ShowBlockGroups", true, true},
+      {38, "ShowBlockGroups", true, true},  {120, "DairyShares1", true, true},
   };
   TFarm farm(nullptr);
-  ASSERT_EQ(farm.GetChildCount(), 39);
-  for (int i = 0; i < 39; ++i) {
+  ASSERT_EQ(farm.GetChildCount(), 40);
+  for (int i = 0; i < 40; ++i) {
     SCOPED_TRACE(kChildren[i].name);
     EXPECT_EQ(farm.GetChildID(i), kChildren[i].id);
     EXPECT_NE(farm.GetChildID(i), 20);
@@ -432,6 +521,7 @@ TEST_F(FarmTest, ChildTable) {
   }
   EXPECT_EQ(farm.GetChildByID(24), &farm.GetPlans());
   EXPECT_EQ(farm.GetChildByName("showStockGroups"), farm.GetChild(37));
+  EXPECT_EQ(farm.GetChildByName("dairyShares1"), &farm.GetDairyShares());
 }
 
 TEST_F(FarmTest, FarmClassAndPriceRegionLabels) {
@@ -746,6 +836,7 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   ExpectTaggedOnlyValues(copy);
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Tagged, kFirstPriceDay, kSecondPriceDay);
   ExpectUnitFeeding(copy);
+  ExpectSharing(copy, true);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
@@ -787,7 +878,8 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
     EXPECT_EQ(text.find(key), std::string::npos) << key;
   for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
                           "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\"", "\"notes\"",
-                          "\"utilisations\"", "\"overseer\"", "\"taxYears\"", "\"exclusions\"", "\"feeds\""})
+                          "\"utilisations\"", "\"overseer\"", "\"taxYears\"", "\"exclusions\"", "\"feeds\"",
+                          "\"dairyShares1\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 
   TFarm copy(nullptr);
@@ -796,6 +888,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   ExpectJSONValues(copy);
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::JSON, kFirstPriceDay, kSecondPriceDay);
   ExpectUnitFeeding(copy);
+  ExpectSharing(copy, false);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);
@@ -902,8 +995,12 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Legacy, kFirstPriceDay, kSecondPriceDay);
   // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{true, true, true, true}));
-  // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads.
+  // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads, the sharing
+  // schemes (the default alone, which the plan's pointer does not reach).
   EXPECT_EQ(copy.GetBirthSpreads().GetCount(), 0);
+  ASSERT_EQ(copy.GetDairyShares().GetCount(), 1);
+  EXPECT_EQ(copy.GetDairyShares().GetShare(0)->GetName(), "No Sharing");
+  EXPECT_EQ(copy.GetPlan()->GetSharing(), nullptr);
   EXPECT_EQ(copy.GetContext().GetRegion(), 0);
   EXPECT_FALSE(copy.GetShowSpecies());
   EXPECT_EQ(copy.GetLastSelectedID(), "");
@@ -982,19 +1079,73 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
     TLegacyLayoutGuard layout(true, true, true);
     farm.WriteStream(layout6371);
   }
-  TMemoryStream forecast, corp, scenario, spreads;
+  TMemoryStream forecast, corp, scenario, spreads, schemes;
   farm.GetForecast().WriteStream(forecast);
   farm.GetCorp().WriteStream(corp);
   farm.GetBirthSpreads().WriteStream(spreads);
+  farm.GetDairyShares().WriteStream(schemes);
   EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too, the local prices their crutching
-  // costs (12 bytes); the calving spreads come in, right after the dressing-out table.
-  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 - 12 + spreads.Size());
-  TMemoryStream dressingOut;
+  // costs (12 bytes); the calving spreads come in, right after the dressing-out table, and the sharing schemes right
+  // after the profiles.
+  EXPECT_EQ(layout6371.Size(),
+            layout646.Size() - corp.Size() - (4 + 8) - 4 - 12 + spreads.Size() + schemes.Size());
+  TMemoryStream dressingOut, profiles, general;
   farm.GetDressingOut().WriteStream(dressingOut);
+  farm.GetUtilisations().WriteStream(profiles);
+  farm.GetGeneral().WriteStream(general);
   const std::string text = layout6371.AsString();
   const std::string tail = dressingOut.AsString() + spreads.AsString();
   EXPECT_NE(text.find(tail), std::string::npos);
+  EXPECT_NE(text.find(profiles.AsString() + schemes.AsString() + general.AsString()), std::string::npos);
+  EXPECT_EQ(full.AsString().find(schemes.AsString()), std::string::npos);
+
+  // Read back as a file of 6.3.71.
+  std::string file = text;
+  file[0] = static_cast<char>(6371 & 0xFF);
+  file[1] = static_cast<char>(6371 >> 8);
+  TFarm copy(nullptr);
+  TMemoryStream stream(file);
+  copy.ReadStream(stream);
+  EXPECT_EQ(stream.Remaining(), 0u);
+  ExpectSharing(copy, true);
+}
+
+// The sharing schemes of older files: at the first place from 6337 to 6404; otherwise the default scheme, over which
+// files of 6321 to 6336 read theirs at a later place. The plan points at one from 6337 on.
+TEST_F(FarmTest, LegacyReaderPlacesTheSharingSchemes) {
+  const auto schemes = [](uint16_t AVersion) {
+    TLegacyBytes bytes;
+    bytes.Int(2);
+    for (const char* name : {"Stored", "Second"}) {
+      bytes.Text(name);
+      for (int i = 0; i < (AVersion > 6336 ? 43 : 21); ++i) bytes.Single(i == 1 ? 40.0f : 0.0f);
+      bytes.Bool(false);
+    }
+    return bytes.Stream().AsString();
+  };
+  const struct {
+    uint16_t version;
+    bool holds;
+  } kCases[] = {{6320, false}, {6321, true}, {6336, true}, {6337, true}, {6345, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.version);
+    TFarm farm(nullptr);
+    TMemoryStream s = OldFarmStream(c.version, c.holds ? schemes(c.version) : std::string(), std::string(), 1);
+    farm.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    TDairyShareList& shares = farm.GetDairyShares();
+    if (!c.holds) {
+      ASSERT_EQ(shares.GetCount(), 1);
+      EXPECT_EQ(shares.GetShare(0)->GetName(), "No Sharing");
+      continue;
+    }
+    ASSERT_EQ(shares.GetCount(), 2);
+    EXPECT_EQ(shares.GetShare(0)->GetName(), "Stored");
+    EXPECT_EQ(shares.GetShare(0)->GetItem(siCalfIncome).GetMilker(), 40);
+    EXPECT_EQ(shares.GetShare(1)->GetName(), "Second");
+    EXPECT_EQ(farm.GetPlan()->GetSharing(), c.version > 6336 ? shares.GetShare(1) : nullptr);
+  }
 }
 
 TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
@@ -1080,48 +1231,6 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
 
 // Profiles are stored from 6336 on (older files get the two defaults), notes from 6126 on (older files have none).
 TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
-  TMemoryStream cal, header, general, dressingOut, noExclusions;
-  TExclusions(nullptr).WriteStream(noExclusions);
-  TCalendar(nullptr).WriteStream(cal);
-  TDressingOut(nullptr).WriteStream(dressingOut);
-  TTovrelHeader(nullptr).WriteStream(header);
-  TGeneral(nullptr).WriteStream(general);
-  // The general settings of files before 6136: the run's start and the current month inside, no display switches.
-  TLegacyBytes oldGeneral;
-  oldGeneral.Text("").Int(7).Int(2023).Text("").Text("").Int(0).Bool(false).Bool(true).Zeros(1);
-  for (int i = 0; i < 26; ++i) oldGeneral.Single(200);
-  oldGeneral.Int(0);
-  const auto stream = [&](uint16_t AVersion) {
-    TLegacyBytes bytes;
-    bytes.Word(AVersion);
-    if (AVersion >= 6310) {
-      bytes.Zeros(12).Int(0).Int(0).Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
-      if (AVersion >= 6336) {
-        bytes.Int(1).Text("Mine");
-        for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
-        bytes.Bool(false);
-      }
-      bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
-      if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
-      bytes.Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers
-    } else {
-      // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
-      bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
-    }
-    // The target: three empty series, or before 6136 thirteen records of three floats.
-    if (AVersion >= 6136)
-      bytes.Zeros(3 * 4);
-    else if (AVersion >= 6123)
-      bytes.Zeros(13 * 3 * 4);
-    if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
-    if (AVersion >= 6302) bytes.Zeros(LocalPricesSize(AVersion));
-    if (AVersion >= 6309) bytes.Int(0);  // no tax years
-    if (AVersion >= 6304) bytes.Append(noExclusions);
-    if (AVersion >= 6306) bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
-    return bytes.Stream();
-  };
   const struct {
     uint16_t version;
     const char* wantProfile;
@@ -1133,7 +1242,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
     static_cast<TNote*>(farm.GetNotes().AddItem())->SetContent("before");
     farm.GetUtilisations().AddItem();
     farm.GetContracts().AddDefaultContracts();
-    TMemoryStream s = stream(c.version);
+    TMemoryStream s = OldFarmStream(c.version);
     farm.ReadStream(s);
     EXPECT_EQ(s.Remaining(), 0u);
     EXPECT_EQ(farm.GetContracts().GetByMonth().GetCount(), 0);  // emptied before 6300, else read
@@ -1148,7 +1257,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
   }
   // The profile's months, January first.
   TFarm farm(nullptr);
-  TMemoryStream s = stream(6336);
+  TMemoryStream s = OldFarmStream(6336);
   farm.ReadStream(s);
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(1), 51);
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(12), 62);
@@ -1178,6 +1287,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     if (AVersion >= 6338) bytes.Text("6.4.4");
     bytes.Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
     if (AVersion >= 6336) bytes.Int(0);
+    if (AVersion >= 6337 && AVersion <= 6404) bytes.Int(0);  // no sharing schemes
     bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
     if (AWithSpreads && AVersion > 6313) bytes.Append(spreads);
     if (AWithSpreads && AVersion <= 6313) {

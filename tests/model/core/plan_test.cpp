@@ -18,6 +18,8 @@
 #include "model/core/tovrel_header.h"
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
+#include "model/finance/dairy_share.h"
+#include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/land/legacy_pasture.h"
 #include "model/land/overseer_plan_fields.h"
@@ -355,6 +357,23 @@ TEST_F(PlanTest, LegacyReaderResolvesThePointersAndDropsTheOldSeries) {
   EXPECT_EQ(plan->GetExpensePlanPointer().GetObject(), nullptr);
   EXPECT_EQ(plan->GetSharingPointer().GetObject(), nullptr);
   EXPECT_EQ(stream.Remaining(), 0u);
+}
+
+TEST_F(PlanTest, SharingIsOneOfTheFarmsSchemes) {
+  TPlan* plan = FFarm.GetPlan();
+  TDairyShare* none = FFarm.GetDairyShares().GetShare(0);
+  auto* half = static_cast<TDairyShare*>(FFarm.GetDairyShares().AddItem());
+  EXPECT_EQ(plan->GetSharingPointer().GetDataList(), &FFarm.GetDairyShares());
+  EXPECT_EQ(plan->GetSharing(), nullptr);
+  plan->SetSharing(half);
+  EXPECT_EQ(plan->GetSharing(), half);
+  plan->SetSharing(none);
+  EXPECT_EQ(plan->GetSharing(), none);
+  TMemoryStream stream;
+  plan->GetSharingPointer().WriteStream(stream);
+  EXPECT_EQ(stream.AsString(), TLegacyBytes().Int(0).Stream().AsString());
+  plan->SetSharing(nullptr);
+  EXPECT_EQ(plan->GetSharing(), nullptr);
 }
 
 TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
