@@ -7,11 +7,14 @@
 
 #include "common/persist/undo_list.h"
 #include "common/number_format.h"
+#include "model/core/allocation_cache.h"
 #include "model/core/calendar.h"
+#include "model/core/month_range.h"
 #include "model/core/farm_object.h"
 #include "model/events/acquire.h"
 #include "model/events/dispose_age.h"
 #include "model/events/dispose_event.h"
+#include "model/events/event_data_set.h"
 #include "model/events/event_list.h"
 #include "model/events/event_pricing_query.h"
 #include "model/events/mating_list.h"
@@ -150,8 +153,11 @@ public:
   TMatingList& Matings(TUndoObjectClass AItemClass = nullptr);
 
   TEventList& Events() const { return *FEvents; }
+  // The mob's event views: tests own the set beside the mob; every change notice that reaches the mob touches it.
+  TEventDataSet* EventData = nullptr;
   void Change() override {
     ++Changes;
+    if (EventData) EventData->Touch();
     TFarmObject::Change();
   }
 
@@ -173,6 +179,19 @@ public:
     return unit;
   }
   void TouchAllocation() override { ++AllocationTouches; }
+  // The units of Units met from the run's first day to its last.
+  const TAllocationCache& GetRunUnits() override {
+    FRunUnits.Clear();
+    if (const TCalendar* cal = GetCal()) {
+      const double first = cal->GetRun().GetStartDate(), last = cal->GetRun().GetEndDate();
+      FRunUnits.Include(static_cast<uint8_t>(GetUnitOn(first)));
+      for (const auto& [from, unit] : Units)
+        if (from > first && from <= last) FRunUnits.Include(static_cast<uint8_t>(unit));
+    }
+    FRunUnits.SetIntact(true);
+    return FRunUnits;
+  }
+  TEventDataSet* GetEventData() const override { return EventData; }
   bool GetIsPregnant(double ADate) const override { return ADate >= PregnantFrom; }
   bool GetIsLactating(double ADate) const override { return ADate >= LactatingFrom; }
   TMobOwnerQuery* GetExtendTemplate() const override { return Template; }
@@ -281,6 +300,7 @@ public:
   }
 
 private:
+  TAllocationCache FRunUnits;
   std::unique_ptr<TEventList> FEvents;
   std::unique_ptr<TMatingList> FMatings;
 };

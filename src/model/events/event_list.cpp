@@ -30,6 +30,7 @@
 #include "model/events/sale.h"
 #include "model/events/shear.h"
 #include "model/events/shed_move.h"
+#include "model/events/event_data_set.h"
 #include "model/events/event_set.h"
 #include "model/events/event_sets.h"
 #include "model/events/mob_owner_query.h"
@@ -94,7 +95,14 @@ TEventList::TEventList(TUndoObject* AParent)
   if (const TCalendar* cal = GetCal()) FInitial->GetEventDateLeaf().SetValue(cal->GetRun().GetStartDate());
 }
 
-TEventList::~TEventList() { ReleaseReferences(); }
+TEventList::~TEventList() {
+  // The mob may be half freed already: its views go with it.
+  FCurrentEvent = nullptr;
+  FMonthsByCode->ClearContents();
+  FAll->Clear();
+  FDisplay->Clear();
+  FDisplaySoFar->Clear();
+}
 
 void TEventList::RegisterEventClass(int AType, TUndoClass AClass) {
   if (AType >= 0 && AType < 256) EventClasses()[static_cast<size_t>(AType)] = AClass;
@@ -141,6 +149,7 @@ void TEventList::DeleteItem(int AIndex) {
     if (AIndex < 0) return;
   }
   const bool unitMove = event->GetEventType() == etUnitMove2;
+  TouchEventData();
   TFarmList::DeleteItem(AIndex);
   if (unitMove)
     if (TMobOwnerQuery* mob = GetMob()) mob->TouchAllocation();
@@ -179,6 +188,7 @@ void TEventList::SortEvents(std::vector<TMobEvent*>& AEvents) {
 }
 
 void TEventList::RefreshSets() {
+  TouchEventData();
   FMonthsByCode->ClearContents();
   FAll->Clear();
   FDisplay->Clear();
@@ -616,6 +626,12 @@ void TEventList::ReleaseReferences() {
   FAll->Clear();
   FDisplay->Clear();
   FDisplaySoFar->Clear();
+  TouchEventData();
+}
+
+void TEventList::TouchEventData() const {
+  if (const TMobOwnerQuery* mob = GetMob())
+    if (TEventDataSet* data = mob->GetEventData()) data->Touch();
 }
 
 void TEventList::ForgetFreedCurrent() {

@@ -170,8 +170,11 @@ public:
 
 private:
   std::vector<const TMobEvent*> IncludedEvents() const;
-  // Before events may be freed: no current event, empty sets.
+  // Before events may be freed: no current event, empty sets, the mob's event views dropped.
   void ReleaseReferences();
+  // Drops the mob's event views, which may hold events that are gone or moved; also while the mob's change notices
+  // are suspended, when the change does not reach the mob.
+  void TouchEventData() const;
   // After events may have been freed: a current event the list no longer holds is forgotten.
   void ForgetFreedCurrent();
   void DeleteWhere(const std::function<bool(const TMobEvent&)>& AMatch, bool AFirstOnly);

@@ -17,6 +17,7 @@
 #include "model/events/birth4.h"
 #include "model/events/death.h"
 #include "model/events/dispose_age.h"
+#include "model/events/event_kinds.h"
 #include "model/events/event_list.h"
 #include "model/events/lost.h"
 #include "model/events/mob_event.h"
@@ -35,21 +36,9 @@
 #include "model/stock/hist.h"
 
 TEventSet::TEventSet(TEventList* AParent, int ACode, int ASubCode, double AStartDate, double AEndDate)
-    : FParent(AParent), FCode(ACode), FSubCode(ASubCode), FStartDate(AStartDate), FEndDate(AEndDate) {}
+    : TEventSequence(ACode, ASubCode, AStartDate, AEndDate), FParent(AParent) {}
 
-void TEventSet::SetDates(double AStartDate, double AEndDate) {
-  FStartDate = AStartDate;
-  FEndDate = AEndDate;
-}
-
-int TEventSet::IndexOf(const TMobEvent* AEvent) const {
-  const auto it = std::find(FEvents.begin(), FEvents.end(), AEvent);
-  return it == FEvents.end() ? -1 : static_cast<int>(it - FEvents.begin());
-}
-
-int TEventSet::GetDays() const { return static_cast<int>(std::nearbyint(FEndDate - FStartDate + 1)); }
-
-double TEventSet::GetMidDate() const { return std::trunc((FStartDate + FEndDate) / 2); }
+bool TEventSet::StillHeld(const TMobEvent* AEvent) const { return FParent && FParent->IndexOf(AEvent) >= 0; }
 
 TMobEvent* TEventSet::AddEvent(TUndoClass AClass) {
   if (!FParent) return nullptr;
@@ -61,82 +50,7 @@ TMobEvent* TEventSet::AddEvent(TUndoClass AClass) {
 
 void TEventSet::SortByDate() { TEventList::SortEvents(FEvents); }
 
-
-namespace {
-
-bool IsSaleEvent(const TMobEvent* AEvent) { return AEvent->InheritsFrom(TSale::ClassInfo()); }
-
-const TSale& AsSale(const TMobEvent* AEvent) { return *static_cast<const TSale*>(AEvent); }
-
-bool IsDisposal(const TMobEvent* AEvent) { return AEvent->InheritsFrom(TDisposeEvent::ClassInfo()); }
-
-const TDisposeEvent& AsDisposal(const TMobEvent* AEvent) { return *static_cast<const TDisposeEvent*>(AEvent); }
-
-bool IsAcquisition(const TMobEvent* AEvent) { return AEvent->InheritsFrom(TAcquire::ClassInfo()); }
-
-const TAcquire& AsAcquisition(const TMobEvent* AEvent) { return *static_cast<const TAcquire*>(AEvent); }
-
-bool IsSaleOrTransferOut(const TMobEvent* AEvent) {
-  return IsDisposal(AEvent) && (AEvent->GetEventType() == etSale || AEvent->GetEventType() == etTransferOut);
-}
-
-bool IsDeath(const TMobEvent* AEvent) { return AEvent->InheritsFrom(TDeath::ClassInfo()); }
-
-TSaleSource WholeGroupSource(int AAge) { return AAge == saMinor ? dpsOffspringAll : dpsAll; }
-
-bool HasActualSoldWt(const TMobEvent* AEvent) { return AsSale(AEvent).GetActualSoldWt() > 0; }
-
-bool HasActualPrice(const TMobEvent* AEvent) { return AsSale(AEvent).GetAdult().GetActualPricePerHead() > 0; }
-
-float EventSetPerHead(float ATotal, int32_t ANumber) { return ANumber > 0 ? ATotal / static_cast<float>(ANumber) : 0; }
-
-}  // namespace
-
 TMobOwnerQuery* TEventSet::GetMob() const { return FParent ? FParent->GetMob() : nullptr; }
-
-std::vector<TMobEvent*> TEventSet::Live() const {
-  std::vector<TMobEvent*> events;
-  for (TMobEvent* e : FEvents)
-    if (!e->GetIsNull()) events.push_back(e);
-  return events;
-}
-
-int TEventSet::TransactionCount() const {
-  int n = 0;
-  for (const TMobEvent* e : Live()) {
-    switch (e->GetEventType()) {
-      case etSale:
-      case etPurchase:
-      case etDeath:
-      case etWeanIn:
-      case etTransferOut:
-      case etTransferIn:
-        ++n;
-        break;
-      default:
-        break;
-    }
-  }
-  return n;
-}
-
-int TEventSet::CountByType(int AType) const {
-  int n = 0;
-  for (const TMobEvent* e : Live()) n += e->GetEventType() == AType ? 1 : 0;
-  return n;
-}
-
-int TEventSet::CountByStatus(int AStatus) const {
-  int n = 0;
-  for (const TMobEvent* e : FEvents) n += e->GetEventSource().GetStatus() == AStatus ? 1 : 0;
-  return n;
-}
-
-int TEventSet::DeathCount() const {
-  int n = 0;
-  for (const TMobEvent* e : Live()) n += IsDeath(e) ? 1 : 0;
-  return n;
-}
 
 bool TEventSet::AnyEmptyByType(int AType) const {
   for (const TMobEvent* e : Live())
@@ -151,43 +65,6 @@ int TEventSet::ProblemWeightCount() const {
   return n;
 }
 
-bool TEventSet::AnyIncompleteSales() const {
-  for (const TMobEvent* e : Live())
-    if (IsSaleEvent(e) && AsSale(e).GetAdult().GetAny() && (!HasActualSoldWt(e) || !HasActualPrice(e))) return true;
-  return false;
-}
-
-bool TEventSet::HasAnyCompleteShearings() const {
-  for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TShear::ClassInfo()) && static_cast<const TShear*>(e)->GetComplete()) return true;
-  return false;
-}
-
-bool TEventSet::GetAnyMovesIntoUnit(int AUnit) const {
-  for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TUnitMove2::ClassInfo()) && static_cast<const TUnitMove2*>(e)->GetDestIndex() == AUnit)
-      return true;
-  return false;
-}
-
-bool TEventSet::AnyOffspring() const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live()) {
-    switch (e->GetEventType()) {
-      case etPurchase:
-      case etTransferIn:
-      case etMonthInitial:
-      case etMonthFinal:
-      case etFound:
-        if (IsAcquisition(e)) n += AsAcquisition(e).GetOffspring().GetNumber();
-        break;
-      default:
-        break;
-    }
-  }
-  return n > 0;
-}
-
 bool TEventSet::AnyWeaningsBetween(double AFrom, double ATo) const {
   for (const TMobEvent* e : Live())
     if (IsSaleOrTransferOut(e) && e->GetEventDate() > AFrom && e->GetEventDate() < ATo &&
@@ -196,268 +73,10 @@ bool TEventSet::AnyWeaningsBetween(double AFrom, double ATo) const {
   return false;
 }
 
-namespace {
-
-int32_t AcquiredBy(const std::vector<TMobEvent*>& AEvents, int AType, int AAge) {
-  int32_t n = 0;
-  for (const TMobEvent* e : AEvents)
-    if (e->GetEventType() == AType && IsAcquisition(e))
-      if (const TAcquireAge* part = AsAcquisition(e).GetByAge(AAge)) n += part->GetNumber();
-  return n;
-}
-
-int32_t SoldBy(const std::vector<TMobEvent*>& AEvents, const TUndoClassInfo& AClass, int AAge) {
-  int32_t n = 0;
-  for (const TMobEvent* e : AEvents)
-    if (e->InheritsFrom(AClass))
-      if (const TDisposeAge* part = AsDisposal(e).GetSold(AAge)) n += part->GetNumber();
-  return n;
-}
-
-}  // namespace
-
-int32_t TEventSet::PurchaseNumber(int AAge) const { return AcquiredBy(Live(), etPurchase, AAge); }
-
-int32_t TEventSet::TransferInNumber1(int AAge) const { return AcquiredBy(Live(), etTransferIn, AAge); }
-
-int32_t TEventSet::FoundNumber(int AAge) const { return AcquiredBy(Live(), etFound, AAge); }
-
-int32_t TEventSet::SaleNumber(int AAge) const { return SoldBy(Live(), TSale::ClassInfo(), AAge); }
-
-int32_t TEventSet::TransferOutNumber1(int AAge) const { return SoldBy(Live(), TTransferOut::ClassInfo(), AAge); }
-
-int32_t TEventSet::LostNumber(int AAge) const { return SoldBy(Live(), TLost::ClassInfo(), AAge); }
-
-int32_t TEventSet::DeathNumber1(int AAge) const {
-  if (AAge != saMain && AAge != saMinor) return 0;
-  return DeathsBySource(WholeGroupSource(AAge));
-}
-
-int32_t TEventSet::DeathsBySource(int ASource) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (IsDeath(e) && AsDisposal(e).GetSource() == ASource) n += AsDisposal(e).GetSell().GetNumber();
-  return n;
-}
-
-int32_t TEventSet::DeathNumber2(int AAge) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (IsDeath(e)) n += static_cast<const TDeath*>(e)->GetDied(AAge);
-  return n;
-}
-
-int32_t TEventSet::AdjustNumber(int AAge) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TAdjustNotUsed::ClassInfo())) {
-      const auto* adjust = static_cast<const TAdjustNotUsed*>(e);
-      if (adjust->GetApplyTo() == AAge) n += RoundToInt32(adjust->GetNumber().GetDelta());
-    }
-  return n;
-}
-
-int32_t TEventSet::WeanNumber() const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TWeanIn::ClassInfo())) n += AsAcquisition(e).GetAdult().GetNumber();
-  return n;
-}
-
-int32_t TEventSet::BirthNumber() const {
-  const double first = std::trunc(FStartDate), last = std::trunc(FEndDate);
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (e->GetEventType() == etBirth3 && e->GetDateInt() >= first && e->GetDateInt() <= last)
-      n += static_cast<const TBirth3*>(e)->GetNumBorn();
-  return n;
-}
-
-int32_t TEventSet::RecordedBirthsTo(int ADay) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live()) {
-    if (e->GetDateInt() > ADay) continue;
-    if (e->GetEventType() == etWeanIn) n = 0;
-    if (e->GetEventType() == etBirth4) n += static_cast<const TBirth4*>(e)->GetNumber();
-  }
-  return n;
-}
-
 int32_t TEventSet::NumberOn(double ADate) const {
   TMobPeriodState state;
   const TMobOwnerQuery* mob = GetMob();
   return mob && mob->GetMobPeriodOn(ADate, state) ? state.Number : 0;
-}
-
-int32_t TEventSet::SalesOn(double ADate) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (IsSaleOrTransferOut(e) && e->GetEventDate() == ADate) n += AsDisposal(e).GetAdult().GetNumber();
-  return n;
-}
-
-int32_t TEventSet::PurchasesOn(double ADate) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if ((e->GetEventType() == etPurchase || e->GetEventType() == etTransferIn) && e->GetEventDate() == ADate)
-      n += AsAcquisition(e).GetAdult().GetNumber();
-  return n;
-}
-
-float TEventSet::PurchaseCost() const {
-  float total = 0;
-  for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TPurchase::ClassInfo())) total += AsAcquisition(e).GetPriceTotal();
-  return total;
-}
-
-float TEventSet::PurchaseWtTotal() const {
-  float total = 0;
-  for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TPurchase::ClassInfo())) total += AsAcquisition(e).GetAdult().GetTotLiveWt();
-  return total;
-}
-
-float TEventSet::PurchaseCostPerHead() const { return EventSetPerHead(PurchaseCost(), PurchaseNumber(saMain)); }
-
-float TEventSet::PurchaseWtPerHead() const { return EventSetPerHead(PurchaseWtTotal(), PurchaseNumber(saMain)); }
-
-float TEventSet::PurchaseCostPerKgLwt() const {
-  const float weight = PurchaseWtPerHead();
-  return weight > 0 ? PurchaseCostPerHead() / weight : 0;
-}
-
-float TEventSet::PurchaseWtOn(double ADate) const {
-  float total = 0;
-  int32_t n = 0;
-  for (const TMobEvent* e : Live())
-    if (e->GetEventType() == etPurchase && e->GetEventDate() == ADate) {
-      total += AsAcquisition(e).GetAdult().GetTotLiveWt();
-      n += AsAcquisition(e).GetAdult().GetNumber();
-    }
-  return EventSetPerHead(total, n);
-}
-
-float TEventSet::WeanWtTotal() const {
-  float total = 0;
-  for (const TMobEvent* e : Live())
-    if (e->GetEventType() == etWeanIn) total += AsAcquisition(e).GetAdult().GetTotLiveWt();
-  return total;
-}
-
-namespace {
-
-// Sums over the live sales to a destination (any destination when ADest is negative).
-float SumSales(const std::vector<TMobEvent*>& AEvents, int ADest, float (*AValue)(const TSale&)) {
-  float total = 0;
-  for (const TMobEvent* e : AEvents)
-    if (IsSaleEvent(e) && (ADest < 0 || AsSale(e).GetDest() == ADest)) total += AValue(AsSale(e));
-  return total;
-}
-
-float SalePriceTotal(const TSale& ASale) { return ASale.GetPriceTotal(); }
-
-float SaleAdultLwt(const TSale& ASale) { return ASale.GetAdult().GetTotalLiveWt(); }
-
-float SaleAdultCarcass(const TSale& ASale) {
-  return ASale.GetAdult().GetWeight() * static_cast<float>(ASale.GetAdult().GetNumber());
-}
-
-}  // namespace
-
-float TEventSet::SaleIncome() const { return SumSales(Live(), -1, SalePriceTotal); }
-
-float TEventSet::SaleLwtTotal() const { return SumSales(Live(), -1, SaleAdultLwt); }
-
-float TEventSet::SaleLwtPerHead() const { return EventSetPerHead(SaleLwtTotal(), SaleNumber(saMain)); }
-
-float TEventSet::StoreSaleIncome() const { return SumSales(Live(), sdStore, SalePriceTotal); }
-
-float TEventSet::WorksSaleIncome() const { return SumSales(Live(), sdWorks, SalePriceTotal); }
-
-float TEventSet::StoreSaleWtTotal() const { return SumSales(Live(), sdStore, SaleAdultLwt); }
-
-float TEventSet::WorksSaleWtTotal() const { return SumSales(Live(), sdWorks, SaleAdultLwt); }
-
-float TEventSet::WorksCarcassWtTotal() const { return SumSales(Live(), sdWorks, SaleAdultCarcass); }
-
-float TEventSet::StoreSaleWtPerHead() const { return EventSetPerHead(StoreSaleWtTotal(), GetSaleNumber1(sdStore, 0)); }
-
-float TEventSet::WorksSaleWtPerHead() const { return EventSetPerHead(WorksSaleWtTotal(), GetSaleNumber1(sdWorks, 0)); }
-
-float TEventSet::WorksCarcassWtPerHead() const {
-  return EventSetPerHead(WorksCarcassWtTotal(), GetSaleNumber1(sdWorks, 0));
-}
-
-int32_t TEventSet::GetSaleNumber1(int ADest, int ACode) const {
-  int32_t n = 0;
-  for (const TMobEvent* e : Live()) {
-    if (!IsSaleEvent(e) || AsSale(e).GetDest() != ADest) continue;
-    if (ACode != 0 && !HasActualSoldWt(e) && !HasActualPrice(e)) continue;
-    n += AsSale(e).GetAdult().GetNumber();
-  }
-  return n;
-}
-
-namespace {
-
-// The head-weighted mean over the adults of the sales to ADest of the events AEvents: ACode 0 the model value, 1 the
-// value in effect, 2 the model value and 3 the actual one, both of the sales with an actual (AHasActual) only. AValues
-// are the adult's model, in-effect and actual getters.
-float SaleAdultMean(const std::vector<TMobEvent*>& AEvents, int ADest, int ACode, bool (*AHasActual)(const TMobEvent*),
-                    float (TDisposeAge::*const (&AValues)[3])() const) {
-  if (ACode < 0 || ACode > 3) return 0;
-  float (TDisposeAge::*const value)() const = AValues[ACode == 2 ? 0 : ACode == 3 ? 2 : ACode];
-  double sum = 0;
-  double head = 0;
-  for (const TMobEvent* e : AEvents) {
-    if (!IsSaleEvent(e) || AsSale(e).GetDest() != ADest) continue;
-    if ((ACode == 2 || ACode == 3) && !AHasActual(e)) continue;
-    const TDisposeAge& adult = AsSale(e).GetAdult();
-    sum += static_cast<double>((adult.*value)()) * adult.GetNumber();
-    head += adult.GetNumber();
-  }
-  return head > 0 ? static_cast<float>(sum / head) : 0;
-}
-
-}  // namespace
-
-float TEventSet::GetAvgSaleWt(int ADest, int ACode) const {
-  static float (TDisposeAge::*const kWeights[3])() const = {&TDisposeAge::GetModelWt, &TDisposeAge::GetWeight,
-                                                            &TDisposeAge::GetActualWt};
-  return SaleAdultMean(Live(), ADest, ACode, HasActualSoldWt, kWeights);
-}
-
-float TEventSet::GetAvgSalePrice(int ADest, int ACode) const {
-  static float (TDisposeAge::*const kPrices[3])() const = {
-      &TDisposeAge::GetModelPricePerHead, &TDisposeAge::GetPricePerHead, &TDisposeAge::GetActualPricePerHead};
-  return SaleAdultMean(Live(), ADest, ACode, HasActualPrice, kPrices);
-}
-
-float TEventSet::GetWeightByCode(int ACode) const {
-  float weight = 0;
-  for (const TMobEvent* e : FEvents)
-    if (e->GetEventType() == etMonthInitial && e->GetMonthCode() == ACode && IsAcquisition(e))
-      weight = AsAcquisition(e).GetAdult().GetLiveWt();
-  return weight;
-}
-
-TSaleRuleType TEventSet::SaleTypeOn(double ADate) const {
-  bool any = false;
-  TSaleRuleType type = rtRandom;
-  for (const TMobEvent* e : Live()) {
-    if (!IsSaleEvent(e) || e->GetEventDate() != ADate) continue;
-    if (any && AsSale(e).GetRuleType() != type) return rtRandom;
-    type = AsSale(e).GetRuleType();
-    any = true;
-  }
-  return type;
-}
-
-bool TEventSet::SoldAllOn(double ADate) const {
-  for (const TMobEvent* e : Live())
-    if (IsSaleEvent(e) && e->GetEventDate() == ADate && e->GetMain().GetHistPost().GetCount() > 0) return false;
-  return true;
 }
 
 std::string TEventSet::WeaningDatesAfter(double ADate) const { return WeaningDatesAfterIn(FEvents, GetMob(), ADate); }
@@ -478,57 +97,6 @@ std::string TEventSet::WeaningDatesAfterIn(const std::vector<TMobEvent*>& AEvent
   if (!any) return "";
   const std::string text = FormatDateTime("dd mmm yy", first);
   return first == last ? text : text + "-" + FormatDateTime("dd mmm yy", last);
-}
-
-namespace {
-
-// Whether a transfer in (or wean-in) comes from the transfer out's mob and source group, dated as it.
-bool ComesFrom(TMobEvent* AEvent, const TTransferOut& AOut) {
-  if (AEvent->GetIsNull() || !AEvent->InheritsFrom(TTransferIn::ClassInfo())) return false;
-  auto* in = static_cast<TTransferIn*>(AEvent);
-  return in->GetEventDate() == AOut.GetEventDate() && in->GetSaleSource() == AOut.GetSource() &&
-         ResolvedRemoteMob(in->GetSourceEvent()) == AOut.GetMob();
-}
-
-}  // namespace
-
-bool TEventSet::HasTransfersInto(const TMobOwnerQuery* AMob) const {
-  for (TMobEvent* e : Live())
-    if (e->InheritsFrom(TTransferOut::ClassInfo()) &&
-        ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
-      return true;
-  return false;
-}
-
-TTransferOut* TEventSet::FindMatchingTransferOut(const TTransferIn& ATransferIn) const {
-  for (TMobEvent* e : Live()) {
-    if (!e->InheritsFrom(TTransferOut::ClassInfo()) || e->GetEventDate() != ATransferIn.GetEventDate()) continue;
-    auto* out = static_cast<TTransferOut*>(e);
-    if (ResolvedRemoteMob(out->GetDest()) == ATransferIn.GetMob()) return out;
-  }
-  return nullptr;
-}
-
-TTransferIn* TEventSet::FindMatchingTransferIn(const TTransferOut& ATransferOut) const {
-  const TMobOwnerQuery* mob = ATransferOut.GetMob();
-  const bool otherPlan = mob && !mob->GetIsFarmPlan();
-  const int wanted = ATransferOut.GetSameDayIndex();
-  int index = 0;
-  for (TMobEvent* e : Live()) {
-    // The set may still hold an event deleted since it was filled.
-    if (!FParent || FParent->IndexOf(e) < 0) continue;
-    bool candidate = ComesFrom(e, ATransferOut);
-    if (!candidate && otherPlan && !e->GetIsNull() && e->InheritsFrom(TTransferIn::ClassInfo())) {
-      const auto* in = static_cast<const TTransferIn*>(e);
-      candidate = in->CouldBeDodgy && in->GetEventDate() == ATransferOut.GetEventDate() &&
-                  in->GetSaleSource() == ATransferOut.GetSource() &&
-                  in->GetAdult().GetNumber() == ATransferOut.GetCacheMain().GetNumber();
-    }
-    if (!candidate) continue;
-    if (index == wanted) return static_cast<TTransferIn*>(e);
-    ++index;
-  }
-  return nullptr;
 }
 
 void TEventSet::DeleteMatchingTransferIn(const TTransferOut& ATransferOut) {
@@ -565,18 +133,6 @@ void TEventSet::ConsolidateWeanings() {
     }
   }
   if (!merged.empty()) Remove(merged);
-}
-
-TMobEvent* TEventSet::FindByType(int AType) const {
-  for (TMobEvent* e : FEvents)
-    if (e->GetEventType() == AType) return e;
-  return nullptr;
-}
-
-TMobEvent* TEventSet::FindByDateAndType(double ADate, int AType) const {
-  for (TMobEvent* e : FEvents)
-    if (e->GetEventType() == AType && e->GetEventDate() == ADate) return e;
-  return nullptr;
 }
 
 void TEventSet::Remove(const std::vector<TMobEvent*>& AEvents) {
@@ -669,7 +225,7 @@ void TEventSet::SetTransferOutNumber1(int AAge, int32_t AValue) {
 }
 
 void TEventSet::SetDisposeNumber(TUndoClass AClass, int AAge, int32_t AValue) {
-  const auto count = [&] { return SoldBy(Live(), *AClass, AAge); };
+  const auto count = [&] { return AClass == &TSale::ClassInfo() ? SaleNumber(AAge) : TransferOutNumber1(AAge); };
   int32_t n = count();
   if (n == AValue || !FParent) return;
   for (TMobEvent* e : FEvents) e->Processed = false;

@@ -9,7 +9,9 @@
 #include "model/stock/sex_type.h"
 #include "model/stock/wool_type.h"
 
+class TAllocationCache;
 class TCalendar;
+class TEventDataSet;
 class TEventList;
 class TEventPricingQuery;
 class TMating;
@@ -60,6 +62,10 @@ public:
   virtual int GetUnitOn(double ADate) const = 0;
   // Marks the mob's allocation for rebuilding (after its unit moves changed).
   virtual void TouchAllocation() = 0;
+  // The units the mob is in over the run range (its allocation's cache, rebuilt first when stale).
+  virtual const TAllocationCache& GetRunUnits() = 0;
+  // The mob's events for the reports by unit; its event list touches it whenever it frees events.
+  virtual TEventDataSet* GetEventData() const = 0;
   virtual bool GetIsPregnant(double ADate) const = 0;
   virtual bool GetIsLactating(double ADate) const = 0;
   // The mob whose events a plan extension copies; none when there is none.
