@@ -18,6 +18,12 @@
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/dairy_share.h"
+#include "model/finance/full_milk_price_year.h"
+#include "model/finance/milk_contract.h"
+#include "model/finance/milk_contract_list.h"
+#include "model/finance/milk_price_month.h"
+#include "model/finance/milk_price_month_list.h"
+#include "model/finance/milk_price_year_list.h"
 #include "model/finance/share_item.h"
 #include "model/finance/price.h"
 #include "model/finance/stock_price_class.h"
@@ -147,6 +153,32 @@ FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
       for (int k = 0; k < TDairyShare::kDisplayCount; ++k) scheme->ByDisplayIndex(k)->GetFarmer();
     }
     shares->AddItem();
+  }
+  if (auto* milk = dynamic_cast<TMilkContractList*>(record)) {
+    for (int i = 0; i < milk->GetCount(); ++i) {
+      TMilkPriceYearList* seasons = milk->GetContract(i)->GetYears();
+      if (!seasons) continue;
+      for (int k = 0; k < seasons->GetCount(); ++k) {
+        TMilkPriceYear* season = seasons->GetSeason(k);
+        season->GetName();
+        season->GetUsingLabel();
+        if (auto* full = dynamic_cast<TFullMilkPriceYear*>(season)) {
+          for (TMilkPriceMonthList* months : {&full->GetMonths(), &full->GetValueAdd()})
+            for (int m = 0; m < months->GetCount(); ++m) {
+              months->GetMonth(m)->GetCaption();
+              months->GetMonth(m)->GetFat();
+              months->GetMonth(m)->GetMonthCode1();
+              months->GetProteinIncrease(m);
+            }
+          full->GetMonths().UpdateSolidsPrice(3, 4.5f);
+        }
+      }
+      seasons->GetPrimarySeason(202406);
+      seasons->MostRecent1();
+      seasons->SortByYear();
+      seasons->AddYear();
+    }
+    milk->AddFullContract();
   }
   if (auto* exclusions = dynamic_cast<TExclusions*>(record)) {
     for (int index = -1; index <= 15; ++index) exclusions->GetByIndexAndYear(index, 2024);

@@ -44,6 +44,7 @@
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
+#include "model/finance/milk_contract_list.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "model/land/note_list.h"
@@ -90,7 +91,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {3, "Schedules", true, [](const TFarm& f) -> TUndoObject* { return f.FSchedules.get(); }},
     {4, "TaxYears", true, [](const TFarm& f) -> TUndoObject* { return f.FTaxYears.get(); }},
     {5, "Exclusions", true, [](const TFarm& f) -> TUndoObject* { return f.FExclusions.get(); }},
-    {6, "MilkContracts1", false, nullptr},
+    {6, "MilkContracts1", false, [](const TFarm& f) -> TUndoObject* { return f.FMilkContracts1.get(); }},
     {7, "Utilisations", true, [](const TFarm& f) -> TUndoObject* { return f.FUtilisations.get(); }},
     {8, "ExpensePlans", true, nullptr},
     {9, "BirthSpreads", false, [](const TFarm& f) -> TUndoObject* { return f.FBirthSpreads.get(); }},
@@ -171,7 +172,8 @@ TFarm::TFarm(TUndoObject* AParent)
       FSettings(std::make_unique<TFarmSettings>(this)),
       FTaxYears(std::make_unique<TTaxYearList>(this)),
       FExclusions(std::make_unique<TExclusions>(this)),
-      FFeeds(std::make_unique<TFeedList>(this)) {
+      FFeeds(std::make_unique<TFeedList>(this)),
+      FMilkContracts1(std::make_unique<TMilkContractList>(this)) {
   FFarmClass->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
     FarmClassLabel(static_cast<TUndoInteger*>(ASender)->GetValue(), ALabel);
   });
@@ -218,6 +220,8 @@ void TFarm::Clear() {
   FFeeds->Clear();
   FTaxYears->Clear();
   FTaxYears->AddDefaultYears();
+  FMilkContracts1->Clear();
+  FMilkContracts1->AddDefaultContracts();
   FFarmClass->SetValue(0);
   FPriceRegion->SetValue(0);
   SetName("");
@@ -534,7 +538,8 @@ void TFarm::SaveSnapshot() {
 //   Utilisations, - expense plans, DairyShares1 (only in the 6.3.71 layout; read from versions 6337-6404), General,
 //   Pastures (refreshed from the pasture types first), Schedules, Feeds, DressingOut, BirthSpreads (only in the
 //   6.3.71 layout; read from versions 6313-6404), Plans, Target, Notes, Prices (local prices), TaxYears,
-//   Exclusions, Contacts, DairyRegion, HideMinCover, two reserved bytes (0), FutureExpansion2, Terrain, FileName,
+//   MilkContracts1 (only in the 6.3.71 layout; read and then emptied from versions 6325-6404), Exclusions,
+//   Contacts, DairyRegion, HideMinCover, two reserved bytes (0), FutureExpansion2, Terrain, FileName,
 //   FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link, - import link.
 // Files of versions 6321-6336 hold DairyShares1 between DairyRegion and HideMinCover instead.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
@@ -566,6 +571,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FNotes->WriteStream(AStream);
   FPrices->WriteStream(AStream);
   FTaxYears->WriteStream(AStream);
+  if (GetLegacyLayout6371()) FMilkContracts1->WriteStream(AStream);
   FExclusions->WriteStream(AStream);
   FContacts->WriteStream(AStream);
   FDairyRegion->WriteStream(AStream);
@@ -700,6 +706,14 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     // The file holds no tax years: the farm has the built-in one alone.
     FTaxYears->Clear();
     FTaxYears->AddDefaultYears();
+  }
+  // Files up to 6404 held milk prices the program then dropped: read past, whatever the layout.
+  if (v <= 6404) {
+    if (v >= 6354)
+      FMilkContracts1->ReadStream(AStream);
+    else if (v >= 6325)
+      FMilkContracts1->ReadAndOrganisePriceYears(AStream);
+    FMilkContracts1->Clear();
   }
   if (v >= 6304) FExclusions->ReadStream(AStream);
   if (v >= 6306) {

@@ -26,6 +26,7 @@ class TFeedList;
 class TForecast;
 class TGeneral;
 class TLocalPrices;
+class TMilkContractList;
 class TNoteList;
 class TPlan;
 class TPastureList;
@@ -101,6 +102,7 @@ public:
   TExclusions& GetExclusions() const { return *FExclusions; }
   TFeedList& GetFeeds() const { return *FFeeds; }
   TDairyShareList& GetDairyShares() const { return *FDairyShares1; }
+  TMilkContractList& GetMilkContracts() const { return *FMilkContracts1; }
   // The annual financial input: made empty on first use and kept by the farm, in memory only.
   TAnnualFinancial& GetAnnualFinancial();
   // Whether a feed of the farm is fed to a farmlet of any plan.
@@ -341,6 +343,7 @@ private:
   std::unique_ptr<TTaxYearList> FTaxYears;
   std::unique_ptr<TExclusions> FExclusions;
   std::unique_ptr<TFeedList> FFeeds;
+  std::unique_ptr<TMilkContractList> FMilkContracts1;
   std::unique_ptr<TAnnualFinancial> FAnnualFinancial;  // none until first asked for
   TCompareName FCompareName;
   TBitmap FImage;

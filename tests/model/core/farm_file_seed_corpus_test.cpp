@@ -27,6 +27,10 @@
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/share_item.h"
+#include "model/finance/milk_contract.h"
+#include "model/finance/milk_contract_list.h"
+#include "model/finance/milk_price_year_list.h"
+#include "model/finance/simple_milk_price_year.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
@@ -66,10 +70,11 @@ std::string LongNote() {
 }
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
-// profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, two calving spreads,
-// an Overseer region and the land of tests/support/plan_land.h in each plan, two tax years, an exclusion, a model
-// switch turned on, two pasture types (also in the older list), a target, the two feeds of AddTestFeeds with the whole
-// farm fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
+// profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, the default milk
+// contracts with an edited simple season, two calving spreads, an Overseer region and the land of
+// tests/support/plan_land.h in each plan, two tax years, an exclusion, a model switch turned on, two pasture types
+// (also in the older list), a target, the two feeds of AddTestFeeds with the whole farm fed one of them and, with
+// ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -90,6 +95,8 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.GetSettings().SetGrazeOnValue(true);
   AFarm.GetDairyShares().GetShare(0);
   static_cast<TDairyShare*>(AFarm.GetDairyShares().AddItem())->GetItem(siMilkIncome).SetMilker(50);
+  AFarm.GetMilkContracts().AddDefaultContracts();
+  static_cast<TSimpleMilkPriceYear*>(AFarm.GetMilkContracts().GetContract(1)->GetYears()->GetSeason(0))->SetStandard(6);
   if (ATwoPlans) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
@@ -192,6 +199,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
       EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetBeef().GetByIndex(2), 1500);
       EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(5, 2024));
+      // JSON does not carry the milk contracts.
+      EXPECT_EQ(farm.GetMilkContracts().GetCount(), std::string(seed.FFile).find("json") == std::string::npos ? 2 : 0);
       ASSERT_EQ(farm.GetDairyShares().GetCount(), 2);
       EXPECT_EQ(farm.GetDairyShares().GetShare(1)->GetItem(siMilkIncome).GetMilker(), 50);
       // Only the tagged form stores the switches.

@@ -27,6 +27,9 @@
 #include "model/finance/bull_prices.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/dairy_share.h"
+#include "model/finance/milk_contract.h"
+#include "model/finance/milk_price_year_list.h"
+#include "model/finance/simple_milk_price_year.h"
 #include "model/finance/share_item.h"
 #include "model/finance/dm_month_contract.h"
 #include "model/finance/weight_gain_contract.h"
@@ -195,6 +198,12 @@ void Fill(TUndoObject& ARecord) {
     scheme->SetIsCurrent(true);
     scheme->GetItem(siMilkIncome).SetMilker(50);
     scheme->GetItem(siRates).SetFarmer(80);
+  } else if (auto* milk = dynamic_cast<TMilkContractList*>(&ARecord)) {
+    milk->AddDefaultContracts();
+    auto* simple = static_cast<TSimpleMilkPriceYear*>(milk->GetContract(1)->GetYears()->AddYear());
+    simple->SetYear(2024);
+    simple->SetStandard(7.25f);
+    milk->GetContract(0)->GetYears()->GetSeason(1)->SetDairyNZLevy(0.04f);
   } else if (auto* years = dynamic_cast<TTaxYearList*>(&ARecord)) {
     years->Add2017Year();
     TTaxYear* year = years->FindOrAddYear(2024);
@@ -253,7 +262,8 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::TaxYears, "tax_years", ProgramVersion},
                   {TFarmRecordKind::Exclusions, "exclusions", ProgramVersion},
                   {TFarmRecordKind::BirthSpreads, "birth_spreads", ProgramVersion},
-                  {TFarmRecordKind::DairyShares, "dairy_shares", ProgramVersion}};
+                  {TFarmRecordKind::DairyShares, "dairy_shares", ProgramVersion},
+                  {TFarmRecordKind::MilkContracts, "milk_contracts", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

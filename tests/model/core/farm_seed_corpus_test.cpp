@@ -25,6 +25,10 @@
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/share_item.h"
+#include "model/finance/milk_contract.h"
+#include "model/finance/milk_contract_list.h"
+#include "model/finance/milk_price_year_list.h"
+#include "model/finance/simple_milk_price_year.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
@@ -56,10 +60,11 @@
 namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
-// edited local prices, a contract, a sharing scheme besides the default, two tax years, set exclusions, two model
-// switches turned on, two plans, the first with an Overseer region and paddocks, covers, cover events and forestry and
-// other blocks, two calving spreads and two pasture types, also in the older list, a target with its opening month, and
-// the two feeds of AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
+// edited local prices, a contract, a sharing scheme besides the default, the default milk contracts with an edited
+// simple season, two tax years, set exclusions, two model switches turned on, two plans, the first with an Overseer
+// region and paddocks, covers, cover events and forestry and other blocks, two calving spreads and two pasture types,
+// also in the older list, a target with its opening month, and the two feeds of AddTestFeeds with the whole farm fed
+// one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -93,6 +98,8 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetSettings().SetGrazeOnValue(true);
   farm.GetDairyShares().GetShare(0);
   static_cast<TDairyShare*>(farm.GetDairyShares().AddItem())->GetItem(siMilkIncome).SetMilker(50);
+  farm.GetMilkContracts().AddDefaultContracts();
+  static_cast<TSimpleMilkPriceYear*>(farm.GetMilkContracts().GetContract(1)->GetYears()->GetSeason(0))->SetStandard(6);
   farm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   plan_land::Fill(*farm.GetPlans().GetPlan(0));
@@ -171,6 +178,13 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     ASSERT_EQ(farm.GetDairyShares().GetCount(), seed.FForm == 0 ? 1 : 2);
     EXPECT_EQ(farm.GetDairyShares().GetShare(seed.FForm == 0 ? 0 : 1)->GetItem(siMilkIncome).GetMilker(),
               seed.FForm == 0 ? 0 : 50);
+    // Only the tagged form carries the milk contracts.
+    ASSERT_EQ(farm.GetMilkContracts().GetCount(), seed.FForm == 1 ? 2 : 0);
+    if (seed.FForm == 1) {
+      EXPECT_EQ(static_cast<TSimpleMilkPriceYear*>(farm.GetMilkContracts().GetContract(1)->GetYears()->GetSeason(0))
+                    ->GetStandard(),
+                6);
+    }
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);
     const int start = farm.GetCalendar().GetRun().GetStart1Code();

@@ -42,7 +42,14 @@
 #include "model/finance/share_item.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/grazing_age_contract.h"
+#include "model/finance/full_milk_price_year.h"
 #include "model/finance/local_prices.h"
+#include "model/finance/milk_contract.h"
+#include "model/finance/milk_contract_list.h"
+#include "model/finance/milk_price_month.h"
+#include "model/finance/milk_price_month_list.h"
+#include "model/finance/milk_price_year_list.h"
+#include "model/finance/simple_milk_price_year.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "model/finance/sheep_prices.h"
@@ -199,6 +206,7 @@ protected:
     scheme->GetItem(siMilkIncome).SetMilker(50);
     scheme->GetItem(siFutureExp2).SetFarmer(75);
     plan->SetSharing(scheme);
+    FillMilkContracts(AFarm);
     AddTestFeeds(AFarm.GetFeeds(), kFirstPriceDay, kSecondPriceDay);
     TUnitFeed& fed = plan->GetFarmlets().GetUnit(0)->GetIntake().AddFeed();
     fed.SetFeed(AFarm.GetFeeds().GetFeed(1));
@@ -228,6 +236,39 @@ protected:
     EXPECT_TRUE(AFarm.GetExclusions().GetDemand(202302));
     EXPECT_TRUE(AFarm.GetExclusions().GetByIndexAndYear(9, 2024));
     EXPECT_FALSE(AFarm.GetExclusions().GetByIndexAndYear(9, 2023));
+  }
+
+  // A full contract with an edited season and a simple contract with an edited season.
+  static void FillMilkContracts(TFarm& AFarm) {
+    TMilkContractList& contracts = AFarm.GetMilkContracts();
+    TMilkContract* full = contracts.AddFullContract();
+    full->SetName("Co-op");
+    auto* season = static_cast<TFullMilkPriceYear*>(full->GetYears()->AddYear());
+    season->SetYear(2010);
+    season->SetVCR(0.42f);
+    season->GetMonths().GetMonth(4)->SetSolids(5.25f);
+    auto* simple = static_cast<TSimpleMilkPriceYear*>(contracts.AddSimpleContract()->GetYears()->AddYear());
+    simple->SetYear(2011);
+    simple->SetStandard(6.5f);
+  }
+
+  // The milk contracts of Populate.
+  static void ExpectMilkContracts(const TFarm& AFarm) {
+    const TMilkContractList& contracts = AFarm.GetMilkContracts();
+    ASSERT_EQ(contracts.GetCount(), 2);
+    EXPECT_EQ(contracts.GetContract(0)->GetName(), "Co-op");
+    ASSERT_EQ(contracts.GetContract(0)->GetYears()->GetCount(), 1);
+    auto* season = dynamic_cast<TFullMilkPriceYear*>(contracts.GetContract(0)->GetYears()->GetSeason(0));
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->GetYear(), 2010);
+    EXPECT_FLOAT_EQ(season->GetVCR(), 0.42f);
+    EXPECT_FLOAT_EQ(season->GetMonths().GetMonth(4)->GetSolids(), 5.25f);
+    EXPECT_EQ(contracts.GetContract(1)->GetName(), "Simple 1");
+    ASSERT_EQ(contracts.GetContract(1)->GetYears()->GetCount(), 1);
+    auto* simple = dynamic_cast<TSimpleMilkPriceYear*>(contracts.GetContract(1)->GetYears()->GetSeason(0));
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->GetYear(), 2011);
+    EXPECT_FLOAT_EQ(simple->GetStandard(), 6.5f);
   }
 
   // The sharing schemes of Populate: the default and an edited one, which the plan uses when APlanPoints.
@@ -422,7 +463,7 @@ protected:
     if (AVersion >= 6126) bytes.Int(1).Text("").Text("Ann").Text("Rain").Double(45000.25);
     if (AVersion >= 6302) bytes.Zeros(LocalPricesSize(AVersion));
     if (AVersion >= 6309) bytes.Int(0);  // no tax years
-    if (AVersion >= 6325 && !AMilk.empty()) bytes.Append(milk);
+    if (AVersion >= 6325) bytes.Append(milk);
     if (AVersion >= 6304) bytes.Append(noExclusions);
     if (AVersion >= 6306) {
       bytes.Int(0).Byte(0);  // no contacts; the dairy region
@@ -490,7 +531,7 @@ TEST_F(FarmTest, ChildTable) {
       {26, "SavedBy", true, true},         {0, "Name", true, true},
       {1, "Cal", true, true},              {2, "Prices", true, true},
       {3, "Schedules", true, true},       {4, "TaxYears", true, true},
-      {5, "Exclusions", true, true},       {6, "MilkContracts1", false, false},
+      {5, "Exclusions", true, true},       {6, "MilkContracts1", true, false},
       {7, "Utilisations", true, true},     {8, "ExpensePlans", false, true},
       {9, "BirthSpreads", true, false},    {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", true, true},
@@ -558,6 +599,9 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   ASSERT_EQ(farm.GetContracts().GetByAge().GetCount(), 1);  // the defaults of a new farm
   EXPECT_EQ(farm.GetContracts().GetByAge().GetContract(0)->GetName(), "Heifers/Cows by age");
   EXPECT_EQ(farm.GetContracts().GetByMonth().GetCount(), 2);
+  ASSERT_EQ(farm.GetMilkContracts().GetCount(), 2);  // the default milk contracts
+  EXPECT_EQ(farm.GetMilkContracts().GetContract(0)->GetName(), "Fonterra");
+  EXPECT_EQ(farm.GetMilkContracts().GetContract(1)->GetName(), "Simple 1");
   EXPECT_EQ(farm.GetPrices().GetWoolPrice(2, 3), 8.45f);
   EXPECT_EQ(farm.GetPrices().GetAnHealth(12), 12);
   EXPECT_FALSE(farm.GetGeneral().GetLongTerm());
@@ -566,6 +610,7 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   EXPECT_EQ(farm.GetPlan()->GetName(), "Farm");
   // What Clear does not reset keeps its contents.
   EXPECT_EQ(farm.GetFileName(), "Hill.tvx");
+  EXPECT_EQ(farm.GetDairyShares().GetCount(), 2);
   EXPECT_EQ(farm.GetForecast().GetLocationID(), 4321);
   EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
 }
@@ -837,6 +882,7 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Tagged, kFirstPriceDay, kSecondPriceDay);
   ExpectUnitFeeding(copy);
   ExpectSharing(copy, true);
+  ExpectMilkContracts(copy);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
@@ -889,6 +935,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::JSON, kFirstPriceDay, kSecondPriceDay);
   ExpectUnitFeeding(copy);
   ExpectSharing(copy, false);
+  EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);
@@ -1001,6 +1048,7 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ASSERT_EQ(copy.GetDairyShares().GetCount(), 1);
   EXPECT_EQ(copy.GetDairyShares().GetShare(0)->GetName(), "No Sharing");
   EXPECT_EQ(copy.GetPlan()->GetSharing(), nullptr);
+  EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
   EXPECT_EQ(copy.GetContext().GetRegion(), 0);
   EXPECT_FALSE(copy.GetShowSpecies());
   EXPECT_EQ(copy.GetLastSelectedID(), "");
@@ -1079,26 +1127,31 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
     TLegacyLayoutGuard layout(true, true, true);
     farm.WriteStream(layout6371);
   }
-  TMemoryStream forecast, corp, scenario, spreads, schemes;
+  TMemoryStream forecast, corp, scenario, spreads, schemes, milk;
   farm.GetForecast().WriteStream(forecast);
   farm.GetCorp().WriteStream(corp);
   farm.GetBirthSpreads().WriteStream(spreads);
   farm.GetDairyShares().WriteStream(schemes);
+  farm.GetMilkContracts().WriteStream(milk);
   EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too, the local prices their crutching
-  // costs (12 bytes); the calving spreads come in, right after the dressing-out table, and the sharing schemes right
-  // after the profiles.
-  EXPECT_EQ(layout6371.Size(),
-            layout646.Size() - corp.Size() - (4 + 8) - 4 - 12 + spreads.Size() + schemes.Size());
-  TMemoryStream dressingOut, profiles, general;
+  // costs (12 bytes); the calving spreads come in, right after the dressing-out table, the sharing schemes right
+  // after the profiles and the milk contracts right after the tax years.
+  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 - 12 + spreads.Size() + schemes.Size() +
+                                   milk.Size());
+  TMemoryStream dressingOut, profiles, general, years, exclusions;
   farm.GetDressingOut().WriteStream(dressingOut);
   farm.GetUtilisations().WriteStream(profiles);
   farm.GetGeneral().WriteStream(general);
+  farm.GetTaxYears().WriteStream(years);
+  farm.GetExclusions().WriteStream(exclusions);
   const std::string text = layout6371.AsString();
   const std::string tail = dressingOut.AsString() + spreads.AsString();
   EXPECT_NE(text.find(tail), std::string::npos);
   EXPECT_NE(text.find(profiles.AsString() + schemes.AsString() + general.AsString()), std::string::npos);
+  EXPECT_NE(text.find(years.AsString() + milk.AsString() + exclusions.AsString()), std::string::npos);
   EXPECT_EQ(full.AsString().find(schemes.AsString()), std::string::npos);
+  EXPECT_EQ(full.AsString().find(milk.AsString()), std::string::npos);
 
   // Read back as a file of 6.3.71.
   std::string file = text;
@@ -1109,6 +1162,7 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   copy.ReadStream(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
   ExpectSharing(copy, true);
+  EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
 }
 
 // The sharing schemes of older files: at the first place from 6337 to 6404; otherwise the default scheme, over which
@@ -1263,7 +1317,39 @@ TEST_F(FarmTest, LegacyReaderGatesTheProfilesAndTheNotes) {
   EXPECT_EQ(farm.GetUtilisations().GetUtilisation(0)->GetByMonth(12), 62);
 }
 
-// The calving spreads are read from streams of versions 6313 to 6404, between the dressing-out table and the plans.
+// Files of 6325 to 6353 hold milk price seasons without contracts, which the read organises into contracts and
+// then drops, as it drops the milk contracts of every file up to 6404.
+TEST_F(FarmTest, LegacyReaderPassesOverTheMilkSeasonsOfOlderFiles) {
+  const auto seasons = [](uint16_t AVersion) {
+    const int values = AVersion > 6327 ? 5 : (AVersion > 6326 ? 4 : 3);
+    TLegacyBytes bytes;
+    bytes.Int(1);
+    if (AVersion >= 6345) bytes.Byte(0);
+    bytes.Text("Fonterra 2007-08");
+    for (const int count : {16, 2}) {
+      bytes.Int(count);
+      for (int m = 0; m < count * values; ++m) bytes.Single(m % values == 2 ? 5.0f : 0.0f);
+    }
+    if (AVersion > 6326) bytes.Single(2.7f);
+    if (AVersion >= 6344) bytes.Single(0.034f);
+    if (AVersion > 6327) bytes.Single(0.36f);
+    if (AVersion >= 6329) bytes.Int(2007).Bool(false);
+    return bytes.Stream().AsString();
+  };
+  for (const uint16_t version : {uint16_t{6324}, uint16_t{6325}, uint16_t{6345}}) {
+    SCOPED_TRACE(version);
+    TFarm farm(nullptr);
+    farm.GetMilkContracts().AddDefaultContracts();
+    TMemoryStream s = OldFarmStream(version, std::string(), version >= 6325 ? seasons(version) : std::string());
+    farm.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    EXPECT_EQ(farm.GetMilkContracts().GetCount(), 0);
+    EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
+  }
+}
+
+// The calving spreads are read from streams of versions 6313 to 6404, between the dressing-out table and the plans;
+// the milk contracts of 6354 to 6404 after the tax years.
 TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
   TMemoryStream cal, general, spreads, corp;
   TCalendar(nullptr).WriteStream(cal);
@@ -1273,6 +1359,12 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     TFarm source(nullptr);
     source.GetBirthSpreads().AddDefaultSpread();
     source.GetBirthSpreads().WriteStream(spreads);
+  }
+  TMemoryStream milk;
+  {
+    TFarm source(nullptr);
+    source.GetMilkContracts().AddDefaultContracts();
+    source.GetMilkContracts().WriteStream(milk);
   }
   const auto stream = [&](uint16_t AVersion, bool AWithSpreads) {
     TMemoryStream dressingOut, plans;
@@ -1307,7 +1399,9 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);
     bytes.Zeros(3 * 4);  // an empty target
-    bytes.Int(0).Zeros(LocalPricesSize(AVersion)).Int(0).Append(noExclusions);  // no notes, no tax years
+    bytes.Int(0).Zeros(LocalPricesSize(AVersion)).Int(0);  // no notes, no tax years
+    if (AVersion >= 6354 && AVersion <= 6404) bytes.Append(milk);
+    bytes.Append(noExclusions);
     bytes.Int(0).Byte(0).Bool(false).Zeros(2).Int(0);
     if (AVersion >= 6344) bytes.Byte(0);
     if (AVersion >= 6350) bytes.Text("").Text("");
@@ -1326,6 +1420,8 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     farm.ReadStream(s);
     EXPECT_EQ(s.Remaining(), 0u);
     ASSERT_EQ(farm.GetBirthSpreads().GetCount(), c.holds ? 1 : 0);
+    // Files up to 6404 hold milk contracts, which the read drops.
+    EXPECT_EQ(farm.GetMilkContracts().GetCount(), 0);
     if (c.holds) {
       EXPECT_EQ(farm.GetBirthSpreads().GetBirthSpread(0)->GetWeeks(), 10);
     }

@@ -12,6 +12,8 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/milk_contract.h"
+#include "model/finance/milk_contract_list.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/pasture_type_list.h"
@@ -61,10 +63,11 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
 }
 
 TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) {
-  // The farm's head, then children written by a stand-in tree under the farm's ids: Name, ExpensePlans (8) holding
-  // an item, PastureCurves (31) an empty list.
+  // The farm's head, then children written by a stand-in tree under the farm's ids: Name, MilkContracts1 (6) holding
+  // a contract, ExpensePlans (8) holding an item, PastureCurves (31) an empty list.
   TTestObject source(nullptr);
   source.Add<TUndoString>("Name", 0)->SetValue("Hill");
+  source.Add<TMilkContractList>("MilkContracts1", 6)->AddSimpleContract();
   source.Add<TTestObject>("ExpensePlans", 8)->Add<TUndoInteger>()->SetValue(3);
   source.Add<TTestObject>("PastureCurves", 31);
   TMemoryStream stream;
@@ -77,6 +80,8 @@ TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) 
   EXPECT_EQ(stream.Remaining(), 0u);
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetUnreadContent(), TNames{"ExpensePlans"});
+  ASSERT_EQ(farm.GetMilkContracts().GetCount(), 1);
+  EXPECT_EQ(farm.GetMilkContracts().GetContract(0)->GetName(), "Simple 1");
 }
 
 TEST_F(FarmUnreadContentTest, AFarmOfBuiltClassesRoundTripsWithNothingUnread) {
@@ -102,8 +107,9 @@ TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
       EXPECT_EQ(farm.GetChild(i), nullptr) << i;
       reserved.push_back(farm.GetReservedChildName(i));
     }
-  EXPECT_EQ(reserved.front(), "MilkContracts1");
-  for (const char* filled : {"Prices", "Schedules", "TaxYears", "Exclusions", "Contracts", "Settings"})
+  EXPECT_EQ(reserved.front(), "ExpensePlans");
+  for (const char* filled :
+       {"Prices", "Schedules", "TaxYears", "Exclusions", "MilkContracts1", "Contracts", "Settings", "DairyShares1"})
     EXPECT_EQ(std::find(reserved.begin(), reserved.end(), filled), reserved.end()) << filled;
   EXPECT_EQ(farm.GetReservedChildName(farm.GetChildCount()), "");
   const TPlan& plan = *farm.GetPlan();
