@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,12 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/stock_period.h"
 #include "model/periods/stock_period_list.h"
+
+// The thresholds of the pastoral block's legacy reader (and of the crop and legacy paddock records it holds), the
+// program's version last: what the pastoral_block fuzz target and its seeds pick from.
+inline constexpr uint16_t PastoralBlockVersions[] = {5139, 5140, 5141, 5149, 5150, 5200, 5201, 5209, 5210, 6111,
+                                                     6112, 6124, 6125, 6135, 6136, 6203, 6204, 6302, 6303, 6305,
+                                                     6306, 6335, 6336, 6361, 6362, 6370, 6371, 6407, 6408, 8002};
 
 // A plan whose results the test fills by hand: its stock periods of one unit (StockUnit; none for another), its
 // all-units land and model periods, a multi-block run that calls OnRun and counts itself, and its farm area. Every list starts

@@ -715,6 +715,9 @@ void TPastoralBlock::WriteOldGrowth(TMemoryStream& AStream) const {
 
 void TPastoralBlock::WriteStream(TMemoryStream& AStream) const {
   SyncOldCovers();
+  // The reader takes the area from the legacy paddocks: they carry it, as in the tagged form, or a block whose area
+  // was set directly would read back with its paddocks' old total.
+  ShareOldPaddocks();
   const bool older = SavingOlderLayout();
   AStream.WriteInt32(0);
   TStoreObject::WriteStream(AStream);

@@ -57,8 +57,8 @@ class TUtilisation;
 //
 // The legacy stream grows by file version (see pastoral_block.cpp); it writes the current layout unless a save in an
 // older layout runs, which writes the monthly growth series and leaves out the irrigation. Every write first copies
-// the cover log into the legacy cover events; the tagged and JSON writers also give the legacy paddocks (at least one)
-// equal shares of the area. Reads of older files repair what those files lacked (see ReadStream).
+// the cover log into the legacy cover events and gives the legacy paddocks (at least one) equal shares of the area,
+// which the legacy reader takes as the block's area. Reads of older files repair what those files lacked (see ReadStream).
 class TPastoralBlock : public TBlock,
                        public TCoverLogOwner,
                        public TPaddockListOwner,

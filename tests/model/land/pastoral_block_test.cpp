@@ -401,7 +401,7 @@ TEST_F(PastoralBlockTest, LegacyRecordsBeforeSixTwoFourSplitWrappedCrops) {
 }
 
 TEST_F(PastoralBlockTest, LegacyRecordAtTheProgramsVersionAndInTheOlderLayout) {
-  TPastoralBlock& block = Add(0);
+  TPastoralBlock& block = Add(20);
   block.SetName("Old");
   block.SetPastureType(Types().GetPastureType(2));
   block.SetUtilisation(static_cast<TUtilisation*>(FFarm.GetUtilisations().GetItem(1)));
@@ -420,10 +420,12 @@ TEST_F(PastoralBlockTest, LegacyRecordAtTheProgramsVersionAndInTheOlderLayout) {
   block.GetPGRDaily().SetDailyByMonth(202402, 0, 25);
   block.GetCovers().SetMassOn(Day(2024, 3, 1), 1900);
 
+  block.SetArea(30);  // set directly: the legacy paddocks carry it when written
   TMemoryStream written;
   block.WriteStream(written);
   // The cover log is copied into the legacy cover events first.
   EXPECT_EQ(block.GetOldCovers().GetCount(), 1);
+  EXPECT_FLOAT_EQ(block.GetPaddocksOld().GetPaddock(1)->GetArea(), 15);
   written.SetPosition(0);
   TPastoralBlock& copy = Add(0);
   copy.ReadStream(written);
@@ -433,7 +435,7 @@ TEST_F(PastoralBlockTest, LegacyRecordAtTheProgramsVersionAndInTheOlderLayout) {
   EXPECT_EQ(copy.GetPastureType(), Types().GetPastureType(2));
   EXPECT_EQ(copy.GetUtilisation(), block.GetUtilisation());
   EXPECT_TRUE(copy.GetControlPriority());
-  EXPECT_FLOAT_EQ(copy.GetArea(), 20);
+  EXPECT_FLOAT_EQ(copy.GetArea(), 30);
   EXPECT_FLOAT_EQ(copy.GetInitialControl(), 0.8f);
   EXPECT_FLOAT_EQ(copy.GetInitialPctGreen(), 70);
   EXPECT_FLOAT_EQ(copy.GetInitialPctDead(), 20);
