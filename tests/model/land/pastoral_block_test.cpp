@@ -21,7 +21,10 @@
 #include "model/feed/feed_list.h"
 #include "model/land/block_cover_event_list.h"
 #include "model/land/cover_log.h"
+#include "model/land/cover_log_list.h"
+#include "model/land/cover_log_owner.h"
 #include "model/land/cover_point.h"
+#include "model/land/paddock.h"
 #include "model/land/decay_list.h"
 #include "model/land/irrigation_list.h"
 #include "model/land/nitrogen.h"
@@ -29,6 +32,7 @@
 #include "model/land/overseer_block_fields.h"
 #include "model/land/paddock1.h"
 #include "model/land/paddock_list.h"
+#include "common/persist/undo_pointer_list.h"
 #include "model/land/paddock_list1.h"
 #include "model/land/pasture_target.h"
 #include "model/land/pasture_type.h"
@@ -622,4 +626,130 @@ TEST_F(PastoralBlockTest, OwnerAnswersOverTheBlocksAllocation) {
   EXPECT_FLOAT_EQ(alone.GetSourceFarmArea(2), 40);
   EXPECT_FLOAT_EQ(alone.GetSourceTotalArea(2), 40);
   EXPECT_FLOAT_EQ(alone.GetStockPeriods().FarmArea(Day(2024, 1, 1), Day(2024, 1, 31)), 40);
+}
+
+TEST_F(PastoralBlockTest, ExtensionCopiesTheTemplatesCalibratedGrowthDecayAndEvents) {
+  // The template: a block of another farm whose run is 2024, with the plan's growth by thirds in February, one
+  // value in January, a crop in January and decay in February.
+  TFarm templateFarm(nullptr);
+  templateFarm.GetCalendar().GetRun().SetStart1Code(202401);
+  templateFarm.GetCalendar().GetRun().SetCount(12);
+  TFakeResultsPlan templatePlan(&templateFarm);
+  TBlockList templateBlocks(&templatePlan, &TPastoralBlock::ClassInfo());
+  auto& source = static_cast<TPastoralBlock&>(*templateBlocks.AddItem());
+  source.SetArea(40);
+  const struct {
+    int day1, day2;
+    float pot2;  // kg DM/ha/day of the plan
+  } kPlan[] = {{Day(2024, 1, 1), Day(2024, 1, 10), 15}, {Day(2024, 1, 11), Day(2024, 1, 20), 15},
+               {Day(2024, 1, 21), Day(2024, 1, 31), 15}, {Day(2024, 2, 1), Day(2024, 2, 10), 10},
+               {Day(2024, 2, 11), Day(2024, 2, 20), 20}, {Day(2024, 2, 21), Day(2024, 2, 29), 30}};
+  for (const auto& p : kPlan) {
+    TModelPeriod& period = templatePlan.Model.Add();
+    period.SetStartDate(p.day1);
+    period.SetEndDate(p.day2);
+    period.GetData().GetPasture().GetGrowth().GetByType(pgrPot2).SetTotal(
+        static_cast<float>(p.pot2 * 100.0 * period.GetDays()));
+  }
+  templatePlan.Model.RefreshSets();
+  source.GetDecay().SetDecayPct(202402, 0, 7);
+  source.GetNitrogen().FindOrCreateNitrogen(202401);
+
+  // This farm's run has grown by three months, to March 2025.
+  FFarm.GetCalendar().GetRun().SetCount(15);
+  TPastoralBlock& block = Add(40);
+  block.Extend(3);  // no template: nothing
+  EXPECT_FLOAT_EQ(block.GetGrowthRate(202501, 0), 0);
+  block.SetExtendTemplate(&source);
+  block.Extend(3);
+  ASSERT_NE(source.GetExtendGrowth(), nullptr);
+  EXPECT_FLOAT_EQ(block.GetGrowthRate(202501, 2), 15);
+  EXPECT_FLOAT_EQ(block.GetGrowthRate(202502, 1), 10);
+  EXPECT_FLOAT_EQ(block.GetGrowthRate(202502, 2), 20);
+  EXPECT_FLOAT_EQ(block.GetGrowthRate(202502, 3), 30);
+  EXPECT_FLOAT_EQ(block.GetGrowthRate(202503, 1), 0);
+  EXPECT_FLOAT_EQ(block.GetDecay().GetDecayPct(202502, 0), 7);
+  ASSERT_EQ(block.GetNitrogen().GetCount(), 1);
+  EXPECT_EQ(block.GetNitrogen().GetNitrogen(0)->GetMonthCode1(), 202501);
+}
+
+TEST_F(PastoralBlockTest, YearOperationsMoveAndCutEveryDatedList) {
+  TPastoralBlock& block = Add(40);
+  block.GetPGRDaily().SetDailyByMonth(202403, 0, 30);
+  block.GetPGRDaily().SetDailyByMonth(202410, 0, 45);
+  block.GetDecay().SetDecayPct(202403, 0, 5);
+  block.GetNitrogen().FindOrCreateNitrogen(202403);
+  block.GetNitrogen().FindOrCreateNitrogen(202410);
+  block.MoveYear(1);
+  EXPECT_FLOAT_EQ(block.GetPGRDaily().GetValueAt(Day(2025, 3, 15)), 30);
+  EXPECT_FLOAT_EQ(block.GetDecay().GetDecayPct(202503, 0), 5);
+  EXPECT_EQ(block.GetNitrogen().GetNitrogen(0)->GetMonthCode1(), 202503);
+  block.DropAfter(202506);
+  EXPECT_FLOAT_EQ(block.GetPGRDaily().GetValueAt(Day(2025, 10, 15)), 0);
+  EXPECT_EQ(block.GetNitrogen().GetCount(), 1);
+  block.DropBefore(202504);
+  EXPECT_FLOAT_EQ(block.GetPGRDaily().GetValueAt(Day(2025, 3, 15)), 0);
+  EXPECT_EQ(block.GetDecay().GetCount(), 0);
+}
+
+TEST_F(PastoralBlockTest, AssignCopiesTheBlockAndRebindsItsEventsToItsOwnPaddocks) {
+  TPastoralBlock& source = Add(40, 1);
+  source.SetName("Flats");
+  TPaddock& paddock = *source.GetPaddocks().AddPaddock();
+  paddock.SetName("Top");
+  paddock.SetArea(12);
+  TNitrogen& nitrogen = *source.GetNitrogen().FindOrCreateNitrogen(202403);
+  nitrogen.GetPaddocks()->Add(&paddock);
+  TPastoralBlock& copy = Add(0);
+  copy.Assign(source);
+  EXPECT_EQ(copy.GetName(), "Flats");
+  EXPECT_FLOAT_EQ(copy.GetArea(), 40);
+  EXPECT_EQ(copy.GetInitialUnit(), 1);
+  ASSERT_EQ(copy.GetNitrogen().GetCount(), 1);
+  ASSERT_EQ(copy.GetPaddocks().GetCount(), 1);
+  EXPECT_EQ(copy.GetNitrogen().GetNitrogen(0)->GetPaddocks()->GetItem(0), copy.GetPaddocks().GetPaddock(0));
+}
+
+TEST_F(PastoralBlockTest, TheBlockLogAnswersForTheBlockAndLiesAboveItsPaddocksLogs) {
+  TPastoralBlock& block = Add(40);
+  block.SetName("Flats");
+  TPaddock& paddock = *block.GetPaddocks().AddPaddock();
+  paddock.SetName("Top");
+  paddock.SetArea(12);
+  TCoverLog& log = block.GetCovers();
+  EXPECT_EQ(log.GetOwner(), static_cast<TCoverLogOwner*>(&block));
+  EXPECT_EQ(log.GetName(), "Flats");
+  EXPECT_EQ(log.GetBlockName(), "Flats");
+  EXPECT_FLOAT_EQ(log.GetAreaTot(), 40);
+  EXPECT_EQ(paddock.GetCovers().GetParentLog(), &log);
+  EXPECT_EQ(paddock.GetCovers().GetBlockName(), "Flats");
+  ASSERT_EQ(log.GetPaddocks().GetCount(), 1);
+  EXPECT_EQ(log.GetPaddocks().GetLog(0), &paddock.GetCovers());
+  EXPECT_FLOAT_EQ(block.GetPaddockGrowthRate(202403, 1), 0);
+  block.GetPGRDaily().SetDailyByMonth(202403, 0, 33);
+  EXPECT_FLOAT_EQ(block.GetPaddockGrowthRate(202403, 1), 33);
+
+  // The cover shown at a month's end: the block's own point when it has a mass, else the model's finish cover.
+  FPlan.OnRun = [&] {
+    TModelPeriod& period = block.GetModelPeriods().Add();
+    period.SetStartDate(Day(2024, 3, 1));
+    period.SetEndDate(Day(2024, 3, 31));
+    block.GetModelPeriods().RefreshSets();
+  };
+  const float model = block.GetModelPeriods().GetMonthByCode(202403, 3)->GetData().GetPasture().GetFinishCover();
+  log.FindOrCreateOn(Day(2024, 3, 31));  // a point without a mass
+  EXPECT_FLOAT_EQ(block.GetDisplayEndCover(202403, 3), model);
+  log.SetCoverByEndMonth(202403, 3, 2050);
+  EXPECT_FLOAT_EQ(block.GetDisplayEndCover(202403, 3), 2050);
+  EXPECT_EQ(FPlan.Runs, 1);
+
+  // The controlled share is the smaller of the one asked and the pasture type's at the cover (all of it up to
+  // 2400 kg DM/ha, none from 3000).
+  const struct {
+    float cover, asked, want;
+  } kControl[] = {{1000, 0.4f, 0.4f}, {2700, 1, 0.5f}, {3200, 1, 0}};
+  for (const auto& c : kControl) {
+    SCOPED_TRACE(c.cover);
+    EXPECT_FLOAT_EQ(block.GetControlPct(c.cover, c.asked), c.want);
+  }
 }
