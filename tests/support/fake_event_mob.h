@@ -168,7 +168,7 @@ public:
   float GetMatureLwt() const override { return MatureLwt; }
   float GetDefaultLwt1(int /*ACode*/) const override { return DefaultLwt; }
   int GetAge1(int /*ACode*/) const override { return MixedAge ? 999 : Age; }
-  int GetAgeByDate(double /*ADate*/) const override { return MixedAge ? 999 : Age; }
+  float GetAgeByDate(double /*ADate*/) const override { return MixedAge ? 999.0f : static_cast<float>(Age); }
   int GetAgeClass(int /*ACode*/) const override { return 1; }
   std::string GetEssentialName(int /*ACode*/) const override { return GetName(); }
   TOwnership GetOwnership() const override { return Ownership; }

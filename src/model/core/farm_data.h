@@ -12,6 +12,7 @@ class TFarm;
 class TFarmContext;
 class TFeatureSet;
 class TOpenFarmList;
+class TPeriodList;
 class TSingleShotTimer;
 class TTimeKeeper;
 
@@ -99,6 +100,14 @@ public:
   bool GetCreating() const { return FCreating; }
 
   void SetOnChange(TNotifyEvent AEvent) { FOnChange = std::move(AEvent); }
+  // The mob run: every mob's mob period lists fill through it. Empty until the cluster run is built, so that reading
+  // a mob's periods runs nothing and leaves them empty.
+  using TRunMobsEvent = std::function<void(TPeriodList& AList)>;
+  const TRunMobsEvent& GetOnRunMobs() const { return FOnRunMobs; }
+  void SetOnRunMobs(TRunMobsEvent AEvent) { FOnRunMobs = std::move(AEvent); }
+  void RunMobs(TPeriodList& AList) {
+    if (FOnRunMobs) FOnRunMobs(AList);
+  }
   void SetOnStatusChange(TNotifyEvent AEvent) { FOnStatusChange = std::move(AEvent); }
   void SetOnTreeChange(TNotifyEvent AEvent) { FOnTreeChange = std::move(AEvent); }
   const TNotifyEvent& GetOnTreeChange() const { return FOnTreeChange; }
@@ -125,6 +134,7 @@ private:
   TNotifyEvent FOnChange;
   TNotifyEvent FOnStatusChange;
   TNotifyEvent FOnTreeChange;
+  TRunMobsEvent FOnRunMobs;
   bool FTreeChanged = false;
   bool FTemporary = false;
   std::unique_ptr<TAppLog> FAppLog;

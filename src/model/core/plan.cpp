@@ -33,6 +33,7 @@
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point_p.h"
 #include "model/land/decay_list.h"
+#include "model/stock/mob_system_list.h"
 #include "model/land/forestry_block_group.h"
 #include "model/land/old_cover_data.h"
 #include "model/land/overseer_plan_fields.h"
@@ -73,7 +74,7 @@ std::string CapValMethodCaption(int AMethod) {
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
 // versions; empty slots belong to classes built with their own subsystems (accounts, blocks, enterprises,
-// supplements, quality checks, mob systems).
+// supplements, quality checks).
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, nullptr},
@@ -95,7 +96,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {21, "Overseer", true, [](const TPlan& p) -> TUndoObject* { return p.FOverseer.get(); }},
     {22, "FixSubstitution", true, [](const TPlan& p) -> TUndoObject* { return p.FFixSubstitution.get(); }},
     {23, "Farmlets", true, [](const TPlan& p) -> TUndoObject* { return p.FFarmlets.get(); }},
-    {24, "MobSystems", true, nullptr},
+    {24, "MobSystems", true, [](const TPlan& p) -> TUndoObject* { return p.FMobSystems.get(); }},
     {25, "Paddocks2", true, [](const TPlan& p) -> TUndoObject* { return p.FPaddocks2.get(); }},
     {26, "Covers", true, [](const TPlan& p) -> TUndoObject* { return p.FCovers.get(); }},
     {27, "CoverEvents", true, [](const TPlan& p) -> TUndoObject* { return p.FCoverEvents.get(); }},
@@ -125,7 +126,8 @@ TPlan::TPlan(TUndoObject* AParent)
       FCovers(std::make_unique<TCoverLog>(this, &TCoverPointP::ClassInfo())),
       FCoverEvents(std::make_unique<TCoverEventList>(this)),
       FBlocks(std::make_unique<TBlocks>(this)),
-      FDecay(std::make_unique<TDecayList>(this)) {
+      FDecay(std::make_unique<TDecayList>(this)),
+      FMobSystems(std::make_unique<TMobSystemList>(this)) {
   FDecay->SetIsPlan(true);
   // The logs below the farm log: the own paddocks' (the pastoral blocks' and their paddocks' come with their class).
   FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) {
@@ -333,11 +335,11 @@ std::string TPlan::GetCaption() const {
   return farm ? farm->GetName() : std::string();
 }
 
-// After a tagged or JSON read. (The mob systems, allocations and farmlet checks it also settles come with their
-// classes.)
+// After a tagged or JSON read. (The allocations and farmlet checks it also settles come with their classes.)
 void TPlan::ResolvePointers() {
   FExpensePlan->Resolve();
   FSharing->Resolve();
+  FMobSystems->Resolve();
 }
 
 void TPlan::ConvertOldCovers() {

@@ -19,6 +19,7 @@ class TDecayList;
 class TFarm;
 class TFarmContext;
 class TFarmletData;
+class TMobSystemList;
 class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
@@ -136,6 +137,8 @@ public:
   TBlocks& GetBlocks() const { return *FBlocks; }
   // The decay percents the whole-farm model reads: the plan's own list (IsPlan), made from the pastoral blocks' lists.
   TDecayList& GetDecay() const { return *FDecay; }
+  // The plan's mob systems ("MobSystems"), unit 1000 and on of its views.
+  TMobSystemList& GetMobSystems() const { return *FMobSystems; }
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
   // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the forestry and other
@@ -246,6 +249,7 @@ private:
   std::unique_ptr<TCoverEventList> FCoverEvents;
   std::unique_ptr<TBlocks> FBlocks;
   std::unique_ptr<TDecayList> FDecay;
+  std::unique_ptr<TMobSystemList> FMobSystems;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

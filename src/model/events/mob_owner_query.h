@@ -52,7 +52,8 @@ public:
   // The default live weight at a month code.
   virtual float GetDefaultLwt1(int ACode) const = 0;
   virtual int GetAge1(int ACode) const = 0;
-  virtual int GetAgeByDate(double ADate) const = 0;
+  // The age on a day, with the part of the month gone by.
+  virtual float GetAgeByDate(double ADate) const = 0;
   // The age class at a month code, by which price classes are found.
   virtual int GetAgeClass(int ACode) const = 0;
   // The mob's name at a month code, trimmed, with trailing digits removed.

@@ -22,6 +22,8 @@
 #include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
+#include "model/stock/mob_system.h"
+#include "model/stock/mob_system_list.h"
 #include "model/core/plan_list.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/dairy_share.h"
@@ -54,6 +56,7 @@
 #include "support/feed_records.h"
 #include "support/legacy_bytes.h"
 #include "support/plan_land.h"
+#include "support/plan_mob_systems.h"
 
 namespace fs = std::filesystem;
 
@@ -71,10 +74,10 @@ std::string LongNote() {
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
 // profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, the default milk
-// contracts with an edited simple season, two calving spreads, an Overseer region and the land of
-// tests/support/plan_land.h in each plan, two tax years, an exclusion, a model switch turned on, two pasture types
-// (also in the older list), a target, the two feeds of AddTestFeeds with the whole farm fed one of them and, with
-// ATwoPlans, a planned and an actual plan, as an older file holds them.
+// contracts with an edited simple season, two calving spreads, an Overseer region, the land of tests/support/plan_land.h
+// and the mob systems of tests/support/plan_mob_systems.h in each plan, two tax years, an exclusion, a model switch
+// turned on, two pasture types (also in the older list), a target, the two feeds of AddTestFeeds with the whole farm
+// fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -113,6 +116,7 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) {
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
     plan_land::Fill(*AFarm.GetPlans().GetPlan(i));
+    plan_mob_systems::Fill(*AFarm.GetPlans().GetPlan(i));
   }
   const int runStart = AFarm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(AFarm.GetFeeds(), runStart, runStart + 92);
@@ -196,6 +200,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetPlan()->GetPaddocks2().GetCount(), 2);
       EXPECT_EQ(farm.GetPlan()->GetCovers().GetCount(), 3);
       EXPECT_EQ(farm.GetPlan()->GetBlocks().GetAreaTotal(-1), 25);
+      ASSERT_EQ(farm.GetPlan()->GetMobSystems().GetCount(), 2);
+      EXPECT_EQ(farm.GetPlan()->GetMobSystems().GetSystem(0)->GetArea(), 120);
       ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
       EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetBeef().GetByIndex(2), 1500);
       EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(5, 2024));

@@ -47,6 +47,7 @@
 #include "model/land/utilisation_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
+#include "model/stock/persist_mob.h"
 #include "model/stock/stock_exclusions.h"
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
@@ -56,15 +57,16 @@
 #include "support/feed_records.h"
 #include "support/form_seeds.h"
 #include "support/plan_land.h"
+#include "support/plan_mob_systems.h"
 
 namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, a sharing scheme besides the default, the default milk contracts with an edited
 // simple season, two tax years, set exclusions, two model switches turned on, two plans, the first with an Overseer
-// region and paddocks, covers, cover events and forestry and other blocks, two calving spreads and two pasture types,
-// also in the older list, a target with its opening month, and the two feeds of AddTestFeeds with the whole farm fed
-// one of them; saved by a fixed version.
+// region, two mob systems and paddocks, covers, cover events and forestry and other blocks, two calving spreads and two
+// pasture types, also in the older list, a target with its opening month, and the two feeds of AddTestFeeds with the
+// whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -103,6 +105,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   plan_land::Fill(*farm.GetPlans().GetPlan(0));
+  plan_mob_systems::Fill(*farm.GetPlans().GetPlan(0));
   farm.GetPastureTypes().AddItem();
   static_cast<TPastureType*>(farm.GetPastureTypes().AddItem())->GetControlled().SetStem(1, 2, 12);
   farm.GetPastureTypes().GetPastureType(0)->GetLifetimeID().GetGUID()->SetAsString(
@@ -166,6 +169,14 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(land.GetOldCovers().GetPaddocks().GetCount(), 2);
     EXPECT_EQ(land.GetOldCovers().GetEvents().GetCount(), seed.FForm == 2 ? 2 : 3);
     EXPECT_EQ(land.GetBlocks().GetAreaTotal(-1), seed.FForm == 0 ? 0 : 25);
+    // The legacy plan record holds no mob systems.
+    ASSERT_EQ(land.GetMobSystems().GetCount(), seed.FForm == 0 ? 0 : 2);
+    if (seed.FForm != 0) {
+      EXPECT_EQ(land.GetMobSystems().GetSystem(1)->GetName(), "Finishing");
+      EXPECT_EQ(land.GetMobSystems().GetSystem(1)->GetArea(), 45.5f);
+      ASSERT_EQ(land.GetMobSystems().GetSystem(1)->GetMobs().GetCount(), 1);
+      EXPECT_EQ(land.GetMobSystems().GetSystem(1)->GetMobs().GetItem(0)->GetEntIndex(), -1);
+    }
     EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
     ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
     EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Pasture 2");

@@ -82,6 +82,7 @@
 #include "support/legacy_bytes.h"
 #include "support/period_builder.h"
 #include "support/plan_land.h"
+#include "support/plan_mob_systems.h"
 #include "support/stock_prices_records.h"
 
 namespace {
@@ -988,6 +989,7 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
     farm.GetTaxYears().GetYear(i)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000003" +
                                                                         std::to_string(i));
   plan_land::Fill(*farm.GetPlan());
+  plan_mob_systems::Fill(*farm.GetPlan());
   for (int i = 0; i < farm.GetPastureTypes().GetCount(); ++i)
     farm.GetPastureTypes().GetPastureType(i)->GetLifetimeID().GetGUID()->SetAsString(
         "00000000-0000-0000-0000-00000000004" + std::to_string(i));

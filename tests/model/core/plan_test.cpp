@@ -187,7 +187,7 @@ TEST_F(PlanTest, ChildTable) {
                 {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", false, true},
                 {16, 20, "QA", false, true},           {17, 21, "Overseer", true, true},
                 {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
-                {20, 24, "MobSystems", false, true},   {21, 25, "Paddocks2", true, true},
+                {20, 24, "MobSystems", true, true},    {21, 25, "Paddocks2", true, true},
                 {22, 26, "Covers", true, true},       {23, 27, "CoverEvents", true, true},
                 {24, 28, "Blocks", true, true},       {25, 29, "Decay", true, true}};
   TPlan& plan = Plan();

@@ -1,0 +1,928 @@
+#include "model/stock/mob.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/day_number.h"
+#include "common/month_code.h"
+#include "common/number_format.h"
+#include "common/text/date_time_format.h"
+#include "common/draw/tree_image.h"
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_list.h"
+#include "common/persist/undo_object_pointer.h"
+#include "common/persist/undo_single.h"
+#include "common/persist/undo_string.h"
+#include "common/series/daily_byte.h"
+#include "common/series/daily_single.h"
+#include "common/series/monthly_boolean.h"
+#include "common/series/monthly_single.h"
+#include "common/series/monthly_string.h"
+#include "model/core/allocation.h"
+#include "model/core/calendar.h"
+#include "model/core/farm_context.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/lifetime_id.h"
+#include "model/core/month.h"
+#include "model/core/month_list.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/core/plan_query.h"
+#include "model/events/acquire_age.h"
+#include "model/events/event_list.h"
+#include "model/events/event_set.h"
+#include "model/events/mob_event_type.h"
+#include "model/events/mate_birth.h"
+#include "model/events/mate_mate.h"
+#include "model/events/mate_wean.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/events/purchase.h"
+#include "model/feed/mob_intake.h"
+#include "model/finance/contract.h"
+#include "model/finance/stock_financial_period_list_set.h"
+#include "model/land/target.h"
+#include "model/periods/period_list.h"
+#include "model/periods/period_list_set.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/stock/breed_object.h"
+#include "model/stock/corp_mob_list.h"
+#include "model/stock/dest_mob_list.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/mob_species_registry.h"
+#include "model/stock/sex_object.h"
+#include "model/stock/stock_class.h"
+#include "model/stock/stock_class_list.h"
+#include "model/stock/stock_class_scheme.h"
+#include "model/stock/stock_class_scheme_list.h"
+#include "model/stock/tm1_schema.h"
+#include "platform/prompt/message_prompt.h"
+
+// The child table: tagged id, name, and the child. ImportMobs has no class yet: its slot is empty and its name
+// reserved.
+struct TMob::TChildSlot {
+  int ID;
+  const char* Name;
+  TUndoObject* (*Get)(const TMob& AMob);
+};
+
+const TMob::TChildSlot TMob::kChildren[kChildCount] = {
+    {0, "Name", [](const TMob& m) -> TUndoObject* { return m.GetNameLeaf(); }},
+    {1, "AdjustMatureWt", [](const TMob& m) -> TUndoObject* { return m.FAdjustMatureWt.get(); }},
+    {2, "LegacyBwg", [](const TMob& m) -> TUndoObject* { return m.FLegacyBwg.get(); }},
+    {4, "StartTM1Code", [](const TMob& m) -> TUndoObject* { return m.FStartTM1Code.get(); }},
+    {5, "StartTM1Month", [](const TMob& m) -> TUndoObject* { return m.FStartTM1Month.get(); }},
+    {6, "CorpMobs", [](const TMob& m) -> TUndoObject* { return m.FCorpMobs.get(); }},
+    {7, "ImportMobs", nullptr},
+    {8, "ExcludeRepro", [](const TMob& m) -> TUndoObject* { return m.FExcludeRepro.get(); }},
+    {9, "ExcludeHealth", [](const TMob& m) -> TUndoObject* { return m.FExcludeHealth.get(); }},
+    {10, "FixedStartLwt1", [](const TMob& m) -> TUndoObject* { return m.FFixedStartLwt1.get(); }},
+    {11, "HasCapitalValue", [](const TMob& m) -> TUndoObject* { return m.FHasCapitalValue.get(); }},
+    {12, "Matings", [](const TMob& m) -> TUndoObject* { return m.FMatings.get(); }},
+    {13, "MixedAge", [](const TMob& m) -> TUndoObject* { return m.FMixedAge.get(); }},
+    {14, "Finishing", [](const TMob& m) -> TUndoObject* { return m.FFinishing.get(); }},
+    {15, "MobClass", [](const TMob& m) -> TUndoObject* { return m.FMobClass.get(); }},
+    {16, "StartAge", [](const TMob& m) -> TUndoObject* { return m.FStartAge.get(); }},
+    {17, "WeanedThisYear", [](const TMob& m) -> TUndoObject* { return m.FWeanedThisYear.get(); }},
+    {18, "WeanedWeeks", [](const TMob& m) -> TUndoObject* { return m.FWeanedWeeks.get(); }},
+    {19, "Names", [](const TMob& m) -> TUndoObject* { return m.FNames.get(); }},
+    {20, "OpenState", [](const TMob& m) -> TUndoObject* { return m.FOpenState.get(); }},
+    {21, "OtherFarm", [](const TMob& m) -> TUndoObject* { return m.FOtherFarm.get(); }},
+    {22, "OtherMob", [](const TMob& m) -> TUndoObject* { return m.FOtherMob.get(); }},
+    {23, "Events", [](const TMob& m) -> TUndoObject* { return m.FEvents.get(); }},
+    {24, "Ownership", [](const TMob& m) -> TUndoObject* { return m.FOwnership.get(); }},
+    {25, "Contract", [](const TMob& m) -> TUndoObject* { return m.FContract.get(); }},
+    {26, "ContractType", [](const TMob& m) -> TUndoObject* { return m.FContractType.get(); }},
+    {27, "CRSEnterprise", [](const TMob& m) -> TUndoObject* { return m.FCRSEnterprise.get(); }},
+    {28, "CRSStockClass", [](const TMob& m) -> TUndoObject* { return m.FCRSStockClass.get(); }},
+    {128, "Intake", [](const TMob& m) -> TUndoObject* { return m.FIntake.get(); }},
+    {130, "InitialUnit", [](const TMob& m) -> TUndoObject* { return m.FInitialUnit.get(); }},
+    {131, "BWG", [](const TMob& m) -> TUndoObject* { return m.FBWG.get(); }},
+    {132, "GrazeFarm", [](const TMob& m) -> TUndoObject* { return m.FGrazeFarm.get(); }},
+    {133, "GrazeSource", [](const TMob& m) -> TUndoObject* { return m.FGrazeSource.get(); }},
+    {135, "LifetimeID", [](const TMob& m) -> TUndoObject* { return m.FLifetimeID.get(); }},
+};
+
+TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
+    : TFarmObject(AParent),
+      FSpecies(ASpecies),
+      FAdjustMatureWt(std::make_unique<TUndoSingle>(this)),
+      FAllocation(std::make_unique<TAllocation>()),
+      FLegacyBwg(std::make_unique<TMonthlySingle>(this)),
+      FBWG(std::make_unique<TDailySingle>(this)),
+      FBWGStore(std::make_unique<TDailySingle>(nullptr)),
+      FFixedStartLwt1(std::make_unique<TMonthlyBoolean>(nullptr)),
+      FHasCapitalValue(std::make_unique<TUndoBoolean>(this)),
+      FMixedAge(std::make_unique<TUndoBoolean>(this)),
+      FFinishing(std::make_unique<TUndoBoolean>(this)),
+      FExcludeRepro(std::make_unique<TUndoBoolean>(this)),
+      FExcludeHealth(std::make_unique<TUndoBoolean>(this)),
+      FMobClass(std::make_unique<TMobClass>(this)),
+      FStartAge(std::make_unique<TUndoInteger>(this)),
+      FEvents(std::make_unique<TEventList>(this)),
+      FWeanedThisYear(std::make_unique<TUndoBoolean>(this)),
+      FWeanedWeeks(std::make_unique<TUndoInteger>(this)),
+      FNames(std::make_unique<TMonthlyString>(this)),
+      FIntake(std::make_unique<TMobIntake>(this)),
+      FTarget(std::make_unique<TTarget>(this)),
+      FOwnership(std::make_unique<TUndoByte>(this)),
+      FContract(std::make_unique<TUndoObjectPointer>(this)),
+      FContractType(std::make_unique<TUndoByte>(this)),
+      FOtherFarm(std::make_unique<TUndoString>(this)),
+      FOpenState(std::make_unique<TUndoByte>(this)),
+      FOtherMob(std::make_unique<TUndoObjectPointer>(this)),
+      FCalvingMobCowsNotUsed(std::make_unique<TDestMobList>(this)),
+      FCalvingMobFemaleNotUsed(std::make_unique<TDestMobList>(this)),
+      FCalvingMobMaleNotUsed(std::make_unique<TDestMobList>(this)),
+      FFutureExpansion1(std::make_unique<TUndoInteger>(this)),
+      FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
+      FCategoryNotUsed(std::make_unique<TUndoByte>(this)),
+      FStartTM1Code(std::make_unique<TUndoInteger>(this)),
+      FStartTM1Month(std::make_unique<TUndoInteger>(this)),
+      FCorpMobs(std::make_unique<TCorpMobList>(this)),
+      FCRSEnterprise(std::make_unique<TUndoString>(this)),
+      FCRSStockClass(std::make_unique<TUndoString>(this)),
+      FInitialUnit(std::make_unique<TUndoInteger>(this)),
+      FLifetimeID(std::make_unique<TLifetimeID>(this)) {
+  FAdjustMatureWt->SetValue(1);
+  FHasCapitalValue->SetValue(true);
+  FMixedAge->SetValue(true);
+  FMobClass->GetDamBreed().SetOnChange([this](TBreedObject& /*ASender*/) { BreedChanged(); });
+  FEvents->SetOnInitialNumberChanging([this](TAcquire* /*ASender*/, bool& AAllow) { InitialNumberChanging(AAllow); });
+  FIntake->AddPasture();
+  FAllocation->SetCal(GetCal());
+  FAllocation->SetPlan(TPlanQuery::FindPlan<TUndoObject>(GetParent()));
+  FAllocation->SetOnUpdate([this](TAllocation& AAllocation) {
+    // Until the run rebuilds it from the unit moves, the mob stays on its initial unit.
+    AAllocation.Clear();
+    if (const TCalendar* cal = AAllocation.GetCal())
+      AAllocation.GetUnits().SetValueAt(cal->GetRun().GetStartDateInt(), static_cast<uint8_t>(GetInitialUnit()));
+  });
+  FOwnership->SetValue(osNormal);
+  FContract->SetObject(nullptr);
+  FContractType->SetValue(0);
+  FCategoryNotUsed->SetValue(0);
+  FExcludeRepro->SetValue(false);
+  FExcludeHealth->SetValue(false);
+  FOpenState->SetValue(osNone);
+  FOtherMob->SetObject(nullptr);
+  FOtherMob->SetDataList(dynamic_cast<TUndoList*>(AParent));
+  FGrazeSource = std::make_unique<TUndoObjectPointer>(this);
+  FGrazeSource->SetDataList(dynamic_cast<TUndoList*>(AParent));
+  FGrazeFarm = std::make_unique<TUndoString>(this);
+  FMobPeriods = std::make_unique<TPeriodListSet>(this, TPeriodList::ClassOf<TPeriodList>());
+  FMobPeriods->SetOnFill([](TPeriodList& AList) {
+    if (TFarmData* set = FindFarmData()) set->RunMobs(AList);
+  });
+  FStockPeriods = std::make_unique<TStockPeriodListSet>(this, TPlan::GetOwnerPlan(this));
+  FFinancialPeriods = std::make_unique<TStockFinancialPeriodListSet>(this);
+  FImage = std::make_unique<TTreeImage>();
+  FImage->SetOnRebuild([this](TTreeImage& AImage) { DrawTreeIcon(AImage); });
+  const TMobSpeciesClasses& classes = TMobSpeciesRegistry::Get(ASpecies);
+  FMatings = std::make_unique<TMatingList>(this, classes.Mating);
+  FCreating = false;
+}
+
+TMob::~TMob() { FEvents->SetOnInitialNumberChanging(nullptr); }
+
+// Notices
+
+bool TMob::NoticesOff() const { return GetSuppressed() || GetSuspended(); }
+
+void TMob::Change() {
+  if (FCreating) return;
+  if (!NoticesOff()) {
+    FMobPeriods->Touch();
+    FFinancialPeriods->Touch();
+    FStockPeriods->Touch();
+    TouchEventData();
+    if (TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(GetParent()))
+      if (TFarmletData* farmlets = plan->GetFarmletData()) farmlets->TouchDemand();
+  }
+  TFarmObject::Change();
+  if (!NoticesOff()) TouchAgedMobs();
+}
+
+// The event data sets come with their own class; nothing is cached for the mob until then.
+void TMob::TouchEventData() {}
+
+void TMob::TouchAgedMobs() {
+  if (!GetLongTerm()) return;
+  for (TMob* mob : ListMobs())
+    if (mob != this && mob->GetOtherMobObject() == this && mob->GetOpenState() == osAged) mob->Touch();
+}
+
+void TMob::TouchFinancial() { FFinancialPeriods->Touch(); }
+
+void TMob::TouchAllExceptMobPeriods() {
+  FStockPeriods->Touch();
+  FFinancialPeriods->Touch();
+}
+
+void TMob::TouchMatureLwts() { FMatureLwt = FMatureLwt027 = FMatureLwt073 = FMatureLwt075 = -1; }
+
+void TMob::RebuildIcons() { FImage->Touch(); }
+
+void TMob::Undo(double ABackTo) {
+  TFarmObject::Undo(ABackTo);
+  FAllocation->TouchAll();
+}
+
+void TMob::InitialNumberChanging(bool& AAllow) {
+  if (GetLongTerm() || FDroppingFirstYear || !FMatings->AnyOverrides()) return;
+  std::string label;
+  if (FMatings->Count() > 0) label = FMatings->GetMating(0)->DamLabel();
+  std::transform(label.begin(), label.end(), label.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  switch (GetMessagePrompt().AskMateNumber(label)) {
+    case TMateNumAnswer::Cancel:
+      AAllow = false;
+      break;
+    case TMateNumAnswer::Reset:
+      FMatings->ResetAllNumbers();
+      break;
+    case TMateNumAnswer::Keep:
+      break;
+  }
+}
+
+// Children
+
+TUndoObject* TMob::GetChild(int AIndex) const {
+  if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
+  const auto get = kChildren[AIndex].Get;
+  return get ? get(*this) : nullptr;
+}
+
+int TMob::GetChildID(int AIndex) const {
+  return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].ID : TFarmObject::GetChildID(AIndex);
+}
+
+std::string TMob::GetChildName(int AIndex) const {
+  return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
+}
+
+std::string TMob::GetReservedChildName(int AIndex) const {
+  if (AIndex < 0 || AIndex >= kChildCount || kChildren[AIndex].Get) return std::string();
+  return std::string("Mob.") + kChildren[AIndex].Name;
+}
+
+// Stored values
+
+float TMob::GetAdjustMatureWt() const { return FAdjustMatureWt->GetValue(); }
+
+void TMob::SetAdjustMatureWt(float AValue) {
+  const TFarmContext* context = FindFarmContext(this);
+  const float limit = context && context->GetUK() ? 5.0f : 2.0f;
+  if (AValue >= 0 && AValue <= limit) {
+    FAdjustMatureWt->SetValue(AValue);
+    TouchMatureLwts();
+  } else {
+    Change();
+  }
+}
+
+bool TMob::GetHasCapitalValue() const { return GetOwnership() != osGrazedOn && FHasCapitalValue->GetValue(); }
+void TMob::SetHasCapitalValue(bool AValue) { FHasCapitalValue->SetValue(AValue); }
+bool TMob::GetMixedAge() const { return FMixedAge->GetValue(); }
+void TMob::SetMixedAge(bool AValue) { FMixedAge->SetValue(AValue); }
+bool TMob::GetFinishing() const { return FFinishing->GetValue(); }
+void TMob::SetFinishing(bool AValue) { FFinishing->SetValue(AValue); }
+
+bool TMob::GetExcludeRepro() const {
+  const TCalendar* cal = GetCal();
+  return FExcludeRepro->GetValue() && cal && GetCanBeMated(cal->GetRun().GetEndDate());
+}
+
+void TMob::SetExcludeRepro(bool AValue) { FExcludeRepro->SetValue(AValue); }
+bool TMob::GetExcludeHealth() const { return FExcludeHealth->GetValue(); }
+void TMob::SetExcludeHealth(bool AValue) { FExcludeHealth->SetValue(AValue); }
+int TMob::GetStartAge() const { return FStartAge->GetValue(); }
+void TMob::SetStartAge(int AValue) { FStartAge->SetValue(AValue); }
+bool TMob::GetWeanedThisYear() const { return FWeanedThisYear->GetValue(); }
+void TMob::SetWeanedThisYear(bool AValue) { FWeanedThisYear->SetValue(AValue); }
+int TMob::GetWeanedWeeks() const { return FWeanedWeeks->GetValue(); }
+void TMob::SetWeanedWeeks(int AValue) { FWeanedWeeks->SetValue(AValue); }
+TOwnership TMob::GetOwnership() const { return static_cast<TOwnership>(FOwnership->GetValue()); }
+
+void TMob::SetOwnership(TOwnership AValue) {
+  if (AValue == GetOwnership()) return;
+  FOwnership->SetValue(AValue);
+  FContract->SetObject(nullptr);
+  FImage->Touch();
+}
+
+TContractType TMob::GetContractType() const { return static_cast<TContractType>(FContractType->GetValue()); }
+void TMob::SetContractType(TContractType AValue) { FContractType->SetValue(AValue); }
+uint8_t TMob::GetCategoryNotUsed() const { return FCategoryNotUsed->GetValue(); }
+
+void TMob::SetCategoryNotUsed(uint8_t AValue) {
+  if (AValue == GetCategoryNotUsed()) return;
+  if (TPlan* plan = TPlan::GetOwnerPlan(this)) plan->TouchFinancial();
+  FCategoryNotUsed->SetValue(AValue);
+}
+
+int TMob::GetStartTM1Code() const { return FStartTM1Code->GetValue(); }
+void TMob::SetStartTM1Code(int AValue) { FStartTM1Code->SetValue(AValue); }
+int TMob::GetStartTM1Month() const { return FStartTM1Month->GetValue(); }
+void TMob::SetStartTM1Month(int AValue) { FStartTM1Month->SetValue(AValue); }
+std::string TMob::GetOtherFarm() const { return FOtherFarm->GetValue(); }
+void TMob::SetOtherFarm(const std::string& AValue) { FOtherFarm->SetValue(AValue); }
+std::string TMob::GetCRSEnterprise() const { return FCRSEnterprise->GetValue(); }
+void TMob::SetCRSEnterprise(const std::string& AValue) { FCRSEnterprise->SetValue(AValue); }
+std::string TMob::GetCRSStockClass() const { return FCRSStockClass->GetValue(); }
+void TMob::SetCRSStockClass(const std::string& AValue) { FCRSStockClass->SetValue(AValue); }
+std::string TMob::GetGrazeFarm() const { return FGrazeFarm->GetValue(); }
+void TMob::SetGrazeFarm(const std::string& AValue) { FGrazeFarm->SetValue(AValue); }
+int TMob::GetFutureExpansion1() const { return FFutureExpansion1->GetValue(); }
+int TMob::GetFutureExpansion2() const { return FFutureExpansion2->GetValue(); }
+int TMob::GetInitialUnit() const { return std::max(0, static_cast<int>(FInitialUnit->GetValue())); }
+
+void TMob::SetInitialUnit(int AValue) {
+  FInitialUnit->SetValue(AValue);
+  FAllocation->TouchAll();
+}
+
+void TMob::SetUnstable(bool AValue) {
+  if (AValue == FUnstable) return;
+  FUnstable = AValue;
+  FImage->Touch();
+}
+
+bool TMob::GetDisplayUnstable() const {
+  const TPeriodList* list = FMobPeriods->GetAllUnits();
+  return FUnstable && list && list->GetIntact();
+}
+
+// Ageing links
+
+TUndoList* TMob::GetMobList() const { return dynamic_cast<TUndoList*>(GetParent()); }
+
+std::vector<TMob*> TMob::ListMobs() const {
+  std::vector<TMob*> result;
+  if (const TUndoList* list = GetMobList())
+    for (int i = 0; i < list->GetCount(); ++i)
+      if (auto* mob = dynamic_cast<TMob*>(list->GetItem(i))) result.push_back(mob);
+  return result;
+}
+
+int TMob::GetRawOpenState() const { return FOpenState->GetValue(); }
+
+int TMob::GetOpenState() const {
+  if (!FOtherMob->GetObject() || !GetLongTerm()) return osNone;
+  return FOpenState->GetValue();
+}
+
+void TMob::SetOpenState(TOpenState AValue) {
+  FOpenState->SetValue(AValue);
+  if (GetOpenState() == osAged) SetMixedAge(false);
+}
+
+TMob* TMob::GetOtherMobObject() const { return dynamic_cast<TMob*>(FOtherMob->GetObject()); }
+void TMob::SetOtherMob(TMob* AMob) { FOtherMob->SetObject(AMob); }
+TMob* TMob::Predecessor1() const { return GetOpenState() == osAged ? GetOtherMobObject() : nullptr; }
+
+TMob* TMob::Predecessor2() const {
+  const TMob* first = Predecessor1();
+  return first ? first->Predecessor1() : nullptr;
+}
+
+TMob* TMob::GetAgesIntoMob() const {
+  for (TMob* mob : ListMobs())
+    if (mob->GetOtherMobObject() == this && mob->GetOpenState() == osAged) return mob;
+  return nullptr;
+}
+
+// Gain table and anchors
+
+bool TMob::GetFixedStartLwt(int ACode) const { return FFixedStartLwt1->GetByCode(ACode); }
+void TMob::SetFixedStartLwt(int ACode, bool AValue) { FFixedStartLwt1->SetByCode(ACode, AValue); }
+void TMob::ClearLwtAnchors() { FFixedStartLwt1->Clear(); }
+float TMob::GetBwg(int ACode, int ASub) const { return FBWG->GetDailyByMonth(ACode, ASub); }
+
+void TMob::SaveBWGs() { FBWGStore->Assign(*FBWG); }
+
+void TMob::RestoreBWGs() {
+  SetSuppressed(true);
+  try {
+    FBWG->Assign(*FBWGStore);
+  } catch (...) {
+    SetSuppressed(false);
+    throw;
+  }
+  SetSuppressed(false);
+}
+
+// Mob owner query odds and ends
+
+TSexType TMob::GetMobSex() const { return FMobClass->GetSex().GetSex(); }
+TBreedType TMob::GetDamBreed() const { return FMobClass->GetDamBreed().GetBreed(); }
+TBreedType TMob::GetSireBreed() const { return FMobClass->GetSireBreed().GetBreed(); }
+
+void TMob::SetClassBreeds(TBreedType ADam, TBreedType ASire) {
+  FMobClass->GetDamBreed().SetBreed(ADam);
+  FMobClass->GetSireBreed().SetBreed(ASire);
+}
+
+int TMob::GetUnitOn(double ADate) const { return FAllocation->GetByDate(static_cast<int32_t>(ADate)); }
+void TMob::TouchAllocation() { FAllocation->TouchAll(); }
+bool TMob::GetIsPregnant(double ADate) const { return FMatings->GetIsPregnant(ADate); }
+bool TMob::GetIsLactating(double ADate) const { return FMatings->GetIsLactating(ADate); }
+TMating* TMob::FindNearestMating(double ADate) const { return FMatings->FindNearest(ADate); }
+
+// The pricing, the enterprise and the stability record of the cluster run come with the mob list, the enterprises
+// and the cluster driver; until then a mob answers none and reports nowhere.
+const TEventPricingQuery* TMob::GetPricing() const { return nullptr; }
+TUndoObject* TMob::GetEnterpriseObject() const { return nullptr; }
+void TMob::ReportWeaningDifference(double /*ADate*/, const std::string& /*ACaption*/, float /*AA*/, float /*AB*/) {}
+void TMob::ReportSaleNumberChange(double /*ADate*/, const std::string& /*ACaption*/, double /*ANewValue*/,
+                                  double /*AOldValue*/) {}
+void TMob::ReportTransferDifference(double /*ADate*/, const std::string& /*ACaption*/, double /*ANewValue*/,
+                                    double /*AOldValue*/) {}
+bool TMob::GetWoolType(TWoolType& /*AType*/) const { return false; }
+const TTransferFarmSet* TMob::GetFarmSet() const { return nullptr; }
+
+TUndoObject* TMob::GetPlanObject() const { return TPlan::GetOwnerPlan(this); }
+
+bool TMob::GetPlanActive() const {
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  return !plan || plan->GetActive();
+}
+
+bool TMob::GetIsFarmPlan() const { return true; }
+
+std::string TMob::GetMostRecentName(int ACode) const { return FNames->GetMostRecent(ACode); }
+void TMob::SetNameByCode(const std::string& AName, int ACode) { FNames->SetByCode(ACode, AName); }
+
+std::string TMob::GetEssentialName(int ACode) const {
+  std::string name = FNames->GetMostRecent(ACode);
+  const auto trim = [&name] {
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) {
+      name.clear();
+      return;
+    }
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  };
+  trim();
+  while (!name.empty() && name.back() >= '0' && name.back() <= '9') {
+    name.pop_back();
+    trim();
+  }
+  return name;
+}
+
+// Mob periods (filled through the set of open farms' mob run)
+
+void TMob::RefillMobPeriods() {
+  if (TPeriodList* list = FMobPeriods->GetAllUnits()) list->ForceRun(true);
+}
+
+void TMob::FillStockPeriods() {
+  if (TPeriodList* list = FStockPeriods->GetAllUnits()) list->RunIfNeeded();
+}
+
+int TMob::GetPeriodIndexOn(double /*ADate*/) { return -1; }
+int TMob::GetPeriodCount() { return 0; }
+TMobPeriodWeights TMob::GetPeriodWeights(int /*AIndex*/) { return {}; }
+bool TMob::GetMobPeriodOn(double /*ADate*/, TMobPeriodState& /*AState*/) const { return false; }
+bool TMob::GetRunBodyWt(bool /*AAtEnd*/, float& /*AWeight*/) { return false; }
+float TMob::GetDailyMEPerHead(int /*ACode*/, int /*APart*/) { return 0; }
+
+bool TMob::GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) {
+  if (AKind != akStock) return false;
+  TAllocationCache& all = FAllocation->GetAll();
+  AFacts.push_back({all.GetIncludes(AUnit), all.Exclusive()});
+  return true;
+}
+
+
+// Ages and eligibility
+
+namespace {
+
+// The reference live weight (kg) by which a stock class's default weight is scaled to the mob's mature weight.
+float MobSpeciesReferenceWt(TSpecies ASpecies) {
+  switch (ASpecies) {
+    case spSheep:
+      return 80;
+    case spBeef:
+      return 1070;
+    case spDeer:
+      return 260;
+    default:
+      return 1300;
+  }
+}
+
+// July 1, August 2, ..., June 12.
+int MobMonthFromJuly(int AMonth) { return AMonth + 6 > 12 ? AMonth - 6 : AMonth + 6; }
+
+}  // namespace
+
+int TMob::AgeAtYearStart() const { return GetMixedAge() ? 999 : GetStartAge(); }
+
+int TMob::GetAge1(int ACode) const {
+  if (GetMixedAge()) return 999;
+  int months = 0;
+  if (const TCalendar* cal = GetCal()) {
+    const TMonthList& list = cal->GetRun().GetMonths();
+    for (int i = 0; i < list.GetCount(); ++i)
+      if (list.GetMonth(i)->GetCode() < ACode) ++months;
+  }
+  return AgeAtYearStart() + months;
+}
+
+float TMob::GetAgeByDate(double ADate) const {
+  if (GetMixedAge()) return 999;
+  const TCalendar* cal = GetCal();
+  if (!cal) return static_cast<float>(AgeAtYearStart());
+  int year = 0, month = 0, day = 0;
+  DecodeDate(ADate, year, month, day);
+  const double monthStart = EncodeDate(year, month, 1);
+  const double months = std::nearbyint((monthStart - cal->GetRun().GetStartDate()) / 30.4);
+  return static_cast<float>(AgeAtYearStart() + months +
+                            static_cast<double>(day - 1) / DaysInMonth(year, month));
+}
+
+double TMob::BirthDate() const {
+  const TCalendar* cal = GetCal();
+  if (!cal) return 0;
+  return IncMonth(cal->GetRun().GetStartDate(), -AgeAtYearStart());
+}
+
+double TMob::GetEarliestMateDate() const {
+  if (GetMixedAge()) return 0;
+  return IncMonth(BirthDate(), FSpecies == spSheep ? 6 : 12);
+}
+
+bool TMob::GetCanBeMated(double ADate) const {
+  return FMobClass->GetSex().IsFemale() && (GetMixedAge() || ADate >= GetEarliestMateDate());
+}
+
+bool TMob::GetCanGiveBirth(double ADate) const {
+  if (!FMobClass->GetSex().IsFemale()) return false;
+  if (GetMixedAge()) return true;
+  switch (FSpecies) {
+    case spSheep:
+      return ADate >= GetEarliestMateDate() + 147;
+    case spBeef:
+      return ADate >= GetEarliestMateDate() + 282;
+    case spDeer:
+      return ADate >= GetEarliestMateDate() + 233;
+    default:
+      return false;
+  }
+}
+
+bool TMob::GetCanBeWeaned(double ADate, bool AMatingScreen) const {
+  if (AMatingScreen && GetLongTerm()) return !GetMixedAge();
+  const double age = std::nearbyint(GetAgeByDate(ADate));
+  return age >= 0 && age <= 12;
+}
+
+float TMob::GetOffspringAgeByDate(double ADate) const {
+  float best = 0;
+  bool found = false;
+  for (int i = 0; i < FMatings->Count(); ++i) {
+    const double age = (ADate - std::floor(FMatings->GetMating(i)->GetBirthDate())) / 30.4;
+    if (age > 0 && age < 13 && (!found || age < best)) {
+      best = static_cast<float>(age);
+      found = true;
+    }
+  }
+  return best;
+}
+
+std::string TMob::GetAgeClassLabel(int ACode) const {
+  switch (GetAgeClass(ACode)) {
+    case 1:
+      return "R1";
+    case 2:
+      return "R2";
+    case 3:
+      return "MA";
+    default:
+      return std::string();
+  }
+}
+
+// Stock classes
+
+namespace {
+
+// The class by the age at the start of the July-June year (months; negative before birth): the last test that holds
+// wins.
+int MobStockClassAtYearAge(TSexType ASex, double AYearAge) {
+  const TStockClassList& list = GetStockClassList();
+  const TStockClass* found = AYearAge < 0 ? list.FindBirthClass(ASex) : list.Find1YrClass(ASex);
+  if (AYearAge > 11) found = list.Find2YrClass(ASex);
+  if (AYearAge > 23) found = list.Find3YrClass(ASex);
+  return found ? found->Index() : -1;
+}
+
+}  // namespace
+
+int TMob::GetStockClass1(int ACode) const {
+  const TSexType sex = GetMobSex();
+  if (GetMixedAge()) {
+    const TStockClass* adult = GetStockClassList().FindAdultClass(sex);
+    return adult ? adult->Index() : -1;
+  }
+  return MobStockClassAtYearAge(sex, GetAge1(ACode) - (MobMonthFromJuly(ACode % 100) - 1));
+}
+
+int TMob::GetStockClassByDate(double ADate) const {
+  const TSexType sex = GetMobSex();
+  if (GetMixedAge()) {
+    const TStockClass* adult = GetStockClassList().FindAdultClass(sex);
+    return adult ? adult->Index() : -1;
+  }
+  int year = 0, month = 0, day = 0;
+  DecodeDate(ADate, year, month, day);
+  return MobStockClassAtYearAge(sex, GetAgeByDate(ADate) - (MobMonthFromJuly(month) - 1));
+}
+
+std::string TMob::GetNewStockClass(int ACode) const {
+  const TStockClassScheme* scheme = GetStockClassSchemes().Current();
+  return scheme ? scheme->GetClassBySexAgeMonth(GetMobSex(), GetAge1(ACode), ACode % 100) : std::string();
+}
+
+std::string TMob::GetClassicStockClass(int ACode) const {
+  const TStockClassScheme* scheme = GetStockClassSchemes().Classic();
+  return scheme ? scheme->GetClassBySexAgeMonth(GetMobSex(), GetAge1(ACode), ACode % 100) : std::string();
+}
+
+namespace {
+
+// The month after the display range's last month; 0 without a calendar.
+int MobMonthAfterDisplay(const TCalendar* ACal) {
+  if (!ACal || ACal->GetDisplay().GetMonths().GetCount() == 0) return 0;
+  const TMonthList& months = ACal->GetDisplay().GetMonths();
+  return months.GetMonth(months.GetCount() - 1)->GetNextCode();
+}
+
+}  // namespace
+
+std::string TMob::FinalNewStockClass() const { return GetNewStockClass(MobMonthAfterDisplay(GetCal())); }
+std::string TMob::FinalClassicStockClass() const { return GetClassicStockClass(MobMonthAfterDisplay(GetCal())); }
+
+// TM1 codes
+
+int TMob::GetTM1Code(int ACode) const {
+  int startMonth = GetStartTM1Month();
+  if (startMonth == 0)
+    if (const TCalendar* cal = GetCal()) startMonth = cal->GetRun().GetStart1Code();
+  int code = GetStartTM1Code();
+  if (ACode == startMonth || startMonth <= 0) return code;
+  // One step for every June strictly between the two months.
+  const int earlier = std::min(ACode, startMonth), later = std::max(ACode, startMonth);
+  int junes = 0;
+  for (int year = earlier / 100; year <= later / 100; ++year) {
+    const int june = year * 100 + 6;
+    if (june > earlier && june < later) ++junes;
+  }
+  for (int i = 0; i < junes; ++i) code = ACode > startMonth ? TTM1Schema::NextCode(code) : TTM1Schema::PrevCode(code);
+  return code;
+}
+
+int TMob::TM1Compatibility(int AMonthCode, int ATM1Code) const {
+  const int own = GetTM1Code(AMonthCode);
+  if (ATM1Code != own && GetStartTM1Code() > 0) return 0;
+  const TSpecies codeSpecies = TTM1Schema::Species(ATM1Code);
+  const bool fits = codeSpecies == spSheep   ? FSpecies == spSheep
+                    : codeSpecies == spDeer  ? FSpecies == spDeer
+                                             : FSpecies == spBeef || FSpecies == spDairy;
+  if (!fits) return 0;
+  int result = 0;
+  if (ATM1Code == own) result += 100;
+  if (GetMostRecentName(AMonthCode) == TTM1Schema::Name(ATM1Code)) result += 20;
+  if (FMobClass->GetSex().GetIsLike(TTM1Schema::Sex(ATM1Code))) result += 20;
+  if (GetMobSex() == TTM1Schema::Sex(ATM1Code)) result += 20;
+  const double gap = std::fabs(static_cast<double>(GetAge1(AMonthCode)) - TTM1Schema::Age(ATM1Code, AMonthCode % 100));
+  result += 12 - static_cast<int>(std::min(12.0, std::nearbyint(gap)));
+  return result;
+}
+
+void TMob::SetTM1Code(int ACode, int AValue) {
+  SetStartTM1Code(AValue);
+  SetStartTM1Month(ACode);
+}
+
+// Mature weight
+
+float TMob::GetMatureLwt() const {
+  if (FMatureLwt < 0)
+    FMatureLwt = static_cast<float>(static_cast<double>(FMobClass->MatureWtUnadjusted()) * GetAdjustMatureWt());
+  return FMatureLwt;
+}
+
+float TMob::GetMatureLwt027() const {
+  if (FMatureLwt027 < 0) FMatureLwt027 = static_cast<float>(std::pow(static_cast<double>(GetMatureLwt()), 0.27));
+  return FMatureLwt027;
+}
+
+float TMob::GetMatureLwt073() const {
+  if (FMatureLwt073 < 0) FMatureLwt073 = static_cast<float>(std::pow(static_cast<double>(GetMatureLwt()), 0.73));
+  return FMatureLwt073;
+}
+
+float TMob::GetMatureLwt075() const {
+  if (FMatureLwt075 < 0) FMatureLwt075 = static_cast<float>(std::pow(static_cast<double>(GetMatureLwt()), 0.75));
+  return FMatureLwt075;
+}
+
+float TMob::GetDefaultLwt1(int ACode) const {
+  const TStockClass* found = GetStockClassList().GetItem(GetStockClass1(ACode));
+  if (!found) return 0;
+  return static_cast<float>(found->DefaultLwt() * static_cast<double>(GetMatureLwt()) / MobSpeciesReferenceWt(FSpecies));
+}
+
+// Results and money
+
+float TMob::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
+  switch (ACode) {
+    case 'A':
+    case 'E':
+    case 'F':
+    case 'G':
+      if (auto* farm = dynamic_cast<TFarm*>(GetFarm())) return farm->GetPlan()->GetDenom(ACode, ADate1, ADate2, AFarmlet);
+      return 0;
+    case 'B':
+    case 'D':
+    case 'H':
+    case 'S':
+      if (TStockPeriodList* list = FStockPeriods->GetByUnit(AFarmlet))
+        return list->AvgNumberBetween(ACode, ADate1, ADate2, false);
+      return 0;
+    case 'T':
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+bool TMob::Empty() const {
+  if (FEvents->GetInitialEvent().GetAny()) return false;
+  const TEventSet& all = FEvents->GetAll();
+  return all.PurchaseNumber(saMain) + all.PurchaseNumber(saMinor) == 0 &&
+         all.TransferInNumber1(saMain) + all.TransferInNumber1(saMinor) == 0 && all.WeanNumber() == 0;
+}
+
+float TMob::GetFirstAge() const {
+  const TPurchase& initial = FEvents->GetInitialEvent();
+  if (initial.GetAny() && initial.GetAdult().GetLiveWt() > 0) return GetAgeByDate(initial.GetEventDate());
+  const TEventSet& all = FEvents->GetAll();
+  for (int i = 0; i < all.GetCount(); ++i) {
+    const TMobEvent* event = all.GetEvent(i);
+    if (event->GetIsNull() || event->GetEventType() != etPurchase) continue;
+    const auto* purchase = dynamic_cast<const TAcquire*>(event);
+    if (purchase && purchase->GetAny() && purchase->GetAdult().GetLiveWt() > 0)
+      return GetAgeByDate(event->GetEventDate());
+  }
+  return 0;
+}
+
+float TMob::GetFirstBodyWt() const {
+  const TPurchase& initial = FEvents->GetInitialEvent();
+  if (initial.GetAny()) return initial.GetAdult().GetBodyWt();
+  const TEventSet& all = FEvents->GetAll();
+  for (int i = 1; i < all.GetCount(); ++i) {
+    const TMobEvent* event = all.GetEvent(i);
+    if (event->GetIsNull() || (event->GetEventType() != etPurchase && event->GetEventType() != etWeanIn)) continue;
+    const auto* acquire = dynamic_cast<const TAcquire*>(event);
+    if (acquire && acquire->GetAny()) return acquire->GetAdult().GetBodyWt();
+  }
+  return 0;
+}
+
+bool TMob::GetLivedThroughJuly(int ACode) const {
+  const int age = GetAge1(ACode);
+  if (age > 12) return true;
+  // July is the month of ACode or one of the age's months before it.
+  const int month = ACode % 100;
+  const int monthsBack = (month - 7 + 12) % 12;
+  return monthsBack <= age;
+}
+
+std::string TMob::ReallyLongName() const {
+  const TFarmObject* farm = GetFarm();
+  const auto* store = dynamic_cast<const TStoreObject*>(farm);
+  std::string enterprise;
+  if (const auto* owner = dynamic_cast<const TStoreObject*>(GetEnterpriseObject())) enterprise = owner->GetName();
+  return "[" + (store ? store->GetName() : std::string()) + "] " + enterprise + ": " + GetName();
+}
+
+std::string TMob::SingleName() const {
+  const std::string name = GetName();
+  return name.size() > 1 && name.back() == 's' ? name.substr(0, name.size() - 1) : name;
+}
+
+float TMob::WRecOpen() const { return FEvents->GetInitialEvent().GetAdult().GetTotLiveWt(); }
+
+void TMob::SetTargetLwt3(int ACode, float ALwt) {
+  const TCalendar* cal = GetCal();
+  if (!cal) return;
+  const TMonth* month = cal->GetDisplay().GetMonthByCode(ACode);
+  if (!month) return;
+  const double first = month->GetStartDate();
+  const TEventSet& all = FEvents->GetAll();
+  for (int i = 0; i < all.GetCount(); ++i) {
+    TMobEvent* event = all.GetEvent(i);
+    if (event->GetEventType() != etPurchase && event->GetEventType() != etTransferIn) continue;
+    if (event->GetEventDate() != first) continue;
+    if (auto* acquire = dynamic_cast<TAcquire*>(event)) acquire->GetAdult().SetLiveWt(ALwt);
+  }
+  if (ACode == cal->GetRun().GetStart1Code()) FEvents->GetInitialEvent().GetAdult().SetLiveWt(ALwt);
+}
+
+int TMob::GetDependsOn3(const TMob* AMob, int /*ABefore*/) const {
+  if (AMob == this || (GetOpenState() == osAged && GetOtherMobObject() == AMob)) {
+    const TCalendar* cal = GetCal();
+    return cal ? cal->GetRun().GetEndDateInt() : 0;
+  }
+  return 0;
+}
+
+float TMob::GetExpenses() { return FEvents->GetDisplay().PurchaseCost() + AnimalHealthCost(); }
+float TMob::GetIncome() { return FEvents->GetDisplay().SaleIncome(); }
+
+float TMob::AnimalHealthCost() {
+  const TCalendar* cal = GetCal();
+  if (GetExcludeHealth() || !cal || cal->GetDisplay().GetCount() == 0) return 0;
+  const double yearDays = cal->GetDisplay().GetDays() / (cal->GetDisplay().GetCount() / 12.0);
+  if (yearDays <= 0) return 0;
+  // The display periods' costs join with the mob periods' stock classes.
+  return 0;
+}
+
+bool TMob::Visible() {
+  const TCalendar* cal = GetCal();
+  if (!cal) return true;
+  const TMonthRange& display = cal->GetDisplay();
+  const TMonthRange& run = cal->GetRun();
+  if (display.GetCount() == run.GetCount()) return true;
+  const int age = GetAge1(display.GetStart1Code());
+  if (age < 1 && age > -12) return true;
+  const TPeriodList* list = FMobPeriods->GetAllUnits();
+  if (!list || !list->GetIntact()) {
+    if (FEvents->GetDisplay().TransactionCount() > 0 || FEvents->GetAll().TransactionCount() == 0) return true;
+    if (display.GetStartDate() != run.GetStartDate()) return true;
+    return FEvents->GetInitialEvent().GetAny();
+  }
+  return true;
+}
+
+// Report texts
+
+namespace {
+
+// The mating of the list with the earliest whole-day birth date; none without matings.
+TMating* MobEarliestBirthMating(TMatingList& AMatings) {
+  TMating* found = nullptr;
+  double earliest = 0;
+  for (int i = 0; i < AMatings.Count(); ++i) {
+    TMating* mating = AMatings.GetMating(i);
+    const double birth = std::floor(mating->GetBirthDate());
+    if (!found || birth < earliest) {
+      found = mating;
+      earliest = birth;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string TMob::BirthDateAsString() const {
+  TMating* mating = MobEarliestBirthMating(*FMatings);
+  if (!mating || std::floor(mating->GetBirthDate()) <= 0) return std::string();
+  return FormatDateTime("dd mmm", mating->GetBirthDate()) + ", " + FormatDateTime("dd mmm", mating->GetWeanDate());
+}
+
+std::string TMob::ShearingAsString() const {
+  std::string text;
+  const TEventSet& display = FEvents->GetDisplay();
+  for (int i = 0; i < display.GetCount(); ++i) {
+    const TMobEvent* event = display.GetEvent(i);
+    if (event->GetEventType() != etShear || event->GetIsNull()) continue;
+    if (!text.empty()) text += ", ";
+    text += FormatDateTime("dd mmm", event->GetEventDate());
+  }
+  return text;
+}
+
+std::string TMob::ReproAsString() const {
+  TMating* mating = MobEarliestBirthMating(*FMatings);
+  if (!mating) return std::string();
+  return FormatPattern(mating->GetMate().GetPregPct(), "0") + ", " +
+         FormatPattern(mating->GetBirth().GetTailPct(), "0") + ", " +
+         FormatPattern(mating->GetWean().GetWeanPctBest(), "0");
+}

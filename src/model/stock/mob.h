@@ -1,0 +1,461 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/core/farm_object.h"
+#include "model/events/mob_owner_query.h"
+#include "model/feed/mob_demand_query.h"
+#include "model/periods/allocation_owner.h"
+#include "model/stock/livestock_species.h"
+#include "model/stock/mob_class_owner.h"
+#include "model/stock/ownership.h"
+
+class TAllocation;
+class TCorpMobList;
+class TDailySingle;
+class TDestMobList;
+class TLifetimeID;
+class TMatingList;
+class TMobClass;
+class TMobIntake;
+class TMonthlyBoolean;
+class TMonthlySingle;
+class TMonthlyString;
+class TPeriodListSet;
+class TStockFinancialPeriodListSet;
+class TStockPeriodListSet;
+class TTarget;
+class TTreeImage;
+class TUndoBoolean;
+class TUndoByte;
+class TUndoInteger;
+class TUndoObjectPointer;
+class TUndoSingle;
+class TUndoString;
+enum TContractType : uint8_t;
+
+// How a mob opens its run: aged from OtherMob, born (a legacy state the mob list converts on reading), or standing
+// alone. Stored as one byte holding the ordinal.
+enum TOpenState : uint8_t { osAged = 0, osBorn = 1, osNone = 2 };
+
+// The legacy category of a mob, stored only.
+enum TMobCategory : uint8_t { mcDefault = 0, mcFinishing = 1, mcBreeding = 2 };
+
+// What a mob asks of the plan that holds it, beyond the farm core: the annual animal-health cost per head of a stock
+// class in the expense year nearest a month code (currency per head per year; 0 when the plan has no expense plan).
+// The plan answers it; tests use fakes.
+class TMobPlanCostQuery {
+public:
+  virtual ~TMobPlanCostQuery() = default;
+  virtual float GetAnimalHealthCost(int AStockClass, int ACode) const = 0;
+
+  // The nearest object on the chain AObject, parent, ... root that answers it; nullptr if none.
+  template <class TObject>
+  static TMobPlanCostQuery* Find(TObject* AObject) {
+    for (auto* o = AObject; o; o = o->GetParent())
+      if (auto* query = dynamic_cast<TMobPlanCostQuery*>(o)) return query;
+    return nullptr;
+  }
+};
+
+// One mob: animals of one species, one class and (unless mixed-age) one age, run together through the plan's run
+// range. It holds what the user enters about the mob (opening state and events, matings, names by month, daily gain
+// table, class and age, ownership and grazing contract, the mob it ages from) and owns the three period list sets the
+// model fills on demand: mob periods, stock periods and monthly financial periods. A change of any input touches
+// those sets, the plan's feed demand and the mobs that age from this one; nothing is recomputed until a reader asks.
+//
+// Abstract: a species class (made through the species registry, TMobSpeciesRegistry) passes its species to the
+// constructor and supplies the species-dependent slots. The mob's parent is its mob list (or, in tests, any farm
+// object under a farm); the mobs it links to by OtherMob are items of that list.
+//
+// Ages are in months (999 for a mixed-age mob), weights kg per head, gains kg per head per day, dates day numbers,
+// month codes yyyymm. Children (tagged ids in brackets): Name [0], AdjustMatureWt [1], LegacyBwg [2],
+// StartTM1Code [4], StartTM1Month [5], CorpMobs [6], ImportMobs [7], ExcludeRepro [8], ExcludeHealth [9],
+// FixedStartLwt1 [10], HasCapitalValue [11], Matings [12], MixedAge [13], Finishing [14], MobClass [15], StartAge
+// [16], WeanedThisYear [17], WeanedWeeks [18], Names [19], OpenState [20], OtherFarm [21], OtherMob [22], Events
+// [23], Ownership [24], Contract [25], ContractType [26], CRSEnterprise [27], CRSStockClass [28], Intake [128],
+// InitialUnit [130], BWG [131], GrazeFarm [132], GrazeSource [133], LifetimeID [135]. ImportMobs is an empty slot
+// until the import records exist: its name is reserved, so what a file holds there is noted as unread.
+class TMob : public TFarmObject,
+             public TMobOwnerQuery,
+             public TMobDemandQuery,
+             public TMobClassOwner,
+             public TAllocationOwner {
+  UNDO_CLASS(TMob, TFarmObject)
+public:
+  static constexpr int kChildCount = 34;
+  static constexpr int kImportMobsChild = 6;
+
+  TMob(TUndoObject* AParent, TSpecies ASpecies);
+  ~TMob() override;
+
+  // Species slots.
+  TSpecies GetSpecies() const { return FSpecies; }
+  // Handler of the dam breed's change notice.
+  virtual void BreedChanged() {}
+  // Draws the species' icon into the image (its redraw handler).
+  virtual void DrawTreeIcon(TTreeImage& AImage) = 0;
+  // 1, 2 or 3 at a month code, by the species' rule.
+  int GetAgeClass(int ACode) const override = 0;
+  virtual int GetDisplayLwtDecimals() const = 0;
+  virtual int GetDisplayRangeMax() const = 0;
+  // The display range's purchase cost plus the animal-health cost; sheep and deer add their own.
+  virtual float GetExpenses();
+  // The display range's sale income; sheep and deer add their own.
+  virtual float GetIncome();
+  virtual float GetIParam() const = 0;
+  virtual float GetPreferenceGreen() const = 0;
+  virtual float GetPreferenceDead() const = 0;
+  // Live weight per bin of the mob's weight distribution, kg.
+  virtual float GetUnitsPerBin() const = 0;
+  virtual int GetOverseerClass() const { return 0; }
+  // Fleece total of a sheep mob and velvet weight of a deer mob (kg); 0 for others.
+  virtual float GetTotalWool() { return 0; }
+  virtual float GetTotalVelvet() { return 0; }
+  virtual float GetWoolIncome() { return 0; }
+
+  // Tree and change notices.
+  char GetCode() const override { return 'M'; }
+  void Change() override;
+  void Touch() { Change(); }
+  void TouchFinancial() override;
+  void TouchAllExceptMobPeriods();
+  void TouchMatureLwts() override;
+  void RebuildIcons();
+  void Undo(double ABackTo) override;
+  // The opening event's number-change handler: may ask whether overridden mating numbers should be reset.
+  void InitialNumberChanging(bool& AAllow);
+
+  // Children.
+  int GetChildCount() const override { return kChildCount; }
+  TUndoObject* GetChild(int AIndex) const override;
+  int GetChildID(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  std::string GetReservedChildName(int AIndex) const override;
+
+  // Owned objects.
+  TAllocation& GetAllocation() const { return *FAllocation; }
+  TMobIntake& GetIntake() const { return *FIntake; }
+  TEventList& GetEvents() const { return *FEvents; }
+  TMatingList* GetMatings() const override { return FMatings.get(); }
+  // The mob periods by unit (filled by the set of open farms' mob run).
+  TPeriodListSet& GetMobPeriods() const { return *FMobPeriods; }
+  TStockPeriodListSet& GetStockPeriods() const { return *FStockPeriods; }
+  TStockFinancialPeriodListSet& GetFinancialPeriods() const { return *FFinancialPeriods; }
+  TMonthlyString& GetNames() const { return *FNames; }
+  TMobClass& GetMobClass() const { return *FMobClass; }
+  TTarget& GetTarget() const { return *FTarget; }
+  TCorpMobList& GetCorpMobs() const { return *FCorpMobs; }
+  TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
+  TTreeImage& GetImage() const { return *FImage; }
+  TDailySingle& GetBWG() const { return *FBWG; }
+  TMonthlySingle& GetLegacyBwg() const { return *FLegacyBwg; }
+  TDestMobList& GetCalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
+  TDestMobList& GetCalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
+  TDestMobList& GetCalvingMobMaleNotUsed() const { return *FCalvingMobMaleNotUsed; }
+
+  // Stored values.
+  float GetAdjustMatureWt() const;
+  // Accepts 0 to 5 on a UK farm, else 0 to 2; a refused value is not stored, but the change notice still goes out.
+  void SetAdjustMatureWt(float AValue);
+  bool GetHasCapitalValue() const;  // false for stock grazed on
+  void SetHasCapitalValue(bool AValue);
+  bool GetMixedAge() const override;
+  void SetMixedAge(bool AValue);
+  bool GetFinishing() const override;
+  void SetFinishing(bool AValue);
+  // The stored flag while the mob can be mated at the end of the run, else false.
+  bool GetExcludeRepro() const override;
+  void SetExcludeRepro(bool AValue);
+  bool GetExcludeHealth() const;
+  void SetExcludeHealth(bool AValue);
+  int GetStartAge() const override;
+  void SetStartAge(int AValue);
+  bool GetWeanedThisYear() const;
+  void SetWeanedThisYear(bool AValue);
+  int GetWeanedWeeks() const;
+  void SetWeanedWeeks(int AValue);
+  TOwnership GetOwnership() const override;
+  // A new value clears the contract and redraws the icon.
+  void SetOwnership(TOwnership AValue);
+  TContractType GetContractType() const;
+  void SetContractType(TContractType AValue);
+  TUndoObjectPointer& GetContractPointer() const { return *FContract; }
+  uint8_t GetCategoryNotUsed() const;
+  // A new value touches the plan's financial results first.
+  void SetCategoryNotUsed(uint8_t AValue);
+  int GetStartTM1Code() const;
+  void SetStartTM1Code(int AValue);
+  int GetStartTM1Month() const;
+  void SetStartTM1Month(int AValue);
+  std::string GetOtherFarm() const;
+  void SetOtherFarm(const std::string& AValue);
+  std::string GetCRSEnterprise() const;
+  void SetCRSEnterprise(const std::string& AValue);
+  std::string GetCRSStockClass() const;
+  void SetCRSStockClass(const std::string& AValue);
+  std::string GetGrazeFarm() const;
+  void SetGrazeFarm(const std::string& AValue);
+  TUndoObjectPointer& GetGrazeSourcePointer() const { return *FGrazeSource; }
+  int GetFutureExpansion1() const;
+  int GetFutureExpansion2() const;
+  // A negative stored unit reads as 0; a new unit rebuilds the allocation.
+  int GetInitialUnit() const override;
+  void SetInitialUnit(int AValue) override;
+  bool GetUnstable() const { return FUnstable; }
+  // A new value is stored and redraws the icon.
+  void SetUnstable(bool AValue);
+  // Unstable, and the all-units mob period list is intact.
+  bool GetDisplayUnstable() const;
+
+  // Ageing links (over the mob's list).
+  // The stored state when OtherMob is set and the farm is long-term, else osNone (as an int, for the event queries).
+  int GetOpenState() const override;
+  int GetRawOpenState() const override;
+  // Stores the state; an aged mob then has an age (MixedAge cleared).
+  void SetOpenState(TOpenState AValue);
+  TMob* GetOtherMobObject() const;
+  TMobOwnerQuery* GetOtherMob() const override { return GetOtherMobObject(); }
+  void SetOtherMob(TMob* AMob);
+  TUndoObjectPointer& GetOtherMobPointer() const { return *FOtherMob; }
+  TMob* Predecessor1() const;
+  TMob* Predecessor2() const;
+  // The first mob of the list that ages from this one; none when none does.
+  TMob* GetAgesIntoMob() const;
+  TMobOwnerQuery* GetAgesInto() const override { return GetAgesIntoMob(); }
+  // The mobs of the list holding this one, in order (empty outside a list).
+  std::vector<TMob*> ListMobs() const;
+
+  // Gain table and anchors.
+  bool GetFixedStartLwt(int ACode) const;
+  void SetFixedStartLwt(int ACode, bool AValue);
+  void ClearLwtAnchors();
+  // The daily gain at month code ACode, part ASub (0 the whole month, 1-3 its ten-day parts).
+  float GetBwg(int ACode, int ASub) const;
+  // FBWGStore := FBWG; and back, with the mob's notices suppressed.
+  void SaveBWGs();
+  void RestoreBWGs();
+
+  // Ages and eligibility.
+  int AgeAtYearStart() const;
+  int GetAge1(int ACode) const override;
+  float GetAgeByDate(double ADate) const override;
+  double BirthDate() const;
+  double GetEarliestMateDate() const override;
+  bool GetCanBeMated(double ADate) const;
+  bool GetCanGiveBirth(double ADate) const;
+  bool GetCanBeWeaned(double ADate, bool AMatingScreen) const;
+  float GetOffspringAgeByDate(double ADate) const;
+  std::string GetAgeClassLabel(int ACode) const;
+
+  // Stock classes (index of the built-in class) and class texts.
+  int GetStockClass1(int ACode) const override;
+  int GetStockClassByDate(double ADate) const;
+  std::string GetNewStockClass(int ACode) const;
+  std::string GetClassicStockClass(int ACode) const;
+  std::string FinalNewStockClass() const;
+  std::string FinalClassicStockClass() const;
+  // TM1 codes.
+  int GetTM1Code(int ACode) const;
+  int TM1Compatibility(int AMonthCode, int ATM1Code) const;
+  void SetTM1Code(int ACode, int AValue);
+
+  // Mature weight (kg per head) and its powers, cached until TouchMatureLwts.
+  float GetMatureLwt() const override;
+  float GetMatureLwt027() const;
+  float GetMatureLwt073() const;
+  float GetMatureLwt075() const;
+  float GetDefaultLwt1(int ACode) const override;
+
+  // Results (the period lists fill themselves on demand).
+  bool Any();
+  bool AnyDisplay();
+  bool AnyInFinalYear();
+  bool AnyInPrevFinalYear();
+  bool Empty() const;
+  bool CanBeDeleted();
+  bool HasConceptus();
+  bool Visible();
+  int GetMonthlyEndNumber(int ACode, int ASub);
+  float GetMonthlyEndWeight(int ACode, int ASub);
+  float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
+  float AnimalHealthCost();
+  float Margin() { return GetIncome() - GetExpenses(); }
+
+  // Report texts.
+  std::string BirthDateAsString() const;
+  std::string ShearingAsString() const;
+  std::string ReproAsString() const;
+
+  // Further queries.
+  float GetFirstAge() const;
+  float GetFirstBodyWt() const;
+  bool GetLivedThroughJuly(int ACode) const;
+  bool GetFreshStock(int ACode);
+  bool GetZeroStock(int ACode);
+  bool HasLactation();
+  std::string ReallyLongName() const;
+  std::string SingleName() const;
+  float GetStartLwt1(int ACode);
+  float WRecOpen() const;
+  float WRecClose();
+  float WRecDie();
+  float WRecChange();
+  void SetTargetLwt3(int ACode, float ALwt);
+  int GetDependsOn3(const TMob* AMob, int ABefore) const;
+
+  // End of the last run.
+  float GetFinalNumber() const { return FFinalNumber; }
+  float GetFinalLiveWt() const { return FFinalLiveWt; }
+  float GetFinalLiveCV() const { return FFinalLiveCV; }
+  float GetFinalPregPct() const { return FFinalPregPct; }
+  float GetFinalLactPct() const { return FFinalLactPct; }
+  float GetFinalWoolWt() const { return FFinalWoolWt; }
+
+  // Scratch and run state that other operations read and write.
+  TMob* GetExtendTemplateMob() const { return FExtendTemplate; }
+  void SetExtendTemplate(TMob* AMob) { FExtendTemplate = AMob; }
+  bool GetHasNewMating() const { return FHasNewMating; }
+  void SetHasNewMating(bool AValue) { FHasNewMating = AValue; }
+  int32_t GetTempCount1() const { return FTempCount1; }
+  void SetTempCount1(int32_t AValue) { FTempCount1 = AValue; }
+  int32_t GetTempCount2() const { return FTempCount2; }
+  void SetTempCount2(int32_t AValue) { FTempCount2 = AValue; }
+  bool GetWeanFeedback() const { return FWeanFeedback; }
+  void SetWeanFeedback(bool AValue) { FWeanFeedback = AValue; }
+  int32_t GetTreeViewCount() const { return FTreeViewCount; }
+  void SetTreeViewCount(int32_t AValue) { FTreeViewCount = AValue; }
+  bool GetEstablishingDefaultLwg() const { return FEstablishingDefaultLwg; }
+  void SetEstablishingDefaultLwg(bool AValue) { FEstablishingDefaultLwg = AValue; }
+  bool GetDroppingFirstYear() const { return FDroppingFirstYear; }
+  void SetDroppingFirstYear(bool AValue) { FDroppingFirstYear = AValue; }
+  int32_t GetDragCode() const { return FDragCode; }
+  float GetDragLwt() const { return FDragLwt; }
+  bool GetTempBool() const { return FTempBool; }
+  void SetTempBool(bool AValue) { FTempBool = AValue; }
+  int32_t GetLastWeanDay() const { return FLastWeanDay; }
+  void SetLastWeanDay(int32_t AValue) { FLastWeanDay = AValue; }
+  std::vector<std::string>& GetTempDiag() { return FTempDiag; }
+
+  // The mob owner query of the events (what is not above).
+  TSpecies GetMobSpecies() const override { return FSpecies; }
+  TSexType GetMobSex() const override;
+  std::string GetEssentialName(int ACode) const override;
+  int GetUnitOn(double ADate) const override;
+  void TouchAllocation() override;
+  bool GetIsPregnant(double ADate) const override;
+  bool GetIsLactating(double ADate) const override;
+  TMobOwnerQuery* GetExtendTemplate() const override { return FExtendTemplate; }
+  TEventList* GetMobEvents() const override { return FEvents.get(); }
+  TCalendar* GetMobCalendar() const override { return GetCal(); }
+  const TEventPricingQuery* GetPricing() const override;
+  TBreedType GetDamBreed() const override;
+  TBreedType GetSireBreed() const override;
+  void SetClassBreeds(TBreedType ADam, TBreedType ASire) override;
+  int GetPeriodIndexOn(double ADate) override;
+  int GetPeriodCount() override;
+  TMobPeriodWeights GetPeriodWeights(int AIndex) override;
+  TUndoList* GetMobList() const override;
+  void TouchMob() override { Change(); }
+  void ReportWeaningDifference(double ADate, const std::string& ACaption, float AA, float AB) override;
+  TMating* FindNearestMating(double ADate) const override;
+  bool GetMobPeriodOn(double ADate, TMobPeriodState& AState) const override;
+  void RefillMobPeriods() override;
+  void FillStockPeriods() override;
+  void ReportSaleNumberChange(double ADate, const std::string& ACaption, double ANewValue,
+                              double AOldValue) override;
+  bool GetRunBodyWt(bool AAtEnd, float& AWeight) override;
+  bool GetWoolType(TWoolType& AType) const override;
+  TUndoObject* GetEnterpriseObject() const override;
+  TUndoObject* GetPlanObject() const override;
+  bool GetPlanActive() const override;
+  bool GetIsFarmPlan() const override;
+  const TTransferFarmSet* GetFarmSet() const override;
+  std::string GetMostRecentName(int ACode) const override;
+  void SetNameByCode(const std::string& AName, int ACode) override;
+  void ClearImportedMobs() override {}
+  void ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue,
+                                double AOldValue) override;
+
+  // The mob-periods query of the intake: head-day weighted daily ME per head over the all-units periods of a month
+  // part.
+  float GetDailyMEPerHead(int ACode, int APart) override;
+  // The allocation question of the mob's stock and mob period lists (akStock: the mob's own allocation).
+  bool GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) override;
+
+private:
+  struct TChildSlot;
+  static const TChildSlot kChildren[kChildCount];
+
+  bool NoticesOff() const;
+  void TouchEventData();
+  void TouchAgedMobs();
+
+  TSpecies FSpecies;
+  bool FCreating = true;  // the children's notices during construction go nowhere
+  // Declared in creation order (the child table fixes the stored ids).
+  std::unique_ptr<TUndoSingle> FAdjustMatureWt;
+  std::unique_ptr<TAllocation> FAllocation;
+  std::unique_ptr<TMonthlySingle> FLegacyBwg;
+  std::unique_ptr<TDailySingle> FBWG;
+  std::unique_ptr<TDailySingle> FBWGStore;  // no parent: not recorded for undo
+  std::unique_ptr<TMonthlyBoolean> FFixedStartLwt1;  // no parent
+  std::unique_ptr<TUndoBoolean> FHasCapitalValue;
+  std::unique_ptr<TUndoBoolean> FMixedAge;
+  std::unique_ptr<TUndoBoolean> FFinishing;
+  std::unique_ptr<TUndoBoolean> FExcludeRepro;
+  std::unique_ptr<TUndoBoolean> FExcludeHealth;
+  std::unique_ptr<TMobClass> FMobClass;
+  std::unique_ptr<TUndoInteger> FStartAge;
+  std::unique_ptr<TEventList> FEvents;
+  std::unique_ptr<TUndoBoolean> FWeanedThisYear;
+  std::unique_ptr<TUndoInteger> FWeanedWeeks;
+  std::unique_ptr<TMonthlyString> FNames;
+  std::unique_ptr<TMobIntake> FIntake;
+  std::unique_ptr<TTarget> FTarget;
+  std::unique_ptr<TUndoByte> FOwnership;
+  std::unique_ptr<TUndoObjectPointer> FContract;
+  std::unique_ptr<TUndoByte> FContractType;
+  std::unique_ptr<TUndoString> FOtherFarm;
+  std::unique_ptr<TUndoByte> FOpenState;
+  std::unique_ptr<TUndoObjectPointer> FOtherMob;
+  std::unique_ptr<TDestMobList> FCalvingMobCowsNotUsed;
+  std::unique_ptr<TDestMobList> FCalvingMobFemaleNotUsed;
+  std::unique_ptr<TDestMobList> FCalvingMobMaleNotUsed;
+  std::unique_ptr<TUndoInteger> FFutureExpansion1;
+  std::unique_ptr<TUndoInteger> FFutureExpansion2;
+  std::unique_ptr<TUndoByte> FCategoryNotUsed;
+  std::unique_ptr<TUndoInteger> FStartTM1Code;
+  std::unique_ptr<TUndoInteger> FStartTM1Month;
+  std::unique_ptr<TCorpMobList> FCorpMobs;
+  std::unique_ptr<TUndoString> FCRSEnterprise;
+  std::unique_ptr<TUndoString> FCRSStockClass;
+  std::unique_ptr<TUndoInteger> FInitialUnit;
+  std::unique_ptr<TLifetimeID> FLifetimeID;
+  std::unique_ptr<TPeriodListSet> FMobPeriods;
+  std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+  std::unique_ptr<TStockFinancialPeriodListSet> FFinancialPeriods;
+  bool FEstablishingDefaultLwg = false;
+  int32_t FDragCode = 0;
+  float FDragLwt = 0;
+  float FFinalNumber = 0, FFinalLiveWt = 0, FFinalLiveCV = 0, FFinalPregPct = 0, FFinalLactPct = 0,
+        FFinalWoolWt = 0;
+  mutable float FMatureLwt = -1, FMatureLwt027 = -1, FMatureLwt073 = -1, FMatureLwt075 = -1;
+  int32_t FLastWeanDay = 0;
+  bool FHasNewMating = false;
+  TMob* FExtendTemplate = nullptr;  // not owned: a mob of another plan
+  bool FDroppingFirstYear = false;
+  int32_t FTempCount1 = 0, FTempCount2 = 0;
+  bool FWeanFeedback = false;
+  bool FUnstable = false;
+  std::unique_ptr<TUndoString> FGrazeFarm;
+  std::unique_ptr<TUndoObjectPointer> FGrazeSource;
+  int32_t FTreeViewCount = 0;
+  std::unique_ptr<TTreeImage> FImage;
+  std::unique_ptr<TMatingList> FMatings;
+  bool FTempBool = false;
+  std::vector<std::string> FTempDiag;
+};

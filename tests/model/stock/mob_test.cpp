@@ -1,0 +1,476 @@
+#include "model/stock/mob.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "common/draw/tree_image.h"
+#include "common/series/daily_single.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/farmlet_data.h"
+#include "model/events/event_list.h"
+#include "model/events/mating_list.h"
+#include "model/events/purchase.h"
+#include "model/feed/diet_item.h"
+#include "model/feed/mob_intake.h"
+#include "model/finance/contract.h"
+#include "model/periods/period_list.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
+#include "model/stock/stock_class.h"
+#include "model/stock/stock_class_list.h"
+#include "model/stock/tm1_schema.h"
+#include "model/core/farmlet.h"
+#include "model/events/mating.h"
+#include "model/events/mating_count.h"
+#include "model/events/mating_numbers.h"
+#include "model/feed/unit_intake.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/finance/stock_financial_period_list_set.h"
+#include "model/stock/breed_object.h"
+#include "support/fake_message_prompt.h"
+#include "support/period_builder.h"
+#include "support/test_mob.h"
+
+namespace {
+
+TEST(MobCreation, ANewMobIsAMixedAgeMobOfNormalOwnershipWithAPastureIntake) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  EXPECT_EQ(mob.GetCode(), 'M');
+  EXPECT_TRUE(mob.GetMixedAge());
+  EXPECT_EQ(mob.GetAge1(202007), 999);
+  EXPECT_EQ(mob.GetAgeByDate(D(2020, 9, 15)), 999.0f);
+  EXPECT_EQ(mob.GetEarliestMateDate(), 0);
+  EXPECT_FALSE(mob.GetCanBeWeaned(D(2020, 9, 15), false));
+  const TStockClass* adult = GetStockClassList().FindAdultClass(mob.GetMobSex());
+  ASSERT_NE(adult, nullptr);
+  EXPECT_EQ(mob.GetStockClass1(202008), adult->Index());
+  EXPECT_TRUE(mob.GetHasCapitalValue());
+  EXPECT_EQ(mob.GetOwnership(), osNormal);
+  EXPECT_EQ(mob.GetContractType(), ctByAge);
+  EXPECT_EQ(mob.GetOpenState(), osNone);
+  EXPECT_EQ(mob.GetRawOpenState(), osNone);
+  EXPECT_EQ(mob.GetAdjustMatureWt(), 1.0f);
+  EXPECT_FALSE(mob.GetExcludeRepro());
+  EXPECT_FALSE(mob.GetExcludeHealth());
+  EXPECT_FALSE(mob.GetFinishing());
+  EXPECT_EQ(mob.GetStartAge(), 0);
+  EXPECT_EQ(mob.GetInitialUnit(), 0);
+  EXPECT_EQ(mob.GetOtherMob(), nullptr);
+  EXPECT_EQ(mob.GetEvents().GetInitialEvent().GetEventDate(), D(2020, 7, 1));
+  ASSERT_EQ(mob.GetIntake().GetCount(), 1);
+  EXPECT_NE(mob.GetIntake().GetPasture(), nullptr);
+  EXPECT_EQ(mob.GetMatings()->GetItemClass(), &TTestMating::ClassInfo());
+}
+
+TEST(MobCreation, MatureWeightCachesStartUnworkedAndHoldTheClassWeightTimesTheFactor) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  // The caches read -1 until first use: a second read after the class changed would otherwise show the old weight.
+  const float unadjusted = mob.GetMobClass().MatureWtUnadjusted();
+  ASSERT_GT(unadjusted, 0);
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt(), unadjusted);
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt075(), static_cast<float>(std::pow(unadjusted, 0.75)));
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt073(), static_cast<float>(std::pow(unadjusted, 0.73)));
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt027(), static_cast<float>(std::pow(unadjusted, 0.27)));
+}
+
+TEST(MobChildren, ThirtyFourChildrenWithTheStoredIdsAndAReservedImportSlot) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  ASSERT_EQ(mob.GetChildCount(), 34);
+  const int kIds[] = {0,  1,  2,  4,  5,  6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,
+                      18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 128, 130, 131, 132, 133, 135};
+  std::set<int> seen;
+  for (int i = 0; i < mob.GetChildCount(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(mob.GetChildID(i), kIds[i]);
+    seen.insert(mob.GetChildID(i));
+    EXPECT_EQ(mob.GetChild(i) == nullptr, i == TMob::kImportMobsChild);
+  }
+  EXPECT_EQ(seen.size(), 34u);
+  EXPECT_EQ(mob.GetChildName(0), "Name");
+  EXPECT_EQ(mob.GetChildName(28), "Intake");
+  EXPECT_EQ(mob.GetChildName(30), "BWG");
+  EXPECT_EQ(mob.GetChildNameLCC(30), "bWG");
+  EXPECT_EQ(mob.GetChildName(33), "LifetimeID");
+  EXPECT_EQ(mob.GetChild(28), &mob.GetIntake());
+  EXPECT_EQ(mob.GetChild(22), mob.GetMobEvents());
+  EXPECT_EQ(mob.GetReservedChildName(TMob::kImportMobsChild), "Mob.ImportMobs");
+  EXPECT_EQ(mob.GetReservedChildName(1), "");
+}
+
+TEST(MobChildren, ASnapshotUndoesChangesOfAgeNamesAndGains) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.SetStartAge(5);
+  mob.GetBWG().SetDailyByMonth(202008, 0, 0.1f);
+  mob.SaveSnapshot();
+  f.Clock.AdvanceSeconds(1);
+  const double changed = f.Clock.Now();
+  mob.SetStartAge(17);
+  mob.GetNames().SetByCode(202007, "Hoggets");
+  mob.GetBWG().SetDailyByMonth(202008, 0, 0.25f);
+  mob.Undo(changed);
+  EXPECT_EQ(mob.GetStartAge(), 5);
+  EXPECT_EQ(mob.GetNames().GetByCode(202007), "Ewes");
+  EXPECT_FLOAT_EQ(mob.GetBwg(202008, 0), 0.1f);
+}
+
+TEST(MobSpecies, TheRegistryMakesEachSpeciesMobAndRefusesAMissingClass) {
+  const TUndoClass before = TMobSpeciesRegistry::Get(spSheep).Mob;
+  {
+    TMobFixture f;
+    const struct {
+      TSpecies Species;
+      const TUndoClassInfo* Class;
+      float UnitsPerBin;
+    } kCases[] = {{spSheep, &TTestSheepMob::ClassInfo(), 1},
+                  {spBeef, &TTestBeefMob::ClassInfo(), 10},
+                  {spDeer, &TTestDeerMob::ClassInfo(), 3},
+                  {spDairy, &TTestDairyMob::ClassInfo(), 1}};
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(static_cast<int>(c.Species));
+      TTestMob& mob = f.AddMob(c.Species);
+      EXPECT_EQ(&mob.GetClass(), c.Class);
+      EXPECT_EQ(mob.GetSpecies(), c.Species);
+      EXPECT_EQ(mob.GetMobSpecies(), c.Species);
+      EXPECT_EQ(mob.GetUnitsPerBin(), c.UnitsPerBin);
+    }
+    TPeriodList list(nullptr);
+    EXPECT_THROW(TMobSpeciesRegistry::NewMobPeriod(spDairy, list), std::logic_error);
+  }
+  // The guard puts back what was registered before.
+  EXPECT_EQ(TMobSpeciesRegistry::Get(spSheep).Mob, before);
+  const TScopedMobSpecies none(spDeer, {});
+  EXPECT_THROW(TMobSpeciesRegistry::NewMob(spDeer, nullptr), std::logic_error);
+}
+
+TEST(MobAges, AgesCountTheRunMonthsAndClassesFollowTheJulyYear) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.SetMixedAge(false);
+  mob.SetStartAge(5);
+  EXPECT_EQ(mob.GetAge1(202007), 5);
+  EXPECT_EQ(mob.GetAge1(202012), 10);
+  EXPECT_EQ(mob.GetAge1(202108), 17);  // after the run: 5 + its 12 months
+  EXPECT_FLOAT_EQ(mob.GetAgeByDate(D(2020, 7, 1)), 5);
+  EXPECT_NEAR(mob.GetAgeByDate(D(2020, 9, 16)), 7 + 15.0 / 30, 1e-5);
+  mob.GetMobClass().GetSex().SetSex(sxEwe);
+  const TStockClassList& classes = GetStockClassList();
+  EXPECT_EQ(classes.GetItem(mob.GetStockClass1(202106))->Name(), "Ewe Hogget");
+  EXPECT_EQ(classes.GetItem(mob.GetStockClass1(202107))->Name(), "Ewe");
+  EXPECT_EQ(classes.GetItem(mob.GetStockClassByDate(D(2021, 6, 15)))->Name(), "Ewe Hogget");
+  EXPECT_EQ(classes.GetItem(mob.GetStockClassByDate(D(2021, 7, 15)))->Name(), "Ewe");
+  // Born in February 2020, so a ewe lamb before July 2020 and old enough to mate six months after birth.
+  EXPECT_EQ(mob.BirthDate(), D(2020, 2, 1));
+  EXPECT_EQ(mob.GetEarliestMateDate(), D(2020, 8, 1));
+  EXPECT_TRUE(mob.GetCanBeWeaned(D(2020, 7, 20), false));
+  EXPECT_TRUE(mob.GetCanBeWeaned(D(2021, 2, 1), false));  // 12 months
+  EXPECT_FALSE(mob.GetCanBeWeaned(D(2021, 3, 1), false));
+  EXPECT_FALSE(mob.GetCanBeMated(D(2020, 7, 31)));
+  EXPECT_TRUE(mob.GetCanBeMated(D(2020, 8, 1)));
+}
+
+TEST(MobAges, BirthNeedsAFemaleOfAgeAndNeverComesToAYoungDairyMob) {
+  TMobFixture f;
+  TTestMob& cows = f.AddMob(spBeef, "Heifers");
+  cows.GetMobClass().GetSex().SetSex(sxHeifer);
+  cows.SetMixedAge(false);
+  cows.SetStartAge(10);
+  const double earliest = cows.GetEarliestMateDate();
+  EXPECT_EQ(earliest, D(2020, 9, 1));  // born September 2019, twelve months on
+  EXPECT_FALSE(cows.GetCanGiveBirth(earliest + 281));
+  EXPECT_TRUE(cows.GetCanGiveBirth(earliest + 282));
+  cows.GetMobClass().GetSex().SetSex(sxBull);
+  EXPECT_FALSE(cows.GetCanGiveBirth(earliest + 400));
+
+  TTestMob& dairy = f.AddMob(spDairy, "Calves");
+  dairy.GetMobClass().GetSex().SetSex(sxDairyHeifer);
+  dairy.SetMixedAge(false);
+  dairy.SetStartAge(30);
+  for (const double day : {D(2020, 7, 1), D(2021, 6, 30), D(2030, 1, 1)}) EXPECT_FALSE(dairy.GetCanGiveBirth(day));
+  dairy.SetMixedAge(true);
+  EXPECT_TRUE(dairy.GetCanGiveBirth(D(2020, 7, 1)));
+}
+
+TEST(MobAges, AgeClassLabels) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  const struct {
+    int AgeClass;
+    const char* Label;
+  } kCases[] = {{1, "R1"}, {2, "R2"}, {3, "MA"}, {4, ""}, {-1, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.AgeClass);
+    mob.FixedAgeClass = c.AgeClass;
+    EXPECT_EQ(mob.GetAgeClassLabel(202007), c.Label);
+  }
+}
+
+TEST(MobMatureWeight, DefaultWeightScalesTheClassDefaultToTheMatureWeight) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.GetMobClass().GetSex().SetSex(sxWether);  // a mixed-age wether: the adult class, 55 kg
+  const float unadjusted = mob.GetMobClass().MatureWtUnadjusted();
+  mob.SetAdjustMatureWt(80 / unadjusted);
+  EXPECT_NEAR(mob.GetMatureLwt(), 80, 1e-4);
+  EXPECT_NEAR(mob.GetDefaultLwt1(202007), 55, 1e-4);
+  mob.SetAdjustMatureWt(40 / unadjusted);
+  EXPECT_NEAR(mob.GetDefaultLwt1(202007), 27.5, 1e-4);
+}
+
+TEST(MobMatureWeight, TheFactorIsBoundedByTheFarmsCountryAndRefusedValuesOnlyNotify) {
+  TMobFixture f;
+  TFarm farm(nullptr);
+  TTestSheepMob mob(&farm);
+  const struct {
+    bool UK;
+    float Value;
+    bool Stored;
+  } kCases[] = {{true, 3, true},    {true, 5, true},     {true, 5.01f, false}, {true, 0, true},
+                {false, 3, false},  {false, 2, true},    {false, 0, true},     {true, -0.1f, false},
+                {false, -0.1f, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.Value) + (c.UK ? " UK" : ""));
+    farm.GetContext().SetRegion(c.UK ? TFarmContext::kRegionUK : 3);
+    mob.SetAdjustMatureWt(1);
+    const float before = mob.GetMatureLwt();
+    const int changes = mob.Changes;
+    mob.SetAdjustMatureWt(c.Value);
+    EXPECT_EQ(mob.GetAdjustMatureWt(), c.Stored ? c.Value : 1.0f);
+    EXPECT_GT(mob.Changes, changes);
+    EXPECT_FLOAT_EQ(mob.GetMatureLwt(), c.Stored ? before * c.Value : before);
+  }
+}
+
+TEST(MobMatureWeight, AClassChangeRecomputesTheWeightAndItsPowers) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.SetAdjustMatureWt(1.5f);
+  const float first = mob.GetMatureLwt();
+  const float first075 = mob.GetMatureLwt075();
+  mob.GetMobClass().GetDamBreed().SetBreed(brMerino);
+  mob.GetMobClass().GetSireBreed().SetBreed(brMerino);
+  const float merino = mob.GetMobClass().MatureWtUnadjusted() * 1.5f;
+  ASSERT_NE(merino, first);
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt(), merino);
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt075(), static_cast<float>(std::pow(static_cast<double>(merino), 0.75)));
+  EXPECT_NE(mob.GetMatureLwt075(), first075);
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt027(), static_cast<float>(std::pow(static_cast<double>(merino), 0.27)));
+  EXPECT_FLOAT_EQ(mob.GetMatureLwt073(), static_cast<float>(std::pow(static_cast<double>(merino), 0.73)));
+}
+
+TEST(MobTM1, CodesStepOnEachJuneBetweenTheStartMonthAndTheMonthAsked) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  // A code in the middle of a series, so that it can step both ways.
+  int32_t code = 0;
+  for (int i = 0; i < TTM1Schema::Count() && code == 0; ++i) {
+    const int32_t c = TTM1Schema::CodeByIndex(i);
+    if (TTM1Schema::NextCode(c) != c && TTM1Schema::PrevCode(c) != c) code = c;
+  }
+  ASSERT_NE(code, 0);
+  mob.SetTM1Code(202005, code);
+  EXPECT_EQ(mob.GetStartTM1Month(), 202005);
+  const struct {
+    int Month;
+    int32_t Want;
+  } kCases[] = {{202004, code}, {202005, code}, {202006, code}, {202007, TTM1Schema::NextCode(code)},
+                {201905, TTM1Schema::PrevCode(code)}, {201906, code}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Month);
+    EXPECT_EQ(mob.GetTM1Code(c.Month), c.Want);
+  }
+  // A start month of 0 is the run's first month, July 2020.
+  mob.SetStartTM1Month(0);
+  EXPECT_EQ(mob.GetTM1Code(202106), code);
+  EXPECT_EQ(mob.GetTM1Code(202107), TTM1Schema::NextCode(code));
+}
+
+TEST(MobTM1, CompatibilityScoresTheCodeOfTheMobsSpeciesSexNameAndAge) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  int32_t sheep = 0, beef = 0;
+  for (int i = 0; i < TTM1Schema::Count(); ++i) {
+    const int32_t c = TTM1Schema::CodeByIndex(i);
+    if (!sheep && TTM1Schema::Species(c) == spSheep && TTM1Schema::Age(c, 7) < 999 && !TTM1Schema::Name(c).empty())
+      sheep = c;
+    if (!beef && TTM1Schema::Species(c) == spBeef) beef = c;
+  }
+  ASSERT_NE(sheep, 0);
+  ASSERT_NE(beef, 0);
+  mob.SetMixedAge(false);
+  mob.SetStartAge(TTM1Schema::Age(sheep, 7));
+  mob.GetMobClass().GetSex().SetSex(TTM1Schema::Sex(sheep));
+  mob.GetNames().SetByCode(202007, TTM1Schema::Name(sheep));
+  // Without a start code every code of the species is weighed.
+  EXPECT_EQ(mob.TM1Compatibility(202007, sheep), 20 + 20 + 20 + 12);
+  EXPECT_EQ(mob.TM1Compatibility(202007, beef), 0);
+  mob.SetTM1Code(202007, sheep);
+  EXPECT_EQ(mob.TM1Compatibility(202007, sheep), 100 + 20 + 20 + 20 + 12);
+  mob.GetNames().SetByCode(202007, "Ewes");
+  mob.SetStartAge(TTM1Schema::Age(sheep, 7) + 3);
+  EXPECT_EQ(mob.TM1Compatibility(202007, sheep), 100 + 20 + 20 + 9);
+  EXPECT_EQ(mob.TM1Compatibility(202007, TTM1Schema::NextCode(sheep)), 0);  // not the mob's code there
+}
+
+TEST(MobDenominators, TotalIsOneUnknownLettersAndUnitsWithoutListsAreZero) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  const int day1 = static_cast<int>(D(2020, 7, 1)), day2 = static_cast<int>(D(2020, 7, 31));
+  EXPECT_EQ(mob.GetDenom('T', day1, day2, -1), 1.0f);
+  EXPECT_EQ(mob.GetDenom('X', day1, day2, -1), 0.0f);
+  EXPECT_EQ(mob.GetDenom('S', day1, day2, 5), 0.0f);  // the mob is on unit 0 alone
+  EXPECT_EQ(mob.GetDenom('A', day1, day2, -1), 0.0f);  // no farm plan to ask
+  std::vector<TUnitFacts> facts;
+  ASSERT_TRUE(mob.GetUnitFacts(akStock, 0, facts));
+  ASSERT_EQ(facts.size(), 1u);
+  EXPECT_TRUE(facts[0].Includes);
+  EXPECT_TRUE(facts[0].Exclusive);
+  EXPECT_FALSE(mob.GetUnitFacts(akLand, 0, facts));
+}
+
+TEST(MobChange, AChangeTouchesTheMobsListsAndTheFeedDemandUnlessSuppressed) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  TUnitIntake& intake = f.Plan.Farmlets->GetWholeFarm().GetIntake();
+  const auto makeIntact = [&] {
+    mob.GetMobPeriods().GetAllUnits()->SetIntact(true);
+    mob.GetStockPeriods().GetAllUnits()->SetIntact(true);
+    mob.GetFinancialPeriods().GetAllUnits()->SetIntact(true);
+    intake.GetDemandME();
+  };
+  makeIntact();
+  ASSERT_TRUE(intake.GetDemandIntact());
+  mob.SetStartAge(3);
+  EXPECT_FALSE(mob.GetMobPeriods().GetAllUnits()->GetIntact());
+  EXPECT_FALSE(mob.GetStockPeriods().GetAllUnits()->GetIntact());
+  EXPECT_FALSE(mob.GetFinancialPeriods().GetAllUnits()->GetIntact());
+  EXPECT_FALSE(intake.GetDemandIntact());
+
+  makeIntact();
+  mob.SetSuppressed(true);
+  mob.Touch();
+  mob.SetSuppressed(false);
+  EXPECT_TRUE(mob.GetMobPeriods().GetAllUnits()->GetIntact());
+  EXPECT_TRUE(mob.GetStockPeriods().GetAllUnits()->GetIntact());
+  EXPECT_TRUE(intake.GetDemandIntact());
+
+  mob.TouchAllExceptMobPeriods();
+  EXPECT_TRUE(mob.GetMobPeriods().GetAllUnits()->GetIntact());
+  EXPECT_FALSE(mob.GetStockPeriods().GetAllUnits()->GetIntact());
+  EXPECT_FALSE(mob.GetFinancialPeriods().GetAllUnits()->GetIntact());
+}
+
+TEST(MobChange, UnstableAndOwnershipRedrawTheIcon) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.GetImage().GetBitmap();
+  ASSERT_TRUE(mob.GetImage().GetIntact());
+  mob.SetUnstable(true);
+  EXPECT_TRUE(mob.GetUnstable());
+  EXPECT_FALSE(mob.GetImage().GetIntact());
+  EXPECT_FALSE(mob.GetDisplayUnstable());  // no run yet
+  mob.GetMobPeriods().GetAllUnits()->SetIntact(true);
+  EXPECT_TRUE(mob.GetDisplayUnstable());
+  mob.GetImage().GetBitmap();
+  mob.SetUnstable(true);
+  EXPECT_TRUE(mob.GetImage().GetIntact());
+  mob.SetOwnership(osGrazedOn);
+  EXPECT_FALSE(mob.GetImage().GetIntact());
+  EXPECT_FALSE(mob.GetHasCapitalValue());
+  mob.GetImage().GetBitmap();
+  mob.RebuildIcons();
+  EXPECT_FALSE(mob.GetImage().GetIntact());
+  EXPECT_EQ(mob.IconDraws, 3);
+}
+
+// Ewes age into hoggets, which age into lambs: a chain of three mobs of one list.
+class MobAgeing : public ::testing::Test {
+protected:
+  TMobFixture F;
+  TTestMob& A = F.AddMob(spSheep, "A");
+  TTestMob& B = F.AddMob(spSheep, "B");
+  TTestMob& C = F.AddMob(spSheep, "C");
+
+  void Link() {
+    B.SetOtherMob(&A);
+    B.SetOpenState(osAged);
+    C.SetOtherMob(&B);
+    C.SetOpenState(osAged);
+  }
+};
+
+TEST_F(MobAgeing, InALongTermPlanAChangeRunsDownTheChain) {
+  F.Farm.LongTerm = true;
+  B.SetMixedAge(true);
+  Link();
+  EXPECT_FALSE(B.GetMixedAge());  // an aged mob has an age
+  EXPECT_EQ(B.GetOpenState(), osAged);
+  EXPECT_EQ(B.Predecessor1(), &A);
+  EXPECT_EQ(C.Predecessor2(), &A);
+  EXPECT_EQ(A.GetAgesIntoMob(), &B);
+  EXPECT_EQ(C.GetAgesIntoMob(), nullptr);
+  const int b = B.Changes, c = C.Changes;
+  A.Touch();
+  EXPECT_GT(B.Changes, b);
+  EXPECT_GT(C.Changes, c);
+}
+
+TEST_F(MobAgeing, InAShortTermPlanNoMobAgesFromAnother) {
+  B.SetMixedAge(true);
+  Link();
+  EXPECT_TRUE(B.GetMixedAge());
+  EXPECT_EQ(B.GetOpenState(), osNone);
+  EXPECT_EQ(B.GetRawOpenState(), osAged);
+  EXPECT_EQ(B.Predecessor1(), nullptr);
+  EXPECT_EQ(A.GetAgesIntoMob(), nullptr);
+  const int b = B.Changes, c = C.Changes;
+  A.Touch();
+  EXPECT_EQ(B.Changes, b);
+  EXPECT_EQ(C.Changes, c);
+}
+
+TEST(MobInitialNumber, OverriddenMatingNumbersInAShortTermPlanAskWhetherToReset) {
+  const struct {
+    bool LongTerm;
+    bool Dropping;
+    std::vector<TMateNumAnswer> Answers;
+    bool Allowed;
+    bool Asked;
+    bool Reset;
+  } kCases[] = {{false, false, {TMateNumAnswer::Cancel}, false, true, false},
+                {false, false, {TMateNumAnswer::Keep}, true, true, false},
+                {false, false, {TMateNumAnswer::Reset}, true, true, true},
+                {true, false, {TMateNumAnswer::Cancel}, true, false, false},
+                {false, true, {TMateNumAnswer::Cancel}, true, false, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.LongTerm) + std::to_string(c.Dropping) + std::to_string(c.Answers.size()));
+    TMobFixture f;
+    TFakeMessagePrompt prompt;
+    for (const TMateNumAnswer answer : c.Answers) prompt.AnswerMateNumber(answer);
+    f.Farm.LongTerm = c.LongTerm;
+    TTestMob& mob = f.AddMob();
+    TMating* mating = mob.GetMatings()->AddMating();
+    ASSERT_NE(mating, nullptr);
+    mating->GetNumbers().GetMate().SetUserCount(150);
+    ASSERT_TRUE(mob.GetMatings()->AnyOverrides());
+    mob.SetDroppingFirstYear(c.Dropping);
+    bool allow = true;
+    mob.InitialNumberChanging(allow);
+    EXPECT_EQ(allow, c.Allowed);
+    EXPECT_EQ(prompt.DamLabels().size(), c.Asked ? 1u : 0u);
+    if (c.Asked) {
+      EXPECT_EQ(prompt.DamLabels()[0], "ewe");
+    }
+    EXPECT_EQ(mob.GetMatings()->AnyOverrides(), !c.Reset);
+  }
+}
+
+}  // namespace
