@@ -794,7 +794,8 @@ float TMob::GetFirstBodyWt() const {
   const TPurchase& initial = FEvents->GetInitialEvent();
   if (initial.GetAny()) return initial.GetAdult().GetBodyWt();
   const TEventSet& all = FEvents->GetAll();
-  for (int i = 1; i < all.GetCount(); ++i) {
+  // The all-events set holds the dated events alone, the opening event apart.
+  for (int i = 0; i < all.GetCount(); ++i) {
     const TMobEvent* event = all.GetEvent(i);
     if (event->GetIsNull() || (event->GetEventType() != etPurchase && event->GetEventType() != etWeanIn)) continue;
     const auto* acquire = dynamic_cast<const TAcquire*>(event);
@@ -809,7 +810,7 @@ bool TMob::GetLivedThroughJuly(int ACode) const {
   // July is the month of ACode or one of the age's months before it.
   const int month = ACode % 100;
   const int monthsBack = (month - 7 + 12) % 12;
-  return monthsBack <= age;
+  return monthsBack == 0 || monthsBack <= age;
 }
 
 std::string TMob::ReallyLongName() const {

@@ -11,6 +11,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/farmlet_data.h"
+#include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
 #include "model/events/mating_list.h"
 #include "model/events/purchase.h"
@@ -470,6 +471,90 @@ TEST(MobInitialNumber, OverriddenMatingNumbersInAShortTermPlanAskWhetherToReset)
       EXPECT_EQ(prompt.DamLabels()[0], "ewe");
     }
     EXPECT_EQ(mob.GetMatings()->AnyOverrides(), !c.Reset);
+  }
+}
+
+// Before any run a mob's visibility in a display range is judged from its events alone.
+TEST(MobVisible, WithoutARunTheEventsDecide) {
+  TMobFixture f(202007, 24);
+  f.Cal.GetDisplay().SetCount(12);  // the run's first year, starting on the same day
+  TTestMob& mob = f.AddMob();
+  EXPECT_TRUE(mob.Visible());  // no transactions at all
+
+  auto* later = static_cast<TPurchase*>(mob.GetEvents().AddEvent(&TPurchase::ClassInfo()));
+  later->SetEventDate(D(2022, 3, 1));
+  later->GetAdult().SetNumber(40);
+  mob.GetEvents().RefreshSets();
+  EXPECT_FALSE(mob.Visible());  // bought only after the display range, and opening empty
+
+  mob.GetEvents().GetInitialEvent().GetAdult().SetNumber(100);
+  EXPECT_TRUE(mob.Visible());
+  mob.GetEvents().GetInitialEvent().GetAdult().SetNumber(0);
+
+  auto* within = static_cast<TPurchase*>(mob.GetEvents().AddEvent(&TPurchase::ClassInfo()));
+  within->SetEventDate(D(2020, 10, 1));
+  within->GetAdult().SetNumber(10);
+  mob.GetEvents().RefreshSets();
+  EXPECT_TRUE(mob.Visible());
+
+  // A display range of the whole run shows every mob; so does one that starts elsewhere.
+  within->SetEventDate(D(2022, 4, 1));
+  mob.GetEvents().RefreshSets();
+  EXPECT_FALSE(mob.Visible());
+  f.Cal.GetDisplay().SetStart1Code(202008);
+  EXPECT_TRUE(mob.Visible());
+  f.Cal.GetDisplay().SetStart1Code(202007);
+  f.Cal.GetDisplay().SetCount(24);
+  EXPECT_TRUE(mob.Visible());
+}
+
+TEST(MobResults, EmptyAndTheFirstAgeAndWeightComeFromTheOpeningAndThePurchases) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.SetMixedAge(false);
+  mob.SetStartAge(8);
+  EXPECT_TRUE(mob.Empty());
+  EXPECT_EQ(mob.GetFirstAge(), 0);
+  EXPECT_EQ(mob.GetFirstBodyWt(), 0);
+  auto* bought = static_cast<TPurchase*>(mob.GetEvents().AddEvent(&TPurchase::ClassInfo()));
+  bought->SetEventDate(D(2020, 9, 1));
+  bought->GetAdult().SetNumber(20);
+  bought->GetAdult().SetLiveWt(35);
+  mob.GetEvents().RefreshSets();
+  EXPECT_FALSE(mob.Empty());
+  EXPECT_FLOAT_EQ(mob.GetFirstAge(), 10);
+  EXPECT_FLOAT_EQ(mob.GetFirstBodyWt(), 35);
+  TAcquireAge& opening = mob.GetEvents().GetInitialEvent().GetAdult();
+  opening.SetNumber(100);
+  opening.SetLiveWt(30);
+  EXPECT_FLOAT_EQ(mob.GetFirstAge(), 8);
+  EXPECT_FLOAT_EQ(mob.GetFirstBodyWt(), 30);
+  EXPECT_FLOAT_EQ(mob.WRecOpen(), 3000);
+  // The run's first month also sets the opening weight; another month only the purchases on its first day.
+  mob.SetTargetLwt3(202009, 38);
+  EXPECT_FLOAT_EQ(bought->GetAdult().GetLiveWt(), 38);
+  EXPECT_FLOAT_EQ(opening.GetLiveWt(), 30);
+  mob.SetTargetLwt3(202007, 32);
+  EXPECT_FLOAT_EQ(opening.GetLiveWt(), 32);
+}
+
+TEST(MobResults, NamesAndJulyOfTheAge) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob(spSheep, "  R1 Ewes 2019 ");
+  EXPECT_EQ(mob.GetEssentialName(202007), "R1 Ewes");
+  mob.SetName("Hoggets");
+  EXPECT_EQ(mob.SingleName(), "Hogget");
+  mob.SetName("s");
+  EXPECT_EQ(mob.SingleName(), "s");
+  mob.SetMixedAge(false);
+  mob.SetStartAge(-3);  // born in October 2020
+  const struct {
+    int Code;
+    bool Want;
+  } kCases[] = {{202007, true}, {202010, false}, {202104, false}, {202107, true}, {202108, true}, {202112, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Code);
+    EXPECT_EQ(mob.GetLivedThroughJuly(c.Code), c.Want);
   }
 }
 
