@@ -102,7 +102,8 @@ private:
 };
 
 // Mobs of the test species in a list under a test plan (TFakePlanQuery, with its farmlets) of a test farm whose run and
-// display ranges start at AStartCode and last ACount months; a settings store is installed and the clock fixed.
+// display ranges start at AStartCode and last ACount months; the global set of open farms (whose mob run the mobs'
+// period lists fill through) and a settings store are installed and the clock fixed.
 class TMobFixture {
 public:
   explicit TMobFixture(int AStartCode = 202007, int ACount = 12) {
@@ -123,7 +124,7 @@ public:
   }
 
   TFakeClock Clock{EncodeDate(2021, 3, 15) + 0.5};
-  TFarmSetEnv Env{false};
+  TFarmSetEnv Env;
   TTestSpecies Species;
   TCalendar Cal{nullptr};
   TTestFarm Farm;

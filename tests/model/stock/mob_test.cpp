@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/draw/tree_image.h"
+#include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -28,6 +29,8 @@
 #include "model/events/mating.h"
 #include "model/events/mating_count.h"
 #include "model/events/mating_numbers.h"
+#include "model/core/farm_data.h"
+#include "model/core/farmlet_list.h"
 #include "model/feed/unit_intake.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
@@ -556,6 +559,53 @@ TEST(MobResults, NamesAndJulyOfTheAge) {
     SCOPED_TRACE(c.Code);
     EXPECT_EQ(mob.GetLivedThroughJuly(c.Code), c.Want);
   }
+}
+
+TEST(MobPeriods, TheMobRunOfTheSetFillsTheMobPeriodsOncePerTouch) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  TPeriodList& list = *mob.GetMobPeriods().GetAllUnits();
+  list.RunIfNeeded();  // the slot is empty: nothing runs
+  EXPECT_EQ(list.GetCount(), 0);
+  int fills = 0;
+  f.Env.Set().SetOnRunMobs([&](TPeriodList& AList) {
+    ++fills;
+    EXPECT_EQ(AList.GetParent(), &mob);
+  });
+  mob.Touch();
+  list.RunIfNeeded();
+  list.RunIfNeeded();
+  EXPECT_EQ(fills, 1);
+  mob.SetStartAge(4);
+  list.RunIfNeeded();
+  EXPECT_EQ(fills, 2);
+}
+
+// The stock lists of a unit follow the mob's allocation: the all-units list itself for a mob on that unit alone, none
+// for a unit it never uses, the unit's own list when it uses others too.
+TEST(MobPeriods, StockListsByUnitFollowTheMobsAllocation) {
+  TMobFixture f;
+  for (int i = 0; i < 6; ++i) f.Plan.Farmlets->GetList().AddItem();
+  TTestMob& mob = f.AddMob();
+  mob.SetInitialUnit(5);
+  TStockPeriodListSet& stock = mob.GetStockPeriods();
+  EXPECT_EQ(stock.GetByUnit(5), stock.GetAllUnits());
+  EXPECT_EQ(stock.GetByUnit(4), nullptr);
+  EXPECT_EQ(stock.GetByUnit(-1), stock.GetAllUnits());
+  EXPECT_EQ(mob.GetUnitOn(D(2020, 12, 1)), 5);
+
+  mob.GetAllocation().GetUnits().SetValueAt(static_cast<int32_t>(D(2021, 1, 1)), 6);
+  mob.GetAllocation().GetAll().Touch();
+  TStockPeriodList* own = stock.GetByUnit(5);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, stock.GetAllUnits());
+  EXPECT_EQ(own->GetUnitIndex(), 5);
+  EXPECT_EQ(stock.GetByUnit(4), nullptr);
+  EXPECT_EQ(mob.GetUnitOn(D(2021, 2, 1)), 6);
+
+  mob.SetInitialUnit(-3);  // a negative unit reads as the first
+  EXPECT_EQ(mob.GetInitialUnit(), 0);
+  EXPECT_EQ(stock.GetByUnit(0), stock.GetAllUnits());
 }
 
 }  // namespace
