@@ -16,6 +16,7 @@
 #include "model/events/event_list.h"
 #include "model/events/mating_list.h"
 #include "model/events/purchase.h"
+#include "model/events/shear.h"
 #include "model/feed/diet_item.h"
 #include "model/feed/mob_intake.h"
 #include "model/finance/contract.h"
@@ -606,6 +607,22 @@ TEST(MobPeriods, StockListsByUnitFollowTheMobsAllocation) {
   mob.SetInitialUnit(-3);  // a negative unit reads as the first
   EXPECT_EQ(mob.GetInitialUnit(), 0);
   EXPECT_EQ(stock.GetByUnit(0), stock.GetAllUnits());
+}
+
+TEST(MobTexts, BirthAndWeaningOfTheEarliestMatingAndTheDisplayedShearings) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  EXPECT_EQ(mob.BirthDateAsString(), "");
+  EXPECT_EQ(mob.ReproAsString(), "");
+  mob.GetMatings()->AddMating();  // the test sheep mating: born 21 September 2021, weaned 20 December
+  EXPECT_EQ(mob.BirthDateAsString(), "21 Sep, 20 Dec");
+  EXPECT_EQ(mob.ShearingAsString(), "");
+  for (const double day : {D(2020, 11, 5), D(2021, 2, 20)}) {
+    auto* shearing = static_cast<TShear*>(mob.GetEvents().AddEvent(&TShear::ClassInfo()));
+    shearing->SetEventDate(day);
+  }
+  mob.GetEvents().RefreshSets();
+  EXPECT_EQ(mob.ShearingAsString(), "05 Nov, 20 Feb");
 }
 
 }  // namespace
