@@ -35,6 +35,8 @@
 #include "model/core/plan.h"
 #include "model/core/plan_query.h"
 #include "model/events/acquire_age.h"
+#include "model/events/event_data.h"
+#include "model/events/event_data_set.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
 #include "model/events/mob_event_type.h"
@@ -127,6 +129,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
       FMobClass(std::make_unique<TMobClass>(this)),
       FStartAge(std::make_unique<TUndoInteger>(this)),
       FEvents(std::make_unique<TEventList>(this)),
+      FEventData(std::make_unique<TEventDataSet>(this)),
       FWeanedThisYear(std::make_unique<TUndoBoolean>(this)),
       FWeanedWeeks(std::make_unique<TUndoInteger>(this)),
       FNames(std::make_unique<TMonthlyString>(this)),
@@ -210,8 +213,7 @@ void TMob::Change() {
   if (!NoticesOff()) TouchAgedMobs();
 }
 
-// The event data sets come with their own class; nothing is cached for the mob until then.
-void TMob::TouchEventData() {}
+void TMob::TouchEventData() { FEventData->Touch(); }
 
 void TMob::TouchAgedMobs() {
   if (!GetLongTerm()) return;
@@ -433,6 +435,7 @@ void TMob::SetClassBreeds(TBreedType ADam, TBreedType ASire) {
 
 int TMob::GetUnitOn(double ADate) const { return FAllocation->GetByDate(static_cast<int32_t>(ADate)); }
 void TMob::TouchAllocation() { FAllocation->TouchAll(); }
+const TAllocationCache& TMob::GetRunUnits() { return FAllocation->GetAll(); }
 bool TMob::GetIsPregnant(double ADate) const { return FMatings->GetIsPregnant(ADate); }
 bool TMob::GetIsLactating(double ADate) const { return FMatings->GetIsLactating(ADate); }
 TMating* TMob::FindNearestMating(double ADate) const { return FMatings->FindNearest(ADate); }

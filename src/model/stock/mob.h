@@ -17,6 +17,7 @@ class TAllocation;
 class TCorpMobList;
 class TDailySingle;
 class TDestMobList;
+class TEventDataSet;
 class TLifetimeID;
 class TMatingList;
 class TMobClass;
@@ -346,6 +347,8 @@ public:
   std::string GetEssentialName(int ACode) const override;
   int GetUnitOn(double ADate) const override;
   void TouchAllocation() override;
+  const TAllocationCache& GetRunUnits() override;
+  TEventDataSet* GetEventData() const override { return FEventData.get(); }
   bool GetIsPregnant(double ADate) const override;
   bool GetIsLactating(double ADate) const override;
   TMobOwnerQuery* GetExtendTemplate() const override { return FExtendTemplate; }
@@ -411,6 +414,7 @@ private:
   std::unique_ptr<TMobClass> FMobClass;
   std::unique_ptr<TUndoInteger> FStartAge;
   std::unique_ptr<TEventList> FEvents;
+  std::unique_ptr<TEventDataSet> FEventData;
   std::unique_ptr<TUndoBoolean> FWeanedThisYear;
   std::unique_ptr<TUndoInteger> FWeanedWeeks;
   std::unique_ptr<TMonthlyString> FNames;

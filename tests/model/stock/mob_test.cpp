@@ -13,6 +13,8 @@
 #include "model/core/farm_context.h"
 #include "model/core/farmlet_data.h"
 #include "model/events/acquire_age.h"
+#include "model/events/event_data.h"
+#include "model/events/event_data_set.h"
 #include "model/events/event_list.h"
 #include "model/events/mating_list.h"
 #include "model/events/purchase.h"
@@ -353,7 +355,10 @@ TEST(MobChange, AChangeTouchesTheMobsListsAndTheFeedDemandUnlessSuppressed) {
   };
   makeIntact();
   ASSERT_TRUE(intake.GetDemandIntact());
+  mob.GetEventData()->GetAllUnits().GetAll();
+  ASSERT_TRUE(mob.GetEventData()->GetAllUnits().GetIntact());
   mob.SetStartAge(3);
+  EXPECT_FALSE(mob.GetEventData()->GetAllUnits().GetIntact());
   EXPECT_FALSE(mob.GetMobPeriods().GetAllUnits()->GetIntact());
   EXPECT_FALSE(mob.GetStockPeriods().GetAllUnits()->GetIntact());
   EXPECT_FALSE(mob.GetFinancialPeriods().GetAllUnits()->GetIntact());
