@@ -29,6 +29,7 @@
 #include "model/core/farm_names.h"
 #include "model/core/forecast.h"
 #include "model/core/general.h"
+#include "model/core/month.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
@@ -47,7 +48,13 @@
 #include "model/finance/milk_contract_list.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
+#include "model/feed/crop.h"
+#include "model/feed/crop_list.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_point.h"
 #include "model/land/note_list.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_list.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
@@ -184,6 +191,8 @@ TFarm::TFarm(TUndoObject* AParent)
     FCal->GetRun().SetStart1Month(1);
     FCal->GetDisplay().SetStart1Month(1);
   }
+  FPastureTypes->SetUseQuery(this);
+  FUtilisations->SetUseQuery(this);
   FCal->GetRun().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FCal->GetDisplay().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FExpanded = true;
@@ -296,6 +305,20 @@ void TFarm::RepairAfterRead(bool ATaggedOrJSON) {
     FPastureTypes->CopyFrom(*FPastures);
     FPastures->ClearWithoutUndo();
   }
+  if (FPlans->GetCount() > 0) GetPlan()->GetPastoralBlocks().ResolvePastureTypes();
+}
+
+void TFarm::ConvertOldTargetCovers() {
+  TPlan* plan = GetPlan();
+  const TMonthRange& run = FCal->GetRun();
+  for (int m = 1; m <= 12; ++m) {
+    const float cover = FGeneral->GetTargetEndCoverM(m);
+    const TMonth* month = run.GetCount() > 0 ? run.GetCalMonth(m) : nullptr;
+    if (cover > 0 && month) plan->GetCovers().FindOrCreateOn(month->GetEndDateInt())->SetMass(cover);
+  }
+  if (run.GetCount() == 0) return;
+  const float start = FGeneral->GetTargetStartCoverM(run.GetStart1Month());
+  if (start > 0) plan->GetPastoralBlocks().SetInitialCover(start);
 }
 
 void TFarm::SyncPastures() const {
@@ -479,6 +502,21 @@ void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
 }
 
+namespace {
+
+// Whether some pastoral block of some plan of APlans answers true to AWhether.
+template <class TWhether>
+bool AnyPastoralBlock(const TPlanList& APlans, TWhether AWhether) {
+  for (int i = 0; i < APlans.GetCount(); ++i) {
+    const TPastoralBlockList& blocks = APlans.GetPlan(i)->GetPastoralBlocks();
+    for (int b = 0; b < blocks.GetCount(); ++b)
+      if (AWhether(*blocks.GetBlock(b))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
   for (int i = 0; i < FPlans->GetCount(); ++i) {
     const TFarmletData& units = FPlans->GetPlan(i)->GetFarmlets();
@@ -486,7 +524,23 @@ bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
     for (int u = 0; u < units.Count(); ++u)
       if (units.GetUnit(u)->GetIntake().GetInUse(&AFeed)) return true;
   }
-  return false;
+  // The feeds grown as crops.
+  return AnyPastoralBlock(*FPlans, [&AFeed](const TPastoralBlock& ABlock) {
+    const TCropList& crops = ABlock.GetCrops();
+    for (int c = 0; c < crops.GetCount(); ++c)
+      if (crops.GetCrop(c)->GetFeed() == &AFeed) return true;
+    return false;
+  });
+}
+
+bool TFarm::GetIsInUse(const TPastureType& AType) const {
+  return AnyPastoralBlock(*FPlans,
+                          [&AType](const TPastoralBlock& ABlock) { return ABlock.GetPastureType() == &AType; });
+}
+
+bool TFarm::GetIsInUse(const TUtilisation& AProfile) const {
+  return AnyPastoralBlock(*FPlans,
+                          [&AProfile](const TPastoralBlock& ABlock) { return ABlock.GetUtilisation() == &AProfile; });
 }
 
 void TFarm::TouchFinancial() {
@@ -669,12 +723,12 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
       if (v >= 6313 && v <= 6404) FBirthSpreads->ReadStream(AStream);
       FPlans->ReadStream(AStream);
     } else {
-      // A plan with neither blocks nor enterprises is dropped again; until those exist, every such plan is.
+      // A plan with neither pastoral blocks nor enterprises is dropped again (enterprises come with their class).
       TPlan* plan = FPlans->AddPlan();
       plan->ReadStream(AStream);
       plan->SetLocked(false);
       plan->SetName("Plan");
-      FPlans->DeleteItem(FPlans->IndexOf(plan));
+      if (plan->GetPastoralBlocks().GetCount() == 0) FPlans->DeleteItem(FPlans->IndexOf(plan));
     }
   }
   if (v <= 6111) {
@@ -682,15 +736,20 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     plan->ReadStream(AStream);
     plan->SetLocked(false);
     plan->SetName(FPlans->GetCount() > 1 ? "Actual" : "Plan");
+    ConvertOldTargetCovers();
   }
   {
     TStreamVersionGuard keep(static_cast<uint16_t>(v));
     FPlans->Normalise(false);
   }
-  if (v >= 6123)
+  if (v >= 6123) {
     FTarget->ReadStream(AStream);
-  else
+  } else {
+    // The old targets take the covers of the pastoral blocks of the plan in use.
+    FTarget->SetCoverQuery(&GetPlan()->GetPastoralBlocks());
     FTarget->Convert();
+    FTarget->SetCoverQuery(nullptr);
+  }
   if (v >= 6126)
     FNotes->ReadStream(AStream);
   else

@@ -9,6 +9,8 @@
 #include "model/core/compare_name.h"
 #include "model/core/farm_object.h"
 #include "model/feed/feed_use_query.h"
+#include "model/land/pasture_type_use_query.h"
+#include "model/land/utilisation_use_query.h"
 #include "platform/canvas/bitmap.h"
 
 class TCalendar;
@@ -62,7 +64,7 @@ class TBirthSpreadList;
 // set is active and unique unless it sits in a list of farms, has CalDelta 0 and aligns nothing.
 // Readers throw TReadError; StreamVersion is set for a read and put back to ProgramVersion when it ends, also when
 // the read fails.
-class TFarm : public TFarmObject, public TFeedUseQuery {
+class TFarm : public TFarmObject, public TFeedUseQuery, public TPastureTypeUseQuery, public TUtilisationUseQuery {
   UNDO_CLASS(TFarm, TFarmObject)
 public:
   explicit TFarm(TUndoObject* AParent);
@@ -107,6 +109,9 @@ public:
   TAnnualFinancial& GetAnnualFinancial();
   // Whether a feed of the farm is fed to a farmlet of any plan.
   bool GetFeedInUse(const TFeed& AFeed) const override;
+  // Whether a pastoral block of some plan refers to the pasture type (the utilisation profile).
+  bool GetIsInUse(const TPastureType& AType) const override;
+  bool GetIsInUse(const TUtilisation& AProfile) const override;
 
   // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
   // with other open farms comes with the transfer events and the set of open farms.)
@@ -301,6 +306,10 @@ private:
   void EnsureAutoPricesWhenMonitored();
   // The local prices of a file before 6302, held by its price sets (see farm.cpp).
   void TakeOldLocalPrices();
+  // Files before 6112 kept monthly cover targets in the general settings: the end covers become points of the plan's
+  // farm log on the last day of their run month, the start cover of the run's first month the pastoral blocks'
+  // initial cover.
+  void ConvertOldTargetCovers();
 
   std::unique_ptr<TUndoBoolean> FSaved;  // no parent
   std::unique_ptr<TUndoString> FSavedBy;  // no parent

@@ -17,3 +17,5 @@ bool FarmCloudIsMonitoring(const TFarm& AFarm) { return gLink && gLink->GetIsMon
 bool FarmCloudIsCloud(const TFarm& AFarm) { return gLink && gLink->GetIsCloud(AFarm); }
 
 int32_t FarmCloudFarmID(const TFarm& AFarm) { return gLink ? gLink->GetCloudFarmID(AFarm) : 0; }
+
+bool FarmCloudHasModel(const TFarm& AFarm) { return gLink && gLink->GetHasModel(AFarm); }

@@ -19,6 +19,8 @@ public:
   virtual bool GetRetainLock(const TFarm& AFarm) const = 0;
   // The farm's identifier in the cloud service; 0 for a farm that has none.
   virtual int32_t GetCloudFarmID(const TFarm& /*AFarm*/) const { return 0; }
+  // Whether the farm is linked to a cloud model, which scales a lone pastoral block's area by itself.
+  virtual bool GetHasModel(const TFarm& /*AFarm*/) const { return false; }
   // Releases the farm's lock on its cloud model.
   virtual void Unlock(TFarm& AFarm) = 0;
   // A farm that held two plans is split: ACopy, the "Actual" part, takes ASource's cloud model, which is renamed
@@ -38,3 +40,4 @@ bool FarmCloudAllowsUnits(const TFarm& AFarm);
 bool FarmCloudIsMonitoring(const TFarm& AFarm);
 bool FarmCloudIsCloud(const TFarm& AFarm);
 int32_t FarmCloudFarmID(const TFarm& AFarm);
+bool FarmCloudHasModel(const TFarm& AFarm);

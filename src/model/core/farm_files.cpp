@@ -2,11 +2,15 @@
 // and without padding.
 #include <string>
 
+#include "common/app/helpdesk.h"
 #include "common/app/version_info.h"
 #include "common/text/text_utils.h"
 #include "model/core/farm.h"
 #include "model/core/farm_path.h"
 #include "model/core/plan.h"
+#include "model/core/plan_list.h"
+#include "model/land/pastoral_block_list.h"
+#include "platform/prompt/message_prompt.h"
 
 namespace {
 
@@ -22,6 +26,12 @@ public:
 private:
   T& FField;
 };
+
+bool AnyPlanCrops(const TPlanList& APlans) {
+  for (int i = 0; i < APlans.GetCount(); ++i)
+    if (APlans.GetPlan(i)->GetPastoralBlocks().GetAnyCrops()) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -40,7 +50,13 @@ void TFarm::LoadFromFile(const std::string& AFileName) {
   SetSaved(!FConverted);
   FExpanded = true;
   GetPlan()->SetExpanded(true);
-  // The warning about crop properties of files saved by 6.3.60 comes with the crops of the pastoral blocks.
+  // Version 6.3.60 could save crops with the wrong crop types.
+  const std::string savedBy = GetSavedBy();
+  if (savedBy.substr(0, 6) == "6.3.60" && AnyPlanCrops(*FPlans))
+    MessageOK("Warning - this farm was last saved by Tovrel version " + savedBy +
+              ". This version contained a problem which may have affected your crop properties. \r\r"
+              "Please check each crop in your cropping screen and ensure the crop types are correct. \r\r"
+              "If you need any help please call the helpdesk at " + kHelpdeskTelephone + ". Thanks.");
 }
 
 void TFarm::SaveToFile(const std::string& AFileName) {

@@ -39,6 +39,9 @@
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/paddock.h"
 #include "model/land/paddock_list.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_group.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_list.h"
 #include "model/land/undeveloped_block_group.h"
 
@@ -79,7 +82,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, nullptr},
     {6, "Unlocked", false, [](const TPlan& p) -> TUndoObject* { return p.FUnlocked.get(); }},
-    {7, "OldBlocks", true, nullptr},
+    {7, "OldBlocks", true, [](const TPlan& p) -> TUndoObject* { return &p.GetPastoralBlocks(); }},
     {8, "CapValMethod", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMethod.get(); }},
     {9, "CapValMonthCode", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMonthCode.get(); }},
     {10, "Cover", true, [](const TPlan& p) -> TUndoObject* { return p.FOldCovers.get(); }},
@@ -129,12 +132,24 @@ TPlan::TPlan(TUndoObject* AParent)
       FDecay(std::make_unique<TDecayList>(this)),
       FMobSystems(std::make_unique<TMobSystemList>(this)) {
   FDecay->SetIsPlan(true);
-  // The logs below the farm log: the own paddocks' (the pastoral blocks' and their paddocks' come with their class).
+  FDecay->SetOnBuild([](TDecayList& AList) { AList.Build(); });
+  // The logs below the farm log: the own paddocks', then every pastoral block's paddocks' in block order; and the
+  // pastoral blocks' own.
   FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) {
     AList.Clear();
     for (int i = 0; i < FPaddocks2->GetCount(); ++i) AList.Add(&FPaddocks2->GetPaddock(i)->GetCovers());
+    const TPastoralBlockList& blocks = GetPastoralBlocks();
+    for (int b = 0; b < blocks.GetCount(); ++b) {
+      const TPaddockList& paddocks = blocks.GetBlock(b)->GetPaddocks();
+      for (int i = 0; i < paddocks.GetCount(); ++i) AList.Add(&paddocks.GetPaddock(i)->GetCovers());
+    }
   });
-  FCovers->BlocksList().SetOnBuild([](TCoverLogList& AList) { AList.Clear(); });
+  FCovers->BlocksList().SetOnBuild([this](TCoverLogList& AList) {
+    AList.Clear();
+    const TPastoralBlockList& blocks = GetPastoralBlocks();
+    for (int b = 0; b < blocks.GetCount(); ++b) AList.Add(&blocks.GetBlock(b)->GetCovers());
+  });
+  FOldCovers->SetBlockList(&GetPastoralBlocks());
   FCapValMethod->SetOnGetLabel(
       [](TUndoObject* ASender, std::string& ALabel) {
         ALabel = CapValMethodCaption(static_cast<TUndoByte*>(ASender)->GetValue());
@@ -271,13 +286,16 @@ void TPlan::Clear() {
   FCovers->Clear();
   FCoverEvents->Clear();
   FDecay->Clear();
+  FBlocks->GetPastoral().Clear();
   FBlocks->GetForestry().Clear();
   FBlocks->GetUndeveloped().Clear();
   // A list's clearing announces itself before the list is rebuilt: the display order is brought up to date after.
   FBlocks->GetDisplay().Refresh();
 }
 
-std::string TPlan::GetFarmletAreaAsString(int /*AUnit*/) const { return "0 ha"; }
+TPastoralBlockList& TPlan::GetPastoralBlocks() const { return FBlocks->GetPastoral().GetPastoralList(); }
+
+std::string TPlan::GetFarmletAreaAsString(int AUnit) const { return GetPastoralBlocks().GetAreaAsString(AUnit); }
 
 int TPlan::GetBlockCount(int AGroup) const {
   const TBlockGroup* group = FBlocks->GetByIndex(AGroup);
@@ -294,17 +312,41 @@ float TPlan::GetCoverLogArea() { return FBlocks->GetAreaFarm(-1); }
 
 float TPlan::GetCoverLogAreaOn(int /*ADay*/) { return FBlocks->GetAreaFarm(-1); }
 
-TCoverLog* TPlan::GetPastoralLog(int /*AIndex*/) const { throw std::out_of_range("The plan has no pastoral blocks."); }
+int TPlan::GetPastoralLogCount() const { return GetPastoralBlocks().GetCount(); }
+
+TCoverLog* TPlan::GetPastoralLog(int AIndex) const {
+  const TPastoralBlockList& blocks = GetPastoralBlocks();
+  if (AIndex < 0 || AIndex >= blocks.GetCount()) throw std::out_of_range("The plan has no such pastoral block.");
+  return &blocks.GetBlock(AIndex)->GetCovers();
+}
 
 bool TPlan::GetHasOwnPaddocks() const { return FPaddocks2->GetAny(); }
 
-TPaddockList* TPlan::GetPaddockListByBlockName(std::string_view /*AName*/) { return FPaddocks2.get(); }
+TPaddockList* TPlan::GetPaddockListByBlockName(std::string_view AName) {
+  const TPastoralBlockList& blocks = GetPastoralBlocks();
+  for (int i = blocks.GetCount() - 1; i >= 0; --i)
+    if (blocks.GetBlock(i)->GetName() == AName) return &blocks.GetBlock(i)->GetPaddocks();
+  return FPaddocks2.get();
+}
+
+int TPlan::GetDecayBlockCount() { return GetPastoralBlocks().GetCount(); }
+
+TDecayList& TPlan::GetBlockDecay(int AIndex) { return GetPastoralBlocks().GetBlock(AIndex)->GetDecay(); }
+
+float TPlan::GetDecayBlockArea(int AIndex) { return GetPastoralBlocks().GetBlock(AIndex)->GetArea(); }
+
+float TPlan::GetControlledQuality(int ACode, int APart) const {
+  return GetPastoralBlocks().GetControlledQuality(ACode, APart);
+}
 
 void TPlan::Change() {
   if (FCreating) return;
   FJustOptimised = false;
+  FBlocks->TouchAll();
   TFarmObject::Change();
 }
+
+void TPlan::TouchAll() { FBlocks->TouchAll(); }
 
 TUndoObject* TPlan::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
@@ -351,8 +393,8 @@ void TPlan::ConvertOldCovers() {
 //   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: the farm's
 //   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
 //   ScheduleIndex.
-//   - (pastoral blocks).  V > 6133: the older covers.  - (enterprises; V >= 6122 supplements; V > 6212 quality
-//   checks).
+//   The pastoral blocks (the pastoral group's list).  V > 6133: the older covers.  V < 6384: the list's actual end
+//   covers become cover points.  - (enterprises; V >= 6122 supplements; V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
 //   V > 6345: three monthly float series and a monthly flag series, read and dropped.  V > 6361: the nutrient-model
@@ -395,7 +437,10 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     FCurrent->ReadStream(AStream);
     FScheduleIndex->ReadStream(AStream);
   }
+  TPastoralBlockList& blocks = GetPastoralBlocks();
+  blocks.ReadStream(AStream);
   if (v > 6133) FOldCovers->ReadStream(AStream);
+  if (v < 6384) blocks.ConvertCovers();
   if (v > 6308) FCapValMethod->ReadStream(AStream);
   if (v < 6386)
     FCapValMonthCode->SetValue(LastRunMonthCode());
@@ -432,6 +477,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   FCurrent->WriteStream(AStream);
   FScheduleIndex->SetValue(GetScheduleIndex1());
   FScheduleIndex->WriteStream(AStream);
+  GetPastoralBlocks().WriteStream(AStream);
   FOldCovers->WriteStream(AStream);
   // Version 6.3.71 knew no store price without a fixed month: the save changes the plan itself, as it always has.
   if (GetLegacyLayout6371() && FCapValMethod->GetValue() == cmStore) FCapValMethod->SetValue(cmStoreFixed);
@@ -452,6 +498,7 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   ResolvePointers();
   ConvertOldCovers();
   FBlocks->GetDisplay().Update();
+  FBlocks->RearrangeBlocks();
   FBlocks->GetDisplay().Fill();
 }
 

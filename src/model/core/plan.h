@@ -7,8 +7,11 @@
 
 #include "model/core/farm_object.h"
 #include "model/core/plan_query.h"
+#include "model/core/plan_results_query.h"
 #include "model/events/mob_plan_query.h"
+#include "model/feed/pasture_quality_query.h"
 #include "model/land/cover_log_owner.h"
+#include "model/land/decay_owner_query.h"
 #include "model/land/paddock_list_owner.h"
 
 class TBlocks;
@@ -23,6 +26,7 @@ class TMobSystemList;
 class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
+class TPastoralBlockList;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
@@ -40,17 +44,21 @@ std::string CapValMethodCaption(int AMethod);
 // a plan made outside a farm (tests) skips them.
 //
 // The plan owns its own paddocks (those in no block), the farm cover log, the measuring occasions (cover events), the
-// older form of its covers and the forestry and other blocks; it answers its farm log's and its paddocks' questions
-// (TCoverLogOwner, TPaddockListOwner) and lists its own paddocks' logs below the farm log. The older covers ("Cover")
-// are refreshed from the farm log before the legacy and tagged streams are written, and converted into the farm log
-// and own paddocks after a legacy or tagged read that found no farm log; JSON does neither.
+// older form of its covers and its pastoral, forestry and other blocks; it answers its farm log's and its paddocks'
+// questions (TCoverLogOwner, TPaddockListOwner) and lists the pastoral blocks' logs and every paddock's log below the
+// farm log. The older covers ("Cover") are refreshed from the farm log before the legacy and tagged streams are
+// written, and converted into the farm log and own paddocks after a legacy or tagged read that found no farm log;
+// JSON does neither. It answers what its blocks and crops ask of it: the decay lists (TDecayOwnerQuery), the
+// controlled pasture quality (TPastureQualityQuery) and its results (TPlanResultsQuery: no lists, no run, nothing to
+// touch and no regrassing cost until the plan's results are built).
 //
 // Children, by index: 26, with fixed tagged ids and names (JSON key: the name with its first letter lowered):
 // Name 0, Accounts 5, Unlocked 6, OldBlocks 7, CapValMethod 8, CapValMonthCode 9, Cover 10, Current 11,
 // Enterprises 12, ExpensePlan 13, IsActual 14, IsPlan 15, Sharing 16, Show 17, ScheduleIndex 18, Supps 19, QA 20,
 // Overseer 21, FixSubstitution 22, Farmlets 23, MobSystems 24, Paddocks2 25, Covers 26, CoverEvents 27, Blocks 28,
-// Decay 29. JSON leaves out Accounts, Unlocked, Current, IsActual, IsPlan, Sharing and Show. A child whose class is
-// not built yet is an empty slot: its id is kept, and no stored form writes or reads anything for it.
+// Decay 29. JSON leaves out Accounts, Unlocked, Current, IsActual, IsPlan, Sharing and Show. OldBlocks is the
+// pastoral group's list, which Blocks holds too: a file holding either fills the pastoral group. A child whose class
+// is not built yet is an empty slot: its id is kept, and no stored form writes or reads anything for it.
 //
 // A change of any child clears JustOptimised and climbs on to the farm; changes are ignored while the plan is being
 // constructed. Readers throw TReadError.
@@ -58,7 +66,10 @@ class TPlan : public TFarmObject,
               public TPlanQuery,
               public TCoverLogOwner,
               public TPaddockListOwner,
-              public TMobPlanQuery {
+              public TMobPlanQuery,
+              public TDecayOwnerQuery,
+              public TPastureQualityQuery,
+              public TPlanResultsQuery {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
   explicit TPlan(TUndoObject* AParent);
@@ -135,18 +146,20 @@ public:
   TCoverLog& GetCovers() const { return *FCovers; }
   TCoverEventList& GetCoverEventList() const { return *FCoverEvents; }
   TBlocks& GetBlocks() const { return *FBlocks; }
+  // The pastoral blocks: the list of the blocks' pastoral group.
+  TPastoralBlockList& GetPastoralBlocks() const;
   // The decay percents the whole-farm model reads: the plan's own list (IsPlan), made from the pastoral blocks' lists.
   TDecayList& GetDecay() const { return *FDecay; }
   // The plan's mob systems ("MobSystems"), unit 1000 and on of its views.
   TMobSystemList& GetMobSystems() const { return *FMobSystems; }
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
-  // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the forestry and other
-  // blocks (the pastoral blocks and enterprises it also empties come with their classes).
+  // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the blocks (the
+  // enterprises it also empties come with their class).
   void Clear();
 
-  // The plan's owner query: its farmlets, and the blocks of its forestry (1) and other (2) groups; the pastoral group
-  // (0) has none until its classes are built.
+  // The plan's owner query: its farmlets, the blocks of its pastoral (0), forestry (1) and other (2) groups, and the
+  // pastoral area of a farmlet.
   TFarmletData* GetFarmletData() const override { return FFarmlets.get(); }
   // What transfers between mobs ask: the plan holds no enterprises yet, so none is found by name; the index of the
   // farmlet named so (-1 when none is).
@@ -166,7 +179,7 @@ public:
   TCoverLog* GetParentLog() const override { return nullptr; }
   TCoverLog* GetFarmLog() const override { return FCovers.get(); }
   TCoverEventList* GetCoverEvents() const override { return FCoverEvents.get(); }
-  int GetPastoralLogCount() const override { return 0; }
+  int GetPastoralLogCount() const override;
   TCoverLog* GetPastoralLog(int AIndex) const override;
   TCalendar* GetCoverCalendar() const override { return GetCal(); }
   bool GetHasOwnPaddocks() const override;
@@ -175,9 +188,22 @@ public:
   // A plan's own paddock lies in no block and has no growth rate to read.
   float GetPaddockGrowthRate(int /*ACode*/, int /*APart*/) const override { return 0; }
 
+  // The decay lists' questions: the plan's list, and its pastoral blocks' lists and areas.
+  TDecayList* GetPlanDecay() override { return FDecay.get(); }
+  int GetDecayBlockCount() override;
+  TDecayList& GetBlockDecay(int AIndex) override;
+  float GetDecayBlockArea(int AIndex) override;
+  // The pastoral blocks' area-weighted controlled quality (MJ ME/kg DM).
+  float GetControlledQuality(int ACode, int APart) const override;
+  // The plan's results are built elsewhere: until then there is nothing to touch and regrassing costs nothing.
+  void TouchSupplements() override {}
+  float GetRegrassingCostHa(int /*AMonthCode*/) const override { return 0; }
+
+  // Touches the blocks' results before the change climbs on.
   void Change() override;
-  // Marks the plan's derived data for recalculation (they come with the period results of the plan).
-  void TouchAll() override {}
+  // Marks the plan's derived data for recalculation: the pastoral blocks' results (the plan's own come with its
+  // period results).
+  void TouchAll() override;
   // Marks the plan's financial results stale; they grow with the enterprises, supplements and financial lists.
   void TouchFinancial() override {}
   int GetChildCount() const override { return kChildCount; }
@@ -206,8 +232,9 @@ public:
   // what the write then adds.
   int GetSize() const override;
   // Reads the children, then resolves the two pointers; FixSubstitution is left as it was and the older covers are
-  // not converted. (The legacy stream holds none of the own paddocks, covers, cover events and blocks, only the
-  // older covers; after a tagged read the display order of the blocks is stored and rebuilt.)
+  // not converted. (The legacy stream holds none of the own paddocks, covers, cover events and forestry and other
+  // blocks, only the pastoral blocks and the older covers; after a tagged read the display order of the blocks is
+  // stored, the pastoral blocks of older land kinds are moved into their groups and the order is rebuilt.)
   char ReadJSON(TMemoryStream& AStream) override;
 
 private:

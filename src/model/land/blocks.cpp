@@ -5,6 +5,9 @@
 #include "model/land/block_display_list.h"
 #include "model/land/block_list.h"
 #include "model/land/forestry_block_group.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_group.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/land/undeveloped_block_group.h"
 
 namespace {
@@ -27,6 +30,7 @@ private:
 
 TBlocks::TBlocks(TUndoObject* AParent)
     : TUndoObject(AParent),
+      FPastoral(std::make_unique<TPastoralBlockGroup>(this)),
       FForestry(std::make_unique<TForestryBlockGroup>(this)),
       FUndeveloped(std::make_unique<TUndevelopedBlockGroup>(this)),
       FDisplay(std::make_unique<TBlockDisplayList>(*this)) {
@@ -39,7 +43,7 @@ float TBlocks::GetAreaTotal(int AUnit) const {
   return GetAreaFarm(AUnit) + FForestry->GetArea(AUnit) + FUndeveloped->GetArea(AUnit);
 }
 
-float TBlocks::GetAreaFarm(int /*AUnit*/) const { return 0; }
+float TBlocks::GetAreaFarm(int AUnit) const { return FPastoral->GetArea(AUnit); }
 
 std::string TBlocks::GetAreaAsString(int AUnit) const {
   const float area = GetAreaTotal(AUnit);
@@ -48,6 +52,8 @@ std::string TBlocks::GetAreaAsString(int AUnit) const {
 
 TBlockGroup* TBlocks::GetByIndex(int AIndex) const {
   switch (AIndex) {
+    case 0:
+      return FPastoral.get();
     case 1:
       return FForestry.get();
     case 2:
@@ -88,6 +94,8 @@ void TBlocks::Change() {
 
 TUndoObject* TBlocks::GetChild(int AIndex) const {
   switch (AIndex) {
+    case 0:
+      return &FPastoral->GetList();
     case 1:
       return &FForestry->GetList();
     case 2:
@@ -101,9 +109,27 @@ std::string TBlocks::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < 3 ? kBlocksChildNames[AIndex] : TUndoObject::GetChildName(AIndex);
 }
 
-std::string TBlocks::GetReservedChildName(int AIndex) const {
-  return AIndex == 0 ? "Plan.Blocks.Pastoral" : std::string();
+void TBlocks::RearrangeBlocks() {
+  TPastoralBlockList& pastoral = FPastoral->GetPastoralList();
+  for (int i = 0; i < pastoral.GetCount();) {
+    TPastoralBlock* old = pastoral.GetBlock(i);
+    TBlockList* target = old->GetOldBlockType() == 1   ? &FForestry->GetList()
+                         : old->GetOldBlockType() == 2 ? &FUndeveloped->GetList()
+                                                       : nullptr;
+    if (!target) {
+      ++i;
+      continue;
+    }
+    auto* block = dynamic_cast<TBlock*>(target->AddItem());
+    block->SetName(old->GetName());
+    block->SetArea(old->GetArea());
+    pastoral.DeleteItem(i);
+  }
 }
+
+void TBlocks::TouchAll() { FPastoral->GetPastoralList().TouchAll(); }
+
+void TBlocks::RefreshSets() { FPastoral->GetPastoralList().RefreshSets(); }
 
 void TBlocks::Undo(double ABackTo) {
   TUndoObject::Undo(ABackTo);

@@ -9,12 +9,13 @@ class TBlock;
 class TBlockDisplayList;
 class TBlockGroup;
 class TForestryBlockGroup;
+class TPastoralBlockGroup;
 class TUndevelopedBlockGroup;
 
 // A plan's land as three groups of blocks (its child "Blocks"): pastoral, forestry and "Other" (undeveloped), with
 // the area totals by farmlet that the whole system divides by (ha) and the one display order of all blocks
-// (Display). The pastoral group is an empty slot until its classes are built: it holds no blocks and its stored
-// child is skipped like an unknown one (noted as unread when it held data).
+// (Display). RearrangeBlocks moves the pastoral blocks that older files marked as forestry or other land into their
+// groups; TouchAll and RefreshSets pass on to the pastoral blocks.
 //
 // Children (tagged id = index): "Pastoral" 0, "Forestry" 1, "Other" 2: the groups' block lists, not the groups.
 // No legacy stream form. Every change refreshes the display order (new blocks join its end, the others keep their
@@ -26,6 +27,7 @@ public:
   explicit TBlocks(TUndoObject* AParent);
   ~TBlocks() override;
 
+  TPastoralBlockGroup& GetPastoral() const { return *FPastoral; }
   TForestryBlockGroup& GetForestry() const { return *FForestry; }
   TUndevelopedBlockGroup& GetUndeveloped() const { return *FUndeveloped; }
   TBlockDisplayList& GetDisplay() const { return *FDisplay; }
@@ -37,8 +39,13 @@ public:
   float GetAreaFarm(int AUnit) const;
   // GetAreaTotal as "0.0 ha" below 10 and not 0, else "0 ha".
   std::string GetAreaAsString(int AUnit) const;
-  // 0 the pastoral group (none yet), 1 the forestry group, 2 the other group; nullptr for anything else.
+  // 0 the pastoral group, 1 the forestry group, 2 the other group; nullptr for anything else.
   TBlockGroup* GetByIndex(int AIndex) const;
+  // Walks the pastoral blocks: one whose old block type is 1 (2) becomes a forestry (other) block of its name and
+  // area, appended to that group, and is deleted from the pastoral list; nothing else of it is carried over.
+  void RearrangeBlocks();
+  void TouchAll();
+  void RefreshSets();
   // Swaps the display positions AFrom and ATo (after storing the shown order), then fills the display list again.
   void Reposition(int AFrom, int ATo);
 
@@ -46,7 +53,6 @@ public:
   int GetChildCount() const override { return 3; }
   TUndoObject* GetChild(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
-  std::string GetReservedChildName(int AIndex) const override;
   void Undo(double ABackTo) override;
   void ReadStream2(TMemoryStream& AStream) override;
   char ReadJSON(TMemoryStream& AStream) override;
@@ -61,6 +67,7 @@ private:
 
   bool FLoading = true;  // first, so that the groups' notices while they are built find it set
   bool FRefreshing = false;
+  std::unique_ptr<TPastoralBlockGroup> FPastoral;
   std::unique_ptr<TForestryBlockGroup> FForestry;
   std::unique_ptr<TUndevelopedBlockGroup> FUndeveloped;
   std::unique_ptr<TBlockDisplayList> FDisplay;

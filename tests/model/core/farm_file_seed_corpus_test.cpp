@@ -199,7 +199,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Taranaki");
       EXPECT_EQ(farm.GetPlan()->GetPaddocks2().GetCount(), 2);
       EXPECT_EQ(farm.GetPlan()->GetCovers().GetCount(), 3);
-      EXPECT_EQ(farm.GetPlan()->GetBlocks().GetAreaTotal(-1), 25);
+      EXPECT_EQ(farm.GetPlan()->GetBlocks().GetAreaTotal(-1), 175);
+      EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetCount(), 2);
       ASSERT_EQ(farm.GetPlan()->GetMobSystems().GetCount(), 2);
       EXPECT_EQ(farm.GetPlan()->GetMobSystems().GetSystem(0)->GetArea(), 120);
       ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);

@@ -27,6 +27,7 @@
 #include "platform/zip/zip_container.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_plan_bytes.h"
 #include "support/zip_builder.h"
 
 namespace {
@@ -328,6 +329,7 @@ TEST_F(FarmFilesTest, Version5070HoldsOnePlanAndTakesItsNameFromTheFile) {
   // of the lamb, bull and hind items.
   bytes.Text("").Zeros(3 * 6 * 4 * 3);
   bytes.Int(0);  // no older pasture records
+  bytes.Append(NoPastoralBlocks(5070));
   TMemoryStream stream = bytes.Stream();
   TFarm& farm = NewFarm();
   farm.SetFileName("Old.tvx");

@@ -168,7 +168,13 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     EXPECT_EQ(land.GetCoverEventList().GetCount(), seed.FForm == 0 ? 3 : 2);
     EXPECT_EQ(land.GetOldCovers().GetPaddocks().GetCount(), 2);
     EXPECT_EQ(land.GetOldCovers().GetEvents().GetCount(), seed.FForm == 2 ? 2 : 3);
-    EXPECT_EQ(land.GetBlocks().GetAreaTotal(-1), seed.FForm == 0 ? 0 : 25);
+    // The legacy stream holds the pastoral blocks (150 ha, shared by their legacy paddocks) alone of the blocks.
+    EXPECT_NEAR(land.GetBlocks().GetAreaTotal(-1), seed.FForm == 0 ? 150 : 175, 1e-3);
+    ASSERT_EQ(land.GetPastoralBlocks().GetCount(), 2);
+    EXPECT_EQ(land.GetPastoralBlocks().GetBlock(0)->GetCrops().GetCount(), 1);
+    EXPECT_EQ(land.GetPastoralBlocks().GetBlock(0)->GetNitrogen().GetCount(), 1);
+    EXPECT_EQ(land.GetPastoralBlocks().GetBlock(0)->GetIrrigation().GetCount(), 1);
+    EXPECT_EQ(land.GetPastoralBlocks().GetBlock(1)->GetDecay().GetDecayPct(202402, 3), seed.FForm == 0 ? -1 : 9);
     // The legacy plan record holds no mob systems.
     ASSERT_EQ(land.GetMobSystems().GetCount(), seed.FForm == 0 ? 0 : 2);
     if (seed.FForm != 0) {

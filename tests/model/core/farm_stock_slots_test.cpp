@@ -22,6 +22,7 @@
 #include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_plan_bytes.h"
 #include "support/test_tree.h"
 
 namespace {
@@ -95,7 +96,7 @@ protected:
     if (AVersion >= 6305) bytes.Int(0);
     // No pastures, no price sets, no feeds (their count and the default feed), then the dressing-out table.
     bytes.Zeros((AVersion >= 6306 ? 6 : 4) * 4).Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);
-    bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
     bytes.Int(0).Int(0);  // no older covers
     if (AVersion > 6308) bytes.Byte(1);
     if (AVersion > 6305) bytes.Int(0).Int(0);

@@ -80,6 +80,7 @@
 #include "support/fake_message_prompt.h"
 #include "support/feed_records.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_plan_bytes.h"
 #include "support/period_builder.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
@@ -447,14 +448,14 @@ protected:
       if (AVersion >= 6337) bytes.Append(schemes);
       bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
       bytes.Int(0).Int(0).Byte(1);  // no older covers; the capital-value method
       if (AVersion > 6336) bytes.Int(-1).Int(ASharing);  // no expense plan; the sharing scheme
       bytes.Int(0).Int(0);
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
       bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
     }
     // The target: three empty series, or before 6136 thirteen records of three floats.
     if (AVersion >= 6136)
@@ -1136,11 +1137,12 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   farm.GetDairyShares().WriteStream(schemes);
   farm.GetMilkContracts().WriteStream(milk);
   EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
-  // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too, the local prices their crutching
-  // costs (12 bytes); the calving spreads come in, right after the dressing-out table, the sharing schemes right
-  // after the profiles and the milk contracts right after the tax years.
-  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 - 12 + spreads.Size() + schemes.Size() +
-                                   milk.Size());
+  // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too and gains its pastoral blocks' actual
+  // end covers (an empty series, 4 bytes), the local prices drop their crutching costs (12 bytes); the calving spreads
+  // come in, right after the dressing-out table, the sharing schemes right after the profiles and the milk contracts
+  // right after the tax years.
+  EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 + 4 - 12 + spreads.Size() +
+                                   schemes.Size() + milk.Size());
   TMemoryStream dressingOut, profiles, general, years, exclusions;
   farm.GetDressingOut().WriteStream(dressingOut);
   farm.GetUtilisations().WriteStream(profiles);
@@ -1217,7 +1219,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   // The plan list with one plan of the version's layout.
   const auto plans = [](bool AWithFutureExpansion) {
     TLegacyBytes bytes;
-    bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6300));
     bytes.Int(0).Int(0);  // no older covers
     if (AWithFutureExpansion) bytes.Int(0).Int(0);
     return bytes.Stream();
@@ -1395,7 +1397,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
       scratch.GetPlans().WriteStream(plans);
       bytes.Append(plans);
     } else {
-      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+      bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
       bytes.Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers
     }
     TMemoryStream noExclusions;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
+#include "model/core/block_query.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/month_range.h"
@@ -40,6 +41,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
       "  \"notes\": [{\"content\": \"Rain\"}],\r\n"
       "  \"plan\": {\"name\": \"Farm\", \"oldBlocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"
+      "    \"supps\": [{\"name\": \"Hay\"}],\r\n"
       "    \"overseer\": {\"region\": {\"exists\": true, \"value\": 4}}},\r\n"
       "  \"notYetInvented\": [1],\r\n"
       "  \"target\": {\"name\": \"Aim\", \"rangeAbove\": [{\"monthCode\": 202310, \"value\": 150}]},\r\n"
@@ -50,7 +52,10 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
-  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.OldBlocks", "Import"}));
+  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.Supps", "Import"}));
+  // The pastoral blocks are read.
+  ASSERT_EQ(farm.GetPlan()->GetBlockCount(0), 1);
+  EXPECT_EQ(farm.GetPlan()->GetBlock(0, 0).GetName(), "B1");
   // The notes, the target and the nutrient-model fields are read, not noted.
   EXPECT_EQ(farm.GetTarget().GetName(), "Aim");
   EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");

@@ -16,6 +16,9 @@
 #include "model/land/cover_point_p.h"
 #include "model/land/decay_list.h"
 #include "model/land/decay_record.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_group.h"
+#include "model/land/pastoral_block_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_text_measurer.h"
 #include "support/form_seeds.h"
@@ -78,9 +81,24 @@ void ExpectPlanLand(const TPlan& APlan) {
   EXPECT_EQ(forest.GetNotes(), "Totara");
   ASSERT_EQ(blocks.GetUndeveloped().GetCount(), 1);
   EXPECT_EQ(blocks.GetUndeveloped().GetBlock(0)->GetName(), "Other");
-  EXPECT_EQ(blocks.GetAreaTotal(-1), 25);
-  ASSERT_EQ(blocks.GetDisplay().GetCount(), 2);
+  const TPastoralBlockList& pastoral = APlan.GetPastoralBlocks();
+  ASSERT_EQ(pastoral.GetCount(), 2);
+  TPastoralBlock& flats = *pastoral.GetBlock(0);
+  EXPECT_EQ(flats.GetName(), "Flats");
+  EXPECT_EQ(flats.GetArea(), 100);
+  ASSERT_EQ(flats.GetCrops().GetCount(), 1);
+  EXPECT_EQ(flats.GetCrops().GetCrop(0)->GetArea(), 12);
+  ASSERT_EQ(flats.GetNitrogen().GetCount(), 1);
+  EXPECT_EQ(flats.GetNitrogen().GetNitrogen(0)->GetRate(), 30);
+  EXPECT_EQ(flats.GetIrrigation().GetCount(), 1);
+  EXPECT_EQ(flats.GetDecay().GetDecayPct(202402, 3), 9);
+  EXPECT_EQ(pastoral.GetBlock(1)->GetName(), "Hill");
+  EXPECT_EQ(pastoral.GetBlock(1)->GetDecay().GetDecayPct(202402, 3), 9);
+  EXPECT_EQ(blocks.GetAreaTotal(-1), 175);
+  EXPECT_EQ(blocks.GetAreaFarm(-1), 150);
+  ASSERT_EQ(blocks.GetDisplay().GetCount(), 4);
   EXPECT_EQ(blocks.GetDisplay().GetBlock(0), &forest);
+  EXPECT_EQ(blocks.GetDisplay().GetBlock(2), &flats);
   // The older covers, with the farm log's supplied cover of 1 October added before writing.
   const TOldCoverData& old = APlan.GetOldCovers();
   ASSERT_EQ(old.GetPaddocks().GetCount(), 2);
@@ -119,11 +137,22 @@ TEST_F(PlanLandTest, AStreamWithoutCoversLeavesTheFarmLogEmptyAndTheLegacyStream
   plan_land::Fill(bare);
   TMemoryStream after;
   bare.WriteStream(after);
-  // The older covers, refreshed from the farm log, stand after the schedule index (in place of an empty record).
+  // The pastoral blocks and the older covers, refreshed from the farm log, stand after the schedule index (in place
+  // of an empty list and an empty record).
+  TMemoryStream pastoral;
+  bare.GetPastoralBlocks().WriteStream(pastoral);
   TMemoryStream old;
   bare.GetOldCovers().WriteStream(old);
   const size_t at = 4 + 4 + 4 + 4;  // name "Plan", four flags, schedule index
-  EXPECT_EQ(after.AsString(), before.AsString().substr(0, at) + old.AsString() + before.AsString().substr(at + 8));
+  EXPECT_EQ(after.AsString(), before.AsString().substr(0, at) + pastoral.AsString() + old.AsString() +
+                                  before.AsString().substr(at + 4 + 8));
+  // Read back, the legacy stream gives the pastoral blocks.
+  TPlan legacy(&farm);
+  after.SetPosition(0);
+  legacy.ReadStream(after);
+  ASSERT_EQ(legacy.GetPastoralBlocks().GetCount(), 2);
+  EXPECT_EQ(legacy.GetPastoralBlocks().GetBlock(1)->GetName(), "Hill");
+  EXPECT_EQ(legacy.GetPastoralBlocks().GetBlock(0)->GetCrops().GetCount(), 1);
   TPlan copy(&farm);
   TMemoryStream nothing;
   TUndoObject::WriteInt(nothing, 0);
@@ -172,15 +201,20 @@ TEST_F(PlanLandTest, ClearEmptiesTheLandAndTheQueryAnswersTheBlockGroups) {
   TFarm farm(nullptr);
   TPlan& plan = *farm.GetPlan();
   plan_land::Fill(plan);
-  EXPECT_EQ(plan.GetBlockCount(0), 0);
+  ASSERT_EQ(plan.GetBlockCount(0), 2);
+  EXPECT_EQ(plan.GetBlock(0, 0).GetName(), "Flats");
+  EXPECT_EQ(plan.GetBlock(0, 1).GetName(), "Hill");
+  EXPECT_EQ(plan.GetFarmletAreaAsString(0), "150 ha");
+  EXPECT_EQ(plan.GetFarmletAreaAsString(1), "0 ha");
   ASSERT_EQ(plan.GetBlockCount(1), 1);
   ASSERT_EQ(plan.GetBlockCount(2), 1);
   EXPECT_EQ(plan.GetBlock(1, 0).GetName(), "Forestry");
   EXPECT_EQ(plan.GetBlock(2, 0).GetName(), "Other");
   EXPECT_EQ(plan.GetBlock(2, 0).GetAreaAsString(), "5.0 ha");
-  EXPECT_THROW(plan.GetBlock(0, 0), std::out_of_range);
+  EXPECT_THROW(plan.GetBlock(0, 2), std::out_of_range);
   EXPECT_TRUE(plan.GetHasOwnPaddocks());
   plan.Clear();
+  EXPECT_EQ(plan.GetBlockCount(0), 0);
   EXPECT_EQ(plan.GetCovers().GetCount(), 0);
   EXPECT_EQ(plan.GetCoverEventList().GetCount(), 0);
   EXPECT_EQ(plan.GetPaddocks2().GetCount(), 0);
@@ -211,13 +245,72 @@ TEST_F(PlanLandTest, AFarmletMeasuresOnlyTheBlocksAllocatedToIt) {
   EXPECT_EQ(first.GetMaxAreaWidth(), 60);  // "5.0 ha"
 }
 
-TEST_F(PlanLandTest, PastoralBlocksOfAFileAreNotedAsUnread) {
+TEST_F(PlanLandTest, PastoralBlocksOfAFileAreReadFromEitherChild) {
   TFarm farm(nullptr);
   TMemoryStream json(std::string(
       "{\"name\": \"Hill\", \"plan\": {\"name\": \"Farm\", \"blocks\": {\"pastoral\": [{\"name\": \"Flats\"}], "
       "\"other\": [{\"name\": \"Scrub\", \"area\": 4}]}}}"));
   farm.ReadJSON(json);
-  EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>{"Plan.Blocks.Pastoral"});
+  EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
+  ASSERT_EQ(farm.GetPlan()->GetBlockCount(0), 1);
+  EXPECT_EQ(farm.GetPlan()->GetBlock(0, 0).GetName(), "Flats");
   ASSERT_EQ(farm.GetPlan()->GetBlockCount(2), 1);
   EXPECT_EQ(farm.GetPlan()->GetBlock(2, 0).GetName(), "Scrub");
+  // Both tagged children hold the pastoral list; a plan holding only "OldBlocks" reads its blocks from there.
+  TPlan& plan = *farm.GetPlan();
+  EXPECT_EQ(plan.GetChildName(3), "OldBlocks");
+  EXPECT_EQ(plan.GetChildID(3), 7);
+  EXPECT_EQ(plan.GetChild(3), &plan.GetPastoralBlocks());
+  EXPECT_TRUE(plan.GetIncludeChildInJSON(3));
+  TMemoryStream written;
+  plan.WriteJSON(written, "", "", "", "");
+  EXPECT_NE(written.AsString().find("\"oldBlocks\":"), std::string::npos) << written.AsString();
+  EXPECT_NE(written.AsString().find("\"pastoral\":"), std::string::npos) << written.AsString();
+  TMemoryStream tagged;
+  TUndoObject::WriteInt(tagged, 1);
+  TUndoObject::WriteInt(tagged, plan.GetPastoralBlocks().GetSize());
+  TUndoObject::WriteInt(tagged, 7);
+  plan.GetPastoralBlocks().WriteStream2(tagged);
+  tagged.SetPosition(0);
+  TPlan copy(&farm);
+  copy.ReadStream2(tagged);
+  ASSERT_EQ(copy.GetBlockCount(0), 1);
+  EXPECT_EQ(copy.GetBlock(0, 0).GetName(), "Flats");
+  EXPECT_EQ(copy.GetBlocks().GetDisplay().GetCount(), 1);
+}
+
+TEST_F(PlanLandTest, ThePlanAnswersItsBlocksQuestionsFromThePastoralList) {
+  TFarm farm(nullptr);
+  TPlan& plan = *farm.GetPlan();
+  plan_land::Fill(plan);
+  TPastoralBlockList& blocks = plan.GetPastoralBlocks();
+  TPastoralBlock& flats = *blocks.GetBlock(0);
+  TPastoralBlock& hill = *blocks.GetBlock(1);
+  // The decay lists: the plan's own and the blocks' with their areas, which Build weighs.
+  EXPECT_EQ(plan.GetPlanDecay(), &plan.GetDecay());
+  ASSERT_EQ(plan.GetDecayBlockCount(), 2);
+  EXPECT_EQ(&plan.GetBlockDecay(1), &hill.GetDecay());
+  EXPECT_EQ(plan.GetDecayBlockArea(0), 100);
+  hill.GetDecay().SetDecayPct(202403, 0, 12);
+  flats.GetDecay().SetDecayPct(202403, 0, 6);
+  ASSERT_TRUE(plan.GetDecay().GetOnBuild());
+  plan.GetDecay().GetOnBuild()(plan.GetDecay());
+  EXPECT_FLOAT_EQ(plan.GetDecay().GetDecayPct(202403, 0), 8);
+  // The intake's controlled pasture quality is the list's.
+  EXPECT_EQ(plan.GetControlledQuality(202403, 2), blocks.GetControlledQuality(202403, 2));
+  // The logs below the farm log: the blocks' own, and the paddocks of the plan and of the blocks.
+  flats.GetPaddocks().AddPaddock()->SetName("Swamp");
+  EXPECT_EQ(plan.GetPastoralLogCount(), 2);
+  EXPECT_EQ(plan.GetPastoralLog(1), &hill.GetCovers());
+  EXPECT_THROW(plan.GetPastoralLog(2), std::out_of_range);
+  EXPECT_EQ(plan.GetPaddockListByBlockName("Flats"), &flats.GetPaddocks());
+  EXPECT_EQ(plan.GetPaddockListByBlockName("Nowhere"), &plan.GetPaddocks2());
+  // Deleting a block clears the master paddocks' references to it, and only those.
+  TMasterPaddockList& masters = plan.GetOldCovers().GetPaddocks();
+  masters.GetPaddock(0)->SetBlock(&flats);
+  masters.GetPaddock(1)->SetBlock(&hill);
+  blocks.DeleteItem(0);
+  EXPECT_EQ(masters.GetPaddock(0)->GetBlock(), nullptr);
+  EXPECT_EQ(masters.GetPaddock(1)->GetBlock(), &hill);
+  EXPECT_EQ(plan.GetBlockCount(0), 1);
 }

@@ -28,6 +28,7 @@
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_plan_bytes.h"
 #include "support/old_cover_text.h"
 #include "support/test_tree.h"
 
@@ -172,7 +173,7 @@ TEST_F(PlanOldCoversTest, JSONAndATaggedReadWithCoversDoNotConvert) {
 TEST_F(PlanOldCoversTest, TheLegacyRecordCarriesTheOlderCoversAfter6133) {
   const auto record = [](bool ACover) {
     TLegacyBytes bytes;
-    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);
+    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6133));
     if (ACover) bytes.Int(1).Text("North").Single(12.5f).Int(4).Int(0);
     return bytes.Stream();
   };

@@ -26,6 +26,7 @@
 #include "model/land/pasture_list.h"
 #include "support/fake_clock.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_plan_bytes.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
   static TLegacyBytes Record7011(const std::string& AName, bool AUnlocked, uint8_t AMethod, int32_t AMonthCode) {
     TLegacyBytes bytes;
     bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3);
+    bytes.Append(NoPastoralBlocks(7011));
     bytes.Int(0).Int(0);  // no older covers
     bytes.Byte(AMethod).Int(AMonthCode);
     bytes.Int(-1).Int(-1).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);
@@ -93,6 +95,7 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   TPlan* plan = FFarm.GetPlans().AddPlan();
   plan->SetCapValMonthCode(202310);
   TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0)
+                             .Append(NoPastoralBlocks(6385))
                              .Int(0).Int(0).Byte(cmTax)
                              .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
                              .Stream();
@@ -178,7 +181,7 @@ TEST_F(PlanTest, ChildTable) {
     bool built;
     bool json;
   } kCases[] = {{0, 0, "Name", true, false},           {1, 5, "Accounts", false, false},
-                {2, 6, "Unlocked", true, false},       {3, 7, "OldBlocks", false, true},
+                {2, 6, "Unlocked", true, false},       {3, 7, "OldBlocks", true, true},
                 {4, 8, "CapValMethod", true, true},    {5, 9, "CapValMonthCode", true, true},
                 {6, 10, "Cover", true, true},          {7, 11, "Current", true, false},
                 {8, 12, "Enterprises", false, true},   {9, 13, "ExpensePlan", true, true},
@@ -214,7 +217,9 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   plan.WriteStream(stream);
   // The schedule index is written as ScheduleIndex1: -1 without enterprises and schedules.
   TLegacyBytes want;
-  want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1).Int(0).Int(0).Byte(cmZero).Int(202312);
+  want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1);
+  want.Int(0);  // no pastoral blocks
+  want.Int(0).Int(0).Byte(cmZero).Int(202312);
   want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
@@ -235,7 +240,8 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
 TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
   const auto record = [](bool ARegion) {
     TLegacyBytes bytes;
-    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
+    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6361));
+    bytes.Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
     bytes.Int(0).Int(0);
     bytes.Int(0).Int(0).Int(0).Int(0);
     if (ARegion) bytes.Bool(true).Int(17);
@@ -311,13 +317,14 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
     int32_t wantMonthCode;
     bool wantFlags;
   } kCases[] = {
-      {"6111: the farm's dressing-out, no name, no flags", 6111, OldDressingOutAndPastures(), "Plan", false, 0, 202406,
-       false},
+      {"6111: the farm's dressing-out, no name, no flags", 6111,
+       OldDressingOutAndPastures().Append(NoPastoralBlocks(6111)), "Plan", false, 0, 202406, false},
       {"6112: name and flags", 6112,
-       TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3), "P2", true, 3, 202406,
-       true},
+       TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6112)),
+       "P2", true, 3, 202406, true},
       {"6385: the last run month", 6385,
-       TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Int(0).Int(0).Byte(cmStore)
+       TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6385))
+           .Int(0).Int(0).Byte(cmStore)
            .Int(-1).Int(-1)
            .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
@@ -385,6 +392,7 @@ TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
   bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
   bytes.Zeros(4 * 24 * 4).Int(0);
   bytes.Append(OldDressingOut(39).Stream()).Int(0);  // and no older pasture records
+  bytes.Append(NoPastoralBlocks(5599));
   TStreamVersionGuard version(5599);
   TMemoryStream stream = bytes.Stream();
   TPlan* plan = FFarm.GetPlans().AddPlan();
@@ -415,8 +423,10 @@ TEST_F(PlanTest, SavingIn6371LayoutTurnsStorePriceIntoFixedAndLeavesOutTheMonth)
     Plan().WriteStream(old);
   }
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
-  EXPECT_EQ(old.Size() + 4, current.Size());
-  old.SetPosition(4 + 4 + 4 + 4 + 8);  // name "Plan", four flags, schedule index, no older covers
+  // The month is left out; the pastoral blocks' actual end covers (an empty series) are put in.
+  EXPECT_EQ(old.Size(), current.Size());
+  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8);  // name "Plan", four flags, schedule index, no blocks or end covers,
+                                              // no older covers
   EXPECT_EQ(old.ReadByte(), cmStoreFixed);
   EXPECT_EQ(old.ReadInt32(), -1);  // the expense plan, straight after the method
 }

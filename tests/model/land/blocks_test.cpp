@@ -1,5 +1,6 @@
 #include "model/land/blocks.h"
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include "model/land/forestry_block.h"
 #include "model/land/forestry_block_group.h"
 #include "model/land/forestry_block_list.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_group.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/land/undeveloped_block.h"
 #include "model/land/undeveloped_block_group.h"
 #include "model/land/undeveloped_block_list.h"
@@ -35,6 +39,12 @@ protected:
 
   TForestryBlock& AddForestry(float AArea, int AUnit = 0) {
     auto& block = static_cast<TForestryBlock&>(*FBlocks.GetForestry().GetList().AddItem());
+    block.SetArea(AArea);
+    block.SetInitialUnit(AUnit);
+    return block;
+  }
+  TPastoralBlock& AddPastoral(float AArea, int AUnit = 0) {
+    auto& block = static_cast<TPastoralBlock&>(*FBlocks.GetPastoral().GetList().AddItem());
     block.SetArea(AArea);
     block.SetInitialUnit(AUnit);
     return block;
@@ -77,14 +87,53 @@ TEST_F(BlocksTest, AreasAddUpByFarmletAndShowWithTheirPrecision) {
     static_cast<TForestryBlock&>(*blocks.GetForestry().GetList().AddItem()).SetArea(c.area);
     EXPECT_EQ(blocks.GetAreaAsString(-1), c.text);
   }
-  EXPECT_EQ(FBlocks.GetByIndex(0), nullptr);
+  EXPECT_EQ(FBlocks.GetByIndex(0), &FBlocks.GetPastoral());
   EXPECT_EQ(FBlocks.GetByIndex(1), &FBlocks.GetForestry());
   EXPECT_EQ(FBlocks.GetByIndex(2), &FBlocks.GetUndeveloped());
   EXPECT_EQ(FBlocks.GetByIndex(3), nullptr);
+  EXPECT_EQ(FBlocks.GetPastoral().GetName(), "Pastoral");
   EXPECT_EQ(FBlocks.GetForestry().GetName(), "Forestry");
   EXPECT_EQ(FBlocks.GetUndeveloped().GetName(), "Other");
   EXPECT_EQ(FBlocks.GetForestry().GetBlockType(), btForestry);
   EXPECT_EQ(FBlocks.GetUndeveloped().GetBlockType(), btUndeveloped);
+}
+
+TEST_F(BlocksTest, PastoralBlocksCountInTheTotalAndAloneInTheFarmArea) {
+  AddPastoral(100);
+  AddPastoral(50, 1);
+  AddForestry(20);
+  AddOther(5);
+  EXPECT_EQ(FBlocks.GetAreaTotal(-1), 175);
+  EXPECT_EQ(FBlocks.GetAreaFarm(-1), 150);
+  EXPECT_EQ(FBlocks.GetAreaTotal(0), 125);
+  EXPECT_EQ(FBlocks.GetAreaFarm(1), 50);
+  EXPECT_EQ(Order(), "Block;Block 2;Forestry;Other;");
+}
+
+TEST_F(BlocksTest, PastoralBlocksOfOlderLandKindsMoveIntoTheirGroups) {
+  const struct {
+    const char* name;
+    float area;
+    uint8_t oldType;
+  } kBlocks[] = {{"Pines", 20, 1}, {"Gums", 8, 1}, {"Flats", 60, 3}, {"Scrub", 4, 2}, {"Hill", 90, 0}};
+  for (const auto& b : kBlocks) {
+    TPastoralBlock& block = AddPastoral(b.area);
+    block.SetName(b.name);
+    block.SetOldBlockType(b.oldType);
+  }
+  FBlocks.RearrangeBlocks();
+  const TPastoralBlockList& pastoral = FBlocks.GetPastoral().GetPastoralList();
+  ASSERT_EQ(pastoral.GetCount(), 2);
+  EXPECT_EQ(pastoral.GetBlock(0)->GetName(), "Flats");
+  EXPECT_EQ(pastoral.GetBlock(1)->GetName(), "Hill");
+  ASSERT_EQ(FBlocks.GetForestry().GetCount(), 2);
+  EXPECT_EQ(FBlocks.GetForestry().GetBlock(0)->GetName(), "Pines");
+  EXPECT_EQ(FBlocks.GetForestry().GetBlock(0)->GetArea(), 20);
+  EXPECT_EQ(FBlocks.GetForestry().GetBlock(1)->GetName(), "Gums");
+  ASSERT_EQ(FBlocks.GetUndeveloped().GetCount(), 1);
+  EXPECT_EQ(FBlocks.GetUndeveloped().GetBlock(0)->GetName(), "Scrub");
+  EXPECT_EQ(FBlocks.GetUndeveloped().GetBlock(0)->GetArea(), 4);
+  EXPECT_EQ(FBlocks.GetAreaTotal(-1), 182);
 }
 
 TEST_F(BlocksTest, NewBlocksAreNamedAndJoinTheEndOfTheDisplayOrder) {
