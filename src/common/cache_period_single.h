@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/cache_single.h"
-
-enum TPeriodPos { ppStart, ppMean, ppFinish };
+#include "common/period_pos.h"
 
 // Three cached floats for the start, the middle and the end of a period.
 class TCachePeriodSingle {

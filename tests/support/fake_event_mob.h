@@ -46,6 +46,20 @@ public:
     if (APurchase) return AWeight * PricePerKg + (ATransfer ? 0 : PurchaseCharge);
     return AWeight * PricePerKg - (ATransfer ? 0 : SaleCharge);
   }
+  // Capital value: a value per kg live weight, plus 1 per month of the valuation month's month number; the class
+  // arguments of the last call are kept.
+  float CapitalPerKg = 3;  // $/kg live weight
+  mutable int LastAgeClass = 0;
+  mutable int LastClassCode = 0;
+  mutable int LastValueCode = 0;
+  float CapitalValuePerHead(TSexType /*ASex*/, int AAge, int AAgeClass, int ACode, int AValueCode,
+                            float AWeight) const override {
+    LastAge = AAge;
+    LastAgeClass = AAgeClass;
+    LastClassCode = ACode;
+    LastValueCode = AValueCode;
+    return AWeight * CapitalPerKg + static_cast<float>(AValueCode % 100);
+  }
   float GetCarcassWt(TSexType /*ASex*/, int AAge, float ALiveWt, float /*AWoolWt*/, bool AAtWeaning) const override {
     LastWeaning = AAtWeaning;
     LastAge = AAge;

@@ -16,6 +16,7 @@
 #include "farm_set_env.h"
 #include "test_farm.h"
 #include "test_mating.h"
+#include "test_mob_period.h"
 
 // A mob of a test species: the species constants of sheep, beef, deer or dairy (units per bin 1, 10, 3, 1), an age
 // class that follows the age (1 under 12 months, 2 under 24, else 3; mixed-age 3) unless a test fixes one, a 1 × 1
@@ -87,14 +88,14 @@ public:
   explicit TTestDairyMob(TUndoObject* AParent) : TTestMob(AParent, spDairy) {}
 };
 
-// The test species registered for a test's lifetime: the test mobs of each species with the test mating (dairy takes
-// the beef mating and has no mob period class).
+// The test species registered for a test's lifetime: the test mobs of each species with the test mob period and the
+// test mating (dairy takes the beef mating and has no mob period class).
 class TTestSpecies {
 public:
   TTestSpecies()
-      : FSheep(spSheep, {&TTestSheepMob::ClassInfo(), nullptr, &TTestMating::ClassInfo()}),
-        FBeef(spBeef, {&TTestBeefMob::ClassInfo(), nullptr, &TTestMating::ClassInfo()}),
-        FDeer(spDeer, {&TTestDeerMob::ClassInfo(), nullptr, &TTestMating::ClassInfo()}),
+      : FSheep(spSheep, {&TTestSheepMob::ClassInfo(), &TTestMobPeriod::Make, &TTestMating::ClassInfo()}),
+        FBeef(spBeef, {&TTestBeefMob::ClassInfo(), &TTestMobPeriod::Make, &TTestMating::ClassInfo()}),
+        FDeer(spDeer, {&TTestDeerMob::ClassInfo(), &TTestMobPeriod::Make, &TTestMating::ClassInfo()}),
         FDairy(spDairy, {&TTestDairyMob::ClassInfo(), nullptr, &TTestMating::ClassInfo()}) {}
 
 private:

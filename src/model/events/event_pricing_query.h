@@ -13,6 +13,11 @@ public:
   // with the purchase charges when APurchase, and without charges for a transfer; 0 when no class prices it.
   virtual float PricePerHead(TSexType ASex, int AAge, int AAgeClass, int ACode, float AWeight, bool AWorks,
                              bool APurchase, bool ATransfer) const = 0;
+  // The capital value per head of the mob's stock at valuation month AValueCode and live weight AWeight (kg), by the
+  // store (not works) price class of its sex, age in months and age class at month code ACode; 0 when no class
+  // prices it.
+  virtual float CapitalValuePerHead(TSexType ASex, int AAge, int AAgeClass, int ACode, int AValueCode,
+                                    float AWeight) const = 0;
   // Carcass weight per head from live and wool weight (kg) for a sex and an age in months, at weaning or not.
   virtual float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const = 0;
   // Live weight per head from carcass and wool weight.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/periods/period_pos.h"
+#include "common/period_pos.h"
 
 class TDataNode;
 class TPeriod;

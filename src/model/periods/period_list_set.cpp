@@ -1,6 +1,9 @@
 #include "model/periods/period_list_set.h"
 
 #include <stdexcept>
+#include <vector>
+
+#include "common/persist/undo_object.h"
 
 TPeriodListSet::TPeriodListSet(TUndoObject* AParent, TPeriodListClass AClass)
     : FClass(AClass), FParent(AParent), FAllUnits(AClass(AParent)) {
@@ -31,6 +34,20 @@ TPeriodList* TPeriodListSet::GetUnitList(int AUnit) {
   list->SetOnFill([this](TPeriodList& AList) { RelayFill(AList); });
   FList.push_back(std::move(list));
   return FList.back().get();
+}
+
+TPeriodList* TPeriodListSet::GetByAllocation(TAllocationKind AKind, int AUnit) {
+  if (AUnit < 0) return FAllUnits.get();
+  if (AUnit > 999) return GetUnitList(AUnit);
+  auto* owner = dynamic_cast<TAllocationOwner*>(FParent);
+  std::vector<TUnitFacts> facts;
+  if (!owner || !owner->GetUnitFacts(AKind, AUnit, facts)) return FAllUnits.get();
+  switch (UnitUseOf(facts)) {
+    case uuNone: return nullptr;
+    case uuAllUnits: return FAllUnits.get();
+    case uuOwnList: break;
+  }
+  return GetUnitList(AUnit);
 }
 
 void TPeriodListSet::Touch() {

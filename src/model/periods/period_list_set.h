@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/persist/json_object.h"
+#include "model/periods/allocation_owner.h"
 #include "model/periods/period_list.h"
 
 class TUndoObject;
@@ -39,6 +40,12 @@ public:
   // The all-units list, written with the same arguments.
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                  const std::string& AComma, const std::string& ACode) const override;
+
+protected:
+  // The list of unit AUnit by the allocations below the owner: −1 (any negative unit) the all-units list; 1000 and
+  // above the unit's own list; 0 to 999 as UnitUseOf decides over the owner's facts of AKind (TAllocationOwner), null
+  // for none. An owner that does not answer gets the all-units list.
+  TPeriodList* GetByAllocation(TAllocationKind AKind, int AUnit);
 
 private:
   void RelayFill(TPeriodList& AList);

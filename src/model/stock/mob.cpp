@@ -58,6 +58,7 @@
 #include "model/stock/corp_mob_list.h"
 #include "model/stock/dest_mob_list.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_species_registry.h"
 #include "model/stock/sex_object.h"
 #include "model/stock/stock_class.h"
@@ -180,7 +181,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
   FGrazeSource = std::make_unique<TUndoObjectPointer>(this);
   FGrazeSource->SetDataList(dynamic_cast<TUndoList*>(AParent));
   FGrazeFarm = std::make_unique<TUndoString>(this);
-  FMobPeriods = std::make_unique<TPeriodListSet>(this, TPeriodList::ClassOf<TPeriodList>());
+  FMobPeriods = std::make_unique<TMobPeriodListSet>(this);
   FMobPeriods->SetOnFill([](TPeriodList& AList) {
     if (TFarmData* set = FindFarmData()) set->RunMobs(AList);
   });

@@ -25,7 +25,7 @@ class TMobIntake;
 class TMonthlyBoolean;
 class TMonthlySingle;
 class TMonthlyString;
-class TPeriodListSet;
+class TMobPeriodListSet;
 class TStockFinancialPeriodListSet;
 class TStockPeriodListSet;
 class TTarget;
@@ -143,7 +143,7 @@ public:
   TEventList& GetEvents() const { return *FEvents; }
   TMatingList* GetMatings() const override { return FMatings.get(); }
   // The mob periods by unit (filled by the set of open farms' mob run).
-  TPeriodListSet& GetMobPeriods() const { return *FMobPeriods; }
+  TMobPeriodListSet& GetMobPeriods() const { return *FMobPeriods; }
   TStockPeriodListSet& GetStockPeriods() const { return *FStockPeriods; }
   TStockFinancialPeriodListSet& GetFinancialPeriods() const { return *FFinancialPeriods; }
   TMonthlyString& GetNames() const { return *FNames; }
@@ -439,7 +439,7 @@ private:
   std::unique_ptr<TUndoString> FCRSStockClass;
   std::unique_ptr<TUndoInteger> FInitialUnit;
   std::unique_ptr<TLifetimeID> FLifetimeID;
-  std::unique_ptr<TPeriodListSet> FMobPeriods;
+  std::unique_ptr<TMobPeriodListSet> FMobPeriods;
   std::unique_ptr<TStockPeriodListSet> FStockPeriods;
   std::unique_ptr<TStockFinancialPeriodListSet> FFinancialPeriods;
   bool FEstablishingDefaultLwg = false;

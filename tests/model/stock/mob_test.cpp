@@ -24,6 +24,7 @@
 #include "model/finance/contract.h"
 #include "model/periods/period_list.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/mob_period_list_set.h"
 #include "model/stock/sex_object.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "model/periods/period_list.h"
+#include "model/stock/aus_model2.h"
+#include "model/stock/aus_model_sheep.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_period.h"
+
+// A mob period of the test species: sheep-like (the sheep energy model) for a sheep mob, cattle-like otherwise, with
+// simple species constants: AB 0.5, TZero the mature weight ÷ 20 (0 without one) and a metabolic age equal to the age
+// in months, cached per position like the species' own. It counts the workings of the gain ME and of the metabolic
+// age, shows which energy caches are intact, and can add a fixed pregnancy ME (ExtraPregME, MJ) in place of the
+// matings'.
+class TTestMobPeriod : public TMobPeriod {
+public:
+  explicit TTestMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
+    const bool sheep = GetMob().GetSpecies() == spSheep;
+    for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish})
+      *model = sheep ? std::make_unique<TAusModelSheep>() : std::make_unique<TAusModel2>();
+  }
+
+  static std::unique_ptr<TPeriod> Make(TPeriodList& AList) { return std::make_unique<TTestMobPeriod>(&AList); }
+
+  int MetabolicAgeWorkings = 0;
+  int GainWorkings = 0;
+  float ExtraPregME = 0;
+
+  float GetAB() const override { return 0.5f; }
+  float GetTZero() const override { return GetMatureLiveWt() / 20; }
+  float GetMetabolicAge(TPeriodPos AWhen) override {
+    TCacheSingle& cache = *FMetAge.GetField(AWhen);
+    if (!cache.GetIntact()) {
+      ++MetabolicAgeWorkings;
+      cache.SetValue(GetAgeMonths(AWhen));
+      cache.SetIntact(true);
+    }
+    return cache.GetValue();
+  }
+  float GetDailyMEGainPerHead(TPeriodPos AWhen) override {
+    ++GainWorkings;
+    return TMobPeriod::GetDailyMEGainPerHead(AWhen);
+  }
+  float GetDailyMEPregPerHead(TPeriodPos AWhen) override {
+    const float matings = TMobPeriod::GetDailyMEPregPerHead(AWhen);
+    return ExtraPregME != 0 ? ExtraPregME : matings;
+  }
+
+  bool MainIntact(TPeriodPos AWhen) { return FMEMain.GetField(AWhen)->GetIntact(); }
+  bool PregIntact(TPeriodPos AWhen) { return FMEPreg.GetField(AWhen)->GetIntact(); }
+  bool LactIntact(TPeriodPos AWhen) { return FMELact.GetField(AWhen)->GetIntact(); }
+  bool PotCovIntact(TPeriodPos AWhen) { return FPotCov.GetField(AWhen)->GetIntact(); }
+};
