@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -313,6 +314,46 @@ TEST_F(MobPeriodTest, DefraValuesSheepAtThreeQuartersAndOtherSpeciesAtSixTenths)
     EXPECT_NEAR(period.GetCapitalValue(ppFinish), 2 * (400 * 3 + 4) * c.factor, 0.01);
     EXPECT_EQ(Pricing.LastValueCode, 202104);
   }
+}
+
+TEST_F(MobPeriodTest, TheEnergyRequirementModelIsLoadedWithThePeriodsState) {
+  // A farm that asks for the energy requirement model, with a beef mob of 400 kg, mature weight 500 kg, aged 20
+  // months at the start of July.
+  TFarm farm(nullptr);
+  farm.SetUseAusModel(true);
+  farm.GetCalendar().GetRun().SetStart1Code(202007);
+  farm.GetCalendar().GetRun().SetCount(12);
+  TPlan plan(&farm);
+  auto mob = std::make_unique<TPricedTestMob>(&plan, spBeef);
+  mob->SetMixedAge(false);
+  mob->SetStartAge(20);
+  mob->SetAdjustMatureWt(500 / mob->GetMobClass().MatureWtUnadjusted());
+  auto& period = static_cast<TTestMobPeriod&>(mob->GetMobPeriods().GetAllUnits()->Add());
+  period.SetStartDate(Day(2020, 7, 1));
+  period.SetEndDate(Day(2020, 7, 10));
+  period.SetNumber(10);
+  period.SetStartLiveWt(400);
+  period.SetBodyWtGain(0.8f);
+  ASSERT_EQ(period.GetModel(), fmAussie);
+
+  TAusModel2 expected;
+  expected.SetBodyWt(400);
+  expected.SetBodyWtAverage(400);
+  expected.SetBodyWtGain(0.8f);
+  expected.SetMatureWt(mob->GetMatureLwt());
+  expected.SetAgeMonths(20);
+  EXPECT_NEAR(period.GetDailyMEPerHead(efMain, ppStart, false), expected.MEMaintenance(), 1e-4);
+  EXPECT_NEAR(period.GetDailyMEPerHead(efGain, ppStart, false), expected.MEGain(), 1e-4);
+  const TAusModel2& loaded = *period.GetAusModel(ppFinish);
+  EXPECT_NEAR(loaded.GetBodyWt(), 408, 1e-4);
+  EXPECT_NEAR(loaded.GetAgeMonths(), 20 + 10.0 / 31, 1e-4);
+  EXPECT_EQ(loaded.GetMatureWt(), mob->GetMatureLwt());
+}
+
+TEST_F(MobPeriodTest, ADairyMobHasNoPeriodClass) {
+  TScopedMobSpecies dairy{spDairy, {nullptr, nullptr, &TTestMating::ClassInfo()}};
+  auto mob = std::make_unique<TPricedTestMob>(&Plan, spDairy);
+  EXPECT_THROW(mob->GetMobPeriods().GetAllUnits()->Add(), std::logic_error);
 }
 
 TEST_F(MobPeriodTest, CarcassWeightsAreGradedByTheAgeAtTheEnd) {
