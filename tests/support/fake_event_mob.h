@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,8 @@ public:
   mutable bool LastWeaning = false;
   mutable bool LastWorks = false;
   mutable int LastAge = 0;
+  mutable TSexType LastSex = sxEwe;
+  mutable float LastWoolWt = 0;
 
   float PricePerHead(TSexType /*ASex*/, int /*AAge*/, int /*AAgeClass*/, int /*ACode*/, float AWeight, bool AWorks,
                      bool APurchase, bool ATransfer) const override {
@@ -60,9 +65,11 @@ public:
     LastValueCode = AValueCode;
     return AWeight * CapitalPerKg + static_cast<float>(AValueCode % 100);
   }
-  float GetCarcassWt(TSexType /*ASex*/, int AAge, float ALiveWt, float /*AWoolWt*/, bool AAtWeaning) const override {
+  float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const override {
     LastWeaning = AAtWeaning;
     LastAge = AAge;
+    LastSex = ASex;
+    LastWoolWt = AWoolWt;
     return ALiveWt * (AAtWeaning ? WeaningDressingPct : DressingPct) / 100;
   }
   float GetLiveWt(TSexType /*ASex*/, int AAge, float ACarcassWt, float /*AWoolWt*/, bool AAtWeaning) const override {
@@ -169,6 +176,12 @@ public:
   TEventList& Events() const { return *FEvents; }
   // The mob's event views: tests own the set beside the mob; every change notice that reaches the mob touches it.
   TEventDataSet* EventData = nullptr;
+  // The system events: what the enterprise's tally update does (nothing by default), the final number (or a
+  // failure to work it out), and the mobs this one depends on.
+  std::function<void(TFakeEventMob&)> OnUpdateMatingTallies;
+  int32_t FinalNumber = 0;
+  bool FinalNumberFails = false;
+  std::vector<const TMobOwnerQuery*> DependsOn;
   void Change() override {
     ++Changes;
     if (EventData) EventData->Touch();
@@ -206,6 +219,16 @@ public:
     return FRunUnits;
   }
   TEventDataSet* GetEventData() const override { return EventData; }
+  void UpdateMatingTallies() override {
+    if (OnUpdateMatingTallies) OnUpdateMatingTallies(*this);
+  }
+  int32_t GetMobFinalNumber() override {
+    if (FinalNumberFails) throw std::runtime_error("no final number");
+    return FinalNumber;
+  }
+  bool DependsOnMob(const TMobOwnerQuery* AOther) override {
+    return AOther == this || std::find(DependsOn.begin(), DependsOn.end(), AOther) != DependsOn.end();
+  }
   bool GetIsPregnant(double ADate) const override { return ADate >= PregnantFrom; }
   bool GetIsLactating(double ADate) const override { return ADate >= LactatingFrom; }
   TMobOwnerQuery* GetExtendTemplate() const override { return Template; }

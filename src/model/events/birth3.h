@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/events/mating_link.h"
 #include "model/events/mob_event.h"
 
 class TMating;
@@ -41,7 +42,7 @@ public:
 
   float WeanPctFemale = 50;  // percent of the young that are female
   int32_t TargetNum = 0;  // young expected at tailing
-  TMating* Mating = nullptr;  // not owned
+  TMatingLink Mating;
 
   bool GetAny() const override { return GetNumBorn() > 0; }
   // "Lambing" for sheep, "Calving" for beef cattle and deer, empty otherwise.

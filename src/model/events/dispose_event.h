@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/events/mating_link.h"
 #include "model/events/mob_event.h"
 #include "model/events/sale_rule.h"
 
@@ -102,7 +103,7 @@ public:
   // Written by the mob's run and the system events; not stored.
   int32_t Kept = 0;
   int32_t KeepTop = 0;
-  TUndoObject* Mating = nullptr;  // the mating whose weaning or tailing made a system stock-out; not owned
+  TMatingLink Mating;  // the mating whose weaning or tailing made a system stock-out
   bool IsLactating = false;
   bool ShowSellDry = false;
   bool StabilityCheck = true;

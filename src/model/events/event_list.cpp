@@ -30,6 +30,7 @@
 #include "model/events/sale.h"
 #include "model/events/shear.h"
 #include "model/events/shed_move.h"
+#include "model/events/death.h"
 #include "model/events/event_data_set.h"
 #include "model/events/event_set.h"
 #include "model/events/event_sets.h"
@@ -39,6 +40,7 @@
 #include "model/events/resolve_object.h"
 #include "model/events/stock_in_events.h"
 #include "model/events/stock_out_events.h"
+#include "model/events/tail3.h"
 #include "model/events/transfer_in.h"
 #include "model/events/transfer_out.h"
 #include "model/events/unit_move2.h"
@@ -299,12 +301,12 @@ TMobEvent* TEventList::FindEventOn(int AType, double ADate) const {
   return nullptr;
 }
 
-TUndoObject* TEventList::FindParentMob(double ADate) const {
-  const TMobEvent* best = nullptr;
+TMobEvent* TEventList::FindNearestOfType(int AType, double ADate) const {
+  TMobEvent* best = nullptr;
   double bestDays = 0;
   for (int i = 0; i < GetCount(); ++i) {
-    const TMobEvent* e = GetEvent(i);
-    if (e->GetEventType() != etWeanIn) continue;
+    TMobEvent* e = GetEvent(i);
+    if (e->GetEventType() != AType) continue;
     const double days = std::trunc(std::fabs(ADate - e->GetEventDate()));
     if (days >= 180) continue;
     if (!best || days < bestDays) {
@@ -312,7 +314,26 @@ TUndoObject* TEventList::FindParentMob(double ADate) const {
       bestDays = days;
     }
   }
+  return best;
+}
+
+TUndoObject* TEventList::FindParentMob(double ADate) const {
+  const TMobEvent* best = FindNearestOfType(etWeanIn, ADate);
   return best ? best->GetRemote()->GetMob() : nullptr;
+}
+
+TTail3* TEventList::FindTailing(double ADate) const {
+  return static_cast<TTail3*>(FindNearestOfType(etTail3, ADate));
+}
+
+TDeath* TEventList::FindWeanDeath(double ADate) const {
+  const double day = std::nearbyint(ADate);
+  for (int i = 0; i < GetCount(); ++i) {
+    TMobEvent* e = GetEvent(i);
+    if (e->GetIsNull() || !e->InheritsFrom(TDeath::ClassInfo()) || e->GetDateInt() != day) continue;
+    if (static_cast<TDeath*>(e)->GetIsWeanDeath()) return static_cast<TDeath*>(e);
+  }
+  return nullptr;
 }
 
 TMobEvent* TEventList::FindOrCreateBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity,

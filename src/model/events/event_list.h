@@ -13,6 +13,7 @@
 #include "model/events/mob_event_type.h"
 
 class TAcquire;
+class TDeath;
 class TEventSet;
 class TEventSets;
 class TMobEvent;
@@ -20,6 +21,7 @@ class TMobOwnerQuery;
 class TMonthlyInteger;
 class TOldShear;
 class TPurchase;
+class TTail3;
 class TTransferOut;
 
 // One drafting rule of an old mob's fixed sale record (above a weight, below a weight or at random): whether it holds
@@ -98,6 +100,10 @@ public:
   TMobEvent* FindEventOn(int AType, double ADate) const;
   // The source mob of the wean-in nearest the date within fewer than 180 whole days (the first of equals).
   TUndoObject* FindParentMob(double ADate) const;
+  // The tailing (TTail3) nearest the date within fewer than 180 whole days (the first of equals).
+  TTail3* FindTailing(double ADate) const;
+  // The live weaning-loss death of the mating whose weaning is on the day (the date rounded).
+  TDeath* FindWeanDeath(double ADate) const;
   // A disposal made here gets a random rule; a works sale goes to works, by weight unless the mob is mixed-age.
   TMobEvent* FindOrCreateBySource(int AType, TEventSource ASource, std::string_view AID, int AQuantity,
                                   bool AIsWorks);
@@ -107,6 +113,26 @@ public:
   bool JustWeaned(double ADate) const;
   // As the event set's, over the items in list order.
   std::string WeaningDatesAfter(double ADate) const;
+
+  // System events. UpdateSystemEvents makes again the events the program derives, all temporary (never written)
+  // and found again on the next update by the UIDs recorded in the month series and on the matings: the openings of
+  // every run month on days 1, 11 and 21 and its closings on days 10, 20 and the last day; for every apparent mating
+  // its mate, scan, birth and tailing events, its tailing and weaning-loss deaths and the transfers of its weaned
+  // female and male young (the female one into the list of the mob the dams are in at weaning). In a long-term run of
+  // a mixed-age mob every mating counts, its dates placed in the run year. Whatever it does not reach is removed; the
+  // sets are refreshed, and the mob's enterprise updates its mating tallies in between.
+  void UpdateSystemEvents();
+  // Long-term plans: adds one sale at the run's end, keeping the mob's final number and selling the rest, when
+  // another mob of the list weans its females into this one and depends on it, unless a loop breaker is there
+  // already; so that mating numbers can settle. The sale is an ordinary stored event. The farm's change notices are
+  // suspended meanwhile and restored whatever happens.
+  void UpdateLoopBreaker();
+  void UnmarkAll();
+  // A live sale after the day that sells all.
+  bool HasLoopBreakerSince(double ADate) const;
+  // Removes the user's own weaning transfers of the day: transfers out of the female or male young that are not
+  // temporary; refreshes the sets when it removed any.
+  void DeleteWeaningsOn(int ADay);
 
   void DeleteNullEvents();
   void DeleteByType(int AType);
@@ -169,6 +195,12 @@ public:
   void Undo(double ABackTo) override;
 
 private:
+  // Removes the events still marked at the end of an update.
+  void DeleteMarked();
+  // Removes the events that the list still holds, one by one.
+  void DeleteEvents(const std::vector<const TMobEvent*>& AEvents);
+  // The event of the type nearest the date within fewer than 180 whole days (the first of equals); none when none is.
+  TMobEvent* FindNearestOfType(int AType, double ADate) const;
   std::vector<const TMobEvent*> IncludedEvents() const;
   // Before events may be freed: no current event, empty sets, the mob's event views dropped.
   void ReleaseReferences();

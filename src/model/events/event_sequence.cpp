@@ -22,6 +22,7 @@
 #include "model/events/remote_mob.h"
 #include "model/events/sale.h"
 #include "model/events/shear.h"
+#include "model/events/tail3.h"
 #include "model/events/transfer_cache.h"
 #include "model/events/transfer_in.h"
 #include "model/events/transfer_out.h"
@@ -193,7 +194,10 @@ int32_t TEventSequence::DeathsBySource(int ASource) const {
 int32_t TEventSequence::DeathNumber2(int AAge) const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
-    if (IsDeath(e)) n += static_cast<const TDeath*>(e)->GetDied(AAge);
+    if (IsDeath(e)) {
+      const auto* death = static_cast<const TDeath*>(e);
+      n += death->GetDied(AAge) - (AAge == saMinor ? death->GetReproFound() : 0);
+    }
   return n;
 }
 
@@ -220,6 +224,15 @@ int32_t TEventSequence::BirthNumber() const {
   for (const TMobEvent* e : Live())
     if (e->GetEventType() == etBirth3 && e->GetDateInt() >= first && e->GetDateInt() <= last)
       n += static_cast<const TBirth3*>(e)->GetNumBorn();
+  return n;
+}
+
+int32_t TEventSequence::TailNumber() const {
+  const double first = std::trunc(FStartDate), last = std::trunc(FEndDate);
+  int32_t n = 0;
+  for (const TMobEvent* e : Live())
+    if (e->GetEventType() == etTail3 && e->GetDateInt() >= first && e->GetDateInt() <= last)
+      n += static_cast<const TTail3*>(e)->TailNum;
   return n;
 }
 

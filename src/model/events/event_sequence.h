@@ -72,6 +72,8 @@ public:
   int32_t WeanNumber() const;
   // The young born at the births of a mating (TBirth3) dated within the sequence's days.
   int32_t BirthNumber() const;
+  // The young present at the tailings (TTail3) dated within the sequence's days.
+  int32_t TailNumber() const;
   // Walking the sequence over the events dated on or before the day: the young of the recorded births (TBirth4)
   // since the last wean-in.
   int32_t RecordedBirthsTo(int ADay) const;

@@ -1,5 +1,7 @@
 #include "model/events/mating.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +30,28 @@
 #include "model/events/old_mating.h"
 #include "model/stock/breed_object.h"
 
-TMating::TMating(TUndoObject* AParent) : TFarmObject(AParent) {
+namespace {
+
+// The matings alive now, by address, with their serials; the model runs on one thread.
+std::unordered_map<const TMating*, uint64_t>& LiveMatings() {
+  static std::unordered_map<const TMating*, uint64_t> live;
+  return live;
+}
+
+uint64_t NextMatingSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+bool TMating::IsLive(const TMating* AMating, uint64_t ASerial) {
+  const auto it = LiveMatings().find(AMating);
+  return it != LiveMatings().end() && it->second == ASerial;
+}
+
+TMating::TMating(TUndoObject* AParent) : TFarmObject(AParent), FSerial(NextMatingSerial()) {
+  LiveMatings()[this] = FSerial;
   // Built in the body: the modules send change notices while they are made, and the notice reads the other members.
   FMate = std::make_unique<TMateMate>(this);
   FScan = std::make_unique<TMateScan>(this);
@@ -43,7 +66,7 @@ TMating::TMating(TUndoObject* AParent) : TFarmObject(AParent) {
   FCompatibilityMode->SetValue(!GetPersist().GetAsBool("ShowMatingModes"));
 }
 
-TMating::~TMating() = default;
+TMating::~TMating() { LiveMatings().erase(this); }
 
 void TMating::SetBirthDate(double ADate) {
   FMateDate->SetValue(StoredDate(ADate - GetGestationDays() - GetBirthSpreadDays()));

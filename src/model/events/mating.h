@@ -42,6 +42,11 @@ public:
   explicit TMating(TUndoObject* AParent);
   ~TMating() override;
 
+  // A number no other mating of this session ever gets: the events' links check it (TMatingLink).
+  uint64_t GetSerial() const { return FSerial; }
+  // Whether a mating lives at that address and is the one of that serial.
+  static bool IsLive(const TMating* AMating, uint64_t ASerial);
+
   // Species slots.
   virtual float GetBirthWt() = 0;  // kg
   virtual float GetConceptusWt(double ADate) = 0;
@@ -201,6 +206,7 @@ protected:
   int CreationYear(int AMonth) const;
 
 private:
+  uint64_t FSerial;
   // The birth date of a mating whose view mate date is AMateDate (with the tail-date side effect of GetBirthDate),
   // and the weaning date of a birth date: the stage tests read each date once.
   double BirthDateFrom(double AMateDate);

@@ -2,12 +2,13 @@
 
 #include <string_view>
 
+#include "model/events/mating_link.h"
 #include "model/events/mob_event.h"
 
 class TMating;
 
 // An event that stands for one date of a mating: its mating, scanning, birth or weaning. The system-event pass makes
-// them and sets Mating (a plain reference: the pass keeps it current, nothing here owns or frees the mating); with
+// them and sets Mating (a checked link: it reads as none once the mating is gone); with
 // CanEditDate, moving the event moves that date of the mating too. The events store nothing beyond the base event,
 // and the stored-event factory makes none of them. They belong to the mating cycle, so every display range shows
 // them.
@@ -18,7 +19,7 @@ public:
 
   bool GetIsMatingEvent() const override { return true; }
 
-  TMating* Mating = nullptr;  // not owned
+  TMatingLink Mating;
   bool CanEditDate = false;
 };
 

@@ -67,6 +67,13 @@ public:
   virtual const TAllocationCache& GetRunUnits() = 0;
   // The mob's events for the reports by unit; its event list touches it whenever it frees events.
   virtual TEventDataSet* GetEventData() const = 0;
+  // The mob's enterprise brings the tallies of its mobs' matings up to date.
+  virtual void UpdateMatingTallies() = 0;
+  // The mob's number at the end of the run.
+  virtual int32_t GetMobFinalNumber() = 0;
+  // Whether the mob's stock comes from AOther (or it is AOther), asked afresh: the plan's visit flags are cleared
+  // before the search.
+  virtual bool DependsOnMob(const TMobOwnerQuery* AOther) = 0;
   virtual bool GetIsPregnant(double ADate) const = 0;
   virtual bool GetIsLactating(double ADate) const = 0;
   // The mob whose events a plan extension copies; none when there is none.

@@ -1,0 +1,309 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/month_code.h"
+#include "common/persist/undo_list.h"
+#include "common/series/missing_integer.h"
+#include "common/series/monthly_integer.h"
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
+#include "model/events/birth3.h"
+#include "model/events/death.h"
+#include "model/events/dispose_age.h"
+#include "model/events/event_list.h"
+#include "model/events/mate.h"
+#include "model/events/mate_birth.h"
+#include "model/events/mate_scan.h"
+#include "model/events/mate_wean.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/events/mating_tallies.h"
+#include "model/events/mating_year.h"
+#include "model/events/mating_year_list.h"
+#include "model/events/mob_owner_query.h"
+#include "model/events/month_final.h"
+#include "model/events/month_initial.h"
+#include "model/events/remote_mob.h"
+#include "model/events/resolve_object.h"
+#include "model/events/sale.h"
+#include "model/events/scan.h"
+#include "model/events/sub_month_final.h"
+#include "model/events/sub_month_initial.h"
+#include "model/events/tail3.h"
+#include "model/events/transfer_out.h"
+
+// The events the program derives from the calendar and the matings, made again before every run. Each generated
+// event is recognised on the next update by the UID recorded for it (in the list's month series or on its mating),
+// so that an update reuses the objects it made last time; whatever it does not reach is removed at its end.
+
+namespace {
+
+// The event of the list with the UID when it is of the class; otherwise a new one of the class.
+template <class T>
+T& TakeOrAddEvent(TEventList& AList, int32_t AUID) {
+  if (AUID != 0)
+    if (TMobEvent* e = AList.FindByUID(AUID))
+      if (e->InheritsFrom(T::ClassInfo())) return *static_cast<T*>(e);
+  return *static_cast<T*>(AList.AddEvent(&T::ClassInfo()));
+}
+
+void MarkGenerated(TMobEvent& AEvent, bool ACanDelete, bool ACanEdit) {
+  AEvent.CanDelete1 = ACanDelete;
+  AEvent.CanEdit = ACanEdit;
+  AEvent.Temporary = true;
+  AEvent.Marked = false;
+}
+
+// Dates a mating event without moving its mating's date, as a user's move of the event would.
+void DateMatingEvent(TMatingEvent& AEvent, double ADate, bool ACanEditDate) {
+  AEvent.CanEditDate = false;
+  AEvent.SetEventDate(ADate);
+  AEvent.CanEditDate = ACanEditDate;
+}
+
+void FillReproDeath(TDeath& ADeath, TMating& AMating, bool ATailing, float ALoss, const TMatingTallyPeriod& ATally,
+                    int32_t ATarget, bool AHasActual) {
+  ADeath.SetComment(ATailing ? "Losses to tailing." : "Losses to weaning.");
+  ADeath.Repro = true;
+  ADeath.ReproTailing = ATailing;
+  ADeath.ReproLoss = ALoss;
+  ADeath.ReproDied = ATally.Died.GetOffspring();
+  ADeath.ReproWeaned = ATally.Weaned.GetOffspring();
+  ADeath.ReproTarget = !AMating.GetCompatibilityMode() && !AHasActual ? -1 : ATarget;
+  ADeath.Mating = &AMating;
+}
+
+// A weaning transfer of the female or male young, sold all, kept none, with the wean module's numbers and weights.
+void FillWeaningTransfer(TTransferOut& AOut, TMating& AMating, bool AFemale) {
+  TMateWean& wean = AMating.GetWean();
+  AOut.SetSource(AFemale ? dpsOffspringFemale : dpsOffspringMale);
+  AOut.GetSell().SetVerb(svAll);
+  AOut.GetKeep().SetVerb(svNone);
+  TDisposeAge& young = AOut.GetOffspring();
+  young.GetActualNumLeaf().SetValue(AFemale ? wean.GetWeanNumFinalFemale() : wean.GetWeanNumFinalMale());
+  young.GetActualNumLeaf().SetExists(wean.GetWeanNumActual() >= 0);
+  young.SetActualLiveWt(AFemale ? wean.GetWtFemaleActual() : wean.GetWtMaleActual());
+  young.WeightCV = AFemale ? wean.GetVariationFemale() : wean.GetVariationMale();
+  AOut.SetComment(AFemale ? "Wean females" : "Wean males");
+  AOut.IsWeanFemale = AFemale;
+  AOut.IsWeanMale = !AFemale;
+  const auto* dest = dynamic_cast<TMobOwnerQuery*>(AFemale ? wean.GetMobFemale() : wean.GetMobMale());
+  AOut.GetDest().GetMobPart().SetName(dest ? dest->GetMostRecentName(AOut.GetMonthCode()) : "");
+  AOut.Mating = &AMating;
+}
+
+// Suspends an object's change notices for its lifetime.
+class TSuspendGuard {
+public:
+  explicit TSuspendGuard(TUndoObject* AObject) : FObject(AObject) {
+    if (FObject) FObject->SetSuspended(true);
+  }
+  ~TSuspendGuard() {
+    if (FObject) FObject->SetSuspended(false);
+  }
+  TSuspendGuard(const TSuspendGuard&) = delete;
+  TSuspendGuard& operator=(const TSuspendGuard&) = delete;
+
+private:
+  TUndoObject* FObject;
+};
+
+std::vector<TMating*> ApparentMatings(TMobOwnerQuery& AMob) {
+  std::vector<TMating*> matings;
+  TMatingList* list = AMob.GetMatings();
+  if (!list) return matings;
+  TMatingYearList& years = list->GetApparent();
+  for (int i = 0; i < years.Count(); ++i)
+    if (TMating* m = years.GetItem(i)->GetMating()) matings.push_back(m);
+  return matings;
+}
+
+}  // namespace
+
+void TEventList::UnmarkAll() {
+  for (int i = 0; i < GetCount(); ++i) GetEvent(i)->Marked = false;
+}
+
+bool TEventList::HasLoopBreakerSince(double ADate) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    const TMobEvent* e = GetEvent(i);
+    if (e->InheritsFrom(TSale::ClassInfo()) && !e->GetIsNull() && e->GetEventDate() > ADate &&
+        static_cast<const TSale*>(e)->GetSell().GetVerb() == svAll)
+      return true;
+  }
+  return false;
+}
+
+void TEventList::DeleteWeaningsOn(int ADay) {
+  std::vector<const TMobEvent*> doomed;
+  for (int i = 0; i < GetCount(); ++i) {
+    const TMobEvent* e = GetEvent(i);
+    if (!e->InheritsFrom(TTransferOut::ClassInfo()) || e->GetDateInt() != ADay || e->Temporary) continue;
+    const TSaleSource source = static_cast<const TTransferOut*>(e)->GetSource();
+    if (source == dpsOffspringFemale || source == dpsOffspringMale) doomed.push_back(e);
+  }
+  DeleteEvents(doomed);
+  if (!doomed.empty()) RefreshSets();
+}
+
+void TEventList::DeleteEvents(const std::vector<const TMobEvent*>& AEvents) {
+  // One at a time by identity: a transfer out takes its counterpart with it, which may lie in this list.
+  for (const TMobEvent* e : AEvents)
+    if (const int index = IndexOf(e); index >= 0) DeleteItem(index);
+}
+
+void TEventList::UpdateSystemEvents() {
+  for (int i = 0; i < GetCount(); ++i) {
+    TMobEvent* e = GetEvent(i);
+    e->Marked = e->Temporary;
+  }
+  const TCalendar* cal = GetCal();
+  TMobOwnerQuery* mob = GetMob();
+  if (cal) {
+    const TMonthRange& run = cal->GetRun();
+    // Openings on days 1, 11 and 21 and closings on days 10, 20 and the last of every run month; only the opening of
+    // the first month is edited (the mob's opening numbers).
+    int code = run.GetStart1Code();
+    for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
+      const double start = SubMonthStartDate(code, 0);
+      for (int j = 1; j <= 3; ++j) {
+        TMonthlyInteger& uids = GetMonthInitialUID(j);
+        TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, uids.GetByCode(code))
+                                     : TakeOrAddEvent<TSubMonthInitial>(*this, uids.GetByCode(code));
+        uids.SetByCode(code, open.GetUID());
+        open.SetEventDate(start + 10 * (j - 1));
+        MarkGenerated(open, false, j == 1 && month == 0);
+      }
+      for (int j = 1; j <= 3; ++j) {
+        TMonthlyInteger& uids = GetMonthFinalUID(j);
+        TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, uids.GetByCode(code))
+                                    : TakeOrAddEvent<TSubMonthFinal>(*this, uids.GetByCode(code));
+        uids.SetByCode(code, close.GetUID());
+        close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
+        MarkGenerated(close, false, false);
+      }
+    }
+  }
+  if (!mob || !cal) {
+    DeleteMarked();
+    RefreshSets();
+    return;
+  }
+  const TMonthRange& run = cal->GetRun();
+  const bool longTerm = GetLongTerm();
+  // In a long-term run of a mixed-age mob every mating counts, its dates placed in the run year.
+  const bool yearRound = longTerm && mob->GetMixedAge();
+  const auto place = [&](double ADate) { return yearRound ? run.MakeInRange(ADate) : ADate; };
+  const std::vector<TMating*> matings = ApparentMatings(*mob);
+  for (TMating* m : matings) {
+    if (yearRound || run.GetDateInRangeOrBefore(m->GetMateDate())) {
+      auto& mate = TakeOrAddEvent<TMate>(*this, m->MateEventUID);
+      m->MateEventUID = mate.GetUID();
+      DateMatingEvent(mate, place(m->GetMateDate()), true);
+      mate.Mating = m;
+      MarkGenerated(mate, true, true);
+    }
+    const double scanDate = m->GetScan().GetScanDate();
+    if (m->GetScan().GetScanned() && !longTerm && run.GetDateInRangeOrBefore(scanDate)) {
+      auto& scan = TakeOrAddEvent<TScan>(*this, m->ScanEventUID);
+      m->ScanEventUID = scan.GetUID();
+      DateMatingEvent(scan, scanDate, true);
+      scan.Mating = m;
+      MarkGenerated(scan, false, true);
+    }
+    const double birthDate = m->GetBirthDate();
+    if (yearRound || run.GetDateInRange(birthDate)) {
+      auto& birth = TakeOrAddEvent<TBirth3>(*this, m->Birth3EventUID);
+      m->Birth3EventUID = birth.GetUID();
+      birth.SetEventDate(place(birthDate));
+      birth.SetBirthWt(m->GetBirthWt());
+      birth.WeanPctFemale = m->GetWean().GetPctFemale();
+      birth.TargetNum = m->GetBirth().GetTailNum();
+      birth.Mating = m;
+      MarkGenerated(birth, false, true);
+    }
+    const double tailDate = m->GetBirth().GetTailDate();
+    if (yearRound || run.GetDateInRange(tailDate)) {
+      auto& tail = TakeOrAddEvent<TTail3>(*this, m->Tail3EventUID);
+      m->Tail3EventUID = tail.GetUID();
+      tail.SetEventDate(place(tailDate));
+      tail.Mating = m;
+      MarkGenerated(tail, false, true);
+      auto& death = TakeOrAddEvent<TDeath>(*this, m->TailDeathUID);
+      death.SetEventDate(place(tailDate));
+      m->TailDeathUID = death.GetUID();
+      TMateBirth& module = m->GetBirth();
+      FillReproDeath(death, *m, true, module.GetTailLoss(), m->GetTallies().PreTail, module.GetTailNum(),
+                     module.GetTailNumActual() >= 0);
+      MarkGenerated(death, false, true);
+    }
+  }
+  RefreshSets();
+  mob->UpdateMatingTallies();
+  for (TMating* m : matings) {
+    const double weanDate = m->GetWeanDate();
+    if (!yearRound && !run.GetDateInRangeOrBefore(weanDate)) continue;
+    const double date = place(weanDate);
+    // The female young go into the list of the mob the dams are in at weaning (in a long-term plan, the mob they
+    // aged into), replacing the user's own weaning transfers of that day there.
+    TMobOwnerQuery* dam = m->WeanDamMob();
+    TEventList* damList = dam && dam->GetMobEvents() ? dam->GetMobEvents() : this;
+    damList->DeleteWeaningsOn(static_cast<int>(std::trunc(date)));
+    m->GetWean().ValidateWeanMobs();
+    auto& female = TakeOrAddEvent<TTransferOut>(*damList, m->WeanOutEventFemaleUID);
+    female.SetEventDate(date);
+    m->WeanOutEventFemaleUID = female.GetUID();
+    MarkGenerated(female, false, true);
+    FillWeaningTransfer(female, *m, true);
+    auto& male = TakeOrAddEvent<TTransferOut>(*this, m->WeanOutEventMaleUID);
+    male.SetEventDate(date);
+    m->WeanOutEventMaleUID = male.GetUID();
+    MarkGenerated(male, false, true);
+    FillWeaningTransfer(male, *m, false);
+    auto& death = TakeOrAddEvent<TDeath>(*this, m->WeanDeathMaleUID);
+    death.SetEventDate(date);
+    m->WeanDeathMaleUID = death.GetUID();
+    TMateWean& module = m->GetWean();
+    FillReproDeath(death, *m, false, module.GetWeanLoss(), m->GetTallies().PreWean, module.GetWeanNum(),
+                   module.GetWeanNumActual() >= 0);
+    MarkGenerated(death, false, true);
+    if (damList != this) damList->RefreshSets();
+  }
+  DeleteMarked();
+  RefreshSets();
+}
+
+void TEventList::DeleteMarked() {
+  std::vector<const TMobEvent*> doomed;
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetEvent(i)->Marked) doomed.push_back(GetEvent(i));
+  DeleteEvents(doomed);
+}
+
+void TEventList::UpdateLoopBreaker() {
+  TMobOwnerQuery* self = GetMob();
+  const TCalendar* cal = GetCal();
+  if (!GetLongTerm() || !self || !cal) return;
+  TSuspendGuard suspended(GetFarm());
+  const TUndoList* mobs = self->GetMobList();
+  for (int i = 0; mobs && i < mobs->GetCount(); ++i) {
+    auto* other = dynamic_cast<TMobOwnerQuery*>(mobs->GetItem(i));
+    if (!other || other == self) continue;
+    for (TMating* m : ApparentMatings(*other)) {
+      if (!cal->GetRun().GetDateInRange(m->GetWeanDate()) && !m->GetLongTerm()) continue;
+      if (dynamic_cast<TMobOwnerQuery*>(m->GetWean().GetMobFemale()) != self) continue;
+      if (!other->DependsOnMob(self) || HasLoopBreakerSince(0)) continue;
+      // Breaks the circle of mobs that feed each other, so that mating numbers can settle.
+      auto* sale = static_cast<TSale*>(AddEvent(&TSale::ClassInfo()));
+      sale->SetEventDate(cal->GetRun().GetEndDate());
+      sale->GetKeep().SetActive(true);
+      sale->GetKeep().SetVerb(svNumber);
+      sale->GetKeep().SetNumber(self->GetMobFinalNumber());
+      sale->GetSell().SetVerb(svAll);
+      sale->SetRuleType(rtAboveWt);
+      sale->SetComment("Added automatically to stabilise mating numbers.");
+    }
+  }
+  RefreshSets();
+}
