@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -349,6 +350,11 @@ public:
   void TouchAllocation() override;
   const TAllocationCache& GetRunUnits() override;
   TEventDataSet* GetEventData() const override { return FEventData.get(); }
+  // The enterprise's tallies and the plan's dependency search come with the mob list and enterprises; until then a
+  // mob has no enterprise to update and depends on no other mob.
+  void UpdateMatingTallies() override {}
+  int32_t GetMobFinalNumber() override { return static_cast<int32_t>(std::lround(GetFinalNumber())); }
+  bool DependsOnMob(const TMobOwnerQuery* /*AOther*/) override { return false; }
   bool GetIsPregnant(double ADate) const override;
   bool GetIsLactating(double ADate) const override;
   TMobOwnerQuery* GetExtendTemplate() const override { return FExtendTemplate; }
