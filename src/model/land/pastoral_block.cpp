@@ -16,11 +16,13 @@
 #include "common/series/monthly_single.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/month.h"
 #include "model/core/month_list.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/core/plan_list.h"
 #include "model/core/plan_results_query.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
@@ -427,7 +429,13 @@ std::string TPastoralBlock::GetIDString() const {
 
 // A farm linked to a cloud model scales only a plan of several pastoral blocks; the link's answer comes with the
 // cloud link's model question.
-bool TPastoralBlock::GetCanScale() const { return true; }
+// A farm linked to a cloud model scales its blocks only when its plan holds more than one pastoral block.
+bool TPastoralBlock::GetCanScale() const {
+  auto* farm = dynamic_cast<TFarm*>(GetFarm());
+  if (!farm || !FarmCloudHasModel(*farm)) return true;
+  const TPlanList& plans = farm->GetPlans();
+  return plans.GetCount() > 0 && plans.GetPlan(plans.GetCount() - 1)->GetBlockCount(0) > 1;
+}
 
 float TPastoralBlock::GetDenom(char ACode, int ADate1, int ADate2, int AUnit) {
   switch (ACode) {

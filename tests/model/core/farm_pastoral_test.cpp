@@ -182,3 +182,15 @@ TEST_F(FarmPastoralTest, OnlyAnInstalledLinkGivesAFarmACloudModel) {
   link.HasModel = true;
   EXPECT_TRUE(FarmCloudHasModel(farm));
 }
+
+TEST_F(FarmPastoralTest, AFarmWithACloudModelScalesBlocksOnlyWhenItsPlanHoldsMoreThanOne) {
+  TFarm farm(nullptr);
+  TPastoralBlock& first = AddBlock(farm, 40);
+  EXPECT_TRUE(first.GetCanScale());  // no link installed
+  TFakeFarmCloudLink link;
+  EXPECT_TRUE(first.GetCanScale());  // linked, but no cloud model
+  link.HasModel = true;
+  EXPECT_FALSE(first.GetCanScale());
+  AddBlock(farm, 20);
+  EXPECT_TRUE(first.GetCanScale());
+}
