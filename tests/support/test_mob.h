@@ -9,7 +9,7 @@
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/stock/mob.h"
-#include "model/stock/mob_species_registry.h"
+#include "model/stock/mob_registry.h"
 #include "platform/canvas/bitmap.h"
 #include "fake_clock.h"  // beside this header, also for the fuzz targets
 #include "fake_plan_query.h"

@@ -59,7 +59,7 @@
 #include "model/stock/dest_mob_list.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/mob_period_list_set.h"
-#include "model/stock/mob_species_registry.h"
+#include "model/stock/mob_registry.h"
 #include "model/stock/sex_object.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"

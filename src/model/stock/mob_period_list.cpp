@@ -6,7 +6,7 @@
 #include "model/core/plan.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob.h"
-#include "model/stock/mob_species_registry.h"
+#include "model/stock/mob_registry.h"
 #include "model/stock/mob_system_list.h"
 
 TMobPeriodList::TMobPeriodList(TUndoObject* AParent) : TTypedPeriodList(AParent) {}

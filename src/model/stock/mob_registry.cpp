@@ -1,4 +1,4 @@
-#include "model/stock/mob_species_registry.h"
+#include "model/stock/mob_registry.h"
 
 #include <array>
 #include <stdexcept>
