@@ -379,6 +379,8 @@ char TUndoObject::ReadJSON(TMemoryStream& AStream) {
 char TUndoObject::ReadJSONMembers(TMemoryStream& AStream, int& AKnown) {
   std::string name, content;
   char result = '\0';
+  // Members come in child order as written, so the child after the last one matched is tried before a search.
+  int next = 0;
   for (;;) {
     result = ReadJSONItem(AStream, content);
     if (result == ':') {
@@ -388,7 +390,14 @@ char TUndoObject::ReadJSONMembers(TMemoryStream& AStream, int& AKnown) {
     }
     if (content == "null") return result;
     if (name.empty()) continue;
-    if (TUndoObject* child = GetChildByName(name)) {
+    TUndoObject* child = nullptr;
+    if (next < GetChildCount() && GetChildNameLCC(next) == name) {
+      child = GetChild(next++);
+    } else if ((child = GetChildByName(name))) {
+      for (int i = 0, n = GetChildCount(); i < n; ++i)
+        if (GetChild(i) == child) next = i + 1;
+    }
+    if (child) {
       ++AKnown;
       result = child->ReadJSON(AStream);
     } else {
