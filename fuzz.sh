@@ -7,6 +7,8 @@
 #   ./fuzz.sh 600 -runs=1000000                     stops at a million runs or after ten minutes
 #   FUZZ_TARGETS="zip ini" ./fuzz.sh 120            only these targets
 #   FUZZ_JOBS=2 ./fuzz.sh 600                       at most two targets at once (default: one per core)
+#   ./fuzz.sh 7200 -runs=1000000 -fork=4 -ignore_timeouts=0 -ignore_ooms=0
+#                                                   each target spread over four processes, timeouts still failing
 #
 # Each target starts from its seeds (fuzz/corpus/<name>/) and kept inputs (fuzz/regressions/<name>/); what it finds
 # goes to build/fuzz/corpus/<name>/, so the committed seeds stay as they are. An input that crashes, leaks, times out
@@ -98,6 +100,8 @@ run_target() {
   fi
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  # Spread over processes (-fork), the count is that of the last progress line.
+  [[ -n "$runs" ]] || runs=$(sed -n 's/^#\([0-9]*\): .*/\1/p' "$log" | tail -1)
   if ((status == 0 && ${#found[@]} == 0)); then
     echo "$name: ok, ${runs:-?} runs in $((SECONDS - started)) s (log: $log)"
   else
