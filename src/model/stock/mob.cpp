@@ -59,6 +59,7 @@
 #include "model/stock/dest_mob_list.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/mob_period_list_set.h"
+#include "model/stock/mob_period_set.h"
 #include "model/stock/mob_registry.h"
 #include "model/stock/sex_object.h"
 #include "model/stock/stock_class.h"
@@ -493,12 +494,42 @@ void TMob::FillStockPeriods() {
   if (TPeriodList* list = FStockPeriods->GetAllUnits()) list->RunIfNeeded();
 }
 
-int TMob::GetPeriodIndexOn(double /*ADate*/) { return -1; }
-int TMob::GetPeriodCount() { return 0; }
-TMobPeriodWeights TMob::GetPeriodWeights(int /*AIndex*/) { return {}; }
-bool TMob::GetMobPeriodOn(double /*ADate*/, TMobPeriodState& /*AState*/) const { return false; }
-bool TMob::GetRunBodyWt(bool /*AAtEnd*/, float& /*AWeight*/) { return false; }
-float TMob::GetDailyMEPerHead(int /*ACode*/, int /*APart*/) { return 0; }
+int TMob::GetPeriodIndexOn(double ADate) {
+  TMobPeriodList& list = *FMobPeriods->GetAllUnits();
+  const TMobPeriod* period = list.GetByDate(ADate);
+  return period ? list.IndexOf(period) : -1;
+}
+
+int TMob::GetPeriodCount() { return FMobPeriods->GetAllUnits()->Count(); }
+
+TMobPeriodWeights TMob::GetPeriodWeights(int AIndex) {
+  const TMobPeriod& period = *FMobPeriods->GetAllUnits()->GetPeriod(AIndex);
+  return {period.GetAny(), period.GetMeanLiveWt(), period.GetMeanFleeceWt()};
+}
+
+bool TMob::GetMobPeriodOn(double ADate, TMobPeriodState& AState) const {
+  const TMobPeriod* period = FMobPeriods->GetAllUnits()->GetByDate(ADate);
+  if (!period) return false;
+  AState = {period->GetNumber(), period->GetInitialNumber(), period->GetInitialOffspring(), period->GetStartLiveWt(),
+            period->GetStartFleeceWt()};
+  return true;
+}
+
+bool TMob::GetRunBodyWt(bool AAtEnd, float& AWeight) {
+  const TCalendar* cal = GetCal();
+  if (!cal || cal->GetRun().GetCount() == 0) return false;
+  const TMonthList& months = cal->GetRun().GetMonths();
+  const int code = months.GetMonth(AAtEnd ? months.GetCount() - 1 : 0)->GetCode();
+  const TMobPeriodSet* set = FMobPeriods->GetAllUnits()->GetMonthByCode(code, 0);
+  if (!set || set->GetCount() == 0) return false;
+  AWeight = AAtEnd ? set->EndBodyWt() : set->StartBodyWt();
+  return true;
+}
+
+float TMob::GetDailyMEPerHead(int ACode, int APart) {
+  const TMobPeriodSet* set = FMobPeriods->GetAllUnits()->GetMonthByCode(ACode, APart);
+  return set ? set->GetAvgDailyMEPerHead1(efTotal) : 0;
+}
 
 bool TMob::GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) {
   if (AKind != akStock) return false;
@@ -856,16 +887,60 @@ int TMob::GetDependsOn3(const TMob* AMob, int /*ABefore*/) const {
   return 0;
 }
 
+namespace {
+
+// A period counts as stocked when it holds animals or opens with some.
+bool MobPeriodStocked(const TMobPeriod& APeriod) { return APeriod.GetAny() || APeriod.GetInitialNumber() > 0; }
+
+bool MobSetStocked(const TMobPeriodSet& ASet) {
+  for (int i = 0; i < ASet.GetCount(); ++i)
+    if (MobPeriodStocked(*ASet.GetPeriod(i))) return true;
+  return false;
+}
+
+// Adults or offspring sold or transferred out.
+bool MobEventsSoldAny(const TEventSet& AEvents) {
+  return AEvents.SaleNumber(saMain) + AEvents.TransferOutNumber1(saMain) + AEvents.SaleNumber(saMinor) +
+             AEvents.TransferOutNumber1(saMinor) >
+         0;
+}
+
+// Whether a whole-month set of the run's last 12 months (AYearsBack 0) or of the 12 before them (1) holds animals;
+// months outside the run range count as empty.
+bool MobAnyInYearBack(TMob& AMob, int AYearsBack) {
+  const TCalendar* cal = AMob.GetCal();
+  if (!cal) return false;
+  TMobPeriodList& list = *AMob.GetMobPeriods().GetAllUnits();
+  const TMonthList& months = cal->GetRun().GetMonths();
+  const int last = months.GetCount() - 1 - 12 * AYearsBack;
+  for (int i = std::max(0, last - 11); i <= last; ++i) {
+    const TMobPeriodSet* set = list.GetMonthByCode(months.GetMonth(i)->GetCode(), 0);
+    if (set && set->Any()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 float TMob::GetExpenses() { return FEvents->GetDisplay().PurchaseCost() + AnimalHealthCost(); }
 float TMob::GetIncome() { return FEvents->GetDisplay().SaleIncome(); }
 
 float TMob::AnimalHealthCost() {
   const TCalendar* cal = GetCal();
   if (GetExcludeHealth() || !cal || cal->GetDisplay().GetCount() == 0) return 0;
+  // The days of an average year of the display range.
   const double yearDays = cal->GetDisplay().GetDays() / (cal->GetDisplay().GetCount() / 12.0);
   if (yearDays <= 0) return 0;
-  // The display periods' costs join with the mob periods' stock classes.
-  return 0;
+  const TMobPlanCostQuery* plan = TMobPlanCostQuery::Find<TUndoObject>(this);
+  if (!plan) return 0;
+  double total = 0;
+  const TMobPeriodSet& display = FMobPeriods->GetAllUnits()->GetDisplay();
+  for (int i = 0; i < display.GetCount(); ++i) {
+    const TMobPeriod& period = *display.GetPeriod(i);
+    const double cost = plan->GetAnimalHealthCost(period.GetStockClass(), period.GetMonthCode());
+    total += cost * period.GetNumber() * period.GetDays() / yearDays;
+  }
+  return static_cast<float>(total);
 }
 
 bool TMob::Visible() {
@@ -876,13 +951,126 @@ bool TMob::Visible() {
   if (display.GetCount() == run.GetCount()) return true;
   const int age = GetAge1(display.GetStart1Code());
   if (age < 1 && age > -12) return true;
-  const TPeriodList* list = FMobPeriods->GetAllUnits();
+  TMobPeriodList* list = FMobPeriods->GetAllUnits();
   if (!list || !list->GetIntact()) {
+    // Not run yet: judged from the inputs, without running the model.
     if (FEvents->GetDisplay().TransactionCount() > 0 || FEvents->GetAll().TransactionCount() == 0) return true;
     if (display.GetStartDate() != run.GetStartDate()) return true;
     return FEvents->GetInitialEvent().GetAny();
   }
+  const TMobPeriodSet& all = list->GetAll();
+  bool stocked = false;
+  for (int i = 0; i < all.GetCount(); ++i) {
+    const TMobPeriod& period = *all.GetPeriod(i);
+    if (!MobPeriodStocked(period)) continue;
+    if (display.GetMonthCodeInRange(period.GetMonthCode())) return true;
+    stocked = true;
+  }
+  // Stocked only outside the display range: shown only for the transactions it has there. A mob that never holds
+  // animals stays visible.
+  return !stocked || FEvents->GetDisplay().TransactionCount() > 0;
+}
+
+// Results over the mob periods (the all-units list, filled on demand)
+
+bool TMob::Any() {
+  return MobSetStocked(FMobPeriods->GetAllUnits()->GetAll()) || MobEventsSoldAny(FEvents->GetAll());
+}
+
+bool TMob::AnyDisplay() {
+  return MobSetStocked(FMobPeriods->GetAllUnits()->GetDisplay()) || MobEventsSoldAny(FEvents->GetDisplay());
+}
+
+bool TMob::AnyInFinalYear() { return MobAnyInYearBack(*this, 0); }
+bool TMob::AnyInPrevFinalYear() { return MobAnyInYearBack(*this, 1); }
+
+bool TMob::CanBeDeleted() {
+  if (Any()) return false;
+  const TEventSet& all = FEvents->GetAll();
+  for (int i = 0; i < all.GetCount(); ++i) {
+    const TMobEvent* event = all.GetEvent(i);
+    if (!event->GetIsNull() && (event->GetEventType() == etWeanIn || event->GetEventType() == etTransferIn))
+      return false;
+  }
   return true;
+}
+
+bool TMob::HasConceptus() {
+  if (!FMobClass->GetSex().IsFemale()) return false;
+  const TMobPeriodSet& display = FMobPeriods->GetAllUnits()->GetDisplay();
+  for (int i = 0; i < display.GetCount(); ++i)
+    if (display.GetPeriod(i)->GetIsPregnant()) return true;
+  return false;
+}
+
+bool TMob::HasLactation() {
+  if (!FMobClass->GetSex().IsFemale()) return false;
+  const TMobPeriodSet& display = FMobPeriods->GetAllUnits()->GetDisplay();
+  // The first period's lactation is carried in from before the display range.
+  for (int i = 1; i < display.GetCount(); ++i)
+    if (display.GetPeriod(i)->GetIsLactating()) return true;
+  return false;
+}
+
+int TMob::GetMonthlyEndNumber(int ACode, int ASub) {
+  const TMobPeriodSet* set = FMobPeriods->GetAllUnits()->GetMonthByCode(ACode, ASub);
+  return set ? set->EndNumber() : 0;
+}
+
+float TMob::GetMonthlyEndWeight(int ACode, int ASub) {
+  const TMobPeriodSet* set = FMobPeriods->GetAllUnits()->GetMonthByCode(ACode, ASub);
+  return set && set->EndNumber() > 0 ? set->EndLiveWt() : 0;
+}
+
+bool TMob::GetFreshStock(int ACode) {
+  TMobPeriodList& list = *FMobPeriods->GetAllUnits();
+  const TMobPeriodSet* set = list.GetMonthByCode(ACode, 0);
+  const bool stocked = set && set->Any();
+  const TCalendar* cal = GetCal();
+  if (cal && ACode == cal->GetDisplay().GetStart1Code()) return stocked;
+  const TMobPeriodSet* before = list.GetMonthByCode(PrevMonthCode(ACode), 0);
+  return stocked && !(before && before->Any());
+}
+
+bool TMob::GetZeroStock(int ACode) {
+  const TMobPeriodSet* set = FMobPeriods->GetAllUnits()->GetMonthByCode(ACode, 0);
+  if (!set) return false;
+  for (int i = 0; i < set->GetCount(); ++i)
+    if (!set->GetPeriod(i)->GetAny()) return true;
+  return false;
+}
+
+float TMob::GetStartLwt1(int ACode) {
+  const TCalendar* cal = GetCal();
+  if (!cal || ACode <= cal->GetRun().GetStart1Code()) return 0;
+  const TMobPeriodSet* set = FMobPeriods->GetAllUnits()->GetMonthByCode(PrevMonthCode(ACode), 0);
+  return set ? set->EndLiveWt() : 0;
+}
+
+float TMob::WRecClose() {
+  const TMobPeriodSet& display = FMobPeriods->GetAllUnits()->GetDisplay();
+  return static_cast<float>(static_cast<double>(display.EndNumber()) * display.EndLiveWt());
+}
+
+float TMob::WRecDie() {
+  const TCalendar* cal = GetCal();
+  if (!cal) return 0;
+  TMobPeriodList& list = *FMobPeriods->GetAllUnits();
+  double total = 0;
+  const TMonthList& months = cal->GetDisplay().GetMonths();
+  for (int i = 0; i < months.GetCount(); ++i) {
+    const int code = months.GetMonth(i)->GetCode();
+    const TMobPeriodSet* set = list.GetMonthByCode(code, 0);
+    const TEventSet* events = FEvents->GetMonthByCode(code, 0);
+    if (set && events) total += static_cast<double>(events->DeathNumber1(saMain)) * set->StartLiveWt();
+  }
+  return static_cast<float>(total);
+}
+
+float TMob::WRecChange() {
+  const TEventSet& display = FEvents->GetDisplay();
+  return static_cast<float>(static_cast<double>(display.SaleLwtTotal()) + WRecClose() + WRecDie() - WRecOpen() -
+                            display.PurchaseWtTotal() - display.WeanWtTotal());
 }
 
 // Report texts

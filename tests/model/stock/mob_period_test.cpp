@@ -14,6 +14,9 @@
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/sex_object.h"
+#include "model/stock/tax_value_group.h"
+#include "model/stock/tax_year.h"
+#include "model/stock/tax_year_list.h"
 #include "support/fake_event_mob.h"
 #include "support/farm_set_env.h"
 #include "support/period_builder.h"
@@ -314,6 +317,38 @@ TEST_F(MobPeriodTest, DefraValuesSheepAtThreeQuartersAndOtherSpeciesAtSixTenths)
     EXPECT_NEAR(period.GetCapitalValue(ppFinish), 2 * (400 * 3 + 4) * c.factor, 0.01);
     EXPECT_EQ(Pricing.LastValueCode, 202104);
   }
+}
+
+// By tax values, a mob is valued at the farm's current tax year: the one nearest the run's last year.
+TEST_F(MobPeriodTest, TaxValuesComeFromTheFarmsCurrentTaxYear) {
+  TFarm farm(nullptr);
+  farm.GetCalendar().GetRun().SetStart1Code(202007);
+  farm.GetCalendar().GetRun().SetCount(12);
+  TPlan plan(&farm);
+  plan.SetCapValMethod(cmTax);
+  auto mob = std::make_unique<TPricedTestMob>(&plan, spSheep);
+  mob->GetMobClass().GetSex().SetSex(sxEwe);  // mixed-age: a mixed-age ewe
+  auto& period = static_cast<TTestMobPeriod&>(mob->GetMobPeriods().GetAllUnits()->Add());
+  period.SetStartDate(Day(2020, 7, 1));
+  period.SetEndDate(Day(2020, 7, 31));
+  period.SetInitialNumber(8);
+  period.SetNumber(10);
+  period.SetStartLiveWt(60);
+  EXPECT_EQ(period.GetCapitalValue(ppFinish), 0);  // no tax year yet
+
+  const struct {
+    const char* Name;
+    float MixedAgeEwe;
+  } kYears[] = {{"2015", 99}, {"2021", 131}, {"2030", 77}};
+  for (const auto& y : kYears) {
+    auto* year = static_cast<TTaxYear*>(farm.GetTaxYears().AddItem());
+    year->SetName(y.Name);
+    year->GetSheep().SetByIndex(3, y.MixedAgeEwe);
+  }
+  EXPECT_FLOAT_EQ(period.GetCapitalValue(ppFinish), 10 * 131);
+  EXPECT_FLOAT_EQ(period.GetCapitalValue(ppStart), 8 * 131);
+  mob->SetOwnership(osGrazedOn);
+  EXPECT_EQ(period.GetCapitalValue(ppFinish), 0);
 }
 
 TEST_F(MobPeriodTest, TheEnergyRequirementModelIsLoadedWithThePeriodsState) {

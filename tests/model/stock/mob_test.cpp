@@ -40,6 +40,13 @@
 #include "model/periods/stock_period_list_set.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/stock/breed_object.h"
+#include "model/events/death.h"
+#include "model/events/dispose_age.h"
+#include "model/events/event_set.h"
+#include "model/events/sale.h"
+#include "model/events/transfer_out.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_set.h"
 #include "support/fake_message_prompt.h"
 #include "support/period_builder.h"
 #include "support/test_mob.h"
@@ -629,6 +636,284 @@ TEST(MobTexts, BirthAndWeaningOfTheEarliestMatingAndTheDisplayedShearings) {
   }
   mob.GetEvents().RefreshSets();
   EXPECT_EQ(mob.ShearingAsString(), "05 Nov, 20 Feb");
+}
+
+// The mob's results over its periods: a run of two years from July 2020 shown for its first year, whose mob run fills
+// the all-units periods from a table of stretches (start, days, head at the close and at the opening, start live
+// weight kg, gain kg a day).
+struct TMobRunStretch {
+  int Start;  // day number
+  int Days;
+  int Number;
+  int Initial;
+  float LiveWt;
+  float Gain;
+};
+
+class MobRunResults : public ::testing::Test {
+protected:
+  MobRunResults() : F(202007, 24), Mob(F.AddMob()) {
+    F.Cal.GetDisplay().SetCount(12);
+    F.Env.Set().SetOnRunMobs([this](TPeriodList& AList) {
+      auto& list = static_cast<TMobPeriodList&>(AList);
+      list.Clear();
+      for (const TMobRunStretch& s : Stretches) {
+        TMobPeriod& p = list.Add();
+        p.SetStartDate(s.Start);
+        p.SetEndDate(s.Start + s.Days - 1);
+        p.SetNumber(s.Number);
+        p.SetInitialNumber(s.Initial);
+        p.SetStartLiveWt(s.LiveWt);
+        p.SetInitialLiveWt(s.LiveWt);
+        p.SetBodyWtGain(s.Gain);
+      }
+      list.RefreshSets();
+    });
+  }
+  TMobPeriodList& Periods() { return *Mob.GetMobPeriods().GetAllUnits(); }
+  // Refills the periods from the table now.
+  void Run() {
+    Periods().Touch();
+    Periods().RunIfNeeded();
+  }
+  TMobEvent& AddEvent(int AType, double ADate) {
+    TMobEvent* event = Mob.GetEvents().AddByType(AType);
+    event->SetEventDate(ADate);
+    return *event;
+  }
+  TSale& AddSale(double ADate, int32_t AAdults, float ALiveWt) {
+    auto& sale = static_cast<TSale&>(AddEvent(etSale, ADate));
+    sale.GetSell().SetNumber(AAdults);
+    sale.GetAdult().SetModelNum(AAdults);
+    sale.GetAdult().ModelLiveWt = ALiveWt;
+    return sale;
+  }
+
+  TMobFixture F;
+  TTestMob& Mob;
+  // Five head through July; none from 1 to 10 August (five opened it); 12 head gaining to 42 kg, then 10 and 20 head
+  // to the end of August; 20 head gaining to 53 kg in September; none in October; 8 head in November; nothing after.
+  std::vector<TMobRunStretch> Stretches = {
+      {D(2020, 7, 1), 10, 5, 5, 30, 0},   {D(2020, 7, 11), 10, 5, 5, 30, 0},  {D(2020, 7, 21), 11, 5, 5, 30, 0},
+      {D(2020, 8, 1), 10, 0, 5, 30, 0},   {D(2020, 8, 11), 10, 12, 0, 40, 0.2f}, {D(2020, 8, 21), 5, 10, 12, 42, 0},
+      {D(2020, 8, 26), 6, 20, 10, 50, 0}, {D(2020, 9, 1), 30, 20, 20, 50, 0.1f}, {D(2020, 10, 1), 31, 0, 20, 53, 0},
+      {D(2020, 11, 1), 30, 8, 0, 60, 0},
+  };
+};
+
+TEST_F(MobRunResults, MonthEndsFreshAndEmptyMonthsAndOpeningWeightsReadTheMonthSets) {
+  const struct {
+    int Code, Sub, EndNumber;
+    float EndWeight;
+  } kEnds[] = {{202008, 0, 20, 50}, {202008, 1, 0, 0}, {202008, 2, 12, 42}, {202009, 0, 20, 53},
+               {202010, 0, 0, 0},   {202012, 0, 0, 0}, {201912, 0, 0, 0}};
+  for (const auto& c : kEnds) {
+    SCOPED_TRACE(c.Code * 10 + c.Sub);
+    EXPECT_EQ(Mob.GetMonthlyEndNumber(c.Code, c.Sub), c.EndNumber);
+    EXPECT_NEAR(Mob.GetMonthlyEndWeight(c.Code, c.Sub), c.EndWeight, 1e-4);
+  }
+  const struct {
+    int Code;
+    bool Fresh, Zero;
+    float StartLwt;
+  } kMonths[] = {
+      {202007, true, false, 0},    // the display's first month; the run's first has no opening weight
+      {202008, false, true, 30},   // stocked in July; nobody from 1 to 10 August
+      {202009, false, false, 50},  // the close of August
+      {202010, false, true, 53},
+      {202011, true, false, 0},    // stocked again after an empty October, which closed with nobody
+      {202012, false, false, 60},  // no periods: none of them is empty
+  };
+  for (const auto& c : kMonths) {
+    SCOPED_TRACE(c.Code);
+    EXPECT_EQ(Mob.GetFreshStock(c.Code), c.Fresh);
+    EXPECT_EQ(Mob.GetZeroStock(c.Code), c.Zero);
+    EXPECT_NEAR(Mob.GetStartLwt1(c.Code), c.StartLwt, 1e-4);
+  }
+  // At the display's first month the month before does not count.
+  F.Cal.GetDisplay().SetStart1Code(202008);
+  EXPECT_TRUE(Mob.GetFreshStock(202008));
+}
+
+TEST_F(MobRunResults, TheEventsAskThePeriodOfADayItsWeightsAndTheRunsEndWeights) {
+  EXPECT_EQ(Mob.GetPeriodCount(), 10);
+  EXPECT_EQ(Mob.GetPeriodIndexOn(D(2020, 8, 15)), 4);
+  EXPECT_EQ(Mob.GetPeriodIndexOn(D(2021, 2, 1)), -1);
+  const TMobPeriodWeights weights = Mob.GetPeriodWeights(4);
+  EXPECT_TRUE(weights.Any);
+  EXPECT_NEAR(weights.MeanLiveWt, 41, 1e-4);
+  EXPECT_FALSE(Mob.GetPeriodWeights(3).Any);
+
+  TMobPeriodState state;
+  ASSERT_TRUE(Mob.GetMobPeriodOn(D(2020, 8, 22), state));
+  EXPECT_EQ(state.Number, 10);
+  EXPECT_EQ(state.InitialNumber, 12);
+  EXPECT_FLOAT_EQ(state.StartLiveWt, 42);
+  EXPECT_FALSE(Mob.GetMobPeriodOn(D(2021, 2, 1), state));
+
+  float weight = -1;
+  ASSERT_TRUE(Mob.GetRunBodyWt(false, weight));
+  EXPECT_FLOAT_EQ(weight, 30);
+  EXPECT_FALSE(Mob.GetRunBodyWt(true, weight));  // nothing in the run's last month
+  Stretches.push_back({D(2022, 6, 1), 30, 4, 4, 70, 0.5f});
+  Run();
+  ASSERT_TRUE(Mob.GetRunBodyWt(true, weight));
+  EXPECT_FLOAT_EQ(weight, 85);
+}
+
+// The intake's demand of a ten-day part is the head-day mean of its periods' total ME.
+TEST_F(MobRunResults, TheIntakesDemandIsTheHeadDayMeanOfThePart) {
+  TMobPeriodList& list = Periods();
+  const double first = list.GetPeriod(5)->GetDailyMEPerHead(efTotal, ppMean, false);
+  const double second = list.GetPeriod(6)->GetDailyMEPerHead(efTotal, ppMean, false);
+  ASSERT_GT(std::fabs(first - second), 1);
+  EXPECT_NEAR(Mob.GetDailyMEPerHead(202008, 3), (first * 10 * 5 + second * 20 * 6) / (10 * 5 + 20 * 6), 1e-3);
+  EXPECT_EQ(Mob.GetDailyMEPerHead(202008, 1), 0);  // nobody there
+  EXPECT_EQ(Mob.GetDailyMEPerHead(202101, 2), 0);  // no periods
+}
+
+TEST_F(MobRunResults, AnyCountsStockOpeningsAndDisposalsAndTheFinalYearsReadWholeMonths) {
+  EXPECT_TRUE(Mob.Any());
+  EXPECT_TRUE(Mob.AnyDisplay());
+  EXPECT_FALSE(Mob.AnyInFinalYear());
+  EXPECT_TRUE(Mob.AnyInPrevFinalYear());
+  EXPECT_FALSE(Mob.CanBeDeleted());
+
+  // Stock only in the second year; then only an opening number there.
+  Stretches = {{D(2021, 8, 1), 31, 6, 6, 40, 0}};
+  Run();
+  EXPECT_TRUE(Mob.Any());
+  EXPECT_FALSE(Mob.AnyDisplay());
+  EXPECT_TRUE(Mob.AnyInFinalYear());
+  EXPECT_FALSE(Mob.AnyInPrevFinalYear());
+  Stretches = {{D(2021, 8, 1), 31, 0, 6, 40, 0}};
+  Run();
+  EXPECT_TRUE(Mob.Any());
+  EXPECT_FALSE(Mob.AnyInFinalYear());
+
+  Stretches.clear();
+  Run();
+  EXPECT_FALSE(Mob.Any());
+  EXPECT_TRUE(Mob.CanBeDeleted());
+  // Offspring transferred out in the second year: something to show, but not in the display.
+  auto& out = static_cast<TTransferOut&>(AddEvent(etTransferOut, D(2021, 9, 1)));
+  out.GetOffspring().SetModelNum(3);
+  Mob.GetEvents().RefreshSets();
+  EXPECT_TRUE(Mob.Any());
+  EXPECT_FALSE(Mob.AnyDisplay());
+  EXPECT_FALSE(Mob.CanBeDeleted());
+  out.SetIsNull(true);
+  Mob.GetEvents().RefreshSets();
+  EXPECT_TRUE(Mob.CanBeDeleted());
+  // A transfer in holds the mob even without animals, unless it is null.
+  auto& in = AddEvent(etTransferIn, D(2020, 9, 1));
+  Mob.GetEvents().RefreshSets();
+  EXPECT_FALSE(Mob.Any());
+  EXPECT_FALSE(Mob.CanBeDeleted());
+  in.SetIsNull(true);
+  Mob.GetEvents().RefreshSets();
+  EXPECT_TRUE(Mob.CanBeDeleted());
+}
+
+TEST_F(MobRunResults, ConceptusAndLactationNeedAFemaleMobPregnantOrLactatingInTheDisplay) {
+  Mob.GetMobClass().GetSex().SetSex(sxEwe);
+  TMating& mating = *Mob.GetMatings()->AddMating();
+  mating.SetMateDate(D(2020, 4, 16));  // pregnant into September, lactating through the spring
+  ASSERT_TRUE(mating.GetIsPregnant(D(2020, 7, 15)));
+  ASSERT_FALSE(mating.GetIsPregnant(D(2020, 11, 15)));
+  ASSERT_TRUE(mating.GetIsLactating(D(2020, 10, 15)));
+  ASSERT_FALSE(mating.GetIsLactating(D(2020, 7, 15)));
+  EXPECT_TRUE(Mob.HasConceptus());
+  EXPECT_TRUE(Mob.HasLactation());
+
+  // Only the display's first period lactating does not count; nor does a pregnancy outside the display.
+  ASSERT_FALSE(mating.GetIsLactating(D(2021, 2, 14)));
+  Stretches = {{D(2020, 10, 11), 10, 5, 5, 30, 0}, {D(2021, 2, 1), 28, 5, 5, 30, 0}};
+  F.Cal.GetDisplay().SetStart1Code(202010);
+  Run();
+  EXPECT_FALSE(Mob.HasLactation());
+  EXPECT_FALSE(Mob.HasConceptus());
+  F.Cal.GetDisplay().SetStart1Code(202007);
+  Stretches = {{D(2020, 7, 11), 10, 5, 5, 30, 0}, {D(2020, 10, 11), 10, 5, 5, 30, 0}};
+  Run();
+  EXPECT_TRUE(Mob.HasConceptus());
+  EXPECT_TRUE(Mob.HasLactation());
+  Mob.GetMobClass().GetSex().SetSex(sxWether);
+  EXPECT_FALSE(Mob.HasConceptus());
+  EXPECT_FALSE(Mob.HasLactation());
+}
+
+TEST_F(MobRunResults, TheWeightReconciliationBalancesOpeningCloseDeathsAndTransactions) {
+  TAcquireAge& opening = Mob.GetEvents().GetInitialEvent().GetAdult();
+  opening.SetNumber(5);
+  opening.SetLiveWt(30);
+  auto& bought = static_cast<TPurchase&>(AddEvent(etPurchase, D(2020, 8, 11)));
+  bought.GetAdult().SetNumber(12);
+  bought.GetAdult().SetLiveWt(40);
+  AddSale(D(2020, 8, 1), 3, 45);
+  auto& died = static_cast<TDeath&>(AddEvent(etDeath, D(2020, 9, 10)));
+  died.GetSell().SetNumber(2);
+  AddSale(D(2021, 9, 1), 8, 70);  // after the display
+  Mob.GetEvents().RefreshSets();
+  ASSERT_FLOAT_EQ(Mob.GetEvents().GetDisplay().SaleLwtTotal(), 135);
+
+  EXPECT_FLOAT_EQ(Mob.WRecOpen(), 150);
+  EXPECT_FLOAT_EQ(Mob.WRecClose(), 8 * 60);  // November's close
+  EXPECT_FLOAT_EQ(Mob.WRecDie(), 2 * 50);    // at September's opening weight
+  EXPECT_FLOAT_EQ(Mob.WRecChange(), 135 + 480 + 100 - 150 - 480);
+}
+
+// After a run a mob is shown when it holds animals in the display range, or has transactions there.
+TEST_F(MobRunResults, VisibilityAfterARunFollowsTheStockedPeriods) {
+  const struct {
+    const char* Name;
+    std::vector<TMobRunStretch> Stretches;
+    bool DisplayDeath;
+    bool Want;
+  } kCases[] = {
+      {"never holds animals", {}, false, true},
+      {"stocked in the display", {{D(2020, 8, 1), 31, 6, 6, 40, 0}}, false, true},
+      {"opening there with animals", {{D(2020, 8, 1), 31, 0, 6, 40, 0}}, false, true},
+      {"stocked only after the display", {{D(2021, 8, 1), 31, 6, 6, 40, 0}}, false, false},
+      {"... with a death in the display", {{D(2021, 8, 1), 31, 6, 6, 40, 0}}, true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Stretches = c.Stretches;
+    Mob.GetEvents().GetAll().DeleteAll();
+    if (c.DisplayDeath) AddEvent(etDeath, D(2020, 9, 10));
+    Mob.GetEvents().RefreshSets();
+    Run();
+    ASSERT_TRUE(Periods().GetIntact());
+    EXPECT_EQ(Mob.Visible(), c.Want);
+  }
+}
+
+// A plan that answers the animal-health cost per head a year: 365 at July 2020, 730 at any other month code; it
+// records the stock classes asked.
+class TMobHealthPlan : public TFakePlanQuery, public TMobPlanCostQuery {
+public:
+  using TFakePlanQuery::TFakePlanQuery;
+  float GetAnimalHealthCost(int AStockClass, int ACode) const override {
+    Classes.push_back(AStockClass);
+    return ACode == 202007 ? 365 : 730;
+  }
+  mutable std::vector<int> Classes;
+};
+
+TEST_F(MobRunResults, AnimalHealthCostsEachDisplayPeriodByHeadDaysOfTheAverageYear) {
+  TMobHealthPlan plan(&F.Farm);
+  auto mob = std::make_unique<TTestMob>(&plan, spSheep);
+  mob->GetMobClass().GetSex().SetSex(sxEwe);
+  Stretches = {{D(2020, 7, 1), 31, 10, 10, 40, 0}, {D(2020, 8, 1), 10, 20, 10, 40, 0}, {D(2021, 8, 1), 31, 9, 9, 40, 0}};
+  // A 365-day display year: July at 365 a year is one a head-day, the rest two.
+  EXPECT_NEAR(mob->AnimalHealthCost(), 10 * 31 + 2 * 20 * 10, 1e-3);
+  ASSERT_EQ(plan.Classes.size(), 2u);
+  EXPECT_EQ(plan.Classes[0], mob->GetStockClassByDate(D(2020, 7, 1)));
+  EXPECT_NEAR(mob->GetExpenses(), mob->AnimalHealthCost(), 1e-3);  // nothing bought
+  mob->SetExcludeHealth(true);
+  EXPECT_EQ(mob->AnimalHealthCost(), 0);
+  EXPECT_EQ(Mob.AnimalHealthCost(), 0);  // a plan that prices no health
 }
 
 }  // namespace
