@@ -33,6 +33,7 @@
 #include "model/core/month_list.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/core/plan_list.h"
 #include "model/core/plan_query.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_data.h"
@@ -40,6 +41,7 @@
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
 #include "model/events/mob_event_type.h"
+#include "model/events/open_farm_transfer_set.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mate_wean.h"
@@ -452,7 +454,11 @@ void TMob::ReportSaleNumberChange(double /*ADate*/, const std::string& /*ACaptio
 void TMob::ReportTransferDifference(double /*ADate*/, const std::string& /*ACaption*/, double /*ANewValue*/,
                                     double /*AOldValue*/) {}
 bool TMob::GetWoolType(TWoolType& /*AType*/) const { return false; }
-const TTransferFarmSet* TMob::GetFarmSet() const { return nullptr; }
+
+const TTransferFarmSet* TMob::GetFarmSet() const {
+  static const TOpenFarmTransferSet kOpenFarms;  // holds nothing: it reads the set of open farms
+  return FindFarmData() ? &kOpenFarms : nullptr;
+}
 
 TUndoObject* TMob::GetPlanObject() const { return TPlan::GetOwnerPlan(this); }
 
@@ -461,7 +467,13 @@ bool TMob::GetPlanActive() const {
   return !plan || plan->GetActive();
 }
 
-bool TMob::GetIsFarmPlan() const { return true; }
+bool TMob::GetIsFarmPlan() const {
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  if (!plan || !farm) return true;
+  const TPlanList& plans = farm->GetPlans();
+  return plans.GetCount() > 0 && plans.GetPlan(plans.GetCount() - 1) == plan;
+}
 
 std::string TMob::GetMostRecentName(int ACode) const { return FNames->GetMostRecent(ACode); }
 void TMob::SetNameByCode(const std::string& AName, int ACode) { FNames->SetByCode(ACode, AName); }

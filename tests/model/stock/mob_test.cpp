@@ -44,7 +44,10 @@
 #include "model/events/dispose_age.h"
 #include "model/events/event_set.h"
 #include "model/events/sale.h"
+#include "model/events/transfer_farm_set.h"
 #include "model/events/transfer_out.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_set.h"
 #include "support/fake_message_prompt.h"
@@ -636,6 +639,30 @@ TEST(MobTexts, BirthAndWeaningOfTheEarliestMatingAndTheDisplayedShearings) {
   }
   mob.GetEvents().RefreshSets();
   EXPECT_EQ(mob.ShearingAsString(), "05 Nov, 20 Feb");
+}
+
+// A transfer of a scenario plan is matched otherwise than one of the farm's plan (its last), and it looks other
+// farms up among the open farms.
+TEST(MobPlan, OnlyTheFarmsLastPlanIsItsPlanAndTransfersLookUpTheOpenFarms) {
+  {
+    TFarmSetEnv env(false);
+    TTestSpecies species;
+    TFarm farm(nullptr);
+    TTestSheepMob mob(&farm);
+    EXPECT_EQ(mob.GetFarmSet(), nullptr);  // no set of open farms
+  }
+  TMobFixture f;
+  TFarm farm(nullptr);
+  auto* scenario = static_cast<TPlan*>(farm.GetPlans().AddItem());
+  auto* last = static_cast<TPlan*>(farm.GetPlans().AddItem());
+  TTestSheepMob early(scenario), late(last);
+  EXPECT_FALSE(early.GetIsFarmPlan());
+  EXPECT_TRUE(late.GetIsFarmPlan());
+  EXPECT_TRUE(f.AddMob().GetIsFarmPlan());  // outside a farm's plans
+  TFarm& hill = f.Env.Set().AddFarm();
+  hill.SetName("Hill");
+  ASSERT_NE(late.GetFarmSet(), nullptr);
+  EXPECT_EQ(late.GetFarmSet()->FindBestMatch("Hill", ""), &hill);
 }
 
 // The mob's results over its periods: a run of two years from July 2020 shown for its first year, whose mob run fills
