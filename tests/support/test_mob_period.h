@@ -8,6 +8,7 @@
 #include "model/stock/aus_model_sheep.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_period.h"
+#include "model/stock/mob_period_list.h"
 
 // A mob period of the test species: sheep-like (the sheep energy model) for a sheep mob, cattle-like otherwise, with
 // simple species constants: AB 0.5, TZero the mature weight ÷ 20 (0 without one) and a metabolic age equal to the age
@@ -53,3 +54,19 @@ public:
   bool LactIntact(TPeriodPos AWhen) { return FMELact.GetField(AWhen)->GetIntact(); }
   bool PotCovIntact(TPeriodPos AWhen) { return FPotCov.GetField(AWhen)->GetIntact(); }
 };
+
+// Appends to a mob's period list a period from day AStart for ADays days on unit AUnit, closing with ANumber head and
+// opening with AInitial, starting and opening at ALiveWt kg and gaining AGain kg a day.
+inline TMobPeriod& AddTestMobPeriod(TMobPeriodList& AList, double AStart, int ADays, int ANumber, int AInitial,
+                                    float ALiveWt, float AGain, int AUnit) {
+  TMobPeriod& period = AList.Add();
+  period.SetStartDate(AStart);
+  period.SetEndDate(AStart + ADays - 1);
+  period.SetNumber(ANumber);
+  period.SetInitialNumber(AInitial);
+  period.SetStartLiveWt(ALiveWt);
+  period.SetInitialLiveWt(ALiveWt);
+  period.SetBodyWtGain(AGain);
+  period.SetUnitIndex(AUnit);
+  return period;
+}

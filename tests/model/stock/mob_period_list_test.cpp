@@ -56,16 +56,8 @@ protected:
       ++Fills;
       auto& list = static_cast<TMobPeriodList&>(AList);
       list.Clear();
-      for (const TMobStretch& s : Stretches) {
-        TMobPeriod& p = list.Add();
-        p.SetStartDate(s.Start);
-        p.SetEndDate(s.Start + s.Days - 1);
-        p.SetNumber(s.Number);
-        p.SetInitialNumber(s.Number);
-        p.SetStartLiveWt(s.LiveWt);
-        p.SetInitialLiveWt(s.LiveWt);
-        p.SetUnitIndex(s.Unit);
-      }
+      for (const TMobStretch& s : Stretches)
+        AddTestMobPeriod(list, s.Start, s.Days, s.Number, s.Number, s.LiveWt, 0, s.Unit);
       list.RefreshSets();
     });
   }

@@ -55,15 +55,7 @@ protected:
   TMobPeriodList& List() { return *Mob->GetMobPeriods().GetAllUnits(); }
   // A period of ANumber head from AStart for ADays days, starting at ALiveWt kg and gaining AGain kg a day.
   TTestMobPeriod& AddPeriod(double AStart, int ADays, int ANumber, float ALiveWt, float AGain = 0) {
-    auto& period = static_cast<TTestMobPeriod&>(List().Add());
-    period.SetStartDate(AStart);
-    period.SetEndDate(AStart + ADays - 1);
-    period.SetNumber(ANumber);
-    period.SetInitialNumber(ANumber);
-    period.SetStartLiveWt(ALiveWt);
-    period.SetInitialLiveWt(ALiveWt);
-    period.SetBodyWtGain(AGain);
-    return period;
+    return static_cast<TTestMobPeriod&>(AddTestMobPeriod(List(), AStart, ADays, ANumber, ANumber, ALiveWt, AGain, 0));
   }
 
   TFarmSetEnv Env{false};

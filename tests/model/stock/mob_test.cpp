@@ -684,16 +684,8 @@ protected:
     F.Env.Set().SetOnRunMobs([this](TPeriodList& AList) {
       auto& list = static_cast<TMobPeriodList&>(AList);
       list.Clear();
-      for (const TMobRunStretch& s : Stretches) {
-        TMobPeriod& p = list.Add();
-        p.SetStartDate(s.Start);
-        p.SetEndDate(s.Start + s.Days - 1);
-        p.SetNumber(s.Number);
-        p.SetInitialNumber(s.Initial);
-        p.SetStartLiveWt(s.LiveWt);
-        p.SetInitialLiveWt(s.LiveWt);
-        p.SetBodyWtGain(s.Gain);
-      }
+      for (const TMobRunStretch& s : Stretches)
+        AddTestMobPeriod(list, s.Start, s.Days, s.Number, s.Initial, s.LiveWt, s.Gain, 0);
       list.RefreshSets();
     });
   }
