@@ -40,6 +40,7 @@
 #include "model/core/tovrel_header.h"
 #include "model/events/birth_spread_list.h"
 #include "model/feed/feed_list.h"
+#include "model/feed/supplement_list.h"
 #include "model/finance/annual_financial.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/dairy_share_list.h"
@@ -523,6 +524,7 @@ bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
     if (units.GetWholeFarm().GetIntake().GetInUse(&AFeed)) return true;
     for (int u = 0; u < units.Count(); ++u)
       if (units.GetUnit(u)->GetIntake().GetInUse(&AFeed)) return true;
+    if (FPlans->GetPlan(i)->GetSupps().FindByFeed(&AFeed)) return true;
   }
   // The feeds grown as crops.
   return AnyPastoralBlock(*FPlans, [&AFeed](const TPastoralBlock& ABlock) {

@@ -24,6 +24,7 @@
 #include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
+#include "model/feed/supplement_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/land/block.h"
 #include "model/land/block_display_list.h"
@@ -46,6 +47,8 @@
 #include "model/land/undeveloped_block_group.h"
 
 namespace {
+
+constexpr int kPlanSupps = 6122;  // from: the supplement list; before it the mobs' rations stand for it
 
 // The month code of the run's month AIndex (0 the first), by month-code arithmetic alone: a range read from a damaged
 // file may start at a code no date can have, and creating a plan under it must not fail.
@@ -94,7 +97,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {16, "Sharing", false, [](const TPlan& p) -> TUndoObject* { return p.FSharing.get(); }},
     {17, "Show", false, [](const TPlan& p) -> TUndoObject* { return p.FShow.get(); }},
     {18, "ScheduleIndex", true, [](const TPlan& p) -> TUndoObject* { return p.FScheduleIndex.get(); }},
-    {19, "Supps", true, nullptr},
+    {19, "Supps", true, [](const TPlan& p) -> TUndoObject* { return p.FSupps.get(); }},
     {20, "QA", true, nullptr},
     {21, "Overseer", true, [](const TPlan& p) -> TUndoObject* { return p.FOverseer.get(); }},
     {22, "FixSubstitution", true, [](const TPlan& p) -> TUndoObject* { return p.FFixSubstitution.get(); }},
@@ -130,7 +133,8 @@ TPlan::TPlan(TUndoObject* AParent)
       FCoverEvents(std::make_unique<TCoverEventList>(this)),
       FBlocks(std::make_unique<TBlocks>(this)),
       FDecay(std::make_unique<TDecayList>(this)),
-      FMobSystems(std::make_unique<TMobSystemList>(this)) {
+      FMobSystems(std::make_unique<TMobSystemList>(this)),
+      FSupps(std::make_unique<TSupplementList>(this)) {
   FDecay->SetIsPlan(true);
   FDecay->SetOnBuild([](TDecayList& AList) { AList.Build(); });
   // The logs below the farm log: the own paddocks', then every pastoral block's paddocks' in block order; and the
@@ -342,11 +346,17 @@ float TPlan::GetControlledQuality(int ACode, int APart) const {
 void TPlan::Change() {
   if (FCreating) return;
   FJustOptimised = false;
-  FBlocks->TouchAll();
+  TouchAll();
+  if (FSupps) FSupps->TouchUnitFeeding();
   TFarmObject::Change();
 }
 
-void TPlan::TouchAll() { FBlocks->TouchAll(); }
+void TPlan::TouchAll() {
+  FBlocks->TouchAll();
+  if (FSupps) FSupps->TouchAll();
+}
+
+void TPlan::TouchSupplements() { FSupps->TouchAll(); }
 
 TUndoObject* TPlan::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
@@ -394,7 +404,8 @@ void TPlan::ConvertOldCovers() {
 //   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
 //   ScheduleIndex.
 //   The pastoral blocks (the pastoral group's list).  V > 6133: the older covers.  V < 6384: the list's actual end
-//   covers become cover points.  - (enterprises; V >= 6122 supplements; V > 6212 quality checks).
+//   covers become cover points.  - (enterprises).  V < 6122: the supplements made from the mobs' rations; else the
+//   supplements.  - (V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
 //   V > 6345: three monthly float series and a monthly flag series, read and dropped.  V > 6361: the nutrient-model
@@ -441,6 +452,10 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
   blocks.ReadStream(AStream);
   if (v > 6133) FOldCovers->ReadStream(AStream);
   if (v < 6384) blocks.ConvertCovers();
+  if (v < kPlanSupps)
+    FSupps->ConvertFromRations();
+  else
+    FSupps->ReadStream(AStream);
   if (v > 6308) FCapValMethod->ReadStream(AStream);
   if (v < 6386)
     FCapValMonthCode->SetValue(LastRunMonthCode());
@@ -479,6 +494,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   FScheduleIndex->WriteStream(AStream);
   GetPastoralBlocks().WriteStream(AStream);
   FOldCovers->WriteStream(AStream);
+  FSupps->WriteStream(AStream);
   // Version 6.3.71 knew no store price without a fixed month: the save changes the plan itself, as it always has.
   if (GetLegacyLayout6371() && FCapValMethod->GetValue() == cmStore) FCapValMethod->SetValue(cmStoreFixed);
   FCapValMethod->WriteStream(AStream);

@@ -27,6 +27,7 @@ class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
 class TPastoralBlockList;
+class TSupplementList;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
@@ -152,6 +153,8 @@ public:
   TDecayList& GetDecay() const { return *FDecay; }
   // The plan's mob systems ("MobSystems"), unit 1000 and on of its views.
   TMobSystemList& GetMobSystems() const { return *FMobSystems; }
+  // The supplements ("Supps").
+  TSupplementList& GetSupps() const { return *FSupps; }
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
   // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the blocks (the
@@ -195,14 +198,14 @@ public:
   float GetDecayBlockArea(int AIndex) override;
   // The pastoral blocks' area-weighted controlled quality (MJ ME/kg DM).
   float GetControlledQuality(int ACode, int APart) const override;
-  // The plan's results are built elsewhere: until then there is nothing to touch and regrassing costs nothing.
-  void TouchSupplements() override {}
+  // A crop's change: the supplements' periods go stale. Regrassing costs nothing until the expense years exist.
+  void TouchSupplements() override;
   float GetRegrassingCostHa(int /*AMonthCode*/) const override { return 0; }
 
-  // Touches the blocks' results before the change climbs on.
+  // Touches the derived data and the unit feeding before the change climbs on.
   void Change() override;
-  // Marks the plan's derived data for recalculation: the pastoral blocks' results (the plan's own come with its
-  // period results).
+  // Marks the plan's derived data for recalculation: the pastoral blocks' results and the supplement list (the
+  // plan's own come with its period results).
   void TouchAll() override;
   // Marks the plan's financial results stale; they grow with the enterprises, supplements and financial lists.
   void TouchFinancial() override {}
@@ -277,6 +280,7 @@ private:
   std::unique_ptr<TBlocks> FBlocks;
   std::unique_ptr<TDecayList> FDecay;
   std::unique_ptr<TMobSystemList> FMobSystems;
+  std::unique_ptr<TSupplementList> FSupps;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

@@ -49,6 +49,7 @@
 #include "model/events/mating_list.h"
 #include "model/events/purchase.h"
 #include "model/feed/mob_intake.h"
+#include "model/feed/ration.h"
 #include "model/finance/contract.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/land/target.h"
@@ -194,6 +195,10 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
   FImage->SetOnRebuild([this](TTreeImage& AImage) { DrawTreeIcon(AImage); });
   const TMobSpeciesClasses& classes = TMobSpeciesRegistry::Get(ASpecies);
   FMatings = std::make_unique<TMatingList>(this, classes.Mating);
+  for (int h = 1; h <= kRationCount; ++h) {
+    FRation[static_cast<size_t>(h - 1)] = std::make_unique<TRation>(this);
+    FRation[static_cast<size_t>(h - 1)]->SetCalHm(h);
+  }
   FCreating = false;
 }
 

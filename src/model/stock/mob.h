@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,7 @@ class TMonthlyBoolean;
 class TMonthlySingle;
 class TMonthlyString;
 class TMobPeriodListSet;
+class TRation;
 class TStockFinancialPeriodListSet;
 class TStockPeriodListSet;
 class TTarget;
@@ -158,6 +160,10 @@ public:
   TDestMobList& GetCalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
   TDestMobList& GetCalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
   TDestMobList& GetCalvingMobMaleNotUsed() const { return *FCalvingMobMaleNotUsed; }
+  // The half-month rations of old files, half-month 1 (1-15 January) to kRationCount (16-31 December); read only
+  // from files older than version 6122, never stored.
+  static constexpr int kRationCount = 24;
+  TRation& GetRation(int AHalfMonth) const { return *FRation.at(static_cast<size_t>(AHalfMonth - 1)); }
 
   // Stored values.
   float GetAdjustMatureWt() const;
@@ -425,6 +431,7 @@ private:
   std::unique_ptr<TUndoInteger> FWeanedWeeks;
   std::unique_ptr<TMonthlyString> FNames;
   std::unique_ptr<TMobIntake> FIntake;
+  std::array<std::unique_ptr<TRation>, kRationCount> FRation;  // owned, not children
   std::unique_ptr<TTarget> FTarget;
   std::unique_ptr<TUndoByte> FOwnership;
   std::unique_ptr<TUndoObjectPointer> FContract;

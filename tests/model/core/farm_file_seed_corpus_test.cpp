@@ -57,6 +57,7 @@
 #include "support/legacy_bytes.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
+#include "support/plan_supplements.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +122,7 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   const int runStart = AFarm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(AFarm.GetFeeds(), runStart, runStart + 92);
   AddTestFeeding(AFarm, 202405);
+  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) plan_supplements::Fill(*AFarm.GetPlans().GetPlan(i));
 }
 
 const struct {

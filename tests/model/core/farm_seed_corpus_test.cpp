@@ -58,6 +58,7 @@
 #include "support/form_seeds.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
+#include "support/plan_supplements.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   const int runStart = farm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(farm.GetFeeds(), runStart, runStart + 92);
   AddTestFeeding(farm, 202405);
+  plan_supplements::Fill(*farm.GetPlans().GetPlan(0));
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }

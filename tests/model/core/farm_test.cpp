@@ -84,6 +84,7 @@
 #include "support/period_builder.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
+#include "support/plan_supplements.h"
 #include "support/stock_prices_records.h"
 
 namespace {
@@ -449,13 +450,14 @@ protected:
       bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Byte(1);  // no older covers; the capital-value method
+      bytes.Int(0).Int(0).Int(0).Byte(1);  // no older covers or supplements; the capital-value method
       if (AVersion > 6336) bytes.Int(-1).Int(ASharing);  // no expense plan; the sharing scheme
       bytes.Int(0).Int(0);
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
       bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
+      if (AVersion >= 6122) bytes.Int(0);  // no supplements
     }
     // The target: three empty series, or before 6136 thirteen records of three floats.
     if (AVersion >= 6136)
@@ -991,6 +993,7 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
                                                                         std::to_string(i));
   plan_land::Fill(*farm.GetPlan());
   plan_mob_systems::Fill(*farm.GetPlan());
+  plan_supplements::Fill(*farm.GetPlan());
   for (int i = 0; i < farm.GetPastureTypes().GetCount(); ++i)
     farm.GetPastureTypes().GetPastureType(i)->GetLifetimeID().GetGUID()->SetAsString(
         "00000000-0000-0000-0000-00000000004" + std::to_string(i));
@@ -1220,7 +1223,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   const auto plans = [](bool AWithFutureExpansion) {
     TLegacyBytes bytes;
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6300));
-    bytes.Int(0).Int(0);  // no older covers
+    bytes.Int(0).Int(0).Int(0);  // no older covers, no supplements
     if (AWithFutureExpansion) bytes.Int(0).Int(0);
     return bytes.Stream();
   };
@@ -1398,7 +1401,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
       bytes.Append(plans);
     } else {
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers
+      bytes.Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers, no supplements
     }
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);

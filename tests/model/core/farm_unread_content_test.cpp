@@ -12,6 +12,8 @@
 #include "model/core/farm.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/feed/supplement.h"
+#include "model/feed/supplement_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/finance/milk_contract.h"
 #include "model/finance/milk_contract_list.h"
@@ -52,8 +54,10 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
-  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Plan.Supps", "Import"}));
-  // The pastoral blocks are read.
+  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Import"}));
+  // The pastoral blocks and the supplements are read.
+  ASSERT_EQ(farm.GetPlan()->GetSupps().GetCount(), 1);
+  EXPECT_EQ(farm.GetPlan()->GetSupps().GetSupp(0)->GetName(), "Hay");
   ASSERT_EQ(farm.GetPlan()->GetBlockCount(0), 1);
   EXPECT_EQ(farm.GetPlan()->GetBlock(0, 0).GetName(), "B1");
   // The notes, the target and the nutrient-model fields are read, not noted.

@@ -18,6 +18,8 @@
 #include "model/core/tovrel_header.h"
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
+#include "model/feed/supplement.h"
+#include "model/feed/supplement_list.h"
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
@@ -27,6 +29,7 @@
 #include "support/fake_clock.h"
 #include "support/legacy_bytes.h"
 #include "support/legacy_plan_bytes.h"
+#include "support/plan_supplements.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ protected:
     bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3);
     bytes.Append(NoPastoralBlocks(7011));
     bytes.Int(0).Int(0);  // no older covers
+    bytes.Int(0);  // no supplements
     bytes.Byte(AMethod).Int(AMonthCode);
     bytes.Int(-1).Int(-1).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);
     bytes.Bool(false).Int(0);  // no Overseer region
@@ -96,7 +100,7 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   plan->SetCapValMonthCode(202310);
   TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0)
                              .Append(NoPastoralBlocks(6385))
-                             .Int(0).Int(0).Byte(cmTax)
+                             .Int(0).Int(0).Int(0).Byte(cmTax)
                              .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
                              .Stream();
   plan->ReadStream(stream);
@@ -187,7 +191,7 @@ TEST_F(PlanTest, ChildTable) {
                 {8, 12, "Enterprises", false, true},   {9, 13, "ExpensePlan", true, true},
                 {10, 14, "IsActual", true, false},     {11, 15, "IsPlan", true, false},
                 {12, 16, "Sharing", true, false},      {13, 17, "Show", true, false},
-                {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", false, true},
+                {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", true, true},
                 {16, 20, "QA", false, true},           {17, 21, "Overseer", true, true},
                 {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
                 {20, 24, "MobSystems", true, true},    {21, 25, "Paddocks2", true, true},
@@ -219,7 +223,7 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   TLegacyBytes want;
   want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1);
   want.Int(0);  // no pastoral blocks
-  want.Int(0).Int(0).Byte(cmZero).Int(202312);
+  want.Int(0).Int(0).Int(0).Byte(cmZero).Int(202312);  // no older covers, no supplements
   want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
@@ -241,7 +245,7 @@ TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
   const auto record = [](bool ARegion) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6361));
-    bytes.Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
+    bytes.Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
     bytes.Int(0).Int(0);
     bytes.Int(0).Int(0).Int(0).Int(0);
     if (ARegion) bytes.Bool(true).Int(17);
@@ -284,6 +288,48 @@ TEST_F(PlanTest, OverseerFieldsTravelInTaggedAndJSONForms) {
   EXPECT_TRUE(fromJSON->GetOverseer().GetRegion().GetExists());
 }
 
+TEST_F(PlanTest, SupplementsTravelInEveryForm) {
+  TStreamVersionGuard version(ProgramVersion);
+  plan_supplements::Fill(Plan());
+  const TSupplement& source = *Plan().GetSupps().GetSupp(0);
+  const auto check = [&source](TPlan& ARead) {
+    ASSERT_EQ(ARead.GetSupps().GetCount(), 1);
+    TSupplement& read = *ARead.GetSupps().GetSupp(0);
+    EXPECT_EQ(read.GetFeed(), source.GetFeed());
+    EXPECT_EQ(read.GetOpenOnHand(), 12);
+    EXPECT_EQ(read.GetCloseOnHand(), 4);
+    EXPECT_FLOAT_EQ(read.GetFedToFarm(202309, 0, false), 6.2f);
+    EXPECT_FLOAT_EQ(read.GetBought(202308, 1), 5);
+    EXPECT_FLOAT_EQ(read.GetSold(202310, 3), 1.5f);
+  };
+  {
+    TMemoryStream stream;
+    Plan().WriteStream(stream);
+    TPlan* copy = FFarm.GetPlans().AddPlan();
+    stream.SetPosition(0);
+    copy->ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    check(*copy);
+  }
+  {
+    TMemoryStream stream;
+    Plan().WriteStream2(stream);
+    TPlan* copy = FFarm.GetPlans().AddPlan();
+    stream.SetPosition(0);
+    copy->ReadStream2(stream);
+    check(*copy);
+  }
+  {
+    TMemoryStream stream;
+    Plan().WriteJSON(stream, "", "", "", "");
+    EXPECT_NE(stream.AsString().find("\"supps\""), std::string::npos);
+    TPlan* copy = FFarm.GetPlans().AddPlan();
+    stream.SetPosition(0);
+    copy->ReadJSON(stream);
+    check(*copy);
+  }
+}
+
 // A dressing-out table in the layout of files up to 6130: a name, then the percentages, lower and upper bounds of
 // the lamb, bull and hind items, six each; ALambPct is the lamb's percentage of every range.
 TLegacyBytes OldDressingOut(float ALambPct) {
@@ -324,7 +370,7 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
        "P2", true, 3, 202406, true},
       {"6385: the last run month", 6385,
        TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6385))
-           .Int(0).Int(0).Byte(cmStore)
+           .Int(0).Int(0).Int(0).Byte(cmStore)
            .Int(-1).Int(-1)
            .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
@@ -425,8 +471,8 @@ TEST_F(PlanTest, SavingIn6371LayoutTurnsStorePriceIntoFixedAndLeavesOutTheMonth)
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
   // The month is left out; the pastoral blocks' actual end covers (an empty series) are put in.
   EXPECT_EQ(old.Size(), current.Size());
-  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8);  // name "Plan", four flags, schedule index, no blocks or end covers,
-                                              // no older covers
+  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8 + 4);  // name "Plan", four flags, schedule index, no blocks or end
+                                                  // covers, no older covers, no supplements
   EXPECT_EQ(old.ReadByte(), cmStoreFixed);
   EXPECT_EQ(old.ReadInt32(), -1);  // the expense plan, straight after the method
 }

@@ -1,0 +1,524 @@
+#include "model/feed/supplement_list.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/month_code.h"
+#include "common/series/daily_single.h"
+#include "model/core/calendar.h"
+#include "model/core/saving_backup.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/month.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/feed/crop.h"
+#include "model/feed/crop_list.h"
+#include "model/feed/diet_item.h"
+#include "model/feed/feed_list.h"
+#include "model/feed/mob_intake.h"
+#include "model/feed/plan_mobs_query.h"
+#include "model/feed/ration.h"
+#include "model/feed/ration_item.h"
+#include "model/feed/supp_period_list.h"
+#include "model/feed/supplement.h"
+#include "model/feed/unit_feed.h"
+#include "model/feed/unit_intake.h"
+#include "model/land/blocks.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/periods/time_keeper.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_list_set.h"
+#include "model/stock/mob_period_set.h"
+
+namespace {
+
+float SuppListRound(double AValue) { return static_cast<float>(AValue); }
+
+// Sets a flag for the life of the object and clears it on every exit.
+class TSuppListFlagGuard {
+public:
+  explicit TSuppListFlagGuard(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
+  ~TSuppListFlagGuard() { FFlag = false; }
+  TSuppListFlagGuard(const TSuppListFlagGuard&) = delete;
+  TSuppListFlagGuard& operator=(const TSuppListFlagGuard&) = delete;
+
+private:
+  bool& FFlag;
+};
+
+// A named task of the program's run timer for the life of the object, when a timer is installed.
+class TSuppListTimerTask {
+public:
+  explicit TSuppListTimerTask(const char* AName) : FKeeper(GetTimeKeeper()) {
+    if (FKeeper) FKeeper->StartTask(AName);
+  }
+  ~TSuppListTimerTask() {
+    if (FKeeper) FKeeper->StopTask();
+  }
+  TSuppListTimerTask(const TSuppListTimerTask&) = delete;
+  TSuppListTimerTask& operator=(const TSuppListTimerTask&) = delete;
+
+private:
+  TTimeKeeper* FKeeper;
+};
+
+// Holds off the list's change notices while it deletes an empty supplement.
+class TSuppListQuietGuard {
+public:
+  explicit TSuppListQuietGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
+  ~TSuppListQuietGuard() { FObject.SetSuppressed(false); }
+  TSuppListQuietGuard(const TSuppListQuietGuard&) = delete;
+  TSuppListQuietGuard& operator=(const TSuppListQuietGuard&) = delete;
+
+private:
+  TUndoObject& FObject;
+};
+
+}  // namespace
+
+TSupplementList::TSupplementList(TUndoObject* AParent)
+    : TFarmList(AParent, &TSupplement::ClassInfo()),
+      FMobDemandME(std::make_unique<TDailySingle>(nullptr)),
+      FNetDemandME(std::make_unique<TDailySingle>(nullptr)) {}
+
+TSupplementList::~TSupplementList() = default;
+
+TPlan* TSupplementList::GetPlan() const { return TPlan::GetOwnerPlan(this); }
+
+TUndoObject* TSupplementList::AddItem() {
+  TUndoObject* item = TFarmList::AddItem();
+  Change();
+  return item;
+}
+
+TSupplement* TSupplementList::GetSupp(int AIndex) const { return static_cast<TSupplement*>(GetItem(AIndex)); }
+
+TSupplement* TSupplementList::FindByFeed(const TFeed* AFeed) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetSupp(i)->GetFeed() == AFeed) return GetSupp(i);
+  return nullptr;
+}
+
+TSupplement& TSupplementList::FindOrCreateByFeed(TFeed* AFeed) {
+  if (TSupplement* found = FindByFeed(AFeed)) return *found;
+  auto& supplement = *static_cast<TSupplement*>(AddItem());
+  supplement.SetFeed(AFeed);
+  if (AFeed) supplement.TFarmObject::SetName(AFeed->GetName());
+  return supplement;
+}
+
+// ---- Feeding ----
+
+void TSupplementList::UpdateFromMobs() {
+  TSuppListTimerTask task("UpdateFromMobs");
+  if (FMobFeedingIntact1) return;
+  TSuppListFlagGuard refreshing(FRefreshing);
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->GetFedToMobsSeries().Clear();
+  if (FMobs)
+    for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
+      TMob& mob = FMobs->GetPlanMob(m);
+      const TMobIntake& intake = mob.GetIntake();
+      for (int k = 0; k < intake.GetCount(); ++k) {
+        const TDietItem& item = *intake.GetDietItem(k);
+        if (item.GetIsPasture() || !item.GetFeed()) continue;
+        FindOrCreateByFeed(item.GetFeed()).UpdateFromMob(mob, item);
+      }
+    }
+  FMobFeedingIntact1 = true;
+}
+
+void TSupplementList::UpdateFromUnits() {
+  TSuppListTimerTask task("UpdateFromUnits");
+  if (FUnitFeedingIntact1) return;
+  TSuppListFlagGuard refreshing(FRefreshing);
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->GetFedToUnitsSeries().Clear();
+  if (const TPlan* plan = GetPlan()) {
+    const TFarmletData& units = plan->GetFarmlets();
+    for (int u = 0; u < units.Count(); ++u) {
+      const TFarmlet& unit = *units.GetUnit(u);
+      const TUnitIntake& intake = unit.GetIntake();
+      for (int k = 0; k < intake.GetCount(); ++k) {
+        const TUnitFeed& feed = *intake.GetFeed(k);
+        if (!feed.GetFeed()) continue;
+        FindOrCreateByFeed(feed.GetFeed()).UpdateFromUnit(unit, feed);
+      }
+    }
+  }
+  FUnitFeedingIntact1 = true;
+}
+
+void TSupplementList::CalculateMobDemands() {
+  if (FMobDemandsIntact) return;
+  FMobDemandME->Clear();
+  FNetDemandME->Clear();
+  const TCalendar* cal = GetCal();
+  if (cal && FMobs) {
+    std::vector<TMobPeriodList*> lists;
+    for (int m = 0; m < FMobs->GetPlanMobCount(); ++m)
+      if (TMobPeriodList* list = FMobs->GetPlanMob(m).GetMobPeriods().GetAllUnits()) lists.push_back(list);
+    for (int code : SuppMonthCodes(cal->GetRun()))
+      for (int part = 1; part <= 3; ++part) {
+        double total = 0;
+        double net = 0;
+        for (TMobPeriodList* list : lists) {
+          const TMobPeriodSet* set = list->GetMonthByCode(code, part);
+          if (!set) continue;
+          for (int i = 0; i < set->GetCount(); ++i) {
+            TMobPeriod& p = *set->GetPeriod(i);
+            total += p.GetTotalME();
+            net += static_cast<double>(p.GetDailyPastMEPerHead()) * p.GetNumField() * p.GetDays();
+          }
+        }
+        if (total != 0) FMobDemandME->SetTotalByMonth(code, part, SuppListRound(total));
+        if (net != 0) FNetDemandME->SetTotalByMonth(code, part, SuppListRound(net));
+      }
+  }
+  FMobDemandsIntact = true;
+}
+
+float TSupplementList::GetMobDemandME(int ACode, int APart) { return FMobDemandME->GetTotalByMonth(ACode, APart); }
+
+float TSupplementList::GetNetDemandME(int ACode, int APart) { return FNetDemandME->GetTotalByMonth(ACode, APart); }
+
+float TSupplementList::DemandPercent(int ACode, int APart, double AStdDM) {
+  const double demand = GetMobDemandME(ACode, APart);
+  return demand > 0 ? SuppListRound(AStdDM * 100 / (demand / kStdQuality)) : 0.0f;
+}
+
+float TSupplementList::GetPctOfDemand1(int ACode, int APart, int ACategory) {
+  if (GetCount() == 0) return 0;
+  UpdateFromMobs();
+  CalculateMobDemands();
+  const double fed = static_cast<double>(GetFedToMobsStdDM1(ACode, APart, ACategory, true)) +
+                     GetFedToUnitsStdDM1(ACode, APart, ACategory, true) +
+                     GetFedToFarmStdDM1(ACode, APart, ACategory, true);
+  return DemandPercent(ACode, APart, fed);
+}
+
+float TSupplementList::MaxDemand() {
+  UpdateFromMobs();
+  CalculateMobDemands();
+  const TCalendar* cal = GetCal();
+  if (!cal) return 0;
+  float result = 0;
+  for (int code : SuppMonthCodes(cal->GetDisplay())) result = std::max(result, GetMobDemandME(code, 0));
+  return SuppListRound(result / kStdQuality);
+}
+
+// ---- Sums ----
+
+template <class TGetter>
+float TSupplementList::SumOver(TGetter AGet, int ACategory) const {
+  double sum = 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    TSupplement& supplement = *GetSupp(i);
+    const TFeed* feed = supplement.GetFeed();
+    if (!feed || (ACategory >= 0 && feed->GetNewCategoryAsInteger() != ACategory)) continue;
+    sum += AGet(supplement);
+  }
+  return SuppListRound(sum);
+}
+
+#define TOVREL_SUPP_SUM(Name)                                                                                  \
+  float TSupplementList::Name(int ACode, int APart, bool AUtilised) {                                          \
+    return SumOver([&](TSupplement& AS) { return AS.Name(ACode, APart, AUtilised); }, -1);                     \
+  }
+TOVREL_SUPP_SUM(GetFedToMobsDM)
+TOVREL_SUPP_SUM(GetFedToUnitsDM)
+TOVREL_SUPP_SUM(GetFedToFarmDM)
+TOVREL_SUPP_SUM(GetFedToMobsME)
+TOVREL_SUPP_SUM(GetFedToUnitsME)
+TOVREL_SUPP_SUM(GetFedToFarmME)
+TOVREL_SUPP_SUM(GetFedToMobsStdDM)
+TOVREL_SUPP_SUM(GetFedToUnitsStdDM)
+TOVREL_SUPP_SUM(GetFedToFarmStdDM)
+#undef TOVREL_SUPP_SUM
+
+float TSupplementList::GetFedToMobsStdDM1(int ACode, int APart, int ACategory, bool AUtilised) {
+  if (ACategory < 0) return 0;
+  return SumOver([&](TSupplement& AS) { return AS.GetFedToMobsStdDM(ACode, APart, AUtilised); },
+                 ACategory);
+}
+
+float TSupplementList::GetFedToUnitsStdDM1(int ACode, int APart, int ACategory, bool AUtilised) {
+  if (ACategory < 0) return 0;
+  return SumOver([&](TSupplement& AS) { return AS.GetFedToUnitsStdDM(ACode, APart, AUtilised); },
+                 ACategory);
+}
+
+float TSupplementList::GetFedToFarmStdDM1(int ACode, int APart, int ACategory, bool AUtilised) {
+  if (ACategory < 0) return 0;
+  return SumOver([&](TSupplement& AS) { return AS.GetFedToFarmStdDM(ACode, APart, AUtilised); },
+                 ACategory);
+}
+
+float TSupplementList::GetQuality(int ACode, int APart) {
+  TDailySingleCacheItem& cell = FQualCache.GetByCode(ACode, APart);
+  if (!cell.GetIntact()) {
+    const double dm = static_cast<double>(GetFedToMobsDM(ACode, APart, true)) + GetFedToUnitsDM(ACode, APart, true) +
+                      GetFedToFarmDM(ACode, APart, true);
+    const double std = static_cast<double>(GetFedToMobsStdDM(ACode, APart, true)) +
+                       GetFedToUnitsStdDM(ACode, APart, true) + GetFedToFarmStdDM(ACode, APart, true);
+    cell.SetTotal(dm > 0 ? SuppListRound(std * kStdQuality / dm) : static_cast<float>(kStdQuality));
+    cell.SetIntact(true);
+  }
+  return cell.GetTotal();
+}
+
+float TSupplementList::GetUtilisation(int ACode, int APart) {
+  TDailySingleCacheItem& cell = FUtilCache.GetByCode(ACode, APart);
+  if (!cell.GetIntact()) {
+    const double used = static_cast<double>(GetFedToMobsDM(ACode, APart, true)) +
+                        GetFedToUnitsDM(ACode, APart, true) + GetFedToFarmDM(ACode, APart, true);
+    const double plain = static_cast<double>(GetFedToMobsDM(ACode, APart, false)) +
+                         GetFedToUnitsDM(ACode, APart, false) + GetFedToFarmDM(ACode, APart, false);
+    cell.SetTotal(plain > 0 ? SuppListRound(used * 100 / plain) : 100.0f);
+    cell.SetIntact(true);
+  }
+  return cell.GetTotal();
+}
+
+float TSupplementList::GetPctBought(int ACode, int APart) {
+  double weights = 0;
+  double weighted = 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    TSupplement& supplement = *GetSupp(i);
+    if (!supplement.GetFeed()) continue;
+    const double w = static_cast<double>(supplement.GetFedToMobsDM(ACode, APart, false)) +
+                     supplement.GetFedToUnitsDM(ACode, APart, false) + supplement.GetFedToFarmDM(ACode, APart, false);
+    weights += w;
+    weighted += w * supplement.GetPctBought();
+  }
+  return weights > 0 ? SuppListRound(weighted / weights) : 0.0f;
+}
+
+float TSupplementList::GetDailyDMPerHa(int ACode, int APart) {
+  const TPlan* plan = GetPlan();
+  const double area = plan ? plan->GetBlocks().GetAreaTotal(-1) : 0.0;
+  if (area <= 0) return 0;
+  const double fed = static_cast<double>(GetFedToMobsStdDM(ACode, APart, false)) +
+                     GetFedToUnitsStdDM(ACode, APart, false) + GetFedToFarmStdDM(ACode, APart, false);
+  return SuppListRound(fed / (SubMonthDays(ACode, 0) * area));
+}
+
+float TSupplementList::Cost() {
+  return SumOver([](TSupplement& AS) { return AS.GetPeriods().GetDisplay().GetCost(); }, -1);
+}
+
+float TSupplementList::Income() {
+  return SumOver([](TSupplement& AS) { return AS.GetPeriods().GetDisplay().GetSellIncome(); }, -1);
+}
+
+float TSupplementList::GetCostByClass(TFeedClass AClass) {
+  return SumOver(
+      [AClass](TSupplement& AS) {
+        return AS.GetFeed()->GetFeedClass() == AClass ? AS.GetPeriods().GetDisplay().GetCost() : 0.0f;
+      },
+      -1);
+}
+
+float TSupplementList::GetIncomeByClass(TFeedClass AClass) {
+  return SumOver(
+      [AClass](TSupplement& AS) {
+        return AS.GetFeed()->GetFeedClass() == AClass ? AS.GetPeriods().GetDisplay().GetSellIncome() : 0.0f;
+      },
+      -1);
+}
+
+float TSupplementList::DMSold() {
+  double sum = 0;
+  for (int i = 0; i < GetCount(); ++i) sum += GetSupp(i)->GetDMSold();
+  return SuppListRound(sum);
+}
+
+bool TSupplementList::GetBeingFed(const TFeed* AFeed) {
+  TSupplement* supplement = FindByFeed(AFeed);
+  return supplement && supplement->GetBeingFed();
+}
+
+bool TSupplementList::GetBeingProduced(const TFeed* AFeed) {
+  TSupplement* supplement = FindByFeed(AFeed);
+  return supplement && supplement->GetBeingProduced();
+}
+
+bool TSupplementList::GetInUse(const TFeed* AFeed) {
+  TSupplement* supplement = FindByFeed(AFeed);
+  return supplement && !supplement->GetIsEmpty();
+}
+
+bool TSupplementList::GetDisplayInUse(const TFeed* AFeed) {
+  TSupplement* supplement = FindByFeed(AFeed);
+  return supplement && !supplement->GetIsDisplayEmpty();
+}
+
+// ---- Members ----
+
+void TSupplementList::IncludeCrops() {
+  const TPlan* plan = GetPlan();
+  if (!plan) return;
+  const TPastoralBlockList& blocks = plan->GetPastoralBlocks();
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    const TCropList& crops = blocks.GetBlock(b)->GetCrops();
+    for (int c = 0; c < crops.GetCount(); ++c)
+      if (TFeed* feed = crops.GetCrop(c)->GetFeed()) FindOrCreateByFeed(feed);
+  }
+}
+
+void TSupplementList::IncludeMobs() {
+  if (!FMobs) return;
+  for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
+    const TMobIntake& intake = FMobs->GetPlanMob(m).GetIntake();
+    for (int k = 0; k < intake.GetCount(); ++k) {
+      const TDietItem& item = *intake.GetDietItem(k);
+      if (!item.GetIsPasture() && item.GetFeed()) FindOrCreateByFeed(item.GetFeed());
+    }
+  }
+}
+
+void TSupplementList::Refresh() {
+  {
+    TSuppListFlagGuard refreshing(FRefreshing);
+    IncludeCrops();
+    IncludeMobs();
+    for (int i = GetCount() - 1; i >= 0; --i)
+      if (!GetSupp(i)->GetFeed()) DeleteItem(i);
+    FMobDemandsIntact = false;
+  }
+  FIntact = true;
+}
+
+void TSupplementList::TouchAll() {
+  FIntact = false;
+  FMobDemandsIntact = false;
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->GetPeriods().Touch();
+}
+
+void TSupplementList::UnmarkAll() {
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->SetMarked(false);
+}
+
+void TSupplementList::PurgeEmptySupplements() {
+  if (FNoPurge) return;
+  for (int i = 0; i < GetCount();) {
+    TSupplement& supplement = *GetSupp(i);
+    if (!supplement.GetIsEmpty() || supplement.GetMarked() || supplement.GetInUseByMobs()) {
+      ++i;
+      continue;
+    }
+    TSuppListQuietGuard quiet(*this);
+    DeleteItem(i);
+  }
+}
+
+void TSupplementList::PurgeSupplementForFeed(const TFeed* AFeed) {
+  for (int i = GetCount() - 1; i >= 0; --i)
+    if (GetSupp(i)->GetFeed() == AFeed) DeleteItem(i);
+}
+
+void TSupplementList::Extend(int AMonths) {
+  const TCalendar* cal = GetCal();
+  const TCalendar* templateCal = FExtendTemplate ? FExtendTemplate->GetCal() : nullptr;
+  TFeedList* feeds = FindFeedList(GetFarm());
+  if (!cal || !templateCal || !feeds) return;
+  const std::vector<int> codes = SuppMonthCodes(cal->GetRun());
+  const size_t from = codes.size() > static_cast<size_t>(std::max(AMonths, 0)) ? codes.size() - AMonths : 0;
+  for (int t = 0; t < FExtendTemplate->GetCount(); ++t) {
+    TSupplement& source = *FExtendTemplate->GetSupp(t);
+    if (!source.GetFeed()) continue;
+    TSupplement& target = FindOrCreateByFeed(&feeds->FindOrCreateMatch(*source.GetFeed()));
+    for (size_t i = from; i < codes.size(); ++i) {
+      const TMonth* month = templateCal->GetRun().GetSecondLastByCalMonth(MonthCodeMonth(codes[i]));
+      if (!month) continue;
+      const int c2 = month->GetCode();
+      const float fed = source.GetFedToFarm(c2, 0, false);
+      if (fed > 0) target.SetFedToFarm(codes[i], 0, false, fed);
+      target.SetBought(codes[i], 0, source.GetBought(c2, 0));
+      target.SetSold(codes[i], 0, source.GetSold(c2, 0));
+    }
+  }
+  Refresh();
+}
+
+void TSupplementList::DropAfter(int ACode) {
+  FMobDemandME->DropAfter(ACode);
+  FNetDemandME->DropAfter(ACode);
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->DropAfter(ACode);
+}
+
+void TSupplementList::DropBefore(int ACode) {
+  FMobDemandME->DropBefore(ACode);
+  FNetDemandME->DropBefore(ACode);
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->DropBefore(ACode);
+}
+
+void TSupplementList::MoveYear(int AYears) {
+  for (int i = 0; i < GetCount(); ++i) GetSupp(i)->MoveYear(AYears);
+}
+
+void TSupplementList::ConvertFromRations() {
+  const TCalendar* cal = GetCal();
+  if (!cal || !FMobs) return;
+  for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
+    TMob& mob = FMobs->GetPlanMob(m);
+    for (int h = 1; h <= TMob::kRationCount; ++h) {
+      TRation& ration = mob.GetRation(h);
+      const TMonth* month = cal->GetRun().GetCalMonth((h + 1) / 2);
+      if (!month) continue;
+      const int code = month->GetCode();
+      const int days = RationHalfMonthDays(h, code);
+      const TMobPeriodSet* set = ration.MonthSet();
+      const double number = set ? set->AvgNumber() : 0.0;
+      for (int i = 0; i < ration.GetCount(); ++i) {
+        TRationItem& item = *ration.GetRationItem(i);
+        if (!item.GetFeed()) continue;
+        TSupplement& supplement = FindOrCreateByFeed(item.GetFeed());
+        const double added = static_cast<double>(item.GetAmountPerHead()) * number * days;
+        supplement.SetFedToFarm(code, 0, false, SuppListRound(supplement.GetFedToFarm(code, 0, false) + added));
+      }
+    }
+  }
+}
+
+// ---- Notices and streams ----
+
+void TSupplementList::Change() {
+  if (GetSuppressed()) return;
+  if (!FRefreshing) {
+    if (TPlan* plan = GetPlan())
+      plan->TouchAll();
+    else
+      TouchAll();
+    TFarmList::Change();
+  }
+  FMobDemandsIntact = false;
+  FQualCache.Touch();
+  FUtilCache.Touch();
+}
+
+void TSupplementList::Undo(double ABackTo) {
+  TFarmList::Undo(ABackTo);
+  FMobDemandsIntact = false;
+}
+
+void TSupplementList::PurgeBeforeWrite() const {
+  if (!GetSavingBackup()) const_cast<TSupplementList*>(this)->PurgeEmptySupplements();
+}
+
+int TSupplementList::GetSize() const {
+  // The tagged writer stores the size before the list: it must count what the purge will leave.
+  PurgeBeforeWrite();
+  return TFarmList::GetSize();
+}
+
+void TSupplementList::WriteStream(TMemoryStream& AStream) const {
+  PurgeBeforeWrite();
+  TFarmList::WriteStream(AStream);
+}
+
+void TSupplementList::WriteStream2(TMemoryStream& AStream) const {
+  PurgeBeforeWrite();
+  TFarmList::WriteStream2(AStream);
+}
