@@ -35,6 +35,7 @@
 #include "model/land/decay_list.h"
 #include "model/land/fertiliser_list.h"
 #include "model/land/irrigation_list.h"
+#include "model/land/model_state.h"
 #include "model/land/nitrogen_list.h"
 #include "model/land/old_nitrogen.h"
 #include "model/land/overseer_block_fields.h"
@@ -141,6 +142,7 @@ TPastoralBlock::TPastoralBlock(TUndoObject* AParent)
       FModelPeriods(std::make_unique<TModelPeriodList>(this)),
       FModelPeriods2(std::make_unique<TModelPeriodList>(this)),
       FStockPeriods(std::make_unique<TStockPeriodList>(this)),
+      FModelState(std::make_unique<TModelState>(this)),
       FOverseer(std::make_unique<TOverseerBlockFields>(this)),
       FPaddocksOld(std::make_unique<TPaddockList1>(this)),
       FPaddocks(std::make_unique<TPaddockList>(this)),

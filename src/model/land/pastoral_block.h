@@ -23,6 +23,7 @@ class TIrrigationList;
 class TLandPeriodList;
 class TLandPeriodListSet;
 class TModelPeriodList;
+class TModelState;
 class TMonthlySingle;
 class TNitrogenList;
 class TOverseerBlockFields;
@@ -150,6 +151,8 @@ public:
   TModelPeriodList& GetModelPeriods() const { return *FModelPeriods; }
   TModelPeriodList& GetModelPeriods2() const { return *FModelPeriods2; }
   TStockPeriodList& GetStockPeriods() const { return *FStockPeriods; }
+  // The multi-block model's working state of this block: run-time only, rebuilt by every run, never stored.
+  TModelState& GetModelState() const { return *FModelState; }
   void Touch();
   // The multi-block model fills ModelPeriods itself: PreModel takes the fill handler away, PostModel puts it back.
   void PreModel();
@@ -268,6 +271,7 @@ private:
   std::unique_ptr<TModelPeriodList> FModelPeriods;
   std::unique_ptr<TModelPeriodList> FModelPeriods2;
   std::unique_ptr<TStockPeriodList> FStockPeriods;
+  std::unique_ptr<TModelState> FModelState;
   std::unique_ptr<TOverseerBlockFields> FOverseer;
   float FTempMass = 0;  // kg DM/ha
   std::unique_ptr<TPaddockList1> FPaddocksOld;

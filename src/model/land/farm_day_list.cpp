@@ -1,0 +1,103 @@
+#include "model/land/farm_day_list.h"
+
+#include <algorithm>
+
+#include "common/month_code.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/land/cover_log.h"
+#include "model/land/pasture_type_list.h"
+
+TFarmDayList::TFarmDayList(TUndoObject* AParent) : TUndoObject(AParent) {}
+
+TFarmDayList::~TFarmDayList() { Clear(); }
+
+TPlan* TFarmDayList::GetPlan() const {
+  if (!FPlan) FPlan = TPlan::GetOwnerPlan(this);
+  return FPlan;
+}
+
+TFarmDay& TFarmDayList::Add() {
+  bool uk = false;
+  bool allowNegative = false;
+  if (TPlan* plan = GetPlan()) {
+    if (TFarm* farm = plan->GetOwnerFarm()) {
+      uk = farm->GetContext().GetUK();
+      allowNegative = farm->GetPastureTypes().GetNoLoss();
+    }
+  }
+  FList.push_back(std::make_unique<TFarmDay>(uk, allowNegative));
+  return *FList.back();
+}
+
+void TFarmDayList::Clear() {
+  while (!FList.empty()) FList.pop_back();
+  FPlan = nullptr;
+}
+
+bool TFarmDayList::RunRange(int& AStart, int& AEnd) const {
+  TPlan* plan = GetPlan();
+  TCalendar* cal = plan ? plan->GetCal() : nullptr;
+  if (!cal) return false;
+  AStart = cal->GetRun().GetStartDateInt();
+  AEnd = cal->GetRun().GetEndDateInt();
+  return true;
+}
+
+TFarmDay* TFarmDayList::GetByDate(int ADate) {
+  int start = 0, end = 0;
+  if (!RunRange(start, end) || ADate < start || ADate > end) return nullptr;
+  const int index = ADate - start;
+  while (Count() <= index) Add();
+  TFarmDay& day = GetDay(index);
+  day.SetDate(ADate);
+  return &day;
+}
+
+float TFarmDayList::GetByRange(TFarmDayCode ACode, int ADate1, int ADate2) {
+  if (ADate2 < ADate1) return 0;
+  double sum = 0;
+  for (int date = ADate1; date <= ADate2; ++date)
+    if (const TFarmDay* day = GetByDate(date)) sum += day->GetByCode(ACode);
+  return static_cast<float>(sum / (static_cast<double>(ADate2) - ADate1 + 1));
+}
+
+float TFarmDayList::GetByMonth(TFarmDayCode ACode, int AMonthCode) { return GetBySubMonth(ACode, AMonthCode, 0); }
+
+float TFarmDayList::GetBySubMonth(TFarmDayCode ACode, int AMonthCode, int ASubCode) {
+  const int month = MonthCodeMonth(AMonthCode);
+  if (month < 1 || month > 12) return 0;
+  const int part = ASubCode >= 1 && ASubCode <= 3 ? ASubCode : 0;
+  return GetByRange(ACode, SubMonthStartDay(AMonthCode, part), SubMonthEndDay(AMonthCode, part));
+}
+
+void TFarmDayList::ApplyCoverEvent(int ADate, float ACover) {
+  int runStart = 0, runEnd = 0;
+  if (!RunRange(runStart, runEnd)) return;
+  const int monthBefore = SubMonthStartDay(PrevMonthCode(DayToMonthCode(ADate)), 0);
+  int previous = GetPlan()->GetCovers().GetPreviousActiveDate(ADate) + 1;
+  if (previous < runStart) previous = runStart;
+  const int first = std::max(previous, monthBefore);
+  if (ADate < first) return;
+  TFarmDay* measured = GetByDate(ADate);
+  if (!measured) return;
+  const int n = ADate - first + 1;
+  const float share = static_cast<float>((static_cast<double>(ACover) - measured->GetCoverPost2()) / n);
+  for (int k = 1; k <= n; ++k) {
+    TFarmDay* d = GetByDate(first + k - 1);
+    if (!d) continue;
+    const float rateBefore = d->GetGrowthRate2();
+    d->SetCoverPost2(static_cast<float>(d->GetCoverPost2() + static_cast<double>(k) * share));
+    d->SetFittedCover(d->GetCoverPost2());
+    d->SetNetGrowth2(static_cast<float>(static_cast<double>(d->GetNetGrowth2()) + share));
+    d->SetDecay2B(0);
+    if (d->GetHasUserDecay()) {
+      // A user's decay holds the potential rate: the fitted change is carried by decay instead.
+      d->SetDecay2B(static_cast<float>(static_cast<double>(rateBefore) - d->GetGrowthRate2()));
+      if (d->GetDecay2() < 0) d->SetDecay2B(-d->GetDecay2A());
+    }
+  }
+}

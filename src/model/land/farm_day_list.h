@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "common/persist/undo_object.h"
+#include "common/persist/undo_class.h"
+#include "model/land/farm_day.h"
+
+class TPlan;
+
+// The simulated days of one pasture model run, the record at index i being the run's first day + i. Owned by the
+// whole-farm model and by every pastoral block's model state; cleared at the start of each run and filled as the
+// run reaches new dates. The run range, the farm's United Kingdom flag, the pasture types' no-loss switch and the
+// farm cover log come from the plan above the list. Run-time data: no stored children.
+class TFarmDayList : public TUndoObject {
+  UNDO_CLASS(TFarmDayList, TUndoObject)
+public:
+  explicit TFarmDayList(TUndoObject* AParent);
+  ~TFarmDayList() override;
+
+  // The plan above the list, looked up again after every Clear; nullptr outside one (a list without a plan has no
+  // run range: GetByDate gives null).
+  TPlan* GetPlan() const;
+
+  // A new record at the end, with the farm's United Kingdom flag and, as its negative-rate switch, the pasture
+  // types' no-loss switch.
+  TFarmDay& Add();
+  // Frees every record, last first.
+  void Clear();
+  int Count() const { return static_cast<int>(FList.size()); }
+  TFarmDay& GetDay(int AIndex) const { return *FList.at(static_cast<size_t>(AIndex)); }
+  TFarmDay* Last() const { return FList.empty() ? nullptr : FList.back().get(); }
+
+  // The record of ADate, appending records until the list reaches it; null before the run's first or after its
+  // last day.
+  TFarmDay* GetByDate(int ADate);
+  // The mean of a code's day value over ADate1 to ADate2: days outside the run count in the divisor and add nothing;
+  // 0 when ADate2 < ADate1.
+  float GetByRange(TFarmDayCode ACode, int ADate1, int ADate2);
+  // Over the calendar month of AMonthCode (year × 100 + month).
+  float GetByMonth(TFarmDayCode ACode, int AMonthCode);
+  // Over days 1-10 (ASubCode 1), 11-20 (2), 21 to the month's end (3), or the whole month (any other).
+  float GetBySubMonth(TFarmDayCode ACode, int AMonthCode, int ASubCode);
+
+  // Fits a cover measured on ADate (kg DM/ha): the difference from the fitted cover of that day is spread evenly over
+  // the days since the previous active measurement (at most back to the first day of the month before, at least from
+  // the run's first day), so that ADate ends at ACover.
+  void ApplyCoverEvent(int ADate, float ACover);
+
+private:
+  bool RunRange(int& AStart, int& AEnd) const;
+
+  std::vector<std::unique_ptr<TFarmDay>> FList;
+  mutable TPlan* FPlan = nullptr;
+};

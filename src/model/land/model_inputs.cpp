@@ -1,0 +1,327 @@
+#include "model/land/model_inputs.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/core/plan.h"
+#include "model/feed/crop.h"
+#include "model/feed/crop_list.h"
+#include "model/feed/feed.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/land/pasture_state.h"
+#include "model/land/pasture_target.h"
+#include "model/land/pasture_type.h"
+#include "model/land/model_state.h"
+#include "model/periods/area_data.h"
+#include "model/periods/compound_field.h"
+#include "model/periods/cover_field.h"
+#include "model/periods/diet_field.h"
+#include "model/periods/feed_data.h"
+#include "model/periods/input_data.h"
+#include "model/periods/intake_field.h"
+#include "model/periods/intake_sub_field.h"
+#include "model/periods/land_data.h"
+#include "model/periods/land_period.h"
+#include "model/periods/land_period_list.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/model_data.h"
+#include "model/periods/model_period.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_set.h"
+#include "model/periods/pasture_data.h"
+#include "model/periods/pasture_gsd.h"
+#include "model/periods/simple_field.h"
+#include "model/periods/simple_field1.h"
+#include "model/periods/stock_data.h"
+#include "model/periods/stock_kind_data.h"
+#include "model/periods/stock_period.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_sub_data.h"
+#include "platform/prompt/message_prompt.h"
+
+namespace {
+
+constexpr double kInputStdQuality = 10.8;  // MJ ME/kg DM
+
+float InputF(double AValue) { return static_cast<float>(AValue); }
+
+// The pasture-area-weighted sums of one model period's pasture-type values.
+struct TInputWeights {
+  double FArea = 0;      // pasture ha
+  double FFarmArea = 0;  // ha
+  double FCtrl[3] = {};  // green, dead, stem %
+  double FUnCtrl[3] = {};
+  double FQuality[3] = {};
+  double FCtrlStart[2] = {};  // green, stem % by day
+  double FCtrlEnd[2] = {};
+  double FUnCtrlStart[2] = {};
+  double FUnCtrlEnd[2] = {};
+  double FNoLoss = 0;
+  double FNoDecay = 0;
+
+  void Add(const TPastureType& AType, const TModelPeriod& APeriod, double APastureArea) {
+    const int m = APeriod.GetMonth();
+    const int s = APeriod.GetSubCode();
+    const int first = APeriod.GetStartDay();
+    const int last = APeriod.GetEndDay();
+    const double pa = APastureArea;
+    FArea += pa;
+    const TPastureTarget& ctrl = AType.GetControlled();
+    const TPastureTarget& unCtrl = AType.GetUnControlled();
+    FCtrl[0] += ctrl.GetGreen(m, s) * pa;
+    FCtrl[1] += ctrl.GetDead(m, s) * pa;
+    FCtrl[2] += ctrl.GetStem(m, s) * pa;
+    FUnCtrl[0] += unCtrl.GetGreen(m, s) * pa;
+    FUnCtrl[1] += unCtrl.GetDead(m, s) * pa;
+    FUnCtrl[2] += unCtrl.GetStem(m, s) * pa;
+    FQuality[0] += AType.GetQualGreen(m, s) * pa;
+    FQuality[1] += AType.GetQualDead(m, s) * pa;
+    FQuality[2] += AType.GetQualStem(m, s) * pa;
+    FCtrlStart[0] += ctrl.GreenByDay(m, first, true) * pa;
+    FCtrlStart[1] += ctrl.StemByDay(m, first, true) * pa;
+    FCtrlEnd[0] += ctrl.GreenByDay(m, last, false) * pa;
+    FCtrlEnd[1] += ctrl.StemByDay(m, last, false) * pa;
+    FUnCtrlStart[0] += unCtrl.GreenByDay(m, first, true) * pa;
+    FUnCtrlStart[1] += unCtrl.StemByDay(m, first, true) * pa;
+    FUnCtrlEnd[0] += unCtrl.GreenByDay(m, last, false) * pa;
+    FUnCtrlEnd[1] += unCtrl.StemByDay(m, last, false) * pa;
+    if (AType.GetNoLoss()) FNoLoss += pa;
+    if (AType.GetNoDecay()) FNoDecay += pa;
+  }
+};
+
+void SetInputPools(TPools& APools, double AGreen, double ADead, double AStem) {
+  APools.SetPools(InputF(AGreen), InputF(AStem), InputF(ADead));
+}
+
+void SetInputGSD(TPastureGSD& AValues, double AGreen, double ADead, double AStem) {
+  AValues.SetGreen(InputF(AGreen));
+  AValues.SetDead(InputF(ADead));
+  AValues.SetStem(InputF(AStem));
+}
+
+// Target fractions from green and stem percent sums: dead takes the rest.
+void SetInputFractions(TPastureGSD& AValues, const double ASums[2], double AArea) {
+  const float green = InputF(ASums[0] / (100 * AArea));
+  const float stem = InputF(ASums[1] / (100 * AArea));
+  SetInputGSD(AValues, green, 1 - static_cast<double>(green) - stem, stem);
+}
+
+// Steps 4 to 6 of a period: areas, then the weighted means or, without pasture, the fixed defaults.
+void ApplyInputWeights(TModelPeriod& APeriod, const TInputWeights& AWeights) {
+  const double n = APeriod.GetDays();
+  TModelData& data = APeriod.GetData();
+  data.GetFeed().GetGrazeArea().SetAllTotals(InputF(AWeights.FArea * n));
+  data.GetFeed().GetFarmArea().SetAllTotals(InputF(AWeights.FFarmArea * n));
+  TInputData& input = data.GetInput();
+  const double a = AWeights.FArea;
+  if (a > 0) {
+    SetInputPools(APeriod.GetCtrlPct(), AWeights.FCtrl[0] / a, AWeights.FCtrl[1] / a, AWeights.FCtrl[2] / a);
+    SetInputPools(APeriod.GetUnCtrlPct(), AWeights.FUnCtrl[0] / a, AWeights.FUnCtrl[1] / a, AWeights.FUnCtrl[2] / a);
+    SetInputGSD(input.GetQuality(), AWeights.FQuality[0] / a, AWeights.FQuality[1] / a, AWeights.FQuality[2] / a);
+    SetInputFractions(input.GetStartCtrl(), AWeights.FCtrlStart, a);
+    SetInputFractions(input.GetEndCtrl(), AWeights.FCtrlEnd, a);
+    SetInputFractions(input.GetStartUnCtrl(), AWeights.FUnCtrlStart, a);
+    SetInputFractions(input.GetEndUnCtrl(), AWeights.FUnCtrlEnd, a);
+    input.SetNoLoss(InputF(AWeights.FNoLoss / a));
+    input.SetNoDecay(InputF(AWeights.FNoDecay / a));
+    return;
+  }
+  SetInputPools(APeriod.GetCtrlPct(), 70, 30, 0);
+  SetInputPools(APeriod.GetUnCtrlPct(), 50, 50, 0);
+  SetInputGSD(input.GetQuality(), kInputStdQuality, kInputStdQuality, kInputStdQuality);
+  SetInputGSD(input.GetStartCtrl(), 0.7, 0.3, 0);
+  SetInputGSD(input.GetEndCtrl(), 0.7, 0.3, 0);
+  SetInputGSD(input.GetStartUnCtrl(), 0.5, 0.5, 0);
+  SetInputGSD(input.GetEndUnCtrl(), 0.5, 0.5, 0);
+  input.SetNoLoss(0);
+  input.SetNoDecay(0);
+}
+
+// Step 1: growth from the land period (null: none).
+void ApplyLandInputs(TModelPeriod& APeriod, TLandPeriod* ALand) {
+  TModelData& data = APeriod.GetData();
+  if (!ALand) return;
+  const TLandData& land = ALand->GetData();
+  const double n = APeriod.GetDays();
+  data.GetPasture().GetGrowth().GetByType(pgrPot1).SetTotal(InputF(land.GetPGRSimple().GetDaily() * n));
+  data.GetPasture().GetGrowth().GetByType(pgrAdj1).SetTotal(InputF(land.GetPGRAdjusted().GetDaily() * n));
+  data.GetInput().SetPGR(land.GetPGRAdjusted().GetDailyPerGrazeHa());
+  data.GetInput().SetNGR(land.GetNGrowth().GetDailyPerGrazeHa());
+}
+
+// Step 2 for one block: the residual of its crops ending with the period; with ADefaultArea, the area of those
+// whose feed leaves none goes to the default area.
+void AddCropResidual(TModelPeriod& APeriod, const TPastoralBlock& ABlock, bool ADefaultArea) {
+  const TCropList& crops = ABlock.GetCrops();
+  for (int i = 0; i < crops.GetCount(); ++i) {
+    const TCrop* crop = crops.GetCrop(i);
+    if (!crop || static_cast<int>(crop->GetDate2()) != APeriod.GetEndDateInt()) continue;
+    const TFeed* feed = crop->GetFeed();
+    const float area = crop->GetArea();
+    if (feed && feed->GetHasResidual()) {
+      APeriod.SetCropResidualTot(InputF(APeriod.GetCropResidualTot() + static_cast<double>(area) * feed->GetResidual()));
+      APeriod.SetCropResidualArea(InputF(static_cast<double>(APeriod.GetCropResidualArea()) + area));
+    } else if (ADefaultArea) {
+      APeriod.SetCropResidualDefaultArea(
+          InputF(static_cast<double>(APeriod.GetCropResidualDefaultArea()) + area));
+    }
+  }
+}
+
+// The pasture area (ha) of a block's all-units land period holding ADate; 0 without one.
+double BlockPastureArea(TPastoralBlock& ABlock, int ADate) {
+  TLandPeriodList* land = ABlock.GetLandPeriods().GetAllUnits();
+  TLandPeriod* period = land ? land->GetByDate(ADate) : nullptr;
+  return period ? period->GetData().GetArea().GetPasture() : 0;
+}
+
+// Step 7 for one block: a block still without a starting percent green takes the first period's controlled target.
+void TakeFirstCtrlPct(TPastoralBlock& ABlock, TModelPeriod* AFirst) {
+  if (!AFirst || ABlock.GetInitialPctGreen() >= 0) return;
+  ABlock.SetInitialPctGreen(AFirst->GetCtrlPct().GetGreen());
+  ABlock.SetInitialPctDead(AFirst->GetCtrlPct().GetDead());
+}
+
+// Steps 1 to 7 of the demand of one model period from stock data D; ADMNetFromNetX: the block form of step 3.
+void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNetFromNetX) {
+  TModelData& data = APeriod.GetData();
+  TInputData& input = data.GetInput();
+  TFeedData& feed = data.GetFeed();
+  const double n = APeriod.GetDays();
+  const double number = AStock.GetNumber().GetDaily();
+  const double shed = AStock.GetNumShed().GetDaily();
+  double perHa = number - shed;
+  const double ga = data.GetGrazeArea(ppMean);
+  if (ga > 0) perHa /= ga;
+  input.SetNumber(InputF(perHa));
+  feed.GetHeadCount().SetTotal(InputF(n * number - n * shed));
+  const TDietField& diet = AStock.GetDemandField();
+  if (ADMNetFromNetX)
+    feed.GetDMNet().SetTotal(InputF(n * diet.GetNetX().GetDaily()));
+  else
+    feed.GetDMNet().SetTotal(InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
+
+  TCoverField& access = data.GetPasture().GetAccessibility();
+  const TCompoundField& dmk = AStock.GetDMK();
+  access.GetStart().SetTotal(dmk.GetStart().GetDailyPerHead());
+  access.GetFinish().SetTotal(dmk.GetFinish().GetDailyPerHead());
+  access.SetTotal(dmk.GetDailyPerHead());
+
+  double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetDMPot().GetDailyPerHead());
+  x = InputF((x + AStock.GetDMWaste().GetDailyPerHead()) * kInputStdQuality);
+  double sheep = AStock.GetDMSheep().GetDM().GetDaily();
+  double beef = AStock.GetDMBeef().GetDM().GetDaily();
+  double deer = AStock.GetDMDeer().GetDM().GetDaily();
+  const double w = sheep + beef + deer;
+  if (w > 0) {
+    sheep = InputF(sheep / w * x);
+    beef = InputF(beef / w * x);
+    deer = InputF(deer / w * x);
+  }
+  SetInputGSD(input.GetDemand(), 0.9 * sheep + 0.7 * beef + 0.8 * deer, 0.1 * sheep + 0.2 * beef + 0.2 * deer,
+              0.1 * beef);
+}
+
+void ClearCropResidual(TModelPeriod& APeriod) {
+  APeriod.SetCropResidualTot(0);
+  APeriod.SetCropResidualArea(0);
+  APeriod.SetCropResidualDefaultArea(0);
+}
+
+}  // namespace
+
+void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& AState) {
+  TPastoralBlockList& blocks = APlan.GetPastoralBlocks();
+  const int blockCount = blocks.GetCount();
+  for (int b = 0; b < blockCount; ++b) blocks.GetBlock(b)->GetCrops().DeleteInvalidCrops();
+  TLandPeriodList* land = APlan.GetPlanLandPeriods();
+  const int count = APeriods.GetCount();
+  for (int i = 0; i < count; ++i) {
+    auto& period = static_cast<TModelPeriod&>(*APeriods.GetItem(i));
+    const int mid = static_cast<int>(period.GetMidDate());
+    ApplyLandInputs(period, land ? land->GetByDate(mid) : nullptr);
+    ClearCropResidual(period);
+    TInputWeights weights;
+    for (int b = 0; b < blockCount; ++b) {
+      TPastoralBlock& block = *blocks.GetBlock(b);
+      AddCropResidual(period, block, false);
+      // A block still without a pasture type adds nothing to the weights.
+      const TPastureType* type = block.GetPastureType();
+      if (!type) continue;
+      const double pa = BlockPastureArea(block, mid);
+      weights.FFarmArea += block.GetArea();
+      weights.Add(*type, period, pa);
+    }
+    ApplyInputWeights(period, weights);
+  }
+  TModelPeriod* first = count > 0 ? static_cast<TModelPeriod*>(APeriods.GetItem(0)) : nullptr;
+  for (int b = 0; b < blockCount; ++b) TakeFirstCtrlPct(*blocks.GetBlock(b), first);
+  AState.SetInitCover(blocks.GetInitialCover());
+  AState.SetInitControl(blocks.GetInitialControl());
+  AState.SetInitPctGreen(blocks.GetInitialPctGreen());
+  AState.SetInitPctDead(blocks.GetInitialPctDead());
+}
+
+void FillDemand(TPlan& APlan, TModelPeriodList& APeriods) {
+  if (!APlan.GetAnyStock()) return;
+  TStockPeriodList* stock = APlan.GetPlanStockPeriods(-1);
+  if (!stock) return;
+  for (int i = 0; i < APeriods.GetCount(); ++i) {
+    auto& period = static_cast<TModelPeriod&>(*APeriods.GetItem(i));
+    if (TStockPeriod* s = stock->GetByDate(static_cast<int>(period.GetMidDate())))
+      ApplyDemand(period, s->GetData().GetOnFarm(), false);
+  }
+}
+
+void PrepareBlockInputs(TPastoralBlock& ABlock) {
+  TModelPeriodList& periods = ABlock.GetModelPeriods();
+  TLandPeriodList* land = ABlock.GetLandPeriods().GetAllUnits();
+  const TPastureType* type = ABlock.GetPastureType();
+  ABlock.GetCrops().DeleteInvalidCrops();
+  bool firstCall = true;
+  const int landCount = land ? land->Count() : 0;
+  for (int j = 0; j < landCount; ++j) {
+    TLandPeriod* l = land->GetPeriod(j);
+    TModelPeriodSet& set = periods.FindOrCreateToMatch(l->GetStartDateInt(), l->GetEndDateInt(), firstCall);
+    firstCall = false;
+    for (int i = 0; i < set.GetCount(); ++i) {
+      TModelPeriod& period = *set.GetPeriod(i);
+      ApplyLandInputs(period, l);
+      ClearCropResidual(period);
+      AddCropResidual(period, ABlock, true);
+      if (!type) {
+        // The rest of the block's inputs keep the values the rebuilt periods start with.
+        MessageOK("No Pasture Type defined for block " + ABlock.GetName());
+        return;
+      }
+      TInputWeights weights;
+      weights.FFarmArea = ABlock.GetArea();
+      // The block's land period holds the model period, mid-date included.
+      weights.Add(*type, period, l->GetData().GetArea().GetPasture());
+      ApplyInputWeights(period, weights);
+    }
+  }
+  periods.RefreshSets();
+  TakeFirstCtrlPct(ABlock, periods.GetCount() > 0 ? static_cast<TModelPeriod*>(periods.GetItem(0)) : nullptr);
+  TModelState& state = ABlock.GetModelState();
+  state.SetInitCover(ABlock.GetInitialCover());
+  state.SetInitControl(ABlock.GetInitialControl());
+  state.SetInitPctGreen(ABlock.GetInitialPctGreen());
+  state.SetInitPctDead(ABlock.GetInitialPctDead());
+}
+
+void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods) {
+  if (!AStockPeriods) return;
+  TModelPeriodList& periods = ABlock.GetModelPeriods();
+  bool firstCall = true;
+  for (int j = 0; j < AStockPeriods->Count(); ++j) {
+    TStockPeriod* s = AStockPeriods->GetPeriod(j);
+    TModelPeriodSet& set = periods.FindOrCreateToMatch(s->GetStartDateInt(), s->GetEndDateInt(), firstCall);
+    firstCall = false;
+    for (int i = 0; i < set.GetCount(); ++i) ApplyDemand(*set.GetPeriod(i), s->GetData().GetOnFarm(), true);
+  }
+  periods.RefreshSets();
+}
