@@ -36,6 +36,12 @@ public:
   TSupplementList& Supps() { return Plan().GetSupps(); }
   TSupplement& Supp(TFeed* AFeed) { return Supps().FindOrCreateByFeed(AFeed); }
   TSuppPeriod& Period(TSupplement& ASupp, int AIndex) { return *ASupp.GetPeriods().GetPeriod(AIndex); }
+  // Whether a change notice reached the plan since the last call (a notice clears the plan's JustOptimised).
+  bool PlanNotified() {
+    const bool notified = !Plan().GetJustOptimised();
+    Plan().SetJustOptimised(true);
+    return notified;
+  }
 
   TFakeClock Clock{EncodeDate(2023, 3, 15) + 0.5};
   TFarmSetEnv Env;

@@ -54,18 +54,6 @@ constexpr int kSuppSecondSpare = 6124;  // from, and before kSuppNoSpare: a seco
 
 float SuppRound(double AValue) { return static_cast<float>(AValue); }
 
-// Holds off the supplement's change notices for the life of the object, also when a write fails.
-class TSuppNoticeGuard {
-public:
-  explicit TSuppNoticeGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
-  ~TSuppNoticeGuard() { FObject.SetSuppressed(false); }
-  TSuppNoticeGuard(const TSuppNoticeGuard&) = delete;
-  TSuppNoticeGuard& operator=(const TSuppNoticeGuard&) = delete;
-
-private:
-  TUndoObject& FObject;
-};
-
 // The part of a month before APart: part 3 of the previous month for parts 0 and 1.
 std::pair<int, int> SuppPreviousPart(int ACode, int APart) {
   if (APart <= 1) return {PrevMonthCode(ACode), 3};

@@ -152,3 +152,16 @@ std::vector<int> SuppMonthCodes(const TMonthRange& ARange);
 
 // The name of the one supplement that carries no stock from one month into the next and never carries a deficit.
 inline constexpr const char* kColostrumMilk = "Colostrum/Milk";
+
+// Holds off an object's change notices for the life of the guard and lets them through again on every exit, also when
+// a write fails: the fill's write-back and the list's purge change the model without announcing it.
+class TSuppNoticeGuard {
+public:
+  explicit TSuppNoticeGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
+  ~TSuppNoticeGuard() { FObject.SetSuppressed(false); }
+  TSuppNoticeGuard(const TSuppNoticeGuard&) = delete;
+  TSuppNoticeGuard& operator=(const TSuppNoticeGuard&) = delete;
+
+private:
+  TUndoObject& FObject;
+};

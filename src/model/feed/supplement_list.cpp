@@ -65,18 +65,6 @@ private:
   TTimeKeeper* FKeeper;
 };
 
-// Holds off the list's change notices while it deletes an empty supplement.
-class TSuppListQuietGuard {
-public:
-  explicit TSuppListQuietGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
-  ~TSuppListQuietGuard() { FObject.SetSuppressed(false); }
-  TSuppListQuietGuard(const TSuppListQuietGuard&) = delete;
-  TSuppListQuietGuard& operator=(const TSuppListQuietGuard&) = delete;
-
-private:
-  TUndoObject& FObject;
-};
-
 }  // namespace
 
 TSupplementList::TSupplementList(TUndoObject* AParent)
@@ -408,7 +396,7 @@ void TSupplementList::PurgeEmptySupplements() {
       ++i;
       continue;
     }
-    TSuppListQuietGuard quiet(*this);
+    TSuppNoticeGuard quiet(*this);
     DeleteItem(i);
   }
 }

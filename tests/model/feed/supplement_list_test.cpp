@@ -50,11 +50,6 @@ protected:
     crop.SetArea(5);
     return crop;
   }
-  bool PlanNotified() {
-    const bool notified = !S.Plan().GetJustOptimised();
-    S.Plan().SetJustOptimised(true);
-    return notified;
-  }
 };
 
 }  // namespace
@@ -111,14 +106,14 @@ TEST_F(SupplementListTest, RefreshAddsCropAndDietFeedsAndDropsSupplementsWithout
   mob.GetIntake().AddDietItem();  // no feed
   TSupplementList& list = S.Supps();
   list.AddItem();  // no feed
-  PlanNotified();
+  S.PlanNotified();
   list.Refresh();
   EXPECT_TRUE(list.GetIntact());
   ASSERT_EQ(list.GetCount(), 2);
   EXPECT_EQ(list.GetSupp(0)->GetFeed(), S.Kale);
   EXPECT_EQ(list.GetSupp(0)->TFarmObject::GetName(), "Kale");
   EXPECT_EQ(list.GetSupp(1)->GetFeed(), S.Barley);
-  EXPECT_FALSE(PlanNotified());  // rebuilding the members does not touch the plan
+  EXPECT_FALSE(S.PlanNotified());  // rebuilding the members does not touch the plan
   list.TouchAll();
   EXPECT_FALSE(list.GetIntact());
 }
@@ -324,9 +319,9 @@ TEST_F(SupplementListTest, NoticesTouchThePlanUnlessSuppressedAndUndoMarksTheDem
   TSupplement& hay = S.Supp(S.Hay);
   hay.GetPeriods().Count();
   list.CalculateMobDemands();
-  PlanNotified();
+  S.PlanNotified();
   hay.SetFedToFarm(202307, 1, false, 1);
-  EXPECT_TRUE(PlanNotified());
+  EXPECT_TRUE(S.PlanNotified());
   EXPECT_FALSE(hay.GetPeriods().GetIntact());
   EXPECT_FALSE(list.GetMobDemandsIntact());
 
@@ -334,7 +329,7 @@ TEST_F(SupplementListTest, NoticesTouchThePlanUnlessSuppressedAndUndoMarksTheDem
   list.SetSuppressed(true);
   hay.SetFedToFarm(202307, 1, false, 2);
   list.SetSuppressed(false);
-  EXPECT_FALSE(PlanNotified());
+  EXPECT_FALSE(S.PlanNotified());
   EXPECT_TRUE(hay.GetPeriods().GetIntact());
 
   hay.GetPeriods().Count();

@@ -32,12 +32,6 @@ protected:
     for (int part = 1; part <= 3; ++part) supp.SetFedToFarm(202307, part, false, AFed);
     return supp;
   }
-  // Whether a change notice reached the plan since the last call.
-  bool PlanNotified() {
-    const bool notified = !S.Plan().GetJustOptimised();
-    S.Plan().SetJustOptimised(true);
-    return notified;
-  }
 };
 
 }  // namespace
@@ -79,14 +73,14 @@ TEST_F(SupplementTest, SalesAreCutToWhatIsOnHandAndStoredCutWithoutANotice) {
   hay.SetOpenOnHand(2);
   hay.SetFedToFarm(202307, 1, false, 1);
   hay.SetSold(202307, 1, 3);
-  PlanNotified();
+  S.PlanNotified();
   const TSuppPeriod& p = S.Period(hay, 0);
   EXPECT_FLOAT_EQ(p.GetSold(), 1);
   EXPECT_EQ(p.GetDeficit(), 0);
   EXPECT_EQ(p.GetClose(), 0);
   EXPECT_FLOAT_EQ(hay.GetSold(202307, 1), 1);
   EXPECT_FLOAT_EQ(hay.GetSoldSeries().GetValueAt(D(2023, 7, 10)), 1);  // on the part's last day
-  EXPECT_FALSE(PlanNotified());
+  EXPECT_FALSE(S.PlanNotified());
   EXPECT_TRUE(hay.GetPeriods().GetIntact());
 }
 
@@ -235,7 +229,7 @@ TEST_F(SupplementTest, NegativeAmountsStoreNothingAndNotify) {
   hay.SetOpenOnHand(4);
   hay.SetBought(202307, 1, 2);
   hay.SetSold(202307, 3, 1);
-  PlanNotified();
+  S.PlanNotified();
   const struct {
     const char* name;
     void (*set)(TSupplement&);
@@ -250,7 +244,7 @@ TEST_F(SupplementTest, NegativeAmountsStoreNothingAndNotify) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     c.set(hay);
-    EXPECT_TRUE(PlanNotified());
+    EXPECT_TRUE(S.PlanNotified());
     EXPECT_FLOAT_EQ(hay.GetOpenOnHand(), 4);
     EXPECT_FLOAT_EQ(hay.GetBought(202307, 1), 2);
     EXPECT_FLOAT_EQ(hay.GetSold(202307, 3), 1);
