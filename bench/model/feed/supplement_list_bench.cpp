@@ -19,6 +19,7 @@
 #include "model/feed/supplement_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_plan_mobs.h"
+#include "support/temp_settings_store.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ namespace {
 // feeding, their demand and every supplement's periods.
 void BM_SupplementRefill(benchmark::State& state) {
   TFakeClock clock{EncodeDate(2023, 3, 15) + 0.5};
+  const TTempSettingsStore settings;
   TTestSpecies species;
   TFarm farm(nullptr);
   farm.GetCalendar().GetRun().SetStart1Code(202307);

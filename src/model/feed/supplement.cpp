@@ -447,18 +447,26 @@ void TSupplement::UpdateFromMob(TMob& AMob, const TDietItem& AItem) {
   const TCalendar* cal = GetCal();
   TMobPeriodList* periods = AMob.GetMobPeriods().GetAllUnits();
   if (!feed || !cal || !periods) return;
-  for (int code : SuppMonthCodes(cal->GetRun()))
+  // What the animals remove is what they eat over the item's utilisation (a year mean: worked out once here).
+  const double util = AItem.GetUtilisation();
+  const auto removed = [util](const TDietSubItem& ASub, int ACode, int APart) {
+    return SuppRound(ASub.GetMEEaten(ACode, APart) / util);
+  };
+  for (int code : SuppMonthCodes(cal->GetRun())) {
+    // The feed's units in one MJ of ME: the conversion is the month's, the same for its three parts.
+    const double unitsPerMJ = feed->MeasureToUnits(1, code, fmME);
     for (int part = 1; part <= 3; ++part) {
       const TMobPeriodSet* set = periods->GetMonthByCode(code, part);
       if (!set) continue;
       // Units taken from store per head per day: what the animals remove, waste included.
-      const double field = feed->MeasureToUnits(AItem.GetField().GetMERemoved(code, part), code, fmME);
-      const double shed = feed->MeasureToUnits(AItem.GetShed().GetMERemoved(code, part), code, fmME);
+      const double field = SuppRound(removed(AItem.GetField(), code, part) * unitsPerMJ);
+      const double shed = SuppRound(removed(AItem.GetShed(), code, part) * unitsPerMJ);
       const double added = field * set->AvgNumField() + shed * set->AvgNumShed();
       if (added == 0) continue;
       const double current = FFedToMobs->GetDailyByMonth(code, part);
       FFedToMobs->SetDailyByMonth(code, part, SuppRound(current + added));
     }
+  }
 }
 
 void TSupplement::UpdateFromUnit(const TFarmlet& /*AUnit*/, const TUnitFeed& AFeed) {
