@@ -298,3 +298,5 @@ TTovrelPersist& GetPersist() {
 }
 
 void SetPersist(TTovrelPersist* APersist) { gPersist = APersist; }
+
+TTovrelPersist* FindPersist() { return gPersist; }

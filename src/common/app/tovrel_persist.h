@@ -93,3 +93,5 @@ private:
 // The program's settings store, installed by the start-up code; std::logic_error when none is installed.
 TTovrelPersist& GetPersist();
 void SetPersist(TTovrelPersist* APersist);
+// The installed settings store, or nullptr when none is (a model built without the program around it).
+TTovrelPersist* FindPersist();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -44,6 +45,11 @@
 #include "model/land/pastoral_block_group.h"
 #include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_list.h"
+#include "model/land/multi_block_pasture_model.h"
+#include "model/land/pasture_model.h"
+#include "model/periods/model_period.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/pasture_data.h"
 #include "model/land/undeveloped_block_group.h"
 
 namespace {
@@ -134,7 +140,9 @@ TPlan::TPlan(TUndoObject* AParent)
       FBlocks(std::make_unique<TBlocks>(this)),
       FDecay(std::make_unique<TDecayList>(this)),
       FMobSystems(std::make_unique<TMobSystemList>(this)),
-      FSupps(std::make_unique<TSupplementList>(this)) {
+      FSupps(std::make_unique<TSupplementList>(this)),
+      FModel(std::make_unique<TPastureModel>(this)),
+      FMultiBlockModel(std::make_unique<TMultiBlockPastureModel>(this)) {
   FDecay->SetIsPlan(true);
   FDecay->SetOnBuild([](TDecayList& AList) { AList.Build(); });
   // The logs below the farm log: the own paddocks', then every pastoral block's paddocks' in block order; and the
@@ -357,6 +365,35 @@ void TPlan::TouchAll() {
 }
 
 void TPlan::TouchSupplements() { FSupps->TouchAll(); }
+
+void TPlan::RunMultiBlockModel() { FMultiBlockModel->Run(); }
+
+bool TPlan::GetSustainable() {
+  if (!GetLongTerm()) return true;
+  TModelPeriodList* periods = GetPlanModelPeriods();
+  if (!periods || periods->GetCount() == 0) return true;
+  const auto& first = static_cast<const TModelPeriod&>(*periods->GetItem(0));
+  const auto& last = static_cast<const TModelPeriod&>(*periods->GetItem(periods->GetCount() - 1));
+  const double difference =
+      double{first.GetData().GetPasture().GetStartCover()} - last.GetData().GetPasture().GetFinishCover();
+  return std::abs(difference) < 20;
+}
+
+bool TPlan::GetSustainable1() {
+  if (!GetLongTerm()) return true;
+  const TPastoralBlockList& blocks = GetPastoralBlocks();
+  double start = 0, finish = 0;
+  for (int i = 0; i < blocks.GetCount(); ++i) {
+    TModelPeriodList& periods = blocks.GetBlock(i)->GetModelPeriods();
+    if (periods.GetCount() == 0) continue;
+    start += static_cast<const TModelPeriod&>(*periods.GetItem(0)).GetData().GetPasture().GetStartCover();
+    finish += static_cast<const TModelPeriod&>(*periods.GetItem(periods.GetCount() - 1))
+                  .GetData()
+                  .GetPasture()
+                  .GetFinishCover();
+  }
+  return std::abs(start - finish) < 20.0 * blocks.GetCount();
+}
 
 TUndoObject* TPlan::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;

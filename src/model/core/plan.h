@@ -23,11 +23,13 @@ class TFarm;
 class TFarmContext;
 class TFarmletData;
 class TMobSystemList;
+class TMultiBlockPastureModel;
 class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
 class TPastoralBlockList;
 class TSupplementList;
+class TPastureModel;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
@@ -155,6 +157,16 @@ public:
   TMobSystemList& GetMobSystems() const { return *FMobSystems; }
   // The supplements ("Supps").
   TSupplementList& GetSupps() const { return *FSupps; }
+  // The plan's pasture models (not stored): the whole-farm model behind the plan's model periods, and the model of
+  // every pastoral block on its own.
+  TPastureModel& GetModel() const { return *FModel; }
+  TMultiBlockPastureModel& GetMultiBlockModel() const { return *FMultiBlockModel; }
+  // Whether a long-term run of the whole-farm model sustains its pasture: the first model period's start cover and
+  // the last one's finish cover differ by less than 20 kg DM/ha. Always true outside long-term mode.
+  bool GetSustainable();
+  // The same of the multi-block model: the pastoral blocks' first start covers and last finish covers summed differ
+  // by less than 20 kg DM/ha per block (so never without pastoral blocks). Always true outside long-term mode.
+  bool GetSustainable1();
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
   // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the blocks (the
@@ -201,6 +213,8 @@ public:
   // A crop's change: the supplements' periods go stale. Regrassing costs nothing until the expense years exist.
   void TouchSupplements() override;
   float GetRegrassingCostHa(int /*AMonthCode*/) const override { return 0; }
+  // Runs the multi-block model.
+  void RunMultiBlockModel() override;
 
   // Touches the derived data and the unit feeding before the change climbs on.
   void Change() override;
@@ -281,6 +295,8 @@ private:
   std::unique_ptr<TDecayList> FDecay;
   std::unique_ptr<TMobSystemList> FMobSystems;
   std::unique_ptr<TSupplementList> FSupps;
+  std::unique_ptr<TPastureModel> FModel;
+  std::unique_ptr<TMultiBlockPastureModel> FMultiBlockModel;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

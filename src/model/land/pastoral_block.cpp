@@ -97,22 +97,6 @@ constexpr int kOverseer = 6361;  // above: the nutrient-model fields
 constexpr int kPGRComment = 6370;  // above: the growth-rate note
 constexpr int kOldNitrogenCount = 24;
 
-// Starts a named task of the program's timer for the life of the object, when a timer is installed.
-class TBlockTimerTask {
-public:
-  explicit TBlockTimerTask(const char* AName) : FKeeper(GetTimeKeeper()) {
-    if (FKeeper) FKeeper->StartTask(AName);
-  }
-  ~TBlockTimerTask() {
-    if (FKeeper) FKeeper->StopTask();
-  }
-  TBlockTimerTask(const TBlockTimerTask&) = delete;
-  TBlockTimerTask& operator=(const TBlockTimerTask&) = delete;
-
-private:
-  TTimeKeeper* FKeeper;
-};
-
 bool SavingOlderLayout() { return GetLegacyLayout6371() || GetLegacyLayout645() || GetLegacyLayout646(); }
 
 }  // namespace
@@ -809,7 +793,7 @@ void TPastoralBlock::WriteXML(TMemoryStream& AStream, const std::string& ATag, c
 }
 
 void TPastoralBlock::FillLandPeriods(TPeriodList& AList) {
-  TBlockTimerTask task("FillLandPeriods");
+  TTimeKeeperTaskGuard task("FillLandPeriods");
   auto& list = static_cast<TLandPeriodList&>(AList);
   list.Clear();
   const float area = GetArea();
@@ -874,7 +858,7 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& AList) {
 }
 
 void TPastoralBlock::FillModelPeriods2(TPeriodList& AList) {
-  TBlockTimerTask task("FillModelPeriods2 (Block)");
+  TTimeKeeperTaskGuard task("FillModelPeriods2 (Block)");
   auto& list = static_cast<TModelPeriodList&>(AList);
   list.Clear();
   TPlanResultsQuery* results = FindResults();
@@ -912,7 +896,7 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& AList) {
 }
 
 void TPastoralBlock::FillStockPeriods(TPeriodList& AList) {
-  TBlockTimerTask task("FillStockPeriods (Block)");
+  TTimeKeeperTaskGuard task("FillStockPeriods (Block)");
   auto& list = static_cast<TStockPeriodList&>(AList);
   list.Clear();
   const int unit = list.GetUnitIndex();
@@ -937,7 +921,7 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& AList) {
 }
 
 void TPastoralBlock::RunModel(TPeriodList& AList) {
-  TBlockTimerTask task("RunModel (Block)");
+  TTimeKeeperTaskGuard task("RunModel (Block)");
   if (TPlanResultsQuery* results = FindResults()) results->RunMultiBlockModel();
   auto& list = static_cast<TModelPeriodList&>(AList);
   for (int i = 0; i < FCovers->GetCount(); ++i) {

@@ -73,6 +73,7 @@ void TPeriodList::DropFromSets(const TPeriod* APeriod) {
 void TPeriodList::RunIfNeeded() {
   if (FIntact || FRunning) return;
   FRunning = true;
+  FLeaveStale = false;
   try {
     if (FOnFill) FOnFill(*this);
   } catch (...) {
@@ -80,7 +81,8 @@ void TPeriodList::RunIfNeeded() {
     FIntact = false;
     throw;
   }
-  FIntact = true;
+  FIntact = !FLeaveStale;
+  FLeaveStale = false;
   FRunning = false;
 }
 

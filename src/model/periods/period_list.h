@@ -75,6 +75,9 @@ public:
   virtual void RunIfNeeded();
   void ForceRun(bool AAlways);
   void Touch();
+  // Asked by a fill handler that cannot fill the list now: the list stays stale when the handler returns, so the next
+  // read fills it.
+  void LeaveStale() { FLeaveStale = true; }
 
   void RefreshSets();
   void UpdatePeriodLengths();
@@ -106,6 +109,7 @@ protected:
   int FUnitIndex = -1;
   bool FIntact = false;
   bool FRunning = false;
+  bool FLeaveStale = false;
   int FLastPeriod = -1;  // search cursor for the typed lists' matching
 
 private:

@@ -79,3 +79,20 @@ private:
 // The program's timer (the set of open farms installs its own); null when none is installed.
 TTimeKeeper* GetTimeKeeper();
 void SetTimeKeeper(TTimeKeeper* ATimeKeeper);
+
+// Starts the named task on the program's timer for its lifetime, so the task is stopped also when the work throws;
+// nothing without a timer.
+class TTimeKeeperTaskGuard {
+public:
+  explicit TTimeKeeperTaskGuard(const std::string& AName) : FKeeper(GetTimeKeeper()) {
+    if (FKeeper) FKeeper->StartTask(AName);
+  }
+  ~TTimeKeeperTaskGuard() {
+    if (FKeeper) FKeeper->StopTask();
+  }
+  TTimeKeeperTaskGuard(const TTimeKeeperTaskGuard&) = delete;
+  TTimeKeeperTaskGuard& operator=(const TTimeKeeperTaskGuard&) = delete;
+
+private:
+  TTimeKeeper* FKeeper;  // the timer started on, stopped even if another is installed meanwhile
+};

@@ -1,0 +1,68 @@
+#include "model/land/model_period_results.h"
+
+#include "common/period_pos.h"
+#include "model/land/farm_day.h"
+#include "model/land/farm_day_list.h"
+#include "model/periods/cover_data.h"
+#include "model/periods/feed_data.h"
+#include "model/periods/growth_data.h"
+#include "model/periods/intake_sub_field.h"
+#include "model/periods/model_data.h"
+#include "model/periods/model_period.h"
+#include "model/periods/pasture_data.h"
+
+void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AWholeFarm) {
+  const int first = APeriod.GetStartDateInt();
+  const int last = APeriod.GetEndDateInt();
+  const double days = APeriod.GetDays();
+  TModelData& data = APeriod.GetData();
+  const double grazeArea = data.GetGrazeArea(ppMean);
+  // The period's total of a day value: its mean over the period's days × graze area × days.
+  const auto total = [&](TFarmDayCode ACode) {
+    return static_cast<float>(double{ADays.GetByRange(ACode, first, last)} * grazeArea * days);
+  };
+
+  TFeedData& feed = data.GetFeed();
+  feed.GetNetGrowthA().SetTotal(total(fdcNetGrowth2));
+  feed.GetNetGrowthStdDM().SetTotal(total(fdcNetGrowthStdDM2));
+  feed.GetNetGrowth1().GetME().SetTotal(static_cast<float>(double{total(fdcNetGrowthStdDM2)} * 10.8));
+  feed.GetNetGrowth1().GetDM().SetTotal(total(fdcNetGrowth2));
+  feed.GetGrossGrowth().SetTotal(total(fdcGrossGrowth2));
+  if (AWholeFarm) feed.GetGrowthMult().SetTotal(total(fdcGrowthMult));
+
+  TPastureData& pasture = data.GetPasture();
+  TGrowthData& growth = pasture.GetGrowth();
+  const struct {
+    TPGRType Type;
+    TFarmDayCode Code;
+  } kRows[] = {{pgrAdj1, fdcPotGrowth1},   {pgrNet1, fdcNetGrowth1}, {pgrNet2, fdcNetGrowth2},
+               {pgrAdj2, fdcPotGrowth2},   {pgrNBoost, fdcNBoost},   {pgrLAILoss2, fdcLAILoss2},
+               {pgrDecay1, fdcDecay1},     {pgrDecay2, fdcDecay2}};
+  for (const auto& row : kRows) growth.GetByType(row.Type).SetTotal(total(row.Code));
+
+  const double adj1 = growth.GetByType(pgrAdj1).GetTotal();
+  const double adj2 = growth.GetByType(pgrAdj2).GetTotal();
+  double pot2 = adj2;
+  if (adj1 != 0)
+    pot2 = adj2 * growth.GetByType(pgrPot1).GetTotal() / adj1;
+  else if (AWholeFarm && grazeArea > 0)
+    pot2 = adj2 * data.GetFarmArea(ppMean) / grazeArea;
+  growth.GetByType(pgrPot2).SetTotal(static_cast<float>(pot2));
+
+  TCoverData& cover = pasture.GetCover();
+  const TFarmDay* firstDay = ADays.GetByDate(first);
+  const TFarmDay* lastDay = ADays.GetByDate(last);
+  cover.GetDM().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2() : 0);
+  cover.GetDM().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2() : 0);
+  cover.GetDM().SetTotal(ADays.GetByRange(fdcCoverMean2, first, last));
+  cover.GetME().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2ME() : 0);
+  cover.GetME().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2ME() : 0);
+  cover.GetME().SetTotal(ADays.GetByRange(fdcCoverMean2ME, first, last));
+
+  if (const TFarmDay* before = ADays.GetByDate(first - 1); before && before->GetFittedCover() > 0)
+    pasture.SetStartCover(before->GetFittedCover());
+  if (lastDay && lastDay->GetFittedCover() > 0) {
+    pasture.SetFinishCover(lastDay->GetFittedCover());
+    pasture.SetFinalCover(lastDay->GetFittedCover());
+  }
+}
