@@ -92,6 +92,19 @@ public:
     LastShearCode = ACode;
     return (ACrutch ? CrutchCost : ShearCost) + 0.1f * static_cast<float>(AStockClass);
   }
+  // Velvet: a price per kg by age band (under 24 months, 24 to 35, older) and a velvetting cost per head.
+  float VelvetPricePerKg[3] = {100, 150, 200};  // $/kg
+  float VelvetCost = 7;  // $ per head
+  mutable int LastVelvetAge = -1;
+  mutable int LastVelvetCode = 0;
+  float GetVelvetPricePerKg(int AAgeMonths) const override {
+    LastVelvetAge = AAgeMonths;
+    return VelvetPricePerKg[AAgeMonths < 24 ? 0 : AAgeMonths < 36 ? 1 : 2];
+  }
+  float GetVelvetCostPerHead(int ACode) const override {
+    LastVelvetCode = ACode;
+    return VelvetCost;
+  }
 };
 
 // A mob for event tests: a farm object (put it under a TTestFarm with a calendar) that owns an event list as its

@@ -45,6 +45,7 @@
 #include "model/events/transfer_out.h"
 #include "model/events/unit_move2.h"
 #include "model/events/wean_in.h"
+#include "model/stock/velvet.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void EnsureEventClasses() {
   RegisterStockOutEvents();
   RegisterHusbandryEvents();
   RegisterBirthEvents();
+  RegisterVelvetEvent();
 }
 
 bool DamagedEventDate(double ADate) {

@@ -27,4 +27,8 @@ public:
   // The cost per head of shearing, or with ACrutch of crutching, a stock class in the expense year nearest a month
   // code; 0 when neither the plan nor the farm has an expense plan.
   virtual float GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const = 0;
+  // The farm's velvet price per kg for stags of an age in whole months; 0 where no price set answers.
+  virtual float GetVelvetPricePerKg(int /*AAgeMonths*/) const { return 0; }
+  // The velvetting cost per head in the expense year nearest a month code; 0 without an expense plan.
+  virtual float GetVelvetCostPerHead(int /*ACode*/) const { return 0; }
 };

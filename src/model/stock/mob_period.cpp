@@ -334,18 +334,6 @@ TAusModel2* TMobPeriod::GetAusModel(TPeriodPos AWhen) {
 }
 
 template <class F>
-float TMobPeriod::Cached(TCachePeriodSingle& ACache, TPeriodPos AWhen, F ACompute) {
-  TCacheSingle* cache = ACache.GetField(AWhen);
-  if (cache && cache->GetIntact()) return cache->GetValue();
-  const float result = ACompute();
-  if (cache) {
-    cache->SetValue(result);
-    cache->SetIntact(true);
-  }
-  return result;
-}
-
-template <class F>
 float TMobPeriod::SumOverMatings(TPeriodPos AWhen, F ATerm) const {
   if (!GetAny()) return 0;
   TMatingList* matings = GetMob().GetMatings();

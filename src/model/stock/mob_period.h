@@ -355,3 +355,15 @@ private:
   int32_t FUnitIndex = 0;
   TMob* FMob;  // the list's parent, found once: a period never changes its list
 };
+
+template <class F>
+float TMobPeriod::Cached(TCachePeriodSingle& ACache, TPeriodPos AWhen, F ACompute) {
+  TCacheSingle* cache = ACache.GetField(AWhen);
+  if (cache && cache->GetIntact()) return cache->GetValue();
+  const float result = ACompute();
+  if (cache) {
+    cache->SetValue(result);
+    cache->SetIntact(true);
+  }
+  return result;
+}

@@ -5,12 +5,31 @@
 #include <string>
 
 #include "model/periods/period.h"
+#include "model/stock/beef.h"
+#include "model/stock/beef_mating.h"
+#include "model/stock/beef_mob_period.h"
+#include "model/stock/deer.h"
+#include "model/stock/deer_mating.h"
+#include "model/stock/deer_mob_period.h"
 #include "model/stock/mob.h"
+#include "model/stock/sheep.h"
+#include "model/stock/sheep_mating.h"
+#include "model/stock/sheep_mob_period.h"
 
 namespace {
 
+// The program's own species, entered the first time the table is used. Dairy keeps the empty entry: its mobs and
+// matings are of another kind.
+std::array<TMobSpeciesClasses, kSpeciesCount> LivestockSpeciesClasses() {
+  std::array<TMobSpeciesClasses, kSpeciesCount> table{};
+  table[spSheep] = {&TSheep::ClassInfo(), &TSheepMobPeriod::Make, &TSheepMating::ClassInfo()};
+  table[spBeef] = {&TBeef::ClassInfo(), &TBeefMobPeriod::Make, &TBeefMating::ClassInfo()};
+  table[spDeer] = {&TDeer::ClassInfo(), &TDeerMobPeriod::Make, &TDeerMating::ClassInfo()};
+  return table;
+}
+
 std::array<TMobSpeciesClasses, kSpeciesCount>& MobSpeciesTable() {
-  static std::array<TMobSpeciesClasses, kSpeciesCount> table;
+  static std::array<TMobSpeciesClasses, kSpeciesCount> table = LivestockSpeciesClasses();
   return table;
 }
 

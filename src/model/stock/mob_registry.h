@@ -20,8 +20,8 @@ struct TMobSpeciesClasses {
 };
 
 // The table by TSpecies through which the mob list, the mob period lists and the mating lists make a species' objects.
-// The species register themselves at start-up; tests register their own species for the time of a test
-// (TScopedMobSpecies puts the previous entry back).
+// Sheep, beef cattle and deer are entered the first time the table is used; tests register their own species for
+// the time of a test (TScopedMobSpecies puts the previous entry back).
 class TMobSpeciesRegistry {
 public:
   static void Register(TSpecies ASpecies, const TMobSpeciesClasses& AClasses);

@@ -20,6 +20,7 @@
 #include "model/events/birth4.h"
 #include "model/events/event_set.h"
 #include "model/events/wean_in.h"
+#include "model/stock/velvet.h"
 #include "support/event_list_input.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
@@ -82,6 +83,17 @@ void FillBirthsList(TEventList& AList) {
   AList.RefreshSets();
 }
 
+// A velvetting of a stag mob with the farmer's four figures.
+void FillVelvetList(TEventList& AList) {
+  auto* velvet = static_cast<TVelvet*>(AList.AddByType(etVelvet));
+  velvet->SetEventDate(EncodeDate(2023, 11, 20));
+  velvet->SetActualVelvetWeight(2.4f);
+  velvet->SetActualNumberVelveted(38);
+  velvet->SetActualPricePerKg(135);
+  velvet->SetActualCostPerHead(6);
+  AList.RefreshSets();
+}
+
 // The seeds of one list: the three forms at the program's version, the legacy form labelled with older versions and
 // the 6.3.71 layout. AName prefixes the files; ACount and ACount6371 are the events read back.
 void AddListSeeds(std::vector<TEventListSeed>& ASeeds, TEventList& AList, const std::string& AName, int ACount,
@@ -125,6 +137,13 @@ std::vector<TEventListSeed> EventListSeeds() {
     list.GetInitialEvent().GetAdult().SetNumber(100);
     // The 6.3.71 layout leaves the births out.
     AddListSeeds(seeds, list, "births", 4, {6300}, 1);
+  }
+  {
+    TEventListHolder holder;
+    TEventList& list = holder.Events();
+    FillVelvetList(list);
+    list.GetInitialEvent().GetAdult().SetNumber(100);
+    AddListSeeds(seeds, list, "velvet", 1, {6300}, 1);
   }
   return seeds;
 }

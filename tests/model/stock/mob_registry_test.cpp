@@ -1,0 +1,93 @@
+#include "model/stock/mob_registry.h"
+
+#include <gtest/gtest.h>
+
+#include "model/events/mate_mate.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/stock/beef.h"
+#include "model/stock/beef_mating.h"
+#include "model/stock/beef_mob_period.h"
+#include "model/stock/breed_object.h"
+#include "model/stock/deer.h"
+#include "model/stock/deer_mating.h"
+#include "model/stock/deer_mob_period.h"
+#include "model/stock/kestrane_category.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
+#include "model/stock/sheep.h"
+#include "model/stock/sheep_mating.h"
+#include "model/stock/sheep_mob_period.h"
+#include "support/species_farm.h"
+
+// The program's species as the registry makes them: each mob's class, stock class and constants follow its species
+// and the farm's hemisphere, and its first mating falls in the run's first year unless the run starts after its
+// month.
+TEST(MobSpeciesRegistry, TheProgramsSpeciesStartWithTheirDefaults) {
+  const struct {
+    const char* Name;
+    TSpecies Species;
+    bool UK;
+    int StartCode;
+    const TUndoClassInfo* Mob;
+    const TUndoClassInfo* Mating;
+    TBreedType Breed;
+    TSexType Sex;
+    TKestraneCategory Category;
+    int LactDays;
+    double MateDate;
+    TBreedType MateSire;
+    int Decimals, RangeMax;
+    float IParam, Green, Dead, UnitsPerBin;
+  } kCases[] = {
+      {"sheep", spSheep, false, 202007, &TSheep::ClassInfo(), &TSheepMating::ClassInfo(), brRomney, sxEwe, kcFlock,
+       90, EncodeDate(2021, 4, 16), brRomney, 1, 100, 0.00057f, 0.9f, 0.1f, 1},
+      {"sheep, run from March", spSheep, false, 202003, &TSheep::ClassInfo(), &TSheepMating::ClassInfo(), brRomney,
+       sxEwe, kcFlock, 90, EncodeDate(2020, 4, 16), brRomney, 1, 100, 0.00057f, 0.9f, 0.1f, 1},
+      {"UK sheep", spSheep, true, 202007, &TSheep::ClassInfo(), &TSheepMating::ClassInfo(), brUKSheep1, sxEwe,
+       kcFlock, 90, EncodeDate(2020, 10, 16), brRomney, 1, 100, 0.00057f, 0.9f, 0.1f, 1},
+      {"UK sheep, run from November", spSheep, true, 202011, &TSheep::ClassInfo(), &TSheepMating::ClassInfo(),
+       brUKSheep1, sxEwe, kcFlock, 90, EncodeDate(2021, 10, 16), brRomney, 1, 100, 0.00057f, 0.9f, 0.1f, 1},
+      {"beef", spBeef, false, 202007, &TBeef::ClassInfo(), &TBeefMating::ClassInfo(), brBeefType, sxHeifer, kcBeef,
+       154, EncodeDate(2020, 11, 6), brBeefType, 0, 1000, 0.0004f, 0.7f, 0.2f, 10},
+      {"beef, run from December", spBeef, false, 202012, &TBeef::ClassInfo(), &TBeefMating::ClassInfo(), brBeefType,
+       sxHeifer, kcBeef, 154, EncodeDate(2021, 11, 6), brBeefType, 0, 1000, 0.0004f, 0.7f, 0.2f, 10},
+      {"UK beef", spBeef, true, 202007, &TBeef::ClassInfo(), &TBeefMating::ClassInfo(), brUKBeef4, sxHeifer, kcBeef,
+       154, EncodeDate(2021, 5, 6), brBeefType, 0, 1000, 0.0004f, 0.7f, 0.2f, 10},
+      {"deer", spDeer, false, 202007, &TDeer::ClassInfo(), &TDeerMating::ClassInfo(), brRedDeer, sxHind, kcRed, 112,
+       EncodeDate(2021, 4, 1), brRedDeer, 0, 300, 0.00057f, 0.8f, 0.2f, 3},
+      {"UK deer", spDeer, true, 202007, &TDeer::ClassInfo(), &TDeerMating::ClassInfo(), brRedDeer, sxHind, kcRed, 112,
+       EncodeDate(2020, 10, 1), brRedDeer, 0, 300, 0.00057f, 0.8f, 0.2f, 3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TSpeciesFarm farm(c.StartCode, c.UK);
+    std::unique_ptr<TMob> mob = TMobSpeciesRegistry::NewMob(c.Species, &farm.Plan);
+    EXPECT_EQ(&mob->GetClass(), c.Mob);
+    EXPECT_EQ(mob->GetSpecies(), c.Species);
+    const TMobClass& mobClass = mob->GetMobClass();
+    EXPECT_EQ(mobClass.GetSireBreed().GetBreed(), c.Breed);
+    EXPECT_EQ(mobClass.GetDamBreed().GetBreed(), c.Breed);
+    EXPECT_EQ(mobClass.GetSex().GetSex(), c.Sex);
+    EXPECT_EQ(mobClass.GetCategory(), c.Category);
+    EXPECT_EQ(mob->GetDisplayLwtDecimals(), c.Decimals);
+    EXPECT_EQ(mob->GetDisplayRangeMax(), c.RangeMax);
+    EXPECT_FLOAT_EQ(mob->GetIParam(), c.IParam);
+    EXPECT_FLOAT_EQ(mob->GetPreferenceGreen(), c.Green);
+    EXPECT_FLOAT_EQ(mob->GetPreferenceDead(), c.Dead);
+    EXPECT_FLOAT_EQ(mob->GetUnitsPerBin(), c.UnitsPerBin);
+    TMating* mating = mob->GetMatings()->AddMating();
+    EXPECT_EQ(&mating->GetClass(), c.Mating);
+    EXPECT_EQ(mating->GetLactDays(), c.LactDays);
+    EXPECT_EQ(mating->GetMateDate(), c.MateDate);
+    // A UK farm keeps the mate record's own sire breed for sheep.
+    if (!c.UK || c.Species != spSheep) {
+      EXPECT_EQ(mating->GetMate().GetSireBreed().GetBreed(), c.MateSire);
+    }
+    TMobPeriod& period = mob->GetMobPeriods().GetAllUnits()->Add();
+    const bool periodClass = c.Species == spSheep   ? dynamic_cast<TSheepMobPeriod*>(&period) != nullptr
+                             : c.Species == spBeef ? dynamic_cast<TBeefMobPeriod*>(&period) != nullptr
+                                                   : dynamic_cast<TDeerMobPeriod*>(&period) != nullptr;
+    EXPECT_TRUE(periodClass);
+  }
+}
