@@ -22,16 +22,10 @@ void TBeef::DrawTreeIcon(TTreeImage& AImage) {
                                        {5, 13},  {4, 12},  {4, 10},  {3, 8},   {2, 7},   {1, 7},   {0, 6}}));
 }
 
-int TBeef::GetAgeClass(int ACode) const {
-  if (GetMixedAge()) return 3;
-  int fromOctober = 0;
-  const int age = SeasonAge(*this, ACode, fromOctober);
-  return age <= 5 ? 1 : age <= 17 ? 2 : 3;
-}
+int TBeef::GetAgeClass(int ACode) const { return SeasonAgeClass(*this, ACode); }
 
 int TBeef::GetOverseerClass() const {
-  const int age = OverseerAge(*this);
-  const int band = age <= 0 ? 0 : age <= 5 ? 1 : age <= 17 ? 2 : age <= 50 ? 3 : 4;
+  const int band = OverseerAgeBand(*this);
   static constexpr int kCowMated[] = {4, 5, 2, 1, 0};
   static constexpr int kHeifer[] = {4, 5, 7, 3, 3};
   static constexpr int kBull[] = {4, 6, 9, 9, 9};

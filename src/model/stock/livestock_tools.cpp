@@ -43,6 +43,18 @@ int OverseerAge(const TMob& AMob) {
   return AMob.GetAge1(cal ? cal->GetDisplay().GetStart1Code() : 0);
 }
 
+int OverseerAgeBand(const TMob& AMob) {
+  const int age = OverseerAge(AMob);
+  return age <= 0 ? 0 : age <= 5 ? 1 : age <= 17 ? 2 : age <= 50 ? 3 : 4;
+}
+
+int SeasonAgeClass(const TMob& AMob, int ACode) {
+  if (AMob.GetMixedAge()) return 3;
+  int fromOctober = 0;
+  const int age = SeasonAge(AMob, ACode, fromOctober);
+  return age <= 5 ? 1 : age <= 17 ? 2 : 3;
+}
+
 TGender GenderOfSex(const TSexObject& ASex) {
   if (ASex.IsNeuter() || ASex.IsMixed()) return gndNeuter;
   return ASex.IsMale() ? gndMale : gndFemale;

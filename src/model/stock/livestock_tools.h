@@ -25,6 +25,14 @@ int SeasonAge(const TMob& AMob, int ACode, int& AMonthsFromOctober);
 // The age the nutrient-model export classes a mob by: GetAge1 at the display range's first month.
 int OverseerAge(const TMob& AMob);
 
+// The sheep and cattle age band of the nutrient-model classes, from OverseerAge: 0 up to birth, 1 up to 5 months,
+// 2 up to 17, 3 up to 50, 4 older.
+int OverseerAgeBand(const TMob& AMob);
+
+// The sheep and cattle age class at ACode: 1 in the first half-year of the season's cohort, 2 up to 17 months, 3
+// older or of mixed age.
+int SeasonAgeClass(const TMob& AMob, int ACode);
+
 // The energy model's gender for a stock class: neuter for a neuter or mixed sex, else male or female.
 TGender GenderOfSex(const TSexObject& ASex);
 

@@ -117,16 +117,10 @@ void TSheep::DrawTreeIcon(TTreeImage& AImage) {
                                        {6, 12},  {5, 13},  {4, 12},  {4, 8},   {3, 7},   {2, 7},   {1, 6}}));
 }
 
-int TSheep::GetAgeClass(int ACode) const {
-  if (GetMixedAge()) return 3;
-  int fromOctober = 0;
-  const int age = SeasonAge(*this, ACode, fromOctober);
-  return age <= 5 ? 1 : age <= 17 ? 2 : 3;
-}
+int TSheep::GetAgeClass(int ACode) const { return SeasonAgeClass(*this, ACode); }
 
 int TSheep::GetOverseerClass() const {
-  const int age = OverseerAge(*this);
-  const int band = age <= 0 ? 0 : age <= 5 ? 1 : age <= 17 ? 2 : age <= 50 ? 3 : 4;
+  const int band = OverseerAgeBand(*this);
   static constexpr int kEweMated[] = {5, 6, 3, 1, 0};
   static constexpr int kEweDry[] = {5, 6, 2, 4, 4};
   static constexpr int kRam[] = {5, 7, 2, 9, 9};
