@@ -19,7 +19,14 @@
 #include "model/periods/feed_data.h"
 #include "model/periods/model_data.h"
 #include "model/periods/pasture_data.h"
+#include "model/periods/diet_field.h"
+#include "model/periods/intake_field.h"
+#include "model/periods/intake_sub_field.h"
 #include "model/periods/simple_field.h"
+#include "model/periods/simple_field1.h"
+#include "model/periods/stock_data.h"
+#include "model/periods/stock_kind_data.h"
+#include "model/periods/stock_sub_data.h"
 #include "model/periods/time_keeper.h"
 #include "support/fake_busy_cursor.h"
 #include "support/model_run_scene.h"
@@ -89,6 +96,33 @@ TEST(PastureModelRun, StatusFollowsTheRunAndTheListsState) {
   scene.FPlan->Model.Touch();
   EXPECT_EQ(model.GetStatus(), msUnknown);  // stale: status does not run the model
   EXPECT_FALSE(scene.FPlan->Model.GetIntact());
+}
+
+TEST(PastureModelRun, StockEatingMoreThanTheBlockGrowsMakesThePlanNotFeasible) {
+  TModelRunScene scene(1);
+  scene.AddBlock(10, 20, 1500);
+  scene.FPlan->AnyStock = true;
+  TStockPeriod& stock = scene.FPlan->Stock.Add();
+  stock.SetStartDate(TModelRunScene::Day(2023, 1, 1));
+  stock.SetEndDate(TModelRunScene::Day(2023, 1, 31));
+  // A thousand head wanting 5 kg DM a day each off 10 ha holding 15 000 kg and growing 200 kg a day.
+  TStockSubData& onFarm = stock.GetData().GetOnFarm();
+  onFarm.GetDemandField().GetPasture().GetEaten().GetME().SetTotal(31 * 5000 * 11);
+  onFarm.GetNumber().SetTotal(31 * 1000);
+  onFarm.GetDemandField().GetNetX().SetTotal(31 * 5000);
+  onFarm.GetDMPot().SetTotal(31 * 5000);
+  onFarm.GetDMSheep().GetDM().SetTotal(31 * 5000);
+  for (TSimpleField* access : {static_cast<TSimpleField*>(&onFarm.GetDMK()), &onFarm.GetDMK().GetStart(),
+                               &onFarm.GetDMK().GetFinish()})
+    access->SetTotal(31 * 1000);  // the whole cover within reach
+  scene.FPlan->Stock.RefreshSets();
+  scene.FPlan->Stock.SetIntact(true);
+  TModelPeriodList& list = scene.Run();
+  // The first ten days eat the standing cover and part of the growth, then the block is bare.
+  const auto& first = static_cast<const TModelPeriod&>(*list.GetItem(0));
+  EXPECT_GT(first.GetDemandMet(), 0.0f);
+  EXPECT_LT(first.GetDemandMet(), 1.0f);
+  EXPECT_EQ(scene.FPlan->GetModel().GetStatus(), msNotFeasible);
 }
 
 TEST(PastureModelRun, OutsideLongTermOneIteration) {
