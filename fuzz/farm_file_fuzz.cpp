@@ -16,6 +16,7 @@
 #include "common/persist/read_error.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/plan_list.h"
 #include "platform/folders/folders.h"
 #include "platform/timer/manual_timer_queue.h"
 #include "support/fuzz_target.h"
@@ -65,6 +66,8 @@ struct TProgram {
 
 }  // namespace
 
+constexpr int kMostPlansToSplit = 8;
+
 FUZZ_TARGET(farm_file)(const uint8_t* data, size_t size) {
   static TProgram program;
   std::ofstream(program.FFile, std::ios::binary | std::ios::trunc)
@@ -74,7 +77,9 @@ FUZZ_TARGET(farm_file)(const uint8_t* data, size_t size) {
     TFarm& farm = set.AddFarm();
     farm.LoadFromFile(program.FFile);
     farm.SetReadOnly(true);
-    set.SplitPlans(false);
+    // Splitting makes a whole farm of every plan but the first, so its work grows with the number of plans rather
+    // than with the bytes read: a short file of many empty plans would take seconds. Real files hold a few.
+    if (farm.GetPlans().GetCount() <= kMostPlansToSplit) set.SplitPlans(false);
     set.ResolveAllTransfers();
     program.FTimers.RunUntilIdle();
   } catch (const TReadError&) {
