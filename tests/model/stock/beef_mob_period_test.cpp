@@ -7,7 +7,7 @@
 
 #include "model/stock/beef.h"
 #include "model/stock/mob_class.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

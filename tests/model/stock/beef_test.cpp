@@ -9,7 +9,7 @@
 #include "model/stock/breed_object.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/sex_object.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 TEST(Beef, AddsNoChildrenToTheMob) {
   TSpeciesFarm farm;

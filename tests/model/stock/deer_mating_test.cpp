@@ -10,7 +10,7 @@
 #include "model/events/mate_wean.h"
 #include "model/events/mating_list.h"
 #include "model/stock/deer.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

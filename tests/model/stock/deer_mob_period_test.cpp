@@ -7,7 +7,7 @@
 #include "model/stock/deer.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/sex_object.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

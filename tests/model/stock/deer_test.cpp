@@ -12,7 +12,7 @@
 #include "model/stock/sex_object.h"
 #include "model/stock/velvet.h"
 #include "support/fake_event_mob.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

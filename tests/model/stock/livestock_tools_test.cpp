@@ -15,7 +15,7 @@
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/sheep.h"
 #include "support/bitmap_text.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

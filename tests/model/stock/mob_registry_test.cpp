@@ -18,7 +18,7 @@
 #include "model/stock/sheep.h"
 #include "model/stock/sheep_mating.h"
 #include "model/stock/sheep_mob_period.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 // The program's species as the registry makes them: each mob's class, stock class and constants follow its species
 // and the farm's hemisphere, and its first mating falls in the run's first year unless the run starts after its

@@ -14,7 +14,7 @@
 #include "model/events/mating_weight.h"
 #include "model/stock/aus_model_sheep.h"
 #include "model/stock/sheep.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/stock/aus_model_sheep.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/sheep.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "common/draw/tree_image.h"
 #include "support/bitmap_text.h"
 #include "support/fake_event_mob.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 

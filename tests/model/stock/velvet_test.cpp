@@ -8,7 +8,7 @@
 #include "support/event_fixture.h"
 #include "support/event_list_copy.h"
 #include "support/fake_event_mob.h"
-#include "support/species_farm.h"
+#include "support/livestock_farm.h"
 
 namespace {
 
