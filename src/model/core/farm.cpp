@@ -22,6 +22,16 @@
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
+#include "model/events/mob_event.h"
+#include "model/events/mob_owner_query.h"
+#include "model/events/remote_mob.h"
+#include "model/events/resolve_object.h"
+#include "model/feed/mob_intake.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/transfer_rename.h"
+#include "platform/prompt/message_prompt.h"
 #include "model/core/farm_defaults.h"
 #include "model/core/farm_file_head.h"
 #include "model/core/farm_set_rules.h"
@@ -194,6 +204,8 @@ TFarm::TFarm(TUndoObject* AParent)
   }
   FPastureTypes->SetUseQuery(this);
   FUtilisations->SetUseQuery(this);
+  FSchedules->SetStockUserQuery(this);
+  FContracts->SetStockUserQuery(this);
   FCal->GetRun().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FCal->GetDisplay().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FExpanded = true;
@@ -265,7 +277,31 @@ TPlan* TFarm::GetPlan() {
 void TFarm::SetName(std::string_view AValue) {
   if (AValue == GetName()) return;
   FHasDefaultName = false;
+  // Transfers name other farms by their names: those on loaded farms follow the new name, those on farms not loaded
+  // would break, which the user is warned of first.
+  const bool check = GetActive() && !FLoading;
+  TTransferRename found;
+  if (check) {
+    std::vector<TMob*> mobs;
+    for (int p = 0; p < FPlans->GetCount(); ++p) {
+      const TEnterpriseList& enterprises = FPlans->GetPlan(p)->GetEnterprises();
+      for (int i = 0; i < enterprises.GetMobCount(); ++i) mobs.push_back(enterprises.GetMob(i));
+    }
+    found = FindTransfersToRename(mobs, false);
+    if (!found.UnloadedFarms.empty() && !WarningOKCancel(RenameTransfersWarning(found.UnloadedFarms, "farm"))) {
+      Change();
+      return;
+    }
+  }
   TFarmObject::SetName(AValue);
+  if (check)
+    for (TMobEvent* counterpart : found.Counterparts) {
+      if (TMobOwnerQuery* mob = counterpart->GetMob()) mob->TouchMob();
+      if (TRemoteMob* remote = counterpart->GetRemote()) {
+        remote->GetFarm().SetName(AValue);
+        remote->GetFarm().SetTarget(this);
+      }
+    }
   if (FLoading) return;
   if (TFarmData* set = GetFarmSet()) set->ResolveAllTransfers();
 }
@@ -525,6 +561,9 @@ bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
     for (int u = 0; u < units.Count(); ++u)
       if (units.GetUnit(u)->GetIntake().GetInUse(&AFeed)) return true;
     if (FPlans->GetPlan(i)->GetSupps().FindByFeed(&AFeed)) return true;
+    const TEnterpriseList& enterprises = FPlans->GetPlan(i)->GetEnterprises();
+    for (int m = 0; m < enterprises.GetMobCount(); ++m)
+      if (enterprises.GetMob(m)->GetIntake().GetInUse(&AFeed)) return true;
   }
   // The feeds grown as crops.
   return AnyPastoralBlock(*FPlans, [&AFeed](const TPastoralBlock& ABlock) {
@@ -533,6 +572,34 @@ bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
       if (crops.GetCrop(c)->GetFeed() == &AFeed) return true;
     return false;
   });
+}
+
+bool TFarm::GetScheduleInUse(const TPrice& APrice) const {
+  for (int i = 0; i < FPlans->GetCount(); ++i) {
+    const TEnterpriseList& enterprises = FPlans->GetPlan(i)->GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e)
+      if (enterprises.GetEnterprise(e)->GetSchedule() == &APrice) return true;
+  }
+  return false;
+}
+
+bool TFarm::GetContractInUse(const TContract& AContract) const {
+  for (int i = 0; i < FPlans->GetCount(); ++i) {
+    const TEnterpriseList& enterprises = FPlans->GetPlan(i)->GetEnterprises();
+    for (int m = 0; m < enterprises.GetMobCount(); ++m)
+      if (enterprises.GetMob(m)->GetContractPointer().GetObject() == &AContract) return true;
+  }
+  return false;
+}
+
+void TFarm::DetachContract(const TContract& AContract) {
+  for (int i = 0; i < FPlans->GetCount(); ++i) {
+    const TEnterpriseList& enterprises = FPlans->GetPlan(i)->GetEnterprises();
+    for (int m = 0; m < enterprises.GetMobCount(); ++m) {
+      TUndoObjectPointer& contract = enterprises.GetMob(m)->GetContractPointer();
+      if (contract.GetObject() == &AContract) contract.SetObject(nullptr);
+    }
+  }
 }
 
 bool TFarm::GetIsInUse(const TPastureType& AType) const {

@@ -9,6 +9,7 @@
 #include "model/core/compare_name.h"
 #include "model/core/farm_object.h"
 #include "model/feed/feed_use_query.h"
+#include "model/finance/stock_user_query.h"
 #include "model/land/pasture_type_use_query.h"
 #include "model/land/utilisation_use_query.h"
 #include "platform/canvas/bitmap.h"
@@ -64,7 +65,11 @@ class TBirthSpreadList;
 // set is active and unique unless it sits in a list of farms, has CalDelta 0 and aligns nothing.
 // Readers throw TReadError; StreamVersion is set for a read and put back to ProgramVersion when it ends, also when
 // the read fails.
-class TFarm : public TFarmObject, public TFeedUseQuery, public TPastureTypeUseQuery, public TUtilisationUseQuery {
+class TFarm : public TFarmObject,
+              public TFeedUseQuery,
+              public TPastureTypeUseQuery,
+              public TUtilisationUseQuery,
+              public TStockUserQuery {
   UNDO_CLASS(TFarm, TFarmObject)
 public:
   explicit TFarm(TUndoObject* AParent);
@@ -109,6 +114,11 @@ public:
   TAnnualFinancial& GetAnnualFinancial();
   // Whether a feed of the farm is fed to a farmlet of any plan.
   bool GetFeedInUse(const TFeed& AFeed) const override;
+  // The price sets and contracts used by the enterprises and mobs of the farm's plans (an enterprise without a price
+  // set of its own uses the farm's first); deleting a contract leaves its mobs without one.
+  bool GetScheduleInUse(const TPrice& APrice) const override;
+  bool GetContractInUse(const TContract& AContract) const override;
+  void DetachContract(const TContract& AContract) override;
   // Whether a pastoral block of some plan refers to the pasture type (the utilisation profile).
   bool GetIsInUse(const TPastureType& AType) const override;
   bool GetIsInUse(const TUtilisation& AProfile) const override;

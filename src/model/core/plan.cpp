@@ -28,6 +28,18 @@
 #include "model/feed/supplement_list.h"
 #include "model/finance/dressing_out.h"
 #include "model/land/block.h"
+#include "model/stock/constraint_list.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+#include "model/stock/mob_period.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_list_set.h"
+#include "model/core/allocation.h"
+#include "model/core/allocation_cache.h"
+#include "model/finance/price.h"
+#include "model/finance/price_list.h"
 #include "model/land/block_display_list.h"
 #include "model/land/blocks.h"
 #include "model/land/cover_event_list.h"
@@ -141,6 +153,7 @@ TPlan::TPlan(TUndoObject* AParent)
       FDecay(std::make_unique<TDecayList>(this)),
       FMobSystems(std::make_unique<TMobSystemList>(this)),
       FSupps(std::make_unique<TSupplementList>(this)),
+      FEnterprises(std::make_unique<TEnterpriseList>(this)),
       FModel(std::make_unique<TPastureModel>(this)),
       FMultiBlockModel(std::make_unique<TMultiBlockPastureModel>(this)) {
   FDecay->SetIsPlan(true);
@@ -162,6 +175,7 @@ TPlan::TPlan(TUndoObject* AParent)
     for (int b = 0; b < blocks.GetCount(); ++b) AList.Add(&blocks.GetBlock(b)->GetCovers());
   });
   FOldCovers->SetBlockList(&GetPastoralBlocks());
+  FSupps->SetMobs(FEnterprises.get());
   FCapValMethod->SetOnGetLabel(
       [](TUndoObject* ASender, std::string& ALabel) {
         ALabel = CapValMethodCaption(static_cast<TUndoByte*>(ASender)->GetValue());
@@ -208,7 +222,63 @@ bool TPlan::GetLocked() const {
 
 void TPlan::SetLocked(bool AValue) { FUnlocked->SetValue(!AValue); }
 
-TUndoObject* TPlan::FindEnterpriseByName(std::string_view /*AName*/) const { return nullptr; }
+TUndoObject* TPlan::FindEnterpriseByName(std::string_view AName) const { return FEnterprises->FindByName(AName); }
+
+void TPlan::ClearTempFlags() {
+  for (int i = 0; i < FEnterprises->GetMobCount(); ++i) FEnterprises->GetMob(i)->SetTempBool(false);
+}
+
+std::vector<TConstraintList*> TPlan::GetConstraintLists() const {
+  std::vector<TConstraintList*> result;
+  const TPastoralBlockList& blocks = GetPastoralBlocks();
+  for (int b = 0; b < blocks.GetCount(); ++b) result.push_back(&blocks.GetBlock(b)->GetConstraints());
+  return result;
+}
+
+void TPlan::ForEachMobPeriod(int AUnit, const TPeriodVisitor& AVisit) {
+  for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
+    TMob* mob = FEnterprises->GetMob(i);
+    TMobPeriodList* list = AUnit < 0 ? mob->GetMobPeriods().GetAllUnits() : mob->GetMobPeriods().GetByUnit(AUnit);
+    if (!list) continue;
+    list->RunIfNeeded();
+    for (int p = 0; p < list->Count(); ++p) {
+      TMobPeriod& period = *list->GetPeriod(p);
+      AVisit(period.GetStartDateInt(), period.GetEndDateInt(),
+             static_cast<float>(double{period.GetDailyMEPerHead(efTotal, ppMean, false)} * period.GetNumber() *
+                                period.GetDays()));
+    }
+  }
+}
+
+void TPlan::TouchMobsOnUnit(int AUnit) {
+  for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
+    TMob* mob = FEnterprises->GetMob(i);
+    if (AUnit < 0 || mob->GetAllocation().GetAll().GetIncludes(AUnit)) mob->Touch();
+  }
+}
+
+bool TPlan::HoldsEnterprise(const TUndoObject* AEnterprise) const {
+  return AEnterprise && FEnterprises->IndexOf(AEnterprise) >= 0;
+}
+
+TMob* TPlan::GetMobAt(int AEntIndex, int AMobIndex) const {
+  if (AEntIndex < 0 || AEntIndex >= FEnterprises->GetCount()) return nullptr;
+  const TMobList& mobs = FEnterprises->GetEnterprise(AEntIndex)->GetMobs();
+  return AMobIndex >= 0 && AMobIndex < mobs.GetCount() ? mobs.GetMob(AMobIndex) : nullptr;
+}
+
+bool TPlan::FindMobPosition(const TMob& AMob, int& AEntIndex, int& AMobIndex) const {
+  for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+    const int m = FEnterprises->GetEnterprise(e)->GetMobs().IndexOf(&AMob);
+    if (m >= 0) {
+      AEntIndex = e;
+      AMobIndex = m;
+      return true;
+    }
+  }
+  AEntIndex = AMobIndex = -1;
+  return false;
+}
 
 int TPlan::FindUnitByName(std::string_view AName) const {
   for (int i = 0; i < FFarmlets->Count(); ++i)
@@ -268,11 +338,41 @@ int32_t TPlan::GetScheduleIndex() const { return FScheduleIndex->GetValue(); }
 
 void TPlan::SetScheduleIndex(int32_t AValue) { FScheduleIndex->SetValue(AValue); }
 
-int32_t TPlan::GetScheduleIndex1() const { return -1; }
+int32_t TPlan::GetScheduleIndex1() const {
+  for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+    const int index = FEnterprises->GetEnterprise(e)->GetScheduleIndex();
+    if (index >= 0) return index;
+  }
+  const TFarm* farm = GetOwnerFarm();
+  return farm && farm->GetSchedules().GetCount() > 0 ? 0 : -1;
+}
 
-std::string TPlan::GetScheduleName() const { return std::string(); }
+std::string TPlan::GetScheduleName() const {
+  std::string name;
+  bool any = false;
+  for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+    const TPrice* price = FEnterprises->GetEnterprise(e)->GetSchedule();
+    if (!price) continue;
+    if (any && price->GetName() != name) return "(multiple)";
+    name = price->GetName();
+    any = true;
+  }
+  return name;
+}
 
-std::string TPlan::GetSpeciesList() const { return std::string(); }
+std::string TPlan::GetSpeciesList() const {
+  std::vector<TSpecies> seen;
+  std::string text;
+  for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+    const TSpecies species = FEnterprises->GetEnterprise(e)->GetSpecies();
+    if (std::find(seen.begin(), seen.end(), species) != seen.end()) continue;
+    seen.push_back(species);
+    std::string word;
+    SpeciesToString(species, word);
+    text += (text.empty() ? "" : "/") + word;
+  }
+  return text;
+}
 
 bool TPlan::GetFixSubstitution() const { return FFixSubstitution->GetValue(); }
 
@@ -293,6 +393,7 @@ void TPlan::SetUseBlockAvg(bool AValue) {
 }
 
 void TPlan::Clear() {
+  while (FEnterprises->GetCount() > 0) FEnterprises->DeleteItem(FEnterprises->GetCount() - 1);
   FFarmlets->Clear();
   FPaddocks2->Clear();
   FCovers->Clear();

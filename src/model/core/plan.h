@@ -4,17 +4,23 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/core/farm_object.h"
 #include "model/core/plan_query.h"
 #include "model/core/plan_results_query.h"
 #include "model/events/mob_plan_query.h"
+#include "model/events/remote_mob.h"
 #include "model/feed/pasture_quality_query.h"
+#include "model/feed/unit_mob_query.h"
 #include "model/land/cover_log_owner.h"
 #include "model/land/decay_owner_query.h"
 #include "model/land/paddock_list_owner.h"
+#include "model/stock/persist_mob.h"
 
 class TBlocks;
+class TConstraintList;
+class TEnterpriseList;
 class TCoverEventList;
 class TCoverLog;
 class TDairyShare;
@@ -70,6 +76,9 @@ class TPlan : public TFarmObject,
               public TCoverLogOwner,
               public TPaddockListOwner,
               public TMobPlanQuery,
+              public TEnterpriseOwnerQuery,
+              public TMobPositionQuery,
+              public TUnitMobQuery,
               public TDecayOwnerQuery,
               public TPastureQualityQuery,
               public TPlanResultsQuery {
@@ -101,11 +110,12 @@ public:
   void SetCapValMonthCode(int32_t AValue);
   int32_t GetScheduleIndex() const;
   void SetScheduleIndex(int32_t AValue);
-  // The price schedule the enterprises use: with no enterprise that has one, 0 when the farm has any price schedule,
-  // else -1. (The farm's schedules and the enterprises come with their own classes; until then -1.)
+  // The position of the first enterprise's own price set; with no enterprise that names one, 0 when the farm has any
+  // price set, else -1.
   int32_t GetScheduleIndex1() const;
-  // The schedule name and the species of the enterprises; empty while the plan has no enterprises.
+  // The name of the price set the enterprises use, "(multiple)" when their names differ; empty without enterprises.
   std::string GetScheduleName() const;
+  // The species of the enterprises, each once in order of first use, joined by "/" ("Sheep/Beef").
   std::string GetSpeciesList() const;
   std::string GetOverrideLabel() const { return "Actual"; }
   bool GetFixSubstitution() const;
@@ -157,6 +167,21 @@ public:
   TMobSystemList& GetMobSystems() const { return *FMobSystems; }
   // The supplements ("Supps").
   TSupplementList& GetSupps() const { return *FSupps; }
+  // The enterprises ("Enterprises"). Not a stored child yet: the slot stays reserved, so a file's enterprises are
+  // noted as unread.
+  TEnterpriseList& GetEnterprises() const { return *FEnterprises; }
+  // Clears the visit mark of every mob of every enterprise.
+  void ClearTempFlags();
+  // The grazing constraint lists of the pastoral blocks, in block order.
+  std::vector<TConstraintList*> GetConstraintLists() const;
+  // The sanity check's and the mob systems' questions about the enterprises.
+  bool HoldsEnterprise(const TUndoObject* AEnterprise) const override;
+  TMob* GetMobAt(int AEntIndex, int AMobIndex) const override;
+  bool FindMobPosition(const TMob& AMob, int& AEntIndex, int& AMobIndex) const override;
+  // The unit feeding's questions: the periods of the mobs' lists of a unit (the all-units lists for -1), and touching
+  // the mobs that use a unit (every mob for -1).
+  void ForEachMobPeriod(int AUnit, const TPeriodVisitor& AVisit) override;
+  void TouchMobsOnUnit(int AUnit) override;
   // The plan's pasture models (not stored): the whole-farm model behind the plan's model periods, and the model of
   // every pastoral block on its own.
   TPastureModel& GetModel() const { return *FModel; }
@@ -169,15 +194,15 @@ public:
   bool GetSustainable1();
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
-  // Empties the farmlets, the own paddocks, the farm log, the cover events, the decay list and the blocks (the
-  // enterprises it also empties come with their class).
+  // Empties the enterprises, the farmlets, the own paddocks, the farm log, the cover events, the decay list and the
+  // blocks.
   void Clear();
 
   // The plan's owner query: its farmlets, the blocks of its pastoral (0), forestry (1) and other (2) groups, and the
   // pastoral area of a farmlet.
   TFarmletData* GetFarmletData() const override { return FFarmlets.get(); }
-  // What transfers between mobs ask: the plan holds no enterprises yet, so none is found by name; the index of the
-  // farmlet named so (-1 when none is).
+  // What transfers between mobs ask: the enterprise of that name; the index of the farmlet named so (-1 when none
+  // is).
   TUndoObject* FindEnterpriseByName(std::string_view AName) const override;
   int FindUnitByName(std::string_view AName) const override;
   std::string GetFarmletAreaAsString(int AUnit) const override;
@@ -295,6 +320,7 @@ private:
   std::unique_ptr<TDecayList> FDecay;
   std::unique_ptr<TMobSystemList> FMobSystems;
   std::unique_ptr<TSupplementList> FSupps;
+  std::unique_ptr<TEnterpriseList> FEnterprises;
   std::unique_ptr<TPastureModel> FModel;
   std::unique_ptr<TMultiBlockPastureModel> FMultiBlockModel;
   bool FExpanded = false;

@@ -5,6 +5,8 @@
 
 #include "model/core/farm.h"
 #include "model/core/plan.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "model/finance/stock_prices.h"
@@ -66,14 +68,18 @@ float TAFGrazingList::GetCapValOpen() const { return SumOf({FOpenSheep, FOpenBee
 
 float TAFGrazingList::GetCapValClose() const { return SumOf({FCloseSheep, FCloseBeef, FCloseDeer}); }
 
-// The first enterprise's own price set would come first; plans hold no enterprises yet, so the farm's first price
-// set is the one.
+// The price set of the plan's first enterprise (its own, else the farm's first); the farm's first without
+// enterprises.
 void TAFGrazingList::UpdateCapitalValuesFromPlan(const TPlan& APlan) {
   FOpenSheep = FOpenBeef = FOpenDeer = 0;
   FCloseSheep = FCloseBeef = FCloseDeer = 0;
   const TFarm* farm = APlan.GetOwnerFarm();
-  if (!farm || farm->GetSchedules().GetCount() == 0) return;
-  const TStockPrices& prices = farm->GetSchedules().GetPrice(0)->GetStockPrices();
+  const TEnterpriseList& enterprises = APlan.GetEnterprises();
+  const TPrice* price = enterprises.GetCount() > 0 ? enterprises.GetEnterprise(0)->GetSchedule()
+                        : farm && farm->GetSchedules().GetCount() > 0 ? farm->GetSchedules().GetPrice(0)
+                                                                        : nullptr;
+  if (!price) return;
+  const TStockPrices& prices = price->GetStockPrices();
   for (const auto& line : FLines) {
     float* open = nullptr;
     float* close = nullptr;

@@ -1,5 +1,7 @@
 #include "model/periods/stock_period_list_set.h"
 
+#include "model/periods/denom_source.h"
+
 TStockPeriodListSet::TStockPeriodListSet(TUndoObject* AParent, TUndoObject* AAreaSource)
     : TPeriodListSet(AParent, TPeriodList::ClassOf<TStockPeriodList>()), FAreaSource(AAreaSource) {
   GetAllUnits()->SetAreaSource(AAreaSource);
@@ -14,4 +16,26 @@ TPeriodList* TStockPeriodListSet::GetUnitList(int AUnit) {
 
 TStockPeriodList* TStockPeriodListSet::GetByUnit(int AUnit) {
   return static_cast<TStockPeriodList*>(GetByAllocation(akStock, AUnit));
+}
+
+float StockOwnerDenom(TStockPeriodListSet& ASet, TDenomSource* APlan, char ACode, int ADate1, int ADate2, int AUnit,
+                      bool AOnFarm) {
+  switch (ACode) {
+    case 'A':
+    case 'E':
+    case 'F':
+    case 'G':
+      return APlan ? APlan->GetDenom(ACode, ADate1, ADate2, AUnit) : 0;
+    case 'B':
+    case 'D':
+    case 'H':
+    case 'S': {
+      TStockPeriodList* list = ASet.GetByUnit(AUnit);
+      return list ? list->AvgNumberBetween(ACode, ADate1, ADate2, AOnFarm) : 0;
+    }
+    case 'T':
+      return 1;
+    default:
+      return 0;
+  }
 }

@@ -3,6 +3,7 @@
 #include "model/periods/period_list_set.h"
 #include "model/periods/stock_period_list.h"
 
+class TDenomSource;
 class TUndoObject;
 
 // The stock period lists of one owner (mob, enterprise, species group or plan): the all-units list and one list per
@@ -23,3 +24,9 @@ public:
 private:
   TUndoObject* FAreaSource;
 };
+
+// The denominator of an owner of stock lists (a mob or an enterprise): "A", "E", "F", "G" asked of its plan (0 without
+// one); "B", "D", "H", "S" the average head of its list of the unit over the days, on the farm only with AOnFarm (0
+// without a list); "T" 1; any other letter 0.
+float StockOwnerDenom(TStockPeriodListSet& ASet, TDenomSource* APlan, char ACode, int ADate1, int ADate2, int AUnit,
+                      bool AOnFarm);

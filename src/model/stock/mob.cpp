@@ -47,7 +47,11 @@
 #include "model/events/mate_wean.h"
 #include "model/events/mating.h"
 #include "model/events/mating_list.h"
+#include "model/events/dispose_age.h"
 #include "model/events/purchase.h"
+#include "model/events/remote_mob.h"
+#include "model/events/sale_rule.h"
+#include "model/events/transfer_out.h"
 #include "model/feed/mob_intake.h"
 #include "model/feed/ration.h"
 #include "model/finance/contract.h"
@@ -60,6 +64,9 @@
 #include "model/stock/breed_object.h"
 #include "model/stock/corp_mob_list.h"
 #include "model/stock/dest_mob_list.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
@@ -449,10 +456,9 @@ bool TMob::GetIsPregnant(double ADate) const { return FMatings->GetIsPregnant(AD
 bool TMob::GetIsLactating(double ADate) const { return FMatings->GetIsLactating(ADate); }
 TMating* TMob::FindNearestMating(double ADate) const { return FMatings->FindNearest(ADate); }
 
-// The pricing, the enterprise and the stability record of the cluster run come with the mob list, the enterprises
-// and the cluster driver; until then a mob answers none and reports nowhere.
-const TEventPricingQuery* TMob::GetPricing() const { return nullptr; }
-TUndoObject* TMob::GetEnterpriseObject() const { return nullptr; }
+// The stability record of the cluster run comes with the cluster driver; until then a mob reports nowhere.
+const TEventPricingQuery* TMob::GetPricing() const { return GetEnterprise(); }
+TUndoObject* TMob::GetEnterpriseObject() const { return GetEnterprise(); }
 void TMob::ReportWeaningDifference(double /*ADate*/, const std::string& /*ACaption*/, float /*AA*/, float /*AB*/) {}
 void TMob::ReportSaleNumberChange(double /*ADate*/, const std::string& /*ACaption*/, double /*ANewValue*/,
                                   double /*AOldValue*/) {}
@@ -800,25 +806,8 @@ float TMob::GetDefaultLwt1(int ACode) const {
 // Results and money
 
 float TMob::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
-  switch (ACode) {
-    case 'A':
-    case 'E':
-    case 'F':
-    case 'G':
-      if (auto* farm = dynamic_cast<TFarm*>(GetFarm())) return farm->GetPlan()->GetDenom(ACode, ADate1, ADate2, AFarmlet);
-      return 0;
-    case 'B':
-    case 'D':
-    case 'H':
-    case 'S':
-      if (TStockPeriodList* list = FStockPeriods->GetByUnit(AFarmlet))
-        return list->AvgNumberBetween(ACode, ADate1, ADate2, false);
-      return 0;
-    case 'T':
-      return 1;
-    default:
-      return 0;
-  }
+  auto* farm = dynamic_cast<TFarm*>(GetFarm());
+  return StockOwnerDenom(*FStockPeriods, farm ? farm->GetPlan() : nullptr, ACode, ADate1, ADate2, AFarmlet, false);
 }
 
 bool TMob::Empty() const {
@@ -1135,4 +1124,218 @@ std::string TMob::ReproAsString() const {
   return FormatPattern(mating->GetMate().GetPregPct(), "0") + ", " +
          FormatPattern(mating->GetBirth().GetTailPct(), "0") + ", " +
          FormatPattern(mating->GetWean().GetWeanPctBest(), "0");
+}
+
+// Names and links
+
+std::string MakeUniqueMobName(std::string_view ABase, const std::function<bool(const std::string&)>& ATaken) {
+  std::string base(ABase);
+  while (!base.empty() && (base.back() == ' ' || (base.back() >= '0' && base.back() <= '9'))) base.pop_back();
+  for (int n = 2;; ++n) {
+    std::string name = base + " " + std::to_string(n);
+    if (!ATaken(name)) return name;
+  }
+}
+
+TEnterprise* TMob::GetEnterprise() const {
+  const TUndoObject* list = GetParent();
+  return list ? dynamic_cast<TEnterprise*>(list->GetParent()) : nullptr;
+}
+
+namespace {
+
+// The first and last month codes of a range; false when it has no months.
+bool MobRangeCodes(const TMonthRange& ARange, int& AFirst, int& ALast) {
+  const TMonthList& months = ARange.GetMonths();
+  if (months.GetCount() == 0) return false;
+  AFirst = months.GetFirst()->GetCode();
+  ALast = months.GetLast()->GetCode();
+  return true;
+}
+
+}  // namespace
+
+std::string TMob::GetName() const {
+  const TCalendar* cal = GetCal();
+  int first = 0, last = 0;
+  if (!cal || !MobRangeCodes(cal->GetDisplay(), first, last)) return FNames->GetMostRecent1(0);
+  return FNames->GetComboString(first, last);
+}
+
+std::string TMob::GetCaption() const {
+  const TCalendar* cal = GetCal();
+  const TEnterprise* enterprise = GetEnterprise();
+  return (enterprise ? enterprise->GetCaption() : std::string()) + " : " +
+         FNames->GetMostRecent1(cal ? cal->GetDisplay().GetStart1Code() : 0);
+}
+
+std::string TMob::LongName() const {
+  const TEnterprise* enterprise = GetEnterprise();
+  return (enterprise ? enterprise->GetName() : std::string()) + ": " + GetName();
+}
+
+std::string TMob::QualifiedName(bool AInclFarm, bool AInclEnt, int AMonthCode) const {
+  std::string text;
+  if (AInclFarm) {
+    const TFarmObject* farm = GetFarm();
+    text += "[" + (farm ? farm->GetName() : std::string()) + "] ";
+  }
+  if (AInclEnt) {
+    const TEnterprise* enterprise = GetEnterprise();
+    text += (enterprise ? enterprise->GetName() : std::string()) + ": ";
+  }
+  return text + FNames->GetMostRecent1(AMonthCode);
+}
+
+std::string TMob::NameWithPlan() const {
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  return (plan ? plan->GetName() : std::string()) + " " + GetName();
+}
+
+std::string TMob::GetIDString() const {
+  const TUndoList* list = GetMobList();
+  const TEnterprise* enterprise = GetEnterprise();
+  return "M" + std::to_string(list ? list->IndexOf(this) : -1) +
+         (enterprise ? enterprise->GetIDString() : std::string());
+}
+
+void TMob::MakeNameUnique() {
+  const TCalendar* cal = GetCal();
+  if (!cal) return;
+  const int code = cal->GetRun().GetStart1Code();
+  std::vector<std::string> taken;
+  for (TMob* mob : ListMobs())
+    if (mob != this) taken.push_back(mob->GetNames().GetByCode(code));
+  const auto isTaken = [&taken](const std::string& AName) {
+    return std::find(taken.begin(), taken.end(), AName) != taken.end();
+  };
+  const std::string own = FNames->GetByCode(code);
+  if (!isTaken(own)) return;
+  FNames->SetByCode(code, MakeUniqueMobName(own, isTaken));
+}
+
+std::string TMob::GetOpenStateAsString() const {
+  switch (GetOpenState()) {
+    case osAged:
+      return GetOtherMobObject()->GetName();
+    case osNone:
+      return "None";
+    default:
+      return std::string();
+  }
+}
+
+void TMob::SetOpenStateAsString(std::string_view AValue) {
+  if (AValue == "None") {
+    SetOpenState(osNone);
+    SetOtherMob(nullptr);
+    return;
+  }
+  for (TMob* mob : ListMobs())
+    if (mob != this && mob->GetName() == AValue) {
+      SetOtherMob(mob);
+      SetOpenState(osAged);
+      return;
+    }
+}
+
+void TMob::FillOpenStateMenu(std::vector<std::string>& AItems) const {
+  AItems.clear();
+  const std::vector<TMob*> mobs = ListMobs();
+  for (TMob* candidate : mobs) {
+    if (candidate == this || candidate->GetDependsOn(this) || candidate->GetMixedAge() ||
+        candidate->GetMobSex() != GetMobSex())
+      continue;
+    const bool agedFrom = std::any_of(mobs.begin(), mobs.end(), [this, candidate](const TMob* AMob) {
+      return AMob != this && AMob->GetOpenState() == osAged && AMob->GetOtherMobObject() == candidate;
+    });
+    if (!agedFrom) AItems.push_back(candidate->GetName());
+  }
+  AItems.emplace_back("None");
+}
+
+bool TMob::GetDependsOn(const TMob* AMob) const {
+  // A chain of ageing links is at most as long as the list; a stored loop ends there instead of recurring forever.
+  const TMob* mob = this;
+  for (size_t steps = ListMobs().size() + 1; mob && steps > 0; --steps) {
+    if (mob == AMob) return true;
+    if (mob->GetOpenState() == osNone) return false;
+    mob = mob->GetOtherMobObject();
+  }
+  return false;
+}
+
+bool TMob::HasTransfersFromMob(const TMob* AMob) const {
+  return AMob && AMob->GetEvents().GetAll().HasTransfersInto(this);
+}
+
+bool TMob::GetDependsOn1(const TMob* AMob) const { return GetDependsOn(AMob) || HasTransfersFromMob(AMob); }
+
+bool TMob::HasTransfersFrom(const TEnterprise* AEnterprise) const {
+  if (!AEnterprise) return false;
+  const TMobList& mobs = AEnterprise->GetMobs();
+  for (int i = 0; i < mobs.GetCount(); ++i)
+    if (HasTransfersFromMob(mobs.GetMob(i))) return true;
+  return false;
+}
+
+bool TMob::GetDependsOn2(const TMob* AMob) {
+  if (this == AMob) return true;
+  if (GetOpenState() == osAged) {
+    TMob* other = GetOtherMobObject();
+    // The other mob is marked on the way, so that a stored loop of ageing links ends.
+    if (other == AMob) return true;
+    if (other && !other->GetTempBool()) {
+      other->SetTempBool(true);
+      if (other->GetDependsOn2(AMob)) return true;
+    }
+  }
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  if (!plan) return false;
+  const TEnterpriseList& enterprises = plan->GetEnterprises();
+  for (int e = 0; e < enterprises.GetCount(); ++e) {
+    const TEnterprise* enterprise = enterprises.GetEnterprise(e);
+    if (enterprise->GetSpecies() != FSpecies) continue;
+    const TMobList& mobs = enterprise->GetMobs();
+    for (int i = 0; i < mobs.GetCount(); ++i) {
+      TMob* mob = mobs.GetMob(i);
+      if (mob->GetTempBool()) continue;
+      mob->SetTempBool(true);
+      if (HasTransfersFromMob(mob) && mob->GetDependsOn2(AMob)) return true;
+    }
+  }
+  return false;
+}
+
+bool TMob::DependsOnMob(const TMobOwnerQuery* AOther) {
+  if (TPlan* plan = TPlan::GetOwnerPlan(this)) plan->ClearTempFlags();
+  return GetDependsOn2(dynamic_cast<const TMob*>(AOther));
+}
+
+void TMob::UpdateMatingTallies() {
+  if (TEnterprise* enterprise = GetEnterprise()) enterprise->UpdateMatingTallies();
+}
+
+bool TMob::AffectsNumbersOf(const TMob* AMob, int AAfter, bool AFix) {
+  if (!GetLongTerm()) return false;
+  if (this == AMob) return true;
+  // The ageing links are followed only down a chain that has not come back to this mob.
+  for (TMob* mob : ListMobs())
+    if (mob != this && mob->GetOpenState() == osAged && mob->GetOtherMobObject() == this && !GetDependsOn(mob) &&
+        mob->AffectsNumbersOf(AMob, AAfter, AFix))
+      return true;
+  const TEventSet& events = FEvents->GetAll();
+  for (int i = 0; i < events.GetCount(); ++i) {
+    auto* transfer = dynamic_cast<TTransferOut*>(events.GetEvent(i));
+    if (!transfer || transfer->GetDateInt() <= AAfter || transfer->GetSell().GetVerb() == svNumber) continue;
+    auto* dest = dynamic_cast<TMob*>(transfer->GetDest().GetMob());
+    if (!dest || !dest->AffectsNumbersOf(AMob, transfer->GetDateInt(), AFix)) continue;
+    if (!AFix) return true;
+    MessageOK("The " + transfer->DateAsString() + " transfer from " + GetName() +
+              " has been converted from \"All\" to a fixed number. " +
+              " This is done to protect calf numbers from a feedback loop.");
+    transfer->GetSell().SetVerb(svNumber);
+    transfer->GetSell().SetAmount(static_cast<float>(transfer->GetAdult().GetNumber()));
+  }
+  return false;
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/core/farm_object.h"
@@ -19,6 +21,7 @@ class TAllocation;
 class TCorpMobList;
 class TDailySingle;
 class TDestMobList;
+class TEnterprise;
 class TEventDataSet;
 class TLifetimeID;
 class TMatingList;
@@ -64,6 +67,10 @@ public:
     return nullptr;
   }
 };
+
+// ABase less its trailing blanks and digits, followed by " 2", " 3", ... : the first for which ATaken is false. The
+// rule by which a new mob's name is made unique among the mobs of its enterprise.
+std::string MakeUniqueMobName(std::string_view ABase, const std::function<bool(const std::string&)>& ATaken);
 
 // One mob: animals of one species, one class and (unless mixed-age) one age, run together through the plan's run
 // range. It holds what the user enters about the mob (opening state and events, matings, names by month, daily gain
@@ -356,11 +363,11 @@ public:
   void TouchAllocation() override;
   const TAllocationCache& GetRunUnits() override;
   TEventDataSet* GetEventData() const override { return FEventData.get(); }
-  // The enterprise's tallies and the plan's dependency search come with the mob list and enterprises; until then a
-  // mob has no enterprise to update and depends on no other mob.
-  void UpdateMatingTallies() override {}
+  // The enterprise's tallies (none outside an enterprise).
+  void UpdateMatingTallies() override;
   int32_t GetMobFinalNumber() override { return static_cast<int32_t>(std::lround(GetFinalNumber())); }
-  bool DependsOnMob(const TMobOwnerQuery* /*AOther*/) override { return false; }
+  // GetDependsOn2 with the plan's visit marks cleared first.
+  bool DependsOnMob(const TMobOwnerQuery* AOther) override;
   bool GetIsPregnant(double ADate) const override;
   bool GetIsLactating(double ADate) const override;
   TMobOwnerQuery* GetExtendTemplate() const override { return FExtendTemplate; }
@@ -400,6 +407,45 @@ public:
   float GetDailyMEPerHead(int ACode, int APart) override;
   // The allocation question of the mob's stock and mob period lists (akStock: the mob's own allocation).
   bool GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) override;
+
+  // Names and links over the mob's list and enterprise.
+  // The names over the display range ("Ewes -> Old ewes"); the store object's own Name is never shown.
+  std::string GetName() const override;
+  // The enterprise's caption, " : " and the name in force at the display range's first month.
+  std::string GetCaption() const override;
+  // "<enterprise>: <Name>".
+  std::string LongName() const;
+  // "[farm] " with AInclFarm, "<enterprise>: " with AInclEnt, then the name in force at AMonthCode.
+  std::string QualifiedName(bool AInclFarm, bool AInclEnt, int AMonthCode) const;
+  // "<plan> <Name>".
+  std::string NameWithPlan() const;
+  // "M", the position in the list, then the enterprise's ID string ("M0E0").
+  std::string GetIDString() const override;
+  // When another mob of the list has this mob's own name at the run's first month, that name less its trailing
+  // blanks and digits, with " 2", " 3", ... the first that no other mob has there.
+  void MakeNameUnique();
+  // The Name of the mob aged from, "None", or empty for the legacy born state.
+  std::string GetOpenStateAsString() const;
+  // "None" stands alone; the Name of another mob of the list ages from it; any other text changes nothing.
+  void SetOpenStateAsString(std::string_view AValue);
+  // The mobs this one may age from (no loop, not mixed-age, same sex, not already aged from), then "None".
+  void FillOpenStateMenu(std::vector<std::string>& AItems) const;
+  // Whether this mob is AMob or ages from it, directly or through others.
+  bool GetDependsOn(const TMob* AMob) const;
+  // GetDependsOn, or AMob transfers out into this mob.
+  bool GetDependsOn1(const TMob* AMob) const;
+  // GetDependsOn widened by transfers from mobs of the plan's enterprises of the species; the caller clears the
+  // plan's visit marks first (they stay set).
+  bool GetDependsOn2(const TMob* AMob);
+  // Whether AMob has a transfer out whose destination is this mob.
+  bool HasTransfersFromMob(const TMob* AMob) const;
+  // Whether some mob of the enterprise has a transfer out whose destination is this mob.
+  bool HasTransfersFrom(const TEnterprise* AEnterprise) const;
+  // In a long-term plan, whether this mob's numbers reach AMob's: it is AMob, a mob aging from it does, or a transfer
+  // out after day AAfter with a verb other than a number leads to a mob that does. With AFix such transfers are
+  // turned into fixed numbers (their sold adults), with a message each, instead of answering true.
+  bool AffectsNumbersOf(const TMob* AMob, int AAfter, bool AFix);
+  TEnterprise* GetEnterprise() const;
 
 private:
   struct TChildSlot;
