@@ -13,6 +13,7 @@
 #include "model/stock/mob_system.h"
 #include "model/stock/persist_mob.h"
 #include "model/stock/persist_mob_list.h"
+#include "support/enterprise_plan.h"
 #include "support/test_mob.h"
 
 namespace {
@@ -164,14 +165,13 @@ TEST(PersistMob, ResolvesByPositionAndWritesTheMobsCurrentPositions) {
   EXPECT_EQ(list.GetCount(), 7);
 }
 
-// A plan with two systems read back from the tagged stream and from JSON: names, areas and, once resolved, the mobs.
+// A plan with two systems naming mobs of its enterprises, read back over itself from the tagged stream and from JSON
+// (the enterprises are not stored): names, areas and, once resolved, the mobs.
 TEST(MobSystemList, PlanRoundTripsRestoreTheSystemsAndTheirMobs) {
-  TMobFixture f;
-  TTestMob& ewes = f.AddMob();
-  TTestMob& cows = f.AddMob(spBeef, "Cows");
-  TFakeMobPositions positions(&f.Farm);
-  positions.Enterprises = {{&ewes}, {&cows}};
-  TPlan plan(&positions);
+  TEnterprisePlan S;
+  TMob& ewes = S.AddMob(S.AddEnterprise(spSheep), "Ewes");
+  TMob& cows = S.AddMob(S.AddEnterprise(spBeef), "Cows");
+  TPlan& plan = S.Plan;
   TMobSystemList& systems = plan.GetMobSystems();
   auto* first = static_cast<TMobSystem*>(systems.AddItem());
   first->SetArea(120);
@@ -182,8 +182,8 @@ TEST(MobSystemList, PlanRoundTripsRestoreTheSystemsAndTheirMobs) {
   second->SetArea(45.5f);
   second->GetMobs().AddMob(&cows);
 
-  const auto check = [&](TPlan& ACopy) {
-    const TMobSystemList& copy = ACopy.GetMobSystems();
+  const auto check = [&] {
+    const TMobSystemList& copy = plan.GetMobSystems();
     ASSERT_EQ(SystemNames(copy), (std::vector<std::string>{"System", "Finishing"}));
     EXPECT_EQ(copy.GetSystem(0)->GetArea(), 120.0f);
     EXPECT_EQ(copy.GetSystem(1)->GetArea(), 45.5f);
@@ -196,19 +196,19 @@ TEST(MobSystemList, PlanRoundTripsRestoreTheSystemsAndTheirMobs) {
 
   TMemoryStream tagged;
   plan.WriteStream2(tagged);
-  TPlan fromTagged(&positions);
+  systems.Clear();
   tagged.SetPosition(0);
-  fromTagged.ReadStream2(tagged);
-  check(fromTagged);
+  plan.ReadStream2(tagged);
+  check();
 
   TMemoryStream json;
   plan.WriteJSON(json, "", "", "", "");
   EXPECT_NE(json.AsString().find("\"mobSystems\""), std::string::npos);
   EXPECT_NE(json.AsString().find("\"entIndex\": 1"), std::string::npos);
-  TPlan fromJSON(&positions);
+  systems.Clear();
   json.SetPosition(0);
-  fromJSON.ReadJSON(json);
-  check(fromJSON);
+  plan.ReadJSON(json);
+  check();
 }
 
 }  // namespace

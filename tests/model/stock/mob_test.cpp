@@ -562,9 +562,9 @@ TEST(MobResults, NamesAndJulyOfTheAge) {
   TMobFixture f;
   TTestMob& mob = f.AddMob(spSheep, "  R1 Ewes 2019 ");
   EXPECT_EQ(mob.GetEssentialName(202007), "R1 Ewes");
-  mob.SetName("Hoggets");
+  mob.GetNames().SetByCode(202007, "Hoggets");
   EXPECT_EQ(mob.SingleName(), "Hogget");
-  mob.SetName("s");
+  mob.GetNames().SetByCode(202007, "s");
   EXPECT_EQ(mob.SingleName(), "s");
   mob.SetMixedAge(false);
   mob.SetStartAge(-3);  // born in October 2020
