@@ -22,6 +22,8 @@
 #include "model/events/resolve_object.h"
 #include "model/events/transfer_in.h"
 #include "model/events/transfer_out.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/farmlet_list.h"
 #include "model/feed/diet_item.h"
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
@@ -49,6 +51,9 @@
 #include "model/stock/dest_mob_item.h"
 #include "model/stock/dest_mob_list.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/mob_period.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_list_set.h"
 #include "model/stock/sex_object.h"
 #include "model/stock/mob_system.h"
 #include "model/stock/mob_system_list.h"
@@ -56,6 +61,7 @@
 #include "model/stock/persist_mob_list.h"
 #include "support/enterprise_plan.h"
 #include "support/fake_message_prompt.h"
+#include "support/test_mob_period.h"
 
 TEST(EnterpriseTest, CategoriesReadBySpecies) {
   const struct {
@@ -539,4 +545,31 @@ TEST(EnterpriseAnswersTest, ThePlanSumsUpItsEnterprises) {
   EXPECT_FALSE(steers.GetTempBool());
   EXPECT_EQ(S.Plan.GetSupps().GetMobs(), &S.Plan.GetEnterprises());
   EXPECT_EQ(&S.Plan.GetEnterprises().GetPlanMob(1), &steers);
+}
+
+TEST(EnterpriseAnswersTest, TheUnitFeedingWalksAndTouchesTheMobsOfAUnit) {
+  TEnterprisePlan S;
+  TEnterprise& ent = S.AddEnterprise();
+  TTestMob& home = S.AddMob(ent, "Home");
+  TTestMob& away = S.AddMob(ent, "Away");
+  S.Plan.GetFarmlets().GetList().AddItem();
+  away.SetInitialUnit(1);
+  TMobPeriod& period =
+      AddTestMobPeriod(*home.GetMobPeriods().GetAllUnits(), EncodeDate(2020, 7, 1), 10, 20, 20, 50, 0.1f, 0);
+  const float want = period.GetDailyMEPerHead(efTotal, ppMean, false) * 20 * 10;
+  std::vector<std::vector<float>> visits;
+  S.Plan.ForEachMobPeriod(-1, [&visits](int ADay1, int ADay2, float ATotalME) {
+    visits.push_back({static_cast<float>(ADay1), static_cast<float>(ADay2), ATotalME});
+  });
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0][0], static_cast<float>(EncodeDate(2020, 7, 1)));
+  EXPECT_EQ(visits[0][1], static_cast<float>(EncodeDate(2020, 7, 10)));
+  EXPECT_FLOAT_EQ(visits[0][2], want);
+
+  const int homeChanges = home.Changes, awayChanges = away.Changes;
+  S.Plan.TouchMobsOnUnit(1);
+  EXPECT_EQ(home.Changes, homeChanges);
+  EXPECT_GT(away.Changes, awayChanges);
+  S.Plan.TouchMobsOnUnit(-1);
+  EXPECT_GT(home.Changes, homeChanges);
 }
