@@ -1283,12 +1283,9 @@ bool TMob::GetDependsOn2(const TMob* AMob) {
   if (this == AMob) return true;
   if (GetOpenState() == osAged) {
     TMob* other = GetOtherMobObject();
-    // The other mob is marked on the way, so that a stored loop of ageing links ends.
     if (other == AMob) return true;
-    if (other && !other->GetTempBool()) {
-      other->SetTempBool(true);
-      if (other->GetDependsOn2(AMob)) return true;
-    }
+    // A stored loop of ageing links (the other mob ages from this one) is not followed round.
+    if (other && !other->GetDependsOn(this) && other->GetDependsOn2(AMob)) return true;
   }
   const TPlan* plan = TPlan::GetOwnerPlan(this);
   if (!plan) return false;
