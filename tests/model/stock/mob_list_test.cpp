@@ -23,6 +23,7 @@
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/sex_object.h"
+#include "model/stock/tm1_schema.h"
 #include "support/enterprise_plan.h"
 
 namespace {
@@ -147,4 +148,26 @@ TEST(MobListTest, TheVisibleMobsAreRebuiltOnlyAfterAChangeWithoutRunningTheMobs)
   ASSERT_EQ(visible.GetCount(), 1);
   EXPECT_EQ(visible.GetMob(0), &shown);
   EXPECT_FALSE(later.GetMobPeriods().GetAllUnits()->GetIntact());
+}
+
+TEST(MobListTest, GrazingMobsAreFoundByFarmAndCodeOrMade) {
+  TEnterprisePlan S;
+  TMobList& mobs = S.AddEnterprise().GetMobs();
+  TMob* twoTooth = mobs.FindOrCreateGrazingMobByFarm("Hill", 202009, 1101, osGrazedOn, false);
+  ASSERT_NE(twoTooth, nullptr);
+  EXPECT_EQ(twoTooth->GetNames().GetByCode(202007), "2th Ewes from Hill");
+  EXPECT_EQ(twoTooth->GetOwnership(), osGrazedOn);
+  EXPECT_EQ(twoTooth->GetOtherFarm(), "Hill");
+  EXPECT_FALSE(twoTooth->GetMixedAge());
+  EXPECT_EQ(twoTooth->GetStartAge(), TTM1Schema::Age(1101, 9) - 2);
+  EXPECT_EQ(twoTooth->GetMobSex(), TTM1Schema::Sex(1101));
+  EXPECT_EQ(mobs.FindOrCreateGrazingMobByFarm("Hill", 202009, 1101, osGrazedOn, false), twoTooth);
+  TMob* ewes = mobs.FindOrCreateGrazingMobByFarm("Hill", 202009, 1100, osGrazedOff, true);
+  EXPECT_NE(ewes, twoTooth);
+  EXPECT_EQ(ewes->GetNames().GetByCode(202007), "MA Ewes at Hill(ext.)");
+  EXPECT_TRUE(ewes->GetMixedAge());
+  EXPECT_EQ(mobs.GetCount(), 2);
+  std::vector<std::string> ageing{"stale"};
+  mobs.FindAgeingMobs(ageing);
+  EXPECT_EQ(ageing, (std::vector<std::string>{"2th Ewes from Hill"}));
 }
