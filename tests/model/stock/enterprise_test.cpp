@@ -573,3 +573,30 @@ TEST(EnterpriseAnswersTest, TheUnitFeedingWalksAndTouchesTheMobsOfAUnit) {
   S.Plan.TouchMobsOnUnit(-1);
   EXPECT_GT(home.Changes, homeChanges);
 }
+
+TEST(EnterpriseTest, AveragesOverTheMixedAgeMobs) {
+  TEnterprisePlan S(202401, 1);
+  TEnterprise& ent = S.AddEnterprise();
+  EXPECT_FLOAT_EQ(ent.GetAvgMatureWt(), 0);
+  EXPECT_FLOAT_EQ(ent.GetAvgReplacementRate(), 0);
+  // Ten days of AHead head at ALiveWt kg, opening with AHead, ASold sold and ADied died.
+  const auto stock = [&](const char* AName, bool AMixedAge, float AHead, float ALiveWt, float ASold, float ADied) {
+    TMob& mob = S.AddMob(ent, AName);
+    mob.SetMixedAge(AMixedAge);
+    TStockPeriod& period = mob.GetStockPeriods().GetAllUnits()->Add();
+    period.SetStartDate(EncodeDate(2024, 1, 1));
+    period.SetEndDate(EncodeDate(2024, 1, 10));
+    TStockSubData& data = period.GetData().GetInclOffFarm();
+    data.GetNumber().SetAllTotals(AHead * 10);
+    data.GetLiveWt().SetAllTotals(ALiveWt * AHead * 10);
+    data.GetInitial().SetCount(AHead);
+    data.GetSold().SetCount(ASold);
+    data.GetDied().SetCount(ADied);
+    mob.GetStockPeriods().GetAllUnits()->RefreshSets();
+  };
+  stock("Ewes", true, 100, 60, 10, 0);
+  stock("Old ewes", true, 50, 80, 0, 5);
+  stock("Hoggets", false, 400, 40, 100, 100);
+  EXPECT_NEAR(ent.GetAvgMatureWt(), (100 * 60 + 50 * 80) / 150.0, 1e-3);
+  EXPECT_NEAR(ent.GetAvgReplacementRate(), 100 * 15 / 150.0, 1e-4);
+}
