@@ -8,23 +8,14 @@
 #include "model/core/farm_data.h"
 #include "model/events/acquire_age.h"
 #include "model/events/purchase.h"
+#include "model/core/plan.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/farm_settings.h"
 #include "support/event_fixture.h"
 #include "support/farm_set_env.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
-
-namespace {
-
-// An enterprise for the sanity check: it holds the mobs it is told.
-class TFakeMobHolder : public TUndoObject, public TMobHolderQuery {
-public:
-  TFakeMobHolder() : TUndoObject(nullptr) {}
-  bool HoldsMob(const TUndoObject* AMob) const override { return AMob == Held; }
-  const TUndoObject* Held = nullptr;
-};
-
-}  // namespace
 
 TEST(RemoteMobTest, DisplayNameParsesAndComposes) {
   const struct {
@@ -148,9 +139,9 @@ TEST(RemoteMobTest, InactiveFarmAndSanityCheck) {
   EXPECT_FALSE(r.GetFarm().GetResolved());
   EXPECT_EQ(r.GetEnterprise().GetCachedTarget(), nullptr);
 
-  TFakeMobHolder enterprise;
-  TUndoObject mob(nullptr), gone(nullptr);
-  enterprise.Held = &mob;
+  // An enterprise of the farm's plan that does not hold the mob.
+  auto& enterprise = *static_cast<TEnterprise*>(open.GetPlan()->GetEnterprises().AddItem());
+  TUndoObject gone(nullptr);
   r.GetFarm().SetTarget(&open);
   r.GetEnterprise().SetTarget(&enterprise);
   r.GetMobPart().SetTarget(&gone);
