@@ -232,52 +232,52 @@ float TMobList::GetCapitalValue(TPeriodPos AWhen, int AUnit) const {
   return total;
 }
 
-float TMobList::GetTotalVelvet() const {
-  float total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetTotalVelvet();
+namespace {
+
+// The sum of AValue over the mobs, in double precision.
+template <class TValue>
+double SumOverMobs(const TMobList& AMobs, TValue AValue) {
+  double total = 0;
+  for (int i = 0; i < AMobs.GetCount(); ++i) total += AValue(*AMobs.GetMob(i));
   return total;
+}
+
+}  // namespace
+
+float TMobList::GetTotalVelvet() const {
+  return static_cast<float>(SumOverMobs(*this, [](TMob& AMob) { return AMob.GetTotalVelvet(); }));
 }
 
 float TMobList::GetTotalWool() const {
-  float total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetTotalWool();
-  return total;
+  return static_cast<float>(SumOverMobs(*this, [](TMob& AMob) { return AMob.GetTotalWool(); }));
 }
 
 float TMobList::GetWoolIncome() const {
-  float total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetWoolIncome();
-  return total;
+  return static_cast<float>(SumOverMobs(*this, [](TMob& AMob) { return AMob.GetWoolIncome(); }));
 }
 
 float TMobList::GetStoreIncome() const {
-  float total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetEvents().GetDisplay().StoreSaleIncome();
-  return total;
+  return static_cast<float>(
+      SumOverMobs(*this, [](TMob& AMob) { return AMob.GetEvents().GetDisplay().StoreSaleIncome(); }));
 }
 
 float TMobList::GetPurchaseCost() const {
-  float total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetEvents().GetDisplay().PurchaseCost();
-  return total;
+  return static_cast<float>(SumOverMobs(*this, [](TMob& AMob) { return AMob.GetEvents().GetDisplay().PurchaseCost(); }));
 }
 
 float TMobList::GetWorksIncome() const {
-  float total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetEvents().GetDisplay().WorksSaleIncome();
-  return total;
+  return static_cast<float>(
+      SumOverMobs(*this, [](TMob& AMob) { return AMob.GetEvents().GetDisplay().WorksSaleIncome(); }));
 }
 
 int32_t TMobList::GetWorksNumber() const {
-  int32_t total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetEvents().GetDisplay().GetSaleNumber1(sdWorks, 0);
-  return total;
+  return static_cast<int32_t>(
+      SumOverMobs(*this, [](TMob& AMob) { return AMob.GetEvents().GetDisplay().GetSaleNumber1(sdWorks, 0); }));
 }
 
 float TMobList::GetWorksMeanCwt() const {
   const int32_t number = GetWorksNumber();
   if (number == 0) return 0;
-  double total = 0;
-  for (TMob* mob : Mobs()) total += mob->GetEvents().GetDisplay().WorksCarcassWtTotal();
-  return static_cast<float>(total / number);
+  return static_cast<float>(
+      SumOverMobs(*this, [](TMob& AMob) { return AMob.GetEvents().GetDisplay().WorksCarcassWtTotal(); }) / number);
 }
