@@ -21,6 +21,7 @@
 #include "platform/cursor/qt/qt_busy_cursor.h"
 #include "platform/error_display/qt/qt_error_display.h"
 #include "platform/instance/qt/qt_single_instance.h"
+#include "platform/progress/qt/qt_progress_display.h"
 #include "platform/prompt/qt/qt_message_prompt.h"
 #include "platform/timer/qt/qt_timer_factory.h"
 #include "platform/window/qt/qt_screen.h"
@@ -90,6 +91,7 @@ bool DisplayAvailable() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set
 struct TWindowedProgram::TImpl {
   explicit TImpl(TScreen* AScreen) : Screen(AScreen ? AScreen : &QtScreen) {
     SetBusyCursor(&BusyCursor);
+    SetProgressDisplay(&ProgressDisplay);
     SetErrorDisplay(&ErrorDisplay);
     SetScreen(Screen);
     SetGlobalPalette(&Palette);
@@ -101,12 +103,14 @@ struct TWindowedProgram::TImpl {
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
     SetErrorDisplay(nullptr);
+    SetProgressDisplay(nullptr);
     SetBusyCursor(nullptr);
   }
 
   TQtScreen QtScreen;
   TScreen* Screen;
   TQtBusyCursor BusyCursor;
+  TQtProgressDisplay ProgressDisplay;
   TQtErrorDisplay ErrorDisplay;
   TTovrelPalette Palette;
   TfrmTovrelSBMain MainWindow;

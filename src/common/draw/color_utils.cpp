@@ -44,6 +44,16 @@ bool IsDarkColor(TColour AColor) {
   return luminance < 140.0;
 }
 
+TColour IndexToColor(int AIndex) {
+  static constexpr TColour kColors[] = {
+      RGBColor(240, 128, 128), RGBColor(46, 139, 87), RGBColor(100, 149, 237), RGBColor(238, 130, 238),
+      RGBColor(255, 99, 71),   RGBColor(50, 205, 50), RGBColor(135, 206, 250), RGBColor(255, 105, 180),
+      RGBColor(0, 206, 209),   RGBColor(178, 34, 34), RGBColor(34, 139, 34),   RGBColor(0, 0, 128),
+      RGBColor(255, 0, 255),   RGBColor(0, 255, 255)};
+  if (AIndex < 0 || AIndex >= static_cast<int>(std::size(kColors))) return clBlack;
+  return kColors[AIndex];
+}
+
 TColour IndexToSeriesColor(int AIndex) {
   static constexpr TColour kSeries[] = {
       RGBColor(240, 128, 128), RGBColor(46, 139, 87),  RGBColor(100, 149, 237), RGBColor(255, 248, 220), RGBColor(238, 130, 238),

@@ -20,6 +20,10 @@ TColour DarkenHalf(TColour AColor);
 // Whether text on this colour should be white: the luminance 0.299 R + 0.587 G + 0.114 B is below 140.
 bool IsDarkColor(TColour AColor);
 
+// The fourteen-colour series of numbered items (the farms of a comparison, the sites of the growth library, legend
+// entries); black outside 0..13.
+TColour IndexToColor(int AIndex);
+
 // The eighteen-colour series that gives the mobs of an allocation their first colours; silver outside 0..17.
 TColour IndexToSeriesColor(int AIndex);
 

@@ -23,6 +23,7 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/land/pasture_library.h"
 #include "model/periods/farm_set_calendar.h"
 #include "model/periods/time_keeper.h"
 #include "platform/prompt/message_prompt.h"
@@ -77,10 +78,12 @@ TFarmData::TFarmData(TUndoObject* AParent) : TStoreObject(AParent) {
   FFeatures = std::make_unique<TFeatureSet>();
   FFeatures->Load(GetPersist());
   FTimeKeeper = std::make_unique<TTimeKeeper>();
+  FPastureLibrary = std::make_unique<TPastureLibrary>();
   FAppLog->SetCloud(GetCloudStatus());
 }
 
 TFarmData::~TFarmData() {
+  FPastureLibrary.reset();
   FTimeKeeper.reset();
   FFeatures.reset();
   FCal.reset();

@@ -12,6 +12,7 @@ class TFarm;
 class TFarmContext;
 class TFeatureSet;
 class TOpenFarmList;
+class TPastureLibrary;
 class TPeriodList;
 class TSingleShotTimer;
 class TTimeKeeper;
@@ -28,8 +29,9 @@ class TTimeKeeper;
 // comes from the program's timer factory (platform/timer), which must be installed before a set is created.
 //
 // One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
-// for short-lived work and freed by their maker. The aggregate plan, the cluster of linked mobs, the pasture library,
-// the proxy settings and the cloud data are not part of this build. Main thread only.
+// for short-lived work and freed by their maker. The set owns the pasture growth library, created and freed with it.
+// The aggregate plan, the cluster of linked mobs, the proxy settings and the cloud data are not part of this build.
+// Main thread only.
 class TFarmData : public TStoreObject {
   UNDO_CLASS(TFarmData, TStoreObject)
 public:
@@ -87,6 +89,7 @@ public:
   TAppLog& GetAppLog() const { return *FAppLog; }
   TFeatureSet& GetFeatures() const { return *FFeatures; }
   TTimeKeeper& GetTimeKeeper() const { return *FTimeKeeper; }
+  TPastureLibrary& GetPastureLibrary() const { return *FPastureLibrary; }
   bool GetExpanded() const { return FExpanded; }
   void SetExpanded(bool AValue) { FExpanded = AValue; }
   bool GetTreeChanged() const { return FTreeChanged; }
@@ -142,6 +145,7 @@ private:
   bool FAlignYears = false;
   std::unique_ptr<TFeatureSet> FFeatures;
   std::unique_ptr<TTimeKeeper> FTimeKeeper;
+  std::unique_ptr<TPastureLibrary> FPastureLibrary;
   bool FTempUK = false;
 };
 

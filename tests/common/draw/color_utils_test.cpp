@@ -110,6 +110,14 @@ TEST(ColorUtils, SeriesColoursInFull) {
   EXPECT_EQ(IndexToSeriesColor(-1), clSilver);
 }
 
+TEST(ColorUtils, NumberedItemColoursInFull) {
+  const TColour kWant[] = {0x8080F0, 0x578B2E, 0xED9564, 0xEE82EE, 0x4763FF, 0x32CD32, 0xFACE87,
+                           0xB469FF, 0xD1CE00, 0x2222B2, 0x228B22, 0x800000, 0xFF00FF, 0xFFFF00};
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(IndexToColor(i), kWant[i]) << i;
+  EXPECT_EQ(IndexToColor(14), clBlack);
+  EXPECT_EQ(IndexToColor(-1), clBlack);
+}
+
 TEST(ColorUtils, RowShadingFollowsTheScreenAndPrintSettings) {
   TFakeFolders folders;
   TProductInfo info;
