@@ -66,6 +66,7 @@
 #include "model/land/note_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/land/pasture_site_list.h"
 #include "model/land/pasture_list.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
@@ -133,7 +134,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {28, "Target", true, [](const TFarm& f) -> TUndoObject* { return f.FTarget.get(); }},
     {29, "Notes", true, [](const TFarm& f) -> TUndoObject* { return f.FNotes.get(); }},
     {30, "Context", true, [](const TFarm& f) -> TUndoObject* { return f.FContext.get(); }},
-    {31, "PastureCurves", true, nullptr},
+    {31, "PastureCurves", true, [](const TFarm& f) -> TUndoObject* { return f.FPastureCurves.get(); }},
     {32, "LastSelectedID", false, [](const TFarm& f) -> TUndoObject* { return f.FLastSelectedID.get(); }},
     {33, "ShowFarmlets", true, [](const TFarm& f) -> TUndoObject* { return f.FShowFarmlets.get(); }},
     {34, "Settings", false, [](const TFarm& f) -> TUndoObject* { return f.FSettings.get(); }},
@@ -176,6 +177,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FUtilisations(std::make_unique<TUtilisationList>(this)),
       FBirthSpreads(std::make_unique<TBirthSpreadList>(this)),
       FPastureTypes(std::make_unique<TPastureTypeList>(this)),
+      FPastureCurves(std::make_unique<TPastureSiteList>(this)),
       FPastures(std::make_unique<TPastureList>(this)),
       FTarget(std::make_unique<TTarget>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
@@ -232,6 +234,7 @@ void TFarm::Clear() {
   FNotes->Clear();
   FPastureTypes->Clear();
   FPastures->Clear();
+  FPastureCurves->Clear();
   FTarget->Clear();
   FPrices->Clear();
   FSchedules->Clear();

@@ -34,6 +34,7 @@ class TNoteList;
 class TPlan;
 class TPastureList;
 class TTarget;
+class TPastureSiteList;
 class TPastureTypeList;
 class TPlanList;
 class TPriceList;
@@ -97,6 +98,8 @@ public:
   TCompareName& GetCompareName() { return FCompareName; }
   TUtilisationList& GetUtilisations() const { return *FUtilisations; }
   TPastureTypeList& GetPastureTypes() const { return *FPastureTypes; }
+  // The farm's pasture growth curves (child "PastureCurves"; not in the legacy stream).
+  TPastureSiteList& GetPastureCurves() const { return *FPastureCurves; }
   // The pasture types in the older form: refreshed from the types before a legacy or tagged write (SyncPastures).
   TPastureList& GetPastures() const { return *FPastures; }
   TTarget& GetTarget() const { return *FTarget; }
@@ -346,6 +349,7 @@ private:
   std::unique_ptr<TUtilisationList> FUtilisations;
   std::unique_ptr<TBirthSpreadList> FBirthSpreads;
   std::unique_ptr<TPastureTypeList> FPastureTypes;
+  std::unique_ptr<TPastureSiteList> FPastureCurves;
   std::unique_ptr<TPastureList> FPastures;
   std::unique_ptr<TTarget> FTarget;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;

@@ -41,6 +41,8 @@
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/pasture_list.h"
+#include "model/land/pasture_site.h"
+#include "model/land/pasture_site_list.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
@@ -77,7 +79,7 @@ std::string LongNote() {
 // profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, the default milk
 // contracts with an edited simple season, two calving spreads, an Overseer region, the land of tests/support/plan_land.h
 // and the mob systems of tests/support/plan_mob_systems.h in each plan, two tax years, an exclusion, a model switch
-// turned on, two pasture types (also in the older list), a target, the two feeds of AddTestFeeds with the whole farm
+// turned on, two pasture types (also in the older list), a marked pasture curve, a target, the two feeds of AddTestFeeds with the whole farm
 // fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
@@ -110,6 +112,10 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.GetPastureTypes().AddItem();
   static_cast<TPastureType*>(AFarm.GetPastureTypes().AddItem())->SetName("Kikuyu");
   AFarm.GetPastureTypes().CopyTo(AFarm.GetPastures());  // JSON writes the older list as it is
+  auto* curve = static_cast<TPastureSite*>(AFarm.GetPastureCurves().AddItem());
+  curve->SetName("Ruakura");
+  curve->SetByMonth(3, 0, 45);
+  curve->SetMarked(true);
   const int start = AFarm.GetCalendar().GetRun().GetStart1Code();
   AFarm.GetTarget().SetTargetCover(start, 2100);
   AFarm.GetTarget().SetRangeAbove(start, 250);
@@ -217,6 +223,9 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetSettings().GetStoredGrazeOnValue(), file.find("json") == std::string::npos);
       ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
       EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Kikuyu");
+      ASSERT_EQ(farm.GetPastureCurves().GetCount(), 1);
+      EXPECT_EQ(farm.GetPastureCurves().GetSite(0)->GetName(), "Ruakura");
+      EXPECT_FLOAT_EQ(farm.GetPastureCurves().GetSite(0)->GetByMonth(3, 0), 45);
       EXPECT_EQ(farm.GetTarget().GetMaxCover(farm.GetCalendar().GetRun().GetStart1Code()), 2350);
       ASSERT_EQ(farm.GetFeeds().GetCount(), 2);
       EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay Big");

@@ -41,6 +41,8 @@
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/pasture_list.h"
 #include "model/land/pasture_target.h"
+#include "model/land/pasture_site.h"
+#include "model/land/pasture_site_list.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
@@ -65,8 +67,8 @@ namespace {
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, a sharing scheme besides the default, the default milk contracts with an edited
 // simple season, two tax years, set exclusions, two model switches turned on, two plans, the first with an Overseer
-// region, two mob systems and paddocks, covers, cover events and forestry and other blocks, two calving spreads and two
-// pasture types, also in the older list, a target with its opening month, and the two feeds of AddTestFeeds with the
+// region, two mob systems and paddocks, covers, cover events and forestry and other blocks, two calving spreads, two
+// pasture types, also in the older list, a marked pasture curve, a target with its opening month, and the two feeds of AddTestFeeds with the
 // whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
@@ -114,6 +116,10 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   farm.GetPastureTypes().GetPastureType(1)->GetLifetimeID().GetGUID()->SetAsString(
       "00000000-0000-0000-0000-000000000062");
   farm.GetPastureTypes().CopyTo(farm.GetPastures());  // so that JSON, which writes the older list as it is, holds it
+  auto* curve = static_cast<TPastureSite*>(farm.GetPastureCurves().AddItem());
+  curve->SetName("Ruakura");
+  curve->SetByMonth(3, 0, 45);
+  curve->SetMarked(true);
   const int start = farm.GetCalendar().GetRun().GetStart1Code();
   farm.GetTarget().SetTargetCover(PrevMonthCode(start), 1800);  // the opening target
   farm.GetTarget().SetTargetCover(start, 2100);
@@ -193,6 +199,12 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
                 seed.FForm == 0 ? (10 * 10 + 12 * 10 + 10 * 11) / 31.0 : 12, 1e-4);
     // The legacy form rebuilds the types from the older list and empties it; the others keep both.
     EXPECT_EQ(farm.GetPastures().GetCount(), seed.FForm == 0 ? 0 : 2);
+    // The legacy form holds no pasture curves.
+    ASSERT_EQ(farm.GetPastureCurves().GetCount(), seed.FForm == 0 ? 0 : 1);
+    if (seed.FForm != 0) {
+      EXPECT_EQ(farm.GetPastureCurves().GetSite(0)->GetName(), "Ruakura");
+      EXPECT_TRUE(farm.GetPastureCurves().GetSite(0)->GetMarked());
+    }
     // The legacy form holds no sharing schemes: the default alone.
     ASSERT_EQ(farm.GetDairyShares().GetCount(), seed.FForm == 0 ? 1 : 2);
     EXPECT_EQ(farm.GetDairyShares().GetShare(seed.FForm == 0 ? 0 : 1)->GetItem(siMilkIncome).GetMilker(),

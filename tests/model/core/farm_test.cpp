@@ -64,6 +64,8 @@
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/pasture_list.h"
+#include "model/land/pasture_site.h"
+#include "model/land/pasture_site_list.h"
 #include "model/land/pasture_target.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
@@ -214,6 +216,53 @@ protected:
     TUnitFeed& fed = plan->GetFarmlets().GetUnit(0)->GetIntake().AddFeed();
     fed.SetFeed(AFarm.GetFeeds().GetFeed(1));
     fed.GetField().SetUnitsFed(202405, 1, 4);
+    FillPastureCurves(AFarm);
+  }
+
+  // Two growth curves: a marked site with a note and values of a whole month and of a third, and a band.
+  static void FillPastureCurves(TFarm& AFarm) {
+    TPastureSiteList& curves = AFarm.GetPastureCurves();
+    auto* site = static_cast<TPastureSite*>(curves.AddItem());
+    site->SetName("Ruakura");
+    site->SetCaption("Waikato Ruakura");
+    site->SetNote("irrigated");
+    site->SetByMonth(3, 0, 45.5f);
+    site->SetByMonth(4, 2, 30);
+    site->SetMarked(true);
+    site->SetColor(0x336699);
+    auto* band = static_cast<TPastureSite*>(curves.AddItem());
+    band->SetName("Range");
+    band->SetStatus(ssSpread);
+    band->SetTimeStep(stMonthly);
+    band->SetByMonth(3, 1, 35);
+    band->GetRangeMin().SetDailyByMonth(3, 1, 10);
+    band->GetRangeMax().SetDailyByMonth(3, 1, 60);
+    band->SetColor(0x4FB054);
+  }
+
+  static void ExpectPastureCurves(const TFarm& AFarm) {
+    const TPastureSiteList& curves = AFarm.GetPastureCurves();
+    ASSERT_EQ(curves.GetCount(), 2);
+    const TPastureSite& site = *curves.GetSite(0);
+    EXPECT_EQ(site.GetName(), "Ruakura");
+    EXPECT_EQ(site.GetCaption(), "Waikato Ruakura");
+    EXPECT_EQ(site.GetNote(), "irrigated");
+    EXPECT_FLOAT_EQ(site.GetByMonth(3, 0), 45.5f);
+    EXPECT_TRUE(site.GetHasValue(3, 0));
+    EXPECT_FLOAT_EQ(site.GetByMonth(4, 2), 30);
+    EXPECT_FALSE(site.GetHasValue(4, 1));
+    EXPECT_TRUE(site.GetMarked());
+    EXPECT_EQ(site.GetColor(), 0x336699);
+    EXPECT_EQ(site.GetStatus(), ssNormal);
+    EXPECT_EQ(site.GetTimeStep(), stDaily);
+    const TPastureSite& band = *curves.GetSite(1);
+    EXPECT_EQ(band.GetStatus(), ssSpread);
+    EXPECT_EQ(band.GetTimeStep(), stMonthly);
+    EXPECT_FLOAT_EQ(band.GetByMonth(3, 1), 35);
+    EXPECT_FLOAT_EQ(band.GetRangeMin().GetDailyByMonth(3, 1), 10);
+    EXPECT_FLOAT_EQ(band.GetRangeMax().GetDailyByMonth(3, 1), 60);
+    EXPECT_EQ(band.GetColor(), 0x4FB054);
+    EXPECT_FALSE(band.GetMarked());
   }
 
   // The farmlet's feeding of Populate, as the tagged form and JSON give it back.
@@ -547,7 +596,7 @@ TEST_F(FarmTest, ChildTable) {
       {23, "PriceRegion", true, true},     {24, "Plan", true, true},
       {25, "Saved", true, true},           {27, "ScenarioName", true, true},
       {28, "Target", true, true},         {29, "Notes", true, true},
-      {30, "Context", true, true},         {31, "PastureCurves", false, true},
+      {30, "Context", true, true},         {31, "PastureCurves", true, true},
       {32, "LastSelectedID", true, false}, {33, "ShowFarmlets", true, true},
       {34, "Settings", true, false},       {35, "PastureTypes", true, true},
       {36, "Reference", true, true},       {37, "ShowStockGroups", true, true},
@@ -599,6 +648,7 @@ TEST_F(FarmTest, ClearResetsToANewFarmWithOnePlanNamedFarm) {
   EXPECT_EQ(farm.GetPriceRegion(), 0);
   EXPECT_EQ(farm.GetContacts().GetCount(), 0);
   EXPECT_EQ(farm.GetNotes().GetCount(), 0);
+  EXPECT_EQ(farm.GetPastureCurves().GetCount(), 0);
   EXPECT_EQ(farm.GetSchedules().GetCount(), 0);
   ASSERT_EQ(farm.GetContracts().GetByAge().GetCount(), 1);  // the defaults of a new farm
   EXPECT_EQ(farm.GetContracts().GetByAge().GetContract(0)->GetName(), "Heifers/Cows by age");
@@ -887,6 +937,7 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   ExpectUnitFeeding(copy);
   ExpectSharing(copy, true);
   ExpectMilkContracts(copy);
+  ExpectPastureCurves(copy);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
@@ -929,7 +980,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   for (const char* key : {"\"savedBy\"", "\"name\": \"Hill Farm\"", "\"cal\"", "\"plan\": {", "\"saved\"",
                           "\"context\"", "\"showStockGroups\"", "\"general\"", "\"longTerm\"", "\"notes\"",
                           "\"utilisations\"", "\"overseer\"", "\"taxYears\"", "\"exclusions\"", "\"feeds\"",
-                          "\"dairyShares1\""})
+                          "\"dairyShares1\"", "\"pastureCurves\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 
   TFarm copy(nullptr);
@@ -939,6 +990,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::JSON, kFirstPriceDay, kSecondPriceDay);
   ExpectUnitFeeding(copy);
   ExpectSharing(copy, false);
+  ExpectPastureCurves(copy);
   EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
@@ -1048,9 +1100,10 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Legacy, kFirstPriceDay, kSecondPriceDay);
   // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{true, true, true, true}));
-  // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads, the sharing
-  // schemes (the default alone, which the plan's pointer does not reach).
+  // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads, the pasture
+  // curves, the sharing schemes (the default alone, which the plan's pointer does not reach).
   EXPECT_EQ(copy.GetBirthSpreads().GetCount(), 0);
+  EXPECT_EQ(copy.GetPastureCurves().GetCount(), 0);
   ASSERT_EQ(copy.GetDairyShares().GetCount(), 1);
   EXPECT_EQ(copy.GetDairyShares().GetShare(0)->GetName(), "No Sharing");
   EXPECT_EQ(copy.GetPlan()->GetSharing(), nullptr);

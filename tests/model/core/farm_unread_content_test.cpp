@@ -19,6 +19,8 @@
 #include "model/finance/milk_contract_list.h"
 #include "model/land/note_list.h"
 #include "model/land/overseer_plan_fields.h"
+#include "model/land/pasture_site.h"
+#include "model/land/pasture_site_list.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
 #include "support/fake_clock.h"
@@ -38,7 +40,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "{\r\n"
       "  \"name\": \"Hill\",\r\n"
       "  \"expensePlans\": [{\"name\": \"Fert\"}],\r\n"
-      "  \"pastureCurves\": [],\r\n"
+      "  \"pastureCurves\": [{\"name\": \"Ruakura\", \"marked\": true}],\r\n"
       "  \"pastureTypes\": null,\r\n"
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
       "  \"notes\": [{\"content\": \"Rain\"}],\r\n"
@@ -60,8 +62,11 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   EXPECT_EQ(farm.GetPlan()->GetSupps().GetSupp(0)->GetName(), "Hay");
   ASSERT_EQ(farm.GetPlan()->GetBlockCount(0), 1);
   EXPECT_EQ(farm.GetPlan()->GetBlock(0, 0).GetName(), "B1");
-  // The notes, the target and the nutrient-model fields are read, not noted.
+  // The notes, the target, the pasture curves and the nutrient-model fields are read, not noted.
   EXPECT_EQ(farm.GetTarget().GetName(), "Aim");
+  ASSERT_EQ(farm.GetPastureCurves().GetCount(), 1);
+  EXPECT_EQ(farm.GetPastureCurves().GetSite(0)->GetName(), "Ruakura");
+  EXPECT_TRUE(farm.GetPastureCurves().GetSite(0)->GetMarked());
   EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
   EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Bay of Plenty");
 
@@ -73,12 +78,12 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
 
 TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) {
   // The farm's head, then children written by a stand-in tree under the farm's ids: Name, MilkContracts1 (6) holding
-  // a contract, ExpensePlans (8) holding an item, PastureCurves (31) an empty list.
+  // a contract, ExpensePlans (8) holding an item, PastureCurves (31) a curve.
   TTestObject source(nullptr);
   source.Add<TUndoString>("Name", 0)->SetValue("Hill");
   source.Add<TMilkContractList>("MilkContracts1", 6)->AddSimpleContract();
   source.Add<TTestObject>("ExpensePlans", 8)->Add<TUndoInteger>()->SetValue(3);
-  source.Add<TTestObject>("PastureCurves", 31);
+  source.Add<TPastureSiteList>("PastureCurves", 31)->AddItem();
   TMemoryStream stream;
   stream.WriteUInt16(8002);
   stream.WriteInt32(0);
@@ -91,6 +96,7 @@ TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) 
   EXPECT_EQ(farm.GetUnreadContent(), TNames{"ExpensePlans"});
   ASSERT_EQ(farm.GetMilkContracts().GetCount(), 1);
   EXPECT_EQ(farm.GetMilkContracts().GetContract(0)->GetName(), "Simple 1");
+  EXPECT_EQ(farm.GetPastureCurves().GetCount(), 1);
 }
 
 TEST_F(FarmUnreadContentTest, AFarmOfBuiltClassesRoundTripsWithNothingUnread) {
