@@ -19,3 +19,5 @@ bool FarmCloudIsCloud(const TFarm& AFarm) { return gLink && gLink->GetIsCloud(AF
 int32_t FarmCloudFarmID(const TFarm& AFarm) { return gLink ? gLink->GetCloudFarmID(AFarm) : 0; }
 
 bool FarmCloudHasModel(const TFarm& AFarm) { return gLink && gLink->GetHasModel(AFarm); }
+
+float FarmCloudFarmArea(const TFarm& AFarm) { return gLink ? gLink->GetFarmArea(AFarm) : 0; }

@@ -21,6 +21,8 @@ public:
   virtual int32_t GetCloudFarmID(const TFarm& /*AFarm*/) const { return 0; }
   // Whether the farm is linked to a cloud model, which scales a lone pastoral block's area by itself.
   virtual bool GetHasModel(const TFarm& /*AFarm*/) const { return false; }
+  // The farm area (ha) registered with the farm's cloud model; 0 without a model or without a registered area.
+  virtual float GetFarmArea(const TFarm& /*AFarm*/) const { return 0; }
   // Releases the farm's lock on its cloud model.
   virtual void Unlock(TFarm& AFarm) = 0;
   // A farm that held two plans is split: ACopy, the "Actual" part, takes ASource's cloud model, which is renamed
@@ -41,3 +43,4 @@ bool FarmCloudIsMonitoring(const TFarm& AFarm);
 bool FarmCloudIsCloud(const TFarm& AFarm);
 int32_t FarmCloudFarmID(const TFarm& AFarm);
 bool FarmCloudHasModel(const TFarm& AFarm);
+float FarmCloudFarmArea(const TFarm& AFarm);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kTiny = 1e-4f;
+constexpr float kLibraryTiny = 1e-4f;
 
 const fs::path kData = fs::path(TOVREL_TEST_DATA) / "model" / "land";
 
@@ -142,7 +142,7 @@ TEST(PGRegionListFile, LinesOfTheCountryWithSixteenFields) {
   const TPastureSite* lincoln = list.GetRegion(1)->GetSite(0);
   EXPECT_EQ(lincoln->GetName(), "Lincoln");
   EXPECT_EQ(lincoln->GetNote(), "irrigated");
-  EXPECT_NEAR(lincoln->GetByMonth(12, 0), 16, kTiny);
+  EXPECT_NEAR(lincoln->GetByMonth(12, 0), 16, kLibraryTiny);
 
   list.FillFromFile((kData / "pgr.lib").string(), 2);
   EXPECT_EQ(RegionNames(list), std::vector<std::string>{"Devon"});
@@ -281,10 +281,10 @@ TEST_F(PastureLibraryTest, HistoryRequestAndReply) {
   ASSERT_EQ(SiteNames(home), std::vector<std::string>{"2015-16"});
   const TPastureSite& season = *home.GetSite(0);
   EXPECT_EQ(season.GetCaption(), "Home 2015-16");
-  EXPECT_NEAR(season.GetByMonth(7, 1), 12.5, kTiny);
-  EXPECT_NEAR(season.GetByMonth(6, 1), 20, kTiny);
+  EXPECT_NEAR(season.GetByMonth(7, 1), 12.5, kLibraryTiny);
+  EXPECT_NEAR(season.GetByMonth(6, 1), 20, kLibraryTiny);
   // The nil value repeats the previous one; the record without a code repeats the previous code.
-  EXPECT_NEAR(season.GetByMonth(6, 2), 33, kTiny);
+  EXPECT_NEAR(season.GetByMonth(6, 2), 33, kLibraryTiny);
   EXPECT_FALSE(season.GetHasValue(6, 3));
   EXPECT_EQ(season.GetTimeStep(), stMonthly);
   EXPECT_EQ(history.GetRegion(1)->GetCount(), 0);  // its fetch failed
@@ -301,8 +301,8 @@ TEST_F(PastureLibraryTest, EveryHistoryRegionGetsItsMeanAndRange) {
   FLibrary.FillHistory();
   const TPGRegion& home = *FLibrary.GetHistory().GetRegion(0);
   ASSERT_EQ(SiteNames(home), (std::vector<std::string>{"2015-16", "2016-17", "Mean", "Range"}));
-  EXPECT_NEAR(home.GetSite(2)->GetByMonth(7, 1), 20, kTiny);
-  EXPECT_NEAR(home.GetSite(3)->GetRangeMax().GetDailyByMonth(7, 1), 30, kTiny);
+  EXPECT_NEAR(home.GetSite(2)->GetByMonth(7, 1), 20, kLibraryTiny);
+  EXPECT_NEAR(home.GetSite(3)->GetRangeMax().GetDailyByMonth(7, 1), 30, kLibraryTiny);
   EXPECT_EQ(home.GetSite(3)->GetTimeStep(), stMonthly);
 }
 
@@ -365,7 +365,7 @@ TEST(PastureHistoryParse, MalformedTextKeepsWhatWasAdded) {
     SCOPED_TRACE(c.name);
     TPastureLibrary::ParseHistory(c.text, region);
     EXPECT_EQ(SiteNames(region), std::vector<std::string>{"2015-16"});
-    EXPECT_NEAR(region.GetSite(0)->GetByMonth(7, 1), 9, kTiny);
+    EXPECT_NEAR(region.GetSite(0)->GetByMonth(7, 1), 9, kLibraryTiny);
   }
 }
 
@@ -379,8 +379,8 @@ TEST(PastureLibraryCSV, RegionsAndSitesFromTheFields) {
   EXPECT_EQ(site.GetNote(), "ryegrass, clover,N100");
   EXPECT_EQ(site.GetStatus(), ssNormal);
   EXPECT_EQ(site.GetTimeStep(), stMonthly);
-  EXPECT_NEAR(site.GetByMonth(1, 0), 1.5, kTiny);
-  EXPECT_NEAR(site.GetByMonth(12, 0), 12.25, kTiny);
+  EXPECT_NEAR(site.GetByMonth(1, 0), 1.5, kLibraryTiny);
+  EXPECT_NEAR(site.GetByMonth(12, 0), 12.25, kLibraryTiny);
 }
 
 TEST(PastureLibraryCSV, ShortLinesAndNonNumbersNameTheirLine) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kTiny = 1e-4f;
+constexpr float kSiteTiny = 1e-4f;
 
 std::array<float, 12> Flat(float AValue) {
   std::array<float, 12> values{};
@@ -60,10 +60,10 @@ TEST_F(PastureSiteTest, WholeMonthAndThirdValuesKeepTheirOwnFlags) {
   EXPECT_TRUE(site.GetHasValue(3, 1));
   EXPECT_FALSE(site.GetHasValue(3, 2));
   EXPECT_FALSE(site.GetHasValue(3, 0));
-  EXPECT_NEAR(site.GetByMonth(3, 1), 25, kTiny);
+  EXPECT_NEAR(site.GetByMonth(3, 1), 25, kSiteTiny);
   site.SetByMonth(4, 0, 40);
   EXPECT_TRUE(site.GetHasValue(4, 3));
-  EXPECT_NEAR(site.GetByMonth(4, 2), 40, kTiny);
+  EXPECT_NEAR(site.GetByMonth(4, 2), 40, kSiteTiny);
 }
 
 TEST_F(PastureSiteTest, TotalDryMatterNeedsEveryWholeMonth) {
@@ -120,10 +120,10 @@ TEST_F(PastureSiteTest, NamesOfSummariesSayTheyCoverEveryYear) {
 TEST_F(PastureSiteTest, InitFromJulyPutsTheFirstValueInJuly) {
   TPastureSite& site = Add();
   site.InitByMonth1(MonthNumbers(), "hill");
-  EXPECT_NEAR(site.GetByMonth(7, 0), 1, kTiny);
-  EXPECT_NEAR(site.GetByMonth(12, 0), 6, kTiny);
-  EXPECT_NEAR(site.GetByMonth(1, 0), 7, kTiny);
-  EXPECT_NEAR(site.GetByMonth(6, 0), 12, kTiny);
+  EXPECT_NEAR(site.GetByMonth(7, 0), 1, kSiteTiny);
+  EXPECT_NEAR(site.GetByMonth(12, 0), 6, kSiteTiny);
+  EXPECT_NEAR(site.GetByMonth(1, 0), 7, kSiteTiny);
+  EXPECT_NEAR(site.GetByMonth(6, 0), 12, kSiteTiny);
   EXPECT_EQ(site.GetNote(), "hill");
 }
 
@@ -151,11 +151,11 @@ TEST_F(PastureSiteTest, YearPlotStartsInJulyOrInTheUKInJanuary) {
   ASSERT_EQ(nz.Lines.size(), 1u);
   ASSERT_EQ(nz.Lines[0].size(), 12u);
   EXPECT_NEAR(nz.Lines[0][0].X, 15.2, 1e-9);
-  EXPECT_NEAR(nz.Lines[0][0].Y, 7, kTiny);
+  EXPECT_NEAR(nz.Lines[0][0].Y, 7, kSiteTiny);
   EXPECT_NEAR(nz.Lines[0][11].X, 349.6, 1e-9);
-  EXPECT_NEAR(nz.Lines[0][11].Y, 6, kTiny);
+  EXPECT_NEAR(nz.Lines[0][11].Y, 6, kSiteTiny);
   const TSitePlot uk = site.Draw1(true);
-  EXPECT_NEAR(uk.Lines[0][0].Y, 1, kTiny);
+  EXPECT_NEAR(uk.Lines[0][0].Y, 1, kSiteTiny);
 }
 
 TEST_F(PastureSiteTest, AMissingMonthBreaksTheYearLine) {
@@ -187,14 +187,14 @@ TEST_F(PastureSiteTest, YearBandRunsBetweenMonthsWithValues) {
   EXPECT_FALSE(first.Last);
   EXPECT_NEAR(first.X1, 1.5 * 30.4, 1e-9);  // from August, which has no value but still has its edges
   EXPECT_NEAR(first.X2, 2.5 * 30.4, 1e-9);
-  EXPECT_NEAR(first.Low2, 9, kTiny);
-  EXPECT_NEAR(first.High2, 49, kTiny);
+  EXPECT_NEAR(first.Low2, 9, kSiteTiny);
+  EXPECT_NEAR(first.High2, 49, kSiteTiny);
   const int32_t line = static_cast<int32_t>(LightenColor(0x4FB054, 70));
   EXPECT_EQ(first.LineColor, line);
   EXPECT_EQ(first.FillColor, static_cast<int32_t>(DarkenColor(static_cast<TColour>(line), 30)));
   EXPECT_TRUE(plot.Bands.back().Last);
   EXPECT_FALSE(plot.Bands.back().First);
-  EXPECT_NEAR(plot.Bands.back().High2, 46, kTiny);  // June
+  EXPECT_NEAR(plot.Bands.back().High2, 46, kSiteTiny);  // June
 }
 
 class PastureSiteCalendarTest : public PastureSiteTest {
@@ -219,7 +219,7 @@ TEST_F(PastureSiteCalendarTest, CalendarPlotAtEachInterval) {
   ASSERT_EQ(monthly.Lines.size(), 2u);
   ASSERT_EQ(monthly.Lines[0].size(), 1u);
   EXPECT_NEAR(monthly.Lines[0][0].X, 15.5, 1e-9);
-  EXPECT_NEAR(monthly.Lines[0][0].Y, 7, kTiny);
+  EXPECT_NEAR(monthly.Lines[0][0].Y, 7, kSiteTiny);
   EXPECT_NEAR(monthly.Lines[1][0].X, 62 + 15, 1e-9);
 
   const TSitePlot thirds = Site().Draw2(FCalendar, siTenDaily, true);
@@ -227,14 +227,14 @@ TEST_F(PastureSiteCalendarTest, CalendarPlotAtEachInterval) {
   ASSERT_EQ(thirds.Lines[1].size(), 3u);
   EXPECT_NEAR(thirds.Lines[0][2].X, 20 + 5.5, 1e-9);  // July 21-31
   EXPECT_NEAR(thirds.Lines[1][1].X, 62 + 15, 1e-9);   // September 11-20
-  EXPECT_NEAR(thirds.Lines[1][1].Y, 50, kTiny);
+  EXPECT_NEAR(thirds.Lines[1][1].Y, 50, kSiteTiny);
 
   const TSitePlot daily = Site().Draw2(FCalendar, siDaily, true);
   ASSERT_EQ(daily.Lines.size(), 2u);
   EXPECT_EQ(daily.Lines[0].size(), 62u);  // two points a day in July
   EXPECT_EQ(daily.Lines[1].size(), 60u);
   EXPECT_NEAR(daily.Lines[1][20].X, 62 + 10, 1e-9);
-  EXPECT_NEAR(daily.Lines[1][20].Y, 50, kTiny);  // 11 September
+  EXPECT_NEAR(daily.Lines[1][20].Y, 50, kSiteTiny);  // 11 September
 
   EXPECT_TRUE(Site().Draw2(FCalendar, siHide, true).Lines.empty());
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kTiny = 1e-4f;
+constexpr float kRegionTiny = 1e-4f;
 
 class PGRegionTest : public ::testing::Test {
 protected:
@@ -40,8 +40,8 @@ TEST_F(PGRegionTest, MeanAndRangeOverTheEarlierSites) {
   EXPECT_EQ(mean->GetName(), "Mean");
   EXPECT_EQ(mean->GetCaption(), "Waikato Mean");
   EXPECT_EQ(mean->GetStatus(), ssMean);
-  EXPECT_NEAR(mean->GetByMonth(3, 1), 30, kTiny);
-  EXPECT_NEAR(mean->GetByMonth(5, 2), 8, kTiny);  // the one site that has it
+  EXPECT_NEAR(mean->GetByMonth(3, 1), 30, kRegionTiny);
+  EXPECT_NEAR(mean->GetByMonth(5, 2), 8, kRegionTiny);  // the one site that has it
   EXPECT_FALSE(mean->GetHasValue(3, 2));
 
   // The range leaves the mean site out: it is over the three sites only.
@@ -50,9 +50,9 @@ TEST_F(PGRegionTest, MeanAndRangeOverTheEarlierSites) {
   EXPECT_EQ(range->GetName(), "Range");
   EXPECT_EQ(range->GetCaption(), "Waikato Range");
   EXPECT_EQ(range->GetStatus(), ssSpread);
-  EXPECT_NEAR(range->GetRangeMin().GetDailyByMonth(3, 1), 10, kTiny);
-  EXPECT_NEAR(range->GetRangeMax().GetDailyByMonth(3, 1), 60, kTiny);
-  EXPECT_NEAR(range->GetByMonth(3, 1), 30, kTiny);
+  EXPECT_NEAR(range->GetRangeMin().GetDailyByMonth(3, 1), 10, kRegionTiny);
+  EXPECT_NEAR(range->GetRangeMax().GetDailyByMonth(3, 1), 60, kRegionTiny);
+  EXPECT_NEAR(range->GetByMonth(3, 1), 30, kRegionTiny);
 }
 
 TEST_F(PGRegionTest, ARegionOfOneSiteGetsNoSummaries) {
@@ -69,10 +69,10 @@ TEST_F(PGRegionTest, PeriodCodesFillTheSeasonFromJuly) {
   EXPECT_EQ(dec, jan);
   EXPECT_EQ(dec->GetName(), "2015-16");
   EXPECT_EQ(dec->GetCaption(), "Waikato 2015-16");
-  EXPECT_NEAR(dec->GetByMonth(12, 1), 40, kTiny);
-  EXPECT_NEAR(dec->GetByMonth(1, 3), 55, kTiny);
+  EXPECT_NEAR(dec->GetByMonth(12, 1), 40, kRegionTiny);
+  EXPECT_NEAR(dec->GetByMonth(1, 3), 55, kRegionTiny);
   EXPECT_EQ(jul->GetName(), "2016-17");
-  EXPECT_NEAR(jul->GetByMonth(7, 1), 12, kTiny);
+  EXPECT_NEAR(jul->GetByMonth(7, 1), 12, kRegionTiny);
   EXPECT_EQ(FRegion.GetCount(), 2);
 }
 
