@@ -12,7 +12,7 @@
 #include "model/stock/mob_registry.h"
 #include "platform/canvas/bitmap.h"
 #include "fake_clock.h"  // beside this header, also for the fuzz targets
-#include "fake_plan_query.h"
+#include "fake_fill_plan.h"
 #include "farm_set_env.h"
 #include "test_farm.h"
 #include "test_mating.h"
@@ -102,9 +102,10 @@ private:
   TScopedMobSpecies FSheep, FBeef, FDeer, FDairy;
 };
 
-// Mobs of the test species in a list under a test plan (TFakePlanQuery, with its farmlets) of a test farm whose run and
-// display ranges start at AStartCode and last ACount months; the global set of open farms (whose mob run the mobs'
-// period lists fill through) and a settings store are installed and the clock fixed.
+// Mobs of the test species in a list under a test plan (TFakeFillPlan: its farmlets, and the answers of a plan without
+// expense plan or supplements until a test sets them) of a test farm whose run and display ranges start at AStartCode
+// and last ACount months; the global set of open farms (whose mob run the mobs' period lists fill through) and a
+// settings store are installed and the clock fixed.
 class TMobFixture {
 public:
   explicit TMobFixture(int AStartCode = 202007, int ACount = 12) {
@@ -129,6 +130,6 @@ public:
   TTestSpecies Species;
   TCalendar Cal{nullptr};
   TTestFarm Farm;
-  TFakePlanQuery Plan{&Farm};
+  TFakeFillPlan Plan{&Farm};
   std::unique_ptr<TUndoList> Mobs;
 };

@@ -26,6 +26,7 @@
 #include "model/core/month_range.h"
 #include "model/core/tovrel_header.h"
 #include "model/feed/supplement_list.h"
+#include "model/feed/unit_intake.h"
 #include "model/finance/dressing_out.h"
 #include "model/land/block.h"
 #include "model/stock/constraint_list.h"
@@ -468,6 +469,22 @@ void TPlan::TouchAll() {
 void TPlan::TouchSupplements() { FSupps->TouchAll(); }
 
 void TPlan::RunMultiBlockModel() { FMultiBlockModel->Run(); }
+
+bool TPlan::GetAnySupplements() { return FSupps->GetCount() > 0; }
+
+void TPlan::CalculateMobDemands() { FSupps->CalculateMobDemands(); }
+
+float TPlan::GetUnitSuppQuality(int AUnit, int ADate1, int ADate2) {
+  return FFarmlets->GetUnit(AUnit)->GetIntake().GetQuality(ADate1, ADate2);
+}
+
+float TPlan::GetUnitSuppUtilisation(int AUnit, int ADate1, int ADate2) {
+  return FFarmlets->GetUnit(AUnit)->GetIntake().GetUtilisation(ADate1, ADate2);
+}
+
+float TPlan::GetFarmSuppQuality(int ACode) { return FSupps->GetQuality(ACode, 0); }
+
+float TPlan::GetFarmSuppUtilisation(int ACode) { return FSupps->GetUtilisation(ACode, 0); }
 
 bool TPlan::GetSustainable() {
   if (!GetLongTerm()) return true;

@@ -17,6 +17,7 @@
 #include "model/land/decay_owner_query.h"
 #include "model/land/paddock_list_owner.h"
 #include "model/stock/persist_mob.h"
+#include "model/stock/mob_plan_cost_query.h"
 
 class TBlocks;
 class TConstraintList;
@@ -81,7 +82,8 @@ class TPlan : public TFarmObject,
               public TUnitMobQuery,
               public TDecayOwnerQuery,
               public TPastureQualityQuery,
-              public TPlanResultsQuery {
+              public TPlanResultsQuery,
+              public TMobPlanCostQuery {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
   explicit TPlan(TUndoObject* AParent);
@@ -240,6 +242,17 @@ public:
   float GetRegrassingCostHa(int /*AMonthCode*/) const override { return 0; }
   // Runs the multi-block model.
   void RunMultiBlockModel() override;
+
+  // What the mobs' stock and money fills ask: the supplements from the plan's supplement list and its units'
+  // intakes. The expense years and the demand periods are not built yet, so there are no health costs, no interest
+  // and no shares of the demand met by unit or farm supplements.
+  float GetAnimalHealthCost(int /*AStockClass*/, int /*ACode*/) const override { return 0; }
+  bool GetAnySupplements() override;
+  void CalculateMobDemands() override;
+  float GetUnitSuppQuality(int AUnit, int ADate1, int ADate2) override;
+  float GetUnitSuppUtilisation(int AUnit, int ADate1, int ADate2) override;
+  float GetFarmSuppQuality(int ACode) override;
+  float GetFarmSuppUtilisation(int ACode) override;
 
   // Touches the derived data and the unit feeding before the change climbs on.
   void Change() override;

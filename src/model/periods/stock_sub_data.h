@@ -12,6 +12,8 @@
 #include "model/periods/stock_kind_data.h"
 #include "model/periods/transaction_field.h"
 
+class TMobPeriod;
+
 // The stock results of one period or set for one location (stock on the farm, or all stock including stock grazing
 // off the farm): 25 result nodes, which are its children in column order (Initial, Final, DemandField,
 // DemandInclShed, DMPot, DMK, DMSheep, DMBeef, DMDeer, DMWaste, MinCovX, Number, NumShed, LiveWt, BodyWtGain, Velvet,
@@ -50,6 +52,12 @@ public:
   TTransactionField& GetTransferIn() const { return Child<TTransactionField>(22); }
   TTransactionField& GetTransferOut() const { return Child<TTransactionField>(23); }
   TTransactionField& GetAdjust() const { return Child<TTransactionField>(24); }
+
+  // The stock results of one mob period: head counts, weights, transactions (the period's amounts, not multiplied by
+  // days), the species totals, potential and accessible intake, and the feed eaten in the field (pasture and the
+  // supplements of the mob, of its unit and of the whole farm, from the plan's answers) and with the shed. It assigns
+  // what it names and leaves the other values as they are; the days are the record's own.
+  void FillFromMobPeriod(TMobPeriod& APeriod);
 
   // ihAll DemandInclShed, ihField DemandField; ihShed raises std::invalid_argument "invalid housing
   // GetDemandByHousing".

@@ -197,7 +197,10 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
     if (TFarmData* set = FindFarmData()) set->RunMobs(AList);
   });
   FStockPeriods = std::make_unique<TStockPeriodListSet>(this, TPlan::GetOwnerPlan(this));
+  FStockPeriods->SetOnFill([this](TPeriodList& AList) { FillStockPeriods(static_cast<TStockPeriodList&>(AList)); });
   FFinancialPeriods = std::make_unique<TStockFinancialPeriodListSet>(this);
+  FFinancialPeriods->SetOnFill(
+      [this](TPeriodList& AList) { FillFinancialPeriods(static_cast<TStockFinancialPeriodList&>(AList)); });
   FImage = std::make_unique<TTreeImage>();
   FImage->SetOnRebuild([this](TTreeImage& AImage) { DrawTreeIcon(AImage); });
   const TMobSpeciesClasses& classes = TMobSpeciesRegistry::Get(ASpecies);

@@ -14,6 +14,7 @@
 #include "model/feed/mob_demand_query.h"
 #include "model/periods/allocation_owner.h"
 #include "model/stock/livestock_species.h"
+#include "model/stock/mob_plan_cost_query.h"
 #include "model/stock/mob_class_owner.h"
 #include "model/stock/ownership.h"
 
@@ -32,7 +33,12 @@ class TMonthlySingle;
 class TMonthlyString;
 class TMobPeriodListSet;
 class TRation;
+class TContract;
+class TMobPeriodSet;
+class TStockFinancialPeriodList;
 class TStockFinancialPeriodListSet;
+class TStockPeriodList;
+class TStockPeriodSet;
 class TStockPeriodListSet;
 class TTarget;
 class TTreeImage;
@@ -50,23 +56,6 @@ enum TOpenState : uint8_t { osAged = 0, osBorn = 1, osNone = 2 };
 
 // The legacy category of a mob, stored only.
 enum TMobCategory : uint8_t { mcDefault = 0, mcFinishing = 1, mcBreeding = 2 };
-
-// What a mob asks of the plan that holds it, beyond the farm core: the annual animal-health cost per head of a stock
-// class in the expense year nearest a month code (currency per head per year; 0 when the plan has no expense plan).
-// The plan answers it; tests use fakes.
-class TMobPlanCostQuery {
-public:
-  virtual ~TMobPlanCostQuery() = default;
-  virtual float GetAnimalHealthCost(int AStockClass, int ACode) const = 0;
-
-  // The nearest object on the chain AObject, parent, ... root that answers it; nullptr if none.
-  template <class TObject>
-  static TMobPlanCostQuery* Find(TObject* AObject) {
-    for (auto* o = AObject; o; o = o->GetParent())
-      if (auto* query = dynamic_cast<TMobPlanCostQuery*>(o)) return query;
-    return nullptr;
-  }
-};
 
 // ABase less its trailing blanks and digits, followed by " 2", " 3", ... : the first for which ATaken is false. The
 // rule by which a new mob's name is made unique among the mobs of its enterprise.
@@ -447,11 +436,28 @@ public:
   bool AffectsNumbersOf(const TMob* AMob, int AAfter, bool AFix);
   TEnterprise* GetEnterprise() const;
 
+  // The fill handlers of the stock and financial period lists, each given the list of one unit (mob_fills.cpp). A
+  // list stays empty for a unit the mob never visits and for a mob system of the plan that does not hold the mob; a
+  // mob system that holds it gets the mob's whole results. Stock periods follow the all-units mob periods, filled
+  // where the mob is in the unit on their first day (the on-farm records not for stock grazed off); financial periods
+  // are the run months, with the grazing contract, capital values, health cost and interest of the months that start
+  // in the unit and the money of the events in it.
+  void FillStockPeriods(TStockPeriodList& AList);
+  void FillFinancialPeriods(TStockFinancialPeriodList& AList);
+
 private:
   struct TChildSlot;
   static const TChildSlot kChildren[kChildCount];
 
   bool NoticesOff() const;
+  // Mob fills: the unit a list of unit AListUnit is filled for (−1 all units), false when it stays empty; whether
+  // the mob is in that unit on a day.
+  bool GetFillUnit(int AListUnit, int& AUnit);
+  bool InFillUnit(int AUnit, int32_t ADay);
+  void FillFinancialMonths(TStockFinancialPeriodList& AList, int AUnit, const TCalendar& ACal);
+  float ContractValue(const TContract& AContract, int ACode, const TStockPeriodSet& AStock,
+                      const TMobPeriodSet& AMob) const;
+  void BookFinancialEvents(TStockFinancialPeriodList& AList, int AUnit);
   void TouchEventData();
   void TouchAgedMobs();
 

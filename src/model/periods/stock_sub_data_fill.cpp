@@ -1,0 +1,171 @@
+#include <cstdint>
+
+#include "model/core/allocation.h"
+#include "model/feed/diet_item.h"
+#include "model/feed/mob_intake.h"
+#include "model/periods/stock_sub_data.h"
+#include "model/periods/stock_supplement.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_period.h"
+#include "model/stock/single_precision.h"
+
+namespace {
+
+constexpr int kFieldLocation = 0;
+constexpr int kShedLocation = 1;
+
+void SetSubIntake(TIntakeSubField& AField, double AME, double ADM) {
+  AField.GetME().SetTotal(Single(AME));
+  AField.GetDM().SetTotal(Single(ADM));
+}
+
+void SetPositionTotals(TCompoundField& AField, double AStart, double AMean, double AFinish) {
+  AField.GetStart().SetTotal(Single(AStart));
+  AField.SetTotal(Single(AMean));
+  AField.GetFinish().SetTotal(Single(AFinish));
+}
+
+}  // namespace
+
+void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
+  TMob& mob = APeriod.GetMob();
+  TMobIntake& intake = mob.GetIntake();
+  TMobPlanCostQuery* plan = TMobPlanCostQuery::Find<TUndoObject>(&mob);
+  const double days = GetDays();
+  const double number = APeriod.GetNumber();
+  const double numShed = APeriod.GetNumShed();
+  const double numField = APeriod.GetNumField();
+  const double headDays = number * days;
+  const int code = APeriod.GetMonthCode();
+  const int sub = APeriod.GetSubCode();
+  const int startDay = APeriod.GetStartDateInt();
+  const int endDay = APeriod.GetEndDateInt();
+  const int unit = mob.GetAllocation().GetByDate(startDay);
+
+  GetNumber().SetAllTotals(Single(headDays));
+  GetNumShed().SetAllTotals(Single(numShed * days));
+  SetPositionTotals(GetLiveWt(), APeriod.GetStartLiveWt() * headDays, APeriod.GetMeanLiveWt() * headDays,
+                     APeriod.GetEndLiveWt() * headDays);
+  GetBodyWtGain().SetTotal(Single(APeriod.GetBodyWtGain() * headDays));
+
+  // The field demand is met first by the mob's own supplements, then by its unit's, then by the whole farm's; pasture
+  // covers what is left.
+  const double demand = APeriod.GetDailyMEPerHead(efTotal, ppMean, false) * days * numField;
+  TStockSupplement mobSupp, unitSupp, farmSupp;
+  mobSupp.SetMEDemand(Single(demand));
+  if (demand > 0) mobSupp.SetProportion(Single(intake.GetSuppMEEaten(kFieldLocation, code, sub) * days * numField / demand));
+  mobSupp.SetQual(intake.GetSuppQuality(kFieldLocation, code, sub));
+  mobSupp.SetUtil(intake.GetSuppUtilisation(kFieldLocation, code, sub));
+  double rest = demand - mobSupp.GetMEEaten();
+
+  float unitShare = 0;
+  float farmShare = 0;
+  if (plan) plan->GetDemandShares(unit, startDay, endDay, unitShare, farmShare);
+  unitSupp.SetMEDemand(Single(rest));
+  unitSupp.SetProportion(unitShare);
+  if (plan) {
+    unitSupp.SetQual(plan->GetUnitSuppQuality(unit, startDay, endDay));
+    unitSupp.SetUtil(plan->GetUnitSuppUtilisation(unit, startDay, endDay));
+  }
+  rest -= unitSupp.GetMEEaten();
+
+  farmSupp.SetMEDemand(Single(rest));
+  farmSupp.SetProportion(farmShare);
+  if (plan) {
+    farmSupp.SetQual(plan->GetFarmSuppQuality(code));
+    farmSupp.SetUtil(Single(plan->GetFarmSuppUtilisation(code) / 100.0));
+  }
+
+  GetDMWaste().SetTotal(Single(APeriod.GetDailyMEWastePerHead(ppMean) * headDays / TStockSupplement::kStandardQuality));
+
+  TDietField& field = GetDemandField();
+  TIntakeField& fieldSupp = field.GetSupplement();
+  const TStockSupplement* layers[] = {&mobSupp, &unitSupp, &farmSupp};
+  double meEaten = 0, dmEaten = 0, meRemoved = 0, dmRemoved = 0;
+  for (const TStockSupplement* layer : layers) {
+    meEaten += layer->GetMEEaten();
+    dmEaten += layer->GetDMEaten();
+    meRemoved += layer->GetMERemoved();
+    dmRemoved += layer->GetDMRemoved();
+  }
+  SetSubIntake(fieldSupp.GetEaten(), meEaten, dmEaten);
+  SetSubIntake(fieldSupp.GetRemoved(), meRemoved, dmRemoved);
+
+  TIntakeField& pasture = field.GetPasture();
+  const double pastureME = demand - fieldSupp.GetEaten().GetME().GetTotal();
+  if (pastureME >= 0) {
+    // Without a pasture item the pasture is taken at the standard quality with nothing wasted.
+    const TDietItem* item = intake.GetPasture();
+    double quality = item ? item->GetQuality(code, sub) : 0;
+    double utilisation = item ? item->GetUtilisation() : 0;
+    if (quality == 0) quality = TStockSupplement::kStandardQuality;
+    if (utilisation == 0) utilisation = 1;
+    SetSubIntake(pasture.GetEaten(), pastureME, pastureME / quality);
+    SetSubIntake(pasture.GetRemoved(), pastureME / utilisation, pastureME / (quality * utilisation));
+  } else {
+    // The supplements offered more than the demand: they meet it all.
+    pasture.GetEaten().GetME().SetTotal(0);
+    fieldSupp.GetEaten().GetME().SetTotal(Single(demand));
+  }
+  field.SetMainPct(APeriod.GetMainPct());
+
+  const double shedME = APeriod.GetSuppShed().GetDailyMEPerHead() * numShed * days;
+  const double shedDM = APeriod.GetSuppShed().GetDailyDMPerHead() * numShed * days;
+  double shedUtil = intake.GetSuppUtilisation(kShedLocation, code, sub);
+  if (shedUtil <= 0) shedUtil = 1;
+  TDietField& all = GetDemandInclShed();
+  SetSubIntake(all.GetSupplement().GetEaten(), fieldSupp.GetEaten().GetME().GetTotal() + shedME,
+            fieldSupp.GetEaten().GetDM().GetTotal() + shedDM);
+  SetSubIntake(all.GetSupplement().GetRemoved(), fieldSupp.GetRemoved().GetME().GetTotal() + shedME / shedUtil,
+            fieldSupp.GetRemoved().GetDM().GetTotal() + shedDM / shedUtil);
+  SetSubIntake(all.GetPasture().GetEaten(), pasture.GetEaten().GetME().GetTotal(), pasture.GetEaten().GetDM().GetTotal());
+  SetSubIntake(all.GetPasture().GetRemoved(), pasture.GetRemoved().GetME().GetTotal(),
+            pasture.GetRemoved().GetDM().GetTotal());
+  all.SetMainPct(APeriod.GetMainPct());
+
+  GetDMPot().SetTotal(Single(APeriod.GetPotDailyDMForLWGPerHead(ppMean) * headDays));
+  SetPositionTotals(GetDMK(), APeriod.GetAccessibility(ppStart) * headDays,
+                     APeriod.GetAccessibility(ppMean) * headDays, APeriod.GetAccessibility(ppFinish) * headDays);
+  // The least cover the mob needs: its pasture share of the day's intake over the pasture it can reach.
+  const double accessible = GetDMK().GetDailyPerHead();
+  GetMinCovX().SetTotal(
+      accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * APeriod.GetDailyDM(ppMean) * days / accessible) : 0);
+
+  const bool sheep = mob.GetSpecies() == spSheep;
+  const struct {
+    TTransactionField& Field;
+    TStockTransaction Kind;
+  } kinds[] = {{GetInitial(), stInitial},   {GetBought(), stBought},     {GetSold(), stSold},
+               {GetFinal(), stFinal},       {GetWeanIn(), stWeanIn},     {GetWeanOut(), stWeanOut},
+               {GetTransferIn(), stTrIn},   {GetTransferOut(), stTrOut}, {GetDied(), stDied}};
+  for (const auto& k : kinds) {
+    k.Field.SetCount(static_cast<float>(APeriod.GetTotalNumber(k.Kind)));
+    k.Field.SetTotLiveWt(APeriod.GetTotalLiveWt(k.Kind));
+    k.Field.SetTotCarcWt(APeriod.GetTotalCarcassWt(k.Kind));
+    if (sheep) k.Field.SetTotWoolWt(APeriod.GetTotalWoolWt(k.Kind));
+  }
+  GetAdjust().SetCount(0);
+  GetAdjust().SetTotLiveWt(0);
+  GetAdjust().SetTotCarcWt(0);
+  if (sheep) GetAdjust().SetTotWoolWt(0);
+
+  const double dailyDM = APeriod.GetDailyDM(ppMean);
+  switch (mob.GetSpecies()) {
+    case spSheep:
+      GetDMSheep().GetNumber().SetTotal(Single(headDays));
+      GetDMSheep().GetDM().SetTotal(Single(dailyDM * days));
+      GetWoolShorn().SetTotal(APeriod.GetWoolShorn());
+      break;
+    case spBeef:
+      GetDMBeef().GetNumber().SetTotal(Single(headDays));
+      GetDMBeef().GetDM().SetTotal(Single(dailyDM * days));
+      break;
+    case spDeer:
+      GetDMDeer().GetNumber().SetTotal(Single(headDays));
+      GetDMDeer().GetDM().SetTotal(Single(dailyDM * days));
+      GetVelvet().SetTotal(APeriod.GetVelvet());
+      break;
+    case spDairy:
+      break;
+  }
+}
