@@ -579,11 +579,16 @@ TEST(EnterpriseTest, AveragesOverTheMixedAgeMobs) {
   TEnterprise& ent = S.AddEnterprise();
   EXPECT_FLOAT_EQ(ent.GetAvgMatureWt(), 0);
   EXPECT_FLOAT_EQ(ent.GetAvgReplacementRate(), 0);
+  // Every mob is made and set up before any is stocked: a change of a mob touches the mobs' stock lists, which then
+  // refill from their (empty) mob periods.
+  TMob& ewes = S.AddMob(ent, "Ewes");
+  TMob& oldEwes = S.AddMob(ent, "Old ewes");
+  TMob& hoggets = S.AddMob(ent, "Hoggets");
+  hoggets.SetMixedAge(false);
   // Ten days of AHead head at ALiveWt kg, opening with AHead, ASold sold and ADied died.
-  const auto stock = [&](const char* AName, bool AMixedAge, float AHead, float ALiveWt, float ASold, float ADied) {
-    TMob& mob = S.AddMob(ent, AName);
-    mob.SetMixedAge(AMixedAge);
-    TStockPeriod& period = mob.GetStockPeriods().GetAllUnits()->Add();
+  const auto stock = [](TMob& AMob, float AHead, float ALiveWt, float ASold, float ADied) {
+    TStockPeriodList& list = *AMob.GetStockPeriods().GetAllUnits();
+    TStockPeriod& period = list.Add();
     period.SetStartDate(EncodeDate(2024, 1, 1));
     period.SetEndDate(EncodeDate(2024, 1, 10));
     TStockSubData& data = period.GetData().GetInclOffFarm();
@@ -592,11 +597,12 @@ TEST(EnterpriseTest, AveragesOverTheMixedAgeMobs) {
     data.GetInitial().SetCount(AHead);
     data.GetSold().SetCount(ASold);
     data.GetDied().SetCount(ADied);
-    mob.GetStockPeriods().GetAllUnits()->RefreshSets();
+    list.RefreshSets();
+    list.SetIntact(true);  // filled here, not from mob periods
   };
-  stock("Ewes", true, 100, 60, 10, 0);
-  stock("Old ewes", true, 50, 80, 0, 5);
-  stock("Hoggets", false, 400, 40, 100, 100);
+  stock(ewes, 100, 60, 10, 0);
+  stock(oldEwes, 50, 80, 0, 5);
+  stock(hoggets, 400, 40, 100, 100);
   EXPECT_NEAR(ent.GetAvgMatureWt(), (100 * 60 + 50 * 80) / 150.0, 1e-3);
   EXPECT_NEAR(ent.GetAvgReplacementRate(), 100 * 15 / 150.0, 1e-4);
 }
