@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/persist/undo_list.h"
 #include "common/persist/undo_object.h"
@@ -119,7 +121,19 @@ protected:
     int64_t after = static_cast<int64_t>(ALast) + 1;
     TValue kept{};
     if (!FCarryFwd) kept = ValueAt<TItem, TValue>(after);
-    for (int64_t d = AFirst; d <= ALast; ++d) SetOneDay<TItem, TValue>(d, AValue);
+    if (IsNaN(AValue)) {
+      // NaN differs even from itself, so every day of the span gets an item of its own.
+      for (int64_t d = AFirst; d <= ALast; ++d) SetOneDay<TItem, TValue>(d, AValue);
+    } else {
+      // Once a day holds AValue, the days up to the next item hold it too and setting them changes nothing: only
+      // the first day and the days that carry an item need setting, so a long span costs its items, not its days.
+      for (int64_t d = AFirst; d <= ALast;) {
+        SetOneDay<TItem, TValue>(d, AValue);
+        const int next = GetIndexOnOrBefore(ClampDay(d), 0, GetCount() - 1) + 1;
+        if (next >= GetCount()) break;
+        d = GetItem(next)->GetDate();
+      }
+    }
     if (!FCarryFwd) {
       SetOneDay<TItem, TValue>(after, kept);
       after = static_cast<int64_t>(ALast) + 2;
@@ -130,6 +144,11 @@ protected:
   void SpanIndices(int32_t AFirst, int32_t ALast, int& AFirstIndex, int& ALastIndex) const {
     AFirstIndex = GetIndexOnOrBefore(AFirst, 0, GetCount() - 1);
     ALastIndex = GetIndexOnOrBefore(ALast, 0, GetCount() - 1);
+  }
+  template <class TValue>
+  static bool IsNaN(TValue AValue) {
+    if constexpr (std::is_floating_point_v<TValue>) return std::isnan(AValue);
+    return false;
   }
   static int32_t ClampDay(int64_t ADay) {
     return ADay < INT32_MIN ? INT32_MIN : ADay > INT32_MAX ? INT32_MAX : static_cast<int32_t>(ADay);
