@@ -297,4 +297,13 @@ void TMonthRange::AfterRead() {
   if (GetCount() < 1)
     throw TReadError("A month range of " + std::to_string(GetCount()) + " months cannot be read; a range holds at least "
                      "one month.");
+  // Every month of the range is turned into dates, which exist for the years 1 to 9999 only. A start of month 1-12
+  // with no year is kept: the general settings supply the year after a read.
+  const int code = GetStart1Code();
+  const int month = MonthCodeMonth(code), year = MonthCodeYear(code);
+  const bool noYear = code >= 1 && code <= 12;
+  const long long lastMonth = static_cast<long long>(year) * 12 + (month - 1) + (GetCount() - 1);
+  if (!noYear && (month < 1 || month > 12 || year < 1 || lastMonth > 9999LL * 12 + 11))
+    throw TReadError("A month range starting at month code " + std::to_string(code) + " cannot be read; a range lies "
+                     "within the years 1 to 9999.");
 }

@@ -311,3 +311,29 @@ TEST_F(MonthRangeTest, ReadingARangeWithoutMonthsIsRefused) {
     }
   }
 }
+
+TEST_F(MonthRangeTest, ReadingAStartOutsideTheDatedYearsIsRefused) {
+  struct TCase {
+    int count;
+    int start;
+    bool readable;
+  };
+  // A month without a year is kept for the general settings to date; 12 months from December 9998 end in 9999.
+  for (const TCase c : {TCase{12, 100728837, false}, TCase{12, 202413, false}, TCase{12, 202400, false},
+                        TCase{12, -202401, false}, TCase{13, 999812, false}, TCase{12, 999812, true},
+                        TCase{12, 7, true}, TCase{1, 999912, true}}) {
+    SCOPED_TRACE(c.start);
+    TMemoryStream s;
+    s.WriteInt32(c.count);
+    s.WriteInt32(c.start);
+    s.SetPosition(0);
+    try {
+      FRange.ReadStream(s);
+      EXPECT_TRUE(c.readable);
+    } catch (const TReadError& e) {
+      EXPECT_FALSE(c.readable);
+      EXPECT_EQ(std::string(e.what()), "A month range starting at month code " + std::to_string(c.start) +
+                                           " cannot be read; a range lies within the years 1 to 9999.");
+    }
+  }
+}
