@@ -105,6 +105,14 @@ public:
     LastVelvetCode = ACode;
     return VelvetCost;
   }
+  // Carcass-weight increments answered for every class; the works flag of the last question is kept.
+  std::vector<TCarcassRange> Increments;
+  mutable bool LastIncrementsWorks = false;
+  std::vector<TCarcassRange> GetCarcassIncrements(TSexType /*ASex*/, int /*AAge*/, int /*AAgeClass*/,
+                                                  bool AWorks) const override {
+    LastIncrementsWorks = AWorks;
+    return Increments;
+  }
 };
 
 // A mob for event tests: a farm object (put it under a TTestFarm with a calendar) that owns an event list as its

@@ -8,6 +8,7 @@
 #include "common/series/monthly_string.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
+#include "model/events/event_pricing_query.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_registry.h"
 #include "platform/canvas/bitmap.h"
@@ -20,8 +21,8 @@
 
 // A mob of a test species: the species constants of sheep, beef, deer or dairy (units per bin 1, 10, 3, 1), an age
 // class that follows the age (1 under 12 months, 2 under 24, else 3; mixed-age 3) unless a test fixes one, a 1 × 1
-// icon, and counters of icon draws, breed changes and change notices. TTestSheepMob ... TTestDairyMob fix the
-// species, so that the registry can build them from a parent alone.
+// icon, counters of icon draws, breed changes and change notices, and the pricing a test gives it. TTestSheepMob ...
+// TTestDairyMob fix the species, so that the registry can build them from a parent alone.
 class TTestMob : public TMob {
   UNDO_CLASS(TTestMob, TMob)
 public:
@@ -31,12 +32,14 @@ public:
   int IconDraws = 0;
   int BreedChanges = 0;
   int Changes = 0;  // change notices raised by or reaching the mob, suppressed ones included
+  const TEventPricingQuery* Pricing = nullptr;  // none: the mob's own answer
 
   void Change() override {
     ++Changes;
     TMob::Change();
   }
 
+  const TEventPricingQuery* GetPricing() const override { return Pricing ? Pricing : TMob::GetPricing(); }
   void BreedChanged() override { ++BreedChanges; }
   void DrawTreeIcon(TTreeImage& AImage) override {
     ++IconDraws;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/stock/sex_type.h"
 #include "model/stock/wool_type.h"
 
@@ -31,4 +33,17 @@ public:
   virtual float GetVelvetPricePerKg(int /*AAgeMonths*/) const { return 0; }
   // The velvetting cost per head in the expense year nearest a month code; 0 without an expense plan.
   virtual float GetVelvetCostPerHead(int /*ACode*/) const { return 0; }
+
+  // One carcass-weight increment of a price class: from its lower carcass weight to the next increment's (kg; 0 for
+  // the last increment, which has no upper end).
+  struct TCarcassRange {
+    float MinCwt = 0;
+    float MaxCwt = 0;
+  };
+  // The carcass-weight increments, in rising order, of the price class for a sex, an age in months, an age class and
+  // a works or store sale; none when no class prices the stock or the class has none.
+  virtual std::vector<TCarcassRange> GetCarcassIncrements(TSexType /*ASex*/, int /*AAge*/, int /*AAgeClass*/,
+                                                          bool /*AWorks*/) const {
+    return {};
+  }
 };

@@ -43,6 +43,8 @@ public:
   void SetData(int32_t AIndex, float AHeight);
 
   float GetCarry() const { return FCarry; }
+  // Replaces the carry (bins), moving the distribution by the difference; no change step, no notice.
+  void SetCarry(float AValue) { FCarry = AValue; }
   bool GetCenterBin() const { return FCenterBin; }
   void SetCenterBin(bool AValue);
   bool GetDiscrete() const { return FDiscrete; }

@@ -431,9 +431,13 @@ float TMob::GetBwg(int ACode, int ASub) const { return FBWG->GetDailyByMonth(ACo
 void TMob::SaveBWGs() { FBWGStore->Assign(*FBWG); }
 
 void TMob::RestoreBWGs() {
+  WithoutNotices([this] { FBWG->Assign(*FBWGStore); });
+}
+
+void TMob::WithoutNotices(const std::function<void()>& AWork) {
   SetSuppressed(true);
   try {
-    FBWG->Assign(*FBWGStore);
+    AWork();
   } catch (...) {
     SetSuppressed(false);
     throw;

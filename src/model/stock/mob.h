@@ -21,12 +21,17 @@
 class TAllocation;
 class TCorpMobList;
 class TDailySingle;
+class TDisposeEvent;
 class TDestMobList;
 class TEnterprise;
 class TEventDataSet;
+class THerd;
+class THist;
 class TLifetimeID;
 class TMatingList;
 class TMobClass;
+class TMobHist;
+class TMobState;
 class TMobIntake;
 class TMonthlyBoolean;
 class TMonthlySingle;
@@ -391,6 +396,14 @@ public:
   void ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue,
                                 double AOldValue) override;
 
+  // Sale drafting (mob_draft.cpp): takes a stock-out event's animals out of the run state and records in the event
+  // what it took. DraftAdults takes at most AMaxNum adults; CalcCarcassAndGrades sets the carcass weight of sold part
+  // APart (saMain adults, saMinor young) from the live weights AHist and, with AGrades, the sale's carcass grades.
+  void DraftHist(TDisposeEvent& ASale, TMobState& AState);
+  void DraftAdults(TDisposeEvent& ASale, TMobHist& AMobHist, int32_t AMaxNum);
+  void DraftOffspring(TDisposeEvent& ASale, THerd& AHerd);
+  void CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AHist, bool AGrades);
+
   // The mob-periods query of the intake: head-day weighted daily ME per head over the all-units periods of a month
   // part.
   float GetDailyMEPerHead(int ACode, int APart) override;
@@ -458,6 +471,8 @@ private:
   float ContractValue(const TContract& AContract, int ACode, const TStockPeriodSet& AStock,
                       const TMobPeriodSet& AMob) const;
   void BookFinancialEvents(TStockFinancialPeriodList& AList, int AUnit);
+  // Runs AWork with the mob's change notices suppressed, also when it throws.
+  void WithoutNotices(const std::function<void()>& AWork);
   void TouchEventData();
   void TouchAgedMobs();
 

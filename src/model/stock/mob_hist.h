@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/stock/livestock_species.h"
+
+class THist;
+
+// The adults of a mob during its run: their live-weight distribution (whole animals, kg) with the wool carried and
+// the conceptus weight per head (kg). It owns the distribution.
+class TMobHist {
+public:
+  // Bins of 1 kg for sheep, 10 kg for beef cattle and 3 kg for deer; other species keep the distribution's default.
+  explicit TMobHist(TSpecies ASpecies);
+  ~TMobHist();
+  TMobHist(const TMobHist&) = delete;
+  TMobHist& operator=(const TMobHist&) = delete;
+
+  THist& GetHist() const { return *FHist; }
+  TSpecies GetSpecies() const { return FSpecies; }
+  float WoolWt = 0;  // kg per head
+  float PregWt = 0;  // kg per head
+
+  // The distribution's count, rounded halves to even; writing scales the distribution.
+  int32_t GetNumber() const;
+  void SetNumber(int32_t AValue);
+  // The distribution's mean (kg); a value of 2000 or more is not a live weight and is ignored.
+  float GetLiveWt() const;
+  void SetLiveWt(float AValue);
+  float GetBodyWt() const { return GetLiveWt() - WoolWt - PregWt; }
+  float GetCV() const;
+  float GetStDev() const;
+  bool GetAny() const { return GetNumber() > 0; }
+
+  // An empty distribution, no wool and no conceptus.
+  void Clear();
+
+private:
+  std::unique_ptr<THist> FHist;
+  TSpecies FSpecies;
+};

@@ -1,0 +1,169 @@
+#include "model/stock/mob_state.h"
+
+#include <gtest/gtest.h>
+
+#include "model/events/acquire_age.h"
+#include "model/events/acquire_repro.h"
+#include "model/events/event_list.h"
+#include "model/events/mob_event.h"
+#include "model/events/purchase.h"
+#include "model/events/shed_move.h"
+#include "model/stock/herd.h"
+#include "model/stock/hist.h"
+#include "model/stock/lactation.h"
+#include "model/stock/mob_hist.h"
+#include "support/period_builder.h"
+#include "support/test_mob.h"
+
+namespace {
+
+class MobState : public ::testing::Test {
+protected:
+  TPurchase& Purchase(int32_t AAdults, float ALiveWt, float ALactPct) {
+    auto& event = static_cast<TPurchase&>(*Mob.GetEvents().AddEvent(&TPurchase::ClassInfo()));
+    event.SetEventDate(D(2020, 8, 1));
+    event.GetAdult().SetNumber(AAdults);
+    event.GetAdult().SetLiveWt(ALiveWt);
+    event.GetAdult().SetLiveCV(0.1f);
+    event.GetLact().SetMissing(false);
+    event.GetLact().SetPct(ALactPct);
+    event.GetOffspring().SetLiveWt(10);
+    event.GetOffspring().SetLiveCV(0);  // none given
+    return event;
+  }
+  TShedMove& Move(TShedMoveDirection ADirection, TShedMoveMeasure AMeasure, float AValue) {
+    auto& event = static_cast<TShedMove&>(*Mob.GetEvents().AddEvent(&TShedMove::ClassInfo()));
+    event.SetDirection(ADirection);
+    event.SetMeasure(AMeasure);
+    event.SetValue(AValue);
+    return event;
+  }
+
+  TMobFixture F;
+  TTestMob& Mob = F.AddMob();
+  TMobState State{spSheep};
+};
+
+TEST_F(MobState, AnAcquisitionSharesItsYoungHalfFemaleTheRestMale) {
+  const struct {
+    float LactPct;
+    int32_t Females, Males;
+  } kCases[] = {{80, 40, 40}, {81, 40, 41}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.LactPct);
+    TMobState state(spSheep);
+    state.AcquireStock(Purchase(100, 40, c.LactPct));
+    EXPECT_EQ(state.GetMain().GetNumber(), 100);
+    EXPECT_NEAR(state.GetMain().GetLiveWt(), 40, 0.5);
+    EXPECT_EQ(state.GetOffspring().GetNumber(hsFemale), c.Females);
+    EXPECT_EQ(state.GetOffspring().GetNumber(hsMale), c.Males);
+    EXPECT_EQ(state.GetLact().Adults(), 100);
+    EXPECT_TRUE(state.GetLactating());
+  }
+}
+
+TEST_F(MobState, AnAcquisitionAddsWoolPerHeadAndRecordsTheDefaultWeights) {
+  TPurchase& first = Purchase(50, 40, 0);
+  first.GetAdult().SetWoolWt(2);
+  State.AcquireStock(first);
+  TPurchase& second = Purchase(50, 40, 0);
+  second.GetAdult().SetWoolWt(4);
+  State.AcquireStock(second);
+  EXPECT_NEAR(State.GetMain().WoolWt, 3, 1e-5);
+  EXPECT_NEAR(second.GetAdult().DefaultLiveWt, 40, 0.5);
+  TPurchase& none = Purchase(0, 40, 0);
+  none.GetAdult().DefaultLiveWt = -1;
+  State.AcquireStock(none);  // nothing comes in
+  EXPECT_EQ(none.GetAdult().DefaultLiveWt, -1);
+  EXPECT_EQ(State.GetMain().GetNumber(), 100);
+}
+
+TEST_F(MobState, WithoutAYoungCVTheHerdsCVServesThenOneTenth) {
+  State.AcquireStock(Purchase(100, 40, 100));
+  EXPECT_NEAR(State.GetOffspring().GetLwtCV(hsAll), 0.1, 0.02);
+  TPurchase& spread = Purchase(100, 40, 100);
+  spread.GetOffspring().SetLiveCV(0.3f);
+  TMobState wide(spSheep);
+  wide.AcquireStock(spread);
+  const float herdCV = wide.GetOffspring().GetLwtCV(hsAll);
+  EXPECT_NEAR(herdCV, 0.3, 0.05);
+  wide.AcquireStock(Purchase(100, 40, 100));  // no CV of its own: the herd's
+  EXPECT_NEAR(wide.GetOffspring().GetLwtCV(hsAll), herdCV, 0.05);
+}
+
+TEST_F(MobState, ShedMovesHouseNoMoreThanTheMobHoldsAndRewriteASetTo) {
+  State.AcquireStock(Purchase(50, 40, 0));
+  State.SetNumShed(10);
+  TShedMove& share = Move(sdMoveIn, smPct, 30);
+  State.ShedMoveStock(share);
+  EXPECT_EQ(State.GetNumShed(), 25);
+  EXPECT_EQ(share.NumMoved, 15);
+  EXPECT_EQ(share.NumTot, 50);
+
+  State.SetNumShed(10);
+  State.ShedMoveStock(Move(sdMoveIn, smNumber, 100));
+  EXPECT_EQ(State.GetNumShed(), 50);
+
+  State.SetNumShed(25);
+  TShedMove& setTo = Move(sdSetTo, smNumber, 20);
+  State.ShedMoveStock(setTo);
+  EXPECT_EQ(State.GetNumShed(), 20);
+  EXPECT_EQ(setTo.GetMeasure(), smNumber);
+  EXPECT_EQ(setTo.GetDirection(), sdMoveOut);
+  EXPECT_FLOAT_EQ(setTo.GetValue(), 5);
+}
+
+TEST_F(MobState, AMoveOutWithAWeightAveragesTheFieldAndTheReturned) {
+  State.AcquireStock(Purchase(50, 40, 0));
+  State.SetNumShed(20);
+  const double field = 30 * static_cast<double>(State.GetMain().GetLiveWt());
+  TShedMove& out = Move(sdMoveOut, smNumber, 10);
+  out.SetLiveWt(50);
+  State.ShedMoveStock(out);
+  EXPECT_EQ(State.GetNumShed(), 10);
+  EXPECT_NEAR(State.GetMain().GetLiveWt(), (field + 10 * 50) / 40, 1e-3);
+}
+
+TEST_F(MobState, HeadHousedNeverReadAboveTheAdults) {
+  State.AcquireStock(Purchase(50, 40, 0));
+  State.SetNumShed(80);
+  EXPECT_EQ(State.GetNumShed(), 50);
+  State.GetMain().SetNumber(30);
+  EXPECT_EQ(State.GetNumShed(), 30);
+}
+
+TEST_F(MobState, EventCopiesRoundTheCarriedRemainderIntoTheMean) {
+  State.AcquireStock(Purchase(50, 40, 50));
+  const struct {
+    float Shift;
+    float MeanShift;
+  } kCases[] = {{0.7f, 1}, {-0.7f, -1}, {0.2f, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Shift);
+    TMobHist& main = State.GetMain();
+    const float base = main.GetHist().GetMean() - main.GetHist().GetCarry() * main.GetHist().GetUnitsPerBin();
+    main.SetLiveWt(base + c.Shift);
+    TPurchase& event = Purchase(0, 0, 0);
+    State.SavePreEventData(event);
+    EXPECT_NEAR(event.GetMain().MeanPre, main.GetLiveWt() + c.MeanShift, 1e-4);
+    EXPECT_EQ(event.GetMain().GetHistPre().GetCarry(), 0);
+    EXPECT_EQ(event.GetMain().GetHistPre().GetCount(), main.GetHist().GetCount());
+    EXPECT_NEAR(event.GetLamb().MeanPre, State.GetOffspring().GetLwtMean(hsAll), 1e-4);
+    EXPECT_EQ(event.GetLamb().GetHistPre().GetCount(), 25);
+    State.SavePostEventData(event);
+    EXPECT_NEAR(event.GetMain().MeanPost, event.GetMain().MeanPre, 1e-4);
+  }
+}
+
+TEST_F(MobState, ClearKeepsTheHeadHoused) {
+  State.AcquireStock(Purchase(50, 40, 80));
+  State.SetNumShed(5);
+  State.Clear();
+  EXPECT_EQ(State.GetMain().GetNumber(), 0);
+  EXPECT_EQ(State.GetOffspring().GetNumber(hsAll), 0);
+  EXPECT_EQ(State.GetLact().Adults(), 0);
+  State.GetMain().GetHist().SetNormal(40, 4, 10);
+  EXPECT_EQ(State.GetNumShed(), 5);
+}
+
+}  // namespace
