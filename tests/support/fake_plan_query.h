@@ -11,6 +11,8 @@
 #include "model/core/farm_object.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/plan_query.h"
+#include "model/stock/run_stability_query.h"
+#include "model/stock/stability.h"
 
 // A block for tests: a name, an area text and its own allocation, which a test fills by hand.
 class TFakeBlockQuery : public TBlockQuery {
@@ -27,8 +29,8 @@ public:
 
 // A plan for tests (code "P"): it owns a farmlet data (child "Farmlets", one farmlet to start with, as a new plan
 // has), block groups filled by the test (0 pastoral, 1 forestry, 2 undeveloped) and answers farmlet area texts from a
-// table ("" for a unit not in it); Locked answers the plan's lock.
-class TFakePlanQuery : public TFarmObject, public TPlanQuery {
+// table ("" for a unit not in it); Locked answers the plan's lock. Its Stability is where its mobs' runs report.
+class TFakePlanQuery : public TFarmObject, public TPlanQuery, public TRunStabilityQuery {
   UNDO_CLASS(TFakePlanQuery, TFarmObject)
 public:
   explicit TFakePlanQuery(TUndoObject* AParent = nullptr)
@@ -48,6 +50,7 @@ public:
   int GetBlockCount(int AGroup) const override { return static_cast<int>(Blocks.at(AGroup).size()); }
   TBlockQuery& GetBlock(int AGroup, int AIndex) const override { return *Blocks.at(AGroup).at(AIndex); }
   bool GetLocked() const override { return Locked; }
+  TStability& GetRunStability() override { return Stability; }
 
   // A block in group AGroup whose allocation uses this plan and ACal.
   TFakeBlockQuery& AddBlock(int AGroup, const std::string& AName, const std::string& AArea, TCalendar* ACal) {
@@ -61,4 +64,5 @@ public:
   std::array<std::vector<std::unique_ptr<TFakeBlockQuery>>, 3> Blocks;
   std::map<int, std::string> Areas;
   bool Locked = false;
+  TStability Stability;
 };

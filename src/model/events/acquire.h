@@ -58,6 +58,7 @@ public:
   void SetDries(int32_t AValue) { FDries = AValue; }
   bool GetBuyDry() const;
   const std::string& GetLegacyName() const { return FLegacyName; }
+  const TChangeNumberEvent& GetOnChangeNumber() const { return FOnChangeNumber; }
   void SetOnChangeNumber(TChangeNumberEvent AEvent) { FOnChangeNumber = std::move(AEvent); }
 
   int32_t GetNumber() const;

@@ -72,6 +72,7 @@
 #include "model/stock/mob_period_set.h"
 #include "model/stock/mob_registry.h"
 #include "model/stock/sex_object.h"
+#include "model/stock/stability.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"
 #include "model/stock/stock_class_scheme.h"
@@ -174,12 +175,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
   FIntake->AddPasture();
   FAllocation->SetCal(GetCal());
   FAllocation->SetPlan(TPlanQuery::FindPlan<TUndoObject>(GetParent()));
-  FAllocation->SetOnUpdate([this](TAllocation& AAllocation) {
-    // Until the run rebuilds it from the unit moves, the mob stays on its initial unit.
-    AAllocation.Clear();
-    if (const TCalendar* cal = AAllocation.GetCal())
-      AAllocation.GetUnits().SetValueAt(cal->GetRun().GetStartDateInt(), static_cast<uint8_t>(GetInitialUnit()));
-  });
+  FAllocation->SetOnUpdate([this](TAllocation& AAllocation) { UpdateAllocation(AAllocation); });
   FOwnership->SetValue(osNormal);
   FContract->SetObject(nullptr);
   FContractType->SetValue(0);

@@ -29,9 +29,13 @@ class THerd;
 class THist;
 class TLifetimeID;
 class TMatingList;
+class TMonth;
 class TMobClass;
 class TMobHist;
+class TMobEvent;
+class TMobPeriod;
 class TMobState;
+class TMonthFinal;
 class TMobIntake;
 class TMonthlyBoolean;
 class TMonthlySingle;
@@ -41,6 +45,7 @@ class TRation;
 class TContract;
 class TMobPeriodSet;
 class TStockFinancialPeriodList;
+class TStability;
 class TStockFinancialPeriodListSet;
 class TStockPeriodList;
 class TStockPeriodSet;
@@ -343,6 +348,11 @@ public:
   void SetDroppingFirstYear(bool AValue) { FDroppingFirstYear = AValue; }
   int32_t GetDragCode() const { return FDragCode; }
   float GetDragLwt() const { return FDragLwt; }
+  // The month whose opening live weight the user drags (0 none) and the weight dragged to, kg.
+  void SetDrag(int32_t ACode, float ALwt) {
+    FDragCode = ACode;
+    FDragLwt = ALwt;
+  }
   bool GetTempBool() const { return FTempBool; }
   void SetTempBool(bool AValue) { FTempBool = AValue; }
   int32_t GetLastWeanDay() const { return FLastWeanDay; }
@@ -395,6 +405,35 @@ public:
   void ClearImportedMobs() override {}
   void ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue,
                                 double AOldValue) override;
+
+  // The run (mob_run.cpp): simulates the mob through the plan's run range into its all-units mob period list, with
+  // its gain table, events and matings; see RunMob. The caller marks the list running (the cluster driver, or
+  // RunWhileDragging). An exception reaches the caller after the closing work.
+  void RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers);
+  // One run alone while a target live weight is dragged; the list is marked intact again also when the run throws.
+  void RunWhileDragging();
+  bool NeedsBalancedFleece();
+  bool NeedsBalancedRepro() const;
+  // The allocation's update handler: the initial unit from the run's first day, then each unit move of the event list
+  // in list order from its day on.
+  void UpdateAllocation(TAllocation& AAllocation);
+  // The persisted monthly gain table from the daily one (before writing) and back (after reading).
+  void BwgToLegacy();
+  void BwgFromLegacy();
+  // The daily gain of part ASub of month ACode (0 the whole month) becomes AValue, kg per head per day. Outside a run
+  // the mob is run at once and the value written again, so that it holds where the run rewrote it; inside one it is
+  // only written.
+  void SetBwg(int ACode, int ASub, float AValue);
+  // The parts of a month whose days run from AMonthStart to AMonthEnd: each the day before its first day and its last
+  // day. Ten-day parts (1-10, 11-20, 21 to the end), or with AFifteenDay 1-15 and 16 to the end.
+  struct TMonthPart {
+    int32_t Before;
+    int32_t Last;
+  };
+  static std::vector<TMonthPart> SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay);
+  // Where the run reports on the cluster's stability: the record on the owner chain (TRunStabilityQuery), or a
+  // record of the mob's own that nothing reads.
+  TStability& GetRunStability();
 
   // Sale drafting (mob_draft.cpp): takes a stock-out event's animals out of the run state and records in the event
   // what it took. DraftAdults takes at most AMaxNum adults; CalcCarcassAndGrades sets the carcass weight of sold part
@@ -460,6 +499,16 @@ public:
 
 private:
   struct TChildSlot;
+  struct TRunContext;
+  void RunOpening(TRunContext& ARun);
+  void RunMonth(TRunContext& ARun, const TMonth& AMonth);
+  void RunEnd(TRunContext& ARun);
+  void OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd);
+  void SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod);
+  void CutPeriod(TRunContext& ARun, int32_t ADay);
+  void ClosePeriod(TRunContext& ARun);
+  void ApplyEvent(TRunContext& ARun, TMobEvent& AEvent);
+  void FillMonthFinal(TRunContext& ARun, TMonthFinal& AEvent);
   static const TChildSlot kChildren[kChildCount];
 
   bool NoticesOff() const;
@@ -542,4 +591,5 @@ private:
   std::unique_ptr<TMatingList> FMatings;
   bool FTempBool = false;
   std::vector<std::string> FTempDiag;
+  std::unique_ptr<TStability> FOwnStability;  // made when no stability record is on the owner chain
 };
