@@ -9,8 +9,7 @@
 #include "common/persist/read_error.h"
 #include "model/core/farm.h"
 #include "support/fuzz_target.h"
-
-constexpr size_t kMostTaggedBytesForText = 512 * 1024;
+#include "support/stored_forms.h"
 
 FUZZ_TARGET(farm)(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
@@ -31,17 +30,7 @@ FUZZ_TARGET(farm)(const uint8_t* data, size_t size) {
   } catch (const TReadError&) {
     return 0;
   }
-  TMemoryStream out;
-  farm.WriteStream(out);
-  TMemoryStream tagged;
-  farm.WriteStream2(tagged);
-  // A short input can stand for a large model, since a missing member reads as its default: a few bytes of JSON make
-  // a whole price set. The text forms, by far the slowest to write, are left out for such models, so that a run's
-  // time follows the input rather than the model it unfolds into.
-  if (tagged.Size() <= kMostTaggedBytesForText) {
-    farm.WriteJSON(out, "", "", "", "");
-    farm.WriteXML(out, "Farm", "", "");
-  }
+  WriteStoredForms(farm, "Farm");
   farm.GetNamePlusScenario();
   farm.GetFileSafeName();
   farm.GetSavedByAsInt();

@@ -33,8 +33,7 @@
 #include "model/stock/tax_year.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
-
-constexpr size_t kMostTaggedBytesForText = 512 * 1024;
+#include "support/stored_forms.h"
 
 FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
   const TFuzzGlobals globals;
@@ -60,17 +59,7 @@ FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
   } catch (const TReadError&) {
     return 0;
   }
-  TMemoryStream out;
-  record->WriteStream(out);
-  TMemoryStream tagged;
-  record->WriteStream2(tagged);
-  // A short input can stand for a large model, since a missing member reads as its default: a few bytes of JSON make
-  // a whole price set. The text forms, by far the slowest to write, are left out for such models, so that a run's
-  // time follows the input rather than the model it unfolds into.
-  if (tagged.Size() <= kMostTaggedBytesForText) {
-    record->WriteJSON(out, "", "", "", "");
-    record->WriteXML(out, "Root", "", "");
-  }
+  WriteStoredForms(*record, "Root");
   if (auto* context = dynamic_cast<TFarmContext*>(record)) {
     context->GetRegionName();
     context->GetDistrictName();
