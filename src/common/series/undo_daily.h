@@ -122,7 +122,7 @@ protected:
     TValue kept{};
     if (!FCarryFwd) kept = ValueAt<TItem, TValue>(after);
     if (IsNaN(AValue)) {
-      // NaN differs even from itself, so every day of the span gets an item of its own.
+      // NaN never equals the value in force, so a NaN span is set day by day.
       for (int64_t d = AFirst; d <= ALast; ++d) SetOneDay<TItem, TValue>(d, AValue);
     } else {
       // Once a day holds AValue, the days up to the next item hold it too and setting them changes nothing: only

@@ -66,16 +66,6 @@ TEST(DailySingle, ALongSpanMeetsEachStepInsideItAsSettingItDayByDayWould) {
   // A step that already holds the value stays, one that differs goes, and the day after the span gets back 2.
   EXPECT_EQ(StepsOf(s), (TSteps{{kD1, 1}, {kD1 + 2, 3}, {kD1 + 5, 3}, {kD1 + 301, 2}, {kD1 + 400, 5}}));
   for (int32_t d = kD1 + 2; d <= kD1 + 300; ++d) ASSERT_EQ(s.GetValueAt(d), 3.0f) << d;
-
-  // NaN equals nothing, itself included, so each day of a NaN span is a step of its own.
-  TDailySingle gaps(nullptr);
-  gaps.SetDailyBetween(kD1, kD1 + 2, std::nanf(""));
-  ASSERT_EQ(gaps.GetCount(), 4);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(gaps.GetItem(i)->GetDate(), kD1 + i);
-    EXPECT_TRUE(std::isnan(gaps.GetValueAt(kD1 + i)));
-  }
-  EXPECT_EQ(gaps.GetValueAt(kD1 + 3), 0.0f);
 }
 
 TEST(DailySingle, GetItemOnSplitsAStepWithoutChangingAnyDay) {

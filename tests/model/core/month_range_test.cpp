@@ -318,9 +318,10 @@ TEST_F(MonthRangeTest, ReadingAStartOutsideTheDatedYearsIsRefused) {
     int start;
     bool readable;
   };
-  // A month without a year is kept for the general settings to date; 12 months from December 9998 end in 9999.
+  // A month without a year is kept for the general settings to date; 13 months from December 9998 end in December
+  // 9999.
   for (const TCase c : {TCase{12, 100728837, false}, TCase{12, 202413, false}, TCase{12, 202400, false},
-                        TCase{12, -202401, false}, TCase{13, 999812, false}, TCase{12, 999812, true},
+                        TCase{12, -202401, false}, TCase{14, 999812, false}, TCase{12, 999812, true},
                         TCase{12, 7, true}, TCase{1, 999912, true}}) {
     SCOPED_TRACE(c.start);
     TMemoryStream s;
