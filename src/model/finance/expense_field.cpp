@@ -1,0 +1,160 @@
+#include "model/finance/expense_field.h"
+
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_single.h"
+#include "model/finance/expense_plan_query.h"
+#include "model/finance/expense_timing.h"
+#include "model/finance/expense_year.h"
+
+namespace {
+
+constexpr int kLastFieldWithoutLastDenom = 6339;
+constexpr int kLastFieldWithoutTiming = 6406;
+
+float Divided(float AAmount, float ADivisor) {
+  return ADivisor > 0 ? static_cast<float>(static_cast<double>(AAmount) / ADivisor) : 0.0f;
+}
+
+}  // namespace
+
+TExpenseField::TExpenseField(TUndoObject* AParent, std::string ACaption, TExpModel AModel)
+    : TUndoObject(AParent),
+      FDenom(std::make_unique<TUndoByte>(this)),
+      FLastDenom(std::make_unique<TUndoByte>(this)),
+      FValue(std::make_unique<TUndoSingle>(this)),
+      FTiming(std::make_unique<TExpenseTiming>(this)),
+      FCaption(std::move(ACaption)),
+      FModelState(AModel) {
+  FDenom->SetValue(edTotal);
+  FLastDenom->SetValue(edTotal);
+}
+
+TExpenseField::~TExpenseField() = default;
+
+void TExpenseField::SetTotalFigures(float ATotal, float APerHa, float APerSU) {
+  FTotal = ATotal;
+  FPerHa = APerHa;
+  FPerSU = APerSU;
+}
+
+TExpDenom TExpenseField::GetDenom() const { return static_cast<TExpDenom>(FDenom->GetValue()); }
+
+void TExpenseField::SetDenom(TExpDenom AValue) {
+  if (AValue == GetDenom()) return;
+  FLastDenom->SetValue(GetDenom());
+  FDenom->SetValue(AValue);
+}
+
+TExpDenom TExpenseField::GetLastDenom() const { return static_cast<TExpDenom>(FLastDenom->GetValue()); }
+
+float TExpenseField::GetValue() const { return FValue->GetValue(); }
+
+void TExpenseField::SetValue(float AValue) {
+  if (AValue != GetValue()) FValue->SetValue(AValue);
+}
+
+void TExpenseField::SetTotal(float AValue) {
+  SetValue(AValue);
+  SetDenom(edTotal);
+}
+
+void TExpenseField::SetPerHa(float AValue) {
+  SetValue(AValue);
+  SetDenom(edPerHa);
+}
+
+void TExpenseField::SetPerSU(float AValue) {
+  SetValue(AValue);
+  SetDenom(edPerSU);
+}
+
+TExpensePlanQuery* TExpenseField::GetPlan() const {
+  const auto* year = dynamic_cast<const TExpenseYear*>(GetParent());
+  return year ? year->GetCostingPlan() : nullptr;
+}
+
+float TExpenseField::GetTotal(int AMonthCode) const {
+  if (GetDenom() == edModel) return GetModelValue(AMonthCode, 0);
+  if (FIsTotal) return FTotal;
+  TExpensePlanQuery* plan = nullptr;
+  switch (GetDenom()) {
+    case edTotal:
+      return GetValue();
+    case edPerSU:
+      plan = GetPlan();
+      return plan ? static_cast<float>(static_cast<double>(GetValue()) * plan->GetDenomSU(AMonthCode)) : 0.0f;
+    case edPerHa:
+      plan = GetPlan();
+      return plan ? static_cast<float>(static_cast<double>(GetValue()) * plan->GetDenomArea(-1)) : 0.0f;
+    default:
+      return 0;
+  }
+}
+
+float TExpenseField::GetPerHa(int AMonthCode) const {
+  if (FIsTotal) return FPerHa;
+  if (GetDenom() == edPerHa) return GetValue();
+  TExpensePlanQuery* plan = GetPlan();
+  return plan ? Divided(GetTotal(AMonthCode), plan->GetDenomArea(-1)) : 0.0f;
+}
+
+float TExpenseField::GetPerSU(int AMonthCode) const {
+  if (FIsTotal) return FPerSU;
+  if (GetDenom() == edPerSU) return GetValue();
+  TExpensePlanQuery* plan = GetPlan();
+  return plan ? Divided(GetTotal(AMonthCode), plan->GetDenomSU(AMonthCode)) : 0.0f;
+}
+
+float TExpenseField::GetTotalByMonth(int AMonthCode, int AUnit) const {
+  if (GetDenom() == edModel) return GetModelValue(AMonthCode, AUnit);
+  return static_cast<float>(static_cast<double>(GetTotal(AMonthCode)) * FTiming->GetMultiplier(AMonthCode % 100));
+}
+
+float TExpenseField::GetModelValue(int AMonthCode, int AUnit) const {
+  TExpensePlanQuery* plan = GetPlan();
+  if (!plan) return 0;
+  switch (FModelState) {
+    case emCons: return plan->GetModelConservation(AMonthCode, AUnit);
+    case emCash: return plan->GetModelCashCrop(AMonthCode, AUnit);
+    case emForage: return plan->GetModelForage(AMonthCode, AUnit);
+    case emFeed: return plan->GetModelFeed(AMonthCode, AUnit);
+    case emGrazing: return plan->GetModelGrazing(AMonthCode, AUnit);
+    case emNitrogen: return plan->GetModelNitrogen(AMonthCode, AUnit);
+    case emRegrassing: return plan->GetModelRegrassing(AMonthCode, AUnit);
+    case emHealth: return plan->GetModelHealth(AMonthCode, AUnit);
+    case emShear: return plan->GetModelShear(AMonthCode, AUnit);
+    case emVelvet: return plan->GetModelVelvet(AMonthCode, AUnit);
+    default: return 0;
+  }
+}
+
+TUndoObject* TExpenseField::GetChild(int AIndex) const {
+  switch (AIndex) {
+    case 0: return FDenom.get();
+    case 1: return FLastDenom.get();
+    case 2: return FValue.get();
+    case 3: return FTiming.get();
+    default: return nullptr;
+  }
+}
+
+std::string TExpenseField::GetChildName(int AIndex) const {
+  static constexpr const char* kNames[] = {"Denom", "LastDenom", "Value", "Timing"};
+  return AIndex >= 0 && AIndex < 4 ? kNames[AIndex] : TUndoObject::GetChildName(AIndex);
+}
+
+void TExpenseField::ReadStream(TMemoryStream& AStream) {
+  const int v = GetStreamVersion();
+  FDenom->ReadStream(AStream);
+  if (v > kLastFieldWithoutLastDenom) FLastDenom->ReadStream(AStream);
+  FValue->ReadStream(AStream);
+  if (v > kLastFieldWithoutTiming) FTiming->ReadStream(AStream);
+}
+
+void TExpenseField::WriteStream(TMemoryStream& AStream) const {
+  FDenom->WriteStream(AStream);
+  FLastDenom->WriteStream(AStream);
+  FValue->WriteStream(AStream);
+  if (!GetLegacyLayout6371() && !GetLegacyLayout645() && !GetLegacyLayout646()) FTiming->WriteStream(AStream);
+}

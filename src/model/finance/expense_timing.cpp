@@ -1,0 +1,203 @@
+#include "model/finance/expense_timing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_single.h"
+#include "common/persist/undo_single_list.h"
+#include "common/text/month_names.h"
+
+namespace {
+
+// Files up to this version hold the twelve percentages alone.
+constexpr int kLastBareTimingVersion = 6409;
+constexpr int kJuly = 7;
+constexpr int kJune = 6;
+
+// The months of a frequency's cycle; 0 for a custom timing.
+int StepOf(TExpFreq AFrequency) {
+  switch (AFrequency) {
+    case efMonth: return 1;
+    case efTwoMonth: return 2;
+    case efQuarter: return 3;
+    case efSixMonth: return 6;
+    case efYear: return 12;
+    default: return 0;
+  }
+}
+
+// Calendar months from July to June.
+int FinancialMonth(int AIndex) { return (AIndex + 6) % 12 + 1; }
+
+}  // namespace
+
+TExpenseTiming::TExpenseTiming(TUndoObject* AParent)
+    : TUndoObject(AParent),
+      FFrequency(std::make_unique<TUndoByte>(this)),
+      FFrom(std::make_unique<TUndoInteger>(this)),
+      FPctByMonth(std::make_unique<TUndoSingleList>(this)) {
+  for (auto& carrier : FCarriers) carrier = std::make_unique<TUndoSingle>(this);
+  FFrequency->SetValue(efMonth);
+  FFrom->SetValue(kJuly);
+}
+
+TExpenseTiming::~TExpenseTiming() = default;
+
+TExpFreq TExpenseTiming::GetFrequency() const { return static_cast<TExpFreq>(FFrequency->GetValue()); }
+
+void TExpenseTiming::SetFrequency(TExpFreq AValue) {
+  if (AValue != GetFrequency()) {
+    FFrequency->SetValue(AValue);
+    FFrom->SetValue(kJuly);
+  }
+  if (AValue != efCustom && FPctByMonth->GetCount() > 0) FPctByMonth->Clear();
+}
+
+int TExpenseTiming::GetFrom() const { return FFrom->GetValue(); }
+
+void TExpenseTiming::SetFrom(int AMonth) { FFrom->SetValue(AMonth); }
+
+bool TExpenseTiming::GetByMonth(int AMonth) const {
+  const int step = StepOf(GetFrequency());
+  if (step == 0) return false;
+  return ((int64_t{AMonth} - GetFrom()) % step + step) % step == 0;
+}
+
+float TExpenseTiming::GetMultiplier(int AMonth) const {
+  if (GetFrequency() == efCustom) return static_cast<float>(GetPctByMonth(AMonth) / 100.0);
+  if (!GetByMonth(AMonth)) return 0;
+  return static_cast<float>(1.0 / (12 / StepOf(GetFrequency())));
+}
+
+namespace {
+
+// A month above 12 less 12 until it is not.
+int CalendarMonth(int AMonth) { return AMonth > TExpenseTiming::kMonths ? (AMonth - 1) % TExpenseTiming::kMonths + 1 : AMonth; }
+
+}  // namespace
+
+float TExpenseTiming::GetPctByMonth(int AMonth) const {
+  AMonth = CalendarMonth(AMonth);
+  if (AMonth < 1 || FPctByMonth->GetCount() < AMonth) return 0;
+  return FPctByMonth->GetItem(AMonth - 1);
+}
+
+void TExpenseTiming::SetPctByMonth(int AMonth, float AValue) {
+  if (AValue == GetPctByMonth(AMonth)) return;
+  AMonth = CalendarMonth(AMonth);
+  if (AMonth < 1) return;
+  while (FPctByMonth->GetCount() < AMonth) FPctByMonth->Add(0);
+  FPctByMonth->SetItem(AMonth - 1, AValue);
+}
+
+void TExpenseTiming::Reconcile() {
+  double sum = 0;
+  double total = 0;
+  bool over = false;
+  for (int i = 0; i < kMonths - 1; ++i) {
+    const int month = FinancialMonth(i);
+    const double stored = GetPctByMonth(month);
+    sum += stored;
+    over = over || sum > 100;
+    double kept = stored;
+    if (over) {
+      kept = std::max(0.0, 100 - total);
+      SetPctByMonth(month, static_cast<float>(kept));
+    }
+    total += kept;
+  }
+  SetPctByMonth(kJune, static_cast<float>(std::max(0.0, 100 - total)));
+}
+
+std::string TExpenseTiming::AsString() const {
+  if (GetFrequency() == efMonth) return "Monthly";
+  if (GetFrequency() == efCustom) return "Custom";
+  std::string text;
+  int due = 0;
+  for (int i = 0; i < kMonths; ++i) {
+    const int month = FinancialMonth(i);
+    if (!GetByMonth(month)) continue;
+    if (due == 4) return text + ", ...";
+    if (due > 0) text += ", ";
+    text += TMonthNames::English().GetShortName(month);
+    ++due;
+  }
+  return text;
+}
+
+void TExpenseTiming::Clear() {
+  for (int m = 1; m <= kMonths; ++m) FCarriers[static_cast<size_t>(m - 1)]->SetValue(m == kJune ? 100.0f : 0.0f);
+  FPctByMonth->Clear();
+}
+
+TUndoObject* TExpenseTiming::GetChild(int AIndex) const {
+  if (AIndex == 0) return FFrequency.get();
+  if (AIndex == 1) return FFrom.get();
+  if (AIndex >= 2 && AIndex < 2 + kMonths) return FCarriers[static_cast<size_t>(AIndex - 2)].get();
+  if (AIndex == 2 + kMonths) return FPctByMonth.get();
+  return nullptr;
+}
+
+std::string TExpenseTiming::GetChildName(int AIndex) const {
+  if (AIndex == 0) return "Frequency";
+  if (AIndex == 1) return "From";
+  if (AIndex >= 2 && AIndex < 2 + kMonths) return "PctByMonth1" + std::to_string(AIndex - 1);
+  if (AIndex == 2 + kMonths) return "PctByMonth2";
+  return TUndoObject::GetChildName(AIndex);
+}
+
+bool TExpenseTiming::GetIncludeChildInJSON(int AIndex) const { return AIndex < 2 || AIndex == 2 + kMonths; }
+
+void TExpenseTiming::PrepareTaggedWrite() const {
+  auto* self = const_cast<TExpenseTiming*>(this);
+  self->SetSuppressed(true);
+  for (int m = 1; m <= kMonths; ++m) {
+    TUndoSingle& carrier = *FCarriers[static_cast<size_t>(m - 1)];
+    if (carrier.GetValue() != GetPctByMonth(m)) carrier.SetValue(GetPctByMonth(m));
+  }
+  if (GetFrequency() != efCustom && FPctByMonth->GetCount() > 0) FPctByMonth->Clear();
+  self->SetSuppressed(false);
+}
+
+int TExpenseTiming::GetSize() const {
+  PrepareTaggedWrite();
+  return TUndoObject::GetSize();
+}
+
+void TExpenseTiming::ReadStream(TMemoryStream& AStream) {
+  if (GetStreamVersion() <= kLastBareTimingVersion) {
+    AStream.Seek(4 * kMonths);
+    return;
+  }
+  FFrequency->ReadStream(AStream);
+  FFrom->ReadStream(AStream);
+  for (int m = 1; m <= kMonths; ++m) {
+    const float pct = AStream.ReadSingle();
+    // A NaN leaves the percentage as it was, as for any stored single.
+    if (!std::isnan(pct)) SetPctByMonth(m, pct);
+  }
+}
+
+void TExpenseTiming::WriteStream(TMemoryStream& AStream) const {
+  FFrequency->WriteStream(AStream);
+  FFrom->WriteStream(AStream);
+  for (int m = 1; m <= kMonths; ++m) AStream.WriteSingle(GetPctByMonth(m));
+}
+
+void TExpenseTiming::ReadStream2(TMemoryStream& AStream) {
+  SetPctByMonth(1, -1);
+  TUndoObject::ReadStream2(AStream);
+  if (GetPctByMonth(1) >= 0) return;
+  FPctByMonth->Clear();
+  for (const auto& carrier : FCarriers) FPctByMonth->Add(carrier->GetValue());
+}
+
+void TExpenseTiming::WriteStream2(TMemoryStream& AStream) const {
+  PrepareTaggedWrite();
+  TUndoObject::WriteStream2(AStream);
+}
