@@ -55,6 +55,7 @@
 #include "model/finance/contract_lists.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/expense_plan_list.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/milk_contract_list.h"
 #include "model/finance/price.h"
@@ -112,7 +113,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {5, "Exclusions", true, [](const TFarm& f) -> TUndoObject* { return f.FExclusions.get(); }},
     {6, "MilkContracts1", false, [](const TFarm& f) -> TUndoObject* { return f.FMilkContracts1.get(); }},
     {7, "Utilisations", true, [](const TFarm& f) -> TUndoObject* { return f.FUtilisations.get(); }},
-    {8, "ExpensePlans", true, nullptr},
+    {8, "ExpensePlans", true, [](const TFarm& f) -> TUndoObject* { return f.FExpensePlans.get(); }},
     {9, "BirthSpreads", false, [](const TFarm& f) -> TUndoObject* { return f.FBirthSpreads.get(); }},
     {10, "Cloud", true, nullptr},
     {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
@@ -162,6 +163,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FDressingOut(std::make_unique<TDressingOut>(this)),
       FDairyRegion(std::make_unique<TUndoByte>(this)),
       FDairyShares1(std::make_unique<TDairyShareList>(this)),
+      FExpensePlans(std::make_unique<TExpensePlanList>(this)),
       FFarmClass(std::make_unique<TUndoInteger>(this)),
       FFileName(std::make_unique<TUndoString>(this)),
       FFileNameWithPath(std::make_unique<TUndoString>(this)),
@@ -208,6 +210,7 @@ TFarm::TFarm(TUndoObject* AParent)
   FUtilisations->SetUseQuery(this);
   FSchedules->SetStockUserQuery(this);
   FContracts->SetStockUserQuery(this);
+  FExpensePlans->SetUseQuery(this);
   FCal->GetRun().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FCal->GetDisplay().SetOnChange([this](TMonthRange*) { CalendarRangeChanged(); });
   FExpanded = true;
@@ -230,6 +233,7 @@ void TFarm::Clear() {
   FContracts->AddDefaultContracts();
   FConverted = false;
   FPlans->Clear();
+  FExpensePlans->Clear();
   FGeneral->Clear();
   FNotes->Clear();
   FPastureTypes->Clear();
@@ -610,6 +614,12 @@ bool TFarm::GetIsInUse(const TPastureType& AType) const {
                           [&AType](const TPastoralBlock& ABlock) { return ABlock.GetPastureType() == &AType; });
 }
 
+bool TFarm::GetIsInUse(const TExpensePlan& APlan) const {
+  for (int i = 0; i < FPlans->GetCount(); ++i)
+    if (FPlans->GetPlan(i)->GetExpensePlan() == &APlan) return true;
+  return false;
+}
+
 bool TFarm::GetIsInUse(const TUtilisation& AProfile) const {
   return AnyPastoralBlock(*FPlans,
                           [&AProfile](const TPastoralBlock& ABlock) { return ABlock.GetUtilisation() == &AProfile; });
@@ -661,7 +671,7 @@ void TFarm::SaveSnapshot() {
 // therefore does not hold; each fills its place when it is built:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
-//   Utilisations, - expense plans, DairyShares1 (only in the 6.3.71 layout; read from versions 6337-6404), General,
+//   Utilisations, ExpensePlans (in the current and 6.3.71 layouts), DairyShares1 (only in the 6.3.71 layout; read from versions 6337-6404), General,
 //   Pastures (refreshed from the pasture types first), Schedules, Feeds, DressingOut, BirthSpreads (only in the
 //   6.3.71 layout; read from versions 6313-6404), Plans, Target, Notes, Prices (local prices), TaxYears,
 //   MilkContracts1 (only in the 6.3.71 layout; read and then emptied from versions 6325-6404), Exclusions,
@@ -684,6 +694,8 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   FPriceRegion->WriteStream(AStream);
   FContracts->WriteStream(AStream);
   FUtilisations->WriteStream(AStream);
+  // The 6.4.5 and 6.4.6 layouts hold no expense plans; the 6.3.71 layout holds the first plan's years.
+  if (GetLegacyLayout6371() || (!GetLegacyLayout645() && !GetLegacyLayout646())) FExpensePlans->WriteStream(AStream);
   if (GetLegacyLayout6371()) FDairyShares1->WriteStream(AStream);
   FGeneral->WriteStream(AStream);
   SyncPastures();
@@ -763,6 +775,13 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     FUtilisations->ReadStream(AStream);
   else
     AddDefaultUtilisations(*this);
+  // Files of 6405 and 6406 (and those before 6337) hold no expense plans.
+  if ((v >= 6337 && v <= 6404) || v > 6406) {
+    FExpensePlans->ReadStream(AStream);
+  } else {
+    FExpensePlans->Clear();
+    FExpensePlans->AddDefaultPlans();
+  }
   // Files of 6321-6336 hold the schemes further on, read over the default there.
   if (v >= 6337 && v <= 6404) {
     FDairyShares1->ReadStream(AStream);
@@ -868,6 +887,8 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   if (v >= 6378) FCorp->ReadStream(AStream);
   if (v >= 6408) FForecast->ReadStream(AStream);
   if (v >= 6502) EnsureAutoPricesWhenMonitored();
+  // Older files held the expense model's costs in the local prices, read above.
+  if (v < 6409) FExpensePlans->UpdateModelPrices(*FPrices);
   RepairAfterRead(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/core/compare_name.h"
 #include "model/core/farm_object.h"
+#include "model/finance/expense_plan_use_query.h"
 #include "model/feed/feed_use_query.h"
 #include "model/finance/stock_user_query.h"
 #include "model/land/pasture_type_use_query.h"
@@ -23,6 +24,7 @@ class TFarmData;
 class TCorpFarm;
 class TDressingOut;
 class TExclusions;
+class TExpensePlanList;
 class TFarmSettings;
 class TFarmContext;
 class TFeedList;
@@ -70,7 +72,8 @@ class TFarm : public TFarmObject,
               public TFeedUseQuery,
               public TPastureTypeUseQuery,
               public TUtilisationUseQuery,
-              public TStockUserQuery {
+              public TStockUserQuery,
+              public TExpensePlanUseQuery {
   UNDO_CLASS(TFarm, TFarmObject)
 public:
   explicit TFarm(TUndoObject* AParent);
@@ -111,6 +114,7 @@ public:
   TTaxYearList& GetTaxYears() const { return *FTaxYears; }
   TExclusions& GetExclusions() const { return *FExclusions; }
   TFeedList& GetFeeds() const { return *FFeeds; }
+  TExpensePlanList& GetExpensePlans() const { return *FExpensePlans; }
   TDairyShareList& GetDairyShares() const { return *FDairyShares1; }
   TMilkContractList& GetMilkContracts() const { return *FMilkContracts1; }
   // The annual financial input: made empty on first use and kept by the farm, in memory only.
@@ -125,6 +129,8 @@ public:
   // Whether a pastoral block of some plan refers to the pasture type (the utilisation profile).
   bool GetIsInUse(const TPastureType& AType) const override;
   bool GetIsInUse(const TUtilisation& AProfile) const override;
+  // Whether some plan of the farm uses the expense plan (a plan naming none uses the first).
+  bool GetIsInUse(const TExpensePlan& APlan) const override;
 
   // Renames the farm: nothing when the name is the same; otherwise HasDefaultName is cleared. (Repairing transfers
   // with other open farms comes with the transfer events and the set of open farms.)
@@ -332,8 +338,9 @@ private:
   std::unique_ptr<TContactList> FContacts;
   std::unique_ptr<TDressingOut> FDressingOut;
   std::unique_ptr<TUndoByte> FDairyRegion;
-  // Before the plans, which point at its schemes.
+  // Before the plans, which point at its schemes and expense plans.
   std::unique_ptr<TDairyShareList> FDairyShares1;
+  std::unique_ptr<TExpensePlanList> FExpensePlans;
   std::unique_ptr<TUndoInteger> FFarmClass;
   std::unique_ptr<TUndoString> FFileName;
   std::unique_ptr<TUndoString> FFileNameWithPath;

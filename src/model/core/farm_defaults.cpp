@@ -2,7 +2,11 @@
 
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
+#include "model/feed/feed_list.h"
+#include "model/finance/expense_plan_list.h"
+#include "model/finance/local_prices.h"
 #include "model/finance/price_list.h"
+#include "model/land/pasture_type_list.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
 
@@ -17,6 +21,15 @@ const struct {
 };
 
 }  // namespace
+
+void FillFarmDefaults(TFarm& AFarm) {
+  AFarm.GetFeeds().LoadDefaults();
+  AFarm.GetPastureTypes().LoadDefaults();
+  AFarm.GetPrices().SetToDefault();
+  AddDefaultSchedule(AFarm);
+  AddDefaultUtilisations(AFarm);
+  AFarm.GetExpensePlans().AddDefaultPlans();
+}
 
 void AddDefaultUtilisations(TFarm& AFarm) {
   TUtilisationList& list = AFarm.GetUtilisations();

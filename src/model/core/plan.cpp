@@ -19,6 +19,13 @@
 #include "model/core/farm.h"
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
+#include "model/finance/expense_health.h"
+#include "model/finance/expense_model.h"
+#include "model/finance/expense_plan.h"
+#include "model/finance/expense_plan_list.h"
+#include "model/finance/expense_shear.h"
+#include "model/finance/expense_year.h"
+#include "model/finance/expense_year_list.h"
 #include "model/core/farm_context.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
@@ -188,7 +195,10 @@ TPlan::TPlan(TUndoObject* AParent)
   const TFarmContext* context = GetContext();
   FCapValMethod->SetValue(context && context->GetUK() ? cmDefra : cmTax);
   FCapValMonthCode->SetValue(LastRunMonthCode());
-  if (TFarm* farm = GetOwnerFarm()) FSharing->SetDataList(&farm->GetDairyShares());
+  if (TFarm* farm = GetOwnerFarm()) {
+    FSharing->SetDataList(&farm->GetDairyShares());
+    FExpensePlan->SetDataList(&farm->GetExpensePlans());
+  }
   FCreating = false;
 }
 
@@ -202,6 +212,59 @@ void TPlan::SetSharing(TDairyShare* AValue) {
   if (AValue == GetSharing()) return;
   FSharing->SetObject(AValue);
   TouchFinancial();
+}
+
+TExpensePlan* TPlan::GetExpensePlan() const {
+  const TFarm* farm = GetOwnerFarm();
+  if (!farm) return nullptr;
+  const TExpensePlanList& plans = farm->GetExpensePlans();
+  // A plan the list no longer holds (deleted by a refresh of the benchmark plans) is not used.
+  auto* named = dynamic_cast<TExpensePlan*>(FExpensePlan->GetObject());
+  if (named && plans.Holds(named)) return named;
+  return plans.GetCount() > 0 ? plans.GetPlan(0) : nullptr;
+}
+
+void TPlan::SetExpensePlan(TExpensePlan* AValue) {
+  if (AValue == FExpensePlan->GetObject()) return;
+  FExpensePlan->SetObject(AValue);
+  TouchFinancial();
+}
+
+TExpenseYear* TPlan::GetExpenseYear(int AMonthCode) const {
+  TExpensePlan* plan = GetExpensePlan();
+  return plan ? plan->GetYears().GetNearestByCode(AMonthCode) : nullptr;
+}
+
+float TPlan::GetShearCostPerHead(int AStockClass, int AMonthCode, bool ACrutch) const {
+  const TExpenseYear* year = GetExpenseYear(AMonthCode);
+  if (!year) return 0;
+  const TExpenseModel& model = year->GetModel();
+  return (ACrutch ? model.GetCrutch() : model.GetShear()).GetByStockClass(AStockClass);
+}
+
+float TPlan::GetVelvetCostPerHead(int AMonthCode) const {
+  const TExpenseYear* year = GetExpenseYear(AMonthCode);
+  return year ? year->GetModel().GetVelvet() : 0.0f;
+}
+
+float TPlan::GetInterestRate(int AMonthCode) const {
+  const TExpenseYear* year = GetExpenseYear(AMonthCode);
+  return year ? year->GetModel().GetInterestRate() : 0.0f;
+}
+
+float TPlan::GetAnimalHealthCost(int AStockClass, int AMonthCode) const {
+  const TExpenseYear* year = GetExpenseYear(AMonthCode);
+  return year ? year->GetModel().GetHealth().GetByStockClass(AStockClass) : 0.0f;
+}
+
+float TPlan::GetNitrogenPrice(int AMonthCode) const {
+  const TExpenseYear* year = GetExpenseYear(AMonthCode);
+  return year ? year->GetModel().GetNitrogen() : 0.0f;
+}
+
+float TPlan::GetRegrassingCostHa(int AMonthCode) const {
+  const TExpenseYear* year = GetExpenseYear(AMonthCode);
+  return year ? year->GetModel().GetRegrass() : 0.0f;
 }
 
 TPlan* TPlan::GetOwnerPlan(const TUndoObject* AObject) {

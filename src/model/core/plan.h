@@ -15,7 +15,9 @@
 #include "model/feed/unit_mob_query.h"
 #include "model/land/cover_log_owner.h"
 #include "model/land/decay_owner_query.h"
+#include "model/land/nitrogen_price_query.h"
 #include "model/land/paddock_list_owner.h"
+#include "model/stock/mob_plan_cost_query.h"
 #include "model/stock/persist_mob.h"
 #include "model/stock/mob_plan_cost_query.h"
 
@@ -26,6 +28,8 @@ class TCoverEventList;
 class TCoverLog;
 class TDairyShare;
 class TDecayList;
+class TExpensePlan;
+class TExpenseYear;
 class TFarm;
 class TFarmContext;
 class TFarmletData;
@@ -60,7 +64,8 @@ std::string CapValMethodCaption(int AMethod);
 // written, and converted into the farm log and own paddocks after a legacy or tagged read that found no farm log;
 // JSON does neither. It answers what its blocks and crops ask of it: the decay lists (TDecayOwnerQuery), the
 // controlled pasture quality (TPastureQualityQuery) and its results (TPlanResultsQuery: no lists, no run, nothing to
-// touch and no regrassing cost until the plan's results are built).
+// touch until the plan's results are built; the regrassing cost of its expense year), the nitrogen price
+// (TNitrogenPriceQuery) and the animal-health cost (TMobPlanCostQuery) of its expense year.
 //
 // Children, by index: 26, with fixed tagged ids and names (JSON key: the name with its first letter lowered):
 // Name 0, Accounts 5, Unlocked 6, OldBlocks 7, CapValMethod 8, CapValMonthCode 9, Cover 10, Current 11,
@@ -83,6 +88,7 @@ class TPlan : public TFarmObject,
               public TDecayOwnerQuery,
               public TPastureQualityQuery,
               public TPlanResultsQuery,
+              public TNitrogenPriceQuery,
               public TMobPlanCostQuery {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
@@ -127,6 +133,22 @@ public:
   bool GetCurrent() const;
   bool GetShow() const;
   TUndoObjectPointer& GetExpensePlanPointer() const { return *FExpensePlan; }
+  // The expense plan the plan uses: the one it names while its farm holds it, else the farm's first; nullptr when
+  // the farm has none (or outside a farm). Setting a different plan stores it (undoable) and marks the financial
+  // results stale.
+  TExpensePlan* GetExpensePlan() const;
+  void SetExpensePlan(TExpensePlan* AValue);
+  // The year of the expense plan nearest a month code (an empty plan first gains a blank year); nullptr without an
+  // expense plan. The unit costs below are read from it, 0 without one.
+  TExpenseYear* GetExpenseYear(int AMonthCode) const;
+  // Shearing, or with ACrutch crutching, per head of a sheep stock class (currency/head).
+  float GetShearCostPerHead(int AStockClass, int AMonthCode, bool ACrutch) const;
+  float GetVelvetCostPerHead(int AMonthCode) const;  // currency/head
+  float GetInterestRate(int AMonthCode) const;  // percent
+  // The annual animal-health cost per head of a stock class (currency/head/year).
+  float GetAnimalHealthCost(int AStockClass, int AMonthCode) const override;
+  // The nitrogen price (currency/kg N).
+  float GetNitrogenPrice(int AMonthCode) const override;
   TUndoObjectPointer& GetSharingPointer() const { return *FSharing; }
   // The dairy sharing scheme of the plan, one of its farm's schemes; nullptr when none. Setting a different scheme
   // stores it (undoable) and marks the financial results stale.
@@ -237,9 +259,10 @@ public:
   float GetDecayBlockArea(int AIndex) override;
   // The pastoral blocks' area-weighted controlled quality (MJ ME/kg DM).
   float GetControlledQuality(int ACode, int APart) const override;
-  // A crop's change: the supplements' periods go stale. Regrassing costs nothing until the expense years exist.
+  // A crop's change: the supplements' periods go stale.
   void TouchSupplements() override;
-  float GetRegrassingCostHa(int /*AMonthCode*/) const override { return 0; }
+  // The expense year's regrassing cost (currency/ha).
+  float GetRegrassingCostHa(int AMonthCode) const override;
   // Runs the multi-block model.
   void RunMultiBlockModel() override;
 

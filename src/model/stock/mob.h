@@ -16,6 +16,7 @@
 #include "model/stock/livestock_species.h"
 #include "model/stock/mob_plan_cost_query.h"
 #include "model/stock/mob_class_owner.h"
+#include "model/stock/mob_plan_cost_query.h"
 #include "model/stock/ownership.h"
 
 class TAllocation;

@@ -41,6 +41,13 @@
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/share_item.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/expense_field.h"
+#include "model/finance/expense_health.h"
+#include "model/finance/expense_model.h"
+#include "model/finance/expense_plan.h"
+#include "model/finance/expense_plan_list.h"
+#include "model/finance/expense_year.h"
+#include "model/finance/expense_year_list.h"
 #include "model/finance/grazing_age_contract.h"
 #include "model/finance/full_milk_price_year.h"
 #include "model/finance/local_prices.h"
@@ -212,6 +219,13 @@ protected:
     scheme->GetItem(siFutureExp2).SetFarmer(75);
     plan->SetSharing(scheme);
     FillMilkContracts(AFarm);
+    TExpensePlanList& expensePlans = AFarm.GetExpensePlans();
+    expensePlans.AddBlankPlan()->GetYears().GetYear(0)->GetField(ecFuel).SetPerHa(21.5f);
+    auto* hill = static_cast<TExpensePlan*>(expensePlans.AddItem());
+    hill->SetName("Hill costs");
+    hill->SetSystemBL(true);
+    hill->GetYears().FindOrCreateByYear(2023)->GetModel().SetNitrogen(1.75f);
+    plan->SetExpensePlan(hill);
     AddTestFeeds(AFarm.GetFeeds(), kFirstPriceDay, kSecondPriceDay);
     TUnitFeed& fed = plan->GetFarmlets().GetUnit(0)->GetIntake().AddFeed();
     fed.SetFeed(AFarm.GetFeeds().GetFeed(1));
@@ -263,6 +277,20 @@ protected:
     EXPECT_FLOAT_EQ(band.GetRangeMax().GetDailyByMonth(3, 1), 60);
     EXPECT_EQ(band.GetColor(), 0x4FB054);
     EXPECT_FALSE(band.GetMarked());
+  }
+
+  // The expense plans of Populate and the plan's pointer at the second, as every stored form gives them back.
+  static void ExpectExpensePlans(const TFarm& AFarm) {
+    const TExpensePlanList& plans = AFarm.GetExpensePlans();
+    ASSERT_EQ(plans.GetCount(), 2);
+    EXPECT_EQ(plans.GetPlan(0)->GetName(), "Expenses");
+    EXPECT_FLOAT_EQ(plans.GetPlan(0)->GetYears().GetYear(0)->GetField(ecFuel).GetValue(), 21.5f);
+    EXPECT_EQ(plans.GetPlan(1)->GetName(), "Hill costs");
+    EXPECT_TRUE(plans.GetPlan(1)->GetSystemBL());
+    ASSERT_EQ(plans.GetPlan(1)->GetYears().GetCount(), 1);
+    EXPECT_EQ(plans.GetPlan(1)->GetYears().GetYear(0)->GetYear(), 2023);
+    EXPECT_FLOAT_EQ(plans.GetPlan(1)->GetYears().GetYear(0)->GetModel().GetNitrogen(), 1.75f);
+    EXPECT_EQ(AFarm.GetPlans().GetPlan(0)->GetExpensePlan(), plans.GetPlan(1));
   }
 
   // The farmlet's feeding of Populate, as the tagged form and JSON give it back.
@@ -495,6 +523,7 @@ protected:
         for (int m = 1; m <= 12; ++m) bytes.Single(static_cast<float>(50 + m));
         bytes.Bool(false);
       }
+      if ((AVersion >= 6337 && AVersion <= 6404) || AVersion > 6406) bytes.Int(0);  // no expense years
       if (AVersion >= 6337) bytes.Append(schemes);
       bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
@@ -938,6 +967,7 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   ExpectSharing(copy, true);
   ExpectMilkContracts(copy);
   ExpectPastureCurves(copy);
+  ExpectExpensePlans(copy);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
@@ -991,6 +1021,7 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   ExpectUnitFeeding(copy);
   ExpectSharing(copy, false);
   ExpectPastureCurves(copy);
+  ExpectExpensePlans(copy);
   EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
   EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
@@ -1098,6 +1129,7 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ExpectLandRecords(copy);
   ExpectStockRecords(copy);
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Legacy, kFirstPriceDay, kSecondPriceDay);
+  ExpectExpensePlans(copy);
   // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{true, true, true, true}));
   // Not in the legacy layout: the context, the show switches, the last selection, the calving spreads, the pasture
@@ -1186,29 +1218,38 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
     TLegacyLayoutGuard layout(true, true, true);
     farm.WriteStream(layout6371);
   }
-  TMemoryStream forecast, corp, scenario, spreads, schemes, milk;
+  TMemoryStream forecast, corp, scenario, spreads, schemes, milk, expensePlans, expenseYears;
+  farm.GetExpensePlans().WriteStream(expensePlans);
+  {
+    TLegacyLayoutGuard layout(true, true, true);
+    farm.GetExpensePlans().WriteStream(expenseYears);
+  }
   farm.GetForecast().WriteStream(forecast);
   farm.GetCorp().WriteStream(corp);
   farm.GetBirthSpreads().WriteStream(spreads);
   farm.GetDairyShares().WriteStream(schemes);
   farm.GetMilkContracts().WriteStream(milk);
-  EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size());
+  // The 6.4.6 layout holds no expense plans; the 6.3.71 layout the first plan's years in their older form.
+  EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size() - expensePlans.Size());
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too and gains its pastoral blocks' actual
   // end covers (an empty series, 4 bytes), the local prices drop their crutching costs (12 bytes); the calving spreads
   // come in, right after the dressing-out table, the sharing schemes right after the profiles and the milk contracts
   // right after the tax years.
   EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 + 4 - 12 + spreads.Size() +
-                                   schemes.Size() + milk.Size());
+                                   schemes.Size() + milk.Size() + expenseYears.Size());
   TMemoryStream dressingOut, profiles, general, years, exclusions;
   farm.GetDressingOut().WriteStream(dressingOut);
   farm.GetUtilisations().WriteStream(profiles);
   farm.GetGeneral().WriteStream(general);
   farm.GetTaxYears().WriteStream(years);
   farm.GetExclusions().WriteStream(exclusions);
+  EXPECT_NE(full.AsString().find(profiles.AsString() + expensePlans.AsString() + general.AsString()),
+            std::string::npos);
   const std::string text = layout6371.AsString();
   const std::string tail = dressingOut.AsString() + spreads.AsString();
   EXPECT_NE(text.find(tail), std::string::npos);
-  EXPECT_NE(text.find(profiles.AsString() + schemes.AsString() + general.AsString()), std::string::npos);
+  EXPECT_NE(text.find(profiles.AsString() + expenseYears.AsString() + schemes.AsString() + general.AsString()),
+            std::string::npos);
   EXPECT_NE(text.find(years.AsString() + milk.AsString() + exclusions.AsString()), std::string::npos);
   EXPECT_EQ(full.AsString().find(schemes.AsString()), std::string::npos);
   EXPECT_EQ(full.AsString().find(milk.AsString()), std::string::npos);
@@ -1223,6 +1264,15 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   EXPECT_EQ(stream.Remaining(), 0u);
   ExpectSharing(copy, true);
   EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
+  // The years become a plan "Expenses" after the eight benchmark plans, repriced from the local prices.
+  const TExpensePlanList& plans = copy.GetExpensePlans();
+  ASSERT_EQ(plans.GetCount(), 9);
+  EXPECT_EQ(plans.GetPlan(0)->GetName(), "NI Intensive Finishing");
+  const TExpensePlan& converted = *plans.GetPlan(8);
+  EXPECT_EQ(converted.GetName(), "Expenses");
+  ASSERT_EQ(converted.GetYears().GetCount(), 1);
+  EXPECT_FLOAT_EQ(converted.GetYears().GetYear(0)->GetField(ecFuel).GetValue(), 21.5f);
+  EXPECT_FLOAT_EQ(converted.GetYears().GetYear(0)->GetModel().GetHealth().GetByIndex(12), 13.5f);
 }
 
 // The sharing schemes of older files: at the first place from 6337 to 6404; otherwise the default scheme, over which

@@ -15,6 +15,8 @@
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/expense_plan.h"
+#include "model/finance/expense_plan_list.h"
 #include "model/finance/milk_contract.h"
 #include "model/finance/milk_contract_list.h"
 #include "model/land/note_list.h"
@@ -40,6 +42,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "{\r\n"
       "  \"name\": \"Hill\",\r\n"
       "  \"expensePlans\": [{\"name\": \"Fert\"}],\r\n"
+      "  \"cloud\": {\"farmID\": 4},\r\n"
       "  \"pastureCurves\": [{\"name\": \"Ruakura\", \"marked\": true}],\r\n"
       "  \"pastureTypes\": null,\r\n"
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
@@ -56,7 +59,9 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
   EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
-  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"ExpensePlans", "Import"}));
+  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"Cloud", "Import"}));
+  ASSERT_EQ(farm.GetExpensePlans().GetCount(), 1);  // read, no longer reserved
+  EXPECT_EQ(farm.GetExpensePlans().GetPlan(0)->GetName(), "Fert");
   // The pastoral blocks and the supplements are read.
   ASSERT_EQ(farm.GetPlan()->GetSupps().GetCount(), 1);
   EXPECT_EQ(farm.GetPlan()->GetSupps().GetSupp(0)->GetName(), "Hay");
@@ -71,18 +76,18 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Bay of Plenty");
 
   // A later read starts afresh.
-  TMemoryStream clean(std::string("{\"name\": \"Dale\", \"expensePlans\": []}"));
+  TMemoryStream clean(std::string("{\"name\": \"Dale\", \"cloud\": {}}"));
   farm.ReadJSON(clean);
   EXPECT_EQ(farm.GetUnreadContent(), TNames{});
 }
 
 TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) {
   // The farm's head, then children written by a stand-in tree under the farm's ids: Name, MilkContracts1 (6) holding
-  // a contract, ExpensePlans (8) holding an item, PastureCurves (31) a curve.
+  // a contract, Cloud (10) holding an item, PastureCurves (31) a curve.
   TTestObject source(nullptr);
   source.Add<TUndoString>("Name", 0)->SetValue("Hill");
   source.Add<TMilkContractList>("MilkContracts1", 6)->AddSimpleContract();
-  source.Add<TTestObject>("ExpensePlans", 8)->Add<TUndoInteger>()->SetValue(3);
+  source.Add<TTestObject>("Cloud", 10)->Add<TUndoInteger>()->SetValue(3);
   source.Add<TPastureSiteList>("PastureCurves", 31)->AddItem();
   TMemoryStream stream;
   stream.WriteUInt16(8002);
@@ -93,7 +98,7 @@ TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) 
   farm.ReadStream2(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
   EXPECT_EQ(farm.GetName(), "Hill");
-  EXPECT_EQ(farm.GetUnreadContent(), TNames{"ExpensePlans"});
+  EXPECT_EQ(farm.GetUnreadContent(), TNames{"Cloud"});
   ASSERT_EQ(farm.GetMilkContracts().GetCount(), 1);
   EXPECT_EQ(farm.GetMilkContracts().GetContract(0)->GetName(), "Simple 1");
   EXPECT_EQ(farm.GetPastureCurves().GetCount(), 1);
@@ -122,9 +127,9 @@ TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
       EXPECT_EQ(farm.GetChild(i), nullptr) << i;
       reserved.push_back(farm.GetReservedChildName(i));
     }
-  EXPECT_EQ(reserved.front(), "ExpensePlans");
-  for (const char* filled :
-       {"Prices", "Schedules", "TaxYears", "Exclusions", "MilkContracts1", "Contracts", "Settings", "DairyShares1"})
+  EXPECT_EQ(reserved.front(), "Cloud");
+  for (const char* filled : {"Prices", "Schedules", "TaxYears", "ExpensePlans", "Exclusions", "MilkContracts1",
+                             "Contracts", "Settings", "DairyShares1"})
     EXPECT_EQ(std::find(reserved.begin(), reserved.end(), filled), reserved.end()) << filled;
   EXPECT_EQ(farm.GetReservedChildName(farm.GetChildCount()), "");
   const TPlan& plan = *farm.GetPlan();
