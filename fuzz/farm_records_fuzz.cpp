@@ -18,6 +18,15 @@
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/dairy_share.h"
+#include "model/finance/expense_field.h"
+#include "model/finance/expense_health.h"
+#include "model/finance/expense_model.h"
+#include "model/finance/expense_plan.h"
+#include "model/finance/expense_plan_list.h"
+#include "model/finance/expense_shear.h"
+#include "model/finance/expense_timing.h"
+#include "model/finance/expense_year.h"
+#include "model/finance/expense_year_list.h"
 #include "model/finance/full_milk_price_year.h"
 #include "model/finance/milk_contract.h"
 #include "model/finance/milk_contract_list.h"
@@ -176,6 +185,38 @@ FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
       seasons->AddYear();
     }
     milk->AddFullContract();
+  }
+  if (auto* plans = dynamic_cast<TExpensePlanList*>(record)) {
+    TLocalPrices prices(nullptr);
+    plans->UpdateModelPrices(prices);
+    for (int i = 0; i < plans->GetCount(); ++i) {
+      TExpensePlan& plan = *plans->GetPlan(i);
+      plan.GetCanDelete();
+      TExpenseYearList& years = plan.GetYears();
+      for (int k = 0; k < years.GetCount(); ++k) {
+        TExpenseYear& year = *years.GetYear(k);
+        year.GetName();
+        year.DateRangeAsString();
+        for (int row = 0; row < TExpenseYear::kReportCount; ++row) year.GetReportField(202403, row)->GetPerSU(202403);
+        for (int index = 0; index < TExpenseYear::kInternalCount; ++index) {
+          TExpenseField& field = *year.GetInternalField(index);
+          field.GetTotalByMonth(202403, 0);
+          field.GetTiming().AsString();
+          field.GetTiming().Reconcile();
+        }
+        for (int code = 0; code < 40; ++code) {
+          year.GetModel().GetHealth().GetByStockClass(code);
+          year.GetModel().GetShear().GetByStockClass(code);
+        }
+        year.SetModelFlags(k % 2 == 0);
+      }
+      years.GetNearestByCode(202403);
+      years.GetNextAvailableYear();
+      years.SortByYear();
+    }
+    TExpensePlanList copy(&holder);
+    copy.AddDefaultPlans(true);
+    copy.UpdateFrom(*plans);
   }
   if (auto* exclusions = dynamic_cast<TExclusions*>(record)) {
     for (int index = -1; index <= 15; ++index) exclusions->GetByIndexAndYear(index, 2024);

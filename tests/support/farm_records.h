@@ -23,6 +23,7 @@
 #include "model/finance/contract_lists.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
+#include "model/finance/expense_plan_list.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/milk_contract_list.h"
 #include "model/finance/price_list.h"
@@ -37,21 +38,21 @@
 enum class TFarmRecordKind {
   Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut, Notes, Utilisations,
   Fertilisers, OverseerBlock, Schedules, Prices, Contracts, TaxYears, Exclusions, BirthSpreads, DairyShares,
-  MilkContracts
+  MilkContracts, ExpensePlans
 };
-inline constexpr int FarmRecordKinds = 22;
+inline constexpr int FarmRecordKinds = 23;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
 // The thresholds of the version-dependent readers, and versions past them all; those of the price sets and local
-// prices follow, then those of the calving spreads, of the sharing schemes and of the milk contracts (a seed names its
-// version by index).
+// prices follow, then those of the calving spreads, of the sharing schemes, of the milk contracts and of the expense
+// plans (a seed names its version by index).
 inline constexpr uint16_t FarmRecordVersions[] = {
     5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607, 6108, 6109, 6111, 6112, 6130, 6131, 6132,
     6135, 6136, 6332, 6333, 7011, 7101, 7102, 8002, 5546, 5547, 5551, 5552, 5570, 5571, 6207, 6208, 6209,
     6210, 6211, 6212, 6301, 6302, 6303, 6319, 6320, 6334, 6335, 6353, 6354, 6357, 6358, 6359, 6360, 6373,
     6374, 6407, 6408, 6299, 6300, 6305, 6306, 6313, 6314, 6336, 6337, 6326, 6327, 6328, 6329, 6343, 6344,
-    6345, 6355, 6356};
+    6345, 6355, 6356, 6339, 6340, 6406, 6409, 6410, 6411, 6412, 6413};
 
 inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoObject* AParent) {
   switch (AKind) {
@@ -97,6 +98,8 @@ inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoO
       return std::make_unique<TDairyShareList>(AParent);
     case TFarmRecordKind::MilkContracts:
       return std::make_unique<TMilkContractList>(AParent);
+    case TFarmRecordKind::ExpensePlans:
+      return std::make_unique<TExpensePlanList>(AParent);
     case TFarmRecordKind::Header:
       break;
   }

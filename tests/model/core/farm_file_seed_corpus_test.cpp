@@ -53,6 +53,7 @@
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
 #include "model/stock/tax_year_list.h"
+#include "support/expense_plans_fill.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/feed_records.h"
@@ -77,7 +78,7 @@ std::string LongNote() {
 
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
 // profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, the default milk
-// contracts with an edited simple season, two calving spreads, an Overseer region, the land of tests/support/plan_land.h
+// contracts with an edited simple season, two calving spreads, two expense plans, an Overseer region, the land of tests/support/plan_land.h
 // and the mob systems of tests/support/plan_mob_systems.h in each plan, two tax years, an exclusion, a model switch
 // turned on, two pasture types (also in the older list), a marked pasture curve, a target, the two feeds of AddTestFeeds with the whole farm
 // fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
@@ -107,6 +108,7 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
     AFarm.GetPlans().AddPlan()->SetName("Plan");
     AFarm.GetPlans().AddPlan()->SetName("Actual");
   }
+  expense_plans_fill::Fill(AFarm.GetExpensePlans());
   AFarm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(AFarm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   AFarm.GetPastureTypes().AddItem();

@@ -47,6 +47,7 @@
 #include "model/stock/stock_exclusions.h"
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
+#include "support/expense_plans_fill.h"
 #include "support/farm_records.h"
 
 namespace fs = std::filesystem;
@@ -216,6 +217,8 @@ void Fill(TUndoObject& ARecord) {
     exclusions->SetFinancialByYear(2023, true);
     exclusions->GetBeef().SetWeanByYear(2024, true);
     exclusions->GetDeer().SetPreg(202404, true);
+  } else if (auto* plans = dynamic_cast<TExpensePlanList*>(&ARecord)) {
+    expense_plans_fill::Fill(*plans);
   }
 }
 
@@ -263,7 +266,8 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::Exclusions, "exclusions", ProgramVersion},
                   {TFarmRecordKind::BirthSpreads, "birth_spreads", ProgramVersion},
                   {TFarmRecordKind::DairyShares, "dairy_shares", ProgramVersion},
-                  {TFarmRecordKind::MilkContracts, "milk_contracts", ProgramVersion}};
+                  {TFarmRecordKind::MilkContracts, "milk_contracts", ProgramVersion},
+                  {TFarmRecordKind::ExpensePlans, "expense_plans", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

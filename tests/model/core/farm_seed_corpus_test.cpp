@@ -55,6 +55,7 @@
 #include "model/stock/tax_year.h"
 #include "model/stock/tax_year_list.h"
 #include "model/feed/feed_list.h"
+#include "support/expense_plans_fill.h"
 #include "support/fake_clock.h"
 #include "support/feed_records.h"
 #include "support/form_seeds.h"
@@ -68,8 +69,8 @@ namespace {
 // edited local prices, a contract, a sharing scheme besides the default, the default milk contracts with an edited
 // simple season, two tax years, set exclusions, two model switches turned on, two plans, the first with an Overseer
 // region, two mob systems and paddocks, covers, cover events and forestry and other blocks, two calving spreads, two
-// pasture types, also in the older list, a marked pasture curve, a target with its opening month, and the two feeds of AddTestFeeds with the
-// whole farm fed one of them; saved by a fixed version.
+// pasture types, also in the older list, a marked pasture curve, a target with its opening month, two expense plans,
+// and the two feeds of AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
   TFarm farm(nullptr);
@@ -105,6 +106,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   static_cast<TDairyShare*>(farm.GetDairyShares().AddItem())->GetItem(siMilkIncome).SetMilker(50);
   farm.GetMilkContracts().AddDefaultContracts();
   static_cast<TSimpleMilkPriceYear*>(farm.GetMilkContracts().GetContract(1)->GetYears()->GetSeason(0))->SetStandard(6);
+  expense_plans_fill::Fill(farm.GetExpensePlans());
   farm.GetBirthSpreads().AddDefaultSpread();
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   plan_land::Fill(*farm.GetPlans().GetPlan(0));
