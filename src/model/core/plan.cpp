@@ -218,9 +218,10 @@ TExpensePlan* TPlan::GetExpensePlan() const {
   const TFarm* farm = GetOwnerFarm();
   if (!farm) return nullptr;
   const TExpensePlanList& plans = farm->GetExpensePlans();
-  // A plan the list no longer holds (deleted by a refresh of the benchmark plans) is not used.
-  auto* named = dynamic_cast<TExpensePlan*>(FExpensePlan->GetObject());
-  if (named && plans.Holds(named)) return named;
+  // A plan the list no longer shows (deleted, say by a refresh of the benchmark plans) is not used; its address is
+  // only compared, never followed, until the list is known to show it.
+  TUndoObject* named = FExpensePlan->GetObject();
+  if (named && plans.IndexOf(named) >= 0) return static_cast<TExpensePlan*>(named);
   return plans.GetCount() > 0 ? plans.GetPlan(0) : nullptr;
 }
 

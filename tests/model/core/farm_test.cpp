@@ -614,7 +614,7 @@ TEST_F(FarmTest, ChildTable) {
       {1, "Cal", true, true},              {2, "Prices", true, true},
       {3, "Schedules", true, true},       {4, "TaxYears", true, true},
       {5, "Exclusions", true, true},       {6, "MilkContracts1", true, false},
-      {7, "Utilisations", true, true},     {8, "ExpensePlans", false, true},
+      {7, "Utilisations", true, true},     {8, "ExpensePlans", true, true},
       {9, "BirthSpreads", true, false},    {10, "Cloud", false, true},
       {11, "Contacts", true, false},       {12, "Contracts", true, true},
       {13, "General", true, true},         {14, "DressingOut", true, true},
@@ -1081,6 +1081,13 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
     farm.GetPastureTypes().GetPastureType(i)->GetLifetimeID().GetGUID()->SetAsString(
         "00000000-0000-0000-0000-00000000004" + std::to_string(i));
   farm.GetPastureTypes().CopyTo(farm.GetPastures());
+  for (int i = 0; i < farm.GetExpensePlans().GetCount(); ++i) {
+    const TExpensePlan& plan = *farm.GetExpensePlans().GetPlan(i);
+    plan.GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-00000000005" + std::to_string(i));
+    for (int y = 0; y < plan.GetYears().GetCount(); ++y)
+      plan.GetYears().GetYear(y)->GetLifetimeID().GetGUID()->SetAsString("00000000-0000-0000-0000-0000000006" +
+                                                                         std::to_string(10 + 10 * i + y));
+  }
   TMemoryStream stream;
   farm.WriteXML(stream, "Farm", "", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   ExpectGolden(stream.AsString(), "model/core/farm.xml");
@@ -1489,6 +1496,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
     if (AVersion >= 6338) bytes.Text("6.4.4");
     bytes.Zeros(4).Append(cal).Int(6).Int(0).Zeros(6 * 4);
     if (AVersion >= 6336) bytes.Int(0);
+    if ((AVersion >= 6337 && AVersion <= 6404) || AVersion > 6406) bytes.Int(0);  // no expense years
     if (AVersion >= 6337 && AVersion <= 6404) bytes.Int(0);  // no sharing schemes
     bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
     if (AWithSpreads && AVersion > 6313) bytes.Append(spreads);

@@ -123,18 +123,20 @@ TEST_F(ExpenseAnswersTest, AFarmWithoutExpensePlansAnswersZero) {
 
 TEST_F(ExpenseAnswersTest, NitrogenAndRegrassingOfAPastoralBlock) {
   TPastoralBlock& block = *static_cast<TPastoralBlock*>(FFarm.GetPlan()->GetPastoralBlocks().AddItem());
+  block.SetArea(20);
   auto& nitrogen = *static_cast<TNitrogen*>(block.GetNitrogen().AddItem());
   nitrogen.SetDate1(EncodeDate(2024, 9, 1));
   nitrogen.SetDays(30);
   nitrogen.SetRate(50);
   nitrogen.SetArea(4);
-  EXPECT_FLOAT_EQ(nitrogen.GetModelCost(), nitrogen.GetAmount() * 4);
-  EXPECT_GT(nitrogen.GetAmount(), 0);
+  ASSERT_FLOAT_EQ(nitrogen.GetAmount(), 200);
+  EXPECT_FLOAT_EQ(nitrogen.GetModelCost(), 200 * 4);  // October 2024: the 2024 year
   auto& crop = *static_cast<TCrop*>(block.GetCrops().AddItem());
   crop.SetDate1(EncodeDate(2022, 10, 1));
   crop.SetArea(3);
   crop.SetRegrassing(true);
-  EXPECT_FLOAT_EQ(crop.GetRegrassingCostModel(), 3 * 500);
+  ASSERT_FLOAT_EQ(crop.GetArea(), 3);
+  EXPECT_FLOAT_EQ(crop.GetRegrassingCostModel(), 3 * 500);  // October 2022: the 2022 year
 }
 
 TEST(FarmDefaultsTest, FillFarmDefaults) {

@@ -25,6 +25,7 @@
 #include "model/finance/local_prices.h"
 #include "model/finance/price_by_age.h"
 #include "support/fake_clock.h"
+#include "support/legacy_bytes.h"
 #include "support/test_farm.h"
 
 namespace {
@@ -307,25 +308,35 @@ TEST_F(ExpensePlanTest, Layout6371HoldsTheFirstPlansYears) {
 }
 
 TEST_F(ExpensePlanTest, SystemBLIsReadAbove6410) {
-  TExpensePlan& plan = *FList.AddBlankPlan();
-  plan.SetSystemBL(true);
-  plan.SetSystem(true);
-  TMemoryStream stream;
-  plan.WriteStream(stream);
   const struct {
     int version;
-    bool systemBL;
-  } kCases[] = {{6411, true}, {6410, false}};
+    bool stored, systemBL;
+  } kCases[] = {{6411, true, true}, {6410, false, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.version);
+    TLegacyBytes bytes;
+    bytes.Text("Hill").Bool(true);
+    if (c.stored) bytes.Bool(true);
+    bytes.Int(0);  // no years
+    TMemoryStream stream = bytes.Stream();
     TStreamVersionGuard version(static_cast<uint16_t>(c.version));
-    stream.SetPosition(0);
     TExpensePlan& read = *static_cast<TExpensePlan*>(FList.AddItem());
     read.ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0U);
+    EXPECT_EQ(read.GetName(), "Hill");
     EXPECT_TRUE(read.GetSystem());
     EXPECT_EQ(read.GetSystemBL(), c.systemBL);
     EXPECT_EQ(read.GetLifetimeID().GetStatus(), idsUnassigned);
   }
+  // The current layout holds it.
+  TExpensePlan& plan = *static_cast<TExpensePlan*>(FList.AddItem());
+  plan.SetSystemBL(true);
+  TMemoryStream stream;
+  plan.WriteStream(stream);
+  stream.SetPosition(0);
+  TExpensePlan& copy = *static_cast<TExpensePlan*>(FList.AddItem());
+  copy.ReadStream(stream);
+  EXPECT_TRUE(copy.GetSystemBL());
 }
 
 TEST_F(ExpensePlanTest, OlderFilesGainOnlyTheDefaultPlansTheyLack) {

@@ -317,7 +317,9 @@ TEST_F(ExpenseYearTest, TrailingTotalOfVersions6409To6411) {
     SCOPED_TRACE(c.version);
     TLegacyBytes bytes;
     bytes.Append(current);
-    Field(bytes, 8002, 5);
+    TMemoryStream total;
+    TExpenseField(nullptr).WriteStream(total);
+    bytes.Append(total);
     TMemoryStream stream = bytes.Stream();
     TStreamVersionGuard version(static_cast<uint16_t>(c.version));
     TExpenseYear& read = *static_cast<TExpenseYear*>(FYears.AddItem());
