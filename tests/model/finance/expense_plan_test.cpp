@@ -274,9 +274,10 @@ TEST_F(ExpensePlanTest, ListStreamsRoundTrip) {
         }
     }
     EXPECT_FLOAT_EQ(copy.GetPlan(2)->GetYears().GetYear(0)->GetModel().GetNitrogen(), 3);
-    if (form > 0)
+    if (form > 0) {
       EXPECT_EQ(copy.GetPlan(1)->GetLifetimeID().GetGUID()->GetAsString(),
                 FList.GetPlan(1)->GetLifetimeID().GetGUID()->GetAsString());
+    }
   }
 }
 
