@@ -476,10 +476,10 @@ TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
 }
 
 TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseToLoseData) {
-  WriteBytes("reserved.json", "{\r\n  \"name\": \"Hill\",\r\n  \"expensePlans\": [{\"name\": \"Fert\"}]\r\n}\r\n");
+  WriteBytes("reserved.json", "{\r\n  \"name\": \"Hill\",\r\n  \"cloud\": {\"farmID\": 4}\r\n}\r\n");
   SaveTvx(*MakeFarm("Two", 1, 2), "two.tvx");
   const std::string lost =
-      "TConsoleError: Cannot convert \"reserved.json\": it holds data this build cannot read yet (ExpensePlans); the "
+      "TConsoleError: Cannot convert \"reserved.json\": it holds data this build cannot read yet (Cloud); the "
       "output would lose it.";
   const std::string plans =
       "TConsoleError: Cannot convert \"two.tvx\": it holds 2 plans; the console converts files that hold one plan.";
@@ -508,7 +508,7 @@ TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseToLoseData) {
   EXPECT_EQ(reserved.ExitCode, 0);
   EXPECT_NE(reserved.Out.find("| FileHash     | ? "), std::string::npos) << reserved.Out;
   EXPECT_EQ(reserved.Err, std::vector<std::string>{"Warning: \"reserved.json\" holds data this build cannot read yet "
-                                                   "(ExpensePlans); FileHash was not computed."});
+                                                   "(Cloud); FileHash was not computed."});
 }
 
 TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {

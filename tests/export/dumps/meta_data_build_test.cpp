@@ -119,7 +119,7 @@ TEST_F(MetaDataBuildTest, CurrentMonthOfAMonitoringCalendar) {
 
 TEST_F(MetaDataBuildTest, UnreadContentGivesNoHash) {
   TFarm farm(nullptr);
-  TMemoryStream stream(std::string("{\"name\": \"Hill\", \"expensePlans\": [{\"name\": \"Fert\"}]}"));
+  TMemoryStream stream(std::string("{\"name\": \"Hill\", \"cloud\": {\"farmID\": 4}}"));
   farm.ReadJSON(stream);
   ASSERT_FALSE(farm.GetUnreadContent().empty());
   TMetaDataDump dump;
