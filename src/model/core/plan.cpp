@@ -253,6 +253,10 @@ float TPlan::GetInterestRate(int AMonthCode) const {
   return year ? year->GetModel().GetInterestRate() : 0.0f;
 }
 
+void TPlan::UseExpenseYear(int AMonthCode, TUndoObject* /*AUser*/) {
+  if (TExpenseYear* year = GetExpenseYear(AMonthCode)) year->SetInUse(true);
+}
+
 float TPlan::GetAnimalHealthCost(int AStockClass, int AMonthCode) const {
   const TExpenseYear* year = GetExpenseYear(AMonthCode);
   return year ? year->GetModel().GetHealth().GetByStockClass(AStockClass) : 0.0f;

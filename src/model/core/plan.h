@@ -144,7 +144,9 @@ public:
   // Shearing, or with ACrutch crutching, per head of a sheep stock class (currency/head).
   float GetShearCostPerHead(int AStockClass, int AMonthCode, bool ACrutch) const;
   float GetVelvetCostPerHead(int AMonthCode) const;  // currency/head
-  float GetInterestRate(int AMonthCode) const;  // percent
+  float GetInterestRate(int AMonthCode) const override;  // percent
+  // Marks the expense year nearest a month code as in use.
+  void UseExpenseYear(int AMonthCode, TUndoObject* AUser) override;
   // The annual animal-health cost per head of a stock class (currency/head/year).
   float GetAnimalHealthCost(int AStockClass, int AMonthCode) const override;
   // The nitrogen price (currency/kg N).
@@ -266,10 +268,9 @@ public:
   // Runs the multi-block model.
   void RunMultiBlockModel() override;
 
-  // What the mobs' stock and money fills ask: the supplements from the plan's supplement list and its units'
-  // intakes. The expense years and the demand periods are not built yet, so there are no health costs, no interest
-  // and no shares of the demand met by unit or farm supplements.
-  float GetAnimalHealthCost(int /*AStockClass*/, int /*ACode*/) const override { return 0; }
+  // What the mobs' stock and money fills ask besides the expense years above: the supplements from the plan's
+  // supplement list and its units' intakes. The demand periods are not built yet, so there are no shares of the
+  // demand met by unit or farm supplements.
   bool GetAnySupplements() override;
   void CalculateMobDemands() override;
   float GetUnitSuppQuality(int AUnit, int ADate1, int ADate2) override;
