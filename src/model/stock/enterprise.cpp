@@ -486,6 +486,16 @@ float TEnterprise::GetWoolPrice(TWoolType AWoolType, int AStockClass) const {
   return farm ? farm->GetPrices().GetWoolPriceBySC(AWoolType, AStockClass) : 0;
 }
 
+float TEnterprise::GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const {
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  return plan ? plan->GetShearCostPerHead(AStockClass, ACode, ACrutch) : 0.0f;
+}
+
+float TEnterprise::GetVelvetCostPerHead(int ACode) const {
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  return plan ? plan->GetVelvetCostPerHead(ACode) : 0.0f;
+}
+
 float TEnterprise::GetVelvetPricePerKg(int AAgeMonths) const {
   const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
   return farm ? farm->GetPrices().GetVelvetPriceByAge(AAgeMonths) : 0;

@@ -155,7 +155,8 @@ public:
   bool GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) override;
 
   // The pricing of the mobs' events. Without a price set no class prices anything; without a dressing-out item for
-  // the sex the weights convert to 0. The expense-year costs of shearing and velvetting are not known here (0).
+  // the sex the weights convert to 0. Shearing and velvetting cost what the plan's expense year nearest the month
+  // says (0 outside a plan).
   float PricePerHead(TSexType ASex, int AAge, int AAgeClass, int ACode, float AWeight, bool AWorks, bool APurchase,
                      bool ATransfer) const override;
   float CapitalValuePerHead(TSexType ASex, int AAge, int AAgeClass, int ACode, int AValueCode,
@@ -163,7 +164,8 @@ public:
   float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const override;
   float GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const override;
   float GetWoolPrice(TWoolType AWoolType, int AStockClass) const override;
-  float GetShearCostPerHead(int /*AStockClass*/, int /*ACode*/, bool /*ACrutch*/) const override { return 0; }
+  float GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const override;
+  float GetVelvetCostPerHead(int ACode) const override;
   float GetVelvetPricePerKg(int AAgeMonths) const override;
 
 private:

@@ -31,6 +31,8 @@
 #include "model/land/pasture_type_list.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/mob_plan_cost_query.h"
 #include "support/fake_clock.h"
 
@@ -86,8 +88,13 @@ TEST_F(ExpenseAnswersTest, UnitCostsOfTheNearestYear) {
     EXPECT_FLOAT_EQ(plan.GetRegrassingCostHa(c.code), 500 * c.scale);
     EXPECT_FLOAT_EQ(plan.GetInterestRate(c.code), 5 * c.scale);
   }
-  // The mob's query finds the plan.
+  // A mob's events price shearing, crutching and velvetting through their enterprise, which asks the plan.
   TPlan& owner = *FFarm.GetPlan();
+  const TEnterprise& enterprise = *static_cast<TEnterprise*>(owner.GetEnterprises().AddItem());
+  EXPECT_FLOAT_EQ(enterprise.GetShearCostPerHead(31, 202407, false), 8);
+  EXPECT_FLOAT_EQ(enterprise.GetShearCostPerHead(34, 202207, true), 1.5f);
+  EXPECT_FLOAT_EQ(enterprise.GetVelvetCostPerHead(202407), 30);
+  // The mob's query finds the plan.
   EXPECT_EQ(TMobPlanCostQuery::Find<TUndoObject>(&owner.GetPastoralBlocks()), static_cast<TMobPlanCostQuery*>(&owner));
 }
 
