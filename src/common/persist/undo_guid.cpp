@@ -1,5 +1,7 @@
 #include "common/persist/undo_guid.h"
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <random>
 
@@ -33,15 +35,23 @@ void TUndoGUID::SetValue(int AIndex, uint8_t AByte) {
 }
 
 void TUndoGUID::MakeUnique() {
-  std::array<uint8_t, 16> rfc{};
-  try {
-    std::random_device device;
-    for (size_t i = 0; i < 16; i += 4) {
-      const uint32_t r = device();
-      for (size_t k = 0; k < 4; ++k) rfc[i + k] = static_cast<uint8_t>(r >> (8 * k));
+  // Asking the system for entropy costs a call into the kernel, and a farm makes a new identifier for every object it
+  // creates; one generator per thread, seeded from the system once, gives the same spread.
+  thread_local std::mt19937_64 generator = [] {
+    try {
+      std::random_device device;
+      std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+      return std::mt19937_64(seed);
+    } catch (const std::exception&) {
+      // Without a system source, the clock still tells programs and threads apart.
+      const auto now = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+      return std::mt19937_64(now ^ reinterpret_cast<uintptr_t>(&now));
     }
-  } catch (const std::exception&) {
-    return;
+  }();
+  std::array<uint8_t, 16> rfc{};
+  for (size_t i = 0; i < 16; i += 8) {
+    const uint64_t r = generator();
+    for (size_t k = 0; k < 8; ++k) rfc[i + k] = static_cast<uint8_t>(r >> (8 * k));
   }
   rfc[6] = static_cast<uint8_t>((rfc[6] & 0x0F) | 0x40);  // version 4
   rfc[8] = static_cast<uint8_t>((rfc[8] & 0x3F) | 0x80);  // RFC 4122 variant

@@ -1,6 +1,7 @@
 #include "common/persist/undo_guid.h"
 
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,20 @@ TEST(UndoGUID, MakeUniqueStoresAVersion4IdentifierInTheWindowsLayout) {
   }
   EXPECT_EQ(seen.size(), 20u);
   EXPECT_EQ(root.Notices, 0);
+}
+
+TEST(UndoGUID, EachThreadMakesItsOwnIdentifiers) {
+  // Every thread draws from a generator of its own; two threads must not repeat each other's sequence.
+  auto draw = [](std::string& AText) {
+    TTestObject root(nullptr);
+    AText = TUndoGUID(&root, true).GetAsString();
+  };
+  std::string first, second;
+  std::thread a(draw, std::ref(first));
+  a.join();
+  std::thread b(draw, std::ref(second));
+  b.join();
+  EXPECT_NE(first, second);
 }
 
 TEST(UndoGUID, ChangesAreNotRecordedAndSetTextSendsNoNotice) {
