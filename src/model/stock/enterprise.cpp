@@ -92,6 +92,8 @@ TEnterprise::TEnterprise(TUndoObject* AParent) : TFarmObject(AParent) {
   FFinancialPeriods = std::make_unique<TStockFinancialPeriodListSet>(this);
   FStockPeriods = std::make_unique<TStockPeriodListSet>(this, TPlan::GetOwnerPlan(AParent));
   FMatingPeriods = std::make_unique<mating_report::TMatingPeriodGroup>(this);
+  FMonthPeriods = std::make_unique<TMonthPeriodList>(this);
+  SetFillHandlers();
   FExclusions = std::make_unique<TEntExclusions>(this);
   FSchedule = std::make_unique<TUndoObjectPointer>(this);
   if (auto* farm = dynamic_cast<TFarm*>(GetFarm())) FSchedule->SetDataList(&farm->GetSchedules());
@@ -344,6 +346,7 @@ void TEnterprise::UpdateMatingTallies() {
 void TEnterprise::TouchAllExceptMobs() {
   FStockPeriods->Touch();
   FMatingPeriods->Touch();
+  FMonthPeriods->Touch();
   FFinancialPeriods->Touch();
 }
 
@@ -369,6 +372,7 @@ void TEnterprise::TouchFinancial() {
 void TEnterprise::Change() {
   if (FCreating) return;
   FMatingPeriods->Touch();
+  FMonthPeriods->Touch();
   FFinancialPeriods->Touch();
   if (FMobs->GetCount() > 0) FMobs->GetMob(0)->GetFinancialPeriods().Touch();
   FStockPeriods->Touch();

@@ -12,6 +12,7 @@
 #include "model/events/mob_enterprise_query.h"
 #include "model/events/remote_mob.h"
 #include "model/periods/allocation_owner.h"
+#include "model/periods/month_period_list.h"
 #include "model/stock/livestock_species.h"
 
 class TEntExclusions;
@@ -19,7 +20,9 @@ class TLifetimeID;
 class TMob;
 class TMobList;
 class TPrice;
+class TStockFinancialPeriodList;
 class TStockFinancialPeriodListSet;
+class TStockPeriodList;
 class TStockPeriodListSet;
 class TUndoBoolean;
 class TUndoByte;
@@ -35,14 +38,16 @@ std::string EnterpriseCategoryWords(int ACategory, TSpecies ASpecies);
 
 // The mobs of one species that a plan manages together, with a category ("Breeding", "Finishing", ...), the price
 // set that values its stock (the farm's first when it names none), its per-year exclusions and its lifetime
-// identity. It owns its mob list and the period structures that sum its mobs' results by allocation unit (stock and
-// financial periods, mating periods), which go stale on every change of the enterprise and refill when read.
+// identity. It owns its mob list and the period structures that sum its mobs' results (stock and financial periods
+// by allocation unit, month periods, mating periods), which go stale on every change of the enterprise and refill
+// when read.
 //
 // Its parent is the plan's enterprise list. Children: Name, Species, Mobs, CorvithShow, Category, Exclusions,
 // Schedule, LifetimeID. CorvithShow has no owner in the tree: its changes do not climb. It answers the transfers'
 // questions about its mobs (TMobEnterpriseQuery), the sanity check's (TMobHolderQuery) and the allocation question
-// of its stock lists from its mobs' allocations (TAllocationOwner). Its mobs' events are priced through it
-// (TEventPricingQuery): from the classes of its price set, the farm's dressing-out table and the farm's local prices.
+// of its stock lists from its mobs' allocations (TAllocationOwner) and the month periods' question for its stock list
+// (TMonthPeriodOwner). Its mobs' events are priced through it (TEventPricingQuery): from the classes of its price
+// set, the farm's dressing-out table and the farm's local prices.
 //
 // Renaming asks, through the message prompt, before breaking transfers with farms that are not loaded, and points
 // the loaded farms' counterpart transfers at the new name.
@@ -50,6 +55,7 @@ class TEnterprise : public TFarmObject,
                     public TMobEnterpriseQuery,
                     public TMobHolderQuery,
                     public TAllocationOwner,
+                    public TMonthPeriodOwner,
                     public TEventPricingQuery {
   UNDO_CLASS(TEnterprise, TFarmObject)
 public:
@@ -168,7 +174,23 @@ public:
   float GetVelvetCostPerHead(int ACode) const override;
   float GetVelvetPricePerKg(int AAgeMonths) const override;
 
+  // The enterprise's sums of its mobs' results, each filled when read after a change (enterprise_fills.cpp).
+  // The month periods: one per run month with the mobs' sales and purchases.
+  TMonthPeriodList& GetMonthPeriods() const { return *FMonthPeriods; }
+  // The product of the month periods is read from the all-units stock list.
+  TStockPeriodList* GetMonthStockPeriods() override;
+
 private:
+  // Installs the fills of the stock, financial, mating and month periods.
+  void SetFillHandlers();
+  // A unit's stock list: a period from every 1st, 11th and 21st of the run and every start of a mob's period in the
+  // unit, each summing the mobs' periods it lies in (on the farm only for mobs not grazed off).
+  void FillStockPeriods(TStockPeriodList& AList);
+  // A unit's money: one period per run month summing the mobs' months, after the transfer prices are brought up to
+  // date.
+  void FillFinancialPeriods(TStockFinancialPeriodList& AList);
+  std::vector<TMob*> MobsInOrder() const;
+
   bool VisibleForUnit(int AUnit, bool AAllTime) const;
 
   bool FCreating = true;
@@ -178,6 +200,7 @@ private:
   std::unique_ptr<TUndoBoolean> FCorvithShow;  // no parent: its changes do not climb
   std::unique_ptr<TUndoInteger> FCategory;
   std::unique_ptr<TStockFinancialPeriodListSet> FFinancialPeriods;
+  std::unique_ptr<TMonthPeriodList> FMonthPeriods;
   std::unique_ptr<mating_report::TMatingPeriodGroup> FMatingPeriods;
   std::unique_ptr<TMobList> FMobs;
   std::unique_ptr<TUndoByte> FSpecies;

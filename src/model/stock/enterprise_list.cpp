@@ -221,6 +221,7 @@ void TEnterpriseList::RefreshSets() {
     enterprise->GetStockPeriods().RefreshSets();
     enterprise->GetFinancialPeriods().RefreshSets();
     enterprise->GetMatingPeriods().RefreshSets();
+    enterprise->GetMonthPeriods().RefreshSets();
     TMobList& mobs = enterprise->GetMobs();
     for (int m = 0; m < mobs.GetCount(); ++m) {
       TMob* mob = mobs.GetMob(m);

@@ -133,6 +133,8 @@ TEST(EnterpriseTest, DenominatorsComeFromTheStockListOfTheUnit) {
   period.SetEndDate(EncodeDate(2024, 1, 10));
   period.GetData().GetOnFarm().GetDMSheep().GetNumber().SetTotal(10 * 30.0f);
   period.GetData().GetInclOffFarm().GetDMSheep().GetNumber().SetTotal(10 * 50.0f);
+  list.RefreshSets();
+  list.SetIntact(true);  // filled here, not from the mobs
   const int d1 = static_cast<int>(EncodeDate(2024, 1, 1)), d2 = static_cast<int>(EncodeDate(2024, 1, 10));
   EXPECT_FLOAT_EQ(ent.GetDenom('T', d1, d2, 0), 1);
   EXPECT_FLOAT_EQ(ent.GetDenom('X', d1, d2, 0), 0);

@@ -1,0 +1,99 @@
+// The fills of an enterprise's stock, financial, month and mating periods from its mobs' own lists and events.
+
+#include <utility>
+#include <vector>
+
+#include "common/month_code.h"
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
+#include "model/events/mating_period_group.h"
+#include "model/finance/stock_financial_period_list_set.h"
+#include "model/periods/date_cache.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+
+void TEnterprise::SetFillHandlers() {
+  FStockPeriods->SetOnFill([this](TPeriodList& AList) { FillStockPeriods(static_cast<TStockPeriodList&>(AList)); });
+  FFinancialPeriods->SetOnFill(
+      [this](TPeriodList& AList) { FillFinancialPeriods(static_cast<TStockFinancialPeriodList&>(AList)); });
+  FMatingPeriods->SetMobs(
+      [this] {
+        const std::vector<TMob*> mobs = MobsInOrder();
+        return std::vector<TMobOwnerQuery*>(mobs.begin(), mobs.end());
+      },
+      false);
+  FMonthPeriods->SetOnFill([this](TPeriodList& /*AList*/) { FMonthPeriods->FillFromMobs(MobsInOrder()); });
+}
+
+std::vector<TMob*> TEnterprise::MobsInOrder() const {
+  std::vector<TMob*> mobs;
+  mobs.reserve(static_cast<size_t>(FMobs->GetCount()));
+  for (int m = 0; m < FMobs->GetCount(); ++m) mobs.push_back(FMobs->GetMob(m));
+  return mobs;
+}
+
+TStockPeriodList* TEnterprise::GetMonthStockPeriods() { return FStockPeriods->GetAllUnits(); }
+
+void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
+  AList.Clear();
+  const TCalendar* cal = GetCal();
+  if (!cal) return;
+  const int unit = AList.GetUnitIndex();
+  // The mobs' lists of the unit, filled before any period is laid out: a mob that has none takes no part.
+  std::vector<std::pair<TMob*, TStockPeriodList*>> sources;
+  for (TMob* mob : MobsInOrder())
+    if (TStockPeriodList* list = mob->GetStockPeriods().GetByUnit(unit)) {
+      list->RunIfNeeded();
+      sources.emplace_back(mob, list);
+    }
+  const TMonthRange& run = cal->GetRun();
+  TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
+  starts.BuildTenDailyPeriods();
+  for (const auto& [mob, list] : sources) {
+    const TStockPeriodSet& all = list->GetAll();
+    for (int i = 0; i < all.GetCount(); ++i) starts.Add(all.GetPeriod(i)->GetStartDateInt());
+  }
+  for (int i = 0; i < starts.GetCount(); ++i)
+    if (starts.GetValue(i)) AList.Add().SetStartDate(starts.GetDate(i));
+  AList.UpdatePeriodLengths();
+  for (const auto& [mob, list] : sources) {
+    // Stock grazed off the farm is not on the farm.
+    const bool onFarm = mob->GetOwnership() != osGrazedOff;
+    const TStockPeriodSet& all = list->GetAll();
+    for (int j = 0; j < all.GetCount(); ++j) {
+      const TStockPeriod& source = *all.GetPeriod(j);
+      for (TStockPeriod* period : AList.FindOrCreateToMatch(source.GetStartDateInt(), source.GetEndDateInt(), j == 0)) {
+        period->GetData().GetInclOffFarm().AddFrom(source.GetData().GetInclOffFarm());
+        if (onFarm) period->GetData().GetOnFarm().AddFrom(source.GetData().GetOnFarm());
+      }
+    }
+  }
+  AList.RefreshSets();
+}
+
+void TEnterprise::FillFinancialPeriods(TStockFinancialPeriodList& AList) {
+  FMobs->UpdateTransferPrices();
+  AList.Clear();
+  const TCalendar* cal = GetCal();
+  if (!cal) return;
+  const int unit = AList.GetUnitIndex();
+  std::vector<TStockFinancialPeriodList*> sources;
+  for (TMob* mob : MobsInOrder()) {
+    TStockFinancialPeriodList* list = mob->GetFinancialPeriods().GetByUnit(unit);
+    if (list->Count() > 0) sources.push_back(list);
+  }
+  const TMonthRange& run = cal->GetRun();
+  int code = run.GetStart1Code();
+  for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code)) {
+    TStockFinancialPeriod& period = AList.Add();
+    period.SetStartDate(SubMonthStartDay(code, 0));
+    period.SetEndDate(SubMonthEndDay(code, 0));
+    // The mobs run side by side: their head present adds.
+    for (TStockFinancialPeriodList* list : sources)
+      if (const TStockFinancialPeriodSet* month = list->GetMonthByCode(code, 0))
+        period.GetData().AddFrom(month->GetData(), false);
+  }
+  AList.RefreshSets();
+}
