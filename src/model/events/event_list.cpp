@@ -45,6 +45,8 @@
 #include "model/events/transfer_out.h"
 #include "model/events/unit_move2.h"
 #include "model/events/wean_in.h"
+#include "model/stock/old_purchase.h"
+#include "model/stock/old_sale.h"
 #include "model/stock/velvet.h"
 
 namespace {
@@ -444,26 +446,31 @@ void TEventList::SimplifyPastEvents() {
   }
 }
 
-void TEventList::ConvertFixedSale(int AHalfMonth, const TOldSaleRule (&ARules)[3]) {
-  constexpr TSaleRuleType kTypes[3] = {rtAboveWt, rtBelowWt, rtRandom};
-  for (int i = 0; i < 3; ++i) {
-    if (!ARules[i].Any) continue;
+void TEventList::ConvertFixedSale(int AHalfMonth, const TOldSale& ASale) {
+  const struct {
+    const TOldSaleRule& Rule;
+    TOldSaleDest Dest;
+  } rules[] = {{ASale.GetAboveRule(), ASale.GetAboveDest()},
+               {ASale.GetBelowRule(), ASale.GetBelowDest()},
+               {ASale.GetRandomRule(), ASale.GetRandomDest()}};
+  for (const auto& r : rules) {
+    if (!r.Rule.GetAny()) continue;
     auto* sale = static_cast<TSale*>(AddEvent(&TSale::ClassInfo()));
-    sale->SetRuleType(kTypes[i]);
-    sale->GetSell().SetVerb(static_cast<TSaleVerb>(ARules[i].Verb));
-    sale->GetSell().SetAmount(ARules[i].Amount);
+    sale->SetRuleType(static_cast<TSaleRuleType>(r.Rule.GetRuleType()));
+    sale->GetSell().SetVerb(static_cast<TSaleVerb>(r.Rule.GetVerb()));
+    sale->GetSell().SetAmount(r.Rule.GetAmount());
     // Dated first: a sale's first date sets its default destination.
     sale->SetDayAndMonth(AHalfMonth % 2 == 1 ? 1 : 16, (AHalfMonth + 1) / 2);
-    sale->SetDest(static_cast<TSaleDest>(ARules[i].Dest));
+    sale->SetDest(static_cast<TSaleDest>(r.Dest));
   }
   RefreshSets();
 }
 
-void TEventList::ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber, float AMeanLiveWt) {
-  if (AAny) {
+void TEventList::ConvertFixedPurchase(int AHalfMonth, const TOldPurchase& APurchase) {
+  if (APurchase.GetAny()) {
     auto* purchase = static_cast<TPurchase*>(AddEvent(&TPurchase::ClassInfo()));
-    purchase->GetAdult().SetNumber(ANumber);
-    purchase->GetAdult().SetLiveWt(AMeanLiveWt);
+    purchase->GetAdult().SetNumber(APurchase.GetNumber());
+    purchase->GetAdult().SetLiveWt(APurchase.GetMeanLwt());
     purchase->SetDayAndMonth(AHalfMonth % 2 == 1 ? 1 : 16, (AHalfMonth + 1) / 2);
   }
   RefreshSets();

@@ -19,19 +19,12 @@ class TEventSets;
 class TMobEvent;
 class TMobOwnerQuery;
 class TMonthlyInteger;
+class TOldPurchase;
+class TOldSale;
 class TOldShear;
 class TPurchase;
 class TTail3;
 class TTransferOut;
-
-// One drafting rule of an old mob's fixed sale record (above a weight, below a weight or at random): whether it holds
-// anything, its verb (TSaleVerb) and amount, and where the animals went (TSaleDest).
-struct TOldSaleRule {
-  bool Any = false;
-  uint8_t Verb = 0;
-  float Amount = 0;
-  uint8_t Dest = 0;
-};
 
 // A mob's stock events: their owner (items of TMobEvent classes, the mob as parent), their factory by stored type
 // code, the opening event Initial (a purchase with source psInitial at the run's first day, owned apart from the
@@ -146,11 +139,13 @@ public:
   void DeleteEmptyEventsOn(double ADate);
   // Turns the rules of the live sales and transfers out up to the calendar's current month into plain numbers.
   void SimplifyPastEvents();
-  // Adds a sale for each of the old record's rules (above, below, random) that holds anything, at a half-month
-  // (1-24), and refreshes the sets.
-  void ConvertFixedSale(int AHalfMonth, const TOldSaleRule (&ARules)[3]);
-  // Adds a purchase of the old fixed record (when it held anything) at a half-month (1-24) and refreshes the sets.
-  void ConvertFixedPurchase(int AHalfMonth, bool AAny, int32_t ANumber, float AMeanLiveWt);
+  // Adds a sale for each of the old record's above, below and random rules that holds anything (exceptions are not
+  // carried over), with the rule's verb, amount and destination, at a half-month (1-24: odd ones on the 1st, even
+  // ones on the 16th of month (h + 1) / 2), and refreshes the sets.
+  void ConvertFixedSale(int AHalfMonth, const TOldSale& ASale);
+  // Adds a purchase of the old record's head count and mean weight (when it holds anything; its transfer flag is
+  // not carried over) at a half-month (1-24), and refreshes the sets.
+  void ConvertFixedPurchase(int AHalfMonth, const TOldPurchase& APurchase);
   // Turns sales into transfers out and purchases into transfers in: all of them, or those to or from a transfer.
   void ConvertEvents(bool AAll);
   // The weaning transfer out of the female (male) young on the day.

@@ -2,6 +2,52 @@
 
 #include <algorithm>
 
+#include "common/number_format.h"
+#include "common/random_generator.h"
+
+namespace {
+
+// The seed of the discrete rounding's random corrections, so that they repeat on every run.
+constexpr uint32_t WholeAnimalSeed = 31101963;
+
+double RoundedTotal(const std::vector<TBin>& AItems) {
+  double total = 0;
+  for (const TBin& bin : AItems) total += bin.FHeight;
+  // Summed as the distribution's count is: in single precision.
+  return RoundHalfEven(static_cast<float>(total));
+}
+
+// One animal off (or on) a bin chosen at random, each animal equally likely.
+void RemoveOrAddOne(std::vector<TBin>& AItems, bool ARemove) {
+  const double total = RoundedTotal(AItems);
+  const int32_t k = RandomBelow(static_cast<int32_t>(std::clamp(total, 0.0, 2147483647.0)));
+  double sum = 0;
+  for (TBin& bin : AItems) {
+    sum += RoundHalfEven(bin.FHeight);
+    if (sum >= static_cast<double>(k) + 1) {
+      bin.FHeight += ARemove ? -1.0f : 1.0f;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void RoundToWholeAnimals(std::vector<TBin>& AItems) {
+  const double before = RoundedTotal(AItems);
+  double carried = 0;
+  for (TBin& bin : AItems) {
+    const double v = bin.FHeight + carried;
+    bin.FHeight = static_cast<float>(RoundHalfEven(v));
+    carried = v - bin.FHeight;
+  }
+  double n = RoundedTotal(AItems) - before;
+  if (n == 0) return;
+  const TRandomSeedGuard seed(WholeAnimalSeed);
+  for (; n > 0; --n) RemoveOrAddOne(AItems, true);
+  for (; n < 0; ++n) RemoveOrAddOne(AItems, false);
+}
+
 float TBinList::GetByIndex(int32_t AIndex) const {
   const int64_t k = static_cast<int64_t>(AIndex) - FStart;
   if (k < 0 || k >= static_cast<int64_t>(FList.size())) return 0;

@@ -50,3 +50,10 @@ private:
   std::vector<TBin> FList;
   int32_t FStart = 0;
 };
+
+// The rounding of a discrete distribution's heights to whole animals, in bin order: each height plus the error carried
+// from the bin before is rounded (halves to even) and leaves its own error to the next. The rounded total is then
+// brought back to the total before rounding (itself rounded) by taking single animals off, or adding them to, bins
+// drawn with the fixed seed 31101963, each animal equally likely, so that the same heights always round alike; the
+// program-wide generator is put back afterwards. Bins missing from AItems count as empty: they change nothing.
+void RoundToWholeAnimals(std::vector<TBin>& AItems);

@@ -9,16 +9,12 @@
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
-#include "common/random_generator.h"
 #include "model/stock/lwg_solver.h"
 #include "model/stock/num_list.h"
 #include "model/stock/weighted_num_list.h"
 #include "platform/console/atomic_file_writer.h"
 
 namespace {
-
-// The seed of the discrete rounding's random corrections, so that they repeat on every run.
-constexpr uint32_t ChangeStepSeed = 31101963;
 
 // Truncation toward zero of a bin position; positions beyond the index range are a programming error.
 int32_t TruncIndex(double AValue) {
@@ -89,38 +85,11 @@ void THist::Changed() {
     Notify();
     return;
   }
-  const double n0 = RoundHalfEven(GetCount());
   const double mean = GetMean();
-  double carried = 0;
-  for (TBin& bin : FBins.Items()) {
-    const double v = bin.FHeight + carried;
-    bin.FHeight = static_cast<float>(RoundHalfEven(v));
-    carried = v - bin.FHeight;
-  }
+  RoundToWholeAnimals(FBins.Items());
   TrimEnds(FBins);
-  double n = RoundHalfEven(GetCount()) - n0;
-  if (n != 0) {
-    const TRandomSeedGuard seed(ChangeStepSeed);
-    for (; n > 0; --n) RemoveOrAddOne(true);
-    for (; n < 0; ++n) RemoveOrAddOne(false);
-  }
   if (!FDontSetMean) ShiftMean(mean);
   Notify();
-}
-
-// One animal off (or on) a bin chosen at random, each animal equally likely.
-void THist::RemoveOrAddOne(bool ARemove) {
-  const double total = RoundHalfEven(GetCount());
-  const int32_t k = RandomBelow(static_cast<int32_t>(std::clamp(total, 0.0, 2147483647.0)));
-  double sum = 0;
-  for (TBin& bin : FBins.Items()) {
-    sum += RoundHalfEven(bin.FHeight);
-    if (sum >= static_cast<double>(k) + 1) {
-      bin.FHeight += ARemove ? -1.0f : 1.0f;
-      break;
-    }
-  }
-  TrimEnds(FBins);
 }
 
 double THist::MeanWithoutCarry() const {

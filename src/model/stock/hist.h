@@ -147,7 +147,6 @@ private:
   double Half() const { return FCenterBin ? 0.0 : 0.5; }
   double MeanWithoutCarry() const;
   void ShiftMean(double AValue);
-  void RemoveOrAddOne(bool ARemove);
   // The start both drafts share: false (nothing sold, AHSold cleared) when AKeep covers ANum; otherwise AHSold, if
   // given, starts as a silent copy of this distribution, from which the draft's remainder is later subtracted.
   bool StartDraft(float ANum, float AKeep, float& ASold, THist* AHSold) const;

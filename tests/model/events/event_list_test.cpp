@@ -21,6 +21,8 @@
 #include "model/events/remote_mob.h"
 #include "model/events/transfer_in.h"
 #include "model/events/wean_in.h"
+#include "model/stock/old_purchase.h"
+#include "model/stock/old_sale.h"
 #include "support/event_fixture.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
@@ -462,13 +464,19 @@ TEST(EventListTest, ScaleMoveYearAndConversions) {
   EXPECT_EQ(temporary.GetEventDate(), EncodeDate(2023, 9, 1));
 
   TEventFixture g;
-  g.Events().ConvertFixedPurchase(3, true, 12, 44);
+  TOldPurchase bought(g.Mob.get());
+  bought.SetUnitsPerBin(1);
+  bought.SetTransfer(true);
+  bought.SetNormal(44, 6.6f, 12);
+  g.Events().ConvertFixedPurchase(3, bought);
   ASSERT_EQ(g.Events().GetCount(), 1);
   const auto* fixed = static_cast<const TAcquire*>(g.Events().GetEvent(0));
+  EXPECT_EQ(fixed->GetEventType(), etPurchase);
   EXPECT_EQ(fixed->GetEventDate(), EncodeDate(2024, 2, 1));
   EXPECT_EQ(fixed->GetBaseNumber(), 12);
   EXPECT_FLOAT_EQ(fixed->GetAdult().GetStoredLiveWt(), 44);
-  g.Events().ConvertFixedPurchase(4, false, 12, 44);
+  bought.Clear();
+  g.Events().ConvertFixedPurchase(4, bought);
   EXPECT_EQ(g.Events().GetCount(), 1);
 
   TEventFixture h;
@@ -672,11 +680,16 @@ TEST(EventListTest, StockOutListOperations) {
 TEST(EventListTest, ConversionsAndImportsOfSales) {
   TEventFixture f;
   TEventList& list = f.Events();
-  TOldSaleRule rules[3];
-  rules[0] = {true, svNumber, 30, sdWorks};
-  rules[1] = {false, svNumber, 5, sdStore};
-  rules[2] = {true, svPercent, 10, sdStore};
-  list.ConvertFixedSale(3, rules);
+  TOldSale old(f.Mob.get());
+  old.GetAboveRule().SetVerb(osvNumber);
+  old.GetAboveRule().SetAmount(30);
+  old.GetAboveXcpt().SetVerb(osvNumber);
+  old.GetAboveXcpt().SetAmount(4);
+  old.GetBelowRule().SetVerb(osvNumber);  // a number of 0 holds nothing
+  old.GetRandomRule().SetVerb(osvPercent);
+  old.GetRandomRule().SetAmount(10);
+  old.SetRandomDest(osdStore);
+  list.ConvertFixedSale(3, old);
   ASSERT_EQ(list.GetCount(), 2);
   const auto& above = static_cast<const TSale&>(*list.GetEvent(0));
   const auto& random = static_cast<const TSale&>(*list.GetEvent(1));
