@@ -17,6 +17,7 @@
 #include "common/series/monthly_single.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/finance/account_list.h"
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/expense_health.h"
@@ -105,11 +106,10 @@ std::string CapValMethodCaption(int AMethod) {
 }
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
-// versions; empty slots belong to classes built with their own subsystems (accounts, blocks, enterprises,
-// supplements, quality checks).
+// versions; empty slots belong to classes built with their own subsystems (enterprises, quality checks).
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
-    {5, "Accounts", false, nullptr},
+    {5, "Accounts", false, [](const TPlan& p) -> TUndoObject* { return p.FAccounts.get(); }},
     {6, "Unlocked", false, [](const TPlan& p) -> TUndoObject* { return p.FUnlocked.get(); }},
     {7, "OldBlocks", true, [](const TPlan& p) -> TUndoObject* { return &p.GetPastoralBlocks(); }},
     {8, "CapValMethod", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMethod.get(); }},
@@ -147,6 +147,7 @@ TPlan::TPlan(TUndoObject* AParent)
       FIsPlan(std::make_unique<TUndoBoolean>(this)),
       FScheduleIndex(std::make_unique<TUndoInteger>(this)),
       FSharing(std::make_unique<TUndoObjectPointer>(this)),
+      FAccounts(std::make_unique<TAccountList>(this)),
       FShow(std::make_unique<TUndoBoolean>(this)),
       FFutureExpansion1(std::make_unique<TUndoInteger>(this)),
       FFutureExpansion2(std::make_unique<TUndoInteger>(this)),
@@ -630,7 +631,7 @@ void TPlan::ConvertOldCovers() {
 //   covers become cover points.  - (enterprises).  V < 6122: the supplements made from the mobs' rations; else the
 //   supplements.  - (V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
-//   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: - (accounts), FutureExpansion1, FutureExpansion2.
+//   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: the accounts, FutureExpansion1, FutureExpansion2.
 //   V > 6345: three monthly float series and a monthly flag series, read and dropped.  V > 6361: the nutrient-model
 //   fields (always written).
 // The legacy stream never holds the farm log: the older covers are converted at the end.
@@ -691,6 +692,7 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     FSharing->Resolve();
   }
   if (v > 6305) {
+    FAccounts->ReadStream(AStream);
     FFutureExpansion1->ReadStream(AStream);
     FFutureExpansion2->ReadStream(AStream);
   }
@@ -724,6 +726,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   if (!GetLegacyLayout6371()) FCapValMonthCode->WriteStream(AStream);
   FExpensePlan->WriteStream(AStream);
   FSharing->WriteStream(AStream);
+  FAccounts->WriteStream(AStream);
   FFutureExpansion1->WriteStream(AStream);
   FFutureExpansion2->WriteStream(AStream);
   for (int i = 0; i < 3; ++i) TMonthlySingle(nullptr).WriteStream(AStream);

@@ -21,6 +21,7 @@
 #include "model/stock/persist_mob.h"
 #include "model/stock/mob_plan_cost_query.h"
 
+class TAccountList;
 class TBlocks;
 class TConstraintList;
 class TEnterpriseList;
@@ -176,6 +177,8 @@ public:
   void SetExtendTemplate(TPlan* APlan) { FExtendTemplate = APlan; }
   int32_t GetDenomSUYear() const { return FDenomSUYear; }
 
+  // The plan's accounts ("Accounts"; not in JSON).
+  TAccountList& GetAccounts() const { return *FAccounts; }
   TFarmletData& GetFarmlets() const { return *FFarmlets; }
   // What the export to the Overseer nutrient model keeps of the plan.
   TOverseerPlanFields& GetOverseer() const { return *FOverseer; }
@@ -343,6 +346,7 @@ private:
   std::unique_ptr<TUndoBoolean> FIsPlan;
   std::unique_ptr<TUndoInteger> FScheduleIndex;
   std::unique_ptr<TUndoObjectPointer> FSharing;
+  std::unique_ptr<TAccountList> FAccounts;
   std::unique_ptr<TUndoBoolean> FShow;
   std::unique_ptr<TUndoInteger> FFutureExpansion1;
   std::unique_ptr<TUndoInteger> FFutureExpansion2;

@@ -60,6 +60,7 @@
 #include "support/legacy_bytes.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
+#include "support/plan_accounts.h"
 #include "support/plan_supplements.h"
 
 namespace fs = std::filesystem;
@@ -130,7 +131,10 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   const int runStart = AFarm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(AFarm.GetFeeds(), runStart, runStart + 92);
   AddTestFeeding(AFarm, 202405);
-  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) plan_supplements::Fill(*AFarm.GetPlans().GetPlan(i));
+  for (int i = 0; i < AFarm.GetPlans().GetCount(); ++i) {
+    plan_supplements::Fill(*AFarm.GetPlans().GetPlan(i));
+    plan_accounts::Fill(*AFarm.GetPlans().GetPlan(i));
+  }
 }
 
 const struct {
@@ -234,6 +238,8 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_TRUE(HoldsTestFeeding(farm, 202405));
       // JSON does not carry the calving spreads.
       EXPECT_EQ(farm.GetBirthSpreads().GetCount(), std::string(seed.FFile).find("json") == std::string::npos ? 2 : 0);
+      // JSON leaves out the plan's accounts.
+      EXPECT_EQ(plan_accounts::Holds(*farm.GetPlan()), file.find("json") == std::string::npos);
     }
   }
 }

@@ -61,6 +61,7 @@
 #include "support/form_seeds.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
+#include "support/plan_accounts.h"
 #include "support/plan_supplements.h"
 
 namespace {
@@ -130,6 +131,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   AddTestFeeds(farm.GetFeeds(), runStart, runStart + 92);
   AddTestFeeding(farm, 202405);
   plan_supplements::Fill(*farm.GetPlans().GetPlan(0));
+  plan_accounts::Fill(*farm.GetPlans().GetPlan(0));
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
 }
@@ -217,6 +219,11 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
       EXPECT_EQ(static_cast<TSimpleMilkPriceYear*>(farm.GetMilkContracts().GetContract(1)->GetYears()->GetSeason(0))
                     ->GetStandard(),
                 6);
+    }
+    // JSON leaves out the plan's accounts; the legacy form keeps no account name.
+    EXPECT_EQ(plan_accounts::Holds(land), seed.FForm != 2);
+    if (seed.FForm == 1) {
+      EXPECT_EQ(land.GetAccounts().GetAccount(0)->GetName(), "Account");
     }
     // Only the tagged form carries the calving spreads.
     EXPECT_EQ(farm.GetBirthSpreads().GetCount(), seed.FForm == 1 ? 2 : 0);

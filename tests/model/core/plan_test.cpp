@@ -20,6 +20,12 @@
 #include "model/core/plan_list.h"
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
+#include "model/finance/account.h"
+#include "model/finance/account_expenses.h"
+#include "model/finance/account_income.h"
+#include "model/finance/account_item.h"
+#include "model/finance/account_list.h"
+#include "model/finance/account_misc.h"
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
 #include "model/finance/dressing_out.h"
@@ -49,7 +55,7 @@ protected:
     bytes.Int(0).Int(0);  // no older covers
     bytes.Int(0);  // no supplements
     bytes.Byte(AMethod).Int(AMonthCode);
-    bytes.Int(-1).Int(-1).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);
+    bytes.Int(-1).Int(-1).Int(0).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);  // no accounts
     bytes.Bool(false).Int(0);  // no Overseer region
     return bytes;
   }
@@ -101,7 +107,7 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0)
                              .Append(NoPastoralBlocks(6385))
                              .Int(0).Int(0).Int(0).Byte(cmTax)
-                             .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
+                             .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
                              .Stream();
   plan->ReadStream(stream);
   EXPECT_EQ(plan->GetCapValMonthCode(), 0);
@@ -184,7 +190,7 @@ TEST_F(PlanTest, ChildTable) {
     const char* name;
     bool built;
     bool json;
-  } kCases[] = {{0, 0, "Name", true, false},           {1, 5, "Accounts", false, false},
+  } kCases[] = {{0, 0, "Name", true, false},           {1, 5, "Accounts", true, false},
                 {2, 6, "Unlocked", true, false},       {3, 7, "OldBlocks", true, true},
                 {4, 8, "CapValMethod", true, true},    {5, 9, "CapValMonthCode", true, true},
                 {6, 10, "Cover", true, true},          {7, 11, "Current", true, false},
@@ -224,7 +230,7 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1);
   want.Int(0);  // no pastoral blocks
   want.Int(0).Int(0).Int(0).Byte(cmZero).Int(202312);  // no older covers, no supplements
-  want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);
+  want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);  // no accounts
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
 
@@ -246,7 +252,7 @@ TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6361));
     bytes.Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
-    bytes.Int(0).Int(0);
+    bytes.Int(0).Int(0).Int(0);  // no accounts
     bytes.Int(0).Int(0).Int(0).Int(0);
     if (ARegion) bytes.Bool(true).Int(17);
     return bytes.Stream();
@@ -372,7 +378,7 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
        TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6385))
            .Int(0).Int(0).Int(0).Byte(cmStore)
            .Int(-1).Int(-1)
-           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
+           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
       {"6386: the stored month", 6386, Record7011("P4", true, cmStore, 202310), "P4", false, 3, 202310, true},
   };
@@ -410,6 +416,72 @@ TEST_F(PlanTest, LegacyReaderResolvesThePointersAndDropsTheOldSeries) {
   EXPECT_EQ(plan->GetExpensePlanPointer().GetObject(), nullptr);
   EXPECT_EQ(plan->GetSharingPointer().GetObject(), nullptr);
   EXPECT_EQ(stream.Remaining(), 0u);
+}
+
+// Files from 6306 on hold the account list between the sharing scheme and the spare integers.
+TEST_F(PlanTest, LegacyReaderTakesTheAccountsFrom6306) {
+  TAccount account(nullptr);
+  account.SetDuration(12);
+  account.GetIncome().GetOther().SetAccountValue(250);
+  TMemoryStream accountBytes;
+  account.WriteStream(accountBytes);
+  const auto record = [&](int AVersion) {
+    TLegacyBytes bytes;
+    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
+    bytes.Int(0).Int(0).Int(0);  // no older covers, no supplements
+    if (AVersion > 6305) bytes.Int(1).Append(accountBytes).Int(0).Int(0);
+    return bytes.Stream();
+  };
+  for (const int version : {6305, 6306}) {
+    SCOPED_TRACE(version);
+    TStreamVersionGuard guard(static_cast<uint16_t>(version));
+    TPlan* plan = FFarm.GetPlans().AddPlan();
+    TMemoryStream stream = record(version);
+    plan->ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    ASSERT_EQ(plan->GetAccounts().GetCount(), version > 6305 ? 1 : 0);
+    if (version > 6305) {
+      const TAccount& read = *plan->GetAccounts().GetAccount(0);
+      EXPECT_EQ(read.GetName(), "");
+      EXPECT_EQ(read.GetDuration(), 12);
+      EXPECT_FLOAT_EQ(read.GetIncome().GetOther().GetAccountValue(), 250);
+    }
+  }
+}
+
+TEST_F(PlanTest, TheLegacyWriterPutsTheAccountsBeforeTheSpareIntegers) {
+  TStreamVersionGuard version(7011);
+  TAccount& account = *Plan().GetAccounts().GetTheAccount();
+  account.SetStartMonth(202307);
+  TMemoryStream accountBytes;
+  account.WriteStream(accountBytes);
+  TMemoryStream stream;
+  Plan().WriteStream(stream);
+  TLegacyBytes want;
+  want.Text("Plan").Bool(true).Bool(false).Bool(false).Bool(false).Int(-1);
+  want.Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(202406);
+  want.Int(-1).Int(-1).Int(1).Append(accountBytes).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0);
+  EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
+}
+
+TEST_F(PlanTest, TheTaggedFormCarriesTheAccounts) {
+  TAccount& account = *Plan().GetAccounts().GetTheAccount();
+  account.SetStartMonth(202307);
+  account.GetExpenses().GetRent().SetAccountValue(900);
+  account.GetExpenses().GetRent().SetUseParvolin(false);
+  account.GetMisc().GetNumPaddocks().SetAccountValue(24);
+  TMemoryStream stream;
+  FFarm.WriteStream2(stream);
+  stream.SetPosition(0);
+  TFarm copy(nullptr);
+  copy.ReadStream2(stream);
+  EXPECT_TRUE(copy.GetUnreadContent().empty());
+  ASSERT_EQ(copy.GetPlan()->GetAccounts().GetCount(), 1);
+  const TAccount& read = *copy.GetPlan()->GetAccounts().GetAccount(0);
+  EXPECT_EQ(read.GetName(), "Account");
+  EXPECT_EQ(read.GetStartMonth(), 202307);
+  EXPECT_FLOAT_EQ(read.GetExpenses().GetRent().GetValue(), 900);
+  EXPECT_FLOAT_EQ(read.GetMisc().GetNumPaddocks().GetAccountValue(), 24);
 }
 
 TEST_F(PlanTest, SharingIsOneOfTheFarmsSchemes) {
