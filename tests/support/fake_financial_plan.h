@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,7 +107,7 @@ public:
   std::map<std::pair<int, int>, double> Energy;  // MJ by (month code, unit); unit -1: all units
   std::set<int> UnitsWithoutStock;
   std::vector<TSupplement> Supplements;
-  std::vector<TEnterprise> Enterprises;
+  std::deque<TEnterprise> Enterprises;  // a deque: an enterprise added keeps the others in place
   std::vector<std::map<int, float>> BlockNitrogen;  // $ by month code, per block
   int SupplementRefreshes = 0;
   std::vector<int> UnitListRuns;

@@ -93,6 +93,7 @@
 #include "support/period_builder.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
+#include "support/plan_accounts.h"
 #include "support/plan_supplements.h"
 #include "support/stock_prices_records.h"
 
@@ -1077,6 +1078,7 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
   plan_land::Fill(*farm.GetPlan());
   plan_mob_systems::Fill(*farm.GetPlan());
   plan_supplements::Fill(*farm.GetPlan());
+  plan_accounts::Fill(*farm.GetPlan());
   for (int i = 0; i < farm.GetPastureTypes().GetCount(); ++i)
     farm.GetPastureTypes().GetPastureType(i)->GetLifetimeID().GetGUID()->SetAsString(
         "00000000-0000-0000-0000-00000000004" + std::to_string(i));

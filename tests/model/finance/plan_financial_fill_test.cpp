@@ -1,6 +1,7 @@
 #include "model/finance/plan_financial_fill.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "model/finance/expense_field.h"
 #include "model/finance/expense_model.h"
 #include "model/finance/expense_plan.h"
+#include "model/finance/expense_timing.h"
 #include "model/finance/expense_year.h"
 #include "model/finance/expense_year_list.h"
 #include "model/finance/feed_class_financial_data.h"
@@ -148,10 +150,10 @@ TEST_F(PlanFinancialFillTest, ExpensesComeFromTheYearOrFromTheModel) {
   jan.GetModelShearing().SetValue(30);
   jan.GetModelVelveting().SetValue(3);
   jan.GetModelGrazingOff().SetValue(25);
-  FYear.GetField(ecLime).SetTotal(240);
-  FYear.GetField(ecRM).SetTotal(120);
-  FYear.GetField(ecMisc).SetTotal(360);
-  FYear.GetField(ecFertExclN).SetTotal(12);
+  for (const auto& [category, total] : {std::pair{ecLime, 240.0f}, {ecRM, 120.0f}, {ecMisc, 360.0f}, {ecFertExclN, 12.0f}}) {
+    FYear.GetField(category).SetTotal(total);
+    FYear.GetField(category).GetTiming().SetFrequency(efMonth);
+  }
   const TPlanFinancialData& data = Month(AllUnits(), 0);
   const TExpFinancialData& expenses = data.GetExpenses();
   EXPECT_FLOAT_EQ(expenses.GetWages().GetDollars(), 100);
