@@ -5,24 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/flag_scope.h"
 #include "common/text/field_text.h"
 #include "controls/base/beep.h"
-
-namespace {
-
-// Turns a flag on for a scope and off again, however the scope ends.
-class TSettingScope {
-public:
-  explicit TSettingScope(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-  ~TSettingScope() { FFlag = false; }
-  TSettingScope(const TSettingScope&) = delete;
-  TSettingScope& operator=(const TSettingScope&) = delete;
-
-private:
-  bool& FFlag;
-};
-
-}  // namespace
 
 TNumPanel::TNumPanel(QWidget* AParent) : TEditPanel(AParent), FEdit(std::make_unique<TFieldEdit>(this)) {
   RouteFieldEdit(*this, *FEdit, [](char32_t& AChar) {
@@ -49,7 +34,7 @@ float TNumPanel::GetValue() {
 
 void TNumPanel::SetValue(float AValue) {
   {
-    TSettingScope setting(FSetting);
+    TFlagScope setting(FSetting);
     FIsMissing = false;
     WriteText(AValue != 0.0f || FDisplayZero ? FormatFieldNumber(AValue, FDecimals) : std::string());
     update();
@@ -144,7 +129,7 @@ void TNumPanel::EditChange() {
 void TNumPanel::Reformat() {
   if (GetIsMissing()) {
     {
-      TSettingScope setting(FSetting);
+      TFlagScope setting(FSetting);
       WriteText(std::string());
     }
     SetChanged(false);

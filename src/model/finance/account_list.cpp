@@ -2,25 +2,10 @@
 
 #include <string>
 
+#include "common/flag_scope.h"
 #include "model/finance/account.h"
 
 TAccountList::TAccountList(TUndoObject* AParent) : TFarmList(AParent, &TAccount::ClassInfo()) {}
-
-namespace {
-
-// Marks a list as reading for its lifetime.
-class TReadingMark {
-public:
-  explicit TReadingMark(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-  ~TReadingMark() { FFlag = false; }
-  TReadingMark(const TReadingMark&) = delete;
-  TReadingMark& operator=(const TReadingMark&) = delete;
-
-private:
-  bool& FFlag;
-};
-
-}  // namespace
 
 TUndoObject* TAccountList::AddItem() {
   if (FReading) return TStoreList::AddItem();
@@ -38,16 +23,16 @@ TAccount* TAccountList::GetTheAccount() {
 }
 
 void TAccountList::ReadStream(TMemoryStream& AStream) {
-  TReadingMark reading(FReading);
+  TFlagScope reading(FReading);
   TFarmList::ReadStream(AStream);
 }
 
 void TAccountList::ReadStream2(TMemoryStream& AStream) {
-  TReadingMark reading(FReading);
+  TFlagScope reading(FReading);
   TFarmList::ReadStream2(AStream);
 }
 
 char TAccountList::ReadJSON(TMemoryStream& AStream) {
-  TReadingMark reading(FReading);
+  TFlagScope reading(FReading);
   return TFarmList::ReadJSON(AStream);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/flag_scope.h"
 #include "common/month_code.h"
 #include "model/feed/feed.h"
 #include "model/finance/exp_financial_data.h"
@@ -121,18 +122,6 @@ TPlanFinancialData::TStockNode SpeciesNode(TSpecies ASpecies) {
       return TPlanFinancialData::snDairy;
   }
 }
-
-// Marks the fill running for its lifetime.
-class TRunningMark {
-public:
-  explicit TRunningMark(TPlanFinancialSource& ASource) : FSource(ASource) { FSource.SetRunningFinancials(true); }
-  ~TRunningMark() { FSource.SetRunningFinancials(false); }
-  TRunningMark(const TRunningMark&) = delete;
-  TRunningMark& operator=(const TRunningMark&) = delete;
-
-private:
-  TPlanFinancialSource& FSource;
-};
 
 class TPlanFinancialFill {
 public:
@@ -337,6 +326,6 @@ void FillPlanFinancialPeriods(TPlanFinancialSource& ASource, TPlanFinancialPerio
   }
   AList.Clear();
   TBusyCursorGuard cursor;
-  TRunningMark running(ASource);
+  TFlagScope running(ASource.RunningFinancials());
   TPlanFinancialFill(ASource, AList).Run();
 }

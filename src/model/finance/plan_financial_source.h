@@ -58,7 +58,7 @@ public:
   virtual void RunUnitLists(int AUnit) = 0;
 
   bool GetRunningFinancials() const { return FRunningFinancials; }
-  void SetRunningFinancials(bool AValue) { FRunningFinancials = AValue; }
+  bool& RunningFinancials() { return FRunningFinancials; }
 
 private:
   bool FRunningFinancials = false;
