@@ -40,9 +40,9 @@ protected:
   TExpenseYearList FYears{&FPlan};
 };
 
-// A farm of a region (11: the United Kingdom) holding an expense plan named "Expenses" as a plain named object.
-struct TRegionFarm {
-  explicit TRegionFarm(uint8_t ARegion) {
+// A farm of a region (11: the United Kingdom) holding, under a plain object named "Expenses", a list of years.
+struct TRegionYears {
+  explicit TRegionYears(uint8_t ARegion) {
     Farm.GetContext().SetRegion(ARegion);
     Plan.SetName("Expenses");
   }
@@ -138,7 +138,7 @@ TEST(ExpenseYearRegionTest, NearestYearByFinancialYear) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     TFakeClock clock(45000.5);
-    TRegionFarm farm(c.region);
+    TRegionYears farm(c.region);
     farm.Years.FindOrCreateByYear(c.first);
     farm.Years.FindOrCreateByYear(c.second);
     EXPECT_EQ(farm.Years.GetNearestByCode(c.code)->GetYear(), c.want);
@@ -159,7 +159,7 @@ TEST(ExpenseYearRegionTest, NamesAndDateRanges) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     TFakeClock clock(45000.5);
-    TRegionFarm farm(c.region);
+    TRegionYears farm(c.region);
     TExpenseYear& year = *farm.Years.FindOrCreateByYear(c.year);
     EXPECT_EQ(year.GetName(), c.name);
     EXPECT_EQ(year.DateRangeAsString(), c.range);
