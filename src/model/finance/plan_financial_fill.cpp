@@ -123,6 +123,15 @@ TPlanFinancialData::TStockNode SpeciesNode(TSpecies ASpecies) {
   }
 }
 
+// Marks the sums of every set of a list out of date and keeps the sets: once a list's sets are built, a change of its
+// periods' results needs no more, and building them again would make every month's records anew.
+template <class TSet>
+void TouchSums(TPeriodList& AList) {
+  static_cast<TSet&>(AList.GetAll()).TouchData();
+  static_cast<TSet&>(AList.GetDisplay()).TouchData();
+  AList.GetMonthsByCode().ForEach([](TPeriodSet& ASet) { static_cast<TSet&>(ASet).TouchData(); });
+}
+
 class TPlanFinancialFill {
 public:
   TPlanFinancialFill(TPlanFinancialSource& ASource, TPlanFinancialPeriodList& AList)
@@ -136,13 +145,13 @@ public:
     SetFeedInterest();
     FSource.RunUnitLists(FUnit);
     FList.SetIntact(true);
-    FList.RefreshSets();
+    TouchSums<TPlanFinancialPeriodSet>(FList);
     AddStockAndNitrogen();
     SetExpenses();
-    FList.RefreshSets();
+    TouchSums<TPlanFinancialPeriodSet>(FList);
     ApplyWholeRunRatios();
     RefreshStockLists();
-    FList.RefreshSets();
+    TouchSums<TPlanFinancialPeriodSet>(FList);
   }
 
 private:
@@ -301,10 +310,12 @@ private:
   void RefreshStockLists() {
     const int enterprises = FSource.GetEnterpriseCount();
     for (int e = 0; e < enterprises; ++e) {
-      if (TStockFinancialPeriodList* list = FSource.GetEnterpriseFinancial(e, FUnit)) list->RefreshSets();
+      if (TStockFinancialPeriodList* list = FSource.GetEnterpriseFinancial(e, FUnit))
+        TouchSums<TStockFinancialPeriodSet>(*list);
       const int mobs = FSource.GetMobCount(e);
       for (int m = 0; m < mobs; ++m)
-        if (TStockFinancialPeriodList* list = FSource.GetMobFinancial(e, m, FUnit)) list->RefreshSets();
+        if (TStockFinancialPeriodList* list = FSource.GetMobFinancial(e, m, FUnit))
+          TouchSums<TStockFinancialPeriodSet>(*list);
     }
   }
 

@@ -20,6 +20,8 @@ public:
   TPlanFinancialData& GetData() const;
   TPlanFinancialPeriod* GetPeriod(int AIndex) const;
 
+  // The sum is worked out again on the next read: the periods' results changed, the set holds the same periods.
+  void TouchData() { FData->SetIntact(false); }
   // Forgets the periods and the sum.
   void Clear() override;
   void SetDays(int ADays) override;

@@ -25,6 +25,9 @@ public:
   TPeriodT* First() const { return static_cast<TPeriodT*>(GetFirst()); }
   TPeriodT* Last() const { return static_cast<TPeriodT*>(GetLast()); }
 
+  // The sum is worked out again on the next read: the periods' results changed, the set holds the same periods.
+  void TouchData() { FData->SetIntact(false); }
+
   void Clear() override {
     TPeriodSet::Clear();
     FData->Clear();
