@@ -99,7 +99,7 @@ protected:
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
     bytes.Int(0).Int(0).Int(0);  // no older covers, no supplements
     if (AVersion > 6308) bytes.Byte(1);
-    if (AVersion > 6305) bytes.Int(0).Int(0);
+    if (AVersion > 6305) bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     bytes.Zeros(3 * 4);  // an empty target
     bytes.Int(0).Zeros(4 * (9 + 3 + 30 + 5 + 4));
     if (AVersion >= 6309) bytes.Append(years);

@@ -531,7 +531,7 @@ protected:
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
       bytes.Int(0).Int(0).Int(0).Byte(1);  // no older covers or supplements; the capital-value method
       if (AVersion > 6336) bytes.Int(-1).Int(ASharing);  // no expense plan; the sharing scheme
-      bytes.Int(0).Int(0);
+      bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
       bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
@@ -1336,7 +1336,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
     TLegacyBytes bytes;
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6300));
     bytes.Int(0).Int(0).Int(0);  // no older covers, no supplements
-    if (AWithFutureExpansion) bytes.Int(0).Int(0);
+    if (AWithFutureExpansion) bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     return bytes.Stream();
   };
   // 6300: the price region follows the farm class; no file code, reserved word or contacts yet; no notes; no price
@@ -1514,7 +1514,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
       bytes.Append(plans);
     } else {
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0);  // no older covers, no supplements
+      bytes.Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0).Int(0);  // no older covers, supplements or accounts
     }
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);
