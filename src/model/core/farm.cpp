@@ -99,6 +99,15 @@ private:
   bool& FLoading;
 };
 
+// Mobs of files older than 6120 leave read steps that need their run, which can run only once the farm is whole.
+void ApplyPendingMobReadSteps(const TPlanList& APlans) {
+  for (int p = 0; p < APlans.GetCount(); ++p) {
+    const TEnterpriseList& enterprises = APlans.GetPlan(p)->GetEnterprises();
+    for (int i = 0; i < enterprises.GetMobCount(); ++i)
+      if (TMob* mob = enterprises.GetMob(i); mob->GetHasPendingReadSteps()) mob->ApplyPendingReadSteps();
+  }
+}
+
 }  // namespace
 
 // The children in their fixed order: index, tagged id, name, whether JSON carries it. Empty slots are the classes
@@ -890,6 +899,7 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   // Older files held the expense model's costs in the local prices, read above.
   if (v < 6409) FExpensePlans->UpdateModelPrices(*FPrices);
   RepairAfterRead(false);
+  ApplyPendingMobReadSteps(*FPlans);
 }
 
 void TFarm::WriteStream2(TMemoryStream& AStream) const {

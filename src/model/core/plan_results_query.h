@@ -25,4 +25,12 @@ public:
   virtual bool GetAnyStock() { return false; }
   // Runs the multi-block pasture model over every pastoral block of the plan.
   virtual void RunMultiBlockModel() {}
+
+  // The nearest object on the chain AObject, parent, ... root that answers it; nullptr if none.
+  template <class TObject>
+  static TPlanResultsQuery* Find(TObject* AObject) {
+    for (auto* o = AObject; o; o = o->GetParent())
+      if (auto* query = dynamic_cast<TPlanResultsQuery*>(o)) return query;
+    return nullptr;
+  }
 };

@@ -110,29 +110,27 @@ TContract* TContractLists::FindByName(std::string_view AName) const {
   return nullptr;
 }
 
-TContract* TContractLists::FindLike(const TContract* AContract) const {
-  if (!AContract) return nullptr;
-  const TContractList* list = nullptr;
-  switch (AContract->GetContractType()) {
+TContractList* TContractLists::GetListByType(TContractType AType) const {
+  switch (AType) {
     case ctByAge:
-      list = FByAge.get();
-      break;
+      return FByAge.get();
     case ctByDMAge:
-      list = FByDMAge.get();
-      break;
+      return FByDMAge.get();
     case ctByWeightGain:
-      list = FByWeightGain.get();
-      break;
+      return FByWeightGain.get();
     case ctByDMMonth:
-      list = FByDMMonth.get();
-      break;
+      return FByDMMonth.get();
     case ctByMonth:
-      list = FByMonth.get();
-      break;
+      return FByMonth.get();
     default:
       return nullptr;
   }
-  return static_cast<TContract*>(list->FindByName(AContract->GetName(), false));
+}
+
+TContract* TContractLists::FindLike(const TContract* AContract) const {
+  if (!AContract) return nullptr;
+  const TContractList* list = GetListByType(AContract->GetContractType());
+  return list ? static_cast<TContract*>(list->FindByName(AContract->GetName(), false)) : nullptr;
 }
 
 TGrazingAgeContract* TContractLists::FindOrCreateFixedPriceGrazingContract(float APrice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ class TContract;
 class TContractList;
 class TGrazingAgeContract;
 class TStockUserQuery;
+enum TContractType : uint8_t;
 
 // The farm's grazing contracts, its child "Contracts": one owning list per kind (by age, by month, by weight gain, by
 // dry matter by age and by month) and NotUsed, a list of weight-gain contracts kept for old files' legacy records
@@ -36,6 +38,8 @@ public:
   TContractList& GetByMonth() const { return *FByMonth; }
   // 0 ByAge, 1 ByMonth, 2 ByWeightGain, 3 ByDMAge, 4 ByDMMonth; nullptr otherwise.
   TContractList* GetListByIndex(int AIndex) const;
+  // The list of a contract type; nullptr for ctNotUsed and any other value.
+  TContractList* GetListByType(TContractType AType) const;
   // ByAge and ByMonth contracts (ByDMAge and ByDMMonth), sorted by name; rebuilt when not intact.
   TContractDisplayList& GetGrazing();
   TContractDisplayList& GetDryMatter();

@@ -1,6 +1,8 @@
 #include "model/stock/deer.h"
 
 #include "common/draw/tree_image.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
 #include "common/persist/undo_single.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
@@ -9,6 +11,7 @@
 #include "model/stock/kestrane_category.h"
 #include "model/stock/livestock_tools.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/old_velvet.h"
 #include "model/stock/sex_object.h"
 #include "model/stock/velvet.h"
 
@@ -118,4 +121,20 @@ int TDeer::GetChildID(int AIndex) const { return AIndex == kChildCount ? 29 : TM
 
 std::string TDeer::GetChildName(int AIndex) const {
   return AIndex == kChildCount ? "AdjustVelvet" : TMob::GetChildName(AIndex);
+}
+
+void TDeer::ReadStream(TMemoryStream& AStream) {
+  TMob::ReadStream(AStream);
+  const int v = GetStreamVersion();
+  if (v < 5547 || v > 6201) return;
+  TOldVelvet old(nullptr);
+  old.ReadStream(AStream);
+  if (v == 5547) AStream.Seek(5 * 4);
+  // The half-month of a damaged record names no day: no event.
+  const int32_t halfMonth = old.GetVelvetDate();
+  if (!old.GetExists() || halfMonth < 1 || halfMonth > 24) return;
+  auto* velvet = static_cast<TVelvet*>(GetEvents().AddEvent(&TVelvet::ClassInfo()));
+  velvet->SetDayAndMonth(halfMonth % 2 == 1 ? 1 : 16, (halfMonth + 1) / 2);
+  velvet->Adjust = old.GetAdjustVelvet();
+  GetEvents().RefreshSets();
 }

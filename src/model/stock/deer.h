@@ -46,6 +46,9 @@ public:
   TUndoObject* GetChild(int AIndex) const override;
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
+  // The mob's record; files of versions 5547 to 6201 follow it with an old velvet record (TOldVelvet; 5547 with five
+  // more values, passed over), which becomes a velvet event when it exists. The written record is the mob's.
+  void ReadStream(TMemoryStream& AStream) override;
 
 private:
   template <class F>

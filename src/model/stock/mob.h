@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -498,6 +499,33 @@ public:
   void FillStockPeriods(TStockPeriodList& AList);
   void FillFinancialPeriods(TStockFinancialPeriodList& AList);
 
+  // Stored forms (mob_store.cpp). The legacy record reads every file version from the oldest the farm accepts by
+  // the stream version, and is written in the newest layout, shortened while a farm is saved in an older one; the
+  // gain table is rebuilt from the daily one first. The tagged stream and JSON hold the children; their reads clear
+  // the lifetime stamp first and end with the read fix-ups (names before the run dropped, the contract found in
+  // the farm's list of ContractType, the daily gains rebuilt from the legacy table when the file held none, the
+  // allocation rebuilt when next read). OtherMob and GrazeSource are resolved by the mob list. A stream that ends
+  // early raises TReadError; what was read stays, and the records made only for old versions are freed.
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+  // The extended JSON children: "StockPeriods" (the all-units stock list run, the plan's all-units model list run
+  // and its pasture quality updated from this mob's stock periods) and "FinancialPeriods".
+  int GetChildCountEx() const override;
+  TJSONObject* GetChildEx(int AIndex) const override;
+  std::string GetChildNameEx(int AIndex) const override;
+  // The contract pointer's list: the farm's contract list of AType (none for ctNotUsed or outside a farm).
+  void BindContract(TContractType AType) const;
+  // Files older than 6109 carry the opening deaths as a percentage of the start number, and files older than 6120
+  // gains that include fleece and conceptus growth; both need the mob's run, which cannot run while the farm is half
+  // read. The legacy read keeps them here and the farm applies them once it is read whole; applying clears them.
+  bool GetHasPendingReadSteps() const { return FPendingDeathPct || FPendingNetGains; }
+  void ApplyPendingReadSteps();
+
 private:
   struct TChildSlot;
   struct TRunContext;
@@ -593,4 +621,10 @@ private:
   bool FTempBool = false;
   std::vector<std::string> FTempDiag;
   std::unique_ptr<TStability> FOwnStability;  // made when no stability record is on the owner chain
+  // Stored forms: the legacy read steps left for the farm (see ApplyPendingReadSteps).
+  void ReadFixUps();
+  void ReadOldGains(TMemoryStream& AStream, int AVersion);
+  void ReadOwnership(TMemoryStream& AStream);
+  std::optional<float> FPendingDeathPct;  // percent of the start number
+  bool FPendingNetGains = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/persist/memory_stream.h"
+#include "common/persist/stream_version.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
 #include "common/draw/tree_image.h"
@@ -158,4 +160,27 @@ int TSheep::GetChildID(int AIndex) const {
 std::string TSheep::GetChildName(int AIndex) const {
   const int i = AIndex - kChildCount;
   return i >= 0 && i < kSheepChildCount ? kSheepChildren[i].Name : TMob::GetChildName(AIndex);
+}
+
+void TSheep::ReadStream(TMemoryStream& AStream) {
+  TMob::ReadStream(AStream);
+  const int v = GetStreamVersion();
+  if (v < 6114) {
+    FOldShear1->ReadStream(AStream);
+    FOldShear2->ReadStream(AStream);
+    GetEvents().ConvertOldShears(*FOldShear1, *FOldShear2);
+  }
+  if (v < 6405) FStartFwt->ReadStream(AStream);
+  FWoolType->ReadStream(AStream);
+  if (v > 5170) FAdjustWool->ReadStream(AStream);
+  if (v < 6131) FAdjustWool->SetValue(GetMixedAge() ? 1.1f : 1.5f);
+  GetEvents().RefreshSets();
+}
+
+// Readers of files from 6405 on do not read the start fleece weight, so only the 6.3.71 layout carries it.
+void TSheep::WriteStream(TMemoryStream& AStream) const {
+  TMob::WriteStream(AStream);
+  if (GetLegacyLayout6371()) FStartFwt->WriteStream(AStream);
+  FWoolType->WriteStream(AStream);
+  FAdjustWool->WriteStream(AStream);
 }

@@ -64,6 +64,12 @@ public:
   TUndoObject* GetChild(int AIndex) const override;
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
+  // The mob's record, then the start fleece weight (only in the 6.3.71 layout, the last whose readers read it), the
+  // wool type and AdjustWool. Reading follows the file's version: before 6114 the two old shearing records, which
+  // become shearings; before 6405 the start fleece weight; from 5171 AdjustWool, which files before 6131 replace by
+  // 1.1 for a mixed-age mob and 1.5 for another.
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
 
 private:
   // Calls AVisit for each non-null shearing of the display range.
