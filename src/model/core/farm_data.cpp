@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "common/app/app_log.h"
 #include "common/app/cloud_status.h"
@@ -25,6 +26,8 @@
 #include "model/core/plan_list.h"
 #include "model/land/pasture_library.h"
 #include "model/periods/farm_set_calendar.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
 #include "model/periods/time_keeper.h"
 #include "platform/prompt/message_prompt.h"
 #include "platform/timer/timer_factory.h"
@@ -334,8 +337,23 @@ bool TFarmData::SplitPlans(bool AMessage) {
 void TFarmData::ResolveAllTransfers() {
   const bool lone = FFarms->GetCount() == 1;
   const bool saved = lone && FFarms->GetFarm(0)->GetSaved();
-  // The three passes over the mobs (transfers in lose their match, transfers out claim theirs, unclaimed transfers in
-  // from an open farm go) come with the mobs and their events.
+  // Every pass reaches every mob of every open farm before the next starts: a transfer in is deleted only after
+  // every transfer out had its chance to claim it. The mobs are gathered afresh for each pass, as a transfer out may
+  // make its destination mob.
+  auto allMobs = [this] {
+    std::vector<TMob*> mobs;
+    for (int f = 0; f < FFarms->GetCount(); ++f) {
+      const TPlanList& plans = FFarms->GetFarm(f)->GetPlans();
+      for (int p = 0; p < plans.GetCount(); ++p) {
+        const TEnterpriseList& enterprises = plans.GetPlan(p)->GetEnterprises();
+        for (int m = 0; m < enterprises.GetMobCount(); ++m) mobs.push_back(enterprises.GetMob(m));
+      }
+    }
+    return mobs;
+  };
+  for (TMob* mob : allMobs()) mob->MarkTransfersIn();
+  for (TMob* mob : allMobs()) mob->ResolveTransfersOut();
+  for (TMob* mob : allMobs()) mob->ResolveTransfersIn();
   if (lone) FFarms->GetFarm(0)->SetSaved(saved);
   SaveSnapshot();
 }

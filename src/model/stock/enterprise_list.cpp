@@ -233,6 +233,10 @@ void TEnterpriseList::RefreshSets() {
   }
 }
 
+void TEnterpriseList::MoveYear(int AYears) {
+  for (int e = 0; e < GetCount(); ++e) GetEnterprise(e)->GetMobs().MoveYear(AYears);
+}
+
 TMob& TEnterpriseList::GetPlanMob(int AIndex) const {
   TMob* mob = GetMob(AIndex);
   if (!mob) throw std::out_of_range("The plan has no such mob.");

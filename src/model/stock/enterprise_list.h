@@ -60,6 +60,8 @@ public:
   void TouchAllocations();
   void TouchAllFinancial();
   void RefreshSets();
+  // Every enterprise's mobs moved by whole years.
+  void MoveYear(int AYears);
 
   int GetPlanMobCount() const override { return GetMobCount(); }
   TMob& GetPlanMob(int AIndex) const override;

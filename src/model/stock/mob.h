@@ -26,6 +26,7 @@ class TDailySingle;
 class TDisposeEvent;
 class TDestMobList;
 class TEnterprise;
+class TPlan;
 class TEventDataSet;
 class THerd;
 class THist;
@@ -526,6 +527,56 @@ public:
   bool GetHasPendingReadSteps() const { return FPendingDeathPct || FPendingNetGains; }
   void ApplyPendingReadSteps();
 
+  // Editing the mob as a whole and the plan-year operations (mob_edit.cpp).
+  // Gain table by target weights: the gain of part ASub of month ACode grows so that the part's end live weight in
+  // the all-units mob periods moves to ANewWt (kg); nothing for a negative weight.
+  void SetMonthlyEndWeight(int ACode, int ASub, float ANewWt);
+  // A weight dragged in a plot: at the run's first month the opening weight, else the opening weight of month ACode
+  // for one run alone (the drag is over afterwards, also when the run throws). The saved gain table is put back first.
+  void SetTargetLwt(int ACode, float ALwt);
+  // An end live weight typed into a grid: up to three corrections of the part's gain (one for dairy), each followed
+  // by a run alone, until the end weight is within 10^(-3 - display decimals) kg; a weight already within it changes
+  // nothing and sends no notice.
+  void SetTargetLwt2(int ACode, int ASub, float ALwt);
+  // The gain table of a new mob: dairy by age month by month, every other species the bin width per day for every
+  // month, then one run that establishes the default gains.
+  void InitialiseLwgs();
+  // After the run range grew by AMonths months: gains, names (when the name in force agrees with the template's at
+  // the first new month), events, matings and diet copied from the extension template over the new months. Nothing
+  // without a template.
+  void Extend(int AMonths);
+  // Dropping the first year, around the farm's own steps: the matings first (the mob marked as dropping), then the
+  // gains and anchors before month ACode, then the mark cleared.
+  void DropBefore1(int ACode);
+  void DropBefore2(int ACode);
+  void DropBefore3(int ACode);
+  // Dropping the last year: gains, anchors and events after month ACode.
+  void DropAfter2(int ACode);
+  // Gains, names, matings, events and anchors moved by whole years.
+  void MoveYear(int AYears);
+  // The end of the last run becomes the opening: number, live weight and its CV; the matings wrap.
+  void Wrap();
+  // Over the run range: the gains, anchors and names of ASource (of another farm's run range) month for month.
+  void CopyArraysByMonth(const TMob& ASource);
+  // Chooses the extension template among the mobs of ASrcPlan (the enterprise of the same name and species first) or
+  // of ASrcEnt alone: same sex, then by name, by a year's difference in age, the youngest older mob, the same age;
+  // none when nothing fits. A template held already is kept unless a pass finds another.
+  void SetDefaultExtendMob(const TPlan& ASrcPlan);
+  void SetDefaultExtendMobFromEnterprise(const TEnterprise& ASrcEnt);
+  // The three passes that resolve transfers after loading, each over every mob before the next: transfers and
+  // wean-ins lose their matched mark; transfers out find or make their counterparts and mark them; transfers and
+  // wean-ins from a mob of an open farm, within that farm's run range, that no transfer out claimed are deleted.
+  void MarkTransfersIn();
+  void ResolveTransfersOut();
+  void ResolveTransfersIn();
+  // The matings to the long-term form, or to the short-term one.
+  void ConvertMatings(bool ALongTerm);
+  // Files older than 6387: disposals of the adults become disposals of all, of the empty or of the dry adults by the
+  // reproductive state at their dates (all again for a rule by percent, cut-off or all).
+  void ConvertDisposeEvents();
+  // After the unit of index AUnit was deleted: an initial unit there becomes 0, a later one moves down one.
+  void AdjustForUnitDeletion(int AUnit);
+
 private:
   struct TChildSlot;
   struct TRunContext;
@@ -551,6 +602,8 @@ private:
   void BookFinancialEvents(TStockFinancialPeriodList& AList, int AUnit);
   // Runs AWork with the mob's change notices suppressed, also when it throws.
   void WithoutNotices(const std::function<void()>& AWork);
+  // The passes of SetDefaultExtendMob over AMobs (AOneEnterprise: those of one enterprise, with its year pass).
+  void ChooseExtendTemplate(const std::vector<TMob*>& AMobs, bool AOneEnterprise);
   void TouchEventData();
   void TouchAgedMobs();
 

@@ -110,6 +110,10 @@ void TMobList::DeleteEmptyMobs() {
   }
 }
 
+void TMobList::MoveYear(int AYears) {
+  for (TMob* mob : Mobs()) mob->MoveYear(AYears);
+}
+
 TMob* TMobList::FindByName(std::string_view AName, int ACode) const {
   for (TMob* mob : Mobs())
     if (mob->GetNames().GetMostRecent1(ACode) == AName) return mob;

@@ -45,6 +45,8 @@ public:
   void DeleteItem(int AIndex) override;
   // Deletes every mob that can be deleted, from the front (the same position is looked at again after a deletion).
   void DeleteEmptyMobs();
+  // Every mob moved by whole years (TMob::MoveYear).
+  void MoveYear(int AYears);
 
   // Finders; names compare exactly.
   // The first mob whose name in force at ACode is AName.

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/day_number.h"
+#include "common/series/monthly_string.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/events/acquire_age.h"
+#include "model/events/dispose_age.h"
+#include "model/events/event_list.h"
+#include "model/events/remote_mob.h"
+#include "model/events/transfer_in.h"
+#include "model/events/transfer_out.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/test_mob.h"
+
+namespace {
+
+// Two open farms, "Home" (enterprise "Sheep", mobs "Ewes" and "Hoggets") and "Away" (enterprise "Sheep", mob
+// "Lambs"), both run July 2023 - June 2024.
+class ResolveAllTransfers : public ::testing::Test {
+protected:
+  ResolveAllTransfers() {
+    Home = &AddFarm("Home");
+    Away = &AddFarm("Away");
+    TEnterprise& homeSheep = AddEnterprise(*Home);
+    Ewes = &AddMob(homeSheep, "Ewes");
+    Hoggets = &AddMob(homeSheep, "Hoggets");
+    Lambs = &AddMob(AddEnterprise(*Away), "Lambs");
+  }
+
+  TFarm& AddFarm(const std::string& AName) {
+    TFarm& farm = Env.Set().AddFarm();
+    farm.SetName(AName);
+    for (TMonthRange* range : {&farm.GetCalendar().GetRun(), &farm.GetCalendar().GetDisplay()}) {
+      range->SetStart1Code(202307);
+      range->SetCount(12);
+    }
+    return farm;
+  }
+  static TEnterprise& AddEnterprise(TFarm& AFarm) {
+    auto& enterprise = *static_cast<TEnterprise*>(AFarm.GetPlan()->GetEnterprises().AddItem());
+    enterprise.SetSpecies(spSheep);
+    enterprise.SetName("Sheep");
+    return enterprise;
+  }
+  static TMob& AddMob(TEnterprise& AEnterprise, const std::string& AName) {
+    TMob& mob = *AEnterprise.GetMobs().AddSpeciesItem(spSheep);
+    mob.GetNames().SetByCode(202307, AName);
+    return mob;
+  }
+  // A transfer out of AFrom on ADate of 20 adults to the destination named ADest ("[farm] enterprise: mob").
+  static TTransferOut& TransferOut(TMob& AFrom, const std::string& ADest, double ADate) {
+    auto& out = *static_cast<TTransferOut*>(AFrom.GetEvents().AddEvent(&TTransferOut::ClassInfo()));
+    out.SetEventDate(ADate);
+    out.GetDest().SetName(ADest);
+    out.GetAdult().SetModelNum(20);
+    out.GetAdult().ModelLiveWt = 45;
+    AFrom.GetEvents().RefreshSets();
+    return out;
+  }
+  // A transfer in of AInto on ADate from the source named ASource (empty: from off the farm).
+  static TTransferIn& TransferIn(TMob& AInto, const std::string& ASource, double ADate) {
+    auto& in = *static_cast<TTransferIn*>(AInto.GetEvents().AddEvent(&TTransferIn::ClassInfo()));
+    in.SetEventDate(ADate);
+    in.GetSourceEvent().SetName(ASource);
+    in.GetAdult().SetNumber(5);
+    AInto.GetEvents().RefreshSets();
+    return in;
+  }
+  static std::vector<TTransferIn*> TransfersIn(const TMob& AMob) {
+    std::vector<TTransferIn*> result;
+    for (int i = 0; i < AMob.GetEvents().GetCount(); ++i)
+      if (auto* in = dynamic_cast<TTransferIn*>(AMob.GetEvents().GetEvent(i))) result.push_back(in);
+    return result;
+  }
+
+  TFakeClock Clock{EncodeDate(2024, 3, 15) + 0.5};
+  TFarmSetEnv Env;
+  TTestSpecies Species;
+  TFarm* Home = nullptr;
+  TFarm* Away = nullptr;
+  TMob* Ewes = nullptr;
+  TMob* Hoggets = nullptr;
+  TMob* Lambs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ResolveAllTransfers, ATransferOutMakesItsCounterpartOnTheOtherFarmAndKeepsItUpToDate) {
+  TTransferOut& out = TransferOut(*Ewes, "[Away] Sheep: Lambs", EncodeDate(2023, 10, 16));
+  Env.Set().ResolveAllTransfers();
+  std::vector<TTransferIn*> in = TransfersIn(*Lambs);
+  ASSERT_EQ(in.size(), 1u);
+  EXPECT_EQ(in[0]->GetEventDate(), EncodeDate(2023, 10, 16));
+  EXPECT_EQ(in[0]->GetSourceEvent().GetFarm().GetName(), "Home");
+  EXPECT_EQ(in[0]->GetAdult().GetNumber(), 20);
+
+  out.SetEventDate(EncodeDate(2023, 11, 2));
+  Ewes->GetEvents().RefreshSets();
+  Env.Set().ResolveAllTransfers();
+  in = TransfersIn(*Lambs);
+  ASSERT_EQ(in.size(), 1u);
+  EXPECT_EQ(in[0]->GetEventDate(), EncodeDate(2023, 11, 2));
+}
+
+TEST_F(ResolveAllTransfers, AnUnclaimedTransferInFromAnOpenFarmGoesAndOneFromOffTheFarmStays) {
+  TTransferIn& stale = TransferIn(*Lambs, "[Home] Sheep: Ewes", EncodeDate(2023, 10, 16));
+  TTransferIn& offFarm = TransferIn(*Lambs, "", EncodeDate(2023, 10, 20));
+  TTransferIn& closedFarm = TransferIn(*Lambs, "[Far] Sheep: Ewes", EncodeDate(2023, 10, 24));
+  EXPECT_TRUE(offFarm.GetSourceEvent().GetOffFarm());
+  Env.Set().ResolveAllTransfers();
+  const std::vector<TTransferIn*> left = TransfersIn(*Lambs);
+  EXPECT_EQ(left, (std::vector<TTransferIn*>{&offFarm, &closedFarm}));
+  EXPECT_LT(Lambs->GetEvents().IndexOf(&stale), 0);
+}
+
+TEST_F(ResolveAllTransfers, AClaimedTransferInStaysAndOneDatedOutsideTheSourceFarmsRunStays) {
+  TransferOut(*Ewes, "[Away] Sheep: Lambs", EncodeDate(2023, 10, 16));
+  Env.Set().ResolveAllTransfers();
+  TTransferIn& early = TransferIn(*Lambs, "[Home] Sheep: Ewes", EncodeDate(2022, 10, 16));
+  Env.Set().ResolveAllTransfers();
+  EXPECT_EQ(TransfersIn(*Lambs).size(), 2u);
+  EXPECT_GE(Lambs->GetEvents().IndexOf(&early), 0);
+}
+
+TEST_F(ResolveAllTransfers, ALoneSavedFarmStaysSavedWhenAPassChangesEvents) {
+  Env.Set().CloseAll();
+  Home = &AddFarm("Home");
+  TEnterprise& sheep = AddEnterprise(*Home);
+  TMob& ewes = AddMob(sheep, "Ewes");
+  TMob& hoggets = AddMob(sheep, "Hoggets");
+  TransferOut(ewes, "Hoggets", EncodeDate(2023, 10, 16));
+  TTransferIn& stale = TransferIn(hoggets, "Ewes", EncodeDate(2023, 12, 1));
+  Env.Set().MarkAllAsSaved();
+  Env.Set().ResolveAllTransfers();
+  EXPECT_TRUE(Home->GetSaved());
+  const std::vector<TTransferIn*> in = TransfersIn(hoggets);
+  ASSERT_EQ(in.size(), 1u);
+  EXPECT_NE(in[0], &stale);
+  EXPECT_EQ(in[0]->GetEventDate(), EncodeDate(2023, 10, 16));
+}
