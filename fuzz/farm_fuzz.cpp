@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "../tests/support/temp_settings_store.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "model/core/farm.h"
+#include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 #include "support/stored_forms.h"
 
 FUZZ_TARGET(farm)(const uint8_t* data, size_t size) {
+  // The mobs' matings read the model settings.
+  static TTempSettingsStore settings;
+  const TFuzzGlobals globals;
   if (size < 1) return 0;
   TFarm farm(nullptr);
   TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));

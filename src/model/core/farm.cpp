@@ -823,12 +823,13 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
       if (v >= 6313 && v <= 6404) FBirthSpreads->ReadStream(AStream);
       FPlans->ReadStream(AStream);
     } else {
-      // A plan with neither pastoral blocks nor enterprises is dropped again (enterprises come with their class).
+      // A plan with neither pastoral blocks nor enterprises is dropped again.
       TPlan* plan = FPlans->AddPlan();
       plan->ReadStream(AStream);
       plan->SetLocked(false);
       plan->SetName("Plan");
-      if (plan->GetPastoralBlocks().GetCount() == 0) FPlans->DeleteItem(FPlans->IndexOf(plan));
+      if (plan->GetPastoralBlocks().GetCount() == 0 && plan->GetEnterprises().GetCount() == 0)
+        FPlans->DeleteItem(FPlans->IndexOf(plan));
     }
   }
   if (v <= 6111) {
@@ -992,8 +993,12 @@ void TFarm::EnsureAutoPricesWhenMonitored() {
 }
 
 // Files before 6302 kept local prices in every price set. The farm's are those of the set of the plan's first
-// enterprise; until enterprises exist, those of the first set.
+// enterprise, else those of the first set.
 void TFarm::TakeOldLocalPrices() {
-  const TLocalPrices* source = FSchedules->GetCount() > 0 ? FSchedules->GetPrice(0)->GetLocalPrices() : nullptr;
+  const TLocalPrices* source = nullptr;
+  const TPlan* plan = FPlans->GetCount() > 0 ? GetPlan() : nullptr;  // none is added here
+  if (plan && plan->GetEnterprises().GetCount() > 0)
+    if (const TPrice* price = plan->GetEnterprises().GetEnterprise(0)->GetSchedule()) source = price->GetLocalPrices();
+  if (!source && FSchedules->GetCount() > 0) source = FSchedules->GetPrice(0)->GetLocalPrices();
   if (source) FPrices->CopyFrom(*source);
 }

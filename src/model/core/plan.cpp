@@ -106,7 +106,7 @@ std::string CapValMethodCaption(int AMethod) {
 }
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
-// versions; empty slots belong to classes built with their own subsystems (enterprises, quality checks).
+// versions; empty slots belong to classes built with their own subsystems (quality checks).
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, [](const TPlan& p) -> TUndoObject* { return p.FAccounts.get(); }},
@@ -116,7 +116,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {9, "CapValMonthCode", true, [](const TPlan& p) -> TUndoObject* { return p.FCapValMonthCode.get(); }},
     {10, "Cover", true, [](const TPlan& p) -> TUndoObject* { return p.FOldCovers.get(); }},
     {11, "Current", false, [](const TPlan& p) -> TUndoObject* { return p.FCurrent.get(); }},
-    {12, "Enterprises", true, nullptr},
+    {12, "Enterprises", true, [](const TPlan& p) -> TUndoObject* { return p.FEnterprises.get(); }},
     {13, "ExpensePlan", true, [](const TPlan& p) -> TUndoObject* { return p.FExpensePlan.get(); }},
     {14, "IsActual", false, [](const TPlan& p) -> TUndoObject* { return p.FIsActual.get(); }},
     {15, "IsPlan", false, [](const TPlan& p) -> TUndoObject* { return p.FIsPlan.get(); }},
@@ -628,7 +628,7 @@ void TPlan::ConvertOldCovers() {
 //   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
 //   ScheduleIndex.
 //   The pastoral blocks (the pastoral group's list).  V > 6133: the older covers.  V < 6384: the list's actual end
-//   covers become cover points.  - (enterprises).  V < 6122: the supplements made from the mobs' rations; else the
+//   covers become cover points.  The enterprises.  V < 6122: the supplements made from the mobs' rations; else the
 //   supplements.  - (V > 6212 quality checks).
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: the accounts, FutureExpansion1, FutureExpansion2.
@@ -676,6 +676,7 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
   blocks.ReadStream(AStream);
   if (v > 6133) FOldCovers->ReadStream(AStream);
   if (v < 6384) blocks.ConvertCovers();
+  FEnterprises->ReadStream(AStream);
   if (v < kPlanSupps)
     FSupps->ConvertFromRations();
   else
@@ -719,6 +720,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   FScheduleIndex->WriteStream(AStream);
   GetPastoralBlocks().WriteStream(AStream);
   FOldCovers->WriteStream(AStream);
+  FEnterprises->WriteStream(AStream);
   FSupps->WriteStream(AStream);
   // Version 6.3.71 knew no store price without a fixed month: the save changes the plan itself, as it always has.
   if (GetLegacyLayout6371() && FCapValMethod->GetValue() == cmStore) FCapValMethod->SetValue(cmStoreFixed);

@@ -196,8 +196,7 @@ public:
   TMobSystemList& GetMobSystems() const { return *FMobSystems; }
   // The supplements ("Supps").
   TSupplementList& GetSupps() const { return *FSupps; }
-  // The enterprises ("Enterprises"). Not a stored child yet: the slot stays reserved, so a file's enterprises are
-  // noted as unread.
+  // The enterprises ("Enterprises"), with their mobs.
   TEnterpriseList& GetEnterprises() const { return *FEnterprises; }
   // Clears the visit mark of every mob of every enterprise.
   void ClearTempFlags();

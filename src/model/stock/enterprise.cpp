@@ -179,6 +179,9 @@ void TEnterprise::SetName(std::string_view AValue) {
         remote->GetEnterprise().SetName(AValue);
         remote->GetEnterprise().SetTarget(this);
       }
+  // A new enterprise named as it is made, or one read from a file, breaks no transfer; the set resolves a farm's
+  // transfers once the whole farm is read.
+  if (FLoading || (farm && farm->GetLoading())) return;
   if (TFarmData* set = FindFarmData()) set->ResolveAllTransfers();
 }
 
@@ -444,8 +447,6 @@ std::string TEnterprise::UniqueMobName(std::string_view AName) const {
   if (!taken(name)) return name;
   return MakeUniqueMobName(name, taken);
 }
-
-TMobOwnerQuery* TEnterprise::AddSpeciesMob(const TMobOwnerQuery& /*AMob*/) { return FMobs->AddSpeciesItem(GetSpecies()); }
 
 bool TEnterprise::HoldsMob(const TUndoObject* AMob) const { return AMob && FMobs->IndexOf(AMob) >= 0; }
 

@@ -17,6 +17,7 @@
 
 class TEntExclusions;
 class TLifetimeID;
+class TMemoryStream;
 class TMob;
 class TMobList;
 class TPrice;
@@ -152,7 +153,8 @@ public:
   TMobOwnerQuery* FindMobByName(std::string_view AName, int ACode) const override;
   TMobOwnerQuery* FindMobByExtendedName(std::string_view AName) const override;
   std::string UniqueMobName(std::string_view AName) const override;
-  // A new mob of the enterprise's species (the copy of AMob's content comes with the mobs' stored forms).
+  // A new mob of the enterprise's species holding a copy of AMob with identities of its own (its links still to be
+  // set by the caller).
   TMobOwnerQuery* AddSpeciesMob(const TMobOwnerQuery& AMob) override;
   // The mob whose extend template is named so at ACode; none when none is.
   TMob* FindMobByTemplate(std::string_view AName, int ACode) const;
@@ -179,6 +181,21 @@ public:
   TMonthPeriodList& GetMonthPeriods() const { return *FMonthPeriods; }
   // The product of the month periods is read from the all-units stock list.
   TStockPeriodList* GetMonthStockPeriods() override;
+
+  // Stored forms and whole-enterprise operations (enterprise_store.cpp).
+  //
+  // Legacy record: a reserved 4-byte 0, the name, the mob list, CorvithShow, (the 6.3.71 layout: eight 4-byte
+  // zeros), Category, the exclusions, a reserved 4-byte integer, the schedule pointer, (the 6.3.71 layout: one 4-byte
+  // zero). The reader follows the file version and, for the schedule, the version that saved the farm; the species
+  // follows the first mob. Every read first clears the lifetime identity and ends with the schedule resolved.
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  // Copies AEnt's mobs in as new mobs of this enterprise's species, with their ageing links and weaning mobs pointing
+  // at the copies, then renames AEnt to this name under the merging messages (the caller deletes AEnt). A dairy
+  // enterprise stops at the first mob with the dairy refusal.
+  void MergeFrom(TEnterprise& AEnt);
 
 private:
   // Installs the fills of the stock, financial, mating and month periods.

@@ -8,6 +8,7 @@
 #include "model/stock/livestock_species.h"
 
 class TEnterprise;
+class TMemoryStream;
 class TMob;
 class TMobEvent;
 
@@ -65,6 +66,11 @@ public:
 
   int GetPlanMobCount() const override { return GetMobCount(); }
   TMob& GetPlanMob(int AIndex) const override;
+
+  // Legacy form (enterprise_list_store.cpp): the list form of every stored list from version 5531 on. Older files
+  // kept the plan's mobs in one list (a 4-byte count, then per mob its species byte and its record): each mob goes
+  // to the first enterprise of its species, made when missing and named by the species.
+  void ReadStream(TMemoryStream& AStream) override;
 
 private:
   bool FExpanded = false;

@@ -57,7 +57,7 @@ TMob* TMobList::AddSpeciesItem(TSpecies ASpecies) {
     case spDeer:
       break;
     case spDairy:
-      throw std::runtime_error("This Version of Tovrel does not support Dairy mobs.");
+      throw std::runtime_error(kDairyMobsRefused);
     default:
       return nullptr;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,11 @@
 #include "model/stock/wean_mob_query.h"
 
 class TMating;
+class TMemoryStream;
 class TMob;
+
+// The message with which a dairy mob is refused, when it is made and when a file holds one.
+inline constexpr const char* kDairyMobsRefused = "This Version of Tovrel does not support Dairy mobs.";
 
 // The mobs of a mob list that are visible in the display range, in list order: references only.
 class TAuxMobList : public TAuxList {
@@ -95,7 +100,32 @@ public:
   int32_t GetWorksNumber() const;
   float GetWorksMeanCwt() const;
 
+  // Stored forms. Legacy: a 4-byte count, then per mob its species byte and its legacy record. Tagged: the compact
+  // count, then per mob its species byte and its tagged form. JSON: an array of mobs, each of the enterprise's
+  // species. Reading clears the list, checks the count against the bytes left before making anything, and then
+  // settles what needs all mobs present (RunReadSteps; JSON resolves the links only). A dairy mob stops the read with
+  // kDairyMobsRefused; a legacy species byte above 3 cannot be passed over and stops it too, while the tagged form
+  // skips a mob of a species it cannot make. Failures are TReadError.
+  int GetSize() const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
+  void WriteStream2(TMemoryStream& AStream) const override;
+  char ReadJSON(TMemoryStream& AStream) override;
+  // The species of a legacy species byte: TReadError for dairy (kDairyMobsRefused) and for a byte above 3, which
+  // the legacy form cannot pass over.
+  static TSpecies LegacySpecies(uint8_t AByte);
+  // Reads one legacy mob record into a new mob of the list.
+  TMob* ReadLegacyMob(TSpecies ASpecies, TMemoryStream& AStream);
+  // After a legacy or tagged read, by the file version: weaning mobs resolved (after 6117), the half-month rations
+  // turned into amount rules (before 6122), then each mob's grazing source (ATagged) and ageing link resolved and a
+  // mob of the old "born" state made the weaning mob of its dam mob's matings weaned this year.
+  void RunReadSteps(bool ATagged);
+
 private:
+  // The species the list makes, and the read error for one it cannot; the dairy refusal as a read error.
+  TMob* AddStoredMob(TSpecies ASpecies);
+  static void ConvertBornMob(TMob& AMob);
   // The species of the enterprise above (sheep outside one).
   TSpecies OwnerSpecies() const;
   std::vector<TMob*> Mobs() const;

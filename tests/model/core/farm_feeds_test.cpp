@@ -104,11 +104,11 @@ TEST_F(FarmFeedsTest, LegacyFilesHoldFeedsFrom6112) {
       bytes.Int(1);  // the default feed
       bytes.Text("").Zeros(3 * 3 * 6 * 4);  // the dressing-out table of these files
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);  // one plan
-      bytes.Append(NoPastoralBlocks(version));
+      bytes.Append(NoPastoralBlocks(version)).Int(0);  // and no enterprises
     } else {
       // A plan that is read and dropped, then the farm's: each holds the farm's dressing-out table and pastures.
-      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Append(NoPastoralBlocks(version));
-      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Append(NoPastoralBlocks(version));
+      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Append(NoPastoralBlocks(version)).Int(0);
+      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Append(NoPastoralBlocks(version)).Int(0);
     }
     TFarm farm(nullptr);
     TMemoryStream s = bytes.Stream();

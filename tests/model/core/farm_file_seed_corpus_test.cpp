@@ -59,6 +59,7 @@
 #include "support/feed_records.h"
 #include "support/legacy_bytes.h"
 #include "support/plan_land.h"
+#include "support/plan_enterprises.h"
 #include "support/plan_mob_systems.h"
 #include "support/plan_accounts.h"
 #include "support/plan_supplements.h"
@@ -80,7 +81,8 @@ std::string LongNote() {
 // "Dale" with a scenario, an edited dressing-out table, a note (after a long one with ALongNote), the two default
 // profiles, two price sets, edited local prices, a contract, a sharing scheme besides the default, the default milk
 // contracts with an edited simple season, two calving spreads, two expense plans, an Overseer region, the land of tests/support/plan_land.h
-// and the mob systems of tests/support/plan_mob_systems.h in each plan, two tax years, an exclusion, a model switch
+// the mob systems of tests/support/plan_mob_systems.h and the enterprises of tests/support/plan_enterprises.h in each
+// plan, two tax years, an exclusion, a model switch
 // turned on, two pasture types (also in the older list), a marked pasture curve, a target, the two feeds of AddTestFeeds with the whole farm
 // fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
@@ -127,6 +129,7 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
     AFarm.GetPlans().GetPlan(i)->GetOverseer().GetRegion().SetValue(7);
     plan_land::Fill(*AFarm.GetPlans().GetPlan(i));
     plan_mob_systems::Fill(*AFarm.GetPlans().GetPlan(i));
+    plan_enterprises::Fill(*AFarm.GetPlans().GetPlan(i));
   }
   const int runStart = AFarm.GetCalendar().GetRun().GetStartDateInt();
   AddTestFeeds(AFarm.GetFeeds(), runStart, runStart + 92);
@@ -217,6 +220,15 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
       EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetCount(), 2);
       ASSERT_EQ(farm.GetPlan()->GetMobSystems().GetCount(), 2);
       EXPECT_EQ(farm.GetPlan()->GetMobSystems().GetSystem(0)->GetArea(), 120);
+      const TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+      ASSERT_EQ(enterprises.GetCount(), 3);
+      EXPECT_EQ(enterprises.GetEnterprise(0)->GetName(), "Flock");
+      EXPECT_EQ(enterprises.GetEnterprise(1)->GetSpecies(), spBeef);
+      EXPECT_EQ(enterprises.GetEnterprise(2)->GetSpecies(), spDeer);
+      ASSERT_EQ(enterprises.GetMobCount(), 4);
+      EXPECT_EQ(enterprises.GetMob(1)->GetOtherMobObject(), enterprises.GetMob(0));
+      EXPECT_EQ(enterprises.GetMob(3)->GetSpecies(), spDeer);
+      EXPECT_EQ(enterprises.GetMob(3)->GetEvents().GetCount(), 1);
       ASSERT_EQ(farm.GetTaxYears().GetCount(), 2);
       EXPECT_EQ(farm.GetTaxYears().GetYear(1)->GetBeef().GetByIndex(2), 1500);
       EXPECT_TRUE(farm.GetExclusions().GetByIndexAndYear(5, 2024));

@@ -329,7 +329,7 @@ TEST_F(FarmFilesTest, Version5070HoldsOnePlanAndTakesItsNameFromTheFile) {
   // of the lamb, bull and hind items.
   bytes.Text("").Zeros(3 * 6 * 4 * 3);
   bytes.Int(0);  // no older pasture records
-  bytes.Append(NoPastoralBlocks(5070));
+  bytes.Append(NoPastoralBlocks(5070)).Int(0);  // and no mobs
   TMemoryStream stream = bytes.Stream();
   TFarm& farm = NewFarm();
   farm.SetFileName("Old.tvx");

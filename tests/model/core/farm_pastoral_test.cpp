@@ -127,6 +127,7 @@ TEST_F(FarmPastoralTest, AFileOf6111TurnsItsTargetCoversIntoCoversOfThePlanAndIt
     TLegacyBytes bytes;
     bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0);
     bytes.Int(1).Text(ABlock).Zeros(24 * 4).Int(-1).Bool(false).Int(0).Int(0).Int(0).Int(1).Append(paddock);
+    bytes.Int(0);  // no enterprises
     return bytes.Stream();
   };
   TLegacyBytes bytes;

@@ -60,20 +60,23 @@
 #include "support/feed_records.h"
 #include "support/form_seeds.h"
 #include "support/plan_land.h"
+#include "support/plan_enterprises.h"
 #include "support/plan_mob_systems.h"
 #include "support/plan_accounts.h"
 #include "support/plan_supplements.h"
+#include "support/temp_settings_store.h"
 
 namespace {
 
 // "Dale" with a scenario, a contact, an edited dressing-out table, two notes, the two default profiles, two price sets,
 // edited local prices, a contract, a sharing scheme besides the default, the default milk contracts with an edited
 // simple season, two tax years, set exclusions, two model switches turned on, two plans, the first with an Overseer
-// region, two mob systems and paddocks, covers, cover events and forestry and other blocks, two calving spreads, two
+// region, the enterprises of tests/support/plan_enterprises.h, two mob systems and paddocks, covers, cover events and forestry and other blocks, two calving spreads, two
 // pasture types, also in the older list, a marked pasture curve, a target with its opening month, two expense plans,
 // and the two feeds of AddTestFeeds with the whole farm fed one of them; saved by a fixed version.
 std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   TFakeClock clock;
+  TTempSettingsStore settings;
   TFarm farm(nullptr);
   farm.SetName("Dale");
   farm.SetScenarioName("Base");
@@ -112,6 +115,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   static_cast<TBirthSpread*>(farm.GetBirthSpreads().AddItem())->SetPctByWeek(1, 40);
   plan_land::Fill(*farm.GetPlans().GetPlan(0));
   plan_mob_systems::Fill(*farm.GetPlans().GetPlan(0));
+  plan_enterprises::Fill(*farm.GetPlans().GetPlan(0));
   farm.GetPastureTypes().AddItem();
   static_cast<TPastureType*>(farm.GetPastureTypes().AddItem())->GetControlled().SetStem(1, 2, 12);
   farm.GetPastureTypes().GetPastureType(0)->GetLifetimeID().GetGUID()->SetAsString(
@@ -140,6 +144,7 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
 
 TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   TFakeClock clock;
+  TTempSettingsStore settings;
   for (const auto& seed : kFormSeeds) {
     SCOPED_TRACE(seed.FFile);
     const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("farm") / seed.FFile);
@@ -195,6 +200,14 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
       ASSERT_EQ(land.GetMobSystems().GetSystem(1)->GetMobs().GetCount(), 1);
       EXPECT_EQ(land.GetMobSystems().GetSystem(1)->GetMobs().GetItem(0)->GetEntIndex(), -1);
     }
+    const TEnterpriseList& enterprises = land.GetEnterprises();
+    ASSERT_EQ(enterprises.GetCount(), 3);
+    EXPECT_EQ(enterprises.GetEnterprise(0)->GetName(), "Flock");
+    EXPECT_EQ(enterprises.GetEnterprise(1)->GetCategory(), 2);
+    EXPECT_EQ(enterprises.GetEnterprise(2)->GetSpecies(), spDeer);
+    ASSERT_EQ(enterprises.GetMobCount(), 4);
+    EXPECT_EQ(enterprises.GetMob(1)->GetOtherMobObject(), enterprises.GetMob(0));
+    EXPECT_EQ(enterprises.GetMob(3)->GetSpecies(), spDeer);
     EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
     ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
     EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Pasture 2");

@@ -91,11 +91,13 @@
 #include "support/legacy_bytes.h"
 #include "support/legacy_plan_bytes.h"
 #include "support/period_builder.h"
+#include "support/plan_enterprises.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
 #include "support/plan_accounts.h"
 #include "support/plan_supplements.h"
 #include "support/stock_prices_records.h"
+#include "support/temp_settings_store.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ size_t LocalPricesSize(int AVersion) {
 class FarmTest : public ::testing::Test {
 protected:
   TFakeClock FClock{45000.5};
+  TTempSettingsStore FSettings;  // the mobs' matings read the model settings
 
   // Every value the built parts of a farm hold, set away from its default.
   static void Populate(TFarm& AFarm) {
@@ -168,6 +171,7 @@ protected:
     dressingOut.GetHind().SetLwt1(2, 80);
     dressingOut.SetReference(drBodyWt);
     plan->GetOverseer().GetRegion().SetValue(14);
+    plan_enterprises::Fill(*plan);
     // Dated by hand: the clock's now is stored in the notes' zone, which depends on the machine's.
     TNoteList& notes = AFarm.GetNotes();
     const struct {
@@ -462,6 +466,23 @@ protected:
     ExpectDressingOut(AFarm, true);
     ExpectLandRecords(AFarm);
     ExpectStockRecords(AFarm);
+    ExpectEnterprises(AFarm);
+  }
+
+  // The enterprises of plan_enterprises::Fill, with their mobs and the link between them.
+  static void ExpectEnterprises(TFarm& AFarm) {
+    const TEnterpriseList& list = AFarm.GetPlan()->GetEnterprises();
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetEnterprise(0)->GetName(), "Flock");
+    EXPECT_EQ(list.GetEnterprise(0)->GetCategory(), 1);
+    EXPECT_EQ(list.GetEnterprise(1)->GetSpecies(), spBeef);
+    EXPECT_EQ(list.GetEnterprise(1)->GetCategory(), 2);
+    EXPECT_EQ(list.GetEnterprise(2)->GetName(), "Herd");
+    EXPECT_EQ(list.GetEnterprise(2)->GetSpecies(), spDeer);
+    ASSERT_EQ(list.GetMobCount(), 4);
+    EXPECT_EQ(list.GetMob(1)->GetNames().GetByCode(202401), "Hoggets");
+    EXPECT_EQ(list.GetMob(1)->GetOtherMobObject(), list.GetMob(0));
+    EXPECT_EQ(list.GetMob(3)->GetSpecies(), spDeer);
   }
 
   // The edited dressing-out table; its Reference is not in the legacy layout.
@@ -529,13 +550,14 @@ protected:
       bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Int(0).Byte(1);  // no older covers or supplements; the capital-value method
+      bytes.Int(0).Int(0).Int(0).Int(0).Byte(1);  // no older covers, enterprises or supplements; the method
       if (AVersion > 6336) bytes.Int(-1).Int(ASharing);  // no expense plan; the sharing scheme
       bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     } else {
       // The dressing-out table of these files: a name, then three fields over three items, six ranges each.
       bytes.Append(header).Append(oldGeneral.Stream()).Int(0).Int(0).Int(0).Int(0).Text("").Zeros(3 * 3 * 6 * 4);
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
+      bytes.Int(0);  // no enterprises
       if (AVersion >= 6122) bytes.Int(0);  // no supplements
     }
     // The target: three empty series, or before 6136 thirteen records of three floats.
@@ -1079,6 +1101,7 @@ TEST_F(FarmTest, XMLExportHoldsEveryChild) {
   plan_mob_systems::Fill(*farm.GetPlan());
   plan_supplements::Fill(*farm.GetPlan());
   plan_accounts::Fill(*farm.GetPlan());
+  plan_enterprises::FixIdentities(*farm.GetPlan());
   for (int i = 0; i < farm.GetPastureTypes().GetCount(); ++i)
     farm.GetPastureTypes().GetPastureType(i)->GetLifetimeID().GetGUID()->SetAsString(
         "00000000-0000-0000-0000-00000000004" + std::to_string(i));
@@ -1137,6 +1160,7 @@ TEST_F(FarmTest, LegacyRoundTripOf7011) {
   ExpectDressingOut(copy, false);
   ExpectLandRecords(copy);
   ExpectStockRecords(copy);
+  ExpectEnterprises(copy);
   ExpectTestFeeds(copy.GetFeeds(), TTestFeedForm::Legacy, kFirstPriceDay, kSecondPriceDay);
   ExpectExpensePlans(copy);
   // A legacy read turns every switch on; this plan does not fix substitution, so FixedMD stays on.
@@ -1227,7 +1251,13 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
     TLegacyLayoutGuard layout(true, true, true);
     farm.WriteStream(layout6371);
   }
-  TMemoryStream forecast, corp, scenario, spreads, schemes, milk, expensePlans, expenseYears;
+  TMemoryStream forecast, corp, scenario, spreads, schemes, milk, expensePlans, expenseYears, enterprises,
+      enterprises6371;
+  farm.GetPlan()->GetEnterprises().WriteStream(enterprises);
+  {
+    TLegacyLayoutGuard layout(true, true, true);
+    farm.GetPlan()->GetEnterprises().WriteStream(enterprises6371);
+  }
   farm.GetExpensePlans().WriteStream(expensePlans);
   {
     TLegacyLayoutGuard layout(true, true, true);
@@ -1243,9 +1273,10 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too and gains its pastoral blocks' actual
   // end covers (an empty series, 4 bytes), the local prices drop their crutching costs (12 bytes); the calving spreads
   // come in, right after the dressing-out table, the sharing schemes right after the profiles and the milk contracts
-  // right after the tax years.
+  // right after the tax years; the enterprises and mobs take their older forms.
   EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 + 4 - 12 + spreads.Size() +
-                                   schemes.Size() + milk.Size() + expenseYears.Size());
+                                   schemes.Size() + milk.Size() + expenseYears.Size() + enterprises6371.Size() -
+                                   enterprises.Size());
   TMemoryStream dressingOut, profiles, general, years, exclusions;
   farm.GetDressingOut().WriteStream(dressingOut);
   farm.GetUtilisations().WriteStream(profiles);
@@ -1272,6 +1303,7 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   copy.ReadStream(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
   ExpectSharing(copy, true);
+  ExpectEnterprises(copy);
   EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
   // The years become a plan "Expenses" after the eight benchmark plans, repriced from the local prices.
   const TExpensePlanList& plans = copy.GetExpensePlans();
@@ -1335,7 +1367,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   const auto plans = [](bool AWithFutureExpansion) {
     TLegacyBytes bytes;
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6300));
-    bytes.Int(0).Int(0).Int(0);  // no older covers, no supplements
+    bytes.Int(0).Int(0).Int(0).Int(0);  // no older covers, no enterprises, no supplements
     if (AWithFutureExpansion) bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     return bytes.Stream();
   };
@@ -1514,7 +1546,7 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
       bytes.Append(plans);
     } else {
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0).Int(0);  // no older covers, supplements or accounts
+      bytes.Int(0).Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0).Int(0);  // no older covers, enterprises, supplements or accounts
     }
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);

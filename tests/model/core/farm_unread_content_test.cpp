@@ -25,6 +25,8 @@
 #include "model/land/pasture_site_list.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
 
@@ -47,7 +49,7 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
       "  \"pastureTypes\": null,\r\n"
       "  \"dressingOut\": {\"lamb\": {\"pct1\": 41}},\r\n"
       "  \"notes\": [{\"content\": \"Rain\"}],\r\n"
-      "  \"plan\": {\"name\": \"Farm\", \"oldBlocks\": [{\"name\": \"B1\"}], \"enterprises\": {},\r\n"
+      "  \"plan\": {\"name\": \"Farm\", \"oldBlocks\": [{\"name\": \"B1\"}], \"enterprises\": [{\"name\": \"Flock\"}],\r\n"
       "    \"supps\": [{\"name\": \"Hay\"}],\r\n"
       "    \"overseer\": {\"region\": {\"exists\": true, \"value\": 4}}},\r\n"
       "  \"notYetInvented\": [1],\r\n"
@@ -62,7 +64,9 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   EXPECT_EQ(farm.GetUnreadContent(), (TNames{"Cloud", "Import"}));
   ASSERT_EQ(farm.GetExpensePlans().GetCount(), 1);  // read, no longer reserved
   EXPECT_EQ(farm.GetExpensePlans().GetPlan(0)->GetName(), "Fert");
-  // The pastoral blocks and the supplements are read.
+  // The enterprises, the pastoral blocks and the supplements are read.
+  ASSERT_EQ(farm.GetPlan()->GetEnterprises().GetCount(), 1);
+  EXPECT_EQ(farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetName(), "Flock");
   ASSERT_EQ(farm.GetPlan()->GetSupps().GetCount(), 1);
   EXPECT_EQ(farm.GetPlan()->GetSupps().GetSupp(0)->GetName(), "Hay");
   ASSERT_EQ(farm.GetPlan()->GetBlockCount(0), 1);

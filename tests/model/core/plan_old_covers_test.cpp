@@ -175,6 +175,7 @@ TEST_F(PlanOldCoversTest, TheLegacyRecordCarriesTheOlderCoversAfter6133) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6133));
     if (ACover) bytes.Int(1).Text("North").Single(12.5f).Int(4).Int(0);
+    bytes.Int(0);  // no enterprises
     bytes.Int(0);  // no supplements
     return bytes.Stream();
   };

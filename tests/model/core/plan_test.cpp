@@ -32,7 +32,10 @@
 #include "model/land/legacy_pasture.h"
 #include "model/land/overseer_plan_fields.h"
 #include "model/land/pasture_list.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "support/fake_clock.h"
+#include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
 #include "support/legacy_plan_bytes.h"
 #include "support/plan_supplements.h"
@@ -53,6 +56,7 @@ protected:
     bytes.Text(AName).Bool(AUnlocked).Bool(true).Bool(false).Bool(true).Int(3);
     bytes.Append(NoPastoralBlocks(7011));
     bytes.Int(0).Int(0);  // no older covers
+    bytes.Int(0);  // no enterprises
     bytes.Int(0);  // no supplements
     bytes.Byte(AMethod).Int(AMonthCode);
     bytes.Int(-1).Int(-1).Int(0).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);  // no accounts
@@ -106,7 +110,7 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   plan->SetCapValMonthCode(202310);
   TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0)
                              .Append(NoPastoralBlocks(6385))
-                             .Int(0).Int(0).Int(0).Byte(cmTax)
+                             .Int(0).Int(0).Int(0).Int(0).Byte(cmTax)
                              .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
                              .Stream();
   plan->ReadStream(stream);
@@ -194,7 +198,7 @@ TEST_F(PlanTest, ChildTable) {
                 {2, 6, "Unlocked", true, false},       {3, 7, "OldBlocks", true, true},
                 {4, 8, "CapValMethod", true, true},    {5, 9, "CapValMonthCode", true, true},
                 {6, 10, "Cover", true, true},          {7, 11, "Current", true, false},
-                {8, 12, "Enterprises", false, true},   {9, 13, "ExpensePlan", true, true},
+                {8, 12, "Enterprises", true, true},    {9, 13, "ExpensePlan", true, true},
                 {10, 14, "IsActual", true, false},     {11, 15, "IsPlan", true, false},
                 {12, 16, "Sharing", true, false},      {13, 17, "Show", true, false},
                 {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", true, true},
@@ -229,7 +233,7 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   TLegacyBytes want;
   want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1);
   want.Int(0);  // no pastoral blocks
-  want.Int(0).Int(0).Int(0).Byte(cmZero).Int(202312);  // no older covers, no supplements
+  want.Int(0).Int(0).Int(0).Int(0).Byte(cmZero).Int(202312);  // no older covers, enterprises or supplements
   want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);  // no accounts
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
@@ -246,12 +250,40 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   EXPECT_EQ(copy->GetOverseer().GetRegionAsString(), "Southland");
 }
 
+// The enterprises sit between the older covers and the supplements, in every stored form of the plan.
+TEST_F(PlanTest, EveryFormHoldsTheEnterprises) {
+  TPlan& plan = Plan();
+  plan.SetName("Hill");
+  auto& flock = *static_cast<TEnterprise*>(plan.GetEnterprises().AddItem());
+  flock.SetName("Flock");
+  flock.SetCategory(4);
+  TMemoryStream list;
+  {
+    TStreamVersionGuard version(7011);
+    plan.GetEnterprises().WriteStream(list);
+    TMemoryStream stream;
+    plan.WriteStream(stream);
+    TLegacyBytes head;
+    head.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1).Int(0).Int(0).Int(0);
+    EXPECT_EQ(stream.AsString().substr(head.Size(), list.Size() + 4), list.AsString() + std::string(4, '\0'));
+  }
+  for (const uint8_t form : {0, 1, 2}) {
+    SCOPED_TRACE(form);
+    TPlan& copy = *FFarm.GetPlans().AddPlan();
+    TStreamVersionGuard version(7011);
+    CopyThroughForm(plan, copy, form);
+    ASSERT_EQ(copy.GetEnterprises().GetCount(), 1);
+    EXPECT_EQ(copy.GetEnterprises().GetEnterprise(0)->GetName(), "Flock");
+    EXPECT_EQ(copy.GetEnterprises().GetEnterprise(0)->GetCategory(), 4);
+  }
+}
+
 // The Overseer region ends the record; files up to 6361 do not hold it.
 TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
   const auto record = [](bool ARegion) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6361));
-    bytes.Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);
+    bytes.Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);  // no older covers, enterprises or supplements
     bytes.Int(0).Int(0).Int(0);  // no accounts
     bytes.Int(0).Int(0).Int(0).Int(0);
     if (ARegion) bytes.Bool(true).Int(17);
@@ -370,13 +402,13 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
     bool wantFlags;
   } kCases[] = {
       {"6111: the farm's dressing-out, no name, no flags", 6111,
-       OldDressingOutAndPastures().Append(NoPastoralBlocks(6111)), "Plan", false, 0, 202406, false},
+       OldDressingOutAndPastures().Append(NoPastoralBlocks(6111)).Int(0), "Plan", false, 0, 202406, false},
       {"6112: name and flags", 6112,
-       TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6112)),
+       TLegacyBytes().Text("P2").Bool(false).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6112)).Int(0),
        "P2", true, 3, 202406, true},
       {"6385: the last run month", 6385,
        TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6385))
-           .Int(0).Int(0).Int(0).Byte(cmStore)
+           .Int(0).Int(0).Int(0).Int(0).Byte(cmStore)
            .Int(-1).Int(-1)
            .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
@@ -510,7 +542,7 @@ TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
   bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
   bytes.Zeros(4 * 24 * 4).Int(0);
   bytes.Append(OldDressingOut(39).Stream()).Int(0);  // and no older pasture records
-  bytes.Append(NoPastoralBlocks(5599));
+  bytes.Append(NoPastoralBlocks(5599)).Int(0);  // and no enterprises
   TStreamVersionGuard version(5599);
   TMemoryStream stream = bytes.Stream();
   TPlan* plan = FFarm.GetPlans().AddPlan();
@@ -543,8 +575,8 @@ TEST_F(PlanTest, SavingIn6371LayoutTurnsStorePriceIntoFixedAndLeavesOutTheMonth)
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
   // The month is left out; the pastoral blocks' actual end covers (an empty series) are put in.
   EXPECT_EQ(old.Size(), current.Size());
-  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8 + 4);  // name "Plan", four flags, schedule index, no blocks or end
-                                                  // covers, no older covers, no supplements
+  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4);  // name "Plan", four flags, schedule index, no blocks
+                                                      // or end covers, no older covers, enterprises or supplements
   EXPECT_EQ(old.ReadByte(), cmStoreFixed);
   EXPECT_EQ(old.ReadInt32(), -1);  // the expense plan, straight after the method
 }

@@ -182,16 +182,22 @@ TEST(MobSystemList, PlanRoundTripsRestoreTheSystemsAndTheirMobs) {
   second->SetArea(45.5f);
   second->GetMobs().AddMob(&cows);
 
+  // The plan's read makes its mobs anew: the systems name the mobs read at the positions of Ewes and Cows.
   const auto check = [&] {
     const TMobSystemList& copy = plan.GetMobSystems();
     ASSERT_EQ(SystemNames(copy), (std::vector<std::string>{"System", "Finishing"}));
     EXPECT_EQ(copy.GetSystem(0)->GetArea(), 120.0f);
     EXPECT_EQ(copy.GetSystem(1)->GetArea(), 45.5f);
+    ASSERT_EQ(plan.GetEnterprises().GetMobCount(), 2);
+    TMob* readEwes = plan.GetEnterprises().GetMob(0);
+    TMob* readCows = plan.GetEnterprises().GetMob(1);
+    EXPECT_EQ(readEwes->GetNames().GetByCode(S.FirstCode()), "Ewes");
+    EXPECT_EQ(readCows->GetNames().GetByCode(S.FirstCode()), "Cows");
     ASSERT_EQ(copy.GetSystem(0)->GetMobs().GetCount(), 2);
-    EXPECT_EQ(copy.GetSystem(0)->GetMobs().GetMob(0), &ewes);
-    EXPECT_EQ(copy.GetSystem(0)->GetMobs().GetMob(1), &cows);
-    EXPECT_EQ(copy.GetSystem(1)->GetMobs().GetMob(0), &cows);
-    EXPECT_TRUE(copy.IncludesMob(1001, &cows));
+    EXPECT_EQ(copy.GetSystem(0)->GetMobs().GetMob(0), readEwes);
+    EXPECT_EQ(copy.GetSystem(0)->GetMobs().GetMob(1), readCows);
+    EXPECT_EQ(copy.GetSystem(1)->GetMobs().GetMob(0), readCows);
+    EXPECT_TRUE(copy.IncludesMob(1001, readCows));
   };
 
   TMemoryStream tagged;
