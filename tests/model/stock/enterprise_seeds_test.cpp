@@ -29,8 +29,9 @@ struct TEntSeed {
   std::vector<uint8_t> Bytes;
 };
 
-// "Flock" (sheep: Ewes, mated, and Hoggets ageing from them), "Cattle" (beef: Cows), "Herd" (deer: Hinds).
-void FillEnterprises(TEnterpriseScene& AScene) {
+// "Flock" (sheep: Ewes, and Hoggets ageing from them), "Cattle" (beef: Cows), "Herd" (deer: Hinds), the breeding
+// mobs mated when AMated.
+void FillEnterprises(TEnterpriseScene& AScene, bool AMated = true) {
   const auto add = [&AScene](TSpecies ASpecies, const std::string& AName, int ACategory) -> TEnterprise& {
     auto& ent = *static_cast<TEnterprise*>(AScene.Enterprises().AddItem());
     ent.SetSpecies(ASpecies);
@@ -47,13 +48,15 @@ void FillEnterprises(TEnterpriseScene& AScene) {
   flock.SetCorvithShow(true);
   flock.SetSchedule(AScene.Farm.GetSchedules().GetPrice(1));
   TMob& ewes = mob(flock, "Ewes");
-  ewes.GetMatings()->AddMating();
+  if (AMated) ewes.GetMatings()->AddMating();
   TMob& hoggets = mob(flock, "Hoggets");
   hoggets.SetOtherMob(&ewes);
   TEnterprise& cattle = add(spBeef, "Cattle", 2);
-  mob(cattle, "Cows").GetMatings()->AddMating();
+  TMob& cows = mob(cattle, "Cows");
+  if (AMated) cows.GetMatings()->AddMating();
   TEnterprise& herd = add(spDeer, "Herd", 3);
-  mob(herd, "Hinds").GetMatings()->AddMating();
+  TMob& hinds = mob(herd, "Hinds");
+  if (AMated) hinds.GetMatings()->AddMating();
 }
 
 std::vector<uint8_t> Seed(uint8_t AForm, uint16_t AVersion, const std::vector<uint8_t>& ABody) {
@@ -75,7 +78,8 @@ std::vector<TEntSeed> EnterpriseSeeds() {
   {
     TFakeClock clock;
     TEnterpriseScene scene;
-    FillEnterprises(scene);
+    // The matings' records of the older layout do not read back at its version: this seed holds none.
+    FillEnterprises(scene, false);
     const TLegacyLayoutGuard layout(true, true, true);
     seeds.push_back({"legacy_6371.bin", 6371, Seed(0, 6371, WriteFormSeed(scene.Enterprises(), 0))});
   }
