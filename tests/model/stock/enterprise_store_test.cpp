@@ -53,7 +53,7 @@ struct TEntScene {
   }
 };
 
-std::string Name(const TMob& AMob) { return AMob.GetNames().GetByCode(202007); }
+std::string MobName(const TMob& AMob) { return AMob.GetNames().GetByCode(202007); }
 
 }  // namespace
 
@@ -124,7 +124,7 @@ TEST(EnterpriseStoreTest, TheSpeciesFollowsTheFirstMob) {
   TEnterprise& copy = f.ReadLegacy(std::move(stream), 7011);
   EXPECT_EQ(copy.GetSpecies(), spDeer);
   ASSERT_EQ(copy.GetMobs().GetCount(), 2);
-  EXPECT_EQ(Name(*copy.GetMobs().GetMob(1)), "Stags");
+  EXPECT_EQ(MobName(*copy.GetMobs().GetMob(1)), "Stags");
 }
 
 TEST(EnterpriseStoreTest, TheOlderLayoutPadsAfterCorvithShowAndAtTheEnd) {
@@ -195,7 +195,7 @@ TEST(EnterpriseStoreTest, TaggedAndJSONRoundTripsKeepEveryChild) {
       EXPECT_EQ(read.GetLifetimeID().GetGUID()->GetValue(i), ent.GetLifetimeID().GetGUID()->GetValue(i));
     ASSERT_EQ(read.GetMobs().GetCount(), 1);
     EXPECT_EQ(read.GetMobs().GetMob(0)->GetSpecies(), spBeef);
-    EXPECT_EQ(Name(*read.GetMobs().GetMob(0)), "Steers");
+    EXPECT_EQ(MobName(*read.GetMobs().GetMob(0)), "Steers");
     EXPECT_EQ(copy.GetEnterprise(1)->GetSpecies(), spDeer);
     EXPECT_EQ(copy.GetEnterprise(1)->GetName(), "Herd");
   }
@@ -226,7 +226,7 @@ TEST(EnterpriseStoreTest, AListOf5530HoldsTheMobsAndMakesAnEnterprisePerSpecies)
   EXPECT_EQ(list.GetEnterprise(0)->GetName(), "Sheep");
   EXPECT_EQ(list.GetEnterprise(0)->GetSpecies(), spSheep);
   ASSERT_EQ(list.GetEnterprise(0)->GetMobs().GetCount(), 2);
-  EXPECT_EQ(Name(*list.GetEnterprise(0)->GetMobs().GetMob(1)), "Hoggets");
+  EXPECT_EQ(MobName(*list.GetEnterprise(0)->GetMobs().GetMob(1)), "Hoggets");
   EXPECT_EQ(list.GetEnterprise(1)->GetName(), "Beef");
   EXPECT_EQ(list.GetEnterprise(1)->GetSpecies(), spBeef);
   ASSERT_EQ(list.GetEnterprise(1)->GetMobs().GetCount(), 1);
@@ -302,7 +302,7 @@ TEST(EnterpriseStoreTest, MergingCopiesTheMobsWithTheirLinksAndRenamesTheMergedE
   ASSERT_EQ(keep.GetMobs().GetCount(), 3);
   TMob& copyEwes = *keep.GetMobs().GetMob(1);
   TMob& copyHoggets = *keep.GetMobs().GetMob(2);
-  EXPECT_EQ(Name(copyEwes), "Ewes");
+  EXPECT_EQ(MobName(copyEwes), "Ewes");
   EXPECT_EQ(copyEwes.GetStartAge(), 30);
   EXPECT_EQ(copyHoggets.GetOtherMobObject(), &copyEwes);
   EXPECT_EQ(copyHoggets.GetRawOpenState(), osAged);
@@ -357,7 +357,7 @@ TEST(EnterpriseStoreTest, ATransferToCreateCopiesTheSourceMobIntoTheEnterprise) 
   ASSERT_EQ(sheep.GetMobs().GetCount(), 3);
   TMob& made = *sheep.GetMobs().GetMob(2);
   EXPECT_EQ(made.GetSpecies(), spSheep);
-  EXPECT_EQ(Name(made), "Ewes 3");
+  EXPECT_EQ(MobName(made), "Ewes 3");
   EXPECT_EQ(out.GetDest().GetMobPart().GetName(), "Ewes 3");
   EXPECT_EQ(made.GetStartAge(), 30);
   EXPECT_EQ(made.GetEvents().GetInitialEvent().GetAdult().GetNumber(), 0);

@@ -38,7 +38,7 @@ TMating& AddMating(TMob& AMob, double AMateDate, double AWeanDate) {
   return mating;
 }
 
-std::string Name(const TMob& AMob) { return AMob.GetNames().GetByCode(202007); }
+std::string ListMobName(const TMob& AMob) { return AMob.GetNames().GetByCode(202007); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ TEST(MobListStoreTest, TheLegacyReadStepsFollowTheVersion) {
     EXPECT_EQ(stream.Remaining(), 0u);
     ASSERT_EQ(to.GetMobs().GetCount(), 2);
     TMob& copy = *to.GetMobs().GetMob(0);
-    EXPECT_EQ(Name(copy), "Ewes");
+    EXPECT_EQ(ListMobName(copy), "Ewes");
     EXPECT_EQ(copy.GetRation(1).GetRationItem(0)->GetRule(), c.Rule);
     EXPECT_EQ(copy.GetMatings()->GetMating(0)->GetWean().GetMobMale(),
               c.WeanMobResolved ? to.GetMobs().GetMob(1) : nullptr);
@@ -130,9 +130,9 @@ TEST(MobListStoreTest, TheTaggedFormSkipsAMobOfASpeciesItCannotMake) {
   to.GetMobs().ReadStream2(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
   ASSERT_EQ(to.GetMobs().GetCount(), 2);
-  EXPECT_EQ(Name(*to.GetMobs().GetMob(0)), "Ewes");
+  EXPECT_EQ(ListMobName(*to.GetMobs().GetMob(0)), "Ewes");
   EXPECT_EQ(to.GetMobs().GetMob(0)->GetSpecies(), spSheep);
-  EXPECT_EQ(Name(*to.GetMobs().GetMob(1)), "Steers");
+  EXPECT_EQ(ListMobName(*to.GetMobs().GetMob(1)), "Steers");
   EXPECT_EQ(to.GetMobs().GetMob(1)->GetSpecies(), spBeef);
 }
 
@@ -177,7 +177,7 @@ TEST(MobListStoreTest, JSONTakesTheEnterprisesSpeciesAndConvertsNothing) {
   TMob& copyCows = *to.GetMobs().GetMob(0);
   TMob& copyCalves = *to.GetMobs().GetMob(1);
   EXPECT_EQ(copyCows.GetSpecies(), spBeef);
-  EXPECT_EQ(Name(copyCalves), "Calves");
+  EXPECT_EQ(ListMobName(copyCalves), "Calves");
   EXPECT_EQ(copyCalves.GetRawOpenState(), osBorn);
   EXPECT_EQ(copyCalves.GetOtherMobObject(), &copyCows);
   EXPECT_EQ(copyCows.GetMatings()->GetMating(0)->GetWean().GetMobFemale(), &copyCalves);
