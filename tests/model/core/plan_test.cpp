@@ -460,7 +460,7 @@ TEST_F(PlanTest, LegacyReaderTakesTheAccountsFrom6306) {
   const auto record = [&](int AVersion) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-    bytes.Int(0).Int(0).Int(0);  // no older covers, no supplements
+    bytes.Int(0).Int(0).Int(0).Int(0);  // no older covers, no enterprises, no supplements
     if (AVersion > 6305) bytes.Int(1).Append(accountBytes).Int(0).Int(0);
     return bytes.Stream();
   };
@@ -491,7 +491,7 @@ TEST_F(PlanTest, TheLegacyWriterPutsTheAccountsBeforeTheSpareIntegers) {
   Plan().WriteStream(stream);
   TLegacyBytes want;
   want.Text("Plan").Bool(true).Bool(false).Bool(false).Bool(false).Int(-1);
-  want.Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(202406);
+  want.Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(202406);  // no older covers, enterprises or supplements
   want.Int(-1).Int(-1).Int(1).Append(accountBytes).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0);
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
 }
