@@ -287,8 +287,10 @@ TAnnualFinancial& TFarm::GetAnnualFinancial() {
 
 TPlan* TFarm::GetPlan() {
   if (FPlans->GetCount() == 0) return FPlans->AddPlan();
-  return FPlans->GetPlan(FPlans->GetCount() - 1);
+  return FindPlan();
 }
+
+TPlan* TFarm::FindPlan() const { return FPlans->GetCount() > 0 ? FPlans->GetPlan(FPlans->GetCount() - 1) : nullptr; }
 
 void TFarm::SetName(std::string_view AValue) {
   if (AValue == GetName()) return;

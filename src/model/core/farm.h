@@ -88,6 +88,7 @@ public:
   void ClearMetadata();
 
   TPlan* GetPlan();  // the last plan; one is added to an empty list
+  TPlan* FindPlan() const;  // the last plan; nullptr for an empty list, to which nothing is added
   TPlanList& GetPlans() const { return *FPlans; }
   TCalendar& GetCalendar() const { return *FCal; }
   TGeneral& GetGeneral() const { return *FGeneral; }

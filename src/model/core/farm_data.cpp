@@ -12,6 +12,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/persist/stream_version.h"
+#include "model/core/aggregate_plan.h"
 #include "model/core/calendar.h"
 #include "model/core/compare_name.h"
 #include "model/core/farm.h"
@@ -20,6 +21,7 @@
 #include "model/core/farm_path.h"
 #include "model/core/farm_set_rules.h"
 #include "model/core/general.h"
+#include "model/core/mob_cluster.h"
 #include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
@@ -28,6 +30,7 @@
 #include "model/periods/farm_set_calendar.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_period_list.h"
 #include "model/periods/time_keeper.h"
 #include "platform/prompt/message_prompt.h"
 #include "platform/timer/timer_factory.h"
@@ -76,7 +79,10 @@ TFarmData::TFarmData(TUndoObject* AParent) : TStoreObject(AParent) {
   FContext = std::make_unique<TFarmContext>(nullptr);
   FContext->SetRegion(0);
   FCal = std::make_unique<TCalendar>(this);
+  FCombined = std::make_unique<TAggregatePlan>(this);
   FExpanded = true;
+  FCluster = std::make_unique<TMobCluster>();
+  FOnRunMobs = [this](TPeriodList& AList) { RunMobs(AList); };
   FLastUsedDir = GetPersist().GetAsString("DataDir");
   FFeatures = std::make_unique<TFeatureSet>();
   FFeatures->Load(GetPersist());
@@ -89,6 +95,8 @@ TFarmData::~TFarmData() {
   FPastureLibrary.reset();
   FTimeKeeper.reset();
   FFeatures.reset();
+  FCluster.reset();
+  FCombined.reset();
   FCal.reset();
   FContext.reset();
   FAppLog.reset();
@@ -219,6 +227,12 @@ void TFarmData::Change() {
 
 void TFarmData::ChangeTimerFired() {
   FChangeTimer->Stop();
+  if (FCombined) {
+    FCombined->GetStockPeriods().Touch();
+    FCombined->GetLandPeriods().Touch();
+    FCombined->GetFinancialPeriods().Touch();
+    FCombined->GetModelPeriods().Touch();
+  }
   if (FOnChange) FOnChange(*this);
 }
 
@@ -264,6 +278,13 @@ void TFarmData::AlignCalendars() {
 void TFarmData::MarkAllAsSaved() {
   for (int i = 0; i < FFarms->GetCount(); ++i) FFarms->GetFarm(i)->SetSaved(true);
 }
+
+void TFarmData::TouchAll() {
+  for (int i = 0; i < FFarms->GetCount(); ++i) FFarms->GetFarm(i)->TouchAll();
+  FCombined->TouchAll();
+}
+
+void TFarmData::RefreshSets() { FCombined->RefreshSets(); }
 
 void TFarmData::RebuildIcons() {
   for (int i = 0; i < FFarms->GetCount(); ++i) FFarms->GetFarm(i)->RebuildIcons();
@@ -356,6 +377,37 @@ void TFarmData::ResolveAllTransfers() {
   for (TMob* mob : allMobs()) mob->ResolveTransfersIn();
   if (lone) FFarms->GetFarm(0)->SetSaved(saved);
   SaveSnapshot();
+}
+
+// Mob runs.
+
+void TFarmData::RunMobs(TPeriodList& ASender) {
+  auto* list = dynamic_cast<TMobPeriodList*>(&ASender);
+  if (!list) throw std::logic_error("The mob run fills mob period lists only.");
+  auto* mob = dynamic_cast<TMob*>(list->GetParent());
+  if (!mob) throw std::logic_error("A mob period list filled by the mob run must belong to a mob.");
+  if (list->GetUnitIndex() >= 0) {
+    list->BuildForUnit(list->GetUnitIndex());
+    return;
+  }
+  FTreeChanged = false;
+  SetSuppressed(true);
+  try {
+    FCluster->BuildAroundMob(mob);
+    FCluster->RunMobs();
+  } catch (...) {
+    SetSuppressed(false);
+    throw;
+  }
+  SetSuppressed(false);
+  if (FTreeChanged && FOnTreeChange) FOnTreeChange(*this);
+}
+
+TStability& TFarmData::GetStability() const { return FCluster->GetStability(); }
+
+TStability& TFarmData::GetRunStability() {
+  TFarmData* global = FindFarmData();
+  return (global ? *global : *this).GetStability();
 }
 
 // The global set.

@@ -5,16 +5,20 @@
 #include <string>
 
 #include "common/persist/store_object.h"
+#include "model/stock/run_stability_query.h"
 
+class TAggregatePlan;
 class TAppLog;
 class TCalendar;
 class TFarm;
 class TFarmContext;
 class TFeatureSet;
+class TMobCluster;
 class TOpenFarmList;
 class TPastureLibrary;
 class TPeriodList;
 class TSingleShotTimer;
+class TStability;
 class TTimeKeeper;
 
 // The set of farms open in the program: the open farms (its one tree child, so a snapshot or undo taken on the set
@@ -25,14 +29,21 @@ class TTimeKeeper;
 //
 // Change chain: every change notice of a farm climbs to the set, which stops its change timer and, unless the set is
 // suppressed, suspended, being created or temporary (a pending notice is then dropped), confirms the undo log's
-// pending entry and starts the timer again; 100 ms after the last notice of a burst, OnChange fires once. The timer
+// pending entry and starts the timer again; 100 ms after the last notice of a burst, the aggregate plan's lists are
+// touched and OnChange fires once. The timer
 // comes from the program's timer factory (platform/timer), which must be installed before a set is created.
+//
+// Mob results: every mob's period lists fill through the set's mob-run slot, which holds RunMobs: a farmlet's list is
+// built from the mob's all-units list, and reading an all-units list runs the cluster of mobs linked to that mob
+// (TMobCluster) with the set's notices suppressed. The runs report how far their exchanged figures have settled to the
+// set's stability record (the run's stability query); a mob whose Unstable flag changes marks the set's tree changed,
+// and a cluster run that changed one fires OnTreeChange.
 //
 // One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
 // for short-lived work and freed by their maker. The set owns the pasture growth library, created and freed with it.
-// The aggregate plan, the cluster of linked mobs, the proxy settings and the cloud data are not part of this build.
-// Main thread only.
-class TFarmData : public TStoreObject {
+// The set owns the aggregate plan too (Combined), whose lists the change timer touches before OnChange. The proxy
+// settings and the cloud data are not part of this build. Main thread only.
+class TFarmData : public TStoreObject, public TRunStabilityQuery {
   UNDO_CLASS(TFarmData, TStoreObject)
 public:
   using TNotifyEvent = std::function<void(TFarmData& ASender)>;
@@ -76,6 +87,10 @@ public:
   void SetAlignYears(bool AValue);
   void AlignCalendars();
   void MarkAllAsSaved();
+  // Every farm's TouchAll, in list order, then the aggregate plan's.
+  void TouchAll();
+  // The aggregate plan's sets rebuilt from the calendar.
+  void RefreshSets();
   void RebuildIcons();
   void BuildCompareNames();
   // Splits every farm that holds more than one plan into an "Actual" copy (its last plan) and a "Plan" farm (the
@@ -86,6 +101,9 @@ public:
 
   TOpenFarmList& GetFarms() const { return *FFarms; }
   TCalendar& GetCal() const { return *FCal; }
+  // The sum of the open farms' current plans. FindCombined is nullptr while the set is being freed.
+  TAggregatePlan& GetCombined() const { return *FCombined; }
+  TAggregatePlan* FindCombined() const { return FCombined.get(); }
   TAppLog& GetAppLog() const { return *FAppLog; }
   TFeatureSet& GetFeatures() const { return *FFeatures; }
   TTimeKeeper& GetTimeKeeper() const { return *FTimeKeeper; }
@@ -103,14 +121,26 @@ public:
   bool GetCreating() const { return FCreating; }
 
   void SetOnChange(TNotifyEvent AEvent) { FOnChange = std::move(AEvent); }
-  // The mob run: every mob's mob period lists fill through it. Empty until the cluster run is built, so that reading
-  // a mob's periods runs nothing and leaves them empty.
+  // The mob-run slot, through which every mob's mob period lists fill (FillMobPeriods): RunMobs from creation on. A
+  // test may put its own run there; an empty slot leaves the lists empty.
   using TRunMobsEvent = std::function<void(TPeriodList& AList)>;
   const TRunMobsEvent& GetOnRunMobs() const { return FOnRunMobs; }
   void SetOnRunMobs(TRunMobsEvent AEvent) { FOnRunMobs = std::move(AEvent); }
-  void RunMobs(TPeriodList& AList) {
+  void FillMobPeriods(TPeriodList& AList) {
     if (FOnRunMobs) FOnRunMobs(AList);
   }
+  // The fill of a mob period list (ASender): a unit's list (0 and up) is built from the mob's all-units list; the
+  // all-units list runs the cluster built around its mob, with TreeChanged cleared first and the set's notices
+  // suppressed meanwhile, and fires OnTreeChange afterwards when a mob's Unstable flag changed (not when the run
+  // failed: the error goes on to the reader). A list that is not a mob period list, or whose parent is not a mob, is
+  // a programming error (std::logic_error).
+  void RunMobs(TPeriodList& ASender);
+  TMobCluster& GetCluster() const { return *FCluster; }
+  // The stability record of the cluster run, into which the mobs' runs report.
+  TStability& GetStability() const;
+  // The run's stability query of the mobs below the set: the global set's record, since every mob's run goes through
+  // the global set's cluster (this set's own when there is no global set).
+  TStability& GetRunStability() override;
   void SetOnStatusChange(TNotifyEvent AEvent) { FOnStatusChange = std::move(AEvent); }
   void SetOnTreeChange(TNotifyEvent AEvent) { FOnTreeChange = std::move(AEvent); }
   const TNotifyEvent& GetOnTreeChange() const { return FOnTreeChange; }
@@ -134,6 +164,8 @@ private:
   std::unique_ptr<TOpenFarmList> FFarms;
   std::unique_ptr<TCalendar> FCal;
   std::unique_ptr<TFarmContext> FContext;
+  std::unique_ptr<TAggregatePlan> FCombined;
+  std::unique_ptr<TMobCluster> FCluster;
   TNotifyEvent FOnChange;
   TNotifyEvent FOnStatusChange;
   TNotifyEvent FOnTreeChange;

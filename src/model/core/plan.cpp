@@ -15,8 +15,10 @@
 #include "common/persist/undo_object_pointer.h"
 #include "common/series/monthly_boolean.h"
 #include "common/series/monthly_single.h"
+#include "model/core/aggregate_plan.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
 #include "model/finance/account_list.h"
 #include "model/finance/dairy_share.h"
 #include "model/finance/dairy_share_list.h"
@@ -84,6 +86,17 @@ int32_t RunMonthCode(const TMonthRange& ARun, int AIndex) {
   const int64_t months = start / 100 * 12 + start % 100 - 1 + AIndex;
   const int64_t code = months / 12 * 100 + months % 12 + 1;
   return static_cast<int32_t>(std::clamp<int64_t>(code, INT32_MIN, INT32_MAX));
+}
+
+// The aggregate plan sums the current plans of the open farms: a change of one of them makes its lists stale.
+void TouchAggregateOf(const TPlan& APlan) {
+  const TFarm* farm = APlan.GetOwnerFarm();
+  if (!farm || farm->FindPlan() != &APlan) return;
+  for (TUndoObject* o = farm->GetParent(); o; o = o->GetParent())
+    if (const auto* set = dynamic_cast<const TFarmData*>(o)) {
+      if (TAggregatePlan* combined = set->FindCombined()) combined->TouchAll();
+      return;
+    }
 }
 
 }  // namespace
@@ -527,6 +540,7 @@ void TPlan::Change() {
   FJustOptimised = false;
   TouchAll();
   if (FSupps) FSupps->TouchUnitFeeding();
+  TouchAggregateOf(*this);
   TFarmObject::Change();
 }
 

@@ -190,7 +190,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
   FGrazeFarm = std::make_unique<TUndoString>(this);
   FMobPeriods = std::make_unique<TMobPeriodListSet>(this);
   FMobPeriods->SetOnFill([](TPeriodList& AList) {
-    if (TFarmData* set = FindFarmData()) set->RunMobs(AList);
+    if (TFarmData* set = FindFarmData()) set->FillMobPeriods(AList);
   });
   FStockPeriods = std::make_unique<TStockPeriodListSet>(this, TPlan::GetOwnerPlan(this));
   FStockPeriods->SetOnFill([this](TPeriodList& AList) { FillStockPeriods(static_cast<TStockPeriodList&>(AList)); });
@@ -370,6 +370,8 @@ void TMob::SetInitialUnit(int AValue) {
 void TMob::SetUnstable(bool AValue) {
   if (AValue == FUnstable) return;
   FUnstable = AValue;
+  // The farm tree shows the flag: the set's cluster run tells the window once it is over.
+  if (TFarmData* set = FindFarmData()) set->SetTreeChanged(true);
   FImage->Touch();
 }
 
@@ -459,14 +461,20 @@ bool TMob::GetIsPregnant(double ADate) const { return FMatings->GetIsPregnant(AD
 bool TMob::GetIsLactating(double ADate) const { return FMatings->GetIsLactating(ADate); }
 TMating* TMob::FindNearestMating(double ADate) const { return FMatings->FindNearest(ADate); }
 
-// The stability record of the cluster run comes with the cluster driver; until then a mob reports nowhere.
 const TEventPricingQuery* TMob::GetPricing() const { return GetEnterprise(); }
 TUndoObject* TMob::GetEnterpriseObject() const { return GetEnterprise(); }
-void TMob::ReportWeaningDifference(double /*ADate*/, const std::string& /*ACaption*/, float /*AA*/, float /*AB*/) {}
-void TMob::ReportSaleNumberChange(double /*ADate*/, const std::string& /*ACaption*/, double /*ANewValue*/,
-                                  double /*AOldValue*/) {}
-void TMob::ReportTransferDifference(double /*ADate*/, const std::string& /*ACaption*/, double /*ANewValue*/,
-                                    double /*AOldValue*/) {}
+// The events' reports go to the stability record of the cluster being run.
+void TMob::ReportWeaningDifference(double ADate, const std::string& ACaption, float AA, float AB) {
+  GetRunStability().GetWeaning().AnalyseDifference(this, ADate, ACaption, AA, AB);
+}
+void TMob::ReportSaleNumberChange(double ADate, const std::string& ACaption, double ANewValue, double AOldValue) {
+  GetRunStability().GetSales().AnalyseDifference(this, ADate, ACaption, static_cast<float>(ANewValue),
+                                                 static_cast<float>(AOldValue));
+}
+void TMob::ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue, double AOldValue) {
+  GetRunStability().GetTransfers().AnalyseDifference(this, ADate, ACaption, static_cast<float>(ANewValue),
+                                                     static_cast<float>(AOldValue));
+}
 bool TMob::GetWoolType(TWoolType& /*AType*/) const { return false; }
 
 const TTransferFarmSet* TMob::GetFarmSet() const {

@@ -223,7 +223,7 @@ public:
   int GetInitialUnit() const override;
   void SetInitialUnit(int AValue) override;
   bool GetUnstable() const { return FUnstable; }
-  // A new value is stored and redraws the icon.
+  // A new value is stored, marks the global set's tree changed and redraws the icon.
   void SetUnstable(bool AValue);
   // Unstable, and the all-units mob period list is intact.
   bool GetDisplayUnstable() const;
@@ -411,8 +411,9 @@ public:
 
   // The run (mob_run.cpp): simulates the mob through the plan's run range into its all-units mob period list, with
   // its gain table, events and matings; see RunMob. The caller marks the list running (the cluster driver, or
-  // RunWhileDragging). An exception reaches the caller after the closing work.
-  void RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers);
+  // RunWhileDragging). An exception reaches the caller after the closing work. Virtual so that a test can stand in
+  // a run of its own.
+  virtual void RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers);
   // One run alone while a target live weight is dragged; the list is marked intact again also when the run throws.
   void RunWhileDragging();
   bool NeedsBalancedFleece();
@@ -434,8 +435,9 @@ public:
     int32_t Last;
   };
   static std::vector<TMonthPart> SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay);
-  // Where the run reports on the cluster's stability: the record on the owner chain (TRunStabilityQuery), or a
-  // record of the mob's own that nothing reads.
+  // Where the run and the events report on the cluster's stability: the record on the owner chain
+  // (TRunStabilityQuery: the set of open farms, or a test's), else the global set's, else a record of the mob's own
+  // that nothing reads.
   TStability& GetRunStability();
 
   // Sale drafting (mob_draft.cpp): takes a stock-out event's animals out of the run state and records in the event

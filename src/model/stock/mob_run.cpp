@@ -11,6 +11,7 @@
 #include "model/core/allocation.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
 #include "model/core/month.h"
 #include "model/core/month_list.h"
 #include "model/core/month_range.h"
@@ -110,6 +111,8 @@ std::vector<TMob::TMonthPart> TMob::SplitMonth(int32_t AMonthStart, int32_t AMon
 
 TStability& TMob::GetRunStability() {
   if (TRunStabilityQuery* query = TRunStabilityQuery::Find<TUndoObject>(this)) return query->GetRunStability();
+  // A mob outside the open farms is still run by the global set's cluster.
+  if (TFarmData* set = FindFarmData()) return set->GetStability();
   if (!FOwnStability) FOwnStability = std::make_unique<TStability>();
   return *FOwnStability;
 }

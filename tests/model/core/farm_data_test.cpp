@@ -6,6 +6,7 @@
 
 #include "common/app/app_log.h"
 #include "common/app/undo_log.h"
+#include "model/core/aggregate_plan.h"
 #include "model/core/calendar.h"
 #include "model/core/compare_name.h"
 #include "model/core/farm.h"
@@ -16,6 +17,10 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/plan_financial_period_list.h"
+#include "model/periods/land_period_list.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/stock_period_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
@@ -43,11 +48,21 @@ protected:
   int FChanges = 0;
 };
 
-TEST_F(FarmDataTest, TenEditsGiveOneChange100msAfterTheLast) {
+TEST_F(FarmDataTest, TenEditsGiveOneTouchOfTheAggregatePlanThenOneChange100msAfterTheLast) {
   TFarm& farm = Set().AddFarm();
-  CountChanges();
+  TAggregatePlan& combined = Set().GetCombined();
+  TPeriodList* lists[] = {&combined.GetStockPeriods(), &combined.GetLandPeriods(), &combined.GetFinancialPeriods(),
+                          &combined.GetModelPeriods()};
+  // What OnChange finds of the aggregate's lists: how many were still intact.
+  int intactAtChange = -1;
+  Set().SetOnChange([&](TFarmData&) {
+    ++FChanges;
+    intactAtChange = 0;
+    for (TPeriodList* list : lists) intactAtChange += list->GetIntact() ? 1 : 0;
+  });
   Timer().Advance(1000);
   FChanges = 0;
+  for (TPeriodList* list : lists) list->RunIfNeeded();
   for (int i = 0; i < 10; ++i) {
     farm.SetScenarioName("S" + std::to_string(i));
     Timer().Advance(60);
@@ -55,8 +70,10 @@ TEST_F(FarmDataTest, TenEditsGiveOneChange100msAfterTheLast) {
   EXPECT_EQ(FChanges, 0);
   Timer().Advance(39);
   EXPECT_EQ(FChanges, 0);
+  for (TPeriodList* list : lists) EXPECT_TRUE(list->GetIntact());
   Timer().Advance(1);
   EXPECT_EQ(FChanges, 1);
+  EXPECT_EQ(intactAtChange, 0);
   Timer().Advance(1000);
   EXPECT_EQ(FChanges, 1);
   EXPECT_EQ(Timer().GetInterval(), 100);

@@ -22,6 +22,7 @@
 #include "model/stock/mob_list.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/open_farms.h"
 #include "support/test_mob.h"
 
 namespace {
@@ -39,21 +40,8 @@ protected:
     Lambs = &AddMob(AddEnterprise(*Away), "Lambs");
   }
 
-  TFarm& AddFarm(const std::string& AName) {
-    TFarm& farm = Env.Set().AddFarm();
-    farm.SetName(AName);
-    for (TMonthRange* range : {&farm.GetCalendar().GetRun(), &farm.GetCalendar().GetDisplay()}) {
-      range->SetStart1Code(202307);
-      range->SetCount(12);
-    }
-    return farm;
-  }
-  static TEnterprise& AddEnterprise(TFarm& AFarm) {
-    auto& enterprise = *static_cast<TEnterprise*>(AFarm.GetPlan()->GetEnterprises().AddItem());
-    enterprise.SetSpecies(spSheep);
-    enterprise.SetName("Sheep");
-    return enterprise;
-  }
+  TFarm& AddFarm(const std::string& AName) { return AddOpenFarm(Env.Set(), AName, 202307, 12); }
+  static TEnterprise& AddEnterprise(TFarm& AFarm) { return AddFarmEnterprise(AFarm, spSheep, "Sheep"); }
   static TMob& AddMob(TEnterprise& AEnterprise, const std::string& AName) {
     TMob& mob = *AEnterprise.GetMobs().AddSpeciesItem(spSheep);
     mob.GetNames().SetByCode(202307, AName);

@@ -116,6 +116,8 @@ TEST(MobEdit, ADraggedWeightAtTheFirstMonthIsTheOpeningWeight) {
 
 TEST(MobEdit, ANewMobsGainTable) {
   TMobFixture f;
+  // The table as InitialiseLwgs writes it, before the establishing run changes it: the set's mob run is held off.
+  f.Env.Set().SetOnRunMobs(nullptr);
   TTestMob& dairy = f.AddMob(spDairy);
   dairy.SetMixedAge(false);
   dairy.SetStartAge(10);

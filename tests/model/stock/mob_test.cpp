@@ -582,8 +582,9 @@ TEST(MobPeriods, TheMobRunOfTheSetFillsTheMobPeriodsOncePerTouch) {
   TMobFixture f;
   TTestMob& mob = f.AddMob();
   TPeriodList& list = *mob.GetMobPeriods().GetAllUnits();
-  list.RunIfNeeded();  // the slot is empty: nothing runs
-  EXPECT_EQ(list.GetCount(), 0);
+  list.RunIfNeeded();  // the set's own mob run: the mob's cluster
+  EXPECT_TRUE(list.GetIntact());
+  EXPECT_GT(list.GetCount(), 0);
   int fills = 0;
   f.Env.Set().SetOnRunMobs([&](TPeriodList& AList) {
     ++fills;

@@ -1,0 +1,187 @@
+#include "model/core/mob_cluster.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/open_farm_list.h"
+#include "model/core/plan.h"
+#include "model/events/event_list.h"
+#include "model/events/event_set.h"
+#include "model/events/mate_wean.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/events/mating_year.h"
+#include "model/events/remote_mob.h"
+#include "model/events/transfer_out.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_list_set.h"
+#include "model/stock/stability.h"
+#include "platform/cursor/busy_cursor.h"
+
+namespace {
+
+bool AllUnitsIntact(const TMob& AMob) {
+  const TMobPeriodList* list = AMob.GetMobPeriods().GetAllUnits();
+  return list && list->GetIntact();
+}
+
+// The open farm list above AMob, when its farm is open.
+const TOpenFarmList* OpenFarmsOf(const TMob& AMob) {
+  for (const TUndoObject* o = AMob.GetParent(); o; o = o->GetParent())
+    if (const auto* farms = dynamic_cast<const TOpenFarmList*>(o)) return farms;
+  return nullptr;
+}
+
+// Calls AVisit with each mating of AMob's apparent matings that was weaned this year.
+template <class F>
+void ForEachWeanedMating(const TMob& AMob, F AVisit) {
+  TMatingYearList& years = AMob.GetMatings()->GetApparent();
+  for (int i = 0; i < years.Count(); ++i) {
+    TMating* mating = years.GetItem(i)->GetMating();
+    if (mating && mating->WeanedThisYear()) AVisit(*mating);
+  }
+}
+
+}  // namespace
+
+TMobCluster::TMobCluster() : FStability(std::make_unique<TStability>()) {}
+
+TMobCluster::~TMobCluster() = default;
+
+bool TMobCluster::AnyUnstable() const {
+  return std::any_of(FList.begin(), FList.end(), [](const TMob* m) { return m->GetUnstable(); });
+}
+
+void TMobCluster::Add(TMob* AMob) {
+  if (AMob && std::find(FList.begin(), FList.end(), AMob) == FList.end()) FList.push_back(AMob);
+}
+
+void TMobCluster::AddIfNotIntact(TMob* AMob) {
+  if (AMob && !AllUnitsIntact(*AMob)) Add(AMob);
+}
+
+void TMobCluster::BuildAroundMob(TMob* AMob) {
+  Clear();
+  if (!AMob) return;
+  Add(AMob);
+  // The list grows while it is walked: the mobs added on the way are visited too.
+  for (size_t i = 0; i < FList.size(); ++i) AddLinkedMobs(FList[i]);
+}
+
+void TMobCluster::AddLinkedMobs(TMob* AMob) {
+  if (!AMob || !TPlan::GetOwnerPlan(AMob)) return;
+  const std::vector<TMob*> siblings = AMob->ListMobs();
+  const auto isSibling = [&siblings](const TUndoObject* AObject) {
+    return std::find(siblings.begin(), siblings.end(), AObject) != siblings.end();
+  };
+  const bool longTerm = AMob->GetLongTerm();
+  const bool dairy = AMob->GetSpecies() == spDairy;
+
+  // What this mob's results feed, whatever the state of theirs.
+  if (longTerm)
+    for (TMob* x : siblings)
+      if (x->GetOpenState() == osAged && x->GetOtherMobObject() == AMob) Add(x);
+  AMob->GetEvents().RefreshSets();
+  for (TMobEvent* event : AMob->GetEvents().GetAll().GetEvents()) {
+    if (event->GetIsNull() || !event->InheritsFrom(TTransferOut::ClassInfo())) continue;
+    Add(dynamic_cast<TMob*>(static_cast<TTransferOut*>(event)->GetDest().GetMob()));
+  }
+  if (!dairy)
+    ForEachWeanedMating(*AMob, [&](const TMating& AMating) {
+      const TMateWean& wean = AMating.GetWean();
+      if (isSibling(wean.GetMobMale())) Add(static_cast<TMob*>(wean.GetMobMale()));
+      if (isSibling(wean.GetMobFemale())) Add(static_cast<TMob*>(wean.GetMobFemale()));
+    });
+  if (longTerm && AnyUnstable())
+    for (TMob* x : siblings) Add(x);
+
+  // What this mob's results depend on, when those results are stale.
+  if (longTerm && AMob->GetOpenState() == osAged) AddIfNotIntact(AMob->GetOtherMobObject());
+  if (const TOpenFarmList* farms = OpenFarmsOf(*AMob))
+    for (int f = 0; f < farms->GetCount(); ++f) {
+      const TPlan* plan = farms->GetFarm(f)->FindPlan();
+      if (!plan) continue;
+      const TEnterpriseList& enterprises = plan->GetEnterprises();
+      for (int m = 0; m < enterprises.GetMobCount(); ++m) {
+        TMob* x = enterprises.GetMob(m);
+        if (AMob->HasTransfersFromMob(x)) AddIfNotIntact(x);
+      }
+    }
+  if (dairy) return;
+  for (TMob* x : siblings)
+    ForEachWeanedMating(*x, [&](const TMating& AMating) {
+      const TMateWean& wean = AMating.GetWean();
+      if (wean.GetMobMale() == AMob) AddIfNotIntact(x);
+      if (wean.GetMobFemale() == AMob) AddIfNotIntact(x);
+    });
+}
+
+void TMobCluster::RunMobs() {
+  const TBusyCursorGuard busy;
+  for (TMob* mob : FList) {
+    mob->GetMobPeriods().GetAllUnits()->MarkAsRunning();
+    mob->SaveBWGs();
+    mob->SetSuppressed(true);
+    mob->SetUnstable(false);
+  }
+  std::exception_ptr failure;
+  try {
+    for (int pass = 0;; ++pass) {
+      FStability->MakeStable();
+      for (TMob* mob : FList) mob->GetMatings()->ResetCounts();
+      for (TMob* mob : FList) {
+        mob->RestoreBWGs();
+        mob->RunMob(pass == 0, true, true);
+        if (mob->GetLongTerm()) mob->GetMatings()->CombineCounts();
+      }
+      for (TMob* mob : FList) {
+        mob->GetMatings()->UpdateCounts();
+        mob->GetMatings()->CalculateMatedCounts();
+      }
+      for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
+      // Settled, but never before the third pass; at the limit what still moves (weights apart) marks the mobs.
+      bool stop = FStability->Stable() && pass + 1 >= kMinPasses;
+      if (pass + 1 >= kMaxPasses) {
+        stop = true;
+        if (FStability->UnstableApartFromWeights())
+          for (TMob* mob : FList) mob->SetUnstable(true);
+      }
+      if (stop) break;
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // Every mob is finished, whatever failed before: its list must not stay held nor its notices suppressed.
+  for (TMob* mob : FList) {
+    try {
+      FinishMob(*mob);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TMobCluster::FinishMob(TMob& AMob) {
+  TMobPeriodList& list = *AMob.GetMobPeriods().GetAllUnits();
+  try {
+    const TCalendar* cal = AMob.GetCal();
+    if (!AMob.GetLongTerm() && cal && cal->GetCurrent1Code() > 0) AMob.GetEvents().SimplifyPastEvents();
+    list.MarkAsIntact();
+    AMob.GetMobPeriods().RefreshSets();
+    AMob.GetEvents().UpdateLoopBreaker();
+    AMob.GetMatings()->UpdatePastMatings();
+  } catch (...) {
+    list.MarkAsIntact();
+    AMob.SetSuppressed(false);
+    throw;
+  }
+  AMob.SetSuppressed(false);
+  AMob.TouchAllExceptMobPeriods();
+  if (TEnterprise* enterprise = AMob.GetEnterprise()) enterprise->TouchAllExceptMobs();
+}
