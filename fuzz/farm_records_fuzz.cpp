@@ -13,6 +13,8 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_object.h"
+#include "import/import_mob.h"
+#include "import/import_mob_list.h"
 #include "model/events/birth_spread.h"
 #include "model/finance/agewise_contract.h"
 #include "model/finance/contract_list.h"
@@ -221,6 +223,30 @@ FUZZ_TARGET(farm_records)(const uint8_t* data, size_t size) {
   if (auto* exclusions = dynamic_cast<TExclusions*>(record)) {
     for (int index = -1; index <= 15; ++index) exclusions->GetByIndexAndYear(index, 2024);
     exclusions->SetByIndexAndYear(3, 2024, true);
+  }
+  if (auto* link = dynamic_cast<TCloudInfo*>(record)) link->SetIsMonitoring(!link->GetIsMonitoring());
+  if (auto* import = dynamic_cast<TImportFarmID*>(record)) {
+    import->GetLastSourceAsString();
+    import->Current().GetPassword();
+  }
+  if (auto* qa = dynamic_cast<TQAIssueList*>(record)) {
+    // Issues on the names the entries hold, ignored and cleared again.
+    for (int i = 0; i < qa->GetExceptions().GetCount() && i < 8; ++i) {
+      const std::string entry = qa->GetExceptions().GetItem(i);
+      const auto type = static_cast<TQAIssueType>(i % QAIssueTypeCount);
+      TQAIssue& issue = qa->AddIssue(type, entry.substr(entry.empty() ? 0 : 1));
+      issue.SetIgnore(!issue.GetIgnore());
+      issue.SetIgnore(!issue.GetIgnore());
+    }
+    qa->GetValidItem(qa->GetValidCount() - 1);
+    qa->Clear();
+  }
+  if (auto* groups = dynamic_cast<TImportMobs*>(record)) {
+    for (int age = 0; age < 3; ++age)
+      if (const TImportMobList* list = groups->GetByAge(age))
+        for (int i = 0; i < list->GetCount() && i < 8; ++i) groups->GetAdult().MatchExists(list->GetMob(i));
+    groups->GetAny();
+    groups->Clear();
   }
   return 0;
 }

@@ -9,6 +9,9 @@
 #include <iterator>
 #include <memory>
 
+#include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
+#include "import/import_mobs.h"
 #include "model/core/calendar.h"
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
@@ -17,6 +20,7 @@
 #include "model/core/forecast.h"
 #include "model/core/general.h"
 #include "model/core/ostmere_person.h"
+#include "model/core/qa_issue_list.h"
 #include "model/core/target_cover_info.h"
 #include "model/core/tovrel_header.h"
 #include "model/events/birth_spread_list.h"
@@ -38,21 +42,23 @@
 enum class TFarmRecordKind {
   Context, Corp, Corvith, Cover, Person, Forecast, Header, Contacts, General, DressingOut, Notes, Utilisations,
   Fertilisers, OverseerBlock, Schedules, Prices, Contracts, TaxYears, Exclusions, BirthSpreads, DairyShares,
-  MilkContracts, ExpensePlans
+  MilkContracts, ExpensePlans, Cloud, Import, QA, ImportMobs
 };
-inline constexpr int FarmRecordKinds = 23;
+inline constexpr int FarmRecordKinds = 27;
 
 enum class TFarmRecordForm { Legacy, Tagged, JSON };
 
 // The thresholds of the version-dependent readers, and versions past them all; those of the price sets and local
 // prices follow, then those of the calving spreads, of the sharing schemes, of the milk contracts and of the expense
-// plans (a seed names its version by index).
+// plans, then those of the cloud link, the import record and the imported groups (a seed names its version by
+// index).
 inline constexpr uint16_t FarmRecordVersions[] = {
     5574, 5575, 5576, 5577, 5578, 5601, 5602, 5605, 5606, 5607, 6108, 6109, 6111, 6112, 6130, 6131, 6132,
     6135, 6136, 6332, 6333, 7011, 7101, 7102, 8002, 5546, 5547, 5551, 5552, 5570, 5571, 6207, 6208, 6209,
     6210, 6211, 6212, 6301, 6302, 6303, 6319, 6320, 6334, 6335, 6353, 6354, 6357, 6358, 6359, 6360, 6373,
     6374, 6407, 6408, 6299, 6300, 6305, 6306, 6313, 6314, 6336, 6337, 6326, 6327, 6328, 6329, 6343, 6344,
-    6345, 6355, 6356, 6339, 6340, 6406, 6409, 6410, 6411, 6412, 6413};
+    6345, 6355, 6356, 6339, 6340, 6406, 6409, 6410, 6411, 6412, 6413, 6502, 6503, 7003, 7004, 7005, 7006,
+    7007, 7008};
 
 inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoObject* AParent) {
   switch (AKind) {
@@ -100,6 +106,14 @@ inline std::unique_ptr<TUndoObject> MakeFarmRecord(TFarmRecordKind AKind, TUndoO
       return std::make_unique<TMilkContractList>(AParent);
     case TFarmRecordKind::ExpensePlans:
       return std::make_unique<TExpensePlanList>(AParent);
+    case TFarmRecordKind::Cloud:
+      return std::make_unique<TCloudInfo>(AParent);
+    case TFarmRecordKind::Import:
+      return std::make_unique<TImportFarmID>(AParent);
+    case TFarmRecordKind::QA:
+      return std::make_unique<TQAIssueList>(AParent);
+    case TFarmRecordKind::ImportMobs:
+      return std::make_unique<TImportMobs>(AParent);
     case TFarmRecordKind::Header:
       break;
   }

@@ -28,12 +28,6 @@ std::string Lower(std::string AText) {
   return AText;
 }
 
-std::string JoinNames(const std::vector<std::string>& ANames) {
-  std::string out;
-  for (const std::string& name : ANames) out += (out.empty() ? "" : ", ") + name;
-  return out;
-}
-
 }  // namespace
 
 TTovrelConsole::TTovrelConsole(bool AConsoleApp, std::ostream& AErrors, int AStandardOutput,
@@ -142,9 +136,6 @@ TFarm& TTovrelConsole::LoadFarm(TFarmData& AFarms, const std::string& AFileName)
 }
 
 void TTovrelConsole::CheckConvertible(const TFarm& AFarm, const std::string& AFileName, int APlans) const {
-  if (!AFarm.GetUnreadContent().empty())
-    throw TConsoleError("Cannot convert \"" + AFileName + "\": it holds data this build cannot read yet (" +
-                        JoinNames(AFarm.GetUnreadContent()) + "); the output would lose it.");
   if (APlans > 1)
     throw TConsoleError("Cannot convert \"" + AFileName + "\": it holds " + std::to_string(APlans) +
                         " plans; the console converts files that hold one plan.");
@@ -166,9 +157,6 @@ void TTovrelConsole::WriteMetadata(const TConsoleParams& AParams) {
   TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
   dump.WriteTo(output);
   output.Close();
-  if (!farm.GetUnreadContent().empty())
-    Line("Warning: \"" + AParams.InFile().Name() + "\" holds data this build cannot read yet (" +
-         JoinNames(farm.GetUnreadContent()) + "); FileHash was not computed.");
 }
 
 void TTovrelConsole::WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm) {

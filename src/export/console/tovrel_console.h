@@ -62,7 +62,7 @@ private:
   // Loads the input farm and runs the action on it: the actions that need a farm.
   int RunOnFarm(const TConsoleParams& AParams);
   TFarm& LoadFarm(TFarmData& AFarms, const std::string& AFileName);
-  // Raises the "Cannot convert" error when the output would lose data of the farm.
+  // Raises the "Cannot convert" error for a farm of more than one plan, which the output cannot hold.
   void CheckConvertible(const TFarm& AFarm, const std::string& AFileName, int APlans) const;
   void WriteNames(const TConsoleParams& AParams);
   void WriteMetadata(const TConsoleParams& AParams);

@@ -44,7 +44,6 @@ void TMetaDataDump::Build(TFarm& AFarm) {
 }
 
 std::string TMetaDataDump::FileHash(TFarm& AFarm) {
-  if (!AFarm.GetUnreadContent().empty()) return "?";
   try {
     AFarm.ClearMetadata();
     // The digest takes the tagged stream piece by piece as it is written: the whole stream is never held.

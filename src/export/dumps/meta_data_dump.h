@@ -21,8 +21,7 @@ public:
   // Empties the rows and makes the six items of AFarm: Name, StartMonth, EndMonth, CurrentMonth (0 outside the run),
   // FarmClass and FileHash. The hash is the MD5 of the farm's tagged stream after ClearMetadata, so it does not
   // depend on the farm's name, files or cloud identity; this forgets that identity in AFarm. FileHash is "?" when the
-  // farm could not be streamed or hashed, and when its file held data this build could not read, which the hash
-  // would not cover.
+  // farm could not be streamed or hashed.
   void Build(TFarm& AFarm);
   // The content hash of Build, or "?"; clears the farm's metadata.
   static std::string FileHash(TFarm& AFarm);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
 #include "common/app/feature_set.h"
 #include "common/app/product_info.h"
 #include "common/app/undo_log.h"
@@ -12,6 +14,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
+#include "common/persist/undo_date13.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_object_pointer.h"
 #include "common/persist/undo_string.h"
@@ -110,8 +113,7 @@ void ApplyPendingMobReadSteps(const TPlanList& APlans) {
 
 }  // namespace
 
-// The children in their fixed order: index, tagged id, name, whether JSON carries it. Empty slots are the classes
-// of other subsystems not built yet; each fills its slot when it is.
+// The children in their fixed order: index, tagged id, name, whether JSON carries it.
 const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {26, "SavedBy", true, [](const TFarm& f) -> TUndoObject* { return f.FSavedBy.get(); }},
     {0, "Name", true, [](const TFarm& f) -> TUndoObject* { return f.GetNameLeaf(); }},
@@ -124,7 +126,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {7, "Utilisations", true, [](const TFarm& f) -> TUndoObject* { return f.FUtilisations.get(); }},
     {8, "ExpensePlans", true, [](const TFarm& f) -> TUndoObject* { return f.FExpensePlans.get(); }},
     {9, "BirthSpreads", false, [](const TFarm& f) -> TUndoObject* { return f.FBirthSpreads.get(); }},
-    {10, "Cloud", true, nullptr},
+    {10, "Cloud", true, [](const TFarm& f) -> TUndoObject* { return f.FCloud.get(); }},
     {11, "Contacts", false, [](const TFarm& f) -> TUndoObject* { return f.FContacts.get(); }},
     {12, "Contracts", true, [](const TFarm& f) -> TUndoObject* { return f.FContracts.get(); }},
     {13, "General", true, [](const TFarm& f) -> TUndoObject* { return f.FGeneral.get(); }},
@@ -134,7 +136,7 @@ const TFarm::TChildSlot TFarm::kChildren[kChildCount] = {
     {17, "FileName", true, [](const TFarm& f) -> TUndoObject* { return f.FFileName.get(); }},
     {18, "FileNameWithPath", true, [](const TFarm& f) -> TUndoObject* { return f.FFileNameWithPath.get(); }},
     {19, "HideMinCover", true, [](const TFarm& f) -> TUndoObject* { return f.FHideMinCover.get(); }},
-    {119, "Import", true, nullptr},
+    {119, "Import", true, [](const TFarm& f) -> TUndoObject* { return f.FImport.get(); }},
     {21, "Forecast", false, [](const TFarm& f) -> TUndoObject* { return f.FForecast.get(); }},
     {22, "Pastures", true, [](const TFarm& f) -> TUndoObject* { return f.FPastures.get(); }},
     {23, "PriceRegion", true, [](const TFarm& f) -> TUndoObject* { return f.FPriceRegion.get(); }},
@@ -167,6 +169,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FSavedBy(std::make_unique<TUndoString>(nullptr)),
       FScenarioName(std::make_unique<TUndoString>(this)),
       FCorp(std::make_unique<TCorpFarm>(this)),
+      FCloud(std::make_unique<TCloudInfo>(this)),
       FCal(std::make_unique<TCalendar>(this)),
       FContacts(std::make_unique<TContactList>(this)),
       FDressingOut(std::make_unique<TDressingOut>(this)),
@@ -180,6 +183,7 @@ TFarm::TFarm(TUndoObject* AParent)
       FPriceRegion(std::make_unique<TUndoInteger>(this)),
       FTovrel(std::make_unique<TTovrelHeader>(this)),
       FHideMinCover(std::make_unique<TUndoBoolean>(this)),
+      FImport(std::make_unique<TImportFarmID>(this)),
       FPlans(std::make_unique<TPlanList>(this)),
       FGeneral(std::make_unique<TGeneral>(this)),
       FNotes(std::make_unique<TNoteList>(this)),
@@ -278,6 +282,13 @@ void TFarm::ClearMetadata() {
   FGeneral->SetTovvrelID("");
   FFileName->SetValue("");
   FFileNameWithPath->SetValue("");
+  FCloud->SetFarmID(0);
+  FCloud->SetModelID(0);
+  FCloud->SetMonthCode(0);
+  FCloud->SetStatus(0);
+  FCloud->SetIsMonitoring(false);
+  FCloud->SetIsCloud(false);
+  FCloud->GetPricesUpdated().SetToZero();
 }
 
 TAnnualFinancial& TFarm::GetAnnualFinancial() {
@@ -550,8 +561,9 @@ void TFarm::PurgeOlderThanFiveMinutes() {
 
 bool TFarm::GetLongTerm() const { return FGeneral->GetLongTerm(); }
 
-bool TFarm::GetCloudMonitoring() const { return FarmCloudIsMonitoring(*this); }
-int32_t TFarm::GetCloudFarmID() const { return FarmCloudFarmID(*this); }
+bool TFarm::GetCloudMonitoring() const { return FCloud->GetIsMonitoring(); }
+
+int32_t TFarm::GetCloudFarmID() const { return FCloud->GetFarmID(); }
 
 void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
@@ -651,8 +663,7 @@ void TFarm::Change() {
 
 TUndoObject* TFarm::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
-  const auto get = kChildren[AIndex].Get;
-  return get ? get(*this) : nullptr;
+  return kChildren[AIndex].Get(*this);
 }
 
 int TFarm::GetChildID(int AIndex) const {
@@ -661,11 +672,6 @@ int TFarm::GetChildID(int AIndex) const {
 
 std::string TFarm::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
-}
-
-std::string TFarm::GetReservedChildName(int AIndex) const {
-  if (AIndex < 0 || AIndex >= kChildCount || kChildren[AIndex].Get) return std::string();
-  return kChildren[AIndex].Name;
 }
 
 bool TFarm::GetIncludeChildInJSON(int AIndex) const {
@@ -678,8 +684,7 @@ void TFarm::SaveSnapshot() {
   TFarmObject::SaveSnapshot();
 }
 
-// The legacy stream in the 7011 layout. "-" marks a record whose class is not built yet and which the stream
-// therefore does not hold; each fills its place when it is built:
+// The legacy stream in the 7011 layout:
 //   padding (4 bytes a word), version word 7011 (16 bits), signature (12 bytes), file code (32 bits),
 //   FutureExpansion2 (written as 0), SavedBy, reserved (32 bits, 0), Cal, FarmClass, PriceRegion, Contracts,
 //   Utilisations, ExpensePlans (in the current and 6.3.71 layouts), DairyShares1 (only in the 6.3.71 layout; read from versions 6337-6404), General,
@@ -687,7 +692,7 @@ void TFarm::SaveSnapshot() {
 //   6.3.71 layout; read from versions 6313-6404), Plans, Target, Notes, Prices (local prices), TaxYears,
 //   MilkContracts1 (only in the 6.3.71 layout; read and then emptied from versions 6325-6404), Exclusions,
 //   Contacts, DairyRegion, HideMinCover, two reserved bytes (0), FutureExpansion2, Terrain, FileName,
-//   FileNameWithPath, ScenarioName, Corp, Forecast, - cloud link, - import link.
+//   FileNameWithPath, ScenarioName, Corp, Forecast, Cloud (the cloud link), Import (the import record).
 // Files of versions 6321-6336 hold DairyShares1 between DairyRegion and HideMinCover instead.
 // In the 6.3.71 layout ScenarioName and Corp are left out; in the 6.4.6, 6.4.5 and 6.3.71 layouts the stream ends
 // before Forecast.
@@ -737,6 +742,8 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
   }
   if (GetLegacyLayout646()) return;
   FForecast->WriteStream(AStream);
+  FCloud->WriteStream(AStream);
+  FImport->WriteStream(AStream);
 }
 
 // Reads the records that each version holds, in the order of the 7011 layout (see WriteStream): version V is the
@@ -761,7 +768,6 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
     FFutureExpansion2->ReadStream(AStream);
   }
   CheckFarmFileCode(fileCode, GetDiagnostic(), false);
-  if (FRefuseLegacy && v >= 5000) RefuseLegacyFarmFile();
   if (v >= 6338) FSavedBy->ReadStream(AStream);
   if (v >= 6303) AStream.Seek(4);
   if (v >= 6136) FCal->ReadStream(AStream);
@@ -898,7 +904,11 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   if (v >= 6372) FScenarioName->ReadStream(AStream);
   if (v >= 6378) FCorp->ReadStream(AStream);
   if (v >= 6408) FForecast->ReadStream(AStream);
-  if (v >= 6502) EnsureAutoPricesWhenMonitored();
+  if (v >= 6502) {
+    FCloud->ReadStream(AStream);
+    EnsureAutoPricesWhenMonitored();
+  }
+  if (v >= 7004) FImport->ReadStream(AStream);
   // Older files held the expense model's costs in the local prices, read above.
   if (v < 6409) FExpensePlans->UpdateModelPrices(*FPrices);
   RepairAfterRead(false);
@@ -932,7 +942,6 @@ void TFarm::CheckStreamHead(TMemoryStream& AHead) const {
     fileCode = AHead.ReadInt32();
   }
   CheckFarmFileCode(fileCode, GetDiagnostic(), false);
-  if (FRefuseLegacy && v >= 5000) RefuseLegacyFarmFile();
 }
 
 void TFarm::CheckStream2Head(TMemoryStream& AHead) const {
@@ -945,7 +954,6 @@ void TFarm::CheckStream2Head(TMemoryStream& AHead) const {
 
 void TFarm::ReadStream2(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
-  FUnreadContent.clear();
   SkipFarmPadding(AStream, FPadding);
   SetStreamVersion(AStream.ReadUInt16());
   CheckFarmFileCode(AStream.ReadInt32(), GetDiagnostic(), true);
@@ -961,7 +969,6 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
 
 char TFarm::ReadJSON(TMemoryStream& AStream) {
   TReadGuard guard(FLoading);
-  FUnreadContent.clear();
   FPastureTypes->Clear();
   ResetDairySharesForRead();
   int known = 0;
@@ -991,7 +998,7 @@ void TFarm::NameAfterRead() {
 }
 
 void TFarm::EnsureAutoPricesWhenMonitored() {
-  if (FarmCloudIsMonitoring(*this)) FSchedules->EnsureAutoPriceExists();
+  if (FCloud->GetIsMonitoring()) FSchedules->EnsureAutoPriceExists();
 }
 
 // Files before 6302 kept local prices in every price set. The farm's are those of the set of the plan's first

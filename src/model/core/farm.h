@@ -16,6 +16,8 @@
 #include "platform/canvas/bitmap.h"
 
 class TCalendar;
+class TCloudInfo;
+class TImportFarmID;
 class TContactList;
 class TAnnualFinancial;
 class TContractLists;
@@ -55,8 +57,7 @@ class TBirthSpreadList;
 // last selected in it.
 //
 // Children: 40, by index, with fixed tagged ids (no child has id 20; Import has 119, DairyShares1 120) and names;
-// see the table in farm.cpp. A child whose class is not built yet is an empty slot: its id and name are kept, no
-// stored form holds anything for it, and the tagged and JSON readers skip it like any unknown child.
+// see the table in farm.cpp. The tagged and JSON readers skip a child the table does not know.
 //
 // Saved state: every change notice that reaches the farm makes it unsaved; Saved and SavedBy have no parent, so
 // setting them (and the general settings' file path and remember switch) does not. A read-only farm, or any farm in a
@@ -83,8 +84,11 @@ public:
   static bool GetReadOnlySession();
   static void SetReadOnlySession(bool AValue);
 
+  // Resets the farm to an empty new one; the cloud link and the import record stay.
   void Clear();
-  // Forgets the farm's identity: names, scenario, the general settings' identifier and the file names.
+  // Forgets the farm's identity: names, scenario, the general settings' identifier, the file names and the cloud
+  // link's farm id, model id, month code, status, monitoring (the calendar follows), cloud flag and prices-updated
+  // date.
   void ClearMetadata();
 
   TPlan* GetPlan();  // the last plan; one is added to an empty list
@@ -96,6 +100,9 @@ public:
   TContractLists& GetContracts() const { return *FContracts; }
   TForecast& GetForecast() const { return *FForecast; }
   TCorpFarm& GetCorp() const { return *FCorp; }
+  // The stored cloud link (child "Cloud") and import record (child "Import").
+  TCloudInfo& GetCloud() const { return *FCloud; }
+  TImportFarmID& GetImport() const { return *FImport; }
   TFarmContext& GetContext() const { return *FContext; }
   TDressingOut& GetDressingOut() const { return *FDressingOut; }
   TTovrelHeader& GetTovrelNotUsed() const { return *FTovrel; }
@@ -241,9 +248,8 @@ public:
   void TouchFinancial() override;
   TCalendar* GetCal() const override { return FCal.get(); }
   bool GetLongTerm() const override;
-  // FarmCloudIsMonitoring: false while no cloud link is installed.
+  // The stored cloud link's monitoring flag and cloud farm id.
   bool GetCloudMonitoring() const override;
-  // From the cloud link; 0 while none is installed.
   int32_t GetCloudFarmID() const override;
   float GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) override;
 
@@ -253,12 +259,6 @@ public:
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
   bool GetIncludeChildInJSON(int AIndex) const override;
-  // The empty slots are reserved: what a file holds for them is skipped, and noted when it is more than empty.
-  std::string GetReservedChildName(int AIndex) const override;
-  void NoteUnreadContent(const std::string& AName) override { FUnreadContent.push_back(AName); }
-  // The reserved children, the plan's among them ("Plan." and the plan's child name), that the last tagged or JSON
-  // read found holding data, in stored order: content this build could not read, which writing the farm would lose.
-  const std::vector<std::string>& GetUnreadContent() const { return FUnreadContent; }
   void SaveSnapshot() override;
 
   // Legacy stream (7011 layout; see farm.cpp): head, then the farm's records in their fixed order. Reading follows
@@ -280,9 +280,7 @@ public:
 
   // Farm files (farm_files.cpp). LoadFromFile reads any stored form (zipped or not: tagged, JSON, legacy) into the
   // farm, then takes AFileName as its file name (".tvd" at the end becomes ".tvx") and is saved unless converted.
-  // Until every class the older binary form holds is built, a file in that form is refused once its version and
-  // file code have passed (its sections have no sizes, so a missing one would misread the rest). TReadError naming
-  // the file on failure; the farm is then partly read and its caller closes it.
+  // TReadError naming the file on failure; the farm is then partly read and its caller closes it.
   void LoadFromFile(const std::string& AFileName) override;
   // Sets SavedBy to the running version, writes the zipped tagged stream (a temporary file renamed over the old, so a
   // failed save leaves the old file whole; TWriteError) and marks the farm saved.
@@ -305,7 +303,7 @@ private:
     int ID;
     const char* Name;
     bool InJSON;
-    TUndoObject* (*Get)(const TFarm& AFarm);  // nullptr: a class not built yet
+    TUndoObject* (*Get)(const TFarm& AFarm);
   };
   static const TChildSlot kChildren[kChildCount];
 
@@ -335,6 +333,7 @@ private:
   std::unique_ptr<TUndoString> FSavedBy;  // no parent
   std::unique_ptr<TUndoString> FScenarioName;
   std::unique_ptr<TCorpFarm> FCorp;
+  std::unique_ptr<TCloudInfo> FCloud;
   std::unique_ptr<TCalendar> FCal;
   std::unique_ptr<TContactList> FContacts;
   std::unique_ptr<TDressingOut> FDressingOut;
@@ -349,6 +348,7 @@ private:
   std::unique_ptr<TUndoInteger> FPriceRegion;
   std::unique_ptr<TTovrelHeader> FTovrel;
   std::unique_ptr<TUndoBoolean> FHideMinCover;
+  std::unique_ptr<TImportFarmID> FImport;
   std::unique_ptr<TPlanList> FPlans;
   std::unique_ptr<TGeneral> FGeneral;
   std::unique_ptr<TNoteList> FNotes;
@@ -393,6 +393,4 @@ private:
   float FFDDollars = 0;
   int32_t FPadding = 0;
   std::string FTmpName;
-  std::vector<std::string> FUnreadContent;
-  bool FRefuseLegacy = false;  // set by LoadFromFile: see there
 };

@@ -1,5 +1,8 @@
 #include "model/core/farm_cloud_link.h"
 
+#include "cloud/cloud_info.h"
+#include "model/core/farm.h"
+
 namespace {
 
 TFarmCloudLink* gLink = nullptr;
@@ -12,12 +15,12 @@ void SetFarmCloudLink(TFarmCloudLink* ALink) { gLink = ALink; }
 
 bool FarmCloudAllowsUnits(const TFarm& AFarm) { return !gLink || gLink->GetAllowUnits(AFarm); }
 
-bool FarmCloudIsMonitoring(const TFarm& AFarm) { return gLink && gLink->GetIsMonitoring(AFarm); }
-
-bool FarmCloudIsCloud(const TFarm& AFarm) { return gLink && gLink->GetIsCloud(AFarm); }
-
-int32_t FarmCloudFarmID(const TFarm& AFarm) { return gLink ? gLink->GetCloudFarmID(AFarm) : 0; }
-
 bool FarmCloudHasModel(const TFarm& AFarm) { return gLink && gLink->GetHasModel(AFarm); }
 
 float FarmCloudFarmArea(const TFarm& AFarm) { return gLink ? gLink->GetFarmArea(AFarm) : 0; }
+
+bool FarmCloudIsMonitoring(const TFarm& AFarm) { return AFarm.GetCloud().GetIsMonitoring(); }
+
+bool FarmCloudIsCloud(const TFarm& AFarm) { return AFarm.GetCloud().GetIsCloud(); }
+
+int32_t FarmCloudFarmID(const TFarm& AFarm) { return AFarm.GetCloud().GetFarmID(); }

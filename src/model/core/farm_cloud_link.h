@@ -5,20 +5,17 @@
 class TFarm;
 class TFarmData;
 
-// What the farm and the set of open farms ask of the cloud layer: the farm's cloud link (its lock, its model, its
-// monitoring state) and the cloud models a split farm is saved to. The cloud layer implements it and installs one
-// instance at start-up; with none installed (the model tests, the console tool) a farm has no cloud link: units are
-// allowed, nothing is monitored, there is no lock to release and no cache to write.
+// What the farm and the set of open farms ask of the live cloud layer: the farm's cloud model (its lock, its units,
+// its area) and the cloud models a split farm is saved to. The cloud layer implements it and installs one instance at
+// start-up; with none installed (the model tests, the console tool) a farm has no live link: units are allowed,
+// there is no model, no lock to release and no cache to write. What the farm file stores of the link (monitoring,
+// cloud flag, cloud farm id) the farm's TCloudInfo answers, link or not.
 class TFarmCloudLink {
 public:
   virtual ~TFarmCloudLink() = default;
 
   virtual bool GetAllowUnits(const TFarm& AFarm) const = 0;
-  virtual bool GetIsMonitoring(const TFarm& AFarm) const = 0;
-  virtual bool GetIsCloud(const TFarm& AFarm) const = 0;
   virtual bool GetRetainLock(const TFarm& AFarm) const = 0;
-  // The farm's identifier in the cloud service; 0 for a farm that has none.
-  virtual int32_t GetCloudFarmID(const TFarm& /*AFarm*/) const { return 0; }
   // Whether the farm is linked to a cloud model, which scales a lone pastoral block's area by itself.
   virtual bool GetHasModel(const TFarm& /*AFarm*/) const { return false; }
   // The farm area (ha) registered with the farm's cloud model; 0 without a model or without a registered area.
@@ -37,10 +34,12 @@ public:
 TFarmCloudLink* GetFarmCloudLink();
 void SetFarmCloudLink(TFarmCloudLink* ALink);
 
-// The questions with the answers of a farm without a cloud link when none is installed.
+// The live questions, with the answers of a farm without a live link when none is installed.
 bool FarmCloudAllowsUnits(const TFarm& AFarm);
+bool FarmCloudHasModel(const TFarm& AFarm);
+float FarmCloudFarmArea(const TFarm& AFarm);
+// The stored questions, answered from the farm's stored link (TFarm::GetCloud) whether a live link is installed or
+// not: monitoring, a cloud farm, and the cloud farm's identifier (0 for none).
 bool FarmCloudIsMonitoring(const TFarm& AFarm);
 bool FarmCloudIsCloud(const TFarm& AFarm);
 int32_t FarmCloudFarmID(const TFarm& AFarm);
-bool FarmCloudHasModel(const TFarm& AFarm);
-float FarmCloudFarmArea(const TFarm& AFarm);

@@ -339,7 +339,8 @@ bool TFarmData::SplitPlans(bool AMessage) {
       f->GetGeneral().SetLastUsedFileName(RemoveExtension(f->GetGeneral().GetLastUsedFileName()) + "Plan.tvx");
       f->SetSaved(false);
       if (link) link->SplitPlan(*f, FindFarmData() ? *FindFarmData() : *this);
-      lastWasCloud = FarmCloudIsCloud(*f);
+      // Nothing was saved to the cloud without a live link.
+      lastWasCloud = link && FarmCloudIsCloud(*f);
       FCurrent = &n;
     }
   }

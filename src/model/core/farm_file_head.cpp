@@ -47,11 +47,5 @@ std::string PredecessorFileMessage() {
          " cannot convert Parvolin 4 files.";
 }
 
-std::string LegacyFarmFileMessage() {
-  return "This file cannot be opened as it was saved in the older binary farm-file form, which this version of " +
-         TProductInfo::GetName() + " cannot read yet.";
-}
-
 void RefusePredecessorFile() { throw TReadError(PredecessorFileMessage()); }
 
-void RefuseLegacyFarmFile() { throw TReadError(LegacyFarmFileMessage()); }

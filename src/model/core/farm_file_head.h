@@ -38,10 +38,6 @@ void CheckFarmFileCode(int32_t ACode, bool ADiagnostic, bool ATagged);
 
 // The refusal of a Parvolin 4 file (versions 4000-4999) when no converter is installed.
 [[noreturn]] void RefusePredecessorFile();
-// The refusal of a farm file in the legacy form once its version and file code have passed: its sections carry no
-// sizes, so one this build cannot read would misread everything after it.
-[[noreturn]] void RefuseLegacyFarmFile();
 
-// The message texts, for callers that show them without raising.
+// The message text, for callers that show it without raising.
 std::string PredecessorFileMessage();
-std::string LegacyFarmFileMessage();

@@ -38,10 +38,7 @@ bool AnyPlanCrops(const TPlanList& APlans) {
 void TFarm::LoadFromFile(const std::string& AFileName) {
   SetFileNameWithPath(AFileName);
   SetFileName(StripFolder(AFileName));
-  {
-    TFieldGuard<bool> refuseLegacy(FRefuseLegacy, true);
-    TFarmObject::LoadFromFile(AFileName);
-  }
+  TFarmObject::LoadFromFile(AFileName);
   // The stream may have brought other names (paths of another machine): the file just read is the farm's file.
   SetFileNameWithPath(AFileName);
   SetFileName(StripFolder(AFileName));

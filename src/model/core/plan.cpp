@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/month_code.h"
+#include "import/import_flags.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
@@ -34,6 +35,7 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/general.h"
 #include "model/core/month_range.h"
+#include "model/core/qa_issue_list.h"
 #include "model/core/tovrel_header.h"
 #include "model/feed/supplement_list.h"
 #include "model/feed/unit_intake.h"
@@ -119,7 +121,7 @@ std::string CapValMethodCaption(int AMethod) {
 }
 
 // The child table: index, tagged id, name, whether JSON carries it. The gaps in the ids are children of older
-// versions; empty slots belong to classes built with their own subsystems (quality checks).
+// versions.
 const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {0, "Name", true, [](const TPlan& p) -> TUndoObject* { return p.GetNameLeaf(); }},
     {5, "Accounts", false, [](const TPlan& p) -> TUndoObject* { return p.FAccounts.get(); }},
@@ -137,7 +139,7 @@ const TPlan::TChildSlot TPlan::kChildren[kChildCount] = {
     {17, "Show", false, [](const TPlan& p) -> TUndoObject* { return p.FShow.get(); }},
     {18, "ScheduleIndex", true, [](const TPlan& p) -> TUndoObject* { return p.FScheduleIndex.get(); }},
     {19, "Supps", true, [](const TPlan& p) -> TUndoObject* { return p.FSupps.get(); }},
-    {20, "QA", true, nullptr},
+    {20, "QA", true, [](const TPlan& p) -> TUndoObject* { return p.FQA.get(); }},
     {21, "Overseer", true, [](const TPlan& p) -> TUndoObject* { return p.FOverseer.get(); }},
     {22, "FixSubstitution", true, [](const TPlan& p) -> TUndoObject* { return p.FFixSubstitution.get(); }},
     {23, "Farmlets", true, [](const TPlan& p) -> TUndoObject* { return p.FFarmlets.get(); }},
@@ -175,6 +177,8 @@ TPlan::TPlan(TUndoObject* AParent)
       FDecay(std::make_unique<TDecayList>(this)),
       FMobSystems(std::make_unique<TMobSystemList>(this)),
       FSupps(std::make_unique<TSupplementList>(this)),
+      FQA(std::make_unique<TQAIssueList>(this)),
+      FImportFlags(std::make_unique<TImportFlags>()),
       FEnterprises(std::make_unique<TEnterpriseList>(this)),
       FModel(std::make_unique<TPastureModel>(this)),
       FMultiBlockModel(std::make_unique<TMultiBlockPastureModel>(this)) {
@@ -598,8 +602,7 @@ bool TPlan::GetSustainable1() {
 
 TUndoObject* TPlan::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
-  const auto get = kChildren[AIndex].Get;
-  return get ? get(*this) : nullptr;
+  return kChildren[AIndex].Get(*this);
 }
 
 int TPlan::GetChildID(int AIndex) const {
@@ -608,11 +611,6 @@ int TPlan::GetChildID(int AIndex) const {
 
 std::string TPlan::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
-}
-
-std::string TPlan::GetReservedChildName(int AIndex) const {
-  if (AIndex < 0 || AIndex >= kChildCount || kChildren[AIndex].Get) return std::string();
-  return std::string("Plan.") + kChildren[AIndex].Name;
 }
 
 bool TPlan::GetIncludeChildInJSON(int AIndex) const {
@@ -636,14 +634,13 @@ void TPlan::ConvertOldCovers() {
   if (FCovers->GetEmpty()) FOldCovers->CopyToCoverLog(*FCovers, *FPaddocks2);
 }
 
-// Legacy record, by the version V of the farm stream (StreamVersion); "-" marks a part whose class is not built yet
-// and which the stream therefore does not hold:
+// Legacy record, by the version V of the farm stream (StreamVersion):
 //   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: the farm's
 //   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
 //   ScheduleIndex.
 //   The pastoral blocks (the pastoral group's list).  V > 6133: the older covers.  V < 6384: the list's actual end
 //   covers become cover points.  The enterprises.  V < 6122: the supplements made from the mobs' rations; else the
-//   supplements.  - (V > 6212 quality checks).
+//   supplements.  V > 6212: the quality checks' exception entries.
 //   V > 6308: CapValMethod.  V < 6386: CapValMonthCode := the run's last month; else CapValMonthCode.
 //   V > 6336: ExpensePlan, Sharing (resolved).  V > 6305: the accounts, FutureExpansion1, FutureExpansion2.
 //   V > 6345: three monthly float series and a monthly flag series, read and dropped.  V > 6361: the nutrient-model
@@ -695,6 +692,7 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     FSupps->ConvertFromRations();
   else
     FSupps->ReadStream(AStream);
+  if (v > 6212) FQA->ReadStream(AStream);
   if (v > 6308) FCapValMethod->ReadStream(AStream);
   if (v < 6386)
     FCapValMonthCode->SetValue(LastRunMonthCode());
@@ -736,6 +734,7 @@ void TPlan::WriteStream(TMemoryStream& AStream) const {
   FOldCovers->WriteStream(AStream);
   FEnterprises->WriteStream(AStream);
   FSupps->WriteStream(AStream);
+  FQA->WriteStream(AStream);
   // Version 6.3.71 knew no store price without a fixed month: the save changes the plan itself, as it always has.
   if (GetLegacyLayout6371() && FCapValMethod->GetValue() == cmStore) FCapValMethod->SetValue(cmStoreFixed);
   FCapValMethod->WriteStream(AStream);

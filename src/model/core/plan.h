@@ -42,6 +42,8 @@ class TPaddockList;
 class TPastoralBlockList;
 class TSupplementList;
 class TPastureModel;
+class TImportFlags;
+class TQAIssueList;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
@@ -73,8 +75,8 @@ std::string CapValMethodCaption(int AMethod);
 // Enterprises 12, ExpensePlan 13, IsActual 14, IsPlan 15, Sharing 16, Show 17, ScheduleIndex 18, Supps 19, QA 20,
 // Overseer 21, FixSubstitution 22, Farmlets 23, MobSystems 24, Paddocks2 25, Covers 26, CoverEvents 27, Blocks 28,
 // Decay 29. JSON leaves out Accounts, Unlocked, Current, IsActual, IsPlan, Sharing and Show. OldBlocks is the
-// pastoral group's list, which Blocks holds too: a file holding either fills the pastoral group. A child whose class
-// is not built yet is an empty slot: its id is kept, and no stored form writes or reads anything for it.
+// pastoral group's list, which Blocks holds too: a file holding either fills the pastoral group. The import flags
+// (ImportFlags) are the plan's own but neither a child nor stored.
 //
 // A change of any child clears JustOptimised and climbs on to the farm; changes are ignored while the plan is being
 // constructed. Readers throw TReadError.
@@ -222,6 +224,9 @@ public:
   bool GetSustainable1();
   // The covers in their older form ("Cover").
   TOldCoverData& GetOldCovers() const { return *FOldCovers; }
+  // The quality issues and their exception entries (child "QA").
+  TQAIssueList& GetQA() const { return *FQA; }
+  TImportFlags& GetImportFlags() const { return *FImportFlags; }
   // Empties the enterprises, the farmlets, the own paddocks, the farm log, the cover events, the decay list and the
   // blocks.
   void Clear();
@@ -292,8 +297,6 @@ public:
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
   bool GetIncludeChildInJSON(int AIndex) const override;
-  // The empty slots are reserved; what a file holds for them is noted on the farm as "Plan." and the child name.
-  std::string GetReservedChildName(int AIndex) const override;
   char GetCode() const override { return 'P'; }
   std::string GetCaption() const override;  // the farm's name
   bool GetCanDelete() const override { return false; }
@@ -324,7 +327,7 @@ private:
     int ID;
     const char* Name;
     bool InJSON;
-    TUndoObject* (*Get)(const TPlan& APlan);  // nullptr: a class not built yet
+    TUndoObject* (*Get)(const TPlan& APlan);
   };
   static const TChildSlot kChildren[kChildCount];
 
@@ -360,6 +363,8 @@ private:
   std::unique_ptr<TDecayList> FDecay;
   std::unique_ptr<TMobSystemList> FMobSystems;
   std::unique_ptr<TSupplementList> FSupps;
+  std::unique_ptr<TQAIssueList> FQA;
+  std::unique_ptr<TImportFlags> FImportFlags;
   std::unique_ptr<TEnterpriseList> FEnterprises;
   std::unique_ptr<TPastureModel> FModel;
   std::unique_ptr<TMultiBlockPastureModel> FMultiBlockModel;

@@ -2,23 +2,12 @@
 
 #include <typeinfo>
 
+#include "common/persist/suppressed_notices.h"
 #include "model/finance/full_milk_price_year.h"
 #include "model/finance/milk_contract.h"
 #include "model/finance/milk_price_year_list.h"
 
 namespace {
-
-// Keeps a list's change notices suppressed for its lifetime, also when a read fails.
-class TSuppressedNotices {
-public:
-  explicit TSuppressedNotices(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
-  ~TSuppressedNotices() { FObject.SetSuppressed(false); }
-  TSuppressedNotices(const TSuppressedNotices&) = delete;
-  TSuppressedNotices& operator=(const TSuppressedNotices&) = delete;
-
-private:
-  TUndoObject& FObject;
-};
 
 // An older season's name as its contract's name: "Hill Milk 2007-08" gives "HillMilk".
 std::string ContractNameOf(const std::string& AOldName) {

@@ -72,6 +72,8 @@
 #include "model/stock/mob_period_set.h"
 #include "model/stock/mob_registry.h"
 #include "model/stock/sex_object.h"
+#include "import/import_mob_list.h"
+#include "import/import_mobs.h"
 #include "model/stock/stability.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"
@@ -80,8 +82,7 @@
 #include "model/stock/tm1_schema.h"
 #include "platform/prompt/message_prompt.h"
 
-// The child table: tagged id, name, and the child. ImportMobs has no class yet: its slot is empty and its name
-// reserved.
+// The child table: tagged id, name, and the child.
 struct TMob::TChildSlot {
   int ID;
   const char* Name;
@@ -95,7 +96,7 @@ const TMob::TChildSlot TMob::kChildren[kChildCount] = {
     {4, "StartTM1Code", [](const TMob& m) -> TUndoObject* { return m.FStartTM1Code.get(); }},
     {5, "StartTM1Month", [](const TMob& m) -> TUndoObject* { return m.FStartTM1Month.get(); }},
     {6, "CorpMobs", [](const TMob& m) -> TUndoObject* { return m.FCorpMobs.get(); }},
-    {7, "ImportMobs", nullptr},
+    {7, "ImportMobs", [](const TMob& m) -> TUndoObject* { return m.FImportMobs.get(); }},
     {8, "ExcludeRepro", [](const TMob& m) -> TUndoObject* { return m.FExcludeRepro.get(); }},
     {9, "ExcludeHealth", [](const TMob& m) -> TUndoObject* { return m.FExcludeHealth.get(); }},
     {10, "FixedStartLwt1", [](const TMob& m) -> TUndoObject* { return m.FFixedStartLwt1.get(); }},
@@ -163,6 +164,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
       FStartTM1Code(std::make_unique<TUndoInteger>(this)),
       FStartTM1Month(std::make_unique<TUndoInteger>(this)),
       FCorpMobs(std::make_unique<TCorpMobList>(this)),
+      FImportMobs(std::make_unique<TImportMobs>(this)),
       FCRSEnterprise(std::make_unique<TUndoString>(this)),
       FCRSStockClass(std::make_unique<TUndoString>(this)),
       FInitialUnit(std::make_unique<TUndoInteger>(this)),
@@ -274,8 +276,7 @@ void TMob::InitialNumberChanging(bool& AAllow) {
 
 TUndoObject* TMob::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
-  const auto get = kChildren[AIndex].Get;
-  return get ? get(*this) : nullptr;
+  return kChildren[AIndex].Get(*this);
 }
 
 int TMob::GetChildID(int AIndex) const {
@@ -286,9 +287,11 @@ std::string TMob::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kChildCount ? kChildren[AIndex].Name : TFarmObject::GetChildName(AIndex);
 }
 
-std::string TMob::GetReservedChildName(int AIndex) const {
-  if (AIndex < 0 || AIndex >= kChildCount || kChildren[AIndex].Get) return std::string();
-  return std::string("Mob.") + kChildren[AIndex].Name;
+void TMob::ClearImportedMobs() { FImportMobs->Clear(); }
+
+bool TMob::GetLinkedToImportMob(int AAge, const TImportMob* AGroup) const {
+  const TImportMobList* groups = FImportMobs->GetByAge(AAge);
+  return groups && groups->MatchExists(AGroup);
 }
 
 // Stored values

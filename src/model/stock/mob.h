@@ -22,6 +22,8 @@
 
 class TAllocation;
 class TCorpMobList;
+class TImportMob;
+class TImportMobs;
 class TDailySingle;
 class TDisposeEvent;
 class TDestMobList;
@@ -90,8 +92,7 @@ std::string MakeUniqueMobName(std::string_view ABase, const std::function<bool(c
 // FixedStartLwt1 [10], HasCapitalValue [11], Matings [12], MixedAge [13], Finishing [14], MobClass [15], StartAge
 // [16], WeanedThisYear [17], WeanedWeeks [18], Names [19], OpenState [20], OtherFarm [21], OtherMob [22], Events
 // [23], Ownership [24], Contract [25], ContractType [26], CRSEnterprise [27], CRSStockClass [28], Intake [128],
-// InitialUnit [130], BWG [131], GrazeFarm [132], GrazeSource [133], LifetimeID [135]. ImportMobs is an empty slot
-// until the import records exist: its name is reserved, so what a file holds there is noted as unread.
+// InitialUnit [130], BWG [131], GrazeFarm [132], GrazeSource [133], LifetimeID [135].
 class TMob : public TFarmObject,
              public TMobOwnerQuery,
              public TMobDemandQuery,
@@ -147,7 +148,6 @@ public:
   TUndoObject* GetChild(int AIndex) const override;
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
-  std::string GetReservedChildName(int AIndex) const override;
 
   // Owned objects.
   TAllocation& GetAllocation() const { return *FAllocation; }
@@ -162,6 +162,11 @@ public:
   TMobClass& GetMobClass() const { return *FMobClass; }
   TTarget& GetTarget() const { return *FTarget; }
   TCorpMobList& GetCorpMobs() const { return *FCorpMobs; }
+  // The imported animal groups linked to the mob, for adults and for offspring.
+  TImportMobs& GetImportMobs() const { return *FImportMobs; }
+  // Whether the mob is linked to AGroup for the age class AAge (a TImportMobAge): the list of that age holds a
+  // group that is the same as AGroup. Never for no group or another age value.
+  bool GetLinkedToImportMob(int AAge, const TImportMob* AGroup) const;
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
   TTreeImage& GetImage() const { return *FImage; }
   TDailySingle& GetBWG() const { return *FBWG; }
@@ -405,7 +410,7 @@ public:
   const TTransferFarmSet* GetFarmSet() const override;
   std::string GetMostRecentName(int ACode) const override;
   void SetNameByCode(const std::string& AName, int ACode) override;
-  void ClearImportedMobs() override {}
+  void ClearImportedMobs() override;
   void ReportTransferDifference(double ADate, const std::string& ACaption, double ANewValue,
                                 double AOldValue) override;
 
@@ -648,6 +653,7 @@ private:
   std::unique_ptr<TUndoInteger> FStartTM1Code;
   std::unique_ptr<TUndoInteger> FStartTM1Month;
   std::unique_ptr<TCorpMobList> FCorpMobs;
+  std::unique_ptr<TImportMobs> FImportMobs;
   std::unique_ptr<TUndoString> FCRSEnterprise;
   std::unique_ptr<TUndoString> FCRSStockClass;
   std::unique_ptr<TUndoInteger> FInitialUnit;

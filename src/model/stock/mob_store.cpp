@@ -43,6 +43,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
+#include "import/import_mobs.h"
 #include "model/stock/breed_object.h"
 #include "model/stock/corp_mob_list.h"
 #include "model/stock/dest_mob_list.h"
@@ -134,9 +135,7 @@ void TMob::WriteStream(TMemoryStream& AStream) const {
   if (layout645) return;
   FCRSEnterprise->WriteStream(AStream);
   FCRSStockClass->WriteStream(AStream);
-  // The imported animal groups (an empty slot until they exist): an empty adult and an empty offspring list.
-  AStream.WriteInt32(0);
-  AStream.WriteInt32(0);
+  FImportMobs->WriteStream(AStream);
 }
 
 // The steps of the legacy record by the version of the file being read (v); a step whose condition fails reads
@@ -250,13 +249,7 @@ void TMob::ReadStream(TMemoryStream& AStream) {
     FCRSEnterprise->ReadStream(AStream);
     FCRSStockClass->ReadStream(AStream);
   }
-  if (v > 7001) {
-    // The imported animal groups have no class yet, and the legacy form holds no sizes to skip them by.
-    const int32_t adults = AStream.ReadInt32();
-    const int32_t offspring = v > 7006 ? AStream.ReadInt32() : 0;
-    if (adults != 0 || offspring != 0)
-      throw TReadError("A mob holds imported animal groups, which this version cannot read from this file form.");
-  }
+  if (v > 7001) FImportMobs->ReadStream(AStream);
   if (!FBWG->GetAny() && FLegacyBwg->AnyItems()) BwgFromLegacy();
   FImage->Touch();
 }

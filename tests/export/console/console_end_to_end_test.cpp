@@ -27,6 +27,8 @@
 #include "model/core/plan_list.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_clock.h"
+#include "support/farm_import_records.h"
+#include "support/plan_enterprises.h"
 
 extern char** environ;
 
@@ -345,9 +347,6 @@ TEST_F(ConsoleFarmEndToEnd, LoadFailuresPrintOneLineAndWriteNothing) {
       {"4000", std::string("\xA0\x0F\0\0\0\0", 6),
        "TReadError: Unable to read \"in.tvx\": This file cannot be opened as it was created by Parvolin 4, and this "
        "version of Tovrel Quenlar cannot convert Parvolin 4 files."},
-      {"7011", std::string("\x63\x1B", 2) + std::string(12, '\0') + std::string(8, '\0'),
-       "TReadError: Unable to read \"in.tvx\": This file cannot be opened as it was saved in the older binary "
-       "farm-file form, which this version of Tovrel Quenlar cannot read yet."},
   };
   for (const auto& c : kCases)
     for (const bool withOutput : {false, true}) {
@@ -475,26 +474,20 @@ TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"big.tvx", "old.tvx"}));
 }
 
-TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseToLoseData) {
-  WriteBytes("reserved.json", "{\r\n  \"name\": \"Hill\",\r\n  \"cloud\": {\"farmID\": 4}\r\n}\r\n");
+TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseFilesOfSeveralPlans) {
   SaveTvx(*MakeFarm("Two", 1, 2), "two.tvx");
-  const std::string lost =
-      "TConsoleError: Cannot convert \"reserved.json\": it holds data this build cannot read yet (Cloud); the "
-      "output would lose it.";
   const std::string plans =
       "TConsoleError: Cannot convert \"two.tvx\": it holds 2 plans; the console converts files that hold one plan.";
   for (const char* action : {"/J", "/JZ", "/X"}) {
     SCOPED_TRACE(action);
-    for (const auto& [file, want] : {std::pair{"reserved.json", lost}, std::pair{"two.tvx", plans}}) {
-      const TRun run = Run({file, "out.bin", action});
-      EXPECT_EQ(run.ExitCode, 1);
-      EXPECT_EQ(run.Out, "");
-      EXPECT_EQ(run.Err, std::vector<std::string>{want});
-      const TRun toOut = Run({file, action});
-      EXPECT_EQ(toOut.ExitCode, 1);
-      EXPECT_EQ(toOut.Out, "");
-    }
-    EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"reserved.json", "two.tvx"}));
+    const TRun run = Run({"two.tvx", "out.bin", action});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, std::vector<std::string>{plans});
+    const TRun toOut = Run({"two.tvx", action});
+    EXPECT_EQ(toOut.ExitCode, 1);
+    EXPECT_EQ(toOut.Out, "");
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"two.tvx"});
   }
   // Names and metadata still run, on the first plan's farm.
   const TRun names = Run({"two.tvx", "/N"});
@@ -503,12 +496,32 @@ TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseToLoseData) {
   const TRun meta = Run({"two.tvx", "/MJ"});
   EXPECT_EQ(meta.ExitCode, 0);
   EXPECT_NE(meta.Out.find("  { \"Name\": \"Two\"},\r\n"), std::string::npos);
+}
 
-  const TRun reserved = Run({"reserved.json", "/M"});
-  EXPECT_EQ(reserved.ExitCode, 0);
-  EXPECT_NE(reserved.Out.find("| FileHash     | ? "), std::string::npos) << reserved.Out;
-  EXPECT_EQ(reserved.Err, std::vector<std::string>{"Warning: \"reserved.json\" holds data this build cannot read yet "
-                                                   "(Cloud); FileHash was not computed."});
+// A file in the older binary form holding a cloud link, import accounts, exceptions and imported groups converts
+// and hashes whole.
+TEST_F(ConsoleFarmEndToEnd, AnOlderBinaryFileWithEveryRecordConvertsAndHashes) {
+  auto farm = MakeFarm("Hill");
+  plan_enterprises::Fill(*farm->GetPlan());
+  farm_import_records::Fill(*farm);
+  farm->SaveToZipFile((Work() / "old.tvx").string());
+  const TRun json = Run({"old.tvx", "out.json", "/J"});
+  EXPECT_EQ(json.ExitCode, 0);
+  EXPECT_EQ(json.Err, std::vector<std::string>{});
+  const std::string text = ReadFile(Work() / "out.json");
+  for (const char* key : {"\"cloud\":", "\"farmID\": 6538", "\"import\":", "\"lastSerial\": \"S9\"",
+                          "\"qA\":", "\"0Actual\"", "\"importMobs\":", "\"2019 Ewes\""})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+  const TRun tvx = Run({"old.tvx", "out.tvx", "/X"});
+  EXPECT_EQ(tvx.ExitCode, 0);
+  TFarm copy(nullptr);
+  copy.LoadFromFile((Work() / "out.tvx").string());
+  farm_import_records::Expect(copy, true);
+  const TRun meta = Run({"old.tvx", "/M"});
+  EXPECT_EQ(meta.ExitCode, 0);
+  EXPECT_EQ(meta.Err, std::vector<std::string>{});
+  EXPECT_EQ(meta.Out.find("| FileHash     | ? "), std::string::npos) << meta.Out;
+  EXPECT_NE(meta.Out.find("| FileHash     | "), std::string::npos) << meta.Out;
 }
 
 TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {

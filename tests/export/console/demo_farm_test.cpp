@@ -57,5 +57,4 @@ TEST(DemoFarm, TheBundledFileIsTheDemo) {
   EXPECT_EQ(farm.GetRunCode1(), 202507);
   EXPECT_EQ(farm.GetPlan()->GetFarmlets().Count(), 3);
   EXPECT_EQ(farm.GetContacts().GetCount(), 1);
-  EXPECT_TRUE(farm.GetUnreadContent().empty());
 }

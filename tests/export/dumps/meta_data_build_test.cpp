@@ -117,15 +117,22 @@ TEST_F(MetaDataBuildTest, CurrentMonthOfAMonitoringCalendar) {
   }
 }
 
-TEST_F(MetaDataBuildTest, UnreadContentGivesNoHash) {
-  TFarm farm(nullptr);
-  TMemoryStream stream(std::string("{\"name\": \"Hill\", \"cloud\": {\"farmID\": 4}}"));
-  farm.ReadJSON(stream);
-  ASSERT_FALSE(farm.GetUnreadContent().empty());
-  TMetaDataDump dump;
-  dump.Build(farm);
-  EXPECT_EQ(dump.GetRows().GetRow(0).GetValue(), "Hill");
-  EXPECT_EQ(dump.GetRows().GetRow(5).GetValue(), "?");
+// The hash covers the cloud link and the import record, but not the link's identity, which the dump forgets.
+TEST_F(MetaDataBuildTest, TheHashCoversTheStoredLinkButNotItsIdentity) {
+  const auto hashOf = [](const std::string& AJSON) {
+    TFarm farm(nullptr);
+    TMemoryStream stream(AJSON);
+    farm.ReadJSON(stream);
+    TMetaDataDump dump;
+    dump.Build(farm);
+    EXPECT_EQ(dump.GetRows().GetRow(0).GetValue(), "Hill");
+    return dump.GetRows().GetRow(5).GetValue();
+  };
+  const std::string plain = hashOf("{\"name\": \"Hill\"}");
+  EXPECT_NE(plain, "?");
+  EXPECT_EQ(hashOf("{\"name\": \"Hill\", \"cloud\": {\"farmID\": 4, \"isMonitoring\": true}}"), plain);
+  EXPECT_NE(hashOf("{\"name\": \"Hill\", \"cloud\": {\"paddocksUpdated\": \"2024-01-02\"}}"), plain);
+  EXPECT_NE(hashOf("{\"name\": \"Hill\", \"import\": {\"lastSerial\": \"S9\"}}"), plain);
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ TEST_F(FarmFeedsTest, EveryReadLeavesTheFeedsSortedByClass) {
     form.stream->SetPosition(0);
     form.read(copy, *form.stream);
     EXPECT_EQ(FarmFeedNames(copy), sorted);
-    EXPECT_TRUE(copy.GetUnreadContent().empty());
   }
 }
 

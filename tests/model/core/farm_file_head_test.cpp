@@ -69,20 +69,14 @@ TEST(FarmFileHead, FileCodeNamesTheEditionOfTheCode) {
   }
 }
 
-TEST(FarmFileHead, RefusalsOfFormsThisBuildCannotRead) {
+TEST(FarmFileHead, TheRefusalOfAFormThisBuildCannotRead) {
   try {
     RefusePredecessorFile();
+    FAIL();
   } catch (const TReadError& e) {
     EXPECT_STREQ(e.what(),
                  "This file cannot be opened as it was created by Parvolin 4, and this version of Tovrel Quenlar "
                  "cannot convert Parvolin 4 files.");
-  }
-  try {
-    RefuseLegacyFarmFile();
-  } catch (const TReadError& e) {
-    EXPECT_STREQ(e.what(),
-                 "This file cannot be opened as it was saved in the older binary farm-file form, which this version "
-                 "of Tovrel Quenlar cannot read yet.");
   }
 }
 

@@ -62,6 +62,7 @@
 #include "support/plan_enterprises.h"
 #include "support/plan_mob_systems.h"
 #include "support/plan_accounts.h"
+#include "support/farm_import_records.h"
 #include "support/plan_supplements.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +85,8 @@ std::string LongNote() {
 // the mob systems of tests/support/plan_mob_systems.h and the enterprises of tests/support/plan_enterprises.h in each
 // plan, two tax years, an exclusion, a model switch
 // turned on, two pasture types (also in the older list), a marked pasture curve, a target, the two feeds of AddTestFeeds with the whole farm
-// fed one of them and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
+// fed one of them, the cloud link, import accounts, exceptions and imported groups of tests/support/farm_import_records.h
+// and, with ATwoPlans, a planned and an actual plan, as an older file holds them.
 void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
   AFarm.SetName("Dale");
   AFarm.SetScenarioName("Base");
@@ -138,6 +140,7 @@ void Fill(TFarm& AFarm, bool ATwoPlans, bool ALongNote) {
     plan_supplements::Fill(*AFarm.GetPlans().GetPlan(i));
     plan_accounts::Fill(*AFarm.GetPlans().GetPlan(i));
   }
+  farm_import_records::Fill(AFarm);
 }
 
 const struct {
@@ -145,7 +148,7 @@ const struct {
   bool FTwoPlans;
   bool FLongNote;
   std::function<void(TFarm&, const std::string&)> FSave;
-  bool FReadable;  // the older binary form and Parvolin 4 files are refused by this build
+  bool FReadable;  // padded files (without their padding) and Parvolin 4 files (without a converter) are refused
 } kSeeds[] = {
     {"zipped_tagged.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
     {"two_plans.tvx", true, false, [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, true},
@@ -164,8 +167,8 @@ const struct {
      true},
     {"farm.json", false, false, [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }, true},
     {"zipped_json.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }, true},
-    {"zipped_legacy.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, false},
-    {"legacy.bin", true, false, [](TFarm& f, const std::string& p) { f.TFarmObject::SaveToFile(p); }, false},
+    {"zipped_legacy.tvx", false, false, [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, true},
+    {"legacy.bin", true, false, [](TFarm& f, const std::string& p) { f.TFarmObject::SaveToFile(p); }, true},
     {"parvolin4.bin",
      false,
      false,
@@ -203,14 +206,27 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetName(), "Dale");
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetFarmClass(), 3);
     EXPECT_EQ(set.GetFarms().GetFarm(0)->GetDressingOut().GetBull().GetPct(5), 53.5f);
-    for (int i = 0; i < set.GetFarms().GetCount(); ++i) {
+    // The older binary form holds less (no land of the plan's own, mob systems or settings, for one): its own
+    // checks.
+    const bool legacy = std::string(seed.FFile).find("legacy") != std::string::npos;
+    if (!seed.FTwoPlans) farm_import_records::Expect(*set.GetFarms().GetFarm(0), legacy);
+    for (int i = 0; i < set.GetFarms().GetCount() && legacy; ++i) {
+      TFarm& farm = *set.GetFarms().GetFarm(i);
+      EXPECT_EQ(farm.GetNotes().LastNote(), "Weaned");
+      EXPECT_EQ(farm.GetSchedules().GetCount(), 3);
+      EXPECT_EQ(farm.GetCloud().GetFarmID(), 6538);
+      EXPECT_EQ(farm.GetPlan()->GetEnterprises().GetCount(), 3);
+      EXPECT_EQ(farm.GetPlan()->GetQA().GetExceptions().GetCount(), seed.FTwoPlans && i == 0 ? 0 : 2);
+    }
+    for (int i = 0; i < set.GetFarms().GetCount() && !legacy; ++i) {
       TFarm& farm = *set.GetFarms().GetFarm(i);
       EXPECT_EQ(farm.GetNotes().LastNote(), "Weaned");
       if (seed.FLongNote) {
         EXPECT_EQ(farm.GetNotes().GetNote(0)->GetContent(), LongNote());
       }
       EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
-      EXPECT_EQ(farm.GetSchedules().GetCount(), 2);
+      // The monitoring link brings the automatic price set.
+      EXPECT_EQ(farm.GetSchedules().GetCount(), 3);
       EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
       EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
       EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Taranaki");

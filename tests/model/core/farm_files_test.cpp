@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
 #include "common/app/feature_set.h"
 #include "common/app/version_info.h"
 #include "common/persist/memory_stream.h"
@@ -284,11 +286,17 @@ TEST_F(FarmFilesTest, TheStoredPathsGiveWayToTheFileRead) {
   EXPECT_EQ(copy.GetFileNameWithPath(), Path("Hill.tvx"));
 }
 
-TEST_F(FarmFilesTest, TheOlderBinaryFormIsRefusedOnceItsGatesHavePassed) {
+TEST_F(FarmFilesTest, TheOlderBinaryFormLoadsOnceItsGatesHavePassed) {
   TFarm& farm = NewFarm();
+  farm.SetName("Hill");
+  farm.GetCloud().SetFarmID(6538);
+  farm.GetImport().SetLastSerial("S9");
   farm.SaveToZipFile(Path("legacy.tvx"));
   TFarm& copy = NewFarm();
-  EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("legacy.tvx")); }), LegacyFarmFileMessage());
+  EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("legacy.tvx")); }), "no error");
+  EXPECT_EQ(copy.GetName(), "Hill");
+  EXPECT_EQ(copy.GetCloud().GetFarmID(), 6538);
+  EXPECT_EQ(copy.GetImport().GetLastSerial(), "S9");
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
   EXPECT_FALSE(copy.GetLoading());
   // The gates come first.
@@ -374,8 +382,6 @@ public:
   TNoUnitsLink() { SetFarmCloudLink(this); }
   ~TNoUnitsLink() override { SetFarmCloudLink(nullptr); }
   bool GetAllowUnits(const TFarm&) const override { return false; }
-  bool GetIsMonitoring(const TFarm&) const override { return false; }
-  bool GetIsCloud(const TFarm&) const override { return false; }
   bool GetRetainLock(const TFarm&) const override { return false; }
   void Unlock(TFarm&) override { ++Unlocks; }
   void SplitActual(TFarm&, TFarm&) override {}

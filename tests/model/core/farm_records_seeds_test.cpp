@@ -15,6 +15,15 @@
 #include "common/persist/undo_date13.h"
 #include "common/series/missing_integer.h"
 #include "common/series/missing_single.h"
+#include "cloud/import_user_id.h"
+#include "cloud/import_user_id_list.h"
+#include "common/persist/undo_string_list.h"
+#include "import/import_event.h"
+#include "import/import_event_list.h"
+#include "import/import_field.h"
+#include "import/import_field_list.h"
+#include "import/import_mob.h"
+#include "import/import_mob_list.h"
 #include "model/core/audit_item.h"
 #include "model/core/contact.h"
 #include "common/persist/undo_guid.h"
@@ -219,6 +228,36 @@ void Fill(TUndoObject& ARecord) {
     exclusions->GetDeer().SetPreg(202404, true);
   } else if (auto* plans = dynamic_cast<TExpensePlanList*>(&ARecord)) {
     expense_plans_fill::Fill(*plans);
+  } else if (auto* link = dynamic_cast<TCloudInfo*>(&ARecord)) {
+    link->SetFarmID(6538);
+    link->SetMonthCode(202403);
+    link->SetIsMonitoring(true);
+    link->GetPricesUpdated().SetValue(45000.5);
+    link->GetCoversUpdated().SetValue(45002.75);
+  } else if (auto* import = dynamic_cast<TImportFarmID*>(&ARecord)) {
+    TImportUserID& account = *import->GetUserIDs().AddID();
+    account.SetAutoImport(true);
+    account.SetUserID(42);
+    account.SetUserName("ann");
+    account.SetFarmRef("F1");
+    import->SetLastSource(2);
+    import->SetLastSerial("S9");
+    import->SetStartDate(44927);
+  } else if (auto* qa = dynamic_cast<TQAIssueList*>(&ARecord)) {
+    qa->GetExceptions().Add("6Ewes");
+    qa->GetExceptions().Add("0Actual");
+  } else if (auto* groups = dynamic_cast<TImportMobs*>(&ARecord)) {
+    TImportMob& group = *groups->GetAdult().Add();
+    group.SetGroupName("2019 Ewes");
+    group.SetGroupID("G1");
+    group.SetBalance(250);
+    TImportEvent& sale = *group.GetEvents().Add();
+    sale.SetEventID("T5");
+    sale.SetQuantity(-10);
+    TImportField& field = *sale.GetFields().Add();
+    field.SetName("Lot");
+    field.SetValue("7");
+    groups->GetOffspring().Add()->SetGroupName("Lambs");
   }
 }
 
@@ -267,7 +306,11 @@ std::vector<TSeed> Seeds() {
                   {TFarmRecordKind::BirthSpreads, "birth_spreads", ProgramVersion},
                   {TFarmRecordKind::DairyShares, "dairy_shares", ProgramVersion},
                   {TFarmRecordKind::MilkContracts, "milk_contracts", ProgramVersion},
-                  {TFarmRecordKind::ExpensePlans, "expense_plans", ProgramVersion}};
+                  {TFarmRecordKind::ExpensePlans, "expense_plans", ProgramVersion},
+                  {TFarmRecordKind::Cloud, "cloud", ProgramVersion},
+                  {TFarmRecordKind::Import, "import", ProgramVersion},
+                  {TFarmRecordKind::QA, "qa", ProgramVersion},
+                  {TFarmRecordKind::ImportMobs, "import_mobs", ProgramVersion}};
   const struct {
     TFarmRecordForm FForm;
     const char* FName;

@@ -1,10 +1,12 @@
 // The seed corpus of the farm fuzz target: a small farm in each stored form, behind the byte that picks the form
-// (0 legacy, 1 tagged, 2 JSON). Run the disabled test once to write them again:
+// (0 legacy, 1 tagged, 2 JSON), and older legacy streams ("legacy-<version>"). Run the disabled test once to write
+// them again:
 //   model_tests --gtest_also_run_disabled_tests --gtest_filter='FarmSeedCorpus.DISABLED_Write'
-#include <gtest/gtest.h>
-
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
@@ -63,6 +65,7 @@
 #include "support/plan_enterprises.h"
 #include "support/plan_mob_systems.h"
 #include "support/plan_accounts.h"
+#include "support/farm_import_records.h"
 #include "support/plan_supplements.h"
 #include "support/temp_settings_store.h"
 
@@ -136,8 +139,28 @@ std::vector<uint8_t> FarmSeed(uint8_t AForm) {
   AddTestFeeding(farm, 202405);
   plan_supplements::Fill(*farm.GetPlans().GetPlan(0));
   plan_accounts::Fill(*farm.GetPlans().GetPlan(0));
+  farm_import_records::Fill(farm);
   farm.SetSavedBy("8.0.2.11");
   return WriteFormSeed(farm, AForm);
+}
+
+// The older legacy streams the farm target also starts from: a farm with a monitoring link (from 6502) and an import
+// record of the version's form (from 7004).
+constexpr uint16_t kOlderLegacySeeds[] = {6502, 7002, 7004, 7006, 7007};
+
+std::string OlderLegacySeedName(uint16_t AVersion) { return "legacy-" + std::to_string(AVersion); }
+
+std::vector<uint8_t> OlderLegacySeed(uint16_t AVersion) {
+  TFakeClock clock;
+  TFarm farm(nullptr);
+  farm.SetName("Dale");
+  farm.GetPlan();
+  farm.GetCloud().SetFarmID(6538);
+  farm.GetCloud().SetIsMonitoring(true);
+  const TMemoryStream stream = farm_import_records::LegacyFarmOf(farm, AVersion);
+  std::vector<uint8_t> bytes{0};
+  bytes.insert(bytes.end(), stream.Bytes().begin(), stream.Bytes().end());
+  return bytes;
 }
 
 }  // namespace
@@ -160,12 +183,14 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
       EXPECT_EQ(s.Remaining(), 0u);
     }
     EXPECT_EQ(farm.GetScenarioName(), "Base");
+    farm_import_records::Expect(farm, seed.FForm == 0);
     EXPECT_EQ(farm.GetFarmClass(), 3);
     EXPECT_EQ(farm.GetDressingOut().GetBull().GetPct(5), 53.5f);
     EXPECT_EQ(farm.GetPlans().GetCount(), seed.FForm == 2 ? 1 : 2);
     EXPECT_EQ(farm.GetNotes().GetCount(), 2);
     EXPECT_EQ(farm.GetUtilisations().GetCount(), 2);
-    EXPECT_EQ(farm.GetSchedules().GetCount(), 2);
+    // The monitoring link brings the automatic price set.
+    EXPECT_EQ(farm.GetSchedules().GetCount(), 3);
     EXPECT_EQ(farm.GetPrices().GetWoolPrice(1, 2), 4.5f);
     EXPECT_NE(farm.GetContracts().FindByName("Fixed $6.00 / week"), nullptr);
     EXPECT_EQ(farm.GetPlans().GetPlan(0)->GetOverseer().GetRegionAsString(), "Taranaki");
@@ -208,7 +233,6 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
     ASSERT_EQ(enterprises.GetMobCount(), 4);
     EXPECT_EQ(enterprises.GetMob(1)->GetOtherMobObject(), enterprises.GetMob(0));
     EXPECT_EQ(enterprises.GetMob(3)->GetSpecies(), spDeer);
-    EXPECT_EQ(farm.GetUnreadContent(), std::vector<std::string>());
     ASSERT_EQ(farm.GetPastureTypes().GetCount(), 2);
     EXPECT_EQ(farm.GetPastureTypes().GetPastureType(1)->GetName(), "Pasture 2");
     // The older list holds whole months: the legacy form brings back January's mean.
@@ -252,4 +276,29 @@ TEST(FarmSeedCorpus, HoldsOneSmallReadableSeedPerForm) {
   }
 }
 
-TEST(FarmSeedCorpus, DISABLED_Write) { WriteFormSeeds("farm", FarmSeed); }
+TEST(FarmSeedCorpus, OlderLegacySeedsReadWhole) {
+  TFakeClock clock;
+  for (const uint16_t version : kOlderLegacySeeds) {
+    SCOPED_TRACE(version);
+    const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("farm") / OlderLegacySeedName(version));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes, OlderLegacySeed(version));
+    TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
+    TFarm farm(nullptr);
+    ReadFormSeed(farm, s, 0);
+    EXPECT_EQ(s.Remaining(), 0u);
+    EXPECT_EQ(farm.GetName(), "Dale");
+    EXPECT_EQ(farm.GetCloud().GetFarmID(), 6538);
+    EXPECT_TRUE(farm.GetCloudMonitoring());
+    EXPECT_EQ(farm.GetImport().GetUserIDs().GetCount(), version >= 7004 ? 1 : 0);
+  }
+}
+
+TEST(FarmSeedCorpus, DISABLED_Write) {
+  WriteFormSeeds("farm", FarmSeed);
+  for (const uint16_t version : kOlderLegacySeeds) {
+    const std::vector<uint8_t> bytes = OlderLegacySeed(version);
+    std::ofstream out(FuzzCorpusFolder("farm") / OlderLegacySeedName(version), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}

@@ -91,6 +91,7 @@
 #include "support/legacy_bytes.h"
 #include "support/legacy_plan_bytes.h"
 #include "support/period_builder.h"
+#include "support/farm_import_records.h"
 #include "support/plan_enterprises.h"
 #include "support/plan_land.h"
 #include "support/plan_mob_systems.h"
@@ -550,7 +551,7 @@ protected:
       bytes.Append(general).Int(0).Int(0).Int(0).Int(0).Append(dressingOut);  // no pastures, price sets or feeds
       if (AVersion >= 6313) bytes.Int(0);  // no calving spreads
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Int(0).Int(0).Byte(1);  // no older covers, enterprises or supplements; the method
+      bytes.Int(0).Int(0).Int(0).Int(0).Int(0).Byte(1);  // no older covers, enterprises, supplements, exceptions
       if (AVersion > 6336) bytes.Int(-1).Int(ASharing);  // no expense plan; the sharing scheme
       bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     } else {
@@ -638,12 +639,12 @@ TEST_F(FarmTest, ChildTable) {
       {3, "Schedules", true, true},       {4, "TaxYears", true, true},
       {5, "Exclusions", true, true},       {6, "MilkContracts1", true, false},
       {7, "Utilisations", true, true},     {8, "ExpensePlans", true, true},
-      {9, "BirthSpreads", true, false},    {10, "Cloud", false, true},
+      {9, "BirthSpreads", true, false},    {10, "Cloud", true, true},
       {11, "Contacts", true, false},       {12, "Contracts", true, true},
       {13, "General", true, true},         {14, "DressingOut", true, true},
       {15, "Feeds", true, true},          {16, "FarmClass", true, true},
       {17, "FileName", true, true},        {18, "FileNameWithPath", true, true},
-      {19, "HideMinCover", true, true},    {119, "Import", false, true},
+      {19, "HideMinCover", true, true},    {119, "Import", true, true},
       {21, "Forecast", true, false},       {22, "Pastures", true, true},
       {23, "PriceRegion", true, true},     {24, "Plan", true, true},
       {25, "Saved", true, true},           {27, "ScenarioName", true, true},
@@ -663,7 +664,7 @@ TEST_F(FarmTest, ChildTable) {
     EXPECT_EQ(farm.GetChildName(i), kChildren[i].name);
     EXPECT_EQ(farm.GetChild(i) != nullptr, kChildren[i].built);
     EXPECT_EQ(farm.GetIncludeChildInJSON(i), kChildren[i].json);
-    EXPECT_EQ(farm.GetReservedChildName(i), kChildren[i].built ? "" : kChildren[i].name);
+    EXPECT_EQ(farm.GetReservedChildName(i), "");
   }
   EXPECT_EQ(farm.GetChildByID(24), &farm.GetPlans());
   EXPECT_EQ(farm.GetChildByName("showStockGroups"), farm.GetChild(37));
@@ -991,7 +992,6 @@ TEST_F(FarmTest, TaggedRoundTripRestoresEveryValue) {
   ExpectMilkContracts(copy);
   ExpectPastureCurves(copy);
   ExpectExpensePlans(copy);
-  EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_FALSE(copy.GetLoading());
   EXPECT_EQ(GetStreamVersion(), ProgramVersion);
 }
@@ -1046,7 +1046,6 @@ TEST_F(FarmTest, JSONRoundTripRestoresWhatJSONCarries) {
   ExpectPastureCurves(copy);
   ExpectExpensePlans(copy);
   EXPECT_EQ(copy.GetMilkContracts().GetCount(), 0);
-  EXPECT_TRUE(copy.GetUnreadContent().empty());
   EXPECT_EQ(StoredSettings(copy), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(copy.GetContacts().GetCount(), 0);
   EXPECT_EQ(copy.GetBirthSpreads().GetCount(), 0);
@@ -1084,6 +1083,7 @@ TEST_F(FarmTest, JSONReadStillTakesAForecast) {
 TEST_F(FarmTest, XMLExportHoldsEveryChild) {
   TFarm farm(nullptr);
   Populate(farm);
+  farm_import_records::Fill(farm);
   farm.SetSavedBy("8.0.2.11");
   // Identities are made at random: fixed ones keep the text the same.
   TFarmletData& farmlets = farm.GetPlan()->GetFarmlets();
@@ -1271,8 +1271,9 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   farm.GetBirthSpreads().WriteStream(spreads);
   farm.GetDairyShares().WriteStream(schemes);
   farm.GetMilkContracts().WriteStream(milk);
-  // The 6.4.6 layout holds no expense plans; the 6.3.71 layout the first plan's years in their older form.
-  EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size() - expensePlans.Size());
+  // The 6.4.6 layout holds no expense plans, no cloud link and no import record (41 bytes when empty); the 6.3.71
+  // layout the first plan's years in their older form.
+  EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size() - expensePlans.Size() - 41);
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too and gains its pastoral blocks' actual
   // end covers (an empty series, 4 bytes), the local prices drop their crutching costs (12 bytes); the calving spreads
   // come in, right after the dressing-out table, the sharing schemes right after the profiles and the milk contracts
@@ -1370,7 +1371,7 @@ TEST_F(FarmTest, LegacyReaderFollowsTheVersion) {
   const auto plans = [](bool AWithFutureExpansion) {
     TLegacyBytes bytes;
     bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6300));
-    bytes.Int(0).Int(0).Int(0).Int(0);  // no older covers, no enterprises, no supplements
+    bytes.Int(0).Int(0).Int(0).Int(0).Int(0);  // no older covers, enterprises, supplements or exceptions
     if (AWithFutureExpansion) bytes.Int(0).Int(0).Int(0);  // no accounts, the spare integers
     return bytes.Stream();
   };
@@ -1549,7 +1550,8 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
       bytes.Append(plans);
     } else {
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-      bytes.Int(0).Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0).Int(0);  // no older covers, enterprises, supplements or accounts
+      // No older covers, enterprises, supplements, exceptions or accounts.
+      bytes.Int(0).Int(0).Int(0).Int(0).Int(0).Byte(1).Int(0).Int(0).Int(0);
     }
     TMemoryStream noExclusions;
     TExclusions(nullptr).WriteStream(noExclusions);
@@ -1585,30 +1587,16 @@ TEST_F(FarmTest, LegacyReaderGatesTheCalvingSpreads) {
 
 namespace {
 
-// A cloud link that reports every farm as monitored.
-class TMonitoringLink : public TFarmCloudLink {
-public:
-  TMonitoringLink() { SetFarmCloudLink(this); }
-  ~TMonitoringLink() override { SetFarmCloudLink(nullptr); }
-  bool GetAllowUnits(const TFarm&) const override { return true; }
-  bool GetIsMonitoring(const TFarm&) const override { return true; }
-  bool GetIsCloud(const TFarm&) const override { return true; }
-  bool GetRetainLock(const TFarm&) const override { return false; }
-  void Unlock(TFarm&) override {}
-  void SplitActual(TFarm&, TFarm&) override {}
-  void SplitPlan(TFarm&, TFarmData&) override {}
-};
-
+// A farm whose stored cloud link monitors keeps the automatic price set first after every read.
 TEST_F(FarmTest, AMonitoredFarmKeepsTheAutomaticPriceSetFirst) {
-  TFarm farm(nullptr);
-  Populate(farm);
-  TMemoryStream tagged, json;
-  farm.WriteStream2(tagged);
-  farm.WriteJSON(json, "", "", "", "");
   for (bool monitored : {false, true}) {
     SCOPED_TRACE(monitored);
-    std::unique_ptr<TMonitoringLink> link;
-    if (monitored) link = std::make_unique<TMonitoringLink>();
+    TFarm farm(nullptr);
+    Populate(farm);
+    farm.GetCloud().SetIsMonitoring(monitored);
+    TMemoryStream tagged, json;
+    farm.WriteStream2(tagged);
+    farm.WriteJSON(json, "", "", "", "");
     for (TMemoryStream* stream : {&tagged, &json}) {
       stream->SetPosition(0);
       TFarm copy(nullptr);
@@ -1624,13 +1612,13 @@ TEST_F(FarmTest, AMonitoredFarmKeepsTheAutomaticPriceSetFirst) {
   }
 }
 
-// Objects of the farm ask it whether its cloud link is monitoring; without a link nothing is.
+// Objects of the farm ask it whether its stored cloud link is monitoring.
 TEST_F(FarmTest, ObjectsAskTheFarmWhetherItsCloudLinkMonitors) {
   TFarm farm(nullptr);
   const TFarmObject& plan = *farm.GetPlan();
   EXPECT_FALSE(farm.GetCloudMonitoring());
   EXPECT_FALSE(plan.GetCloudMonitoring());
-  const TMonitoringLink link;
+  farm.GetCloud().SetIsMonitoring(true);
   EXPECT_TRUE(farm.GetCloudMonitoring());
   EXPECT_TRUE(plan.GetCloudMonitoring());
   EXPECT_FALSE(TFarmObject(nullptr).GetCloudMonitoring());

@@ -144,7 +144,6 @@ TEST_F(PlanOldCoversTest, ATaggedReadWithoutCoversConverts) {
   EXPECT_EQ(stream.Remaining(), 0u);
   EXPECT_EQ(plan.GetOldCovers().GetEvents().GetCount(), 4);
   ExpectConverted(plan);
-  EXPECT_EQ(FFarm.GetUnreadContent(), std::vector<std::string>());
 }
 
 TEST_F(PlanOldCoversTest, JSONAndATaggedReadWithCoversDoNotConvert) {

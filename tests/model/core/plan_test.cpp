@@ -8,6 +8,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_object_pointer.h"
 #include "common/series/missing_integer.h"
+#include "common/persist/undo_string_list.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -18,6 +19,7 @@
 #include "model/core/tovrel_header.h"
 #include "model/core/month_range.h"
 #include "model/core/plan_list.h"
+#include "model/core/qa_issue_list.h"
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
 #include "model/finance/account.h"
@@ -58,6 +60,7 @@ protected:
     bytes.Int(0).Int(0);  // no older covers
     bytes.Int(0);  // no enterprises
     bytes.Int(0);  // no supplements
+    bytes.Int(0);  // no quality-check exceptions
     bytes.Byte(AMethod).Int(AMonthCode);
     bytes.Int(-1).Int(-1).Int(0).Int(11).Int(12).Int(0).Int(0).Int(0).Int(0);  // no accounts
     bytes.Bool(false).Int(0);  // no Overseer region
@@ -110,7 +113,7 @@ TEST_F(PlanTest, ARunWithoutMonthsGivesNoMonthCode) {
   plan->SetCapValMonthCode(202310);
   TMemoryStream stream = TLegacyBytes().Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0)
                              .Append(NoPastoralBlocks(6385))
-                             .Int(0).Int(0).Int(0).Int(0).Byte(cmTax)
+                             .Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmTax)
                              .Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0)
                              .Stream();
   plan->ReadStream(stream);
@@ -202,7 +205,7 @@ TEST_F(PlanTest, ChildTable) {
                 {10, 14, "IsActual", true, false},     {11, 15, "IsPlan", true, false},
                 {12, 16, "Sharing", true, false},      {13, 17, "Show", true, false},
                 {14, 18, "ScheduleIndex", true, true}, {15, 19, "Supps", true, true},
-                {16, 20, "QA", false, true},           {17, 21, "Overseer", true, true},
+                {16, 20, "QA", true, true},            {17, 21, "Overseer", true, true},
                 {18, 22, "FixSubstitution", true, true}, {19, 23, "Farmlets", true, true},
                 {20, 24, "MobSystems", true, true},    {21, 25, "Paddocks2", true, true},
                 {22, 26, "Covers", true, true},       {23, 27, "CoverEvents", true, true},
@@ -233,7 +236,7 @@ TEST_F(PlanTest, LegacyRecordOf7011RoundTrips) {
   TLegacyBytes want;
   want.Text("Hill").Bool(false).Bool(false).Bool(false).Bool(false).Int(-1);
   want.Int(0);  // no pastoral blocks
-  want.Int(0).Int(0).Int(0).Int(0).Byte(cmZero).Int(202312);  // no older covers, enterprises or supplements
+  want.Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmZero).Int(202312);  // no older covers, enterprises, supps, exceptions
   want.Int(-1).Int(-1).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(true).Int(16);  // no accounts
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
   EXPECT_EQ(plan.GetScheduleIndex(), -1);
@@ -283,7 +286,7 @@ TEST_F(PlanTest, LegacyReaderTakesTheOverseerRegionAfter6361) {
   const auto record = [](bool ARegion) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(6361));
-    bytes.Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);  // no older covers, enterprises or supplements
+    bytes.Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(-1).Int(-1);  // no older covers ... or exceptions
     bytes.Int(0).Int(0).Int(0);  // no accounts
     bytes.Int(0).Int(0).Int(0).Int(0);
     if (ARegion) bytes.Bool(true).Int(17);
@@ -408,7 +411,7 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
        "P2", true, 3, 202406, true},
       {"6385: the last run month", 6385,
        TLegacyBytes().Text("P3").Bool(true).Bool(true).Bool(false).Bool(true).Int(3).Append(NoPastoralBlocks(6385))
-           .Int(0).Int(0).Int(0).Int(0).Byte(cmStore)
+           .Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmStore)
            .Int(-1).Int(-1)
            .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0),
        "P3", false, 3, 202406, true},
@@ -460,7 +463,7 @@ TEST_F(PlanTest, LegacyReaderTakesTheAccountsFrom6306) {
   const auto record = [&](int AVersion) {
     TLegacyBytes bytes;
     bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
-    bytes.Int(0).Int(0).Int(0).Int(0);  // no older covers, no enterprises, no supplements
+    bytes.Int(0).Int(0).Int(0).Int(0).Int(0);  // no older covers, enterprises, supplements or exceptions
     if (AVersion > 6305) bytes.Int(1).Append(accountBytes).Int(0).Int(0);
     return bytes.Stream();
   };
@@ -491,7 +494,7 @@ TEST_F(PlanTest, TheLegacyWriterPutsTheAccountsBeforeTheSpareIntegers) {
   Plan().WriteStream(stream);
   TLegacyBytes want;
   want.Text("Plan").Bool(true).Bool(false).Bool(false).Bool(false).Int(-1);
-  want.Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(202406);  // no older covers, enterprises or supplements
+  want.Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Byte(cmTax).Int(202406);  // no older covers ... or exceptions
   want.Int(-1).Int(-1).Int(1).Append(accountBytes).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Int(0);
   EXPECT_EQ(stream.Bytes(), want.Stream().Bytes());
 }
@@ -507,7 +510,6 @@ TEST_F(PlanTest, TheTaggedFormCarriesTheAccounts) {
   stream.SetPosition(0);
   TFarm copy(nullptr);
   copy.ReadStream2(stream);
-  EXPECT_TRUE(copy.GetUnreadContent().empty());
   ASSERT_EQ(copy.GetPlan()->GetAccounts().GetCount(), 1);
   const TAccount& read = *copy.GetPlan()->GetAccounts().GetAccount(0);
   EXPECT_EQ(read.GetName(), "Account");
@@ -575,8 +577,9 @@ TEST_F(PlanTest, SavingIn6371LayoutTurnsStorePriceIntoFixedAndLeavesOutTheMonth)
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
   // The month is left out; the pastoral blocks' actual end covers (an empty series) are put in.
   EXPECT_EQ(old.Size(), current.Size());
-  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4);  // name "Plan", four flags, schedule index, no blocks
-                                                      // or end covers, no older covers, enterprises or supplements
+  // Name "Plan", four flags, schedule index, no blocks or end covers, no older covers, enterprises, supplements or
+  // quality-check exceptions.
+  old.SetPosition(4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4);
   EXPECT_EQ(old.ReadByte(), cmStoreFixed);
   EXPECT_EQ(old.ReadInt32(), -1);  // the expense plan, straight after the method
 }
@@ -650,4 +653,34 @@ TEST_F(PlanTest, OwnerQueryHasNoBlocks) {
   EXPECT_EQ(Plan().GetBlockCount(0), 0);
   EXPECT_EQ(Plan().GetFarmletAreaAsString(0), "0 ha");
   EXPECT_THROW(Plan().GetBlock(0, 0), std::out_of_range);
+}
+
+// The quality-check exceptions follow the supplements in files after 6212.
+TEST_F(PlanTest, TheLegacyRecordHoldsTheExceptionsAfter6212) {
+  const auto record = [](int AVersion) {
+    TLegacyBytes bytes;
+    bytes.Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0).Append(NoPastoralBlocks(AVersion));
+    bytes.Int(0).Int(0).Int(0).Int(0);  // no older covers, no enterprises, no supplements
+    if (AVersion > 6212) bytes.Int(2).Text("6Ewes").Text("0Actual");
+    return bytes.Stream();
+  };
+  for (const int version : {6212, 6213}) {
+    SCOPED_TRACE(version);
+    const TStreamVersionGuard guard(static_cast<uint16_t>(version));
+    TPlan* plan = FFarm.GetPlans().AddPlan();
+    TMemoryStream stream = record(version);
+    plan->ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    const TUndoStringList& exceptions = plan->GetQA().GetExceptions();
+    ASSERT_EQ(exceptions.GetCount(), version > 6212 ? 2 : 0);
+    if (version > 6212) {
+      EXPECT_EQ(exceptions.GetItem(0), "6Ewes");
+    }
+  }
+  TMemoryStream json;
+  Plan().GetQA().GetExceptions().Add("6Ewes");
+  Plan().WriteJSON(json, "", "", "", "");
+  EXPECT_NE(json.AsString().find("\"qA\": {"), std::string::npos) << json.AsString();
+  EXPECT_NE(json.AsString().find("\"exceptions\":"), std::string::npos);
+  EXPECT_NE(json.AsString().find("\"6Ewes\""), std::string::npos);
 }

@@ -34,6 +34,11 @@
 #include "model/events/sale_rule.h"
 #include "model/feed/ration.h"
 #include "model/events/shear.h"
+#include "import/import_event.h"
+#include "import/import_event_list.h"
+#include "import/import_mob.h"
+#include "import/import_mob_list.h"
+#include "import/import_mobs.h"
 #include "model/finance/contract.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
@@ -57,6 +62,7 @@
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/fake_fill_plan.h"
+#include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
 #include "support/test_mob.h"
 #include "support/test_mob_period.h"
@@ -788,3 +794,77 @@ TEST(MobStoreLegacy, ATruncatedRecordRaisesTheReadError) {
 }
 
 }  // namespace
+
+// The imported groups: read from 7002 on (the adult list alone up to 7006), written at the end of the current and
+// 6.4.6 layouts (the 6.4.5 and 6.3.71 ones end before them, OlderLayoutsEndEarlier).
+TEST(MobStoreLegacy, ImportedGroupsByVersionAndLayout) {
+  TStoreFarm farm;
+  const std::string group = TLegacyBytes()
+                                .Int(1)
+                                .Text("Romney")
+                                .Text("")
+                                .Text("2019 Ewes")
+                                .Text("")
+                                .Text("")
+                                .Text("Sheep")
+                                .Text("")
+                                .Int(0)
+                                .Stream()
+                                .AsString();
+  TMob& scratch = farm.AddMob(spBeef, "Scratch");
+  for (int version : {7001, 7002}) {
+    SCOPED_TRACE(version);
+    std::string bytes = OldMobBytes(scratch, {.Version = version}).Stream().AsString();
+    if (version == 7002) bytes = bytes.substr(0, bytes.size() - 4) + group;  // the adult list holds one group
+    TMemoryStream stream(bytes);
+    TMob& mob = farm.AddMob(spBeef, "");
+    const TStreamVersionGuard guard(static_cast<uint16_t>(version));
+    mob.ReadStream(stream);
+    EXPECT_EQ(stream.Remaining(), 0u);
+    ASSERT_EQ(mob.GetImportMobs().GetAdult().GetCount(), version == 7002 ? 1 : 0);
+    if (version == 7002) {
+      EXPECT_EQ(mob.GetImportMobs().GetAdult().GetMob(0)->GetGroupName(), "2019 Ewes");
+    }
+    EXPECT_EQ(mob.GetImportMobs().GetOffspring().GetCount(), 0);
+  }
+  TMob& mob = farm.AddMob(spBeef, "Ewes");
+  const auto written = [&mob](bool A6371, bool A645, bool A646) {
+    const TLegacyLayoutGuard layout(A6371, A645, A646);
+    TMemoryStream stream;
+    mob.WriteStream(stream);
+    return stream.AsString();
+  };
+  const std::string current = written(false, false, false);
+  const std::string old646 = written(false, false, true);
+  // The 6.4.5 layout ends with the other farm's name (OlderLayoutsEndEarlier).
+  EXPECT_EQ(old646, current);
+  EXPECT_EQ(current.substr(current.size() - 8), std::string(8, '\0'));
+}
+
+// A group linked for one age class answers the plan tools' query for that class only; clearing forgets both lists.
+TEST(MobStore, TheMobsImportedGroups) {
+  TStoreFarm farm;
+  TMob& mob = farm.AddMob(spSheep, "Ewes");
+  TImportMob& linked = *mob.GetImportMobs().GetAdult().Add();
+  linked.SetGroupName("2019 Ewes");
+  linked.SetGroupID("G1");
+  TImportMob asked(nullptr);
+  asked.SetGroupName("2019 Ewes");
+  asked.SetGroupID("G1");
+  EXPECT_TRUE(mob.GetLinkedToImportMob(imAdult, &asked));
+  EXPECT_FALSE(mob.GetLinkedToImportMob(imOffspring, &asked));
+  EXPECT_FALSE(mob.GetLinkedToImportMob(2, &asked));
+  EXPECT_FALSE(mob.GetLinkedToImportMob(imAdult, nullptr));
+  mob.GetImportMobs().GetOffspring().Add();
+  for (const uint8_t form : {uint8_t{1}, uint8_t{2}}) {
+    SCOPED_TRACE(static_cast<int>(form));
+    TMob& copy = farm.AddMob(spSheep, "");
+    CopyThroughForm(mob, copy, form);
+    ASSERT_EQ(copy.GetImportMobs().GetAdult().GetCount(), 1);
+    EXPECT_EQ(copy.GetImportMobs().GetAdult().GetMob(0)->GetGroupID(), "G1");
+    EXPECT_EQ(copy.GetImportMobs().GetOffspring().GetCount(), 1);
+  }
+  mob.ClearImportedMobs();
+  EXPECT_FALSE(mob.GetImportMobs().GetAny());
+  EXPECT_FALSE(mob.GetLinkedToImportMob(imAdult, &asked));
+}

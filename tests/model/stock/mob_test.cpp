@@ -1,3 +1,4 @@
+#include "import/import_mobs.h"
 #include "model/stock/mob.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST(MobCreation, MatureWeightCachesStartUnworkedAndHoldTheClassWeightTimesTheFa
   EXPECT_FLOAT_EQ(mob.GetMatureLwt027(), static_cast<float>(std::pow(unadjusted, 0.27)));
 }
 
-TEST(MobChildren, ThirtyFourChildrenWithTheStoredIdsAndAReservedImportSlot) {
+TEST(MobChildren, ThirtyFourChildrenWithTheStoredIds) {
   TMobFixture f;
   TTestMob& mob = f.AddMob();
   ASSERT_EQ(mob.GetChildCount(), 34);
@@ -109,7 +110,8 @@ TEST(MobChildren, ThirtyFourChildrenWithTheStoredIdsAndAReservedImportSlot) {
     SCOPED_TRACE(i);
     EXPECT_EQ(mob.GetChildID(i), kIds[i]);
     seen.insert(mob.GetChildID(i));
-    EXPECT_EQ(mob.GetChild(i) == nullptr, i == TMob::kImportMobsChild);
+    EXPECT_NE(mob.GetChild(i), nullptr);
+    EXPECT_EQ(mob.GetReservedChildName(i), "");
   }
   EXPECT_EQ(seen.size(), 34u);
   EXPECT_EQ(mob.GetChildName(0), "Name");
@@ -119,8 +121,8 @@ TEST(MobChildren, ThirtyFourChildrenWithTheStoredIdsAndAReservedImportSlot) {
   EXPECT_EQ(mob.GetChildName(33), "LifetimeID");
   EXPECT_EQ(mob.GetChild(28), &mob.GetIntake());
   EXPECT_EQ(mob.GetChild(22), mob.GetMobEvents());
-  EXPECT_EQ(mob.GetReservedChildName(TMob::kImportMobsChild), "Mob.ImportMobs");
-  EXPECT_EQ(mob.GetReservedChildName(1), "");
+  EXPECT_EQ(mob.GetChildName(TMob::kImportMobsChild), "ImportMobs");
+  EXPECT_EQ(mob.GetChild(TMob::kImportMobsChild), static_cast<TUndoObject*>(&mob.GetImportMobs()));
 }
 
 TEST(MobChildren, ASnapshotUndoesChangesOfAgeNamesAndGains) {

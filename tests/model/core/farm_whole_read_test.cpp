@@ -1,5 +1,5 @@
-// The farm and its plan answer which of their slots are reserved, so that what a file holds for classes not built
-// yet is noted on the farm rather than lost without a word.
+// Every child of the farm, its plans and their mobs is built: a file's content is read whole, and a child the farm
+// does not know is skipped.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
+#include "cloud/cloud_info.h"
 #include "model/core/block_query.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
@@ -27,19 +28,21 @@
 #include "model/land/target.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "support/fake_clock.h"
+#include "support/temp_settings_store.h"
 #include "support/test_tree.h"
 
 namespace {
 
-using TNames = std::vector<std::string>;
-
-class FarmUnreadContentTest : public ::testing::Test {
+class FarmWholeReadTest : public ::testing::Test {
 protected:
   TFakeClock FClock{45000.5};
+  TTempSettingsStore FSettings;  // a new mob reads the settings
 };
 
-TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldData) {
+TEST_F(FarmWholeReadTest, JSONReadsEveryChildOfTheFarmAndThePlan) {
   const std::string text =
       "{\r\n"
       "  \"name\": \"Hill\",\r\n"
@@ -60,9 +63,9 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   TMemoryStream stream(text);
   farm.ReadJSON(stream);
   EXPECT_EQ(farm.GetName(), "Hill");
-  EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);  // a slot filled by its class, no longer reserved
-  EXPECT_EQ(farm.GetUnreadContent(), (TNames{"Cloud", "Import"}));
-  ASSERT_EQ(farm.GetExpensePlans().GetCount(), 1);  // read, no longer reserved
+  EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(1), 41);
+  EXPECT_EQ(farm.GetCloud().GetFarmID(), 4);
+  ASSERT_EQ(farm.GetExpensePlans().GetCount(), 1);
   EXPECT_EQ(farm.GetExpensePlans().GetPlan(0)->GetName(), "Fert");
   // The enterprises, the pastoral blocks and the supplements are read.
   ASSERT_EQ(farm.GetPlan()->GetEnterprises().GetCount(), 1);
@@ -71,23 +74,18 @@ TEST_F(FarmUnreadContentTest, JSONNotesReservedSlotsOfTheFarmAndThePlanThatHoldD
   EXPECT_EQ(farm.GetPlan()->GetSupps().GetSupp(0)->GetName(), "Hay");
   ASSERT_EQ(farm.GetPlan()->GetBlockCount(0), 1);
   EXPECT_EQ(farm.GetPlan()->GetBlock(0, 0).GetName(), "B1");
-  // The notes, the target, the pasture curves and the nutrient-model fields are read, not noted.
+  // The notes, the target, the pasture curves and the nutrient-model fields are read.
   EXPECT_EQ(farm.GetTarget().GetName(), "Aim");
   ASSERT_EQ(farm.GetPastureCurves().GetCount(), 1);
   EXPECT_EQ(farm.GetPastureCurves().GetSite(0)->GetName(), "Ruakura");
   EXPECT_TRUE(farm.GetPastureCurves().GetSite(0)->GetMarked());
   EXPECT_EQ(farm.GetNotes().LastNote(), "Rain");
   EXPECT_EQ(farm.GetPlan()->GetOverseer().GetRegionAsString(), "Bay of Plenty");
-
-  // A later read starts afresh.
-  TMemoryStream clean(std::string("{\"name\": \"Dale\", \"cloud\": {}}"));
-  farm.ReadJSON(clean);
-  EXPECT_EQ(farm.GetUnreadContent(), TNames{});
 }
 
-TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) {
+TEST_F(FarmWholeReadTest, TaggedReadsTheChildrenByTheirIds) {
   // The farm's head, then children written by a stand-in tree under the farm's ids: Name, MilkContracts1 (6) holding
-  // a contract, Cloud (10) holding an item, PastureCurves (31) a curve.
+  // a contract, Cloud (10) holding its farm id, PastureCurves (31) a curve.
   TTestObject source(nullptr);
   source.Add<TUndoString>("Name", 0)->SetValue("Hill");
   source.Add<TMilkContractList>("MilkContracts1", 6)->AddSimpleContract();
@@ -102,13 +100,13 @@ TEST_F(FarmUnreadContentTest, TaggedNotesAReservedChildLargerThanAnEmptyObject) 
   farm.ReadStream2(stream);
   EXPECT_EQ(stream.Remaining(), 0u);
   EXPECT_EQ(farm.GetName(), "Hill");
-  EXPECT_EQ(farm.GetUnreadContent(), TNames{"Cloud"});
+  EXPECT_EQ(farm.GetCloud().GetFarmID(), 3);
   ASSERT_EQ(farm.GetMilkContracts().GetCount(), 1);
   EXPECT_EQ(farm.GetMilkContracts().GetContract(0)->GetName(), "Simple 1");
   EXPECT_EQ(farm.GetPastureCurves().GetCount(), 1);
 }
 
-TEST_F(FarmUnreadContentTest, AFarmOfBuiltClassesRoundTripsWithNothingUnread) {
+TEST_F(FarmWholeReadTest, AFarmRoundTripsItsChildren) {
   TFarm farm(nullptr);
   farm.SetName("Hill");
   farm.GetTarget().SetRangeAbove(farm.GetCal()->GetRun().GetStart1Code(), 150);
@@ -118,29 +116,23 @@ TEST_F(FarmUnreadContentTest, AFarmOfBuiltClassesRoundTripsWithNothingUnread) {
   stream.SetPosition(0);
   TFarm copy(nullptr);
   copy.ReadStream2(stream);
-  EXPECT_EQ(copy.GetUnreadContent(), TNames{});
   EXPECT_EQ(copy.GetTarget().GetRangeAbove(copy.GetCal()->GetRun().GetStart1Code()), 150);
   EXPECT_EQ(copy.GetPastureTypes().GetCount(), 1);
 }
 
-TEST_F(FarmUnreadContentTest, OnlyEmptySlotsAreReserved) {
+TEST_F(FarmWholeReadTest, NoChildOfTheFarmThePlanOrAMobIsReserved) {
   TFarm farm(nullptr);
-  TNames reserved;
-  for (int i = 0; i < farm.GetChildCount(); ++i)
-    if (!farm.GetReservedChildName(i).empty()) {
-      EXPECT_EQ(farm.GetChild(i), nullptr) << i;
-      reserved.push_back(farm.GetReservedChildName(i));
+  TPlan& plan = *farm.GetPlan();
+  auto& flock = *static_cast<TEnterprise*>(plan.GetEnterprises().AddItem());
+  flock.SetSpecies(spSheep);
+  const TMob* mob = flock.GetMobs().AddSpeciesItem(spSheep);
+  for (const TUndoObject* object : {static_cast<const TUndoObject*>(&farm), static_cast<const TUndoObject*>(&plan),
+                                    static_cast<const TUndoObject*>(mob)})
+    for (int i = 0; i < object->GetChildCount(); ++i) {
+      SCOPED_TRACE(object->GetChildName(i));
+      EXPECT_NE(object->GetChild(i), nullptr);
+      EXPECT_EQ(object->GetReservedChildName(i), "");
     }
-  EXPECT_EQ(reserved.front(), "Cloud");
-  for (const char* filled : {"Prices", "Schedules", "TaxYears", "ExpensePlans", "Exclusions", "MilkContracts1",
-                             "Contracts", "Settings", "DairyShares1"})
-    EXPECT_EQ(std::find(reserved.begin(), reserved.end(), filled), reserved.end()) << filled;
-  EXPECT_EQ(farm.GetReservedChildName(farm.GetChildCount()), "");
-  const TPlan& plan = *farm.GetPlan();
-  for (int i = 0; i < plan.GetChildCount(); ++i) {
-    const std::string want = plan.GetChild(i) ? "" : "Plan." + plan.GetChildName(i);
-    EXPECT_EQ(plan.GetReservedChildName(i), want) << i;
-  }
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "import/import_mob.h"
+
+#include "common/persist/stream_version.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_string.h"
+#include "import/import_event_list.h"
+
+namespace {
+
+constexpr int kBalanceAfter = 7003;  // legacy streams above it hold the balance
+
+const char* const kChildNames[TImportMob::kChildren] = {"Breed",   "Fertility", "GroupName", "SeasonBorn", "Sex",
+                                                        "Species", "Use",       "Balance",   "Events",     "GroupID"};
+
+// The service sends "null" for a missing attribute.
+void SetReceived(TUndoString& AValue, std::string_view AText) { AValue.SetValue(AText == "null" ? "" : AText); }
+
+}  // namespace
+
+TImportMob::TImportMob(TUndoObject* AParent)
+    : TUndoObject(AParent),
+      FBreed(std::make_unique<TUndoString>(this)),
+      FFertility(std::make_unique<TUndoString>(this)),
+      FGroupName(std::make_unique<TUndoString>(this)),
+      FGroupID(std::make_unique<TUndoString>(this)),
+      FSeasonBorn(std::make_unique<TUndoString>(this)),
+      FSex(std::make_unique<TUndoString>(this)),
+      FSpecies(std::make_unique<TUndoString>(this)),
+      FUse(std::make_unique<TUndoString>(this)),
+      FEvents(std::make_unique<TImportEventList>(this)),
+      FBalance(std::make_unique<TUndoInteger>(this)) {}
+
+TImportMob::~TImportMob() = default;
+
+std::string TImportMob::GetBreed() const { return FBreed->GetValue(); }
+
+void TImportMob::SetBreed(std::string_view AValue) { SetReceived(*FBreed, AValue); }
+
+std::string TImportMob::GetFertility() const { return FFertility->GetValue(); }
+
+void TImportMob::SetFertility(std::string_view AValue) { SetReceived(*FFertility, AValue); }
+
+std::string TImportMob::GetGroupName() const { return FGroupName->GetValue(); }
+
+void TImportMob::SetGroupName(std::string_view AValue) { SetReceived(*FGroupName, AValue); }
+
+std::string TImportMob::GetGroupID() const { return FGroupID->GetValue(); }
+
+void TImportMob::SetGroupID(std::string_view AValue) { SetReceived(*FGroupID, AValue); }
+
+std::string TImportMob::GetSeasonBorn() const { return FSeasonBorn->GetValue(); }
+
+void TImportMob::SetSeasonBorn(std::string_view AValue) { SetReceived(*FSeasonBorn, AValue); }
+
+std::string TImportMob::GetSex() const { return FSex->GetValue(); }
+
+void TImportMob::SetSex(std::string_view AValue) { SetReceived(*FSex, AValue); }
+
+std::string TImportMob::GetSpecies() const { return FSpecies->GetValue(); }
+
+void TImportMob::SetSpecies(std::string_view AValue) { SetReceived(*FSpecies, AValue); }
+
+std::string TImportMob::GetUse() const { return FUse->GetValue(); }
+
+void TImportMob::SetUse(std::string_view AValue) { SetReceived(*FUse, AValue); }
+
+int32_t TImportMob::GetBalance() const { return FBalance->GetValue(); }
+
+void TImportMob::SetBalance(int32_t AValue) { FBalance->SetValue(AValue); }
+
+bool TImportMob::IsSameAs(const TImportMob& AOther) const {
+  if (GetBreed() != AOther.GetBreed() || GetFertility() != AOther.GetFertility()) return false;
+  const std::string id = GetGroupID();
+  if (!id.empty()) {
+    if (id != AOther.GetGroupID()) return false;
+  } else if (GetGroupName() != AOther.GetGroupName()) {
+    return false;
+  }
+  return GetSeasonBorn() == AOther.GetSeasonBorn() && GetSex() == AOther.GetSex() &&
+         GetSpecies() == AOther.GetSpecies() && GetUse() == AOther.GetUse();
+}
+
+TUndoObject* TImportMob::GetChild(int AIndex) const {
+  switch (AIndex - TUndoObject::GetChildCount()) {
+    case 0: return FBreed.get();
+    case 1: return FFertility.get();
+    case 2: return FGroupName.get();
+    case 3: return FSeasonBorn.get();
+    case 4: return FSex.get();
+    case 5: return FSpecies.get();
+    case 6: return FUse.get();
+    case 7: return FBalance.get();
+    case 8: return FEvents.get();
+    case 9: return FGroupID.get();
+    default: return TUndoObject::GetChild(AIndex);
+  }
+}
+
+std::string TImportMob::GetChildName(int AIndex) const {
+  const int own = AIndex - TUndoObject::GetChildCount();
+  return own >= 0 && own < kChildren ? kChildNames[own] : TUndoObject::GetChildName(AIndex);
+}
+
+void TImportMob::ReadStream(TMemoryStream& AStream) {
+  FBreed->ReadStream(AStream);
+  FFertility->ReadStream(AStream);
+  FGroupName->ReadStream(AStream);
+  FSeasonBorn->ReadStream(AStream);
+  FSex->ReadStream(AStream);
+  FSpecies->ReadStream(AStream);
+  FUse->ReadStream(AStream);
+  if (GetStreamVersion() > kBalanceAfter) FBalance->ReadStream(AStream);
+  FEvents->ReadStream(AStream);
+}
+
+void TImportMob::WriteStream(TMemoryStream& AStream) const {
+  FBreed->WriteStream(AStream);
+  FFertility->WriteStream(AStream);
+  FGroupName->WriteStream(AStream);
+  FSeasonBorn->WriteStream(AStream);
+  FSex->WriteStream(AStream);
+  FSpecies->WriteStream(AStream);
+  FUse->WriteStream(AStream);
+  FBalance->WriteStream(AStream);
+  FEvents->WriteStream(AStream);
+}

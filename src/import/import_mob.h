@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/persist/undo_object.h"
+
+class TImportEventList;
+class TUndoInteger;
+class TUndoString;
+
+// One animal group as the outside farm-records service reports it, staged for the import: its attributes (texts as
+// received: breed, fertility, group name and identifier, season born, sex, species, use), its current head count
+// and the transactions read for it. The setters store the service's word "null" as empty text; reading a stored
+// form keeps what the file holds.
+//
+// Children, by id: 0 "Breed", 1 "Fertility", 2 "GroupName", 3 "SeasonBorn", 4 "Sex", 5 "Species", 6 "Use",
+// 7 "Balance", 8 "Events", 9 "GroupID". Legacy record: children 0-6, the balance (only in streams above version
+// 7003), the transactions; the group identifier is not in it.
+class TImportMob : public TUndoObject {
+  UNDO_CLASS(TImportMob, TUndoObject)
+public:
+  static constexpr int kChildren = 10;
+
+  explicit TImportMob(TUndoObject* AParent);
+  ~TImportMob() override;
+
+  std::string GetBreed() const;
+  void SetBreed(std::string_view AValue);
+  std::string GetFertility() const;
+  void SetFertility(std::string_view AValue);
+  std::string GetGroupName() const;
+  void SetGroupName(std::string_view AValue);
+  std::string GetGroupID() const;
+  void SetGroupID(std::string_view AValue);
+  std::string GetSeasonBorn() const;
+  void SetSeasonBorn(std::string_view AValue);
+  std::string GetSex() const;
+  void SetSex(std::string_view AValue);
+  std::string GetSpecies() const;
+  void SetSpecies(std::string_view AValue);
+  std::string GetUse() const;
+  void SetUse(std::string_view AValue);
+  int32_t GetBalance() const;  // head
+  void SetBalance(int32_t AValue);
+  TImportEventList& GetEvents() const { return *FEvents; }
+
+  // Whether AOther is the same group across imports (exact comparisons): equal breed and fertility; then equal
+  // identifiers when this group has one (an identifier that differs, or is missing in AOther, makes them differ),
+  // else equal group names; then equal season born, sex, species and use. Not symmetric when only one group has an
+  // identifier.
+  bool IsSameAs(const TImportMob& AOther) const;
+
+  int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
+  TUndoObject* GetChild(int AIndex) const override;
+  std::string GetChildName(int AIndex) const override;
+  void ReadStream(TMemoryStream& AStream) override;
+  void WriteStream(TMemoryStream& AStream) const override;
+
+private:
+  std::unique_ptr<TUndoString> FBreed;
+  std::unique_ptr<TUndoString> FFertility;
+  std::unique_ptr<TUndoString> FGroupName;
+  std::unique_ptr<TUndoString> FGroupID;
+  std::unique_ptr<TUndoString> FSeasonBorn;
+  std::unique_ptr<TUndoString> FSex;
+  std::unique_ptr<TUndoString> FSpecies;
+  std::unique_ptr<TUndoString> FUse;
+  std::unique_ptr<TImportEventList> FEvents;
+  std::unique_ptr<TUndoInteger> FBalance;
+};
