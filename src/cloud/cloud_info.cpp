@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPricesUpdatedAfter = 6502;  // legacy streams above it hold the prices-updated date
 
-const char* const kChildNames[TCloudInfo::kChildren] = {
+const char* const kCloudInfoChildNames[TCloudInfo::kChildren] = {
     "FarmID", "ModelID", "MonthCode", "Status", "IsMonitoring", "IsCloud", "PricesUpdated", "PaddocksUpdated",
     "CoversUpdated"};
 
@@ -82,7 +82,7 @@ TUndoObject* TCloudInfo::GetChild(int AIndex) const {
 
 std::string TCloudInfo::GetChildName(int AIndex) const {
   const int own = AIndex - TUndoObject::GetChildCount();
-  return own >= 0 && own < kChildren ? kChildNames[own] : TUndoObject::GetChildName(AIndex);
+  return own >= 0 && own < kChildren ? kCloudInfoChildNames[own] : TUndoObject::GetChildName(AIndex);
 }
 
 void TCloudInfo::ReadStream(TMemoryStream& AStream) {

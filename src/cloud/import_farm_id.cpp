@@ -18,7 +18,7 @@ constexpr int kUnusedFlagAfter = 7005;
 constexpr int kDateAndSourceAfter = 7004;
 constexpr int kSerialAfter = 7007;
 
-const char* const kChildNames[TImportFarmID::kChildren] = {"UserIDs",    "LastDate",  "LastSource",
+const char* const kImportFarmIDChildNames[TImportFarmID::kChildren] = {"UserIDs",    "LastDate",  "LastSource",
                                                            "LastSerial", "StartDate", "EndDate"};
 
 }  // namespace
@@ -86,7 +86,7 @@ TUndoObject* TImportFarmID::GetChild(int AIndex) const {
 
 std::string TImportFarmID::GetChildName(int AIndex) const {
   const int own = AIndex - TUndoObject::GetChildCount();
-  return own >= 0 && own < kChildren ? kChildNames[own] : TUndoObject::GetChildName(AIndex);
+  return own >= 0 && own < kChildren ? kImportFarmIDChildNames[own] : TUndoObject::GetChildName(AIndex);
 }
 
 void TImportFarmID::ReadStream(TMemoryStream& AStream) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kAutoImportAfter = 7006;  // legacy streams above it hold AutoImport
 constexpr int kOwnLastImportUpTo = 7007;  // legacy streams up to it hold a last-import date and serial per account
 
-const char* const kChildNames[TImportUserID::kChildren] = {"AutoImport", "UserID", "UserName", "Password", "FarmRef"};
+const char* const kImportUserIDChildNames[TImportUserID::kChildren] = {"AutoImport", "UserID", "UserName", "Password", "FarmRef"};
 
 }  // namespace
 
@@ -59,7 +59,7 @@ TUndoObject* TImportUserID::GetChild(int AIndex) const {
 
 std::string TImportUserID::GetChildName(int AIndex) const {
   const int own = AIndex - TUndoObject::GetChildCount();
-  return own >= 0 && own < kChildren ? kChildNames[own] : TUndoObject::GetChildName(AIndex);
+  return own >= 0 && own < kChildren ? kImportUserIDChildNames[own] : TUndoObject::GetChildName(AIndex);
 }
 
 void TImportUserID::ReadStream(TMemoryStream& AStream) {

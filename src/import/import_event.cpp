@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kChildNames[TImportEvent::kChildren] = {
+const char* const kImportEventChildNames[TImportEvent::kChildren] = {
     "OtherName", "OtherID",  "IsWorks", "EventID", "EventType",  "EventDate", "MeanWeight",
     "Paddock",   "Quantity", "Comment", "Fields",  "GrazeEvent", "GrazeFarm"};
 
@@ -102,7 +102,7 @@ TUndoObject* TImportEvent::GetChild(int AIndex) const {
 
 std::string TImportEvent::GetChildName(int AIndex) const {
   const int own = AIndex - TUndoObject::GetChildCount();
-  return own >= 0 && own < kChildren ? kChildNames[own] : TUndoObject::GetChildName(AIndex);
+  return own >= 0 && own < kChildren ? kImportEventChildNames[own] : TUndoObject::GetChildName(AIndex);
 }
 
 void TImportEvent::ReadStream(TMemoryStream& AStream) {

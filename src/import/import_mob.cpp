@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kBalanceAfter = 7003;  // legacy streams above it hold the balance
 
-const char* const kChildNames[TImportMob::kChildren] = {"Breed",   "Fertility", "GroupName", "SeasonBorn", "Sex",
+const char* const kImportMobChildNames[TImportMob::kChildren] = {"Breed",   "Fertility", "GroupName", "SeasonBorn", "Sex",
                                                         "Species", "Use",       "Balance",   "Events",     "GroupID"};
 
 // The service sends "null" for a missing attribute.
@@ -98,7 +98,7 @@ TUndoObject* TImportMob::GetChild(int AIndex) const {
 
 std::string TImportMob::GetChildName(int AIndex) const {
   const int own = AIndex - TUndoObject::GetChildCount();
-  return own >= 0 && own < kChildren ? kChildNames[own] : TUndoObject::GetChildName(AIndex);
+  return own >= 0 && own < kChildren ? kImportMobChildNames[own] : TUndoObject::GetChildName(AIndex);
 }
 
 void TImportMob::ReadStream(TMemoryStream& AStream) {
