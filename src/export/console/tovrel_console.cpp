@@ -108,7 +108,7 @@ int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
   switch (AParams.Output()) {
     case csJSON:
     case csTvx:
-      CheckConvertible(farm, inFile, plans);
+      CheckConvertible(inFile, plans);
       WriteBytes(AParams, farm);
       break;
     case csMeta: WriteMetadata(AParams); break;
@@ -135,7 +135,7 @@ TFarm& TTovrelConsole::LoadFarm(TFarmData& AFarms, const std::string& AFileName)
   return farm;
 }
 
-void TTovrelConsole::CheckConvertible(const TFarm& AFarm, const std::string& AFileName, int APlans) const {
+void TTovrelConsole::CheckConvertible(const std::string& AFileName, int APlans) const {
   if (APlans > 1)
     throw TConsoleError("Cannot convert \"" + AFileName + "\": it holds " + std::to_string(APlans) +
                         " plans; the console converts files that hold one plan.");

@@ -63,7 +63,7 @@ private:
   int RunOnFarm(const TConsoleParams& AParams);
   TFarm& LoadFarm(TFarmData& AFarms, const std::string& AFileName);
   // Raises the "Cannot convert" error for a farm of more than one plan, which the output cannot hold.
-  void CheckConvertible(const TFarm& AFarm, const std::string& AFileName, int APlans) const;
+  void CheckConvertible(const std::string& AFileName, int APlans) const;
   void WriteNames(const TConsoleParams& AParams);
   void WriteMetadata(const TConsoleParams& AParams);
   void WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm);
