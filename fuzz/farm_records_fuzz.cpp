@@ -13,6 +13,8 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_object.h"
+#include "cloud/import_user_id.h"
+#include "common/persist/undo_string_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "model/events/birth_spread.h"
