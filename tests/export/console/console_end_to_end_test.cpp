@@ -29,6 +29,7 @@
 #include "support/fake_clock.h"
 #include "support/farm_import_records.h"
 #include "support/plan_enterprises.h"
+#include "support/temp_settings_store.h"
 
 extern char** environ;
 
@@ -501,6 +502,7 @@ TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseFilesOfSeveralPlans) {
 // A file in the older binary form holding a cloud link, import accounts, exceptions and imported groups converts
 // and hashes whole.
 TEST_F(ConsoleFarmEndToEnd, AnOlderBinaryFileWithEveryRecordConvertsAndHashes) {
+  const TTempSettingsStore settings;  // new matings read the settings
   auto farm = MakeFarm("Hill");
   plan_enterprises::Fill(*farm->GetPlan());
   farm_import_records::Fill(*farm);

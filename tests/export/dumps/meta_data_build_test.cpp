@@ -130,7 +130,7 @@ TEST_F(MetaDataBuildTest, TheHashCoversTheStoredLinkButNotItsIdentity) {
   };
   const std::string plain = hashOf("{\"name\": \"Hill\"}");
   EXPECT_NE(plain, "?");
-  EXPECT_EQ(hashOf("{\"name\": \"Hill\", \"cloud\": {\"farmID\": 4, \"isMonitoring\": true}}"), plain);
+  EXPECT_EQ(hashOf("{\"name\": \"Hill\", \"cloud\": {\"farmID\": 4, \"modelID\": 9, \"isCloud\": true}}"), plain);
   EXPECT_NE(hashOf("{\"name\": \"Hill\", \"cloud\": {\"paddocksUpdated\": \"2024-01-02\"}}"), plain);
   EXPECT_NE(hashOf("{\"name\": \"Hill\", \"import\": {\"lastSerial\": \"S9\"}}"), plain);
 }
