@@ -85,6 +85,23 @@ public:
   std::function<void()> OnAsk;
 };
 
+// A pastoral block of APlan of AArea ha of AType growing AGrowth kg DM/ha/day over the farm's run from AInitialCover
+// kg DM/ha (70 % green, 30 % dead, fully controlled), in unit AUnit.
+inline TPastoralBlock& AddModelRunBlock(TPlan& APlan, TPastureType& AType, float AArea, float AGrowth,
+                                        float AInitialCover, int AUnit) {
+  auto& block = static_cast<TPastoralBlock&>(*APlan.GetPastoralBlocks().AddItem());
+  const TMonthRange& run = APlan.GetCal()->GetRun();
+  block.SetArea(AArea);
+  block.SetInitialUnit(AUnit);
+  block.SetPastureType(&AType);
+  block.GetPGRDaily().SetDailyBetween(run.GetStartDateInt(), run.GetEndDateInt(), AGrowth);
+  block.SetInitialCover(AInitialCover);
+  block.SetInitialPctGreen(70);
+  block.SetInitialPctDead(30);
+  block.SetInitialControl(1);
+  return block;
+}
+
 // The land of a run on AFarm: a TModelRunPlan whose run starts on 1 January 2023 (a non-leap year) and lasts AMonths,
 // and the farm's default pasture types. Blocks are added with a pasture type that has both no-loss and no-decay set,
 // so their growth is the growth rate as given and senesced mass returns to green.
@@ -110,15 +127,7 @@ public:
   // A block of AArea ha growing AGrowth kg DM/ha/day over the run from AInitialCover kg DM/ha (70 % green, 30 % dead,
   // fully controlled) in unit AUnit; the plan's land periods are summed again.
   TPastoralBlock& AddBlock(float AArea, float AGrowth, float AInitialCover, int AUnit = 0) {
-    auto& block = static_cast<TPastoralBlock&>(*FPlan->GetPastoralBlocks().AddItem());
-    block.SetArea(AArea);
-    block.SetInitialUnit(AUnit);
-    block.SetPastureType(LosslessType());
-    block.GetPGRDaily().SetDailyBetween(RunStart(), RunEnd(), AGrowth);
-    block.SetInitialCover(AInitialCover);
-    block.SetInitialPctGreen(70);
-    block.SetInitialPctDead(30);
-    block.SetInitialControl(1);
+    TPastoralBlock& block = AddModelRunBlock(*FPlan, *LosslessType(), AArea, AGrowth, AInitialCover, AUnit);
     FPlan->SumBlockLand();
     return block;
   }

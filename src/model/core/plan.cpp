@@ -37,6 +37,14 @@
 #include "model/core/month_range.h"
 #include "model/core/qa_issue_list.h"
 #include "model/core/tovrel_header.h"
+#include "model/core/tree_view_util.h"
+#include "model/events/mating_period_group.h"
+#include "model/finance/plan_financial_period_list_set.h"
+#include "model/periods/demand_period_list_set.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/month_period_list.h"
+#include "model/periods/stock_period_list_set.h"
 #include "model/feed/supplement_list.h"
 #include "model/feed/unit_intake.h"
 #include "model/finance/dressing_out.h"
@@ -183,23 +191,9 @@ TPlan::TPlan(TUndoObject* AParent)
       FModel(std::make_unique<TPastureModel>(this)),
       FMultiBlockModel(std::make_unique<TMultiBlockPastureModel>(this)) {
   FDecay->SetIsPlan(true);
-  FDecay->SetOnBuild([](TDecayList& AList) { AList.Build(); });
-  // The logs below the farm log: the own paddocks', then every pastoral block's paddocks' in block order; and the
-  // pastoral blocks' own.
-  FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) {
-    AList.Clear();
-    for (int i = 0; i < FPaddocks2->GetCount(); ++i) AList.Add(&FPaddocks2->GetPaddock(i)->GetCovers());
-    const TPastoralBlockList& blocks = GetPastoralBlocks();
-    for (int b = 0; b < blocks.GetCount(); ++b) {
-      const TPaddockList& paddocks = blocks.GetBlock(b)->GetPaddocks();
-      for (int i = 0; i < paddocks.GetCount(); ++i) AList.Add(&paddocks.GetPaddock(i)->GetCovers());
-    }
-  });
-  FCovers->BlocksList().SetOnBuild([this](TCoverLogList& AList) {
-    AList.Clear();
-    const TPastoralBlockList& blocks = GetPastoralBlocks();
-    for (int b = 0; b < blocks.GetCount(); ++b) AList.Add(&blocks.GetBlock(b)->GetCovers());
-  });
+  FDecay->SetOnBuild([this](TDecayList& AList) { BuildPlanDecay(AList); });
+  FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) { BuildPaddockCoverLogs(AList); });
+  FCovers->BlocksList().SetOnBuild([this](TCoverLogList& AList) { BuildBlockCoverLogs(AList); });
   FOldCovers->SetBlockList(&GetPastoralBlocks());
   FSupps->SetMobs(FEnterprises.get());
   FCapValMethod->SetOnGetLabel(
@@ -217,10 +211,12 @@ TPlan::TPlan(TUndoObject* AParent)
     FSharing->SetDataList(&farm->GetDairyShares());
     FExpensePlan->SetDataList(&farm->GetExpensePlans());
   }
+  CreateDerivedLists();
   FCreating = false;
 }
 
-TPlan::~TPlan() = default;
+// Notices of children freed with the plan find it half gone: they are ignored as during construction.
+TPlan::~TPlan() { FCreating = true; }
 
 TFarm* TPlan::GetOwnerFarm() const { return dynamic_cast<TFarm*>(GetFarm()); }
 
@@ -539,18 +535,27 @@ float TPlan::GetControlledQuality(int ACode, int APart) const {
   return GetPastoralBlocks().GetControlledQuality(ACode, APart);
 }
 
+// The change chain: every derived list, cache and tree width stale (also while the plan is suspended), then the
+// aggregate plan's lists when this is its farm's current plan, then the notice climbs on.
 void TPlan::Change() {
   if (FCreating) return;
   FJustOptimised = false;
-  TouchAll();
-  if (FSupps) FSupps->TouchUnitFeeding();
+  FFarmlets->TouchAll();
+  FBlocks->TouchAll();
+  FSupps->TouchAll();
+  if (FDemandPeriods) FDemandPeriods->Touch();
+  if (FStockPeriods) FStockPeriods->Touch();
+  if (FLandPeriods) FLandPeriods->Touch();
+  if (FModelPeriods) FModelPeriods->Touch();
+  if (FFinancialPeriods) FFinancialPeriods->Touch();
+  TouchDerivedLists();
+  FDenomSU.Touch();
+  TouchCaches();
+  if (FTreeViewUtil) FTreeViewUtil->Touch();
+  for (int u = -1; u < FFarmlets->Count(); ++u) FFarmlets->GetUnit(u)->GetTreeViewUtil().Touch();
+  FSupps->TouchUnitFeeding();
   TouchAggregateOf(*this);
   TFarmObject::Change();
-}
-
-void TPlan::TouchAll() {
-  FBlocks->TouchAll();
-  if (FSupps) FSupps->TouchAll();
 }
 
 void TPlan::TouchSupplements() { FSupps->TouchAll(); }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cache_single.h"
 #include "model/core/farm_object.h"
 #include "model/core/plan_query.h"
 #include "model/core/plan_results_query.h"
@@ -18,11 +19,28 @@
 #include "model/land/nitrogen_price_query.h"
 #include "model/land/paddock_list_owner.h"
 #include "model/stock/mob_plan_cost_query.h"
+#include "model/finance/account_owner_query.h"
+#include "model/finance/plan_financial_source.h"
+#include "model/periods/allocation_owner.h"
+#include "model/periods/area_source.h"
+#include "model/periods/model_list_owner.h"
 #include "model/stock/persist_mob.h"
-#include "model/stock/mob_plan_cost_query.h"
 
 class TAccountList;
 class TBlocks;
+class TCoverLogList;
+class TDemandPeriodListSet;
+class TLandPeriodListSet;
+class TMob;
+class TModelPeriodListSet;
+class TMonthPeriodList;
+class TPastoralBlock;
+class TPeriodList;
+class TPlanFinancialData;
+class TPlanFinancialPeriodList;
+class TPlanFinancialPeriodListSet;
+class TStockPeriodListSet;
+class TTreeViewUtil;
 class TConstraintList;
 class TEnterpriseList;
 class TCoverEventList;
@@ -48,6 +66,9 @@ class TUndoBoolean;
 class TUndoByte;
 class TUndoInteger;
 class TUndoObjectPointer;
+namespace mating_report {
+class TMatingPeriodGroup;
+}
 
 // How stock is valued for the capital value; stored as one byte.
 enum TCapValMethod : uint8_t { cmStoreFixed = 0, cmTax = 1, cmStore = 2, cmZero = 3, cmDefra = 4 };
@@ -66,9 +87,17 @@ std::string CapValMethodCaption(int AMethod);
 // farm log. The older covers ("Cover") are refreshed from the farm log before the legacy and tagged streams are
 // written, and converted into the farm log and own paddocks after a legacy or tagged read that found no farm log;
 // JSON does neither. It answers what its blocks and crops ask of it: the decay lists (TDecayOwnerQuery), the
-// controlled pasture quality (TPastureQualityQuery) and its results (TPlanResultsQuery: no lists, no run, nothing to
-// touch until the plan's results are built; the regrassing cost of its expense year), the nitrogen price
+// controlled pasture quality (TPastureQualityQuery) and its results (TPlanResultsQuery), the nitrogen price
 // (TNitrogenPriceQuery) and the animal-health cost (TMobPlanCostQuery) of its expense year.
+//
+// Results on demand (plan_fills.cpp): the plan owns its derived lists, all stale at creation and filled by its own
+// handlers when read: the stock, land, model (with the block-average list) and financial list sets, the feed-demand
+// set (one intact flag for the whole set, filled by DemandPeriods), the month sums and mating lists of sheep, beef and
+// deer. A change of any child marks them, the caches and the tree widths stale (Change); nothing is worked out until
+// a reader asks. The lists' unit questions (TAllocationOwner: the mobs' allocations for stock, the pastoral blocks'
+// for land), their areas (TAreaSource: a unit's pastoral area and land list) and the model set's questions
+// (TModelListOwner) are answered here, and so are the financial fill's (TPlanFinancialSource) and the accounts'
+// (TAccountOwnerQuery).
 //
 // Children, by index: 26, with fixed tagged ids and names (JSON key: the name with its first letter lowered):
 // Name 0, Accounts 5, Unlocked 6, OldBlocks 7, CapValMethod 8, CapValMonthCode 9, Cover 10, Current 11,
@@ -76,10 +105,10 @@ std::string CapValMethodCaption(int AMethod);
 // Overseer 21, FixSubstitution 22, Farmlets 23, MobSystems 24, Paddocks2 25, Covers 26, CoverEvents 27, Blocks 28,
 // Decay 29. JSON leaves out Accounts, Unlocked, Current, IsActual, IsPlan, Sharing and Show. OldBlocks is the
 // pastoral group's list, which Blocks holds too: a file holding either fills the pastoral group. The import flags
-// (ImportFlags) are the plan's own but neither a child nor stored.
+// (ImportFlags) are the plan's own but neither a child nor stored. The JSON writer's extended output adds
+// "StockPeriods", "LandPeriods", "ModelPeriods" and "FinancialPeriods", each filled first.
 //
-// A change of any child clears JustOptimised and climbs on to the farm; changes are ignored while the plan is being
-// constructed. Readers throw TReadError.
+// Changes are ignored while the plan is being constructed. Readers throw TReadError.
 class TPlan : public TFarmObject,
               public TPlanQuery,
               public TCoverLogOwner,
@@ -92,7 +121,12 @@ class TPlan : public TFarmObject,
               public TPastureQualityQuery,
               public TPlanResultsQuery,
               public TNitrogenPriceQuery,
-              public TMobPlanCostQuery {
+              public TMobPlanCostQuery,
+              public TAllocationOwner,
+              public TAreaSource,
+              public TModelListOwner,
+              public TPlanFinancialSource,
+              public TAccountOwnerQuery {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
   explicit TPlan(TUndoObject* AParent);
@@ -159,7 +193,7 @@ public:
   // stores it (undoable) and marks the financial results stale.
   TDairyShare* GetSharing() const;
   void SetSharing(TDairyShare* AValue);
-  bool GetUseBlockAvg() const { return FUseBlockAvg; }
+  bool GetUseBlockAvg() const override { return FUseBlockAvg; }
   // A new value is stored and announced as a change of the plan.
   void SetUseBlockAvg(bool AValue);
   float GetDisplayTotalMS() const { return 0; }
@@ -276,8 +310,7 @@ public:
   void RunMultiBlockModel() override;
 
   // What the mobs' stock and money fills ask besides the expense years above: the supplements from the plan's
-  // supplement list and its units' intakes. The demand periods are not built yet, so there are no shares of the
-  // demand met by unit or farm supplements.
+  // supplement list and its units' intakes (the demand shares are with the derived lists above).
   bool GetAnySupplements() override;
   void CalculateMobDemands() override;
   float GetUnitSuppQuality(int AUnit, int ADate1, int ADate2) override;
@@ -285,13 +318,115 @@ public:
   float GetFarmSuppQuality(int ACode) override;
   float GetFarmSuppUtilisation(int ACode) override;
 
-  // Touches the derived data and the unit feeding before the change climbs on.
+  // The change chain: unless the plan is being constructed, clears JustOptimised, touches every derived list, cache
+  // and tree-width utility (the farmlets, blocks, supplements, the demand, stock, land, model and financial sets, the
+  // month and mating lists, the caches, the plan's and every unit's tree widths) and the unit feeding, also while the
+  // plan is suspended; then the notice climbs on.
   void Change() override;
-  // Marks the plan's derived data for recalculation: the pastoral blocks' results and the supplement list (the
-  // plan's own come with its period results).
+  // Every derived list stale: the supplements, the stock, demand and land sets, the month and mating lists, the
+  // enterprises, the blocks, the model and financial sets, the stock-unit cache and the farmlets.
   void TouchAll() override;
-  // Marks the plan's financial results stale; they grow with the enterprises, supplements and financial lists.
-  void TouchFinancial() override {}
+  // TouchAll without the enterprises, the blocks and the farmlets: what a run of linked mobs leaves stale.
+  void TouchAllExceptEnterprises();
+  // The financial results stale: the enterprises' financial lists, the plan's financial set, the supplements and the
+  // eleven model-cost caches (not the stock-unit cache).
+  void TouchFinancial() override;
+  // Fills the all-units financial list at once when it is stale.
+  void RefreshFinancial();
+  // Rebuilds the sets (whole run, months, display range) of every derived list, the enterprises' and the blocks';
+  // works nothing out (the supplements are touched).
+  void RefreshSets();
+  // Runs every mob's all-units stock list in order; with AAlways each is touched first.
+  void RunAllMobs(bool AAlways);
+  // After the calendar's display range moved: JustOptimised cleared, the stock-unit cache and the visible and
+  // display parts of the mobs and pastoral blocks stale.
+  void DisplayRangeChanged();
+  // "Feasible" when the display set of the all-units model list is feasible, else "Not Feasible" (filling it first).
+  std::string GetStatus();
+
+  // The derived lists. The sets fill each list when it is read; the demand set is filled (once for the whole set)
+  // by DemandPeriods.
+  TStockPeriodListSet* GetStockPeriods() override { return FStockPeriods.get(); }
+  TLandPeriodListSet* GetLandPeriods() override { return FLandPeriods.get(); }
+  TModelPeriodListSet* GetModelPeriods() const { return FModelPeriods.get(); }
+  TPlanFinancialPeriodListSet* GetFinancialPeriods() const { return FFinancialPeriods.get(); }
+  TDemandPeriodListSet& DemandPeriods();
+  // Sales and purchases by month (species 0 sheep, 1 beef, 2 deer; others nullptr), and the mating lists.
+  TMonthPeriodList* GetMonthPeriods(int ASpecies) const;
+  mating_report::TMatingPeriodGroup* GetMatingPeriods(int ASpecies) const;
+  // The caches: the stock-unit denominator (with the first month index of its window), and the annualised model
+  // costs, filled by the plan's queries.
+  TCacheSingle& GetDenomSU() { return FDenomSU; }
+  void SetDenomSUYear(int32_t AValue) { FDenomSUYear = AValue; }
+  TCacheSingle& GetModelConservationCache() { return FModelConservation; }
+  TCacheSingle& GetModelCashCropCache() { return FModelCashCrop; }
+  TCacheSingle& GetModelForageCache() { return FModelForage; }
+  TCacheSingle& GetModelFeedCache() { return FModelFeed; }
+  TCacheSingle& GetModelCalfFeedCache() { return FModelCalfFeed; }
+  TCacheSingle& GetModelGrazingCache() { return FModelGrazing; }
+  TCacheSingle& GetModelNitrogenCache() { return FModelNitrogen; }
+  TCacheSingle& GetModelRegrassingCache() { return FModelRegrassing; }
+  TCacheSingle& GetModelHealthCache() { return FModelHealth; }
+  TCacheSingle& GetModelShearCache() { return FModelShear; }
+  TCacheSingle& GetModelVelvetCache() { return FModelVelvet; }
+  // The widths of the farm tree's columns beside the plan's farmlets.
+  TTreeViewUtil& GetTreeViewUtil() const { return *FTreeViewUtil; }
+
+  // The fill handlers of the derived lists and the builders of the plan's derived cover and decay lists.
+  void FillStockPeriods(TStockPeriodList& AList);
+  void FillModelPeriods(TModelPeriodList& AList);
+  void FillModelAvgPeriods(TModelPeriodList& AList);
+  void FillLandPeriods(TLandPeriodList& AList);
+  void FillFinancialPeriods(TPlanFinancialPeriodList& AList);
+  void FillMonthPeriods(TMonthPeriodList& AList);
+  void FillDemandPeriods(TDemandPeriodListSet& ASet);
+  void BuildBlockCoverLogs(TCoverLogList& AList);
+  void BuildPaddockCoverLogs(TCoverLogList& AList);
+  void BuildPlanDecay(TDecayList& AList);
+
+  // The lists' questions: the units of the mobs' (stock) or pastoral blocks' (land) allocations; a unit's pastoral
+  // area (farm and total alike) and land list.
+  bool GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) override;
+  float GetSourceFarmArea(int AUnit) override;
+  float GetSourceTotalArea(int AUnit) override;
+  TLandPeriodList* GetSourceLandList(int AUnit) override;
+  // The denominators of the plan's results for unit AUnit over the days ADate1 to ADate2: "A" all blocks' area and
+  // "F" the pastoral area (ha); "B", "D", "H", "S" the unit's average head on the farm, "E", "G" its average land
+  // area (0 without the unit's list); "T" 1; any other letter 0.
+  float GetDenom(char ACode, int ADate1, int ADate2, int AUnit) override;
+  // The plan's own results: the stock list of a unit (the all-units list for a negative unit; none when no mob is
+  // ever in the unit), the all-units land list and the whole-farm model list.
+  TStockPeriodList* GetPlanStockPeriods(int AUnit) override;
+  TLandPeriodList* GetPlanLandPeriods() override;
+  TModelPeriodList* GetPlanModelPeriods() override;
+  // The shares of a unit's demand met by its own and by the whole farm's supplements between two days (the demand
+  // periods filled first).
+  void GetDemandShares(int AUnit, int ADate1, int ADate2, float& AUnitShare, float& AFarmShare) override;
+
+  // The financial fill's questions.
+  std::vector<int> GetRunMonthCodes() override;
+  TExpensePlan* GetExpensePlan() override;
+  TExpensePlanQuery* GetExpensePlanQuery() override;
+  bool GetHasStockList(int AUnit) override;
+  double GetEnergyEaten(int AMonthCode, int AUnit) override;
+  void RefreshSupplements() override;
+  int GetSupplementCount() override;
+  TFeedClass GetSupplementFeedClass(int AIndex) override;
+  TSupplementMonthMoney GetSupplementMonth(int AIndex, int AMonthCode) override;
+  int GetEnterpriseCount() override;
+  TSpecies GetEnterpriseSpecies(int AIndex) override;
+  TStockFinancialPeriodList* GetEnterpriseFinancial(int AIndex, int AUnit) override;
+  int GetMobCount(int AEnterprise) override;
+  TStockFinancialPeriodList* GetMobFinancial(int AEnterprise, int AMob, int AUnit) override;
+  int GetPastoralBlockCount() override;
+  float GetBlockNitrogenCost(int ABlock, int AMonthCode, int AUnit) override;
+  void RunUnitLists(int AUnit) override;
+  // The accounts' question: the all-units financial results over the run.
+  TPlanFinancialData* GetWholeRunFinancial() override;
+
+  int GetChildCountEx() const override { return 4; }
+  TJSONObject* GetChildEx(int AIndex) const override;
+  std::string GetChildNameEx(int AIndex) const override;
   int GetChildCount() const override { return kChildCount; }
   TUndoObject* GetChild(int AIndex) const override;
   int GetChildID(int AIndex) const override;
@@ -332,6 +467,15 @@ private:
   static const TChildSlot kChildren[kChildCount];
 
   int32_t LastRunMonthCode() const;  // 0 without a calendar or without run months
+  void CreateDerivedLists();
+  // The touches Change, TouchAll and TouchAllExceptEnterprises share.
+  void TouchDerivedLists();
+  void TouchCaches();
+  // The mobs of every enterprise of a species, in order.
+  std::vector<TMob*> MobsOfSpecies(TSpecies ASpecies) const;
+  // The pastoral blocks of a unit: every block for a negative unit, else those whose initial unit it is.
+  std::vector<TPastoralBlock*> PastoralBlocksOfUnit(int AUnit) const;
+  void SetComputedCovers(TModelPeriodList& AList);
   void ResolvePointers();
   // After a legacy or tagged read: the older covers fill the farm log and own paddocks when no log was read.
   void ConvertOldCovers();
@@ -368,6 +512,31 @@ private:
   std::unique_ptr<TEnterpriseList> FEnterprises;
   std::unique_ptr<TPastureModel> FModel;
   std::unique_ptr<TMultiBlockPastureModel> FMultiBlockModel;
+  std::unique_ptr<TTreeViewUtil> FTreeViewUtil;
+  // The derived lists: made after every child they read, freed before them.
+  std::unique_ptr<TDemandPeriodListSet> FDemandPeriods;
+  std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+  std::unique_ptr<TLandPeriodListSet> FLandPeriods;
+  std::unique_ptr<TModelPeriodListSet> FModelPeriods;
+  std::unique_ptr<TPlanFinancialPeriodListSet> FFinancialPeriods;
+  std::unique_ptr<TMonthPeriodList> FMonthPeriodsSheep;
+  std::unique_ptr<TMonthPeriodList> FMonthPeriodsBeef;
+  std::unique_ptr<TMonthPeriodList> FMonthPeriodsDeer;
+  std::unique_ptr<mating_report::TMatingPeriodGroup> FMatingPeriodsSheep;
+  std::unique_ptr<mating_report::TMatingPeriodGroup> FMatingPeriodsBeef;
+  std::unique_ptr<mating_report::TMatingPeriodGroup> FMatingPeriodsDeer;
+  TCacheSingle FDenomSU;
+  TCacheSingle FModelConservation;
+  TCacheSingle FModelCashCrop;
+  TCacheSingle FModelForage;
+  TCacheSingle FModelFeed;
+  TCacheSingle FModelCalfFeed;
+  TCacheSingle FModelGrazing;
+  TCacheSingle FModelNitrogen;
+  TCacheSingle FModelRegrassing;
+  TCacheSingle FModelHealth;
+  TCacheSingle FModelShear;
+  TCacheSingle FModelVelvet;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

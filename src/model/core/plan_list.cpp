@@ -1,6 +1,11 @@
 #include "model/core/plan_list.h"
 
+#include <algorithm>
+
 #include "model/core/plan.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/model_period_set.h"
 
 TPlanList::TPlanList(TUndoObject* AParent) : TFarmList(AParent, &TPlan::ClassInfo()) {}
 
@@ -73,4 +78,11 @@ void TPlanList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const
   // Writing a farm with no plan gives it one, so its JSON always holds a plan object.
   if (GetCount() == 0) const_cast<TPlanList*>(this)->AddItem();
   GetPlan(0)->WriteJSON(AStream, ATag, AIndent, AComma, ACode);
+}
+
+float TPlanList::GetMaxCover() const {
+  float result = 0;
+  for (int i = 0; i < GetCount(); ++i)
+    result = std::max(result, GetPlan(i)->GetModelPeriods()->GetAllUnits()->GetAll().GetMaxCover());
+  return result;
 }

@@ -29,6 +29,9 @@ public:
   void Normalise(bool AEnsureBothExist);
   // One plan is named "Farm"; two are "Plan" and "Actual"; any other count keeps its names.
   void UpdateNames();
+  // The largest start or finish cover (kg DM/ha) of the whole run of any plan's all-units model periods, filling
+  // them first; 0 when none is above 0.
+  float GetMaxCover() const;
   float GetMaxPGR() const { return 100; }
   // While set, the tagged form holds the last plan alone. Splitting a farm copies it this way, with the one plan the
   // copy keeps rather than with every plan it would drop at once, which made opening a file of many plans quadratic.

@@ -18,15 +18,24 @@ const TCalendar* DecayCalendar(const TUndoObject* AObject) {
   return nullptr;
 }
 
-// Clears a flag when the scope ends, also through an exception.
+// Marks the plan's list as building and drops its notices until the scope ends, also through an exception: the mean
+// of the blocks' lists is derived, and making it neither changes the farm nor makes the plan's results stale (the
+// whole-farm model builds it while it fills the plan's model periods).
 class TDecayBuildingGuard {
 public:
-  explicit TDecayBuildingGuard(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-  ~TDecayBuildingGuard() { FFlag = false; }
+  TDecayBuildingGuard(TUndoObject& AList, bool& AFlag) : FList(AList), FFlag(AFlag) {
+    FFlag = true;
+    FList.SetSuppressed(true);
+  }
+  ~TDecayBuildingGuard() {
+    FList.SetSuppressed(false);
+    FFlag = false;
+  }
   TDecayBuildingGuard(const TDecayBuildingGuard&) = delete;
   TDecayBuildingGuard& operator=(const TDecayBuildingGuard&) = delete;
 
 private:
+  TUndoObject& FList;
   bool& FFlag;
 };
 
@@ -110,7 +119,7 @@ void TDecayList::SetHasDecay(int ACode, int ASubCode, bool AValue) {
 void TDecayList::Build() {
   if (!FIsPlan || FIntact) return;
   FIntact = true;
-  const TDecayBuildingGuard building(FBuilding);
+  const TDecayBuildingGuard building(*this, FBuilding);
   Clear();
   const TCalendar* cal = DecayCalendar(this);
   if (!cal) return;

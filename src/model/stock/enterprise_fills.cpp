@@ -1,6 +1,5 @@
 // The fills of an enterprise's stock, financial, month and mating periods from its mobs' own lists and events.
 
-#include <utility>
 #include <vector>
 
 #include "common/month_code.h"
@@ -9,6 +8,7 @@
 #include "model/events/mating_period_group.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/periods/date_cache.h"
+#include "model/periods/period_merge.h"
 #include "model/periods/stock_period_list_set.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
@@ -42,35 +42,23 @@ void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
   if (!cal) return;
   const int unit = AList.GetUnitIndex();
   // The mobs' lists of the unit, filled before any period is laid out: a mob that has none takes no part.
-  std::vector<std::pair<TMob*, TStockPeriodList*>> sources;
+  std::vector<TMob*> mobs;
+  std::vector<TStockPeriodList*> lists;
   for (TMob* mob : MobsInOrder())
     if (TStockPeriodList* list = mob->GetStockPeriods().GetByUnit(unit)) {
       list->RunIfNeeded();
-      sources.emplace_back(mob, list);
+      mobs.push_back(mob);
+      lists.push_back(list);
     }
   const TMonthRange& run = cal->GetRun();
   TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
   starts.BuildTenDailyPeriods();
-  for (const auto& [mob, list] : sources) {
-    const TStockPeriodSet& all = list->GetAll();
-    for (int i = 0; i < all.GetCount(); ++i) starts.Add(all.GetPeriod(i)->GetStartDateInt());
-  }
-  for (int i = 0; i < starts.GetCount(); ++i)
-    if (starts.GetValue(i)) AList.Add().SetStartDate(starts.GetDate(i));
-  AList.UpdatePeriodLengths();
-  for (const auto& [mob, list] : sources) {
+  MergePeriodLists(AList, starts, lists, [&mobs](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
+    ATarget.GetData().GetInclOffFarm().AddFrom(AFrom.GetData().GetInclOffFarm());
     // Stock grazed off the farm is not on the farm.
-    const bool onFarm = mob->GetOwnership() != osGrazedOff;
-    const TStockPeriodSet& all = list->GetAll();
-    for (int j = 0; j < all.GetCount(); ++j) {
-      const TStockPeriod& source = *all.GetPeriod(j);
-      for (TStockPeriod* period : AList.FindOrCreateToMatch(source.GetStartDateInt(), source.GetEndDateInt(), j == 0)) {
-        period->GetData().GetInclOffFarm().AddFrom(source.GetData().GetInclOffFarm());
-        if (onFarm) period->GetData().GetOnFarm().AddFrom(source.GetData().GetOnFarm());
-      }
-    }
-  }
-  AList.RefreshSets();
+    if (mobs[AIndex]->GetOwnership() != osGrazedOff)
+      ATarget.GetData().GetOnFarm().AddFrom(AFrom.GetData().GetOnFarm());
+  });
 }
 
 void TEnterprise::FillFinancialPeriods(TStockFinancialPeriodList& AList) {

@@ -29,67 +29,29 @@
 #include "model/stock/mob_period_list_set.h"
 #include "support/enterprise_plan.h"
 #include "support/period_builder.h"
+#include "support/stretch_mobs.h"
 #include "support/test_mob_period.h"
 
 namespace {
 
-// One stretch of a mob's run: first day, days, unit, head, live weight (kg) gaining Gain kg a day.
-struct TStretch {
-  int Start;
-  int Days;
-  int Unit;
-  int Number;
-  float LiveWt = 40;
-  float Gain = 0;
-};
-
-// An enterprise of an open farm whose run is January to March 2024, in a plan of three units. Each mob's all-units
-// mob periods and its units by day come from its table of stretches.
 class EnterpriseFills : public ::testing::Test {
 protected:
   void SetUp() override {
     while (S.Plan.GetFarmlets().GetList().GetCount() < 3) S.Plan.GetFarmlets().GetList().AddItem();
-    S.Env.Set().SetOnRunMobs([this](TPeriodList& AList) {
-      auto& list = static_cast<TMobPeriodList&>(AList);
-      list.Clear();
-      for (const TStretch& s : Stretches[&list.GetMob()])
-        AddTestMobPeriod(list, s.Start, s.Days, s.Number, s.Number, s.LiveWt, s.Gain, s.Unit);
-      list.RefreshSets();
-    });
   }
 
   TTestMob& AddMob(const std::string& AName, std::vector<TStretch> AStretches) {
-    TTestMob& mob = S.AddMob(Ent, AName);
-    mob.GetAllocation().SetOnUpdate([this, &mob](TAllocation& AAllocation) {
-      AAllocation.Clear();
-      for (const TStretch& s : Stretches[&mob])
-        AAllocation.GetUnits().SetValueAt(s.Start, static_cast<uint8_t>(s.Unit));
-    });
-    SetStretches(mob, std::move(AStretches));
-    return mob;
+    return Mobs.AddMob(Ent, AName, std::move(AStretches));
   }
-  void SetStretches(TTestMob& AMob, std::vector<TStretch> AStretches) {
-    Stretches[&AMob] = std::move(AStretches);
-    AMob.GetAllocation().TouchAll();
-    AMob.Touch();
-  }
-  TSale& AddSale(TMob& AMob, int ADay, int AHead) {
-    auto& sale = static_cast<TSale&>(*AMob.GetEvents().AddByType(etSale));
-    sale.SetEventDate(ADay);
-    sale.GetSell().SetNumber(AHead);
-    sale.GetAdult().SetModelNum(AHead);
-    sale.GetAdult().ModelLiveWt = 40;
-    sale.SetDest(sdStore);
-    AMob.GetEvents().RefreshSets();
-    return sale;
-  }
+  void SetStretches(TTestMob& AMob, std::vector<TStretch> AStretches) { Mobs.SetStretches(AMob, std::move(AStretches)); }
+  static TSale& AddSale(TMob& AMob, int ADay, int AHead) { return AddTestSale(AMob, ADay, AHead); }
 
   TStockPeriodList& Stock(int AUnit) { return *Ent.GetStockPeriods().GetByUnit(AUnit); }
   static float Head(const TStockSubData& AData) { return AData.GetNumber().GetTotal(); }
 
   TEnterprisePlan S{202401, 3, true};
   TEnterprise& Ent = S.AddEnterprise(spSheep, "Sheep");
-  std::map<const TMob*, std::vector<TStretch>> Stretches;
+  TStretchMobs Mobs{S};
 };
 
 TEST_F(EnterpriseFills, TheStockListHasTenDayPeriodsWhenTheMobsHaveNone) {
