@@ -498,6 +498,11 @@ TEST_F(PlanModelFills, TheBlockAverageListsSumTheBlocksOfTheirUnit) {
   EXPECT_NE(unit2, &avg);
   EXPECT_NEAR(Growth(*unit2->GetPeriod(3)), Growth(*BlockModel(0).GetByStartDate(unit2->GetPeriod(3)->GetStartDateInt())),
               1e-3);
+  // Unit 0 holds the other block alone; unit 1 has no block and no list.
+  TModelPeriodList* unit0 = set.GetByUnit(0);
+  ASSERT_NE(unit0, nullptr);
+  EXPECT_NEAR(Growth(*unit0->GetPeriod(3)), Growth(*BlockModel(1).GetByStartDate(unit0->GetPeriod(3)->GetStartDateInt())),
+              1e-3);
   EXPECT_EQ(set.GetByUnit(1), nullptr);
   EXPECT_EQ(set.GetAllUnits(), set.GetPlainAllUnits());
 }
@@ -548,6 +553,48 @@ TEST_F(PlanFills, TheFinancialListFollowsAPriceEditOnItsNextRead) {
   EXPECT_FALSE(money.GetIntact());
   EXPECT_FLOAT_EQ(bought(), 600);
   EXPECT_EQ(Plan.GetWholeRunFinancial(), &money.GetAll().GetData());
+}
+
+TEST_F(PlanFills, RefreshSetsFollowsTheDisplayRangeWithoutRefilling) {
+  Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 0, 10}});
+  TStockPeriodList& stock = *Plan.GetStockPeriods()->GetAllUnits();
+  int fills = 0;
+  CountFills(stock, fills);
+  ASSERT_EQ(stock.GetDisplay().GetCount(), 12);
+  S.Farm->GetCalendar().GetDisplay().SetCount(2);
+  Plan.SetJustOptimised(true);
+  Plan.GetDenomSU().SetIntact(true);
+  Plan.DisplayRangeChanged();
+  EXPECT_FALSE(Plan.GetJustOptimised());
+  EXPECT_FALSE(Plan.GetDenomSU().GetIntact());
+  Plan.RefreshSets();
+  EXPECT_TRUE(stock.GetIntact());
+  EXPECT_EQ(stock.GetDisplay().GetCount(), 6);
+  EXPECT_EQ(fills, 1);
+}
+
+TEST_F(PlanFills, RunAllMobsRunsEveryMobAndWithAlwaysRunsThemAgain) {
+  TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 0, 10}});
+  TTestMob& steers = Mobs.AddMob(Beef, "Steers", {{D(2024, 1, 1), 121, 1, 5}});
+  std::vector<int> fills(2, 0);
+  CountFills(*ewes.GetStockPeriods().GetAllUnits(), fills[0]);
+  CountFills(*steers.GetStockPeriods().GetAllUnits(), fills[1]);
+  Plan.RunAllMobs(false);
+  Plan.RunAllMobs(false);
+  EXPECT_EQ(fills, (std::vector<int>{1, 1}));
+  Plan.RunAllMobs(true);
+  EXPECT_EQ(fills, (std::vector<int>{2, 2}));
+}
+
+TEST_F(PlanFills, AMobsStockPeriodsChildRunsThePlansModelAndItsPastureQuality) {
+  TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 0, 10}});
+  TModelPeriodList& model = *Plan.GetPlanModelPeriods();
+  ASSERT_EQ(model.GetParent(), &Plan);
+  EXPECT_FALSE(model.GetIntact());
+  EXPECT_EQ(ewes.GetChildNameEx(ewes.GetChildCountEx() - 2), "StockPeriods");
+  ewes.GetChildEx(ewes.GetChildCountEx() - 2);
+  EXPECT_TRUE(model.GetIntact());
+  EXPECT_TRUE(ewes.GetStockPeriods().GetAllUnits()->GetIntact());
 }
 
 }  // namespace
