@@ -88,6 +88,19 @@ double TargetOn(float APrevious, float AThis, float ARatio) {
   return double{APrevious} * (1 - ARatio) + double{AThis} * ARatio;
 }
 
+// The marks every merging fill starts from: the 1st, 11th and 21st of each month of the run.
+TDateCache TenDayStarts(const TCalendar& ACal) {
+  const TMonthRange& run = ACal.GetRun();
+  TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
+  starts.BuildTenDailyPeriods();
+  return starts;
+}
+
+// A merging fill's step: the source period's results added whole.
+constexpr auto kAddWhole = [](size_t /*ASource*/, auto& ATarget, const auto& AFrom) {
+  ATarget.GetData().AddFrom(AFrom.GetData());
+};
+
 }  // namespace
 
 void TPlan::CreateDerivedLists() {
@@ -271,12 +284,8 @@ void TPlan::FillStockPeriods(TStockPeriodList& AList) {
   for (int e = 0; e < FEnterprises->GetCount(); ++e)
     if (TStockPeriodList* list = FEnterprises->GetEnterprise(e)->GetStockPeriods().GetByUnit(unit))
       sources.push_back(list);
-  const TMonthRange& run = cal->GetRun();
-  TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
-  starts.BuildTenDailyPeriods();
-  MergePeriodLists(AList, starts, sources, [](size_t, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
-    ATarget.GetData().AddFrom(AFrom.GetData());
-  });
+  TDateCache starts = TenDayStarts(*cal);
+  MergePeriodLists(AList, starts, sources, kAddWhole);
 }
 
 void TPlan::FillModelPeriods(TModelPeriodList& AList) {
@@ -293,12 +302,8 @@ void TPlan::FillModelAvgPeriods(TModelPeriodList& AList) {
   if (!cal) return;
   std::vector<TModelPeriodList*> sources;
   for (TPastoralBlock* block : PastoralBlocksOfUnit(AList.GetUnitIndex())) sources.push_back(&block->GetModelPeriods());
-  const TMonthRange& run = cal->GetRun();
-  TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
-  starts.BuildTenDailyPeriods();
-  MergePeriodLists(AList, starts, sources, [](size_t, TModelPeriod& ATarget, const TModelPeriod& AFrom) {
-    ATarget.GetData().AddFrom(AFrom.GetData());
-  });
+  TDateCache starts = TenDayStarts(*cal);
+  MergePeriodLists(AList, starts, sources, kAddWhole);
   if (FUseBlockAvg && &AList == FModelPeriods->GetAllUnitsAvg()) SetComputedCovers(AList);
 }
 
@@ -319,8 +324,7 @@ void TPlan::FillLandPeriods(TLandPeriodList& AList) {
   if (!cal) return;
   const int unit = AList.GetUnitIndex();
   const TMonthRange& run = cal->GetRun();
-  TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
-  starts.BuildTenDailyPeriods();
+  TDateCache starts = TenDayStarts(*cal);
   std::vector<TLandPeriodList*> sources;
   for (TPastoralBlock* block : PastoralBlocksOfUnit(unit))
     if (TLandPeriodList* list = block->GetLandPeriods().GetByUnit(unit)) sources.push_back(list);
@@ -328,9 +332,7 @@ void TPlan::FillLandPeriods(TLandPeriodList& AList) {
     const int day = FCovers->GetPoint(i)->GetDate();
     if (run.GetDateInRange(day)) starts.Add(day);
   }
-  MergePeriodLists(AList, starts, sources, [](size_t, TLandPeriod& ATarget, const TLandPeriod& AFrom) {
-    ATarget.GetData().AddFrom(AFrom.GetData());
-  });
+  MergePeriodLists(AList, starts, sources, kAddWhole);
 
   TLandPeriodSet& all = AList.GetAll();
   auto blockArea = [unit](const TBlockGroup& AGroup) {
