@@ -36,6 +36,7 @@
 #include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/qa_issue_list.h"
+#include "model/core/species_group.h"
 #include "model/core/tovrel_header.h"
 #include "model/core/tree_view_util.h"
 #include "model/events/mating_period_group.h"
@@ -189,7 +190,8 @@ TPlan::TPlan(TUndoObject* AParent)
       FImportFlags(std::make_unique<TImportFlags>()),
       FEnterprises(std::make_unique<TEnterpriseList>(this)),
       FModel(std::make_unique<TPastureModel>(this)),
-      FMultiBlockModel(std::make_unique<TMultiBlockPastureModel>(this)) {
+      FMultiBlockModel(std::make_unique<TMultiBlockPastureModel>(this)),
+      FSpeciesGroups(std::make_unique<TSpeciesGroupList>(this)) {
   FDecay->SetIsPlan(true);
   FDecay->SetOnBuild([this](TDecayList& AList) { BuildPlanDecay(AList); });
   FCovers->PaddocksList().SetOnBuild([this](TCoverLogList& AList) { BuildPaddockCoverLogs(AList); });
@@ -543,6 +545,7 @@ void TPlan::Change() {
   FFarmlets->TouchAll();
   FBlocks->TouchAll();
   FSupps->TouchAll();
+  FSpeciesGroups->Touch();
   if (FDemandPeriods) FDemandPeriods->Touch();
   if (FStockPeriods) FStockPeriods->Touch();
   if (FLandPeriods) FLandPeriods->Touch();

@@ -58,6 +58,7 @@ class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
 class TPastoralBlockList;
+class TSpeciesGroupList;
 class TSupplementList;
 class TPastureModel;
 class TImportFlags;
@@ -234,6 +235,8 @@ public:
   TSupplementList& GetSupps() const { return *FSupps; }
   // The enterprises ("Enterprises"), with their mobs.
   TEnterpriseList& GetEnterprises() const { return *FEnterprises; }
+  // The four species groups over the enterprises (derived, not stored).
+  TSpeciesGroupList& GetSpeciesGroups() const { return *FSpeciesGroups; }
   // Clears the visit mark of every mob of every enterprise.
   void ClearTempFlags();
   // The grazing constraint lists of the pastoral blocks, in block order.
@@ -512,6 +515,7 @@ private:
   std::unique_ptr<TEnterpriseList> FEnterprises;
   std::unique_ptr<TPastureModel> FModel;
   std::unique_ptr<TMultiBlockPastureModel> FMultiBlockModel;
+  std::unique_ptr<TSpeciesGroupList> FSpeciesGroups;
   std::unique_ptr<TTreeViewUtil> FTreeViewUtil;
   // The derived lists: made after every child they read, freed before them.
   std::unique_ptr<TDemandPeriodListSet> FDemandPeriods;

@@ -14,6 +14,7 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/core/species_group.h"
 #include "model/core/allocation.h"
 #include "model/core/tree_view_util.h"
 #include "model/events/mating_period_group.h"
@@ -159,6 +160,7 @@ void TPlan::TouchAll() {
   FLandPeriods->Touch();
   TouchDerivedLists();
   FEnterprises->TouchAll();
+  FSpeciesGroups->Touch();
   FBlocks->TouchAll();
   FModelPeriods->Touch();
   FFinancialPeriods->Touch();

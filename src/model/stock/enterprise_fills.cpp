@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/month_code.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/events/mating_period_group.h"
@@ -63,25 +62,13 @@ void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
 
 void TEnterprise::FillFinancialPeriods(TStockFinancialPeriodList& AList) {
   FMobs->UpdateTransferPrices();
-  AList.Clear();
   const TCalendar* cal = GetCal();
-  if (!cal) return;
-  const int unit = AList.GetUnitIndex();
+  if (!cal) {
+    AList.Clear();
+    return;
+  }
   std::vector<TStockFinancialPeriodList*> sources;
-  for (TMob* mob : MobsInOrder()) {
-    TStockFinancialPeriodList* list = mob->GetFinancialPeriods().GetByUnit(unit);
-    if (list->Count() > 0) sources.push_back(list);
-  }
+  for (TMob* mob : MobsInOrder()) sources.push_back(mob->GetFinancialPeriods().GetByUnit(AList.GetUnitIndex()));
   const TMonthRange& run = cal->GetRun();
-  int code = run.GetStart1Code();
-  for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code)) {
-    TStockFinancialPeriod& period = AList.Add();
-    period.SetStartDate(SubMonthStartDay(code, 0));
-    period.SetEndDate(SubMonthEndDay(code, 0));
-    // The mobs run side by side: their head present adds.
-    for (TStockFinancialPeriodList* list : sources)
-      if (const TStockFinancialPeriodSet* month = list->GetMonthByCode(code, 0))
-        period.GetData().AddFrom(month->GetData(), false);
-  }
-  AList.RefreshSets();
+  SumStockFinancialByMonth(AList, run.GetStart1Code(), run.GetCount(), sources);
 }
