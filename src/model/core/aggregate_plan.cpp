@@ -9,10 +9,14 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/finance/plan_financial_period_list.h"
+#include "model/finance/plan_financial_period_list_set.h"
 #include "model/land/blocks.h"
 #include "model/periods/land_period_list.h"
+#include "model/periods/land_period_list_set.h"
 #include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
 #include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
 
 namespace {
 
@@ -27,11 +31,19 @@ void ForEachMatched(TList& AList, int AStart, int AEnd, bool AFirst, F AVisit) {
   for (int i = 0; i < set.GetCount(); ++i) AVisit(*set.GetPeriod(i));
 }
 
-// The all-units lists of a plan that the aggregate sums: none until the plan builds its own.
-TStockPeriodList* PlanStockList(TPlan& /*APlan*/) { return nullptr; }
-TLandPeriodList* PlanLandList(TPlan& /*APlan*/) { return nullptr; }
-TModelPeriodList* PlanModelList(TPlan& /*APlan*/) { return nullptr; }
-TPlanFinancialPeriodList* PlanFinancialList(TPlan& /*APlan*/) { return nullptr; }
+// The all-units lists of a plan that the aggregate sums (the model's is the block average when the plan uses it).
+TStockPeriodList* PlanStockList(TPlan& APlan) {
+  return APlan.GetStockPeriods() ? APlan.GetStockPeriods()->GetAllUnits() : nullptr;
+}
+TLandPeriodList* PlanLandList(TPlan& APlan) {
+  return APlan.GetLandPeriods() ? APlan.GetLandPeriods()->GetAllUnits() : nullptr;
+}
+TModelPeriodList* PlanModelList(TPlan& APlan) {
+  return APlan.GetModelPeriods() ? APlan.GetModelPeriods()->GetAllUnits() : nullptr;
+}
+TPlanFinancialPeriodList* PlanFinancialList(TPlan& APlan) {
+  return APlan.GetFinancialPeriods() ? APlan.GetFinancialPeriods()->GetAllUnits() : nullptr;
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "model/core/farm_data.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -26,12 +27,12 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
-#include "model/finance/plan_financial_period_list.h"
+#include "model/finance/plan_financial_period_list_set.h"
 #include "model/land/pasture_library.h"
 #include "model/periods/farm_set_calendar.h"
-#include "model/periods/land_period_list.h"
-#include "model/periods/model_period_list.h"
-#include "model/periods/stock_period_list.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/stock_period_list_set.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_period_list.h"
@@ -255,8 +256,22 @@ void TFarmData::AlignCalendars() {
   const int earliest = EarliestStartYear();
   const int count = FFarms->GetCount();
   for (int i = 0; i < count; ++i) {
-    TCalendar& cal = FFarms->GetFarm(i)->GetCalendar();
-    cal.SetOffsetYears(FAlignYears ? ClampToInt(int64_t{MonthCodeYear(cal.GetRun().GetStart1Code())} - earliest) : 0);
+    TFarm& farm = *FFarms->GetFarm(i);
+    TCalendar& cal = farm.GetCalendar();
+    const int offset =
+        FAlignYears ? ClampToInt(int64_t{MonthCodeYear(cal.GetRun().GetStart1Code())} - earliest) : 0;
+    cal.SetOffsetYears(offset);
+    // The current plan's all-units lists look their months up moved by the same years.
+    if (TPlan* plan = farm.FindPlan()) {
+      for (TPeriodListSet* set : std::initializer_list<TPeriodListSet*>{plan->GetStockPeriods(), plan->GetLandPeriods(),
+                                                                       plan->GetFinancialPeriods()})
+        if (set) set->GetAllUnits()->SetOffsetYears(offset);
+      // Both of the model's all-units lists: the plan reads the block average while it uses block averages.
+      if (TModelPeriodListSet* model = plan->GetModelPeriods()) {
+        model->GetPlainAllUnits()->SetOffsetYears(offset);
+        model->GetAllUnitsAvg()->SetOffsetYears(offset);
+      }
+    }
   }
   if (count == 0) return;
   int lo = 0, hi = 0, c = 0, d = 0;

@@ -184,4 +184,5 @@ void TMobCluster::FinishMob(TMob& AMob) {
   AMob.SetSuppressed(false);
   AMob.TouchAllExceptMobPeriods();
   if (TEnterprise* enterprise = AMob.GetEnterprise()) enterprise->TouchAllExceptMobs();
+  if (TPlan* plan = TPlan::GetOwnerPlan(&AMob)) plan->TouchAllExceptEnterprises();
 }

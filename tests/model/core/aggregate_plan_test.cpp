@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
+#include "common/month_code.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/finance/feed_financial_data.h"
+#include "model/finance/financial_parameter.h"
+#include "model/finance/plan_financial_data.h"
 #include "model/finance/plan_financial_period_list.h"
+#include "model/finance/plan_financial_period_list_set.h"
 #include "model/land/blocks.h"
 #include "model/land/forestry_block.h"
 #include "model/land/forestry_block_group.h"
@@ -20,11 +25,15 @@
 #include "model/periods/area_data.h"
 #include "model/periods/compound_field.h"
 #include "model/periods/land_period_list.h"
+#include "model/periods/land_period_list_set.h"
 #include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
 #include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
 #include "model/periods/stock_sub_data.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/open_farms.h"
 
 namespace {
 
@@ -193,4 +202,127 @@ TEST_F(AggregatePlanTest, AChangeOfAFarmsCurrentPlanMakesTheListsStaleAndOfAnoth
   EXPECT_FALSE(Combined().GetLandPeriods().GetIntact());
   EXPECT_FALSE(Combined().GetFinancialPeriods().GetIntact());
   EXPECT_FALSE(Combined().GetModelPeriods().GetIntact());
+}
+
+namespace {
+
+// The periods AAdd lays into a plan's list in place of the plan's own fill (the list cleared first, its sets rebuilt
+// after), made stale so that its next read takes them.
+template <class TList, class F>
+void FillWith(TList& AList, F AAdd) {
+  AList.SetOnFill([AAdd](TPeriodList& APeriods) {
+    auto& list = static_cast<TList&>(APeriods);
+    list.Clear();
+    AAdd(list);
+    list.RefreshSets();
+  });
+  AList.Touch();
+}
+
+template <class TList>
+auto& AddPeriod(TList& AList, double AStart, double AEnd) {
+  auto& period = AList.Add();
+  period.SetStartDate(AStart);
+  period.SetEndDate(AEnd);
+  return period;
+}
+
+// Two open farms with years aligned: "Early" runs July 2019 to June 2020, "Late" two years later, so that its periods
+// move back two years into the set's run of July 2019 to June 2020 (which holds the leap day of 2020).
+class AggregatePlanFillTest : public AggregatePlanTest {
+protected:
+  AggregatePlanFillTest() {
+    Early = &AddOpenFarm(Set(), "Early", 201907, 12);
+    Late = &AddOpenFarm(Set(), "Late", 202107, 12);
+    Early->GetPlan();
+    Late->GetPlan();
+    Set().SetAlignYears(true);
+  }
+  static TPlan& PlanOf(TFarm& AFarm) { return *AFarm.FindPlan(); }
+
+  TFarm* Early = nullptr;
+  TFarm* Late = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AggregatePlanFillTest, AlignedYearsMoveEveryAllUnitsListOfTheCurrentPlans) {
+  EXPECT_EQ(Late->GetCalendar().GetOffsetYears(), 2);
+  for (TFarm* farm : {Early, Late}) {
+    TPlan& plan = PlanOf(*farm);
+    const int want = farm == Late ? 2 : 0;
+    EXPECT_EQ(plan.GetStockPeriods()->GetAllUnits()->GetOffsetYears(), want);
+    EXPECT_EQ(plan.GetLandPeriods()->GetAllUnits()->GetOffsetYears(), want);
+    EXPECT_EQ(plan.GetFinancialPeriods()->GetAllUnits()->GetOffsetYears(), want);
+    EXPECT_EQ(plan.GetModelPeriods()->GetPlainAllUnits()->GetOffsetYears(), want);
+    EXPECT_EQ(plan.GetModelPeriods()->GetAllUnitsAvg()->GetOffsetYears(), want);
+  }
+  Set().SetAlignYears(false);
+  EXPECT_EQ(PlanOf(*Late).GetStockPeriods()->GetAllUnits()->GetOffsetYears(), 0);
+  EXPECT_EQ(PlanOf(*Late).GetModelPeriods()->GetAllUnitsAvg()->GetOffsetYears(), 0);
+}
+
+TEST_F(AggregatePlanFillTest, FarmPeriodsLandByTheirDatesMovedBackByTheFarmsYears) {
+  // Land: Early 10 ha from 10 to 25 March 2020, Late 30 ha over March 2022.
+  FillWith(*PlanOf(*Early).GetLandPeriods()->GetAllUnits(), [](TLandPeriodList& AList) {
+    AddPeriod(AList, EncodeDate(2020, 3, 10), EncodeDate(2020, 3, 25)).GetData().GetArea().SetPastoral(10);
+  });
+  FillWith(*PlanOf(*Late).GetLandPeriods()->GetAllUnits(), [](TLandPeriodList& AList) {
+    AddPeriod(AList, EncodeDate(2022, 3, 1), EncodeDate(2022, 3, 31)).GetData().GetArea().SetPastoral(30);
+  });
+  TLandPeriodList& land = Combined().GetLandPeriods();
+  ASSERT_EQ(land.Count(), 14);
+  const struct {
+    double Start, End;
+    float Pastoral;
+  } kMarch[] = {{EncodeDate(2020, 3, 1), EncodeDate(2020, 3, 9), 30},
+                {EncodeDate(2020, 3, 10), EncodeDate(2020, 3, 25), 40},
+                {EncodeDate(2020, 3, 26), EncodeDate(2020, 3, 31), 30}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const TLandPeriod& period = *land.GetPeriod(8 + i);
+    EXPECT_EQ(period.GetStartDate(), kMarch[i].Start);
+    EXPECT_EQ(period.GetEndDate(), kMarch[i].End);
+    EXPECT_FLOAT_EQ(period.GetData().GetArea().GetPastoral(), kMarch[i].Pastoral);
+  }
+  EXPECT_FLOAT_EQ(land.GetPeriod(7)->GetData().GetArea().GetPastoral(), 0);
+
+  // Stock: Late's period to 28 February 2022 ends on the leap day of 2020.
+  FillWith(*PlanOf(*Late).GetStockPeriods()->GetAllUnits(), [](TStockPeriodList& AList) {
+    AddPeriod(AList, EncodeDate(2022, 2, 21), EncodeDate(2022, 2, 28)).GetData().GetOnFarm().GetNumber().SetAllTotals(800);
+  });
+  FillWith(*PlanOf(*Early).GetStockPeriods()->GetAllUnits(), [](TStockPeriodList&) {});
+  TStockPeriodList& stock = Combined().GetStockPeriods();
+  ASSERT_EQ(stock.Count(), 13);
+  EXPECT_EQ(stock.GetPeriod(7)->GetEndDate(), EncodeDate(2020, 2, 20));
+  EXPECT_EQ(stock.GetPeriod(8)->GetStartDate(), EncodeDate(2020, 2, 21));
+  EXPECT_EQ(stock.GetPeriod(8)->GetEndDate(), EncodeDate(2020, 2, 29));
+  const int feb21 = static_cast<int>(EncodeDate(2020, 2, 21));
+  EXPECT_FLOAT_EQ(Combined().GetDenom('H', feb21, feb21 + 8, -1), 100);
+  EXPECT_FLOAT_EQ(Combined().GetDenom('H', feb21 - 20, feb21 - 1, -1), 0);
+
+  // Model: the same placement.
+  FillWith(*PlanOf(*Early).GetModelPeriods()->GetAllUnits(), [](TModelPeriodList& AList) {
+    AddPeriod(AList, EncodeDate(2020, 3, 10), EncodeDate(2020, 3, 25));
+  });
+  FillWith(*PlanOf(*Late).GetModelPeriods()->GetAllUnits(), [](TModelPeriodList&) {});
+  EXPECT_EQ(Combined().GetModelPeriods().Count(), 14);
+}
+
+TEST_F(AggregatePlanFillTest, FinancialMonthsAddByMonthCode) {
+  // Each farm's months of its own run, with a nitrogen cost in March: 200 on Early, 500 on Late.
+  for (TFarm* farm : {Early, Late}) {
+    const int start = farm->GetCalendar().GetRun().GetStart1Code();
+    const float march = farm == Early ? 200 : 500;
+    FillWith(*PlanOf(*farm).GetFinancialPeriods()->GetAllUnits(), [start, march](TPlanFinancialPeriodList& AList) {
+      for (int m = 0, code = start; m < 12; ++m, code = NextMonthCode(code)) {
+        auto& period = AddPeriod(AList, SubMonthStartDate(code, 0), SubMonthEndDate(code, 0));
+        if (code % 100 == 3) period.GetData().GetFeed().GetModelNitrogenCost().SetFarmer(march);
+      }
+    });
+  }
+  TPlanFinancialPeriodList& money = Combined().GetFinancialPeriods();
+  ASSERT_EQ(money.Count(), 12);
+  EXPECT_FLOAT_EQ(money.GetPeriod(8)->GetData().GetFeed().GetModelNitrogenCost().GetFarmer(), 700);
+  EXPECT_FLOAT_EQ(money.GetPeriod(9)->GetData().GetFeed().GetModelNitrogenCost().GetFarmer(), 0);
 }

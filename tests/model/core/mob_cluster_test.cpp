@@ -446,4 +446,12 @@ TEST(MobClusterRun, ATransferToAnotherOpenFarmRunsBothMobsInOneCluster) {
   EXPECT_EQ(ewesList.GetByDate(EncodeDate(2020, 11, 15))->GetNumber(), 80);
   lambsList.GetAll();
   EXPECT_EQ(fills, 1);
+
+  // A new run leaves the results that follow from its mobs stale: the other farm's plan sums them again.
+  TStockPeriodList& awayStock = *TPlan::GetOwnerPlan(&lambs)->GetStockPeriods()->GetAllUnits();
+  awayStock.GetAll();
+  ASSERT_TRUE(awayStock.GetIntact());
+  ewesList.ForceRun(true);
+  EXPECT_EQ(fills, 2);
+  EXPECT_FALSE(awayStock.GetIntact());
 }
