@@ -62,5 +62,6 @@ void TCRSEvent::ReadStream(TMemoryStream& AStream) {
 
 void TCRSEvent::WriteStream(TMemoryStream& AStream) const {
   FID->WriteStream(AStream);
-  FFieldList->WriteStream(AStream);
+  // The record's fields came after 6.4.6.
+  if (!GetLegacyLayout646()) FFieldList->WriteStream(AStream);
 }

@@ -298,6 +298,8 @@ void TMateBirth::WriteStream(TMemoryStream& AStream) const {
   FUserAmount->WriteStream(AStream);
   FUserField->WriteStream(AStream);
   FTailNumActual->WriteStream(AStream);
+  // The imported births came after every older program a farm can be saved for.
+  if (GetLegacyLayout646()) return;
   FTailNumFarmIQ->WriteStream(AStream);
   FFarmIQIntact->WriteStream(AStream);
 }

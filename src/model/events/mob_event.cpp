@@ -432,7 +432,10 @@ void TMobEvent::WriteStream(TMemoryStream& AStream) const {
   FComment->WriteStream(AStream);
   FSortIndex->WriteStream(AStream);
   FPermanent->WriteStream(AStream);
-  if (!GetLegacyLayout645()) FCRS->WriteStream(AStream);
+  // 6.4.5 ends here, 6.4.6 after the Cashmanager RURAL record: neither knows the later fields.
+  if (GetLegacyLayout645()) return;
+  FCRS->WriteStream(AStream);
+  if (GetLegacyLayout646()) return;
   FActual->WriteStream(AStream);
   FEventSource->WriteStream(AStream);
   FIsNull->WriteStream(AStream);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "model/events/acquire.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
+#include "model/events/purchase.h"
 #include "model/events/mating_list.h"
 #include "model/feed/ration.h"
 #include "model/finance/contract.h"
@@ -52,6 +54,8 @@
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
+#include "model/stock/old_purchase.h"
+#include "model/stock/old_sale.h"
 #include "model/stock/sex_object.h"
 
 namespace {
@@ -135,6 +139,8 @@ void TMob::WriteStream(TMemoryStream& AStream) const {
   if (layout645) return;
   FCRSEnterprise->WriteStream(AStream);
   FCRSStockClass->WriteStream(AStream);
+  // The imported animal groups came after every older program a farm can be saved for.
+  if (GetLegacyLayout646()) return;
   FImportMobs->WriteStream(AStream);
 }
 
@@ -142,8 +148,6 @@ void TMob::WriteStream(TMemoryStream& AStream) const {
 // nothing. The numbers in the comments are those of the read steps as the mob's stored form lists them.
 void TMob::ReadStream(TMemoryStream& AStream) {
   const int v = GetStreamVersion();
-  if (v < 5561)
-    throw TReadError("This mob was saved by a version older than 5.5.61, whose sales and purchases cannot be read.");
   FLifetimeID->Clear();
   if (v > 6302) AStream.Seek(4);
   const TCalendar* cal = GetCal();
@@ -156,6 +160,16 @@ void TMob::ReadStream(TMemoryStream& AStream) {
     FNames->SetByCode(firstCode, name.GetValue());
   }
   FNames->DropBefore(firstCode);
+  // 5: the half-monthly sales and purchases and the opening purchase of the oldest files, turned into events below.
+  std::vector<std::unique_ptr<TOldSale>> oldSales;
+  std::vector<std::unique_ptr<TOldPurchase>> oldPurchases;
+  std::unique_ptr<TOldPurchase> oldOpening;
+  if (v < 5560)
+    for (int h = 0; h < 24; ++h) {
+      oldSales.push_back(std::make_unique<TOldSale>(this));
+      oldPurchases.push_back(std::make_unique<TOldPurchase>(this));
+    }
+  if (v < 5561) oldOpening = std::make_unique<TOldPurchase>(this);
   // 6: the breeds, kept to the mob's species.
   TBreedObject& dam = FMobClass->GetDamBreed();
   TBreedObject& sire = FMobClass->GetSireBreed();
@@ -163,6 +177,7 @@ void TMob::ReadStream(TMemoryStream& AStream) {
   sire.ReadStream(AStream);
   if (dam.GetSpecies() != FSpecies) dam.SetBreed(FirstBreedOf(FSpecies));
   if (sire.GetSpecies() != FSpecies) sire.SetBreed(dam.GetBreed());
+  if (v < 5560) AStream.Seek(4 + 1 + 4);
   FMobClass->GetSex().ReadStream(AStream);
   if (v < 6132) {
     FMobClass->SetDefaultCategory();
@@ -170,6 +185,7 @@ void TMob::ReadStream(TMemoryStream& AStream) {
     FMobClass->SetCategory(static_cast<TKestraneCategory>(AStream.ReadByte()));
     FMobClass->SetIsBreeding(AStream.ReadByte() != 0);
   }
+  for (const auto& sale : oldSales) sale->ReadStream(AStream);
   // 11-13: the gains.
   if (v < 6136)
     ReadOldGains(AStream, v);
@@ -209,12 +225,14 @@ void TMob::ReadStream(TMemoryStream& AStream) {
   if (v < 6120) weaningNumber = AStream.ReadInt32();
   FMatings->ReadStream(AStream);
   if (FSpecies == spDairy) FMatings->DeleteAll();
+  if (oldOpening) oldOpening->ReadStream(AStream);
   if (v < 6122)
     for (auto& ration : FRation) {
       ration->ReadStream(AStream);
       ration->MergeMultipleEntries();
     }
   FStartAge->ReadStream(AStream);
+  for (const auto& purchase : oldPurchases) purchase->ReadStream(AStream);
   FWeanedThisYear->ReadStream(AStream);
   FWeanedWeeks->ReadStream(AStream);
   float deathPct = 0;
@@ -229,7 +247,19 @@ void TMob::ReadStream(TMemoryStream& AStream) {
     FOtherMob->ReadStream(AStream);
   }
   if (v > 5556) FEvents->ReadStream(AStream);
+  // 37: half-month h (1 to 24) falls on day 1 or 16 of month (h + 1) div 2.
+  for (size_t h = 0; h < oldSales.size(); ++h) {
+    if (oldSales[h]->GetAny()) FEvents->ConvertFixedSale(static_cast<int>(h) + 1, *oldSales[h]);
+    if (oldPurchases[h]->GetAny()) FEvents->ConvertFixedPurchase(static_cast<int>(h) + 1, *oldPurchases[h]);
+  }
   if (v < 6118 && GetWeanedThisYear()) FEvents->ConvertInitialWeaning(weaningNumber);
+  // 39: the opening purchase opens the mob on the run's first day.
+  if (oldOpening) {
+    TPurchase& opening = FEvents->GetInitialEvent();
+    opening.GetAdult().SetNumber(oldOpening->GetNumber());
+    opening.GetAdult().SetLiveWt(oldOpening->GetMeanLwt());
+    if (cal) opening.SetEventDate(cal->GetRun().GetStartDate());
+  }
   // 40, 41: need the run, so the farm applies them once it is read whole.
   if (v < 6109) FPendingDeathPct = deathPct;
   if (v < 6120) FPendingNetGains = true;

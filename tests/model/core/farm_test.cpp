@@ -1239,9 +1239,6 @@ TEST_F(FarmTest, LegacyReaderSkipsThePadding) {
 TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   TFarm farm(nullptr);
   Populate(farm);
-  // The matings' records of the 6.3.71 layout do not read back at its version: the mobs here are not mated.
-  const TEnterpriseList& mated = farm.GetPlan()->GetEnterprises();
-  for (int i = 0; i < mated.GetMobCount(); ++i) mated.GetMob(i)->GetMatings()->DeleteAll();
   TMemoryStream full;
   farm.WriteStream(full);
   TMemoryStream layout646;
@@ -1255,8 +1252,12 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
     farm.WriteStream(layout6371);
   }
   TMemoryStream forecast, corp, scenario, spreads, schemes, milk, expensePlans, expenseYears, enterprises,
-      enterprises6371;
+      enterprises646, enterprises6371;
   farm.GetPlan()->GetEnterprises().WriteStream(enterprises);
+  {
+    TLegacyLayoutGuard layout(false, false, true);
+    farm.GetPlan()->GetEnterprises().WriteStream(enterprises646);
+  }
   {
     TLegacyLayoutGuard layout(true, true, true);
     farm.GetPlan()->GetEnterprises().WriteStream(enterprises6371);
@@ -1271,16 +1272,18 @@ TEST_F(FarmTest, OlderSaveLayoutsLeaveOutTheNewerRecords) {
   farm.GetBirthSpreads().WriteStream(spreads);
   farm.GetDairyShares().WriteStream(schemes);
   farm.GetMilkContracts().WriteStream(milk);
-  // The 6.4.6 layout holds no expense plans, no cloud link and no import record (41 bytes when empty); the 6.3.71
-  // layout the first plan's years in their older form.
-  EXPECT_EQ(layout646.Size(), full.Size() - forecast.Size() - expensePlans.Size() - 41);
+  // The 6.4.6 layout holds no expense plans, no cloud link and no import record (41 bytes when empty), and its mobs
+  // leave out what came after it; the 6.3.71 layout holds the first plan's years in their older form.
+  EXPECT_LT(enterprises646.Size(), enterprises.Size());
+  EXPECT_EQ(layout646.Size(),
+            full.Size() - forecast.Size() - expensePlans.Size() - 41 - enterprises.Size() + enterprises646.Size());
   // The plan's record drops its month code (4 bytes) in the 6.3.71 layout too and gains its pastoral blocks' actual
   // end covers (an empty series, 4 bytes), the local prices drop their crutching costs (12 bytes); the calving spreads
   // come in, right after the dressing-out table, the sharing schemes right after the profiles and the milk contracts
   // right after the tax years; the enterprises and mobs take their older forms.
   EXPECT_EQ(layout6371.Size(), layout646.Size() - corp.Size() - (4 + 8) - 4 + 4 - 12 + spreads.Size() +
                                    schemes.Size() + milk.Size() + expenseYears.Size() + enterprises6371.Size() -
-                                   enterprises.Size());
+                                   enterprises646.Size());
   TMemoryStream dressingOut, profiles, general, years, exclusions;
   farm.GetDressingOut().WriteStream(dressingOut);
   farm.GetUtilisations().WriteStream(profiles);

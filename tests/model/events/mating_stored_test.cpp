@@ -96,21 +96,43 @@ TEST(MatingStored, LegacyRoundTripAtEachVersionFrom6403) {
   }
 }
 
-TEST(MatingStored, OlderLayoutLeavesOutCompatibilityAndHasEvents) {
+TEST(MatingStored, OlderLayoutsLeaveOutWhatTheirProgramDoesNotRead) {
   TMatingFixture f;
   TFakeEventMob* females = f.AddMob("Ewe lambs");
   auto source = f.NewMating();
   FillStoredMating(*source, *females);
   const std::string full = MatingLegacyBytes(*source);
-  std::string old;
-  {
-    const TLegacyLayoutGuard layout(true, true, true);
-    old = MatingLegacyBytes(*source);
+  const struct {
+    const char* Name;
+    bool L6371, L645, L646;
+    uint16_t Version;  // of the program the layout is for
+    size_t LeftOut;    // bytes
+  } kCases[] = {
+      // The imported tail number (5 bytes) and its flag; 6.3.71 also the wean module's HasEvents and the
+      // mating's CompatibilityMode.
+      {"6.3.71", true, true, true, 6371, 6 + 2},
+      {"6.4.5", false, true, true, 6405, 6},
+      {"6.4.6", false, false, true, 6406, 6},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    std::string old;
+    {
+      const TLegacyLayoutGuard layout(c.L6371, c.L645, c.L646);
+      old = MatingLegacyBytes(*source);
+    }
+    EXPECT_EQ(old.size() + c.LeftOut, full.size());
+    auto copy = f.NewMating();
+    TMemoryStream stream(old);
+    {
+      const TStreamVersionGuard guard(c.Version);
+      copy->ReadStream(stream);
+    }
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(copy->GetBirth().GetStoredTailNumActual(), 225);
+    EXPECT_FLOAT_EQ(copy->GetWean().GetVariationFemale(), 0.1f);
+    EXPECT_EQ(copy->GetWean().GetHasEvents(), !c.L6371);
   }
-  // The wean module's last byte (HasEvents) and the mating's last (CompatibilityMode) are left out.
-  const size_t n = full.size();
-  ASSERT_EQ(old.size() + 2, n);
-  EXPECT_EQ(old, full.substr(0, n - 14) + full.substr(n - 13, 12));
 }
 
 TEST(MatingStored, TaggedAndJSONRoundTrips) {

@@ -30,8 +30,8 @@ struct TEntSeed {
 };
 
 // "Flock" (sheep: Ewes, and Hoggets ageing from them), "Cattle" (beef: Cows), "Herd" (deer: Hinds), the breeding
-// mobs mated when AMated.
-void FillEnterprises(TEnterpriseScene& AScene, bool AMated = true) {
+// mobs mated.
+void FillEnterprises(TEnterpriseScene& AScene) {
   const auto add = [&AScene](TSpecies ASpecies, const std::string& AName, int ACategory) -> TEnterprise& {
     auto& ent = *static_cast<TEnterprise*>(AScene.Enterprises().AddItem());
     ent.SetSpecies(ASpecies);
@@ -48,15 +48,15 @@ void FillEnterprises(TEnterpriseScene& AScene, bool AMated = true) {
   flock.SetCorvithShow(true);
   flock.SetSchedule(AScene.Farm.GetSchedules().GetPrice(1));
   TMob& ewes = mob(flock, "Ewes");
-  if (AMated) ewes.GetMatings()->AddMating();
+  ewes.GetMatings()->AddMating();
   TMob& hoggets = mob(flock, "Hoggets");
   hoggets.SetOtherMob(&ewes);
   TEnterprise& cattle = add(spBeef, "Cattle", 2);
   TMob& cows = mob(cattle, "Cows");
-  if (AMated) cows.GetMatings()->AddMating();
+  cows.GetMatings()->AddMating();
   TEnterprise& herd = add(spDeer, "Herd", 3);
   TMob& hinds = mob(herd, "Hinds");
-  if (AMated) hinds.GetMatings()->AddMating();
+  hinds.GetMatings()->AddMating();
 }
 
 std::vector<uint8_t> Seed(uint8_t AForm, uint16_t AVersion, const std::vector<uint8_t>& ABody) {
@@ -75,13 +75,19 @@ std::vector<TEntSeed> EnterpriseSeeds() {
     seeds.push_back({std::string(form.FFile) + ".bin", ProgramVersion,
                      Seed(form.FForm, ProgramVersion, WriteFormSeed(scene.Enterprises(), form.FForm))});
   }
-  {
+  // The saves for older programs, each read at the version of its program.
+  const struct {
+    const char* File;
+    uint16_t Version;
+    bool L6371, L645;
+  } kOlder[] = {{"legacy_6371.bin", 6371, true, true}, {"legacy_6405.bin", 6405, false, true},
+                {"legacy_6406.bin", 6406, false, false}};
+  for (const auto& older : kOlder) {
     TFakeClock clock;
     TEnterpriseScene scene;
-    // The matings' records of the older layout do not read back at its version: this seed holds none.
-    FillEnterprises(scene, false);
-    const TLegacyLayoutGuard layout(true, true, true);
-    seeds.push_back({"legacy_6371.bin", 6371, Seed(0, 6371, WriteFormSeed(scene.Enterprises(), 0))});
+    FillEnterprises(scene);
+    const TLegacyLayoutGuard layout(older.L6371, older.L645, true);
+    seeds.push_back({older.File, older.Version, Seed(0, older.Version, WriteFormSeed(scene.Enterprises(), 0))});
   }
   return seeds;
 }
@@ -119,6 +125,7 @@ TEST(EnterpriseSeeds, EachSeedReadsBackAsWritten) {
     EXPECT_EQ(list.GetEnterprise(1)->GetSpecies(), spBeef);
     EXPECT_EQ(list.GetEnterprise(2)->GetSpecies(), spDeer);
     EXPECT_EQ(list.GetEnterprise(2)->GetMobs().GetMob(0)->GetSpecies(), spDeer);
+    EXPECT_EQ(list.GetEnterprise(1)->GetMobs().GetMob(0)->GetMatings()->GetCount(), 1);
   }
 }
 

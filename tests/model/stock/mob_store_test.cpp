@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <array>
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/day_number.h"
@@ -51,6 +54,8 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/old_sale.h"
+#include "model/stock/old_purchase.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/mob_list.h"
 #include "model/stock/mob_period_list.h"
@@ -361,13 +366,14 @@ TEST(MobStore, NamesBeforeTheRunAreDroppedOnReading) {
 TEST(MobStore, OlderLayoutsEndEarlier) {
   const struct {
     const char* name;
-    bool l6371, l645;
-    uint16_t readVersion;  // 0: not read back
+    bool l6371, l645, l646;
+    uint16_t readVersion;  // the version of the program the layout is for
     bool excludes, corpCodes, otherFarm, crs;
   } kCases[] = {
-      {"6.3.71", true, true, 6371, false, false, false, false},
-      {"6.4.5", false, true, 0, true, true, true, false},
-      {"current", false, false, ProgramVersion, true, true, true, true},
+      {"6.3.71", true, true, true, 6371, false, false, false, false},
+      {"6.4.5", false, true, true, 6405, true, true, true, false},
+      {"6.4.6", false, false, true, 6406, true, true, true, true},
+      {"current", false, false, false, ProgramVersion, true, true, true, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -375,11 +381,9 @@ TEST(MobStore, OlderLayoutsEndEarlier) {
     TMob& from = farm.AddMob(spBeef, "Calves");
     TMob& mob = farm.AddMob(spBeef, "Cows");
     Populate(farm, mob, from);
-    mob.GetMatings()->DeleteAll();
-    mob.GetEvents().DeleteItem(0);
     std::string bytes, calving;
     {
-      TLegacyLayoutGuard layout(c.l6371, c.l645, c.l645);
+      TLegacyLayoutGuard layout(c.l6371, c.l645, c.l646);
       bytes = Written(mob, TForm::Legacy).AsString();
       TMemoryStream lists;
       for (TDestMobList* list : {&mob.GetCalvingMobCowsNotUsed(), &mob.GetCalvingMobFemaleNotUsed(),
@@ -388,14 +392,15 @@ TEST(MobStore, OlderLayoutsEndEarlier) {
       calving = lists.AsString();
     }
     const std::string otherFarm = TLegacyBytes().Text("Hill farm").Stream().AsString();
-    const std::string tail = c.l6371   ? calving
-                             : c.l645  ? calving + otherFarm
-                                       : calving + otherFarm + TLegacyBytes().Text("E7").Text("Two-tooth").Int(0).Int(0)
-                                                                   .Stream()
-                                                                   .AsString();
+    // A program older than the imported animal groups reads no slot for them.
+    const std::string crs = TLegacyBytes().Text("E7").Text("Two-tooth").Stream().AsString();
+    const std::string tail = c.l6371  ? calving
+                             : c.l645 ? calving + otherFarm
+                             : c.l646 ? calving + otherFarm + crs
+                                      : calving + otherFarm + crs + TLegacyBytes().Int(0).Int(0).Stream().AsString();
     ASSERT_GE(bytes.size(), tail.size());
     EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
-    if (c.readVersion == 0) continue;
+    // What the layout's program reads takes every byte: the matings and events carry nothing it does not know.
     TMemoryStream stream(bytes);
     TMob& copy = farm.AddMob(spBeef, "");
     {
@@ -410,6 +415,8 @@ TEST(MobStore, OlderLayoutsEndEarlier) {
     EXPECT_EQ(copy.GetCRSEnterprise(), c.crs ? "E7" : "");
     EXPECT_EQ(copy.GetCalvingMobCowsNotUsed().GetCount(), 1);
     EXPECT_EQ(copy.GetNames().GetByCode(202103), "Old Cows");
+    EXPECT_EQ(copy.GetMatings()->GetCount(), mob.GetMatings()->GetCount());
+    EXPECT_EQ(copy.GetEvents().GetCount(), mob.GetEvents().GetCount());
   }
 }
 
@@ -498,7 +505,32 @@ struct TOldMob {
   float DeathPct = 0;
   uint8_t OwnershipCode = 255, Ownership = osNormal, ContractType = ctByAge;
   int32_t Contract = -1;
+  // Files before 5560: the half-monthly sales and purchases (half-month 1 to 24 → text form); before 5561 the opening
+  // purchase.
+  std::map<int, std::string> Sales = {}, Purchases = {};
+  std::string Opening = {};
 };
+
+// The legacy bytes of an old sale or purchase record given by its text form, written at the current stream version.
+template <class TRecord>
+TLegacyBytes OldRecordBytes(TMob& AScratch, const std::string& AText) {
+  TRecord record(&AScratch);
+  if constexpr (std::is_same_v<TRecord, TOldPurchase>) record.SetUnitsPerBin(1);
+  if (!AText.empty()) record.SetAsString(AText);
+  TMemoryStream stream;
+  record.WriteStream(stream);
+  return TLegacyBytes().Append(stream);
+}
+
+TLegacyBytes OldHalfMonths(TMob& AScratch, const std::map<int, std::string>& ATexts, bool ASales) {
+  TLegacyBytes b;
+  for (int h = 1; h <= 24; ++h) {
+    const auto it = ATexts.find(h);
+    const std::string text = it == ATexts.end() ? "" : it->second;
+    b.Append((ASales ? OldRecordBytes<TOldSale>(AScratch, text) : OldRecordBytes<TOldPurchase>(AScratch, text)).Stream());
+  }
+  return b;
+}
 
 TLegacyBytes OldMobBytes(TMob& AScratch, const TOldMob& AMob) {
   const int v = AMob.Version;
@@ -521,6 +553,7 @@ TLegacyBytes OldMobBytes(TMob& AScratch, const TOldMob& AMob) {
   if (v < 5560) b.Zeros(9);
   b.Byte(AMob.Sex);
   if (v >= 6132) b.Byte(AMob.Category).Bool(false);
+  if (v < 5560) b.Append(OldHalfMonths(AScratch, AMob.Sales, true).Stream());
   if (v < 6136) {
     for (int i = 0; i < (v >= 6120 ? 12 : 24); ++i) b.Single(AMob.Gains[static_cast<size_t>(i)]);
   } else {
@@ -537,10 +570,12 @@ TLegacyBytes OldMobBytes(TMob& AScratch, const TOldMob& AMob) {
   if (v > 6372) b.Zeros(empty([&](TMemoryStream& s) { AScratch.GetCorpMobs().ReadStream(s); }));
   if (v < 6120) b.Int(AMob.WeaningNumber);
   b.Zeros(empty([&](TMemoryStream& s) { AScratch.GetMatings()->ReadStream(s); }));
+  if (v < 5561) b.Append(OldRecordBytes<TOldPurchase>(AScratch, AMob.Opening).Stream());
   if (v < 6122)
     for (int h = 1; h <= TMob::kRationCount; ++h)
       b.Zeros(empty([&](TMemoryStream& s) { AScratch.GetRation(h).ReadStream(s); }));
   b.Int(0);
+  if (v < 5560) b.Append(OldHalfMonths(AScratch, AMob.Purchases, false).Stream());
   b.Bool(AMob.WeanedThisYear).Int(0);
   if (v < 6109) b.Single(AMob.DeathPct);
   if (v < 6120) b.Zeros(24 * 4);
@@ -598,6 +633,50 @@ TEST(MobStoreLegacy, StockGrazedOnAtAFixedPriceTakesTheFarmsFixedPriceContract) 
   TMob& own = ReadOldMob(farm, spBeef, {.Version = 6250, .Sex = sxSteer, .GrazedOn = false, .GrazePrice = 30});
   EXPECT_EQ(own.GetOwnership(), osNormal);
   EXPECT_EQ(own.GetContractPointer().GetObject(), nullptr);
+}
+
+// Files before 5560 kept sales and purchases as 24 half-monthly records and, before 5561, the opening stock as one more
+// purchase: the records holding anything become events on day 1 (odd half-months) or 16 of their month, and the
+// opening purchase opens the mob on the run's first day.
+TEST(MobStoreLegacy, TheOldestFilesTurnHalfMonthlyRecordsIntoEvents) {
+  const struct {
+    int Version;
+    int WantSales, WantPurchases;
+    bool WantOpening;
+  } kCases[] = {{5540, 1, 1, true}, {5556, 1, 1, true}, {5560, 0, 0, true}, {5561, 0, 0, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Version);
+    TStoreFarm farm;
+    TMob& mob = ReadOldMob(farm, spSheep,
+                           {.Version = c.Version,
+                            .Sales = {{3, ">300kg"}},
+                            .Purchases = {{24, "120 @ 35 kg"}},
+                            .Opening = c.Version < 5561 ? "500 @ 52 kg" : ""},
+                           TLegacyBytes().Int(1).Bool(false).Int(1).Bool(false).Single(2).Byte(0).Single(1.5f));
+    const TEventList& events = mob.GetEvents();
+    std::vector<const TMobEvent*> sales, purchases;
+    for (int i = 0; i < events.GetCount(); ++i) {
+      if (events.GetEvent(i)->GetEventType() == etSale) sales.push_back(events.GetEvent(i));
+      if (events.GetEvent(i)->GetEventType() == etPurchase) purchases.push_back(events.GetEvent(i));
+    }
+    ASSERT_EQ(static_cast<int>(sales.size()), c.WantSales);
+    ASSERT_EQ(static_cast<int>(purchases.size()), c.WantPurchases);
+    if (c.WantSales) {
+      // Half-month 3: 1 February; half-month 24: 16 December.
+      EXPECT_EQ(sales[0]->GetEventDate(), EncodeDate(2021, 2, 1));
+      EXPECT_EQ(static_cast<const TSale*>(sales[0])->GetRuleType(), rtAboveWt);
+      EXPECT_EQ(purchases[0]->GetEventDate(), EncodeDate(2020, 12, 16));
+      EXPECT_EQ(static_cast<const TPurchase*>(purchases[0])->GetAdult().GetNumber(), 120);
+    }
+    const TPurchase& opening = events.GetInitialEvent();
+    if (c.WantOpening) {
+      EXPECT_EQ(opening.GetAdult().GetNumber(), 500);
+      EXPECT_NEAR(opening.GetAdult().GetLiveWt(), 52, 0.5);
+      EXPECT_EQ(opening.GetEventDate(), EncodeDate(2020, 7, 1));
+    } else {
+      EXPECT_EQ(opening.GetAdult().GetNumber(), 0);
+    }
+  }
 }
 
 TEST(MobStoreLegacy, OldFilesTakeTheDefaultsOfTheFlagsTheyDoNotHold) {
@@ -836,9 +915,16 @@ TEST(MobStoreLegacy, ImportedGroupsByVersionAndLayout) {
   };
   const std::string current = written(false, false, false);
   const std::string old646 = written(false, false, true);
-  // The 6.4.5 layout ends with the other farm's name (OlderLayoutsEndEarlier).
-  EXPECT_EQ(old646, current);
+  // The groups came after 6.4.6: its layout holds no pair, and what 6.4.6 reads takes every byte (the older layouts
+  // end earlier still, OlderLayoutsEndEarlier).
   EXPECT_EQ(current.substr(current.size() - 8), std::string(8, '\0'));
+  TMemoryStream stream(old646);
+  TMob& copy = farm.AddMob(spBeef, "");
+  {
+    const TStreamVersionGuard guard(6406);
+    copy.ReadStream(stream);
+  }
+  EXPECT_EQ(stream.Remaining(), 0u);
 }
 
 // A group linked for one age class answers the plan tools' query for that class only; clearing forgets both lists.
