@@ -196,6 +196,11 @@ public:
   // at the copies, then renames AEnt to this name under the merging messages (the caller deletes AEnt). A dairy
   // enterprise stops at the first mob with the dairy refusal.
   void MergeFrom(TEnterprise& AEnt);
+  // Lengthens the run of every mob, then of the yearly exclusions, by AMonths at its end.
+  void Extend(int AMonths);
+  // Settles the transfers of the enterprise's own mobs: every mob marks its transfers in, then every mob resolves its
+  // transfers out, then every mob its transfers in.
+  void ResolveTransfers();
 
 private:
   // Installs the fills of the stock, financial, mating and month periods.

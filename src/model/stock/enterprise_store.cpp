@@ -107,6 +107,18 @@ TMobOwnerQuery* TEnterprise::AddSpeciesMob(const TMobOwnerQuery& AMob) {
   return made;
 }
 
+void TEnterprise::Extend(int AMonths) {
+  for (TMob* mob : MobsInOrder()) mob->Extend(AMonths);
+  FExclusions->Extend(AMonths);
+}
+
+void TEnterprise::ResolveTransfers() {
+  const std::vector<TMob*> mobs = MobsInOrder();
+  for (TMob* mob : mobs) mob->MarkTransfersIn();
+  for (TMob* mob : mobs) mob->ResolveTransfersOut();
+  for (TMob* mob : mobs) mob->ResolveTransfersIn();
+}
+
 void TEnterprise::MergeFrom(TEnterprise& AEnt) {
   TMobList& from = AEnt.GetMobs();
   std::vector<TMob*> olds, copies;

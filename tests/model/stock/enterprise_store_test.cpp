@@ -8,7 +8,9 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/undo_byte.h"
 #include "common/persist/undo_guid.h"
+#include "common/series/daily_single.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/plan_list.h"
 #include "model/core/tovrel_header.h"
@@ -374,4 +376,40 @@ TEST(EnterpriseStoreTest, ATransferToCreateCopiesTheSourceMobIntoTheEnterprise) 
   // The source keeps its own.
   EXPECT_EQ(ewes.GetEvents().GetInitialEvent().GetAdult().GetNumber(), 100);
   EXPECT_FALSE(mating.GetNumbers().IsDefault());
+}
+
+TEST(EnterpriseStoreTest, ExtendLengthensEveryMobAndTheExclusions) {
+  TEnterprisePlan s{202007, 24};
+  TEnterprise& flock = s.AddEnterprise(spSheep, "Flock");
+  TMob& source = s.AddMob(flock, "Template");
+  source.GetBWG().SetDailyByMonth(202008, 0, 0.25f);
+  TMob& ewes = s.AddMob(flock, "Ewes");
+  TMob& hoggets = s.AddMob(flock, "Hoggets");
+  for (TMob* mob : {&ewes, &hoggets}) mob->SetExtendTemplate(&source);
+  static_cast<TUndoByte*>(flock.GetExclusions().GetChild(1))->SetValue(extScan);  // the first year
+
+  // The last 12 months of the run are the new ones.
+  flock.Extend(12);
+  for (TMob* mob : {&ewes, &hoggets}) EXPECT_FLOAT_EQ(mob->GetBwg(202108, 0), 0.25f);
+  EXPECT_EQ(flock.GetExclusions().GetYears(1), extScan);
+}
+
+TEST(EnterpriseStoreTest, ResolveTransfersGivesATransferOutItsTransferIn) {
+  TEnterprisePlan s{202007, 12, true};
+  TEnterprise& flock = s.AddEnterprise(spSheep, "Flock");
+  TMob& ewes = s.AddMob(flock, "Ewes");
+  TMob& hoggets = s.AddMob(flock, "Hoggets");
+  AddTestTransfer(ewes, "Hoggets", EncodeDate(2020, 10, 1)).GetSell().SetNumber(20);
+  const auto transfersIn = [&hoggets] {
+    int count = 0;
+    for (int i = 0; i < hoggets.GetEvents().GetCount(); ++i)
+      if (hoggets.GetEvents().GetEvent(i)->GetEventType() == etTransferIn) ++count;
+    return count;
+  };
+  EXPECT_EQ(transfersIn(), 0);
+  flock.ResolveTransfers();
+  EXPECT_EQ(transfersIn(), 1);
+  // Settled transfers stay as they are.
+  flock.ResolveTransfers();
+  EXPECT_EQ(transfersIn(), 1);
 }

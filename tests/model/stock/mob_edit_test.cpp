@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -75,15 +76,28 @@ TEST(MobEdit, ATargetWeightThatTheRunCannotReachIsTriedThreeTimes) {
   const struct {
     TSpecies species;
     int passes;
-  } kCases[] = {{spSheep, 3}, {spBeef, 3}};
+  } kCases[] = {{spSheep, 3}, {spBeef, 3}, {spDairy, 1}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.species));
     TMobFixture f;
+    // The test dairy class has no periods of its own: it runs with the test periods here.
+    std::optional<TScopedMobSpecies> dairy;
+    if (c.species == spDairy)
+      dairy.emplace(spDairy,
+                    TMobSpeciesClasses{&TTestDairyMob::ClassInfo(), &TTestMobPeriod::Make, &TTestMating::ClassInfo()});
     TTestMob& mob = StockedMob(f, c.species, 0);
     const int changes = mob.Changes;
     mob.SetTargetLwt2(202008, 2, 1);
     EXPECT_NEAR(mob.GetBwg(202008, 2), c.passes * 1.0 / 10, 1e-4);
     EXPECT_GT(mob.Changes, changes);
+    // A target the month already ends at changes nothing and sends no notice (the run that the last change asked for
+    // is done first: its own notices do not count).
+    EndWeight(mob, 202008);
+    const int settled = mob.Changes;
+    const float gain = mob.GetBwg(202008, 2);
+    mob.SetTargetLwt2(202008, 2, 0);
+    EXPECT_EQ(mob.Changes, settled);
+    EXPECT_EQ(mob.GetBwg(202008, 2), gain);
   }
 }
 
@@ -219,14 +233,18 @@ TEST(MobEdit, ExtendCopiesTheTemplatesSameMonthsOfItsSecondLastYear) {
 }
 
 TEST(MobEdit, DisposalsOfTheAdultsOfOldFilesTakeTheReproductiveState) {
-  TMobFixture f;
+  // Two years, so that the lambs of the first year's mating are born and suckled within the run.
+  TMobFixture f(202007, 24);
   TTestMob& mob = StockedMob(f, spSheep);
   mob.GetMatings()->AddMating();
   TMatingList& matings = *mob.GetMatings();
-  double pregnant = 0;
-  for (int d = D(2020, 7, 1); d <= D(2021, 6, 30); ++d)
+  double pregnant = 0, lactating = 0;
+  for (int d = D(2020, 7, 1); d <= D(2022, 6, 30); ++d) {
     if (!pregnant && matings.GetIsPregnant(d) && !matings.GetIsLactating(d)) pregnant = d;
+    if (!lactating && matings.GetIsLactating(d)) lactating = d;
+  }
   ASSERT_GT(pregnant, 0);
+  ASSERT_GT(lactating, 0);
   const struct {
     const char* name;
     double date;
@@ -236,6 +254,8 @@ TEST(MobEdit, DisposalsOfTheAdultsOfOldFilesTakeTheReproductiveState) {
                 {"pregnant, all", pregnant, svAll, dpsAdult, dpsAll},
                 {"pregnant, by percent", pregnant, svPercent, dpsAdult, dpsAll},
                 {"neither", static_cast<double>(D(2020, 7, 2)), svNumber, dpsAdult, dpsAll},
+                {"lactating, by number", lactating, svNumber, dpsAdult, dpsDry},
+                {"lactating, all", lactating, svAll, dpsAdult, dpsAll},
                 {"another source", pregnant, svNumber, dpsPreg, dpsPreg}};
   std::vector<TSale*> sales;
   for (const auto& c : kCases) {
