@@ -12,6 +12,7 @@
 #include "model/core/allocation.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
+#include "model/core/plan_list.h"
 #include "model/events/dispose_age.h"
 #include "model/events/sale.h"
 #include "model/finance/stock_financial_period_list_set.h"
@@ -22,6 +23,7 @@
 #include "model/stock/mob_period_list.h"
 #include "support/bitmap_text.h"
 #include "support/enterprise_plan.h"
+#include "support/plan_land.h"
 #include "support/period_builder.h"
 #include "support/test_mob_period.h"
 
@@ -271,6 +273,26 @@ TEST(SpeciesGroupImage, TheSheepPicture) {
       ".....................",
   };
   EXPECT_EQ(BitmapRows(bitmap, {{0x00FFEE, '.'}, {clBlack, '#'}, {clWhite, ' '}, {clSilver, 's'}}), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The area letters come from the farm's current plan (its last), whichever plan holds the group.
+TEST(SpeciesGroupAreas, AreaLettersAskTheFarmsCurrentPlan) {
+  TEnterprisePlan s{202401, 3, true};
+  TPlan& current = *s.Farm->GetPlans().AddPlan();
+  ASSERT_EQ(s.Farm->GetPlan(), &current);
+  plan_land::Fill(current);
+  TSpeciesGroup& sheep = *s.Plan.GetSpeciesGroups().GetGroup(spSheep);
+  const int d1 = D(2024, 1, 1), d2 = D(2024, 1, 31);
+  ASSERT_GT(current.GetDenom('A', d1, d2, -1), 0);
+  EXPECT_EQ(s.Plan.GetDenom('A', d1, d2, -1), 0);
+  for (const char code : {'A', 'F'}) {
+    SCOPED_TRACE(code);
+    EXPECT_FLOAT_EQ(sheep.GetDenom(code, d1, d2, -1), current.GetDenom(code, d1, d2, -1));
+  }
 }
 
 }  // namespace
