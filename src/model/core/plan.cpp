@@ -36,7 +36,7 @@
 #include "model/core/general.h"
 #include "model/core/month_range.h"
 #include "model/core/qa_issue_list.h"
-#include "model/core/species_group.h"
+#include "model/core/livestock_group.h"
 #include "model/core/tovrel_header.h"
 #include "model/core/tree_view_util.h"
 #include "model/events/mating_period_group.h"

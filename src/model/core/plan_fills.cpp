@@ -14,7 +14,7 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
-#include "model/core/species_group.h"
+#include "model/core/livestock_group.h"
 #include "model/core/allocation.h"
 #include "model/core/tree_view_util.h"
 #include "model/events/mating_period_group.h"

@@ -1,4 +1,4 @@
-#include "model/core/species_group.h"
+#include "model/core/livestock_group.h"
 
 #include <initializer_list>
 
