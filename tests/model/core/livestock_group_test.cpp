@@ -30,7 +30,7 @@
 namespace {
 
 // One stretch of a mob's run: first day, days, unit, head.
-struct TStretch {
+struct TGroupStretch {
   int Start;
   int Days;
   int Unit;
@@ -47,17 +47,17 @@ protected:
     S.Env.Set().SetOnRunMobs([this](TPeriodList& AList) {
       auto& list = static_cast<TMobPeriodList&>(AList);
       list.Clear();
-      for (const TStretch& s : Stretches[&list.GetMob()])
+      for (const TGroupStretch& s : Stretches[&list.GetMob()])
         AddTestMobPeriod(list, s.Start, s.Days, s.Number, s.Number, 40, 0, s.Unit);
       list.RefreshSets();
     });
   }
 
-  TTestMob& AddMob(TEnterprise& AEnt, const std::string& AName, std::vector<TStretch> AStretches) {
+  TTestMob& AddMob(TEnterprise& AEnt, const std::string& AName, std::vector<TGroupStretch> AStretches) {
     TTestMob& mob = S.AddMob(AEnt, AName);
     mob.GetAllocation().SetOnUpdate([this, &mob](TAllocation& AAllocation) {
       AAllocation.Clear();
-      for (const TStretch& s : Stretches[&mob])
+      for (const TGroupStretch& s : Stretches[&mob])
         AAllocation.GetUnits().SetValueAt(s.Start, static_cast<uint8_t>(s.Unit));
     });
     Stretches[&mob] = std::move(AStretches);
@@ -71,7 +71,7 @@ protected:
   static float Head(const TStockSubData& AData) { return AData.GetNumber().GetTotal(); }
 
   TEnterprisePlan S{202401, 3, true};
-  std::map<const TMob*, std::vector<TStretch>> Stretches;
+  std::map<const TMob*, std::vector<TGroupStretch>> Stretches;
 };
 
 TEST_F(SpeciesGroups, APlanHasTheFourGroupsEvenWithoutStock) {
