@@ -24,46 +24,23 @@
 #include "support/bitmap_text.h"
 #include "support/enterprise_plan.h"
 #include "support/plan_land.h"
+#include "support/stretch_mobs.h"
 #include "support/period_builder.h"
 #include "support/test_mob_period.h"
 
 namespace {
 
-// One stretch of a mob's run: first day, days, unit, head.
-struct TGroupStretch {
-  int Start;
-  int Days;
-  int Unit;
-  int Number;
-};
-
-// An open farm "Hill Farm" whose run is January to March 2024, in a plan of two units. Each mob's all-units mob
-// periods and its units by day come from its table of stretches.
+// An open farm "Hill Farm" whose run is January to March 2024, in a plan of two units, with mobs run from tables of
+// stretches.
 class SpeciesGroups : public ::testing::Test {
 protected:
   void SetUp() override {
     S.Farm->SetName("Hill Farm");
     while (S.Plan.GetFarmlets().GetList().GetCount() < 2) S.Plan.GetFarmlets().GetList().AddItem();
-    S.Env.Set().SetOnRunMobs([this](TPeriodList& AList) {
-      auto& list = static_cast<TMobPeriodList&>(AList);
-      list.Clear();
-      for (const TGroupStretch& s : Stretches[&list.GetMob()])
-        AddTestMobPeriod(list, s.Start, s.Days, s.Number, s.Number, 40, 0, s.Unit);
-      list.RefreshSets();
-    });
   }
 
-  TTestMob& AddMob(TEnterprise& AEnt, const std::string& AName, std::vector<TGroupStretch> AStretches) {
-    TTestMob& mob = S.AddMob(AEnt, AName);
-    mob.GetAllocation().SetOnUpdate([this, &mob](TAllocation& AAllocation) {
-      AAllocation.Clear();
-      for (const TGroupStretch& s : Stretches[&mob])
-        AAllocation.GetUnits().SetValueAt(s.Start, static_cast<uint8_t>(s.Unit));
-    });
-    Stretches[&mob] = std::move(AStretches);
-    mob.GetAllocation().TouchAll();
-    mob.Touch();
-    return mob;
+  TTestMob& AddMob(TEnterprise& AEnt, const std::string& AName, std::vector<TStretch> AStretches) {
+    return Mobs.AddMob(AEnt, AName, std::move(AStretches));
   }
 
   TSpeciesGroupList& Groups() { return S.Plan.GetSpeciesGroups(); }
@@ -71,7 +48,7 @@ protected:
   static float Head(const TStockSubData& AData) { return AData.GetNumber().GetTotal(); }
 
   TEnterprisePlan S{202401, 3, true};
-  std::map<const TMob*, std::vector<TGroupStretch>> Stretches;
+  TStretchMobs Mobs{S};
 };
 
 TEST_F(SpeciesGroups, APlanHasTheFourGroupsEvenWithoutStock) {
@@ -166,8 +143,7 @@ TEST_F(SpeciesGroups, TheStockListSumsTheEnterprisesOnEveryBoundaryOfEither) {
   // A group gives its all-units list for every unit below 1000.
   EXPECT_EQ(Group(spSheep).GetStockPeriods().GetByUnit(1), &all);
   // A changed mob reaches the group's list through the plan's touch.
-  Stretches[romney.GetMobs().GetMob(0)] = {{D(2024, 1, 1), 91, 0, 10}};
-  romney.GetMobs().GetMob(0)->Touch();
+  Mobs.SetStretches(static_cast<TTestMob&>(*romney.GetMobs().GetMob(0)), {{D(2024, 1, 1), 91, 0, 10}});
   Group(spSheep).Touch();
   // 1 to 10 January: 10 ewes and 30 wethers, no boundary on 6 January any more.
   EXPECT_NEAR(Head(Group(spSheep).GetStockPeriods().GetByUnit(-1)->GetPeriod(0)->GetData().GetInclOffFarm()),
@@ -179,15 +155,8 @@ TEST_F(SpeciesGroups, TheFinancialListSumsTheEnterprisesMonths) {
   TEnterprise& merino = S.AddEnterprise(spSheep, "Merino");
   TTestMob& ewes = AddMob(romney, "Ewes", {{D(2024, 1, 1), 91, 0, 100}});
   TTestMob& wethers = AddMob(merino, "Wethers", {{D(2024, 1, 1), 91, 1, 30}});
-  for (auto [mob, head] : {std::pair<TMob*, int>{&ewes, 3}, {&wethers, 4}}) {
-    auto& sale = static_cast<TSale&>(*mob->GetEvents().AddByType(etSale));
-    sale.SetEventDate(D(2024, 2, 10));
-    sale.GetSell().SetNumber(head);
-    sale.GetAdult().SetModelNum(head);
-    sale.GetAdult().ModelLiveWt = 40;
-    sale.SetDest(sdStore);
-    mob->GetEvents().RefreshSets();
-  }
+  AddTestSale(ewes, D(2024, 2, 10), 3);
+  AddTestSale(wethers, D(2024, 2, 10), 4);
   TStockFinancialPeriodList& list = *Group(spSheep).GetFinancialPeriods().GetByUnit(-1);
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list.GetPeriod(1)->GetStartDateInt(), D(2024, 2, 1));
