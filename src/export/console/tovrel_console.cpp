@@ -8,6 +8,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/write_error.h"
 #include "export/console/console_error.h"
+#include "export/dumps/cover_report3.h"
 #include "export/dumps/meta_data_dump.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -72,7 +73,7 @@ std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
     case csKPI: return "KPI dumps (/K) are not available in this build yet.";
     case csTree: return "Tree outlines (/T) are not available in this build yet.";
     case csReport:
-      if (Lower(AParams.Report().Name()) != "version")
+      if (const std::string page = Lower(AParams.Report().Name()); page != "version" && page != "cover3")
         return "Report page \"" + AParams.Report().Name() + "\" is not available in this build yet.";
       break;
     default: break;
@@ -113,7 +114,13 @@ int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
       break;
     case csMeta: WriteMetadata(AParams); break;
     case csName: WriteNames(AParams); break;
-    case csReport: ShowVersion(AParams.OutFile().Name()); break;  // "version", the only page this build renders
+    case csReport:
+      // "version" and "cover3", the pages this build renders.
+      if (Lower(AParams.Report().Name()) == "cover3")
+        WriteCoverTable(AParams, farm);
+      else
+        ShowVersion(AParams.OutFile().Name());
+      break;
     default: break;
   }
   if (AParams.Timer()) {
@@ -156,6 +163,14 @@ void TTovrelConsole::WriteMetadata(const TConsoleParams& AParams) {
   dump.Build(farm);
   TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
   dump.WriteTo(output);
+  output.Close();
+}
+
+void TTovrelConsole::WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm) {
+  TCoverReport3 report;
+  report.SetFarm(&AFarm);
+  TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  report.WriteTo(output);
   output.Close();
 }
 

@@ -66,6 +66,8 @@ private:
   void CheckConvertible(const std::string& AFileName, int APlans) const;
   void WriteNames(const TConsoleParams& AParams);
   void WriteMetadata(const TConsoleParams& AParams);
+  // The report page "cover3": the monthly cover table of the farm of the run, whatever the operands.
+  void WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm);
   void WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm);
   void Line(const std::string& AText) { FErrors << AText << '\n'; }
 

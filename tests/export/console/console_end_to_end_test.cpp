@@ -219,7 +219,7 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"farm.json", "/CM", "x"}, 3, "", {"Column reports (/C) are not available in this build yet."}},
       {{"farm.json", "/KM"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
       {{"farm.json", "out.txt", "/KTJ"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
-      {{"farm.json", "/R", "cover3"}, 3, "", {"Report page \"cover3\" is not available in this build yet."}},
+      {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
       {{"farm.json", "out.csv", "Cover "}, 3, "", {"Report page \"Cover\" is not available in this build yet."}},
       {{"farm.json", "/N", "/B1"},
        3,
@@ -552,6 +552,33 @@ TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {
   const TRun page = Run({"hi.tvx", "page.csv", "Version"});
   EXPECT_EQ(page.ExitCode, 0);
   EXPECT_EQ(ReadFile(Work() / "page.csv"), version);
+}
+
+TEST_F(ConsoleFarmEndToEnd, CoverTable) {
+  SaveTvx(*MakeFarm("Hill"), "farm.tvx");
+  const TRun run = Run({"farm.tvx", "/R", "COVER3"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Err, std::vector<std::string>{});
+  // Without blocks every value per grazed hectare reads 0 and both target bounds round to 0.
+  std::string want = "Month,Minimum,\"Target Range\",Start,Finish,Average,\"Grazing Area\"\r\n"
+                     ",kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,ha\r\n";
+  for (const char* month : {"Jul 23", "Aug 23", "Sep 23", "Oct 23", "Nov 23", "Dec 23", "Jan 24", "Feb 24", "Mar 24",
+                            "Apr 24", "May 24", "Jun 24"})
+    want += "\"" + std::string(month) + "\",0,,0,0,0,0.0\r\n";
+  want += "\r\n" + GetNameAndVersion() + "\r\n";
+  EXPECT_EQ(run.Out, want);
+
+  // The three-parameter form writes the same bytes to its output file.
+  const TRun page = Run({"farm.tvx", "cover.csv", "cover3"});
+  EXPECT_EQ(page.ExitCode, 0);
+  EXPECT_EQ(page.Out, "");
+  EXPECT_EQ(page.Err, std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(Work() / "cover.csv"), want);
+
+  ExpectRun({"farm.tvx", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."});
+  ExpectRun({"farm.tvx", "missing/c.csv", "/R", "cover3"}, 1, "",
+            {"TOutputError: Cannot write \"missing/c.csv\": No such file or directory."});
+  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"cover.csv", "farm.tvx"}));
 }
 
 TEST_F(ConsoleFarmEndToEnd, TimerGoesToTheErrorStream) {

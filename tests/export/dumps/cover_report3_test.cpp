@@ -1,0 +1,141 @@
+#include "export/dumps/cover_report3.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/app/version_info.h"
+#include "common/day_number.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
+#include "platform/console/text_output.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+
+namespace {
+
+// A farm of the set of open farms without stock: run July 2025 to June 2026, display as given.
+class CoverReport3 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SetRange(FFarm.GetCalendar().GetRun(), 202507);
+    SetRange(FFarm.GetCalendar().GetDisplay(), 202507);
+    FFarm.GetPastureTypes().Clear();
+    FFarm.GetPastureTypes().LoadDefaults();
+  }
+  static void SetRange(TMonthRange& ARange, int AStartCode) {
+    ARange.SetStart1Code(AStartCode);
+    ARange.SetCount(12);
+  }
+  // A pastoral block of AArea ha in the first farmlet with the first pasture type, from AInitialCover kg DM/ha.
+  void AddBlock(float AArea, float AInitialCover) {
+    auto& block = static_cast<TPastoralBlock&>(*FFarm.GetPlan()->GetPastoralBlocks().AddItem());
+    block.SetArea(AArea);
+    block.SetInitialUnit(0);
+    block.SetPastureType(FFarm.GetPastureTypes().GetPastureType(0));
+    block.SetInitialCover(AInitialCover);
+  }
+  // The table's lines without their ends.
+  std::vector<std::string> Lines() {
+    TCoverReport3 report;
+    report.SetFarm(&FFarm);
+    TTextOutput output{TOutputTarget("unused.csv")};
+    report.WriteTo(output);
+    std::vector<std::string> lines;
+    const std::string& text = output.Text();
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+      lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+    return lines;
+  }
+
+  TFakeClock FClock{EncodeDate(2025, 3, 1) + 0.5};
+  TFarmSetEnv FEnv;
+  TFarm& FFarm = FEnv.Set().AddFarm();
+};
+
+// The items of a table line, split at every comma (no item of the table holds one), quotes kept.
+std::vector<std::string> Items(const std::string& ALine) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  for (size_t end; (end = ALine.find(',', start)) != std::string::npos; start = end + 1)
+    items.push_back(ALine.substr(start, end - start));
+  items.push_back(ALine.substr(start));
+  return items;
+}
+
+const char* const kHeading1 = "Month,Minimum,\"Target Range\",Start,Finish,Average,\"Grazing Area\"";
+const char* const kHeading2 = ",kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,ha";
+
+TEST_F(CoverReport3, AFarmWithoutBlocksHasAZeroLineForEachDisplayMonth) {
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[0], kHeading1);
+  EXPECT_EQ(lines[1], kHeading2);
+  const char* const months[] = {"Jul 25", "Aug 25", "Sep 25", "Oct 25", "Nov 25", "Dec 25",
+                                "Jan 26", "Feb 26", "Mar 26", "Apr 26", "May 26", "Jun 26"};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(lines[2 + i], "\"" + std::string(months[i]) + "\",0,,0,0,0,0.0");
+  EXPECT_EQ(lines[14], "");
+  EXPECT_EQ(lines[15], GetNameAndVersion());
+}
+
+// "Flat Farm": targets 1500 from the opening month (June 2025) to April 2026, a range of 100 below and 300 above to
+// September 2025. A line shows the targets at its month's first day, which are the previous month's end targets.
+TEST_F(CoverReport3, EachLineShowsTheTargetsAtItsFirstDayAndTheModelledCovers) {
+  AddBlock(10, 2000);
+  TTarget& target = FFarm.GetTarget();
+  for (int code : {202506, 202507, 202508, 202509, 202510, 202511, 202512, 202601, 202602, 202603, 202604})
+    target.SetTargetCover(code, 1500);
+  for (int code : {202506, 202507, 202508, 202509}) {
+    target.SetRangeBelow(code, 100);
+    target.SetRangeAbove(code, 300);
+  }
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 16u);
+  const char* const kTargets[] = {"1400 - 1800", "1400 - 1800", "1400 - 1800", "1400 - 1800", "1500", "1500",
+                                  "1500",        "1500",        "1500",        "1500",        "",     ""};
+  EXPECT_EQ(lines[2].rfind("\"Jul 25\",0,\"1400 - 1800\",2000,", 0), 0u) << lines[2];
+  std::string previousFinish;
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(lines[2 + i]);
+    const std::vector<std::string> parts = Items(lines[2 + i]);
+    ASSERT_EQ(parts.size(), 7u);
+    EXPECT_EQ(parts[1], "0");  // no stock, no demand
+    const std::string want = kTargets[i];
+    EXPECT_EQ(parts[2], want.find(' ') != std::string::npos ? "\"" + want + "\"" : want);
+    EXPECT_EQ(parts[6], "10.0");
+    if (i > 0) {
+      EXPECT_EQ(parts[3], previousFinish);
+    }
+    previousFinish = parts[4];
+  }
+}
+
+TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
+  SetRange(FFarm.GetCalendar().GetDisplay(), 202505);
+  AddBlock(10, 2000);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[2], "\"May 25\",0,,0,0,0,0.0");
+  EXPECT_EQ(lines[3], "\"Jun 25\",0,,0,0,0,0.0");
+  // The rest as usual: each month of the run with its own caption and the block's area.
+  const char* const months[] = {"Jul 25", "Aug 25", "Sep 25", "Oct 25", "Nov 25",
+                                "Dec 25", "Jan 26", "Feb 26", "Mar 26", "Apr 26"};
+  for (int i = 0; i < 10; ++i) {
+    const std::vector<std::string> items = Items(lines[4 + i]);
+    ASSERT_EQ(items.size(), 7u) << lines[4 + i];
+    EXPECT_EQ(items[0], "\"" + std::string(months[i]) + "\"");
+    EXPECT_EQ(items[6], "10.0");
+  }
+  EXPECT_EQ(lines[14], "");
+}
+
+}  // namespace
