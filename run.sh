@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds optimised only what it runs and runs the program's main job: the console on the
-# bundled demo farm (its names and metadata), then the benchmarks. A line before each step says what comes next.
+# bundled demo farm (its names, monthly cover table and metadata), then the benchmarks. A line before each step says what comes next.
 set -euo pipefail
 cd "$(dirname "$0")"
 step() { printf '\n== %s\n' "$*"; }
@@ -21,6 +21,8 @@ step "Building tovrel (first run: a few minutes)..."
 cmake --build build/release --target tovrel
 step "Demo farm: names (tovrel data/demo-farm.tvx /N)"
 build/release/tovrel data/demo-farm.tvx /N
+step "Demo farm: monthly pasture cover (tovrel data/demo-farm.tvx /R cover3)"
+build/release/tovrel data/demo-farm.tvx /R cover3
 step "Demo farm: metadata (tovrel data/demo-farm.tvx /M)"
 build/release/tovrel data/demo-farm.tvx /M
 

@@ -1,21 +1,21 @@
-// The demo farm that ./run.sh shows through the console: a small farm file under data/, made by this build from the
-// classes that exist. Run the disabled test once to write it again (on purpose, when the demo grows):
+// The demo farm that ./run.sh shows through the console: data/demo-farm.tvx, made by BuildDemoFarm
+// (tests/support/demo_farm.h). Run the disabled test once to write it again (on purpose, when the demo changes):
 //   export_tests --gtest_also_run_disabled_tests --gtest_filter='DemoFarm.DISABLED_Write'
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "model/core/calendar.h"
-#include "model/core/contact.h"
-#include "model/core/contact_list.h"
+#include "export/dumps/cover_report3.h"
 #include "model/core/farm.h"
-#include "model/core/farmlet.h"
-#include "model/core/farmlet_data.h"
-#include "model/core/farmlet_list.h"
+#include "model/core/farm_data.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "platform/console/text_output.h"
+#include "support/demo_farm.h"
 #include "support/fake_clock.h"
+#include "support/farm_set_env.h"
 
 namespace fs = std::filesystem;
 
@@ -23,38 +23,73 @@ namespace {
 
 fs::path DemoFile() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx"; }
 
-// Hill country, run July 2025 to June 2026, two farmlets and one contact.
-void BuildDemo(TFarm& AFarm) {
-  AFarm.SetName("Kowhai Downs");
-  AFarm.SetFarmClass(4);
-  AFarm.GetCalendar().GetRun().SetStart1Code(202507);
-  AFarm.GetCalendar().GetDisplay().SetStart1Code(202507);
-  TFarmletData& farmlets = AFarm.GetPlan()->GetFarmlets();
-  static_cast<TFarmlet*>(farmlets.GetList().AddItem())->SetName("Home Block");
-  static_cast<TFarmlet*>(farmlets.GetList().AddItem())->SetName("Runoff");
-  auto* contact = static_cast<TContact*>(AFarm.GetContacts().AddItem());
-  contact->SetFirstName("Aroha");
-  contact->SetLastName("Ngata");
-  contact->SetPosition("Farm manager");
+// The farm's cover table, line by line.
+std::vector<std::string> CoverLines(TFarm& AFarm) {
+  TCoverReport3 report;
+  report.SetFarm(&AFarm);
+  TTextOutput output{TOutputTarget("unused.csv")};
+  report.WriteTo(output);
+  std::vector<std::string> lines;
+  const std::string& text = output.Text();
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
 }
+
+// The items of a cover line (no item holds a comma).
+std::vector<std::string> Items(const std::string& ALine) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  for (size_t end; (end = ALine.find(',', start)) != std::string::npos; start = end + 1)
+    items.push_back(ALine.substr(start, end - start));
+  items.push_back(ALine.substr(start));
+  return items;
+}
+
+class DemoFarm : public ::testing::Test {
+protected:
+  TFakeClock FClock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv FEnv;
+};
 
 }  // namespace
 
-TEST(DemoFarm, DISABLED_Write) {
-  TFakeClock clock{45000.5};
-  TFarm farm(nullptr);
-  BuildDemo(farm);
+TEST_F(DemoFarm, DISABLED_Write) {
+  TFarm& farm = FEnv.Set().AddFarm();
+  BuildDemoFarm(farm);
   farm.SaveToZipFile2(DemoFile().string());
 }
 
-TEST(DemoFarm, TheBundledFileIsTheDemo) {
-  TFakeClock clock{45000.5};
+TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   ASSERT_TRUE(fs::exists(DemoFile()));
-  EXPECT_LT(fs::file_size(DemoFile()), 64u * 1024);
-  TFarm farm(nullptr);
-  farm.LoadFromFile(DemoFile().string());
-  EXPECT_EQ(farm.GetName(), "Kowhai Downs");
-  EXPECT_EQ(farm.GetRunCode1(), 202507);
-  EXPECT_EQ(farm.GetPlan()->GetFarmlets().Count(), 3);
-  EXPECT_EQ(farm.GetContacts().GetCount(), 1);
+  EXPECT_LT(fs::file_size(DemoFile()), 256u * 1024);
+  TFarm& bundled = FEnv.Set().AddFarm();
+  bundled.LoadFromFile(DemoFile().string());
+  EXPECT_EQ(bundled.GetName(), "Kowhai Downs");
+  EXPECT_EQ(bundled.GetCalendar().GetRun().GetCount(), 24);
+
+  // The builder's farm, written and read again, gives the same table.
+  const fs::path copy = fs::temp_directory_path() / ("tovrel_demo_" + std::to_string(::getpid()) + ".tvx");
+  {
+    TFarm& built = FEnv.Set().AddFarm();
+    BuildDemoFarm(built);
+    built.SaveToZipFile2(copy.string());
+  }
+  TFarm& again = FEnv.Set().AddFarm();
+  again.LoadFromFile(copy.string());
+  fs::remove(copy);
+  const std::vector<std::string> lines = CoverLines(bundled);
+  EXPECT_EQ(lines, CoverLines(again));
+
+  // Twelve months, every target filled, the whole pastoral area grazed.
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[2].substr(0, 8), "\"Jul 25\"");
+  EXPECT_EQ(lines[13].substr(0, 8), "\"Jun 26\"");
+  for (int i = 2; i < 14; ++i) {
+    SCOPED_TRACE(lines[i]);
+    const std::vector<std::string> items = Items(lines[i]);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_FALSE(items[2].empty());
+    EXPECT_EQ(items[6], "300.0");
+  }
 }
