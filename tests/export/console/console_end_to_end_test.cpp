@@ -581,6 +581,27 @@ TEST_F(ConsoleFarmEndToEnd, CoverTable) {
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"cover.csv", "farm.tvx"}));
 }
 
+// The runs of ./run.sh on the bundled demo farm: each ends well, and its model prints no warning.
+TEST_F(ConsoleEndToEnd, TheDemoFarmRunsWithoutWarnings) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  for (const std::vector<std::string>& action :
+       {std::vector<std::string>{"/N"}, std::vector<std::string>{"/R", "cover3"}, std::vector<std::string>{"/M"}}) {
+    std::vector<std::string> args = {demo};
+    args.insert(args.end(), action.begin(), action.end());
+    SCOPED_TRACE(ArgsTrace(args));
+    const TRun run = Run(args);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, std::vector<std::string>{});
+    EXPECT_FALSE(run.Out.empty());
+    if (action[0] == "/M") {
+      const size_t at = run.Out.find("| FileHash     | ");
+      ASSERT_NE(at, std::string::npos) << run.Out;
+      const std::string hash = run.Out.substr(at + 17, 33);
+      EXPECT_EQ(hash.find_first_not_of("0123456789ABCDEF"), 32u) << hash;
+    }
+  }
+}
+
 TEST_F(ConsoleFarmEndToEnd, TimerGoesToTheErrorStream) {
   SaveTvx(*MakeFarm("Hill"), "farm.tvx");
   const TRun plain = Run({"farm.tvx", "/J"});
