@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds optimised only what it runs and runs the program's main job: the console on the
-# bundled demo farm (its names, monthly cover table and metadata), then the benchmarks. A line before each step says what comes next.
+# bundled demo farm (the names of the farm, its blocks and its mobs, its tree outline, monthly cover table and
+# metadata), then the benchmarks. A line before each step says what comes next.
 set -euo pipefail
 cd "$(dirname "$0")"
 step() { printf '\n== %s\n' "$*"; }
@@ -19,8 +20,11 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=O
 
 step "Building tovrel (first run: a few minutes)..."
 cmake --build build/release --target tovrel
-step "Demo farm: names (tovrel data/demo-farm.tvx /N)"
-build/release/tovrel data/demo-farm.tvx /N
+# The switches holding "*" are quoted, or the shell would take them for file patterns.
+step "Demo farm: names of the farm, its blocks and its mobs (tovrel data/demo-farm.tvx /N /F '/B*' '/E*M*')"
+build/release/tovrel data/demo-farm.tvx /N /F '/B*' '/E*M*'
+step "Demo farm: tree outline (tovrel data/demo-farm.tvx /T)"
+build/release/tovrel data/demo-farm.tvx /T
 step "Demo farm: monthly pasture cover (tovrel data/demo-farm.tvx /R cover3)"
 build/release/tovrel data/demo-farm.tvx /R cover3
 step "Demo farm: metadata (tovrel data/demo-farm.tvx /M)"

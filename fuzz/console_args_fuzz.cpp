@@ -1,14 +1,60 @@
-// The command-line parser over arbitrary arguments: the input is split at line feeds into the parameters.
+// The command-line parser over arbitrary arguments: the input is split at line feeds into the parameters. The operand
+// and farmlet texts it collects are then read against a small farm built once (Hill Farm: three blocks, two
+// enterprises with two and one mobs, two farmlets): either the usage error is raised, or every operand is an object
+// of that farm for one of its farmlets (or the whole farm) whose code, read again as an operand text, selects it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../tests/support/hill_farm.h"
+#include "../tests/support/temp_settings_store.h"
+#include "export/console/console_operand_list.h"
 #include "export/console/console_params.h"
+#include "model/core/farm.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/plan.h"
+#include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 
+namespace {
+
+// The farm the operand texts are read against, built once under the settings store its new mobs read.
+struct TOperandFarm {
+  TOperandFarm() {
+    const TFuzzGlobals globals;
+    hill_farm::Build(Farm);
+  }
+  TTempSettingsStore Settings;
+  TFarm Farm{nullptr};
+};
+
+void CheckOperands(TFarm& AFarm, const TConsoleParams& AParams) {
+  TConsoleOperandList list;
+  try {
+    list.ParseOperands(AFarm, AParams.Operands());
+    list.ParseFarmlets(AFarm, AParams.Farmlets());
+  } catch (const TSwitchError&) {
+    return;
+  }
+  list.Build(AFarm);
+  const int farmlets = AFarm.GetPlan()->GetFarmlets().Count();
+  for (int i = 0; i < list.Count(); ++i) {
+    const TConsoleOperand& operand = list.GetOperand(i);
+    if (operand.GetFarmlet() < -1 || operand.GetFarmlet() >= farmlets) std::abort();
+    TConsoleOperandList again;
+    again.ParseOperands(AFarm, operand.GetCode());
+    again.Build(AFarm);
+    if (again.Count() != 1 || again.GetOperand(0).GetOperand() != operand.GetOperand()) std::abort();
+  }
+}
+
+}  // namespace
+
 FUZZ_TARGET(console_args)(const uint8_t* data, size_t size) {
+  static TOperandFarm operandFarm;
+  const TFuzzGlobals globals;
   std::vector<std::string> args;
   if (size > 0) {
     std::string text(reinterpret_cast<const char*>(data), size);
@@ -27,6 +73,7 @@ FUZZ_TARGET(console_args)(const uint8_t* data, size_t size) {
       std::abort();
     for (const TParamNote& note : params.Notes())
       if (note.Text().empty()) std::abort();
+    CheckOperands(operandFarm.Farm, params);
   }
   return 0;
 }

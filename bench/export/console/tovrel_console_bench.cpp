@@ -7,6 +7,7 @@
 
 #include "export/console/console_params.h"
 #include "export/console/tovrel_console.h"
+#include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "support/console_bench_env.h"
 #include "support/demo_farm.h"
@@ -57,5 +58,15 @@ void BM_ConsoleCoverTableDemoFarm(benchmark::State& state) {
   RunConsole(state, {"/R", "cover3"}, "cover.csv", DemoFarmFile());
 }
 BENCHMARK(BM_ConsoleCoverTableDemoFarm)->Unit(benchmark::kMillisecond);
+
+// The whole run of a tree outline of the demo farm, loading included: the outline reads every block's and mob's
+// allocation.
+void BM_ConsoleTreeDemoFarm(benchmark::State& state) { RunConsole(state, {"/T"}, "tree.txt", DemoFarmFile()); }
+BENCHMARK(BM_ConsoleTreeDemoFarm)->Unit(benchmark::kMillisecond);
+
+void BM_ConsoleTreeOfEveryMobByFarmletDemoFarm(benchmark::State& state) {
+  RunConsole(state, {"/TJ", "/E*M*", "/U*"}, "tree.json", DemoFarmFile());
+}
+BENCHMARK(BM_ConsoleTreeOfEveryMobByFarmletDemoFarm)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "export/console/tovrel_console.h"
 
-#include <algorithm>
-
 #include "common/app/version_info.h"
-#include "common/comma_text.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/write_error.h"
 #include "export/console/console_error.h"
+#include "export/console/console_outline.h"
 #include "export/dumps/cover_report3.h"
 #include "export/dumps/meta_data_dump.h"
 #include "model/core/farm.h"
@@ -71,17 +69,12 @@ std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
     case csColHelp: return "The column list (/C?) is not available in this build yet.";
     case csColumnDump: return "Column reports (/C) are not available in this build yet.";
     case csKPI: return "KPI dumps (/K) are not available in this build yet.";
-    case csTree: return "Tree outlines (/T) are not available in this build yet.";
     case csReport:
       if (const std::string page = Lower(AParams.Report().Name()); page != "version" && page != "cover3")
         return "Report page \"" + AParams.Report().Name() + "\" is not available in this build yet.";
       break;
     default: break;
   }
-  const std::vector<std::string> operands = SplitCommaText(AParams.Operands());
-  if (std::any_of(operands.begin(), operands.end(),
-                  [](const std::string& o) { return !o.empty() && (o[0] == 'B' || o[0] == 'E' || o[0] == 'S'); }))
-    return "Selecting blocks, species, enterprises or mobs (/B, /S, /E) is not available in this build yet.";
   return {};
 }
 
@@ -96,24 +89,30 @@ int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
   if (FTimers) FTimers->RunUntilIdle();
 
   FOperands.Clear();
-  FOperands.ParseOperands(farm, AParams.Operands());
   try {
+    FOperands.ParseOperands(farm, AParams.Operands());
     FOperands.ParseFarmlets(farm, AParams.Farmlets());
-  } catch (const TFarmletSwitchError& e) {
+  } catch (const TSwitchError& e) {
     Line(e.what());
     Line("Run with /? for help.");
     return ceUsage;
   }
   FOperands.Build(farm);
+  CheckSelection(AParams);
 
   switch (AParams.Output()) {
     case csJSON:
+      // The other plans are part of the farm's JSON only.
+      if (FOperands.GetOperand(0).GetOperand() == &farm) CheckConvertible(inFile, plans);
+      WriteBytes(AParams, farm);
+      break;
     case csTvx:
       CheckConvertible(inFile, plans);
       WriteBytes(AParams, farm);
       break;
     case csMeta: WriteMetadata(AParams); break;
     case csName: WriteNames(AParams); break;
+    case csTree: WriteTrees(AParams, farm); break;
     case csReport:
       // "version" and "cover3", the pages this build renders.
       if (Lower(AParams.Report().Name()) == "cover3")
@@ -148,9 +147,34 @@ void TTovrelConsole::CheckConvertible(const std::string& AFileName, int APlans) 
                         " plans; the console converts files that hold one plan.");
 }
 
+void TTovrelConsole::CheckSelection(const TConsoleParams& AParams) {
+  if (FOperands.Count() > 0) return;
+  const std::string nothing = "operand and farmlet switches select nothing in \"" + AParams.InFile().Name() + "\".";
+  switch (AParams.Output()) {
+    case csName:
+    case csTree: Line("Warning: the " + nothing); break;
+    case csJSON:
+    case csMeta: throw TConsoleError("The " + nothing);
+    default: break;  // the farm's own outputs do not read the operands
+  }
+}
+
 void TTovrelConsole::WriteNames(const TConsoleParams& AParams) {
   TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
   for (int i = 0; i < FOperands.Count(); ++i) output.WriteLine(FOperands.GetOperand(i).GetOperand()->GetName());
+  output.Close();
+}
+
+void TTovrelConsole::WriteTrees(const TConsoleParams& AParams, TFarm& AFarm) {
+  TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  TConsoleOutline outline(output, AFarm);
+  for (int i = 0; i < FOperands.Count(); ++i) {
+    const TConsoleOperand& operand = FOperands.GetOperand(i);
+    if (AParams.Format() == 2)
+      outline.WriteTreeJSON("", *operand.GetOperand(), operand.GetFarmlet(), true);
+    else
+      outline.WriteTree("", *operand.GetOperand(), operand.GetFarmlet());
+  }
   output.Close();
 }
 

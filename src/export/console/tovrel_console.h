@@ -28,13 +28,16 @@ enum TConsoleExit {
 // every error becomes an error line and exit code ceFailed.
 //
 // Execute runs in this order: a command line without a console action is a usage error when it held a switch,
-// else the windowed program's line; actions this build does not have; operand switches it does not have; a
-// warning for each unknown switch; help and version; otherwise the action on the input farm (RunOnFarm).
+// else the windowed program's line; actions this build does not have; a warning for each unknown switch; help and
+// version; otherwise the action on the input farm (RunOnFarm).
 //
 // The input farm is added to the program's set of open farms (GetFarmData) and loaded read-only; a file of several
-// plans is split as on opening it, and the farm of the run stays the one added, which keeps the first plans. The
-// conversions (/J, /JZ, /X) refuse a farm whose file held data this build cannot read, or more than one plan, since
-// their output would lose it.
+// plans is split as on opening it, and the farm of the run stays the one added, which keeps the first plans. Then
+// the operand and farmlet switches are read against its current plan: a text the plan cannot answer is a usage error
+// (the first one found, operand texts before farmlet texts), even for the actions that write the farm whatever the
+// operands. A selection that holds nothing writes nothing: names and outlines warn and leave an empty output, the
+// JSON saves and the metadata dump, which need the first operand, fail. A save of the farm (/X, or /J and /JZ of the
+// farm operand) refuses a file of more than one plan, since its output would lose the other plans.
 class TTovrelConsole {
 public:
   // AConsoleApp: a console-only build (its name on the help page). AErrors and AStandardOutput stand in for the
@@ -57,14 +60,19 @@ public:
 
 private:
   int UsageError(const TConsoleParams& AParams);
-  // The line for an action or operand this build does not have; empty when it has them.
+  // The line for an action this build does not have; empty when it has it.
   static std::string NotAvailable(const TConsoleParams& AParams);
   // Loads the input farm and runs the action on it: the actions that need a farm.
   int RunOnFarm(const TConsoleParams& AParams);
   TFarm& LoadFarm(TFarmData& AFarms, const std::string& AFileName);
   // Raises the "Cannot convert" error for a farm of more than one plan, which the output cannot hold.
   void CheckConvertible(const std::string& AFileName, int APlans) const;
+  // An empty selection: a warning for the actions that write every operand, TConsoleError for those that need the
+  // first one.
+  void CheckSelection(const TConsoleParams& AParams);
   void WriteNames(const TConsoleParams& AParams);
+  // The tree outline of every operand, as JSON for format 2.
+  void WriteTrees(const TConsoleParams& AParams, TFarm& AFarm);
   void WriteMetadata(const TConsoleParams& AParams);
   // The report page "cover3": the monthly cover table of the farm of the run, whatever the operands.
   void WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm);

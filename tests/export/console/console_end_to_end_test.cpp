@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,9 +26,12 @@
 #include "model/core/farmlet_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_clock.h"
 #include "support/farm_import_records.h"
+#include "support/hill_farm.h"
 #include "support/plan_enterprises.h"
 #include "support/temp_settings_store.h"
 
@@ -212,8 +216,6 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"farm.json", "/W", "/U1"}, 2, "", {"No console action was given.", kRunWithHelp}},
       {{}, 3, "", {kWindow}},
       {{"farm.json"}, 3, "", {kWindowFile}},
-      {{"farm.json", "/T"}, 3, "", {"Tree outlines (/T) are not available in this build yet."}},
-      {{"farm.json", "out.txt", "/TJ"}, 3, "", {"Tree outlines (/T) are not available in this build yet."}},
       {{"/C?", "x"}, 3, "", {"The column list (/C?) is not available in this build yet."}},
       {{"/C?X"}, 3, "", {"The column list (/C?) is not available in this build yet."}},
       {{"farm.json", "/CM", "x"}, 3, "", {"Column reports (/C) are not available in this build yet."}},
@@ -221,14 +223,6 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"farm.json", "out.txt", "/KTJ"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
       {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
       {{"farm.json", "out.csv", "Cover "}, 3, "", {"Report page \"Cover\" is not available in this build yet."}},
-      {{"farm.json", "/N", "/B1"},
-       3,
-       "",
-       {"Selecting blocks, species, enterprises or mobs (/B, /S, /E) is not available in this build yet."}},
-      {{"farm.json", "out.txt", "/J", "/e*m1"},
-       3,
-       "",
-       {"Selecting blocks, species, enterprises or mobs (/B, /S, /E) is not available in this build yet."}},
       {{"farm.json", "out.txt", "/N"},
        1,
        "",
@@ -253,7 +247,7 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
 
 TEST_F(ConsoleEndToEnd, AnActionThatDoesNotRunLeavesAnExistingOutputFileAlone) {
   std::ofstream(Work() / "out.txt", std::ios::binary) << "keep";
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"farm.json", "out.txt", "/T"},
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"farm.json", "out.txt", "/KM"},
                                                 std::vector<std::string>{"farm.json", "out.txt", "/N"},
                                                 std::vector<std::string>{"farm.json", "out.txt", "/Z"}}) {
     const TRun run = Run(args);
@@ -476,7 +470,9 @@ TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
 }
 
 TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseFilesOfSeveralPlans) {
-  SaveTvx(*MakeFarm("Two", 1, 2), "two.tvx");
+  auto two = MakeFarm("Two", 1, 2);
+  static_cast<TPastoralBlock*>(two->GetPlans().GetPlan(0)->GetPastoralBlocks().AddItem())->SetName("Flat");
+  SaveTvx(*two, "two.tvx");
   const std::string plans =
       "TConsoleError: Cannot convert \"two.tvx\": it holds 2 plans; the console converts files that hold one plan.";
   for (const char* action : {"/J", "/JZ", "/X"}) {
@@ -490,6 +486,11 @@ TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseFilesOfSeveralPlans) {
     EXPECT_EQ(toOut.Out, "");
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{"two.tvx"});
   }
+  // A block's JSON holds no plan: it converts.
+  const TRun block = Run({"two.tvx", "/J", "/B1"});
+  EXPECT_EQ(block.ExitCode, 0);
+  EXPECT_EQ(block.Err, std::vector<std::string>{});
+  EXPECT_EQ(nlohmann::json::parse(block.Out)["name"], "Flat");
   // Names and metadata still run, on the first plan's farm.
   const TRun names = Run({"two.tvx", "/N"});
   EXPECT_EQ(names.ExitCode, 0);
@@ -612,4 +613,219 @@ TEST_F(ConsoleFarmEndToEnd, TimerGoesToTheErrorStream) {
   EXPECT_EQ(timed.Err[0], "");
   EXPECT_NE(timed.Err[1].find("Session"), std::string::npos) << timed.Err[1];
   EXPECT_TRUE(plain.Err.empty());
+}
+
+// ---- Operands and tree outlines on Hill Farm (tests/support/hill_farm.h), saved as hill.tvx.
+
+namespace {
+
+class ConsoleHillEndToEnd : public ConsoleFarmEndToEnd {
+protected:
+  void SetUp() override {
+    ConsoleFarmEndToEnd::SetUp();
+    const TTempSettingsStore settings;  // new mobs read the settings
+    TFarm farm(nullptr);
+    hill_farm::Build(farm);
+    SaveTvx(farm, "hill.tvx");
+  }
+
+  // The lines of a text output, without their CR LF ends.
+  static std::vector<std::string> TextLines(const std::string& AText) {
+    std::vector<std::string> lines = Lines(AText);
+    for (std::string& line : lines) {
+      EXPECT_TRUE(!line.empty() && line.back() == '\r') << line;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+    }
+    return lines;
+  }
+
+  // Removes every file of the work folder but hill.tvx.
+  void Tidy() {
+    for (const std::string& name : WorkFiles())
+      if (name != "hill.tvx") fs::remove_all(Work() / name);
+  }
+};
+
+const std::string kNothing = "operand and farmlet switches select nothing in \"hill.tvx\".";
+
+}  // namespace
+
+TEST_F(ConsoleHillEndToEnd, BadOperandTextsAreUsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } kCases[] = {
+      {{"hill.tvx", "/N", "/B4"}, "Block switch \"/B4\" is not valid: the plan has 3 block(s)."},
+      {{"hill.tvx", "out.txt", "/N", "-e*m2"}, "Mob switch \"/E*M2\" is not valid: enterprise 2 has 1 mob(s)."},
+      {{"hill.tvx", "/N", "/B9", "/UX"}, "Block switch \"/B9\" is not valid: the plan has 3 block(s)."},
+      {{"hill.tvx", "out.tvx", "/X", "/S9"}, "Species switch \"/S9\" is not valid: the plan has 4 species."},
+      {{"hill.tvx", "/T", "/E3"}, "Enterprise switch \"/E3\" is not valid: the plan has 2 enterprise(s)."},
+  };
+  for (const auto& c : kCases) {
+    ExpectRun(c.args, 2, "", {c.line, kRunWithHelp});
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
+  }
+}
+
+TEST_F(ConsoleHillEndToEnd, NamesOfEveryKind) {
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } kCases[] = {
+      {{"hill.tvx", "/N", "/B*"}, "River Flats\r\nBack Hill\r\nPines\r\n"},
+      {{"hill.tvx", "/N", "/B*", "/U2"}, "Back Hill\r\n"},
+      {{"hill.tvx", "/N", "/E*M*"}, "MA Ewes\r\nEwe Hoggets\r\nR2 Steers\r\n"},
+      {{"hill.tvx", "/N", "/F", "/B1"}, "Hill Farm\r\nRiver Flats\r\n"},
+      {{"hill.tvx", "/N", "/S*"}, "Sheep\r\nBeef\r\n"},
+      {{"hill.tvx", "/N", "-e2", "-u2"}, "Angus\r\n"},
+  };
+  for (const auto& c : kCases) ExpectRun(c.args, 0, c.out, {});
+}
+
+TEST_F(ConsoleHillEndToEnd, ConversionsOfOtherObjectsWriteTheirJSON) {
+  const TRun mob = Run({"hill.tvx", "/J", "/E1M2"});
+  EXPECT_EQ(mob.ExitCode, 0);
+  EXPECT_TRUE(mob.Err.empty());
+  // A mob keeps its names month by month.
+  EXPECT_EQ(nlohmann::json::parse(mob.Out)["names"][0]["value"], "Ewe Hoggets") << mob.Out;
+  ASSERT_EQ(Run({"hill.tvx", "b2.zip", "/JZ", "/B2"}).ExitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(OnlyEntry(ReadFile(Work() / "b2.zip"), "data.json"))["name"], "Back Hill");
+  ExpectRun({"hill.tvx", "/M", "/B1"}, 1, "", {"TConsoleError: The metadata dump needs the farm as its operand."});
+}
+
+TEST_F(ConsoleHillEndToEnd, ASelectionOfNothing) {
+  const std::string warning = "Warning: the " + kNothing;
+  const std::string error = "TConsoleError: The " + kNothing;
+  ExpectRun({"hill.tvx", "/N", "/S3"}, 0, "", {warning});
+  ExpectRun({"hill.tvx", "/N", "/E1M2", "/U1"}, 0, "", {warning});
+  ExpectRun({"hill.tvx", "/T", "/E2", "/U1"}, 0, "", {warning});
+  for (const char* action : {"/N", "/T"}) {
+    SCOPED_TRACE(action);
+    WriteBytes("out.txt", "old");
+    ExpectRun({"hill.tvx", "out.txt", action, "/S3"}, 0, "", {warning});
+    EXPECT_EQ(ReadFile(Work() / "out.txt"), "");
+    Tidy();
+  }
+  for (const char* action : {"/J", "/JZ", "/M"}) {
+    SCOPED_TRACE(action);
+    ExpectRun({"hill.tvx", action, "/S3"}, 1, "", {error});
+    ExpectRun({"hill.tvx", "out.bin", action, "/S3"}, 1, "", {error});
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
+  }
+  ExpectRun({"hill.tvx", "copy.tvx", "/X", "/S3"}, 0, "", {});
+  const TTempSettingsStore settings;
+  TFarm copy(nullptr);
+  copy.LoadFromFile((Work() / "copy.tvx").string());
+  EXPECT_EQ(copy.GetName(), "Hill Farm");
+}
+
+TEST_F(ConsoleHillEndToEnd, TextOutlines) {
+  using T = std::vector<std::string>;
+  const struct {
+    std::vector<std::string> args;
+    T lines;
+  } kCases[] = {
+      {{"hill.tvx", "/T"},
+       T{"", "[F1] Hill Farm", "  [B1] River Flats", "  [B2] Back Hill", "  [B3] Pines", "  [E1] Romney",
+         "    [E1M1] MA Ewes", "    [E1M2] Ewe Hoggets", "  [E2] Angus", "    [E2M1] R2 Steers", "  [U1] Home",
+         "  [U2] Runoff"}},
+      {{"hill.tvx", "/T", "/U2"},
+       T{"", "[F1] Hill Farm (Runoff)", "  [B2] Back Hill", "  [E1] Romney", "    [E1M2] Ewe Hoggets", "  [E2] Angus",
+         "    [E2M1] R2 Steers"}},
+      {{"hill.tvx", "/T", "/U1"},
+       T{"", "[F1] Hill Farm (Home)", "  [B1] River Flats", "  [B3] Pines", "  [E1] Romney", "    [E1M1] MA Ewes"}},
+      {{"hill.tvx", "/T", "/B3"}, T{"", "[B3] Pines"}},
+      {{"hill.tvx", "/T", "/S1"}, T{"", "[G1] Sheep"}},
+      {{"hill.tvx", "/T", "/E2", "/U2"}, T{"", "[E2] Angus (Runoff)", "  [E2M1] R2 Steers"}},
+      {{"hill.tvx", "/T", "/E*M*"},
+       T{"", "[E1M1] MA Ewes", "", "[E1M2] Ewe Hoggets", "", "[E2M1] R2 Steers"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(ArgsTrace(c.args));
+    const TRun run = Run(c.args);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Err.empty());
+    EXPECT_EQ(TextLines(run.Out), c.lines);
+  }
+  ExpectRun({"hill.tvx", "tree.txt", "/T", "/U*"}, 0, "", {});
+  EXPECT_EQ(TextLines(ReadFile(Work() / "tree.txt")),
+            (T{"", "[F1] Hill Farm (Home)", "  [B1] River Flats", "  [B3] Pines", "  [E1] Romney",
+               "    [E1M1] MA Ewes", "", "[F1] Hill Farm (Runoff)", "  [B2] Back Hill", "  [E1] Romney",
+               "    [E1M2] Ewe Hoggets", "  [E2] Angus", "    [E2M1] R2 Steers"}));
+}
+
+TEST_F(ConsoleHillEndToEnd, JSONOutlines) {
+  using T = std::vector<std::string>;
+  const TRun runoff = Run({"hill.tvx", "/TJ", "/U2"});
+  EXPECT_EQ(runoff.ExitCode, 0);
+  EXPECT_TRUE(runoff.Err.empty());
+  EXPECT_EQ(TextLines(runoff.Out),
+            (T{"{",
+               "  \"name\": \"Hill Farm\",",
+               "  \"code\": \"F\",",
+               "  \"farmlet\": \"Runoff\",",
+               "  \"farmletCode\": \"U2\",",
+               "  \"blocks\": [",
+               "    {",
+               "      \"name\": \"Back Hill\",",
+               "      \"code\": \"[B2]\"",
+               "    }",
+               "  ],",
+               "  \"enterprises\": [",
+               "    {",
+               "      \"name\": \"Romney\",",
+               "      \"code\": \"[E1]\",",
+               "      \"mobs\": [",
+               "        {",
+               "          \"name\": \"Ewe Hoggets\",",
+               "          \"code\": \"[E1M2]\"",
+               "        }",
+               "      ]",
+               "    },",
+               "    {",
+               "      \"name\": \"Angus\",",
+               "      \"code\": \"[E2]\",",
+               "      \"mobs\": [",
+               "        {",
+               "          \"name\": \"R2 Steers\",",
+               "          \"code\": \"[E2M1]\"",
+               "        }",
+               "      ]",
+               "    }",
+               "  ]",
+               "}"}));
+
+  const TRun whole = Run({"hill.tvx", "/TJ"});
+  EXPECT_EQ(whole.ExitCode, 0);
+  const T lines = TextLines(whole.Out);
+  const T tail(lines.end() - std::min<size_t>(lines.size(), 13), lines.end());
+  EXPECT_EQ(tail, (T{"    }", "  ],", "\"farmlets\": [", "    {", "      \"name\": \"Home\",",
+                     "      \"code\": \"[U1]\"", "    },", "    {", "      \"name\": \"Runoff\",",
+                     "      \"code\": \"[U2]\"", "    }", "  ]", "}"}));
+  const nlohmann::json json = nlohmann::json::parse(whole.Out);
+  EXPECT_EQ(json["blocks"].size(), 3u);
+  EXPECT_EQ(json["enterprises"].size(), 2u);
+  EXPECT_EQ(json["farmlets"].size(), 2u);
+
+  const TRun steers = Run({"hill.tvx", "/TJ", "/E*M1", "/U2"});
+  EXPECT_EQ(steers.ExitCode, 0);
+  EXPECT_EQ(TextLines(steers.Out), (T{"{", "  \"name\": \"R2 Steers\",", "  \"code\": \"[E2M1]\",",
+                                      "  \"farmlet\": \"Runoff\",", "  \"farmletCode\": \"U2\"", "}"}));
+
+  // Several operands: one object after another, each parsing alone.
+  const TRun blocks = Run({"hill.tvx", "/TJ", "/B*"});
+  EXPECT_EQ(blocks.ExitCode, 0);
+  const std::string& out = blocks.Out;
+  T names;
+  for (size_t start = 0, end; (end = out.find("}\r\n", start)) != std::string::npos; start = end + 3)
+    names.push_back(nlohmann::json::parse(out.substr(start, end + 1 - start))["name"]);
+  EXPECT_EQ(names, (T{"River Flats", "Back Hill", "Pines"}));
+}
+
+TEST_F(ConsoleFarmEndToEnd, JSONOutlineEscapesTheNames) {
+  SaveTvx(*MakeFarm("Say \"Hi\" \\ Farm"), "hi.tvx");
+  const TRun run = Run({"hi.tvx", "/TJ"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_NE(run.Out.find("\r\n  \"name\": \"Say \\\"Hi\\\" \\\\ Farm\",\r\n"), std::string::npos) << run.Out;
+  EXPECT_EQ(nlohmann::json::parse(run.Out)["name"], "Say \"Hi\" \\ Farm");
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/console/console_outline.h"
 #include "export/dumps/cover_report3.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -29,6 +30,17 @@ std::vector<std::string> CoverLines(TFarm& AFarm) {
   report.SetFarm(&AFarm);
   TTextOutput output{TOutputTarget("unused.csv")};
   report.WriteTo(output);
+  std::vector<std::string> lines;
+  const std::string& text = output.Text();
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// The farm's tree outline, line by line.
+std::vector<std::string> OutlineLines(TFarm& AFarm) {
+  TTextOutput output{TOutputTarget("unused.txt")};
+  TConsoleOutline(output, AFarm).WriteTree("", AFarm, -1);
   std::vector<std::string> lines;
   const std::string& text = output.Text();
   for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -80,6 +92,18 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   fs::remove(copy);
   const std::vector<std::string> lines = CoverLines(bundled);
   EXPECT_EQ(lines, CoverLines(again));
+
+  // The same outline but for the farm's label, its place among the open farms.
+  const std::vector<std::string> outline = OutlineLines(bundled);
+  EXPECT_EQ(outline, (std::vector<std::string>{"", "[F1] Kowhai Downs", "  [B1] River Flats", "  [B2] Terraces",
+                                               "  [B3] Back Hill", "  [E1] Romney", "    [E1M1] Ewes",
+                                               "    [E1M2] Hoggets", "    [E1M3] Lambs", "  [E2] Angus",
+                                               "    [E2M1] Cows", "    [E2M2] R2 Steers", "    [E2M3] Calves",
+                                               "  [U1] Home Block", "  [U2] Runoff"}));
+  std::vector<std::string> againOutline = OutlineLines(again);
+  ASSERT_EQ(againOutline.size(), outline.size());
+  againOutline[1] = outline[1];
+  EXPECT_EQ(againOutline, outline);
 
   // Twelve months, every target filled, the whole pastoral area grazed.
   ASSERT_EQ(lines.size(), 16u);
