@@ -10,8 +10,15 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
 #include "model/core/lifetime_id.h"
+#include "model/core/allocation.h"
+#include "model/core/allocation_cache.h"
+#include "model/core/plan.h"
 #include "model/core/tree_view_util.h"
 #include "model/feed/unit_intake.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
 
 namespace {
 
@@ -198,7 +205,17 @@ const TBitmap& TFarmlet::GetBitmap2() {
 
 bool TFarmlet::GetCanDelete() const {
   const auto* list = dynamic_cast<const TFarmletList*>(GetParent());
-  return list && list->GetCount() > 1;
+  if (!list || list->GetCount() <= 1) return false;
+  const TPlan* plan = TPlan::GetOwnerPlan(this);
+  if (!plan) return true;
+  const int unit = SelfIndex();
+  const TPastoralBlockList& blocks = plan->GetPastoralBlocks();
+  for (int b = 0; b < blocks.GetCount(); ++b)
+    if (blocks.GetBlock(b)->GetAllocation().GetAll().GetIncludes(unit)) return false;
+  const TEnterpriseList& enterprises = plan->GetEnterprises();
+  for (int m = 0; m < enterprises.GetMobCount(); ++m)
+    if (enterprises.GetMob(m)->GetAllocation().GetAll().GetIncludes(unit)) return false;
+  return true;
 }
 
 bool TFarmlet::GetCanRename() const { return dynamic_cast<const TFarmletList*>(GetParent()) != nullptr; }

@@ -83,6 +83,8 @@ public:
   static TBitmap DrawListPicture(TColour ABrush, TColour ALines);
 
   char GetCode() const override { return 'U'; }
+  // Only a farmlet of a list of more than one, and (in a plan) one that no pastoral block's or mob's allocation puts
+  // stock or land in over the run; forestry and other blocks do not keep a farmlet.
   bool GetCanDelete() const override;
   bool GetCanDuplicate() const override { return false; }
   bool GetCanRename() const override;

@@ -1,6 +1,12 @@
 #include "model/core/farmlet_list.h"
 
 #include "model/core/farmlet.h"
+#include "model/core/plan.h"
+#include "model/events/event_list.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
 
 TFarmletList::TFarmletList(TUndoObject* AParent) : TFarmList(AParent, &TFarmlet::ClassInfo()) {}
 
@@ -14,9 +20,19 @@ TUndoObject* TFarmletList::AddItem() {
 }
 
 void TFarmletList::DeleteItem(int AIndex) {
-  // The unit numbers stored by the plan's blocks and mobs (initial units, move destinations) are renumbered by those
-  // classes; their allocations follow on the next read.
   TFarmList::DeleteItem(AIndex);
+  // The unit numbers the plan's pastoral blocks and mobs store (initial units, unit-move destinations) follow the
+  // farmlets down; their allocations are rebuilt from them on the next read.
+  TPlan* plan = TPlan::GetOwnerPlan(this);
+  if (!plan) return;
+  const TPastoralBlockList& blocks = plan->GetPastoralBlocks();
+  for (int b = 0; b < blocks.GetCount(); ++b) blocks.GetBlock(b)->AdjustForUnitDeletion(AIndex);
+  const TEnterpriseList& enterprises = plan->GetEnterprises();
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) {
+    TMob& mob = *enterprises.GetMob(m);
+    mob.AdjustForUnitDeletion(AIndex);
+    mob.GetEvents().AdjustForUnitDeletion(AIndex);
+  }
 }
 
 TFarmlet* TFarmletList::GetUnit(int AIndex) const { return static_cast<TFarmlet*>(GetItem(AIndex)); }

@@ -10,6 +10,7 @@
 #include "model/core/farm_object.h"
 #include "model/core/plan_query.h"
 #include "model/core/plan_results_query.h"
+#include "model/core/unit_cache.h"
 #include "model/events/mob_plan_query.h"
 #include "model/events/remote_mob.h"
 #include "model/feed/pasture_quality_query.h"
@@ -20,6 +21,7 @@
 #include "model/land/paddock_list_owner.h"
 #include "model/stock/mob_plan_cost_query.h"
 #include "model/finance/account_owner_query.h"
+#include "model/finance/expense_plan_query.h"
 #include "model/finance/plan_financial_source.h"
 #include "model/periods/allocation_owner.h"
 #include "model/periods/area_source.h"
@@ -127,7 +129,8 @@ class TPlan : public TFarmObject,
               public TAreaSource,
               public TModelListOwner,
               public TPlanFinancialSource,
-              public TAccountOwnerQuery {
+              public TAccountOwnerQuery,
+              public TExpensePlanQuery {
   UNDO_CLASS(TPlan, TFarmObject)
 public:
   explicit TPlan(TUndoObject* AParent);
@@ -358,20 +361,20 @@ public:
   TMonthPeriodList* GetMonthPeriods(int ASpecies) const;
   mating_report::TMatingPeriodGroup* GetMatingPeriods(int ASpecies) const;
   // The caches: the stock-unit denominator (with the first month index of its window), and the annualised model
-  // costs, filled by the plan's queries.
-  TCacheSingle& GetDenomSU() { return FDenomSU; }
+  // costs by unit, filled by the plan's queries.
+  TCacheSingle& GetDenomSUCache() { return FDenomSU; }
   void SetDenomSUYear(int32_t AValue) { FDenomSUYear = AValue; }
-  TCacheSingle& GetModelConservationCache() { return FModelConservation; }
-  TCacheSingle& GetModelCashCropCache() { return FModelCashCrop; }
-  TCacheSingle& GetModelForageCache() { return FModelForage; }
-  TCacheSingle& GetModelFeedCache() { return FModelFeed; }
-  TCacheSingle& GetModelCalfFeedCache() { return FModelCalfFeed; }
-  TCacheSingle& GetModelGrazingCache() { return FModelGrazing; }
-  TCacheSingle& GetModelNitrogenCache() { return FModelNitrogen; }
-  TCacheSingle& GetModelRegrassingCache() { return FModelRegrassing; }
-  TCacheSingle& GetModelHealthCache() { return FModelHealth; }
-  TCacheSingle& GetModelShearCache() { return FModelShear; }
-  TCacheSingle& GetModelVelvetCache() { return FModelVelvet; }
+  TUnitCache& GetModelConservationCache() { return FModelConservation; }
+  TUnitCache& GetModelCashCropCache() { return FModelCashCrop; }
+  TUnitCache& GetModelForageCache() { return FModelForage; }
+  TUnitCache& GetModelFeedCache() { return FModelFeed; }
+  TUnitCache& GetModelCalfFeedCache() { return FModelCalfFeed; }
+  TUnitCache& GetModelGrazingCache() { return FModelGrazing; }
+  TUnitCache& GetModelNitrogenCache() { return FModelNitrogen; }
+  TUnitCache& GetModelRegrassingCache() { return FModelRegrassing; }
+  TUnitCache& GetModelHealthCache() { return FModelHealth; }
+  TUnitCache& GetModelShearCache() { return FModelShear; }
+  TUnitCache& GetModelVelvetCache() { return FModelVelvet; }
   // The widths of the farm tree's columns beside the plan's farmlets.
   TTreeViewUtil& GetTreeViewUtil() const { return *FTreeViewUtil; }
 
@@ -426,6 +429,54 @@ public:
   void RunUnitLists(int AUnit) override;
   // The accounts' question: the all-units financial results over the run.
   TPlanFinancialData* GetWholeRunFinancial() override;
+
+  // The plan's queries of its own results (plan_queries.cpp), for the reports, the expense years, the pasture models
+  // and the nutrient-model export; each fills the lists it reads. Units as GetDenom's; the plan's own stock is that of
+  // its mobs not grazed off. The pastoral area of a unit (ha; for 1000 and up the mob system's area, 0 without it).
+  float GetDenomArea(int AUnit) override;
+  // "A" and "F" as GetDenom; another code the area of that code in the display set of the unit's land list (ha), 0
+  // without the list.
+  float GetArea(int AUnit, char ACode);
+  // The stock units of the 12-month block of the run holding the month (the first block for a month outside the
+  // run; the last block ends on the run's last month and reaches 12 months back): the standard dry matter all stock
+  // ate in it ÷ 550 kg DM. Cached for one block at a time.
+  float GetDenomSU(int AMonthCode) override;
+  // Whether any enterprise (of the species) has a mob that is not empty in the unit (any unit when negative).
+  bool GetAnyStock() override;
+  bool GetAnyStock(int AUnit) const;
+  bool GetAnyBySpecies(TSpecies ASpecies, int AUnit) const;
+  // Breeding statistics of the species' female mobs over their apparent matings in the display range (0 without
+  // any): the tailing percentage weighted by the mated at birth (matings weaned in the range); the mean birth date
+  // (born in the range) and weaning date and weight (weaned in the range), weighted by the mated; and the mixed-age
+  // females' replacement percentage, 100 × (died + sold + transferred out) ÷ their opening number.
+  float GetBirthPct(TSpecies ASpecies);
+  double GetBirthDate(TSpecies ASpecies);
+  double GetWeanDate(TSpecies ASpecies);
+  float GetWeanWt(TSpecies ASpecies);  // kg
+  float GetReplacementPct(TSpecies ASpecies);
+  // The species' stock units over the display range: the ME its enterprises ate on the farm ÷ 6000 MJ.
+  float GetRevisedStockUnits(TSpecies ASpecies);
+  // The fleece of the sheep's and the velvet of the deer's events in the display range (kg).
+  float GetDisplayTotalWool();
+  float GetDisplayTotalVelvet();
+  // The nutrient-model animal type the supplements are fed to, by the species that ate the most on the farm over the
+  // display range: 2 sheep, 3 beef, 4 deer (dairy not counted; beef before deer, deer on ties with sheep).
+  int OverseerAnimalTypeFedTo();
+  // The model amounts of the expense categories the model costs (currency): for a month code that month's amount in
+  // the unit's financial list; for code 0 the display range's amount annualised (× 12 ÷ its months), kept per unit
+  // until the financial results go stale.
+  float GetModelConservation(int AMonthCode, int AUnit) override;
+  float GetModelCashCrop(int AMonthCode, int AUnit) override;
+  float GetModelForage(int AMonthCode, int AUnit) override;
+  float GetModelFeed(int AMonthCode, int AUnit) override;
+  float GetModelGrazing(int AMonthCode, int AUnit) override;
+  float GetModelNitrogen(int AMonthCode, int AUnit) override;
+  float GetModelRegrassing(int AMonthCode, int AUnit) override;
+  float GetModelHealth(int AMonthCode, int AUnit) override;
+  float GetModelShear(int AMonthCode, int AUnit) override;
+  float GetModelVelvet(int AMonthCode, int AUnit) override;
+  // The whole run's entered shearing expense over the stock's model shearing cost; 0 without model shearing.
+  float ShearCostRatio();
 
   int GetChildCountEx() const override { return 4; }
   TJSONObject* GetChildEx(int AIndex) const override;
@@ -530,17 +581,17 @@ private:
   std::unique_ptr<mating_report::TMatingPeriodGroup> FMatingPeriodsBeef;
   std::unique_ptr<mating_report::TMatingPeriodGroup> FMatingPeriodsDeer;
   TCacheSingle FDenomSU;
-  TCacheSingle FModelConservation;
-  TCacheSingle FModelCashCrop;
-  TCacheSingle FModelForage;
-  TCacheSingle FModelFeed;
-  TCacheSingle FModelCalfFeed;
-  TCacheSingle FModelGrazing;
-  TCacheSingle FModelNitrogen;
-  TCacheSingle FModelRegrassing;
-  TCacheSingle FModelHealth;
-  TCacheSingle FModelShear;
-  TCacheSingle FModelVelvet;
+  TUnitCache FModelConservation;
+  TUnitCache FModelCashCrop;
+  TUnitCache FModelForage;
+  TUnitCache FModelFeed;
+  TUnitCache FModelCalfFeed;
+  TUnitCache FModelGrazing;
+  TUnitCache FModelNitrogen;
+  TUnitCache FModelRegrassing;
+  TUnitCache FModelHealth;
+  TUnitCache FModelShear;
+  TUnitCache FModelVelvet;
   bool FExpanded = false;
   bool FUseBlockAvg = false;
   int32_t FDenomSUYear = 0;

@@ -140,9 +140,9 @@ void TPlan::CreateDerivedLists() {
 
 // The eleven annualised model costs (the stock-unit cache is touched on its own).
 void TPlan::TouchCaches() {
-  for (TCacheSingle* cache : {&FModelConservation, &FModelCashCrop, &FModelForage, &FModelFeed, &FModelCalfFeed,
-                              &FModelGrazing, &FModelNitrogen, &FModelRegrassing, &FModelHealth, &FModelShear,
-                              &FModelVelvet})
+  for (TUnitCache* cache : {&FModelConservation, &FModelCashCrop, &FModelForage, &FModelFeed, &FModelCalfFeed,
+                            &FModelGrazing, &FModelNitrogen, &FModelRegrassing, &FModelHealth, &FModelShear,
+                            &FModelVelvet})
     cache->Touch();
 }
 

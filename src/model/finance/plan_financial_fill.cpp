@@ -340,3 +340,9 @@ void FillPlanFinancialPeriods(TPlanFinancialSource& ASource, TPlanFinancialPerio
   TFlagScope running(ASource.RunningFinancials());
   TPlanFinancialFill(ASource, AList).Run();
 }
+
+float ModelAmount(TExpenseCategory ACategory, const TPlanFinancialData& AData) {
+  for (const TExpenseSource& source : kExpenseSources)
+    if (source.Category == ACategory && source.Model) return source.Model(AData);
+  return 0;
+}

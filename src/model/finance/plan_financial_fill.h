@@ -1,7 +1,9 @@
 #pragma once
 
+class TPlanFinancialData;
 class TPlanFinancialPeriodList;
 class TPlanFinancialSource;
+enum TExpenseCategory : int;
 
 // The plan's financial fill: fills AList (its unit is AList's UnitIndex, −1 for all units) month by month over the
 // run range from the plan's supplements, enterprises, pastoral blocks and expense years, and scales the stock costs of
@@ -13,3 +15,8 @@ class TPlanFinancialSource;
 // once and leaves its list stale, so that the list is filled on its next read. A plan without an expense plan is
 // filled as with a blank expense year: the model categories on the model, the others 0, the default interest rate.
 void FillPlanFinancialPeriods(TPlanFinancialSource& ASource, TPlanFinancialPeriodList& AList);
+
+// The amount the model gives an expense category in AData (currency): the feed groups' costs less their regrassing,
+// the regrassing, nitrogen, grazing-off, health, shearing and velveting costs; 0 for a category the model does not
+// cost.
+float ModelAmount(TExpenseCategory ACategory, const TPlanFinancialData& AData);

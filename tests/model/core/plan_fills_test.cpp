@@ -241,8 +241,9 @@ TEST_F(PlanFills, AChangeMakesEveryDerivedListRefillOnceOnItsNextRead) {
   for (size_t i = 0; i < lists.size(); ++i) CountFills(*lists[i], fills[i]);
   std::vector<TTreeViewUtil*> widths = {&Plan.GetTreeViewUtil(), &Plan.GetFarmlets().GetUnit(-1)->GetTreeViewUtil(),
                                         &Plan.GetFarmlets().GetUnit(2)->GetTreeViewUtil()};
-  std::vector<TCacheSingle*> caches = {&Plan.GetDenomSU(), &Plan.GetModelConservationCache(),
-                                       &Plan.GetModelVelvetCache(), &Plan.GetModelCalfFeedCache()};
+  std::vector<TCacheSingle*> caches = {&Plan.GetDenomSUCache(), &Plan.GetModelConservationCache().GetByUnit(-1),
+                                       &Plan.GetModelVelvetCache().GetByUnit(2),
+                                       &Plan.GetModelCalfFeedCache().GetByUnit(0)};
   auto readAll = [&] {
     for (TPeriodList* list : lists) list->RunIfNeeded();
     Plan.DemandPeriods();
@@ -314,18 +315,18 @@ TEST_F(PlanFills, TheFarmsTouchesReachThePlansLists) {
   TPlanFinancialPeriodList& money = *Plan.GetFinancialPeriods()->GetAllUnits();
   stock.RunIfNeeded();
   money.RunIfNeeded();
-  Plan.GetDenomSU().SetIntact(true);
-  Plan.GetModelHealthCache().SetIntact(true);
+  Plan.GetDenomSUCache().SetIntact(true);
+  Plan.GetModelHealthCache().GetByUnit(-1).SetIntact(true);
   S.Farm->TouchFinancial();
   EXPECT_TRUE(stock.GetIntact());
   EXPECT_FALSE(money.GetIntact());
-  EXPECT_TRUE(Plan.GetDenomSU().GetIntact());
-  EXPECT_FALSE(Plan.GetModelHealthCache().GetIntact());
+  EXPECT_TRUE(Plan.GetDenomSUCache().GetIntact());
+  EXPECT_FALSE(Plan.GetModelHealthCache().GetByUnit(-1).GetIntact());
   Plan.RefreshFinancial();
   EXPECT_TRUE(money.GetIntact());
   S.Farm->TouchAll();
   EXPECT_FALSE(stock.GetIntact());
-  EXPECT_FALSE(Plan.GetDenomSU().GetIntact());
+  EXPECT_FALSE(Plan.GetDenomSUCache().GetIntact());
 }
 
 TEST_F(PlanFills, DemandPeriodsAreDaysOfEachUnitMetByMobUnitAndFarmSupplements) {
@@ -563,10 +564,10 @@ TEST_F(PlanFills, RefreshSetsFollowsTheDisplayRangeWithoutRefilling) {
   ASSERT_EQ(stock.GetDisplay().GetCount(), 12);
   S.Farm->GetCalendar().GetDisplay().SetCount(2);
   Plan.SetJustOptimised(true);
-  Plan.GetDenomSU().SetIntact(true);
+  Plan.GetDenomSUCache().SetIntact(true);
   Plan.DisplayRangeChanged();
   EXPECT_FALSE(Plan.GetJustOptimised());
-  EXPECT_FALSE(Plan.GetDenomSU().GetIntact());
+  EXPECT_FALSE(Plan.GetDenomSUCache().GetIntact());
   Plan.RefreshSets();
   EXPECT_TRUE(stock.GetIntact());
   EXPECT_EQ(stock.GetDisplay().GetCount(), 6);
