@@ -433,11 +433,11 @@ protected:
 
 TEST_F(PlanBreeding, TheStatisticsWeighTheMatingsOfTheOwnFemalesInTheDisplayRange) {
   TMob& ewes = AddMob(Sheep, sxEwe);
-  TMating& early = AddMating(ewes, D(2024, 4, 16), 100, 120, 30);
-  TMating& late = AddMating(ewes, D(2025, 4, 16), 80, 90, 20);
-  TMating& hoggets = AddMating(AddMob(Sheep, sxEwe), D(2024, 4, 30), 50, 80, 26);
-  AddMating(AddMob(Sheep, sxWether), D(2024, 4, 16), 70, 200, 50);
-  AddMating(AddMob(Sheep, sxEwe, osGrazedOff), D(2024, 4, 16), 60, 10, 5);
+  TMating& early = AddMating(ewes, D(2024, 3, 1), 100, 120, 30);
+  TMating& late = AddMating(ewes, D(2025, 3, 1), 80, 90, 20);
+  TMating& hoggets = AddMating(AddMob(Sheep, sxEwe), D(2024, 3, 15), 50, 80, 26);
+  AddMating(AddMob(Sheep, sxWether), D(2024, 3, 1), 70, 200, 50);
+  AddMating(AddMob(Sheep, sxEwe, osGrazedOff), D(2024, 3, 1), 60, 10, 5);
   for (TMating* m : {&early, &hoggets}) {
     ASSERT_TRUE(Displayed(m->GetBirthDate()));
     ASSERT_TRUE(Displayed(m->GetWeanDate()));
@@ -480,7 +480,9 @@ TEST_F(PlanBreeding, ReplacementsAreTheMixedAgeFemalesLossesOverTheirOpeningNumb
   TMob& twoTooth = AddMob(Sheep, sxEwe);
   twoTooth.SetMixedAge(true);
   stock(twoTooth, 50, 0, 5, 0);
-  stock(AddMob(Sheep, sxEwe), 100, 50, 0, 0);  // not mixed-age
+  TMob& hoggets = AddMob(Sheep, sxEwe);
+  hoggets.SetMixedAge(false);
+  stock(hoggets, 100, 50, 0, 0);
   TMob& wethers = AddMob(Sheep, sxWether);
   wethers.SetMixedAge(true);
   stock(wethers, 100, 50, 0, 0);
