@@ -3,8 +3,9 @@
 #include "model/core/farmlet.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
-#include "model/land/pastoral_block.h"
-#include "model/land/pastoral_block_list.h"
+#include "model/land/block.h"
+#include "model/land/block_group.h"
+#include "model/land/blocks.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 
@@ -21,12 +22,15 @@ TUndoObject* TFarmletList::AddItem() {
 
 void TFarmletList::DeleteItem(int AIndex) {
   TFarmList::DeleteItem(AIndex);
-  // The unit numbers the plan's pastoral blocks and mobs store (initial units, unit-move destinations) follow the
-  // farmlets down; their allocations are rebuilt from them on the next read.
+  // The unit numbers the plan's blocks and mobs store (initial units, unit-move destinations) follow the farmlets
+  // down; their allocations are rebuilt from them on the next read. Forestry and other blocks follow too, or their
+  // area would be counted in another farmlet, or in none.
   TPlan* plan = TPlan::GetOwnerPlan(this);
   if (!plan) return;
-  const TPastoralBlockList& blocks = plan->GetPastoralBlocks();
-  for (int b = 0; b < blocks.GetCount(); ++b) blocks.GetBlock(b)->AdjustForUnitDeletion(AIndex);
+  for (int g = 0; g < 3; ++g) {
+    const TBlockGroup& group = *plan->GetBlocks().GetByIndex(g);
+    for (int b = 0; b < group.GetCount(); ++b) group.GetBlock(b)->AdjustForUnitDeletion(AIndex);
+  }
   const TEnterpriseList& enterprises = plan->GetEnterprises();
   for (int m = 0; m < enterprises.GetMobCount(); ++m) {
     TMob& mob = *enterprises.GetMob(m);

@@ -15,8 +15,8 @@ public:
 
   // Appends a farmlet named UniqueName("Farmlet") in NextColor, then sends a change notice.
   TUndoObject* AddItem() override;
-  // Hides farmlet AIndex; the later farmlets move down one unit number, and so do the units the plan's pastoral
-  // blocks and mobs start in and its mobs' unit moves go to (those of farmlet AIndex become 0).
+  // Hides farmlet AIndex; the later farmlets move down one unit number, and so do the units the plan's blocks (of
+  // every kind) and mobs start in and its mobs' unit moves go to (those of farmlet AIndex become 0).
   void DeleteItem(int AIndex) override;
   TFarmlet* GetUnit(int AIndex) const;
   // The first of 0080FF, FFBA75, 61D366, FF80FF, 7DFFFF, 8080FF and C9DA34 that no farmlet has; C9DA34 when all

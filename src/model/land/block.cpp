@@ -103,6 +103,12 @@ void TBlock::SetInitialUnit(int AValue) {
   FAllocation.TouchAll();
 }
 
+void TBlock::AdjustForUnitDeletion(int AUnit) {
+  const int unit = GetInitialUnit();
+  if (unit < AUnit) return;
+  SetInitialUnit(unit == AUnit ? 0 : unit - 1);
+}
+
 std::string TBlock::GetNotes() const { return FNotes->GetValue(); }
 
 void TBlock::SetNotes(std::string_view AValue) { FNotes->SetValue(AValue); }

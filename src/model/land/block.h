@@ -51,6 +51,8 @@ public:
   int GetInitialUnit() const;
   // Stores the index and marks the whole allocation for rebuilding.
   void SetInitialUnit(int AValue);
+  // A farmlet was deleted: a block on it moves to farmlet 0, a block above it down by one.
+  void AdjustForUnitDeletion(int AUnit);
   std::string GetNotes() const;
   void SetNotes(std::string_view AValue);
   int GetSortIndex() const;

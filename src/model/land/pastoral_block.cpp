@@ -298,12 +298,6 @@ void TPastoralBlock::ResolvePaddocks() {
   FNitrogen->ResolvePaddocks();
 }
 
-void TPastoralBlock::AdjustForUnitDeletion(int AUnit) {
-  const int unit = GetInitialUnit();
-  if (unit < AUnit) return;
-  SetInitialUnit(unit == AUnit ? 0 : unit - 1);
-}
-
 void TPastoralBlock::Touch() {
   FLandPeriods->Touch();
   FModelPeriods2->Touch();

@@ -143,8 +143,6 @@ public:
   void ResolveUtilisation();
   // Re-binds the paddock references of the crops and nitrogen applications.
   void ResolvePaddocks();
-  // A farmlet was deleted: a block on it moves to farmlet 0, a block above it down by one.
-  void AdjustForUnitDeletion(int AUnit);
 
   // Result lists.
   TLandPeriodListSet& GetLandPeriods() const { return *FLandPeriods; }

@@ -19,6 +19,8 @@
 #include "model/land/forestry_block_group.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/land/undeveloped_block.h"
+#include "model/land/undeveloped_block_group.h"
 #include "model/stock/enterprise.h"
 #include "support/enterprise_plan.h"
 #include "support/period_builder.h"
@@ -84,6 +86,10 @@ TEST_F(FarmletDeletion, DeletingAFarmletMovesTheLaterUnitsDownAndItsOwnToTheFirs
   TPastoralBlock& first = AddPastoral(0);
   TPastoralBlock& middle = AddPastoral(1);
   TPastoralBlock& last = AddPastoral(2);
+  auto& forest = static_cast<TForestryBlock&>(*S.Plan.GetBlocks().GetForestry().GetList().AddItem());
+  forest.SetInitialUnit(2);
+  auto& other = static_cast<TUndevelopedBlock&>(*S.Plan.GetBlocks().GetUndeveloped().GetList().AddItem());
+  other.SetInitialUnit(1);
   TMob& fromLast = AddMob(2, 1);
   TMob& fromMiddle = AddMob(1, 2);
   TMob& fromFirst = AddMob(0, 0);
@@ -92,6 +98,9 @@ TEST_F(FarmletDeletion, DeletingAFarmletMovesTheLaterUnitsDownAndItsOwnToTheFirs
   EXPECT_EQ(first.GetInitialUnit(), 0);
   EXPECT_EQ(middle.GetInitialUnit(), 0);
   EXPECT_EQ(last.GetInitialUnit(), 1);
+  // Forestry and other blocks keep no farmlet from deletion, but follow its renumbering.
+  EXPECT_EQ(forest.GetInitialUnit(), 1);
+  EXPECT_EQ(other.GetInitialUnit(), 0);
   EXPECT_EQ(fromLast.GetInitialUnit(), 1);
   EXPECT_EQ(MoveDest(fromLast), 0);
   EXPECT_EQ(fromMiddle.GetInitialUnit(), 0);
