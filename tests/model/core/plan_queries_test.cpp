@@ -474,21 +474,23 @@ TEST_F(PlanBreeding, ReplacementsAreTheMixedAgeFemalesLossesOverTheirOpeningNumb
     });
   };
   EXPECT_EQ(Plan.GetReplacementPct(spSheep), 0);
-  TMob& ewes = AddMob(Sheep, sxEwe);
-  ewes.SetMixedAge(true);
-  stock(ewes, 100, 3, 5, 2);
-  TMob& twoTooth = AddMob(Sheep, sxEwe);
-  twoTooth.SetMixedAge(true);
-  stock(twoTooth, 50, 0, 5, 0);
-  TMob& hoggets = AddMob(Sheep, sxEwe);
-  hoggets.SetMixedAge(false);
-  stock(hoggets, 100, 50, 0, 0);
-  TMob& wethers = AddMob(Sheep, sxWether);
-  wethers.SetMixedAge(true);
-  stock(wethers, 100, 50, 0, 0);
-  TMob& grazed = AddMob(Sheep, sxEwe, osGrazedOff);
-  grazed.SetMixedAge(true);
-  stock(grazed, 100, 50, 0, 0);
+  const struct {
+    TSexType sex;
+    TOwnership ownership;
+    bool mixedAge;
+    int opening, died, sold, out;
+  } kMobs[] = {
+      {sxEwe, osNormal, true, 100, 3, 5, 2},
+      {sxEwe, osNormal, true, 50, 0, 5, 0},
+      {sxEwe, osNormal, false, 100, 50, 0, 0},     // not mixed-age
+      {sxWether, osNormal, true, 100, 50, 0, 0},   // not female
+      {sxEwe, osGrazedOff, true, 100, 50, 0, 0},   // not the plan's own
+  };
+  for (const auto& m : kMobs) {
+    TMob& mob = AddMob(Sheep, m.sex, m.ownership);
+    mob.SetMixedAge(m.mixedAge);
+    stock(mob, m.opening, m.died, m.sold, m.out);
+  }
   EXPECT_NEAR(Plan.GetReplacementPct(spSheep), 100.0 * 15 / 150, 1e-3);
 }
 
