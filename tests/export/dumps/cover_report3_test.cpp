@@ -119,6 +119,16 @@ TEST_F(CoverReport3, EachLineShowsTheTargetsAtItsFirstDayAndTheModelledCovers) {
   }
 }
 
+// The target bounds round halves to the even neighbour: 2500.5 gives 2500, where the covers' format would give 2501.
+TEST_F(CoverReport3, TargetBoundsRoundHalvesToEven) {
+  AddBlock(10, 2000);
+  for (int code = 202506; code <= 202606; code = code % 100 == 12 ? code + 89 : code + 1)
+    FFarm.GetTarget().SetTargetCover(code, 2500.5f);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 16u);
+  for (int i = 2; i < 14; ++i) EXPECT_EQ(Items(lines[i])[2], "2500") << lines[i];
+}
+
 TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
   SetRange(FFarm.GetCalendar().GetDisplay(), 202505);
   AddBlock(10, 2000);
