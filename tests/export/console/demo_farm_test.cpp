@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "export/console/console_outline.h"
-#include "export/dumps/cover_report3.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
-#include "platform/console/text_output.h"
+#include "support/cover_table_lines.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
@@ -24,38 +23,11 @@ namespace {
 
 fs::path DemoFile() { return fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx"; }
 
-// The farm's cover table, line by line.
-std::vector<std::string> CoverLines(TFarm& AFarm) {
-  TCoverReport3 report;
-  report.SetFarm(&AFarm);
-  TTextOutput output{TOutputTarget("unused.csv")};
-  report.WriteTo(output);
-  std::vector<std::string> lines;
-  const std::string& text = output.Text();
-  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 // The farm's tree outline, line by line.
 std::vector<std::string> OutlineLines(TFarm& AFarm) {
   TTextOutput output{TOutputTarget("unused.txt")};
   TConsoleOutline(output, AFarm).WriteTree("", AFarm, -1);
-  std::vector<std::string> lines;
-  const std::string& text = output.Text();
-  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
-// The items of a cover line (no item holds a comma).
-std::vector<std::string> Items(const std::string& ALine) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  for (size_t end; (end = ALine.find(',', start)) != std::string::npos; start = end + 1)
-    items.push_back(ALine.substr(start, end - start));
-  items.push_back(ALine.substr(start));
-  return items;
+  return OutputLines(output);
 }
 
 class DemoFarm : public ::testing::Test {
@@ -90,8 +62,8 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   TFarm& again = FEnv.Set().AddFarm();
   again.LoadFromFile(copy.string());
   fs::remove(copy);
-  const std::vector<std::string> lines = CoverLines(bundled);
-  EXPECT_EQ(lines, CoverLines(again));
+  const std::vector<std::string> lines = CoverTableLines(bundled);
+  EXPECT_EQ(lines, CoverTableLines(again));
 
   // The same outline but for the farm's label, its place among the open farms.
   const std::vector<std::string> outline = OutlineLines(bundled);
@@ -111,7 +83,7 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   EXPECT_EQ(lines[13].substr(0, 8), "\"Jun 26\"");
   for (int i = 2; i < 14; ++i) {
     SCOPED_TRACE(lines[i]);
-    const std::vector<std::string> items = Items(lines[i]);
+    const std::vector<std::string> items = CoverTableCoverTableItems(lines[i]);
     ASSERT_EQ(items.size(), 7u);
     EXPECT_FALSE(items[2].empty());
     EXPECT_EQ(items[6], "300.0");

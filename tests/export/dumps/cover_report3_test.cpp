@@ -15,7 +15,7 @@
 #include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
-#include "platform/console/text_output.h"
+#include "support/cover_table_lines.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 
@@ -42,35 +42,12 @@ protected:
     block.SetPastureType(FFarm.GetPastureTypes().GetPastureType(0));
     block.SetInitialCover(AInitialCover);
   }
-  // The table's lines without their ends.
-  std::vector<std::string> Lines() {
-    TCoverReport3 report;
-    report.SetFarm(&FFarm);
-    TTextOutput output{TOutputTarget("unused.csv")};
-    report.WriteTo(output);
-    std::vector<std::string> lines;
-    const std::string& text = output.Text();
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-      lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
-  }
+  std::vector<std::string> Lines() { return CoverTableLines(FFarm); }
 
   TFakeClock FClock{EncodeDate(2025, 3, 1) + 0.5};
   TFarmSetEnv FEnv;
   TFarm& FFarm = FEnv.Set().AddFarm();
 };
-
-// The items of a table line, split at every comma (no item of the table holds one), quotes kept.
-std::vector<std::string> Items(const std::string& ALine) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  for (size_t end; (end = ALine.find(',', start)) != std::string::npos; start = end + 1)
-    items.push_back(ALine.substr(start, end - start));
-  items.push_back(ALine.substr(start));
-  return items;
-}
 
 const char* const kHeading1 = "Month,Minimum,\"Target Range\",Start,Finish,Average,\"Grazing Area\"";
 const char* const kHeading2 = ",kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,ha";
@@ -106,7 +83,7 @@ TEST_F(CoverReport3, EachLineShowsTheTargetsAtItsFirstDayAndTheModelledCovers) {
   std::string previousFinish;
   for (int i = 0; i < 12; ++i) {
     SCOPED_TRACE(lines[2 + i]);
-    const std::vector<std::string> parts = Items(lines[2 + i]);
+    const std::vector<std::string> parts = CoverTableItems(lines[2 + i]);
     ASSERT_EQ(parts.size(), 7u);
     EXPECT_EQ(parts[1], "0");  // no stock, no demand
     const std::string want = kTargets[i];
@@ -126,7 +103,7 @@ TEST_F(CoverReport3, TargetBoundsRoundHalvesToEven) {
     FFarm.GetTarget().SetTargetCover(code, 2500.5f);
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 16u);
-  for (int i = 2; i < 14; ++i) EXPECT_EQ(Items(lines[i])[2], "2500") << lines[i];
+  for (int i = 2; i < 14; ++i) EXPECT_EQ(CoverTableItems(lines[i])[2], "2500") << lines[i];
 }
 
 TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
@@ -140,7 +117,7 @@ TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
   const char* const months[] = {"Jul 25", "Aug 25", "Sep 25", "Oct 25", "Nov 25",
                                 "Dec 25", "Jan 26", "Feb 26", "Mar 26", "Apr 26"};
   for (int i = 0; i < 10; ++i) {
-    const std::vector<std::string> items = Items(lines[4 + i]);
+    const std::vector<std::string> items = CoverTableItems(lines[4 + i]);
     ASSERT_EQ(items.size(), 7u) << lines[4 + i];
     EXPECT_EQ(items[0], "\"" + std::string(months[i]) + "\"");
     EXPECT_EQ(items[6], "10.0");
