@@ -1,5 +1,6 @@
 #include "export/dumps/cover_report3.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ std::string TargetText(double ALower, double AUpper) {
 }  // namespace
 
 void TCoverReport3::WriteTo(TTextOutput& AOutput) const {
+  if (!FFarm) throw std::logic_error("The cover table needs its farm.");
   TPlan& plan = *FFarm->GetPlan();
   TModelPeriodList& model = *plan.GetModelPeriods()->GetAllUnits();
   TLandPeriodList& land = *plan.GetLandPeriods()->GetAllUnits();

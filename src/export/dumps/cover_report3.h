@@ -13,7 +13,7 @@ public:
   TFarm* GetFarm() const { return FFarm; }
   void SetFarm(TFarm* AValue) { FFarm = AValue; }
 
-  // Writes the table for Farm, which must be set, into AOutput; the model's errors pass through.
+  // Writes the table for Farm into AOutput; the model's errors pass through. Without a farm: std::logic_error.
   void WriteTo(TTextOutput& AOutput) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "export/dumps/cover_report3.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
+#include "platform/console/text_output.h"
 #include "support/cover_table_lines.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
@@ -123,6 +125,13 @@ TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
     EXPECT_EQ(items[6], "10.0");
   }
   EXPECT_EQ(lines[14], "");
+}
+
+TEST(CoverReport3WithoutFarm, IsAProgrammingError) {
+  TCoverReport3 report;
+  TTextOutput output{TOutputTarget("unused.csv")};
+  EXPECT_THROW(report.WriteTo(output), std::logic_error);
+  EXPECT_EQ(output.Text(), "");
 }
 
 }  // namespace
