@@ -83,7 +83,7 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   EXPECT_EQ(lines[13].substr(0, 8), "\"Jun 26\"");
   for (int i = 2; i < 14; ++i) {
     SCOPED_TRACE(lines[i]);
-    const std::vector<std::string> items = CoverTableCoverTableItems(lines[i]);
+    const std::vector<std::string> items = CoverTableItems(lines[i]);
     ASSERT_EQ(items.size(), 7u);
     EXPECT_FALSE(items[2].empty());
     EXPECT_EQ(items[6], "300.0");
