@@ -555,7 +555,7 @@ TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {
   EXPECT_EQ(ReadFile(Work() / "page.csv"), version);
 }
 
-TEST_F(ConsoleFarmEndToEnd, CoverTable) {
+TEST_F(ConsoleFarmEndToEnd, CoverTableOfAFarmWithoutBlocks) {
   SaveTvx(*MakeFarm("Hill"), "farm.tvx");
   const TRun run = Run({"farm.tvx", "/R", "COVER3"});
   EXPECT_EQ(run.ExitCode, 0);
@@ -568,25 +568,14 @@ TEST_F(ConsoleFarmEndToEnd, CoverTable) {
     want += "\"" + std::string(month) + "\",0,,0,0,0,0.0\r\n";
   want += "\r\n" + GetNameAndVersion() + "\r\n";
   EXPECT_EQ(run.Out, want);
-
-  // The three-parameter form writes the same bytes to its output file.
-  const TRun page = Run({"farm.tvx", "cover.csv", "cover3"});
-  EXPECT_EQ(page.ExitCode, 0);
-  EXPECT_EQ(page.Out, "");
-  EXPECT_EQ(page.Err, std::vector<std::string>{});
-  EXPECT_EQ(ReadFile(Work() / "cover.csv"), want);
-
-  ExpectRun({"farm.tvx", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."});
-  ExpectRun({"farm.tvx", "missing/c.csv", "/R", "cover3"}, 1, "",
-            {"TOutputError: Cannot write \"missing/c.csv\": No such file or directory."});
-  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"cover.csv", "farm.tvx"}));
 }
 
 // The runs of ./run.sh on the bundled demo farm: each ends well, and its model prints no warning.
 TEST_F(ConsoleEndToEnd, TheDemoFarmRunsWithoutWarnings) {
   const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
   for (const std::vector<std::string>& action :
-       {std::vector<std::string>{"/N"}, std::vector<std::string>{"/R", "cover3"}, std::vector<std::string>{"/M"}}) {
+       {std::vector<std::string>{"/N", "/F", "/B*", "/E*M*"}, std::vector<std::string>{"/T"},
+        std::vector<std::string>{"/R", "cover3"}, std::vector<std::string>{"/M"}}) {
     std::vector<std::string> args = {demo};
     args.insert(args.end(), action.begin(), action.end());
     SCOPED_TRACE(ArgsTrace(args));
@@ -680,6 +669,37 @@ TEST_F(ConsoleHillEndToEnd, NamesOfEveryKind) {
       {{"hill.tvx", "/N", "-e2", "-u2"}, "Angus\r\n"},
   };
   for (const auto& c : kCases) ExpectRun(c.args, 0, c.out, {});
+}
+
+// The cover table is the farm's whatever the operands, which are still checked.
+TEST_F(ConsoleHillEndToEnd, CoverTable) {
+  const TRun run = Run({"hill.tvx", "/R", "COVER3"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Err, std::vector<std::string>{});
+  const std::vector<std::string> lines = TextLines(run.Out);
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[2].rfind("\"Jul 25\",", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[13].rfind("\"Jun 26\",", 0), 0u) << lines[13];
+  EXPECT_EQ(lines[15], GetNameAndVersion());
+
+  const struct {
+    std::vector<std::string> args;
+    std::string file;
+  } kSame[] = {{{"hill.tvx", "cover.csv", "cover3"}, "cover.csv"}, {{"hill.tvx", "/R", "cover3", "/S3"}, ""}};
+  for (const auto& c : kSame) {
+    SCOPED_TRACE(ArgsTrace(c.args));
+    const TRun same = Run(c.args);
+    EXPECT_EQ(same.ExitCode, 0);
+    EXPECT_EQ(same.Err, std::vector<std::string>{});
+    EXPECT_EQ(c.file.empty() ? same.Out : ReadFile(Work() / c.file), run.Out);
+    Tidy();
+  }
+  ExpectRun({"hill.tvx", "/R", "cover3", "/B9"}, 2, "",
+            {"Block switch \"/B9\" is not valid: the plan has 3 block(s).", kRunWithHelp});
+  ExpectRun({"hill.tvx", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."});
+  ExpectRun({"hill.tvx", "missing/c.csv", "/R", "cover3"}, 1, "",
+            {"TOutputError: Cannot write \"missing/c.csv\": No such file or directory."});
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
 }
 
 TEST_F(ConsoleHillEndToEnd, ConversionsOfOtherObjectsWriteTheirJSON) {
