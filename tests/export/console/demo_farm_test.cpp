@@ -77,7 +77,7 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   againOutline[1] = outline[1];
   EXPECT_EQ(againOutline, outline);
 
-  // Twelve months, every target filled, the whole pastoral area grazed.
+  // Twelve months, stock demand in every month, every target filled, the whole pastoral area grazed.
   ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[2].substr(0, 8), "\"Jul 25\"");
   EXPECT_EQ(lines[13].substr(0, 8), "\"Jun 26\"");
@@ -85,6 +85,7 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
     SCOPED_TRACE(lines[i]);
     const std::vector<std::string> items = CoverTableItems(lines[i]);
     ASSERT_EQ(items.size(), 7u);
+    EXPECT_GT(std::stoi(items[1]), 0);
     EXPECT_FALSE(items[2].empty());
     EXPECT_EQ(items[6], "300.0");
   }
