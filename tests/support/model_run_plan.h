@@ -102,6 +102,18 @@ inline TPastoralBlock& AddModelRunBlock(TPlan& APlan, TPastureType& AType, float
   return block;
 }
 
+// The farm's default pasture types, loaded afresh, the first with no-loss and no-decay set (its growth is the growth
+// rate as given and senesced mass returns to green); that first type is returned.
+inline TPastureType& LoadLosslessTypes(TFarm& AFarm) {
+  TPastureTypeList& types = AFarm.GetPastureTypes();
+  types.Clear();
+  types.LoadDefaults();
+  TPastureType& type = *types.GetPastureType(0);
+  type.SetNoLoss(true);
+  type.SetNoDecay(true);
+  return type;
+}
+
 // The land of a run on AFarm: a TModelRunPlan whose run starts on 1 January 2023 (a non-leap year) and lasts AMonths,
 // and the farm's default pasture types. Blocks are added with a pasture type that has both no-loss and no-decay set,
 // so their growth is the growth rate as given and senesced mass returns to green.

@@ -4,22 +4,11 @@
 
 #include "common/day_number.h"
 #include "common/number_format.h"
+#include "common/persist/suspend_guard.h"
 
 namespace {
 
 constexpr int32_t kDaysInYear = 365;
-
-// Suspends the series' notices for a bulk write and releases them, also on failure.
-class TSuspendGuard {
-public:
-  explicit TSuspendGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuspended(true); }
-  ~TSuspendGuard() { FObject.SetSuspended(false); }
-  TSuspendGuard(const TSuspendGuard&) = delete;
-  TSuspendGuard& operator=(const TSuspendGuard&) = delete;
-
-private:
-  TUndoObject& FObject;
-};
 
 }  // namespace
 
@@ -75,7 +64,7 @@ float TAnnualSingle::GetDailyBetween(int32_t ADay1, int32_t ADay2) const {
 
 void TAnnualSingle::SetDailyBetween(int32_t ADay1, int32_t ADay2, float AValue) {
   if (ADay2 < ADay1) return;
-  TSuspendGuard guard(*this);
+  TSuspendGuard guard(this);
   float kept = 0;
   if (!GetCarryFwd() && ADay2 < kDaysInYear) kept = GetValueAt(ADay2 + 1);
   for (int64_t d = ADay1; d <= ADay2; ++d) SetValueAt(static_cast<int32_t>(d), AValue);
@@ -177,7 +166,7 @@ void TAnnualSingle::ApplyDeltaBetween(int32_t ADay1, int32_t ADay2, float ADelta
 }
 
 void TAnnualSingle::SetMean(float AValue) {
-  TSuspendGuard guard(*this);
+  TSuspendGuard guard(this);
   if (GetCount() == 1) {
     GetItem(0)->SetDay(1);
     GetItem(0)->SetValue(AValue);

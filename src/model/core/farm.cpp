@@ -912,6 +912,11 @@ void TFarm::ReadStream(TMemoryStream& AStream) {
   // Older files held the expense model's costs in the local prices, read above.
   if (v < 6409) FExpensePlans->UpdateModelPrices(*FPrices);
   RepairAfterRead(false);
+  // Files up to 6111 kept references to feeds and pasture types the farm read after the plans. They resolve once
+  // the repair above has rebuilt the pasture types from the older list: before it, a block finding no type would
+  // install the default types in its place.
+  if (v <= 6111)
+    for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->ResolveFeedsEtc();
   ApplyPendingMobReadSteps(*FPlans);
 }
 

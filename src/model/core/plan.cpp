@@ -631,11 +631,12 @@ std::string TPlan::GetCaption() const {
   return farm ? farm->GetName() : std::string();
 }
 
-// After a tagged or JSON read. (The allocations and farmlet checks it also settles come with their classes.)
+// After a tagged or JSON read: the references, then the mobs' allocations, rebuilt on their next read.
 void TPlan::ResolvePointers() {
   FExpensePlan->Resolve();
   FSharing->Resolve();
   FMobSystems->Resolve();
+  FEnterprises->TouchAllocations();
 }
 
 void TPlan::ConvertOldCovers() {
@@ -762,6 +763,7 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   TFarmObject::ReadStream2(AStream);
   ResolvePointers();
   ConvertOldCovers();
+  EnsureValidFarmlets();
   FBlocks->GetDisplay().Update();
   FBlocks->RearrangeBlocks();
   FBlocks->GetDisplay().Fill();
@@ -781,5 +783,6 @@ int TPlan::GetSize() const {
 char TPlan::ReadJSON(TMemoryStream& AStream) {
   const char result = TFarmObject::ReadJSON(AStream);
   ResolvePointers();
+  EnsureValidFarmlets();
   return result;
 }

@@ -64,6 +64,7 @@ class TSpeciesGroupList;
 class TSupplementList;
 class TPastureModel;
 class TImportFlags;
+class TImportMob;
 class TQAIssueList;
 class TUndoBoolean;
 class TUndoByte;
@@ -242,6 +243,39 @@ public:
   TSpeciesGroupList& GetSpeciesGroups() const { return *FSpeciesGroups; }
   // Clears the visit mark of every mob of every enterprise.
   void ClearTempFlags();
+
+  // Tools over the whole plan (plan_tools.cpp).
+  // Makes the plan a pure forecast. ACovers: the growth the measured covers implied (the whole-farm model's
+  // potential growth of every block, by ten-day part of the run) becomes each block's growth rate, and every cover
+  // measurement and measuring occasion not dated on the run's first day goes. AMating: every mating of every mob
+  // forgets its actual results. Each half adds its undo-log entry ("Strip" / "Actual Covers" or "Actual Mating") and
+  // snapshots the plan's farm (the plan outside a farm) first, and runs with the plan suspended and the busy cursor
+  // shown; the plan resumes and the scratch series are freed also when it fails.
+  void StripActuals(bool ACovers, bool AMating);
+  // Moves the plan's dated data by AYears: decay, pastoral blocks, enterprises, supplements and the farm cover log
+  // (not the cover events).
+  void MoveYear(int AYears);
+  // Clears the sold numbers of every disposal event that is not null, in every mob.
+  void ClearSoldNumbers();
+  // Whether a mob linked to AGroup for the age class AAge (a TImportMobAge) has an event whose import source carries
+  // AEventID. Never for no group.
+  bool MatchingEventFound(std::string_view AEventID, const TImportMob* AGroup, int AAge) const;
+  // In every mob not linked to AGroup for AAge (every mob for no group), each event whose import source carries
+  // AEventID is marked deleted (esDeleted) and made null; true when at least one was.
+  bool DeleteEvents(std::string_view AEventID, const TImportMob* AGroup, int AAge);
+  // Every stock event's import source, and that of the measuring occasion of every farm cover point, back to the
+  // program's own (esTovrel).
+  void ResetEventSources();
+  // After loading: the mobs' old rations, the pastoral blocks' pasture types and crops, and the supplements find
+  // their feeds (and types) by their stored references.
+  void ResolveFeedsEtc();
+  // Every mob and pastoral block whose initial unit names no farmlet moves to unit 0.
+  void EnsureValidFarmlets();
+  // Appends " Plan" to the farm named on the far side of every live transfer out, in every mob.
+  void AdjustPlanTransfers();
+  // Scales every pastoral block's growth rates over the display range by the whole-farm model's net feed eaten over
+  // its net pasture growth (whole run); nothing unless both are above 0.
+  void MatchGrowthToDemand();
   // The grazing constraint lists of the pastoral blocks, in block order.
   std::vector<TConstraintList*> GetConstraintLists() const;
   // The sanity check's and the mob systems' questions about the enterprises.
@@ -497,15 +531,16 @@ public:
   // Refreshes the older covers and sets ScheduleIndex to ScheduleIndex1 first; in the 6.3.71 layout turns cmStore
   // into cmStoreFixed (in the plan) and leaves CapValMonthCode out.
   void WriteStream(TMemoryStream& AStream) const override;
-  // Clears FixSubstitution, reads the children, then resolves the two pointers and converts the older covers.
+  // Clears FixSubstitution, reads the children, then resolves the two pointers and the mob systems, touches the
+  // mobs' allocations, converts the older covers and moves mobs and blocks of missing farmlets to unit 0.
   void ReadStream2(TMemoryStream& AStream) override;
   // Refreshes the older covers, then writes the children.
   void WriteStream2(TMemoryStream& AStream) const override;
   // Refreshes the older covers first, as the tagged write will hold them: the size stored before the plan counts
   // what the write then adds.
   int GetSize() const override;
-  // Reads the children, then resolves the two pointers; FixSubstitution is left as it was and the older covers are
-  // not converted. (The legacy stream holds none of the own paddocks, covers, cover events and forestry and other
+  // Reads the children, then resolves as the tagged read does and moves mobs and blocks of missing farmlets to unit
+  // 0; FixSubstitution is left as it was and the older covers are not converted. (The legacy stream holds none of the own paddocks, covers, cover events and forestry and other
   // blocks, only the pastoral blocks and the older covers; after a tagged read the display order of the blocks is
   // stored, the pastoral blocks of older land kinds are moved into their groups and the order is rebuilt.)
   char ReadJSON(TMemoryStream& AStream) override;

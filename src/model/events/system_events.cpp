@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/month_code.h"
+#include "common/persist/suspend_guard.h"
 #include "common/persist/undo_list.h"
 #include "common/series/missing_integer.h"
 #include "common/series/monthly_integer.h"
@@ -92,22 +93,6 @@ void FillWeaningTransfer(TTransferOut& AOut, TMating& AMating, bool AFemale) {
   AOut.GetDest().GetMobPart().SetName(dest ? dest->GetMostRecentName(AOut.GetMonthCode()) : "");
   AOut.Mating = &AMating;
 }
-
-// Suspends an object's change notices for its lifetime.
-class TSuspendGuard {
-public:
-  explicit TSuspendGuard(TUndoObject* AObject) : FObject(AObject) {
-    if (FObject) FObject->SetSuspended(true);
-  }
-  ~TSuspendGuard() {
-    if (FObject) FObject->SetSuspended(false);
-  }
-  TSuspendGuard(const TSuspendGuard&) = delete;
-  TSuspendGuard& operator=(const TSuspendGuard&) = delete;
-
-private:
-  TUndoObject* FObject;
-};
 
 std::vector<TMating*> ApparentMatings(TMobOwnerQuery& AMob) {
   std::vector<TMating*> matings;

@@ -172,7 +172,7 @@ uint8_t TPastoralBlock::GetOldBlockType() const { return FOldBlockType->GetValue
 void TPastoralBlock::SetOldBlockType(uint8_t AValue) { FOldBlockType->SetValue(AValue); }
 
 TDailySingle& TPastoralBlock::CreatePGRTemp() {
-  if (!FPGRTemp) FPGRTemp = std::make_unique<TDailySingle>(this);
+  if (!FPGRTemp) FPGRTemp = std::make_unique<TDailySingle>(nullptr);
   return *FPGRTemp;
 }
 
@@ -346,6 +346,13 @@ void TPastoralBlock::DropBefore(int ACode) {
   FDecay->DropBefore(ACode);
 }
 
+bool TPastoralBlock::GetModelPotentialGrowth(int ACode, int APart, float& AValue) const {
+  const TModelPeriodSet* set = FModelPeriods2->GetMonthByCode(ACode, APart);
+  if (!set) return false;
+  AValue = set->GetData().GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyPerFarmHa();
+  return true;
+}
+
 void TPastoralBlock::BeforeExtend() {
   if (!FExtendGrowth) {
     FExtendGrowth = std::make_unique<TMonthlySingle>(this);
@@ -356,11 +363,8 @@ void TPastoralBlock::BeforeExtend() {
   const TMonthList& months = cal->GetRun().GetMonths();
   for (int i = 0; i < months.GetCount(); ++i) {
     const int code = months.GetMonth(i)->GetCode();
-    float parts[3];
-    for (int s = 0; s < 3; ++s) {
-      const TModelPeriodSet* set = FModelPeriods2->GetMonthByCode(code, s + 1);
-      parts[s] = set ? set->GetData().GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyByCode('F') : 0;
-    }
+    float parts[3] = {0, 0, 0};
+    for (int s = 0; s < 3; ++s) GetModelPotentialGrowth(code, s + 1, parts[s]);
     if (parts[0] == parts[1] && parts[1] == parts[2])
       FExtendGrowth->SetByCode(code, parts[0]);
     else

@@ -94,13 +94,17 @@ public:
   TDailySingle& GetPGRDaily() const { return *FPGRDaily; }
   // The growth rates as older files store them: by month code and sub-codes 1-3.
   TMonthlySingle& GetOldGrowth() const { return *FOldGrowth; }
-  // The strip-actuals tool's scratch series: it creates, uses and frees it; none otherwise.
+  // The strip-actuals tool's scratch series (no parent, so its writes send no notices): it creates, uses and frees
+  // it; none otherwise.
   TDailySingle* GetPGRTemp() const { return FPGRTemp.get(); }
   TDailySingle& CreatePGRTemp();
   void FreePGRTemp();
   // The block of the previous plan Extend copies from: set by the plan's extension for its length only (not owned).
   TPastoralBlock* GetExtendTemplate() const { return FExtendTemplate; }
   void SetExtendTemplate(TPastoralBlock* ABlock) { FExtendTemplate = ABlock; }
+  // The potential growth (kg DM/ha/day) the whole-farm model gives the block in part APart (1-3) of month ACode,
+  // read from ModelPeriods2 (filled first); false, with AValue untouched, when that list has no such part.
+  bool GetModelPotentialGrowth(int ACode, int APart, float& AValue) const;
   // The calibrated growth BeforeExtend prepares; none until then.
   TMonthlySingle* GetExtendGrowth() const { return FExtendGrowth.get(); }
 

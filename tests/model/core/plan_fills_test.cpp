@@ -463,12 +463,7 @@ class PlanModelFills : public PlanFills {
 protected:
   void SetUp() override {
     PlanFills::SetUp();
-    TPastureTypeList& types = S.Farm->GetPastureTypes();
-    types.Clear();
-    types.LoadDefaults();
-    TPastureType& type = *types.GetPastureType(0);
-    type.SetNoLoss(true);
-    type.SetNoDecay(true);
+    TPastureType& type = LoadLosslessTypes(*S.Farm);
     AddModelRunBlock(Plan, type, 10, 40, 2000, 2);
     AddModelRunBlock(Plan, type, 5, 20, 2000, 0);
   }
