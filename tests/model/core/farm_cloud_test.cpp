@@ -14,7 +14,12 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date13.h"
+#include "import/import_event.h"
+#include "import/import_event_list.h"
 #include "import/import_flags.h"
+#include "import/import_mob.h"
+#include "import/import_mob_list.h"
+#include "import/import_mobs.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
@@ -24,8 +29,12 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/events/mate_scan.h"
+#include "model/events/mob_event.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
 #include "support/fake_clock.h"
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_message_prompt.h"
@@ -246,6 +255,37 @@ TEST_F(FarmCloudTest, ZippedOlderBinaryFilesLoadWithEveryValue) {
   bare.GetPlan();
   bare.GetCloud().SetIsMonitoring(true);
   bare.GetCloud().SetFarmID(6538);
+  // A beef mob holding an adult group with a staged sale, as a file of 7004 holds it: written today, then without
+  // what 7004 did not store, the offspring list's count (empty here) after the mob's groups and the null flag that
+  // ends the opening event.
+  TFarm grouped(nullptr);
+  TEnterprise& cattle = *grouped.GetPlan()->GetEnterprises().FindOrCreateEnterprise1("Cattle", spBeef);
+  TMob& steers = plan_enterprises::AddNamedMob(cattle, "Steers");
+  grouped.GetCloud().SetIsMonitoring(true);
+  grouped.GetCloud().SetFarmID(6538);
+  TImportMob& adults = *steers.GetImportMobs().GetAdult().Add();
+  adults.SetGroupName("2019 Ewes");
+  adults.SetBalance(250);
+  TImportEvent& sale = *adults.GetEvents().Add();
+  sale.SetEventID("T5");
+  sale.SetQuantity(-10);
+  std::string bytes7004 = farm_import_records::LegacyFarmOf(grouped, 7004).AsString();
+  // Cuts the ACount bytes that end the first AUpTo bytes of APart's written form.
+  const auto cutTail = [&bytes7004](const TMemoryStream& APart, size_t ACount, size_t AUpTo) {
+    const size_t at = bytes7004.find(APart.AsString());
+    ASSERT_NE(at, std::string::npos);
+    bytes7004.erase(at + AUpTo - ACount, ACount);
+  };
+  ASSERT_EQ(steers.GetEvents().GetAll().GetCount(), 0);
+  TMemoryStream groupBytes;
+  steers.GetImportMobs().WriteStream(groupBytes);
+  cutTail(groupBytes, 4, groupBytes.Size());
+  const TMobEvent& opening = steers.GetEvents().GetInitialEvent();
+  TMemoryStream event;
+  TMemoryStream eventBase;
+  opening.WriteStream(event);
+  opening.TMobEvent::WriteStream(eventBase);
+  cutTail(event, 1, eventBase.Size());
   const struct {
     const char* name;
     TMemoryStream stream;
@@ -253,6 +293,7 @@ TEST_F(FarmCloudTest, ZippedOlderBinaryFilesLoadWithEveryValue) {
   } kCases[] = {
       {"6502, a monitoring link", farm_import_records::LegacyFarmOf(bare, 6502), false},
       {"7004, the import record's oldest form", farm_import_records::LegacyFarmOf(bare, 7004), false},
+      {"7004, a mob with groups", TMemoryStream(bytes7004), false},
       {"7011", farm_import_records::LegacyFarmOf(full, 7011), true},
       {"8002", farm_import_records::LegacyFarmOf(full, 8002), true},
   };
@@ -275,6 +316,16 @@ TEST_F(FarmCloudTest, ZippedOlderBinaryFilesLoadWithEveryValue) {
     EXPECT_TRUE(copy.GetCloudMonitoring());
     EXPECT_EQ(copy.GetSchedules().GetCount(), 1);
     EXPECT_EQ(copy.GetImport().GetUserIDs().GetCount(), std::string(c.name).substr(0, 4) == "7004" ? 1 : 0);
+    if (std::string(c.name).find("groups") == std::string::npos) continue;
+    const TMob& mob = *copy.GetPlan()->GetEnterprises().GetMob(0);
+    const TImportMobs& groups = mob.GetImportMobs();
+    ASSERT_EQ(groups.GetAdult().GetCount(), 1);
+    EXPECT_EQ(groups.GetAdult().GetMob(0)->GetGroupName(), "2019 Ewes");
+    EXPECT_EQ(groups.GetAdult().GetMob(0)->GetBalance(), 250);
+    ASSERT_EQ(groups.GetAdult().GetMob(0)->GetEvents().GetCount(), 1);
+    EXPECT_EQ(groups.GetAdult().GetMob(0)->GetEvents().GetEvent(0)->GetEventID(), "T5");
+    EXPECT_EQ(groups.GetAdult().GetMob(0)->GetEvents().GetEvent(0)->GetQuantity(), -10);
+    EXPECT_EQ(groups.GetOffspring().GetCount(), 0);
   }
 }
 
