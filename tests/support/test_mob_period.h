@@ -55,6 +55,15 @@ public:
   bool PotCovIntact(TPeriodPos AWhen) { return FPotCov.GetField(AWhen)->GetIntact(); }
 };
 
+// A test period that carries its wool through unchanged (the plain test period ends every period without wool), so
+// that a mob's fleece weight lasts into later months.
+class TWoolMobPeriod : public TTestMobPeriod {
+public:
+  using TTestMobPeriod::TTestMobPeriod;
+  static std::unique_ptr<TPeriod> Make(TPeriodList& AList) { return std::make_unique<TWoolMobPeriod>(&AList); }
+  float GetEndFleeceWt() const override { return GetAny() ? GetStartFleeceWt() : 0; }
+};
+
 // Appends to a mob's period list a period from day AStart for ADays days on unit AUnit, closing with ANumber head and
 // opening with AInitial, starting and opening at ALiveWt kg and gaining AGain kg a day.
 inline TMobPeriod& AddTestMobPeriod(TMobPeriodList& AList, double AStart, int ADays, int ANumber, int AInitial,

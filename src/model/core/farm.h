@@ -238,6 +238,23 @@ public:
   void TouchImage() { FImageIntact = false; }
   void RebuildIcons() { TouchImage(); }
 
+  // Year operations over every plan at once (farm_years.cpp); the callers take an undo snapshot first, and an error
+  // part-way leaves the farm partly changed. DropFirstYear cuts AMonths (1 to the run's months - 1) off the run's
+  // start, the state of stock, pasture and supplements at the new first month becoming the opening state;
+  // DropLastYear cuts them off its end. Either raises std::logic_error for another AMonths and changes nothing. Both
+  // leave a display range of the run's first 12 months.
+  void DropFirstYear(int AMonths);
+  void DropLastYear(int AMonths);
+  // Appends AMonths (at least 1; std::logic_error otherwise) months to the run, copied by the target, the blocks,
+  // the plans and their mobs from their extension templates; the display range keeps its start with 12 months. A
+  // template mob with stock in its last year that no mob of the plan extends gets a successor a year younger.
+  void Extend(int AMonths);
+  // Every extension template of the farm (target, plans, pastoral blocks, mobs, supplement lists) is its own object.
+  void SetExtensionSourcesFromSelf();
+  // The run starts AMonths later and keeps its length: the farm is its own template, extends by AMonths and, when
+  // the run did grow (also after Extend failed part-way), drops as many months at its start.
+  void ShiftStartMonth(int AMonths);
+
   // Purges the undo log's and the farm's undo records older than five minutes (by the clock seam).
   void PurgeOlderThanFiveMinutes();
 

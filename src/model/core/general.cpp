@@ -17,9 +17,30 @@
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_path.h"
+#include "model/core/plan.h"
+#include "model/core/plan_list.h"
 #include "model/core/month.h"
 #include "model/core/month_range.h"
 #include "model/core/target_cover_info.h"
+#include "model/events/event_list.h"
+#include "model/events/event_set.h"
+#include "model/events/mob_event.h"
+#include "model/feed/crop_list.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/periods/model_data.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/model_period_set.h"
+#include "model/periods/pasture_data.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+#include "import/crs_event.h"
+#include "import/import_event_id.h"
 #include "platform/prompt/message_prompt.h"
 
 namespace {
@@ -32,6 +53,62 @@ constexpr int kFirstRangeBelow = kFirstRangeAbove + TGeneral::kRangeCount;
 const char* const kSwitchBackWarning =
     "Switching from Short-Term to Long-Term and back may have caused changes\rto the initial cover, and to mating "
     "numbers.\r\r(You can use Undo to revert any such changes.)";
+
+// Every mob of every plan of the farm, plans, enterprises and mobs in order.
+template <class TVisit>
+void ForEachFarmMob(const TFarm& AFarm, TVisit AVisit) {
+  const TPlanList& plans = AFarm.GetPlans();
+  for (int p = 0; p < plans.GetCount(); ++p) {
+    const TEnterpriseList& enterprises = plans.GetPlan(p)->GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m) AVisit(*mobs.GetMob(m));
+    }
+  }
+}
+
+// Before the mode changes: a plan leaving long-term mode starts its pastoral blocks from the cover its model opens
+// the run with (the long-term run having settled it), and every mob's matings take the form of the new mode.
+void ConvertBeforeSwitch(const TFarm& AFarm, bool ALongTerm) {
+  if (!ALongTerm) {
+    const TPlanList& plans = AFarm.GetPlans();
+    for (int p = 0; p < plans.GetCount(); ++p) {
+      TPlan& plan = *plans.GetPlan(p);
+      const TPastureData& pasture = plan.GetModelPeriods()->GetAllUnits()->GetAll().GetData().GetPasture();
+      const float cover = pasture.GetStartCover();
+      const float green = pasture.GetStartPctGreen();
+      const float dead = pasture.GetStartPctDead();
+      TPastoralBlockList& blocks = plan.GetPastoralBlocks();
+      blocks.SetInitialCover(cover);
+      blocks.SetInitialControl(1.0f);
+      blocks.SetInitialPctGreen(green);
+      blocks.SetInitialPctDead(dead);
+    }
+  }
+  ForEachFarmMob(AFarm, [ALongTerm](TMob& AMob) { AMob.ConvertMatings(ALongTerm); });
+}
+
+// After the mode changed: short-term crops may not wrap past the year's end, and long-term events keep no import
+// source; then every mob runs again at once.
+void ConvertAfterSwitch(TFarm& AFarm, bool ALongTerm) {
+  const TPlanList& plans = AFarm.GetPlans();
+  if (!ALongTerm)
+    for (int p = 0; p < plans.GetCount(); ++p) {
+      const TPastoralBlockList& blocks = plans.GetPlan(p)->GetPastoralBlocks();
+      for (int b = 0; b < blocks.GetCount(); ++b) blocks.GetBlock(b)->GetCrops().DuplicateWrappedCrops();
+    }
+  if (ALongTerm)
+    ForEachFarmMob(AFarm, [](TMob& AMob) {
+      const TEventSet& all = AMob.GetEvents().GetAll();
+      for (int i = 0; i < all.GetCount(); ++i) {
+        TMobEvent& event = *all.GetEvent(i);
+        event.GetEventSource().SetSource(esTovrel);
+        event.GetCRS().Clear();
+      }
+    });
+  AFarm.TouchAll();
+  ForEachFarmMob(AFarm, [](TMob& AMob) { AMob.GetStockPeriods().GetAllUnits()->ForceRun(false); });
+}
 
 }  // namespace
 
@@ -78,15 +155,18 @@ bool TGeneral::GetLongTerm() const { return FLongTerm->GetValue(); }
 
 void TGeneral::SetLongTerm(bool AValue) {
   if (AValue == FLongTerm->GetValue()) return;
+  auto* farm = dynamic_cast<TFarm*>(GetFarm());
+  if (farm) ConvertBeforeSwitch(*farm, AValue);
   FLongTerm->SetValue(AValue);
   SyncCalendar();
-  if (auto* farm = dynamic_cast<TFarm*>(GetFarm())) farm->TouchImage();  // the icon shows the planning mode
+  if (farm) farm->TouchImage();  // the icon shows the planning mode
   if (!AValue) {
     if (GSwitchedToLongTerm) GetMessagePrompt().Show(kSwitchBackWarning, TPromptKind::Warning, {TPromptButton::OK});
     GSwitchedToLongTerm = false;
   } else {
     GSwitchedToLongTerm = true;
   }
+  if (farm) ConvertAfterSwitch(*farm, AValue);
 }
 
 bool TGeneral::GetAutoRun() const { return FAutoRun->GetValue(); }

@@ -44,9 +44,12 @@ public:
   void Clear();
 
   bool GetLongTerm() const override;
-  // The mode switch: stores the mode, sets the calendar's flag and warns on a switch back to short-term right after
-  // a switch to long-term. The conversion of the model (covers, matings, crops, events, mob runs) comes with the
-  // classes it converts.
+  // The mode switch, for the farm that owns the object: a switch to short-term first gives every plan's pastoral
+  // blocks the opening cover and percentages of its model (control 1.0), and every mob's matings take the new mode's
+  // form; then the mode is stored, the calendar's flag set and a switch back to short-term right after a switch to
+  // long-term warned of; then short-term crops that wrap past the year's end are split, long-term events lose their
+  // import source and Cashmanager RURAL record, the farm is touched and every mob's all-units stock list runs again.
+  // A value equal to the mode changes nothing.
   void SetLongTerm(bool AValue);
   std::string GetLongTermAsString1() const { return GetLongTerm() ? "Long" : "Short"; }
   std::string GetLongTermAsString() const { return GetLongTermAsString1() + " Term"; }

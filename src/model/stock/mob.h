@@ -518,6 +518,10 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
   void ReadStream2(TMemoryStream& AStream) override;
   void WriteStream2(TMemoryStream& AStream) const override;
+  // The tagged form's size: the legacy gain table is rebuilt first, as the tagged write rebuilds it, so the size
+  // stored before the mob counts what the write then holds (a table kept from a longer run would count months the
+  // write leaves out, and the file would not read back).
+  int GetSize() const override;
   char ReadJSON(TMemoryStream& AStream) override;
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                  const std::string& AComma, const std::string& ACode) const override;

@@ -358,6 +358,11 @@ void TMob::BindContract(TContractType AType) const {
   FContract->SetDataList(lists ? lists->GetListByType(AType) : nullptr);
 }
 
+int TMob::GetSize() const {
+  const_cast<TMob*>(this)->BwgToLegacy();
+  return TFarmObject::GetSize();
+}
+
 void TMob::WriteStream2(TMemoryStream& AStream) const {
   const_cast<TMob*>(this)->BwgToLegacy();
   BindContract(GetContractType());

@@ -58,6 +58,8 @@
 #include "support/farm_set_env.h"
 #include "support/feed_records.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_farm_6212.h"
+#include "platform/zip/zip_container.h"
 #include "support/plan_land.h"
 #include "support/plan_enterprises.h"
 #include "support/plan_mob_systems.h"
@@ -180,6 +182,8 @@ const struct {
      false},
 };
 
+constexpr const char* kLegacy6212Seed = "legacy_6212.tvx";
+
 }  // namespace
 
 TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
@@ -272,6 +276,17 @@ TEST(FarmFileSeedCorpus, HoldsOneSmallSeedPerFormOpenedAsTheConsoleDoes) {
   }
 }
 
+// The older binary form of 6212, zipped: a plan with a pastoral block, an enterprise with a mob and a supplement.
+TEST(FarmFileSeedCorpus, HoldsAZippedFileOf6212ReadWhole) {
+  TFakeClock clock;
+  TFarmSetEnv env;
+  const fs::path path = FarmFileCorpus() / kLegacy6212Seed;
+  ASSERT_TRUE(fs::exists(path));
+  TFarm& farm = env.Set().AddFarm();
+  farm.LoadFromFile(path.string());
+  legacy_farm_6212::Expect(farm);
+}
+
 TEST(FarmFileSeedCorpus, DISABLED_Write) {
   TFakeClock clock;
   TFarmSetEnv env;
@@ -281,4 +296,8 @@ TEST(FarmFileSeedCorpus, DISABLED_Write) {
     Fill(farm, seed.FTwoPlans, seed.FLongNote);
     seed.FSave(farm, (FarmFileCorpus() / seed.FFile).string());
   }
+  const TMemoryStream legacy = legacy_farm_6212::Bytes();
+  const std::vector<uint8_t> zipped = GetZipContainer().Write("data", legacy.Bytes());
+  std::ofstream((FarmFileCorpus() / kLegacy6212Seed).string(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(zipped.data()), static_cast<std::streamsize>(zipped.size()));
 }

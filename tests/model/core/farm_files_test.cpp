@@ -25,10 +25,13 @@
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/core/predecessor_converter.h"
+#include "model/core/tovrel_header.h"
+#include "model/finance/dressing_out.h"
 #include "platform/zip/lib_zip_container.h"
 #include "platform/zip/zip_container.h"
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_farm_6212.h"
 #include "support/legacy_plan_bytes.h"
 #include "support/zip_builder.h"
 
@@ -303,6 +306,49 @@ TEST_F(FarmFilesTest, TheOlderBinaryFormLoadsOnceItsGatesHavePassed) {
   WriteBytes(Path("old.tvx"), {0x9F, 0x0F, 0, 0});  // 3999
   EXPECT_EQ(ErrorOf([&] { copy.LoadFromFile(Path("old.tvx")); }).substr(0, 60),
             "This file cannot be opened as it was created by Parvolin 3 o");
+}
+
+// The older binary form of the last version before the plans stored their quality-check lists, zipped as such files
+// were, holds a plan with a pastoral block, an enterprise with a mob and a supplement: every value is read.
+TEST_F(FarmFilesTest, AZippedFileOf6212IsReadWhole) {
+  const TMemoryStream stream = legacy_farm_6212::Bytes();
+  WriteBytes(Path("Dale.tvx"), GetZipContainer().Write("data", stream.Bytes()));
+  TFarm& farm = NewFarm();
+  farm.LoadFromFile(Path("Dale.tvx"));
+  legacy_farm_6212::Expect(farm);
+  EXPECT_EQ(farm.GetName(), "Dale");
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+  EXPECT_FALSE(farm.GetLoading());
+}
+
+// Files before 5600 kept the farm's old header and general settings inside the plan.
+TEST_F(FarmFilesTest, AFileOf5599TakesTheHeaderAndGeneralSettingsFromItsPlan) {
+  TLegacyBytes bytes;
+  bytes.Word(5599);
+  // The old header: name, no audit items, nine bytes passed over, lock, farmer, description, flags.
+  bytes.Text("Header").Int(0).Zeros(9).Byte(1).Double(45000).Text("F-1").Text("Old file").Bool(false).Bool(true);
+  // The general settings: name, run start (month, year), identifier, farm name, price index, long term, auto-run, a
+  // byte passed over, the old ranges above and below and the target covers (24 floats each: the second of each
+  // month's pair is its range), the current calendar month.
+  bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(4).Bool(false).Bool(false).Zeros(1);
+  for (int i = 1; i <= 24; ++i) bytes.Single(static_cast<float>(100 + i));
+  bytes.Zeros(3 * 24 * 4).Int(9);
+  bytes.Append(OldDressingOut(39).Stream()).Int(0);  // and no older pasture records
+  bytes.Append(NoPastoralBlocks(5599)).Int(0);  // and no enterprises
+  WriteBytes(Path("Hill.tvx"), bytes.Stream().Bytes());
+  TFarm& farm = NewFarm();
+  farm.LoadFromFile(Path("Hill.tvx"));
+  EXPECT_EQ(farm.GetName(), "Hill");
+  EXPECT_EQ(farm.GetGeneral().GetTovvrelID(), "TV-1");
+  EXPECT_EQ(farm.GetGeneral().GetPriceIndex(), 4);
+  EXPECT_EQ(farm.GetGeneral().GetRangeAbove(1), 102);
+  EXPECT_EQ(farm.GetGeneral().GetRangeAbove(12), 124);
+  EXPECT_EQ(farm.GetTovrelNotUsed().GetDescription(), "Old file");
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Code(), 202207);
+  EXPECT_EQ(farm.GetDressingOut().GetLamb().GetPct(3), 39);
+  EXPECT_EQ(farm.GetDressingOut().GetCow().GetPct(3), 50);
+  ASSERT_EQ(farm.GetPlans().GetCount(), 1);
+  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
 }
 
 TEST_F(FarmFilesTest, AnySignatureBytesAreAccepted) {

@@ -11,9 +11,28 @@
 #include "model/core/calendar.h"
 #include "model/core/corvith_info.h"
 #include "model/core/target_cover_info.h"
+#include "import/crs_event.h"
+#include "import/import_event_id.h"
+#include "model/events/event_set.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/events/mob_event.h"
+#include "model/feed/crop.h"
+#include "model/feed/crop_list.h"
+#include "model/feed/feed.h"
+#include "model/feed/feed_list.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/periods/model_data.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/model_period_set.h"
+#include "model/periods/pasture_data.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
 #include "support/test_farm.h"
+#include "support/years_farm.h"
 
 namespace {
 
@@ -509,3 +528,79 @@ TEST(GeneralTest, ClearKeepsThePathTheSwitchesAndThePriceIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every event of the mob, in date order.
+std::vector<TMobEvent*> MobEventsOf(const TMob& AMob) { return AMob.GetEvents().GetAll().GetEvents(); }
+
+// A mixed-age sheep mob of the farm with a mating inside the display range (1 March 2021) and one a year before it.
+TMob& AddMatedMob(TYearsFarm& AFarm) {
+  TMob& mob = AFarm.AddMob("Old", 80, 60);
+  mob.SetMixedAge(true);
+  mob.GetMatings()->AddMating()->SetMateDate(EncodeDate(2021, 3, 1));
+  mob.GetMatings()->AddMating()->SetMateDate(EncodeDate(2020, 3, 1));
+  return mob;
+}
+
+}  // namespace
+
+TEST(GeneralSwitch, ToLongTermDetachesEveryEventFromItsImportAndConvertsTheMatings) {
+  TFakeMessagePrompt prompt;
+  TYearsFarm farm(202007, 12);
+  TMob& ewes = farm.AddMob("Ewes", 100, 40);
+  TYearsFarm::Buy(ewes, EncodeDate(2020, 10, 16), 20);
+  TMob& old = AddMatedMob(farm);
+  for (TMob* mob : {&ewes, &old})
+    for (TMobEvent* event : MobEventsOf(*mob)) {
+      event->GetEventSource().SetSource(esCRS);
+      event->GetCRS().GetID().SetValue("T-1");
+    }
+  ASSERT_EQ(MobEventsOf(ewes).size(), 1u);
+
+  farm.Farm().GetGeneral().SetLongTerm(true);
+
+  for (TMob* mob : {&ewes, &old})
+    for (TMobEvent* event : MobEventsOf(*mob)) {
+      EXPECT_EQ(event->GetEventSource().GetSource(), esTovrel);
+      EXPECT_FALSE(event->GetCRS().GetAny());
+    }
+  // The long-term form keeps the mixed-age mob's matings of the display range only.
+  ASSERT_EQ(old.GetMatings()->Count(), 1);
+  EXPECT_EQ(old.GetMatings()->GetMating(0)->GetMateDate(), EncodeDate(2021, 3, 1));
+  // Every mob has run again in the new mode.
+  for (TMob* mob : {&ewes, &old}) EXPECT_TRUE(mob->GetStockPeriods().GetAllUnits()->GetIntact());
+  EXPECT_TRUE(prompt.Shown().empty());
+}
+
+TEST(GeneralSwitch, ToShortTermTakesTheModelsOpeningCoverSplitsWrappedCropsAndConvertsTheMatings) {
+  TFakeMessagePrompt prompt;
+  TYearsFarm farm(202007, 12);
+  TMob& ewes = farm.AddMob("Ewes", 100, 40);
+  TPastoralBlock& block = farm.AddBlock();
+  TFeed& kale = farm.Farm().GetFeeds().AddFeed("Kale", fcForage, "t", 1000, 20, 11, 80, 70, 40, 4, 100, 0, 0, 0, 0);
+  TCrop& wrapped = *block.GetCrops().AddCrop(&kale);
+  wrapped.SetDate1(EncodeDate(2021, 5, 1));
+  wrapped.SetDate2(EncodeDate(2021, 3, 31));
+  wrapped.SetArea(4);
+  farm.Farm().GetGeneral().SetLongTerm(true);
+  ASSERT_EQ(block.GetCrops().GetCount(), 1);
+  block.SetInitialControl(0.5f);
+  TMob& old = AddMatedMob(farm);
+  while (old.GetMatings()->Count() > 1) old.GetMatings()->DeleteItem(1);
+  const TPastureData& pasture = farm.Plan().GetModelPeriods()->GetAllUnits()->GetAll().GetData().GetPasture();
+  const float cover = pasture.GetStartCover(), green = pasture.GetStartPctGreen(), dead = pasture.GetStartPctDead();
+  ASSERT_GT(cover, 0);
+
+  farm.Farm().GetGeneral().SetLongTerm(false);
+
+  EXPECT_NEAR(block.GetInitialCover(), cover, 0.5);
+  EXPECT_FLOAT_EQ(block.GetInitialControl(), 1.0f);
+  EXPECT_NEAR(block.GetInitialPctGreen(), green, 0.05);
+  EXPECT_NEAR(block.GetInitialPctDead(), dead, 0.05);
+  EXPECT_EQ(block.GetCrops().GetCount(), 2);
+  // The short-term form carries a mixed-age sheep mob's mating a year back.
+  EXPECT_EQ(old.GetMatings()->Count(), 2);
+  for (TMob* mob : {&ewes, &old}) EXPECT_TRUE(mob->GetStockPeriods().GetAllUnits()->GetIntact());
+  EXPECT_EQ(prompt.Shown().size(), 1u);
+}

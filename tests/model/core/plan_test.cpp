@@ -371,21 +371,6 @@ TEST_F(PlanTest, SupplementsTravelInEveryForm) {
   }
 }
 
-// A dressing-out table in the layout of files up to 6130: a name, then the percentages, lower and upper bounds of
-// the lamb, bull and hind items, six each; ALambPct is the lamb's percentage of every range.
-TLegacyBytes OldDressingOut(float ALambPct) {
-  TLegacyBytes bytes;
-  bytes.Text("");
-  TMemoryStream pct;
-  for (float value : {ALambPct, 50.0f, 60.0f})
-    for (int i = 0; i < 6; ++i) pct.WriteSingle(value);
-  bytes.Append(pct);
-  for (int bound = 0; bound < 2; ++bound)
-    for (int item = 0; item < 3; ++item)
-      for (int i = 0; i < 6; ++i) bytes.Int(10 * (i + bound));
-  return bytes;
-}
-
 // The farm's dressing-out table and its older pasture list (one record, "Ryegrass") as plans before 6112 carry them.
 TLegacyBytes OldDressingOutAndPastures() {
   TLegacyBytes bytes = OldDressingOut(41);

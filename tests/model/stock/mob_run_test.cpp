@@ -34,14 +34,6 @@
 
 namespace {
 
-// A test period that carries its wool through unchanged (the plain test period ends every period without wool).
-class TWoolMobPeriod : public TTestMobPeriod {
-public:
-  using TTestMobPeriod::TTestMobPeriod;
-  static std::unique_ptr<TPeriod> Make(TPeriodList& AList) { return std::make_unique<TWoolMobPeriod>(&AList); }
-  float GetEndFleeceWt() const override { return GetAny() ? GetStartFleeceWt() : 0; }
-};
-
 // Mobs of a test plan run directly, as the cluster driver runs them: the gain table saved once and restored before
 // each pass, the period list marked running around the run.
 class MobRun : public ::testing::Test {
