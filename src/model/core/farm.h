@@ -254,6 +254,8 @@ public:
   // The run starts AMonths later and keeps its length: the farm is its own template, extends by AMonths and, when
   // the run did grow (also after Extend failed part-way), drops as many months at its start.
   void ShiftStartMonth(int AMonths);
+  // Moves every plan's dated data, then the farm's target covers, by AYears whole years; touches nothing.
+  void MoveYear(int AYears);
 
   // Purges the undo log's and the farm's undo records older than five minutes (by the clock seam).
   void PurgeOlderThanFiveMinutes();

@@ -305,6 +305,11 @@ void TFarm::SetExtensionSourcesFromSelf() {
   });
 }
 
+void TFarm::MoveYear(int AYears) {
+  for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->MoveYear(AYears);
+  FTarget->MoveYear(AYears);
+}
+
 void TFarm::ShiftStartMonth(int AMonths) {
   SetExtensionSourcesFromSelf();
   const int before = FCal->GetRun().GetCount();

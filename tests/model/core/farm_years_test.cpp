@@ -20,9 +20,12 @@
 #include "model/feed/supp_period_set.h"
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_point.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "model/periods/model_data.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
@@ -148,6 +151,20 @@ TEST_F(FarmYears, ACutThatLeavesNoMonthIsAProgrammingErrorAndChangesNothing) {
   }
   EXPECT_THROW(Farm().Extend(0), std::logic_error);
   EXPECT_EQ(Run().GetCount(), 24);
+}
+
+TEST_F(FarmYears, MoveYearMovesEveryPlanAndTheTargetCovers) {
+  TPlan& second = *Farm().GetPlans().AddPlan();
+  Plan().GetCovers().SetMassOn(static_cast<int>(EncodeDate(2021, 2, 10)), 2300);
+  second.GetCovers().SetMassOn(static_cast<int>(EncodeDate(2021, 3, 10)), 2100);
+  Farm().GetTarget().SetTargetCover(202012, 1800);
+  Farm().MoveYear(1);
+  ASSERT_EQ(Plan().GetCovers().GetCount(), 1);
+  EXPECT_EQ(Plan().GetCovers().GetPoint(0)->GetDate(), static_cast<int>(EncodeDate(2022, 2, 10)));
+  ASSERT_EQ(second.GetCovers().GetCount(), 1);
+  EXPECT_EQ(second.GetCovers().GetPoint(0)->GetDate(), static_cast<int>(EncodeDate(2022, 3, 10)));
+  EXPECT_FLOAT_EQ(Farm().GetTarget().GetTargetCover(202112), 1800);
+  EXPECT_FLOAT_EQ(Farm().GetTarget().GetTargetCover(202012), 0);
 }
 
 TEST_F(FarmYears, ExtendingAFarmThatIsItsOwnTemplateAddsNoMob) {
