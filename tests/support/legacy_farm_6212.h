@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/undo_string_list.h"
 #include "common/series/monthly_single.h"
 #include "common/series/monthly_string.h"
 #include "model/core/calendar.h"
@@ -13,6 +15,7 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/core/qa_issue_list.h"
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
 #include "model/feed/supplement.h"
@@ -32,8 +35,9 @@
 #include "support/legacy_bytes.h"
 #include "support/old_mob_bytes.h"
 
-// A farm file of version 6212, the last the older binary form stores without the plan's quality-check list, laid out
-// byte by byte as that version's readers take it: no signature or file code; a calendar running July 2020 to June
+// A farm file of version 6212, the last the older binary form stores without the plan's quality-check list (or, given
+// 6213, the first with it: the plan then ends with the exceptions "6Ewes" and "0Actual", and the mob's record holds
+// the grazing flag and price of 6213-6299), laid out byte by byte as that version's readers take it: no signature or file code; a calendar running July 2020 to June
 // 2022; farm class 3; the general settings (identifier "TV-6212", range above 250 in the first month); three older
 // pasture records ("Ryegrass", "Kikuyu", "Clover"); no price sets; the feed "Hay" (conserved, bales of 500 kg, 85 %
 // DM, 10.5 MJ ME/kg DM); a dressing-out table with a bull percentage of 53.5 at item 5; one plan holding the pastoral
@@ -53,7 +57,7 @@ inline TMemoryStream EmptyMonthly() {
   return stream;
 }
 
-inline TMemoryStream PlanRecord() {
+inline TMemoryStream PlanRecord(uint16_t AVersion = kVersion) {
   TFarm scratchFarm(nullptr);
   TMob& scratch = *static_cast<TEnterprise*>(scratchFarm.GetPlan()->GetEnterprises().AddItem())
                        ->GetMobs()
@@ -68,22 +72,23 @@ inline TMemoryStream PlanRecord() {
     series.WriteStream(stream);
     AB.Append(stream);
   };
-  b.Int(1).Append(LegacyBlockBytes({kVersion, monthlyGrowth})).Int(0);
+  b.Int(1).Append(LegacyBlockBytes({AVersion, monthlyGrowth})).Int(0);
   b.Int(0).Int(0);
   // The enterprise: name, its mob list (species byte, the mob's record and the sheep's own part: start fleece
   // weight, wool type, wool adjustment), the view switch.
   b.Int(1).Text("Flock").Int(1).Byte(spSheep);
-  b.Append(OldMobBytes(scratch, {.Version = kVersion, .Name = "Ewes"}).Stream());
+  b.Append(OldMobBytes(scratch, {.Version = AVersion, .Name = "Ewes"}).Stream());
   b.Single(3.5f).Byte(wtSuperFine).Single(1.2f).Bool(true);
   // The supplement: fed to the farm, bought and sold (empty), the feed by position, on hand at start and end.
   b.Int(1).Append(EmptyMonthly()).Append(EmptyMonthly()).Append(EmptyMonthly()).Int(0).Single(12).Single(4);
+  if (AVersion > 6212) b.Int(2).Text("6Ewes").Text("0Actual");
   return b.Stream();
 }
 
 // The whole file's stream (not zipped).
-inline TMemoryStream Bytes() {
+inline TMemoryStream Bytes(uint16_t AVersion = kVersion) {
   TLegacyBytes b;
-  b.Word(kVersion);
+  b.Word(AVersion);
   TCalendar cal(nullptr);
   for (TMonthRange* range : {&cal.GetRun(), &cal.GetDisplay()}) {
     range->SetStart1Code(202007);
@@ -113,14 +118,14 @@ inline TMemoryStream Bytes() {
   TMemoryStream dressingOut;
   for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
   b.Append(dressingOut);
-  b.Int(1).Append(PlanRecord());
+  b.Int(1).Append(PlanRecord(AVersion));
   b.Zeros(3 * 4);  // an empty target: its covers and both ranges
   b.Int(0);  // no notes
   return b.Stream();
 }
 
-// What a farm read from Bytes() holds.
-inline void Expect(TFarm& AFarm) {
+// What a farm read from Bytes(AVersion) holds.
+inline void Expect(TFarm& AFarm, uint16_t AVersion = kVersion) {
   EXPECT_EQ(AFarm.GetFarmClass(), 3);
   EXPECT_EQ(AFarm.GetCalendar().GetRun().GetStart1Code(), 202007);
   EXPECT_EQ(AFarm.GetCalendar().GetRun().GetCount(), 24);
@@ -160,6 +165,11 @@ inline void Expect(TFarm& AFarm) {
   EXPECT_EQ(supp.GetFeed(), &hay);
   EXPECT_FLOAT_EQ(supp.GetOpenOnHand(), 12);
   EXPECT_FLOAT_EQ(supp.GetCloseOnHand(), 4);
+  const TUndoStringList& exceptions = plan.GetQA().GetExceptions();
+  ASSERT_EQ(exceptions.GetCount(), AVersion > 6212 ? 2 : 0);
+  if (AVersion > 6212) {
+    EXPECT_EQ(exceptions.GetItem(1), "0Actual");
+  }
 }
 
 }  // namespace legacy_farm_6212

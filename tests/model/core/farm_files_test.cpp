@@ -308,17 +308,21 @@ TEST_F(FarmFilesTest, TheOlderBinaryFormLoadsOnceItsGatesHavePassed) {
             "This file cannot be opened as it was created by Parvolin 3 o");
 }
 
-// The older binary form of the last version before the plans stored their quality-check lists, zipped as such files
-// were, holds a plan with a pastoral block, an enterprise with a mob and a supplement: every value is read.
-TEST_F(FarmFilesTest, AZippedFileOf6212IsReadWhole) {
-  const TMemoryStream stream = legacy_farm_6212::Bytes();
-  WriteBytes(Path("Dale.tvx"), GetZipContainer().Write("data", stream.Bytes()));
-  TFarm& farm = NewFarm();
-  farm.LoadFromFile(Path("Dale.tvx"));
-  legacy_farm_6212::Expect(farm);
-  EXPECT_EQ(farm.GetName(), "Dale");
-  EXPECT_EQ(GetStreamVersion(), ProgramVersion);
-  EXPECT_FALSE(farm.GetLoading());
+// The older binary form of the last version before the plans stored their quality-check lists, and of the first
+// with them, zipped as such files were, holds a plan with a pastoral block, an enterprise with a mob and a
+// supplement: every value is read.
+TEST_F(FarmFilesTest, ZippedFilesOf6212And6213AreReadWhole) {
+  for (const uint16_t version : {6212, 6213}) {
+    SCOPED_TRACE(version);
+    const TMemoryStream stream = legacy_farm_6212::Bytes(version);
+    WriteBytes(Path("Dale.tvx"), GetZipContainer().Write("data", stream.Bytes()));
+    TFarm& farm = NewFarm();
+    farm.LoadFromFile(Path("Dale.tvx"));
+    legacy_farm_6212::Expect(farm, version);
+    EXPECT_EQ(farm.GetName(), "Dale");
+    EXPECT_EQ(GetStreamVersion(), ProgramVersion);
+    EXPECT_FALSE(farm.GetLoading());
+  }
 }
 
 // Files before 5600 kept the farm's old header and general settings inside the plan.
