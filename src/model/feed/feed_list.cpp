@@ -4,6 +4,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/suspend_guard.h"
 #include "common/persist/undo_integer.h"
 #include "common/series/annual_single.h"
 #include "model/core/farm.h"
@@ -22,18 +23,6 @@ std::string FeedListLowerCase(std::string_view AText) {
   for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return result;
 }
-
-// Lowers the list's suppression count again when a merge ends, also when it fails.
-class TFeedListSuppressGuard {
-public:
-  explicit TFeedListSuppressGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
-  ~TFeedListSuppressGuard() { FObject.SetSuppressed(false); }
-  TFeedListSuppressGuard(const TFeedListSuppressGuard&) = delete;
-  TFeedListSuppressGuard& operator=(const TFeedListSuppressGuard&) = delete;
-
-private:
-  TUndoObject& FObject;
-};
 
 // The default feeds: name, class, unit, unit size (kg), DM %, ME (MJ/kg DM), utilisation %, default yield (units/ha),
 // cash price ($/unit), cost per hectare, cost per unit, residual (kg DM/ha), automatic buying.
@@ -152,7 +141,7 @@ void TFeedList::SortByFeedClass() {
 }
 
 void TFeedList::UpdateFrom(const TFeedList& ASource) {
-  TFeedListSuppressGuard guard(*this);
+  const TSuppressGuard guard(*this);
   const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
   if (farm && farm->GetReference()) return;
   for (int i = 0; i < ASource.GetCount(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "common/persist/suspend_guard.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/land/legacy_pasture.h"
@@ -79,20 +80,26 @@ void TPastureTypeList::CopyTo(TPastureList& AList) const {
 }
 
 void TPastureTypeList::CopyFrom(const TPastureList& AList) {
-  Clear();
-  for (int i = 0; i < AList.GetCount(); ++i) {
-    const TLegacyPasture& record = *AList.GetPasture(i);
-    auto& type = *static_cast<TPastureType*>(AddItem());
-    type.SetName(record.GetName());
-    type.SetSystem(record.GetSystem());
-    for (int m = 1; m <= 12; ++m) {
-      type.SetQualGreen(m, 0, record.GetQualGreen(m));
-      type.SetQualStem(m, 0, record.GetQualStem(m));
-      type.SetQualDead(m, 0, record.GetQualDead(m));
-      type.GetControlled().SetGreen(m, 0, record.GetControlled().GetGreen(m));
-      type.GetControlled().SetStem(m, 0, record.GetControlled().GetStem(m));
-      type.GetUnControlled().SetGreen(m, 0, record.GetUnControlled().GetGreen(m));
-      type.GetUnControlled().SetStem(m, 0, record.GetUnControlled().GetStem(m));
+  {
+    // Every daily value set would otherwise make the whole farm's results stale again: one notice at the end does.
+    const TSuppressGuard guard(*this);
+    Clear();
+    for (int i = 0; i < AList.GetCount(); ++i) {
+      const TLegacyPasture& record = *AList.GetPasture(i);
+      auto& type = *static_cast<TPastureType*>(AddItem());
+      const TSuppressGuard quiet(type);
+      type.SetName(record.GetName());
+      type.SetSystem(record.GetSystem());
+      for (int m = 1; m <= 12; ++m) {
+        type.SetQualGreen(m, 0, record.GetQualGreen(m));
+        type.SetQualStem(m, 0, record.GetQualStem(m));
+        type.SetQualDead(m, 0, record.GetQualDead(m));
+        type.GetControlled().SetGreen(m, 0, record.GetControlled().GetGreen(m));
+        type.GetControlled().SetStem(m, 0, record.GetControlled().GetStem(m));
+        type.GetUnControlled().SetGreen(m, 0, record.GetUnControlled().GetGreen(m));
+        type.GetUnControlled().SetStem(m, 0, record.GetUnControlled().GetStem(m));
+      }
     }
   }
+  Change();
 }

@@ -217,3 +217,20 @@ TEST_F(LegacyPastureTest, AFarmRebuildsItsTypesFromARecordsOnlyFile) {
     EXPECT_EQ(back.GetPastures().GetCount(), 4);
   }
 }
+
+TEST_F(LegacyPastureTest, RebuildingTheTypesChangesTheFarmOnceAndLeavesTheTypesEditable) {
+  TFarm farm(nullptr);
+  AddThreeTypes(farm);
+  farm.GetPastureTypes().GetPastureType(1)->GetControlled().SetStem(3, 0, 25);
+  farm.GetPastureTypes().CopyTo(farm.GetPastures());
+  farm.GetPastureTypes().Clear();
+  farm.SetSaved(true);
+  farm.GetPastureTypes().CopyFrom(farm.GetPastures());
+  EXPECT_EQ(TypeNames(farm), (std::vector<std::string>{"Rye", "Clover", "Mix"}));
+  EXPECT_NEAR(farm.GetPastureTypes().GetPastureType(1)->GetControlled().GetStem(3, 0), 25, 1e-4);
+  EXPECT_FALSE(farm.GetSaved());
+  // The copies pass their changes on again once made.
+  farm.SetSaved(true);
+  farm.GetPastureTypes().GetPastureType(2)->SetQualStem(4, 0, 6);
+  EXPECT_FALSE(farm.GetSaved());
+}
