@@ -10,6 +10,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/series/monthly_single.h"
 #include "common/series/monthly_string.h"
 #include "model/events/event_list.h"
 #include "model/events/mating_list.h"

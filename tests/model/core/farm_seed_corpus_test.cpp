@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_guid.h"
@@ -18,6 +19,9 @@
 #include "model/core/farm.h"
 #include "model/events/birth_spread.h"
 #include "model/events/birth_spread_list.h"
+#include "model/events/event_list.h"
+#include "model/events/mob_event.h"
+#include "model/events/shear.h"
 #include "model/core/farm_defaults.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/month_range.h"
@@ -49,6 +53,8 @@
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
 #include "model/land/utilisation_list.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/exclusions.h"
 #include "model/stock/farm_settings.h"
 #include "model/stock/persist_mob.h"
@@ -56,6 +62,7 @@
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
 #include "model/stock/tax_year_list.h"
+#include "model/stock/velvet.h"
 #include "model/feed/feed_list.h"
 #include "support/expense_plans_fill.h"
 #include "support/fake_clock.h"
@@ -67,6 +74,7 @@
 #include "support/plan_accounts.h"
 #include "support/farm_import_records.h"
 #include "support/plan_supplements.h"
+#include "support/old_stock_farm.h"
 #include "support/temp_settings_store.h"
 
 namespace {
@@ -161,6 +169,29 @@ std::vector<uint8_t> OlderLegacySeed(uint16_t AVersion) {
   std::vector<uint8_t> bytes{0};
   bytes.insert(bytes.end(), stream.Bytes().begin(), stream.Bytes().end());
   return bytes;
+}
+
+// A farm of 6100 made by hand whose plan holds a sheep and a deer enterprise of that version's mob records, with
+// the sheep's two old shearings and the deer's old velvet, and whose second plan is empty. The mobs' matings read
+// the model settings: the caller installs a settings store.
+constexpr char kOldStockSeed[] = "legacy-6100-stock";
+
+std::vector<uint8_t> OldStockSeed() {
+  TLegacyBytes bytes = OldFarmHead(6100);
+  bytes.Append(OldPlanBytes(OldStockEnterprises(6100)).Stream()).Append(OldPlanBytes(NoOldEnterprises()).Stream());
+  std::vector<uint8_t> seed{0};
+  const TMemoryStream stream = bytes.Stream();
+  seed.insert(seed.end(), stream.Bytes().begin(), stream.Bytes().end());
+  return seed;
+}
+
+template <class TEvent>
+std::vector<double> EventDates(const TMob& AMob) {
+  std::vector<double> dates;
+  for (int i = 0; i < AMob.GetEvents().GetCount(); ++i)
+    if (AMob.GetEvents().GetEvent(i)->InheritsFrom(TEvent::ClassInfo()))
+      dates.push_back(AMob.GetEvents().GetEvent(i)->GetEventDate());
+  return dates;
 }
 
 }  // namespace
@@ -294,6 +325,28 @@ TEST(FarmSeedCorpus, OlderLegacySeedsReadWhole) {
   }
 }
 
+TEST(FarmSeedCorpus, TheOldStockSeedReadsWhole) {
+  TFakeClock clock;
+  TTempSettingsStore settings;
+  const std::vector<uint8_t> bytes = ReadSeedFile(FuzzCorpusFolder("farm") / kOldStockSeed);
+  EXPECT_EQ(bytes, OldStockSeed());
+  ASSERT_GE(bytes.size(), 2u);
+  TMemoryStream s(std::string(bytes.begin() + 1, bytes.end()));
+  TFarm farm(nullptr);
+  ReadFormSeed(farm, s, 0);
+  EXPECT_EQ(s.Remaining(), 0u);
+  // The first plan is kept for its enterprises.
+  ASSERT_EQ(farm.GetPlans().GetCount(), 2);
+  const TEnterpriseList& enterprises = farm.GetPlans().GetPlan(0)->GetEnterprises();
+  ASSERT_EQ(enterprises.GetCount(), 2);
+  EXPECT_EQ(enterprises.GetEnterprise(0)->GetSpecies(), spSheep);
+  EXPECT_EQ(enterprises.GetEnterprise(1)->GetSpecies(), spDeer);
+  ASSERT_EQ(enterprises.GetMobCount(), 2);
+  EXPECT_EQ(EventDates<TShear>(*enterprises.GetMob(0)),
+            (std::vector<double>{EncodeDate(2024, 4, 1), EncodeDate(2023, 10, 16)}));
+  EXPECT_EQ(EventDates<TVelvet>(*enterprises.GetMob(1)), std::vector<double>{EncodeDate(2024, 4, 16)});
+}
+
 TEST(FarmSeedCorpus, DISABLED_Write) {
   WriteFormSeeds("farm", FarmSeed);
   for (const uint16_t version : kOlderLegacySeeds) {
@@ -301,4 +354,8 @@ TEST(FarmSeedCorpus, DISABLED_Write) {
     std::ofstream out(FuzzCorpusFolder("farm") / OlderLegacySeedName(version), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
+  const TTempSettingsStore settings;
+  const std::vector<uint8_t> stock = OldStockSeed();
+  std::ofstream(FuzzCorpusFolder("farm") / kOldStockSeed, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(stock.data()), static_cast<std::streamsize>(stock.size()));
 }

@@ -13,7 +13,6 @@
 #include "common/series/daily_single.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/plan_list.h"
-#include "model/core/tovrel_header.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"
 #include "model/events/mate_wean.h"
@@ -31,6 +30,7 @@
 #include "support/enterprise_plan.h"
 #include "support/fake_message_prompt.h"
 #include "support/legacy_bytes.h"
+#include "support/old_stock_farm.h"
 #include "support/stored_test_mob.h"
 
 namespace {
@@ -248,24 +248,11 @@ TEST(EnterpriseStoreTest, AFileOf6111KeepsAPlanHoldingAnEnterprise) {
   for (const bool withEnterprise : {true, false}) {
     SCOPED_TRACE(withEnterprise);
     TEnterprisePlan s;
-    TMemoryStream header;
-    TTovrelHeader(nullptr).WriteStream(header);
-    TLegacyBytes general;
-    general.Text("").Int(7).Int(2023).Text("").Text("").Int(0).Bool(false).Bool(true).Zeros(1);
-    for (int i = 0; i < 4 * 24; ++i) general.Single(0);
-    general.Int(0);
-    // A plan of 6111: the farm's dressing-out and pastures, no pastoral block, then its enterprises.
-    const auto plan = [](bool AEnterprise) {
-      TLegacyBytes bytes;
-      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Int(0);
-      if (AEnterprise)
-        bytes.Int(1).Text("Flock").Int(0);
-      else
-        bytes.Int(0);
-      return bytes.Stream();
-    };
-    TLegacyBytes bytes;
-    bytes.Word(6111).Append(header).Append(general.Stream()).Append(plan(withEnterprise)).Append(plan(false));
+    // Plans of 6111: the farm's dressing-out and pastures, no pastoral block, then their enterprises.
+    const TLegacyBytes flock = TLegacyBytes().Int(1).Text("Flock").Int(0);
+    TLegacyBytes bytes = OldFarmHead(6111);
+    bytes.Append(OldPlanBytes(withEnterprise ? flock : NoOldEnterprises()).Stream())
+        .Append(OldPlanBytes(NoOldEnterprises()).Stream());
     TFarm farm(nullptr);
     TMemoryStream stream = bytes.Stream();
     farm.ReadStream(stream);
