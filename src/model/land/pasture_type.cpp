@@ -2,6 +2,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/suspend_guard.h"
 #include "common/persist/undo_boolean.h"
 #include "common/series/daily_single.h"
 #include "model/core/lifetime_id.h"
@@ -83,15 +84,20 @@ float TPastureType::GetQualCtrl(int AMonth, int APart) const { return QualOf(*FC
 float TPastureType::GetQualUnctrl(int AMonth, int APart) const { return QualOf(*FUncontrolled, AMonth, APart); }
 
 void TPastureType::SetRows(const TDefaultPasture& ARows, const TEnergyRows& AEnergy) {
-  for (int m = 1; m <= 12; ++m) {
-    FControlled->SetGreen(m, 0, ARows.Controlled.Green[m - 1]);
-    FControlled->SetStem(m, 0, ARows.Controlled.Stem[m - 1]);
-    FUncontrolled->SetGreen(m, 0, ARows.Uncontrolled.Green[m - 1]);
-    FUncontrolled->SetStem(m, 0, ARows.Uncontrolled.Stem[m - 1]);
-    SetQualDead(m, 0, AEnergy.Dead[m - 1]);
-    SetQualGreen(m, 0, AEnergy.Green[m - 1]);
-    SetQualStem(m, 0, AEnergy.Stem[m - 1]);
+  {
+    // One notice for the whole table, not one for every value it sets.
+    const TSuppressGuard quiet(*this);
+    for (int m = 1; m <= 12; ++m) {
+      FControlled->SetGreen(m, 0, ARows.Controlled.Green[m - 1]);
+      FControlled->SetStem(m, 0, ARows.Controlled.Stem[m - 1]);
+      FUncontrolled->SetGreen(m, 0, ARows.Uncontrolled.Green[m - 1]);
+      FUncontrolled->SetStem(m, 0, ARows.Uncontrolled.Stem[m - 1]);
+      SetQualDead(m, 0, AEnergy.Dead[m - 1]);
+      SetQualGreen(m, 0, AEnergy.Green[m - 1]);
+      SetQualStem(m, 0, AEnergy.Stem[m - 1]);
+    }
   }
+  Change();
 }
 
 bool TPastureType::GetIsInUse() const {
