@@ -51,6 +51,8 @@ void Split(double ADateTime, int64_t& ADays, int64_t& AMs) {
 
 }  // namespace
 
+bool IsDamagedDate(double ADate) { return !(ADate >= kFirstDay && ADate < kLastDay + 1); }
+
 bool IsLeapYear(int AYear) { return (AYear % 4 == 0 && AYear % 100 != 0) || AYear % 400 == 0; }
 
 int DaysInMonth(int AYear, int AMonth) {

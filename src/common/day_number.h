@@ -21,6 +21,9 @@ bool TryEncodeTime(int AHour, int AMinute, int ASecond, int AMillisecond, double
 double EncodeTime(int AHour, int AMinute, int ASecond, int AMillisecond = 0);
 double EncodeDateTime(const TDateParts& AParts);
 
+// A stored date that can be no day at all: not a number, before 1 January of year 1 or after 31 December 9999.
+bool IsDamagedDate(double ADate);
+
 // A value outside years 1-9999, or NaN, decodes as 30 December 1899.
 TDateParts DecodeDateTime(double ADateTime);
 void DecodeDate(double ADateTime, int& AYear, int& AMonth, int& ADay);

@@ -51,10 +51,6 @@
 
 namespace {
 
-// Day numbers of 1 January of year 1 and of year 10000: a stored date outside them is damaged.
-constexpr double kFirstEventDay = -693593;
-constexpr double kAfterLastEventDay = 2958466;
-
 std::array<TUndoClass, 256>& EventClasses() {
   static std::array<TUndoClass, 256> classes{};
   return classes;
@@ -69,10 +65,6 @@ void EnsureEventClasses() {
   RegisterHusbandryEvents();
   RegisterBirthEvents();
   RegisterVelvetEvent();
-}
-
-bool DamagedEventDate(double ADate) {
-  return !std::isfinite(ADate) || ADate < kFirstEventDay || ADate >= kAfterLastEventDay;
 }
 
 bool SourceOffFarm(const TMobEvent& AEvent) {
@@ -688,7 +680,7 @@ void TEventList::FinishRead(bool AConvertTransfers) {
   // Old scans are read only to be passed over: nothing converts them.
   DeleteWhere(
       [](const TMobEvent& e) {
-        return DamagedEventDate(e.GetEventDate()) || e.InheritsFrom(TOldScan::ClassInfo()) || e.GetIsNull();
+        return IsDamagedDate(e.GetEventDate()) || e.InheritsFrom(TOldScan::ClassInfo()) || e.GetIsNull();
       },
       false);
   DeleteWhere([](const TMobEvent& e) { return !e.GetAny() && !e.GetCRS().GetAny() && e.GetPAMID().empty(); }, false);

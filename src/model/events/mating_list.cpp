@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
@@ -130,7 +131,7 @@ void TMatingList::FixTailingDates() {
       birth.SetTailDate(IncMonth(birth.GetTailDate(), -12));
     const double born = m->GetBirthDate();
     const double n = std::trunc(birth.GetTailDate() - born);
-    if (n <= 0 || n > 120) birth.SetTailDate(IncMonth(born, 1));
+    if (!(n > 0 && n <= 120)) birth.SetTailDate(IncMonth(born, 1));  // also a damaged tail date
   }
 }
 
@@ -607,6 +608,9 @@ char TMatingList::ReadJSON(TMemoryStream& AStream) {
 }
 
 void TMatingList::AfterRead() {
+  // A mating dated on no real day (a damaged file) has no season to model: every date of it follows from that one.
+  for (int i = GetCount() - 1; i >= 0; --i)
+    if (IsDamagedDate(GetMating(i)->GetStoredMateDate())) DeleteItem(i);
   if (GetLongTerm() && MixedAge())
     while (GetCount() > 1) DeleteItem(0);
   FixTailingDates();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -366,7 +367,8 @@ TEST(MatingList, FixTailingDates) {
                 {"121 days after birth", birth + 121, IncMonth(birth, 1)},
                 {"on the birth day", birth, IncMonth(birth, 1)},
                 {"a year late", IncMonth(birth + 30, 12), birth + 30},
-                {"four years before mating", IncMonth(m->GetMateDate(), -48), IncMonth(birth, 1)}};
+                {"four years before mating", IncMonth(m->GetMateDate(), -48), IncMonth(birth, 1)},
+                {"not a number", std::nan(""), IncMonth(birth, 1)}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     m->GetBirth().SetTailDate(c.tail);
@@ -488,6 +490,30 @@ TEST(MatingListStored, PostReadKeepsTheLastMatingOfALongTermMixedAgeMob) {
     f.Farm.LongTerm = false;
     ASSERT_EQ(copy->Matings().Count(), 1);
     EXPECT_EQ(copy->Matings().GetMating(0)->GetMateDate(), EncodeDate(2022, 4, 16));
+  }
+}
+
+TEST(MatingListStored, AMatingDatedOnNoRealDayIsDroppedOnReading) {
+  const double damagedDay = EncodeDate(2020, 8, 1);
+  TMatingFixture f;
+  AddMatingOn(*f.Mob, damagedDay);
+  AddMatingOn(*f.Mob, EncodeDate(2021, 4, 16));
+  for (const double date : {std::nan(""), EncodeDate(9999, 12, 31) + 1, -693594.0, 1e300}) {
+    SCOPED_TRACE(date);
+    for (int form : {0, 1}) {
+      SCOPED_TRACE(form);
+      // The first mating's stored date is the only double of its value in the bytes.
+      std::string bytes = MatingListBytes(f.Mob->Matings(), form);
+      const std::string day(reinterpret_cast<const char*>(&damagedDay), sizeof damagedDay);
+      const size_t at = bytes.find(day);
+      ASSERT_NE(at, std::string::npos);
+      ASSERT_EQ(bytes.find(day, at + 1), std::string::npos);
+      bytes.replace(at, sizeof date, reinterpret_cast<const char*>(&date), sizeof date);
+      TFakeEventMob* copy = f.AddMob("Copy");
+      ReadMatingList(copy->Matings(), bytes, form);
+      ASSERT_EQ(copy->Matings().Count(), 1);
+      EXPECT_EQ(copy->Matings().GetMating(0)->GetMateDate(), EncodeDate(2021, 4, 16));
+    }
   }
 }
 
