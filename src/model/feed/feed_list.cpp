@@ -4,7 +4,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "common/persist/suspend_guard.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/undo_integer.h"
 #include "common/series/annual_single.h"
 #include "model/core/farm.h"
@@ -141,7 +141,7 @@ void TFeedList::SortByFeedClass() {
 }
 
 void TFeedList::UpdateFrom(const TFeedList& ASource) {
-  const TSuppressGuard guard(*this);
+  const TSuppressedNotices guard(*this);
   const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
   if (farm && farm->GetReference()) return;
   for (int i = 0; i < ASource.GetCount(); ++i) {

@@ -1,6 +1,7 @@
 #include "model/feed/mob_intake.h"
 
 #include "common/month_code.h"
+#include "common/persist/suppressed_notices.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/feed/diet_item.h"
@@ -8,18 +9,6 @@
 #include "model/feed/mob_demand_query.h"
 
 namespace {
-
-// Lowers a suppression count again when the work ends, also when it fails.
-class TIntakeSuppressGuard {
-public:
-  explicit TIntakeSuppressGuard(TUndoObject& AObject) : FObject(AObject) { FObject.SetSuppressed(true); }
-  ~TIntakeSuppressGuard() { FObject.SetSuppressed(false); }
-  TIntakeSuppressGuard(const TIntakeSuppressGuard&) = delete;
-  TIntakeSuppressGuard& operator=(const TIntakeSuppressGuard&) = delete;
-
-private:
-  TUndoObject& FObject;
-};
 
 // The month of ARun with calendar month AMonth: the second-last of several, else the last; 0 when there is none.
 int SameCalendarMonth(const TMonthRange& ARun, int AMonth) {
@@ -141,7 +130,7 @@ void TMobIntake::UpdateDemand() {
   const TCalendar* cal = GetCal();
   if (!pasture || !demand || !cal) return;
   TUndoObject& mob = GetParent() ? *GetParent() : *this;
-  TIntakeSuppressGuard guard(mob);
+  const TSuppressedNotices guard(mob);
   const TMonthRange& run = cal->GetRun();
   int code = run.GetStart1Code();
   for (int i = 0; i < run.GetCount(); ++i, code = NextMonthCode(code))

@@ -2,7 +2,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "common/persist/suspend_guard.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/undo_boolean.h"
 #include "common/series/daily_single.h"
 #include "model/core/lifetime_id.h"
@@ -86,7 +86,7 @@ float TPastureType::GetQualUnctrl(int AMonth, int APart) const { return QualOf(*
 void TPastureType::SetRows(const TDefaultPasture& ARows, const TEnergyRows& AEnergy) {
   {
     // One notice for the whole table, not one for every value it sets.
-    const TSuppressGuard quiet(*this);
+    const TSuppressedNotices quiet(*this);
     for (int m = 1; m <= 12; ++m) {
       FControlled->SetGreen(m, 0, ARows.Controlled.Green[m - 1]);
       FControlled->SetStem(m, 0, ARows.Controlled.Stem[m - 1]);

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "common/persist/suspend_guard.h"
+#include "common/persist/suppressed_notices.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/land/legacy_pasture.h"
@@ -82,12 +82,12 @@ void TPastureTypeList::CopyTo(TPastureList& AList) const {
 void TPastureTypeList::CopyFrom(const TPastureList& AList) {
   {
     // Every daily value set would otherwise make the whole farm's results stale again: one notice at the end does.
-    const TSuppressGuard guard(*this);
+    const TSuppressedNotices guard(*this);
     Clear();
     for (int i = 0; i < AList.GetCount(); ++i) {
       const TLegacyPasture& record = *AList.GetPasture(i);
       auto& type = *static_cast<TPastureType*>(AddItem());
-      const TSuppressGuard quiet(type);
+      const TSuppressedNotices quiet(type);
       type.SetName(record.GetName());
       type.SetSystem(record.GetSystem());
       for (int m = 1; m <= 12; ++m) {
