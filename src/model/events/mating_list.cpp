@@ -8,6 +8,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/suspend_guard.h"
 #include "model/events/acquire_repro.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_mate.h"
@@ -544,7 +545,9 @@ void TMatingList::ApplyCommonDestinations() {
   }
 }
 
+// Every value read would tell the mob, its enterprise and the plan of a change: each read tells them once.
 void TMatingList::ReadStream(TMemoryStream& AStream) {
+  const TSuspendGuard quiet(this);
   Clear();
   const int v = GetStreamVersion();
   if (v >= 6136) {
@@ -586,6 +589,7 @@ void TMatingList::ReadStream(TMemoryStream& AStream) {
 }
 
 void TMatingList::ReadStream2(TMemoryStream& AStream) {
+  const TSuspendGuard quiet(this);
   try {
     TFarmList::ReadStream2(AStream);
   } catch (...) {
@@ -596,6 +600,7 @@ void TMatingList::ReadStream2(TMemoryStream& AStream) {
 }
 
 char TMatingList::ReadJSON(TMemoryStream& AStream) {
+  const TSuspendGuard quiet(this);
   char delimiter = '\0';
   try {
     delimiter = TFarmList::ReadJSON(AStream);

@@ -517,6 +517,23 @@ TEST(MatingListStored, AMatingDatedOnNoRealDayIsDroppedOnReading) {
   }
 }
 
+TEST(MatingListStored, AReadTellsTheMobOfTheChangeOnceNotForEveryValue) {
+  TMatingFixture f;
+  for (int i = 0; i < 3; ++i) AddMatingOn(*f.Mob, EncodeDate(2020, 4 + i, 16));
+  for (int form : {0, 1, 2}) {
+    SCOPED_TRACE(form);
+    const std::string bytes = MatingListBytes(f.Mob->Matings(), form);
+    TFakeEventMob* copy = f.AddMob("Copy");
+    const int before = copy->Changes;
+    ReadMatingList(copy->Matings(), bytes, form);
+    ASSERT_EQ(copy->Matings().Count(), 3);
+    // Every value read used to reach it, some 170 notices for these three matings; what is left comes from the
+    // matings' parts as they are made.
+    EXPECT_GT(copy->Changes - before, 0);
+    EXPECT_LT(copy->Changes - before, 60);
+  }
+}
+
 TEST(MatingListStored, AFailedTaggedOrJSONReadStillRunsThePostReadSteps) {
   TMatingFixture f;
   TTestMating* m = AddMatingOn(*f.Mob, EncodeDate(2020, 8, 1));
