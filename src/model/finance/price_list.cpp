@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/day_number.h"
+#include "common/persist/suppressed_notices.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -23,23 +24,33 @@ TPrice* TPriceList::GetAutoPrices() const {
   return nullptr;
 }
 
-// The new set names itself as it is made (its Auto switch is set off).
+// The new set names itself as it is made (its Auto switch is set off). Its thousands of default prices are no
+// change of the farm's prices one by one: the list tells the farm once.
 TUndoObject* TPriceList::AddItem() {
-  TUndoObject* item = TFarmList::AddItem();
+  TUndoObject* item = nullptr;
+  {
+    const TSuppressedNotices quiet(*this);
+    item = TFarmList::AddItem();
+  }
   Change();
   return item;
 }
 
 void TPriceList::EnsureAutoPriceExists() {
   if (GetCount() > 0 && GetPrice(0)->GetAuto()) return;
-  auto price = std::make_unique<TPrice>(this);
-  price->SetName("Auto-Prices");
-  price->SetAuto(true);
-  price->SetAutoLastUpdated(0);
-  price->SetSystem(true);
-  price->GetPriceCal().GetDisplay().SetStart1Code(201006);
-  price->GetPriceCal().GetDisplay().SetCount(12);
-  price->SetAutoLastUpdated(EncodeDate(2011, 7, 1));
+  std::unique_ptr<TPrice> price;
+  {
+    // Made quietly as a new set is; inserting it tells the farm.
+    const TSuppressedNotices quiet(*this);
+    price = std::make_unique<TPrice>(this);
+    price->SetName("Auto-Prices");
+    price->SetAuto(true);
+    price->SetAutoLastUpdated(0);
+    price->SetSystem(true);
+    price->GetPriceCal().GetDisplay().SetStart1Code(201006);
+    price->GetPriceCal().GetDisplay().SetCount(12);
+    price->SetAutoLastUpdated(EncodeDate(2011, 7, 1));
+  }
   Insert(0, std::move(price));
 }
 

@@ -160,7 +160,17 @@ TEST_F(PriceTest, DeleteRules) {
 TEST_F(PriceTest, ChangesTouchTheFinancialResults) {
   TTestFarm farm;
   TPriceList list(&farm);
+  // A new set touches them once, not once for each of its default prices.
   auto* price = static_cast<TPrice*>(list.AddItem());
+  EXPECT_EQ(farm.TouchFinancialCount, 1);
+  farm.TouchFinancialCount = 0;
+  list.EnsureAutoPriceExists();
+  // The insertion's own steps touch them; the set's prices do not.
+  EXPECT_GE(farm.TouchFinancialCount, 1);
+  EXPECT_LE(farm.TouchFinancialCount, 3);
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetPrice(0)->GetName(), "Auto-Prices");
+  EXPECT_EQ(list.GetPrice(1), price);
   farm.TouchFinancialCount = 0;
   price->GetStockPrices().GetDeer().SetBaseIndicator(9);
   EXPECT_EQ(farm.TouchFinancialCount, 1);
