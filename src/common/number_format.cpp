@@ -223,6 +223,8 @@ int32_t RoundToInt32(double AValue) {
   return static_cast<int32_t>(r);
 }
 
+int32_t TruncToInt32(double AValue) { return RoundToInt32(std::trunc(AValue)); }
+
 int64_t RoundToInt64(double AValue) {
   if (std::isnan(AValue)) return 0;
   const double r = std::nearbyint(AValue);

@@ -36,6 +36,8 @@ double RoundHalfEven(double AValue);
 // RoundHalfEven to a whole number; values outside the type's range are clamped to it (NaN gives 0).
 int32_t RoundToInt32(double AValue);
 int64_t RoundToInt64(double AValue);
+// The whole part (towards zero), clamped to the type's range as RoundToInt32 is (NaN gives 0).
+int32_t TruncToInt32(double AValue);
 
 // The whole text must be a decimal number: an optional sign, digits with an optional "." and an optional exponent.
 // No blanks, no thousands separators, no "inf" or "nan". False for anything else or for a value out of range.

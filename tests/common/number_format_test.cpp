@@ -155,4 +155,19 @@ TEST(Rounding, HalvesGoToEven) {
   EXPECT_EQ(RoundToInt64(-1e30), std::numeric_limits<int64_t>::min());
 }
 
+TEST(Rounding, TruncationTakesTheWholePartWithinTheRange) {
+  const struct {
+    double value;
+    int32_t want;
+  } kCases[] = {{2.9, 2},
+                {-2.9, -2},
+                {-2.5e9, std::numeric_limits<int32_t>::min()},
+                {3e9, std::numeric_limits<int32_t>::max()},
+                {std::nan(""), 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(TruncToInt32(c.value), c.want);
+  }
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ float TAdjustNotUsed::GetDeltaTotCwt() const {
   const TMobOwnerQuery* mob = GetMob();
   const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
   if (!pricing) return 0;
-  const int age = mob->GetAgeByDate(GetEventDate());
+  const int age = TruncToInt32(mob->GetAgeByDate(GetEventDate()));
   const TEventList* list = GetList();
   const bool weaning = list && list->JustWeaned(GetEventDate());
   const float before = pricing->GetCarcassWt(mob->GetMobSex(), age, GetWeight().Pre, 0, weaning);

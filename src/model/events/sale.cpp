@@ -1,5 +1,6 @@
 #include "model/events/sale.h"
 
+#include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_byte.h"
@@ -25,7 +26,8 @@ void TSale::SetDest(TSaleDest AValue) { FDest->SetValue(AValue); }
 void TSale::SetDefaultDest() {
   const TMobOwnerQuery* mob = GetMob();
   if (!mob) return;
-  const int age = mob->GetMixedAge() ? 999 : mob->GetAgeByDate(GetEventDate());
+  // A damaged start age can put the age outside an int.
+  const int age = mob->GetMixedAge() ? 999 : TruncToInt32(mob->GetAgeByDate(GetEventDate()));
   switch (mob->GetMobSpecies()) {
     case spBeef:
       SetDest(age < 18 ? sdStore : sdWorks);

@@ -315,7 +315,7 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
     return;
   }
   const TSexType sex = GetMobSex();
-  const int age = static_cast<int>(GetAgeByDate(date));
+  const int age = TruncToInt32(GetAgeByDate(date));
   const int ageGroup = GetAgeClass(ASale.GetMonthCode());
   const bool weaning = APart == saMinor || FEvents->JustWeaned(date);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/number_format.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_single.h"
 #include "model/events/event_list.h"
@@ -53,7 +54,7 @@ float TVelvet::GetModelPricePerKg() const {
   const TMobOwnerQuery* mob = GetMob();
   const TEventPricingQuery* pricing = mob ? mob->GetPricing() : nullptr;
   if (!pricing) return 0;
-  const int months = mob->GetMixedAge() ? 999 : static_cast<int>(std::trunc(mob->GetAgeByDate(GetEventDate())));
+  const int months = mob->GetMixedAge() ? 999 : TruncToInt32(mob->GetAgeByDate(GetEventDate()));
   return pricing->GetVelvetPricePerKg(months);
 }
 
