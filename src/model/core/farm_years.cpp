@@ -75,10 +75,7 @@ void ForEachPlan(const TFarm& AFarm, TVisit AVisit) {
 template <class TVisit>
 void ForEachMob(const TPlan& APlan, TVisit AVisit) {
   const TEnterpriseList& enterprises = APlan.GetEnterprises();
-  for (int e = 0; e < enterprises.GetCount(); ++e) {
-    const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
-    for (int m = 0; m < mobs.GetCount(); ++m) AVisit(*mobs.GetMob(m));
-  }
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) AVisit(*enterprises.GetMob(m));
 }
 
 template <class TVisit>

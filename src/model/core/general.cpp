@@ -38,7 +38,6 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
-#include "model/stock/mob_list.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
 #include "platform/prompt/message_prompt.h"
@@ -60,10 +59,7 @@ void ForEachFarmMob(const TFarm& AFarm, TVisit AVisit) {
   const TPlanList& plans = AFarm.GetPlans();
   for (int p = 0; p < plans.GetCount(); ++p) {
     const TEnterpriseList& enterprises = plans.GetPlan(p)->GetEnterprises();
-    for (int e = 0; e < enterprises.GetCount(); ++e) {
-      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
-      for (int m = 0; m < mobs.GetCount(); ++m) AVisit(*mobs.GetMob(m));
-    }
+    for (int m = 0; m < enterprises.GetMobCount(); ++m) AVisit(*enterprises.GetMob(m));
   }
 }
 
