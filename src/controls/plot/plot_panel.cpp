@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
@@ -56,13 +57,16 @@ void TPlotPanel::SetFaded(bool AFaded) {
 }
 
 void TPlotPanel::EnsureBacking() {
-  const int w = std::max(width(), 1);
-  const int h = std::max(height(), 1);
-  if (FCanvas && FBacking.width() == w && FBacking.height() == h) return;
+  const qreal ratio = FRatio > 0 ? FRatio : devicePixelRatioF();
+  const int w = static_cast<int>(std::ceil(std::max(width(), 1) * ratio));
+  const int h = static_cast<int>(std::ceil(std::max(height(), 1) * ratio));
+  if (FCanvas && FBacking.width() == w && FBacking.height() == h && FBacking.devicePixelRatio() == ratio) return;
   const TQtCanvas* old = FCanvas.get();
   FCanvas.reset();
   FBackingPainter.reset();
   FBacking = QImage(w, h, QImage::Format_RGB32);
+  // Painted in logical pixels, stored in device pixels.
+  FBacking.setDevicePixelRatio(ratio);
   FBacking.fill(ToQColor(GetColor()));
   FBackingPainter = std::make_unique<QPainter>(&FBacking);
   FCanvas = std::make_unique<TQtCanvas>(*FBackingPainter);
@@ -110,9 +114,16 @@ void TPlotPanel::FullPaint() {
 }
 
 void TPlotPanel::paintEvent(QPaintEvent*) {
-  if (FDirty || FBacking.width() != std::max(width(), 1) || FBacking.height() != std::max(height(), 1))
-    GuardEvent([this] { FullPaint(); });
   QPainter painter(this);
+  // A move to a screen of another scale, or a grab at another ratio, paints the plot again at that ratio.
+  const qreal ratio = PaintDeviceRatio(painter);
+  if (ratio != FRatio) {
+    FRatio = ratio;
+    FDirty = true;
+  }
+  const QSize logical = FBacking.deviceIndependentSize().toSize();
+  if (FDirty || logical.width() != std::max(width(), 1) || logical.height() != std::max(height(), 1))
+    GuardEvent([this] { FullPaint(); });
   painter.drawImage(0, 0, FBacking);
 }
 

@@ -18,7 +18,8 @@ class QPainter;
 // cells, print blocks) or into images, and passes mouse and key events to the frames that edit plots by dragging.
 // Arrow keys and typed characters reach OnKeyDown and OnKeyPress; Tab still moves the focus.
 //
-// The panel paints through a backing image of its size. A full paint (first show, resize, Invalidate) paints the
+// The panel paints through a backing image of its size, at the device-pixel ratio it was last painted at (its
+// screen's, or a grab's), so plots stay sharp on scaled displays. A full paint (first show, resize, Invalidate) paints the
 // panel face, the plot, OnPaint clipped to the plot rectangle, OnDrawlabels unclipped and the axis lines over the
 // data into it; a paint event only shows it. Canvas, used outside a paint, draws into that image and shows it at the
 // next repaint without rerunning the handlers. A change of a plot property repaints nothing until Invalidate.
@@ -87,7 +88,8 @@ private:
   TClickTracker FClicks;
   bool FFaded = false;
   bool FDirty = true;  // the backing image needs a full paint
-  QImage FBacking;
+  QImage FBacking;    // carries FRatio: its size is in device pixels
+  qreal FRatio = 0;   // device pixels per logical pixel of the last paint event; 0: none yet
   std::unique_ptr<QPainter> FBackingPainter;
   std::unique_ptr<TQtCanvas> FCanvas;
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -227,4 +228,51 @@ TEST(PlotPanel, AFailingPaintHandlerIsShownAndThePanelGoesOn) {
   EXPECT_EQ(PixelAt(image, 0, 0), kFace);
   // The clip set for the handler is gone.
   EXPECT_FALSE(panel.Canvas().Painter().hasClipping());
+}
+
+// On a scaled display the panel paints at the display's resolution: a sloped line one pixel wide stays continuous and
+// the axis labels are drawn at device resolution, not enlarged from a picture at 100 %.
+TEST(PlotPanel, PaintsAtTheDevicePixelRatio) {
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    TPlotPanel panel;
+    SetUpPanel(panel);
+    TRect line;
+    panel.OnPaint = [&](const void*, TQtCanvas& ACanvas, const TRect& ARect) {
+      line = TRect{ARect.Left + 10, ARect.Top + 10, ARect.Right - 10, ARect.Bottom - 30};
+      ACanvas.SetPenColour(clBlack);
+      ACanvas.SetPenWidth(1);
+      ACanvas.MoveTo(line.Left, line.Bottom);
+      ACanvas.LineTo(line.Right, line.Top);
+    };
+    const std::string name = "plot_panel_ratio_" + std::to_string(static_cast<int>(ratio * 10));
+    const QImage image = GrabWidget(panel, 300, 200, name, ratio);
+    ASSERT_EQ(image.width(), static_cast<int>(std::ceil(300 * ratio)));
+    // Each device column the line crosses holds ink within two device pixels of the ideal line.
+    const int first = static_cast<int>(std::ceil(line.Left * ratio));
+    const int last = static_cast<int>((line.Right - 1) * ratio);
+    int missing = 0;
+    for (int x = first; x <= last; ++x) {
+      const double t = (x / ratio - line.Left) / (line.Right - line.Left);
+      const int y = static_cast<int>((line.Bottom - t * (line.Bottom - line.Top)) * ratio);
+      bool ink = false;
+      for (int dy = -2 * static_cast<int>(ratio); dy <= 2 * static_cast<int>(ratio) && !ink; ++dy)
+        ink = PixelAt(image, x, y + dy) == kBlack;
+      missing += !ink;
+    }
+    EXPECT_EQ(missing, 0);
+    if (ratio == 2.0) {
+      // Text drawn at device resolution has ink edges inside 2 × 2 blocks; a picture enlarged from 100 % has none.
+      const TRect r = panel.Plot().PlotRect();
+      int split = 0, dark = 0;
+      for (int y = r.Top * 2; y < r.Bottom * 2; y += 2)
+        for (int x = 0; x < (r.Left - 6) * 2; x += 2) {
+          const QColor a = PixelAt(image, x, y);
+          dark += a.lightness() < 128;
+          split += a != PixelAt(image, x + 1, y) || a != PixelAt(image, x, y + 1);
+        }
+      EXPECT_GT(dark, 20);
+      EXPECT_GT(split, 20);
+    }
+  }
 }

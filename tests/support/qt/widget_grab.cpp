@@ -4,18 +4,22 @@
 #include <QLayout>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName) {
+QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName, double ARatio) {
   // Shown without reaching a screen, so layouts and resize events run as they do on a desktop.
   AWidget.setAttribute(Qt::WA_DontShowOnScreen);
   AWidget.resize(AWidth, AHeight);
   AWidget.show();
   if (AWidget.layout()) AWidget.layout()->activate();
   QApplication::processEvents();
-  QImage image(AWidth, AHeight, QImage::Format_RGB32);
+  QImage image(static_cast<int>(std::ceil(AWidth * ARatio)), static_cast<int>(std::ceil(AHeight * ARatio)),
+               QImage::Format_RGB32);
+  // The widgets paint through painters on this image: they find the ratio on the device they paint on.
+  image.setDevicePixelRatio(ARatio);
   image.fill(Qt::magenta);  // shows what the widget left unpainted
   AWidget.render(&image);
   WriteTestPng(image, AName);

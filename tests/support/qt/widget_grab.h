@@ -7,9 +7,12 @@
 
 class QWidget;
 
-// Lays the widget out at AWidth × AHeight, renders it into an image without showing it, writes the image as
-// "<AName>.png" to the build's test-output folder for a person to look at, and returns it for pixel probes.
-QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName);
+// Lays the widget out at AWidth × AHeight logical pixels, renders it into an image without showing it, writes the
+// image as "<AName>.png" to the build's test-output folder for a person to look at, and returns it for pixel probes.
+// At a device-pixel ratio other than 1 the widget paints as on a scaled display: the image has ARatio device pixels
+// per logical pixel (its size is the logical size times ARatio, rounded up) and carries the ratio, so a probe at
+// device pixel (x, y) reads logical point (x / ARatio, y / ARatio).
+QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName, double ARatio = 1);
 
 // Writes an image as "<AName>.png" to the build's test-output folder; returns the file's path.
 std::string WriteTestPng(const QImage& AImage, const std::string& AName);

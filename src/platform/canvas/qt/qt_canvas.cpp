@@ -87,6 +87,13 @@ QImage Transparent(const QImage& AImage) {
 
 }  // namespace
 
+qreal PaintDeviceRatio(const QPainter& APainter) {
+  // The engine's device, not QPainter::device(): a widget rendered into an image reports its own screen's ratio.
+  const QPaintEngine* engine = APainter.paintEngine();
+  const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  return device ? device->devicePixelRatio() : 1.0;
+}
+
 QColor ToQColor(TColour AColour) {
   const TColour plain = ColorToRGB(AColour);
   return QColor(static_cast<int>(plain & 0xFF), static_cast<int>((plain >> 8) & 0xFF),
@@ -153,17 +160,29 @@ void TQtCanvas::ApplyBrush() {
 
 void TQtCanvas::PlotPoints(const std::vector<QPoint>& APoints, const std::vector<QPoint>& AGaps) {
   ApplyPenMode();
-  QPen pen(ToQColor(FPenColour));
-  pen.setWidth(1);
-  pen.setCosmetic(true);
-  FPainter.setPen(pen);
-  if (!APoints.empty()) FPainter.drawPoints(APoints.data(), static_cast<int>(APoints.size()));
+  // At one device pixel per logical pixel a point is a pixel. At any other ratio each logical pixel is filled whole,
+  // so the steps of a line meet as they do at 100 % instead of shrinking to single device pixels with gaps between.
+  const bool whole = PaintDeviceRatio(FPainter) == 1.0;
+  const auto plot = [&](const std::vector<QPoint>& APixels, TColour AColour) {
+    if (APixels.empty()) return;
+    if (whole) {
+      QPen pen(ToQColor(AColour));
+      pen.setWidth(1);
+      pen.setCosmetic(true);
+      FPainter.setPen(pen);
+      FPainter.drawPoints(APixels.data(), static_cast<int>(APixels.size()));
+      return;
+    }
+    std::vector<QRect> cells;
+    cells.reserve(APixels.size());
+    for (const QPoint& p : APixels) cells.emplace_back(p.x(), p.y(), 1, 1);
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(ToQColor(AColour));
+    FPainter.drawRects(cells.data(), static_cast<int>(cells.size()));
+  };
+  plot(APoints, FPenColour);
   // The gaps of a dotted or dashed pen show the background colour in opaque mode, as the GDI draws them.
-  if (!AGaps.empty() && FPenMode == TPenMode::pmCopy && FBackgroundMode == TBackgroundMode::bmOpaque) {
-    pen.setColor(ToQColor(FBackgroundColour));
-    FPainter.setPen(pen);
-    FPainter.drawPoints(AGaps.data(), static_cast<int>(AGaps.size()));
-  }
+  if (FPenMode == TPenMode::pmCopy && FBackgroundMode == TBackgroundMode::bmOpaque) plot(AGaps, FBackgroundColour);
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -23,6 +23,9 @@ enum class TPenMode { pmCopy, pmXor, pmNotXor, pmNot };
 // A Windows colour value as a Qt colour, a system colour resolved first; and back (alpha dropped).
 QColor ToQColor(TColour AColour);
 TColour FromQColor(const QColor& AColor);
+// Device pixels per logical pixel of what the painter really paints on: the target of a widget rendered elsewhere
+// (a grab, a print preview), a widget's backing store, or an image; 1 when the painter is not active.
+qreal PaintDeviceRatio(const QPainter& APainter);
 // A TBitmap as an RGB image, and back.
 QImage ToQImage(const TBitmap& ABitmap);
 TBitmap ToBitmap(const QImage& AImage);
@@ -33,6 +36,10 @@ TBitmap ToBitmap(const QImage& AImage);
 // - rectangles include their left and top edges and exclude the right and bottom ones; LineTo leaves the end point
 //   undrawn; shapes are not antialiased; lines one pixel wide are stepped pixel by pixel as TBitmapPainter steps
 //   them, so a picture drawn here and into a TBitmap has the same pixels;
+// - all of these count logical pixels: on a device of another pixel ratio (a display at 150 % or 200 %, an image
+//   carrying a ratio) a line one pixel wide stays one logical pixel wide and continuous, each of its steps a logical
+//   pixel filled whole, and the excluded edges stay excluded; text, images and wide pens are drawn at the device's
+//   own resolution;
 // - a pen wider than one pixel has round ends: a line of length zero draws a disc;
 // - hatches show the background colour between their lines in opaque background mode, what is there in transparent;
 // - a font of s points gets the pixel size MulDiv(s, ppi, 72) at the canvas's own pixels per inch (96 for the
