@@ -4,6 +4,7 @@ int VirtualKeyOf(int AQtKey, Qt::KeyboardModifiers AModifiers) {
   const bool keypad = AModifiers.testFlag(Qt::KeypadModifier);
   if (AQtKey >= Qt::Key_0 && AQtKey <= Qt::Key_9) return (keypad ? 96 : 48) + (AQtKey - Qt::Key_0);
   if (AQtKey >= Qt::Key_A && AQtKey <= Qt::Key_Z) return 65 + (AQtKey - Qt::Key_A);
+  if (AQtKey >= Qt::Key_F1 && AQtKey <= Qt::Key_F12) return 112 + (AQtKey - Qt::Key_F1);
   switch (AQtKey) {
     case Qt::Key_Backspace:
       return 8;

@@ -5,9 +5,13 @@
 #include <QTextCharFormat>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/draw/system_colors.h"
+#include "controls/grid/quor_report.h"
+#include "platform/canvas/font.h"
+#include "platform/canvas/qt/qt_text_measurer.h"
 
 namespace {
 
@@ -26,19 +30,72 @@ TQuorDateForm::TQuorDateForm(QWidget* AOwner) : TcePopupPanel(AOwner) {
   FMonthCalendar = new QCalendarWidget(this);
   FMonthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   FMonthCalendar->setGridVisible(false);
-  FMonthCalendar->setGeometry(0, 0, 180, 155);
   // The popup never takes the focus from the report.
   FMonthCalendar->setFocusPolicy(Qt::NoFocus);
   for (QWidget* child : FMonthCalendar->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
-  resize(180, 155);
+  FitToCalendar();
   // A click on a date cell: the view reports the dates of the neighbouring months too, never the title or the
   // day names.
   connect(FMonthCalendar, &QCalendarWidget::clicked, this, [this](QDate) { Choose(); });
 }
 
+void TQuorDateForm::FitToCalendar() {
+  // A fixed 180 × 155 cut off Sunday, Monday and the last week rows: the calendar's own hint in its font shows them.
+  const int size = FReport ? FReport->DefaultFontSize() : 8;
+  FMonthCalendar->setFont(MakeQFont(TFont{"Arial", size}, 96));
+  FMonthCalendar->ensurePolished();
+  const QSize hint = FMonthCalendar->sizeHint().expandedTo(FMonthCalendar->minimumSizeHint());
+  FMonthCalendar->setGeometry(0, 0, hint.width(), hint.height());
+  resize(hint);
+}
+
 void TQuorDateForm::Show() {
+  FitToCalendar();
   TcePopupPanel::Show();
   MoveOntoVirtualScreen();
+}
+
+bool TQuorDateForm::KeyDown(int AKey) {
+  const QDate date = FMonthCalendar->selectedDate();
+  QDate to;
+  switch (AKey) {
+    case 13:
+      Choose();
+      return true;
+    case 27:
+      Hide();
+      return true;
+    case 37:
+      to = date.addDays(-1);
+      break;
+    case 39:
+      to = date.addDays(1);
+      break;
+    case 38:
+      to = date.addDays(-7);
+      break;
+    case 40:
+      to = date.addDays(7);
+      break;
+    case 33:
+      to = date.addMonths(-1);
+      break;
+    case 34:
+      to = date.addMonths(1);
+      break;
+    case 36:
+      to = QDate(date.year(), date.month(), 1);
+      break;
+    case 35:
+      to = QDate(date.year(), date.month(), date.daysInMonth());
+      break;
+    default:
+      return false;
+  }
+  to = std::clamp(to, FMonthCalendar->minimumDate(), FMonthCalendar->maximumDate());
+  FMonthCalendar->setSelectedDate(to);
+  FMonthCalendar->setCurrentPage(to.year(), to.month());
+  return true;
 }
 
 double TQuorDateForm::Date() const { return DayNumberOfQDate(FMonthCalendar->selectedDate()); }

@@ -7,15 +7,21 @@
 class QCalendarWidget;
 class TQuorReport;
 
-// The month-calendar popup of the report's csDate cells: Qt's month calendar, 180 × 155, any date it allows. A click
-// on a date (the grey days of the neighbouring months too) hides the popup and fires OnSelect; the title and the day
-// names do not choose. Dates are day numbers; a limit of 0 means none. The today marker shows exactly when the latest
+// The month-calendar popup of the report's csDate cells: Qt's month calendar in the report's font, the popup sized to
+// the calendar's own size hint in that font so every weekday column and all six week rows show whole; any date it
+// allows. A click on a date (the grey days of the neighbouring months too) hides the popup and fires OnSelect; the
+// title and the day names do not choose. The popup never takes the focus: the report hands it the keys while it is
+// open (KeyDown). Dates are day numbers; a limit of 0 means none. The today marker shows exactly when the latest
 // date last set is not earlier than the date the calendar showed at that moment. The report is not owned.
 class TQuorDateForm : public TcePopupPanel {
 public:
   explicit TQuorDateForm(QWidget* AOwner = nullptr);
 
   void Show() override;
+  // A key the report passed on while the popup is open (Windows key codes): the arrows move a day or a week, Page
+  // Up and Page Down a month, Home and End to the month's first and last day, all within the limits; Enter chooses
+  // the selected date, Escape hides the popup. Returns whether the key was one of these.
+  bool KeyDown(int AKey);
 
   double Date() const;
   void SetDate(double ADate);
@@ -33,6 +39,7 @@ public:
 private:
   void Choose();
   void ApplyTodayMarker();
+  void FitToCalendar();
 
   QCalendarWidget* FMonthCalendar;  // owned by the widget tree
   double FMaxDate = 0;               // day number; 0: none

@@ -542,6 +542,7 @@ void TQuorReport::ReportKeyDown(int& AKey, TShiftState AShift) {
     }
     return;
   }
+  if (FQuorDateForm->isVisible() && FQuorDateForm->KeyDown(AKey)) return;
   FinishEditing();
   if (AKey == 17) return;
   if (AKey == 9) {
@@ -581,6 +582,15 @@ void TQuorReport::ReportKeyDown(int& AKey, TShiftState AShift) {
   }
   const bool editable = valid && cell.State() == csEditable;
   const bool ctrlAlt = AShift & (ssCtrl | ssAlt);
+  // F4 or Alt+Down opens the cell's list or calendar, as a press on its button does.
+  const TCellStyle popupStyle = cell.Style();
+  const bool hasPopup = popupStyle == csList || popupStyle == csCombo || popupStyle == csList2 ||
+                        popupStyle == csDate || popupStyle == csDate1;
+  if (editable && hasPopup && (AKey == 115 || (AKey == 40 && (AShift & ssAlt)))) {
+    AKey = 0;
+    SelectCell(FSelGroup, FSelBandType, FSelCol, FSelRow, false, true, true, false);
+    return;
+  }
   if ((AKey == 13 || AKey == 32) && editable && cell.Style() == csCheckBox) {
     AKey = 0;
     if (const TCellNotifyEvent& editCell = band->Resolved(&TCellEvents::OnEditCell)) editCell(*this, cell);

@@ -28,7 +28,8 @@ TEST(KeyCodes, QtKeysBecomeWindowsVirtualKeys) {
       {"keypad separator", Qt::Key_Comma, keypad, 108}, {"keypad -", Qt::Key_Minus, keypad, 109},
       {"keypad .", Qt::Key_Period, keypad, 110},   {"keypad /", Qt::Key_Slash, keypad, 111},
       {"comma", Qt::Key_Comma, none, 188},         {"minus", Qt::Key_Minus, none, 189},
-      {"full stop", Qt::Key_Period, none, 190},    {"not in the table", Qt::Key_F13, none, 0},
+      {"full stop", Qt::Key_Period, none, 190},    {"F4", Qt::Key_F4, none, 115},
+      {"not in the table", Qt::Key_F13, none, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -213,7 +213,6 @@ TEST(MonthCalendarPopup, DateCellsChooseTheTitleDoesNot) {
   TQuorDateForm form;
   int chosen = 0;
   form.OnSelect = [&](TQuorDateForm&) { ++chosen; };
-  EXPECT_EQ(form.size(), QSize(180, 155));
   form.SetMaxDate(0);
   form.SetMinDate(0);
   form.SetDate(EncodeDate(2024, 3, 15));
@@ -230,6 +229,38 @@ TEST(MonthCalendarPopup, DateCellsChooseTheTitleDoesNot) {
   EXPECT_EQ(chosen, 1);
   EXPECT_LT(form.Date(), EncodeDate(2024, 3, 1));
   EXPECT_FALSE(form.isVisible());
+}
+
+// The popup takes the calendar's own size in the grid's font: every weekday column and all six week rows show whole,
+// at 100 % and at 200 %.
+TEST(MonthCalendarPopup, ShowsEveryWeekdayAndWeekWhole) {
+  TFakeScreen screen(1920, 1080);
+  TQuorDateForm form;
+  form.SetDate(EncodeDate(2024, 3, 15));
+  form.Show();
+  QApplication::processEvents();
+  auto* view = form.MonthCalendar().findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(form.MonthCalendar().geometry(), form.rect());
+  const QRect inside = view->viewport()->rect();
+  // Row 0 holds the day names, rows 1 to 6 the weeks; columns 0 to 6 the days of the week.
+  for (const auto& [row, col] : {std::pair{0, 0}, {1, 0}, {6, 0}, {6, 6}, {0, 6}}) {
+    SCOPED_TRACE(testing::Message() << "row " << row << " column " << col);
+    const QRect cell = view->visualRect(view->model()->index(row, col));
+    EXPECT_TRUE(inside.contains(cell)) << cell.x() << "," << cell.y() << " " << cell.width() << "x" << cell.height();
+    const QRect inForm(view->viewport()->mapTo(&form, cell.topLeft()), cell.size());
+    EXPECT_TRUE(form.rect().contains(inForm));
+  }
+  for (const double ratio : {1.0, 2.0}) {
+    const QImage image = GrabWidget(form, form.width(), form.height(),
+                                    "month_calendar_popup_" + std::to_string(static_cast<int>(ratio)), ratio);
+    // The first day of the sixth week row is drawn: dark ink in its cell.
+    const QRect cell = view->visualRect(view->model()->index(6, 0));
+    const QPoint at = view->viewport()->mapTo(&form, cell.topLeft());
+    const QRect device(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
+                       static_cast<int>(cell.width() * ratio), static_cast<int>(cell.height() * ratio));
+    EXPECT_GT(CountOtherPixels(image, device, kWhite), 4 * ratio * ratio) << "the sixth week row's first day";
+  }
 }
 
 TEST(MonthCalendarPopup, TodayMarkerFollowsTheLatestDate) {
@@ -305,6 +336,31 @@ TEST_F(EntryGridPopups, MonthCalendarChoiceIsAlwaysChecked) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"edit 5", "after 5 22 Mar 2024"}));
   EXPECT_DOUBLE_EQ(Host.DateValue, EncodeDate(2024, 3, 22));
+}
+
+// With the popup open the report hands it the keys: arrows walk the days, Page Down turns the month, Enter picks and
+// writes the cell, Escape closes; F4 opens it from the keyboard.
+TEST_F(EntryGridPopups, MonthCalendarPicksByKeys) {
+  Report.SelectCell(0, btData, 1, edDate);
+  QTest::keyClick(&Report, Qt::Key_F4);
+  TQuorDateForm& form = Report.DateForm();
+  ASSERT_TRUE(form.isVisible());
+  QTest::keyClick(&Report, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  QTest::keyClick(&Report, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(form.isVisible());
+  form.SetDate(EncodeDate(2024, 2, 22));
+  Host.Clear();
+  QTest::keyClick(&Report, Qt::Key_PageDown);
+  EXPECT_DOUBLE_EQ(form.Date(), EncodeDate(2024, 3, 22));
+  QTest::keyClick(&Report, Qt::Key_Down);
+  QTest::keyClick(&Report, Qt::Key_Right);
+  QTest::keyClick(&Report, Qt::Key_Right);
+  EXPECT_EQ(form.MonthCalendar().monthShown(), 3);
+  QTest::keyClick(&Report, Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"edit 5", "after 5 31 Mar 2024"}));
+  EXPECT_DOUBLE_EQ(Host.DateValue, EncodeDate(2024, 3, 31));
 }
 
 TEST_F(EntryGridPopups, PopupOpensLeftAndAboveNearTheScreenEdges) {

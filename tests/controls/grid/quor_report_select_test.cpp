@@ -170,14 +170,16 @@ TEST_F(EntryGridTest, ListCellShowsItsListOnEverySelectionUnlessJustRefreshed) {
 TEST(EntryGridPlacement, PopupsStayOnTheVirtualScreen) {
   TFakeScreen screen(1920, 1080);
   TFakeTimerFactory timers;
+  // Past the right edge the popup moves left by its width, past the bottom less 30 up by its height.
   struct TCase {
     const char* name;
     QPoint at;
-    QPoint want;
+    bool left;
+    bool up;
   } const kCases[] = {
-      {"room", {100, 100}, {100, 100}},
-      {"right edge", {1900, 100}, {1900 - 180, 100}},
-      {"bottom less 30", {100, 1000}, {100, 1000 - 155}},
+      {"room", {100, 100}, false, false},
+      {"right edge", {1900, 100}, true, false},
+      {"bottom less 30", {100, 1000}, false, true},
   };
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +187,7 @@ TEST(EntryGridPlacement, PopupsStayOnTheVirtualScreen) {
     form.SetLeft(c.at.x());
     form.SetTop(c.at.y());
     form.Show();
-    EXPECT_EQ(form.pos(), c.want);
+    EXPECT_EQ(form.pos(), c.at - QPoint(c.left ? form.width() : 0, c.up ? form.height() : 0));
     form.Hide();
   }
 }
