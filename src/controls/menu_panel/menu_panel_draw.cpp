@@ -138,9 +138,14 @@ void TMenuPanelItem::DrawNormal(TQtCanvas& ACanvas) {
     }
   }
   if (FCheckBox) {
-    MenuPanelFill(ACanvas, clBtnFace, FFrame.Left + 2, FFrame.Top + 2, FFrame.Left + 14, FFrame.Top + 14);
+    // The box's face in the button face colour vanished on a white row: it has a shadow-grey frame instead, and the
+    // window colour inside it, so an unticked box shows and the tick's round ends stay within the frame.
+    const TRect box{FFrame.Left + 2, FFrame.Top + 2, FFrame.Left + 14, FFrame.Top + 14};
+    ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
+    ACanvas.SetBrushColour(clBtnShadow);
+    ACanvas.FrameRect(box);
+    MenuPanelFill(ACanvas, clWindow, box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1);
     const TRect inner{FFrame.Left + 4, FFrame.Top + 4, FFrame.Left + 13, FFrame.Top + 13};
-    MenuPanelFill(ACanvas, clWindow, inner.Left, inner.Top, inner.Right, inner.Bottom);
     if (FChecked) {
       ACanvas.SetPenColour(0x000000);
       ACanvas.SetPenWidth(2);

@@ -490,10 +490,11 @@ TEST(MenuPanel, DrawsRowsAtExactColours) {
   // The divider's line at YMid1.
   const TMenuPanelItem* divider = panel.Items(3);
   EXPECT_EQ(PixelAt(image, 100, divider->YMid1()), QColor(128, 128, 128));
-  // The check box: the white inner box and the black tick.
+  // The check box: the shadow-grey frame, the white inner box and the black tick.
   const TMenuPanelRect& box = check->Frame();
   EXPECT_EQ(PixelAt(image, box.Left + 12, box.Top + 5), QColor(255, 255, 255));
-  EXPECT_EQ(PixelAt(image, box.Left + 3, box.Top + 3), QColor(240, 240, 240));
+  EXPECT_EQ(PixelAt(image, box.Left + 2, box.Top + 3), QColor(160, 160, 160));
+  EXPECT_EQ(PixelAt(image, box.Left + 3, box.Top + 3), QColor(255, 255, 255));
   EXPECT_GT(CountPixels(image, QRect(box.Left + 4, box.Top + 4, 9, 9), QColor(0, 0, 0)), 5);
   // The expand triangle in white on the group's colour.
   const TMenuPanelRect& g = group->Frame();
@@ -502,6 +503,39 @@ TEST(MenuPanel, DrawsRowsAtExactColours) {
   group->SetEnabled(false);
   const QImage greyed = GrabWidget(panel, 200, 120, "menu_panel_expand_disabled");
   EXPECT_EQ(PixelAt(greyed, 8, group->YMid1() - 2), QColor(0xBB, 0xBB, 0xBB));
+}
+
+// On a white panel an unticked box shows its frame and a ticked one keeps its tick inside the frame, at 100 % and at
+// 200 %.
+TEST(MenuPanel, CheckBoxFrameShowsOnAWhitePanel) {
+  TMenuPanel panel;
+  MenuSetUp(panel, 160, 60);
+  panel.SetColor(0xFFFFFF);
+  TMenuPanelItem* off = panel.Add("Unticked");
+  TMenuPanelItem* on = panel.Add("Ticked");
+  for (TMenuPanelItem* row : {off, on}) {
+    row->SetCheckBox(true);
+    row->SetMargin(20);
+  }
+  on->SetChecked(true);
+  panel.Rebuild();
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    const QImage image = GrabWidget(panel, 160, 60, "menu_panel_check_boxes_" + std::to_string(ratio), ratio);
+    for (TMenuPanelItem* row : {off, on}) {
+      const TMenuPanelRect& f = row->Frame();
+      const QRect frame((f.Left + 2) * ratio, (f.Top + 2) * ratio, 12 * ratio, 12 * ratio);
+      // Every side of the frame is darker than the panel.
+      for (const QPoint p : {QPoint(frame.left(), frame.center().y()), QPoint(frame.right(), frame.center().y()),
+                             QPoint(frame.center().x(), frame.top()), QPoint(frame.center().x(), frame.bottom())})
+        EXPECT_LT(PixelAt(image, p.x(), p.y()).lightness(), 200) << p.x() << "," << p.y();
+      // Black ink only inside the frame.
+      const int inside = CountPixels(image, frame.adjusted(1, 1, -1, -1), kBlack);
+      const int near = CountPixels(image, frame.adjusted(-3 * ratio, -3 * ratio, 3 * ratio, 3 * ratio), kBlack);
+      EXPECT_EQ(inside, near);
+      EXPECT_EQ(inside > 5 * ratio * ratio, row == on);
+    }
+  }
 }
 
 TEST(MenuPanel, FirstHeaderCaptionStaysOnItsBandWhenScrolled) {
