@@ -46,12 +46,18 @@ char32_t FieldCharOfKey(const QKeyEvent& AEvent) {
   return points.size() == 1 ? static_cast<char32_t>(points[0]) : 0;
 }
 
+// QLineEdit's own horizontal text margin, in pixels.
+constexpr int kQtLineEditMargin = 2;
+
 }  // namespace
 
 TFieldEdit::TFieldEdit(QWidget* AParent) : QLineEdit(AParent) {
   setFrame(false);
   setAttribute(Qt::WA_MacShowFocusRect, false);
-  setTextMargins(0, 0, 0, 0);
+  // QLineEdit keeps a fixed margin of 2 pixels inside its contents on either side. The field paints its value at the
+  // edit rectangle's left edge while read-only; negative margins cancel Qt's, so the value stays put when the edit
+  // shows and lines up with the list and date fields of the same column.
+  setTextMargins(-kQtLineEditMargin, 0, -kQtLineEditMargin, 0);
   setContentsMargins(0, 0, 0, 0);
 }
 

@@ -191,3 +191,45 @@ TEST(FieldPage, UserEditsReachTheModelAndRefreshingWritesNothingBack) {
   EXPECT_EQ(page.Grazed->GetText(), "02 Mar 24");
   page.close();
 }
+
+namespace {
+
+// The page's x of the first column holding dark ink inside the field's box; -1 when none does.
+int FirstInkColumn(const QImage& AImage, const TEditPanel& AField) {
+  const QRect box = FieldBoxOf(AField);
+  for (int x = box.left(); x <= box.right(); ++x)
+    if (CountDarkPixels(AImage, QRect(x, box.top(), 1, box.height()), 110) > 0) return x;
+  return -1;
+}
+
+}  // namespace
+
+// Text, number, list and date fields in one column start their values at one x, editable (the text and number
+// fields show their inner edits) and read-only (every field paints its value).
+TEST(FieldPage, ValuesStartAtOneColumnEditableAndReadOnly) {
+  TFakeScreen screen(1920, 1080);
+  TFakePaddockRecord model;
+  model.Name = "12 Hill";
+  TPaddockFieldPage page(model);
+  page.Refresh();
+  page.Area->SetAlignment(Qt::AlignLeft);
+  page.Pasture->SetItems({"12 Hill", "Chicory"});
+  page.Pasture->SetItemIndex(0);
+  const std::vector<TEditPanel*> fields{page.Name, page.Area, page.Pasture, page.Grazed};
+  // Every value starts with "1", so the first ink column is the glyph's left edge in each.
+  page.Area->SetValue(12.5f);
+  page.Grazed->SetDate(EncodeDate(2024, 4, 15));
+  std::vector<int> editable;
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only" : "editable");
+    for (TEditPanel* field : fields) field->SetReadOnly(readOnly);
+    const QImage image = GrabWidget(page, 240, 110, readOnly ? "field_page_read_only" : "field_page_editable");
+    EXPECT_EQ(page.Name->Edit().isVisibleTo(page.Name), !readOnly);
+    std::vector<int> columns;
+    for (TEditPanel* field : fields) columns.push_back(FirstInkColumn(image, *field));
+    ASSERT_GE(columns[0], 0);
+    EXPECT_EQ(columns, std::vector<int>(fields.size(), columns[0]));
+    if (!readOnly) editable = columns;
+    else EXPECT_EQ(columns, editable);
+  }
+}
