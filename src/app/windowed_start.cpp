@@ -18,6 +18,7 @@
 #include "common/palette.h"
 #include "controls/palette/tovrel_palette.h"
 #include "export/console/tovrel_console.h"
+#include "platform/canvas/qt/program_fonts.h"
 #include "platform/cursor/qt/qt_busy_cursor.h"
 #include "platform/error_display/qt/qt_error_display.h"
 #include "platform/instance/qt/qt_single_instance.h"
@@ -141,6 +142,7 @@ int RunWindowed(int& argc, char** argv) {
   }
   QApplication application(argc, argv);
   application.setApplicationName("Tovrel Quenlar");
+  BindProgramFonts();
   TQtTimerFactory timers;
   TQtMessagePrompt prompt;
   TProgramGlobals globals(timers, prompt);

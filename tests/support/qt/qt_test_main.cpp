@@ -12,6 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/canvas/qt/program_fonts.h"
+#include "support/qt/system_fonts_run.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +29,12 @@ public:
     FRuntimeDir = pattern;
     chmod(FRuntimeDir.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", FRuntimeDir.c_str(), 1);
-    // The project's font configuration: "Arial" and "Tahoma" are Liberation Sans, so text widths are stable.
-    setenv("FONTCONFIG_FILE", TOVREL_FONTCONFIG_FILE, 1);
+    // The project's font configuration: "Arial" and "Tahoma" are Liberation Sans even on a machine that has those
+    // faces, so text widths are stable. A run that checks the program's own font binding goes without it.
+    if (std::getenv(kSystemFontsVariable))
+      unsetenv("FONTCONFIG_FILE");
+    else
+      setenv("FONTCONFIG_FILE", TOVREL_FONTCONFIG_FILE, 1);
     // Logical DPI 96 and device pixel ratio 1 whatever the machine says.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_FONT_DPI", "96", 1);
@@ -36,6 +43,7 @@ public:
     unsetenv("QT_SCREEN_SCALE_FACTORS");
     unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     FApp = std::make_unique<QApplication>(FArgc, FArgv);
+    BindProgramFonts();
   }
 
   void TearDown() override {
