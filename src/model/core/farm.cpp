@@ -33,6 +33,13 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+#include "model/land/block.h"
+#include "model/land/block_group.h"
+#include "model/land/blocks.h"
+#include "model/land/forestry_block_group.h"
+#include "model/land/pastoral_block_group.h"
+#include "model/land/undeveloped_block_group.h"
 #include "model/stock/transfer_rename.h"
 #include "platform/prompt/message_prompt.h"
 #include "model/core/farm_defaults.h"
@@ -541,8 +548,33 @@ void TFarm::SetLastSelectedID(std::string_view AValue) { FLastSelectedID->SetVal
 
 TUndoObject* TFarm::GetLastSelectedObject() {
   TPlan* plan = GetPlan();
-  if (plan->GetIDString() == GetLastSelectedID()) return plan;
+  const std::string id = GetLastSelectedID();
+  if (plan->GetIDString() == id) return plan;
+  const TBlocks& blocks = plan->GetBlocks();
+  for (const TBlockGroup* group : {static_cast<const TBlockGroup*>(&blocks.GetPastoral()),
+                                   static_cast<const TBlockGroup*>(&blocks.GetForestry()),
+                                   static_cast<const TBlockGroup*>(&blocks.GetUndeveloped())})
+    for (int i = 0; i < group->GetCount(); ++i)
+      if (TBlock* block = group->GetBlock(i); block->GetIDString() == id) return block;
+  const TEnterpriseList& enterprises = plan->GetEnterprises();
+  for (int i = 0; i < enterprises.GetCount(); ++i) {
+    TEnterprise* ent = enterprises.GetEnterprise(i);
+    if (ent->GetIDString() == id) return ent;
+    const TMobList& mobs = ent->GetMobs();
+    for (int j = 0; j < mobs.GetCount(); ++j)
+      if (TMob* mob = mobs.GetMob(j); mob->GetIDString() == id) return mob;
+  }
   return this;
+}
+
+void TFarm::ClearTreeViewCounts() {
+  const TEnterpriseList& enterprises = GetPlan()->GetEnterprises();
+  for (int i = 0; i < enterprises.GetCount(); ++i) {
+    TEnterprise* ent = enterprises.GetEnterprise(i);
+    ent->SetTreeViewCount(0);
+    const TMobList& mobs = ent->GetMobs();
+    for (int j = 0; j < mobs.GetCount(); ++j) mobs.GetMob(j)->SetTreeViewCount(0);
+  }
 }
 
 const TBitmap& TFarm::GetImage() {

@@ -230,8 +230,12 @@ public:
 
   std::string GetLastSelectedID() const;
   void SetLastSelectedID(std::string_view AValue);
-  // The plan when the id is its own; else (until blocks, enterprises and mobs are built) the farm itself.
+  // The object of the current plan whose id string is the last selected id: the plan itself, else the first match
+  // among its pastoral, forestry and undeveloped blocks, then its enterprises each followed by its mobs; the farm
+  // itself when nothing matches.
   TUndoObject* GetLastSelectedObject();
+  // Every enterprise of the current plan and each of its mobs shows in no node of the farm tree (tree-view count 0).
+  void ClearTreeViewCounts();
 
   // The tree icon, redrawn after TouchImage (see DrawFarmImage).
   const TBitmap& GetImage();
