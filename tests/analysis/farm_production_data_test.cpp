@@ -32,7 +32,7 @@ protected:
   }
 };
 
-TEST_F(FarmProductionData, RowsShowOnlyTheProductsThePlanHas) {
+TEST(FarmProductionDataRows, ShowOnlyTheProductsThePlanHas) {
   const struct {
     const char* name;
     TSpecies species;

@@ -72,6 +72,7 @@ TEST_F(ProdData, ASaleAddsHeadAndEveryWeightToSold) {
   EXPECT_FLOAT_EQ(Tree.GetDisplay().GetNumber().GetSold().GetValue(), 10);
 
   // A recorded weight stands unless the model's weights are asked for.
+  sale.SetDest(sdStore);
   sale.GetAdult().SetActualLiveWt(45);
   Tree.FillFromMob(Ewes, -1, false);
   EXPECT_FLOAT_EQ(Month(202401).GetLiveWt().GetSold().GetValue(), 450);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/month_code.h"
 #include "model/core/calendar.h"
@@ -53,10 +55,16 @@ public:
     Cal().GetDisplay().SetCount(ACount);
   }
 
-  // A mob of the enterprise on the farm (unit AUnit) with AHead head over the whole run.
+  // A mob of the enterprise on the farm (unit AUnit) with AHead head over the whole run, in a period for each ten-day
+  // part of a month as a run makes them.
   TTestMob& AddMob(TEnterprise& AEnterprise, const std::string& AName, int AHead = 100, int AUnit = 0) {
     const TMonthRange& run = Cal().GetRun();
-    return Mobs.AddMob(AEnterprise, AName, {{run.GetStartDateInt(), run.GetDays(), AUnit, AHead}});
+    std::vector<TStretch> stretches;
+    int code = run.GetStart1Code();
+    for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code))
+      for (int part = 1; part <= 3; ++part)
+        stretches.push_back({SubMonthStartDay(code, part), SubMonthDays(code, part), AUnit, AHead});
+    return Mobs.AddMob(AEnterprise, AName, std::move(stretches));
   }
 
   // What a mob eats on the farm in a month (kg DM, MJ ME) and its mean head.
