@@ -183,37 +183,13 @@ public:
   TEventAdder(const TProdData& AData, TProdPeriod& APeriod) : FData(AData), FPeriod(APeriod) {}
 
   void AddDispose(int ASlot, const TDisposeAge& APart) const {
-    const double live = FData.UseModelWts ? APart.GetTotalLiveWtModel() : APart.GetTotalLiveWt();
-    const double carcass = FData.UseModelWts ? APart.GetTotalCarcWtModel() : APart.GetTotalCarcWt();
-    const double wool = APart.GetTotalWoolWt();
-    Slot(FPeriod.GetNumber(), ASlot).Inc(APart.GetNumber());
-    switch (FData.Code) {
-      case pcPwt: Slot(FPeriod.GetWeight(), ASlot).Inc(wool + carcass); break;
-      case pcLwt: Slot(FPeriod.GetWeight(), ASlot).Inc(live); break;
-      case pcCwt: Slot(FPeriod.GetWeight(), ASlot).Inc(carcass); break;
-      case pcFwt: Slot(FPeriod.GetWeight(), ASlot).Inc(wool); break;
-      case pcVwt: break;
-    }
-    Slot(FPeriod.GetWoolWt(), ASlot).Inc(wool);
-    Slot(FPeriod.GetLiveWt(), ASlot).Inc(live);
-    Slot(FPeriod.GetCarcWt(), ASlot).Inc(carcass);
+    AddPart(ASlot, APart.GetNumber(), FData.UseModelWts ? APart.GetTotalLiveWtModel() : APart.GetTotalLiveWt(),
+            FData.UseModelWts ? APart.GetTotalCarcWtModel() : APart.GetTotalCarcWt(), APart.GetTotalWoolWt());
   }
 
+  // Stock-in weights have no model variant.
   void AddAcquire(int ASlot, const TAcquireAge& APart) const {
-    const double live = APart.GetTotLiveWt();
-    const double carcass = APart.GetTotCarcWt();
-    const double wool = APart.GetTotWoolWt();
-    Slot(FPeriod.GetNumber(), ASlot).Inc(APart.GetNumber());
-    switch (FData.Code) {
-      case pcPwt: Slot(FPeriod.GetWeight(), ASlot).Inc(wool + carcass); break;
-      case pcLwt: Slot(FPeriod.GetWeight(), ASlot).Inc(live); break;
-      case pcCwt: Slot(FPeriod.GetWeight(), ASlot).Inc(carcass); break;
-      case pcFwt: Slot(FPeriod.GetWeight(), ASlot).Inc(wool); break;
-      case pcVwt: break;
-    }
-    Slot(FPeriod.GetLiveWt(), ASlot).Inc(live);
-    Slot(FPeriod.GetCarcWt(), ASlot).Inc(carcass);
-    Slot(FPeriod.GetWoolWt(), ASlot).Inc(wool);
+    AddPart(ASlot, APart.GetNumber(), APart.GetTotLiveWt(), APart.GetTotCarcWt(), APart.GetTotWoolWt());
   }
 
   void AddShear(const TShear& AShear) const {
@@ -235,6 +211,21 @@ public:
   }
 
 private:
+  // Head and weights (kg) of one part of an event; Weight takes what the tree's Code chooses.
+  void AddPart(int ASlot, double ANumber, double ALive, double ACarcass, double AWool) const {
+    Slot(FPeriod.GetNumber(), ASlot).Inc(ANumber);
+    switch (FData.Code) {
+      case pcPwt: Slot(FPeriod.GetWeight(), ASlot).Inc(AWool + ACarcass); break;
+      case pcLwt: Slot(FPeriod.GetWeight(), ASlot).Inc(ALive); break;
+      case pcCwt: Slot(FPeriod.GetWeight(), ASlot).Inc(ACarcass); break;
+      case pcFwt: Slot(FPeriod.GetWeight(), ASlot).Inc(AWool); break;
+      case pcVwt: break;
+    }
+    Slot(FPeriod.GetLiveWt(), ASlot).Inc(ALive);
+    Slot(FPeriod.GetCarcWt(), ASlot).Inc(ACarcass);
+    Slot(FPeriod.GetWoolWt(), ASlot).Inc(AWool);
+  }
+
   static TProdValue& Slot(const TProdField& AField, int ASlot) { return *AField.GetByIndex(ASlot); }
 
   const TProdData& FData;
