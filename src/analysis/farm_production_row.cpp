@@ -29,8 +29,14 @@ void TFarmProductionRow::AddField(const TProdField& AField, bool ASellShorn) {
   Close = AddKg(Close, AField.GetFinal().GetValue());
 }
 
-void TFarmProductionRow::AddCarcWtFromProdData(const TProdData& AData) { AddField(AData.GetDisplay().GetCarcWt(), false); }
+void TFarmProductionRow::AddCarcWtFromProdData(const TProdData& AData) {
+  AddField(AData.GetDisplay().GetCarcWt(), false);
+}
 
-void TFarmProductionRow::AddWoolWtFromProdData(const TProdData& AData) { AddField(AData.GetDisplay().GetWoolWt(), true); }
+void TFarmProductionRow::AddWoolWtFromProdData(const TProdData& AData) {
+  AddField(AData.GetDisplay().GetWoolWt(), true);
+}
 
-void TFarmProductionRow::AddVelvWtFromProdData(const TProdData& AData) { AddField(AData.GetDisplay().GetVelvWt(), true); }
+void TFarmProductionRow::AddVelvWtFromProdData(const TProdData& AData) {
+  AddField(AData.GetDisplay().GetVelvWt(), true);
+}

@@ -9,7 +9,8 @@ constexpr double kLeaching = 0.000825;                     // 0.07 × 0.0075 × 
 }  // namespace fert_factors
 
 float TGHGFert::GetN2ODirect() const {
-  return static_cast<float>(static_cast<double>(FertiliserN) * (IsUrea ? fert_factors::kUreaDirect : fert_factors::kDirect));
+  const double factor = IsUrea ? fert_factors::kUreaDirect : fert_factors::kDirect;
+  return static_cast<float>(static_cast<double>(FertiliserN) * factor);
 }
 
 float TGHGFert::GetN2OVolatilisation() const {

@@ -67,8 +67,8 @@ float TGHGStock::GetCH4Enteric() const {
   const double headDays = static_cast<double>(Days) * HeadCount;
   if (headDays == 0) return 0;
   const double perHeadDay = DMEaten / headDays;
-  return Single(rate / 1000 * GetSheepDMFeedFactor() * std::pow(perHeadDay, static_cast<double>(GetSheepDMIntakeExponent())) *
-           Days * HeadCount);
+  const double intake = std::pow(perHeadDay, static_cast<double>(GetSheepDMIntakeExponent()));
+  return Single(rate / 1000 * GetSheepDMFeedFactor() * intake * Days * HeadCount);
 }
 
 float TGHGStock::GetFaecalDM() const { return Single(DMEaten * (1 - static_cast<double>(GetDigestibility()))); }
@@ -200,6 +200,7 @@ TN2O& TGHGStock::GetN2OTotal() {
   FN2OTotal.Direct = Single(static_cast<double>(anaerobic.Direct) + urine.Direct + dung.Direct + organic.Direct);
   FN2OTotal.Volatilisation = Single(static_cast<double>(anaerobic.Volatilisation) + urine.Volatilisation +
                                dung.Volatilisation + organic.Volatilisation);
-  FN2OTotal.Leaching = Single(static_cast<double>(anaerobic.Leaching) + urine.Leaching + dung.Leaching + organic.Leaching);
+  FN2OTotal.Leaching =
+      Single(static_cast<double>(anaerobic.Leaching) + urine.Leaching + dung.Leaching + organic.Leaching);
   return FN2OTotal;
 }

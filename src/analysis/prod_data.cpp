@@ -196,7 +196,8 @@ public:
     const double number = FData.UseModelWts ? AShear.GetModelNumberShorn() : AShear.GetBestNumberShorn();
     const double fleece = FData.UseModelWts ? AShear.GetTotalFleeceModel() : AShear.GetTotalFleece();
     Slot(FPeriod.GetNumber(), pvShear).Inc(number);
-    if (FData.Code == pcPwt || FData.Code == pcLwt || FData.Code == pcFwt) Slot(FPeriod.GetWeight(), pvShear).Inc(fleece);
+    if (FData.Code == pcPwt || FData.Code == pcLwt || FData.Code == pcFwt)
+      Slot(FPeriod.GetWeight(), pvShear).Inc(fleece);
     Slot(FPeriod.GetLiveWt(), pvShear).Inc(fleece);
     Slot(FPeriod.GetWoolWt(), pvShear).Inc(fleece);
   }
@@ -205,7 +206,8 @@ public:
     const double number = FData.UseModelWts ? AVelvet.ModelNumberVelveted : AVelvet.GetBestNumberVelveted();
     const double velvet = FData.UseModelWts ? AVelvet.GetTotalVelvetModel() : AVelvet.GetTotalVelvet();
     Slot(FPeriod.GetNumber(), pvShear).Inc(number);
-    if (FData.Code == pcPwt || FData.Code == pcLwt || FData.Code == pcVwt) Slot(FPeriod.GetWeight(), pvShear).Inc(velvet);
+    if (FData.Code == pcPwt || FData.Code == pcLwt || FData.Code == pcVwt)
+      Slot(FPeriod.GetWeight(), pvShear).Inc(velvet);
     Slot(FPeriod.GetLiveWt(), pvShear).Inc(velvet);
     Slot(FPeriod.GetVelvWt(), pvShear).Inc(velvet);
   }
