@@ -6,6 +6,9 @@
 #include "analysis/gh_data.h"
 #include "analysis/prod_data.h"
 #include "common/month_code.h"
+#include "model/periods/model_period.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
 #include "support/analysis_farm.h"
 
 namespace {
@@ -39,6 +42,22 @@ struct TAnalysisBenchScene {
       for (int a = 0; a < 10; ++a, code = NextMonthCode(NextMonthCode(NextMonthCode(code))))
         TAnalysisFarm::AddNitrogen(block, SubMonthStartDay(code, 0) + 3 * a, 50, a % 2 ? ftUrea : ftOther);
     }
+    // The whole-farm model's periods are a hand fill too: one empty period for each ten-day part of the run.
+    const auto fillModel = [this](TPeriodList& AList) {
+      auto& list = static_cast<TModelPeriodList&>(AList);
+      list.Clear();
+      int code = 202401;
+      for (int m = 0; m < 36; ++m, code = NextMonthCode(code))
+        for (int part = 1; part <= 3; ++part) {
+          TModelPeriod& period = list.Add();
+          period.SetStartDate(SubMonthStartDay(code, part));
+          period.SetEndDate(SubMonthEndDay(code, part));
+        }
+      list.RefreshSets();
+    };
+    F.Farm.Plan.GetModelPeriods()->SetOnFill(fillModel);
+    F.Farm.Plan.GetModelPeriods()->SetOnFillAvg(fillModel);
+    F.Farm.Plan.GetModelPeriods()->Touch();
     TGHData warm;
     warm.FillFromPlan(F.Farm.Plan, -1);
   }

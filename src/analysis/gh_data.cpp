@@ -61,6 +61,27 @@ TGHPeriodData::TChild SpeciesN2O(TSpecies ASpecies) {
   return TGHPeriodData::gcDairyN2O;
 }
 
+float AddTo(float ASum, float AValue) { return static_cast<float>(static_cast<double>(ASum) + AValue); }
+
+// DM and ME eaten on the farm with the shed's, and the mean head on the farm, over a set of stock periods: the figures
+// of the set's summed results, added up here from its periods so that no summed tree is built for them.
+void ReadOnFarmIntake(const TStockPeriodSet& ASet, TGHGStock& AStock) {
+  float pastureDM = 0, supplementDM = 0, pastureME = 0, supplementME = 0, number = 0;
+  for (int i = 0; i < ASet.GetCount(); ++i) {
+    const TStockSubData& onFarm = ASet.GetPeriod(i)->GetData().GetOnFarm();
+    const TDietField& diet = onFarm.GetDemandInclShed();
+    pastureDM = AddTo(pastureDM, diet.GetPasture().GetEaten().GetDM().GetTotal());
+    supplementDM = AddTo(supplementDM, diet.GetSupplement().GetEaten().GetDM().GetTotal());
+    pastureME = AddTo(pastureME, diet.GetPasture().GetEaten().GetME().GetTotal());
+    supplementME = AddTo(supplementME, diet.GetSupplement().GetEaten().GetME().GetTotal());
+    number = AddTo(number, onFarm.GetNumber().GetTotal());
+  }
+  AStock.DMEaten = AddTo(pastureDM, supplementDM);
+  AStock.MEEaten = AddTo(pastureME, supplementME);
+  const int days = ASet.GetDays();
+  AStock.HeadCount = days > 0 ? static_cast<float>(static_cast<double>(number) / days) : 0.0f;
+}
+
 }  // namespace
 
 TGHData::TGHData() = default;
@@ -264,15 +285,8 @@ void TGHData::AddMob(const TCalendar& ACal, TMob& AMob, int AUnit) {
         model->UpdatePastureQuality(stock);
       }
   if (TMobPeriodList* mobs = AMob.GetMobPeriods().GetAllUnits()) mobs->ForceRun(false);
-  AddMobPeriods(ACal, AMob, FMonths, AUnit, true);
-  AddMobPeriods(ACal, AMob, FSubMonths, AUnit, false);
-}
-
-void TGHData::AddMobPeriods(const TCalendar& ACal, TMob& AMob, TGHPeriodList& AList, int AUnit, bool AIsMonthList) {
-  TMobPeriodList* mobList = AMob.GetMobPeriods().GetByUnit(AUnit);
-  if (!mobList) return;
-  TStockPeriodList* stockList = AMob.GetStockPeriods().GetByUnit(AUnit);
-  // The mob's gains, from its events over the whole run.
+  if (!AMob.GetMobPeriods().GetByUnit(AUnit)) return;
+  // The mob's gains, from its events over the whole run; one tree serves the months and their parts alike.
   TProdData production;
   production.ValueDeaths = production.ValueLostFound = true;
   production.InclAdult = production.InclMinor = true;
@@ -280,7 +294,16 @@ void TGHData::AddMobPeriods(const TCalendar& ACal, TMob& AMob, TGHPeriodList& AL
   production.UseModelWts = false;
   production.Code = pcPwt;
   production.FillFromMob(AMob, AUnit, false);
-  const TProdPeriodList& prodList = AIsMonthList ? production.GetMonths() : production.GetSubMonths();
+  AddMobPeriods(ACal, AMob, FMonths, AUnit, true, production);
+  AddMobPeriods(ACal, AMob, FSubMonths, AUnit, false, production);
+}
+
+void TGHData::AddMobPeriods(const TCalendar& ACal, TMob& AMob, TGHPeriodList& AList, int AUnit, bool AIsMonthList,
+                            const TProdData& AProduction) {
+  TMobPeriodList* mobList = AMob.GetMobPeriods().GetByUnit(AUnit);
+  if (!mobList) return;
+  TStockPeriodList* stockList = AMob.GetStockPeriods().GetByUnit(AUnit);
+  const TProdPeriodList& prodList = AIsMonthList ? AProduction.GetMonths() : AProduction.GetSubMonths();
 
   const TMonthRange& range = KPIExtract ? ACal.GetRun() : ACal.GetDisplay();
   const int firstSub = AIsMonthList ? 0 : 1;
@@ -309,11 +332,7 @@ void TGHData::AddStockPeriod(const TMob& AMob, const TMobPeriodSet& AMobSet, con
   s.Days = AMobSet.GetDays();
   s.Species = AMob.GetSpecies();
   s.IsLamb = s.Species == spSheep && !AMob.GetMixedAge() && AMob.GetAge1(AMobSet.First()->GetMonthCode()) <= 12;
-  const TStockSubData& onFarm = AStockSet.GetData().GetOnFarm();
-  const TIntakeSubField& eaten = onFarm.GetDemandInclShed().GetTotal().GetEaten();
-  s.DMEaten = eaten.GetDM().GetTotal();
-  s.MEEaten = eaten.GetME().GetTotal();
-  s.HeadCount = onFarm.GetNumber().GetDaily();
+  ReadOnFarmIntake(AStockSet, s);
   s.MilkProtein = 0;
   s.LWGain = AProdPeriod ? AProdPeriod->GetLiveWt().GetGain() : 0;
   s.FWGain = AProdPeriod ? AProdPeriod->GetWoolWt().GetGain() : 0;

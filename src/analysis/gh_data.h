@@ -17,6 +17,7 @@ class TMob;
 class TMobPeriodSet;
 class TNitrogen;
 class TPastoralBlock;
+class TProdData;
 class TPlan;
 class TProdPeriod;
 class TSpeciesGroup;
@@ -73,7 +74,10 @@ public:
   void AddBlock(TPastoralBlock& ABlock, int AUnit);
   void AddNitrogen(TGHPeriodData& AData, const TNitrogen& ANitrogen);
   void AddMob(const TCalendar& ACal, TMob& AMob, int AUnit);
-  void AddMobPeriods(const TCalendar& ACal, TMob& AMob, TGHPeriodList& AList, int AUnit, bool AIsMonthList);
+  // AProduction: the mob's production tree over the run (KPIExtract), deaths and lost and found stock valued, product
+  // weight, recorded weights, filled for AUnit without off-farm stock; it gives the gains.
+  void AddMobPeriods(const TCalendar& ACal, TMob& AMob, TGHPeriodList& AList, int AUnit, bool AIsMonthList,
+                     const TProdData& AProduction);
   void AddStockPeriod(const TMob& AMob, const TMobPeriodSet& AMobSet, const TStockPeriodSet& AStockSet,
                       const TProdPeriod* AProdPeriod, TGHPeriodData& ATarget);
 

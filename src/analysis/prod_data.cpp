@@ -182,13 +182,16 @@ class TEventAdder {
 public:
   TEventAdder(const TProdData& AData, TProdPeriod& APeriod) : FData(AData), FPeriod(APeriod) {}
 
+  // A part without head adds nothing; its weights are not worked out.
   void AddDispose(int ASlot, const TDisposeAge& APart) const {
+    if (APart.GetNumber() == 0) return;
     AddPart(ASlot, APart.GetNumber(), FData.UseModelWts ? APart.GetTotalLiveWtModel() : APart.GetTotalLiveWt(),
             FData.UseModelWts ? APart.GetTotalCarcWtModel() : APart.GetTotalCarcWt(), APart.GetTotalWoolWt());
   }
 
   // Stock-in weights have no model variant.
   void AddAcquire(int ASlot, const TAcquireAge& APart) const {
+    if (APart.GetNumber() == 0) return;
     AddPart(ASlot, APart.GetNumber(), APart.GetTotLiveWt(), APart.GetTotCarcWt(), APart.GetTotWoolWt());
   }
 

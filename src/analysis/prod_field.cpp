@@ -15,9 +15,12 @@ constexpr int kSlotChild[TProdField::kValueCount] = {0, 1, 2, 3, 5, 7, 9, 10, 11
 const char* const TProdField::kValueNames[kValueCount] = {"Initial", "Bought", "TrIn", "WeanIn", "Found",   "Died",
                                                           "Lost",    "Sold",   "Shear", "TrOut", "WeanOut", "Final"};
 
-TProdField::TProdField(TProdPeriod* APeriod) : TDataNode(static_cast<TDataNode*>(APeriod)), FPeriod(APeriod) {
-  for (auto& value : FValues) value = std::make_unique<TProdValue>(this);
-}
+TProdField::TProdField(TProdPeriod* APeriod)
+    : TDataNode(static_cast<TDataNode*>(APeriod)),
+      FPeriod(APeriod),
+      FValues{TDataNodeParent(this), TDataNodeParent(this), TDataNodeParent(this), TDataNodeParent(this),
+              TDataNodeParent(this), TDataNodeParent(this), TDataNodeParent(this), TDataNodeParent(this),
+              TDataNodeParent(this), TDataNodeParent(this), TDataNodeParent(this), TDataNodeParent(this)} {}
 
 TProdField::~TProdField() = default;
 
@@ -28,11 +31,11 @@ std::string TProdField::GetChildName(int AIndex) const {
 }
 
 TDataNode* TProdField::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < kValueCount ? FValues[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < kValueCount ? &FValues[static_cast<size_t>(AIndex)] : nullptr;
 }
 
 TProdValue* TProdField::GetByIndex(int AIndex) const {
-  return AIndex >= 0 && AIndex < kValueCount ? FValues[static_cast<size_t>(kSlotChild[AIndex])].get() : nullptr;
+  return AIndex >= 0 && AIndex < kValueCount ? &FValues[static_cast<size_t>(kSlotChild[AIndex])] : nullptr;
 }
 
 float TProdField::GetIncoming() const {
@@ -68,6 +71,6 @@ void TProdField::IncFrom(const TProdField& AFrom, bool AIsFirst, bool AIsLast) {
   for (int i = 0; i < kValueCount; ++i) {
     if (i == 0 && !AIsFirst) continue;
     if (i == kValueCount - 1 && !AIsLast) continue;
-    FValues[static_cast<size_t>(i)]->Inc(AFrom.FValues[static_cast<size_t>(i)]->GetValue());
+    FValues[static_cast<size_t>(i)].Inc(AFrom.FValues[static_cast<size_t>(i)].GetValue());
   }
 }

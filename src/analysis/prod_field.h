@@ -34,7 +34,8 @@ class TProdField : public TDataNode {
 public:
   static constexpr int kValueCount = 12;
 
-  explicit TProdField(TProdPeriod* APeriod);
+  // Not explicit: a period builds its fields in place.
+  TProdField(TProdPeriod* APeriod);
   ~TProdField() override;
 
   TProdPeriod* GetPeriod() const { return FPeriod; }
@@ -46,18 +47,18 @@ public:
   // By the event numbering (TProdSlot); none outside 0..11.
   TProdValue* GetByIndex(int AIndex) const;
 
-  TProdValue& GetInitial() const { return *FValues[0]; }
-  TProdValue& GetBought() const { return *FValues[1]; }
-  TProdValue& GetTrIn() const { return *FValues[2]; }
-  TProdValue& GetWeanIn() const { return *FValues[3]; }
-  TProdValue& GetFound() const { return *FValues[4]; }
-  TProdValue& GetDied() const { return *FValues[5]; }
-  TProdValue& GetLost() const { return *FValues[6]; }
-  TProdValue& GetSold() const { return *FValues[7]; }
-  TProdValue& GetShear() const { return *FValues[8]; }
-  TProdValue& GetTrOut() const { return *FValues[9]; }
-  TProdValue& GetWeanOut() const { return *FValues[10]; }
-  TProdValue& GetFinal() const { return *FValues[11]; }
+  TProdValue& GetInitial() const { return FValues[0]; }
+  TProdValue& GetBought() const { return FValues[1]; }
+  TProdValue& GetTrIn() const { return FValues[2]; }
+  TProdValue& GetWeanIn() const { return FValues[3]; }
+  TProdValue& GetFound() const { return FValues[4]; }
+  TProdValue& GetDied() const { return FValues[5]; }
+  TProdValue& GetLost() const { return FValues[6]; }
+  TProdValue& GetSold() const { return FValues[7]; }
+  TProdValue& GetShear() const { return FValues[8]; }
+  TProdValue& GetTrOut() const { return FValues[9]; }
+  TProdValue& GetWeanOut() const { return FValues[10]; }
+  TProdValue& GetFinal() const { return FValues[11]; }
 
   // Bought + TrIn + WeanIn, with Found when lost and found stock is valued.
   float GetIncoming() const;
@@ -74,5 +75,6 @@ public:
 
 private:
   TProdPeriod* FPeriod;
-  std::array<std::unique_ptr<TProdValue>, kValueCount> FValues;
+  // Mutable: the tree adds through const fields it reaches by name.
+  mutable std::array<TProdValue, kValueCount> FValues;
 };

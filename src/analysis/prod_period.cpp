@@ -9,15 +9,11 @@ const char* const kFieldNames[TProdPeriod::kFieldCount] = {"LiveWt", "CarcWt", "
 
 }  // namespace
 
-TProdPeriod::TProdPeriod(TProdPeriodList* AList) : TDataNode(nullptr), FList(AList) { MakeFields(); }
+TProdPeriod::TProdPeriod(TProdPeriodList* AList) : TDataNode(nullptr), FList(AList) {}
 
-TProdPeriod::TProdPeriod(TProdData* AData) : TDataNode(nullptr), FData(AData) { MakeFields(); }
+TProdPeriod::TProdPeriod(TProdData* AData) : TDataNode(nullptr), FData(AData) {}
 
 TProdPeriod::~TProdPeriod() = default;
-
-void TProdPeriod::MakeFields() {
-  for (auto& field : FFields) field = std::make_unique<TProdField>(this);
-}
 
 TProdData* TProdPeriod::GetOwner() const {
   if (FData) return FData;
@@ -29,9 +25,9 @@ std::string TProdPeriod::GetChildName(int AIndex) const {
 }
 
 TDataNode* TProdPeriod::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < kFieldCount ? FFields[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < kFieldCount ? &FFields[static_cast<size_t>(AIndex)] : nullptr;
 }
 
 void TProdPeriod::IncFrom(const TProdPeriod& AFrom, bool AIsFirst, bool AIsLast) {
-  for (size_t i = 0; i < FFields.size(); ++i) FFields[i]->IncFrom(*AFrom.FFields[i], AIsFirst, AIsLast);
+  for (size_t i = 0; i < FFields.size(); ++i) FFields[i].IncFrom(AFrom.FFields[i], AIsFirst, AIsLast);
 }

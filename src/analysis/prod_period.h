@@ -37,20 +37,18 @@ public:
   double GetStartDate() const override { return StartDate; }
   double GetEndDate() const override { return EndDate; }
 
-  TProdField& GetLiveWt() const { return *FFields[0]; }
-  TProdField& GetCarcWt() const { return *FFields[1]; }
-  TProdField& GetWoolWt() const { return *FFields[2]; }
-  TProdField& GetVelvWt() const { return *FFields[3]; }
-  TProdField& GetWeight() const { return *FFields[4]; }
-  TProdField& GetNumber() const { return *FFields[5]; }
+  TProdField& GetLiveWt() const { return FFields[0]; }
+  TProdField& GetCarcWt() const { return FFields[1]; }
+  TProdField& GetWoolWt() const { return FFields[2]; }
+  TProdField& GetVelvWt() const { return FFields[3]; }
+  TProdField& GetWeight() const { return FFields[4]; }
+  TProdField& GetNumber() const { return FFields[5]; }
 
   // Adds every field of AFrom (see TProdField::IncFrom).
   void IncFrom(const TProdPeriod& AFrom, bool AIsFirst, bool AIsLast);
 
 private:
-  void MakeFields();
-
   TProdPeriodList* FList = nullptr;
   TProdData* FData = nullptr;
-  std::array<std::unique_ptr<TProdField>, kFieldCount> FFields;
+  mutable std::array<TProdField, kFieldCount> FFields{this, this, this, this, this, this};
 };

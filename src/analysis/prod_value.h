@@ -10,7 +10,8 @@
 // float. A value has no children and no per-day or per-area readings: its only column is its name.
 class TProdValue : public TDataNode {
 public:
-  explicit TProdValue(TDataNodeParent AParent) : TDataNode(AParent) {}
+  // Not explicit: a field builds its values in place from its own address.
+  TProdValue(TDataNodeParent AParent) : TDataNode(AParent) {}
 
   float GetValue() const { return FValue; }
   void SetValue(float AValue) { FValue = AValue; }
