@@ -357,10 +357,11 @@ int TEventList::BuyEventCount() const {
 
 bool TEventList::JustWeaned(double ADate) const {
   for (int i = 0; i < GetCount(); ++i) {
+    // The date first: it rules out nearly every event without asking its class.
     const TMobEvent* e = GetEvent(i);
-    if (!e->InheritsFrom(TWeanIn::ClassInfo()) || e->GetIsNull()) continue;
     const double days = ADate - e->GetEventDate();
-    if (days >= 0 && days < 3) return true;
+    if (days < 0 || days >= 3) continue;
+    if (e->InheritsFrom(TWeanIn::ClassInfo()) && !e->GetIsNull()) return true;
   }
   return false;
 }
