@@ -286,8 +286,9 @@ void TGHData::AddMob(const TCalendar& ACal, TMob& AMob, int AUnit) {
       }
   if (TMobPeriodList* mobs = AMob.GetMobPeriods().GetAllUnits()) mobs->ForceRun(false);
   if (!AMob.GetMobPeriods().GetByUnit(AUnit)) return;
-  // The mob's gains, from its events over the whole run; one tree serves the months and their parts alike.
-  TProdData production;
+  // The mob's gains, from its events over the whole run; one tree serves the months and their parts alike, and the
+  // next mob's tree keeps its periods.
+  TProdData& production = FProduction;
   production.ValueDeaths = production.ValueLostFound = true;
   production.InclAdult = production.InclMinor = true;
   production.KPIExtract = true;

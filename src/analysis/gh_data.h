@@ -7,6 +7,7 @@
 #include "analysis/gh_period_list.h"
 #include "analysis/ghg_fert.h"
 #include "analysis/ghg_stock.h"
+#include "analysis/prod_data.h"
 #include "model/stock/livestock_species.h"
 
 class TCalendar;
@@ -17,7 +18,6 @@ class TMob;
 class TMobPeriodSet;
 class TNitrogen;
 class TPastoralBlock;
-class TProdData;
 class TPlan;
 class TProdPeriod;
 class TSpeciesGroup;
@@ -90,4 +90,5 @@ private:
   TGHPeriodList FMonths{this};
   TGHPeriodList FSubMonths{this};
   TGHPeriod FDisplay{this};
+  TProdData FProduction;  // scratch: the production tree of the mob being added
 };

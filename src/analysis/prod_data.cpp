@@ -72,10 +72,10 @@ void TProdData::MakePeriods(const TCalendar& ACal) {
 }
 
 void TProdData::BuildMonths(int AFirstCode, int ACount) {
-  FMonths.Clear();
+  FMonths.Truncate(ACount);
   int code = AFirstCode;
   for (int i = 0; i < ACount; ++i, code = NextMonthCode(code)) {
-    TProdPeriod& period = FMonths.Add();
+    TProdPeriod& period = FMonths.Renew(i);
     period.StartDate = SubMonthStartDay(code, 0);
     period.EndDate = SubMonthEndDay(code, 0);
     period.MonthCode = code;
@@ -84,13 +84,13 @@ void TProdData::BuildMonths(int AFirstCode, int ACount) {
 }
 
 void TProdData::BuildSubMonths(int AFirstCode, int ACount) {
-  FSubMonths.Clear();
+  FSubMonths.Truncate(3 * ACount);
   int code = AFirstCode;
   for (int i = 0; i < ACount; ++i, code = NextMonthCode(code)) {
     const int first = SubMonthStartDay(code, 0);
     const int bounds[3][2] = {{first, first + 9}, {first + 10, first + 19}, {first + 20, SubMonthEndDay(code, 0)}};
     for (int part = 1; part <= 3; ++part) {
-      TProdPeriod& period = FSubMonths.Add();
+      TProdPeriod& period = FSubMonths.Renew(3 * i + part - 1);
       period.StartDate = bounds[part - 1][0];
       period.EndDate = bounds[part - 1][1];
       period.MonthCode = code;
@@ -100,9 +100,11 @@ void TProdData::BuildSubMonths(int AFirstCode, int ACount) {
 }
 
 void TProdData::FillFromMob(TMob& AMob, int AUnit, bool AIncludeOffFarm) {
-  Clear();
   const TCalendar* cal = AMob.GetCal();
-  if (cal) MakePeriods(*cal);
+  if (cal)
+    MakePeriods(*cal);
+  else
+    Clear();
   AddMob(AMob, AUnit, AIncludeOffFarm);
   if (cal) BuildDisplay(*cal);
   Name = AMob.GetName();

@@ -6,6 +6,17 @@ TProdPeriod* TProdPeriodList::GetPeriod(int AIndex) const {
 
 TProdPeriod& TProdPeriodList::Add() { return *FList.emplace_back(std::make_unique<TProdPeriod>(this)); }
 
+TProdPeriod& TProdPeriodList::Renew(int AIndex) {
+  if (AIndex >= GetCount()) return Add();
+  TProdPeriod& period = *FList[static_cast<size_t>(AIndex)];
+  period.Clear();
+  return period;
+}
+
+void TProdPeriodList::Truncate(int ACount) {
+  while (GetCount() > ACount) FList.pop_back();
+}
+
 void TProdPeriodList::Clear() {
   while (!FList.empty()) FList.pop_back();
 }

@@ -19,6 +19,11 @@ public:
   TProdPeriod* GetPeriod(int AIndex) const;  // none outside 0 .. Count - 1
   TProdPeriod& Add();
   void Clear();
+  // Period AIndex (at most Count) with every amount 0, appended when the list is that short: a tree made again for
+  // the same range keeps its periods.
+  TProdPeriod& Renew(int AIndex);
+  // Frees the periods from ACount on.
+  void Truncate(int ACount);
 
   // The first period with both codes equal, or none.
   TProdPeriod* GetByCode(int AMonthCode, int ASubCode) const;
