@@ -16,12 +16,22 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON 
   >/dev/null
 start=$SECONDS
 cmake --build build/test
-echo "Build: $((SECONDS - start)) s"
+build_seconds=$((SECONDS - start))
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The window's tests run headless, with the project's fonts.
 export QT_QPA_PLATFORM=offscreen
 export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
 start=$SECONDS
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
-echo "Tests: $((SECONDS - start)) s"
+status=0
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" | tee build/test/ctest.log || status=$?
+test_seconds=$((SECONDS - start))
+
+# What the run cost, also after a failure. CTest writes " 3/62 Test #12: model_tests.1of3 ....   Passed   41.07 sec".
+echo
+echo "Build: $build_seconds s"
+echo "Tests: $test_seconds s"
+echo "Ten slowest tests:"
+sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' build/test/ctest.log |
+  sort -rn | head -n 10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+exit "$status"
