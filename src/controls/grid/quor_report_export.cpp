@@ -170,7 +170,7 @@ std::string TQuorReportBand::GetHTMLRows(int AMaxColCount, bool ASecondForm) {
       if (cs > 1) out += " colspan =" + std::to_string(cs);
       if (cell.RowSpan() > 1) out += " rowspan =" + std::to_string(cell.RowSpan());
       if (!cell.HTMLID().empty()) out += " id=\"" + ExportEscapeHTML(cell.HTMLID()) + "\"";
-      out += ">" + ExportEscapeHTML(cell.Text()) + close;
+      out += '>' + ExportEscapeHTML(cell.Text()) + close;
       if (cell.ColSpan() > 1 || cell.RowSpan() > 1)
         for (int bc = c; bc < c + std::max(cell.ColSpan(), 1); ++bc)
           for (int br = r; br < r + std::max(cell.RowSpan(), 1); ++br)

@@ -91,7 +91,7 @@ std::string TReportCell::FloatFormat(double AValue) const {
     }
   }
   std::string pattern = ",0";
-  if (decimals > 0) pattern += "." + std::string(static_cast<size_t>(decimals), '0');
+  if (decimals > 0) pattern += '.' + std::string(static_cast<size_t>(decimals), '0');
   return pattern;
 }
 

@@ -178,27 +178,27 @@ void TConsoleOperandList::Build(TFarm& AFarm) {
         case 'B': {
           auto& block = static_cast<TBlock&>(*object);
           if (block.GetAllocation().GetAll().GetIncludes(f))
-            code = "B" + std::to_string(plan.GetBlocks().GetDisplay().IndexOf(&block) + 1);
+            code = 'B' + std::to_string(plan.GetBlocks().GetDisplay().IndexOf(&block) + 1);
           break;
         }
         case 'E': {
           auto& ent = static_cast<TEnterprise&>(*object);
           if (f < 0 || ent.GetVisibleForUnitAll(f))
-            code = "E" + std::to_string(plan.GetEnterprises().IndexOf(&ent) + 1);
+            code = 'E' + std::to_string(plan.GetEnterprises().IndexOf(&ent) + 1);
           break;
         }
         case 'M': {
           auto& mob = static_cast<TMob&>(*object);
           TEnterprise& ent = *mob.GetEnterprise();
           if (mob.GetAllocation().GetAll().GetIncludes(f))
-            code = "E" + std::to_string(plan.GetEnterprises().IndexOf(&ent) + 1) + "M" +
+            code = 'E' + std::to_string(plan.GetEnterprises().IndexOf(&ent) + 1) + "M" +
                    std::to_string(ent.GetMobs().IndexOf(&mob) + 1);
           break;
         }
         case 'G': {
           auto& group = static_cast<TSpeciesGroup&>(*object);
           if (group.GetAny() && group.GetVisibleForUnitAll(f))
-            code = "S" + std::to_string(plan.GetSpeciesGroups().IndexOf(&group) + 1);
+            code = 'S' + std::to_string(plan.GetSpeciesGroups().IndexOf(&group) + 1);
           break;
         }
         default: break;

@@ -46,7 +46,7 @@ void TConsoleOutline::WriteTreeJSON(const std::string& AIndent, TStoreObject& AO
   Member(AIndent, "code", code == 'F' ? "F" : Label(AObject), parent || top);
   if (top) {
     Member(AIndent, "farmlet", FFarm.GetPlan()->GetFarmlets().GetUnit(AFarmlet)->GetName(), true);
-    Member(AIndent, "farmletCode", "U" + std::to_string(AFarmlet + 1), parent);
+    Member(AIndent, "farmletCode", 'U' + std::to_string(AFarmlet + 1), parent);
   }
   const std::string inner = AIndent + "    ";
   if (code == 'E') {
@@ -134,6 +134,6 @@ std::string TConsoleOutline::Label(TStoreObject& AObject) const {
     }
     case 'G': return "[G" + position(plan.GetSpeciesGroups().IndexOf(&static_cast<TSpeciesGroup&>(AObject))) + "]";
     case 'U': return "[U" + position(plan.GetFarmlets().IndexOf(&static_cast<TFarmlet&>(AObject))) + "]";
-    default: return "[" + std::string(1, AObject.GetCode()) + "]";
+    default: return std::string{'[', AObject.GetCode(), ']'};
   }
 }

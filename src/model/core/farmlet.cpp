@@ -42,14 +42,22 @@ std::string FirstCharacter(std::string_view AText) {
   return std::string(AText.substr(0, n));
 }
 
-std::string ReplaceAll(std::string AText, std::string_view AFrom, std::string_view ATo) {
-  for (size_t at = AText.find(AFrom); at != std::string::npos; at = AText.find(AFrom, at + ATo.size()))
-    AText.replace(at, AFrom.size(), ATo);
-  return AText;
+// Built by appending into a new string: replacing in place makes GCC 12 warn falsely in optimised builds
+// (-Wrestrict, GCC bug 105329).
+std::string ReplaceAll(std::string_view AText, std::string_view AFrom, std::string_view ATo) {
+  std::string result;
+  size_t done = 0;
+  for (size_t at = AText.find(AFrom); at != std::string_view::npos; at = AText.find(AFrom, done)) {
+    result.append(AText.substr(done, at - done));
+    result.append(ATo);
+    done = at + AFrom.size();
+  }
+  result.append(AText.substr(done));
+  return result;
 }
 
 std::string AbbreviationOf(std::string_view AName) {
-  const std::string text = ReplaceAll(std::string(AName), " and ", " & ");
+  const std::string text = ReplaceAll(AName, " and ", " & ");
   std::string result;
   bool first = true;
   bool afterBlank = false;

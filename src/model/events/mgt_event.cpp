@@ -62,7 +62,7 @@ bool TMgtEvent::WithholdsOn(double ADate) const {
 
 std::string TMgtEvent::GetCaption() const {
   std::string caption = GetTreatment().empty() ? "Management" : GetTreatment();
-  if (GetNumberTreated() > 0) caption += " " + std::to_string(GetNumberTreated());
+  if (GetNumberTreated() > 0) caption += ' ' + std::to_string(GetNumberTreated());
   return caption;
 }
 

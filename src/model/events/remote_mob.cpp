@@ -65,7 +65,7 @@ TRemoteMob::~TRemoteMob() {
 
 std::string TRemoteMob::GetName() const {
   std::string name;
-  if (!FFarm->GetName().empty()) name += "[" + FFarm->GetName() + "] ";
+  if (!FFarm->GetName().empty()) name += '[' + FFarm->GetName() + "] ";
   if (!FEnterprise->GetName().empty()) name += FEnterprise->GetName() + ": ";
   name += FMob->GetName();
   return GetOffFarm() ? "Off-Farm" : name;

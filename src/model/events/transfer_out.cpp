@@ -296,7 +296,7 @@ void TTransferOut::UpdateDestEvent() {
     }
   }
   dest->SetSaleSource(GetSource());
-  if (!GetPAMID().empty()) dest->SetPAMID("*" + GetPAMID());
+  if (!GetPAMID().empty()) dest->SetPAMID('*' + GetPAMID());
 
   if (!CacheInitialised) {
     FCacheMain->Set(GetAdult().GetNumber(), GetAdult().GetWeight(), GetAdult().WeightCV, GetAdult().WoolWt);

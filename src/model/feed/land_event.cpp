@@ -83,7 +83,7 @@ bool TLandEvent::GetPrior() const {
 }
 
 std::string TLandEvent::GetDatedCaption() const {
-  return "[" + FormatDateTime("mmm yy", GetDate1()) + "]   " + GetName();
+  return '[' + FormatDateTime("mmm yy", GetDate1()) + "]   " + GetName();
 }
 
 std::string TLandEvent::GetDate1AsString() const { return FormatDateTime("[mmm yy]", GetDate1()); }

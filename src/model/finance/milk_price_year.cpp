@@ -67,7 +67,7 @@ std::string TMilkPriceYear::GetName() const {
   const int year = GetYear();
   if (year > 1000) {
     const std::string next = std::to_string((int64_t{year} + 1) % 100);
-    name += " " + std::to_string(year) + "-" + (next.size() < 2 ? "0" + next : next);
+    name += ' ' + std::to_string(year) + "-" + (next.size() < 2 ? "0" + next : next);
   }
   return name;
 }

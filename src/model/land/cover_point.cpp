@@ -105,7 +105,7 @@ TCoverFrom TCoverPoint::GetFromV() const {
 std::string TCoverPoint::CaptionHead() const {
   std::string caption = GetDateAsString() + " Cover";
   const float display = GetDisplay();
-  if (display > 0) caption += " " + FormatPattern(display, "0");
+  if (display > 0) caption += ' ' + FormatPattern(display, "0");
   return caption;
 }
 

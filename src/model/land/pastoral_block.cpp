@@ -408,7 +408,7 @@ std::string TPastoralBlock::GetCaption() const {
 std::string TPastoralBlock::GetIDString() const {
   const TUndoObject* list = GetParent();
   const auto* owner = dynamic_cast<const TUndoList*>(list);
-  return "B" + std::to_string(owner ? owner->IndexOf(this) : 0);
+  return 'B' + std::to_string(owner ? owner->IndexOf(this) : 0);
 }
 
 // A farm linked to a cloud model scales only a plan of several pastoral blocks; the link's answer comes with the

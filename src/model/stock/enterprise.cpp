@@ -148,7 +148,7 @@ std::string TEnterprise::GetCaption() const {
 
 std::string TEnterprise::GetIDString() const {
   const auto* list = dynamic_cast<const TUndoList*>(GetParent());
-  return "E" + std::to_string(list ? list->IndexOf(this) : -1);
+  return 'E' + std::to_string(list ? list->IndexOf(this) : -1);
 }
 
 void TEnterprise::SetName(std::string_view AValue) {

@@ -873,7 +873,7 @@ std::string TMob::ReallyLongName() const {
   const auto* store = dynamic_cast<const TStoreObject*>(farm);
   std::string enterprise;
   if (const auto* owner = dynamic_cast<const TStoreObject*>(GetEnterpriseObject())) enterprise = owner->GetName();
-  return "[" + (store ? store->GetName() : std::string()) + "] " + enterprise + ": " + GetName();
+  return '[' + (store ? store->GetName() : std::string()) + "] " + enterprise + ": " + GetName();
 }
 
 std::string TMob::SingleName() const {
@@ -1192,7 +1192,7 @@ std::string TMob::QualifiedName(bool AInclFarm, bool AInclEnt, int AMonthCode) c
   std::string text;
   if (AInclFarm) {
     const TFarmObject* farm = GetFarm();
-    text += "[" + (farm ? farm->GetName() : std::string()) + "] ";
+    text += '[' + (farm ? farm->GetName() : std::string()) + "] ";
   }
   if (AInclEnt) {
     const TEnterprise* enterprise = GetEnterprise();
@@ -1209,7 +1209,7 @@ std::string TMob::NameWithPlan() const {
 std::string TMob::GetIDString() const {
   const TUndoList* list = GetMobList();
   const TEnterprise* enterprise = GetEnterprise();
-  return "M" + std::to_string(list ? list->IndexOf(this) : -1) +
+  return 'M' + std::to_string(list ? list->IndexOf(this) : -1) +
          (enterprise ? enterprise->GetIDString() : std::string());
 }
 

@@ -231,7 +231,7 @@ TEST_F(UndoProperty, AltLabelsComeFromTheCallback) {
   auto* b = Root.Add<TUndoByte>();
   EXPECT_EQ(i->GetAltLabel(), "");
   i->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
-    ALabel = "n" + std::to_string(static_cast<TUndoInteger*>(ASender)->GetValue());
+    ALabel = 'n' + std::to_string(static_cast<TUndoInteger*>(ASender)->GetValue());
   });
   b->SetOnGetLabel([](TUndoObject*, std::string& ALabel) { ALabel = "Ewes"; });
   i->SetValue(3);

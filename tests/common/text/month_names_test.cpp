@@ -11,7 +11,7 @@ namespace {
 // Month names of another language, as the date-format settings would supply them.
 class TFrenchNames : public TMonthNames {
 public:
-  std::string GetShortName(int AMonth) const override { return AMonth == 2 ? "févr." : "m" + std::to_string(AMonth); }
+  std::string GetShortName(int AMonth) const override { return AMonth == 2 ? "févr." : 'm' + std::to_string(AMonth); }
   std::string GetLongName(int AMonth) const override { return AMonth == 2 ? "février" : "mois" + std::to_string(AMonth); }
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 std::string Show(const std::vector<TPoint>& APoints) {
   std::string text;
-  for (const TPoint& p : APoints) text += "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ") ";
+  for (const TPoint& p : APoints) text += '(' + std::to_string(p.X) + ", " + std::to_string(p.Y) + ") ";
   return text;
 }
 

@@ -21,7 +21,7 @@ bool SameRect(const TRect& A, const TRect& B) {
 }
 
 std::string ShowRect(const TRect& ARect) {
-  return "(" + std::to_string(ARect.Left) + ", " + std::to_string(ARect.Top) + ", " + std::to_string(ARect.Right) +
+  return '(' + std::to_string(ARect.Left) + ", " + std::to_string(ARect.Top) + ", " + std::to_string(ARect.Right) +
          ", " + std::to_string(ARect.Bottom) + ")";
 }
 

@@ -565,7 +565,7 @@ TEST_F(ConsoleFarmEndToEnd, CoverTableOfAFarmWithoutBlocks) {
                      ",kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,ha\r\n";
   for (const char* month : {"Jul 23", "Aug 23", "Sep 23", "Oct 23", "Nov 23", "Dec 23", "Jan 24", "Feb 24", "Mar 24",
                             "Apr 24", "May 24", "Jun 24"})
-    want += "\"" + std::string(month) + "\",0,,0,0,0,0.0\r\n";
+    want += '"' + std::string(month) + "\",0,,0,0,0,0.0\r\n";
   want += "\r\n" + GetNameAndVersion() + "\r\n";
   EXPECT_EQ(run.Out, want);
 }

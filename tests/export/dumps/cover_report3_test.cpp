@@ -61,7 +61,7 @@ TEST_F(CoverReport3, AFarmWithoutBlocksHasAZeroLineForEachDisplayMonth) {
   EXPECT_EQ(lines[1], kHeading2);
   const char* const months[] = {"Jul 25", "Aug 25", "Sep 25", "Oct 25", "Nov 25", "Dec 25",
                                 "Jan 26", "Feb 26", "Mar 26", "Apr 26", "May 26", "Jun 26"};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(lines[2 + i], "\"" + std::string(months[i]) + "\",0,,0,0,0,0.0");
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(lines[2 + i], '"' + std::string(months[i]) + "\",0,,0,0,0,0.0");
   EXPECT_EQ(lines[14], "");
   EXPECT_EQ(lines[15], GetNameAndVersion());
 }
@@ -121,7 +121,7 @@ TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
   for (int i = 0; i < 10; ++i) {
     const std::vector<std::string> items = CoverTableItems(lines[4 + i]);
     ASSERT_EQ(items.size(), 7u) << lines[4 + i];
-    EXPECT_EQ(items[0], "\"" + std::string(months[i]) + "\"");
+    EXPECT_EQ(items[0], '"' + std::string(months[i]) + "\"");
     EXPECT_EQ(items[6], "10.0");
   }
   EXPECT_EQ(lines[14], "");

@@ -64,7 +64,7 @@ TEST_F(FarmDataTest, TenEditsGiveOneTouchOfTheAggregatePlanThenOneChange100msAft
   FChanges = 0;
   for (TPeriodList* list : lists) list->RunIfNeeded();
   for (int i = 0; i < 10; ++i) {
-    farm.SetScenarioName("S" + std::to_string(i));
+    farm.SetScenarioName('S' + std::to_string(i));
     Timer().Advance(60);
   }
   EXPECT_EQ(FChanges, 0);

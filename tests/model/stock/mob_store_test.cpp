@@ -360,7 +360,7 @@ TEST(MobStore, NamesBeforeTheRunAreDroppedOnReading) {
       stream = TaggedMob({{19, TaggedBytes(names)}});
     } else {
       names.WriteJSON(stream, "names", "", "", "");
-      stream = TMemoryStream("{" + stream.AsString() + "}");
+      stream = TMemoryStream('{' + stream.AsString() + "}");
     }
     TMob& mob = farm.AddMob(spSheep, "");
     ReadInto(mob, stream, form);

@@ -510,5 +510,5 @@ TEST(LibZipContainer, MessagesShortenLongAndOddNames) {
                 "...\" is compressed with a method this program cannot read (method 98).");
   EXPECT_EQ(TZipError::Quoted("a\tb"), "\"a?b\"");
   // Cut before a character that would straddle the 80th byte: 79 letters, then a two-byte "\xC3\xBC".
-  EXPECT_EQ(TZipError::Quoted(std::string(79, 'a') + "\xC3\xBC" "xyz"), "\"" + std::string(79, 'a') + "...\"");
+  EXPECT_EQ(TZipError::Quoted(std::string(79, 'a') + "\xC3\xBC" "xyz"), '"' + std::string(79, 'a') + "...\"");
 }
