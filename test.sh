@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs
-# every test: each test program (some in a few shards) and each fuzz replay driver is one CTest test.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, checks
+# that the optimised program builds without a warning, and runs every test: each test program (some in a few shards)
+# and each fuzz replay driver is one CTest test. Ends with what the build and the tests cost.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -17,6 +18,18 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON 
 start=$SECONDS
 cmake --build build/test
 build_seconds=$((SECONDS - start))
+
+# The optimised program must build without a warning too: GCC warns about some code only when it inlines it, which the
+# unoptimised build above does not. Built in ./run.sh's folder with its settings, so that each reuses what the other
+# compiled; a compile the cache answers repeats its warnings, so a warm cache checks as much as a cold one.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
+start=$SECONDS
+cmake --build build/release --target tovrel | tee build/release/build.log
+release_seconds=$((SECONDS - start))
+if grep -q 'warning:' build/release/build.log; then
+  echo "The optimised build of tovrel printed the warnings above: they fail ./test.sh as in the build with sanitizers."
+  exit 1
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The window's tests run headless, with the project's fonts.
@@ -29,7 +42,7 @@ test_seconds=$((SECONDS - start))
 
 # What the run cost, also after a failure. CTest writes " 3/62 Test #12: model_tests.1of3 ....   Passed   41.07 sec".
 echo
-echo "Build: $build_seconds s"
+echo "Build: $build_seconds s (and $release_seconds s for the optimised program)"
 echo "Tests: $test_seconds s"
 echo "Ten slowest tests:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' build/test/ctest.log |
