@@ -139,7 +139,10 @@ std::vector<uint8_t> TZipBuilder::Build() const {
     const bool zip64 = NeedsZip64(e);
     offsets.push_back(static_cast<uint32_t>(out.size()));
     Put32(out, 0x04034B50);
-    PutCommon(out, e, zip64);
+    TZipBuilderEntry local = e;
+    local.FCRC = e.FLocalCRC.value_or(e.FCRC);
+    local.FSize = e.FLocalSize.value_or(e.FSize);
+    PutCommon(out, local, zip64);
     PutText(out, e.FName);
     if (zip64) PutZip64Extra(out, e);
     PutBytes(out, e.FStored);

@@ -15,6 +15,9 @@ struct TZipBuilderEntry {
   uint64_t FSize = 0;       // declared uncompressed size; 0xFFFFFFFF and above are written as zip64
   uint16_t FFlags = 0;      // general purpose bits
   std::optional<uint64_t> FCompressedSize;  // declared compressed size, when it is to differ from FStored's
+  // What the local header declares, when it is to disagree with the central directory (which holds FCRC and FSize).
+  std::optional<uint32_t> FLocalCRC;
+  std::optional<uint64_t> FLocalSize;
 };
 
 // Builds a zip archive byte by byte: local headers, data, central directory, end record. Tests use it for what no

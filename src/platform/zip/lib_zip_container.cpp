@@ -131,13 +131,11 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
   // allocate.
   if (entry.FCompressedSize > FBytes.size()) throw TZipError::EntryDamaged(entry.FName);
   std::vector<uint8_t> data;
-  // libzip checks the CRC-32 of what it decodes itself; what our decoders produce is checked here.
-  bool checkCRC = true;
   std::vector<uint8_t> raw;
   switch (entry.FMethod) {
     case kZipDeflated: return Inflate(AIndex, entry, AHeadCheck);
     case kZipStored:
-    case kZipBzip2: checkCRC = false; break;
+    case kZipBzip2: break;
     case kZipLZMA:
     case kZipXZ:
     case kZipWavPack: raw = ReadRaw(AIndex, entry); break;
@@ -158,7 +156,10 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
   }
   NoteHeld(sink.PeakBytes());
   if (data.size() != entry.FSize) throw TZipError::EntryShorter(entry.FName);
-  if (checkCRC && Crc32(data) != entry.FCRC) throw TZipError::EntryChecksum(entry.FName);
+  // Checked here for every method, libzip's own entries too: libzip hands back an entry whose directory record
+  // declares no compressed data as empty without checking it, so an empty entry with the checksum of other contents
+  // would pass.
+  if (Crc32(data) != entry.FCRC) throw TZipError::EntryChecksum(entry.FName);
   return data;
 }
 

@@ -28,12 +28,14 @@
 #include "model/core/plan_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "platform/zip/crc32.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_clock.h"
 #include "support/farm_import_records.h"
 #include "support/hill_farm.h"
 #include "support/plan_enterprises.h"
 #include "support/temp_settings_store.h"
+#include "support/zip_builder.h"
 
 extern char** environ;
 
@@ -467,6 +469,52 @@ TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
   EXPECT_EQ(run.Err, std::vector<std::string>{"TOutputError: Cannot write \"old.tvx\": File too large."});
   EXPECT_EQ(ReadFile(Work() / "old.tvx"), "old");
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"big.tvx", "old.tvx"}));
+}
+
+// A farm file whose one entry does not hold what the archive declares (its checksum, or its size in the central
+// directory) is refused with the zip's own message, whatever the entry's method, and the output file is kept.
+TEST_F(ConsoleFarmEndToEnd, DamagedZipEntriesAreRefusedAndTheOutputKept) {
+  SaveTvx(*MakeFarm("Damaged"), "good.tvx");
+  const std::string payload = OnlyEntry(ReadFile(Work() / "good.tvx"), "data");
+  const std::vector<uint8_t> plain = Bytes(payload);
+  const uint32_t crc = Crc32(plain);
+  const struct {
+    const char* FMethodName;
+    int FMethod;
+    std::vector<uint8_t> FStored;
+  } kMethods[] = {
+      {"stored", kZipStored, plain},
+      {"deflated", kZipDeflated, DeflateForZip(plain)},
+      {"bzip2", kZipBzip2, Bzip2ForZip(plain)},
+  };
+  const struct {
+    const char* FFault;
+    uint32_t FCRC;
+    uint64_t FSize;
+    std::string FWant;
+  } kFaults[] = {
+      {"wrong CRC", crc ^ 0x100, plain.size(),
+       "The zip entry \"data\" is damaged: its checksum does not match its contents."},
+      {"wrong size", crc, plain.size() + 3,
+       "The zip entry \"data\" is damaged: it holds less data than its stated size."},
+  };
+  for (const auto& m : kMethods)
+    for (const auto& f : kFaults) {
+      SCOPED_TRACE(std::string(m.FMethodName) + ", " + f.FFault);
+      TZipBuilder builder;
+      TZipBuilderEntry& entry = builder.Add("data", m.FMethod, m.FStored, plain);
+      entry.FCRC = f.FCRC;
+      entry.FSize = f.FSize;
+      const std::vector<uint8_t> damaged = builder.Build();
+      WriteBytes("in.tvx", std::string(damaged.begin(), damaged.end()));
+      WriteBytes("out.txt", "keep");
+      const TRun run = Run({"in.tvx", "out.txt", "/N"});
+      EXPECT_EQ(run.ExitCode, 1);
+      EXPECT_EQ(run.Out, "");
+      ASSERT_EQ(run.Err.size(), 1u);
+      EXPECT_NE(run.Err[0].find(f.FWant), std::string::npos) << run.Err[0];
+      EXPECT_EQ(ReadFile(Work() / "out.txt"), "keep");
+    }
 }
 
 TEST_F(ConsoleFarmEndToEnd, ConversionsRefuseFilesOfSeveralPlans) {

@@ -333,6 +333,44 @@ TEST(LibZipContainer, WrongChecksumRaisesForEveryMethod) {
   }
 }
 
+// The local header and the central directory disagree: what the entry holds must match what the central directory
+// declares, or the entry is refused. An entry the directory declares empty must have the empty entry's checksum.
+TEST(LibZipContainer, HeadersThatDisagreeAreRefused) {
+  TLibZipContainer zip;
+  const std::vector<TMethodCase> cases = MethodCases();
+  for (const TMethodCase& c : {cases[0], cases[1], cases[2]}) {
+    const uint32_t crc = Crc32(c.FPlain);
+    const uint64_t size = c.FPlain.size();
+    const struct {
+      const char* FLabel;
+      uint32_t FCentralCRC, FLocalCRC;
+      uint64_t FCentralSize, FLocalSize;
+      const char* FWant;
+    } kHeaders[] = {
+        {"wrong central CRC", crc ^ 1, crc, size, size, "its checksum does not match its contents."},
+        {"wrong central size", crc, crc, size + 7, size, "it holds less data than its stated size."},
+        {"declared empty with a checksum", crc, crc, 0, size, "its checksum does not match its contents."},
+    };
+    for (const auto& h : kHeaders) {
+      SCOPED_TRACE(std::string(c.FLabel) + ": " + h.FLabel);
+      TZipBuilder builder;
+      TZipBuilderEntry& entry = builder.Add("data", c.FMethod, c.FStored, c.FPlain);
+      entry.FCRC = h.FCentralCRC;
+      entry.FSize = h.FCentralSize;
+      entry.FLocalCRC = h.FLocalCRC;
+      entry.FLocalSize = h.FLocalSize;
+      if (h.FCentralSize == 0) entry.FCompressedSize = 0;
+      const std::vector<uint8_t> bytes = builder.Build();
+      // No bytes at all are no deflate stream either.
+      const std::string want = c.FMethod == kZipDeflated && h.FCentralSize == 0
+                                   ? "The zip entry \"data\" is damaged and cannot be decompressed."
+                                   : std::string("The zip entry \"data\" is damaged: ") + h.FWant;
+      EXPECT_EQ(ZipErrorOf([&] { zip.Open(bytes)->ExtractFirst(); }), want);
+      EXPECT_EQ(ZipErrorOf([&] { zip.OpenInPlace(bytes)->ExtractFirst(); }), want);
+    }
+  }
+}
+
 TEST(LibZipContainer, DataRunningPastItsDeclaredSizeIsRefused) {
   TLibZipContainer zip;
   for (const TMethodCase& c : MethodCases()) {
