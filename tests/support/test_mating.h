@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/day_number.h"
+#include "common/number_format.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mating.h"
 #include "model/events/mob_owner_query.h"
@@ -66,8 +67,9 @@ public:
     const double mate = GetMateDate();
     DecodeDate(mate, year, month, day);
     double d = std::trunc(mate - EncodeDate(year, 1, 1));
-    d = d < 50 ? 50 : d > 110 ? 110 : d;
-    return static_cast<int>(std::nearbyint(84 * std::pow(10.0, -0.0085 * d)));
+    // A mate date that is no day (NaN) takes the shortest day count, so the spread stays a whole number of days.
+    d = std::isnan(d) || d < 50 ? 50 : d > 110 ? 110 : d;
+    return RoundToInt32(84 * std::pow(10.0, -0.0085 * d));
   }
   int GetModelGestationDays() const override { return FSpecies == spBeef ? 279 : FSpecies == spDeer ? 229 : 147; }
   TSpecies GetSpecies() const override { return FSpecies; }
