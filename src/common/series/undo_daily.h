@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -127,11 +128,13 @@ protected:
     } else {
       // Once a day holds AValue, the days up to the next item hold it too and setting them changes nothing: only
       // the first day and the days that carry an item need setting, so a long span costs its items, not its days.
+      // A series read from outside need not be in date order: an item after the found one may be dated on or before
+      // the day just set, and the walk then steps to the next day, so that it always moves forward.
       for (int64_t d = AFirst; d <= ALast;) {
         SetOneDay<TItem, TValue>(d, AValue);
         const int next = GetIndexOnOrBefore(ClampDay(d), 0, GetCount() - 1) + 1;
         if (next >= GetCount()) break;
-        d = GetItem(next)->GetDate();
+        d = std::max<int64_t>(GetItem(next)->GetDate(), d + 1);
       }
     }
     if (!FCarryFwd) {
