@@ -4,23 +4,35 @@
 # runs each target for the given time, several at once on the available cores.
 #
 #   ./fuzz.sh [seconds] [libFuzzer options...]      seconds per target, 60 when not given
-#   ./fuzz.sh 600 -runs=1000000                     stops at a million runs or after ten minutes
+#   ./fuzz.sh 900                                   a quarter of an hour a target: the campaign before an issue ends
+#   ./fuzz.sh --changed 900                         only the targets that the branch's change touches (below)
 #   FUZZ_TARGETS="zip ini" ./fuzz.sh 120            only these targets
 #   FUZZ_JOBS=2 ./fuzz.sh 600                       at most two targets at once (default: one per core)
-#   ./fuzz.sh 7200 -runs=1000000 -fork=4 -ignore_timeouts=0 -ignore_ooms=0
+#   ./fuzz.sh 7200 -fork=4 -ignore_timeouts=0 -ignore_ooms=0
 #                                                   each target spread over four processes, timeouts still failing
+#
+# --changed picks the targets whose own source, seeds or kept inputs, or whose code, differ from FUZZ_BASE (default:
+# where the branch left main, with what is not committed yet; on main itself, what is not committed). A target's code
+# is every file its program's source includes, directly or not (the compiler's dependency list), with the .cpp file
+# beside each of our headers: the code a reader's header declares lives there.
 #
 # Each target starts from its seeds (fuzz/corpus/<name>/) and kept inputs (fuzz/regressions/<name>/); what it finds
 # goes to build/fuzz/corpus/<name>/, so the committed seeds stay as they are. An input that crashes, leaks, times out
 # or runs out of memory is left in fuzz/crashes/<name>/ with reproduce.sh beside it, holding the command that replays
 # it. Once the fault is mended, move the input to fuzz/regressions/<name>/ so that ./test.sh replays it from then on.
+# Each target's line gives its runs, runs per second, the coverage it started from and ended at, and its findings.
 # The exit status is 1 when any target failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+changed=0
+if [[ "${1:-}" == "--changed" ]]; then
+  changed=1
+  shift
+fi
 seconds=${1:-60}
 if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
-  echo "usage: ./fuzz.sh [seconds] [libFuzzer options...]" >&2
+  echo "usage: ./fuzz.sh [--changed] [seconds] [libFuzzer options...]" >&2
   exit 2
 fi
 (($# > 0)) && shift
@@ -48,7 +60,7 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_FUZZ=ON -DTOVREL_UNITY=ON \
   -DTOVREL_BUILD_QT=OFF "${launcher[@]}" >/dev/null
 cmake --build build/fuzz
 
@@ -59,6 +71,46 @@ for src in fuzz/*_fuzz.cpp; do
   if [[ -n "${FUZZ_TARGETS:-}" && " $FUZZ_TARGETS " != *" $name "* ]]; then continue; fi
   targets+=("$name")
 done
+
+# The files that differ from the base: committed since it, changed in the work tree, and new files git does not ignore.
+changed_files() {
+  local base=${FUZZ_BASE:-}
+  if [[ -z "$base" ]]; then
+    base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD)
+  fi
+  { git diff --name-only "$base"; git ls-files --others --exclude-standard; } | sort -u
+}
+
+# Whether target $1 reads any of the files listed in $2 (one a line, relative to the top folder).
+target_touched() {
+  local name=$1 list=$2
+  local object="fuzz/CMakeFiles/${name}_fuzz.dir/${name}_fuzz.cpp.o"
+  local deps
+  deps=$(ninja -C build/fuzz -t deps "$object" 2>/dev/null | sed -n 's/^ \{4\}//p' | sed "s|^$PWD/||")
+  {
+    echo "fuzz/${name}_fuzz.cpp"
+    echo "$deps"
+    # The code behind each of our headers.
+    echo "$deps" | sed -n 's/^\(src\/.*\)\.h$/\1.cpp/p'
+    echo "$deps" | sed -n 's/^\(tests\/support\/.*\)\.h$/\1.cpp/p'
+  } | grep -qxF -f "$list" && return 0
+  grep -qE "^fuzz/(corpus|regressions)/${name}/" "$list"
+}
+
+if ((changed)); then
+  list=$(mktemp)
+  changed_files >"$list"
+  picked=()
+  for name in "${targets[@]}"; do
+    target_touched "$name" "$list" && picked+=("$name")
+  done
+  rm -f "$list"
+  targets=("${picked[@]}")
+  if ((${#targets[@]} == 0)); then
+    echo "No fuzz target reads what the change touches."
+    exit 0
+  fi
+fi
 if ((${#targets[@]} == 0)); then
   echo "No fuzz targets to run." >&2
   exit 2
@@ -102,11 +154,18 @@ run_target() {
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   # Spread over processes (-fork), the count is that of the last progress line.
   [[ -n "$runs" ]] || runs=$(sed -n 's/^#\([0-9]*\): .*/\1/p' "$log" | tail -1)
+  local took=$((SECONDS - started))
+  local rate="?"
+  [[ -n "$runs" ]] && rate=$((runs / (took > 0 ? took : 1)))
+  # Coverage (edges) when the seeds were read and at the end.
+  local from to
+  from=$(sed -n 's/^#[0-9]*[[:space:]]*INITED cov: \([0-9]*\).*/\1/p' "$log" | head -1)
+  to=$(sed -n 's/^#[0-9]*[[:space:]]*[A-Z]* *cov: \([0-9]*\).*/\1/p' "$log" | tail -1)
+  local figures="${runs:-?} runs in $took s (${rate} a second), coverage ${from:-?} -> ${to:-?}"
   if ((status == 0 && ${#found[@]} == 0)); then
-    echo "$name: ok, ${runs:-?} runs in $((SECONDS - started)) s (log: $log)"
+    echo "$name: ok, $figures, no finding (log: $log)"
   else
-    echo "$name: FAILED with status $status after ${runs:-?} runs in $((SECONDS - started)) s," \
-      "${#found[@]} input(s) in $crashes/ (log: $log)"
+    echo "$name: FAILED with status $status, $figures, ${#found[@]} finding(s) in $crashes/ (log: $log)"
     return 1
   fi
 }
