@@ -12,6 +12,7 @@
 #include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/qt/qt_text_measurer.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace {
@@ -176,7 +177,11 @@ TColour TPlotFrame::ProcessColor(TColour AColor) const { return FFaded ? FadeCol
 void TPlotFrame::Paint() {
   TQtCanvas& canvas = BoundCanvas();
   SetArial(canvas, 9);
-  FPixelScale = static_cast<float>(canvas.TextHeight("A")) / 15.0f;
+  // Pixels per screen pixel: 1 on the screen, more on a printer. The letter is 15 pixels high in the screen face the
+  // scale was made for; measured against the same face at the screen's 96 pixels per inch, a face of other metrics
+  // (Liberation Sans: 14) still gives exactly 1 on the screen.
+  const TFont arial = canvas.GetFont();
+  FPixelScale = static_cast<float>(canvas.TextHeight("A")) / static_cast<float>(CachedTextHeight(arial, 96));
   for (TPlotAxis* axis : Axes()) Bound(*axis);
   if (FBoundRect) {
     const TAxisSpaces spaces{FAxisLeft->AxisSpace(), FAxisTop->AxisSpace(), FAxisRight->AxisSpace(),

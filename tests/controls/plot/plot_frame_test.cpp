@@ -104,10 +104,13 @@ TEST(PlotFrame, ReadingAnAxisBindsTheCanvasAndScale) {
   EXPECT_EQ(frame.AxisLeft().GetCanvas(), nullptr);
   frame.SetCanvas(&image.Canvas());
   frame.Paint();
-  // The scale is the measured height of "A" at Arial 9 over 15.
+  // On the screen the scale is 1 whatever the metrics of the face "Arial" stands for; at twice the pixels per inch, 2.
+  EXPECT_FLOAT_EQ(frame.GetPixelScale(), 1.0f);
   TQtCanvas& canvas = image.Canvas();
-  canvas.SetFont(TFont{"Arial", 9});
-  EXPECT_FLOAT_EQ(frame.GetPixelScale(), canvas.TextHeight("A") / 15.0f);
+  canvas.SetPixelsPerInch(192);
+  frame.Paint();
+  EXPECT_NEAR(frame.GetPixelScale(), 2.0f, 0.1f);
+  canvas.SetPixelsPerInch(96);
   TImageCanvas other(50, 50);
   frame.SetCanvas(&other.Canvas());
   frame.AxisLeft().SetCanvas(nullptr);
