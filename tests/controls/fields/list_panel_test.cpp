@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "controls/fields/string_panel.h"
 #include "support/fake_screen.h"
 #include "support/qt/mouse_input.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -251,4 +253,27 @@ TEST_F(ListPanelFixture, SwitchingToAnotherApplicationClosesTheList) {
   Field->DropDown();  // and it opens again as before
   EXPECT_TRUE(Field->ListForm().isVisible());
   EXPECT_EQ(List().currentRow(), 2);
+}
+
+// The black popup frames its list 1 pixel wide at the left and top and 2 at the right and bottom, and a short list
+// shows every row without a scroll bar.
+TEST(PopupListFrame, TwoPixelsAtTheRightAndBottom) {
+  TFakeScreen screen(1920, 1080);
+  TPopupListForm form;
+  form.SetItems({"Ryegrass", "Chicory", "Plantain"});
+  form.SetLeft(100);
+  form.SetTop(100);
+  form.Show();
+  const int w = form.width();
+  const int h = form.height();
+  const QImage image = GrabWidget(form, w, h, "popup_list_frame");
+  const int midX = w / 2;
+  const int midY = h / 2;
+  for (const QPoint p : {QPoint(0, midY), QPoint(w - 1, midY), QPoint(w - 2, midY), QPoint(midX, 0),
+                         QPoint(midX, h - 1), QPoint(midX, h - 2)})
+    EXPECT_EQ(PixelAt(image, p.x(), p.y()), kBlack) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(1, midY), QPoint(w - 3, midY), QPoint(midX, 1)})
+    EXPECT_NE(PixelAt(image, p.x(), p.y()), kBlack) << p.x() << "," << p.y();
+  EXPECT_FALSE(form.ListBox().verticalScrollBar()->isVisible());
+  form.Hide();
 }
