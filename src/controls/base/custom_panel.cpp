@@ -1,16 +1,21 @@
 #include "controls/base/custom_panel.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 #include "common/draw/system_colors.h"
+#include "controls/base/event_guard.h"
+#include "controls/control_accessibility.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 TCustomPanel::TCustomPanel(QWidget* AParent) : QWidget(AParent), FLayout(new TAlignLayout(this)), FColor(clBtnFace) {
   if (AParent)
     if (auto* parentLayout = dynamic_cast<TAlignLayout*>(AParent->layout())) parentLayout->addWidget(this);
   UpdateMargins();
+  EnsureControlAccessibility();
 }
 
 void TCustomPanel::SetColor(TColour AColor) {
@@ -83,6 +88,33 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   TQtCanvas canvas(painter);
   Paint(canvas);
+  if (FKeyboardButton && hasFocus()) canvas.DrawFocusRect(TRect{3, 3, width() - 3, height() - 3});
+}
+
+void TCustomPanel::MakeKeyboardButton() {
+  FKeyboardButton = true;
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TCustomPanel::focusInEvent(QFocusEvent* AEvent) {
+  QWidget::focusInEvent(AEvent);
+  if (FKeyboardButton) update();
+}
+
+void TCustomPanel::focusOutEvent(QFocusEvent* AEvent) {
+  QWidget::focusOutEvent(AEvent);
+  if (FKeyboardButton) update();
+}
+
+void TCustomPanel::keyPressEvent(QKeyEvent* AEvent) {
+  const int key = AEvent->key();
+  if (FKeyboardButton && !AEvent->isAutoRepeat() && (AEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    AEvent->accept();
+    if (isEnabled()) GuardEvent([this] { KeyPress(); });
+    return;
+  }
+  QWidget::keyPressEvent(AEvent);
 }
 
 void TCustomPanel::Paint(TQtCanvas& ACanvas) {

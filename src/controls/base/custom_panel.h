@@ -51,8 +51,16 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
+  void focusOutEvent(QFocusEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
   // Paints the face, the bevels and the caption; descendants paint over or instead.
   virtual void Paint(TQtCanvas& ACanvas);
+  // Makes the panel a keyboard button: Tab reaches it (a click still leaves the focus where it is), it shows the
+  // dotted focus mark inside its edge while focused, and Space or Enter runs KeyPress.
+  void MakeKeyboardButton();
+  // Space or Enter on a keyboard button.
+  virtual void KeyPress() {}
 
 private:
   void UpdateMargins();
@@ -65,6 +73,7 @@ private:
   int FBorderWidth = 0;  // pixels
   std::string FCaption;
   TFont FFont;
+  bool FKeyboardButton = false;
 };
 
 // The three-dimensional frame of the Windows VCL: the top and left edges in ATopColor, the bottom and right edges in

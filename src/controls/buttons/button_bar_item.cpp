@@ -15,6 +15,7 @@ TButtonBarItem::TButtonBarItem(TButtonBar& ABar)
   SetBevelOuter(bvRaised);
   SetBevelInner(bvNone);
   LayoutLabels();
+  MakeKeyboardButton();
 }
 
 TButtonBarItem::~TButtonBarItem() = default;

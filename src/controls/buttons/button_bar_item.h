@@ -11,7 +11,8 @@ class TButtonBar;
 // centred in it and two caption lines (Caption1 above the middle, Caption2 below it). Its down colour is the bar's
 // while ParentDownColor is set; writing another colour detaches it. A disabled item ignores presses (the bar still
 // fires OnClick) and paints its text grey. The bar owns and places its items: they keep the place the bar gives them
-// when a frame rescales its controls.
+// when a frame rescales its controls. Tab reaches each item (a click leaves the focus where it is); focused, it shows a
+// dotted mark and Space or Enter presses it.
 class TButtonBarItem : public TCustomPanel {
 public:
   explicit TButtonBarItem(TButtonBar& ABar);
@@ -45,6 +46,8 @@ public:
 
 protected:
   void Paint(TQtCanvas& ACanvas) override;
+  // Space or Enter while it has the focus: a press.
+  void KeyPress() override { Press(); }
   void resizeEvent(QResizeEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;

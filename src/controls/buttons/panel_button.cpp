@@ -48,6 +48,7 @@ TPanelButton::TPanelButton(QWidget* AParent)
   SetBevelOuter(bvRaised);
   SetBevelInner(bvNone);
   UpdateFace();
+  MakeKeyboardButton();
 }
 
 TPanelButton::~TPanelButton() {

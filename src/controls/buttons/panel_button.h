@@ -27,7 +27,8 @@ enum TArrowPos : uint8_t { apLeft, apRight };
 // every other panel button on the same parent), and can open a popup menu just below itself, which a click within
 // 400 ms of its opening does not open again (a timer of the installed TTimerFactory). Disabled, it draws its arrow
 // and caption etched and its glyph as an embossed two-colour image. The glyph is not owned by anyone else: the
-// button keeps its own copy. The popup menu is not owned.
+// button keeps its own copy. The popup menu is not owned. Tab reaches it (a click leaves the focus where it is); focused,
+// it shows a dotted mark and Space or Enter clicks it.
 class TPanelButton : public TCustomPanel {
 public:
   explicit TPanelButton(QWidget* AParent = nullptr);
@@ -110,6 +111,8 @@ public:
 
 protected:
   void Paint(TQtCanvas& ACanvas) override;
+  // Space or Enter while it has the focus: a click.
+  void KeyPress() override { Click(); }
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvent) override;

@@ -10,6 +10,8 @@ TDatePanel::TDatePanel(QWidget* AParent) : TEditPanel(AParent), FDateForm(std::m
   FDateForm->OnSelect = [this](TPopupDateForm&) { DateSelect(); };
   ButtonDown().SetOnClick([this](QWidget&) { DropDown(); });
   ButtonDown().SetVisible(true);
+  // Tab reaches the field; a click leaves the focus where it is.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 TDatePanel::~TDatePanel() {
@@ -54,6 +56,12 @@ std::string TDatePanel::GetText() const {
 }
 
 void TDatePanel::DoKeyDown(int& AKey, TShiftState AShift) {
+  // F4 or Alt+Down opens the calendar and closes it again, Escape closes it.
+  if (AKey == 115 || (AKey == 40 && (AShift & ssAlt)) || (AKey == 27 && FDateForm->isVisible())) {
+    if (AKey != 27 || FDateForm->isVisible()) DropDown();
+    AKey = 0;
+    return;
+  }
   if (!FDateForm->isVisible()) TEditPanel::DoKeyDown(AKey, AShift);
 }
 

@@ -9,6 +9,7 @@
 #include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/base/loading_scope.h"
+#include "controls/control_accessibility.h"
 #include "controls/fields/mini_button.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
@@ -29,6 +30,7 @@ TEditPanel::TEditPanel(QWidget* AParent)
   FFieldFont = TFont{};
   FReadOnlyFont = TFont{};
   FFont = TFont{"Arial", 8};
+  EnsureControlAccessibility();
   FCaptionColor = FFont.Color;
   resize(140, 21);
   const auto make = [this](TButtonFace AFace) {
@@ -334,6 +336,9 @@ void TEditPanel::Paint(TQtCanvas& ACanvas) {
       ACanvas.TextRect(box, box.Left + 2, kTextTop, text);
     }
   }
+  // A field that holds the focus itself (a list or date field reached by Tab) marks it inside its box; the text and
+  // number fields hand it to their edit, whose caret shows it.
+  if (hasFocus()) ACanvas.DrawFocusRect(TRect{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1});
   PlaceMiniButtons();
 }
 
@@ -389,6 +394,7 @@ void TEditPanel::keyReleaseEvent(QKeyEvent* AEvent) {
 
 void TEditPanel::focusInEvent(QFocusEvent* AEvent) {
   QWidget::focusInEvent(AEvent);
+  update();
   GuardEvent([this] {
     if (FOnEnter) FOnEnter(*this);
   });
@@ -396,6 +402,7 @@ void TEditPanel::focusInEvent(QFocusEvent* AEvent) {
 
 void TEditPanel::focusOutEvent(QFocusEvent* AEvent) {
   QWidget::focusOutEvent(AEvent);
+  update();
   GuardEvent([this] {
     if (FOnExit) FOnExit(*this);
   });

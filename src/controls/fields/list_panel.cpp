@@ -79,6 +79,12 @@ void TListPanel::SetText(const std::string& AText) {
 }
 
 void TListPanel::DoKeyDown(int& AKey, TShiftState AShift) {
+  // F4 or Alt+Down opens the list and closes it again.
+  if (AKey == 115 || (AKey == 40 && (AShift & ssAlt))) {
+    DropDown();
+    AKey = 0;
+    return;
+  }
   if (!FListForm->isVisible()) {
     TEditPanel::DoKeyDown(AKey, AShift);
     return;

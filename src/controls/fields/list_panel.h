@@ -11,7 +11,8 @@ class TPopupListForm;
 // The drop-down list field: a TEditPanel showing the chosen item's text, with a down button; a click on the field or
 // the button opens the list below the field box (the field takes the focus), and every choice, also of the item
 // already chosen, fires OnChange and then OnValidate. While the list is open, Up, Down, Enter and Escape typed on the
-// field act on the list. A read-only field shows its down button disabled, a disabled one hides it; neither opens.
+// field act on the list. Focused, the field shows a dotted mark and F4 or Alt+Down opens the list and closes it again.
+// A read-only field shows its down button disabled, a disabled one hides it; neither opens.
 // Sorted, DropDownCount and Style are kept for the forms that set them and change nothing.
 class TListPanel : public TEditPanel {
 public:
