@@ -316,9 +316,11 @@ void TPastureStep::ApplyMeasurement(int ADate) {
   if (!FCovers || !FCoverEvents) return;
   const float measured = FCovers->GetMassOn(ADate);
   if (measured <= 0) return;
-  // A date without a cover event counts as inactive.
+  // A measured day counts as its point reports it: active unless its event was switched off. A day without an
+  // event yet is active, the state its event takes when a reader makes it, so the result does not hang on whether
+  // some other reader of the point came first.
   const TCoverEvent* event = FCoverEvents->GetByDate(ADate);
-  if (!event || !event->GetActive()) return;
+  if (event && !event->GetActive()) return;
   FState.GetDays().ApplyCoverEvent(ADate, measured);
   FState.GetMass().SetTotal(measured);
   FState.SetAnyActuals(true);

@@ -36,8 +36,8 @@ public:
   void SetAllowNegativePGRs(bool AValue) { FAllowNegativePGRs = AValue; }
   // The decay list whose entries get the cover at each month part and give the user decay; may be null.
   void SetDecay(TDecayList* AValue) { FDecay = AValue; }
-  // Whole-farm measurements: a day with a mass above 0 in ACovers and an active cover event in AEvents resets the
-  // pools. Null (the default): the pass applies no measurements itself.
+  // Whole-farm measurements: a day with a mass above 0 in ACovers resets the pools unless its cover event in AEvents
+  // is switched off (a day without an event counts as active, as its point does). Null (the default): the pass applies no measurements itself.
   void SetMeasurements(TCoverLog* ACovers, TCoverEventList* AEvents);
   // Without it the controlled fraction stays as it is in the control half-months.
   void SetOnControlPct(TControlPctEvent AValue) { FOnControlPct = std::move(AValue); }

@@ -329,7 +329,16 @@ TEST_F(PastureStepTest, RunMonthsResetsToActiveMeasurementsAndSecondPassFollowsT
   EXPECT_FALSE(FState.GetAnyActuals());
   EXPECT_FLOAT_EQ(last.GetData().GetPasture().GetFinalCover(), 1900);
 
+  // A measured day without a cover event counts as active, as its point reports it, and the pass makes no event.
   plan.GetCovers().SetMassOn(D(2025, 1, 5), 2000);
+  ASSERT_EQ(plan.GetCoverEventList().GetByDate(D(2025, 1, 5)), nullptr);
+  SetGreen(1500);
+  FStep.RunMonths(true);
+  EXPECT_TRUE(FState.GetAnyActuals());
+  EXPECT_FLOAT_EQ(last.GetData().GetPasture().GetFinalCover(), 2000 + 15 * 20);
+  EXPECT_EQ(plan.GetCoverEventList().GetByDate(D(2025, 1, 5)), nullptr);
+
+  // A switched-off event still wins.
   plan.GetCoverEventList().FindOrCreateOn(D(2025, 1, 5))->SetActive(false);
   SetGreen(1500);
   FStep.RunMonths(true);
