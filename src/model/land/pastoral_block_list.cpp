@@ -169,9 +169,13 @@ std::string TPastoralBlockList::GetAreaAsString(int AUnit) const {
   return FormatPattern(area, area < 10 && area != 0 ? "0.0 ha" : "0 ha");
 }
 
-int TPastoralBlockList::FirstDisplayCode() const {
+int TPastoralBlockList::WeightMonthCode() const {
   const TCalendar* cal = GetCal();
-  return cal && cal->GetDisplay().GetCount() > 0 ? cal->GetDisplay().GetStart1Code() : 0;
+  if (!cal) return 0;
+  const TMonthRange& display = cal->GetDisplay();
+  if (display.GetCount() > 0 && cal->GetRun().GetMonthCodeInRange(display.GetStart1Code()))
+    return display.GetStart1Code();
+  return cal->GetRun().GetCount() > 0 ? cal->GetRun().GetStart1Code() : 0;
 }
 
 double TPastoralBlockList::PastureAreaIn(TPastoralBlock& ABlock, int ACode) const {
@@ -183,7 +187,7 @@ double TPastoralBlockList::PastureAreaIn(TPastoralBlock& ABlock, int ACode) cons
 
 template <class TValue>
 bool TPastoralBlockList::WeightedMean(TValue AValue, double& AMean) const {
-  const int code = FirstDisplayCode();
+  const int code = WeightMonthCode();
   double sum = 0;
   double weights = 0;
   for (int i = 0; i < GetCount(); ++i) {

@@ -134,8 +134,9 @@ public:
 private:
   // A block's pasture area (ha) in the whole month ACode of its all-units land periods; 0 without them.
   double PastureAreaIn(TPastoralBlock& ABlock, int ACode) const;
-  // The weights of the farm-wide starting values: the first display month's code, 0 without a calendar.
-  int FirstDisplayCode() const;
+  // The month whose areas weight the farm-wide starting values: the first display month when the run holds it, else
+  // the run's first month (a month outside the run has no land data); 0 without a calendar or run.
+  int WeightMonthCode() const;
   // The weighted mean of AValue over the blocks; false when the weights sum to 0.
   template <class TValue>
   bool WeightedMean(TValue AValue, double& AMean) const;

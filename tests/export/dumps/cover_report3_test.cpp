@@ -8,10 +8,13 @@
 
 #include "common/app/version_info.h"
 #include "common/day_number.h"
+#include "common/persist/memory_stream.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/land/cover_event_list.h"
+#include "model/land/cover_log.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_type_list.h"
@@ -125,6 +128,47 @@ TEST_F(CoverReport3, DisplayMonthsBeforeTheRunAreEmptyMonths) {
     EXPECT_EQ(items[6], "10.0");
   }
   EXPECT_EQ(lines[14], "");
+}
+
+// A farm measurement in the plan's cover log, with no cover event made yet: the first run resets the whole-farm cover
+// on its day, so the table is the same on the first run, on a second, and after a JSON round trip.
+TEST_F(CoverReport3, AFarmMeasurementWithoutItsEventCountsOnTheFirstRun) {
+  AddBlock(10, 2000);
+  AddBlock(30, 1800);
+  TPlan& plan = *FFarm.GetPlan();
+  plan.GetCovers().SetMassOn(static_cast<int>(EncodeDate(2025, 9, 15)), 1750);
+  plan.GetCovers().SetMassOn(static_cast<int>(EncodeDate(2026, 3, 31)), 1950);
+  ASSERT_EQ(plan.GetCoverEventList().GetCount(), 0);
+
+  const std::vector<std::string> first = Lines();
+  ASSERT_EQ(first.size(), 16u);
+  // 31 March is the last day of its month: the month finishes at the measurement.
+  EXPECT_EQ(CoverTableItems(first[10])[4], "1950") << first[10];
+
+  plan.TouchAll();
+  EXPECT_EQ(Lines(), first);
+
+  TMemoryStream json;
+  FFarm.WriteJSON(json, "", "", "", "");
+  json.SetPosition(0);
+  TFarm& copy = FEnv.Set().AddFarm();
+  copy.ReadJSON(json);
+  EXPECT_EQ(CoverTableLines(copy), first);
+}
+
+// Display months before the run have no land data: the opening cover still weighs each block by its area, in the
+// run's first month.
+TEST_F(CoverReport3, TheOpeningCoverWeighsTheBlocksWhenTheDisplayStartsBeforeTheRun) {
+  SetRange(FFarm.GetCalendar().GetDisplay(), 202505);
+  AddBlock(10, 2000);
+  AddBlock(30, 1600);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 16u);
+  const std::vector<std::string> july = CoverTableItems(lines[4]);
+  ASSERT_EQ(july.size(), 7u) << lines[4];
+  EXPECT_EQ(july[0], "\"Jul 25\"");
+  EXPECT_EQ(july[3], "1700");
+  EXPECT_EQ(july[6], "40.0");
 }
 
 TEST(CoverReport3WithoutFarm, IsAProgrammingError) {
