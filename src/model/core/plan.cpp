@@ -403,7 +403,12 @@ TCapValMethod TPlan::GetCapValMethod() const {
   return stored;
 }
 
-void TPlan::SetCapValMethod(TCapValMethod AValue) { FCapValMethod->SetValue(AValue); }
+void TPlan::SetCapValMethod(TCapValMethod AValue) {
+  if (AValue == FCapValMethod->GetValue()) return;
+  FCapValMethod->SetValue(AValue);
+  // The enterprises' and mobs' money lists hold capital values of the old method.
+  TouchFinancial();
+}
 
 int32_t TPlan::GetCapValMonthCode() const {
   const TFarmContext* context = GetContext();

@@ -36,11 +36,16 @@
 #include "model/land/pasture_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+#include "model/finance/stock_financial_period_list_set.h"
+#include "model/periods/period_list.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
 #include "support/legacy_plan_bytes.h"
 #include "support/plan_supplements.h"
+#include "support/temp_settings_store.h"
 
 namespace {
 
@@ -134,6 +139,34 @@ TEST_F(PlanTest, DefraReadsAsFixedMonthStorePriceOutsideTheUnitedKingdom) {
   EXPECT_EQ(Plan().GetCapValMethod(), cmStoreFixed);
   FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
   EXPECT_EQ(Plan().GetCapValMethod(), cmDefra);
+}
+
+// The plan's constructor sets its own values: none of that reaches the farm as a change.
+TEST_F(PlanTest, NothingHappensWhileThePlanIsBeingConstructed) {
+  FFarm.SetSaved(true);
+  ASSERT_TRUE(FFarm.GetSaved());
+  TPlan plan(&FFarm);
+  EXPECT_EQ(plan.GetName(), "Plan");
+  EXPECT_TRUE(FFarm.GetSaved());
+  plan.SetName("Changed");
+  EXPECT_FALSE(FFarm.GetSaved());
+}
+
+// The money lists of the enterprises and their mobs hold capital values of the method: a new method marks them stale.
+TEST_F(PlanTest, ANewCapitalValueMethodMarksTheEnterprisesAndMobsMoneyStale) {
+  const TTempSettingsStore settings;  // a new mob reads the settings
+  TEnterprise& enterprise = *Plan().GetEnterprises().FindOrCreateEnterprise1("Romney", spSheep);
+  TMob& mob = *enterprise.GetMobs().AddSpeciesItem(spSheep);
+  TPeriodList& enterpriseMoney = *enterprise.GetFinancialPeriods().GetAllUnits();
+  TPeriodList& mobMoney = *mob.GetFinancialPeriods().GetAllUnits();
+  for (TCapValMethod method : {cmZero, cmStore}) {
+    SCOPED_TRACE(CapValMethodCaption(method));
+    enterpriseMoney.SetIntact(true);
+    mobMoney.SetIntact(true);
+    Plan().SetCapValMethod(method);
+    EXPECT_FALSE(enterpriseMoney.GetIntact());
+    EXPECT_FALSE(mobMoney.GetIntact());
+  }
 }
 
 TEST_F(PlanTest, CapValMonthCodeIsTheRunsFirstAprilInTheUnitedKingdom) {
