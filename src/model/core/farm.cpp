@@ -585,6 +585,14 @@ const TBitmap& TFarm::GetImage() {
   return FImage;
 }
 
+void TFarm::RebuildIcons() {
+  TouchImage();
+  const TPlan* plan = GetPlan();
+  if (!plan) return;
+  const TEnterpriseList& enterprises = plan->GetEnterprises();
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) enterprises.GetMob(m)->RebuildIcons();
+}
+
 void TFarm::PurgeOlderThanFiveMinutes() {
   const double before = GetClock().Now() - kFiveMinutes;
   if (TUndoLog* log = FindUndoLog()) log->Purge(before);

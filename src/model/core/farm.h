@@ -240,7 +240,8 @@ public:
   // The tree icon, redrawn after TouchImage (see DrawFarmImage).
   const TBitmap& GetImage();
   void TouchImage() { FImageIntact = false; }
-  void RebuildIcons() { TouchImage(); }
+  // The farm's picture and every mob of the current plan's enterprises redraw.
+  void RebuildIcons();
 
   // Year operations over every plan at once (farm_years.cpp); the callers take an undo snapshot first, and an error
   // part-way leaves the farm partly changed. DropFirstYear cuts AMonths (1 to the run's months - 1) off the run's

@@ -79,7 +79,12 @@
 #include "model/land/target.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
+#include "common/draw/tree_image.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/exclusions.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/farm_settings.h"
 #include "model/stock/stock_exclusions.h"
 #include "model/stock/tax_value_group.h"
@@ -828,6 +833,21 @@ TEST_F(FarmTest, ActivatingRedrawsTheIcons) {
   second->Activate();
   EXPECT_EQ(first->GetImage(), inactiveIcon);
   EXPECT_EQ(second->GetImage(), activeIcon);
+}
+
+TEST_F(FarmTest, RebuildingTheIconsRedrawsTheFarmAndEveryMobOfThePlan) {
+  TFarm farm(nullptr);
+  TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+  TMob& ewes = *enterprises.FindOrCreateEnterprise1("Romney", spSheep)->GetMobs().AddSpeciesItem(spSheep);
+  TMob& cows = *enterprises.FindOrCreateEnterprise1("Angus", spBeef)->GetMobs().AddSpeciesItem(spBeef);
+  farm.GetImage();
+  ewes.GetImage().GetBitmap();
+  cows.GetImage().GetBitmap();
+  ASSERT_TRUE(ewes.GetImage().GetIntact());
+  ASSERT_TRUE(cows.GetImage().GetIntact());
+  farm.RebuildIcons();
+  EXPECT_FALSE(ewes.GetImage().GetIntact());
+  EXPECT_FALSE(cows.GetImage().GetIntact());
 }
 
 TEST_F(FarmTest, SwitchingToLongTermRedrawsTheIcon) {
