@@ -7,7 +7,8 @@
 #include "common/persist/value_text.h"
 
 void TUndoSingle::SetValue(float AValue) {
-  if (AValue == FValue) return;
+  // A zero keeps its sign: -0.0 equals 0.0 but is written apart, so a write, read and write must carry it.
+  if (AValue == FValue && std::signbit(AValue) == std::signbit(FValue)) return;
   RecordOld(FValue);
   FValue = AValue;
   Change();

@@ -167,6 +167,24 @@ TEST(TaggedStream, NaNFromAStreamLeavesASingleAsItWas) {
   EXPECT_EQ(s.Remaining(), 0u);
 }
 
+// A negative zero reads back negative, so writing what was read gives the same bytes.
+TEST(TaggedStream, ANegativeZeroKeepsItsSign) {
+  TValueTree source(nullptr);
+  source.Double->SetValue(1.5);
+  source.Double->SetValue(-0.0);
+  source.Single->SetValue(2.5f);
+  source.Single->SetValue(-0.0f);
+  const std::vector<uint8_t> bytes = Tagged(source);
+  TValueTree copy(nullptr);
+  ReadTagged(copy, bytes);
+  EXPECT_TRUE(std::signbit(copy.Double->GetValue()));
+  EXPECT_TRUE(std::signbit(copy.Single->GetValue()));
+  EXPECT_EQ(Tagged(copy), bytes);
+  // Setting the other zero is a change.
+  copy.Double->SetValue(0.0);
+  EXPECT_FALSE(std::signbit(copy.Double->GetValue()));
+}
+
 TEST(TaggedStream, AssignCopiesByteForByteAndRecordsOnTheTarget) {
   TFakeClock clock;
   TValueTree source(nullptr);
