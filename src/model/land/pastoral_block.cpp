@@ -4,8 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/suspend_guard.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_integer.h"
@@ -38,6 +40,7 @@
 #include "model/land/model_state.h"
 #include "model/land/nitrogen_list.h"
 #include "model/land/old_nitrogen.h"
+#include "model/land/pasture_site.h"
 #include "model/land/overseer_block_fields.h"
 #include "model/land/paddock.h"
 #include "model/land/paddock1.h"
@@ -312,6 +315,18 @@ void TPastoralBlock::PostModel() {
 }
 
 float TPastoralBlock::GetGrowthRate(int ACode, int APart) const { return FPGRDaily->GetDailyByMonth(ACode, APart); }
+
+void TPastoralBlock::ApplySite(const TPastureSite& ASite) {
+  const TCalendar* cal = GetCal();
+  if (!cal) return;
+  const TSuspendGuard guard(this);
+  const TMonthList& months = cal->GetRun().GetMonths();
+  for (int i = 0; i < months.GetCount(); ++i) {
+    const int code = months.GetMonth(i)->GetCode();
+    for (int part = 1; part <= 3; ++part)
+      FPGRDaily->SetDailyByMonth(code, part, ASite.GetByMonth(MonthCodeMonth(code), part));
+  }
+}
 
 float TPastoralBlock::GetDisplayEndCover(int ACode, int APart) {
   if (FCovers->GetAnyByEndMonth(ACode, APart)) {

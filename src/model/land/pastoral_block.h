@@ -29,6 +29,7 @@ class TNitrogenList;
 class TOverseerBlockFields;
 class TPaddockList;
 class TPaddockList1;
+class TPastureSite;
 class TPastureType;
 class TPeriodList;
 class TPlanResultsQuery;
@@ -92,6 +93,9 @@ public:
   TPaddockList& GetPaddocks() const { return *FPaddocks; }
   TBlockCoverEventList& GetOldCovers() const { return *FOldCovers; }
   TDailySingle& GetPGRDaily() const { return *FPGRDaily; }
+  // Copies a library curve into the growth rates: every month of the run range takes, for each ten-day third, the
+  // site's value of that calendar month and third. One change notice; nothing without a calendar.
+  void ApplySite(const TPastureSite& ASite);
   // The growth rates as older files store them: by month code and sub-codes 1-3.
   TMonthlySingle& GetOldGrowth() const { return *FOldGrowth; }
   // The strip-actuals tool's scratch series (no parent, so its writes send no notices): it creates, uses and frees

@@ -34,6 +34,7 @@
 #include "model/land/paddock_list.h"
 #include "common/persist/undo_pointer_list.h"
 #include "model/land/paddock_list1.h"
+#include "model/land/pasture_site.h"
 #include "model/land/pasture_target.h"
 #include "model/land/pasture_type.h"
 #include "support/legacy_block_bytes.h"
@@ -415,6 +416,27 @@ TEST_F(PastoralBlockTest, LegacyRecordAtTheProgramsVersionAndInTheOlderLayout) {
   EXPECT_FLOAT_EQ(old.GetPGRDaily().GetValueAt(Day(2024, 2, 10)), 25);
   EXPECT_FLOAT_EQ(old.GetPGRDaily().GetValueAt(Day(2024, 3, 10)), 0);
   EXPECT_EQ(old.GetPGRComment(), "from the region");
+}
+
+// A library curve applied to a block: each third of every run month takes the site's value of its calendar month and
+// third, whether the site holds the month whole or in thirds.
+TEST_F(PastoralBlockTest, ApplyingASiteFillsEveryThirdOfTheRunFromItsCalendarMonth) {
+  TPastoralBlock& block = Add(40);
+  TPastureSite site(nullptr);
+  site.InitByMonth({5, 8, 20, 30, 40, 35, 25, 15, 20, 18, 10, 6}, "");
+  site.SetByMonth(10, 1, 12);
+  site.SetByMonth(10, 2, 18);
+  site.SetByMonth(10, 3, 24);
+  block.ApplySite(site);
+  const struct {
+    int code, part;
+    float want;
+  } kCases[] = {{202401, 1, 5}, {202403, 3, 20}, {202406, 2, 35}, {202410, 1, 12},
+                {202410, 2, 18}, {202410, 3, 24}, {202412, 3, 6}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.part));
+    EXPECT_FLOAT_EQ(block.GetGrowthRate(c.code, c.part), c.want);
+  }
 }
 
 TEST_F(PastoralBlockTest, LandPeriodsSplitOnCropsAndCarryAreasAndGrowth) {
