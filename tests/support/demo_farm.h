@@ -1,6 +1,8 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/day_number.h"
 #include "common/series/monthly_string.h"
@@ -31,8 +33,12 @@
 #include "model/feed/unit_intake.h"
 #include "model/feed/unit_sub_feed.h"
 #include "model/land/cover_log.h"
+#include "model/land/pg_region.h"
+#include "model/land/pg_region_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/land/pasture_library.h"
+#include "model/land/pasture_site.h"
 #include "model/land/pasture_type_list.h"
 #include "model/land/target.h"
 #include "model/stock/enterprise.h"
@@ -98,13 +104,29 @@ inline void AddWeighing(TMob& AMob, int ADay, float ALiveWt) {
   weighing.SetOperative(true);
 }
 
-inline void AddBlock(TFarm& AFarm, const std::string& AName, float AArea, int AUnit, float AInitialCover) {
+// The site ASite of region ARegion of the growth library's New Zealand table.
+inline const TPastureSite& LibrarySite(TPastureLibrary& ALibrary, std::string_view ARegion, std::string_view ASite) {
+  ALibrary.FillRegions();
+  const TPGRegionList& regions = ALibrary.GetRegions();
+  for (int r = 0; r < regions.GetCount(); ++r) {
+    const TPGRegion& region = *regions.GetRegion(r);
+    if (region.GetName() != ARegion) continue;
+    for (int i = 0; i < region.GetCount(); ++i)
+      if (region.GetSite(i)->GetName() == ASite) return *region.GetSite(i);
+  }
+  throw std::logic_error("The growth library has no site " + std::string(ASite) + ".");
+}
+
+// A pastoral block with the default pasture type of a new block, growing as the library's site ASite of the southern
+// North Island.
+inline void AddBlock(TFarm& AFarm, TPastureLibrary& ALibrary, const std::string& AName, float AArea, int AUnit,
+                     float AInitialCover, std::string_view ASite) {
   auto& block = static_cast<TPastoralBlock&>(*AFarm.GetPlan()->GetPastoralBlocks().AddItem());
   block.SetName(AName);
   block.SetArea(AArea);
   block.SetInitialUnit(AUnit);
-  block.SetPastureType(AFarm.GetPastureTypes().GetPastureType(0));
   block.SetInitialCover(AInitialCover);
+  block.ApplySite(LibrarySite(ALibrary, "Southern NI", ASite));
 }
 
 }  // namespace demo_farm
@@ -130,11 +152,13 @@ inline void BuildDemoFarm(TFarm& AFarm) {
   farmlets.GetUnit(0)->SetName("Home Block");
   static_cast<TFarmlet*>(farmlets.GetList().AddItem())->SetName("Runoff");
 
-  demo_farm::AddBlock(AFarm, "River Flats", 45, 0, 2200);
-  demo_farm::AddBlock(AFarm, "Terraces", 120, 0, 1900);
-  demo_farm::AddBlock(AFarm, "Back Hill", 135, 1, 1700);
+  // The flats grow as the Wairarapa's fertile country, the terraces and the hill as its dry country.
+  TPastureLibrary library;
+  demo_farm::AddBlock(AFarm, library, "River Flats", 45, 0, 2200, "Wairarapa (fertile)");
+  demo_farm::AddBlock(AFarm, library, "Terraces", 120, 0, 1900, "Wairarapa (dry)");
+  demo_farm::AddBlock(AFarm, library, "Back Hill", 135, 1, 1700, "Wairarapa (dry)");
   plan.GetCovers().SetMassOn(Day(2025, 9, 15), 1750);
-  plan.GetCovers().SetMassOn(Day(2026, 3, 15), 1950);
+  plan.GetCovers().SetMassOn(Day(2026, 3, 15), 2250);
 
   // The target of each calendar month, January first: 2200 in summer down to 1600 in winter, from the opening month
   // (June 2025) to the run's last.
@@ -148,7 +172,7 @@ inline void BuildDemoFarm(TFarm& AFarm) {
 
   TEnterpriseList& enterprises = plan.GetEnterprises();
   TEnterprise& romney = *enterprises.FindOrCreateEnterprise1("Romney", spSheep);
-  TMob& ewes = demo_farm::AddMob(romney, "Ewes", 0, sxEwe, true, 48, 1200, 62);
+  TMob& ewes = demo_farm::AddMob(romney, "Ewes", 0, sxEwe, true, 48, 1450, 62);
   TMob& hoggets = demo_farm::AddMob(romney, "Hoggets", 1, sxEwe, false, 14, 350, 38);
   TMob& lambs = demo_farm::AddMob(romney, "Lambs", 0, sxMixedSheep, false, 0, 0, 0);
   demo_farm::AddMating(ewes, Day(2026, 4, 10), lambs);
@@ -158,7 +182,7 @@ inline void BuildDemoFarm(TFarm& AFarm) {
 
   TEnterprise& angus = *enterprises.FindOrCreateEnterprise1("Angus", spBeef);
   TMob& cows = demo_farm::AddMob(angus, "Cows", 1, sxHeifer, true, 60, 80, 520);
-  TMob& steers = demo_farm::AddMob(angus, "R2 Steers", 1, sxSteer, false, 16, 60, 360);
+  TMob& steers = demo_farm::AddMob(angus, "R2 Steers", 1, sxSteer, false, 16, 220, 360);
   TMob& calves = demo_farm::AddMob(angus, "Calves", 1, sxMixedBeef, false, 0, 0, 0);
   demo_farm::AddMating(cows, Day(2025, 12, 1), calves);
   demo_farm::AddWeighing(steers, Day(2025, 10, 15), 420);

@@ -12,6 +12,11 @@
 #include "model/core/farm_data.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/periods/feed_data.h"
+#include "model/periods/model_data.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/simple_field.h"
 #include "support/cover_table_lines.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
@@ -77,16 +82,25 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   againOutline[1] = outline[1];
   EXPECT_EQ(againOutline, outline);
 
-  // Twelve months, stock demand in every month, every target filled, the whole pastoral area grazed.
+  // Twelve months, stock demand in every month, every target filled, the whole pastoral area grazed, and pasture the
+  // stock live on: an average cover of 1400 to 3000 kg DM/ha in every month, no feed deficit.
   ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[2].substr(0, 8), "\"Jul 25\"");
   EXPECT_EQ(lines[13].substr(0, 8), "\"Jun 26\"");
-  for (int i = 2; i < 14; ++i) {
+  TModelPeriodList& model = *bundled.GetPlan()->GetModelPeriods()->GetAllUnits();
+  for (int i = 2, code = 202507; i < 14; ++i, code = code % 100 == 12 ? code + 89 : code + 1) {
     SCOPED_TRACE(lines[i]);
     const std::vector<std::string> items = CoverTableItems(lines[i]);
     ASSERT_EQ(items.size(), 7u);
     EXPECT_GT(std::stoi(items[1]), 0);
     EXPECT_FALSE(items[2].empty());
+    EXPECT_GE(std::stoi(items[5]), 1400);
+    EXPECT_LE(std::stoi(items[5]), 3000);
     EXPECT_EQ(items[6], "300.0");
+    const TModelPeriodSet* month = model.GetMonthByCode(code, 0);
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->GetData().GetFeed().GetDeficit().GetTotal(), 0);
   }
+  // Spring growth: November opens above August.
+  EXPECT_GT(std::stoi(CoverTableItems(lines[6])[3]), std::stoi(CoverTableItems(lines[3])[3]));
 }
