@@ -129,6 +129,36 @@ inline void AddBlock(TFarm& AFarm, TPastureLibrary& ALibrary, const std::string&
   block.ApplySite(LibrarySite(ALibrary, "Southern NI", ASite));
 }
 
+// The demo's three pastoral blocks, their names ending in ASuffix: the flats grow as the Wairarapa's fertile country,
+// the terraces and the hill as its dry country.
+inline void AddBlocks(TFarm& AFarm, TPastureLibrary& ALibrary, const std::string& ASuffix) {
+  AddBlock(AFarm, ALibrary, "River Flats" + ASuffix, 45, 0, 2200, "Wairarapa (fertile)");
+  AddBlock(AFarm, ALibrary, "Terraces" + ASuffix, 120, 0, 1900, "Wairarapa (dry)");
+  AddBlock(AFarm, ALibrary, "Back Hill" + ASuffix, 135, 1, 1700, "Wairarapa (dry)");
+}
+
+// The demo's two enterprises with their mobs, matings, sales and weighings, every name ending in ASuffix.
+inline void AddStock(TPlan& APlan, const std::string& ASuffix) {
+  TEnterpriseList& enterprises = APlan.GetEnterprises();
+  TEnterprise& romney = *enterprises.FindOrCreateEnterprise1("Romney" + ASuffix, spSheep);
+  TMob& ewes = AddMob(romney, "Ewes" + ASuffix, 0, sxEwe, true, 48, 1450, 62);
+  TMob& hoggets = AddMob(romney, "Hoggets" + ASuffix, 1, sxEwe, false, 14, 350, 38);
+  TMob& lambs = AddMob(romney, "Lambs" + ASuffix, 0, sxMixedSheep, false, 0, 0, 0);
+  AddMating(ewes, Day(2026, 4, 10), lambs);
+  AddWorksSale(ewes, Day(2026, 1, 20), 250);
+  AddWeighing(ewes, Day(2026, 3, 10), 64);
+  AddWeighing(hoggets, Day(2025, 11, 12), 46);
+
+  TEnterprise& angus = *enterprises.FindOrCreateEnterprise1("Angus" + ASuffix, spBeef);
+  TMob& cows = AddMob(angus, "Cows" + ASuffix, 1, sxHeifer, true, 60, 80, 520);
+  TMob& steers = AddMob(angus, "R2 Steers" + ASuffix, 1, sxSteer, false, 16, 220, 360);
+  TMob& calves = AddMob(angus, "Calves" + ASuffix, 1, sxMixedBeef, false, 0, 0, 0);
+  AddMating(cows, Day(2025, 12, 1), calves);
+  AddWeighing(steers, Day(2025, 10, 15), 420);
+  AddWorksSale(steers, Day(2026, 4, 20), 0);
+  for (TMob* mob : {&ewes, &hoggets, &lambs, &cows, &steers, &calves}) mob->GetEvents().RefreshSets();
+}
+
 }  // namespace demo_farm
 
 // Builds the demo farm into AFarm, a new empty farm.
@@ -152,11 +182,8 @@ inline void BuildDemoFarm(TFarm& AFarm) {
   farmlets.GetUnit(0)->SetName("Home Block");
   static_cast<TFarmlet*>(farmlets.GetList().AddItem())->SetName("Runoff");
 
-  // The flats grow as the Wairarapa's fertile country, the terraces and the hill as its dry country.
   TPastureLibrary library;
-  demo_farm::AddBlock(AFarm, library, "River Flats", 45, 0, 2200, "Wairarapa (fertile)");
-  demo_farm::AddBlock(AFarm, library, "Terraces", 120, 0, 1900, "Wairarapa (dry)");
-  demo_farm::AddBlock(AFarm, library, "Back Hill", 135, 1, 1700, "Wairarapa (dry)");
+  demo_farm::AddBlocks(AFarm, library, "");
   plan.GetCovers().SetMassOn(Day(2025, 9, 15), 1750);
   plan.GetCovers().SetMassOn(Day(2026, 3, 15), 2250);
 
@@ -170,24 +197,7 @@ inline void BuildDemoFarm(TFarm& AFarm) {
     target.SetRangeAbove(code, 300);
   }
 
-  TEnterpriseList& enterprises = plan.GetEnterprises();
-  TEnterprise& romney = *enterprises.FindOrCreateEnterprise1("Romney", spSheep);
-  TMob& ewes = demo_farm::AddMob(romney, "Ewes", 0, sxEwe, true, 48, 1450, 62);
-  TMob& hoggets = demo_farm::AddMob(romney, "Hoggets", 1, sxEwe, false, 14, 350, 38);
-  TMob& lambs = demo_farm::AddMob(romney, "Lambs", 0, sxMixedSheep, false, 0, 0, 0);
-  demo_farm::AddMating(ewes, Day(2026, 4, 10), lambs);
-  demo_farm::AddWorksSale(ewes, Day(2026, 1, 20), 250);
-  demo_farm::AddWeighing(ewes, Day(2026, 3, 10), 64);
-  demo_farm::AddWeighing(hoggets, Day(2025, 11, 12), 46);
-
-  TEnterprise& angus = *enterprises.FindOrCreateEnterprise1("Angus", spBeef);
-  TMob& cows = demo_farm::AddMob(angus, "Cows", 1, sxHeifer, true, 60, 80, 520);
-  TMob& steers = demo_farm::AddMob(angus, "R2 Steers", 1, sxSteer, false, 16, 220, 360);
-  TMob& calves = demo_farm::AddMob(angus, "Calves", 1, sxMixedBeef, false, 0, 0, 0);
-  demo_farm::AddMating(cows, Day(2025, 12, 1), calves);
-  demo_farm::AddWeighing(steers, Day(2025, 10, 15), 420);
-  demo_farm::AddWorksSale(steers, Day(2026, 4, 20), 0);
-  for (TMob* mob : {&ewes, &hoggets, &lambs, &cows, &steers, &calves}) mob->GetEvents().RefreshSets();
+  demo_farm::AddStock(plan, "");
 
   // 50 t DM of baleage: bought in July 2025's first part, fed on Home Block over July and August 2025.
   TFeed* baleage = AFarm.GetFeeds().FindByNameAndClass("Baleage", fcConserved);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,9 +32,11 @@
 #include "platform/zip/crc32.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_clock.h"
+#include "support/farm_set_env.h"
 #include "support/farm_import_records.h"
 #include "support/hill_farm.h"
 #include "support/plan_enterprises.h"
+#include "support/scaled_farm.h"
 #include "support/temp_settings_store.h"
 #include "support/zip_builder.h"
 
@@ -896,4 +899,148 @@ TEST_F(ConsoleFarmEndToEnd, JSONOutlineEscapesTheNames) {
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_NE(run.Out.find("\r\n  \"name\": \"Say \\\"Hi\\\" \\\\ Farm\",\r\n"), std::string::npos) << run.Out;
   EXPECT_EQ(nlohmann::json::parse(run.Out)["name"], "Say \"Hi\" \\ Farm");
+}
+
+// ---- Every stored form of the demo farm and of the demo grown to 10 blocks' and 10 enterprises' copies read back
+// to the outputs kept in tests/data/export/read_back: the tree outline, the cover table, the metadata with the file's
+// hash and the names. The zipped forms are kept as written; the plain ones are their archives' one entry, so that
+// the hashes of all five files are fixed. Run the disabled test to write the files and outputs again (on purpose,
+// when the farms or the outputs change):
+//   export_tests --gtest_also_run_disabled_tests --gtest_filter='ConsoleReadBack.DISABLED_Write'
+
+namespace {
+
+class ConsoleReadBack : public ConsoleEndToEnd {
+protected:
+  static fs::path Kept() { return fs::path(TOVREL_TEST_DATA) / "export" / "read_back"; }
+  static const std::vector<std::pair<std::string, std::pair<int, int>>>& Farms() {
+    static const std::vector<std::pair<std::string, std::pair<int, int>>> farms = {{"demo", {1, 1}},
+                                                                                   {"scaled-10-10", {10, 10}}};
+    return farms;
+  }
+  static bool Legacy(const TStoredFormInfo& AForm) {
+    return AForm.Form == TStoredForm::Legacy || AForm.Form == TStoredForm::LegacyZipped;
+  }
+  static bool Zipped(const TStoredFormInfo& AForm) {
+    return AForm.Form != TStoredForm::Legacy && AForm.Form != TStoredForm::JSON;
+  }
+  // The kept archive a plain form is the entry of.
+  static std::string ArchiveOf(const std::string& AStem, const TStoredFormInfo& AForm) {
+    return AStem + (AForm.Form == TStoredForm::Legacy ? ".tvz" : ".jsonz");
+  }
+
+  // The file of AStem in AForm: a kept archive, or a plain file extracted into the work folder.
+  fs::path FileOf(const std::string& AStem, const TStoredFormInfo& AForm) const {
+    if (Zipped(AForm)) return Kept() / (AStem + AForm.Extension);
+    const std::string archive = ReadFile(Kept() / ArchiveOf(AStem, AForm));
+    const std::vector<uint8_t> entry = GetZipContainer().Open(Bytes(archive))->Extract(0);
+    const fs::path plain = Work() / (AStem + AForm.Extension);
+    std::ofstream(plain, std::ios::binary).write(reinterpret_cast<const char*>(entry.data()),
+                                                 static_cast<std::streamsize>(entry.size()));
+    return plain;
+  }
+
+  // What the program writes for AFile: each action's line, then its standard output. A legacy stream holds no
+  // identities for some objects, which reading gives fresh ones: the hash of such a farm differs from run to run, and
+  // AFreshIdentities leaves it out.
+  std::string Outputs(const fs::path& AFile, bool AFreshIdentities) const {
+    std::string all;
+    for (const std::vector<std::string>& action :
+         {std::vector<std::string>{"/T"}, std::vector<std::string>{"/R", "cover3"}, std::vector<std::string>{"/M"},
+          std::vector<std::string>{"/N", "/F", "/B*", "/E*M*"}}) {
+      std::vector<std::string> args = {AFile.string()};
+      args.insert(args.end(), action.begin(), action.end());
+      const TRun run = Run(args);
+      std::string out = run.Out;
+      if (const size_t at = out.find("| FileHash     | "); AFreshIdentities && at != std::string::npos)
+        out.replace(at + 17, 32, std::string(32, '-'));
+      all += "== " + ArgsTrace(action) + "exit " + std::to_string(run.ExitCode) + "\n" + out;
+      for (const std::string& line : run.Err) all += "stderr: " + line + "\n";
+    }
+    return all;
+  }
+};
+
+}  // namespace
+
+TEST_F(ConsoleReadBack, DISABLED_Write) {
+  const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv env;
+  fs::create_directories(Kept());
+  for (const auto& [stem, scale] : Farms()) {
+    TFarm& farm = env.Set().AddFarm();
+    BuildScaledFarm(farm, scale.first, scale.second);
+    for (const TStoredFormInfo& form : StoredForms())
+      if (Zipped(form)) SaveInForm(farm, form.Form, (Kept() / (stem + form.Extension)).string());
+    env.Set().CloseCurrent();
+    for (const TStoredFormInfo& form : StoredForms())
+      std::ofstream(Kept() / (stem + form.Extension + ".txt"), std::ios::binary) << Outputs(FileOf(stem, form), Legacy(form));
+  }
+}
+
+TEST_F(ConsoleReadBack, EveryStoredFormReadsBackToTheKeptOutputs) {
+  for (const auto& [stem, scale] : Farms())
+    for (const TStoredFormInfo& form : StoredForms()) {
+      SCOPED_TRACE(stem + form.Extension);
+      const fs::path kept = Kept() / (stem + form.Extension + ".txt");
+      ASSERT_TRUE(fs::exists(kept));
+      EXPECT_EQ(Outputs(FileOf(stem, form), Legacy(form)), ReadFile(kept));
+    }
+}
+
+// ---- A console run maps no Qt library: the program is traced to its exit, where the kernel's list of what it has
+// mapped is read before it goes.
+
+namespace {
+
+// The lines of /proc/<pid>/maps of the program run with AArgs, read when it exits; empty when it could not be traced.
+std::vector<std::string> MapsAtExit(const std::vector<std::string>& AArgs) {
+  std::vector<std::string> args = {TOVREL_EXECUTABLE};
+  args.insert(args.end(), AArgs.begin(), AArgs.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // A traced process cannot run the leak check, which traces it itself.
+  std::string options = "ASAN_OPTIONS=detect_leaks=0";
+  std::vector<char*> envp = {options.data(), nullptr};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  std::vector<std::string> maps;
+  int status = 0;
+  // Stopped at the exec first; then every signal passes on until the exit stop.
+  if (::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return maps;
+  ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
+  ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  while (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    int pass = 0;
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+      maps = Lines(ReadFile("/proc/" + std::to_string(pid) + "/maps"));
+    else
+      pass = WSTOPSIG(status);
+    ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(pass)));
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return maps;
+}
+
+}  // namespace
+
+TEST(ConsoleMaps, AConsoleRunOnTheDemoFarmMapsNoQtLibrary) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{demo, "/N"}, std::vector<std::string>{demo, "/T"}}) {
+    SCOPED_TRACE(ArgsTrace(args));
+    const std::vector<std::string> maps = MapsAtExit(args);
+    // The farm was read: the zip library is there.
+    EXPECT_TRUE(std::any_of(maps.begin(), maps.end(),
+                            [](const std::string& ALine) { return ALine.find("libzip") != std::string::npos; }));
+    for (const std::string& line : maps) EXPECT_EQ(line.find("libQt"), std::string::npos) << line;
+  }
 }
