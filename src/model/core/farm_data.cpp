@@ -396,7 +396,11 @@ void TFarmData::ResolveAllTransfers() {
   for (TMob* mob : allMobs()) mob->ResolveTransfersOut();
   for (TMob* mob : allMobs()) mob->ResolveTransfersIn();
   if (lone) FFarms->GetFarm(0)->SetSaved(saved);
-  SaveSnapshot();
+  // Read-only farms are never edited, so there is nothing to undo to: a set of them alone (a console run) keeps no
+  // snapshot of their whole trees.
+  bool anyEditable = false;
+  for (int f = 0; f < FFarms->GetCount(); ++f) anyEditable = anyEditable || !FFarms->GetFarm(f)->GetReadOnly();
+  if (anyEditable) SaveSnapshot();
 }
 
 // Mob runs.

@@ -242,5 +242,5 @@ int TSpeciesGroupList::IndexOf(const TSpeciesGroup* AGroup) const {
 }
 
 void TSpeciesGroupList::Touch() {
-  for (int i = 0; i < GetCount(); ++i) GetGroup(i)->Touch();
+  for (const std::unique_ptr<TSpeciesGroup>& group : FList) group->Touch();
 }

@@ -89,7 +89,7 @@ public:
   // Group AIndex, its enterprises gathered first when it was touched.
   TSpeciesGroup* GetGroup(int AIndex) const;
   int IndexOf(const TSpeciesGroup* AGroup) const;
-  // Touches every group, gathering an ungathered one first so that its old enterprises' lists are touched too.
+  // Marks every group stale, its enterprises and lists gathered again when next read.
   void Touch();
   void Clear();
 

@@ -289,9 +289,8 @@ float TPlan::GetRegrassingCostHa(int AMonthCode) const {
 }
 
 TPlan* TPlan::GetOwnerPlan(const TUndoObject* AObject) {
-  for (const TUndoObject* o = AObject; o; o = o->GetParent())
-    if (const auto* plan = dynamic_cast<const TPlan*>(o)) return const_cast<TPlan*>(plan);
-  return nullptr;
+  // By the class references: a failing dynamic_cast at every level of a deep tree costs far more.
+  return AObject ? const_cast<TUndoObject*>(AObject)->GetAncestor<TPlan>() : nullptr;
 }
 
 int32_t TPlan::LastRunMonthCode() const {

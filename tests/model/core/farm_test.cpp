@@ -33,6 +33,7 @@
 #include "model/core/forecast.h"
 #include "model/core/general.h"
 #include "model/core/month_range.h"
+#include "model/core/livestock_group.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/contract_list.h"
@@ -1654,6 +1655,23 @@ TEST_F(FarmTest, PriceSlotsAreChildrenAndTheirChangesUnsaveTheFarm) {
   farm.SetSaved(true);
   farm.GetPrices().SetNPriceNotUsed(2);
   EXPECT_FALSE(farm.GetSaved());
+}
+
+}  // namespace
+
+// ---- The species groups of a plan.
+
+namespace {
+
+TEST(SpeciesGroupList, TouchMarksTheGroupsStaleWithoutGatheringThem) {
+  TFarm farm(nullptr);
+  TSpeciesGroupList& groups = farm.GetPlan()->GetSpeciesGroups();
+  TSpeciesGroup* sheep = groups.GetGroup(0);
+  ASSERT_TRUE(sheep->GetIntact());
+  groups.Touch();
+  EXPECT_FALSE(sheep->GetIntact());
+  EXPECT_EQ(groups.GetGroup(0), sheep);
+  EXPECT_TRUE(sheep->GetIntact());
 }
 
 }  // namespace
