@@ -86,15 +86,22 @@ std::string FormatPattern(double AValue, std::string_view APattern) {
     numberEnd = firstZero;
     while (numberEnd < APattern.size() && isNumberChar(APattern[numberEnd])) ++numberEnd;
   }
-  const std::string_view prefix = APattern.substr(0, numberStart);
-  const std::string_view suffix = APattern.substr(numberEnd);
+  std::string prefix(APattern.substr(0, numberStart));
+  std::string suffix(APattern.substr(numberEnd));
   // Zeros apart from the number part, and the placeholders and section marks of richer pattern languages, are not
   // taken: a pattern using them is a programming error.
-  for (std::string_view literal : {prefix, suffix})
+  for (std::string_view literal : {std::string_view(prefix), std::string_view(suffix)})
     if (literal.find_first_of("0#;\"'") != std::string_view::npos)
       throw std::invalid_argument("Unsupported number pattern: " + std::string(APattern));
+  // A "," among the literal characters ("0%,") also switches grouping on, and is not copied.
+  bool grouped = false;
+  for (std::string* literal : {&prefix, &suffix})
+    if (const auto comma = std::remove(literal->begin(), literal->end(), ','); comma != literal->end()) {
+      literal->erase(comma, literal->end());
+      grouped = true;
+    }
   int intDigits = 0, decimals = 0;
-  bool point = false, grouped = false;
+  bool point = false;
   for (char c : APattern.substr(numberStart, numberEnd - numberStart)) {
     if (c == '0')
       ++(point ? decimals : intDigits);

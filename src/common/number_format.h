@@ -15,8 +15,9 @@ std::string FormatGeneral(double AValue);
 // integer digits). A "," anywhere in the pattern groups the integer digits by three with "," (",0" gives
 // "1,234,567"). Halves round away from zero on the decimal digits of the value's general form, so 1.005 gives
 // "1.01" with "0.00". An empty pattern gives FormatGeneral. Other characters before and after the run of zeros,
-// points and commas are copied where they stand (" (0.0 ha)" gives " (5.3 ha)", "£0.00" gives "£1.50"); a negative
-// value's "-" leads the whole text ("-£1.50"). A zero apart from that run, "#", ";" or a quote is a programming error
+// points and commas are copied where they stand (" (0.0 ha)" gives " (5.3 ha)", "£0.00" gives "£1.50"), except a
+// ",", which only switches grouping on ("0%," gives "1,234%"); a negative value's "-" leads the whole text
+// ("-£1.50"). A zero apart from that run, "#", ";" or a quote is a programming error
 // (std::invalid_argument), as is a second point.
 std::string FormatPattern(double AValue, std::string_view APattern);
 

@@ -94,6 +94,23 @@ TEST_P(NumberFormat, LiteralsAroundTheDigitsAreCopiedWhereTheyStand) {
   }
 }
 
+// The card formats: a "," among the literal characters groups too and is not copied; the sign leads the literals.
+TEST_P(NumberFormat, CommaAmongTheLiteralsSwitchesGroupingOn) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* want;
+  } kCases[] = {
+      {1234, "$0,", "$1,234"},   {1234, "£0,", "£1,234"},      {5, "$0.00", "$5.00"},
+      {95.2, "0%,", "95%"},      {1234, "0%,", "1,234%"},      {-1234, "$0,", "-$1,234"},
+      {-0.4, "0", "0"},          {1234, ",kg 0", "kg 1,234"},  {-0.4, "0%,", "0%"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.pattern) + " " + c.want);
+    EXPECT_EQ(FormatPattern(c.value, c.pattern), c.want);
+  }
+}
+
 TEST_P(NumberFormat, ParsingIsStrictAndUsesAPoint) {
   double v = -1;
   EXPECT_TRUE(TryParseNumber("1.5", v));
