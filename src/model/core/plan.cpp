@@ -402,6 +402,8 @@ TCapValMethod TPlan::GetCapValMethod() const {
   return stored;
 }
 
+TCapValMethod TPlan::GetStoredCapValMethod() const { return static_cast<TCapValMethod>(FCapValMethod->GetValue()); }
+
 void TPlan::SetCapValMethod(TCapValMethod AValue) {
   if (AValue == FCapValMethod->GetValue()) return;
   FCapValMethod->SetValue(AValue);

@@ -153,6 +153,8 @@ public:
 
   // A stored cmDefra reads as cmStoreFixed outside the United Kingdom.
   TCapValMethod GetCapValMethod() const;
+  // The stored value (child "CapValMethod"), as the user chose it whatever the farm's country.
+  TCapValMethod GetStoredCapValMethod() const;
   void SetCapValMethod(TCapValMethod AValue);
   // In the United Kingdom the month code of the run's first April (of the run's start when it holds no April);
   // elsewhere the stored value.
