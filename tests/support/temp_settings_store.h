@@ -42,6 +42,9 @@ public:
   TTempSettingsStore(const TTempSettingsStore&) = delete;
   TTempSettingsStore& operator=(const TTempSettingsStore&) = delete;
 
+  // The product information the store was made over: a second store made over it reads the same files.
+  const TProductInfo& Info() const { return *FInfo; }
+
 private:
   std::string FRoot;
   std::unique_ptr<TTempRootFolders> FFolders;
