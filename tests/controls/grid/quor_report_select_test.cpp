@@ -117,6 +117,37 @@ TEST_F(EntryGridTest, PressOnADisplayCellChangesOnlyThePressedCell) {
   EXPECT_EQ(Report.ClickBandType(), btData);
 }
 
+// A display cell chosen from code holds the selection, but it is not entered, not painted as selected and not
+// scrolled into view; the cell it left is told. A selectable cell chosen the same way is all three.
+TEST_F(EntryGridTest, ADisplayCellSelectedFromCodeIsNeitherEnteredHighlightedNorScrolledTo) {
+  const QColor highlight(0, 120, 215);
+  const QPoint at = Report.PaintPanel().mapTo(&Window, QPoint(0, 0));
+  const auto highlighted = [&](const QImage& AImage, int ARow) {
+    const TRect r = CellRect(ARow);
+    return CountPixels(AImage, QRect(at.x() + r.Left, at.y() + r.Top, r.Width(), r.Height()), highlight);
+  };
+  Select(edText);
+  Report.SelectCell(0, btData, 1, edDisplay);
+  EXPECT_EQ(Host.Calls, (TCallList{"exit 0"}));
+  EXPECT_EQ(Report.SelRow(), edDisplay);
+  EXPECT_EQ(Report.LastText(), "Total");
+  EXPECT_EQ(highlighted(GrabEntryWindow(Window, "entry_grid_display_selected"), edDisplay), 0);
+  Host.Clear();
+  Report.SelectCell(0, btData, 1, edSelectable);
+  EXPECT_EQ(Host.Calls, (TCallList{"exit 7", "enter 8"}));
+  EXPECT_GT(highlighted(GrabEntryWindow(Window, "entry_grid_selectable_selected"), edSelectable), 0);
+
+  Window.Report->setGeometry(0, 0, 640, 120);
+  SettleReport(Report);
+  ASSERT_FALSE(Report.VertScrollBar().isHidden());
+  Report.VertScrollBar().SetPosition(0);
+  Select(edText);
+  Report.SelectCell(0, btData, 1, edDisplay);
+  EXPECT_EQ(Report.VertScrollBar().Position(), 0) << "a display cell is not scrolled into view";
+  Report.SelectCell(0, btData, 1, edSelectable);
+  EXPECT_GT(Report.VertScrollBar().Position(), 0) << "a selectable cell is";
+}
+
 TEST_F(EntryGridTest, DoubleClickOpensTheEditorAndCallsOnDblClick) {
   Select(edText);
   QTest::mouseDClick(&Report.PaintPanel(), Qt::LeftButton, {}, Middle(edText));

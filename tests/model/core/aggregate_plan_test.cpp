@@ -326,3 +326,37 @@ TEST_F(AggregatePlanFillTest, FinancialMonthsAddByMonthCode) {
   EXPECT_FLOAT_EQ(money.GetPeriod(8)->GetData().GetFeed().GetModelNitrogenCost().GetFarmer(), 700);
   EXPECT_FLOAT_EQ(money.GetPeriod(9)->GetData().GetFeed().GetModelNitrogenCost().GetFarmer(), 0);
 }
+
+// A month of the set's run that lies outside a farm's own run (its years moved back) takes nothing from that farm,
+// even where the farm's list holds a period; a month of its run whose set holds no period adds nothing either.
+TEST_F(AggregatePlanFillTest, FinancialMonthsSkipAFarmOutsideItsRunAndEmptyMonths) {
+  Late->GetCalendar().GetRun().SetCount(6);  // July to December 2021
+  const struct {
+    TFarm* Farm;
+    float Cost;
+  } kFarms[] = {{Early, 200}, {Late, 500}};
+  for (const auto& f : kFarms) {
+    const int start = f.Farm->GetCalendar().GetRun().GetStart1Code();
+    const float cost = f.Cost;
+    const bool late = f.Farm == Late;
+    // Twelve months from the farm's start; Late's list leaves out its October and runs on past its run's end.
+    TPlanFinancialPeriodList& list = *PlanOf(*f.Farm).GetFinancialPeriods()->GetAllUnits();
+    FillWith(list, [start, cost, late](TPlanFinancialPeriodList& AList) {
+      for (int m = 0, code = start; m < 12; ++m, code = NextMonthCode(code)) {
+        if (late && code % 100 == 10) continue;
+        auto& period = AddPeriod(AList, SubMonthStartDate(code, 0), SubMonthEndDate(code, 0));
+        period.GetData().GetFeed().GetModelNitrogenCost().SetFarmer(cost);
+      }
+    });
+  }
+  TPlanFinancialPeriodList& money = Combined().GetFinancialPeriods();
+  ASSERT_EQ(money.Count(), 12);
+  const struct {
+    int Index;
+    float Want;
+  } kMonths[] = {{0, 700}, {2, 700}, {3, 200}, {5, 700}, {6, 200}, {8, 200}, {11, 200}};
+  for (const auto& m : kMonths) {
+    SCOPED_TRACE(m.Index);
+    EXPECT_FLOAT_EQ(money.GetPeriod(m.Index)->GetData().GetFeed().GetModelNitrogenCost().GetFarmer(), m.Want);
+  }
+}

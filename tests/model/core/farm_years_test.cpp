@@ -16,6 +16,8 @@
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
 #include "model/events/purchase.h"
+#include "model/events/sale.h"
+#include "model/events/sale_rule.h"
 #include "model/feed/supp_period_list.h"
 #include "model/feed/supp_period_set.h"
 #include "model/feed/supplement.h"
@@ -40,6 +42,7 @@
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
 #include "model/stock/mob_registry.h"
+#include "support/fake_event_mob.h"
 #include "support/open_farms.h"
 #include "support/plan_supplements.h"
 #include "support/years_farm.h"
@@ -221,6 +224,39 @@ TEST_F(FarmYears, AStartMonthThreeMonthsLaterExtendsByThreeAndDropsThree) {
   EXPECT_EQ(Display().GetStart1Code(), 202010);
   EXPECT_EQ(ewes.GetEvents().GetInitialEvent().GetEventDate(), EncodeDate(2020, 10, 1));
   EXPECT_EQ(TYearsFarm::MobNames(Plan(), 202010), (std::vector<std::string>{"Ewes"}));
+}
+
+// The start month moves even when the extension fails after the run has grown: the months it added are dropped from
+// the start again, so the run keeps its length, and the failure still reaches the caller.
+TEST_F(FarmYears, AStartMonthShiftDropsTheAddedMonthsAlsoWhenTheExtensionFails) {
+  auto& ewes = static_cast<TTestMob&>(AddMob("Ewes", 100, 40));
+  auto& sale = static_cast<TSale&>(*ewes.GetEvents().AddEvent(&TSale::ClassInfo()));
+  sale.SetEventDate(EncodeDate(2020, 9, 1));
+  sale.SetRuleType(rtRandom);
+  sale.GetSell().SetVerb(svNumber);
+  sale.GetSell().SetNumber(10);
+  ewes.GetEvents().RefreshSets();
+  // The sale's carcass weight cannot be had once: in the first run of the mob, which the extension makes.
+  struct TFailingOnce : TFakeEventPricing {
+    mutable int RunsAtFailure = -1;
+    const TMonthRange* Run = nullptr;
+    float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const override {
+      if (RunsAtFailure < 0) {
+        RunsAtFailure = Run->GetCount();
+        throw std::runtime_error("no price");
+      }
+      return TFakeEventPricing::GetCarcassWt(ASex, AAge, ALiveWt, AWoolWt, AAtWeaning);
+    }
+  } pricing;
+  pricing.Run = &Run();
+  ewes.Pricing = &pricing;
+
+  EXPECT_THROW(Farm().ShiftStartMonth(3), std::runtime_error);
+  ASSERT_EQ(pricing.RunsAtFailure, 27) << "the extension failed after the run grew";
+  EXPECT_EQ(Run().GetStart1Code(), 202010);
+  EXPECT_EQ(Run().GetCount(), 24);
+  EXPECT_EQ(Display().GetStart1Code(), 202010);
+  EXPECT_EQ(ewes.GetEvents().GetInitialEvent().GetEventDate(), EncodeDate(2020, 10, 1));
 }
 
 // A saved two-year farm, loaded, cut to its second year, saved and loaded again, opens as the cut left it.

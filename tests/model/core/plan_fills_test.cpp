@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common/day_number.h"
+#include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
+#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/feed/supplement.h"
@@ -71,6 +73,7 @@
 #include "model/periods/stock_sub_data.h"
 #include "model/stock/enterprise.h"
 #include "support/fake_text_measurer.h"
+#include "support/enterprise_plan.h"
 #include "support/expense_plans_fill.h"
 #include "support/model_run_plan.h"
 #include "support/plan_supplements.h"
@@ -327,6 +330,31 @@ TEST_F(PlanFills, TheFarmsTouchesReachThePlansLists) {
   S.Farm->TouchAll();
   EXPECT_FALSE(stock.GetIntact());
   EXPECT_FALSE(Plan.GetDenomSUCache().GetIntact());
+}
+
+// Every unit's demand list holds one period a day of the run, whatever its length: the shortest run the calendar
+// holds (one month, so a run of one day, which gets none, cannot be made), a year and a leap year.
+TEST(PlanDemandDays, EachUnitHasOnePeriodADayOfTheRun) {
+  const struct {
+    int Start, Months, Days;
+  } kRuns[] = {{202302, 1, 28}, {202107, 12, 365}, {202307, 12, 366}};
+  for (const auto& r : kRuns) {
+    SCOPED_TRACE(r.Start);
+    TEnterprisePlan s{r.Start, r.Months, true};
+    s.Plan.GetFarmlets().GetList().AddItem();
+    const int units = s.Plan.GetFarmlets().Count();
+    ASSERT_GE(units, 1);
+    const TMonthRange& run = s.Farm->GetCalendar().GetRun();
+    TDemandPeriodListSet& demand = s.Plan.DemandPeriods();
+    for (int unit = -1; unit < units; ++unit) {
+      SCOPED_TRACE(unit);
+      const TDemandPeriodList& list = demand.GetByUnit(unit);
+      ASSERT_EQ(list.GetCount(), r.Days);
+      EXPECT_EQ(list.GetPeriod(0)->GetStartDate(), run.GetStartDate());
+      EXPECT_EQ(list.GetPeriod(r.Days - 1)->GetStartDate(), run.GetEndDate());
+      EXPECT_EQ(list.GetPeriod(r.Days - 1)->GetEndDate(), run.GetEndDate());
+    }
+  }
 }
 
 TEST_F(PlanFills, DemandPeriodsAreDaysOfEachUnitMetByMobUnitAndFarmSupplements) {

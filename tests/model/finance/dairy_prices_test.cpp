@@ -1,6 +1,7 @@
 #include "model/finance/dairy_prices.h"
 
 #include <iterator>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,21 @@ TEST_F(DairyPricesTest, InitialiseFromPrimeCopiesElevenItems) {
   EXPECT_EQ(dairy.GetLTSeasonal(2), ltSeasonal);
   EXPECT_TRUE(dairy.GetLongTermOnly());
   EXPECT_EQ(dairy.GetBaseIndicator(), 4);
+}
+
+// A copy that fails part-way reaches the caller and leaves the version of the stream being read as it was.
+TEST_F(DairyPricesTest, InitialiseFromPrimePutsTheStreamVersionBackWhenACopyFails) {
+  TFakePriceGroupOwner other(&FFarm);
+  SetRange(other.GetPriceCal()->GetRun(), 202307, 12);
+  SetRange(other.GetPriceCal()->GetDisplay(), 202307, 12);
+  TPrimePrices prime(&other);
+  TDairyPrices dairy(Owner());
+  // Writing a price class asks whether it lies in a price set, which fails after the charges and indicators are
+  // copied.
+  other.InPriceSetFails = true;
+  TStreamVersionGuard version(6300);
+  EXPECT_THROW(dairy.InitialiseFromPrime(prime), std::runtime_error);
+  EXPECT_EQ(GetStreamVersion(), 6300);
 }
 
 }  // namespace

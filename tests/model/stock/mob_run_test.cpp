@@ -189,6 +189,32 @@ TEST_F(MobRun, AWeighingCorrectsBothGainTablesFromTheAnchorSoTheNextPassMeetsIt)
   EXPECT_NEAR(mob.GetBWG().GetValueAt(D(2020, 7, 10)), perDay, 1e-5);
 }
 
+// The energy constraint rewrites the gains it limits in the gain table only: the table saved before the first pass
+// keeps the gains asked for, so every pass constrains afresh from them and gets the same answer, and a run without the
+// constraint follows the gains asked for again.
+TEST_F(MobRun, TheEnergyConstraintRewritesTheGainTableButNotTheSavedOne) {
+  TTestMob& mob = AddMob();
+  mob.GetBWG().SetDailyByMonth(202008, 0, 2);  // far more than a 40 kg sheep can eat for
+  mob.SaveBWGs();
+  Run(mob, true, true);
+  const float constrained = mob.GetBWG().GetValueAt(D(2020, 8, 15));
+  EXPECT_LT(constrained, 1);
+  EXPECT_FLOAT_EQ(PeriodOn(mob, 2020, 8, 15).GetBodyWtGain(), constrained);
+  EXPECT_EQ(mob.GetBWG().GetValueAt(D(2020, 7, 15)), 0) << "a gain the stock can eat for is kept";
+  const float weight = mob.GetFinalLiveWt();
+
+  mob.RestoreBWGs();
+  EXPECT_FLOAT_EQ(mob.GetBWG().GetValueAt(D(2020, 8, 15)), 2);
+  Run(mob, false, true);
+  EXPECT_FLOAT_EQ(mob.GetBWG().GetValueAt(D(2020, 8, 15)), constrained);
+  EXPECT_FLOAT_EQ(mob.GetFinalLiveWt(), weight);
+
+  mob.RestoreBWGs();
+  Run(mob, false, false);
+  EXPECT_FLOAT_EQ(mob.GetBWG().GetValueAt(D(2020, 8, 15)), 2);
+  EXPECT_GT(mob.GetFinalLiveWt(), weight);
+}
+
 TEST_F(MobRun, AStalledWeighingCorrectsTheGainsWithoutKeepingTheClusterRunning) {
   TTestMob& mob = AddMob();
   TWeight& weighing = Add<TWeight>(mob, 2020, 7, 21);
