@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "common/persist/memory_stream.h"
 #include "support/legacy_bytes.h"
 
@@ -30,3 +33,21 @@ inline TLegacyBytes OldDressingOut(float ALambPct) {
       for (int i = 0; i < 6; ++i) bytes.Int(10 * (i + bound));
   return bytes;
 }
+
+// A feed record of files before 6394: no leading integer, nothing after the surplus switch; classes numbered as then
+// (2 was a forage crop). Bales of 300 kg at 85 % DM costing 30 each, a cash price of 60, 5 on hand at the start,
+// surplus sold.
+inline void AppendOldFeed(TLegacyBytes& ABytes, const std::string& AName, uint8_t AClass, float AMD) {
+  ABytes.Text(AName).Text("bales").Single(300).Single(85).Single(AMD).Single(30).Single(0).Single(0).Single(60);
+  ABytes.Byte(AClass).Bool(true).Single(5).Bool(true);
+}
+
+// The farm's feed list as plans before 6112 carry it: "Hay" (conserved, 9 MJ ME/kg DM), the default feed 0.
+inline TLegacyBytes OldFeeds() {
+  TLegacyBytes bytes;
+  bytes.Int(1);
+  AppendOldFeed(bytes, "Hay", 0, 9);
+  return bytes.Int(0);
+}
+
+inline TLegacyBytes NoOldFeeds() { return TLegacyBytes().Int(0).Int(0); }

@@ -13,6 +13,7 @@
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
 #include "support/legacy_bytes.h"
+#include "support/legacy_plan_bytes.h"
 #include "support/old_mob_bytes.h"
 
 // The stream of a farm of AVersion up to its plans: the version word, the program's header and the general settings
@@ -27,10 +28,11 @@ inline TLegacyBytes OldFarmHead(uint16_t AVersion) {
   return TLegacyBytes().Word(AVersion).Append(header).Append(general.Stream());
 }
 
-// A plan of such a farm: no name, the farm's dressing-out and pastures, no pastoral block, then the enterprise list
-// (AEnterprises, its count first).
-inline TLegacyBytes OldPlanBytes(const TLegacyBytes& AEnterprises) {
-  return TLegacyBytes().Text("").Zeros(3 * 3 * 6 * 4).Int(0).Int(0).Append(AEnterprises.Stream());
+// A plan of such a farm: no name, the farm's dressing-out and pastures, no price sets, the farm's feeds (AFeeds), no
+// pastoral block, then the enterprise list (AEnterprises, its count first).
+inline TLegacyBytes OldPlanBytes(const TLegacyBytes& AEnterprises, const TLegacyBytes& AFeeds = NoOldFeeds()) {
+  return TLegacyBytes().Text("").Zeros(3 * 3 * 6 * 4).Int(0).Int(0).Append(AFeeds.Stream()).Int(0).Append(
+      AEnterprises.Stream());
 }
 
 inline TLegacyBytes NoOldEnterprises() { return TLegacyBytes().Int(0); }

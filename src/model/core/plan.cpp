@@ -46,6 +46,7 @@
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/month_period_list.h"
 #include "model/periods/stock_period_list_set.h"
+#include "model/feed/feed_list.h"
 #include "model/feed/supplement_list.h"
 #include "model/feed/unit_intake.h"
 #include "model/finance/dressing_out.h"
@@ -651,8 +652,7 @@ void TPlan::ConvertOldCovers() {
 
 // Legacy record, by the version V of the farm stream (StreamVersion):
 //   V > 6111: name, Unlocked.  V < 5600: the farm's old header and general settings.  V < 6112: the farm's
-//   dressing-out, - (its pastures, schedules and feeds), ScheduleIndex := 0; else IsActual, IsPlan, Current,
-//   ScheduleIndex.
+//   dressing-out, pastures, price sets and feeds, ScheduleIndex := 0; else IsActual, IsPlan, Current, ScheduleIndex.
 //   The pastoral blocks (the pastoral group's list).  V > 6133: the older covers.  V < 6384: the list's actual end
 //   covers become cover points.  The enterprises.  V < 6122: the supplements made from the mobs' rations; else the
 //   supplements.  V > 6212: the quality checks' exception entries.
@@ -681,15 +681,22 @@ void TPlan::ReadStream(TMemoryStream& AStream) {
     }
   }
   if (v < 6112) {
-    // These files kept the farm's own records inside the plan too.
+    // These files kept the farm's own records inside the plan too: the dressing-out table, the pastures, the price
+    // sets and the feeds.
     if (TFarm* farm = GetOwnerFarm()) {
       farm->GetDressingOut().ReadStream(AStream);
       farm->GetPastures().ReadStream(AStream);
+      farm->GetSchedules().ReadStream(AStream);
+      farm->GetFeeds().ReadStream(AStream);
     } else {
       TDressingOut dressingOut(nullptr);
       dressingOut.ReadStream(AStream);
       TPastureList pastures(nullptr);
       pastures.ReadStream(AStream);
+      TPriceList schedules(nullptr);
+      schedules.ReadStream(AStream);
+      TFeedList feeds(nullptr);
+      feeds.ReadStream(AStream);
     }
     FScheduleIndex->SetValue(0);
   } else {

@@ -72,8 +72,9 @@ TEST_F(FarmFeedsTest, EveryReadLeavesTheFeedsSortedByClass) {
   }
 }
 
-// Files up to 6111 hold their plans right after the general settings, and no price sets or feeds of the farm; from 6112 on the feeds follow the price sets.
-TEST_F(FarmFeedsTest, LegacyFilesHoldFeedsFrom6112) {
+// Files up to 6111 hold the farm's feeds inside each plan record, after the dressing-out table, the pastures and the
+// price sets; from 6112 on the feeds follow the farm's price sets, before the plans.
+TEST_F(FarmFeedsTest, LegacyFilesHoldTheFeedsInTheirPlansBefore6112) {
   TMemoryStream header;
   TTovrelHeader(nullptr).WriteStream(header);
   // The general settings of files before 6136: the run's start and the current month inside, no display switches;
@@ -85,11 +86,11 @@ TEST_F(FarmFeedsTest, LegacyFilesHoldFeedsFrom6112) {
     bytes.Int(0);
     return bytes.Stream();
   };
-  // A feed record of these versions: no leading integer, nothing after the surplus switch; classes numbered as then
-  // (2 was a forage crop).
-  const auto feed = [](TLegacyBytes& ABytes, const std::string& AName, uint8_t AClass, float AMD) {
-    ABytes.Text(AName).Text("bales").Single(300).Single(85).Single(AMD).Single(30).Single(0).Single(0).Single(60);
-    ABytes.Byte(AClass).Bool(true).Single(5).Bool(true);
+  const auto feeds = [](TLegacyBytes& ABytes) {
+    ABytes.Int(2);
+    AppendOldFeed(ABytes, "Turnips", 2, 12);
+    AppendOldFeed(ABytes, "Hay", 0, 9);
+    ABytes.Int(1);  // the default feed
   };
   for (const uint16_t version : {6111, 6112}) {
     SCOPED_TRACE(version);
@@ -97,26 +98,23 @@ TEST_F(FarmFeedsTest, LegacyFilesHoldFeedsFrom6112) {
     bytes.Word(version).Append(header).Append(general(version));
     if (version >= 6112) {
       bytes.Int(0).Int(0);  // no pastures, no price sets
-      bytes.Int(2);
-      feed(bytes, "Turnips", 2, 12);
-      feed(bytes, "Hay", 0, 9);
-      bytes.Int(1);  // the default feed
+      feeds(bytes);
       bytes.Text("").Zeros(3 * 3 * 6 * 4);  // the dressing-out table of these files
       bytes.Int(1).Text("P").Bool(true).Bool(false).Bool(false).Bool(false).Int(0);  // one plan
       bytes.Append(NoPastoralBlocks(version)).Int(0);  // and no enterprises
     } else {
-      // A plan that is read and dropped, then the farm's: each holds the farm's dressing-out table and pastures.
-      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Append(NoPastoralBlocks(version)).Int(0);
-      bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Append(NoPastoralBlocks(version)).Int(0);
+      // A plan that is read and dropped, then the farm's: each holds the farm's dressing-out table, no pastures, no
+      // price sets and the feeds.
+      for (int plan = 0; plan < 2; ++plan) {
+        bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Int(0);
+        feeds(bytes);
+        bytes.Append(NoPastoralBlocks(version)).Int(0);
+      }
     }
     TFarm farm(nullptr);
     TMemoryStream s = bytes.Stream();
     farm.ReadStream(s);
     EXPECT_EQ(s.Remaining(), 0u);
-    if (version < 6112) {
-      EXPECT_EQ(farm.GetFeeds().GetCount(), 0);
-      continue;
-    }
     ASSERT_EQ(FarmFeedNames(farm), (std::vector<std::string>{"Hay", "Turnips"}));
     const TFeed& turnips = *farm.GetFeeds().GetFeed(1);
     EXPECT_EQ(turnips.GetFeedClass(), fcForage);

@@ -338,6 +338,7 @@ TEST_F(FarmFilesTest, AFileOf5599TakesTheHeaderAndGeneralSettingsFromItsPlan) {
   for (int i = 1; i <= 24; ++i) bytes.Single(static_cast<float>(100 + i));
   bytes.Zeros(3 * 24 * 4).Int(9);
   bytes.Append(OldDressingOut(39).Stream()).Int(0);  // and no older pasture records
+  bytes.Int(0).Append(NoOldFeeds().Stream());         // no price sets, no feeds
   bytes.Append(NoPastoralBlocks(5599)).Int(0);  // and no enterprises
   WriteBytes(Path("Hill.tvx"), bytes.Stream().Bytes());
   TFarm& farm = NewFarm();
@@ -387,6 +388,7 @@ TEST_F(FarmFilesTest, Version5070HoldsOnePlanAndTakesItsNameFromTheFile) {
   // of the lamb, bull and hind items.
   bytes.Text("").Zeros(3 * 6 * 4 * 3);
   bytes.Int(0);  // no older pasture records
+  bytes.Int(0).Append(NoOldFeeds().Stream());  // no price sets, no feeds
   bytes.Append(NoPastoralBlocks(5070)).Int(0);  // and no mobs
   TMemoryStream stream = bytes.Stream();
   TFarm& farm = NewFarm();

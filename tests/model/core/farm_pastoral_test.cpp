@@ -121,11 +121,11 @@ TEST_F(FarmPastoralTest, AFileOf6111TurnsItsTargetCoversIntoCoversOfThePlanAndIt
     old.SetArea(40);
     old.WriteStream(paddock);
   }
-  // A plan of 6111: the farm's dressing-out and pastures, then one pastoral block with 24 half-month growth rates,
-  // no pasture type, no crops, nitrogen or constraints, and its paddock.
+  // A plan of 6111: the farm's dressing-out, pastures, price sets and feeds (none), then one pastoral block with 24
+  // half-month growth rates, no pasture type, no crops, nitrogen or constraints, and its paddock.
   const auto plan = [&paddock](const std::string& ABlock) {
     TLegacyBytes bytes;
-    bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0);
+    bytes.Text("").Zeros(3 * 3 * 6 * 4).Int(0).Int(0).Int(0).Int(0);
     bytes.Int(1).Text(ABlock).Zeros(24 * 4).Int(-1).Bool(false).Int(0).Int(0).Int(0).Int(1).Append(paddock);
     bytes.Int(0);  // no enterprises
     return bytes.Stream();

@@ -63,6 +63,7 @@
 #include "model/stock/tax_year.h"
 #include "model/stock/tax_year_list.h"
 #include "model/stock/velvet.h"
+#include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
 #include "support/expense_plans_fill.h"
 #include "support/fake_clock.h"
@@ -172,13 +173,15 @@ std::vector<uint8_t> OlderLegacySeed(uint16_t AVersion) {
 }
 
 // A farm of 6100 made by hand whose plan holds a sheep and a deer enterprise of that version's mob records, with
-// the sheep's two old shearings and the deer's old velvet, and whose second plan is empty. The mobs' matings read
-// the model settings: the caller installs a settings store.
+// the sheep's two old shearings and the deer's old velvet, and whose second plan is empty; both plans carry the
+// farm's feed "Hay", as plans of that age did. The mobs' matings read the model settings: the caller installs a
+// settings store.
 constexpr char kOldStockSeed[] = "legacy-6100-stock";
 
 std::vector<uint8_t> OldStockSeed() {
   TLegacyBytes bytes = OldFarmHead(6100);
-  bytes.Append(OldPlanBytes(OldStockEnterprises(6100)).Stream()).Append(OldPlanBytes(NoOldEnterprises()).Stream());
+  bytes.Append(OldPlanBytes(OldStockEnterprises(6100), OldFeeds()).Stream())
+      .Append(OldPlanBytes(NoOldEnterprises(), OldFeeds()).Stream());
   std::vector<uint8_t> seed{0};
   const TMemoryStream stream = bytes.Stream();
   seed.insert(seed.end(), stream.Bytes().begin(), stream.Bytes().end());
@@ -345,6 +348,8 @@ TEST(FarmSeedCorpus, TheOldStockSeedReadsWhole) {
   EXPECT_EQ(EventDates<TShear>(*enterprises.GetMob(0)),
             (std::vector<double>{EncodeDate(2024, 4, 1), EncodeDate(2023, 10, 16)}));
   EXPECT_EQ(EventDates<TVelvet>(*enterprises.GetMob(1)), std::vector<double>{EncodeDate(2024, 4, 16)});
+  ASSERT_EQ(farm.GetFeeds().GetCount(), 1);
+  EXPECT_EQ(farm.GetFeeds().GetFeed(0)->GetName(), "Hay");
 }
 
 TEST(FarmSeedCorpus, DISABLED_Write) {

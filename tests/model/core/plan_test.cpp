@@ -404,11 +404,12 @@ TEST_F(PlanTest, SupplementsTravelInEveryForm) {
   }
 }
 
-// The farm's dressing-out table and its older pasture list (one record, "Ryegrass") as plans before 6112 carry them.
+// The farm's dressing-out table, its older pasture list (one record, "Ryegrass"), no price sets and its feed list
+// ("Hay") as plans before 6112 carry them.
 TLegacyBytes OldDressingOutAndPastures() {
   TLegacyBytes bytes = OldDressingOut(41);
   bytes.Int(1).Text("Ryegrass").Zeros(4 * 12 * 7).Bool(true);
-  return bytes;
+  return bytes.Int(0).Append(OldFeeds().Stream());
 }
 
 TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
@@ -456,6 +457,8 @@ TEST_F(PlanTest, LegacyReaderFollowsTheVersion) {
       ASSERT_EQ(FFarm.GetPastures().GetCount(), 1);
       EXPECT_EQ(FFarm.GetPastures().GetPasture(0)->GetName(), "Ryegrass");
       EXPECT_TRUE(FFarm.GetPastures().GetPasture(0)->GetSystem());
+      ASSERT_EQ(FFarm.GetFeeds().GetCount(), 1);
+      EXPECT_EQ(FFarm.GetFeeds().GetFeed(0)->GetName(), "Hay");
     }
   }
 }
@@ -562,6 +565,7 @@ TEST_F(PlanTest, APlanOlderThan5600CarriesTheFarmsHeaderAndGeneralSettings) {
   bytes.Text("").Int(7).Int(2022).Text("TV-1").Text("Old Farm").Int(0).Bool(false).Bool(false).Zeros(1);
   bytes.Zeros(4 * 24 * 4).Int(0);
   bytes.Append(OldDressingOut(39).Stream()).Int(0);  // and no older pasture records
+  bytes.Int(0).Append(OldFeeds().Stream());           // no price sets, the feed "Hay"
   bytes.Append(NoPastoralBlocks(5599)).Int(0);  // and no enterprises
   TStreamVersionGuard version(5599);
   TMemoryStream stream = bytes.Stream();
