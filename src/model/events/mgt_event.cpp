@@ -122,5 +122,7 @@ void TMgtEvent::WriteStream(TMemoryStream& AStream) const {
   FIncome->WriteStream(AStream);
   FWithholdingDays->WriteStream(AStream);
   FBatch->WriteStream(AStream);
-  FExpiryDate->WriteStream(AStream);
+  // The expiry date came with version 6501: the older layouts (every one of them sets the 6.4.6 flag) leave it out,
+  // as their readers never read it.
+  if (!GetLegacyLayout646()) FExpiryDate->WriteStream(AStream);
 }

@@ -131,7 +131,9 @@ void TShedMove::ReadStream(TMemoryStream& AStream) {
 
 void TShedMove::WriteStream(TMemoryStream& AStream) const {
   TMobEvent::WriteStream(AStream);
-  FDirection->WriteStream(AStream);
+  // The direction came with version 6518: the older layouts (every one of them sets the 6.4.6 flag) leave it out, as
+  // their readers never read it.
+  if (!GetLegacyLayout646()) FDirection->WriteStream(AStream);
   FMeasure->WriteStream(AStream);
   FValue->WriteStream(AStream);
 }

@@ -127,8 +127,9 @@ std::vector<TEventListSeed> EventListSeeds() {
     TEventList& list = holder.Events();
     FillHusbandryList(list);
     list.GetInitialEvent().GetAdult().SetNumber(100);
-    // A 6.3.71 reader knows no housing move's direction: that seed meets it as an older reader.
-    AddListSeeds(seeds, list, "moves", 6, {6127, 6355, 6359, 6390, 6518}, 0);
+    // The 6.3.71 layout leaves out the housing move's direction and the treatment's expiry date, which its reader
+    // never read.
+    AddListSeeds(seeds, list, "moves", 6, {6127, 6355, 6359, 6390, 6518}, 6);
   }
   {
     TEventListHolder holder;
@@ -168,7 +169,7 @@ TEST(EventListSeeds, AreWhatTheWritersWriteAndSmall) {
   }
 }
 
-// The seeds that count their events (the program's version, the stock-out list in the 6.3.71 layout) read back whole;
+// The seeds that count their events (the program's version, the lists in the 6.3.71 layout) read back whole;
 // the others meet older readers and may only fail with the read error.
 TEST(EventListSeeds, ReadBack) {
   for (const auto& seed : EventListSeeds()) {

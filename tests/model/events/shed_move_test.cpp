@@ -4,7 +4,9 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/series/missing_integer.h"
 #include "model/core/month_range.h"
+#include "model/events/mgt_event.h"
 #include "support/event_fixture.h"
 #include "support/event_list_copy.h"
 #include "support/legacy_bytes.h"
@@ -114,6 +116,55 @@ TEST(ShedMoveTest, StoredForms) {
     EXPECT_EQ(read.GetMeasure(), smNumber);
     EXPECT_FLOAT_EQ(read.GetValue(), 12);
     EXPECT_FLOAT_EQ(read.GetLiveWt(), form == 0 ? 0 : 45);
+  }
+}
+
+// A list saved in an older layout reads back whole at that layout's version: the housing move without the direction
+// (which came with 6518, so it reads as a move in) and a treatment without the expiry date (which came with 6501),
+// with everything after them in its place.
+TEST(ShedMoveTest, AListInAnOlderLayoutReadsBackAtItsVersion) {
+  const struct {
+    const char* Name;
+    bool A6371, A645, A646;
+    uint16_t Version;
+  } kLayouts[] = {{"6.3.71", true, true, true, 6371}, {"6.4.5", false, true, true, 6405},
+                  {"6.4.6", false, false, true, 6406}};
+  for (const auto& l : kLayouts) {
+    SCOPED_TRACE(l.Name);
+    TEventFixture f;
+    AddHousingMove(f, sdMoveOut, smNumber, 12);
+    auto& drench = static_cast<TMgtEvent&>(*f.Events().AddByType(etMgte));
+    drench.SetEventDate(EncodeDate(2023, 9, 1));
+    drench.SetTreatment("Drench");
+    drench.SetBatch("B7");
+    drench.GetExpiryDate().SetAsDate(EncodeDate(2025, 6, 30));
+    AddHousingMove(f, sdMoveIn, smPct, 25).SetEventDate(EncodeDate(2023, 10, 1));
+    TMemoryStream s;
+    {
+      TLegacyLayoutGuard layout(l.A6371, l.A645, l.A646);
+      f.Events().WriteStream(s);
+    }
+    TEventFixture g;
+    TMemoryStream in(s.AsString());
+    {
+      TStreamVersionGuard version(l.Version);
+      g.Events().ReadStream(in);
+    }
+    EXPECT_EQ(in.Remaining(), 0u);
+    ASSERT_EQ(g.Events().GetCount(), 3);
+    const auto* out = dynamic_cast<const TShedMove*>(g.Events().GetEvent(0));
+    const auto* treatment = dynamic_cast<const TMgtEvent*>(g.Events().GetEvent(1));
+    const auto* in25 = dynamic_cast<const TShedMove*>(g.Events().GetEvent(2));
+    ASSERT_TRUE(out && treatment && in25);
+    EXPECT_EQ(out->GetDirection(), sdMoveIn);
+    EXPECT_EQ(out->GetMeasure(), smNumber);
+    EXPECT_FLOAT_EQ(out->GetValue(), 12);
+    EXPECT_EQ(treatment->GetTreatment(), "Drench");
+    EXPECT_EQ(treatment->GetBatch(), "B7");
+    EXPECT_FALSE(treatment->GetExpiryDate().GetExists());
+    EXPECT_EQ(in25->GetMeasure(), smPct);
+    EXPECT_FLOAT_EQ(in25->GetValue(), 25);
+    EXPECT_EQ(in25->GetEventDate(), EncodeDate(2023, 10, 1));
   }
 }
 
