@@ -25,6 +25,7 @@
 #include "model/land/pastoral_block_list.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
+#include "model/land/target.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -37,14 +38,16 @@
 
 // A farm file of version 6212, the last the older binary form stores without the plan's quality-check list (or, given
 // 6213, the first with it: the plan then ends with the exceptions "6Ewes" and "0Actual", and the mob's record holds
-// the grazing flag and price of 6213-6299), laid out byte by byte as that version's readers take it: no signature or file code; a calendar running July 2020 to June
-// 2022; farm class 3; the general settings (identifier "TV-6212", range above 250 in the first month); three older
-// pasture records ("Ryegrass", "Kikuyu", "Clover"); no price sets; the feed "Hay" (conserved, bales of 500 kg, 85 %
-// DM, 10.5 MJ ME/kg DM); a dressing-out table with a bull percentage of 53.5 at item 5; one plan holding the pastoral
-// block "Old" (two paddocks of 12 and 8 ha, pasture type "Clover", control 0.8, 70 % green and 20 % dead), the
-// enterprise "Flock" with the mixed-age sheep mob "Ewes" (super-fine wool, wool adjustment 1.2) and a supplement of
-// "Hay" (12 on hand at the start, 4 at the end); an empty target; no notes. The farm
-// takes its name from its file's, as files of this age do.
+// the grazing flag and price of 6213-6299), laid out byte by byte as that version's readers take it: no signature or
+// file code; a calendar running July 2020 to June 2022; farm class 3; the general settings (identifier "TV-6212",
+// range above 250 in the first month); three older pasture records ("Ryegrass", "Kikuyu", "Clover"); no price sets;
+// the feed "Hay" (conserved, bales of 500 kg, 85 % DM, 10.5 MJ ME/kg DM); a dressing-out table with a bull percentage
+// of 53.5 at item 5; one plan holding the pastoral block "Old" (two paddocks of 12 and 8 ha, pasture type "Clover",
+// control 0.8, 70 % green and 20 % dead), the enterprise "Flock" with the mixed-age sheep mob "Ewes" (super-fine wool,
+// wool adjustment 1.2) and a supplement of "Hay" (12 on hand at the start, 4 at the end); a target of 1800 kg DM/ha
+// opening the run and 2100 at the end of September 2020, 300 below and 400 above it, its series kept as these
+// versions kept monthly series (no sub-codes); no notes. The farm takes its name from its file's, as files of this
+// age do.
 namespace legacy_farm_6212 {
 
 inline constexpr uint16_t kVersion = 6212;
@@ -119,7 +122,10 @@ inline TMemoryStream Bytes(uint16_t AVersion = kVersion) {
   for (int i = 0; i < TDressingOut::kItems; ++i) table.GetItemByIndex(i).WriteStream(dressingOut);
   b.Append(dressingOut);
   b.Int(1).Append(PlanRecord(AVersion));
-  b.Zeros(3 * 4);  // an empty target: its covers and both ranges
+  // The target: its covers, the ranges below and above; each a count, then a month code and a value per entry.
+  b.Int(2).Int(202006).Single(1800).Int(202009).Single(2100);
+  b.Int(1).Int(202009).Single(300);
+  b.Int(1).Int(202009).Single(400);
   b.Int(0);  // no notes
   return b.Stream();
 }
@@ -165,6 +171,12 @@ inline void Expect(TFarm& AFarm, uint16_t AVersion = kVersion) {
   EXPECT_EQ(supp.GetFeed(), &hay);
   EXPECT_FLOAT_EQ(supp.GetOpenOnHand(), 12);
   EXPECT_FLOAT_EQ(supp.GetCloseOnHand(), 4);
+  const TTarget& target = AFarm.GetTarget();
+  EXPECT_FLOAT_EQ(target.GetTargetCover(202006), 1800);
+  EXPECT_FLOAT_EQ(target.GetTargetCover(202009), 2100);
+  EXPECT_FLOAT_EQ(target.GetMinCover(202009), 1800);
+  EXPECT_FLOAT_EQ(target.GetMaxCover(202009), 2500);
+  EXPECT_FLOAT_EQ(target.GetRangeBelow(202008), 0);
   const TUndoStringList& exceptions = plan.GetQA().GetExceptions();
   ASSERT_EQ(exceptions.GetCount(), AVersion > 6212 ? 2 : 0);
   if (AVersion > 6212) {
