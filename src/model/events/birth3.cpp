@@ -1,5 +1,8 @@
 #include "model/events/birth3.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_list.h"
@@ -27,6 +30,12 @@ float TBirth3::GetBirthWtFemale() const { return FBirthWtFemale->GetValue(); }
 void TBirth3::SetBirthWtFemale(float AValue) { FBirthWtFemale->SetValue(AValue); }
 float TBirth3::GetBirthWtMale() const { return FBirthWtMale->GetValue(); }
 void TBirth3::SetBirthWtMale(float AValue) { FBirthWtMale->SetValue(AValue); }
+
+int32_t TBirth3::GetNumBorn() const {
+  const int64_t born = static_cast<int64_t>(GetNumMale()) + GetNumFemale();
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(born, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 void TBirth3::SetNumBorn(int32_t AValue) {
   SetNumMale(AValue / 2);

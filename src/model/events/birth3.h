@@ -27,7 +27,8 @@ public:
   void SetNumFemale(int32_t AValue);
   int32_t GetNumMale() const;
   void SetNumMale(int32_t AValue);
-  int32_t GetNumBorn() const { return GetNumMale() + GetNumFemale(); }
+  // Males and females; held at the 32-bit limits when a stored pair sums beyond them.
+  int32_t GetNumBorn() const;
   // Half to the males (rounded down), the rest to the females.
   void SetNumBorn(int32_t AValue);
   float GetBirthWtFemale() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "common/persist/memory_stream.h"
@@ -88,6 +89,15 @@ TEST(BirthEvents, BirthNumbersAndWeights) {
     EXPECT_EQ(birth.GetNumFemale(), c.Females);
     EXPECT_EQ(birth.GetNumBorn(), c.Born);
   }
+  // A stored pair beyond the 32-bit range (only a damaged file holds one) sums to the limit, not past it.
+  birth.SetNumMale(std::numeric_limits<int32_t>::max());
+  birth.SetNumFemale(1);
+  EXPECT_EQ(birth.GetNumBorn(), std::numeric_limits<int32_t>::max());
+  EXPECT_TRUE(birth.GetAny());
+  birth.SetNumMale(std::numeric_limits<int32_t>::min());
+  birth.SetNumFemale(-1);
+  EXPECT_EQ(birth.GetNumBorn(), std::numeric_limits<int32_t>::min());
+  EXPECT_FALSE(birth.GetAny());
 }
 
 TEST(BirthEvents, KindsCaptionsAndLabels) {
