@@ -4,7 +4,7 @@
 
 #include "common/day_number.h"
 
-namespace {
+namespace event_item_test {
 
 TEST(EventItem, WritesItsDatabaseLine) {
   TEventItem item;
@@ -48,4 +48,4 @@ TEST(EventItem, CodesMonthAndDateTexts) {
   EXPECT_EQ(item.GetEventDateAsString(), "05 May 23");
 }
 
-}  // namespace
+}  // namespace event_item_test

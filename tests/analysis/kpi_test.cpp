@@ -5,7 +5,7 @@
 #include "analysis/kpi_data.h"
 #include "analysis/kpi_field.h"
 
-namespace {
+namespace kpi_test {
 
 constexpr int kJuly = 202107;
 
@@ -145,4 +145,4 @@ TEST(KPI, RecordsWriteTheirDatabaseLine) {
   EXPECT_EQ(r.GetSQLWrite(7), "exec kpi.p_WriteKPI 'Total Area', 'ha', 1, 7, 2021072, 2, 3100, 10, 1.10000002384186, 0");
 }
 
-}  // namespace
+}  // namespace kpi_test
