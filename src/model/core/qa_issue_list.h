@@ -8,6 +8,7 @@
 
 #include "common/persist/undo_object.h"
 
+class TQAInput;
 class TQAIssueList;
 class TUndoStringList;
 
@@ -32,6 +33,8 @@ public:
   void SetObjectName(std::string AValue) { FObjectName = std::move(AValue); }
   TQAIssueType GetIssueType() const { return FIssueType; }
   void SetIssueType(TQAIssueType AValue) { FIssueType = AValue; }
+  // The message of the kind (GetCaption of the ordinal).
+  std::string GetCaption() const;
   // The exception entry: the ordinal in decimal followed directly by the object name ("6Ewes").
   std::string GetAsString() const;
   // For the plan-level kinds 0, 1, 2, 3, 5, 19, 20 and 21 the ordinal followed by "Actual" ("0Actual"), which
@@ -49,6 +52,10 @@ private:
   TQAIssueType FIssueType = qaNoCover;
 };
 
+// The message of an issue kind by its ordinal; "?" outside 0..40. Kind 5's begins with ASuppLabel, the farm's plural
+// supplement label.
+std::string QAIssueCaption(int AType, std::string_view ASuppLabel = "Supplements");
+
 // A plan's quality issues (the plan's child "QA"): the issues of the last check, in the order they were added and
 // never stored, and the exception entries that mark single issues as ignored, which the plan stores.
 //
@@ -59,6 +66,18 @@ public:
   explicit TQAIssueList(TUndoObject* AParent);
   ~TQAIssueList() override;
 
+  // Rebuilds the issues from scratch by running every check over the owning plan (which may run its model), then
+  // purges the exceptions. Without a plan the list is only cleared.
+  void FillIssues();
+  // The same over any input: the checks of the analysis layer (analysis/qa), which also answers the run's length.
+  void FillIssues(TQAInput& AInput);
+  // Whether the last fill was of a monitoring farm (set at the start of every fill).
+  bool GetIsTVX() const { return FIsTVX; }
+  // In a run of at most 12 months, deletes every exception entry that matches no current issue; longer runs keep
+  // them all.
+  void PurgeExceptions(int ARunMonths);
+  // Whether AEntry equals the entry (GetAsString or GetAsString2) of some current issue.
+  bool MatchesIssue(std::string_view AEntry) const;
   // Frees every issue; the exceptions stay.
   void Clear();
   // Appends an issue of kind 0 with an empty name.
@@ -81,4 +100,5 @@ public:
 private:
   std::unique_ptr<TUndoStringList> FExceptions;
   std::vector<std::unique_ptr<TQAIssue>> FList;
+  bool FIsTVX = false;
 };

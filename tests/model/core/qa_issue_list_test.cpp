@@ -1,13 +1,22 @@
 #include "model/core/qa_issue_list.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_string_list.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/month_range.h"
+#include "model/core/plan.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
 #include "support/form_seeds.h"
 
 namespace {
@@ -122,6 +131,116 @@ TEST(QAIssueListTest, StoredFormsHoldTheExceptionsAlone) {
     EXPECT_EQ(Entries(copy), (std::vector<std::string>{"6Ewes", "0Actual"}));
     EXPECT_EQ(copy.GetCount(), 0);
   }
+}
+
+TEST(QAIssueListTest, CaptionsByOrdinal) {
+  const char* const kCaptions[] = {
+      "Actual covers are missing for at least two adjacent months.",
+      "At least one month has a zero pasture growth rate.",
+      "July pasture growth rate is higher than August.",
+      "June pasture growth rate is higher than May.",
+      "Feed crop is being purchased.",
+      "Supplements comprise more than 70% of total demand in some months.",
+      "Mob is not shorn.",
+      "Liveweight profile has a \"see-saw\" pattern in at least 3 consecutive months.",
+      "Ewes are losing more than 85 g/d body weight.",
+      "Ewes are gaining more than 15 g/d body weight in July or August. (Is this likely?)",
+      "Cows are losing more than 1 kg/d body weight.",
+      "Cows are gaining more than 100 g/d body weight in July or August.",
+      "Mob is gaining more than 2 kg/d body weight.",
+      "Actual weight is > 5% different from profile.",
+      "One or more sales has no actual data.",
+      "Actual sale weight is > 7% different from model.",
+      "Actual sale price is > 3x different from default price.",
+      "One or more purchases has no actual data.",
+      "Actual purchase price is > 3x different from default price.",
+      "Off-Farm transfers (for non-grazer sheep mobs) are not balanced by an equal number of On-Farm transfers.",
+      "Off-Farm transfers (for non-grazer beef mobs) are not balanced by an equal number of On-Farm transfers.",
+      "Off-Farm transfers (for non-grazer deer mobs) are not balanced by an equal number of On-Farm transfers.",
+      "No grazing income/cost.",
+      "Weaned offspring have no destination mob.",
+      "No actual scanning data.",
+      "No actual birth numbers.",
+      "No actual weaning numbers.",
+      "No actual scanning numbers (pregnancy calculated from model).",
+      "No actual birth numbers (births calculated from losses).",
+      "No actual weaning numbers (weaning calculated from losses).",
+      "Enterprise income/kgDM too low.",
+      "Enterprise Income/kgDM too high.",
+      "Nothing eaten.",
+      "Grazing mob has no contract.",
+      "Total crop area exceeds block area at some point.",
+      "Transfer destination farm not loaded.",
+      "Transfer destination enterprise not found.",
+      "Transfer destination mob not found.",
+      "Transfer source farm not loaded.",
+      "Transfer source enterprise not found.",
+      "Transfer source mob not found.",
+  };
+  static_assert(std::size(kCaptions) == QAIssueTypeCount);
+  TQAIssueList list(nullptr);  // no farm: the label is the default one
+  for (int i = 0; i < QAIssueTypeCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.AddIssue(static_cast<TQAIssueType>(i), "Ewes").GetCaption(), kCaptions[i]);
+  }
+  EXPECT_EQ(list.AddIssue(static_cast<TQAIssueType>(41), "Ewes").GetCaption(), "?");
+  EXPECT_EQ(list.AddIssue(static_cast<TQAIssueType>(255), "Ewes").GetCaption(), "?");
+  EXPECT_EQ(QAIssueCaption(-1), "?");
+}
+
+TEST(QAIssueListTest, TheSupplementLabelIsTheFarms) {
+  TFakeClock clock{EncodeDate(2024, 7, 1) + 0.5};
+  TFarmSetEnv env;
+  TFarm& farm = env.Set().AddFarm();
+  TQAIssue& issue = farm.GetPlan()->GetQA().AddIssue(qaHiSupp, "Plan");
+  EXPECT_EQ(issue.GetCaption(), "Supplements comprise more than 70% of total demand in some months.");
+  farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  EXPECT_EQ(issue.GetCaption(), "Forage & Feeds comprise more than 70% of total demand in some months.");
+  EXPECT_EQ(farm.GetPlan()->GetQA().AddIssue(qaNoShear, "Ewes").GetCaption(), "Mob is not shorn.");
+}
+
+TEST(QAIssueListTest, EntriesCompareCaseSensitively) {
+  TQAIssueList list(nullptr);
+  list.GetExceptions().Add("6ewes");
+  TQAIssue& issue = list.AddIssue(qaNoShear, "Ewes");
+  EXPECT_FALSE(issue.GetIgnore());
+  EXPECT_FALSE(list.MatchesIssue("6ewes"));
+  EXPECT_TRUE(list.MatchesIssue("6Ewes"));
+  list.PurgeExceptions(12);
+  EXPECT_EQ(Entries(list), std::vector<std::string>{});
+}
+
+// Issues are never stored: a farm saved after a fill holds its exceptions alone; undo brings back an entry a fill
+// purged.
+TEST(QAIssueListTest, AFilledListSavesItsExceptionsAndUndoRestoresAPurgedEntry) {
+  TFakeClock clock{EncodeDate(2024, 7, 1) + 0.5};
+  TFarmSetEnv env;
+  TFarm& farm = env.Set().AddFarm();
+  for (TMonthRange* range : {&farm.GetCalendar().GetRun(), &farm.GetCalendar().GetDisplay()}) {
+    range->SetStart1Code(202407);
+    range->SetCount(12);
+  }
+  TQAIssueList& qa = farm.GetPlan()->GetQA();
+  qa.GetExceptions().Add("7Old Mob");
+  farm.SaveSnapshot();
+  clock.AdvanceSeconds(10);
+  qa.FillIssues();
+  ASSERT_GT(qa.GetCount(), 0);  // a plan without blocks grows nothing
+  const std::string entry = qa.GetItem(0).GetAsString();
+  EXPECT_EQ(Entries(qa), std::vector<std::string>{});
+  qa.GetItem(0).SetIgnore(true);
+
+  const std::string path = env.Root() + "/qa.tvx";
+  farm.SaveToFile(path);
+  TFarm& copy = env.Set().AddFarm();
+  copy.LoadFromFile(path);
+  EXPECT_EQ(copy.GetPlan()->GetQA().GetCount(), 0);
+  EXPECT_EQ(Entries(copy.GetPlan()->GetQA()), std::vector<std::string>{entry});
+  copy.GetPlan()->GetQA().FillIssues();
+  EXPECT_TRUE(copy.GetPlan()->GetQA().GetItem(0).GetIgnore());
+
+  farm.Undo(EncodeDate(2024, 7, 1) + 0.5 + 5.0 / 86400);  // back to before the fill
+  EXPECT_EQ(Entries(qa), std::vector<std::string>{"7Old Mob"});
 }
 
 }  // namespace
