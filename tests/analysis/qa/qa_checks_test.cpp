@@ -391,6 +391,8 @@ TEST(QAChecksTest, TransferBalanceBySpecies) {
        {Transfer(etTransferOut, 100), Transfer(etTransferIn, 100), off(Transfer(etTransferIn, 50))}, {}},
       {"a switched-off transfer out besides a balanced pair", spSheep, osNormal,
        {Transfer(etTransferOut, 100), Transfer(etTransferIn, 100), off(Transfer(etTransferOut, 50))}, {}},
+      {"a balanced pair switched off", spSheep, osNormal,
+       {off(Transfer(etTransferOut, 100)), off(Transfer(etTransferIn, 100))}, {}},
       {"the only transfer in switched off", spSheep, osNormal,
        {Transfer(etTransferOut, 100), off(Transfer(etTransferIn, 100))}, {"19Plan"}},
       {"transfers on the farm", spSheep, osNormal,
