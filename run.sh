@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds optimised only what it runs and runs the program's main job: the console on the
-# bundled demo farm (the names of the farm, its blocks and its mobs, its tree outline, monthly cover table and
-# metadata), then the benchmarks. A line before each step says what comes next.
+# bundled demo farm (the names of the farm, its blocks and its mobs, its tree outline, monthly cover table, metadata
+# and two column dumps), then the benchmarks. A line before each step says what comes next.
 set -euo pipefail
 cd "$(dirname "$0")"
 step() { printf '\n== %s\n' "$*"; }
@@ -29,6 +29,10 @@ step "Demo farm: monthly pasture cover (tovrel data/demo-farm.tvx /R cover3)"
 build/release/tovrel data/demo-farm.tvx /R cover3
 step "Demo farm: metadata (tovrel data/demo-farm.tvx /M)"
 build/release/tovrel data/demo-farm.tvx /M
+step "Demo farm: the cover columns by month as CSV (tovrel data/demo-farm.tvx /CMC report.cover)"
+build/release/tovrel data/demo-farm.tvx /CMC report.cover
+step "Demo farm: mean pasture cover as a chart (tovrel data/demo-farm.tvx /CMG model.pasture.meancover)"
+build/release/tovrel data/demo-farm.tvx /CMG model.pasture.meancover
 
 step "Building the benchmarks..."
 cmake --build build/release --target benchmarks

@@ -2,6 +2,8 @@
 // and farmlet texts it collects are then read against a small farm built once (Hill Farm: three blocks, two
 // enterprises with two and one mobs, two farmlets): either the usage error is raised, or every operand is an object
 // of that farm for one of its farmlets (or the whole farm) whose code, read again as an operand text, selects it.
+// A column list is read on the same farm: its report entries expanded and every name's value read for each month, so
+// every column holds twelve texts, none of them empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "../tests/support/temp_settings_store.h"
 #include "export/console/console_operand_list.h"
 #include "export/console/console_params.h"
+#include "export/dumps/column_dump.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/plan.h"
@@ -50,6 +53,22 @@ void CheckOperands(TFarm& AFarm, const TConsoleParams& AParams) {
   }
 }
 
+void CheckColumns(TFarm& AFarm, const TConsoleParams& AParams) {
+  if (AParams.ColDump().Name().empty()) return;
+  TColumnDump dump;
+  dump.SetOperand(&AFarm);
+  dump.SetParams(AParams.ColDump().Name());
+  dump.GetRows().Build(AFarm.GetCalendar(), ciMonthly);
+  dump.FillColumns();
+  if (dump.GetCols().Count() != static_cast<int>(dump.GetColumnNames().size())) std::abort();
+  for (int i = 0; i < dump.GetCols().Count(); ++i) {
+    const std::vector<std::string>& rows = dump.GetCols().GetColumn(i).GetRows();
+    if (rows.size() != 12) std::abort();
+    for (const std::string& text : rows)
+      if (text.empty()) std::abort();
+  }
+}
+
 }  // namespace
 
 FUZZ_TARGET(console_args)(const uint8_t* data, size_t size) {
@@ -75,5 +94,9 @@ FUZZ_TARGET(console_args)(const uint8_t* data, size_t size) {
       if (note.Text().empty()) std::abort();
     CheckOperands(operandFarm.Farm, params);
   }
+  // The column list does not depend on the build's kind: read it once.
+  TConsoleParams params(true);
+  params.Fill(args);
+  CheckColumns(operandFarm.Farm, params);
   return 0;
 }

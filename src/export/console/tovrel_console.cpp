@@ -6,10 +6,12 @@
 #include "common/persist/write_error.h"
 #include "export/console/console_error.h"
 #include "export/console/console_outline.h"
+#include "export/dumps/column_dump.h"
 #include "export/dumps/cover_report3.h"
 #include "export/dumps/meta_data_dump.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/farm_defaults.h"
 #include "model/core/plan_list.h"
 #include "model/periods/time_keeper.h"
 #include "platform/console/output_error.h"
@@ -44,11 +46,20 @@ int TTovrelConsole::Execute(const TConsoleParams& AParams) {
       Line(line);
       return ceNotAvailable;
     }
+    if (AParams.Output() == csColumnDump && AParams.Format() == 3 && AParams.Interval() != 0 &&
+        AParams.Interval() != 1) {
+      Line("Graphs (/CMG, /CTG) are drawn in monthly and ten-daily rows only.");
+      Line("Run with /? for help.");
+      return ceUsage;
+    }
     for (const TParamNote& note : AParams.Notes())
       if (note.Kind == pnUnknownSwitch) Line("Warning: unknown switch \"" + note.Param + "\" ignored.");
     switch (AParams.Output()) {
       case csHelp: ShowHelp(AParams.OutFile().Name()); return ceDone;
       case csVersion: ShowVersion(AParams.OutFile().Name()); return ceDone;
+      case csColHelp:
+        ShowColumnHelp(AParams.OutFile().Name(), AParams.ColHelp().Name(), AParams.CompactHelp());
+        return ceDone;
       default: return RunOnFarm(AParams);
     }
   } catch (const std::exception& e) {
@@ -66,8 +77,6 @@ int TTovrelConsole::UsageError(const TConsoleParams& AParams) {
 
 std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
   switch (AParams.Output()) {
-    case csColHelp: return "The column list (/C?) is not available in this build yet.";
-    case csColumnDump: return "Column reports (/C) are not available in this build yet.";
     case csKPI: return "KPI dumps (/K) are not available in this build yet.";
     case csReport:
       if (const std::string page = Lower(AParams.Report().Name()); page != "version" && page != "cover3")
@@ -113,6 +122,7 @@ int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
     case csMeta: WriteMetadata(AParams); break;
     case csName: WriteNames(AParams); break;
     case csTree: WriteTrees(AParams, farm); break;
+    case csColumnDump: WriteColumnDumps(AParams); break;
     case csReport:
       // "version" and "cover3", the pages this build renders.
       if (Lower(AParams.Report().Name()) == "cover3")
@@ -152,7 +162,8 @@ void TTovrelConsole::CheckSelection(const TConsoleParams& AParams) {
   const std::string nothing = "operand and farmlet switches select nothing in \"" + AParams.InFile().Name() + "\".";
   switch (AParams.Output()) {
     case csName:
-    case csTree: Line("Warning: the " + nothing); break;
+    case csTree:
+    case csColumnDump: Line("Warning: the " + nothing); break;
     case csJSON:
     case csMeta: throw TConsoleError("The " + nothing);
     default: break;  // the farm's own outputs do not read the operands
@@ -174,6 +185,22 @@ void TTovrelConsole::WriteTrees(const TConsoleParams& AParams, TFarm& AFarm) {
       outline.WriteTreeJSON("", *operand.GetOperand(), operand.GetFarmlet(), true);
     else
       outline.WriteTree("", *operand.GetOperand(), operand.GetFarmlet());
+  }
+  output.Close();
+}
+
+void TTovrelConsole::WriteColumnDumps(const TConsoleParams& AParams) {
+  TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  for (int i = 0; i < FOperands.Count(); ++i) {
+    const TConsoleOperand& operand = FOperands.GetOperand(i);
+    TColumnDump dump;
+    dump.SetOperand(operand.GetOperand());
+    dump.SetFarmlet(operand.GetFarmlet());
+    dump.SetOpCode(operand.GetCode());
+    dump.SetInterval(static_cast<TColumnDumpInterval>(AParams.Interval()));
+    dump.SetFormat(static_cast<TColumnDumpFormat>(AParams.Format()));
+    dump.SetParams(AParams.ColDump().Name());
+    dump.WriteTo(output, i == 0, i + 1 == FOperands.Count());
   }
   output.Close();
 }
@@ -217,6 +244,22 @@ void TTovrelConsole::WriteBytes(const TConsoleParams& AParams, const TFarm& AFar
 void TTovrelConsole::ShowHelp(const std::string& AFileName) {
   TTextOutput output{TOutputTarget(AFileName, FStandardOutput)};
   for (const std::string& line : HelpLines(FConsoleApp)) output.WriteLine(line);
+  output.Close();
+}
+
+void TTovrelConsole::ShowColumnHelp(const std::string& AFileName, const std::string& AFilter, bool ACompact) {
+  // The catalogue lists the results of a new farm with the default contents; the input file plays no part.
+  TFarmData& farms = GetFarmData();
+  TFarm& farm = farms.AddFarm();
+  struct TCloseGuard {
+    TFarmData& Farms;
+    ~TCloseGuard() { Farms.CloseCurrent(); }
+  } guard{farms};
+  FillFarmDefaults(farm);
+  TColumnDump dump;
+  dump.SetOperand(&farm);
+  TTextOutput output{TOutputTarget(AFileName, FStandardOutput)};
+  dump.WriteAvailableColumnList(output, AFilter, ACompact);
   output.Close();
 }
 

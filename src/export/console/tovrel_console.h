@@ -28,15 +28,16 @@ enum TConsoleExit {
 // every error becomes an error line and exit code ceFailed.
 //
 // Execute runs in this order: a command line without a console action is a usage error when it held a switch,
-// else the windowed program's line; actions this build does not have; a warning for each unknown switch; help and
-// version; otherwise the action on the input farm (RunOnFarm).
+// else the windowed program's line; actions this build does not have; a graph in daily or annual rows (a usage
+// error); a warning for each unknown switch; help, version and the column catalogue, which load no farm; otherwise
+// the action on the input farm (RunOnFarm).
 //
 // The input farm is added to the program's set of open farms (GetFarmData) and loaded read-only; a file of several
 // plans is split as on opening it, and the farm of the run stays the one added, which keeps the first plans. Then
 // the operand and farmlet switches are read against its current plan: a text the plan cannot answer is a usage error
 // (the first one found, operand texts before farmlet texts), even for the actions that write the farm whatever the
-// operands. A selection that holds nothing writes nothing: names and outlines warn and leave an empty output, the
-// JSON saves and the metadata dump, which need the first operand, fail. A save of the farm (/X, or /J and /JZ of the
+// operands. A selection that holds nothing writes nothing: names, outlines and column dumps warn and leave an empty
+// output, the JSON saves and the metadata dump, which need the first operand, fail. A save of the farm (/X, or /J and /JZ of the
 // farm operand) refuses a file of more than one plan, since its output would lose the other plans.
 class TTovrelConsole {
 public:
@@ -52,6 +53,8 @@ public:
   // Write to the file named, or to standard output when the name is empty; raise TOutputError.
   void ShowHelp(const std::string& AFileName);
   void ShowVersion(const std::string& AFileName);
+  // The catalogue of column names, compact or expanded, the lines holding AFilter (all for an empty filter).
+  void ShowColumnHelp(const std::string& AFileName, const std::string& AFilter, bool ACompact);
 
   // The 72 lines of the help page, without line ends.
   static std::vector<std::string> HelpLines(bool AConsoleApp);
@@ -73,6 +76,8 @@ private:
   void WriteNames(const TConsoleParams& AParams);
   // The tree outline of every operand, as JSON for format 2.
   void WriteTrees(const TConsoleParams& AParams, TFarm& AFarm);
+  // The column dump of every operand, one after another into the one output.
+  void WriteColumnDumps(const TConsoleParams& AParams);
   void WriteMetadata(const TConsoleParams& AParams);
   // The report page "cover3": the monthly cover table of the farm of the run, whatever the operands.
   void WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm);

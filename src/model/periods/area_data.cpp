@@ -27,6 +27,11 @@ TDataNode* TAreaData::GetChild(int AIndex) const {
   return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
 }
 
+TDataNode* TAreaData::GetChildByName(std::string_view AName) const {
+  if (node_text::SameText(node_text::Trim(AName), "Undeveloped")) return FChildren[0].get();
+  return TDataNode::GetChildByName(AName);
+}
+
 void TAreaData::Store(TSimpleField& AField, float AValue) const {
   AField.SetTotal(static_cast<float>(static_cast<double>(AValue) * GetDays()));
 }

@@ -11,7 +11,8 @@
 // The areas of a land record (ha, stored as area × days): its children in order Other (undeveloped land), Forestry,
 // Pastoral, CashCrop, Conservation, FeedCrop, Nitrogen, RawCrop (crops before they are fitted into the pastoral area)
 // and GrazeArea (compound). The readers give daily values; the writers store value × the node's days. Derived areas:
-// Crop, Total, Farm, Effective and Pasture (also Graze), readable by those names too.
+// Crop, Total, Farm, Effective and Pasture (also Graze), readable by those names too. The child Other also answers to
+// "Undeveloped".
 class TAreaData : public TDataNode {
 public:
   explicit TAreaData(TDataNodeParent AParent);
@@ -59,6 +60,7 @@ public:
   void ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
                       bool AHelp) const override;
 
+  TDataNode* GetChildByName(std::string_view AName) const override;
   int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;

@@ -34,6 +34,7 @@
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/farm_import_records.h"
+#include "support/flat_farm.h"
 #include "support/hill_farm.h"
 #include "support/plan_enterprises.h"
 #include "support/scaled_farm.h"
@@ -221,9 +222,9 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"farm.json", "/W", "/U1"}, 2, "", {"No console action was given.", kRunWithHelp}},
       {{}, 3, "", {kWindow}},
       {{"farm.json"}, 3, "", {kWindowFile}},
-      {{"/C?", "x"}, 3, "", {"The column list (/C?) is not available in this build yet."}},
-      {{"/C?X"}, 3, "", {"The column list (/C?) is not available in this build yet."}},
-      {{"farm.json", "/CM", "x"}, 3, "", {"Column reports (/C) are not available in this build yet."}},
+      {{"/C?", "zzz"}, 0, "", {}},
+      {{"farm.json", "/CDG", "x"}, 2, "", {"Graphs (/CMG, /CTG) are drawn in monthly and ten-daily rows only.",
+                                           kRunWithHelp}},
       {{"farm.json", "/KM"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
       {{"farm.json", "out.txt", "/KTJ"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
       {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
@@ -1043,4 +1044,158 @@ TEST(ConsoleMaps, AConsoleRunOnTheDemoFarmMapsNoQtLibrary) {
                             [](const std::string& ALine) { return ALine.find("libzip") != std::string::npos; }));
     for (const std::string& line : maps) EXPECT_EQ(line.find("libQt"), std::string::npos) << line;
   }
+}
+
+// ---- The column catalogue and the column dumps.
+
+namespace {
+
+const std::string kCompactTail = "[.{Total|Daily|Mean|[Daily]Per{Head|{Total|Farm|Effective|Graze}Ha}}]";
+
+}  // namespace
+
+TEST_F(ConsoleEndToEnd, ColumnCatalogue) {
+  using T = std::vector<std::string>;
+  const auto lines = [this](const std::vector<std::string>& AArgs) {
+    SCOPED_TRACE(ArgsTrace(AArgs));
+    const TRun run = Run(AArgs);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Err.empty());
+    T result = Lines(run.Out);
+    for (std::string& line : result) {
+      EXPECT_EQ(line.back(), '\r');
+      line.pop_back();
+    }
+    return result;
+  };
+  EXPECT_EQ(lines({"/C?", "targetcovermin"}),
+            (T{"land.TargetCoverMin" + kCompactTail, "land.TargetCoverMin.Start" + kCompactTail,
+               "land.TargetCoverMin.Finish" + kCompactTail}));
+  const T expanded = lines({"/C?X", "targetcovermin"});
+  ASSERT_EQ(expanded.size(), 42u);
+  EXPECT_EQ(T(expanded.begin(), expanded.begin() + 3),
+            (T{"land.TargetCoverMin", "land.TargetCoverMin.Daily", "land.TargetCoverMin.Mean"}));
+  EXPECT_EQ(expanded[13], "land.TargetCoverMin.Total");
+  EXPECT_EQ(lines({"/C?", "report"}),
+            (T{"report.Cover", "report.LandUse", "report.Intake.{Eaten|Removed}.{DM|ME}", "report.Intake",
+               "report.SupplyDemand.{DM|ME}", "report.SupplyDemand",
+               "report.GHG.{BySource|ByPathway}.{Raw|CO2E}.{Total|Per{Total|Farm|Effective|Graze}Ha}"}));
+  const T reports = lines({"/C?X", "REPORT"});
+  ASSERT_EQ(reports.size(), 30u);
+  EXPECT_EQ(reports.back(), "report.GHG.ByPathway.CO2E.perGrazeHa");
+  EXPECT_EQ(lines({"/C?", "production.number"}),
+            (T{"production.Number.Initial", "production.Number.Bought", "production.Number.TrIn",
+               "production.Number.WeanIn", "production.Number.Found", "production.Number.Died",
+               "production.Number.Lost", "production.Number.Sold", "production.Number.Shear",
+               "production.Number.TrOut", "production.Number.WeanOut", "production.Number.Final"}));
+  EXPECT_GT(lines({"/C?"}).size(), 500u);
+
+  // The input file is never opened; the output file takes the catalogue.
+  const TRun cover = Run({"/C?", "cover"});
+  ExpectRun({"nosuch.tvx", "out.txt", "/C?", "cover"}, 0, "", {});
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.txt"});
+  EXPECT_EQ(ReadFile(Work() / "out.txt"), cover.Out);
+  EXPECT_NE(cover.Out.find("report.Cover\r\n"), std::string::npos);
+}
+
+TEST_F(ConsoleHillEndToEnd, ColumnDumpText) {
+  const std::string divider = "+-----------+-------+\r\n";
+  std::string want = "\r\n" + divider + "| Hill Farm | land  |\r\n|           | area  |\r\n|           | total |\r\n" +
+                     divider;
+  for (const char* month : {"Jul 2025", "Aug 2025", "Sep 2025", "Oct 2025", "Nov 2025", "Dec 2025", "Jan 2026",
+                            "Feb 2026", "Mar 2026", "Apr 2026", "May 2026", "Jun 2026"})
+    want += std::string("|  ") + month + " |   105 |\r\n";
+  want += divider;
+  ExpectRun({"hill.tvx", "/CM", "land.area.total"}, 0, want, {});
+
+  const TRun csv = Run({"hill.tvx", "/CMC", "land.area.total", "/U1"});
+  EXPECT_EQ(csv.ExitCode, 0);
+  const std::vector<std::string> lines = TextLines(csv.Out);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0], "\"Hill Farm.(Home)\",land.area.total");
+  EXPECT_EQ(lines[1], "\"Jul 2025\",65.0");
+  EXPECT_EQ(lines[12], "\"Jun 2026\",65.0");
+
+  // Every block: one table after another.
+  const TRun blocks = Run({"hill.tvx", "/CAC", "land.area.total", "/B*"});
+  EXPECT_EQ(blocks.ExitCode, 0);
+  EXPECT_EQ(TextLines(blocks.Out),
+            (std::vector<std::string>{"\"Hill Farm.River Flats\",land.area.total", "\"Jul 2025 - Jun 2026\",60.0",
+                                      "\"Hill Farm.Back Hill\",land.area.total", "\"Jul 2025 - Jun 2026\",40.0",
+                                      "\"Hill Farm Forestry Pines\",land.area.total",
+                                      "\"Jul 2025 - Jun 2026\",\"land not found\""}));
+}
+
+TEST_F(ConsoleHillEndToEnd, ColumnDumpJSON) {
+  const TRun run = Run({"hill.tvx", "/CMJ", "Land.Area.Farm,lnad.x", "/B1", "/B2"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Err.empty());
+  const nlohmann::json json = nlohmann::json::parse(run.Out);
+  ASSERT_EQ(json["objects"].size(), 2u);
+  const struct {
+    const char* code;
+    const char* name;
+    double area;
+  } kObjects[] = {{"B1", "River Flats", 60.0}, {"B2", "Back Hill", 40.0}};
+  for (size_t i = 0; i < 2; ++i) {
+    const nlohmann::json& object = json["objects"][i];
+    EXPECT_EQ(object["objectCode"], kObjects[i].code);
+    EXPECT_EQ(object["objectName"], kObjects[i].name);
+    EXPECT_EQ(object["farmletIndex"], 0);
+    EXPECT_EQ(object["farmletName"], "Whole Farm");
+    ASSERT_EQ(object["rows"].size(), 12u);
+    const nlohmann::json& row = object["rows"][0];
+    EXPECT_EQ(row.size(), 6u);
+    EXPECT_EQ(row["caption"], "Jul 2025");
+    EXPECT_EQ(row["startDate"], "2025-07-01");
+    EXPECT_EQ(row["endDate"], "2025-07-31");
+    EXPECT_EQ(row["days"], 31);
+    EXPECT_EQ(row["land.Area.Farm"], kObjects[i].area);
+    EXPECT_TRUE(row["lnad.x"].is_null());
+  }
+  const std::vector<std::string> lines = TextLines(run.Out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "    },"), lines.end());
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), (std::vector<std::string>{"    }", "  ]", "}"}));
+}
+
+TEST_F(ConsoleHillEndToEnd, ColumnDumpOfNothingAndGraphsInOtherRows) {
+  const std::string warning = "Warning: the " + kNothing;
+  ExpectRun({"hill.tvx", "/CM", "land.area.total", "/S3"}, 0, "", {warning});
+  WriteBytes("out.txt", "old");
+  ExpectRun({"hill.tvx", "out.txt", "/CMJ", "land.area.total", "/S3"}, 0, "", {warning});
+  EXPECT_EQ(ReadFile(Work() / "out.txt"), "");
+  Tidy();
+  for (const char* graph : {"/CDG", "/CAG"}) {
+    ExpectRun({"hill.tvx", "out.txt", graph, "land.area.total"}, 2, "",
+              {"Graphs (/CMG, /CTG) are drawn in monthly and ten-daily rows only.", kRunWithHelp});
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
+  }
+}
+
+TEST_F(ConsoleFarmEndToEnd, ColumnDumpChartAndEscapedNames) {
+  {
+    const TTempSettingsStore settings;
+    TFarm flat(nullptr);
+    flat_farm::Build(flat);
+    SaveTvx(flat, "flat.tvx");
+    TFarm hi(nullptr);
+    flat_farm::Build(hi, "Say \"Hi\" \\ Farm");
+    SaveTvx(hi, "hi.tvx");
+  }
+  std::vector<std::string> want = {"",
+                                   " 10.0 +-------------------------+",
+                                   "      | o o o o o o o o o o o o | Flat Farm",
+                                   "      |                         |",
+                                   "      |                         | o land.area.pastoral.mean"};
+  while (want.size() < 25) want.push_back("      |                         |");
+  want.push_back("  0.0 +-+-+-+-+-+-+-+-+-+-+-+-+-+");
+  want.push_back("        J A S O N D J F M A M J  ");
+  std::string out;
+  for (const std::string& line : want) out += line + "\r\n";
+  ExpectRun({"flat.tvx", "/CMG", "land.area.pastoral.mean"}, 0, out, {});
+
+  const TRun run = Run({"hi.tvx", "/CMJ", "land.area.total"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(run.Out)["objects"][0]["objectName"], "Say \"Hi\" \\ Farm");
 }
