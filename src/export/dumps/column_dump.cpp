@@ -360,7 +360,9 @@ void TColumnDump::WriteText(TTextOutput& AOutput) {
     for (int i = 0; i < FCols.Count(); ++i) {
       const TColumnDumpCol& col = FCols.GetColumn(i);
       const std::vector<std::string>& parts = col.GetHeaderRows();
-      line += " " + PadRight(h < parts.size() ? parts[h] : std::string(), col.GetMaxWidth()) + " |";
+      line += ' ';
+      line += PadRight(h < parts.size() ? parts[h] : std::string(), col.GetMaxWidth());
+      line += " |";
     }
     AOutput.WriteLine(line);
   }
@@ -369,7 +371,9 @@ void TColumnDump::WriteText(TTextOutput& AOutput) {
     std::string line = "|";
     for (int i = 0; i < FCols.Count(); ++i) {
       const TColumnDumpCol& col = FCols.GetColumn(i);
-      line += " " + PadLeft(col.GetRows()[static_cast<size_t>(r)], col.GetMaxWidth()) + " |";
+      line += ' ';
+      line += PadLeft(col.GetRows()[static_cast<size_t>(r)], col.GetMaxWidth());
+      line += " |";
     }
     AOutput.WriteLine(line);
   }
