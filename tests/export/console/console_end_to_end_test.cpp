@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -84,7 +85,9 @@ std::vector<std::string> Lines(const std::string& AText) {
 class ConsoleEndToEnd : public ::testing::Test {
 protected:
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised case's name holds a slash.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     FRoot = fs::temp_directory_path() / ("tovrel_e2e_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(FRoot);
     fs::create_directories(FRoot / "work");
@@ -979,15 +982,27 @@ TEST_F(ConsoleReadBack, DISABLED_Write) {
   }
 }
 
-TEST_F(ConsoleReadBack, EveryStoredFormReadsBackToTheKeptOutputs) {
-  for (const auto& [stem, scale] : Farms())
-    for (const TStoredFormInfo& form : StoredForms()) {
-      SCOPED_TRACE(stem + form.Extension);
-      const fs::path kept = Kept() / (stem + form.Extension + ".txt");
-      ASSERT_TRUE(fs::exists(kept));
-      EXPECT_EQ(Outputs(FileOf(stem, form), Legacy(form)), ReadFile(kept));
-    }
+// One case per farm and form, so that the cases run side by side.
+class ConsoleReadBackForm : public ConsoleReadBack, public ::testing::WithParamInterface<std::tuple<int, int>> {
+public:
+  static std::string Name(const ::testing::TestParamInfo<std::tuple<int, int>>& AInfo) {
+    std::string name = Farms()[static_cast<size_t>(std::get<0>(AInfo.param))].first + "_" +
+                       (StoredForms()[static_cast<size_t>(std::get<1>(AInfo.param))].Extension + 1);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+  }
+};
+
+TEST_P(ConsoleReadBackForm, ReadsBackToTheKeptOutputs) {
+  const std::string& stem = Farms()[static_cast<size_t>(std::get<0>(GetParam()))].first;
+  const TStoredFormInfo& form = StoredForms()[static_cast<size_t>(std::get<1>(GetParam()))];
+  const fs::path kept = Kept() / (stem + form.Extension + ".txt");
+  ASSERT_TRUE(fs::exists(kept));
+  EXPECT_EQ(Outputs(FileOf(stem, form), Legacy(form)), ReadFile(kept));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredForm, ConsoleReadBackForm,
+                         ::testing::Combine(::testing::Range(0, 2), ::testing::Range(0, 5)), ConsoleReadBackForm::Name);
 
 // ---- A console run maps no Qt library: the program is traced to its exit, where the kernel's list of what it has
 // mapped is read before it goes.
