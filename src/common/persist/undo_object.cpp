@@ -6,6 +6,7 @@
 
 #include "common/code_page.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
 #include "common/persist/read_error.h"
 
 namespace {
@@ -23,7 +24,9 @@ std::unique_ptr<TUndoObject> TUndoClassInfo::New(TUndoObject* AParent) const {
 
 TUndoObject::TUndoObject(TUndoObject* AParent) : FParent(AParent) {}
 
-TUndoObject::~TUndoObject() = default;
+TUndoObject::~TUndoObject() {
+  if (FHeldSlot != 0) TNoticeHold::Forget(*this);
+}
 
 const TUndoClassInfo& TUndoObject::ClassInfo() {
   static const TUndoClassInfo info{"TUndoObject", nullptr, TUndoClassInfo::FactoryOf<TUndoObject>()};
@@ -50,6 +53,7 @@ bool TUndoObject::GetIsDescendantOf(const TUndoObject* AObject) const {
 }
 
 void TUndoObject::Change() {
+  if (TNoticeHold::Takes(*this)) return;
   if (FSuppressed > 0) return;
   if (FSuspended > 0) {
     FChangedWhileSuspended = true;

@@ -46,7 +46,8 @@ public:
   // True if AObject is this object or on its parent chain.
   bool GetIsDescendantOf(const TUndoObject* AObject) const;
 
-  // Change notice: dropped while suppressed, held while suspended, else passed to the parent.
+  // Change notice: dropped while suppressed, held while suspended, else passed to the parent. While the tree is read
+  // under a TNoticeHold, noted and heard when the read ends instead.
   virtual void Change();
   void ForceChange() { Change(); }
   // Nesting counters (0-255, saturating). Ending suppression sends nothing; ending the last suspension sends one
@@ -167,6 +168,8 @@ protected:
   char ReadJSONMembers(TMemoryStream& AStream, int& AKnown);
 
 private:
+  friend class TNoticeHold;
+
   // The name to note for the reserved child with this tagged id or JSON name; empty when there is none.
   std::string ReservedNameByID(int AID) const;
   std::string ReservedNameByJSONName(std::string_view AName) const;
@@ -176,6 +179,7 @@ private:
   uint8_t FSuspended = 0;
   bool FChangedWhileSuspended = false;
   uint8_t FIndexID = 0;
+  uint32_t FHeldSlot = 0;  // the place in the thread's notice hold, from 1; 0 when not noted
 };
 
 // Text helpers of the JSON and XML forms, shared by the value classes.

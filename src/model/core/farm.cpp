@@ -10,6 +10,7 @@
 #include "common/app/version_info.h"
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
@@ -790,6 +791,7 @@ void TFarm::WriteStream(TMemoryStream& AStream) const {
 // version word, and a record missing from older files keeps or takes its default. Files of versions 4000-4999 go to
 // the predecessor converter once the head is read, and the read ends there.
 void TFarm::ReadStream(TMemoryStream& AStream) {
+  TNoticeHold hold(*this);  // ends after the guard, once the farm no longer reads
   TReadGuard guard(FLoading);
   FConverted = false;
   // The legacy form stores no settings: an old file runs as it did with them all on.
@@ -998,6 +1000,7 @@ void TFarm::CheckStream2Head(TMemoryStream& AHead) const {
 }
 
 void TFarm::ReadStream2(TMemoryStream& AStream) {
+  TNoticeHold hold(*this);  // ends after the guard, once the farm no longer reads
   TReadGuard guard(FLoading);
   SkipFarmPadding(AStream, FPadding);
   SetStreamVersion(AStream.ReadUInt16());
@@ -1013,6 +1016,7 @@ void TFarm::ReadStream2(TMemoryStream& AStream) {
 }
 
 char TFarm::ReadJSON(TMemoryStream& AStream) {
+  TNoticeHold hold(*this);  // ends after the guard, once the farm no longer reads
   TReadGuard guard(FLoading);
   FPastureTypes->Clear();
   ResetDairySharesForRead();

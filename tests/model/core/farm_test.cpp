@@ -13,6 +13,7 @@
 #include "common/app/version_info.h"
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
 #include "common/persist/read_error.h"
 #include "common/persist/store_list.h"
 #include "common/persist/stream_version.h"
@@ -81,6 +82,11 @@
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
 #include "common/draw/tree_image.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/exclusions.h"
@@ -92,6 +98,8 @@
 #include "model/stock/tax_year.h"
 #include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/scaled_farm.h"
 #include "support/fake_message_prompt.h"
 #include "support/feed_records.h"
 #include "support/legacy_bytes.h"
@@ -1672,6 +1680,131 @@ TEST(SpeciesGroupList, TouchMarksTheGroupsStaleWithoutGatheringThem) {
   EXPECT_FALSE(sheep->GetIntact());
   EXPECT_EQ(groups.GetGroup(0), sheep);
   EXPECT_TRUE(sheep->GetIntact());
+}
+
+}  // namespace
+
+// ---- A farm read whole holds its change notices until the read ends.
+
+namespace {
+
+// The owner of a farm read on its own: counts the notices that reach it, and those that arrive while the farm is
+// still being read.
+class TFarmOwner : public TUndoObject {
+public:
+  TFarmOwner() : TUndoObject(nullptr) {}
+  void Change() override {
+    ++Notices;
+    if (Farm && Farm->GetLoading()) ++WhileReading;
+  }
+  const TFarm* Farm = nullptr;
+  int Notices = 0;
+  int WhileReading = 0;
+};
+
+// A derived list set of the read farm whose fills are counted through the set's handler.
+struct TWatchedSet {
+  std::string Name;
+  TPeriodListSet* Set;
+  std::shared_ptr<int> Fills = std::make_shared<int>(0);
+};
+
+// The demo farm in every stored form, and a farm to read them into, owned by a counting owner.
+class FarmReadNotices : public ::testing::Test {
+protected:
+  FarmReadNotices() {
+    TFarm& farm = FEnv.Set().AddFarm();
+    BuildDemoFarm(farm);
+    FFiles = SaveInEveryForm(farm, FEnv.Root(), "demo");
+    FEnv.Set().CloseCurrent();
+    FOwner.Farm = &FFarm;
+  }
+
+  // The stock and land lists of the plan, of its first mob and of its first block.
+  std::vector<TWatchedSet> Watch() {
+    TPlan& plan = *FFarm.GetPlan();
+    TMob& mob = *plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+    TPastoralBlock& block = *plan.GetPastoralBlocks().GetBlock(0);
+    std::vector<TWatchedSet> sets = {{"plan stock", plan.GetStockPeriods()},
+                                     {"plan land", plan.GetLandPeriods()},
+                                     {"mob stock", &mob.GetStockPeriods()},
+                                     {"block land", &block.GetLandPeriods()}};
+    for (TWatchedSet& watched : sets) {
+      TPeriodFillEvent fill = watched.Set->GetOnFill();
+      watched.Set->SetOnFill([fills = watched.Fills, fill](TPeriodList& AList) {
+        ++*fills;
+        fill(AList);
+      });
+    }
+    return sets;
+  }
+
+  const TFakeClock FClock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv FEnv;
+  std::vector<std::string> FFiles;
+  TFarmOwner FOwner;
+  TFarm FFarm{&FOwner};
+};
+
+TEST_F(FarmReadNotices, EveryStoredFormReadsWithoutANoticeUntilTheReadEnds) {
+  for (const std::string& file : FFiles) {
+    SCOPED_TRACE(file);
+    TFarmOwner owner;
+    TFarm farm(&owner);
+    owner.Farm = &farm;
+    farm.LoadFromFile(file);
+    EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetCount(), 3);
+    EXPECT_EQ(owner.WhileReading, 0);
+    EXPECT_GE(owner.Notices, 1);
+    EXPECT_FALSE(TNoticeHold::GetActive());
+  }
+}
+
+TEST_F(FarmReadNotices, AfterTheReadEachDerivedListIsStaleAndTheNextReadRefillsItOnce) {
+  FFarm.LoadFromFile(FFiles[0]);
+  const std::vector<TWatchedSet> sets = Watch();
+  for (const TWatchedSet& watched : sets) EXPECT_FALSE(watched.Set->GetAllUnits()->GetIntact()) << watched.Name;
+  // The plan's stock list reads the others first.
+  for (int read = 0; read < 2; ++read)
+    for (const TWatchedSet& watched : sets) watched.Set->GetAllUnits()->RunIfNeeded();
+  for (const TWatchedSet& watched : sets) {
+    SCOPED_TRACE(watched.Name);
+    EXPECT_TRUE(watched.Set->GetAllUnits()->GetIntact());
+    EXPECT_EQ(*watched.Fills, 1);
+  }
+}
+
+TEST_F(FarmReadNotices, AnEditAfterTheReadNotifiesTheOwnerAndMakesTheListsStaleAgain) {
+  FFarm.LoadFromFile(FFiles[0]);
+  const std::vector<TWatchedSet> sets = Watch();
+  for (const TWatchedSet& watched : sets) watched.Set->GetAllUnits()->RunIfNeeded();
+  const int before = FOwner.Notices;
+  TPlan& plan = *FFarm.GetPlan();
+  plan.GetPastoralBlocks().GetBlock(0)->SetArea(50);
+  EXPECT_GT(FOwner.Notices, before);
+  plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->SetName("Ewes A");
+  for (const TWatchedSet& watched : sets) EXPECT_FALSE(watched.Set->GetAllUnits()->GetIntact()) << watched.Name;
+}
+
+TEST_F(FarmReadNotices, AReadThatFailsEndsTheHoldAndLeavesWhatItReadStale) {
+  // The JSON form cut in half: the read stops with an error half way through the farm.
+  std::string json;
+  {
+    std::ifstream in(FFiles[3], std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    json = all.str();
+  }
+  const std::string cut = FEnv.Root() + "/cut.json";
+  std::ofstream(cut, std::ios::binary) << json.substr(0, json.size() / 2);
+  EXPECT_THROW(FFarm.LoadFromFile(cut), TReadError);
+  EXPECT_FALSE(TNoticeHold::GetActive());
+  EXPECT_EQ(FOwner.WhileReading, 0);
+  EXPECT_GE(FOwner.Notices, 1);
+  EXPECT_FALSE(FFarm.GetPlan()->GetStockPeriods()->GetAllUnits()->GetIntact());
+  const int before = FOwner.Notices;
+  FFarm.GetPlan()->SetName("After");
+  EXPECT_GT(FOwner.Notices, before);
 }
 
 }  // namespace
