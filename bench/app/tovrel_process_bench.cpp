@@ -1,10 +1,12 @@
 // The whole program as a user runs it: the built tovrel as a child process on the 10 MB farm file of the console
 // benchmark (/X, /M and /N, each timed from fork to exit, teardown included), beside the libraries below it on the
-// same entry: zlib deflate at level 6, inflate plus MD5, and libdeflate at level 6. Each figure is the median of
+// same entry: zlib deflate at level 6, inflate plus MD5, and libdeflate at level 6; and on the demo farm (/N and /T)
+// paired with an empty program linked to the same libraries. Each figure is the median of
 // several runs; the ratios the farm-file path is held to are printed at the end, with the peak resident memory of
 // each child over the file's size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -68,13 +70,12 @@ TInputs& Inputs() {
   return inputs;
 }
 
-// One run of the program; returns its wall time in seconds and its peak resident memory in bytes.
-std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs) {
+// One run of AProgram; returns its wall time in seconds (negative when it failed) and its peak resident memory in
+// bytes, and gives its processor time (user and system, seconds) in ACPUSeconds.
+std::pair<double, uint64_t> RunProgramAt(std::string AProgram, const std::vector<std::string>& AArgs,
+                                         double* ACPUSeconds = nullptr) {
   std::vector<char*> argv;
-  // TOVREL_PROGRAM in the environment names another build to time, for a comparison in the same conditions.
-  const char* other = std::getenv("TOVREL_PROGRAM");
-  std::string program = other && *other ? other : TOVREL_PROGRAM;
-  argv.push_back(program.data());
+  argv.push_back(AProgram.data());
   std::vector<std::string> args = AArgs;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -89,7 +90,22 @@ std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs) {
   ::wait4(child, &status, 0, &usage);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, 0};
+  if (ACPUSeconds)
+    *ACPUSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return {seconds, static_cast<uint64_t>(usage.ru_maxrss) * 1024};
+}
+
+// One run of tovrel. TOVREL_PROGRAM in the environment names another build to time, for a comparison in the same
+// conditions.
+std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs, double* ACPUSeconds = nullptr) {
+  const char* other = std::getenv("TOVREL_PROGRAM");
+  return RunProgramAt(other && *other ? other : TOVREL_PROGRAM, AArgs, ACPUSeconds);
+}
+
+double Median(std::vector<double> AValues) {
+  std::sort(AValues.begin(), AValues.end());
+  return AValues.empty() ? 0 : AValues[AValues.size() / 2];
 }
 
 void Program(benchmark::State& AState, const std::vector<std::string>& AArgs) {
@@ -157,7 +173,40 @@ void BM_LibdeflateDeflate(benchmark::State& AState) {
   libdeflate_free_compressor(compressor);
 }
 
+// tovrel's action on the demo farm (a file of 12 KB) and the empty program linked as the console is, run in pairs, one
+// right after the other, so that both meet the same load. The time is tovrel's; the counters are the medians of both
+// and the ratio of the medians (wall time, and processor time, which a loaded machine disturbs less): what the
+// action costs over starting a process that maps the same libraries.
+void DemoOverEmpty(benchmark::State& AState, const char* AAction) {
+  const fs::path out = fs::temp_directory_path() / ("tovrel_process_bench_demo_" + std::to_string(::getpid()));
+  std::vector<double> empty, action, emptyCPU, actionCPU;
+  for (auto _ : AState) {
+    double cpu[2] = {0, 0};
+    const double emptySeconds = RunProgramAt(TOVREL_EMPTY_PROGRAM, {}, &cpu[0]).first;
+    const double actionSeconds = RunProgram({TOVREL_DEMO_FARM, out.string(), AAction}, &cpu[1]).first;
+    if (emptySeconds < 0 || actionSeconds < 0) {
+      AState.SkipWithError("a program failed");
+      break;
+    }
+    empty.push_back(emptySeconds);
+    action.push_back(actionSeconds);
+    emptyCPU.push_back(cpu[0]);
+    actionCPU.push_back(cpu[1]);
+    AState.SetIterationTime(actionSeconds);
+  }
+  fs::remove(out);
+  const auto over = [](double ATop, double ABottom) { return ABottom > 0 ? ATop / ABottom : 0; };
+  AState.counters["empty ms"] = Median(empty) * 1e3;
+  AState.counters["tovrel ms"] = Median(action) * 1e3;
+  AState.counters["x empty"] = over(Median(action), Median(empty));
+  AState.counters["x empty cpu"] = over(Median(actionCPU), Median(emptyCPU));
+}
+
 constexpr int kRuns = 7;
+constexpr int kPairs = 41;
+
+BENCHMARK_CAPTURE(DemoOverEmpty, names, "/N")->UseManualTime()->Iterations(kPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DemoOverEmpty, outline, "/T")->UseManualTime()->Iterations(kPairs)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TovrelBinarySave)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TovrelMetadata)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -172,6 +221,8 @@ public:
   void ReportRuns(const std::vector<Run>& AReports) override {
     ConsoleReporter::ReportRuns(AReports);
     for (const Run& run : AReports) {
+      if (const auto paired = run.counters.find("x empty"); paired != run.counters.end())
+        FOverEmpty[run.benchmark_name()] = {paired->second, run.counters.at("x empty cpu")};
       if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
       const std::string name = run.run_name.function_name;
       FMedian[name] = run.GetAdjustedRealTime();
@@ -194,11 +245,14 @@ public:
     std::printf("tovrel /X / libdeflate level %d:    %.2f\n", kLevel,
                 ratio("BM_TovrelBinarySave", median("BM_LibdeflateDeflate")));
     for (const auto& [name, peak] : FPeak) std::printf("%s peak resident / file size: %.2f\n", name.c_str(), peak);
+    for (const auto& [name, over] : FOverEmpty)
+      std::printf("%s / empty program (medians): %.2f, processor time %.2f\n", name.c_str(), over.first, over.second);
   }
 
 private:
   std::map<std::string, double> FMedian;
   std::map<std::string, double> FPeak;
+  std::map<std::string, std::pair<double, double>> FOverEmpty;  // wall time, processor time
 };
 
 }  // namespace
