@@ -453,17 +453,37 @@ void TMating::MoveYear(int AYears) {
   FBirth->SetStoredTailDate(IncMonth(FBirth->GetStoredTailDate(), 12 * AYears));
 }
 
-void TMating::MoveOneYear(int ADirection) {
-  const double scan = FScan->GetStoredScanDate(), tail = FBirth->GetStoredTailDate();
-  SetMateDate(IncMonth(GetMateDate(), 12 * ADirection));
-  FScan->SetStoredScanDate(IncMonth(scan, 12 * ADirection));
-  FBirth->SetStoredTailDate(IncMonth(tail, 12 * ADirection));
+namespace {
+
+// A stored date moved AUp whole years forward and then ADown back, a year at a time: the day of each step depends on
+// the one before (29 February meets the 28th and stays there).
+double StepYears(double ADate, int AUp, int ADown) {
+  for (int k = 0; k < AUp; ++k) ADate = IncMonth(ADate, 12);
+  for (int k = 0; k < ADown; ++k) ADate = IncMonth(ADate, -12);
+  return ADate;
 }
+
+}  // namespace
 
 void TMating::EnsureMatedInCurrentYear() {
   if (!GetCal()) return;
-  while (GetMateDate() < RunStart()) MoveOneYear(1);
-  while (GetMateDate() > RunEnd()) MoveOneYear(-1);
+  // A year at a time forward while mated before the run, then back while mated after it, each step taking the mate,
+  // scan and tail dates together. A damaged file can put the mate date thousands of years away, so the steps are
+  // counted on the dates alone and the mating takes the outcome once: the stored dates, and the mating weight the
+  // first moved mate date forgets.
+  const double start = RunStart(), end = RunEnd();
+  double stored = FMateDate->GetValue();
+  const auto view = [&] { return std::trunc(ViewDate(stored)); };
+  int up = 0, down = 0;
+  for (; view() < start; ++up) stored = StoredDate(IncMonth(view(), 12));
+  for (; view() > end; ++down) stored = StoredDate(IncMonth(view(), -12));
+  if (up == 0 && down == 0) return;
+  const double scan = StepYears(FScan->GetStoredScanDate(), up, down);
+  const double tail = StepYears(FBirth->GetStoredTailDate(), up, down);
+  FMateDate->SetValue(stored);
+  FScan->SetStoredScanDate(scan);
+  FBirth->SetStoredTailDate(tail);
+  FNumbers->GetMateWt().Reset();
 }
 
 void TMating::CopyOneYearBackTo(TMating& AOther) {

@@ -214,8 +214,6 @@ private:
   double Fold(double ADate, double AReference) const;
   bool LongTermMixedAge() const;
   float LambLwt(int32_t ADay, float AWeight, float ALWG);
-  // One year forward (+1) or back (-1) with the scan and tail dates.
-  void MoveOneYear(int ADirection);
   void ReadOldInlineFields(TMemoryStream& AStream, int AVersion);
 
   std::unique_ptr<TMateMate> FMate;

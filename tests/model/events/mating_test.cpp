@@ -131,6 +131,34 @@ TEST(MatingDates, EnsureMatedInCurrentYearMovesByWholeYears) {
   EXPECT_EQ(mating->GetMateDate(), Day(2021, 4, 16));
 }
 
+// A damaged file can hold a mate date thousands of years from the run: the dates come out as a year's step at a time
+// gives them (a 29 February meets the 28th on its first step and keeps it, also through leap years).
+TEST(MatingDates, EnsureMatedInCurrentYearBringsAFarMateDateToTheRunAsYearlyStepsWould) {
+  const struct {
+    const char* Name;
+    double Mate, Scan, Tail, WantMate, WantScan, WantTail;
+  } kCases[] = {
+      {"forward 1997 years", Day(24, 2, 29), Day(1024, 2, 29), Day(2000, 2, 29), Day(2021, 2, 28), Day(3021, 2, 28),
+       Day(3997, 2, 28)},
+      {"back 7975 years", Day(9996, 2, 29), Day(8996, 2, 29), Day(9996, 3, 1) + 0.25, Day(2021, 2, 28),
+       Day(1021, 2, 28), Day(2021, 3, 1) + 0.25},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TMatingFixture f;
+    auto mating = f.NewMating();
+    mating->SetMateDate(c.Mate);
+    mating->GetScan().SetStoredScanDate(c.Scan);
+    mating->GetBirth().SetStoredTailDate(c.Tail);
+    mating->GetNumbers().GetMateWt().SetModelWeight(58);
+    mating->EnsureMatedInCurrentYear();
+    EXPECT_EQ(mating->GetMateDate(), c.WantMate);
+    EXPECT_EQ(mating->GetScan().GetStoredScanDate(), c.WantScan);
+    EXPECT_EQ(mating->GetBirth().GetStoredTailDate(), c.WantTail);
+    EXPECT_EQ(mating->GetNumbers().GetMateWt().GetModelWeight(), 0);
+  }
+}
+
 // Mate 16 Apr 2021, birth 21 Sep, tail 21 Oct, wean 20 Dec 2021.
 TEST(MatingStages, BoundsOfEachTest) {
   TMatingFixture f;
