@@ -1,9 +1,9 @@
 // A plan's enterprise list read from outside bytes in each stored form at the file versions the legacy readers of
-// the list, the enterprise, the mob list and the mobs tell apart, then written again in every form (also in the older
-// layouts), with the enterprises' and mobs' look-ups asked. The input's head: a byte whose remainder by 3 picks the
-// form (0 legacy, 1 tagged, 2 JSON), then a byte picking the file version from EnterpriseVersions (its remainder by
-// their count). Only the read error may escape; anything else (a crash, a sanitizer report, another exception) is a
-// finding.
+// the list, the enterprise, the mob list and the mobs tell apart, then written again in one form (WriteOneStoredForm)
+// and in the older legacy layouts, with the enterprises' and mobs' look-ups asked. The input's head: a byte whose
+// remainder by 3 picks the form (0 legacy, 1 tagged, 2 JSON), then a byte picking the file version from
+// EnterpriseVersions (its remainder by their count). Only the read error may escape; anything else (a crash, a
+// sanitizer report, another exception) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -54,7 +54,7 @@ FUZZ_TARGET(enterprises)(const uint8_t* data, size_t size) {
     }
   }
   list.GetMobCount();
-  WriteStoredForms(list, "Enterprises");
+  WriteOneStoredForm(list, "Enterprises", size);
   TMemoryStream older;
   {
     const TLegacyLayoutGuard layout(true, true, true);

@@ -1,6 +1,7 @@
-// A farm read from outside bytes in each stored form, then written again in every form. The first byte picks the
-// form (its remainder by 3: 0 legacy, 1 tagged, 2 JSON); the legacy and tagged streams carry their own version word.
-// Only the read error may escape; anything else (a crash, a sanitizer report, another exception) is a finding.
+// A farm read from outside bytes in each stored form, then written again in one form (WriteOneStoredForm). The first
+// byte picks the form read (its remainder by 3: 0 legacy, 1 tagged, 2 JSON); the legacy and tagged streams carry
+// their own version word. Only the read error may escape; anything else (a crash, a sanitizer report, another
+// exception) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +36,7 @@ FUZZ_TARGET(farm)(const uint8_t* data, size_t size) {
   } catch (const TReadError&) {
     return 0;
   }
-  WriteStoredForms(farm, "Farm");
+  WriteOneStoredForm(farm, "Farm", size);
   farm.GetNamePlusScenario();
   farm.GetFileSafeName();
   farm.GetSavedByAsInt();
