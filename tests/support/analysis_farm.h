@@ -24,10 +24,19 @@
 #include "model/land/nitrogen_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/finance/plan_financial_period.h"
+#include "model/finance/plan_financial_period_list.h"
+#include "model/finance/plan_financial_period_list_set.h"
 #include "model/periods/compound_field.h"
 #include "model/periods/diet_field.h"
 #include "model/periods/intake_field.h"
 #include "model/periods/intake_sub_field.h"
+#include "model/periods/land_period.h"
+#include "model/periods/land_period_list.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/model_period.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
 #include "model/periods/period_list.h"
 #include "model/periods/period_list_set.h"
 #include "model/periods/simple_field1.h"
@@ -42,7 +51,7 @@
 
 // A small open farm for the analyses, built through the model's API: a sheep enterprise with stretch mobs (their
 // mob periods laid out from tables, see TStretchMobs) whose events the test adds by hand, month openings and closings
-// included, so that figures can be worked by hand. Run and display ranges start at AStartCode and last ACount months.
+// included, and the plan's own lists filled by hand when a test asks, so that figures can be worked by hand. Run and display ranges start at AStartCode and last ACount months.
 class TAnalysisFarm {
 public:
   explicit TAnalysisFarm(int AStartCode = 202401, int ACount = 3) : Farm(AStartCode, ACount, true), Mobs(Farm) {}
@@ -97,6 +106,40 @@ public:
       list.RefreshSets();
     });
     AMob.GetStockPeriods().Touch();
+  }
+
+  // Replaces the fill of one of the plan's list sets by a hand fill: a period for each ten-day part of every run
+  // month, its figures set by ASet(period, month code, part) after its dates. Every list of the set fills alike.
+  template <class TList, class TPeriodT, class TSet>
+  void HandFill(TSet& AListSet, std::function<void(TPeriodT&, int, int)> ASet) {
+    AListSet.SetOnFill([this, set = std::move(ASet)](TPeriodList& AList) {
+      auto& list = static_cast<TList&>(AList);
+      list.Clear();
+      const TMonthRange& run = Cal().GetRun();
+      int code = run.GetStart1Code();
+      for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code))
+        for (int part = 1; part <= 3; ++part) {
+          TPeriodT& period = list.Add();
+          period.SetStartDate(SubMonthStartDay(code, part));
+          period.SetEndDate(SubMonthEndDay(code, part));
+          if (set) set(period, code, part);
+        }
+      list.RefreshSets();
+    });
+    AListSet.Touch();
+  }
+  void HandFillLand(std::function<void(TLandPeriod&, int, int)> ASet) {
+    HandFill<TLandPeriodList>(*Farm.Plan.GetLandPeriods(), std::move(ASet));
+  }
+  void HandFillModel(std::function<void(TModelPeriod&, int, int)> ASet) {
+    HandFill<TModelPeriodList>(*Farm.Plan.GetModelPeriods(), std::move(ASet));
+  }
+  void HandFillFinancial(std::function<void(TPlanFinancialPeriod&, int, int)> ASet) {
+    HandFill<TPlanFinancialPeriodList>(*Farm.Plan.GetFinancialPeriods(), std::move(ASet));
+  }
+  // The plan's own stock list (not its mobs').
+  void HandFillPlanStock(std::function<void(TStockPeriod&, int, int)> ASet) {
+    HandFill<TStockPeriodList>(*Farm.Plan.GetStockPeriods(), std::move(ASet));
   }
 
   // A pastoral block of AArea ha.
