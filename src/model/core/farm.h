@@ -207,6 +207,8 @@ public:
   void SetLoading(bool AValue) { FLoading = AValue; }
   // The set of open farms the farm belongs to; nullptr outside a set.
   TFarmData* GetFarmSet() const;
+  // The diagnostic feature switch of the farm's set (else the global set's); off without a set.
+  bool GetDiagnostic() const;
   bool GetUseAusModel() const { return FUseAusModel; }
   void SetUseAusModel(bool AValue) { FUseAusModel = AValue; }
   bool GetSilent() const { return FSilent; }
@@ -334,8 +336,6 @@ private:
   bool SameNameAndScenario(const TFarm& AOther) const;
   // The set aligns its calendars (a range of this farm changed).
   void CalendarRangeChanged();
-  // The diagnostic feature switch of the farm's set (else the global set's); off without a set.
-  bool GetDiagnostic() const;
   // The repairs after every read; ATaggedOrJSON adds those the legacy form does not need.
   void RepairAfterRead(bool ATaggedOrJSON);
   // Before a tagged or JSON read: the default scheme alone, which a file's schemes replace.
