@@ -76,14 +76,20 @@ public:
     return Mobs.AddMob(AEnterprise, AName, std::move(stretches));
   }
 
-  // What a mob eats on the farm in a month (kg DM, MJ ME) and its mean head.
+  // What a mob eats on the farm in a month (kg DM, MJ ME of pasture), its mean head, the live weight and daily gain of
+  // a head (kg) and the supplement it eats (kg DM, MJ ME).
   struct TStockMonth {
     float DM = 0;
     float ME = 0;
     float Head = 0;
+    float LiveWt = 0;
+    float Gain = 0;
+    float SuppDM = 0;
+    float SuppME = 0;
   };
   // Replaces the mob's stock fill by a hand fill: each ten-day part of a listed run month eats a third of the month's
-  // pasture and holds its head, on the farm; every other part is empty. Any unit's list is filled alike.
+  // pasture and supplement and holds its head, on the farm; every other part is empty. Any unit's list is filled
+  // alike.
   void HandFillStock(TMob& AMob, std::map<int, TStockMonth> AMonths) {
     AMob.GetStockPeriods().SetOnFill([this, months = std::move(AMonths)](TPeriodList& AList) {
       auto& list = static_cast<TStockPeriodList&>(AList);
@@ -99,9 +105,16 @@ public:
           if (month == months.end()) continue;
           TStockSubData& onFarm = period.GetData().GetOnFarm();
           TIntakeSubField& eaten = onFarm.GetDemandInclShed().GetPasture().GetEaten();
-          eaten.GetDM().SetTotal(month->second.DM / 3);
-          eaten.GetME().SetTotal(month->second.ME / 3);
-          onFarm.GetNumber().SetTotal(month->second.Head * static_cast<float>(SubMonthDays(code, part)));
+          const TStockMonth& m = month->second;
+          eaten.GetDM().SetTotal(m.DM / 3);
+          eaten.GetME().SetTotal(m.ME / 3);
+          TIntakeSubField& supplement = onFarm.GetDemandInclShed().GetSupplement().GetEaten();
+          supplement.GetDM().SetTotal(m.SuppDM / 3);
+          supplement.GetME().SetTotal(m.SuppME / 3);
+          const auto headDays = m.Head * static_cast<float>(SubMonthDays(code, part));
+          onFarm.GetNumber().SetTotal(headDays);
+          onFarm.GetLiveWt().SetAllTotals(headDays * m.LiveWt);
+          onFarm.GetBodyWtGain().SetTotal(headDays * m.Gain);
         }
       list.RefreshSets();
     });
