@@ -55,11 +55,7 @@ protected:
       if (index >= 717) money.push_back(index);
     return money;
   }
-  const TOvnField& Get(int AIndex) const {
-    const TOvnField* field = FindOvn(Data, AIndex);
-    if (!field) throw std::runtime_error("no indicator " + std::to_string(AIndex));
-    return *field;
-  }
+  const TOvnField& Get(int AIndex) const { return GetOvn(Data, AIndex); }
 
   TOvnPlan F{202407, 12};
   TPastoralBlock* Block = nullptr;

@@ -37,16 +37,8 @@ protected:
     AMob.GetEvents().RefreshSets();
     return sale;
   }
-  std::set<int> Filled() {
-    Data.Fill(F.Plan(), false);
-    const std::vector<int> indices = OvnIndices(Data);
-    return {indices.begin(), indices.end()};
-  }
-  const TOvnField& Get(int AIndex) const {
-    const TOvnField* field = FindOvn(Data, AIndex);
-    if (!field) throw std::runtime_error("no indicator " + std::to_string(AIndex));
-    return *field;
-  }
+  std::set<int> Filled() { return FillOvn(Data, F.Plan()); }
+  const TOvnField& Get(int AIndex) const { return GetOvn(Data, AIndex); }
 
   TOvnPlan F{202407, 12};
   TEnterprise& Sheep = F.F.Farm.AddEnterprise(spSheep, "Sheep");

@@ -48,16 +48,8 @@ protected:
     mob.SetMixedAge(AMixedAge);
     return mob;
   }
-  std::set<int> Filled() {
-    Data.Fill(F.Plan(), false);
-    const std::vector<int> indices = OvnIndices(Data);
-    return {indices.begin(), indices.end()};
-  }
-  const TOvnField& Get(int AIndex) const {
-    const TOvnField* field = FindOvn(Data, AIndex);
-    if (!field) throw std::runtime_error("no indicator " + std::to_string(AIndex));
-    return *field;
-  }
+  std::set<int> Filled() { return FillOvn(Data, F.Plan()); }
+  const TOvnField& Get(int AIndex) const { return GetOvn(Data, AIndex); }
 
   TOvnPlan F{202207, 36};
   TEnterprise& Beef = F.F.Farm.AddEnterprise(spBeef, "Beef");
