@@ -104,10 +104,11 @@ void TOvnData::FillLandAndFeed(const TContext& AContext) {
 
   Set(604, plan.GetModelPeriods()->GetAllUnits()->GetDisplay().GetData().GetPasture().GetMeanCover());
 
-  const TStockData& stock = ovn::DisplayStock(*plan.GetStockPeriods());
-  const TDietField& diet = stock.GetOnFarm().GetDemandInclShed();
+  // The plan's display stock results, read afresh at each use: reading the supplements may refill the stock lists.
+  const auto stock = [&plan]() -> const TStockData& { return ovn::DisplayStock(*plan.GetStockPeriods()); };
+  const auto diet = [&stock]() -> const TDietField& { return stock().GetOnFarm().GetDemandInclShed(); };
   const auto pastureEaten = [&diet] {
-    return static_cast<float>(diet.GetPasture().GetEaten().GetDM().GetTotal() / 1000.0);  // t DM
+    return static_cast<float>(diet().GetPasture().GetEaten().GetDM().GetTotal() / 1000.0);  // t DM
   };
   const float pasture = pastureEaten();
   if (FArea > 0 && demand) Set(605, static_cast<float>(double{pasture} / FArea), N(pasture) + "/" + N(FArea));
@@ -140,7 +141,7 @@ void TOvnData::FillLandAndFeed(const TContext& AContext) {
     }
   }
 
-  const float totalDM = ovn::DMEaten(stock);
+  const float totalDM = ovn::DMEaten(stock());
   if (totalDM > 0 && supply && demand)
     Set(608, static_cast<float>(double{importedDM} / totalDM * 100), "100 * (" + N(importedDM) + "/" + N(totalDM) + ")");
   if (FArea > 0 && demand) {
@@ -154,7 +155,7 @@ void TOvnData::FillLandAndFeed(const TContext& AContext) {
   if (FArea > 0 && supply)
     Set(611, static_cast<float>(conserved * 100.0 / FArea), "100 *" + N(conserved) + "/" + N(FArea));
 
-  const TIntakeSubField& supplement = diet.GetSupplement().GetEaten();
+  const TIntakeSubField& supplement = diet().GetSupplement().GetEaten();
   const float supplementME = supplement.GetME().GetTotal();
   if (FArea > 0 && demand)
     Set(612, static_cast<float>(double{supplementME} / FArea), N(supplementME) + "/" + N(FArea));
