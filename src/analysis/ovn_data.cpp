@@ -103,7 +103,10 @@ void TOvnData::SortByIndex() {
 std::string FormatHintNumber(double AValue) {
   if (AValue == 0) return " 0 ";
   const char* pattern = AValue >= 1000 ? "0" : AValue >= 100 ? "0.0" : "0.00";
-  return " " + FormatPattern(AValue, pattern) + " ";
+  std::string text = FormatPattern(AValue, pattern);
+  text.insert(text.begin(), ' ');
+  text.push_back(' ');
+  return text;
 }
 
 int DayOfYear365(double ADate) {
