@@ -73,6 +73,24 @@ TPlanFinancialPeriodSet* FinancialSet(TPlan& APlan, int ACode, int ASubCode) {
   return APlan.GetFinancialPeriods()->GetAllUnits()->GetMonthByCode(ACode, ASubCode);
 }
 
+// The land, stock and model sets of a period, as the land and feed-budget steps read them together: all three, or
+// none when any of them is missing.
+struct TLandStockModel {
+  TLandStockModel(TPlan& APlan, int ACode, int ASubCode)
+      : Land(LandSet(APlan, ACode, ASubCode)), Stock(StockSet(APlan, ACode, ASubCode)),
+        Model(ModelSet(APlan, ACode, ASubCode)) {
+    if (!Land || !Stock || !Model) Land = nullptr, Stock = nullptr, Model = nullptr;
+  }
+  bool Any() const { return Land != nullptr; }
+  double LandDays() const { return Land ? Land->GetDays() : 0; }
+  // The stock set's days as a 32-bit float, as the production, budget and share steps take them.
+  double StockDays() const { return Stock ? F(Stock->GetDays()) : 0; }
+
+  const TLandPeriodSet* Land;
+  const TStockPeriodSet* Stock;
+  const TModelPeriodSet* Model;
+};
+
 float Growth(const TModelData& AModel, TPGRType AType) {
   return AModel.GetPasture().GetGrowth().GetByType(AType).GetTotal();
 }
@@ -85,11 +103,12 @@ constexpr std::array<std::pair<TSpecies, std::string_view>, 3> kSpeciesRows = {
 
 void TKPIData::FillLand(TPlan& APlan, TKPIInterval AInterval) {
   ForEachPeriod(APlan, AInterval, [&](int m, int s) {
-    const TLandPeriodSet* landSet = LandSet(APlan, m, s);
-    const TStockPeriodSet* stockSet = StockSet(APlan, m, s);
-    const TModelPeriodSet* modelSet = ModelSet(APlan, m, s);
-    const bool any = landSet && stockSet && modelSet;
-    const double dL = any ? landSet->GetDays() : 0;
+    const TLandStockModel sets(APlan, m, s);
+    const bool any = sets.Any();
+    const TLandPeriodSet* landSet = sets.Land;
+    const TStockPeriodSet* stockSet = sets.Stock;
+    const TModelPeriodSet* modelSet = sets.Model;
+    const double dL = sets.LandDays();
     const double dS = any ? stockSet->GetDays() : 0;
     const TLandData* land = any ? &landSet->GetData() : nullptr;
     const TAreaData* area = land ? &land->GetArea() : nullptr;
@@ -275,18 +294,16 @@ void TKPIData::FillProduction(TPlan& APlan, TKPIInterval AInterval) {
 
 void TKPIData::FillFeedBudget(TPlan& APlan, TKPIInterval AInterval) {
   ForEachPeriod(APlan, AInterval, [&](int m, int s) {
-    const TLandPeriodSet* landSet = LandSet(APlan, m, s);
-    const TStockPeriodSet* stockSet = StockSet(APlan, m, s);
-    const TModelPeriodSet* modelSet = ModelSet(APlan, m, s);
-    const bool any = landSet && stockSet && modelSet;
-    const double dL = any ? landSet->GetDays() : 0;
-    const double dS = any ? F(stockSet->GetDays()) : 0;
-    const double dM = any ? modelSet->GetDays() : 0;
-    const TAreaData* area = any ? &landSet->GetData().GetArea() : nullptr;
+    const TLandStockModel sets(APlan, m, s);
+    const bool any = sets.Any();
+    const double dL = sets.LandDays();
+    const double dS = sets.StockDays();
+    const double dM = any ? sets.Model->GetDays() : 0;
+    const TAreaData* area = any ? &sets.Land->GetData().GetArea() : nullptr;
     const double farm = area ? area->GetFarm() : 0;
     const double pasture = area ? area->GetPasture() : 0;
-    const TDietField* demand = any ? &stockSet->GetData().GetOnFarm().GetDemandInclShed() : nullptr;
-    const TModelData* model = any ? &modelSet->GetData() : nullptr;
+    const TDietField* demand = any ? &sets.Stock->GetData().GetOnFarm().GetDemandInclShed() : nullptr;
+    const TModelData* model = any ? &sets.Model->GetData() : nullptr;
     const auto row = [&](std::string_view AName, std::string_view AUnits, double ATotal, double ADenom) {
       TKPIField& r = Record(AName, AUnits, 2, true, m, s);
       r.Total = F(ATotal);
