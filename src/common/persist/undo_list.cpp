@@ -95,6 +95,27 @@ void TUndoList::DeleteItem(int AIndex) {
   Change();
 }
 
+void TUndoList::DeleteItemsWhere(const std::function<bool(const TUndoObject&)>& AWhich) {
+  if (FNoUndo) {
+    for (int i = GetCount() - 1; i >= 0; --i)
+      if (AWhich(*GetItem(i))) CloseItem(i);
+    return;
+  }
+  // Each shown item moves down by the number of dropped items before it.
+  std::vector<int32_t> newPosition(FApparent.size(), -1);
+  int32_t kept = 0;
+  for (size_t at = 0; at < FApparent.size(); ++at)
+    if (FApparent[at] && !AWhich(*FApparent[at])) newPosition[at] = kept++;
+  if (kept == GetCount()) return;
+  for (const auto& position : FIndices) {
+    const int32_t p = position->GetValue();
+    if (p >= 0 && static_cast<size_t>(p) < newPosition.size() && newPosition[static_cast<size_t>(p)] != p)
+      position->SetValue(newPosition[static_cast<size_t>(p)]);
+  }
+  Rebuild();
+  Change();
+}
+
 void TUndoList::CloseItem(int AIndex) {
   size_t found = FData.size();
   for (size_t k = 0; k < FIndices.size(); ++k) {

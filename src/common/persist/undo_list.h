@@ -55,6 +55,10 @@ public:
   virtual void DeleteItem(int AIndex);
   // Removes the item at AIndex and frees it; drops the recorded positions of all others (not undoable).
   virtual void CloseItem(int AIndex);
+  // Hides every item for which AWhich holds (undoable; with NoUndo, CloseItem each), as this class's DeleteItem of
+  // each from the last would, setting each position once and rebuilding once: a damaged file can hold thousands of
+  // items to drop.
+  void DeleteItemsWhere(const std::function<bool(const TUndoObject&)>& AWhich);
   // Hides every item (undoable); with NoUndo, ClearWithoutUndo.
   virtual void Clear();
   // Frees every item, shown and hidden, without a notice.

@@ -1,6 +1,7 @@
 #include "model/feed/ration.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "common/month_code.h"
 #include "common/number_format.h"
@@ -167,19 +168,20 @@ void TRation::ScaleRations(float AValue) {
 }
 
 void TRation::RemoveEmpties() {
-  for (int i = GetCount() - 1; i >= 0; --i)
-    if (GetRationItem(i)->GetValue() == 0) DeleteItem(i);
+  DeleteItemsWhere([](const TUndoObject& AItem) { return static_cast<const TRationItem&>(AItem).GetValue() == 0; });
 }
 
 void TRation::MergeMultipleEntries() {
+  // Each feed's first entry takes the amounts of its later ones in their order; one pass, since a damaged file can
+  // hold thousands of entries.
+  std::unordered_map<const TFeed*, TRationItem*> first;
   for (int i = 0; i < GetCount(); ++i) {
     TRationItem& item = *GetRationItem(i);
-    for (int j = i + 1; j < GetCount(); ++j) {
-      TRationItem& later = *GetRationItem(j);
-      if (later.GetFeed() != item.GetFeed()) continue;
-      item.SetValue(static_cast<float>(static_cast<double>(item.GetValue()) + later.GetValue()));
-      later.SetValue(0);
-    }
+    const auto [at, isFirst] = first.try_emplace(item.GetFeed(), &item);
+    if (isFirst) continue;
+    TRationItem& into = *at->second;
+    into.SetValue(static_cast<float>(static_cast<double>(into.GetValue()) + item.GetValue()));
+    item.SetValue(0);
   }
   RemoveEmpties();
 }

@@ -102,6 +102,31 @@ TEST(UndoList, UndoingAClearBringsEverythingBack) {
   EXPECT_EQ(Texts(*f.List), "abc");
 }
 
+TEST(UndoList, DeletingTheItemsThatMatchHidesThemAllAtOnceAndUndoes) {
+  const auto vowel = [](const TUndoObject& AItem) {
+    return std::string("aeiou").find(static_cast<const TUndoString&>(AItem).GetValue()) != std::string::npos;
+  };
+  TListFixture f("abecido");
+  const double t = f.Snapshot();
+  const int live = TCountedItem::Live;
+  f.List->DeleteItemsWhere(vowel);
+  EXPECT_EQ(Texts(*f.List), "bcd");
+  EXPECT_EQ(TCountedItem::Live, live);  // hidden, not freed
+  AddText(*f.List, "z");  // the positions left are those of a list of three
+  EXPECT_EQ(Texts(*f.List), "bcdz");
+  f.Root.Undo(t);
+  EXPECT_EQ(Texts(*f.List), "abecido");
+
+  f.List->DeleteItemsWhere([](const TUndoObject&) { return false; });
+  EXPECT_EQ(Texts(*f.List), "abecido");
+
+  f.List->SetNoUndo(true);
+  const int shown = TCountedItem::Live;
+  f.List->DeleteItemsWhere(vowel);
+  EXPECT_EQ(Texts(*f.List), "bcd");
+  EXPECT_EQ(TCountedItem::Live, shown - 4);  // freed at once
+}
+
 TEST(UndoList, HiddenItemsLiveWhileARecordedPositionCanBringThemBack) {
   TListFixture f("abc");
   const double t = f.Snapshot();

@@ -86,6 +86,27 @@ TEST_F(RationTest, MergeAddsItemsOfOneFeed) {
   EXPECT_FLOAT_EQ(ration.GetRationItem(0)->GetValue(), 5);
 }
 
+TEST_F(RationTest, MergeGivesEachFeedsFirstItemTheLaterAmountsInOrder) {
+  TRation& ration = Mob.GetRation(2);
+  const struct {
+    TFeed* Feed;
+    float Amount;
+  } kItems[] = {{S.Barley, 1}, {S.Hay, 3}, {S.Barley, 0}, {S.Hay, 3}, {S.Barley, 2}, {S.Hay, 1e8f}};
+  for (const auto& k : kItems) {
+    auto& item = *static_cast<TRationItem*>(ration.AddItem());
+    item.SetFeed(k.Feed);
+    item.SetValue(k.Amount);
+  }
+  ration.MergeMultipleEntries();
+  ASSERT_EQ(ration.GetCount(), 2);
+  EXPECT_EQ(ration.GetRationItem(0)->GetFeed(), S.Barley);
+  EXPECT_EQ(ration.GetRationItem(0)->GetValue(), 3);
+  EXPECT_EQ(ration.GetRationItem(1)->GetFeed(), S.Hay);
+  // Summed in the items' order, each step kept as a single: 3 + 3 + 1e8 rounds to 100000008, where adding the
+  // threes to 1e8 would lose them.
+  EXPECT_EQ(ration.GetRationItem(1)->GetValue(), 100000008.0f);
+}
+
 TEST_F(RationTest, ScaleRationsOfAnEmptyRationNeedsACompleteDefaultFeed) {
   TFakeMessagePrompt prompt;
   TFeed& water = S.Farm.GetFeeds().AddFeed("Water", fcConserved, "litres", 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0);
