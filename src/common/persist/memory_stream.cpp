@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/persist/read_error.h"
+#include "platform/memory/process_heap.h"
 
 static_assert(std::endian::native == std::endian::little, "stored forms are little-endian; this build assumes a little-endian machine");
 
@@ -21,38 +22,42 @@ void TMemoryStream::Seek(int64_t ADelta) {
   if (ADelta < 0 && static_cast<uint64_t>(-ADelta) > FPosition)
     throw TReadError("A stored position lies before the start of the data.");
   if (ADelta > 0) Require(static_cast<size_t>(ADelta));
-  FPosition = static_cast<size_t>(static_cast<int64_t>(FPosition) + ADelta);
+  if (ADelta >= 0)
+    Advance(static_cast<size_t>(ADelta));
+  else
+    FPosition -= static_cast<size_t>(-ADelta);
 }
 
 void TMemoryStream::Clear() {
   FData.clear();
   FPosition = 0;
+  FReleaseAt = std::numeric_limits<size_t>::max();
 }
 
 void TMemoryStream::Read(void* ABuffer, size_t ACount) {
   Require(ACount);
   if (ACount) std::memcpy(ABuffer, FData.data() + FPosition, ACount);
-  FPosition += ACount;
+  Advance(ACount);
 }
 
 size_t TMemoryStream::TryRead(void* ABuffer, size_t ACount) {
   const size_t n = ACount < Remaining() ? ACount : Remaining();
   if (n) std::memcpy(ABuffer, FData.data() + FPosition, n);
-  FPosition += n;
+  Advance(n);
   return n;
 }
 
 std::vector<uint8_t> TMemoryStream::ReadBytes(size_t ACount) {
   Require(ACount);
   std::vector<uint8_t> result(FData.begin() + FPosition, FData.begin() + FPosition + ACount);
-  FPosition += ACount;
+  Advance(ACount);
   return result;
 }
 
 std::string TMemoryStream::ReadString(size_t ACount) {
   Require(ACount);
   std::string result(reinterpret_cast<const char*>(FData.data()) + FPosition, ACount);
-  FPosition += ACount;
+  Advance(ACount);
   return result;
 }
 
@@ -114,6 +119,20 @@ void TMemoryStream::Flush() {
   FTaker(FData);
   FData.clear();
   FPosition = 0;
+}
+
+namespace {
+// Reading releases what it passed in steps of this many bytes, so that the system is asked rarely.
+constexpr size_t kReleaseStep = size_t(1) << 20;
+}  // namespace
+
+void TMemoryStream::ReleaseWhileReading() { FReleaseAt = FPosition; }
+
+void TMemoryStream::ReleaseBehind() {
+  // From the buffer's start each time: the pages released before cost the system next to nothing to release again,
+  // and no page straddling an earlier end is left behind.
+  if (FPosition > kKeptBehind) ReleaseResidentPages(FData.data(), FPosition - kKeptBehind);
+  FReleaseAt = FPosition + kReleaseStep;
 }
 
 void TMemoryStream::WriteUInt16(uint16_t AValue) { Write(&AValue, sizeof AValue); }

@@ -36,6 +36,13 @@ public:
   void HandOn(TBytesTaker ATaker, size_t AChunk);
   void Flush();
 
+  // From now on the bytes that reading has passed are given back to the system as it goes: for a large stream read
+  // once from front to back (a farm file's entry under the tagged reader), whose read part would otherwise stay
+  // resident beside the tree it becomes. Bytes more than kKeptBehind before the position read as zeros afterwards,
+  // so only forward moves and short looks back stay valid.
+  void ReleaseWhileReading();
+  static constexpr size_t kKeptBehind = size_t(64) << 10;
+
   const std::vector<uint8_t>& Bytes() const { return FData; }
   std::vector<uint8_t>& Bytes() { return FData; }
   std::string AsString() const { return std::string(FData.begin(), FData.end()); }
@@ -63,9 +70,15 @@ public:
 
 private:
   void Require(size_t ACount) const;
+  void Advance(size_t ACount) {
+    FPosition += ACount;
+    if (FPosition >= FReleaseAt) ReleaseBehind();
+  }
+  void ReleaseBehind();
 
   std::vector<uint8_t> FData;
   size_t FPosition = 0;
   TBytesTaker FTaker;
   size_t FHandOnAt = std::numeric_limits<size_t>::max();  // held bytes that make Write hand them on
+  size_t FReleaseAt = std::numeric_limits<size_t>::max();  // the position that makes reading release what it passed
 };

@@ -143,7 +143,12 @@ void ReadZipped(TUndoObject& AObject, TMemoryStream& AStream, bool ARelease) {
   if (NextIs(AStream, kZipMagic)) {
     TMemoryStream entry =
         Unzip(AStream, start, [&AObject](std::span<const uint8_t> AHead) { AObject.CheckHead(AHead); });
-    if (ARelease) std::vector<uint8_t>().swap(AStream.Bytes());
+    if (ARelease) {
+      std::vector<uint8_t>().swap(AStream.Bytes());
+      // The tagged reader only moves forward: what it has read of the entry need not stay resident beside the tree.
+      if (NextIs(entry, kTaggedMagic)) entry.ReleaseWhileReading();
+      entry.SetPosition(0);
+    }
     AObject.ReadStreamUnzipped(entry);
     return;
   }

@@ -9,3 +9,9 @@
 // never touched is never used. Call it once, at start-up, before the work allocates. A build with AddressSanitizer
 // (which brings its own allocator) and a system that refuses any step simply go on with the ordinary heap.
 void PrepareHeapForLargeWork(std::size_t AReserve);
+
+// Gives the whole pages of memory within [AFirst, AFirst + ACount) back to the system; the part of a page at either
+// end stays. The memory stays the caller's and may be written again, but what it held is gone: it reads as zeros.
+// For a large buffer read once from front to back, whose read part would otherwise stay resident beside what the
+// reading builds. A system that refuses simply keeps the pages.
+void ReleaseResidentPages(void* AFirst, std::size_t ACount);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,4 +73,25 @@ TEST(MemoryStream, HandsOnItsBytesInOrderInPiecesOfAtLeastTheChunk) {
     for (size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_GE(pieces[i], c.chunk);
     for (const size_t piece : pieces) EXPECT_GT(piece, 0u);
   }
+}
+
+TEST(MemoryStream, ReleasingWhileReadingKeepsWhatIsReadAndGivesBackWhatWasPassed) {
+  // 8 MiB of 32-bit counters: every value read must be the one written, though the pages behind are released.
+  const uint32_t count = uint32_t(2) << 20;
+  std::vector<uint8_t> bytes(size_t{count} * 4);
+  for (uint32_t i = 0; i < count; ++i) std::memcpy(bytes.data() + size_t{i} * 4, &i, 4);
+  TMemoryStream s(std::move(bytes));
+  s.ReleaseWhileReading();
+  uint32_t mismatches = 0;
+  for (uint32_t i = 0; i < count / 2; ++i) mismatches += s.ReadUInt32() != i;
+  s.Seek(16);
+  mismatches += s.ReadString(4) != std::string("\x04\x00\x10\x00", 4);  // the counter 0x100004
+  for (uint32_t i = count / 2 + 5; i < count; ++i) mismatches += s.ReadUInt32() != i;
+  EXPECT_EQ(mismatches, 0u);
+  // A short look back still sees the bytes; the start of the stream, long passed, was given back.
+  s.Seek(-int64_t{TMemoryStream::kKeptBehind} / 2);
+  EXPECT_EQ(s.ReadUInt32(), count - TMemoryStream::kKeptBehind / 8);
+  uint32_t first = 1;
+  std::memcpy(&first, s.Bytes().data() + (size_t(1) << 20), 4);
+  EXPECT_EQ(first, 0u);
 }
