@@ -1,6 +1,7 @@
 // The whole program as a user runs it: the built tovrel as a child process on the 10 MB farm file of the console
 // benchmark (/X, /M and /N, each timed from fork to exit, teardown included), beside the libraries below it on the
-// same entry: zlib deflate at level 6, inflate plus MD5, and libdeflate at level 6; and on the demo farm (/N and /T)
+// same entry: zlib deflate at level 6, inflate plus MD5, and libdeflate at level 6; the same three actions again on
+// the ordinary heap, without the console's readying of its heap for large work; and on the demo farm (/N and /T)
 // paired with an empty program linked to the same libraries. Each figure is the median of
 // several runs; the ratios the farm-file path is held to are printed at the end, with the peak resident memory of
 // each child over the file's size.
@@ -71,9 +72,10 @@ TInputs& Inputs() {
 }
 
 // One run of AProgram; returns its wall time in seconds (negative when it failed) and its peak resident memory in
-// bytes, and gives its processor time (user and system, seconds) in ACPUSeconds.
+// bytes, and gives its processor time (user and system, seconds) in ACPUSeconds. APreload names a library loaded into
+// the program first.
 std::pair<double, uint64_t> RunProgramAt(std::string AProgram, const std::vector<std::string>& AArgs,
-                                         double* ACPUSeconds = nullptr) {
+                                         double* ACPUSeconds = nullptr, const char* APreload = nullptr) {
   std::vector<char*> argv;
   argv.push_back(AProgram.data());
   std::vector<std::string> args = AArgs;
@@ -82,6 +84,7 @@ std::pair<double, uint64_t> RunProgramAt(std::string AProgram, const std::vector
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
+    if (APreload) ::setenv("LD_PRELOAD", APreload, 1);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -98,9 +101,10 @@ std::pair<double, uint64_t> RunProgramAt(std::string AProgram, const std::vector
 
 // One run of tovrel. TOVREL_PROGRAM in the environment names another build to time, for a comparison in the same
 // conditions.
-std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs, double* ACPUSeconds = nullptr) {
+std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs, double* ACPUSeconds = nullptr,
+                                       const char* APreload = nullptr) {
   const char* other = std::getenv("TOVREL_PROGRAM");
-  return RunProgramAt(other && *other ? other : TOVREL_PROGRAM, AArgs, ACPUSeconds);
+  return RunProgramAt(other && *other ? other : TOVREL_PROGRAM, AArgs, ACPUSeconds, APreload);
 }
 
 double Median(std::vector<double> AValues) {
@@ -108,11 +112,11 @@ double Median(std::vector<double> AValues) {
   return AValues.empty() ? 0 : AValues[AValues.size() / 2];
 }
 
-void Program(benchmark::State& AState, const std::vector<std::string>& AArgs) {
+void Program(benchmark::State& AState, const std::vector<std::string>& AArgs, const char* APreload = nullptr) {
   TInputs& in = Inputs();
   uint64_t peak = 0;
   for (auto _ : AState) {
-    const auto [seconds, bytes] = RunProgram(AArgs);
+    const auto [seconds, bytes] = RunProgram(AArgs, nullptr, APreload);
     if (seconds < 0) {
       AState.SkipWithError("tovrel failed");
       return;
@@ -137,6 +141,13 @@ void BM_TovrelMetadata(benchmark::State& AState) {
 void BM_TovrelNames(benchmark::State& AState) {
   const fs::path out = fs::path(Inputs().FFarmFile).parent_path() / "names.txt";
   Program(AState, {Inputs().FFarmFile, out.string(), "/N"});
+}
+
+// The same three actions on the ordinary heap (the heap's settings left as they are, no huge pages): what the console's
+// readying of its heap for large work buys in time, and costs in memory.
+void BM_TovrelPlainHeap(benchmark::State& AState, const char* AAction) {
+  const fs::path out = fs::path(Inputs().FFarmFile).parent_path() / "plain.out";
+  Program(AState, {Inputs().FFarmFile, out.string(), AAction}, TOVREL_PLAIN_HEAP);
 }
 
 void BM_ZlibDeflate(benchmark::State& AState) {
@@ -211,6 +222,9 @@ BENCHMARK_CAPTURE(DemoOverEmpty, outline, "/T")->UseManualTime()->Iterations(kPa
 BENCHMARK(BM_TovrelBinarySave)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TovrelMetadata)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TovrelNames)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TovrelPlainHeap, BinarySave, "/X")->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TovrelPlainHeap, Metadata, "/M")->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TovrelPlainHeap, Names, "/N")->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflate)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateAndMD5)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateDeflate)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -245,6 +259,18 @@ public:
     std::printf("tovrel /X / libdeflate level %d:    %.2f\n", kLevel,
                 ratio("BM_TovrelBinarySave", median("BM_LibdeflateDeflate")));
     for (const auto& [name, peak] : FPeak) std::printf("%s peak resident / file size: %.2f\n", name.c_str(), peak);
+    const auto peak = [this](const std::string& AName) {
+      const auto found = FPeak.find(AName);
+      return found == FPeak.end() ? 0.0 : found->second;
+    };
+    for (const char* action : {"BinarySave", "Metadata", "Names"}) {
+      const std::string readied = std::string("BM_Tovrel") + action;
+      const std::string plain = std::string("BM_TovrelPlainHeap/") + action;
+      const double readiedTime = median(readied.c_str()), plainTime = median(plain.c_str());
+      if (readiedTime <= 0 || plainTime <= 0 || peak(readied) <= 0) continue;
+      std::printf("%s on the ordinary heap / on the readied heap: time %.2f, peak resident %.2f\n", readied.c_str(),
+                  plainTime / readiedTime, peak(plain) / peak(readied));
+    }
     for (const auto& [name, over] : FOverEmpty)
       std::printf("%s / empty program (medians): %.2f, processor time %.2f\n", name.c_str(), over.first, over.second);
   }
