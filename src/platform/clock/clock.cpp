@@ -21,11 +21,19 @@ double TSystemClock::NowUTC() const {
 double TSystemClock::Now() const {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
+  // Every recorded change is stamped, thousands in a second when a file is read: the zone's offset from UTC is
+  // looked up once for each second.
+  thread_local std::time_t offsetSecond = -1;
+  thread_local long offset = 0;
+  if (t != offsetSecond) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    offset = local.tm_gmtoff;
+    offsetSecond = t;
+  }
   const auto micros =
       std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
-  return kUnixEpochDay + (static_cast<double>(t) + static_cast<double>(local.tm_gmtoff) + micros / 1e6) / kSecondsPerDay;
+  return kUnixEpochDay + (static_cast<double>(t) + static_cast<double>(offset) + micros / 1e6) / kSecondsPerDay;
 }
 
 TClock& GetClock() {
