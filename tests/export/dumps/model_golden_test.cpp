@@ -1,0 +1,227 @@
+// The model's results on the demo farm and on the demo grown to 10 copies of its blocks and of its enterprises
+// (tests/support/scaled_farm.h), as the console writes them: the cover table (/R cover3) and column dumps in JSON of
+// every total the plan's land, stock, model and financial period lists answer, for the farm, each farmlet, each
+// block, each enterprise and each mob. The files under tests/data/export/model_golden were written by the model
+// before its speed work; every later change must give the same bytes. Run the disabled test to write them again (on
+// purpose, when a change of the model's results is meant):
+//   export_tests --gtest_also_run_disabled_tests --gtest_filter='ModelGoldenFiles.DISABLED_Write'
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <lzma.h>
+#include <nlohmann/json.hpp>
+
+#include "export/console/console_params.h"
+#include "export/console/tovrel_console.h"
+#include "export/dumps/column_dump.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/farm_defaults.h"
+#include "platform/console/text_output.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/scaled_farm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path GoldenFolder() { return fs::path(TOVREL_TEST_DATA) / "export" / "model_golden"; }
+
+// The column names of the period lists, without the values derived on reading (daily, mean, per area, per head),
+// except the per-grazed-hectare and per-head totals, which read the areas and counts of the lists.
+std::string TotalColumns(const std::vector<std::string>& AHeads) {
+  TFarmData& farms = GetFarmData();
+  TFarm& farm = farms.AddFarm();
+  FillFarmDefaults(farm);
+  TColumnDump dump;
+  dump.SetOperand(&farm);
+  TTextOutput output{TOutputTarget("unused.txt")};
+  dump.WriteAvailableColumnList(output, "", false);
+  farms.CloseCurrent();
+  std::string names;
+  std::istringstream lines(output.Text());
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string head = line.substr(0, line.find('.'));
+    bool wanted = false;
+    for (const std::string& h : AHeads) wanted = wanted || head == h;
+    if (!wanted) continue;
+    const std::string last = line.substr(line.rfind('.') + 1);
+    const bool derived = last == "Daily" || last == "Mean" || last == "Total" ||
+                         (last.rfind("Per", 0) == 0 && last != "PerGrazeHa" && last != "PerHead") ||
+                         last.rfind("DailyPer", 0) == 0;
+    if (derived) continue;
+    names += (names.empty() ? "" : ",") + line;
+  }
+  return names;
+}
+
+struct TGoldenRun {
+  const char* File;                 // under the golden folder
+  std::vector<std::string> Action;  // the console's switches after the farm file and the output file
+};
+
+// The runs of one farm: the cover table and the column dumps of every kind of operand.
+std::vector<TGoldenRun> Runs() {
+  const std::string all = TotalColumns({"land", "stock", "model", "financial"});
+  const std::string land = TotalColumns({"land", "model"});
+  const std::string stock = TotalColumns({"stock", "financial"});
+  return {{"cover3.csv", {"/R", "cover3"}},
+          {"farm-tendaily.json", {"/CTJ", all}},
+          {"farmlets-monthly.json", {"/CMJ", all, "/U*"}},
+          {"blocks-monthly.json", {"/CMJ", land, "/B*"}},
+          {"enterprises-monthly.json", {"/CMJ", stock, "/E*"}},
+          {"mobs-monthly.json", {"/CMJ", stock, "/E*M*"}}};
+}
+
+std::string ReadFile(const fs::path& APath) {
+  std::ifstream in(APath, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The golden files are kept as xz: the copies of the scaled farm repeat the demo's results, which xz packs small.
+std::string Compress(const std::string& AText) {
+  std::string packed(lzma_stream_buffer_bound(AText.size()), '\0');
+  size_t used = 0;
+  const lzma_ret ret = lzma_easy_buffer_encode(9 | LZMA_PRESET_EXTREME, LZMA_CHECK_CRC64, nullptr,
+                                               reinterpret_cast<const uint8_t*>(AText.data()), AText.size(),
+                                               reinterpret_cast<uint8_t*>(packed.data()), &used, packed.size());
+  EXPECT_EQ(ret, LZMA_OK);
+  packed.resize(used);
+  return packed;
+}
+
+std::string Decompress(const std::string& APacked) {
+  lzma_stream stream = LZMA_STREAM_INIT;
+  EXPECT_EQ(lzma_stream_decoder(&stream, UINT64_MAX, 0), LZMA_OK);
+  stream.next_in = reinterpret_cast<const uint8_t*>(APacked.data());
+  stream.avail_in = APacked.size();
+  std::string text;
+  char chunk[1 << 16];
+  lzma_ret ret = LZMA_OK;
+  while (ret == LZMA_OK) {
+    stream.next_out = reinterpret_cast<uint8_t*>(chunk);
+    stream.avail_out = sizeof chunk;
+    ret = lzma_code(&stream, LZMA_FINISH);
+    text.append(chunk, sizeof chunk - stream.avail_out);
+  }
+  lzma_end(&stream);
+  EXPECT_EQ(ret, LZMA_STREAM_END);
+  return text;
+}
+
+// Where two JSON documents differ: each path whose values differ, with both values (at most 20).
+void ListDifferences(const nlohmann::json& AWant, const nlohmann::json& AGot, const std::string& APath,
+                     std::vector<std::string>& AOut) {
+  if (AOut.size() >= 20) return;
+  if (AWant.is_primitive() || AWant.type() != AGot.type() || AWant.size() != AGot.size()) {
+    if (AWant == AGot) return;
+    std::string line = APath + ": " + AWant.dump() + " became " + AGot.dump();
+    if (AWant.is_number() && AGot.is_number() && AWant.get<double>() != 0)
+      line += " (relative " + std::to_string(std::fabs(AGot.get<double>() / AWant.get<double>() - 1)) + ")";
+    AOut.push_back(line);
+    return;
+  }
+  if (AWant.is_array())
+    for (size_t i = 0; i < AWant.size(); ++i) ListDifferences(AWant[i], AGot[i], APath + "/" + std::to_string(i), AOut);
+  else if (AWant.is_object())
+    for (auto it = AWant.begin(); it != AWant.end(); ++it) {
+      if (!AGot.contains(it.key())) {
+        AOut.push_back(APath + "/" + it.key() + " is missing");
+        continue;
+      }
+      ListDifferences(it.value(), AGot[it.key()], APath + "/" + it.key(), AOut);
+    }
+}
+
+class TGoldenScene : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FFolder = fs::temp_directory_path() / ("tovrel_golden_" + std::to_string(::getpid()));
+    fs::create_directories(FFolder);
+  }
+  void TearDown() override { fs::remove_all(FFolder); }
+
+  // The scaled farm written as a farm file, as the console reads it.
+  std::string FarmFile(int ABlocks, int AEnterprises) {
+    const std::string file = (FFolder / "farm.tvx").string();
+    TFarm& farm = FEnv.Set().AddFarm();
+    BuildScaledFarm(farm, ABlocks, AEnterprises);
+    farm.SaveToZipFile2(file);
+    FEnv.Set().CloseCurrent();
+    return file;
+  }
+
+  // What the console writes for AAction on AFarmFile.
+  std::string RunConsole(const std::string& AFarmFile, const std::vector<std::string>& AAction) {
+    const std::string out = (FFolder / "out.txt").string();
+    TConsoleParams params(false);
+    std::vector<std::string> args = {AFarmFile, out};
+    args.insert(args.end(), AAction.begin(), AAction.end());
+    params.Fill(args);
+    std::ostringstream errors;
+    TTovrelConsole console(false, errors);
+    EXPECT_EQ(console.Execute(params), ceDone) << errors.str();
+    GetFarmData().CloseAll();
+    return ReadFile(out);
+  }
+
+  static fs::path GoldenPath(int ABlocks, int AEnterprises, const TGoldenRun& ARun) {
+    return GoldenFolder() / (std::to_string(ABlocks) + "x" + std::to_string(AEnterprises) + "-" + ARun.File + ".xz");
+  }
+
+  TFakeClock FClock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv FEnv;
+  fs::path FFolder;
+};
+
+class ModelGoldenFiles : public TGoldenScene {};
+class ModelGolden : public TGoldenScene, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_F(ModelGoldenFiles, DISABLED_Write) {
+  fs::create_directories(GoldenFolder());
+  for (const auto& [blocks, enterprises] : {std::pair{1, 1}, std::pair{10, 10}}) {
+    const std::string farm = FarmFile(blocks, enterprises);
+    for (const TGoldenRun& run : Runs()) {
+      std::ofstream out(GoldenPath(blocks, enterprises, run), std::ios::binary);
+      out << Compress(RunConsole(farm, run.Action));
+    }
+  }
+}
+
+TEST_P(ModelGolden, ResultsAreTheGoldenOnes) {
+  const auto [blocks, enterprises] = GetParam();
+  const std::string farm = FarmFile(blocks, enterprises);
+  for (const TGoldenRun& run : Runs()) {
+    SCOPED_TRACE(run.File);
+    const std::string want = Decompress(ReadFile(GoldenPath(blocks, enterprises, run)));
+    ASSERT_FALSE(want.empty());
+    const std::string got = RunConsole(farm, run.Action);
+    if (got == want) continue;
+    ADD_FAILURE() << "the output differs from the golden file";
+    if (std::string(run.File).ends_with(".json")) {
+      std::vector<std::string> differences;
+      ListDifferences(nlohmann::json::parse(want), nlohmann::json::parse(got), "", differences);
+      for (const std::string& line : differences) ADD_FAILURE() << line;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Farms, ModelGolden, ::testing::Values(std::pair{1, 1}, std::pair{10, 10}),
+                         [](const auto& AInfo) {
+                           return "Blocks" + std::to_string(AInfo.param.first) + "Enterprises" +
+                                  std::to_string(AInfo.param.second);
+                         });
+
+}  // namespace
