@@ -1,0 +1,168 @@
+// The plan's whole model on the demo farm grown to B copies of its blocks and E copies of its enterprises with their
+// mobs (tests/support/scaled_farm.h), read from its farm file as the console reads it. A full run fills what the
+// console's cover table and column dumps read: the whole farm's model periods (which run the stock, land and block
+// models), the averaged model, the land and money periods and each pastoral block's own model periods. The load is
+// outside the timing. Counters: blocks and mobs, the time per block and mob (constant when the run grows linearly),
+// the heap the filled farm holds after the run and the process's peak resident size so far.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/day_number.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/plan.h"
+#include "model/finance/plan_financial_period_list_set.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/periods/land_period_list.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
+#include "model/events/acquire_age.h"
+#include "model/events/event_list.h"
+#include "model/events/purchase.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/scaled_farm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The scaled farm's file, written once per benchmark.
+struct TScaledFarmFile {
+  TScaledFarmFile(TFarmSetEnv& AEnv, int ABlocks, int AEnterprises)
+      : Name((fs::temp_directory_path() / ("tovrel_model_bench_" + std::to_string(::getpid()) + "_" +
+                                           std::to_string(ABlocks) + "_" + std::to_string(AEnterprises) + ".tvx"))
+                 .string()) {
+    TFarm& farm = AEnv.Set().AddFarm();
+    BuildScaledFarm(farm, ABlocks, AEnterprises);
+    farm.SaveToZipFile2(Name);
+    AEnv.Set().CloseCurrent();
+  }
+  ~TScaledFarmFile() { fs::remove(Name); }
+  std::string Name;
+};
+
+TFarm& LoadFarm(TFarmSetEnv& AEnv, const std::string& AFile) {
+  TFarm& farm = AEnv.Set().AddFarm();
+  farm.LoadFromFile(AFile);
+  farm.SetReadOnly(true);
+  return farm;
+}
+
+// The full run of the whole farm, in the order the column dump reads the lists: the model periods (which run the
+// stock, the land and the block and whole-farm pasture models), the land and the money.
+void RunModel(TPlan& APlan) {
+  TModelPeriodList& model = *APlan.GetModelPeriods()->GetAllUnits();
+  model.ForceRun(false);
+  model.UpdatePastureQuality(APlan.GetStockPeriods()->GetAllUnits());
+  APlan.GetLandPeriods()->GetAllUnits()->ForceRun(false);
+  APlan.GetFinancialPeriods()->GetAllUnits()->ForceRun(false);
+}
+
+// What a dump of each block reads besides: the block's own model periods of both kinds.
+void RunBlockModels(TPlan& APlan) {
+  TPastoralBlockList& blocks = APlan.GetPastoralBlocks();
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    TPastoralBlock& block = *blocks.GetBlock(b);
+    block.GetModelPeriods2().ForceRun(false);
+    block.GetModelPeriods().ForceRun(false);
+    block.GetModelPeriods().UpdatePastureQuality(&block.GetStockPeriods());
+  }
+}
+
+double PeakResidentMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void SetCounters(benchmark::State& AState, int ABlocks, int AEnterprises, double AHeld) {
+  AState.counters["blocks"] = 3 * ABlocks;
+  AState.counters["mobs"] = 6 * AEnterprises;
+  AState.counters["per block+mob"] = benchmark::Counter(3 * ABlocks + 6 * AEnterprises,
+                                                        benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+  AState.counters["held MiB"] = AHeld / (1 << 20);
+  AState.counters["peak RSS MiB"] = PeakResidentMiB();
+}
+
+// Loads the scaled farm of the benchmark's arguments for each iteration and times ATimed on its plan after AUntimed.
+template <class TUntimed, class TTimed>
+void TimeOnLoadedFarm(benchmark::State& AState, TUntimed AUntimed, TTimed ATimed) {
+  const int blocks = static_cast<int>(AState.range(0));
+  const int enterprises = static_cast<int>(AState.range(1));
+  const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv env;
+  const TScaledFarmFile file(env, blocks, enterprises);
+  double held = 0;
+  for (auto _ : AState) {
+    AState.PauseTiming();
+    TPlan& plan = *LoadFarm(env, file.Name).GetPlan();
+    AUntimed(plan);
+    const size_t before = mallinfo2().uordblks;
+    AState.ResumeTiming();
+    ATimed(plan);
+    AState.PauseTiming();
+    held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+    env.Set().CloseCurrent();
+    AState.ResumeTiming();
+  }
+  SetCounters(AState, blocks, enterprises, held);
+}
+
+void BM_ScaledFarmModelRun(benchmark::State& AState) {
+  TimeOnLoadedFarm(AState, [](TPlan&) {}, RunModel);
+}
+
+BENCHMARK(BM_ScaledFarmModelRun)
+    ->Args({1, 1})
+    ->Args({10, 1})
+    ->Args({30, 1})
+    ->Args({1, 30})
+    ->Args({10, 10})
+    ->Args({30, 30})
+    ->Unit(benchmark::kMillisecond);
+
+// Each block's own model periods after the full run.
+void BM_ScaledFarmBlockModels(benchmark::State& AState) { TimeOnLoadedFarm(AState, RunModel, RunBlockModels); }
+
+BENCHMARK(BM_ScaledFarmBlockModels)->Args({1, 1})->Args({10, 1})->Args({10, 10})->Unit(benchmark::kMillisecond);
+
+// After a full run, one mob's opening number changes (one more head) and the plan's model periods are read again:
+// what a user waits for after an edit.
+void BM_ScaledFarmModelRerunAfterEdit(benchmark::State& AState) {
+  const int blocks = static_cast<int>(AState.range(0));
+  const int enterprises = static_cast<int>(AState.range(1));
+  const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv env;
+  const TScaledFarmFile file(env, blocks, enterprises);
+  TFarm& farm = LoadFarm(env, file.Name);
+  farm.SetReadOnly(false);
+  TPlan& plan = *farm.GetPlan();
+  RunModel(plan);
+  TAcquireAge& opening = plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetEvents().GetInitialEvent().GetAdult();
+  int step = 1;
+  for (auto _ : AState) {
+    opening.SetNumber(opening.GetNumber() + step);
+    step = -step;
+    plan.GetModelPeriods()->GetAllUnits()->RunIfNeeded();
+  }
+  SetCounters(AState, blocks, enterprises, 0);
+}
+
+BENCHMARK(BM_ScaledFarmModelRerunAfterEdit)->Args({1, 1})->Args({10, 10})->Unit(benchmark::kMillisecond);
+
+}  // namespace
