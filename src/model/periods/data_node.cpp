@@ -37,7 +37,8 @@ int WholeDay(double ADate) { return static_cast<int>(std::trunc(ADate)); }
 
 }  // namespace
 
-TDataNode::TDataNode(TDataNodeParent AParent) : FParent(AParent) {}
+TDataNode::TDataNode(TDataNodeParent AParent)
+    : FParent(AParent), FSinglePeriod(AParent.Node ? AParent.Node->FSinglePeriod : AParent.Period != nullptr) {}
 
 TDataNode::~TDataNode() = default;
 
@@ -88,11 +89,6 @@ double TDataNode::GetEndDate() const {
   if (FParent.Set) return FParent.Set->GetEndDate();
   if (FParent.Node) return FParent.Node->GetEndDate();
   return 0;
-}
-
-bool TDataNode::GetIsSinglePeriod() const {
-  if (FParent.Node) return FParent.Node->GetIsSinglePeriod();
-  return FParent.Period != nullptr;
 }
 
 float TDataNode::GetTotalArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetTotalArea(APos) : 0; }

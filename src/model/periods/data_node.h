@@ -28,7 +28,7 @@ struct TDataNodeParent {
 // per-area and per-head figures are derived when read, with denominators that the owner of the period list answers
 // (only "T", the total itself, is answered here). Nodes of the same class in different periods have the same shape,
 // and the combination operations pair their children by position; pairing nodes of different shapes is a
-// programming error (std::logic_error).
+// programming error (std::logic_error in the debug build, which checks the shapes).
 //
 // Stored and returned values are 32-bit floats; formulas are evaluated in double and rounded when stored or returned.
 // A node never owns its parent; subclasses own their children and sub-fields.
@@ -54,7 +54,7 @@ public:
   virtual double GetStartDate() const;
   virtual double GetEndDate() const;
   // True for a node of a single period (not of a set); a child answers as its parent does.
-  virtual bool GetIsSinglePeriod() const;
+  bool GetIsSinglePeriod() const { return FSinglePeriod; }
 
   // Areas (ha) and head counts at a position. The base asks its parent node; a root that does not answer gives 0.
   virtual float GetTotalArea(TPeriodPos APos) const;
@@ -100,15 +100,23 @@ protected:
   // The source as the receiver's class; a programming error when it is not one.
   template <class T>
   static const T& SameShape(const TDataNode& ASource) {
+#ifdef NDEBUG
+    // The combinations run for every node of every period: the optimised build trusts the shapes the debug build
+    // checks.
+    return static_cast<const T&>(ASource);
+#else
     const T* source = dynamic_cast<const T*>(&ASource);
     if (!source) ShapeMismatch();
     return *source;
+#endif
   }
   [[noreturn]] static void ShapeMismatch();
 
 private:
   TDataNodeParent FParent;
   mutable float FDays = -1;  // days; negative until known
+  // Whether the root of the node's parents is a period; parents never change, so it is known at creation.
+  bool FSinglePeriod;
 };
 
 // Text helpers of the path look-ups, shared by the node classes.
