@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@
 #include "model/periods/model_data.h"
 #include "model/periods/model_period.h"
 #include "model/periods/pasture_data.h"
+#include "model/periods/period_list_set.h"
 #include "model/periods/stock_period.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/periods/stock_period_set.h"
 #include "model/periods/transaction_field.h"
 #include "support/analysis_farm.h"
 
@@ -289,6 +294,56 @@ TEST_F(KPIFill, ProductionFeedBudgetAndSupplementShares) {
   Data.Fill(Plan(), kpMonth);
   EXPECT_FLOAT_EQ(Kpi("ZQ Carcass Wt").GetTotal(kJuly, 0), julyChange);
   EXPECT_FLOAT_EQ(Kpi("ZQ Carcass Wt").GetTotal(kAugust, 0), Kpi("Carcass Wt").GetTotal(kAugust, 0));
+}
+
+TEST_F(KPIFill, AFinancialSetWithoutPeriodsGivesZeroTotalsOverItsDays) {
+  // The financial list of 11-20 July loses its periods after the fill (a set keeps its days when cleared).
+  TPeriodListSet& financial = *Plan().GetFinancialPeriods();
+  financial.SetOnFill([fill = financial.GetOnFill()](TPeriodList& AList) {
+    fill(AList);
+    static_cast<TPlanFinancialPeriodList&>(AList).GetMonthByCode(kJuly, 2)->Clear();
+  });
+  financial.Touch();
+  const TPlanFinancialPeriodSet& empty = *Plan().GetFinancialPeriods()->GetAllUnits()->GetMonthByCode(kJuly, 2);
+  ASSERT_FALSE(empty.GetAny());
+  ASSERT_EQ(empty.GetDays(), 10);
+
+  Data.Fill(Plan(), kpTenDay);
+  for (const char* name : {"Gross Margin", "Gross Income", "Sheep Income", "GI Cash Crop", "EFS", "Profit Before Tax"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Kpi(name).GetTotal(kJuly, 2), 0);
+    EXPECT_EQ(Kpi(name).GetDenom(kJuly, 2), 10);
+    EXPECT_EQ(Kpi(name).GetMean(kJuly, 2), 0);
+  }
+  EXPECT_NE(Kpi("Gross Income").GetTotal(kJuly, 1), 0);  // its neighbours keep their money
+  EXPECT_NE(Kpi("Gross Income").GetTotal(kJuly, 3), 0);
+  EXPECT_EQ(Kpi("Cap Val Sheep").GetStart(kJuly, 2), 0);
+  EXPECT_EQ(Kpi("Cap Val Sheep").GetFinish(kJuly, 2), 0);
+}
+
+TEST_F(KPIFill, ADairyEnterpriseAddsToNoSpeciesRow) {
+  // This version builds no dairy mobs, so the dairy enterprise's own stock list is filled by hand: it eats as much
+  // as the sheep.
+  TEnterprise& flock = Farm.Farm.AddEnterprise(spSheep, "Flock");
+  Farm.HandFillStock(Farm.AddMob(flock, "Ewes"), {{kJuly, {3000, 32400, 100}}});
+  TEnterprise& dairy = Farm.Farm.AddEnterprise(spDairy, "Dairy");
+  Farm.HandFill<TStockPeriodList>(dairy.GetStockPeriods(),
+                                  std::function<void(TStockPeriod&, int, int)>([](TStockPeriod& APeriod, int, int) {
+                                    TIntakeSubField& eaten =
+                                        APeriod.GetData().GetOnFarm().GetDemandInclShed().GetPasture().GetEaten();
+                                    eaten.GetDM().SetTotal(1000);
+                                    eaten.GetME().SetTotal(10800);
+                                  }));
+  ASSERT_NE(dairy.GetStockPeriods().GetAllUnits()->GetMonthByCode(kJuly, 1)->GetData().GetOnFarm()
+                .GetDemandInclShed().GetTotal().GetEaten().GetStdDM().GetTotal(),
+            0);
+  Data.Fill(Plan(), kpTenDay);
+  for (int s = 1; s <= 3; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_FLOAT_EQ(Kpi("StdDM Demand Sheep").GetTotal(kJuly, s), 1000);
+    EXPECT_EQ(Kpi("StdDM Demand Beef").GetTotal(kJuly, s), 0);
+    EXPECT_EQ(Kpi("StdDM Demand Deer").GetTotal(kJuly, s), 0);
+  }
 }
 
 }  // namespace kpi_data_test

@@ -7,6 +7,15 @@
 #include "common/month_code.h"
 #include "model/core/farm_data.h"
 #include "model/events/mgt_event.h"
+#include "model/finance/plan_financial_data.h"
+#include "model/finance/plan_financial_period_list.h"
+#include "model/finance/plan_financial_period_list_set.h"
+#include "model/finance/stock_financial_data.h"
+#include "model/finance/stock_financial_period_list.h"
+#include "model/finance/stock_financial_period_list_set.h"
+#include "model/stock/tax_value_group.h"
+#include "model/stock/tax_year.h"
+#include "model/stock/tax_year_list.h"
 #include "model/events/purchase.h"
 #include "model/events/sale.h"
 #include "model/events/shear.h"
@@ -94,6 +103,36 @@ TEST_F(KPIEndToEnd, MonthAndTenDayFillsAgree) {
     EXPECT_NEAR(byPart.GetTotal(code, 0), total, total * 1e-5);
     EXPECT_FLOAT_EQ(byPart.GetDenom(code, 0), byMonth.GetDenom(code, 0));
   }
+}
+
+// The plan's capital values by month, as its financial fill sums them from the enterprises' and mobs' money lists.
+float SheepCapValStart(TPlan& APlan, int ACode) {
+  return APlan.GetFinancialPeriods()->GetAllUnits()->GetMonthByCode(ACode, 0)->GetData().GetSheep().GetCapValStart()
+      .GetDollars();
+}
+
+TEST_F(KPIEndToEnd, CapitalValuesAreTaxValuesThoughEveryMoneyListWasFilledUnderThePlansMethod) {
+  // A tax year values a mixed-age ewe at $131; the plan values stock at nothing.
+  auto& year = static_cast<TTaxYear&>(*Home.GetTaxYears().AddItem());
+  year.SetName("2025");
+  year.GetSheep().SetByIndex(3, 131);
+  Plan.SetCapValMethod(cmZero);
+  // The mob's, enterprise's and plan's money lists all filled, and intact, under the plan's method.
+  EXPECT_EQ(SheepCapValStart(Plan, kStart), 0);
+  TEnterprise& flock = *Ewes->GetAncestor<TEnterprise>();
+  ASSERT_TRUE(Ewes->GetFinancialPeriods().GetAllUnits()->GetIntact());
+  ASSERT_TRUE(flock.GetFinancialPeriods().GetAllUnits()->GetIntact());
+
+  TKPIData data;
+  data.Fill(Plan, kpMonth);
+  const TKPI& values = *data.FindByName("Cap Val Sheep");
+  EXPECT_FLOAT_EQ(values.GetStart(kStart, 0), 500 * 131);
+  EXPECT_GT(values.GetFinish(NextMonthCode(kStart), 0), 0);
+  // Afterwards every list reads the plan's own method again.
+  EXPECT_EQ(Plan.GetStoredCapValMethod(), cmZero);
+  EXPECT_FALSE(Ewes->GetFinancialPeriods().GetAllUnits()->GetIntact());
+  EXPECT_FALSE(flock.GetFinancialPeriods().GetAllUnits()->GetIntact());
+  EXPECT_EQ(SheepCapValStart(Plan, kStart), 0);
 }
 
 TEST_F(KPIEndToEnd, TheEventDumpListsTheRunsEventsInDateOrder) {
