@@ -97,16 +97,6 @@ std::string JSONValue(const std::string& AText) {
   return "null";
 }
 
-std::string Quoted(const std::string& AText) { return value_text::InQuotes(json_text::Escape(AText)); }
-
-std::string PadRight(const std::string& AText, int AWidth) {
-  return AText + std::string(static_cast<size_t>(std::max(0, AWidth - TextWidth(AText))), ' ');
-}
-
-std::string PadLeft(const std::string& AText, int AWidth) {
-  return std::string(static_cast<size_t>(std::max(0, AWidth - TextWidth(AText))), ' ') + AText;
-}
-
 }  // namespace
 
 TColumnDump::TColumnDump() = default;

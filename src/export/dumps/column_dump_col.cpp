@@ -4,12 +4,24 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "common/persist/undo_object.h"
+#include "common/persist/value_text.h"
 
 int TextWidth(const std::string& AText) {
   int width = 0;
   for (const char c : AText)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
   return width;
+}
+
+std::string PadRight(const std::string& AText, int AWidth) {
+  return AText + std::string(static_cast<size_t>(std::max(0, AWidth - TextWidth(AText))), ' ');
+}
+
+std::string Quoted(const std::string& AText) { return value_text::InQuotes(json_text::Escape(AText)); }
+
+std::string PadLeft(const std::string& AText, int AWidth) {
+  return std::string(static_cast<size_t>(std::max(0, AWidth - TextWidth(AText))), ' ') + AText;
 }
 
 void TColumnDumpCol::SplitHeader() {

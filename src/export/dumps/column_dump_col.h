@@ -44,3 +44,9 @@ private:
 
 // The width of a UTF-8 text in characters.
 int TextWidth(const std::string& AText);
+// The text padded with blanks on the right (PadRight) or the left (PadLeft) to AWidth characters; a longer text is
+// not cut.
+std::string PadRight(const std::string& AText, int AWidth);
+std::string PadLeft(const std::string& AText, int AWidth);
+// A text as a JSON string: escaped, in double quotes.
+std::string Quoted(const std::string& AText);
