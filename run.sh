@@ -29,6 +29,8 @@ step "Demo farm: monthly pasture cover (tovrel data/demo-farm.tvx /R cover3)"
 build/release/tovrel data/demo-farm.tvx /R cover3
 step "Demo farm: metadata (tovrel data/demo-farm.tvx /M)"
 build/release/tovrel data/demo-farm.tvx /M
+step "Demo farm: key performance indicators by month (tovrel data/demo-farm.tvx /KM)"
+build/release/tovrel data/demo-farm.tvx /KM
 step "Demo farm: the cover columns by month as CSV (tovrel data/demo-farm.tvx /CMC report.cover)"
 build/release/tovrel data/demo-farm.tvx /CMC report.cover
 step "Demo farm: mean pasture cover as a chart (tovrel data/demo-farm.tvx /CMG model.pasture.meancover)"

@@ -8,6 +8,7 @@
 #include "export/console/console_outline.h"
 #include "export/dumps/column_dump.h"
 #include "export/dumps/cover_report3.h"
+#include "export/dumps/kpi_dump.h"
 #include "export/dumps/meta_data_dump.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -77,7 +78,6 @@ int TTovrelConsole::UsageError(const TConsoleParams& AParams) {
 
 std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
   switch (AParams.Output()) {
-    case csKPI: return "KPI dumps (/K) are not available in this build yet.";
     case csReport:
       if (const std::string page = Lower(AParams.Report().Name()); page != "version" && page != "cover3")
         return "Report page \"" + AParams.Report().Name() + "\" is not available in this build yet.";
@@ -120,6 +120,7 @@ int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
       WriteBytes(AParams, farm);
       break;
     case csMeta: WriteMetadata(AParams); break;
+    case csKPI: WriteKPIs(AParams); break;
     case csName: WriteNames(AParams); break;
     case csTree: WriteTrees(AParams, farm); break;
     case csColumnDump: WriteColumnDumps(AParams); break;
@@ -165,7 +166,8 @@ void TTovrelConsole::CheckSelection(const TConsoleParams& AParams) {
     case csTree:
     case csColumnDump: Line("Warning: the " + nothing); break;
     case csJSON:
-    case csMeta: throw TConsoleError("The " + nothing);
+    case csMeta:
+    case csKPI: throw TConsoleError("The " + nothing);
     default: break;  // the farm's own outputs do not read the operands
   }
 }
@@ -213,6 +215,24 @@ void TTovrelConsole::WriteMetadata(const TConsoleParams& AParams) {
   dump.SetFormat(AParams.Format() == 2 ? mfJSON : mfText);
   dump.Build(farm);
   TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  dump.WriteTo(output);
+  output.Close();
+}
+
+void TTovrelConsole::WriteKPIs(const TConsoleParams& AParams) {
+  TStoreObject* object = FOperands.GetOperand(0).GetOperand();
+  if (object->GetCode() != 'F') throw TConsoleError("The KPI dump needs the farm as its operand.");
+  for (int i = 0; i < FOperands.Count(); ++i)
+    if (FOperands.GetOperand(i).GetFarmlet() >= 0) {
+      Line("Warning: the KPI dump reports on the whole farm; farmlet switches are ignored.");
+      break;
+    }
+  TKPIDump dump;
+  // The console's intervals count months first (0) and ten-day parts second (1).
+  dump.SetInterval(AParams.Interval() == 0 ? kpMonth : kpTenDay);
+  dump.SetFormat(AParams.Format() == 2 ? kfJSON : kfText);
+  TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
+  dump.Build(static_cast<TFarm&>(*object));
   dump.WriteTo(output);
   output.Close();
 }

@@ -79,6 +79,8 @@ private:
   // The column dump of every operand, one after another into the one output.
   void WriteColumnDumps(const TConsoleParams& AParams);
   void WriteMetadata(const TConsoleParams& AParams);
+  // The KPI dump of the whole farm (the first operand, which must be the farm) by months or ten-day parts.
+  void WriteKPIs(const TConsoleParams& AParams);
   // The report page "cover3": the monthly cover table of the farm of the run, whatever the operands.
   void WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm);
   void WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm);

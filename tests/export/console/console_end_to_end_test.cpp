@@ -228,8 +228,6 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"/C?", "zzz"}, 0, "", {}},
       {{"farm.json", "/CDG", "x"}, 2, "", {"Graphs (/CMG, /CTG) are drawn in monthly and ten-daily rows only.",
                                            kRunWithHelp}},
-      {{"farm.json", "/KM"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
-      {{"farm.json", "out.txt", "/KTJ"}, 3, "", {"KPI dumps (/K) are not available in this build yet."}},
       {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
       {{"farm.json", "out.csv", "Cover "}, 3, "", {"Report page \"Cover\" is not available in this build yet."}},
       {{"farm.json", "out.txt", "/N"},
@@ -256,7 +254,7 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
 
 TEST_F(ConsoleEndToEnd, AnActionThatDoesNotRunLeavesAnExistingOutputFileAlone) {
   std::ofstream(Work() / "out.txt", std::ios::binary) << "keep";
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"farm.json", "out.txt", "/KM"},
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"farm.json", "out.txt", "/R", "stockrec"},
                                                 std::vector<std::string>{"farm.json", "out.txt", "/N"},
                                                 std::vector<std::string>{"farm.json", "out.txt", "/Z"}}) {
     const TRun run = Run(args);
@@ -1213,4 +1211,96 @@ TEST_F(ConsoleFarmEndToEnd, ColumnDumpChartAndEscapedNames) {
   const TRun run = Run({"hi.tvx", "/CMJ", "land.area.total"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(nlohmann::json::parse(run.Out)["objects"][0]["objectName"], "Say \"Hi\" \\ Farm");
+}
+
+// ---- KPI dumps.
+
+TEST_F(ConsoleFarmEndToEnd, KPIDumpsOfTheFlatFarm) {
+  {
+    const TTempSettingsStore settings;
+    TFarm flat(nullptr);
+    flat_farm::Build(flat);
+    SaveTvx(flat, "flat.tvx");
+  }
+  const TRun months = Run({"flat.tvx", "/KM"});
+  EXPECT_EQ(months.ExitCode, 0);
+  EXPECT_EQ(months.Err, std::vector<std::string>{});
+  // Tables of N indicators: a divider, the header, a divider, N rows, a divider and an empty line.
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = months.Out.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(months.Out.substr(start, end - start));
+  ASSERT_GT(lines.size(), 2u);
+  const size_t tableLines = std::find(lines.begin() + 1, lines.end(), "") - lines.begin() + 1;
+  const size_t indicators = tableLines - 5;
+  EXPECT_GE(indicators, 95u);
+  ASSERT_EQ(lines.size(), 12 * tableLines);
+  for (size_t t = 0; t < 12; ++t) {
+    SCOPED_TRACE(t);
+    const size_t top = t * tableLines;
+    EXPECT_EQ(lines[top][0], '+');
+    EXPECT_EQ(lines[top + 1].substr(0, 2), "| ");
+    EXPECT_EQ(lines[top + tableLines - 2][0], '+');
+    EXPECT_EQ(lines[top + tableLines - 1], "");
+    // "Total Area": 10 ha in every month.
+    std::vector<std::string> cells;
+    for (size_t start = 1, bar; (bar = lines[top + 3].find('|', start)) != std::string::npos; start = bar + 1)
+      cells.push_back(lines[top + 3].substr(start, bar - start));
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_NE(cells[0].find(" Total Area "), std::string::npos);
+    EXPECT_NE(cells[4].find(" 10.0 "), std::string::npos);
+  }
+  EXPECT_EQ(lines[1].substr(0, 11), "| Jul 2025 ");
+  EXPECT_EQ(lines[11 * tableLines + 1].substr(0, 11), "| Jun 2026 ");
+
+  const TRun parts = Run({"flat.tvx", "/KTJ"});
+  EXPECT_EQ(parts.ExitCode, 0);
+  const nlohmann::json json = nlohmann::json::parse(parts.Out);
+  const nlohmann::json& periods = json["periods"];
+  ASSERT_EQ(periods.size(), 36u);
+  for (size_t p = 0; p < periods.size(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(periods[p]["subCode"], p % 3 + 1);
+    EXPECT_EQ(periods[p]["kpis"].size(), indicators);
+    const int days = periods[p]["days"];
+    if (p % 3 == 2)
+      EXPECT_TRUE(days >= 8 && days <= 11) << days;
+    else
+      EXPECT_EQ(days, 10);
+  }
+  EXPECT_EQ(periods[23]["caption"], "21-28 Feb 2026");
+  EXPECT_EQ(periods[23]["days"], 8);
+}
+
+TEST_F(ConsoleHillEndToEnd, KPIDumpsOfTheWholeFarmOnly) {
+  const TRun out = Run({"hill.tvx", "/KTJ"});
+  EXPECT_EQ(out.ExitCode, 0);
+  EXPECT_EQ(out.Err, std::vector<std::string>{});
+  ExpectRun({"hill.tvx", "out.txt", "/KTJ"}, 0, "", {});
+  EXPECT_EQ(ReadFile(Work() / "out.txt"), out.Out);
+  Tidy();
+
+  // Another object first, or a selection of nothing: an error and nothing written.
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } kRefused[] = {
+      {{"hill.tvx", "/KM", "/B1"}, "TConsoleError: The KPI dump needs the farm as its operand."},
+      {{"hill.tvx", "out.txt", "/KMJ", "/E1M1"}, "TConsoleError: The KPI dump needs the farm as its operand."},
+      {{"hill.tvx", "/KM", "/S3"}, "TConsoleError: The " + kNothing},
+      {{"hill.tvx", "out.txt", "/KT", "/S3"}, "TConsoleError: The " + kNothing},
+  };
+  for (const auto& c : kRefused) {
+    ExpectRun(c.args, 1, "", {c.line});
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
+  }
+
+  // Farmlet switches do not narrow the dump: the whole farm's, with a warning.
+  const TRun whole = Run({"hill.tvx", "/KM"});
+  EXPECT_EQ(whole.ExitCode, 0);
+  const TRun farmlet = Run({"hill.tvx", "/KM", "/U1"});
+  EXPECT_EQ(farmlet.ExitCode, 0);
+  EXPECT_EQ(farmlet.Err,
+            std::vector<std::string>{"Warning: the KPI dump reports on the whole farm; farmlet switches are ignored."});
+  EXPECT_EQ(farmlet.Out, whole.Out);
+  EXPECT_EQ(Run({"hill.tvx", "/KM", "/U0"}).Err, std::vector<std::string>{});
 }
