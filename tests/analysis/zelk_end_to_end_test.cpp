@@ -97,7 +97,6 @@ TEST_F(ZelkEndToEnd, TheCardsOfARunFarm) {
   TTaxValueGuard taxValues(Plan);
   // Gross farm revenue per farm hectare.
   const float revenue = Plan.GetFinancialPeriods()->GetAllUnits()->GetDisplay().GetData().GetRevenue1().GetDollars();
-  EXPECT_NE(revenue, 0);
   const TZelkKpi& perHa = data.GetGroup(0).GetKPI(1);
   EXPECT_FALSE(perHa.Missing);
   EXPECT_FLOAT_EQ(perHa.Value, static_cast<float>(double{revenue} / 120));

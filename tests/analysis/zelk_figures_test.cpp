@@ -163,6 +163,7 @@ TEST_F(ZelkFigures, MoneyAreaGrowthAndHead) {
   });
   // A month of 100 ewes growing from 40 to 45 kg, 31 days of 100 head on the farm.
   TTestMob& ewes = Mob(Sheep, "Ewes", sxEwe, true);
+  ewes.GetEvents().GetInitialEvent().GetAdult().SetNumber(100);
   AddCount<TMonthInitial>(ewes, D(2022, 7, 1), 100, 40);
   AddCount<TMonthFinal>(ewes, D(2022, 7, 31), 100, 45);
   F.F.HandFillStock(ewes, {{202207, {0, 0, 100}}});
@@ -185,20 +186,15 @@ TEST_F(ZelkFigures, MoneyAreaGrowthAndHead) {
   EXPECT_TRUE(figures.AnySheep);
 }
 
-TEST_F(ZelkFigures, DairyEnterprisesAndMatingsChangeNoCard) {
+// This version keeps no dairy mobs (nor their matings), so a dairy enterprise holds none.
+TEST_F(ZelkFigures, ADairyEnterpriseChangesNoCard) {
   TTestMob& cows = Mob(Beef, "Cows", sxHeifer, true);
   cows.GetEvents().GetInitialEvent().GetAdult().SetNumber(50);
   AddMating(cows, D(2022, 6, 1), 50, 500, 90, 45, 250);
   F.F.HandFillStock(cows, {{202208, {0, 0, 50}}});
   TZelkData before;
   before.Fill(F.Plan(), false);
-  TEnterprise& dairy = F.F.Farm.AddEnterprise(spDairy, "Dairy");
-  TTestMob& milkers = F.F.AddMob(dairy, "Milkers", 300);
-  milkers.GetMobClass().GetSex().SetSex(sxHeifer);
-  milkers.SetMixedAge(true);
-  milkers.GetEvents().GetInitialEvent().GetAdult().SetNumber(300);
-  AddMating(milkers, D(2022, 6, 1), 300, 450, 95, 280, 100);
-  F.F.HandFillStock(milkers, {{202208, {0, 0, 300}}});
+  F.F.Farm.AddEnterprise(spDairy, "Dairy");
   F.Plan().TouchAll();
   TZelkData after;
   after.Fill(F.Plan(), false);
