@@ -19,47 +19,23 @@
 #include "support/ovn_fields.h"
 #include "support/plan_enterprises.h"
 #include "support/plan_supplements.h"
+#include "support/run_farm.h"
 
 namespace {
 
 constexpr int kOvnStart = 202507;
 constexpr int kOvnMonths = 12;
 
-// A mob of the enterprise with AHead head at ALiveWt kg that sells 20 head to works on ASaleDay and is mated once.
-TMob& AddMatedMob(TEnterprise& AEnterprise, const std::string& AName, TSexType ASex, int AHead, float ALiveWt,
-                  int ASaleDay) {
-  TMob& mob = plan_enterprises::AddNamedMob(AEnterprise, AName);
-  mob.SetMixedAge(true);
-  mob.GetMobClass().GetSex().SetSex(ASex);
-  mob.GetEvents().GetInitialEvent().GetAdult().SetNumber(AHead);
-  mob.GetEvents().GetInitialEvent().GetAdult().SetLiveWt(ALiveWt);
-  auto& sale = static_cast<TSale&>(*mob.GetEvents().AddByType(etSale));
-  sale.SetEventDate(ASaleDay);
-  sale.GetSell().SetNumber(20);
-  sale.SetDest(sdWorks);
-  mob.GetMatings()->AddMating();
-  mob.GetEvents().RefreshSets();
-  return mob;
-}
-
 class OvnEndToEnd : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (TMonthRange* range : {&Env.Set().GetCal().GetRun(), &Env.Set().GetCal().GetDisplay()}) {
-      range->SetStart1Code(kOvnStart);
-      range->SetCount(kOvnMonths);
-    }
-    Home.GetPastureTypes().LoadDefaults();
-    TPlan& plan = *Home.GetPlan();
-    auto& block = static_cast<TPastoralBlock&>(*plan.GetPastoralBlocks().AddItem());
-    block.SetName("Flats");
-    block.SetArea(120);
-    block.SetPastureType(Home.GetPastureTypes().GetPastureType(0));
+    TPastoralBlock& block = run_farm::SetUp(Env.Set(), Home, kOvnStart, kOvnMonths, 120);
     TAnalysisFarm::AddNitrogen(block, D(2025, 9, 15), 300, ftUrea);
-    AddMatedMob(*plan.GetEnterprises().FindOrCreateEnterprise1("Romney", spSheep), "Ewes", sxEwe, 600, 60,
-                D(2026, 1, 20));
-    AddMatedMob(*plan.GetEnterprises().FindOrCreateEnterprise1("Angus", spBeef), "Cows", sxHeifer, 60, 480,
-                D(2026, 3, 10));
+    TPlan& plan = *Home.GetPlan();
+    run_farm::AddMatedMob(*plan.GetEnterprises().FindOrCreateEnterprise1("Romney", spSheep), "Ewes", sxEwe, 600,
+                          60, D(2026, 1, 20));
+    run_farm::AddMatedMob(*plan.GetEnterprises().FindOrCreateEnterprise1("Angus", spBeef), "Cows", sxHeifer, 60,
+                          480, D(2026, 3, 10));
     plan_supplements::Fill(plan);
   }
 

@@ -32,6 +32,7 @@
 #include "support/farm_set_env.h"
 #include "support/open_farms.h"
 #include "support/plan_enterprises.h"
+#include "support/run_farm.h"
 #include "support/zelk_snapshot.h"
 
 namespace {
@@ -39,40 +40,15 @@ namespace {
 constexpr int kStart = 202507;
 constexpr int kMonths = 12;
 
-// A mob of the enterprise with AHead head at ALiveWt kg that sells 20 head to works on ASaleDay and is mated once.
-TMob& AddMatedMob(TEnterprise& AEnterprise, const std::string& AName, TSexType ASex, int AHead, float ALiveWt,
-                  int ASaleDay) {
-  TMob& mob = plan_enterprises::AddNamedMob(AEnterprise, AName);
-  mob.SetMixedAge(true);
-  mob.GetMobClass().GetSex().SetSex(ASex);
-  mob.GetEvents().GetInitialEvent().GetAdult().SetNumber(AHead);
-  mob.GetEvents().GetInitialEvent().GetAdult().SetLiveWt(ALiveWt);
-  auto& sale = static_cast<TSale&>(*mob.GetEvents().AddByType(etSale));
-  sale.SetEventDate(ASaleDay);
-  sale.GetSell().SetNumber(20);
-  sale.SetDest(sdWorks);
-  mob.GetMatings()->AddMating();
-  mob.GetEvents().RefreshSets();
-  return mob;
-}
-
 // A year of a 120 ha farm with a Romney flock and an Angus herd, each mated and selling to works.
 class ZelkEndToEnd : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (TMonthRange* range : {&Env.Set().GetCal().GetRun(), &Env.Set().GetCal().GetDisplay()}) {
-      range->SetStart1Code(kStart);
-      range->SetCount(kMonths);
-    }
-    Home.GetPastureTypes().LoadDefaults();
-    auto& block = static_cast<TPastoralBlock&>(*Plan.GetPastoralBlocks().AddItem());
-    block.SetName("Flats");
-    block.SetArea(120);
-    block.SetPastureType(Home.GetPastureTypes().GetPastureType(0));
-    AddMatedMob(*Plan.GetEnterprises().FindOrCreateEnterprise1("Romney", spSheep), "Ewes", sxEwe, 600, 60,
-                D(2026, 1, 20));
+    run_farm::SetUp(Env.Set(), Home, kStart, kMonths, 120);
+    run_farm::AddMatedMob(*Plan.GetEnterprises().FindOrCreateEnterprise1("Romney", spSheep), "Ewes", sxEwe, 600,
+                          60, D(2026, 1, 20));
     Angus = Plan.GetEnterprises().FindOrCreateEnterprise1("Angus", spBeef);
-    AddMatedMob(*Angus, "Cows", sxHeifer, 60, 480, D(2026, 3, 10));
+    run_farm::AddMatedMob(*Angus, "Cows", sxHeifer, 60, 480, D(2026, 3, 10));
   }
 
   TFakeClock Clock{EncodeDate(2025, 6, 1) + 0.5};
