@@ -13,6 +13,7 @@
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/birth3.h"
+#include "model/events/dispose_age.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
 #include "model/events/mate_birth.h"
