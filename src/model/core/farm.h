@@ -217,6 +217,9 @@ public:
   void SetTrace(std::string AValue) { FTrace = std::move(AValue); }
   float GetFDDollars() const { return FFDDollars; }
   void SetFDDollars(float AValue) { FFDDollars = AValue; }
+  // The change of the margin, in dollars, that the last show-day model run found; 0 until one runs. Not stored.
+  double GetVernashowDollars() const { return FVernashowDollars; }
+  void SetVernashowDollars(double AValue) { FVernashowDollars = AValue; }
   bool GetLifetimeIDsIntact() const { return true; }
   int32_t ExtendWarning1 = 0;  // warnings counted by an extension of the run
 
@@ -415,6 +418,7 @@ private:
   bool FLoading = false;
   std::string FTrace;
   float FFDDollars = 0;
+  double FVernashowDollars = 0;
   int32_t FPadding = 0;
   std::string FTmpName;
 };
