@@ -15,8 +15,14 @@
 inline void BuildScaledFarm(TFarm& AFarm, int ABlocks, int AEnterprises) {
   BuildDemoFarm(AFarm);
   TPastureLibrary library;
-  for (int b = 2; b <= ABlocks; ++b) demo_farm::AddBlocks(AFarm, library, " " + std::to_string(b));
-  for (int e = 2; e <= AEnterprises; ++e) demo_farm::AddStock(*AFarm.GetPlan(), " " + std::to_string(e));
+  // The suffix is built by appending, which GCC 12's optimiser does not mistake for an overlapping copy.
+  const auto suffix = [](int ACopy) {
+    std::string text = " ";
+    text += std::to_string(ACopy);
+    return text;
+  };
+  for (int b = 2; b <= ABlocks; ++b) demo_farm::AddBlocks(AFarm, library, suffix(b));
+  for (int e = 2; e <= AEnterprises; ++e) demo_farm::AddStock(*AFarm.GetPlan(), suffix(e));
 }
 
 // Each stored form a farm file can take, as its reader recognises it: the farm file (the zipped tagged stream), the
