@@ -26,3 +26,8 @@ class TPrinterError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// The program's printer, which the print queue lays its pages out for and prints on; std::logic_error when none is
+// installed. The windowed start installs the system's default printer, tests a PDF or fake printer.
+TPrinter& GetPrinter();
+void SetPrinter(TPrinter* APrinter);

@@ -97,7 +97,7 @@ public:
   void DrawFocusRect(const TRect& ARect);
 
   // Drawing is limited to the rectangle until ClearClipRect.
-  void SetClipRect(const TRect& ARect);
+  virtual void SetClipRect(const TRect& ARect);
   void ClearClipRect();
 
   int TextWidth(const std::string& AText) const;
@@ -106,9 +106,9 @@ public:
   std::unique_ptr<TTextMeasurer> Measurer() const;
   // The text with its top-left corner at (AX, AY) (escapement 900: its bottom-left corner, running upwards), in the
   // font's colour; in opaque background mode over the background colour.
-  void TextOut(int AX, int AY, const std::string& AText);
+  virtual void TextOut(int AX, int AY, const std::string& AText);
   // As TextOut at (AX, AY), clipped to the rectangle.
-  void TextRect(const TRect& ARect, int AX, int AY, const std::string& AText);
+  virtual void TextRect(const TRect& ARect, int AX, int AY, const std::string& AText);
 
   // The standard tick box of the application style in the rectangle, ticked or not, normal or inactive.
   void DrawCheckBox(const TRect& ARect, bool AChecked, bool AEnabled);
