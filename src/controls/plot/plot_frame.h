@@ -131,8 +131,11 @@ public:
   // Such an image on the clipboard.
   void CopyToClipboard(int AWidth, int AHeight);
 
-private:
+protected:
+  // Fires OnChange.
   void Changed();
+
+private:
   // Stores a changed value and fires OnChange.
   template <typename T>
   void Set(T& AField, const T& AValue);

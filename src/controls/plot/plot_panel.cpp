@@ -166,18 +166,26 @@ void TPlotPanel::FillImage(QImage& AImage, int AWidth, int AHeight) {
   Invalidate();
 }
 
-void TPlotPanel::FillBitmap(QImage& AImage, int AWidth, int AHeight) {
+void FillPlotBitmap(QImage& AImage, int AWidth, int AHeight, const std::function<void(QImage&)>& AFill) {
   AImage = QImage(std::max(AWidth, 1), std::max(AHeight, 1), QImage::Format_RGB32);
-  FillImage(AImage, AWidth, AHeight);
+  AFill(AImage);
 }
 
-void TPlotPanel::FillJPEG(QByteArray& AJpeg, int AWidth, int AHeight) {
+void FillPlotJPEG(QByteArray& AJpeg, int AWidth, int AHeight, const std::function<void(QImage&)>& AFill) {
   QImage image(std::max(AWidth, 1), std::max(AHeight, 1), QImage::Format_RGB16);
-  FillImage(image, AWidth, AHeight);
+  AFill(image);
   AJpeg.clear();
   QBuffer buffer(&AJpeg);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPEG", 80);
+}
+
+void TPlotPanel::FillBitmap(QImage& AImage, int AWidth, int AHeight) {
+  FillPlotBitmap(AImage, AWidth, AHeight, [&](QImage& AInto) { FillImage(AInto, AWidth, AHeight); });
+}
+
+void TPlotPanel::FillJPEG(QByteArray& AJpeg, int AWidth, int AHeight) {
+  FillPlotJPEG(AJpeg, AWidth, AHeight, [&](QImage& AInto) { FillImage(AInto, AWidth, AHeight); });
 }
 
 void TPlotPanel::keyPressEvent(QKeyEvent* AEvent) {

@@ -14,6 +14,11 @@
 
 class QPainter;
 
+// The image copies of a plot control: AFill paints the plot into an image of that size (at least 1 × 1), 32-bit for
+// the bitmap and 16-bit for the JPEG, which is then compressed at quality 80.
+void FillPlotBitmap(QImage& AImage, int AWidth, int AHeight, const std::function<void(QImage&)>& AFill);
+void FillPlotJPEG(QByteArray& AJpeg, int AWidth, int AHeight, const std::function<void(QImage&)>& AFill);
+
 // The window control of a plot: it owns one TPlotFrame, paints it on screen, draws it into another canvas (report
 // cells, print blocks) or into images, and passes mouse and key events to the frames that edit plots by dragging.
 // Arrow keys and typed characters reach OnKeyDown and OnKeyPress; Tab still moves the focus.
