@@ -18,10 +18,13 @@
 #include "common/palette.h"
 #include "controls/palette/tovrel_palette.h"
 #include "export/console/tovrel_console.h"
+#include "frames/printing/print_info.h"
+#include "frames/printing/print_windows.h"
 #include "platform/canvas/qt/program_fonts.h"
 #include "platform/cursor/qt/qt_busy_cursor.h"
 #include "platform/error_display/qt/qt_error_display.h"
 #include "platform/instance/qt/qt_single_instance.h"
+#include "platform/printer/qt/qt_printer.h"
 #include "platform/progress/qt/qt_progress_display.h"
 #include "platform/prompt/qt/qt_message_prompt.h"
 #include "platform/timer/qt/qt_timer_factory.h"
@@ -96,11 +99,16 @@ struct TWindowedProgram::TImpl {
     SetErrorDisplay(&ErrorDisplay);
     SetScreen(Screen);
     SetGlobalPalette(&Palette);
+    // The print queue lays its pages out for the system's default printer; it exists before any window.
+    SetPrinter(&Printer);
+    printing::GetPrintInfo();
     // The system colours the model draws with, from the fixed table (never from the desktop theme).
     SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
     SetInactiveCaptionColor(static_cast<int32_t>(ColorToRGB(clInactiveCaption)));
   }
   ~TImpl() {
+    FreePrintWindows();
+    SetPrinter(nullptr);
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
     SetErrorDisplay(nullptr);
@@ -114,6 +122,7 @@ struct TWindowedProgram::TImpl {
   TQtProgressDisplay ProgressDisplay;
   TQtErrorDisplay ErrorDisplay;
   TTovrelPalette Palette;
+  TQtPrinter Printer;
   TfrmTovrelSBMain MainWindow;
 };
 

@@ -1,0 +1,367 @@
+#include "frames/printing/print_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "controls/buttons/panel_button.h"
+#include "frames/printing/print_item_properties.h"
+#include "frames/printing/print_logo.h"
+#include "frames/printing/print_windows.h"
+#include "platform/printer/qt/qt_printer.h"
+#include "support/fake_dialog_runner.h"
+#include "support/fake_error_display.h"
+#include "support/fake_printer.h"
+#include "support/qt/print_demo_queue.h"
+#include "support/qt/widget_grab.h"
+
+using namespace printing;
+
+namespace {
+
+// A preview over its own queue on a page of 4800 × 6600 at 600 ppi, shown offscreen.
+class PrintPreview : public ::testing::Test {
+protected:
+  PrintPreview() {
+    SetPrinter(&Printer);
+    SetPrintDialogToShow(true);
+  }
+  ~PrintPreview() override {
+    Preview.reset();
+    SetPrinter(nullptr);
+    SetPrintDialogToShow(true);
+  }
+  TfrmPrintPreview& Show() {
+    Preview = std::make_unique<TfrmPrintPreview>(Queue);
+    Preview->show();
+    QApplication::processEvents();
+    return *Preview;
+  }
+  // The three items of one block each (ratios 0.5, 1.0, 0.5) that fill two pages at 75 %.
+  void AddThreeItems() {
+    AddDemoItem(Queue, {0.5f}, ppDefault, "Stock numbers");
+    AddDemoItem(Queue, {1.0f}, ppDefault, "Pasture cover").IsPlot = true;
+    AddDemoItem(Queue, {0.5f}, ppDefault, "Cash forecast");
+  }
+  QTreeWidgetItem* Node(int AIndex) { return Preview->TreeView1->topLevelItem(AIndex); }
+  void Mouse(QEvent::Type AType, QPoint AAt, Qt::MouseButton AButton, Qt::MouseButtons AButtons) {
+    QWidget* viewport = Preview->TreeView1->viewport();
+    QMouseEvent event(AType, QPointF(AAt), QPointF(viewport->mapToGlobal(AAt)), AButton, AButtons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  void Click(int AIndex) {
+    const QPoint at = Preview->TreeView1->visualItemRect(Node(AIndex)).center();
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  }
+  // A press near the bottom of a node, a move ADistance down and a release there.
+  void Drag(int AIndex, int ADistance) {
+    const QRect rect = Preview->TreeView1->visualItemRect(Node(AIndex));
+    const QPoint from(rect.center().x(), rect.bottom() - 1);
+    const QPoint to = from + QPoint(0, ADistance);
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  std::vector<std::string> Headings() const {
+    std::vector<std::string> result;
+    for (int i = 0; i < Queue.Items().Count(); ++i) result.push_back(Queue.Items().GetItem(i).Heading1);
+    return result;
+  }
+
+  TFakePrinter Printer{4800, 6600, 600};
+  TPrintInfo Queue;
+  std::unique_ptr<TfrmPrintPreview> Preview;
+};
+
+TEST_F(PrintPreview, AnEmptyQueue) {
+  TfrmPrintPreview& preview = Show();
+  EXPECT_EQ(preview.windowTitle().toStdString(), "Print Preview");
+  EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(preview.pnlPage->PictureVisible());
+  EXPECT_EQ(preview.PageNum(), -1);
+  EXPECT_FALSE(preview.btnPrintNow->isEnabled());
+  EXPECT_FALSE(preview.btnClearAll->GetEnabled());
+  EXPECT_FALSE(preview.btnProperties->GetEnabled());
+  EXPECT_FALSE(preview.btnDelete->GetEnabled());
+  EXPECT_TRUE(preview.btnOnePage->GetEnabled());
+  EXPECT_EQ(preview.OnePageScale(), 100);
+  EXPECT_EQ(preview.btnScale->GetCaption(), "75 %");
+  GrabWidget(preview, 1122, 829, "print_preview_empty");
+}
+
+TEST_F(PrintPreview, PageAndButtonPlaces) {
+  TfrmPrintPreview& preview = Show();
+  preview.pnlClient->resize(900, 779);
+  preview.SizePagePanel();
+  EXPECT_EQ(preview.pnlPage->geometry(), QRect(195, 39, 510, 701));
+  preview.pnlClient->resize(901, 779);
+  preview.SizePagePanel();
+  EXPECT_EQ(preview.pnlPage->x(), 196);  // 195.5 to even
+
+  preview.resize(1106, 829);
+  QApplication::processEvents();
+  preview.FormResize();
+  ASSERT_EQ(preview.pnlBottom->width(), 1106);
+  EXPECT_EQ(preview.btnPrintNow->x(), 956);
+  EXPECT_EQ(preview.btnLater->x(), 806);
+}
+
+TEST_F(PrintPreview, PagesScaleAndSelection) {
+  AddThreeItems();
+  TfrmPrintPreview& preview = Show();
+  EXPECT_TRUE(preview.pnlPage->PictureVisible());
+  EXPECT_EQ(preview.btnPageNum->GetCaption(), "  Page 1 of 2  ");
+  EXPECT_EQ(preview.btnScale->GetCaption(), "75 %");
+  EXPECT_EQ(preview.OnePageScale(), 65);
+  EXPECT_TRUE(preview.btnPrintNow->isEnabled());
+  EXPECT_FALSE(preview.btnPrevPage->GetEnabled());
+  EXPECT_TRUE(preview.btnNextPage->GetEnabled());
+  ASSERT_EQ(preview.TreeView1->topLevelItemCount(), 3);
+  EXPECT_EQ(Node(1)->text(0).toStdString(), "Pasture cover");
+  EXPECT_EQ(TfrmPrintPreview::ImageIndexOf(Node(0)), 1);
+  EXPECT_EQ(TfrmPrintPreview::ImageIndexOf(Node(1)), 2);
+  const QImage shot = GrabWidget(preview, 1122, 829, "print_preview_pages");
+  // The page is white paper with the first block's colour on it.
+  const QRect page = preview.pnlPage->geometry().translated(preview.pnlClient->mapTo(&preview, QPoint(0, 0)));
+  EXPECT_EQ(PixelAt(shot, page.left() + 2, page.top() + 2), QColor(Qt::white));
+  EXPECT_EQ(PixelAt(shot, page.center().x(), page.top() + page.height() * 15 / 100), QColor(200, 240, 200));
+
+  // Selecting the third item shows its page.
+  Click(2);
+  EXPECT_EQ(preview.SelItem(), &Queue.Items().GetItem(2));
+  EXPECT_EQ(preview.PageNum(), 1);
+  EXPECT_EQ(preview.btnPageNum->GetCaption(), "  Page 2 of 2  ");
+  EXPECT_TRUE(preview.btnDelete->GetEnabled());
+
+  for (int i = 0; i < 12; ++i) preview.btnSmallerClick();
+  EXPECT_EQ(Queue.Percent, 20);
+  EXPECT_FALSE(preview.btnSmaller->GetEnabled());
+  preview.btnLargerClick();
+  EXPECT_EQ(Queue.Percent, 25);
+  for (int i = 0; i < 20; ++i) preview.btnLargerClick();
+  EXPECT_EQ(Queue.Percent, 100);
+  EXPECT_FALSE(preview.btnLarger->GetEnabled());
+  preview.btnOnePageClick();
+  EXPECT_EQ(Queue.Percent, 65);
+  EXPECT_EQ(Queue.Pages().Count(), 1);
+  EXPECT_FALSE(preview.btnOnePage->GetEnabled());
+}
+
+TEST_F(PrintPreview, DraggingExchangesTwoItems) {
+  AddThreeItems();
+  TfrmPrintPreview& preview = Show();
+  const std::vector<std::string> before = Headings();
+  Drag(0, 5);
+  EXPECT_EQ(Headings(), before);
+  // Six pixels down from the bottom of the first node lands on the second: the two change places.
+  Drag(0, 6);
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"Pasture cover", "Stock numbers", "Cash forecast"}));
+  EXPECT_EQ(Node(0)->text(0).toStdString(), "Pasture cover");
+  EXPECT_EQ(preview.PageNum(), Queue.Items().GetItem(1).StartsOnPage() - 1);
+
+  // A drag from the first node onto the third exchanges them, the middle one stays.
+  const QRect last = preview.TreeView1->visualItemRect(Node(2));
+  Drag(0, last.center().y() - preview.TreeView1->visualItemRect(Node(0)).bottom() + 1);
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"Cash forecast", "Stock numbers", "Pasture cover"}));
+  EXPECT_EQ(preview.PageNum(), Queue.Items().GetItem(0).StartsOnPage() - 1);
+  EXPECT_EQ(preview.PageNum(), 0);
+}
+
+TEST_F(PrintPreview, DeletingClearingAndNewPages) {
+  AddThreeItems();
+  TfrmPrintPreview& preview = Show();
+  Queue.Ready = false;
+  Click(2);
+  ASSERT_EQ(preview.PageNum(), 1);
+  preview.btnDeleteClick();
+  EXPECT_EQ(Queue.Items().Count(), 2);
+  EXPECT_EQ(preview.PageNum(), 0);
+  EXPECT_EQ(preview.btnPageNum->GetCaption(), "  Page 1 of 1  ");
+  EXPECT_TRUE(Queue.Ready);
+  EXPECT_EQ(preview.SelItem(), nullptr);
+
+  // "Start on New Page" on the second (a plot) and back.
+  Click(1);
+  preview.mnuPrintItemPopup();
+  EXPECT_FALSE(preview.itmStartNewPage->isChecked());
+  preview.itmStartNewPageClick();
+  EXPECT_EQ(Queue.Items().GetItem(1).Position, ppNewPage);
+  EXPECT_EQ(TfrmPrintPreview::ImageIndexOf(Node(1)), 4);
+  EXPECT_EQ(preview.PageNum(), 1);
+  preview.mnuPrintItemPopup();
+  EXPECT_TRUE(preview.itmStartNewPage->isChecked());
+  preview.itmStartNewPageClick();
+  EXPECT_EQ(Queue.Items().GetItem(1).Position, ppDefault);
+  EXPECT_EQ(TfrmPrintPreview::ImageIndexOf(Node(1)), 2);
+  Click(0);
+  preview.itmStartNewPageClick();
+  EXPECT_EQ(TfrmPrintPreview::ImageIndexOf(Node(0)), 3);
+
+  Queue.Ready = false;
+  preview.btnClearAllClick();
+  EXPECT_EQ(Queue.Items().Count(), 0);
+  EXPECT_EQ(preview.TreeView1->topLevelItemCount(), 0);
+  EXPECT_FALSE(preview.pnlPage->PictureVisible());
+  EXPECT_TRUE(Queue.Ready);
+}
+
+// Answers each dialog by running a step of the test in its place.
+class TScriptedRunner : public TDialogRunner {
+public:
+  explicit TScriptedRunner(std::function<TModalResult(const std::string&)> AAnswer) : FAnswer(std::move(AAnswer)) {
+    SetDialogRunner(this);
+  }
+  ~TScriptedRunner() override { SetDialogRunner(nullptr); }
+  TModalResult ShowModal(const std::string& AClassName, const std::function<TModalResult()>&) override {
+    return FAnswer(AClassName);
+  }
+
+private:
+  std::function<TModalResult(const std::string&)> FAnswer;
+};
+
+TEST_F(PrintPreview, PropertiesDialog) {
+  TPrintItem& item = AddDemoItem(Queue, {0.5f}, ppCompact, "Stock numbers");
+  {
+    TFakeDialogRunner runner;
+    runner.Answer("TfrmPrintItemProperties", TModalResult::mrCancel);
+    TfrmPrintItemProperties dialog(item);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Properties for Stock numbers");
+    EXPECT_TRUE(dialog.edtTogether->isChecked());
+    EXPECT_EQ(item.Position, ppDefault);
+    EXPECT_EQ(dialog.size(), QSize(185, 160));
+    GrabWidget(dialog, 185, 160, "print_item_properties");
+  }
+  {
+    TfrmPrintItemProperties dialog(item);
+    TScriptedRunner runner([&](const std::string&) {
+      dialog.edtNewColumn->setChecked(true);
+      return TModalResult::mrOK;
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(item.Position, ppNewColumn);
+  }
+
+  // From the preview: OK repaginates and shows the item's page; Cancel changes nothing more.
+  AddDemoItem(Queue, {1.0f}, ppDefault, "Pasture cover");
+  TPrintItem& third = AddDemoItem(Queue, {0.25f}, ppDefault, "Cash forecast");
+  TfrmPrintPreview& preview = Show();
+  Click(2);
+  ASSERT_EQ(preview.PageNum(), 0);
+  TPrintItemList* list = &Queue.Items();
+  TScriptedRunner runner([&](const std::string& AName) {
+    EXPECT_EQ(AName, "TfrmPrintItemProperties");
+    auto* dialog = preview.findChild<TfrmPrintItemProperties*>();
+    dialog->edtNewPage->setChecked(true);
+    return TModalResult::mrOK;
+  });
+  preview.btnPropertiesClick();
+  EXPECT_EQ(third.Position, ppNewPage);
+  EXPECT_EQ(third.StartsOnPage(), 2);
+  EXPECT_EQ(preview.PageNum(), 1);
+  EXPECT_EQ(TfrmPrintPreview::ImageIndexOf(Node(2)), 3);
+  EXPECT_EQ(list->Count(), 3);
+
+  TFakeDialogRunner cancel;
+  cancel.Answer("TfrmPrintItemProperties", TModalResult::mrCancel);
+  preview.btnPrevPageClick();
+  preview.btnPropertiesClick();
+  EXPECT_EQ(third.Position, ppNewPage);
+  EXPECT_EQ(preview.PageNum(), 0);
+}
+
+int PdfPageCount(const std::string& APath) {
+  std::ifstream in(APath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string pdf = text.str();
+  int count = 0;
+  for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++count;
+  return count;
+}
+
+TEST_F(PrintPreview, PrintingAsksOnceAndEmptiesTheQueue) {
+  const std::filesystem::path folder = std::filesystem::path(WriteTestPng(QImage(1, 1, QImage::Format_RGB32), "x"))
+                                           .parent_path();
+  std::filesystem::remove(folder / "x.png");
+  const std::string pdf = (folder / "print_preview_demo.pdf").string();
+  std::filesystem::remove(pdf);
+  TQtPrinter printer(pdf);
+  SetPrinter(&printer);
+  AddDemoItem(Queue, {0.5f}, ppDefault, "Stock numbers");
+  AddDemoItem(Queue, {2.5f}, ppDefault, "Pasture cover").IsPlot = true;
+  AddDemoItem(Queue, {0.25f, 0.25f}, ppNewPage, "Cash forecast");
+  AddDemoItem(Queue, {0.3f}, ppDefault, "Feed budget");
+  TfrmPrintPreview& preview = Show();
+  GrabWidget(preview, 1122, 829, "print_preview_demo");
+  const int pages = Queue.Pages().Count();
+  ASSERT_GE(pages, 2);
+
+  TFakeDialogRunner runner;
+  runner.Answer("TPrintDialog", TModalResult::mrCancel);
+  preview.btnPrintNowClick();
+  EXPECT_FALSE(PrintDialogToShow());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(Queue.Items().Count(), 4);
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
+
+  Queue.Ready = false;
+  preview.btnPrintNowClick();
+  EXPECT_EQ(runner.Shown().size(), 1u);
+  EXPECT_EQ(printer.Device().docName().toStdString(), "Tovrel Report");
+  EXPECT_EQ(PdfPageCount(pdf), pages);
+  EXPECT_EQ(Queue.Items().Count(), 0);
+  EXPECT_EQ(Queue.Frames().Count(), 0);
+  EXPECT_EQ(Queue.Pages().Count(), 0);
+  EXPECT_TRUE(Queue.Ready);
+  EXPECT_FALSE(preview.isVisible());
+  Preview.reset();
+  SetPrinter(&Printer);
+}
+
+TEST_F(PrintPreview, APrinterFailureKeepsTheQueue) {
+  AddDemoItem(Queue, {0.5f});
+  AddDemoItem(Queue, {0.5f}, ppNewPage);
+  TfrmPrintPreview& preview = Show();
+  SetPrintDialogToShow(false);
+  Printer.FailNewPage = true;
+  TFakeErrorDisplay errors;
+  preview.btnPrintNow->click();
+  ASSERT_EQ(errors.Shown().size(), 1u);
+  EXPECT_EQ(errors.Shown()[0], "The printer lost its connection.");
+  EXPECT_EQ(Printer.Steps, (std::vector<std::string>{"Begin", "NewPage", "End"}));
+  EXPECT_EQ(Queue.Items().Count(), 2);
+  EXPECT_EQ(Queue.Pages().Count(), 2);
+  EXPECT_TRUE(preview.isVisible());
+}
+
+TEST(PrintWindows, OneOfEachOnRequest) {
+  TFakePrinter printer;
+  SetPrinter(&printer);
+  EXPECT_EQ(&GetPrintPreview(), &GetPrintPreview());
+  EXPECT_EQ(&GetPrintPreview().Queue(), &GetPrintInfo());
+  TfrmLogo& logo = GetLogoWindow();
+  EXPECT_EQ(logo.Logo().size(), QSize(1216, 324));
+  EXPECT_FLOAT_EQ(logo.AspectRatio(), 3.7530863f);
+  EXPECT_FALSE(logo.isVisible());
+  WriteTestPng(logo.Logo(), "print_logo");
+  FreePrintWindows();
+  SetPrinter(nullptr);
+}
+
+}  // namespace
