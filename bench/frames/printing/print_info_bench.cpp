@@ -9,16 +9,15 @@
 
 namespace {
 
-// 40 items of three blocks with ratios from 0.2 to 0.9, some on new columns and pages.
+// 40 items of three blocks with ratios from 0.2 to 0.9 (1.2 each), every fifth compact: on A4 they fill about a page each at
+// 75 % (38 pages) and one page up to 15 %, so the one-page search tries three scales.
 class TQueueScene {
 public:
   TQueueScene() {
     SetPrinter(&Printer);
     for (int i = 0; i < 40; ++i) {
       const float a = 0.2f + 0.1f * static_cast<float>(i % 8);
-      const printing::TPrintPosition position = i % 7 == 3 ? printing::ppNewPage
-                                                : i % 5 == 2 ? printing::ppNewColumn
-                                                             : printing::ppDefault;
+      const printing::TPrintPosition position = i % 5 == 2 ? printing::ppCompact : printing::ppDefault;
       AddDemoItem(Queue, {a, 0.3f, 0.9f - a}, position, "Item " + std::to_string(i + 1));
     }
   }

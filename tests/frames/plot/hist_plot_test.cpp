@@ -52,6 +52,15 @@ TEST(HistPlot, RangesFollowTheDistributions) {
   EXPECT_EQ(plot.AxisBottom().GetMinValue(), 0);
   EXPECT_EQ(plot.AxisBottom().GetMaxValue(), 1);
   EXPECT_EQ(plot.AxisLeft().GetMaxValue(), 1);
+  plot.SetColor1(kRed);
+  QImage empty;
+  {
+    HistogramImage image(plot);
+    empty = image.Paint();
+  }
+  plot.SetCanvas(nullptr);
+  for (int y = 0; y < empty.height(); y += 5)
+    for (int x = 0; x < empty.width(); x += 5) ASSERT_NE(PixelAt(empty, x, y), Q(kRed));
 
   THist first;
   Fill(first, 5, 10, {1, 4, 9, 3, 2});

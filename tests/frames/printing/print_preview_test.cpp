@@ -15,16 +15,22 @@
 #include <sstream>
 #include <string>
 
+#include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
 #include "frames/printing/print_item_properties.h"
 #include "frames/printing/print_logo.h"
 #include "frames/printing/print_windows.h"
 #include "platform/printer/qt/qt_printer.h"
+#include "common/app/tovrel_persist.h"
 #include "support/fake_dialog_runner.h"
+#include "support/fake_dock_panel.h"
+#include "support/fake_form_window.h"
 #include "support/fake_error_display.h"
 #include "support/fake_printer.h"
+#include "support/fake_screen.h"
 #include "support/qt/print_demo_queue.h"
 #include "support/qt/widget_grab.h"
+#include "support/temp_settings_store.h"
 
 using namespace printing;
 
@@ -99,6 +105,19 @@ TEST_F(PrintPreview, AnEmptyQueue) {
   EXPECT_EQ(preview.OnePageScale(), 100);
   EXPECT_EQ(preview.btnScale->GetCaption(), "75 %");
   GrabWidget(preview, 1122, 829, "print_preview_empty");
+}
+
+TEST_F(PrintPreview, ShowingRestoresTheStoredLayout) {
+  TTempSettingsStore store;
+  TFakeScreen screen(1920, 1080);
+  TFakeFormWindow form;
+  form.SetBounds({40, 30, 900, 700});
+  GetPersist().SaveForm(form, "Preview");
+  GetPersist().SavePanel(TFakeDockPanel(paLeft, 260), "Preview");
+  TfrmPrintPreview& preview = Show();
+  EXPECT_EQ(preview.size(), QSize(900, 700));
+  EXPECT_EQ(preview.pnlLeft->width(), 260);
+  EXPECT_EQ(preview.Splitter1->x(), 260);
 }
 
 TEST_F(PrintPreview, PageAndButtonPlaces) {
