@@ -1,6 +1,6 @@
 #include "common/persist/store_object.h"
 
-TStoreObject::TStoreObject(TUndoObject* AParent) : TUndoObject(AParent), FName(std::make_unique<TUndoString>(this)) {}
+TStoreObject::TStoreObject(TUndoObject* AParent) : TUndoObject(AParent), FName(this) {}
 
 TStoreObject::~TStoreObject() = default;
 
@@ -39,9 +39,9 @@ std::string TStoreObject::GetChildName(int AIndex) const {
 }
 
 bool TStoreObject::GetIncludeChildInJSON(int AIndex) const {
-  return AIndex == 0 ? !FName->IsBlank() : TUndoObject::GetIncludeChildInJSON(AIndex);
+  return AIndex == 0 ? !FName.IsBlank() : TUndoObject::GetIncludeChildInJSON(AIndex);
 }
 
-void TStoreObject::ReadStream(TMemoryStream& AStream) { FName->ReadStream(AStream); }
+void TStoreObject::ReadStream(TMemoryStream& AStream) { FName.ReadStream(AStream); }
 
-void TStoreObject::WriteStream(TMemoryStream& AStream) const { FName->WriteStream(AStream); }
+void TStoreObject::WriteStream(TMemoryStream& AStream) const { FName.WriteStream(AStream); }

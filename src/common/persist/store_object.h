@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,22 +25,23 @@ public:
   // The name with every "&" doubled, for menus and labels where "&" marks an accelerator.
   virtual std::string GetDisplayName() const;
   virtual bool GetIsInUse() const { return false; }
-  virtual std::string GetName() const { return FName->GetValue(); }
-  virtual void SetName(std::string_view AValue) { FName->SetValue(AValue); }
+  virtual std::string GetName() const { return FName.GetValue(); }
+  virtual void SetName(std::string_view AValue) { FName.SetValue(AValue); }
   // The code letter as a one-character text (the character 0 when the class has none).
   virtual std::string GetIDString() const { return std::string(1, GetCode()); }
   // The names of the named objects above, outermost first, joined by " : ". The object's own name and its direct
   // parent (normally its list) never appear; blank names and the plan (code "P") are left out.
   std::string GetAncestry() const;
-  TUndoString* GetNameLeaf() const { return FName.get(); }
+  TUndoString* GetNameLeaf() const { return &FName; }
 
   int GetChildCount() const override { return 1; }
-  TUndoObject* GetChild(int AIndex) const override { return AIndex == 0 ? FName.get() : nullptr; }
+  TUndoObject* GetChild(int AIndex) const override { return AIndex == 0 ? &FName : nullptr; }
   std::string GetChildName(int AIndex) const override;
   bool GetIncludeChildInJSON(int AIndex) const override;
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  std::unique_ptr<TUndoString> FName;
+  // Held in the object, not on the heap: nearly every object of a farm has a name.
+  mutable TUndoString FName;
 };

@@ -7,19 +7,17 @@
 class TCalendar;
 class TLifetimeID;
 class TLocalPrices;
-class TOldSchedules;
-class TOldStorePrices;
 class TStockPrices;
 class TUndoBoolean;
 class TUndoDate;
 
 // A named price set (a "schedule" to the user): the livestock prices of its five groups with their own twelve-month
 // price calendar. The automatic set ("Auto-Prices", Auto on) is overwritten from the cloud service's prices. It owns
-// its stock prices, calendar, identity stamp, the old works schedules and store table (read from old files and
-// converted) and, only while an old file is read, local prices of its own.
+// its stock prices, calendar, identity stamp and, only while an old file is read, local prices of its own. The works
+// schedules and store table of a file before 6208 exist only while it is read: they are converted to stock prices.
 //
 // Children after "Name": "Auto", "AutoLastUpdated", "System", "StockPrices", "PriceCal", "LifetimeID"; the local
-// prices, old schedules and old store prices are not children. Legacy record: a reserved word (0), the name, Auto,
+// prices are not a child. Legacy record: a reserved word (0), the name, Auto,
 // AutoLastUpdated, PriceCal, System, StockPrices; reading follows the stream version (see ReadStream). Every read
 // clears the identity stamp first, so a stream without one leaves it empty.
 class TPrice : public TFarmObject {
@@ -39,8 +37,6 @@ public:
   TStockPrices& GetStockPrices() const { return *FStockPrices; }
   TCalendar& GetPriceCal() const { return *FPriceCal; }
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
-  TOldSchedules& GetOldSchedules() const { return *FOldSchedules; }
-  TOldStorePrices& GetOldStorePrices() const { return *FOldStorePrices; }
   TLocalPrices* GetLocalPrices() const { return FLocalPrices.get(); }
   void CreateLocalPrices();
   void FreeLocalPrices();
@@ -68,8 +64,6 @@ private:
   std::unique_ptr<TLocalPrices> FLocalPrices;
   std::unique_ptr<TUndoBoolean> FAuto;
   std::unique_ptr<TUndoDate> FAutoLastUpdated;
-  std::unique_ptr<TOldSchedules> FOldSchedules;
-  std::unique_ptr<TOldStorePrices> FOldStorePrices;
   std::unique_ptr<TUndoBoolean> FSystem;
   std::unique_ptr<TCalendar> FPriceCal;
   std::unique_ptr<TStockPrices> FStockPrices;
