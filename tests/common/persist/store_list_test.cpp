@@ -31,6 +31,11 @@ TEST(StoreList, UniqueName) {
       {{}, "2024", false, " 1"},
       {{}, "2024", true, ""},
       {{""}, "2024", true, " 2"},
+      // Only a name that is a candidate itself takes its number.
+      {{"Mob 01", "Mob 2x", "Mob  3", "Mob-1", "Mobs 1"}, "Mob", false, "Mob 1"},
+      {{"Mob 1", "Mob 2"}, "Mob", true, "Mob"},
+      {{"Mob", "Mob 1", "Mob 3"}, "Mob", true, "Mob 2"},
+      {{"Mob 1", "Mob 2", "Mob 4", "Mob 99999999999"}, "Mob", false, "Mob 3"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
