@@ -22,6 +22,7 @@
 #include "model/stock/exclusions.h"
 
 using ovn::Add;
+using ovn::Hint;
 using ovn::N;
 
 void TOvnData::FillFinancial(const TContext& AContext) {
@@ -58,15 +59,15 @@ void TOvnData::FillFinancial(const TContext& AContext) {
                                        : regrassNonCash;
     const double cost = double{conservation} + forage + bought + share;
     Set(717, static_cast<float>(cost / dm),
-        "(" + N(conservation) + "[c] +" + N(forage) + "[f] +" + N(bought) + "[b] +" + N(share) + "[rg]) /" + N(dm));
+        Hint("(", N(conservation), "[c] +", N(forage), "[f] +", N(bought), "[b] +", N(share), "[rg]) /", N(dm)));
   }
 
   if (revenue > 0) {
     Set(718, static_cast<float>((double{interest} + lease) * 100 / revenue),
-        "100 * (" + N(interest) + "[in] +" + N(lease) + "[ls]) /" + N(revenue) + "[rv]");
+        Hint("100 * (", N(interest), "[in] +", N(lease), "[ls]) /", N(revenue), "[rv]"));
     Set(719, static_cast<float>((double{revenue} - operating - interest - lease) * 100 / revenue),
-        "100 * (" + N(revenue) + "[rv]-" + N(operating) + "[op]-" + N(interest) + "[in]-" + N(lease) + "[ls]) /" +
-            N(revenue) + "[rv]");
+        Hint("100 * (", N(revenue), "[rv]-", N(operating), "[op]-", N(interest), "[in]-", N(lease), "[ls]) /",
+             N(revenue), "[rv]"));
   }
 
   // Per hectare and per stock unit.
@@ -86,5 +87,5 @@ void TOvnData::FillFinancial(const TContext& AContext) {
   amount(738, 739, revenue, "");
   amount(742, 743, double{interest} + lease, "");
   amount(746, 747, operating, "");
-  amount(750, 751, double{revenue} - operating, "(" + N(revenue) + "[rv] -" + N(operating) + "[op] ) /");
+  amount(750, 751, double{revenue} - operating, Hint("(", N(revenue), "[rv] -", N(operating), "[op] ) /"));
 }

@@ -26,6 +26,15 @@ inline void Add(float& ASum, double AValue) { ASum = static_cast<float>(ASum + A
 
 inline std::string N(double AValue) { return FormatHintNumber(AValue); }
 
+// A hint joined from its pieces by appending: a literal put in front of a temporary text makes GCC 12 warn falsely in
+// optimised builds (-Wrestrict, GCC bug 105329).
+template <class... TPieces>
+std::string Hint(const TPieces&... APieces) {
+  std::string text;
+  ((text += APieces), ...);
+  return text;
+}
+
 // The stock results of a plan, enterprise or mob over the display range.
 inline const TStockData& DisplayStock(const TStockPeriodListSet& ASet) {
   return ASet.GetAllUnits()->GetDisplay().GetData();

@@ -52,7 +52,10 @@ public:
   void Polygon(const std::vector<TPoint>& APoints) override {
     if (FailPolygon) throw std::runtime_error("polygon failed");
     std::string call = "Polygon";
-    for (const TPoint& p : APoints) call += " " + Point(p);
+    for (const TPoint& p : APoints) {
+      call += ' ';
+      call += Point(p);
+    }
     Calls.push_back(call);
   }
   void Draw(int AX, int AY, const TBitmap& ABitmap) override {

@@ -122,7 +122,9 @@ TMobStart MobStartAt(const TMob& AMob, int ACode) {
 // The last two digits of a year, with a leading zero ("07").
 std::string TwoDigitYear(double ADate) {
   const int year = MonthCodeYear(DateToMonthCode(ADate)) % 100;
-  return (year < 10 ? "0" : "") + std::to_string(year);
+  std::string text = std::to_string(year);
+  if (year < 10) text.insert(text.begin(), '0');
+  return text;
 }
 
 // A successor of template mob AFrom, a year younger, added to the plan's enterprise for it.

@@ -59,7 +59,7 @@ void TOldPurchase::SetAsString(std::string_view AText) {
     weightText = TrimBlanks(std::string_view(text).substr(at + 1));
   } else {
     numberText = TrimBlanks(text);
-    if (numberText.empty()) numberText = "0";
+    if (numberText.empty()) numberText.assign(1, '0');
   }
   int32_t number = 0;
   if (!TryParseInt32(numberText, number))

@@ -83,7 +83,7 @@ void TOldSaleRule::Parse(std::string_view AText) {
       text.erase(0, k + 1);
     }
   text = TrimBlanks(text);
-  if (text.empty()) text = "0";
+  if (text.empty()) text.assign(1, '0');
   double amount = 0;
   if (!TryParseNumber(text, amount) || std::fabs(amount) > std::numeric_limits<float>::max())
     throw TConvertError(value_text::Quoted(text) + " is not a valid floating point value.");

@@ -69,7 +69,10 @@ TEST(UndoValueLists, ReadArraysEmptyArraysAndNull) {
     t.List->Add(9);
     t.Read(c.json);
     std::string got;
-    for (int i = 0; i < t.List->GetCount(); ++i) got += (i ? "," : "") + std::to_string(t.List->GetItem(i));
+    for (int i = 0; i < t.List->GetCount(); ++i) {
+      if (i) got += ',';
+      got += std::to_string(t.List->GetItem(i));
+    }
     EXPECT_EQ(got, c.want);
     EXPECT_EQ(t.After->GetValue(), 2);
   }

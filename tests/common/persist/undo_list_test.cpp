@@ -342,8 +342,10 @@ struct TFormsTree {
   }
   std::string ValueText() const {
     std::string out;
-    for (int i = 0; i < Values->GetCount(); ++i)
-      out += (i ? "," : "") + static_cast<TUndoInteger*>(Values->GetItem(i))->AsString();
+    for (int i = 0; i < Values->GetCount(); ++i) {
+      if (i) out += ',';
+      out += static_cast<TUndoInteger*>(Values->GetItem(i))->AsString();
+    }
     return out;
   }
 };
