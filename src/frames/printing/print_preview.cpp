@@ -35,7 +35,7 @@ namespace {
 constexpr int kItemRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 
-int RoundHalfEven(double AValue) { return static_cast<int>(std::nearbyint(AValue)); }
+int RoundToPixels(double AValue) { return static_cast<int>(std::nearbyint(AValue)); }
 
 TCustomPanel* AddPanel(QWidget& AParent, TAlign AAlign, int AWidth, int AHeight) {
   auto* panel = new TCustomPanel(&AParent);  // owned by the parent
@@ -277,13 +277,13 @@ void TfrmPrintPreview::SizePagePanel() {
   int width = 0;
   int height = 0;
   if (pageWidth < pageHeight) {
-    height = RoundHalfEven(0.9 * clientHeight);
-    width = RoundHalfEven(static_cast<double>(pageWidth) * height / pageHeight);
+    height = RoundToPixels(0.9 * clientHeight);
+    width = RoundToPixels(static_cast<double>(pageWidth) * height / pageHeight);
   } else {
-    width = RoundHalfEven(0.9 * clientWidth);
-    height = RoundHalfEven(static_cast<double>(pageHeight) * width / pageWidth);
+    width = RoundToPixels(0.9 * clientWidth);
+    height = RoundToPixels(static_cast<double>(pageHeight) * width / pageWidth);
   }
-  pnlPage->setGeometry(RoundHalfEven((clientWidth - width) / 2.0), RoundHalfEven((clientHeight - height) / 2.0), width,
+  pnlPage->setGeometry(RoundToPixels((clientWidth - width) / 2.0), RoundToPixels((clientHeight - height) / 2.0), width,
                        height);
 }
 
