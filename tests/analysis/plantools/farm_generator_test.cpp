@@ -351,7 +351,9 @@ TEST(StandardEnterprises, TransfersAndContractsAreBound) {
   }
   const TEventList& calfEvents = MobNamed(*scene.Enterprises[1], "Heifer Calves", code).GetEvents();
   for (int i = 0; i < calfEvents.GetCount(); ++i) {
-    if (auto* out = dynamic_cast<TTransferOut*>(calfEvents.GetEvent(i))) EXPECT_EQ(out->GetDest().GetMob(), nullptr);
+    if (auto* out = dynamic_cast<TTransferOut*>(calfEvents.GetEvent(i))) {
+      EXPECT_EQ(out->GetDest().GetMob(), nullptr);
+    }
   }
   const TContractLists& contracts = scene.Farm.GetContracts();
   EXPECT_EQ(MobNamed(*scene.Enterprises[1], "Heifer Calves", code).GetContractPointer().GetObject(),
