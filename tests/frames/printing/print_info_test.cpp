@@ -16,7 +16,9 @@
 #include "support/qt/print_demo_queue.h"
 #include "support/qt/recording_qt_canvas.h"
 
-using namespace printing;
+// Inside the queue's namespace rather than a using-directive, so that a batch compile of the tests does not see
+// the report grid's page state and the queue under one name.
+namespace printing {
 
 namespace {
 
@@ -354,3 +356,5 @@ TEST_F(PrintQueue, BuiltPagesArePagePictures) {
 }
 
 }  // namespace
+
+}  // namespace printing

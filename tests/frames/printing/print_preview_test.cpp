@@ -32,7 +32,9 @@
 #include "support/qt/widget_grab.h"
 #include "support/temp_settings_store.h"
 
-using namespace printing;
+// Inside the queue's namespace rather than a using-directive, so that a batch compile of the tests does not see
+// the report grid's page state and the queue under one name.
+namespace printing {
 
 namespace {
 
@@ -384,3 +386,5 @@ TEST(PrintWindows, OneOfEachOnRequest) {
 }
 
 }  // namespace
+
+}  // namespace printing
