@@ -18,6 +18,7 @@
 #include "model/feed/crop.h"
 #include "model/feed/feed.h"
 #include "frames/properties/corvith/corvith_scene.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -97,6 +98,21 @@ TEST_F(CorvithPainter, GridOnScreen) {
   // The steers' events: weighed in November (column 7), nothing in October (column 6): a silver corner marker.
   EXPECT_EQ(At(image, steers, 7, -2, 2), QColor(192, 192, 192));
   EXPECT_NE(At(image, steers, 6, -2, 2), QColor(192, 192, 192));
+}
+
+TEST_F(CorvithPainter, LongCaptionTakesTwoLines) {
+  LoadAll();
+  const int ewes = IndexOf(Row("Hill Country Ewes", rtMobNum));
+  // Dark text in the top quarter of the caption cell, clear of its frame and button.
+  const auto topText = [this, ewes](const QImage& AImage) {
+    const TRect r = FReport.GetGroups(0).Data().GetCellRect(1, ewes, true);
+    const QPoint origin = FReport.PaintPanel().mapTo(&FReport, QPoint(0, 0));
+    return CountDarkPixels(AImage, QRect(r.Left + origin.x() + 3, r.Top + origin.y() + 2, r.Right - r.Left - 24, 6), 100);
+  };
+  // Wide, the caption fits on one line across the middle of its two rows.
+  EXPECT_EQ(topText(Paint(1100, 420, "corvith_grid_wide_caption")), 0);
+  // Narrow, "Hill" goes in the upper half and "Country Ewes" in the lower.
+  EXPECT_GT(topText(Paint(560, 420, "corvith_grid_split_caption")), 0);
 }
 
 }  // namespace
