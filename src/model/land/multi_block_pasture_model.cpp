@@ -125,6 +125,13 @@ void TMultiBlockPastureModel::Run() {
   TBlockHandlersAside aside(blocks);
   TPlan& plan = *owner;
   plan.GetDecay().Build();
+  // A block's starting percent green and dead take its pasture type's on first reading, and storing them is a change
+  // of the plan that makes every list stale. Settled here, before any list is filled, they cost no refill; read
+  // first in the loop below, each block's would throw away the lists the blocks before it filled.
+  for (TPastoralBlock* block : blocks) {
+    block->GetInitialPctGreen();
+    block->GetInitialPctDead();
+  }
   BuildBlockPeriods();
   for (TPastoralBlock* block : blocks) {
     PrepareBlockInputs(*block);
