@@ -206,7 +206,17 @@ void TTovrelPersist::Inc(std::string_view AKey) { SetAsInt(AKey, Clamped(int64_t
 
 void TTovrelPersist::Dec(std::string_view AKey) { SetAsInt(AKey, Clamped(int64_t{GetAsInt(AKey)} - 1)); }
 
-int TTovrelPersist::GetScreenText() { return std::max(GetAsInt("ScreenText"), int32_t{8}); }
+TTovrelPersist::TScreenTextOverride::TScreenTextOverride(TTovrelPersist& AStore, int AValue)
+    : FStore(AStore), FPrevious(AStore.FScreenTextOverride) {
+  FStore.FScreenTextOverride = AValue;
+}
+
+TTovrelPersist::TScreenTextOverride::~TScreenTextOverride() { FStore.FScreenTextOverride = FPrevious; }
+
+int TTovrelPersist::GetScreenText() {
+  if (FScreenTextOverride) return std::max(*FScreenTextOverride, 8);
+  return std::max(GetAsInt("ScreenText"), int32_t{8});
+}
 
 void TTovrelPersist::SetScreenText(int AValue) {
   SetAsInt("ScreenText", AValue);

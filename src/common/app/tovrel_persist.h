@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,7 +57,23 @@ public:
   void Inc(std::string_view AKey);
   void Dec(std::string_view AKey);
 
-  // The screen text size: "ScreenText", at least 8.
+  // Holds the screen text size at a value for its lifetime, in memory only: GetScreenText (and what reads it) answers
+  // that value, at least 8, and settings.ini is neither read for it nor written. Printing lays views out this way
+  // for its duration without touching the user's stored size. Scopes nest; each gives back what was in force before
+  // it, so they must end in the reverse order of their making. The store must outlive the scope.
+  class TScreenTextOverride {
+  public:
+    TScreenTextOverride(TTovrelPersist& AStore, int AValue);
+    ~TScreenTextOverride();
+    TScreenTextOverride(const TScreenTextOverride&) = delete;
+    TScreenTextOverride& operator=(const TScreenTextOverride&) = delete;
+
+  private:
+    TTovrelPersist& FStore;
+    std::optional<int> FPrevious;
+  };
+
+  // The screen text size: "ScreenText", or the override in force, at least 8.
   int GetScreenText();
   // Stores the size and, for the record, "ScreenRowHeight" as the size times 1.7, rounded.
   void SetScreenText(int AValue);
@@ -88,6 +105,7 @@ private:
   std::unordered_map<std::string, int32_t> FCacheInt;
   std::unordered_map<std::string, std::string> FCacheString;
   std::string FDataDir;  // the default of "datadir"
+  std::optional<int> FScreenTextOverride;
 };
 
 // The program's settings store, installed by the start-up code; std::logic_error when none is installed.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,31 @@ TEST_F(PersistTest, SetScreenTextRecordsTheRowHeight) {
   store.SetScreenText(10);
   EXPECT_EQ(ReadText(Settings()), "[GENERAL]\nscreentext=10\nscreenrowheight=17\n");
   EXPECT_EQ(store.GetScreenText(), 10);
+}
+
+// Printing lays views out for a smaller size without storing it: nothing reaches settings.ini, and the user's size
+// is back when the scope ends, also when it ends by an exception.
+TEST_F(PersistTest, AScreenTextOverrideHoldsInMemoryAndGivesBackWhatWasInForce) {
+  WriteText(Settings(), "[GENERAL]\nScreenText=10\n");
+  TTovrelPersist store(FInfo);
+  {
+    TTovrelPersist::TScreenTextOverride print(store, 7);
+    EXPECT_EQ(store.GetScreenText(), 8);  // 7 reads as 8
+    EXPECT_EQ(store.GetScreenRowHeight(), 14);
+    {
+      TTovrelPersist::TScreenTextOverride inner(store, 12);
+      EXPECT_EQ(store.GetScreenText(), 12);
+    }
+    EXPECT_EQ(store.GetScreenText(), 8);
+  }
+  EXPECT_EQ(store.GetScreenText(), 10);
+  try {
+    TTovrelPersist::TScreenTextOverride print(store, 7);
+    throw std::runtime_error("queueing failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(store.GetScreenText(), 10);
+  EXPECT_EQ(ReadText(Settings()), "[GENERAL]\nScreenText=10\n");
 }
 
 TEST_F(PersistTest, AHugeScreenTextCannotOverflow) {
