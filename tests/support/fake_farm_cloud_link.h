@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "model/core/farm_cloud_link.h"
 
 // A live cloud link installed for the fake's lifetime, answering every farm alike from its public fields: units
 // allowed, no lock, and a cloud model when HasModel is set, with the farm area FarmArea (ha). Unlocks and splits are
-// counted. (Monitoring and the cloud flag are the farm's stored link's.)
+// counted; logged activity codes are recorded in order. (Monitoring and the cloud flag are the farm's stored link's.)
 class TFakeFarmCloudLink : public TFarmCloudLink {
 public:
   TFakeFarmCloudLink() { SetFarmCloudLink(this); }
@@ -19,10 +21,12 @@ public:
   void Unlock(TFarm&) override { ++Unlocks; }
   void SplitActual(TFarm&, TFarm&) override { ++Splits; }
   void SplitPlan(TFarm&, TFarmData&) override { ++Splits; }
+  void LogActivity(const TFarm&, int32_t ACode) override { Activities.push_back(ACode); }
 
   bool AllowUnits = true;
   bool HasModel = false;
   float FarmArea = 0;  // ha
   int Unlocks = 0;
   int Splits = 0;
+  std::vector<int32_t> Activities;
 };

@@ -19,6 +19,10 @@ bool FarmCloudHasModel(const TFarm& AFarm) { return gLink && gLink->GetHasModel(
 
 float FarmCloudFarmArea(const TFarm& AFarm) { return gLink ? gLink->GetFarmArea(AFarm) : 0; }
 
+void FarmCloudLogActivity(const TFarm& AFarm, int32_t ACode) {
+  if (gLink) gLink->LogActivity(AFarm, ACode);
+}
+
 bool FarmCloudIsMonitoring(const TFarm& AFarm) { return AFarm.GetCloud().GetIsMonitoring(); }
 
 bool FarmCloudIsCloud(const TFarm& AFarm) { return AFarm.GetCloud().GetIsCloud(); }

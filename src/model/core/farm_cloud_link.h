@@ -20,6 +20,9 @@ public:
   virtual bool GetHasModel(const TFarm& /*AFarm*/) const { return false; }
   // The farm area (ha) registered with the farm's cloud model; 0 without a model or without a registered area.
   virtual float GetFarmArea(const TFarm& /*AFarm*/) const { return 0; }
+  // Counts one use of an activity (a page's or command's code) for the farm's cloud model, sent with the next
+  // synchronisation; a farm without a model logs nothing.
+  virtual void LogActivity(const TFarm& /*AFarm*/, int32_t /*ACode*/) {}
   // Releases the farm's lock on its cloud model.
   virtual void Unlock(TFarm& AFarm) = 0;
   // A farm that held two plans is split: ACopy, the "Actual" part, takes ASource's cloud model, which is renamed
@@ -38,6 +41,8 @@ void SetFarmCloudLink(TFarmCloudLink* ALink);
 bool FarmCloudAllowsUnits(const TFarm& AFarm);
 bool FarmCloudHasModel(const TFarm& AFarm);
 float FarmCloudFarmArea(const TFarm& AFarm);
+// Logs one use of the activity code for the farm's cloud model; does nothing while no link is installed.
+void FarmCloudLogActivity(const TFarm& AFarm, int32_t ACode);
 // The stored questions, answered from the farm's stored link (TFarm::GetCloud) whether a live link is installed or
 // not: monitoring, a cloud farm, and the cloud farm's identifier (0 for none).
 bool FarmCloudIsMonitoring(const TFarm& AFarm);

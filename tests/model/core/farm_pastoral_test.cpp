@@ -184,6 +184,15 @@ TEST_F(FarmPastoralTest, OnlyAnInstalledLinkGivesAFarmACloudModel) {
   EXPECT_TRUE(FarmCloudHasModel(farm));
 }
 
+TEST_F(FarmPastoralTest, AnActivityIsLoggedOnlyThroughAnInstalledLink) {
+  TFarm farm(nullptr);
+  FarmCloudLogActivity(farm, 37);  // no link: nothing to reach, nothing thrown
+  TFakeFarmCloudLink link;
+  FarmCloudLogActivity(farm, 37);
+  FarmCloudLogActivity(farm, 114);
+  EXPECT_EQ(link.Activities, (std::vector<int32_t>{37, 114}));
+}
+
 TEST_F(FarmPastoralTest, AFarmWithACloudModelScalesBlocksOnlyWhenItsPlanHoldsMoreThanOne) {
   TFarm farm(nullptr);
   TPastoralBlock& first = AddBlock(farm, 40);
