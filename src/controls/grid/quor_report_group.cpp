@@ -39,6 +39,12 @@ int TQuorReportGroup::PixelsPerPreGroupGap(const TPrintInfo& ADest) const {
   return static_cast<int>(PreGroupGap() * ADest.PixelsPerPoint());
 }
 
+int TQuorReportGroup::PixelsPerGroup1(double APixelsPerPoint) const {
+  return FGroupHeader->PixelsPerBand1(APixelsPerPoint) + FColHeader->PixelsPerBand1(APixelsPerPoint) +
+         FData->PixelsPerBand1(APixelsPerPoint) + FTotal->PixelsPerBand1(APixelsPerPoint) +
+         FFootNote->PixelsPerBand1(APixelsPerPoint);
+}
+
 int TQuorReportGroup::MaxColWidth() const { return FMaxColWidth >= 0 ? FMaxColWidth : FReport->MaxColWidth(); }
 
 int TQuorReportGroup::MinColWidth() const { return FMinColWidth >= 0 ? FMinColWidth : FReport->MinColWidth(); }

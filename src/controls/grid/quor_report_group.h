@@ -45,6 +45,8 @@ public:
   int GetPreGroupGap() const { return PreGroupGap(); }
   // The pre-group gap on a destination: trunc(points × pixels per point).
   int PixelsPerPreGroupGap(const TPrintInfo& ADest) const;
+  // The group's height at a number of pixels per point: the sum of PixelsPerBand1 of its five bands (no gap).
+  int PixelsPerGroup1(double APixelsPerPoint) const;
   int TopRow() const { return FTopRow; }
   void SetTopRow(int ARow) { FTopRow = ARow; }
   bool BlankRowAfter() const { return FBlankRowAfter; }

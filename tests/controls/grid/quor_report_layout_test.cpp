@@ -359,3 +359,34 @@ TEST(ReportLayout, PlotRowHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printed block is as high as its group's five bands at the block's resolution; the gap before the group is the
+// page layout's, not the group's.
+TEST(ReportLayout, AGroupsHeightIsTheSumOfItsFiveBands) {
+  TQuorReport report;
+  TQuorReportGroup& group = report.GetGroups(0);
+  const struct {
+    TBandType type;
+    int rows;
+  } kBands[] = {{btGroupHeader, 1}, {btColHeader, 1}, {btData, 3}, {btTotal, 1}, {btFootNote, 0}};
+  for (const auto& b : kBands) {
+    group.Band(b.type)->SetRowCount(b.rows);
+    group.Band(b.type)->SetRowHeight(10);
+  }
+  group.SetPreGroupGap(20);
+  const double pixelsPerPoint = 600.0 / 72;
+  EXPECT_EQ(group.PixelsPerGroup1(pixelsPerPoint), 6 * 83);  // trunc(83.33) per row: 498
+
+  // A band whose row count or row height is unset (here and in the report's band it falls back on) adds nothing.
+  group.FootNote().SetRowCount(2);
+  group.FootNote().SetRowHeight(-1);
+  report.GlobalBand(btFootNote).SetRowHeight(-1);
+  EXPECT_EQ(group.PixelsPerGroup1(pixelsPerPoint), 498);
+  group.Total().SetRowCount(-1);
+  report.GlobalBand(btTotal).SetRowCount(-1);
+  EXPECT_EQ(group.PixelsPerGroup1(pixelsPerPoint), 415);
+}
+
+}  // namespace
