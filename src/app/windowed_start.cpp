@@ -21,7 +21,9 @@
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
 #include "platform/canvas/qt/program_fonts.h"
+#include "platform/clipboard/qt/qt_clipboard.h"
 #include "platform/cursor/qt/qt_busy_cursor.h"
+#include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/error_display/qt/qt_error_display.h"
 #include "platform/instance/qt/qt_single_instance.h"
 #include "platform/printer/qt/qt_printer.h"
@@ -97,6 +99,8 @@ struct TWindowedProgram::TImpl {
     SetBusyCursor(&BusyCursor);
     SetProgressDisplay(&ProgressDisplay);
     SetErrorDisplay(&ErrorDisplay);
+    SetClipboard(&Clipboard);
+    SetFileDialogs(&FileDialogs);
     SetScreen(Screen);
     SetGlobalPalette(&Palette);
     // The print queue lays its pages out for the system's default printer; it exists before any window.
@@ -111,6 +115,8 @@ struct TWindowedProgram::TImpl {
     SetPrinter(nullptr);
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
+    SetFileDialogs(nullptr);
+    SetClipboard(nullptr);
     SetErrorDisplay(nullptr);
     SetProgressDisplay(nullptr);
     SetBusyCursor(nullptr);
@@ -121,6 +127,8 @@ struct TWindowedProgram::TImpl {
   TQtBusyCursor BusyCursor;
   TQtProgressDisplay ProgressDisplay;
   TQtErrorDisplay ErrorDisplay;
+  TQtClipboard Clipboard;
+  TQtFileDialogs FileDialogs;
   TTovrelPalette Palette;
   TQtPrinter Printer;
   TfrmTovrelSBMain MainWindow;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -24,6 +25,8 @@
 #include "common/app/start_folders.h"
 #include "common/app/tovrel_persist.h"
 #include "controls/palette/tovrel_palette.h"
+#include "platform/clipboard/qt/qt_clipboard.h"
+#include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/instance/qt/qt_single_instance.h"
 #include "support/qt/widget_grab.h"
 #include "support/fake_folders.h"
@@ -61,6 +64,9 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
       EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar");
       EXPECT_EQ(window.geometry(), QRect(460, 140, 1000, 800));
       EXPECT_EQ(GlobalPalette().Theme(), ctGray);
+      // The frames' copy and export commands reach Qt's clipboard and file dialogs.
+      EXPECT_NE(dynamic_cast<TQtClipboard*>(&GetClipboard()), nullptr);
+      EXPECT_NE(dynamic_cast<TQtFileDialogs*>(&GetFileDialogs()), nullptr);
       GlobalPalette().SetTheme(ctBrand);
       WriteTestPng(window.grab().toImage(), "main_window");
       window.close();
@@ -69,6 +75,8 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
     EXPECT_TRUE(checked);
   }
   EXPECT_EQ(code, 0);
+  EXPECT_THROW(GetClipboard(), std::logic_error);
+  EXPECT_THROW(GetFileDialogs(), std::logic_error);
   EXPECT_EQ(persist.GetAsInt("ColourTheme"), 1);
   EXPECT_EQ(persist.GetAsInt("CustomColour"), 0x389253);
   const std::string forms = ReadFile(fs::path(info.AppDir()) / "forms.ini");

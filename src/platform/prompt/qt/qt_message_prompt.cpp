@@ -38,11 +38,18 @@ QMessageBox::Icon IconOf(TPromptKind AKind) {
 
 }  // namespace
 
+QString PromptDisplayText(const std::string& AText) {
+  QString text = QString::fromStdString(AText);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 TPromptButton TQtMessagePrompt::Show(const std::string& AText, TPromptKind AKind,
                                      const std::vector<TPromptButton>& AButtons) {
   const std::vector<TPromptButton> buttons =
       AButtons.empty() ? std::vector<TPromptButton>{TPromptButton::OK} : AButtons;
-  QMessageBox box(IconOf(AKind), QString(), QString::fromStdString(AText), QMessageBox::NoButton, FParent);
+  QMessageBox box(IconOf(AKind), QString(), PromptDisplayText(AText), QMessageBox::NoButton, FParent);
   std::map<int, TPromptButton> byStandard;
   TPromptButton fallback = buttons.front();
   for (TPromptButton button : buttons) {

@@ -2,7 +2,12 @@
 
 #include "platform/prompt/message_prompt.h"
 
+#include <QString>
+
 class QWidget;
+
+// A prompt's text as the message box shows it: each carriage return (alone or before a line feed) is a line break.
+QString PromptDisplayText(const std::string& AText);
 
 // The windowed program's prompt: a modal message box over AParent (may be null) with the buttons offered; closing
 // the box without a button chooses Cancel when offered, else the first button. The mating-number question is
