@@ -43,6 +43,38 @@ QLayoutItem* TAlignLayout::takeAt(int AIndex) {
   return item;
 }
 
+int TAlignLayout::PlaceInGroup(const QWidget& AWidget) const {
+  const TAlign align = AlignOf(AWidget);
+  int place = 0;
+  for (QLayoutItem* item : FItems) {
+    if (item->widget() == &AWidget) return place;
+    if (item->widget() && AlignOf(*item->widget()) == align) ++place;
+  }
+  return -1;
+}
+
+void TAlignLayout::MoveInGroup(QWidget& AWidget, int APlace) {
+  const auto own = std::find_if(FItems.begin(), FItems.end(), [&](QLayoutItem* AItem) { return AItem->widget() == &AWidget; });
+  if (own == FItems.end()) return;
+  QLayoutItem* moving = *own;
+  FItems.erase(own);
+  const TAlign align = AlignOf(AWidget);
+  // Before the group's child now at APlace; past the group's end, just after its last child (or at the end).
+  auto at = FItems.end();
+  auto afterLast = FItems.end();
+  int place = 0;
+  for (auto it = FItems.begin(); it != FItems.end(); ++it) {
+    if (!(*it)->widget() || AlignOf(*(*it)->widget()) != align) continue;
+    if (place++ == APlace) {
+      at = it;
+      break;
+    }
+    afterLast = it + 1;
+  }
+  FItems.insert(at != FItems.end() ? at : afterLast, moving);
+  invalidate();
+}
+
 QSize TAlignLayout::sizeHint() const { return minimumSize(); }
 
 QSize TAlignLayout::minimumSize() const {
