@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+class TViewFrame;
+
+// What a host needs to know of one class of view frame: its name and how to make a frame of it. Every frame class
+// has exactly one descriptor (a static object its class answers through TViewFrame::GetFrameClass), so descriptors
+// compare by address. Create makes a new frame owned by AOwner (its Qt parent, which frees it); the host parents and
+// places it further as it needs.
+struct TViewFrameClass {
+  std::string Name;
+  std::function<TViewFrame*(QWidget* AOwner)> Create;
+};
