@@ -18,6 +18,8 @@
 #include "common/palette.h"
 #include "controls/palette/tovrel_palette.h"
 #include "export/console/tovrel_console.h"
+#include "frames/hosting/form_registry.h"
+#include "frames/hosting/panel_registry.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
 #include "platform/canvas/qt/program_fonts.h"
@@ -106,12 +108,17 @@ struct TWindowedProgram::TImpl {
     // The print queue lays its pages out for the system's default printer; it exists before any window.
     SetPrinter(&Printer);
     printing::GetPrintInfo();
+    // The floating view windows and the shelf live as long as the main window.
+    SetFormRegistry(&FormRegistry);
+    SetPanelRegistry(&PanelRegistry);
     // The system colours the model draws with, from the fixed table (never from the desktop theme).
     SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
     SetInactiveCaptionColor(static_cast<int32_t>(ColorToRGB(clInactiveCaption)));
   }
   ~TImpl() {
     FreePrintWindows();
+    SetPanelRegistry(nullptr);
+    SetFormRegistry(nullptr);
     SetPrinter(nullptr);
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
@@ -131,6 +138,8 @@ struct TWindowedProgram::TImpl {
   TQtFileDialogs FileDialogs;
   TTovrelPalette Palette;
   TQtPrinter Printer;
+  TFormRegistry FormRegistry;
+  TPanelRegistry PanelRegistry;
   TfrmTovrelSBMain MainWindow;
 };
 
