@@ -29,6 +29,7 @@
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
 #include "support/qt/print_demo_queue.h"
+#include "support/qt/pdf_page_count.h"
 #include "support/qt/widget_grab.h"
 #include "support/temp_settings_store.h"
 
@@ -302,17 +303,6 @@ TEST_F(PrintPreview, PropertiesDialog) {
   preview.btnPropertiesClick();
   EXPECT_EQ(third.Position, ppNewPage);
   EXPECT_EQ(preview.PageNum(), 0);
-}
-
-int PdfPageCount(const std::string& APath) {
-  std::ifstream in(APath, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string pdf = text.str();
-  int count = 0;
-  for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++count;
-  return count;
 }
 
 TEST_F(PrintPreview, PrintingAsksOnceAndEmptiesTheQueue) {
