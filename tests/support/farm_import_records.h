@@ -3,6 +3,7 @@
 // The cloud link, the import accounts, the quality-check exceptions and the imported animal groups a farm file
 // carries, filled in and checked the same way by the farm's stored-form tests, its golden text and its seed writers.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -154,7 +155,8 @@ inline TMemoryStream LegacyFarmOf(const TFarm& AFarm, uint16_t AVersion) {
   if (AVersion < 7008) cut += 18;
   if (AVersion < 6503) cut += 8;
   if (AVersion < 6502) cut += 15;
-  bytes.resize(bytes.size() - cut);
+  if (cut > bytes.size()) throw std::logic_error("the farm's record is shorter than the fields an old version lacks");
+  bytes.erase(bytes.size() - cut);
   if (AVersion >= 7004 && AVersion < 7008) bytes += OldImportRecord(AVersion).AsString();
   bytes[0] = static_cast<char>(AVersion & 0xFF);
   bytes[1] = static_cast<char>(AVersion >> 8);

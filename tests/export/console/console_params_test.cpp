@@ -173,8 +173,8 @@ TEST(ConsoleParams, FlagsAndNamesOfTheItems) {
 TEST(ConsoleParams, OperandAndFarmletTextsAreCutTo99Characters) {
   const std::string longText(150, 'x');
   const TConsoleParams params = Parse({"in", "/b" + longText, "/u" + longText});
-  EXPECT_EQ(params.Operands(), 'B' + std::string(98, 'X'));
-  EXPECT_EQ(params.Farmlets(), 'U' + std::string(98, 'X'));
+  EXPECT_EQ(params.Operands(), std::string(99, 'X').replace(0, 1, 1, 'B'));
+  EXPECT_EQ(params.Farmlets(), std::string(99, 'X').replace(0, 1, 1, 'U'));
 }
 
 TEST(ConsoleParams, AConsoleOnlyBuildHasNeitherThreeParametersNorOpeningAFile) {

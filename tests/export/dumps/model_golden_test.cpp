@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -145,21 +146,32 @@ void ListDifferences(const nlohmann::json& AWant, const nlohmann::json& AGot, co
     }
 }
 
+// The names of the runs' golden files, in the order of Runs(), for the test names: Runs() itself reads the farm set.
+const std::vector<std::string> kRunFiles = {"cover3.csv",          "farm-tendaily.json",       "farmlets-monthly.json",
+                                            "blocks-monthly.json", "enterprises-monthly.json", "mobs-monthly.json"};
+
 class TGoldenScene : public ::testing::Test {
 protected:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     FFolder = fs::temp_directory_path() / ("tovrel_golden_" + std::to_string(::getpid()));
     fs::create_directories(FFolder);
   }
-  void TearDown() override { fs::remove_all(FFolder); }
+  static void TearDownTestSuite() {
+    fs::remove_all(FFolder);
+    FFarmFiles.clear();
+  }
 
-  // The scaled farm written as a farm file, as the console reads it.
+  // The scaled farm written as a farm file, as the console reads it; built once per process and size, as the runs of
+  // one farm are cases of their own that the shards spread.
   std::string FarmFile(int ABlocks, int AEnterprises) {
-    const std::string file = (FFolder / "farm.tvx").string();
-    TFarm& farm = FEnv.Set().AddFarm();
-    BuildScaledFarm(farm, ABlocks, AEnterprises);
-    farm.SaveToZipFile2(file);
-    FEnv.Set().CloseCurrent();
+    const std::string file =
+        (FFolder / ("farm-" + std::to_string(ABlocks) + "x" + std::to_string(AEnterprises) + ".tvx")).string();
+    if (FFarmFiles.insert(file).second) {
+      TFarm& farm = FEnv.Set().AddFarm();
+      BuildScaledFarm(farm, ABlocks, AEnterprises);
+      farm.SaveToZipFile2(file);
+      FEnv.Set().CloseCurrent();
+    }
     return file;
   }
 
@@ -183,11 +195,19 @@ protected:
 
   TFakeClock FClock{EncodeDate(2026, 4, 1) + 0.5};
   TFarmSetEnv FEnv;
-  fs::path FFolder;
+  static inline fs::path FFolder;
+  static inline std::set<std::string> FFarmFiles;
 };
 
 class ModelGoldenFiles : public TGoldenScene {};
-class ModelGolden : public TGoldenScene, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+struct TGoldenCase {
+  int Blocks;
+  int Enterprises;
+  size_t Run;  // index into Runs()
+};
+
+class ModelGolden : public TGoldenScene, public ::testing::WithParamInterface<TGoldenCase> {};
 
 TEST_F(ModelGoldenFiles, DISABLED_Write) {
   fs::create_directories(GoldenFolder());
@@ -201,27 +221,38 @@ TEST_F(ModelGoldenFiles, DISABLED_Write) {
 }
 
 TEST_P(ModelGolden, ResultsAreTheGoldenOnes) {
-  const auto [blocks, enterprises] = GetParam();
-  const std::string farm = FarmFile(blocks, enterprises);
-  for (const TGoldenRun& run : Runs()) {
-    SCOPED_TRACE(run.File);
-    const std::string want = Decompress(ReadFile(GoldenPath(blocks, enterprises, run)));
-    ASSERT_FALSE(want.empty());
-    const std::string got = RunConsole(farm, run.Action);
-    if (got == want) continue;
-    ADD_FAILURE() << "the output differs from the golden file";
-    if (std::string(run.File).ends_with(".json")) {
-      std::vector<std::string> differences;
-      ListDifferences(nlohmann::json::parse(want), nlohmann::json::parse(got), "", differences);
-      for (const std::string& line : differences) ADD_FAILURE() << line;
-    }
+  const TGoldenCase c = GetParam();
+  const std::string farm = FarmFile(c.Blocks, c.Enterprises);
+  const std::vector<TGoldenRun> runs = Runs();
+  ASSERT_EQ(runs.size(), kRunFiles.size());
+  const TGoldenRun& run = runs[c.Run];
+  ASSERT_EQ(run.File, kRunFiles[c.Run]);
+  const std::string want = Decompress(ReadFile(GoldenPath(c.Blocks, c.Enterprises, run)));
+  ASSERT_FALSE(want.empty());
+  const std::string got = RunConsole(farm, run.Action);
+  if (got == want) return;
+  ADD_FAILURE() << "the output differs from the golden file";
+  if (std::string(run.File).ends_with(".json")) {
+    std::vector<std::string> differences;
+    ListDifferences(nlohmann::json::parse(want), nlohmann::json::parse(got), "", differences);
+    for (const std::string& line : differences) ADD_FAILURE() << line;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Farms, ModelGolden, ::testing::Values(std::pair{1, 1}, std::pair{10, 10}),
-                         [](const auto& AInfo) {
-                           return "Blocks" + std::to_string(AInfo.param.first) + "Enterprises" +
-                                  std::to_string(AInfo.param.second);
-                         });
+// Every run of every farm, the runs of the larger farm first: one case each, so that the shards share them out.
+std::vector<TGoldenCase> GoldenCases() {
+  std::vector<TGoldenCase> cases;
+  for (const auto& [blocks, enterprises] : {std::pair{10, 10}, std::pair{1, 1}})
+    for (size_t run = 0; run < kRunFiles.size(); ++run) cases.push_back({blocks, enterprises, run});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Farms, ModelGolden, ::testing::ValuesIn(GoldenCases()), [](const auto& AInfo) {
+  std::string name = kRunFiles[AInfo.param.Run];
+  name = name.substr(0, name.find('.'));
+  std::erase(name, '-');
+  return "Blocks" + std::to_string(AInfo.param.Blocks) + "Enterprises" + std::to_string(AInfo.param.Enterprises) +
+         "_" + name;
+});
 
 }  // namespace

@@ -167,8 +167,8 @@ std::vector<uint8_t> OlderLegacySeed(uint16_t AVersion) {
   farm.GetCloud().SetFarmID(6538);
   farm.GetCloud().SetIsMonitoring(true);
   const TMemoryStream stream = farm_import_records::LegacyFarmOf(farm, AVersion);
-  std::vector<uint8_t> bytes{0};
-  bytes.insert(bytes.end(), stream.Bytes().begin(), stream.Bytes().end());
+  std::vector<uint8_t> bytes(stream.Bytes().size() + 1, 0);
+  std::copy(stream.Bytes().begin(), stream.Bytes().end(), bytes.begin() + 1);
   return bytes;
 }
 

@@ -99,7 +99,8 @@ TEST(MobEventTest, CommentTextDropsLineEndsAndCutsLongComments) {
   e.SetComment(c52);
   EXPECT_EQ(e.GetCommentText(), c52);
   e.SetComment(std::string(53, 'y'));
-  EXPECT_EQ(e.GetCommentText(), std::string(50, 'y') + "...");
+  const std::string cut = std::string(50, 'y').append(3, '.');
+  EXPECT_EQ(e.GetCommentText(), cut);
   e.SetComment("two\r\nlines");
   EXPECT_EQ(e.GetCommentText(), "twolines");
 }

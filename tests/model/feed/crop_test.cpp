@@ -339,9 +339,15 @@ struct TLegacyCropFields {
   float cost = 0;
   bool costExists = false;
   double date1 = 0, date2 = 0;
-  std::vector<int> halves;  // the flags set, 0 (first half of January) to 23
+  uint32_t halves = 0;  // bit i set: flag i set, 0 (first half of January) to 23
   float area = 6;
 };
+
+constexpr uint32_t Halves(std::initializer_list<int> AFlags) {
+  uint32_t bits = 0;
+  for (const int flag : AFlags) bits |= uint32_t{1} << flag;
+  return bits;
+}
 
 TMemoryStream LegacyCropBytes(const TLegacyCropFields& F) {
   const int v = F.version;
@@ -360,7 +366,7 @@ TMemoryStream LegacyCropBytes(const TLegacyCropFields& F) {
     b.Double(F.date1).Double(F.date2);
   } else {
     for (int i = 0; i < 24; ++i)
-      b.Bool(std::find(F.halves.begin(), F.halves.end(), i) != F.halves.end());
+      b.Bool(((F.halves >> i) & 1) != 0);
   }
   if (v > 5140 && v < 6136) b.Int(2).Int(11).Int(12);
   if (v > 5549) b.Single(F.area);
@@ -384,11 +390,12 @@ TEST_F(CropTest, LegacyRecordsByVersion) {
     float cost, mapPos;
   } kCases[] = {
       // Flags from the second half of March to the first half of June, in a run from July.
-      {"half-month flags", {6100, 2, 0, false, 0, 0, {5, 6, 7, 8, 9, 10}, 6}, mar16, jun15, false, 0, 0},
-      {"flags to the end", {5100, 2, 0, false, 0, 0, {10, 11}, 6}, Day(2026, 6, 1), Day(2026, 6, 30), false, 0, 0},
-      {"bare cost read as absent", {6340, 2, 123, false, mar16, jun15, {}, 6}, mar16, jun15, false, 123, 3},
-      {"optional cost", {6356, 2, 123, true, mar16, jun15, {}, 6}, mar16, jun15, true, 123, 3},
-      {"dates kept in the run", {8002, 2, 0, false, Day(2020, 1, 1), Day(2030, 1, 1), {}, 6}, Day(2025, 7, 1),
+      {"half-month flags", {6100, 2, 0, false, 0, 0, Halves({5, 6, 7, 8, 9, 10}), 6}, mar16, jun15, false, 0, 0},
+      {"flags to the end", {5100, 2, 0, false, 0, 0, Halves({10, 11}), 6}, Day(2026, 6, 1), Day(2026, 6, 30), false, 0,
+       0},
+      {"bare cost read as absent", {6340, 2, 123, false, mar16, jun15, 0, 6}, mar16, jun15, false, 123, 3},
+      {"optional cost", {6356, 2, 123, true, mar16, jun15, 0, 6}, mar16, jun15, true, 123, 3},
+      {"dates kept in the run", {8002, 2, 0, false, Day(2020, 1, 1), Day(2030, 1, 1), 0, 6}, Day(2025, 7, 1),
        Day(2026, 6, 30), false, 0, 3},
   };
   for (const auto& c : kCases) {
@@ -414,7 +421,7 @@ TEST_F(CropTest, LegacyRecordsByVersion) {
   // An importing block leaves the feed for later.
   FBlock.Importing = true;
   TCrop& imported = *static_cast<TCrop*>(Crops().AddItem());
-  TMemoryStream stream = LegacyCropBytes({8002, 1, 0, false, mar16, jun15, {}, 6});
+  TMemoryStream stream = LegacyCropBytes({8002, 1, 0, false, mar16, jun15, 0, 6});
   imported.ReadStream(stream);
   EXPECT_EQ(imported.GetFeed(), Kale);
   imported.ResolveFeed();
@@ -431,7 +438,7 @@ TEST_F(CropTest, LegacyRecordAtTheProgramsVersion) {
   crop.GetProductionCostActual().SetValue(123);
   TMemoryStream written;
   crop.WriteStream(written);
-  TLegacyCropFields fields{8002, 2, 123, true, Day(2025, 8, 1), Day(2025, 9, 30), {}, 6};
+  TLegacyCropFields fields{8002, 2, 123, true, Day(2025, 8, 1), Day(2025, 9, 30), 0, 6};
   TMemoryStream want = LegacyCropBytes(fields);
   EXPECT_EQ(written.Bytes(), want.Bytes());
   TCrop& copy = *static_cast<TCrop*>(Crops().AddItem());

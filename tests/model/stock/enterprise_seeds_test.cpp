@@ -60,8 +60,11 @@ void FillEnterprises(TEnterpriseScene& AScene) {
 }
 
 std::vector<uint8_t> Seed(uint8_t AForm, uint16_t AVersion, const std::vector<uint8_t>& ABody) {
-  std::vector<uint8_t> bytes{AForm, EnterpriseVersionIndex(AVersion)};
-  bytes.insert(bytes.end(), ABody.begin() + 1, ABody.end());
+  // The body's own first byte (its form) gives way to the form and the version index.
+  std::vector<uint8_t> bytes(ABody.size() + 1);
+  bytes[0] = AForm;
+  bytes[1] = EnterpriseVersionIndex(AVersion);
+  std::copy(ABody.begin() + 1, ABody.end(), bytes.begin() + 2);
   return bytes;
 }
 
