@@ -15,6 +15,9 @@ TFormRegistry* gFormRegistry = nullptr;
 
 }  // namespace
 
+// Out of line, where the window type is complete: a constructor may destroy the list it made.
+TFormRegistry::TFormRegistry() = default;
+
 TFormRegistry::~TFormRegistry() { Clear(); }
 
 TViewForm* TFormRegistry::AddForm(const TViewFrameClass& AFrameClass) {

@@ -13,7 +13,7 @@ class TViewForm;
 // close's event handling has returned. Main thread only.
 class TFormRegistry {
 public:
-  TFormRegistry() = default;
+  TFormRegistry();
   ~TFormRegistry();
   TFormRegistry(const TFormRegistry&) = delete;
   TFormRegistry& operator=(const TFormRegistry&) = delete;
