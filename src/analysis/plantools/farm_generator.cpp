@@ -249,18 +249,19 @@ TEnterprise& TFarmGenerator::AddStandardEnterprise(TFarm& AFarm, int AKind, int 
 
 void TFarmGenerator::ScaleEnterprise(TEnterprise& AEnterprise, float AFactor) {
   TMobList& mobs = AEnterprise.GetMobs();
-  for (int m = 0; m < mobs.GetCount(); ++m) {
-    TMob& mob = *mobs.GetMob(m);
-    TEventList& events = mob.GetEvents();
-    events.RefreshSets();
-    using farm_generator::kDeathSources;
-    std::array<int32_t, std::size(kDeathSources)> deaths{};
-    for (size_t i = 0; i < deaths.size(); ++i) deaths[i] = events.GetAll().DeathsBySource(kDeathSources[i]);
-    mob.GetMatings()->Scale(AFactor);
-    events.Scale(AFactor);
-    for (size_t i = 0; i < deaths.size(); ++i)
-      events.GetAll().SetDeathsBySource(kDeathSources[i], RoundToInt32(static_cast<double>(AFactor) * deaths[i]));
-  }
+  for (int m = 0; m < mobs.GetCount(); ++m) ScaleMob(*mobs.GetMob(m), AFactor);
+}
+
+void TFarmGenerator::ScaleMob(TMob& AMob, float AFactor) {
+  TEventList& events = AMob.GetEvents();
+  events.RefreshSets();
+  using farm_generator::kDeathSources;
+  std::array<int32_t, std::size(kDeathSources)> deaths{};
+  for (size_t i = 0; i < deaths.size(); ++i) deaths[i] = events.GetAll().DeathsBySource(kDeathSources[i]);
+  AMob.GetMatings()->Scale(AFactor);
+  events.Scale(AFactor);
+  for (size_t i = 0; i < deaths.size(); ++i)
+    events.GetAll().SetDeathsBySource(kDeathSources[i], RoundToInt32(static_cast<double>(AFactor) * deaths[i]));
 }
 
 void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AStartYear) {

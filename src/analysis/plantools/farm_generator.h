@@ -1,6 +1,7 @@
 #pragma once
 
 class TEnterprise;
+class TMob;
 class TFarm;
 
 // Builds the standard farm and the standard enterprises in code. A plain object: its only state is StartCode, the
@@ -27,6 +28,9 @@ public:
   // the model's operations, and its deaths of each source to the factor times their number before, rounded halves
   // to even.
   static void ScaleEnterprise(TEnterprise& AEnterprise, float AFactor);
+  // One mob of it scaled so. The factor is single precision, widened for the model's scale operations: 59 % of 50
+  // deaths gives 29 (0.58999997 × 50), where a factor computed in double would give 30.
+  static void ScaleMob(TMob& AMob, float AFactor);
 
   int GetStartCode() const { return FStartCode; }
 
