@@ -1,5 +1,6 @@
 // The farm tree beside the view menu in a window, for a person to try: it opens the demo farm, or the farm file
-// named on the command line, in the set of open farms and prints the page name of every row chosen.
+// named on the command line, in the set of open farms and prints the page name of every row chosen. The tree's
+// context menus, commands and drag and drop work on the farm; Save and Close are printed, never done.
 #include <QApplication>
 
 #include <exception>
@@ -46,12 +47,16 @@ int main(int argc, char** argv) {
     TNavigatorDemo demo(farms);
     demo.OnPage = [](const std::string& APage) { std::cout << APage << std::endl; };
     demo.OnShelfPage = [](const std::string& APage) { std::cout << APage << " (shelf)" << std::endl; };
+    demo.Tree->OnSave = [] { std::cout << "Save" << std::endl; };
+    demo.Tree->OnClose = [] { std::cout << "Close" << std::endl; };
+    farms.SetOnChange([&demo](TFarmData&) { demo.Changed(); });
     demo.resize(560, 600);
     demo.setWindowTitle("Farm tree and view menu");
     demo.Tree->Load();
     demo.LoadMenu();
     demo.show();
     code = QApplication::exec();
+    farms.SetOnChange(nullptr);
     farms.CloseAll();
   }
   SetGlobalPalette(nullptr);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -69,6 +70,21 @@ public:
   }
 
   void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+
+  // The commit of an in-place edit goes through the frame's handler, which sets the node's caption; the node is
+  // not editable again until the next edit is allowed.
+  void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override {
+    (void)AModel;
+    auto* tree = static_cast<QTreeWidget*>(FFrame.TreeView1);
+    QTreeWidgetItem* item = tree->itemFromIndex(AIndex);
+    const auto* edit = qobject_cast<QLineEdit*>(AEditor);
+    if (!item || !edit) return;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    if (!FFrame.OnEdited) return;
+    std::string text = edit->text().toStdString();
+    FFrame.OnEdited(item, text);
+    item->setText(0, QString::fromStdString(text));
+  }
 
 private:
   void DrawAreaColumn(TQtCanvas& ACanvas, const QRect& R, const std::string& AArea, TTreeViewUtil& AUtil) const;
@@ -265,6 +281,16 @@ void TNavigatorTree::mousePressEvent(QMouseEvent* AEvent) {
   if (OnMousePress) OnMousePress(AEvent);
 }
 
+void TNavigatorTree::mouseMoveEvent(QMouseEvent* AEvent) {
+  if (OnMouseMove && OnMouseMove(AEvent)) return;
+  QTreeWidget::mouseMoveEvent(AEvent);
+}
+
+void TNavigatorTree::mouseReleaseEvent(QMouseEvent* AEvent) {
+  QTreeWidget::mouseReleaseEvent(AEvent);
+  if (OnMouseRelease) OnMouseRelease(AEvent);
+}
+
 void TNavigatorTree::keyReleaseEvent(QKeyEvent* AEvent) {
   QTreeWidget::keyReleaseEvent(AEvent);
   if (OnKeyRelease && !AEvent->isAutoRepeat()) OnKeyRelease(AEvent->key());
@@ -297,6 +323,10 @@ TFrameTreeView::TFrameTreeView(QWidget* AParent)
   tree->setItemDelegate(new TTreeNodeDelegate(*this));
   tree->OnMousePress = [this](QMouseEvent* AEvent) { TreeView1MouseDown(AEvent); };
   tree->OnKeyRelease = [this](int AKey) { TreeView1KeyUp(AKey); };
+  tree->OnMouseMove = [this](QMouseEvent* AEvent) { return OnMouseMove && OnMouseMove(AEvent); };
+  tree->OnMouseRelease = [this](QMouseEvent* AEvent) {
+    if (OnMouseUp) OnMouseUp(AEvent);
+  };
   connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* AItem) { TreeView1Click(AItem); });
   connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* AItem) { TreeView1DblClick(AItem); });
   connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* AItem) { TreeView1Expanded(AItem, true); });
@@ -310,6 +340,8 @@ TFrameTreeView::~TFrameTreeView() {
   TreeView1->disconnect(this);
   auto* tree = static_cast<TNavigatorTree*>(TreeView1);
   tree->OnMousePress = nullptr;
+  tree->OnMouseMove = nullptr;
+  tree->OnMouseRelease = nullptr;
   tree->OnKeyRelease = nullptr;
 }
 
@@ -410,12 +442,14 @@ void TFrameTreeView::Load() {
   }
   if (topItem) TreeView1->scrollToItem(topItem, QAbstractItemView::PositionAtTop);
   FIntact = true;
-  if (FNewObject && OnEditing)
-    if (QTreeWidgetItem* item = TreeView1->currentItem(); item && OnEditing(item)) {
-      item->setFlags(item->flags() | Qt::ItemIsEditable);
-      TreeView1->editItem(item);
-    }
+  if (FNewObject) EditCaption(TreeView1->currentItem());
   FNewObject = false;
+}
+
+void TFrameTreeView::EditCaption(QTreeWidgetItem* AItem) {
+  if (!AItem || !OnEditing || !OnEditing(AItem)) return;
+  AItem->setFlags(AItem->flags() | Qt::ItemIsEditable);
+  TreeView1->editItem(AItem);
 }
 
 void TFrameTreeView::Refresh() {

@@ -20,15 +20,20 @@ class TFarmData;
 class TStoreObject;
 
 // The tree control of the navigator: a QTreeWidget that tells its frame of every mouse press (after the control has
-// moved its own highlight) and of the release of the Up and Down keys.
+// moved its own highlight), mouse move and release, and of the release of the Up and Down keys. A move handler that
+// answers true has taken the move (a drag), which the control then does not see.
 class TNavigatorTree : public QTreeWidget {
 public:
   explicit TNavigatorTree(QWidget* AParent);
   std::function<void(QMouseEvent* AEvent)> OnMousePress;
+  std::function<bool(QMouseEvent* AEvent)> OnMouseMove;
+  std::function<void(QMouseEvent* AEvent)> OnMouseRelease;
   std::function<void(int AKey)> OnKeyRelease;
 
 protected:
   void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
+  void mouseReleaseEvent(QMouseEvent* AEvent) override;
   void keyReleaseEvent(QKeyEvent* AEvent) override;
 };
 
@@ -72,6 +77,7 @@ public:
   bool GetIntact() const { return FIntact; }
   // After the next load, ask to edit the selected node's caption (OnEditing decides; nothing edits without it).
   void SetNewObject(bool AValue) { FNewObject = AValue; }
+  bool GetNewObject() const { return FNewObject; }
   void SetNodePlanSource(TNodePlanSource ASource) { FNodePlanSource = std::move(ASource); }
 
   // Rebuilds every node from the model, keeps the top node, selects the selected object's node (or falls back to the
@@ -106,8 +112,17 @@ public:
   // selected (context menus) and a left-button press (dragging).
   std::function<void(QTreeWidgetItem* AItem, QPoint AAt)> OnRightPress;
   std::function<void(QTreeWidgetItem* AItem, QPoint AAt)> OnLeftPress;
+  // Mouse moves and releases over the tree, in its viewport's pixels (dragging); a move handler answering true has
+  // taken the move.
+  std::function<bool(QMouseEvent* AEvent)> OnMouseMove;
+  std::function<void(QMouseEvent* AEvent)> OnMouseUp;
   // Asked whether the caption of a node may be edited in place; none: never.
   std::function<bool(QTreeWidgetItem* AItem)> OnEditing;
+  // An in-place edit accepted with the text typed; the handler stores it and leaves in AText the caption the node
+  // then shows. None: the node keeps its caption.
+  std::function<void(QTreeWidgetItem* AItem, std::string& AText)> OnEdited;
+  // Starts editing the node's caption in place when OnEditing allows it.
+  void EditCaption(QTreeWidgetItem* AItem);
 
 private:
   void FollowNode(QTreeWidgetItem* AItem);

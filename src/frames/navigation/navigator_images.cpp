@@ -60,8 +60,8 @@ void BlockOutline(QPainter& APainter, const QColor& AFill) {
 
 void Bar(QPainter& APainter) { APainter.fillRect(1, 1, 14, 2, kBlue); }
 
-void Sheep(QPainter& APainter) {
-  Bar(APainter);
+void Sheep(QPainter& APainter, bool ABar = true) {
+  if (ABar) Bar(APainter);
   APainter.setBrush(kWhite);
   APainter.setPen(kGrey);
   APainter.drawEllipse(2, 5, 10, 7);
@@ -70,8 +70,8 @@ void Sheep(QPainter& APainter) {
   APainter.fillRect(9, 12, 1, 3, kBlack);
 }
 
-void Cattle(QPainter& APainter) {
-  Bar(APainter);
+void Cattle(QPainter& APainter, bool ABar = true) {
+  if (ABar) Bar(APainter);
   APainter.fillRect(2, 6, 10, 6, kBrown);
   APainter.fillRect(11, 5, 4, 4, kBrown);
   APainter.fillRect(3, 12, 2, 3, kBrown);
@@ -79,8 +79,8 @@ void Cattle(QPainter& APainter) {
   APainter.fillRect(5, 7, 3, 2, kWhite);
 }
 
-void Deer(QPainter& APainter) {
-  Bar(APainter);
+void Deer(QPainter& APainter, bool ABar = true) {
+  if (ABar) Bar(APainter);
   APainter.fillRect(2, 8, 9, 4, QColor(170, 110, 60));
   APainter.fillRect(10, 6, 3, 4, QColor(170, 110, 60));
   APainter.setPen(kBrown);
@@ -177,6 +177,28 @@ void Container(QPainter& APainter) {
   Box(APainter, 4, 1, 11, 12, kWhite, kBlue);
   APainter.setPen(kBlue);
   for (int y = 4; y <= 10; y += 2) APainter.drawLine(6, y, 13, y);
+}
+
+// A floppy disk; two of them overlapping for "save all".
+void Disk(QPainter& APainter, int AX, int AY) {
+  Box(APainter, AX, AY, 11, 11, kBlue, kBlack);
+  APainter.fillRect(AX + 2, AY + 1, 7, 4, kWhite);
+  APainter.fillRect(AX + 3, AY + 7, 5, 3, kSilver);
+}
+
+// A red cross; two of them for "close all".
+void Cross(QPainter& APainter, int AX, int AY, int ASize) {
+  QPen pen(kRed);
+  pen.setWidth(2);
+  APainter.setPen(pen);
+  APainter.drawLine(AX, AY, AX + ASize, AY + ASize);
+  APainter.drawLine(AX + ASize, AY, AX, AY + ASize);
+}
+
+void FarmPicture(QPainter& APainter, int AX, int AY, const QColor& ASky, const QColor& AGrass) {
+  Box(APainter, AX, AY, 10, 9, kWhite, kBlack);
+  APainter.fillRect(AX + 1, AY + 5, 8, 3, AGrass);
+  APainter.fillRect(AX + 1, AY + 1, 8, 2, ASky);
 }
 
 TBitmap MenuPicture(int AIndex) {
@@ -297,6 +319,50 @@ TBitmapImageList MakeTreeImages() {
   list.Add(Picture([](QPainter& p) { Tree(p, kGrey); }));
   list.Add(Picture([](QPainter& p) { Folder(p, false); }));
   list.Add(Picture([](QPainter& p) { Folder(p, true); }));
+  return list;
+}
+
+TBitmapImageList MakeTreeMenuImages() {
+  TBitmapImageList list;
+  list.Add(Picture([](QPainter& p) { Disk(p, 2, 2); }));
+  list.Add(Picture([](QPainter& p) {
+    Disk(p, 1, 1);
+    Disk(p, 4, 4);
+  }));
+  list.Add(Picture([](QPainter& p) { Cross(p, 4, 4, 8); }));
+  list.Add(Picture([](QPainter& p) {
+    Cross(p, 2, 2, 7);
+    Cross(p, 7, 7, 7);
+  }));
+  list.Add(Picture([](QPainter& p) { FarmPicture(p, 3, 3, QColor(0, 220, 255), kLime); }));
+  list.Add(Picture([](QPainter& p) { Box(p, 3, 3, 10, 10, QColor(80, 130, 255), kBlue); }));
+  list.Add(Picture([](QPainter& p) {
+    FarmPicture(p, 5, 1, QColor(255, 200, 0), kOrange);
+    FarmPicture(p, 3, 3, QColor(255, 120, 160), kRed);
+    FarmPicture(p, 1, 5, QColor(0, 220, 255), kLime);
+  }));
+  list.Add(Picture([](QPainter& p) { BlockOutline(p, kLime); }));
+  list.Add(Picture([](QPainter& p) { Sheep(p); }));
+  list.Add(Picture([](QPainter& p) { Cattle(p); }));
+  list.Add(Picture([](QPainter& p) { Sheep(p, false); }));
+  list.Add(Picture([](QPainter& p) { Cattle(p, false); }));
+  list.Add(Picture([](QPainter& p) { Deer(p, false); }));
+  list.Add(Picture([](QPainter& p) {
+    Box(p, 1, 1, 9, 10, kWhite, kGrey);
+    Box(p, 6, 5, 9, 10, kWhite, kBlue);
+  }));
+  list.Add(Picture([](QPainter& p) {
+    Box(p, 3, 4, 10, 11, kSilver, kGrey);
+    p.fillRect(2, 2, 12, 2, kGrey);
+    p.fillRect(6, 1, 4, 1, kGrey);
+    p.setPen(kRed);
+    p.drawLine(5, 6, 10, 12);
+    p.drawLine(10, 6, 5, 12);
+  }));
+  list.Add(Picture([](QPainter& p) { Tree(p, kGreen); }));
+  list.Add(Picture([](QPainter& p) { Tree(p, kGrey); }));
+  list.Add(Picture([](QPainter& p) { BlockOutline(p, kOrange); }));
+  list.Add(Picture([](QPainter& p) { Deer(p); }));
   return list;
 }
 

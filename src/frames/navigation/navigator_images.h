@@ -16,3 +16,9 @@ TBitmapImageList MakeTreeImages();
 // 25 expenses, 26 paddocks, 31 quality checks, 38 report, 40 nutrient model, 41 pasture covers, 42 shearing and
 // velvet, 44 wool and velvet prices, 45 housing, 47 report container; the others a plain sheet.
 TBitmapImageList MakeMenuImages();
+
+// The farm tree's context-menu pictures, 19 of 16 × 16: 0 save, 1 save all, 2 close, 3 close all, 4 a single farm
+// picture (whole farm), 5 a blue picture (new farmlet), 6 a stack of coloured pictures (farmlets), 7 a green block
+// outline (pastoral block), 8 a sheep, 9 cattle and 18 a deer enterprise (each under a bar), 10 a sheep, 11 cattle,
+// 12 a deer, 13 duplicate, 14 delete, 15 a green and 16 a grey tree, 17 an orange block outline (other block).
+TBitmapImageList MakeTreeMenuImages();
