@@ -6,6 +6,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/comma_text.h"
+#include "common/persist/suspend_guard.h"
 #include "common/series/monthly_string.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
@@ -36,22 +37,6 @@ std::string Trimmed(const std::string& AText) {
   const size_t last = AText.find_last_not_of(" \t");
   return AText.substr(first, last - first + 1);
 }
-
-// Suspends the farm's change notices for the dialog's life.
-class TSuspendNotices {
-public:
-  explicit TSuspendNotices(TFarm* AFarm) : FFarm(AFarm) {
-    if (FFarm) FFarm->SetSuspended(true);
-  }
-  ~TSuspendNotices() {
-    if (FFarm) FFarm->SetSuspended(false);
-  }
-  TSuspendNotices(const TSuspendNotices&) = delete;
-  TSuspendNotices& operator=(const TSuspendNotices&) = delete;
-
-private:
-  TFarm* FFarm;
-};
 
 }  // namespace
 
@@ -102,7 +87,7 @@ std::string TfrmRenameMob::UnloadedFarmsWarning(const std::vector<std::string>& 
 TModalResult TfrmRenameMob::ShowModal() {
   if (!FMob) return TModalResult::mrCancel;
   TFarm* farm = FMob->GetAncestor<TFarm>();
-  TSuspendNotices suspended(farm);
+  TSuspendGuard suspended(farm);
   const std::string warning = UnloadedFarmsWarning(UnloadedFarms());
   if (!warning.empty() && !WarningOKCancel(warning)) return TModalResult::mrCancel;
   const std::vector<TMobEvent*> partners = PartnerEvents();

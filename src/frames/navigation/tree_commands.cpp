@@ -12,6 +12,7 @@
 #include "common/app/feature_set.h"
 #include "common/app/undo_log.h"
 #include "common/persist/store_list.h"
+#include "common/persist/undo_boolean.h"
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/navigation/frm_rename_mob.h"
 #include "frames/navigation/frm_scale.h"
@@ -544,28 +545,23 @@ void TTreeCommands::NewFarmlet() {
   farm.SetShowFarmlets(true);
 }
 
-void TTreeCommands::itmGroupBlocksClick() {
-  TFarmData* farms = OpenFarms();
-  if (!farms) return;
-  if (Sel().Code() == 'P') {
-    if (TFarmlet* farmlet = Sel().Plan()->GetFarmlets().GetUnit(Sel().GetSelUnit()))
-      farmlet->GetShowBlockGroups()->Toggle();
-    return;
-  }
-  TFarm& farm = *farms->GetCurrent();
-  farm.SetShowBlockGroups(!farm.GetShowBlockGroups());
-}
+void TTreeCommands::itmGroupBlocksClick() { ToggleGrouping(true); }
 
-void TTreeCommands::itmGroupEnterprisesClick() {
+void TTreeCommands::itmGroupEnterprisesClick() { ToggleGrouping(false); }
+
+void TTreeCommands::ToggleGrouping(bool ABlocks) {
   TFarmData* farms = OpenFarms();
   if (!farms) return;
   if (Sel().Code() == 'P') {
     if (TFarmlet* farmlet = Sel().Plan()->GetFarmlets().GetUnit(Sel().GetSelUnit()))
-      farmlet->GetShowSpecies()->Toggle();
+      (ABlocks ? farmlet->GetShowBlockGroups() : farmlet->GetShowSpecies())->Toggle();
     return;
   }
   TFarm& farm = *farms->GetCurrent();
-  farm.SetShowSpecies(!farm.GetShowSpecies());
+  if (ABlocks)
+    farm.SetShowBlockGroups(!farm.GetShowBlockGroups());
+  else
+    farm.SetShowSpecies(!farm.GetShowSpecies());
 }
 
 void TTreeCommands::DuplicateObject() {

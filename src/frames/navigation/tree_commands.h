@@ -98,6 +98,8 @@ private:
   TFarmData* OpenFarms() const;
   TSelection& Sel() const;
   void NewBlock(int AType);
+  // From the farmlet menu the selected farmlet's flag, else the current farm's.
+  void ToggleGrouping(bool ABlocks);
   TTreeMenuItem Command(const std::string& AName, const std::string& ACaption, int APicture,
                         std::function<void()> AClick) const;
   TTreeMenuItem NewBlockSubmenu(const std::string& AOtherCaption);

@@ -61,6 +61,21 @@ TSpeciesGroup& GroupOf(TPlan& APlan, TSpecies ASpecies) {
   throw std::logic_error("no group");
 }
 
+// Farms with a cloud model of 300 ha and a block-area dialog whose user cancels, recording the captions it opens with.
+struct TCancelledAreaCheck {
+  TCancelledAreaCheck() {
+    Cloud.HasModel = true;
+    Cloud.FarmArea = 300;
+    Dialog.OnShow = [this](TBlockAreaCheck& ACheck) {
+      Captions.push_back(ACheck.GetCaption());
+      ACheck.ClickCancel();
+    };
+  }
+  TFakeFarmCloudLink Cloud;
+  TFakeBlockAreaDialog Dialog;
+  std::vector<std::string> Captions;
+};
+
 }  // namespace
 
 // The tree, its commands and the fakes they show their dialogs and messages through; the clock moves only when a
@@ -314,19 +329,11 @@ TEST_F(TreeCommandsTest, NewBlocksAndTheCancelledAreaCheck) {
   }
 
   // A farm with a cloud model of 300 ha: the new pastoral block's 100 ha make the total wrong, and the user cancels.
-  TFakeFarmCloudLink cloud;
-  cloud.HasModel = true;
-  cloud.FarmArea = 300;
-  TFakeBlockAreaDialog areas;
-  std::vector<std::string> captions;
-  areas.OnShow = [&captions](TBlockAreaCheck& ACheck) {
-    captions.push_back(ACheck.GetCaption());
-    ACheck.ClickCancel();
-  };
+  TCancelledAreaCheck areas;
   Clock.AdvanceSeconds(10);
   Select(&plan);
   Commands.NewBlockPastoral();
-  EXPECT_EQ(captions, (std::vector<std::string>{"New Block"}));
+  EXPECT_EQ(areas.Captions, (std::vector<std::string>{"New Block"}));
   EXPECT_EQ(plan.GetPastoralBlocks().GetCount(), 3) << "the farm undone to the command's start";
   EXPECT_EQ(Tree.Sel().GetSelObject(), &farm) << "the tree reloaded, falling back to the farm";
   EXPECT_NE(NodeOf(&farm), nullptr);
@@ -459,20 +466,12 @@ TEST_F(TreeCommandsTest, DeletingBlocksChecksTheAreaOfThoseLeft) {
   TFarm& farm = AddFarm();
   TPlan& plan = *farm.GetPlan();
   navigator_farm::AddPastoral(plan, "Gully", 40);
-  TFakeFarmCloudLink cloud;
-  cloud.HasModel = true;
-  cloud.FarmArea = 300;
-  TFakeBlockAreaDialog areas;
-  std::vector<std::string> captions;
-  areas.OnShow = [&captions](TBlockAreaCheck& ACheck) {
-    captions.push_back(ACheck.GetCaption());
-    ACheck.ClickCancel();
-  };
+  TCancelledAreaCheck areas;
   Tree.Load();
   // The last forestry block: no check.
   Select(plan.GetBlocks().GetForestry().GetList().GetStoreItem(0));
   Commands.DeleteObject();
-  EXPECT_TRUE(captions.empty());
+  EXPECT_TRUE(areas.Captions.empty());
   EXPECT_EQ(plan.GetBlocks().GetForestry().GetList().GetCount(), 0);
   // One of three pastoral blocks: the check, cancelled, undoes the deletion. (With one block left, the check
   // would give it the farm's area without asking.)
@@ -480,7 +479,7 @@ TEST_F(TreeCommandsTest, DeletingBlocksChecksTheAreaOfThoseLeft) {
   TStoreObject* hill = plan.GetPastoralBlocks().GetStoreItem(1);
   Select(hill);
   Commands.DeleteObject();
-  EXPECT_EQ(captions, (std::vector<std::string>{"Delete Block"}));
+  EXPECT_EQ(areas.Captions, (std::vector<std::string>{"Delete Block"}));
   EXPECT_EQ(plan.GetPastoralBlocks().GetCount(), 3);
   EXPECT_NE(NodeOf(hill), nullptr);
 }
