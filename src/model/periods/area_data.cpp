@@ -13,6 +13,7 @@ const char* const kDerived[] = {"Crop", "Total", "Farm", "Effective", "Pasture",
 }  // namespace
 
 TAreaData::TAreaData(TDataNodeParent AParent) : TDataNode(AParent) {
+  FChildren.reserve(kAreaCount);
   for (int i = 0; i + 1 < kAreaCount; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
   FChildren.push_back(std::make_unique<TCompoundField>(this));
 }

@@ -3,7 +3,7 @@
 #include "model/periods/source_range.h"
 
 TCompoundField::TCompoundField(TDataNodeParent AParent)
-    : TSimpleField(AParent), FStart(std::make_unique<TSimpleField>(this)), FFinish(std::make_unique<TSimpleField>(this)) {
+    : TSimpleField(AParent), FStart(this), FFinish(this) {
   FStart->SetPosition(ppStart);
   FFinish->SetPosition(ppFinish);
 }

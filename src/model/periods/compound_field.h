@@ -30,8 +30,8 @@ public:
                       bool AHelp) const override;
 
 private:
-  std::unique_ptr<TSimpleField> FStart;
-  std::unique_ptr<TSimpleField> FFinish;
+  TInnerNode<TSimpleField> FStart;
+  TInnerNode<TSimpleField> FFinish;
 };
 
 // The path rules shared by the fields with Start and Finish parts: the simple-field words on the whole text, then

@@ -2,9 +2,9 @@
 
 TCoverData::TCoverData(TDataNodeParent AParent)
     : TCoverPool(AParent),
-      FGreen(std::make_unique<TCoverPool>(this)),
-      FStem(std::make_unique<TCoverPool>(this)),
-      FDead(std::make_unique<TCoverPool>(this)) {}
+      FGreen(this),
+      FStem(this),
+      FDead(this) {}
 
 TCoverData::~TCoverData() = default;
 

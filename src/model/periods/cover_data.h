@@ -20,7 +20,7 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::unique_ptr<TCoverPool> FGreen;
-  std::unique_ptr<TCoverPool> FStem;
-  std::unique_ptr<TCoverPool> FDead;
+  TInnerNode<TCoverPool> FGreen;
+  TInnerNode<TCoverPool> FStem;
+  TInnerNode<TCoverPool> FDead;
 };

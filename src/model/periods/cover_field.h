@@ -29,6 +29,6 @@ public:
                       bool AHelp) const override;
 
 private:
-  std::unique_ptr<TSimpleField> FStart;
-  std::unique_ptr<TSimpleField> FFinish;
+  TInnerNode<TSimpleField> FStart;
+  TInnerNode<TSimpleField> FFinish;
 };

@@ -9,7 +9,7 @@ float PoolQuality(double AME, double ADM) { return ADM > 0 ? static_cast<float>(
 }  // namespace
 
 TCoverPool::TCoverPool(TDataNodeParent AParent)
-    : TDataNode(AParent), FDM(std::make_unique<TCompoundField>(this)), FME(std::make_unique<TCompoundField>(this)) {}
+    : TDataNode(AParent), FDM(this), FME(this) {}
 
 TCoverPool::~TCoverPool() = default;
 

@@ -24,6 +24,6 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::unique_ptr<TCompoundField> FDM;
-  std::unique_ptr<TCompoundField> FME;
+  TInnerNode<TCompoundField> FDM;
+  TInnerNode<TCompoundField> FME;
 };

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/period_pos.h"
 
@@ -117,6 +118,25 @@ private:
   mutable float FDays = -1;  // days; negative until known
   // Whether the root of the node's parents is a period; parents never change, so it is known at creation.
   bool FSinglePeriod;
+};
+
+// A sub-node held inside the node that owns it instead of on the heap: a period's result tree has hundreds of nodes,
+// and one allocation each was most of the cost of building, combining and freeing the trees. It reads as the owning
+// pointer it replaces, and as with that pointer the sub-node stays writable through a const owner.
+template <class T>
+class TInnerNode {
+public:
+  template <class... TArgs>
+  explicit TInnerNode(TArgs&&... AArgs) : FNode(std::forward<TArgs>(AArgs)...) {}
+  TInnerNode(const TInnerNode&) = delete;
+  TInnerNode& operator=(const TInnerNode&) = delete;
+
+  T* get() const { return &FNode; }
+  T* operator->() const { return &FNode; }
+  T& operator*() const { return FNode; }
+
+private:
+  mutable T FNode;
 };
 
 // Text helpers of the path look-ups, shared by the node classes.

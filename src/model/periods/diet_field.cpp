@@ -13,9 +13,9 @@ void SumPart(TSimpleField1& ATotal, const TSimpleField1& A, const TSimpleField1&
 
 TDietField::TDietField(TDataNodeParent AParent)
     : TDataNode(AParent),
-      FPasture(std::make_unique<TIntakeField>(this)),
-      FSupplement(std::make_unique<TIntakeField>(this)),
-      FDeficit(std::make_unique<TIntakeField>(this)) {}
+      FPasture(this),
+      FSupplement(this),
+      FDeficit(this) {}
 
 TDietField::~TDietField() = default;
 

@@ -53,10 +53,10 @@ public:
 private:
   void UpdateShares(const TDietField& ASource, bool ADaily);
 
-  std::unique_ptr<TIntakeField> FPasture;
-  std::unique_ptr<TIntakeField> FSupplement;
+  TInnerNode<TIntakeField> FPasture;
+  TInnerNode<TIntakeField> FSupplement;
   mutable std::unique_ptr<TIntakeField> FTotal;
-  std::unique_ptr<TIntakeField> FDeficit;
+  TInnerNode<TIntakeField> FDeficit;
   mutable std::unique_ptr<TSimpleField> FNet;
   float FMainPct = 0;
   float FBoughtPct = 0;

@@ -22,6 +22,7 @@ constexpr int kFeedCount = static_cast<int>(sizeof(kChildren) / sizeof(kChildren
 }  // namespace
 
 TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
+  FChildren.reserve(kFeedCount);
   for (const auto& child : kChildren) {
     switch (child.Class) {
       case fcCompound: FChildren.push_back(std::make_unique<TCompoundField>(this)); break;

@@ -8,6 +8,7 @@ constexpr int kGrowthCount = static_cast<int>(sizeof(kGrowthNames) / sizeof(kGro
 }  // namespace
 
 TGrowthData::TGrowthData(TDataNodeParent AParent) : TDataNode(AParent) {
+  FChildren.reserve(kGrowthCount);
   for (int i = 0; i < kGrowthCount; ++i) FChildren.push_back(std::make_unique<TSimpleField1>(this));
 }
 

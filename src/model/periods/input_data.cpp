@@ -4,12 +4,12 @@
 
 TInputData::TInputData(TModelData* AParent)
     : FParent(AParent),
-      FDemand(std::make_unique<TPastureGSD>(this)),
-      FStartCtrl(std::make_unique<TPastureGSD>(this)),
-      FStartUnCtrl(std::make_unique<TPastureGSD>(this)),
-      FEndCtrl(std::make_unique<TPastureGSD>(this)),
-      FEndUnCtrl(std::make_unique<TPastureGSD>(this)),
-      FQuality(std::make_unique<TPastureGSD>(this)) {}
+      FDemand(this),
+      FStartCtrl(this),
+      FStartUnCtrl(this),
+      FEndCtrl(this),
+      FEndUnCtrl(this),
+      FQuality(this) {}
 
 TInputData::~TInputData() = default;
 

@@ -47,14 +47,14 @@ private:
   float Target(int ADay, float AControlled, float (TPastureGSD::*APart)() const) const;
 
   TModelData* FParent;
-  std::unique_ptr<TPastureGSD> FDemand;
-  std::unique_ptr<TPastureGSD> FStartCtrl;
-  std::unique_ptr<TPastureGSD> FStartUnCtrl;
-  std::unique_ptr<TPastureGSD> FEndCtrl;
-  std::unique_ptr<TPastureGSD> FEndUnCtrl;
+  TInnerNode<TPastureGSD> FDemand;
+  TInnerNode<TPastureGSD> FStartCtrl;
+  TInnerNode<TPastureGSD> FStartUnCtrl;
+  TInnerNode<TPastureGSD> FEndCtrl;
+  TInnerNode<TPastureGSD> FEndUnCtrl;
   float FPGR = 0;  // kg DM/ha/day
   float FNGR = 0;  // kg DM/ha/day
-  std::unique_ptr<TPastureGSD> FQuality;
+  TInnerNode<TPastureGSD> FQuality;
   float FNumber = 0;  // head
   float FNoLoss = 0;
   float FNoDecay = 0;

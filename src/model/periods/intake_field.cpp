@@ -4,8 +4,8 @@
 
 TIntakeField::TIntakeField(TDataNodeParent AParent)
     : TDataNode(AParent),
-      FEaten(std::make_unique<TIntakeSubField>(this)),
-      FRemoved(std::make_unique<TIntakeSubField>(this)) {}
+      FEaten(this),
+      FRemoved(this) {}
 
 TIntakeField::~TIntakeField() = default;
 

@@ -35,6 +35,6 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::unique_ptr<TIntakeSubField> FEaten;
-  std::unique_ptr<TIntakeSubField> FRemoved;
+  TInnerNode<TIntakeSubField> FEaten;
+  TInnerNode<TIntakeSubField> FRemoved;
 };

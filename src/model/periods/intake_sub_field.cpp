@@ -1,7 +1,7 @@
 #include "model/periods/intake_sub_field.h"
 
 TIntakeSubField::TIntakeSubField(TDataNodeParent AParent)
-    : TDataNode(AParent), FME(std::make_unique<TSimpleField1>(this)), FDM(std::make_unique<TSimpleField1>(this)) {}
+    : TDataNode(AParent), FME(this), FDM(this) {}
 
 TIntakeSubField::~TIntakeSubField() = default;
 

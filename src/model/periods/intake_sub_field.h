@@ -33,7 +33,7 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::unique_ptr<TSimpleField1> FME;
-  std::unique_ptr<TSimpleField1> FDM;
+  TInnerNode<TSimpleField1> FME;
+  TInnerNode<TSimpleField1> FDM;
   mutable std::unique_ptr<TSimpleField1> FStdDM;
 };

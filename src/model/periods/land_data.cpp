@@ -9,6 +9,7 @@ constexpr int kLandCount = static_cast<int>(sizeof(kLandNames) / sizeof(kLandNam
 }  // namespace
 
 TLandData::TLandData(TDataNodeParent AParent) : TDataNode(AParent) {
+  FChildren.reserve(kLandCount);
   for (int i = 0; i < 6; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
   for (int i = 0; i < 3; ++i) FChildren.push_back(std::make_unique<TCoverField>(this));
   FChildren.push_back(std::make_unique<TSimpleField>(this));

@@ -15,9 +15,9 @@ float AtPosition(const TCompoundField& AField, TPeriodPos APos) {
 
 TModelData::TModelData(TDataNodeParent AParent)
     : TDataNode(AParent),
-      FInput(std::make_unique<TInputData>(this)),
-      FPasture(std::make_unique<TPastureData>(this)),
-      FFeed(std::make_unique<TFeedData>(this)) {}
+      FInput(this),
+      FPasture(this),
+      FFeed(this) {}
 
 TModelData::~TModelData() = default;
 

@@ -33,8 +33,8 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::unique_ptr<TInputData> FInput;
-  std::unique_ptr<TPastureData> FPasture;
-  std::unique_ptr<TFeedData> FFeed;
+  TInnerNode<TInputData> FInput;
+  TInnerNode<TPastureData> FPasture;
+  TInnerNode<TFeedData> FFeed;
   bool FIntact = false;
 };

@@ -14,8 +14,9 @@ double Sum3(double A, double B, double C) { return A + B + C; }
 
 TPastureData::TPastureData(TDataNodeParent AParent)
     : TDataNode(AParent),
-      FGrowth(std::make_unique<TGrowthData>(this)),
-      FCover(std::make_unique<TCoverData>(this)) {
+      FGrowth(this),
+      FCover(this) {
+  FCovers.reserve(5);
   for (int i = 0; i < 5; ++i) FCovers.push_back(std::make_unique<TCoverField>(this));
 }
 

@@ -58,7 +58,7 @@ private:
   void ScaleStartOrFinish(bool AStart, float AValue);
 
   std::vector<std::unique_ptr<TCoverField>> FCovers;
-  std::unique_ptr<TGrowthData> FGrowth;
-  std::unique_ptr<TCoverData> FCover;
+  TInnerNode<TGrowthData> FGrowth;
+  TInnerNode<TCoverData> FCover;
   float FFinalCover = 0;  // kg DM/ha
 };

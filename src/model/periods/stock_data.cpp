@@ -9,8 +9,8 @@
 
 TStockData::TStockData(TDataNodeParent AParent)
     : TDataNode(AParent),
-      FOnFarm(std::make_unique<TStockSubData>(this, true)),
-      FInclOffFarm(std::make_unique<TStockSubData>(this, false)) {}
+      FOnFarm(this, true),
+      FInclOffFarm(this, false) {}
 
 TStockData::~TStockData() = default;
 

@@ -44,8 +44,8 @@ public:
 private:
   bool DayRange(int& AFirst, int& ALast) const;
 
-  std::unique_ptr<TStockSubData> FOnFarm;
-  std::unique_ptr<TStockSubData> FInclOffFarm;
+  TInnerNode<TStockSubData> FOnFarm;
+  TInnerNode<TStockSubData> FInclOffFarm;
   bool FIntact = false;
   mutable float FGrazeArea = -1;  // ha; negative until worked out
   mutable float FFarmArea = -1;   // ha

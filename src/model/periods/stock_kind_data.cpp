@@ -1,7 +1,7 @@
 #include "model/periods/stock_kind_data.h"
 
 TStockSpeciesData::TStockSpeciesData(TDataNodeParent AParent)
-    : TDataNode(AParent), FNumber(std::make_unique<TSimpleField>(this)), FDM(std::make_unique<TSimpleField>(this)) {}
+    : TDataNode(AParent), FNumber(this), FDM(this) {}
 
 TStockSpeciesData::~TStockSpeciesData() = default;
 

@@ -21,6 +21,6 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::unique_ptr<TSimpleField> FNumber;
-  std::unique_ptr<TSimpleField> FDM;
+  TInnerNode<TSimpleField> FNumber;
+  TInnerNode<TSimpleField> FDM;
 };

@@ -31,6 +31,7 @@ constexpr int kColumnCount = static_cast<int>(sizeof(kColumns) / sizeof(kColumns
 }  // namespace
 
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
+  FChildren.reserve(kColumnCount);
   for (const auto& column : kColumns) {
     switch (column.Class) {
       case ccTransaction: FChildren.push_back(std::make_unique<TTransactionField>(this)); break;
