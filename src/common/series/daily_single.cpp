@@ -72,12 +72,20 @@ void TDailySingle::SetTotalBetween(int32_t ADay1, int32_t ADay2, float AValue) {
   SetDailyBetween(ADay1, ADay2, AValue / days);
 }
 
+TDailySingleCacheItem& TDailySingle::CachedMonth(int32_t ACode, int APart) {
+  if (!IsDayCode(ACode, APart)) {
+    int32_t d1 = 0, d2 = 0;
+    CodeToDays(ACode, APart, d1, d2);
+  }
+  return FCache.GetByCode(ACode, APart);
+}
+
 float TDailySingle::GetTotalByMonth(int32_t ACode, int APart) {
   if (ACode == 0) return 0;
-  int32_t d1 = 0, d2 = 0;
-  CodeToDays(ACode, APart, d1, d2);
-  TDailySingleCacheItem& cell = FCache.GetByCode(ACode, APart);
+  TDailySingleCacheItem& cell = CachedMonth(ACode, APart);
   if (!cell.GetIntact()) {
+    int32_t d1 = 0, d2 = 0;
+    CodeToDays(ACode, APart, d1, d2);
     cell.SetTotal(GetTotalBetween(d1, d2));
     cell.SetDay1(d1);
     cell.SetDay2(d2);
@@ -88,10 +96,10 @@ float TDailySingle::GetTotalByMonth(int32_t ACode, int APart) {
 
 float TDailySingle::GetDailyByMonth(int32_t ACode, int APart) {
   if (ACode == 0) return 0;
-  int32_t d1 = 0, d2 = 0;
-  CodeToDays(ACode, APart, d1, d2);
-  TDailySingleCacheItem& cell = FCache.GetByCode(ACode, APart);
+  TDailySingleCacheItem& cell = CachedMonth(ACode, APart);
   if (!cell.GetIntact()) {
+    int32_t d1 = 0, d2 = 0;
+    CodeToDays(ACode, APart, d1, d2);
     cell.SetTotal(SumBetween(d1, d2));
     cell.SetDay1(d1);
     cell.SetDay2(d2);

@@ -73,6 +73,8 @@ protected:
 
 private:
   float SumBetween(int32_t ADay1, int32_t ADay2) const;
+  // The cache cell of a month part; a code CodeToDays refuses raises what it raises, before any cell is made.
+  TDailySingleCacheItem& CachedMonth(int32_t ACode, int APart);
 
   TDailySingleCache FCache;
 };

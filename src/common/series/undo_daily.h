@@ -18,6 +18,8 @@
 // typical year 2001. Raises TConvertError for a month outside 1-12 and std::invalid_argument for a part outside 0-3;
 // code 0 is the caller's to skip.
 void CodeToDays(int32_t ACode, int APart, int32_t& AFirstDay, int32_t& ALastDay);
+// Whether CodeToDays takes ACode and APart without raising: a part of 0-3 and a month of 1-12 in a year of 1-9999.
+bool IsDayCode(int32_t ACode, int APart);
 
 // A value for every day, stored as steps: a date-ordered list of items (child 0, "List"), each holding from its
 // date up to the day before the next item's date; days before the first item read false or 0. The kinds

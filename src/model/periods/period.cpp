@@ -23,6 +23,11 @@ TPeriod::TPeriod(TPeriodList* AParent) : FParent(AParent) {}
 
 void TPeriod::SetStartDate(double AValue) {
   FStartDate = PeriodDay(AValue);
+  int y, m, d;
+  DecodeDate(FStartDate, y, m, d);
+  FStartYear = static_cast<int16_t>(y);
+  FStartMonth = static_cast<int8_t>(m);
+  FStartDay = static_cast<int8_t>(d);
   FDays = FEndDate - FStartDate + 1;
 }
 
@@ -34,11 +39,7 @@ void TPeriod::SetEndDate(double AValue) {
 
 void TPeriod::SetDays(int ADays) { FDays = ADays; }
 
-int TPeriod::GetStartDay() const {
-  int y, m, d;
-  DecodeDate(FStartDate, y, m, d);
-  return d;
-}
+int TPeriod::GetStartDay() const { return FStartDay; }
 
 int TPeriod::GetEndDay() const {
   int y, m, d;
@@ -46,23 +47,11 @@ int TPeriod::GetEndDay() const {
   return d;
 }
 
-int TPeriod::GetMonth() const {
-  int y, m, d;
-  DecodeDate(FStartDate, y, m, d);
-  return m;
-}
+int TPeriod::GetMonth() const { return FStartMonth; }
 
-int TPeriod::GetYear() const {
-  int y, m, d;
-  DecodeDate(FStartDate, y, m, d);
-  return y;
-}
+int TPeriod::GetYear() const { return FStartYear; }
 
-int TPeriod::GetMonthCode() const {
-  int y, m, d;
-  DecodeDate(FStartDate, y, m, d);
-  return y * 100 + m;
-}
+int TPeriod::GetMonthCode() const { return FStartYear * 100 + FStartMonth; }
 
 int TPeriod::GetSubCode() const {
   const int day = GetStartDay();

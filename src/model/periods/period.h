@@ -58,6 +58,11 @@ private:
   int32_t FEndDate = 0;
   TPeriodList* FParent;
   int32_t FDays = 0;
+  // StartDate's year, month and day, decoded when it is set (the model asks for them on every day); day 0 is 30
+  // December 1899.
+  int16_t FStartYear = 1899;
+  int8_t FStartMonth = 12;
+  int8_t FStartDay = 30;
 };
 
 // The whole day of a date-time as a day number; raises std::out_of_range outside the years 1 to 9999 (and for NaN).

@@ -219,9 +219,9 @@ bool TPeriodList::GetDateInRange(double ADate) const {
 
 float TPeriodList::GetDenom(char ACode, int ADate1, int ADate2) {
   if (!FParent) throw std::logic_error("A period list without an owner answers no denominators.");
-  auto* source = dynamic_cast<TDenomSource*>(FParent);
-  if (!source) throw std::logic_error("The owner of a period list answers no denominators.");
-  return source->GetDenom(ACode, ADate1, ADate2, FUnitIndex);
+  if (!FDenomSource) FDenomSource = dynamic_cast<TDenomSource*>(FParent);
+  if (!FDenomSource) throw std::logic_error("The owner of a period list answers no denominators.");
+  return FDenomSource->GetDenom(ACode, ADate1, ADate2, FUnitIndex);
 }
 
 void TPeriodList::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,

@@ -9,6 +9,7 @@
 #include "model/periods/period_set.h"
 
 class TCalendar;
+class TDenomSource;
 class TMemoryStream;
 class TPeriod;
 class TPeriodList;
@@ -118,6 +119,8 @@ private:
 
   std::vector<std::unique_ptr<TPeriod>> FList;
   TUndoObject* FParent;
+  // The owner as the source of denominators, found on the first question (every per-area or per-head value asks).
+  TDenomSource* FDenomSource = nullptr;
   std::unique_ptr<TPeriodSet> FAll;
   std::unique_ptr<TPeriodSets> FMonthsByCode;
   std::unique_ptr<TPeriodSet> FDisplay;
