@@ -163,9 +163,8 @@ void TfrmRenameMob::GetCell(TReportCell& ACell) {
       ACell.SetShaded(true);
       break;
     default: {
-      std::string name = FMob->GetNames().GetByCode(month.GetCode());
-      if (name.empty() && row > 0) name = kDitto;
-      ACell.SetText(name);
+      const std::string name = FMob->GetNames().GetByCode(month.GetCode());
+      ACell.SetText(name.empty() && row > 0 ? std::string(kDitto) : name);
       ACell.SetState(csEditable);
       break;
     }
