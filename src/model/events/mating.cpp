@@ -74,9 +74,9 @@ void TMating::SetBirthDate(double ADate) {
 
 TMobOwnerQuery* TMating::GetMob() const {
   for (TUndoObject* o = GetParent(); o; o = o->GetParent()) {
-    // The list that holds the mating is never its mob; passing it by class spares the stage tests, which ask for the
-    // mob on every call, a failing cross-cast.
-    if (o->InheritsFrom(TMatingList::ClassInfo())) continue;
+    // The list that holds the mating is never its mob: it knows the mob above it, which the stage tests ask for on
+    // every call.
+    if (o->InheritsFrom(TMatingList::ClassInfo())) return static_cast<TMatingList*>(o)->GetMob();
     if (auto* mob = dynamic_cast<TMobOwnerQuery*>(o)) return mob;
   }
   return nullptr;

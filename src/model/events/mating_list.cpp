@@ -43,8 +43,13 @@ TMatingList::~TMatingList() {
 }
 
 TMobOwnerQuery* TMatingList::GetMob() const {
+  if (FMob && FMobParent == GetParent()) return FMob;
   for (TUndoObject* o = GetParent(); o; o = o->GetParent())
-    if (auto* mob = dynamic_cast<TMobOwnerQuery*>(o)) return mob;
+    if (auto* mob = dynamic_cast<TMobOwnerQuery*>(o)) {
+      FMob = mob;
+      FMobParent = GetParent();
+      return mob;
+    }
   return nullptr;
 }
 

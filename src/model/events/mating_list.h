@@ -144,4 +144,8 @@ private:
 
   std::unique_ptr<TMating> FLongTermNotUsed;
   TMatingYearList FApparent;
+  // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
+  // for it, and the search is a cross-cast per owner. Only a found mob is kept.
+  mutable TMobOwnerQuery* FMob = nullptr;
+  mutable const TUndoObject* FMobParent = nullptr;
 };

@@ -577,3 +577,20 @@ TEST(MatingList, MaintenanceOverTheOwnMatings) {
   list.DeleteInactiveMatings();
   EXPECT_EQ(list.Count(), 0);
 }
+
+// The list keeps the mob it found with the parent it found it through; under another parent it looks again, and
+// its matings answer as it does.
+TEST(MatingList, MobFollowsTheListsParent) {
+  TMatingFixture f;
+  TFakeEventMob* other = f.AddMob("Two-tooths");
+  TMatingList& list = f.Mob->Matings();
+  TTestMating* mating = AddMatingOn(*f.Mob, EncodeDate(2021, 3, 20));
+  EXPECT_EQ(list.GetMob(), f.Mob.get());
+  EXPECT_EQ(mating->GetMob(), f.Mob.get());
+
+  list.SetParent(other);
+  EXPECT_EQ(list.GetMob(), other);
+  EXPECT_EQ(mating->GetMob(), other);
+  list.SetParent(f.Mob.get());
+  EXPECT_EQ(mating->GetMob(), f.Mob.get());
+}
