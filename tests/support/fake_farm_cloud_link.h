@@ -21,7 +21,10 @@ public:
   void Unlock(TFarm&) override { ++Unlocks; }
   void SplitActual(TFarm&, TFarm&) override { ++Splits; }
   void SplitPlan(TFarm&, TFarmData&) override { ++Splits; }
-  void LogActivity(const TFarm&, int32_t ACode) override { Activities.push_back(ACode); }
+  // As the live link does, a farm without a cloud model logs nothing.
+  void LogActivity(const TFarm&, int32_t ACode) override {
+    if (HasModel) Activities.push_back(ACode);
+  }
 
   bool AllowUnits = true;
   bool HasModel = false;

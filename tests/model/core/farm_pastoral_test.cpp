@@ -188,6 +188,7 @@ TEST_F(FarmPastoralTest, AnActivityIsLoggedOnlyThroughAnInstalledLink) {
   TFarm farm(nullptr);
   FarmCloudLogActivity(farm, 37);  // no link: nothing to reach, nothing thrown
   TFakeFarmCloudLink link;
+  link.HasModel = true;
   FarmCloudLogActivity(farm, 37);
   FarmCloudLogActivity(farm, 114);
   EXPECT_EQ(link.Activities, (std::vector<int32_t>{37, 114}));
