@@ -585,12 +585,12 @@ TEST(MatingList, MobFollowsTheListsParent) {
   TFakeEventMob* other = f.AddMob("Two-tooths");
   TMatingList& list = f.Mob->Matings();
   TTestMating* mating = AddMatingOn(*f.Mob, EncodeDate(2021, 3, 20));
-  EXPECT_EQ(list.GetMob(), f.Mob.get());
-  EXPECT_EQ(mating->GetMob(), f.Mob.get());
+  EXPECT_EQ(list.GetMob(), f.Mob);
+  EXPECT_EQ(mating->GetMob(), f.Mob);
 
   list.SetParent(other);
   EXPECT_EQ(list.GetMob(), other);
   EXPECT_EQ(mating->GetMob(), other);
-  list.SetParent(f.Mob.get());
-  EXPECT_EQ(mating->GetMob(), f.Mob.get());
+  list.SetParent(f.Mob);
+  EXPECT_EQ(mating->GetMob(), f.Mob);
 }
