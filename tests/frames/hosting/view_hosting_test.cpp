@@ -139,7 +139,10 @@ TEST_F(ViewHosting, CtrlPopoutPutsTheViewOnTheShelf) {
 
 TEST_F(ViewHosting, ShelfStacksThreePanelsWithTheirSplitters) {
   std::vector<TViewPanel*> panels;
-  for (int i = 0; i < 3; ++i) panels.push_back(Panels.AddPanel(TRecordingViewFrame::Class()));
+  for (const char* caption : {"Feed Budget", "Cash Flow", "Stock Rec"}) {
+    panels.push_back(Panels.AddPanel(TRecordingViewFrame::Class()));
+    panels.back()->Frame()->pnlHeader->SetCaption(caption);
+  }
   EXPECT_EQ(panels[0]->Splitter().parentWidget(), nullptr) << "the first panel's splitter has no parent";
   EXPECT_EQ(panels[1]->Splitter().y(), 100) << "as Arrange places it, before the layout stacks it";
   EXPECT_EQ(panels[2]->Splitter().y(), 200);

@@ -123,6 +123,21 @@ TEST_F(WarningStrip, PaintsOneBandPerWarning) {
   EXPECT_GT(inkIn(2, 19, 10, 14, dark), 0);
   EXPECT_EQ(inkIn(20, 40, 1, 399, dark), 0) << "the urgent caption has no black";
   EXPECT_GT(inkIn(20, 40, 1, 399, blue), 10) << "its help file exists: learn more...";
+  // "learn more..." begins 10 pixels after the caption ends (give or take the glyphs' side bearings).
+  const auto lastColumn = [&](int ATop, int ABottom, auto AIs) {
+    for (int x = 399; x >= 0; --x)
+      if (inkIn(ATop, ABottom, x, x + 1, AIs) > 0) return x;
+    return -1;
+  };
+  const auto firstColumn = [&](int ATop, int ABottom, auto AIs) {
+    for (int x = 0; x < 400; ++x)
+      if (inkIn(ATop, ABottom, x, x + 1, AIs) > 0) return x;
+    return -1;
+  };
+  const int captionEnd = lastColumn(21, 39, red);
+  const int linkStart = firstColumn(21, 39, blue);
+  EXPECT_GE(linkStart - captionEnd, 8);
+  EXPECT_LE(linkStart - captionEnd, 14);
   EXPECT_EQ(inkIn(0, 20, 1, 399, blue), 0) << "no help page";
   EXPECT_EQ(inkIn(40, 60, 1, 399, blue), 0) << "no help file";
 }
