@@ -1,9 +1,46 @@
 #include "common/persist/undo_property.h"
 
+#include <cmath>
+#include <limits>
+#include <mutex>
+
 #include "platform/clock/clock.h"
 
+namespace {
+
+constexpr double kNoStamp = -std::numeric_limits<double>::infinity();
+
+// The latest stamp given to a record or a moment on any thread, and the latest clock reading behind one.
+std::mutex gStampMutex;
+double gLastStamp = kNoStamp;
+double gLastReading = kNoStamp;
+// The moment this thread last took; its records are stamped no earlier until it ends its moments.
+thread_local double tMomentFloor = kNoStamp;
+
+// The stamp of a record (AMoment false) or a moment read now; notes it as the latest.
+double NextStamp(bool AMoment) {
+  const double now = GetClock().Now();
+  const std::lock_guard lock(gStampMutex);
+  // A clock set back (a test's fake clock, a change of local time) starts the sequence afresh.
+  if (now < gLastReading) gLastStamp = kNoStamp;
+  gLastReading = now;
+  double stamp = now < tMomentFloor ? tMomentFloor : now;
+  if (AMoment && stamp <= gLastStamp) stamp = std::nextafter(gLastStamp, HUGE_VAL);
+  if (stamp > gLastStamp) gLastStamp = stamp;
+  return stamp;
+}
+
+}  // namespace
+
+double TakeUndoMoment() {
+  tMomentFloor = NextStamp(true);
+  return tMomentFloor;
+}
+
+void EndUndoMoments() { tMomentFloor = kNoStamp; }
+
 void TUndoProperty::AddRecord(std::unique_ptr<TUndoItem> AItem) {
-  AItem->ToDate = GetClock().Now();
+  AItem->ToDate = NextStamp(false);
   if (!FList) FList = std::make_unique<std::vector<std::unique_ptr<TUndoItem>>>();
   FList->push_back(std::move(AItem));
   FSaveFlag = false;

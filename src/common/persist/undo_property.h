@@ -8,6 +8,14 @@
 
 #include "common/persist/undo_object.h"
 
+// Trial moments: a search that takes steps back by time stamp takes its moment here instead of reading the clock. The
+// moment is strictly later than every record and moment stamped before it on any thread (since the clock was last
+// set back), even when the clock has not advanced (fast steps, a frozen test clock); until EndUndoMoments, the
+// thread's records are stamped no earlier than its latest moment, so an undo back to a moment takes back exactly what
+// was changed after it. Other threads, and this one after EndUndoMoments, stamp records with the clock alone.
+double TakeUndoMoment();
+void EndUndoMoments();
+
 // One undo record: the value a property had until ToDate (local date-time, day number).
 struct TUndoItem {
   virtual ~TUndoItem() = default;

@@ -62,6 +62,32 @@ TEST_F(UndoProperty, UndoGoesBackToEachSnapshot) {
   EXPECT_EQ(leaf->GetRecordCount(), 1u);
 }
 
+// Trial moments on a clock that does not advance: each moment is later than every record before it, and this
+// thread's records after a moment are stamped no earlier than it, so each undo takes back exactly one step.
+TEST_F(UndoProperty, MomentsOnAFrozenClockTakeBackOneStepEach) {
+  auto* leaf = Root.Add<TUndoInteger>();
+  Root.SaveSnapshot();
+  leaf->SetValue(1);  // recorded at the clock's time, before any moment
+  const double first = TakeUndoMoment();
+  EXPECT_GT(first, leaf->GetRecord(0).ToDate);
+  Root.SaveSnapshot();
+  leaf->SetValue(2);
+  const double second = TakeUndoMoment();
+  EXPECT_GT(second, first);
+  Root.SaveSnapshot();
+  leaf->SetValue(3);
+  EXPECT_EQ(leaf->GetRecord(2).ToDate, second);
+  Root.Undo(second);
+  EXPECT_EQ(leaf->GetValue(), 2);
+  Root.Undo(first);
+  EXPECT_EQ(leaf->GetValue(), 1);
+  EndUndoMoments();
+  // Without moments the records take the clock's time again.
+  Root.SaveSnapshot();
+  leaf->SetValue(4);
+  EXPECT_EQ(leaf->GetRecord(leaf->GetRecordCount() - 1).ToDate, Clock.Now());
+}
+
 TEST_F(UndoProperty, PurgeKeepsRecordsAtOrAfterBefore) {
   auto* leaf = Root.Add<TUndoInteger>();
   Root.SaveSnapshot();
