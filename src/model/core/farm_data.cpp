@@ -221,6 +221,11 @@ bool TFarmData::RangeWarning() const {
 // Operations.
 
 void TFarmData::Change() {
+  if (!OnMainThread()) {
+    FWorkerChange = true;
+    return;
+  }
+  FWorkerChange = false;  // this notice stands for any a worker left
   TStoreObject::Change();
   FChangeTimer->Stop();
   if (GetSuppressed() || GetSuspended() || FCreating || FTemporary) return;
@@ -242,7 +247,17 @@ void TFarmData::ChangeTimerFired() {
 }
 
 void TFarmData::StatusChanged() {
+  if (!OnMainThread()) {
+    FWorkerStatus = true;
+    return;
+  }
   if (FOnStatusChange) FOnStatusChange(*this);
+}
+
+void TFarmData::ResumeNotices() {
+  if (FWorkerStatus.exchange(false)) StatusChanged();
+  if (FWorkerTreeChange.exchange(false)) TreeChanged();
+  if (FWorkerChange.exchange(false)) Change();
 }
 
 void TFarmData::SetAlignYears(bool AValue) {
@@ -424,7 +439,15 @@ void TFarmData::RunMobs(TPeriodList& ASender) {
     throw;
   }
   SetSuppressed(false);
-  if (FTreeChanged && FOnTreeChange) FOnTreeChange(*this);
+  if (FTreeChanged) TreeChanged();
+}
+
+void TFarmData::TreeChanged() {
+  if (!OnMainThread()) {
+    FWorkerTreeChange = true;
+    return;
+  }
+  if (FOnTreeChange) FOnTreeChange(*this);
 }
 
 TStability& TFarmData::GetStability() const { return FCluster->GetStability(); }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "common/persist/store_object.h"
+#include "model/core/model_lock.h"
 #include "model/stock/run_stability_query.h"
 
 class TAggregatePlan;
@@ -42,7 +45,14 @@ class TTimeKeeper;
 // One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
 // for short-lived work and freed by their maker. The set owns the pasture growth library, created and freed with it.
 // The set owns the aggregate plan too (Combined), whose lists the change timer touches before OnChange. The proxy
-// settings and the cloud data are not part of this build. Main thread only.
+// settings and the cloud data are not part of this build.
+//
+// Main thread only (the thread that created the set), with one exception: a worker thread may change and run a plan
+// (a Modify search) while it holds the set's model lock (GetModelLock), which the main thread then takes for any model
+// read of its own. Notices stay on the main thread: a change notice, a status notice or a tree-change notice that
+// reaches the set on another thread is only recorded (the change timer, the undo log and the window's handlers are
+// not touched), and ResumeNotices, called by the main thread once the worker is done, gives them: the status notice
+// and the tree-change notice once each if they came, then one change notice.
 class TFarmData : public TStoreObject, public TRunStabilityQuery {
   UNDO_CLASS(TFarmData, TStoreObject)
 public:
@@ -82,6 +92,11 @@ public:
   // Operations over the open farms.
   void Change() override;
   void StatusChanged();
+  // On the main thread, the notices recorded on other threads since the last call: status, tree change, then one
+  // change notice (each only if it came). Nothing when none came.
+  void ResumeNotices();
+  TModelLock& GetModelLock() { return FModelLock; }
+  bool OnMainThread() const { return std::this_thread::get_id() == FMainThread; }
   bool GetAlignYears() const { return FAlignYears; }
   // A different value is stored, the calendars realigned and a change notice sent.
   void SetAlignYears(bool AValue);
@@ -156,6 +171,7 @@ public:
 
 private:
   void ChangeTimerFired();
+  void TreeChanged();
 
   std::unique_ptr<TSingleShotTimer> FChangeTimer;
   bool FCreating = true;
@@ -179,6 +195,11 @@ private:
   std::unique_ptr<TTimeKeeper> FTimeKeeper;
   std::unique_ptr<TPastureLibrary> FPastureLibrary;
   bool FTempUK = false;
+  TModelLock FModelLock;
+  std::thread::id FMainThread = std::this_thread::get_id();
+  std::atomic<bool> FWorkerChange{false};
+  std::atomic<bool> FWorkerStatus{false};
+  std::atomic<bool> FWorkerTreeChange{false};
 };
 
 // The program's set of open farms. The start-up code creates it after the product information, the settings store
