@@ -40,10 +40,41 @@ status=0
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" | tee build/test/ctest.log || status=$?
 test_seconds=$((SECONDS - start))
 
+# The Modify searches under ThreadSanitizer: the model library and the program of their tests only, in build/tsan
+# (the sanitizer cannot be combined with the ones above). Run after the main suite, also when it failed.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_TSAN=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON \
+  -DTOVREL_BUILD_QT=OFF "${launcher[@]}" >/dev/null
+start=$SECONDS
+tsan_status=0
+cmake --build build/tsan --target modify_tsan_tests || tsan_status=$?
+tsan_build_seconds=$((SECONDS - start))
+start=$SECONDS
+if [ "$tsan_status" -eq 0 ]; then
+  # In four shards at once: each search is a few dozen model runs, several times slower under the sanitizer.
+  pids=()
+  for shard in 0 1 2 3; do
+    GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+      build/tsan/tests/modify_tsan_tests --gtest_brief=1 >"build/tsan/shard$shard.log" 2>&1 &
+    pids+=($!)
+  done
+  for shard in 0 1 2 3; do
+    if ! wait "${pids[$shard]}"; then
+      tsan_status=1
+      cat "build/tsan/shard$shard.log"
+    fi
+  done
+fi
+tsan_test_seconds=$((SECONDS - start))
+if [ "$tsan_status" -ne 0 ]; then
+  echo "The ThreadSanitizer run of the Modify tests failed (see above)."
+  status=1
+fi
+
 # What the run cost, also after a failure. CTest writes " 3/62 Test #12: model_tests.1of3 ....   Passed   41.07 sec".
 echo
 echo "Build: $build_seconds s (and $release_seconds s for the optimised program)"
 echo "Tests: $test_seconds s"
+echo "ThreadSanitizer: $tsan_build_seconds s to build, $tsan_test_seconds s to run"
 echo "Ten slowest tests:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' build/test/ctest.log |
   sort -rn | head -n 10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
