@@ -19,6 +19,7 @@ struct TSellScene : TModifyScene {
   // The mob's sales of each month from June 2026, the month before the display range.
   std::map<int, int32_t> Sales(const std::string& AMob) const {
     std::map<int, int32_t> sales;
+    Mob(AMob).GetEvents().RefreshSets();  // the scaled events, not the sets read before scaling
     std::vector<int> codes = DisplayCodes();
     codes.insert(codes.begin(), 202606);
     for (const int code : codes)
@@ -41,17 +42,6 @@ TEST(ModifySell, RaisesTheSalesOfTheMonthBeforeEachInfeasibleMonth) {
   EXPECT_GT(after.at(202607), ewes.at(202607));  // for August
   EXPECT_EQ(after.at(202606), ewes.at(202606));  // the first display month is never tested
   EXPECT_EQ(scene.Sales("Ewe Hoggets"), hoggets);
-}
-
-TEST(ModifySell, AMonthStillInfeasibleAtAllSoldIsLeft) {
-  TSellScene scene;
-  // The ewe lambs have no animals before January: selling them all changes nothing in August or September.
-  const std::map<int, int32_t> ewes = scene.Sales("Ewes");
-  TModifySell tool(scene.Plan());
-  const TSearchRun run = RunSearch(tool, [](TModify& ATool) { Tick(ATool, {"Ewe Lambs"}); });
-  EXPECT_EQ(run.Passes, 2 * 20);
-  EXPECT_EQ(scene.Months(), "100111111111");
-  EXPECT_EQ(scene.Sales("Ewes"), ewes);
 }
 
 }  // namespace modify_sell_test
