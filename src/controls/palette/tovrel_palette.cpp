@@ -143,4 +143,6 @@ TTovrelPalette& GlobalPalette() {
   return *GGlobalPalette;
 }
 
+TTovrelPalette* FindGlobalPalette() { return GGlobalPalette; }
+
 void SetGlobalPalette(TTovrelPalette* APalette) { GGlobalPalette = APalette; }

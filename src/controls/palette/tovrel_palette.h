@@ -96,4 +96,6 @@ private:
 
 // The program's palette, installed by the windowed start-up code; std::logic_error when none is installed.
 TTovrelPalette& GlobalPalette();
+// The installed palette, or nullptr when none is (a frame built without the window around it).
+TTovrelPalette* FindGlobalPalette();
 void SetGlobalPalette(TTovrelPalette* APalette);
