@@ -1,7 +1,10 @@
 // The farm tree beside the view menu in a window, for a person to try: it opens the demo farm, or the farm file
 // named on the command line, in the set of open farms and prints the page name of every row chosen. The tree's
-// context menus, commands and drag and drop work on the farm; Save and Close are printed, never done.
+// context menus, commands and drag and drop work on the farm; Save and Close are printed, never done. The chosen row's
+// view is the demo report frame (a plot and a table of the plan's mobs) for the selected object, so its Print button,
+// preview, export, title editor and copies can be tried.
 #include <QApplication>
+#include <QHBoxLayout>
 
 #include <exception>
 #include <iostream>
@@ -12,8 +15,15 @@
 #include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "controls/palette/tovrel_palette.h"
+#include "base/demo_report_frame.h"
+#include "controls/base/custom_panel.h"
+#include "frames/printing/print_info.h"
+#include "frames/printing/print_windows.h"
 #include "model/core/farm.h"
 #include "navigator_demo.h"
+#include "platform/clipboard/qt/qt_clipboard.h"
+#include "platform/dialog/qt/qt_dialogs.h"
+#include "platform/printer/qt/qt_printer.h"
 #include "platform/prompt/qt/qt_message_prompt.h"
 #include "platform/timer/qt/qt_timer_factory.h"
 #include "platform/window/qt/qt_screen.h"
@@ -30,6 +40,13 @@ int main(int argc, char** argv) {
   TTovrelPalette palette;
   SetGlobalPalette(&palette);
   SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
+  TQtClipboard clipboard;
+  SetClipboard(&clipboard);
+  TQtFileDialogs dialogs;
+  SetFileDialogs(&dialogs);
+  TQtPrinter printer;
+  SetPrinter(&printer);
+  printing::GetPrintInfo();
   int code = 0;
   {
     TFarmData& farms = GetFarmData();
@@ -40,25 +57,50 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
       std::cerr << error.what() << '\n';
       farms.CloseAll();
+      SetPrinter(nullptr);
+      SetFileDialogs(nullptr);
+      SetClipboard(nullptr);
       SetGlobalPalette(nullptr);
       SetScreen(nullptr);
       return 1;
     }
-    TNavigatorDemo demo(farms);
-    demo.OnPage = [](const std::string& APage) { std::cout << APage << std::endl; };
-    demo.OnShelfPage = [](const std::string& APage) { std::cout << APage << " (shelf)" << std::endl; };
-    demo.Tree->OnSave = [] { std::cout << "Save" << std::endl; };
-    demo.Tree->OnClose = [] { std::cout << "Close" << std::endl; };
-    farms.SetOnChange([&demo](TFarmData&) { demo.Changed(); });
-    demo.resize(560, 600);
-    demo.setWindowTitle("Farm tree and view menu");
-    demo.Tree->Load();
-    demo.LoadMenu();
-    demo.show();
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* demo = new TNavigatorDemo(farms);
+    auto* host = new TCustomPanel();
+    host->SetBevelOuter(bvNone);
+    layout->addWidget(demo, 1);
+    layout->addWidget(host, 2);
+    TDemoReportFrame* view = nullptr;
+    demo->OnPage = [&](const std::string& APage) {
+      std::cout << APage << std::endl;
+      if (view) view->TidyUp();
+      delete view;
+      view = new TDemoReportFrame(host);
+      view->Title().SetPageName(APage);
+      view->SetSelUnit(demo->Tree->Sel().GetSelUnit());
+      view->SetSelObject(demo->Tree->Sel().GetSelObject());
+      view->show();
+    };
+    demo->OnShelfPage = [](const std::string& APage) { std::cout << APage << " (shelf)" << std::endl; };
+    demo->Tree->OnSave = [] { std::cout << "Save" << std::endl; };
+    demo->Tree->OnClose = [] { std::cout << "Close" << std::endl; };
+    farms.SetOnChange([demo](TFarmData&) { demo->Changed(); });
+    window.resize(1200, 650);
+    window.setWindowTitle("Farm tree, view menu and view");
+    demo->Tree->Load();
+    demo->LoadMenu();
+    window.show();
     code = QApplication::exec();
     farms.SetOnChange(nullptr);
+    delete view;
+    FreePrintWindows();
     farms.CloseAll();
   }
+  SetPrinter(nullptr);
+  SetFileDialogs(nullptr);
+  SetClipboard(nullptr);
   SetGlobalPalette(nullptr);
   SetScreen(nullptr);
   return code;
