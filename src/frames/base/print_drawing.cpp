@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <map>
+
 #include "common/app/version_info.h"
 #include "common/number_format.h"
 #include "frames/printing/print_logo.h"
@@ -15,6 +17,28 @@ constexpr TColour kFurnitureVersionGrey = 0x676A63;  // red 99, green 106, blue 
 
 TRect GrownByPixels(const TRect& ARect, int ABy) {
   return {ARect.Left - ABy, ARect.Top - ABy, ARect.Right + ABy, ARect.Bottom + ABy};
+}
+
+// A logo on a white ground, the picture one pixel in from its top left, scaled to the size of the rectangle it fills.
+// A print block records the image it draws, so an image of the rectangle's size keeps the block small and quick to
+// make and to replay. The last few are kept: a print run draws the same logos at the same size on every block.
+QImage LogoAtSize(const QImage& APicture, int AWidth, int AHeight) {
+  struct TKey {
+    qint64 Picture;
+    int Width, Height;
+    auto operator<=>(const TKey&) const = default;
+  };
+  static std::map<TKey, QImage> cache;
+  const TKey key{APicture.cacheKey(), AWidth, AHeight};
+  if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  QImage white(APicture.size(), QImage::Format_RGB32);
+  white.fill(Qt::white);
+  {
+    QPainter painter(&white);
+    painter.drawImage(QPoint(1, 1), APicture);
+  }
+  if (cache.size() >= 8) cache.clear();
+  return cache[key] = white.scaled(AWidth, AHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -32,19 +56,14 @@ void DrawBitmapStretched(TQtCanvas& ACanvas, const TRect& ARect, const TBitmap& 
 }
 
 void DrawLogoPicture(TQtCanvas& ACanvas, const TRect& ARect, const QImage& APicture) {
-  if (APicture.isNull()) return;
-  QImage white(APicture.size(), QImage::Format_RGB32);
-  white.fill(Qt::white);
-  {
-    QPainter painter(&white);
-    painter.drawImage(QPoint(1, 1), APicture);
-  }
-  DrawBitmapStretched(ACanvas, ARect, ToBitmap(white));
+  if (APicture.isNull() || ARect.Width() <= 0 || ARect.Height() <= 0) return;
+  ACanvas.StretchDraw(ARect, LogoAtSize(APicture, ARect.Width(), ARect.Height()), false);
 }
 
 void DrawLogo1(TQtCanvas& ACanvas, const TRect& ARect) {
-  const TfrmLogo logo;
-  DrawLogoPicture(ACanvas, ARect, logo.Logo());
+  // The logo is drawn once per run: every print block carries it.
+  static const QImage kLogo = TfrmLogo().Logo();
+  DrawLogoPicture(ACanvas, ARect, kLogo);
 }
 
 void DrawVersion(TQtCanvas& ACanvas, const TRect& ARect) {
