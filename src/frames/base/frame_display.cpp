@@ -291,7 +291,10 @@ void TFrameDisplay::SetLocked(bool AValue) {
 
 std::string TFrameDisplay::GetMonthAsString() const {
   if (FMonthCode == 0) return "";
-  return " " + FormatDateTime("mmm yy", EncodeDate(MonthCodeYear(FMonthCode), MonthCodeMonth(FMonthCode), 1));
+  // Appended to a named string: GCC 12 mistakes " " + a temporary for an overlapping copy (-Wrestrict).
+  std::string text = " ";
+  text += FormatDateTime("mmm yy", EncodeDate(MonthCodeYear(FMonthCode), MonthCodeMonth(FMonthCode), 1));
+  return text;
 }
 
 TStoreObject* TFrameDisplay::GetStoreObject() const { return dynamic_cast<TStoreObject*>(GetSelObject()); }
