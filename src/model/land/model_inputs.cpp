@@ -61,34 +61,20 @@ struct TInputWeights {
   double FNoLoss = 0;
   double FNoDecay = 0;
 
-  void Add(const TPastureType& AType, const TModelPeriod& APeriod, double APastureArea) {
-    const int m = APeriod.GetMonth();
-    const int s = APeriod.GetSubCode();
-    const int first = APeriod.GetStartDay();
-    const int last = APeriod.GetEndDay();
+  void Add(const TPastureTypeReading& AType, double APastureArea) {
     const double pa = APastureArea;
     FArea += pa;
-    const TPastureTarget& ctrl = AType.GetControlled();
-    const TPastureTarget& unCtrl = AType.GetUnControlled();
-    FCtrl[0] += ctrl.GetGreen(m, s) * pa;
-    FCtrl[1] += ctrl.GetDead(m, s) * pa;
-    FCtrl[2] += ctrl.GetStem(m, s) * pa;
-    FUnCtrl[0] += unCtrl.GetGreen(m, s) * pa;
-    FUnCtrl[1] += unCtrl.GetDead(m, s) * pa;
-    FUnCtrl[2] += unCtrl.GetStem(m, s) * pa;
-    FQuality[0] += AType.GetQualGreen(m, s) * pa;
-    FQuality[1] += AType.GetQualDead(m, s) * pa;
-    FQuality[2] += AType.GetQualStem(m, s) * pa;
-    FCtrlStart[0] += ctrl.GreenByDay(m, first, true) * pa;
-    FCtrlStart[1] += ctrl.StemByDay(m, first, true) * pa;
-    FCtrlEnd[0] += ctrl.GreenByDay(m, last, false) * pa;
-    FCtrlEnd[1] += ctrl.StemByDay(m, last, false) * pa;
-    FUnCtrlStart[0] += unCtrl.GreenByDay(m, first, true) * pa;
-    FUnCtrlStart[1] += unCtrl.StemByDay(m, first, true) * pa;
-    FUnCtrlEnd[0] += unCtrl.GreenByDay(m, last, false) * pa;
-    FUnCtrlEnd[1] += unCtrl.StemByDay(m, last, false) * pa;
-    if (AType.GetNoLoss()) FNoLoss += pa;
-    if (AType.GetNoDecay()) FNoDecay += pa;
+    for (int i = 0; i < 3; ++i) FCtrl[i] += AType.Ctrl[i] * pa;
+    for (int i = 0; i < 3; ++i) FUnCtrl[i] += AType.UnCtrl[i] * pa;
+    for (int i = 0; i < 3; ++i) FQuality[i] += AType.Quality[i] * pa;
+    for (int i = 0; i < 2; ++i) {
+      FCtrlStart[i] += AType.CtrlStart[i] * pa;
+      FCtrlEnd[i] += AType.CtrlEnd[i] * pa;
+      FUnCtrlStart[i] += AType.UnCtrlStart[i] * pa;
+      FUnCtrlEnd[i] += AType.UnCtrlEnd[i] * pa;
+    }
+    if (AType.NoLoss) FNoLoss += pa;
+    if (AType.NoDecay) FNoDecay += pa;
   }
 };
 
@@ -233,11 +219,45 @@ void ClearCropResidual(TModelPeriod& APeriod) {
 
 }  // namespace
 
+const TPastureTypeReading& TPastureTypeReadings::Of(const TPastureType& AType, const TModelPeriod& APeriod) {
+  const auto key = std::make_tuple(&AType, APeriod.GetStartDateInt(), APeriod.GetEndDateInt());
+  const auto found = FReadings.find(key);
+  if (found != FReadings.end()) return found->second;
+  const int m = APeriod.GetMonth();
+  const int s = APeriod.GetSubCode();
+  const int first = APeriod.GetStartDay();
+  const int last = APeriod.GetEndDay();
+  const TPastureTarget& ctrl = AType.GetControlled();
+  const TPastureTarget& unCtrl = AType.GetUnControlled();
+  TPastureTypeReading reading{};
+  reading.Ctrl[0] = ctrl.GetGreen(m, s);
+  reading.Ctrl[1] = ctrl.GetDead(m, s);
+  reading.Ctrl[2] = ctrl.GetStem(m, s);
+  reading.UnCtrl[0] = unCtrl.GetGreen(m, s);
+  reading.UnCtrl[1] = unCtrl.GetDead(m, s);
+  reading.UnCtrl[2] = unCtrl.GetStem(m, s);
+  reading.Quality[0] = AType.GetQualGreen(m, s);
+  reading.Quality[1] = AType.GetQualDead(m, s);
+  reading.Quality[2] = AType.GetQualStem(m, s);
+  reading.CtrlStart[0] = ctrl.GreenByDay(m, first, true);
+  reading.CtrlStart[1] = ctrl.StemByDay(m, first, true);
+  reading.CtrlEnd[0] = ctrl.GreenByDay(m, last, false);
+  reading.CtrlEnd[1] = ctrl.StemByDay(m, last, false);
+  reading.UnCtrlStart[0] = unCtrl.GreenByDay(m, first, true);
+  reading.UnCtrlStart[1] = unCtrl.StemByDay(m, first, true);
+  reading.UnCtrlEnd[0] = unCtrl.GreenByDay(m, last, false);
+  reading.UnCtrlEnd[1] = unCtrl.StemByDay(m, last, false);
+  reading.NoLoss = AType.GetNoLoss();
+  reading.NoDecay = AType.GetNoDecay();
+  return FReadings.emplace(key, reading).first->second;
+}
+
 void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& AState) {
   TPastoralBlockList& blocks = APlan.GetPastoralBlocks();
   const int blockCount = blocks.GetCount();
   for (int b = 0; b < blockCount; ++b) blocks.GetBlock(b)->GetCrops().DeleteInvalidCrops();
   TLandPeriodList* land = APlan.GetPlanLandPeriods();
+  TPastureTypeReadings readings;
   const int count = APeriods.GetCount();
   for (int i = 0; i < count; ++i) {
     auto& period = static_cast<TModelPeriod&>(*APeriods.GetItem(i));
@@ -253,7 +273,7 @@ void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& ASta
       if (!type) continue;
       const double pa = BlockPastureArea(block, mid);
       weights.FFarmArea += block.GetArea();
-      weights.Add(*type, period, pa);
+      weights.Add(readings.Of(*type, period), pa);
     }
     ApplyInputWeights(period, weights);
   }
@@ -276,7 +296,7 @@ void FillDemand(TPlan& APlan, TModelPeriodList& APeriods) {
   }
 }
 
-void PrepareBlockInputs(TPastoralBlock& ABlock) {
+void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings) {
   TModelPeriodList& periods = ABlock.GetModelPeriods();
   TLandPeriodList* land = ABlock.GetLandPeriods().GetAllUnits();
   const TPastureType* type = ABlock.GetPastureType();
@@ -300,7 +320,7 @@ void PrepareBlockInputs(TPastoralBlock& ABlock) {
       TInputWeights weights;
       weights.FFarmArea = ABlock.GetArea();
       // The block's land period holds the model period, mid-date included.
-      weights.Add(*type, period, l->GetData().GetArea().GetPasture());
+      weights.Add(AReadings.Of(*type, period), l->GetData().GetArea().GetPasture());
       ApplyInputWeights(period, weights);
     }
   }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
+#include <tuple>
+
+class TModelPeriod;
 class TModelPeriodList;
 class TPastoralBlock;
 class TPastureState;
+class TPastureType;
 class TPlan;
 class TStockPeriodList;
 
@@ -11,6 +16,31 @@ class TStockPeriodList;
 // crop residual, and the stock's number, accessibility and daily ME demand split over green, dead and stem. The
 // stock's supplements never enter: only the pasture part of their diets is demanded.
 
+// What the inputs read of a pasture type for a model period: the controlled and uncontrolled green, dead and stem
+// targets (%) and the pool qualities of the period's month part, the green and stem fractions by day at its first
+// and last day, and the no-loss and no-decay flags.
+struct TPastureTypeReading {
+  float Ctrl[3];  // green, dead, stem
+  float UnCtrl[3];
+  float Quality[3];
+  float CtrlStart[2];  // green, stem
+  float CtrlEnd[2];
+  float UnCtrlStart[2];
+  float UnCtrlEnd[2];
+  bool NoLoss;
+  bool NoDecay;
+};
+
+// The readings of each pasture type for each period span, read once: the blocks of one type read the same values
+// for the same days. Kept for one preparation of a model run, in which the types do not change.
+class TPastureTypeReadings {
+public:
+  const TPastureTypeReading& Of(const TPastureType& AType, const TModelPeriod& APeriod);
+
+private:
+  std::map<std::tuple<const TPastureType*, int, int>, TPastureTypeReading> FReadings;
+};
+
 // Whole-farm model: every period of APeriods from the plan's all-units land periods and pastoral blocks; then the
 // starting state of AState from the block list. A block without a pasture type adds nothing to the weights.
 void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& AState);
@@ -18,6 +48,6 @@ void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& ASta
 void FillDemand(TPlan& APlan, TModelPeriodList& APeriods);
 // One block's own model periods, from its all-units land periods, and its model state's starting values. A block
 // without a pasture type shows "No Pasture Type defined for block <name>" and keeps the rebuilt inputs.
-void PrepareBlockInputs(TPastoralBlock& ABlock);
+void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings);
 // One block's own model periods from the stock periods of its unit (the whole unit's stock); nothing for null.
 void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods);

@@ -133,8 +133,9 @@ void TMultiBlockPastureModel::Run() {
     block->GetInitialPctDead();
   }
   BuildBlockPeriods();
+  TPastureTypeReadings readings;
   for (TPastoralBlock* block : blocks) {
-    PrepareBlockInputs(*block);
+    PrepareBlockInputs(*block, readings);
     FillBlockDemand(*block, plan.GetPlanStockPeriods(block->GetInitialUnit()));
     block->GetModelPeriods().RefreshSets();
     TModelState& state = block->GetModelState();
