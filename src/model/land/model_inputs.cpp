@@ -333,6 +333,11 @@ void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings)
   state.SetInitPctDead(ABlock.GetInitialPctDead());
 }
 
+void PrepareBlockInputs(TPastoralBlock& ABlock) {
+  TPastureTypeReadings readings;
+  PrepareBlockInputs(ABlock, readings);
+}
+
 void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods) {
   if (!AStockPeriods) return;
   TModelPeriodList& periods = ABlock.GetModelPeriods();

@@ -49,5 +49,7 @@ void FillDemand(TPlan& APlan, TModelPeriodList& APeriods);
 // One block's own model periods, from its all-units land periods, and its model state's starting values. A block
 // without a pasture type shows "No Pasture Type defined for block <name>" and keeps the rebuilt inputs.
 void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings);
+// The same with readings of its own.
+void PrepareBlockInputs(TPastoralBlock& ABlock);
 // One block's own model periods from the stock periods of its unit (the whole unit's stock); nothing for null.
 void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods);
