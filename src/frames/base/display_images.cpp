@@ -3,11 +3,10 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "frames/base/drawn_picture.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace display_pictures {
-
-constexpr QRgb kTransparent = qRgb(255, 0, 255);
 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(128, 128, 128);
@@ -15,19 +14,6 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlue(40, 80, 200);
 const QColor kGreen(0, 128, 0);
 const QColor kPaper(250, 250, 240);
-
-// A 16 × 16 glyph on the transparent colour, drawn without antialiasing.
-template <class TDraw>
-TBitmap Glyph(TDraw ADraw) {
-  QImage image(16, 16, QImage::Format_RGB32);
-  image.fill(kTransparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    ADraw(painter);
-  }
-  return ToBitmap(image);
-}
 
 // A sheet with the periods marked: three short bars for ten-day periods, one long bar for months; across the
 // sheet's width, or down its height for a vertical report.
@@ -91,7 +77,7 @@ TBitmapImageList MakeExpandImages() {
   TBitmapImageList list;
   for (int i = 0; i < 8; ++i) {
     const bool glyph = i == 2 || i == 3 || i == 6 || i == 7;
-    list.Add(Glyph([&](QPainter& p) {
+    list.Add(DrawnPicture([&](QPainter& p) {
       if (glyph) PeriodSheet(p, i % 4 == 2, i >= 4);
     }));
   }
@@ -101,10 +87,10 @@ TBitmapImageList MakeExpandImages() {
 TBitmapImageList MakePrintMenuImages() {
   using namespace display_pictures;
   TBitmapImageList list;
-  list.Add(Glyph(Preview));
-  list.Add(Glyph(Export));
-  list.Add(Glyph(CopyImage));
-  list.Add(Glyph(CopyText));
+  list.Add(DrawnPicture(Preview));
+  list.Add(DrawnPicture(Export));
+  list.Add(DrawnPicture(CopyImage));
+  list.Add(DrawnPicture(CopyText));
   return list;
 }
 

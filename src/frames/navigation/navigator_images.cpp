@@ -4,11 +4,10 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "frames/base/drawn_picture.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
-
-constexpr QRgb kTransparent = qRgb(255, 0, 255);
 
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(128, 128, 128);
@@ -21,19 +20,6 @@ const QColor kOrange(255, 140, 0);
 const QColor kBlue(40, 80, 200);
 const QColor kYellow(240, 200, 60);
 const QColor kBrown(130, 80, 40);
-
-// A 16 × 16 picture on the transparent colour, drawn without antialiasing.
-template <class TDraw>
-TBitmap Picture(TDraw ADraw) {
-  QImage image(16, 16, QImage::Format_RGB32);
-  image.fill(kTransparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    ADraw(painter);
-  }
-  return ToBitmap(image);
-}
 
 void Box(QPainter& APainter, int AX, int AY, int AW, int AH, const QColor& AFill, const QColor& AFrame) {
   APainter.fillRect(AX, AY, AW, AH, AFill);
@@ -203,36 +189,36 @@ void FarmPicture(QPainter& APainter, int AX, int AY, const QColor& ASky, const Q
 
 TBitmap MenuPicture(int AIndex) {
   switch (AIndex) {
-    case 0: return Picture([](QPainter& p) { Numbers(p); });
-    case 3: return Picture([](QPainter& p) { Properties(p); });
-    case 4: return Picture([](QPainter& p) {
+    case 0: return DrawnPicture([](QPainter& p) { Numbers(p); });
+    case 3: return DrawnPicture([](QPainter& p) { Properties(p); });
+    case 4: return DrawnPicture([](QPainter& p) {
         Box(p, 2, 1, 12, 14, QColor(255, 250, 180), kBrown);
         p.setPen(kGrey);
         for (int y = 4; y <= 11; y += 2) p.drawLine(4, y, 11, y);
       });
-    case 5: return Picture([](QPainter& p) { Grid(p, kGreen); });
-    case 6: return Picture([](QPainter& p) {
+    case 5: return DrawnPicture([](QPainter& p) { Grid(p, kGreen); });
+    case 6: return DrawnPicture([](QPainter& p) {
         Sheet(p, kSilver);
         p.setPen(kBlue);
         p.drawLine(4, 12, 7, 10);
         p.drawLine(7, 10, 11, 12);
       });
-    case 7: return Picture([](QPainter& p) { Bag(p, kYellow); });
-    case 8: return Picture([](QPainter& p) { Grass(p, kGreen); });
-    case 9: return Picture([](QPainter& p) {
+    case 7: return DrawnPicture([](QPainter& p) { Bag(p, kYellow); });
+    case 8: return DrawnPicture([](QPainter& p) { Grass(p, kGreen); });
+    case 9: return DrawnPicture([](QPainter& p) {
         Box(p, 2, 4, 12, 8, QColor(230, 120, 120), kRed);
         p.fillRect(5, 6, 6, 4, kWhite);
       });
-    case 10: return Picture([](QPainter& p) {
+    case 10: return DrawnPicture([](QPainter& p) {
         Grass(p, kLime);
         p.setPen(kBlue);
         p.drawLine(1, 5, 14, 1);
       });
-    case 11: return Picture([](QPainter& p) {
+    case 11: return DrawnPicture([](QPainter& p) {
         Grass(p, kGreen);
         p.fillRect(6, 2, 4, 4, kOrange);
       });
-    case 12: return Picture([](QPainter& p) {
+    case 12: return DrawnPicture([](QPainter& p) {
         p.setBrush(kWhite);
         p.setPen(kBlue);
         p.drawEllipse(2, 2, 11, 11);
@@ -240,45 +226,45 @@ TBitmap MenuPicture(int AIndex) {
         p.drawLine(5, 4, 10, 11);
         p.drawLine(10, 11, 10, 4);
       });
-    case 14: return Picture([](QPainter& p) {
+    case 14: return DrawnPicture([](QPainter& p) {
         Box(p, 1, 9, 14, 5, kSilver, kGrey);
         p.fillRect(6, 3, 4, 6, kBlue);
       });
-    case 15: return Picture([](QPainter& p) {
+    case 15: return DrawnPicture([](QPainter& p) {
         p.setBrush(QColor(240, 120, 160));
         p.setPen(kRed);
         p.drawEllipse(1, 4, 7, 7);
         p.drawEllipse(8, 4, 7, 7);
       });
-    case 16: return Picture([](QPainter& p) { Calendar(p, kBlue); });
-    case 17: return Picture([](QPainter& p) { Grid(p, kOrange); });
-    case 19: return Picture([](QPainter& p) { Money(p, QColor(120, 120, 200)); });
-    case 25: return Picture([](QPainter& p) { Money(p, kRed); });
-    case 26: return Picture([](QPainter& p) {
+    case 16: return DrawnPicture([](QPainter& p) { Calendar(p, kBlue); });
+    case 17: return DrawnPicture([](QPainter& p) { Grid(p, kOrange); });
+    case 19: return DrawnPicture([](QPainter& p) { Money(p, QColor(120, 120, 200)); });
+    case 25: return DrawnPicture([](QPainter& p) { Money(p, kRed); });
+    case 26: return DrawnPicture([](QPainter& p) {
         Box(p, 1, 1, 14, 14, QColor(180, 230, 150), kGreen);
         p.setPen(kGreen);
         p.drawLine(7, 1, 7, 14);
         p.drawLine(1, 7, 14, 7);
       });
-    case 31: return Picture([](QPainter& p) {
+    case 31: return DrawnPicture([](QPainter& p) {
         Sheet(p, kSilver);
         p.setPen(kGreen);
         p.drawLine(4, 9, 6, 12);
         p.drawLine(6, 12, 12, 4);
       });
-    case 38: return Picture([](QPainter& p) { Sheet(p, kBlue); });
-    case 40: return Picture([](QPainter& p) {
+    case 38: return DrawnPicture([](QPainter& p) { Sheet(p, kBlue); });
+    case 40: return DrawnPicture([](QPainter& p) {
         p.setBrush(QColor(120, 200, 230));
         p.setPen(kBlue);
         p.drawEllipse(2, 2, 11, 11);
         p.fillRect(5, 6, 6, 3, kGreen);
       });
-    case 41: return Picture([](QPainter& p) {
+    case 41: return DrawnPicture([](QPainter& p) {
         Grass(p, kGreen);
         p.setPen(kRed);
         p.drawLine(1, 3, 14, 3);
       });
-    case 42: return Picture([](QPainter& p) {
+    case 42: return DrawnPicture([](QPainter& p) {
         p.setPen(kGrey);
         p.drawLine(3, 13, 12, 2);
         p.drawLine(3, 2, 12, 13);
@@ -286,20 +272,20 @@ TBitmap MenuPicture(int AIndex) {
         p.drawEllipse(1, 10, 4, 4);
         p.drawEllipse(10, 10, 4, 4);
       });
-    case 44: return Picture([](QPainter& p) {
+    case 44: return DrawnPicture([](QPainter& p) {
         p.setBrush(kWhite);
         p.setPen(kGrey);
         p.drawEllipse(1, 3, 9, 9);
         Money(p, kGreen);
       });
-    case 45: return Picture([](QPainter& p) {
+    case 45: return DrawnPicture([](QPainter& p) {
         p.setBrush(kRed);
         p.setPen(kBrown);
         p.drawPolygon(QPolygon({QPoint(1, 7), QPoint(8, 1), QPoint(14, 7)}));
         Box(p, 3, 7, 10, 8, kSilver, kBrown);
       });
-    case 47: return Picture([](QPainter& p) { Container(p); });
-    default: return Picture([](QPainter& p) { Sheet(p, kSilver); });
+    case 47: return DrawnPicture([](QPainter& p) { Container(p); });
+    default: return DrawnPicture([](QPainter& p) { Sheet(p, kSilver); });
   }
 }
 
@@ -307,51 +293,51 @@ TBitmap MenuPicture(int AIndex) {
 
 TBitmapImageList MakeTreeImages() {
   TBitmapImageList list;
-  list.Add(Picture([](QPainter& p) { FarmStack(p, kBlack); }));
-  list.Add(Picture([](QPainter& p) { FarmStack(p, kRed); }));
-  list.Add(Picture([](QPainter& p) { BlockOutline(p, QColor(128, 160, 128)); }));
-  list.Add(Picture([](QPainter& p) { BlockOutline(p, kSilver); }));
-  list.Add(Picture([](QPainter& p) { Sheep(p); }));
-  list.Add(Picture([](QPainter& p) { Cattle(p); }));
-  list.Add(Picture([](QPainter& p) { Deer(p); }));
-  list.Add(Picture([](QPainter& p) { BlockOutline(p, kOrange); }));
-  list.Add(Picture([](QPainter& p) { Tree(p, kGreen); }));
-  list.Add(Picture([](QPainter& p) { Tree(p, kGrey); }));
-  list.Add(Picture([](QPainter& p) { Folder(p, false); }));
-  list.Add(Picture([](QPainter& p) { Folder(p, true); }));
+  list.Add(DrawnPicture([](QPainter& p) { FarmStack(p, kBlack); }));
+  list.Add(DrawnPicture([](QPainter& p) { FarmStack(p, kRed); }));
+  list.Add(DrawnPicture([](QPainter& p) { BlockOutline(p, QColor(128, 160, 128)); }));
+  list.Add(DrawnPicture([](QPainter& p) { BlockOutline(p, kSilver); }));
+  list.Add(DrawnPicture([](QPainter& p) { Sheep(p); }));
+  list.Add(DrawnPicture([](QPainter& p) { Cattle(p); }));
+  list.Add(DrawnPicture([](QPainter& p) { Deer(p); }));
+  list.Add(DrawnPicture([](QPainter& p) { BlockOutline(p, kOrange); }));
+  list.Add(DrawnPicture([](QPainter& p) { Tree(p, kGreen); }));
+  list.Add(DrawnPicture([](QPainter& p) { Tree(p, kGrey); }));
+  list.Add(DrawnPicture([](QPainter& p) { Folder(p, false); }));
+  list.Add(DrawnPicture([](QPainter& p) { Folder(p, true); }));
   return list;
 }
 
 TBitmapImageList MakeTreeMenuImages() {
   TBitmapImageList list;
-  list.Add(Picture([](QPainter& p) { Disk(p, 2, 2); }));
-  list.Add(Picture([](QPainter& p) {
+  list.Add(DrawnPicture([](QPainter& p) { Disk(p, 2, 2); }));
+  list.Add(DrawnPicture([](QPainter& p) {
     Disk(p, 1, 1);
     Disk(p, 4, 4);
   }));
-  list.Add(Picture([](QPainter& p) { Cross(p, 4, 4, 8); }));
-  list.Add(Picture([](QPainter& p) {
+  list.Add(DrawnPicture([](QPainter& p) { Cross(p, 4, 4, 8); }));
+  list.Add(DrawnPicture([](QPainter& p) {
     Cross(p, 2, 2, 7);
     Cross(p, 7, 7, 7);
   }));
-  list.Add(Picture([](QPainter& p) { FarmPicture(p, 3, 3, QColor(0, 220, 255), kLime); }));
-  list.Add(Picture([](QPainter& p) { Box(p, 3, 3, 10, 10, QColor(80, 130, 255), kBlue); }));
-  list.Add(Picture([](QPainter& p) {
+  list.Add(DrawnPicture([](QPainter& p) { FarmPicture(p, 3, 3, QColor(0, 220, 255), kLime); }));
+  list.Add(DrawnPicture([](QPainter& p) { Box(p, 3, 3, 10, 10, QColor(80, 130, 255), kBlue); }));
+  list.Add(DrawnPicture([](QPainter& p) {
     FarmPicture(p, 5, 1, QColor(255, 200, 0), kOrange);
     FarmPicture(p, 3, 3, QColor(255, 120, 160), kRed);
     FarmPicture(p, 1, 5, QColor(0, 220, 255), kLime);
   }));
-  list.Add(Picture([](QPainter& p) { BlockOutline(p, kLime); }));
-  list.Add(Picture([](QPainter& p) { Sheep(p); }));
-  list.Add(Picture([](QPainter& p) { Cattle(p); }));
-  list.Add(Picture([](QPainter& p) { Sheep(p, false); }));
-  list.Add(Picture([](QPainter& p) { Cattle(p, false); }));
-  list.Add(Picture([](QPainter& p) { Deer(p, false); }));
-  list.Add(Picture([](QPainter& p) {
+  list.Add(DrawnPicture([](QPainter& p) { BlockOutline(p, kLime); }));
+  list.Add(DrawnPicture([](QPainter& p) { Sheep(p); }));
+  list.Add(DrawnPicture([](QPainter& p) { Cattle(p); }));
+  list.Add(DrawnPicture([](QPainter& p) { Sheep(p, false); }));
+  list.Add(DrawnPicture([](QPainter& p) { Cattle(p, false); }));
+  list.Add(DrawnPicture([](QPainter& p) { Deer(p, false); }));
+  list.Add(DrawnPicture([](QPainter& p) {
     Box(p, 1, 1, 9, 10, kWhite, kGrey);
     Box(p, 6, 5, 9, 10, kWhite, kBlue);
   }));
-  list.Add(Picture([](QPainter& p) {
+  list.Add(DrawnPicture([](QPainter& p) {
     Box(p, 3, 4, 10, 11, kSilver, kGrey);
     p.fillRect(2, 2, 12, 2, kGrey);
     p.fillRect(6, 1, 4, 1, kGrey);
@@ -359,10 +345,10 @@ TBitmapImageList MakeTreeMenuImages() {
     p.drawLine(5, 6, 10, 12);
     p.drawLine(10, 6, 5, 12);
   }));
-  list.Add(Picture([](QPainter& p) { Tree(p, kGreen); }));
-  list.Add(Picture([](QPainter& p) { Tree(p, kGrey); }));
-  list.Add(Picture([](QPainter& p) { BlockOutline(p, kOrange); }));
-  list.Add(Picture([](QPainter& p) { Deer(p); }));
+  list.Add(DrawnPicture([](QPainter& p) { Tree(p, kGreen); }));
+  list.Add(DrawnPicture([](QPainter& p) { Tree(p, kGrey); }));
+  list.Add(DrawnPicture([](QPainter& p) { BlockOutline(p, kOrange); }));
+  list.Add(DrawnPicture([](QPainter& p) { Deer(p); }));
   return list;
 }
 
