@@ -293,27 +293,22 @@ TRenderedBlock TFrameReport::RenderGroupToFile(TQuorReport& AReport, const std::
     const TPrintRects rects = LayoutPrintRects(kReportBlockWidth, height, kReportPrintDpi, FPrintWithHeader, FPrintWithTopMargin,
                                                FPrintWithBottomMargin, true, version);
 
-    auto pictureA = std::make_shared<QPicture>();
+    // The block is drawn once, straight into the picture the queue keeps: first at its size divided by the print
+    // scale (the source size), then stretched to the picture's nominal width and the block's aspect ratio.
     const int widthA = RoundToInt32(rects.BoundWidth() / scale);
     const int heightA = RoundToInt32(rects.BoundHeight() / scale);
+    const int heightB =
+        rects.BoundWidth() == 0 ? 0 : TruncToInt32(static_cast<double>(kReportPictureBWidth) * rects.BoundHeight() / rects.BoundWidth());
+    auto pictureB = std::make_shared<QPicture>();
     {
-      QPainter painter(pictureA.get());
+      QPainter painter(pictureB.get());
+      if (widthA > 0 && heightA > 0)
+        painter.scale(static_cast<double>(kReportPictureBWidth) / widthA, static_cast<double>(heightB) / heightA);
       painter.scale(1 / scale, 1 / scale);
       TQtCanvas canvas(painter, kReportPrintDpi);
       DrawPrintBlock(canvas, AReport, ACaption, ASubCaption, AGroup, rects, version);
     }
     FAspectRatio = rects.BoundWidth() == 0 ? 0 : static_cast<float>(rects.BoundHeight()) / rects.BoundWidth();
-
-    auto pictureB = std::make_shared<QPicture>();
-    const int heightB =
-        rects.BoundWidth() == 0 ? 0 : TruncToInt32(static_cast<double>(kReportPictureBWidth) * rects.BoundHeight() / rects.BoundWidth());
-    {
-      QPainter painter(pictureB.get());
-      if (widthA > 0 && heightA > 0) {
-        painter.scale(static_cast<double>(kReportPictureBWidth) / widthA, static_cast<double>(heightB) / heightA);
-        painter.drawPicture(0, 0, *pictureA);
-      }
-    }
     block.Picture = std::move(pictureB);
     block.Width = kReportPictureBWidth;
     block.Height = heightB;
