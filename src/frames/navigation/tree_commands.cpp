@@ -633,11 +633,12 @@ void TTreeCommands::DeleteObject() {
   }
   TStoreList* list = Sel().List();
   if (!list) return;
-  if (code == 'E' || code == 'M')
-    if (TPlan* plan = Sel().Plan()) plan->GetMobSystems().RemoveFor(object);
   const double began = GetClock().Now();
   AddTreeUndoEntry("Delete", object->GetName(), "");
   farms->SaveSnapshot();
+  // The mob systems let go of the mobs after the snapshot, so that Undo puts the mobs back into their systems too.
+  if (code == 'E' || code == 'M')
+    if (TPlan* plan = Sel().Plan()) plan->GetMobSystems().RemoveFor(object);
   if (OnCloseViewsFor) OnCloseViewsFor(object);
   // Nothing may point at the object once it has gone from its list.
   QTreeWidget& tree = *FTree.TreeView1;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "common/app/app_log.h"
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
+#include "common/day_number.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_guid.h"
 #include "frames/navigation/navigator_scene.h"
@@ -24,11 +27,19 @@
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
 #include "model/events/purchase.h"
+#include "model/events/remote_mob.h"
+#include "model/events/transfer_in.h"
+#include "model/events/transfer_out.h"
 #include "model/land/forestry_block_group.h"
 #include "model/land/pastoral_block_group.h"
 #include "model/land/undeveloped_block_group.h"
+#include "model/periods/period_list.h"
+#include "model/periods/stock_period_list_set.h"
 #include "model/stock/breed_object.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/mob_system.h"
+#include "model/stock/mob_system_list.h"
+#include "model/stock/persist_mob_list.h"
 #include "model/stock/sheep.h"
 #include "support/fake_block_area_dialog.h"
 #include "support/fake_clock.h"
@@ -460,6 +471,55 @@ TEST_F(TreeCommandsTest, DeletingAMobClosesItsViewsAndSelectsANode) {
   EXPECT_NE(Tree.Sel().GetSelObject(), &hoggets);
   EXPECT_NE(Tree.Sel().GetSelObject(), nullptr);
   EXPECT_EQ(NodeOf(&hoggets), nullptr) << "the tree reloaded without it";
+
+  // Called from the main window's menu with no node current: the first node is selected.
+  TMob& cows = *farm.GetPlan()->GetEnterprises().GetEnterprise(1)->GetMobs().GetMob(0);
+  Tree.TreeView1->setCurrentItem(nullptr);
+  Select(&cows);
+  Commands.DeleteObject();
+  EXPECT_EQ(farm.GetPlan()->GetEnterprises().GetEnterprise(1)->GetMobs().GetCount(), 0);
+  ASSERT_GT(Tree.TreeView1->topLevelItemCount(), 0);
+  EXPECT_EQ(Tree.Sel().GetSelObject(), TFrameTreeView::NodeData(Tree.TreeView1->topLevelItem(0)));
+}
+
+// Ewes send stock to Hoggets, whose transfer in exists only while Ewes does; both belong to a mob system made after
+// the farm's last snapshot, so only a snapshot taken by the deletion itself can bring them back.
+TEST_F(TreeCommandsTest, DeletingAMobLeavesItsSystemsAndTransfersAndUndoRestoresThem) {
+  TFarm& farm = AddFarm();
+  TPlan& plan = *farm.GetPlan();
+  TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+  TMob& ewes = *flock.GetMobs().GetMob(0);
+  TMob& hoggets = *flock.GetMobs().GetMob(1);
+  auto& out = *static_cast<TTransferOut*>(ewes.GetEvents().AddEvent(&TTransferOut::ClassInfo()));
+  out.SetEventDate(EncodeDate(2025, 10, 1));
+  out.GetDest().SetName("Flock: Hoggets");
+  ASSERT_NE(out.FindOrCreateDestEvent(), nullptr);
+  const auto transfersIn = [&hoggets] {
+    int count = 0;
+    for (int i = 0; i < hoggets.GetEvents().GetCount(); ++i)
+      count += dynamic_cast<TTransferIn*>(hoggets.GetEvents().GetEvent(i)) != nullptr;
+    return count;
+  };
+  ASSERT_EQ(transfersIn(), 1);
+  Env.Set().SaveSnapshot();
+  auto& system = static_cast<TMobSystem&>(*plan.GetMobSystems().AddItem());
+  system.GetMobs().AddMob(&ewes);
+  system.GetMobs().AddMob(&hoggets);
+  Clock.AdvanceSeconds(10);
+
+  Tree.Load();
+  Tree.TreeView1->setCurrentItem(NodeOf(&ewes));
+  Select(&ewes);
+  Commands.DeleteObject();
+  ASSERT_EQ(flock.GetMobs().GetCount(), 1);
+  EXPECT_EQ(system.GetMobs().IndexOfMob(&ewes), -1) << "out of its system";
+  EXPECT_EQ(system.GetMobs().IndexOfMob(&hoggets), 0);
+  EXPECT_EQ(transfersIn(), 0) << "transfers resolved: nothing sends Hoggets stock any more";
+
+  Env.Set().Undo(LastUndo().Began());
+  EXPECT_EQ(flock.GetMobs().GetCount(), 2);
+  EXPECT_EQ(system.GetMobs().IndexOfMob(&ewes), 0) << "back in its system";
+  EXPECT_EQ(transfersIn(), 1);
 }
 
 TEST_F(TreeCommandsTest, DeletingBlocksChecksTheAreaOfThoseLeft) {
@@ -505,8 +565,11 @@ TEST_F(TreeCommandsTest, DuplicatesGetUniqueNamesAndFreshStamps) {
 
   TMob& ewes = *sheep.GetMobs().GetMob(0);
   ewes.SetOtherMob(sheep.GetMobs().GetMob(1));
+  TPeriodList& otherFarmsStock = *AddFarm("Coast Farm").GetPlan()->GetStockPeriods()->GetAllUnits();
+  otherFarmsStock.SetIntact(true);
   Select(&ewes);
   Commands.DuplicateObject();
+  EXPECT_FALSE(otherFarmsStock.GetIntact()) << "every open farm's results are recalculated";
   auto* mob = dynamic_cast<TMob*>(Tree.Sel().GetSelObject());
   ASSERT_NE(mob, nullptr);
   EXPECT_EQ(mob->GetNames().GetByCode(navigator_farm::kStartCode), "Ewes 2");
@@ -561,6 +624,34 @@ TEST_F(TreeCommandsTest, InPlaceEditingIsGuardedAndCommitted) {
   plan.SetLocked(true);
   EXPECT_FALSE(Commands.TreeView1Editing(NodeOf(&plan, 0))) << "anything of a locked plan";
   EXPECT_FALSE(Commands.TreeView1Editing(NodeOf(&flock)));
+}
+
+// Renaming an enterprise whose mobs trade with a farm that is not open asks first; Cancel keeps the old name, also
+// on the node that was edited.
+TEST_F(TreeCommandsTest, AnEnterpriseRenameCancelledAtTheTransferQuestionKeepsItsCaption) {
+  TPlan& plan = *AddFarm().GetPlan();
+  TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+  auto& out = *static_cast<TTransferOut*>(flock.GetMobs().GetMob(0)->GetEvents().AddEvent(&TTransferOut::ClassInfo()));
+  out.SetEventDate(EncodeDate(2025, 10, 1));
+  out.GetDest().SetName("[North] Sheep: Rams");
+  Tree.window()->show();
+  Tree.Load();
+  QTreeWidgetItem* node = NodeOf(&flock);
+  ASSERT_NE(node, nullptr);
+  const QString caption = node->text(0);
+  Tree.TreeView1->setCurrentItem(node);
+  Select(&flock);
+  Prompt.Answer(TPromptButton::Cancel);
+  Commands.RenameObject();
+  auto* editor = Tree.TreeView1->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "editing in place";
+  editor->setText("Wethers");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(Prompt.Shown().size(), 1U);
+  EXPECT_NE(Prompt.Shown()[0].Text.find("North"), std::string::npos);
+  EXPECT_EQ(flock.GetName(), "Flock");
+  EXPECT_EQ(node->text(0), caption);
 }
 
 TEST_F(TreeCommandsTest, GroupingSwitchesToggleTheFarmsOrTheFarmletsFlags) {
