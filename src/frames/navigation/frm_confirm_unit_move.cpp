@@ -9,6 +9,7 @@
 #include "common/persist/store_object.h"
 #include "controls/buttons/panel_button.h"
 #include "model/core/farmlet.h"
+#include "platform/canvas/font.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
@@ -34,9 +35,8 @@ TfrmConfirmUnitMove::TfrmConfirmUnitMove(QWidget* AParent) : TModalForm("TfrmCon
   lblMove->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   btnOK = new TPanelButton(this);
   btnOK->SetCaption("OK");
-  QFont bold = arial;
-  bold.setBold(true);
-  btnOK->setFont(bold);
+  // The button paints its caption with its own font, not the widget's.
+  btnOK->SetFont(TFont{"Tahoma", 8, true});
   btnOK->SetExtraShadow(true);
   btnOK->resize(kButtonWidth, kButtonHeight);
   btnOK->SetOnClick([this](QWidget&) { btnOKClick(); });

@@ -8,6 +8,7 @@
 
 #include "common/persist/store_object.h"
 #include "common/persist/undo_list.h"
+#include "controls/base/event_guard.h"
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/navigation/frm_confirm_unit_move.h"
 #include "frames/navigation/frm_ent_merge.h"
@@ -83,7 +84,11 @@ void TTreeDragDrop::TreeView1MouseUp(QPoint AAt) {
   FDragStarted = false;
   if (!FDragging) return;
   FTree.TreeView1->viewport()->unsetCursor();
-  if (TreeView1DragOver(AAt)) TreeView1DragDrop(FTree.TreeView1->viewport()->mapToGlobal(AAt));
+  // The release comes from Qt's event handling, through which nothing may be thrown: a drop that fails is shown to
+  // the user, and the drag ends all the same.
+  GuardEvent([this, AAt] {
+    if (TreeView1DragOver(AAt)) TreeView1DragDrop(FTree.TreeView1->viewport()->mapToGlobal(AAt));
+  });
   TreeView1EndDrag();
 }
 

@@ -31,10 +31,12 @@ public:
   void TreeView1MouseDown(QTreeWidgetItem* AItem, QPoint AAt);
   // True while a drag goes on (the move is the drag's).
   bool TreeView1MouseMove(QPoint AAt);
+  // Ends a drag: drops where the drop is accepted, showing an error of the drop through the error display.
   void TreeView1MouseUp(QPoint AAt);
   // Whether the node under the point takes the drop; remembers it as the drop node.
   bool TreeView1DragOver(QPoint AAt);
-  // The drop onto the remembered drop node; AGlobal places the dialogs.
+  // The drop onto the remembered drop node; AGlobal places the dialogs. An error of the drop's work passes on after
+  // the final selection and reload.
   void TreeView1DragDrop(QPoint AGlobal);
   void TreeView1EndDrag();
 

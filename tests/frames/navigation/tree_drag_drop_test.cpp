@@ -10,12 +10,14 @@
 #include <QWindow>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "controls/buttons/panel_button.h"
 #include "frames/navigation/frm_confirm_unit_move.h"
 #include "frames/navigation/frm_ent_merge.h"
+#include "common/persist/memory_stream.h"
 #include "frames/navigation/navigator_scene.h"
 #include "frames/navigation/tree_commands.h"
 #include "model/core/farmlet.h"
@@ -24,7 +26,9 @@
 #include "model/core/open_farm_list.h"
 #include "model/land/block_display_list.h"
 #include "model/land/blocks.h"
+#include "platform/canvas/font.h"
 #include "support/fake_clock.h"
+#include "support/fake_error_display.h"
 #include "support/fake_message_prompt.h"
 #include "support/qt/widget_grab.h"
 
@@ -47,6 +51,7 @@ public:
       if (auto* confirm = dynamic_cast<TfrmConfirmUnitMove*>(form)) Labels.push_back(confirm->lblMove->text().toStdString());
     }
     Shown.push_back(AClassName);
+    if (!Failure.empty()) throw std::runtime_error(Failure);
     if (Answers.empty()) return TModalResult::mrCancel;
     const TModalResult answer = Answers.front();
     Answers.erase(Answers.begin());
@@ -54,6 +59,8 @@ public:
   }
 
   std::vector<TModalResult> Answers;
+  // When set, showing a dialog fails with this message.
+  std::string Failure;
   std::vector<std::string> Shown;
   std::vector<std::string> Titles;
   std::vector<std::string> Labels;
@@ -119,6 +126,7 @@ protected:
 
   TFakeClock Clock;
   TFakeMessagePrompt Prompt;
+  TFakeErrorDisplay Errors;
   TDropDialogs Dialogs;
   TTreeCommands Commands{Tree};
   TTreeDragDrop DragDrop{Tree};
@@ -251,6 +259,31 @@ TEST_F(TreeDragDropTest, EnterprisesAreRearrangedOrMerged) {
   EXPECT_EQ(Tree.Sel().GetSelObject(), &sheep2) << "the drop enterprise, which survives";
 }
 
+TEST_F(TreeDragDropTest, AFailedDropIsShownLosesNothingAndEndsTheDrag) {
+  TFarm& farm = AddFarm();
+  TPlan& plan = *farm.GetPlan();
+  TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+  TEnterprise& flock2 = *plan.GetEnterprises().FindOrCreateEnterprise1("Flock 2", spSheep);
+  navigator_farm::AddMob(flock2, "Rams");
+  flock.SetExpanded(false);
+  flock2.SetExpanded(false);
+  Dialogs.Failure = "The merge question could not be shown.";
+  Drag(&flock, &flock2);
+  EXPECT_EQ(Errors.Shown(), (std::vector<std::string>{"The merge question could not be shown."}));
+  EXPECT_EQ(EnterpriseNames(plan), (std::vector<std::string>{"Flock", "Cattle", "Flock 2"}));
+  EXPECT_EQ(MobNames(flock), (std::vector<std::string>{"Ewes", "Hoggets"}));
+  EXPECT_EQ(MobNames(flock2), (std::vector<std::string>{"Rams"}));
+  EXPECT_EQ(Tree.Sel().GetSelObject(), &flock) << "the dragged enterprise selected";
+  EXPECT_EQ(TFrameTreeView::NodeData(Tree.TreeView1->currentItem()), &flock) << "in the reloaded tree";
+  EXPECT_FALSE(DragDrop.GetDragging());
+  EXPECT_EQ(DragDrop.GetDragObject(), nullptr);
+
+  Dialogs.Failure.clear();
+  Dialogs.Answers = {TModalResult::mrNo};
+  Drag(&flock2, &flock);
+  EXPECT_EQ(EnterpriseNames(plan), (std::vector<std::string>{"Flock 2", "Flock", "Cattle"})) << "the next drag works";
+}
+
 TEST_F(TreeDragDropTest, MovesIntoAnotherFarmletOfTheSameFarmOnly) {
   TFarm& farm = AddFarm();
   TFarm& other = AddFarm("Coast Farm");
@@ -316,6 +349,20 @@ TEST(FrmConfirmUnitMove, WidthButtonsAndKeys) {
   const QImage image = GrabWidget(form, form.width(), form.height(), "tree_confirm_unit_move");
   EXPECT_EQ(PixelAt(image, 0, 0), QColor(0, 0, 0)) << "the black frame";
   EXPECT_EQ(PixelAt(image, 4, 4), QColor(255, 255, 183));
+  // OK's caption is bold: more dark pixels than the same caption drawn plain.
+  const auto captionInk = [&form](const QImage& AImage) {
+    const QRect button = form.btnOK->geometry().adjusted(4, 4, -4, -4);
+    int ink = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+      for (int x = button.left(); x <= button.right(); ++x) ink += qGray(AImage.pixel(x, y)) < 96;
+    return ink;
+  };
+  EXPECT_TRUE(form.btnOK->GetFont().Bold);
+  EXPECT_FALSE(form.btnCancel->GetFont().Bold);
+  const int boldInk = captionInk(image);
+  form.btnOK->SetFont(TFont{"Tahoma", 8});
+  EXPECT_GT(boldInk, captionInk(GrabWidget(form, form.width(), form.height(), "tree_confirm_unit_move_plain")));
+  form.btnOK->SetFont(TFont{"Tahoma", 8, true});
 
   farmlet.SetName("The long paddocks beyond the river flats and the old woolshed");
   form.FormShow();
@@ -367,4 +414,82 @@ TEST(FrmEntMerge, TheActionByAnswer) {
   form.btnRearrangeClick();
   EXPECT_EQ(form.GetAction(), TfrmEntMerge::acRearrange);
   GrabWidget(form, 427, 51, "tree_ent_merge");
+}
+
+// End to end: the commands and a drag on a farm, saved and read back; then Undo to each command's entry gives the
+// farm as it was before that command.
+TEST_F(TreeDragDropTest, CommandsAndADragSaveAndUndo) {
+  TFarm& farm = AddFarm("Home");
+  TPlan& plan = *farm.GetPlan();
+  plan.GetFarmlets().GetList().AddItem();
+  TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+  // The tagged writer first refreshes each mob's legacy copy of its gains, which the JSON form shows: write it first,
+  // so that the forms compared hold that copy alike.
+  const auto json = [&farm] {
+    TMemoryStream tagged;
+    farm.WriteStream2(tagged);
+    TMemoryStream stream;
+    farm.WriteJSON(stream, "", "", "", "");
+    return stream.AsString();
+  };
+  std::vector<std::string> before;
+  std::vector<size_t> entries;
+  const auto step = [&](const std::function<void()>& ACommand) {
+    Clock.AdvanceSeconds(10);
+    before.push_back(json());
+    entries.push_back(static_cast<size_t>(Env.UndoLog().GetCount()));
+    ACommand();
+    Tree.SetNewObject(false);
+  };
+  auto select = [this](TStoreObject* AObject, int AUnit) {
+    Tree.Sel().SetSelUnit(AUnit);
+    Tree.Sel().SetSelObject(AObject);
+  };
+  step([&] {
+    select(&plan, 1);
+    Commands.NewEnterprise(spSheep);
+  });
+  TEnterprise& sheep = *plan.GetEnterprises().GetEnterprise(2);
+  ASSERT_EQ(sheep.GetName(), "Sheep");
+  step([&] {
+    select(&sheep, 1);
+    Commands.NewMob(2);
+  });
+  step([&] {
+    select(flock.GetMobs().GetMob(0), -1);
+    Commands.DuplicateObject();
+  });
+  Dialogs.Answers = {TModalResult::mrYes};
+  step([&] {
+    sheep.SetExpanded(false);
+    flock.SetExpanded(false);
+    Drag(&sheep, &flock);
+  });
+  ASSERT_EQ(EnterpriseNames(plan), (std::vector<std::string>{"Flock", "Cattle"}));
+  const std::vector<std::string> mobs = MobNames(flock);
+  ASSERT_EQ(mobs.size(), 4U);
+  std::vector<int> units;
+  for (int i = 0; i < flock.GetMobs().GetCount(); ++i) units.push_back(flock.GetMobs().GetMob(i)->GetInitialUnit());
+  EXPECT_EQ(units, (std::vector<int>{0, 0, 0, 1})) << "the new mob in the farmlet it was made under";
+
+  const std::string file = Env.Root() + "/home.tvx";
+  farm.SaveToFile(file);
+  TFarm& copy = Env.Set().AddFarm();
+  copy.LoadFromFile(file);
+  TPlan& read = *copy.GetPlan();
+  EXPECT_EQ(EnterpriseNames(read), (std::vector<std::string>{"Flock", "Cattle"}));
+  TEnterprise& readFlock = *read.GetEnterprises().GetEnterprise(0);
+  EXPECT_EQ(MobNames(readFlock), mobs);
+  for (int i = 0; i < readFlock.GetMobs().GetCount(); ++i)
+    EXPECT_EQ(readFlock.GetMobs().GetMob(i)->GetInitialUnit(), units[static_cast<size_t>(i)]);
+  Env.Set().GetFarms().DeleteItem(Env.Set().GetFarms().IndexOf(&copy));
+
+  ASSERT_EQ(before.size(), 4U);
+  for (size_t i = before.size(); i-- > 0;) {
+    SCOPED_TRACE(i);
+    const TUndoLogItem* entry = Env.UndoLog().GetItem(static_cast<int>(entries[i]));
+    ASSERT_NE(entry, nullptr);
+    Env.Set().Undo(entry->Began());
+    EXPECT_EQ(json(), before[i]);
+  }
 }
