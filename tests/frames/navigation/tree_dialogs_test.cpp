@@ -21,6 +21,9 @@
 #include "model/events/dispose_event.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
+#include "model/events/mate_mate.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
 #include "model/events/purchase.h"
 #include "model/events/remote_mob.h"
 #include "model/events/resolve_object.h"
@@ -125,6 +128,9 @@ TEST_F(TreeDialogsTest, ScalingByASinglePrecisionFactor) {
   Flock.SetName("Sheep");
   SetDeaths(3);
   ASSERT_EQ(Deaths(), 3);
+  TMateMate& mate = Ewes.GetMatings()->AddMating()->GetMate();
+  mate.SetUserField(ufPregNum);
+  mate.SetUserAmount(40);
   Clock.AdvanceSeconds(10);
   const int entries = Env.UndoLog().GetCount();
   TfrmScale form;
@@ -134,6 +140,7 @@ TEST_F(TreeDialogsTest, ScalingByASinglePrecisionFactor) {
   form.edtScaleChange();
   form.btnOKClick();
   EXPECT_EQ(Opening(), 50);
+  EXPECT_EQ(mate.GetUserAmount(), 20) << "the matings scale too";
   EXPECT_EQ(Deaths(), 2) << "1.5 rounded to even";
   EXPECT_EQ(Env.UndoLog().GetCount(), entries + 1);
   EXPECT_EQ(LastUndo(), "Scale|by 50%|Sheep");
