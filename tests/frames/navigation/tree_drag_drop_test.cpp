@@ -25,6 +25,7 @@
 #include "model/core/farmlet_list.h"
 #include "model/core/open_farm_list.h"
 #include "model/land/block_display_list.h"
+#include "model/land/block.h"
 #include "model/land/blocks.h"
 #include "platform/canvas/font.h"
 #include "support/fake_clock.h"
@@ -326,6 +327,40 @@ TEST_F(TreeDragDropTest, MovesIntoAnotherFarmletOfTheSameFarmOnly) {
   EXPECT_EQ(Tree.Sel().GetSelObject(), &other)
       << "the final step runs also after a refusal: Ewes has no node in the drop farmlet, so the reload falls back "
          "to the last farm";
+}
+
+// An enterprise or a block moved into another farmlet is undone to its farmlet: the move takes its own snapshot, so
+// even farmlets set after the last one come back.
+TEST_F(TreeDragDropTest, FarmletMovesOfEnterprisesAndBlocksUndo) {
+  for (const bool block : {false, true}) {
+    SCOPED_TRACE(block ? "block" : "enterprise");
+    Env.Set().CloseAll();
+    TFarm& farm = AddFarm();
+    TPlan& plan = *farm.GetPlan();
+    plan.GetFarmlets().GetList().AddItem();
+    plan.GetFarmlets().GetUnit(1)->SetName("Farmlet 2");
+    farm.SetShowFarmlets(true);
+    farm.SetExpanded(true);
+    plan.GetFarmlets().GetUnit(0)->SetExpanded(true);
+    TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+    auto& flats = static_cast<TBlock&>(*plan.GetPastoralBlocks().GetStoreItem(0));
+    Env.Set().SaveSnapshot();
+    flock.SetDefaultUnit(0);
+    for (int unit : {1, 0}) {
+      for (int i = 0; i < flock.GetMobs().GetCount(); ++i) flock.GetMobs().GetMob(i)->SetInitialUnit(unit);
+      flats.SetInitialUnit(unit);
+    }
+    Clock.AdvanceSeconds(10);
+    TStoreObject* dragged = block ? static_cast<TStoreObject*>(&flats) : &flock;
+    const auto unit = [&] { return block ? flats.GetInitialUnit() : flock.GetMobs().GetMob(1)->GetInitialUnit(); };
+    Dialogs.Answers = {TModalResult::mrOK};
+    Drag(dragged, &plan, 0, 1);
+    EXPECT_EQ(unit(), 1);
+    const TUndoLogItem& entry = *Env.UndoLog().GetItem(Env.UndoLog().GetCount() - 1);
+    EXPECT_EQ(entry.GetCaption(), "Unit Move " + dragged->GetName());
+    Env.Set().Undo(entry.Began());
+    EXPECT_EQ(unit(), 0);
+  }
 }
 
 // The two dialogs on their own.
