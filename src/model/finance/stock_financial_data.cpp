@@ -57,16 +57,20 @@ constexpr TStockFinancialData::TStockValue kAddOrder[] = {
 }  // namespace
 
 TStockFinancialData::TStockFinancialData(TDataNodeParent AParent) : TFinancialData(AParent) {
-  for (auto& value : FStock) value = std::make_unique<TStockFinancialParameter>(this);
-  for (auto& value : FDerived) value = std::make_unique<TFinancialParameter>(this);
+  FValues.Reserve(svStockValueCount * TNodeBlock::Room<TStockFinancialParameter>() +
+                      dvDerivedValueCount * TNodeBlock::Room<TFinancialParameter>(),
+                  static_cast<size_t>(svStockValueCount) + dvDerivedValueCount);
+  for (int i = 0; i < svStockValueCount; ++i) FValues.Add<TStockFinancialParameter>(this);
+  for (int i = 0; i < dvDerivedValueCount; ++i) FValues.Add<TFinancialParameter>(this);
   Clear();
 }
 
 TStockFinancialData::~TStockFinancialData() = default;
 
 TFinancialParameter& TStockFinancialData::Derived(TDerivedValue AValue, double ADollars) const {
-  FDerived[AValue]->SetDollars(static_cast<float>(ADollars));
-  return *FDerived[AValue];
+  TFinancialParameter& derived = FValues.Get<TFinancialParameter>(static_cast<int>(svStockValueCount) + AValue);
+  derived.SetDollars(static_cast<float>(ADollars));
+  return derived;
 }
 
 TFinancialParameter& TStockFinancialData::GetCapValChange() const {
@@ -110,7 +114,7 @@ TFinancialParameter& TStockFinancialData::GetMargin() const {
 
 void TStockFinancialData::AddFrom(const TStockFinancialData& ASource, bool AAdjacent) {
   FDMEaten = static_cast<float>(double{FDMEaten} + ASource.FDMEaten);
-  for (const TStockValue value : kAddOrder) FStock[value]->AddFrom(*ASource.FStock[value], AAdjacent);
+  for (const TStockValue value : kAddOrder) Get(value).AddFrom(ASource.Get(value), AAdjacent);
 }
 
 void TStockFinancialData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
@@ -126,7 +130,7 @@ void TStockFinancialData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, b
 void TStockFinancialData::Clear() {
   FIntact = false;
   FDMEaten = 0;
-  for (auto& value : FStock) value->ClearValue();
+  for (int i = 0; i < svStockValueCount; ++i) Get(static_cast<TStockValue>(i)).ClearValue();
 }
 
 std::string TStockFinancialData::GetChildName(int AIndex) const {
@@ -136,7 +140,7 @@ std::string TStockFinancialData::GetChildName(int AIndex) const {
 TDataNode* TStockFinancialData::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= GetChildCount()) return TFinancialData::GetChild(AIndex);
   const int slot = kChildren[AIndex];
-  if (slot >= 0) return FStock[slot].get();
+  if (slot >= 0) return &Get(static_cast<TStockValue>(slot));
   switch (static_cast<TDerivedValue>(-1 - slot)) {
     case dvCosts:
       return &GetCosts();

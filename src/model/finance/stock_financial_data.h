@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "model/finance/financial_data.h"
 #include "model/finance/financial_parameter.h"
 #include "model/finance/stock_financial_parameter.h"
+#include "model/periods/node_block.h"
 
 // The money the stock of a mob, enterprise or species group made and cost in a period or set of periods: 20 stock
 // values the owners' fills (and, for the five charged costs, the plan's financial results) write, the dry matter the
@@ -31,7 +29,7 @@ public:
   explicit TStockFinancialData(TDataNodeParent AParent);
   ~TStockFinancialData() override;
 
-  TStockFinancialParameter& Get(TStockValue AValue) const { return *FStock[AValue]; }
+  TStockFinancialParameter& Get(TStockValue AValue) const { return FValues.Get<TStockFinancialParameter>(AValue); }
   TStockFinancialParameter& GetCapValStart() const { return Get(svCapValStart); }
   TStockFinancialParameter& GetCapValEnd() const { return Get(svCapValEnd); }
   TStockFinancialParameter& GetStore() const { return Get(svStore); }
@@ -87,8 +85,7 @@ public:
 private:
   TFinancialParameter& Derived(TDerivedValue AValue, double ADollars) const;
 
-  std::array<std::unique_ptr<TStockFinancialParameter>, svStockValueCount> FStock;
-  std::array<std::unique_ptr<TFinancialParameter>, dvDerivedValueCount> FDerived;
+  TNodeBlock FValues;  // the stock values in TStockValue order, then the derived values in TDerivedValue order
   float FDMEaten = 0;  // kg DM
   bool FIntact = false;
 };

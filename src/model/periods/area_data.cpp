@@ -13,9 +13,10 @@ const char* const kDerived[] = {"Crop", "Total", "Farm", "Effective", "Pasture",
 }  // namespace
 
 TAreaData::TAreaData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.reserve(kAreaCount);
-  for (int i = 0; i + 1 < kAreaCount; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
-  FChildren.push_back(std::make_unique<TCompoundField>(this));
+  FChildren.Reserve((kAreaCount - 1) * TNodeBlock::Room<TSimpleField>() + TNodeBlock::Room<TCompoundField>(),
+                    kAreaCount);
+  for (int i = 0; i + 1 < kAreaCount; ++i) FChildren.Add<TSimpleField>(this);
+  FChildren.Add<TCompoundField>(this);
 }
 
 TAreaData::~TAreaData() = default;
@@ -25,11 +26,11 @@ std::string TAreaData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TAreaData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
 TDataNode* TAreaData::GetChildByName(std::string_view AName) const {
-  if (node_text::SameText(node_text::Trim(AName), "Undeveloped")) return FChildren[0].get();
+  if (node_text::SameText(node_text::Trim(AName), "Undeveloped")) return FChildren.Get(0);
   return TDataNode::GetChildByName(AName);
 }
 

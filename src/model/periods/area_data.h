@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model/periods/compound_field.h"
 #include "model/periods/data_node.h"
+#include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 
 // The areas of a land record (ha, stored as area × days): its children in order Other (undeveloped land), Forestry,
@@ -26,7 +25,7 @@ public:
   TSimpleField& GetFeedCropField() const { return Simple(5); }
   TSimpleField& GetNitrogenField() const { return Simple(6); }
   TSimpleField& GetRawCropField() const { return Simple(7); }
-  TCompoundField& GetGrazeAreaField() const { return static_cast<TCompoundField&>(*FChildren[8]); }
+  TCompoundField& GetGrazeAreaField() const { return FChildren.Get<TCompoundField>(8); }
 
   float GetUndeveloped() const { return GetOtherField().GetDaily(); }
   void SetUndeveloped(float AValue) { Store(GetOtherField(), AValue); }
@@ -61,13 +60,13 @@ public:
                       bool AHelp) const override;
 
   TDataNode* GetChildByName(std::string_view AName) const override;
-  int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
+  int GetChildCount() const override { return FChildren.GetCount(); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  TSimpleField& Simple(int AIndex) const { return static_cast<TSimpleField&>(*FChildren[static_cast<size_t>(AIndex)]); }
+  TSimpleField& Simple(int AIndex) const { return FChildren.Get<TSimpleField>(AIndex); }
   void Store(TSimpleField& AField, float AValue) const;
 
-  std::vector<std::unique_ptr<TSimpleField>> FChildren;
+  TNodeBlock FChildren;
 };

@@ -19,18 +19,24 @@ const struct {
 };
 constexpr int kFeedCount = static_cast<int>(sizeof(kChildren) / sizeof(kChildren[0]));
 
+// Calls AVisit.operator()<T>() with the node class T of a child.
+template <class TVisit>
+void VisitClass(TFeedClass AClass, TVisit&& AVisit) {
+  switch (AClass) {
+    case fcCompound: AVisit.template operator()<TCompoundField>(); break;
+    case fcSimple: AVisit.template operator()<TSimpleField>(); break;
+    case fcSimple1: AVisit.template operator()<TSimpleField1>(); break;
+    case fcIntake: AVisit.template operator()<TIntakeSubField>(); break;
+  }
+}
+
 }  // namespace
 
 TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.reserve(kFeedCount);
-  for (const auto& child : kChildren) {
-    switch (child.Class) {
-      case fcCompound: FChildren.push_back(std::make_unique<TCompoundField>(this)); break;
-      case fcSimple: FChildren.push_back(std::make_unique<TSimpleField>(this)); break;
-      case fcSimple1: FChildren.push_back(std::make_unique<TSimpleField1>(this)); break;
-      case fcIntake: FChildren.push_back(std::make_unique<TIntakeSubField>(this)); break;
-    }
-  }
+  size_t bytes = 0;
+  for (const auto& child : kChildren) VisitClass(child.Class, [&]<class T>() { bytes += TNodeBlock::Room<T>(); });
+  FChildren.Reserve(bytes, kFeedCount);
+  for (const auto& child : kChildren) VisitClass(child.Class, [&]<class T>() { FChildren.Add<T>(this); });
 }
 
 TFeedData::~TFeedData() = default;
@@ -40,7 +46,7 @@ std::string TFeedData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TFeedData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
 float TFeedData::GetDemandMet() const {

@@ -7,6 +7,7 @@
 #include "model/periods/compound_field.h"
 #include "model/periods/data_node.h"
 #include "model/periods/intake_sub_field.h"
+#include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 #include "model/periods/simple_field1.h"
 
@@ -43,15 +44,15 @@ public:
   // NetGrowthStdDM ÷ NetGrowth × 10.8; 10.8 without net growth.
   float GetQuality() const;
 
-  int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
+  int GetChildCount() const override { return FChildren.GetCount(); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
 private:
   template <class T>
   T& Get(int AIndex) const {
-    return static_cast<T&>(*FChildren[static_cast<size_t>(AIndex)]);
+    return FChildren.Get<T>(AIndex);
   }
 
-  std::vector<std::unique_ptr<TDataNode>> FChildren;
+  TNodeBlock FChildren;
 };

@@ -8,8 +8,8 @@ constexpr int kGrowthCount = static_cast<int>(sizeof(kGrowthNames) / sizeof(kGro
 }  // namespace
 
 TGrowthData::TGrowthData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.reserve(kGrowthCount);
-  for (int i = 0; i < kGrowthCount; ++i) FChildren.push_back(std::make_unique<TSimpleField1>(this));
+  FChildren.Reserve(kGrowthCount * TNodeBlock::Room<TSimpleField1>(), kGrowthCount);
+  for (int i = 0; i < kGrowthCount; ++i) FChildren.Add<TSimpleField1>(this);
 }
 
 TGrowthData::~TGrowthData() = default;
@@ -19,5 +19,5 @@ std::string TGrowthData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TGrowthData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }

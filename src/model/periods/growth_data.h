@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model/periods/data_node.h"
+#include "model/periods/node_block.h"
 #include "model/periods/simple_field1.h"
 
 // The growth components of the pasture model, in child order.
@@ -29,12 +28,12 @@ public:
   explicit TGrowthData(TDataNodeParent AParent);
   ~TGrowthData() override;
 
-  TSimpleField1& GetByType(TPGRType AType) const { return *FChildren[AType]; }
+  TSimpleField1& GetByType(TPGRType AType) const { return FChildren.Get<TSimpleField1>(AType); }
 
-  int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
+  int GetChildCount() const override { return FChildren.GetCount(); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::vector<std::unique_ptr<TSimpleField1>> FChildren;
+  TNodeBlock FChildren;
 };

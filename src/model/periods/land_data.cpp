@@ -9,11 +9,13 @@ constexpr int kLandCount = static_cast<int>(sizeof(kLandNames) / sizeof(kLandNam
 }  // namespace
 
 TLandData::TLandData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.reserve(kLandCount);
-  for (int i = 0; i < 6; ++i) FChildren.push_back(std::make_unique<TSimpleField>(this));
-  for (int i = 0; i < 3; ++i) FChildren.push_back(std::make_unique<TCoverField>(this));
-  FChildren.push_back(std::make_unique<TSimpleField>(this));
-  FChildren.push_back(std::make_unique<TAreaData>(this));
+  FChildren.Reserve(7 * TNodeBlock::Room<TSimpleField>() + 3 * TNodeBlock::Room<TCoverField>() +
+                        TNodeBlock::Room<TAreaData>(),
+                    kLandCount);
+  for (int i = 0; i < 6; ++i) FChildren.Add<TSimpleField>(this);
+  for (int i = 0; i < 3; ++i) FChildren.Add<TCoverField>(this);
+  FChildren.Add<TSimpleField>(this);
+  FChildren.Add<TAreaData>(this);
 }
 
 TLandData::~TLandData() = default;
@@ -23,7 +25,7 @@ std::string TLandData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TLandData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
 void TLandData::Clear() {

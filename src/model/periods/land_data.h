@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model/periods/area_data.h"
 #include "model/periods/cover_field.h"
 #include "model/periods/data_node.h"
+#include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 
 // The land results of a land period or set; children in order PGRAdjusted, PGRSimple (kg DM), NArea (ha), NAmount,
@@ -26,11 +25,11 @@ public:
   TSimpleField& GetNAmount() const { return Simple(3); }
   TSimpleField& GetNResponse() const { return Simple(4); }
   TSimpleField& GetNGrowth() const { return Simple(5); }
-  TCoverField& GetTargetCover() const { return static_cast<TCoverField&>(*FChildren[6]); }
-  TCoverField& GetTargetCoverMin() const { return static_cast<TCoverField&>(*FChildren[7]); }
-  TCoverField& GetTargetCoverMax() const { return static_cast<TCoverField&>(*FChildren[8]); }
+  TCoverField& GetTargetCover() const { return FChildren.Get<TCoverField>(6); }
+  TCoverField& GetTargetCoverMin() const { return FChildren.Get<TCoverField>(7); }
+  TCoverField& GetTargetCoverMax() const { return FChildren.Get<TCoverField>(8); }
   TSimpleField& GetPastureME() const { return Simple(9); }
-  TAreaData& GetArea() const { return static_cast<TAreaData&>(*FChildren[10]); }
+  TAreaData& GetArea() const { return FChildren.Get<TAreaData>(10); }
 
   // Clears the children and marks the node not intact.
   void Clear() override;
@@ -45,13 +44,13 @@ public:
   float GetFarmArea(TPeriodPos APos) const override;
   float GetHeadCount(TPeriodPos APos) const override;
 
-  int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
+  int GetChildCount() const override { return FChildren.GetCount(); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  TSimpleField& Simple(int AIndex) const { return static_cast<TSimpleField&>(*FChildren[static_cast<size_t>(AIndex)]); }
+  TSimpleField& Simple(int AIndex) const { return FChildren.Get<TSimpleField>(AIndex); }
 
-  std::vector<std::unique_ptr<TDataNode>> FChildren;
+  TNodeBlock FChildren;
   bool FIntact = false;
 };

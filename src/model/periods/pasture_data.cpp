@@ -16,8 +16,8 @@ TPastureData::TPastureData(TDataNodeParent AParent)
     : TDataNode(AParent),
       FGrowth(this),
       FCover(this) {
-  FCovers.reserve(5);
-  for (int i = 0; i < 5; ++i) FCovers.push_back(std::make_unique<TCoverField>(this));
+  FCovers.Reserve(5 * TNodeBlock::Room<TCoverField>(), 5);
+  for (int i = 0; i < 5; ++i) FCovers.Add<TCoverField>(this);
 }
 
 TPastureData::~TPastureData() = default;
@@ -27,7 +27,7 @@ std::string TPastureData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TPastureData::GetChild(int AIndex) const {
-  if (AIndex >= 0 && AIndex < 5) return FCovers[static_cast<size_t>(AIndex)].get();
+  if (AIndex >= 0 && AIndex < 5) return FCovers.Get(AIndex);
   if (AIndex == 5) return FGrowth.get();
   if (AIndex == 6) return FCover.get();
   return nullptr;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model/periods/cover_data.h"
 #include "model/periods/cover_field.h"
 #include "model/periods/data_node.h"
 #include "model/periods/growth_data.h"
+#include "model/periods/node_block.h"
 
 // The pasture results of a model record: children GreenCover, DeadCover, StemCover, MinCover, Accessibility (cover
 // fields, kg DM), Growth and Cover; plus FinalCover (kg DM/ha), which is not a child. The covers per grazed hectare
@@ -53,11 +52,11 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  TCoverField& Cover(int AIndex) const { return *FCovers[static_cast<size_t>(AIndex)]; }
+  TCoverField& Cover(int AIndex) const { return FCovers.Get<TCoverField>(AIndex); }
   float StartPct(const TCoverField& APool) const;
   void ScaleStartOrFinish(bool AStart, float AValue);
 
-  std::vector<std::unique_ptr<TCoverField>> FCovers;
+  TNodeBlock FCovers;
   TInnerNode<TGrowthData> FGrowth;
   TInnerNode<TCoverData> FCover;
   float FFinalCover = 0;  // kg DM/ha

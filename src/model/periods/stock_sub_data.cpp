@@ -28,19 +28,25 @@ const struct {
 
 constexpr int kColumnCount = static_cast<int>(sizeof(kColumns) / sizeof(kColumns[0]));
 
+// Calls AVisit.operator()<T>() with the node class T of a column.
+template <class TVisit>
+void VisitClass(TColumnClass AClass, TVisit&& AVisit) {
+  switch (AClass) {
+    case ccTransaction: AVisit.template operator()<TTransactionField>(); break;
+    case ccDiet: AVisit.template operator()<TDietField>(); break;
+    case ccSimple: AVisit.template operator()<TSimpleField>(); break;
+    case ccCompound: AVisit.template operator()<TCompoundField>(); break;
+    case ccSpecies: AVisit.template operator()<TStockSpeciesData>(); break;
+  }
+}
+
 }  // namespace
 
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
-  FChildren.reserve(kColumnCount);
-  for (const auto& column : kColumns) {
-    switch (column.Class) {
-      case ccTransaction: FChildren.push_back(std::make_unique<TTransactionField>(this)); break;
-      case ccDiet: FChildren.push_back(std::make_unique<TDietField>(this)); break;
-      case ccSimple: FChildren.push_back(std::make_unique<TSimpleField>(this)); break;
-      case ccCompound: FChildren.push_back(std::make_unique<TCompoundField>(this)); break;
-      case ccSpecies: FChildren.push_back(std::make_unique<TStockSpeciesData>(this)); break;
-    }
-  }
+  size_t bytes = 0;
+  for (const auto& column : kColumns) VisitClass(column.Class, [&]<class T>() { bytes += TNodeBlock::Room<T>(); });
+  FChildren.Reserve(bytes, kColumnCount);
+  for (const auto& column : kColumns) VisitClass(column.Class, [&]<class T>() { FChildren.Add<T>(this); });
   GetInitial().SetIsInitial(true);
   GetFinal().SetIsFinal(true);
 }
@@ -52,7 +58,7 @@ std::string TStockSubData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TStockSubData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
 TDietField& TStockSubData::GetDemandByHousing(TIntakeHousing AHousing) const {

@@ -8,6 +8,7 @@
 #include "model/periods/data_node.h"
 #include "model/periods/diet_field.h"
 #include "model/periods/filter_types.h"
+#include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 #include "model/periods/stock_kind_data.h"
 #include "model/periods/transaction_field.h"
@@ -77,17 +78,17 @@ public:
   // "H" is the daily head count of this record; other letters as the base.
   float GetDenom(char ACode) const override;
 
-  int GetChildCount() const override { return static_cast<int>(FChildren.size()); }
+  int GetChildCount() const override { return FChildren.GetCount(); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
 private:
   template <class T>
   T& Child(int AIndex) const {
-    return static_cast<T&>(*FChildren[static_cast<size_t>(AIndex)]);
+    return FChildren.Get<T>(AIndex);
   }
   float WeightChange(float (TTransactionField::*AWeight)() const) const;
 
-  std::vector<std::unique_ptr<TDataNode>> FChildren;
+  TNodeBlock FChildren;
   bool FOnFarm;
 };
