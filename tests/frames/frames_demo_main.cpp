@@ -1,8 +1,10 @@
 // The farm tree beside the view menu in a window, for a person to try: it opens the demo farm, or the farm file
 // named on the command line, in the set of open farms and prints the page name of every row chosen. The tree's
 // context menus, commands and drag and drop work on the farm; Save and Close are printed, never done. The chosen row's
-// view is the demo report frame (a plot and a table of the plan's mobs) for the selected object, so its Print button,
-// preview, export, title editor and copies can be tried.
+// view is, for the selected object, a demo page of the frame bases: "Properties" the card page, a feeds or
+// supplements row the list of the farm's feeds (New, Duplicate and Delete change the farm), "Financial" a container
+// of three children, and every other row the demo report frame (a plot and a table of the plan's mobs), so its Print
+// button, preview, export, title editor and copies can be tried.
 #include <QApplication>
 #include <QHBoxLayout>
 
@@ -15,6 +17,9 @@
 #include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "controls/palette/tovrel_palette.h"
+#include "base/demo_container_frame.h"
+#include "base/demo_list_frame.h"
+#include "base/demo_property_frame.h"
 #include "base/demo_report_frame.h"
 #include "controls/base/custom_panel.h"
 #include "frames/printing/print_info.h"
@@ -28,6 +33,21 @@
 #include "platform/timer/qt/qt_timer_factory.h"
 #include "platform/window/qt/qt_screen.h"
 #include "platform/window/screen.h"
+
+namespace {
+
+// The demo page for a view menu row.
+TFrameDisplay* MakeDemoPage(const std::string& APage, QWidget* AHost) {
+  if (APage == "Properties") return new TDemoPropertyFrame(AHost);
+  if (APage.find("Feed") != std::string::npos || APage.find("Supplement") != std::string::npos)
+    return new TDemoListFrame(AHost);
+  if (APage == "Financial") return new TDemoContainerFrame(AHost);
+  auto* report = new TDemoReportFrame(AHost);
+  report->Title().SetPageName(APage);
+  return report;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -72,13 +92,12 @@ int main(int argc, char** argv) {
     host->SetBevelOuter(bvNone);
     layout->addWidget(demo, 1);
     layout->addWidget(host, 2);
-    TDemoReportFrame* view = nullptr;
+    TFrameDisplay* view = nullptr;
     demo->OnPage = [&](const std::string& APage) {
       std::cout << APage << std::endl;
       if (view) view->TidyUp();
       delete view;
-      view = new TDemoReportFrame(host);
-      view->Title().SetPageName(APage);
+      view = MakeDemoPage(APage, host);
       view->SetSelUnit(demo->Tree->Sel().GetSelUnit());
       view->SetSelObject(demo->Tree->Sel().GetSelObject());
       view->show();

@@ -3,7 +3,7 @@
 #include "platform/window/screen.h"
 
 // A display of fixed size, installed for the fake's lifetime. One monitor unless a virtual screen is given; scroll
-// bars 16 pixels wide and a double-click interval of 500 ms unless told otherwise.
+// bars 16 pixels wide, caption buttons 22 pixels high and a double-click interval of 500 ms unless told otherwise.
 class TFakeScreen : public TScreen {
 public:
   TFakeScreen(int AWidth, int AHeight) : TFakeScreen(AWidth, AHeight, TWindowBounds{0, 0, AWidth, AHeight}) {}
@@ -19,6 +19,7 @@ public:
   int PrimaryHeight() const override { return FHeight; }
   TWindowBounds VirtualScreen() const override { return FVirtual; }
   int ScrollBarWidth() const override { return FScrollBarWidth; }
+  int CaptionButtonHeight() const override { return 22; }
   int DoubleClickInterval() const override { return FDoubleClickInterval; }
   void SetScrollBarWidth(int AWidth) { FScrollBarWidth = AWidth; }
   void SetDoubleClickInterval(int AMilliseconds) { FDoubleClickInterval = AMilliseconds; }

@@ -3,7 +3,7 @@
 #include "platform/window/window_bounds.h"
 
 // The display: the primary monitor's size and the virtual screen that spans every monitor, in pixels, the width of a
-// vertical scroll bar and the double-click interval. The windowed
+// vertical scroll bar, the height of a window's caption buttons and the double-click interval. The windowed
 // program installs its implementation with SetScreen before it restores a window; the console program never asks.
 class TScreen {
 public:
@@ -12,6 +12,8 @@ public:
   virtual int PrimaryHeight() const = 0;
   virtual TWindowBounds VirtualScreen() const = 0;
   virtual int ScrollBarWidth() const = 0;       // pixels
+  // The program lays its windows out in pixels whatever the screen's resolution, so this is fixed: 22 pixels.
+  virtual int CaptionButtonHeight() const = 0;  // pixels
   virtual int DoubleClickInterval() const = 0;  // ms
 };
 
