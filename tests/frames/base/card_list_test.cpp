@@ -42,15 +42,20 @@ struct TSize {
   int Height;
 };
 
+// Cards of the given sizes, kept in ACards, added to the list.
+void AddCards(TCardList& AList, std::deque<TFakeCard>& ACards, const std::vector<TSize>& ASizes) {
+  for (const TSize& size : ASizes) {
+    ACards.emplace_back(size.Width, size.Height);
+    AList.Add(ACards.back());
+  }
+}
+
 class CardListTest : public ::testing::Test {
 protected:
   // Cards of the given sizes in a list with the margin; the cards live as long as the test.
   TCardList& Cards(const std::vector<TSize>& ASizes, int AMargin) {
     FList.SetMargin(AMargin);
-    for (const TSize& size : ASizes) {
-      FCards.emplace_back(size.Width, size.Height);
-      FList.Add(FCards.back());
-    }
+    AddCards(FList, FCards, ASizes);
     return FList;
   }
   TFakeCard& Card(int AIndex) { return FCards[static_cast<size_t>(AIndex)]; }
@@ -77,10 +82,7 @@ TEST_F(CardListTest, ColumnsFollowTheCountAndShapeOfTheCards) {
     SCOPED_TRACE(c.name);
     TCardList list;
     std::deque<TFakeCard> cards;
-    for (const TSize& size : c.sizes) {
-      cards.emplace_back(size.Width, size.Height);
-      list.Add(cards.back());
-    }
+    AddCards(list, cards, c.sizes);
     TFakeCard host(400, 400);
     list.Arrange(host);
     EXPECT_EQ(list.GetColCount(), c.columns);
@@ -147,10 +149,7 @@ TEST_F(CardListTest, BalancingInTwoColumns) {
     list.SetMargin(10);
     list.SetColCount(2);
     std::deque<TFakeCard> cards;
-    for (const TSize& size : c.sizes) {
-      cards.emplace_back(size.Width, size.Height);
-      list.Add(cards.back());
-    }
+    AddCards(list, cards, c.sizes);
     TFakeCard host(400, 400);
     list.Arrange(host);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(list.Columns()->GetColumn(i).Count(), c.counts[static_cast<size_t>(i)]);
