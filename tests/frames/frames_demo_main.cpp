@@ -1,10 +1,11 @@
 // The farm tree beside the view menu in a window, for a person to try: it opens the demo farm, or the farm file
 // named on the command line, in the set of open farms and prints the page name of every row chosen. The tree's
 // context menus, commands and drag and drop work on the farm; Save and Close are printed, never done. The chosen row's
-// view is, for the selected object, a demo page of the frame bases: "Properties" the card page, a feeds or
-// supplements row the list of the farm's feeds (New, Duplicate and Delete change the farm), "Financial" a container
-// of three children, and every other row the demo report frame (a plot and a table of the plan's mobs), so its Print
-// button, preview, export, title editor and copies can be tried.
+// view is, for the selected object, the page of that name where one exists (the quality-assurance page, for
+// instance), else a demo page of the frame bases: "Properties" the card page, a feeds or supplements row the list of
+// the farm's feeds (New, Duplicate and Delete change the farm), "Financial" a container of three children, and every
+// other row the demo report frame (a plot and a table of the plan's mobs), so its Print button, preview, export, title
+// editor and copies can be tried.
 #include <QApplication>
 #include <QHBoxLayout>
 
@@ -22,6 +23,10 @@
 #include "base/demo_property_frame.h"
 #include "base/demo_report_frame.h"
 #include "controls/base/custom_panel.h"
+#include "frames/pages/frame_cap_value1.h"
+#include "frames/pages/frame_dressing_out.h"
+#include "frames/pages/frame_qa.h"
+#include "frames/pages/frame_wool_prices.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
 #include "model/core/farm.h"
@@ -36,8 +41,13 @@
 
 namespace {
 
-// The demo page for a view menu row.
-TFrameDisplay* MakeDemoPage(const std::string& APage, QWidget* AHost) {
+// The page the main window will show for a view menu row and the selected object's kind, where one is built; else a
+// demo page of the frame bases.
+TFrameDisplay* MakeDemoPage(const std::string& APage, char ACode, QWidget* AHost) {
+  if (APage == "QA") return new TFrameQA(AHost);
+  if (APage == "Capital Value" && (ACode == 'E' || ACode == 'G')) return new TFrameCapValue1(AHost);
+  if (APage == "Dressing Out") return new TFrameDressingOut(AHost);
+  if (APage == "Wool & Velvet") return new TFrameWoolPrices(AHost);
   if (APage == "Properties") return new TDemoPropertyFrame(AHost);
   if (APage.find("Feed") != std::string::npos || APage.find("Supplement") != std::string::npos)
     return new TDemoListFrame(AHost);
@@ -97,7 +107,7 @@ int main(int argc, char** argv) {
       std::cout << APage << std::endl;
       if (view) view->TidyUp();
       delete view;
-      view = MakeDemoPage(APage, host);
+      view = MakeDemoPage(APage, demo->Tree->Sel().Code(), host);
       view->SetSelUnit(demo->Tree->Sel().GetSelUnit());
       view->SetSelObject(demo->Tree->Sel().GetSelObject());
       view->show();

@@ -115,7 +115,7 @@ void TPreviewTree::keyReleaseEvent(QKeyEvent* AEvent) {
   });
 }
 
-TfrmPrintPreview::TfrmPrintPreview(TPrintInfo& AQueue, QWidget* AParent)
+TfrmPrintPreview::TfrmPrintPreview(printing::TPrintInfo& AQueue, QWidget* AParent)
     : QWidget(AParent, Qt::Window | Qt::WindowStaysOnTopHint), FQueue(AQueue) {
   setWindowTitle("Print Preview");
   QFont arial("Arial");
