@@ -13,10 +13,13 @@ FUZZ_TARGET(ini)(const uint8_t* data, size_t size) {
   TIniText ini(bytes);
   for (const char* section : {"GENERAL", "recent", "MAIN", ""}) {
     (void)ini.SectionExists(section);
+    if (ini.KeyCount(section) < 0) std::abort();
     (void)ini.Find(section, "count");
     (void)ini.Find(section, "screentext");
   }
   const bool hadMain = ini.SectionExists("MAIN");
+  // A section holds a key exactly when it counts one.
+  if ((ini.KeyCount("MAIN") > 0) != hadMain) std::abort();
   // A value made of the input's first bytes, line breaks included: writing it must not add sections or keys.
   const std::string value(bytes.substr(0, 40));
   ini.Set("GENERAL", "fuzzkey", value);

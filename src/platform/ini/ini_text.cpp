@@ -116,6 +116,16 @@ bool TIniText::SectionExists(std::string_view ASection) const {
   return false;
 }
 
+int TIniText::KeyCount(std::string_view ASection) const {
+  const auto range = FindSection(ASection);
+  if (!range) return 0;
+  int count = 0;
+  std::string_view key, value;
+  for (size_t i = range->Head + 1; i < range->End; ++i)
+    if (KeyLine(FLines[i], key, value)) ++count;
+  return count;
+}
+
 std::optional<std::string> TIniText::Find(std::string_view ASection, std::string_view AKey) const {
   const auto range = FindSection(ASection);
   if (!range) return std::nullopt;

@@ -19,6 +19,9 @@ public:
 
   // True when the first section of the name holds at least one key: a bare "[section]" line counts as missing.
   bool SectionExists(std::string_view ASection) const;
+  // The number of "key=value" lines in the first section of the name (comments, blank and other lines not counted);
+  // 0 when the section is missing.
+  int KeyCount(std::string_view ASection) const;
   // The value of the key, or nothing when the section or the key is missing.
   std::optional<std::string> Find(std::string_view ASection, std::string_view AKey) const;
 

@@ -31,6 +31,14 @@ TEST(IniText, LinesThatAreNotKeysAreNeverRead) {
   EXPECT_EQ(ini.Find("unclosed", "k"), "2");
 }
 
+TEST(IniText, KeyCountCountsTheKeyLinesOfTheFirstSectionOfTheName) {
+  const TIniText ini("[Farms]\nFarm0=a\n\n; a comment\nnoequals\n=novalue\nFarm2=\nFarm2=c\n[Other]\nk=1\n[farms]\nFarm1=b\n");
+  EXPECT_EQ(ini.KeyCount("FARMS"), 3);  // two names of Farm2, a value left empty
+  EXPECT_EQ(ini.KeyCount("Other"), 1);
+  EXPECT_EQ(ini.KeyCount("Missing"), 0);
+  EXPECT_EQ(TIniText("[Empty]\n\n").KeyCount("Empty"), 0);
+}
+
 TEST(IniText, SetReplacesOnlyThatKeyAndKeepsEverythingElse) {
   TIniText ini("; keep me\n[GENERAL]\nA=1\nB=2\n\n[OTHER]\nA=9\n");
   ini.Set("general", "b", "3");
