@@ -1,7 +1,8 @@
 // The program's entry: the command-line tool and, in a build with the window, the windowed program. With no argument
 // the window starts (a build without it says so); with arguments the console action runs, which never needs a display.
 // The window is a program of its own, tovrel-window beside this one, which this process becomes: a console run maps
-// none of the Qt libraries, whose loading would cost it more than most actions.
+// none of the Qt libraries, whose loading would cost it more than most actions. A report page drawn by a view frame
+// is the one console action that needs them: the window's program runs it.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +15,9 @@
 
 #include <unistd.h>
 
-#include "app/program_globals.h"
+#include "app/console_run.h"
 #include "export/console/console_params.h"
-#include "export/console/console_warning_prompt.h"
 #include "export/console/tovrel_console.h"
-#include "platform/memory/process_heap.h"
-#include "platform/timer/manual_timer_queue.h"
 #ifdef TOVREL_WINDOWED
 #include "app/windowed_start.h"
 #endif
@@ -47,12 +45,6 @@ int main(int argc, char** argv) {
 #ifdef TOVREL_WINDOWED
     if (args.empty()) return StartWindow(argv);
 #endif
-    // A console run is one large read of a farm file into its tree, and perhaps one write: the heap is readied for it.
-    PrepareHeapForLargeWork(std::size_t(256) << 20);
-    // No event loop runs here: the console run advances the timers itself.
-    TManualTimerQueue timers;
-    TConsoleWarningPrompt prompt(std::cerr);
-    TProgramGlobals globals(timers, prompt);
     TConsoleParams params(false);
     params.Fill(args);
 #ifdef TOVREL_WINDOWED
@@ -60,18 +52,10 @@ int main(int argc, char** argv) {
       std::cerr << kOpenInWindowLine << '\n';
       return ceNotAvailable;
     }
+    // A report page is a view of the window's library: its program renders it, without a display.
+    if (NeedsPageRenderer(params)) return StartWindow(argv);
 #endif
-    TTovrelConsole console(false, std::cerr, STDOUT_FILENO, &timers);
-    const int exitCode = console.Execute(params);
-#ifndef __SANITIZE_ADDRESS__
-    // Every output has been written and closed by now, a failed close reported. Taking the farm's tree apart would
-    // only cost time at exit, so the console ends here; builds with leak checks free everything.
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
-#endif
-    return exitCode;
+    return RunConsole(params);
   } catch (const std::exception& e) {
     std::cerr << TTovrelConsole::ErrorLine(e) << '\n';
     return ceFailed;

@@ -1,14 +1,28 @@
-// The window's program, tovrel-window: tovrel starts it, from its own folder, when it runs with no argument. It alone
-// maps the Qt libraries, so that a console run of tovrel never loads them.
+// The window's program, tovrel-window: tovrel starts it, from its own folder, when it runs with no argument, and for
+// a console report page that a view frame renders. It alone maps the Qt libraries, so that no other console run of
+// tovrel loads them.
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/console_run.h"
+#include "app/shell/console_page_renderer.h"
 #include "app/windowed_start.h"
 #include "export/console/console_params.h"
 #include "export/console/tovrel_console.h"
 
 int main(int argc, char** argv) {
   try {
+    if (argc > 1) {
+      TConsoleParams params(false);
+      params.Fill(std::vector<std::string>(argv + 1, argv + argc));
+      if (NeedsPageRenderer(params)) {
+        // The page's frame starts Qt on the offscreen platform itself; a display is never needed.
+        TConsolePageRenderer renderer;
+        return RunConsole(params);
+      }
+    }
     return RunWindowed(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << TTovrelConsole::ErrorLine(e) << '\n';

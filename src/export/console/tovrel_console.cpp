@@ -1,11 +1,16 @@
 #include "export/console/tovrel_console.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "common/app/version_info.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/write_error.h"
 #include "export/console/console_error.h"
 #include "export/console/console_outline.h"
+#include "export/console/page_renderer.h"
 #include "export/dumps/column_dump.h"
 #include "export/dumps/cover_report3.h"
 #include "export/dumps/kpi_dump.h"
@@ -16,6 +21,7 @@
 #include "model/core/plan_list.h"
 #include "model/periods/time_keeper.h"
 #include "platform/console/output_error.h"
+#include "platform/console/output_target.h"
 #include "platform/console/raw_output.h"
 #include "platform/console/text_output.h"
 #include "platform/hash/md5.h"
@@ -78,13 +84,20 @@ int TTovrelConsole::UsageError(const TConsoleParams& AParams) {
 
 std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
   switch (AParams.Output()) {
-    case csReport:
-      if (const std::string page = Lower(AParams.Report().Name()); page != "version" && page != "cover3")
-        return "Report page \"" + AParams.Report().Name() + "\" is not available in this build yet.";
+    case csReport: {
+      // Whether another page renders depends on the object, so it is decided once the farm is read.
+      const std::string page = Lower(AParams.Report().Name());
+      if (page == "version" || page == "cover3") break;
+      if (page == "cover4" || !GetPageRenderer()) return PageNotAvailable(AParams);
       break;
+    }
     default: break;
   }
   return {};
+}
+
+std::string TTovrelConsole::PageNotAvailable(const TConsoleParams& AParams) {
+  return "Report page \"" + AParams.Report().Name() + "\" is not available in this build yet.";
 }
 
 int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
@@ -125,11 +138,14 @@ int TTovrelConsole::RunOnFarm(const TConsoleParams& AParams) {
     case csTree: WriteTrees(AParams, farm); break;
     case csColumnDump: WriteColumnDumps(AParams); break;
     case csReport:
-      // "version" and "cover3", the pages this build renders.
-      if (Lower(AParams.Report().Name()) == "cover3")
+      if (const std::string page = Lower(AParams.Report().Name()); page == "cover3") {
         WriteCoverTable(AParams, farm);
-      else
+      } else if (page == "version") {
         ShowVersion(AParams.OutFile().Name());
+      } else if (!WritePage(AParams)) {
+        Line(PageNotAvailable(AParams));
+        return ceNotAvailable;
+      }
       break;
     default: break;
   }
@@ -243,6 +259,29 @@ void TTovrelConsole::WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm
   TTextOutput output{TOutputTarget(AParams.OutFile().Name(), FStandardOutput)};
   report.WriteTo(output);
   output.Close();
+}
+
+bool TTovrelConsole::WritePage(const TConsoleParams& AParams) {
+  TUndoObject* object = FOperands.Count() > 0 ? FOperands.GetOperand(0).GetOperand() : nullptr;
+  const std::string& page = AParams.Report().Name();
+  const bool dataOnly = AParams.DataBandOnly().Active();
+  if (AParams.OutFile().Active())
+    return GetPageRenderer()(object, -1, AParams.OutFile().Name(), page, dataOnly, AParams.Append().Active());
+  // Standard output: the page is made in a file of its own, then copied out.
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tovrel-page-" + std::to_string(::getpid()) + ".csv");
+  struct TRemove {
+    const std::filesystem::path& File;
+    ~TRemove() {
+      std::error_code ignored;
+      std::filesystem::remove(File, ignored);
+    }
+  } remove{file};
+  if (!GetPageRenderer()(object, -1, file.string(), page, dataOnly, false)) return false;
+  std::ifstream in(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  TOutputTarget(std::string(), FStandardOutput).Write({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  return true;
 }
 
 void TTovrelConsole::WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm) {

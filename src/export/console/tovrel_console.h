@@ -65,6 +65,8 @@ private:
   int UsageError(const TConsoleParams& AParams);
   // The line for an action this build does not have; empty when it has it.
   static std::string NotAvailable(const TConsoleParams& AParams);
+  // The refusal line of a report page this build cannot render.
+  static std::string PageNotAvailable(const TConsoleParams& AParams);
   // Loads the input farm and runs the action on it: the actions that need a farm.
   int RunOnFarm(const TConsoleParams& AParams);
   TFarm& LoadFarm(TFarmData& AFarms, const std::string& AFileName);
@@ -83,6 +85,9 @@ private:
   void WriteKPIs(const TConsoleParams& AParams);
   // The report page "cover3": the monthly cover table of the farm of the run, whatever the operands.
   void WriteCoverTable(const TConsoleParams& AParams, TFarm& AFarm);
+  // Any other report page, through the installed page renderer, of the first operand's object for the whole farm;
+  // false, with nothing written, when no view of that name answers for it.
+  bool WritePage(const TConsoleParams& AParams);
   void WriteBytes(const TConsoleParams& AParams, const TFarm& AFarm);
   void Line(const std::string& AText) { FErrors << AText << '\n'; }
 

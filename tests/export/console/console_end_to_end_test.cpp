@@ -229,7 +229,15 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"farm.json", "/CDG", "x"}, 2, "", {"Graphs (/CMG, /CTG) are drawn in monthly and ten-daily rows only.",
                                            kRunWithHelp}},
       {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
+#ifndef TOVREL_WINDOWED
       {{"farm.json", "out.csv", "Cover "}, 3, "", {"Report page \"Cover\" is not available in this build yet."}},
+#else
+      // A view's page is decided on the object it shows, so the farm is read first.
+      {{"farm.json", "out.csv", "Cover "},
+       1,
+       "",
+       {"TReadError: Unable to read \"farm.json\": The file could not be opened."}},
+#endif
       {{"farm.json", "out.txt", "/N"},
        1,
        "",
@@ -642,6 +650,22 @@ TEST_F(ConsoleEndToEnd, TheDemoFarmRunsWithoutWarnings) {
       const std::string hash = run.Out.substr(at + 17, 33);
       EXPECT_EQ(hash.find_first_not_of("0123456789ABCDEF"), 32u) << hash;
     }
+  }
+}
+
+// A page no view answers for the object: the refusal line once the farm is read, an existing output untouched and
+// nothing made on standard output. Without the window's library no page but the console's own is rendered.
+TEST_F(ConsoleEndToEnd, APageNoViewAnswersIsRefusedWithNothingWritten) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  std::ofstream(Work() / "out.csv", std::ios::binary) << "keep\r\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{demo, "out.csv", "/R", "Numbers"}, std::vector<std::string>{demo, "out.csv", "Numbers"},
+        std::vector<std::string>{demo, "/R", "No such page"},
+        std::vector<std::string>{demo, "out.csv", "/R", "Numbers", "/A"}}) {
+    const std::string& page = args[args.size() - (args.back() == "/A" ? 2 : 1)];
+    ExpectRun(args, 3, "", {"Report page \"" + page + "\" is not available in this build yet."});
+    EXPECT_EQ(ReadFile(Work() / "out.csv"), "keep\r\n");
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.csv"});
   }
 }
 

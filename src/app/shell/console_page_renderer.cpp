@@ -1,0 +1,72 @@
+#include "app/shell/console_page_renderer.h"
+
+#include <QApplication>
+
+#include "app/shell/display_frame_controller.h"
+#include "controls/palette/tovrel_palette.h"
+#include "export/console/page_renderer.h"
+#include "frames/printing/print_windows.h"
+#include "platform/canvas/qt/program_fonts.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/qt/qt_printer.h"
+#include "platform/window/qt/qt_screen.h"
+#include "platform/window/screen.h"
+
+namespace {
+
+// QApplication keeps references to its argument count and vector for its whole life.
+int GArgc = 3;
+char GProgram[] = "tovrel";
+char GPlatformSwitch[] = "-platform";
+char GOffscreen[] = "offscreen";
+char* GArgv[] = {GProgram, GPlatformSwitch, GOffscreen, nullptr};
+
+}  // namespace
+
+struct TConsolePageRenderer::TImpl {
+  ~TImpl() {
+    if (!Palette) return;
+    FreePrintWindows();
+    SetPrinter(nullptr);
+    SetGlobalPalette(nullptr);
+    SetScreen(nullptr);
+  }
+
+  void StartQt() {
+    if (Palette) return;
+    if (!QApplication::instance()) {
+      Application = std::make_unique<QApplication>(GArgc, GArgv);
+      BindProgramFonts();
+    }
+    Screen = std::make_unique<TQtScreen>();
+    Printer = std::make_unique<TQtPrinter>();
+    Palette = std::make_unique<TTovrelPalette>();
+    SetScreen(Screen.get());
+    SetPrinter(Printer.get());
+    SetGlobalPalette(Palette.get());
+  }
+
+  bool Render(TUndoObject* AObject, int AUnit, const std::string& AFileName, const std::string& APageName,
+              bool ADataBandOnly, bool AAppend) {
+    const TDisplayFrameController controller;
+    // The version page needs no frame; any other needs Qt only when a class answers.
+    if (controller.FrameByName(AObject, AUnit, APageName)) StartQt();
+    return controller.DataDumpPage(AObject, AUnit, AFileName, APageName, ADataBandOnly, AAppend);
+  }
+
+  std::unique_ptr<QApplication> Application;
+  std::unique_ptr<TQtScreen> Screen;
+  std::unique_ptr<TQtPrinter> Printer;
+  std::unique_ptr<TTovrelPalette> Palette;
+};
+
+TConsolePageRenderer::TConsolePageRenderer() : FImpl(std::make_unique<TImpl>()) {
+  SetPageRenderer([impl = FImpl.get()](TUndoObject* AObject, int AUnit, const std::string& AFileName,
+                                       const std::string& APageName, bool ADataBandOnly, bool AAppend) {
+    return impl->Render(AObject, AUnit, AFileName, APageName, ADataBandOnly, AAppend);
+  });
+}
+
+TConsolePageRenderer::~TConsolePageRenderer() { SetPageRenderer(nullptr); }
+
+bool TConsolePageRenderer::Started() const { return FImpl->Palette != nullptr; }

@@ -1,0 +1,29 @@
+#include "app/shell/frame_class_registry.h"
+
+#include "frames/base/view_frame_class.h"
+
+void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
+
+const TViewFrameClass* TFrameClassRegistry::Find(const std::string& AName) const {
+  const auto found = FClasses.find(AName);
+  return found == FClasses.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> TFrameClassRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, frameClass] : FClasses) names.push_back(name);
+  return names;
+}
+
+const TFrameClassRegistry& GetFrameClasses() {
+  static const TFrameClassRegistry registry = [] {
+    TFrameClassRegistry filled;
+    RegisterFrameClasses(filled);
+    return filled;
+  }();
+  return registry;
+}
+
+void RegisterFrameClasses(TFrameClassRegistry& /*ARegistry*/) {
+  // Each view page adds its class here as it is built: ARegistry.Register(TFrameX::FrameXClass());
+}
