@@ -26,6 +26,7 @@
 #include "frames/pages/frame_cap_value1.h"
 #include "frames/pages/frame_dressing_out.h"
 #include "frames/pages/frame_qa.h"
+#include "frames/pages/frame_quality.h"
 #include "frames/pages/frame_wool_prices.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
@@ -45,6 +46,7 @@ namespace {
 // demo page of the frame bases.
 TFrameDisplay* MakeDemoPage(const std::string& APage, char ACode, QWidget* AHost) {
   if (APage == "QA") return new TFrameQA(AHost);
+  if (APage == "Quality") return new TFrameQuality(AHost);
   if (APage == "Capital Value" && (ACode == 'E' || ACode == 'G')) return new TFrameCapValue1(AHost);
   if (APage == "Dressing Out") return new TFrameDressingOut(AHost);
   if (APage == "Wool & Velvet") return new TFrameWoolPrices(AHost);
