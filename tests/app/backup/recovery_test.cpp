@@ -20,9 +20,16 @@ class RecoveryTest : public ::testing::Test {
 protected:
   RecoveryTest() : FFolder(fs::path(FEnv.Root()) / "backups") { fs::create_directories(FFolder); }
 
+  // The name of a backup file of digit ADigit taken AMinutes minutes before now.
+  static std::string BackupName(int ADigit, int AMinutes) {
+    std::string name = std::to_string(ADigit);
+    name += std::to_string(1000000000 + AMinutes);
+    name += ".bak";
+    return name;
+  }
   // A backup file named ADigit and a moment, last written AMinutes minutes before now.
   void WriteBackup(int ADigit, int AMinutes) {
-    const std::string name = std::to_string(ADigit) + std::to_string(1000000000 + AMinutes) + ".bak";
+    const std::string name = BackupName(ADigit, AMinutes);
     std::ofstream(FFolder / name) << "x";
     fs::last_write_time(FFolder / name, fs::file_time_type::clock::now() - std::chrono::minutes(AMinutes));
   }
@@ -104,7 +111,7 @@ TEST_F(RecoveryTest, RotationOfFilesAllOfDigitThreeDeletesTheOldest) {
   recovery.LoadFiles();
   recovery.Update();
   EXPECT_EQ(recovery.GetCount(), 40);
-  for (int i = 40; i < 45; ++i) EXPECT_FALSE(fs::exists(FFolder / ("3" + std::to_string(1000000000 + i) + ".bak")));
+  for (int i = 40; i < 45; ++i) EXPECT_FALSE(fs::exists(FFolder / BackupName(3, i)));
 }
 
 TEST_F(RecoveryTest, RotationNeverDeletesTheFiveNewest) {
@@ -117,8 +124,8 @@ TEST_F(RecoveryTest, RotationNeverDeletesTheFiveNewest) {
   recovery.Update();
   EXPECT_EQ(recovery.GetCount(), 40);
   for (int i = 0; i < 5; ++i)
-    EXPECT_TRUE(fs::exists(FFolder / (std::to_string(i % 3) + std::to_string(1000000000 + i) + ".bak"))) << i;
-  for (int i = 45; i < 50; ++i) EXPECT_TRUE(fs::exists(FFolder / ("3" + std::to_string(1000000000 + i) + ".bak")));
+    EXPECT_TRUE(fs::exists(FFolder / BackupName(i % 3, i))) << i;
+  for (int i = 45; i < 50; ++i) EXPECT_TRUE(fs::exists(FFolder / BackupName(3, i)));
 }
 
 TEST_F(RecoveryTest, DeletingAFileThatIsGoneIsNoError) {

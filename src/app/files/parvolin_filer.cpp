@@ -1,0 +1,419 @@
+#include "app/files/parvolin_filer.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+#include <vector>
+
+#include "app/files/save_changes_question.h"
+#include "common/app/app_log.h"
+#include "common/app/feature.h"
+#include "common/app/feature_set.h"
+#include "common/app/persist_list.h"
+#include "common/app/tovrel_persist.h"
+#include "common/app/undo_log.h"
+#include "common/persist/suppressed_notices.h"
+#include "cloud/cloud_info.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/farm_path.h"
+#include "model/core/general.h"
+#include "model/core/group_index.h"
+#include "model/core/open_farm_list.h"
+#include "platform/clock/clock.h"
+#include "platform/cursor/busy_cursor.h"
+#include "platform/dialog/file_dialogs.h"
+#include "platform/prompt/message_prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kOpenFilter =
+    "Tovrel files (*.tvx;*.tvd;*.pvl;*.tvxi;*.tvxg;*.pvg;*.json;*.zip) "
+    "|*.tvx;*.tvd;*.pvl;*.tvxi;*.tvxg;*.pvg;*.json;*.zip";
+const char* const kOpenFilterDiagnostic =
+    "Tovrel files (*.tvx;*.tvd;*.pvl;*.tvxi;*.tvxg;*.pvg;*.json;*.zip;*.tvm) "
+    "|*.tvx;*.tvd;*.pvl;*.tvxi;*.tvxg;*.pvg;*.json;*.zip;*.tvm";
+const char* const kSaveFilter = "Tovrel files (*.tvx;*.tvd;*.pvl;*.tvxi;*.tvxg;*.pvg) |*.tvx;*.tvd;*.pvl;*.tvxi;*.tvxg;*.pvg";
+
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+char Upper(char c) { return IsLowerLetter(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperAscii(std::string AText) {
+  for (char& c : AText) c = Upper(c);
+  return AText;
+}
+
+// The folder of a path, with its trailing separator; empty for a name alone.
+std::string Folder(const std::string& APath) { return PathPart(APath); }
+
+// The path with the extension of its file name replaced by AExtension (".json", ".json.zip", ".xml").
+std::string WithExtension(const std::string& APath, const std::string& AExtension) {
+  return RemoveExtension(APath) + AExtension;
+}
+
+bool EndsWithNoCase(const std::string& AText, const std::string& ATail) {
+  return AText.size() >= ATail.size() && UpperAscii(AText.substr(AText.size() - ATail.size())) == UpperAscii(ATail);
+}
+
+}  // namespace
+
+TParvolinFiler::TParvolinFiler(TFarmData& AFarms) : FFarms(AFarms) {}
+
+TParvolinFiler::TParvolinFiler() : TParvolinFiler(GetFarmData()) {}
+
+void TParvolinFiler::Log(const std::string& AText) { FFarms.GetAppLog().LogToFile(AText); }
+
+void TParvolinFiler::Purge(bool AWholeSet, TFarm* AFarm) {
+  const double now = GetClock().Now();
+  GetUndoLog().Purge(now);
+  if (AWholeSet) FFarms.Purge(now);
+  if (AFarm) AFarm->Purge(now);
+}
+
+// The files chosen in this run.
+
+void TParvolinFiler::PruneChosenFiles() {
+  std::erase_if(FChosenFiles, [this](const TChosenFile& AChosen) {
+    for (int i = 0; i < FFarms.GetFarms().GetCount(); ++i)
+      if (FFarms.GetFarms().GetFarm(i) == AChosen.Farm) return false;
+    return true;
+  });
+}
+
+void TParvolinFiler::SetChosenFile(const TFarm& AFarm, const std::string& APath) {
+  PruneChosenFiles();
+  std::erase_if(FChosenFiles, [&AFarm](const TChosenFile& AChosen) { return AChosen.Farm == &AFarm; });
+  if (!APath.empty()) FChosenFiles.push_back({&AFarm, APath});
+}
+
+std::string TParvolinFiler::ChosenFile(const TFarm& AFarm) {
+  PruneChosenFiles();
+  for (const TChosenFile& chosen : FChosenFiles)
+    if (chosen.Farm == &AFarm) return chosen.Path;
+  return {};
+}
+
+// Names.
+
+std::string TParvolinFiler::ShortFileName(const std::string& APath) {
+  return MendOldFarmExtension(APath.substr(PathPart(APath).size()));
+}
+
+std::string TParvolinFiler::DefaultFileName(const TFarm& AFarm, const std::string& ACode) {
+  const std::string name = AFarm.GetName();
+  if (name.empty()) return {};
+  std::string result;
+  for (const char c : name)
+    if (c != '.' && c != '|') result += c;
+  for (size_t i = 0; i < result.size(); ++i)
+    if (i == 0 || result[i - 1] == ' ') result[i] = Upper(result[i]);
+  const std::string scenario = AFarm.GetScenarioName();
+  if (!scenario.empty() && UpperAscii(scenario) != "BASE") result += " (" + scenario + ")";
+  result += ACode;
+  std::string clean;
+  for (const char c : result)
+    if (c != '/' && c != '\\') clean += c;
+  return clean + ".tvx";
+}
+
+std::string TParvolinFiler::CapitalisedFileName(const std::string& APath) {
+  const size_t start = PathPart(APath).size();
+  std::string result = APath;
+  for (size_t i = start; i < result.size(); ++i)
+    if (i == start || result[i - 1] == ' ') result[i] = Upper(result[i]);
+  return result;
+}
+
+std::string TParvolinFiler::SaveChangesName(const TFarm& AFarm) {
+  const std::string fileName = AFarm.GetFileName();
+  return fileName.empty() ? AFarm.GetName() : fileName;
+}
+
+// Unsaved changes.
+
+bool TParvolinFiler::SaveChangesFirst(bool AOnlyCurrent) {
+  if (FFarms.None()) return true;
+  std::vector<TFarm*> farms;
+  if (AOnlyCurrent) {
+    if (TFarm* current = FFarms.GetCurrent()) farms.push_back(current);
+  } else {
+    for (int i = 0; i < FFarms.GetFarms().GetCount(); ++i) farms.push_back(FFarms.GetFarms().GetFarm(i));
+  }
+  for (TFarm* farm : farms) {
+    if (farm->GetSaved()) continue;
+    switch (AskSaveChanges(SaveChangesName(*farm))) {
+      case 0:
+        Save(*farm);
+        if (!FSavedOK) return false;
+        break;
+      case 1: break;  // the closing command closes it with its changes
+      default: return false;
+    }
+  }
+  return true;
+}
+
+// Opening.
+
+bool TParvolinFiler::OpenFileInto(const std::string& AFileName, TFarm& AFarm, bool APadding, bool AReadOnly) {
+  {
+    const TSuppressedNotices suppressed(FFarms);
+    if (APadding)
+      AFarm.LoadFromFileWithPadding(AFileName, "", 1);
+    else
+      AFarm.LoadFromFile(AFileName);
+  }
+  const std::string lastUsed = MendOldFarmExtension(AFileName);
+  AFarm.GetGeneral().SetLastUsedFileName(lastUsed);
+  AFarm.GetCloud().SetIsCloud(false);
+  if (AReadOnly) AFarm.SetReadOnly(true);
+  // A file of one plan is this farm's alone: a later Save may write it again without asking. The split below moves
+  // the farm made of the other plans to another name, and the copy of the last plan does not take the mark.
+  SetChosenFile(AFarm, EndsWithNoCase(lastUsed, ".tvx") ? lastUsed : std::string());
+  FFarms.SplitPlans(false);
+  AFarm.SetSaved(true);
+  return true;
+}
+
+TFarm& TParvolinFiler::ReadNewFarm(const std::string& AFileName, bool APadding) {
+  // Records of farms closed since are dropped before a farm is made, which may take a closed farm's place.
+  PruneChosenFiles();
+  TFarm& farm = FFarms.AddFarm();
+  try {
+    OpenFileInto(AFileName, farm, APadding, false);
+  } catch (...) {
+    FFarms.SetCurrent(&farm);
+    FFarms.CloseCurrent();
+    throw;
+  }
+  farm.GetCloud().SetIsCloud(false);
+  return farm;
+}
+
+void TParvolinFiler::OpenGroup(const std::string& AFileName) {
+  FFarms.CloseAll();
+  PruneChosenFiles();
+  const TBusyCursorGuard busy;
+  if (IsGroupFile(AFileName)) {
+    {
+      const TSuppressedNotices suppressed(FFarms);
+      FFarms.GetFarms().LoadFromFile(AFileName);
+    }
+    FFarms.SplitPlans(false);
+    return;
+  }
+  for (const std::string& member : ReadGroupIndex(AFileName)) {
+    std::error_code error;
+    if (member.empty() || !fs::is_regular_file(member, error)) {
+      GetMessagePrompt().Show("File " + member + " not found.", TPromptKind::Warning, {TPromptButton::OK});
+      continue;
+    }
+    ReadNewFarm(member);
+  }
+}
+
+void TParvolinFiler::AfterOpen() { FFarms.ResolveAllTransfers(); }
+
+bool TParvolinFiler::OpenLocal() {
+  TFileDialogOptions options;
+  options.Title = "Open";
+  options.InitialDir = FFarms.GetLastUsedDir();
+  options.MultiSelect = true;
+  options.DefaultExt = "tvx";
+  options.Filter = FFarms.GetFeatures().Diagnostic().GetActive() ? kOpenFilterDiagnostic : kOpenFilter;
+  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  if (files.empty()) return false;
+
+  const std::string& first = files.front();
+  Log("Open Local File " + first);
+  GetPersist().SetAsString("DataDir", Folder(first));
+  Purge(true, nullptr);
+
+  bool read = false;
+  if (IsGroupIndexFile(first) || IsGroupFile(first)) {
+    OpenGroup(first);
+    read = FFarms.Any();
+  } else {
+    for (const std::string& file : files) {
+      ReadNewFarm(file);
+      read = true;
+    }
+  }
+  AfterOpen();
+  if (TFarm* current = FFarms.GetCurrent()) GetPersist().Recent().UpdateWith(current->GetGeneral().GetLastUsedFileName());
+  return read;
+}
+
+bool TParvolinFiler::OpenFromCache() {
+  GetMessagePrompt().Show("The cloud cache is not available in this build.", TPromptKind::Information,
+                          {TPromptButton::OK});
+  return false;
+}
+
+bool TParvolinFiler::ReopenLocal(int AIndex) {
+  TPersistList& recent = GetPersist().Recent();
+  if (AIndex < 0 || AIndex >= recent.Count()) return false;
+  const std::string entry = recent.GetItem(AIndex);
+  ReadNewFarm(entry);
+  recent.UpdateWith(entry);
+  AfterOpen();
+  return true;
+}
+
+void TParvolinFiler::Reopen(int AIndex, int ATag) {
+  if (ATag > 0)
+    ReopenFromCloud(ATag);
+  else
+    ReopenLocal(AIndex);
+}
+
+void TParvolinFiler::Reopen1(int AIndex, const std::string& AName) {
+  const size_t mark = AName.find("::");
+  if (mark != std::string::npos && mark > 0) {
+    // Only a whole number before "::" names a cloud model; any other text (an entry edited by hand) is a path.
+    const std::string id = AName.substr(0, mark);
+    bool digits = id.size() <= 9;
+    for (const char c : id) digits = digits && c >= '0' && c <= '9';
+    if (digits) {
+      ReopenFromCloud(std::stoi(id));
+      return;
+    }
+  }
+  ReopenLocal(AIndex);
+}
+
+void TParvolinFiler::OpenFromCloud(bool /*AWelcome*/) {
+  if (!SaveChangesFirst(false)) return;
+  OpenLocal();
+}
+
+void TParvolinFiler::AddFromCloud() { OpenLocal(); }
+
+void TParvolinFiler::ReopenFromCloud(int /*AModelID*/) {}
+
+// Saving.
+
+bool TParvolinFiler::SaveToCloud(TFarm& AFarm) {
+  bool result;
+  const std::string lastUsed = AFarm.GetGeneral().GetLastUsedFileName();
+  if (ChosenFile(AFarm) == lastUsed && !lastUsed.empty()) {
+    const TBusyCursorGuard busy;
+    AFarm.SaveToFile(lastUsed);
+    Purge(false, &AFarm);
+    AFarm.SetSaved(true);
+    result = true;
+  } else {
+    result = SaveAsToCloud(AFarm);
+  }
+  FSavedOK = result;
+  return result;
+}
+
+bool TParvolinFiler::SaveAsToCloud(TFarm& AFarm) {
+  const bool result = SaveAsLocal(AFarm);
+  if (result) {
+    Purge(false, &AFarm);
+    AFarm.SetSaved(true);
+  }
+  FSavedOK = result;
+  return result;
+}
+
+std::string TParvolinFiler::ChooseLocalFile(TFarm& AFarm) {
+  TGeneral& general = AFarm.GetGeneral();
+  const std::string lastUsed = general.GetLastUsedFileName();
+  TFileDialogOptions options;
+  options.FileName = lastUsed.empty() ? DefaultFileName(AFarm, "") : lastUsed;
+  // A farm converted from the predecessor's file proposes its description in the name.
+  if (!general.GetFarmDesc().empty())
+    options.FileName = RemoveExtension(lastUsed) + " " + general.GetFarmDesc() + ".tvx";
+  options.Title = "Save As...";
+  options.InitialDir = Folder(lastUsed);
+  options.DefaultExt = "tvx";
+  options.Filter = kSaveFilter;
+  const std::optional<std::string> chosen = GetFileDialogs().Save(options);
+  if (!chosen) return {};
+  GetPersist().SetAsString("DataDir", Folder(*chosen));
+  const std::string path = CapitalisedFileName(*chosen);
+  general.SetLastUsedFileName(path);
+  AFarm.SetFileNameWithPath(path);
+  AFarm.SetFileName(ShortFileName(path));
+  Log("Save As Local File " + ShortFileName(path));
+  if (AFarm.GetHasDefaultName()) {
+    const std::string shortName = ShortFileName(path);
+    AFarm.SetName(shortName.substr(0, shortName.find('.')));
+    AFarm.SetHasDefaultName(false);
+  }
+  return path;
+}
+
+bool TParvolinFiler::SaveAsLocal(TFarm& AFarm) {
+  FSavedOK = true;
+  const std::string path = ChooseLocalFile(AFarm);
+  if (path.empty()) {
+    FSavedOK = false;
+    return false;
+  }
+  {
+    const TBusyCursorGuard busy;
+    AFarm.SaveToZipFile2(path);
+  }
+  SetChosenFile(AFarm, path);
+  AFarm.GetGeneral().SetFarmDesc("");
+  AFarm.SetConverted(false);
+  GetPersist().Recent().UpdateWith(path);
+  Purge(false, &AFarm);
+  return true;
+}
+
+std::string TParvolinFiler::ChooseExportFile(TFarm& AFarm, const std::string& ACode, const std::string& AExtension,
+                                             const std::string& ATitle, const std::string& ADefaultExt,
+                                             const std::string& AFilter) {
+  const std::string lastUsed = AFarm.GetGeneral().GetLastUsedFileName();
+  TFileDialogOptions options;
+  options.FileName = WithExtension(lastUsed.empty() ? DefaultFileName(AFarm, ACode) : lastUsed, AExtension);
+  options.Title = ATitle;
+  options.InitialDir = Folder(lastUsed);
+  options.DefaultExt = ADefaultExt;
+  options.Filter = AFilter;
+  const std::optional<std::string> chosen = GetFileDialogs().Save(options);
+  if (!chosen) FSavedOK = false;
+  return chosen.value_or("");
+}
+
+bool TParvolinFiler::SaveAsJSON(TFarm& AFarm, const std::string& ACode) {
+  const std::string path =
+      ChooseExportFile(AFarm, ACode, ".json", "Save JSON As...", "json", "JSON files|*.json");
+  if (path.empty()) return false;
+  Log("Save As JSON File");
+  {
+    const TBusyCursorGuard busy;
+    AFarm.SaveToJSONFile(path, ACode);
+  }
+  AFarm.GetGeneral().SetFarmDesc("");
+  AFarm.SetConverted(false);
+  GetPersist().Recent().UpdateWith(path);
+  Purge(false, &AFarm);
+  return true;
+}
+
+bool TParvolinFiler::SaveAsZippedJSON(TFarm& AFarm, const std::string& ACode) {
+  const std::string path = ChooseExportFile(AFarm, ACode, ".json.zip", "Save Zipped JSON As...", "json",
+                                            "Zipped JSON files|*.json.zip");
+  if (path.empty()) return false;
+  Log("Save As JSON File");
+  const TBusyCursorGuard busy;
+  AFarm.SaveToZippedJSONFile(path, ACode);
+  return true;
+}
+
+bool TParvolinFiler::SaveAsXML(TFarm& AFarm) {
+  const std::string path = ChooseExportFile(AFarm, "", ".xml", "Save XML As...", "xml", "XML files|*.xml");
+  if (path.empty()) return false;
+  Log("Save As XML File");
+  const TBusyCursorGuard busy;
+  AFarm.SaveToXMLFile(path, "Farm");
+  return true;
+}

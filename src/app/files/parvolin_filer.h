@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TFarm;
+class TFarmData;
+
+// The file commands of the main window: opening, adding, reopening and saving farms, groups, cache and cloud copies,
+// the question about unsaved changes and the recent-file list, with one application-log line per action. Works on a
+// set of open farms (the program's own by default) through the file dialogs, the dialog runner and the message
+// prompt, so it needs no display of its own; the menus call it and reload the window afterwards.
+//
+// Reading goes through the farm's load; an error while a file is read closes the farm added for it and passes on
+// (files after it are not read, the recent list is not updated). Saving writes a new file beside the target and
+// renames it into place, so a failed save leaves the previous file whole. Opening and saving purge the undo history
+// up to that moment.
+//
+// This build has no cloud layer: the cloud connection is offline, "Open..." and "Add..." open local files, a farm is "saved" by storing it locally through
+// the save dialog, and a plain Save writes without a dialog only to the file the farm alone was read from or that the
+// user chose for it in this run (a farm split from a file of several plans goes through the dialog, so the file of
+// several plans is never replaced by one plan).
+class TParvolinFiler {
+public:
+  explicit TParvolinFiler(TFarmData& AFarms);
+  // On the program's set of open farms.
+  TParvolinFiler();
+
+  // The outcome of the last save through the cloud path (Save, SaveAs, and SaveAsLocal's cancel); true at first.
+  bool GetSavedOK() const { return FSavedOK; }
+
+  // Asks about each unsaved farm in list order (only the current one with AOnlyCurrent): save, discard or cancel.
+  // False when the user cancelled or a save did not complete; the farms after it are not asked.
+  bool SaveChangesFirst(bool AOnlyCurrent);
+  // Open Local File: the chosen farm files join the open farms; a group index (".tvxi", ".pvg") or a group file
+  // (".tvxg") replaces them without a question. True when a farm was read.
+  bool OpenLocal();
+  // Without a cloud layer there is no cloud cache: says so and returns false.
+  bool OpenFromCache();
+  // Reads AFileName into AFarm, which the caller has added: with padding, as the cloud cache stores files. The farm
+  // is then a local, saved farm whose last-used file name ends ".tvx" for a ".tvd" file; read-only with AReadOnly.
+  // True on return; read errors pass on (the caller closes the farm).
+  bool OpenFileInto(const std::string& AFileName, TFarm& AFarm, bool APadding, bool AReadOnly);
+  // Reopens entry AIndex of the recent-file list; it joins the open farms and moves to the end of the list. False,
+  // doing nothing, for an index outside the list.
+  bool ReopenLocal(int AIndex);
+  // ATag > 0 reopens the cloud model of that id, else entry AIndex locally.
+  void Reopen(int AIndex, int ATag);
+  // The same choice made from the entry's text: "<id>::<name> | <model>" with a whole number before "::" is a
+  // cloud model; any other text reopens entry AIndex locally (nothing for -1 and an empty name).
+  void Reopen1(int AIndex, const std::string& AName);
+  // Without a cloud layer: the save-changes question for all farms, then Open Local File.
+  void OpenFromCloud(bool AWelcome);
+  void InitialOpen() { OpenFromCloud(true); }
+  // Without a cloud layer: Open Local File, no question.
+  void AddFromCloud();
+  void Add() { AddFromCloud(); }
+  // Without a cloud layer no model is found: nothing happens.
+  void ReopenFromCloud(int AModelID);
+
+  // Without a cloud layer: writes the farm to the file it alone was read from or the user chose for it in this run,
+  // else goes through SaveAsToCloud. SavedOK is the result.
+  bool Save(TFarm& AFarm) { return SaveToCloud(AFarm); }
+  bool SaveAs(TFarm& AFarm) { return SaveAsToCloud(AFarm); }
+  bool SaveToCloud(TFarm& AFarm);
+  // Without a cloud layer: the farm is stored through the save dialog of SaveAsLocal and is saved exactly when the
+  // file was written.
+  bool SaveAsToCloud(TFarm& AFarm);
+  // A copy of the farm in the file chosen, as a zip of the tagged stream; the farm's saved flag stays as it was.
+  bool SaveAsLocal(TFarm& AFarm);
+  // ACode: "" plain JSON, "D" daily, "M" monthly.
+  bool SaveAsJSON(TFarm& AFarm, const std::string& ACode);
+  bool SaveAsZippedJSON(TFarm& AFarm, const std::string& ACode);
+  bool SaveAsXML(TFarm& AFarm);
+
+  // The path without its folders, a trailing ".tvd" (any case) made ".tvx".
+  static std::string ShortFileName(const std::string& APath);
+  // "<Name With Capitals>[ (<scenario>)]<code>.tvx" without ".", "|", "/" and "\"; empty for a farm without a name.
+  static std::string DefaultFileName(const TFarm& AFarm, const std::string& ACode);
+  // The path with the first letter of its file name and every letter after a blank in it raised; folders untouched.
+  static std::string CapitalisedFileName(const std::string& APath);
+  // The name the save-changes question shows for a farm: its file name, else its name.
+  static std::string SaveChangesName(const TFarm& AFarm);
+
+private:
+  // Adds a farm, reads AFileName into it as a local file (with the cache's padding) and closes it again when the
+  // read fails.
+  TFarm& ReadNewFarm(const std::string& AFileName, bool APadding = false);
+  // Closes every farm and reads the group index or group file AFileName in their place.
+  void OpenGroup(const std::string& AFileName);
+  // Transfers between all open farms resolved (the synchronisation has no cloud layer to run).
+  void AfterOpen();
+  void Purge(bool AWholeSet, TFarm* AFarm);
+  // The save dialog's path for AFarm, the farm renamed and capitalised as chosen; empty when cancelled.
+  std::string ChooseLocalFile(TFarm& AFarm);
+  // The JSON and XML saves: the dialog of AExtension, then AWrite; empty when cancelled.
+  std::string ChooseExportFile(TFarm& AFarm, const std::string& ACode, const std::string& AExtension,
+                               const std::string& ATitle, const std::string& ADefaultExt, const std::string& AFilter);
+  void Log(const std::string& AText);
+  // The file a save may write without a dialog: held by farm, for the farms still open only (records of closed
+  // farms are dropped before any farm is made, so a new farm never takes one over).
+  void PruneChosenFiles();
+  void SetChosenFile(const TFarm& AFarm, const std::string& APath);
+  std::string ChosenFile(const TFarm& AFarm);
+
+  struct TChosenFile {
+    const TFarm* Farm;  // an open farm of FFarms
+    std::string Path;
+  };
+
+  TFarmData& FFarms;
+  bool FSavedOK = true;
+  std::vector<TChosenFile> FChosenFiles;
+};

@@ -1,0 +1,448 @@
+// The file commands: the save-changes question, opening local files and groups, the saves and their names, and the
+// recent-file list, with scripted dialogs and the set of open farms in a temporary folder.
+#include "app/files/parvolin_filer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/app/app_log.h"
+#include "common/app/feature.h"
+#include "common/app/feature_set.h"
+#include "common/app/persist_list.h"
+#include "common/app/tovrel_persist.h"
+#include "common/app/undo_log.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
+#include "cloud/cloud_info.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/general.h"
+#include "model/core/open_farm_list.h"
+#include "model/core/plan_list.h"
+#include "platform/dialog/dialog_runner.h"
+#include "platform/ini/ini_file.h"
+#include "platform/zip/zip_container.h"
+#include "support/fake_clock.h"
+#include "support/fake_dialog_runner.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_message_prompt.h"
+#include "support/farm_set_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FilerText(const fs::path& APath) {
+  std::ifstream in(APath, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ParvolinFilerTest : public ::testing::Test {
+protected:
+  ParvolinFilerTest() : FFolder(fs::path(FEnv.Root()) / "my farms") { fs::create_directories(FFolder); }
+
+  TFarmData& Set() { return FEnv.Set(); }
+  std::string Path(const std::string& AName) const { return (FFolder / AName).string(); }
+  // A farm file named AName in the folder, of a farm named AFarmName with APlans plans.
+  std::string WriteFarmFile(const std::string& AName, const std::string& AFarmName, int APlans = 1) {
+    TFarm farm(nullptr);
+    farm.SetName(AFarmName);
+    while (farm.GetPlans().GetCount() < APlans) farm.GetPlans().AddPlan();
+    farm.SaveToZipFile2(Path(AName));
+    return Path(AName);
+  }
+  TFarm& OpenFarm(const std::string& AName) {
+    TFarm& farm = Set().AddFarm();
+    farm.SetName(AName);
+    return farm;
+  }
+  std::vector<std::string> Recent() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < GetPersist().Recent().Count(); ++i) items.push_back(GetPersist().Recent().GetItem(i));
+    return items;
+  }
+  std::vector<std::string> FarmNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < Set().GetFarms().GetCount(); ++i) names.push_back(Set().GetFarms().GetFarm(i)->GetName());
+    return names;
+  }
+  std::string LastLog() const { return FEnv.Set().GetAppLog().GetRecentLogItem(1); }
+
+  TFarmSetEnv FEnv;
+  TFakeClock FClock{46086.5};
+  TFakeFileDialogs FDialogs;
+  TFakeDialogRunner FRunner;
+  TFakeMessagePrompt FPrompt;
+  fs::path FFolder;
+  TParvolinFiler FFiler{FEnv.Set()};
+};
+
+}  // namespace
+
+// ---- The save-changes question.
+
+TEST_F(ParvolinFilerTest, SaveChangesFirstAsksAboutEachUnsavedFarmUntilCancelled) {
+  EXPECT_TRUE(FFiler.SaveChangesFirst(false));  // no farm
+  EXPECT_TRUE(FRunner.Shown().empty());
+
+  for (const char* name : {"Hill", "Flat", "Low"}) OpenFarm(name).SetSaved(false);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrCancel);
+  EXPECT_FALSE(FFiler.SaveChangesFirst(false));
+  EXPECT_EQ(FRunner.Shown().size(), 2u);  // the third is never asked
+
+  for (int i = 0; i < 3; ++i) FRunner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  EXPECT_TRUE(FFiler.SaveChangesFirst(false));
+  EXPECT_EQ(FRunner.Shown().size(), 5u);
+
+  // Only the current farm.
+  Set().SetCurrent(Set().GetFarms().GetFarm(1));
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  EXPECT_TRUE(FFiler.SaveChangesFirst(true));
+  EXPECT_EQ(FRunner.Shown().size(), 6u);
+}
+
+TEST_F(ParvolinFilerTest, YesSavesTheFarmAndACancelledSaveStopsTheQuestion) {
+  TFarm& farm = OpenFarm("Hill");
+  farm.SetSaved(false);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
+  FDialogs.AnswerSave(Path("hill.tvx"));
+  EXPECT_TRUE(FFiler.SaveChangesFirst(false));
+  EXPECT_TRUE(FFiler.GetSavedOK());
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(fs::exists(Path("Hill.tvx")));
+
+  farm.SetName("Hill 2");  // unsaved again
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
+  EXPECT_TRUE(FFiler.SaveChangesFirst(false));  // the file chosen before is written without a dialog
+  EXPECT_EQ(FDialogs.Asked().size(), 1u);
+
+  TFarm& other = OpenFarm("Flat");
+  other.SetSaved(false);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
+  FDialogs.AnswerSave(std::nullopt);  // the save dialog cancelled
+  EXPECT_FALSE(FFiler.SaveChangesFirst(false));
+  EXPECT_FALSE(FFiler.GetSavedOK());
+  EXPECT_FALSE(other.GetSaved());
+}
+
+TEST_F(ParvolinFilerTest, TheQuestionNamesTheFarmByItsFileThenItsName) {
+  TFarm& farm = OpenFarm("");
+  EXPECT_EQ(TParvolinFiler::SaveChangesName(farm), "");
+  farm.SetName("Hill");
+  EXPECT_EQ(TParvolinFiler::SaveChangesName(farm), "Hill");
+  farm.SetFileName("hill.tvx");
+  EXPECT_EQ(TParvolinFiler::SaveChangesName(farm), "hill.tvx");
+}
+
+// ---- Opening local files.
+
+TEST_F(ParvolinFilerTest, OpenLocalReadsEveryChosenFileIntoAFarmOfItsOwn) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  const std::string flat = WriteFarmFile("flat.tvx", "Flat");
+  GetUndoLog().Add("Edit", "Something", "");
+  FClock.AdvanceSeconds(1);
+  FDialogs.AnswerOpen({hill, flat});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_EQ(FarmNames(), (std::vector<std::string>{"Hill", "Flat"}));
+  EXPECT_EQ(Set().GetCurrent()->GetName(), "Flat");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(Set().GetFarms().GetFarm(i)->GetSaved());
+    EXPECT_FALSE(Set().GetFarms().GetFarm(i)->GetCloud().GetIsCloud());
+  }
+  EXPECT_NE(LastLog().find("Open Local File " + hill), std::string::npos);
+  EXPECT_EQ(GetPersist().GetAsString("DataDir"), FFolder.string() + "/");
+  EXPECT_EQ(GetUndoLog().GetCount(), 0);
+  EXPECT_EQ(Recent(), std::vector<std::string>{flat});
+
+  const TFileDialogOptions& asked = FDialogs.Asked().back();
+  EXPECT_EQ(asked.Title, "Open");
+  EXPECT_TRUE(asked.MultiSelect);
+  EXPECT_EQ(asked.DefaultExt, "tvx");
+  EXPECT_EQ(asked.Filter.find("*.tvm"), std::string::npos);
+  Set().GetFeatures().Diagnostic().SetActive(true);
+  FFiler.OpenLocal();  // cancelled
+  EXPECT_NE(FDialogs.Asked().back().Filter.find("*.zip;*.tvm) |"), std::string::npos);
+}
+
+TEST_F(ParvolinFilerTest, AnOldExtensionIsSavedAsTheNewOne) {
+  const std::string old = WriteFarmFile("Hilltop.TVD", "Hilltop");
+  FDialogs.AnswerOpen({old});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_EQ(Set().GetCurrent()->GetGeneral().GetLastUsedFileName(), Path("Hilltop.tvx"));
+  EXPECT_EQ(TParvolinFiler::ShortFileName(old), "Hilltop.tvx");
+  EXPECT_EQ(TParvolinFiler::ShortFileName("/x/old.tvd.files/hill.tvx"), "hill.tvx");
+}
+
+TEST_F(ParvolinFilerTest, ADamagedFileClosesItsFarmAndStopsTheOpen) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  std::ofstream(Path("broken.tvx"), std::ios::binary) << "PK\x03\x04 not a zip";
+  const std::string low = WriteFarmFile("low.tvx", "Low");
+  GetPersist().Recent().UpdateWith("/old/one.tvx");
+  FDialogs.AnswerOpen({hill, Path("broken.tvx"), low});
+  EXPECT_THROW(FFiler.OpenLocal(), TReadError);
+  EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});
+  EXPECT_EQ(Recent(), std::vector<std::string>{"/old/one.tvx"});
+}
+
+TEST_F(ParvolinFilerTest, AGroupIndexReplacesTheOpenFarmsWithItsMembers) {
+  const fs::path group = FFolder / "group";
+  fs::create_directories(group / "sub");
+  {
+    TFarm farm(nullptr);
+    farm.SetName("Hill");
+    farm.SaveToZipFile2((group / "sub" / "hill.tvx").string());
+    farm.SetName("Far");
+    farm.SaveToZipFile2((group / "far.tvx").string());
+  }
+  TIniFile((group / "HILL.PVG").string()).WriteString("Farms", "Farm0", "sub\\hill.tvx");
+  TIniFile((group / "HILL.PVG").string()).WriteString("Farms", "Farm2", "far.tvx");
+  OpenFarm("Unsaved").SetSaved(false);
+  FDialogs.AnswerOpen({(group / "HILL.PVG").string()});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_TRUE(FRunner.Shown().empty());  // closed without a question
+  EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});  // Farm2 is never read
+  ASSERT_EQ(FPrompt.Shown().size(), 1u);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "File  not found.");
+
+  // A missing member is reported and the next one is still read.
+  TIniFile index((group / "two.tvxi").string());
+  index.WriteString("Farms", "Farm0", "gone.tvx");
+  index.WriteString("Farms", "Farm1", "far.tvx");
+  FDialogs.AnswerOpen({(group / "two.tvxi").string()});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_EQ(FPrompt.Shown().back().Text, "File " + (group / "gone.tvx").string() + " not found.");
+  EXPECT_EQ(FarmNames(), std::vector<std::string>{"Far"});
+}
+
+TEST_F(ParvolinFilerTest, AGroupFileIsReadAsAListOfFarms) {
+  OpenFarm("Hill");
+  OpenFarm("Flat");
+  Set().GetFarms().SaveToFile(Path("pair.tvxg"));
+  Set().CloseAll();
+  OpenFarm("Other");
+  FDialogs.AnswerOpen({Path("pair.tvxg")});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_EQ(FarmNames(), (std::vector<std::string>{"Hill", "Flat"}));
+}
+
+TEST_F(ParvolinFilerTest, TheCacheIsNotAvailable) {
+  EXPECT_FALSE(FFiler.OpenFromCache());
+  ASSERT_EQ(FPrompt.Shown().size(), 1u);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "The cloud cache is not available in this build.");
+}
+
+// ---- Saving.
+
+TEST_F(ParvolinFilerTest, SaveAsLocalWritesAZipOfTheTaggedStreamThatReadsBack) {
+  TFarm& farm = OpenFarm("Hill");
+  farm.SetSaved(false);
+  GetUndoLog().Add("Edit", "Something", "");
+  FClock.AdvanceSeconds(1);
+  FDialogs.AnswerSave(Path("hill.tvx"));
+  ASSERT_TRUE(FFiler.SaveAsLocal(farm));
+  const std::string bytes = FilerText(Path("Hill.tvx"));
+  auto archive = GetZipContainer().Open(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_EQ(archive->Count(), 1u);
+  EXPECT_EQ(archive->Entry(0).FName, "data");
+  const std::vector<uint8_t> entry = archive->Extract(0);
+  ASSERT_GE(entry.size(), 4u);
+  EXPECT_EQ(std::vector<uint8_t>(entry.begin(), entry.begin() + 4), (std::vector<uint8_t>{0x54, 0x45, 0x04, 0x03}));
+
+  // The entry holds the farm's stream as it stands, and the farm's load reads it.
+  TMemoryStream want;
+  farm.WriteStream2(want);
+  EXPECT_EQ(std::vector<uint8_t>(entry.begin() + 4, entry.end()), want.Bytes());
+  TFarm back(nullptr);
+  back.LoadFromFile(Path("Hill.tvx"));
+  EXPECT_EQ(back.GetName(), "Hill");
+
+  EXPECT_FALSE(farm.GetSaved());  // a local copy does not count as saved
+  EXPECT_EQ(Recent(), std::vector<std::string>{Path("Hill.tvx")});
+  EXPECT_EQ(GetUndoLog().GetCount(), 0);
+  EXPECT_NE(LastLog().find("Save As Local File Hill.tvx"), std::string::npos);
+  const TFileDialogOptions& asked = FDialogs.Asked().back();
+  EXPECT_EQ(asked.Title, "Save As...");
+  EXPECT_EQ(asked.FileName, "Hill.tvx");
+  EXPECT_EQ(asked.DefaultExt, "tvx");
+
+  EXPECT_FALSE(FFiler.SaveAsLocal(farm));  // cancelled
+  EXPECT_FALSE(FFiler.GetSavedOK());
+}
+
+TEST_F(ParvolinFilerTest, AFailedWriteLeavesThePreviousFileWhole) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  const std::string before = FilerText(hill);
+  TFarm& farm = OpenFarm("Hill Farm");
+  farm.GetGeneral().SetLastUsedFileName(hill);
+  // The folder cannot take a new file: its path is a file.
+  FDialogs.AnswerSave((fs::path(hill) / "x.tvx").string());
+  EXPECT_ANY_THROW(FFiler.SaveAsLocal(farm));
+  EXPECT_EQ(FilerText(hill), before);
+}
+
+TEST_F(ParvolinFilerTest, JsonAndXmlSaves) {
+  TFarm& farm = OpenFarm("Hill");
+  FDialogs.AnswerSave(Path("hill.json"));
+  ASSERT_TRUE(FFiler.SaveAsJSON(farm, ""));
+  EXPECT_EQ(FDialogs.Asked().back().Title, "Save JSON As...");
+  EXPECT_EQ(FDialogs.Asked().back().FileName, "Hill.json");
+  TFarm fromJSON(nullptr);
+  fromJSON.LoadFromFile(Path("hill.json"));
+  EXPECT_EQ(fromJSON.GetName(), "Hill");
+  EXPECT_EQ(Recent(), std::vector<std::string>{Path("hill.json")});
+  EXPECT_NE(LastLog().find("Save As JSON File"), std::string::npos);
+
+  GetUndoLog().Add("Edit", "Something", "");
+  FClock.AdvanceSeconds(1);
+  FDialogs.AnswerSave(Path("hill.json.zip"));
+  ASSERT_TRUE(FFiler.SaveAsZippedJSON(farm, ""));
+  TFarm fromZip(nullptr);
+  fromZip.LoadFromFile(Path("hill.json.zip"));
+  EXPECT_EQ(fromZip.GetName(), "Hill");
+  const std::string zipped = FilerText(Path("hill.json.zip"));
+  auto archive = GetZipContainer().Open(std::vector<uint8_t>(zipped.begin(), zipped.end()));
+  EXPECT_EQ(archive->Entry(0).FName, "data.json");
+
+  FDialogs.AnswerSave(Path("hill.xml"));
+  ASSERT_TRUE(FFiler.SaveAsXML(farm));
+  EXPECT_EQ(FDialogs.Asked().back().Title, "Save XML As...");
+  EXPECT_EQ(FilerText(Path("hill.xml")).find("<Farm"), FilerText(Path("hill.xml")).find('<', 1));
+  // Neither the zipped JSON nor the XML save touches the recent list or the undo history.
+  EXPECT_EQ(Recent(), std::vector<std::string>{Path("hill.json")});
+  EXPECT_EQ(GetUndoLog().GetCount(), 1);
+
+  // The codes reach the farm's JSON writer.
+  std::vector<std::string> texts;
+  for (const char* code : {"", "D", "M"}) {
+    FDialogs.AnswerSave(Path(std::string("coded") + code + ".json"));
+    ASSERT_TRUE(FFiler.SaveAsJSON(farm, code));
+    texts.push_back(FilerText(Path(std::string("coded") + code + ".json")));
+  }
+  EXPECT_NE(texts[0], texts[1]);
+  EXPECT_NE(texts[0], texts[2]);
+  EXPECT_NE(texts[1], texts[2]);
+}
+
+TEST_F(ParvolinFilerTest, SaveWritesOnlyTheFileTheFarmAloneWasReadFrom) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  FDialogs.AnswerOpen({hill});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  TFarm& farm = *Set().GetCurrent();
+  farm.SetName("Hill Top");
+  ASSERT_TRUE(FFiler.Save(farm));
+  EXPECT_TRUE(FFiler.GetSavedOK());
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_EQ(FDialogs.Asked().size(), 1u);  // the open dialog only
+  TFarm back(nullptr);
+  back.LoadFromFile(hill);
+  EXPECT_EQ(back.GetName(), "Hill Top");
+
+  // A file of two plans is split on opening: neither part writes it without a dialog.
+  Set().CloseAll();
+  const std::string both = WriteFarmFile("both.tvx", "Both", 2);
+  const std::string before = FilerText(both);
+  FDialogs.AnswerOpen({both});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  ASSERT_EQ(Set().GetFarms().GetCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const size_t asked = FDialogs.Asked().size();
+    EXPECT_FALSE(FFiler.Save(*Set().GetFarms().GetFarm(i)));  // the save dialog, cancelled
+    EXPECT_EQ(FDialogs.Asked().size(), asked + 1);
+    EXPECT_FALSE(FFiler.GetSavedOK());
+  }
+  EXPECT_EQ(FilerText(both), before);
+}
+
+TEST_F(ParvolinFilerTest, SaveAsStoresTheFarmAndMarksItSavedOnlyWhenWritten) {
+  TFarm& farm = OpenFarm("Hill");
+  farm.SetSaved(false);
+  FDialogs.AnswerSave(std::nullopt);
+  EXPECT_FALSE(FFiler.SaveAs(farm));
+  EXPECT_FALSE(farm.GetSaved());
+  FDialogs.AnswerSave(Path("hill.tvx"));
+  EXPECT_TRUE(FFiler.SaveAs(farm));
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(FFiler.GetSavedOK());
+}
+
+// ---- Names.
+
+TEST_F(ParvolinFilerTest, DefaultAndCapitalisedFileNames) {
+  TFarm& farm = OpenFarm("hilltop farm.1");
+  const struct {
+    const char* scenario;
+    const char* code;
+    const char* want;
+  } kCases[] = {{"Base", "D", "Hilltop Farm1D.tvx"},
+                {"Dry year", "D", "Hilltop Farm1 (Dry year)D.tvx"},
+                {"", "", "Hilltop Farm1.tvx"},
+                {"a/b\\c", "M", "Hilltop Farm1 (abc)M.tvx"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.want);
+    farm.SetScenarioName(c.scenario);
+    EXPECT_EQ(TParvolinFiler::DefaultFileName(farm, c.code), c.want);
+  }
+  EXPECT_EQ(TParvolinFiler::DefaultFileName(OpenFarm(""), "D"), "");
+
+  EXPECT_EQ(TParvolinFiler::CapitalisedFileName("/data/my farms/hill country.tvx"),
+            "/data/my farms/Hill Country.tvx");
+  EXPECT_EQ(TParvolinFiler::CapitalisedFileName("x.tvx"), "X.tvx");
+}
+
+TEST_F(ParvolinFilerTest, AStandardFarmTakesTheNameOfItsFileAndAConvertedOneProposesItsDescription) {
+  TFarm& farm = OpenFarm("Standard");
+  farm.SetHasDefaultName(true);
+  FDialogs.AnswerSave(Path("hill country.tvx"));
+  ASSERT_TRUE(FFiler.SaveAsLocal(farm));
+  EXPECT_TRUE(fs::exists(Path("Hill Country.tvx")));
+  EXPECT_EQ(farm.GetGeneral().GetLastUsedFileName(), Path("Hill Country.tvx"));
+  EXPECT_EQ(farm.GetName(), "Hill Country");
+  EXPECT_FALSE(farm.GetHasDefaultName());
+
+  TFarm& converted = OpenFarm("Old");
+  converted.GetGeneral().SetLastUsedFileName("/data/v4.files/old farm.pvl");
+  converted.GetGeneral().SetFarmDesc("Sheep and beef");
+  converted.SetConverted(true);
+  FDialogs.AnswerSave(std::nullopt);
+  FFiler.SaveAsLocal(converted);
+  EXPECT_EQ(FDialogs.Asked().back().FileName, "/data/v4.files/old farm Sheep and beef.tvx");
+}
+
+// ---- The recent-file list.
+
+TEST_F(ParvolinFilerTest, RecentFilesKeepEightAndReopeningMovesAnEntryToTheEnd) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  for (int i = 0; i < 8; ++i) GetPersist().Recent().UpdateWith("/old/" + std::to_string(i) + ".tvx");
+  GetPersist().Recent().UpdateWith(hill);
+  EXPECT_EQ(Recent().size(), 8u);
+  EXPECT_EQ(Recent().front(), "/old/1.tvx");
+  GetPersist().Recent().UpdateWith("/old/5.tvx");
+  ASSERT_TRUE(FFiler.ReopenLocal(6));  // hill, now second to last
+  EXPECT_EQ(Recent().back(), hill);
+  EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});
+  EXPECT_FALSE(FFiler.ReopenLocal(-1));
+  EXPECT_FALSE(FFiler.ReopenLocal(8));
+}
+
+TEST_F(ParvolinFilerTest, Reopen1ChoosesTheCloudOnlyForAWholeNumberBeforeTheMark) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  GetPersist().Recent().UpdateWith(hill);
+  // No cloud layer: a cloud entry finds no model and opens nothing.
+  FFiler.Reopen1(0, "12::Hilltop | Base");
+  EXPECT_TRUE(FarmNames().empty());
+  FFiler.Reopen1(-1, "");
+  EXPECT_TRUE(FarmNames().empty());
+  for (const std::string& text : {std::string("::x"), std::string("ab::x"), hill}) {
+    SCOPED_TRACE(text);
+    Set().CloseAll();
+    FFiler.Reopen1(0, text);
+    EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});
+  }
+}
