@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "analysis/plantools/farm_generator.h"
 #include "common/persist/undo_property.h"
 #include "common/series/daily_single.h"
@@ -55,6 +58,37 @@ TEST(ModifyPGR, AnUntickedBlockAndAStopLeaveTheGrowthAsItWas) {
   EXPECT_EQ(run.Passes, 1);
   EXPECT_GT(pgr.GetDailyByMonth(202608, 0), august);
   EXPECT_EQ(pgr.GetDailyByMonth(202610, 0), october);
+}
+
+// Growth on a block without pasture area feeds nothing: with only that block ticked, August and September stay short
+// through all 100 passes, each of which raises June, July and August (for August) and July, August and September
+// (for September) by 1 kg DM/ha/day; the increases are kept and no reduction follows.
+TEST(ModifyPGR, APlanTheIncreasesCannotFixKeepsThemAndIsNotReduced) {
+  TModifyScene scene({{0, 1000}});
+  TFarmGenerator::ScaleEnterprise(*scene.Enterprises[0], 1.5);
+  scene.Plan().GetPastoralBlocks().AddItem();
+  ASSERT_EQ(scene.Months(), "100111111111");
+  TDailySingle& pgr = scene.Plan().GetPastoralBlocks().GetBlock(0)->GetPGRDaily();
+  TDailySingle& bare = scene.Plan().GetPastoralBlocks().GetBlock(1)->GetPGRDaily();
+  const std::vector<int> codes = scene.DisplayCodes();
+  std::vector<float> growth, bareGrowth;
+  for (const int code : codes) {
+    growth.push_back(pgr.GetDailyByMonth(code, 0));
+    bareGrowth.push_back(bare.GetDailyByMonth(code, 0));
+  }
+  TModifyPGR tool(scene.Plan());
+  const TSearchRun run = RunSearch(tool, [](TModify& ATool) { ATool.GetItem(0)->SetSelected(false); });
+  EXPECT_EQ(run.Passes, 100);
+  EXPECT_EQ(run.Finished, 1);
+  EXPECT_EQ(scene.Months(), "100111111111");
+  const std::map<int, float> raised{{202706, 100}, {202607, 200}, {202608, 200}, {202609, 100}};
+  for (size_t c = 0; c < codes.size(); ++c) {
+    SCOPED_TRACE(codes[c]);
+    const auto rise = raised.find(codes[c]);
+    EXPECT_FLOAT_EQ(bare.GetDailyByMonth(codes[c], 0), bareGrowth[c] + (rise == raised.end() ? 0 : rise->second));
+    EXPECT_FLOAT_EQ(tool.GetItem(1)->GetAfter().GetStartValue(codes[c]), bare.GetDailyByMonth(codes[c], 0));
+    EXPECT_EQ(pgr.GetDailyByMonth(codes[c], 0), growth[c]);  // not ticked
+  }
 }
 
 }  // namespace modify_pgr_test

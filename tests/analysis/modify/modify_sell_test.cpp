@@ -28,20 +28,42 @@ struct TSellScene : TModifyScene {
   }
 };
 
+// Sales only rise, in the month before each infeasible month, and only for the ticked mob; the first display month
+// is never tested. Selling the ewes fixes August and September. The rams are too few to matter: selling them up to
+// 100 % in July leaves August short, so the search leaves it and tests September, where 100 % of the few rams left
+// fixes nothing either: twenty steps of 5 % for each month.
 TEST(ModifySell, RaisesTheSalesOfTheMonthBeforeEachInfeasibleMonth) {
-  TSellScene scene;
-  ASSERT_EQ(scene.Months(), "100111111111");
-  const std::map<int, int32_t> ewes = scene.Sales("Ewes");
-  const std::map<int, int32_t> hoggets = scene.Sales("Ewe Hoggets");
-  TModifySell tool(scene.Plan());
-  const TSearchRun run = RunSearch(tool, [](TModify& ATool) { Tick(ATool, {"Ewes"}); });
-  EXPECT_EQ(run.Finished, 1);
-  EXPECT_EQ(scene.Months(), "111111111111");
-  const std::map<int, int32_t> after = scene.Sales("Ewes");
-  for (const auto& [code, sales] : ewes) EXPECT_GE(after.at(code), sales) << code;
-  EXPECT_GT(after.at(202607), ewes.at(202607));  // for August
-  EXPECT_EQ(after.at(202606), ewes.at(202606));  // the first display month is never tested
-  EXPECT_EQ(scene.Sales("Ewe Hoggets"), hoggets);
+  const struct {
+    const char* ticked;
+    const char* unticked;
+    const char* months;  // after the search
+    int passes;          // -1: not checked
+    bool forSeptember;   // August's sales raised too
+  } kCases[] = {{"Ewes", "Ewe Hoggets", "111111111111", -1, false},
+                {"Rams", "Ewes", "100111111111", 2 * 20, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.ticked);
+    TSellScene scene;
+    ASSERT_EQ(scene.Months(), "100111111111");
+    const std::map<int, int32_t> ticked = scene.Sales(c.ticked);
+    const std::map<int, int32_t> unticked = scene.Sales(c.unticked);
+    TModifySell tool(scene.Plan());
+    const TSearchRun run = RunSearch(tool, [&](TModify& ATool) { Tick(ATool, {c.ticked}); });
+    if (c.passes >= 0) {
+      EXPECT_EQ(run.Passes, c.passes);
+    }
+    EXPECT_EQ(run.Finished, 1);
+    EXPECT_EQ(run.Error, "");
+    EXPECT_EQ(scene.Months(), c.months);
+    const std::map<int, int32_t> after = scene.Sales(c.ticked);
+    for (const auto& [code, sales] : ticked) EXPECT_GE(after.at(code), sales) << code;
+    EXPECT_GT(after.at(202607), ticked.at(202607));  // for August
+    if (c.forSeptember) {
+      EXPECT_GT(after.at(202608), ticked.at(202608));
+    }
+    EXPECT_EQ(after.at(202606), ticked.at(202606));  // the first display month is never tested
+    EXPECT_EQ(scene.Sales(c.unticked), unticked);
+  }
 }
 
 }  // namespace modify_sell_test
