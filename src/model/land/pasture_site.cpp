@@ -151,7 +151,8 @@ int TPastureSite::GetYAxisRange() const {
   TDailySingle& series = GetStatus() == ssSpread ? *FRangeMax : *FData;
   double largest = 0;
   for (int m = 1; m <= 12; ++m) largest = std::max(largest, static_cast<double>(series.GetDailyByMonth(m, 0)));
-  return static_cast<int>(std::trunc(largest / 10)) * 10 + 10;
+  // A growth file can hold any single: an axis top beyond what an int holds is clamped to it.
+  return TruncToInt32(std::trunc(largest / 10) * 10 + 10);
 }
 
 int32_t TPastureSite::GetColor() const { return FColor->GetValue(); }

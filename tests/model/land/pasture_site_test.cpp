@@ -1,6 +1,7 @@
 #include "model/land/pasture_site.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(PastureSiteTest, YAxisRangeRoundsUpAboveTheLargestMonth) {
   const struct {
     float largest;
     int want;
-  } kCases[] = {{45, 50}, {50, 60}, {0, 10}, {59.9f, 60}};
+  } kCases[] = {{45, 50}, {50, 60}, {0, 10}, {59.9f, 60}, {1.5e25f, std::numeric_limits<int>::max()}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.largest);
     TPastureSite& site = Add();
