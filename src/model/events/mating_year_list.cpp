@@ -1,6 +1,7 @@
 #include "model/events/mating_year_list.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "model/events/mating.h"
@@ -37,7 +38,17 @@ void TMatingYearList::DeleteUnmarked() {
 }
 
 void TMatingYearList::SortByDate() {
-  // The dates are read through each item first: reading one sets the shared mating's view.
+  // The dates are read through each item first: reading one sets the shared mating's view. The list is nearly always
+  // in order already (it is sorted on every reading of a mob's matings), and then it stays as it is.
+  double previous = -std::numeric_limits<double>::infinity();
+  bool sorted = true;
+  for (const auto& item : FItems) {
+    const TMating* mating = item->GetMating();
+    const double date = mating ? mating->GetMateDate() : 0;
+    if (date < previous) sorted = false;
+    previous = date;
+  }
+  if (sorted) return;
   std::vector<std::pair<double, std::unique_ptr<TMatingYear>>> keyed;
   keyed.reserve(FItems.size());
   for (auto& item : FItems) {
