@@ -17,9 +17,9 @@
 // the product information for the object's lifetime; the folder goes with it.
 class TTempSettingsStore {
 public:
-  TTempSettingsStore() {
-    char pattern[] = "/tmp/tovrel_settings.XXXXXX";
-    const char* root = mkdtemp(pattern);
+  explicit TTempSettingsStore(const std::string& APrefix = "tovrel_settings") {
+    std::string pattern = "/tmp/" + APrefix + ".XXXXXX";
+    const char* root = mkdtemp(pattern.data());
     if (!root) std::abort();
     FRoot = root;
     FFolders = std::make_unique<TTempRootFolders>(FRoot);
@@ -44,6 +44,8 @@ public:
 
   // The product information the store was made over: a second store made over it reads the same files.
   const TProductInfo& Info() const { return *FInfo; }
+  // The temporary folder everything lives under.
+  const std::string& Root() const { return FRoot; }
 
 private:
   std::string FRoot;
