@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -35,7 +36,13 @@ public:
   bool InheritsFrom(const TUndoClassInfo& AClass) const { return GetClass().InheritsFrom(AClass); }
 
   TUndoObject* GetParent() const { return FParent; }
-  void SetParent(TUndoObject* AParent) { FParent = AParent; }
+  void SetParent(TUndoObject* AParent) {
+    if (AParent != FParent) FParentsVersion.fetch_add(1, std::memory_order_relaxed);
+    FParent = AParent;
+  }
+  // A number that changes whenever any object of any tree gets another parent: answers found up a parent chain
+  // (TOwnerLookup) stay good while it stands.
+  static uint64_t GetParentsVersion() { return FParentsVersion.load(std::memory_order_relaxed); }
   TUndoObject* GetRoot();
   // The nearest object of AClass (or a class derived from it) on the chain self, parent, ... root; nullptr if none.
   TUndoObject* GetAncestor(const TUndoClassInfo& AClass);
@@ -173,6 +180,8 @@ private:
   // The name to note for the reserved child with this tagged id or JSON name; empty when there is none.
   std::string ReservedNameByID(int AID) const;
   std::string ReservedNameByJSONName(std::string_view AName) const;
+
+  static inline std::atomic<uint64_t> FParentsVersion{0};
 
   TUndoObject* FParent;
   uint8_t FSuppressed = 0;

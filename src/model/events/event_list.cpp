@@ -111,7 +111,9 @@ TUndoClass TEventList::GetEventClass(int AType) {
   return AType >= 0 && AType < 256 ? EventClasses()[static_cast<size_t>(AType)] : nullptr;
 }
 
-TMobOwnerQuery* TEventList::GetMob() const { return dynamic_cast<TMobOwnerQuery*>(GetParent()); }
+TMobOwnerQuery* TEventList::GetMob() const {
+  return FMob.Get([this] { return dynamic_cast<TMobOwnerQuery*>(GetParent()); });
+}
 
 TMonthlyInteger& TEventList::GetMonthInitialUID(int APart) const {
   if (APart < 1 || APart > 3) throw std::out_of_range("TEventList.GetMonthInitialUID: part 1-3");

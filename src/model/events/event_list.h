@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/persist/owner_lookup.h"
 #include "common/persist/undo_class.h"
 #include "import/import_event_id.h"
 #include "model/core/farm_list.h"
@@ -217,4 +218,5 @@ private:
   std::unique_ptr<TEventSet> FDisplaySoFar;
   std::unique_ptr<TMonthlyInteger> FMonthInitialUID[3];
   std::unique_ptr<TMonthlyInteger> FMonthFinalUID[3];
+  TOwnerLookup<TMobOwnerQuery> FMob;
 };

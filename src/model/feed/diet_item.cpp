@@ -68,7 +68,8 @@ float TDietItem::GetUtilisation() const {
 
 float TDietItem::GetQuality(int ACode, int APart) const {
   if (GetIsPasture()) {
-    const TPastureQualityQuery* query = TPastureQualityQuery::Find<TUndoObject>(this);
+    const TPastureQualityQuery* query =
+        FQualityOwner.Get([this] { return TPastureQualityQuery::Find<TUndoObject>(this); });
     return query ? query->GetControlledQuality(ACode, APart) : 10.8f;
   }
   const TFeed* feed = GetFeed();

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "common/persist/owner_lookup.h"
 #include "model/core/farm_object.h"
 #include "platform/canvas/bitmap.h"
 
 class TDietSubItem;
 class TFeed;
+class TPastureQualityQuery;
 class TUndoBoolean;
 class TUndoObjectPointer;
 
@@ -53,4 +55,5 @@ private:
   std::unique_ptr<TUndoBoolean> FIsPasture;
   std::unique_ptr<TDietSubItem> FField;
   std::unique_ptr<TDietSubItem> FShed;
+  TOwnerLookup<const TPastureQualityQuery> FQualityOwner;  // the plan that answers pasture quality
 };

@@ -33,7 +33,9 @@ TCoverLog::TCoverLog(TUndoObject* AParent, TUndoObjectClass AClass)
 
 TCoverLog::~TCoverLog() = default;
 
-TCoverLogOwner* TCoverLog::GetOwner() const { return dynamic_cast<TCoverLogOwner*>(GetParent()); }
+TCoverLogOwner* TCoverLog::GetOwner() const {
+  return FOwner.Get([this] { return dynamic_cast<TCoverLogOwner*>(GetParent()); });
+}
 
 TCoverLogList& TCoverLog::GetPaddocks() const {
   FPaddocks->EnsureBuilt();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/persist/owner_lookup.h"
 #include "common/persist/undo_list.h"
 #include "model/land/cover_status.h"
 
@@ -116,4 +117,5 @@ private:
   std::unique_ptr<TCoverLogList> FBlocks;
   std::unique_ptr<TCoverStatus> FStatus;
   bool FEmpty = true;
+  TOwnerLookup<TCoverLogOwner> FOwner;
 };

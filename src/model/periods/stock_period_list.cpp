@@ -9,10 +9,10 @@
 
 namespace {
 
-TAreaSource* AreaSourceOf(TUndoObject* AObject, char& ACode) {
-  ACode = AObject ? AObject->GetCode() : '\0';
-  if (ACode != 'B' && ACode != 'L' && ACode != 'P') return nullptr;
-  return dynamic_cast<TAreaSource*>(AObject);
+// Only a block, an aggregate plan or a plan answers areas.
+bool AnswersAreas(const TUndoObject* AObject) {
+  const char code = AObject ? AObject->GetCode() : '\0';
+  return code == 'B' || code == 'L' || code == 'P';
 }
 
 }  // namespace
@@ -20,6 +20,11 @@ TAreaSource* AreaSourceOf(TUndoObject* AObject, char& ACode) {
 TStockPeriodList::TStockPeriodList(TUndoObject* AParent) : TTypedPeriodList(AParent) {}
 
 TStockPeriodList::~TStockPeriodList() = default;
+
+TAreaSource* TStockPeriodList::AreaAnswer() const {
+  if (!AnswersAreas(FAreaSource)) return nullptr;
+  return FAreaAnswer.Get([this] { return dynamic_cast<TAreaSource*>(FAreaSource); });
+}
 
 const std::vector<TStockPeriod*>& TStockPeriodList::FindOrCreateToMatch(int AStartDate, int AEndDate,
                                                                         bool AFirstTime) {
@@ -55,21 +60,18 @@ float TStockPeriodList::AvgNumberBetween(char ACode, int ADate1, int ADate2, boo
 }
 
 float TStockPeriodList::GrazeArea(int ADate1, int ADate2) {
-  char code;
-  TAreaSource* source = AreaSourceOf(FAreaSource, code);
+  TAreaSource* source = AreaAnswer();
   if (!source) return 0;
   TLandPeriodList* land = source->GetSourceLandList(FUnitIndex);
   return land ? land->AvgAreaBetween('G', ADate1, ADate2) : 0.0f;
 }
 
 float TStockPeriodList::FarmArea(int /*ADate1*/, int /*ADate2*/) {
-  char code;
-  TAreaSource* source = AreaSourceOf(FAreaSource, code);
+  TAreaSource* source = AreaAnswer();
   return source ? source->GetSourceFarmArea(FUnitIndex) : 0.0f;
 }
 
 float TStockPeriodList::TotalArea(int /*ADate1*/, int /*ADate2*/) {
-  char code;
-  TAreaSource* source = AreaSourceOf(FAreaSource, code);
+  TAreaSource* source = AreaAnswer();
   return source ? source->GetSourceTotalArea(FUnitIndex) : 0.0f;
 }

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "common/persist/owner_lookup.h"
 #include "model/periods/stock_period.h"
 #include "model/periods/stock_period_set.h"
 #include "model/periods/typed_period_list.h"
 
+class TAreaSource;
 class TUndoObject;
 
 // A list of stock periods of one owner and unit. Its area source (not owned; a pastoral block "B", an aggregate plan
@@ -16,7 +18,10 @@ public:
   ~TStockPeriodList() override;
 
   TUndoObject* GetAreaSource() const { return FAreaSource; }
-  void SetAreaSource(TUndoObject* AValue) { FAreaSource = AValue; }
+  void SetAreaSource(TUndoObject* AValue) {
+    FAreaSource = AValue;
+    FAreaAnswer = {};
+  }
 
   // Makes the period boundaries fall on AStartDate and AEndDate + 1 (splitting periods, results shared by days) and
   // returns the periods wholly within the range. The search goes on after the previous call unless AFirstTime. The
@@ -33,6 +38,10 @@ public:
   float TotalArea(int ADate1, int ADate2);
 
 private:
+  // The area source as the interface that answers; found again when the source is set.
+  TAreaSource* AreaAnswer() const;
+
   std::vector<TStockPeriod*> FTempList;
   TUndoObject* FAreaSource = nullptr;
+  TOwnerLookup<TAreaSource> FAreaAnswer;
 };

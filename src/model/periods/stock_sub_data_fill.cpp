@@ -30,7 +30,7 @@ void SetPositionTotals(TCompoundField& AField, double AStart, double AMean, doub
 void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
   TMob& mob = APeriod.GetMob();
   TMobIntake& intake = mob.GetIntake();
-  TMobPlanCostQuery* plan = TMobPlanCostQuery::Find<TUndoObject>(&mob);
+  TMobPlanCostQuery* plan = mob.GetPlanCosts();
   const double days = GetDays();
   const double number = APeriod.GetNumber();
   const double numShed = APeriod.GetNumShed();

@@ -945,13 +945,17 @@ bool MobAnyInYearBack(TMob& AMob, int AYearsBack) {
 float TMob::GetExpenses() { return FEvents->GetDisplay().PurchaseCost() + AnimalHealthCost(); }
 float TMob::GetIncome() { return FEvents->GetDisplay().SaleIncome(); }
 
+TMobPlanCostQuery* TMob::GetPlanCosts() const {
+  return FPlanCosts.Get([this] { return TMobPlanCostQuery::Find<TUndoObject>(const_cast<TMob*>(this)); });
+}
+
 float TMob::AnimalHealthCost() {
   const TCalendar* cal = GetCal();
   if (GetExcludeHealth() || !cal || cal->GetDisplay().GetCount() == 0) return 0;
   // The days of an average year of the display range.
   const double yearDays = cal->GetDisplay().GetDays() / (cal->GetDisplay().GetCount() / 12.0);
   if (yearDays <= 0) return 0;
-  const TMobPlanCostQuery* plan = TMobPlanCostQuery::Find<TUndoObject>(this);
+  const TMobPlanCostQuery* plan = GetPlanCosts();
   if (!plan) return 0;
   double total = 0;
   const TMobPeriodSet& display = FMobPeriods->GetAllUnits()->GetDisplay();

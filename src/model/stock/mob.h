@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/persist/owner_lookup.h"
 #include "model/core/farm_object.h"
 #include "model/events/mob_owner_query.h"
 #include "model/feed/mob_demand_query.h"
@@ -158,6 +159,8 @@ public:
   TMobPeriodListSet& GetMobPeriods() const { return *FMobPeriods; }
   TStockPeriodListSet& GetStockPeriods() const { return *FStockPeriods; }
   TStockFinancialPeriodListSet& GetFinancialPeriods() const { return *FFinancialPeriods; }
+  // The owner that answers the plan's costs and supplement shares (the plan); nullptr outside one.
+  TMobPlanCostQuery* GetPlanCosts() const;
   TMonthlyString& GetNames() const { return *FNames; }
   TMobClass& GetMobClass() const { return *FMobClass; }
   TTarget& GetTarget() const { return *FTarget; }
@@ -683,6 +686,7 @@ private:
   int32_t FTreeViewCount = 0;
   std::unique_ptr<TTreeImage> FImage;
   std::unique_ptr<TMatingList> FMatings;
+  TOwnerLookup<TMobPlanCostQuery> FPlanCosts;
   bool FTempBool = false;
   std::vector<std::string> FTempDiag;
   std::unique_ptr<TStability> FOwnStability;  // made when no stability record is on the owner chain

@@ -78,7 +78,7 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
   int unit = -1;
   if (!GetFillUnit(AList.GetUnitIndex(), unit)) return;
   TMobPeriodList& mobPeriods = *FMobPeriods->GetAllUnits();
-  if (TMobPlanCostQuery* plan = TMobPlanCostQuery::Find<TUndoObject>(this)) {
+  if (TMobPlanCostQuery* plan = GetPlanCosts()) {
     if (plan->GetAnySupplements()) {
       mobPeriods.Count();  // runs the mob's cluster first
       plan->CalculateMobDemands();
@@ -109,7 +109,7 @@ void TMob::FillFinancialPeriods(TStockFinancialPeriodList& AList) {
 }
 
 void TMob::FillFinancialMonths(TStockFinancialPeriodList& AList, int AUnit, const TCalendar& ACal) {
-  TMobPlanCostQuery* plan = TMobPlanCostQuery::Find<TUndoObject>(this);
+  TMobPlanCostQuery* plan = GetPlanCosts();
   TStockPeriodList* stockList = FStockPeriods->GetByUnit(AUnit);
   TMobPeriodList* mobList = FMobPeriods->GetByUnit(AUnit);
   const auto* contract = dynamic_cast<const TContract*>(FContract->GetObject());
