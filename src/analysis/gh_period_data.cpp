@@ -95,7 +95,7 @@ TDataNode* TGHPeriodData::GetChild(int AIndex) const {
   return AIndex >= 0 && AIndex < kChildCount ? &Field(static_cast<TChild>(AIndex)) : nullptr;
 }
 
-float TGHPeriodData::GetDays() const { return FPeriod ? static_cast<float>(FPeriod->GetDays()) : 0.0f; }
+float TGHPeriodData::ReadDays() const { return FPeriod ? static_cast<float>(FPeriod->GetDays()) : 0.0f; }
 
 double TGHPeriodData::GetStartDate() const { return FPeriod ? FPeriod->StartDate : 0; }
 

@@ -68,11 +68,14 @@ public:
   int GetChildCount() const override { return kChildCount; }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
-  float GetDays() const override;
   double GetStartDate() const override;
   double GetEndDate() const override;
   float GetDenom(char ACode) const override;
   void Clear() override;
+
+protected:
+  // The period's days, always: the node stores none of its own.
+  float ReadDays() const override;
 
 private:
   static bool IsComputed(int AIndex) { return AIndex == gcTotalCH4 || AIndex == gcTotalN2O || AIndex == gcTotal; }

@@ -18,6 +18,7 @@ void TCompoundField::SetAllTotals(float AValue) {
 
 void TCompoundField::SetDays(float ADays) {
   TSimpleField::SetDays(ADays);
+  if (!GetDaysHeldBelow()) return;
   FStart->SetDays(ADays);
   FFinish->SetDays(ADays);
 }

@@ -13,6 +13,7 @@ TCoverField::~TCoverField() = default;
 
 void TCoverField::SetDays(float ADays) {
   TSimpleField::SetDays(ADays);
+  if (!GetDaysHeldBelow()) return;
   FStart->SetDays(ADays);
   FFinish->SetDays(ADays);
 }

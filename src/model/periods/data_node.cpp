@@ -56,8 +56,7 @@ TDataNode* TDataNode::GetChildByName(std::string_view AName) const {
   return found;
 }
 
-float TDataNode::GetDays() const {
-  if (FDays >= 0) return FDays;
+float TDataNode::ReadDays() const {
   float days;
   if (FParent.Period)
     days = static_cast<float>(FParent.Period->GetDays());
@@ -68,13 +67,21 @@ float TDataNode::GetDays() const {
   else
     return 0;
   FDays = days;
+  if (days >= 0) MarkDaysHeld();
   return days;
 }
 
 void TDataNode::SetDays(float ADays) {
   FDays = ADays;
+  if (ADays >= 0) MarkDaysHeld();
+  if (!FDaysHeldBelow) return;
   for (int i = 0; i < GetChildCount(); ++i)
     if (TDataNode* child = GetChild(i)) child->SetDays(ADays);
+}
+
+void TDataNode::MarkDaysHeld() const {
+  for (TDataNode* node = FParent.Node; node && !node->FDaysHeldBelow; node = node->FParent.Node)
+    node->FDaysHeldBelow = true;
 }
 
 double TDataNode::GetStartDate() const {

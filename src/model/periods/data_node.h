@@ -50,7 +50,9 @@ public:
   virtual TDataNode* GetChildByName(std::string_view AName) const;
 
   // Day count: stored once known; until then (negative, as at creation) taken from the parent on first reading.
-  virtual float GetDays() const;
+  // Setting it passes it down only to nodes below that hold days of their own: the others have never been read and
+  // take it from here when they are (a period's fresh record is not walked when the period's end is set).
+  float GetDays() const { return FDays >= 0 ? FDays : ReadDays(); }
   virtual void SetDays(float ADays);
   virtual double GetStartDate() const;
   virtual double GetEndDate() const;
@@ -112,12 +114,21 @@ protected:
 #endif
   }
   [[noreturn]] static void ShapeMismatch();
+  // The day count while none is stored: the parent's, stored once known. A node whose days always follow something
+  // else answers that instead and stores nothing.
+  virtual float ReadDays() const;
+  // False while no node below this one holds days of its own (true may outlast them when days are set unknown).
+  bool GetDaysHeldBelow() const { return FDaysHeldBelow; }
 
 private:
+  // Records on every node above that a node below holds days.
+  void MarkDaysHeld() const;
+
   TDataNodeParent FParent;
   mutable float FDays = -1;  // days; negative until known
   // Whether the root of the node's parents is a period; parents never change, so it is known at creation.
   bool FSinglePeriod;
+  mutable bool FDaysHeldBelow = false;
 };
 
 // A sub-node held inside the node that owns it instead of on the heap: a period's result tree has hundreds of nodes,

@@ -67,10 +67,13 @@ float TDemandPeriodList::GetDailyByType(TDemandType AType, int ADate1, int ADate
 
 template <class F>
 void TDemandPeriodList::WalkWithin(int ADate1, int ADate2, F AVisit) const {
-  for (const auto& period : FList) {
-    if (period->GetEndDate() > ADate2) break;
-    if (period->GetStartDate() < ADate1) continue;
-    AVisit(*period);
+  // The periods follow each other in date order, so the walk starts at the first that starts on or after ADate1: an
+  // earlier one that ends after ADate2 would stop it, but then so does that first one, which starts later still.
+  const auto first = std::partition_point(FList.begin(), FList.end(),
+                                          [ADate1](const auto& APeriod) { return APeriod->GetStartDate() < ADate1; });
+  for (auto it = first; it != FList.end(); ++it) {
+    if ((*it)->GetEndDate() > ADate2) break;
+    AVisit(**it);
   }
 }
 

@@ -10,14 +10,11 @@ float DietQuality(float AME, float ADM) {
 
 }  // namespace
 
-TDiet::TDiet() : FDM(std::make_unique<TPools>()) { FME = std::make_unique<TPools>(); }
+TDiet::TDiet() = default;
 
-TDiet::~TDiet() {
-  FME.reset();
-  FDM.reset();
-}
+TDiet::~TDiet() = default;
 
-float TDiet::GetQualGreen() const { return DietQuality(FME->GetGreen(), FDM->GetGreen()); }
-float TDiet::GetQualStem() const { return DietQuality(FME->GetStem(), FDM->GetStem()); }
-float TDiet::GetQualDead() const { return DietQuality(FME->GetDead(), FDM->GetDead()); }
-float TDiet::GetQualTotal() const { return DietQuality(FME->GetTotal(), FDM->GetTotal()); }
+float TDiet::GetQualGreen() const { return DietQuality(FME.GetGreen(), FDM.GetGreen()); }
+float TDiet::GetQualStem() const { return DietQuality(FME.GetStem(), FDM.GetStem()); }
+float TDiet::GetQualDead() const { return DietQuality(FME.GetDead(), FDM.GetDead()); }
+float TDiet::GetQualTotal() const { return DietQuality(FME.GetTotal(), FDM.GetTotal()); }

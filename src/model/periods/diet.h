@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "model/periods/pools.h"
 
 // What stock ate from each pasture pool: energy (ME, MJ ME) and dry matter (DM, kg DM), with the energy density of
@@ -13,14 +11,15 @@ public:
   TDiet(const TDiet&) = delete;
   TDiet& operator=(const TDiet&) = delete;
 
-  TPools& GetME() const { return *FME; }
-  TPools& GetDM() const { return *FDM; }
+  TPools& GetME() const { return FME; }
+  TPools& GetDM() const { return FDM; }
   float GetQualGreen() const;
   float GetQualStem() const;
   float GetQualDead() const;
   float GetQualTotal() const;
 
 private:
-  std::unique_ptr<TPools> FME;
-  std::unique_ptr<TPools> FDM;
+  // Held in place (a diet is made for every grazing day); writable through a const diet, as the pools always were.
+  mutable TPools FME;
+  mutable TPools FDM;
 };

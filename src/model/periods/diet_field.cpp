@@ -72,6 +72,7 @@ void TDietField::CalculateDeficits(float ADemandMet) {
 
 void TDietField::SetDays(float ADays) {
   TDataNode::SetDays(ADays);
+  if (!GetDaysHeldBelow()) return;
   FPasture->SetDays(ADays);
   FSupplement->SetDays(ADays);
   FDeficit->SetDays(ADays);

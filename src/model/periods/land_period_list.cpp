@@ -26,13 +26,28 @@ float TLandPeriodList::AvgAreaBetween(char ACode, int ADate1, int ADate2) {
   // Days outside the list have no period and are not counted, so the walk covers only the list's span.
   const int first = std::max(ADate1, GetItem(0)->GetStartDateInt());
   const int last = std::min(ADate2, GetItem(GetCount() - 1)->GetEndDateInt());
+  // Each day with a period adds that period's area, in date order; periods follow each other in date order without
+  // overlap, so walking them from the first that ends on or after the first day adds the same values in the same
+  // order as a walk day by day.
   double sum = 0;
   int days = 0;
-  for (int day = first; day <= last; ++day) {
-    const auto* period = static_cast<const TLandPeriod*>(TPeriodList::GetByDate(day));
-    if (!period) continue;
-    sum += period->GetData().GetArea().GetByCode(ACode);
-    ++days;
+  int low = 0, high = GetCount();
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    if (GetItem(mid)->GetEndDateInt() < first)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  for (int i = low; i < GetCount(); ++i) {
+    const auto* period = static_cast<const TLandPeriod*>(GetItem(i));
+    if (period->GetStartDateInt() > last) break;
+    const int from = std::max(first, period->GetStartDateInt());
+    const int to = std::min(last, period->GetEndDateInt());
+    if (from > to) continue;
+    const float area = period->GetData().GetArea().GetByCode(ACode);
+    for (int day = from; day <= to; ++day) sum += area;
+    days += to - from + 1;
   }
   return days > 0 ? static_cast<float>(sum / days) : 0.0f;
 }

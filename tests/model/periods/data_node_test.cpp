@@ -150,6 +150,38 @@ TEST(DataNode, DaysDatesAndSinglePeriodComeFromTheParent) {
   EXPECT_THROW(setRoot.GetStartDate(), std::out_of_range);
 }
 
+// Setting days walks only as deep as nodes hold days of their own; every node, read before or after, sees the
+// latest days of the nearest node above it that was set.
+TEST(DataNode, SetDaysReachesNodesReadOrSetBeforeAndAfter) {
+  TPeriodList list(nullptr);
+  TPeriod& period = AddTestPeriod(list, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  TTestResultNode root(&period);
+  TTestResultNode& middle = root.Add<TTestResultNode>("Middle");
+  TCompoundField& compound = middle.Add<TCompoundField>("Compound");
+  TSimpleField& leaf = middle.Add<TSimpleField>("Leaf");
+  TSimpleField& other = root.Add<TSimpleField>("Other");
+
+  // A fresh tree: nothing below holds days, so the set stops at the root and every node reads it later.
+  root.SetDays(20);
+  EXPECT_EQ(compound.GetFinish().GetDays(), 20);
+  EXPECT_EQ(leaf.GetDays(), 20);
+  // Those read now hold days: a new set reaches them, and the nodes not yet read still read it from above.
+  root.SetDays(12);
+  const TDataNode* const kNodes[] = {&compound.GetFinish(), &leaf, &compound.GetStart(), &other, &middle};
+  for (const TDataNode* node : kNodes)
+    EXPECT_EQ(node->GetDays(), 12);
+  // Days set directly below an unread node are followed by the next set above it.
+  TTestResultNode fresh(&period);
+  TCompoundField& deep = fresh.Add<TTestResultNode>("Middle").Add<TCompoundField>("Compound");
+  deep.GetStart().SetDays(3);
+  fresh.SetDays(7);
+  EXPECT_EQ(deep.GetStart().GetDays(), 7);
+  EXPECT_EQ(deep.GetFinish().GetDays(), 7);
+  // Unknown days passed down make every node read its parent again, up to the period.
+  fresh.SetDays(-1);
+  EXPECT_EQ(deep.GetStart().GetDays(), 31);
+}
+
 TEST(DataNode, NodesOfDifferentShapesDoNotCombine) {
 #ifdef NDEBUG
   GTEST_SKIP() << "the optimised build trusts the shapes";
