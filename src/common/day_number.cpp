@@ -49,6 +49,18 @@ void Split(double ADateTime, int64_t& ADays, int64_t& AMs) {
   if (ADateTime < 0) ADays = -ADays;
 }
 
+// The whole days of Split, without its rounding to the millisecond for a date that is a whole day already (what the
+// model passes on every day of a run).
+int64_t SplitDays(double ADateTime) {
+  if (ADateTime > kFirstDay - 1 && ADateTime < kLastDay + 1) {
+    const auto whole = static_cast<int64_t>(ADateTime);
+    if (static_cast<double>(whole) == ADateTime) return whole;
+  }
+  int64_t days = 0, ms = 0;
+  Split(ADateTime, days, ms);
+  return days;
+}
+
 }  // namespace
 
 bool IsDamagedDate(double ADate) { return !(ADate >= kFirstDay && ADate < kLastDay + 1); }
@@ -111,10 +123,7 @@ TDateParts DecodeDateTime(double ADateTime) {
 }
 
 void DecodeDate(double ADateTime, int& AYear, int& AMonth, int& ADay) {
-  const TDateParts parts = DecodeDateTime(ADateTime);
-  AYear = parts.Year;
-  AMonth = parts.Month;
-  ADay = parts.Day;
+  CivilFromDays(SplitDays(ADateTime) - kUnixEpochDay, AYear, AMonth, ADay);
 }
 
 int DayOfWeek(double ADateTime) {
@@ -126,8 +135,7 @@ int DayOfWeek(double ADateTime) {
 }
 
 int DayOfYear(double ADateTime) {
-  int64_t days = 0, ms = 0;
-  Split(ADateTime, days, ms);
+  const int64_t days = SplitDays(ADateTime);
   int y = 0, m = 0, d = 0;
   CivilFromDays(days - kUnixEpochDay, y, m, d);
   return static_cast<int>(days - kUnixEpochDay - DaysFromCivil(y, 1, 1)) + 1;

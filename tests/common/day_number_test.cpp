@@ -64,3 +64,22 @@ TEST(DayNumber, ValuesThatAreNoDateDecodeAsDayZero) {
   }
   EXPECT_EQ(DecodeDateTime(EncodeDate(9999, 12, 31) + 0.5).Year, 9999);
 }
+
+// DecodeDate and DayOfYear take whole day numbers on a short path; every kind of value decodes as DecodeDateTime does.
+TEST(DayNumber, DecodeDateAgreesWithDecodeDateTime) {
+  const double kCases[] = {0,     -1,        45351,        -693593,   2958465,      45351.5,     -1.25,
+                           -0.0,  45291.9999999999, -693593.5, 2958465.99, std::nan(""), 1e300, -2958466};
+  for (double v : kCases) {
+    SCOPED_TRACE(v);
+    const TDateParts want = DecodeDateTime(v);
+    int y = 0, m = 0, d = 0;
+    DecodeDate(v, y, m, d);
+    EXPECT_EQ(y, want.Year);
+    EXPECT_EQ(m, want.Month);
+    EXPECT_EQ(d, want.Day);
+    if (v >= 0 && v < 2958466) {
+      const double jan1 = EncodeDate(want.Year, 1, 1);
+      EXPECT_EQ(DayOfYear(v), static_cast<int>(EncodeDate(want.Year, want.Month, want.Day) - jan1) + 1);
+    }
+  }
+}
