@@ -47,21 +47,33 @@ bool TFarmDayList::RunRange(int& AStart, int& AEnd) const {
   return true;
 }
 
+namespace {
+
+// The day of the list at ADate of a run starting on ARunStart, made (with those before it) when missing.
+TFarmDay& DayInRun(TFarmDayList& AList, int ADate, int ARunStart) {
+  const int index = ADate - ARunStart;
+  while (AList.Count() <= index) AList.Add();
+  TFarmDay& day = AList.GetDay(index);
+  day.SetDate(ADate);
+  return day;
+}
+
+}  // namespace
+
 TFarmDay* TFarmDayList::GetByDate(int ADate) {
   int start = 0, end = 0;
   if (!RunRange(start, end) || ADate < start || ADate > end) return nullptr;
-  const int index = ADate - start;
-  while (Count() <= index) Add();
-  TFarmDay& day = GetDay(index);
-  day.SetDate(ADate);
-  return &day;
+  return &DayInRun(*this, ADate, start);
 }
 
 float TFarmDayList::GetByRange(TFarmDayCode ACode, int ADate1, int ADate2) {
   if (ADate2 < ADate1) return 0;
   double sum = 0;
-  for (int date = ADate1; date <= ADate2; ++date)
-    if (const TFarmDay* day = GetByDate(date)) sum += day->GetByCode(ACode);
+  // Days outside the run have no day and add nothing; the run's range is read once for the whole span.
+  int start = 0, end = 0;
+  if (RunRange(start, end))
+    for (int date = std::max(ADate1, start); date <= std::min(ADate2, end); ++date)
+      sum += DayInRun(*this, date, start).GetByCode(ACode);
   return static_cast<float>(sum / (static_cast<double>(ADate2) - ADate1 + 1));
 }
 
