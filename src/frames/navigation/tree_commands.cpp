@@ -54,6 +54,7 @@
 #include "model/stock/sex_object.h"
 #include "model/stock/sheep.h"
 #include "model/stock/stock_class_list.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "platform/clock/clock.h"
 #include "platform/prompt/message_prompt.h"
 
