@@ -3,6 +3,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
+#include "common/text/text_utils.h"
 #include "import/import_event_list.h"
 
 namespace {
@@ -14,6 +15,35 @@ const char* const kImportMobChildNames[TImportMob::kChildren] = {"Breed",   "Fer
 
 // The service sends "null" for a missing attribute.
 void SetReceived(TUndoString& AValue, std::string_view AText) { AValue.SetValue(AText == "null" ? "" : AText); }
+
+// Removes AWhat from AText, every occurrence or only the first; an empty AWhat removes nothing.
+void RemoveText(std::string& AText, std::string_view AWhat, bool AEvery) {
+  if (AWhat.empty()) return;
+  for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at)) {
+    AText.erase(at, AWhat.size());
+    if (!AEvery) return;
+  }
+}
+
+std::string AsciiUpper(std::string_view AText) {
+  std::string result(AText);
+  for (char& c : result)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return result;
+}
+
+std::string AsciiLower(std::string_view AText) {
+  std::string result(AText);
+  for (char& c : result)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return result;
+}
+
+void AppendPart(std::string& AText, std::string_view APart) {
+  if (APart.empty()) return;
+  AText += ' ';
+  AText += APart;
+}
 
 }  // namespace
 
@@ -78,6 +108,34 @@ bool TImportMob::IsSameAs(const TImportMob& AOther) const {
   }
   return GetSeasonBorn() == AOther.GetSeasonBorn() && GetSex() == AOther.GetSex() &&
          GetSpecies() == AOther.GetSpecies() && GetUse() == AOther.GetUse();
+}
+
+std::string TImportMob::GetName() const {
+  const std::string species = GetSpecies();
+  const std::string season = GetSeasonBorn();
+  const std::string groupName = GetGroupName();
+  const std::string sex = GetSex();
+  const std::string fertility = GetFertility();
+  std::string name;
+  AppendPart(name, GetBreed());
+  AppendPart(name, GetUse());
+  if (!season.empty() && groupName.find(season) == std::string::npos) AppendPart(name, season + " Born");
+  AppendPart(name, groupName);
+  AppendPart(name, sex);
+  if (fertility != "Fertile") AppendPart(name, fertility);
+  if (name.empty()) name = species.empty() ? "Unknown" : species;
+  if (name.front() == ' ') name.erase(0, 1);
+  if (const size_t born = name.find("born"); born != std::string::npos) name[born] = 'B';
+  RemoveText(name, species, true);
+  RemoveText(name, AsciiLower(species), true);
+  // The words of the name that already say the sex or the fertility; each test reads the name as it is by then.
+  if (AsciiUpper(name).find("EWE") != std::string::npos) RemoveText(name, sex, true);
+  if (AsciiUpper(name).find("RAM") != std::string::npos) RemoveText(name, sex, false);
+  if (AsciiUpper(name).find("WETHER") != std::string::npos) RemoveText(name, fertility, false);
+  if (AsciiUpper(name).find("COW") != std::string::npos) RemoveText(name, sex, false);
+  if (AsciiUpper(name).find("BULL") != std::string::npos) RemoveText(name, sex, false);
+  if (AsciiUpper(name).find("STEER") != std::string::npos) RemoveText(name, fertility, false);
+  return TrimBlanks(name).empty() ? "Unknown" : name;
 }
 
 TUndoObject* TImportMob::GetChild(int AIndex) const {

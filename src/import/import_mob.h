@@ -53,6 +53,13 @@ public:
   // identifier.
   bool IsSameAs(const TImportMob& AOther) const;
 
+  // The name a mob of this group is given: breed, use, season born (followed by " Born", left out when the group
+  // name already holds it), group name, sex and fertility (left out when "Fertile"), each after one blank; the
+  // species when all are empty. The species and words the name already says are then taken out again (a name that
+  // says "Ewe" loses the sex, "Wether" the fertility, and so on); what is left may keep a blank where a word was. A
+  // name of nothing but blanks is "Unknown".
+  std::string GetName() const;
+
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
