@@ -117,7 +117,9 @@ void TCustomPanel::keyPressEvent(QKeyEvent* AEvent) {
   QWidget::keyPressEvent(AEvent);
 }
 
-void TCustomPanel::Paint(TQtCanvas& ACanvas) {
+void TCustomPanel::Paint(TQtCanvas& ACanvas) { PaintPanel(ACanvas, clBtnHighlight, clBtnShadow); }
+
+void TCustomPanel::PaintPanel(TQtCanvas& ACanvas, TColour AHighlight, TColour AShadow) {
   ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
   ACanvas.SetBrushColour(FColor);
   ACanvas.FillRect(TRect{0, 0, width(), height()});
@@ -125,7 +127,7 @@ void TCustomPanel::Paint(TQtCanvas& ACanvas) {
   const auto bevel = [&](TBevelCut ACut) {
     if (ACut == bvNone) return;
     const bool raised = ACut == bvRaised;
-    Frame3D(ACanvas, rect, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight, FBevelWidth);
+    Frame3D(ACanvas, rect, raised ? AHighlight : AShadow, raised ? AShadow : AHighlight, FBevelWidth);
   };
   bevel(FBevelOuter);
   rect.Left += FBorderWidth;

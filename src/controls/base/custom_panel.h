@@ -56,6 +56,8 @@ protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
   // Paints the face, the bevels and the caption; descendants paint over or instead.
   virtual void Paint(TQtCanvas& ACanvas);
+  // Paints as Paint does with the bevels' light edges in AHighlight and their dark edges in AShadow.
+  void PaintPanel(TQtCanvas& ACanvas, TColour AHighlight, TColour AShadow);
   // Makes the panel a keyboard button: Tab reaches it (a click still leaves the focus where it is), it shows the
   // dotted focus mark inside its edge while focused, and Space or Enter runs KeyPress.
   void MakeKeyboardButton();
