@@ -19,6 +19,7 @@
 #include "controls/palette/tovrel_palette.h"
 #include "export/console/tovrel_console.h"
 #include "frames/hosting/form_registry.h"
+#include "frames/pages/frm_mate_num_warning.h"
 #include "frames/hosting/panel_registry.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
@@ -171,6 +172,7 @@ int RunWindowed(int& argc, char** argv) {
   BindProgramFonts();
   TQtTimerFactory timers;
   TQtMessagePrompt prompt;
+  prompt.SetMateNumHandler(AskMateNumberByDialog);
   TProgramGlobals globals(timers, prompt);
   // A setting that cannot be written says so in its own words when it is written.
   CreateStartFolders(GetProductInfo());

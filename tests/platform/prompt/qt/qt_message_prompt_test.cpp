@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(QtMessagePrompt, CarriageReturnsShowAsLineBreaks) {
@@ -20,6 +22,20 @@ TEST(QtMessagePrompt, CarriageReturnsShowAsLineBreaks) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(PromptDisplayText(c.text).toStdString(), c.want);
   }
+}
+
+TEST(QtMessagePrompt, TheMatingNumberQuestionGoesToTheInstalledHandler) {
+  TQtMessagePrompt prompt;
+  EXPECT_EQ(prompt.AskMateNumber("cow"), TMateNumAnswer::Cancel);
+  std::string asked;
+  prompt.SetMateNumHandler([&asked](const std::string& ADamLabel) {
+    asked = ADamLabel;
+    return TMateNumAnswer::Reset;
+  });
+  EXPECT_EQ(prompt.AskMateNumber("hind"), TMateNumAnswer::Reset);
+  EXPECT_EQ(asked, "hind");
+  prompt.SetMateNumHandler(nullptr);
+  EXPECT_EQ(prompt.AskMateNumber("cow"), TMateNumAnswer::Cancel);
 }
 
 }  // namespace
