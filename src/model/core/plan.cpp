@@ -782,9 +782,24 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   FBlocks->GetDisplay().Fill();
 }
 
+void TPlan::StoreBlockOrder() const { FBlocks->GetDisplay().Update(); }
+
 void TPlan::WriteStream2(TMemoryStream& AStream) const {
   FOldCovers->CopyFromCoverLog(*FCovers);
+  StoreBlockOrder();
   TFarmObject::WriteStream2(AStream);
+}
+
+void TPlan::WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                      const std::string& AComma, const std::string& ACode) const {
+  StoreBlockOrder();
+  TFarmObject::WriteJSON(AStream, ATag, AIndent, AComma, ACode);
+}
+
+void TPlan::WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                     const std::string& AHeader) const {
+  StoreBlockOrder();
+  TFarmObject::WriteXML(AStream, ATag, AIndent, AHeader);
 }
 
 int TPlan::GetSize() const {

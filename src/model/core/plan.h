@@ -536,8 +536,13 @@ public:
   // Clears FixSubstitution, reads the children, then resolves the two pointers and the mob systems, touches the
   // mobs' allocations, converts the older covers and moves mobs and blocks of missing farmlets to unit 0.
   void ReadStream2(TMemoryStream& AStream) override;
-  // Refreshes the older covers, then writes the children.
+  // Refreshes the older covers and stores the blocks' display order (StoreBlockOrder), then writes the children.
   void WriteStream2(TMemoryStream& AStream) const override;
+  // Store the blocks' display order first (StoreBlockOrder), then write the children.
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const override;
+  void WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                const std::string& AHeader) const override;
   // Refreshes the older covers first, as the tagged write will hold them: the size stored before the plan counts
   // what the write then adds.
   int GetSize() const override;
@@ -558,6 +563,10 @@ private:
   static const TChildSlot kChildren[kChildCount];
 
   int32_t LastRunMonthCode() const;  // 0 without a calendar or without run months
+  // OldBlocks is written ahead of Blocks, whose writers store each block's display position in its SortIndex: a block
+  // added since the last write would go into OldBlocks at its old position and into Blocks at its new one, and a
+  // second write would differ from the first. The writers store the order before either copy is written.
+  void StoreBlockOrder() const;
   void CreateDerivedLists();
   // The touches Change, TouchAll and TouchAllExceptEnterprises share.
   void TouchDerivedLists();

@@ -103,6 +103,28 @@ TEST(ModifyNitrogen, AMonthWithACoverRecordGetsNoneAndAStopStillSorts) {
   scene.ExpectDateOrder(0);
 }
 
+// The scene's second block, added after the farm was built, joins the display order when the farm is first written.
+TEST(ModifyNitrogen, UndoToTheMomentBeforeTheSearchRestoresTheFarmByteForByte) {
+  TNitrogenScene scene;
+  TNitrogen& user = static_cast<TNitrogen&>(*scene.Block(0).GetNitrogen().AddItem());
+  user.SetDate1(EncodeDate(2026, 9, 1));
+  user.SetRate(25);
+  scene.Plan().GetCovers().SetMassOn(static_cast<int>(EncodeDate(2026, 12, 15)), 1500);
+  ASSERT_FALSE(scene.DisplayFeasible());
+  const std::string stream = scene.Tagged();
+  const double before = scene.Before();
+  TModifyNitrogen tool(scene.Plan());
+  const TSearchRun run = RunSearch(tool, {});
+  EXPECT_EQ(run.Finished, 1);
+  ASSERT_GT(scene.Applications(0).size(), 1u);
+  EXPECT_NE(scene.Tagged(), stream);
+  scene.Farm.Undo(before);
+  EXPECT_EQ(scene.Tagged(), stream);
+  ASSERT_EQ(scene.Applications(0).size(), 1u);
+  EXPECT_EQ(scene.Applications(0)[0], &user);
+  EXPECT_FALSE(scene.DisplayFeasible());
+}
+
 TEST(ModifyNitrogen, AResponseOfZeroSelectsNothing) {
   TModifyScene scene({{0, 1000}});
   TModifyNitrogen tool(scene.Plan());

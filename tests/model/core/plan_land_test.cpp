@@ -1,4 +1,5 @@
 // The plan's land: its own paddocks, the farm cover log, the cover events and the blocks, in every stored form.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,32 @@ TEST_F(PlanLandTest, PastoralBlocksOfAFileAreReadFromEitherChild) {
   ASSERT_EQ(copy.GetBlockCount(0), 1);
   EXPECT_EQ(copy.GetBlock(0, 0).GetName(), "Flats");
   EXPECT_EQ(copy.GetBlocks().GetDisplay().GetCount(), 1);
+}
+
+// "OldBlocks" holds the pastoral list again ahead of "Blocks": blocks added since the last write take their display
+// positions before either copy is written, so both copies agree and a second write gives the same bytes.
+TEST_F(PlanLandTest, BlocksAddedSinceTheLastWriteAreWrittenAtTheirDisplayPositionsInBothCopies) {
+  const struct {
+    const char* name;
+    std::function<void(const TPlan&, TMemoryStream&)> write;
+  } kForms[] = {
+      {"tagged", [](const TPlan& APlan, TMemoryStream& AStream) { APlan.WriteStream2(AStream); }},
+      {"JSON", [](const TPlan& APlan, TMemoryStream& AStream) { APlan.WriteJSON(AStream, "", "", "", ""); }},
+      {"XML", [](const TPlan& APlan, TMemoryStream& AStream) { APlan.WriteXML(AStream, "plan", "", ""); }},
+  };
+  for (const auto& form : kForms) {
+    SCOPED_TRACE(form.name);
+    TTestFarm farm;
+    TPlan plan(&farm);
+    plan.GetPastoralBlocks().AddItem();
+    plan.GetPastoralBlocks().AddItem();
+    TMemoryStream first;
+    form.write(plan, first);
+    EXPECT_EQ(plan.GetPastoralBlocks().GetBlock(1)->GetSortIndex(), 1);
+    TMemoryStream second;
+    form.write(plan, second);
+    EXPECT_EQ(first.AsString(), second.AsString());
+  }
 }
 
 TEST_F(PlanLandTest, ThePlanAnswersItsBlocksQuestionsFromThePastoralList) {
