@@ -23,6 +23,7 @@
 #include "base/demo_property_frame.h"
 #include "base/demo_report_frame.h"
 #include "controls/base/custom_panel.h"
+#include "frames/events/list/frame_all_events_display.h"
 #include "frames/pages/frame_cap_value1.h"
 #include "frames/pages/frame_dressing_out.h"
 #include "frames/pages/frame_qa.h"
@@ -50,6 +51,7 @@ TFrameDisplay* MakeDemoPage(const std::string& APage, char ACode, QWidget* AHost
   if (APage == "Capital Value" && (ACode == 'E' || ACode == 'G')) return new TFrameCapValue1(AHost);
   if (APage == "Dressing Out") return new TFrameDressingOut(AHost);
   if (APage == "Wool & Velvet") return new TFrameWoolPrices(AHost);
+  if (APage == "Events" && ACode == 'M') return new TFrameAllEventsDisplay(AHost);
   if (APage == "Properties") return new TDemoPropertyFrame(AHost);
   if (APage.find("Feed") != std::string::npos || APage.find("Supplement") != std::string::npos)
     return new TDemoListFrame(AHost);

@@ -1,6 +1,7 @@
 #include "app/shell/frame_class_registry.h"
 
 #include "frames/base/view_frame_class.h"
+#include "frames/events/list/frame_all_events_display.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -24,6 +25,7 @@ const TFrameClassRegistry& GetFrameClasses() {
   return registry;
 }
 
-void RegisterFrameClasses(TFrameClassRegistry& /*ARegistry*/) {
-  // Each view page adds its class here as it is built: ARegistry.Register(TFrameX::FrameXClass());
+void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
+  // Each view page adds its class here as it is built.
+  ARegistry.Register(TFrameAllEventsDisplay::FrameAllEventsDisplayClass());
 }

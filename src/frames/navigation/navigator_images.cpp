@@ -187,6 +187,16 @@ void FarmPicture(QPainter& APainter, int AX, int AY, const QColor& ASky, const Q
   APainter.fillRect(AX + 1, AY + 1, 8, 2, ASky);
 }
 
+// Crossed blades with two round handles.
+void Shears(QPainter& APainter) {
+  APainter.setPen(kGrey);
+  APainter.drawLine(3, 13, 12, 2);
+  APainter.drawLine(3, 2, 12, 13);
+  APainter.setBrush(kSilver);
+  APainter.drawEllipse(1, 10, 4, 4);
+  APainter.drawEllipse(10, 10, 4, 4);
+}
+
 TBitmap MenuPicture(int AIndex) {
   switch (AIndex) {
     case 0: return DrawnPicture([](QPainter& p) { Numbers(p); });
@@ -264,14 +274,7 @@ TBitmap MenuPicture(int AIndex) {
         p.setPen(kRed);
         p.drawLine(1, 3, 14, 3);
       });
-    case 42: return DrawnPicture([](QPainter& p) {
-        p.setPen(kGrey);
-        p.drawLine(3, 13, 12, 2);
-        p.drawLine(3, 2, 12, 13);
-        p.setBrush(kSilver);
-        p.drawEllipse(1, 10, 4, 4);
-        p.drawEllipse(10, 10, 4, 4);
-      });
+    case 42: return DrawnPicture([](QPainter& p) { Shears(p); });
     case 44: return DrawnPicture([](QPainter& p) {
         p.setBrush(kWhite);
         p.setPen(kGrey);
@@ -355,5 +358,92 @@ TBitmapImageList MakeTreeMenuImages() {
 TBitmapImageList MakeMenuImages() {
   TBitmapImageList list;
   for (int i = 0; i < 48; ++i) list.Add(MenuPicture(i));
+  return list;
+}
+
+namespace {
+
+// An arrow across the picture, pointing right (in) or left (out).
+void Arrow(QPainter& APainter, bool ARight, const QColor& AColor) {
+  APainter.setPen(Qt::NoPen);
+  APainter.setBrush(AColor);
+  if (ARight) {
+    APainter.drawPolygon(QPolygon({QPoint(2, 6), QPoint(9, 6), QPoint(9, 3), QPoint(14, 8), QPoint(9, 13),
+                                   QPoint(9, 10), QPoint(2, 10)}));
+  } else {
+    APainter.drawPolygon(QPolygon({QPoint(14, 6), QPoint(7, 6), QPoint(7, 3), QPoint(2, 8), QPoint(7, 13),
+                                   QPoint(7, 10), QPoint(14, 10)}));
+  }
+}
+
+// A coin with a sign: plus for money in, minus for money out.
+void Coin(QPainter& APainter, const QColor& AFill, bool APlus) {
+  APainter.setBrush(AFill);
+  APainter.setPen(kBrown);
+  APainter.drawEllipse(2, 2, 11, 11);
+  APainter.fillRect(5, 7, 6, 2, kBlack);
+  if (APlus) APainter.fillRect(7, 5, 2, 6, kBlack);
+}
+
+TBitmap EventPicture(int AIndex) {
+  switch (AIndex) {
+    case 1: return DrawnPicture([](QPainter& p) { Coin(p, kYellow, true); });
+    case 2: return DrawnPicture([](QPainter& p) { Coin(p, kSilver, false); });
+    case 3: return DrawnPicture([](QPainter& p) { Box(p, 2, 2, 12, 12, kWhite, kBlue); p.fillRect(4, 7, 8, 2, kBlue); });
+    case 4: return DrawnPicture([](QPainter& p) { p.fillRect(7, 2, 2, 12, kGrey); p.fillRect(4, 5, 8, 2, kGrey); });
+    case 5: return DrawnPicture([](QPainter& p) {
+        p.setBrush(kWhite);
+        p.setPen(kBlue);
+        p.drawEllipse(2, 2, 11, 11);
+        p.drawEllipse(5, 5, 5, 5);
+      });
+    case 6: return DrawnPicture([](QPainter& p) { Shears(p); });
+    case 7: return DrawnPicture([](QPainter& p) { Sheep(p, false); Arrow(p, true, kGreen); });
+    case 8: return DrawnPicture([](QPainter& p) {
+        p.setBrush(QColor(255, 150, 180));
+        p.setPen(kRed);
+        p.drawEllipse(1, 4, 8, 8);
+        p.setBrush(QColor(150, 180, 255));
+        p.setPen(kBlue);
+        p.drawEllipse(7, 4, 8, 8);
+      });
+    case 10: return DrawnPicture([](QPainter& p) { Arrow(p, true, kGreen); });
+    case 11: return DrawnPicture([](QPainter& p) { Arrow(p, false, kRed); });
+    case 16: return DrawnPicture([](QPainter& p) {
+        p.fillRect(2, 11, 12, 3, kGrey);
+        p.fillRect(7, 4, 2, 7, kGrey);
+        p.setPen(kBlack);
+        p.drawLine(2, 4, 13, 4);
+      });
+    case 17: return DrawnPicture([](QPainter& p) {
+        p.setPen(QColor(170, 110, 60));
+        p.drawLine(8, 14, 8, 3);
+        p.drawLine(8, 7, 4, 3);
+        p.drawLine(8, 9, 12, 5);
+      });
+    case 18: return DrawnPicture([](QPainter& p) { Box(p, 2, 2, 12, 12, QColor(255, 250, 180), kBrown); p.fillRect(7, 4, 2, 8, kRed); });
+    case 25: return DrawnPicture([](QPainter& p) {
+        p.setBrush(kWhite);
+        p.setPen(kGrey);
+        p.drawEllipse(4, 5, 8, 6);
+        p.fillRect(11, 5, 3, 3, kBlack);
+      });
+    case 31: return DrawnPicture([](QPainter& p) { Box(p, 2, 2, 12, 12, kWhite, kGreen); p.fillRect(4, 7, 8, 2, kGreen); p.fillRect(7, 4, 2, 8, kGreen); });
+    case 32: return DrawnPicture([](QPainter& p) { Box(p, 2, 2, 12, 12, kWhite, kRed); p.fillRect(4, 7, 8, 2, kRed); });
+    case 33: return DrawnPicture([](QPainter& p) {
+        p.setBrush(kBrown);
+        p.setPen(kBlack);
+        p.drawPolygon(QPolygon({QPoint(1, 7), QPoint(8, 2), QPoint(14, 7), QPoint(14, 14), QPoint(1, 14)}));
+      });
+    case 34: return DrawnPicture([](QPainter& p) { Arrow(p, true, kBlue); p.fillRect(1, 1, 14, 2, kBlue); });
+    default: return DrawnPicture([](QPainter& p) { Box(p, 3, 1, 10, 14, kWhite, kGrey); });
+  }
+}
+
+}  // namespace
+
+TBitmapImageList MakeEventImages() {
+  TBitmapImageList list;
+  for (int i = 0; i < 35; ++i) list.Add(EventPicture(i));
   return list;
 }

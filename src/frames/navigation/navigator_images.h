@@ -22,3 +22,9 @@ TBitmapImageList MakeMenuImages();
 // outline (pastoral block), 8 a sheep, 9 cattle and 18 a deer enterprise (each under a bar), 10 a sheep, 11 cattle,
 // 12 a deer, 13 duplicate, 14 delete, 15 a green and 16 a grey tree, 17 an orange block outline (other block).
 TBitmapImageList MakeTreeMenuImages();
+
+// The event list's 35 pictures of 16 × 16, by index: 0 any event, 1 sale, 2 purchase, 3 opening and closing balances
+// and adjustments, 4 death, 5 scanning, 6 shearing, 7 weaning, 8 mating, 10 transfer in, 11 transfer out and farmlet
+// transfer, 16 weighing, 17 velveting, 18 management, 25 births and tailing, 31 found (and deaths of animals found
+// again), 32 lost, 33 moves in and out of the shed, 34 unit move; the others a plain sheet.
+TBitmapImageList MakeEventImages();
