@@ -3,23 +3,149 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The program's main window. Its first showing restores its place and size from the settings ("Main") and brings the
-// global palette to the stored colour theme; closing it stores the palette's theme and its place and size. Closing
-// it ends the program. The shell (menus, farm tree, views) is not here yet: the window is empty.
+#include "export/console/console_params.h"
+
+class TApplicationState;
+class TAutoBackup;
+class TCustomPanel;
+class TDisplayFrameController;
+class TFarmData;
+class TFrameClassRegistry;
+class TFrameDisplay;
+class TFrameMenuPanel;
+class TFrameTreeView;
+class THeldKeys;
+class TMenuPanelItem;
+class TParvolinFiler;
+class TPlan;
+class TRecovery;
+class TSingleShotTimer;
+class TSplitter;
+class TTreeCommands;
+class TTreeDragDrop;
+class TViewFrame;
+
+// The program's main window "TfrmTovrelSBMain": the farm tree on the left, the menu panel of views beside it and the
+// workspace that shows one display frame for the chosen view, with the shelf of side panels at its right edge and the
+// help host beyond. It works on the program's set of open farms, whose change notices it follows: each coalesced
+// notice reloads the tree, refreshes the frame and the menu counts, and restarts the automatic backup 300000 ms on.
+//
+// Its first showing restores its place ("Main") and the panel widths ("Main", "MainRight", "MainMenu"), brings the
+// palette to the stored theme, loads the stock-class naming schemes and arms a one-shot 100 ms start-up timer, which
+// opens the farm of the command line read-only (or the members of a group index, editable), or else reopens the newest
+// recent file when Shift or the left button is held, or shows the open dialog. Closing asks about unsaved farms; once
+// agreed it makes a last backup and stores the palette and its layout.
+//
+// A view is hosted by the frame class the controller answers for its name: the current frame stays when it is of that
+// class or of one derived from it, and is tidied up and freed otherwise. A frame is locked while its farm is read-only
+// or its plan locked, given the unit and then the object; an editable frame opens an undo point.
 class TfrmTovrelSBMain : public QMainWindow {
 public:
+  // Over the program's frame classes, or the classes given (borrowed; they outlive the window).
   explicit TfrmTovrelSBMain(QWidget* AParent = nullptr);
+  explicit TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget* AParent = nullptr);
+  ~TfrmTovrelSBMain() override;
 
+  // The command line the start-up timer follows: a farm file or group index to open. Set before the window shows.
+  void SetCommandLine(const std::vector<std::string>& AArgs);
+  const TConsoleParams& Params() const { return *FParams; }
+  // The held keys read by the start-up timer (borrowed; none: nothing is held).
+  void SetHeldKeys(const THeldKeys* AKeys) { FHeldKeys = AKeys; }
   // Called once the window has closed (the program ends its event loop there).
   void SetOnClosed(std::function<void()> AHandler) { FOnClosed = std::move(AHandler); }
+
+  TFrameTreeView& Tree() const { return *FTree; }
+  TFrameMenuPanel& Menu() const { return *FMenu; }
+  TParvolinFiler& Filer() const { return *FFiler; }
+  TRecovery& Recovery() const { return *FRecovery; }
+  TAutoBackup& Backup() const { return *FBackup; }
+  TSingleShotTimer& StartTimer() const { return *FTimer; }
+  // The frame in the workspace; null while none is shown.
+  TViewFrame* Frame() const { return FFrame; }
+  TCustomPanel& FrameHost() const { return *pnlPlot; }
+  TCustomPanel& TreePanel() const { return *pnlLeft; }
+
+  // The plan the plan tools work on: none with no farm open; with a selection, a selected farm's only plan, else the
+  // selection's plan; with none, the current farm's only plan.
+  TPlan* CurrentPlan() const;
+
+  // The selection's change: the menu panel rebuilt for it.
+  void SelectionChanged();
+  void LoadTreeView();
+  // Shows the workspace while a farm is open; with a selected object rebuilds the menu panel (which selects the view
+  // last used for the object's kind); with none frees the frame.
+  void LoadMenuPanel();
+  // Shows the view named AName (a row caption of the menu panel) for the selection in the workspace.
+  void MenuPanelSelect(const std::string& AName);
+  // Opens the view named AName for the selection in a side panel of the shelf; a name without a frame class opens
+  // nothing.
+  void MenuPanelCtrlClick(const std::string& AName);
+  // The coalesced change notice of the set of open farms, also run directly after a restore, a group open or undo.
+  void FarmDataChanged();
+  // The window's command states.
+  void RefreshControls();
+  // The start-up timer's one firing.
+  void FormShowTimer();
+  // The window became active again: an editable frame opens an undo point.
+  void FormActivate();
+  // Whether the window may close: the save-changes question for every farm.
+  bool FormCloseQuery();
+  // The closing steps, once the close is agreed.
+  void FormClose();
+
+  // How many times the tree was reloaded, for tests of the change path.
+  int TreeLoads() const { return FTreeLoads; }
 
 protected:
   void showEvent(QShowEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
 
 private:
+  void BuildMakeUp();
+  void FormShow();
+  void OpenCommandLineFile(const std::string& AFileName);
+  // Runs AWork; an error is logged and shown, and the window goes on.
+  void Guarded(const std::function<void()>& AWork);
+  void FreeFrame();
+
+  const TFrameClassRegistry& FClasses;
+  std::unique_ptr<TConsoleParams> FParams;
+  std::unique_ptr<TDisplayFrameController> FController;
+  std::unique_ptr<TParvolinFiler> FFiler;
+  std::unique_ptr<TRecovery> FRecovery;
+  std::unique_ptr<TAutoBackup> FBackup;
+  std::unique_ptr<TApplicationState> FAppState;
+  std::unique_ptr<TSingleShotTimer> FTimer;
+  std::unique_ptr<TTreeCommands> FTreeCommands;
+  std::unique_ptr<TTreeDragDrop> FTreeDragDrop;
+  const THeldKeys* FHeldKeys = nullptr;
+  TFarmData& FFarms;
+  TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window
+
+  TCustomPanel* pnlMain;
+  TCustomPanel* pnlToolBar1;
+  TCustomPanel* pnlLeft;
+  TCustomPanel* pnlTopMargin;
+  TSplitter* Splitter1;
+  TCustomPanel* pnlRight;
+  TCustomPanel* pnlMenu;
+  TSplitter* Splitter2;
+  TCustomPanel* pnlPlot1;
+  TCustomPanel* pnlPlot;
+  TSplitter* splRight1;
+  TCustomPanel* pnlRight1;
+  TSplitter* spHelp;
+  TCustomPanel* pnlHelp;
+  TFrameTreeView* FTree;
+  TFrameMenuPanel* FMenu;
+
   bool FShown = false;
   bool FClosed = false;
+  int FTreeLoads = 0;
   std::function<void()> FOnClosed;
 };

@@ -48,10 +48,8 @@ int main(int argc, char** argv) {
     TConsoleParams params(false);
     params.Fill(args);
 #ifdef TOVREL_WINDOWED
-    if (params.Output() == csOpenFile && !params.AnySwitch()) {
-      std::cerr << kOpenInWindowLine << '\n';
-      return ceNotAvailable;
-    }
+    // A farm file or group index alone opens in the window.
+    if (params.Output() == csOpenFile && !params.AnySwitch()) return StartWindow(argv);
     // A report page is a view of the window's library: its program renders it, without a display.
     if (NeedsPageRenderer(params)) return StartWindow(argv);
 #endif

@@ -1,6 +1,7 @@
 #include "app/windowed_start.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -11,11 +12,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/crash_report.h"
 #include "app/frm_tovrel_sb_main.h"
 #include "app/program_globals.h"
+#include "app/start_up.h"
 #include "common/app/start_folders.h"
 #include "common/draw/system_colors.h"
 #include "common/palette.h"
+#include "common/text/date_time_format.h"
 #include "controls/palette/tovrel_palette.h"
 #include "export/console/tovrel_console.h"
 #include "frames/hosting/form_registry.h"
@@ -28,6 +32,7 @@
 #include "platform/cursor/qt/qt_busy_cursor.h"
 #include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/error_display/qt/qt_error_display.h"
+#include "platform/input/qt/qt_held_keys.h"
 #include "platform/instance/qt/qt_single_instance.h"
 #include "platform/printer/qt/qt_printer.h"
 #include "platform/progress/qt/qt_progress_display.h"
@@ -93,6 +98,24 @@ private:
   struct sigaction FOldInt {};
 };
 
+// The program's application object: an exception that escapes an event handler is reported (a crash report in the
+// local application folder, the application log and the error display) and the event loop goes on.
+class TTovrelApplication : public QApplication {
+public:
+  TTovrelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  bool notify(QObject* AReceiver, QEvent* AEvent) override {
+    try {
+      return QApplication::notify(AReceiver, AEvent);
+    } catch (const std::exception& e) {
+      ReportUnexpectedError(e);
+    } catch (...) {
+      ReportUnexpectedError("An unknown error occurred.");
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 bool DisplayAvailable() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
@@ -141,6 +164,7 @@ struct TWindowedProgram::TImpl {
   TQtPrinter Printer;
   TFormRegistry FormRegistry;
   TPanelRegistry PanelRegistry;
+  TQtHeldKeys HeldKeys;
   TfrmTovrelSBMain MainWindow;
 };
 
@@ -150,8 +174,13 @@ TWindowedProgram::~TWindowedProgram() = default;
 
 TfrmTovrelSBMain& TWindowedProgram::MainWindow() { return FImpl->MainWindow; }
 
+void TWindowedProgram::SetCommandLine(const std::vector<std::string>& AArgs) {
+  FImpl->MainWindow.SetCommandLine(AArgs);
+}
+
 int TWindowedProgram::Run(TSingleInstance* AInstance) {
   TfrmTovrelSBMain& window = FImpl->MainWindow;
+  window.SetHeldKeys(&FImpl->HeldKeys);
   TCloseOnSignal closeOnSignal(window);
   window.SetOnClosed([] { QCoreApplication::exit(0); });
   window.show();
@@ -167,8 +196,12 @@ int RunWindowed(int& argc, char** argv) {
     std::cerr << kNoDisplayLine << '\n';
     return ceNotAvailable;
   }
-  QApplication application(argc, argv);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  InstallTerminateReport();
+  TTovrelApplication application(argc, argv);
   application.setApplicationName("Tovrel Quenlar");
+  // Every short date shows four-digit years.
+  SetShortDateFormat(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
   BindProgramFonts();
   TQtTimerFactory timers;
   TQtMessagePrompt prompt;
@@ -176,8 +209,10 @@ int RunWindowed(int& argc, char** argv) {
   TProgramGlobals globals(timers, prompt);
   // A setting that cannot be written says so in its own words when it is written.
   CreateStartFolders(GetProductInfo());
-  // The single-instance question of a second start is the shell's; the name is held while the window runs.
+  // A second copy may only look at farms, once the user agrees; the name is held while the window runs.
   TQtSingleInstance instance;
+  if (!PassSingleInstanceTest(instance, args, prompt)) return 0;
   TWindowedProgram program;
+  program.SetCommandLine(args);
   return program.Run(&instance);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class TScreen;
 class TSingleInstance;
@@ -9,16 +11,15 @@ class TfrmTovrelSBMain;
 // The line and exit code of a start without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM).
 inline constexpr const char* kNoDisplayLine =
     "No display is available for the window. Run with /? for the console commands.";
-// The line of a start with a farm file alone, which the window cannot open yet.
-inline constexpr const char* kOpenInWindowLine =
-    "Opening a farm in the window is not available in this build yet. Run with /? for the console commands.";
 
 // Whether the environment names a display or a Qt platform, so that Qt can start instead of aborting.
 bool DisplayAvailable();
 
-// The windowed program: creates the QApplication and the program's global objects with the Qt implementations of
-// the seams, holds the single-instance name and runs the main window until it closes. The exit code: 0 when the
-// window closed, 3 without a display (kNoDisplayLine on standard error).
+// The windowed program: creates the QApplication (whose event loop reports an exception escaping an event handler and
+// goes on), the program's global objects with the Qt implementations of the seams, sets the short date pattern from
+// the system's, asks the single-instance question, and runs the main window on the command line's arguments (a farm
+// file or group index to open) until it closes, holding the single-instance name meanwhile. The exit code: 0 when the
+// window closed or the question was cancelled, 3 without a display (kNoDisplayLine on standard error).
 int RunWindowed(int& argc, char** argv);
 
 // The window's part of the start on an existing QApplication, once the program's global objects exist (with the Qt
@@ -36,6 +37,8 @@ public:
   // Shows the main window and returns the event loop's exit code once it has closed. AInstance, when given, is
   // claimed once the window shows and SIGTERM would close it, and released when it has closed.
   int Run(TSingleInstance* AInstance = nullptr);
+  // Gives the main window the command line's arguments (without the program's name) before Run.
+  void SetCommandLine(const std::vector<std::string>& AArgs);
 
 private:
   struct TImpl;

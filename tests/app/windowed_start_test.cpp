@@ -29,6 +29,7 @@
 #include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/instance/qt/qt_single_instance.h"
 #include "support/qt/widget_grab.h"
+#include "support/farm_set_env.h"
 #include "support/fake_folders.h"
 #include "support/fake_screen.h"
 
@@ -46,11 +47,9 @@ std::string ReadFile(const fs::path& APath) {
 }  // namespace
 
 TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
-  TFakeFolders folders;
-  TProductInfo info;
-  ASSERT_TRUE(CreateStartFolders(info));
-  TTovrelPersist persist(info);
-  SetPersist(&persist);
+  TFarmSetEnv env;
+  TTovrelPersist& persist = GetPersist();
+  const TProductInfo& info = GetProductInfo();
   persist.SetAsInt("ColourTheme", 2);
   TFakeScreen screen(1920, 1080);
   int code = -1;
@@ -61,7 +60,8 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
     QTimer::singleShot(0, [&] {
       checked = true;
       EXPECT_TRUE(window.isVisible());
-      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar");
+      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar (Offline)");
+      EXPECT_EQ(window.objectName().toStdString(), "TfrmTovrelSBMain");
       EXPECT_EQ(window.geometry(), QRect(460, 140, 1000, 800));
       EXPECT_EQ(GlobalPalette().Theme(), ctGray);
       // The frames' copy and export commands reach Qt's clipboard and file dialogs.
@@ -82,7 +82,6 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
   const std::string forms = ReadFile(fs::path(info.AppDir()) / "forms.ini");
   EXPECT_NE(forms.find("[MAIN]"), std::string::npos) << forms;
   EXPECT_NE(forms.find("width=1000"), std::string::npos) << forms;
-  SetPersist(nullptr);
 }
 
 // The built program, started with an argument vector and an explicit environment in a folder of its own.
@@ -178,7 +177,7 @@ TEST_F(WindowedEndToEnd, LinesAndExitCodesWithoutTheWindow) {
     std::string err;
   } kCases[] = {
       {"no display", {}, {}, 3, std::string(kNoDisplayLine) + "\n"},
-      {"a farm file alone", {"farm.tvx"}, {"QT_QPA_PLATFORM=offscreen"}, 3, std::string(kOpenInWindowLine) + "\n"},
+      {"a farm file alone without a display", {"farm.tvx"}, {}, 3, std::string(kNoDisplayLine) + "\n"},
       {"help without a display", {"/?"}, {}, 0, ""},
   };
   for (const auto& c : kCases) {

@@ -35,6 +35,9 @@ public:
   // Open Local File: the chosen farm files join the open farms; a group index (".tvxi", ".pvg") or a group file
   // (".tvxg") replaces them without a question. True when a farm was read.
   bool OpenLocal();
+  // Closes every farm and reads the group index or group file AFileName in their place: a group index's members are
+  // read editable, a member whose file is missing gives "File <path> not found." and is skipped.
+  void OpenGroup(const std::string& AFileName);
   // Without a cloud layer there is no cloud cache: says so and returns false.
   bool OpenFromCache();
   // Reads AFileName into AFarm, which the caller has added: with padding, as the cloud cache stores files. The farm
@@ -86,8 +89,6 @@ private:
   // Adds a farm, reads AFileName into it as a local file (with the cache's padding) and closes it again when the
   // read fails.
   TFarm& ReadNewFarm(const std::string& AFileName, bool APadding = false);
-  // Closes every farm and reads the group index or group file AFileName in their place.
-  void OpenGroup(const std::string& AFileName);
   // Transfers between all open farms resolved (the synchronisation has no cloud layer to run).
   void AfterOpen();
   void Purge(bool AWholeSet, TFarm* AFarm);

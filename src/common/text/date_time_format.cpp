@@ -145,3 +145,24 @@ std::string FormatDateTime(std::string_view AFormat, double ADateTime) {
   }
   return out;
 }
+
+std::string FourDigitYearFormat(std::string_view AFormat) {
+  std::string format(AFormat);
+  if (format.find("yyyy") != std::string::npos) return format;
+  const size_t at = format.find("yy");
+  format.insert(at == std::string::npos ? 0 : at, "yy");
+  return format;
+}
+
+namespace {
+
+std::string& ShortDateFormat() {
+  static std::string format = "d/mm/yyyy";
+  return format;
+}
+
+}  // namespace
+
+const std::string& GetShortDateFormat() { return ShortDateFormat(); }
+
+void SetShortDateFormat(std::string_view AFormat) { ShortDateFormat() = FourDigitYearFormat(AFormat); }

@@ -13,6 +13,14 @@
 // is copied as it stands. The value is decoded to the nearest millisecond first.
 std::string FormatDateTime(std::string_view AFormat, double ADateTime);
 
+// A short date pattern made to show four-digit years: a pattern holding "yyyy" stays; otherwise "yy" goes in front of
+// its first "yy" ("d/MM/yy" becomes "d/MM/yyyy"), or at the front when it has none.
+std::string FourDigitYearFormat(std::string_view AFormat);
+// The program's short date pattern in FormatDateTime's letters: "d/mm/yyyy" until the windowed start sets the
+// system's pattern, made four-digit by FourDigitYearFormat. Main thread only.
+const std::string& GetShortDateFormat();
+void SetShortDateFormat(std::string_view AFormat);
+
 // "Jan" ... "Dec" for 1-12, "January" ... "December".
 std::string ShortMonthName(int AMonth);
 std::string LongMonthName(int AMonth);

@@ -69,7 +69,8 @@ TFrameContainer::~TFrameContainer() {
 }
 
 const TViewFrameClass& TFrameContainer::FrameContainerClass() {
-  static const TViewFrameClass kClass{"TFrameContainer", [](QWidget* AOwner) { return new TFrameContainer(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameContainer", [](QWidget* AOwner) { return new TFrameContainer(AOwner); },
+                                      &TFrameDisplay::FrameDisplayClass()};
   return kClass;
 }
 

@@ -242,7 +242,8 @@ const TViewFrameClass& TFrameDisplay::FrameDisplayClass() {
                                         auto* frame = new TFrameDisplay(AOwner);
                                         frame->Loaded();
                                         return frame;
-                                      }};
+                                      },
+                                      &TViewFrame::ViewFrameClass()};
   return kClass;
 }
 

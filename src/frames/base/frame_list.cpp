@@ -119,7 +119,8 @@ TFrameList::~TFrameList() {
 }
 
 const TViewFrameClass& TFrameList::FrameListClass() {
-  static const TViewFrameClass kClass{"TFrameList", [](QWidget* AOwner) { return new TFrameList(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameList", [](QWidget* AOwner) { return new TFrameList(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
   return kClass;
 }
 

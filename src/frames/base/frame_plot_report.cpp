@@ -29,7 +29,8 @@ TFramePlotReport::~TFramePlotReport() = default;
 
 const TViewFrameClass& TFramePlotReport::FramePlotReportClass() {
   static const TViewFrameClass kClass{"TFramePlotReport",
-                                      [](QWidget* AOwner) { return new TFramePlotReport(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFramePlotReport(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
   return kClass;
 }
 

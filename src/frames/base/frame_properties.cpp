@@ -42,7 +42,8 @@ TFrameProperties::TFrameProperties(QWidget* AOwner) : TFrameDisplay(AOwner), FCa
 TFrameProperties::~TFrameProperties() = default;
 
 const TViewFrameClass& TFrameProperties::FramePropertiesClass() {
-  static const TViewFrameClass kClass{"TFrameProperties", [](QWidget* AOwner) { return new TFrameProperties(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameProperties", [](QWidget* AOwner) { return new TFrameProperties(AOwner); },
+                                      &TFrameDisplay::FrameDisplayClass()};
   return kClass;
 }
 

@@ -145,7 +145,8 @@ TFrameReport::TFrameReport(QWidget* AOwner) : TFrameDisplay(AOwner) {
 TFrameReport::~TFrameReport() = default;
 
 const TViewFrameClass& TFrameReport::FrameReportClass() {
-  static const TViewFrameClass kClass{"TFrameReport", [](QWidget* AOwner) { return new TFrameReport(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameReport", [](QWidget* AOwner) { return new TFrameReport(AOwner); },
+                                      &TFrameDisplay::FrameDisplayClass()};
   return kClass;
 }
 

@@ -13,4 +13,13 @@ class TViewFrame;
 struct TViewFrameClass {
   std::string Name;
   std::function<TViewFrame*(QWidget* AOwner)> Create;
+  // The descriptor of the class this one derives from; null for the root class.
+  const TViewFrameClass* Parent = nullptr;
+
+  // Whether this class is AClass or derives from it.
+  bool InheritsFrom(const TViewFrameClass& AClass) const {
+    for (const TViewFrameClass* c = this; c; c = c->Parent)
+      if (c == &AClass) return true;
+    return false;
+  }
 };

@@ -68,3 +68,5 @@ TFormRegistry& GetFormRegistry() {
 }
 
 void SetFormRegistry(TFormRegistry* ARegistry) { gFormRegistry = ARegistry; }
+
+TFormRegistry* FindFormRegistry() { return gFormRegistry; }

@@ -42,3 +42,5 @@ private:
 // none is installed.
 TFormRegistry& GetFormRegistry();
 void SetFormRegistry(TFormRegistry* ARegistry);
+// The installed registry, or nullptr.
+TFormRegistry* FindFormRegistry();

@@ -106,3 +106,5 @@ TPanelRegistry& GetPanelRegistry() {
 }
 
 void SetPanelRegistry(TPanelRegistry* ARegistry) { gPanelRegistry = ARegistry; }
+
+TPanelRegistry* FindPanelRegistry() { return gPanelRegistry; }

@@ -55,3 +55,5 @@ private:
 // The program's one shelf: installed by the windowed start for its run; std::logic_error when none is installed.
 TPanelRegistry& GetPanelRegistry();
 void SetPanelRegistry(TPanelRegistry* ARegistry);
+// The installed shelf, or nullptr.
+TPanelRegistry* FindPanelRegistry();

@@ -49,7 +49,8 @@ TFrameCapValue1::TFrameCapValue1(QWidget* AOwner)
 TFrameCapValue1::~TFrameCapValue1() { CapValue1SelGroup = QuorReport->SelGroup(); }
 
 const TViewFrameClass& TFrameCapValue1::FrameCapValue1Class() {
-  static const TViewFrameClass kClass{"TFrameCapValue1", [](QWidget* AOwner) { return new TFrameCapValue1(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameCapValue1", [](QWidget* AOwner) { return new TFrameCapValue1(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
   return kClass;
 }
 

@@ -43,7 +43,8 @@ TFrameDressingOut::~TFrameDressingOut() { DressingOutSelGroup = QuorReport->SelG
 
 const TViewFrameClass& TFrameDressingOut::FrameDressingOutClass() {
   static const TViewFrameClass kClass{"TFrameDressingOut",
-                                      [](QWidget* AOwner) { return new TFrameDressingOut(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameDressingOut(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
   return kClass;
 }
 

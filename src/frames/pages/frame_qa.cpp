@@ -70,7 +70,8 @@ TFrameQA::TFrameQA(QWidget* AOwner) : TFrameReport(AOwner) {
 TFrameQA::~TFrameQA() { QASelGroup = QuorReport->SelGroup(); }
 
 const TViewFrameClass& TFrameQA::FrameQAClass() {
-  static const TViewFrameClass kClass{"TFrameQA", [](QWidget* AOwner) { return new TFrameQA(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameQA", [](QWidget* AOwner) { return new TFrameQA(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
   return kClass;
 }
 

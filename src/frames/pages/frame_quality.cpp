@@ -129,7 +129,8 @@ TFrameQuality::TFrameQuality(QWidget* AOwner) : TFramePlotReport(AOwner) {
 TFrameQuality::~TFrameQuality() { QualitySelGroup = QuorReport->SelGroup(); }
 
 const TViewFrameClass& TFrameQuality::FrameQualityClass() {
-  static const TViewFrameClass kClass{"TFrameQuality", [](QWidget* AOwner) { return new TFrameQuality(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameQuality", [](QWidget* AOwner) { return new TFrameQuality(AOwner); },
+                                      &TFramePlotReport::FramePlotReportClass()};
   return kClass;
 }
 

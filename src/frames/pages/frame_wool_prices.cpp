@@ -41,7 +41,8 @@ TFrameWoolPrices::~TFrameWoolPrices() { WoolPricesSelGroup = QuorReport->SelGrou
 
 const TViewFrameClass& TFrameWoolPrices::FrameWoolPricesClass() {
   static const TViewFrameClass kClass{"TFrameWoolPrices",
-                                      [](QWidget* AOwner) { return new TFrameWoolPrices(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameWoolPrices(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
   return kClass;
 }
 

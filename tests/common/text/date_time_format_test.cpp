@@ -45,3 +45,20 @@ TEST(DateTimeFormat, NamesOutsideTheirRangeAreEmpty) {
   EXPECT_EQ(ShortDayName(8), "");
   EXPECT_EQ(LongDayName(1), "Sunday");
 }
+
+TEST(DateTimeFormat, ShortDatePatternsGetFourDigitYears) {
+  const struct {
+    const char* format;
+    const char* want;
+  } kCases[] = {{"d/MM/yy", "d/MM/yyyy"}, {"yy-MM-dd", "yyyy-MM-dd"}, {"dd.MM.yyyy", "dd.MM.yyyy"},
+                {"d/MM", "yyd/MM"}, {"", "yy"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(FourDigitYearFormat(c.format), c.want);
+  }
+  const std::string saved = GetShortDateFormat();
+  SetShortDateFormat("d/MM/yy");
+  EXPECT_EQ(GetShortDateFormat(), "d/MM/yyyy");
+  EXPECT_EQ(FormatDateTime(GetShortDateFormat(), EncodeDate(2025, 12, 9)), "9/12/2025");
+  SetShortDateFormat(saved);
+}

@@ -178,10 +178,9 @@ const std::string& HelpPage() {
 
 const std::string kRunWithHelp = "Run with /? for help.";
 #ifdef TOVREL_WINDOWED
-// Without arguments the window would start; these runs have no display.
+// Without arguments, or with a farm file alone, the window would start; these runs have no display.
 const std::string kWindow = "No display is available for the window. Run with /? for the console commands.";
-const std::string kWindowFile =
-    "Opening a farm in the window is not available in this build yet. Run with /? for the console commands.";
+const std::string kWindowFile = kWindow;
 #else
 const std::string kWindow =
     "The windowed program is not available in this build yet. Run with /? for the console commands.";

@@ -1,0 +1,402 @@
+#include "app/frm_tovrel_sb_main.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/backup/auto_backup.h"
+#include "app/files/parvolin_filer.h"
+#include "app/shell/display_frame_controller.h"
+#include "app/shell/frame_class_registry.h"
+#include "common/app/persist_list.h"
+#include "common/app/tovrel_persist.h"
+#include "common/app/undo_log.h"
+#include "common/persist/undo_object.h"
+#include "controls/palette/tovrel_palette.h"
+#include "frames/base/frame_display.h"
+#include "frames/hosting/form_registry.h"
+#include "frames/hosting/panel_registry.h"
+#include "frames/navigation/frame_tree_view.h"
+#include "frames/printing/print_info.h"
+#include "frames/printing/print_windows.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/general.h"
+#include "model/core/open_farm_list.h"
+#include "model/core/plan.h"
+#include "model/stock/stock_class_scheme.h"
+#include "model/stock/stock_class_scheme_list.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_held_keys.h"
+#include "support/fake_message_prompt.h"
+#include "support/fake_printer.h"
+#include "support/farm_set_env.h"
+#include "support/navigator_farm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What every counting frame did, kept after the frames are gone.
+struct TFrameLog {
+  int Created = 0;
+  int Freed = 0;
+  int TidyUps = 0;
+  // "Unit" and "Object" in the order the host gave them, "Unit" with the locked state at that moment.
+  std::vector<std::string> Calls;
+};
+
+TFrameLog gLog;
+
+// A display frame that counts what its host does with it; editable when made so.
+class TCountingFrame : public TFrameDisplay {
+public:
+  explicit TCountingFrame(QWidget* AOwner, bool AEditable = false) : TFrameDisplay(AOwner) {
+    FEditable = AEditable;
+    Title().SetPageName("Counting");
+    Loaded();
+    ++gLog.Created;
+  }
+  ~TCountingFrame() override { ++gLog.Freed; }
+  void TidyUp() override { ++gLog.TidyUps; }
+  void SetSelUnit(int AUnit) override {
+    gLog.Calls.push_back(GetLocked() ? "Unit locked" : "Unit");
+    TFrameDisplay::SetSelUnit(AUnit);
+  }
+  void SetSelObject(TUndoObject* AObject) override {
+    gLog.Calls.push_back("Object");
+    TFrameDisplay::SetSelObject(AObject);
+  }
+  void Refresh() override { ++Refreshes; }
+  int Refreshes = 0;
+};
+
+// Two counting classes, the second derived from the first, named as the controller's table names the classes of
+// "Profit & Loss" and a farm's "Properties"; and an editable one for a mob's "Properties".
+const TViewFrameClass kBase{"TFrameProfitLoss", [](QWidget* AOwner) { return new TCountingFrame(AOwner); },
+                            &TFrameDisplay::FrameDisplayClass()};
+const TViewFrameClass kDerived{"TFrameFarmProperties", [](QWidget* AOwner) { return new TCountingFrame(AOwner); },
+                               &kBase};
+const TViewFrameClass kEditable{"TFrameMobProperties",
+                                [](QWidget* AOwner) { return new TCountingFrame(AOwner, true); },
+                                &TFrameDisplay::FrameDisplayClass()};
+
+const TFrameClassRegistry& Classes() {
+  static const TFrameClassRegistry registry = [] {
+    TFrameClassRegistry filled;
+    filled.Register(kBase);
+    filled.Register(kDerived);
+    filled.Register(kEditable);
+    return filled;
+  }();
+  return registry;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  MainWindowTest() {
+    gLog = {};
+    SetGlobalPalette(&FPalette);
+    SetPrinter(&FPrinter);
+    SetPanelRegistry(&FPanels);
+    SetFormRegistry(&FForms);
+    FFolder = fs::path(FEnv.Root()) / "farms";
+    fs::create_directories(FFolder);
+  }
+  ~MainWindowTest() override {
+    FWindow.reset();
+    FreePrintWindows();
+    Set().CloseAll();
+    SetFormRegistry(nullptr);
+    SetPanelRegistry(nullptr);
+    SetPrinter(nullptr);
+    SetGlobalPalette(nullptr);
+  }
+
+  TFarmData& Set() { return FEnv.Set(); }
+  TfrmTovrelSBMain& Window(const std::vector<std::string>& AArgs = {}) {
+    FWindow = std::make_unique<TfrmTovrelSBMain>(Classes());
+    FWindow->SetCommandLine(AArgs);
+    FWindow->SetHeldKeys(&FKeys);
+    FWindow->resize(1000, 800);
+    return *FWindow;
+  }
+  // Shows the window and fires its start-up timer.
+  void Start(TfrmTovrelSBMain& AWindow) {
+    AWindow.show();
+    FEnv.Timers().AdvanceAll(100);
+  }
+  TSelection& Sel() { return FWindow->Tree().Sel(); }
+  // The fake timer under the automatic backup's periodic timer.
+  const TFakeSingleShotTimer* BackupTimer() {
+    for (const TFakeSingleShotTimer* timer : FEnv.Timers().Timers())
+      if (timer->GetInterval() == TAutoBackup::kInterval) return timer;
+    return nullptr;
+  }
+  void Select(TStoreObject* AObject, int AUnit = -1) {
+    Sel().SetSelUnit(AUnit);
+    Sel().SetSelObject(AObject);
+  }
+  // A farm file written from a navigator farm, closed again.
+  std::string WriteFarm(const std::string& AName) {
+    const std::string path = (FFolder / (AName + ".tvx")).string();
+    TFarm& farm = navigator_farm::AddFarm(Set(), AName);
+    farm.SaveToFile(path);
+    Set().CloseAll();
+    return path;
+  }
+
+  TFarmSetEnv FEnv;
+  TTovrelPalette FPalette;
+  TFakePrinter FPrinter;
+  TPanelRegistry FPanels;
+  TFormRegistry FForms;
+  TFakeFileDialogs FDialogs;
+  TFakeMessagePrompt FPrompt;
+  TFakeHeldKeys FKeys;
+  fs::path FFolder;
+  std::unique_ptr<TfrmTovrelSBMain> FWindow;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, ReusesAFrameOfTheAnsweredClassOrADerivedOne) {
+  TFarm& farm1 = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& farm2 = navigator_farm::AddFarm(Set(), "Dale");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm1);
+  window.MenuPanelSelect("Profit & Loss");
+  TViewFrame* first = window.Frame();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(&first->GetFrameClass(), &kBase);
+  EXPECT_EQ(first->GetSelObject(), &farm1);
+  // Another farm reopens the view last used for farms in the same frame.
+  const int created = gLog.Created;
+  Select(&farm2);
+  EXPECT_EQ(window.Frame(), first);
+  EXPECT_EQ(first->GetSelObject(), &farm2);
+  EXPECT_EQ(gLog.Created, created);
+
+  // A current frame of the derived class stays for the base class's view; a current base frame is replaced for the
+  // derived class's view, tidied up once first.
+  window.MenuPanelSelect("Properties");
+  TViewFrame* derived = window.Frame();
+  EXPECT_NE(derived, first);
+  EXPECT_EQ(&derived->GetFrameClass(), &kDerived);
+  window.MenuPanelSelect("Profit & Loss");
+  EXPECT_EQ(window.Frame(), derived);
+
+  // A name without a class frees the frame, tidied up once, and leaves the workspace empty.
+  const int tidyUps = gLog.TidyUps;
+  const int freed = gLog.Freed;
+  window.MenuPanelSelect("No Such View");
+  EXPECT_EQ(window.Frame(), nullptr);
+  EXPECT_EQ(gLog.TidyUps, tidyUps + 1);
+  EXPECT_EQ(gLog.Freed, freed + 1);
+  // Ctrl-click on such a name opens no side panel; one with a class does.
+  window.MenuPanelCtrlClick("No Such View");
+  EXPECT_EQ(FPanels.Count(), 0);
+  window.MenuPanelCtrlClick("Profit & Loss");
+  EXPECT_EQ(FPanels.Count(), 1);
+}
+
+TEST_F(MainWindowTest, LocksBeforeTheUnitAndTheUnitBeforeTheObject) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  farm.SetReadOnly(true);
+  TfrmTovrelSBMain& window = Window();
+  Select(farm.GetPlan());
+  gLog.Calls.clear();
+  window.MenuPanelSelect("Profit & Loss");
+  auto* frame = dynamic_cast<TFrameDisplay*>(window.Frame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->GetLocked());
+  EXPECT_EQ(gLog.Calls, (std::vector<std::string>{"Unit locked", "Object"}));
+  // The plan unlocked: the farm still locks the frame.
+  farm.GetPlan()->SetLocked(false);
+  window.MenuPanelSelect("Profit & Loss");
+  EXPECT_TRUE(frame->GetLocked());
+  // An editable farm with a locked plan locks it too; an editable farm and plan leave it unlocked.
+  farm.SetReadOnly(false);
+  farm.GetPlan()->SetLocked(true);
+  window.MenuPanelSelect("Profit & Loss");
+  EXPECT_TRUE(frame->GetLocked());
+  farm.GetPlan()->SetLocked(false);
+  window.MenuPanelSelect("Profit & Loss");
+  EXPECT_FALSE(frame->GetLocked());
+}
+
+TEST_F(MainWindowTest, AnEditableViewOpensOneUndoPoint) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  TStoreObject* mob = farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  Select(mob);
+  GetUndoLog().Purge(1e9);
+  window.MenuPanelSelect("Properties");
+  ASSERT_NE(window.Frame(), nullptr);
+  ASSERT_EQ(GetUndoLog().GetCount(), 1);
+  const TUndoLogItem* item = GetUndoLog().GetItem(0);
+  EXPECT_EQ(item->GetAction(), "Edit");
+  EXPECT_EQ(item->Element(), "Counting");
+  EXPECT_EQ(item->Operand(), mob->GetName());
+  // A view that is not editable opens none.
+  window.MenuPanelSelect("Profit & Loss");
+  EXPECT_EQ(GetUndoLog().GetCount(), 1);
+}
+
+TEST_F(MainWindowTest, ReselectingAnObjectReopensTheViewLastUsedForItsKind) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.MenuPanelSelect("Profit & Loss");
+  EXPECT_EQ(window.Tree().LastView().GetByCode('F').GetValue(), "Profit & Loss");
+  Select(farm.GetPlan());
+  Select(&farm);
+  ASSERT_NE(window.Frame(), nullptr);
+  EXPECT_EQ(&window.Frame()->GetFrameClass(), &kBase);
+}
+
+TEST_F(MainWindowTest, ABurstOfChangesReloadsOnceAndRestartsTheBackup) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.MenuPanelSelect("Profit & Loss");
+  auto* frame = dynamic_cast<TCountingFrame*>(window.Frame());
+  ASSERT_NE(frame, nullptr);
+  FEnv.Timers().AdvanceAll(1000);
+  const int loads = window.TreeLoads();
+  const int refreshes = frame->Refreshes;
+  for (int i = 0; i < 10; ++i) {
+    farm.SetName("Hill " + std::to_string(i));
+    static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(5);
+  }
+  static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
+  EXPECT_EQ(window.TreeLoads(), loads + 1);
+  EXPECT_EQ(frame->Refreshes, refreshes + 1);
+  // The backup is due 300000 ms after the notice.
+  EXPECT_FALSE(window.Backup().GetBackedUp());
+  EXPECT_TRUE(window.Backup().GetTimer().IsActive());
+  const TFakeSingleShotTimer* backupTimer = BackupTimer();
+  ASSERT_NE(backupTimer, nullptr);
+  EXPECT_TRUE(backupTimer->IsActive());
+  EXPECT_EQ(backupTimer->Elapsed(), 0);
+}
+
+TEST_F(MainWindowTest, TheChangePathGoesOnAfterAFailureAndEmptiesWithoutFarms) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.MenuPanelSelect("Profit & Loss");
+  ASSERT_NE(window.Frame(), nullptr);
+  Set().CloseAll();
+  window.FarmDataChanged();
+  EXPECT_TRUE(Sel().None());
+  EXPECT_EQ(window.Frame(), nullptr);
+  EXPECT_TRUE(window.Backup().GetTimer().IsActive());
+}
+
+TEST_F(MainWindowTest, TheStartUpTimerOpensTheCommandLineFarmReadOnly) {
+  const std::string path = WriteFarm("Hill");
+  TfrmTovrelSBMain& window = Window({path});
+  Start(window);
+  ASSERT_EQ(Set().GetFarms().GetCount(), 1);
+  EXPECT_TRUE(Set().GetFarms().GetFarm(0)->GetReadOnly());
+  EXPECT_TRUE(FDialogs.Asked().empty());
+  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar - Hill.tvx (Offline)");
+  // It fires once.
+  FEnv.Timers().AdvanceAll(1000);
+  EXPECT_EQ(Set().GetFarms().GetCount(), 1);
+}
+
+TEST_F(MainWindowTest, TheStartUpTimerShowsTheOpenDialogOrReopensTheNewestFile) {
+  const std::string a = WriteFarm("Alpha");
+  const std::string b = WriteFarm("Bravo");
+  const struct {
+    const char* name;
+    bool shift;
+    std::vector<std::string> recent;
+    size_t dialogs;
+    std::string opened;
+  } kCases[] = {
+      {"nothing held", false, {a, b}, 1, ""},
+      {"Shift held", true, {a, b}, 0, "Bravo"},
+      {"Shift held, no recent file", true, {}, 1, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Set().CloseAll();
+    GetPersist().Recent().Load();
+    for (const std::string& file : c.recent) GetPersist().Recent().UpdateWith(file);
+    FKeys.Shift = c.shift;
+    const size_t asked = FDialogs.Asked().size();
+    TfrmTovrelSBMain& window = Window();
+    window.show();
+    EXPECT_EQ(FDialogs.Asked().size(), asked);
+    FEnv.Timers().AdvanceAll(100);
+    EXPECT_EQ(FDialogs.Asked().size() - asked, c.dialogs);
+    if (!c.opened.empty()) {
+      ASSERT_EQ(Set().GetFarms().GetCount(), 1);
+      EXPECT_EQ(Set().GetFarms().GetFarm(0)->GetName(), c.opened);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, AGroupIndexOpensItsMembersEditableAndSelectsTheSet) {
+  const std::string a = WriteFarm("Alpha");
+  const std::string c = WriteFarm("Charlie");
+  const fs::path index = FFolder / "group.PVG";
+  std::ofstream(index) << "[Farms]\nFarm0=Alpha.tvx\nFarm1=Bravo.tvx\nFarm2=Charlie.tvx\n";
+  TfrmTovrelSBMain& window = Window({index.string()});
+  Start(window);
+  ASSERT_EQ(Set().GetFarms().GetCount(), 2);
+  EXPECT_FALSE(Set().GetFarms().GetFarm(0)->GetReadOnly());
+  ASSERT_EQ(FPrompt.Shown().size(), 1U);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "File " + (FFolder / "Bravo.tvx").string() + " not found.");
+  EXPECT_EQ(Sel().GetSelObject(), &Set());
+  EXPECT_EQ(Sel().GetSelUnit(), -1);
+}
+
+TEST_F(MainWindowTest, ADamagedCommandLineFarmIsClosedAndReported) {
+  const fs::path path = FFolder / "damaged.tvx";
+  std::ofstream(path) << "not a farm";
+  TfrmTovrelSBMain& window = Window({path.string()});
+  Start(window);
+  EXPECT_EQ(Set().GetFarms().GetCount(), 0);
+  EXPECT_TRUE(FDialogs.Asked().empty());
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, FirstShowLoadsTheChosenStockClassScheme) {
+  const std::string folder = TStockClassSchemeList::FolderPath();
+  fs::create_directories(folder);
+  TStockClassSchemeList& schemes = GetStockClassSchemes();
+  const struct {
+    const char* name;
+    std::string setting;
+    bool damaged;
+    std::string current;
+  } kCases[] = {
+      {"a scheme of the folder", "Hill Names", false, "Hill Names"},
+      {"an unknown name", "Nowhere", false, "Tovrel Default"},
+  };
+  {
+    schemes.Clear();
+    schemes.BuildDefaultScheme();
+    TStockClassScheme* scheme = schemes.Add();
+    scheme->SetName("Hill Names");
+    schemes.SaveAll();
+  }
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GetPersist().SetAsString(TStockClassSchemeList::kSettingKey, c.setting);
+    TfrmTovrelSBMain& window = Window();
+    window.show();
+    ASSERT_NE(schemes.Current(), nullptr);
+    EXPECT_EQ(schemes.Current()->GetName(), c.current);
+    FWindow.reset();
+  }
+  schemes.Clear();
+  schemes.BuildDefaultScheme();
+}
