@@ -29,7 +29,11 @@
 #include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/instance/qt/qt_single_instance.h"
 #include "support/qt/widget_grab.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/hill_farm.h"
 #include "support/fake_folders.h"
 #include "support/fake_screen.h"
 
@@ -166,6 +170,34 @@ TEST_F(WindowedEndToEnd, StartsHeadlessHoldsTheInstanceAndClosesOnSigterm) {
   for (const auto& entry : fs::recursive_directory_iterator(FRoot / "home"))
     if (entry.path().filename() == "forms.ini") forms = ReadFile(entry.path());
   EXPECT_NE(forms.find("[MAIN]"), std::string::npos) << forms;
+}
+
+TEST_F(WindowedEndToEnd, OpensAFarmFileAloneAndLeavesItAsItWas) {
+  const fs::path file = FRoot / "hill.tvx";
+  {
+    TFarmSetEnv env;
+    TFakeClock clock;
+    TFarm& farm = env.Set().AddFarm();
+    hill_farm::Build(farm);
+    farm.SaveToFile(file.string());
+    env.Set().CloseAll();
+  }
+  const std::string before = ReadFile(file);
+  const pid_t pid = Start({file.string()}, Environment({"QT_QPA_PLATFORM=offscreen"}));
+  TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool running = false;
+  while (!(running = instance.OtherInstanceRunning()) && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "The program ended early: " << ErrorText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(running) << ErrorText();
+  // Long enough for the start-up timer to open the farm.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid), 0) << ErrorText();
+  EXPECT_EQ(ReadFile(file), before);
 }
 
 TEST_F(WindowedEndToEnd, LinesAndExitCodesWithoutTheWindow) {
