@@ -51,7 +51,7 @@ std::string WriteCrashReport(const std::string& AFolder, const std::string& ATex
 
 namespace {
 
-std::vector<TCrashField> GlobalFields() {
+std::vector<TCrashField> CrashFieldsOfProgram() {
   try {
     TFarmData& farms = GetFarmData();
     return CrashReportFields(farms, GetUndoLog(), farms.GetAppLog());
@@ -63,7 +63,7 @@ std::vector<TCrashField> GlobalFields() {
 }  // namespace
 
 void ReportUnexpectedError(const std::exception& AError) {
-  WriteCrashReport(GetLocalAppFolder(), CrashReportText(AError.what(), GlobalFields()));
+  WriteCrashReport(GetLocalAppFolder(), CrashReportText(AError.what(), CrashFieldsOfProgram()));
   try {
     GetFarmData().GetAppLog().LogException(AError);
   } catch (...) {
@@ -89,7 +89,7 @@ namespace {
     } catch (...) {
     }
   }
-  WriteCrashReport(GetLocalAppFolder(), CrashReportText(message, GlobalFields()));
+  WriteCrashReport(GetLocalAppFolder(), CrashReportText(message, CrashFieldsOfProgram()));
   std::cerr << "Unexpected error: " << message << '\n';
   std::abort();
 }

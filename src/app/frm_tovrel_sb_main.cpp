@@ -1,7 +1,11 @@
 #include "app/frm_tovrel_sb_main.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShowEvent>
 
 #include <cmath>
@@ -13,13 +17,17 @@
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
 #include "common/app/app_log.h"
+#include "common/app/feature.h"
+#include "common/app/feature_set.h"
 #include "common/app/persist_list.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/random_generator.h"
+#include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
+#include "controls/buttons/panel_button.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/base/frame_display.h"
@@ -33,6 +41,10 @@
 #include "frames/navigation/tree_drag_drop.h"
 #include "frames/navigation/view_menu_rows.h"
 #include "frames/printing/print_info.h"
+#include "frames/printing/print_preview.h"
+#include "frames/printing/print_windows.h"
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
@@ -42,22 +54,26 @@
 #include "model/core/group_index.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/stock/stock_class.h"
+#include "model/stock/stock_class_list.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "platform/app_state/qt/qt_application_state.h"
 #include "platform/cursor/busy_cursor.h"
+#include "platform/dialog/file_dialogs.h"
 #include "platform/error_display/error_display.h"
 #include "platform/input/held_keys.h"
+#include "platform/prompt/message_prompt.h"
 #include "platform/timer/timer_factory.h"
 #include "platform/window/qt/qt_form_window.h"
 
 namespace {
 
 // The program's pseudo-random generator starts from the same value in every run, so that its draws repeat.
-constexpr uint32_t kRandomSeed = 0x5EED7A11;
-constexpr int kStartDelay = 100;  // ms
-constexpr int kMinPanelWidth = 20;  // pixels
+constexpr uint32_t kMainRandomSeed = 0x5EED7A11;
+constexpr int kStartTimerDelay = 100;  // ms
+constexpr int kMinHostWidth = 20;  // pixels
 
-TCustomPanel* Panel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor = clBtnFace) {
+TCustomPanel* MainPanel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor = clBtnFace) {
   auto* panel = new TCustomPanel(AParent);
   panel->SetAlign(AAlign);
   panel->SetBevelOuter(bvNone);
@@ -69,7 +85,7 @@ TCustomPanel* Panel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor =
   return panel;
 }
 
-TSplitter* Bar(QWidget* AParent, TAlign AAlign) {
+TSplitter* MainBar(QWidget* AParent, TAlign AAlign) {
   auto* bar = new TSplitter(AParent);
   bar->SetAlign(AAlign);
   if (auto* layout = dynamic_cast<TAlignLayout*>(AParent->layout())) layout->addWidget(bar);
@@ -77,8 +93,8 @@ TSplitter* Bar(QWidget* AParent, TAlign AAlign) {
 }
 
 // The two colours of the make-up given as colour numbers (blue in the high byte).
-constexpr TColour kLeftColour = 15790320;
-constexpr TColour kTopMarginColour = 14141887;
+constexpr TColour kTreePanelColour = 15790320;
+constexpr TColour kTreeStripColour = 14141887;
 
 }  // namespace
 
@@ -115,7 +131,7 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FAppState = std::make_unique<TQtApplicationState>();
   FBackup = std::make_unique<TAutoBackup>(*FRecovery, *FAppState, FFarms);
   FTimer = GetTimerFactory().CreateTimer();
-  FTimer->SetInterval(kStartDelay);
+  FTimer->SetInterval(kStartTimerDelay);
   FTimer->SetOnTimer([this] { FormShowTimer(); });
   FFiler = std::make_unique<TParvolinFiler>(FFarms);
 
@@ -123,7 +139,8 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FFarms.SetOnTreeChange([](TFarmData&) {});
 
   pnlPlot->SetColor(clBtnFace);
-  SetRandomSeed(kRandomSeed);
+  SetRandomSeed(kMainRandomSeed);
+  RefreshControls();
 }
 
 TfrmTovrelSBMain::~TfrmTovrelSBMain() {
@@ -152,42 +169,47 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   pnlMain->SetBevelOuter(bvNone);
   setCentralWidget(pnlMain);
 
-  pnlToolBar1 = Panel(pnlMain, alTop, 30);
+  pnlToolBar1 = MainPanel(pnlMain, alTop, 30);
 
-  pnlLeft = Panel(pnlMain, alLeft, 185, kLeftColour);
-  pnlTopMargin = Panel(pnlLeft, alTop, 5, kTopMarginColour);
+  pnlLeft = MainPanel(pnlMain, alLeft, 185, kTreePanelColour);
+  pnlTopMargin = MainPanel(pnlLeft, alTop, 5, kTreeStripColour);
   FTree = new TFrameTreeView(pnlLeft);
   TAlignLayout::SetAlign(*FTree, alClient);
   pnlLeft->AlignLayout().addWidget(FTree);
-  Splitter1 = Bar(pnlMain, alLeft);
-  Splitter1->SetMinSize(kMinPanelWidth);
+  Splitter1 = MainBar(pnlMain, alLeft);
+  Splitter1->SetMinSize(kMinHostWidth);
 
-  spHelp = Bar(pnlMain, alRight);
+  spHelp = MainBar(pnlMain, alRight);
   spHelp->hide();
-  pnlHelp = Panel(pnlMain, alRight, 300, clWhite);
+  pnlHelp = MainPanel(pnlMain, alRight, 300, clWhite);
   pnlHelp->hide();
 
-  pnlRight = Panel(pnlMain, alClient, 0);
-  pnlMenu = Panel(pnlRight, alLeft, 116);
+  pnlRight = MainPanel(pnlMain, alClient, 0);
+  pnlMenu = MainPanel(pnlRight, alLeft, 116);
   FMenu = new TFrameMenuPanel(pnlMenu);
   TAlignLayout::SetAlign(*FMenu, alClient);
   pnlMenu->AlignLayout().addWidget(FMenu);
-  Splitter2 = Bar(pnlRight, alLeft);
-  Splitter2->SetMinSize(kMinPanelWidth);
-  pnlPlot1 = Panel(pnlRight, alClient, 0);
-  pnlRight1 = Panel(pnlPlot1, alRight, 500);
+  Splitter2 = MainBar(pnlRight, alLeft);
+  Splitter2->SetMinSize(kMinHostWidth);
+  pnlPlot1 = MainPanel(pnlRight, alClient, 0);
+  pnlRight1 = MainPanel(pnlPlot1, alRight, 500);
   pnlRight1->hide();
-  splRight1 = Bar(pnlPlot1, alRight);
+  splRight1 = MainBar(pnlPlot1, alRight);
   splRight1->SetFrame1(true);
   splRight1->hide();
-  pnlPlot = Panel(pnlPlot1, alClient, 0);
+  pnlPlot = MainPanel(pnlPlot1, alClient, 0);
   pnlPlot->setObjectName("pnlPlot");
+  for (auto [panel, name] : {std::pair{pnlToolBar1, "pnlToolBar1"}, {pnlLeft, "pnlLeft"}, {pnlRight, "pnlRight"},
+                             {pnlMenu, "pnlMenu"}, {pnlRight1, "pnlRight1"}, {pnlHelp, "pnlHelp"}})
+    panel->setObjectName(name);
+  BuildToolBar();
+  BuildMenus();
 
   // A panel dragged below 20 pixels comes back to 20, with the bar at its edge.
   for (TSplitter* bar : {Splitter1, Splitter2})
     bar->OnMoved = [](TSplitterControl& ASender) {
-      if (QWidget* panel = ASender.Control(); panel && panel->width() < kMinPanelWidth)
-        panel->resize(kMinPanelWidth, panel->height());
+      if (QWidget* panel = ASender.Control(); panel && panel->width() < kMinHostWidth)
+        panel->resize(kMinHostWidth, panel->height());
     };
 }
 
@@ -329,13 +351,8 @@ void TfrmTovrelSBMain::FarmDataChanged() {
 }
 
 void TfrmTovrelSBMain::RefreshControls() {
-  // The caption: the product, and the file of a lone farm.
-  std::string caption = "Tovrel Quenlar";
-  if (FFarms.GetFarms().GetCount() == 1 && FFarms.GetCurrent()) {
-    const std::string file = FFarms.GetCurrent()->GetGeneral().GetLastUsedFileName();
-    if (!file.empty()) caption += " - " + TParvolinFiler::ShortFileName(file);
-  }
-  setWindowTitle(QString::fromStdString(caption + " (Offline)"));
+  FStates = TCommandStates::Compute(Snapshot(), &LandedCommands());
+  ApplyStates();
 }
 
 // Starting.
@@ -356,8 +373,8 @@ void TfrmTovrelSBMain::FormShow() {
   // The naming schemes of stock classes: a damaged file is reported, the others and the choice still count.
   TStockClassSchemeList& schemes = GetStockClassSchemes();
   try {
-    schemes.Clear();
-    schemes.BuildDefaultScheme();
+    // The user's schemes are read afresh; the built-in default stays first.
+    while (schemes.Count() > 1) schemes.DeleteScheme(schemes.GetScheme(schemes.Count() - 1));
     schemes.LoadAll();
   } catch (const std::exception& e) {
     GetErrorDisplay().ShowError(e.what());
@@ -365,7 +382,7 @@ void TfrmTovrelSBMain::FormShow() {
   Guarded([&] { schemes.SetCurrentByName(GetPersist().GetAsString(TStockClassSchemeList::kSettingKey)); });
   pnlRight->hide();
   RefreshControls();
-  FTimer->SetInterval(kStartDelay);
+  FTimer->SetInterval(kStartTimerDelay);
   FTimer->Start();
 }
 
@@ -494,4 +511,525 @@ void TfrmTovrelSBMain::closeEvent(QCloseEvent* AEvent) {
 void TfrmTovrelSBMain::changeEvent(QEvent* AEvent) {
   QMainWindow::changeEvent(AEvent);
   if (AEvent->type() == QEvent::ActivationChange && isActiveWindow() && FShown) Guarded([&] { FormActivate(); });
+}
+
+// The toolbar and the main menu.
+
+namespace {
+
+constexpr int kToolButtonWidth = 80;   // pixels
+constexpr int kToolButtonHeight = 28;  // pixels
+constexpr TColour kToolButtonDownColour = 15001834;
+constexpr TColour kOfflinePanelColour = 5876991;
+
+}  // namespace
+
+void TfrmTovrelSBMain::BuildToolBar() {
+  pnlButtonsLeft = MainPanel(pnlToolBar1, alLeft, 5 * kToolButtonWidth + 2);
+  pnlToolsBack = MainPanel(pnlButtonsLeft, alLeft, 5 * kToolButtonWidth + 2);
+  pnlToolsBack->SetBevelOuter(bvLowered);
+  pnlToolsFront1 = MainPanel(pnlToolsBack, alLeft, 2 * kToolButtonWidth);
+  pnlToolsFront2 = MainPanel(pnlToolsBack, alLeft, 2 * kToolButtonWidth);
+  const auto button = [&](QWidget* AParent, const std::string& AName, const std::string& ACaption,
+                          std::function<void()> AClick) {
+    auto* b = new TPanelButton(AParent);
+    b->setObjectName(QString::fromStdString(AName));
+    b->SetAlign(alLeft);
+    b->resize(kToolButtonWidth, kToolButtonHeight);
+    b->SetCaption(ACaption);
+    b->SetFont(TFont{.Name = "Tahoma", .Size = 8});
+    b->SetDownColor(kToolButtonDownColour);
+    b->SetAutoHideCaption(true);
+    if (AClick) b->SetOnClick([AClick](QWidget&) { AClick(); });
+    FButtons[AName] = b;
+    return b;
+  };
+  button(pnlToolsFront1, "btnUndo1", "Undo", nullptr);
+  button(pnlToolsFront1, "btnOpen1", "Open", [this] { FileOpen("btnOpen1"); });
+  button(pnlToolsFront2, "btnSave1", "Save", [this] { FileSave(); });
+  button(pnlToolsFront2, "btnSaveAll", "Save All", [this] { FileSave(); });
+  button(pnlToolsFront2, "btnClose1", "Close", nullptr);
+  button(pnlToolsFront2, "btnCloseAll", "Close All", nullptr);
+  button(pnlToolsBack, "btnHelp1", "Help", nullptr)->SetToggle(true);
+
+  pnlOffline = MainPanel(pnlToolBar1, alLeft, 80, kOfflinePanelColour);
+  pnlOffline->SetCaption("Offline");
+  pnlOffline->SetFont(TFont{.Name = "Arial", .Size = 12, .Bold = true, .Color = clWhite});
+  pnlOffline->hide();
+  pnlButtonsRight = MainPanel(pnlToolBar1, alRight, 262);
+  for (auto [panel, name] : {std::pair{pnlButtonsLeft, "pnlButtonsLeft"}, {pnlToolsBack, "pnlToolsBack"},
+                             {pnlToolsFront1, "pnlToolsFront1"}, {pnlToolsFront2, "pnlToolsFront2"},
+                             {pnlOffline, "pnlOffline"}, {pnlButtonsRight, "pnlButtonsRight"}})
+    panel->setObjectName(name);
+}
+
+QAction* TfrmTovrelSBMain::AddEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
+                                    const std::string& AShortcut, std::function<void()> AClick) {
+  QAction* action = AMenu->addAction(QString::fromStdString(ACaption));
+  action->setObjectName(QString::fromStdString(AName));
+  if (!AShortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(AShortcut)));
+  if (AClick) QObject::connect(action, &QAction::triggered, this, [this, AClick] { AClick(); });
+  FActions[AName] = action;
+  return action;
+}
+
+void TfrmTovrelSBMain::AddHiddenEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
+                                      const std::string& AShortcut, std::function<void()> AClick) {
+  AddEntry(AMenu, AName, ACaption, "", AClick)->setVisible(false);
+  // A hidden entry answers no shortcut in Qt: the window's own action does.
+  auto* shortcut = new QAction(this);
+  shortcut->setObjectName(QString::fromStdString(AName + "Shortcut"));
+  shortcut->setShortcut(QKeySequence(QString::fromStdString(AShortcut)));
+  shortcut->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QAction::triggered, this, [this, AClick] { AClick(); });
+  addAction(shortcut);
+  FShortcuts[AName] = shortcut;
+}
+
+void TfrmTovrelSBMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = bar->addMenu("&File");
+  file->setObjectName("mnuFile");
+  AddEntry(file, "itmNew", "New")->setVisible(false);
+  AddEntry(file, "itmOpen", "Open...", "", [this] { FileOpen("itmOpen"); });
+  AddHiddenEntry(file, "itmAdd", "Add...", "Ctrl+A", [this] { FileOpen("itmAdd"); });
+  AddEntry(file, "itmAddNew", "Add New")->setVisible(false);
+  FReopenMenu = file->addMenu("Reopen");
+  FReopenMenu->menuAction()->setObjectName("itmFileReopen");
+  FActions["itmFileReopen"] = FReopenMenu->menuAction();
+  file->addSeparator();
+  AddEntry(file, "itmSave", "Save", "Ctrl+S", [this] { FileSave(); });
+  AddEntry(file, "itmSaveAs", "Save As...", "", [this] { FileSaveAs(false); });
+  AddEntry(file, "itmSaveAs6371", "Save As 6.3.71...");
+  AddEntry(file, "itmSaveAs645", "Save As 6.4.5...");
+  AddEntry(file, "itmSaveAs646", "Save As 6.4.6...");
+  AddEntry(file, "itmSaveGroup", "Save Group...");
+  AddEntry(file, "itmClose", "Close");
+  AddEntry(file, "itmCloseKeepLocked", "Close but keep locked");
+  file->addSeparator();
+  AddEntry(file, "itmShowPrintPreview", "Show Print Preview...", "", [this] {
+    GetPrintPreview().show();
+  });
+  AddHiddenEntry(file, "itmShowExclusions", "Show Exclusions", "Ctrl+Alt+E", [this] { itmShowExclusionsClick(); });
+  AddHiddenEntry(file, "ShowDiagnostics1", "Show Diagnostics", "Ctrl+Alt+D", [this] { ShowDiagnostics1Click(); });
+  FRecoverMenu = file->addMenu("Restore backup from");
+  FRecoverMenu->menuAction()->setObjectName("itmRecover");
+  FActions["itmRecover"] = FRecoverMenu->menuAction();
+  file->addSeparator();
+  AddEntry(file, "itmExit", "Exit", "", [this] { close(); });
+  QObject::connect(file, &QMenu::aboutToShow, this, [this] { mnuFileClick(); });
+
+  QMenu* edit = bar->addMenu("&Edit");
+  edit->setObjectName("mnuEdit");
+  AddEntry(edit, "itmUndo", "Undo", "Ctrl+Z");
+  edit->addSeparator();
+  AddEntry(edit, "itmCut", "Cut", "Ctrl+X");
+  AddEntry(edit, "itmCopy", "Copy", "Ctrl+C");
+  AddEntry(edit, "itmPaste", "Paste", "Ctrl+V");
+  edit->addSeparator();
+  AddEntry(edit, "itmClearUndo", "Clear Undo Buffer");
+
+  QMenu* object = bar->addMenu("&Object");
+  object->setObjectName("mnuObject");
+  QMenu* newMenu = object->addMenu("New");
+  newMenu->menuAction()->setObjectName("itmNewObject");
+  FActions["itmNewObject"] = newMenu->menuAction();
+  AddEntry(newMenu, "itmNewBlock", "Block", "", [this] { FTreeCommands->NewBlockPastoral(); });
+  AddEntry(newMenu, "itmNewSheep", "Sheep", "", [this] { FTreeCommands->NewEnterprise(0); });
+  AddEntry(newMenu, "itmNewBeef", "Beef", "", [this] { FTreeCommands->NewEnterprise(1); });
+  AddEntry(newMenu, "itmNewDeer", "Deer", "", [this] { FTreeCommands->NewEnterprise(2); });
+  QMenu* newMob = newMenu->addMenu("Mob");
+  newMob->menuAction()->setObjectName("itmNewMob");
+  FActions["itmNewMob"] = newMob->menuAction();
+  // The built-in stock classes 0 to 33, a divider at each change of sex.
+  const TStockClassList& classes = GetStockClassList();
+  TSexType lastSex = static_cast<TSexType>(0);
+  for (int i = 0; i < classes.Count() && i <= 33; ++i) {
+    const TStockClass* stockClass = classes.GetItem(i);
+    if (stockClass->Sex() != lastSex) newMob->addSeparator()->setData(i);
+    lastSex = stockClass->Sex();
+    QAction* entry = newMob->addAction(QString::fromStdString(stockClass->PluralName()));
+    entry->setData(i);
+    QObject::connect(entry, &QAction::triggered, this, [this, i] { FTreeCommands->NewMob(i); });
+  }
+  AddEntry(object, "itmDuplicate", "Duplicate", "", [this] { FTreeCommands->DuplicateObject(); });
+  AddEntry(object, "itmDelete", "Delete", "", [this] { FTreeCommands->DeleteObject(); });
+  AddEntry(object, "itmScale", "Scale...", "", [this] { FTreeCommands->ScaleObject(); });
+  AddEntry(object, "itmRename", "Rename", "", [this] { FTreeCommands->RenameObject(); });
+  AddHiddenEntry(object, "itmTouch", "Touch", "Ctrl+T", [this] { FTreeCommands->TouchObject(); });
+
+  QMenu* tools = bar->addMenu("&Tools");
+  tools->setObjectName("mnuTools");
+  AddEntry(tools, "itmExtendOneYear", "Extend One Year");
+  AddEntry(tools, "itmDropFirstYear", "Drop First Year");
+  AddEntry(tools, "itmDropFinalYear", "Drop Final Year");
+  AddEntry(tools, "itmStripActuals", "Strip Actuals...");
+  tools->addSeparator();
+  AddEntry(tools, "itmImport", "Import from Tovrel file...");
+  AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...");
+  AddEntry(tools, "itmImportfromFarmIQ", "Import from FarmIQ");
+  AddEntry(tools, "itmImportVuru", "Import from Vuru Vevivi...");
+  AddEntry(tools, "itmConvert", "Convert");
+  tools->addSeparator();
+  AddEntry(tools, "itmDataDump", "Data Dump...");
+  AddEntry(tools, "itmOverseerExport", "Export to Overseer...");
+  AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...");
+  AddEntry(tools, "itmAddStandardFarm", "Add Standard Farm");
+  AddEntry(tools, "itmAddStandardEnterprise", "Add Standard Enterprise");
+  AddEntry(tools, "itmVernashow", "Vernashow...");
+  AddEntry(tools, "itmCalculateNow", "Calculate Now");
+  tools->addSeparator();
+  QMenu* textSize = tools->addMenu("Text Size");
+  textSize->menuAction()->setObjectName("itmTextSize");
+  AddEntry(textSize, "itmSmaller", "Smaller", "", [this] { btnTextSizeClick(-1); });
+  AddEntry(textSize, "itmLarger", "Larger", "", [this] { btnTextSizeClick(1); });
+  AddEntry(tools, "itmSettings", "Settings...");
+  AddEntry(tools, "itmStockClasses", "Stock Classes...");
+
+  QMenu* scenario = bar->addMenu("S&cenario");
+  scenario->setObjectName("mnuScenario");
+  AddEntry(scenario, "itmNewScenario", "New Scenario...");
+  AddEntry(scenario, "itmAddScenario", "Add Existing...", "", [this] { FileOpen("itmAddScenario"); });
+  scenario->menuAction()->setVisible(false);
+
+  QMenu* modify = bar->addMenu("&Modify");
+  modify->setObjectName("mnuModify");
+  AddEntry(modify, "itmModifyLiveWeight", "Reduce Live-Weight Gain...");
+  AddEntry(modify, "itmModifyGrowth", "Adjust Pasture Growth...");
+  AddEntry(modify, "itmModifyNitrogen", "Add Nitrogen...");
+  AddEntry(modify, "itmModifyStock", "Scale Stock Numbers...");
+  AddEntry(modify, "itmModifySupplement", "Feed a Supplement...");
+  AddEntry(modify, "itmModifySales", "Sell Stock...");
+
+  QMenu* local = bar->addMenu("&Local");
+  local->setObjectName("mnuLocal");
+  AddEntry(local, "itmOpenLocal", "Open Local File...", "", [this] { FileOpen("itmOpenLocal"); });
+  AddEntry(local, "OpenGroupFile1", "Open Group File...", "", [this] { FileOpenGroup(); });
+  AddEntry(local, "itmOpenFromCache", "Open File from Cache...", "", [this] { itmOpenFromCacheClick(); });
+  local->addSeparator();
+  AddEntry(local, "itmSaveLocal", "Save As Local File...", "", [this] { FileSaveAs(true); });
+  AddEntry(local, "itmSaveLocalGroup", "Save Local Group");
+  AddEntry(local, "itmSaveOldFormat", "Save As 7.0.11 Format...")->setVisible(false);
+  AddEntry(local, "itmSaveAsJSON", "Save As JSON...", "", [this] { SaveAsJSON(false, ""); });
+  AddEntry(local, "itmSaveAsZippedJSON", "Save As Zipped JSON...", "", [this] { SaveAsJSON(true, ""); });
+  AddEntry(local, "itmSaveAsXML", "Save As XML...", "", [this] { itmSaveAsXMLClick(); });
+  QMenu* extended = local->addMenu("Save As Extended JSON...");
+  extended->menuAction()->setObjectName("itmSaveAsExtendedJSON");
+  FActions["itmSaveAsExtendedJSON"] = extended->menuAction();
+  AddEntry(extended, "itmJSONDaily", "Daily", "", [this] { SaveAsJSON(false, "D"); });
+  AddEntry(extended, "itmJSONMonthly", "Monthly", "", [this] { SaveAsJSON(false, "M"); });
+  QMenu* zipped = local->addMenu("Save As Zipped Extended JSON...");
+  zipped->menuAction()->setObjectName("itmSaveAsZippedExtendedJSON");
+  FActions["itmSaveAsZippedExtendedJSON"] = zipped->menuAction();
+  AddEntry(zipped, "itmZippedJSONDaily", "Daily", "", [this] { SaveAsJSON(true, "D"); });
+  AddEntry(zipped, "itmZippedJSONMonthly", "Monthly", "", [this] { SaveAsJSON(true, "M"); });
+  QObject::connect(local, &QMenu::aboutToShow, this, [this] { mnuLocalClick(); });
+
+  QMenu* support = bar->addMenu("&Support");
+  support->setObjectName("mnuSupport");
+  AddEntry(support, "itmHelp", "Help");
+  AddEntry(support, "itmTerms", "Terms && Conditions...")->setVisible(false);
+  AddEntry(support, "itmSendToHelpdesk", "Send to Helpdesk...")->setVisible(false);
+  AddEntry(support, "itmSendTo", "Send to...")->setVisible(false);
+  support->addSeparator()->setVisible(false);
+  AddEntry(support, "itmAbout", "About...");
+}
+
+const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
+  static const std::set<std::string> kLanded = {
+      "btnOpen1", "btnSave1", "btnSaveAll", "btnHelp1", "itmOpen", "itmAdd", "itmFileReopen", "itmSave", "itmSaveAs",
+      "itmShowPrintPreview", "itmShowExclusions", "ShowDiagnostics1", "itmRecover", "itmExit", "itmOpenLocal",
+      "OpenGroupFile1", "itmOpenFromCache", "itmSaveLocal", "itmSaveAsJSON", "itmSaveAsZippedJSON", "itmSaveAsXML",
+      "itmSaveAsExtendedJSON", "itmJSONDaily", "itmJSONMonthly", "itmSaveAsZippedExtendedJSON", "itmZippedJSONDaily",
+      "itmZippedJSONMonthly", "itmAddScenario", "itmSmaller", "itmLarger", "itmTextSize", "itmNewObject",
+      "itmNewBlock", "itmNewSheep", "itmNewBeef", "itmNewDeer", "itmNewMob", "itmDuplicate", "itmDelete",
+      "itmScale", "itmRename", "itmTouch"};
+  return kLanded;
+}
+
+QAction* TfrmTovrelSBMain::Action(const std::string& AName) const {
+  const auto found = FActions.find(AName);
+  return found == FActions.end() ? nullptr : found->second;
+}
+
+TPanelButton* TfrmTovrelSBMain::Button(const std::string& AName) const {
+  const auto found = FButtons.find(AName);
+  return found == FButtons.end() ? nullptr : found->second;
+}
+
+QMenu* TfrmTovrelSBMain::TopMenu(const std::string& ACaption) const {
+  for (QAction* action : menuBar()->actions())
+    if (QMenu* menu = action->menu(); menu && menu->title().remove('&').toStdString() == ACaption) return menu;
+  return nullptr;
+}
+
+TCommandSnapshot TfrmTovrelSBMain::Snapshot() const {
+  TCommandSnapshot snap;
+  TOpenFarmList& farms = FFarms.GetFarms();
+  snap.FarmsOpen = farms.GetCount();
+  snap.AllSaved = FFarms.AllSaved();
+  TFarm* current = FFarms.GetCurrent();
+  snap.CurrentSaved = !current || current->GetSaved();
+  const TSelection& sel = FTree->Sel();
+  snap.Code = sel.Exists() ? sel.Code() : '?';
+  if (TFarm* farm = sel.Farm()) {
+    snap.SelHasFarm = true;
+    snap.SelFarmName = farm->GetName();
+    snap.SelFarmSaved = farm->GetSaved();
+    snap.SelFarmLongTerm = farm->GetLongTerm();
+    snap.SelFarmRunMonths = farm->GetCalendar().GetRun().GetCount();
+  }
+  if (TStoreObject* object = sel.GetSelObject()) {
+    TPlan* plan = sel.Plan();
+    snap.SelLocked = plan && plan->GetLocked();
+    if (snap.Code == 'F' && sel.Farm()) snap.SelLocked = sel.Farm()->GetReadOnly();
+    snap.SelCanDelete = object->GetCanDelete();
+    snap.SelCanDuplicate = object->GetCanDuplicate();
+    snap.SelCanRename = object->GetCanRename();
+    snap.SelCanScale = object->GetCanScale();
+  }
+  snap.ReadOnlySession = TFarm::GetReadOnlySession();
+  snap.Diagnostic = FFarms.GetFeatures().Diagnostic().GetActive();
+  snap.Science = FFarms.GetFeatures().Science().GetActive();
+  snap.ScreenText = GetPersist().GetScreenText();
+  snap.RecentAny = GetPersist().Recent().Any();
+  snap.UndoCount = GetUndoLog().GetRatifiedCount();
+  snap.LastUndoMessage = GetUndoLog().GetLastRatifiedMessage();
+  if (snap.FarmsOpen == 1 && current)
+    snap.LoneFileName = TParvolinFiler::ShortFileName(current->GetGeneral().GetLastUsedFileName());
+  if (const TPanelButton* help = Button("btnHelp1")) snap.HelpButtonWidth = help->width();
+  return snap;
+}
+
+void TfrmTovrelSBMain::ApplyStates() {
+  for (const auto& [name, state] : FStates.All()) {
+    if (QAction* action = Action(name)) {
+      action->setEnabled(state.Enabled);
+      // A hidden entry with a shortcut keeps answering it through the window's own action.
+      if (const auto shortcut = FShortcuts.find(name); shortcut != FShortcuts.end())
+        shortcut->second->setEnabled(state.Enabled);
+      else
+        action->setVisible(state.Visible);
+      if (!state.Caption.empty()) action->setText(QString::fromStdString(state.Caption));
+      if (!state.Hint.empty()) action->setToolTip(QString::fromStdString(state.Hint));
+    } else if (TPanelButton* button = Button(name)) {
+      button->SetEnabled(state.Enabled);
+      button->setVisible(state.Visible);
+      if (!state.Hint.empty()) button->setToolTip(QString::fromStdString(state.Hint));
+      if (state.Width >= 0) button->resize(state.Width, button->height());
+    } else if (auto* panel = findChild<TCustomPanel*>(QString::fromStdString(name))) {
+      panel->setVisible(state.Visible);
+      if (state.Width >= 0) panel->resize(state.Width, panel->height());
+    }
+  }
+  // Every other entry without its command stays disabled.
+  for (const auto& [name, action] : FActions)
+    if (TCommandStates::IsCommand(name) && !LandedCommands().contains(name)) action->setEnabled(false);
+  for (const auto& [name, button] : FButtons)
+    if (!LandedCommands().contains(name)) button->SetEnabled(false);
+  setWindowTitle(QString::fromStdString(FStates.Caption()));
+}
+
+// The File and Local menus.
+
+void TfrmTovrelSBMain::mnuFileClick() {
+  FReopenMenu->clear();
+  const TPersistList& recent = GetPersist().Recent();
+  std::vector<std::string> names;
+  for (int i = 0; i < recent.Count(); ++i) names.push_back(recent.GetItem(i));
+  FReopen = ReopenEntries(names);
+  for (int i = 0; i < static_cast<int>(FReopen.size()); ++i) {
+    QAction* entry = FReopenMenu->addAction(QString::fromStdString(FReopen[static_cast<size_t>(i)].Caption));
+    entry->setData(FReopen[static_cast<size_t>(i)].Tag);
+    QObject::connect(entry, &QAction::triggered, this, [this, i] { FileReopen(i); });
+  }
+  FRecoverMenu->menuAction()->setEnabled(!TFarm::GetReadOnlySession());
+  FRecoverMenu->clear();
+  FRecovery->Sort();
+  for (int i = 0; i < FRecovery->GetCount(); ++i) {
+    QAction* entry = FRecoverMenu->addAction(QString::fromStdString(FRecovery->GetFile(i).GetCaption()));
+    QObject::connect(entry, &QAction::triggered, this, [this, i] { FileRecover(i); });
+  }
+  Action("itmShowPrintPreview")->setVisible(true);
+}
+
+void TfrmTovrelSBMain::mnuLocalClick() {
+  const bool diagnostic = FFarms.GetFeatures().Diagnostic().GetActive();
+  Action("itmSaveLocal")->setVisible(diagnostic);
+  Action("itmSaveLocal")->setEnabled(diagnostic && FFarms.Any());
+  for (const char* name : {"itmOpenFromCache", "itmSaveAsJSON", "itmSaveAsZippedJSON", "itmSaveAsXML",
+                           "itmSaveAsExtendedJSON", "itmSaveAsZippedExtendedJSON"})
+    Action(name)->setVisible(diagnostic);
+  Action("itmSaveOldFormat")->setVisible(false);
+}
+
+void TfrmTovrelSBMain::CloseViews() {
+  if (TFormRegistry* forms = FindFormRegistry()) forms->Clear();
+  if (TPanelRegistry* panels = FindPanelRegistry()) panels->Clear();
+}
+
+void TfrmTovrelSBMain::AfterOpen(bool AReselect) {
+  const TBusyCursorGuard busy;
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  const bool saved = current->GetSaved();
+  FTree->LastView().GetByCode('F').Clear();
+  if (AReselect) {
+    FTree->LastView().GetByCode('A').Clear();
+    if (TMenuPanelItem* first = FMenu->MenuPanel1->FirstSelectable()) MenuPanelSelect(first->GetCaption());
+  }
+  RefreshControls();
+  current->SetSaved(saved);
+}
+
+void TfrmTovrelSBMain::FileOpen(const std::string& AName) {
+  FFarms.GetAppLog().LogToFile("File Open");
+  CloseViews();
+  FTree->Sel().SetSelUnit(-1);
+  FTree->Sel().SetSelObject(nullptr);
+  if (AName == "itmOpenLocal")
+    FFiler->OpenLocal();
+  else if (AName.empty())
+    FFiler->InitialOpen();
+  else
+    FFiler->Add();
+  LoadTreeView();
+  LoadMenuPanel();
+  AfterOpen(true);
+}
+
+void TfrmTovrelSBMain::FileReopen(int APosition) {
+  FFarms.GetAppLog().LogToFile("File Reopen");
+  CloseViews();
+  if (APosition < 0 || APosition >= static_cast<int>(FReopen.size())) return;
+  {
+    const TSuspendGuard suspended(&FFarms);
+    FFiler->Reopen(ReopenIndex(static_cast<int>(FReopen.size()), APosition), FReopen[static_cast<size_t>(APosition)].Tag);
+  }
+  AfterOpen(false);
+}
+
+void TfrmTovrelSBMain::FileRecover(int APosition) {
+  FFarms.GetAppLog().LogToFile("File Recover");
+  if (FFarms.Any()) {
+    GetMessagePrompt().Show(FFarms.GetFarms().GetCount() == 1 ? "Close the current farm before restoring a backup."
+                                                               : "Close all farms before restoring a backup.",
+                            TPromptKind::Information, {TPromptButton::OK});
+    return;
+  }
+  if (APosition < 0 || APosition >= FRecovery->GetCount()) return;
+  {
+    const TSuspendGuard suspended(&FFarms);
+    FFarms.GetFarms().LoadFromFile(FRecovery->GetFile(APosition).GetFileNameWithDir());
+  }
+  FarmDataChanged();
+}
+
+void TfrmTovrelSBMain::FileOpenGroup() {
+  FFarms.GetAppLog().LogToFile("Open Group");
+  if (FFarms.Any()) {
+    GetMessagePrompt().Show(FFarms.GetFarms().GetCount() == 1
+                                ? "Close the current farm before opening a group file."
+                                : "Close all farms before opening a group file.",
+                            TPromptKind::Information, {TPromptButton::OK});
+    return;
+  }
+  TFileDialogOptions options;
+  options.Title = "Open Group";
+  options.InitialDir = FFarms.GetLastUsedDir();
+  options.DefaultExt = "tvxg";
+  options.Filter = "Tovrel Group files (*.tvxg)|*.tvxg";
+  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  if (files.empty()) return;
+  CloseViews();
+  FTree->Sel().SetSelUnit(-1);
+  FTree->Sel().SetSelObject(nullptr);
+  {
+    const TSuspendGuard suspended(&FFarms);
+    FFarms.GetFarms().LoadFromFile(files.front());
+  }
+  FarmDataChanged();
+}
+
+void TfrmTovrelSBMain::FileSave() {
+  FFarms.GetAppLog().LogToFile("File Save");
+  if (FFarms.None()) return;
+  if (FFrame) FFrame->TidyUp();
+  const TSelection& sel = FTree->Sel();
+  if (sel.Exists()) {
+    if (sel.Code() == 'A') {
+      TOpenFarmList& farms = FFarms.GetFarms();
+      for (int i = 0; i < farms.GetCount(); ++i) FFiler->Save(*farms.GetFarm(i));
+    } else if (TFarm* current = FFarms.GetCurrent()) {
+      FFiler->Save(*current);
+    }
+  }
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::FileSaveAs(bool ALocal) {
+  FFarms.GetAppLog().LogToFile("File Save As");
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  if (FFrame) FFrame->TidyUp();
+  if (ALocal)
+    FFiler->SaveAsLocal(*current);
+  else
+    FFiler->SaveAs(*current);
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::itmOpenFromCacheClick() {
+  FFarms.GetAppLog().LogToFile("Open From Cache");
+  CloseViews();
+  FTree->Sel().SetSelObject(nullptr);
+  FFiler->OpenFromCache();
+  if (FFarms.None()) return;
+  if (FFarms.GetFarms().GetCount() < 2)
+    FTree->Sel().SetSelObject(FFarms.GetCurrent());
+  else
+    FTree->Sel().SetSelObject(&FFarms);
+  AfterOpen(true);
+}
+
+void TfrmTovrelSBMain::SaveAsJSON(bool AZipped, const std::string& ACode) {
+  TFarm* current = FFarms.GetCurrent();
+  if (TFarm::GetReadOnlySession() || !current) return;
+  FFarms.GetAppLog().LogToFile("Save As JSON");
+  if (FFrame) FFrame->TidyUp();
+  if (AZipped)
+    FFiler->SaveAsZippedJSON(*current, ACode);
+  else
+    FFiler->SaveAsJSON(*current, ACode);
+}
+
+void TfrmTovrelSBMain::itmSaveAsXMLClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (TFarm::GetReadOnlySession() || !current) return;
+  FFarms.GetAppLog().LogToFile("Save As XML");
+  if (FFrame) FFrame->TidyUp();
+  FFiler->SaveAsXML(*current);
+}
+
+void TfrmTovrelSBMain::itmShowExclusionsClick() {
+  TTovrelPersist& persist = GetPersist();
+  persist.SetAsBool("ShowExclusions", !persist.GetAsBool("ShowExclusions"));
+  LoadMenuPanel();
+  if (FFrame) FFrame->Refresh();
+}
+
+void TfrmTovrelSBMain::ShowDiagnostics1Click() {
+  FFarms.GetFeatures().DgnReports().ToggleActive();
+  LoadMenuPanel();
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::btnTextSizeClick(int ADelta) {
+  TTovrelPersist& persist = GetPersist();
+  persist.SetScreenText(persist.GetScreenText() + ADelta);
+  if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) {
+    display->RefreshScale();
+    display->Refresh();
+  }
+  RefreshControls();
 }

@@ -3,11 +3,19 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/shell/command_states.h"
+#include "app/shell/reopen_entries.h"
 #include "export/console/console_params.h"
+
+class QAction;
+class QMenu;
+class TPanelButton;
 
 class TApplicationState;
 class TAutoBackup;
@@ -100,6 +108,43 @@ public:
   // How many times the tree was reloaded, for tests of the change path.
   int TreeLoads() const { return FTreeLoads; }
 
+  // The main menu's entry or the window's own shortcut action named AName (the entries' object names: "itmSave",
+  // "itmFileReopen" ...); null when there is none.
+  QAction* Action(const std::string& AName) const;
+  // The toolbar button named AName ("btnOpen1", "btnSave1" ...); null when there is none.
+  TPanelButton* Button(const std::string& AName) const;
+  // The main menu's top-level menu captioned ACaption without "&" ("File", "Local" ...); null when there is none.
+  QMenu* TopMenu(const std::string& ACaption) const;
+  // The snapshot of the program the command states are computed from, and the states last applied.
+  TCommandSnapshot Snapshot() const;
+  const TCommandStates& States() const { return FStates; }
+  // The names of the entries whose commands the program has; every other entry stays disabled.
+  static const std::set<std::string>& LandedCommands();
+
+  // The File and Local menus as they open: the Reopen and Restore backup submenus are rebuilt, the feature entries
+  // shown or hidden.
+  void mnuFileClick();
+  void mnuLocalClick();
+  const std::vector<TReopenEntry>& ReopenMenu() const { return FReopen; }
+  // The File, Local and toolbar commands. AName is the sender's object name: "itmOpenLocal" opens local files,
+  // "itmAdd", "itmOpen", "btnOpen1" and "itmAddScenario" add farms, none (empty) is the start's welcome.
+  void FileOpen(const std::string& AName);
+  // The entry at APosition (0 the first, the newest) of the Reopen submenu.
+  void FileReopen(int APosition);
+  // The backup at APosition of the Restore backup submenu (the recovery list's sorted order).
+  void FileRecover(int APosition);
+  void FileOpenGroup();
+  void FileSave();
+  void FileSaveAs(bool ALocal);
+  void itmOpenFromCacheClick();
+  // ACode: "" plain, "D" daily, "M" monthly.
+  void SaveAsJSON(bool AZipped, const std::string& ACode);
+  void itmSaveAsXMLClick();
+  void itmShowExclusionsClick();
+  void ShowDiagnostics1Click();
+  // Smaller (-1) or Larger (+1).
+  void btnTextSizeClick(int ADelta);
+
 protected:
   void showEvent(QShowEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
@@ -112,6 +157,18 @@ private:
   // Runs AWork; an error is logged and shown, and the window goes on.
   void Guarded(const std::function<void()>& AWork);
   void FreeFrame();
+  void BuildToolBar();
+  void BuildMenus();
+  QAction* AddEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
+                    const std::string& AShortcut = "", std::function<void()> AClick = nullptr);
+  // An entry that is hidden yet answers its shortcut: the menu's entry and a shortcut action of the window.
+  void AddHiddenEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
+                      const std::string& AShortcut, std::function<void()> AClick);
+  void ApplyStates();
+  void CloseViews();
+  // After an open: the last views of farms and the all-farms node forgotten, the first view chosen, the current
+  // farm's saved flag kept as the read left it.
+  void AfterOpen(bool AReselect);
 
   const TFrameClassRegistry& FClasses;
   std::unique_ptr<TConsoleParams> FParams;
@@ -143,6 +200,19 @@ private:
   TCustomPanel* pnlHelp;
   TFrameTreeView* FTree;
   TFrameMenuPanel* FMenu;
+  TCustomPanel* pnlButtonsLeft;
+  TCustomPanel* pnlToolsBack;
+  TCustomPanel* pnlToolsFront1;
+  TCustomPanel* pnlToolsFront2;
+  TCustomPanel* pnlOffline;
+  TCustomPanel* pnlButtonsRight;
+  std::map<std::string, QAction*> FActions;
+  std::map<std::string, TPanelButton*> FButtons;
+  std::map<std::string, QAction*> FShortcuts;  // the window's own actions of hidden entries
+  QMenu* FReopenMenu = nullptr;
+  QMenu* FRecoverMenu = nullptr;
+  std::vector<TReopenEntry> FReopen;
+  TCommandStates FStates;
 
   bool FShown = false;
   bool FClosed = false;

@@ -138,8 +138,12 @@ struct TWindowedProgram::TImpl {
     // The system colours the model draws with, from the fixed table (never from the desktop theme).
     SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
     SetInactiveCaptionColor(static_cast<int32_t>(ColorToRGB(clInactiveCaption)));
+    // The window's controls use everything installed above.
+    MainWindow = std::make_unique<TfrmTovrelSBMain>();
+    MainWindow->SetHeldKeys(&HeldKeys);
   }
   ~TImpl() {
+    MainWindow.reset();
     FreePrintWindows();
     SetPanelRegistry(nullptr);
     SetFormRegistry(nullptr);
@@ -165,22 +169,21 @@ struct TWindowedProgram::TImpl {
   TFormRegistry FormRegistry;
   TPanelRegistry PanelRegistry;
   TQtHeldKeys HeldKeys;
-  TfrmTovrelSBMain MainWindow;
+  std::unique_ptr<TfrmTovrelSBMain> MainWindow;
 };
 
 TWindowedProgram::TWindowedProgram(TScreen* AScreen) : FImpl(std::make_unique<TImpl>(AScreen)) {}
 
 TWindowedProgram::~TWindowedProgram() = default;
 
-TfrmTovrelSBMain& TWindowedProgram::MainWindow() { return FImpl->MainWindow; }
+TfrmTovrelSBMain& TWindowedProgram::MainWindow() { return *FImpl->MainWindow; }
 
 void TWindowedProgram::SetCommandLine(const std::vector<std::string>& AArgs) {
-  FImpl->MainWindow.SetCommandLine(AArgs);
+  FImpl->MainWindow->SetCommandLine(AArgs);
 }
 
 int TWindowedProgram::Run(TSingleInstance* AInstance) {
-  TfrmTovrelSBMain& window = FImpl->MainWindow;
-  window.SetHeldKeys(&FImpl->HeldKeys);
+  TfrmTovrelSBMain& window = *FImpl->MainWindow;
   TCloseOnSignal closeOnSignal(window);
   window.SetOnClosed([] { QCoreApplication::exit(0); });
   window.show();

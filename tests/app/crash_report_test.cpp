@@ -36,15 +36,16 @@ const std::vector<std::string> kAlways = {"Last Action", "Last Log Entry 1", "La
 
 TEST(CrashReport, FieldsNameTheLocalFarmTheLastActionAndTheNewestLogLines) {
   TFarmSetEnv env;
+  TFakeClock clock;
   TFarmData& farms = env.Set();
   TAppLog& log = farms.GetAppLog();
   EXPECT_EQ(Names(CrashReportFields(farms, GetUndoLog(), log)), kAlways);
 
-  for (const char* line : {"Open Local File a.tvx", "Save b.tvx", "Close c.tvx", "Auto Backup"}) log.LogToFile(line);
   GetUndoLog().Add("New Mob", "", "Ewes");
   GetUndoLog().Ratify();
   TFarm& farm = farms.AddFarm();
   farm.SetName("Hill");
+  for (const char* line : {"Open Local File a.tvx", "Save b.tvx", "Close c.tvx", "Auto Backup"}) log.LogToFile(line);
   const std::vector<TCrashField> fields = CrashReportFields(farms, GetUndoLog(), log);
   ASSERT_EQ(Names(fields), (std::vector<std::string>{"FarmName", "Last Action", "Last Log Entry 1", "Last Log Entry 2",
                                                      "Last Log Entry 3"}));

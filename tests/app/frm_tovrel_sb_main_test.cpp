@@ -33,6 +33,7 @@
 #include "support/fake_held_keys.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_printer.h"
+#include "support/fake_screen.h"
 #include "support/farm_set_env.h"
 #include "support/navigator_farm.h"
 
@@ -51,10 +52,11 @@ struct TFrameLog {
 
 TFrameLog gLog;
 
-// A display frame that counts what its host does with it; editable when made so.
+// A display frame that counts what its host does with it, of the class that made it; editable when made so.
 class TCountingFrame : public TFrameDisplay {
 public:
-  explicit TCountingFrame(QWidget* AOwner, bool AEditable = false) : TFrameDisplay(AOwner) {
+  TCountingFrame(QWidget* AOwner, const TViewFrameClass& AClass, bool AEditable = false)
+      : TFrameDisplay(AOwner), FClass(AClass) {
     FEditable = AEditable;
     Title().SetPageName("Counting");
     Loaded();
@@ -70,18 +72,25 @@ public:
     gLog.Calls.push_back("Object");
     TFrameDisplay::SetSelObject(AObject);
   }
+  const TViewFrameClass& GetFrameClass() const override { return FClass; }
   void Refresh() override { ++Refreshes; }
   int Refreshes = 0;
+
+private:
+  const TViewFrameClass& FClass;
 };
 
 // Two counting classes, the second derived from the first, named as the controller's table names the classes of
-// "Profit & Loss" and a farm's "Properties"; and an editable one for a mob's "Properties".
-const TViewFrameClass kBase{"TFrameProfitLoss", [](QWidget* AOwner) { return new TCountingFrame(AOwner); },
+// "Pasture Growth" and a farm's "Properties"; and an editable one for a mob's "Properties".
+extern const TViewFrameClass kBase;
+extern const TViewFrameClass kDerived;
+extern const TViewFrameClass kEditable;
+const TViewFrameClass kBase{"TFrameNetGrowth1", [](QWidget* AOwner) { return new TCountingFrame(AOwner, kBase); },
                             &TFrameDisplay::FrameDisplayClass()};
-const TViewFrameClass kDerived{"TFrameFarmProperties", [](QWidget* AOwner) { return new TCountingFrame(AOwner); },
-                               &kBase};
+const TViewFrameClass kDerived{"TFrameFarmProperties",
+                               [](QWidget* AOwner) { return new TCountingFrame(AOwner, kDerived); }, &kBase};
 const TViewFrameClass kEditable{"TFrameMobProperties",
-                                [](QWidget* AOwner) { return new TCountingFrame(AOwner, true); },
+                                [](QWidget* AOwner) { return new TCountingFrame(AOwner, kEditable, true); },
                                 &TFrameDisplay::FrameDisplayClass()};
 
 const TFrameClassRegistry& Classes() {
@@ -157,6 +166,7 @@ protected:
   TFakeFileDialogs FDialogs;
   TFakeMessagePrompt FPrompt;
   TFakeHeldKeys FKeys;
+  TFakeScreen FScreen{1920, 1080};
   fs::path FFolder;
   std::unique_ptr<TfrmTovrelSBMain> FWindow;
 };
@@ -167,8 +177,23 @@ TEST_F(MainWindowTest, ReusesAFrameOfTheAnsweredClassOrADerivedOne) {
   TFarm& farm1 = navigator_farm::AddFarm(Set(), "Hill");
   TFarm& farm2 = navigator_farm::AddFarm(Set(), "Dale");
   TfrmTovrelSBMain& window = Window();
+  // A farm shows its first view, "Properties", of the derived class, which stays for the base class's view.
   Select(&farm1);
-  window.MenuPanelSelect("Profit & Loss");
+  TViewFrame* derived = window.Frame();
+  ASSERT_NE(derived, nullptr);
+  EXPECT_EQ(&derived->GetFrameClass(), &kDerived);
+  window.MenuPanelSelect("Pasture Growth");
+  EXPECT_EQ(window.Frame(), derived);
+
+  // A name without a class frees the frame, tidied up once, and leaves the workspace empty.
+  int tidyUps = gLog.TidyUps;
+  int freed = gLog.Freed;
+  window.MenuPanelSelect("No Such View");
+  EXPECT_EQ(window.Frame(), nullptr);
+  EXPECT_EQ(gLog.TidyUps, tidyUps + 1);
+  EXPECT_EQ(gLog.Freed, freed + 1);
+
+  window.MenuPanelSelect("Pasture Growth");
   TViewFrame* first = window.Frame();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(&first->GetFrameClass(), &kBase);
@@ -180,26 +205,18 @@ TEST_F(MainWindowTest, ReusesAFrameOfTheAnsweredClassOrADerivedOne) {
   EXPECT_EQ(first->GetSelObject(), &farm2);
   EXPECT_EQ(gLog.Created, created);
 
-  // A current frame of the derived class stays for the base class's view; a current base frame is replaced for the
-  // derived class's view, tidied up once first.
+  // A current frame of the base class is replaced for the derived class's view, tidied up once first.
+  tidyUps = gLog.TidyUps;
+  freed = gLog.Freed;
   window.MenuPanelSelect("Properties");
-  TViewFrame* derived = window.Frame();
-  EXPECT_NE(derived, first);
-  EXPECT_EQ(&derived->GetFrameClass(), &kDerived);
-  window.MenuPanelSelect("Profit & Loss");
-  EXPECT_EQ(window.Frame(), derived);
-
-  // A name without a class frees the frame, tidied up once, and leaves the workspace empty.
-  const int tidyUps = gLog.TidyUps;
-  const int freed = gLog.Freed;
-  window.MenuPanelSelect("No Such View");
-  EXPECT_EQ(window.Frame(), nullptr);
-  EXPECT_EQ(gLog.TidyUps, tidyUps + 1);
+  EXPECT_EQ(&window.Frame()->GetFrameClass(), &kDerived);
   EXPECT_EQ(gLog.Freed, freed + 1);
-  // Ctrl-click on such a name opens no side panel; one with a class does.
+  EXPECT_GE(gLog.TidyUps, tidyUps + 1);
+
+  // Ctrl-click on a name without a class opens no side panel; one with a class does.
   window.MenuPanelCtrlClick("No Such View");
   EXPECT_EQ(FPanels.Count(), 0);
-  window.MenuPanelCtrlClick("Profit & Loss");
+  window.MenuPanelCtrlClick("Pasture Growth");
   EXPECT_EQ(FPanels.Count(), 1);
 }
 
@@ -209,22 +226,22 @@ TEST_F(MainWindowTest, LocksBeforeTheUnitAndTheUnitBeforeTheObject) {
   TfrmTovrelSBMain& window = Window();
   Select(farm.GetPlan());
   gLog.Calls.clear();
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   auto* frame = dynamic_cast<TFrameDisplay*>(window.Frame());
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->GetLocked());
   EXPECT_EQ(gLog.Calls, (std::vector<std::string>{"Unit locked", "Object"}));
   // The plan unlocked: the farm still locks the frame.
   farm.GetPlan()->SetLocked(false);
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   EXPECT_TRUE(frame->GetLocked());
   // An editable farm with a locked plan locks it too; an editable farm and plan leave it unlocked.
   farm.SetReadOnly(false);
   farm.GetPlan()->SetLocked(true);
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   EXPECT_TRUE(frame->GetLocked());
   farm.GetPlan()->SetLocked(false);
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   EXPECT_FALSE(frame->GetLocked());
 }
 
@@ -242,7 +259,7 @@ TEST_F(MainWindowTest, AnEditableViewOpensOneUndoPoint) {
   EXPECT_EQ(item->Element(), "Counting");
   EXPECT_EQ(item->Operand(), mob->GetName());
   // A view that is not editable opens none.
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   EXPECT_EQ(GetUndoLog().GetCount(), 1);
 }
 
@@ -250,8 +267,8 @@ TEST_F(MainWindowTest, ReselectingAnObjectReopensTheViewLastUsedForItsKind) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TfrmTovrelSBMain& window = Window();
   Select(&farm);
-  window.MenuPanelSelect("Profit & Loss");
-  EXPECT_EQ(window.Tree().LastView().GetByCode('F').GetValue(), "Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
+  EXPECT_EQ(window.Tree().LastView().GetByCode('F').GetValue(), "Pasture Growth");
   Select(farm.GetPlan());
   Select(&farm);
   ASSERT_NE(window.Frame(), nullptr);
@@ -262,7 +279,7 @@ TEST_F(MainWindowTest, ABurstOfChangesReloadsOnceAndRestartsTheBackup) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TfrmTovrelSBMain& window = Window();
   Select(&farm);
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   auto* frame = dynamic_cast<TCountingFrame*>(window.Frame());
   ASSERT_NE(frame, nullptr);
   FEnv.Timers().AdvanceAll(1000);
@@ -288,7 +305,7 @@ TEST_F(MainWindowTest, TheChangePathGoesOnAfterAFailureAndEmptiesWithoutFarms) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TfrmTovrelSBMain& window = Window();
   Select(&farm);
-  window.MenuPanelSelect("Profit & Loss");
+  window.MenuPanelSelect("Pasture Growth");
   ASSERT_NE(window.Frame(), nullptr);
   Set().CloseAll();
   window.FarmDataChanged();
@@ -320,14 +337,14 @@ TEST_F(MainWindowTest, TheStartUpTimerShowsTheOpenDialogOrReopensTheNewestFile) 
     size_t dialogs;
     std::string opened;
   } kCases[] = {
+      // First, while the settings hold no recent file yet.
+      {"Shift held, no recent file", true, {}, 1, ""},
       {"nothing held", false, {a, b}, 1, ""},
       {"Shift held", true, {a, b}, 0, "Bravo"},
-      {"Shift held, no recent file", true, {}, 1, ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     Set().CloseAll();
-    GetPersist().Recent().Load();
     for (const std::string& file : c.recent) GetPersist().Recent().UpdateWith(file);
     FKeys.Shift = c.shift;
     const size_t asked = FDialogs.Asked().size();
@@ -382,8 +399,6 @@ TEST_F(MainWindowTest, FirstShowLoadsTheChosenStockClassScheme) {
       {"an unknown name", "Nowhere", false, "Tovrel Default"},
   };
   {
-    schemes.Clear();
-    schemes.BuildDefaultScheme();
     TStockClassScheme* scheme = schemes.Add();
     scheme->SetName("Hill Names");
     schemes.SaveAll();
@@ -397,6 +412,6 @@ TEST_F(MainWindowTest, FirstShowLoadsTheChosenStockClassScheme) {
     EXPECT_EQ(schemes.Current()->GetName(), c.current);
     FWindow.reset();
   }
-  schemes.Clear();
-  schemes.BuildDefaultScheme();
+  schemes.SetCurrentByName(TStockClassSchemeList::kDefaultName);
+  while (schemes.Count() > 1) schemes.DeleteScheme(schemes.GetScheme(schemes.Count() - 1));
 }

@@ -2,13 +2,13 @@
 
 namespace {
 
-constexpr int kCloseImage = 18;
-constexpr int kCloseAllImage = 19;
-constexpr int kSmallestText = 8;   // points
-constexpr int kLargestText = 12;   // points
-constexpr int kYear = 12;          // months
-constexpr int kLongestRun = 60;    // months, with Science or Diagnostic
-constexpr int kLongestPlainRun = 24;  // months
+constexpr int kFileCloseImage = 18;
+constexpr int kFileCloseAllImage = 19;
+constexpr int kSmallestScreenText = 8;   // points
+constexpr int kLargestScreenText = 12;   // points
+constexpr int kRunYear = 12;          // months
+constexpr int kLongestExtendedRun = 60;    // months, with Science or Diagnostic
+constexpr int kLongestPlainExtendRun = 24;  // months
 
 }  // namespace
 
@@ -34,8 +34,8 @@ TCommandStates TCommandStates::Compute(const TCommandSnapshot& ASnap, const std:
 
   s.Set("pnlButtonsRight").Visible = anyFarm;
   s.Set("pnlOffline").Visible = ASnap.Offline;
-  s.Set("itmSmaller").Enabled = ASnap.ScreenText > kSmallestText;
-  s.Set("itmLarger").Enabled = ASnap.ScreenText < kLargestText;
+  s.Set("itmSmaller").Enabled = ASnap.ScreenText > kSmallestScreenText;
+  s.Set("itmLarger").Enabled = ASnap.ScreenText < kLargestScreenText;
   s.Set("itmCalculateNow").Visible = false;
   s.Set("itmFileReopen").Enabled = ASnap.RecentAny;
   for (const char* name : {"itmAdd", "itmAddNew", "btnClose1", "btnCloseAll"}) s.Set(name).Enabled = anyFarm;
@@ -102,7 +102,7 @@ TCommandStates TCommandStates::Compute(const TCommandSnapshot& ASnap, const std:
   const TCommandState& shownClose = closeAll.Visible ? closeAll : close;
   fileClose.Enabled = shownClose.Enabled;
   fileClose.Caption = closeAll.Visible ? "Close All" : close.Hint;
-  fileClose.Image = closeAll.Visible ? kCloseAllImage : kCloseImage;
+  fileClose.Image = closeAll.Visible ? kFileCloseAllImage : kFileCloseImage;
   keepLocked.Caption = closeAll.Visible ? "Close All but keep locked" : "Close but keep locked";
   keepLocked.Image = fileClose.Image;
 
@@ -112,12 +112,12 @@ TCommandStates TCommandStates::Compute(const TCommandSnapshot& ASnap, const std:
 
   // The year operations need a farm of a short-term run.
   const bool yearFarm = selected && ASnap.Code != 'A' && ASnap.SelHasFarm && !ASnap.SelFarmLongTerm;
-  const int longest = ASnap.Science || ASnap.Diagnostic ? kLongestRun : kLongestPlainRun;
+  const int longest = ASnap.Science || ASnap.Diagnostic ? kLongestExtendedRun : kLongestPlainExtendRun;
   TCommandState& extend = s.Set("itmExtendOneYear");
   extend.Enabled = yearFarm && ASnap.SelFarmRunMonths < longest;
   extend.Caption = extend.Enabled ? ExtendCaption(ASnap.SelFarmRunMonths) : "Extend One Year";
-  s.Set("itmDropFirstYear").Enabled = yearFarm && ASnap.SelFarmRunMonths > kYear;
-  s.Set("itmDropFinalYear").Enabled = yearFarm && ASnap.SelFarmRunMonths > kYear;
+  s.Set("itmDropFirstYear").Enabled = yearFarm && ASnap.SelFarmRunMonths > kRunYear;
+  s.Set("itmDropFinalYear").Enabled = yearFarm && ASnap.SelFarmRunMonths > kRunYear;
 
   TCommandState& undo = s.Set("btnUndo1");
   undo.Enabled = ASnap.UndoCount > 0;
