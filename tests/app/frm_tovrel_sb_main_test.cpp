@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QTest>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +14,8 @@
 #include "app/files/parvolin_filer.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
+#include "common/app/feature.h"
+#include "common/app/feature_set.h"
 #include "common/app/persist_list.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
@@ -414,4 +419,94 @@ TEST_F(MainWindowTest, FirstShowLoadsTheChosenStockClassScheme) {
   }
   schemes.SetCurrentByName(TStockClassSchemeList::kDefaultName);
   while (schemes.Count() > 1) schemes.DeleteScheme(schemes.GetScheme(schemes.Count() - 1));
+}
+
+TEST_F(MainWindowTest, RestoreAndGroupOpenRefuseWhileFarmsAreOpen) {
+  TfrmTovrelSBMain& window = Window();
+  const struct {
+    const char* name;
+    int farms;
+    bool restore;
+    std::string message;
+  } kCases[] = {
+      {"restore, one farm", 1, true, "Close the current farm before restoring a backup."},
+      {"restore, two farms", 2, true, "Close all farms before restoring a backup."},
+      {"group, one farm", 1, false, "Close the current farm before opening a group file."},
+      {"group, two farms", 2, false, "Close all farms before opening a group file."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Set().CloseAll();
+    for (int i = 0; i < c.farms; ++i) navigator_farm::AddFarm(Set(), "Farm " + std::to_string(i));
+    const size_t shown = FPrompt.Shown().size();
+    const size_t asked = FDialogs.Asked().size();
+    if (c.restore)
+      window.FileRecover(0);
+    else
+      window.FileOpenGroup();
+    ASSERT_EQ(FPrompt.Shown().size(), shown + 1);
+    EXPECT_EQ(FPrompt.Shown().back().Text, c.message);
+    EXPECT_EQ(FDialogs.Asked().size(), asked);
+    EXPECT_EQ(Set().GetFarms().GetCount(), c.farms);
+  }
+}
+
+TEST_F(MainWindowTest, SaveFollowsTheSelectionAndCopiesWaitOutsideAReadOnlySession) {
+  TFarm& farm1 = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& farm2 = navigator_farm::AddFarm(Set(), "Dale");
+  TfrmTovrelSBMain& window = Window();
+  // Nothing selected: nothing is saved, no dialog.
+  window.FileSave();
+  EXPECT_TRUE(FDialogs.Asked().empty());
+  // The all-farms node: every farm in turn, each through its save dialog here.
+  const std::string hill = (FFolder / "Hill.tvx").string();
+  const std::string dale = (FFolder / "Dale.tvx").string();
+  FDialogs.AnswerSave(hill);
+  FDialogs.AnswerSave(dale);
+  Select(&Set());
+  window.FileSave();
+  EXPECT_EQ(FDialogs.Asked().size(), 2U);
+  EXPECT_TRUE(fs::exists(hill));
+  EXPECT_TRUE(fs::exists(dale));
+  EXPECT_TRUE(farm1.GetSaved());
+  EXPECT_TRUE(farm2.GetSaved());
+
+  // A read-only session writes no JSON or XML copy.
+  TFarm::SetReadOnlySession(true);
+  const size_t asked = FDialogs.Asked().size();
+  window.SaveAsJSON(false, "");
+  window.SaveAsJSON(true, "D");
+  window.itmSaveAsXMLClick();
+  EXPECT_EQ(FDialogs.Asked().size(), asked);
+  window.RefreshControls();
+  for (const char* name : {"btnSave1", "btnSaveAll", "itmSave", "itmSaveAs"})
+    EXPECT_FALSE(window.States().Get(name).Enabled) << name;
+  TFarm::SetReadOnlySession(false);
+}
+
+TEST_F(MainWindowTest, HiddenEntriesAnswerTheirShortcuts) {
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const std::string dgnReports = Set().GetFeatures().DgnReports().GetActiveAsString();
+  const bool exclusions = GetPersist().GetAsBool("ShowExclusions");
+  const std::string features = GetPersist().GetAsString("FeatureSet");
+  for (const char* name : {"itmAdd", "itmShowExclusions", "ShowDiagnostics1", "itmTouch"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(window.Action(name), nullptr);
+    EXPECT_FALSE(window.Action(name)->isVisible());
+  }
+  QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(Set().GetFeatures().DgnReports().GetActiveAsString(), dgnReports);
+  QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(GetPersist().GetAsBool("ShowExclusions"), exclusions);
+  // Show Diagnostics is not stored.
+  EXPECT_EQ(GetPersist().GetAsString("FeatureSet"), features);
+  // Add opens the open dialog while a farm is open.
+  navigator_farm::AddFarm(Set(), "Hill");
+  window.RefreshControls();
+  const size_t asked = FDialogs.Asked().size();
+  QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(FDialogs.Asked().size(), asked + 1);
 }
