@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "model/core/plan.h"
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
+#include "support/fake_busy_cursor.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_held_keys.h"
 #include "support/fake_message_prompt.h"
@@ -78,8 +80,12 @@ public:
     TFrameDisplay::SetSelObject(AObject);
   }
   const TViewFrameClass& GetFrameClass() const override { return FClass; }
-  void Refresh() override { ++Refreshes; }
+  void Refresh() override {
+    ++Refreshes;
+    if (ThrowOnRefresh) throw std::runtime_error("The view failed.");
+  }
   int Refreshes = 0;
+  bool ThrowOnRefresh = false;
 
 private:
   const TViewFrameClass& FClass;
@@ -311,7 +317,17 @@ TEST_F(MainWindowTest, TheChangePathGoesOnAfterAFailureAndEmptiesWithoutFarms) {
   TfrmTovrelSBMain& window = Window();
   Select(&farm);
   window.MenuPanelSelect("Pasture Growth");
-  ASSERT_NE(window.Frame(), nullptr);
+  auto* frame = dynamic_cast<TCountingFrame*>(window.Frame());
+  ASSERT_NE(frame, nullptr);
+  // A failing refresh still gives the cursor back and restarts the backup.
+  TFakeBusyCursor cursor;
+  window.Backup().Stop();
+  frame->ThrowOnRefresh = true;
+  EXPECT_THROW(window.FarmDataChanged(), std::runtime_error);
+  EXPECT_EQ(cursor.Depth, 0);
+  EXPECT_GE(cursor.Begun, 1);
+  EXPECT_TRUE(window.Backup().GetTimer().IsActive());
+  frame->ThrowOnRefresh = false;
   Set().CloseAll();
   window.FarmDataChanged();
   EXPECT_TRUE(Sel().None());
