@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <filesystem>
@@ -28,6 +30,11 @@
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
+#include "controls/buttons/panel_button.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/general.h"
@@ -42,7 +49,9 @@
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
 #include "support/farm_set_env.h"
+#include "support/demo_farm.h"
 #include "support/navigator_farm.h"
+#include "support/qt/widget_grab.h"
 
 namespace fs = std::filesystem;
 
@@ -525,4 +534,37 @@ TEST_F(MainWindowTest, HiddenEntriesAnswerTheirShortcuts) {
   const size_t asked = FDialogs.Asked().size();
   QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(FDialogs.Asked().size(), asked + 1);
+}
+
+TEST_F(MainWindowTest, ShowsTheDemoFarmWithItsMobSelected) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  farm.SetSaved(true);
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  window.FarmDataChanged();
+  TStoreObject* ewes = nullptr;
+  TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+  for (int i = 0; i < enterprises.GetCount(); ++i)
+    for (int j = 0; j < enterprises.GetEnterprise(i)->GetMobs().GetCount(); ++j)
+      if (TMob* mob = enterprises.GetEnterprise(i)->GetMobs().GetMob(j); mob->GetName() == "Ewes") ewes = mob;
+  ASSERT_NE(ewes, nullptr);
+  Select(ewes);
+  window.LoadTreeView();
+  QApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  WriteTestPng(image, "main_window_demo_farm");
+  EXPECT_EQ(image.size(), QSize(1000, 800));
+  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar (Offline)");
+  // The tree panel shows more than its background: the farm's nodes.
+  const QRect tree = window.TreePanel().geometry().translated(window.centralWidget()->pos());
+  const QColor background = image.pixelColor(tree.left() + 2, tree.bottom() - 2);
+  int drawn = 0;
+  for (int y = tree.top() + 10; y < tree.top() + 200; ++y)
+    for (int x = tree.left() + 2; x < tree.right() - 2; ++x)
+      if (image.pixelColor(x, y) != background) ++drawn;
+  EXPECT_GT(drawn, 500);
+  // The toolbar's file buttons stand at its left.
+  ASSERT_NE(window.Button("btnOpen1"), nullptr);
+  EXPECT_EQ(window.Button("btnOpen1")->size(), QSize(80, 28));
 }

@@ -34,7 +34,12 @@ std::vector<TReopenEntry> ReopenEntries(const std::vector<std::string>& ARecent)
       }
     }
     if (text.size() > kLongestReopenText) text = text.substr(0, kReopenHead) + "..." + text.substr(text.size() - kReopenTail);
-    entries.push_back({"&" + std::to_string(++n) + " " + text, tag});
+    // Built in a named string: the optimised build sees an overlapping copy in a chain of temporaries.
+    std::string caption = "&";
+    caption += std::to_string(++n);
+    caption += ' ';
+    caption += text;
+    entries.push_back({caption, tag});
   }
   return entries;
 }
