@@ -94,45 +94,57 @@ void TPaddockSelect::Refresh() {
   FBottom->SetCaption(std::to_string(count) + " Paddocks, " + FormatPattern(area, "0.0") + " ha");
 }
 
-void TPaddockSelect::Click() {
-  if (!FBlock || !FSelObject || !FSelPaddocks) return;
-  if (!FFrm) {
-    FFrm = std::make_unique<TfrmPaddockSelect>();
-    TPaddockList& paddocks = FBlock->GetPaddocks();
-    for (int i = 0; i < paddocks.GetCount(); ++i) {
-      TPaddock* paddock = paddocks.GetPaddock(i);
-      FFrm->Map().Add(paddock->GetName(), paddock);
-    }
-    FFrm->ArrangePaddocks();
+void FillPaddockMap(TfrmPaddockSelect& AForm, TPastoralBlock& ABlock) {
+  TPaddockList& paddocks = ABlock.GetPaddocks();
+  for (int i = 0; i < paddocks.GetCount(); ++i) {
+    TPaddock* paddock = paddocks.GetPaddock(i);
+    AForm.Map().Add(paddock->GetName(), paddock);
   }
-  TfrmPaddockSelect& form = *FFrm;
-  form.setWindowTitle(QString::fromStdString("Paddocks for " + FSelObject->GetName()));
-  TQtFormWindow window(form);
+  AForm.ArrangePaddocks();
+}
+
+bool ShowPaddockMap(TfrmPaddockSelect& AForm, const TStoreObject& AObject, const TPaddockPointerList& AChosen,
+                    bool AAllowNone) {
+  AForm.setWindowTitle(QString::fromStdString("Paddocks for " + AObject.GetName()));
+  TQtFormWindow window(AForm);
   TTovrelPersist* persist = FindPersist();
   if (persist) persist->LoadForm(window, "PaddockMap");
   TWindowBounds bounds = window.Bounds();
   bounds.Left = (GetScreen().PrimaryWidth() - bounds.Width) / 2;
   bounds.Top = (GetScreen().PrimaryHeight() - bounds.Height) / 2;
   window.SetBounds(bounds);
-  form.SetOK(true);
-  form.SetAllowNone(FAllowNone);
-  for (int i = 0; i < form.Map().Count(); ++i) {
-    TPaddockMapItem& tile = form.Map().GetItem(i);
-    tile.SetSelected(FSelPaddocks->IndexOf(tile.GetPaddock()) >= 0);
+  AForm.SetOK(true);
+  AForm.SetAllowNone(AAllowNone);
+  for (int i = 0; i < AForm.Map().Count(); ++i) {
+    TPaddockMapItem& tile = AForm.Map().GetItem(i);
+    tile.SetSelected(AChosen.IndexOf(tile.GetPaddock()) >= 0);
   }
-  form.ShowModal();
+  AForm.ShowModal();
   if (persist) persist->SaveForm(window, "PaddockMap");
-  if (form.GetOK()) {
-    if (const TFarm* farm = FSelObject->GetAncestor<TFarm>()) {
-      const char code = FSelObject->GetCode();
-      if (code == 'C') FarmCloudLogActivity(*farm, kCropPaddocksActivity);
-      if (code == 'N') FarmCloudLogActivity(*farm, kNitrogenPaddocksActivity);
-    }
-    if (TUndoLog* log = FindUndoLog()) log->Add("", "Paddocks", FSelObject->GetName());
-    FSelObject->SaveSnapshot();
-    FSelPaddocks->Clear();
-    for (int i = 0; i < form.Map().Count(); ++i)
-      if (const TPaddockMapItem& tile = form.Map().GetItem(i); tile.GetSelected()) FSelPaddocks->Add(tile.GetPaddock());
+  return AForm.GetOK();
+}
+
+void TakePaddockChoice(const TfrmPaddockSelect& AForm, TStoreObject& AObject, TPaddockPointerList& AChosen) {
+  if (const TFarm* farm = AObject.GetAncestor<TFarm>()) {
+    const char code = AObject.GetCode();
+    if (code == 'C') FarmCloudLogActivity(*farm, kCropPaddocksActivity);
+    if (code == 'N') FarmCloudLogActivity(*farm, kNitrogenPaddocksActivity);
+  }
+  if (TUndoLog* log = FindUndoLog()) log->Add("", "Paddocks", AObject.GetName());
+  AObject.SaveSnapshot();
+  AChosen.Clear();
+  for (int i = 0; i < AForm.Map().Count(); ++i)
+    if (const TPaddockMapItem& tile = AForm.Map().GetItem(i); tile.GetSelected()) AChosen.Add(tile.GetPaddock());
+}
+
+void TPaddockSelect::Click() {
+  if (!FBlock || !FSelObject || !FSelPaddocks) return;
+  if (!FFrm) {
+    FFrm = std::make_unique<TfrmPaddockSelect>();
+    FillPaddockMap(*FFrm, *FBlock);
+  }
+  if (ShowPaddockMap(*FFrm, *FSelObject, *FSelPaddocks, FAllowNone)) {
+    TakePaddockChoice(*FFrm, *FSelObject, *FSelPaddocks);
     // As the map shows them: even an empty choice moves the strip to 0 and gives it no area.
     if (auto* event = dynamic_cast<TLandEvent*>(FSelObject)) {
       event->SetMapPos1(FSelPaddocks->GetYPos());

@@ -10,6 +10,18 @@ class TPaddockPointerList;
 class TStoreObject;
 class TfrmPaddockSelect;
 
+// The steps of choosing a land event's paddocks on the map, shared by the picker and the pages that open the dialog
+// themselves. FillPaddockMap puts one tile per paddock of the block into the dialog, in block order, and arranges
+// them. ShowPaddockMap captions the dialog "Paddocks for " and the object's name, restores its size and place from
+// "PaddockMap" centred on the screen, selects the tiles of AChosen's paddocks, shows it and stores its size and
+// place again; it answers whether the user pressed OK. TakePaddockChoice counts the activity for a cloud-linked farm
+// (114 for a crop, 113 for nitrogen), records an undo step ("Paddocks" and the object's name) and a snapshot of the
+// object, and refills AChosen with the selected tiles' paddocks in tile order.
+void FillPaddockMap(TfrmPaddockSelect& AForm, TPastoralBlock& ABlock);
+bool ShowPaddockMap(TfrmPaddockSelect& AForm, const TStoreObject& AObject, const TPaddockPointerList& AChosen,
+                    bool AAllowNone);
+void TakePaddockChoice(const TfrmPaddockSelect& AForm, TStoreObject& AObject, TPaddockPointerList& AChosen);
+
 // The paddock picker of a land event's page: a field-like panel listing the paddocks the event covers (the block's
 // paddocks referenced by SelPaddocks, which it edits in place) with their count and total area. A click anywhere on
 // it opens the paddock map dialog over the block's paddocks; on OK it records an undo step and a snapshot of the
