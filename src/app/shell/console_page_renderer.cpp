@@ -21,6 +21,14 @@ char GPlatformSwitch[] = "-platform";
 char GOffscreen[] = "offscreen";
 char* GArgv[] = {GProgram, GPlatformSwitch, GOffscreen, nullptr};
 
+QtMessageHandler GQtMessages = nullptr;  // the handler before the console's, for the messages it passes on
+
+// The console's error stream carries the program's own messages: Qt's notes about the session it runs in (no
+// runtime folder, no display) are dropped; its errors still go where they went before.
+void ConsoleQtMessage(QtMsgType AType, const QMessageLogContext& AContext, const QString& AMessage) {
+  if ((AType == QtCriticalMsg || AType == QtFatalMsg) && GQtMessages) GQtMessages(AType, AContext, AMessage);
+}
+
 }  // namespace
 
 struct TConsolePageRenderer::TImpl {
@@ -30,10 +38,16 @@ struct TConsolePageRenderer::TImpl {
     SetPrinter(nullptr);
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
+    Palette.reset();
+    Printer.reset();
+    Screen.reset();
+    Application.reset();
+    qInstallMessageHandler(GQtMessages);
   }
 
   void StartQt() {
     if (Palette) return;
+    GQtMessages = qInstallMessageHandler(ConsoleQtMessage);
     if (!QApplication::instance()) {
       Application = std::make_unique<QApplication>(GArgc, GArgv);
       BindProgramFonts();

@@ -2,6 +2,11 @@
 
 #include "frames/base/view_frame_class.h"
 #include "frames/events/list/frame_all_events_display.h"
+#include "frames/pages/frame_cap_value1.h"
+#include "frames/pages/frame_dressing_out.h"
+#include "frames/pages/frame_qa.h"
+#include "frames/pages/frame_quality.h"
+#include "frames/pages/frame_wool_prices.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -28,4 +33,9 @@ const TFrameClassRegistry& GetFrameClasses() {
 void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   // Each view page adds its class here as it is built.
   ARegistry.Register(TFrameAllEventsDisplay::FrameAllEventsDisplayClass());
+  ARegistry.Register(TFrameQA::FrameQAClass());
+  ARegistry.Register(TFrameQuality::FrameQualityClass());
+  ARegistry.Register(TFrameCapValue1::FrameCapValue1Class());
+  ARegistry.Register(TFrameDressingOut::FrameDressingOutClass());
+  ARegistry.Register(TFrameWoolPrices::FrameWoolPricesClass());
 }

@@ -668,6 +668,24 @@ TEST_F(ConsoleEndToEnd, APageNoViewAnswersIsRefusedWithNothingWritten) {
   }
 }
 
+#ifdef TOVREL_WINDOWED
+// A page a view answers for, in the three-parameter form: the view's data rows in the file, with no display and no
+// platform named by the caller. The kept rows are the page's own export of the demo farm (tests/frames/pages).
+TEST_F(ConsoleEndToEnd, APageAViewAnswersWritesTheViewsDataRows) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  const std::string rows = ReadFile(fs::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-dressing-out.csv");
+  ASSERT_FALSE(rows.empty());
+  ExpectRun({demo, "out.csv", "Dressing Out"}, 0, "", {});
+  EXPECT_EQ(ReadFile(Work() / "out.csv"), rows);
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.csv"});
+  // The whole page (its title, the rows, the program's line), appended after the text already there.
+  ExpectRun({demo, "out.csv", "/R", "dressing out", "/A"}, 0, "", {});
+  const std::string appended = ReadFile(Work() / "out.csv");
+  EXPECT_EQ(appended.substr(0, 2 * rows.size() + 42), rows + "Dressing Out Percentages for Kowhai Downs\n" + rows);
+  EXPECT_EQ(appended.substr(2 * rows.size() + 42), "\n" + GetNameAndVersion() + "\n");
+}
+#endif
+
 TEST_F(ConsoleFarmEndToEnd, TimerGoesToTheErrorStream) {
   SaveTvx(*MakeFarm("Hill"), "farm.tvx");
   const TRun plain = Run({"farm.tvx", "/J"});

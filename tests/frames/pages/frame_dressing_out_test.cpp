@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "common/persist/memory_stream.h"
@@ -179,6 +183,23 @@ TEST_F(FrameDressingOutTest, UndoOfAVisitRestoresTheTable) {
   EXPECT_NE(TableJSON(FFarm), before);
   FFarm.Undo(opened);
   EXPECT_EQ(TableJSON(FFarm), before);
+}
+
+// The rows the page exports for the demo farm, data band only: the file the console's page dump of "Dressing Out"
+// is checked against (tests/export/console).
+TEST(FrameDressingOutExport, TheDemoFarmsDataRowsAreTheKeptPageDump) {
+  TPageScene scene;
+  TFarm& farm = scene.Env.Set().AddFarm();
+  farm.LoadFromFile(std::string(TOVREL_TEST_DATA) + "/../../data/demo-farm.tvx");
+  TFrameDressingOut frame;
+  frame.SetSelObject(&farm);
+  frame.SetSelUnit(-1);
+  std::ostringstream rows;
+  frame.ExportToFile(rows, true);
+  std::ifstream kept(std::filesystem::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-dressing-out.csv",
+                     std::ios::binary);
+  ASSERT_TRUE(kept.is_open());
+  EXPECT_EQ(rows.str(), std::string(std::istreambuf_iterator<char>(kept), {}));
 }
 
 }  // namespace
