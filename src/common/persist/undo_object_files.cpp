@@ -11,6 +11,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/persist/undo_list.h"
 #include "common/persist/undo_object.h"
 #include "common/persist/write_error.h"
 #include "platform/console/atomic_file_writer.h"
@@ -31,20 +32,25 @@ bool NextIs(TMemoryStream& AStream, const uint8_t (&AMagic)[4]) {
   return std::memcmp(head, AMagic, 4) == 0;
 }
 
-// From the start: blanks, "{", blanks, a double quote. Tabs are not blanks here: a text with a tab there is no
-// file this program wrote, and is read as a legacy stream.
-bool LooksLikeJSON(const TMemoryStream& AStream) {
+// From the start: blanks, "{", blanks, a double quote: an object's form; for a list (AList), blanks, "[", blanks,
+// "{" or "]": its items' objects, or none. Tabs are not blanks here: a text with a tab there is no file this program
+// wrote, and is read as a legacy stream.
+bool LooksLikeJSON(const TMemoryStream& AStream, bool AList) {
   const std::vector<uint8_t>& bytes = AStream.Bytes();
   size_t p = 0;
   const auto skipBlanks = [&] {
     while (p < bytes.size() && (bytes[p] == '\n' || bytes[p] == '\r' || bytes[p] == ' ')) ++p;
   };
   skipBlanks();
-  if (p >= bytes.size() || bytes[p] != '{') return false;
+  if (p >= bytes.size() || bytes[p] != (AList ? '[' : '{')) return false;
   ++p;
   skipBlanks();
-  return p < bytes.size() && bytes[p] == '"';
+  if (p >= bytes.size()) return false;
+  return AList ? bytes[p] == '{' || bytes[p] == ']' : bytes[p] == '"';
 }
+
+// Whether AObject's JSON form is an array.
+bool IsList(const TUndoObject& AObject) { return dynamic_cast<const TUndoList*>(&AObject) != nullptr; }
 
 // The first entry of the archive held in AStream from APosition on, whatever its name. The archive is read where it
 // lies; AHeadCheck sees the entry's first bytes before the rest is decompressed.
@@ -190,7 +196,7 @@ void TUndoObject::CheckHead(std::span<const uint8_t> AHead) const {
     return;
   }
   head.SetPosition(0);
-  if (!LooksLikeJSON(head)) CheckStreamHead(head);
+  if (!LooksLikeJSON(head, IsList(*this))) CheckStreamHead(head);
 }
 
 void TUndoObject::ReadStreamZipped(TMemoryStream& AStream) { ReadZipped(*this, AStream, false); }
@@ -201,7 +207,7 @@ void TUndoObject::ReadStreamUnzipped(TMemoryStream& AStream) {
     return;
   }
   AStream.SetPosition(0);
-  if (LooksLikeJSON(AStream))
+  if (LooksLikeJSON(AStream, IsList(*this)))
     ReadJSON(AStream);
   else
     ReadStream(AStream);

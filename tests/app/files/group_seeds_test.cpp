@@ -1,6 +1,6 @@
 // The seed corpora of the group fuzz targets, written by the program: for farm_list, a backup of two farms and a
-// group file of the same two farms in its plain, zipped and tagged forms; for group_index, group indexes
-// written through the INI writer. Run the disabled test once to write them again:
+// group file of the same two farms in its plain, zipped, tagged, JSON and zipped JSON forms; for group_index, group
+// indexes written through the INI writer. Run the disabled test once to write them again:
 //   app_tests --gtest_also_run_disabled_tests --gtest_filter='GroupSeedCorpus.DISABLED_Write'
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The list's JSON form is not among them: the list's load does not read it back yet.
-const char* const kFarmListSeeds[] = {"backup.bak", "group.tvxg", "group-zipped.tvxg", "group-tagged.tvxg"};
+const char* const kFarmListSeeds[] = {"backup.bak",        "group.tvxg",      "group-zipped.tvxg",
+                                      "group-tagged.tvxg", "group-json.tvxg", "group-zipped-json.tvxg"};
 
 const struct {
   const char* File;
@@ -44,6 +44,10 @@ void WriteFarmListSeed(TOpenFarmList& AList, const std::string& AName, const fs:
     AList.SaveToFile(AFile.string());
   } else if (AName == "group-zipped.tvxg") {
     AList.SaveToZipFile(AFile.string());
+  } else if (AName == "group-json.tvxg") {
+    AList.SaveToJSONFile(AFile.string(), "");
+  } else if (AName == "group-zipped-json.tvxg") {
+    AList.SaveToZippedJSONFile(AFile.string(), "");
   } else {
     TMemoryStream stream;
     const uint8_t magic[] = {0x54, 0x45, 0x04, 0x03};
