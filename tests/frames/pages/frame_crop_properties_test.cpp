@@ -333,4 +333,40 @@ TEST_F(CropPageTest, TheCommentIsWrittenWhenLeftOrTidiedUpOnlyWhenTyped) {
   EXPECT_TRUE(Page.edtName->GetReadOnly());
 }
 
+// What the page writes is the crop's: a farm saved after edits on the page and opened again shows the same values.
+TEST_F(CropPageTest, EditsSurviveASavedAndReopenedFarm) {
+  AddPaddock("A", 6);
+  AddPaddock("B", 4);
+  Page.Refresh();
+  Page.cbxFeedType->SetItemIndex(0);
+  Page.cbxFeedType->Validate();
+  Page.edtDate1->SetDate(Day(2026, 2, 1));
+  Page.edtDate1->Validate();
+  Page.edtDays->SetValue(45);
+  Page.edtDays->Validate();
+  Page.SetPaddockMode(true);
+  static_cast<TPaddockPointerList*>(Crop->GetPaddocks())->Add(Block.GetPaddocks().GetPaddock(1));
+  Page.edtComment->setPlainText("sown late");
+  Page.TidyUp();
+
+  const std::string path = Scene.Env.Root() + "/crop-page.tvx";
+  Farm.SaveToFile(path);
+  TFarm& copy = Scene.Env.Set().AddFarm();
+  copy.LoadFromFile(path);
+  auto& block = *static_cast<TPastoralBlock*>(copy.GetPlan()->GetPastoralBlocks().GetItem(0));
+  ASSERT_EQ(block.GetCrops().GetCount(), 1);
+  TFrameCropProperties page;
+  page.SetPaddockMode(true);
+  page.SetSelObject(block.GetCrops().GetItem(0));
+  page.Refresh();
+  EXPECT_EQ(page.cbxFeedType->GetText(), "Kale");
+  EXPECT_EQ(page.edtName->GetText(), "Kale");
+  EXPECT_EQ(page.edtDate1->GetDate(), Day(2026, 2, 1));
+  EXPECT_EQ(page.edtDate2->GetDate(), Day(2026, 3, 17));
+  EXPECT_EQ(page.edtDays->GetAsInteger(), 45);
+  EXPECT_EQ(page.FPaddockSelect->FBottom->GetCaption(), "1 Paddocks, 4.0 ha");
+  EXPECT_EQ(page.edtArea->GetText(), "4.0");
+  EXPECT_EQ(page.edtComment->toPlainText().toStdString(), "sown late");
+}
+
 }  // namespace
