@@ -256,12 +256,18 @@ TEST_F(CropPageTest, YieldsAreaAndCosts) {
   Page.edtActualCrop->Validate();
   EXPECT_TRUE(Crop->GetProductionCostActual().GetMissing());
 
-  // A crop starting on the run's first day has no crop cost of its own.
+  // A crop starting on the run's first day, or going on from the same crop on the same strip, has no crop cost of
+  // its own.
   EXPECT_TRUE(Page.edtCropCost->GetEnabled());
   TCrop& first = AddCrop("Kale 1", Kale, Day(2025, 7, 1), Day(2025, 8, 31));
+  TCrop& next = AddCrop("Kale 2", Kale, Day(2025, 9, 1), Day(2025, 10, 31));
+  for (TCrop* crop : {&first, &next}) {
+    SCOPED_TRACE(crop->GetName());
+    Show(*crop);
+    EXPECT_FALSE(Page.edtCropCost->GetEnabled());
+    EXPECT_TRUE(Page.edtCropCost->GetText().empty());
+  }
   Show(first);
-  EXPECT_FALSE(Page.edtCropCost->GetEnabled());
-  EXPECT_TRUE(Page.edtCropCost->GetText().empty());
 
   // Every edit of a current crop marks it actual.
   Farm.GetCalendar().SetMonitoring(true);
