@@ -65,6 +65,13 @@ int64_t SplitDays(double ADateTime) {
 
 bool IsDamagedDate(double ADate) { return !(ADate >= kFirstDay && ADate < kLastDay + 1); }
 
+int WholeDay(double ADate) {
+  if (std::isnan(ADate)) return 0;
+  if (ADate < kFirstDay) return static_cast<int>(kFirstDay);
+  if (ADate > kLastDay) return static_cast<int>(kLastDay);
+  return static_cast<int>(std::trunc(ADate));
+}
+
 bool IsLeapYear(int AYear) { return (AYear % 4 == 0 && AYear % 100 != 0) || AYear % 400 == 0; }
 
 int DaysInMonth(int AYear, int AMonth) {

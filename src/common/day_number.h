@@ -23,6 +23,9 @@ double EncodeDateTime(const TDateParts& AParts);
 
 // A stored date that can be no day at all: not a number, before 1 January of year 1 or after 31 December 9999.
 bool IsDamagedDate(double ADate);
+// The whole day of a date-time: its fraction cut off, NaN and values past years 1 and 9999 held at those bounds, so a
+// damaged stored date gives a day outside every run instead of an undefined conversion.
+int WholeDay(double ADate);
 
 // A value outside years 1-9999, or NaN, decodes as 30 December 1899.
 TDateParts DecodeDateTime(double ADateTime);

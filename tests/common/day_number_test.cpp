@@ -66,6 +66,18 @@ TEST(DayNumber, ValuesThatAreNoDateDecodeAsDayZero) {
 }
 
 // DecodeDate and DayOfYear take whole day numbers on a short path; every kind of value decodes as DecodeDateTime does.
+TEST(DayNumber, WholeDayHoldsDamagedDatesAtTheBoundsOfTheCalendar) {
+  const struct {
+    double date;
+    int whole;
+  } kCases[] = {{45397.75, 45397}, {-1.5, -1},        {0.0, 0},           {std::nan(""), 0},
+                {1e300, 2958465},   {-1e300, -693593}, {-4.01673e183, -693593}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.date);
+    EXPECT_EQ(WholeDay(c.date), c.whole);
+  }
+}
+
 TEST(DayNumber, DecodeDateAgreesWithDecodeDateTime) {
   const double kCases[] = {0,     -1,        45351,        -693593,   2958465,      45351.5,     -1.25,
                            -0.0,  45291.9999999999, -693593.5, 2958465.99, std::nan(""), 1e300, -2958466};

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/day_number.h"
+
 // One month that the date field's calendar can show, by year and month number (1-12). Dates are whole-day numbers (days
 // since 30 December 1899).
 class TCalMonth {
@@ -23,5 +25,3 @@ private:
   int FMonth;  // 1-12
 };
 
-// The whole day of a date-time: its fraction cut off, NaN and values past years 1 and 9999 held at those bounds.
-int WholeDay(double ADate);

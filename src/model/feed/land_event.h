@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/day_number.h"
 #include "model/core/farm_object.h"
 
 class TBlock;
@@ -40,8 +41,8 @@ public:
   virtual void SetMapPos1(float AValue) = 0;
   virtual void SetMapPos2(float AValue) = 0;
 
-  int32_t GetDateInt1() const { return static_cast<int32_t>(GetDate1()); }
-  int32_t GetDateInt2() const { return static_cast<int32_t>(GetDate2()); }
+  int32_t GetDateInt1() const { return WholeDay(GetDate1()); }
+  int32_t GetDateInt2() const { return WholeDay(GetDate2()); }
   int GetMonthCode1() const;
   int GetMonthCode2() const;
   // Not wholly before or after the run range; true without a calendar.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "common/day_number.h"
 #include "common/number_format.h"
 #include "common/text/text_utils.h"
 #include "model/periods/period.h"
@@ -30,12 +31,6 @@ std::string Trim(std::string_view AText) { return TrimBlanks(AText); }
 bool SameText(std::string_view A, std::string_view B) { return A.size() == B.size() && Lower(A) == Lower(B); }
 
 }  // namespace node_text
-
-namespace {
-
-int WholeDay(double ADate) { return static_cast<int>(std::trunc(ADate)); }
-
-}  // namespace
 
 TDataNode::TDataNode(TDataNodeParent AParent)
     : FParent(AParent), FSinglePeriod(AParent.Node ? AParent.Node->FSinglePeriod : AParent.Period != nullptr) {}

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -109,17 +108,6 @@ TEST(CalMonthList, EndsAtTheLastRepresentableMonth) {
   list.Build(CalDay(9999, 11, 3), std::numeric_limits<int>::max(), CalDay(9999, 12, 1));
   EXPECT_EQ(CalMonthCaptions(list), (std::vector<std::string>{"November 9999", "December 9999"}));
   EXPECT_EQ(list.SelIndex(), 1);
-}
-
-TEST(CalMonthList, WholeDayOfADateTime) {
-  const struct {
-    double date;
-    int whole;
-  } kCases[] = {{45397.75, 45397}, {-1.5, -1}, {0.0, 0}, {std::nan(""), 0}, {1e300, 2958465}, {-1e300, -693593}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.date);
-    EXPECT_EQ(WholeDay(c.date), c.whole);
-  }
 }
 
 // The calendar surface of the date field is 181 × 127.
