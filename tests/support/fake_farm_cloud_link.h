@@ -5,8 +5,9 @@
 #include "model/core/farm_cloud_link.h"
 
 // A live cloud link installed for the fake's lifetime, answering every farm alike from its public fields: units
-// allowed, no lock, and a cloud model when HasModel is set, with the farm area FarmArea (ha). Unlocks and splits are
-// counted; logged activity codes are recorded in order. (Monitoring and the cloud flag are the farm's stored link's.)
+// allowed, no lock, and a cloud model when HasModel is set, with the farm area FarmArea (ha). Unlocks, splits and
+// price updates are counted; logged activity codes are recorded in order. (Monitoring and the cloud flag are the
+// farm's stored link's.)
 class TFakeFarmCloudLink : public TFarmCloudLink {
 public:
   TFakeFarmCloudLink() { SetFarmCloudLink(this); }
@@ -21,6 +22,7 @@ public:
   void Unlock(TFarm&) override { ++Unlocks; }
   void SplitActual(TFarm&, TFarm&) override { ++Splits; }
   void SplitPlan(TFarm&, TFarmData&) override { ++Splits; }
+  void UpdatePrices(TFarm&) override { ++PriceUpdates; }
   // As the live link does, a farm without a cloud model logs nothing.
   void LogActivity(const TFarm&, int32_t ACode) override {
     if (HasModel) Activities.push_back(ACode);
@@ -31,5 +33,6 @@ public:
   float FarmArea = 0;  // ha
   int Unlocks = 0;
   int Splits = 0;
+  int PriceUpdates = 0;
   std::vector<int32_t> Activities;
 };

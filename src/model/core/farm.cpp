@@ -606,6 +606,8 @@ bool TFarm::GetCloudMonitoring() const { return FCloud->GetIsMonitoring(); }
 
 int32_t TFarm::GetCloudFarmID() const { return FCloud->GetFarmID(); }
 
+void TFarm::UpdatePrices() { FarmCloudUpdatePrices(*this); }
+
 void TFarm::TouchAll() {
   for (int i = 0; i < FPlans->GetCount(); ++i) FPlans->GetPlan(i)->TouchAll();
 }

@@ -266,6 +266,9 @@ public:
   void ShiftStartMonth(int AMonths);
   // Moves every plan's dated data, then the farm's target covers, by AYears whole years; touches nothing.
   void MoveYear(int AYears);
+  // A farm linked to a cloud model takes its prices again from the model's current file (after a change of class,
+  // start month or start year); nothing for another farm.
+  void UpdatePrices();
 
   // Purges the undo log's and the farm's undo records older than five minutes (by the clock seam).
   void PurgeOlderThanFiveMinutes();

@@ -23,6 +23,10 @@ void FarmCloudLogActivity(const TFarm& AFarm, int32_t ACode) {
   if (gLink) gLink->LogActivity(AFarm, ACode);
 }
 
+void FarmCloudUpdatePrices(TFarm& AFarm) {
+  if (FarmCloudHasModel(AFarm)) gLink->UpdatePrices(AFarm);
+}
+
 bool FarmCloudIsMonitoring(const TFarm& AFarm) { return AFarm.GetCloud().GetIsMonitoring(); }
 
 bool FarmCloudIsCloud(const TFarm& AFarm) { return AFarm.GetCloud().GetIsCloud(); }

@@ -23,6 +23,9 @@ public:
   // Counts one use of an activity (a page's or command's code) for the farm's cloud model, sent with the next
   // synchronisation; a farm without a model logs nothing.
   virtual void LogActivity(const TFarm& /*AFarm*/, int32_t /*ACode*/) {}
+  // Refreshes the farm's automatic prices from its cloud model's current file, whose price date is reset first so
+  // that the file's prices are taken again.
+  virtual void UpdatePrices(TFarm& /*AFarm*/) {}
   // Releases the farm's lock on its cloud model.
   virtual void Unlock(TFarm& AFarm) = 0;
   // A farm that held two plans is split: ACopy, the "Actual" part, takes ASource's cloud model, which is renamed
@@ -43,6 +46,8 @@ bool FarmCloudHasModel(const TFarm& AFarm);
 float FarmCloudFarmArea(const TFarm& AFarm);
 // Logs one use of the activity code for the farm's cloud model; does nothing while no link is installed.
 void FarmCloudLogActivity(const TFarm& AFarm, int32_t ACode);
+// The farm's prices taken again from its cloud model; nothing without a live link or a model.
+void FarmCloudUpdatePrices(TFarm& AFarm);
 // The stored questions, answered from the farm's stored link (TFarm::GetCloud) whether a live link is installed or
 // not: monitoring, a cloud farm, and the cloud farm's identifier (0 for none).
 bool FarmCloudIsMonitoring(const TFarm& AFarm);

@@ -117,6 +117,18 @@ TEST_F(FarmCloudTest, TheCloudFlagAndTheCloudFarmIdAreTheStoredOnes) {
   EXPECT_TRUE(plan.GetCloudMonitoring());
 }
 
+// Prices are taken again only for a farm the live link gives a cloud model.
+TEST_F(FarmCloudTest, UpdatePricesAsksTheLinkOnlyForAFarmWithACloudModel) {
+  TFarm farm(nullptr);
+  farm.UpdatePrices();  // no live link: nothing to ask
+  TFakeFarmCloudLink link;
+  farm.UpdatePrices();
+  EXPECT_EQ(link.PriceUpdates, 0);
+  link.HasModel = true;
+  farm.UpdatePrices();
+  EXPECT_EQ(link.PriceUpdates, 1);
+}
+
 // Nothing was saved to the cloud without a live link, whatever the stored link says.
 TEST_F(FarmCloudTest, TheSplitMessageSpeaksOfTheCloudOnlyWithALiveLink) {
   for (bool live : {false, true}) {
