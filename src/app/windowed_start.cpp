@@ -27,6 +27,7 @@
 #include "frames/hosting/panel_registry.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
+#include "frames/properties/frm_block_area.h"
 #include "platform/canvas/qt/program_fonts.h"
 #include "platform/clipboard/qt/qt_clipboard.h"
 #include "platform/cursor/qt/qt_busy_cursor.h"
@@ -135,6 +136,8 @@ struct TWindowedProgram::TImpl {
     // The floating view windows and the shelf live as long as the main window.
     SetFormRegistry(&FormRegistry);
     SetPanelRegistry(&PanelRegistry);
+    // Every action that changes pastoral block areas shows this window when they stop matching the cloud's farm area.
+    SetBlockAreaDialog(&BlockAreaDialog);
     // The system colours the model draws with, from the fixed table (never from the desktop theme).
     SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
     SetInactiveCaptionColor(static_cast<int32_t>(ColorToRGB(clInactiveCaption)));
@@ -145,6 +148,7 @@ struct TWindowedProgram::TImpl {
   ~TImpl() {
     MainWindow.reset();
     FreePrintWindows();
+    SetBlockAreaDialog(nullptr);
     SetPanelRegistry(nullptr);
     SetFormRegistry(nullptr);
     SetPrinter(nullptr);
@@ -169,6 +173,7 @@ struct TWindowedProgram::TImpl {
   TFormRegistry FormRegistry;
   TPanelRegistry PanelRegistry;
   TQtHeldKeys HeldKeys;
+  TBlockAreaWindow BlockAreaDialog;
   std::unique_ptr<TfrmTovrelSBMain> MainWindow;
 };
 
