@@ -7,6 +7,12 @@
 #include "frames/pages/frame_qa.h"
 #include "frames/pages/frame_quality.h"
 #include "frames/pages/frame_wool_prices.h"
+#include "frames/properties/frame_block_group_properties.h"
+#include "frames/properties/frame_enterprise_properties.h"
+#include "frames/properties/frame_farm_properties.h"
+#include "frames/properties/frame_forestry_properties.h"
+#include "frames/properties/frame_pastoral_properties.h"
+#include "frames/properties/frame_undeveloped_properties.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -38,4 +44,10 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCapValue1::FrameCapValue1Class());
   ARegistry.Register(TFrameDressingOut::FrameDressingOutClass());
   ARegistry.Register(TFrameWoolPrices::FrameWoolPricesClass());
+  ARegistry.Register(TFrameFarmProperties::FrameFarmPropertiesClass());
+  ARegistry.Register(TFrameEnterpriseProperties::FrameEnterprisePropertiesClass());
+  ARegistry.Register(TFramePastoralProperties::FramePastoralPropertiesClass());
+  ARegistry.Register(TFrameForestryProperties::FrameForestryPropertiesClass());
+  ARegistry.Register(TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass());
+  ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
 }

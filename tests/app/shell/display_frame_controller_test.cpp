@@ -21,6 +21,12 @@
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_windows.h"
+#include "frames/properties/frame_block_group_properties.h"
+#include "frames/properties/frame_enterprise_properties.h"
+#include "frames/properties/frame_farm_properties.h"
+#include "frames/properties/frame_forestry_properties.h"
+#include "frames/properties/frame_pastoral_properties.h"
+#include "frames/properties/frame_undeveloped_properties.h"
 #include "model/land/forestry_block.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/undeveloped_block.h"
@@ -196,6 +202,30 @@ TEST(DisplayFrameController, OnlyRegisteredClassesAnswer) {
   for (const std::string& name : TDisplayFrameController::TableClassNames())
     if (!GetFrameClasses().Find(name)) missing += " " + name;
   std::cout << "Frame classes not registered yet:" << missing << '\n';
+}
+
+// The program's own registry: "Properties" of a farm, an enterprise, each kind of block and a block group gives its
+// property page.
+TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
+  TCodeObject farm('F'), enterprise('E'), group('W'), mob('M');
+  TForestryBlock forestry(nullptr);
+  TPastoralBlock pastoral(nullptr);
+  TUndevelopedBlock undeveloped(nullptr);
+  const TDisplayFrameController controller;
+  const struct {
+    const TUndoObject* Object;
+    const TViewFrameClass* Want;
+  } kCases[] = {{&farm, &TFrameFarmProperties::FrameFarmPropertiesClass()},
+                {&enterprise, &TFrameEnterpriseProperties::FrameEnterprisePropertiesClass()},
+                {&pastoral, &TFramePastoralProperties::FramePastoralPropertiesClass()},
+                {&forestry, &TFrameForestryProperties::FrameForestryPropertiesClass()},
+                {&undeveloped, &TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass()},
+                {&group, &TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass()},
+                {&mob, nullptr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(1, c.Object->GetCode()));
+    EXPECT_EQ(controller.FrameByName(c.Object, -1, "Properties"), c.Want);
+  }
 }
 
 TEST_F(DisplayFrameControllerTest, VersionRewritesTheFileWithTheVersionLineWhateverTheObject) {
