@@ -113,7 +113,7 @@ void TFrameNonGrazedProperties::TidyUp() {
 }
 
 void TFrameNonGrazedProperties::StoreNotes() {
-  if (!FBlock || !FCommentChanged) return;
+  if (!FBlock || !FCommentChanged || edtComment->isReadOnly()) return;
   FCommentChanged = false;
   FBlock->SetNotes(edtComment->toPlainText().toStdString());
 }

@@ -11,6 +11,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/persist/memory_stream.h"
+#include "common/series/monthly_string.h"
 #include "frames/properties/enterprise_sheet_values.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
@@ -21,6 +22,8 @@
 #include "model/periods/period_list_set.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/livestock_species.h"
 #include "property_scene.h"
 
@@ -192,14 +195,15 @@ TEST_F(FarmSheetValuesTest, StartYearMovesEverythingByWholeYears) {
   EXPECT_FALSE(AnyPlanIntact());
   EXPECT_EQ(S.Cloud.PriceUpdates, 0);
 
-  const int capValMonth = 202508;
-  S.Plan().SetCapValMonthCode(capValMonth);
+  TMob& ewes = *Enterprise(0).GetMobs().GetMob(0);
+  ewes.GetNames().SetByCode(202603, "Older ewes");
   ChangeStartYear(S.Farm, 2027);
   ASSERT_EQ(Log().GetCount(), entries + 1);
   EXPECT_EQ(Log().GetItem(entries)->Element(), "Start Year");
   EXPECT_EQ(Run().GetStart1Code(), 202707);
   EXPECT_EQ(Display().GetStart1Code(), 202707);
   EXPECT_EQ(Run().GetCount(), 12);
+  EXPECT_EQ(ewes.GetNames().GetByCode(202803), "Older ewes");  // the plan's dated data moved with it
   EXPECT_EQ(S.Cloud.PriceUpdates, 1);
 }
 

@@ -5,6 +5,8 @@
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -24,6 +26,7 @@
 #include "model/land/forestry_block_group.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "property_scene.h"
 #include "support/fake_block_area_dialog.h"
 #include "support/fake_dialog_runner.h"
@@ -163,6 +166,30 @@ TEST_F(FrameBlockPropertiesTest, NotesAreStoredOnTidyUpOnce) {
   std::vector<std::string> lines;
   frame.GetCSV1(lines);
   EXPECT_EQ(lines, std::vector<std::string>{"Area,3.0"});
+
+  // Leaving the box stores them too.
+  frame.edtComment->setPlainText("Fenced");
+  QFocusEvent leave(QEvent::FocusOut);
+  QCoreApplication::sendEvent(frame.edtComment, &leave);
+  EXPECT_EQ(Scrub().GetNotes(), "Fenced");
+  EXPECT_FALSE(frame.FCommentChanged);
+}
+
+// A locked page: the notes box is read-only in the read-only field colour, and nothing typed is stored.
+TEST_F(FrameBlockPropertiesTest, ALockedNotesBoxStoresNothing) {
+  TFrameUndevelopedProperties frame;
+  frame.SetLocked(true);
+  frame.SetSelObject(&Scrub());
+  EXPECT_TRUE(frame.edtComment->isReadOnly());
+  EXPECT_TRUE(frame.edtName->GetReadOnly());
+  EXPECT_TRUE(frame.edtArea->GetReadOnly());
+  EXPECT_EQ(frame.edtComment->palette().color(QPalette::Base), ToQColor(frame.edtName->GetReadOnlyColor()));
+  frame.edtArea->SetValue(9);
+  frame.edtArea->Validate();
+  frame.edtComment->setPlainText("Typed while locked");
+  frame.TidyUp();
+  EXPECT_FLOAT_EQ(Scrub().GetArea(), 3);
+  EXPECT_EQ(Scrub().GetNotes(), "");
 }
 
 TEST_F(FrameBlockPropertiesTest, TheGroupPageShowsItsKindAndArea) {
