@@ -95,6 +95,10 @@ public:
   // On the main thread, the notices recorded on other threads since the last call: status, tree change, then one
   // change notice (each only if it came). Nothing when none came.
   void ResumeNotices();
+  // The change notice at once, instead of at the end of the change timer's delay: stops the timer, touches the
+  // aggregate plan's lists and calls OnChange. A window that kept OnChange detached while a tool changed the model
+  // gives its one notice so.
+  void NotifyChangeNow() { ChangeTimerFired(); }
   TModelLock& GetModelLock() { return FModelLock; }
   bool OnMainThread() const { return std::this_thread::get_id() == FMainThread; }
   bool GetAlignYears() const { return FAlignYears; }
@@ -135,6 +139,7 @@ public:
   void SetLastUsedDir(const std::string& AValue) { FLastUsedDir = AValue; }
   bool GetCreating() const { return FCreating; }
 
+  const TNotifyEvent& GetOnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent AEvent) { FOnChange = std::move(AEvent); }
   // The mob-run slot, through which every mob's mob period lists fill (FillMobPeriods): RunMobs from creation on. A
   // test may put its own run there; an empty slot leaves the lists empty.
