@@ -1,6 +1,7 @@
 #include "app/frm_tovrel_sb_main.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
@@ -14,6 +15,8 @@
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
 #include "app/files/parvolin_filer.h"
+#include "app/indicators/calendar_box.h"
+#include "app/indicators/status_box.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
 #include "common/app/app_log.h"
@@ -54,6 +57,10 @@
 #include "model/core/group_index.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/model_period_set.h"
+#include "model/stock/mob.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"
 #include "model/stock/stock_class_scheme_list.h"
@@ -136,6 +143,7 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FFiler = std::make_unique<TParvolinFiler>(FFarms);
 
   FFarms.SetOnChange([this](TFarmData&) { FarmDataChanged(); });
+  FFarms.SetOnStatusChange([this](TFarmData&) { RefreshIndicators(); });
   FFarms.SetOnTreeChange([](TFarmData&) {});
 
   pnlPlot->SetColor(clBtnFace);
@@ -147,7 +155,9 @@ TfrmTovrelSBMain::~TfrmTovrelSBMain() {
   FTimer->Stop();
   FBackup->Stop();
   FFarms.SetOnChange(nullptr);
+  FFarms.SetOnStatusChange(nullptr);
   FFarms.SetOnTreeChange(nullptr);
+  FCalendarBox->SetCal(nullptr);
   FTree->Sel().SetOnChange(nullptr);
   FMenu->OnSelect = nullptr;
   FMenu->OnCtrlClick = nullptr;
@@ -353,6 +363,7 @@ void TfrmTovrelSBMain::FarmDataChanged() {
 void TfrmTovrelSBMain::RefreshControls() {
   FStates = TCommandStates::Compute(Snapshot(), &LandedCommands());
   ApplyStates();
+  RefreshIndicators();
 }
 
 // Starting.
@@ -557,6 +568,7 @@ void TfrmTovrelSBMain::BuildToolBar() {
   pnlOffline->SetFont(TFont{.Name = "Arial", .Size = 12, .Bold = true, .Color = clWhite});
   pnlOffline->hide();
   pnlButtonsRight = MainPanel(pnlToolBar1, alRight, 262);
+  BuildIndicators();
   for (auto [panel, name] : {std::pair{pnlButtonsLeft, "pnlButtonsLeft"}, {pnlToolsBack, "pnlToolsBack"},
                              {pnlToolsFront1, "pnlToolsFront1"}, {pnlToolsFront2, "pnlToolsFront2"},
                              {pnlOffline, "pnlOffline"}, {pnlButtonsRight, "pnlButtonsRight"}})
@@ -1033,3 +1045,154 @@ void TfrmTovrelSBMain::btnTextSizeClick(int ADelta) {
   }
   RefreshControls();
 }
+
+// The toolbar's indicators.
+
+namespace {
+
+constexpr TColour kTermColour = 14935014;
+constexpr int kCalendarBoxWidth = 130;  // pixels
+constexpr int kStatusBoxWidth = 93;     // pixels
+constexpr int kTermWidth = 39;          // pixels
+constexpr int kAlignWidth = 110;        // pixels
+constexpr int kUnstableWidth = 90;      // pixels
+
+}  // namespace
+
+void TfrmTovrelSBMain::BuildIndicators() {
+  pnlIndicators = MainPanel(pnlButtonsRight, alLeft, kAlignWidth + kUnstableWidth);
+  pnlUnstableMob = MainPanel(pnlIndicators, alLeft, kUnstableWidth);
+  pnlUnstableMob->SetCaption("Unstable Mob");
+  pnlUnstableMob->SetFont(TFont{.Name = "Arial", .Size = 9, .Bold = true, .Color = clRed});
+  pnlUnstableMob->hide();
+  pnlAlignYears = MainPanel(pnlIndicators, alLeft, kAlignWidth);
+  cbxAlign = new QCheckBox("Align Years\nfor Reporting", pnlAlignYears);
+  cbxAlign->setGeometry(4, 1, kAlignWidth - 6, 28);
+  QObject::connect(cbxAlign, &QCheckBox::clicked, this, [this] { cbxAlignClick(); });
+  pnlAlignYears->hide();
+  pnlCalendarBox = MainPanel(pnlButtonsRight, alLeft, kCalendarBoxWidth);
+  FCalendarBox = new TCalendarBox(pnlCalendarBox);
+  FCalendarBox->SetAlign(alClient);
+  FCalendarBox->OnChange = [this] { CalendarChanged(); };
+  pnlStatusBox = MainPanel(pnlButtonsRight, alLeft, kStatusBoxWidth);
+  FStatusBox = new TStatusBox(pnlStatusBox);
+  FStatusBox->SetAlign(alClient);
+  FStatusBox->setCursor(Qt::PointingHandCursor);
+  FStatusBox->OnClick = [this] { pnlStatusClick(); };
+  pnlTerm = MainPanel(pnlButtonsRight, alLeft, kTermWidth, kTermColour);
+  pnlTermLabel2 = MainPanel(pnlTerm, alBottom, 14, kTermColour);
+  pnlTermLabel2->SetCaption("Term");
+  pnlTermLabel1 = MainPanel(pnlTerm, alClient, 0, kTermColour);
+  pnlTermLabel1->SetCaption("Short");
+  for (auto [panel, name] : {std::pair{pnlIndicators, "pnlIndicators"}, {pnlUnstableMob, "pnlUnstableMob"},
+                             {pnlAlignYears, "pnlAlignYears"}, {pnlCalendarBox, "pnlCalendarBox"},
+                             {pnlStatusBox, "pnlStatusBox"}, {pnlTerm, "pnlTerm"}})
+    panel->setObjectName(name);
+}
+
+void TfrmTovrelSBMain::FitIndicatorGroup() {
+  int width = 0;
+  for (QWidget* part : {static_cast<QWidget*>(pnlIndicators), static_cast<QWidget*>(pnlCalendarBox),
+                        static_cast<QWidget*>(pnlStatusBox), static_cast<QWidget*>(pnlTerm)})
+    if (!part->isHidden()) width += part->width();
+  int indicators = 0;
+  for (QWidget* part : {pnlUnstableMob, pnlAlignYears})
+    if (!part->isHidden()) indicators += part->width();
+  pnlIndicators->resize(indicators, pnlIndicators->height());
+  pnlIndicators->setVisible(indicators > 0);
+  width = indicators + (pnlCalendarBox->isHidden() ? 0 : pnlCalendarBox->width()) +
+          (pnlStatusBox->isHidden() ? 0 : pnlStatusBox->width()) + (pnlTerm->isHidden() ? 0 : pnlTerm->width());
+  pnlButtonsRight->resize(width, pnlButtonsRight->height());
+  if (pnlButtonsRight->layout()) pnlButtonsRight->layout()->activate();
+  if (pnlToolBar1->layout()) pnlToolBar1->layout()->activate();
+}
+
+void TfrmTovrelSBMain::RefreshIndicators() {
+  pnlStatusBox->show();
+  pnlCalendarBox->show();
+  const TSelection& sel = FTree->Sel();
+  if (FFarms.None()) {
+    pnlAlignYears->hide();
+    pnlTerm->hide();
+    pnlStatusBox->hide();
+    FCalendarBox->SetCal(nullptr);
+    FCalendarBox->Refresh();
+    FitIndicatorGroup();
+    return;
+  }
+  if (sel.Exists() && sel.Code() == 'A') {
+    pnlAlignYears->setVisible(FFarms.GetFarms().GetCount() > 1);
+    cbxAlign->setChecked(FFarms.GetAlignYears());
+    pnlUnstableMob->hide();
+    pnlTerm->hide();
+    pnlStatusBox->hide();
+    FCalendarBox->SetCal(&FFarms.GetCal());
+    FCalendarBox->Refresh();
+    FitIndicatorGroup();
+    return;
+  }
+  TStatusSet& status = FStatusBox->Status();
+  status.FFarm.FActive = false;
+  status.FUnit.FActive = false;
+  TFarm* current = FFarms.GetCurrent();
+  const int plans = current ? current->GetPlans().GetCount() : 0;
+  TPlan* plan = plans > 0 ? current->GetPlans().GetPlan(plans - 1) : nullptr;
+  if (plan && plan->GetModelPeriods()) {
+    TModelPeriodListSet& lists = *plan->GetModelPeriods();
+    status.FFarm.FActive = true;
+    TModelPeriodList* all = lists.GetAllUnits();
+    status.FFarm.FIntact = all && all->GetIntact();
+    status.FFarm.FFeasible = status.FFarm.FIntact && all->GetDisplay().GetFeasible();
+    const int unit = sel.GetSelUnit();
+    status.FUnit.FActive = unit >= 0 && current->GetShowFarmlets();
+    if (status.FUnit.FActive) {
+      if (TModelPeriodList* list = lists.GetByUnit(unit)) {
+        status.FUnit.FIntact = list->GetIntact();
+        status.FUnit.FFeasible =
+            status.FUnit.FIntact && list->GetDisplay().GetFeasible();
+      } else {
+        status.FUnit.FIntact = true;
+        status.FUnit.FFeasible = false;
+      }
+    }
+    if (TFarmlet* farmlet = plan->GetFarmlets().GetUnit(unit)) status.FUnit.FColor = farmlet->GetColor();
+  }
+  FStatusBox->update();
+  pnlAlignYears->hide();
+  FCalendarBox->SetCal(sel.Cal() ? sel.Cal() : (current ? &current->GetCalendar() : nullptr));
+  FCalendarBox->Refresh();
+  pnlTerm->show();
+  pnlTermLabel1->SetCaption(current && current->GetLongTerm() ? "Long" : "Short");
+  pnlTermLabel2->SetCaption("Term");
+  pnlUnstableMob->setVisible(sel.Mob() && sel.Mob()->GetDisplayUnstable());
+  FitIndicatorGroup();
+}
+
+void TfrmTovrelSBMain::pnlStatusClick() {
+  TPlan* plan = CurrentPlan();
+  if (!plan || !plan->GetModelPeriods()) return;
+  const TBusyCursorGuard busy;
+  TModelPeriodListSet& lists = *plan->GetModelPeriods();
+  for (int unit = 0; unit < plan->GetFarmlets().Count(); ++unit)
+    if (TModelPeriodList* list = lists.GetByUnit(unit)) list->ForceRun(false);
+  if (TModelPeriodList* all = lists.GetAllUnits()) all->ForceRun(false);
+  RefreshIndicators();
+}
+
+void TfrmTovrelSBMain::CalendarChanged() {
+  if (FFarms.None()) return;
+  const TSelection& sel = FTree->Sel();
+  if (sel.Exists() && sel.Code() == 'A')
+    FFarms.RefreshSets();
+  else if (TFarm* current = FFarms.GetCurrent())
+    for (int i = 0; i < current->GetPlans().GetCount(); ++i) {
+      current->GetPlans().GetPlan(i)->RefreshSets();
+      current->GetPlans().GetPlan(i)->DisplayRangeChanged();
+    }
+  RefreshControls();
+  if (TFormRegistry* forms = FindFormRegistry()) forms->Refresh();
+  if (TPanelRegistry* panels = FindPanelRegistry()) panels->Refresh();
+  LoadMenuPanel();
+}
+
+void TfrmTovrelSBMain::cbxAlignClick() { FFarms.SetAlignYears(cbxAlign->isChecked()); }

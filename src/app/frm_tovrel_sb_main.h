@@ -14,8 +14,12 @@
 #include "export/console/console_params.h"
 
 class QAction;
+class QCheckBox;
+class QLabel;
 class QMenu;
+class TCalendarBox;
 class TPanelButton;
+class TStatusBox;
 
 class TApplicationState;
 class TAutoBackup;
@@ -145,6 +149,22 @@ public:
   // Smaller (-1) or Larger (+1).
   void btnTextSizeClick(int ADelta);
 
+  // The toolbar's indicators: feasibility, display period, term, aligned years and the unstable-mob notice.
+  void RefreshIndicators();
+  // Runs the pasture model of the current plan's farmlets and of the whole farm, then shows their feasibility.
+  void pnlStatusClick();
+  // The display range moved.
+  void CalendarChanged();
+  // The align check box was clicked (it holds the new state).
+  void cbxAlignClick();
+  TStatusBox& StatusBox() const { return *FStatusBox; }
+  TCalendarBox& CalendarBox() const { return *FCalendarBox; }
+  TCustomPanel& AlignPanel() const { return *pnlAlignYears; }
+  TCustomPanel& TermPanel() const { return *pnlTerm; }
+  TCustomPanel& UnstableMobPanel() const { return *pnlUnstableMob; }
+  QCheckBox& AlignCheck() const { return *cbxAlign; }
+  TCustomPanel& IndicatorGroup() const { return *pnlButtonsRight; }
+
 protected:
   void showEvent(QShowEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
@@ -165,6 +185,9 @@ private:
   void AddHiddenEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
                       const std::string& AShortcut, std::function<void()> AClick);
   void ApplyStates();
+  void BuildIndicators();
+  // The right-hand group as wide as its visible parts.
+  void FitIndicatorGroup();
   void CloseViews();
   // After an open: the last views of farms and the all-farms node forgotten, the first view chosen, the current
   // farm's saved flag kept as the read left it.
@@ -206,6 +229,17 @@ private:
   TCustomPanel* pnlToolsFront2;
   TCustomPanel* pnlOffline;
   TCustomPanel* pnlButtonsRight;
+  TCustomPanel* pnlIndicators;
+  TCustomPanel* pnlUnstableMob;
+  TCustomPanel* pnlAlignYears;
+  QCheckBox* cbxAlign;
+  TCustomPanel* pnlCalendarBox;
+  TCustomPanel* pnlStatusBox;
+  TCustomPanel* pnlTerm;
+  TCustomPanel* pnlTermLabel1;
+  TCustomPanel* pnlTermLabel2;
+  TStatusBox* FStatusBox;
+  TCalendarBox* FCalendarBox;
   std::map<std::string, QAction*> FActions;
   std::map<std::string, TPanelButton*> FButtons;
   std::map<std::string, QAction*> FShortcuts;  // the window's own actions of hidden entries

@@ -1,5 +1,7 @@
 #include "app/frm_tovrel_sb_main.h"
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +17,8 @@
 
 #include "app/backup/auto_backup.h"
 #include "app/files/parvolin_filer.h"
+#include "app/indicators/calendar_box.h"
+#include "app/indicators/status_box.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
 #include "common/app/feature.h"
@@ -567,4 +571,38 @@ TEST_F(MainWindowTest, ShowsTheDemoFarmWithItsMobSelected) {
   // The toolbar's file buttons stand at its left.
   ASSERT_NE(window.Button("btnOpen1"), nullptr);
   EXPECT_EQ(window.Button("btnOpen1")->size(), QSize(80, 28));
+}
+
+TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {
+  TfrmTovrelSBMain& window = Window();
+  window.RefreshIndicators();
+  EXPECT_TRUE(window.StatusBox().parentWidget()->isHidden());
+  EXPECT_TRUE(window.TermPanel().isHidden());
+
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&hill);
+  EXPECT_FALSE(window.StatusBox().parentWidget()->isHidden());
+  EXPECT_FALSE(window.TermPanel().isHidden());
+  EXPECT_TRUE(window.AlignPanel().isHidden());
+  EXPECT_EQ(window.CalendarBox().GetCal(), &hill.GetCalendar());
+  // A plan never run reads "Feasibility"; a click runs its model and tells.
+  TStatusSet& status = window.StatusBox().Status();
+  EXPECT_TRUE(status.FFarm.FActive);
+  EXPECT_FALSE(status.FFarm.FIntact);
+  EXPECT_EQ(status.FFarm.Look(true).Text, "Feasibility");
+  window.pnlStatusClick();
+  EXPECT_TRUE(status.FFarm.FIntact);
+  const std::string text = status.FFarm.Look(true).Text;
+  EXPECT_TRUE(text == "Feasible" || text == "Not Feasible") << text;
+
+  // The set of two farms: the align panel, no term and no feasibility.
+  navigator_farm::AddFarm(Set(), "Dale");
+  Select(&Set());
+  EXPECT_FALSE(window.AlignPanel().isHidden());
+  EXPECT_TRUE(window.TermPanel().isHidden());
+  EXPECT_TRUE(window.StatusBox().parentWidget()->isHidden());
+  EXPECT_EQ(window.CalendarBox().GetCal(), &Set().GetCal());
+  window.AlignCheck().setChecked(true);
+  window.cbxAlignClick();
+  EXPECT_TRUE(Set().GetAlignYears());
 }
