@@ -11,11 +11,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/backup/auto_backup.h"
+#include "app/backup/recovery.h"
 #include "app/files/parvolin_filer.h"
 #include "app/indicators/calendar_box.h"
 #include "app/indicators/status_box.h"
@@ -24,6 +26,7 @@
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
 #include "common/app/persist_list.h"
+#include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/persist/undo_object.h"
@@ -47,6 +50,7 @@
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "support/fake_busy_cursor.h"
+#include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_held_keys.h"
 #include "support/fake_message_prompt.h"
@@ -605,4 +609,40 @@ TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {
   window.AlignCheck().setChecked(true);
   window.cbxAlignClick();
   EXPECT_TRUE(Set().GetAlignYears());
+}
+
+TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
+  TFakeDialogRunner runner;
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& dale = navigator_farm::AddFarm(Set(), "Dale");
+  hill.SetSaved(false);
+  dale.SetSaved(false);
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  bool closed = false;
+  window.SetOnClosed([&] { closed = true; });
+  const fs::path forms = fs::path(GetProductInfo().AppDir()) / "forms.ini";
+  const bool formsBefore = fs::exists(forms);
+  const int backups = window.Recovery().GetCount();
+  runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  runner.Answer("TfrmSaveChanges", TModalResult::mrCancel);
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(runner.Shown().size(), 2U);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(window.Recovery().GetCount(), backups);
+  EXPECT_EQ(fs::exists(forms), formsBefore);
+  if (formsBefore) {
+    std::ifstream in(forms);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("[MAIN]"), std::string::npos);
+  }
+  // Agreed, the window closes, stores its place and makes its last backup of what changed.
+  runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(closed);
+  std::ifstream in(forms);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("[MAIN]"), std::string::npos);
 }
