@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
+#include "model/core/farm_data.h"
 
 // A live cloud link installed for the fake's lifetime, answering every farm alike from its public fields: units
 // allowed, no lock, and a cloud model when HasModel is set, with the farm area FarmArea (ha). Unlocks, splits and
 // price updates are counted; logged activity codes are recorded in order. (Monitoring and the cloud flag are the
-// farm's stored link's.)
+// farm's stored link's.) The file commands' calls are recorded in Calls as "<call>[ <argument>]" and answered from
+// the fields below them; a reopen that answers Opened or ReadFailed adds a farm named "Model <id>" to the set, as the
+// cloud layer does.
 class TFakeFarmCloudLink : public TFarmCloudLink {
 public:
   TFakeFarmCloudLink() { SetFarmCloudLink(this); }
@@ -28,6 +33,29 @@ public:
     if (HasModel) Activities.push_back(ACode);
   }
 
+  void Synchronise(bool AAlways, bool ADownloadAll, bool AShowDialog) override {
+    Calls.push_back(std::string("Synchronise ") + (AAlways ? "1" : "0") + (ADownloadAll ? "1" : "0") +
+                    (AShowDialog ? "1" : "0"));
+  }
+  bool ShowDialog(TCloudDialogMode AMode, TFarmData&, TFarm*) override {
+    static const char* const kModes[] = {"welcome", "open", "add", "save"};
+    Calls.push_back(std::string("ShowDialog ") + kModes[AMode]);
+    return DialogOK;
+  }
+  void UpdateFarmFromDataLinker(TFarm&) override { Calls.push_back("UpdateFarmFromDataLinker"); }
+  bool SaveToCache(TFarm&, bool AModified) override {
+    Calls.push_back(std::string("SaveToCache ") + (AModified ? "modified" : "unmodified"));
+    return CacheOK;
+  }
+  TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms);
+  std::string GetCacheDir() const override { return CacheDir; }
+  int32_t GetModelID(const TFarm&) const override { return HasModel ? ModelID : 0; }
+  std::string GetModelName(const TFarm&) const override { return HasModel ? ModelName : std::string(); }
+  void GoOffline() override { Calls.push_back("GoOffline"); }
+  void ResetCache() override { Calls.push_back("ResetCache"); }
+  int GetUpdatedFileCount() const override { return UpdatedFiles; }
+  void ClearRetainLock(TFarm&) override { Calls.push_back("ClearRetainLock"); }
+
   bool AllowUnits = true;
   bool HasModel = false;
   float FarmArea = 0;  // ha
@@ -35,4 +63,19 @@ public:
   int Splits = 0;
   int PriceUpdates = 0;
   std::vector<int32_t> Activities;
+  std::vector<std::string> Calls;
+  bool DialogOK = false;
+  bool CacheOK = true;
+  TCloudReopen Reopen = TCloudReopen::NotFound;
+  std::string CacheDir;
+  int32_t ModelID = 0;
+  std::string ModelName;
+  int UpdatedFiles = 0;
 };
+
+inline TCloudReopen TFakeFarmCloudLink::ReopenModel(int AModelID, TFarmData& AFarms) {
+  Calls.push_back("ReopenModel " + std::to_string(AModelID));
+  if (Reopen == TCloudReopen::Opened || Reopen == TCloudReopen::ReadFailed)
+    AFarms.AddFarm().SetName("Model " + std::to_string(AModelID));
+  return Reopen;
+}

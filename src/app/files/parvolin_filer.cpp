@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
-#include <vector>
 
 #include "app/files/save_changes_question.h"
 #include "common/app/app_log.h"
@@ -15,6 +14,7 @@
 #include "common/persist/suppressed_notices.h"
 #include "cloud/cloud_info.h"
 #include "model/core/farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_path.h"
 #include "model/core/general.h"
@@ -214,7 +214,16 @@ void TParvolinFiler::OpenGroup(const std::string& AFileName) {
   }
 }
 
-void TParvolinFiler::AfterOpen() { FFarms.ResolveAllTransfers(); }
+void TParvolinFiler::AfterOpen() {
+  FFarms.ResolveAllTransfers();
+  FarmCloudSynchronise(false, false, true);
+}
+
+void TParvolinFiler::AfterCloudDialog() {
+  FFarms.SplitPlans(false);
+  FFarms.ResolveAllTransfers();
+  for (int i = 0; i < FFarms.GetFarms().GetCount(); ++i) FarmCloudUpdateFromDataLinker(*FFarms.GetFarms().GetFarm(i));
+}
 
 bool TParvolinFiler::OpenLocal() {
   TFileDialogOptions options;
@@ -247,9 +256,23 @@ bool TParvolinFiler::OpenLocal() {
 }
 
 bool TParvolinFiler::OpenFromCache() {
-  GetMessagePrompt().Show("The cloud cache is not available in this build.", TPromptKind::Information,
-                          {TPromptButton::OK});
-  return false;
+  const std::string cache = FarmCloudCacheDir();
+  if (cache.empty()) {
+    GetMessagePrompt().Show("The cloud cache is not available in this build.", TPromptKind::Information,
+                            {TPromptButton::OK});
+    return false;
+  }
+  TFileDialogOptions options;
+  options.Title = "Open";
+  options.InitialDir = cache;
+  options.Filter = "All files|*.*";
+  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  if (files.empty()) return false;
+  Log("Open Cache File " + files.front());
+  Purge(true, nullptr);
+  ReadNewFarm(files.front(), true);
+  AfterOpen();
+  return true;
 }
 
 bool TParvolinFiler::ReopenLocal(int AIndex) {
@@ -284,21 +307,62 @@ void TParvolinFiler::Reopen1(int AIndex, const std::string& AName) {
   ReopenLocal(AIndex);
 }
 
-void TParvolinFiler::OpenFromCloud(bool /*AWelcome*/) {
+void TParvolinFiler::OpenFromCloud(bool AWelcome) {
   if (!SaveChangesFirst(false)) return;
-  OpenLocal();
+  if (!GetFarmCloudLink()) {
+    OpenLocal();
+    return;
+  }
+  FarmCloudShowDialog(AWelcome ? dtWelcome : dtOpen, FFarms, nullptr);
+  AfterCloudDialog();
 }
 
-void TParvolinFiler::AddFromCloud() { OpenLocal(); }
+void TParvolinFiler::AddFromCloud() {
+  if (!GetFarmCloudLink()) {
+    OpenLocal();
+    return;
+  }
+  Log("Cloud Add");
+  FarmCloudShowDialog(dtAdd, FFarms, nullptr);
+  AfterCloudDialog();
+}
 
-void TParvolinFiler::ReopenFromCloud(int /*AModelID*/) {}
+void TParvolinFiler::ReopenFromCloud(int AModelID) {
+  TCloudReopen reopened;
+  {
+    const TBusyCursorGuard busy;
+    PruneChosenFiles();
+    reopened = FarmCloudReopenModel(AModelID, FFarms);
+    if (reopened == TCloudReopen::Opened) {
+      Log("Cloud Reopen");
+      if (TFarm* farm = FFarms.GetCurrent()) farm->SetSaved(true);
+      FFarms.SplitPlans(false);
+      FFarms.ResolveAllTransfers();
+      return;
+    }
+  }
+  if (reopened == TCloudReopen::ReadFailed) {
+    // Nothing half-read stays open: the farm added for the model goes before the dialog is offered.
+    FFarms.CloseCurrent();
+    OpenFromCloud(false);
+  }
+}
 
 // Saving.
 
 bool TParvolinFiler::SaveToCloud(TFarm& AFarm) {
   bool result;
   const std::string lastUsed = AFarm.GetGeneral().GetLastUsedFileName();
-  if (ChosenFile(AFarm) == lastUsed && !lastUsed.empty()) {
+  if (GetFarmCloudLink() && FarmCloudHasModel(AFarm)) {
+    // Into the model's cache file; the synchronisation uploads it later.
+    const TBusyCursorGuard busy;
+    result = FarmCloudSaveToCache(AFarm, true);
+    if (result) {
+      Log("Cloud Save");
+      Purge(false, &AFarm);
+      AFarm.SetSaved(true);
+    }
+  } else if (!GetFarmCloudLink() && ChosenFile(AFarm) == lastUsed && !lastUsed.empty()) {
     const TBusyCursorGuard busy;
     AFarm.SaveToFile(lastUsed);
     Purge(false, &AFarm);
@@ -312,7 +376,13 @@ bool TParvolinFiler::SaveToCloud(TFarm& AFarm) {
 }
 
 bool TParvolinFiler::SaveAsToCloud(TFarm& AFarm) {
-  const bool result = SaveAsLocal(AFarm);
+  bool result;
+  if (GetFarmCloudLink()) {
+    result = FarmCloudShowDialog(dtSave, FFarms, &AFarm);
+    if (result) Log("Cloud Save As");
+  } else {
+    result = SaveAsLocal(AFarm);
+  }
   if (result) {
     Purge(false, &AFarm);
     AFarm.SetSaved(true);

@@ -16,10 +16,12 @@ class TFarmData;
 // renames it into place, so a failed save leaves the previous file whole. Opening and saving purge the undo history
 // up to that moment.
 //
-// This build has no cloud layer: the cloud connection is offline, "Open..." and "Add..." open local files, a farm is "saved" by storing it locally through
-// the save dialog, and a plain Save writes without a dialog only to the file the farm alone was read from or that the
-// user chose for it in this run (a farm split from a file of several plans goes through the dialog, so the file of
-// several plans is never replaced by one plan).
+// The cloud commands go through the installed cloud link (farm_cloud_link.h): its dialog, cache, models and
+// synchronisation. With no link installed (no cloud layer in the program) the connection is offline, "Open..." and
+// "Add..." open local files, a farm is "saved" by storing it locally through the save dialog, and a plain Save
+// writes without a dialog only to the file the farm alone was read from or that the user chose for it in this run (a
+// farm split from a file of several plans goes through the dialog, so the file of several plans is never replaced by
+// one plan).
 class TParvolinFiler {
 public:
   explicit TParvolinFiler(TFarmData& AFarms);
@@ -38,7 +40,8 @@ public:
   // Closes every farm and reads the group index or group file AFileName in their place: a group index's members are
   // read editable, a member whose file is missing gives "File <path> not found." and is skipped.
   void OpenGroup(const std::string& AFileName);
-  // Without a cloud layer there is no cloud cache: says so and returns false.
+  // Opens a file of the cloud cache folder (read with the cache's padding) to join the open farms. Without a cache
+  // folder (no cloud layer) says so and returns false.
   bool OpenFromCache();
   // Reads AFileName into AFarm, which the caller has added: with padding, as the cloud cache stores files. The farm
   // is then a local, saved farm whose last-used file name ends ".tvx" for a ".tvd" file; read-only with AReadOnly.
@@ -52,22 +55,28 @@ public:
   // The same choice made from the entry's text: "<id>::<name> | <model>" with a whole number before "::" is a
   // cloud model; any other text reopens entry AIndex locally (nothing for -1 and an empty name).
   void Reopen1(int AIndex, const std::string& AName);
-  // Without a cloud layer: the save-changes question for all farms, then Open Local File.
+  // The save-changes question for all farms, then the cloud dialog (welcome or open mode), whose chosen models
+  // replace the farms; then plans split, transfers resolved and every cloud farm updated from its linked data.
+  // Without a cloud layer: Open Local File after the question.
   void OpenFromCloud(bool AWelcome);
   void InitialOpen() { OpenFromCloud(true); }
-  // Without a cloud layer: Open Local File, no question.
+  // As OpenFromCloud in add mode, without the question: the chosen models join the open farms. Without a cloud
+  // layer: Open Local File, no question.
   void AddFromCloud();
   void Add() { AddFromCloud(); }
-  // Without a cloud layer no model is found: nothing happens.
+  // Reopens the cloud model AModelID into a new farm, marked saved; a model no longer listed (always, without a
+  // cloud layer) or a declined read-only copy does nothing; a cache file that cannot be read closes the farm added
+  // for it and offers the cloud open dialog.
   void ReopenFromCloud(int AModelID);
 
+  // A farm linked to a cloud model is written into the model's cache file; another goes through SaveAsToCloud.
   // Without a cloud layer: writes the farm to the file it alone was read from or the user chose for it in this run,
   // else goes through SaveAsToCloud. SavedOK is the result.
   bool Save(TFarm& AFarm) { return SaveToCloud(AFarm); }
   bool SaveAs(TFarm& AFarm) { return SaveAsToCloud(AFarm); }
   bool SaveToCloud(TFarm& AFarm);
-  // Without a cloud layer: the farm is stored through the save dialog of SaveAsLocal and is saved exactly when the
-  // file was written.
+  // The cloud dialog in save mode stores the farm as a cloud model. Without a cloud layer: the farm is stored through
+  // the save dialog of SaveAsLocal. Either way it is marked saved exactly when it was stored.
   bool SaveAsToCloud(TFarm& AFarm);
   // A copy of the farm in the file chosen, as a zip of the tagged stream; the farm's saved flag stays as it was.
   bool SaveAsLocal(TFarm& AFarm);
@@ -89,8 +98,10 @@ private:
   // Adds a farm, reads AFileName into it as a local file (with the cache's padding) and closes it again when the
   // read fails.
   TFarm& ReadNewFarm(const std::string& AFileName, bool APadding = false);
-  // Transfers between all open farms resolved (the synchronisation has no cloud layer to run).
+  // Transfers between all open farms resolved, then the cloud synchronisation.
   void AfterOpen();
+  // After the cloud dialog opened or added models: plans split, transfers resolved, cloud farms updated.
+  void AfterCloudDialog();
   void Purge(bool AWholeSet, TFarm* AFarm);
   // The save dialog's path for AFarm, the farm renamed and capitalised as chosen; empty when cancelled.
   std::string ChooseLocalFile(TFarm& AFarm);

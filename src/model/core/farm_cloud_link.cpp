@@ -1,6 +1,7 @@
 #include "model/core/farm_cloud_link.h"
 
 #include "cloud/cloud_info.h"
+#include "common/app/cloud_status.h"
 #include "model/core/farm.h"
 
 namespace {
@@ -32,3 +33,52 @@ bool FarmCloudIsMonitoring(const TFarm& AFarm) { return AFarm.GetCloud().GetIsMo
 bool FarmCloudIsCloud(const TFarm& AFarm) { return AFarm.GetCloud().GetIsCloud(); }
 
 int32_t FarmCloudFarmID(const TFarm& AFarm) { return AFarm.GetCloud().GetFarmID(); }
+
+bool FarmCloudOffline() {
+  const TCloudStatus* status = GetCloudStatus();
+  return !status || status->GetOffline();
+}
+
+std::string FarmCloudSuffix() { return FarmCloudOffline() ? " (Offline)" : ""; }
+
+void FarmCloudSynchronise(bool AAlways, bool ADownloadAll, bool AShowDialog) {
+  if (gLink) gLink->Synchronise(AAlways, ADownloadAll, AShowDialog);
+}
+
+bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm) {
+  return gLink && gLink->ShowDialog(AMode, AFarms, AFarm);
+}
+
+void FarmCloudUpdateFromDataLinker(TFarm& AFarm) {
+  if (gLink && gLink->GetHasModel(AFarm)) gLink->UpdateFarmFromDataLinker(AFarm);
+}
+
+bool FarmCloudSaveToCache(TFarm& AFarm, bool AModified) { return gLink && gLink->SaveToCache(AFarm, AModified); }
+
+TCloudReopen FarmCloudReopenModel(int AModelID, TFarmData& AFarms) {
+  return gLink ? gLink->ReopenModel(AModelID, AFarms) : TCloudReopen::NotFound;
+}
+
+std::string FarmCloudCacheDir() { return gLink ? gLink->GetCacheDir() : std::string(); }
+
+void FarmCloudUnlock(TFarm& AFarm) {
+  if (gLink) gLink->Unlock(AFarm);
+}
+
+int32_t FarmCloudModelID(const TFarm& AFarm) { return gLink ? gLink->GetModelID(AFarm) : 0; }
+
+std::string FarmCloudModelName(const TFarm& AFarm) { return gLink ? gLink->GetModelName(AFarm) : std::string(); }
+
+void FarmCloudGoOffline() {
+  if (gLink) gLink->GoOffline();
+}
+
+void FarmCloudResetCache() {
+  if (gLink) gLink->ResetCache();
+}
+
+int FarmCloudUpdatedFileCount() { return gLink ? gLink->GetUpdatedFileCount() : 0; }
+
+void FarmCloudClearRetainLock(TFarm& AFarm) {
+  if (gLink) gLink->ClearRetainLock(AFarm);
+}

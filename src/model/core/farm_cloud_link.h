@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class TFarm;
 class TFarmData;
+
+// What the cloud file dialog is shown for: the first open of a session, an open that replaces the farms, an add that
+// joins them, and a store of a farm as a cloud model.
+enum TCloudDialogMode { dtWelcome, dtOpen, dtAdd, dtSave };
+
+// How a reopen of a cloud model ended: the model is not in the listing, the user declined a read-only copy, its file
+// was read into a new farm, or the cache file could not be read (the new farm stays; the caller offers the dialog).
+enum class TCloudReopen { NotFound, Declined, Opened, ReadFailed };
 
 // What the farm and the set of open farms ask of the live cloud layer: the farm's cloud model (its lock, its units,
 // its area) and the cloud models a split farm is saved to. The cloud layer implements it and installs one instance at
@@ -34,6 +43,35 @@ public:
   // ASource, now the "Plan" part, loses its model; a cloud farm that is not read-only gets a new model "Plan" in the
   // folder "Plans" of its cloud farm in AGlobalSet's cloud data, saved from ASource into the cache.
   virtual void SplitPlan(TFarm& ASource, TFarmData& AGlobalSet) = 0;
+
+  // The file commands' calls. Synchronises the local listing, cache and manifest with the service (only the local
+  // step while offline or in a read-only session).
+  virtual void Synchronise(bool /*AAlways*/, bool /*ADownloadAll*/, bool /*AShowDialog*/) {}
+  // Shows the cloud file dialog in AMode over AFarms (synchronised first, the listing's visibility recomputed for
+  // dtWelcome); open and add modes read the chosen models into AFarms, dtSave stores AFarm. True when the user
+  // completed it.
+  virtual bool ShowDialog(TCloudDialogMode /*AMode*/, TFarmData& /*AFarms*/, TFarm* /*AFarm*/) { return false; }
+  // Brings a farm read from a cloud model up to date from the model's linked data (after an open).
+  virtual void UpdateFarmFromDataLinker(TFarm& /*AFarm*/) {}
+  // Writes the farm into its model's current cache file (marked modified with AModified); false when it cannot (a
+  // long-term farm into a monitoring model, a write error), the link having said why.
+  virtual bool SaveToCache(TFarm& /*AFarm*/, bool /*AModified*/) { return false; }
+  // Reopens the cloud model AModelID into a new farm of AFarms, asking first about a read-only copy where the model
+  // is locked by another user or the user is an associate.
+  virtual TCloudReopen ReopenModel(int /*AModelID*/, TFarmData& /*AFarms*/) { return TCloudReopen::NotFound; }
+  // The cloud cache folder; empty when there is none.
+  virtual std::string GetCacheDir() const { return {}; }
+  // The farm's cloud model id (0 for none) and the model's name (empty for none).
+  virtual int32_t GetModelID(const TFarm& /*AFarm*/) const { return 0; }
+  virtual std::string GetModelName(const TFarm& /*AFarm*/) const { return {}; }
+  // Works offline for the rest of the run.
+  virtual void GoOffline() {}
+  // Moves the cache folder aside and starts an empty cache.
+  virtual void ResetCache() {}
+  // The number of cache files changed locally and not yet uploaded (models locked by another user not counted).
+  virtual int GetUpdatedFileCount() const { return 0; }
+  // Clears the farm's flag that keeps its cloud lock when it is closed.
+  virtual void ClearRetainLock(TFarm& /*AFarm*/) {}
 };
 
 // The installed link, or nullptr. Not owned.
@@ -53,3 +91,24 @@ void FarmCloudUpdatePrices(TFarm& AFarm);
 bool FarmCloudIsMonitoring(const TFarm& AFarm);
 bool FarmCloudIsCloud(const TFarm& AFarm);
 int32_t FarmCloudFarmID(const TFarm& AFarm);
+
+// The file commands' and main window's calls, with the answers of a program without a cloud layer when no link is
+// installed: offline, nothing to synchronise or unlock, no dialog (false), no cache (empty folder, saves fail), no
+// model (not found, id 0, empty name), nothing waiting for upload.
+// Offline unless a cloud connection is installed (GetCloudStatus) and online.
+bool FarmCloudOffline();
+// " (Offline)" while offline, else empty: the main window's caption suffix.
+std::string FarmCloudSuffix();
+void FarmCloudSynchronise(bool AAlways, bool ADownloadAll, bool AShowDialog);
+bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm);
+void FarmCloudUpdateFromDataLinker(TFarm& AFarm);
+bool FarmCloudSaveToCache(TFarm& AFarm, bool AModified);
+TCloudReopen FarmCloudReopenModel(int AModelID, TFarmData& AFarms);
+std::string FarmCloudCacheDir();
+void FarmCloudUnlock(TFarm& AFarm);
+int32_t FarmCloudModelID(const TFarm& AFarm);
+std::string FarmCloudModelName(const TFarm& AFarm);
+void FarmCloudGoOffline();
+void FarmCloudResetCache();
+int FarmCloudUpdatedFileCount();
+void FarmCloudClearRetainLock(TFarm& AFarm);

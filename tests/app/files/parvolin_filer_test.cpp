@@ -30,6 +30,7 @@
 #include "platform/zip/zip_container.h"
 #include "support/fake_clock.h"
 #include "support/fake_dialog_runner.h"
+#include "support/fake_farm_cloud_link.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
@@ -445,4 +446,123 @@ TEST_F(ParvolinFilerTest, Reopen1ChoosesTheCloudOnlyForAWholeNumberBeforeTheMark
     FFiler.Reopen1(0, text);
     EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});
   }
+
+  // With a cloud layer the entry's number is the model the layer is asked for; the other texts never reach it.
+  TFakeFarmCloudLink link;
+  link.Reopen = TCloudReopen::Opened;
+  Set().CloseAll();
+  FFiler.Reopen1(0, "12::Hilltop | Base");
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"ReopenModel 12"});
+  EXPECT_EQ(FarmNames(), std::vector<std::string>{"Model 12"});
+  EXPECT_TRUE(Set().GetCurrent()->GetSaved());
+  EXPECT_TRUE(LastLog().ends_with("Cloud Reopen")) << LastLog();
+  for (const std::string& text : {std::string("::x"), std::string("ab::x"), hill}) {
+    SCOPED_TRACE(text);
+    Set().CloseAll();
+    link.Calls.clear();
+    FFiler.Reopen1(0, text);
+    EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});
+    EXPECT_EQ(link.Calls, std::vector<std::string>{"Synchronise 001"});  // after the local open
+  }
+  Set().CloseAll();
+  link.Calls.clear();
+  FFiler.Reopen1(-1, "");
+  EXPECT_TRUE(FarmNames().empty());
+  EXPECT_TRUE(link.Calls.empty());
+}
+
+// ---- The cloud commands through an installed cloud layer.
+
+TEST_F(ParvolinFilerTest, ReopeningAModelThatIsGoneDeclinedOrUnreadable) {
+  TFakeFarmCloudLink link;
+  const struct {
+    TCloudReopen Answer;
+    std::vector<std::string> Calls;
+  } kCases[] = {
+      {TCloudReopen::NotFound, {"ReopenModel 7"}},
+      {TCloudReopen::Declined, {"ReopenModel 7"}},
+      // The farm added for the unreadable file is closed, then the cloud open dialog is offered.
+      {TCloudReopen::ReadFailed, {"ReopenModel 7", "ShowDialog open"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(link.Calls.size());
+    Set().CloseAll();
+    link.Calls.clear();
+    link.Reopen = c.Answer;
+    FFiler.ReopenFromCloud(7);
+    EXPECT_EQ(link.Calls, c.Calls);
+    EXPECT_TRUE(FarmNames().empty());
+  }
+}
+
+TEST_F(ParvolinFilerTest, OpenAndAddShowTheCloudDialogThenUpdateTheCloudFarms) {
+  TFakeFarmCloudLink link;
+  link.HasModel = true;
+  TFarm& farm = OpenFarm("Hill");
+  farm.SetSaved(false);
+  for (int i = 0; i < 2; ++i) FRunner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  FFiler.InitialOpen();
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ShowDialog welcome", "UpdateFarmFromDataLinker"}));
+  EXPECT_EQ(FRunner.Shown().size(), 1u);  // the question came first
+
+  link.Calls.clear();
+  FFiler.OpenFromCloud(false);
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ShowDialog open", "UpdateFarmFromDataLinker"}));
+
+  link.Calls.clear();
+  link.HasModel = false;
+  FFiler.Add();
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"ShowDialog add"});  // no farm with a model to update
+  EXPECT_TRUE(LastLog().ends_with("Cloud Add")) << LastLog();
+  EXPECT_EQ(FRunner.Shown().size(), 2u);  // asked again for Open, not for Add
+}
+
+TEST_F(ParvolinFilerTest, SaveWritesACloudFarmIntoTheCacheAndSaveAsShowsTheDialog) {
+  TFakeFarmCloudLink link;
+  TFarm& farm = OpenFarm("Hill");
+  link.HasModel = true;
+  link.CacheOK = false;  // a long-term farm into a monitoring model, say
+  farm.SetSaved(false);
+  EXPECT_FALSE(FFiler.Save(farm));
+  EXPECT_FALSE(FFiler.GetSavedOK());
+  EXPECT_FALSE(farm.GetSaved());
+  link.CacheOK = true;
+  EXPECT_TRUE(FFiler.Save(farm));
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(LastLog().ends_with("Cloud Save")) << LastLog();
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"SaveToCache modified", "SaveToCache modified"}));
+
+  // A farm without a model is stored through the dialog in save mode; no local file dialog is shown.
+  link.HasModel = false;
+  link.Calls.clear();
+  farm.SetSaved(false);
+  EXPECT_FALSE(FFiler.Save(farm));
+  EXPECT_FALSE(farm.GetSaved());
+  link.DialogOK = true;
+  EXPECT_TRUE(FFiler.SaveAs(farm));
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(FFiler.GetSavedOK());
+  EXPECT_TRUE(LastLog().ends_with("Cloud Save As")) << LastLog();
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ShowDialog save", "ShowDialog save"}));
+  EXPECT_TRUE(FDialogs.Asked().empty());
+}
+
+TEST_F(ParvolinFilerTest, OpenFromCacheReadsAPaddedFileOfTheCacheFolder) {
+  TFakeFarmCloudLink link;
+  link.CacheDir = FFolder.string();
+  TFarm cached(nullptr);
+  cached.SetName("Cached");
+  cached.SaveToFileWithPadding(Path("123456789012"), 1);
+  FDialogs.AnswerOpen({});
+  EXPECT_FALSE(FFiler.OpenFromCache());
+  ASSERT_EQ(FDialogs.Asked().size(), 1u);
+  EXPECT_EQ(FDialogs.Asked()[0].InitialDir, FFolder.string());
+  EXPECT_EQ(FDialogs.Asked()[0].Filter, "All files|*.*");
+  FDialogs.AnswerOpen({Path("123456789012")});
+  ASSERT_TRUE(FFiler.OpenFromCache());
+  EXPECT_EQ(FarmNames(), std::vector<std::string>{"Cached"});
+  EXPECT_TRUE(Set().GetCurrent()->GetSaved());
+  EXPECT_TRUE(LastLog().ends_with("Open Cache File " + Path("123456789012"))) << LastLog();
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"Synchronise 001"});
+  EXPECT_TRUE(FPrompt.Shown().empty());
 }

@@ -11,6 +11,7 @@
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "cloud/import_user_id_list.h"
+#include "common/app/cloud_status.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date13.h"
@@ -36,6 +37,7 @@
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "support/fake_clock.h"
+#include "support/fake_cloud_status.h"
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_import_records.h"
@@ -342,3 +344,59 @@ TEST_F(FarmCloudTest, ZippedOlderBinaryFilesLoadWithEveryValue) {
 }
 
 }  // namespace
+
+// The file commands' and main window's cloud calls: with no link installed they answer as a program without a cloud
+// layer; an installed link answers them. The online state is the installed cloud connection's.
+TEST(FarmCloudLinkCalls, WithoutALinkTheyAnswerAsAProgramWithoutACloudLayer) {
+  TFarmSetEnv env;
+  TFarm& farm = env.Set().AddFarm();
+  EXPECT_TRUE(FarmCloudOffline());
+  EXPECT_EQ(FarmCloudSuffix(), " (Offline)");
+  FarmCloudSynchronise(false, false, true);
+  EXPECT_FALSE(FarmCloudShowDialog(dtWelcome, env.Set(), nullptr));
+  EXPECT_FALSE(FarmCloudShowDialog(dtSave, env.Set(), &farm));
+  EXPECT_FALSE(FarmCloudSaveToCache(farm, true));
+  EXPECT_EQ(FarmCloudReopenModel(12, env.Set()), TCloudReopen::NotFound);
+  EXPECT_EQ(FarmCloudCacheDir(), "");
+  EXPECT_EQ(FarmCloudModelID(farm), 0);
+  EXPECT_EQ(FarmCloudModelName(farm), "");
+  EXPECT_EQ(FarmCloudUpdatedFileCount(), 0);
+  FarmCloudUnlock(farm);
+  FarmCloudUpdateFromDataLinker(farm);
+  FarmCloudGoOffline();
+  FarmCloudResetCache();
+  FarmCloudClearRetainLock(farm);
+  EXPECT_EQ(env.Set().GetFarms().GetCount(), 1);
+
+  TFakeCloudStatus status;
+  SetCloudStatus(&status);
+  EXPECT_FALSE(FarmCloudOffline());
+  EXPECT_EQ(FarmCloudSuffix(), "");
+  status.SetOffline(true);
+  EXPECT_EQ(FarmCloudSuffix(), " (Offline)");
+  SetCloudStatus(nullptr);
+
+  TFakeFarmCloudLink link;
+  link.HasModel = true;
+  link.ModelID = 12;
+  link.ModelName = "Base";
+  link.UpdatedFiles = 3;
+  link.CacheDir = "/cache";
+  EXPECT_EQ(FarmCloudModelID(farm), 12);
+  EXPECT_EQ(FarmCloudModelName(farm), "Base");
+  EXPECT_EQ(FarmCloudUpdatedFileCount(), 3);
+  EXPECT_EQ(FarmCloudCacheDir(), "/cache");
+  FarmCloudSynchronise(true, false, false);
+  FarmCloudUpdateFromDataLinker(farm);
+  FarmCloudGoOffline();
+  FarmCloudResetCache();
+  FarmCloudClearRetainLock(farm);
+  FarmCloudUnlock(farm);
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"Synchronise 100", "UpdateFarmFromDataLinker", "GoOffline",
+                                                  "ResetCache", "ClearRetainLock"}));
+  EXPECT_EQ(link.Unlocks, 1);
+  // A farm without a model is not updated from linked data.
+  link.HasModel = false;
+  FarmCloudUpdateFromDataLinker(farm);
+  EXPECT_EQ(link.Calls.size(), 5u);
+}
