@@ -19,11 +19,16 @@
 #include "common/app/undo_log.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/persist/undo_guid.h"
 #include "cloud/cloud_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
 #include "model/core/general.h"
+#include "model/core/lifetime_id.h"
 #include "model/core/open_farm_list.h"
+#include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "platform/dialog/dialog_runner.h"
 #include "platform/ini/ini_file.h"
@@ -34,6 +39,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
+#include "support/golden_text.h"
 
 namespace fs = std::filesystem;
 
@@ -329,6 +335,20 @@ TEST_F(ParvolinFilerTest, JsonAndXmlSaves) {
   EXPECT_NE(texts[0], texts[1]);
   EXPECT_NE(texts[0], texts[2]);
   EXPECT_NE(texts[1], texts[2]);
+}
+
+// XML is an export only: a small farm's text is kept whole, root element "Farm" (the farmlets' identities fixed).
+TEST_F(ParvolinFilerTest, SaveAsXMLWritesTheKeptTextOfASmallFarm) {
+  TFarm& farm = OpenFarm("Hill");
+  farm.SetScenarioName("Base");
+  TFarmletData& farmlets = farm.GetPlan()->GetFarmlets();
+  farmlets.GetWholeFarm().GetLifetimeID()->GetGUID()->SetAsString("00000000-0000-0000-0000-000000000001");
+  farmlets.GetUnit(0)->GetLifetimeID()->GetGUID()->SetAsString("00000000-0000-0000-0000-000000000002");
+  FDialogs.AnswerSave(Path("hill.xml"));
+  ASSERT_TRUE(FFiler.SaveAsXML(farm));
+  EXPECT_EQ(FDialogs.Asked().back().Filter, "XML files|*.xml");
+  EXPECT_EQ(FDialogs.Asked().back().DefaultExt, "xml");
+  ExpectGolden(FilerText(Path("hill.xml")), "app/files/small-farm.xml");
 }
 
 TEST_F(ParvolinFilerTest, SaveWritesOnlyTheFileTheFarmAloneWasReadFrom) {

@@ -7,6 +7,7 @@
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "support/golden_text.h"
 #include "support/test_tree.h"
 
 namespace {
@@ -16,20 +17,6 @@ std::vector<uint8_t> TaggedBytes(const TUndoObject& AObject) {
   AObject.WriteStream2(s);
   return s.Bytes();
 }
-
-// Compares with a golden file; TOVREL_UPDATE_GOLDEN=1 in the environment rewrites it instead (on purpose only).
-void ExpectGolden(const std::string& AText, const std::string& AName) {
-  const std::string path = std::string(TOVREL_TEST_DATA) + "/" + AName;
-  if (std::getenv("TOVREL_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << AText;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(AText, golden.str()) << "golden file " << path;
-}
-
 
 // Values every text form holds exactly.
 void Fill(TValueTree& ATree) {

@@ -99,6 +99,7 @@
 #include "model/stock/tax_year_list.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/golden_text.h"
 #include "support/scaled_farm.h"
 #include "support/fake_message_prompt.h"
 #include "support/feed_records.h"
@@ -115,19 +116,6 @@
 #include "support/temp_settings_store.h"
 
 namespace {
-
-// Compares with a golden file; TOVREL_UPDATE_GOLDEN=1 in the environment rewrites it instead (on purpose only).
-void ExpectGolden(const std::string& AText, const std::string& AName) {
-  const std::string path = std::string(TOVREL_TEST_DATA) + "/" + AName;
-  if (std::getenv("TOVREL_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << AText;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(AText, golden.str()) << "golden file " << path;
-}
 
 // The bytes of the farm's local prices in a file of AVersion (6302 or later).
 size_t LocalPricesSize(int AVersion) {
