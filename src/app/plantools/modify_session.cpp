@@ -101,8 +101,8 @@ void TModifySession::SetAll(std::vector<bool>& AChecks, int& ASelected, bool ATi
 }
 
 void TModifySession::SetEnterprise(std::vector<bool>& AChecks, int& ASelected, bool ATicked) {
-  if (ASelected >= 0) {
-    const TEnterpriseList& enterprises = FPlan.GetEnterprises();
+  const TEnterpriseList& enterprises = FPlan.GetEnterprises();
+  if (GetMobTool() && ASelected >= 0 && ASelected < enterprises.GetMobCount()) {
     const TEnterprise* enterprise = enterprises.GetMob(ASelected)->GetEnterprise();
     for (size_t i = 0; i < AChecks.size() && static_cast<int>(i) < enterprises.GetMobCount(); ++i)
       if (enterprises.GetMob(static_cast<int>(i))->GetEnterprise() == enterprise) AChecks[i] = ATicked;

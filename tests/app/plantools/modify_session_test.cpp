@@ -159,6 +159,9 @@ TEST(ModifySession, SingleChoiceKeepsTheSelectedRowTickedAndOneRowOnly) {
   EXPECT_FALSE(rows.Checks[0]);
   EXPECT_TRUE(rows.Checks[1]);
   EXPECT_FALSE(session.GetTool()->GetItem(0)->GetSelected());
+  // The enterprise commands are the mob tools' only.
+  session.SetEnterprise(rows.Checks, rows.Selected, true);
+  EXPECT_FALSE(rows.Checks[0]);
   // Unticking the selected row does not take: it stays ticked.
   rows.Checks[1] = false;
   session.ListClick(rows.Checks, rows.Selected);
