@@ -203,6 +203,26 @@ TEST_F(FrameAllEventsTest, EditorsAreReusedByClassAndReplacedAfterTheirTidyUp) {
   EXPECT_EQ(TRecordingEventEditor::Count("tidy SaleEditor"), 1);
 }
 
+TEST_F(FrameAllEventsTest, AMatingEventAfterASaleReplacesTheSaleEditorAfterItsTidyUp) {
+  TMob& ewes = Mob("MA Ewes");
+  TMobEvent& sale = AddEvent(ewes, etSale, 2025, 10, 20);
+  ewes.GetMatings()->AddMating();
+  ewes.GetEvents().UpdateSystemEvents();
+  Frame.SetSelObject(&ewes);
+  TMobEvent* mate = nullptr;
+  for (TMobEvent* event : ewes.GetEvents().GetAll().GetEvents())
+    if (event->GetEventType() == etMate) mate = event;
+  ASSERT_NE(mate, nullptr);
+  Frame.SetSelEvent(&sale);
+  Frame.ShowEventFrame();
+  TRecordingEventEditor::Log().clear();
+  Frame.SetSelEvent(mate);
+  Frame.ShowEventFrame();
+  EXPECT_EQ(TRecordingEventEditor::Log(),
+            (std::vector<std::string>{"tidy SaleEditor", "free SaleEditor", "create MateEditor"}));
+  EXPECT_EQ(EditorEvent(), mate);
+}
+
 TEST_F(FrameAllEventsTest, TheEditorIsLockedWithTheListOrThePlan) {
   TMob& ewes = Mob("MA Ewes");
   TMobEvent& weighing = AddEvent(ewes, etWeight, 2025, 9, 3);
