@@ -37,6 +37,10 @@
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
+#include "frames/properties/frame_block_group_properties.h"
+#include "frames/properties/frame_enterprise_properties.h"
+#include "frames/properties/frame_farm_properties.h"
+#include "frames/properties/frame_pastoral_properties.h"
 #include "controls/buttons/panel_button.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
@@ -47,6 +51,9 @@
 #include "model/core/general.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
+#include "model/land/blocks.h"
+#include "model/land/forestry_block_group.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "support/fake_busy_cursor.h"
@@ -645,4 +652,32 @@ TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
   std::ifstream in(forms);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("[MAIN]"), std::string::npos);
+}
+
+// The program's own pages: "Properties" of the farm, an enterprise, a pastoral block and a block group shows its
+// property page in the workspace, and the farm's page opens an undo point named after it.
+TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TPlan& plan = *farm.GetPlan();
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  Select(&farm);
+  GetUndoLog().Purge(1e9);
+  window.MenuPanelSelect("Properties");
+  EXPECT_NE(dynamic_cast<TFrameFarmProperties*>(window.Frame()), nullptr);
+  ASSERT_EQ(GetUndoLog().GetCount(), 1);
+  EXPECT_EQ(GetUndoLog().GetItem(0)->Element(), "Farm Properties");
+  EXPECT_EQ(GetUndoLog().GetItem(0)->Operand(), "Hill");
+
+  Select(plan.GetEnterprises().GetEnterprise(0));
+  window.MenuPanelSelect("Properties");
+  EXPECT_NE(dynamic_cast<TFrameEnterpriseProperties*>(window.Frame()), nullptr);
+  Select(plan.GetPastoralBlocks().GetBlock(0));
+  window.MenuPanelSelect("Properties");
+  EXPECT_NE(dynamic_cast<TFramePastoralProperties*>(window.Frame()), nullptr);
+  Select(&plan.GetBlocks().GetForestry());
+  window.MenuPanelSelect("Properties");
+  EXPECT_NE(dynamic_cast<TFrameBlockGroupProperties*>(window.Frame()), nullptr);
 }

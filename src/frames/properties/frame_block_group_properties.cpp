@@ -33,7 +33,8 @@ TFrameBlockGroupProperties::~TFrameBlockGroupProperties() { property_cards::Deta
 
 const TViewFrameClass& TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass() {
   static const TViewFrameClass kClass{"TFrameBlockGroupProperties",
-                                      [](QWidget* AOwner) { return new TFrameBlockGroupProperties(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameBlockGroupProperties(AOwner); },
+                                      &TFrameProperties::FramePropertiesClass()};
   return kClass;
 }
 

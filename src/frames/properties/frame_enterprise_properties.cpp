@@ -98,7 +98,8 @@ TFrameEnterpriseProperties::~TFrameEnterpriseProperties() { property_cards::Deta
 
 const TViewFrameClass& TFrameEnterpriseProperties::FrameEnterprisePropertiesClass() {
   static const TViewFrameClass kClass{"TFrameEnterpriseProperties",
-                                      [](QWidget* AOwner) { return new TFrameEnterpriseProperties(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameEnterpriseProperties(AOwner); },
+                                      &TFrameProperties::FramePropertiesClass()};
   return kClass;
 }
 

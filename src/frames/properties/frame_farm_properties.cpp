@@ -239,7 +239,8 @@ TFrameFarmProperties::~TFrameFarmProperties() { property_cards::DetachFields(*th
 
 const TViewFrameClass& TFrameFarmProperties::FrameFarmPropertiesClass() {
   static const TViewFrameClass kClass{"TFrameFarmProperties",
-                                      [](QWidget* AOwner) { return new TFrameFarmProperties(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameFarmProperties(AOwner); },
+                                      &TFrameProperties::FramePropertiesClass()};
   return kClass;
 }
 

@@ -49,7 +49,8 @@ TFrameForestryProperties::~TFrameForestryProperties() { property_cards::DetachFi
 
 const TViewFrameClass& TFrameForestryProperties::FrameForestryPropertiesClass() {
   static const TViewFrameClass kClass{"TFrameForestryProperties",
-                                      [](QWidget* AOwner) { return new TFrameForestryProperties(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameForestryProperties(AOwner); },
+                                      &TFrameProperties::FramePropertiesClass()};
   return kClass;
 }
 

@@ -89,7 +89,8 @@ TFramePastoralProperties::~TFramePastoralProperties() { property_cards::DetachFi
 
 const TViewFrameClass& TFramePastoralProperties::FramePastoralPropertiesClass() {
   static const TViewFrameClass kClass{"TFramePastoralProperties",
-                                      [](QWidget* AOwner) { return new TFramePastoralProperties(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFramePastoralProperties(AOwner); },
+                                      &TFrameProperties::FramePropertiesClass()};
   return kClass;
 }
 

@@ -11,6 +11,7 @@ TFrameUndevelopedProperties::TFrameUndevelopedProperties(QWidget* AOwner)
 
 const TViewFrameClass& TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass() {
   static const TViewFrameClass kClass{"TFrameUndevelopedProperties",
-                                      [](QWidget* AOwner) { return new TFrameUndevelopedProperties(AOwner); }};
+                                      [](QWidget* AOwner) { return new TFrameUndevelopedProperties(AOwner); },
+                                      &TFrameProperties::FramePropertiesClass()};
   return kClass;
 }
