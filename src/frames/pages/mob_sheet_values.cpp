@@ -1,0 +1,137 @@
+#include "frames/pages/mob_sheet_values.h"
+
+#include <cmath>
+
+#include "common/month_code.h"
+#include "common/text/date_time_format.h"
+#include "import/import_mob.h"
+#include "import/import_mob_list.h"
+#include "import/import_mobs.h"
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
+#include "model/stock/breed_object.h"
+#include "model/stock/livestock_species.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
+
+namespace mob_sheet {
+
+namespace {
+
+int MonthIndex(const TMonthRange& ARange) { return ARange.GetStart1Year() * 12 + ARange.GetStart1Month(); }
+
+// The day whose age a field shows: the display range's first day, or the day after its last.
+double ShownAgeDate(const TCalendar& ACal, bool AAtEnd) {
+  return AAtEnd ? ACal.GetDisplay().GetEndDate() + 1 : ACal.GetDisplay().GetStartDate();
+}
+
+}  // namespace
+
+int ShownAgeOffset(const TMob& AMob, bool AAtEnd) {
+  const TCalendar* cal = AMob.GetMobCalendar();
+  if (!cal) return 0;
+  const int toFirst = MonthIndex(cal->GetDisplay()) - MonthIndex(cal->GetRun());
+  return AAtEnd ? toFirst + cal->GetDisplay().GetCount() : toFirst;
+}
+
+std::string AgeCaption(const TMob& AMob, bool AAtEnd) {
+  const TCalendar* cal = AMob.GetMobCalendar();
+  if (!cal) return "Age";
+  return "Age in " + FormatDateTime("mmm yy", ShownAgeDate(*cal, AAtEnd));
+}
+
+int ShownAge(const TMob& AMob, bool AAtEnd) {
+  const TCalendar* cal = AMob.GetMobCalendar();
+  const float age = cal ? AMob.GetAgeByDate(ShownAgeDate(*cal, AAtEnd)) : static_cast<float>(AMob.GetStartAge());
+  return static_cast<int>(std::nearbyint(age));
+}
+
+int StartAgeFromShown(const TMob& AMob, int AValue, bool AAtEnd) { return AValue - ShownAgeOffset(AMob, AAtEnd); }
+
+std::string BirthMonthText(const TMob& AMob, int ADelta) {
+  return FormatDateTime("mmm yyyy", IncMonth(AMob.BirthDate(), -ADelta));
+}
+
+std::vector<std::string> ImportedGroupNames(const TMob& AMob) {
+  std::vector<std::string> names;
+  for (const int age : {imAdult, imOffspring}) {
+    const TImportMobList* list = AMob.GetImportMobs().GetByAge(age);
+    for (int i = 0; i < list->GetCount(); ++i)
+      names.push_back(list->GetMob(i)->GetName() + (age == imOffspring ? " (Offspring)" : ""));
+  }
+  return names;
+}
+
+std::string RemoveGroupCaption(const std::string& ASelected) {
+  return "Remove " + (ASelected.empty() ? std::string("this ZUZ mob") : ASelected);
+}
+
+std::string AssignGroupCaption(const std::string& ASelected) {
+  return "Assign " + (ASelected.empty() ? std::string("this ZUZ mob") : ASelected) + " to another Tovrel mob...";
+}
+
+std::string AssignAllGroupsCaption(int ACount) {
+  const std::string which = ACount < 2 ? "all" : ACount == 2 ? "both" : "all " + std::to_string(ACount);
+  return "Assign " + which + " ZUZ mobs to another Tovrel mob...";
+}
+
+const std::vector<std::string>& ContractKindItems() {
+  static const std::vector<std::string> items = {"Grazing", "Weight Gain", "Dry Matter Eaten"};
+  return items;
+}
+
+int ContractKindIndex(TContractType AType) {
+  switch (AType) {
+    case ctByWeightGain:
+      return 1;
+    case ctByDMAge:
+    case ctByDMMonth:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+bool ContractTypeInKind(TContractType AType, int AIndex) {
+  switch (AIndex) {
+    case 0:
+      return AType == ctByAge || AType == ctByMonth;
+    case 1:
+      return AType == ctByWeightGain;
+    case 2:
+      return AType == ctByDMAge || AType == ctByDMMonth;
+    default:
+      return false;
+  }
+}
+
+TContractType ContractTypeForKind(TContractType ACurrent, int AIndex) {
+  if (ContractTypeInKind(ACurrent, AIndex)) return ACurrent;
+  return AIndex == 1 ? ctByWeightGain : AIndex == 2 ? ctByDMAge : ctByAge;
+}
+
+std::string CSVValue(const std::string& AText) {
+  if (AText.find_first_of(",\"") == std::string::npos) return AText;
+  std::string out = "\"";
+  for (const char ch : AText) {
+    if (ch == '"') out += '"';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+std::vector<std::string> CSVLines(const TMob& AMob) {
+  std::string species;
+  SpeciesToString(AMob.GetSpecies(), species);
+  const TOwnership ownership = AMob.GetOwnership();
+  return {"Species," + CSVValue(species),
+          "Breed," + CSVValue(AMob.GetMobClass().GetDamBreed().GetName()),
+          "Sex," + CSVValue(AMob.GetMobClass().GetSex().GetName()),
+          "Start Age," + (AMob.GetMixedAge() ? std::string("Mixed") : std::to_string(AMob.GetStartAge())),
+          std::string("Ownership,") + (ownership == osGrazedOn    ? "Grazing On"
+                                       : ownership == osGrazedOff ? "Grazing Off"
+                                                                  : "Normal")};
+}
+
+}  // namespace mob_sheet

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/finance/contract.h"
+
+class TMob;
+
+// What the mob's property page shows and does, free of any widget: the age captions and the conversion of a shown
+// age back to the stored start age, the birth month, the imported groups the mob stands for with the captions of
+// their popup menu, the contract kinds and the page's text form.
+namespace mob_sheet {
+
+// Months from the run's first month to the display range's first month (AtEnd false), or to the month after the
+// display range's last month (AtEnd true): the offsets between the stored start age and the two ages shown.
+int ShownAgeOffset(const TMob& AMob, bool AAtEnd);
+// "Age in " and the first day of the display range, or the day after its last day, as "mmm yy".
+std::string AgeCaption(const TMob& AMob, bool AAtEnd);
+// The mob's age in whole months on that day, halves rounded to even.
+int ShownAge(const TMob& AMob, bool AAtEnd);
+// The start age a value typed into the first (AtEnd false) or second age field stands for.
+int StartAgeFromShown(const TMob& AMob, int AValue, bool AAtEnd);
+// The birth month as "mmm yyyy", ADelta months of pending spinner clicks making the mob that much older.
+std::string BirthMonthText(const TMob& AMob, int ADelta);
+
+// The names of the mob's imported groups: the adult groups, then the offspring groups each followed by
+// " (Offspring)".
+std::vector<std::string> ImportedGroupNames(const TMob& AMob);
+// The captions of the imported-groups popup: Remove and Assign for the selected group's text (empty for none
+// selected), and Assign for all ACount groups.
+std::string RemoveGroupCaption(const std::string& ASelected);
+std::string AssignGroupCaption(const std::string& ASelected);
+std::string AssignAllGroupsCaption(int ACount);
+
+// The contract kinds of the "Contract Type" field, item 0 "Grazing", 1 "Weight Gain", 2 "Dry Matter Eaten".
+const std::vector<std::string>& ContractKindItems();
+int ContractKindIndex(TContractType AType);
+// Whether AType belongs to kind AIndex.
+bool ContractTypeInKind(TContractType AType, int AIndex);
+// The type a mob takes for kind AIndex: its own when that already belongs to the kind, else the kind's first type.
+TContractType ContractTypeForKind(TContractType ACurrent, int AIndex);
+
+// A comma-separated value: quoted, inner quotes doubled, when it holds a comma or a double quote; as it stands
+// otherwise.
+std::string CSVValue(const std::string& AText);
+// The page's text form: species, dam breed, sex, start age ("Mixed" for a mixed-age mob) and ownership.
+std::vector<std::string> CSVLines(const TMob& AMob);
+
+}  // namespace mob_sheet
