@@ -565,6 +565,17 @@ TEST_F(ParvolinFilerTest, SaveWritesACloudFarmIntoTheCacheAndSaveAsShowsTheDialo
   EXPECT_TRUE(LastLog().ends_with("Cloud Save As")) << LastLog();
   EXPECT_EQ(link.Calls, (std::vector<std::string>{"ShowDialog save", "ShowDialog save"}));
   EXPECT_TRUE(FDialogs.Asked().empty());
+
+  // Yes to the question with a cache write that fails: the question stops there and the farm stays unsaved.
+  link.HasModel = true;
+  link.CacheOK = false;
+  farm.SetSaved(false);
+  OpenFarm("Flat").SetSaved(false);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
+  EXPECT_FALSE(FFiler.SaveChangesFirst(false));
+  EXPECT_FALSE(FFiler.GetSavedOK());
+  EXPECT_FALSE(farm.GetSaved());
+  EXPECT_EQ(FRunner.Shown().size(), 1u);  // Flat never asked
 }
 
 TEST_F(ParvolinFilerTest, OpenFromCacheReadsAPaddedFileOfTheCacheFolder) {
