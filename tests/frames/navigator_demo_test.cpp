@@ -46,8 +46,12 @@ TEST_F(NavigatorDemoTest, AMobsViewsFollowTheTree) {
   Demo.LoadMenu();
   GrabWidget(Demo, 560, 600, "navigator_demo_farm");
   QTreeWidgetItem* mobNode = nullptr;
+  // The farm opens on its mob Ewes: another mob, Cows, is clicked.
+  EXPECT_EQ(Demo.Tree->Sel().Name(), "Ewes");
   for (QTreeWidgetItemIterator it(Demo.Tree->TreeView1); *it && !mobNode; ++it)
-    if (TStoreObject* object = TFrameTreeView::NodeData(*it); object && object->GetCode() == 'M') mobNode = *it;
+    if (TStoreObject* object = TFrameTreeView::NodeData(*it);
+        object && object->GetCode() == 'M' && object->GetName() == "Cows")
+      mobNode = *it;
   ASSERT_NE(mobNode, nullptr);
   for (QTreeWidgetItem* p = mobNode->parent(); p; p = p->parent()) p->setExpanded(true);
   Demo.Tree->LastView().GetByCode('M').SetValue("Sales");

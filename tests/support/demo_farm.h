@@ -208,4 +208,7 @@ inline void BuildDemoFarm(TFarm& AFarm) {
   supplement.SetBought(202507, 1, static_cast<float>(50000 / bale));
   for (int code : {202507, 202508})
     for (int part = 1; part <= 3; ++part) fed.GetField().SetDMFed(code, part, 50000.0f / 6);
+
+  // The farm tree opens on the mob Ewes, whose page then shows.
+  AFarm.SetLastSelectedID(plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetIDString());
 }
