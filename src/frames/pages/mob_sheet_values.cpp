@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "common/month_code.h"
+#include "common/persist/undo_object_pointer.h"
 #include "common/text/date_time_format.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
+#include "model/finance/contract.h"
+#include "model/stock/breed_list.h"
 #include "model/stock/breed_object.h"
 #include "model/stock/livestock_species.h"
 #include "model/stock/mob.h"
@@ -109,6 +112,22 @@ bool ContractTypeInKind(TContractType AType, int AIndex) {
 TContractType ContractTypeForKind(TContractType ACurrent, int AIndex) {
   if (ContractTypeInKind(ACurrent, AIndex)) return ACurrent;
   return AIndex == 1 ? ctByWeightGain : AIndex == 2 ? ctByDMAge : ctByAge;
+}
+
+void ChooseContractKind(TMob& AMob, int AIndex) {
+  const TContractType type = ContractTypeForKind(AMob.GetContractType(), AIndex);
+  if (type != AMob.GetContractType()) AMob.SetContractType(type);
+  const auto* contract = dynamic_cast<const TContract*>(AMob.GetContractPointer().GetObject());
+  if (contract && !ContractTypeInKind(contract->GetContractType(), AIndex)) AMob.GetContractPointer().SetObject(nullptr);
+}
+
+bool ChooseBreed(TMob& AMob, const std::string& AName, bool ASire) {
+  const TBreedObject* breed = GetBreedList().FindByName(AName, AMob.GetSpecies());
+  if (!breed) return false;
+  TMobClass& mobClass = AMob.GetMobClass();
+  if (ASire || AMob.GetSpecies() == spDairy) mobClass.GetSireBreed().SetBreed(breed->GetBreed());
+  if (!ASire) mobClass.GetDamBreed().SetBreed(breed->GetBreed());
+  return true;
 }
 
 std::string CSVValue(const std::string& AText) {

@@ -41,6 +41,14 @@ bool ContractTypeInKind(TContractType AType, int AIndex);
 // The type a mob takes for kind AIndex: its own when that already belongs to the kind, else the kind's first type.
 TContractType ContractTypeForKind(TContractType ACurrent, int AIndex);
 
+// Contract kind AIndex chosen for AMob: its contract type becomes one of the kind (kept when it already is), and a
+// contract of another kind is removed.
+void ChooseContractKind(TMob& AMob, int AIndex);
+
+// The breed named AName of the mob's species becomes its sire breed (ASire) or its dam breed; a dairy mob's dam breed
+// becomes its sire breed too. A name of no breed of the species writes nothing and answers false.
+bool ChooseBreed(TMob& AMob, const std::string& AName, bool ASire);
+
 // A comma-separated value: quoted, inner quotes doubled, when it holds a comma or a double quote; as it stands
 // otherwise.
 std::string CSVValue(const std::string& AText);

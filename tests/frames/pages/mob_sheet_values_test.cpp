@@ -7,13 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "common/persist/undo_object_pointer.h"
 #include "frames/properties/property_scene.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
+#include "model/core/farm.h"
+#include "model/finance/contract.h"
+#include "model/finance/contract_list.h"
+#include "model/finance/contract_lists.h"
+#include "model/stock/breed_object.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_class.h"
 #include "model/stock/mob_list.h"
 
 namespace {
@@ -110,6 +117,33 @@ TEST(MobSheetContractTest, KindsAndTheTypeAMobTakes) {
   }
   EXPECT_EQ(mob_sheet::ContractTypeForKind(ctByDMMonth, 0), ctByAge);
   EXPECT_EQ(mob_sheet::ContractTypeForKind(ctByAge, 2), ctByDMAge);
+}
+
+TEST_F(MobSheetTest, ChoosingAContractKindRemovesAContractOfAnotherKind) {
+  auto* dryMatter = dynamic_cast<TContract*>(Scene.Farm.GetContracts().GetByDMAge().AddItem());
+  ASSERT_NE(dryMatter, nullptr);
+  Ewes.SetOwnership(osGrazedOff);
+  Ewes.SetContractType(ctByDMAge);
+  Ewes.GetContractPointer().SetObject(dryMatter);
+  mob_sheet::ChooseContractKind(Ewes, 2);
+  EXPECT_EQ(Ewes.GetContractPointer().GetObject(), dryMatter);
+  EXPECT_EQ(Ewes.GetContractType(), ctByDMAge);
+  mob_sheet::ChooseContractKind(Ewes, 1);
+  EXPECT_EQ(Ewes.GetContractPointer().GetObject(), nullptr);
+  EXPECT_EQ(Ewes.GetContractType(), ctByWeightGain);
+}
+
+TEST_F(MobSheetTest, ABreedNameWritesOnlyWhenItNamesABreedOfTheSpecies) {
+  TMobClass& mobClass = Ewes.GetMobClass();
+  const TBreedType dam = mobClass.GetDamBreed().GetBreed();
+  const TBreedType sire = mobClass.GetSireBreed().GetBreed();
+  EXPECT_FALSE(mob_sheet::ChooseBreed(Ewes, "No Such Breed", false));
+  EXPECT_FALSE(mob_sheet::ChooseBreed(Ewes, "Angus", true));  // a beef breed
+  EXPECT_EQ(mobClass.GetDamBreed().GetBreed(), dam);
+  EXPECT_EQ(mobClass.GetSireBreed().GetBreed(), sire);
+  ASSERT_TRUE(mob_sheet::ChooseBreed(Ewes, "Texel", true));
+  EXPECT_EQ(mobClass.GetSireBreed().GetName(), "Texel");
+  EXPECT_EQ(mobClass.GetDamBreed().GetBreed(), dam);  // a sheep's dam breed stays
 }
 
 TEST(MobSheetCSVTest, ValuesWithCommasOrQuotesAreQuoted) {
