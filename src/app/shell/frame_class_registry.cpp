@@ -13,6 +13,9 @@
 #include "frames/properties/frame_forestry_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
+#include "reports/stock/frames/frame_deaths.h"
+#include "reports/stock/frames/frame_mgte_events.h"
+#include "reports/stock/frames/frame_transfers.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -50,4 +53,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameForestryProperties::FrameForestryPropertiesClass());
   ARegistry.Register(TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass());
   ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
+  ARegistry.Register(TFrameDeaths::FrameDeathsClass());
+  ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
+  ARegistry.Register(TFrameTransfers::FrameTransfersClass());
 }

@@ -3,6 +3,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "common/text/text_utils.h"
+
 namespace {
 
 std::string FoldAsciiCase(std::string_view AText) {
@@ -25,13 +27,6 @@ size_t CandidateNumber(std::string_view AName, std::string_view ABase, bool ANoF
     k = k * 10 + static_cast<size_t>(c - '0');
   }
   return k == 1 && ANoFirstNumber ? 0 : k;
-}
-
-size_t CharacterCount(std::string_view AText) {
-  size_t n = 0;
-  for (char c : AText)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 }  // namespace

@@ -111,6 +111,12 @@ std::string TrimBlanks(std::string_view AText) {
   return std::string(AText.substr(first, last - first));
 }
 
+size_t CharacterCount(std::string_view AText) {
+  return static_cast<size_t>(std::count_if(AText.begin(), AText.end(), [](char AByte) {
+    return (static_cast<unsigned char>(AByte) & 0xC0) != 0x80;
+  }));
+}
+
 void PopCharacter(std::string& AText) {
   while (!AText.empty() && (static_cast<unsigned char>(AText.back()) & 0xC0) == 0x80) AText.pop_back();
   if (!AText.empty()) AText.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 
 // The text without the spaces and control characters (every byte up to 32) at either end.
 std::string TrimBlanks(std::string_view AText);
+
+// The characters of a UTF-8 text: its bytes less the continuation bytes.
+size_t CharacterCount(std::string_view AText);
 
 // Removes the last character (all of its bytes) of a UTF-8 text; an empty text stays empty.
 void PopCharacter(std::string& AText);

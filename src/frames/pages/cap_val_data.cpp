@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/period_pos.h"
+#include "common/text/text_utils.h"
 #include "model/core/livestock_group.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
@@ -11,16 +12,6 @@
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
-
-namespace {
-
-// Characters, not bytes: the continuation bytes of UTF-8 are not counted.
-size_t CharacterCount(const std::string& AText) {
-  return static_cast<size_t>(std::count_if(AText.begin(), AText.end(),
-                                           [](char AByte) { return (static_cast<unsigned char>(AByte) & 0xC0) != 0x80; }));
-}
-
-}  // namespace
 
 float TCapValPoint::GetPerHead() const { return FNumber > 0 ? FTotal / FNumber : 0; }
 

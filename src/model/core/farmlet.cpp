@@ -7,6 +7,7 @@
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_color.h"
 #include "common/persist/undo_string.h"
+#include "common/text/text_utils.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
 #include "model/core/lifetime_id.h"
@@ -26,14 +27,6 @@ namespace {
 enum { kColor, kAbbrev, kIntake, kLifetimeID, kShowStockGroups, kShowBlockGroups };
 
 bool IsLeadByte(char AChar) { return (static_cast<unsigned char>(AChar) & 0xC0) != 0x80; }
-
-// Characters, not bytes, of a UTF-8 text.
-size_t CharacterCount(std::string_view AText) {
-  size_t n = 0;
-  for (char c : AText)
-    if (IsLeadByte(c)) ++n;
-  return n;
-}
 
 // The bytes of the first character of a UTF-8 text.
 std::string FirstCharacter(std::string_view AText) {
