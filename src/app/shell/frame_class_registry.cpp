@@ -15,6 +15,7 @@
 #include "frames/properties/frame_undeveloped_properties.h"
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_mgte_events.h"
+#include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
@@ -55,5 +56,6 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
+  ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
 }

@@ -87,10 +87,10 @@ private:
   int FFooterRows;
 };
 
-TPanelButton* AddReportSubButton(TPanelFrame& AParent, const char* ACaption, int ALeft) {
+TPanelButton* AddReportSubButton(TPanelFrame& AParent, const char* ACaption, int ALeft, int AWidth = 88) {
   auto* button = new TPanelButton(&AParent);
   button->SetAlign(alLeft);
-  button->setGeometry(ALeft, 0, 88, 22);
+  button->setGeometry(ALeft, 0, AWidth, 22);
   button->SetCaption(ACaption);
   button->SetRadioButton(true);
   button->SetDownColor(kReportSubButtonDown);
@@ -211,6 +211,10 @@ void TFrameReport::InitDataCell(TReportCell& ACell, TReportFormat AFormat) {
 }
 
 // The virtual operations.
+
+TPanelButton* TFrameReport::AddSubButton(const char* ACaption, int ALeft, int AWidth) {
+  return AddReportSubButton(*PanelFrameSubToolBar, ACaption, ALeft, AWidth);
+}
 
 void TFrameReport::SubButtonClick() {
   if (btnPlot->GetDown())

@@ -71,6 +71,9 @@ public:
   void AddReportToPrintQueue(TQuorReport& AReport, const std::string& ACaption, const std::string& ASubCaption,
                              bool ANewItem);
   void GoToTab(int AIndex);
+  // A further radio button of the sub tool bar, looking as the Plot and Table buttons do, AWidth pixels wide from
+  // ALeft; its click is the caller's to set.
+  TPanelButton* AddSubButton(const char* ACaption, int ALeft, int AWidth);
   // A header draw callback for descendants: the period switch's glyph in the header cells up to FMonthHeaderCol.
   void DrawPeriodHeaderCell(TQuorReport& ASender, TReportCellDraw& ACell);
   // A header click callback for descendants: a click up to FMonthHeaderCol switches ten-day periods and months.

@@ -12,6 +12,7 @@
 #include "frames/printing/print_windows.h"
 #include "platform/printer/printer.h"
 #include "reports/stock/events/stock_events_plan.h"
+#include "reports/stock/repro/repro_plan.h"
 #include "support/fake_printer.h"
 #include "support/qt/widget_grab.h"
 
@@ -40,6 +41,7 @@ TEST_F(StockReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports)
   S.AddOut(ewes, S.Day(2022, 9, 1), 100, 40, "Hoggets");
   S.AddDeath(ewes, S.Day(2022, 8, 14), 3, 0, "cast");
   S.AddTreatment(ewes, S.Day(2022, 12, 20), "Drench", 21);
+  TReproPlan::AddMating(ewes, S.Day(2022, 8, 28), 100);
 
   const struct {
     const char* view;
@@ -48,6 +50,7 @@ TEST_F(StockReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports)
   } kCases[] = {
       {"Transfers", "TFrameTransfers", "Date, Mob, Number In, Source, Number Out, Lambs Out, Destination"},
       {"Deaths", "TFrameDeaths", "Date, Mob, Number, Comment"},
+      {"Reproduction", "TFrameRepro", "Mating, Mating"},
       {"Mgt. Events", "TFrameMgteEvents",
        "Date, Mob, Number, Treatment, Product, Expiry Date, Withholding Days, Safe Date, Comment"},
   };
