@@ -194,6 +194,9 @@ int TWindowedProgram::Run(TSingleInstance* AInstance) {
   window.show();
   if (AInstance) AInstance->Claim();
   const int code = QApplication::exec();
+  // Closing the last window also asked the application to quit through its event queue; left there, that request
+  // would end the next event loop this process runs (a dialog's) before its first event.
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
   window.SetOnClosed(nullptr);
   if (AInstance) AInstance->Release();
   return code;

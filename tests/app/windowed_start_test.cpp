@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
@@ -79,6 +81,16 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
     EXPECT_TRUE(checked);
   }
   EXPECT_EQ(code, 0);
+  // Nothing of the closed program ends the next event loop, as a dialog shown after it runs one.
+  QCoreApplication::processEvents();
+  bool ran = false;
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    ran = true;
+    loop.quit();
+  });
+  loop.exec();
+  EXPECT_TRUE(ran);
   EXPECT_THROW(GetClipboard(), std::logic_error);
   EXPECT_THROW(GetFileDialogs(), std::logic_error);
   EXPECT_EQ(persist.GetAsInt("ColourTheme"), 1);
