@@ -1,12 +1,11 @@
 #include "reports/stock/frames/frame_deaths.h"
 
-#include "controls/grid/quor_report.h"
-#include "controls/grid/report_cell.h"
 #include "model/core/farm.h"
 #include "model/core/livestock_group.h"
 #include "model/core/plan.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
+#include "reports/stock/frames/event_table.h"
 
 namespace {
 
@@ -21,34 +20,7 @@ TFrameDeaths::TFrameDeaths(QWidget* AOwner)
   Title().UID = 254;
   FUnitAware = true;
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpTab);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetSelGroup(DeathsSelGroup);
-  grid.SetReadOnly(true);
-  grid.SetBorder(false);
-  grid.SetMaxColWidth(100);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.FootNote().SetRowCount(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(4);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
-  group.Data().SetRowCount(0);
-  group.Data().SetColCount(4);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(1);
-  group.Total().SetColCount(4);
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.TotalCell(ACell);
-  };
+  SetUpEventTable(*QuorReport, FCells, 4, DeathsSelGroup);
   Loaded();
 }
 
@@ -80,9 +52,5 @@ void TFrameDeaths::Refresh() {
     FData->FillFromPlan(*farm->FindPlan(), unit);
   FData->Sort();
   FCells.Update(code);
-  TQuorReportGroup& group = QuorReport->GetGroups(0);
-  group.Data().SetRowCount(FData->GetCount());
-  for (TQuorReportBand* band : {&group.ColHeader(), &group.Data(), &group.Total()}) band->ResetSpanInfo();
-  QuorReport->Invalidate();
-  QuorReport->update();
+  ShowEventRows(*QuorReport, FData->GetCount());
 }

@@ -1,10 +1,9 @@
 #include "reports/stock/frames/frame_mgte_events.h"
 
-#include "controls/grid/quor_report.h"
-#include "controls/grid/report_cell.h"
 #include "model/core/plan.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
+#include "reports/stock/frames/event_table.h"
 
 namespace {
 
@@ -19,29 +18,7 @@ TFrameMgteEvents::TFrameMgteEvents(QWidget* AOwner)
   Title().UID = 289;
   FUnitAware = true;
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpTab);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetSelGroup(MgteEventsSelGroup);
-  grid.SetReadOnly(true);
-  grid.SetBorder(false);
-  grid.SetMaxColWidth(100);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.FootNote().SetRowCount(0);
-  group.Total().SetRowCount(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(9);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
-  group.Data().SetRowCount(0);
-  group.Data().SetColCount(9);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
+  SetUpEventTable(*QuorReport, FCells, 9, MgteEventsSelGroup);
   Loaded();
 }
 
@@ -70,9 +47,5 @@ void TFrameMgteEvents::Refresh() {
     FEvents->FillFromPlan(*plan, unit);
   FEvents->Sort();
   FCells.SetCode(code);
-  TQuorReportGroup& group = QuorReport->GetGroups(0);
-  group.Data().SetRowCount(FEvents->GetCount());
-  for (TQuorReportBand* band : {&group.ColHeader(), &group.Data(), &group.Total()}) band->ResetSpanInfo();
-  QuorReport->Invalidate();
-  QuorReport->update();
+  ShowEventRows(*QuorReport, FEvents->GetCount());
 }

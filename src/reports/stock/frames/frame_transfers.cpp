@@ -1,12 +1,11 @@
 #include "reports/stock/frames/frame_transfers.h"
 
-#include "controls/grid/quor_report.h"
-#include "controls/grid/report_cell.h"
 #include "model/core/farm.h"
 #include "model/core/livestock_group.h"
 #include "model/core/plan.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
+#include "reports/stock/frames/event_table.h"
 
 namespace {
 
@@ -21,34 +20,7 @@ TFrameTransfers::TFrameTransfers(QWidget* AOwner)
   Title().UID = 370;
   FUnitAware = true;
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpTab);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetSelGroup(TransfersSelGroup);
-  grid.SetReadOnly(true);
-  grid.SetBorder(false);
-  grid.SetMaxColWidth(100);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.FootNote().SetRowCount(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(8);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
-  group.Data().SetRowCount(0);
-  group.Data().SetColCount(8);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(1);
-  group.Total().SetColCount(8);
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.TotalCell(ACell);
-  };
+  SetUpEventTable(*QuorReport, FCells, 8, TransfersSelGroup);
   Loaded();
 }
 
@@ -81,9 +53,5 @@ void TFrameTransfers::Refresh() {
   FData->PurgeEmptyRows();
   FData->Sort();
   FCells.Update(code);
-  TQuorReportGroup& group = QuorReport->GetGroups(0);
-  group.Data().SetRowCount(FData->GetCount());
-  for (TQuorReportBand* band : {&group.ColHeader(), &group.Data(), &group.Total()}) band->ResetSpanInfo();
-  QuorReport->Invalidate();
-  QuorReport->update();
+  ShowEventRows(*QuorReport, FData->GetCount());
 }
