@@ -161,20 +161,28 @@ protected:
   std::string ErrorText() const { return ReadFile(FRoot / "err.txt"); }
   std::string OutputText() const { return ReadFile(FRoot / "out.txt"); }
 
+  // Up to 20 seconds for the started program to hold the instance; false when it ended first or never did.
+  bool WaitUntilRunning(pid_t APid, const TQtSingleInstance& AInstance) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!AInstance.OtherInstanceRunning()) {
+      int status = 0;
+      if (::waitpid(APid, &status, WNOHANG) == APid) {
+        ADD_FAILURE() << "The program ended early: " << ErrorText();
+        return false;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+  }
+
   fs::path FRoot;
 };
 
 TEST_F(WindowedEndToEnd, StartsHeadlessHoldsTheInstanceAndClosesOnSigterm) {
   const pid_t pid = Start({}, Environment({"QT_QPA_PLATFORM=offscreen"}));
   TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  bool running = false;
-  while (!(running = instance.OtherInstanceRunning()) && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "The program ended early: " << ErrorText();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  ASSERT_TRUE(running) << ErrorText();
+  ASSERT_TRUE(WaitUntilRunning(pid, instance)) << ErrorText();
   ::kill(pid, SIGTERM);
   EXPECT_EQ(Wait(pid), 0) << ErrorText();
   EXPECT_FALSE(instance.OtherInstanceRunning());
@@ -197,14 +205,7 @@ TEST_F(WindowedEndToEnd, OpensAFarmFileAloneAndLeavesItAsItWas) {
   const std::string before = ReadFile(file);
   const pid_t pid = Start({file.string()}, Environment({"QT_QPA_PLATFORM=offscreen"}));
   TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  bool running = false;
-  while (!(running = instance.OtherInstanceRunning()) && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "The program ended early: " << ErrorText();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  ASSERT_TRUE(running) << ErrorText();
+  ASSERT_TRUE(WaitUntilRunning(pid, instance)) << ErrorText();
   // Long enough for the start-up timer to open the farm.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ::kill(pid, SIGTERM);
