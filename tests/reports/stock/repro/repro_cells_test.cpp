@@ -156,7 +156,7 @@ TEST_F(ReproCellsTest, GainAndIndicatorsFollowTheSpecies) {
 }
 
 // Two matings: the mean mating date is shown bracketed in the total row, the scanning date only for the scanned row
-// and the scanned rows' mean; without dams mated the total dates are blank. Column 1 of the total row is blank and
+// and the scanned rows' mean; without dams mated the total dates and per-kilogram indicators are blank. Column 1 of the total row is blank and
 // only "Total" is bold.
 TEST_F(ReproCellsTest, DatesAndTheTotalRow) {
   TEnterprise& sheep = S.AddEnterprise(spSheep, "Sheep");
@@ -205,6 +205,8 @@ TEST_F(ReproCellsTest, DatesAndTheTotalRow) {
   EXPECT_EQ(Text(rtBirth, btTotal, 2, 0), "");
   EXPECT_EQ(Text(rtWeaning, btTotal, 2, 0), "");
   EXPECT_EQ(Text(rtMating, btTotal, 3, 0), "0");
+  // Nor is there a dams' weight to divide by: the per-kilogram indicators of the total are blank, not a division by 0.
+  for (int col : {4, 5, 6}) EXPECT_EQ(Text(rtIndicators, btTotal, col, 0), "") << col;
 }
 
 }  // namespace
