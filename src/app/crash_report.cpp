@@ -20,7 +20,15 @@ namespace fs = std::filesystem;
 
 std::vector<TCrashField> CrashReportFields(TFarmData& AFarms, const TUndoLog& AUndoLog, const TAppLog& ALog) {
   std::vector<TCrashField> fields;
-  if (TFarm* farm = AFarms.GetCurrent(); farm && !FarmCloudHasModel(*farm)) fields.push_back({"FarmName", farm->GetName()});
+  if (TFarm* farm = AFarms.GetCurrent()) {
+    if (FarmCloudHasModel(*farm)) {
+      const TFarmCloudLink& link = *GetFarmCloudLink();
+      fields.push_back({"Farm", link.GetModelFarmName(*farm)});
+      fields.push_back({"Model", link.GetModelName(*farm)});
+    } else {
+      fields.push_back({"FarmName", farm->GetName()});
+    }
+  }
   fields.push_back({"Last Action", AUndoLog.GetLastRatifiedMessage()});
   for (int i = 1; i <= 3; ++i) fields.push_back({"Last Log Entry " + std::to_string(i), ALog.GetRecentLogItem(i)});
   return fields;

@@ -54,10 +54,16 @@ TEST(CrashReport, FieldsNameTheLocalFarmTheLastActionAndTheNewestLogLines) {
   EXPECT_NE(fields[2].Value.find("Auto Backup"), std::string::npos);
   EXPECT_NE(fields[4].Value.find("Save b.tvx"), std::string::npos);
 
-  // A farm of a cloud model is not named by its local name.
+  // A farm of a cloud model is named by its cloud farm and model, not by its local name.
   TFakeFarmCloudLink cloud;
   cloud.HasModel = true;
-  EXPECT_EQ(Names(CrashReportFields(farms, GetUndoLog(), log)), kAlways);
+  cloud.ModelFarmName = "Kowhai Downs";
+  cloud.ModelName = "Plan 2027";
+  const std::vector<TCrashField> linked = CrashReportFields(farms, GetUndoLog(), log);
+  ASSERT_EQ(Names(linked), (std::vector<std::string>{"Farm", "Model", "Last Action", "Last Log Entry 1",
+                                                     "Last Log Entry 2", "Last Log Entry 3"}));
+  EXPECT_EQ(linked[0].Value, "Kowhai Downs");
+  EXPECT_EQ(linked[1].Value, "Plan 2027");
 }
 
 TEST(CrashReport, AnUnexpectedErrorIsWrittenLoggedAndShown) {

@@ -51,6 +51,7 @@ public:
   std::string GetCacheDir() const override { return CacheDir; }
   int32_t GetModelID(const TFarm&) const override { return HasModel ? ModelID : 0; }
   std::string GetModelName(const TFarm&) const override { return HasModel ? ModelName : std::string(); }
+  std::string GetModelFarmName(const TFarm&) const override { return HasModel ? ModelFarmName : std::string(); }
   void GoOffline() override { Calls.push_back("GoOffline"); }
   void ResetCache() override { Calls.push_back("ResetCache"); }
   int GetUpdatedFileCount() const override { return UpdatedFiles; }
@@ -70,6 +71,7 @@ public:
   std::string CacheDir;
   int32_t ModelID = 0;
   std::string ModelName;
+  std::string ModelFarmName;
   int UpdatedFiles = 0;
 };
 

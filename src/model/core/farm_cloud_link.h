@@ -61,9 +61,11 @@ public:
   virtual TCloudReopen ReopenModel(int /*AModelID*/, TFarmData& /*AFarms*/) { return TCloudReopen::NotFound; }
   // The cloud cache folder; empty when there is none.
   virtual std::string GetCacheDir() const { return {}; }
-  // The farm's cloud model id (0 for none) and the model's name (empty for none).
+  // The farm's cloud model id (0 for none), the model's name and the name of the cloud farm it belongs to (empty for
+  // none).
   virtual int32_t GetModelID(const TFarm& /*AFarm*/) const { return 0; }
   virtual std::string GetModelName(const TFarm& /*AFarm*/) const { return {}; }
+  virtual std::string GetModelFarmName(const TFarm& /*AFarm*/) const { return {}; }
   // Works offline for the rest of the run.
   virtual void GoOffline() {}
   // Moves the cache folder aside and starts an empty cache.
