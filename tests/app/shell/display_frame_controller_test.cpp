@@ -21,12 +21,14 @@
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_windows.h"
+#include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_forestry_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
+#include "model/feed/feed.h"
 #include "model/land/forestry_block.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/undeveloped_block.h"
@@ -204,13 +206,14 @@ TEST(DisplayFrameController, OnlyRegisteredClassesAnswer) {
   std::cout << "Frame classes not registered yet:" << missing << '\n';
 }
 
-// The program's own registry: "Properties" of a farm, an enterprise, each kind of block and a block group gives its
-// property page.
+// The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group and a feed
+// gives its property page.
 TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
   TCodeObject farm('F'), enterprise('E'), group('W'), mob('M');
   TForestryBlock forestry(nullptr);
   TPastoralBlock pastoral(nullptr);
   TUndevelopedBlock undeveloped(nullptr);
+  TFeed feed(nullptr);
   const TDisplayFrameController controller;
   const struct {
     const TUndoObject* Object;
@@ -221,6 +224,7 @@ TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
                 {&forestry, &TFrameForestryProperties::FrameForestryPropertiesClass()},
                 {&undeveloped, &TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass()},
                 {&group, &TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass()},
+                {&feed, &TFrameFeed::FrameFeedClass()},
                 {&mob, nullptr}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(1, c.Object->GetCode()));
