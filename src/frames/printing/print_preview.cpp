@@ -28,8 +28,6 @@
 #include "platform/printer/qt/qt_printer.h"
 #include "platform/window/qt/qt_form_window.h"
 
-using namespace printing;
-
 namespace {
 
 constexpr int kItemRole = Qt::UserRole;
@@ -67,7 +65,7 @@ TPreviewPagePanel::TPreviewPagePanel(QWidget* AParent) : TCustomPanel(AParent) {
   SetColor(clWhite);
 }
 
-void TPreviewPagePanel::SetPicture(const TPrintPage* APage, int AWidth, int AHeight) {
+void TPreviewPagePanel::SetPicture(const printing::TPrintPage* APage, int AWidth, int AHeight) {
   FPage = APage;
   FPageWidth = AWidth;
   FPageHeight = AHeight;
@@ -204,16 +202,16 @@ TfrmPrintPreview::TfrmPrintPreview(printing::TPrintInfo& AQueue, QWidget* AParen
 
 TfrmPrintPreview::~TfrmPrintPreview() = default;
 
-TPrintItem* TfrmPrintPreview::ItemOf(const QTreeWidgetItem* ANode) {
+printing::TPrintItem* TfrmPrintPreview::ItemOf(const QTreeWidgetItem* ANode) {
   if (!ANode) return nullptr;
-  return reinterpret_cast<TPrintItem*>(ANode->data(0, kItemRole).value<quintptr>());
+  return reinterpret_cast<printing::TPrintItem*>(ANode->data(0, kItemRole).value<quintptr>());
 }
 
 int TfrmPrintPreview::ImageIndexOf(const QTreeWidgetItem* ANode) {
   return ANode ? ANode->data(0, kImageRole).toInt() : -1;
 }
 
-QTreeWidgetItem* TfrmPrintPreview::NodeOf(const TPrintItem* AItem) const {
+QTreeWidgetItem* TfrmPrintPreview::NodeOf(const printing::TPrintItem* AItem) const {
   for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
     if (ItemOf(TreeView1->topLevelItem(i)) == AItem) return TreeView1->topLevelItem(i);
   return nullptr;
@@ -287,7 +285,7 @@ void TfrmPrintPreview::SizePagePanel() {
                        height);
 }
 
-void TfrmPrintPreview::RefreshNode(QTreeWidgetItem* ANode, const TPrintItem& AItem) {
+void TfrmPrintPreview::RefreshNode(QTreeWidgetItem* ANode, const printing::TPrintItem& AItem) {
   if (!ANode) return;
   ANode->setText(0, QString::fromStdString(AItem.FullCaption()));
   const int index = AItem.ImageIndex();
@@ -298,7 +296,7 @@ void TfrmPrintPreview::RefreshNode(QTreeWidgetItem* ANode, const TPrintItem& AIt
 void TfrmPrintPreview::FillQueueTree() {
   TreeView1->clear();
   for (int i = 0; i < FQueue.Items().Count(); ++i) {
-    TPrintItem& item = FQueue.Items().GetItem(i);
+    printing::TPrintItem& item = FQueue.Items().GetItem(i);
     auto* node = new QTreeWidgetItem(TreeView1);  // owned by the tree
     node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
     RefreshNode(node, item);
@@ -395,8 +393,8 @@ void TfrmPrintPreview::TreeView1MouseUp(QPoint AAt) {
   }
   QTreeWidgetItem* node = TreeView1->itemAt(AAt);
   const bool overNode = node && ItemOf(node);
-  TPrintItem* drop = overNode ? ItemOf(node) : nullptr;
-  TPrintItem* dragged = FDragObject;
+  printing::TPrintItem* drop = overNode ? ItemOf(node) : nullptr;
+  printing::TPrintItem* dragged = FDragObject;
   EndDrag();
   if (!drop || !dragged) return;
   FQueue.Items().Swap(dragged, drop);
@@ -468,12 +466,12 @@ void TfrmPrintPreview::btnLargerClick() { SetScale(std::min(100, FQueue.Percent 
 void TfrmPrintPreview::btnOnePageClick() { SetScale(FOnePageScale); }
 
 void TfrmPrintPreview::mnuPrintItemPopup() {
-  itmStartNewPage->setChecked(FSelItem && FSelItem->Position == ppNewPage);
+  itmStartNewPage->setChecked(FSelItem && FSelItem->Position == printing::ppNewPage);
 }
 
 void TfrmPrintPreview::itmStartNewPageClick() {
   if (!FSelItem) return;
-  FSelItem->Position = FSelItem->Position == ppNewPage ? ppDefault : ppNewPage;
+  FSelItem->Position = FSelItem->Position == printing::ppNewPage ? printing::ppDefault : printing::ppNewPage;
   Measure();
   Rebuild();
   FPageNum = FSelItem->StartsOnPage() - 1;
