@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/day_number.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
@@ -72,6 +73,14 @@ inline void Build(TFarm& AFarm, const std::string& AName = "Hill Farm") {
   AddMob(romney, "Ewe Hoggets", 1, 300, 40);
   TEnterprise& angus = *enterprises.FindOrCreateEnterprise1("Angus", spBeef);
   AddMob(angus, "R2 Steers", 1, 60, 450);
+}
+
+// An event of the type on the day in the mob's list, the list's sets rebuilt.
+inline TMobEvent& AddEvent(TMob& AMob, int AType, int AYear, int AMonth, int ADay) {
+  TMobEvent& event = *AMob.GetEvents().AddByType(AType);
+  event.SetEventDate(EncodeDate(AYear, AMonth, ADay));
+  AMob.GetEvents().RefreshSets();
+  return event;
 }
 
 }  // namespace hill_farm

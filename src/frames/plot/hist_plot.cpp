@@ -42,6 +42,13 @@ void THistPlot::SetHist2(THist* AHist) {
   Watch(AHist);
 }
 
+void THistPlot::ForgetHists() {
+  FHist1 = nullptr;
+  FHist2 = nullptr;
+  UpdateRanges();
+  Changed();
+}
+
 void THistPlot::SetAutoXRange(bool AValue) {
   if (FAutoXRange == AValue) return;
   FAutoXRange = AValue;

@@ -47,6 +47,9 @@ public:
 
   // The axis ranges from the distributions present (assigned and not empty).
   void UpdateRanges();
+  // Lets go of both distributions without touching them, for a holder that cleared their OnChange itself and whose
+  // distributions may be gone already.
+  void ForgetHists();
 
 private:
   template <typename T>

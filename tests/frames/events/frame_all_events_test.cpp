@@ -65,20 +65,12 @@ protected:
   }
 
   TMob& Mob(const std::string& AName) const {
-    for (int e = 0; e < Farm.GetPlan()->GetEnterprises().GetCount(); ++e) {
-      TMobList& mobs = Farm.GetPlan()->GetEnterprises().GetEnterprise(e)->GetMobs();
-      for (int m = 0; m < mobs.GetCount(); ++m)
-        if (mobs.GetMob(m)->GetName() == AName) return *mobs.GetMob(m);
-    }
+    if (TMob* mob = Farm.GetPlan()->GetEnterprises().FindMobByName(AName)) return *mob;
     throw std::logic_error("no mob " + AName);
   }
 
-  // An event of the type dated on the day, the mob's sets rebuilt.
   static TMobEvent& AddEvent(TMob& AMob, int AType, int AYear, int AMonth, int ADay) {
-    TMobEvent& event = *AMob.GetEvents().AddByType(AType);
-    event.SetEventDate(EncodeDate(AYear, AMonth, ADay));
-    AMob.GetEvents().RefreshSets();
-    return event;
+    return hill_farm::AddEvent(AMob, AType, AYear, AMonth, ADay);
   }
 
   std::vector<std::string> Captions() const {

@@ -53,10 +53,7 @@ protected:
   ~FrameEventPropertiesTest() override { SetGlobalPalette(nullptr); }
 
   TMobEvent& AddWeighing(int AYear, int AMonth, int ADay) {
-    TMobEvent& event = *Ewes->GetEvents().AddByType(etWeight);
-    event.SetEventDate(EncodeDate(AYear, AMonth, ADay));
-    Ewes->GetEvents().RefreshSets();
-    return event;
+    return hill_farm::AddEvent(*Ewes, etWeight, AYear, AMonth, ADay);
   }
 
   TFakeClock Clock{EncodeDate(2025, 8, 17) + 0.5};
