@@ -49,6 +49,7 @@
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/core/farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
@@ -479,6 +480,9 @@ void TfrmTovrelSBMain::FormClose() {
   }
   FFarms.GetAppLog().LogToFile("Close Form");
   FBackup->Stop();
+  Guarded([&] {
+    for (int i = 0; i < FFarms.GetFarms().GetCount(); ++i) FarmCloudUnlock(*FFarms.GetFarms().GetFarm(i));
+  });
   Guarded([&] { FBackup->Tick(); });
   try {
     TQtFormWindow form(*this);
@@ -489,6 +493,20 @@ void TfrmTovrelSBMain::FormClose() {
   } catch (const std::exception& e) {
     GetErrorDisplay().ShowError(e.what());
   }
+  Guarded([&] {
+    if (const int pending = FarmCloudUpdatedFileCount(); pending > 0 && FarmCloudOffline()) {
+      GetMessagePrompt().Show(OfflineAtCloseMessage(pending), TPromptKind::Warning, {TPromptButton::OK});
+      FFarms.GetAppLog().LogToFile("Show offline message at close, " + std::to_string(pending) + " file(s) pending.");
+    }
+    FarmCloudSynchronise(false, true, true);
+  });
+}
+
+std::string TfrmTovrelSBMain::OfflineAtCloseMessage(int AFiles) {
+  return (AFiles == 1 ? std::string("One file has ") : std::to_string(AFiles) + " files have ") +
+         "been modified, but not yet uploaded because this session is offline.\r" + (AFiles == 1 ? "It " : "They ") +
+         "will be uploaded in your next online session.\r\rIf you are connected to the internet, consider relaunching "
+         "Tovrel now.";
 }
 
 // Window events.

@@ -108,6 +108,8 @@ public:
   bool FormCloseQuery();
   // The closing steps, once the close is agreed.
   void FormClose();
+  // The warning shown at close while AFiles (> 0) cloud files wait for upload and the session is offline.
+  static std::string OfflineAtCloseMessage(int AFiles);
 
   // How many times the tree was reloaded, for tests of the change path.
   int TreeLoads() const { return FTreeLoads; }

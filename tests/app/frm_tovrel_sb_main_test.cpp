@@ -60,6 +60,7 @@
 #include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_held_keys.h"
+#include "support/fake_farm_cloud_link.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
@@ -620,6 +621,8 @@ TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {
 
 TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
   TFakeDialogRunner runner;
+  TFakeFarmCloudLink cloud;
+  cloud.UpdatedFiles = 3;
   TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
   TFarm& dale = navigator_farm::AddFarm(Set(), "Dale");
   hill.SetSaved(false);
@@ -644,14 +647,35 @@ TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("[MAIN]"), std::string::npos);
   }
-  // Agreed, the window closes, stores its place and makes its last backup of what changed.
+  EXPECT_EQ(cloud.Unlocks, 0);
+  EXPECT_TRUE(cloud.Calls.empty());
+  EXPECT_TRUE(FPrompt.Shown().empty());
+  // Agreed, the window closes: it releases every farm's cloud lock, makes its last backup of what changed, stores its
+  // place, warns of the files an offline session could not upload and synchronises a last time.
   runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
   runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(closed);
+  EXPECT_EQ(cloud.Unlocks, 2);
+  EXPECT_EQ(window.Recovery().GetCount(), backups + 1);
   std::ifstream in(forms);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("[MAIN]"), std::string::npos);
+  ASSERT_EQ(FPrompt.Shown().size(), 1U);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, TfrmTovrelSBMain::OfflineAtCloseMessage(3));
+  EXPECT_EQ(FPrompt.Shown()[0].Kind, TPromptKind::Warning);
+  EXPECT_EQ(cloud.Calls, (std::vector<std::string>{"Synchronise 011"}));
+  const std::string logged = Set().GetAppLog().GetRecentLogItem(1);
+  EXPECT_NE(logged.find("Show offline message at close, 3 file(s) pending."), std::string::npos) << logged;
+}
+
+TEST(MainWindowClosing, OfflineWarningCountsTheFiles) {
+  EXPECT_EQ(TfrmTovrelSBMain::OfflineAtCloseMessage(1),
+            "One file has been modified, but not yet uploaded because this session is offline.\rIt will be uploaded in "
+            "your next online session.\r\rIf you are connected to the internet, consider relaunching Tovrel now.");
+  EXPECT_EQ(TfrmTovrelSBMain::OfflineAtCloseMessage(3),
+            "3 files have been modified, but not yet uploaded because this session is offline.\rThey will be uploaded "
+            "in your next online session.\r\rIf you are connected to the internet, consider relaunching Tovrel now.");
 }
 
 // The program's own pages: "Properties" of the farm, an enterprise, a pastoral block and a block group shows its
