@@ -37,11 +37,14 @@
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
+#include "frames/properties/feeds/frame_feed.h"
+#include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "controls/buttons/panel_button.h"
+#include "model/feed/feed_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -679,7 +682,8 @@ TEST(MainWindowClosing, OfflineWarningCountsTheFiles) {
 }
 
 // The program's own pages: "Properties" of the farm, an enterprise, a pastoral block and a block group shows its
-// property page in the workspace, and the farm's page opens an undo point named after it.
+// property page in the workspace, and the farm's page opens an undo point named after it; the farm's "Crops & Feeds"
+// shows its feeds.
 TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TPlan& plan = *farm.GetPlan();
@@ -704,4 +708,11 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   Select(&plan.GetBlocks().GetForestry());
   window.MenuPanelSelect("Properties");
   EXPECT_NE(dynamic_cast<TFrameBlockGroupProperties*>(window.Frame()), nullptr);
+  // The farm's feed database: the feeds page, which shows the sheet of its selected feed.
+  farm.GetFeeds().AddFeed("Hay", fcConserved, "bales", 500, 85, 10, 80, 65, 50, 2, 60, 0, 0, 0, 0);
+  Select(&farm);
+  window.MenuPanelSelect("Crops & Feeds");
+  auto* feeds = dynamic_cast<TFrameFeeds*>(window.Frame());
+  ASSERT_NE(feeds, nullptr);
+  EXPECT_NE(dynamic_cast<TFrameFeed*>(feeds->GetSubFrame()), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "frames/pages/frame_quality.h"
 #include "frames/pages/frame_wool_prices.h"
 #include "frames/properties/feeds/frame_feed.h"
+#include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
@@ -56,6 +57,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass());
   ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
   ARegistry.Register(TFrameFeed::FrameFeedClass());
+  ARegistry.Register(TFrameFeeds::FrameFeedsClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameRepro::FrameReproClass());

@@ -39,10 +39,6 @@ TPanelButton* AddListButton(TPanelFrame& AStrip, const char* ACaption) {
   return button;
 }
 
-void LogListStep(const std::string& AAction, const std::string& AElement) {
-  if (TUndoLog* log = FindUndoLog()) log->Add(AAction, AElement, "");
-}
-
 }  // namespace
 
 TFrameList::TFrameList(QWidget* AOwner) : TFrameReport(AOwner), ImageListSB(MakeMenuImages()) {
@@ -125,6 +121,10 @@ const TViewFrameClass& TFrameList::FrameListClass() {
 }
 
 const TViewFrameClass& TFrameList::GetFrameClass() const { return FrameListClass(); }
+
+void TFrameList::LogListStep(const std::string& AAction, const std::string& AElement) {
+  if (TUndoLog* log = FindUndoLog()) log->Add(AAction, AElement, "");
+}
 
 // The virtual operations.
 

@@ -89,6 +89,9 @@ public:
   TBitmapImageList ImageListSB;
 
 protected:
+  // Adds the undo-log entry of a list command (action and element), when there is an undo log.
+  static void LogListStep(const std::string& AAction, const std::string& AElement);
+
   TFrameDisplay* FFrame = nullptr;          // the detail frame; owned, a child of pnlClient
   TStoreObject* FSubObject = nullptr;       // the selected item, in FList
   TFarm* FFarm = nullptr;                   // of the selected object, set by Refresh

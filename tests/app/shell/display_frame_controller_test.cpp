@@ -22,6 +22,7 @@
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_windows.h"
 #include "frames/properties/feeds/frame_feed.h"
+#include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
@@ -230,6 +231,18 @@ TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
     SCOPED_TRACE(std::string(1, c.Object->GetCode()));
     EXPECT_EQ(controller.FrameByName(c.Object, -1, "Properties"), c.Want);
   }
+}
+
+// "Crops & Feeds" and "Report" give the feeds page whatever the object.
+TEST(DisplayFrameController, CropsAndFeedsGiveTheFeedsPage) {
+  TCodeObject farm('F'), mob('M');
+  TFeed feed(nullptr);
+  const TDisplayFrameController controller;
+  for (const TUndoObject* object : std::initializer_list<const TUndoObject*>{&farm, &mob, &feed})
+    for (const char* view : {"Crops & Feeds", "Report"}) {
+      SCOPED_TRACE(std::string(1, object->GetCode()) + " " + view);
+      EXPECT_EQ(controller.FrameByName(object, -1, view), &TFrameFeeds::FrameFeedsClass());
+    }
 }
 
 TEST_F(DisplayFrameControllerTest, VersionRewritesTheFileWithTheVersionLineWhateverTheObject) {
