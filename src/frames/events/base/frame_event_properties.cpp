@@ -3,6 +3,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <initializer_list>
+#include <utility>
 
 #include "common/draw/system_colors.h"
 #include "controls/base/bevel_panel.h"
@@ -10,6 +15,7 @@
 #include "controls/base/loading_scope.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/date_panel.h"
+#include "frames/base/header_image.h"
 #include "frames/events/list/frame_events.h"
 #include "frames/events/rules/event_header_rules.h"
 #include "import/crs_event.h"
@@ -32,6 +38,10 @@ constexpr int kBandHeight = 30;    // pixels
 constexpr int kBandLeft = 122;     // pixels
 constexpr int kDateWidth = 100;    // pixels
 constexpr int kCRSWidth = 34;      // pixels
+constexpr int kLogoHeight = 18;    // pixels
+constexpr TColour kFarmIQLogoFarm = 0x3C6400;  // red 0, green 100, blue 60
+constexpr TColour kFarmIQLogoIQ = 0x008CF0;    // red 240, green 140, blue 0
+constexpr TColour kCRSLogoRed = 0x1E1E96;      // red 150, green 30, blue 30
 constexpr int kMarginAround = 12;  // pixels
 
 // A label that passes double clicks to AHandler.
@@ -45,6 +55,35 @@ protected:
 private:
   std::function<void()> FHandler;
 };
+
+// The logo of a tool events are imported from, drawn by the program: the name in its colours on a white rounded
+// tile with a frame in AFrame, AWidth pixels wide or, with 0, as wide as the name needs. AParts are the name's
+// pieces, each in its own colour.
+QPixmap DrawLogo(int AWidth, TColour AFrame, std::initializer_list<std::pair<const char*, TColour>> AParts) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  int textWidth = 0;
+  for (const auto& [text, colour] : AParts) textWidth += metrics.horizontalAdvance(QString::fromUtf8(text));
+  const int width = AWidth > 0 ? AWidth : textWidth + 8;
+  QPixmap pixmap(width, kLogoHeight);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(ToQColor(AFrame), 1));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(QRectF(0.5, 0.5, width - 1, kLogoHeight - 1), 4, 4);
+  painter.setFont(font);
+  int x = (width - textWidth) / 2;
+  const int baseline = (kLogoHeight + metrics.ascent() - metrics.descent()) / 2;
+  for (const auto& [text, colour] : AParts) {
+    painter.setPen(ToQColor(colour));
+    painter.drawText(x, baseline, QString::fromUtf8(text));
+    x += metrics.horizontalAdvance(QString::fromUtf8(text));
+  }
+  return pixmap;
+}
 
 }  // namespace
 
@@ -70,10 +109,13 @@ TFrameEventProperties::TFrameEventProperties(QWidget* AOwner) : TFrameDisplay(AO
   pnlEventHeaderLeft->SetAlign(alLeft);
   pnlEventHeaderLeft->SetBevelOuter(bvNone);
   pnlEventHeaderLeft->resize(kBandLeft, kBandHeight);
-  imgPopout2 = new QLabel(pnlEventHeaderLeft);
-  imgPopout2->setGeometry(2, 6, 17, 17);
+  imgPopout2 = new THeaderImage(THeaderImage::hiPopout, pnlEventHeaderLeft);
+  imgPopout2->move(2, 6);
+  imgPopout2->OnMouseUp = [this](bool ACtrl) { PopoutMouseUp(ACtrl); };
   edtDate = new TDatePanel(pnlEventHeaderLeft);
   edtDate->setGeometry(20, 4, kDateWidth, 21);
+  // The field takes the whole control: the date panel has no caption here.
+  edtDate->SetFieldWidth(kDateWidth);
   edtDate->SetFormat("dd mmm yy");
   edtDate->SetEllipsis(true);
   edtDate->SetOnValidate([this](QWidget&) { edtDateValidate(); });
@@ -83,16 +125,18 @@ TFrameEventProperties::TFrameEventProperties(QWidget* AOwner) : TFrameDisplay(AO
   pnlCRS->SetBevelOuter(bvNone);
   pnlCRS->resize(kCRSWidth, kBandHeight);
   imgCRS = new TClickLabel(pnlCRS, [this] { ShowSourceDetails(); });
-  imgCRS->setText(QStringLiteral("CRS"));
-  imgCRS->setGeometry(2, 6, kCRSWidth - 4, 18);
+  imgCRS->setPixmap(DrawLogo(kCRSWidth - 4, kCRSLogoRed, {{"CRS", kCRSLogoRed}}));
+  imgCRS->setGeometry(2, 6, kCRSWidth - 4, kLogoHeight);
   pnlCRS->hide();
   pnlFarmIQ = new TCustomPanel(pnlEventHeader);
   pnlFarmIQ->SetAlign(alRight);
   pnlFarmIQ->SetBevelOuter(bvNone);
-  pnlFarmIQ->resize(44, kBandHeight);
   Image1 = new TClickLabel(pnlFarmIQ, [this] { ShowSourceDetails(); });
-  Image1->setText(QStringLiteral("FarmIQ"));
-  Image1->setGeometry(2, 6, 40, 18);
+  const QPixmap farmIQ = DrawLogo(0, kFarmIQLogoFarm, {{"Farm", kFarmIQLogoFarm}, {"IQ", kFarmIQLogoIQ}});
+  Image1->setPixmap(farmIQ);
+  Image1->setGeometry(2, 6, farmIQ.width(), kLogoHeight);
+  // Sized to its logo.
+  pnlFarmIQ->resize(farmIQ.width() + 4, kBandHeight);
   pnlFarmIQ->hide();
 
   pnlEventHdrClient = new TCustomPanel(pnlEventHeader);

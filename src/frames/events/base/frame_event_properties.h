@@ -10,6 +10,7 @@ class QLabel;
 class TBevelPanel;
 class TCalendar;
 class TDatePanel;
+class THeaderImage;
 class TMob;
 class TMobEvent;
 
@@ -62,7 +63,7 @@ public:
   TCustomPanel* PanelFront;
   TBevelPanel* pnlEventHeader;
   TCustomPanel* pnlEventHeaderLeft;
-  QLabel* imgPopout2;
+  THeaderImage* imgPopout2;  // opens the editor again in a floating window (with Ctrl on the shelf)
   TDatePanel* edtDate;
   TCustomPanel* pnlEventHdrClient;
   QLabel* lblEventHeader;

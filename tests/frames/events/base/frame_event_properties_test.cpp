@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
 
 #include <string>
 
@@ -13,6 +16,9 @@
 #include "controls/base/custom_panel.h"
 #include "controls/fields/date_panel.h"
 #include "controls/palette/tovrel_palette.h"
+#include "frames/base/header_image.h"
+#include "frames/hosting/form_registry.h"
+#include "frames/hosting/view_form.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
 #include "model/core/farm.h"
@@ -95,7 +101,12 @@ TEST_F(FrameEventPropertiesTest, ImportedEventsShowTheirLogoAndAReadOnlyDate) {
   EXPECT_TRUE(Editor.cbxActual->isHidden());
   EXPECT_TRUE(Editor.edtDate->GetReadOnly());
   EXPECT_EQ(Editor.pnlEventHeader->GetColor(), static_cast<TColour>(0xA18401));
-  GrabWidget(Editor, 594, 343, "event_editor_farmiq");
+  const QImage farmIQImage = GrabWidget(Editor, 594, 343, "event_editor_farmiq");
+  // The logo is a picture: a white tile with the name in green and orange.
+  const QRect farmIQLogo(Editor.Image1->mapTo(&Editor, QPoint(0, 0)), Editor.Image1->size());
+  EXPECT_GT(CountPixels(farmIQImage, farmIQLogo, QColor(255, 255, 255)), 100);
+  EXPECT_GT(CountPixels(farmIQImage, farmIQLogo, QColor(0, 100, 60)), 10);
+  EXPECT_GT(CountPixels(farmIQImage, farmIQLogo, QColor(240, 140, 0)), 5);
 
   TMobEvent& crs = AddWeighing(2025, 9, 10);
   crs.GetCRS().GetID().SetValue("CRS-7");
@@ -105,7 +116,10 @@ TEST_F(FrameEventPropertiesTest, ImportedEventsShowTheirLogoAndAReadOnlyDate) {
   EXPECT_TRUE(Editor.cbxActual->isHidden());
   EXPECT_TRUE(Editor.edtDate->GetReadOnly());
   EXPECT_EQ(Editor.pnlEventHeader->GetColor(), static_cast<TColour>(0x92C9C9));
-  GrabWidget(Editor, 594, 343, "event_editor_crs");
+  const QImage crsImage = GrabWidget(Editor, 594, 343, "event_editor_crs");
+  const QRect crsLogo(Editor.imgCRS->mapTo(&Editor, QPoint(0, 0)), Editor.imgCRS->size());
+  EXPECT_GT(CountPixels(crsImage, crsLogo, QColor(255, 255, 255)), 100);
+  EXPECT_GT(CountPixels(crsImage, crsLogo, QColor(150, 30, 30)), 20);
 }
 
 TEST_F(FrameEventPropertiesTest, CardIsCentredAndTheDefaultSizeHoldsIt) {
@@ -167,4 +181,40 @@ TEST_F(FrameEventPropertiesTest, ALockedFrameOrASystemEventHasAReadOnlyDate) {
   TMobEvent* opening = Ewes->GetEvents().GetDisplay().GetEvent(0);
   Editor.SetSelObject(opening);
   EXPECT_EQ(Editor.edtDate->GetReadOnly(), !opening->CanEdit);
+}
+
+TEST_F(FrameEventPropertiesTest, TheDateFieldFillsItsControlFromTheLeftEdge) {
+  TMobEvent& weighing = AddWeighing(2025, 9, 3);
+  Editor.SetSelObject(&weighing);
+  EXPECT_EQ(Editor.edtDate->FieldRect().Left, 0);
+  const QImage image = GrabWidget(Editor, 594, 343, "event_editor_date");
+  const QPoint date = Editor.edtDate->mapTo(&Editor, QPoint(0, 0));
+  // The field's white runs from its frame at the left edge, not from a strip of band colour.
+  EXPECT_GT(CountPixels(image, QRect(date.x() + 1, date.y() + 2, 3, 17), QColor(255, 255, 255)), 30);
+  EXPECT_EQ(CountPixels(image, QRect(date.x(), date.y(), 30, 21), QColor(224, 224, 224)), 0);
+}
+
+TEST_F(FrameEventPropertiesTest, ReleasingTheMouseOnThePopOutPictureOpensTheEditorInAFloatingWindow) {
+  TFormRegistry forms;
+  SetFormRegistry(&forms);
+  struct TRestore {
+    TFormRegistry& Forms;
+    ~TRestore() {
+      Forms.Clear();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      SetFormRegistry(nullptr);
+    }
+  } restore{forms};
+  TMobEvent& weighing = AddWeighing(2025, 9, 3);
+  Editor.SetSelObject(&weighing);
+  EXPECT_FALSE(Editor.imgPopout2->isHidden());
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(8, 8), QPointF(8, 8), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(Editor.imgPopout2, &release);
+  ASSERT_EQ(forms.Count(), 1);
+  auto* popped = dynamic_cast<TFrameEventProperties*>(forms.GetForm(0)->Frame());
+  ASSERT_NE(popped, nullptr);
+  EXPECT_EQ(popped->GetEvent(), &weighing);
+  EXPECT_TRUE(popped->imgPopout2->isHidden());
+  EXPECT_EQ(Editor.GetEvent(), &weighing);
 }
