@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kClientWidth = 455;  // pixels
 constexpr int kClientHeight = 97;  // pixels
-constexpr int kFieldWidth = 330;   // pixels
+constexpr int kTitleFieldWidth = 330;   // pixels
 
 TStringPanel* MakeField(QWidget* AParent, const std::string& ACaption, int ATop) {
   auto* field = new TStringPanel(AParent);
@@ -21,7 +21,7 @@ TStringPanel* MakeField(QWidget* AParent, const std::string& ACaption, int ATop)
   field->SetCaption(ACaption);
   field->SetFont(TFont{.Name = "Arial", .Size = 9});
   field->SetFieldFont(TFont{.Name = "Tahoma", .Size = 9});
-  field->SetFieldWidth(kFieldWidth);
+  field->SetFieldWidth(kTitleFieldWidth);
   return field;
 }
 
