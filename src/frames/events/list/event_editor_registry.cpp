@@ -3,6 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "frames/events/editors/frame_adjust.h"
+#include "frames/events/editors/frame_mgte_event.h"
+#include "frames/events/editors/frame_shear.h"
+#include "frames/events/editors/frame_velvet.h"
+#include "frames/events/editors/frame_weight.h"
+
 void TEventEditorRegistry::Register(int AType, const TViewFrameClass& AClass) {
   if (AType < 0 || AType >= kMobEventTypeCount || NeverEdited(AType))
     throw std::logic_error("Event type " + std::to_string(AType) + " has no editor.");
@@ -31,6 +37,10 @@ TEventEditorRegistry& GetEventEditors() {
   return registry;
 }
 
-void RegisterEventEditors(TEventEditorRegistry& /*ARegistry*/) {
-  // Each editor frame adds its class here as it is built: ARegistry.Register(etSale, TFrameSale::FrameSaleClass());
+void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
+  ARegistry.Register(etShear, TFrameShear::FrameShearClass());
+  ARegistry.Register(etWeight, TFrameWeight::FrameWeightClass());
+  ARegistry.Register(etVelvet, TFrameVelvet::FrameVelvetClass());
+  ARegistry.Register(etMgte, TFrameMgteEvent::FrameMgteEventClass());
+  ARegistry.Register(etAdjustNotUsed, TFrameAdjust::FrameAdjustClass());
 }

@@ -1,0 +1,84 @@
+#include "frames/events/editors/editor_fields.h"
+
+#include <QLabel>
+
+#include "common/draw/system_colors.h"
+#include "common/series/missing_single.h"
+#include "controls/fields/list_panel.h"
+#include "controls/fields/num_panel.h"
+#include "controls/fields/string_panel.h"
+
+namespace {
+
+template <typename TField>
+TField* AddField(QWidget* AParent, int ALeft, int ATop, int ACaptionWidth, int AFieldWidth,
+                 const std::string& ACaption) {
+  auto* field = new TField(AParent);
+  field->setGeometry(ALeft, ATop, ACaptionWidth + AFieldWidth, kEditorFieldHeight);
+  field->SetCaption(ACaption);
+  field->SetCaptionWidth(ACaptionWidth);
+  field->SetFieldWidth(AFieldWidth);
+  field->SetReadOnlyColor(kEditorReadOnlyColor);
+  return field;
+}
+
+}  // namespace
+
+TNumPanel* AddNumField(QWidget* AParent, int ALeft, int ATop, int ACaptionWidth, int AFieldWidth,
+                       const std::string& ACaption, int ADecimals, const std::string& ASuffix) {
+  TNumPanel* field = AddField<TNumPanel>(AParent, ALeft, ATop, ACaptionWidth, AFieldWidth, ACaption);
+  field->SetDecimals(ADecimals);
+  field->SetSuffix(ASuffix);
+  return field;
+}
+
+TListPanel* AddListField(QWidget* AParent, int ALeft, int ATop, int ACaptionWidth, int AFieldWidth,
+                         const std::string& ACaption) {
+  TListPanel* field = AddField<TListPanel>(AParent, ALeft, ATop, ACaptionWidth, AFieldWidth, ACaption);
+  field->SetStyle(TListPanel::csDropDownList);
+  return field;
+}
+
+TStringPanel* AddTextField(QWidget* AParent, int ALeft, int ATop, int ACaptionWidth, int AFieldWidth,
+                           const std::string& ACaption) {
+  return AddField<TStringPanel>(AParent, ALeft, ATop, ACaptionWidth, AFieldWidth, ACaption);
+}
+
+void ValidateFocused(std::initializer_list<TEditPanel*> AFields) {
+  for (TEditPanel* field : AFields)
+    if (field && field->Focused()) field->Validate();
+}
+
+void SetReadOnlyColors(std::initializer_list<TEditPanel*> AFields, bool AShared) {
+  for (TEditPanel* field : AFields) field->SetReadOnlyColor(AShared ? kEditorReadOnlyColor : clBtnFace);
+}
+
+void ShowMaybeMissing(TNumPanel& AField, float AValue, bool AMissing) {
+  AField.SetAllowMissing(true);
+  if (AMissing) {
+    AField.SetIsMissing(true);
+  } else {
+    AField.SetValue(AValue);
+  }
+}
+
+void StoreMaybeMissing(TMissingSingle& AValue, TNumPanel& AField) {
+  if (AField.GetIsMissing()) {
+    AValue.SetMissing(true);
+  } else {
+    AValue.SetValue(AField.GetValue());
+  }
+}
+
+QLabel* AddGridLabel(QWidget* AParent, int ALeft, int ATop, int AWidth, const std::string& AText) {
+  auto* label = new QLabel(QString::fromStdString(AText), AParent);
+  label->setWordWrap(true);
+  label->setGeometry(ALeft, ATop - 2, AWidth, kEditorFieldHeight + 4);
+  return label;
+}
+
+TNumPanel* AddGridValue(QWidget* AParent, int ALeft, int ATop, int ADecimals, bool AReadOnly) {
+  TNumPanel* field = AddNumField(AParent, ALeft, ATop, 0, kGridValueWidth, "", ADecimals);
+  field->SetReadOnly(AReadOnly);
+  return field;
+}
