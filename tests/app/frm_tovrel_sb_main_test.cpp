@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
@@ -493,6 +494,45 @@ TEST_F(MainWindowTest, RestoreAndGroupOpenRefuseWhileFarmsAreOpen) {
     EXPECT_EQ(FDialogs.Asked().size(), asked);
     EXPECT_EQ(Set().GetFarms().GetCount(), c.farms);
   }
+}
+
+// With no farm open, a group file opens its farms in their order without becoming a recent file, and a backup of a
+// changed set restores its farms; each runs the change handler once the farms are in.
+TEST_F(MainWindowTest, GroupOpenAndRestoreReadTheStoredFarms) {
+  TfrmTovrelSBMain& window = Window();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (int i = 0; i < Set().GetFarms().GetCount(); ++i) found.push_back(Set().GetFarms().GetFarm(i)->GetName());
+    return found;
+  };
+  const std::vector<std::string> both = {"Hill", "Dale"};
+  navigator_farm::AddFarm(Set(), "Hill");
+  navigator_farm::AddFarm(Set(), "Dale");
+  const std::string group = (FFolder / "both.tvxg").string();
+  Set().GetFarms().SaveToFile(group);
+  Set().CloseAll();
+  const int recent = GetPersist().Recent().Count();
+  FDialogs.AnswerOpen({group});
+  int loads = window.TreeLoads();
+  window.FileOpenGroup();
+  EXPECT_EQ(names(), both);
+  EXPECT_EQ(window.TreeLoads(), loads + 1);
+  EXPECT_EQ(GetPersist().Recent().Count(), recent);
+
+  // A change makes the next tick of the shown window write a backup of the open farms.
+  window.show();
+  window.activateWindow();
+  QCoreApplication::processEvents();
+  Set().GetFarms().GetFarm(1)->SetName("Dale Changed");
+  static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
+  const int backups = window.Recovery().GetCount();
+  window.Backup().Tick();
+  ASSERT_EQ(window.Recovery().GetCount(), backups + 1);
+  Set().CloseAll();
+  loads = window.TreeLoads();
+  window.FileRecover(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Hill", "Dale Changed"}));
+  EXPECT_EQ(window.TreeLoads(), loads + 1);
 }
 
 TEST_F(MainWindowTest, SaveFollowsTheSelectionAndCopiesWaitOutsideAReadOnlySession) {
