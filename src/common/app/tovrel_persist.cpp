@@ -50,7 +50,8 @@ struct TWindowDefault {
 const TWindowDefault kWindowDefaults[] = {
     {"MAIN", 1000, 800},      {"CSVCOVERS", 450, 540}, {"COVEREVENTS", 800, 400},
     {"LWTEVENTS", 800, 400},  {"PGLIBRARY", 640, 400}, {"HELP", 900, 600},
-    {"MOBMATCH", 900, 600},   {"COVERCALC2", 900, 600}, {"CLOUDOPEN", 946, 680}};
+    {"MOBMATCH", 900, 600},   {"COVERCALC2", 900, 600}, {"CLOUDOPEN", 946, 680},
+    {"MODIFY", 600, 422}};
 constexpr int kOtherWindowWidth = 640;
 constexpr int kOtherWindowHeight = 480;
 
@@ -58,7 +59,7 @@ const TNamedInt kMarginDefaults[] = {
     {"WEDGEMOB", 200},    {"MAIN", 240},         {"MAINMENU", 150},    {"MAINBOTTOM", 240}, {"MAINRIGHT", 330},
     {"PREVIEW", 200},     {"PGR", 250},          {"TARGET", 300},      {"COVER", 180},      {"COVEREVENTS", 200},
     {"CORVITH", 330},     {"LASTIMPORT", 360},   {"LIVEWEIGHTS", 360}, {"COVERTABLE2", 450},
-    {"COVERCALC2", 450},  {"FRAMEWEDGEBASE", 200}, {"HELP", 300}};
+    {"COVERCALC2", 450},  {"FRAMEWEDGEBASE", 200}, {"HELP", 300},        {"MODIFY", 188}};
 constexpr int kMinimumMargin = 20;
 
 std::string LowerText(std::string_view AText) {

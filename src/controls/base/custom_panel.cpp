@@ -164,3 +164,12 @@ void Frame3D(TQtCanvas& ACanvas, TRect& ARect, TColour ATopColor, TColour ABotto
   ++ARect.Bottom;
   ++ARect.Right;
 }
+
+TCustomPanel* AddAlignedPanel(QWidget& AParent, TAlign AAlign, int AWidth, int AHeight) {
+  auto* panel = new TCustomPanel(&AParent);  // owned by the parent
+  panel->resize(AWidth, AHeight);
+  panel->SetBevelOuter(bvNone);
+  panel->SetAlign(AAlign);
+  AParent.layout()->addWidget(panel);
+  return panel;
+}

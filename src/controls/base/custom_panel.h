@@ -81,3 +81,6 @@ private:
 // The three-dimensional frame of the Windows VCL: the top and left edges in ATopColor, the bottom and right edges in
 // ABottomColor, AWidth pixels deep; the rectangle shrinks by the frame.
 void Frame3D(TQtCanvas& ACanvas, TRect& ARect, TColour ATopColor, TColour ABottomColor, int AWidth);
+
+// A borderless panel of that size added to AParent's aligned layout with that alignment; owned by AParent.
+TCustomPanel* AddAlignedPanel(QWidget& AParent, TAlign AAlign, int AWidth, int AHeight);

@@ -35,15 +35,6 @@ constexpr int kImageRole = Qt::UserRole + 1;
 
 int RoundToPixels(double AValue) { return static_cast<int>(std::nearbyint(AValue)); }
 
-TCustomPanel* AddPanel(QWidget& AParent, TAlign AAlign, int AWidth, int AHeight) {
-  auto* panel = new TCustomPanel(&AParent);  // owned by the parent
-  panel->resize(AWidth, AHeight);
-  panel->SetBevelOuter(bvNone);
-  panel->SetAlign(AAlign);
-  AParent.layout()->addWidget(panel);
-  return panel;
-}
-
 TPanelButton* AddButton(QWidget& AParent, int AX, int AWidth, const std::string& ACaption,
                         std::function<void()> AClick) {
   auto* button = new TPanelButton(&AParent);  // owned by the parent
@@ -123,7 +114,7 @@ TfrmPrintPreview::TfrmPrintPreview(printing::TPrintInfo& AQueue, QWidget* AParen
   setMinimumSize(545, 340);
   new TAlignLayout(this);
 
-  pnlBottom = AddPanel(*this, alBottom, 1122, 50);
+  pnlBottom = AddAlignedPanel(*this, alBottom, 1122, 50);
   btnLater = new QPushButton("Close (Print Later)", pnlBottom);
   btnLater->setGeometry(822, 9, 120, 32);
   btnLater->setDefault(true);
@@ -132,8 +123,8 @@ TfrmPrintPreview::TfrmPrintPreview(printing::TPrintInfo& AQueue, QWidget* AParen
   connect(btnLater, &QPushButton::clicked, this, [this] { GuardEvent([this] { btnLaterClick(); }); });
   connect(btnPrintNow, &QPushButton::clicked, this, [this] { GuardEvent([this] { btnPrintNowClick(); }); });
 
-  pnlLeft = AddPanel(*this, alLeft, 211, 700);
-  pnlButtons2 = AddPanel(*pnlLeft, alTop, 211, 34);
+  pnlLeft = AddAlignedPanel(*this, alLeft, 211, 700);
+  pnlButtons2 = AddAlignedPanel(*pnlLeft, alTop, 211, 34);
   btnProperties = AddButton(*pnlButtons2, 4, 40, "", [this] { btnPropertiesClick(); });
   btnProperties->SetGlyph(MakePreviewGlyph(pgProperties));
   btnProperties->setToolTip("Properties");
@@ -170,8 +161,8 @@ TfrmPrintPreview::TfrmPrintPreview(printing::TPrintInfo& AQueue, QWidget* AParen
   Splitter1->SetMinSize(50);
   layout()->addWidget(Splitter1);
 
-  pnlPageSide = AddPanel(*this, alClient, 900, 779);
-  pnlButtons1 = AddPanel(*pnlPageSide, alTop, 900, 34);
+  pnlPageSide = AddAlignedPanel(*this, alClient, 900, 779);
+  pnlButtons1 = AddAlignedPanel(*pnlPageSide, alTop, 900, 34);
   btnPageSetup = AddButton(*pnlButtons1, 4, 100, "Page Setup...", [this] { btnPageSetupClick(); });
   btnPrevPage = AddButton(*pnlButtons1, 116, 30, "", [this] { btnPrevPageClick(); });
   btnPrevPage->SetGlyph(MakePreviewGlyph(pgPrevPage));
@@ -184,7 +175,7 @@ TfrmPrintPreview::TfrmPrintPreview(printing::TPrintInfo& AQueue, QWidget* AParen
   btnLarger = AddButton(*pnlButtons1, 344, 30, "", [this] { btnLargerClick(); });
   btnLarger->SetGlyph(MakePreviewGlyph(pgLarger));
   btnOnePage = AddButton(*pnlButtons1, 796, 100, "Fit on One Page", [this] { btnOnePageClick(); });
-  pnlClient = AddPanel(*pnlPageSide, alClient, 900, 745);
+  pnlClient = AddAlignedPanel(*pnlPageSide, alClient, 900, 745);
   pnlClient->SetColor(clBtnShadow);
   pnlPage = new TPreviewPagePanel(pnlClient);
 

@@ -10,37 +10,15 @@
 
 #include "analysis/modify/modify.h"
 #include "analysis/modify/modify_object.h"
-#include "analysis/modify/modify_scene.h"
-#include "analysis/plantools/farm_generator.h"
 #include "common/app/undo_log.h"
 #include "common/day_number.h"
 #include "model/core/farm_data.h"
 #include "model/land/cover_log.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
-#include "support/fake_message_prompt.h"
+#include "support/modify_dialog_scene.h"
 
 namespace modify_session_test {
-
-// The overstocked ewes (August and September short) on the standard farm of 2026, with a change handler that counts
-// its calls as the main window's would.
-struct TSessionScene : TModifyScene {
-  // ABoth: kinds 0 and 2 (two enterprises); else kind 0 alone, whose search is short.
-  explicit TSessionScene(bool ABoth = true)
-      : TModifyScene(ABoth ? std::initializer_list<TStandardKindSize>{{0, 1000}, {2, 100}}
-                           : std::initializer_list<TStandardKindSize>{{0, 1000}}) {
-    TFarmGenerator::ScaleEnterprise(*Enterprises[0], 1.5);
-    Env.Set().SetOnChange([this](TFarmData&) { ++Notices; });
-    Settle();
-    Notices = 0;
-  }
-  // Lets the set's change timer run out, as the event loop would.
-  void Settle() { Env.Timers().AdvanceAll(TFarmData::kChangeDelay); }
-  int Covers() const { return Plan().GetCovers().GetCount(); }
-
-  TFakeMessagePrompt Prompt;
-  int Notices = 0;
-};
 
 // Row ticks and the selected row, as the dialog's list holds them.
 struct TRows {
@@ -49,7 +27,7 @@ struct TRows {
 };
 
 TEST(ModifySession, BeginAddsOneRatifiedEntryAndHoldsTheChangeNoticeUntilEnd) {
-  TSessionScene scene;
+  TModifyDialogScene scene;
   TUndoLog& log = scene.Env.UndoLog();
   const int entries = log.GetRatifiedCount();
   {
@@ -74,7 +52,7 @@ TEST(ModifySession, BeginAddsOneRatifiedEntryAndHoldsTheChangeNoticeUntilEnd) {
 TEST(ModifySession, TheCoversQuestionDeletesTheFarmLogOrEndsBeforeTheDialog) {
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok);
-    TSessionScene scene;
+    TModifyDialogScene scene;
     scene.Plan().GetCovers().SetMassOn(static_cast<int>(EncodeDate(2026, 10, 15)), 1500);
     TCoverLog& block = scene.Plan().GetPastoralBlocks().GetBlock(0)->GetCovers();
     block.SetMassOn(static_cast<int>(EncodeDate(2026, 11, 15)), 1700);
@@ -100,7 +78,7 @@ TEST(ModifySession, TheCoversQuestionDeletesTheFarmLogOrEndsBeforeTheDialog) {
 }
 
 TEST(ModifySession, MultipleChoiceTicksFollowTheRowsAndGoFollowsAnySelected) {
-  TSessionScene scene;
+  TModifyDialogScene scene;
   TModifySession session(scene.Plan(), TModifyKind::mkLwt);
   ASSERT_TRUE(session.Begin());
   EXPECT_EQ(session.ReadyHelp(),
@@ -141,7 +119,7 @@ TEST(ModifySession, MultipleChoiceTicksFollowTheRowsAndGoFollowsAnySelected) {
 }
 
 TEST(ModifySession, SingleChoiceKeepsTheSelectedRowTickedAndOneRowOnly) {
-  TSessionScene scene;
+  TModifyDialogScene scene;
   TModifySession session(scene.Plan(), TModifyKind::mkSupp);
   ASSERT_TRUE(session.Begin());
   EXPECT_FALSE(session.GetMultiple());
@@ -174,7 +152,7 @@ TEST(ModifySession, SingleChoiceKeepsTheSelectedRowTickedAndOneRowOnly) {
 TEST(ModifySession, CancelRestoresTheFarmByteForByteAndTheUndoLog) {
   for (const bool running : {false, true}) {
     SCOPED_TRACE(running);
-    TSessionScene scene(false);
+    TModifyDialogScene scene(false);
     scene.Plan().GetCovers().SetMassOn(static_cast<int>(EncodeDate(2026, 10, 15)), 1500);
     scene.Settle();
     scene.Notices = 0;
@@ -221,7 +199,7 @@ TEST(ModifySession, CancelRestoresTheFarmByteForByteAndTheUndoLog) {
 }
 
 TEST(ModifySession, OKKeepsTheChangesAndMarksThePlanOptimised) {
-  TSessionScene scene(false);
+  TModifyDialogScene scene(false);
   TModifySession session(scene.Plan(), TModifyKind::mkLwt);
   ASSERT_TRUE(session.Begin());
   TRows rows;

@@ -32,26 +32,10 @@
 #include "common/day_number.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
+#include "support/scripted_dialogs.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
-
-// Shows no dialog: records the class names and plays the user's part (OnShow) before answering.
-class TScriptedDialogs : public TDialogRunner {
-public:
-  TScriptedDialogs() { SetDialogRunner(this); }
-  ~TScriptedDialogs() override { SetDialogRunner(nullptr); }
-  TScriptedDialogs(const TScriptedDialogs&) = delete;
-  TScriptedDialogs& operator=(const TScriptedDialogs&) = delete;
-
-  TModalResult ShowModal(const std::string& AClassName, const std::function<TModalResult()>&) override {
-    Shown.push_back(AClassName);
-    return OnShow ? OnShow() : TModalResult::mrOK;
-  }
-
-  std::function<TModalResult()> OnShow;
-  std::vector<std::string> Shown;
-};
 
 // The navigator's farm "Home": Flock with Ewes (100 head at the start) and Hoggets, Cattle with Cows.
 class TreeDialogsTest : public ::testing::Test {

@@ -1,0 +1,55 @@
+#include "app/plantools/frm_modify_supp.h"
+
+#include <QPushButton>
+
+#include "analysis/modify/modify_supp.h"
+#include "app/plantools/modify_session.h"
+#include "controls/fields/num_panel.h"
+#include "model/feed/feed.h"
+
+TfrmModifySupp::TfrmModifySupp(QWidget* AParent) : TfrmModify("TfrmModifySupp", TModifyKind::mkSupp, AParent) {
+  resize(kClientWidth, kClientHeight);
+  ProgressBar1->show();
+  edtPct = AddField("Max % in Diet", "%", kMaxPct, kMaxPct);
+  edtPct->SetOnValidate([this](QWidget&) { edtPctValidate(); });
+}
+
+void TfrmModifySupp::FormShow() {
+  edtPct->SetValue(kMaxPct);
+  TakePct();
+  TfrmModify::FormShow();
+  // The stored place is the tools' shared one: this dialog keeps the width its field needs.
+  if (width() < kClientWidth) resize(kClientWidth, height());
+  btnGo->show();
+  btnGo->setEnabled(true);
+  SetHelp("Select a feed and maximum diet percentage, then click the Go button.");
+}
+
+void TfrmModifySupp::ShowFeedUnit() {
+  if (const auto* item = dynamic_cast<const TModifySuppFeed*>(Selected()); item && item->GetFeed())
+    SetLeftCaption(item->GetFeed()->GetUnitName() + " / month");
+}
+
+void TfrmModifySupp::ListView1Click() {
+  TfrmModify::ListView1Click();
+  ShowFeedUnit();
+}
+
+void TfrmModifySupp::TakePct() {
+  const float value = ClampField();
+  if (auto* tool = dynamic_cast<TModifySupp*>(Session().GetTool())) tool->SetMaxPct(value);
+}
+
+void TfrmModifySupp::edtPctValidate() {
+  TakePct();
+  ListView1Click();
+}
+
+void TfrmModifySupp::btnGoClick() {
+  ShowFeedUnit();
+  auto* tool = dynamic_cast<TModifySupp*>(Session().GetTool());
+  const auto* item = dynamic_cast<const TModifySuppFeed*>(Selected());
+  if (tool) tool->SetFeed(item ? item->GetFeed() : nullptr);
+  TakePct();
+  TfrmModify::btnGoClick();
+}
