@@ -17,6 +17,9 @@
 #include "app/files/parvolin_filer.h"
 #include "app/indicators/calendar_box.h"
 #include "app/indicators/status_box.h"
+#include "app/plantools/frm_modify.h"
+#include "app/plantools/modify_dialogs.h"
+#include "app/plantools/modify_menu.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
 #include "common/app/app_log.h"
@@ -35,6 +38,7 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/base/frame_display.h"
 #include "frames/hosting/form_registry.h"
+#include "frames/hosting/view_form.h"
 #include "frames/hosting/panel_registry.h"
 #include "frames/hosting/splitter.h"
 #include "frames/hosting/view_panel.h"
@@ -724,12 +728,12 @@ void TfrmTovrelSBMain::BuildMenus() {
 
   QMenu* modify = bar->addMenu("&Modify");
   modify->setObjectName("mnuModify");
-  AddEntry(modify, "itmModifyLiveWeight", "Reduce Live-Weight Gain...");
-  AddEntry(modify, "itmModifyGrowth", "Adjust Pasture Growth...");
-  AddEntry(modify, "itmModifyNitrogen", "Add Nitrogen...");
-  AddEntry(modify, "itmModifyStock", "Scale Stock Numbers...");
-  AddEntry(modify, "itmModifySupplement", "Feed a Supplement...");
-  AddEntry(modify, "itmModifySales", "Sell Stock...");
+  // "Calibrate Pasture..." follows the tools' rule; its page is not part of the program yet.
+  AddEntry(modify, "itmCalibratePasture", "Calibrate Pasture...");
+  modify->addSeparator();
+  for (const TModifyEntry& entry : ModifyEntries())
+    AddEntry(modify, entry.Item, entry.Caption, "", [this, kind = entry.Kind] { ShowModify(kind); });
+  QObject::connect(modify, &QMenu::aboutToShow, this, [this] { mnuModifyClick(); });
 
   QMenu* local = bar->addMenu("&Local");
   local->setObjectName("mnuLocal");
@@ -773,7 +777,8 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmSaveAsExtendedJSON", "itmJSONDaily", "itmJSONMonthly", "itmSaveAsZippedExtendedJSON", "itmZippedJSONDaily",
       "itmZippedJSONMonthly", "itmAddScenario", "itmSmaller", "itmLarger", "itmTextSize", "itmNewObject",
       "itmNewBlock", "itmNewSheep", "itmNewBeef", "itmNewDeer", "itmNewMob", "itmDuplicate", "itmDelete",
-      "itmScale", "itmRename", "itmTouch"};
+      "itmScale", "itmRename", "itmTouch", "itmModifyPasture", "itmModifyNitrogen", "itmModifySupps",
+      "itmModifyWeights", "itmModifyNumbers", "itmModifySales"};
   return kLanded;
 }
 
@@ -1214,3 +1219,36 @@ void TfrmTovrelSBMain::CalendarChanged() {
 }
 
 void TfrmTovrelSBMain::cbxAlignClick() { FFarms.SetAlignYears(cbxAlign->isChecked()); }
+
+// The Modify menu.
+
+void TfrmTovrelSBMain::mnuModifyClick() {
+  const TModifyMenuState state = ModifyMenuState(ReadModifyMenuInput(CurrentPlan(), FFarms.GetCurrent()));
+  const auto apply = [this](const char* AName, const TModifyMenuItemState& AState) {
+    if (QAction* action = Action(AName)) {
+      action->setVisible(AState.Visible);
+      action->setEnabled(AState.Enabled);
+      action->setText(QString::fromStdString(AState.Caption));
+    }
+  };
+  apply("itmCalibratePasture", state.Calibrate);
+  for (const TModifyEntry& entry : ModifyEntries()) apply(entry.Item, state.Tool(entry.Kind));
+}
+
+void TfrmTovrelSBMain::ShowModify(TModifyKind AKind) {
+  TModifyLauncher launcher(FFarms, {[this] { return CurrentPlan(); }, [this] { pnlStatusClick(); },
+                                    [this](TModifyKind AKind, TPlan& APlan) {
+                                      const std::unique_ptr<TfrmModify> dialog = MakeModifyDialog(AKind, this);
+                                      dialog->SetPlan(&APlan);
+                                      dialog->OnSearchRunning = [this](bool ARunning) { PauseWorkspace(ARunning); };
+                                      dialog->Execute();
+                                    }});
+  Guarded([&] { launcher.Launch(AKind); });
+}
+
+void TfrmTovrelSBMain::PauseWorkspace(bool APaused) {
+  // The worker changes and runs the model meanwhile: the workspace keeps its last image instead of reading it.
+  pnlMain->setUpdatesEnabled(!APaused);
+  if (TFormRegistry* forms = FindFormRegistry())
+    for (int i = 0; i < forms->Count(); ++i) forms->GetForm(i)->setUpdatesEnabled(!APaused);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/modify/modify_class.h"
 #include "app/shell/command_states.h"
 #include "app/shell/reopen_entries.h"
 #include "export/console/console_params.h"
@@ -159,6 +160,15 @@ public:
   void CalendarChanged();
   // The align check box was clicked (it holds the new state).
   void cbxAlignClick();
+  // The Modify menu as it opens: visibility, enabling and the verbs of the growth and numbers entries.
+  void mnuModifyClick();
+  // The launch handlers of the six tools (ShowAutoPGR ... ShowAutoSale, by kind): the status run, the
+  // already-feasible test, the log line and the tool's dialog on the current plan.
+  void ShowModify(TModifyKind AKind);
+  // While a search runs the workspace (tree, view menu, display frame, shelf and floating windows) keeps its last
+  // image and does not repaint from the model.
+  void PauseWorkspace(bool APaused);
+
   TStatusBox& StatusBox() const { return *FStatusBox; }
   TCalendarBox& CalendarBox() const { return *FCalendarBox; }
   TCustomPanel& AlignPanel() const { return *pnlAlignYears; }

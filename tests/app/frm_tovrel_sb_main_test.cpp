@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "app/files/parvolin_filer.h"
 #include "app/indicators/calendar_box.h"
 #include "app/indicators/status_box.h"
+#include "app/plantools/frm_modify.h"
+#include "app/plantools/modify_session.h"
+#include "analysis/modify/modify.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
 #include "common/app/feature.h"
@@ -57,6 +61,7 @@
 #include "model/core/plan.h"
 #include "model/land/blocks.h"
 #include "model/land/forestry_block_group.h"
+#include "model/land/pasture_model.h"
 #include "model/land/pastoral_block_list.h"
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
@@ -71,6 +76,7 @@
 #include "support/farm_set_env.h"
 #include "support/demo_farm.h"
 #include "support/navigator_farm.h"
+#include "support/scripted_dialogs.h"
 #include "support/qt/widget_grab.h"
 
 namespace fs = std::filesystem;
@@ -755,4 +761,54 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   auto* feeds = dynamic_cast<TFrameFeeds*>(window.Frame());
   ASSERT_NE(feeds, nullptr);
   EXPECT_NE(dynamic_cast<TFrameFeed*>(feeds->GetSubFrame()), nullptr);
+}
+
+TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASearch) {
+  TfrmTovrelSBMain& window = Window();
+  window.mnuModifyClick();
+  EXPECT_FALSE(window.Action("itmModifyPasture")->isEnabled());  // no farm
+
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&hill);
+  window.mnuModifyClick();
+  const bool longTerm = hill.GetLongTerm();
+  EXPECT_EQ(window.Action("itmModifyPasture")->text().toStdString(), "Adjust Pasture Growth...");
+  EXPECT_TRUE(window.Action("itmModifyPasture")->isEnabled());
+  EXPECT_TRUE(window.Action("itmCalibratePasture")->isEnabled());
+  EXPECT_EQ(window.Action("itmModifySales")->isVisible(), !longTerm);
+  EXPECT_EQ(window.Action("itmModifyNumbers")->isVisible(), longTerm);
+  window.pnlStatusClick();
+  window.mnuModifyClick();
+  const bool feasible = hill.GetPlan()->GetModel().GetStatus() == msFeasible;
+  EXPECT_EQ(window.Action("itmModifyPasture")->text().toStdString(),
+            feasible ? "Reduce Pasture Growth..." : "Increase Pasture Growth...");
+  EXPECT_EQ(window.Action("itmModifyWeights")->isEnabled(), !feasible);
+
+  // The growth tool opens whatever the status; its search runs with the workspace paused.
+  TScriptedDialogs driver;
+  bool pausedWhileRunning = false;
+  driver.OnShow = [&] {
+    auto* form = window.findChild<TfrmModify*>();
+    if (!form) return TModalResult::mrCancel;
+    form->SelectAll1Click();
+    form->btnGoClick();
+    form->Session().GetTool()->RequestStop();
+    pausedWhileRunning = !window.FrameHost().updatesEnabled() && !window.TreePanel().updatesEnabled();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (form->Session().GetRunning() && std::chrono::steady_clock::now() < until) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    form->btnCancelClick();
+    return TModalResult::mrCancel;
+  };
+  const int loads = window.TreeLoads();
+  window.Action("itmModifyPasture")->trigger();
+  EXPECT_EQ(driver.Shown, std::vector<std::string>{"TfrmModifyPGR"});
+  EXPECT_TRUE(pausedWhileRunning);
+  EXPECT_TRUE(window.FrameHost().updatesEnabled());
+  EXPECT_TRUE(window.TreePanel().updatesEnabled());
+  FEnv.Timers().AdvanceAll(TFarmData::kChangeDelay);
+  EXPECT_EQ(window.TreeLoads(), loads + 1);
+  EXPECT_EQ(window.findChild<TfrmModify*>(), nullptr);  // freed after use
 }
