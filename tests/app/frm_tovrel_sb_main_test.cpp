@@ -69,6 +69,7 @@
 #include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_held_keys.h"
+#include "support/fake_error_display.h"
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_printer.h"
@@ -453,6 +454,8 @@ TEST_F(MainWindowTest, FirstShowLoadsTheChosenStockClassScheme) {
   } kCases[] = {
       {"a scheme of the folder", "Hill Names", false, "Hill Names"},
       {"an unknown name", "Nowhere", false, "Tovrel Default"},
+      // The damaged file is reported; the others load and the choice still counts.
+      {"beside a damaged scheme file", "Hill Names", true, "Hill Names"},
   };
   {
     TStockClassScheme* scheme = schemes.Add();
@@ -461,13 +464,26 @@ TEST_F(MainWindowTest, FirstShowLoadsTheChosenStockClassScheme) {
   }
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
+    if (c.damaged) {
+      std::ofstream out(fs::path(folder) / "Broken.ini", std::ios::binary);
+      out << "[Ewes]\nRule0=00Lamb\nRule1=xxHogget\n";
+    }
     GetPersist().SetAsString(TStockClassSchemeList::kSettingKey, c.setting);
+    TFakeErrorDisplay errors;
     TfrmTovrelSBMain& window = Window();
     window.show();
     ASSERT_NE(schemes.Current(), nullptr);
     EXPECT_EQ(schemes.Current()->GetName(), c.current);
+    EXPECT_TRUE(window.isVisible());
+    if (c.damaged) {
+      ASSERT_EQ(errors.Shown().size(), 1U);
+      EXPECT_NE(errors.Shown()[0].find("\"Rule1\" in section \"Ewes\""), std::string::npos) << errors.Shown()[0];
+    } else {
+      EXPECT_TRUE(errors.Shown().empty());
+    }
     FWindow.reset();
   }
+  fs::remove(fs::path(folder) / "Broken.ini");
   schemes.SetCurrentByName(TStockClassSchemeList::kDefaultName);
   while (schemes.Count() > 1) schemes.DeleteScheme(schemes.GetScheme(schemes.Count() - 1));
 }
