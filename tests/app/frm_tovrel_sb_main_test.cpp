@@ -42,6 +42,7 @@
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
+#include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_block_group_properties.h"
@@ -743,9 +744,9 @@ TEST(MainWindowClosing, OfflineWarningCountsTheFiles) {
             "in your next online session.\r\rIf you are connected to the internet, consider relaunching Tovrel now.");
 }
 
-// The program's own pages: "Properties" of the farm, an enterprise, a pastoral block and a block group shows its
-// property page in the workspace, and the farm's page opens an undo point named after it; the farm's "Crops & Feeds"
-// shows its feeds.
+// The program's own pages: "Properties" of the farm, an enterprise, a pastoral block, a block group and a mob shows
+// its property page in the workspace, and the farm's page opens an undo point named after it; the farm's "Crops &
+// Feeds" shows its feeds.
 TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TPlan& plan = *farm.GetPlan();
@@ -770,6 +771,10 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   Select(&plan.GetBlocks().GetForestry());
   window.MenuPanelSelect("Properties");
   EXPECT_NE(dynamic_cast<TFrameBlockGroupProperties*>(window.Frame()), nullptr);
+  ASSERT_GT(plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetCount(), 0);
+  Select(plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0));
+  window.MenuPanelSelect("Properties");
+  EXPECT_NE(dynamic_cast<TFrameMobProperties*>(window.Frame()), nullptr);
   // The farm's feed database: the feeds page, which shows the sheet of its selected feed.
   farm.GetFeeds().AddFeed("Hay", fcConserved, "bales", 500, 85, 10, 80, 65, 50, 2, 60, 0, 0, 0, 0);
   Select(&farm);

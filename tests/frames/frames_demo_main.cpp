@@ -1,9 +1,9 @@
 // The farm tree beside the view menu in a window, for a person to try: it opens the demo farm, or the farm file
 // named on the command line, in the set of open farms and prints the page name of every row chosen. The tree's
 // context menus, commands and drag and drop work on the farm; Save and Close are printed, never done. The chosen row's
-// view is, for the selected object, the page of that name where one exists (the quality-assurance page, for
-// instance), else a demo page of the frame bases: "Properties" the card page, a feeds or supplements row the list of
-// the farm's feeds (New, Duplicate and Delete change the farm), "Financial" a container of three children, and every
+// view is, for the selected object, the page of that name where one exists (the quality-assurance page or a mob's
+// "Properties", for instance), else a demo page of the frame bases: "Properties" the card page, a feeds or
+// supplements row the list of the farm's feeds (New, Duplicate and Delete change the farm), "Financial" a container of three children, and every
 // other row the demo report frame (a plot and a table of the plan's mobs), so its Print button, preview, export, title
 // editor and copies can be tried.
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/pages/frame_cap_value1.h"
 #include "frames/pages/frame_dressing_out.h"
+#include "frames/pages/frame_mob_properties.h"
 #include "frames/pages/frame_qa.h"
 #include "frames/pages/frame_quality.h"
 #include "frames/pages/frame_wool_prices.h"
@@ -52,6 +53,7 @@ TFrameDisplay* MakeDemoPage(const std::string& APage, char ACode, QWidget* AHost
   if (APage == "Dressing Out") return new TFrameDressingOut(AHost);
   if (APage == "Wool & Velvet") return new TFrameWoolPrices(AHost);
   if (APage == "Events" && ACode == 'M') return new TFrameAllEventsDisplay(AHost);
+  if (APage == "Properties" && ACode == 'M') return new TFrameMobProperties(AHost);
   if (APage == "Properties") return new TDemoPropertyFrame(AHost);
   if (APage.find("Feed") != std::string::npos || APage.find("Supplement") != std::string::npos)
     return new TDemoListFrame(AHost);

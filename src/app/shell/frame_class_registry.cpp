@@ -4,6 +4,7 @@
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/pages/frame_cap_value1.h"
 #include "frames/pages/frame_dressing_out.h"
+#include "frames/pages/frame_mob_properties.h"
 #include "frames/pages/frame_qa.h"
 #include "frames/pages/frame_quality.h"
 #include "frames/pages/frame_wool_prices.h"
@@ -52,6 +53,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameWoolPrices::FrameWoolPricesClass());
   ARegistry.Register(TFrameFarmProperties::FrameFarmPropertiesClass());
   ARegistry.Register(TFrameEnterpriseProperties::FrameEnterprisePropertiesClass());
+  ARegistry.Register(TFrameMobProperties::FrameMobPropertiesClass());
   ARegistry.Register(TFramePastoralProperties::FramePastoralPropertiesClass());
   ARegistry.Register(TFrameForestryProperties::FrameForestryPropertiesClass());
   ARegistry.Register(TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass());

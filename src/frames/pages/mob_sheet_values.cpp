@@ -4,19 +4,30 @@
 
 #include "common/month_code.h"
 #include "common/persist/undo_object_pointer.h"
+#include "common/series/monthly_integer.h"
 #include "common/text/date_time_format.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
+#include "model/events/acquire.h"
+#include "model/events/event_list.h"
+#include "model/events/mob_event.h"
+#include "model/events/mob_event_type.h"
+#include "model/events/purchase.h"
 #include "model/finance/contract.h"
+#include "model/finance/contract_list.h"
+#include "model/finance/contract_lists.h"
 #include "model/stock/breed_list.h"
 #include "model/stock/breed_object.h"
 #include "model/stock/livestock_species.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_list_set.h"
 #include "model/stock/sex_object.h"
+#include "platform/prompt/message_prompt.h"
 
 namespace mob_sheet {
 
@@ -119,6 +130,64 @@ void ChooseContractKind(TMob& AMob, int AIndex) {
   if (type != AMob.GetContractType()) AMob.SetContractType(type);
   const auto* contract = dynamic_cast<const TContract*>(AMob.GetContractPointer().GetObject());
   if (contract && !ContractTypeInKind(contract->GetContractType(), AIndex)) AMob.GetContractPointer().SetObject(nullptr);
+}
+
+TContractItems ContractItems(TContractLists& AContracts, int AIndex) {
+  TContractItems items;
+  switch (AIndex) {
+    case 1:
+      AContracts.GetByWeightGain().FillItemList(items);
+      break;
+    case 2:
+      AContracts.GetDryMatter().FillItemList(items);
+      break;
+    default:
+      AContracts.GetGrazing().FillItemList(items);
+  }
+  return items;
+}
+
+const std::vector<std::string>& OwnershipItems() {
+  static const std::vector<std::string> items = {"Normal", "Grazing On-Farm", "Grazing Off-Farm"};
+  return items;
+}
+
+bool ChooseOwnership(TMob& AMob, int AIndex) {
+  const TOwnership ownership = AIndex == 1 ? osGrazedOn : AIndex == 2 ? osGrazedOff : osNormal;
+  if (ownership != osNormal) {
+    TEventList& events = AMob.GetEvents();
+    bool weanIn = false;
+    bool trades = false;
+    for (int i = 0; i < events.GetCount(); ++i) {
+      const int type = events.GetEvent(i)->GetEventType();
+      weanIn = weanIn || type == etWeanIn;
+      trades = trades || type == etSale || type == etPurchase;
+    }
+    if (weanIn) {
+      GetMessagePrompt().Show("Grazer mobs may not have animals being weaned in.", TPromptKind::Information, {});
+      return false;
+    }
+    if (trades) {
+      const TPromptButton answer = GetMessagePrompt().Show(
+          "Sales and Purchases will be converted to Transfers, with possible loss of pricing information. Continue?",
+          TPromptKind::Warning, {TPromptButton::Yes, TPromptButton::No});
+      if (answer != TPromptButton::Yes) return false;
+      events.ConvertEvents(true);
+    }
+  }
+  AMob.SetOwnership(ownership);
+  if (ownership == osNormal && AMob.GetContractPointer().GetObject()) AMob.GetContractPointer().SetObject(nullptr);
+  return true;
+}
+
+TAcquire* OpeningStateEvent(TMob& AMob) {
+  const TCalendar* cal = AMob.GetMobCalendar();
+  if (!cal) return nullptr;
+  const int first = cal->GetDisplay().GetStart1Code();
+  if (first == cal->GetRun().GetStart1Code()) return &AMob.GetEvents().GetInitialEvent();
+  AMob.GetMobPeriods().GetAllUnits()->RunIfNeeded();
+  TEventList& events = AMob.GetEvents();
+  return dynamic_cast<TAcquire*>(events.FindByUID(events.GetMonthInitialUID(1).GetByCode(first)));
 }
 
 bool ChooseBreed(TMob& AMob, const std::string& AName, bool ASire) {

@@ -5,6 +5,8 @@
 
 #include "model/finance/contract.h"
 
+class TAcquire;
+class TContractLists;
 class TMob;
 
 // What the mob's property page shows and does, free of any widget: the age captions and the conversion of a shown
@@ -44,6 +46,22 @@ TContractType ContractTypeForKind(TContractType ACurrent, int AIndex);
 // Contract kind AIndex chosen for AMob: its contract type becomes one of the kind (kept when it already is), and a
 // contract of another kind is removed.
 void ChooseContractKind(TMob& AMob, int AIndex);
+
+// "None", then the farm's contracts of kind AIndex (grazing, weight gain or dry matter), each with its contract.
+TContractItems ContractItems(TContractLists& AContracts, int AIndex);
+
+// The items of the "Ownership" field, in the order of TOwnership: "Normal", "Grazing On-Farm", "Grazing Off-Farm".
+const std::vector<std::string>& OwnershipItems();
+// Ownership item AIndex chosen for AMob. A grazing ownership is refused, with a message, for a mob with animals
+// weaned in; a mob with sales or purchases asks first whether they may become transfers, and anything but Yes
+// refuses. Refused: false, nothing written. Otherwise sales and purchases are converted, the ownership set and, for
+// "Normal", the contract removed.
+bool ChooseOwnership(TMob& AMob, int AIndex);
+
+// The event whose numbers the opening-state editor shows: the mob's opening event when the display range starts in
+// the run's first month; otherwise the month-initial event of the display range's first month, for which the mob's
+// period lists are run first (they make those events). None when the mob has no calendar or no such event.
+TAcquire* OpeningStateEvent(TMob& AMob);
 
 // The breed named AName of the mob's species becomes its sire breed (ASire) or its dam breed; a dairy mob's dam breed
 // becomes its sire breed too. A name of no breed of the species writes nothing and answers false.

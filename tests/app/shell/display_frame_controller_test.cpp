@@ -21,6 +21,7 @@
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_windows.h"
+#include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_block_group_properties.h"
@@ -207,8 +208,8 @@ TEST(DisplayFrameController, OnlyRegisteredClassesAnswer) {
   std::cout << "Frame classes not registered yet:" << missing << '\n';
 }
 
-// The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group and a feed
-// gives its property page.
+// The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group, a feed and a
+// mob gives its property page.
 TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
   TCodeObject farm('F'), enterprise('E'), group('W'), mob('M');
   TForestryBlock forestry(nullptr);
@@ -226,7 +227,7 @@ TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
                 {&undeveloped, &TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass()},
                 {&group, &TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass()},
                 {&feed, &TFrameFeed::FrameFeedClass()},
-                {&mob, nullptr}};
+                {&mob, &TFrameMobProperties::FrameMobPropertiesClass()}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(1, c.Object->GetCode()));
     EXPECT_EQ(controller.FrameByName(c.Object, -1, "Properties"), c.Want);
