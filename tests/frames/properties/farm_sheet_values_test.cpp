@@ -18,6 +18,7 @@
 #include "model/core/plan.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
+#include "model/periods/land_period_list_set.h"
 #include "model/periods/period_list.h"
 #include "model/periods/period_list_set.h"
 #include "model/stock/enterprise.h"
