@@ -14,6 +14,10 @@
 #include "common/app/undo_log.h"
 #include "common/persist/undo_guid.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
+#include "controls/grid/report_cell.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "frames/properties/feeds/feed_scene.h"
 #include "frames/properties/feeds/frame_feed.h"
@@ -198,6 +202,25 @@ TEST_F(FrameFeedsTest, ExportsTheFeedsTable) {
   S.Farm.GetContext().SetRegion(TFarmContext::kRegionUK);
   Frame.Refresh();
   ExpectGolden(Frame.GetCSV(), "frames/feeds_table.csv");
+}
+
+// Each class is one boxed block of the table: a border where the class changes and below the last row, none inside.
+TEST_F(FrameFeedsTest, TheTableBoxesEachClass) {
+  S.Farm.GetFeeds().AddFeed("Baleage", fcConserved, "bales", 600, 45, 10, 80, 70, 50, 0, 50, 0, 0, 0, 0);
+  Frame.Refresh();
+  TQuorReportBand& data = Frame.QuorReport->GetGroups(0).Data();
+  ASSERT_EQ(data.RowCount(), 8);
+  const auto borders = [&](int ARow) {
+    TReportCell cell(Frame.QuorReport);
+    cell.SetBandType(btData);
+    cell.SetCol(3);
+    cell.SetRow(ARow);
+    data.Events().OnGetCell(*Frame.QuorReport, cell);
+    return std::string(cell.Frame().Top().Visible() ? "T" : "") + (cell.Frame().Bottom().Visible() ? "B" : "");
+  };
+  // Baleage and Hay, Wheat, Feed Crop 1, Kale, Barley, Calf Meal and Colostrum/Milk.
+  const std::vector<std::string> want = {"T", "B", "TB", "TB", "TB", "TB", "T", "B"};
+  for (int row = 0; row < 8; ++row) EXPECT_EQ(borders(row), want[static_cast<size_t>(row)]) << "row " << row;
 }
 
 }  // namespace
