@@ -16,6 +16,7 @@
 #include "frames/properties/frame_forestry_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
+#include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_repro.h"
@@ -60,6 +61,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
   ARegistry.Register(TFrameFeed::FrameFeedClass());
   ARegistry.Register(TFrameFeeds::FrameFeedsClass());
+  ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameRepro::FrameReproClass());

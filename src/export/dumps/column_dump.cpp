@@ -13,6 +13,7 @@
 #include "common/persist/undo_object.h"
 #include "common/persist/value_text.h"
 #include "common/text/date_time_format.h"
+#include "common/text/text_utils.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
@@ -55,12 +56,6 @@ const TDataNode* ListRecord(L* AList, const TColumnDumpAt& AAt) {
       return set ? &set->GetData() : nullptr;
     }
   }
-}
-
-std::string ReplaceAll(std::string AText, const std::string& AFrom, const std::string& ATo) {
-  for (size_t at = 0; (at = AText.find(AFrom, at)) != std::string::npos; at += ATo.size())
-    AText.replace(at, AFrom.size(), ATo);
-  return AText;
 }
 
 // A number as JSON writes one: an optional "-", digits without a leading zero, optional decimals and exponent.

@@ -9,13 +9,6 @@ namespace {
 
 constexpr uint32_t kHashSeed = 0x9747B28C;
 
-// AText with every AFind replaced by AReplace, from the left.
-std::string ReplaceAll(std::string AText, const std::string& AFind, const std::string& AReplace) {
-  for (size_t at = AText.find(AFind); at != std::string::npos; at = AText.find(AFind, at + AReplace.size()))
-    AText.replace(at, AFind.size(), AReplace);
-  return AText;
-}
-
 // AText without its first AFind, when it holds one.
 std::string RemoveFirst(std::string AText, const std::string& AFind) {
   if (const size_t at = AText.find(AFind); at != std::string::npos) AText.erase(at, AFind.size());

@@ -35,20 +35,6 @@ std::string FirstCharacter(std::string_view AText) {
   return std::string(AText.substr(0, n));
 }
 
-// Built by appending into a new string: replacing in place makes GCC 12 warn falsely in optimised builds
-// (-Wrestrict, GCC bug 105329).
-std::string ReplaceAll(std::string_view AText, std::string_view AFrom, std::string_view ATo) {
-  std::string result;
-  size_t done = 0;
-  for (size_t at = AText.find(AFrom); at != std::string_view::npos; at = AText.find(AFrom, done)) {
-    result.append(AText.substr(done, at - done));
-    result.append(ATo);
-    done = at + AFrom.size();
-  }
-  result.append(AText.substr(done));
-  return result;
-}
-
 std::string AbbreviationOf(std::string_view AName) {
   const std::string text = ReplaceAll(AName, " and ", " & ");
   std::string result;

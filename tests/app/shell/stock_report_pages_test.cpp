@@ -10,9 +10,14 @@
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_windows.h"
+#include "model/events/acquire_age.h"
+#include "model/events/event_list.h"
+#include "model/events/purchase.h"
 #include "platform/printer/printer.h"
+#include "reports/stock/custom/custom_report_template.h"
 #include "reports/stock/events/stock_events_plan.h"
 #include "reports/stock/repro/repro_plan.h"
+#include "support/enterprise_plan.h"
 #include "support/fake_printer.h"
 #include "support/qt/widget_grab.h"
 
@@ -69,6 +74,59 @@ TEST_F(StockReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports)
     const std::string csv = display->GetCSV();
     EXPECT_EQ(csv.substr(0, csv.find('\r')), c.header);
   }
+}
+
+// A sheep mob of an open farm, run for real: its own pages.
+class MobReportPagesTest : public ::testing::Test {
+protected:
+  MobReportPagesTest() {
+    SetGlobalPalette(&FPalette);
+    SetPrinter(&FPrinter);
+  }
+  ~MobReportPagesTest() override {
+    FreePrintWindows();
+    SetPrinter(nullptr);
+    SetGlobalPalette(nullptr);
+  }
+
+  TEnterprisePlan S{202207, 12, true};
+  TTovrelPalette FPalette;
+  TFakePrinter FPrinter;
+};
+
+// The custom report (with the mob's end number chosen) and the profile of the mob.
+TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
+  TMob& ewes = S.AddMob(S.AddEnterprise(spSheep, "Sheep"), "Ewes");
+  TAcquireAge& adults = ewes.GetEvents().GetInitialEvent().GetAdult();
+  adults.SetNumber(100);
+  adults.SetLiveWt(60);
+  TCustomReportField& endNumber = CustomReportTemplate().GetMobs().EndNumber;
+  endNumber.SetSelected(true);
+
+  const struct {
+    const char* view;
+    const char* frameClass;
+    const char* firstLine;
+  } kCases[] = {
+      {"Custom", "TFrameCustom", ", Ewes, End Number, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100"},
+  };
+  const TDisplayFrameController controller;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.view);
+    const TViewFrameClass* frameClass = controller.FrameByName(&ewes, -1, c.view);
+    ASSERT_NE(frameClass, nullptr);
+    EXPECT_EQ(frameClass->Name, c.frameClass);
+    const std::unique_ptr<TViewFrame> frame(frameClass->Create(nullptr));
+    auto* display = dynamic_cast<TFrameDisplay*>(frame.get());
+    ASSERT_NE(display, nullptr);
+    display->SetSelUnit(-1);
+    display->SetSelObject(&ewes);
+    GrabWidget(*display, 1000, 300, std::string("controller_") + c.frameClass);
+    const std::string csv = display->GetCSV();
+    const size_t second = csv.find('\r') + 1;
+    EXPECT_EQ(csv.substr(second, csv.find('\r', second) - second), c.firstLine);
+  }
+  endNumber.SetSelected(false);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ TEST(TextUtils, RoutinesGiveTheDocumentedResults) {
     std::string got;
     std::string want;
   } kCases[] = {
+      {"ReplaceAll", ReplaceAll("Sale $/hd, $/kg", "$", "£"), "Sale £/hd, £/kg"},
+      {"ReplaceAll not searched again", ReplaceAll("aaa", "a", "aa"), "aaaaaa"},
+      {"ReplaceAll none", ReplaceAll("Ewes", "$", "£"), "Ewes"},
       {"StripFolder", StripFolder("a\\b\\c.tvx"), "c.tvx"},
       {"StripFolder", StripFolder("c.tvx"), "c.tvx"},
       {"StripFolder", StripFolder("a\\"), ""},
