@@ -1,9 +1,13 @@
 #include "frames/events/editors/editor_fields.h"
 
 #include <QLabel>
+#include <QPointer>
+
+#include <vector>
 
 #include "common/draw/system_colors.h"
 #include "common/series/missing_single.h"
+#include "controls/fields/edit_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
@@ -81,4 +85,12 @@ TNumPanel* AddGridValue(QWidget* AParent, int ALeft, int ATop, int ADecimals, bo
   TNumPanel* field = AddNumField(AParent, ALeft, ATop, 0, kGridValueWidth, "", ADecimals);
   field->SetReadOnly(AReadOnly);
   return field;
+}
+
+void DeleteFields(QWidget& AColumn) {
+  // The fields carry no meta-object of their own, so they are told apart by their C++ type.
+  std::vector<QPointer<QWidget>> fields;
+  for (QWidget* child : AColumn.findChildren<QWidget*>())
+    if (dynamic_cast<TEditPanel*>(child)) fields.emplace_back(child);
+  for (const QPointer<QWidget>& field : fields) delete field.data();
 }

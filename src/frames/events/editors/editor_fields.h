@@ -36,6 +36,10 @@ inline constexpr int kGridTotalLeft = 142;   // pixels
 QLabel* AddGridLabel(QWidget* AParent, int ALeft, int ATop, int AWidth, const std::string& AText);
 TNumPanel* AddGridValue(QWidget* AParent, int ALeft, int ATop, int ADecimals, bool AReadOnly);
 
+// Deletes the fields placed on AColumn, for an editor's destructor: a focused field loses the focus as it goes and
+// may validate, and it must reach a whole editor then.
+void DeleteFields(QWidget& AColumn);
+
 // Commits the field that has the focus, as leaving it would (a frame's tidy-up before the selection moves).
 void ValidateFocused(std::initializer_list<TEditPanel*> AFields);
 // Shows a value the user may leave blank: blank while missing; the field stays open to a blank.

@@ -52,6 +52,8 @@ TFrameAdjust::TFrameAdjust(QWidget* AOwner) : TFrameTransactionProperties(AOwner
   Title().SetPageName("Adjustment");
 }
 
+TFrameAdjust::~TFrameAdjust() { DeleteFields(*Panel3); }
+
 const TViewFrameClass& TFrameAdjust::FrameAdjustClass() {
   static const TViewFrameClass kClass{"TFrameAdjust", [](QWidget* AOwner) { return new TFrameAdjust(AOwner); },
                                       &FrameTransactionPropertiesClass()};

@@ -11,6 +11,7 @@ class TListPanel;
 class TFrameAdjust : public TFrameTransactionProperties {
 public:
   explicit TFrameAdjust(QWidget* AOwner = nullptr);
+  ~TFrameAdjust() override;
 
   const TViewFrameClass& GetFrameClass() const override;
   static const TViewFrameClass& FrameAdjustClass();

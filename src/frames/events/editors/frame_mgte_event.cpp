@@ -56,6 +56,8 @@ TFrameMgteEvent::TFrameMgteEvent(QWidget* AOwner) : TFrameTransactionProperties(
   Title().SetPageName("Management");
 }
 
+TFrameMgteEvent::~TFrameMgteEvent() { DeleteFields(*Panel3); }
+
 const TViewFrameClass& TFrameMgteEvent::FrameMgteEventClass() {
   static const TViewFrameClass kClass{"TFrameMgteEvent",
                                       [](QWidget* AOwner) { return new TFrameMgteEvent(AOwner); },

@@ -12,6 +12,7 @@ class TStringPanel;
 class TFrameMgteEvent : public TFrameTransactionProperties {
 public:
   explicit TFrameMgteEvent(QWidget* AOwner = nullptr);
+  ~TFrameMgteEvent() override;
 
   const TViewFrameClass& GetFrameClass() const override;
   static const TViewFrameClass& FrameMgteEventClass();

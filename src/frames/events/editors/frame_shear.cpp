@@ -57,6 +57,8 @@ TFrameShear::TFrameShear(QWidget* AOwner) : TFrameTransactionProperties(AOwner) 
   Title().SetPageName("Shearing");
 }
 
+TFrameShear::~TFrameShear() { DeleteFields(*Panel3); }
+
 const TViewFrameClass& TFrameShear::FrameShearClass() {
   static const TViewFrameClass kClass{"TFrameShear", [](QWidget* AOwner) { return new TFrameShear(AOwner); },
                                       &FrameTransactionPropertiesClass()};

@@ -15,6 +15,7 @@ class TShear;
 class TFrameShear : public TFrameTransactionProperties {
 public:
   explicit TFrameShear(QWidget* AOwner = nullptr);
+  ~TFrameShear() override;
 
   const TViewFrameClass& GetFrameClass() const override;
   static const TViewFrameClass& FrameShearClass();

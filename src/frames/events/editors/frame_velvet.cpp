@@ -64,6 +64,8 @@ TFrameVelvet::TFrameVelvet(QWidget* AOwner) : TFrameTransactionProperties(AOwner
   Title().SetPageName("Velveting");
 }
 
+TFrameVelvet::~TFrameVelvet() { DeleteFields(*Panel3); }
+
 const TViewFrameClass& TFrameVelvet::FrameVelvetClass() {
   static const TViewFrameClass kClass{"TFrameVelvet", [](QWidget* AOwner) { return new TFrameVelvet(AOwner); },
                                       &FrameTransactionPropertiesClass()};

@@ -11,6 +11,7 @@ class TVelvet;
 class TFrameVelvet : public TFrameTransactionProperties {
 public:
   explicit TFrameVelvet(QWidget* AOwner = nullptr);
+  ~TFrameVelvet() override;
 
   const TViewFrameClass& GetFrameClass() const override;
   static const TViewFrameClass& FrameVelvetClass();

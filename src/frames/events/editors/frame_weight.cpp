@@ -33,6 +33,8 @@ TFrameWeight::TFrameWeight(QWidget* AOwner) : TFrameTransactionProperties(AOwner
   Title().SetPageName("Weighing");
 }
 
+TFrameWeight::~TFrameWeight() { DeleteFields(*Panel3); }
+
 const TViewFrameClass& TFrameWeight::FrameWeightClass() {
   static const TViewFrameClass kClass{"TFrameWeight", [](QWidget* AOwner) { return new TFrameWeight(AOwner); },
                                       &FrameTransactionPropertiesClass()};

@@ -12,6 +12,7 @@ class TWeight;
 class TFrameWeight : public TFrameTransactionProperties {
 public:
   explicit TFrameWeight(QWidget* AOwner = nullptr);
+  ~TFrameWeight() override;
 
   const TViewFrameClass& GetFrameClass() const override;
   static const TViewFrameClass& FrameWeightClass();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "frames/events/editors/frame_adjust.h"
+#include "frames/events/editors/frame_death.h"
+#include "frames/events/editors/frame_lost.h"
 #include "frames/events/editors/frame_mgte_event.h"
 #include "frames/events/editors/frame_shear.h"
 #include "frames/events/editors/frame_velvet.h"
@@ -38,6 +40,8 @@ TEventEditorRegistry& GetEventEditors() {
 }
 
 void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
+  ARegistry.Register(etDeath, TFrameDeath::FrameDeathClass());
+  ARegistry.Register(etLost, TFrameLost::FrameLostClass());
   ARegistry.Register(etShear, TFrameShear::FrameShearClass());
   ARegistry.Register(etWeight, TFrameWeight::FrameWeightClass());
   ARegistry.Register(etVelvet, TFrameVelvet::FrameVelvetClass());

@@ -15,6 +15,9 @@
 #include "model/events/mob_event.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
+#include "model/periods/period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/stock/hist.h"
 #include "model/stock/mob.h"
 #include "support/fake_clock.h"
 #include "support/fake_screen.h"
@@ -45,6 +48,17 @@ protected:
   template <typename TEvent>
   TEvent& Add(const std::string& AMob, int AType, int AYear, int AMonth, int ADay) {
     return dynamic_cast<TEvent&>(hill_farm::AddEvent(Mob(AMob), AType, AYear, AMonth, ADay));
+  }
+
+  // The model's run is made current and the event given 20 offspring of 18 kg and 5 of 22 kg after it, so that the
+  // offspring view is possible (Hill Farm's mobs have none at foot); the editor's own run leaves them alone.
+  static void GiveOffspring(TMob& AMob, TMobEvent& AEvent) {
+    AMob.GetStockPeriods().GetAllUnits()->ForceRun(false);
+    THist& after = AEvent.GetLamb().GetHistPost();
+    after.SetUnitsPerBin(2);
+    after.SetData(9, 20);
+    after.SetData(11, 5);
+    AEvent.GetLamb().MeanPost = 18.8f;
   }
 
   TFakeClock Clock{EncodeDate(2025, 8, 17) + 0.5};
