@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QRect>
 #include <QTimer>
 
 #include <chrono>
@@ -11,11 +13,13 @@
 #include <fstream>
 #include <stdexcept>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -231,4 +235,127 @@ TEST_F(WindowedEndToEnd, LinesAndExitCodesWithoutTheWindow) {
     EXPECT_EQ(ErrorText(), c.err);
   }
   EXPECT_NE(OutputText().find("/?"), std::string::npos);  // the help page of the last run
+}
+
+namespace {
+
+// An X server of the test's own: Xvfb on a display number it picks itself (-displayfd), 1920 × 1080 at 24 bits, ended
+// with the object.
+class TVirtualDisplay {
+public:
+  TVirtualDisplay() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);  // dup2 leaves the copy open across exec
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                                     "-br"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawnp(&FPid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+      ::close(fds[0]);
+      throw std::runtime_error("Xvfb could not be started: install the package xvfb (scripts/packages.txt)");
+    }
+    // The server writes its display number once it accepts connections.
+    std::string number;
+    pollfd reader{fds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&reader, 1, 20000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb gave no display number");
+    FName = ":" + number;
+  }
+  ~TVirtualDisplay() {
+    ::kill(FPid, SIGTERM);
+    ::waitpid(FPid, nullptr, 0);
+  }
+  TVirtualDisplay(const TVirtualDisplay&) = delete;
+  TVirtualDisplay& operator=(const TVirtualDisplay&) = delete;
+
+  const std::string& Name() const { return FName; }
+
+  // The whole screen as a person sees it, through ImageMagick's import; a null image when the grab failed.
+  QImage Grab(const std::string& AFile) const {
+    std::vector<std::string> args = {"import", "-display", FName, "-window", "root", AFile};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "import", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("import could not be started: install the package imagemagick");
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return QImage(QString::fromStdString(AFile));
+  }
+
+private:
+  pid_t FPid = 0;
+  std::string FName;
+};
+
+// How many pixels of ARect differ from the colour most of it has: its background.
+int PixelsOffBackground(const QImage& AImage, const QRect& ARect) {
+  std::map<QRgb, int> counts;
+  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+    for (int x = ARect.left(); x <= ARect.right(); ++x) ++counts[PixelAt(AImage, x, y).rgb()];
+  int most = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count);
+  return static_cast<int>(ARect.width() * ARect.height()) - most;
+}
+
+}  // namespace
+
+// The program as a person starts it on a real X display: the demo farm opened from the command line shows the main
+// window at its first-use place with the farm's tree, the selected mob "Ewes" and its page in the workspace.
+TEST_F(WindowedEndToEnd, ShowsTheDemoFarmOnAVirtualDisplay) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  const std::string before = ReadFile(demo);
+  ASSERT_FALSE(before.empty());
+  TVirtualDisplay display;
+  const pid_t pid = Start({demo}, Environment({"DISPLAY=" + display.Name()}));
+  TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
+  ASSERT_TRUE(WaitUntilRunning(pid, instance)) << ErrorText();
+
+  // The window's panels, in the window's own pixels: the farm tree on the left and the frame host, right of the
+  // tree and the view menu.
+  const QRect window(460, 140, 1000, 800);
+  const QRect tree(4, 60, 176, 720), host(420, 60, 570, 730);
+  QImage shown;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    const QImage screen = display.Grab((FRoot / "screen.png").string());
+    if (!screen.isNull() && screen.size() == QSize(1920, 1080)) {
+      shown = screen.copy(window);
+      if (PixelsOffBackground(shown, host) > 0) break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(shown.isNull()) << "no grab of the virtual display";
+  WriteTestPng(shown, "virtual_display_demo_farm");
+  EXPECT_GT(PixelsOffBackground(shown, tree), 500) << "the farm tree is empty";
+  EXPECT_GT(PixelsOffBackground(shown, host), 500) << "the workspace shows no page";
+  // Outside the window the screen keeps the server's black background.
+  const QImage screen = display.Grab((FRoot / "screen.png").string());
+  ASSERT_FALSE(screen.isNull());
+  EXPECT_EQ(PixelAt(screen, 400, 100), QColor(Qt::black));
+  EXPECT_EQ(PixelAt(screen, 1500, 1000), QColor(Qt::black));
+  EXPECT_NE(PixelAt(screen, 470, 150), QColor(Qt::black));
+
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid), 0) << ErrorText();
+  EXPECT_EQ(ReadFile(demo), before);
 }
