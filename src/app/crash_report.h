@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,10 @@ void ReportUnexpectedError(const std::exception& AError);
 void ReportUnexpectedError(const std::string& AMessage);
 // Installs the terminate handler that writes a report of the exception in flight before the process ends.
 void InstallTerminateReport();
+
+// The error Support > Force Error raises to try the crash report out: no handler of the program expects it, so only
+// the event loop's report catches it, and the program goes on.
+class TForcedError : public std::runtime_error {
+public:
+  TForcedError() : std::runtime_error("Forced error (a test of the crash report).") {}
+};

@@ -1,31 +1,46 @@
 #include "app/frm_tovrel_sb_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
 #include "app/files/parvolin_filer.h"
 #include "app/indicators/calendar_box.h"
+#include "app/crash_report.h"
 #include "app/indicators/status_box.h"
 #include "app/plantools/frm_modify.h"
 #include "app/plantools/modify_dialogs.h"
 #include "app/plantools/modify_menu.h"
+#include "app/shell/dialogs/frm_new_scenario.h"
+#include "app/shell/edit_menu.h"
+#include "app/shell/new_scenario.h"
+#include "app/shell/object_menu.h"
+#include "app/shell/support_menu.h"
+#include "app/shell/tools_menu.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
 #include "common/app/app_log.h"
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
 #include "common/app/persist_list.h"
+#include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/draw/system_colors.h"
@@ -34,9 +49,11 @@
 #include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/grid/quor_report.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/base/frame_display.h"
+#include "frames/base/frame_list.h"
 #include "frames/hosting/form_registry.h"
 #include "frames/hosting/view_form.h"
 #include "frames/hosting/panel_registry.h"
@@ -54,6 +71,7 @@
 #include "model/core/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
+#include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
@@ -62,19 +80,28 @@
 #include "model/core/group_index.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/core/allocation.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "platform/app_state/qt/qt_application_state.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/clock/clock.h"
 #include "platform/cursor/busy_cursor.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/error_display/error_display.h"
 #include "platform/input/held_keys.h"
+#include "platform/process/process_starter.h"
 #include "platform/prompt/message_prompt.h"
+#include "platform/shell/shell_opener.h"
 #include "platform/timer/timer_factory.h"
 #include "platform/window/qt/qt_form_window.h"
 
@@ -125,6 +152,7 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FTree->Sel().SetOnChange([this](TSelection&) { SelectionChanged(); });
   FTreeCommands = std::make_unique<TTreeCommands>(*FTree);
   FTreeDragDrop = std::make_unique<TTreeDragDrop>(*FTree);
+  FTree->OnClose = [this] { itmCloseClick(); };
   FMenu->OnSelect = [this](TMenuPanelItem* AItem) {
     if (AItem) MenuPanelSelect(AItem->GetCaption());
   };
@@ -154,6 +182,9 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   pnlPlot->SetColor(clBtnFace);
   SetRandomSeed(kMainRandomSeed);
   RefreshControls();
+  // Until the Edit menu first opens, its clipboard entries leave the shortcuts to the standard edit actions.
+  for (const char* name : {"itmCut", "itmCopy", "itmPaste"}) Action(name)->setEnabled(false);
+  FollowClipboardEntries();
 }
 
 TfrmTovrelSBMain::~TfrmTovrelSBMain() {
@@ -164,6 +195,7 @@ TfrmTovrelSBMain::~TfrmTovrelSBMain() {
   FFarms.SetOnTreeChange(nullptr);
   FCalendarBox->SetCal(nullptr);
   FTree->Sel().SetOnChange(nullptr);
+  FTree->OnClose = nullptr;
   FMenu->OnSelect = nullptr;
   FMenu->OnCtrlClick = nullptr;
   FreeFrame();
@@ -404,6 +436,7 @@ void TfrmTovrelSBMain::FormShow() {
 
 void TfrmTovrelSBMain::FormShowTimer() {
   FTimer->Stop();
+  FScenarioMenu->menuAction()->setVisible(FFarms.GetFeatures().Science().GetActive());
   const TBusyCursorGuard busy;
   struct TLayoutAgain {
     QWidget* Panel;
@@ -577,12 +610,12 @@ void TfrmTovrelSBMain::BuildToolBar() {
     FButtons[AName] = b;
     return b;
   };
-  button(pnlToolsFront1, "btnUndo1", "Undo", nullptr);
+  button(pnlToolsFront1, "btnUndo1", "Undo", [this] { itmUndoClick(); });
   button(pnlToolsFront1, "btnOpen1", "Open", [this] { FileOpen("btnOpen1"); });
   button(pnlToolsFront2, "btnSave1", "Save", [this] { FileSave(); });
   button(pnlToolsFront2, "btnSaveAll", "Save All", [this] { FileSave(); });
-  button(pnlToolsFront2, "btnClose1", "Close", nullptr);
-  button(pnlToolsFront2, "btnCloseAll", "Close All", nullptr);
+  button(pnlToolsFront2, "btnClose1", "Close", [this] { itmCloseClick(); });
+  button(pnlToolsFront2, "btnCloseAll", "Close All", [this] { itmCloseClick(); });
   button(pnlToolsBack, "btnHelp1", "Help", nullptr)->SetToggle(true);
 
   pnlOffline = MainPanel(pnlToolBar1, alLeft, 80, kOfflinePanelColour);
@@ -638,7 +671,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(file, "itmSaveAs645", "Save As 6.4.5...");
   AddEntry(file, "itmSaveAs646", "Save As 6.4.6...");
   AddEntry(file, "itmSaveGroup", "Save Group...");
-  AddEntry(file, "itmClose", "Close");
+  AddEntry(file, "itmClose", "Close", "", [this] { itmCloseClick(); });
   AddEntry(file, "itmCloseKeepLocked", "Close but keep locked");
   file->addSeparator();
   AddEntry(file, "itmShowPrintPreview", "Show Print Preview...", "", [this] {
@@ -655,13 +688,30 @@ void TfrmTovrelSBMain::BuildMenus() {
 
   QMenu* edit = bar->addMenu("&Edit");
   edit->setObjectName("mnuEdit");
-  AddEntry(edit, "itmUndo", "Undo", "Ctrl+Z");
+  AddEntry(edit, "itmUndo", "Undo", "Ctrl+Z", [this] { itmUndoClick(); });
   edit->addSeparator();
-  AddEntry(edit, "itmCut", "Cut", "Ctrl+X");
-  AddEntry(edit, "itmCopy", "Copy", "Ctrl+C");
-  AddEntry(edit, "itmPaste", "Paste", "Ctrl+V");
+  AddEntry(edit, "itmCut", "Cut", "Ctrl+X", [this] { itmCutClick(); });
+  AddEntry(edit, "itmCopy", "Copy", "Ctrl+C", [this] { itmCopyClick(); });
+  AddEntry(edit, "itmPaste", "Paste", "Ctrl+V", [this] { itmPasteClick(); });
   edit->addSeparator();
-  AddEntry(edit, "itmClearUndo", "Clear Undo Buffer");
+  AddEntry(edit, "itmClearUndoBuffer", "Clear Undo Buffer", "", [this] { itmClearUndoBufferClick(); });
+  QObject::connect(edit, &QMenu::aboutToShow, this, [this] { mnuEditClick(); });
+  // The standard edit actions of the focused edit control, for the shortcuts the menu does not take.
+  for (const auto& [name, key, action] :
+       {std::tuple{"EditCut1", "Ctrl+X", TClipboardAction::Cut}, {"EditCopy1", "Ctrl+C", TClipboardAction::Copy},
+        {"EditPaste1", "Ctrl+V", TClipboardAction::Paste}}) {
+    auto* standard = new QAction(this);
+    standard->setObjectName(name);
+    standard->setShortcut(QKeySequence(key));
+    standard->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(standard, &QAction::triggered, this, [this, action] {
+      if (dynamic_cast<QLineEdit*>(QApplication::focusWidget()) || dynamic_cast<QTextEdit*>(QApplication::focusWidget()) ||
+          dynamic_cast<QPlainTextEdit*>(QApplication::focusWidget()))
+        ClipboardCommand(action);
+    });
+    addAction(standard);
+    FShortcuts[name] = standard;
+  }
 
   QMenu* object = bar->addMenu("&Object");
   object->setObjectName("mnuObject");
@@ -669,12 +719,18 @@ void TfrmTovrelSBMain::BuildMenus() {
   newMenu->menuAction()->setObjectName("itmNewObject");
   FActions["itmNewObject"] = newMenu->menuAction();
   AddEntry(newMenu, "itmNewBlock", "Block", "", [this] { FTreeCommands->NewBlockPastoral(); });
-  AddEntry(newMenu, "itmNewSheep", "Sheep", "", [this] { FTreeCommands->NewEnterprise(0); });
-  AddEntry(newMenu, "itmNewBeef", "Beef", "", [this] { FTreeCommands->NewEnterprise(1); });
-  AddEntry(newMenu, "itmNewDeer", "Deer", "", [this] { FTreeCommands->NewEnterprise(2); });
+  QMenu* newEnterprise = newMenu->addMenu("Enterprise");
+  newEnterprise->menuAction()->setObjectName("itmNewEnterprise");
+  FActions["itmNewEnterprise"] = newEnterprise->menuAction();
+  AddEntry(newEnterprise, "itmNewSheep", "Sheep", "", [this] { FTreeCommands->NewEnterprise(0); });
+  AddEntry(newEnterprise, "itmNewBeef", "Beef", "", [this] { FTreeCommands->NewEnterprise(1); });
+  AddEntry(newEnterprise, "itmNewDeer", "Deer", "", [this] { FTreeCommands->NewEnterprise(2); });
   QMenu* newMob = newMenu->addMenu("Mob");
   newMob->menuAction()->setObjectName("itmNewMob");
   FActions["itmNewMob"] = newMob->menuAction();
+  FNewMobMenu = newMob;
+  QObject::connect(newMob, &QMenu::aboutToShow, this, [this] { itmNewMobClick(); });
+  QObject::connect(object, &QMenu::aboutToShow, this, [this] { mnuObjectClick(); });
   // The built-in stock classes 0 to 33, a divider at each change of sex.
   const TStockClassList& classes = GetStockClassList();
   TSexType lastSex = static_cast<TSexType>(0);
@@ -697,17 +753,32 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmExtendOneYear", "Extend One Year");
   AddEntry(tools, "itmDropFirstYear", "Drop First Year");
   AddEntry(tools, "itmDropFinalYear", "Drop Final Year");
+  AddEntry(tools, "itmWrap", "Wrap (copy end to start)")->setVisible(false);
   AddEntry(tools, "itmStripActuals", "Strip Actuals...");
   tools->addSeparator();
   AddEntry(tools, "itmImport", "Import from Tovrel file...");
+  AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)")->setVisible(false);
   AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...");
-  AddEntry(tools, "itmImportfromFarmIQ", "Import from FarmIQ");
+  QMenu* farmIQ = tools->addMenu("Import from FarmIQ");
+  farmIQ->menuAction()->setObjectName("itmImportfromFarmIQ");
+  FActions["itmImportfromFarmIQ"] = farmIQ->menuAction();
+  AddEntry(farmIQ, "itmFarmIQSetup", "Setup...");
+  AddEntry(farmIQ, "itmFarmIQUpdateNow", "Update Now...");
+  AddEntry(farmIQ, "itmFarmIQMatchMobs", "Match Mobs...");
+  AddEntry(farmIQ, "itmImportfromJSON", "Import from JSON File...");
+  QObject::connect(farmIQ, &QMenu::aboutToShow, this, [this] { itmImportfromFarmIQClick(); });
+  AddEntry(tools, "itmResetEventSources", "Reset Event Sources...", "", [this] { itmResetEventSourcesClick(); })
+      ->setVisible(false);
   AddEntry(tools, "itmImportVuru", "Import from Vuru Vevivi...");
-  AddEntry(tools, "itmConvert", "Convert");
+  AddEntry(tools, "itmConvert", "Convert", "", [this] { itmConvertClick(); });
+  AddEntry(tools, "itmHidePlan", "Hide Plan", "", [this] { itmHidePlanClick(); })->setVisible(false);
   tools->addSeparator();
-  AddEntry(tools, "itmDataDump", "Data Dump...");
-  AddEntry(tools, "itmOverseerExport", "Export to Overseer...");
+  AddEntry(tools, "itmDataDump", "Data Dump...", "", [this] { itmDataDumpClick(); });
+  AddEntry(tools, "itmOverseerExport", "Export to Overseer...", "", [this] { itmOverseerExportClick(); });
   AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...");
+  AddEntry(tools, "itmResetCache", "Reset Cache", "", [this] { itmResetCacheClick(); });
+  AddEntry(tools, "itmPastureMap", "Pasture Map...")->setVisible(false);
+  AddHiddenEntry(tools, "itmRandomColour", "Random Colour Theme", "Ctrl+Alt+C", [this] { itmRandomColourClick(); });
   AddEntry(tools, "itmAddStandardFarm", "Add Standard Farm");
   AddEntry(tools, "itmAddStandardEnterprise", "Add Standard Enterprise");
   AddEntry(tools, "itmVernashow", "Vernashow...");
@@ -719,12 +790,17 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(textSize, "itmLarger", "Larger", "", [this] { btnTextSizeClick(1); });
   AddEntry(tools, "itmSettings", "Settings...");
   AddEntry(tools, "itmStockClasses", "Stock Classes...");
+  QObject::connect(tools, &QMenu::aboutToShow, this, [this] { mnuToolsClick(); });
 
   QMenu* scenario = bar->addMenu("S&cenario");
   scenario->setObjectName("mnuScenario");
-  AddEntry(scenario, "itmNewScenario", "New Scenario...");
+  AddEntry(scenario, "itmNewScenario", "New Scenario...", "", [this] { NewScenario(); });
   AddEntry(scenario, "itmAddScenario", "Add Existing...", "", [this] { FileOpen("itmAddScenario"); });
+  scenario->addSeparator();
+  FScenarioEnd = scenario->addSeparator();
   scenario->menuAction()->setVisible(false);
+  FScenarioMenu = scenario;
+  QObject::connect(scenario, &QMenu::aboutToShow, this, [this] { mnuScenariosClick(); });
 
   QMenu* modify = bar->addMenu("&Modify");
   modify->setObjectName("mnuModify");
@@ -761,12 +837,18 @@ void TfrmTovrelSBMain::BuildMenus() {
 
   QMenu* support = bar->addMenu("&Support");
   support->setObjectName("mnuSupport");
-  AddEntry(support, "itmHelp", "Help");
+  AddEntry(support, "itmHelp", "Help", "F1");
+  AddEntry(support, "itmRunTeamViewer", "Run Team Viewer", "", [this] { itmRunTeamViewerClick(); });
+  AddEntry(support, "itmUpdates", "Check for Updates...");
+  AddEntry(support, "itmGoOffline", "Go Offline...", "", [this] { itmGoOfflineClick(); });
+  AddEntry(support, "itmForceError", "Force Error", "", [this] { itmForceErrorClick(); })->setVisible(false);
+  AddEntry(support, "itmNetPromoterScore", "Net Promoter Score...")->setVisible(false);
   AddEntry(support, "itmTerms", "Terms && Conditions...")->setVisible(false);
   AddEntry(support, "itmSendToHelpdesk", "Send to Helpdesk...")->setVisible(false);
   AddEntry(support, "itmSendTo", "Send to...")->setVisible(false);
   support->addSeparator()->setVisible(false);
   AddEntry(support, "itmAbout", "About...");
+  QObject::connect(support, &QMenu::aboutToShow, this, [this] { mnuHelpClick(); });
 }
 
 const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
@@ -778,7 +860,10 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmZippedJSONMonthly", "itmAddScenario", "itmSmaller", "itmLarger", "itmTextSize", "itmNewObject",
       "itmNewBlock", "itmNewSheep", "itmNewBeef", "itmNewDeer", "itmNewMob", "itmDuplicate", "itmDelete",
       "itmScale", "itmRename", "itmTouch", "itmModifyPasture", "itmModifyNitrogen", "itmModifySupps",
-      "itmModifyWeights", "itmModifyNumbers", "itmModifySales"};
+      "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
+      "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
+      "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
+      "itmForceError", "itmNewScenario"};
   return kLanded;
 }
 
@@ -828,6 +913,8 @@ TCommandSnapshot TfrmTovrelSBMain::Snapshot() const {
   snap.Science = FFarms.GetFeatures().Science().GetActive();
   snap.ScreenText = GetPersist().GetScreenText();
   snap.RecentAny = GetPersist().Recent().Any();
+  snap.Offline = FarmCloudOffline();
+  snap.CaptionSuffix = FarmCloudSuffix();
   snap.UndoCount = GetUndoLog().GetRatifiedCount();
   snap.LastUndoMessage = GetUndoLog().GetLastRatifiedMessage();
   if (snap.FarmsOpen == 1 && current)
@@ -1251,4 +1338,411 @@ void TfrmTovrelSBMain::PauseWorkspace(bool APaused) {
   pnlMain->setUpdatesEnabled(!APaused);
   if (TFormRegistry* forms = FindFormRegistry())
     for (int i = 0; i < forms->Count(); ++i) forms->GetForm(i)->setUpdatesEnabled(!APaused);
+}
+
+// Menus prepared as they open.
+
+void TfrmTovrelSBMain::ApplyMenuStates(const TMenuStates& AStates) {
+  for (const auto& [name, state] : AStates) {
+    QAction* action = Action(name);
+    if (!action) continue;
+    action->setVisible(state.Visible);
+    if (const auto shortcut = FShortcuts.find(name); shortcut != FShortcuts.end())
+      shortcut->second->setEnabled(state.Enabled);
+    action->setEnabled(state.Enabled && (!TCommandStates::IsCommand(name) || LandedCommands().contains(name)));
+    if (!state.Caption.empty()) action->setText(QString::fromStdString(state.Caption));
+  }
+}
+
+// The Edit menu.
+
+namespace {
+
+// The clipboard's view of the focused control: the edit control itself or the report grid it belongs to.
+struct TClipboardTarget {
+  QWidget* Edit = nullptr;
+  TQuorReport* Grid = nullptr;
+};
+
+TClipboardTarget FocusedClipboardTarget() {
+  TClipboardTarget target;
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused) return target;
+  if (dynamic_cast<QLineEdit*>(focused) || dynamic_cast<QTextEdit*>(focused) ||
+      dynamic_cast<QPlainTextEdit*>(focused)) {
+    target.Edit = focused;
+    return target;
+  }
+  for (QWidget* widget = focused; widget; widget = widget->parentWidget())
+    if (auto* grid = dynamic_cast<TQuorReport*>(widget)) {
+      target.Grid = grid;
+      break;
+    }
+  return target;
+}
+
+// An edit control's own cut, copy and paste through the program's clipboard.
+void EditClipboard(QWidget& AEdit, bool ACut, bool ACopy, bool APaste) {
+  if (auto* line = dynamic_cast<QLineEdit*>(&AEdit)) {
+    if ((ACut || ACopy) && line->hasSelectedText()) {
+      GetClipboard().SetText(line->selectedText().toStdString());
+      if (ACut && !line->isReadOnly()) line->del();
+    }
+    if (APaste && !line->isReadOnly() && GetClipboard().HasText())
+      line->insert(QString::fromStdString(GetClipboard().GetText()));
+    return;
+  }
+  QTextCursor cursor;
+  bool readOnly = true;
+  if (auto* text = dynamic_cast<QTextEdit*>(&AEdit)) {
+    cursor = text->textCursor();
+    readOnly = text->isReadOnly();
+  } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(&AEdit)) {
+    cursor = plain->textCursor();
+    readOnly = plain->isReadOnly();
+  } else {
+    return;
+  }
+  if ((ACut || ACopy) && cursor.hasSelection()) {
+    GetClipboard().SetText(cursor.selection().toPlainText().toStdString());
+    if (ACut && !readOnly) cursor.removeSelectedText();
+  }
+  if (APaste && !readOnly && GetClipboard().HasText())
+    cursor.insertText(QString::fromStdString(GetClipboard().GetText()));
+}
+
+}  // namespace
+
+void TfrmTovrelSBMain::mnuEditClick() {
+  TEditMenuInput input;
+  TUndoLog& log = GetUndoLog();
+  input.UndoCount = log.GetRatifiedCount();
+  input.LastUndoMessage = log.GetLastRatifiedMessage();
+  const TClipboardTarget target = FocusedClipboardTarget();
+  input.Target = target.Edit ? TEditTarget::Edit : target.Grid ? TEditTarget::Grid : TEditTarget::None;
+  input.GridCanUseClipboard = target.Grid && target.Grid->CanUseClipboard();
+  input.ClipboardHasText = GetClipboard().HasText();
+  ApplyMenuStates(EditMenuStates(input));
+  FollowClipboardEntries();
+}
+
+void TfrmTovrelSBMain::FollowClipboardEntries() {
+  for (const auto& [entry, standard] : {std::pair{"itmCut", "EditCut1"}, {"itmCopy", "EditCopy1"},
+                                        {"itmPaste", "EditPaste1"}})
+    if (const auto found = FShortcuts.find(standard); found != FShortcuts.end())
+      found->second->setEnabled(!Action(entry)->isEnabled());
+}
+
+void TfrmTovrelSBMain::ClipboardCommand(TClipboardAction AAction) {
+  const TClipboardTarget target = FocusedClipboardTarget();
+  if (target.Edit) {
+    EditClipboard(*target.Edit, AAction == TClipboardAction::Cut, AAction == TClipboardAction::Copy,
+                  AAction == TClipboardAction::Paste);
+  } else if (target.Grid) {
+    switch (AAction) {
+      case TClipboardAction::Cut: target.Grid->CutToClipboard(); break;
+      case TClipboardAction::Copy: target.Grid->CopyToClipboard(); break;
+      case TClipboardAction::Paste: target.Grid->PasteFromClipboard(); break;
+    }
+  }
+}
+
+void TfrmTovrelSBMain::itmCutClick() { ClipboardCommand(TClipboardAction::Cut); }
+void TfrmTovrelSBMain::itmCopyClick() { ClipboardCommand(TClipboardAction::Copy); }
+void TfrmTovrelSBMain::itmPasteClick() { ClipboardCommand(TClipboardAction::Paste); }
+
+void TfrmTovrelSBMain::itmUndoClick() {
+  TUndoLog& log = GetUndoLog();
+  // Without a confirmed entry there is no moment to go back to: the shortcut may come while the entry still shows an
+  // earlier opening of the menu.
+  if (log.GetRatifiedCount() == 0) return;
+  FFarms.GetAppLog().LogToFile("Undo " + log.GetLastRatifiedMessage());
+  if (FFrame) {
+    if (auto* list = dynamic_cast<TFrameList*>(FFrame)) list->NilSubObject();
+    FFrame->TidyUp();
+  }
+  const double backTo = log.GetLastRatifiedDate();
+  {
+    const TSuspendGuard suspended(&FFarms);
+    FFarms.Undo(backTo);
+  }
+  log.Undo(backTo);
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int f = 0; f < farms.GetCount(); ++f) {
+    const TPlanList& plans = farms.GetFarm(f)->GetPlans();
+    for (int p = 0; p < plans.GetCount(); ++p) {
+      TPlan& plan = *plans.GetPlan(p);
+      const TEnterpriseList& enterprises = plan.GetEnterprises();
+      for (int m = 0; m < enterprises.GetMobCount(); ++m) enterprises.GetMob(m)->GetAllocation().TouchAll();
+      const TPastoralBlockList& blocks = plan.GetPastoralBlocks();
+      for (int b = 0; b < blocks.GetCount(); ++b) blocks.GetBlock(b)->GetAllocation().TouchAll();
+    }
+  }
+  FFarms.TouchAll();
+  FFarms.ResolveAllTransfers();
+  FarmDataChanged();
+  auto* display = dynamic_cast<TFrameDisplay*>(FFrame);
+  if (display && display->GetEditable()) {
+    log.Add("", display->Title().GetPageName(), "");
+    FFarms.SaveSnapshot();
+  }
+}
+
+void TfrmTovrelSBMain::itmClearUndoBufferClick() { FFarms.Purge(GetClock().Now()); }
+
+// The Object menu.
+
+void TfrmTovrelSBMain::mnuObjectClick() {
+  TObjectMenuInput input;
+  input.AnyFarm = FFarms.Any();
+  const TSelection& sel = FTree->Sel();
+  input.Code = sel.Exists() ? sel.Code() : '?';
+  TFarm* current = FFarms.GetCurrent();
+  input.CurrentReadOnly = current && current->GetReadOnly();
+  input.IncludeDeer = !current || current->GetContext().GetIncludeDeer();
+  ApplyMenuStates(ObjectMenuStates(input));
+}
+
+void TfrmTovrelSBMain::itmNewMobClick() {
+  const TSelection& sel = FTree->Sel();
+  int species = 0;
+  if (sel.Exists() && sel.Code() == 'E' && sel.Enterprise())
+    species = static_cast<int>(sel.Enterprise()->GetSpecies());
+  else if (sel.Exists() && sel.Code() == 'M' && sel.Mob())
+    species = static_cast<int>(sel.Mob()->GetSpecies());
+  const TStockClassList& classes = GetStockClassList();
+  for (QAction* entry : FNewMobMenu->actions()) {
+    if (entry->isSeparator()) continue;
+    const TStockClass* stockClass = classes.GetItem(entry->data().toInt());
+    entry->setVisible(stockClass && static_cast<int>(stockClass->Species()) == species);
+  }
+}
+
+// Close.
+
+void TfrmTovrelSBMain::itmCloseClick() {
+  FFarms.GetAppLog().LogToFile("Close");
+  TOpenFarmList& farms = FFarms.GetFarms();
+  // Closing a farm then releases its cloud lock, also when the question below is cancelled.
+  for (int i = 0; i < farms.GetCount(); ++i) FarmCloudClearRetainLock(*farms.GetFarm(i));
+  FreeFrame();
+  TSelection& sel = FTree->Sel();
+  const bool all = sel.Exists() && sel.Code() == 'A';
+  if (!FFiler->SaveChangesFirst(!all)) return;
+  TFarm* selectedFarm = sel.Exists() ? sel.Farm() : nullptr;
+  // A copy: each close shifts the list.
+  std::vector<TFarm*> open;
+  for (int i = 0; i < farms.GetCount(); ++i) open.push_back(farms.GetFarm(i));
+  for (TFarm* farm : open) {
+    if (!all && farm != selectedFarm) continue;
+    FFarms.SetCurrent(farm);
+    FFarms.GetAppLog().LogToFile("Close " + farm->GetName());
+    if (TFormRegistry* forms = FindFormRegistry()) forms->CloseFormsFor(farm);
+    if (TPanelRegistry* panels = FindPanelRegistry()) panels->ClosePanelsFor(farm);
+    if (sel.Exists() && sel.Farm() == farm) sel.SetSelObject(nullptr);
+    FFarms.CloseCurrent();
+  }
+  if (FFarms.None()) sel.SetSelObject(nullptr);
+  LoadTreeView();
+  LoadMenuPanel();
+  const double now = GetClock().Now();
+  FFarms.Purge(now);
+  GetUndoLog().Purge(now);
+  FarmCloudSynchronise(false, false, true);
+  RefreshControls();
+}
+
+// The Tools menu.
+
+void TfrmTovrelSBMain::mnuToolsClick() {
+  TToolsMenuInput input;
+  input.AnyFarm = FFarms.Any();
+  input.Diagnostic = FFarms.GetFeatures().Diagnostic().GetActive();
+  input.Science = FFarms.GetFeatures().Science().GetActive();
+  input.HidePlan = GetPersist().GetAsBool("HidePlan");
+  if (TFarm* current = FFarms.GetCurrent()) {
+    input.CurrentPlans = current->GetPlans().GetCount();
+    input.RunMonths = current->GetCalendar().GetRun().GetCount();
+    input.LongTerm = current->GetLongTerm();
+    input.ReadOnly = current->GetReadOnly();
+    input.Monitoring = current->GetCloudMonitoring();
+  }
+  const TSelection& sel = FTree->Sel();
+  if (sel.Exists()) {
+    input.Code = sel.Code();
+    input.SelName = sel.Name();
+    input.SelMixedAge = sel.Mob() && sel.Mob()->GetMixedAge();
+    input.SelFarmLongTerm = sel.Farm() && sel.Farm()->GetLongTerm();
+  }
+  ApplyMenuStates(ToolsMenuStates(input, FStates));
+}
+
+void TfrmTovrelSBMain::itmConvertClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  const bool toLong = !current->GetLongTerm();
+  GetUndoLog().Add("Convert", toLong ? "to Long Term" : "to Short Term", "");
+  current->SaveSnapshot();
+  {
+    // Every mob of the farm runs again: one notice once the switch is done.
+    const TBusyCursorGuard busy;
+    const TSuspendGuard suspended(&FFarms);
+    current->GetGeneral().SetLongTerm(toLong);
+  }
+  GetMessagePrompt().Show(toLong ? "Farm is now Long Term." : "Farm is now Short Term.", TPromptKind::Information,
+                          {TPromptButton::OK});
+  FFarms.ResolveAllTransfers();
+  current->TouchAll();
+  if (TPlan* plan = current->GetPlan()) plan->SetExpanded(true);
+  LoadMenuPanel();
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::itmHidePlanClick() {
+  GetPersist().Toggle("HidePlan");
+  LoadTreeView();
+}
+
+void TfrmTovrelSBMain::itmImportfromFarmIQClick() {
+  Action("itmImportfromJSON")->setVisible(FFarms.GetFeatures().Diagnostic().GetActive());
+}
+
+void TfrmTovrelSBMain::itmResetEventSourcesClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current || !current->GetPlan()) return;
+  if (GetMessagePrompt().Show("Convert all FarmIQ events to Tovrel events?", TPromptKind::Confirmation,
+                              {TPromptButton::OK, TPromptButton::Cancel}) != TPromptButton::OK)
+    return;
+  current->GetPlan()->ResetEventSources();
+}
+
+namespace {
+
+// The data dump and the Overseer export work on one year: a current farm whose display range is 12 months. False
+// (with AMessage shown) otherwise.
+bool ShowsOneYear(TFarmData& AFarms, const std::string& AMessage) {
+  TFarm* current = AFarms.GetCurrent();
+  if (current && current->GetCalendar().GetDisplay().GetCount() == 12) return true;
+  GetMessagePrompt().Show(AMessage, TPromptKind::Information, {TPromptButton::OK});
+  return false;
+}
+
+}  // namespace
+
+void TfrmTovrelSBMain::itmDataDumpClick() {
+  // The dump itself and its save dialog come with the data dumps; until then the entry stays disabled.
+  ShowsOneYear(FFarms, "Select a 12-month view before running the Data Dump.");
+}
+
+void TfrmTovrelSBMain::itmOverseerExportClick() {
+  // The export window comes with the nutrient-model export; until then the entry stays disabled.
+  ShowsOneYear(FFarms, "Select a 12-month view before exporting to Overseer.");
+}
+
+void TfrmTovrelSBMain::itmResetCacheClick() {
+  if (FarmCloudOffline()) {
+    GetMessagePrompt().Show("You can only reset the cloud cache while on-line.", TPromptKind::Information,
+                            {TPromptButton::OK});
+    return;
+  }
+  FFarms.GetAppLog().LogToFile("Reset Cache");
+  FarmCloudResetCache();
+  FarmCloudSynchronise(true, false, true);
+}
+
+void TfrmTovrelSBMain::itmRandomColourClick() {
+  if (!FFarms.GetFeatures().Diagnostic().GetActive() && !GetPersist().GetAsBool("ShowColors")) return;
+  TTovrelPalette& palette = GlobalPalette();
+  palette.SetTheme(ctCustom);
+  palette.SetBaseColor(static_cast<TColour>(RandomBelow(0xFFFFFF)));
+  SetTreeViewFaceColor(static_cast<int32_t>(palette.TreeView().Face()));
+  if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) display->RefreshColor();
+  update();
+}
+
+// The Support menu.
+
+void TfrmTovrelSBMain::mnuHelpClick() {
+  TSupportMenuInput input;
+  input.Offline = FarmCloudOffline();
+  input.Diagnostic = FFarms.GetFeatures().Diagnostic().GetActive();
+  input.ProductCaption = TProductInfo::GetCaption();
+  ApplyMenuStates(SupportMenuStates(input));
+}
+
+void TfrmTovrelSBMain::itmRunTeamViewerClick() {
+  FFarms.GetAppLog().LogToFile("Run Team Viewer");
+  // Only a program the user configured runs, never one found in a shared folder; else the vendor's page opens.
+  const std::string program = GetPersist().GetAsString("RemoteSupportCommand");
+  if (!program.empty())
+    GetProcessStarter().StartDetached(program, {});
+  else
+    GetShellOpener().Open(GetPersist().GetAsString("RemoteSupportURL"));
+}
+
+void TfrmTovrelSBMain::itmGoOfflineClick() {
+  if (GetMessagePrompt().Show(
+          "If you click OK, this application will stop trying to connect to the internet for the rest of this "
+          "session.",
+          TPromptKind::Warning, {TPromptButton::OK, TPromptButton::Cancel}) != TPromptButton::OK)
+    return;
+  FFarms.GetAppLog().LogToFile("Go Offline");
+  FarmCloudGoOffline();
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::itmForceErrorClick() { throw TForcedError(); }
+
+// The Scenario menu.
+
+void TfrmTovrelSBMain::mnuScenariosClick() {
+  Action("itmNewScenario")->setEnabled(FFarms.Any());
+  for (QAction* entry : FScenarioEntries) {
+    FScenarioMenu->removeAction(entry);
+    delete entry;
+  }
+  FScenarioEntries.clear();
+  TFarm* current = FFarms.GetCurrent();
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i) {
+    TFarm* farm = farms.GetFarm(i);
+    auto* entry = new QAction(QString::fromStdString(farm->GetNamePlusScenario()), FScenarioMenu);
+    entry->setCheckable(true);
+    entry->setChecked(farm == current);
+    QObject::connect(entry, &QAction::triggered, this, [this, farm] { itmScenarioClick(farm); });
+    FScenarioMenu->insertAction(FScenarioEnd, entry);
+    FScenarioEntries.push_back(entry);
+  }
+}
+
+std::vector<QAction*> TfrmTovrelSBMain::ScenarioEntries() const { return FScenarioEntries; }
+
+void TfrmTovrelSBMain::ShowScenario(TFarm& AFarm) {
+  FFarms.SetCurrent(&AFarm);
+  FTree->Sel().SetSelObject(&AFarm);
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i) farms.GetFarm(i)->SetExpanded(farms.GetFarm(i) == &AFarm);
+  LoadTreeView();
+  FFarms.ResolveAllTransfers();
+}
+
+void TfrmTovrelSBMain::itmScenarioClick(TFarm* AFarm) {
+  // The farm may have closed since the menu was built.
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i)
+    if (farms.GetFarm(i) == AFarm) {
+      ShowScenario(*AFarm);
+      return;
+    }
+}
+
+void TfrmTovrelSBMain::NewScenario() {
+  if (FFarms.None()) return;
+  TfrmNewScenario dialog(FFarms, this);
+  dialog.ShowModal();
+  FFarms.GetAppLog().LogToFile("New Scenario");
+  TFarm* base = dialog.Base();
+  if (!dialog.OK() || !base) return;
+  TFarm& copy = MakeScenario(FFarms, *base, dialog.Name());
+  ShowScenario(copy);
 }

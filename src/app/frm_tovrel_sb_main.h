@@ -26,6 +26,7 @@ class TApplicationState;
 class TAutoBackup;
 class TCustomPanel;
 class TDisplayFrameController;
+class TFarm;
 class TFarmData;
 class TFrameClassRegistry;
 class TFrameDisplay;
@@ -152,6 +153,53 @@ public:
   // Smaller (-1) or Larger (+1).
   void btnTextSizeClick(int ADelta);
 
+  // The Edit menu as it opens: Undo's caption from the last confirmed undo-log entry, the clipboard entries from the
+  // focused control.
+  void mnuEditClick();
+  // Takes the farms back to the moment of the last confirmed undo-log entry, which leaves the log with everything
+  // after it. Nothing without a confirmed entry.
+  void itmUndoClick();
+  // The focused edit control's or report grid's own cut, copy and paste, through the clipboard; nothing for any other
+  // control.
+  void itmCutClick();
+  void itmCopyClick();
+  void itmPasteClick();
+  // Drops the farms' undo history up to now; the undo log stays.
+  void itmClearUndoBufferClick();
+
+  // The Object menu's New entries as the menu opens, and the New Mob entries of the selection's species.
+  void mnuObjectClick();
+  void itmNewMobClick();
+
+  // Closes the selected object's farm, or every farm for the all-farms node, once the save-changes question agreed.
+  void itmCloseClick();
+
+  // The Tools menu as it opens, and its commands.
+  void mnuToolsClick();
+  void itmConvertClick();
+  void itmHidePlanClick();
+  void itmImportfromFarmIQClick();
+  void itmResetEventSourcesClick();
+  void itmDataDumpClick();
+  void itmOverseerExportClick();
+  void itmResetCacheClick();
+  void itmRandomColourClick();
+
+  // The Support menu as it opens, and its commands.
+  void mnuHelpClick();
+  void itmRunTeamViewerClick();
+  void itmGoOfflineClick();
+  // Raises an error no handler expects, which the program's crash report catches.
+  [[noreturn]] void itmForceErrorClick();
+
+  // The Scenario menu as it opens: one entry per open farm between its separators, the current one checked.
+  void mnuScenariosClick();
+  // AFarm becomes the current farm and the selection, its node alone expanded.
+  void itmScenarioClick(TFarm* AFarm);
+  void NewScenario();
+  // The farm entries of the Scenario menu as last built.
+  std::vector<QAction*> ScenarioEntries() const;
+
   // The toolbar's indicators: feasibility, display period, term, aligned years and the unstable-mob notice.
   void RefreshIndicators();
   // Runs the pasture model of the current plan's farmlets and of the whole farm, then shows their feasibility.
@@ -197,6 +245,15 @@ private:
   void AddHiddenEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
                       const std::string& AShortcut, std::function<void()> AClick);
   void ApplyStates();
+  // A menu's states as it opens: every entry named gets its visibility, enabling and caption; an entry whose command
+  // the program does not have stays disabled.
+  void ApplyMenuStates(const TMenuStates& AStates);
+  enum class TClipboardAction { Cut, Copy, Paste };
+  void ClipboardCommand(TClipboardAction AAction);
+  // The standard edit actions answer the shortcuts while the menu's clipboard entries are disabled.
+  void FollowClipboardEntries();
+  // The selected farm, after a scenario change: the current farm, the selection, only its node expanded.
+  void ShowScenario(TFarm& AFarm);
   void BuildIndicators();
   // The right-hand group as wide as its visible parts.
   void FitIndicatorGroup();
@@ -257,6 +314,10 @@ private:
   std::map<std::string, QAction*> FShortcuts;  // the window's own actions of hidden entries
   QMenu* FReopenMenu = nullptr;
   QMenu* FRecoverMenu = nullptr;
+  QMenu* FNewMobMenu = nullptr;
+  QMenu* FScenarioMenu = nullptr;
+  QAction* FScenarioEnd = nullptr;  // the separator after the farm entries
+  std::vector<QAction*> FScenarioEntries;
   std::vector<TReopenEntry> FReopen;
   TCommandStates FStates;
 

@@ -30,6 +30,8 @@
 #include "frames/properties/frm_block_area.h"
 #include "platform/canvas/qt/program_fonts.h"
 #include "platform/clipboard/qt/qt_clipboard.h"
+#include "platform/process/qt/qt_process_starter.h"
+#include "platform/shell/qt/qt_shell_opener.h"
 #include "platform/cursor/qt/qt_busy_cursor.h"
 #include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/error_display/qt/qt_error_display.h"
@@ -127,6 +129,8 @@ struct TWindowedProgram::TImpl {
     SetProgressDisplay(&ProgressDisplay);
     SetErrorDisplay(&ErrorDisplay);
     SetClipboard(&Clipboard);
+    SetShellOpener(&ShellOpener);
+    SetProcessStarter(&ProcessStarter);
     SetFileDialogs(&FileDialogs);
     SetScreen(Screen);
     SetGlobalPalette(&Palette);
@@ -155,6 +159,8 @@ struct TWindowedProgram::TImpl {
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
     SetFileDialogs(nullptr);
+    SetProcessStarter(nullptr);
+    SetShellOpener(nullptr);
     SetClipboard(nullptr);
     SetErrorDisplay(nullptr);
     SetProgressDisplay(nullptr);
@@ -167,6 +173,8 @@ struct TWindowedProgram::TImpl {
   TQtProgressDisplay ProgressDisplay;
   TQtErrorDisplay ErrorDisplay;
   TQtClipboard Clipboard;
+  TQtShellOpener ShellOpener;
+  TQtProcessStarter ProcessStarter;
   TQtFileDialogs FileDialogs;
   TTovrelPalette Palette;
   TQtPrinter Printer;

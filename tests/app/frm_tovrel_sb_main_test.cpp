@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,7 +67,14 @@
 #include "model/land/pastoral_block_list.h"
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
+#include "common/app/app_log.h"
+#include "common/persist/memory_stream.h"
+#include "frames/base/demo_list_frame.h"
+#include "model/feed/feed_list.h"
 #include "support/fake_busy_cursor.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_clock.h"
+#include "support/fake_farm_cloud_link.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_held_keys.h"
@@ -141,12 +149,30 @@ const TViewFrameClass kEditable{"TFrameMobProperties",
                                 [](QWidget* AOwner) { return new TCountingFrame(AOwner, kEditable, true); },
                                 &TFrameDisplay::FrameDisplayClass()};
 
+// A list page, as the controller names the class of "Crops & Feeds", that notes whether its item was forgotten when
+// it commits its pending edit.
+class TRecordingList : public TDemoListFrame {
+public:
+  static const TViewFrameClass& Class() {
+    static const TViewFrameClass kClass{"TFrameFeeds", [](QWidget* AOwner) { return new TRecordingList(AOwner); },
+                                        &TFrameList::FrameListClass()};
+    return kClass;
+  }
+  using TDemoListFrame::TDemoListFrame;
+  const TViewFrameClass& GetFrameClass() const override { return Class(); }
+  void TidyUp() override {
+    gLog.Calls.push_back(GetSubObject() ? "TidyUp with item" : "TidyUp without item");
+    TDemoListFrame::TidyUp();
+  }
+};
+
 const TFrameClassRegistry& Classes() {
   static const TFrameClassRegistry registry = [] {
     TFrameClassRegistry filled;
     filled.Register(kBase);
     filled.Register(kDerived);
     filled.Register(kEditable);
+    filled.Register(TRecordingList::Class());
     return filled;
   }();
   return registry;
@@ -213,6 +239,7 @@ protected:
   TFormRegistry FForms;
   TFakeFileDialogs FDialogs;
   TFakeMessagePrompt FPrompt;
+  TFakeClipboard FClipboard;
   TFakeHeldKeys FKeys;
   TFakeScreen FScreen{1920, 1080};
   fs::path FFolder;
@@ -832,4 +859,195 @@ TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASe
   FEnv.Timers().AdvanceAll(TFarmData::kChangeDelay);
   EXPECT_EQ(window.TreeLoads(), loads + 1);
   EXPECT_EQ(window.findChild<TfrmModify*>(), nullptr);  // freed after use
+}
+
+// Undo and Close.
+
+namespace {
+
+std::vector<uint8_t> FarmStream(const TFarm& AFarm) {
+  TMemoryStream stream;
+  AFarm.WriteStream2(stream);
+  return stream.Bytes();
+}
+
+// Whether the application log's i-th newest line (1 the newest) ends with AText.
+bool LogLineEndsWith(int i, const std::string& AText) {
+  const std::string line = GetFarmData().GetAppLog().GetRecentLogItem(i);
+  return line.size() >= AText.size() && line.compare(line.size() - AText.size(), AText.size(), AText) == 0;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, UndoTakesTheFarmsBackToTheLastConfirmedAction) {
+  TFakeClock clock;
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  GetUndoLog().Purge(1e9);
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Last Action");
+  EXPECT_FALSE(window.Action("itmUndo")->isEnabled());
+
+  const std::vector<uint8_t> before = FarmStream(farm);
+  clock.AdvanceSeconds(5);
+  window.itmConvertClick();
+  ASSERT_FALSE(FPrompt.Shown().empty());
+  EXPECT_EQ(FPrompt.Shown().back().Text, "Farm is now Long Term.");
+  EXPECT_TRUE(farm.GetLongTerm());
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Convert to Long Term");
+  EXPECT_TRUE(window.Action("itmUndo")->isEnabled());
+  EXPECT_EQ(window.Button("btnUndo1")->toolTip().toStdString(), "Undo Convert to Long Term");
+
+  clock.AdvanceSeconds(5);
+  const int loads = window.TreeLoads();
+  window.itmUndoClick();
+  EXPECT_FALSE(farm.GetLongTerm());
+  EXPECT_EQ(FarmStream(farm), before);
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0);
+  // The change handler ran at once, not on the next notice.
+  EXPECT_GT(window.TreeLoads(), loads);
+  EXPECT_TRUE(LogLineEndsWith(1, "Undo Convert to Long Term") || LogLineEndsWith(2, "Undo Convert to Long Term"));
+
+  // With no confirmed entry, Undo (as by Ctrl+Z while the entry shows an earlier opening) changes nothing.
+  clock.AdvanceSeconds(5);
+  farm.SetName("Hill Station");
+  window.itmUndoClick();
+  EXPECT_EQ(farm.GetName(), "Hill Station");
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Last Action");
+}
+
+TEST_F(MainWindowTest, UndoOnAnEditablePageRestoresTheValueAndOpensANewStep) {
+  TFakeClock clock;
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  TMob& mob = *farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  // As after an open: the farm's making is no step of the user's.
+  clock.AdvanceSeconds(5);
+  Set().Purge(clock.Now());
+  GetUndoLog().Purge(1e9);
+  Select(&mob);
+  window.MenuPanelSelect("Properties");
+  ASSERT_EQ(GetUndoLog().GetCount(), 1);
+  const bool mixedAge = mob.GetMixedAge();
+  clock.AdvanceSeconds(5);
+  mob.SetMixedAge(!mixedAge);
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString().rfind("&Undo Edit Counting", 0), 0u);
+
+  clock.AdvanceSeconds(5);
+  const int tidyUps = gLog.TidyUps;
+  window.itmUndoClick();
+  EXPECT_EQ(mob.GetMixedAge(), mixedAge);
+  EXPECT_EQ(gLog.TidyUps, tidyUps + 1);
+  // A new step for the page: an unconfirmed entry named after it.
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0);
+  ASSERT_EQ(GetUndoLog().GetCount(), 1);
+  EXPECT_EQ(GetUndoLog().GetItem(0)->Element(), "Counting");
+  EXPECT_EQ(GetUndoLog().GetItem(0)->Operand(), "");
+}
+
+TEST_F(MainWindowTest, UndoOnAListPageForgetsItsItemBeforeTheFrameTidiesUp) {
+  TFakeClock clock;
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  farm.GetFeeds().AddItem();
+  TfrmTovrelSBMain& window = Window();
+  Select(farm.GetPlan());
+  window.MenuPanelSelect("Crops & Feeds");
+  auto* list = dynamic_cast<TRecordingList*>(window.Frame());
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->GetSubObject(), nullptr);
+  clock.AdvanceSeconds(5);
+  GetUndoLog().Add("Rename", "Hill", "");
+  farm.SetName("Hill Station");
+  ASSERT_EQ(GetUndoLog().GetRatifiedCount(), 1);
+  gLog.Calls.clear();
+  clock.AdvanceSeconds(5);
+  window.itmUndoClick();
+  EXPECT_EQ(farm.GetName(), "Hill");
+  ASSERT_FALSE(gLog.Calls.empty());
+  EXPECT_EQ(gLog.Calls.front(), "TidyUp without item");
+}
+
+TEST_F(MainWindowTest, ClearUndoBufferDropsTheFarmsHistoryAndKeepsTheLog) {
+  TFakeClock clock;
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  GetUndoLog().Purge(1e9);
+  clock.AdvanceSeconds(5);
+  GetUndoLog().Add("Rename", "Hill", "");
+  Set().SaveSnapshot();
+  farm.SetName("Hill Station");
+  clock.AdvanceSeconds(5);
+  window.itmClearUndoBufferClick();
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 1);
+  Set().Undo(0);
+  EXPECT_EQ(farm.GetName(), "Hill Station");
+}
+
+TEST_F(MainWindowTest, CloseClosesTheSelectedFarmOrAllOfThem) {
+  TFakeDialogRunner runner;
+  TFakeFarmCloudLink cloud;
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& dale = navigator_farm::AddFarm(Set(), "Dale");
+  TFarm& vale = navigator_farm::AddFarm(Set(), "Vale");
+  for (TFarm* farm : {&hill, &dale, &vale}) farm->SetSaved(false);
+  TfrmTovrelSBMain& window = Window();
+  {
+    SCOPED_TRACE("a farm's object selected: that farm alone, asked about as the current farm");
+    Select(dale.GetPlan()->GetEnterprises().GetEnterprise(0));
+    window.MenuPanelCtrlClick("Pasture Growth");
+    ASSERT_EQ(FPanels.Count(), 1);
+    runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+    window.itmCloseClick();
+    EXPECT_EQ(runner.Shown().size(), 1u);
+    ASSERT_EQ(Set().GetFarms().GetCount(), 2);
+    EXPECT_EQ(Set().GetFarms().GetFarm(0), &hill);
+    EXPECT_EQ(Set().GetFarms().GetFarm(1), &vale);
+    EXPECT_EQ(FPanels.Count(), 0);
+    // The reloaded tree selects a remaining farm's object, never one of the closed farm.
+    EXPECT_NE(Sel().Farm(), nullptr);
+    EXPECT_EQ(std::count(cloud.Calls.begin(), cloud.Calls.end(), "ClearRetainLock"), 3);
+    EXPECT_EQ(cloud.Calls.back(), "Synchronise 001");
+    EXPECT_TRUE(LogLineEndsWith(1, "Close Dale"));
+    EXPECT_TRUE(LogLineEndsWith(2, "Close"));
+    EXPECT_EQ(GetUndoLog().GetCount(), 0);
+  }
+  {
+    SCOPED_TRACE("nothing selected: asked about the current farm, none closed");
+    cloud.Calls.clear();
+    Select(nullptr);
+    runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+    window.itmCloseClick();
+    EXPECT_EQ(runner.Shown().size(), 2u);
+    EXPECT_EQ(Set().GetFarms().GetCount(), 2);
+  }
+  {
+    SCOPED_TRACE("cancelled: every farm stays, no view, the retain-lock flags cleared all the same");
+    Select(&hill);
+    ASSERT_NE(window.Frame(), nullptr);
+    cloud.Calls.clear();
+    runner.Answer("TfrmSaveChanges", TModalResult::mrCancel);
+    window.itmCloseClick();
+    EXPECT_EQ(Set().GetFarms().GetCount(), 2);
+    EXPECT_EQ(window.Frame(), nullptr);
+    EXPECT_EQ(cloud.Calls, (std::vector<std::string>{"ClearRetainLock", "ClearRetainLock"}));
+  }
+  {
+    SCOPED_TRACE("the all-farms node: asked about every unsaved farm, all closed");
+    Select(&Set());
+    hill.SetSaved(false);
+    vale.SetSaved(false);
+    runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+    runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+    const size_t asked = runner.Shown().size();
+    window.itmCloseClick();
+    EXPECT_EQ(runner.Shown().size(), asked + 2);
+    EXPECT_TRUE(Set().None());
+    EXPECT_FALSE(Sel().Exists());
+    EXPECT_TRUE(LogLineEndsWith(1, "Close Vale"));
+    EXPECT_TRUE(LogLineEndsWith(2, "Close Hill"));
+  }
 }

@@ -39,8 +39,8 @@ TCommandStates TCommandStates::Compute(const TCommandSnapshot& ASnap, const std:
   s.Set("itmCalculateNow").Visible = false;
   s.Set("itmFileReopen").Enabled = ASnap.RecentAny;
   for (const char* name : {"itmAdd", "itmAddNew", "btnClose1", "btnCloseAll"}) s.Set(name).Enabled = anyFarm;
-  s.Set("itmClearUndo").Visible = ASnap.Diagnostic;
-  s.Set("itmClearUndo").Enabled = anyFarm;
+  s.Set("itmClearUndoBuffer").Visible = ASnap.Diagnostic;
+  s.Set("itmClearUndoBuffer").Enabled = anyFarm;
 
   // The reset that the selection's rules below build on.
   TCommandState& close = s.Set("btnClose1");

@@ -45,6 +45,9 @@ struct TCommandState {
   int Width = -1;       // pixels; -1: the entry keeps its own
 };
 
+// The states a menu sets on its entries as it opens, by the entries' object names.
+using TMenuStates = std::map<std::string, TCommandState>;
+
 // The command states of the main window, by the entries' object names ("btnSave1", "itmSaveAs", "itmExtendOneYear",
 // "pnlToolsBack" ...), and the window's caption. Compute applies the rules in their order; with ALanded, a menu entry
 // or button whose command the program does not have yet (its name not among ALanded) is disabled at the end, so

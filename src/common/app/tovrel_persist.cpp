@@ -8,6 +8,7 @@
 
 #include "common/app/cloud_address.h"
 #include "common/app/product_info.h"
+#include "common/app/remote_support.h"
 #include "common/number_format.h"
 #include "platform/ini/ini_file.h"
 #include "platform/window/dock_panel.h"
@@ -133,6 +134,7 @@ TTovrelPersist::~TTovrelPersist() = default;
 std::string TTovrelPersist::TextDefault(const std::string& AKey) const {
   if (AKey == "aggtesturl" || AKey == "aggprodurl") return AgrigateDataURL();
   if (AKey == "datadir") return FDataDir;
+  if (AKey == "remotesupporturl") return kRemoteSupportURL;
   return {};
 }
 
