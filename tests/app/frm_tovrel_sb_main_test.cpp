@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -71,7 +75,17 @@
 #include "common/persist/memory_stream.h"
 #include "frames/base/demo_list_frame.h"
 #include "model/feed/feed_list.h"
+#include "app/crash_report.h"
+#include "app/shell/dialogs/frm_new_scenario.h"
+#include "controls/grid/quor_report.h"
+#include "controls/palette/color_theme.h"
+#include "model/core/plan_list.h"
+#include "model/events/sale.h"
+#include "model/stock/stock_class.h"
+#include "model/stock/stock_class_list.h"
 #include "support/fake_busy_cursor.h"
+#include "support/fake_process_starter.h"
+#include "support/fake_shell_opener.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
 #include "support/fake_farm_cloud_link.h"
@@ -1050,4 +1064,343 @@ TEST_F(MainWindowTest, CloseClosesTheSelectedFarmOrAllOfThem) {
     EXPECT_TRUE(LogLineEndsWith(1, "Close Vale"));
     EXPECT_TRUE(LogLineEndsWith(2, "Close Hill"));
   }
+}
+
+// The menus as they open.
+
+TEST_F(MainWindowTest, TheClipboardEntriesActOnTheFocusedControl) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  auto* edit = new QLineEdit("paddock one", &window.FrameHost());
+  auto* grid = new TQuorReport(&window.FrameHost());
+  edit->setGeometry(0, 0, 200, 20);
+  grid->setGeometry(0, 30, 300, 200);
+  grid->setFocusPolicy(Qt::StrongFocus);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto entries = [&] {
+    window.mnuEditClick();
+    return std::vector<bool>{window.Action("itmCut")->isEnabled(), window.Action("itmCopy")->isEnabled(),
+                             window.Action("itmPaste")->isEnabled()};
+  };
+  {
+    SCOPED_TRACE("a line edit with text on the clipboard: all three, and Cut cuts its selection");
+    edit->setFocus();
+    FClipboard.SetText("x");
+    EXPECT_EQ(entries(), (std::vector<bool>{true, true, true}));
+    edit->setSelection(0, 8);
+    window.itmCutClick();
+    EXPECT_EQ(edit->text().toStdString(), "one");
+    EXPECT_EQ(FClipboard.GetText(), "paddock ");
+    window.itmPasteClick();
+    EXPECT_EQ(edit->text().toStdString(), "paddock one");
+    // The standard actions take the shortcuts only while the menu's entries are disabled.
+    EXPECT_FALSE(window.findChild<QAction*>("EditCut1")->isEnabled());
+  }
+  {
+    SCOPED_TRACE("a grid that can use the clipboard, a picture on it: Cut and Copy");
+    grid->Cell().SetState(csEditable);
+    grid->Cell().SetText("42");
+    grid->setFocus();
+    FClipboard.SetImage(TBitmap(2, 2));
+    EXPECT_EQ(entries(), (std::vector<bool>{true, true, false}));
+    window.itmCopyClick();
+    EXPECT_EQ(FClipboard.GetText(), "42");
+  }
+  {
+    SCOPED_TRACE("any other control: none, and nothing happens");
+    window.Tree().setFocus();
+    EXPECT_EQ(entries(), (std::vector<bool>{false, false, false}));
+    FClipboard.SetText("kept");
+    window.itmCutClick();
+    window.itmPasteClick();
+    EXPECT_EQ(FClipboard.GetText(), "kept");
+    EXPECT_EQ(edit->text().toStdString(), "paddock one");
+    EXPECT_TRUE(window.findChild<QAction*>("EditCut1")->isEnabled());
+  }
+}
+
+TEST_F(MainWindowTest, TheObjectMenuFollowsTheSelectionAndTheNewMobEntriesItsSpecies) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  TPlan& plan = *farm.GetPlan();
+  Select(&Set());
+  window.mnuObjectClick();
+  EXPECT_TRUE(window.Action("itmNewObject")->isEnabled());
+  EXPECT_FALSE(window.Action("itmNewBlock")->isEnabled());
+  EXPECT_FALSE(window.Action("itmNewMob")->isEnabled());
+  // The farm context includes deer for every region.
+  EXPECT_TRUE(window.Action("itmNewDeer")->isVisible());
+
+  TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+  Select(&flock);
+  window.mnuObjectClick();
+  EXPECT_TRUE(window.Action("itmNewEnterprise")->isEnabled());
+  EXPECT_TRUE(window.Action("itmNewMob")->isEnabled());
+  window.itmNewMobClick();
+  const TStockClassList& classes = GetStockClassList();
+  int shown = 0;
+  for (QAction* entry : window.Action("itmNewMob")->menu()->actions()) {
+    if (entry->isSeparator() || !entry->isVisible()) continue;
+    ++shown;
+    EXPECT_EQ(classes.GetItem(entry->data().toInt())->Species(), flock.GetSpecies()) << entry->text().toStdString();
+  }
+  EXPECT_GT(shown, 0);
+
+  farm.SetReadOnly(true);
+  window.mnuObjectClick();
+  EXPECT_FALSE(window.Action("itmNewObject")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ToolsCommandsRefuseAndAsk) {
+  TFakeFarmCloudLink cloud;
+  TFakeCloudStatus status;
+  cloud.Status = &status;
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  farm.GetCalendar().GetDisplay().SetCount(24);
+  farm.GetCalendar().GetRun().SetCount(24);
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.mnuToolsClick();
+  EXPECT_EQ(window.Action("itmDropFinalYear")->text().toStdString(), "Drop Second Year");
+  EXPECT_FALSE(window.Action("itmConvert")->isEnabled());
+  window.itmDataDumpClick();
+  window.itmOverseerExportClick();
+  ASSERT_EQ(FPrompt.Shown().size(), 2u);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "Select a 12-month view before running the Data Dump.");
+  EXPECT_EQ(FPrompt.Shown()[1].Text, "Select a 12-month view before exporting to Overseer.");
+
+  // Offline, no reset; online, the cache is reset and the cloud synchronised at once.
+  window.itmResetCacheClick();
+  EXPECT_EQ(FPrompt.Shown().back().Text, "You can only reset the cloud cache while on-line.");
+  EXPECT_TRUE(cloud.Calls.empty());
+  SetCloudStatus(&status);
+  window.itmResetCacheClick();
+  EXPECT_EQ(cloud.Calls, (std::vector<std::string>{"ResetCache", "Synchronise 101"}));
+  EXPECT_TRUE(LogLineEndsWith(1, "Reset Cache"));
+
+  // Go Offline asks first; OK takes the connection offline for the session.
+  window.RefreshControls();
+  EXPECT_TRUE(window.findChild<TCustomPanel*>("pnlOffline")->isHidden());
+  window.mnuHelpClick();
+  EXPECT_TRUE(window.Action("itmGoOffline")->isEnabled());
+  FPrompt.Answer(TPromptButton::Cancel);
+  window.itmGoOfflineClick();
+  EXPECT_FALSE(status.GetOffline());
+  FPrompt.Answer(TPromptButton::OK);
+  window.itmGoOfflineClick();
+  EXPECT_EQ(FPrompt.Shown().back().Text,
+            "If you click OK, this application will stop trying to connect to the internet for the rest of this "
+            "session.");
+  EXPECT_TRUE(status.GetOffline());
+  EXPECT_FALSE(window.findChild<TCustomPanel*>("pnlOffline")->isHidden());
+  EXPECT_TRUE(window.windowTitle().endsWith(" (Offline)"));
+  EXPECT_TRUE(LogLineEndsWith(1, "Go Offline"));
+  SetCloudStatus(nullptr);
+}
+
+TEST_F(MainWindowTest, ResetEventSourcesAndConvertBothWays) {
+  TFakeClock clock;
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TMob& ewes = *farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  auto& sale = *static_cast<TSale*>(ewes.GetEvents().AddEvent(&TSale::ClassInfo()));
+  sale.SetEventDate(farm.GetCalendar().GetRun().GetStartDate() + 40);
+  sale.GetEventSource().SetSource(esFarmIQ);
+  ewes.GetEvents().RefreshSets();
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  FPrompt.Answer(TPromptButton::Cancel);
+  window.itmResetEventSourcesClick();
+  EXPECT_EQ(FPrompt.Shown().back().Text, "Convert all FarmIQ events to Tovrel events?");
+  EXPECT_EQ(sale.GetEventSource().GetSource(), esFarmIQ);
+  FPrompt.Answer(TPromptButton::OK);
+  window.itmResetEventSourcesClick();
+  EXPECT_EQ(sale.GetEventSource().GetSource(), esTovrel);
+
+  clock.AdvanceSeconds(5);
+  window.itmConvertClick();
+  EXPECT_TRUE(farm.GetLongTerm());
+  EXPECT_EQ(FPrompt.Shown().back().Text, "Farm is now Long Term.");
+  window.mnuToolsClick();
+  EXPECT_EQ(window.Action("itmConvert")->text().toStdString(), "Convert to Short Term");
+  clock.AdvanceSeconds(5);
+  window.itmConvertClick();
+  EXPECT_FALSE(farm.GetLongTerm());
+  EXPECT_EQ(FPrompt.Shown().back().Text, "Farm is now Short Term.");
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Convert to Short Term");
+}
+
+TEST_F(MainWindowTest, TheToolsMenuOfALongTermFarmOffersWrapForAMixedAgeMob) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  farm.GetGeneral().SetLongTerm(true);
+  TMob& ewes = *farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  ewes.SetMixedAge(true);
+  TfrmTovrelSBMain& window = Window();
+  Select(&ewes);
+  window.mnuToolsClick();
+  EXPECT_TRUE(window.Action("itmWrap")->isVisible());
+  EXPECT_EQ(window.Action("itmWrap")->text().toStdString(), "Wrap (copy end to start) Ewes");
+  ewes.SetMixedAge(false);
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmWrap")->isVisible());
+  // Hide Plan shows only with a second plan; the setting flips its caption.
+  EXPECT_FALSE(window.Action("itmHidePlan")->isVisible());
+  farm.GetPlans().AddItem();
+  window.mnuToolsClick();
+  EXPECT_TRUE(window.Action("itmHidePlan")->isVisible());
+  EXPECT_EQ(window.Action("itmHidePlan")->text().toStdString(), "Hide Plan");
+  window.itmHidePlanClick();
+  window.mnuToolsClick();
+  EXPECT_EQ(window.Action("itmHidePlan")->text().toStdString(), "Show Plan");
+}
+
+TEST_F(MainWindowTest, SupportMenuTeamViewerForcedErrorAndColourTheme) {
+  TFakeShellOpener opener;
+  TFakeProcessStarter starter;
+  TfrmTovrelSBMain& window = Window();
+  window.mnuHelpClick();
+  EXPECT_EQ(window.Action("itmHelp")->text().toStdString(), "Tovrel Help");
+  EXPECT_EQ(window.Action("itmAbout")->text().toStdString(), "About " + TProductInfo::GetCaption() + "...");
+  EXPECT_FALSE(window.Action("itmForceError")->isVisible());
+  EXPECT_FALSE(window.Action("itmGoOffline")->isEnabled());
+
+  // A remote-support program lying in the temporary folder is never started.
+  const fs::path temp = fs::path(FEnv.Root()) / "Temp" / "TeamViewer";
+  fs::create_directories(temp);
+  std::ofstream(temp / "TeamViewer.exe") << "#!/bin/sh\n";
+  window.itmRunTeamViewerClick();
+  EXPECT_TRUE(starter.Started.empty());
+  EXPECT_EQ(opener.Opened, (std::vector<std::string>{"https://www.teamviewer.com/en/download/"}));
+  EXPECT_TRUE(LogLineEndsWith(1, "Run Team Viewer"));
+  GetPersist().SetAsString("RemoteSupportCommand", "/opt/remote support/support");
+  window.itmRunTeamViewerClick();
+  ASSERT_EQ(starter.Started.size(), 1u);
+  EXPECT_EQ(starter.Started[0].Program, "/opt/remote support/support");
+  EXPECT_TRUE(starter.Started[0].Arguments.empty());
+  EXPECT_EQ(opener.Opened.size(), 1u);
+
+  EXPECT_THROW(window.itmForceErrorClick(), TForcedError);
+
+  // The random theme only with Diagnostic or "ShowColors"; the same colour in every run.
+  const TColorTheme theme = FPalette.Theme();
+  window.itmRandomColourClick();
+  EXPECT_EQ(FPalette.Theme(), theme);
+  GetPersist().SetAsBool("ShowColors", true);
+  window.itmRandomColourClick();
+  EXPECT_EQ(FPalette.Theme(), ctCustom);
+  const TColour first = FPalette.BaseColor();
+  EXPECT_LT(first, 0xFFFFFFu);
+  FPalette.SetBaseColor(0);
+  TfrmTovrelSBMain& second = Window();
+  second.itmRandomColourClick();
+  EXPECT_EQ(FPalette.BaseColor(), first);
+  FEnv.Set().GetFeatures().Diagnostic().SetActive(true);
+  second.mnuHelpClick();
+  EXPECT_TRUE(second.Action("itmForceError")->isVisible());
+  FEnv.Set().GetFeatures().Diagnostic().SetActive(false);
+}
+
+// Scenarios.
+
+TEST_F(MainWindowTest, TheScenarioMenuListsTheFarmsAndSwitchesBetweenThem) {
+  TfrmTovrelSBMain& window = Window();
+  window.mnuScenariosClick();
+  EXPECT_FALSE(window.Action("itmNewScenario")->isEnabled());
+  EXPECT_TRUE(window.ScenarioEntries().empty());
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& dale = navigator_farm::AddFarm(Set(), "Dale");
+  dale.SetScenarioName("Dry");
+  Select(&hill);
+  window.mnuScenariosClick();
+  window.mnuScenariosClick();
+  const std::vector<QAction*> entries = window.ScenarioEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(window.TopMenu("Scenario")->actions().size(), 6);
+  EXPECT_EQ(entries[0]->text().toStdString(), "Hill");
+  EXPECT_EQ(entries[1]->text().toStdString(), "Dale - Dry");
+  EXPECT_TRUE(entries[0]->isChecked());
+  EXPECT_FALSE(entries[1]->isChecked());
+  EXPECT_TRUE(window.Action("itmNewScenario")->isEnabled());
+  entries[1]->trigger();
+  EXPECT_EQ(Set().GetCurrent(), &dale);
+  EXPECT_EQ(Sel().GetSelObject(), &dale);
+  EXPECT_TRUE(dale.GetExpanded());
+  EXPECT_FALSE(hill.GetExpanded());
+}
+
+TEST_F(MainWindowTest, ANewScenarioCopiesTheBaseAndLocksIt) {
+  TFakeDialogRunner runner;
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&hill);
+  std::string typed = "xyz";
+  runner.OnShow("TfrmNewScenario", [&] {
+    auto* dialog = window.findChild<TfrmNewScenario*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->btnOK->isEnabled());
+    dialog->edtName->setText(QString::fromStdString(typed));
+    EXPECT_EQ(dialog->btnOK->isEnabled(), !typed.empty());
+  });
+  {
+    SCOPED_TRACE("Cancel: logged, nothing else");
+    runner.Answer("TfrmNewScenario", TModalResult::mrCancel);
+    window.NewScenario();
+    EXPECT_TRUE(LogLineEndsWith(1, "New Scenario"));
+    EXPECT_EQ(Set().GetFarms().GetCount(), 1);
+    EXPECT_EQ(hill.GetScenarioName(), "");
+  }
+  runner.Answer("TfrmNewScenario", TModalResult::mrOK);
+  window.NewScenario();
+  ASSERT_EQ(Set().GetFarms().GetCount(), 2);
+  TFarm& copy = *Set().GetFarms().GetFarm(1);
+  EXPECT_EQ(copy.GetNamePlusScenario(), "Hill - Xyz");
+  EXPECT_EQ(hill.GetNamePlusScenario(), "Hill - Base");
+  EXPECT_EQ(Set().GetCurrent(), &copy);
+  EXPECT_EQ(Sel().GetSelObject(), &copy);
+  EXPECT_TRUE(copy.GetExpanded());
+  EXPECT_FALSE(hill.GetExpanded());
+  EXPECT_TRUE(hill.GetPlan()->GetLocked());
+  EXPECT_FALSE(copy.GetPlan()->GetLocked());
+
+  // The copy changed and saved as a local file reads back with its scenario and its change.
+  const bool mixedAge = hill.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetMixedAge();
+  copy.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->SetMixedAge(!mixedAge);
+  const std::string path = (FFolder / "scenario.tvx").string();
+  copy.SaveToFile(path);
+  TFarm& read = Set().AddFarm();
+  read.LoadFromFile(path);
+  EXPECT_EQ(read.GetNamePlusScenario(), "Hill - Xyz");
+  EXPECT_EQ(read.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetMixedAge(), !mixedAge);
+  EXPECT_EQ(hill.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetMixedAge(), mixedAge);
+
+  // A name that starts with a space or a digit stays as typed; the base stays locked.
+  typed = " dry";
+  runner.Answer("TfrmNewScenario", TModalResult::mrOK);
+  Select(&hill);
+  window.NewScenario();
+  EXPECT_EQ(Set().GetCurrent()->GetScenarioName(), " dry");
+  EXPECT_TRUE(hill.GetPlan()->GetLocked());
+}
+
+TEST_F(MainWindowTest, TheNewScenarioDialogOffersTheBaseFirst) {
+  navigator_farm::AddFarm(Set(), "Hill").SetScenarioName("Dry");
+  navigator_farm::AddFarm(Set(), "Hill").SetScenarioName("BaSe");
+  TfrmTovrelSBMain& window = Window();
+  TfrmNewScenario dialog(Set(), &window);
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "New Scenario");
+  EXPECT_EQ(dialog.edtBase->count(), 2);
+  EXPECT_EQ(dialog.edtBase->currentIndex(), 1);
+  EXPECT_EQ(dialog.Base(), Set().GetFarms().GetFarm(1));
+  EXPECT_FALSE(dialog.btnOK->isEnabled());
+  EXPECT_TRUE(dialog.btnOK->isDefault());
+  dialog.edtName->setText("wet");
+  EXPECT_TRUE(dialog.btnOK->isEnabled());
+  EXPECT_EQ(dialog.Name(), "Wet");
+  const QImage image = GrabWidget(dialog, TfrmNewScenario::kClientWidth, TfrmNewScenario::kClientHeight,
+                                  "frm_new_scenario");
+  // The dialog's face, not a blank: the name field's white inside and the buttons' row.
+  EXPECT_EQ(PixelAt(image, dialog.edtName->x() + 40, dialog.edtName->y() + 3), QColor(Qt::white));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,9 +21,13 @@ public:
   TFakeDialogRunner& operator=(const TFakeDialogRunner&) = delete;
 
   void Answer(const std::string& AClassName, TModalResult AResult) { FScript[AClassName].push_back(AResult); }
+  // Runs AFill each time the dialog of AClassName is about to be answered, as a user fills a dialog in before closing
+  // it (the dialog exists then, so a test finds it among its parent's children).
+  void OnShow(const std::string& AClassName, std::function<void()> AFill) { FFills[AClassName] = std::move(AFill); }
 
   TModalResult ShowModal(const std::string& AClassName, const std::function<TModalResult()>&) override {
     FShown.push_back(AClassName);
+    if (const auto fill = FFills.find(AClassName); fill != FFills.end() && fill->second) fill->second();
     auto& answers = FScript[AClassName];
     if (answers.empty()) {
       ADD_FAILURE() << "Unscripted dialog \"" << AClassName << "\"";
@@ -37,5 +42,6 @@ public:
 
 private:
   std::map<std::string, std::deque<TModalResult>> FScript;
+  std::map<std::string, std::function<void()>> FFills;
   std::vector<std::string> FShown;
 };

@@ -6,6 +6,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
+#include "support/fake_cloud_status.h"
 
 // A live cloud link installed for the fake's lifetime, answering every farm alike from its public fields: units
 // allowed, no lock, and a cloud model when HasModel is set, with the farm area FarmArea (ha). Unlocks, splits and
@@ -52,7 +53,10 @@ public:
   int32_t GetModelID(const TFarm&) const override { return HasModel ? ModelID : 0; }
   std::string GetModelName(const TFarm&) const override { return HasModel ? ModelName : std::string(); }
   std::string GetModelFarmName(const TFarm&) const override { return HasModel ? ModelFarmName : std::string(); }
-  void GoOffline() override { Calls.push_back("GoOffline"); }
+  void GoOffline() override {
+    Calls.push_back("GoOffline");
+    if (Status) Status->SetOffline(true);
+  }
   void ResetCache() override { Calls.push_back("ResetCache"); }
   int GetUpdatedFileCount() const override { return UpdatedFiles; }
   void ClearRetainLock(TFarm&) override { Calls.push_back("ClearRetainLock"); }
@@ -73,6 +77,7 @@ public:
   std::string ModelName;
   std::string ModelFarmName;
   int UpdatedFiles = 0;
+  TFakeCloudStatus* Status = nullptr;  // the connection GoOffline takes offline, when set
 };
 
 inline TCloudReopen TFakeFarmCloudLink::ReopenModel(int AModelID, TFarmData& AFarms) {
