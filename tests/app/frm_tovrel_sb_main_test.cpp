@@ -1404,3 +1404,28 @@ TEST_F(MainWindowTest, TheNewScenarioDialogOffersTheBaseFirst) {
   // The dialog's face, not a blank: the name field's white inside and the buttons' row.
   EXPECT_EQ(PixelAt(image, dialog.edtName->x() + 40, dialog.edtName->y() + 3), QColor(Qt::white));
 }
+
+TEST_F(MainWindowTest, TheSwitchesShowTheScenarioMenuAndTheJSONImport) {
+  const std::string path = WriteFarm("Hill");
+  {
+    SCOPED_TRACE("switches off");
+    TfrmTovrelSBMain& window = Window({path});
+    Start(window);
+    EXPECT_FALSE(window.TopMenu("Scenario")->menuAction()->isVisible());
+    window.itmImportfromFarmIQClick();
+    EXPECT_FALSE(window.Action("itmImportfromJSON")->isVisible());
+  }
+  Set().CloseAll();
+  Set().GetFeatures().Science().SetActive(true);
+  Set().GetFeatures().Diagnostic().SetActive(true);
+  TfrmTovrelSBMain& window = Window({path});
+  Start(window);
+  EXPECT_TRUE(window.TopMenu("Scenario")->menuAction()->isVisible());
+  window.itmImportfromFarmIQClick();
+  EXPECT_TRUE(window.Action("itmImportfromJSON")->isVisible());
+  // The import entries themselves wait for the import windows.
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmImportfromCRS")->isEnabled());
+  Set().GetFeatures().Science().SetActive(false);
+  Set().GetFeatures().Diagnostic().SetActive(false);
+}
