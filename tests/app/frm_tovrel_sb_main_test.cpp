@@ -73,6 +73,7 @@
 #include "model/stock/stock_class_scheme_list.h"
 #include "common/app/app_log.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/undo_property.h"
 #include "frames/base/demo_list_frame.h"
 #include "model/feed/feed_list.h"
 #include "app/crash_report.h"
@@ -196,6 +197,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
   MainWindowTest() {
     gLog = {};
+    // A moment a tool of an earlier test took on this thread would stamp this test's records no earlier than it.
+    EndUndoMoments();
     SetGlobalPalette(&FPalette);
     SetPrinter(&FPrinter);
     SetPanelRegistry(&FPanels);
