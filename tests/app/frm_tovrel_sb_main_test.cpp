@@ -739,6 +739,9 @@ TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
   dale.SetSaved(false);
   TfrmTovrelSBMain& window = Window();
   window.show();
+  // The last backup is made only by an active program.
+  window.activateWindow();
+  QCoreApplication::processEvents();
   bool closed = false;
   window.SetOnClosed([&] { closed = true; });
   const fs::path forms = fs::path(GetProductInfo().AppDir()) / "forms.ini";
@@ -775,8 +778,12 @@ TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
   EXPECT_EQ(FPrompt.Shown()[0].Text, TfrmTovrelSBMain::OfflineAtCloseMessage(3));
   EXPECT_EQ(FPrompt.Shown()[0].Kind, TPromptKind::Warning);
   EXPECT_EQ(cloud.Calls, (std::vector<std::string>{"Synchronise 011"}));
-  const std::string logged = Set().GetAppLog().GetRecentLogItem(1);
-  EXPECT_NE(logged.find("Show offline message at close, 3 file(s) pending."), std::string::npos) << logged;
+  // The log keeps the order: the close, the last backup, then the warning.
+  const TAppLog& log = Set().GetAppLog();
+  EXPECT_NE(log.GetRecentLogItem(1).find("Show offline message at close, 3 file(s) pending."), std::string::npos)
+      << log.GetRecentLogItem(1);
+  EXPECT_NE(log.GetRecentLogItem(2).find("Auto Backup"), std::string::npos) << log.GetRecentLogItem(2);
+  EXPECT_NE(log.GetRecentLogItem(3).find("Close Form"), std::string::npos) << log.GetRecentLogItem(3);
 }
 
 TEST(MainWindowClosing, OfflineWarningCountsTheFiles) {
