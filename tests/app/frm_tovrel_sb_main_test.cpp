@@ -717,6 +717,19 @@ TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {
   const std::string text = status.FFarm.Look(true).Text;
   EXPECT_TRUE(text == "Feasible" || text == "Not Feasible") << text;
 
+  // The unstable-mob notice shows only for a mob marked unstable whose results are current.
+  TMob& ewes = *hill.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetVisible().GetMob(0);
+  Select(&ewes);
+  EXPECT_TRUE(window.UnstableMobPanel().isHidden());
+  ewes.SetUnstable(true);
+  window.RefreshIndicators();
+  EXPECT_FALSE(window.UnstableMobPanel().isHidden());
+  ewes.SetName("Ewes 2");  // the results are out of date until the next run
+  window.RefreshIndicators();
+  EXPECT_TRUE(window.UnstableMobPanel().isHidden());
+  Select(&hill);
+  EXPECT_TRUE(window.UnstableMobPanel().isHidden());
+
   // The set of two farms: the align panel, no term and no feasibility.
   navigator_farm::AddFarm(Set(), "Dale");
   Select(&Set());
