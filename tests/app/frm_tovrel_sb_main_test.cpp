@@ -602,6 +602,20 @@ TEST_F(MainWindowTest, GroupOpenAndRestoreReadTheStoredFarms) {
   EXPECT_EQ(window.TreeLoads(), loads + 1);
 }
 
+// A farm opened through the File menu is shown, with its tree and indicators, and stays saved.
+TEST_F(MainWindowTest, AnOpenedFarmKeepsItsSavedFlag) {
+  const std::string hill = WriteFarm("Hill");
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  FDialogs.AnswerOpen({hill});
+  window.FileOpen("itmOpenLocal");
+  ASSERT_NE(Set().GetCurrent(), nullptr);
+  EXPECT_EQ(Set().GetCurrent()->GetName(), "Hill");
+  static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Set().GetCurrent()->GetSaved());
+}
+
 TEST_F(MainWindowTest, SaveFollowsTheSelectionAndCopiesWaitOutsideAReadOnlySession) {
   TFarm& farm1 = navigator_farm::AddFarm(Set(), "Hill");
   TFarm& farm2 = navigator_farm::AddFarm(Set(), "Dale");
