@@ -8,6 +8,7 @@
 #include "frames/events/editors/frame_lost.h"
 #include "frames/events/editors/frame_mgte_event.h"
 #include "frames/events/editors/frame_shear.h"
+#include "frames/events/editors/frame_shed_move.h"
 #include "frames/events/editors/frame_velvet.h"
 #include "frames/events/editors/frame_weight.h"
 
@@ -47,4 +48,5 @@ void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
   ARegistry.Register(etVelvet, TFrameVelvet::FrameVelvetClass());
   ARegistry.Register(etMgte, TFrameMgteEvent::FrameMgteEventClass());
   ARegistry.Register(etAdjustNotUsed, TFrameAdjust::FrameAdjustClass());
+  ARegistry.Register(etShedMove, TFrameShedMove::FrameShedMoveClass());
 }
