@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
 #include "common/day_number.h"
+#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/menu_panel/menu_panel.h"
