@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int kFieldLeft = 8;      // pixels
-constexpr int kFieldWidth = 264;   // pixels, caption included
-constexpr int kCaptionWidth = 70;  // pixels
-constexpr int kRowHeight = 24;     // pixels
-constexpr int kButtonTop = 110;    // pixels
-constexpr int kOKLeft = 116;       // pixels
-constexpr int kCancelLeft = 197;   // pixels
+constexpr int kDestFieldLeft = 8;      // pixels
+constexpr int kDestFieldWidth = 264;   // pixels, caption included
+constexpr int kDestCaptionWidth = 70;  // pixels
+constexpr int kDestRowHeight = 24;     // pixels
+constexpr int kDestButtonTop = 110;    // pixels
+constexpr int kDestOKLeft = 116;       // pixels
+constexpr int kDestCancelLeft = 197;   // pixels
 
-void ShowList(TListPanel& AField, const TTransferDestState::TPickList& AList) {
+void ShowDestList(TListPanel& AField, const TTransferDestState::TPickList& AList) {
   AField.SetItems(AList.Items);
   AField.SetItemIndex(AList.ItemIndex);
   AField.SetEnabled(AList.Enabled);
@@ -42,8 +42,8 @@ TfrmTransferDest::TfrmTransferDest(QWidget* AParent) : TModalForm("TfrmTransferD
     *field = new TListPanel(this);
     (*field)->SetStyle(TListPanel::csOwnerDrawFixed);
     (*field)->SetCaption(caption);
-    (*field)->setGeometry(kFieldLeft, 8 + row++ * kRowHeight, kFieldWidth, 21);
-    (*field)->SetCaptionWidth(kCaptionWidth);
+    (*field)->setGeometry(kDestFieldLeft, 8 + row++ * kDestRowHeight, kDestFieldWidth, 21);
+    (*field)->SetCaptionWidth(kDestCaptionWidth);
     (*field)->SetColor(clWhite);
   }
   edtFarm->SetOnValidate([this](QWidget&) { edtFarmValidate(); });
@@ -51,10 +51,10 @@ TfrmTransferDest::TfrmTransferDest(QWidget* AParent) : TModalForm("TfrmTransferD
   edtMob->SetOnValidate([this](QWidget&) { edtMobValidate(); });
   edtUnit->SetOnValidate([this](QWidget&) { edtUnitValidate(); });
   btnOK = new QPushButton("OK", this);
-  btnOK->setGeometry(kOKLeft, kButtonTop, 75, 25);
+  btnOK->setGeometry(kDestOKLeft, kDestButtonTop, 75, 25);
   btnOK->setDefault(true);
   btnCancel = new QPushButton("Cancel", this);
-  btnCancel->setGeometry(kCancelLeft, kButtonTop, 75, 25);
+  btnCancel->setGeometry(kDestCancelLeft, kDestButtonTop, 75, 25);
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 }
@@ -62,17 +62,17 @@ TfrmTransferDest::TfrmTransferDest(QWidget* AParent) : TModalForm("TfrmTransferD
 void TfrmTransferDest::SetRemote(TRemoteMob* AValue) {
   if (!AValue || AValue == FState.GetRemote()) return;
   btnCancel->setVisible(!FState.GetIncoming());
-  btnOK->move(FState.GetIncoming() ? kCancelLeft : kOKLeft, kButtonTop);
+  btnOK->move(FState.GetIncoming() ? kDestCancelLeft : kDestOKLeft, kDestButtonTop);
   FState.SetRemote(AValue);
   ShowState();
 }
 
 void TfrmTransferDest::ShowState() {
   setWindowTitle(QString::fromStdString(FState.GetCaption()));
-  ShowList(*edtFarm, FState.GetFarms());
-  ShowList(*edtEnterprise, FState.GetEnterprises());
-  ShowList(*edtMob, FState.GetMobs());
-  ShowList(*edtUnit, FState.GetFarmlets());
+  ShowDestList(*edtFarm, FState.GetFarms());
+  ShowDestList(*edtEnterprise, FState.GetEnterprises());
+  ShowDestList(*edtMob, FState.GetMobs());
+  ShowDestList(*edtUnit, FState.GetFarmlets());
   edtUnit->SetFieldColor(FState.GetFarmlets().Color);
   edtUnit->SetReadOnlyColor(FState.GetFarmlets().Color);
   btnOK->setEnabled(FState.GetOKEnabled());

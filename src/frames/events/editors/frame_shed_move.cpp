@@ -12,6 +12,7 @@
 #include "controls/base/loading_scope.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
+#include "frames/events/editors/editor_fields.h"
 #include "frames/events/rules/shed_move_rules.h"
 #include "model/events/shed_move.h"
 #include "model/stock/mob.h"
@@ -19,27 +20,24 @@
 
 namespace {
 
-constexpr int kLeft = 12;        // pixels
-constexpr int kValueLeft = 200;  // pixels
-constexpr int kRowTop = 44;      // pixels, below the band
-constexpr int kRowHeight = 26;   // pixels
+constexpr int kShedLeft = 12;        // pixels
+constexpr int kShedValueLeft = 200;  // pixels
+constexpr int kShedRowTop = 44;      // pixels, below the band
+constexpr int kShedRowHeight = 26;   // pixels
 
-TNumPanel* NewNumber(QWidget* AParent, int ALeft, int ATop, int AWidth, bool AReadOnly) {
-  auto* field = new TNumPanel(AParent);
-  field->setGeometry(ALeft, ATop, AWidth, 21);
-  field->SetCaptionWidth(0);
-  field->SetFieldWidth(AWidth);
+TNumPanel* NewShedNumber(QWidget* AParent, int ALeft, int ATop, int AWidth, bool AReadOnly) {
+  TNumPanel* field = AddNumField(AParent, ALeft, ATop, 0, AWidth, "");
   field->SetReadOnly(AReadOnly);
   return field;
 }
 
-QLabel* NewLabel(QWidget* AParent, const char* AText, int ATop) {
+QLabel* NewShedLabel(QWidget* AParent, const char* AText, int ATop) {
   auto* label = new QLabel(AText, AParent);
-  label->setGeometry(kLeft, ATop + 3, kValueLeft - kLeft - 4, 16);
+  label->setGeometry(kShedLeft, ATop + 3, kShedValueLeft - kShedLeft - 4, 16);
   return label;
 }
 
-void SetTextBackground(QTextEdit& AEdit, TColour AColor) {
+void SetShedCommentColor(QTextEdit& AEdit, TColour AColor) {
   QPalette palette = AEdit.palette();
   palette.setColor(QPalette::Base, ToQColor(AColor));
   AEdit.setPalette(palette);
@@ -48,42 +46,38 @@ void SetTextBackground(QTextEdit& AEdit, TColour AColor) {
 }  // namespace
 
 TFrameShedMove::TFrameShedMove(QWidget* AOwner) : TFrameEventProperties(AOwner) {
-  lblVerb = NewLabel(PanelFront, "Move Out", kRowTop);
+  lblVerb = NewShedLabel(PanelFront, "Move Out", kShedRowTop);
   QFont bold = lblVerb->font();
   bold.setBold(true);
   lblVerb->setFont(bold);
-  edtNewRule = new TListPanel(PanelFront);
-  edtNewRule->setGeometry(90, kRowTop, 100, 21);
-  edtNewRule->SetCaptionWidth(0);
-  edtNewRule->SetFieldWidth(100);
-  edtNewRule->SetStyle(TListPanel::csOwnerDrawFixed);
+  edtNewRule = AddListField(PanelFront, 90, kShedRowTop, 0, 100, "");
   edtNewRule->SetItems(std::vector<std::string>(kShedMoveRules.begin(), kShedMoveRules.end()));
   edtNewRule->SetOnValidate([this](QWidget&) { edtNewRuleValidate(); });
-  edtNewVal = NewNumber(PanelFront, kValueLeft, kRowTop, 70, false);
+  edtNewVal = NewShedNumber(PanelFront, kShedValueLeft, kShedRowTop, 70, false);
   edtNewVal->SetOnValidate([this](QWidget&) { edtNewValValidate(); });
 
-  lblMoved = NewLabel(PanelFront, "Number Moved", kRowTop + kRowHeight);
-  edtMoved = NewNumber(PanelFront, kValueLeft, kRowTop + kRowHeight, 70, true);
+  lblMoved = NewShedLabel(PanelFront, "Number Moved", kShedRowTop + kShedRowHeight);
+  edtMoved = NewShedNumber(PanelFront, kShedValueLeft, kShedRowTop + kShedRowHeight, 70, true);
   edtMoved->SetOnValidate([this](QWidget&) { edtNewValValidate(); });
-  lblLiveWt = NewLabel(PanelFront, "Live Wt.", kRowTop + 2 * kRowHeight);
-  edtLiveWt = NewNumber(PanelFront, kValueLeft, kRowTop + 2 * kRowHeight, 90, false);
+  lblLiveWt = NewShedLabel(PanelFront, "Live Wt.", kShedRowTop + 2 * kShedRowHeight);
+  edtLiveWt = NewShedNumber(PanelFront, kShedValueLeft, kShedRowTop + 2 * kShedRowHeight, 90, false);
   edtLiveWt->SetSuffix("kg");
   edtLiveWt->SetAllowMissing(true);
   edtLiveWt->SetOnValidate([this](QWidget&) { edtLiveWtValidate(); });
 
   GroupBox1 = new QGroupBox("New Totals", PanelFront);
-  GroupBox1->setGeometry(kLeft, kRowTop + 3 * kRowHeight + 4, 343, 52);
+  GroupBox1->setGeometry(kShedLeft, kShedRowTop + 3 * kShedRowHeight + 4, 343, 52);
   const char* totals[] = {"Shed", "Field", "Total"};
   TNumPanel** fields[] = {&edtNumShed, &edtNumGraze, &edtNumTot};
   for (int i = 0; i < 3; ++i) {
     auto* label = new QLabel(totals[i], GroupBox1);
     label->setGeometry(8 + i * 112, 23, 34, 16);
-    *fields[i] = NewNumber(GroupBox1, 44 + i * 112, 20, 62, true);
+    *fields[i] = NewShedNumber(GroupBox1, 44 + i * 112, 20, 62, true);
   }
 
   pnlComment = new TCustomPanel(PanelFront);
   pnlComment->SetBevelOuter(bvNone);
-  pnlComment->setGeometry(kLeft, kRowTop + 3 * kRowHeight + 64, 343, 98);
+  pnlComment->setGeometry(kShedLeft, kShedRowTop + 3 * kShedRowHeight + 64, 343, 98);
   auto* lblComment = new QLabel("Comment:", pnlComment);
   lblComment->setGeometry(0, 0, 100, 16);
   edtComment = new QTextEdit(pnlComment);
@@ -151,7 +145,7 @@ void TFrameShedMove::Refresh() {
   edtComment->setEnabled(!locked);
   edtComment->setPlainText(QString::fromStdString(FShedMove->GetComment()));
   edtComment->setReadOnly(locked);
-  SetTextBackground(*edtComment, locked ? edtNewVal->GetReadOnlyColor() : clWhite);
+  SetShedCommentColor(*edtComment, locked ? kEditorReadOnlyColor : clWhite);
   FCommentChanged = false;
   FFilling = false;
 }

@@ -26,15 +26,15 @@
 
 namespace {
 
-int IndexOfName(const std::vector<std::string>& AItems, const std::string& AName) {
+int DestIndexOfName(const std::vector<std::string>& AItems, const std::string& AName) {
   const auto it = std::find(AItems.begin(), AItems.end(), AName);
   return it == AItems.end() ? -1 : static_cast<int>(it - AItems.begin());
 }
 
 // Shows AName, appending it first when it is not empty and not offered.
-void ShowName(TTransferDestState::TPickList& AList, const std::string& AName, bool AAppend) {
-  if (AAppend && !AName.empty() && IndexOfName(AList.Items, AName) < 0) AList.Items.push_back(AName);
-  AList.ItemIndex = IndexOfName(AList.Items, AName);
+void ShowDestName(TTransferDestState::TPickList& AList, const std::string& AName, bool AAppend) {
+  if (AAppend && !AName.empty() && DestIndexOfName(AList.Items, AName) < 0) AList.Items.push_back(AName);
+  AList.ItemIndex = DestIndexOfName(AList.Items, AName);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void TTransferDestState::FillFarms() {
     FFarms.push_back(farm);
     FFarmList.Items.push_back(farm->GetName());
   }
-  ShowName(FFarmList, FLastFarm, true);
+  ShowDestName(FFarmList, FLastFarm, true);
   FFarmList.ReadOnly = FIncoming;
 }
 
@@ -136,7 +136,7 @@ void TTransferDestState::FillEnterprises() {
       FEnterpriseList.Items.push_back(enterprise->GetName());
     }
   }
-  ShowName(FEnterpriseList, FLastEnterprise, FFarmList.Text() == FLastFarm);
+  ShowDestName(FEnterpriseList, FLastEnterprise, FFarmList.Text() == FLastFarm);
   FEnterpriseList.Enabled = FLastFarm != kOffFarm;
   FEnterpriseList.ReadOnly = FIncoming;
 }
@@ -172,9 +172,9 @@ void TTransferDestState::FillMobs() {
     }
   }
   const bool append = FFarmList.Text() == FLastFarm && FEnterpriseList.Text() == FLastEnterprise;
-  if (append && !FLastMob.empty() && IndexOfName(FMobList.Items, FLastMob) < 0) FMobList.Items.push_back(FLastMob);
+  if (append && !FLastMob.empty() && DestIndexOfName(FMobList.Items, FLastMob) < 0) FMobList.Items.push_back(FLastMob);
   FMobList.Items.push_back(kCreateNewMob);
-  ShowName(FMobList, FLastMob, false);
+  ShowDestName(FMobList, FLastMob, false);
   FMobList.Enabled = FLastFarm != kOffFarm;
   FMobList.ReadOnly = FIncoming;
 }
@@ -223,7 +223,7 @@ void TTransferDestState::UpdateOK() {
 
 void TTransferDestState::ChooseFarm(const std::string& AName) {
   SetLastFarm(AName);
-  FFarmList.ItemIndex = IndexOfName(FFarmList.Items, AName);
+  FFarmList.ItemIndex = DestIndexOfName(FFarmList.Items, AName);
   FillEnterprises();
   FillMobs();
   FillFarmlets();
@@ -232,7 +232,7 @@ void TTransferDestState::ChooseFarm(const std::string& AName) {
 
 void TTransferDestState::ChooseEnterprise(const std::string& AName) {
   SetLastEnterprise(AName);
-  FEnterpriseList.ItemIndex = IndexOfName(FEnterpriseList.Items, AName);
+  FEnterpriseList.ItemIndex = DestIndexOfName(FEnterpriseList.Items, AName);
   FillMobs();
   FillFarmlets();
   UpdateOK();
@@ -240,13 +240,13 @@ void TTransferDestState::ChooseEnterprise(const std::string& AName) {
 
 void TTransferDestState::ChooseMob(const std::string& AName) {
   SetLastMob(AName);
-  FMobList.ItemIndex = IndexOfName(FMobList.Items, AName);
+  FMobList.ItemIndex = DestIndexOfName(FMobList.Items, AName);
   FillFarmlets();
   UpdateOK();
 }
 
 void TTransferDestState::ChooseFarmlet(const std::string& AName) {
-  const int index = IndexOfName(FFarmletList.Items, AName);
+  const int index = DestIndexOfName(FFarmletList.Items, AName);
   if (index < 0 || FFarmletList.ReadOnly) return;
   SetLastMob(std::string(kCreateNewMob) + " (Create in " + AName + ")");
   // The new mob's entry is the list's last: it carries the farmlet chosen last.

@@ -13,6 +13,7 @@
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/palette/tovrel_palette.h"
+#include "frames/events/editors/editor_fields.h"
 #include "frames/events/list/event_editor_registry.h"
 #include "frames/base/view_frame.h"
 #include "model/events/shed_move.h"
@@ -150,7 +151,7 @@ TEST_F(FrameShedMoveTest, ALockedFrameShowsEverythingReadOnly) {
   EXPECT_TRUE(Editor.edtComment->isReadOnly());
   const QImage image = GrabWidget(Editor, 400, 343, "frame_shed_move_locked");
   const QPoint comment = Editor.edtComment->mapTo(&Editor, QPoint(40, 40));
-  EXPECT_EQ(PixelAt(image, comment.x(), comment.y()), ToQColor(Editor.edtNewVal->GetReadOnlyColor()));
+  EXPECT_EQ(PixelAt(image, comment.x(), comment.y()), ToQColor(kEditorReadOnlyColor));
 }
 
 TEST(EventEditorRegistryTest, HousingMovesHaveTheirEditor) {
