@@ -88,8 +88,15 @@ TFrameShedMove::TFrameShedMove(QWidget* AOwner) : TFrameEventProperties(AOwner) 
   Loaded();
 }
 
+TFrameShedMove::~TFrameShedMove() {
+  // The comment loses the focus as it goes: it is not stored then, as the frame's tidy-up does not store it either.
+  edtComment->removeEventFilter(this);
+  DeleteFields(*PanelFront);
+}
+
 const TViewFrameClass& TFrameShedMove::FrameShedMoveClass() {
-  static const TViewFrameClass kClass{"TFrameShedMove", [](QWidget* AOwner) { return new TFrameShedMove(AOwner); }};
+  static const TViewFrameClass kClass{"TFrameShedMove", [](QWidget* AOwner) { return new TFrameShedMove(AOwner); },
+                                      &FrameEventPropertiesClass()};
   return kClass;
 }
 

@@ -15,6 +15,7 @@ class TShedMove;
 class TFrameShedMove : public TFrameEventProperties {
 public:
   explicit TFrameShedMove(QWidget* AOwner = nullptr);
+  ~TFrameShedMove() override;
 
   const TViewFrameClass& GetFrameClass() const override;
   static const TViewFrameClass& FrameShedMoveClass();

@@ -22,6 +22,7 @@
 #include "frames/events/editors/frame_velvet.h"
 #include "frames/events/editors/frame_weight.h"
 #include "frames/events/list/frame_all_events_display.h"
+#include "frames/plot/hist_panel.h"
 #include "model/events/adjust_field.h"
 #include "model/events/adjust_not_used.h"
 #include "model/events/mgt_event.h"
