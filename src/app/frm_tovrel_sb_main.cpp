@@ -1334,8 +1334,10 @@ void TfrmTovrelSBMain::ShowModify(TModifyKind AKind) {
 }
 
 void TfrmTovrelSBMain::PauseWorkspace(bool APaused) {
-  // The worker changes and runs the model meanwhile: the workspace keeps its last image instead of reading it.
+  // The worker changes and runs the model meanwhile: the workspace keeps its last image instead of reading it, and
+  // no backup reads the farms. The change notice that ends the dialog starts the backup's wait again.
   pnlMain->setUpdatesEnabled(!APaused);
+  if (APaused) FBackup->Stop();
   if (TFormRegistry* forms = FindFormRegistry())
     for (int i = 0; i < forms->Count(); ++i) forms->GetForm(i)->setUpdatesEnabled(!APaused);
 }

@@ -214,7 +214,7 @@ public:
   // already-feasible test, the log line and the tool's dialog on the current plan.
   void ShowModify(TModifyKind AKind);
   // While a search runs the workspace (tree, view menu, display frame, shelf and floating windows) keeps its last
-  // image and does not repaint from the model.
+  // image and does not repaint from the model, and the automatic backup waits.
   void PauseWorkspace(bool APaused);
 
   TStatusBox& StatusBox() const { return *FStatusBox; }

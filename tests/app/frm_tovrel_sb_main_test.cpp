@@ -892,7 +892,8 @@ TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASe
     form->SelectAll1Click();
     form->btnGoClick();
     form->Session().GetTool()->RequestStop();
-    pausedWhileRunning = !window.FrameHost().updatesEnabled() && !window.TreePanel().updatesEnabled();
+    pausedWhileRunning = !window.FrameHost().updatesEnabled() && !window.TreePanel().updatesEnabled() &&
+                         !(BackupTimer() && BackupTimer()->IsActive());
     const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (form->Session().GetRunning() && std::chrono::steady_clock::now() < until) {
       QCoreApplication::processEvents();

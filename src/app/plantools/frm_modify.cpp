@@ -29,6 +29,9 @@
 #include "controls/plot/legend_panel.h"
 #include "controls/plot/plot_panel.h"
 #include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/model_lock.h"
 #include "model/core/month.h"
 #include "model/core/month_list.h"
 #include "model/core/month_range.h"
@@ -368,7 +371,12 @@ TModifyObject* TfrmModify::Selected() const {
 
 void TfrmModify::PopupMenu1Popup() {
   if (!SelectEnterprise1->isVisible() || ListView1->currentRow() < 0) return;
-  const std::string name = FSession->EnterpriseName(ListView1->currentRow());
+  std::string name;
+  {
+    TModelLock* lock = ModelLock();
+    const std::unique_lock<TModelLock> held = lock ? std::unique_lock(*lock) : std::unique_lock<TModelLock>();
+    name = FSession->EnterpriseName(ListView1->currentRow());
+  }
   SelectEnterprise1->setText(QString::fromStdString("Select All " + name));
   ClearEnterprise1->setText(QString::fromStdString("Clear All " + name));
 }
@@ -509,6 +517,12 @@ TNumPanel* TfrmModify::AddField(const std::string& ACaption, const std::string& 
   FField->SetValue(AValue);
   Panel1Resize();
   return FField;
+}
+
+TModelLock* TfrmModify::ModelLock() const {
+  const TFarm* farm = FPlan ? FPlan->GetOwnerFarm() : nullptr;
+  TFarmData* set = farm ? farm->GetFarmSet() : nullptr;
+  return set ? &set->GetModelLock() : nullptr;
 }
 
 float TfrmModify::ClampField() {

@@ -18,6 +18,7 @@ class QStyledItemDelegate;
 class TCustomPanel;
 class TLegendPanel;
 class TModifyObject;
+class TModelLock;
 class TModifySession;
 class TNumPanel;
 class TPlan;
@@ -122,6 +123,9 @@ protected:
   // "Go"; ACaption and ASuffix as shown. One per dialog; it goes when the search ends.
   TNumPanel* AddField(const std::string& ACaption, const std::string& ASuffix, float AValue, float AMax);
   TNumPanel* FField = nullptr;
+  // The model lock of the plan's set of open farms, which a model read of the dialog takes while the search runs
+  // (none without a set).
+  TModelLock* ModelLock() const;
   // The field's value kept within 0 .. its upper range, written back when it was outside.
   float ClampField();
 

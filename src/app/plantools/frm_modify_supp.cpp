@@ -2,9 +2,12 @@
 
 #include <QPushButton>
 
+#include <mutex>
+
 #include "analysis/modify/modify_supp.h"
 #include "app/plantools/modify_session.h"
 #include "controls/fields/num_panel.h"
+#include "model/core/model_lock.h"
 #include "model/feed/feed.h"
 
 TfrmModifySupp::TfrmModifySupp(QWidget* AParent) : TfrmModify("TfrmModifySupp", TModifyKind::mkSupp, AParent) {
@@ -26,8 +29,16 @@ void TfrmModifySupp::FormShow() {
 }
 
 void TfrmModifySupp::ShowFeedUnit() {
-  if (const auto* item = dynamic_cast<const TModifySuppFeed*>(Selected()); item && item->GetFeed())
-    SetLeftCaption(item->GetFeed()->GetUnitName() + " / month");
+  const auto* item = dynamic_cast<const TModifySuppFeed*>(Selected());
+  if (!item || !item->GetFeed()) return;
+  std::string unit;
+  {
+    // A row chosen to watch during the search: the feed is read under the model lock.
+    TModelLock* lock = ModelLock();
+    const std::unique_lock<TModelLock> held = lock ? std::unique_lock(*lock) : std::unique_lock<TModelLock>();
+    unit = item->GetFeed()->GetUnitName();
+  }
+  SetLeftCaption(unit + " / month");
 }
 
 void TfrmModifySupp::ListView1Click() {
