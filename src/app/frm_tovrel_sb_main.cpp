@@ -499,6 +499,8 @@ void TfrmTovrelSBMain::Guarded(const std::function<void()>& AWork) {
 }
 
 void TfrmTovrelSBMain::FormActivate() {
+  // A Modify search changes the farms on its worker meanwhile: the undo point waits for the next activation.
+  if (FSearchRunning) return;
   auto* display = dynamic_cast<TFrameDisplay*>(FFrame);
   if (!display || !display->GetEditable()) return;
   GetUndoLog().Add("", display->Title().GetPageName(), "");
@@ -1336,6 +1338,7 @@ void TfrmTovrelSBMain::ShowModify(TModifyKind AKind) {
 void TfrmTovrelSBMain::PauseWorkspace(bool APaused) {
   // The worker changes and runs the model meanwhile: the workspace keeps its last image instead of reading it, and
   // no backup reads the farms. The change notice that ends the dialog starts the backup's wait again.
+  FSearchRunning = APaused;
   pnlMain->setUpdatesEnabled(!APaused);
   if (APaused) FBackup->Stop();
   if (TFormRegistry* forms = FindFormRegistry())

@@ -104,7 +104,7 @@ public:
   void RefreshControls();
   // The start-up timer's one firing.
   void FormShowTimer();
-  // The window became active again: an editable frame opens an undo point.
+  // The window became active again: an editable frame opens an undo point (not while a Modify search runs).
   void FormActivate();
   // Whether the window may close: the save-changes question for every farm.
   bool FormCloseQuery();
@@ -214,7 +214,8 @@ public:
   // already-feasible test, the log line and the tool's dialog on the current plan.
   void ShowModify(TModifyKind AKind);
   // While a search runs the workspace (tree, view menu, display frame, shelf and floating windows) keeps its last
-  // image and does not repaint from the model, and the automatic backup waits.
+  // image and does not repaint from the model, the automatic backup waits and activating the window opens no undo
+  // point.
   void PauseWorkspace(bool APaused);
 
   TStatusBox& StatusBox() const { return *FStatusBox; }
@@ -323,6 +324,7 @@ private:
 
   bool FShown = false;
   bool FClosed = false;
+  bool FSearchRunning = false;  // a Modify search runs: the window touches no farm
   int FTreeLoads = 0;
   std::function<void()> FOnClosed;
 };
