@@ -40,13 +40,15 @@ status=0
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" | tee build/test/ctest.log || status=$?
 test_seconds=$((SECONDS - start))
 
-# The Modify searches under ThreadSanitizer: the model library and the program of their tests only, in build/tsan
-# (the sanitizer cannot be combined with the ones above). Run after the main suite, also when it failed.
+# The Modify searches under ThreadSanitizer, in build/tsan (the sanitizer cannot be combined with the ones above): the
+# program of the searches' tests, and the Modify dialog's thread test with the main window shown, which builds the Qt
+# layers too. Qt's own libraries are not instrumented: tests/tsan-qt.supp names those of their internals that the
+# sanitizer cannot follow. Run after the main suite, also when it failed.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_TSAN=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON \
-  -DTOVREL_BUILD_QT=OFF "${launcher[@]}" >/dev/null
+  -DTOVREL_BUILD_QT=ON "${launcher[@]}" >/dev/null
 start=$SECONDS
 tsan_status=0
-cmake --build build/tsan --target modify_tsan_tests || tsan_status=$?
+cmake --build build/tsan --target modify_tsan_tests modify_qt_tsan_tests || tsan_status=$?
 tsan_build_seconds=$((SECONDS - start))
 start=$SECONDS
 if [ "$tsan_status" -eq 0 ]; then
@@ -63,6 +65,11 @@ if [ "$tsan_status" -eq 0 ]; then
       cat "build/tsan/shard$shard.log"
     fi
   done
+  if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan-qt.supp" \
+    build/tsan/tests/modify_qt_tsan_tests --gtest_brief=1 >build/tsan/dialog.log 2>&1; then
+    tsan_status=1
+    cat build/tsan/dialog.log
+  fi
 fi
 tsan_test_seconds=$((SECONDS - start))
 if [ "$tsan_status" -ne 0 ]; then

@@ -3,6 +3,7 @@
 #include "analysis/modify/modify_scene.h"
 #include "analysis/plantools/farm_generator.h"
 #include "model/core/farm_data.h"
+#include "model/land/cover_log.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_screen.h"
 

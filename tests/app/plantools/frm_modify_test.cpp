@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -351,35 +350,6 @@ TEST(FrmModify, ThePlotDrawsBothProfilesByMonth) {
   EXPECT_EQ(form->pnlLeft->width(), 188);
   EXPECT_EQ(form->LegendPanel1->height(), 48);
   form->End();
-}
-
-// The dialog on screen repaints its plot and list every 10 ms while the worker changes the plan and writes the
-// profiles; Cancel afterwards restores the farm.
-TEST(FrmModify, ThePlotRepaintsWhileTheWorkerSearches) {
-  TModifyDialogScene scene(false);
-  const std::string stream = scene.Tagged();
-  std::unique_ptr<TfrmModify> form = Open(scene, TModifyKind::mkLwt);
-  TickMobs(*form, "Ewes");
-  form->show();
-  int repaints = 0;
-  QTimer repaint;
-  repaint.setInterval(10);
-  QObject::connect(&repaint, &QTimer::timeout, [&] {
-    form->PlotPanel1->Invalidate();
-    form->PlotPanel1->repaint();
-    form->ListView1->viewport()->repaint();
-    ++repaints;
-  });
-  QTimer::singleShot(1500, [&] { form->Session().GetTool()->RequestStop(); });
-  repaint.start();
-  form->btnGoClick();
-  WaitForEnd(*form);
-  repaint.stop();
-  EXPECT_GT(repaints, 10);
-  EXPECT_FALSE(form->btnOK->isHidden());
-  form->btnCancelClick();
-  form->End();
-  EXPECT_EQ(scene.Tagged(), stream);
 }
 
 // Execute through the dialog runner: the covers question declined shows no dialog; otherwise the dialog shows under
