@@ -19,6 +19,7 @@
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_mgte_events.h"
+#include "reports/stock/frames/frame_mob_profile.h"
 #include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 
@@ -64,6 +65,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
+  ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
 }

@@ -94,7 +94,7 @@ protected:
   TFakePrinter FPrinter;
 };
 
-// The custom report (with the mob's end number chosen) and the profile of the mob.
+// The custom report (with the mob's end number chosen) and the profile of the mob, each with a row of its export.
 TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
   TMob& ewes = S.AddMob(S.AddEnterprise(spSheep, "Sheep"), "Ewes");
   TAcquireAge& adults = ewes.GetEvents().GetInitialEvent().GetAdult();
@@ -106,9 +106,10 @@ TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
   const struct {
     const char* view;
     const char* frameClass;
-    const char* firstLine;
+    const char* line;  // a row of the export
   } kCases[] = {
-      {"Custom", "TFrameCustom", ", Ewes, End Number, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100"},
+      {"Custom", "TFrameCustom", "\r, Ewes, End Number, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100"},
+      {"Profile", "TFrameMobProfile", "\rEwes, 1 Jul 22, 100, 60.0, , , 60.0, MA, Ewe, Ewe, "},
   };
   const TDisplayFrameController controller;
   for (const auto& c : kCases) {
@@ -123,8 +124,7 @@ TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
     display->SetSelObject(&ewes);
     GrabWidget(*display, 1000, 300, std::string("controller_") + c.frameClass);
     const std::string csv = display->GetCSV();
-    const size_t second = csv.find('\r') + 1;
-    EXPECT_EQ(csv.substr(second, csv.find('\r', second) - second), c.firstLine);
+    EXPECT_NE(csv.find(c.line), std::string::npos) << csv;
   }
   endNumber.SetSelected(false);
 }
