@@ -182,8 +182,7 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   pnlPlot->SetColor(clBtnFace);
   SetRandomSeed(kMainRandomSeed);
   RefreshControls();
-  // Until the Edit menu first opens, its clipboard entries leave the shortcuts to the standard edit actions.
-  for (const char* name : {"itmCut", "itmCopy", "itmPaste"}) Action(name)->setEnabled(false);
+  // Until the Edit menu first opens its clipboard entries take the shortcuts; the standard edit actions wait.
   FollowClipboardEntries();
 }
 

@@ -1049,6 +1049,10 @@ TEST_F(MainWindowTest, CloseClosesTheSelectedFarmOrAllOfThem) {
   TfrmTovrelSBMain& window = Window();
   {
     SCOPED_TRACE("a farm's object selected: that farm alone, asked about as the current farm");
+    TMob& ewes = *hill.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+    const bool mixedAge = ewes.GetMixedAge();
+    Set().SaveSnapshot();
+    ewes.SetMixedAge(!mixedAge);
     Select(dale.GetPlan()->GetEnterprises().GetEnterprise(0));
     window.MenuPanelCtrlClick("Pasture Growth");
     ASSERT_EQ(FPanels.Count(), 1);
@@ -1066,6 +1070,9 @@ TEST_F(MainWindowTest, CloseClosesTheSelectedFarmOrAllOfThem) {
     EXPECT_TRUE(LogLineEndsWith(1, "Close Dale"));
     EXPECT_TRUE(LogLineEndsWith(2, "Close"));
     EXPECT_EQ(GetUndoLog().GetCount(), 0);
+    // The farms' undo history is gone too: nothing undoes back across the close.
+    Set().Undo(0);
+    EXPECT_EQ(ewes.GetMixedAge(), !mixedAge);
   }
   {
     SCOPED_TRACE("nothing selected: asked about the current farm, none closed");
