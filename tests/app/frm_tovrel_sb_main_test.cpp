@@ -954,7 +954,11 @@ TEST_F(MainWindowTest, UndoTakesTheFarmsBackToTheLastConfirmedAction) {
 
   clock.AdvanceSeconds(5);
   const int loads = window.TreeLoads();
-  window.itmUndoClick();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.Tree().setFocus();
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(farm.GetLongTerm());
   EXPECT_EQ(FarmStream(farm), before);
   EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0);
@@ -962,11 +966,15 @@ TEST_F(MainWindowTest, UndoTakesTheFarmsBackToTheLastConfirmedAction) {
   EXPECT_GT(window.TreeLoads(), loads);
   EXPECT_TRUE(LogLineEndsWith(1, "Undo Convert to Long Term") || LogLineEndsWith(2, "Undo Convert to Long Term"));
 
-  // With no confirmed entry, Undo (as by Ctrl+Z while the entry shows an earlier opening) changes nothing.
+  // With no confirmed entry Ctrl+Z, which reaches the handler while the entry still shows the menu's last opening
+  // (enabled, before the undo), changes nothing.
   clock.AdvanceSeconds(5);
   farm.SetName("Hill Station");
-  window.itmUndoClick();
+  ASSERT_TRUE(window.Action("itmUndo")->isEnabled());
+  const int undoLogEntries = GetUndoLog().GetCount();
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(farm.GetName(), "Hill Station");
+  EXPECT_EQ(GetUndoLog().GetCount(), undoLogEntries);
   window.mnuEditClick();
   EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Last Action");
 }
