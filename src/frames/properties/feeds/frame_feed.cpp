@@ -8,12 +8,15 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include "common/app/feature_set.h"
 #include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/series/annual_single.h"
+#include "common/series/daily_single.h"
 #include "common/text/text_utils.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/list_panel.h"
@@ -22,6 +25,8 @@
 #include "controls/fields/string_panel.h"
 #include "frames/base/diagnostic_feature.h"
 #include "frames/properties/feeds/feed_sheet_values.h"
+#include "frames/properties/frm_monthly_popup1.h"
+#include "frames/properties/frm_monthly_popup2.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
 #include "model/core/farm.h"
@@ -152,10 +157,14 @@ TFrameFeed::TFrameFeed(QWidget* AOwner) : TFrameProperties(AOwner) {
   y += kRowStep;
   edtEnergy = NewField<TStringPanel>(pnlFeed, "Energy", y);
   edtEnergy->SetOnValidate([this](QWidget&) { edtEnergyValidate(); });
+  edtEnergy->SetEllipsis(true);
+  edtEnergy->SetOnEllipsisClick([this](QWidget&) { edtEnergyEllipsisClick(); });
   y += kRowStep;
   edtUtilisation = NewField<TStringPanel>(pnlFeed, "Utilisation", y);
   edtUtilisation->SetSuffix("%");
   edtUtilisation->SetOnValidate([this](QWidget&) { edtUtilisationValidate(); });
+  edtUtilisation->SetEllipsis(true);
+  edtUtilisation->SetOnEllipsisClick([this](QWidget&) { edtUtilisationEllipsisClick(); });
   y += kRowStep;
   edtDigestibility = NewNumber(pnlFeed, "Digestibility", y, 1);
   edtDigestibility->SetSuffix("%");
@@ -209,6 +218,7 @@ TFrameFeed::TFrameFeed(QWidget* AOwner) : TFrameProperties(AOwner) {
   y += kRowStep;
   edtCashPrice = NewNumber(pnlFeed, "Buy/Sell Price", y, 2);
   edtCashPrice->SetOnValidate([this](QWidget&) { edtCashPriceValidate(); });
+  edtCashPrice->SetOnEllipsisClick([this](QWidget&) { edtCashPriceEllipsisClick(); });
   y += kRowStep;
   edtCostPerHa = NewNumber(pnlFeed, "Per Area Cost", y, 2);
   edtCostPerHa->SetOnValidate([this](QWidget&) { edtCostPerHaValidate(); });
@@ -451,6 +461,48 @@ void TFrameFeed::edtAutoBuyClick() {
 
 void TFrameFeed::edtCashPriceValidate() {
   if (Writable(*edtCashPrice)) FFeed->SetCashPriceAvg(edtCashPrice->GetValue());
+}
+
+void TFrameFeed::edtEnergyEllipsisClick() {
+  EditPattern(*edtEnergy, "Energy  (MJME/kgDM)", 1000, [](TFeed& AFeed) -> TAnnualSingle& { return AFeed.GetME2(); });
+}
+
+void TFrameFeed::edtUtilisationEllipsisClick() {
+  EditPattern(*edtUtilisation, "Utilisation  (%)", 100, [](TFeed& AFeed) -> TAnnualSingle& { return AFeed.GetUtil2(); });
+}
+
+void TFrameFeed::edtCashPriceEllipsisClick() {
+  if (!FFeed || !edtCashPrice->GetEnabled()) return;
+  TFeed& feed = *FFeed;
+  const std::string header = "Buy/Sell Price  (" + edtCashPrice->GetSuffix() + ")";
+  ShowMonthlyPopup(feed, Palette(), FieldOnScreen(*edtCashPrice), [&feed, &header] {
+    auto popup = std::make_unique<TfrmMonthlyPopup1>();
+    popup->FHeader = header;
+    popup->FDecimals = 2;
+    popup->FCal = feed.GetCal();
+    popup->FData = &feed.GetCashPrices();
+    return std::unique_ptr<TMonthlyPopup>(std::move(popup));
+  });
+}
+
+void TFrameFeed::EditPattern(TEditPanel& AField, const std::string& AHeader, float AMax,
+                             const std::function<TAnnualSingle&(TFeed&)>& ASeries) {
+  // A read-only field still opens its popup: a pattern that varies by month is edited only there.
+  if (!FFeed || !AField.GetEnabled()) return;
+  TFeed& feed = *FFeed;
+  ShowMonthlyPopup(feed, Palette(), FieldOnScreen(AField), [&] {
+    auto popup = std::make_unique<TfrmMonthlyPopup2>();
+    popup->FHeader = AHeader;
+    popup->FMinVal = 0;
+    popup->FMaxVal = AMax;
+    popup->FDecimals = 1;
+    popup->FData = &ASeries(feed);
+    return std::unique_ptr<TMonthlyPopup>(std::move(popup));
+  });
+}
+
+QRect TFrameFeed::FieldOnScreen(const TEditPanel& AField) {
+  return QRect(AField.mapToGlobal(QPoint(0, 0)), AField.size());
 }
 
 void TFrameFeed::edtCostPerHaValidate() {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QRect>
+
+#include <functional>
+#include <string>
+
 #include "frames/base/frame_properties.h"
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class TEditPanel;
+class TAnnualSingle;
 class TFarm;
 class TFarmContext;
 class TFeed;
@@ -17,8 +23,8 @@ class TStringPanel;
 // into the feed when they validate; there is no OK step. Which fields take input follows the feed's class and the
 // lock (feed_sheet::Rules). It is a page of its own for a selected feed and the detail panel of the feeds list. A
 // class change the farm's current plan cannot take (a feed being fed made a cash crop, one being produced made
-// buy-only) is refused with a message. The monthly editors of energy, utilisation and price are not reached yet: the
-// fields take one value for the whole year, and a series that varies shows its range read-only.
+// buy-only) is refused with a message. Energy and Utilisation take one value for the whole year; their ellipsis buttons,
+// and the price's, open monthly popups, and a series that varies shows its range read-only.
 class TFrameFeed : public TFrameProperties {
 public:
   explicit TFrameFeed(QWidget* AOwner = nullptr);
@@ -43,7 +49,11 @@ public:
   void edtUnitSizeValidate();
   void edtDryMatterValidate();
   void edtEnergyValidate();
+  // The monthly popups of the energy and utilisation patterns and of the price series; Cancel takes back every
+  // month changed in them.
+  void edtEnergyEllipsisClick();
   void edtUtilisationValidate();
+  void edtUtilisationEllipsisClick();
   void edtDigestibilityValidate();
   void edtNDFValidate();
   void edtCrudeProteinValidate();
@@ -54,6 +64,7 @@ public:
   void edtPostHarvestValidate();
   void edtAutoBuyClick();
   void edtCashPriceValidate();
+  void edtCashPriceEllipsisClick();
   void edtCostPerHaValidate();
   void edtCostPerUnitValidate();
 
@@ -92,6 +103,10 @@ private:
   // Writes the text of Energy or Utilisation as the series' one value; a text that is not a number is refused with
   // a message and the value left as it was.
   void SetSeriesMean(TStringPanel& AField, const char* AWhat, bool AEnergy);
+  // The pattern's popup (0 to AMax, 1 decimal) under the field.
+  void EditPattern(TEditPanel& AField, const std::string& AHeader, float AMax,
+                   const std::function<TAnnualSingle&(TFeed&)>& ASeries);
+  static QRect FieldOnScreen(const TEditPanel& AField);
   // A field may write into the feed: a feed is shown and the field takes input.
   bool Writable(const TEditPanel& AField) const;
 

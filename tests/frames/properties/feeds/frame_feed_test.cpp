@@ -10,21 +10,28 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/app/feature_set.h"
 #include "common/series/annual_single.h"
+#include "common/series/daily_single.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
 #include "frames/title/frame_title.h"
+#include "model/core/calendar.h"
 #include "model/core/farm_context.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_message_prompt.h"
 #include "support/qt/widget_grab.h"
+#include "frames/properties/frm_monthly_popup1.h"
+#include "frames/properties/frm_monthly_popup2.h"
+#include "frames/properties/monthly_popup_input.h"
 #include "frames/properties/feeds/feed_scene.h"
 
 namespace {
@@ -322,6 +329,108 @@ TEST_F(FrameFeedTest, TidyUpKeepsAHalfTypedValue) {
   Frame.TidyUp();
   EXPECT_FLOAT_EQ(S.Hay->GetUnitSize(), 450);
   Frame.hide();
+}
+
+// The ellipsis buttons of Energy, Utilisation and Buy/Sell Price open the monthly popups with the field's settings.
+TEST_F(FrameFeedTest, EllipsisButtonsOpenTheMonthlyPopups) {
+  S.Farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  Show(S.Hay);
+  struct TSeen {
+    std::string caption, header;
+    float min = 0, max = 0;
+    int decimals = 0;
+    const void* data = nullptr;
+    const TCalendar* cal = nullptr;
+  } seen;
+  TPopupUser user([&](TMonthlyPopup& APopup) {
+    seen = {APopup.windowTitle().toStdString(), APopup.FHeader, APopup.FMinVal, APopup.FMaxVal, APopup.FDecimals};
+    if (auto* pattern = dynamic_cast<TfrmMonthlyPopup2*>(&APopup)) seen.data = pattern->FData;
+    if (auto* dated = dynamic_cast<TfrmMonthlyPopup1*>(&APopup)) {
+      seen.data = dated->FData;
+      seen.cal = dated->FCal;
+    }
+    return TModalResult::mrOK;
+  });
+  const struct {
+    const char* name;
+    std::function<void()> click;
+    const char* popup;
+    const char* header;
+    float min, max;
+    int decimals;
+    const void* data;
+  } kCases[] = {
+      {"energy", [&] { Frame.edtEnergyEllipsisClick(); }, "TfrmMonthlyPopup2", "Energy  (MJME/kgDM)", 0, 1000, 1,
+       &S.Hay->GetME2()},
+      {"utilisation", [&] { Frame.edtUtilisationEllipsisClick(); }, "TfrmMonthlyPopup2", "Utilisation  (%)", 0, 100, 1,
+       &S.Hay->GetUtil2()},
+      {"price", [&] { Frame.edtCashPriceEllipsisClick(); }, "TfrmMonthlyPopup1", "Buy/Sell Price  (£/bale)", -1e10f,
+       1e10f, 2, &S.Hay->GetCashPrices()},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    user.Shown.clear();
+    c.click();
+    EXPECT_EQ(user.Shown, std::vector<std::string>{c.popup});
+    EXPECT_EQ(seen.caption, "Hay");
+    EXPECT_EQ(seen.header, c.header);
+    EXPECT_FLOAT_EQ(seen.min, c.min);
+    EXPECT_FLOAT_EQ(seen.max, c.max);
+    EXPECT_EQ(seen.decimals, c.decimals);
+    EXPECT_EQ(seen.data, c.data);
+  }
+  EXPECT_EQ(seen.cal, S.Hay->GetCal());
+  EXPECT_TRUE(Frame.edtEnergy->GetEllipsis());
+  EXPECT_TRUE(Frame.edtUtilisation->GetEllipsis());
+
+  // A cash crop takes no energy: its button opens nothing.
+  Show(S.Wheat);
+  user.Shown.clear();
+  Frame.edtEnergyEllipsisClick();
+  EXPECT_TRUE(user.Shown.empty());
+}
+
+// Cancel in the energy popup after three months were changed: every month back as it was; OK keeps them, and a
+// pattern that now varies is read-only in the sheet.
+TEST_F(FrameFeedTest, TheEnergyPopupsEditsAreUndoneOnCancelAndKeptOnOK) {
+  Show(S.Hay);
+  TAnnualSingle& energy = S.Hay->GetME2();
+  const std::array<float, 12> before = PatternOf(energy);
+  TPopupUser user([&](TMonthlyPopup& APopup) {
+    EXPECT_TRUE(S.Hay->GetSuspended());
+    EnterValue(APopup, 0, "8");
+    EnterValue(APopup, 5, "9");
+    EnterValue(APopup, 9, "11.5");
+    APopup.btnCancelClick();
+    return TModalResult::mrCancel;
+  });
+  Frame.edtEnergyEllipsisClick();
+  EXPECT_EQ(PatternOf(energy), before);
+  EXPECT_FALSE(S.Hay->GetSuspended());
+
+  user.Act = [&](TMonthlyPopup& APopup) {
+    EnterValue(APopup, 0, "8");
+    EnterValue(APopup, 5, "9");
+    APopup.btnOKClick();
+    return TModalResult::mrOK;
+  };
+  Frame.edtEnergyEllipsisClick();
+  EXPECT_FLOAT_EQ(energy.GetByMonth(1, 0), 8);
+  EXPECT_FLOAT_EQ(energy.GetByMonth(6, 0), 9);
+  EXPECT_FLOAT_EQ(energy.GetByMonth(12, 0), 10);
+  Show(S.Hay);
+  EXPECT_TRUE(Frame.edtEnergy->GetReadOnly());
+
+  // The price popup over the feed's dated prices, cancelled: the prices stay.
+  const float august = S.Hay->GetCashPrices().GetDailyByMonth(202508, 0);
+  user.Act = [&](TMonthlyPopup& APopup) {
+    EnterValue(APopup, 1, "99");
+    EXPECT_FLOAT_EQ(S.Hay->GetCashPrices().GetDailyByMonth(202508, 0), 99);
+    APopup.btnCancelClick();
+    return TModalResult::mrCancel;
+  };
+  Frame.edtCashPriceEllipsisClick();
+  EXPECT_FLOAT_EQ(S.Hay->GetCashPrices().GetDailyByMonth(202508, 0), august);
 }
 
 }  // namespace
