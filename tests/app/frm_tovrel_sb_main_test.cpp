@@ -50,12 +50,16 @@
 #include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
+#include "frames/properties/frame_utilisation.h"
+#include "frames/properties/frame_utilisations.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "controls/buttons/panel_button.h"
 #include "model/feed/feed_list.h"
+#include "model/land/utilisation.h"
+#include "model/land/utilisation_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -860,6 +864,13 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   auto* feeds = dynamic_cast<TFrameFeeds*>(window.Frame());
   ASSERT_NE(feeds, nullptr);
   EXPECT_NE(dynamic_cast<TFrameFeed*>(feeds->GetSubFrame()), nullptr);
+  // The farm's utilisation patterns: the list page with the selected pattern's page.
+  static_cast<TUtilisation&>(*farm.GetUtilisations().AddItem()).SetName("Dairy");
+  Select(&farm);
+  window.MenuPanelSelect("Utilisation Patterns");
+  auto* patterns = dynamic_cast<TFrameUtilisations*>(window.Frame());
+  ASSERT_NE(patterns, nullptr);
+  EXPECT_NE(dynamic_cast<TFrameUtilisation*>(patterns->GetSubFrame()), nullptr);
 }
 
 TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASearch) {

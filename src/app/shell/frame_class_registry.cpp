@@ -16,6 +16,8 @@
 #include "frames/properties/frame_forestry_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
+#include "frames/properties/frame_utilisation.h"
+#include "frames/properties/frame_utilisations.h"
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_mgte_events.h"
@@ -62,6 +64,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
   ARegistry.Register(TFrameFeed::FrameFeedClass());
   ARegistry.Register(TFrameFeeds::FrameFeedsClass());
+  ARegistry.Register(TFrameUtilisation::FrameUtilisationClass());
+  ARegistry.Register(TFrameUtilisations::FrameUtilisationsClass());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());

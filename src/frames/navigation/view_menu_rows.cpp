@@ -168,6 +168,7 @@ void TRowBuilder::Farm() {
   Divider("Databases", input);
   Input("Crops & Feeds", 7, input);
   Input("Pasture Types", 8, input);
+  Input("Utilisation Patterns", 8, input);
   Input("Dressing Out", 9, input);
   Divider("", input);
   Input("Pasture Covers", 41, input);

@@ -3,6 +3,8 @@
 // every edit, notices come back also when showing throws).
 #include "frames/properties/monthly_popup.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "common/app/feature_set.h"
+#include "common/draw/system_colors.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
 #include "controls/grid/quor_report.h"
