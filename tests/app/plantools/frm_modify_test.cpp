@@ -352,6 +352,23 @@ TEST(FrmModify, ThePlotDrawsBothProfilesByMonth) {
   form->End();
 }
 
+// The place of the dialogs and the width of their list are kept under "Modify" when a dialog closes and restored when
+// the next one shows.
+TEST(FrmModify, TheLayoutIsKeptUnderModify) {
+  TModifyDialogScene scene;
+  {
+    std::unique_ptr<TfrmModify> form = Open(scene, TModifyKind::mkPGR);
+    form->resize(640, 450);
+    form->pnlLeft->resize(230, form->pnlLeft->height());
+    form->reject();
+    form->End();
+  }
+  std::unique_ptr<TfrmModify> form = Open(scene, TModifyKind::mkSell);
+  EXPECT_EQ(form->size(), QSize(640, 450));
+  EXPECT_EQ(form->pnlLeft->width(), 230);
+  form->End();
+}
+
 // Execute through the dialog runner: the covers question declined shows no dialog; otherwise the dialog shows under
 // its class name and the window hears once afterwards.
 TEST(FrmModify, ExecuteShowsTheDialogUnlessTheCoversQuestionIsDeclined) {
