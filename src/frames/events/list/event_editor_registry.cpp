@@ -5,8 +5,12 @@
 
 #include "frames/events/editors/frame_adjust.h"
 #include "frames/events/editors/frame_death.h"
+#include "frames/events/editors/frame_final.h"
+#include "frames/events/editors/frame_found.h"
+#include "frames/events/editors/frame_initial.h"
 #include "frames/events/editors/frame_lost.h"
 #include "frames/events/editors/frame_mgte_event.h"
+#include "frames/events/editors/frame_purchase.h"
 #include "frames/events/editors/frame_shear.h"
 #include "frames/events/editors/frame_shed_move.h"
 #include "frames/events/editors/frame_velvet.h"
@@ -41,6 +45,12 @@ TEventEditorRegistry& GetEventEditors() {
 }
 
 void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
+  ARegistry.Register(etPurchase, TFramePurchase::FramePurchaseClass());
+  ARegistry.Register(etMonthInitial, TFrameInitial::FrameInitialClass());
+  ARegistry.Register(etSubMonthInitial, TFrameInitial::FrameInitialClass());
+  ARegistry.Register(etMonthFinal, TFrameFinal::FrameFinalClass());
+  ARegistry.Register(etSubMonthFinal, TFrameFinal::FrameFinalClass());
+  ARegistry.Register(etFound, TFrameFound::FrameFoundClass());
   ARegistry.Register(etDeath, TFrameDeath::FrameDeathClass());
   ARegistry.Register(etLost, TFrameLost::FrameLostClass());
   ARegistry.Register(etShear, TFrameShear::FrameShearClass());
