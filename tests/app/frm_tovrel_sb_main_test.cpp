@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,6 +43,8 @@
 #include "common/persist/undo_object.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/base/frame_display.h"
+#include "frames/events/base/frame_transaction_properties.h"
+#include "frames/events/list/frame_all_events_display.h"
 #include "frames/hosting/form_registry.h"
 #include "frames/hosting/panel_registry.h"
 #include "frames/navigation/frame_tree_view.h"
@@ -88,6 +91,10 @@
 #include "model/events/sale.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"
+#include "common/day_number.h"
+#include "controls/fields/date_panel.h"
+#include "model/events/event_list.h"
+#include "model/events/mob_event.h"
 #include "support/fake_busy_cursor.h"
 #include "support/fake_process_starter.h"
 #include "support/fake_shell_opener.h"
@@ -103,6 +110,7 @@
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
 #include "support/farm_set_env.h"
+#include "support/hill_farm.h"
 #include "support/demo_farm.h"
 #include "support/navigator_farm.h"
 #include "support/scripted_dialogs.h"
@@ -192,6 +200,7 @@ const TFrameClassRegistry& Classes() {
     filled.Register(kDerived);
     filled.Register(kEditable);
     filled.Register(TRecordingList::Class());
+    filled.Register(TFrameAllEventsDisplay::FrameAllEventsDisplayClass());
     return filled;
   }();
   return registry;
@@ -1040,6 +1049,70 @@ TEST_F(MainWindowTest, UndoOnAListPageForgetsItsItemBeforeTheFrameTidiesUp) {
   EXPECT_EQ(farm.GetName(), "Hill");
   ASSERT_FALSE(gLog.Calls.empty());
   EXPECT_EQ(gLog.Calls.front(), "TidyUp without item");
+}
+
+// The events page end to end: a weighing made and edited there is one step for Undo; made again and saved, it is in
+// the file.
+TEST_F(MainWindowTest, AWeighingMadeOnTheEventsPageIsUndoneInOneStepAndKeptBySaving) {
+  TFakeClock clock(EncodeDate(2025, 8, 17) + 0.5);
+  const std::string path = (FFolder / "Hill Farm.tvx").string();
+  hill_farm::Build(Set().AddFarm());
+  Set().GetCurrent()->SaveToFile(path);
+  Set().CloseAll();
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  FDialogs.AnswerOpen({path});
+  window.FileOpen("itmOpenLocal");
+  ASSERT_NE(Set().GetCurrent(), nullptr);
+  const auto ewes = [this]() -> TMob& { return *Set().GetCurrent()->GetPlan()->GetEnterprises().FindMobByName("MA Ewes"); };
+  const auto weighings = [&] {
+    std::vector<TMobEvent*> found;
+    TEventList& events = ewes().GetEvents();
+    for (int i = 0; i < events.GetCount(); ++i)
+      if (events.GetEvent(i)->GetEventType() == etWeight) found.push_back(events.GetEvent(i));
+    return found;
+  };
+  // Makes a weighing with New and types its date and comment into its editor.
+  const auto makeWeighing = [&] {
+    clock.AdvanceSeconds(5);
+    Select(&ewes());
+    window.MenuPanelSelect("Events");
+    auto* page = dynamic_cast<TFrameAllEventsDisplay*>(window.Frame());
+    ASSERT_NE(page, nullptr);
+    clock.AdvanceSeconds(5);
+    page->NewEvent(niWeight);
+    auto* editor = dynamic_cast<TFrameTransactionProperties*>(page->GetEditor());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->GetEvent(), page->GetSelEvent());
+    editor->edtDate->SetDate(EncodeDate(2025, 9, 3));
+    editor->edtDateValidate();
+    editor->edtComment->setPlainText(QStringLiteral("weighed in the yards"));
+    editor->TidyUp();
+  };
+  clock.AdvanceSeconds(5);
+  Set().Purge(clock.Now());
+  GetUndoLog().Purge(1e9);
+  makeWeighing();
+  ASSERT_EQ(weighings().size(), 1u);
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Edit Events for MA Ewes");
+
+  clock.AdvanceSeconds(5);
+  window.itmUndoClick();
+  EXPECT_TRUE(weighings().empty());
+
+  makeWeighing();
+  clock.AdvanceSeconds(5);
+  Select(Set().GetCurrent());
+  window.FileSave();
+  Set().CloseAll();
+  FDialogs.AnswerOpen({path});
+  window.FileOpen("itmOpenLocal");
+  ASSERT_NE(Set().GetCurrent(), nullptr);
+  const std::vector<TMobEvent*> kept = weighings();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]->GetEventDate(), EncodeDate(2025, 9, 3));
+  EXPECT_EQ(kept[0]->GetComment(), "weighed in the yards");
 }
 
 TEST_F(MainWindowTest, ClearUndoBufferDropsTheFarmsHistoryAndKeepsTheLog) {
