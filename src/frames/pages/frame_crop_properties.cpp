@@ -21,6 +21,7 @@
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
 #include "common/series/missing_single.h"
+#include "frames/pages/crop_sheet_rules.h"
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
 #include "model/core/calendar.h"
@@ -62,9 +63,6 @@ TNumPanel* NewNum(QWidget* AParent, const std::string& ACaption, int AX, int ARo
   field->SetDecimals(ADecimals);
   return field;
 }
-
-// A total shows a decimal only up to 10.
-int TotalDecimals(float AValue) { return AValue > 10 ? 0 : 1; }
 
 void ShowRedWhenZero(TNumPanel& AField, float AValue) {
   TFont font = AField.GetFieldFont();
@@ -317,11 +315,11 @@ void TFrameCropProperties::ReadFields() {
   edtDate2->SetDate(FCrop->GetDate2());
 
   const float total = area * yield;
-  edtTotalYield->SetDecimals(TotalDecimals(total));
+  edtTotalYield->SetDecimals(crop_sheet::TotalDecimals(total));
   edtTotalYield->SetValue(total);
   if (feed) {
     const float utilised = area * FCrop->GetUtilisedYieldPerHa();
-    edtTotalUtilised->SetDecimals(TotalDecimals(utilised));
+    edtTotalUtilised->SetDecimals(crop_sheet::TotalDecimals(utilised));
     edtTotalUtilised->SetValue(utilised);
   } else {
     edtTotalUtilised->SetText("");
@@ -361,12 +359,7 @@ void TFrameCropProperties::cbxFeedTypeValidate() {
   if (!FCrop) return;
   const int index = cbxFeedType->GetItemIndex();
   TFeed* feed = index >= 0 && index < static_cast<int>(FFeeds.size()) ? FFeeds[index] : nullptr;
-  FCrop->SetFeed(feed);
-  if (feed) {
-    const std::string caption = feed->GetCaption();
-    if (FCrop->GetName().find(caption) == std::string::npos)
-      if (TCropList* list = FCrop->GetCropList()) FCrop->SetName(list->UniqueName(caption, true));
-  }
+  crop_sheet::ChooseFeed(*FCrop, feed);
   Edited();
 }
 
@@ -399,15 +392,13 @@ void TFrameCropProperties::edtNameValidate() {
 
 void TFrameCropProperties::edtDate1Validate() {
   if (!FCrop || FLoading) return;
-  FCrop->SetDate1(edtDate1->GetDate());
-  if (FCrop->GetDate2() < FCrop->GetDate1()) FCrop->SetDate2(IncMonth(FCrop->GetDate1(), 1));
+  crop_sheet::SetDateIn(*FCrop, edtDate1->GetDate());
   Edited();
 }
 
 void TFrameCropProperties::edtDate2Validate() {
   if (!FCrop || FLoading) return;
-  FCrop->SetDate2(edtDate2->GetDate());
-  if (FCrop->GetDate1() > FCrop->GetDate2()) FCrop->SetDate1(IncMonth(FCrop->GetDate2(), -1));
+  crop_sheet::SetDateOut(*FCrop, edtDate2->GetDate());
   Edited();
 }
 
@@ -430,8 +421,7 @@ void TFrameCropProperties::edtYieldValidate() {
 
 void TFrameCropProperties::edtTotalYieldValidate() {
   if (!FCrop) return;
-  const float area = FCrop->GetArea();
-  if (area > 0) FCrop->SetRawYieldPerHa(edtTotalYield->GetValue() / area);
+  crop_sheet::SetTotalYield(*FCrop, edtTotalYield->GetValue());
   Edited();
 }
 
