@@ -85,8 +85,9 @@ void TCustomReportCells::DataCell(TReportCell& ACell) const {
   const int lastRow = FItems.GetRowCount() - 1;
   const TCustomRowPlace place = LocateRow(row);
   ACell.Frame().SetVisible(false);
+  // The label columns are boxed on both sides, so the first month's left side too.
   if (col <= 2) ACell.Frame().Right().Show();
-  if (col >= 1 && col <= 3) ACell.Frame().Left().Show();
+  if (col <= 3) ACell.Frame().Left().Show();
   if (place.First || row == 0) ACell.Frame().Top().Show();
   if (place.Last) ACell.Frame().Bottom().Show();
   if (row == lastRow) ACell.Frame().Bottom().Shadow();

@@ -30,6 +30,7 @@
 #include "reports/stock/profile/profile_cells.h"
 #include "reports/stock/profile/profile_plot.h"
 #include "reports/stock/report_scene.h"
+#include "reports/stock/repro/repro_plan.h"
 #include "support/enterprise_plan.h"
 #include "support/qt/widget_grab.h"
 
@@ -274,6 +275,15 @@ TEST_F(MobProfileTest, ThePageDrawsThePlotAndRemembersItsGroup) {
   TFrameMobProfile next;
   EXPECT_EQ(next.QuorReport->SelGroup(), 1);
   next.QuorReport->SetSelGroup(0);
+}
+
+// Mated at the end of August: the ewes carry a conceptus, and the table shows its column.
+TEST_F(MobProfileTest, APregnancyShowsTheConceptusColumn) {
+  TReproPlan::AddMating(FEwes, EncodeDate(2022, 8, 28), 100, 60, 150);
+  ASSERT_TRUE(FEwes.HasConceptus());
+  const TMobProfileCells cells = Cells(FEwes);
+  EXPECT_DOUBLE_EQ(Width(cells, 4), 1);
+  EXPECT_EQ(Text(cells, btColHeader, 4, 1), "Conceptus");
 }
 
 }  // namespace
