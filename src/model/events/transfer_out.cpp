@@ -190,7 +190,8 @@ TMobOwnerQuery* TTransferOut::CreateDestMob() {
     const size_t from = at + kCreateIn.size();
     // The unit's name runs to the last character, the closing bracket.
     const std::string unit = from < requested.size() ? requested.substr(from, requested.size() - from - 1) : "";
-    if (const auto* plan = dynamic_cast<const TMobPlanQuery*>(source->GetPlanObject()))
+    // The unit is one of the destination plan's: on another farm the source plan has other farmlets.
+    if (const auto* plan = dynamic_cast<const TMobPlanQuery*>(made->GetPlanObject()))
       made->SetInitialUnit(plan->FindUnitByName(unit));
   }
   FDest->GetMobPart().SetName(name);
