@@ -1,11 +1,34 @@
 #include "frames/pages/crop_sheet_rules.h"
 
+#include <algorithm>
+
 #include "common/month_code.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
 #include "model/feed/feed.h"
+#include "model/feed/feed_list.h"
 
 namespace crop_sheet {
+
+std::vector<TFeed*> CropFeeds(const TFeedList& AFeeds) {
+  std::vector<TFeed*> feeds;
+  for (int i = 0; i < AFeeds.GetCount(); ++i)
+    if (TFeed* feed = AFeeds.GetFeed(i); feed->GetFeedClass() != fcBought) feeds.push_back(feed);
+  return feeds;
+}
+
+int FeedIndex(const std::vector<TFeed*>& AFeeds, const TFeed* AFeed) {
+  if (!AFeed) return -1;
+  const auto at = std::find(AFeeds.begin(), AFeeds.end(), AFeed);
+  return at == AFeeds.end() ? -1 : static_cast<int>(at - AFeeds.begin());
+}
+
+bool ApplyFollowedByRule(TCrop& ACrop) {
+  const TFeed* feed = ACrop.GetFeed();
+  if (!feed || feed->GetFeedClass() != fcConserved) return true;
+  if (ACrop.GetRegrassing()) ACrop.SetRegrassing(false);
+  return false;
+}
 
 int TotalDecimals(float AValue) { return AValue > 10 ? 0 : 1; }
 

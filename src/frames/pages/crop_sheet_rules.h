@@ -1,13 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TCrop;
 class TFeed;
+class TFeedList;
 
 // The edits and display rules the crop sheets share (the crops page's sheet and the planning grid's), as plain C++
 // over the crop, so both sheets edit a crop alike.
 namespace crop_sheet {
+
+// The feeds a crop may grow, in list order: every feed but the bought ones.
+std::vector<TFeed*> CropFeeds(const TFeedList& AFeeds);
+
+// The index of the crop's feed among AFeeds; -1 when it has none or it is not there.
+int FeedIndex(const std::vector<TFeed*>& AFeeds, const TFeed* AFeed);
+
+// Whether "Followed by" shows: not for a crop of a conserved feed, which is cut and never followed by new pasture, so
+// its regrassing flag is cleared (written only when set). Returns false for such a crop.
+bool ApplyFollowedByRule(TCrop& ACrop);
 
 // A total shows one decimal up to 10 and none above it: 8.5 "8.5", 10 "10.0", 12 "12".
 int TotalDecimals(float AValue);

@@ -215,14 +215,9 @@ void TFrameCropProperties::Refresh() {
 
   {
     TLoadingScope loading(*this);
-    FFeeds.clear();
+    FFeeds = FFarm ? crop_sheet::CropFeeds(FFarm->GetFeeds()) : std::vector<TFeed*>();
     std::vector<std::string> captions;
-    if (FFarm)
-      for (int i = 0; i < FFarm->GetFeeds().GetCount(); ++i)
-        if (TFeed* feed = FFarm->GetFeeds().GetFeed(i); feed->GetFeedClass() != fcBought) {
-          FFeeds.push_back(feed);
-          captions.push_back(feed->GetCaption());
-        }
+    for (const TFeed* feed : FFeeds) captions.push_back(feed->GetCaption());
     cbxFeedType->SetItems(captions);
     if (FCal) {
       const double first = IncMonth(FCal->GetRun().GetStartDate(), -6);
@@ -283,8 +278,7 @@ void TFrameCropProperties::ReadFields() {
   cbxActual->setEnabled(!locked);
 
   TFeed* feed = FCrop->GetFeed();
-  const auto at = std::find(FFeeds.begin(), FFeeds.end(), feed);
-  cbxFeedType->SetItemIndex(feed && at != FFeeds.end() ? static_cast<int>(at - FFeeds.begin()) : -1);
+  cbxFeedType->SetItemIndex(crop_sheet::FeedIndex(FFeeds, feed));
   const bool cash = feed && feed->GetFeedClass() == fcCashCrop;
   // Without a feed there is no dry matter, utilised yield or unit to show.
   if (feed) {
@@ -297,9 +291,7 @@ void TFrameCropProperties::ReadFields() {
   edtName->SetText(FCrop->GetCaption());
   edtDays->SetAsInteger(FCrop->GetDays());
 
-  const bool conserved = feed && feed->GetFeedClass() == fcConserved;
-  edtFollowedBy->setVisible(!conserved);
-  if (conserved && FCrop->GetRegrassing()) FCrop->SetRegrassing(false);
+  edtFollowedBy->setVisible(crop_sheet::ApplyFollowedByRule(*FCrop));
   edtFollowedBy->SetItemIndex(FCrop->GetRegrassing() ? 0 : 1);
 
   const float area = FCrop->GetArea();

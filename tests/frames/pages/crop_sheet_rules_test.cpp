@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/month_code.h"
 #include "model/feed/crop.h"
@@ -70,6 +71,22 @@ TEST_F(CropSheetRulesTest, ATotalYieldNeedsAnArea) {
   crop.SetArea(0);
   EXPECT_FALSE(crop_sheet::SetTotalYield(crop, 50));
   EXPECT_FLOAT_EQ(crop.GetRawYieldPerHa(), 6);
+}
+
+TEST_F(CropSheetRulesTest, AConservedFeedsCropIsNeverFollowedByPasture) {
+  TCrop& crop = AddNamed("Silage", Silage);
+  crop.SetRegrassing(true);
+  EXPECT_FALSE(crop_sheet::ApplyFollowedByRule(crop));
+  EXPECT_FALSE(crop.GetRegrassing());
+  TCrop& kale = AddNamed("Kale", Kale);
+  kale.SetRegrassing(true);
+  EXPECT_TRUE(crop_sheet::ApplyFollowedByRule(kale));
+  EXPECT_TRUE(kale.GetRegrassing());
+
+  const std::vector<TFeed*> feeds = crop_sheet::CropFeeds(FFarm.GetFeeds());
+  EXPECT_EQ(feeds, (std::vector<TFeed*>{Kale, Turnips, Barley, Silage})) << "no bought feed here";
+  EXPECT_EQ(crop_sheet::FeedIndex(feeds, Barley), 2);
+  EXPECT_EQ(crop_sheet::FeedIndex(feeds, nullptr), -1);
 }
 
 TEST(CropSheetRules, TotalsAndTheCostNote) {
