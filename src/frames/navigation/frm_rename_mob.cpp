@@ -19,26 +19,12 @@
 #include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/events/mob_event.h"
-#include "model/events/remote_mob.h"
-#include "model/events/resolve_object.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_name_edit.h"
 #include "model/stock/transfer_rename.h"
 #include "platform/prompt/message_prompt.h"
 
 namespace navigation {
-
-namespace {
-
-constexpr const char* kDitto = "\"";
-
-std::string Trimmed(const std::string& AText) {
-  const size_t first = AText.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const size_t last = AText.find_last_not_of(" \t");
-  return AText.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 TfrmRenameMob::TfrmRenameMob(QWidget* AParent) : TModalForm("navigation::TfrmRenameMob", AParent) {
   setWindowTitle("Mob Name(s)");
@@ -76,12 +62,7 @@ std::vector<TMobEvent*> TfrmRenameMob::PartnerEvents() const {
 }
 
 std::string TfrmRenameMob::UnloadedFarmsWarning(const std::vector<std::string>& AFarms) {
-  if (AFarms.empty()) return {};
-  if (AFarms.size() == 1)
-    return "Renaming this mob may break existing transfers between it and " + AFarms[0] +
-           ". To avoid this, click Cancel and load " + AFarms[0] + " before renaming this mob.";
-  return "Renaming this mob may break existing transfers between it and the following unloaded farms: " +
-         JoinCommaText(AFarms) + ". To avoid this, click Cancel and load the other farms before renaming this mob.";
+  return mob_names::UnloadedFarmsWarning(AFarms, JoinCommaText(AFarms));
 }
 
 TModalResult TfrmRenameMob::ShowModal() {
@@ -94,14 +75,7 @@ TModalResult TfrmRenameMob::ShowModal() {
   FormShow();
   const TModalResult result = TModalForm::ShowModal();
   FormClose();
-  if (farm && farm->GetActive())
-    for (TMobEvent* partner : partners) {
-      TRemoteMob* remote = partner->GetRemote();
-      if (!remote) continue;
-      TResolveObject& mob = remote->GetMobPart();
-      mob.SetName(FMob->GetNames().GetMostRecent1(partner->GetMonthCode()));
-      mob.SetTarget(FMob);
-    }
+  if (farm && farm->GetActive()) mob_names::PointPartnersAt(*FMob, partners);
   if (TFarmData* set = farm ? farm->GetFarmSet() : nullptr) set->ResolveAllTransfers();
   return result;
 }
@@ -164,7 +138,7 @@ void TfrmRenameMob::GetCell(TReportCell& ACell) {
       break;
     default: {
       const std::string name = FMob->GetNames().GetByCode(month.GetCode());
-      ACell.SetText(name.empty() && row > 0 ? std::string(kDitto) : name);
+      ACell.SetText(name.empty() && row > 0 ? std::string(mob_names::kDitto) : name);
       ACell.SetState(csEditable);
       break;
     }
@@ -174,10 +148,7 @@ void TfrmRenameMob::GetCell(TReportCell& ACell) {
 void TfrmRenameMob::NameEdited(int ARow, const std::string& AText) {
   const TMonth* month = FMob && FMob->GetCal() ? FMob->GetCal()->GetRun().GetMonths().GetMonth(ARow) : nullptr;
   if (!month) return;
-  std::string name = Trimmed(AText);
-  if (name == kDitto) name.clear();
-  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
-  FMob->GetNames().SetByCode(month->GetCode(), name);
+  FMob->GetNames().SetByCode(month->GetCode(), mob_names::TidyName(AText));
 }
 
 }  // namespace navigation
