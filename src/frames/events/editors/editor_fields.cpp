@@ -11,6 +11,7 @@
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
+#include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
 
@@ -46,6 +47,20 @@ TListPanel* AddListField(QWidget* AParent, int ALeft, int ATop, int ACaptionWidt
 TStringPanel* AddTextField(QWidget* AParent, int ALeft, int ATop, int ACaptionWidth, int AFieldWidth,
                            const std::string& ACaption) {
   return AddField<TStringPanel>(AParent, ALeft, ATop, ACaptionWidth, AFieldWidth, ACaption);
+}
+
+void AddPriceRow(QWidget* AParent, int ATop, int ACaptionWidth, int AFieldWidth, const std::string& ACaption,
+                 int ADecimals, TNumPanel*& AModel, TNumPanel*& AActual) {
+  AModel = AddNumField(AParent, 2, ATop, ACaptionWidth, AFieldWidth, ACaption, ADecimals);
+  AModel->SetReadOnly(true);
+  AActual = AddNumField(AParent, 2 + ACaptionWidth + AFieldWidth + 2, ATop, 0, AFieldWidth, "", ADecimals);
+  AActual->SetAllowMissing(true);
+}
+
+void SetCommentColor(QWidget& AComment, TColour AColor) {
+  QPalette palette = AComment.palette();
+  palette.setColor(QPalette::Base, ToQColor(AColor));
+  AComment.setPalette(palette);
 }
 
 void ValidateFocused(std::initializer_list<TEditPanel*> AFields) {

@@ -40,6 +40,13 @@ TNumPanel* AddGridValue(QWidget* AParent, int ALeft, int ATop, int ADecimals, bo
 // may validate, and it must reach a whole editor then.
 void DeleteFields(QWidget& AColumn);
 
+// One row of a price block: the model's value, read-only, behind its caption, and beside it (2 pixels on) the actual
+// value, which may be left blank.
+void AddPriceRow(QWidget* AParent, int ATop, int ACaptionWidth, int AFieldWidth, const std::string& ACaption,
+                 int ADecimals, TNumPanel*& AModel, TNumPanel*& AActual);
+// The background of a comment box.
+void SetCommentColor(QWidget& AComment, TColour AColor);
+
 // Commits the field that has the focus, as leaving it would (a frame's tidy-up before the selection moves).
 void ValidateFocused(std::initializer_list<TEditPanel*> AFields);
 // Shows a value the user may leave blank: blank while missing; the field stays open to a blank.

@@ -34,10 +34,7 @@ TFramePurchase::TFramePurchase(QWidget* AOwner) : TFrameAcquire(AOwner) {
   lblOverride->setGeometry(actualLeft, 0, kPriceField, 14);
   int top = 15;
   const auto addRow = [&](const char* ACaption, int ADecimals, TNumPanel*& AModel, TNumPanel*& AActual) {
-    AModel = AddNumField(pnlBottomLeft, 2, top, kPriceCaption, kPriceField, ACaption, ADecimals);
-    AModel->SetReadOnly(true);
-    AActual = AddNumField(pnlBottomLeft, actualLeft, top, 0, kPriceField, "", ADecimals);
-    AActual->SetAllowMissing(true);
+    AddPriceRow(pnlBottomLeft, top, kPriceCaption, kPriceField, ACaption, ADecimals, AModel, AActual);
     top += kPriceRow;
   };
   addRow("$/kg", 2, edtPricePerKg, edtActualPricePerKg);

@@ -37,12 +37,6 @@ QLabel* NewShedLabel(QWidget* AParent, const char* AText, int ATop) {
   return label;
 }
 
-void SetShedCommentColor(QTextEdit& AEdit, TColour AColor) {
-  QPalette palette = AEdit.palette();
-  palette.setColor(QPalette::Base, ToQColor(AColor));
-  AEdit.setPalette(palette);
-}
-
 }  // namespace
 
 TFrameShedMove::TFrameShedMove(QWidget* AOwner) : TFrameEventProperties(AOwner) {
@@ -152,7 +146,7 @@ void TFrameShedMove::Refresh() {
   edtComment->setEnabled(!locked);
   edtComment->setPlainText(QString::fromStdString(FShedMove->GetComment()));
   edtComment->setReadOnly(locked);
-  SetShedCommentColor(*edtComment, locked ? kEditorReadOnlyColor : clWhite);
+  SetCommentColor(*edtComment, locked ? kEditorReadOnlyColor : clWhite);
   FCommentChanged = false;
   FFilling = false;
 }

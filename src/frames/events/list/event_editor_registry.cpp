@@ -13,6 +13,7 @@
 #include "frames/events/editors/frame_purchase.h"
 #include "frames/events/editors/frame_shear.h"
 #include "frames/events/editors/frame_shed_move.h"
+#include "frames/events/editors/frame_transfer_in.h"
 #include "frames/events/editors/frame_transfer_out.h"
 #include "frames/events/editors/frame_velvet.h"
 #include "frames/events/editors/frame_weight.h"
@@ -61,4 +62,5 @@ void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
   ARegistry.Register(etAdjustNotUsed, TFrameAdjust::FrameAdjustClass());
   ARegistry.Register(etShedMove, TFrameShedMove::FrameShedMoveClass());
   ARegistry.Register(etTransferOut, TFrameTransferOut::FrameTransferOutClass());
+  ARegistry.Register(etTransferIn, TFrameTransferIn::FrameTransferInClass());
 }
