@@ -26,7 +26,9 @@
 
 namespace navigation {
 
-TfrmRenameMob::TfrmRenameMob(QWidget* AParent) : TModalForm("navigation::TfrmRenameMob", AParent) {
+TfrmRenameMob::TfrmRenameMob(QWidget* AParent) : TfrmRenameMob("navigation::TfrmRenameMob", AParent) {}
+
+TfrmRenameMob::TfrmRenameMob(const std::string& AClassName, QWidget* AParent) : TModalForm(AClassName, AParent) {
   setWindowTitle("Mob Name(s)");
   setWindowFlag(Qt::Tool);
   resize(338, 641);
@@ -69,7 +71,7 @@ TModalResult TfrmRenameMob::ShowModal() {
   if (!FMob) return TModalResult::mrCancel;
   TFarm* farm = FMob->GetAncestor<TFarm>();
   TSuspendGuard suspended(farm);
-  const std::string warning = UnloadedFarmsWarning(UnloadedFarms());
+  const std::string warning = WarningFor(UnloadedFarms());
   if (!warning.empty() && !WarningOKCancel(warning)) return TModalResult::mrCancel;
   const std::vector<TMobEvent*> partners = PartnerEvents();
   FormShow();

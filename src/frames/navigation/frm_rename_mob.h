@@ -21,6 +21,7 @@ namespace navigation {
 class TfrmRenameMob : public TModalForm {
 public:
   explicit TfrmRenameMob(QWidget* AParent = nullptr);
+  ~TfrmRenameMob() override = default;
 
   TMob* GetMob() const { return FMob; }
   void SetMob(TMob* AMob) { FMob = AMob; }
@@ -41,10 +42,16 @@ public:
 
   TQuorReport* Report;  // owned by the form
 
+protected:
+  // A dialog of the same look run under another class name.
+  TfrmRenameMob(const std::string& AClassName, QWidget* AParent);
+  // The warning ShowModal gives for the farms.
+  virtual std::string WarningFor(const std::vector<std::string>& AFarms) const { return UnloadedFarmsWarning(AFarms); }
+  // The events that the mob's transfers resolve to, a partner met twice listed twice.
+  virtual std::vector<TMobEvent*> PartnerEvents() const;
+
 private:
   void GetCell(TReportCell& ACell);
-  // The events that the mob's transfers resolve to, a partner met twice listed twice.
-  std::vector<TMobEvent*> PartnerEvents() const;
 
   TMob* FMob = nullptr;  // not owned
 };

@@ -13,6 +13,7 @@
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
 #include "frames/navigation/frm_rename_mob.h"
+#include "frames/planning/frm_rename_mob.h"
 #include "frames/navigation/frm_scale.h"
 #include "frames/navigation/navigator_scene.h"
 #include "model/events/acquire_age.h"
@@ -254,4 +255,44 @@ TEST_F(TreeDialogsTest, PartnersFollowTheNewName) {
   EXPECT_EQ(partner->GetSourceEvent().GetMobPart().GetName(), "Wethers");
   EXPECT_EQ(partner->GetSourceEvent().GetMobPart().GetCachedTarget(), &Ewes);
   EXPECT_FALSE(Farm.GetSuspended());
+}
+
+// The planning view's mob-names dialog: the same grid, the farms not open joined by ", ", and Cancel at the warning
+// leaves every name as it was.
+TEST_F(TreeDialogsTest, ThePlanningViewsMobNamesDialog) {
+  TransferOut("[Hill Farm] Sheep: Rams");
+  TransferOut("[North] Sheep: Rams");
+  const std::string before = Ewes.GetNames().GetByCode(202507);
+  planning::TfrmRenameMob form;
+  form.SetMob(&Ewes);
+  Prompt.Answer(TPromptButton::Cancel);
+  EXPECT_EQ(form.ShowModal(), TModalResult::mrCancel);
+  ASSERT_EQ(Prompt.Shown().size(), 1U);
+  EXPECT_EQ(Prompt.Shown()[0].Text,
+            "Renaming this mob may break existing transfers between it and the following unloaded farms: Hill Farm, "
+            "North. To avoid this, click Cancel and load the other farms before renaming this mob.");
+  EXPECT_TRUE(Dialogs.Shown.empty()) << "Cancel shows no grid";
+  EXPECT_EQ(Ewes.GetNames().GetByCode(202507), before);
+  EXPECT_FALSE(Farm.GetSuspended());
+}
+
+TEST_F(TreeDialogsTest, ThePlanningViewsDialogPointsPartnersAtTheNewName) {
+  TMob& hoggets = *Flock.GetMobs().GetMob(1);
+  TTransferOut& out = TransferOut("Flock: Hoggets");
+  TTransferIn* partner = out.FindOrCreateDestEvent();
+  ASSERT_NE(partner, nullptr);
+  hoggets.GetEvents().RefreshSets();
+  planning::TfrmRenameMob form;
+  form.SetMob(&Ewes);
+  Dialogs.OnShow = [&form] {
+    form.NameEdited(0, "ewes");
+    form.NameEdited(1, "\"");
+    return TModalResult::mrOK;
+  };
+  form.ShowModal();
+  EXPECT_EQ(Dialogs.Shown, (std::vector<std::string>{"planning::TfrmRenameMob"}));
+  EXPECT_EQ(Ewes.GetNames().GetByCode(202507), "Ewes");
+  EXPECT_EQ(Ewes.GetNames().GetByCode(202508), "");
+  EXPECT_EQ(partner->GetSourceEvent().GetMobPart().GetName(), "Ewes");
+  EXPECT_EQ(partner->GetSourceEvent().GetMobPart().GetCachedTarget(), &Ewes);
 }
