@@ -11,6 +11,8 @@
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
+#include "frames/events/rules/sale_rules.h"
+#include "model/events/acquire_age.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
@@ -55,6 +57,18 @@ void AddPriceRow(QWidget* AParent, int ATop, int ACaptionWidth, int AFieldWidth,
   AModel->SetReadOnly(true);
   AActual = AddNumField(AParent, 2 + ACaptionWidth + AFieldWidth + 2, ATop, 0, AFieldWidth, "", ADecimals);
   AActual->SetAllowMissing(true);
+}
+
+void ShowAcquirePrices(const TPriceFields& AFields, const TAcquireAge& AGroup, const TPriceDisplay& ADisplay) {
+  const float model[3] = {AGroup.GetModelPricePerKg(), AGroup.GetModelPricePerHead(), AGroup.GetModelPriceTotal()};
+  const float actual[3] = {AGroup.GetActualPricePerKg(), AGroup.GetActualPricePerHead(), AGroup.GetActualPriceTotal()};
+  const int forms[3] = {pufPricePerKg, pufPricePerHead, pufPriceTotal};
+  for (int i = 0; i < 3; ++i) {
+    AFields.Actual[i]->SetBold(ADisplay.BoldField == forms[i]);
+    AFields.Model[i]->SetValue(ADisplay.AllZero ? 0 : model[i]);
+    ShowMaybeMissing(*AFields.Actual[i], actual[i], ADisplay.ActualMissing);
+    AFields.Actual[i]->SetReadOnly(ADisplay.ActualReadOnly);
+  }
 }
 
 void SetCommentColor(QWidget& AComment, TColour AColor) {

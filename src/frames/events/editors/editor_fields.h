@@ -7,7 +7,9 @@
 
 class QLabel;
 class QWidget;
+class TAcquireAge;
 class TMissingSingle;
+struct TPriceDisplay;
 class TEditPanel;
 class TListPanel;
 class TNumPanel;
@@ -44,6 +46,14 @@ void DeleteFields(QWidget& AColumn);
 // value, which may be left blank.
 void AddPriceRow(QWidget* AParent, int ATop, int ACaptionWidth, int AFieldWidth, const std::string& ACaption,
                  int ADecimals, TNumPanel*& AModel, TNumPanel*& AActual);
+// Shows an acquisition's prices as its price display says: the actual field of the form typed last bold, the model's
+// three prices (zeros when not bought on the market) and the actual ones (blank without one).
+struct TPriceFields {
+  TNumPanel* Model[3];   // per kg, per head, total
+  TNumPanel* Actual[3];
+};
+void ShowAcquirePrices(const TPriceFields& AFields, const TAcquireAge& AGroup, const TPriceDisplay& ADisplay);
+
 // The background of a comment box.
 void SetCommentColor(QWidget& AComment, TColour AColor);
 

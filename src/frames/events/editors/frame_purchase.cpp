@@ -91,21 +91,9 @@ void TFramePurchase::ShowPrices() {
   const TPriceDisplay d =
       PriceDisplay(FPurchase->GetSource1() == psStore, group.GetHasActualPrice(),
                    GetLocked() || !FPurchase->CanEdit || FPurchase->GetCRS().GetAny(), group.GetUserField());
-  edtActualPricePerKg->SetBold(d.BoldField == pufPricePerKg);
-  edtActualPricePerHead->SetBold(d.BoldField == pufPricePerHead);
-  edtActualPriceTotal->SetBold(d.BoldField == pufPriceTotal);
-  if (d.AllZero) {
-    for (TNumPanel* field : {edtPricePerKg, edtPricePerHead, edtPriceTotal}) field->SetValue(0);
-  } else {
-    edtPricePerKg->SetValue(group.GetModelPricePerKg());
-    edtPricePerHead->SetValue(group.GetModelPricePerHead());
-    edtPriceTotal->SetValue(group.GetModelPriceTotal());
-  }
-  ShowMaybeMissing(*edtActualPricePerKg, group.GetActualPricePerKg(), d.ActualMissing);
-  ShowMaybeMissing(*edtActualPricePerHead, group.GetActualPricePerHead(), d.ActualMissing);
-  ShowMaybeMissing(*edtActualPriceTotal, group.GetActualPriceTotal(), d.ActualMissing);
-  for (TNumPanel* field : {edtActualPricePerKg, edtActualPricePerHead, edtActualPriceTotal})
-    field->SetReadOnly(d.ActualReadOnly);
+  ShowAcquirePrices({{edtPricePerKg, edtPricePerHead, edtPriceTotal},
+                     {edtActualPricePerKg, edtActualPricePerHead, edtActualPriceTotal}},
+                    group, d);
 }
 
 void TFramePurchase::StoreActualPrice(TNumPanel& AField, void (TAcquireAge::*ASetter)(float)) {

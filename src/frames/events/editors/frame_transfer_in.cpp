@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "common/draw/system_colors.h"
+#include "common/series/missing_single.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/date_panel.h"

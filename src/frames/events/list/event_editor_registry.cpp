@@ -15,6 +15,7 @@
 #include "frames/events/editors/frame_shed_move.h"
 #include "frames/events/editors/frame_transfer_in.h"
 #include "frames/events/editors/frame_transfer_out.h"
+#include "frames/events/editors/frame_unit_move2.h"
 #include "frames/events/editors/frame_velvet.h"
 #include "frames/events/editors/frame_weight.h"
 
@@ -63,4 +64,5 @@ void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
   ARegistry.Register(etShedMove, TFrameShedMove::FrameShedMoveClass());
   ARegistry.Register(etTransferOut, TFrameTransferOut::FrameTransferOutClass());
   ARegistry.Register(etTransferIn, TFrameTransferIn::FrameTransferInClass());
+  ARegistry.Register(etUnitMove2, TFrameUnitMove2::FrameUnitMove2Class());
 }
