@@ -1,6 +1,8 @@
 #include "controls/small/modal_form.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 
 #include "platform/dialog/qt/qt_dialogs.h"
@@ -34,6 +36,18 @@ TWindowBounds FitToWorkArea(const TWindowBounds& AForm, int AClientWidth, const 
 }
 
 TModalForm::TModalForm(const std::string& AClassName, QWidget* AParent) : QDialog(AParent), FClassName(AClassName) {}
+
+void TModalForm::SetToolDialogLook(int AWidth, int AHeight) {
+  setWindowFlag(Qt::Tool);
+  setFixedSize(AWidth, AHeight);
+  QFont arial("Arial");
+  arial.setPixelSize(11);
+  setFont(arial);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+}
 
 void TModalForm::FitToScreen() {
   std::vector<TMonitorArea> monitors;

@@ -38,6 +38,8 @@ public:
 
 protected:
   void showEvent(QShowEvent* AEvent) override;
+  // The look of the small tool dialogs: a tool window of a fixed AWidth x AHeight, Arial 11 px on white.
+  void SetToolDialogLook(int AWidth, int AHeight);
 
 private:
   std::string FClassName;

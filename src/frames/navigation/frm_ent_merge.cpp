@@ -7,15 +7,7 @@
 
 TfrmEntMerge::TfrmEntMerge(QWidget* AParent) : TModalForm("TfrmEntMerge", AParent) {
   setWindowTitle("Enterprise Drag & Drop");
-  setWindowFlag(Qt::Tool);
-  setFixedSize(427, 51);
-  QFont arial("Arial");
-  arial.setPixelSize(11);
-  setFont(arial);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
+  SetToolDialogLook(427, 51);
   lblQuestion = new QLabel("Do you want to merge these enterprises, or rearrange them? ", this);
   lblQuestion->setGeometry(8, 4, 411, 16);
   btnRearrange = new QPushButton("Just rearrange them", this);

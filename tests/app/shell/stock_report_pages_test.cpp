@@ -23,21 +23,49 @@
 
 namespace {
 
-class StockReportPagesTest : public ::testing::Test {
+// A report page reached as the program reaches it, with the palette and printer its frames need.
+class ReportPagesTest : public ::testing::Test {
 protected:
-  StockReportPagesTest() {
+  ReportPagesTest() {
     SetGlobalPalette(&FPalette);
     SetPrinter(&FPrinter);
   }
-  ~StockReportPagesTest() override {
+  ~ReportPagesTest() override {
     FreePrintWindows();
     SetPrinter(nullptr);
     SetGlobalPalette(nullptr);
   }
 
-  TStockEventsPlan S;
+  // The page the controller answers for AView of AObject, which must be of class AFrameClass: shown for the whole
+  // farm, grabbed at AWidth x AHeight as "controller_<class>" and exported; its CSV text, empty when it failed.
+  static std::string ExportPage(TStoreObject& AObject, const char* AView, const char* AFrameClass, int AWidth,
+                                int AHeight) {
+    const TDisplayFrameController controller;
+    const TViewFrameClass* frameClass = controller.FrameByName(&AObject, -1, AView);
+    if (!frameClass) {
+      ADD_FAILURE() << "no page for " << AView;
+      return {};
+    }
+    EXPECT_EQ(frameClass->Name, AFrameClass);
+    const std::unique_ptr<TViewFrame> frame(frameClass->Create(nullptr));
+    auto* display = dynamic_cast<TFrameDisplay*>(frame.get());
+    if (!display) {
+      ADD_FAILURE() << AView << " is no display frame";
+      return {};
+    }
+    display->SetSelUnit(-1);
+    display->SetSelObject(&AObject);
+    GrabWidget(*display, AWidth, AHeight, std::string("controller_") + AFrameClass);
+    return display->GetCSV();
+  }
+
   TTovrelPalette FPalette;
   TFakePrinter FPrinter;
+};
+
+class StockReportPagesTest : public ReportPagesTest {
+protected:
+  TStockEventsPlan S;
 };
 
 TEST_F(StockReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
@@ -59,39 +87,17 @@ TEST_F(StockReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports)
       {"Mgt. Events", "TFrameMgteEvents",
        "Date, Mob, Number, Treatment, Product, Expiry Date, Withholding Days, Safe Date, Comment"},
   };
-  const TDisplayFrameController controller;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.view);
-    const TViewFrameClass* frameClass = controller.FrameByName(&sheep, -1, c.view);
-    ASSERT_NE(frameClass, nullptr);
-    EXPECT_EQ(frameClass->Name, c.frameClass);
-    const std::unique_ptr<TViewFrame> frame(frameClass->Create(nullptr));
-    auto* display = dynamic_cast<TFrameDisplay*>(frame.get());
-    ASSERT_NE(display, nullptr);
-    display->SetSelUnit(-1);
-    display->SetSelObject(&sheep);
-    GrabWidget(*display, 900, 200, std::string("controller_") + c.frameClass);
-    const std::string csv = display->GetCSV();
+    const std::string csv = ExportPage(sheep, c.view, c.frameClass, 900, 200);
     EXPECT_EQ(csv.substr(0, csv.find('\r')), c.header);
   }
 }
 
 // A sheep mob of an open farm, run for real: its own pages.
-class MobReportPagesTest : public ::testing::Test {
+class MobReportPagesTest : public ReportPagesTest {
 protected:
-  MobReportPagesTest() {
-    SetGlobalPalette(&FPalette);
-    SetPrinter(&FPrinter);
-  }
-  ~MobReportPagesTest() override {
-    FreePrintWindows();
-    SetPrinter(nullptr);
-    SetGlobalPalette(nullptr);
-  }
-
   TEnterprisePlan S{202207, 12, true};
-  TTovrelPalette FPalette;
-  TFakePrinter FPrinter;
 };
 
 // The custom report (with the mob's end number chosen) and the profile of the mob, each with a row of its export.
@@ -111,19 +117,9 @@ TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
       {"Custom", "TFrameCustom", "\r, Ewes, End Number, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100"},
       {"Profile", "TFrameMobProfile", "\rEwes, 1 Jul 22, 100, 60.0, , , 60.0, MA, Ewe, Ewe, "},
   };
-  const TDisplayFrameController controller;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.view);
-    const TViewFrameClass* frameClass = controller.FrameByName(&ewes, -1, c.view);
-    ASSERT_NE(frameClass, nullptr);
-    EXPECT_EQ(frameClass->Name, c.frameClass);
-    const std::unique_ptr<TViewFrame> frame(frameClass->Create(nullptr));
-    auto* display = dynamic_cast<TFrameDisplay*>(frame.get());
-    ASSERT_NE(display, nullptr);
-    display->SetSelUnit(-1);
-    display->SetSelObject(&ewes);
-    GrabWidget(*display, 1000, 300, std::string("controller_") + c.frameClass);
-    const std::string csv = display->GetCSV();
+    const std::string csv = ExportPage(ewes, c.view, c.frameClass, 1000, 300);
     EXPECT_NE(csv.find(c.line), std::string::npos) << csv;
   }
   endNumber.SetSelected(false);

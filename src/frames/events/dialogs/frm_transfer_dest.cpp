@@ -27,15 +27,7 @@ void ShowDestList(TListPanel& AField, const TTransferDestState::TPickList& AList
 
 TfrmTransferDest::TfrmTransferDest(QWidget* AParent) : TModalForm("TfrmTransferDest", AParent) {
   setWindowTitle("Transfer Into:");
-  setWindowFlag(Qt::Tool);
-  setFixedSize(280, 143);
-  QFont arial("Arial");
-  arial.setPixelSize(11);
-  setFont(arial);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
+  SetToolDialogLook(280, 143);
   int row = 0;
   for (auto [field, caption] : {std::pair{&edtFarm, "Farm"}, std::pair{&edtEnterprise, "Enterprise"},
                                 std::pair{&edtMob, "Mob"}, std::pair{&edtUnit, "Farmlet"}}) {
