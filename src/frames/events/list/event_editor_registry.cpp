@@ -11,6 +11,7 @@
 #include "frames/events/editors/frame_lost.h"
 #include "frames/events/editors/frame_mgte_event.h"
 #include "frames/events/editors/frame_purchase.h"
+#include "frames/events/editors/frame_sale.h"
 #include "frames/events/editors/frame_shear.h"
 #include "frames/events/editors/frame_shed_move.h"
 #include "frames/events/editors/frame_transfer_in.h"
@@ -48,6 +49,7 @@ TEventEditorRegistry& GetEventEditors() {
 }
 
 void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
+  ARegistry.Register(etSale, TFrameSale::FrameSaleClass());
   ARegistry.Register(etPurchase, TFramePurchase::FramePurchaseClass());
   ARegistry.Register(etMonthInitial, TFrameInitial::FrameInitialClass());
   ARegistry.Register(etSubMonthInitial, TFrameInitial::FrameInitialClass());
