@@ -20,6 +20,7 @@
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
+#include "frames/events/editors/frame_initial.h"
 #include "frames/pages/mob_sheet_values.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
@@ -28,6 +29,7 @@
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
 #include "model/core/general.h"
+#include "model/events/acquire.h"
 #include "model/stock/breed_list.h"
 #include "model/stock/breed_object.h"
 #include "model/stock/deer.h"
@@ -128,6 +130,11 @@ TFrameMobProperties::TFrameMobProperties(QWidget* AOwner) : TFrameProperties(AOw
   pnlHost->SetBevelOuter(bvNone);
   pnlHost->SetColor(clWhite);
   pnlHost->setGeometry(property_cards::kFieldLeft, property_cards::RowTop(0), kOpeningHostWidth, kOpeningHostHeight);
+  frmInitial = new TFrameInitial(pnlHost);
+  frmInitial->SetHideRepro(true);
+  frmInitial->SetHalfHeight(true);
+  frmInitial->SetHideMeans(true);
+  frmInitial->setGeometry(0, 0, kOpeningHostWidth, kOpeningHostHeight);
 
   pnlAdjustments = property_cards::NewCard(PanelFront, "Adjustments");
   edtAdjustMatureWt =
@@ -220,7 +227,10 @@ void TFrameMobProperties::Refresh() {
   FFarm = dynamic_cast<TFarm*>(TFarmObject::FindFarm(FMob));
   FLongTerm = FFarm && FFarm->GetGeneral().GetLongTerm();
   FOpeningEvent = nullptr;
-  if (!FMob) return;
+  if (!FMob) {
+    frmInitial->ClearSelObject();
+    return;
+  }
 
   {
     TLoadingScope loading(*this);
@@ -238,6 +248,14 @@ void TFrameMobProperties::Refresh() {
   }
   ReadFields();
   FOpeningEvent = mob_sheet::OpeningStateEvent(*FMob);
+  frmInitial->SetLocked(GetLocked());
+  if (!FOpeningEvent) {
+    frmInitial->ClearSelObject();
+  } else if (frmInitial->GetSelObject() == FOpeningEvent) {
+    frmInitial->Refresh();
+  } else {
+    frmInitial->SetSelObject(FOpeningEvent);
+  }
   ArrangeCards({pnlProperties, pnlBreed, pnlContract, pnlInitial, pnlAdjustments, pnlFarmIQ});
 }
 
@@ -347,6 +365,7 @@ void TFrameMobProperties::ShowAges(int ADelta) {
 }
 
 void TFrameMobProperties::TidyUp() {
+  frmInitial->TidyUp();
   FlushAgeDelta();
   TFrameProperties::TidyUp();
 }

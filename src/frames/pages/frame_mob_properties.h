@@ -17,6 +17,7 @@ class TAcquire;
 class TCalendar;
 class TFarm;
 class TListPanel;
+class TFrameInitial;
 class TMob;
 class TNumPanel;
 class TSingleShotTimer;
@@ -36,8 +37,9 @@ class TStringPanel;
 // one change when the 1000 ms timer, started by the first click, fires; tidying up (before the page turns to another
 // mob) writes a pending burst at once, into the mob it was meant for.
 //
-// The opening-state editor is not embedded yet: pnlHost stays empty, and OpeningEvent() answers which event it is to
-// show after each refresh.
+// The opening-state editor (frmInitial, half height, without the reproduction rows or the "after" mean) sits in
+// pnlHost and shows OpeningEvent(), chosen on each refresh, with the page's locked state; tidying up the page tidies it
+// up first.
 class TFrameMobProperties : public TFrameProperties {
 public:
   static constexpr int kBirthMonthDelay = 1000;  // ms from the first spinner click to the model change
@@ -109,6 +111,7 @@ public:
 
   TCustomPanel* pnlInitial;
   TCustomPanel* pnlHost;
+  TFrameInitial* frmInitial;
 
   TCustomPanel* pnlAdjustments;
   TNumPanel* edtAdjustMatureWt;

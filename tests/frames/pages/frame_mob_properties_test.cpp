@@ -19,12 +19,15 @@
 #include <gtest/gtest.h>
 
 #include "common/app/feature_set.h"
+#include "common/draw/system_colors.h"
 #include "common/persist/undo_object_pointer.h"
+#include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/edit_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
+#include "frames/events/editors/frame_initial.h"
 #include "frames/properties/property_scene.h"
 #include "frames/title/frame_title.h"
 #include "import/import_mob.h"
@@ -34,6 +37,8 @@
 #include "model/core/farm_context.h"
 #include "model/core/general.h"
 #include "model/core/month_range.h"
+#include "model/events/acquire.h"
+#include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
 #include "model/events/mob_event.h"
 #include "model/events/mob_event_type.h"
@@ -54,6 +59,7 @@
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_message_prompt.h"
 #include "support/plan_enterprises.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -552,8 +558,9 @@ TEST_F(MobPageTest, ThePageAsDrawn) {
   Ewes().SetOwnership(osGrazedOff);
   TFrameMobProperties& page = Show(Ewes());
   const QImage image = GrabWidget(page, 900, 640, "frame_mob_properties");
+  // The white host is covered by the opening-state editor it holds.
   const QPoint host = page.pnlHost->mapTo(&page, QPoint(5, 5));
-  EXPECT_EQ(PixelAt(image, host.x(), host.y()), QColor(Qt::white));
+  EXPECT_NE(PixelAt(image, host.x(), host.y()), QColor(Qt::white));
   // Between the two columns of cards the sheet shows through.
   const QPoint gap = page.pnlContract->mapTo(&page, QPoint(-5, page.pnlContract->height() / 2));
   EXPECT_EQ(PixelAt(image, gap.x(), gap.y()), ToQColor(S.Palette.PropertiesPanel().Face()));
@@ -585,3 +592,34 @@ TEST_F(MobPageTest, EditsSurviveASavedAndReopenedFarm) {
 }
 
 }  // namespace
+
+// The opening-state editor in the "Initial State" card: half height, without the reproduction rows or the "after"
+// mean, showing the page's opening event with the page's locked state.
+TEST_F(MobPageTest, InitialStateCardShowsTheOpeningStateEditor) {
+  TFrameMobProperties& page = Show(Ewes());
+  TFrameInitial& initial = *page.frmInitial;
+  EXPECT_EQ(initial.parentWidget(), page.pnlHost);
+  ASSERT_NE(page.OpeningEvent(), nullptr);
+  EXPECT_EQ(initial.GetSelObject(), page.OpeningEvent());
+  EXPECT_TRUE(initial.GetHalfHeight());
+  EXPECT_TRUE(initial.GetHideMeans());
+  EXPECT_FALSE(ShownOnPage(initial.lblPreg));
+  EXPECT_FALSE(ShownOnPage(initial.edtLactPct));
+  EXPECT_FALSE(ShownOnPage(initial.edtPostMean));
+  EXPECT_FALSE(ShownOnPage(initial.pnlEventHeader));
+  EXPECT_TRUE(ShownOnPage(initial.edtNumber));
+  EXPECT_FALSE(initial.edtNumber->GetReadOnly());
+  initial.edtNumber->SetAsInteger(812);
+  initial.edtNumberValidate();
+  EXPECT_EQ(page.OpeningEvent()->GetAdult().GetNumber(), 812);
+
+  const QImage image = GrabWidget(page, 900, 640, "mob_page_initial_state");
+  const QPoint host = page.pnlHost->mapTo(&page, QPoint(0, 0));
+  // The histogram's bars (the opening state's "after" colour) show inside the host.
+  EXPECT_GT(CountPixels(image, QRect(host, page.pnlHost->size()), ToQColor(clSkyBlue)), 50);
+
+  page.SetLocked(true);
+  page.Refresh();
+  EXPECT_TRUE(initial.GetLocked());
+  EXPECT_TRUE(initial.edtNumber->GetReadOnly());
+}

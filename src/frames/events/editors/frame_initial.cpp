@@ -39,6 +39,11 @@ void TFrameInitial::Refresh() {
   FFarm = FInitial ? FInitial->GetAncestor<TFarm>() : nullptr;
   if (!FInitial || !FFarm || !FMob) return;
   FLongTerm = FFarm->GetLongTerm();
+  if (FHideRepro && !FHideMeans) {
+    // Embedded in the mob's page, the opening state shows only the "before" mean, whichever event it stands for.
+    FHideMeans = true;
+    RefreshValues();
+  }
   SetInitialEditing();
   edtDate->SetReadOnly(true);
   edtDate->SetReadOnlyColor(kEditorReadOnlyColor);
@@ -65,6 +70,7 @@ void TFrameInitial::SetInitialEditing() {
   edtLactPct->SetReadOnly(true);
   cbxPreg->setEnabled(false);
   cbxLact->setEnabled(false);
+  cbxActual->setEnabled(!GetLocked());
   if (FHideRepro) {
     for (QWidget* control : std::initializer_list<QWidget*>{lblPreg, lblLact, cbxPreg, cbxLact, edtPregPct,
                                                             edtLactPct, pnlBottomLeft})
