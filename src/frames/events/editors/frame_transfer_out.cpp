@@ -1,11 +1,14 @@
 #include "frames/events/editors/frame_transfer_out.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include <exception>
 #include <vector>
 
 #include "common/app/app_log.h"
+#include "common/series/missing_integer.h"
+#include "common/series/missing_single.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/list_panel.h"
