@@ -19,11 +19,17 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/events/dialogs/frm_transfer_dest.h"
 #include "frames/events/list/event_editor_registry.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/open_farm_list.h"
+#include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_set.h"
 #include "model/events/mate_wean.h"
 #include "model/events/mating.h"
 #include "model/events/mating_list.h"
+#include "model/events/purchase.h"
+#include "model/events/sale_rule.h"
 #include "model/events/transfer_in.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob_list.h"
@@ -271,4 +277,65 @@ TEST_F(FrameTransferOutTest, AValuedOffspringTransferShowsTheNumberRowAboveThePr
   const QImage image = GrabWidget(Editor, 380, 430, "frame_transfer_out_offspring");
   const QPoint number = Editor.edtActualNum->mapTo(&Editor, QPoint(20, 10));
   EXPECT_EQ(PixelAt(image, number.x(), number.y()), QColor(Qt::white)) << "the actual number is open";
+}
+
+// What the editor made is the farms': 100 of 150 ewes moved to a new mob on the other farm, priced at 120 a head, come
+// back from both farms' files as one pair, resolved both ways, with the same date, number and prices.
+TEST_F(FrameTransferOutTest, ATransferToANewMobComesBackPairedWhenBothFarmsAreSavedAndReopened) {
+  TAcquireAge& opening = Ewes->GetEvents().GetInitialEvent().GetAdult();
+  opening.SetNumber(150);
+  opening.SetLiveWt(60);
+  TTransferOut& out = TransferOut(*Ewes);
+  out.GetSell().SetVerb(svNumber);
+  out.GetSell().SetNumber(100);
+  Editor.SetSelObject(&out);
+  Choose("Farm B", "Sheep", "<Create New Mob>", "Flat");
+  Editor.edtDest1EllipsisClick();
+  Editor.Refresh();
+  Editor.edtActualIntPricePerHead->SetValue(120);
+  Editor.edtActualIntPricePerHead->Validate();
+  Editor.SetSelObject(nullptr);
+  Env.Set().ResolveAllTransfers();
+  ASSERT_EQ(SheepB->GetMobs().GetCount(), 2);
+  const std::vector<TTransferIn*> before = TransfersIn(*SheepB->GetMobs().GetMob(1));
+  ASSERT_EQ(before.size(), 1u);
+  const int number = before[0]->GetAdult().GetNumber();
+  const float price = before[0]->GetUpdatedPricePerHead();
+  EXPECT_EQ(number, 100);
+
+  const std::string pathA = Env.Root() + "/Farm A.tvx";
+  const std::string pathB = Env.Root() + "/Farm B.tvx";
+  A.SaveToFile(pathA);
+  B.SaveToFile(pathB);
+  Env.Set().CloseAll();
+  for (const std::string& path : {pathA, pathB}) Env.Set().AddFarm().LoadFromFile(path);
+  Env.Set().ResolveAllTransfers();
+
+  TOpenFarmList& farms = Env.Set().GetFarms();
+  ASSERT_EQ(farms.GetCount(), 2);
+  TFarm& farmA = *farms.GetFarm(0);
+  TFarm& farmB = *farms.GetFarm(1);
+  EXPECT_EQ(farmB.GetName(), "Farm B");
+  TMob* ewesA = farmA.GetPlan()->GetEnterprises().FindMobByName("Ewes");
+  ASSERT_NE(ewesA, nullptr);
+  TTransferOut* reopened = nullptr;
+  for (int i = 0; i < ewesA->GetEvents().GetCount(); ++i)
+    if (auto* found = dynamic_cast<TTransferOut*>(ewesA->GetEvents().GetEvent(i))) reopened = found;
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetDest().GetName(), "[Farm B] Sheep: Ewes");
+  EXPECT_EQ(reopened->GetDest().GetStatus(), rsFound);
+  TMob* made = farmB.GetPlan()->GetEnterprises().FindMobByName("Ewes");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(reopened->GetDest().GetMob(), made);
+  EXPECT_EQ(made->GetInitialUnit(), 1) << "starts in Flat";
+  const std::vector<TTransferIn*> after = TransfersIn(*made);
+  ASSERT_EQ(after.size(), 1u);
+  const TTransferIn& in = *after[0];
+  EXPECT_EQ(in.GetSourceEvent().GetStatus(), rsFound);
+  EXPECT_EQ(in.GetSourceEvent().GetEvent().GetTarget(), reopened);
+  EXPECT_EQ(in.GetEventDate(), EncodeDate(2025, 10, 15));
+  EXPECT_EQ(in.GetAdult().GetNumber(), number);
+  EXPECT_FLOAT_EQ(in.GetUpdatedPricePerHead(), price);
+  EXPECT_FLOAT_EQ(in.GetAdult().GetActualPricePerHead(), 120);
+  EXPECT_FLOAT_EQ(reopened->GetAdult().GetActualPricePerHead(), 120);
 }
