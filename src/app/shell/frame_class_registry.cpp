@@ -20,6 +20,7 @@
 #include "frames/properties/frame_utilisations.h"
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
+#include "reports/stock/frames/frame_demand.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_mob_profile.h"
 #include "reports/stock/frames/frame_repro.h"
@@ -68,6 +69,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameUtilisations::FrameUtilisationsClass());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
+  ARegistry.Register(TFrameDemand::FrameDemandClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());
   ARegistry.Register(TFrameRepro::FrameReproClass());
