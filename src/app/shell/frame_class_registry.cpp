@@ -23,6 +23,7 @@
 #include "reports/stock/frames/frame_demand.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_mob_profile.h"
+#include "reports/stock/frames/frame_model_days.h"
 #include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 
@@ -72,6 +73,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameDemand::FrameDemandClass());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());
+  ARegistry.Register(TFrameModelDays::FrameModelDaysClass());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
 }

@@ -16,6 +16,7 @@
 #include "platform/printer/printer.h"
 #include "reports/stock/custom/custom_report_template.h"
 #include "reports/stock/events/stock_events_plan.h"
+#include "reports/stock/feed_report_plan.h"
 #include "reports/stock/repro/repro_plan.h"
 #include "support/enterprise_plan.h"
 #include "support/fake_printer.h"
@@ -123,6 +124,28 @@ TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
     EXPECT_NE(csv.find(c.line), std::string::npos) << csv;
   }
   endNumber.SetSelected(false);
+}
+
+// The feed pages of a farm run by the real whole-farm model, each with a line of its export.
+class FeedReportPagesTest : public ReportPagesTest {
+protected:
+  TFeedReportPlan S;
+};
+
+TEST_F(FeedReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
+  const struct {
+    TStoreObject* object;
+    const char* view;
+    const char* frameClass;
+    const char* line;  // a line of the export
+  } kCases[] = {
+      {&S.Plan, "Model Days", "TFrameModelDays", "\r01 Jul 25, "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.view);
+    const std::string csv = ExportPage(*c.object, c.view, c.frameClass, 1000, 400);
+    EXPECT_NE(csv.find(c.line), std::string::npos) << csv.substr(0, 400);
+  }
 }
 
 }  // namespace
