@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@
 #include "reports/stock/repro/repro_plan.h"
 #include "support/enterprise_plan.h"
 #include "support/qt/widget_grab.h"
+#include "support/test_mating.h"
 
 namespace {
 
@@ -275,6 +277,42 @@ TEST_F(MobProfileTest, ThePageDrawsThePlotAndRemembersItsGroup) {
   TFrameMobProfile next;
   EXPECT_EQ(next.QuorReport->SelGroup(), 1);
   next.QuorReport->SetSelGroup(0);
+}
+
+// Mated at the end of August with a conceptus of 8 kg: red from the body weight up to body and conceptus, in the months
+// of the pregnancy only.
+TEST_F(MobProfileTest, APregnancyDrawsTheConceptusInRed) {
+  static_cast<TTestMating&>(TReproPlan::AddMating(FEwes, EncodeDate(2022, 8, 28), 100, 60, 150)).ConceptusWt = 8;
+  auto frame = std::make_unique<TFrameMobProfile>();
+  frame->SetSelObject(&FEwes);
+  frame->QuorReport->SetSelGroup(0);
+  const QImage plot = GrabWidget(*frame, 900, 500, "mob_profile_plot_pregnant");
+  const QPoint grid = frame->QuorReport->mapTo(frame.get(), QPoint(0, 0));
+  const TPlotAxis& left = frame->Plot().AxisLeft();
+  const TPlotAxis& bottom = frame->Plot().AxisBottom();
+  const TMobPeriodSet& display = FEwes.GetMobPeriods().GetByUnit(-1)->GetDisplay();
+  int pregnant = 0, open = 0;
+  double day = 0;
+  for (int i = 0; i < display.GetCount(); ++i) {
+    const TMobPeriod& period = *display.GetPeriod(i);
+    const double mid = day + period.GetDays() / 2.0;
+    day += period.GetDays();
+    if (period.GetDays() < 4 || !period.GetAny()) continue;
+    const float body = std::max(period.GetStartBodyWt(), period.GetEndBodyWt());
+    const float preg = std::min(period.GetStartPregBodyWt(), period.GetEndPregBodyWt());
+    const int x = grid.x() + bottom.Position(static_cast<float>(mid));
+    if (preg > body + 4) {
+      ++pregnant;
+      EXPECT_EQ(PixelAt(plot, x, grid.y() + left.Position((body + preg) / 2)), QColor(255, 0, 0)) << "period " << i;
+      EXPECT_EQ(PixelAt(plot, x, grid.y() + left.Position(body / 2)), QColor(192, 192, 192)) << "period " << i;
+    } else if (period.GetStartPregBodyWt() == period.GetStartBodyWt() &&
+               period.GetEndPregBodyWt() == period.GetEndBodyWt()) {
+      ++open;
+      EXPECT_NE(PixelAt(plot, x, grid.y() + left.Position(body - 2)), QColor(255, 0, 0)) << "period " << i;
+    }
+  }
+  EXPECT_GT(pregnant, 0);
+  EXPECT_GT(open, 0);
 }
 
 // Mated at the end of August: the ewes carry a conceptus, and the table shows its column.
