@@ -120,8 +120,21 @@ mkdir -p build/fuzz/logs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The seconds one input may take. A farm's JSON form unfolds: each "{}" in its "schedules" reads as a whole default
+# price set, some thousands of objects that take 7-10 ms to build, check and write under the sanitizers, so a kilobyte
+# of them takes seconds (fuzz/regressions/farm/json-hundreds-of-default-price-sets, 1.2 KB, takes 3-5 s). The target
+# that reads whole farms from every form gets the time such inputs need; the others 2 s.
+timeout_of() {
+  case $1 in
+    farm) echo 30 ;;
+    *) echo 2 ;;
+  esac
+}
+
 run_target() {
   local name=$1
+  local timeout
+  timeout=$(timeout_of "$name")
   local program="build/fuzz/fuzz/${name}_fuzz"
   local work="build/fuzz/corpus/$name"
   local crashes="fuzz/crashes/$name"
@@ -133,7 +146,7 @@ run_target() {
   done
   local status=0
   local started=$SECONDS
-  "$program" -max_total_time="$seconds" -max_len=1048576 -timeout=2 -rss_limit_mb=2048 \
+  "$program" -max_total_time="$seconds" -max_len=1048576 -timeout="$timeout" -rss_limit_mb=2048 \
     -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "${inputs[@]}" >"$log" 2>&1 || status=$?
   local found=()
   for file in "$crashes"/*; do
@@ -144,7 +157,7 @@ run_target() {
       echo "#!/usr/bin/env bash"
       echo "# Replays each input that failed; run from the repository's top folder after ./fuzz.sh has built."
       echo "export ASAN_OPTIONS=$ASAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS"
-      for file in "${found[@]}"; do echo "$program -timeout=2 -rss_limit_mb=2048 $file"; done
+      for file in "${found[@]}"; do echo "$program -timeout=$timeout -rss_limit_mb=2048 $file"; done
     } >"$crashes/reproduce.sh"
     chmod +x "$crashes/reproduce.sh"
   else
