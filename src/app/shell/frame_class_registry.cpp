@@ -18,6 +18,7 @@
 #include "frames/properties/frame_undeveloped_properties.h"
 #include "frames/properties/frame_utilisation.h"
 #include "frames/properties/frame_utilisations.h"
+#include "frames/properties/planning/frame_live_weights1.h"
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_demand.h"
@@ -68,6 +69,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameFeeds::FrameFeedsClass());
   ARegistry.Register(TFrameUtilisation::FrameUtilisationClass());
   ARegistry.Register(TFrameUtilisations::FrameUtilisationsClass());
+  ARegistry.Register(TFrameLiveWeights1::FrameLiveWeights1Class());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameDemand::FrameDemandClass());
