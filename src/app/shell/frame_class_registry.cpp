@@ -14,6 +14,7 @@
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_forestry_properties.h"
+#include "frames/properties/frame_paddocks2.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
 #include "frames/properties/frame_utilisation.h"
@@ -70,6 +71,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameUtilisation::FrameUtilisationClass());
   ARegistry.Register(TFrameUtilisations::FrameUtilisationsClass());
   ARegistry.Register(TFrameLiveWeights1::FrameLiveWeights1Class());
+  ARegistry.Register(TFramePaddocks2::FramePaddocks2Class());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameDemand::FrameDemandClass());
