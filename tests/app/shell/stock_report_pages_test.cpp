@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/display_frame_controller.h"
+#include "common/text/text_utils.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
@@ -146,6 +147,20 @@ TEST_F(FeedReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) 
     const std::string csv = ExportPage(*c.object, c.view, c.frameClass, 1000, 400);
     EXPECT_NE(csv.find(c.line), std::string::npos) << csv.substr(0, 400);
   }
+}
+
+// The allocation table of an enterprise: a column per mob that eats, its name over the two header rows; the idle mob
+// has none.
+TEST_F(FeedReportPagesTest, TheAllocationTableExportsAColumnPerMember) {
+  TFeedReportPlan::AddMob(*S.Romney, "Idle", 0, 40);
+  TFeedReportPlan::AddMob(*S.Romney, "Hoggets Born 2024", 200, 35);
+  const auto [first, second] = SplitInTwoLines("Hoggets Born 2024");
+  const std::string csv = ExportPage(*S.Romney, "Allocation", "TFrameAllocation", 1000, 400);
+  EXPECT_NE(csv.find("Intake kgDM, Ewes, " + first + "\r"), std::string::npos) << csv.substr(0, 400);
+  EXPECT_NE(csv.find("/Farm ha/d, , " + second + "\r"), std::string::npos) << csv.substr(0, 400);
+  EXPECT_NE(csv.find("\rJul 25, "), std::string::npos);
+  EXPECT_NE(csv.find("\rAverage, "), std::string::npos);
+  EXPECT_EQ(csv.find("Idle"), std::string::npos);
 }
 
 }  // namespace
