@@ -141,6 +141,8 @@ TEST_F(FeedReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) 
     const char* line;  // a line of the export
   } kCases[] = {
       {&S.Plan, "Model Days", "TFrameModelDays", "\r01 Jul 25, "},
+      {&S.Plan, "Intake", "TFrameIntake2", "Pasture, Supplement, Deficit, Total"},
+      {S.Ewes, "Intake", "TFrameIntake2", ", Jul 25, 400, "},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.view);
