@@ -18,7 +18,7 @@
 #include "model/core/month_range.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
-#include "reports/stock/profile/profile_plot.h"
+#include "reports/stock/common/mob_name_column.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
 
@@ -353,8 +353,8 @@ void TFrameIntake2::DrawPlot(TReportCellDraw& ACell) {
   canvas->SetPenColour(0x000000);
   canvas->SetPenWidth(1);
   canvas->SetPenStyle(TPenStyle::psDash);
-  for (float day : ProfileNameChanges(FCells.Mob()->GetNames(), display)) {
-    const int x = bottom.Position(day);
+  for (const TMobNameChange& change : MobNameChanges(FCells.Mob()->GetNames(), display)) {
+    const int x = bottom.Position(change.Day);
     canvas->MoveTo(x, left.Position(left.GetMinValue()));
     canvas->LineTo(x, left.Position(left.GetMaxValue()));
   }

@@ -35,6 +35,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "reports/stock/common/mob_name_column.h"
 
 namespace {
 
@@ -129,10 +130,7 @@ void TIntakeCells::Update(TUndoObject* ASelection, int AUnit, int ATag, bool ATe
   FNoPastoralArea = areaPlan && areaPlan->GetBlocks().GetPastoral().GetArea(AUnit) == 0;
 
   const int months = FCal ? FCal->GetDisplay().GetCount() : 0;
-  if (FMob && months > 0) {
-    const TMonthList& list = FCal->GetDisplay().GetMonths();
-    FNameChanges = FMob->GetNames().GetHasMultipleValues(list.GetFirst()->GetCode(), list.GetLast()->GetCode());
-  }
+  FNameChanges = FMob && FCal && MobNameVaries(FMob->GetNames(), FCal->GetDisplay());
   FMaxRow = (FTenDaily ? months * 3 : months) - 1;
   FMaxTotRow = FFilter.GetCode() == icSU ? 0 : 1;
 }
@@ -260,18 +258,13 @@ void TIntakeCells::HeaderCell(TReportCell& ACell) const {
   }
 }
 
-void TIntakeCells::NameCell(TReportCell& ACell, int AMonthIndex, int ASubCode) const {
+void TIntakeCells::NameCell(TReportCell& ACell, int ARow) const {
   ACell.SetRotateText(true);
   ACell.SetShrinkText(false);
-  if (ASubCode > 1) return;
-  const TMonthlyString& names = FMob->GetNames();
-  const TMonthList& months = FCal->GetDisplay().GetMonths();
-  const int code = months.GetMonth(AMonthIndex)->GetCode();
-  const TMonth* before = AMonthIndex > 0 ? months.GetMonth(AMonthIndex - 1) : nullptr;
-  // The name spans the months it lasts, from the first of them.
-  if (before && names.GetMostRecent(before->GetCode()) == names.GetMostRecent(code)) return;
-  ACell.SetText(names.GetMostRecent(code));
-  ACell.SetRowSpan(names.GetDuration(code, months.GetLast()->GetCode()) * (FTenDaily ? 3 : 1));
+  const TMobNameCell name = MobNameCellAt(FMob->GetNames(), FCal->GetDisplay(), ARow, FTenDaily ? 3 : 1);
+  if (!name.Starts) return;
+  ACell.SetText(name.Name);
+  ACell.SetRowSpan(name.RowSpan);
 }
 
 void TIntakeCells::DataCell(TReportCell& ACell) const {
@@ -295,7 +288,7 @@ void TIntakeCells::DataCell(TReportCell& ACell) const {
   ACell.SetColor(shaded ? GetRowShadingColor(ACell.Preview()) : kDataRowColor);
   if (!month) return;
   if (col == 0) {
-    if (FNameChanges) NameCell(ACell, FTenDaily ? row / 3 : row, subCode);
+    if (FNameChanges) NameCell(ACell, row);
     return;
   }
   if (col == 1) {

@@ -94,7 +94,7 @@ private:
   void SetColumn(TReportCell& ACell) const;
   void SetSides(TReportCell& ACell, bool ATenDaily) const;
   void SetValues(TReportCell& ACell, TStockSubData& APart, bool APeriodTotal) const;
-  void NameCell(TReportCell& ACell, int AMonthIndex, int ASubCode) const;
+  void NameCell(TReportCell& ACell, int ARow) const;
 
   TIntakeFilter FFilter;
   TUndoObject* FSelection = nullptr;
