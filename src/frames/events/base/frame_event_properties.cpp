@@ -229,6 +229,8 @@ void TFrameEventProperties::Refresh() {
   lblEventMob->setText(QString::fromStdString(FMob->GetMostRecentName(FEvent->GetMonthCode())));
   pnlEventHeader->SetCaption("");
   cbxActual->setChecked(FEvent->GetActual());
+  // A read-only farm or a locked plan keeps its events' actual flags too.
+  cbxActual->setEnabled(!GetLocked());
 
   // Setting an equal source sends no change notice, so a refresh of a marked event changes nothing.
   if (hasCRS && source.GetSource() != esCRS) source.SetSource(esCRS);
@@ -269,7 +271,7 @@ void TFrameEventProperties::edtDateValidate() {
 }
 
 void TFrameEventProperties::cbxActualClick() {
-  if (!FEvent || IsLoading(*cbxActual)) return;
+  if (!FEvent || IsLoading(*cbxActual) || GetLocked()) return;
   FEvent->SetActual(cbxActual->isChecked());
   // The list reuses this editor for the same event, so its refresh never frees the frame whose handler runs here.
   for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())

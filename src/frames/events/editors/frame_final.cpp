@@ -38,4 +38,6 @@ void TFrameFinal::ShowReadOnly() {
     field->SetReadOnly(true);
   cbxPreg->setEnabled(false);
   cbxLact->setEnabled(false);
+  // The closing state is shown, never edited: its Actual box too.
+  cbxActual->setEnabled(false);
 }

@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/series/missing_single.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/date_panel.h"
+#include "controls/fields/edit_panel.h"
 #include "controls/fields/num_panel.h"
 #include "editor_fixture.h"
 #include "frames/events/editors/frame_acquire.h"
@@ -48,6 +52,20 @@ TMobEvent* FirstOfType(TMob& AMob, int AType) {
   for (int i = 0; i < display.GetCount(); ++i)
     if (display.GetEvent(i)->GetEventType() == AType) return display.GetEvent(i);
   return nullptr;
+}
+
+// What on the editor still takes input: fields that can be edited, enabled tick boxes and a writable comment, shown
+// or not (a view switch may show them), each named by its caption or class.
+std::vector<std::string> OpenInputs(QWidget& AEditor) {
+  std::vector<std::string> open;
+  for (QWidget* child : AEditor.findChildren<QWidget*>())
+    if (auto* field = dynamic_cast<TEditPanel*>(child); field && field->CanEdit())
+      open.push_back("field " + field->GetCaption());
+  for (QCheckBox* box : AEditor.findChildren<QCheckBox*>())
+    if (box->isEnabled()) open.push_back("box " + box->text().toStdString());
+  for (QTextEdit* text : AEditor.findChildren<QTextEdit*>())
+    if (!text->isReadOnly()) open.push_back("comment");
+  return open;
 }
 
 }  // namespace
@@ -237,4 +255,38 @@ TEST_F(AcquireEditorsTest, FoundAnimalsAndTheEventList) {
   list.SetSelEvent(&purchase);
   list.ShowEventFrame();
   EXPECT_NE(dynamic_cast<TFramePurchase*>(list.GetEditor()), nullptr);
+}
+
+// With the farm read-only the purchase, found and closing editors take no input in either view, whatever the event
+// would otherwise allow.
+TEST_F(AcquireEditorsTest, AReadOnlyFarmLocksEveryField) {
+  TMob& ewes = Mob("MA Ewes");
+  auto& purchase = Bought(Add<TPurchase>("MA Ewes", etPurchase, 2025, 9, 3), 100, 60);
+  purchase.GetPreg().SetShowPct(true);
+  purchase.GetLact().SetShowPct(true);
+  auto& found = Add<TFound>("MA Ewes", etFound, 2025, 10, 3);
+  found.GetAdult().SetNumber(4);
+  TMobEvent* closing = FirstOfType(ewes, etMonthFinal);
+  ASSERT_NE(closing, nullptr);
+  Farm.SetReadOnly(true);
+  const struct {
+    const char* Name;
+    std::function<std::unique_ptr<TFrameAcquire>()> Make;
+    TMobEvent* Event;
+    bool OpenUnlocked;
+  } kCases[] = {{"purchase", [] { return std::make_unique<TFramePurchase>(); }, &purchase, true},
+                {"found", [] { return std::make_unique<TFrameFound>(); }, &found, true},
+                {"closing", [] { return std::make_unique<TFrameFinal>(); }, closing, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<TFrameAcquire> editor = c.Make();
+    editor->SetSelObject(c.Event);
+    EXPECT_EQ(OpenInputs(*editor).empty(), !c.OpenUnlocked) << "before the lock";
+    editor->SetLocked(Farm.GetReadOnly());
+    EXPECT_EQ(OpenInputs(*editor), std::vector<std::string>{});
+    GiveOffspring(ewes, *c.Event);
+    editor->Refresh();
+    editor->SetViewOption(1);
+    EXPECT_EQ(OpenInputs(*editor), std::vector<std::string>{}) << "offspring view";
+  }
 }
