@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "common/app/feature_set.h"
+#include "common/day_number.h"
 #include "common/draw/system_colors.h"
 #include "common/persist/undo_object_pointer.h"
 #include "controls/base/bevel_panel.h"
@@ -40,6 +42,10 @@
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/mating.h"
+#include "model/events/mating_count.h"
+#include "model/events/mating_list.h"
+#include "model/events/mating_numbers.h"
 #include "model/events/mob_event.h"
 #include "model/events/mob_event_type.h"
 #include "model/events/purchase.h"
@@ -622,4 +628,58 @@ TEST_F(MobPageTest, InitialStateCardShowsTheOpeningStateEditor) {
   page.Refresh();
   EXPECT_TRUE(initial.GetLocked());
   EXPECT_TRUE(initial.edtNumber->GetReadOnly());
+}
+
+// A new opening number typed in the card on a short-term mob whose mating numbers are overridden asks first: Cancel
+// keeps the number, Keep stores it, Reset stores it and lets the mating numbers follow it again. The stored number
+// comes back with the saved farm.
+TEST_F(MobPageTest, ANewOpeningNumberAsksAboutOverriddenMatingNumbers) {
+  TFakeMessagePrompt prompt;
+  // Mated before the run starts, the mating's number is not counted by the run: the user has entered it.
+  TMatingList& matings = *Ewes().GetMatings();
+  TMating* mating = matings.AddMating();
+  ASSERT_NE(mating, nullptr);
+  mating->SetMateDate(EncodeDate(2025, 4, 1));
+  TFrameMobProperties& page = Show(Ewes());
+  TFrameInitial& initial = *page.frmInitial;
+  TAcquire& opening = Ewes().GetEvents().GetInitialEvent();
+  const struct {
+    const char* Name;
+    TMateNumAnswer Answer;
+    bool Stored;
+    bool Reset;
+  } kCases[] = {{"cancel", TMateNumAnswer::Cancel, false, false},
+                {"keep", TMateNumAnswer::Keep, true, false},
+                {"reset", TMateNumAnswer::Reset, true, true}};
+  int typed = opening.GetAdult().GetNumber();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    mating->GetNumbers().GetMate().SetUserCount(150);
+    ASSERT_TRUE(matings.AnyOverrides());
+    const int before = opening.GetAdult().GetNumber();
+    prompt.AnswerMateNumber(c.Answer);
+    typed += 10;
+    initial.edtNumber->SetAsInteger(typed);
+    initial.edtNumberValidate();
+    ASSERT_FALSE(prompt.DamLabels().empty());
+    EXPECT_EQ(prompt.DamLabels().back(), "ewe");
+    const int want = c.Stored ? typed : before;
+    EXPECT_EQ(opening.GetAdult().GetNumber(), want);
+    EXPECT_EQ(initial.edtNumber->GetAsInteger(), want) << "at once";
+    page.Refresh();
+    EXPECT_EQ(initial.edtNumber->GetAsInteger(), want) << "after the refresh";
+    EXPECT_EQ(matings.AnyOverrides(), !c.Reset);
+  }
+  EXPECT_EQ(prompt.DamLabels().size(), std::size(kCases));
+
+  const std::string path = S.Env.Root() + "/opening-number.tvx";
+  S.Farm.SaveToFile(path);
+  TFarm& copy = S.Env.Set().AddFarm();
+  copy.LoadFromFile(path);
+  TMob& mob = *copy.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  TFrameMobProperties reopened;
+  reopened.SetSelObject(&mob);
+  reopened.Refresh();
+  EXPECT_EQ(mob.GetEvents().GetInitialEvent().GetAdult().GetNumber(), typed);
+  EXPECT_EQ(reopened.frmInitial->edtNumber->GetAsInteger(), typed);
 }

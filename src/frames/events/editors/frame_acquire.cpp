@@ -210,8 +210,12 @@ void TFrameAcquire::LoadDetails() {
 
 void TFrameAcquire::edtNumberValidate() {
   if (!FAcquire) return;
-  FAcquire->GetByAge(GetViewAge())->SetNumber(edtNumber->GetAsInteger());
+  TAcquireAge& group = *FAcquire->GetByAge(GetViewAge());
+  group.SetNumber(edtNumber->GetAsInteger());
   FAcquire->UpdateActualFlag();
+  // A number the model did not take (the user cancelled the mating-number question) sends no change notice, so the
+  // field goes back to the number kept here.
+  if (group.GetNumber() != edtNumber->GetAsInteger()) edtNumber->SetAsInteger(group.GetNumber());
 }
 
 void TFrameAcquire::edtLiveWtValidate() {
