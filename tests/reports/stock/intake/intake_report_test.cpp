@@ -19,7 +19,11 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "common/period_pos.h"
+#include "model/core/aggregate_plan.h"
 #include "model/core/farm_context.h"
+#include "model/core/farm_data.h"
+#include "model/core/month_range.h"
+#include "model/land/pastoral_block.h"
 #include "model/core/livestock_group.h"
 #include "model/periods/diet_field.h"
 #include "model/periods/intake_field.h"
@@ -221,6 +225,33 @@ TEST_F(IntakeReportTest, TheSelectionDecidesLocationAndDeficit) {
     for (const TIntakeLayerPeriod& period : whole.Layers()) deficitShows = deficitShows || period.Total > period.Pasture;
     EXPECT_TRUE(deficitShows);
   }
+}
+
+// A pastoral block reads its own results; the farm set its combined plan's, over every open farm, under a
+// combined title and with the foot note when a farm does not cover the display range.
+TEST_F(IntakeReportTest, ABlockAndTheFarmSetShowTheirOwnResults) {
+  const TIntakeCells block = Cells(*S.Block);
+  EXPECT_EQ(block.StockPeriods(), &S.Block->GetStockPeriods());
+  EXPECT_TRUE(block.IncludeDeficit());
+  EXPECT_EQ(block.Filter().GetLocation(), ilOnFarm);
+  TDietField& diet = October(S.Block->GetStockPeriods());
+  EXPECT_EQ(Text(block, btData, 8, 3), Number(Daily(diet.GetTotal(), icDM, 'T'), 0));
+
+  TFarmData& farms = S.Env.Set();
+  const TIntakeCells set = Cells(farms);
+  EXPECT_EQ(set.StockPeriods(), &farms.GetCombined().GetStockPeriods());
+  EXPECT_TRUE(set.IncludeDeficit());
+  EXPECT_FALSE(set.RangeWarning());
+  EXPECT_NE(Text(set, btData, 8, 3), "");
+
+  TFrameIntake2 frame;
+  frame.SetSelObject(&farms);
+  EXPECT_EQ(frame.QuorReport->FootNote().RowCount(), 0);
+  farms.GetCal().GetDisplay().SetCount(24);
+  frame.Refresh();
+  EXPECT_TRUE(frame.GetCells().RangeWarning());
+  EXPECT_EQ(frame.QuorReport->FootNote().RowCount(), 1);
+  farms.GetCal().GetDisplay().SetCount(12);
 }
 
 // Values are centred where the plan has no pastoral area for the unit, not because a stored tag reads 2.
