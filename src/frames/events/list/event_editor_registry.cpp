@@ -19,6 +19,12 @@
 #include "frames/events/editors/frame_unit_move2.h"
 #include "frames/events/editors/frame_velvet.h"
 #include "frames/events/editors/frame_weight.h"
+#include "frames/events/mating/frame_birth3.h"
+#include "frames/events/mating/frame_birth4.h"
+#include "frames/events/mating/frame_birth_event.h"
+#include "frames/events/mating/frame_mate_event.h"
+#include "frames/events/mating/frame_scan_event.h"
+#include "frames/events/mating/frame_tail.h"
 
 void TEventEditorRegistry::Register(int AType, const TViewFrameClass& AClass) {
   if (AType < 0 || AType >= kMobEventTypeCount || NeverEdited(AType))
@@ -67,4 +73,11 @@ void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
   ARegistry.Register(etTransferOut, TFrameTransferOut::FrameTransferOutClass());
   ARegistry.Register(etTransferIn, TFrameTransferIn::FrameTransferInClass());
   ARegistry.Register(etUnitMove2, TFrameUnitMove2::FrameUnitMove2Class());
+  ARegistry.Register(etMate, TFrameMateEvent::FrameMateEventClass());
+  ARegistry.Register(etScan, TFrameScanEvent::FrameScanEventClass());
+  ARegistry.Register(etBirth, TFrameBirthEvent::FrameBirthEventClass());
+  ARegistry.Register(etTail, TFrameBirthEvent::FrameBirthEventClass());
+  ARegistry.Register(etBirth3, TFrameBirth3::FrameBirth3Class());
+  ARegistry.Register(etBirth4, TFrameBirth4::FrameBirth4Class());
+  ARegistry.Register(etTail3, TFrameTail::FrameTailClass());
 }

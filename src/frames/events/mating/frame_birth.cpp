@@ -1,0 +1,193 @@
+#include "frames/events/mating/frame_birth.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/draw/system_colors.h"
+#include "common/number_format.h"
+#include "controls/base/custom_panel.h"
+#include "controls/base/loading_scope.h"
+#include "controls/fields/date_panel.h"
+#include "controls/fields/num_panel.h"
+#include "frames/events/dialogs/frm_gestation.h"
+#include "frames/events/mating/stage_layout.h"
+#include "model/events/mate_birth.h"
+#include "model/events/mating.h"
+#include "platform/canvas/qt/qt_canvas.h"
+
+namespace {
+
+constexpr int kBirthFrameHeight = 79;  // pixels
+
+QLabel* AddBirthLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight) {
+  auto* label = new QLabel(QString::fromUtf8(AText), AParent);
+  QFont font = label->font();
+  font.setFamily(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  label->setFont(font);
+  label->setGeometry(ALeft, ATop, AWidth, AHeight);
+  return label;
+}
+
+QLabel* AddBar(QWidget* AParent, int ATop, int AHeight) {
+  auto* bar = new QLabel(AParent);
+  bar->setAutoFillBackground(true);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Window, ToQColor(clGray));
+  bar->setPalette(palette);
+  bar->setGeometry(kStageOverrideLeft - kStageBarWidth - 1, ATop, kStageBarWidth, AHeight);
+  return bar;
+}
+
+void AddBirthRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
+                 TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual) {
+  AModel = AddNumField(AParent, kStageValueLeft, ATop, kStageValueCaptionWidth, kStageValueWidth, ACaption, ADecimals,
+                       ASuffix);
+  AModel->SetReadOnly(true);
+  AUser = AddNumField(AParent, kStageOverrideLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
+  AUser->SetAllowMissing(true);
+  AActual = AddNumField(AParent, kStageActualLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
+  AActual->SetAllowMissing(true);
+  AActual->SetReadOnly(true);
+}
+
+float BirthValueOrNone(TNumPanel& AField) { return AField.GetIsMissing() ? -1 : AField.GetValue(); }
+
+// A whole number, halves to even; -1 when blank.
+int32_t WholeOrNone(TNumPanel& AField) {
+  return AField.GetIsMissing() ? -1 : RoundToInt32(static_cast<double>(AField.GetValue()));
+}
+
+}  // namespace
+
+TFrameBirth::TFrameBirth(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
+  SetCaption("Lambing");
+  edtDate->SetEllipsis(true);
+  edtDate->SetOnEllipsisClick([this](QWidget&) { btnGestationClick(); });
+  lblMid = AddBirthLabel(Panel1, "(mid)", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 2, kStageRow[0], 36,
+                         kEditorFieldHeight);
+  edtMateNum->SetReadOnly(true);
+  edtTailDate = new TDatePanel(Panel1);
+  edtTailDate->setGeometry(kStageLeft, kStageRow[2], kStageCaptionWidth + kStageFieldWidth, kEditorFieldHeight);
+  edtTailDate->SetCaption("Tailing");
+  edtTailDate->SetCaptionWidth(kStageCaptionWidth);
+  edtTailDate->SetFieldWidth(kStageFieldWidth);
+  edtTailDate->SetFormat("dd mmm yy");
+  edtTailDate->SetReadOnlyColor(kEditorReadOnlyColor);
+  edtTailDate->SetOnValidate([this](QWidget&) { edtTailDateValidate(); });
+
+  AddBirthRow(Panel1, kStageRow[0], "", 1, "%", edtTailLoss, edtUserTailLoss, edtActualTailLoss);
+  AddBirthRow(Panel1, kStageRow[1], "Calving %", 0, "%", edtTailPct, edtUserTailPct, edtActualTailPct);
+  AddBirthRow(Panel1, kStageRow[2], "Calves", 0, "", edtTailNum, edtUserTailNum, edtActualTailNum);
+  edtTailLoss->setProperty("tag", 247);
+  edtUserTailLoss->setProperty("tag", 248);
+  lblLosses = AddBirthLabel(Panel1, "Losses to", kStageValueLeft, kStageRow[0] - 2, kStageValueCaptionWidth, 13);
+  lblLambing = AddBirthLabel(Panel1, "Marking", kStageValueLeft, kStageRow[0] + 10, kStageValueCaptionWidth, 13);
+  edtUserTailLoss->SetOnValidate([this](QWidget&) { edtUserTailLossValidate(); });
+  edtUserTailPct->SetOnValidate([this](QWidget&) { edtUserTailPctValidate(); });
+  edtUserTailNum->SetOnValidate([this](QWidget&) { edtUserTailNumValidate(); });
+  edtActualTailNum->SetReadOnly(false);
+  edtActualTailNum->SetOnValidate([this](QWidget&) { edtActualTailNumValidate(); });
+  Label1 = AddBar(Panel1, kStageRow[0], kStageRow[2] - kStageRow[0] - 4);
+  Label2 = AddBar(Panel1, kStageRow[2], kEditorFieldHeight);
+  resize(kStageActualLeft + kStageValueWidth + 6, kBirthFrameHeight);
+}
+
+// The fields go while the frame is whole: one losing the focus may still validate.
+TFrameBirth::~TFrameBirth() { DeleteFields(*Panel1); }
+
+void TFrameBirth::Refresh() {
+  TFrameMatingEvent::Refresh();
+  TMating* mating = GetMating();
+  if (!mating) return;
+  const TLoadingScope loading(*this);
+  const TBirthStageView view = BirthStageView(*mating, FFlags, DgnReports());
+
+  edtDate->SetMin(view.BirthDateMin);
+  edtDate->SetMax(view.BirthDateMax);
+  SetDate(view.BirthDate);
+  edtDate->SetReadOnly(view.BirthDateReadOnly);
+  edtDate->SetFieldColor(clWindow);
+  edtTailDate->SetFormat(FDateFormat);
+  edtTailDate->SetMin(view.TailDateMin);
+  edtTailDate->SetMax(view.TailDateMax);
+  edtTailDate->SetDate(view.TailDate);
+  edtTailDate->SetCaption(view.TailDateCaption);
+  edtTailDate->setVisible(view.TailDateVisible);
+  edtTailDate->SetReadOnly(view.TailDateReadOnly);
+  edtTailDate->SetFieldColor(clWindow);
+  TFont caption = edtTailDate->GetFont();
+  caption.Color = FTextCol;
+  edtTailDate->SetFont(caption);
+  SetCaption(view.Caption);
+
+  for (QLabel* label : {lblMid, lblLosses, lblLambing}) SetLabelColor(*label);
+  lblLambing->setText(QString::fromStdString(view.LossLabel));
+  lblLosses->setVisible(view.LossLabelsVisible);
+  lblLambing->setVisible(view.LossLabelsVisible);
+  Label1->setVisible(view.LossBarVisible);
+  Label2->setVisible(view.NumBarVisible);
+  ShowField(*edtMateNum, view.MateNum);
+
+  TNumPanel* const columns[3][3] = {{edtTailLoss, edtUserTailLoss, edtActualTailLoss},
+                                    {edtTailPct, edtUserTailPct, edtActualTailPct},
+                                    {edtTailNum, edtUserTailNum, edtActualTailNum}};
+  const TStageColumns* values[3] = {&view.TailLoss, &view.TailPct, &view.TailNum};
+  for (int q = 0; q < 3; ++q) {
+    for (int c = 0; c < 3; ++c) ShowField(*columns[q][c], (*values[q])[static_cast<size_t>(c)]);
+    columns[q][scActual]->move(FFlags.SimpleMode ? kStageOverrideLeft : kStageActualLeft, columns[q][scActual]->y());
+  }
+}
+
+template <typename TWrite>
+void TFrameBirth::Write(QWidget* AField, TWrite AWrite) {
+  TMating* mating = GetMating();
+  if (!mating) return;
+  AWrite(*mating);
+  FLastUsedControl = AField;
+  Refresh();
+}
+
+void TFrameBirth::edtDateValidate() {
+  Write(edtDate, [this](TMating& AMating) { AMating.SetBirthDate(edtDate->GetDate()); });
+}
+
+void TFrameBirth::edtTailDateValidate() {
+  Write(edtTailDate, [this](TMating& AMating) { AMating.GetBirth().SetTailDate(edtTailDate->GetDate()); });
+}
+
+void TFrameBirth::edtUserTailLossValidate() {
+  Write(edtUserTailLoss,
+        [this](TMating& AMating) { AMating.GetBirth().SetTailLossUser(BirthValueOrNone(*edtUserTailLoss)); });
+}
+
+void TFrameBirth::edtUserTailPctValidate() {
+  Write(edtUserTailPct,
+        [this](TMating& AMating) { AMating.GetBirth().SetTailPctUser(BirthValueOrNone(*edtUserTailPct)); });
+}
+
+void TFrameBirth::edtUserTailNumValidate() {
+  Write(edtUserTailNum, [this](TMating& AMating) {
+    AMating.GetBirth().SetTailNumUser(static_cast<float>(WholeOrNone(*edtUserTailNum)));
+  });
+}
+
+void TFrameBirth::edtActualTailNumValidate() {
+  Write(edtActualTailNum,
+        [this](TMating& AMating) { AMating.GetBirth().SetTailNumActual(WholeOrNone(*edtActualTailNum)); });
+}
+
+void TFrameBirth::btnGestationClick() {
+  TMating* mating = GetMating();
+  if (!mating) return;
+  const QPoint corner = Panel1->mapToGlobal(QPoint(edtMateNum->x() + edtMateNum->width() - 20, edtMateNum->y()));
+  TfrmGestation::ShowFor(*mating, corner.x(), corner.y());
+  Refresh();
+}
+
+void TFrameBirth::CollectFields(std::vector<TEditPanel*>& AFields) {
+  TFrameMatingEvent::CollectFields(AFields);
+  AFields.insert(AFields.end(), {edtUserTailLoss, edtUserTailPct, edtUserTailNum, edtActualTailNum});
+}
