@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "common/day_number.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_prompt.h"
+#include "support/open_farms.h"
 #include "support/scripted_dialogs.h"
 #include "support/qt/widget_grab.h"
 
@@ -295,4 +297,76 @@ TEST_F(TreeDialogsTest, ThePlanningViewsDialogPointsPartnersAtTheNewName) {
   EXPECT_EQ(Ewes.GetNames().GetByCode(202508), "");
   EXPECT_EQ(partner->GetSourceEvent().GetMobPart().GetName(), "Ewes");
   EXPECT_EQ(partner->GetSourceEvent().GetMobPart().GetCachedTarget(), &Ewes);
+}
+
+// A partner in another open farm follows the new name, and the transfers of the open farms are linked again after
+// the dialog: a transfer in that no transfer out of the open farms claims any more is gone.
+TEST_F(TreeDialogsTest, ThePlanningViewsDialogRenamesAPartnerInAnotherOpenFarm) {
+  TFarm& north = AddOpenFarm(Env.Set(), "North", 202507, 12);
+  TMob& rams = *AddFarmEnterprise(north, spSheep, "Sheep").GetMobs().AddSpeciesItem(spSheep);
+  rams.GetNames().SetByCode(202507, "Rams");
+  TTransferOut& out = TransferOut("[North] Sheep: Rams");
+  TTransferIn* partner = out.FindOrCreateDestEvent();
+  ASSERT_NE(partner, nullptr);
+  ASSERT_EQ(partner->GetMob(), static_cast<TMobOwnerQuery*>(&rams));
+  auto& stale = *static_cast<TTransferIn*>(rams.GetEvents().AddEvent(&TTransferIn::ClassInfo()));
+  stale.SetEventDate(EncodeDate(2025, 12, 1));
+  stale.GetSourceEvent().SetName("[Home] Flock: Ewes");
+  rams.GetEvents().RefreshSets();
+
+  planning::TfrmRenameMob form;
+  form.SetMob(&Ewes);
+  Dialogs.OnShow = [&form] {
+    form.NameEdited(0, "ewe flock");
+    return TModalResult::mrOK;
+  };
+  EXPECT_EQ(form.ShowModal(), TModalResult::mrOK);
+  EXPECT_TRUE(Prompt.Shown().empty()) << "every partner farm is open";
+  EXPECT_EQ(Ewes.GetNames().GetByCode(202507), "Ewe flock");
+  std::vector<TTransferIn*> in;
+  for (int i = 0; i < rams.GetEvents().GetCount(); ++i)
+    if (auto* found = dynamic_cast<TTransferIn*>(rams.GetEvents().GetEvent(i))) in.push_back(found);
+  ASSERT_EQ(in.size(), 1U) << "the unclaimed transfer in went when the transfers were linked again";
+  EXPECT_EQ(in[0]->GetSourceEvent().GetName(), "[Home] Flock: Ewe flock");
+  EXPECT_EQ(in[0]->GetSourceEvent().GetMobPart().GetTarget(), &Ewes);
+  EXPECT_EQ(in[0]->GetEventDate(), EncodeDate(2025, 10, 1));
+  EXPECT_EQ(out.GetDest().GetStatus(), rsFound);
+}
+
+// The weaned young another mob sends into this one: the planning view's dialog points the sending transfer at the
+// new name, the farm tree's leaves it.
+TEST_F(TreeDialogsTest, OnlyThePlanningViewsDialogRenamesAWeanInPartner) {
+  TMob& hoggets = *Flock.GetMobs().GetMob(1);
+  const struct {
+    const char* name;
+    bool planning;
+    const char* typed;
+    const char* partnerName;
+  } kCases[] = {{"farm tree", false, "ewe flock", "Ewes"}, {"planning view", true, "main ewes", "Main ewes"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto& weaning = *static_cast<TTransferOut*>(hoggets.GetEvents().AddEvent(&TTransferOut::ClassInfo()));
+    weaning.SetEventDate(EncodeDate(2025, 11, 1));
+    weaning.SetSource(dpsOffspringFemale);
+    weaning.GetDest().SetName("Flock: " + Ewes.GetNames().GetMostRecent1(202511));
+    hoggets.GetEvents().RefreshSets();
+    TTransferIn* weanIn = weaning.FindOrCreateDestEvent();
+    ASSERT_NE(weanIn, nullptr);
+    ASSERT_EQ(weanIn->GetEventType(), etWeanIn);
+    Ewes.GetEvents().RefreshSets();
+
+    std::unique_ptr<navigation::TfrmRenameMob> form;
+    if (c.planning)
+      form = std::make_unique<planning::TfrmRenameMob>();
+    else
+      form = std::make_unique<navigation::TfrmRenameMob>();
+    form->SetMob(&Ewes);
+    Dialogs.OnShow = [&form, &c] {
+      form->NameEdited(0, c.typed);
+      return TModalResult::mrOK;
+    };
+    form->ShowModal();
+    EXPECT_EQ(weaning.GetDest().GetMobPart().GetName(), c.partnerName);
+    hoggets.GetEvents().DeleteItem(hoggets.GetEvents().IndexOf(&weaning));
+  }
 }
