@@ -14,6 +14,7 @@
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_forestry_properties.h"
+#include "frames/properties/frame_nitrogen_properties.h"
 #include "frames/properties/frame_paddocks2.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
@@ -68,6 +69,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameForestryProperties::FrameForestryPropertiesClass());
   ARegistry.Register(TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass());
   ARegistry.Register(TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass());
+  ARegistry.Register(TFrameNitrogenProperties::FrameNitrogenPropertiesClass());
   ARegistry.Register(TFrameFeed::FrameFeedClass());
   ARegistry.Register(TFrameFeeds::FrameFeedsClass());
   ARegistry.Register(TFrameUtilisation::FrameUtilisationClass());

@@ -28,6 +28,7 @@
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_forestry_properties.h"
+#include "frames/properties/frame_nitrogen_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
 #include "model/feed/feed.h"
@@ -208,10 +209,10 @@ TEST(DisplayFrameController, OnlyRegisteredClassesAnswer) {
   std::cout << "Frame classes not registered yet:" << missing << '\n';
 }
 
-// The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group, a feed and a
-// mob gives its property page.
+// The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group, a feed, a
+// nitrogen application and a mob gives its property page.
 TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
-  TCodeObject farm('F'), enterprise('E'), group('W'), mob('M');
+  TCodeObject farm('F'), enterprise('E'), group('W'), nitrogen('N'), mob('M');
   TForestryBlock forestry(nullptr);
   TPastoralBlock pastoral(nullptr);
   TUndevelopedBlock undeveloped(nullptr);
@@ -227,6 +228,7 @@ TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
                 {&undeveloped, &TFrameUndevelopedProperties::FrameUndevelopedPropertiesClass()},
                 {&group, &TFrameBlockGroupProperties::FrameBlockGroupPropertiesClass()},
                 {&feed, &TFrameFeed::FrameFeedClass()},
+                {&nitrogen, &TFrameNitrogenProperties::FrameNitrogenPropertiesClass()},
                 {&mob, &TFrameMobProperties::FrameMobPropertiesClass()}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(1, c.Object->GetCode()));
