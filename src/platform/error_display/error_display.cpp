@@ -4,13 +4,13 @@
 
 namespace {
 
-TErrorDisplay* gDisplay = nullptr;
+TErrorDisplay* gErrorDisplay = nullptr;
 
 }  // namespace
 
 TErrorDisplay& GetErrorDisplay() {
   static TConsoleErrorDisplay consoleDisplay;
-  return gDisplay ? *gDisplay : consoleDisplay;
+  return gErrorDisplay ? *gErrorDisplay : consoleDisplay;
 }
 
-void SetErrorDisplay(TErrorDisplay* ADisplay) { gDisplay = ADisplay; }
+void SetErrorDisplay(TErrorDisplay* ADisplay) { gErrorDisplay = ADisplay; }

@@ -10,13 +10,13 @@ public:
   void Close() override {}
 };
 
-TProgressDisplay* gDisplay = nullptr;
+TProgressDisplay* gProgressDisplay = nullptr;
 
 }  // namespace
 
 TProgressDisplay& GetProgressDisplay() {
   static TConsoleProgressDisplay consoleDisplay;
-  return gDisplay ? *gDisplay : consoleDisplay;
+  return gProgressDisplay ? *gProgressDisplay : consoleDisplay;
 }
 
-void SetProgressDisplay(TProgressDisplay* ADisplay) { gDisplay = ADisplay; }
+void SetProgressDisplay(TProgressDisplay* ADisplay) { gProgressDisplay = ADisplay; }

@@ -31,6 +31,7 @@
 #include "frames/properties/frame_nitrogen_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
+#include "model/core/farm.h"
 #include "model/feed/feed.h"
 #include "model/land/forestry_block.h"
 #include "model/land/pastoral_block.h"
