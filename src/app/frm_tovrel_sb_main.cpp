@@ -29,6 +29,7 @@
 #include "app/plantools/modify_dialogs.h"
 #include "app/plantools/modify_menu.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
+#include "app/shell/dialogs/frm_settings.h"
 #include "app/shell/edit_menu.h"
 #include "app/shell/new_scenario.h"
 #include "app/shell/object_menu.h"
@@ -684,6 +685,9 @@ void TfrmTovrelSBMain::BuildMenus() {
   FRecoverMenu->menuAction()->setObjectName("itmRecover");
   FActions["itmRecover"] = FRecoverMenu->menuAction();
   file->addSeparator();
+  AddEntry(file, "itmSettings", "Settings...", "", [this] { itmSettingsClick(); });
+  AddEntry(file, "itmStockClasses", "Stock Classes...");
+  file->addSeparator();
   AddEntry(file, "itmExit", "Exit", "", [this] { close(); });
   QObject::connect(file, &QMenu::aboutToShow, this, [this] { mnuFileClick(); });
 
@@ -789,8 +793,6 @@ void TfrmTovrelSBMain::BuildMenus() {
   textSize->menuAction()->setObjectName("itmTextSize");
   AddEntry(textSize, "itmSmaller", "Smaller", "", [this] { btnTextSizeClick(-1); });
   AddEntry(textSize, "itmLarger", "Larger", "", [this] { btnTextSizeClick(1); });
-  AddEntry(tools, "itmSettings", "Settings...");
-  AddEntry(tools, "itmStockClasses", "Stock Classes...");
   QObject::connect(tools, &QMenu::aboutToShow, this, [this] { mnuToolsClick(); });
 
   QMenu* scenario = bar->addMenu("S&cenario");
@@ -864,7 +866,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
       "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
       "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
-      "itmForceError", "itmNewScenario"};
+      "itmForceError", "itmNewScenario", "itmSettings"};
   return kLanded;
 }
 
@@ -1659,7 +1661,11 @@ void TfrmTovrelSBMain::itmRandomColourClick() {
   TTovrelPalette& palette = GlobalPalette();
   palette.SetTheme(ctCustom);
   palette.SetBaseColor(static_cast<TColour>(RandomBelow(0xFFFFFF)));
-  SetTreeViewFaceColor(static_cast<int32_t>(palette.TreeView().Face()));
+  ApplyColours();
+}
+
+void TfrmTovrelSBMain::ApplyColours() {
+  SetTreeViewFaceColor(static_cast<int32_t>(GlobalPalette().TreeView().Face()));
   if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) display->RefreshColor();
   update();
 }
@@ -1696,6 +1702,30 @@ void TfrmTovrelSBMain::itmGoOfflineClick() {
 }
 
 void TfrmTovrelSBMain::itmForceErrorClick() { throw TForcedError(); }
+
+// The settings dialogs.
+
+void TfrmTovrelSBMain::itmSettingsClick() {
+  FFarms.GetAppLog().LogToFile("Settings");
+  {
+    TfrmSettings dialog(FFarms, this);
+    TFarm* current = FFarms.GetCurrent();
+    if (current) dialog.SetHideMinCover(current->GetHideMinCover());
+    if (dialog.Execute()) {
+      if (current) current->SetHideMinCover(dialog.GetHideMinCover());
+      FScenarioMenu->menuAction()->setVisible(FFarms.GetFeatures().Science().GetActive());
+    }
+  }
+  // OK or Cancel: the colours, the Diagnostic switch and what OK stored show in a view built afresh.
+  FTree->SetMultiHighlight(GetPersist().GetAsBool("MultiHighlight"));
+  RefreshControls();
+  ApplyColours();
+  if (FFrame) {
+    FreeFrame();
+    LoadMenuPanel();
+  }
+  LoadTreeView();
+}
 
 // The Scenario menu.
 

@@ -192,6 +192,11 @@ public:
   // Raises an error no handler expects, which the program's crash report catches.
   [[noreturn]] void itmForceErrorClick();
 
+  // File, "Settings...": the settings dialog; on OK the current farm takes its minimum-cover flag and the Scenario
+  // menu follows the Science switch. OK or Cancel, the tree's multi-highlight, the command states and the colours are
+  // applied again, the view is built afresh and the tree reloaded.
+  void itmSettingsClick();
+
   // The Scenario menu as it opens: one entry per open farm between its separators, the current one checked.
   void mnuScenariosClick();
   // AFarm becomes the current farm and the selection, its node alone expanded.
@@ -256,6 +261,8 @@ private:
   // The selected farm, after a scenario change: the current farm, the selection, only its node expanded.
   void ShowScenario(TFarm& AFarm);
   void BuildIndicators();
+  // The palette's colours on the tree and the shown frame.
+  void ApplyColours();
   // The right-hand group as wide as its visible parts.
   void FitIndicatorGroup();
   void CloseViews();

@@ -33,6 +33,7 @@
 #include "platform/process/qt/qt_process_starter.h"
 #include "platform/shell/qt/qt_shell_opener.h"
 #include "platform/cursor/qt/qt_busy_cursor.h"
+#include "platform/dialog/qt/qt_color_dialog.h"
 #include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/error_display/qt/qt_error_display.h"
 #include "platform/input/qt/qt_held_keys.h"
@@ -132,6 +133,7 @@ struct TWindowedProgram::TImpl {
     SetShellOpener(&ShellOpener);
     SetProcessStarter(&ProcessStarter);
     SetFileDialogs(&FileDialogs);
+    SetColorDialog(&ColorDialog);
     SetScreen(Screen);
     SetGlobalPalette(&Palette);
     // The print queue lays its pages out for the system's default printer; it exists before any window.
@@ -158,6 +160,7 @@ struct TWindowedProgram::TImpl {
     SetPrinter(nullptr);
     SetGlobalPalette(nullptr);
     SetScreen(nullptr);
+    SetColorDialog(nullptr);
     SetFileDialogs(nullptr);
     SetProcessStarter(nullptr);
     SetShellOpener(nullptr);
@@ -176,6 +179,7 @@ struct TWindowedProgram::TImpl {
   TQtShellOpener ShellOpener;
   TQtProcessStarter ProcessStarter;
   TQtFileDialogs FileDialogs;
+  TQtColorDialog ColorDialog;
   TTovrelPalette Palette;
   TQtPrinter Printer;
   TFormRegistry FormRegistry;

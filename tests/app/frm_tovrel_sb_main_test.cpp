@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,6 +86,7 @@
 #include "model/feed/feed_list.h"
 #include "app/crash_report.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
+#include "app/shell/dialogs/frm_settings.h"
 #include "controls/grid/quor_report.h"
 #include "controls/palette/color_theme.h"
 #include "model/core/plan_list.h"
@@ -1565,4 +1567,71 @@ TEST_F(MainWindowTest, TheSwitchesShowTheScenarioMenuAndTheJSONImport) {
   EXPECT_FALSE(window.Action("itmImportfromCRS")->isEnabled());
   Set().GetFeatures().Science().SetActive(false);
   Set().GetFeatures().Diagnostic().SetActive(false);
+}
+
+TEST_F(MainWindowTest, SettingsStoresTheFarmsFlagFollowsScienceAndBuildsTheViewAgain) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  farm.SetHideMinCover(true);
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.MenuPanelSelect("Pasture Growth");
+  ASSERT_NE(window.Frame(), nullptr);
+  EXPECT_TRUE(window.Action("itmSettings")->isEnabled());
+  EXPECT_EQ(window.Action("itmSettings")->parent(), window.TopMenu("File")) << "a File entry";
+  EXPECT_EQ(window.Action("itmStockClasses")->parent(), window.TopMenu("File"));
+  TFakeDialogRunner runner;
+  runner.OnShow("TfrmSettings", [&] {
+    auto* dialog = window.findChild<TfrmSettings*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->cbxHideMinCover->isEnabled());
+    EXPECT_TRUE(dialog->cbxHideMinCover->isChecked()) << "the farm's own flag";
+    dialog->cbxHideMinCover->setChecked(false);
+    dialog->cbxMultiHighlight->setChecked(false);
+    dialog->cbxScience->setChecked(true);
+  });
+  const struct {
+    const char* name;
+    TModalResult answer;
+    bool scenarioShown;
+    bool hideMinCover;
+    bool multiHighlight;
+  } kCases[] = {{"cancel", TModalResult::mrCancel, false, true, true},
+                {"OK", TModalResult::mrOK, true, false, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int created = gLog.Created;
+    const int freed = gLog.Freed;
+    const int loads = window.TreeLoads();
+    runner.Answer("TfrmSettings", c.answer);
+    window.itmSettingsClick();
+    EXPECT_EQ(window.TopMenu("Scenario")->menuAction()->isVisible(), c.scenarioShown);
+    EXPECT_EQ(farm.GetHideMinCover(), c.hideMinCover);
+    EXPECT_EQ(window.Tree().GetMultiHighlight(), c.multiHighlight);
+    // The view is freed and built again either way, and the tree reloads.
+    EXPECT_EQ(gLog.Freed, freed + 1);
+    EXPECT_EQ(gLog.Created, created + 1);
+    ASSERT_NE(window.Frame(), nullptr);
+    EXPECT_EQ(window.TreeLoads(), loads + 1);
+  }
+  // Science off and OK hide the Scenario menu again.
+  runner.OnShow("TfrmSettings", [&] { window.findChild<TfrmSettings*>()->cbxScience->setChecked(false); });
+  runner.Answer("TfrmSettings", TModalResult::mrOK);
+  window.itmSettingsClick();
+  EXPECT_FALSE(window.TopMenu("Scenario")->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowTest, SettingsWithoutAFarmWritesToNoFarm) {
+  TfrmTovrelSBMain& window = Window();
+  TFakeDialogRunner runner;
+  runner.OnShow("TfrmSettings", [&] {
+    auto* dialog = window.findChild<TfrmSettings*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->cbxHideMinCover->isEnabled());
+    EXPECT_FALSE(dialog->lblHideMinCover->isEnabled());
+    dialog->cbxHideMinCover->setChecked(true);
+  });
+  runner.Answer("TfrmSettings", TModalResult::mrOK);
+  window.itmSettingsClick();
+  EXPECT_EQ(window.Frame(), nullptr);
+  EXPECT_EQ(runner.Shown(), std::vector<std::string>{"TfrmSettings"});
 }

@@ -2,13 +2,45 @@
 
 #include "cloud/cloud_info.h"
 #include "common/app/cloud_status.h"
+#include "common/app/tovrel_persist.h"
 #include "model/core/farm.h"
 
 namespace {
 
 TFarmCloudLink* gLink = nullptr;
 
+// Without a cloud layer the proxy password lives for the run only; nothing writes it anywhere.
+std::string gProxyPassword;
+
+TProxySettings StoredProxy() {
+  TProxySettings proxy;
+  if (TTovrelPersist* store = FindPersist()) {
+    proxy.UseProxy = store->GetAsBool("UseProxy");
+    proxy.Server = store->GetAsString("ProxyServer");
+    proxy.Port = store->GetAsInt("ProxyPort");
+    proxy.Authenticate = store->GetAsBool("ProxyAuth");
+    proxy.Username = store->GetAsString("ProxyUsername");
+  }
+  proxy.Password = gProxyPassword;
+  return proxy;
+}
+
+void StoreProxy(const TProxySettings& AProxy) {
+  gProxyPassword = AProxy.Password;
+  TTovrelPersist* store = FindPersist();
+  if (!store) return;
+  store->SetAsBool("UseProxy", AProxy.UseProxy);
+  store->SetAsString("ProxyServer", AProxy.Server);
+  store->SetAsInt("ProxyPort", AProxy.Port);
+  store->SetAsBool("ProxyAuth", AProxy.Authenticate);
+  store->SetAsString("ProxyUsername", AProxy.Username);
+}
+
 }  // namespace
+
+TProxySettings TFarmCloudLink::LoadProxy() { return StoredProxy(); }
+
+void TFarmCloudLink::SaveProxy(const TProxySettings& AProxy) { StoreProxy(AProxy); }
 
 TFarmCloudLink* GetFarmCloudLink() { return gLink; }
 
@@ -81,4 +113,13 @@ int FarmCloudUpdatedFileCount() { return gLink ? gLink->GetUpdatedFileCount() : 
 
 void FarmCloudClearRetainLock(TFarm& AFarm) {
   if (gLink) gLink->ClearRetainLock(AFarm);
+}
+
+TProxySettings FarmCloudLoadProxy() { return gLink ? gLink->LoadProxy() : StoredProxy(); }
+
+void FarmCloudSaveProxy(const TProxySettings& AProxy) {
+  if (gLink)
+    gLink->SaveProxy(AProxy);
+  else
+    StoreProxy(AProxy);
 }

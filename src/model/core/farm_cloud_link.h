@@ -14,6 +14,16 @@ enum TCloudDialogMode { dtWelcome, dtOpen, dtAdd, dtSave };
 // was read into a new farm, or the cache file could not be read (the new farm stays; the caller offers the dialog).
 enum class TCloudReopen { NotFound, Declined, Opened, ReadFailed };
 
+// The HTTP proxy the cloud connection goes through.
+struct TProxySettings {
+  bool UseProxy = false;
+  std::string Server;
+  int32_t Port = 0;
+  bool Authenticate = false;  // basic authentication with the user name and password
+  std::string Username;
+  std::string Password;
+};
+
 // What the farm and the set of open farms ask of the live cloud layer: the farm's cloud model (its lock, its units,
 // its area) and the cloud models a split farm is saved to. The cloud layer implements it and installs one instance at
 // start-up; with none installed (the model tests, the console tool) a farm has no live link: units are allowed,
@@ -74,6 +84,10 @@ public:
   virtual int GetUpdatedFileCount() const { return 0; }
   // Clears the farm's flag that keeps its cloud lock when it is closed.
   virtual void ClearRetainLock(TFarm& /*AFarm*/) {}
+  // The proxy settings as the cloud layer keeps them (the password in its protected store), and storing them there.
+  // A link that keeps none works as the program without a cloud layer does (FarmCloudLoadProxy).
+  virtual TProxySettings LoadProxy();
+  virtual void SaveProxy(const TProxySettings& AProxy);
 };
 
 // The installed link, or nullptr. Not owned.
@@ -114,3 +128,8 @@ void FarmCloudGoOffline();
 void FarmCloudResetCache();
 int FarmCloudUpdatedFileCount();
 void FarmCloudClearRetainLock(TFarm& AFarm);
+// The proxy settings, through the installed link. Without a cloud layer the five plain settings "UseProxy",
+// "ProxyServer", "ProxyPort", "ProxyAuth" and "ProxyUsername" are read from and written to the settings store, and
+// the password is kept in memory for the run only: it is never written to the settings file or the log.
+TProxySettings FarmCloudLoadProxy();
+void FarmCloudSaveProxy(const TProxySettings& AProxy);

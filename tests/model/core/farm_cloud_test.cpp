@@ -1,6 +1,8 @@
 // The farm's stored cloud link and import record: the questions the farm answers from them, their clearing, and
 // their place in the farm's stored forms.
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "cloud/import_user_id.h"
 #include "cloud/import_user_id_list.h"
 #include "common/app/cloud_status.h"
+#include "common/app/product_info.h"
+#include "common/app/tovrel_persist.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date13.h"
@@ -399,4 +403,65 @@ TEST(FarmCloudLinkCalls, WithoutALinkTheyAnswerAsAProgramWithoutACloudLayer) {
   link.HasModel = false;
   FarmCloudUpdateFromDataLinker(farm);
   EXPECT_EQ(link.Calls.size(), 5u);
+}
+
+// The proxy settings through the cloud link: kept by an installed link, or without a cloud layer as plain settings
+// with the password in memory for the run only.
+namespace {
+
+// A link that keeps the proxy settings itself.
+class TProxyKeepingCloudLink : public TFarmCloudLink {
+public:
+  TProxyKeepingCloudLink() { SetFarmCloudLink(this); }
+  ~TProxyKeepingCloudLink() override { SetFarmCloudLink(nullptr); }
+  bool GetAllowUnits(const TFarm&) const override { return true; }
+  bool GetRetainLock(const TFarm&) const override { return false; }
+  void Unlock(TFarm&) override {}
+  void SplitActual(TFarm&, TFarm&) override {}
+  void SplitPlan(TFarm&, TFarmData&) override {}
+  TProxySettings LoadProxy() override { return Kept; }
+  void SaveProxy(const TProxySettings& AProxy) override { Kept = AProxy; }
+  TProxySettings Kept;
+};
+
+}  // namespace
+
+TEST(FarmCloudProxy, WithoutACloudLayerThePlainSettingsAreStoredAndThePasswordOnlyKept) {
+  TFarmSetEnv env;
+  TProxySettings proxy;
+  proxy.UseProxy = true;
+  proxy.Server = "proxy.local";
+  proxy.Port = 3128;
+  proxy.Authenticate = true;
+  proxy.Username = "shepherd";
+  proxy.Password = "pw-Zx81-secret";
+  FarmCloudSaveProxy(proxy);
+
+  const TProxySettings read = FarmCloudLoadProxy();
+  EXPECT_TRUE(read.UseProxy);
+  EXPECT_EQ(read.Server, "proxy.local");
+  EXPECT_EQ(read.Port, 3128);
+  EXPECT_TRUE(read.Authenticate);
+  EXPECT_EQ(read.Username, "shepherd");
+  EXPECT_EQ(read.Password, "pw-Zx81-secret");
+  EXPECT_EQ(GetPersist().GetAsString("ProxyServer"), "proxy.local");
+  EXPECT_EQ(GetPersist().GetAsInt("ProxyPort"), 3128);
+  std::ifstream in(std::filesystem::path(GetProductInfo().AppDir()) / "settings.ini");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("proxyusername=shepherd"), std::string::npos) << text;
+  EXPECT_EQ(text.find("pw-Zx81-secret"), std::string::npos) << "the password is never written";
+  FarmCloudSaveProxy(TProxySettings{});
+  EXPECT_EQ(FarmCloudLoadProxy().Password, "");
+}
+
+TEST(FarmCloudProxy, AnInstalledLinkKeepsItsOwnSettings) {
+  TFarmSetEnv env;
+  TProxyKeepingCloudLink link;
+  TProxySettings proxy;
+  proxy.Server = "gateway";
+  proxy.Password = "kept-by-the-link";
+  FarmCloudSaveProxy(proxy);
+  EXPECT_EQ(link.Kept.Server, "gateway");
+  EXPECT_EQ(FarmCloudLoadProxy().Password, "kept-by-the-link");
+  EXPECT_EQ(GetPersist().GetAsString("ProxyServer"), "") << "nothing in the plain settings";
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/dialog/color_dialog.h"
 #include "platform/dialog/dialog_runner.h"
 #include "platform/dialog/file_dialogs.h"
+#include "support/fake_color_dialog.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
 
@@ -61,4 +63,13 @@ TEST(FileDialogs, FakeAnswersFromItsScript) {
   EXPECT_EQ(GetFileDialogs().Save(options), std::nullopt);
   ASSERT_EQ(dialogs.Asked().size(), 4u);
   EXPECT_EQ(dialogs.Asked().front().Filter, "Farm files|*.tvx;*.tvxg|All|*.*");
+}
+
+TEST(ColorDialog, TheSeamThrowsUntilOneIsInstalledAndTheFakeAnswersItsScript) {
+  EXPECT_THROW(GetColorDialog(), std::logic_error);
+  TFakeColorDialog fake;
+  fake.Answer(0x00FF00);
+  EXPECT_EQ(GetColorDialog().Execute(0x808080), 0x00FF00u);
+  EXPECT_EQ(GetColorDialog().Execute(0x00FF00), std::nullopt) << "a used-up script cancels";
+  EXPECT_EQ(fake.Starts(), (std::vector<uint32_t>{0x808080, 0x00FF00}));
 }
