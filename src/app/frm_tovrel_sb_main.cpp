@@ -28,6 +28,7 @@
 #include "app/plantools/frm_modify.h"
 #include "app/plantools/modify_dialogs.h"
 #include "app/plantools/modify_menu.h"
+#include "app/shell/dialogs/frm_model_settings.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
 #include "app/shell/dialogs/frm_settings.h"
 #include "app/shell/edit_menu.h"
@@ -175,6 +176,9 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FTimer->SetInterval(kStartTimerDelay);
   FTimer->SetOnTimer([this] { FormShowTimer(); });
   FFiler = std::make_unique<TParvolinFiler>(FFarms);
+  // The model settings window lives as long as the main window, hidden until asked for.
+  FModelSettings = new TfrmModelSettings(FFarms, this);
+  FModelSettings->hide();
 
   FFarms.SetOnChange([this](TFarmData&) { FarmDataChanged(); });
   FFarms.SetOnStatusChange([this](TFarmData&) { RefreshIndicators(); });
@@ -518,6 +522,7 @@ void TfrmTovrelSBMain::FormClose() {
     GetErrorDisplay().ShowError(e.what());
   }
   FFarms.GetAppLog().LogToFile("Close Form");
+  Guarded([&] { FModelSettings->close(); });
   FBackup->Stop();
   Guarded([&] {
     for (int i = 0; i < FFarms.GetFarms().GetCount(); ++i) FarmCloudUnlock(*FFarms.GetFarms().GetFarm(i));
@@ -788,6 +793,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmAddStandardEnterprise", "Add Standard Enterprise");
   AddEntry(tools, "itmVernashow", "Vernashow...");
   AddEntry(tools, "itmCalculateNow", "Calculate Now");
+  AddEntry(tools, "itmModelSettings", "Model Settings...", "", [this] { itmModelSettingsClick(); })->setVisible(false);
   tools->addSeparator();
   QMenu* textSize = tools->addMenu("Text Size");
   textSize->menuAction()->setObjectName("itmTextSize");
@@ -866,7 +872,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
       "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
       "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
-      "itmForceError", "itmNewScenario", "itmSettings"};
+      "itmForceError", "itmNewScenario", "itmSettings", "itmModelSettings"};
   return kLanded;
 }
 
@@ -1581,6 +1587,7 @@ void TfrmTovrelSBMain::mnuToolsClick() {
     input.SelFarmLongTerm = sel.Farm() && sel.Farm()->GetLongTerm();
   }
   ApplyMenuStates(ToolsMenuStates(input, FStates));
+  Action("itmModelSettings")->setVisible(input.Diagnostic);
 }
 
 void TfrmTovrelSBMain::itmConvertClick() {
@@ -1725,6 +1732,10 @@ void TfrmTovrelSBMain::itmSettingsClick() {
     LoadMenuPanel();
   }
   LoadTreeView();
+}
+
+void TfrmTovrelSBMain::itmModelSettingsClick() {
+  if (TFarm* current = FFarms.GetCurrent()) FModelSettings->ShowFor(current);
 }
 
 // The Scenario menu.

@@ -24,6 +24,7 @@ class TStatusBox;
 
 class TApplicationState;
 class TAutoBackup;
+class TfrmModelSettings;
 class TCustomPanel;
 class TDisplayFrameController;
 class TFarm;
@@ -196,6 +197,10 @@ public:
   // menu follows the Science switch. OK or Cancel, the tree's multi-highlight, the command states and the colours are
   // applied again, the view is built afresh and the tree reloaded.
   void itmSettingsClick();
+  // Tools, "Model Settings..." (offered with the Diagnostic switch): the model settings window for the current farm,
+  // without waiting; nothing with no farm open.
+  void itmModelSettingsClick();
+  TfrmModelSettings& ModelSettings() const { return *FModelSettings; }
 
   // The Scenario menu as it opens: one entry per open farm between its separators, the current one checked.
   void mnuScenariosClick();
@@ -283,6 +288,7 @@ private:
   const THeldKeys* FHeldKeys = nullptr;
   TFarmData& FFarms;
   TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window
+  TfrmModelSettings* FModelSettings;  // a child window, freed by the window
 
   TCustomPanel* pnlMain;
   TCustomPanel* pnlToolBar1;

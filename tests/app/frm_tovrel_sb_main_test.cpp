@@ -85,6 +85,7 @@
 #include "frames/base/demo_list_frame.h"
 #include "model/feed/feed_list.h"
 #include "app/crash_report.h"
+#include "app/shell/dialogs/frm_model_settings.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
 #include "app/shell/dialogs/frm_settings.h"
 #include "controls/grid/quor_report.h"
@@ -1634,4 +1635,27 @@ TEST_F(MainWindowTest, SettingsWithoutAFarmWritesToNoFarm) {
   window.itmSettingsClick();
   EXPECT_EQ(window.Frame(), nullptr);
   EXPECT_EQ(runner.Shown(), std::vector<std::string>{"TfrmSettings"});
+}
+
+TEST_F(MainWindowTest, ModelSettingsIsOfferedWithDiagnosticAndShownForTheCurrentFarm) {
+  TfrmTovrelSBMain& window = Window();
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmModelSettings")->isVisible());
+  window.itmModelSettingsClick();
+  EXPECT_TRUE(window.ModelSettings().isHidden()) << "nothing without a farm";
+
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  Set().GetFeatures().Diagnostic().SetActive(true);
+  window.mnuToolsClick();
+  QAction* entry = window.Action("itmModelSettings");
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_EQ(entry->text().toStdString(), "Model Settings...");
+  TFakeDialogRunner runner;
+  entry->trigger();
+  EXPECT_FALSE(window.ModelSettings().isHidden());
+  EXPECT_EQ(window.ModelSettings().Farm(), &farm);
+  EXPECT_TRUE(runner.Shown().empty()) << "no modal loop";
+  EXPECT_TRUE(window.ModelSettings().windowFlags() & Qt::WindowStaysOnTopHint);
+  Set().GetFeatures().Diagnostic().SetActive(false);
 }
