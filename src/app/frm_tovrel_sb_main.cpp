@@ -31,6 +31,7 @@
 #include "app/shell/dialogs/frm_model_settings.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
 #include "app/shell/dialogs/frm_settings.h"
+#include "app/shell/dialogs/frm_stock_classes.h"
 #include "app/shell/edit_menu.h"
 #include "app/shell/new_scenario.h"
 #include "app/shell/object_menu.h"
@@ -691,7 +692,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   FActions["itmRecover"] = FRecoverMenu->menuAction();
   file->addSeparator();
   AddEntry(file, "itmSettings", "Settings...", "", [this] { itmSettingsClick(); });
-  AddEntry(file, "itmStockClasses", "Stock Classes...");
+  AddEntry(file, "itmStockClasses", "Stock Classes...", "", [this] { itmStockClassesClick(); });
   file->addSeparator();
   AddEntry(file, "itmExit", "Exit", "", [this] { close(); });
   QObject::connect(file, &QMenu::aboutToShow, this, [this] { mnuFileClick(); });
@@ -872,7 +873,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
       "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
       "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
-      "itmForceError", "itmNewScenario", "itmSettings", "itmModelSettings"};
+      "itmForceError", "itmNewScenario", "itmSettings", "itmModelSettings", "itmStockClasses"};
   return kLanded;
 }
 
@@ -1732,6 +1733,28 @@ void TfrmTovrelSBMain::itmSettingsClick() {
     LoadMenuPanel();
   }
   LoadTreeView();
+}
+
+void TfrmTovrelSBMain::itmStockClassesClick() {
+  FFarms.GetAppLog().LogToFile("Stock Classes");
+  bool changes = false;
+  {
+    TfrmStockClasses dialog(GetStockClassSchemes(), this);
+    dialog.SetOnHelp([this](const std::string& APage, bool AAlwaysShow) { ShowHelpPage(APage, AAlwaysShow); });
+    dialog.ShowModal();
+    changes = dialog.GetChanges();
+  }
+  if (!changes) return;
+  // The class names of every mob may read differently now.
+  FFarms.TouchAll();
+  if (FFrame) FFrame->Refresh();
+  if (TFormRegistry* forms = FindFormRegistry()) forms->Refresh();
+  if (TPanelRegistry* panels = FindPanelRegistry()) panels->Refresh();
+}
+
+void TfrmTovrelSBMain::ShowHelpPage(const std::string& APage, bool AAlwaysShow) {
+  FHelpPage = APage;
+  if (FHelpHook) FHelpHook(APage, AAlwaysShow);
 }
 
 void TfrmTovrelSBMain::itmModelSettingsClick() {

@@ -200,6 +200,16 @@ public:
   // Tools, "Model Settings..." (offered with the Diagnostic switch): the model settings window for the current farm,
   // without waiting; nothing with no farm open.
   void itmModelSettingsClick();
+  // File, "Stock Classes...": the scheme editor; after changes every farm is marked for recalculation and the view,
+  // the floating windows and the shelf refresh.
+  void itmStockClassesClick();
+  // Asks for the help page APage: with AAlwaysShow the panel is to open and stay open, without it to toggle. The help
+  // panel answers through the help hook; until it is part of the program only the page is kept.
+  void ShowHelpPage(const std::string& APage, bool AAlwaysShow);
+  using THelpHook = std::function<void(const std::string& APage, bool AAlwaysShow)>;
+  void SetHelpHook(THelpHook AHook) { FHelpHook = std::move(AHook); }
+  // The page last asked for.
+  const std::string& HelpPage() const { return FHelpPage; }
   TfrmModelSettings& ModelSettings() const { return *FModelSettings; }
 
   // The Scenario menu as it opens: one entry per open farm between its separators, the current one checked.
@@ -340,4 +350,6 @@ private:
   bool FSearchRunning = false;  // a Modify search runs: the window touches no farm
   int FTreeLoads = 0;
   std::function<void()> FOnClosed;
+  THelpHook FHelpHook;
+  std::string FHelpPage;
 };

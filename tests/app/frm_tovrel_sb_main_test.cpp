@@ -88,6 +88,10 @@
 #include "app/shell/dialogs/frm_model_settings.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
 #include "app/shell/dialogs/frm_settings.h"
+#include "app/shell/dialogs/frm_stock_classes.h"
+#include "model/periods/period_list.h"
+#include "model/periods/period_list_set.h"
+#include "model/periods/stock_period_list_set.h"
 #include "controls/grid/quor_report.h"
 #include "controls/palette/color_theme.h"
 #include "model/core/plan_list.h"
@@ -1658,4 +1662,39 @@ TEST_F(MainWindowTest, ModelSettingsIsOfferedWithDiagnosticAndShownForTheCurrent
   EXPECT_TRUE(runner.Shown().empty()) << "no modal loop";
   EXPECT_TRUE(window.ModelSettings().windowFlags() & Qt::WindowStaysOnTopHint);
   Set().GetFeatures().Diagnostic().SetActive(false);
+}
+
+TEST_F(MainWindowTest, StockClassesRefreshesTheViewsOnlyAfterChanges) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.MenuPanelSelect("Pasture Growth");
+  auto* frame = dynamic_cast<TCountingFrame*>(window.Frame());
+  ASSERT_NE(frame, nullptr);
+  std::vector<std::pair<std::string, bool>> asked;
+  window.SetHelpHook([&](const std::string& APage, bool AAlwaysShow) { asked.emplace_back(APage, AAlwaysShow); });
+  TFakeDialogRunner runner;
+  TStockClassSchemeList& schemes = GetStockClassSchemes();
+  const int count = schemes.Count();
+
+  // Looking and asking for help change nothing.
+  runner.OnShow("TfrmStockClasses", [&] { window.findChild<TfrmStockClasses*>()->Help(); });
+  runner.Answer("TfrmStockClasses", TModalResult::mrCancel);
+  int refreshes = frame->Refreshes;
+  window.itmStockClassesClick();
+  EXPECT_EQ(frame->Refreshes, refreshes);
+  EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{"stockclass", true}}));
+  EXPECT_EQ(window.HelpPage(), "stockclass");
+
+  TPeriodList& stock = *farm.GetPlan()->GetStockPeriods()->GetAllUnits();
+  stock.SetIntact(true);
+  runner.OnShow("TfrmStockClasses", [&] { window.findChild<TfrmStockClasses*>()->NewScheme(); });
+  runner.Answer("TfrmStockClasses", TModalResult::mrCancel);
+  refreshes = frame->Refreshes;
+  window.itmStockClassesClick();
+  EXPECT_EQ(frame->Refreshes, refreshes + 1);
+  EXPECT_FALSE(stock.GetIntact()) << "every farm marked for recalculation";
+  ASSERT_EQ(schemes.Count(), count + 1);
+  EXPECT_TRUE(fs::exists(fs::path(TStockClassSchemeList::FolderPath()) / "New Scheme.ini"));
+  schemes.DeleteScheme(schemes.GetScheme(count));
 }
