@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/stock/sex_type.h"
@@ -35,10 +36,12 @@ public:
   virtual float GetVelvetCostPerHead(int /*ACode*/) const { return 0; }
 
   // One carcass-weight increment of a price class: from its lower carcass weight to the next increment's (kg; 0 for
-  // the last increment, which has no upper end).
+  // the last increment, which has no upper end), with the range as the schedule labels it ("195 - 220", open at
+  // either end).
   struct TCarcassRange {
     float MinCwt = 0;
     float MaxCwt = 0;
+    std::string Label;
   };
   // The carcass-weight increments, in rising order, of the price class for a sex, an age in months, an age class and
   // a works or store sale; none when no class prices the stock or the class has none.

@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TSale;
 
-// One carcass-weight grade of a works sale: the head that fall in it and their mean carcass weight (kg).
+// One carcass-weight grade of a works sale: the head that fall in it, their mean carcass weight (kg) and the range of
+// the price class's increment it stands for, as the schedule labels it ("195 - 220").
 class TSaleGrade {
 public:
   explicit TSaleGrade(const TSale* AOwner) : FOwner(AOwner) {}
 
   int32_t Number = 0;
   float CarcassWt = 0;  // kg
+  std::string RangeLabel;
 
   bool GetAny() const { return Number > 0; }
   // The works price of the sale's stock at this carcass weight, with the works charges.

@@ -36,6 +36,8 @@
 #include "model/finance/dressing_out_item.h"
 #include "model/finance/local_prices.h"
 #include "model/finance/price.h"
+#include "model/finance/schedule_increment.h"
+#include "model/finance/schedule_increment_list.h"
 #include "model/finance/stock_price_class.h"
 #include "model/finance/stock_prices.h"
 #include "model/finance/price_list.h"
@@ -472,6 +474,21 @@ float TEnterprise::CapitalValuePerHead(TSexType ASex, int AAge, int AAgeClass, i
   const TStockPriceClass* found =
       price ? price->GetStockPrices().FindClass(ASex, static_cast<float>(AAge), AAgeClass, false) : nullptr;
   return found ? found->CapitalValuePerHead(AValueCode, AWeight) : 0;
+}
+
+std::vector<TEventPricingQuery::TCarcassRange> TEnterprise::GetCarcassIncrements(TSexType ASex, int AAge,
+                                                                               int AAgeClass, bool AWorks) const {
+  const TPrice* price = GetSchedule();
+  const TStockPriceClass* found =
+      price ? price->GetStockPrices().FindClass(ASex, static_cast<float>(AAge), AAgeClass, AWorks) : nullptr;
+  const TScheduleIncrementList* bands = found ? found->GetIncrements() : nullptr;
+  std::vector<TCarcassRange> ranges;
+  if (!bands) return ranges;
+  for (int i = 0; i < bands->GetCount(); ++i) {
+    const TScheduleIncrement* band = bands->GetIncrement(i);
+    ranges.push_back({band->GetMinCwt(), band->GetMaxCwt(), band->GetRangeLabel()});
+  }
+  return ranges;
 }
 
 float TEnterprise::GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const {

@@ -175,6 +175,8 @@ public:
   float GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const override;
   float GetVelvetCostPerHead(int ACode) const override;
   float GetVelvetPricePerKg(int AAgeMonths) const override;
+  // The bands of the class the price set's look-up finds, none for a store class or where no class prices the stock.
+  std::vector<TCarcassRange> GetCarcassIncrements(TSexType ASex, int AAge, int AAgeClass, bool AWorks) const override;
 
   // The enterprise's sums of its mobs' results, each filled when read after a change (enterprise_fills.cpp).
   // The month periods: one per run month with the mobs' sales and purchases.

@@ -365,6 +365,7 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   if (!pricing) return;
   for (const auto& range : pricing->GetCarcassIncrements(sex, age, ageGroup, true)) {
     TSaleGrade& grade = grades.Add();
+    grade.RangeLabel = range.Label;
     float count = 0;
     float mean = 0;
     if (carcass.NotEmpty()) carcass.AnalyseRange(range.MinCwt, range.MaxCwt, count, mean);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -442,6 +443,34 @@ TEST(EnterpriseAnswersTest, MobsArePricedFromTheirEnterprisesPriceSet) {
   EXPECT_FLOAT_EQ(ent.GetWoolPrice(wtSuperFine, 2), 6.5f);
   EXPECT_FLOAT_EQ(ent.GetVelvetPricePerKg(30), 120);
   EXPECT_EQ(ewes.GetPricing(), &ent);
+}
+
+// A works sale is graded by the carcass-weight bands of the works class that prices it, each labelled as the
+// schedule shows it; a store class and a farm without price sets have none.
+TEST(EnterpriseAnswersTest, WorksClassesGiveTheirCarcassBands) {
+  TEnterprisePlan S;
+  TEnterprise& ent = S.AddEnterprise();
+  S.AddMob(ent, "Ewes").GetMobClass().GetSex().SetSex(sxEwe);
+  EXPECT_TRUE(ent.GetCarcassIncrements(sxEwe, 30, 3, true).empty());
+  S.Farm->GetSchedules().AddItem();
+  EXPECT_TRUE(ent.GetCarcassIncrements(sxEwe, 30, 3, false).empty());
+  const std::vector<TEventPricingQuery::TCarcassRange> bands = ent.GetCarcassIncrements(sxEwe, 30, 3, true);
+  const struct {
+    float Min;
+    float Max;
+    const char* Label;
+  } kWant[] = {{0, 18.5f, " - 18.5"},
+               {18.5f, 20, "18.5 - 20.0"},
+               {20, 22, "20.0 - 22.0"},
+               {22, 24.5f, "22.0 - 24.5"},
+               {24.5f, 0, "24.5 - "}};
+  ASSERT_EQ(bands.size(), std::size(kWant));
+  for (size_t i = 0; i < bands.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(bands[i].MinCwt, kWant[i].Min);
+    EXPECT_FLOAT_EQ(bands[i].MaxCwt, kWant[i].Max);
+    EXPECT_EQ(bands[i].Label, kWant[i].Label);
+  }
 }
 
 TEST(EnterpriseAnswersTest, PriceSetsAndContractsInUse) {

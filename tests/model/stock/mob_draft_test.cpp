@@ -238,9 +238,10 @@ TEST_F(MobDraft, WorksGradesCountEachRangePlusOneThenFitTheNumberSold) {
     int32_t Number;
     std::vector<int32_t> Want;
   } kCases[] = {
-      {"counts plus one", {{5, 15}, {15, 25}, {25, 35}}, 12, {3, 6, 3}},
-      {"brought to the number sold", {{5, 15}, {15, 25}, {25, 35}}, 10, {2, 5, 3}},
-      {"an empty range", {{5, 15}, {15, 25}, {25, 35}, {40, 0}}, 12, {3, 6, 3, 0}},
+      {"counts plus one", {{5, 15, "5 - 15"}, {15, 25, "15 - 25"}, {25, 35, "25 - 35"}}, 12, {3, 6, 3}},
+      {"brought to the number sold", {{5, 15, "5 - 15"}, {15, 25, "15 - 25"}, {25, 35, "25 - 35"}}, 10, {2, 5, 3}},
+      {"an empty range", {{5, 15, "5 - 15"}, {15, 25, "15 - 25"}, {25, 35, "25 - 35"}, {40, 0, "40 - "}}, 12,
+       {3, 6, 3, 0}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -252,7 +253,11 @@ TEST_F(MobDraft, WorksGradesCountEachRangePlusOneThenFitTheNumberSold) {
     EXPECT_NEAR(sale.GetAdult().ModelCarcWt, sold.GetMean(), 1e-3);
     TSaleGrades& grades = sale.GetGrades();
     ASSERT_EQ(grades.GetCount(), static_cast<int>(c.Want.size()));
-    for (int i = 0; i < grades.GetCount(); ++i) EXPECT_EQ(grades.GetGrade(i).Number, c.Want[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < grades.GetCount(); ++i) {
+      EXPECT_EQ(grades.GetGrade(i).Number, c.Want[static_cast<size_t>(i)]) << i;
+      // Each grade carries the range of its increment, empty ones too.
+      EXPECT_EQ(grades.GetGrade(i).RangeLabel, c.Ranges[static_cast<size_t>(i)].Label) << i;
+    }
     EXPECT_NEAR(grades.GetGrade(1).CarcassWt, 20.5, 1e-3);
     if (c.Want.size() > 3) {
       EXPECT_EQ(grades.GetGrade(3).CarcassWt, 0);

@@ -297,6 +297,7 @@ std::string TFrameSale::GradeCellText(int ARow, int ACol) const {
   if (ARow >= grades.GetCount()) return {};
   const TSaleGrade& grade = grades.GetGrade(ARow);
   switch (ACol) {
+    case 0: return grade.RangeLabel;
     case 1: return blankZero(grade.Number, "0");
     case 2: return grade.GetAny() ? blankZero(grade.CarcassWt, "0.0") : "";
     case 3: return grade.GetAny() ? blankZero(grade.GetPricePerKg(), "0.00") : "";

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <string>
+#include <vector>
 
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
@@ -21,6 +22,7 @@
 #include "model/events/sale.h"
 #include "model/events/sale_grades.h"
 #include "model/events/sale_rule.h"
+#include "model/finance/price_list.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
@@ -121,6 +123,7 @@ TEST_F(SaleEditorTest, WithholdingNote) {
 }
 
 TEST_F(SaleEditorTest, GradesOfAWorksSale) {
+  Farm.GetSchedules().AddItem();
   auto& sale = Sell(Add<TSale>("Ewe Hoggets", etSale, 2025, 9, 3), 50);
   sale.SetDest(sdStore);
   TFrameSale editor;
@@ -131,6 +134,11 @@ TEST_F(SaleEditorTest, GradesOfAWorksSale) {
   EXPECT_TRUE(editor.btnGrades->GetEnabled());
   const int grades = sale.GetGrades().GetCount();
   EXPECT_EQ(editor.QuorReportGrades->GetGroups(0).Data().RowCount(), grades);
+  // One row per carcass band of the works class, labelled as the schedule labels it.
+  std::vector<std::string> ranges;
+  for (int r = 0; r < grades; ++r) ranges.push_back(editor.GradeCellText(r, 0));
+  EXPECT_EQ(ranges, (std::vector<std::string>{" - 18.5", "18.5 - 20.0", "20.0 - 22.0", "22.0 - 24.5", "24.5 - "}));
+  EXPECT_GT(sale.GetAdult().GetModelPricePerHead(), 0) << "priced by its grades";
   EXPECT_EQ(editor.GradeCellText(-1, 0), "Cwt Range");
   EXPECT_EQ(editor.GradeCellText(-1, 3), "$/kg Cwt");
   EXPECT_EQ(editor.GradeCellText(grades, 0), "Total");
