@@ -20,6 +20,7 @@
 #include "frames/properties/frame_undeveloped_properties.h"
 #include "frames/properties/frame_utilisation.h"
 #include "frames/properties/frame_utilisations.h"
+#include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "reports/stock/frames/frame_allocation.h"
 #include "reports/stock/frames/frame_custom.h"
@@ -77,6 +78,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameLiveWeights1::FrameLiveWeights1Class());
   ARegistry.Register(TFramePaddocks2::FramePaddocks2Class());
   ARegistry.Register(TFrameAllocation::FrameAllocationClass());
+  ARegistry.Register(TFrameCrop1::FrameCrop1Class());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameDemand::FrameDemandClass());
