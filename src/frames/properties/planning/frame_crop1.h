@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controls/base/key_codes.h"
 #include "frames/base/frame_display.h"
 #include "frames/properties/planning/crop_plot_rules.h"
 

@@ -20,6 +20,7 @@
 #include "controls/plot/plot_frame.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/purchase.h"
 #include "model/events/sale.h"
 #include "model/events/sale_rule.h"
 #include "model/events/weight.h"

@@ -19,6 +19,7 @@
 #include "model/core/farm_data.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/purchase.h"
 #include "model/events/sale.h"
 #include "model/events/sale_rule.h"
 #include "model/stock/mob_class.h"
