@@ -1,0 +1,146 @@
+#include "reports/stock/prodrec/frame_prod_rec.h"
+
+#include <string>
+
+#include "controls/base/custom_panel.h"
+#include "controls/buttons/panel_button.h"
+#include "controls/grid/quor_report.h"
+#include "controls/grid/report_cell.h"
+#include "controls/grid/report_cell_draw.h"
+#include "controls/grid/report_cell_id.h"
+#include "controls/small/panel_frame.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/plan.h"
+#include "platform/canvas/qt/qt_canvas.h"
+#include "reports/summary/select/denom_select.h"
+#include "reports/summary/select/panel_select_button.h"
+
+namespace {
+
+constexpr int kProdRecFootNoteRows = 2;
+constexpr TColour kProdRecLinkColour = 0xFF0000;  // blue
+const char* const kProdRecNote = "NB. Previous versions of this report used a different ";
+const char* const kProdRecLink = "area definition.";
+
+}  // namespace
+
+TFrameProdRec::TFrameProdRec(QWidget* AOwner)
+    : TFrameReport(AOwner), FDenom(std::make_unique<TDenomSelect>("prodrec")) {
+  Title().SetPageName("Production Reconciliation");
+  Title().SetHelpPage("prodrec");
+  Title().UID = 345;
+  FUnitAware = true;
+
+  pnlButtons11->resize(202, pnlButtons11->height());
+  btnDenom = new TPanelButton(pnlButtons11);
+  btnDenom->SetAlign(alLeft);
+  btnDenom->setGeometry(101, 1, 100, 28);
+  FDenom->GetByCode('T')->SetVisible(false);
+  FDenom->GetByCode('H')->SetVisible(false);
+  FDenom->SetDefault("F");
+  SetButton(*FDenom, btnDenom);
+  FDenom->SetOnSelChange([this](TButtonSelect&) { Refresh(); });
+
+  TQuorReport& grid = *QuorReport;
+  grid.SetGroupCount(1);
+  grid.SetPaging(rpNone);
+  grid.GroupHeader().SetRowCount(0);
+  grid.SetBorder(false);
+  grid.SetReadOnly(true);
+  grid.SetMaxColWidth(80);
+  TQuorReportGroup& group = grid.GetGroups(0);
+  const int cols = TProdRecCells::kMaxCol + 1;
+  group.ColHeader().SetRowCount(1);
+  group.ColHeader().SetColCount(cols);
+  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+    InitHeader1Cell(ACell, rfParchment);
+    FCells.HeaderCell(ACell);
+  };
+  group.Data().SetRowCount(0);
+  group.Data().SetColCount(cols);
+  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+    if (ACell.Col() == 0)
+      InitHeader2Cell(ACell, rfParchment);
+    else
+      InitDataCell(ACell, rfParchment);
+    FCells.DataCell(ACell);
+  };
+  group.Total().SetRowCount(0);
+  group.FootNote().SetRowCount(kProdRecFootNoteRows);
+  group.FootNote().SetColCount(1);
+  group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); };
+  group.FootNote().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawFootNoteCell(ACell); };
+  group.FootNote().Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) {
+    if (ACell.Row() == 0 && OnHelp) OnHelp(*this, "area");
+  };
+  Loaded();
+}
+
+TFrameProdRec::~TFrameProdRec() = default;
+
+const TViewFrameClass& TFrameProdRec::FrameProdRecClass() {
+  static const TViewFrameClass kClass{"TFrameProdRec", [](QWidget* AOwner) { return new TFrameProdRec(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
+  return kClass;
+}
+
+const TViewFrameClass& TFrameProdRec::GetFrameClass() const { return FrameProdRecClass(); }
+
+void TFrameProdRec::Refresh() {
+  TFrameReport::Refresh();
+  EnableOutputs(true, true);
+  TUndoObject* object = GetSelObject();
+  const char code = object ? object->GetCode() : ' ';
+  FPlan = nullptr;
+  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
+    FPlan = farm->GetPlan();
+  else if (auto* plan = code == 'P' ? dynamic_cast<TPlan*>(object) : nullptr)
+    FPlan = plan;
+  FContext = FPlan ? FPlan->GetContext() : nullptr;
+  FFigures = {};
+  if (FPlan) {
+    FData.Build(*FPlan, GetSelUnit());
+    FFigures = ReadProdRecFigures(*FPlan, FDenom->GetSelCode(), GetSelUnit());
+  }
+  FCells.Update(FPlan ? &FData : nullptr, FFigures, FDenom->GetCaption(),
+                FContext ? FContext->GetDollarSign() : std::string("$"));
+  TQuorReportBand& data = QuorReport->GetGroups(0).Data();
+  data.SetRowCount(FCells.DataRowCount());
+  data.ResetSpanInfo();
+  QuorReport->Invalidate();
+  QuorReport->update();
+}
+
+void TFrameProdRec::GetFootNoteCell(TReportCell& ACell) const {
+  InitBasicCell(ACell);
+  ACell.Frame().SetVisible(false);
+  ACell.SetColor(Palette().Properties().Face());
+  ACell.SetAlignment(caLeft);
+  if (ACell.Row() == 0) {
+    ACell.SetOwnerDraw(true);
+    ACell.SetText(std::string(kProdRecNote) + kProdRecLink);
+  } else if (ACell.Row() == 1 && FPlan) {
+    ACell.SetText(ProdRecAreaNote(FDenom->GetSelCode(), FFigures.Area));
+  }
+}
+
+void TFrameProdRec::DrawFootNoteCell(TReportCellDraw& ACell) const {
+  if (ACell.Row() != 0) return;
+  ACell.SetText("");
+  ACell.Draw();
+  TQtCanvas* canvas = ACell.Canvas();
+  if (!canvas) return;
+  TFont font = canvas->GetFont();
+  font.Color = 0x000000;
+  font.Underline = false;
+  canvas->SetFont(font);
+  const int x = ACell.Left() + 7;
+  const int y = ACell.Top() + 2;
+  canvas->TextOut(x, y, kProdRecNote);
+  const int linkX = x + canvas->TextWidth(kProdRecNote);
+  font.Color = kProdRecLinkColour;
+  font.Underline = true;
+  canvas->SetFont(font);
+  canvas->TextOut(linkX, y, kProdRecLink);
+}
