@@ -33,6 +33,7 @@
 #include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
+#include "reports/stock/production/frame_production2.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -90,4 +91,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
+  ARegistry.Register(TFrameProduction2::FrameProduction2Class());
 }
