@@ -2,6 +2,7 @@
 // program's registry of frame classes, then rendered and exported.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,13 +16,21 @@
 #include "model/events/event_list.h"
 #include "model/events/purchase.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/qt/qt_printer.h"
+#include "controls/grid/quor_report.h"
+#include "model/events/sale.h"
+#include "model/stock/enterprise_list.h"
+#include "reports/stock/production/frame_production2.h"
 #include "reports/stock/custom/custom_report_template.h"
 #include "reports/stock/events/stock_events_plan.h"
 #include "reports/stock/feed_report_plan.h"
 #include "reports/stock/repro/repro_plan.h"
 #include "support/enterprise_plan.h"
 #include "support/fake_printer.h"
+#include "support/open_farms.h"
+#include "support/qt/pdf_page_count.h"
 #include "support/qt/widget_grab.h"
+#include "support/run_farm.h"
 
 namespace {
 
@@ -165,6 +174,79 @@ TEST_F(FeedReportPagesTest, TheAllocationTableExportsAColumnPerMember) {
   EXPECT_NE(csv.find("\rJul 25, "), std::string::npos);
   EXPECT_NE(csv.find("\rAverage, "), std::string::npos);
   EXPECT_EQ(csv.find("Idle"), std::string::npos);
+}
+
+// A farm of the set run for real: the sheep and deer enterprises of the test plan's enterprises on 120 ha, the
+// ewes selling to works in January.
+class ProductionPagesTest : public ReportPagesTest {
+protected:
+  ProductionPagesTest() {
+    run_farm::SetUp(Env.Set(), Home, 202507, 12, 120);
+    TPlan& plan = *Home.GetPlan();
+    plan_enterprises::Fill(plan);
+    TEnterpriseList& list = plan.GetEnterprises();
+    Flock = list.FindOrCreateEnterprise1("Flock", spSheep);
+    TMob& ewes = *Flock->GetMobs().GetMob(0);
+    ewes.GetEvents().GetInitialEvent().GetAdult().SetNumber(400);
+    ewes.GetEvents().GetInitialEvent().GetAdult().SetLiveWt(60);
+    auto& sale = static_cast<TSale&>(*ewes.GetEvents().AddByType(etSale));
+    sale.SetEventDate(D(2026, 1, 20));
+    sale.GetSell().SetNumber(50);
+    sale.SetDest(sdWorks);
+    ewes.GetEvents().RefreshSets();
+    Herd = list.FindOrCreateEnterprise1("Herd", spDeer);
+    TMob& hinds = *Herd->GetMobs().GetMob(0);
+    hinds.GetEvents().GetInitialEvent().GetAdult().SetNumber(100);
+    hinds.GetEvents().GetInitialEvent().GetAdult().SetLiveWt(95);
+    hinds.GetEvents().RefreshSets();
+  }
+  static int D(int AYear, int AMonth, int ADay) { return static_cast<int>(EncodeDate(AYear, AMonth, ADay)); }
+
+  TFakeClock Clock{EncodeDate(2025, 6, 1) + 0.5};
+  TFarmSetEnv Env;
+  TFarm& Home = AddOpenFarm(Env.Set(), "Home", 202507, 12);
+  TEnterprise* Flock = nullptr;
+  TEnterprise* Herd = nullptr;
+};
+
+// The production page of the sheep enterprise: both groups grabbed, printed to a PDF, and the group last shown is
+// the one the next production page opens on; the reconciliation page of the farm.
+TEST_F(ProductionPagesTest, TheProductionPagesAreReachedRenderedAndPrinted) {
+  const std::string csv = ExportPage(*Flock, "Production", "TFrameProduction2", 1000, 700);
+  EXPECT_NE(csv.find("Total"), std::string::npos) << csv;
+
+  const TDisplayFrameController controller;
+  const TViewFrameClass* frameClass = controller.FrameByName(Flock, -1, "Production");
+  ASSERT_NE(frameClass, nullptr);
+  std::unique_ptr<TViewFrame> view(frameClass->Create(nullptr));
+  auto* frame = dynamic_cast<TFrameProduction2*>(view.get());
+  ASSERT_NE(frame, nullptr);
+  frame->SetSelUnit(-1);
+  for (TEnterprise* enterprise : {Herd, Flock}) {
+    frame->SetSelObject(enterprise);
+    EXPECT_GT(frame->GetReport().FBars.GetCount(), 0) << enterprise->GetName();
+    for (int group : {0, 1}) {
+      frame->QuorReport->SetSelGroup(group);
+      GrabWidget(*frame, 1000, 700,
+                 "production_run_" + enterprise->GetName() + (group == 0 ? "_plot" : "_table"));
+    }
+  }
+  const std::string pdf = (std::filesystem::path(TestScratchFolder()) / "production_run.pdf").string();
+  {
+    TQtPrinter printer(pdf);
+    SetPrinter(&printer);
+    frame->Print();
+    SetPrinter(&FPrinter);
+  }
+  EXPECT_GE(PdfPageCount(pdf), 1);
+  view.reset();
+  std::unique_ptr<TViewFrame> next(frameClass->Create(nullptr));
+  EXPECT_EQ(dynamic_cast<TFrameProduction2&>(*next).QuorReport->SelGroup(), 1);
+  next.reset();
+
+  const std::string rec = ExportPage(Home, "Production Rec.", "TFrameProdRec", 1000, 400);
+  EXPECT_NE(rec.find("Farm Total"), std::string::npos) << rec;
+  EXPECT_NE(rec.find("Carcass"), std::string::npos) << rec;
 }
 
 }  // namespace
