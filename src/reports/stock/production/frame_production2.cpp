@@ -31,8 +31,8 @@
 #include "model/periods/stock_sub_data.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "reports/stock/common/mob_name_column.h"
 #include "reports/stock/production/production_plot.h"
-#include "reports/stock/profile/profile_plot.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
 
@@ -508,8 +508,8 @@ void TFrameProduction2::DrawPlotLines(TPlotFrame& APlot, TQtCanvas& ACanvas) {
   if (!FReport.FMob || !FReport.GetNameChanges()) return;
   ACanvas.SetBrushColour(kProductionWhite);
   ACanvas.SetPenStyle(TPenStyle::psDash);
-  for (float day : ProfileNameChanges(FReport.FMob->GetNames(), FReport.FCal->GetDisplay())) {
-    const int x = bottom.Position(day);
+  for (const TMobNameChange& change : MobNameChanges(FReport.FMob->GetNames(), FReport.FCal->GetDisplay())) {
+    const int x = bottom.Position(change.Day);
     ACanvas.MoveTo(x, left.Position(left.GetMinValue()));
     ACanvas.LineTo(x, left.Position(left.GetMaxValue()));
   }

@@ -6,7 +6,6 @@
 #include "analysis/prod_field.h"
 #include "analysis/prod_period.h"
 #include "common/draw/color_utils.h"
-#include "common/series/monthly_string.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
 #include "model/core/calendar.h"
@@ -15,6 +14,7 @@
 #include "model/core/month_range.h"
 #include "model/periods/stock_sub_data.h"
 #include "model/stock/mob.h"
+#include "reports/stock/common/mob_name_column.h"
 #include "reports/stock/production/production_report.h"
 #include "reports/stock/production/production_values.h"
 
@@ -201,16 +201,12 @@ void TProductionCells::NameCell(TReportCell& ACell, int ARow) const {
   ACell.SetShrinkText(false);
   ACell.SetColor(kDataRowColor);
   ACell.Frame().Show();
-  if (!FReport.FMob || !FReport.GetNameChanges()) return;
-  const int parts = FReport.FTenDaily ? 3 : 1;
-  const int month = ARow / parts;
-  if (ARow % parts != 0) return;
-  const TMonthlyString& names = FReport.FMob->GetNames();
-  const int code = FReport.GetMonthCode(month);
-  // The name spans the months it lasts, from the first of them.
-  if (month > 0 && names.GetMostRecent(FReport.GetMonthCode(month - 1)) == names.GetMostRecent(code)) return;
-  ACell.SetText(names.GetMostRecent(code));
-  ACell.SetRowSpan(names.GetDuration(code, FReport.GetMonthCode(FReport.GetMonthCount() - 1)) * parts);
+  if (!FReport.FMob || !FReport.FCal || !FReport.GetNameChanges()) return;
+  const TMobNameCell name =
+      MobNameCellAt(FReport.FMob->GetNames(), FReport.FCal->GetDisplay(), ARow, FReport.FTenDaily ? 3 : 1);
+  if (!name.Starts) return;
+  ACell.SetText(name.Name);
+  ACell.SetRowSpan(name.RowSpan);
 }
 
 void TProductionCells::DataCell(TReportCell& ACell) const {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "common/app/tovrel_persist.h"
-#include "common/series/monthly_string.h"
 #include "model/core/aggregate_plan.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
@@ -36,6 +35,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "reports/stock/common/mob_name_column.h"
 
 namespace {
 
@@ -233,9 +233,7 @@ void TProductionReport::Refresh(TUndoObject* ASelection, int AUnit, char ADenomC
   FMaxPlotRow = FBars.GetCount() < 2 ? kProductionPlotRowsOne : kProductionPlotRowsTwo;
   FMaxCol = ADiagnostic ? kProductionDiagnosticMaxCol : kProductionMaxCol;
 
-  FNameChanges = false;
-  if (FMob && months > 0)
-    FNameChanges = FMob->GetNames().GetHasMultipleValues(GetMonthCode(0), GetMonthCode(months - 1));
+  FNameChanges = FMob && FCal && MobNameVaries(FMob->GetNames(), FCal->GetDisplay());
 }
 
 int TProductionReport::GetMonthCount() const { return FCal ? FCal->GetDisplay().GetCount() : 0; }
