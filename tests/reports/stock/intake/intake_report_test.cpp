@@ -126,6 +126,32 @@ TEST_F(IntakeReportTest, TheStoredTagGivesTheUnitsAndFactor) {
   EXPECT_FLOAT_EQ(cells.Layers()[0].Supplement, Daily(first.GetSupplement(), icME, 'F') * 0.4f);
 }
 
+// A United Kingdom farm offers the housing (field, or all with the shed) and names its supplement so.
+TEST_F(IntakeReportTest, AUnitedKingdomFarmChoosesTheHousing) {
+  S.Home.GetContext().SetRegion(TFarmContext::kRegionUK);
+  GetPersist().SetAsInt("intakefilter", kTagMaintenanceMEField);
+  {
+    TFrameIntake2 frame;
+    frame.SetSelObject(&S.Plan);
+    EXPECT_FALSE(frame.btnHousing->isHidden());
+    EXPECT_EQ(frame.btnHousing->GetCaption(), "Field");
+    EXPECT_TRUE(frame.mnuHousing->actions().at(0)->isChecked());
+    EXPECT_FALSE(frame.mnuHousing->actions().at(1)->isVisible());
+    for (QAction* item : frame.mnuHousing->actions())
+      if (item->text().startsWith("All")) frame.itmHousingClick(item);
+    EXPECT_EQ(frame.btnHousing->GetCaption(), "All");
+    EXPECT_EQ(frame.GetCells().Filter().GetFactor(), ifMaint);
+    frame.QuorReport->SetSelGroup(0);
+    GrabWidget(frame, 900, 500, "intake_uk_plot");
+  }
+  EXPECT_EQ(GetPersist().GetAsInt("intakefilter"), kTagMaintenanceME | ilOnFarm << 8);
+  S.Home.GetContext().SetRegion(0);
+  TFrameIntake2 frame;
+  frame.SetSelObject(&S.Plan);
+  EXPECT_TRUE(frame.btnHousing->isHidden());
+  GetPersist().SetAsInt("intakefilter", 0);
+}
+
 // A housing of shed alone, which no menu offers, reads as all housing (a UK farm keeps the housing choice).
 TEST_F(IntakeReportTest, AStoredShedHousingReadsAsAll) {
   S.Home.GetContext().SetRegion(TFarmContext::kRegionUK);
