@@ -54,6 +54,24 @@ constexpr float kAspectRatio = 1.618f;
 constexpr TColour kBeforeColour = 0x000000;
 constexpr TColour kAfterColour = 0x0000FF;  // red
 
+// The search's thread posts its calls to the dialog through Qt's event queue, whose locks the thread sanitizer cannot
+// see, since Qt is not built with it. A call is posted under this lock and takes it before it runs, so that what the
+// posting thread wrote (the call itself and its captured values) is ordered before the GUI thread reads it, for the
+// sanitizer as it is for Qt.
+std::mutex gPostLock;
+
+template <class F>
+void PostToGuiThread(QObject& AReceiver, F ACall) {
+  const std::lock_guard lock(gPostLock);
+  QMetaObject::invokeMethod(
+      &AReceiver,
+      [call = std::move(ACall)]() mutable {
+        { const std::lock_guard taken(gPostLock); }
+        call();
+      },
+      Qt::QueuedConnection);
+}
+
 // AWidget (owned by AParent) placed in AParent's aligned layout with that alignment.
 template <class T>
 T* AddAligned(QWidget& AParent, T* AWidget, TAlign AAlign) {
@@ -272,7 +290,7 @@ bool TfrmModify::Begin() {
   // Both events come on the worker thread: they only post to the dialog, whose widgets the GUI thread alone touches.
   tool.SetOnProgress([this](TModify& ASender) { ProgressChanged(ASender.GetProgressPos()); });
   tool.SetOnFinished([this](TModify&, const std::string&) {
-    QMetaObject::invokeMethod(this, [this] { SearchFinished(); }, Qt::QueuedConnection);
+    PostToGuiThread(*this, [this] { SearchFinished(); });
   });
   return true;
 }
@@ -416,14 +434,11 @@ void TfrmModify::btnGoClick() {
 }
 
 void TfrmModify::ProgressChanged(float APosition) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, APosition] {
-        if (!FSession || !FSession->GetTool()) return;
-        RepaintPlot();
-        if (!ProgressBar1->isHidden()) ProgressBar1->setValue(static_cast<int>(std::nearbyint(APosition * 100)));
-      },
-      Qt::QueuedConnection);
+  PostToGuiThread(*this, [this, APosition] {
+    if (!FSession || !FSession->GetTool()) return;
+    RepaintPlot();
+    if (!ProgressBar1->isHidden()) ProgressBar1->setValue(static_cast<int>(std::nearbyint(APosition * 100)));
+  });
 }
 
 void TfrmModify::SearchFinished() {
