@@ -2,16 +2,25 @@
 
 #include <cmath>
 
+#include "model/core/calendar.h"
+#include "model/core/month_range.h"
+#include "model/events/event_list.h"
+#include "model/events/mate_mate.h"
+#include "model/events/mate_wean.h"
 #include "model/events/mating.h"
+#include "model/events/purchase.h"
+#include "model/stock/breed_object.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/mob_list.h"
 #include "model/stock/sex_object.h"
+#include "model/stock/sheep.h"
 
 namespace {
 
 constexpr double kWeanDaysPerYear = 365;
 constexpr double kWeanDaysPerMonth = 30.4;
+constexpr float kWeanLambAdjustWool = 1.5f;
 
 std::string WeanCreateText(const std::string& APrefix, const std::string& AOffspring1) {
   return "<Create " + APrefix + " " + AOffspring1 + " Mob>";
@@ -76,6 +85,33 @@ int WeanStartAge(double ARunStart, double ABirthDate, bool AWrap) {
     while (days > kWeanDaysPerYear) days -= kWeanDaysPerYear;
   }
   return static_cast<int>(std::nearbyint(days / kWeanDaysPerMonth));
+}
+
+TMob* WeanCreateMob(TMating& AMating, TMob& ADamMob, TWeanMobKind AKind, bool AFemale, bool ALongTerm) {
+  auto* mobs = dynamic_cast<TMobList*>(ADamMob.GetMobList());
+  if (AKind == wmkNone || !mobs) return nullptr;
+  const TSpecies species = ADamMob.GetSpecies();
+  TMob* mob = mobs->AddSpeciesItem(species);
+  if (!mob) return nullptr;
+  mob->SetAdjustMatureWt(ADamMob.GetAdjustMatureWt());
+  mob->SetMixedAge(false);
+  mob->SetClassBreeds(ADamMob.GetDamBreed(), AMating.GetMate().GetSireBreed().GetBreed());
+  auto* sheep = dynamic_cast<TSheep*>(mob);
+  if (const auto* damSheep = dynamic_cast<const TSheep*>(&ADamMob); sheep && damSheep)
+    sheep->SetWoolType(damSheep->GetWoolType());
+  const bool wrap = ALongTerm && ADamMob.GetMixedAge();
+  mob->SetStartAge(WeanStartAge(AMating.RunStart(), AMating.GetBirthDate(), wrap));
+  mob->GetEvents().GetInitialEvent().Clear();
+  const std::string name = mobs->UniqueName(WeanMobName(WeanLabels(AMating), AKind), true);
+  if (const TCalendar* cal = mob->GetMobCalendar()) mob->GetNames().SetByCode(cal->GetRun().GetStart1Code(), name);
+  if (sheep) sheep->SetAdjustWool(kWeanLambAdjustWool);
+  mob->GetMobClass().GetSex().SetSex(WeanMobSex(species, AKind));
+  if (AFemale)
+    AMating.GetWean().SetMobFemale(mob);
+  else
+    AMating.GetWean().SetMobMale(mob);
+  mob->InitialiseLwgs();
+  return mob;
 }
 
 TWeanDestinationLists WeanDestinationLists(const TMobList& AMobs, const TMob& ADamMob, const TWeanLabels& ALabels,

@@ -46,6 +46,14 @@ std::string WeanMobName(const TWeanLabels& ALabels, TWeanMobKind AKind);
 // AWrap (the mixed-age mob of a long-term farm) first brings the days into -365 ... 365 by whole years of 365 days.
 int WeanStartAge(double ARunStart, double ABirthDate, bool AWrap);
 
+// A new offspring mob of kind AKind (not wmkNone) for the weaning of AMating, appended to the dam mob ADamMob's mob
+// list: mixed-age off, the dam mob's adjusted mature weight, dam breed and (sheep) wool type, the mating's sire breed,
+// the start age from the birth date (wrapped for a mixed-age dam mob on a long-term farm, ALongTerm), no opening
+// numbers, the kind's name made unique in the list from the first run month, (sheep) adjusted wool 1.5 and the
+// kind's sex. It becomes the female (AFemale) or male destination of the weaning, and its gains are set up.
+// Returns none when the list cannot hold a mob of the species.
+TMob* WeanCreateMob(TMating& AMating, TMob& ADamMob, TWeanMobKind AKind, bool AFemale, bool ALongTerm);
+
 // One entry of a destination list: its text and the mob it stands for (none for "<None>" and the create entries).
 struct TWeanDestination {
   std::string Text;

@@ -7,6 +7,10 @@
 
 #include "frames/events/rules/wean_stage_rules.h"
 #include "mating_fixture.h"
+#include "model/events/mate_wean.h"
+#include "model/events/purchase.h"
+#include "model/stock/breed_object.h"
+#include "model/stock/sheep.h"
 
 namespace {
 
@@ -134,6 +138,55 @@ TEST_F(WeanStageRulesTest, DestinationListsHoldTheYoungMobsBySex) {
   const int count = static_cast<int>(lists.Male.size());
   EXPECT_EQ(WeanKindFromPosition(spSheep, false, count - 2, count), wmkNeuter);
   EXPECT_EQ(WeanKindFromPosition(spSheep, false, 2, count), wmkNone);
+}
+
+TEST_F(WeanStageRulesTest, CreatedMobTakesTheKindNameAndTheDamsBreeds) {
+  TMating& mating = AddMating(spSheep, EncodeDate(2021, 4, 1), 200);
+  TMob& dam = dynamic_cast<TMob&>(*mating.GetMob());
+  dam.GetMobClass().GetDamBreed().SetBreed(brCoopworth);
+  mating.GetMate().GetSireBreed().SetBreed(brPerendale);
+  TMobList& mobs = dynamic_cast<TMobList&>(*dam.GetMobList());
+  const int before = mobs.GetCount();
+
+  TMob* wethers = WeanCreateMob(mating, dam, wmkNeuter, false, false);
+  ASSERT_NE(wethers, nullptr);
+  EXPECT_EQ(mobs.GetCount(), before + 1);
+  EXPECT_EQ(wethers->GetNames().GetByCode(kStartCode), "Wether Lambs");
+  EXPECT_EQ(wethers->GetMobClass().GetSex().GetSex(), sxWether);
+  EXPECT_FLOAT_EQ(dynamic_cast<TSheep&>(*wethers).GetAdjustWool(), 1.5f);
+  EXPECT_FALSE(wethers->GetMixedAge());
+  EXPECT_EQ(wethers->GetDamBreed(), brCoopworth);
+  EXPECT_EQ(wethers->GetSireBreed(), brPerendale);
+  EXPECT_FLOAT_EQ(wethers->GetAdjustMatureWt(), dam.GetAdjustMatureWt());
+  EXPECT_EQ(wethers->GetStartAge(), WeanStartAge(mating.RunStart(), mating.GetBirthDate(), false));
+  EXPECT_FALSE(wethers->GetEvents().GetInitialEvent().GetAny());
+  EXPECT_EQ(mating.GetWean().GetMobMale(), wethers);
+  EXPECT_EQ(mating.GetWean().GetMobFemale(), nullptr);
+
+  // The name is taken: the next one is numbered, the bare name counting as the first.
+  TMob* more = WeanCreateMob(mating, dam, wmkNeuter, false, false);
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->GetNames().GetByCode(kStartCode), "Wether Lambs 2");
+  EXPECT_EQ(mating.GetWean().GetMobMale(), more);
+
+  TMob* ewes = WeanCreateMob(mating, dam, wmkFemale, true, false);
+  ASSERT_NE(ewes, nullptr);
+  EXPECT_EQ(ewes->GetNames().GetByCode(kStartCode), "Ewe Lambs");
+  EXPECT_EQ(ewes->GetMobClass().GetSex().GetSex(), sxEwe);
+  EXPECT_EQ(mating.GetWean().GetMobFemale(), ewes);
+
+  EXPECT_EQ(WeanCreateMob(mating, dam, wmkNone, true, false), nullptr);
+  EXPECT_EQ(mobs.GetCount(), before + 3);
+}
+
+TEST_F(WeanStageRulesTest, CreatedBeefMaleMobIsBullCalves) {
+  TMating& mating = AddMating(spBeef, EncodeDate(2021, 1, 1), 100);
+  TMob& dam = dynamic_cast<TMob&>(*mating.GetMob());
+  TMob* bulls = WeanCreateMob(mating, dam, wmkMale, false, false);
+  ASSERT_NE(bulls, nullptr);
+  EXPECT_EQ(bulls->GetNames().GetByCode(kStartCode), "Bull Calves");
+  EXPECT_EQ(bulls->GetMobClass().GetSex().GetSex(), sxBull);
+  EXPECT_EQ(bulls->GetSpecies(), spBeef);
 }
 
 }  // namespace
