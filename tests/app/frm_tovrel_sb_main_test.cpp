@@ -56,6 +56,9 @@
 #include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_utilisation.h"
 #include "frames/properties/frame_utilisations.h"
+#include "frames/properties/frame_overseer_block_fields.h"
+#include "frames/properties/frame_overseer_plan_fields.h"
+#include "frames/properties/frame_paddocks2.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
@@ -887,6 +890,17 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   auto* patterns = dynamic_cast<TFrameUtilisations*>(window.Frame());
   ASSERT_NE(patterns, nullptr);
   EXPECT_NE(dynamic_cast<TFrameUtilisation*>(patterns->GetSubFrame()), nullptr);
+  // A pastoral block's paddocks and Overseer values, and the Overseer values of the farm's plan.
+  Select(plan.GetPastoralBlocks().GetBlock(0));
+  window.MenuPanelSelect("Paddocks");
+  EXPECT_NE(dynamic_cast<TFramePaddocks2*>(window.Frame()), nullptr);
+  window.MenuPanelSelect("Overseer");
+  EXPECT_NE(dynamic_cast<TFrameOverseerBlockFields*>(window.Frame()), nullptr);
+  Select(&farm);
+  window.MenuPanelSelect("Overseer");
+  auto* overseer = dynamic_cast<TFrameOverseerPlanFields*>(window.Frame());
+  ASSERT_NE(overseer, nullptr);
+  EXPECT_EQ(overseer->GetPlan(), &plan);
 }
 
 TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASearch) {

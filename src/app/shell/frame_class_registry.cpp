@@ -15,6 +15,8 @@
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_forestry_properties.h"
 #include "frames/properties/frame_nitrogen_properties.h"
+#include "frames/properties/frame_overseer_block_fields.h"
+#include "frames/properties/frame_overseer_plan_fields.h"
 #include "frames/properties/frame_paddocks2.h"
 #include "frames/properties/frame_pastoral_properties.h"
 #include "frames/properties/frame_undeveloped_properties.h"
@@ -81,6 +83,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFramePaddocks2::FramePaddocks2Class());
   ARegistry.Register(TFrameAllocation::FrameAllocationClass());
   ARegistry.Register(TFrameCrop1::FrameCrop1Class());
+  ARegistry.Register(TFrameOverseerBlockFields::FrameOverseerBlockFieldsClass());
+  ARegistry.Register(TFrameOverseerPlanFields::FrameOverseerPlanFieldsClass());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameDemand::FrameDemandClass());
