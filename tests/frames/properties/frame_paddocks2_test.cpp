@@ -353,6 +353,17 @@ TEST_F(FramePaddocks2Test, ThePaddockSheetEditsItsPaddock) {
   EXPECT_NE(PixelAt(image, first.x() + 19, first.y() + 1), highlight) << "the other row is not";
 }
 
+// The list's width is kept under "Paddocks" when the splitter is moved, and the next page starts with it.
+TEST_F(FramePaddocks2Test, TheListWidthIsKeptUnderPaddocks) {
+  Page.SetSelObject(&S.Farm);
+  EXPECT_EQ(Page.pnlList->width(), 150) << "the settings store's width for a panel it holds none for";
+  Page.pnlList->SetWidth(320);
+  Page.Splitter1Moved();
+  TFramePaddocks2 next;
+  next.SetSelObject(&S.Farm);
+  EXPECT_EQ(next.pnlList->width(), 320);
+}
+
 // Locked: no structural command, and the sheet takes no input.
 TEST_F(FramePaddocks2Test, ALockedPageChangesNothing) {
   TLandScene::AddPaddock(S.Flats().GetPaddocks(), "Top", 10);
