@@ -22,6 +22,7 @@
 #include "controls/fields/string_panel.h"
 #include "common/series/missing_single.h"
 #include "frames/pages/crop_sheet_rules.h"
+#include "frames/pages/land_sheet_layout.h"
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
 #include "model/core/calendar.h"
@@ -40,42 +41,14 @@
 
 namespace {
 
-constexpr int kSheetWidth = 373;  // pixels, at design size
-constexpr int kSheetHeight = 269;
-constexpr int kSheetTop = 9;
-constexpr int kFieldWidth = 163;
-constexpr int kLeft = 6;
-constexpr int kRight = 193;
-constexpr int kRowHeight = 25;
-constexpr uint8_t kBevelPercent = 30;
-
-template <class TField>
-TField* NewField(QWidget* AParent, const std::string& ACaption, int AX, int ARow, int AFieldWidth = 80) {
-  auto* field = new TField(AParent);
-  field->SetCaption(ACaption);
-  field->SetFieldWidth(AFieldWidth);
-  field->setGeometry(AX, 6 + ARow * kRowHeight, kFieldWidth, 21);
-  return field;
-}
-
-TNumPanel* NewNum(QWidget* AParent, const std::string& ACaption, int AX, int ARow, int ADecimals) {
-  TNumPanel* field = NewField<TNumPanel>(AParent, ACaption, AX, ARow);
-  field->SetDecimals(ADecimals);
-  return field;
-}
-
-void ShowRedWhenZero(TNumPanel& AField, float AValue) {
-  TFont font = AField.GetFieldFont();
-  font.Color = AValue == 0 ? clRed : clWindowText;
-  AField.SetFieldFont(font);
-}
+constexpr int kSheetHeight = 269;  // pixels, at design size
 
 }  // namespace
 
 TFrameCropProperties::TFrameCropProperties(QWidget* AOwner) : TFrameProperties(AOwner) {
   FEditable = true;
   Title().SetPageName("Crop Properties");
-  PanelBack->resize(kSheetWidth, kSheetHeight);
+  PanelBack->resize(land_sheet::kSheetWidth, kSheetHeight);
 
   pnlEventHeader = new TBevelPanel(PanelFront);
   pnlEventHeader->SetAlign(alTop);
@@ -87,12 +60,12 @@ TFrameCropProperties::TFrameCropProperties(QWidget* AOwner) : TFrameProperties(A
   lblEventHeader = new QLabel(pnlEventHeader);
   lblEventHeader->setFont(bold);
   lblEventHeader->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblEventHeader->setGeometry(4, 2, kSheetWidth - 8, 13);
+  lblEventHeader->setGeometry(4, 2, land_sheet::kSheetWidth - 8, 13);
   lblEventBlock = new QLabel(pnlEventHeader);
   lblEventBlock->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblEventBlock->setGeometry(4, 15, kSheetWidth - 8, 13);
+  lblEventBlock->setGeometry(4, 15, land_sheet::kSheetWidth - 8, 13);
   cbxActual = new QCheckBox("Actual", pnlEventHeader);
-  cbxActual->setGeometry(kSheetWidth - 60, 6, 56, 17);
+  cbxActual->setGeometry(land_sheet::kSheetWidth - 60, 6, 56, 17);
   cbxActual->hide();
   connect(cbxActual, &QCheckBox::clicked, this, [this] { GuardEvent([this] { cbxActualClick(); }); });
 
@@ -101,51 +74,51 @@ TFrameCropProperties::TFrameCropProperties(QWidget* AOwner) : TFrameProperties(A
   pnlComment->SetHeight(38);
   pnlComment->SetBevelOuter(bvNone);
   lblComment = new QLabel("Comment:", pnlComment);
-  lblComment->setGeometry(kLeft, 2, 54, 14);
+  lblComment->setGeometry(land_sheet::kLeft, 2, 54, 14);
   edtComment = new QTextEdit(pnlComment);
   edtComment->setAcceptRichText(false);
   edtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  edtComment->setGeometry(60, 2, kSheetWidth - 66, 34);
+  edtComment->setGeometry(60, 2, land_sheet::kSheetWidth - 66, 34);
   edtComment->installEventFilter(this);
   connect(edtComment, &QTextEdit::textChanged, this, [this] { edtCommentChange(); });
 
   Panel1 = new TCustomPanel(PanelFront);
   Panel1->SetAlign(alClient);
   Panel1->SetBevelOuter(bvNone);
-  cbxFeedType = NewField<TListPanel>(Panel1, "Feed Type", kLeft, 0, 100);
-  edtArea = NewNum(Panel1, "Area", kLeft, 1, 1);
+  cbxFeedType = land_sheet::NewField<TListPanel>(Panel1, "Feed Type", land_sheet::kLeft, 0, 100);
+  edtArea = land_sheet::NewNum(Panel1, "Area", land_sheet::kLeft, 1, 1);
   edtArea->SetSuffix("ha");
   edtArea->SetEllipsis(true);
-  edtName = NewField<TStringPanel>(Panel1, "Name", kLeft, 2, 100);
-  edtDate1 = NewField<TDatePanel>(Panel1, "Date In", kLeft, 3);
-  edtDate2 = NewField<TDatePanel>(Panel1, "Date Out", kLeft, 4);
+  edtName = land_sheet::NewField<TStringPanel>(Panel1, "Name", land_sheet::kLeft, 2, 100);
+  edtDate1 = land_sheet::NewField<TDatePanel>(Panel1, "Date In", land_sheet::kLeft, 3);
+  edtDate2 = land_sheet::NewField<TDatePanel>(Panel1, "Date Out", land_sheet::kLeft, 4);
   for (TDatePanel* date : {edtDate1, edtDate2}) date->SetFormat("dd mmm yy");
-  edtDays = NewNum(Panel1, "Days", kLeft, 5, 0);
-  edtFollowedBy = NewField<TListPanel>(Panel1, "Followed by", kLeft, 6, 90);
+  edtDays = land_sheet::NewNum(Panel1, "Days", land_sheet::kLeft, 5, 0);
+  edtFollowedBy = land_sheet::NewField<TListPanel>(Panel1, "Followed by", land_sheet::kLeft, 6, 90);
   edtFollowedBy->SetItems({"New Pasture", "Another Crop"});
 
-  edtYield = NewNum(Panel1, "Yield", kRight, 0, 1);
-  edtTotalYield = NewNum(Panel1, "Total Yield", kRight, 1, 1);
-  edtTotalUtilised = NewNum(Panel1, "Total Utilised", kRight, 2, 1);
+  edtYield = land_sheet::NewNum(Panel1, "Yield", land_sheet::kRight, 0, 1);
+  edtTotalYield = land_sheet::NewNum(Panel1, "Total Yield", land_sheet::kRight, 1, 1);
+  edtTotalUtilised = land_sheet::NewNum(Panel1, "Total Utilised", land_sheet::kRight, 2, 1);
   // Room for the feed's unit beside the number.
   for (TNumPanel* total : {edtYield, edtTotalYield, edtTotalUtilised}) total->SetFieldWidth(100);
   edtTotalUtilised->SetReadOnly(true);
-  edtDryMatter = NewNum(Panel1, "Dry Matter", kRight, 3, 0);
+  edtDryMatter = land_sheet::NewNum(Panel1, "Dry Matter", land_sheet::kRight, 3, 0);
   edtDryMatter->SetReadOnly(true);
   edtDryMatter->SetSuffix("%");
   lblModel = new QLabel("Model", Panel1);
-  lblModel->setGeometry(kRight + 70, 6 + 4 * kRowHeight, 44, 14);
+  lblModel->setGeometry(land_sheet::kRight + 70, 6 + 4 * land_sheet::kRowHeight, 44, 14);
   lblOverride = new QLabel(Panel1);
-  lblOverride->setGeometry(kRight + 118, 6 + 4 * kRowHeight, 44, 14);
+  lblOverride->setGeometry(land_sheet::kRight + 118, 6 + 4 * land_sheet::kRowHeight, 44, 14);
   const auto costRow = [this](const std::string& ACaption, int ARow, bool AWithActual, TNumPanel*& AModel,
                               TNumPanel*& AActual) {
-    AModel = NewNum(Panel1, ACaption, kRight, ARow, 0);
-    AModel->setGeometry(kRight, 2 + ARow * kRowHeight, 118, 21);
+    AModel = land_sheet::NewNum(Panel1, ACaption, land_sheet::kRight, ARow, 0);
+    AModel->setGeometry(land_sheet::kRight, 2 + ARow * land_sheet::kRowHeight, 118, 21);
     AModel->SetFieldWidth(48);
     AModel->SetReadOnly(true);
     if (!AWithActual) return;
     AActual = new TNumPanel(Panel1);
-    AActual->setGeometry(kRight + 118, 2 + ARow * kRowHeight, 48, 21);
+    AActual->setGeometry(land_sheet::kRight + 118, 2 + ARow * land_sheet::kRowHeight, 48, 21);
     AActual->SetFieldWidth(48);
     AActual->SetDecimals(0);
     AActual->SetAllowMissing(true);
@@ -236,7 +209,7 @@ void TFrameCropProperties::Refresh() {
   edtTotalCost->SetCaption("Total Cost " + sign);
 
   pnlHeader->hide();
-  PanelBack->move(PanelBack->x(), kSheetTop);
+  PanelBack->move(PanelBack->x(), land_sheet::kSheetTop);
   pnlEventHeader->SetCaption("");
   lblEventHeader->setText(QString::fromStdString(FCrop ? FCrop->GetDisplayName() : ""));
   lblEventBlock->setText(QString::fromStdString(FBlock ? FBlock->GetDisplayName() : ""));
@@ -245,8 +218,8 @@ void TFrameCropProperties::Refresh() {
     cbxActual->setChecked(FCrop && FCrop->GetActual());
   }
   pnlEventHeader->SetColor(kHeaderColour);
-  pnlEventHeader->SetBevelShadowColor(DarkenColor(kHeaderColour, kBevelPercent));
-  pnlEventHeader->SetBevelHighlightColor(LightenColor(kHeaderColour, kBevelPercent));
+  pnlEventHeader->SetBevelShadowColor(DarkenColor(kHeaderColour, land_sheet::kBevelPercent));
+  pnlEventHeader->SetBevelHighlightColor(LightenColor(kHeaderColour, land_sheet::kBevelPercent));
 
   FPaddockSelect->SetBlock(FBlock);
   FPaddockSelect->SetSelPaddocks(FCrop ? static_cast<TPaddockPointerList*>(FCrop->GetPaddocks()) : nullptr);
@@ -298,10 +271,10 @@ void TFrameCropProperties::ReadFields() {
   edtArea->SetValue(area);
   edtArea->SetReadOnly(locked || FPaddockMode || FCrop->GetPaddocks()->GetCount() > 0);
   edtArea->SetEllipsis(FBlock && FBlock->GetPaddocks().GetCount() > 0);
-  ShowRedWhenZero(*edtArea, area);
+  land_sheet::ShowRedWhenZero(*edtArea, area);
   const float yield = FCrop->GetRawYieldPerHa();
   edtYield->SetValue(yield);
-  ShowRedWhenZero(*edtYield, yield);
+  land_sheet::ShowRedWhenZero(*edtYield, yield);
 
   edtDate1->SetDate(FCrop->GetDate1());
   edtDate2->SetDate(FCrop->GetDate2());
@@ -467,5 +440,5 @@ void TFrameCropProperties::TidyUp() {
 
 void TFrameCropProperties::FrameResize() {
   TFrameProperties::FrameResize();
-  PanelBack->move(PanelBack->x(), kSheetTop);
+  PanelBack->move(PanelBack->x(), land_sheet::kSheetTop);
 }

@@ -24,6 +24,7 @@
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
 #include "frames/pages/frame_crop_properties.h"
+#include "frames/pages/land_sheet_layout.h"
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
 #include "frames/title/frame_title.h"
@@ -39,38 +40,8 @@
 
 namespace {
 
-constexpr int kNitrogenSheetWidth = 373;  // pixels, at design size
-constexpr int kNitrogenToolBarHeight = 24;
+constexpr int kNitrogenToolBarHeight = 24;  // pixels, at design size
 constexpr int kNitrogenSheetHeight = 263 - kNitrogenToolBarHeight;
-constexpr int kNitrogenSheetTop = 9;
-constexpr int kNitrogenFieldWidth = 163;
-constexpr int kNitrogenLeft = 6;
-constexpr int kNitrogenRight = 193;
-constexpr int kNitrogenRowHeight = 25;
-constexpr uint8_t kNitrogenBevelPercent = 30;
-
-template <class TField>
-TField* NewNitrogenField(QWidget* AParent, const std::string& ACaption, int AX, int ARow, int AFieldWidth = 80) {
-  auto* field = new TField(AParent);
-  field->SetCaption(ACaption);
-  field->SetFieldWidth(AFieldWidth);
-  field->setGeometry(AX, 6 + ARow * kNitrogenRowHeight, kNitrogenFieldWidth, 21);
-  return field;
-}
-
-TNumPanel* NewNitrogenNum(QWidget* AParent, const std::string& ACaption, int AX, int ARow, int ADecimals,
-                          const std::string& ASuffix) {
-  TNumPanel* field = NewNitrogenField<TNumPanel>(AParent, ACaption, AX, ARow);
-  field->SetDecimals(ADecimals);
-  field->SetSuffix(ASuffix);
-  return field;
-}
-
-void NitrogenRedWhenZero(TNumPanel& AField, float AValue) {
-  TFont font = AField.GetFieldFont();
-  font.Color = AValue == 0 ? clRed : clWindowText;
-  AField.SetFieldFont(font);
-}
 
 }  // namespace
 
@@ -78,7 +49,7 @@ TFrameNitrogenProperties::TFrameNitrogenProperties(QWidget* AOwner) : TFrameProp
   FEditable = true;
   Title().SetPageName("Nitrogen Properties");
   Title().UID = 327;
-  PanelBack->setGeometry(PanelBack->x(), 50, kNitrogenSheetWidth, kNitrogenSheetHeight);
+  PanelBack->setGeometry(PanelBack->x(), 50, land_sheet::kSheetWidth, kNitrogenSheetHeight);
 
   pnlEventHeader = new TBevelPanel(PanelFront);
   pnlEventHeader->SetAlign(alTop);
@@ -90,12 +61,12 @@ TFrameNitrogenProperties::TFrameNitrogenProperties(QWidget* AOwner) : TFrameProp
   lblEventHeader = new QLabel(pnlEventHeader);
   lblEventHeader->setFont(bold);
   lblEventHeader->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblEventHeader->setGeometry(4, 2, kNitrogenSheetWidth - 8, 13);
+  lblEventHeader->setGeometry(4, 2, land_sheet::kSheetWidth - 8, 13);
   lblEventBlock = new QLabel(pnlEventHeader);
   lblEventBlock->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblEventBlock->setGeometry(4, 15, kNitrogenSheetWidth - 8, 13);
+  lblEventBlock->setGeometry(4, 15, land_sheet::kSheetWidth - 8, 13);
   cbxActual = new QCheckBox("Actual", pnlEventHeader);
-  cbxActual->setGeometry(kNitrogenSheetWidth - 60, 6, 56, 17);
+  cbxActual->setGeometry(land_sheet::kSheetWidth - 60, 6, 56, 17);
   cbxActual->hide();
 
   pnlComment = new TCustomPanel(PanelFront);
@@ -103,42 +74,42 @@ TFrameNitrogenProperties::TFrameNitrogenProperties(QWidget* AOwner) : TFrameProp
   pnlComment->SetHeight(38);
   pnlComment->SetBevelOuter(bvNone);
   lblComment = new QLabel("Comment:", pnlComment);
-  lblComment->setGeometry(kNitrogenLeft, 2, 54, 14);
+  lblComment->setGeometry(land_sheet::kLeft, 2, 54, 14);
   edtComment = new QTextEdit(pnlComment);
   edtComment->setAcceptRichText(false);
   edtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  edtComment->setGeometry(60, 2, kNitrogenSheetWidth - 66, 34);
+  edtComment->setGeometry(60, 2, land_sheet::kSheetWidth - 66, 34);
   edtComment->installEventFilter(this);
   connect(edtComment, &QTextEdit::textChanged, this, [this] { edtCommentChange(); });
 
   Panel1 = new TCustomPanel(PanelFront);
   Panel1->SetAlign(alClient);
   Panel1->SetBevelOuter(bvNone);
-  edtName = NewNitrogenField<TStringPanel>(Panel1, "Name", kNitrogenLeft, 0, 100);
-  edtDate = NewNitrogenField<TDatePanel>(Panel1, "Date", kNitrogenLeft, 1);
+  edtName = land_sheet::NewField<TStringPanel>(Panel1, "Name", land_sheet::kLeft, 0, 100);
+  edtDate = land_sheet::NewField<TDatePanel>(Panel1, "Date", land_sheet::kLeft, 1);
   edtDate->SetFormat("dd mmm yy");
-  edtRate = NewNitrogenNum(Panel1, "Rate", kNitrogenLeft, 2, 1, "kgN/ha");
-  edtResponse = NewNitrogenNum(Panel1, "Response", kNitrogenLeft, 3, 0, "kgDM/kgN");
-  edtDuration = NewNitrogenNum(Panel1, "Duration", kNitrogenLeft, 4, 0, "days");
-  cbxFertType = NewNitrogenField<TListPanel>(Panel1, "Fertiliser ", kNitrogenLeft, 5);
+  edtRate = land_sheet::NewNum(Panel1, "Rate", land_sheet::kLeft, 2, 1, "kgN/ha");
+  edtResponse = land_sheet::NewNum(Panel1, "Response", land_sheet::kLeft, 3, 0, "kgDM/kgN");
+  edtDuration = land_sheet::NewNum(Panel1, "Duration", land_sheet::kLeft, 4, 0, "days");
+  cbxFertType = land_sheet::NewField<TListPanel>(Panel1, "Fertiliser ", land_sheet::kLeft, 5);
 
-  edtArea = NewNitrogenNum(Panel1, "Area", kNitrogenRight, 0, 1, "ha");
-  edtBlockArea = NewNitrogenNum(Panel1, "Block Area", kNitrogenRight, 1, 1, "ha");
+  edtArea = land_sheet::NewNum(Panel1, "Area", land_sheet::kRight, 0, 1, "ha");
+  edtBlockArea = land_sheet::NewNum(Panel1, "Block Area", land_sheet::kRight, 1, 1, "ha");
   edtBlockArea->SetReadOnly(true);
-  edtAmount = NewNitrogenNum(Panel1, "Total Amount", kNitrogenRight, 2, 0, "kgN");
+  edtAmount = land_sheet::NewNum(Panel1, "Total Amount", land_sheet::kRight, 2, 0, "kgN");
   cbxCostApplies = new QCheckBox("Cost Applies", Panel1);
-  cbxCostApplies->setGeometry(kNitrogenRight + 70, 6 + 3 * kNitrogenRowHeight, 90, 21);
+  cbxCostApplies->setGeometry(land_sheet::kRight + 70, 6 + 3 * land_sheet::kRowHeight, 90, 21);
   cbxCostApplies->setEnabled(false);
   lblModel = new QLabel("Model", Panel1);
-  lblModel->setGeometry(kNitrogenRight + 70, 6 + 4 * kNitrogenRowHeight, 44, 14);
+  lblModel->setGeometry(land_sheet::kRight + 70, 6 + 4 * land_sheet::kRowHeight, 44, 14);
   lblActual = new QLabel("Actual", Panel1);
-  lblActual->setGeometry(kNitrogenRight + 118, 6 + 4 * kNitrogenRowHeight, 44, 14);
-  edtModelCost = NewNitrogenNum(Panel1, "Total Cost $", kNitrogenRight, 5, 0, "");
-  edtModelCost->setGeometry(kNitrogenRight, 2 + 5 * kNitrogenRowHeight, 118, 21);
+  lblActual->setGeometry(land_sheet::kRight + 118, 6 + 4 * land_sheet::kRowHeight, 44, 14);
+  edtModelCost = land_sheet::NewNum(Panel1, "Total Cost $", land_sheet::kRight, 5, 0, "");
+  edtModelCost->setGeometry(land_sheet::kRight, 2 + 5 * land_sheet::kRowHeight, 118, 21);
   edtModelCost->SetFieldWidth(48);
   edtModelCost->SetReadOnly(true);
   edtActualCost = new TNumPanel(Panel1);
-  edtActualCost->setGeometry(kNitrogenRight + 118, 2 + 5 * kNitrogenRowHeight, 48, 21);
+  edtActualCost->setGeometry(land_sheet::kRight + 118, 2 + 5 * land_sheet::kRowHeight, 48, 21);
   edtActualCost->SetFieldWidth(48);
   edtActualCost->SetDecimals(0);
   edtActualCost->SetAllowMissing(true);
@@ -202,15 +173,15 @@ void TFrameNitrogenProperties::Refresh() {
   edtModelCost->SetCaption("Total Cost " + (FContext ? FContext->GetDollarSign() : std::string("$")));
 
   pnlHeader->hide();
-  PanelBack->move(PanelBack->x(), kNitrogenSheetTop);
+  PanelBack->move(PanelBack->x(), land_sheet::kSheetTop);
   pnlEventHeader->SetCaption("");
   lblEventHeader->setText(QString::fromStdString(FNitrogen ? FNitrogen->GetDisplayName() : ""));
   lblEventBlock->setText(QString::fromStdString(FBlock ? FBlock->GetDisplayName() : ""));
   cbxActual->hide();
   const TColour header = TFrameCropProperties::kHeaderColour;
   pnlEventHeader->SetColor(header);
-  pnlEventHeader->SetBevelShadowColor(DarkenColor(header, kNitrogenBevelPercent));
-  pnlEventHeader->SetBevelHighlightColor(LightenColor(header, kNitrogenBevelPercent));
+  pnlEventHeader->SetBevelShadowColor(DarkenColor(header, land_sheet::kBevelPercent));
+  pnlEventHeader->SetBevelHighlightColor(LightenColor(header, land_sheet::kBevelPercent));
 
   FPaddockSelect1->SetBlock(FBlock);
   FPaddockSelect1->SetSelPaddocks(FNitrogen ? &FNitrogen->GetPaddockList() : nullptr);
@@ -264,14 +235,14 @@ void TFrameNitrogenProperties::ReadFields() {
 
   const float rate = FNitrogen->GetRate();
   edtRate->SetValue(rate);
-  NitrogenRedWhenZero(*edtRate, rate);
+  land_sheet::ShowRedWhenZero(*edtRate, rate);
   edtResponse->SetValue(FNitrogen->GetResponse());
   edtDuration->SetAsInteger(FNitrogen->GetDays());
   FillFertTypes();
 
   const float area = FNitrogen->GetArea();
   edtArea->SetValue(area);
-  NitrogenRedWhenZero(*edtArea, area);
+  land_sheet::ShowRedWhenZero(*edtArea, area);
   edtArea->SetReadOnly(locked || FNitrogen->GetPaddockList().GetCount() > 0);
   edtArea->SetEllipsis(FBlock && FBlock->GetPaddocks().GetCount() > 0);
   edtBlockArea->SetValue(FBlock ? FBlock->GetArea() : 0);
@@ -392,5 +363,5 @@ void TFrameNitrogenProperties::TidyUp() {
 
 void TFrameNitrogenProperties::FrameResize() {
   TFrameProperties::FrameResize();
-  PanelBack->move(PanelBack->x(), kNitrogenSheetTop);
+  PanelBack->move(PanelBack->x(), land_sheet::kSheetTop);
 }
