@@ -11,6 +11,7 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
+#include "frames/printing/print_preview.h"
 #include "frames/printing/print_windows.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
@@ -26,6 +27,7 @@
 #include "reports/stock/feed_report_plan.h"
 #include "reports/stock/repro/repro_plan.h"
 #include "support/enterprise_plan.h"
+#include "support/fake_dialog_runner.h"
 #include "support/fake_printer.h"
 #include "support/open_farms.h"
 #include "support/qt/pdf_page_count.h"
@@ -231,11 +233,18 @@ TEST_F(ProductionPagesTest, TheProductionPagesAreReachedRenderedAndPrinted) {
                  "production_run_" + enterprise->GetName() + (group == 0 ? "_plot" : "_table"));
     }
   }
+  // Printed as a user prints it: the page's Print button shows the preview, whose Print button prints.
   const std::string pdf = (std::filesystem::path(TestScratchFolder()) / "production_run.pdf").string();
   {
     TQtPrinter printer(pdf);
     SetPrinter(&printer);
-    frame->Print();
+    frame->btnPrintClick();
+    TfrmPrintPreview& preview = GetPrintPreview();
+    EXPECT_TRUE(preview.isVisible());
+    TFakeDialogRunner runner;
+    runner.Answer("TPrintDialog", TModalResult::mrOK);
+    SetPrintDialogToShow(false);
+    preview.btnPrintNowClick();
     SetPrinter(&FPrinter);
   }
   EXPECT_GE(PdfPageCount(pdf), 1);
