@@ -253,7 +253,7 @@ TEST_F(MobPageTest, SpeciesFields) {
   EXPECT_FLOAT_EQ(Ewes().GetAdjustMatureWt(), 0.95f);
 }
 
-// Run from July 2020, display January to December 2021 (Must show 2 through the page's fields).
+// Run from July 2020, display January to December 2021, read through the page's fields.
 TEST_F(MobPageTest, AgesAgainstTheDisplayRange) {
   Cal().GetRun().SetStart1Code(202007);
   Cal().GetRun().SetCount(24);
