@@ -84,16 +84,20 @@ changed_files() {
 # Whether target $1 reads any of the files listed in $2 (one a line, relative to the top folder).
 target_touched() {
   local name=$1 list=$2
-  local object="fuzz/CMakeFiles/${name}_fuzz.dir/${name}_fuzz.cpp.o"
-  local deps
-  deps=$(ninja -C build/fuzz -t deps "$object" 2>/dev/null | sed -n 's/^ \{4\}//p' | sed "s|^$PWD/||")
+  # The target's object: its own file, or the batch that holds it when the build compiles in batches.
+  local object deps=""
+  for object in "fuzz/CMakeFiles/${name}_fuzz.dir/${name}_fuzz.cpp.o" \
+    "fuzz/CMakeFiles/${name}_fuzz.dir/Unity/unity_0_cxx.cxx.o"; do
+    deps=$(ninja -C build/fuzz -t deps "$object" 2>/dev/null | sed -n 's/^ \{4\}//p' | sed "s|^$PWD/||")
+    [[ -n "$deps" ]] && break
+  done
   {
     echo "fuzz/${name}_fuzz.cpp"
     echo "$deps"
     # The code behind each of our headers.
     echo "$deps" | sed -n 's/^\(src\/.*\)\.h$/\1.cpp/p'
     echo "$deps" | sed -n 's/^\(tests\/support\/.*\)\.h$/\1.cpp/p'
-  } | grep -qxF -f "$list" && return 0
+  } | grep -xF -f "$list" >/dev/null && return 0  # not -q: under pipefail a reader that stops early fails the pipe
   grep -qE "^fuzz/(corpus|regressions)/${name}/" "$list"
 }
 
