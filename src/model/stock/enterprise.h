@@ -134,7 +134,7 @@ public:
   // The tallies of the offspring sold or died of every mating of every mob, brought up to date once after a change.
   void UpdateMatingTallies();
 
-  void TouchAll();
+  void TouchAll() override;
   void TouchAllExceptMobs();
   void TouchAllocations();
   void TouchFinancial() override;
