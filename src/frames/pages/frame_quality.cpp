@@ -13,6 +13,7 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/base/diagnostic_feature.h"
+#include "frames/base/month_plot.h"
 #include "model/core/aggregate_plan.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
@@ -246,19 +247,9 @@ void TFrameQuality::DrawPlot(TReportCellDraw& ACell) {
   TPlotFrame& chart = Plot();
   chart.SetColorBackground(kQualityWhite);
   ACell.Draw();
-  chart.SetCanvas(canvas);
-  chart.SetPixelScale(static_cast<float>(canvas->GetPixelsPerInch()) / 96.0f);
-  chart.SetPaintRect(ACell.AsRect());
-  chart.SetSourceRect(ACell.AsRect());
-  chart.SetSolidGrids(!ACell.Preview());
+  PlaceInCell(chart, ACell, !ACell.Preview());
   TPlotAxis& bottom = chart.AxisBottom();
-  if (FCal) {
-    bottom.SetStartMonth(FCal->GetDisplay().GetStartMonth());
-    bottom.SetStartYear(FCal->GetDisplay().GetStart1Year());
-    bottom.SetTrueMonths(true);
-    bottom.SetMinValue(0);
-    bottom.SetMaxValue(static_cast<float>(FCal->GetDisplay().GetDays()));
-  }
+  if (FCal) ShowDisplayMonths(bottom, FCal->GetDisplay());
   TModelPeriodSet* shown = FModelPeriods ? &FModelPeriods->GetDisplay() : nullptr;
   if (shown) chart.AxisLeft().SetMaxValue(shown->MaxCover1());
   chart.Paint();

@@ -1,5 +1,6 @@
 #include "frames/properties/frm_monthly_popup1.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "common/month_code.h"

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "common/draw/system_colors.h"
+#include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/event_guard.h"
 #include "controls/fields/date_panel.h"

@@ -13,6 +13,7 @@
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
+#include "frames/base/month_plot.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -129,14 +130,7 @@ void TFrameLiveWeights1::SetAxes() {
   left.SetMaxValue(FMob ? FMob->GetMatureLwt() * kLiveWeightHeadroom : 100);
   left.SetAutoGrid(true);
   left.SetCaption1("kg");
-  if (!FCal) return;
-  const TMonthRange& display = FCal->GetDisplay();
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetTrueMonths(true);
-  bottom.SetStartMonth(display.GetStartMonth());
-  bottom.SetStartYear(display.GetStart1Year());
-  bottom.SetMinValue(0);
-  bottom.SetMaxValue(static_cast<float>(display.GetDays()));
+  if (FCal) ShowDisplayMonths(chart.AxisBottom(), FCal->GetDisplay());
 }
 
 // The plot cells, kept for the grid, which the plot panel covers.

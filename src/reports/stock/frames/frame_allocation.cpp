@@ -12,6 +12,7 @@
 #include "controls/grid/report_cell_id.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
+#include "frames/base/month_plot.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "platform/canvas/qt/qt_canvas.h"
@@ -27,14 +28,7 @@ constexpr int kAllocationPlotRows = 20;
 constexpr int kAllocationPlotCols = 7;
 constexpr int kAllocationLegendCol = 6;
 constexpr TColour kAllocationWhite = 0xFFFFFF;
-constexpr TColour kAllocationGrid = 0x808080;
 constexpr const char* kAllocationFilterKey = "AllocFilter";
-
-TFont AllocationAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 TPanelButton* AllocationToolButton(TPanelFrame& AParent, int ALeft, const char* ACaption) {
   auto* button = new TPanelButton(&AParent);
@@ -125,21 +119,7 @@ TFrameAllocation::TFrameAllocation(QWidget* AOwner) : TFramePlotReport(AOwner) {
   for (TQuorReportBand* band : {&table.ColHeader(), &table.Data(), &table.Total()}) band->SetColCount(1);
   table.Data().SetRowCount(0);
 
-  TPlotFrame& chart = Plot();
-  chart.SetColorPlot(kAllocationWhite);
-  chart.SetColorGrid(kAllocationGrid);
-  chart.AxisTop().SetCaption1Font(AllocationAxisFont());
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetTrueMonths(true);
-  bottom.SetCaption1Font(AllocationAxisFont());
-  bottom.SetLabelFont(AllocationAxisFont());
-  bottom.SetShowGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetCaption1Font(AllocationAxisFont());
-  left.SetLabelFont(AllocationAxisFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  chart.SetAspectRatio(1.618f);
+  Plot().AxisBottom().SetTrueMonths(true);
   Loaded();
 }
 
@@ -179,12 +159,7 @@ void TFrameAllocation::Refresh() {
   itmPercent->setChecked(FType == atPercent);
   btnView->SetCaption(FType == atPercent ? "Percent" : "Intake");
   table.Data().ResetSpanInfo();
-  if (const TCalendar* cal = FCells.Cal()) {
-    TPlotAxis& bottom = Plot().AxisBottom();
-    bottom.SetStartMonth(cal->GetDisplay().GetStartMonth());
-    bottom.SetStartYear(cal->GetDisplay().GetStart1Year());
-    bottom.SetMaxValue(static_cast<float>(cal->GetDisplay().GetDays()));
-  }
+  if (const TCalendar* cal = FCells.Cal()) ShowDisplayMonths(Plot().AxisBottom(), cal->GetDisplay());
   QuorReport->Invalidate();
   QuorReport->update();
 }
@@ -239,19 +214,9 @@ void TFrameAllocation::DrawPlot(TReportCellDraw& ACell) {
   left.SetMinValue(0);
   left.SetMaxValue(FCells.PlotMax());
   left.SetCaption1(FCells.PlotCaption());
-  chart.SetCanvas(canvas);
-  chart.SetPixelScale(static_cast<float>(canvas->GetPixelsPerInch()) / 96.0f);
-  chart.SetPaintRect(ACell.AsRect());
-  chart.SetSourceRect(ACell.AsRect());
-  chart.SetSolidGrids(!ACell.Preview());
+  PlaceInCell(chart, ACell, !ACell.Preview());
   TPlotAxis& bottom = chart.AxisBottom();
-  if (const TCalendar* cal = FCells.Cal()) {
-    bottom.SetStartMonth(cal->GetDisplay().GetStartMonth());
-    bottom.SetStartYear(cal->GetDisplay().GetStart1Year());
-    bottom.SetTrueMonths(true);
-    bottom.SetMinValue(0);
-    bottom.SetMaxValue(static_cast<float>(cal->GetDisplay().GetDays()));
-  }
+  if (const TCalendar* cal = FCells.Cal()) ShowDisplayMonths(bottom, cal->GetDisplay());
   chart.Paint();
   chart.SetClippingRegion(*canvas);
   // Each member's DMCum holds every later member's, so the first member's band ends on top and each band drawn

@@ -7,6 +7,7 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/base/diagnostic_feature.h"
+#include "frames/base/month_plot.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/stock/mob.h"
@@ -26,7 +27,6 @@ constexpr int kDemandPlotCols = 7;
 constexpr int kDemandLegendCol = 6;
 constexpr int kDemandViews = 3;
 constexpr TColour kDemandWhite = 0xFFFFFF;
-constexpr TColour kDemandGrid = 0x808080;
 constexpr TColour kDemandPotential = 0xC0C0C0;
 
 // The legend rows 1 to 5 and the plot's cumulative layers, drawn in this order over one another so that from the axis
@@ -49,12 +49,6 @@ constexpr TDemandLayer kDemandLayers[] = {{efTotal, 0x4FB054},
                                           {efBodyPreg, 0x9797EC},
                                           {efBody, 0xF0CAA6},
                                           {efDispMain, 0x98BCF8}};
-
-TFont DemandAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 }  // namespace
 
@@ -115,23 +109,10 @@ TFrameDemand::TFrameDemand(QWidget* AOwner) : TFramePlotReport(AOwner) {
   }
   grid.SetSelGroup(DemandLastView >= 0 && DemandLastView < kDemandViews ? DemandLastView : 0);
 
-  TPlotFrame& chart = Plot();
-  chart.SetColorPlot(kDemandWhite);
-  chart.SetColorGrid(kDemandGrid);
-  chart.AxisTop().SetCaption1Font(DemandAxisFont());
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetTrueMonths(true);
-  bottom.SetCaption1Font(DemandAxisFont());
-  bottom.SetLabelFont(DemandAxisFont());
-  bottom.SetShowGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
+  Plot().AxisBottom().SetTrueMonths(true);
+  TPlotAxis& left = Plot().AxisLeft();
   left.SetMaxValue(DemandPlotMax(spSheep));
   left.SetCaption1("kg StdDM/hd/d");
-  left.SetCaption1Font(DemandAxisFont());
-  left.SetLabelFont(DemandAxisFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  chart.SetAspectRatio(1.618f);
   Loaded();
 }
 
@@ -171,11 +152,7 @@ void TFrameDemand::Refresh() {
     TQuorReportGroup& table = grid.GetGroups(g);
     for (TQuorReportBand* band : {&table.ColHeader(), &table.Data(), &table.Total()}) band->ResetSpanInfo();
   }
-  if (FCal) {
-    TPlotAxis& bottom = Plot().AxisBottom();
-    bottom.SetStartMonth(FCal->GetDisplay().GetStartMonth());
-    bottom.SetMaxValue(static_cast<float>(FCal->GetDisplay().GetDays()));
-  }
+  if (FCal) ShowDisplayMonths(Plot().AxisBottom(), FCal->GetDisplay());
   FMaxRow = FTable.MaxRow();
   for (int g = 1; g < kDemandViews; ++g) grid.GetGroups(g).Data().SetRowCount(FMaxRow + 1);
   grid.Invalidate();
@@ -234,11 +211,7 @@ void TFrameDemand::DrawPlot(TReportCellDraw& ACell) {
   chart.SetColorBackground(kDemandWhite);
   ACell.SetText("");
   ACell.Draw();
-  chart.SetCanvas(canvas);
-  chart.SetPixelScale(static_cast<float>(canvas->GetPixelsPerInch()) / 96.0f);
-  chart.SetPaintRect(ACell.AsRect());
-  chart.SetSourceRect(ACell.AsRect());
-  chart.SetSolidGrids(ACell.Preview());
+  PlaceInCell(chart, ACell, ACell.Preview());
   TPlotAxis& left = chart.AxisLeft();
   TPlotAxis& bottom = chart.AxisBottom();
   if (!FMob || !FCal) {
@@ -247,11 +220,7 @@ void TFrameDemand::DrawPlot(TReportCellDraw& ACell) {
   }
   const TMonthRange& display = FCal->GetDisplay();
   left.SetMaxValue(DemandPlotMax(FMob->GetSpecies()));
-  bottom.SetStartMonth(display.GetStartMonth());
-  bottom.SetStartYear(display.GetStart1Year());
-  bottom.SetTrueMonths(true);
-  bottom.SetMinValue(0);
-  bottom.SetMaxValue(static_cast<float>(display.GetDays()));
+  ShowDisplayMonths(bottom, display);
   chart.Paint();
 
   if (TMobPeriodList* periods = FMob->GetMobPeriods().GetByUnit(GetSelUnit())) {

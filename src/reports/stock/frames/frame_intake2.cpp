@@ -13,6 +13,7 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "controls/small/panel_frame.h"
+#include "frames/base/month_plot.h"
 #include "frames/title/frame_title.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
@@ -30,14 +31,7 @@ constexpr int kIntakePlotRows = 20;
 constexpr int kIntakePlotCols = 7;
 constexpr int kIntakeLegendCol = 6;
 constexpr TColour kIntakeWhite = 0xFFFFFF;
-constexpr TColour kIntakeGrid = 0x808080;
 constexpr const char* kIntakeFilterKey = "intakefilter";
-
-TFont IntakeAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 }  // namespace
 
@@ -127,23 +121,10 @@ TFrameIntake2::TFrameIntake2(QWidget* AOwner) : TFramePlotReport(AOwner) {
     FCells.TotalCell(ACell);
   };
 
-  TPlotFrame& chart = Plot();
-  chart.SetColorPlot(kPlotAreaColor);
-  chart.SetColorGrid(kIntakeGrid);
-  chart.AxisTop().SetCaption1Font(IntakeAxisFont());
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetTrueMonths(true);
-  bottom.SetCaption1Font(IntakeAxisFont());
-  bottom.SetLabelFont(IntakeAxisFont());
-  bottom.SetShowGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
+  Plot().AxisBottom().SetTrueMonths(true);
+  TPlotAxis& left = Plot().AxisLeft();
   left.SetMaxValue(3000);
   left.SetCaption1("kgDM/ha/d");
-  left.SetCaption1Font(IntakeAxisFont());
-  left.SetLabelFont(IntakeAxisFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  chart.SetAspectRatio(1.618f);
   Loaded();
 }
 
@@ -254,12 +235,7 @@ void TFrameIntake2::Refresh() {
   btnLocation->SetCaption(kLocation[filter.GetLocation()]);
   btnLact->SetCaption(kMilking[filter.GetMilking()]);
 
-  if (const TCalendar* cal = FCells.Cal()) {
-    TPlotAxis& bottom = Plot().AxisBottom();
-    bottom.SetStartMonth(cal->GetDisplay().GetStartMonth());
-    bottom.SetStartYear(cal->GetDisplay().GetStart1Year());
-    bottom.SetMaxValue(static_cast<float>(cal->GetDisplay().GetDays()));
-  }
+  if (const TCalendar* cal = FCells.Cal()) ShowDisplayMonths(Plot().AxisBottom(), cal->GetDisplay());
   TQuorReportGroup& table = grid.GetGroups(1);
   table.Data().SetRowCount(FCells.MaxRow() + 1);
   table.Total().SetRowCount(FCells.MaxTotRow() + 1);
@@ -316,18 +292,10 @@ void TFrameIntake2::DrawPlot(TReportCellDraw& ACell) {
   if (!FCells.StockPeriods() || !FCells.Cal()) return;
   left.SetMinValue(0);
   left.SetMaxValue(FCells.PlotMax());
-  chart.SetCanvas(canvas);
-  chart.SetPixelScale(static_cast<float>(canvas->GetPixelsPerInch()) / 96.0f);
-  chart.SetPaintRect(ACell.AsRect());
-  chart.SetSourceRect(ACell.AsRect());
-  chart.SetSolidGrids(!ACell.Preview());
+  PlaceInCell(chart, ACell, !ACell.Preview());
   const TMonthRange& display = FCells.Cal()->GetDisplay();
   TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetStartMonth(display.GetStartMonth());
-  bottom.SetStartYear(display.GetStart1Year());
-  bottom.SetTrueMonths(true);
-  bottom.SetMinValue(0);
-  bottom.SetMaxValue(static_cast<float>(display.GetDays()));
+  ShowDisplayMonths(bottom, display);
   chart.Paint();
   chart.SetClippingRegion(*canvas);
 

@@ -5,6 +5,7 @@
 #include "controls/grid/report_cell_draw.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
+#include "frames/base/month_plot.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -24,15 +25,7 @@ constexpr int kProfilePlotRows = 20;
 constexpr int kProfilePlotCols = 7;
 constexpr int kProfileLegendCol = 6;
 constexpr TColour kProfileWhite = 0xFFFFFF;
-constexpr TColour kProfileBackground = 0xE8E8E8;  // red, green and blue 232
-constexpr TColour kProfileGrid = 0x808080;
 constexpr float kProfileMatureHeadroom = 1.1f;  // the left axis reaches a tenth above the mature weight
-
-TFont ProfileAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 }  // namespace
 
@@ -86,24 +79,10 @@ TFrameMobProfile::TFrameMobProfile(QWidget* AOwner) : TFramePlotReport(AOwner) {
     FCells.TotalCell(ACell);
   };
 
-  TPlotFrame& chart = Plot();
-  chart.SetColorBackground(kProfileBackground);
-  chart.SetColorPlot(kProfileWhite);
-  chart.SetColorGrid(kProfileGrid);
-  chart.AxisTop().SetCaption1Font(ProfileAxisFont());
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetTrueMonths(true);
-  bottom.SetCaption1Font(ProfileAxisFont());
-  bottom.SetLabelFont(ProfileAxisFont());
-  bottom.SetShowGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
+  Plot().AxisBottom().SetTrueMonths(true);
+  TPlotAxis& left = Plot().AxisLeft();
   left.SetMaxValue(3000);
   left.SetCaption1("kg");
-  left.SetCaption1Font(ProfileAxisFont());
-  left.SetLabelFont(ProfileAxisFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  chart.SetAspectRatio(1.618f);
   Loaded();
 }
 
@@ -132,12 +111,7 @@ void TFrameMobProfile::Refresh() {
     band->SetColCount(FCells.MaxCol() + 1);
     band->ResetSpanInfo();
   }
-  if (FCal) {
-    TPlotAxis& bottom = Plot().AxisBottom();
-    bottom.SetStartMonth(FCal->GetDisplay().GetStartMonth());
-    bottom.SetStartYear(FCal->GetDisplay().GetStart1Year());
-    bottom.SetMaxValue(static_cast<float>(FCal->GetDisplay().GetDays()));
-  }
+  if (FCal) ShowDisplayMonths(Plot().AxisBottom(), FCal->GetDisplay());
   table.Data().SetRowCount(FCells.MonthCount());
   QuorReport->Invalidate();
   QuorReport->update();
@@ -187,11 +161,7 @@ void TFrameMobProfile::DrawPlot(TReportCellDraw& ACell) {
   TPlotFrame& chart = Plot();
   chart.SetColorBackground(kProfileWhite);
   ACell.Draw();
-  chart.SetCanvas(canvas);
-  chart.SetPixelScale(static_cast<float>(canvas->GetPixelsPerInch()) / 96.0f);
-  chart.SetPaintRect(ACell.AsRect());
-  chart.SetSourceRect(ACell.AsRect());
-  chart.SetSolidGrids(ACell.Preview());
+  PlaceInCell(chart, ACell, ACell.Preview());
   if (!FMob || !FCal) {
     chart.Paint();
     return;
@@ -201,11 +171,7 @@ void TFrameMobProfile::DrawPlot(TReportCellDraw& ACell) {
   TPlotAxis& bottom = chart.AxisBottom();
   bottom.SetShowGrid(true);
   bottom.SetShowLabels(true);
-  bottom.SetStartMonth(display.GetStartMonth());
-  bottom.SetStartYear(display.GetStart1Year());
-  bottom.SetTrueMonths(true);
-  bottom.SetMinValue(0);
-  bottom.SetMaxValue(static_cast<float>(display.GetDays()));
+  ShowDisplayMonths(bottom, display);
   chart.Paint();
 
   if (TMobPeriodList* periods = FMob->GetMobPeriods().GetByUnit(GetSelUnit())) {

@@ -20,6 +20,7 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/base/diagnostic_feature.h"
+#include "frames/base/month_plot.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
@@ -51,12 +52,6 @@ constexpr TColour kProductionGridGrey = 0x808080;
 constexpr TColour kProductionPlot2Back = 0xE8E8E8;
 constexpr TColour kProductionGainColour = 0x7B7EEE;
 constexpr TColour kProductionLossColour = 0x98BCF8;
-
-TFont ProductionAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 // A check item of a tool-bar menu, its choice in the action's data.
 QAction* AddCheckItem(QMenu& AMenu, const char* ACaption, int AValue) {
@@ -235,22 +230,10 @@ TFrameProduction2::TFrameProduction2(QWidget* AOwner)
 
   TPlotFrame& chart = Plot();
   chart.SetColorBackground(Palette().Background().Face());
-  chart.SetColorPlot(kPlotAreaColor);
-  chart.SetColorGrid(kProductionGridGrey);
-  chart.AxisTop().SetCaption1Font(ProductionAxisFont());
   TPlotAxis& left = chart.AxisLeft();
   left.SetMaxValue(3000);
   left.SetCaption1("g/d");
-  left.SetCaption1Font(ProductionAxisFont());
-  left.SetLabelFont(ProductionAxisFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetTrueMonths(true);
-  bottom.SetCaption1Font(ProductionAxisFont());
-  bottom.SetLabelFont(ProductionAxisFont());
-  bottom.SetShowGrid(true);
-  chart.SetAspectRatio(1.618f);
+  chart.AxisBottom().SetTrueMonths(true);
 
   TPlotFrame& chart2 = *FPlot2;
   chart2.SetColorBackground(kProductionPlot2Back);
@@ -307,12 +290,7 @@ void TFrameProduction2::Refresh() {
 
   if (FReport.FCal) {
     const TMonthRange& display = FReport.FCal->GetDisplay();
-    for (TPlotFrame* chart : {&Plot(), FPlot2.get()}) {
-      TPlotAxis& bottom = chart->AxisBottom();
-      bottom.SetStartMonth(display.GetStartMonth());
-      bottom.SetStartYear(display.GetStart1Year());
-      bottom.SetMaxValue(static_cast<float>(display.GetDays()));
-    }
+    for (TPlotFrame* chart : {&Plot(), FPlot2.get()}) ShowDisplayMonths(chart->AxisBottom(), display);
   }
   TQuorReportGroup& table = grid.GetGroups(1);
   table.Data().SetRowCount(FReport.FMaxRow + 1);
@@ -483,13 +461,7 @@ void TFrameProduction2::PreparePlot(TPlotFrame& APlot, TReportCellDraw& ACell, c
   APlot.SetCanvas(&canvas);
   APlot.SetPixelScale(static_cast<float>(canvas.GetPixelsPerInch()) / 96.0f);
   APlot.SetSolidGrids(!ACell.Preview());
-  const TMonthRange& display = FReport.FCal->GetDisplay();
-  TPlotAxis& bottom = APlot.AxisBottom();
-  bottom.SetStartMonth(display.GetStartMonth());
-  bottom.SetStartYear(display.GetStart1Year());
-  bottom.SetTrueMonths(true);
-  bottom.SetMinValue(0);
-  bottom.SetMaxValue(static_cast<float>(display.GetDays()));
+  ShowDisplayMonths(APlot.AxisBottom(), FReport.FCal->GetDisplay());
   APlot.Paint();
   APlot.SetClippingRegion(canvas);
 }
