@@ -24,6 +24,7 @@
 #include "frames/properties/frame_utilisations.h"
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
+#include "frames/properties/planning/frame_nitrogen2.h"
 #include "reports/stock/frames/frame_allocation.h"
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
@@ -83,6 +84,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFramePaddocks2::FramePaddocks2Class());
   ARegistry.Register(TFrameAllocation::FrameAllocationClass());
   ARegistry.Register(TFrameCrop1::FrameCrop1Class());
+  ARegistry.Register(TFrameNitrogen2::FrameNitrogen2Class());
   ARegistry.Register(TFrameOverseerBlockFields::FrameOverseerBlockFieldsClass());
   ARegistry.Register(TFrameOverseerPlanFields::FrameOverseerPlanFieldsClass());
   ARegistry.Register(TFrameCustom::FrameCustomClass());

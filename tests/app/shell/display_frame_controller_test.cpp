@@ -19,6 +19,7 @@
 #include "controls/palette/tovrel_palette.h"
 #include "export/console/page_renderer.h"
 #include "frames/base/frame_display.h"
+#include "frames/base/view_frame.h"
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_windows.h"
 #include "frames/pages/frame_mob_properties.h"
@@ -234,6 +235,19 @@ TEST(DisplayFrameController, PropertiesGiveThePropertyPages) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(1, c.Object->GetCode()));
     EXPECT_EQ(controller.FrameByName(c.Object, -1, "Properties"), c.Want);
+  }
+}
+
+// The planning view finds its sub-frames in the program's registry by class name and makes them with its panel as
+// their owner.
+TEST(DisplayFrameController, ThePlanningSubFramesAreFoundByClassName) {
+  for (const char* name : {"TFrameLiveWeights1", "TFrameCrop1", "TFrameNitrogen2"}) {
+    SCOPED_TRACE(name);
+    const TViewFrameClass* frameClass = GetFrameClasses().Find(name);
+    ASSERT_NE(frameClass, nullptr);
+    const std::unique_ptr<TViewFrame> frame(frameClass->Create(nullptr));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(&frame->GetFrameClass(), frameClass);
   }
 }
 
