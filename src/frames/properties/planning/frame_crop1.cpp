@@ -155,15 +155,19 @@ void TFrameCrop1::SetSelObject(TUndoObject* AObject) {
   if (FCrop) SetCropScale(*FCrop);
 }
 
+void TFrameCrop1::BindEditor() {
+  if (!FCal) return;
+  const TMonthRange& display = FCal->GetDisplay();
+  const TMonthRange& run = FCal->GetRun();
+  TPlotFrame& chart = PlotPanel1->Plot();
+  FEditor.SetPlot(chart.AxisBottom(), chart.AxisLeft(),
+                  {display.GetStartDate(), display.GetEndDate(), run.GetStartDate(), run.GetEndDate()});
+}
+
 TRect TFrameCrop1::CropRect() {
   if (!FCrop || !FCal) return {};
-  TPlotFrame& chart = PlotPanel1->Plot();
-  const TPlotAxis& bottom = chart.AxisBottom();
-  const TPlotAxis& left = chart.AxisLeft();
-  return CropRectangle(
-      *FCrop, FCal->GetDisplay().GetStartDate(), bottom.GetMaxValue(),
-      [&bottom](float AValue) { return bottom.Position(AValue); },
-      [&left](float AValue) { return left.Position(AValue); });
+  BindEditor();
+  return FEditor.Rect(*FCrop);
 }
 
 float TFrameCrop1::TotalBought() const {
@@ -223,34 +227,26 @@ void TFrameCrop1::PlotPanel1MouseDown(int AX, int AY) {
   FCrop->SaveSnapshot();
   if (TUndoLog* log = FindUndoLog()) log->Add("", "Plot", FCrop->GetName());
   FSuspended = std::make_unique<TSuspendGuard>(FCrop);
-  TPlotFrame& chart = PlotPanel1->Plot();
-  FStart.MapPosTemp = FCrop->MapPosTemp;
-  FStart.Date1 = FCrop->GetDate1();
-  FStart.Day = chart.AxisBottom().Value(AX);
-  FStart.Area = chart.AxisLeft().Value(AY);
-  FDragging = FDragOption;
-  FStartRect = CropRect();
-  FRubberRect = FStartRect;
+  BindEditor();
+  FEditor.BeginDrag(*FCrop, FDragOption, AX, AY);
+  FRubberRect = FEditor.GetStartRect();
 }
 
 void TFrameCrop1::PlotPanel1MouseMove(TShiftState AShift, int AX, int AY) {
-  if (FDragging != cdNone && !(AShift & (ssLeft | ssShift | ssCtrl | ssAlt))) PlotPanel1MouseUp();
-  if (FDragging == cdNone) {
+  if (FEditor.GetDragging() != cdNone && !(AShift & (ssLeft | ssShift | ssCtrl | ssAlt))) PlotPanel1MouseUp();
+  if (FEditor.GetDragging() == cdNone) {
     FCropOption = false;
     FDragOption = cdNone;
     if (FCrop && FCrop->GetArea() > 0) {
-      FDragOption = CropHoverZone(CropRect(), AX, AY);
+      BindEditor();
+      FDragOption = FEditor.Zone(*FCrop, AX, AY);
       FCropOption = FDragOption != cdNone;
     }
     PlotPanel1->setCursor(CropCursorShape(CropHoverCursor(FDragOption)));
     return;
   }
   if (!(AShift & ssLeft) || !FCal) return;
-  TPlotFrame& chart = PlotPanel1->Plot();
-  const TMonthRange& display = FCal->GetDisplay();
-  const TMonthRange& run = FCal->GetRun();
-  const TCropDragBounds bounds{display.GetStartDate(), display.GetEndDate(), run.GetStartDate(), run.GetEndDate()};
-  CropDragStep(*FCrop, FDragging, FStart, bounds, chart.AxisBottom().Value(AX), chart.AxisLeft().Value(AY));
+  FEditor.DragStep(AX, AY);
   DrawRubberBand();
 }
 
@@ -267,7 +263,7 @@ void TFrameCrop1::DrawRubberBand() {
   const auto same = [](const TRect& A, const TRect& B) {
     return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
   };
-  if (!same(FRubberRect, FStartRect)) outline(FRubberRect);
+  if (!same(FRubberRect, FEditor.GetStartRect())) outline(FRubberRect);
   FRubberRect = CropRect();
   outline(FRubberRect);
   canvas.SetPenMode(TPenMode::pmCopy);
@@ -287,8 +283,8 @@ void TFrameCrop1::DrawRubberBand() {
 }
 
 void TFrameCrop1::PlotPanel1MouseUp() {
-  const bool ended = FDragging != cdNone;
-  FDragging = cdNone;
+  const bool ended = FEditor.GetDragging() != cdNone;
+  FEditor.EndDrag();
   if (ended) {
     PlotPanel1->Invalidate();
     PlotPanel1->update();

@@ -30,7 +30,7 @@ public:
   void SetSelObject(TUndoObject* AObject) override;
 
   TCrop* GetCrop() const { return FCrop; }
-  TCropDragging GetDragging() const { return FDragging; }
+  TCropDragging GetDragging() const { return FEditor.GetDragging(); }
   TCropDragging GetDragOption() const { return FDragOption; }
   // The crop's rectangle on the plot panel, in the panel's pixels.
   TRect CropRect();
@@ -46,15 +46,15 @@ private:
   void PlotPanel1MouseMove(TShiftState AShift, int AX, int AY);
   void PlotPanel1MouseUp();
   void DrawRubberBand();
+  // Points the drag rules at the plot's axes and the calendar's ranges.
+  void BindEditor();
   float TotalBought() const;
 
   TCrop* FCrop = nullptr;     // the selection
   TCalendar* FCal = nullptr;  // the crop's calendar
   TCropDragging FDragOption = cdNone;  // the zone under the mouse
   bool FCropOption = false;            // a crop is under the mouse
-  TCropDragging FDragging = cdNone;    // the drag in progress
-  TCropDragStart FStart;
-  TRect FStartRect;
+  TAreaTimeEditor FEditor{PlanningCropSettings()};  // the drag in progress and its rules
   TRect FRubberRect;
   TPoint FLabelCentre;
   TRect FLabelRect;

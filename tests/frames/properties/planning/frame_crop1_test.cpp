@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <cmath>
 #include <string>
 
 #include "common/app/undo_log.h"
@@ -105,16 +106,29 @@ TEST_F(FrameCrop1Test, EachEdgeIsPickedUpOverItsPixelAndTheTwoBefore) {
                 {99, 80, cdNone, TCropCursor::ccDefault}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-    EXPECT_EQ(CropHoverZone(r, c.x, c.y), c.want);
+    EXPECT_EQ(AreaTimeHoverZone(r, c.x, c.y, true), c.want);
     EXPECT_EQ(CropHoverCursor(c.want), c.cursor);
   }
 }
 
-// Display and run July 2025 - June 2026; scale 10 ha, the crop 5 ha, 2.5 ha down.
+// Display and run July 2025 - June 2026; scale 10 ha, the crop 5 ha, 2.5 ha down. The plot gives a day 4 pixels and
+// a hundredth of a hectare one, so the cases read in days and hectares; the mouse goes to the middle of a day and is
+// pressed a quarter into one, as whole days are cut from the axis values.
 TEST_F(FrameCrop1Test, DragsKeepTheEdgesApartAndWithinTheirRanges) {
   const double s = EncodeDate(2025, 7, 1);
   const double e = EncodeDate(2026, 6, 30);
-  const TCropDragBounds bounds{s, e, s, e};
+  TPlotAxis bottom;
+  bottom.SetAxisOrientation(aoBottom);
+  bottom.SetMaxValue(365);
+  bottom.SetMaxPosition(4 * 365);
+  TPlotAxis left;
+  left.SetAxisOrientation(aoLeft);
+  left.SetMaxValue(10);
+  left.SetMaxPosition(1000);
+  const auto x = [](float ADay) { return static_cast<int>(4 * ADay) + 2; };
+  const auto y = [](float AArea) { return static_cast<int>(std::lround((10 - AArea) * 100)); };
+  TAreaTimeEditor editor(PlanningCropSettings());
+  editor.SetPlot(bottom, left, {s, e, s, e});
   const double sep1 = EncodeDate(2025, 9, 1);
   const double dec1 = EncodeDate(2025, 12, 1);
   const struct {
@@ -145,8 +159,9 @@ TEST_F(FrameCrop1Test, DragsKeepTheEdgesApartAndWithinTheirRanges) {
     Crop.SetArea(5);
     Crop.SetMaxArea(10);
     Crop.MapPosTemp = 2.5f;
-    const TCropDragStart start{2.5f, sep1, 62, 7.5f};
-    CropDragStep(Crop, c.kind, start, bounds, c.day, c.area);
+    editor.BeginDrag(Crop, c.kind, x(62) - 1, y(7.5f));
+    editor.DragStep(x(c.day), y(c.area));
+    editor.EndDrag();
     EXPECT_DOUBLE_EQ(Crop.GetDate1(), c.date1);
     EXPECT_DOUBLE_EQ(Crop.GetDate2(), c.date2);
     EXPECT_NEAR(Crop.GetArea(), c.cropArea, 1e-4);
