@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 #include <tuple>
+#include <utility>
 
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
@@ -146,6 +147,8 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
     : QMainWindow(AParent), FClasses(AClasses), FFarms(GetFarmData()) {
   setObjectName("TfrmTovrelSBMain");
   setWindowTitle("Tovrel Quenlar");
+  // Frames that host others by class name (the planning view's sub-frames) find them in this window's classes.
+  FPreviousLookup = SetFrameClassLookup([this](const std::string& AName) { return FClasses.Find(AName); });
   BuildMakeUp();
 
   FParams = std::make_unique<TConsoleParams>(false);
@@ -209,6 +212,7 @@ TfrmTovrelSBMain::~TfrmTovrelSBMain() {
     panels->SetParentPanel(nullptr);
     panels->SetParentSplitter(nullptr);
   }
+  SetFrameClassLookup(std::move(FPreviousLookup));
 }
 
 void TfrmTovrelSBMain::BuildMakeUp() {

@@ -13,6 +13,7 @@
 #include "app/shell/command_states.h"
 #include "app/shell/reopen_entries.h"
 #include "export/console/console_params.h"
+#include "frames/base/frame_class_lookup.h"
 
 class QAction;
 class QCheckBox;
@@ -286,6 +287,8 @@ private:
   void AfterOpen(bool AReselect);
 
   const TFrameClassRegistry& FClasses;
+  // The look-up of the frames that host frames by class name, as it was before this window installed its own.
+  TFrameClassLookup FPreviousLookup;
   std::unique_ptr<TConsoleParams> FParams;
   std::unique_ptr<TDisplayFrameController> FController;
   std::unique_ptr<TParvolinFiler> FFiler;

@@ -370,3 +370,31 @@ TEST_F(CorvithCells, PrintedPageHeader) {
 }
 
 }  // namespace
+
+// Entries past the 24th display month are never stored, so those cells take none and open nothing.
+TEST_F(CorvithCells, MonthsPastTheTwentyFourthAreReadOnly) {
+  FFarm.GetCalendar().GetDisplay().SetCount(26);
+  LoadAll();
+  FCells.Refresh();
+  FCells.SetCurrentMonth(202309);
+  const int area = IndexOf(Row("Nitrogen", rtNArea));
+  const struct {
+    const char* name;
+    int month;
+    TCellState state;
+    TColour text;
+  } kCases[] = {
+      {"24th month", 202506, csEditable, clBlack},
+      {"25th month", 202507, csSelectable, kGrey},
+      {"26th month", 202508, csSelectable, kGrey},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto cell = Cell(area, ColumnOf(c.month));
+    EXPECT_EQ(cell->State(), c.state);
+    EXPECT_EQ(cell->TextColor(), c.text);
+    EXPECT_FALSE(cell->Ellipsis());
+  }
+  // Printed, the late months keep their black text.
+  EXPECT_EQ(Cell(area, ColumnOf(202507), false)->TextColor(), clBlack);
+}

@@ -6,6 +6,7 @@
 #include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/grid/report_cell.h"
+#include "frames/properties/corvith/model/corvith_view_rules.h"
 #include "frames/properties/corvith/model/grid_data.h"
 #include "model/core/calendar.h"
 #include "model/core/corvith_info.h"
@@ -185,6 +186,12 @@ void TCorvithCells::GetDataCell(TReportCell& ACell) const {
   ACell.SetBlankZero(r->BlankZero);
   const int month = MonthOfColumn(col);
   if (month != 0) GetMonthCell(ACell, *r, month);
+  // The view stores no entry past the writable months, so those cells take none: typed input would be lost.
+  if (month != 0 && !IsWritableMonthColumn(col)) {
+    if (ACell.State() == csEditable && ACell.Preview()) ACell.SetTextColor(kGreyText);
+    if (ACell.State() == csEditable) ACell.SetState(csSelectable);
+    ACell.SetEllipsis(false);
+  }
   // The table's shadow edge stays whatever the row's own sides say.
   if (row == FMaxRow) ACell.Frame().Bottom().Shadow();
   if (col == MaxCol()) ACell.Frame().Right().Shadow();
