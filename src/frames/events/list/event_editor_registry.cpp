@@ -18,6 +18,7 @@
 #include "frames/events/editors/frame_transfer_out.h"
 #include "frames/events/editors/frame_unit_move2.h"
 #include "frames/events/editors/frame_velvet.h"
+#include "frames/events/editors/frame_wean_in.h"
 #include "frames/events/editors/frame_weight.h"
 #include "frames/events/mating/frame_birth3.h"
 #include "frames/events/mating/frame_birth4.h"
@@ -72,6 +73,7 @@ void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
   ARegistry.Register(etShedMove, TFrameShedMove::FrameShedMoveClass());
   ARegistry.Register(etTransferOut, TFrameTransferOut::FrameTransferOutClass());
   ARegistry.Register(etTransferIn, TFrameTransferIn::FrameTransferInClass());
+  ARegistry.Register(etWeanIn, TFrameWeanIn::FrameWeanInClass());
   ARegistry.Register(etUnitMove2, TFrameUnitMove2::FrameUnitMove2Class());
   ARegistry.Register(etMate, TFrameMateEvent::FrameMateEventClass());
   ARegistry.Register(etScan, TFrameScanEvent::FrameScanEventClass());
