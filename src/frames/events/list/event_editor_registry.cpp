@@ -26,6 +26,7 @@
 #include "frames/events/mating/frame_mate_event.h"
 #include "frames/events/mating/frame_scan_event.h"
 #include "frames/events/mating/frame_tail.h"
+#include "frames/events/mating/frame_wean_out_event.h"
 
 void TEventEditorRegistry::Register(int AType, const TViewFrameClass& AClass) {
   if (AType < 0 || AType >= kMobEventTypeCount || NeverEdited(AType))
@@ -82,4 +83,5 @@ void RegisterEventEditors(TEventEditorRegistry& ARegistry) {
   ARegistry.Register(etBirth3, TFrameBirth3::FrameBirth3Class());
   ARegistry.Register(etBirth4, TFrameBirth4::FrameBirth4Class());
   ARegistry.Register(etTail3, TFrameTail::FrameTailClass());
+  ARegistry.Register(etWeanOut, TFrameWeanOutEvent::FrameWeanOutEventClass());
 }

@@ -13,6 +13,7 @@
 #include "model/events/mate_birth.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mate_scan.h"
+#include "model/events/mate_wean.h"
 #include "model/events/mating.h"
 #include "model/events/mating_count.h"
 #include "model/events/mating_numbers.h"
@@ -226,6 +227,84 @@ TBirthStageView BirthStageView(TMating& AMating, const TMatingStageFlags& AFlags
 
   if (AFlags.SimpleMode)
     for (TStageColumns* columns : {&view.TailLoss, &view.TailPct, &view.TailNum}) ApplySimpleMode(*columns);
+  return view;
+}
+
+TWeanStageView WeanStageView(TMating& AMating, const TMatingStageFlags& AFlags, bool ADgnReports) {
+  TWeanStageView view;
+  const TSpecies species = AMating.GetSpecies();
+  view.Base = MatingStageBase(species, AFlags);
+  TMateWean& wean = AMating.GetWean();
+
+  const double birthDate = AMating.GetBirthDate();
+  view.WeanDate = AMating.GetWeanDate();
+  view.WeanDateMin = birthDate;
+  view.WeanDateMax = IncMonth(birthDate, 12);
+  // Inside an event editor the weaning date stays editable: only a lock or the host holds it.
+  view.WeanDateReadOnly = AFlags.Locked || AFlags.ReadOnly;
+
+  const bool rates = !AFlags.DateOnly;
+  const bool numbers = !AFlags.DateOnly && !AFlags.Grayed;
+  const bool fixed = AFlags.Locked || AFlags.ReadOnly;
+  view.Base.MateNumVisible = numbers;
+  view.LossLabelsVisible = rates;
+  view.BarsVisible = rates && !AFlags.SimpleMode;
+  view.DestinationsVisible = numbers;
+  view.DestinationsReadOnly = fixed;
+
+  view.WeanDays.Value = static_cast<float>(AMating.GetLactDays1());
+  view.WeanDays.Caption = "Age";
+  view.WeanDays.Visible = rates;
+  view.WeanDays.ReadOnly = fixed || AFlags.IsEvent;
+  view.MateNum.Value = static_cast<float>(AMating.GetNumbers().GetWean().GetMatedCount());
+  view.MateNum.Caption = view.Base.MateNumCaption;
+  view.MateNum.Visible = numbers;
+  view.MateNum.ReadOnly = true;
+
+  const bool noUser = wean.GetUserAmount() < 0;
+  const int32_t actualNum = wean.GetWeanNumActual();
+  const bool noActual = actualNum < 0;
+  const TWeanUserField userField = wean.GetUserField();
+  view.WeanLoss = StageColumns(wean.GetWeanLossModel(), wean.GetWeanLossUser(), noUser, wean.GetWeanLossActual(), 1,
+                               noActual && userField == ufWeanLoss);
+  view.WeanPct = StageColumns(wean.GetWeanPctModel(), wean.GetWeanPctUser(), noUser, wean.GetWeanPctActual(), 0,
+                              noActual && userField == ufWeanPct);
+  view.WeanNum = StageColumns(static_cast<float>(wean.GetWeanNumModel()), static_cast<float>(wean.GetWeanNumUser()),
+                              noUser, static_cast<float>(actualNum), 0, noActual && userField == ufWeanNum);
+  if (ADgnReports) SetDiagnostic(view.WeanPct);
+  view.WeanPct[scModel].Caption = "Weaning %";
+  view.WeanNum[scModel].Caption = AMating.OffspringLabel();
+  // An actual of none weaned is shown, but only a number above it stands out.
+  view.WeanNum[scActual].Bold = actualNum > 0;
+
+  // The weights: an override or actual of 0 or below is none.
+  const float userWt = wean.GetWtMeanUser(), actualWt = wean.GetWtMeanActual();
+  const int wtDecimals = species == spSheep ? 1 : 0;
+  view.WeanWt = StageColumns(wean.GetWtMeanModel(), userWt, userWt <= 0, actualWt <= 0 ? -1 : actualWt, wtDecimals,
+                             actualWt <= 0);
+  view.WeanWt[scActual].Bold = actualWt > 0;
+  view.WeanWt[scModel].Caption = AMating.OffspringLabel1() + " Weight";
+
+  SetVisible(view.WeanLoss, rates);
+  SetVisible(view.WeanPct, rates);
+  SetVisible(view.WeanNum, rates);
+  SetVisible(view.WeanWt, numbers);
+  for (TStageColumns* columns : {&view.WeanLoss, &view.WeanPct, &view.WeanNum, &view.WeanWt}) {
+    (*columns)[scOverride].ReadOnly = fixed;
+    (*columns)[scActual].ReadOnly = true;
+  }
+  view.WeanNum[scActual].ReadOnly = fixed;
+  view.WeanWt[scActual].ReadOnly = fixed;
+
+  if (AFlags.SimpleMode) {
+    for (TStageColumns* columns : {&view.WeanLoss, &view.WeanPct, &view.WeanNum, &view.WeanWt})
+      ApplySimpleMode(*columns);
+    view.WeanNum[scModel].Value = static_cast<float>(wean.GetWeanNumPredicted());
+    view.WeanWt[scModel].Value = wean.GetWtMeanPredicted();
+  }
+  view.FemaleCaption = AMating.FemalePrefix() + " " + AMating.OffspringLabel() + " into";
+  view.MaleCaption = AMating.MalePrefix() + " " + AMating.OffspringLabel() + " into";
+  view.WinteredText = std::to_string(wean.GetWinteredCount());
   return view;
 }
 

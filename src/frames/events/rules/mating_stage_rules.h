@@ -107,6 +107,27 @@ struct TBirthStageView {
 };
 TBirthStageView BirthStageView(TMating& AMating, const TMatingStageFlags& AFlags, bool ADgnReports);
 
+// The weaning stage. The weights are kg, shown with 1 decimal for sheep and none for the other species.
+struct TWeanStageView {
+  TMatingStageBase Base;
+  double WeanDate = 0, WeanDateMin = 0, WeanDateMax = 0;
+  bool WeanDateReadOnly = false;
+  TStageField WeanDays;     // days from birth to weaning
+  TStageField MateNum;      // dams at weaning
+  TStageColumns WeanLoss;   // percent of the tailed young
+  TStageColumns WeanPct;    // percent of the dams at weaning
+  TStageColumns WeanNum;    // head
+  TStageColumns WeanWt;     // kg, mean of the female and male weights
+  bool LossLabelsVisible = false;  // "Losses to" and "Weaning"
+  bool BarsVisible = false;        // beside the override column
+  bool DestinationsVisible = false;
+  bool DestinationsReadOnly = false;
+  std::string FemaleCaption;  // "Ewe Lambs into"
+  std::string MaleCaption;    // "Ram Lambs into"
+  std::string WinteredText;
+};
+TWeanStageView WeanStageView(TMating& AMating, const TMatingStageFlags& AFlags, bool ADgnReports);
+
 // One row of the mated-dams table: its label (a second line for a two-row label), the count, whether it can be
 // typed in (else the read-only colour), bold, and red while a user's count is in force.
 struct TMatedDamsRow {

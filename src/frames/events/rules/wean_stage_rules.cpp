@@ -125,7 +125,7 @@ TWeanDestinationLists WeanDestinationLists(const TMobList& AMobs, const TMob& AD
     if (!mob) continue;
     if (!mob->GetCanBeWeaned(AWeanDate, true) && !(anyYoungMob && !mob->GetMixedAge())) continue;
     const TSexObject& sex = mob->GetMobClass().GetSex();
-    const std::string name = mob->GetNames().GetByCode(AMonthCode);
+    const std::string name = mob->GetMostRecentName(AMonthCode);
     if (sex.IsFemale() || sex.IsMixed()) lists.Female.push_back({name, mob});
     if (!sex.IsFemale()) lists.Male.push_back({name, mob});
   }

@@ -7,6 +7,7 @@
 
 #include "frames/events/rules/wean_stage_rules.h"
 #include "mating_fixture.h"
+#include "model/events/event_list.h"
 #include "model/events/mate_wean.h"
 #include "model/events/purchase.h"
 #include "model/stock/breed_object.h"

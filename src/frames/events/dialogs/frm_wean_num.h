@@ -1,0 +1,48 @@
+#pragma once
+
+#include "controls/small/modal_form.h"
+#include "model/events/mating_link.h"
+
+class QGroupBox;
+class QPushButton;
+class TMating;
+class TNumPanel;
+
+// The weaned young of a mating split by sex: the female and male numbers with their total. Typing both makes their
+// sum the weaning's actual number and the female one its share; blanking either gives the actual up and splits the
+// young evenly again. Each entry is in the weaning at once; the dialog only closes ("Close"), keeping what was typed.
+// Nothing can be typed while the plan is locked.
+class TfrmWeanNum : public TModalForm {
+public:
+  explicit TfrmWeanNum(QWidget* AParent = nullptr);
+
+  TMating* GetMating() const { return FMating.Get(); }
+  void SetMating(TMating* AMating) { FMating = AMating; }
+
+  // Shows the dialog for AMating modally, its top-left corner at the screen point (AX, AY) or moved to keep it on
+  // the primary screen.
+  static TModalResult ShowFor(TMating& AMating, int AX, int AY);
+
+  // Notes the moment and the actual number, takes the snapshot of the weaning, sets the captions and fills.
+  void FormShow();
+  // Undoes the weaning back to the moment of showing when the dialog was cancelled.
+  void FormClose();
+  void Fill();
+  void edtFemaleValidate();
+  void edtMaleValidate();
+  void btnOKClick();
+  void btnCancelClick();
+
+  QGroupBox* GroupBox1;
+  TNumPanel* edtFemale;
+  TNumPanel* edtMale;
+  TNumPanel* edtTotal;
+  QPushButton* btnOK;
+  QPushButton* btnCancel;
+
+private:
+  TMatingLink FMating;
+  double FDate = 0;               // the moment the dialog showed
+  int32_t FInitialOverride = -1;  // the actual weaned number then
+  bool FOK = true;
+};
