@@ -2,6 +2,7 @@
 
 #include "frames/base/view_frame_class.h"
 #include "frames/events/list/frame_all_events_display.h"
+#include "frames/events/mating/frame_mating.h"
 #include "frames/pages/frame_cap_value1.h"
 #include "frames/pages/frame_dressing_out.h"
 #include "frames/pages/frame_mob_properties.h"
@@ -63,6 +64,7 @@ const TFrameClassRegistry& GetFrameClasses() {
 void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   // Each view page adds its class here as it is built.
   ARegistry.Register(TFrameAllEventsDisplay::FrameAllEventsDisplayClass());
+  ARegistry.Register(TFrameMating::FrameMatingClass());
   ARegistry.Register(TFrameQA::FrameQAClass());
   ARegistry.Register(TFrameQuality::FrameQualityClass());
   ARegistry.Register(TFrameCapValue1::FrameCapValue1Class());

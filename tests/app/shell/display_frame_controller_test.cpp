@@ -21,6 +21,7 @@
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame.h"
 #include "frames/base/view_frame_class.h"
+#include "frames/events/mating/frame_mating.h"
 #include "frames/printing/print_windows.h"
 #include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/feeds/frame_feed.h"
@@ -209,6 +210,17 @@ TEST(DisplayFrameController, OnlyRegisteredClassesAnswer) {
   for (const std::string& name : TDisplayFrameController::TableClassNames())
     if (!GetFrameClasses().Find(name)) missing += " " + name;
   std::cout << "Frame classes not registered yet:" << missing << '\n';
+}
+
+// The program's own registry: the "Mating" row of a long-term farm's mixed-age mob gives the mating page.
+TEST(DisplayFrameController, TheMatingRowOfAMixedAgeMobGivesTheMatingPage) {
+  TFarmSetEnv env;
+  TTestFarm longTerm;
+  longTerm.LongTerm = true;
+  TTestSheepMob mixedAged(&longTerm);
+  mixedAged.SetMixedAge(true);
+  const TDisplayFrameController controller;
+  EXPECT_EQ(controller.FrameByName(&mixedAged, -1, "Mating"), &TFrameMating::FrameMatingClass());
 }
 
 // The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group, a feed, a
