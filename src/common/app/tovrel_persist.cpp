@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "common/app/cloud_address.h"
+#include "common/app/feedback_service.h"
+#include "common/app/helpdesk.h"
 #include "common/app/product_info.h"
 #include "common/app/remote_support.h"
 #include "common/number_format.h"
@@ -135,6 +137,12 @@ std::string TTovrelPersist::TextDefault(const std::string& AKey) const {
   if (AKey == "aggtesturl" || AKey == "aggprodurl") return AgrigateDataURL();
   if (AKey == "datadir") return FDataDir;
   if (AKey == "remotesupporturl") return kRemoteSupportURL;
+  if (AKey == "helpbrlusdurl") return kHelpBRLUSDURL;
+  if (AKey == "helpnzdusdurl") return kHelpNZDUSDURL;
+  if (AKey == "helptaxvalurl") return kHelpTAXVALURL;
+  if (AKey == "helpdesktelephone") return kHelpdeskTelephone;
+  for (const TFeedbackKey& key : kFeedbackKeys)
+    if (AKey == key.Setting) return key.Default;
   return {};
 }
 
