@@ -22,7 +22,13 @@
 
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
+#include "app/dialogs/frm_about2.h"
+#include "app/dialogs/frm_nps.h"
+#include "app/dialogs/frm_splash2.h"
+#include "app/dialogs/frm_updates2.h"
 #include "app/files/parvolin_filer.h"
+#include "app/help/frame_help.h"
+#include "app/online/cloud_update.h"
 #include "app/indicators/calendar_box.h"
 #include "app/crash_report.h"
 #include "app/indicators/status_box.h"
@@ -45,6 +51,7 @@
 #include "common/app/feature_set.h"
 #include "common/app/persist_list.h"
 #include "common/app/product_info.h"
+#include "common/app/version_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/draw/system_colors.h"
@@ -114,6 +121,8 @@ namespace {
 // The program's pseudo-random generator starts from the same value in every run, so that its draws repeat.
 constexpr uint32_t kMainRandomSeed = 0x5EED7A11;
 constexpr int kStartTimerDelay = 100;  // ms
+// The cloud model's activity code of the help panel opened.
+constexpr int32_t kHelpActivityCode = 115;
 constexpr int kMinHostWidth = 20;  // pixels
 
 TCustomPanel* MainPanel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor = clBtnFace) {
@@ -239,6 +248,9 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   spHelp->hide();
   pnlHelp = MainPanel(pnlMain, alRight, 300, clWhite);
   pnlHelp->hide();
+  FHelp = new TFrameHelp(pnlHelp);
+  TAlignLayout::SetAlign(*FHelp, alClient);
+  FHelp->SetOnCloseClick([this] { btnHelpCloseClick(); });
 
   pnlRight = MainPanel(pnlMain, alClient, 0);
   pnlMenu = MainPanel(pnlRight, alLeft, 116);
@@ -338,11 +350,17 @@ void TfrmTovrelSBMain::MenuPanelSelect(const std::string& AName) {
     FreeFrame();
     if (frameClass) {
       FFrame = frameClass->Create(pnlPlot);
-      if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) display->FHosted = true;
+      if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) {
+        display->FHosted = true;
+        display->OnHelp = [this](TFrameDisplay&, const std::string& APage) { FrameHelpRequest(APage); };
+      }
       FFrame->show();
     }
   }
   if (!FFrame) return;
+  // The open help panel follows the view shown.
+  if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame); display && pnlHelp->isVisible())
+    Guarded([&] { FHelp->SetHelpPage(display->GetHelpPage()); });
   auto* display = dynamic_cast<TFrameDisplay*>(FFrame);
   if (display) {
     if (TFarm* farm = sel.Farm()) display->SetLocked(farm->GetReadOnly());
@@ -464,6 +482,11 @@ void TfrmTovrelSBMain::FormShowTimer() {
     }
   }
   pnlPlot->show();
+  if (FStartUpWindows) {
+    Guarded([&] { CheckForUpdatesAtStartUp(); });
+    if (FEnding) return;
+    Guarded([&] { ShowSplashScreen(true); });
+  }
   if (FParams->Output() == csNone) {
     const TPersistList& recent = GetPersist().Recent();
     const bool held = FHeldKeys && (FHeldKeys->ShiftHeld() || FHeldKeys->LeftButtonHeld());
@@ -521,6 +544,7 @@ void TfrmTovrelSBMain::FormActivate() {
 bool TfrmTovrelSBMain::FormCloseQuery() { return FFiler->SaveChangesFirst(false); }
 
 void TfrmTovrelSBMain::FormClose() {
+  Guarded([&] { TfrmNPS::Run(this, &FFarms.GetAppLog()); });
   try {
     GlobalPalette().Finalise();
   } catch (const std::exception& e) {
@@ -571,7 +595,7 @@ void TfrmTovrelSBMain::closeEvent(QCloseEvent* AEvent) {
   if (!FClosed) {
     bool agreed = false;
     try {
-      agreed = FormCloseQuery();
+      agreed = FEnding || FormCloseQuery();
     } catch (const std::exception& e) {
       FFarms.GetAppLog().LogException(e);
     }
@@ -628,7 +652,7 @@ void TfrmTovrelSBMain::BuildToolBar() {
   button(pnlToolsFront2, "btnSaveAll", "Save All", [this] { FileSave(); });
   button(pnlToolsFront2, "btnClose1", "Close", [this] { itmCloseClick(); });
   button(pnlToolsFront2, "btnCloseAll", "Close All", [this] { itmCloseClick(); });
-  button(pnlToolsBack, "btnHelp1", "Help", nullptr)->SetToggle(true);
+  button(pnlToolsBack, "btnHelp1", "Help", [this] { btnHelpClick(); })->SetToggle(true);
 
   pnlOffline = MainPanel(pnlToolBar1, alLeft, 80, kOfflinePanelColour);
   pnlOffline->SetCaption("Offline");
@@ -851,17 +875,18 @@ void TfrmTovrelSBMain::BuildMenus() {
 
   QMenu* support = bar->addMenu("&Support");
   support->setObjectName("mnuSupport");
-  AddEntry(support, "itmHelp", "Help", "F1");
+  AddEntry(support, "itmHelp", "Help", "F1", [this] { btnHelpClick(); });
   AddEntry(support, "itmRunTeamViewer", "Run Team Viewer", "", [this] { itmRunTeamViewerClick(); });
-  AddEntry(support, "itmUpdates", "Check for Updates...");
+  AddEntry(support, "itmUpdates", "Check for Updates...", "", [this] { itmUpdatesClick(); });
   AddEntry(support, "itmGoOffline", "Go Offline...", "", [this] { itmGoOfflineClick(); });
   AddEntry(support, "itmForceError", "Force Error", "", [this] { itmForceErrorClick(); })->setVisible(false);
-  AddEntry(support, "itmNetPromoterScore", "Net Promoter Score...")->setVisible(false);
+  AddEntry(support, "itmNetPromoterScore", "Net Promoter Score...", "", [this] { itmNetPromoterScoreClick(); })
+      ->setVisible(false);
   AddEntry(support, "itmTerms", "Terms && Conditions...")->setVisible(false);
   AddEntry(support, "itmSendToHelpdesk", "Send to Helpdesk...")->setVisible(false);
   AddEntry(support, "itmSendTo", "Send to...")->setVisible(false);
   support->addSeparator()->setVisible(false);
-  AddEntry(support, "itmAbout", "About...");
+  AddEntry(support, "itmAbout", "About...", "", [this] { itmAboutClick(); });
   QObject::connect(support, &QMenu::aboutToShow, this, [this] { mnuHelpClick(); });
 }
 
@@ -876,7 +901,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmScale", "itmRename", "itmTouch", "itmModifyPasture", "itmModifyNitrogen", "itmModifySupps",
       "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
       "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
-      "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
+      "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline", "itmHelp", "itmUpdates", "itmAbout", "itmNetPromoterScore",
       "itmForceError", "itmNewScenario", "itmSettings", "itmModelSettings", "itmStockClasses"};
   return kLanded;
 }
@@ -1715,6 +1740,51 @@ void TfrmTovrelSBMain::itmGoOfflineClick() {
 
 void TfrmTovrelSBMain::itmForceErrorClick() { throw TForcedError(); }
 
+void TfrmTovrelSBMain::itmUpdatesClick() {
+  FFarms.GetAppLog().LogToFile("Check for Updates");
+  if (TCloudUpdate* update = GetCloudUpdate()) update->TouchStatus();
+  bool end = false;
+  {
+    TfrmUpdates2 dialog(false, FFiler.get(), this);
+    dialog.ShowModal();
+    end = dialog.EndProgram();
+  }
+  if (end) EndProgram();
+}
+
+void TfrmTovrelSBMain::itmNetPromoterScoreClick() { TfrmNPS::RunDiagnostic(this, &FFarms.GetAppLog()); }
+
+void TfrmTovrelSBMain::itmAboutClick() {
+  TfrmAbout2 dialog(this);
+  dialog.ShowModal();
+}
+
+void TfrmTovrelSBMain::CheckForUpdatesAtStartUp() {
+  if (FarmCloudOffline() || FFarms.GetFeatures().Corporate().GetActive() || CloudUpdateStatus() <= 1) return;
+  bool end = false;
+  {
+    TfrmUpdates2 dialog(true, nullptr, this);
+    dialog.ShowModal();
+    end = dialog.EndProgram();
+  }
+  if (end) EndProgram();
+}
+
+void TfrmTovrelSBMain::ShowSplashScreen(bool ACloudSync) {
+  {
+    TfrmSplash2 splash(this);
+    splash.SetVersion(GetVersionString());
+    splash.SetCloudSync(ACloudSync);
+    splash.ShowModal();
+  }
+  pnlOffline->setVisible(FarmCloudOffline());
+}
+
+void TfrmTovrelSBMain::EndProgram() {
+  FEnding = true;
+  close();
+}
+
 // The settings dialogs.
 
 void TfrmTovrelSBMain::itmSettingsClick() {
@@ -1758,8 +1828,49 @@ void TfrmTovrelSBMain::itmStockClassesClick() {
 
 void TfrmTovrelSBMain::ShowHelpPage(const std::string& APage, bool AAlwaysShow) {
   FHelpPage = APage;
-  if (FHelpHook) FHelpHook(APage, AAlwaysShow);
+  if (FHelpHook) {
+    FHelpHook(APage, AAlwaysShow);
+    return;
+  }
+  if (!AAlwaysShow || !pnlHelp->isVisible()) btnHelpClick();
+  FHelp->SetHelpPage(APage);
 }
+
+void TfrmTovrelSBMain::btnHelpClick() {
+  // The view is hidden while the panel changes, so it lays out once afterwards.
+  QWidget* view = FFrame;
+  const bool viewVisible = view && view->isVisible();
+  if (view) view->hide();
+  struct TViewBack {
+    QWidget* View;
+    bool Visible;
+    ~TViewBack() {
+      if (View) View->setVisible(Visible);
+    }
+  } viewBack{view, viewVisible};
+  TPanelButton* button = Button("btnHelp1");
+  if (pnlHelp->isVisible()) {
+    spHelp->hide();
+    pnlHelp->hide();
+    button->SetDown(false);
+    return;
+  }
+  button->SetDown(true);
+  pnlHelp->show();
+  spHelp->show();
+  const auto* display = dynamic_cast<const TFrameDisplay*>(FFrame);
+  FHelpPage = display ? display->GetHelpPage() : TFrameHelp::IndexPage;
+  FHelp->SetHelpPage(FHelpPage);
+  if (TFarm* current = FFarms.GetCurrent(); current && FarmCloudHasModel(*current))
+    FarmCloudLogActivity(*current, kHelpActivityCode);
+}
+
+void TfrmTovrelSBMain::btnHelpCloseClick() {
+  Button("btnHelp1")->SetDown(false);
+  if (pnlHelp->isVisible()) btnHelpClick();
+}
+
+void TfrmTovrelSBMain::FrameHelpRequest(const std::string& APage) { ShowHelpPage(APage, true); }
 
 void TfrmTovrelSBMain::itmModelSettingsClick() {
   if (TFarm* current = FFarms.GetCurrent()) FModelSettings->ShowFor(current);

@@ -32,6 +32,7 @@ class TFarm;
 class TFarmData;
 class TFrameClassRegistry;
 class TFrameDisplay;
+class TFrameHelp;
 class TFrameMenuPanel;
 class TFrameTreeView;
 class THeldKeys;
@@ -110,7 +111,7 @@ public:
   void FormActivate();
   // Whether the window may close: the save-changes question for every farm.
   bool FormCloseQuery();
-  // The closing steps, once the close is agreed.
+  // The closing steps, once the close is agreed; the first offers the feedback survey when it is due.
   void FormClose();
   // The warning shown at close while AFiles (> 0) cloud files wait for upload and the session is offline.
   static std::string OfflineAtCloseMessage(int AFiles);
@@ -191,6 +192,23 @@ public:
   void mnuHelpClick();
   void itmRunTeamViewerClick();
   void itmGoOfflineClick();
+  // "Check for Updates...": the update status asked again, then the update dialog with the file commands, so that
+  // the farms are offered for saving before an update is installed. The program ends when the dialog says so.
+  void itmUpdatesClick();
+  // "Net Promoter Score...": the feedback survey, whatever its settings say, which it leaves alone.
+  void itmNetPromoterScoreClick();
+  // "About...": the about box.
+  void itmAboutClick();
+  // The start-up check: online and without the Corporate switch, a status above 1 shows the update dialog in its
+  // start-up mode; the program ends when the dialog says so ("Quit" on a required update, or an installer opened).
+  void CheckForUpdatesAtStartUp();
+  // The splash screen with the version text and ACloudSync; afterwards the "Offline" panel shows while offline.
+  void ShowSplashScreen(bool ACloudSync);
+  // The start-up timer shows the update check and the splash screen only when asked (the program asks; the window's
+  // tests, which script every dialog, do not).
+  void SetStartUpWindows(bool AShow) { FStartUpWindows = AShow; }
+  // Ends the program after a dialog asked for it: the window closes without asking about saving again.
+  void EndProgram();
   // Raises an error no handler expects, which the program's crash report catches.
   [[noreturn]] void itmForceErrorClick();
 
@@ -204,13 +222,22 @@ public:
   // File, "Stock Classes...": the scheme editor; after changes every farm is marked for recalculation and the view,
   // the floating windows and the shelf refresh.
   void itmStockClassesClick();
-  // Asks for the help page APage: with AAlwaysShow the panel is to open and stay open, without it to toggle. The help
-  // panel answers through the help hook; until it is part of the program only the page is kept.
+  // Shows the help page APage: with AAlwaysShow the panel opens when needed and stays open; without it the panel is
+  // toggled (a visible panel closes) and still given the page. A help hook, when set, answers instead of the panel.
   void ShowHelpPage(const std::string& APage, bool AAlwaysShow);
   using THelpHook = std::function<void(const std::string& APage, bool AAlwaysShow)>;
   void SetHelpHook(THelpHook AHook) { FHelpHook = std::move(AHook); }
   // The page last asked for.
   const std::string& HelpPage() const { return FHelpPage; }
+  // The Help button and Support, "Tovrel Help" (F1): toggles the help panel. Opening it presses the button and shows
+  // the shown view's page ("index" with none), and counts activity 115 for a farm linked to a cloud model; the view
+  // is hidden during the change and keeps its visibility, also when showing the page fails.
+  void btnHelpClick();
+  // The panel's close button.
+  void btnHelpCloseClick();
+  // A view asks for its help page: the panel opens (or stays open) with that page.
+  void FrameHelpRequest(const std::string& APage);
+  TFrameHelp& HelpPanel() const { return *FHelp; }
   TfrmModelSettings& ModelSettings() const { return *FModelSettings; }
 
   // The Scenario menu as it opens: one entry per open farm between its separators, the current one checked.
@@ -317,6 +344,7 @@ private:
   TCustomPanel* pnlRight1;
   TSplitter* spHelp;
   TCustomPanel* pnlHelp;
+  TFrameHelp* FHelp;  // a child of pnlHelp
   TFrameTreeView* FTree;
   TFrameMenuPanel* FMenu;
   TCustomPanel* pnlButtonsLeft;
@@ -350,6 +378,8 @@ private:
 
   bool FShown = false;
   bool FClosed = false;
+  bool FStartUpWindows = false;
+  bool FEnding = false;  // the program ends: the close query is not asked again
   bool FSearchRunning = false;  // a Modify search runs: the window touches no farm
   int FTreeLoads = 0;
   std::function<void()> FOnClosed;

@@ -203,6 +203,7 @@ int TWindowedProgram::Run(TSingleInstance* AInstance) {
   TfrmTovrelSBMain& window = *FImpl->MainWindow;
   TCloseOnSignal closeOnSignal(window);
   window.SetOnClosed([] { QCoreApplication::exit(0); });
+  window.SetStartUpWindows(true);
   window.show();
   if (AInstance) AInstance->Claim();
   const int code = QApplication::exec();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
 #include "app/files/parvolin_filer.h"
+#include "app/help/frame_help.h"
 #include "app/indicators/calendar_box.h"
 #include "app/indicators/status_box.h"
 #include "app/plantools/frm_modify.h"
@@ -108,6 +110,7 @@
 #include "support/fake_busy_cursor.h"
 #include "support/fake_process_starter.h"
 #include "support/fake_shell_opener.h"
+#include "support/fake_cloud_help.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
 #include "support/fake_farm_cloud_link.h"
@@ -137,6 +140,11 @@ struct TFrameLog {
   int TidyUps = 0;
   // "Unit" and "Object" in the order the host gave them, "Unit" with the locked state at that moment.
   std::vector<std::string> Calls;
+  // Whether the frame was visible each time its help page was asked for; the page answers HelpPage, or throws with
+  // HelpThrows.
+  std::vector<bool> HelpVisible;
+  std::string HelpPage = "counting";
+  bool HelpThrows = false;
 };
 
 TFrameLog gLog;
@@ -162,6 +170,11 @@ public:
     TFrameDisplay::SetSelObject(AObject);
   }
   const TViewFrameClass& GetFrameClass() const override { return FClass; }
+  std::string GetHelpPage() const override {
+    gLog.HelpVisible.push_back(isVisible());
+    if (gLog.HelpThrows) throw std::runtime_error("No help page.");
+    return gLog.HelpPage;
+  }
   void Refresh() override {
     ++Refreshes;
     if (ThrowOnRefresh) throw std::runtime_error("The view failed.");
@@ -1711,4 +1724,91 @@ TEST_F(MainWindowTest, StockClassesRefreshesTheViewsOnlyAfterChanges) {
   ASSERT_EQ(schemes.Count(), count + 1);
   EXPECT_TRUE(fs::exists(fs::path(TStockClassSchemeList::FolderPath()) / "New Scheme.ini"));
   schemes.DeleteScheme(schemes.GetScheme(count));
+}
+
+TEST_F(MainWindowTest, HelpButtonTogglesThePanelWithTheShownViewsPage) {
+  TFakeCloudHelp help;
+  const fs::path pages = fs::path(FEnv.Root()) / "MainHelp";
+  fs::create_directories(pages);
+  for (const char* page : {"index", "counting", "stockclass"}) std::ofstream(pages / (std::string(page) + ".htm")) << page;
+  help.MainSet.Path = pages.string();
+  TFakeShellOpener shell;
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  TPanelButton& button = *window.Button("btnHelp1");
+  QWidget& panel = *window.HelpPanel().parentWidget();
+  const auto shown = [&] { return window.HelpPanel().Browser().source().toLocalFile().toStdString(); };
+
+  // No view: the index.
+  window.btnHelpClick();
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_TRUE(button.GetDown());
+  EXPECT_EQ(shown(), (pages / "index.htm").string());
+  window.btnHelpClick();
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_FALSE(button.GetDown());
+
+  // A view: its page, asked for while the view is hidden; the view shows again, also when the page fails.
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&farm);
+  window.MenuPanelSelect("Pasture Growth");
+  ASSERT_NE(window.Frame(), nullptr);
+  ASSERT_TRUE(window.Frame()->isVisible());
+  gLog.HelpVisible.clear();
+  window.btnHelpClick();
+  EXPECT_EQ(window.HelpPanel().GetHelpPage(), "counting");
+  EXPECT_EQ(shown(), (pages / "counting.htm").string());
+  EXPECT_EQ(gLog.HelpVisible, std::vector<bool>{false});
+  EXPECT_TRUE(window.Frame()->isVisible());
+  window.btnHelpCloseClick();
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_FALSE(button.GetDown());
+  gLog.HelpThrows = true;
+  EXPECT_THROW(window.btnHelpClick(), std::runtime_error);
+  gLog.HelpThrows = false;
+  EXPECT_TRUE(window.Frame()->isVisible());
+  window.btnHelpClick();
+  EXPECT_FALSE(panel.isVisible());
+
+  // Asked with AAlwaysShow the panel opens and stays open; without it an open panel closes, still given the page.
+  window.ShowHelpPage("stockclass", true);
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(window.HelpPanel().GetHelpPage(), "stockclass");
+  window.ShowHelpPage("index", true);
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_TRUE(button.GetDown());
+  EXPECT_EQ(shown(), (pages / "index.htm").string());
+  window.ShowHelpPage("stockclass", false);
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_FALSE(button.GetDown());
+  EXPECT_EQ(window.HelpPanel().GetHelpPage(), "stockclass");
+
+  // A view's own request opens the panel on its page; a new view shown while it is open gives the panel its page.
+  auto* display = dynamic_cast<TFrameDisplay*>(window.Frame());
+  ASSERT_NE(display, nullptr);
+  ASSERT_TRUE(display->OnHelp);
+  display->OnHelp(*display, "stockclass");
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(window.HelpPanel().GetHelpPage(), "stockclass");
+  window.MenuPanelSelect("Properties");
+  EXPECT_EQ(window.HelpPanel().GetHelpPage(), "counting");
+  EXPECT_TRUE(shell.Opened.empty());
+}
+
+TEST_F(MainWindowTest, OpeningHelpCountsItsActivityOnlyForAFarmLinkedToACloudModel) {
+  TFakeFarmCloudLink cloud;
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  window.btnHelpClick();
+  window.btnHelpClick();
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&farm);
+  window.btnHelpClick();
+  window.btnHelpClick();
+  EXPECT_TRUE(cloud.Activities.empty());
+  cloud.HasModel = true;
+  window.btnHelpClick();
+  EXPECT_EQ(cloud.Activities, std::vector<int32_t>{115});
+  window.btnHelpClick();  // closing counts nothing
+  EXPECT_EQ(cloud.Activities, std::vector<int32_t>{115});
 }

@@ -1,0 +1,223 @@
+#include "app/help/frame_help.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/help/help_pages.h"
+#include "app/online/cloud_help.h"
+#include "common/app/cloud_status.h"
+#include "common/app/product_info.h"
+#include "common/app/tovrel_persist.h"
+#include "platform/prompt/message_prompt.h"
+#include "platform/shell/shell_opener.h"
+
+namespace {
+
+constexpr int kHelpBarHeight = 30;     // pixels
+constexpr int kHelpFooterHeight = 22;  // pixels
+constexpr int kHelpFooterIndent = 6;   // pixels
+constexpr int kHelpFooterGap = 8;      // pixels
+const QColor kHelpBarColour(0xFF, 0xDF, 0x61);  // 0x61DFFF as 0xBBGGRR
+
+QWidget* HelpBand(QWidget* AParent, const char* AName, int AHeight) {
+  auto* band = new QWidget(AParent);
+  band->setObjectName(AName);
+  band->setFixedHeight(AHeight);
+  band->setAutoFillBackground(true);
+  QPalette palette = band->palette();
+  palette.setColor(QPalette::Window, kHelpBarColour);
+  band->setPalette(palette);
+  return band;
+}
+
+bool HelpOffline() {
+  const TCloudStatus* status = GetCloudStatus();
+  return !status || status->GetOffline();
+}
+
+std::string MainHelpPath() {
+  TCloudHelp* help = GetCloudHelp();
+  return help ? help->Main().LocalPath() : std::string();
+}
+
+}  // namespace
+
+TFrameHelp::TFrameHelp(QWidget* AParent) : QWidget(AParent) {
+  setObjectName("TFrameHelp");
+  auto* layout = new QVBoxLayout(this);
+  // The main window sizes the panel; a narrow panel cuts its toolbar rather than growing.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  pnlToolBar = HelpBand(this, "pnlToolBar", kHelpBarHeight);
+  auto* bar = new QHBoxLayout(pnlToolBar);
+  bar->setContentsMargins(2, 2, 2, 2);
+  bar->setSpacing(2);
+  AddTwin(pnlToolBar, "btnIndex", "Help Index", [this] { GoToIndex(); });
+  AddTwin(pnlToolBar, "btnForward", "Forward", [this] { FBrowser->forward(); });
+  AddTwin(pnlToolBar, "btnBack", "Back", [this] { FBrowser->backward(); });
+  AddTwin(pnlToolBar, "btnSearch", "Search", [this] { Search(); });
+  edtSearch = new QLineEdit(pnlToolBar);
+  edtSearch->setObjectName("edtSearch");
+  bar->addWidget(edtSearch, 1);
+  auto* close = new QToolButton(pnlToolBar);
+  close->setObjectName("btnClose");
+  close->setText(QString::fromUtf8("\u00D7"));
+  close->setAutoRaise(true);
+  close->setFixedSize(20, 20);
+  bar->addStretch(0);
+  bar->addWidget(close);
+  QObject::connect(close, &QToolButton::clicked, this, [this] {
+    if (FOnCloseClick) FOnCloseClick();
+  });
+  QObject::connect(edtSearch, &QLineEdit::textChanged, this, [this] { UpdateSearchControls(); });
+  QObject::connect(edtSearch, &QLineEdit::returnPressed, this, [this] {
+    if (Button("btnSearch")->isVisibleTo(this)) Search();
+  });
+  layout->addWidget(pnlToolBar);
+
+  FBrowser = new QTextBrowser(this);
+  FBrowser->setObjectName("Browser");
+  FBrowser->setOpenLinks(false);
+  layout->addWidget(FBrowser, 1);
+  QObject::connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& AUrl) { LinkClicked(AUrl); });
+  QObject::connect(FBrowser, &QTextBrowser::backwardAvailable, this, [this] { BrowserStateChanged(); });
+  QObject::connect(FBrowser, &QTextBrowser::forwardAvailable, this, [this] { BrowserStateChanged(); });
+  QObject::connect(FBrowser, &QTextBrowser::sourceChanged, this, [this] { BrowserStateChanged(); });
+
+  // The footer's texts are placed by LayoutFooter, which drops those that do not fit.
+  pnlFooter = HelpBand(this, "pnlFooter", kHelpFooterHeight);
+  lblHelpdesk = new QLabel("Tovrel Helpdesk", pnlFooter);
+  lblHelpdesk->setObjectName("lblHelpdesk");
+  lblTelephone = new QLabel(QString::fromStdString(GetPersist().GetAsString("HelpdeskTelephone")), pnlFooter);
+  lblTelephone->setObjectName("lblTelephone");
+  lblHours = new QLabel("7:30am-5pm Mon-Fri", pnlFooter);
+  lblHours->setObjectName("lblHours");
+  for (QLabel* label : {lblHelpdesk, lblTelephone, lblHours}) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  layout->addWidget(pnlFooter);
+  BrowserStateChanged();
+  UpdateSearchControls();
+}
+
+QToolButton* TFrameHelp::AddTwin(QWidget* AParent, const std::string& AName, const std::string& ACaption,
+                                 const std::function<void()>& AClick) {
+  auto* bar = static_cast<QHBoxLayout*>(AParent->layout());
+  QToolButton* made = nullptr;
+  for (const bool grey : {false, true}) {
+    auto* button = new QToolButton(AParent);
+    button->setObjectName(QString::fromStdString(AName + (grey ? "Grey" : "")));
+    button->setText(QString::fromStdString(ACaption));
+    button->setAutoRaise(true);
+    button->setEnabled(!grey);
+    if (!grey) QObject::connect(button, &QToolButton::clicked, this, AClick);
+    bar->addWidget(button);
+    if (!grey) made = button;
+  }
+  return made;
+}
+
+QToolButton* TFrameHelp::Button(const std::string& AName) const {
+  return findChild<QToolButton*>(QString::fromStdString(AName));
+}
+
+void TFrameHelp::SetHelpPage(const std::string& APage) {
+  FFolder = ChooseHelpFolder(MainHelpPath(), GetProductInfo().ExeDir());
+  FHelpPage = APage;
+  const THelpTarget target = HelpTarget(FFolder, APage);
+  if (target.Outside) {
+    GetShellOpener().Open(target.Target);
+  } else if (target.Found) {
+    FBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(target.Target)));
+  } else {
+    if (GetPersist().GetAsBool("EditHelp"))
+      GetMessagePrompt().Show("not found: " + target.Target, TPromptKind::Information, {TPromptButton::OK});
+    GoToIndex();
+  }
+  UpdateSearchControls();
+}
+
+void TFrameHelp::GoToIndex() {
+  FBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(FFolder + "/" + IndexPage + ".htm")));
+}
+
+void TFrameHelp::Refresh() {
+  if (isVisible()) FBrowser->reload();
+}
+
+void TFrameHelp::UpdateSearchControls() {
+  const THelpSearchState state = HelpSearchState(HelpOffline(), edtSearch->text().toStdString());
+  edtSearch->setVisible(state.FieldVisible);
+  Button("btnSearch")->setVisible(state.SearchVisible);
+  Button("btnSearchGrey")->setVisible(state.SearchGreyVisible);
+}
+
+void TFrameHelp::Search() {
+  TCloudHelp* help = GetCloudHelp();
+  if (!help || HelpOffline()) return;
+  const std::string text = edtSearch->text().toStdString();
+  const TSearchResultList results = help->Main().SearchOnServer(text);
+  const std::string page = FFolder + "/search.htm";
+  results.SaveAsHTML(page, text);
+  FBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
+  FBrowser->reload();
+}
+
+void TFrameHelp::BrowserStateChanged() {
+  const bool back = FBrowser->isBackwardAvailable();
+  const bool forward = FBrowser->isForwardAvailable();
+  Button("btnBack")->setVisible(back);
+  Button("btnBackGrey")->setVisible(!back);
+  Button("btnForward")->setVisible(forward);
+  Button("btnForwardGrey")->setVisible(!forward);
+  // The location's text, not the page name: any location holding "index" greys the twin.
+  const bool atIndex = FBrowser->source().toString().contains("index", Qt::CaseSensitive);
+  Button("btnIndex")->setVisible(!atIndex);
+  Button("btnIndexGrey")->setVisible(atIndex);
+}
+
+void TFrameHelp::LinkClicked(const QUrl& AUrl) {
+  if (AUrl.scheme() == "http" || AUrl.scheme() == "https" || AUrl.scheme() == "mailto") {
+    GetShellOpener().Open(AUrl.toString().toStdString());
+    return;
+  }
+  // A link of a page, or of a search result from the server, reaches no file outside the help folder.
+  const QUrl resolved = FBrowser->source().resolved(AUrl);
+  if (!resolved.isLocalFile()) return;
+  const std::string path = resolved.toLocalFile().toStdString();
+  if (path.rfind(FFolder + "/", 0) == 0 && path.find("..") == std::string::npos) FBrowser->setSource(resolved);
+}
+
+void TFrameHelp::LayoutFooter() {
+  const QFontMetrics metrics(lblHelpdesk->font());
+  const THelpFooterFit fit = FitHelpFooter(pnlFooter->width(), metrics.horizontalAdvance(lblHelpdesk->text()),
+                                           metrics.horizontalAdvance(lblTelephone->text()),
+                                           metrics.horizontalAdvance(lblHours->text()));
+  lblTelephone->setVisible(true);
+  lblHelpdesk->setVisible(fit.ShowName);
+  lblHours->setVisible(fit.ShowHours);
+  int left = kHelpFooterIndent;
+  for (QLabel* label : {lblHelpdesk, lblTelephone, lblHours}) {
+    if (!label->isVisibleTo(this)) continue;
+    const int textWidth = metrics.horizontalAdvance(label->text()) + 2;
+    label->setGeometry(left, 0, textWidth, pnlFooter->height());
+    left += textWidth + kHelpFooterGap;
+  }
+}
+
+void TFrameHelp::resizeEvent(QResizeEvent* AEvent) {
+  QWidget::resizeEvent(AEvent);
+  pnlFooter->resize(AEvent->size().width(), pnlFooter->height());
+  LayoutFooter();
+}
