@@ -72,6 +72,7 @@ TQuorReport* NPSGrid(QWidget* AParent, const char* AName, int ATop, int AHeight)
   report->setGeometry(0, ATop, kNPSInner, AHeight);
   report->SetBorder(false);
   report->SetBackColor1(0xFFFFFF);
+  report->SetBackColor2(0xFFFFFF);
   report->SetColor(0xFFFFFF);
   report->SetHideSelection(true);
   report->SetGroupCount(1);

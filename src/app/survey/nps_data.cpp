@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* RequestPath(TNPSRequest ARequest) {
+const char* NPSRequestPath(TNPSRequest ARequest) {
   switch (ARequest) {
     case TNPSRequest::Tags:
       return "/nps/tags";
@@ -35,7 +35,7 @@ std::string FeedbackKey(TNPSRequest ARequest, bool ATest) {
 }
 
 // A JSON string value: quoted, control characters escaped, UTF-8 kept (a broken sequence becomes U+FFFD).
-std::string JSONText(const std::string& AText) {
+std::string NPSJSONText(const std::string& AText) {
   return nlohmann::json(AText).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -47,7 +47,7 @@ bool NPSOffline() {
 }  // namespace
 
 TNPSEndpoint NPSEndpoint(int ATargetDB, TNPSRequest ARequest) {
-  const std::string path = RequestPath(ARequest);
+  const std::string path = NPSRequestPath(ARequest);
   if (ATargetDB == 3) return {kFeedbackLocalURL + path, ""};
   if (ATargetDB == 2) return {kFeedbackTestURL + path, FeedbackKey(ARequest, true)};
   return {kFeedbackProductionURL + path, FeedbackKey(ARequest, false)};
@@ -152,7 +152,7 @@ bool TNPSData::UploadDeferralToServer() {
 std::string TNPSData::IdentityMembers() const {
   const TCloudStatus* status = GetCloudStatus();
   const int32_t user = status ? status->GetUserID() : 0;
-  return " \"userId\": " + std::to_string(user) + ", \"productId\": 0, \"version\": " + JSONText(FVersion);
+  return " \"userId\": " + std::to_string(user) + ", \"productId\": 0, \"version\": " + NPSJSONText(FVersion);
 }
 
 std::string TNPSData::ResponseJSONToUpload() const {
@@ -165,7 +165,7 @@ std::string TNPSData::ResponseJSONToUpload() const {
     tags += std::to_string(tag.ID);
   }
   return "{" + IdentityMembers() + ", \"score\": " + std::to_string(FScore) +
-         ", \"additionalComment\": " + JSONText(FComment) + ", \"tags\": [" + tags + "]}";
+         ", \"additionalComment\": " + NPSJSONText(FComment) + ", \"tags\": [" + tags + "]}";
 }
 
 std::string TNPSData::DeferralJSONToUpload() const { return "{" + IdentityMembers() + "}"; }
