@@ -1192,6 +1192,7 @@ void TfrmTovrelSBMain::btnTextSizeClick(int ADelta) {
     display->RefreshScale();
     display->Refresh();
   }
+  FHelp->Refresh();
   RefreshControls();
 }
 

@@ -29,6 +29,7 @@
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
 #include "app/files/parvolin_filer.h"
+#include "app/dialogs/frm_updates2.h"
 #include "app/help/frame_help.h"
 #include "app/indicators/calendar_box.h"
 #include "app/indicators/status_box.h"
@@ -111,6 +112,8 @@
 #include "support/fake_process_starter.h"
 #include "support/fake_shell_opener.h"
 #include "support/fake_cloud_help.h"
+#include "support/fake_cloud_status.h"
+#include "support/fake_cloud_update.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
 #include "support/fake_farm_cloud_link.h"
@@ -1811,4 +1814,83 @@ TEST_F(MainWindowTest, OpeningHelpCountsItsActivityOnlyForAFarmLinkedToACloudMod
   EXPECT_EQ(cloud.Activities, std::vector<int32_t>{115});
   window.btnHelpClick();  // closing counts nothing
   EXPECT_EQ(cloud.Activities, std::vector<int32_t>{115});
+}
+
+TEST_F(MainWindowTest, CheckForUpdatesAsksAgainAndEndsTheProgramOnlyAfterAnOpenedInstaller) {
+  TFakeDialogRunner runner;
+  TFakeCloudUpdate update;
+  TFakeShellOpener shell;
+  update.Status = 0;   // held from an earlier check
+  update.Touched = 1;  // what the service answers when asked again
+  update.Folder = (fs::path(FEnv.Root()) / "Updates").string();
+  update.Sum = "e34210a6de4f653edf588301431c3d69a633638cbf587345cc50a7fed9f38f4c";
+  update.OnDownload = [&] {
+    fs::create_directories(update.Folder);
+    std::ofstream(update.DestFilePathAndName(), std::ios::binary) << "installer bytes";
+  };
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  farm.SetSaved(false);
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  bool closed = false;
+  window.SetOnClosed([&] { closed = true; });
+  int seen = -2;
+  runner.OnShow("TfrmUpdates2", [&] {
+    auto* dialog = window.findChild<TfrmUpdates2*>();
+    seen = dialog->Status();
+    dialog->btnInstall->click();
+  });
+  // The save question cancelled: nothing is downloaded and the program goes on.
+  runner.Answer("TfrmSaveChanges", TModalResult::mrCancel);
+  runner.Answer("TfrmUpdates2", TModalResult::mrCancel);
+  window.Action("itmUpdates")->trigger();
+  EXPECT_EQ(update.Touches, 1);
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(update.Downloads, 0);
+  EXPECT_TRUE(shell.Opened.empty());
+  EXPECT_TRUE(window.isVisible());
+  bool logged = false;
+  for (int i = 1; i <= 3; ++i) logged = logged || Set().GetAppLog().GetRecentLogItem(i).find("Check for Updates") != std::string::npos;
+  EXPECT_TRUE(logged);
+  // Not saved, downloaded and checked: the folder opens and the program ends without asking again.
+  runner.Answer("TfrmSaveChanges", TModalResult::mrNo);
+  runner.Answer("TfrmUpdates2", TModalResult::mrOK);
+  window.itmUpdatesClick();
+  EXPECT_EQ(update.Downloads, 1);
+  EXPECT_EQ(shell.Opened, std::vector<std::string>{update.Folder});
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(runner.Shown(), (std::vector<std::string>{"TfrmUpdates2", "TfrmSaveChanges", "TfrmUpdates2",
+                                                      "TfrmSaveChanges"}));
+}
+
+TEST_F(MainWindowTest, StartUpShowsARequiredUpdateThenTheSplashAndTheSupportEntriesOpenTheirWindows) {
+  TFakeDialogRunner runner;
+  TFakeCloudUpdate update;
+  TFakeCloudStatus status;
+  SetCloudStatus(&status);
+  // A required update at start-up: "Quit" ends the program before the splash.
+  update.Status = 3;
+  {
+    TfrmTovrelSBMain& window = Window();
+    window.SetStartUpWindows(true);
+    bool closed = false;
+    window.SetOnClosed([&] { closed = true; });
+    runner.OnShow("TfrmUpdates2", [&] { window.findChild<TfrmUpdates2*>()->btnLater->click(); });
+    runner.Answer("TfrmUpdates2", TModalResult::mrCancel);
+    Start(window);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(runner.Shown(), std::vector<std::string>{"TfrmUpdates2"});
+  }
+  // No update offered: only the splash, then the Support entries.
+  update.Status = 0;
+  TfrmTovrelSBMain& window = Window();
+  window.SetStartUpWindows(true);
+  runner.Answer("TfrmSplash2", TModalResult::mrOK);
+  Start(window);
+  runner.Answer("TfrmAbout2", TModalResult::mrOK);
+  window.Action("itmAbout")->trigger();
+  // The survey's requests answer offline without a cloud layer: nothing shows.
+  window.Action("itmNetPromoterScore")->trigger();
+  EXPECT_EQ(runner.Shown(), (std::vector<std::string>{"TfrmUpdates2", "TfrmSplash2", "TfrmAbout2"}));
+  SetCloudStatus(nullptr);
 }

@@ -26,6 +26,7 @@ constexpr int kNPSInner = TfrmNPS::kClientWidth - 2;   // the pages' width insid
 constexpr int kNPSInnerHeight = TfrmNPS::kClientHeight - 2;
 constexpr int kNPSScoreRows = 5;
 constexpr int kNPSScoreCols = 12;
+constexpr int kNPSScoreRowHeight = 30;  // points
 constexpr int kNPSCircleRow = 2;
 constexpr int kNPSTagBandRows = 6;
 constexpr TColour kNPSNavy = 0x800000;
@@ -156,6 +157,7 @@ void TfrmNPS::BuildScoreGrid() {
   TQuorReportBand& data = rptScore->GetGroups(0).Data();
   data.SetRowCount(kNPSScoreRows);
   data.SetColCount(kNPSScoreCols);
+  data.SetRowHeight(kNPSScoreRowHeight);
   rptScore->Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
     ACell.SetGradientFill(false);
     ACell.Frame().Hide();
