@@ -250,7 +250,7 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   pnlHelp->hide();
   FHelp = new TFrameHelp(pnlHelp);
   TAlignLayout::SetAlign(*FHelp, alClient);
-  FHelp->SetOnCloseClick([this] { btnHelpCloseClick(); });
+  FHelp->SetOnCloseClick([this] { Guarded([&] { btnHelpCloseClick(); }); });
 
   pnlRight = MainPanel(pnlMain, alClient, 0);
   pnlMenu = MainPanel(pnlRight, alLeft, 116);
@@ -352,7 +352,9 @@ void TfrmTovrelSBMain::MenuPanelSelect(const std::string& AName) {
       FFrame = frameClass->Create(pnlPlot);
       if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) {
         display->FHosted = true;
-        display->OnHelp = [this](TFrameDisplay&, const std::string& APage) { FrameHelpRequest(APage); };
+        display->OnHelp = [this](TFrameDisplay&, const std::string& APage) {
+          Guarded([&] { FrameHelpRequest(APage); });
+        };
       }
       FFrame->show();
     }
@@ -652,7 +654,7 @@ void TfrmTovrelSBMain::BuildToolBar() {
   button(pnlToolsFront2, "btnSaveAll", "Save All", [this] { FileSave(); });
   button(pnlToolsFront2, "btnClose1", "Close", [this] { itmCloseClick(); });
   button(pnlToolsFront2, "btnCloseAll", "Close All", [this] { itmCloseClick(); });
-  button(pnlToolsBack, "btnHelp1", "Help", [this] { btnHelpClick(); })->SetToggle(true);
+  button(pnlToolsBack, "btnHelp1", "Help", [this] { Guarded([&] { btnHelpClick(); }); })->SetToggle(true);
 
   pnlOffline = MainPanel(pnlToolBar1, alLeft, 80, kOfflinePanelColour);
   pnlOffline->SetCaption("Offline");
@@ -875,18 +877,19 @@ void TfrmTovrelSBMain::BuildMenus() {
 
   QMenu* support = bar->addMenu("&Support");
   support->setObjectName("mnuSupport");
-  AddEntry(support, "itmHelp", "Help", "F1", [this] { btnHelpClick(); });
+  AddEntry(support, "itmHelp", "Help", "F1", [this] { Guarded([&] { btnHelpClick(); }); });
   AddEntry(support, "itmRunTeamViewer", "Run Team Viewer", "", [this] { itmRunTeamViewerClick(); });
-  AddEntry(support, "itmUpdates", "Check for Updates...", "", [this] { itmUpdatesClick(); });
+  AddEntry(support, "itmUpdates", "Check for Updates...", "", [this] { Guarded([&] { itmUpdatesClick(); }); });
   AddEntry(support, "itmGoOffline", "Go Offline...", "", [this] { itmGoOfflineClick(); });
   AddEntry(support, "itmForceError", "Force Error", "", [this] { itmForceErrorClick(); })->setVisible(false);
-  AddEntry(support, "itmNetPromoterScore", "Net Promoter Score...", "", [this] { itmNetPromoterScoreClick(); })
+  AddEntry(support, "itmNetPromoterScore", "Net Promoter Score...", "",
+           [this] { Guarded([&] { itmNetPromoterScoreClick(); }); })
       ->setVisible(false);
   AddEntry(support, "itmTerms", "Terms && Conditions...")->setVisible(false);
   AddEntry(support, "itmSendToHelpdesk", "Send to Helpdesk...")->setVisible(false);
   AddEntry(support, "itmSendTo", "Send to...")->setVisible(false);
   support->addSeparator()->setVisible(false);
-  AddEntry(support, "itmAbout", "About...", "", [this] { itmAboutClick(); });
+  AddEntry(support, "itmAbout", "About...", "", [this] { Guarded([&] { itmAboutClick(); }); });
   QObject::connect(support, &QMenu::aboutToShow, this, [this] { mnuHelpClick(); });
 }
 
@@ -901,8 +904,9 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmScale", "itmRename", "itmTouch", "itmModifyPasture", "itmModifyNitrogen", "itmModifySupps",
       "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
       "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
-      "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline", "itmHelp", "itmUpdates", "itmAbout", "itmNetPromoterScore",
-      "itmForceError", "itmNewScenario", "itmSettings", "itmModelSettings", "itmStockClasses"};
+      "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
+      "itmHelp", "itmUpdates", "itmAbout", "itmNetPromoterScore", "itmForceError", "itmNewScenario", "itmSettings",
+      "itmModelSettings", "itmStockClasses"};
   return kLanded;
 }
 

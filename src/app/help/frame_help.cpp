@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <exception>
+
 #include "app/help/help_pages.h"
 #include "app/online/cloud_help.h"
 #include "common/app/cloud_status.h"
@@ -167,9 +169,15 @@ void TFrameHelp::Search() {
   TCloudHelp* help = GetCloudHelp();
   if (!help || HelpOffline()) return;
   const std::string text = edtSearch->text().toStdString();
-  const TSearchResultList results = help->Main().SearchOnServer(text);
   const std::string page = FFolder + "/search.htm";
-  results.SaveAsHTML(page, text);
+  try {
+    const TSearchResultList results = help->Main().SearchOnServer(text);
+    results.SaveAsHTML(page, text);
+  } catch (const std::exception& e) {
+    // A failed search or a help folder that cannot be written leaves the page shown.
+    GetMessagePrompt().Show(e.what(), TPromptKind::Error, {TPromptButton::OK});
+    return;
+  }
   FBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
   FBrowser->reload();
 }

@@ -40,7 +40,8 @@ TCloudHelp* GetCloudHelp() { return cloudHelp; }
 void SetCloudHelp(TCloudHelp* AHelp) { cloudHelp = AHelp; }
 
 void TSearchResultList::SaveAsHTML(const std::string& APath, const std::string& ASearchText) const {
-  std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Search results</title></head><body>\n";
+  std::string html =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Search results</title></head><body>\n";
   html += "<h2>Search results for &quot;" + HelpHTMLText(ASearchText) + "&quot;</h2>\n";
   if (Items.empty()) html += "<p>No results</p>\n";
   for (const TSearchResult& item : Items) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "support/fake_dialog_runner.h"
 #include "support/fake_survey_connect.h"
 #include "support/fake_timer_factory.h"
+#include "support/qt/mouse_input.h"
 #include "support/qt/widget_grab.h"
 #include "support/temp_settings_store.h"
 
@@ -45,7 +47,8 @@ protected:
   // The methods of the requests sent, with their paths.
   std::vector<std::string> Requests() const {
     std::vector<std::string> sent;
-    for (const auto& request : FConnect.Sent) sent.push_back(request.Method + " " + request.URL.substr(request.URL.rfind('/')));
+    for (const auto& request : FConnect.Sent)
+      sent.push_back(request.Method + " " + request.URL.substr(request.URL.rfind('/')));
     return sent;
   }
   // The visible page's object name.
@@ -76,15 +79,24 @@ TEST_F(NPSDialogTest, AScoreDrawsItsCircleAndLeadsToItsReasons) {
   // Navy only in the column of 8 (columns of equal width across the inner 878 pixels, from x = 1).
   int navyIn = 0;
   int navyOut = 0;
+  QPoint centre;
   for (int x = 0; x < image.width(); ++x)
     for (int y = 185; y < 460; ++y)
       if (PixelAt(image, x, y) == QColor(0, 0, 0x80)) {
         const int col = (x - 1) * 12 / 878;
         ++(col == 8 ? navyIn : navyOut);
+        centre += QPoint(x, y);
       }
-  EXPECT_GT(navyIn, 50);
+  ASSERT_GT(navyIn, 50);
   EXPECT_EQ(navyOut, 0);
   EXPECT_EQ(PixelAt(image, 0, 0), QColor(Qt::black));
+  // Clicks on the grid: the circle one column to the left, then the navy one again.
+  centre /= navyIn;
+  const QPoint inGrid = dialog.rptScore->mapFrom(&dialog, centre);
+  ClickThroughWindow(*dialog.rptScore, inGrid - QPoint(878 / 12, 0));
+  EXPECT_EQ(dialog.Data().GetScore(), 7);
+  ClickThroughWindow(*dialog.rptScore, inGrid);
+  EXPECT_EQ(dialog.Data().GetScore(), 8);
   FTimers.AdvanceAll(199);
   EXPECT_EQ(Page(dialog), "pnlScore");
   FTimers.AdvanceAll(1);
