@@ -152,7 +152,11 @@ bool TNPSData::UploadDeferralToServer() {
 std::string TNPSData::IdentityMembers() const {
   const TCloudStatus* status = GetCloudStatus();
   const int32_t user = status ? status->GetUserID() : 0;
-  return " \"userId\": " + std::to_string(user) + ", \"productId\": 0, \"version\": " + NPSJSONText(FVersion);
+  std::string members = " \"userId\": ";
+  members += std::to_string(user);
+  members += ", \"productId\": 0, \"version\": ";
+  members += NPSJSONText(FVersion);
+  return members;
 }
 
 std::string TNPSData::ResponseJSONToUpload() const {
@@ -164,8 +168,21 @@ std::string TNPSData::ResponseJSONToUpload() const {
     if (!tags.empty()) tags += ",";
     tags += std::to_string(tag.ID);
   }
-  return "{" + IdentityMembers() + ", \"score\": " + std::to_string(FScore) +
-         ", \"additionalComment\": " + NPSJSONText(FComment) + ", \"tags\": [" + tags + "]}";
+  std::string body = "{";
+  body += IdentityMembers();
+  body += ", \"score\": ";
+  body += std::to_string(FScore);
+  body += ", \"additionalComment\": ";
+  body += NPSJSONText(FComment);
+  body += ", \"tags\": [";
+  body += tags;
+  body += "]}";
+  return body;
 }
 
-std::string TNPSData::DeferralJSONToUpload() const { return "{" + IdentityMembers() + "}"; }
+std::string TNPSData::DeferralJSONToUpload() const {
+  std::string body = "{";
+  body += IdentityMembers();
+  body += "}";
+  return body;
+}
