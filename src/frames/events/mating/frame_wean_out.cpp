@@ -43,6 +43,7 @@ constexpr int kWeanDestRow = 26;          // pixels
 constexpr int kWeanDestCaptionWidth = 110;  // pixels
 constexpr int kWeanDestFieldWidth = 170;  // pixels
 constexpr int kWeanDestSimpleLeft = 20;   // pixels
+constexpr int kWeanWtCaptionLead = 16;    // pixels: "Lamb Weight" and "Fawn Weight" are wider than the captions' column
 
 QLabel* AddWeanLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight) {
   auto* label = new QLabel(QString::fromUtf8(AText), AParent);
@@ -64,10 +65,12 @@ QLabel* AddWeanBar(QWidget* AParent, int ATop, int AHeight) {
   return bar;
 }
 
+// ACaptionLead: pixels the model field's caption starts left of the column of captions, for a caption longer than
+// the column ("Lamb Weight"); the field itself stays in its column.
 void AddWeanRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
-                TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual) {
-  AModel = AddNumField(AParent, kStageValueLeft, ATop, kStageValueCaptionWidth, kStageValueWidth, ACaption, ADecimals,
-                       ASuffix);
+                TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual, int ACaptionLead = 0) {
+  AModel = AddNumField(AParent, kStageValueLeft - ACaptionLead, ATop, kStageValueCaptionWidth + ACaptionLead,
+                       kStageValueWidth, ACaption, ADecimals, ASuffix);
   AModel->SetReadOnly(true);
   AUser = AddNumField(AParent, kStageOverrideLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
   AUser->SetAllowMissing(true);
@@ -103,7 +106,8 @@ TFrameWeanOut::TFrameWeanOut(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   AddWeanRow(Panel1, kStageRow[0], "", 1, "%", edtWeanLoss, edtUserWeanLoss, edtActualWeanLoss);
   AddWeanRow(Panel1, kStageRow[1], "Weaning %", 0, "%", edtWeanPct, edtUserWeanPct, edtActualWeanPct);
   AddWeanRow(Panel1, kStageRow[2], "Fawns", 0, "", edtWeanNum, edtUserWeanNum, edtActualWeanNum);
-  AddWeanRow(Panel1, kStageRow[3], "Fawn Weight", 1, "kg", edtWeanWt, edtUserWeanWt, edtActualWeanWt);
+  AddWeanRow(Panel1, kStageRow[3], "Fawn Weight", 1, "kg", edtWeanWt, edtUserWeanWt, edtActualWeanWt,
+             kWeanWtCaptionLead);
   edtWeanLoss->setProperty("tag", 247);
   edtUserWeanLoss->setProperty("tag", 248);
   lblLosses = AddWeanLabel(Panel1, "Losses to", kStageValueLeft, kStageRow[0] - 2, kStageValueCaptionWidth, 13);
@@ -157,7 +161,8 @@ void TFrameWeanOut::Refresh() {
   // The weaning transfers are in the events of the mob the dams are in at weaning: on a long-term farm a mating of
   // earlier years weans from the mob the dams have aged into since.
   FMob = dynamic_cast<TMob*>(mating->GetMob());
-  if (FMob && FFlags.LongTerm && mating->YearsBack > 0) {
+  const TFarm* farm = FMob ? FMob->GetAncestor<TFarm>() : nullptr;
+  if (FMob && farm && farm->GetLongTerm() && mating->YearsBack > 0) {
     const TCalendar* cal = FMob->GetMobCalendar();
     if (cal && cal->GetRun().GetDateInRange(mating->GetWeanDate())) {
       TMob* older = FMob->GetAgesIntoMob();

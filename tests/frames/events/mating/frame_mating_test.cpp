@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include "model/events/purchase.h"
 #include "model/events/wean_in.h"
 #include "model/periods/period_list.h"
+#include "model/periods/stock_period_list_set.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "platform/canvas/qt/qt_canvas.h"
@@ -102,9 +104,12 @@ TEST_F(FrameMatingTest, ALongTermMixedAgeMobHasEveryStageCurrentAndTheMatedBox) 
   EXPECT_TRUE(page.edtCompatibilityMode->isHidden()) << "no mating";
 
   // Ticking gives the mob a mating, run; unticking deletes it.
+  TPeriodList& stock = *ewes.GetStockPeriods().GetAllUnits();
+  stock.Touch();
   page.edtMated->click();
   ASSERT_NE(page.GetMating(), nullptr);
   EXPECT_EQ(ewes.GetMatings()->Count(), 1);
+  EXPECT_TRUE(stock.GetIntact()) << "the mob is run with its new mating";
   EXPECT_TRUE(page.edtMated->isChecked());
   for (TFrameMatingEvent* stage : std::vector<TFrameMatingEvent*>{&page.Mate(), &page.Birth(), &page.Wean()}) {
     EXPECT_TRUE(stage->GetHighlight());
@@ -141,11 +146,13 @@ TEST_F(FrameMatingTest, TheCompatibilityBoxAndItsHelp) {
   page.edtCompatibilityMode->click();
   EXPECT_TRUE(mating.GetCompatibilityMode());
 
-  // The explanation goes to the page's help handler; without one nothing happens.
-  page.btnHelpClick();
+  // A click on "explain..." goes to the page's help handler; without one nothing happens.
+  QTest::mouseClick(page.lblExplain, Qt::LeftButton);
   std::string asked;
   page.OnHelp = [&](TFrameDisplay&, const std::string& APage) { asked = APage; };
-  page.btnHelpClick();
+  QTest::mouseClick(page.lblExplain, Qt::RightButton);
+  EXPECT_EQ(asked, "");
+  QTest::mouseClick(page.lblExplain, Qt::LeftButton);
   EXPECT_EQ(asked, "matingmodes");
   GetPersist().SetAsBool("ShowMatingModes", false);
 }
@@ -158,8 +165,8 @@ TEST_F(FrameMatingTest, AMaleMobShowsTheCardDisabled) {
   page.SetSelObject(&mob);
   EXPECT_FALSE(page.Panel2->isEnabled());
   EXPECT_EQ(page.Panel2->palette().color(QPalette::WindowText), ToQColor(clInactiveCaptionText));
-  page.resize(600, 460);
-  GrabWidget(page, 600, 460, "mating_page_male_mob");
+  page.resize(600, 540);
+  GrabWidget(page, 600, 540, "mating_page_male_mob");
 }
 
 TEST_F(FrameMatingTest, AMatingYearIsTitledByItsDate) {

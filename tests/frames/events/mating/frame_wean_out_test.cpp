@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -22,12 +24,14 @@
 #include "frames/events/mating/frame_wean_out.h"
 #include "frames/events/mating/frame_wean_out_event.h"
 #include "mating_fixture.h"
+#include "model/core/general.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_wean.h"
 #include "model/events/wean_out.h"
 #include "model/stock/sheep.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_timer_factory.h"
 #include "support/qt/pixel_count.h"
@@ -69,6 +73,15 @@ void Choose(TListPanel& AList, const std::string& AText, TFrameWeanOut& AFrame, 
   } else {
     AFrame.edtMaleMobValidate();
   }
+}
+
+// The width of a field's caption as the field draws it.
+int CaptionTextWidth(const TEditPanel& AField) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.SetFont(AField.GetFont());
+  return canvas.TextWidth(AField.GetCaption());
 }
 
 }  // namespace
@@ -133,12 +146,58 @@ TEST_F(FrameWeanOutTest, LoadsTheWeaningColumnsAndWritesTheEntries) {
   EXPECT_EQ(simple.edtFemaleMob->x(), 20);
 }
 
+TEST_F(FrameWeanOutTest, OnALongTermFarmAnEarlierYearsWeaningIsInTheMobTheDamsAgedInto) {
+  Farm.GetGeneral().SetLongTerm(true);
+  // Young dams mated a year and two years on: shown that many years back, each weans within the run.
+  TMating& nextYear = AddMating(spSheep, EncodeDate(2022, 4, 16), 190);
+  TMob& lambs = *nextYear.GetAncestor<TMob>();
+  TMating& inTwoYears = *lambs.GetMatings()->AddMating();
+  inTwoYears.SetMateDate(EncodeDate(2023, 4, 16));
+  TMobList& mobs = dynamic_cast<TMobList&>(*lambs.GetMobList());
+  const auto agedFrom = [&](TMob& AFrom, const char* AName) -> TMob& {
+    TMob& mob = *mobs.AddSpeciesItem(spSheep);
+    mob.GetNames().SetByCode(kStartCode, AName);
+    mob.SetOtherMob(&AFrom);
+    mob.SetOpenState(osAged);
+    return mob;
+  };
+  TMob& hoggets = agedFrom(lambs, "Hoggets");
+  TMob& twoTooths = agedFrom(hoggets, "Two-tooths");
+  ASSERT_EQ(lambs.GetAgesIntoMob(), &hoggets);
+
+  const struct {
+    const char* Name;
+    TMating* Mating;
+    int YearsBack;
+    TMob* Want;
+  } kCases[] = {
+      {"next year's, weaned after the run", &nextYear, 0, &lambs},
+      {"next year's a year back", &nextYear, 1, &hoggets},
+      {"next year's two years back, weaned before the run", &nextYear, 2, &lambs},
+      {"in two years, two years back", &inTwoYears, 2, &twoTooths},
+      {"in two years, a year back: weaned after the run", &inTwoYears, 1, &lambs},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    c.Mating->YearsBack = c.YearsBack;
+    // As in an event editor, the stage frame is not told of the long-term farm: the farm decides.
+    TFrameWeanOut frame;
+    frame.SetMating(c.Mating);
+    frame.Refresh();
+    EXPECT_EQ(frame.GetMob(), c.Want);
+    c.Mating->YearsBack = 0;
+  }
+}
+
 TEST_F(FrameWeanOutTest, WeightsShowOneDecimalForSheepAndNoneForCattle) {
   const struct {
     TSpecies species;
     int decimals;
     const char* female;
-  } kCases[] = {{spSheep, 1, "Ewe Lambs into"}, {spBeef, 0, "Heifer Calves into"}, {spDeer, 0, "Hind Fawns into"}};
+    const char* weight;
+  } kCases[] = {{spSheep, 1, "Ewe Lambs into", "Lamb Weight"},
+                {spBeef, 0, "Heifer Calves into", "Calf Weight"},
+                {spDeer, 0, "Hind Fawns into", "Fawn Weight"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.female);
     TMating& mating = WeaningOf190(c.species);
@@ -148,6 +207,12 @@ TEST_F(FrameWeanOutTest, WeightsShowOneDecimalForSheepAndNoneForCattle) {
     for (TNumPanel* field : {frame.edtWeanWt, frame.edtUserWeanWt, frame.edtActualWeanWt})
       EXPECT_EQ(field->GetDecimals(), c.decimals);
     EXPECT_EQ(frame.edtFemaleMob->GetCaption(), c.female);
+    EXPECT_EQ(frame.edtWeanWt->GetCaption(), c.weight);
+    // Every caption of the model column is drawn whole.
+    for (TNumPanel* field : {frame.edtWeanPct, frame.edtWeanNum, frame.edtWeanWt}) {
+      SCOPED_TRACE(field->GetCaption());
+      EXPECT_LT(CaptionTextWidth(*field), field->GetCaptionWidth());
+    }
   }
 }
 
@@ -319,7 +384,10 @@ TEST_F(FrameWeanOutTest, TheWeightsDialogWritesOnlyChangedWeightsAndCancelTakesT
     EXPECT_TRUE(form->GetActual());
     shownMale = form->edtMale->GetText();
     Clock.AdvanceSeconds(1);
-    // The male weight left as shown writes nothing.
+    // A weight left as shown writes nothing: the female's stays unrecorded, the male's as it was.
+    ASSERT_LT(wean.GetWtFemaleActual(), 0);
+    form->edtFemaleValidate();
+    EXPECT_LT(wean.GetWtFemaleActual(), 0);
     form->edtMaleValidate();
     form->edtFemale->SetValue(29.5f);
     form->edtFemaleValidate();
@@ -343,6 +411,9 @@ TEST_F(FrameWeanOutTest, TheWeightsDialogWritesOnlyChangedWeightsAndCancelTakesT
     EXPECT_FALSE(form->GetActual());
     EXPECT_FALSE(form->btnCancel->isHidden());
     Clock.AdvanceSeconds(1);
+    const float femaleUser = wean.GetWtFemaleUser();
+    form->edtFemaleValidate();
+    EXPECT_FLOAT_EQ(wean.GetWtFemaleUser(), femaleUser) << "the override left as shown";
     form->edtMale->SetValue(41);
     form->edtMaleValidate();
     EXPECT_FLOAT_EQ(wean.GetWtMaleUser(), 41);

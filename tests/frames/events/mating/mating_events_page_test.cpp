@@ -1,5 +1,6 @@
-// A mob's events page with its mating: the system events of the mating open their editors from the registry, and
-// an entry typed into one is kept when the selection moves on before the field is left, and after saving.
+// A mob's events page with its mating: the system events of the mating, the weaning transfer and the wean-in it
+// makes open their editors from the registry, and an entry typed into one is kept when the selection moves on before
+// the field is left, and after saving.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,11 +17,13 @@
 #include "frames/events/mating/frame_mate_event.h"
 #include "frames/events/mating/frame_scan_event.h"
 #include "frames/events/mating/frame_tail.h"
+#include "frames/events/rules/wean_stage_rules.h"
 #include "mating_fixture.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
 #include "model/events/mob_event.h"
+#include "model/events/transfer_out.h"
 #include "model/stock/enterprise_list.h"
 #include "support/qt/widget_grab.h"
 
@@ -58,6 +61,32 @@ TEST_F(MatingEventsPageTest, EachMatingEventOpensItsEditor) {
     ASSERT_NE(page.GetEditor(), nullptr);
     EXPECT_EQ(page.GetEditor()->GetFrameClass().Name, std::string(c.editor));
   }
+}
+
+TEST_F(MatingEventsPageTest, TheWeaningTransferAndTheWeanInOpenTheirEditors) {
+  TMating& mating = AddMating(spSheep, EncodeDate(2021, 4, 16), 200, 60, 30);
+  TMob& ewes = *mating.GetAncestor<TMob>();
+  TMob* lambs = WeanCreateMob(mating, ewes, wmkFemale, true, false);
+  ASSERT_NE(lambs, nullptr);
+  ewes.GetEvents().UpdateSystemEvents();
+  Env.Set().ResolveAllTransfers();
+
+  TFrameAllEventsDisplay page;
+  page.SetSelObject(&ewes);
+  TTransferOut* out = ewes.GetEvents().FindWeanFemale(mating.GetWeanDate());
+  ASSERT_NE(out, nullptr);
+  page.SetSelEvent(out);
+  page.ShowEventFrame();
+  ASSERT_NE(page.GetEditor(), nullptr);
+  EXPECT_EQ(page.GetEditor()->GetFrameClass().Name, "TFrameTransferOut");
+
+  page.SetSelObject(lambs);
+  TMobEvent* in = EventOf(*lambs, etWeanIn);
+  ASSERT_NE(in, nullptr) << "the weaning transfer made the lambs' wean-in";
+  page.SetSelEvent(in);
+  page.ShowEventFrame();
+  ASSERT_NE(page.GetEditor(), nullptr);
+  EXPECT_EQ(page.GetEditor()->GetFrameClass().Name, "TFrameWeanIn");
 }
 
 TEST_F(MatingEventsPageTest, AnActualTypedBeforeTheSelectionMovesIsKeptAndSaved) {
