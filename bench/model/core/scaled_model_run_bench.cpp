@@ -141,8 +141,14 @@ void BM_ScaledFarmBlockModels(benchmark::State& AState) { TimeOnLoadedFarm(AStat
 
 BENCHMARK(BM_ScaledFarmBlockModels)->Args({1, 1})->Args({10, 1})->Args({10, 10})->Unit(benchmark::kMillisecond);
 
-// After a full run, one mob's opening number changes (one more head) and the plan's model periods are read again:
-// what a user waits for after an edit.
+// One mob's opening number changes by AStep head and the plan's model periods are read again: what a user waits for
+// after an edit. Kept out of line so that a profiler can collect this call alone.
+[[gnu::noinline]] void EditAndRerun(TPlan& APlan, TAcquireAge& AOpening, int AStep) {
+  AOpening.SetNumber(AOpening.GetNumber() + AStep);
+  APlan.GetModelPeriods()->GetAllUnits()->RunIfNeeded();
+}
+
+// After a full run, one mob's opening number changes (one more head, then one less) and the model is read again.
 void BM_ScaledFarmModelRerunAfterEdit(benchmark::State& AState) {
   const int blocks = static_cast<int>(AState.range(0));
   const int enterprises = static_cast<int>(AState.range(1));
@@ -156,9 +162,8 @@ void BM_ScaledFarmModelRerunAfterEdit(benchmark::State& AState) {
   TAcquireAge& opening = plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetEvents().GetInitialEvent().GetAdult();
   int step = 1;
   for (auto _ : AState) {
-    opening.SetNumber(opening.GetNumber() + step);
+    EditAndRerun(plan, opening, step);
     step = -step;
-    plan.GetModelPeriods()->GetAllUnits()->RunIfNeeded();
   }
   SetCounters(AState, blocks, enterprises, 0);
 }

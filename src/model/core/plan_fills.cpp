@@ -282,6 +282,8 @@ void TPlan::FillStockPeriods(TStockPeriodList& AList) {
   const TCalendar* cal = GetCal();
   if (!cal) return;
   const int unit = AList.GetUnitIndex();
+  // The enterprises' lists fill their mobs' lists, whose every period asks the controlled pasture quality.
+  const TPastoralBlockList::TQualityScope qualities(GetPastoralBlocks());
   std::vector<TStockPeriodList*> sources;
   for (int e = 0; e < FEnterprises->GetCount(); ++e)
     if (TStockPeriodList* list = FEnterprises->GetEnterprise(e)->GetStockPeriods().GetByUnit(unit))

@@ -132,6 +132,8 @@ void TMultiBlockPastureModel::Run() {
     block->GetInitialPctGreen();
     block->GetInitialPctDead();
   }
+  // Every mob period the stock fills below make asks the plan's controlled pasture quality of its month part.
+  const TPastoralBlockList::TQualityScope qualities(plan.GetPastoralBlocks());
   BuildBlockPeriods();
   TPastureTypeReadings readings;
   for (TPastoralBlock* block : blocks) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/month_code.h"
 #include "common/number_format.h"
@@ -310,16 +311,35 @@ float TPastoralBlockList::GetAvgUtil(int ACode) const {
 }
 
 float TPastoralBlockList::GetControlledQuality(int ACode, int APart) const {
+  const int month = MonthCodeMonth(ACode);
+  if (!FKeptQualities || month < 1 || month > 12 || APart < 0 || APart > 3) return SumControlledQuality(month, APart);
+  float& kept = FKeptQualities->Value[month - 1][APart];
+  if (std::isnan(kept)) kept = SumControlledQuality(month, APart);
+  return kept;
+}
+
+float TPastoralBlockList::SumControlledQuality(int AMonth, int APart) const {
   double sum = 0;
   double area = 0;
   for (int i = 0; i < GetCount(); ++i) {
     TPastoralBlock& block = *GetBlock(i);
     const TPastureType* type = block.GetPastureType();
     if (!type) continue;
-    sum += double{block.GetArea()} * type->GetQualCtrl(MonthCodeMonth(ACode), APart);
+    sum += double{block.GetArea()} * type->GetQualCtrl(AMonth, APart);
     area += block.GetArea();
   }
   return area == 0 ? 10.8f : static_cast<float>(sum / area);
+}
+
+TPastoralBlockList::TQualityScope::TQualityScope(const TPastoralBlockList& AList) : FList(AList) {
+  if (FList.FQualityScopes++ > 0) return;
+  FList.FKeptQualities = std::make_unique<TKeptQualities>();
+  for (auto& month : FList.FKeptQualities->Value)
+    for (float& value : month) value = std::numeric_limits<float>::quiet_NaN();
+}
+
+TPastoralBlockList::TQualityScope::~TQualityScope() {
+  if (--FList.FQualityScopes == 0) FList.FKeptQualities.reset();
 }
 
 float TPastoralBlockList::GetDisplayEndCover(int ACode, int APart) const {

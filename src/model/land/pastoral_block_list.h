@@ -82,8 +82,24 @@ public:
   float GetCropFactor(int ADay) const;
   // The pasture-weighted utilisation of month ACode (0 without weight).
   float GetAvgUtil(int ACode) const;
-  // The area-weighted controlled pasture quality of month ACode, part APart (MJ ME/kg DM); 10.8 without area.
+  // The area-weighted controlled pasture quality of month ACode, part APart (MJ ME/kg DM); 10.8 without area. It
+  // depends on the calendar month and the part alone; inside a TQualityScope each is summed once.
   float GetControlledQuality(int ACode, int APart) const;
+
+  // Keeps the controlled qualities for its length: the stock fills of a model run ask for one with every mob period,
+  // and each answer is a sum over all blocks. Nothing edits the blocks (areas, pasture types, the list itself) or the
+  // pasture types' targets and qualities while a run fills its lists, so no notice clears the kept answers: they are
+  // dropped when the outermost scope ends, and a fill after an edit sums again. Scopes nest.
+  class TQualityScope {
+  public:
+    explicit TQualityScope(const TPastoralBlockList& AList);
+    ~TQualityScope();
+    TQualityScope(const TQualityScope&) = delete;
+    TQualityScope& operator=(const TQualityScope&) = delete;
+
+  private:
+    const TPastoralBlockList& FList;
+  };
   // The plan's recorded cover at the end of the month part when above 0, else the plan's modelled finish cover.
   float GetDisplayEndCover(int ACode, int APart) const;
   float GetEndCover(int AMonthCode) const override { return GetDisplayEndCover(AMonthCode, 0); }
@@ -146,6 +162,14 @@ private:
   void SpreadInitial(float AValue, double ATolerance, TGet AGet, TSet ASet);
   void DeleteNitrogenOf(int ACode);
 
+  float SumControlledQuality(int AMonth, int APart) const;
+
+  // The controlled qualities kept inside a TQualityScope, by calendar month 1-12 and part 0-3 (NaN: not yet summed).
+  struct TKeptQualities {
+    float Value[12][4];
+  };
+  mutable std::unique_ptr<TKeptQualities> FKeptQualities;
+  mutable int FQualityScopes = 0;
   bool FReading = false;
   float FInitialCover = 0;  // kg DM/ha, not stored
   std::unique_ptr<TMonthlySingle> FActualEndCoverTmp;  // kg DM/ha

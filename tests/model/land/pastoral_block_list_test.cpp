@@ -1,5 +1,6 @@
 #include "model/land/pastoral_block_list.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_group.h"
 #include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
 #include "model/periods/land_period.h"
 #include "support/pastoral_block_scene.h"
 
@@ -228,6 +230,67 @@ TEST_F(PastoralBlockListTest, ControlledQualityIsStandardWithoutPastoralArea) {
   TPastoralBlock& block = Add(20);
   ASSERT_NE(block.GetPastureType(), nullptr);
   EXPECT_FLOAT_EQ(FList.GetControlledQuality(202403, 1), block.GetPastureType()->GetQualCtrl(3, 1));
+}
+
+// The kept qualities of a scope are the sums the list answers without one, for every month and part; an edit of any
+// input between two scopes (as between two model runs) is seen by the next.
+TEST_F(PastoralBlockListTest, ControlledQualityKeptInAScopeFollowsEveryInputOfTheNextScope) {
+  TPastureTypeList& types = FScene.FFarm.GetPastureTypes();
+  ASSERT_GE(types.GetCount(), 2);
+  auto* second = static_cast<TPastureType*>(types.GetItem(1));
+  TPastoralBlock& first = Add(20);
+  Add(35).SetPastureType(second);
+  // The area-weighted mean of the blocks' controlled qualities, summed here as the list sums it.
+  const auto expected = [this](int AMonth, int APart) {
+    double sum = 0, area = 0;
+    for (int i = 0; i < FList.GetCount(); ++i) {
+      TPastoralBlock& block = *FList.GetBlock(i);
+      if (!block.GetPastureType()) continue;
+      sum += double{block.GetArea()} * block.GetPastureType()->GetQualCtrl(AMonth, APart);
+      area += block.GetArea();
+    }
+    return area == 0 ? 10.8f : static_cast<float>(sum / area);
+  };
+  const auto checkEveryMonthAndPart = [&] {
+    const TPastoralBlockList::TQualityScope scope(FList);
+    for (int month = 1; month <= 12; ++month)
+      for (int part = 0; part <= 3; ++part) {
+        SCOPED_TRACE("month " + std::to_string(month) + " part " + std::to_string(part));
+        const float want = expected(month, part);
+        EXPECT_EQ(FList.GetControlledQuality(202400 + month, part), want);
+        EXPECT_EQ(FList.GetControlledQuality(202500 + month, part), want);  // the same calendar month
+      }
+  };
+  checkEveryMonthAndPart();
+  const auto type = [&]() -> TPastureType& { return *first.GetPastureType(); };
+  const struct {
+    const char* Name;
+    std::function<void()> Edit;
+  } kEdits[] = {
+      {"a block's area", [&] { first.SetArea(50); }},
+      {"the green quality", [&] { type().SetQualGreen(3, 1, 14); }},
+      {"the dead quality", [&] { type().SetQualDead(3, 0, 4); }},
+      {"the stem quality", [&] { type().SetQualStem(7, 2, 6); }},
+      {"the controlled green", [&] { type().GetControlled().SetGreen(3, 1, 80); }},
+      {"the controlled stem", [&] { type().GetControlled().SetStem(11, 0, 30); }},
+      {"a block's pasture type", [&] { first.SetPastureType(second); }},
+      {"a block added", [&] { Add(10); }},
+      {"a block deleted", [&] { FList.DeleteItem(1); }},
+  };
+  for (const auto& edit : kEdits) {
+    SCOPED_TRACE(edit.Name);
+    edit.Edit();
+    checkEveryMonthAndPart();
+  }
+  // Inside a scope an answer is summed once: what the list answers there is the sum of the scope's start.
+  const TPastoralBlockList::TQualityScope outer(FList);
+  const float kept = FList.GetControlledQuality(202403, 1);
+  {
+    const TPastoralBlockList::TQualityScope inner(FList);
+    EXPECT_EQ(FList.GetControlledQuality(202403, 1), kept);
+  }
+  first.SetArea(first.GetArea() + 40);
+  EXPECT_EQ(FList.GetControlledQuality(202403, 1), kept);
 }
 
 TEST_F(PastoralBlockListTest, ActualEndCoversOfOlderFilesAreReadByVersionAndWrittenOnlyInTheOldestLayout) {
