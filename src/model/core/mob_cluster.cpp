@@ -18,6 +18,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/stability.h"
@@ -106,10 +107,15 @@ void TMobCluster::AddLinkedMobs(TMob* AMob) {
     for (int f = 0; f < farms->GetCount(); ++f) {
       const TPlan* plan = farms->GetFarm(f)->FindPlan();
       if (!plan) continue;
+      // Every mob of the plan, enterprise by enterprise. An intact mob is not added whatever it transfers: its
+      // events are searched only when it is stale.
       const TEnterpriseList& enterprises = plan->GetEnterprises();
-      for (int m = 0; m < enterprises.GetMobCount(); ++m) {
-        TMob* x = enterprises.GetMob(m);
-        if (AMob->HasTransfersFromMob(x)) AddIfNotIntact(x);
+      for (int e = 0; e < enterprises.GetCount(); ++e) {
+        const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+        for (int m = 0; m < mobs.GetCount(); ++m) {
+          TMob* x = mobs.GetMob(m);
+          if (x && !AllUnitsIntact(*x) && AMob->HasTransfersFromMob(x)) Add(x);
+        }
       }
     }
   if (dairy) return;

@@ -21,21 +21,24 @@ TPlan* TFarmDayList::GetPlan() const {
 }
 
 TFarmDay& TFarmDayList::Add() {
-  bool uk = false;
-  bool allowNegative = false;
-  if (TPlan* plan = GetPlan()) {
-    if (TFarm* farm = plan->GetOwnerFarm()) {
-      uk = farm->GetContext().GetUK();
-      allowNegative = farm->GetPastureTypes().GetNoLoss();
+  if (!FDayFlags) {
+    TDayFlags flags;
+    if (TPlan* plan = GetPlan()) {
+      if (TFarm* farm = plan->GetOwnerFarm()) {
+        flags.UK = farm->GetContext().GetUK();
+        flags.AllowNegative = farm->GetPastureTypes().GetNoLoss();
+      }
     }
+    FDayFlags = flags;
   }
-  FList.push_back(std::make_unique<TFarmDay>(uk, allowNegative));
+  FList.push_back(std::make_unique<TFarmDay>(FDayFlags->UK, FDayFlags->AllowNegative));
   return *FList.back();
 }
 
 void TFarmDayList::Clear() {
   while (!FList.empty()) FList.pop_back();
   FPlan = nullptr;
+  FDayFlags.reset();
 }
 
 bool TFarmDayList::RunRange(int& AStart, int& AEnd) const {

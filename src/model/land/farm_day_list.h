@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/persist/undo_object.h"
@@ -25,7 +26,9 @@ public:
   TPlan* GetPlan() const;
 
   // A new record at the end, with the farm's United Kingdom flag and, as its negative-rate switch, the pasture
-  // types' no-loss switch.
+  // types' no-loss switch. Both are read on the first Add after a Clear and kept for the records after it: a run
+  // adds one record a day, and the no-loss switch asks every pasture type whether a block uses it. An edit of either
+  // reaches the records of the next run, which starts with a Clear.
   TFarmDay& Add();
   // Frees every record, last first.
   void Clear();
@@ -52,6 +55,13 @@ public:
 private:
   bool RunRange(int& AStart, int& AEnd) const;
 
+  // The flags of new records, read on the first Add after a Clear.
+  struct TDayFlags {
+    bool UK = false;
+    bool AllowNegative = false;
+  };
+
   std::vector<std::unique_ptr<TFarmDay>> FList;
   mutable TPlan* FPlan = nullptr;
+  std::optional<TDayFlags> FDayFlags;
 };

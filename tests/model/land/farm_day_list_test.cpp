@@ -1,5 +1,7 @@
 #include "model/land/farm_day_list.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "support/growth_plan.h"
@@ -9,6 +11,9 @@
 #include "model/land/cover_log.h"
 #include "model/land/farm_day.h"
 #include "model/land/growth_multiplier.h"
+#include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
+#include "support/fake_pasture_type_use_query.h"
 #include "support/period_builder.h"
 
 namespace {
@@ -75,6 +80,60 @@ TEST_F(FarmDayListTest, NewRecordTakesTheFarmsFlagsAndStartsAllGreen) {
   day.SetCoverPre1(1500);
   day.SetDate(D(2025, 4, 10));
   EXPECT_FLOAT_EQ(day.GetGrowthMult(), GrowthMultiplier(1500, 1500, day.GetDayNumber(), true));
+}
+
+// A run adds a record a day: the flags are read on the first Add after a Clear, so an edit reaches the next run's
+// records (every run starts with a Clear), each flag on its own.
+TEST_F(FarmDayListTest, NewRecordsTakeTheFlagsReadAfterTheLastClear) {
+  TPastureTypeList& types = FScene.FFarm.GetPastureTypes();
+  TPastureType& type = *types.GetPastureType(0);
+  TFakePastureTypeUseQuery uses;
+  uses.InUse.insert(&type);
+  types.SetUseQuery(&uses);
+  // The farm answers again once the test ends, also after a failed assertion.
+  const struct TFarmAnswersAgain {
+    TPastureTypeList& Types;
+    const TFarm& Farm;
+    ~TFarmAnswersAgain() { Types.SetUseQuery(&Farm); }
+  } farmAnswersAgain{types, FScene.FFarm};
+  type.SetNoLoss(false);
+  ASSERT_FALSE(types.GetNoLoss());
+  const auto setUK = [this](bool AUK) {
+    FScene.FFarm.GetContext().SetRegion(AUK ? TFarmContext::kRegionUK : TFarmContext::kRegionNone);
+  };
+  const auto setNoLoss = [&type](bool ANoLoss) {
+    type.SetNoLoss(ANoLoss);
+    type.SetNoDecay(ANoLoss);
+  };
+  setUK(false);
+  const TFarmDay& first = FDays.Add();
+  EXPECT_FALSE(first.GetUK());
+  EXPECT_FALSE(first.GetAllowNegPGR());
+  const struct {
+    const char* Name;
+    std::function<void()> Edit;
+    bool UK;
+    bool AllowNegative;
+  } kEdits[] = {
+      {"the farm moves to the United Kingdom", [&] { setUK(true); }, true, false},
+      {"the pasture types lose nothing", [&] { setNoLoss(true); }, true, true},
+      {"the farm moves back", [&] { setUK(false); }, false, true},
+      {"the pasture types lose again", [&] { setNoLoss(false); }, false, false},
+  };
+  bool uk = false, allowNegative = false;
+  for (const auto& edit : kEdits) {
+    SCOPED_TRACE(edit.Name);
+    edit.Edit();
+    const TFarmDay& sameRun = FDays.Add();
+    EXPECT_EQ(sameRun.GetUK(), uk);
+    EXPECT_EQ(sameRun.GetAllowNegPGR(), allowNegative);
+    FDays.Clear();
+    const TFarmDay& nextRun = FDays.Add();
+    EXPECT_EQ(nextRun.GetUK(), edit.UK);
+    EXPECT_EQ(nextRun.GetAllowNegPGR(), edit.AllowNegative);
+    uk = edit.UK;
+    allowNegative = edit.AllowNegative;
+  }
 }
 
 TEST_F(FarmDayListTest, GetByRangeCountsDaysOutsideTheRunInTheDivisorOnly) {
