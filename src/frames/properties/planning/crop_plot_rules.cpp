@@ -37,6 +37,12 @@ void SetCropScale(TCrop& ACrop) {
   ACrop.MapPosTemp = (scale - ACrop.GetArea()) / 2;
 }
 
+int CropNameFontSize(const std::function<bool(int APoints)>& AFits) {
+  for (int points : {8, 7})
+    if (AFits(points)) return points;
+  return 6;
+}
+
 TAreaTimeSettings PlanningCropSettings() {
   TAreaTimeSettings settings;
   settings.Scale = TAreaScale::asMaxArea;

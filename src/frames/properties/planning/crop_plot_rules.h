@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "frames/properties/area_time_editor.h"
 
 class TCrop;
@@ -15,6 +17,11 @@ bool CropKeepsScale(float AArea, float AMaxArea);
 float CropScaleFor(float ABlockArea, float AArea);
 // Unless the crop keeps its scale: MaxArea becomes the scale for its block and MapPosTemp centres it vertically.
 void SetCropScale(TCrop& ACrop);
+
+// The point size the crop's name is written at: 8, or 7 when the name does not fit at 8, or 6 when it does not fit at
+// 7 either (it is then clipped). AFits answers whether the name, at a size, is no wider and no taller than the crop's
+// rectangle.
+int CropNameFontSize(const std::function<bool(int APoints)>& AFits);
 
 // How the planning view's plot uses the area-by-time rules: on the crop's MaxArea and its working place MapPosTemp,
 // without snapping, leaving the actual flag alone, and with top and bottom edges whatever the crop's paddocks.

@@ -190,18 +190,17 @@ void TFrameCrop1::PlotPanel1Paint(TQtCanvas& ACanvas) {
   ACanvas.Rectangle(r);
 
   const std::string name = FCrop->GetName();
-  int size = 8;
-  ACanvas.SetFont(CropFont(size));
-  for (int smaller : {7, 6}) {
-    if (ACanvas.TextWidth(name) <= r.Width() && ACanvas.TextHeight() <= r.Height()) break;
-    size = smaller;
-    ACanvas.SetFont(CropFont(size));
-  }
+  FNameFontSize = CropNameFontSize([&](int APoints) {
+    ACanvas.SetFont(CropFont(APoints));
+    return ACanvas.TextWidth(name) <= r.Width() && ACanvas.TextHeight() <= r.Height();
+  });
+  ACanvas.SetFont(CropFont(FNameFontSize));
   const int height = ACanvas.TextHeight();
   const int middle = (r.Left + r.Right) / 2;
   ACanvas.SetBackgroundMode(TBackgroundMode::bmTransparent);
   ACanvas.TextRect(r, middle - ACanvas.TextWidth(name) / 2, (r.Top + r.Bottom) / 2 - height, name);
-  const std::string area = FCrop->GetAreaAsString() + " ha";
+  FAreaLabel = FCrop->GetAreaAsString() + " ha";
+  const std::string& area = FAreaLabel;
   const int width = ACanvas.TextWidth(area);
   FLabelCentre = {middle, (r.Top + r.Bottom + height) / 2};
   FLabelRect = {FLabelCentre.X - width / 2, FLabelCentre.Y - height / 2, FLabelCentre.X - width / 2 + width,
@@ -270,7 +269,8 @@ void TFrameCrop1::DrawRubberBand() {
   canvas.SetBrushStyle(TBrushStyle::bsSolid);
   canvas.SetBrushColour(kCropFill);
   canvas.FillRect(FLabelRect);
-  const std::string area = FCrop->GetAreaAsString() + " ha";
+  FAreaLabel = FCrop->GetAreaAsString() + " ha";
+  const std::string& area = FAreaLabel;
   canvas.SetFont(CropFont(8));
   const int width = canvas.TextWidth(area);
   const int height = canvas.TextHeight();

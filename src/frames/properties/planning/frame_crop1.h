@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "controls/base/key_codes.h"
 #include "frames/base/frame_display.h"
@@ -34,6 +35,10 @@ public:
   TCropDragging GetDragOption() const { return FDragOption; }
   // The crop's rectangle on the plot panel, in the panel's pixels.
   TRect CropRect();
+  // The point size of the crop's name at the last paint, and the area label's text and rectangle there.
+  int GetNameFontSize() const { return FNameFontSize; }
+  const std::string& GetAreaLabel() const { return FAreaLabel; }
+  const TRect& GetLabelRect() const { return FLabelRect; }
 
   QLabel* lblHeader;
   QLabel* lblHint;
@@ -58,6 +63,8 @@ private:
   TRect FRubberRect;
   TPoint FLabelCentre;
   TRect FLabelRect;
+  int FNameFontSize = 8;   // points
+  std::string FAreaLabel;  // as last written
   float FTotalBought = 0;  // of the crop's feed at the press
   std::unique_ptr<TSuspendGuard> FSuspended;  // the crop's notices, held from a press to its release
 };

@@ -325,7 +325,10 @@ void TFrameLiveWeights1::DragEnd(TDragPanel* ASender) {
   FXORLines.Erase(pltLwt->Canvas());
   FXORLines.Clear();
   if (const TDragHandle* handle = pltLwt->Handles().Current()) FMob->SetFixedStartLwt(handle->Code, true);
-  // Releasing the notices runs the model and refreshes the views.
+  // Each move's run corrected the gains behind the dragged month only after passing them, so the mob's results are
+  // one move behind: marking them stale lets the run after the release show the weight where the handle was let go.
+  // Releasing the notices then tells the views once.
+  FMob->Change();
   FSuspended.reset();
   pltLwt->Invalidate();
   pltLwt->update();

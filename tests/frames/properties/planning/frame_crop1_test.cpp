@@ -21,9 +21,12 @@
 #include "controls/plot/plot_panel.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
+#include "model/feed/supplement.h"
+#include "model/feed/supplement_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "frames/properties/feeds/feed_scene.h"
+#include "support/fake_timer_factory.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -56,6 +59,17 @@ protected:
     SendCropMouse(panel, QEvent::MouseMove, (AFrom + ATo) / 2);
     SendCropMouse(panel, QEvent::MouseMove, ATo);
     SendCropMouse(panel, QEvent::MouseButtonRelease, ATo);
+  }
+
+  // The change notices that have reached the set of open farms: each one starts its change timer again.
+  int Notices() {
+    int starts = 0;
+    for (const TFakeSingleShotTimer* timer : S.Env.Timers().Timers()) starts += timer->Starts();
+    return starts;
+  }
+  QPoint CropCentre() {
+    const TRect r = Frame.CropRect();
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   }
 
   TFeedScene S;
@@ -108,6 +122,24 @@ TEST_F(FrameCrop1Test, EachEdgeIsPickedUpOverItsPixelAndTheTwoBefore) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
     EXPECT_EQ(AreaTimeHoverZone(r, c.x, c.y, true), c.want);
     EXPECT_EQ(CropHoverCursor(c.want), c.cursor);
+  }
+}
+
+// The name is written at 8 pt when it fits, else at 7, else at 6 (clipped); smaller sizes are not tried once one fits.
+TEST_F(FrameCrop1Test, TheNameShrinksToSevenOrSixPointsWhenItDoesNotFit) {
+  const struct {
+    int largestFitting;  // 0: none fits
+    int want;
+  } kCases[] = {{8, 8}, {7, 7}, {6, 6}, {0, 6}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.largestFitting);
+    std::string asked;
+    const int size = CropNameFontSize([&](int APoints) {
+      asked += std::to_string(APoints);
+      return APoints <= c.largestFitting;
+    });
+    EXPECT_EQ(size, c.want);
+    EXPECT_EQ(asked, c.want == 8 ? "8" : "87");
   }
 }
 
@@ -186,6 +218,24 @@ TEST_F(FrameCrop1Test, TheCropIsDrawnAsAYellowRectangleWithItsNameAndArea) {
   EXPECT_EQ(PixelAt(image, OnFrame(r.Left, (r.Top + r.Bottom) / 2).x(), OnFrame(r.Left, (r.Top + r.Bottom) / 2).y()),
             QColor(0, 0, 0));
   EXPECT_EQ(PixelAt(image, OnFrame(2, 2).x(), OnFrame(2, 2).y()), QColor(232, 232, 232));
+  // The name fits at 8 pt; the area label "5.0 ha" is written below the middle, inside the rectangle.
+  EXPECT_EQ(Frame.GetNameFontSize(), 8);
+  EXPECT_EQ(Frame.GetAreaLabel(), "5.0 ha");
+  const TRect label = Frame.GetLabelRect();
+  EXPECT_GE(label.Top, (r.Top + r.Bottom) / 2 - 2);
+  EXPECT_LE(label.Bottom, r.Bottom);
+  int dark = 0;
+  for (int y = label.Top; y < label.Bottom; ++y)
+    for (int x = label.Left; x < label.Right; ++x)
+      if (PixelAt(image, OnFrame(x, y).x(), OnFrame(x, y).y()).lightness() < 80) ++dark;
+  EXPECT_GT(dark, 10);
+
+  // Two days wide: the name fits at no size and is written at 6 pt.
+  Crop.SetDate2(Crop.GetDate1() + 1);
+  Show("crop1_narrow");
+  EXPECT_LT(Frame.CropRect().Width(), 12);
+  EXPECT_EQ(Frame.GetNameFontSize(), 6);
+  Crop.SetDate2(EncodeDate(2025, 12, 1));
 
   // No area: nothing drawn, nothing to pick up.
   Crop.SetArea(0);
@@ -203,6 +253,7 @@ TEST_F(FrameCrop1Test, ADragIsOneUndoEntryAndOneNotice) {
   const double days = Crop.GetDays();
   const QPoint inside((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   QWidget& panel = *Frame.PlotPanel1;
+  const int notices = Notices();
   SendCropMouse(panel, QEvent::MouseMove, inside, false);
   EXPECT_EQ(Frame.GetDragOption(), cdTranslate);
   SendCropMouse(panel, QEvent::MouseButtonPress, inside);
@@ -212,8 +263,10 @@ TEST_F(FrameCrop1Test, ADragIsOneUndoEntryAndOneNotice) {
   EXPECT_TRUE(Crop.GetSuspended());
   GrabWidget(Frame, 800, 400, "crop1_dragging");
   SendCropMouse(panel, QEvent::MouseMove, inside + QPoint(80, 0));
+  EXPECT_EQ(Notices(), notices) << "nothing announced while dragging";
   SendCropMouse(panel, QEvent::MouseButtonRelease, inside + QPoint(80, 0));
   EXPECT_FALSE(Crop.GetSuspended());
+  EXPECT_EQ(Notices(), notices + 1) << "one notice at the release";
   EXPECT_EQ(Frame.GetDragging(), cdNone);
   EXPECT_GT(Crop.GetDate1(), EncodeDate(2025, 9, 1));
   EXPECT_EQ(Crop.GetDays(), days);
@@ -260,6 +313,46 @@ TEST_F(FrameCrop1Test, TheExtraFeedWarningIsHiddenAtThePress) {
   SendCropMouse(*Frame.PlotPanel1, QEvent::MouseButtonRelease, inside + QPoint(30, 0));
   EXPECT_TRUE(Frame.lblWarning->isHidden());
   EXPECT_EQ(Frame.lblWarning->text().toStdString(), "Warning: Extra feed has been purchased.");
+}
+
+// The plan buys 12 more big bales of the crop's feed while the crop is dragged: the warning shows after the release,
+// and goes at the next press.
+TEST_F(FrameCrop1Test, ExtraFeedBoughtDuringADragIsWarnedOfAfterTheRelease) {
+  TSupplement* supplement = S.Plan().GetSupps().FindByFeed(S.FeedCrop);
+  ASSERT_NE(supplement, nullptr);
+  const float bought = supplement->GetTotalBought();
+  Show("crop1_warning_drag");
+  QWidget& panel = *Frame.PlotPanel1;
+  const QPoint inside = CropCentre();
+  SendCropMouse(panel, QEvent::MouseMove, inside, false);
+  SendCropMouse(panel, QEvent::MouseButtonPress, inside);
+  SendCropMouse(panel, QEvent::MouseMove, inside + QPoint(30, 0));
+  supplement->SetBought(202510, 0, 12);
+  ASSERT_GT(supplement->GetTotalBought(), bought);
+  EXPECT_TRUE(Frame.lblWarning->isHidden()) << "not before the release";
+  SendCropMouse(panel, QEvent::MouseButtonRelease, inside + QPoint(30, 0));
+  EXPECT_FALSE(Frame.lblWarning->isHidden());
+  const QImage image = GrabWidget(Frame, 800, 400, "crop1_warning_shown");
+  EXPECT_EQ(Frame.lblWarning->text().toStdString(), "Warning: Extra feed has been purchased.");
+  // Red text in the tool bar.
+  const QRect warning = Frame.lblWarning->geometry().translated(Frame.lblWarning->parentWidget()->mapTo(&Frame, QPoint()));
+  int red = 0;
+  for (int y = warning.top(); y <= warning.bottom(); ++y)
+    for (int x = warning.left(); x <= warning.right(); ++x) {
+      const QColor pixel = PixelAt(image, x, y);
+      if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) ++red;
+    }
+  EXPECT_GT(red, 20);
+
+  // Less bought, or a press that starts no drag: no new warning; the next drag's press hides the old one.
+  const QPoint moved = CropCentre();
+  SendCropMouse(panel, QEvent::MouseMove, moved, false);
+  SendCropMouse(panel, QEvent::MouseButtonPress, moved);
+  EXPECT_TRUE(Frame.lblWarning->isHidden());
+  SendCropMouse(panel, QEvent::MouseMove, moved + QPoint(-30, 0));
+  supplement->SetBought(202510, 0, 0);
+  SendCropMouse(panel, QEvent::MouseButtonRelease, moved + QPoint(-30, 0));
+  EXPECT_TRUE(Frame.lblWarning->isHidden());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
+#include "common/series/daily_single.h"
 #include "controls/palette/tovrel_palette.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
@@ -29,6 +30,7 @@
 #include "model/stock/mob_period_set.h"
 #include "support/enterprise_plan.h"
 #include "support/fake_screen.h"
+#include "support/fake_timer_factory.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -79,6 +81,13 @@ protected:
     for (int y = left.Position(left.GetMaxValue()) + 2; y < left.Position(0) - 3; ++y)
       if (PixelAt(AImage, OnPanel(AX, y).x(), OnPanel(AX, y).y()).lightness() < 60) ++dark;
     return dark;
+  }
+
+  // The change notices that have reached the set of open farms: each one starts its change timer again.
+  int Notices() {
+    int starts = 0;
+    for (const TFakeSingleShotTimer* timer : S.Env.Timers().Timers()) starts += timer->Starts();
+    return starts;
   }
 
   TEnterprisePlan S{202207, 12, true};
@@ -231,6 +240,44 @@ TEST_F(FrameLiveWeights1Test, DraggingAHandleSetsTheMonthsWeightInOneStep) {
   Frame.SetSelObject(nullptr);
   Frame.SetSelObject(&FEwes);
   for (int code : {202207, 202209, 202301, 202306}) EXPECT_FALSE(FEwes.GetFixedStartLwt(code));
+}
+
+// September's handle dragged up 4 kg: every move starts again from the gains kept at the start (a gain typed for March
+// stays), the farms hear of the drag once, at the release, and undoing back to the drag's entry takes it all back.
+TEST_F(FrameLiveWeights1Test, ADragStartsFromTheKeptGainsAndIsOneStepToUndo) {
+  FEwes.GetBWG().SetDailyByMonth(202303, 0, 0.05f);
+  Show("live_weights_september");
+  const float september = OpeningWeight(202209);
+  const TDragHandle* handle = HandleOf(202209);
+  ASSERT_NE(handle, nullptr);
+  const TPlotAxis& left = Frame.pltLwt->Plot().AxisLeft();
+  const QPoint from(handle->X, handle->Y);
+  const QPoint to(handle->X, left.Position(september + 4));
+  const QPoint halfway(handle->X, left.Position(september + 2));
+  S.Clock.AdvanceSeconds(10);
+  const int notices = Notices();
+
+  SendLwtMouse(*Frame.pltLwt, QEvent::MouseButtonPress, from);
+  SendLwtMouse(*Frame.pltLwt, QEvent::MouseMove, from + QPoint(0, -5));
+  SendLwtMouse(*Frame.pltLwt, QEvent::MouseMove, halfway);
+  SendLwtMouse(*Frame.pltLwt, QEvent::MouseMove, to);
+  // Each move's run corrects the gains it passed over, which the next run shows: the weight follows a move behind.
+  EXPECT_NEAR(OpeningWeight(202209), left.Value(halfway.y()), 0.3) << "the target is set at every move";
+  EXPECT_EQ(Notices(), notices) << "nothing announced while dragging";
+  SendLwtMouse(*Frame.pltLwt, QEvent::MouseButtonRelease, to);
+  EXPECT_EQ(Notices(), notices + 1);
+  // The mob runs again after the release, so the month opens where the handle was let go.
+  EXPECT_NEAR(OpeningWeight(202209), left.Value(to.y()), 0.3);
+  EXPECT_TRUE(FEwes.GetFixedStartLwt(202209));
+  EXPECT_NEAR(FEwes.GetBWG().GetDailyByMonth(202303, 0), 0.05f, 1e-6);
+
+  TUndoLog& log = S.Env.UndoLog();
+  const double began = log.GetItem(log.GetCount() - 1)->Began();
+  S.Clock.AdvanceSeconds(5);
+  S.Env.Set().Undo(began);
+  log.Undo(began);
+  EXPECT_NEAR(OpeningWeight(202209), september, 0.01);
+  EXPECT_NEAR(FEwes.GetBWG().GetDailyByMonth(202303, 0), 0.05f, 1e-6);
 }
 
 TEST_F(FrameLiveWeights1Test, ALockedPlotShowsItsHandlesButTakesNoDrag) {

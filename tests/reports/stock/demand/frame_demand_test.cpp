@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "common/app/feature_set.h"
 #include "common/day_number.h"
+#include "common/series/daily_single.h"
 #include "common/period_pos.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
@@ -378,14 +380,59 @@ TEST_F(FrameDemandTest, ThePlotScaleFollowsTheSpecies) {
   GrabWidget(frame, 900, 500, "demand_table_beef");
 }
 
-TEST_F(FrameDemandTest, ThePregnantEwesTablesRender) {
+TEST_F(FrameDemandTest, TheGrowingPregnantEwesShowTheirBandsAndTablesRender) {
   TReproPlan::AddMating(FEwes, EncodeDate(2022, 8, 28), 100, 60, 150);
+  for (int code : {202209, 202210, 202211, 202212}) FEwes.GetBWG().SetDailyByMonth(code, 0, 0.15f);
   FEwes.GetNames().SetByCode(202209, "Old Ewes");
   S.Env.Set().GetFeatures().Diagnostic().SetActive(true);
   TFrameDemand frame;
   frame.SetSelObject(&FEwes);
   frame.QuorReport->SetSelGroup(0);
-  GrabWidget(frame, 900, 500, "demand_plot_pregnant");
+  const QImage plot = GrabWidget(frame, 900, 500, "demand_plot_pregnant");
+
+  // Each band in its colour at the middle of some period where it is at least 0.15 kg thick: maintenance from the
+  // axis, growth above it (the ewes gain 150 g a day from September to December), the potential above the total.
+  const TPlotAxis& left = frame.Plot().AxisLeft();
+  const TPlotAxis& bottom = frame.Plot().AxisBottom();
+  const QPoint grid = frame.QuorReport->mapTo(&frame, QPoint(0, 0));
+  using TLevel = std::function<float(TMobPeriod&, TPeriodPos)>;
+  const auto layer = [](TEnergyFactor AFactor) -> TLevel {
+    return [AFactor](TMobPeriod& APeriod, TPeriodPos AWhen) { return APeriod.GetDailyDMPerHead(AFactor, AWhen, false); };
+  };
+  const TLevel axis = [](TMobPeriod&, TPeriodPos) { return 0.0f; };
+  const TLevel potential = [](TMobPeriod& APeriod, TPeriodPos AWhen) {
+    return APeriod.GetPotDailyDMForLWGPerHead(AWhen);
+  };
+  const struct {
+    const char* name;
+    TLevel lower, upper;
+    QColor colour;
+  } kBands[] = {{"maintenance", axis, layer(efDispMain), QColor(248, 188, 152)},
+                {"growth", layer(efDispMain), layer(efBody), QColor(166, 202, 240)},
+                {"potential", layer(efTotal), potential, QColor(192, 192, 192)}};
+  for (const auto& c : kBands) {
+    SCOPED_TRACE(c.name);
+    TMobPeriodSet& shown = Periods(FEwes).GetDisplay();
+    float x = 0;
+    bool probed = false;
+    for (int i = 0; i < shown.GetCount() && !probed; ++i) {
+      TMobPeriod& period = *shown.GetPeriod(i);
+      const float days = static_cast<float>(period.GetDays());
+      const float low = (c.lower(period, ppStart) + c.lower(period, ppFinish)) / 2;
+      const float high = (c.upper(period, ppStart) + c.upper(period, ppFinish)) / 2;
+      if (period.GetAny() && days >= 4 && high - low >= 0.15f) {
+        const int px = grid.x() + bottom.Position(x + days / 2);
+        const int py = grid.y() + left.Position((low + high) / 2);
+        int found = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+          if (PixelAt(plot, px, py + dy) == c.colour) ++found;
+        EXPECT_GE(found, 3) << "period from day " << x;
+        probed = true;
+      }
+      x += days;
+    }
+    EXPECT_TRUE(probed);
+  }
   frame.QuorReport->SetSelGroup(1);
   GrabWidget(frame, 900, 500, "demand_table");
   frame.QuorReport->SetSelGroup(2);
