@@ -55,6 +55,10 @@
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
 #include "frames/pages/frame_mob_properties.h"
+#include "frames/properties/corvith/frame_corvith.h"
+#include "frames/properties/corvith/model/grid_data.h"
+#include "frames/properties/corvith/model/grid_row.h"
+#include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/frame_utilisation.h"
@@ -917,6 +921,35 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   auto* overseer = dynamic_cast<TFrameOverseerPlanFields*>(window.Frame());
   ASSERT_NE(overseer, nullptr);
   EXPECT_EQ(overseer->GetPlan(), &plan);
+}
+
+// The farm's "Corvith" row shows the monthly planning view, which finds its sub-frames among the window's classes:
+// a mob's live-weight row shows the live-weight plot of the mob.
+TEST_F(MainWindowTest, TheCorvithRowShowsThePlanningViewWithItsSubFrames) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TPlan& plan = *farm.GetPlan();
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  plan.GetEnterprises().GetEnterprise(0)->SetCorvithShow(true);
+  Select(&farm);
+  GetUndoLog().Purge(1e9);
+  window.MenuPanelSelect("Corvith");
+  auto* view = dynamic_cast<TFrameCorvith*>(window.Frame());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetPlan(), &plan);
+  ASSERT_GE(GetUndoLog().GetCount(), 1);
+  EXPECT_EQ(GetUndoLog().GetItem(GetUndoLog().GetCount() - 1)->Element(), "Corvith");
+  TGridData& rows = view->GetGridData();
+  int weight = -1;
+  for (int r = 0; r < rows.RowCount() && weight < 0; ++r)
+    if (rows.GetRow(r)->RowType == rtMobLwt) weight = r;
+  ASSERT_GE(weight, 0);
+  view->QuorReport->SelectCell(0, btData, 4, weight, false, true);
+  auto* plot = dynamic_cast<TFrameLiveWeights1*>(view->GetSubFrame());
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->GetSelObject(), rows.GetRow(weight)->Mob());
 }
 
 TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASearch) {

@@ -11,6 +11,7 @@
 #include "frames/pages/frame_wool_prices.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
+#include "frames/properties/corvith/frame_corvith.h"
 #include "frames/properties/frame_block_group_properties.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
@@ -87,6 +88,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameAllocation::FrameAllocationClass());
   ARegistry.Register(TFrameCrop1::FrameCrop1Class());
   ARegistry.Register(TFrameNitrogen2::FrameNitrogen2Class());
+  ARegistry.Register(TFrameCorvith::FrameCorvithClass());
   ARegistry.Register(TFrameOverseerBlockFields::FrameOverseerBlockFieldsClass());
   ARegistry.Register(TFrameOverseerPlanFields::FrameOverseerPlanFieldsClass());
   ARegistry.Register(TFrameCustom::FrameCustomClass());
