@@ -67,6 +67,8 @@
 #include "frames/properties/frame_overseer_plan_fields.h"
 #include "frames/properties/frame_paddocks2.h"
 #include "frames/properties/frame_block_group_properties.h"
+#include "frames/properties/frame_crops.h"
+#include "frames/properties/frame_nitrogen.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
@@ -867,7 +869,7 @@ TEST(MainWindowClosing, OfflineWarningCountsTheFiles) {
 
 // The program's own pages: "Properties" of the farm, an enterprise, a pastoral block, a block group and a mob shows
 // its property page in the workspace, and the farm's page opens an undo point named after it; the farm's "Crops &
-// Feeds" shows its feeds.
+// Feeds" shows its feeds, a pastoral block's "Crops" and "Nitrogen" their editors.
 TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TPlan& plan = *farm.GetPlan();
@@ -916,6 +918,15 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   EXPECT_NE(dynamic_cast<TFramePaddocks2*>(window.Frame()), nullptr);
   window.MenuPanelSelect("Overseer");
   EXPECT_NE(dynamic_cast<TFrameOverseerBlockFields*>(window.Frame()), nullptr);
+  // A pastoral block's crop and nitrogen editors.
+  window.MenuPanelSelect("Crops");
+  auto* crops = dynamic_cast<TFrameCrops*>(window.Frame());
+  ASSERT_NE(crops, nullptr);
+  EXPECT_EQ(crops->GetBlock(), plan.GetPastoralBlocks().GetBlock(0));
+  window.MenuPanelSelect("Nitrogen");
+  auto* nitrogen = dynamic_cast<TFrameNitrogen*>(window.Frame());
+  ASSERT_NE(nitrogen, nullptr);
+  EXPECT_EQ(nitrogen->GetBlock(), plan.GetPastoralBlocks().GetBlock(0));
   Select(&farm);
   window.MenuPanelSelect("Overseer");
   auto* overseer = dynamic_cast<TFrameOverseerPlanFields*>(window.Frame());

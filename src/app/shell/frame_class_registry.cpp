@@ -13,9 +13,11 @@
 #include "frames/properties/feeds/frame_feeds.h"
 #include "frames/properties/corvith/frame_corvith.h"
 #include "frames/properties/frame_block_group_properties.h"
+#include "frames/properties/frame_crops.h"
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_forestry_properties.h"
+#include "frames/properties/frame_nitrogen.h"
 #include "frames/properties/frame_nitrogen_properties.h"
 #include "frames/properties/frame_overseer_block_fields.h"
 #include "frames/properties/frame_overseer_plan_fields.h"
@@ -85,6 +87,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameUtilisations::FrameUtilisationsClass());
   ARegistry.Register(TFrameLiveWeights1::FrameLiveWeights1Class());
   ARegistry.Register(TFramePaddocks2::FramePaddocks2Class());
+  ARegistry.Register(TFrameCrops::FrameCropsClass());
+  ARegistry.Register(TFrameNitrogen::FrameNitrogenClass());
   ARegistry.Register(TFrameAllocation::FrameAllocationClass());
   ARegistry.Register(TFrameCrop1::FrameCrop1Class());
   ARegistry.Register(TFrameNitrogen2::FrameNitrogen2Class());

@@ -62,7 +62,8 @@ const TNamedInt kMarginDefaults[] = {
     {"WEDGEMOB", 200},    {"MAIN", 240},         {"MAINMENU", 150},    {"MAINBOTTOM", 240}, {"MAINRIGHT", 330},
     {"PREVIEW", 200},     {"PGR", 250},          {"TARGET", 300},      {"COVER", 180},      {"COVEREVENTS", 200},
     {"CORVITH", 330},     {"LASTIMPORT", 360},   {"LIVEWEIGHTS", 360}, {"COVERTABLE2", 450},
-    {"COVERCALC2", 450},  {"FRAMEWEDGEBASE", 200}, {"HELP", 300},        {"MODIFY", 188}};
+    {"COVERCALC2", 450},  {"FRAMEWEDGEBASE", 200}, {"HELP", 300},        {"MODIFY", 188},
+    {"CROPS", 116},       {"CROPLIST", 121},     {"NITROGEN", 190},    {"NITROGENLIST", 137}};
 constexpr int kMinimumMargin = 20;
 
 std::string LowerText(std::string_view AText) {

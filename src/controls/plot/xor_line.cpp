@@ -1,6 +1,7 @@
 #include "controls/plot/xor_line.h"
 
 #include "common/draw/system_colors.h"
+#include "controls/base/rubber_line_overlay.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 TXORLineSegment& TXORLine::Add() {
@@ -28,4 +29,9 @@ void TXORLine::Draw(TQtCanvas& ACanvas) const {
       ACanvas.MoveTo(segment->X2, segment->Y2);
     first = false;
   }
+}
+
+void TXORLine::Draw(TRubberLineOverlay& AOverlay) const {
+  for (const auto& segment : FList)
+    if (segment->Any) AOverlay.ToggleLine({segment->X1, segment->Y1}, {segment->X2, segment->Y2});
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class TQtCanvas;
+class TRubberLineOverlay;
 
 // One segment of a rubber line, in the canvas's pixels. Any: the segment is drawn (else the pen only moves);
 // AnyPrev: it joins the previous segment, the pen drawing from where it stands to the start point.
@@ -29,6 +30,9 @@ public:
   // The segments in order on ACanvas with the inverting pen; the pen mode is restored (also on failure) and the pen
   // colour left black. The first segment always starts with a move.
   void Draw(TQtCanvas& ACanvas) const;
+  // The drawn segments toggled on an overlay of the widget, so that a widget that paints only in its paint events
+  // shows the line over its picture and takes it off again without repainting itself.
+  void Draw(TRubberLineOverlay& AOverlay) const;
 
 private:
   std::vector<std::unique_ptr<TXORLineSegment>> FList;

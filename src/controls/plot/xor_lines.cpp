@@ -16,3 +16,15 @@ void TXORLines::Clear() {
   FLine1.Clear();
   FLine2.Clear();
 }
+
+void TXORLines::Draw(TRubberLineOverlay& AOverlay) {
+  Previous().Draw(AOverlay);
+  Current().Draw(AOverlay);
+  Previous().Clear();
+  FToggle = !FToggle;
+}
+
+void TXORLines::Erase(TRubberLineOverlay& AOverlay) {
+  Previous().Draw(AOverlay);
+  Previous().Clear();
+}

@@ -19,6 +19,9 @@ public:
   void Draw(TQtCanvas& ACanvas);
   // Previous off and emptied.
   void Erase(TQtCanvas& ACanvas);
+  // The same on an overlay of the widget.
+  void Draw(TRubberLineOverlay& AOverlay);
+  void Erase(TRubberLineOverlay& AOverlay);
   // Both emptied without drawing.
   void Clear();
 
