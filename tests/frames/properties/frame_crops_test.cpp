@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "platform/printer/qt/qt_printer.h"
 #include "support/fake_printer.h"
 #include "support/qt/pdf_page_count.h"
+#include "support/qt/recording_qt_canvas.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -307,6 +309,37 @@ TEST_F(FrameCropsTest, CropsAreDrawnInTheirFeedsColoursWithTheSelectedFramedTwic
   for (int y = k.Top + 2; y < k.Bottom - 2; ++y)
     for (int x = k.Left + 2; x < k.Right - 2; ++x) dark += at(x, y).lightness() < 80 ? 1 : 0;
   EXPECT_GT(dark, 10);
+}
+
+// The captions as the plot writes them: in a text box of 4 points up to the screen text size, bold for the selected
+// crop, with " (no cost)" for a crop that costs nothing to grow (one starting on the run's first day).
+TEST_F(FrameCropsTest, CaptionsAreFittedBoldForTheSelectedAndMarkedWhenFree) {
+  TCrop& free = S.AddCrop(S.Kale, S.Day(2021, 7, 1), S.Day(2021, 10, 31), 1, 8);
+  TCrop& paid = S.AddCrop(S.Hay, S.Day(2022, 1, 1), S.Day(2022, 4, 30), 10, 8);
+  Show("crops_captions");
+  ASSERT_EQ(Frame.GetSelEvent(), &free);
+  ASSERT_EQ(free.GetProductionCostBest(), 0);
+  ASSERT_GT(paid.GetProductionCostBest(), 0);
+  QImage image(Frame.PlotPanel1->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  TRecordingQtCanvas canvas(painter);
+  Frame.PlotPanel1Paint(canvas);
+  painter.end();
+  const auto textsIn = [&](const TRect& ARect, bool ABold) {
+    std::string text;
+    for (const TRecordingQtCanvas::TText& t : canvas.Texts)
+      if (t.X >= ARect.Left && t.X < ARect.Right && t.Y >= ARect.Top && t.Y < ARect.Bottom && t.Font.Bold == ABold) {
+        EXPECT_GE(t.Font.Size, 4);
+        EXPECT_LE(t.Font.Size, 8);
+        text += (text.empty() ? "" : " ") + t.Text;
+      }
+    return text;
+  };
+  const TRect f = Frame.EventRect(free);
+  const TRect p = Frame.EventRect(paid);
+  EXPECT_EQ(textsIn(f, true), free.GetCaption() + " (no cost)");  // drawn again on top, bold
+  EXPECT_EQ(textsIn(p, false), paid.GetCaption());
+  EXPECT_EQ(textsIn(p, true), "");
 }
 
 TEST_F(FrameCropsTest, ThePageOpensOnThePlotKeepsItsPanelSizesAndPrintsThePlot) {

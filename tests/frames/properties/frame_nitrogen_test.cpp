@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPainter>
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "frames/properties/land_events_scene.h"
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
+#include "support/qt/recording_qt_canvas.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -136,6 +138,31 @@ TEST_F(FrameNitrogenTest, ApplicationsAndTheCropBandAreDrawn) {
   const std::vector<TBandPeriod> periods = Frame.BandPeriods();
   ASSERT_FALSE(periods.empty());
   EXPECT_FLOAT_EQ(periods.front().PastureArea, 20);
+}
+
+// A name wider than its application is written one point smaller, once, centred and clipped only to its own extent;
+// the selected one's name is bold.
+TEST_F(FrameNitrogenTest, ANameTooWideIsWrittenOnePointSmallerOnce) {
+  TNitrogen& wide = S.AddNitrogen("Spring", S.Day(2021, 9, 1), 90, 1, 6);
+  TNitrogen& narrow = S.AddNitrogen("A long autumn name", S.Day(2022, 3, 1), 12, 2, 2);
+  Show("nitrogen_names");
+  ASSERT_EQ(Frame.GetSelEvent(), &wide);
+  QImage image(Frame.PlotPanel1->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  TRecordingQtCanvas canvas(painter);
+  Frame.PlotPanel1Paint(canvas);
+  painter.end();
+  const TRecordingQtCanvas::TText* spring = nullptr;
+  for (const TRecordingQtCanvas::TText& t : canvas.Texts)
+    if (t.Text == "Spring" && t.Font.Bold) spring = &t;
+  ASSERT_NE(spring, nullptr);
+  EXPECT_EQ(spring->Font.Size, 8);
+  const TRecordingQtCanvas::TText* autumn = canvas.FindText("A long autumn name");
+  ASSERT_NE(autumn, nullptr);
+  EXPECT_EQ(autumn->Font.Size, 7);
+  EXPECT_FALSE(autumn->Font.Bold);
+  const TRect r = Frame.EventRect(narrow);
+  EXPECT_LT(autumn->X, r.Left);  // wider than the application even so
 }
 
 TEST_F(FrameNitrogenTest, AMoveLandsOnTheCropBandsEdge) {
