@@ -200,7 +200,6 @@ TFrameLandEvents::TFrameLandEvents(QWidget* AOwner, const TAreaTimeSettings& ASe
 }
 
 TFrameLandEvents::~TFrameLandEvents() {
-  if (FDragSuspended && FSelEvent) FSelEvent->SetSuspended(false);
   delete FFrame;
   FFrame = nullptr;
 }
@@ -557,7 +556,6 @@ void TFrameLandEvents::PlotPanel1MouseDown(TShiftFlag AButton, int AX, int AY) {
   FBlock->SaveSnapshot();
   if (AButton == ssLeft) {
     pressed.SetSuspended(true);
-    FDragSuspended = true;
     FEditor.BeginDrag(pressed, FDragOption, AX, AY);
     FXORLines.Clear();
   } else if (AButton == ssRight) {
@@ -624,12 +622,11 @@ void TFrameLandEvents::PlotPanel1MouseUp() {
     PlotPanel1->Invalidate();
     PlotPanel1->update();
   }
-  // Twice, as a press may have held it once more than this frame knows of; the count never goes below nothing held.
+  // Twice: the count stops at nothing held, so the second resume also lets go of a hold an earlier press left.
   if (FSelEvent) {
     FSelEvent->SetSuspended(false);
     FSelEvent->SetSuspended(false);
   }
-  FDragSuspended = false;
 }
 
 void TFrameLandEvents::PlotPanel1EnterAndExit() {
@@ -638,7 +635,6 @@ void TFrameLandEvents::PlotPanel1EnterAndExit() {
   if (FSelEvent && FEditor.GetDragging() == cdNone) {
     FSelEvent->SetSuspended(false);
     FSelEvent->SetSuspended(false);
-    FDragSuspended = false;
   }
 }
 

@@ -176,5 +176,4 @@ private:
 
   TAreaTimeEditor FEditor;
   TXORLines FXORLines;
-  bool FDragSuspended = false;  // the dragged event's notices are held
 };
