@@ -101,6 +101,7 @@ TEST_F(FrameWeanInTest, FromOffTheFarmTheDateAndNumberAreTypedAndNothingGoesBack
   ASSERT_TRUE(in.GetSourceEvent().GetOffFarm());
   EXPECT_FALSE(editor.edtNumber->GetReadOnly());
   EXPECT_FALSE(editor.edtDate->GetReadOnly());
+  EXPECT_FALSE(editor.lblHelp->isHidden());
   EXPECT_EQ(editor.edtNumber->GetText(), "40");
   editor.edtNumber->SetAsInteger(44);
   editor.edtNumberValidate();

@@ -425,6 +425,37 @@ TEST_F(FrameWeanOutTest, TheWeightsDialogWritesOnlyChangedWeightsAndCancelTakesT
   EXPECT_FLOAT_EQ(wean.GetWtFemaleActual(), 29.5f);
 }
 
+TEST_F(FrameWeanOutTest, TheDialogsOpenBesideTheOverrideColumnAndStayOnTheScreen) {
+  TMating& mating = WeaningOf190();
+  TFrameWeanOut frame;
+  frame.SetMating(&mating);
+  frame.Refresh();
+  frame.move(40, 30);
+  frame.show();
+  TFakeDialogRunner dialogs;
+  QRect numbers, weights;
+  dialogs.OnShow("TfrmWeanNum", [&] { numbers = ShownWeanForm<TfrmWeanNum>()->geometry(); });
+  dialogs.OnShow("TfrmWeanWt", [&] { weights = ShownWeanForm<TfrmWeanWt>()->geometry(); });
+  for (const char* form : {"TfrmWeanNum", "TfrmWeanWt", "TfrmWeanWt", "TfrmWeanNum", "TfrmWeanWt"})
+    dialogs.Answer(form, TModalResult::mrOK);
+
+  // The top-left corner at the override percentage's width into the override number or weight.
+  const int across = frame.edtUserWeanPct->width();
+  frame.edtWeanNumEllipsisClick();
+  EXPECT_EQ(numbers.topLeft(), frame.edtUserWeanNum->mapToGlobal(QPoint(across, 0)));
+  frame.edtWeanWtEllipsisClick(false);
+  EXPECT_EQ(weights.topLeft(), frame.edtUserWeanWt->mapToGlobal(QPoint(across, 0)));
+  frame.edtWeanWtEllipsisClick(true);
+  EXPECT_EQ(weights.topLeft(), frame.edtUserWeanWt->mapToGlobal(QPoint(across, 0))) << "from the actual weight too";
+
+  // A dialog that would reach past the screen's right or bottom edge is pulled back onto it.
+  const TFakeScreen small(800, 600);
+  TfrmWeanNum::ShowFor(mating, 790, 590);
+  EXPECT_EQ(numbers.topLeft(), QPoint(800 - numbers.width(), 600 - numbers.height()));
+  TfrmWeanWt::ShowFor(mating, false, 700, 20);
+  EXPECT_EQ(weights.topLeft(), QPoint(800 - weights.width(), 20));
+}
+
 TEST_F(FrameWeanOutTest, RendersFullAndTwoColumnForms) {
   TMating& mating = WeaningOf190();
   mating.GetWean().SetWeanPctUser(110);
