@@ -29,6 +29,9 @@
 #include "model/events/event_list.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_wean.h"
+#include "model/events/remote_mob.h"
+#include "model/events/resolve_object.h"
+#include "model/events/transfer_out.h"
 #include "model/events/wean_out.h"
 #include "model/stock/sheep.h"
 #include "platform/canvas/qt/qt_canvas.h"
@@ -286,6 +289,33 @@ TEST_F(FrameWeanOutTest, ADestinationNoLongerListedFallsBackToNoneWithoutAnUndoE
   // A second refresh finds nothing to clear and changes nothing.
   frame.Refresh();
   EXPECT_EQ(Notices(), notices + 1);
+}
+
+TEST_F(FrameWeanOutTest, TheWeaningTransferIsNamedAfterItsDestinationWithoutANoticeWhenUnchanged) {
+  TMating& mating = WeaningOf190();
+  TMob& dams = *mating.GetAncestor<TMob>();
+  TFrameWeanOut frame;
+  frame.SetMating(&mating);
+  frame.Refresh();
+  Choose(*frame.edtFemaleMob, "<Create Ewe Lamb Mob>", frame, true);
+  auto* lambs = dynamic_cast<TMob*>(mating.GetWean().GetMobFemale());
+  ASSERT_NE(lambs, nullptr);
+  dams.GetEvents().UpdateSystemEvents();
+  TTransferOut* out = dams.GetEvents().FindWeanFemale(mating.GetWeanDate());
+  ASSERT_NE(out, nullptr);
+  frame.Refresh();
+  EXPECT_EQ(out->GetDest().GetMobPart().GetName(), "Ewe Lambs");
+
+  // Refreshing again writes nothing: the page would otherwise refresh itself on its own notice.
+  const int notices = Notices();
+  frame.Refresh();
+  frame.Refresh();
+  EXPECT_EQ(Notices(), notices);
+
+  // The name in force at the weaning month follows a rename.
+  lambs->GetNames().SetByCode(kStartCode, "Replacement Ewe Lambs");
+  frame.Refresh();
+  EXPECT_EQ(out->GetDest().GetMobPart().GetName(), "Replacement Ewe Lambs");
 }
 
 TEST_F(FrameWeanOutTest, TheNumbersDialogSplitsTheActualBySex) {
