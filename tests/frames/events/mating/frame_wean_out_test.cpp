@@ -289,6 +289,18 @@ TEST_F(FrameWeanOutTest, ADestinationNoLongerListedFallsBackToNoneWithoutAnUndoE
   // A second refresh finds nothing to clear and changes nothing.
   frame.Refresh();
   EXPECT_EQ(Notices(), notices + 1);
+
+  // The clearing is recorded like any change: an undo to a moment before it brings the destination back.
+  mating.GetWean().SetMobFemale(&dams);
+  Farm.SaveSnapshot();
+  Clock.AdvanceSeconds(10);
+  const double before = Clock.Now();
+  Clock.AdvanceSeconds(1);
+  frame.Refresh();
+  ASSERT_EQ(mating.GetWean().GetMobFemale(), nullptr);
+  Clock.AdvanceSeconds(10);
+  Farm.Undo(before);
+  EXPECT_EQ(mating.GetWean().GetMobFemale(), &dams);
 }
 
 TEST_F(FrameWeanOutTest, TheWeaningTransferIsNamedAfterItsDestinationWithoutANoticeWhenUnchanged) {
