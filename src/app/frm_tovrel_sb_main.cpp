@@ -244,12 +244,14 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   Splitter1 = MainBar(pnlMain, alLeft);
   Splitter1->SetMinSize(kMinHostWidth);
 
-  spHelp = MainBar(pnlMain, alRight);
-  spHelp->hide();
+  // The help panel at the right edge, its splitter to its left (right-aligned children stand in the order added).
   pnlHelp = MainPanel(pnlMain, alRight, 300, clWhite);
   pnlHelp->hide();
   FHelp = new TFrameHelp(pnlHelp);
   TAlignLayout::SetAlign(*FHelp, alClient);
+  pnlHelp->AlignLayout().addWidget(FHelp);
+  spHelp = MainBar(pnlMain, alRight);
+  spHelp->hide();
   FHelp->SetOnCloseClick([this] { Guarded([&] { btnHelpCloseClick(); }); });
 
   pnlRight = MainPanel(pnlMain, alClient, 0);

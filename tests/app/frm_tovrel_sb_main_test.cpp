@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPoint>
+#include <QRect>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +74,7 @@
 #include "frames/properties/frame_enterprise_properties.h"
 #include "frames/properties/frame_farm_properties.h"
 #include "frames/properties/frame_pastoral_properties.h"
+#include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
 #include "model/feed/feed_list.h"
 #include "model/land/utilisation.h"
@@ -1807,6 +1810,25 @@ TEST_F(MainWindowTest, HelpButtonTogglesThePanelWithTheShownViewsPage) {
   EXPECT_EQ(shown(), (pages / "counting.htm").string());
   EXPECT_EQ(gLog.HelpVisible, std::vector<bool>{false});
   EXPECT_TRUE(window.Frame()->isVisible());
+  // The panel stands at the right of the window, three tenths of its width, beside the view.
+  QApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  WriteTestPng(image, "main_window_help");
+  const QRect box(panel.mapTo(&window, QPoint(0, 0)), panel.size());
+  EXPECT_EQ(box.right(), window.width() - 1);
+  EXPECT_NEAR(box.width(), window.width() * 0.3, 12);
+  EXPECT_EQ(image.pixelColor(box.left() + box.width() / 2, box.top() + 1), QColor(0xFF, 0xDF, 0x61));
+  EXPECT_EQ(image.pixelColor(box.left() + 2, box.bottom() - 2), QColor(0xFF, 0xDF, 0x61));
+  const QRect view(window.Frame()->mapTo(&window, QPoint(0, 0)), window.Frame()->size());
+  EXPECT_LT(view.right(), box.left());
+  // Its splitter stands between the view and the panel, and drags the panel.
+  const TSplitterControl* splitter = nullptr;
+  for (const TSplitterControl* bar : window.findChildren<TSplitterControl*>())
+    if (bar->isVisible() && bar->mapTo(&window, QPoint(bar->width(), 0)).x() == box.left()) splitter = bar;
+  ASSERT_NE(splitter, nullptr);
+  EXPECT_EQ(splitter->Control(), &panel);
+  EXPECT_EQ(&window.HelpPanel(), panel.findChild<TFrameHelp*>());
+  EXPECT_EQ(window.HelpPanel().size(), panel.size());
   window.btnHelpCloseClick();
   EXPECT_FALSE(panel.isVisible());
   EXPECT_FALSE(button.GetDown());

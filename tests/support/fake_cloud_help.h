@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/online/cloud_help.h"
 
-// A help set with a local folder set by hand; it records its updates and searches and answers Results.
+// A help set with a local folder set by hand; it records its updates and searches and answers Results, or fails
+// with SearchError.
 class TFakeCloudHelpModule : public TCloudHelpModule {
 public:
   std::string LocalPath() const override { return Path; }
@@ -16,6 +18,7 @@ public:
   }
   TSearchResultList SearchOnServer(const std::string& AText) override {
     Searches.push_back(AText);
+    if (!SearchError.empty()) throw std::runtime_error(SearchError);
     return Results;
   }
 
@@ -23,6 +26,7 @@ public:
   int Updates = 0;
   std::vector<std::string> Searches;
   TSearchResultList Results;
+  std::string SearchError;  // when set, the search fails with this message
   std::function<void()> OnUpdate;
 };
 

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QString>
 
 #include <string>
 
 #include "app/dialogs/dialog_band.h"
 #include "app/dialogs/product_picture.h"
+#include "common/app/tovrel_persist.h"
 #include "common/app/version_info.h"
 
 namespace {
@@ -44,9 +46,12 @@ TfrmAbout2::TfrmAbout2(QWidget* AParent) : TModalForm("TfrmAbout2", AParent) {
   const int textLeft = 2 * kAboutMargin + 96;
   const int textWidth = kClientWidth - kAboutBarWidth - textLeft - kAboutMargin;
   lblProduct->setGeometry(textLeft, kAboutMargin, textWidth, 30);
+  // The helpdesk as the help panel's footer gives it.
   auto* notice = new QLabel(
-      "Feed, stock and financial planning for pastoral farms.\n\nHelpdesk: see the Support menu.\n"
-      "This program is licensed to you under the terms you accepted when you installed it.",
+      QString::fromStdString("Feed, stock and financial planning for pastoral farms.\n\nTovrel Helpdesk " +
+                             GetPersist().GetAsString("HelpdeskTelephone") +
+                             ", 7:30am-5pm Mon-Fri\n\n"
+                             "This program is licensed to you under the terms you accepted when you installed it."),
       this);
   notice->setObjectName("lblNotice");
   notice->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "app/survey/nps_offer.h"
 #include "common/app/tovrel_persist.h"
 #include "common/text/text_utils.h"
+#include "controls/base/custom_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
@@ -72,6 +73,8 @@ TQuorReport* NPSGrid(QWidget* AParent, const char* AName, int ATop, int AHeight)
   report->setObjectName(AName);
   report->setGeometry(0, ATop, kNPSInner, AHeight);
   report->SetBorder(false);
+  // The grids lie flat on the white page: no bevel along their edges.
+  report->SetBevelOuter(bvNone);
   report->SetBackColor1(0xFFFFFF);
   report->SetBackColor2(0xFFFFFF);
   report->SetColor(0xFFFFFF);
@@ -269,7 +272,8 @@ void TfrmNPS::BuildTagGrid() {
 }
 
 TNPSTag* TfrmNPS::TagAt(int ACol, int ARow) {
-  if (ACol < 1 || ACol % 2 == 0 || ARow < 0) return nullptr;
+  // Only the grid's own tag columns hold tags: past the last one a place would run on into the next row's tags.
+  if (ACol < 1 || ACol >= 2 * TNPSTagList::ColCount || ACol % 2 == 0 || ARow < 0) return nullptr;
   const int inBand = ARow % kNPSTagBandRows;
   if (inBand < 1 || inBand > 4) return nullptr;
   return FData.SelList().GetByColRow((ACol - 1) / 2, ARow / kNPSTagBandRows);

@@ -1,7 +1,6 @@
 #include "app/help/frame_help.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -10,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 #include "app/help/help_pages.h"
@@ -22,10 +22,13 @@
 
 namespace {
 
-constexpr int kHelpBarHeight = 30;     // pixels
-constexpr int kHelpFooterHeight = 22;  // pixels
-constexpr int kHelpFooterIndent = 6;   // pixels
-constexpr int kHelpFooterGap = 8;      // pixels
+constexpr int kHelpBarHeight = 30;      // pixels
+constexpr int kHelpBarMargin = 2;       // pixels, around and between the toolbar's controls
+constexpr int kHelpCloseSize = 20;      // pixels
+constexpr int kHelpFieldMinWidth = 60;  // pixels
+constexpr int kHelpFooterHeight = 22;   // pixels
+constexpr int kHelpFooterIndent = 6;    // pixels
+constexpr int kHelpFooterGap = 8;       // pixels
 const QColor kHelpBarColour(0xFF, 0xDF, 0x61);  // 0x61DFFF as 0xBBGGRR
 
 QWidget* HelpBand(QWidget* AParent, const char* AName, int AHeight) {
@@ -60,24 +63,22 @@ TFrameHelp::TFrameHelp(QWidget* AParent) : QWidget(AParent) {
   layout->setSpacing(0);
 
   pnlToolBar = HelpBand(this, "pnlToolBar", kHelpBarHeight);
-  auto* bar = new QHBoxLayout(pnlToolBar);
-  bar->setContentsMargins(2, 2, 2, 2);
-  bar->setSpacing(2);
-  AddTwin(pnlToolBar, "btnIndex", "Help Index", [this] { GoToIndex(); });
-  AddTwin(pnlToolBar, "btnForward", "Forward", [this] { FBrowser->forward(); });
-  AddTwin(pnlToolBar, "btnBack", "Back", [this] { FBrowser->backward(); });
-  AddTwin(pnlToolBar, "btnSearch", "Search", [this] { Search(); });
-  edtSearch = new QLineEdit(pnlToolBar);
+  // The twins and the field stand in a strip that ends at the close button and cuts off whatever does not fit, so a
+  // narrow panel keeps its close button and whole captions (LayoutToolBar).
+  pnlTwins = new QWidget(pnlToolBar);
+  pnlTwins->setObjectName("pnlTwins");
+  AddTwin(pnlTwins, "btnIndex", "Help Index", [this] { GoToIndex(); });
+  AddTwin(pnlTwins, "btnForward", "Forward", [this] { FBrowser->forward(); });
+  AddTwin(pnlTwins, "btnBack", "Back", [this] { FBrowser->backward(); });
+  AddTwin(pnlTwins, "btnSearch", "Search", [this] { Search(); });
+  edtSearch = new QLineEdit(pnlTwins);
   edtSearch->setObjectName("edtSearch");
-  bar->addWidget(edtSearch, 1);
-  auto* close = new QToolButton(pnlToolBar);
-  close->setObjectName("btnClose");
-  close->setText(QString::fromUtf8("\u00D7"));
-  close->setAutoRaise(true);
-  close->setFixedSize(20, 20);
-  bar->addStretch(0);
-  bar->addWidget(close);
-  QObject::connect(close, &QToolButton::clicked, this, [this] {
+  btnClose = new QToolButton(pnlToolBar);
+  btnClose->setObjectName("btnClose");
+  btnClose->setText(QString::fromUtf8("\u00D7"));
+  btnClose->setAutoRaise(true);
+  btnClose->setFixedSize(kHelpCloseSize, kHelpCloseSize);
+  QObject::connect(btnClose, &QToolButton::clicked, this, [this] {
     if (FOnCloseClick) FOnCloseClick();
   });
   QObject::connect(edtSearch, &QLineEdit::textChanged, this, [this] { UpdateSearchControls(); });
@@ -113,10 +114,8 @@ TFrameHelp::TFrameHelp(QWidget* AParent) : QWidget(AParent) {
   UpdateSearchControls();
 }
 
-QToolButton* TFrameHelp::AddTwin(QWidget* AParent, const std::string& AName, const std::string& ACaption,
-                                 const std::function<void()>& AClick) {
-  auto* bar = static_cast<QHBoxLayout*>(AParent->layout());
-  QToolButton* made = nullptr;
+void TFrameHelp::AddTwin(QWidget* AParent, const std::string& AName, const std::string& ACaption,
+                         const std::function<void()>& AClick) {
   for (const bool grey : {false, true}) {
     auto* button = new QToolButton(AParent);
     button->setObjectName(QString::fromStdString(AName + (grey ? "Grey" : "")));
@@ -124,10 +123,8 @@ QToolButton* TFrameHelp::AddTwin(QWidget* AParent, const std::string& AName, con
     button->setAutoRaise(true);
     button->setEnabled(!grey);
     if (!grey) QObject::connect(button, &QToolButton::clicked, this, AClick);
-    bar->addWidget(button);
-    if (!grey) made = button;
+    FTwins.push_back(button);
   }
-  return made;
 }
 
 QToolButton* TFrameHelp::Button(const std::string& AName) const {
@@ -163,6 +160,7 @@ void TFrameHelp::UpdateSearchControls() {
   edtSearch->setVisible(state.FieldVisible);
   Button("btnSearch")->setVisible(state.SearchVisible);
   Button("btnSearchGrey")->setVisible(state.SearchGreyVisible);
+  LayoutToolBar();
 }
 
 void TFrameHelp::Search() {
@@ -224,8 +222,32 @@ void TFrameHelp::LayoutFooter() {
   }
 }
 
+void TFrameHelp::LayoutToolBar() {
+  const int barWidth = width();
+  const int closeLeft = std::max(0, barWidth - kHelpBarMargin - kHelpCloseSize);
+  btnClose->move(closeLeft, (kHelpBarHeight - kHelpCloseSize) / 2);
+  pnlTwins->setGeometry(0, 0, std::max(0, closeLeft - kHelpBarMargin), kHelpBarHeight);
+  // Each pair of twins shares one place at the enabled twin's natural width; a pair with neither twin shown (the
+  // Search twins offline) takes none.
+  int left = kHelpBarMargin;
+  const int buttonHeight = kHelpBarHeight - 2 * kHelpBarMargin;
+  for (size_t i = 0; i + 1 < FTwins.size(); i += 2) {
+    QToolButton* twin = FTwins[i];
+    QToolButton* grey = FTwins[i + 1];
+    if (!twin->isVisibleTo(this) && !grey->isVisibleTo(this)) continue;
+    const int buttonWidth = twin->sizeHint().width();
+    twin->setGeometry(left, kHelpBarMargin, buttonWidth, buttonHeight);
+    grey->setGeometry(left, kHelpBarMargin, buttonWidth, buttonHeight);
+    left += buttonWidth + kHelpBarMargin;
+  }
+  // The field takes the rest of the strip, but never less than its own small width (the strip then cuts it off).
+  const int fieldWidth = std::max(kHelpFieldMinWidth, pnlTwins->width() - left - kHelpBarMargin);
+  edtSearch->setGeometry(left, kHelpBarMargin, fieldWidth, buttonHeight);
+}
+
 void TFrameHelp::resizeEvent(QResizeEvent* AEvent) {
   QWidget::resizeEvent(AEvent);
   pnlFooter->resize(AEvent->size().width(), pnlFooter->height());
   LayoutFooter();
+  LayoutToolBar();
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -52,8 +53,10 @@ protected:
   void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
-  QToolButton* AddTwin(QWidget* AParent, const std::string& AName, const std::string& ACaption,
-                       const std::function<void()>& AClick);
+  void AddTwin(QWidget* AParent, const std::string& AName, const std::string& ACaption,
+               const std::function<void()>& AClick);
+  // Places the twins, the field and the close button along the toolbar.
+  void LayoutToolBar();
   void GoToIndex();
   void BrowserStateChanged();
   void LinkClicked(const class QUrl& AUrl);
@@ -62,6 +65,9 @@ private:
   std::string FFolder;
   std::function<void()> FOnCloseClick;
   QWidget* pnlToolBar;
+  QWidget* pnlTwins;
+  QToolButton* btnClose;
+  std::vector<QToolButton*> FTwins;  // enabled, greyed, enabled, ... in toolbar order; owned by pnlTwins
   QWidget* pnlFooter;
   QLineEdit* edtSearch;
   QTextBrowser* FBrowser;

@@ -1,4 +1,6 @@
 #include <QLabel>
+#include <QPoint>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,14 @@
 #include "app/dialogs/frm_about2.h"
 #include "app/dialogs/frm_splash2.h"
 #include "app/dialogs/product_picture.h"
+#include "common/app/helpdesk.h"
 #include "common/app/version_info.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_cloud_help.h"
 #include "support/fake_cloud_start_up.h"
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_timer_factory.h"
+#include "support/qt/mouse_input.h"
 #include "support/qt/widget_grab.h"
 #include "support/temp_settings_store.h"
 
@@ -26,6 +30,13 @@ TEST(AboutBox, ReadsTheProductLineAndClosesFromItsBar) {
   const QImage image = GrabWidget(about, TfrmAbout2::kClientWidth, TfrmAbout2::kClientHeight, "about_box");
   EXPECT_EQ(PixelAt(image, TfrmAbout2::kClientWidth - 3, TfrmAbout2::kClientHeight - 3), ToQColor(kProductColour));
   EXPECT_EQ(PixelAt(image, 5, TfrmAbout2::kClientHeight - 5), QColor(Qt::white));
+  const QLabel* notice = about.findChild<QLabel*>("lblNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->text().contains(QString::fromUtf8(kHelpdeskTelephone))) << notice->text().toStdString();
+  // The close image sits in the colour bar and closes the box.
+  EXPECT_EQ(about.imgClose->parentWidget(), about.pnlBar);
+  ClickThroughWindow(*about.imgClose, QPoint(about.imgClose->width() / 2, about.imgClose->height() / 2));
+  EXPECT_EQ(about.result(), static_cast<int>(TModalResult::mrOK));
 }
 
 TEST(SplashScreen, WaitsThenDoesTheCloudWorkInOrderAndCloses) {

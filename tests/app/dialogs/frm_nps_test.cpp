@@ -90,6 +90,10 @@ TEST_F(NPSDialogTest, AScoreDrawsItsCircleAndLeadsToItsReasons) {
   ASSERT_GT(navyIn, 50);
   EXPECT_EQ(navyOut, 0);
   EXPECT_EQ(PixelAt(image, 0, 0), QColor(Qt::black));
+  // The grid lies flat on the page: white up to its right and bottom edges, the black frame beyond.
+  EXPECT_EQ(PixelAt(image, 878, 300), QColor(Qt::white));
+  EXPECT_EQ(PixelAt(image, 400, 460), QColor(Qt::white));
+  EXPECT_EQ(PixelAt(image, 879, 300), QColor(Qt::black));
   // Clicks on the grid: the circle one column to the left, then the navy one again.
   centre /= navyIn;
   const QPoint inGrid = dialog.rptScore->mapFrom(&dialog, centre);
@@ -112,6 +116,8 @@ TEST_F(NPSDialogTest, AScoreDrawsItsCircleAndLeadsToItsReasons) {
   for (int x = 0; x < tagsImage.width() && !green; ++x)
     for (int y = 120; y < 460 && !green; ++y) green = PixelAt(tagsImage, x, y) == QColor(0x80, 0xFF, 0x80);
   EXPECT_TRUE(green) << "the selected tag in light green";
+  EXPECT_EQ(PixelAt(tagsImage, 878, 300), QColor(Qt::white));
+  EXPECT_EQ(PixelAt(tagsImage, 400, 460), QColor(Qt::white));
   dialog.TagClick(2, 2);  // a gap
   dialog.TagClick(3, 0);  // the line above a box
   EXPECT_EQ(dialog.Data().Positive().GetTag(0).Selected, false);
@@ -148,6 +154,9 @@ TEST_F(NPSDialogTest, TagGridPlacesFourTagsARowWithGapsBetween) {
   for (int x = 0; x < image.width() && !red; ++x)
     for (int y = 120; y < 460 && !red; ++y) red = PixelAt(image, x, y) == QColor(0xFF, 0x8C, 0x8C);
   EXPECT_TRUE(red) << "selected tags in light red";
+  // The last gap column draws no edge: no box stands to its right.
+  EXPECT_EQ(dialog.TagAt(9, 2), nullptr);
+  for (int y = 125; y < 455; ++y) ASSERT_EQ(PixelAt(image, 878, y), QColor(Qt::white)) << y;
   // The custom tag ticked: the custom page, whose memo becomes the comment.
   dialog.btnTagsOK->click();
   EXPECT_EQ(Page(dialog), "pnlCustom");

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
+#include <QRect>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -114,6 +116,13 @@ TEST_F(FrameHelpTest, TwinsFollowTheLocationAndTheHistory) {
   panel.Button("btnBack")->click();
   EXPECT_EQ(Shown(panel), (FMain / "feedbudget.htm").string());
   EXPECT_TRUE(Visible(panel, "btnForward"));
+  // Index, Forward and Back enabled: their captions in the toolbar's dark text, no longer greyed.
+  const QImage image = GrabWidget(panel, 420, 300, "help_panel_history");
+  const QToolButton& forward = *panel.Button("btnForward");
+  int ink = 0;
+  for (int x = forward.x(); x < forward.x() + forward.width(); ++x)
+    for (int y = forward.y(); y < forward.y() + forward.height(); ++y) ink += PixelAt(image, x, y).lightness() < 80;
+  EXPECT_GT(ink, 10);
   panel.Button("btnIndex")->click();
   EXPECT_EQ(Shown(panel), (FMain / "index.htm").string());
   EXPECT_TRUE(Visible(panel, "btnIndexGrey"));
@@ -147,6 +156,19 @@ TEST_F(FrameHelpTest, SearchIsOfferedOnlineWithTextAndWritesEscapedResults) {
   const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(html.find("&lt;b&gt;"), std::string::npos);
   EXPECT_EQ(html.find("<b>"), std::string::npos);
+  GrabWidget(panel, 420, 300, "help_panel_search");
+
+  // A search that finds nothing says so; one that fails is reported and leaves the page shown.
+  FHelp.MainSet.Results.Items.clear();
+  QTest::keyClick(&field, Qt::Key_Return);
+  EXPECT_TRUE(panel.Browser().toPlainText().contains("No results")) << panel.Browser().toPlainText().toStdString();
+  panel.SetHelpPage("index");
+  FHelp.MainSet.SearchError = "The help service did not answer.";
+  QTest::keyClick(&field, Qt::Key_Return);
+  ASSERT_EQ(FPrompt.Shown().size(), 1u);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "The help service did not answer.");
+  EXPECT_EQ(Shown(panel), (FMain / "index.htm").string());
+  FHelp.MainSet.SearchError.clear();
 
   // Offline hides the field and both twins at the next text or page change.
   FCloud.SetOffline(true);
@@ -163,12 +185,35 @@ TEST_F(FrameHelpTest, SearchIsOfferedOnlineWithTextAndWritesEscapedResults) {
   EXPECT_FALSE(field.isVisibleTo(&panel)) << "no cloud layer: offline";
 }
 
+// The toolbar at the panel's present width: the close button whole at the right end, every shown twin at its full
+// caption's width, and the twins and the field cut off before the close button.
+void ExpectWholeToolBar(const TFrameHelp& APanel) {
+  const QToolButton& close = *APanel.Button("btnClose");
+  const QRect closeBox(close.mapTo(&APanel, QPoint(0, 0)), close.size());
+  EXPECT_EQ(closeBox.right(), APanel.width() - 3);
+  for (const char* name : {"btnIndex", "btnIndexGrey", "btnForward", "btnForwardGrey", "btnBack", "btnBackGrey",
+                           "btnSearch", "btnSearchGrey"}) {
+    SCOPED_TRACE(name);
+    const QToolButton& twin = *APanel.Button(name);
+    if (!twin.isVisibleTo(&APanel)) continue;
+    EXPECT_EQ(twin.width(), twin.sizeHint().width());
+  }
+  const QWidget& strip = *APanel.Button("btnIndex")->parentWidget();
+  EXPECT_LT(strip.mapTo(&APanel, QPoint(strip.width() - 1, 0)).x(), closeBox.left());
+}
+
 TEST_F(FrameHelpTest, FooterKeepsTheTelephoneNumberAndRendersInTheToolbarColour) {
   WritePage(FMain, "index", "<b>Tovrel help</b> index page");
   TFrameHelp panel;
   panel.SetHelpPage("index");
   EXPECT_EQ(panel.TelephoneLabel().text().toStdString(), kHelpdeskTelephone);
   const QImage wide = GrabWidget(panel, 420, 300, "help_panel");
+  ExpectWholeToolBar(panel);
+  const QToolButton& index = *panel.Button("btnIndexGrey");
+  const QToolButton& search = *panel.Button("btnSearchGrey");
+  EXPECT_EQ(index.geometry().topLeft(), panel.Button("btnIndex")->geometry().topLeft()) << "twins share one place";
+  EXPECT_GT(panel.SearchField().x(), search.x() + search.width()) << "the field follows the Search twins";
+  EXPECT_GT(panel.SearchField().width(), 100);
   EXPECT_TRUE(panel.HelpdeskLabel().isVisibleTo(&panel));
   EXPECT_TRUE(panel.HoursLabel().isVisibleTo(&panel));
   EXPECT_EQ(PixelAt(wide, 2, 2), QColor(0xFF, 0xDF, 0x61));
@@ -178,9 +223,23 @@ TEST_F(FrameHelpTest, FooterKeepsTheTelephoneNumberAndRendersInTheToolbarColour)
   GrabWidget(panel, 30 + name + phone + 10, 300, "help_panel_narrow");
   EXPECT_TRUE(panel.HelpdeskLabel().isVisibleTo(&panel));
   EXPECT_FALSE(panel.HoursLabel().isVisibleTo(&panel));
-  GrabWidget(panel, 30 + name + phone - 10, 300, "help_panel_narrowest");
+  ExpectWholeToolBar(panel);
+  const QImage narrowest = GrabWidget(panel, 30 + name + phone - 10, 300, "help_panel_narrowest");
   EXPECT_FALSE(panel.HelpdeskLabel().isVisibleTo(&panel));
   EXPECT_TRUE(panel.TelephoneLabel().isVisibleTo(&panel));
+  ExpectWholeToolBar(panel);
+  int closeInk = 0;  // the close button's cross, drawn in full at the right end
+  for (int x = narrowest.width() - 22; x < narrowest.width() - 2; ++x)
+    for (int y = 5; y < 25; ++y) closeInk += PixelAt(narrowest, x, y).lightness() < 100 ? 1 : 0;
+  EXPECT_GT(closeInk, 5);
+  // Offline the Search twins and the field give their place up; the other twins stay where they were.
+  const int back = panel.Button("btnBackGrey")->x();
+  FCloud.SetOffline(true);
+  panel.SetHelpPage("index");
+  GrabWidget(panel, 420, 300, "help_panel_offline");
+  EXPECT_FALSE(panel.SearchField().isVisibleTo(&panel));
+  EXPECT_EQ(panel.Button("btnBackGrey")->x(), back);
+  ExpectWholeToolBar(panel);
 }
 
 }  // namespace
