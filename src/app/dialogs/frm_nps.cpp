@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
 
 #include <vector>
@@ -277,6 +279,15 @@ TNPSTag* TfrmNPS::TagAt(int ACol, int ARow) {
   const int inBand = ARow % kNPSTagBandRows;
   if (inBand < 1 || inBand > 4) return nullptr;
   return FData.SelList().GetByColRow((ACol - 1) / 2, ARow / kNPSTagBandRows);
+}
+
+TModalResult TfrmNPS::ShowModal() {
+  const QWidget* owner = parentWidget() ? parentWidget() : this;
+  if (const QScreen* screen = owner->screen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+  return TModalForm::ShowModal();
 }
 
 bool TfrmNPS::Initialise() {

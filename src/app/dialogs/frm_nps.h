@@ -42,6 +42,9 @@ public:
   // "Net Promoter Score...": the survey at any time; no setting is read or written and the outcome is ignored.
   static void RunDiagnostic(QWidget* AParent, TAppLog* ALog);
 
+  // Centres the survey on the screen of its parent (or its own) and shows it.
+  TModalResult ShowModal();
+
   TNPSData& Data() { return FData; }
   TNPSStatus Status() const { return FStatus; }
   // Loads the tags; npError when that fails. True when there are tags to offer.

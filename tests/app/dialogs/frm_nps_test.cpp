@@ -1,6 +1,9 @@
 #include "app/dialogs/frm_nps.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
@@ -237,9 +240,19 @@ TEST_F(NPSDialogTest, TheOfferShowsTheSurveyOnlyWhenItsTagsLoad) {
   EXPECT_EQ(TfrmNPS::Run(nullptr, nullptr), npNever);
   EXPECT_TRUE(GetPersist().GetAsBool("NPSBlocked"));
   EXPECT_FALSE(TfrmNPS::Run(nullptr, nullptr).has_value());
-  runner.OnShow("TfrmNPS", nullptr);
+  // Shown centred on the screen (kept inside its work area where it does not fit).
+  QPoint shownAt(-1, -1);
+  runner.OnShow("TfrmNPS", [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = dynamic_cast<TfrmNPS*>(widget)) shownAt = dialog->pos();
+  });
   runner.Answer("TfrmNPS", TModalResult::mrCancel);
   TfrmNPS::RunDiagnostic(nullptr, nullptr);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const int centredX = area.x() + (area.width() - TfrmNPS::kClientWidth) / 2;
+  const int centredY = area.y() + (area.height() - TfrmNPS::kClientHeight) / 2;
+  EXPECT_EQ(shownAt.x(), centredX >= area.x() ? centredX : area.x() + 4);
+  EXPECT_EQ(shownAt.y(), centredY >= area.y() ? centredY : area.y() + 4);
   EXPECT_EQ(runner.Shown(), (std::vector<std::string>{"TfrmNPS", "TfrmNPS"}));
   EXPECT_TRUE(GetPersist().GetAsBool("NPSBlocked"));
   EXPECT_EQ(GetPersist().GetAsInt("NPSSessionCount"), 10);
