@@ -35,6 +35,8 @@
 #include "app/plantools/frm_modify.h"
 #include "app/plantools/modify_dialogs.h"
 #include "app/plantools/modify_menu.h"
+#include "app/plantools/plan_tool_commands.h"
+#include "analysis/plantools/standard_enterprise_kinds.h"
 #include "app/shell/dialogs/frm_model_settings.h"
 #include "app/shell/dialogs/frm_new_scenario.h"
 #include "app/shell/dialogs/frm_settings.h"
@@ -189,6 +191,12 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FTimer->SetInterval(kStartTimerDelay);
   FTimer->SetOnTimer([this] { FormShowTimer(); });
   FFiler = std::make_unique<TParvolinFiler>(FFarms);
+  FPlanTools = std::make_unique<TPlanToolCommands>(
+      FFarms, FTree->Sel(), this,
+      TPlanToolHooks{[this] {
+                       if (FFrame) FFrame->Refresh();
+                     },
+                     [this] { return FFiler->SaveChangesFirst(false); }, [this] { CloseAllFarms(); }});
   // The model settings window lives as long as the main window, hidden until asked for.
   FModelSettings = new TfrmModelSettings(FFarms, this);
   FModelSettings->hide();
@@ -793,11 +801,14 @@ void TfrmTovrelSBMain::BuildMenus() {
 
   QMenu* tools = bar->addMenu("&Tools");
   tools->setObjectName("mnuTools");
-  AddEntry(tools, "itmExtendOneYear", "Extend One Year");
-  AddEntry(tools, "itmDropFirstYear", "Drop First Year");
-  AddEntry(tools, "itmDropFinalYear", "Drop Final Year");
-  AddEntry(tools, "itmWrap", "Wrap (copy end to start)")->setVisible(false);
-  AddEntry(tools, "itmStripActuals", "Strip Actuals...");
+  AddEntry(tools, "itmExtendOneYear", "Extend One Year", "", [this] { Guarded([&] { itmExtendClick(); }); });
+  AddEntry(tools, "itmExtend3Months", "Extend 3 Months", "", [this] { Guarded([&] { itmExtend3MonthsClick(); }); })
+      ->setVisible(false);
+  AddEntry(tools, "itmDropFirstYear", "Drop First Year", "", [this] { Guarded([&] { itmDropFirstClick(); }); });
+  AddEntry(tools, "itmDropFinalYear", "Drop Final Year", "", [this] { Guarded([&] { itmDropLastClick(); }); });
+  AddEntry(tools, "itmWrap", "Wrap (copy end to start)", "", [this] { Guarded([&] { itmWrapClick(); }); })
+      ->setVisible(false);
+  AddEntry(tools, "itmStripActuals", "Strip Actuals...", "", [this] { Guarded([&] { itmStripActualsClick(); }); });
   tools->addSeparator();
   AddEntry(tools, "itmImport", "Import from Tovrel file...");
   AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)")->setVisible(false);
@@ -822,9 +833,17 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmResetCache", "Reset Cache", "", [this] { itmResetCacheClick(); });
   AddEntry(tools, "itmPastureMap", "Pasture Map...")->setVisible(false);
   AddHiddenEntry(tools, "itmRandomColour", "Random Colour Theme", "Ctrl+Alt+C", [this] { itmRandomColourClick(); });
-  AddEntry(tools, "itmAddStandardFarm", "Add Standard Farm");
-  AddEntry(tools, "itmAddStandardEnterprise", "Add Standard Enterprise");
-  AddEntry(tools, "itmVernashow", "Vernashow...");
+  AddEntry(tools, "itmAddStandardFarm", "Add Standard Farm", "",
+           [this] { Guarded([&] { itmAddStandardFarmClick(); }); });
+  QMenu* standard = tools->addMenu("Add Standard Enterprise");
+  standard->menuAction()->setObjectName("itmAddStandardEnterprise");
+  FActions["itmAddStandardEnterprise"] = standard->menuAction();
+  for (int kind = 0; kind < kStandardEnterpriseKinds; ++kind) {
+    const TStandardEnterpriseKind& entry = *FindStandardEnterpriseKind(kind);
+    AddEntry(standard, entry.MenuItem, entry.MenuCaption, "",
+             [this, kind] { Guarded([&] { itmStandardEnterpriseClick(kind); }); });
+  }
+  AddEntry(tools, "itmVernashow", "Vernashow...", "", [this] { Guarded([&] { itmVernashowClick(); }); });
   AddEntry(tools, "itmCalculateNow", "Calculate Now");
   AddEntry(tools, "itmModelSettings", "Model Settings...", "", [this] { itmModelSettingsClick(); })->setVisible(false);
   tools->addSeparator();
@@ -908,7 +927,11 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
       "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
       "itmHelp", "itmUpdates", "itmAbout", "itmNetPromoterScore", "itmForceError", "itmNewScenario", "itmSettings",
-      "itmModelSettings", "itmStockClasses"};
+      "itmModelSettings", "itmStockClasses", "itmExtendOneYear", "itmExtend3Months", "itmDropFirstYear",
+      "itmDropFinalYear", "itmWrap", "itmStripActuals", "itmAddStandardFarm", "itmAddStandardEnterprise",
+      "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
+      "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
+      "itmDairyGrazers3", "itmVernashow"};
   return kLanded;
 }
 
@@ -1645,6 +1668,38 @@ void TfrmTovrelSBMain::itmConvertClick() {
   current->TouchAll();
   if (TPlan* plan = current->GetPlan()) plan->SetExpanded(true);
   LoadMenuPanel();
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::itmExtendClick() { FPlanTools->itmExtendClick(); }
+void TfrmTovrelSBMain::itmExtend3MonthsClick() { FPlanTools->itmExtend3MonthsClick(); }
+void TfrmTovrelSBMain::itmDropFirstClick() { FPlanTools->itmDropFirstClick(); }
+void TfrmTovrelSBMain::itmDropLastClick() {
+  FPlanTools->itmDropLastClick(QString(Action("itmDropFinalYear")->text()).remove('&').toStdString());
+}
+void TfrmTovrelSBMain::itmWrapClick() { FPlanTools->itmWrapClick(); }
+void TfrmTovrelSBMain::itmStripActualsClick() { FPlanTools->itmStripActualsClick(); }
+void TfrmTovrelSBMain::itmStandardEnterpriseClick(int AKind) { FPlanTools->itmStandardEnterpriseClick(AKind); }
+void TfrmTovrelSBMain::itmAddStandardFarmClick() { FPlanTools->itmAddStandardFarmClick(); }
+void TfrmTovrelSBMain::itmVernashowClick() { FPlanTools->itmVernashowClick(); }
+
+void TfrmTovrelSBMain::CloseAllFarms() {
+  FreeFrame();
+  TSelection& sel = FTree->Sel();
+  sel.SetSelObject(nullptr);
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i) {
+    TFarm* farm = farms.GetFarm(i);
+    FFarms.GetAppLog().LogToFile("Close " + farm->GetName());
+    if (TFormRegistry* forms = FindFormRegistry()) forms->CloseFormsFor(farm);
+    if (TPanelRegistry* panels = FindPanelRegistry()) panels->ClosePanelsFor(farm);
+  }
+  FFarms.CloseAll();
+  LoadTreeView();
+  LoadMenuPanel();
+  const double now = GetClock().Now();
+  FFarms.Purge(now);
+  GetUndoLog().Purge(now);
   RefreshControls();
 }
 

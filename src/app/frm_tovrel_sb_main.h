@@ -38,6 +38,7 @@ class TFrameTreeView;
 class THeldKeys;
 class TMenuPanelItem;
 class TParvolinFiler;
+class TPlanToolCommands;
 class TPlan;
 class TRecovery;
 class TSingleShotTimer;
@@ -187,6 +188,18 @@ public:
   void itmOverseerExportClick();
   void itmResetCacheClick();
   void itmRandomColourClick();
+  // The plan tools (plan_tool_commands.h) on the current farm: Extend One Year and 3 Months, the drops (the final
+  // year's undo entry carrying the entry's caption as it reads), Wrap, Strip Actuals, the standard enterprise of a
+  // kind, the standard farm and the show-day window.
+  void itmExtendClick();
+  void itmExtend3MonthsClick();
+  void itmDropFirstClick();
+  void itmDropLastClick();
+  void itmWrapClick();
+  void itmStripActualsClick();
+  void itmStandardEnterpriseClick(int AKind);
+  void itmAddStandardFarmClick();
+  void itmVernashowClick();
 
   // The Support menu as it opens, and its commands.
   void mnuHelpClick();
@@ -309,6 +322,8 @@ private:
   // The right-hand group as wide as its visible parts.
   void FitIndicatorGroup();
   void CloseViews();
+  // Every farm closed without a question: the frame freed, the selection cleared, the tree and view menu emptied.
+  void CloseAllFarms();
   // After an open: the last views of farms and the all-farms node forgotten, the first view chosen, the current
   // farm's saved flag kept as the read left it.
   void AfterOpen(bool AReselect);
@@ -324,6 +339,7 @@ private:
   std::unique_ptr<TApplicationState> FAppState;
   std::unique_ptr<TSingleShotTimer> FTimer;
   std::unique_ptr<TTreeCommands> FTreeCommands;
+  std::unique_ptr<TPlanToolCommands> FPlanTools;
   std::unique_ptr<TTreeDragDrop> FTreeDragDrop;
   const THeldKeys* FHeldKeys = nullptr;
   TFarmData& FFarms;

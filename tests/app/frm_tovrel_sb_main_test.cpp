@@ -139,6 +139,8 @@
 #include "support/demo_farm.h"
 #include "support/navigator_farm.h"
 #include "support/scripted_dialogs.h"
+#include "support/standard_farm.h"
+#include "common/app/undo_log_item.h"
 #include "support/qt/widget_grab.h"
 
 namespace fs = std::filesystem;
@@ -1959,4 +1961,46 @@ TEST_F(MainWindowTest, StartUpShowsARequiredUpdateThenTheSplashAndTheSupportEntr
   window.Action("itmNetPromoterScore")->trigger();
   EXPECT_EQ(runner.Shown(), (std::vector<std::string>{"TfrmUpdates2", "TfrmSplash2", "TfrmAbout2"}));
   SetCloudStatus(nullptr);
+}
+
+// The plan tools of the Tools menu.
+
+TEST_F(MainWindowTest, TheToolsMenuReachesThePlanTools) {
+  TFakeClock clock(EncodeDate(2025, 3, 15) + 0.5);
+  TFarm& farm = Set().AddFarm();
+  BuildStandardFarm(farm, 2025, {{0}});
+  farm.GetGeneral().SetLongTerm(false);
+  farm.SetExtensionSourcesFromSelf();
+  farm.Extend(12);
+  // The standard farm and enterprises and the show-day window are offered with the Diagnostic switch.
+  Set().GetFeatures().Diagnostic().SetActive(true);
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.RefreshControls();
+  window.mnuToolsClick();
+  for (const char* name : {"itmExtend3Months", "itmDropFirstYear", "itmDropFinalYear", "itmStripActuals",
+                           "itmAddStandardFarm", "itmAddStandardEnterprise", "itmEwes1", "itmDairyGrazers3",
+                           "itmVernashow"})
+    EXPECT_TRUE(window.Action(name)->isEnabled()) << name;
+  EXPECT_EQ(window.Action("itmDropFinalYear")->text().toStdString(), "Drop Second Year");
+
+  // The final year's undo entry carries the entry's caption as it reads.
+  clock.AdvanceSeconds(10);
+  FPrompt.Answer(TPromptButton::OK);
+  window.Action("itmDropFinalYear")->trigger();
+  EXPECT_EQ(FPrompt.Shown().back().Text, "Drop the second (July 2026 - June 2027) year from this farm?");
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetCount(), 12);
+  const TUndoLog& log = GetUndoLog();
+  ASSERT_GT(log.GetCount(), 0);
+  EXPECT_EQ(log.GetItem(log.GetCount() - 1)->Element(), "Drop Second Year");
+
+  const int enterprises = farm.GetPlan()->GetEnterprises().GetCount();
+  window.Action("itmCows1")->trigger();
+  EXPECT_EQ(farm.GetPlan()->GetEnterprises().GetCount(), enterprises + 1);
+  EXPECT_EQ(farm.GetPlan()->GetEnterprises().GetEnterprise(enterprises)->GetName(),
+            "Breeding Cows - Breed Replacements");
+  window.Action("itmAddStandardFarm")->trigger();
+  EXPECT_EQ(Set().GetFarms().GetCount(), 2);
+  EXPECT_EQ(Set().GetCurrent()->GetName(), "Farm");
+  Set().GetFeatures().Diagnostic().SetActive(false);
 }

@@ -68,8 +68,9 @@ TMenuStates ToolsMenuStates(const TToolsMenuInput& AInput, const TCommandStates&
   if (wrap.Visible) wrap.Caption = "Wrap (copy end to start) " + AInput.SelName;
 
   if (!farm || AInput.ReadOnly)
-    for (const char* name : {"itmConvert", "itmExtendOneYear", "itmDropFirstYear", "itmDropFinalYear", "itmImport",
-                             "itmImportfromCRS", "itmImportfromFarmIQ", "itmStripActuals"})
+    for (const char* name : {"itmConvert", "itmExtendOneYear", "itmExtend3Months", "itmDropFirstYear",
+                             "itmDropFinalYear", "itmImport", "itmImportfromCRS", "itmImportfromFarmIQ",
+                             "itmStripActuals"})
       entry(name).Enabled = false;
   return states;
 }
