@@ -1,10 +1,10 @@
 #include "app/plantools/frm_extend.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +69,9 @@ TfrmExtend::TfrmExtend(QWidget* AParent) : TModalForm("TfrmExtend", AParent), FD
   pnlPages->addWidget(pnlSelect);
   grpSource = new QGroupBox("Base next year on: ", pnlSelect);
   grpSource->setFixedSize(361, 121);
+  // The group stays centred in the page.
+  auto* select = new QGridLayout(pnlSelect);
+  select->addWidget(grpSource, 0, 0, Qt::AlignCenter);
   btnSourcePlan = new QRadioButton("This File", grpSource);
   btnSourcePlan->setGeometry(24, 28, 120, 19);
   btnSourceExternal = new QRadioButton("Another File", grpSource);
@@ -120,6 +123,7 @@ TfrmExtend::TfrmExtend(QWidget* AParent) : TModalForm("TfrmExtend", AParent), FD
   btnNext = new QPushButton("Next >", pnlBottom);
   btnNext->resize(90, 25);
   btnNext->setDefault(true);
+  pnlBottom->installEventFilter(this);
   connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
   connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
 }
@@ -163,13 +167,13 @@ void TfrmExtend::FormShow() {
   FormResize();
 }
 
-void TfrmExtend::resizeEvent(QResizeEvent* AEvent) {
-  TModalForm::resizeEvent(AEvent);
-  FormResize();
+bool TfrmExtend::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  // The bottom panel gets its width from the form's layout after the form's own resize.
+  if (AWatched == pnlBottom && AEvent->type() == QEvent::Resize) FormResize();
+  return TModalForm::eventFilter(AWatched, AEvent);
 }
 
 void TfrmExtend::FormResize() {
-  grpSource->move((pnlSelect->width() - grpSource->width()) / 2, (pnlSelect->height() - grpSource->height()) / 2);
   const int top = (pnlBottom->height() - btnBack->height()) / 2;
   btnBack->move(pnlBottom->width() - kExtendBackFromRight, top);
   btnNext->move(pnlBottom->width() - kExtendNextFromRight, top);

@@ -39,6 +39,7 @@ public:
   // The select page set up for the farm, then the wizard shown through the dialog runner.
   TModalResult ShowModal();
   void FormShow();
+  // The buttons placed from the bottom panel's right edge; the select page's layout keeps its group centred.
   void FormResize();
   // Either radio button: "Select..." and "Next >" enabled by the source chosen.
   void RadioButtonClick();
@@ -76,7 +77,7 @@ public:
   QPushButton* btnNext;
 
 protected:
-  void resizeEvent(QResizeEvent* AEvent) override;
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
   void GetHeaderCell(TReportCell& ACell);

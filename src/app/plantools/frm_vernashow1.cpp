@@ -114,9 +114,10 @@ TfrmVernashow1::TfrmVernashow1(TFarmData& AFarms, QWidget* AParent)
     connect(edtEnt[k], &QComboBox::currentIndexChanged, this, [this, k] { edtEntValidate(k); });
     edtNum[k] = new TNumPanel(this);
     edtNum[k]->setObjectName("edtNum" + row);
-    edtNum[k]->setGeometry(266, top, 120, 22);
+    edtNum[k]->setGeometry(300, top, 86, 22);
+    edtNum[k]->SetCaptionWidth(0);
     edtNum[k]->SetDecimals(0);
-    edtNum[k]->SetFieldWidth(60);
+    edtNum[k]->SetFieldWidth(86);
     edtNum[k]->SetEnabled(false);
     edtNum[k]->SetOnValidate([this, k](QWidget&) { edtNumValidate(k); });
     lblMin[k] = new QLabel("0", this);

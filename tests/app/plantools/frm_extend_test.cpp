@@ -1,6 +1,7 @@
 #include "app/plantools/frm_extend.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@
 #include "model/stock/mob_period_set.h"
 #include "support/fake_busy_cursor.h"
 #include "support/fake_dialog_runner.h"
+#include "support/fake_farm_cloud_link.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/qt/widget_grab.h"
@@ -94,6 +96,9 @@ protected:
 };
 
 TEST_F(ExtendWizard, GoExtendsTheFarmUnderItsNewNamesWithOneUndoEntry) {
+  // A farm of a cloud model takes its prices again after each extension.
+  TFakeFarmCloudLink link;
+  link.HasModel = true;
   const struct {
     const char* Name;
     bool ThreeMonths;
@@ -137,6 +142,7 @@ TEST_F(ExtendWizard, GoExtendsTheFarmUnderItsNewNamesWithOneUndoEntry) {
     if (names.GetMostRecent(202606) == "Ewe Lambs" && names.GetMostRecent(202607) != "Ewe Lambs") renamed = true;
   }
   EXPECT_TRUE(renamed);
+  EXPECT_EQ(link.PriceUpdates, 2);
 }
 
 TEST_F(ExtendWizard, CancelAndAnotherFileWithoutOneLeaveTheRun) {
@@ -237,6 +243,10 @@ TEST_F(ExtendWizard, BothPagesRender) {
   wizard.FormShow();
   const QImage select = GrabWidget(wizard, 600, 400, "extend_select");
   EXPECT_EQ(PixelAt(select, 5, 5), Colour(Palette.Header().Face()));
+  // The source group stands in the middle of the page.
+  const QRect group(wizard.grpSource->mapTo(&wizard, QPoint(0, 0)), wizard.grpSource->size());
+  EXPECT_NEAR(group.center().x(), 300, 2);
+  EXPECT_NEAR(group.center().y(), (41 + 359) / 2, 2);
   EXPECT_EQ(wizard.btnNext->geometry().right() + 1, wizard.pnlBottom->width() - 102 + wizard.btnNext->width());
   EXPECT_EQ(wizard.btnBack->x(), wizard.pnlBottom->width() - 200);
   wizard.btnNext->click();

@@ -142,13 +142,18 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
     const char* Action;
     const char* Element;
     int FirstCode;
-  } kCases[] = {{"first", true, "Drop", "First Year", 202607}, {"last", false, "Edit", "Drop Second Year", 202507}};
+    int PriceUpdates;  // a farm of a cloud model takes its prices again after the final year goes
+  } kCases[] = {{"first", true, "Drop", "First Year", 202607, 0},
+                {"last", false, "Edit", "Drop Second Year", 202507, 1}};
+  TFakeFarmCloudLink link;
+  link.HasModel = true;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
     TwoYears();
     const int mobs = Farm().GetPlan()->GetEnterprises().GetMobCount();
     Sel.SetSelObject(nullptr);
     Refreshes = 0;
+    link.PriceUpdates = 0;
     Prompt.Answer(TPromptButton::OK);
     if (c.First)
       Commands.itmDropFirstClick();
@@ -162,6 +167,7 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
     EXPECT_EQ(Sel.GetSelObject(), &Farm());
     EXPECT_EQ(Refreshes, 1);
     EXPECT_EQ(Busy.Begun, Busy.Ended);
+    EXPECT_EQ(link.PriceUpdates, c.PriceUpdates);
     const TUndoLogItem* entry = LastEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetAction(), c.Action);
