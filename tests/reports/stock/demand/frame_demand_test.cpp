@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "common/app/feature_set.h"
+#include "common/app/tovrel_persist.h"
 #include "common/day_number.h"
 #include "common/series/daily_single.h"
 #include "common/period_pos.h"
@@ -24,7 +27,14 @@
 #include "model/events/purchase.h"
 #include "model/events/sale.h"
 #include "model/events/sale_rule.h"
+#include "model/events/mating.h"
+#include "model/events/mating_count.h"
+#include "model/events/mating_list.h"
+#include "model/events/mating_numbers.h"
+#include "model/events/mating_weight.h"
+#include "model/stock/enterprise.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/mob_period.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
@@ -34,9 +44,60 @@
 #include "reports/stock/report_scene.h"
 #include "reports/stock/repro/repro_plan.h"
 #include "support/enterprise_plan.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/open_farms.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
+
+// A level of the demand plot in a period, at its start or finish, in kg StdDM a head a day.
+using TDemandLevel = std::function<float(TMobPeriod&, TPeriodPos)>;
+TDemandLevel Layer(TEnergyFactor AFactor) {
+  return [AFactor](TMobPeriod& APeriod, TPeriodPos AWhen) { return APeriod.GetDailyDMPerHead(AFactor, AWhen, false); };
+}
+TDemandLevel Axis() {
+  return [](TMobPeriod&, TPeriodPos) { return 0.0f; };
+}
+TDemandLevel Potential() {
+  return [](TMobPeriod& APeriod, TPeriodPos AWhen) { return APeriod.GetPotDailyDMForLWGPerHead(AWhen); };
+}
+struct TDemandBand {
+  const char* name;
+  TDemandLevel lower, upper;
+  QColor colour;
+};
+
+// Each band is found in its colour at the middle of the first period with animals where it is at least 0.15 kg thick
+// (the bands are drawn straight from a period's start to its finish).
+void ExpectBands(TFrameDemand& AFrame, const QImage& APlot, TMobPeriodSet& AShown,
+                 std::initializer_list<TDemandBand> ABands) {
+  const TPlotAxis& left = AFrame.Plot().AxisLeft();
+  const TPlotAxis& bottom = AFrame.Plot().AxisBottom();
+  const QPoint grid = AFrame.QuorReport->mapTo(&AFrame, QPoint(0, 0));
+  for (const TDemandBand& c : ABands) {
+    SCOPED_TRACE(c.name);
+    float x = 0;
+    bool probed = false;
+    for (int i = 0; i < AShown.GetCount() && !probed; ++i) {
+      TMobPeriod& period = *AShown.GetPeriod(i);
+      const float days = static_cast<float>(period.GetDays());
+      const float low = (c.lower(period, ppStart) + c.lower(period, ppFinish)) / 2;
+      const float high = (c.upper(period, ppStart) + c.upper(period, ppFinish)) / 2;
+      if (period.GetAny() && days >= 4 && high - low >= 0.15f) {
+        const int px = grid.x() + bottom.Position(x + days / 2);
+        const int py = grid.y() + left.Position((low + high) / 2);
+        int found = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+          if (PixelAt(APlot, px, py + dy) == c.colour) ++found;
+        EXPECT_GE(found, 3) << "period from day " << x;
+        probed = true;
+      }
+      x += days;
+    }
+    EXPECT_TRUE(probed);
+  }
+}
 
 // An open farm run and shown July 2022 - June 2023: sheep "Ewes" (100 head of 60 kg) and beef "Steers" (40 head of
 // 300 kg, male).
@@ -390,49 +451,12 @@ TEST_F(FrameDemandTest, TheGrowingPregnantEwesShowTheirBandsAndTablesRender) {
   frame.QuorReport->SetSelGroup(0);
   const QImage plot = GrabWidget(frame, 900, 500, "demand_plot_pregnant");
 
-  // Each band in its colour at the middle of some period where it is at least 0.15 kg thick: maintenance from the
-  // axis, growth above it (the ewes gain 150 g a day from September to December), the potential above the total.
-  const TPlotAxis& left = frame.Plot().AxisLeft();
-  const TPlotAxis& bottom = frame.Plot().AxisBottom();
-  const QPoint grid = frame.QuorReport->mapTo(&frame, QPoint(0, 0));
-  using TLevel = std::function<float(TMobPeriod&, TPeriodPos)>;
-  const auto layer = [](TEnergyFactor AFactor) -> TLevel {
-    return [AFactor](TMobPeriod& APeriod, TPeriodPos AWhen) { return APeriod.GetDailyDMPerHead(AFactor, AWhen, false); };
-  };
-  const TLevel axis = [](TMobPeriod&, TPeriodPos) { return 0.0f; };
-  const TLevel potential = [](TMobPeriod& APeriod, TPeriodPos AWhen) {
-    return APeriod.GetPotDailyDMForLWGPerHead(AWhen);
-  };
-  const struct {
-    const char* name;
-    TLevel lower, upper;
-    QColor colour;
-  } kBands[] = {{"maintenance", axis, layer(efDispMain), QColor(248, 188, 152)},
-                {"growth", layer(efDispMain), layer(efBody), QColor(166, 202, 240)},
-                {"potential", layer(efTotal), potential, QColor(192, 192, 192)}};
-  for (const auto& c : kBands) {
-    SCOPED_TRACE(c.name);
-    TMobPeriodSet& shown = Periods(FEwes).GetDisplay();
-    float x = 0;
-    bool probed = false;
-    for (int i = 0; i < shown.GetCount() && !probed; ++i) {
-      TMobPeriod& period = *shown.GetPeriod(i);
-      const float days = static_cast<float>(period.GetDays());
-      const float low = (c.lower(period, ppStart) + c.lower(period, ppFinish)) / 2;
-      const float high = (c.upper(period, ppStart) + c.upper(period, ppFinish)) / 2;
-      if (period.GetAny() && days >= 4 && high - low >= 0.15f) {
-        const int px = grid.x() + bottom.Position(x + days / 2);
-        const int py = grid.y() + left.Position((low + high) / 2);
-        int found = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-          if (PixelAt(plot, px, py + dy) == c.colour) ++found;
-        EXPECT_GE(found, 3) << "period from day " << x;
-        probed = true;
-      }
-      x += days;
-    }
-    EXPECT_TRUE(probed);
-  }
+  // Maintenance from the axis, growth above it (the ewes gain 150 g a day from September to December), the potential
+  // above the total.
+  ExpectBands(frame, plot, Periods(FEwes).GetDisplay(),
+              {{"maintenance", Axis(), Layer(efDispMain), QColor(248, 188, 152)},
+               {"growth", Layer(efDispMain), Layer(efBody), QColor(166, 202, 240)},
+               {"potential", Layer(efTotal), Potential(), QColor(192, 192, 192)}});
   frame.QuorReport->SetSelGroup(1);
   GrabWidget(frame, 900, 500, "demand_table");
   frame.QuorReport->SetSelGroup(2);
@@ -440,6 +464,42 @@ TEST_F(FrameDemandTest, TheGrowingPregnantEwesShowTheirBandsAndTablesRender) {
   frame.Refresh();
   EXPECT_EQ(frame.QuorReport->GetGroups(2).Data().RowCount(), 36);
   GrabWidget(frame, 900, 900, "demand_percent_ten_day");
+}
+
+// A real sheep farm with the settings' alternative energy model: 100 ewes of 60 kg mated on 28 August 2022 lamb in
+// January and suckle into April, so every band shows: pregnancy before lambing, lactation and the lambs' share after.
+TEST(FrameDemandBandsTest, MatedEwesShowPregnancyLactationAndTheirLambs) {
+  TFakeClock clock{EncodeDate(2022, 7, 1) + 0.5};
+  TFarmSetEnv env;
+  TReportScene scene;
+  GetPersist().SetAsBool("AusModel", true);
+  TFarm& farm = AddOpenFarm(env.Set(), "Sheep Farm", 202207, 12);
+  TMob& ewes = *AddFarmEnterprise(farm, spSheep, "Sheep").GetMobs().AddSpeciesItem(spSheep);
+  ewes.GetNames().SetByCode(202207, "Ewes");
+  ewes.GetMobClass().GetSex().SetSex(sxEwe);
+  ewes.SetMixedAge(false);
+  ewes.SetStartAge(30);
+  TAcquireAge& adults = ewes.GetEvents().GetInitialEvent().GetAdult();
+  adults.SetNumber(100);
+  adults.SetLiveWt(60);
+  adults.SetLiveCV(0.1f);
+  TMating& mating = *ewes.GetMatings()->AddMating();
+  mating.SetMateDate(EncodeDate(2022, 8, 28));
+  mating.GetNumbers().GetMate().SetUserCount(100);
+  mating.GetNumbers().CalculateMatedCounts();
+  mating.GetNumbers().GetMateWt().SetUserWeight(60);
+
+  TFrameDemand frame;
+  frame.SetSelObject(&ewes);
+  const QImage plot = GrabWidget(frame, 900, 500, "demand_plot_mated");
+  ExpectBands(frame, plot, ewes.GetMobPeriods().GetByUnit(-1)->GetDisplay(),
+              {{"maintenance", Axis(), Layer(efDispMain), QColor(248, 188, 152)},
+               {"pregnancy", Layer(efBody), Layer(efBodyPreg), QColor(236, 151, 151)},
+               {"lactation", Layer(efBodyPreg), Layer(efBodyPregLact), QColor(255, 255, 255)},
+               {"the lambs' share", Layer(efBodyPregLact), Layer(efTotal), QColor(84, 176, 79)},
+               {"potential", Layer(efTotal), Potential(), QColor(192, 192, 192)}});
+  frame.QuorReport->SetSelGroup(1);
+  GrabWidget(frame, 900, 500, "demand_table_mated");
 }
 
 }  // namespace
