@@ -532,6 +532,13 @@ TEST_F(FrameCorvithTest, TheObjectMenuActsOnTheCaptionsObject) {
   EXPECT_EQ(cattle.GetMob(1)->GetName(), "Steers 2");
   EXPECT_EQ(cattle.GetMob(1)->GetEvents().GetInitialEvent().GetAdult().GetNumber(), 100);
 
+  // A crop's copy takes the crop list's next free name, the crop's own counting as the first.
+  Enter(1, RowOf(rtCrop));
+  Frame->itmDuplicate->trigger();
+  ASSERT_EQ(Flats().GetCrops().GetCount(), 2);
+  EXPECT_EQ(Flats().GetCrops().GetCrop(1)->GetName(), Barley().GetName() + " 2");
+  EXPECT_FLOAT_EQ(Flats().GetCrops().GetCrop(1)->GetArea(), Barley().GetArea());
+
   // Rename: the planning view's mob-names dialog, where a new name is typed for the first month.
   Enter(1, RowOf(rtMobLwt, "Steers 2"));
   Dialogs.OnShow("planning::TfrmRenameMob", [this] {
