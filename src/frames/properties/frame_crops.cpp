@@ -178,14 +178,15 @@ void TFrameCrops::NewCropClick(TFeed* AFeed) {
 void TFrameCrops::DrawEvents(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AOutput) {
   APlot.RedrawGrid();
   TCropList& crops = FBlock->GetCrops();
-  for (int i = 0; i < crops.GetCount(); ++i) DrawCrop(ACanvas, *crops.GetCrop(i), AOutput, false);
+  const int width = LineWidth(APlot, AOutput);
+  for (int i = 0; i < crops.GetCount(); ++i) DrawCrop(ACanvas, *crops.GetCrop(i), AOutput, false, width);
   if (!AOutput)
-    if (TCrop* selected = GetSelCrop()) DrawCrop(ACanvas, *selected, AOutput, true);
+    if (TCrop* selected = GetSelCrop()) DrawCrop(ACanvas, *selected, AOutput, true, width);
   ACanvas.SetPenMode(TPenMode::pmCopy);
   ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
 }
 
-void TFrameCrops::DrawCrop(TQtCanvas& ACanvas, TCrop& ACrop, bool AOutput, bool ASelected) {
+void TFrameCrops::DrawCrop(TQtCanvas& ACanvas, TCrop& ACrop, bool AOutput, bool ASelected, int ALineWidth) {
   const TRect r = Editor().Rect(ACrop);
   // A crop outside the display range collapses to a pixel's width.
   if (ACrop.GetArea() == 0 || r.Width() <= 1) return;
@@ -194,7 +195,7 @@ void TFrameCrops::DrawCrop(TQtCanvas& ACanvas, TCrop& ACrop, bool AOutput, bool 
   ACanvas.SetBrushColour(LightenColor(feed ? feed->GetColor() : TFeed::kDefaultColor, 50));
   ACanvas.SetPenColour(clBlack);
   ACanvas.SetPenStyle(TPenStyle::psSolid);
-  ACanvas.SetPenWidth(1);
+  ACanvas.SetPenWidth(ALineWidth);
   ACanvas.SetPenMode(TPenMode::pmCopy);
   ACanvas.Rectangle(r);
 
@@ -215,6 +216,7 @@ void TFrameCrops::DrawCrop(TQtCanvas& ACanvas, TCrop& ACrop, bool AOutput, bool 
   ACanvas.Rectangle(r);
   if (ASelected && !AOutput) ACanvas.Rectangle(TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
   ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
+  ACanvas.SetPenWidth(1);
 }
 
 // The table.

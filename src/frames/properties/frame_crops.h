@@ -55,7 +55,7 @@ protected:
   void AfterDuplicate(TLandEvent& ACopy) override;
 
 private:
-  void DrawCrop(TQtCanvas& ACanvas, TCrop& ACrop, bool AOutput, bool ASelected);
+  void DrawCrop(TQtCanvas& ACanvas, TCrop& ACrop, bool AOutput, bool ASelected, int ALineWidth);
   void BuildNewCropMenus();
   std::vector<const TCrop*> ListedCrops() const;
 };

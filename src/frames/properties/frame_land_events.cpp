@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
@@ -51,6 +52,7 @@ constexpr TColour kLandNoteGrey = 0x808080;  // red, green and blue 128
 constexpr int kLandKeyDelete = 46;
 constexpr int kLandKeyUp = 38;
 constexpr int kLandKeyDown = 40;
+constexpr int kLandPlotRows = 25;  // the rows the report's plot cell spans
 
 Qt::CursorShape LandCursorShape(TCropCursor ACursor) {
   switch (ACursor) {
@@ -222,7 +224,7 @@ void TFrameLandEvents::BuildGrid() {
 
   TQuorReportGroup& plot = grid.GetGroups(0);
   plot.SetCaption("Plot");
-  plot.Data().SetRowCount(1);
+  plot.Data().SetRowCount(kLandPlotRows);
   plot.Data().SetColCount(1);
   plot.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
   plot.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawMapData(ACell); };
@@ -502,6 +504,7 @@ void TFrameLandEvents::GetPlotCell(TReportCell& ACell) {
   ACell.SetOwnerDraw(true);
   ACell.SetColor(kLandWhite);
   ACell.Frame().SetVisible(false);
+  if (ACell.Row() == 0) ACell.SetRowSpan(kLandPlotRows);
 }
 
 void TFrameLandEvents::DrawMapData(TReportCellDraw& ACell) {
@@ -655,6 +658,10 @@ void TFrameLandEvents::PlotPanel1KeyDown(int AKey) {
 }
 
 // The table.
+
+int TFrameLandEvents::LineWidth(const TPlotFrame& APlot, bool AOutput) {
+  return AOutput ? std::max(1, static_cast<int>(std::nearbyint(APlot.GetPixelScale()))) : 1;
+}
 
 void TFrameLandEvents::ShadeRow(TReportCell& ACell, int ARow) {
   ACell.SetColor(ARow % 2 == 1 ? GetRowShadingColor(ACell.Preview()) : kLandWhite);

@@ -151,6 +151,8 @@ protected:
   void BindEditor(TPlotFrame& APlot);
   // Sets the axes of APlot to the display range and the block's area.
   void SetAxes(TPlotFrame& APlot);
+  // The width of a 1 px line of the screen on APlot's canvas: wider in print, so that outlines stay visible.
+  static int LineWidth(const TPlotFrame& APlot, bool AOutput);
   // Data rows alternate white and the shading; the total row continues the alternation.
   static void ShadeRow(TReportCell& ACell, int ARow);
 

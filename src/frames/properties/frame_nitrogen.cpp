@@ -165,10 +165,10 @@ void TFrameNitrogen::DrawEvents(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AOut
   for (int i = 0; i < list.GetCount(); ++i) DrawApplication(APlot, ACanvas, *list.GetNitrogen(i), AOutput, false);
   if (!AOutput)
     if (TNitrogen* selected = GetSelNitrogen()) DrawApplication(APlot, ACanvas, *selected, AOutput, true);
-  DrawCropBand(APlot, ACanvas);
+  DrawCropBand(APlot, ACanvas, AOutput);
 }
 
-void TFrameNitrogen::DrawCropBand(TPlotFrame& APlot, TQtCanvas& ACanvas) {
+void TFrameNitrogen::DrawCropBand(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AOutput) {
   ACanvas.SetFont(NitrogenFont(ScreenTextSize(), false, clGray));
   const int labelWidth = ACanvas.TextWidth(kNitroCropAreaLabel);
   const int labelHeight = ACanvas.TextHeight(kNitroCropAreaLabel);
@@ -180,7 +180,7 @@ void TFrameNitrogen::DrawCropBand(TPlotFrame& APlot, TQtCanvas& ACanvas) {
     DrawHatchedTriangle(ACanvas, TRect{step.X0, step.Y, step.X1, h}, clGray, clMoneyGreen);
     ACanvas.SetPenMode(TPenMode::pmCopy);
     ACanvas.SetPenStyle(TPenStyle::psSolid);
-    ACanvas.SetPenWidth(1);
+    ACanvas.SetPenWidth(LineWidth(APlot, AOutput));
     ACanvas.SetPenColour(clBlack);
     ACanvas.MoveTo(step.X0, previous);
     ACanvas.LineTo(step.X0, step.Y);
@@ -192,6 +192,7 @@ void TFrameNitrogen::DrawCropBand(TPlotFrame& APlot, TQtCanvas& ACanvas) {
   for (const TPoint& spot : CropAreaLabelSpots(steps, h, labelWidth, labelHeight))
     ACanvas.TextOut(spot.X, spot.Y, kNitroCropAreaLabel);
   ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
+  ACanvas.SetPenWidth(1);
 }
 
 void TFrameNitrogen::DrawApplication(TPlotFrame& APlot, TQtCanvas& ACanvas, TNitrogen& ANitrogen, bool AOutput,
@@ -202,7 +203,7 @@ void TFrameNitrogen::DrawApplication(TPlotFrame& APlot, TQtCanvas& ACanvas, TNit
   ACanvas.SetBrushColour(kNitroWhite);
   ACanvas.SetPenColour(clBlack);
   ACanvas.SetPenStyle(TPenStyle::psSolid);
-  ACanvas.SetPenWidth(1);
+  ACanvas.SetPenWidth(LineWidth(APlot, AOutput));
   ACanvas.SetPenMode(TPenMode::pmCopy);
   ACanvas.Rectangle(r);
 
@@ -226,6 +227,7 @@ void TFrameNitrogen::DrawApplication(TPlotFrame& APlot, TQtCanvas& ACanvas, TNit
   ACanvas.Rectangle(r);
   if (ASelected && !AOutput) ACanvas.Rectangle(TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
   ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
+  ACanvas.SetPenWidth(1);
 }
 
 // The table.

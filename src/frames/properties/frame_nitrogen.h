@@ -51,6 +51,6 @@ protected:
 
 private:
   void DrawApplication(TPlotFrame& APlot, TQtCanvas& ACanvas, TNitrogen& ANitrogen, bool AOutput, bool ASelected);
-  void DrawCropBand(TPlotFrame& APlot, TQtCanvas& ACanvas);
+  void DrawCropBand(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AOutput);
   std::vector<const TNitrogen*> ListedApplications() const;
 };

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
+#include <QPicture>
 #include <QTest>
 
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "platform/printer/qt/qt_printer.h"
 #include "support/fake_printer.h"
 #include "support/qt/pdf_page_count.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/recording_qt_canvas.h"
 #include "support/qt/widget_grab.h"
 
@@ -374,6 +376,19 @@ TEST_F(FrameCropsTest, ThePageOpensOnThePlotKeepsItsPanelSizesAndPrintsThePlot) 
   next.Refresh();
   EXPECT_EQ(next.pnlEvents->height(), 150);
   EXPECT_EQ(next.MenuPanel1->width(), 20);
+
+  // The plot group as a print block: the crops drawn for output, in their feeds' colours.
+  const TRenderedBlock block = Frame.RenderGroupToFile(*Frame.QuorReport, "Crops", "", 0, true);
+  ASSERT_GT(block.Height, 0);
+  QImage printed(1000, 1000 * block.Height / block.Width, QImage::Format_RGB32);
+  printed.fill(Qt::white);
+  {
+    QPainter painter(&printed);
+    painter.scale(1000.0 / block.Width, static_cast<double>(printed.height()) / block.Height);
+    painter.drawPicture(0, 0, *block.Picture);
+  }
+  WriteTestPng(printed, "crops_print_block");
+  EXPECT_GT(CountPixels(printed, printed.rect(), Colour(LightenColor(S.Kale->GetColor(), 50))), 500);
 
   const std::string pdf = (std::filesystem::path(TestScratchFolder()) / "crops_print.pdf").string();
   TQtPrinter printer(pdf);
