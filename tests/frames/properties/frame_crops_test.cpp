@@ -318,7 +318,11 @@ TEST_F(FrameCropsTest, CropsAreDrawnInTheirFeedsColoursWithTheSelectedFramedTwic
 TEST_F(FrameCropsTest, CaptionsAreFittedBoldForTheSelectedAndMarkedWhenFree) {
   TCrop& free = S.AddCrop(S.Kale, S.Day(2021, 7, 1), S.Day(2021, 10, 31), 1, 8);
   TCrop& paid = S.AddCrop(S.Hay, S.Day(2022, 1, 1), S.Day(2022, 4, 30), 10, 8);
+  TCrop& outside = S.AddCrop(S.Wheat, S.Day(2020, 1, 1), S.Day(2020, 3, 31), 4, 4);  // a pixel wide: not drawn
   Show("crops_captions");
+  ASSERT_EQ(Frame.GetListed().size(), 3u);
+  ASSERT_EQ(Frame.GetListed()[1], &free);
+  Frame.MenuPanel1Select(Frame.MenuPanel1->Items(1));
   ASSERT_EQ(Frame.GetSelEvent(), &free);
   ASSERT_EQ(free.GetProductionCostBest(), 0);
   ASSERT_GT(paid.GetProductionCostBest(), 0);
@@ -342,6 +346,8 @@ TEST_F(FrameCropsTest, CaptionsAreFittedBoldForTheSelectedAndMarkedWhenFree) {
   EXPECT_EQ(textsIn(f, true), free.GetCaption() + " (no cost)");  // drawn again on top, bold
   EXPECT_EQ(textsIn(p, false), paid.GetCaption());
   EXPECT_EQ(textsIn(p, true), "");
+  EXPECT_LE(Frame.EventRect(outside).Width(), 1);
+  EXPECT_EQ(canvas.FindText(outside.GetCaption()), nullptr);
 }
 
 TEST_F(FrameCropsTest, ThePageOpensOnThePlotKeepsItsPanelSizesAndPrintsThePlot) {
