@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // An ordered list of single-precision values (the area snap targets of the crop and nitrogen editors), in insertion

@@ -30,7 +30,7 @@ QLabel* AddNote(QWidget* AParent, const char* AText, int ATop) {
 
 }  // namespace
 
-TfrmGestation::TfrmGestation(QWidget* AParent) : TModalForm("TfrmGestation", AParent) {
+TfrmGestation::TfrmGestation(QWidget* AParent) : TStageDialog("TfrmGestation", AParent) {
   SetToolDialogLook(kGestationWidth, kGestationHeight);
   setWindowTitle(QStringLiteral("Edit Gestation Length"));
   edtGestation =
@@ -43,38 +43,22 @@ TfrmGestation::TfrmGestation(QWidget* AParent) : TModalForm("TfrmGestation", APa
   Label2 = AddNote(this, "From start calving to mid-calving", 78);
   btnSetDefault = new QPushButton(QStringLiteral("Set to Defaults"), this);
   btnSetDefault->setGeometry(12, kGestationHeight - 36, 100, 25);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setGeometry(kGestationWidth - 170, kGestationHeight - 36, 75, 25);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  btnCancel->setGeometry(kGestationWidth - 87, kGestationHeight - 36, 75, 25);
+  AddOKCancel(kGestationWidth, kGestationHeight);
   connect(btnSetDefault, &QPushButton::clicked, this, [this] { btnSetDefaultClick(); });
-  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 }
 
 TModalResult TfrmGestation::ShowFor(TMating& AMating, int AX, int AY) {
   TfrmGestation form;
   form.SetMating(&AMating);
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos =
-      ReproDialogPos(AX, AY, form.width(), form.height(), screen.PrimaryWidth(), screen.PrimaryHeight());
-  form.move(pos.Left, pos.Top);
-  form.FormShow();
-  // The lengths typed in the dialog are stamped no earlier than the moment it showed, until it closes.
-  struct TEndGestationMoments {
-    ~TEndGestationMoments() { EndUndoMoments(); }
-  } endMoments;
-  const TModalResult result = form.ShowModal();
-  if (form.FCancelled) AMating.Undo(form.FStartTime);
-  return result;
+  return form.ShowAt(AX, AY);
 }
 
 void TfrmGestation::FormShow() {
-  FCancelled = false;
+  FOK = true;
   TMating* mating = GetMating();
   if (!mating) return;
   mating->SaveSnapshot();
-  FStartTime = TakeUndoMoment();
+  FDate = TakeUndoMoment();
   const TGestationCaptions captions = GestationCaptions(*mating);
   edtBirthSpread->SetCaption(captions.Spread);
   Label1->setText(QString::fromStdString(captions.Gestation));
@@ -109,12 +93,7 @@ void TfrmGestation::btnSetDefaultClick() {
   Fill();
 }
 
-void TfrmGestation::btnOKClick() {
-  FCancelled = false;
-  accept();
-}
-
-void TfrmGestation::btnCancelClick() {
-  FCancelled = true;
-  reject();
+void TfrmGestation::FormClose() {
+  TMating* mating = GetMating();
+  if (mating && !FOK) mating->Undo(FDate);
 }

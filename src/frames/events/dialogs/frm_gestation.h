@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/small/modal_form.h"
-#include "model/events/mating_link.h"
+#include "frames/events/dialogs/stage_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,36 +11,26 @@ class TNumPanel;
 // the half birth spread (start of births to their mid-point), in days. A typed length becomes the mating's own;
 // "Set to Defaults" gives both back to the species. Each entry is in the mating at once; Cancel undoes everything
 // changed since the dialog showed (the lengths and whatever followed from them), OK keeps it.
-class TfrmGestation : public TModalForm {
+class TfrmGestation : public TStageDialog {
 public:
   explicit TfrmGestation(QWidget* AParent = nullptr);
-
-  TMating* GetMating() const { return FMating.Get(); }
-  void SetMating(TMating* AMating) { FMating = AMating; }
 
   // Shows the dialog for AMating modally, its top-left corner at the screen point (AX, AY) or moved to keep it on
   // the primary screen.
   static TModalResult ShowFor(TMating& AMating, int AX, int AY);
 
   // Notes the moment, takes the snapshot of the mating, sets the captions and fills the fields.
-  void FormShow();
+  void FormShow() override;
+  // Undoes the mating back to the moment of showing when the dialog was cancelled.
+  void FormClose() override;
   void Fill();
   void edtGestationValidate();
   void edtBirthSpreadValidate();
   void btnSetDefaultClick();
-  void btnOKClick();
-  void btnCancelClick();
 
   TNumPanel* edtGestation;
   TNumPanel* edtBirthSpread;
   QLabel* Label1;
   QLabel* Label2;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
   QPushButton* btnSetDefault;
-
-private:
-  TMatingLink FMating;
-  double FStartTime = 0;  // the moment the dialog showed
-  bool FCancelled = false;
 };

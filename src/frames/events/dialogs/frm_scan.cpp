@@ -22,7 +22,7 @@ constexpr int kScanFieldWidth = 70;     // pixels
 
 }  // namespace
 
-TfrmScan::TfrmScan(QWidget* AParent) : TModalForm("TfrmScan", AParent) {
+TfrmScan::TfrmScan(QWidget* AParent) : TStageDialog("TfrmScan", AParent) {
   SetToolDialogLook(kScanWidth, kScanHeight);
   setWindowTitle(QStringLiteral("Scanning"));
   GroupBox1 = new QGroupBox(QStringLiteral("Ewes Scanned "), this);
@@ -40,12 +40,7 @@ TfrmScan::TfrmScan(QWidget* AParent) : TModalForm("TfrmScan", AParent) {
   edtPregPct = AddNumField(GroupBox1, 8, 20 + 24 * 5 + 6, kScanCaptionWidth, kScanFieldWidth, "Pregnancy %", 0, "%");
   edtPregPct->SetReadOnly(true);
   edtPregPct->SetDisplayZero(false);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setGeometry(kScanWidth - 170, kScanHeight - 36, 75, 25);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  btnCancel->setGeometry(kScanWidth - 87, kScanHeight - 36, 75, 25);
-  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+  AddOKCancel(kScanWidth, kScanHeight);
 }
 
 TNumPanel* TfrmScan::Count(int AFoetuses) const {
@@ -56,18 +51,7 @@ TNumPanel* TfrmScan::Count(int AFoetuses) const {
 TModalResult TfrmScan::ShowFor(TMating& AMating, int AX, int AY) {
   TfrmScan form;
   form.SetMating(&AMating);
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos =
-      ReproDialogPos(AX, AY, form.width(), form.height(), screen.PrimaryWidth(), screen.PrimaryHeight());
-  form.move(pos.Left, pos.Top);
-  form.FormShow();
-  // The counts typed in the dialog are stamped no earlier than the moment it showed, until it closes.
-  struct TEndScanMoments {
-    ~TEndScanMoments() { EndUndoMoments(); }
-  } endMoments;
-  const TModalResult result = form.ShowModal();
-  form.FormClose();
-  return result;
+  return form.ShowAt(AX, AY);
 }
 
 void TfrmScan::FormShow() {
@@ -98,16 +82,6 @@ void TfrmScan::edtNumberValidate(int AFoetuses) {
   if (!mating) return;
   mating->GetScan().SetNumber(AFoetuses, Count(AFoetuses)->GetAsInteger());
   ShowTotals();
-}
-
-void TfrmScan::btnOKClick() {
-  FOK = true;
-  accept();
-}
-
-void TfrmScan::btnCancelClick() {
-  FOK = false;
-  reject();
 }
 
 void TfrmScan::FormClose() {

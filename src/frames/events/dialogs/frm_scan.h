@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/small/modal_form.h"
-#include "model/events/mating_link.h"
+#include "frames/events/dialogs/stage_dialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -12,24 +11,19 @@ class TNumPanel;
 // total and the pregnancy percentage they give. Each count goes into the scanning module as it is entered; OK makes
 // the percentage the mating's actual pregnancy percentage (none when nobody was scanned), Cancel takes the counts
 // back to what they were when the dialog showed. Closing the window otherwise keeps them, as OK does.
-class TfrmScan : public TModalForm {
+class TfrmScan : public TStageDialog {
 public:
   explicit TfrmScan(QWidget* AParent = nullptr);
-
-  TMating* GetMating() const { return FMating.Get(); }
-  void SetMating(TMating* AMating) { FMating = AMating; }
 
   // Shows the dialog for AMating modally, its top-left corner at the screen point (AX, AY) or moved to keep it on
   // the primary screen, and applies its ending.
   static TModalResult ShowFor(TMating& AMating, int AX, int AY);
 
   // Notes the moment, takes the snapshot of the scanning module and loads the captions and counts.
-  void FormShow();
+  void FormShow() override;
   // OK writes the percentage; Cancel undoes the counts back to the moment of showing.
-  void FormClose();
+  void FormClose() override;
   void edtNumberValidate(int AFoetuses);
-  void btnOKClick();
-  void btnCancelClick();
 
   QGroupBox* GroupBox1;
   TNumPanel* edtDry;
@@ -38,14 +32,9 @@ public:
   TNumPanel* edtTriplet;
   TNumPanel* edtTotal;
   TNumPanel* edtPregPct;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
 
 private:
   void ShowTotals();
   TNumPanel* Count(int AFoetuses) const;
 
-  TMatingLink FMating;
-  double FDate = 0;  // the moment the dialog showed
-  bool FOK = true;
 };

@@ -22,7 +22,7 @@ constexpr int kWeanNumCloseLeft = 64;      // pixels
 
 }  // namespace
 
-TfrmWeanNum::TfrmWeanNum(QWidget* AParent) : TModalForm("TfrmWeanNum", AParent) {
+TfrmWeanNum::TfrmWeanNum(QWidget* AParent) : TStageDialog("TfrmWeanNum", AParent) {
   SetToolDialogLook(kWeanNumWidth, kWeanNumHeight);
   setWindowTitle(QStringLiteral("Weaning Numbers"));
   GroupBox1 = new QGroupBox(this);
@@ -38,29 +38,13 @@ TfrmWeanNum::TfrmWeanNum(QWidget* AParent) : TModalForm("TfrmWeanNum", AParent) 
   edtTotal->SetDisplayZero(true);
   edtFemale->SetOnValidate([this](QWidget&) { edtFemaleValidate(); });
   edtMale->SetOnValidate([this](QWidget&) { edtMaleValidate(); });
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setGeometry(kWeanNumWidth - 170, kWeanNumHeight - 36, 75, 25);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  btnCancel->setGeometry(kWeanNumWidth - 87, kWeanNumHeight - 36, 75, 25);
-  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+  AddOKCancel(kWeanNumWidth, kWeanNumHeight);
 }
 
 TModalResult TfrmWeanNum::ShowFor(TMating& AMating, int AX, int AY) {
   TfrmWeanNum form;
   form.SetMating(&AMating);
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos =
-      ReproDialogPos(AX, AY, form.width(), form.height(), screen.PrimaryWidth(), screen.PrimaryHeight());
-  form.move(pos.Left, pos.Top);
-  form.FormShow();
-  // The numbers typed in the dialog are stamped no earlier than the moment it showed, until it closes.
-  struct TEndWeanNumMoments {
-    ~TEndWeanNumMoments() { EndUndoMoments(); }
-  } endMoments;
-  const TModalResult result = form.ShowModal();
-  form.FormClose();
-  return result;
+  return form.ShowAt(AX, AY);
 }
 
 void TfrmWeanNum::FormShow() {
@@ -127,16 +111,6 @@ void TfrmWeanNum::edtMaleValidate() {
     wean.SetNumMale(edtMale->GetAsInteger());
   }
   Fill();
-}
-
-void TfrmWeanNum::btnOKClick() {
-  FOK = true;
-  accept();
-}
-
-void TfrmWeanNum::btnCancelClick() {
-  FOK = false;
-  reject();
 }
 
 void TfrmWeanNum::FormClose() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/small/modal_form.h"
-#include "model/events/mating_link.h"
+#include "frames/events/dialogs/stage_dialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -12,37 +11,27 @@ class TNumPanel;
 // sum the weaning's actual number and the female one its share; blanking either gives the actual up and splits the
 // young evenly again. Each entry is in the weaning at once; the dialog only closes ("Close"), keeping what was typed.
 // Nothing can be typed while the plan is locked.
-class TfrmWeanNum : public TModalForm {
+class TfrmWeanNum : public TStageDialog {
 public:
   explicit TfrmWeanNum(QWidget* AParent = nullptr);
-
-  TMating* GetMating() const { return FMating.Get(); }
-  void SetMating(TMating* AMating) { FMating = AMating; }
 
   // Shows the dialog for AMating modally, its top-left corner at the screen point (AX, AY) or moved to keep it on
   // the primary screen.
   static TModalResult ShowFor(TMating& AMating, int AX, int AY);
 
   // Notes the moment and the actual number, takes the snapshot of the weaning, sets the captions and fills.
-  void FormShow();
+  void FormShow() override;
   // Undoes the weaning back to the moment of showing when the dialog was cancelled.
-  void FormClose();
+  void FormClose() override;
   void Fill();
   void edtFemaleValidate();
   void edtMaleValidate();
-  void btnOKClick();
-  void btnCancelClick();
 
   QGroupBox* GroupBox1;
   TNumPanel* edtFemale;
   TNumPanel* edtMale;
   TNumPanel* edtTotal;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
 
 private:
-  TMatingLink FMating;
-  double FDate = 0;               // the moment the dialog showed
   int32_t FInitialOverride = -1;  // the actual weaned number then
-  bool FOK = true;
 };

@@ -27,7 +27,7 @@ bool WeanWtChanged(TNumPanel& AField, float AShown) {
 
 }  // namespace
 
-TfrmWeanWt::TfrmWeanWt(QWidget* AParent) : TModalForm("TfrmWeanWt", AParent) {
+TfrmWeanWt::TfrmWeanWt(QWidget* AParent) : TStageDialog("TfrmWeanWt", AParent) {
   SetToolDialogLook(kWeanWtWidth, kWeanWtHeight);
   setWindowTitle(QStringLiteral("Weaning Weights"));
   GroupBox1 = new QGroupBox(this);
@@ -38,30 +38,14 @@ TfrmWeanWt::TfrmWeanWt(QWidget* AParent) : TModalForm("TfrmWeanWt", AParent) {
   edtMean->SetReadOnly(true);
   edtFemale->SetOnValidate([this](QWidget&) { edtFemaleValidate(); });
   edtMale->SetOnValidate([this](QWidget&) { edtMaleValidate(); });
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setGeometry(kWeanWtWidth - 170, kWeanWtHeight - 36, 75, 25);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  btnCancel->setGeometry(kWeanWtWidth - 87, kWeanWtHeight - 36, 75, 25);
-  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+  AddOKCancel(kWeanWtWidth, kWeanWtHeight);
 }
 
 TModalResult TfrmWeanWt::ShowFor(TMating& AMating, bool AActual, int AX, int AY) {
   TfrmWeanWt form;
   form.SetMating(&AMating);
   form.SetActual(AActual);
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos =
-      ReproDialogPos(AX, AY, form.width(), form.height(), screen.PrimaryWidth(), screen.PrimaryHeight());
-  form.move(pos.Left, pos.Top);
-  form.FormShow();
-  // The weights typed in the dialog are stamped no earlier than the moment it showed, until it closes.
-  struct TEndWeanWtMoments {
-    ~TEndWeanWtMoments() { EndUndoMoments(); }
-  } endMoments;
-  const TModalResult result = form.ShowModal();
-  form.FormClose();
-  return result;
+  return form.ShowAt(AX, AY);
 }
 
 void TfrmWeanWt::FormShow() {
@@ -120,16 +104,6 @@ void TfrmWeanWt::edtMaleValidate() {
     }
   }
   Fill();
-}
-
-void TfrmWeanWt::btnOKClick() {
-  FOK = true;
-  accept();
-}
-
-void TfrmWeanWt::btnCancelClick() {
-  FOK = false;
-  reject();
 }
 
 void TfrmWeanWt::FormClose() {

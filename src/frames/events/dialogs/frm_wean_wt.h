@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/small/modal_form.h"
-#include "model/events/mating_link.h"
+#include "frames/events/dialogs/stage_dialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -12,12 +11,10 @@ class TNumPanel;
 // A weight typed over the one shown becomes the weaning's actual or override weight of that sex; one left as shown
 // writes nothing. Each entry is in the weaning at once; Cancel takes the weaning back to the moment the dialog
 // showed, OK or closing keeps it. Nothing can be typed while the plan is locked.
-class TfrmWeanWt : public TModalForm {
+class TfrmWeanWt : public TStageDialog {
 public:
   explicit TfrmWeanWt(QWidget* AParent = nullptr);
 
-  TMating* GetMating() const { return FMating.Get(); }
-  void SetMating(TMating* AMating) { FMating = AMating; }
   bool GetActual() const { return FActual; }
   void SetActual(bool AValue) { FActual = AValue; }
 
@@ -25,25 +22,18 @@ public:
   // (AX, AY) or moved to keep it on the primary screen.
   static TModalResult ShowFor(TMating& AMating, bool AActual, int AX, int AY);
 
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void Fill();
   void edtFemaleValidate();
   void edtMaleValidate();
-  void btnOKClick();
-  void btnCancelClick();
 
   QGroupBox* GroupBox1;
   TNumPanel* edtFemale;
   TNumPanel* edtMale;
   TNumPanel* edtMean;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
 
 private:
-  TMatingLink FMating;
   bool FActual = false;
-  double FDate = 0;              // the moment the dialog showed
   float FInitialOverride = -1;   // kg, the override mean weight then
-  bool FOK = true;
 };

@@ -21,52 +21,13 @@ namespace {
 
 constexpr int kBirthFrameHeight = 79;  // pixels
 
-QLabel* AddBirthLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight) {
-  auto* label = new QLabel(QString::fromUtf8(AText), AParent);
-  QFont font = label->font();
-  font.setFamily(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  label->setFont(font);
-  label->setGeometry(ALeft, ATop, AWidth, AHeight);
-  return label;
-}
-
-QLabel* AddBar(QWidget* AParent, int ATop, int AHeight) {
-  auto* bar = new QLabel(AParent);
-  bar->setAutoFillBackground(true);
-  QPalette palette = bar->palette();
-  palette.setColor(QPalette::Window, ToQColor(clGray));
-  bar->setPalette(palette);
-  bar->setGeometry(kStageOverrideLeft - kStageBarWidth - 1, ATop, kStageBarWidth, AHeight);
-  return bar;
-}
-
-void AddBirthRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
-                 TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual) {
-  AModel = AddNumField(AParent, kStageValueLeft, ATop, kStageValueCaptionWidth, kStageValueWidth, ACaption, ADecimals,
-                       ASuffix);
-  AModel->SetReadOnly(true);
-  AUser = AddNumField(AParent, kStageOverrideLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
-  AUser->SetAllowMissing(true);
-  AActual = AddNumField(AParent, kStageActualLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
-  AActual->SetAllowMissing(true);
-  AActual->SetReadOnly(true);
-}
-
-float BirthValueOrNone(TNumPanel& AField) { return AField.GetIsMissing() ? -1 : AField.GetValue(); }
-
-// A whole number, halves to even; -1 when blank.
-int32_t WholeOrNone(TNumPanel& AField) {
-  return AField.GetIsMissing() ? -1 : RoundToInt32(static_cast<double>(AField.GetValue()));
-}
-
 }  // namespace
 
 TFrameBirth::TFrameBirth(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   SetCaption("Lambing");
   edtDate->SetEllipsis(true);
   edtDate->SetOnEllipsisClick([this](QWidget&) { btnGestationClick(); });
-  lblMid = AddBirthLabel(Panel1, "(mid)", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 2, kStageRow[0], 36,
+  lblMid = AddStageLabel(Panel1, "(mid)", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 2, kStageRow[0], 36,
                          kEditorFieldHeight);
   edtMateNum->SetReadOnly(true);
   edtTailDate = new TDatePanel(Panel1);
@@ -78,20 +39,20 @@ TFrameBirth::TFrameBirth(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtTailDate->SetReadOnlyColor(kEditorReadOnlyColor);
   edtTailDate->SetOnValidate([this](QWidget&) { edtTailDateValidate(); });
 
-  AddBirthRow(Panel1, kStageRow[0], "", 1, "%", edtTailLoss, edtUserTailLoss, edtActualTailLoss);
-  AddBirthRow(Panel1, kStageRow[1], "Calving %", 0, "%", edtTailPct, edtUserTailPct, edtActualTailPct);
-  AddBirthRow(Panel1, kStageRow[2], "Calves", 0, "", edtTailNum, edtUserTailNum, edtActualTailNum);
+  AddStageValueRow(Panel1, kStageRow[0], "", 1, "%", edtTailLoss, edtUserTailLoss, edtActualTailLoss);
+  AddStageValueRow(Panel1, kStageRow[1], "Calving %", 0, "%", edtTailPct, edtUserTailPct, edtActualTailPct);
+  AddStageValueRow(Panel1, kStageRow[2], "Calves", 0, "", edtTailNum, edtUserTailNum, edtActualTailNum);
   edtTailLoss->setProperty("tag", 247);
   edtUserTailLoss->setProperty("tag", 248);
-  lblLosses = AddBirthLabel(Panel1, "Losses to", kStageValueLeft, kStageRow[0] - 2, kStageValueCaptionWidth, 13);
-  lblLambing = AddBirthLabel(Panel1, "Marking", kStageValueLeft, kStageRow[0] + 10, kStageValueCaptionWidth, 13);
+  lblLosses = AddStageLabel(Panel1, "Losses to", kStageValueLeft, kStageRow[0] - 2, kStageValueCaptionWidth, 13);
+  lblLambing = AddStageLabel(Panel1, "Marking", kStageValueLeft, kStageRow[0] + 10, kStageValueCaptionWidth, 13);
   edtUserTailLoss->SetOnValidate([this](QWidget&) { edtUserTailLossValidate(); });
   edtUserTailPct->SetOnValidate([this](QWidget&) { edtUserTailPctValidate(); });
   edtUserTailNum->SetOnValidate([this](QWidget&) { edtUserTailNumValidate(); });
   edtActualTailNum->SetReadOnly(false);
   edtActualTailNum->SetOnValidate([this](QWidget&) { edtActualTailNumValidate(); });
-  Label1 = AddBar(Panel1, kStageRow[0], kStageRow[2] - kStageRow[0] - 4);
-  Label2 = AddBar(Panel1, kStageRow[2], kEditorFieldHeight);
+  Label1 = AddStageBar(Panel1, kStageRow[0], kStageRow[2] - kStageRow[0] - 4);
+  Label2 = AddStageBar(Panel1, kStageRow[2], kEditorFieldHeight);
   resize(kStageActualLeft + kStageValueWidth + 6, kBirthFrameHeight);
 }
 
@@ -160,23 +121,23 @@ void TFrameBirth::edtTailDateValidate() {
 
 void TFrameBirth::edtUserTailLossValidate() {
   Write(edtUserTailLoss,
-        [this](TMating& AMating) { AMating.GetBirth().SetTailLossUser(BirthValueOrNone(*edtUserTailLoss)); });
+        [this](TMating& AMating) { AMating.GetBirth().SetTailLossUser(StageValueOrNone(*edtUserTailLoss)); });
 }
 
 void TFrameBirth::edtUserTailPctValidate() {
   Write(edtUserTailPct,
-        [this](TMating& AMating) { AMating.GetBirth().SetTailPctUser(BirthValueOrNone(*edtUserTailPct)); });
+        [this](TMating& AMating) { AMating.GetBirth().SetTailPctUser(StageValueOrNone(*edtUserTailPct)); });
 }
 
 void TFrameBirth::edtUserTailNumValidate() {
   Write(edtUserTailNum, [this](TMating& AMating) {
-    AMating.GetBirth().SetTailNumUser(static_cast<float>(WholeOrNone(*edtUserTailNum)));
+    AMating.GetBirth().SetTailNumUser(static_cast<float>(StageWholeOrNone(*edtUserTailNum)));
   });
 }
 
 void TFrameBirth::edtActualTailNumValidate() {
   Write(edtActualTailNum,
-        [this](TMating& AMating) { AMating.GetBirth().SetTailNumActual(WholeOrNone(*edtActualTailNum)); });
+        [this](TMating& AMating) { AMating.GetBirth().SetTailNumActual(StageWholeOrNone(*edtActualTailNum)); });
 }
 
 void TFrameBirth::btnGestationClick() {

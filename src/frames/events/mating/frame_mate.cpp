@@ -38,31 +38,6 @@ constexpr int kSimpleSireWidth = 170;       // pixels
 constexpr int kSimpleSireFieldWidth = 107;  // pixels
 constexpr int kMateFrameHeight = 103;       // pixels
 
-QLabel* AddMateLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight) {
-  auto* label = new QLabel(QString::fromUtf8(AText), AParent);
-  QFont font = label->font();
-  font.setFamily(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  label->setFont(font);
-  label->setGeometry(ALeft, ATop, AWidth, AHeight);
-  return label;
-}
-
-// A row of the value columns: the model behind its caption, the override and the actual value.
-void AddValueRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
-                 TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual) {
-  AModel = AddNumField(AParent, kStageValueLeft, ATop, kStageValueCaptionWidth, kStageValueWidth, ACaption, ADecimals,
-                       ASuffix);
-  AModel->SetReadOnly(true);
-  AUser = AddNumField(AParent, kStageOverrideLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
-  AUser->SetAllowMissing(true);
-  AActual = AddNumField(AParent, kStageActualLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
-  AActual->SetAllowMissing(true);
-  AActual->SetReadOnly(true);
-}
-
-float ValueOrNone(TNumPanel& AField) { return AField.GetIsMissing() ? -1 : AField.GetValue(); }
-
 }  // namespace
 
 TFrameMate::TFrameMate(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
@@ -74,9 +49,9 @@ TFrameMate::TFrameMate(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtSireBreed->SetOnValidate([this](QWidget&) { edtSireBreedValidate(); });
   edtMateNum->SetOnValidate([this](QWidget&) { edtMateNumValidate(); });
 
-  AddValueRow(Panel1, kStageRow[1], "Scan Index", 2, "", edtScanIndex, edtUserScanIndex, edtActualScanIndex);
-  AddValueRow(Panel1, kStageRow[2], "Preg. %", 0, "%", edtPregPct, edtUserPregPct, edtActualPregPct);
-  AddValueRow(Panel1, kStageRow[3], "Calves", 0, "", edtPregNum, edtUserPregNum, edtActualPregNum);
+  AddStageValueRow(Panel1, kStageRow[1], "Scan Index", 2, "", edtScanIndex, edtUserScanIndex, edtActualScanIndex);
+  AddStageValueRow(Panel1, kStageRow[2], "Preg. %", 0, "%", edtPregPct, edtUserPregPct, edtActualPregPct);
+  AddStageValueRow(Panel1, kStageRow[3], "Calves", 0, "", edtPregNum, edtUserPregNum, edtActualPregNum);
   edtUserScanIndex->SetOnValidate([this](QWidget&) { edtUserScanIndexValidate(); });
   edtUserPregPct->SetOnValidate([this](QWidget&) { edtUserPregPctValidate(); });
   edtUserPregNum->SetOnValidate([this](QWidget&) { edtUserPregNumValidate(); });
@@ -88,9 +63,9 @@ TFrameMate::TFrameMate(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtScanned = new QCheckBox(Panel1);
   edtScanned->setGeometry(kScanCheckLeft, kStageRow[0] + 2, 16, 16);
   connect(edtScanned, &QCheckBox::clicked, this, [this] { edtScannedClick(); });
-  lblScanning = AddMateLabel(Panel1, "Scanned", kScanLabelLeft, kStageRow[0], 46, kEditorFieldHeight);
-  lblPregnancy = AddMateLabel(Panel1, "Preg.", kScanLabelLeft, kStageRow[0] - 2, 46, 12);
-  lblTesting = AddMateLabel(Panel1, "Tested", kScanLabelLeft, kStageRow[0] + 9, 46, 12);
+  lblScanning = AddStageLabel(Panel1, "Scanned", kScanLabelLeft, kStageRow[0], 46, kEditorFieldHeight);
+  lblPregnancy = AddStageLabel(Panel1, "Preg.", kScanLabelLeft, kStageRow[0] - 2, 46, 12);
+  lblTesting = AddStageLabel(Panel1, "Tested", kScanLabelLeft, kStageRow[0] + 9, 46, 12);
   edtScanDate = new TDatePanel(Panel1);
   edtScanDate->setGeometry(kScanDateLeft, kStageRow[0], kScanDateWidth, kEditorFieldHeight);
   edtScanDate->SetFieldWidth(kScanDateWidth);
@@ -103,9 +78,9 @@ TFrameMate::TFrameMate(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   QPalette bar = Label1->palette();
   bar.setColor(QPalette::Window, ToQColor(clGray));
   Label1->setPalette(bar);
-  Label2 = AddMateLabel(Panel1, "", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 4, kStageRow[0], 34,
-                        kEditorFieldHeight);
-  lblMidWinter = AddMateLabel(Panel1, "mid", kStageLeft, kStageRow[3] + 2, 30, 16);
+  Label2 = AddStageLabel(Panel1, "", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 4, kStageRow[0], 34,
+                         kEditorFieldHeight);
+  lblMidWinter = AddStageLabel(Panel1, "mid", kStageLeft, kStageRow[3] + 2, 30, 16);
   lblMidWinter->hide();
   resize(kStageActualLeft + kStageValueWidth + 6, kMateFrameHeight);
 }
@@ -224,16 +199,17 @@ void TFrameMate::edtSireBreedValidate() {
 
 void TFrameMate::edtUserScanIndexValidate() {
   Write(edtUserScanIndex,
-        [this](TMating& AMating) { AMating.GetMate().SetBreedEfficUser(ValueOrNone(*edtUserScanIndex)); });
+        [this](TMating& AMating) { AMating.GetMate().SetBreedEfficUser(StageValueOrNone(*edtUserScanIndex)); });
 }
 
 void TFrameMate::edtUserPregPctValidate() {
-  Write(edtUserPregPct, [this](TMating& AMating) { AMating.GetMate().SetPregPctUser(ValueOrNone(*edtUserPregPct)); });
+  Write(edtUserPregPct,
+        [this](TMating& AMating) { AMating.GetMate().SetPregPctUser(StageValueOrNone(*edtUserPregPct)); });
 }
 
 void TFrameMate::edtActualPregPctValidate() {
   Write(edtActualPregPct,
-        [this](TMating& AMating) { AMating.GetMate().SetPregPctActual(ValueOrNone(*edtActualPregPct)); });
+        [this](TMating& AMating) { AMating.GetMate().SetPregPctActual(StageValueOrNone(*edtActualPregPct)); });
 }
 
 void TFrameMate::edtUserPregNumValidate() {

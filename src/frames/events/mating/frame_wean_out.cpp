@@ -45,47 +45,6 @@ constexpr int kWeanDestFieldWidth = 170;  // pixels
 constexpr int kWeanDestSimpleLeft = 20;   // pixels
 constexpr int kWeanWtCaptionLead = 16;    // pixels: "Lamb Weight" and "Fawn Weight" are wider than the captions' column
 
-QLabel* AddWeanLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight) {
-  auto* label = new QLabel(QString::fromUtf8(AText), AParent);
-  QFont font = label->font();
-  font.setFamily(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  label->setFont(font);
-  label->setGeometry(ALeft, ATop, AWidth, AHeight);
-  return label;
-}
-
-QLabel* AddWeanBar(QWidget* AParent, int ATop, int AHeight) {
-  auto* bar = new QLabel(AParent);
-  bar->setAutoFillBackground(true);
-  QPalette palette = bar->palette();
-  palette.setColor(QPalette::Window, ToQColor(clGray));
-  bar->setPalette(palette);
-  bar->setGeometry(kStageOverrideLeft - kStageBarWidth - 1, ATop, kStageBarWidth, AHeight);
-  return bar;
-}
-
-// ACaptionLead: pixels the model field's caption starts left of the column of captions, for a caption longer than
-// the column ("Lamb Weight"); the field itself stays in its column.
-void AddWeanRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
-                TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual, int ACaptionLead = 0) {
-  AModel = AddNumField(AParent, kStageValueLeft - ACaptionLead, ATop, kStageValueCaptionWidth + ACaptionLead,
-                       kStageValueWidth, ACaption, ADecimals, ASuffix);
-  AModel->SetReadOnly(true);
-  AUser = AddNumField(AParent, kStageOverrideLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
-  AUser->SetAllowMissing(true);
-  AActual = AddNumField(AParent, kStageActualLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
-  AActual->SetAllowMissing(true);
-  AActual->SetReadOnly(true);
-}
-
-float WeanValueOrNone(TNumPanel& AField) { return AField.GetIsMissing() ? -1 : AField.GetValue(); }
-
-// A whole number, halves to even; -1 when blank.
-int32_t WeanWholeOrNone(TNumPanel& AField) {
-  return AField.GetIsMissing() ? -1 : RoundToInt32(static_cast<double>(AField.GetValue()));
-}
-
 std::vector<std::string> DestinationTexts(const std::vector<TWeanDestination>& AList) {
   std::vector<std::string> texts;
   texts.reserve(AList.size());
@@ -103,15 +62,15 @@ TFrameWeanOut::TFrameWeanOut(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtMateNum->move(edtMateNum->x(), kStageRow[2]);
   edtMateNum->SetReadOnly(true);
 
-  AddWeanRow(Panel1, kStageRow[0], "", 1, "%", edtWeanLoss, edtUserWeanLoss, edtActualWeanLoss);
-  AddWeanRow(Panel1, kStageRow[1], "Weaning %", 0, "%", edtWeanPct, edtUserWeanPct, edtActualWeanPct);
-  AddWeanRow(Panel1, kStageRow[2], "Fawns", 0, "", edtWeanNum, edtUserWeanNum, edtActualWeanNum);
-  AddWeanRow(Panel1, kStageRow[3], "Fawn Weight", 1, "kg", edtWeanWt, edtUserWeanWt, edtActualWeanWt,
-             kWeanWtCaptionLead);
+  AddStageValueRow(Panel1, kStageRow[0], "", 1, "%", edtWeanLoss, edtUserWeanLoss, edtActualWeanLoss);
+  AddStageValueRow(Panel1, kStageRow[1], "Weaning %", 0, "%", edtWeanPct, edtUserWeanPct, edtActualWeanPct);
+  AddStageValueRow(Panel1, kStageRow[2], "Fawns", 0, "", edtWeanNum, edtUserWeanNum, edtActualWeanNum);
+  AddStageValueRow(Panel1, kStageRow[3], "Fawn Weight", 1, "kg", edtWeanWt, edtUserWeanWt, edtActualWeanWt,
+                   kWeanWtCaptionLead);
   edtWeanLoss->setProperty("tag", 247);
   edtUserWeanLoss->setProperty("tag", 248);
-  lblLosses = AddWeanLabel(Panel1, "Losses to", kStageValueLeft, kStageRow[0] - 2, kStageValueCaptionWidth, 13);
-  lblWeaning = AddWeanLabel(Panel1, "Weaning", kStageValueLeft, kStageRow[0] + 10, kStageValueCaptionWidth, 13);
+  lblLosses = AddStageLabel(Panel1, "Losses to", kStageValueLeft, kStageRow[0] - 2, kStageValueCaptionWidth, 13);
+  lblWeaning = AddStageLabel(Panel1, "Weaning", kStageValueLeft, kStageRow[0] + 10, kStageValueCaptionWidth, 13);
   edtUserWeanLoss->SetOnValidate([this](QWidget&) { edtUserWeanLossValidate(); });
   edtUserWeanPct->SetOnValidate([this](QWidget&) { edtUserWeanPctValidate(); });
   edtUserWeanNum->SetOnValidate([this](QWidget&) { edtUserWeanNumValidate(); });
@@ -126,8 +85,8 @@ TFrameWeanOut::TFrameWeanOut(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtActualWeanNum->SetOnEllipsisClick([this](QWidget&) { edtWeanNumEllipsisClick(); });
   edtActualWeanWt->SetOnValidate([this](QWidget&) { edtActualWeanWtValidate(); });
   edtActualWeanWt->SetOnEllipsisClick([this](QWidget&) { edtWeanWtEllipsisClick(true); });
-  Label1 = AddWeanBar(Panel1, kStageRow[0], kStageRow[3] - kStageRow[0] - 4);
-  Label2 = AddWeanBar(Panel1, kStageRow[3], kEditorFieldHeight);
+  Label1 = AddStageBar(Panel1, kStageRow[0], kStageRow[3] - kStageRow[0] - 4);
+  Label2 = AddStageBar(Panel1, kStageRow[3], kEditorFieldHeight);
 
   Bevel2 = new QFrame(Panel1);
   Bevel2->setFrameShape(QFrame::HLine);
@@ -143,7 +102,7 @@ TFrameWeanOut::TFrameWeanOut(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   }
   edtFemaleMob->SetOnValidate([this](QWidget&) { edtFemaleMobValidate(); });
   edtMaleMob->SetOnValidate([this](QWidget&) { edtMaleMobValidate(); });
-  lblWintered = AddWeanLabel(Panel1, "", kStageLeft, kStageRow[3] + 2, 40, 16);
+  lblWintered = AddStageLabel(Panel1, "", kStageLeft, kStageRow[3] + 2, 40, 16);
   lblWintered->hide();
   resize(kStageActualLeft + kStageValueWidth + 6, kWeanFrameHeight);
 }
@@ -280,31 +239,32 @@ void TFrameWeanOut::edtWeanDaysValidate() {
 
 void TFrameWeanOut::edtUserWeanLossValidate() {
   Write(edtUserWeanLoss,
-        [this](TMating& AMating) { AMating.GetWean().SetWeanLossUser(WeanValueOrNone(*edtUserWeanLoss)); });
+        [this](TMating& AMating) { AMating.GetWean().SetWeanLossUser(StageValueOrNone(*edtUserWeanLoss)); });
 }
 
 void TFrameWeanOut::edtUserWeanPctValidate() {
-  Write(edtUserWeanPct, [this](TMating& AMating) { AMating.GetWean().SetWeanPctUser(WeanValueOrNone(*edtUserWeanPct)); });
+  Write(edtUserWeanPct,
+        [this](TMating& AMating) { AMating.GetWean().SetWeanPctUser(StageValueOrNone(*edtUserWeanPct)); });
 }
 
 void TFrameWeanOut::edtUserWeanNumValidate() {
   Write(edtUserWeanNum, [this](TMating& AMating) {
-    AMating.GetWean().SetWeanNumUser(static_cast<float>(WeanWholeOrNone(*edtUserWeanNum)));
+    AMating.GetWean().SetWeanNumUser(static_cast<float>(StageWholeOrNone(*edtUserWeanNum)));
   });
 }
 
 void TFrameWeanOut::edtActualWeanNumValidate() {
   Write(edtActualWeanNum,
-        [this](TMating& AMating) { AMating.GetWean().SetWeanNumActual(WeanWholeOrNone(*edtActualWeanNum)); });
+        [this](TMating& AMating) { AMating.GetWean().SetWeanNumActual(StageWholeOrNone(*edtActualWeanNum)); });
 }
 
 void TFrameWeanOut::edtUserWeanWtValidate() {
-  Write(edtUserWeanWt, [this](TMating& AMating) { AMating.GetWean().SetWtMeanUser(WeanValueOrNone(*edtUserWeanWt)); });
+  Write(edtUserWeanWt, [this](TMating& AMating) { AMating.GetWean().SetWtMeanUser(StageValueOrNone(*edtUserWeanWt)); });
 }
 
 void TFrameWeanOut::edtActualWeanWtValidate() {
   Write(edtActualWeanWt,
-        [this](TMating& AMating) { AMating.GetWean().SetWtMeanActual(WeanValueOrNone(*edtActualWeanWt)); });
+        [this](TMating& AMating) { AMating.GetWean().SetWtMeanActual(StageValueOrNone(*edtActualWeanWt)); });
 }
 
 void TFrameWeanOut::DestinationValidate(bool AFemale) {

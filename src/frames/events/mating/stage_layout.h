@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "frames/events/editors/editor_fields.h"
+
+class QLabel;
+class QWidget;
+class TNumPanel;
 
 // Where the stage frames place their fields, in pixels: the stage's own fields in the left column, and on the right
 // the rows of the three value columns (model behind its caption, override, actual). In SimpleMode the actual field
@@ -16,3 +23,17 @@ inline constexpr int kStageActualLeft = kStageOverrideLeft + kStageValueWidth + 
 inline constexpr int kStageBarWidth = 3;
 // The tops of the four rows.
 inline constexpr int kStageRow[4] = {2, 28, 54, 80};
+
+// A stage frame's own label, in the stage's 11-pixel Arial.
+QLabel* AddStageLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight);
+// The grey bar left of the override column that joins the rows of one value.
+QLabel* AddStageBar(QWidget* AParent, int ATop, int AHeight);
+// A row of the value columns: the read-only model field behind its caption, the override and the read-only actual,
+// both of which may be left blank. ACaptionLead widens the caption to the left, in pixels, for a caption longer than
+// the column.
+void AddStageValueRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
+                      TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual, int ACaptionLead = 0);
+// A value column's entry as the mating stores it: -1 when blank.
+float StageValueOrNone(TNumPanel& AField);
+// A whole-number entry, halves to even; -1 when blank.
+int32_t StageWholeOrNone(TNumPanel& AField);
