@@ -30,6 +30,8 @@
 #include "model/core/plan.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/event_set.h"
+#include "model/events/mob_event.h"
 #include "model/events/purchase.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
@@ -233,6 +235,13 @@ TEST_F(PlanToolCommands, StandardEnterprisesAndTheStandardFarm) {
     }
   ASSERT_NE(flock, nullptr);
   EXPECT_EQ(flock->GetEvents().GetInitialEvent().GetAdult().GetNumber(), 1000);
+  // Its dates lie in the year from July of the clock's year.
+  const TEventSet& events = flock->GetEvents().GetAll();
+  ASSERT_GT(events.GetCount(), 1);
+  for (int i = 0; i < events.GetCount(); ++i) {
+    EXPECT_GE(events.GetEvent(i)->GetEventDate(), EncodeDate(2025, 7, 1));
+    EXPECT_LT(events.GetEvent(i)->GetEventDate(), EncodeDate(2026, 7, 1));
+  }
   EXPECT_EQ(enterprises.GetEnterprise(before + 2)->GetName(), "Breeding Cows - Breed Replacements");
 
   Commands.itmAddStandardFarmClick();
