@@ -163,7 +163,10 @@ TEST_F(ExtendWizard, CancelAndAnotherFileWithoutOneLeaveTheRun) {
   Dialogs.Answer("TfrmExtend", TModalResult::mrCancel);
   const std::vector<uint8_t> before = RunStream(Farm());
   const int entries = GetUndoLog().GetCount();
+  // The plans hear of the display range in every case.
+  Farm().GetPlan()->SetJustOptimised(true);
   Commands.itmExtendClick();
+  EXPECT_FALSE(Farm().GetPlan()->GetJustOptimised());
   EXPECT_FALSE(nextWithoutFile);
   EXPECT_EQ(help, "Events etc. for the second year will be copied from each template's first year.");
   EXPECT_EQ(RunMonths(), 12);
