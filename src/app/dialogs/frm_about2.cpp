@@ -22,15 +22,7 @@ constexpr int kAboutCloseSize = 16;  // pixels
 
 TfrmAbout2::TfrmAbout2(QWidget* AParent) : TModalForm("TfrmAbout2", AParent) {
   setWindowTitle("About");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(kClientWidth, kClientHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(12);
-  setFont(tahoma);
+  SetBorderlessLook(kClientWidth, kClientHeight, Qt::white, 12);
 
   imgProduct = new QLabel(this);
   imgProduct->setObjectName("imgProduct");
@@ -39,7 +31,7 @@ TfrmAbout2::TfrmAbout2(QWidget* AParent) : TModalForm("TfrmAbout2", AParent) {
 
   lblProduct = new QLabel(QString::fromStdString("Quenlar " + GetVersionString() + " (64 bit)"), this);
   lblProduct->setObjectName("lblProduct");
-  QFont productFont = tahoma;
+  QFont productFont = font();
   productFont.setPixelSize(20);
   productFont.setBold(true);
   lblProduct->setFont(productFont);
@@ -69,10 +61,7 @@ TfrmAbout2::TfrmAbout2(QWidget* AParent) : TModalForm("TfrmAbout2", AParent) {
 }
 
 TModalResult TfrmAbout2::ShowModal() {
-  if (QWidget* owner = parentWidget()) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
-  }
+  CentreOnOwner();
   repaint();
   return TModalForm::ShowModal();
 }

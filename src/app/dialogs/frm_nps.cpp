@@ -96,15 +96,7 @@ TfrmNPS::TfrmNPS(QWidget* AParent)
     : TModalForm("TfrmNPS", AParent),
       FScoreTimer(GetTimerFactory().CreateTimer()),
       FThanksTimer(GetTimerFactory().CreateTimer()) {
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(kClientWidth, kClientHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  setPalette(palette);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(13);
-  setFont(tahoma);
+  SetBorderlessLook(kClientWidth, kClientHeight, Qt::black, 13);
 
   const int buttonsMiddle = (kNPSInner - kButtonWidth) / 2;
   const int gridTop = 40 + 145;

@@ -19,15 +19,7 @@ constexpr int kSplashPicture = 120;  // pixels
 
 TfrmSplash2::TfrmSplash2(QWidget* AParent)
     : TModalForm("TfrmSplash2", AParent), FTimer(GetTimerFactory().CreateTimer()) {
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(kClientWidth, kClientHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(12);
-  setFont(tahoma);
+  SetBorderlessLook(kClientWidth, kClientHeight, Qt::white, 12);
 
   auto* picture = new QLabel(this);
   picture->setObjectName("imgProduct");
@@ -37,7 +29,7 @@ TfrmSplash2::TfrmSplash2(QWidget* AParent)
   const int textWidth = kClientWidth - kSplashBarWidth - textLeft - kSplashMargin;
   lblProduct = new QLabel("Quenlar", this);
   lblProduct->setObjectName("lblProduct");
-  QFont productFont = tahoma;
+  QFont productFont = font();
   productFont.setPixelSize(32);
   productFont.setBold(true);
   lblProduct->setFont(productFont);
@@ -59,10 +51,7 @@ void TfrmSplash2::SetVersion(const std::string& AVersion) { lblVersion->setText(
 
 TModalResult TfrmSplash2::ShowModal() {
   FormShow();
-  if (QWidget* owner = parentWidget()) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
-  }
+  CentreOnOwner();
   return TModalForm::ShowModal();
 }
 

@@ -42,22 +42,14 @@ std::string LowerHex(std::string AText) {
 TfrmUpdates2::TfrmUpdates2(bool AStartingUp, TParvolinFiler* AFiler, QWidget* AParent)
     : TModalForm("TfrmUpdates2", AParent), FStartingUp(AStartingUp), FFiler(AFiler) {
   setWindowTitle("Check for Updates");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(kClientWidth, kClientHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(13);
-  setFont(tahoma);
+  SetBorderlessLook(kClientWidth, kClientHeight, Qt::white, 13);
 
   pnlHeader = new TDialogBand(this);
   pnlHeader->setObjectName("pnlHeader");
   pnlHeader->setGeometry(0, 0, kClientWidth, kUpdatesHeaderHeight);
   lblHeader = new QLabel(pnlHeader);
   lblHeader->setObjectName("lblHeader");
-  QFont headerFont = tahoma;
+  QFont headerFont = font();
   headerFont.setPixelSize(17);
   lblHeader->setFont(headerFont);
   lblHeader->setGeometry(kUpdatesMargin, 0, kClientWidth - 3 * kUpdatesMargin, kUpdatesHeaderHeight);
@@ -97,10 +89,7 @@ TfrmUpdates2::TfrmUpdates2(bool AStartingUp, TParvolinFiler* AFiler, QWidget* AP
 
 TModalResult TfrmUpdates2::ShowModal() {
   FormShow();
-  if (QWidget* owner = parentWidget()) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
-  }
+  CentreOnOwner();
   return TModalForm::ShowModal();
 }
 

@@ -70,10 +70,7 @@ std::string TfrmSaveChanges::Question(const std::string& AFarmName) {
 
 TModalResult TfrmSaveChanges::ShowModal() {
   lblQuestion->setText(QString::fromStdString(Question(FarmName)));
-  if (QWidget* owner = parentWidget()) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
-  }
+  CentreOnOwner();
   const TModalResult result = TModalForm::ShowModal();
   Action = result == TModalResult::mrYes ? 0 : result == TModalResult::mrNo ? 1 : 2;
   return result;

@@ -3,35 +3,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "common/text/text_utils.h"
+
 namespace {
 
 TCloudHelp* cloudHelp = nullptr;
-
-std::string HelpHTMLText(const std::string& AText) {
-  std::string out;
-  for (const char c : AText) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -42,11 +18,11 @@ void SetCloudHelp(TCloudHelp* AHelp) { cloudHelp = AHelp; }
 void TSearchResultList::SaveAsHTML(const std::string& APath, const std::string& ASearchText) const {
   std::string html =
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Search results</title></head><body>\n";
-  html += "<h2>Search results for &quot;" + HelpHTMLText(ASearchText) + "&quot;</h2>\n";
+  html += "<h2>Search results for &quot;" + EscapeHTML(ASearchText) + "&quot;</h2>\n";
   if (Items.empty()) html += "<p>No results</p>\n";
   for (const TSearchResult& item : Items) {
-    html += "<p><a href=\"" + HelpHTMLText(item.Page) + "\">" + HelpHTMLText(item.Title) + "</a><br>" +
-            HelpHTMLText(item.Summary) + "</p>\n";
+    html += "<p><a href=\"" + EscapeHTML(item.Page) + "\">" + EscapeHTML(item.Title) + "</a><br>" +
+            EscapeHTML(item.Summary) + "</p>\n";
   }
   html += "</body></html>\n";
   std::ofstream out(APath, std::ios::binary | std::ios::trunc);

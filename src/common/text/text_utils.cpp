@@ -230,6 +230,30 @@ std::string SQLDateTime(double ADateTime) {
   return text;
 }
 
+std::string EscapeHTML(std::string_view AText) {
+  std::string out;
+  out.reserve(AText.size());
+  for (const char c : AText) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 std::string SQLQuotedString(std::string_view AText) {
   std::string result = "'";
   for (char c : AText)

@@ -46,6 +46,10 @@ std::string CapitaliseWords(std::string_view AText);
 // 'mm/dd/yyyy hh:nn' (24-hour clock), quotes included.
 std::string SQLDateTime(double ADateTime);
 
+// Text for HTML: the characters that would change the markup (& < > and ") written as entities, so the result stands
+// as element text or inside a double-quoted attribute.
+std::string EscapeHTML(std::string_view AText);
+
 // The text without single or double quotes, between single quotes.
 std::string SQLQuotedString(std::string_view AText);
 

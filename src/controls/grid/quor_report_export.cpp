@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/draw/system_colors.h"
+#include "common/text/text_utils.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/clipboard/clipboard.h"
@@ -16,29 +17,6 @@
 namespace {
 
 constexpr const char* kExportCrLf = "\r\n";
-
-// Text for HTML: the characters that would change the markup are written as entities.
-std::string ExportEscapeHTML(const std::string& AText) {
-  std::string out;
-  out.reserve(AText.size());
-  for (const char ch : AText) switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += ch;
-    }
-  return out;
-}
 
 // A comma-separated field: bare when it holds only digits, "-" and "." (or nothing), else quoted with inner quotes
 // doubled, so that the line reads back with any CSV reader.
@@ -147,7 +125,7 @@ void TQuorReportBand::AddCSVLines(std::vector<std::string>& ACSV) {
 std::string TQuorReportBand::GetHTMLRows(int AMaxColCount, bool ASecondForm) {
   std::string out;
   const std::string& cls = HTMLClass();
-  if (!cls.empty()) out += "<div class=\"" + ExportEscapeHTML(cls) + "\">";
+  if (!cls.empty()) out += "<div class=\"" + EscapeHTML(cls) + "\">";
   const int cols = ColCount();
   const char* open = FBandType == btData ? "<TD" : "<TH";
   const char* close = FBandType == btData ? "</TD>" : "</TH>";
@@ -169,8 +147,8 @@ std::string TQuorReportBand::GetHTMLRows(int AMaxColCount, bool ASecondForm) {
       if (cols < AMaxColCount && c + cs == cols) cs += AMaxColCount - cols;
       if (cs > 1) out += " colspan =" + std::to_string(cs);
       if (cell.RowSpan() > 1) out += " rowspan =" + std::to_string(cell.RowSpan());
-      if (!cell.HTMLID().empty()) out += " id=\"" + ExportEscapeHTML(cell.HTMLID()) + "\"";
-      out += '>' + ExportEscapeHTML(cell.Text()) + close;
+      if (!cell.HTMLID().empty()) out += " id=\"" + EscapeHTML(cell.HTMLID()) + "\"";
+      out += '>' + EscapeHTML(cell.Text()) + close;
       if (cell.ColSpan() > 1 || cell.RowSpan() > 1)
         for (int bc = c; bc < c + std::max(cell.ColSpan(), 1); ++bc)
           for (int br = r; br < r + std::max(cell.RowSpan(), 1); ++br)
@@ -334,7 +312,7 @@ void TQuorReport::GetCSV1(std::vector<std::string>& ACSV) {
 
 std::string TQuorReport::HTMLFootNote() {
   const std::string text = AskReportCell(FootNote(), 0, false);
-  return text.empty() ? std::string() : "<BR>" + ExportEscapeHTML(text);
+  return text.empty() ? std::string() : "<BR>" + EscapeHTML(text);
 }
 
 std::string TQuorReport::HTML() {
@@ -358,7 +336,7 @@ std::string TQuorReport::HTML1() {
     TQuorReportGroup& group = GetGroups(g);
     if (g > 0) out += "<BR>";
     out += "<table";
-    if (!group.HTMLClass().empty()) out += " class=\"" + ExportEscapeHTML(group.HTMLClass()) + "\"";
+    if (!group.HTMLClass().empty()) out += " class=\"" + EscapeHTML(group.HTMLClass()) + "\"";
     out += ">";
     const int widest = group.MaxColCount();
     for (TBandType type : {btGroupHeader, btColHeader, btData, btTotal, btFootNote})

@@ -49,6 +49,25 @@ void TModalForm::SetToolDialogLook(int AWidth, int AHeight) {
   setAutoFillBackground(true);
 }
 
+void TModalForm::SetBorderlessLook(int AWidth, int AHeight, Qt::GlobalColor ABackground, int AFontPixels) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(AWidth, AHeight);
+  setAutoFillBackground(true);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, ABackground);
+  setPalette(background);
+  QFont tahoma("Tahoma");
+  tahoma.setPixelSize(AFontPixels);
+  setFont(tahoma);
+}
+
+void TModalForm::CentreOnOwner() {
+  if (QWidget* owner = parentWidget()) {
+    const QPoint centre = owner->mapToGlobal(owner->rect().center());
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+  }
+}
+
 void TModalForm::FitToScreen() {
   std::vector<TMonitorArea> monitors;
   int own = -1;

@@ -40,6 +40,11 @@ protected:
   void showEvent(QShowEvent* AEvent) override;
   // The look of the small tool dialogs: a tool window of a fixed AWidth x AHeight, Arial 11 px on white.
   void SetToolDialogLook(int AWidth, int AHeight);
+  // The look of the program's own borderless windows (about box, splash screen, update dialog, survey): a frameless
+  // dialog of a fixed AWidth x AHeight in Tahoma of AFontPixels px on ABackground.
+  void SetBorderlessLook(int AWidth, int AHeight, Qt::GlobalColor ABackground, int AFontPixels);
+  // Puts the form's centre on its owner's centre; a form without an owner stays where it is.
+  void CentreOnOwner();
 
 private:
   std::string FClassName;

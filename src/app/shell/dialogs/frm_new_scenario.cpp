@@ -68,10 +68,7 @@ TfrmNewScenario::TfrmNewScenario(TFarmData& AFarms, QWidget* AParent)
 }
 
 TModalResult TfrmNewScenario::ShowModal() {
-  if (QWidget* owner = parentWidget()) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
-  }
+  CentreOnOwner();
   const TModalResult result = TModalForm::ShowModal();
   FOK = result == TModalResult::mrOK;
   return result;
