@@ -87,8 +87,9 @@ bool TCropList::BlockAreaExceeded() {
   auto* owner = dynamic_cast<TLandEventOwnerQuery*>(block);
   if (!owner) return false;
   const double blockArea = block->GetArea();
+  // The crops as entered: the model fits the crop area into the block, so the fitted area never exceeds it.
   for (const TLandPeriodAreas& period : owner->GetLandPeriodAreas())
-    if (period.CropArea > blockArea + 0.1) {
+    if (period.RawCropArea > blockArea + 0.1) {
       FWarningMonth = FormatDateTime("mmm yy", period.FirstDay);
       return true;
     }

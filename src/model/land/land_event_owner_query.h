@@ -3,11 +3,13 @@
 #include <vector>
 
 // One land period of a pastoral block over all its allocation units, as the checks of its land-event lists read it:
-// its first day, the area under nitrogen response and the crop area (ha).
+// its first day, the area under nitrogen response, the crop area as the model counts it (fitted into the pastoral
+// area) and the crop area before that fit (ha).
 struct TLandPeriodAreas {
   int FirstDay;
   float NitrogenArea;  // ha
-  float CropArea;  // ha
+  float CropArea;      // ha
+  float RawCropArea;   // ha
 };
 
 // What the land-event lists ask of the pastoral block owning them beyond its area and allocation (which the block base

@@ -513,7 +513,7 @@ std::vector<TLandPeriodAreas> TPastoralBlock::GetLandPeriodAreas() {
   for (int i = 0; i < count; ++i) {
     const TLandPeriod& period = *list.GetPeriod(i);
     const TAreaData& area = period.GetData().GetArea();
-    result.push_back({period.GetStartDateInt(), area.GetNitrogen(), area.GetCrop()});
+    result.push_back({period.GetStartDateInt(), area.GetNitrogen(), area.GetCrop(), area.GetRawCrop()});
   }
   return result;
 }

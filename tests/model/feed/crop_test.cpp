@@ -264,7 +264,8 @@ TEST_F(CropTest, QAStringsAndTheAreaCheck) {
   EXPECT_EQ(Crops().GetQAString("Barley (ha)"), "1.5");
   EXPECT_EQ(Crops().GetQAString("Turnips (ha)"), "");
 
-  FBlock.Periods = {{static_cast<int>(Day(2025, 8, 1)), 0, 40.05f}, {static_cast<int>(Day(2025, 9, 1)), 0, 40.2f}};
+  // The crops as entered count, not the area the model fits them into (40 ha here).
+  FBlock.Periods = {{static_cast<int>(Day(2025, 8, 1)), 0, 40, 40.05f}, {static_cast<int>(Day(2025, 9, 1)), 0, 40, 40.2f}};
   EXPECT_TRUE(Crops().BlockAreaExceeded());
   EXPECT_EQ(Crops().GetWarningMonth(), "Sep 25");
   FBlock.Periods.resize(1);

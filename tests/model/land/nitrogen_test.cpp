@@ -453,10 +453,10 @@ TEST_F(NitrogenTest, QAStringOf400KgOn20Hectares) {
 }
 
 TEST_F(NitrogenTest, PastureAreaCheckFindsTheFirstOffendingPeriod) {
-  FBlock.Periods = {{D(2025, 7, 1), 0, 25},  // crops alone: no nitrogen in the period
-                    {D(2025, 9, 1), 5, 15.05f},  // within 0.1 ha
-                    {D(2025, 10, 11), 5, 15.2f},
-                    {D(2025, 11, 1), 8, 15}};
+  FBlock.Periods = {{D(2025, 7, 1), 0, 25, 25},  // crops alone: no nitrogen in the period
+                    {D(2025, 9, 1), 5, 15.05f, 15.05f},  // within 0.1 ha
+                    {D(2025, 10, 11), 5, 15.2f, 15.2f},
+                    {D(2025, 11, 1), 8, 15, 15}};
   EXPECT_TRUE(List().GetPastureAreaExceeded());
   EXPECT_EQ(List().GetWarningMonth(), "Oct 25");
   FBlock.Periods.resize(2);

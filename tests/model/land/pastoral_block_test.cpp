@@ -480,6 +480,28 @@ TEST_F(PastoralBlockTest, LandPeriodsSplitOnCropsAndCarryAreasAndGrowth) {
   EXPECT_FALSE(land.GetIntact());
 }
 
+TEST_F(PastoralBlockTest, CropsBeyondTheBlocksAreaAreFoundThoughTheModelFitsThemIn) {
+  TFeed& kale = FFarm.GetFeeds().AddFeed("Kale", fcForage, "tonnes DM", 1000, 100, 12, 80, 80, 30, 5, 250, 600, 0, 0, 0);
+  TPastoralBlock& block = Add(20);
+  for (int i = 0; i < 2; ++i) {
+    TCrop& crop = *block.GetCrops().AddCrop(&kale);
+    crop.SetDate1(Day(2024, 3, 10));
+    crop.SetDate2(Day(2024, 4, 25));
+    crop.SetArea(i == 0 ? 12 : 8.05f);
+  }
+  EXPECT_FALSE(block.GetCrops().BlockAreaExceeded());  // 20.05 ha: within 0.1 ha
+
+  block.GetCrops().GetCrop(1)->SetArea(12);
+  const std::vector<TLandPeriodAreas> areas = block.GetLandPeriodAreas();
+  const auto during = std::find_if(areas.begin(), areas.end(),
+                                   [](const TLandPeriodAreas& AArea) { return AArea.FirstDay == Day(2024, 3, 10); });
+  ASSERT_NE(during, areas.end());
+  EXPECT_FLOAT_EQ(during->RawCropArea, 24);
+  EXPECT_LE(during->CropArea, 20.0f);
+  EXPECT_TRUE(block.GetCrops().BlockAreaExceeded());
+  EXPECT_EQ(block.GetCrops().GetWarningMonth(), "Mar 24");
+}
+
 TEST_F(PastoralBlockTest, SecondModelPeriodsScaleThePlansGrowthToTheBlock) {
   TPastoralBlock& block = Add(40);
   block.GetPGRDaily().SetDailyByMonth(202401, 2, 50);  // 11-20 January
