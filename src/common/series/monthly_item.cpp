@@ -18,5 +18,10 @@ bool TMonthlyItem::GetIncludeChildInJSON(int AIndex) const {
 
 void TMonthlyItem::SnapshotUnlessNoUndo() {
   const auto* series = dynamic_cast<const TUndoMonthly*>(GetParent());
-  if (!series || !series->GetNoUndo()) SaveSnapshot();
+  if (series && series->GetNoUndo()) return;
+  // The entry counts from the moment it is made: undone back to before then it is invalid again, not a valid entry of
+  // month 0 with an empty value.
+  SetValid(false);
+  SaveSnapshot();
+  SetValid(true);
 }

@@ -547,3 +547,33 @@ TEST(UndoMonthly, ChangesReachTheOwner) {
 }
 
 }  // namespace
+
+// A drop carries the text in force into the new first month, made as a new entry; undone back to before the drop,
+// the series is as it was, without a valid entry of month 0.
+TEST(UndoMonthly, AnEntryMadeAfterTheMomentIsGoneAfterTheUndo) {
+  TFakeClock clock;
+  TTestObject root(nullptr);
+  auto* s = root.Add<TMonthlyString>("Names");
+  s->SetByCode(202507, "Ewes");
+  const std::string before = MonthlyJSON(*s);
+  const std::string taggedBefore = MonthlyTagged(*s);
+  root.SaveSnapshot();
+  clock.AdvanceSeconds(10);
+  const double moment = clock.Now();
+  s->DropBefore(202607);
+  ASSERT_EQ(s->GetByCode(202607), "Ewes");
+  // A later command edits the new entry again.
+  root.SaveSnapshot();
+  clock.AdvanceSeconds(10);
+  const double edit = clock.Now();
+  s->SetByCode(202607, "Old Ewes");
+
+  root.Undo(edit);
+  EXPECT_EQ(s->GetByCode(202607), "Ewes");
+  EXPECT_EQ(s->GetValidCount(), 1);
+  root.Undo(moment);
+  EXPECT_EQ(MonthlyJSON(*s), before);
+  EXPECT_EQ(MonthlyTagged(*s), taggedBefore);
+  EXPECT_EQ(s->GetValidCount(), 1);
+  EXPECT_EQ(s->GetByCode(202507), "Ewes");
+}

@@ -42,6 +42,7 @@
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
 #include "model/stock/mob_registry.h"
+#include "support/fake_clock.h"
 #include "support/fake_event_mob.h"
 #include "support/open_farms.h"
 #include "support/plan_supplements.h"
@@ -110,6 +111,24 @@ TEST_F(FarmYears, DropFirstYearOpensTheRunAYearLaterWithTheStateItHadThen) {
   const TMobOpening after = MobOpeningAt(ewes, 202107);
   EXPECT_EQ(after.Number, want.Number);
   EXPECT_FLOAT_EQ(after.LiveWt, want.LiveWt);
+}
+
+// The drop names each mob's new first month with a new entry; undone, the names are as they were, without a blank
+// entry of month 0 written with the farm.
+TEST_F(FarmYears, UndoingADropGivesTheMobsTheirNamesAsTheyWere) {
+  TFakeClock clock;
+  TMob& ewes = AddMob("Ewes", 100, 40, 3);
+  Farm().SaveSnapshot();
+  clock.AdvanceSeconds(10);
+  const double moment = clock.Now();
+  Farm().DropFirstYear(12);
+  ASSERT_EQ(ewes.GetNames().GetByCode(202107), "Ewes");
+
+  Farm().Undo(moment);
+  EXPECT_EQ(Run().GetStart1Code(), 202007);
+  EXPECT_EQ(ewes.GetNames().GetValidCount(), 1);
+  EXPECT_EQ(ewes.GetNames().GetByCode(202007), "Ewes");
+  EXPECT_EQ(ewes.GetNames().GetByCode(202107), "");
 }
 
 TEST_F(FarmYears, DropFirstYearOfThreeMonthsKeepsTheYearlyExclusions) {
