@@ -227,36 +227,17 @@ std::vector<std::string> TFrameCrops::BuildNotes() const {
 
 int TFrameCrops::MaxColFor(bool ANotes) const { return CropTableMaxCol(ANotes); }
 
-void TFrameCrops::GetHeaderCell(TReportCell& ACell) {
-  InitHeader1Cell(ACell, rfParchment);
-  const int col = ACell.Col();
-  const std::vector<float> widths = CropTableWidths(!FNotes.empty());
-  if (col < 0 || col >= static_cast<int>(widths.size())) return;
-  ACell.SetColWidth(widths[static_cast<size_t>(col)]);
-  const TTableHeader header = CropTableHeader(ACell.Row(), col, FContext ? FContext->GetDollarSign() : "$");
-  if (header.Columns == 0) return;
-  ACell.SetText(header.Text);
-  if (header.Columns > 1) ACell.SetColSpan(header.Columns);
-  if (header.Rows > 1) ACell.SetRowSpan(header.Rows);
-  if (ACell.Row() == 1) {
-    ACell.SetBold(false);
-    ACell.Frame().Top().Hide();
-  } else if (header.Rows == 1) {
-    ACell.Frame().Bottom().Hide();
-  }
+std::vector<float> TFrameCrops::TableWidths(bool ANotes) const { return CropTableWidths(ANotes); }
+
+TTableHeader TFrameCrops::TableHeader(int ARow, int ACol, const std::string& ACurrencySign) const {
+  return CropTableHeader(ARow, ACol, ACurrencySign);
 }
 
 void TFrameCrops::GetDataCell(TReportCell& ACell) {
   const int row = ACell.Row();
   const int col = ACell.Col();
   if (row < 0 || row >= FRowCount) return;
-  if (col == 0)
-    InitHeader2Cell(ACell, rfParchment);
-  else
-    InitDataCell(ACell, rfParchment);
-  const std::vector<float> widths = CropTableWidths(!FNotes.empty());
-  if (col < static_cast<int>(widths.size())) ACell.SetColWidth(widths[static_cast<size_t>(col)]);
-  ShadeRow(ACell, row);
+  InitRowCell(ACell, row);
   ACell.SetText(CropTableCell(*static_cast<const TCrop*>(FListed[static_cast<size_t>(row)]), col));
   switch (col) {
     case 0:
@@ -278,13 +259,7 @@ void TFrameCrops::GetDataCell(TReportCell& ACell) {
 
 void TFrameCrops::GetTotalCell(TReportCell& ACell) {
   const int col = ACell.Col();
-  if (col == 0)
-    InitHeader2Cell(ACell, rfParchment);
-  else
-    InitDataCell(ACell, rfParchment);
-  const std::vector<float> widths = CropTableWidths(!FNotes.empty());
-  if (col < static_cast<int>(widths.size())) ACell.SetColWidth(widths[static_cast<size_t>(col)]);
-  ShadeRow(ACell, FRowCount);
+  InitRowCell(ACell, FRowCount);
   ACell.SetText(CropTableTotal(ListedCrops(), col));
   ACell.SetAlignment(col == 0 ? caLeft : caCenter);
   ACell.Frame().Top().Show();

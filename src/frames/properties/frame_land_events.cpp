@@ -26,9 +26,11 @@
 #include "controls/small/panel_frame.h"
 #include "frames/base/month_plot.h"
 #include "frames/navigation/navigator_images.h"
+#include "frames/properties/land_event_tables.h"
 #include "frames/title/frame_title.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
@@ -665,6 +667,36 @@ int TFrameLandEvents::LineWidth(const TPlotFrame& APlot, bool AOutput) {
 
 void TFrameLandEvents::ShadeRow(TReportCell& ACell, int ARow) {
   ACell.SetColor(ARow % 2 == 1 ? GetRowShadingColor(ACell.Preview()) : kLandWhite);
+}
+
+void TFrameLandEvents::InitRowCell(TReportCell& ACell, int ARow) {
+  const int col = ACell.Col();
+  if (col == 0)
+    InitHeader2Cell(ACell, rfParchment);
+  else
+    InitDataCell(ACell, rfParchment);
+  const std::vector<float> widths = TableWidths(!FNotes.empty());
+  if (col < static_cast<int>(widths.size())) ACell.SetColWidth(widths[static_cast<size_t>(col)]);
+  ShadeRow(ACell, ARow);
+}
+
+void TFrameLandEvents::GetHeaderCell(TReportCell& ACell) {
+  InitHeader1Cell(ACell, rfParchment);
+  const int col = ACell.Col();
+  const std::vector<float> widths = TableWidths(!FNotes.empty());
+  if (col < 0 || col >= static_cast<int>(widths.size())) return;
+  ACell.SetColWidth(widths[static_cast<size_t>(col)]);
+  const TTableHeader header = TableHeader(ACell.Row(), col, FContext ? FContext->GetDollarSign() : "$");
+  if (header.Columns == 0) return;
+  ACell.SetText(header.Text);
+  if (header.Columns > 1) ACell.SetColSpan(header.Columns);
+  if (header.Rows > 1) ACell.SetRowSpan(header.Rows);
+  if (ACell.Row() == 1) {
+    ACell.SetBold(false);
+    ACell.Frame().Top().Hide();
+  } else if (header.Rows == 1) {
+    ACell.Frame().Bottom().Hide();
+  }
 }
 
 void TFrameLandEvents::GetNoteCell(TReportCell& ACell) {

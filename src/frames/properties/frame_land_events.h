@@ -24,6 +24,7 @@ class TPanelButton;
 class TPastoralBlock;
 class TPlotPanel;
 class TReportCell;
+struct TTableHeader;
 class TReportCellDraw;
 class TRubberLineOverlay;
 class TSplitterControl;
@@ -128,7 +129,9 @@ protected:
   // The table's bands: its columns from the notes, and its cells.
   virtual std::vector<std::string> BuildNotes() const = 0;
   virtual int MaxColFor(bool ANotes) const = 0;
-  virtual void GetHeaderCell(TReportCell& ACell) = 0;
+  // The columns' relative widths, with or without the notes column, and what heads each header cell.
+  virtual std::vector<float> TableWidths(bool ANotes) const = 0;
+  virtual TTableHeader TableHeader(int ARow, int ACol, const std::string& ACurrencySign) const = 0;
   virtual void GetDataCell(TReportCell& ACell) = 0;
   virtual void GetTotalCell(TReportCell& ACell) = 0;
   // Refresh's hook for the editor's own controls, after the list was rebuilt.
@@ -155,6 +158,9 @@ protected:
   static int LineWidth(const TPlotFrame& APlot, bool AOutput);
   // Data rows alternate white and the shading; the total row continues the alternation.
   static void ShadeRow(TReportCell& ACell, int ARow);
+  // A data or total cell of row ARow: a row header in the first column, data in the others, with its column's width
+  // and the row's shading.
+  void InitRowCell(TReportCell& ACell, int ARow);
 
   TPastoralBlock* FBlock = nullptr;
   TFarm* FFarm = nullptr;
@@ -174,6 +180,7 @@ private:
   void DrawOutline();
   void BuildGrid();
   void GetPlotCell(TReportCell& ACell);
+  void GetHeaderCell(TReportCell& ACell);
   void GetNoteCell(TReportCell& ACell);
 
   TAreaTimeEditor FEditor;

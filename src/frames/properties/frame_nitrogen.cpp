@@ -238,36 +238,17 @@ std::vector<std::string> TFrameNitrogen::BuildNotes() const {
 
 int TFrameNitrogen::MaxColFor(bool ANotes) const { return NitrogenTableMaxCol(ANotes); }
 
-void TFrameNitrogen::GetHeaderCell(TReportCell& ACell) {
-  InitHeader1Cell(ACell, rfParchment);
-  const int col = ACell.Col();
-  const std::vector<float> widths = NitrogenTableWidths(!FNotes.empty());
-  if (col < 0 || col >= static_cast<int>(widths.size())) return;
-  ACell.SetColWidth(widths[static_cast<size_t>(col)]);
-  const TTableHeader header = NitrogenTableHeader(ACell.Row(), col, FContext ? FContext->GetDollarSign() : "$");
-  if (header.Columns == 0) return;
-  ACell.SetText(header.Text);
-  if (header.Columns > 1) ACell.SetColSpan(header.Columns);
-  if (header.Rows > 1) ACell.SetRowSpan(header.Rows);
-  if (ACell.Row() == 1) {
-    ACell.SetBold(false);
-    ACell.Frame().Top().Hide();
-  } else if (header.Rows == 1) {
-    ACell.Frame().Bottom().Hide();
-  }
+std::vector<float> TFrameNitrogen::TableWidths(bool ANotes) const { return NitrogenTableWidths(ANotes); }
+
+TTableHeader TFrameNitrogen::TableHeader(int ARow, int ACol, const std::string& ACurrencySign) const {
+  return NitrogenTableHeader(ARow, ACol, ACurrencySign);
 }
 
 void TFrameNitrogen::GetDataCell(TReportCell& ACell) {
   const int row = ACell.Row();
   const int col = ACell.Col();
   if (row < 0 || row >= FRowCount) return;
-  if (col == 0)
-    InitHeader2Cell(ACell, rfParchment);
-  else
-    InitDataCell(ACell, rfParchment);
-  const std::vector<float> widths = NitrogenTableWidths(!FNotes.empty());
-  if (col < static_cast<int>(widths.size())) ACell.SetColWidth(widths[static_cast<size_t>(col)]);
-  ShadeRow(ACell, row);
+  InitRowCell(ACell, row);
   ACell.SetText(NitrogenTableCell(*static_cast<const TNitrogen*>(FListed[static_cast<size_t>(row)]), col));
   ACell.SetAlignment(col == 0 ? caLeft : caCenter);
   if (row < FRowCount - 1) ACell.Frame().Bottom().Hide();
@@ -276,13 +257,7 @@ void TFrameNitrogen::GetDataCell(TReportCell& ACell) {
 
 void TFrameNitrogen::GetTotalCell(TReportCell& ACell) {
   const int col = ACell.Col();
-  if (col == 0)
-    InitHeader2Cell(ACell, rfParchment);
-  else
-    InitDataCell(ACell, rfParchment);
-  const std::vector<float> widths = NitrogenTableWidths(!FNotes.empty());
-  if (col < static_cast<int>(widths.size())) ACell.SetColWidth(widths[static_cast<size_t>(col)]);
-  ShadeRow(ACell, FRowCount);
+  InitRowCell(ACell, FRowCount);
   if (FBlock) {
     const TNitrogenList& list = FBlock->GetNitrogen();
     ACell.SetText(NitrogenTableTotal(FBlock->GetArea(), list.GetDisplayAmount(), list.GetDisplayCost(), col));

@@ -44,7 +44,8 @@ protected:
   void DrawEvents(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AOutput) override;
   std::vector<std::string> BuildNotes() const override;
   int MaxColFor(bool ANotes) const override;
-  void GetHeaderCell(TReportCell& ACell) override;
+  std::vector<float> TableWidths(bool ANotes) const override;
+  TTableHeader TableHeader(int ARow, int ACol, const std::string& ACurrencySign) const override;
   void GetDataCell(TReportCell& ACell) override;
   void GetTotalCell(TReportCell& ACell) override;
   std::vector<float> ExtraSnapAreas() override;
