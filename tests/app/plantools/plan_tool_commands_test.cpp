@@ -153,6 +153,7 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
     SCOPED_TRACE(c.Name);
     TwoYears();
     const int mobs = Farm().GetPlan()->GetEnterprises().GetMobCount();
+    const std::vector<uint8_t> before = FarmStream(Farm());
     Sel.SetSelObject(nullptr);
     Refreshes = 0;
     link.PriceUpdates = 0;
@@ -175,9 +176,10 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
     EXPECT_EQ(entry->GetAction(), c.Action);
     EXPECT_EQ(entry->Element(), c.Element);
 
-    // As the Undo command does: back to the entry's moment, then everything run afresh. The farm's two years come
-    // back.
+    // As the Undo command does: back to the entry's moment, then everything run afresh. The farm comes back as it was
+    // stored at the moment, to the byte; the run afterwards then moves the figures the model keeps in the events.
     Farms().Undo(entry->Began());
+    EXPECT_TRUE(FarmStream(Farm()) == before);
     Farms().TouchAll();
     Farms().ResolveAllTransfers();
     EXPECT_EQ(Farm().GetCalendar().GetRun().GetCount(), 24);
