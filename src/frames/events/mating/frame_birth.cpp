@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kBirthFrameHeight = 79;  // pixels
+// The birth date carries the gestation button beside its drop button, so it takes room from the "(mid)" label to
+// keep the whole date in view.
+constexpr int kDateExtraWidth = 10;  // pixels
 
 }  // namespace
 
@@ -27,8 +30,10 @@ TFrameBirth::TFrameBirth(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   SetCaption("Lambing");
   edtDate->SetEllipsis(true);
   edtDate->SetOnEllipsisClick([this](QWidget&) { btnGestationClick(); });
-  lblMid = AddStageLabel(Panel1, "(mid)", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 2, kStageRow[0], 36,
-                         kEditorFieldHeight);
+  edtDate->resize(edtDate->width() + kDateExtraWidth, edtDate->height());
+  edtDate->SetFieldWidth(edtDate->width());
+  lblMid = AddStageLabel(Panel1, "(mid)", kStageLeft + kStageCaptionWidth + kStageFieldWidth + 2 + kDateExtraWidth,
+                         kStageRow[0], 36 - kDateExtraWidth, kEditorFieldHeight);
   edtMateNum->SetReadOnly(true);
   edtTailDate = new TDatePanel(Panel1);
   edtTailDate->setGeometry(kStageLeft, kStageRow[2], kStageCaptionWidth + kStageFieldWidth, kEditorFieldHeight);

@@ -2,7 +2,9 @@
 // as entered, the birth editor's own birth date, the mid-point, recorded-birth and tailing editors, and grabs.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTextEdit>
 
 #include <stdexcept>
@@ -31,6 +33,7 @@
 #include "model/events/mate_birth.h"
 #include "model/events/mating_event.h"
 #include "model/events/tail3.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
@@ -156,6 +159,17 @@ TEST_F(FrameBirthTest, RendersFullAndTwoColumnForms) {
   full.SetHighlight(true);
   full.Refresh();
   const QImage fullImage = GrabWidget(full, 390, 79, "birth_stage_full");
+  {
+    // The birth date keeps its year in view beside its two buttons.
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TQtCanvas canvas(painter);
+    canvas.SetFont(full.edtDate->GetFont());
+    const std::string text = full.edtDate->GetText();
+    EXPECT_EQ(text.size(), 9u) << text;
+    const TRect box = full.edtDate->BoxRect();
+    EXPECT_LE(canvas.TextWidth(text) + 2, box.Right - box.Left) << text;
+  }
   EXPECT_EQ(PixelAt(fullImage, 150, 76), kHighlight);
   EXPECT_FALSE(full.edtUserTailPct->isHidden());
   TFrameBirth simple;
