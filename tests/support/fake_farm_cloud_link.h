@@ -43,7 +43,7 @@ public:
     Calls.push_back(std::string("ShowDialog ") + kModes[AMode]);
     return DialogOK;
   }
-  void UpdateFarmFromDataLinker(TFarm&) override { Calls.push_back("UpdateFarmFromDataLinker"); }
+  void UpdateFarmFromDataLinker(TFarm&) override { Calls.emplace_back("UpdateFarmFromDataLinker"); }
   bool SaveToCache(TFarm&, bool AModified) override {
     Calls.push_back(std::string("SaveToCache ") + (AModified ? "modified" : "unmodified"));
     return CacheOK;

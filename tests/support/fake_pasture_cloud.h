@@ -26,10 +26,17 @@ public:
   void SetURL(const std::string& APath) override { Paths.push_back(APath); }
   bool Get(std::string& AReply) override {
     const std::string& path = Paths.back();
+    // The site's number as a whole path segment.
+    const auto names = [&path](int AId) {
+      std::string segment = "/";
+      segment += std::to_string(AId);
+      segment += '/';
+      return path.find(segment) != std::string::npos;
+    };
     for (const auto& [id, message] : Throws)
-      if (path.find("/" + std::to_string(id) + "/") != std::string::npos) throw std::runtime_error(message);
+      if (names(id)) throw std::runtime_error(message);
     for (const auto& [id, reply] : Replies)
-      if (path.find("/" + std::to_string(id) + "/") != std::string::npos) {
+      if (names(id)) {
         AReply = reply;
         return true;
       }

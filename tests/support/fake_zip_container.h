@@ -33,7 +33,7 @@ public:
     const uint32_t serial = static_cast<uint32_t>(FArchives.size());
     std::vector<uint8_t> bytes = {0x50, 0x4B, 0x03, 0x04, static_cast<uint8_t>(serial), static_cast<uint8_t>(serial >> 8),
                                   static_cast<uint8_t>(serial >> 16), static_cast<uint8_t>(serial >> 24)};
-    FArchives[bytes] = std::move(AEntries);
+    FArchives[Key(bytes)] = std::move(AEntries);
     return bytes;
   }
 
@@ -43,14 +43,14 @@ public:
   }
 
   std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override {
-    const auto found = FArchives.find(ABytes);
+    const auto found = FArchives.find(Key(ABytes));
     if (found == FArchives.end()) throw TZipError::Damaged();
     return std::make_unique<TArchive>(found->second);
   }
 
   // The entries of the archive ABytes (an archive this fake made), or nullptr.
   const std::vector<TEntry>* Entries(const std::vector<uint8_t>& ABytes) const {
-    const auto found = FArchives.find(ABytes);
+    const auto found = FArchives.find(Key(ABytes));
     return found == FArchives.end() ? nullptr : &found->second;
   }
   int Writes() const { return FWrites; }
@@ -84,6 +84,9 @@ private:
     std::vector<TEntry> FEntries;
   };
 
-  mutable std::map<std::vector<uint8_t>, std::vector<TEntry>> FArchives;
+  // Keyed by the archive's bytes as text.
+  static std::string Key(std::span<const uint8_t> ABytes) { return std::string(ABytes.begin(), ABytes.end()); }
+
+  mutable std::map<std::string, std::vector<TEntry>> FArchives;
   mutable int FWrites = 0;
 };

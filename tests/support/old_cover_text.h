@@ -71,8 +71,15 @@ inline std::string Paddocks(const TPaddockList& APaddocks, bool ALogs = false) {
   std::string text;
   for (int i = 0; i < APaddocks.GetCount(); ++i) {
     const TPaddock& p = *APaddocks.GetPaddock(i);
-    text += p.GetName() + " " + FormatGeneral(p.GetArea()) + " " + std::to_string(p.GetWalkOrder());
-    if (ALogs) text += " " + Log(p.GetCovers());
+    text += p.GetName();
+    text += ' ';
+    text += FormatGeneral(p.GetArea());
+    text += ' ';
+    text += std::to_string(p.GetWalkOrder());
+    if (ALogs) {
+      text += ' ';
+      text += Log(p.GetCovers());
+    }
     text += "; ";
   }
   return text;

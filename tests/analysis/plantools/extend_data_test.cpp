@@ -189,7 +189,12 @@ protected:
       if (Data.GetRow(i)->GetName() == AName) return *Data.GetRow(i);
     throw std::logic_error("no row " + AName);
   }
-  static std::string Long(const std::string& AName) { return std::string(kEwesEnterprise) + ": " + AName; }
+  static std::string Long(const std::string& AName) {
+    std::string text(kEwesEnterprise);
+    text += ": ";
+    text += AName;
+    return text;
+  }
 
   TPlan* Second = nullptr;
 };

@@ -1242,7 +1242,8 @@ TEST_F(ConsoleFarmEndToEnd, ColumnDumpChartAndEscapedNames) {
                                    "      | o o o o o o o o o o o o | Flat Farm",
                                    "      |                         |",
                                    "      |                         | o land.area.pastoral.mean"};
-  while (want.size() < 25) want.push_back("      |                         |");
+  const std::string blank = "      |                         |";
+  while (want.size() < 25) want.push_back(blank);
   want.push_back("  0.0 +-+-+-+-+-+-+-+-+-+-+-+-+-+");
   want.push_back("        J A S O N D J F M A M J  ");
   std::string out;

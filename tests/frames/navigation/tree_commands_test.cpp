@@ -57,7 +57,7 @@ std::vector<std::string> Shown(const TTreeMenuItem& AMenu) {
   for (const TTreeMenuItem& item : AMenu.Items) {
     if (!item.Visible) continue;
     std::string text = item.Caption;
-    if (item.Checkable) text = (item.Checked ? "[x] " : "[ ] ") + text;
+    if (item.Checkable) text.insert(0, item.Checked ? "[x] " : "[ ] ");
     if (item.Picture >= 0) text += "/" + std::to_string(item.Picture);
     if (!item.Enabled) text = "(" + text + ")";
     result.push_back(text);

@@ -58,7 +58,7 @@ TEST(PaddockMapTest, TheSearchTriesRowCountsUpToOneMoreThanTheTiles) {
 
 TEST(PaddockMapTest, TilesAndHitTests) {
   TPaddockMap map;
-  for (int i = 0; i < 7; ++i) map.Add("P" + std::to_string(i), nullptr);
+  for (int i = 0; i < 7; ++i) map.Add(std::string("P").append(std::to_string(i)), nullptr);
   map.Arrange(401, 402);
   map.LayOut(401, 402);
   const TPaddockMapItem& tile4 = map.GetItem(4);

@@ -81,7 +81,7 @@ TEST_F(FramePaddocks2Test, TheBlockPageTotalsItsPaddocksAndWarnsOfADifference) {
     TPaddockList& list = S.Hill().GetPaddocks();
     list.Clear();
     for (size_t i = 0; i < c.paddocks.size(); ++i)
-      TLandScene::AddPaddock(list, "P" + std::to_string(i + 1), c.paddocks[i]);
+      TLandScene::AddPaddock(list, std::string("P").append(std::to_string(i + 1)), c.paddocks[i]);
     S.Hill().SetArea(c.block);
     Page.SetSelObject(&S.Hill());
     Page.Refresh();

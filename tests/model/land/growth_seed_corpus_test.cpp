@@ -48,10 +48,19 @@ std::string CSVLines(const TPGRegionList& AList) {
   std::string text;
   for (const TPastureSite* site : AList.AllSites()) {
     if (!site->GetHasValue(1, 0)) continue;
-    std::string line = "NZ,\"" + site->GetRegion()->GetName() + "\"," + site->GetName() + ",\"" + site->GetNote() +
-                       "\",N";
-    for (int m = 1; m <= 12; ++m) line += "," + FormatGeneral(site->GetByMonth(m, 0) + 0.25);
-    text += line + "\n";
+    std::string line = "NZ,\"";
+    line += site->GetRegion()->GetName();
+    line += "\",";
+    line += site->GetName();
+    line += ",\"";
+    line += site->GetNote();
+    line += "\",N";
+    for (int m = 1; m <= 12; ++m) {
+      line += ',';
+      line += FormatGeneral(site->GetByMonth(m, 0) + 0.25);
+    }
+    text += line;
+    text += '\n';
   }
   return text;
 }
