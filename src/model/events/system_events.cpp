@@ -13,6 +13,7 @@
 #include "model/events/death.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"
+#include "model/events/event_uid_index.h"
 #include "model/events/mate.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_scan.h"
@@ -40,11 +41,12 @@
 
 namespace {
 
-// The event of the list with the UID when it is of the class; otherwise a new one of the class.
+// The event of the list with the UID when it is of the class; otherwise a new one of the class. AIndex, when given,
+// indexes this very list.
 template <class T>
-T& TakeOrAddEvent(TEventList& AList, int32_t AUID) {
+T& TakeOrAddEvent(TEventList& AList, TEventUIDIndex* AIndex, int32_t AUID) {
   if (AUID != 0)
-    if (TMobEvent* e = AList.FindByUID(AUID))
+    if (TMobEvent* e = AIndex ? AIndex->Find(AUID) : AList.FindByUID(AUID))
       if (e->InheritsFrom(T::ClassInfo())) return *static_cast<T*>(e);
   return *static_cast<T*>(AList.AddEvent(&T::ClassInfo()));
 }
@@ -145,6 +147,8 @@ void TEventList::UpdateSystemEvents() {
   }
   const TCalendar* cal = GetCal();
   TMobOwnerQuery* mob = GetMob();
+  // Every generated event is looked for by its UID: indexed once, not searched for each.
+  TEventUIDIndex byUID(*this);
   if (cal) {
     const TMonthRange& run = cal->GetRun();
     // Openings on days 1, 11 and 21 and closings on days 10, 20 and the last of every run month; only the opening of
@@ -154,16 +158,16 @@ void TEventList::UpdateSystemEvents() {
       const double start = SubMonthStartDate(code, 0);
       for (int j = 1; j <= 3; ++j) {
         TMonthlyInteger& uids = GetMonthInitialUID(j);
-        TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, uids.GetByCode(code))
-                                     : TakeOrAddEvent<TSubMonthInitial>(*this, uids.GetByCode(code));
+        TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uids.GetByCode(code))
+                                     : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uids.GetByCode(code));
         uids.SetByCode(code, open.GetUID());
         open.SetEventDate(start + 10 * (j - 1));
         MarkGenerated(open, false, j == 1 && month == 0);
       }
       for (int j = 1; j <= 3; ++j) {
         TMonthlyInteger& uids = GetMonthFinalUID(j);
-        TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, uids.GetByCode(code))
-                                    : TakeOrAddEvent<TSubMonthFinal>(*this, uids.GetByCode(code));
+        TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uids.GetByCode(code))
+                                    : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uids.GetByCode(code));
         uids.SetByCode(code, close.GetUID());
         close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
         MarkGenerated(close, false, false);
@@ -183,7 +187,7 @@ void TEventList::UpdateSystemEvents() {
   const std::vector<TMating*> matings = ApparentMatings(*mob);
   for (TMating* m : matings) {
     if (yearRound || run.GetDateInRangeOrBefore(m->GetMateDate())) {
-      auto& mate = TakeOrAddEvent<TMate>(*this, m->MateEventUID);
+      auto& mate = TakeOrAddEvent<TMate>(*this, &byUID, m->MateEventUID);
       m->MateEventUID = mate.GetUID();
       DateMatingEvent(mate, place(m->GetMateDate()), true);
       mate.Mating = m;
@@ -191,7 +195,7 @@ void TEventList::UpdateSystemEvents() {
     }
     const double scanDate = m->GetScan().GetScanDate();
     if (m->GetScan().GetScanned() && !longTerm && run.GetDateInRangeOrBefore(scanDate)) {
-      auto& scan = TakeOrAddEvent<TScan>(*this, m->ScanEventUID);
+      auto& scan = TakeOrAddEvent<TScan>(*this, &byUID, m->ScanEventUID);
       m->ScanEventUID = scan.GetUID();
       DateMatingEvent(scan, scanDate, true);
       scan.Mating = m;
@@ -199,7 +203,7 @@ void TEventList::UpdateSystemEvents() {
     }
     const double birthDate = m->GetBirthDate();
     if (yearRound || run.GetDateInRange(birthDate)) {
-      auto& birth = TakeOrAddEvent<TBirth3>(*this, m->Birth3EventUID);
+      auto& birth = TakeOrAddEvent<TBirth3>(*this, &byUID, m->Birth3EventUID);
       m->Birth3EventUID = birth.GetUID();
       birth.SetEventDate(place(birthDate));
       birth.SetBirthWt(m->GetBirthWt());
@@ -210,12 +214,12 @@ void TEventList::UpdateSystemEvents() {
     }
     const double tailDate = m->GetBirth().GetTailDate();
     if (yearRound || run.GetDateInRange(tailDate)) {
-      auto& tail = TakeOrAddEvent<TTail3>(*this, m->Tail3EventUID);
+      auto& tail = TakeOrAddEvent<TTail3>(*this, &byUID, m->Tail3EventUID);
       m->Tail3EventUID = tail.GetUID();
       tail.SetEventDate(place(tailDate));
       tail.Mating = m;
       MarkGenerated(tail, false, true);
-      auto& death = TakeOrAddEvent<TDeath>(*this, m->TailDeathUID);
+      auto& death = TakeOrAddEvent<TDeath>(*this, &byUID, m->TailDeathUID);
       death.SetEventDate(place(tailDate));
       m->TailDeathUID = death.GetUID();
       TMateBirth& module = m->GetBirth();
@@ -236,17 +240,18 @@ void TEventList::UpdateSystemEvents() {
     TEventList* damList = dam && dam->GetMobEvents() ? dam->GetMobEvents() : this;
     damList->DeleteWeaningsOn(static_cast<int>(std::trunc(date)));
     m->GetWean().ValidateWeanMobs();
-    auto& female = TakeOrAddEvent<TTransferOut>(*damList, m->WeanOutEventFemaleUID);
+    auto& female =
+        TakeOrAddEvent<TTransferOut>(*damList, damList == this ? &byUID : nullptr, m->WeanOutEventFemaleUID);
     female.SetEventDate(date);
     m->WeanOutEventFemaleUID = female.GetUID();
     MarkGenerated(female, false, true);
     FillWeaningTransfer(female, *m, true);
-    auto& male = TakeOrAddEvent<TTransferOut>(*this, m->WeanOutEventMaleUID);
+    auto& male = TakeOrAddEvent<TTransferOut>(*this, &byUID, m->WeanOutEventMaleUID);
     male.SetEventDate(date);
     m->WeanOutEventMaleUID = male.GetUID();
     MarkGenerated(male, false, true);
     FillWeaningTransfer(male, *m, false);
-    auto& death = TakeOrAddEvent<TDeath>(*this, m->WeanDeathMaleUID);
+    auto& death = TakeOrAddEvent<TDeath>(*this, &byUID, m->WeanDeathMaleUID);
     death.SetEventDate(date);
     m->WeanDeathMaleUID = death.GetUID();
     TMateWean& module = m->GetWean();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+class TEventList;
+class TMobEvent;
+
+// A list's events by UID for one pass over the list (an update of its generated events): Find answers what
+// TEventList::FindByUID answers, the first event of the list with the UID, without walking the list for each UID.
+//
+// It keeps positions, never events, and a position answers only while the event there still has the UID asked for.
+// Events added at the list's end are taken in on the next look-up; a list grown shorter is indexed again from the
+// start; a UID not indexed, or whose position no longer holds it (a re-dated event takes a new UID, a deletion moves
+// the events after it), is looked for in the list itself. A UID is handed out once, to one event, so an event that
+// still has the UID at its indexed position is the first with it. Nothing clears the index: it is made for the pass
+// and dropped with it.
+class TEventUIDIndex {
+public:
+  explicit TEventUIDIndex(const TEventList& AList);
+
+  // The first event of the list with the UID, or none.
+  TMobEvent* Find(int32_t AUID);
+
+private:
+  // Indexes the list's events from position AFrom on (from 0: afresh).
+  void Index(int AFrom);
+
+  const TEventList& FList;
+  std::unordered_map<int32_t, int> FPositions;
+  int FIndexed = 0;
+};
