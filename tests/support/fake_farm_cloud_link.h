@@ -45,7 +45,8 @@ public:
   }
   void UpdateFarmFromDataLinker(TFarm&) override { Calls.emplace_back("UpdateFarmFromDataLinker"); }
   bool SaveToCache(TFarm&, bool AModified) override {
-    Calls.push_back(std::string("SaveToCache ") + (AModified ? "modified" : "unmodified"));
+    Calls.emplace_back("SaveToCache ");
+    Calls.back() += AModified ? "modified" : "unmodified";
     return CacheOK;
   }
   TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms);

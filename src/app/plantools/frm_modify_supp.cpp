@@ -1,5 +1,6 @@
 #include "app/plantools/frm_modify_supp.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <mutex>

@@ -41,8 +41,12 @@ std::string ToolYearSpan(const TFarm& AFarm, int AFirst) {
   const TMonthList& months = ToolRunMonths(AFarm);
   const TMonth* first = months.GetMonth(AFirst);
   const TMonth* last = months.GetMonth(AFirst + kToolYear - 1);
-  return "(" + (first ? first->GetAsString2() : std::string()) + " - " + (last ? last->GetAsString2() : std::string()) +
-         ")";
+  std::string text = "(";
+  if (first) text += first->GetAsString2();
+  text += " - ";
+  if (last) text += last->GetAsString2();
+  text += ')';
+  return text;
 }
 
 bool ToolConfirmed(const std::string& AQuestion) {

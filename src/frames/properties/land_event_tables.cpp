@@ -87,10 +87,15 @@ std::string CropTableCell(const TCrop& ACrop, int ACol) {
 }
 
 std::string CropNoteLetters(const TCrop& ACrop) {
-  std::string letters;
-  if (!ACrop.GetCostApplies()) letters = "a";
-  if (ACrop.GetRegrassing()) letters += letters.empty() ? "b" : ",b";
-  return letters.empty() ? letters : "[" + letters + "]";
+  const bool noCost = !ACrop.GetCostApplies();
+  const bool regrassing = ACrop.GetRegrassing();
+  if (!noCost && !regrassing) return {};
+  std::string letters(1, '[');
+  if (noCost) letters += 'a';
+  if (noCost && regrassing) letters += ',';
+  if (regrassing) letters += 'b';
+  letters += ']';
+  return letters;
 }
 
 std::vector<std::string> CropTableNotes(const std::vector<const TCrop*>& ACrops, double ARunFirst) {

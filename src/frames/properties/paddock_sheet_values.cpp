@@ -115,7 +115,10 @@ std::string TickedCountText(int ACount) {
 
 std::string TickedAreaText(int ACount, int64_t ASum) {
   if (ACount <= 0) return {};
-  return "(" + FormatPattern(static_cast<double>(ASum) / 10000, "0.0") + " ha)";
+  std::string text = "(";
+  text += FormatPattern(static_cast<double>(ASum) / 10000, "0.0");
+  text += " ha)";
+  return text;
 }
 
 void AssignPaddocks(TPastoralBlock& ABlock, const std::vector<TPaddock*>& APaddocks) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/periods/data_node.h"
 #include "model/periods/pasture_gsd.h"
 
 class TModelData;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRect>
 #include <QScreen>
 #include <QPlainTextEdit>

@@ -21,6 +21,7 @@
 #include "common/series/monthly_string.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/string_panel.h"
+#include "controls/grid/quor_report.h"
 #include "controls/palette/color_pair.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/navigation/selection.h"

@@ -16,6 +16,7 @@
 #include "common/persist/undo_guid.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/grid/quor_report.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "controls/palette/tovrel_palette.h"
 #include "controls/small/panel_frame.h"

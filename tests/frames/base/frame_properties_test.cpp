@@ -9,6 +9,7 @@
 #include "common/app/tovrel_persist.h"
 #include "controls/base/custom_panel.h"
 #include "controls/palette/tovrel_palette.h"
+#include "controls/small/panel_frame.h"
 #include "frames/base/card_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_screen.h"

@@ -13,6 +13,7 @@
 #include "controls/grid/report_cell_draw.h"
 #include "controls/grid/report_cell_id.h"
 #include "controls/palette/tovrel_palette.h"
+#include "controls/plot/plot_frame.h"
 #include "frames/base/frame_plot_report.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"

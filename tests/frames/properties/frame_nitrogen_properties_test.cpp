@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/day_number.h"

@@ -24,6 +24,7 @@
 #include "model/land/paddock_list1.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_group.h"
+#include "model/land/pasture_target.h"
 #include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
 #include "model/periods/land_period.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/series/monthly_string.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/events/event_list.h"

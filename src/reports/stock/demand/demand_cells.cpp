@@ -1,5 +1,6 @@
 #include "reports/stock/demand/demand_cells.h"
 
+#include "common/draw/color_utils.h"
 #include "common/series/monthly_string.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"

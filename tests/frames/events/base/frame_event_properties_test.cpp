@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/day_number.h"
+#include "common/draw/system_colors.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/date_panel.h"

@@ -13,6 +13,7 @@
 
 #include "common/series/missing_single.h"
 #include "controls/base/custom_panel.h"
+#include "controls/buttons/panel_button.h"
 #include "controls/fields/date_panel.h"
 #include "controls/fields/edit_panel.h"
 #include "controls/fields/num_panel.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/app/feature_set.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "editor_fixture.h"

@@ -22,6 +22,7 @@
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
+#include "model/events/mate_scan.h"
 #include "model/events/mob_event.h"
 #include "model/events/transfer_out.h"
 #include "model/stock/enterprise_list.h"

@@ -66,6 +66,7 @@
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_form_window.h"
 #include "support/fake_screen.h"

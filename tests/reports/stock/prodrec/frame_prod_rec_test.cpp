@@ -14,6 +14,7 @@
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell_id.h"
 #include "frames/pages/page_cells.h"
+#include "model/events/purchase.h"
 #include "reports/stock/report_scene.h"
 #include "reports/summary/select/denom_select.h"
 #include "support/analysis_farm.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/farm_production_data.h"
+#include "model/events/purchase.h"
 #include "reports/stock/events/report_cells.h"
 #include "support/analysis_farm.h"
 
