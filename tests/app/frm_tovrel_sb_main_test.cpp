@@ -95,7 +95,6 @@
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "common/app/app_log.h"
-#include "common/persist/memory_stream.h"
 #include "common/persist/undo_property.h"
 #include "frames/base/demo_list_frame.h"
 #include "model/feed/feed_list.h"
@@ -135,6 +134,7 @@
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
 #include "support/farm_set_env.h"
+#include "support/farm_stream.h"
 #include "support/hill_farm.h"
 #include "support/demo_farm.h"
 #include "support/navigator_farm.h"
@@ -1023,12 +1023,6 @@ TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASe
 
 namespace {
 
-std::vector<uint8_t> FarmStream(const TFarm& AFarm) {
-  TMemoryStream stream;
-  AFarm.WriteStream2(stream);
-  return stream.Bytes();
-}
-
 // Whether the application log's i-th newest line (1 the newest) ends with AText.
 bool LogLineEndsWith(int i, const std::string& AText) {
   const std::string line = GetFarmData().GetAppLog().GetRecentLogItem(i);
@@ -1047,7 +1041,7 @@ TEST_F(MainWindowTest, UndoTakesTheFarmsBackToTheLastConfirmedAction) {
   EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Last Action");
   EXPECT_FALSE(window.Action("itmUndo")->isEnabled());
 
-  const std::vector<uint8_t> before = FarmStream(farm);
+  const std::vector<uint8_t> before = TaggedStream(farm);
   clock.AdvanceSeconds(5);
   window.itmConvertClick();
   ASSERT_FALSE(FPrompt.Shown().empty());
@@ -1066,7 +1060,7 @@ TEST_F(MainWindowTest, UndoTakesTheFarmsBackToTheLastConfirmedAction) {
   window.Tree().setFocus();
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(farm.GetLongTerm());
-  EXPECT_EQ(FarmStream(farm), before);
+  EXPECT_EQ(TaggedStream(farm), before);
   EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0);
   // The change handler ran at once, not on the next notice.
   EXPECT_GT(window.TreeLoads(), loads);

@@ -92,14 +92,7 @@ float ShowDayDailyEaten(TEnterprise& AEnterprise, int ACode) {
 TfrmVernashow1::TfrmVernashow1(TFarmData& AFarms, QWidget* AParent)
     : TModalForm("TfrmVernashow1", AParent), FFarms(AFarms), FTimer(GetTimerFactory().CreateTimer()) {
   setWindowTitle("Vernashow 2012");
-  setFixedSize(kShowWidth, kShowHeight);
-  QFont arial("Arial");
-  arial.setPixelSize(12);
-  setFont(arial);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
+  SetWhiteLook(kShowWidth, kShowHeight, 12);
 
   QStringList kinds{""};
   for (const TStandardEnterpriseKind& kind : StandardEnterpriseKinds()) kinds << QString::fromUtf8(kind.MenuCaption);

@@ -37,16 +37,20 @@ TWindowBounds FitToWorkArea(const TWindowBounds& AForm, int AClientWidth, const 
 
 TModalForm::TModalForm(const std::string& AClassName, QWidget* AParent) : QDialog(AParent), FClassName(AClassName) {}
 
-void TModalForm::SetToolDialogLook(int AWidth, int AHeight) {
-  setWindowFlag(Qt::Tool);
+void TModalForm::SetWhiteLook(int AWidth, int AHeight, int AFontPixels) {
   setFixedSize(AWidth, AHeight);
   QFont arial("Arial");
-  arial.setPixelSize(11);
+  arial.setPixelSize(AFontPixels);
   setFont(arial);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setAutoFillBackground(true);
+}
+
+void TModalForm::SetToolDialogLook(int AWidth, int AHeight) {
+  setWindowFlag(Qt::Tool);
+  SetWhiteLook(AWidth, AHeight, 11);
 }
 
 void TModalForm::SetBorderlessLook(int AWidth, int AHeight, Qt::GlobalColor ABackground, int AFontPixels) {

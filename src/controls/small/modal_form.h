@@ -38,7 +38,9 @@ public:
 
 protected:
   void showEvent(QShowEvent* AEvent) override;
-  // The look of the small tool dialogs: a tool window of a fixed AWidth x AHeight, Arial 11 px on white.
+  // A fixed AWidth x AHeight in Arial of AFontPixels px on white.
+  void SetWhiteLook(int AWidth, int AHeight, int AFontPixels);
+  // The look of the small tool dialogs: a tool window of the white look with Arial 11 px.
   void SetToolDialogLook(int AWidth, int AHeight);
   // The look of the program's own borderless windows (about box, splash screen, update dialog, survey): a frameless
   // dialog of a fixed AWidth x AHeight in Tahoma of AFontPixels px on ABackground.

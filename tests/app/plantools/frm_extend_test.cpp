@@ -17,7 +17,6 @@
 #include "app/plantools/plan_tool_commands.h"
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
-#include "common/persist/memory_stream.h"
 #include "common/series/monthly_string.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/string_panel.h"
@@ -41,6 +40,7 @@
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
+#include "support/farm_stream.h"
 #include "support/qt/widget_grab.h"
 #include "support/standard_farm.h"
 
@@ -48,18 +48,12 @@ namespace frm_extend_test {
 
 constexpr int kEwesKind = 0;  // "Breeding Ewes - Lambs Store"
 
-std::vector<uint8_t> FarmStream(const TFarm& AFarm) {
-  TMemoryStream stream;
-  AFarm.WriteStream2(stream);
-  return stream.Bytes();
-}
-
 // The farm's stream once every mob has run (a run keeps some of its results in the mobs).
 std::vector<uint8_t> RunStream(TFarm& AFarm) {
   const TEnterpriseList& enterprises = AFarm.GetPlan()->GetEnterprises();
   for (int i = 0; i < enterprises.GetMobCount(); ++i)
     enterprises.GetMob(i)->GetMobPeriods().GetAllUnits()->GetAll().AnyAtClose();
-  return FarmStream(AFarm);
+  return TaggedStream(AFarm);
 }
 
 QColor Colour(TColour AColour) {
@@ -78,6 +72,14 @@ protected:
 
   TFarm& Farm() { return Scene.Farm; }
   int RunMonths() { return Farm().GetCalendar().GetRun().GetCount(); }
+  // The wizard on the farm, its source switched to "Another File" and APath chosen through its ellipsis.
+  void ChooseSourceFile(TfrmExtend& AWizard, const std::string& APath) {
+    Files.AnswerOpen({APath});
+    AWizard.SetFarm(&Farm());
+    AWizard.FormShow();
+    AWizard.btnSourceExternal->click();
+    AWizard.edtFileNameEllipsisClick();
+  }
   // The wizard the dialog runner is about to answer.
   static TfrmExtend* Shown() {
     for (QWidget* widget : QApplication::allWidgets())
@@ -180,12 +182,8 @@ TEST_F(ExtendWizard, CancelAndAnotherFileWithoutOneLeaveTheRun) {
 TEST_F(ExtendWizard, AnUnreadableFileIsReportedAndLeavesTheSelectPage) {
   const std::string path = (std::filesystem::path(TestScratchFolder()) / "broken.tvx").string();
   std::ofstream(path) << "not a farm";
-  Files.AnswerOpen({path});
   TfrmExtend wizard;
-  wizard.SetFarm(&Farm());
-  wizard.FormShow();
-  wizard.btnSourceExternal->click();
-  wizard.edtFileNameEllipsisClick();
+  ChooseSourceFile(wizard, path);
   ASSERT_EQ(Files.Asked().size(), 1u);
   EXPECT_EQ(Files.Asked().front().Title, "Select Source Farm");
   EXPECT_EQ(Files.Asked().front().Filter, "Tovrel Files|*.pvl;*.tvx");
@@ -202,12 +200,8 @@ TEST_F(ExtendWizard, AnUnreadableFileIsReportedAndLeavesTheSelectPage) {
 TEST_F(ExtendWizard, AnotherFarmFileGivesTheTemplates) {
   const std::string path = (std::filesystem::path(TestScratchFolder()) / "source.tvx").string();
   Farm().SaveToFile(path);
-  Files.AnswerOpen({path});
   TfrmExtend wizard;
-  wizard.SetFarm(&Farm());
-  wizard.FormShow();
-  wizard.btnSourceExternal->click();
-  wizard.edtFileNameEllipsisClick();
+  ChooseSourceFile(wizard, path);
   EXPECT_EQ(wizard.edtFileName->GetText(), "source.tvx");
   ASSERT_TRUE(wizard.btnNext->isEnabled());
   wizard.btnNext->click();

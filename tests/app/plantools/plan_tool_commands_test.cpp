@@ -16,7 +16,6 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
-#include "common/persist/memory_stream.h"
 #include "common/series/daily_single.h"
 #include "frames/navigation/selection.h"
 #include "model/core/calendar.h"
@@ -45,18 +44,13 @@
 #include "support/fake_dialog_runner.h"
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_message_prompt.h"
+#include "support/farm_stream.h"
 #include "support/qt/widget_grab.h"
 #include "support/standard_farm.h"
 
 namespace plan_tool_commands_test {
 
 constexpr int kEwesKind = 0;  // "Breeding Ewes - Lambs Store"
-
-std::vector<uint8_t> FarmStream(const TFarm& AFarm) {
-  TMemoryStream stream;
-  AFarm.WriteStream2(stream);
-  return stream.Bytes();
-}
 
 const TUndoLogItem* LastEntry() {
   const TUndoLog& log = GetUndoLog();
@@ -121,7 +115,7 @@ TEST_F(PlanToolCommands, TheDropsNameTheYearTheyDrop) {
 
 TEST_F(PlanToolCommands, ACancelledDropChangesAndRefreshesNothing) {
   TwoYears();
-  const std::vector<uint8_t> before = FarmStream(Farm());
+  const std::vector<uint8_t> before = TaggedStream(Farm());
   const int entries = GetUndoLog().GetCount();
   for (const bool first : {true, false}) {
     SCOPED_TRACE(first ? "first" : "last");
@@ -131,7 +125,7 @@ TEST_F(PlanToolCommands, ACancelledDropChangesAndRefreshesNothing) {
     else
       Commands.itmDropLastClick("Drop Second Year");
     EXPECT_EQ(Prompt.Shown().back().Kind, TPromptKind::Confirmation);
-    EXPECT_EQ(FarmStream(Farm()), before);
+    EXPECT_EQ(TaggedStream(Farm()), before);
     EXPECT_EQ(GetUndoLog().GetCount(), entries);
     EXPECT_EQ(Refreshes, 0);
   }
@@ -153,7 +147,7 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
     SCOPED_TRACE(c.Name);
     TwoYears();
     const int mobs = Farm().GetPlan()->GetEnterprises().GetMobCount();
-    const std::vector<uint8_t> before = FarmStream(Farm());
+    const std::vector<uint8_t> before = TaggedStream(Farm());
     Sel.SetSelObject(nullptr);
     Refreshes = 0;
     link.PriceUpdates = 0;
@@ -179,7 +173,7 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
     // As the Undo command does: back to the entry's moment, then everything run afresh. The farm comes back as it was
     // stored at the moment, to the byte; the run afterwards then moves the figures the model keeps in the events.
     Farms().Undo(entry->Began());
-    EXPECT_TRUE(FarmStream(Farm()) == before);
+    EXPECT_TRUE(TaggedStream(Farm()) == before);
     Farms().TouchAll();
     Farms().ResolveAllTransfers();
     EXPECT_EQ(Farm().GetCalendar().GetRun().GetCount(), 24);
@@ -194,7 +188,7 @@ TEST_F(PlanToolCommands, ADropLeavesOneYearAndItsUndoEntryTakesTheFarmBack) {
 TEST_F(PlanToolCommands, WrapWorksOnASelectedMobOnly) {
   TMob& ewes = *FindMob(Farm(), "Ewes");
   const int entries = GetUndoLog().GetCount();
-  const std::vector<uint8_t> before = FarmStream(Farm());
+  const std::vector<uint8_t> before = TaggedStream(Farm());
   for (TStoreObject* other : {static_cast<TStoreObject*>(Farm().GetPlan()->GetPastoralBlocks().GetBlock(0)),
                               static_cast<TStoreObject*>(Scene.Enterprises.front()),
                               static_cast<TStoreObject*>(nullptr)}) {
@@ -202,7 +196,7 @@ TEST_F(PlanToolCommands, WrapWorksOnASelectedMobOnly) {
     Commands.itmWrapClick();
   }
   EXPECT_EQ(GetUndoLog().GetCount(), entries);
-  EXPECT_EQ(FarmStream(Farm()), before);
+  EXPECT_EQ(TaggedStream(Farm()), before);
 
   ASSERT_TRUE(ewes.GetMobPeriods().GetAllUnits()->GetAll().AnyAtClose());
   const float number = ewes.GetFinalNumber();
@@ -269,12 +263,12 @@ TEST_F(PlanToolCommands, StripActualsStripsTheTickedKindsOnOK) {
       }
   });
   Dialogs.Answer("TfrmStripActuals", TModalResult::mrCancel);
-  const std::vector<uint8_t> before = FarmStream(Farm());
+  const std::vector<uint8_t> before = TaggedStream(Farm());
   Commands.itmStripActualsClick();
   EXPECT_EQ(seen, Farm().GetPlan());
   EXPECT_TRUE(covers);
   EXPECT_TRUE(matings);
-  EXPECT_EQ(FarmStream(Farm()), before);
+  EXPECT_EQ(TaggedStream(Farm()), before);
 }
 
 // The dialog itself: both kinds ticked at first; OK strips what is ticked, so only "Matings" leaves every growth rate.
