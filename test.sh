@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, checks
-# that the optimised program builds without a warning, and runs every test: each test program (some in a few shards)
-# and each fuzz replay driver is one CTest test. Ends with what the build and the tests cost.
+# Installs what is missing, builds with Clang's AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
+# checks that the optimised program builds without a warning, and runs every test: each test program (some in a few
+# shards) and each fuzz replay driver is one CTest test. Ends with what the build and the tests cost.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -13,8 +13,13 @@ if command -v ccache >/dev/null; then
   # Remembers the hashes of unchanged headers between compiles: a cache hit then takes a fifth of the time.
   export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 fi
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON "${launcher[@]}" \
-  >/dev/null
+# The sanitizer build compiles with Clang, which at -O0 with both sanitizers takes about half GCC's time for the same
+# checks. A folder configured with another compiler is made afresh.
+if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build/test/CMakeCache.txt; then
+  rm -rf build/test
+fi
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOVREL_SANITIZE=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 start=$SECONDS
 cmake --build build/test
 build_seconds=$((SECONDS - start))

@@ -72,6 +72,8 @@ function(tovrel_test_program name)
       list(APPEND headers "\"${header}\"")
     endforeach()
     target_precompile_headers(${name} PRIVATE ${headers})
+    # Clang stamps a precompiled header with its build time, which ccache would hash into every object using it.
+    target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
     if(tovrel_pch_launcher)
       set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${tovrel_pch_launcher}")
     endif()

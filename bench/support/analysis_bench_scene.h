@@ -40,7 +40,7 @@ struct TAnalysisBenchScene {
         TAnalysisFarm::AddNitrogen(block, SubMonthStartDay(code, 0) + 3 * a, 50, a % 2 ? ftUrea : ftOther);
     }
     // The whole-farm model's periods are a hand fill too: one empty period for each ten-day part of the run.
-    const auto fillModel = [this](TPeriodList& AList) {
+    const auto fillModel = [](TPeriodList& AList) {
       auto& list = static_cast<TModelPeriodList&>(AList);
       list.Clear();
       int code = 202401;

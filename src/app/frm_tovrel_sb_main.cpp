@@ -683,7 +683,7 @@ QAction* TfrmTovrelSBMain::AddEntry(QMenu* AMenu, const std::string& AName, cons
   QAction* action = AMenu->addAction(QString::fromStdString(ACaption));
   action->setObjectName(QString::fromStdString(AName));
   if (!AShortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(AShortcut)));
-  if (AClick) QObject::connect(action, &QAction::triggered, this, [this, AClick] { AClick(); });
+  if (AClick) QObject::connect(action, &QAction::triggered, this, [AClick] { AClick(); });
   FActions[AName] = action;
   return action;
 }
@@ -696,7 +696,7 @@ void TfrmTovrelSBMain::AddHiddenEntry(QMenu* AMenu, const std::string& AName, co
   shortcut->setObjectName(QString::fromStdString(AName + "Shortcut"));
   shortcut->setShortcut(QKeySequence(QString::fromStdString(AShortcut)));
   shortcut->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QAction::triggered, this, [this, AClick] { AClick(); });
+  QObject::connect(shortcut, &QAction::triggered, this, [AClick] { AClick(); });
   addAction(shortcut);
   FShortcuts[AName] = shortcut;
 }
@@ -722,7 +722,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(file, "itmClose", "Close", "", [this] { itmCloseClick(); });
   AddEntry(file, "itmCloseKeepLocked", "Close but keep locked");
   file->addSeparator();
-  AddEntry(file, "itmShowPrintPreview", "Show Print Preview...", "", [this] {
+  AddEntry(file, "itmShowPrintPreview", "Show Print Preview...", "", [] {
     GetPrintPreview().show();
   });
   AddHiddenEntry(file, "itmShowExclusions", "Show Exclusions", "Ctrl+Alt+E", [this] { itmShowExclusionsClick(); });
@@ -755,7 +755,7 @@ void TfrmTovrelSBMain::BuildMenus() {
     standard->setObjectName(name);
     standard->setShortcut(QKeySequence(key));
     standard->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(standard, &QAction::triggered, this, [this, action] {
+    QObject::connect(standard, &QAction::triggered, this, [this, action = action] {
       if (dynamic_cast<QLineEdit*>(QApplication::focusWidget()) || dynamic_cast<QTextEdit*>(QApplication::focusWidget()) ||
           dynamic_cast<QPlainTextEdit*>(QApplication::focusWidget()))
         ClipboardCommand(action);

@@ -49,7 +49,7 @@ public:
     Calls.back() += AModified ? "modified" : "unmodified";
     return CacheOK;
   }
-  TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms);
+  TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms) override;
   std::string GetCacheDir() const override { return CacheDir; }
   int32_t GetModelID(const TFarm&) const override { return HasModel ? ModelID : 0; }
   std::string GetModelName(const TFarm&) const override { return HasModel ? ModelName : std::string(); }

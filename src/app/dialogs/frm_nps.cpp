@@ -155,7 +155,7 @@ void TfrmNPS::BuildScoreGrid() {
   data.SetRowCount(kNPSScoreRows);
   data.SetColCount(kNPSScoreCols);
   data.SetRowHeight(kNPSScoreRowHeight);
-  rptScore->Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+  rptScore->Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
     ACell.SetGradientFill(false);
     ACell.Frame().Hide();
     ACell.SetColor(0xFFFFFF);

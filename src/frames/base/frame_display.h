@@ -185,33 +185,33 @@ public:
   TNotifyEvent OnRefresh;
   TNotifyEvent OnNewFrame;
 
-  QLabel* imgExpand;
-  TCustomPanel* pnlToolBar1;
-  TPanelFrame* pnlButtons11;
-  TPanelButton* btnPrint11;
-  TCustomPanel* pnlToolBar2;
-  TPanelFrame* PanelFrameSubToolBar;
-  TCustomPanel* pnlToolBarMargin;
-  TCustomPanel* pnlDisplayBack;
-  QLabel* imgLogo2;
+  QLabel* imgExpand = nullptr;
+  TCustomPanel* pnlToolBar1 = nullptr;
+  TPanelFrame* pnlButtons11 = nullptr;
+  TPanelButton* btnPrint11 = nullptr;
+  TCustomPanel* pnlToolBar2 = nullptr;
+  TPanelFrame* PanelFrameSubToolBar = nullptr;
+  TCustomPanel* pnlToolBarMargin = nullptr;
+  TCustomPanel* pnlDisplayBack = nullptr;
+  QLabel* imgLogo2 = nullptr;
   TBitmapImageList ImageListExpand;
   TBitmapImageList ImageListPrint11;
 
-  QMenu* mnuExport;
-  QMenu* mnuPrint1;
-  QMenu* mnuPrint11;
-  QMenu* mnuPrint11a;
-  QMenu* mnuDisplayHeader;  // null unless the diagnostic feature was on at creation
+  QMenu* mnuExport = nullptr;
+  QMenu* mnuPrint1 = nullptr;
+  QMenu* mnuPrint11 = nullptr;
+  QMenu* mnuPrint11a = nullptr;
+  QMenu* mnuDisplayHeader = nullptr;  // null unless the diagnostic feature was on at creation
   QAction* itmHelpPageName = nullptr;
-  QAction* actPrintPreview;
-  QAction* actExportCSV;
-  QAction* actCopyImage;
-  QAction* actCopyText;
-  QAction* itmPrintPreview11a;
-  QAction* itmExport11a;
-  QAction* itmCopyImage11a;
-  QAction* itmCopyText11a;
-  QAction* itmEditTitle11a;
+  QAction* actPrintPreview = nullptr;
+  QAction* actExportCSV = nullptr;
+  QAction* actCopyImage = nullptr;
+  QAction* actCopyText = nullptr;
+  QAction* itmPrintPreview11a = nullptr;
+  QAction* itmExport11a = nullptr;
+  QAction* itmCopyImage11a = nullptr;
+  QAction* itmCopyText11a = nullptr;
+  QAction* itmEditTitle11a = nullptr;
 
 protected:
   // The last step of every frame class's construction, once its controls exist: owned edit panels take the
@@ -234,5 +234,5 @@ private:
 
   std::unique_ptr<TFrameTitle> FTitle;
   TTovrelPalette FPalette;
-  TWarningPanel* FPanelWarning;  // a child of the frame
+  TWarningPanel* FPanelWarning = nullptr;  // a child of the frame
 };

@@ -134,6 +134,8 @@ public:
   bool GetScheduleInUse(const TPrice& APrice) const override;
   bool GetContractInUse(const TContract& AContract) const override;
   void DetachContract(const TContract& AContract) override;
+  // Whether the farm itself is in use: as every stored object, never.
+  using TFarmObject::GetIsInUse;
   // Whether a pastoral block of some plan refers to the pasture type (the utilisation profile).
   bool GetIsInUse(const TPastureType& AType) const override;
   bool GetIsInUse(const TUtilisation& AProfile) const override;

@@ -20,6 +20,10 @@ public:
   explicit TFeedData(TDataNodeParent AParent);
   ~TFeedData() override;
 
+  // The fields; the figures of one period stay reachable under the same names.
+  using TDataNode::GetFarmArea;
+  using TDataNode::GetGrazeArea;
+  using TDataNode::GetHeadCount;
   TCompoundField& GetGrazeArea() const { return Get<TCompoundField>(0); }
   TCompoundField& GetFarmArea() const { return Get<TCompoundField>(1); }
   TCompoundField& GetHeadCount() const { return Get<TCompoundField>(2); }

@@ -208,7 +208,7 @@ TEST(ReportLayout, PrintedRowSpanIsCutAtThePageBottom) {
   band.SetRowCount(6);
   TLayoutHost host;
   host.Spans = {{{0, 2}, {1, 4}}};
-  band.Events().OnGetCell = [&host, answer = host.Answer()](TQuorReport& AReport, TReportCell& ACell) {
+  band.Events().OnGetCell = [answer = host.Answer()](TQuorReport& AReport, TReportCell& ACell) {
     answer(AReport, ACell);
     ACell.SetOwnerDraw(true);
   };

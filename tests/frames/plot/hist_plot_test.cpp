@@ -48,6 +48,9 @@ private:
 QColor Q(TColour AColour) { return ToQColor(AColour); }
 
 TEST(HistPlot, RangesFollowTheDistributions) {
+  // The distributions outlive the plot, as the plot expects.
+  THist first;
+  THist second;
   THistPlot plot;
   EXPECT_EQ(plot.AxisBottom().GetMinValue(), 0);
   EXPECT_EQ(plot.AxisBottom().GetMaxValue(), 1);
@@ -62,7 +65,6 @@ TEST(HistPlot, RangesFollowTheDistributions) {
   for (int y = 0; y < empty.height(); y += 5)
     for (int x = 0; x < empty.width(); x += 5) ASSERT_NE(PixelAt(empty, x, y), Q(kRed));
 
-  THist first;
   Fill(first, 5, 10, {1, 4, 9, 3, 2});
   plot.SetHist1(&first);
   EXPECT_EQ(plot.AxisBottom().GetMinValue(), 50);
@@ -74,7 +76,6 @@ TEST(HistPlot, RangesFollowTheDistributions) {
   EXPECT_EQ(plot.AxisBottom().GetMinValue(), 45);
   EXPECT_EQ(plot.AxisBottom().GetMaxValue(), 80);
 
-  THist second;
   Fill(second, 10, 4, {5, 18, 2});
   plot.SetGenerousRange(false);
   plot.SetHist2(&second);
@@ -94,6 +95,10 @@ TEST(HistPlot, RangesFollowTheDistributions) {
 }
 
 TEST(HistPlot, BinsSpanTheirWidths) {
+  // The distributions outlive the plot, as the plot expects.
+  THist negative;
+  THist centred;
+  THist over;
   THistPlot plot;
   plot.SetFrameBars(false);
   plot.SetAutoXRange(false);
@@ -106,7 +111,6 @@ TEST(HistPlot, BinsSpanTheirWidths) {
   plot.SetColor2(kBlue);
   HistogramImage image(plot);
 
-  THist negative;
   Fill(negative, 1, -1, {5});
   plot.SetHist1(&negative);
   QImage shot = image.Paint();
@@ -120,9 +124,7 @@ TEST(HistPlot, BinsSpanTheirWidths) {
   EXPECT_EQ(PixelAt(shot, image.X(-0.5f), y), Q(kRed));
 
   // A centred bin 2 spans 1.5 to 2.5; a second distribution over the same place covers the first.
-  THist centred;
   Fill(centred, 1, 2, {5}, true);
-  THist over;
   Fill(over, 1, 2, {3}, true);
   plot.SetHist1(&centred);
   plot.SetHist2(&over);
@@ -136,10 +138,11 @@ TEST(HistPlot, BinsSpanTheirWidths) {
 }
 
 TEST(HistPlot, MeanArrowAndGridOverTheBars) {
+  // The distributions outlive the plot, as the plot expects.
+  THist hist;
   THistPlot plot;
   plot.SetFrameBars(false);
   plot.SetColor1(kRed);
-  THist hist;
   Fill(hist, 1, 0, {2, 8, 2}, true);
   plot.SetHist1(&hist);
   plot.SetMeanArrow1(true);
@@ -172,11 +175,12 @@ TEST(HistPlot, MeanArrowAndGridOverTheBars) {
 }
 
 TEST(HistPanel, PaintsThePlotButNotWhilePrinting) {
+  // The distribution outlives the panel's plot, as the plot expects.
+  THist hist;
   THistPanel panel;
   EXPECT_EQ(panel.height(), 160);
   panel.SetColor(0xE0E0E0);
   EXPECT_EQ(panel.Plot().GetColorBackground(), static_cast<TColour>(0xE0E0E0));
-  THist hist;
   Fill(hist, 5, 10, {1, 4, 9, 3, 2});
   panel.Plot().SetHist1(&hist);
   panel.Plot().SetColor1(kRed);

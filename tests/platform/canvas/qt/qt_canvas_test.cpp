@@ -372,7 +372,7 @@ TEST(QtCanvas, PainterDrawsAsTheBitmapPainterDoes) {
     TBitmapPainter bitmapPainter(bitmap);
     draw(bitmapPainter);
     QImage image = FilledImage(16, 16, Qt::black);
-    Paint(image, [&](TQtCanvas& c) { draw(c); });
+    Paint(image, [&draw = draw](TQtCanvas& c) { draw(c); });
     EXPECT_EQ(ToBitmap(image), bitmap);
   }
 }
