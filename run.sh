@@ -18,7 +18,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 
-step "Building tovrel (first run: a few minutes)..."
+step "Building tovrel, the console (first run: a few minutes)..."
 cmake --build build/release --target tovrel
 # The switches holding "*" are quoted, or the shell would take them for file patterns.
 step "Demo farm: names of the farm, its blocks and its mobs (tovrel data/demo-farm.tvx /N /F '/B*' '/E*M*')"
@@ -36,8 +36,8 @@ build/release/tovrel data/demo-farm.tvx /CMC report.cover
 step "Demo farm: mean pasture cover as a chart (tovrel data/demo-farm.tvx /CMG model.pasture.meancover)"
 build/release/tovrel data/demo-farm.tvx /CMG model.pasture.meancover
 
-step "Building the benchmarks..."
-cmake --build build/release --target benchmarks
+step "Building the window, tovrel-window, and the benchmarks..."
+cmake --build build/release --target tovrel_window benchmarks
 # The benchmarks of the controls paint offscreen, with the project's fonts.
 export QT_QPA_PLATFORM=offscreen
 export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"

@@ -29,7 +29,7 @@ build_seconds=$((SECONDS - start))
 # compiled; a compile the cache answers repeats its warnings, so a warm cache checks as much as a cold one.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 start=$SECONDS
-cmake --build build/release --target tovrel | tee build/release/build.log
+cmake --build build/release --target tovrel tovrel_window | tee build/release/build.log
 release_seconds=$((SECONDS - start))
 if grep -q 'warning:' build/release/build.log; then
   echo "The optimised build of tovrel printed the warnings above: they fail ./test.sh as in the build with sanitizers."
