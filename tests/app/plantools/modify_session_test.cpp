@@ -186,8 +186,9 @@ TEST(ModifySession, CancelRestoresTheFarmByteForByteAndTheUndoLog) {
       std::vector<bool> none(rows.Checks.size(), false);
       session.ListClick(none, rows.Selected);
       EXPECT_EQ(none, rows.Checks);
+      // The search changed the farm. (While it runs, its thread has the farm: writing it here would race with it.)
+      EXPECT_NE(scene.Tagged(), stream);
     }
-    EXPECT_NE(scene.Tagged(), stream);
     session.Cancel();
     EXPECT_FALSE(session.GetRunning());
     session.End();
