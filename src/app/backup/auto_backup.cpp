@@ -1,6 +1,7 @@
 #include "app/backup/auto_backup.h"
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "app/backup/recovery.h"
@@ -8,6 +9,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/persist/suppressed_notices.h"
 #include "model/core/farm_data.h"
+#include "model/core/model_lock.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/saving_backup.h"
 #include "platform/app_state/application_state.h"
@@ -52,6 +54,10 @@ void TAutoBackup::Tick() {
   if (!FState.IsActive()) return;
   FFarms.GetAppLog().LogToFile("Auto Backup");
   if (!GetPersist().GetAsBool("AutoBackup") || FBackedUp || FFarms.None()) return;
+  // A Modify search changes and runs a plan on its own thread while it holds the set's model lock: the backup waits
+  // for a later tick rather than write a model that is being changed.
+  std::unique_lock<TModelLock> lock(FFarms.GetModelLock(), std::try_to_lock);
+  if (!lock.owns_lock()) return;
   Backup();
   FBackedUp = true;
 }

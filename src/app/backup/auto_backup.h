@@ -16,7 +16,8 @@ class TRecovery;
 // recovery list, the application state and the set of open farms, which outlive it.
 //
 // A tick: nothing while another program is active; otherwise "Auto Backup" is logged, and unless the "AutoBackup"
-// setting is off, a backup was made since the last change or no farm is open, the timer stops, the set's change
+// setting is off, a backup was made since the last change, no farm is open or a Modify search holds the set's model
+// lock (its thread is changing the model), the timer stops, the set's change
 // notices are held back and the saving-backup flag is set while the list of open farms is written (the model's
 // writers then leave the model as it is); then the flag is cleared, the rotation runs and the notices and the timer
 // resume, also when the write fails. A failed write raises its error after that, leaves no file and no list item,

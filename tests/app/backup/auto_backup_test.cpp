@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/backup/recovery.h"
@@ -15,6 +18,7 @@
 #include "common/persist/write_error.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/model_lock.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/saving_backup.h"
 #include "platform/timer/periodic_timer.h"
@@ -102,6 +106,27 @@ TEST_F(AutoBackupTest, NothingIsWrittenWhenNotDue) {
   FState.Active = true;
   FEnv.Timers().AdvanceAll(TAutoBackup::kInterval);  // the timer's own tick
   EXPECT_EQ(Files().size(), 2u);
+}
+
+TEST_F(AutoBackupTest, NothingIsWrittenWhileASearchHoldsTheModel) {
+  AddFarm("Hill");
+  std::promise<void> held;
+  std::promise<void> release;
+  std::thread search([&] {
+    const std::lock_guard<TModelLock> lock(FEnv.Set().GetModelLock());
+    held.set_value();
+    release.get_future().wait();
+  });
+  held.get_future().wait();
+  FBackup.Tick();
+  EXPECT_TRUE(Files().empty());
+  EXPECT_FALSE(FBackup.GetBackedUp());
+  release.set_value();
+  search.join();
+
+  FBackup.Tick();  // the search is over
+  EXPECT_EQ(Files().size(), 1u);
+  EXPECT_TRUE(FBackup.GetBackedUp());
 }
 
 TEST_F(AutoBackupTest, TheWriteHoldsNoticesAndTheFlagAndRestoresThemWhenItFails) {
