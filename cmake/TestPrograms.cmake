@@ -18,18 +18,9 @@
 #
 # The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
 # with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
-# change to them rebuilds the whole program.
-# With TOVREL_UNITY the program compiles in batches of files, unless PLAIN: a plain program is compiled file by file
-# in every build, so a batched run still checks that its files compile on their own.
-
-option(TOVREL_PRECOMPILED_HEADERS "Precompile the test programs' common headers" ON)
-
-# ccache reuses objects built with a precompiled header only when told that the header's defines and time macros
-# do not matter (the header is made by this build, from headers ccache hashes anyway).
-if(TOVREL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-  set(tovrel_pch_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CMAKE_CXX_COMPILER_LAUNCHER})
-endif()
+# change to them rebuilds the whole program (see cmake/PrecompiledHeaders.cmake).
+# With TOVREL_UNITY the program compiles in batches of files, unless PLAIN: a plain program is compiled file by file,
+# without a precompiled header, in every build, so a batched run still checks that its files compile on their own.
 
 set(TOVREL_TEST_PCH
   <gtest/gtest.h> <gmock/gmock.h>
@@ -66,20 +57,14 @@ function(tovrel_test_program name)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
-  if(TOVREL_PRECOMPILED_HEADERS)
+  if(T_PLAIN)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  else()
     set(headers ${TOVREL_TEST_PCH})
     foreach(header IN LISTS T_PCH)
       list(APPEND headers "\"${header}\"")
     endforeach()
-    target_precompile_headers(${name} PRIVATE ${headers})
-    # Clang stamps a precompiled header with its build time, which ccache would hash into every object using it.
-    target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
-    if(tovrel_pch_launcher)
-      set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${tovrel_pch_launcher}")
-    endif()
-  endif()
-  if(T_PLAIN)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    tovrel_precompile(${name} HEADERS ${headers})
   endif()
 
   set(env "QT_QPA_PLATFORM=offscreen")

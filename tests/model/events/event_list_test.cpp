@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"

@@ -1,0 +1,50 @@
+# Precompiled headers: the standard, Qt and GoogleTest headers that most files of a target include, parsed once per
+# build instead of once per batch.
+#
+# tovrel_precompile(target HEADERS header...)
+# tovrel_precompile(target REUSE_FROM other)
+#
+# The first form makes the target's own precompiled header; the second uses another target's, which saves making one
+# more: the two must compile with the same options and definitions (a definition only the user has, unused by the
+# headers, is fine), as the Qt layers do. Does nothing without TOVREL_PRECOMPILED_HEADERS or when the target does not
+# exist.
+#
+# Only the batched build precompiles by default: a precompiled header is included before every file, so in the
+# file-by-file build, which checks that each file includes what it uses, it would hide a missing include. (A batch
+# shares its includes anyway; the file-by-file build keeps that check.)
+
+option(TOVREL_PRECOMPILED_HEADERS "Precompile the headers most files include (on by default in the batched build)"
+       ${TOVREL_UNITY})
+
+# ccache reuses objects built with a precompiled header only when told that the header's defines and time macros
+# do not matter, and that a header written by this build just now may be trusted (the precompiled header is made
+# from headers ccache hashes anyway).
+if(TOVREL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(tovrel_pch_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# The standard headers the Qt layers and their tests include most, then Qt's.
+set(TOVREL_QT_PCH
+  <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <memory> <optional> <stdexcept> <string> <utility>
+  <vector>
+  <QAction> <QApplication> <QCheckBox> <QColor> <QDialog> <QEvent> <QFont> <QFrame> <QGroupBox> <QImage> <QKeyEvent>
+  <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMouseEvent> <QPainter> <QPixmap> <QPointer> <QPushButton> <QScreen>
+  <QSignalBlocker> <QString> <QStyledItemDelegate> <QTextEdit> <QTimer> <QTreeWidget> <QVBoxLayout> <QWidget>)
+
+function(tovrel_precompile target)
+  if(NOT TOVREL_PRECOMPILED_HEADERS OR NOT TARGET ${target})
+    return()
+  endif()
+  cmake_parse_arguments(P "" "REUSE_FROM" "HEADERS" ${ARGN})
+  if(P_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${P_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${P_HEADERS})
+  endif()
+  # Clang stamps a precompiled header with its build time, which ccache would hash into every object using it.
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  if(tovrel_pch_launcher)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${tovrel_pch_launcher}")
+  endif()
+endfunction()
