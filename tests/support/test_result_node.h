@@ -23,6 +23,9 @@ public:
   std::string GetChildName(int AIndex) const override { return FNames[static_cast<size_t>(AIndex)]; }
   TDataNode* GetChild(int AIndex) const override { return FChildren[static_cast<size_t>(AIndex)].get(); }
 
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override {
+    AddShareAnsweringAreas(ASource, APass);
+  }
   float GetTotalArea(TPeriodPos) const override { return TotalArea; }
   float GetFarmArea(TPeriodPos) const override { return FarmArea; }
   float GetGrazeArea(TPeriodPos) const override { return GrazeArea; }

@@ -143,8 +143,7 @@ void TSpeciesGroup::FillStockPeriods(TStockPeriodList& AList) {
   TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
   starts.BuildTenDailyPeriods();
   MergePeriodLists(AList, starts, sources, [](size_t /*AIndex*/, TStockPeriod& APeriod, const TStockPeriod& ASource) {
-    APeriod.GetData().GetInclOffFarm().AddFrom(ASource.GetData().GetInclOffFarm());
-    APeriod.GetData().GetOnFarm().AddFrom(ASource.GetData().GetOnFarm());
+    APeriod.GetData().AddRecordsFrom(ASource.GetData(), true);
   });
 }
 

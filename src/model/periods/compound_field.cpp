@@ -1,5 +1,7 @@
 #include "model/periods/compound_field.h"
 
+#include <cassert>
+
 #include "model/periods/source_range.h"
 
 TCompoundField::TCompoundField(TDataNodeParent AParent)
@@ -23,17 +25,18 @@ void TCompoundField::SetDays(float ADays) {
   FFinish->SetDays(ADays);
 }
 
-void TCompoundField::AddFrom(const TDataNode& ASource) {
+void TCompoundField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TCompoundField>(ASource);
+  assert(HasPassDates(*this, source, APass));
   double a, b;
-  if (SourceContainsReceiver(*this, source, a, b)) {
+  if (SourceContainsReceiver(APass, source.GetDays(), a, b)) {
     // Rates: interpolate the source's start-to-finish change at the receiver's first and last day.
     const double days = GetDays();
     const double diff = static_cast<double>(source.FFinish->GetDaily()) - source.FStart->GetDaily();
     FStart->SetTotal(static_cast<float>(FStart->GetTotal() + days * (source.FStart->GetDaily() + a * diff)));
     FFinish->SetTotal(static_cast<float>(FFinish->GetTotal() + days * (source.FFinish->GetDaily() - b * diff)));
   }
-  TSimpleField::AddFrom(ASource);
+  TSimpleField::AddShare(ASource, APass);
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

@@ -18,7 +18,7 @@ public:
   void SetAllTotals(float AValue);
 
   void SetDays(float ADays) override;
-  void AddFrom(const TDataNode& ASource) override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   void Clear() override;
   void CopyFrom(const TDataNode& ASource) override;

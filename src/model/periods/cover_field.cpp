@@ -1,5 +1,7 @@
 #include "model/periods/cover_field.h"
 
+#include <cassert>
+
 #include "model/periods/compound_field.h"
 #include "model/periods/source_range.h"
 
@@ -18,16 +20,17 @@ void TCoverField::SetDays(float ADays) {
   FFinish->SetDays(ADays);
 }
 
-void TCoverField::AddFrom(const TDataNode& ASource) {
+void TCoverField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TCoverField>(ASource);
+  assert(HasPassDates(*this, source, APass));
   double a, b;
-  if (SourceContainsReceiver(*this, source, a, b)) {
+  if (SourceContainsReceiver(APass, source.GetDays(), a, b)) {
     // Values: interpolate the source's start-to-finish change at the receiver's first and last day.
     const double diff = static_cast<double>(source.FFinish->GetTotal()) - source.FStart->GetTotal();
     FStart->SetTotal(static_cast<float>(FStart->GetTotal() + source.FStart->GetTotal() + a * diff));
     FFinish->SetTotal(static_cast<float>(FFinish->GetTotal() + source.FFinish->GetTotal() - b * diff));
   }
-  TSimpleField::AddFrom(ASource);
+  TSimpleField::AddShare(ASource, APass);
 }
 
 void TCoverField::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

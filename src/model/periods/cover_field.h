@@ -16,7 +16,7 @@ public:
   TSimpleField& GetFinish() const { return *FFinish; }
 
   void SetDays(float ADays) override;
-  void AddFrom(const TDataNode& ASource) override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   void Clear() override;
   void CopyFrom(const TDataNode& ASource) override;

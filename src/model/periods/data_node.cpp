@@ -124,13 +124,29 @@ float TDataNode::GetDenom(char ACode) const {
   return 0;
 }
 
-void TDataNode::AddFrom(const TDataNode& ASource) {
-  if (ASource.GetChildCount() != GetChildCount()) ShapeMismatch();
-  for (int i = 0; i < GetChildCount(); ++i) {
+void TDataNode::AddFrom(const TDataNode& ASource) { AddShare(ASource, PassFrom(ASource)); }
+
+TAddFromPass TDataNode::PassFrom(const TDataNode& ASource) const {
+  // The nodes the pass starts at answer the grazed areas of every node below them that has no nearer answer, as
+  // each of those would by climbing to them.
+  return {this, &ASource, GetStartDate(), GetEndDate(), ASource.GetStartDate(), ASource.GetEndDate()};
+}
+
+void TDataNode::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  const int count = GetChildCount();
+  if (ASource.GetChildCount() != count) ShapeMismatch();
+  for (int i = 0; i < count; ++i) {
     TDataNode* child = GetChild(i);
     const TDataNode* other = ASource.GetChild(i);
-    if (child && other) child->AddFrom(*other);
+    if (child && other) child->AddShare(*other, APass);
   }
+}
+
+void TDataNode::AddShareAnsweringAreas(const TDataNode& ASource, const TAddFromPass& APass) {
+  TAddFromPass pass = APass;
+  pass.ReceiverAreas = this;
+  pass.SourceAreas = &ASource;
+  TDataNode::AddShare(ASource, pass);
 }
 
 void TDataNode::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

@@ -12,6 +12,19 @@ class TDataNode;
 class TPeriod;
 class TPeriodSet;
 
+// What every node of one AddFrom pass would otherwise climb its tree to ask: the two trees' dates, read once from
+// the nodes the pass starts at (no node below a period's own node has dates of its own), and the nodes that answer
+// the grazed areas of the nodes being combined. A node class that answers grazed areas for the nodes below it names
+// itself and its source before passing the pass on to its children.
+struct TAddFromPass {
+  const TDataNode* ReceiverAreas;  // answers GetGrazeArea for the receiving nodes
+  const TDataNode* SourceAreas;    // answers GetGrazeArea for the source nodes
+  double ReceiverStart;
+  double ReceiverEnd;
+  double SourceStart;
+  double SourceEnd;
+};
+
 // The parent of a result node: a period, a period set or another node (at most one is set; none for a free node).
 struct TDataNodeParent {
   TDataNodeParent() = default;
@@ -75,7 +88,9 @@ public:
   // Combination. AddFrom: add this node's pro-rata share of a source node of another period. AddAdjacent: add the
   // node of one of several consecutive periods into the node of a set spanning them. KeepFirst/KeepLast: shrink to
   // the first/last ADays of the node's days (which must be positive). The base passes each to its children.
-  virtual void AddFrom(const TDataNode& ASource);
+  void AddFrom(const TDataNode& ASource);
+  // One node's step of an AddFrom pass; the base passes it to each child in turn. Node classes call it on their parts.
+  virtual void AddShare(const TDataNode& ASource, const TAddFromPass& APass);
   virtual void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast);
   virtual void Clear();
   virtual void CopyFrom(const TDataNode& ASource);
@@ -117,6 +132,11 @@ protected:
   // The day count while none is stored: the parent's, stored once known. A node whose days always follow something
   // else answers that instead and stores nothing.
   virtual float ReadDays() const;
+  // A pass that starts at this node and ASource.
+  TAddFromPass PassFrom(const TDataNode& ASource) const;
+  // AddShare for a node that answers the grazed areas of the nodes below it: the pass goes on with this node and its
+  // source answering them.
+  void AddShareAnsweringAreas(const TDataNode& ASource, const TAddFromPass& APass);
   // False while no node below this one holds days of its own (true may outlast them when days are set unknown).
   bool GetDaysHeldBelow() const { return FDaysHeldBelow; }
 

@@ -90,12 +90,12 @@ void TDietField::UpdateShares(const TDietField& ASource, bool ADaily) {
         static_cast<float>((static_cast<double>(GetBoughtSuppDM(ADaily)) + ASource.GetBoughtSuppDM(ADaily)) / supp);
 }
 
-void TDietField::AddFrom(const TDataNode& ASource) {
+void TDietField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TDietField>(ASource);
   UpdateShares(source, true);
-  FPasture->AddFrom(*source.FPasture);
-  FSupplement->AddFrom(*source.FSupplement);
-  FDeficit->AddFrom(*source.FDeficit);
+  FPasture->AddShare(*source.FPasture, APass);
+  FSupplement->AddShare(*source.FSupplement, APass);
+  FDeficit->AddShare(*source.FDeficit, APass);
 }
 
 void TDietField::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

@@ -51,6 +51,10 @@ float TLandData::GetPGRWithN() const {
                             GetNGrowth().GetDailyPerGrazeHa());
 }
 
+void TLandData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  AddShareAnsweringAreas(ASource, APass);
+}
+
 float TLandData::GetGrazeArea(TPeriodPos APos) const {
   const TCompoundField& graze = GetArea().GetGrazeAreaField();
   switch (APos) {

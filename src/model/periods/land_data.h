@@ -39,6 +39,8 @@ public:
   float GetPGRWithN() const;
 
   // The daily start, mean or finish of Area's GrazeArea (ha).
+  // The nodes below take their grazed areas from here.
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   float GetGrazeArea(TPeriodPos APos) const override;
   // Area's Farm, at any position.
   float GetFarmArea(TPeriodPos APos) const override;

@@ -42,6 +42,10 @@ void TModelData::Clear() {
   FIntact = false;
 }
 
+void TModelData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  AddShareAnsweringAreas(ASource, APass);
+}
+
 float TModelData::GetGrazeArea(TPeriodPos APos) const { return AtPosition(FFeed->GetGrazeArea(), APos); }
 float TModelData::GetFarmArea(TPeriodPos APos) const { return AtPosition(FFeed->GetFarmArea(), APos); }
 float TModelData::GetHeadCount(TPeriodPos APos) const { return AtPosition(FFeed->GetHeadCount(), APos); }

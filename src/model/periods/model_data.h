@@ -24,6 +24,8 @@ public:
   // Clears the children and marks the node not intact.
   void Clear() override;
   // The daily start, mean or finish of Feed's GrazeArea (ha), FarmArea (ha) and HeadCount (head).
+  // The nodes below take their grazed areas from here.
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   float GetGrazeArea(TPeriodPos APos) const override;
   float GetFarmArea(TPeriodPos APos) const override;
   float GetHeadCount(TPeriodPos APos) const override;

@@ -33,10 +33,9 @@ float TSimpleField::GetDailyPer(float ADenom) const {
   return Quotient(FTotal, static_cast<double>(GetDays()) * ADenom);
 }
 
-float TSimpleField::GetPerGrazeHa() const {
-  const double area = GetGrazeArea(FPosition);
-  return area > 0 ? static_cast<float>(FTotal / area) : 0.0f;
-}
+float TSimpleField::GetPerGrazeHa() const { return PerGrazeArea(GetGrazeArea(FPosition)); }
+
+float TSimpleField::PerGrazeArea(double AArea) const { return AArea > 0 ? static_cast<float>(FTotal / AArea) : 0.0f; }
 
 float TSimpleField::GetPerCurrentMilker() const {
   const double count = GetCurrentMilkerCount(FPosition);
@@ -64,7 +63,7 @@ float TSimpleField::DaysForSplit() const {
   return days;
 }
 
-void TSimpleField::AddFrom(const TDataNode& ASource) {
+void TSimpleField::AddShare(const TDataNode& ASource, const TAddFromPass& /*APass*/) {
   const auto& source = SameShape<TSimpleField>(ASource);
   FTotal = static_cast<float>(static_cast<double>(FTotal) + static_cast<double>(source.GetDaily()) * GetDays());
 }

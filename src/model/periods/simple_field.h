@@ -47,7 +47,7 @@ public:
   float GetPerCurrentMilker() const;
   float GetPerKelbrim() const;
 
-  void AddFrom(const TDataNode& ASource) override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   void Clear() override;
   void CopyFrom(const TDataNode& ASource) override;
@@ -62,6 +62,8 @@ public:
                       bool AHelp) const override;
 
 protected:
+  // Total per grazed area AArea (ha); 0 unless the area is positive.
+  float PerGrazeArea(double AArea) const;
   // Raises std::logic_error unless the node has a positive day count (a split needs one).
   float DaysForSplit() const;
 

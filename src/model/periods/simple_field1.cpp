@@ -1,5 +1,14 @@
 #include "model/periods/simple_field1.h"
 
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+[[maybe_unused]] bool SameArea(float A, float B) { return A == B || (std::isnan(A) && std::isnan(B)); }
+
+}  // namespace
+
 TSimpleField1::TSimpleField1(TDataNodeParent AParent) : TSimpleField(AParent) {}
 
 float TSimpleField1::GetPerGrazeHa1() const {
@@ -42,11 +51,25 @@ float TSimpleField1::GetDailyByDenom(int AIndex) const {
   }
 }
 
-void TSimpleField1::AddFrom(const TDataNode& ASource) {
+float TSimpleField1::PerGrazeHa1Within(const TDataNode& AAreas) const {
+  if (GetIsSinglePeriod()) {
+    const float area = AAreas.GetGrazeArea(GetPosition());
+    assert(SameArea(area, GetGrazeArea(GetPosition())));
+    FPerGrazeHa1 = PerGrazeArea(area);
+  }
+  return FPerGrazeHa1;
+}
+
+float TSimpleField1::DailyPerGrazeHa1Within(const TDataNode& AAreas) const {
+  const double days = GetDays();
+  return days > 0 ? static_cast<float>(PerGrazeHa1Within(AAreas) / days) : 0.0f;
+}
+
+void TSimpleField1::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TSimpleField1>(ASource);
-  TSimpleField::AddFrom(ASource);
-  FPerGrazeHa1 = static_cast<float>(static_cast<double>(GetPerGrazeHa1()) +
-                                    static_cast<double>(source.GetDailyPerGrazeHa1()) * GetDays());
+  TSimpleField::AddShare(ASource, APass);
+  FPerGrazeHa1 = static_cast<float>(static_cast<double>(PerGrazeHa1Within(*APass.ReceiverAreas)) +
+                                    static_cast<double>(source.DailyPerGrazeHa1Within(*APass.SourceAreas)) * GetDays());
 }
 
 void TSimpleField1::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

@@ -19,7 +19,7 @@ public:
   float GetByDenom(int AIndex) const;
   float GetDailyByDenom(int AIndex) const;
 
-  void AddFrom(const TDataNode& ASource) override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   void Clear() override;
   void CopyFrom(const TDataNode& ASource) override;
@@ -33,5 +33,10 @@ public:
                       bool AHelp) const override;
 
 private:
+  // GetPerGrazeHa1 and GetDailyPerGrazeHa1 with the grazed area asked of AAreas, the node that answers it for this
+  // one.
+  float PerGrazeHa1Within(const TDataNode& AAreas) const;
+  float DailyPerGrazeHa1Within(const TDataNode& AAreas) const;
+
   mutable float FPerGrazeHa1 = 0;
 };

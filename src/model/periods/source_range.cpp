@@ -18,18 +18,22 @@ double IntoYearOf(double ADate, double AYearOf) {
 
 }  // namespace
 
-bool SourceContainsReceiver(const TDataNode& AReceiver, const TDataNode& ASource, double& A, double& B) {
-  const double s = AReceiver.GetStartDate();
-  const double e = AReceiver.GetEndDate();
-  double xs = ASource.GetStartDate();
-  double xe = ASource.GetEndDate();
+bool SourceContainsReceiver(const TAddFromPass& APass, double ASourceDays, double& A, double& B) {
+  const double s = APass.ReceiverStart;
+  const double e = APass.ReceiverEnd;
+  double xs = APass.SourceStart;
+  double xe = APass.SourceEnd;
   if (e < xs || s > xe) {
     xs = IntoYearOf(xs, s);
     xe = IntoYearOf(xe, e);
   }
-  const double sourceDays = ASource.GetDays();
-  if (!(s >= xs && e <= xe) || !(sourceDays > 0)) return false;
-  A = (s - xs) / sourceDays;
-  B = (xe - e) / sourceDays;
+  if (!(s >= xs && e <= xe) || !(ASourceDays > 0)) return false;
+  A = (s - xs) / ASourceDays;
+  B = (xe - e) / ASourceDays;
   return true;
+}
+
+bool HasPassDates(const TDataNode& AReceiver, const TDataNode& ASource, const TAddFromPass& APass) {
+  return AReceiver.GetStartDate() == APass.ReceiverStart && AReceiver.GetEndDate() == APass.ReceiverEnd &&
+         ASource.GetStartDate() == APass.SourceStart && ASource.GetEndDate() == APass.SourceEnd;
 }

@@ -64,6 +64,16 @@ bool TStockData::DayRange(int& AFirst, int& ALast) const {
   return true;
 }
 
+void TStockData::AddRecordsFrom(const TStockData& ASource, bool AWithOnFarm) {
+  const TAddFromPass pass = PassFrom(ASource);
+  FInclOffFarm->AddShare(*ASource.FInclOffFarm, pass);
+  if (AWithOnFarm) FOnFarm->AddShare(*ASource.FOnFarm, pass);
+}
+
+void TStockData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  AddShareAnsweringAreas(ASource, APass);
+}
+
 float TStockData::GetGrazeArea(TPeriodPos /*APos*/) const {
   int first, last;
   if (FGrazeArea < 0 && DayRange(first, last)) {

@@ -25,12 +25,16 @@ public:
 
   // ilAll InclOffFarm, ilOnFarm OnFarm; ilOffFarm raises std::invalid_argument "invalid location GetByLocation".
   TStockSubData& GetByLocation(TIntakeLocation ALocation) const;
+  // AddFrom of InclOffFarm and then, when AWithOnFarm, of OnFarm, in one pass whose grazed areas are this node's.
+  void AddRecordsFrom(const TStockData& ASource, bool AWithOnFarm);
   // The list of the period, or of the set, this node belongs to; null for another parent.
   TStockPeriodList* GetParentList() const;
 
   // Clears both records, forgets the areas and marks the node not intact.
   void Clear() override;
 
+  // The nodes below take their grazed areas from here.
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   float GetGrazeArea(TPeriodPos APos) const override;
   float GetFarmArea(TPeriodPos APos) const override;
   float GetTotalArea(TPeriodPos APos) const override;

@@ -1,6 +1,9 @@
 #include "model/periods/transaction_field.h"
 
+#include <cassert>
 #include <stdexcept>
+
+#include "model/periods/source_range.h"
 
 namespace {
 
@@ -30,9 +33,10 @@ void TTransactionField::Scale(double AFactor) {
   FTotWoolWt = static_cast<float>(FTotWoolWt * AFactor);
 }
 
-void TTransactionField::AddFrom(const TDataNode& ASource) {
+void TTransactionField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TTransactionField>(ASource);
-  if ((FIsInitial && GetStartDate() == source.GetStartDate()) || (FIsFinal && GetEndDate() == source.GetEndDate())) {
+  assert(HasPassDates(*this, source, APass));
+  if ((FIsInitial && APass.ReceiverStart == APass.SourceStart) || (FIsFinal && APass.ReceiverEnd == APass.SourceEnd)) {
     AddScaled(source, 1);
     return;
   }

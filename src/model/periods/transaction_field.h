@@ -26,7 +26,7 @@ public:
   float GetCarcWt() const;
   float GetWoolWt() const;
 
-  void AddFrom(const TDataNode& ASource) override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   // The reverse of AddFrom.
   void SubtractFrom(const TDataNode& ASource);
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;

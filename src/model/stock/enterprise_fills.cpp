@@ -53,10 +53,8 @@ void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
   TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
   starts.BuildTenDailyPeriods();
   MergePeriodLists(AList, starts, lists, [&mobs](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
-    ATarget.GetData().GetInclOffFarm().AddFrom(AFrom.GetData().GetInclOffFarm());
     // Stock grazed off the farm is not on the farm.
-    if (mobs[AIndex]->GetOwnership() != osGrazedOff)
-      ATarget.GetData().GetOnFarm().AddFrom(AFrom.GetData().GetOnFarm());
+    ATarget.GetData().AddRecordsFrom(AFrom.GetData(), mobs[AIndex]->GetOwnership() != osGrazedOff);
   });
 }
 

@@ -194,3 +194,65 @@ TEST(DataNode, NodesOfDifferentShapesDoNotCombine) {
   one.Add<TSimpleField>("A");
   EXPECT_THROW(one.CopyFrom(two), std::logic_error);
 }
+
+// An AddFrom pass asks the grazed areas and dates once of the nodes it starts at, and of each node on the way that
+// answers areas for the nodes below it: every node gets what it would get by climbing its own tree, wherever the pass
+// starts.
+TEST(DataNode, AddFromGivesEachNodeTheAreasAndDatesOfItsOwnTree) {
+  TPeriodList list(nullptr);
+  TPeriod& sourcePeriod = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 20));
+  TPeriod& receiverPeriod = AddTestPeriod(list, Day(2024, 1, 11), Day(2024, 1, 20));
+  struct TTree {
+    explicit TTree(TPeriod* APeriod)
+        : Root(APeriod),
+          Direct(Root.Add<TSimpleField1>("Direct")),
+          Inner(Root.Add<TTestResultNode>("Inner")),
+          Nested(Inner.Add<TSimpleField1>("Nested")),
+          Rates(Inner.Add<TCompoundField>("Rates")),
+          Opening(Inner.Add<TTransactionField>("Opening")) {
+      Opening.SetIsInitial(true);
+    }
+    TTestResultNode Root;
+    TSimpleField1& Direct;
+    TTestResultNode& Inner;
+    TSimpleField1& Nested;
+    TCompoundField& Rates;
+    TTransactionField& Opening;
+  };
+  TTree source(&sourcePeriod);
+  source.Root.GrazeArea = 5;
+  source.Inner.GrazeArea = 20;
+  source.Direct.SetTotal(200);  // 40 per grazed ha at the root, 2 a day
+  source.Nested.SetTotal(200);  // 10 per grazed ha inside, 0.5 a day
+  source.Rates.SetTotal(40);
+  source.Rates.GetStart().SetTotal(20);   // 1 a day
+  source.Rates.GetFinish().SetTotal(60);  // 3 a day
+  source.Opening.SetCount(8);
+
+  const struct {
+    const char* name;
+    TDataNode& (*start)(TTree&);
+  } kStarts[] = {
+      {"from the roots", [](TTree& ATree) -> TDataNode& { return ATree.Root; }},
+      {"from the inner nodes", [](TTree& ATree) -> TDataNode& { return ATree.Inner; }},
+  };
+  for (const auto& c : kStarts) {
+    SCOPED_TRACE(c.name);
+    TTree receiver(&receiverPeriod);
+    receiver.Root.GrazeArea = 10;
+    receiver.Inner.GrazeArea = 40;
+    c.start(receiver).AddFrom(c.start(source));
+    if (&c.start(receiver) == &receiver.Inner) receiver.Direct.AddFrom(source.Direct);
+    // Half the source's days: half its totals; per grazed ha, the receiver's own value plus the source's daily one
+    // over the receiver's days.
+    EXPECT_FLOAT_EQ(receiver.Direct.GetTotal(), 100);
+    EXPECT_FLOAT_EQ(receiver.Direct.GetStoredPerGrazeHa1(), 100.0f / 10 + 2 * 10);
+    EXPECT_FLOAT_EQ(receiver.Nested.GetTotal(), 100);
+    EXPECT_FLOAT_EQ(receiver.Nested.GetStoredPerGrazeHa1(), 100.0f / 40 + 0.5f * 10);
+    // The receiver is the second half of the source: the rates at its first and last day.
+    EXPECT_FLOAT_EQ(receiver.Rates.GetStart().GetDaily(), 2);
+    EXPECT_FLOAT_EQ(receiver.Rates.GetFinish().GetDaily(), 3);
+    // An opening balance comes whole only into a period that opens on the source's first day.
+    EXPECT_FLOAT_EQ(receiver.Opening.GetCount(), 4);
+  }
+}
