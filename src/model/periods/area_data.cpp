@@ -29,6 +29,10 @@ TDataNode* TAreaData::GetChild(int AIndex) const {
   return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
+void TAreaData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  FChildren.AddShare(SameShape<TAreaData>(ASource).FChildren, APass);
+}
+
 TDataNode* TAreaData::GetChildByName(std::string_view AName) const {
   if (node_text::SameText(node_text::Trim(AName), "Undeveloped")) return FChildren.Get(0);
   return TDataNode::GetChildByName(AName);

@@ -113,6 +113,8 @@ public:
   // The display text of a result: "0" for 0, else 4, 3, 2, 1 or 0 decimals for magnitudes below 0.1, 1, 10, 100 and
   // above; halves round away from zero.
   static std::string FormatValue(float AValue);
+  // Raises the error of combining nodes of different shapes (std::logic_error).
+  [[noreturn]] static void ShapeMismatch();
 
 protected:
   // The source as the receiver's class; a programming error when it is not one.
@@ -128,7 +130,6 @@ protected:
     return *source;
 #endif
   }
-  [[noreturn]] static void ShapeMismatch();
   // The day count while none is stored: the parent's, stored once known. A node whose days always follow something
   // else answers that instead and stores nothing.
   virtual float ReadDays() const;

@@ -49,6 +49,10 @@ TDataNode* TFeedData::GetChild(int AIndex) const {
   return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
+void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  FChildren.AddShare(SameShape<TFeedData>(ASource).FChildren, APass);
+}
+
 float TFeedData::GetDemandMet() const {
   const double demand = GetDMNet().GetDaily();
   if (!(demand > 0)) return 1;

@@ -51,6 +51,8 @@ public:
   int GetChildCount() const override { return FChildren.GetCount(); }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
+  // The children's shares straight from the block.
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
 
 private:
   template <class T>

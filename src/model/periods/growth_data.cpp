@@ -21,3 +21,7 @@ std::string TGrowthData::GetChildName(int AIndex) const {
 TDataNode* TGrowthData::GetChild(int AIndex) const {
   return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
+
+void TGrowthData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  FChildren.AddShare(SameShape<TGrowthData>(ASource).FChildren, APass);
+}

@@ -52,7 +52,10 @@ float TLandData::GetPGRWithN() const {
 }
 
 void TLandData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
-  AddShareAnsweringAreas(ASource, APass);
+  TAddFromPass pass = APass;
+  pass.ReceiverAreas = this;
+  pass.SourceAreas = &ASource;
+  FChildren.AddShare(SameShape<TLandData>(ASource).FChildren, pass);
 }
 
 float TLandData::GetGrazeArea(TPeriodPos APos) const {

@@ -50,6 +50,11 @@ public:
   }
 
   int GetCount() const { return static_cast<int>(FNodes.size()); }
+  // The children's steps of an AddFrom pass, each from the child of ASource at its position, in child order.
+  void AddShare(const TNodeBlock& ASource, const TAddFromPass& APass) const {
+    if (ASource.FNodes.size() != FNodes.size()) TDataNode::ShapeMismatch();
+    for (size_t i = 0; i < FNodes.size(); ++i) FNodes[i]->AddShare(*ASource.FNodes[i], APass);
+  }
   TDataNode* Get(int AIndex) const { return FNodes[static_cast<size_t>(AIndex)]; }
   template <class T>
   T& Get(int AIndex) const {

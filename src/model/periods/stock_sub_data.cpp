@@ -61,6 +61,10 @@ TDataNode* TStockSubData::GetChild(int AIndex) const {
   return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
 }
 
+void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  FChildren.AddShare(SameShape<TStockSubData>(ASource).FChildren, APass);
+}
+
 TDietField& TStockSubData::GetDemandByHousing(TIntakeHousing AHousing) const {
   switch (AHousing) {
     case ihAll: return GetDemandInclShed();
