@@ -12,7 +12,9 @@ TPeriodSet* TPeriodSets::GetItem(int ACode, int ASubCode) {
   const int64_t position = (static_cast<int64_t>(ACode / 100) - FStartYear) * 48 +
                            (static_cast<int64_t>(ACode % 100) - FStartMonth) * 4 + ASubCode;
   if (position < 0) return nullptr;
-  std::unique_ptr<TPeriodSet>& slot = FList[position];
+  if (position < kNearCount && static_cast<size_t>(position) >= FNear.size())
+    FNear.resize(static_cast<size_t>(position) + 1);
+  std::unique_ptr<TPeriodSet>& slot = position < kNearCount ? FNear[static_cast<size_t>(position)] : FFar[position];
   if (!slot) {
     slot = FClass(FParent);
     slot->SetCode(ACode);
@@ -28,10 +30,13 @@ TPeriodSet* TPeriodSets::GetOffset(int ACode, int ASubCode, bool AIsOffset) {
   return GetItem(static_cast<int>(code), ASubCode);
 }
 
-void TPeriodSets::Clear() { FList.clear(); }
+void TPeriodSets::Clear() {
+  FNear.clear();
+  FFar.clear();
+}
 
 void TPeriodSets::UpdateDays() {
-  for (auto& [position, set] : FList) set->UpdateDays();
+  ForEach([](TPeriodSet& ASet) { ASet.UpdateDays(); });
 }
 
 void TPeriodSets::SetOrigin(int AYear, int AMonth) {

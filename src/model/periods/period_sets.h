@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "model/periods/period_set.h"
 
@@ -10,7 +11,8 @@ class TPeriodList;
 
 // The month sets (sub-code 0) and ten-day-part sets (sub-codes 1 to 3) of one list, indexed by position from an origin
 // month: (year − origin year) × 48 + (month − origin month) × 4 + sub-code. A set is created on first request and
-// owned here until Clear. Only requested positions are held, so any month code costs one set at most.
+// owned here until Clear. Only requested positions are held, so any month code costs one set at most; the positions of
+// the first twenty years (where a list's run lies) are found by index, any later one by search.
 class TPeriodSets {
 public:
   TPeriodSets(TPeriodList* AParent, TPeriodSetClass AClass);
@@ -33,12 +35,17 @@ public:
   // Visits every existing set in position order.
   template <class F>
   void ForEach(F AVisit) const {
-    for (const auto& [position, set] : FList) AVisit(*set);
+    for (const auto& set : FNear)
+      if (set) AVisit(*set);
+    for (const auto& [position, set] : FFar) AVisit(*set);
   }
 
 private:
+  static constexpr int64_t kNearCount = 20 * 48;  // positions held by index
+
   TPeriodSetClass FClass;
-  std::map<int64_t, std::unique_ptr<TPeriodSet>> FList;
+  std::vector<std::unique_ptr<TPeriodSet>> FNear;  // by position, up to the highest requested below kNearCount
+  std::map<int64_t, std::unique_ptr<TPeriodSet>> FFar;  // from kNearCount on
   TPeriodList* FParent;
   int FStartYear = 0;
   int FStartMonth = 0;

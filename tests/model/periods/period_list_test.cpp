@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,29 @@ TEST(PeriodList, MonthSetsAreSparse) {
   EXPECT_EQ(far->GetCode(), 999912);
   EXPECT_EQ(list.GetMonthsByCode().GetItem(999912, 3), far);
   EXPECT_EQ(list.GetMonthsByCode().GetItem(-5, 0), nullptr);
+}
+
+TEST(PeriodList, MonthSetsAreVisitedInPositionOrderNearAndFar) {
+  TPeriodList list(nullptr);
+  TPeriodSets& months = list.GetMonthsByCode();
+  months.SetOrigin(2023, 7);
+  // Asked out of order: a code decades on, then months of the first years, then one before the origin.
+  const struct {
+    int code, subCode;
+  } kAsked[] = {{205007, 0}, {202402, 3}, {202307, 0}, {202307, 2}, {204212, 3}, {204307, 0}, {202306, 1}};
+  for (const auto& c : kAsked) months.GetItem(c.code, c.subCode);
+  std::vector<std::pair<int, int>> visited;
+  months.ForEach([&visited](TPeriodSet& ASet) { visited.emplace_back(ASet.GetCode(), ASet.GetSubcode()); });
+  const std::vector<std::pair<int, int>> want = {{202307, 0}, {202307, 2}, {202402, 3}, {204212, 3}, {204307, 0},
+                                                 {205007, 0}};
+  EXPECT_EQ(visited, want);
+  // Each position keeps its one set until Clear.
+  EXPECT_EQ(months.GetItem(204307, 0), months.GetItem(204307, 0));
+  EXPECT_EQ(months.GetItem(202402, 3), months.GetItem(202402, 3));
+  months.Clear();
+  visited.clear();
+  months.ForEach([&visited](TPeriodSet& ASet) { visited.emplace_back(ASet.GetCode(), ASet.GetSubcode()); });
+  EXPECT_TRUE(visited.empty());
 }
 
 TEST(PeriodList, EditingTheListKeepsTheSetsSafe) {
