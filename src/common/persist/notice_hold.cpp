@@ -32,8 +32,8 @@ void TNoticeHold::Release() {
   struct TEnd {
     TNoticeHold& Hold;
     ~TEnd() {
-      for (TUndoObject* o : Hold.FNoted)
-        if (o) o->FHeldSlot = 0;
+      for (const TNoted& noted : Hold.FNoted)
+        if (noted.Object) noted.Object->FHeldSlot = 0;
       Hold.FNoted.clear();
       Hold.FReplaying = nullptr;
       Hold.FActive = false;
@@ -54,7 +54,7 @@ bool TNoticeHold::Takes(TUndoObject& AObject) {
 }
 
 void TNoticeHold::Forget(TUndoObject& AObject) {
-  if (FCurrent && AObject.FHeldSlot <= FCurrent->FNoted.size()) FCurrent->FNoted[AObject.FHeldSlot - 1] = nullptr;
+  if (FCurrent && AObject.FHeldSlot <= FCurrent->FNoted.size()) FCurrent->FNoted[AObject.FHeldSlot - 1].Object = nullptr;
 }
 
 bool TNoticeHold::Inside(const TUndoObject& AObject) const {
@@ -64,16 +64,23 @@ bool TNoticeHold::Inside(const TUndoObject& AObject) const {
   return false;
 }
 
+uint64_t TNoticeHold::Moment() const { return FStates + TUndoObject::GetParentsVersion(); }
+
 void TNoticeHold::Note(TUndoObject& AObject) {
   if (AObject.FHeldSlot != 0) return;
-  FNoted.push_back(&AObject);
+  FNoted.push_back({&AObject, 0});
   AObject.FHeldSlot = static_cast<uint32_t>(FNoted.size());
 }
 
-// The climb of a sent notice, without calling anyone: each owner it would reach is noted, up to the root.
+// The climb of a sent notice, without calling anyone: each owner it would reach is noted, up to the root. Every
+// object on the way is noted, so a climb that an earlier one passed on from at the same moment would repeat it.
 void TNoticeHold::Hold(TUndoObject& AObject) {
   Note(AObject);
+  const uint64_t moment = Moment();
   for (TUndoObject* o = &AObject; o != &FRoot; o = o->FParent) {
+    uint64_t& passedOn = FNoted[o->FHeldSlot - 1].PassedOn;
+    if (passedOn == moment) return;
+    passedOn = moment;
     if (o->FSuppressed > 0) return;
     if (o->FSuspended > 0) {
       o->FChangedWhileSuspended = true;
@@ -85,32 +92,52 @@ void TNoticeHold::Hold(TUndoObject& AObject) {
 
 void TNoticeHold::Replay() {
   // Deepest first: an owner hears after everything below it, as it heard last of them when the notices climbed. The
-  // objects are placed by depth, those of one depth in the order they were noted.
-  std::vector<int> depths(FNoted.size(), -1);
+  // objects are placed by depth, those of one depth in the order they were noted. A depth is found once: the climb
+  // from an object ends at the first noted owner whose depth is known, and gives one to each noted object on the way.
+  const size_t count = FNoted.size();
+  std::vector<int> depths(count, -1);
+  std::vector<const TUndoObject*> path;
+  for (size_t i = 0; i < count; ++i) {
+    if (!FNoted[i].Object || depths[i] >= 0) continue;
+    path.clear();
+    int above = -1;  // the depth of the object above the path
+    for (const TUndoObject* p = FNoted[i].Object; p; p = p->FParent) {
+      const uint32_t slot = p->FHeldSlot;
+      if (slot != 0 && slot <= count && depths[slot - 1] >= 0) {
+        above = depths[slot - 1];
+        break;
+      }
+      path.push_back(p);
+    }
+    for (size_t j = path.size(); j-- > 0;) {
+      ++above;
+      const uint32_t slot = path[j]->FHeldSlot;
+      if (slot != 0 && slot <= count && FNoted[slot - 1].Object == path[j]) depths[slot - 1] = above;
+    }
+  }
   std::vector<size_t> atDepth;
-  for (size_t i = 0; i < FNoted.size(); ++i) {
-    if (!FNoted[i]) continue;
-    int depth = 0;
-    for (const TUndoObject* p = FNoted[i]->FParent; p; p = p->FParent) ++depth;
-    depths[i] = depth;
-    if (atDepth.size() <= static_cast<size_t>(depth)) atDepth.resize(static_cast<size_t>(depth) + 1);
-    ++atDepth[static_cast<size_t>(depth)];
+  for (size_t i = 0; i < count; ++i) {
+    if (depths[i] < 0) continue;
+    if (atDepth.size() <= static_cast<size_t>(depths[i])) atDepth.resize(static_cast<size_t>(depths[i]) + 1);
+    ++atDepth[static_cast<size_t>(depths[i])];
   }
   std::vector<size_t> next(atDepth.size());
   for (size_t d = atDepth.size(), start = 0; d-- > 0;) {
     next[d] = start;
     start += atDepth[d];
   }
-  std::vector<TUndoObject*> ordered(FNoted.size() - static_cast<size_t>(std::count(depths.begin(), depths.end(), -1)));
-  for (size_t i = 0; i < FNoted.size(); ++i)
-    if (depths[i] >= 0) ordered[next[static_cast<size_t>(depths[i])]++] = FNoted[i];
+  std::vector<TNoted> ordered(count - static_cast<size_t>(std::count(depths.begin(), depths.end(), -1)));
+  for (size_t i = 0; i < count; ++i)
+    if (depths[i] >= 0) ordered[next[static_cast<size_t>(depths[i])]++] = {FNoted[i].Object, 0};
   FNoted = std::move(ordered);
-  for (size_t i = 0; i < FNoted.size(); ++i) FNoted[i]->FHeldSlot = static_cast<uint32_t>(i + 1);
+  for (size_t i = 0; i < FNoted.size(); ++i) FNoted[i].Object->FHeldSlot = static_cast<uint32_t>(i + 1);
+  // The climbs passed before the order changed tell nothing of those to come.
+  ++FStates;
   // Notices sent while they hear theirs join the end of the list.
   for (size_t i = 0; i < FNoted.size(); ++i) {
-    TUndoObject* o = FNoted[i];
+    TUndoObject* o = FNoted[i].Object;
     if (!o) continue;
-    FNoted[i] = nullptr;
+    FNoted[i].Object = nullptr;
     o->FHeldSlot = 0;
     FReplaying = o;
     o->Change();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TUndoObject;
@@ -12,6 +13,9 @@ class TUndoObject;
 // their own): the root's alone climbs on to its owners. So a cache that the read filled from half-read data goes
 // stale at the end, as every derived list would after the notices of the read, at the cost of one notice per object
 // instead of one climb per changed value.
+//
+// A notice's climb ends at the first owner that an earlier climb passed on from while no object of any tree changed its
+// suppression, suspension or owner: the rest of the climb would note the same owners again.
 //
 // Notices sent while the noted objects hear theirs are noted too and heard in turn. A noted object freed during the
 // hold is forgotten. Objects outside the tree notify as always. A hold started while another is active on the thread
@@ -37,6 +41,10 @@ private:
   static bool Takes(TUndoObject& AObject);
   // Called when a noted object is freed.
   static void Forget(TUndoObject& AObject);
+  // Called when an object's suppression or suspension changes: climbs passed before no longer tell where one ends.
+  static void StateChanged() {
+    if (FCurrent) ++FCurrent->FStates;
+  }
 
   bool Inside(const TUndoObject& AObject) const;
   void Note(TUndoObject& AObject);
@@ -47,7 +55,16 @@ private:
   bool FActive = false;
   int FUncaught;  // errors in flight when the hold began
   TUndoObject* FReplaying = nullptr;
-  std::vector<TUndoObject*> FNoted;  // slot - 1 of each noted object; null once heard or freed
+  // The moment of the tree's states: the changes of suppression and suspension during the hold and the owner
+  // changes of any tree. Never 0.
+  uint64_t Moment() const;
+
+  struct TNoted {
+    TUndoObject* Object;  // null once heard or freed
+    uint64_t PassedOn;    // the Moment at which a climb last passed on from it; 0 for none
+  };
+  std::vector<TNoted> FNoted;  // slot - 1 of each noted object
+  uint64_t FStates = 1;
 
   static thread_local TNoticeHold* FCurrent;
 };

@@ -64,6 +64,7 @@ void TUndoObject::Change() {
 }
 
 void TUndoObject::SetSuppressed(bool AValue) {
+  TNoticeHold::StateChanged();
   if (AValue) {
     if (FSuppressed < 255) ++FSuppressed;
   } else if (FSuppressed > 0) {
@@ -72,6 +73,7 @@ void TUndoObject::SetSuppressed(bool AValue) {
 }
 
 void TUndoObject::SetSuspended(bool AValue) {
+  TNoticeHold::StateChanged();
   if (AValue) {
     if (FSuspended < 255) ++FSuspended;
     return;
@@ -145,14 +147,31 @@ void TUndoObject::ReadStream(TMemoryStream& /*AStream*/) { throw std::logic_erro
 
 void TUndoObject::WriteStream(TMemoryStream& /*AStream*/) const { throw std::logic_error("Abstract WriteStream"); }
 
-void TUndoObject::ReadStream2(TMemoryStream& AStream) {
+void TUndoObject::ReadStream2(TMemoryStream& AStream) { ReadStream2Holding(AStream, nullptr); }
+
+bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* AChild) {
+  bool held = false;
   const int count = ReadInt(AStream);
+  // The children come in the order they were written, so each is looked for after the last one found before a
+  // search of them all (ids are unique among an object's children).
+  int next = 0;
   for (int k = 0; k < count; ++k) {
     const int size = ReadInt(AStream);
     const int id = ReadInt(AStream);
     if (static_cast<size_t>(size) > AStream.Remaining())
       throw TReadError("A stored object is larger than the data that holds it.");
-    if (TUndoObject* child = GetChildByID(id)) {
+    TUndoObject* child = nullptr;
+    bool found = false;
+    for (int i = next, n = GetChildCount(); i < n; ++i) {
+      if (GetChildID(i) != id) continue;
+      child = GetChild(i);
+      next = i + 1;
+      found = true;
+      break;
+    }
+    if (!found) child = GetChildByID(id);
+    if (child) {
+      held = held || child == AChild;
       child->ReadStream2(AStream);
       continue;
     }
@@ -162,6 +181,7 @@ void TUndoObject::ReadStream2(TMemoryStream& AStream) {
       if (const std::string reserved = ReservedNameByID(id); !reserved.empty()) NoteUnreadContent(reserved);
     AStream.Seek(size);
   }
+  return held;
 }
 
 void TUndoObject::WriteStream2(TMemoryStream& AStream) const {

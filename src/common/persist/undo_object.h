@@ -170,6 +170,8 @@ protected:
   // the first bytes: a check that runs out of it passes. The base passes everything.
   virtual void CheckStreamHead(TMemoryStream& AHead) const;
   virtual void CheckStream2Head(TMemoryStream& AHead) const;
+  // The work of ReadStream2, which also tells whether the stream held AChild (one of this object's children).
+  bool ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* AChild);
   // The work of ReadJSON; AKnown counts the members that name one of this object's children (read, or noted as
   // unread data of a reserved slot), so that a reader can tell an object of its own from any other JSON object.
   char ReadJSONMembers(TMemoryStream& AStream, int& AKnown);

@@ -190,9 +190,7 @@ void TExpenseTiming::WriteStream(TMemoryStream& AStream) const {
 }
 
 void TExpenseTiming::ReadStream2(TMemoryStream& AStream) {
-  SetPctByMonth(1, -1);
-  TUndoObject::ReadStream2(AStream);
-  if (GetPctByMonth(1) >= 0) return;
+  if (ReadStream2Holding(AStream, FPctByMonth.get()) && GetPctByMonth(1) >= 0) return;
   FPctByMonth->Clear();
   for (const auto& carrier : FCarriers) FPctByMonth->Add(carrier->GetValue());
 }

@@ -62,8 +62,7 @@ public:
   int GetSize() const override;
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
-  // Marks month 1 of the list first: a stream without the list leaves the mark, and the list is then rebuilt from
-  // the carriers.
+  // A stream without the list, or whose list starts below 0, rebuilds the list from the carriers.
   void ReadStream2(TMemoryStream& AStream) override;
   void WriteStream2(TMemoryStream& AStream) const override;
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,24 @@ TEST(TaggedStream, UnknownIdsAreSkippedAndMissingChildrenKeepTheirValues) {
   ReadTagged(reader, Tagged(writer));
   EXPECT_EQ(one->GetValue(), 11);
   EXPECT_EQ(two->GetValue(), 22);
+}
+
+TEST(TaggedStream, ChildrenStoredInAnyOrderReachTheirOwnSlots) {
+  // In order, with gaps, backwards and with an unknown id between: each value lands in the child of its id.
+  const std::vector<std::vector<int>> kOrders = {{0, 1, 2, 3, 4}, {1, 3}, {4, 3, 2, 1, 0}, {2, 7, 0, 4, 1}, {3, 0, 3}};
+  for (const auto& order : kOrders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    TTestObject writer(nullptr);
+    for (int id : order) writer.Add<TUndoInteger>("", id)->SetValue(100 + id);
+    TTestObject reader(nullptr);
+    std::vector<TUndoInteger*> slots;
+    for (int id = 0; id < 5; ++id) slots.push_back(reader.Add<TUndoInteger>("", id));
+    ReadTagged(reader, Tagged(writer));
+    for (int id = 0; id < 5; ++id) {
+      const bool stored = std::find(order.begin(), order.end(), id) != order.end();
+      EXPECT_EQ(slots[static_cast<size_t>(id)]->GetValue(), stored ? 100 + id : 0) << id;
+    }
+  }
 }
 
 TEST(TaggedStream, SkipNextObjectPassesOverAWholeObject) {

@@ -2,11 +2,14 @@
 // (tests/support/demo_farm.h). Run the disabled test once to write it again (on purpose, when the demo changes):
 //   export_tests --gtest_also_run_disabled_tests --gtest_filter='DemoFarm.DISABLED_Write'
 #include <filesystem>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/persist/undo_list.h"
 #include "export/console/console_outline.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -103,4 +106,37 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   }
   // Spring growth: November opens above August.
   EXPECT_GT(std::stoi(CoverTableItems(lines[6])[3]), std::stoi(CoverTableItems(lines[3])[3]));
+}
+
+// The tagged reader looks for each stored child after the one read before it: that finds the child a search of them
+// all would only while no two children of an object share an id.
+TEST_F(DemoFarm, NoTwoChildrenOfAnObjectShareATaggedID) {
+  TFarm& farm = FEnv.Set().AddFarm();
+  farm.LoadFromFile(DemoFile().string());
+  int objects = 0;
+  std::vector<const TUndoObject*> pending{&farm};
+  while (!pending.empty()) {
+    const TUndoObject* object = pending.back();
+    pending.pop_back();
+    ++objects;
+    if (const auto* list = dynamic_cast<const TUndoList*>(object)) {
+      for (int i = 0; i < list->GetCount(); ++i)
+        if (list->GetItem(i)) pending.push_back(list->GetItem(i));
+      continue;
+    }
+    // The series read and write their items themselves, as the lists do.
+    int count = 0;
+    try {
+      count = object->GetChildCount();
+    } catch (const std::logic_error&) {
+      continue;
+    }
+    std::set<int> ids;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_TRUE(ids.insert(object->GetChildID(i)).second)
+          << object->GetClass().Name << " child " << i << " id " << object->GetChildID(i);
+      if (const TUndoObject* child = object->GetChild(i)) pending.push_back(child);
+    }
+  }
+  EXPECT_GT(objects, 10000);
 }
