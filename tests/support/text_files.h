@@ -11,8 +11,12 @@
 // Whole files as bytes, for tests that write a file for the code under test or check what it wrote.
 
 inline std::string ReadText(const std::filesystem::path& APath) {
+  // In blocks: a character at a time, the unoptimised, instrumented tests spend seconds on a file of megabytes.
   std::ifstream in(APath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 inline void WriteText(const std::filesystem::path& APath, std::string_view AText) {

@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -69,8 +68,12 @@ std::string ReadAll(int AFd) {
 }
 
 std::string ReadFile(const fs::path& APath) {
+  // In blocks: a character at a time, the unoptimised, instrumented test spends seconds on an output of megabytes.
   std::ifstream in(APath, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 std::vector<std::string> Lines(const std::string& AText) {

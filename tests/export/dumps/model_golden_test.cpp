@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -87,8 +86,12 @@ std::vector<TGoldenRun> Runs() {
 }
 
 std::string ReadFile(const fs::path& APath) {
+  // In blocks: a character at a time, the unoptimised, instrumented test spends seconds on an output of megabytes.
   std::ifstream in(APath, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 // The golden files are kept as xz: the copies of the scaled farm repeat the demo's results, which xz packs small.
