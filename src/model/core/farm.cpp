@@ -634,9 +634,13 @@ bool TFarm::GetFeedInUse(const TFeed& AFeed) const {
     for (int u = 0; u < units.Count(); ++u)
       if (units.GetUnit(u)->GetIntake().GetInUse(&AFeed)) return true;
     if (FPlans->GetPlan(i)->GetSupps().FindByFeed(&AFeed)) return true;
+    // Enterprise by enterprise: a mob found by its place in the whole plan is a walk of the enterprises each time.
     const TEnterpriseList& enterprises = FPlans->GetPlan(i)->GetEnterprises();
-    for (int m = 0; m < enterprises.GetMobCount(); ++m)
-      if (enterprises.GetMob(m)->GetIntake().GetInUse(&AFeed)) return true;
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m)
+        if (mobs.GetMob(m)->GetIntake().GetInUse(&AFeed)) return true;
+    }
   }
   // The feeds grown as crops.
   return AnyPastoralBlock(*FPlans, [&AFeed](const TPastoralBlock& ABlock) {

@@ -1,6 +1,7 @@
 #include "model/land/pasture_type.h"
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/suppressed_notices.h"
 #include "common/persist/undo_boolean.h"
@@ -17,6 +18,37 @@ namespace {
 const char* const kPastureTypeChildNames[] = {"System",   "Controlled", "Uncontrolled", "QualGreen",
                                               "QualDead", "QualStem",   "Control",      "NoLoss",
                                               "NoDecay",  "LifetimeID", "EditDecay"};
+
+// The tagged id of AChild among AOwner's children; -1 when it is none of them.
+int IDOf(const TUndoObject& AOwner, const TUndoObject& AChild) {
+  for (int i = 0, n = AOwner.GetChildCount(); i < n; ++i)
+    if (AOwner.GetChild(i) == &AChild) return AOwner.GetChildID(i);
+  return -1;
+}
+
+// Whether the tagged form at the stream's position holds child AID, some stored copy of it passing AHolds (called
+// at that copy's form, free to move the position). The position then stands after the form.
+template <class THolds>
+bool HoldsChild(TMemoryStream& AStream, int AID, const THolds& AHolds) {
+  bool held = false;
+  const int count = TUndoObject::ReadInt(AStream);
+  for (int k = 0; k < count; ++k) {
+    const int size = TUndoObject::ReadInt(AStream);
+    const int id = TUndoObject::ReadInt(AStream);
+    const size_t at = AStream.Position();
+    if (!held && id == AID) {
+      held = AHolds(AStream);
+      AStream.SetPosition(at);
+    }
+    AStream.Seek(size);
+  }
+  return held;
+}
+
+// A daily series stored with its items (its list).
+bool HoldsItems(TMemoryStream& AStream, const TDailySingle& ASeries) {
+  return HoldsChild(AStream, IDOf(ASeries, ASeries.GetList()), [](TMemoryStream&) { return true; });
+}
 
 }  // namespace
 
@@ -98,6 +130,38 @@ void TPastureType::SetRows(const TDefaultPasture& ARows, const TEnergyRows& AEne
     }
   }
   Change();
+}
+
+bool TPastureType::HoldsAllRows(TMemoryStream& AStream) const {
+  const size_t start = AStream.Position();
+  const auto holdsSeries = [&](const TDailySingle& ASeries) {
+    return [&ASeries](TMemoryStream& AChild) { return HoldsItems(AChild, ASeries); };
+  };
+  const auto holdsTarget = [&](const TPastureTarget& ATarget) {
+    return [&ATarget, &holdsSeries](TMemoryStream& AChild) {
+      const size_t at = AChild.Position();
+      if (!HoldsChild(AChild, IDOf(ATarget, ATarget.GetGreenSeries()), holdsSeries(ATarget.GetGreenSeries())))
+        return false;
+      AChild.SetPosition(at);
+      return HoldsChild(AChild, IDOf(ATarget, ATarget.GetDeadSeries()), holdsSeries(ATarget.GetDeadSeries()));
+    };
+  };
+  bool held = false;
+  try {
+    held = true;
+    for (const TPastureTarget* target : {FControlled.get(), FUncontrolled.get()}) {
+      AStream.SetPosition(start);
+      held = held && HoldsChild(AStream, IDOf(*this, *target), holdsTarget(*target));
+    }
+    for (const TDailySingle* series : {FQualGreen.get(), FQualDead.get(), FQualStem.get()}) {
+      AStream.SetPosition(start);
+      held = held && HoldsChild(AStream, IDOf(*this, *series), holdsSeries(*series));
+    }
+  } catch (const TReadError&) {
+    held = false;
+  }
+  AStream.SetPosition(start);
+  return held;
 }
 
 bool TPastureType::GetIsInUse() const {

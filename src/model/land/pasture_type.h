@@ -54,6 +54,11 @@ public:
   float GetQualUnctrl(int AMonth, int APart) const;
   // Both targets from the rows, then the energies (SetQualDead, SetQualGreen, SetQualStem), month by month.
   void SetRows(const TDefaultPasture& ARows, const TEnergyRows& AEnergy);
+  // Whether the tagged form at AStream's position holds every series that SetRows writes (the targets' green and
+  // dead, the three energies), each with its items, which a read puts in place of what the series held: read into
+  // this type, it then ends the same whatever rows it had. The position is left as it was; a form that cannot be
+  // walked answers no.
+  bool HoldsAllRows(TMemoryStream& AStream) const;
 
   // Asks the use query of the type's list; no while there is none.
   bool GetIsInUse() const override;

@@ -26,6 +26,17 @@ TUndoObject* TPastureTypeList::AddItem() {
   return type;
 }
 
+void TPastureTypeList::ReadStream2(TMemoryStream& AStream) {
+  Clear();
+  const int count = ReadInt(AStream);
+  CheckStoredCount(count, AStream);
+  for (int k = 0; k < count; ++k) {
+    auto* type = static_cast<TPastureType*>(AddNamedItem("Pasture"));
+    if (!type->HoldsAllRows(AStream)) type->SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+    type->ReadStream2(AStream);
+  }
+}
+
 TPastureType* TPastureTypeList::AddDefault(const char* AName) {
   auto* type = static_cast<TPastureType*>(AddItem());
   type->SetName(AName);

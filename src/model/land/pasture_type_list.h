@@ -33,6 +33,9 @@ public:
   void CopyFrom(const TPastureList& AList);
 
   void Change() override;
+  // As the list reads, each type made as AddItem makes it, but a stored type that holds every row it starts with
+  // is read without them (HoldsAllRows): it ends the same.
+  void ReadStream2(TMemoryStream& AStream) override;
 
 private:
   TPastureType* AddDefault(const char* AName);

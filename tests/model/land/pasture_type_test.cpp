@@ -1,6 +1,9 @@
 #include "model/land/pasture_type.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,96 @@ TEST_F(PastureTypeTest, TaggedAndJSONCarryEveryChild) {
   type.WriteJSON(json, "", "", "", "");
   EXPECT_NE(json.AsString().find("\"editDecay\""), std::string::npos);
   EXPECT_NE(json.AsString().find("\"uncontrolled\""), std::string::npos);
+}
+
+namespace {
+
+// The tagged form of AObject without the children whose ids ADropped names; the child of id AInner is written by
+// AWriteInner instead of itself.
+void WriteWithout(TMemoryStream& AStream, const TUndoObject& AObject, std::vector<int> ADropped, int AInner = -1,
+                  const std::function<void(TMemoryStream&)>& AWriteInner = nullptr) {
+  std::vector<int> kept;
+  for (int i = 0; i < AObject.GetChildCount(); ++i)
+    if (std::find(ADropped.begin(), ADropped.end(), AObject.GetChildID(i)) == ADropped.end()) kept.push_back(i);
+  TUndoObject::WriteInt(AStream, static_cast<int>(kept.size()));
+  for (int i : kept) {
+    TMemoryStream child;
+    if (AObject.GetChildID(i) == AInner)
+      AWriteInner(child);
+    else
+      AObject.GetChild(i)->WriteStream2(child);
+    TUndoObject::WriteInt(AStream, static_cast<int>(child.Size()));
+    TUndoObject::WriteInt(AStream, AObject.GetChildID(i));
+    AStream.Write(child.Bytes().data(), child.Size());
+  }
+}
+
+}  // namespace
+
+// A read skips the rows a new type starts with when the stored type holds them all; a stored type that leaves one
+// out, as an older file may, still gets that one from the defaults.
+TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
+  TPastureType& type = Add();
+  for (int m = 1; m <= 12; ++m) {
+    type.GetControlled().SetGreen(m, 0, 50);
+    type.GetUnControlled().SetGreen(m, 0, 30);
+    type.SetQualGreen(m, 0, 12);
+    type.SetQualDead(m, 0, 6);
+    type.SetQualStem(m, 0, 5);
+  }
+  const float kControlledDead = type.GetControlled().GetDead(3, 0);
+  const float kUncontrolledDead = type.GetUnControlled().GetDead(3, 0);
+  TPastureType fresh(nullptr);
+  fresh.SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+  const TPastureTarget& uncontrolled = type.GetUnControlled();
+  const struct {
+    const char* Case;
+    std::vector<int> Dropped;  // the type's children left out
+    bool DeadLeftOut;          // the uncontrolled target stored without its dead series
+    bool Whole;
+  } kCases[] = {
+      {"whole", {}, false, true},
+      {"no stem energy", {6}, false, false},
+      {"no controlled target", {2}, false, false},
+      {"no uncontrolled dead", {}, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Case);
+    TMemoryStream form;
+    WriteWithout(form, type, c.Dropped, c.DeadLeftOut ? 3 : -1,
+                 [&](TMemoryStream& AStream) { WriteWithout(AStream, uncontrolled, {2}); });
+    TPastureType probe(nullptr);
+    form.SetPosition(0);
+    EXPECT_EQ(probe.HoldsAllRows(form), c.Whole);
+    EXPECT_EQ(form.Position(), 0u);
+    TMemoryStream stored;
+    TUndoObject::WriteInt(stored, 1);
+    stored.Write(form.Bytes().data(), form.Size());
+    stored.SetPosition(0);
+    TPastureTypeList copy(&FFarm);
+    copy.ReadStream2(stored);
+    EXPECT_EQ(stored.Remaining(), 0u);
+    ASSERT_EQ(copy.GetCount(), 1);
+    const TPastureType& read = *copy.GetPastureType(0);
+    const bool controlled = std::find(c.Dropped.begin(), c.Dropped.end(), 2) == c.Dropped.end();
+    const bool stem = std::find(c.Dropped.begin(), c.Dropped.end(), 6) == c.Dropped.end();
+    EXPECT_FLOAT_EQ(read.GetControlled().GetGreen(3, 0), controlled ? 50 : fresh.GetControlled().GetGreen(3, 0));
+    EXPECT_FLOAT_EQ(read.GetControlled().GetDead(3, 0), controlled ? kControlledDead : fresh.GetControlled().GetDead(3, 0));
+    EXPECT_FLOAT_EQ(read.GetUnControlled().GetGreen(3, 0), 30);
+    EXPECT_FLOAT_EQ(read.GetUnControlled().GetDead(3, 0),
+                    c.DeadLeftOut ? fresh.GetUnControlled().GetDead(3, 0) : kUncontrolledDead);
+    EXPECT_FLOAT_EQ(read.GetQualGreen(3, 0), 12);
+    EXPECT_FLOAT_EQ(read.GetQualDead(3, 0), 6);
+    EXPECT_FLOAT_EQ(read.GetQualStem(3, 0), stem ? 5 : fresh.GetQualStem(3, 0));
+  }
+
+  // A form cut short cannot be walked: no, and the read then fails as before.
+  TMemoryStream whole;
+  type.WriteStream2(whole);
+  TMemoryStream cut(std::vector<uint8_t>(whole.Bytes().begin(), whole.Bytes().begin() + 40));
+  TPastureType probe(nullptr);
+  EXPECT_FALSE(probe.HoldsAllRows(cut));
+  EXPECT_EQ(cut.Position(), 0u);
 }
 
 TEST_F(PastureTypeTest, AFileWithoutAStampLeavesItEmpty) {
