@@ -1,7 +1,7 @@
 # Test programs and how CTest runs them.
 #
 # tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [COST n] [PLAIN]
-#                     [PCH header...] [OWN_PROCESS test...] [DEPENDS target...])
+#                     [PCH header...] [OWN_PROCESS test...] [LONG test...] [DEPENDS target...])
 #
 # A GoogleTest program made of every *_test.cpp below the given folders of tests/ (found again whenever a file is
 # added), created only when there is at least one. Sources in "qt" folders go only to programs that ask for them with
@@ -13,8 +13,10 @@
 # busy. A failing case shows in that test's output with GoogleTest's full report. OWN_PROCESS names cases (GoogleTest
 # filters, "Suite.Case" or "Suite.*") that change process-wide state that cannot be put back: each becomes a test
 # of its own, "name.Suite.Case", and the shards pass it over. Leaks are reported when a process ends, so every case
-# must tear down what it creates. Before CTest has timings of its own it starts the costliest tests first: a program's
-# cost is its number of files (split over its shards) unless COST gives it.
+# must tear down what it creates. LONG names cases (filters too) that take about as long as a shard of the rest: each
+# becomes a test of its own in the same way, started just before the shards, so that no shard holds two of them and
+# ends alone long after the others. Before CTest has timings of its own it starts the costliest tests first: a
+# program's cost is its number of files (split over its shards) unless COST gives it.
 #
 # The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
 # with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
@@ -28,7 +30,7 @@ set(TOVREL_TEST_PCH
   <sstream> <stdexcept> <string> <string_view> <vector>)
 
 function(tovrel_test_program name)
-  cmake_parse_arguments(T "PLAIN" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "PLAIN" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;LONG;DEPENDS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp")
@@ -73,6 +75,16 @@ function(tovrel_test_program name)
     string(REGEX REPLACE "[*?]" "" test_name "${test}")
     add_test(NAME ${name}.${test_name} COMMAND ${name} --gtest_filter=${test})
     set_tests_properties(${name}.${test_name} PROPERTIES ENVIRONMENT "${env}")
+    list(APPEND shard_filter ${test})
+  endforeach()
+  set(long_cost ${count})
+  if(T_SHARDS AND T_SHARDS GREATER 1)
+    math(EXPR long_cost "${count} / ${T_SHARDS} + 2")
+  endif()
+  foreach(test IN LISTS T_LONG)
+    string(REGEX REPLACE "[*?]" "" test_name "${test}")
+    add_test(NAME ${name}.${test_name} COMMAND ${name} --gtest_filter=${test})
+    set_tests_properties(${name}.${test_name} PROPERTIES ENVIRONMENT "${env}" COST ${long_cost})
     list(APPEND shard_filter ${test})
   endforeach()
   set(args)
