@@ -5,7 +5,6 @@
 #include <new>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "model/periods/data_node.h"
 
@@ -14,12 +13,13 @@
 // children one by one was the largest cost of a model run, and scattered each tree over the heap.
 //
 // The owner first adds up the room of its children (Room<T>() per child), calls Reserve once, then Add<T> for each
-// child in child order. The block owns the children and destroys them with itself; they never move.
+// child in child order; adding more children or bytes than reserved is a programming error. The block owns the
+// children and destroys them with itself; they never move.
 class TNodeBlock {
 public:
   TNodeBlock() = default;
   ~TNodeBlock() {
-    for (auto it = FNodes.rbegin(); it != FNodes.rend(); ++it) (*it)->~TDataNode();
+    for (size_t i = FCount; i > 0; --i) FNodes[i - 1]->~TDataNode();
   }
   TNodeBlock(const TNodeBlock&) = delete;
   TNodeBlock& operator=(const TNodeBlock&) = delete;
@@ -31,29 +31,32 @@ public:
     return (sizeof(T) + kAlign - 1) / kAlign * kAlign;
   }
 
-  // Makes room for ACount children taking ABytes together; once, before the first Add.
+  // Makes room for ACount children taking ABytes together; once, before the first Add. The children's pointers sit
+  // after them in the same block.
   void Reserve(size_t ABytes, size_t ACount) {
     if (FBlock) throw std::logic_error("A node block is reserved once.");
-    FBlock = std::make_unique_for_overwrite<std::byte[]>(ABytes);
+    const size_t bytes = (ABytes + kAlign - 1) / kAlign * kAlign;
+    FBlock = std::make_unique_for_overwrite<std::byte[]>(bytes + ACount * sizeof(TDataNode*));
     FCapacity = ABytes;
-    FNodes.reserve(ACount);
+    FNodes = reinterpret_cast<TDataNode**>(FBlock.get() + bytes);
+    FRoom = ACount;
   }
 
   // Builds the next child in the block from AArgs; adding more than was reserved is a programming error.
   template <class T, class... TArgs>
   T& Add(TArgs&&... AArgs) {
-    if (FUsed + Room<T>() > FCapacity) throw std::logic_error("A node block is full.");
+    if (FUsed + Room<T>() > FCapacity || FCount == FRoom) throw std::logic_error("A node block is full.");
     T* node = ::new (FBlock.get() + FUsed) T(std::forward<TArgs>(AArgs)...);
     FUsed += Room<T>();
-    FNodes.push_back(node);
+    FNodes[FCount++] = node;
     return *node;
   }
 
-  int GetCount() const { return static_cast<int>(FNodes.size()); }
+  int GetCount() const { return static_cast<int>(FCount); }
   // The children's steps of an AddFrom pass, each from the child of ASource at its position, in child order.
   void AddShare(const TNodeBlock& ASource, const TAddFromPass& APass) const {
-    if (ASource.FNodes.size() != FNodes.size()) TDataNode::ShapeMismatch();
-    for (size_t i = 0; i < FNodes.size(); ++i) FNodes[i]->AddShare(*ASource.FNodes[i], APass);
+    if (ASource.FCount != FCount) TDataNode::ShapeMismatch();
+    for (size_t i = 0; i < FCount; ++i) FNodes[i]->AddShare(*ASource.FNodes[i], APass);
   }
   TDataNode* Get(int AIndex) const { return FNodes[static_cast<size_t>(AIndex)]; }
   template <class T>
@@ -68,5 +71,7 @@ private:
   std::unique_ptr<std::byte[]> FBlock;
   size_t FCapacity = 0;  // bytes
   size_t FUsed = 0;  // bytes
-  std::vector<TDataNode*> FNodes;  // the children, in the order added
+  TDataNode** FNodes = nullptr;  // the children, in the order added, in the block after them
+  size_t FCount = 0;
+  size_t FRoom = 0;  // pointers the block has room for
 };

@@ -67,4 +67,11 @@ TEST(NodeBlock, AddingBeyondTheReservedRoomIsAProgrammingError) {
   EXPECT_THROW(block.Reserve(TNodeBlock::Room<TCountedNode>(), 1), std::logic_error);
   EXPECT_EQ(block.GetCount(), 1);
   EXPECT_EQ(live, 1);
+  // The count reserved bounds the children as the bytes do.
+  TNodeBlock counted;
+  counted.Reserve(2 * TNodeBlock::Room<TCountedNode>(), 1);
+  counted.Add<TCountedNode>(nullptr, live);
+  EXPECT_THROW(counted.Add<TCountedNode>(nullptr, live), std::logic_error);
+  EXPECT_EQ(counted.GetCount(), 1);
+  EXPECT_EQ(live, 2);
 }
