@@ -21,6 +21,7 @@
 # The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
 # with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
 # change to them rebuilds the whole program (see cmake/PrecompiledHeaders.cmake).
+# A program of one batch precompiles nothing: it would parse the headers once either way.
 # With TOVREL_UNITY the program compiles in batches of files, unless PLAIN: a plain program is compiled file by file,
 # without a precompiled header, in every build, so a batched run still checks that its files compile on their own.
 
@@ -59,9 +60,10 @@ function(tovrel_test_program name)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
+  list(LENGTH sources files)
   if(T_PLAIN)
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-  else()
+  elseif(NOT CMAKE_UNITY_BUILD OR files GREATER CMAKE_UNITY_BUILD_BATCH_SIZE)
     set(headers ${TOVREL_TEST_PCH})
     foreach(header IN LISTS T_PCH)
       list(APPEND headers "\"${header}\"")
