@@ -24,6 +24,11 @@ if(TOVREL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
+# The standard headers the model's files include most: <string> or <memory> in four of ten files.
+set(TOVREL_MODEL_PCH
+  <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional> <stdexcept> <string>
+  <string_view> <typeinfo> <utility> <vector>)
+
 # The standard headers the Qt layers and their tests include most, then Qt's.
 set(TOVREL_QT_PCH
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <memory> <optional> <stdexcept> <string> <utility>
