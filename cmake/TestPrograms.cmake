@@ -95,19 +95,25 @@ function(tovrel_test_program name)
     set(args "--gtest_filter=-${joined}")
   endif()
 
-  if(NOT T_SHARDS OR T_SHARDS LESS 2)
-    add_test(NAME ${name} COMMAND ${name} ${args})
-    # Longest first when CTest has no timings yet; a program's time grows with its files.
+  tovrel_add_shards(${name} "${env}" ${count} "${T_SHARDS}" ${args})
+endfunction()
+
+# tovrel_add_shards(program environment cost shards [argument...]): the program as one test, or its cases split over
+# `shards` tests through GoogleTest's sharding, which share its cost. CTest starts the costliest first when it has no
+# timings yet; a program's time grows with its files.
+function(tovrel_add_shards name env count shards)
+  if(NOT shards OR shards LESS 2)
+    add_test(NAME ${name} COMMAND ${name} ${ARGN})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" COST ${count})
     return()
   endif()
-  math(EXPR last "${T_SHARDS} - 1")
-  math(EXPR cost "${count} / ${T_SHARDS} + 1")
+  math(EXPR last "${shards} - 1")
+  math(EXPR cost "${count} / ${shards} + 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
-    set(test ${name}.${number}of${T_SHARDS})
-    add_test(NAME ${test} COMMAND ${name} ${args})
+    set(test ${name}.${number}of${shards})
+    add_test(NAME ${test} COMMAND ${name} ${ARGN})
     set_tests_properties(${test} PROPERTIES COST ${cost}
-      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
