@@ -131,14 +131,14 @@ void TNoticeHold::Replay() {
     if (depths[i] >= 0) ordered[next[static_cast<size_t>(depths[i])]++] = {FNoted[i].Object, 0};
   FNoted = std::move(ordered);
   for (size_t i = 0; i < FNoted.size(); ++i) FNoted[i].Object->FHeldSlot = static_cast<uint32_t>(i + 1);
-  // The climbs passed before the order changed tell nothing of those to come.
-  ++FStates;
-  // Notices sent while they hear theirs join the end of the list.
+  // Notices sent while they hear theirs join the end of the list. An object that has heard is noted again by the next
+  // climb that reaches it, so a climb passed on before it heard no longer tells where one ends.
   for (size_t i = 0; i < FNoted.size(); ++i) {
     TUndoObject* o = FNoted[i].Object;
     if (!o) continue;
     FNoted[i].Object = nullptr;
     o->FHeldSlot = 0;
+    ++FStates;
     FReplaying = o;
     o->Change();
     FReplaying = nullptr;

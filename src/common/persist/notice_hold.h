@@ -15,7 +15,8 @@ class TUndoObject;
 // instead of one climb per changed value.
 //
 // A notice's climb ends at the first owner that an earlier climb passed on from while no object of any tree changed its
-// suppression, suspension or owner: the rest of the climb would note the same owners again.
+// suppression, suspension or owner and no noted object heard its notice: the rest of the climb would note the same
+// owners again.
 //
 // Notices sent while the noted objects hear theirs are noted too and heard in turn. A noted object freed during the
 // hold is forgotten. Objects outside the tree notify as always. A hold started while another is active on the thread
@@ -55,8 +56,8 @@ private:
   bool FActive = false;
   int FUncaught;  // errors in flight when the hold began
   TUndoObject* FReplaying = nullptr;
-  // The moment of the tree's states: the changes of suppression and suspension during the hold and the owner
-  // changes of any tree. Never 0.
+  // The moment of the tree's states: the changes of suppression and suspension during the hold, the notices heard at
+  // its end and the owner changes of any tree. Never 0.
   uint64_t Moment() const;
 
   struct TNoted {

@@ -1,7 +1,9 @@
 #include "common/persist/notice_hold.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,15 +12,19 @@
 
 namespace {
 
-// A node that writes its name to a shared log for every notice it hears.
+// A node that writes its name to a shared log for every notice it hears; the first notice may also run an action, as a
+// handler that changes other objects does.
 class TLoggedObject : public TTestObject {
 public:
   TLoggedObject(TUndoObject* AParent, std::vector<std::string>& ALog, std::string AName)
       : TTestObject(AParent), FLog(ALog), FName(std::move(AName)) {}
   void Change() override {
     FLog.push_back(FName);
+    if (OnFirstNotice) std::exchange(OnFirstNotice, nullptr)();
     TTestObject::Change();
   }
+
+  std::function<void()> OnFirstNotice;
 
 private:
   std::vector<std::string>& FLog;
@@ -55,6 +61,27 @@ TEST(NoticeHold, HeldNoticesReachNoOwnerAndEachObjectHearsOnceAtTheEndTheDeepest
   t.Log.clear();
   t.BLeaf->SetValue(4);
   EXPECT_EQ(t.Log, (std::vector<std::string>{"b", "a", "root", "owner"}));
+}
+
+TEST(NoticeHold, AnOwnerHeardAtTheEndHearsAgainForEveryChangeMadeBelowItAfterwards) {
+  // Root <- P <- X <- D, E: X's handler changes D, and D's handler then changes E, when P has already heard.
+  std::vector<std::string> log;
+  TLoggedObject owner{nullptr, log, "owner"};
+  TLoggedObject root{&owner, log, "root"};
+  TLoggedObject p{&root, log, "p"};
+  TLoggedObject x{&p, log, "x"};
+  TLoggedObject d{&x, log, "d"};
+  TLoggedObject e{&x, log, "e"};
+  auto* xLeaf = x.Add<TUndoInteger>("Leaf");
+  auto* dLeaf = d.Add<TUndoInteger>("Leaf");
+  auto* eLeaf = e.Add<TUndoInteger>("Leaf");
+  x.OnFirstNotice = [&] { dLeaf->SetValue(1); };
+  d.OnFirstNotice = [&] { eLeaf->SetValue(1); };
+  {
+    TNoticeHold hold(root);
+    xLeaf->SetValue(1);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "p", "root", "owner", "d", "x", "e", "p", "root", "owner"}));
 }
 
 TEST(NoticeHold, SuppressionAndSuspensionStopAHeldNoticeWhereTheyStopASentOne) {
