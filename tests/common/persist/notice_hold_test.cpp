@@ -64,24 +64,19 @@ TEST(NoticeHold, HeldNoticesReachNoOwnerAndEachObjectHearsOnceAtTheEndTheDeepest
 }
 
 TEST(NoticeHold, AnOwnerHeardAtTheEndHearsAgainForEveryChangeMadeBelowItAfterwards) {
-  // Root <- P <- X <- D, E: X's handler changes D, and D's handler then changes E, when P has already heard.
-  std::vector<std::string> log;
-  TLoggedObject owner{nullptr, log, "owner"};
-  TLoggedObject root{&owner, log, "root"};
-  TLoggedObject p{&root, log, "p"};
-  TLoggedObject x{&p, log, "x"};
-  TLoggedObject d{&x, log, "d"};
-  TLoggedObject e{&x, log, "e"};
-  auto* xLeaf = x.Add<TUndoInteger>("Leaf");
+  // B's handler changes D below it, and D's handler then changes E beside D, when A has already heard.
+  TTree t;
+  TLoggedObject d{&t.B, t.Log, "d"};
+  TLoggedObject e{&t.B, t.Log, "e"};
   auto* dLeaf = d.Add<TUndoInteger>("Leaf");
   auto* eLeaf = e.Add<TUndoInteger>("Leaf");
-  x.OnFirstNotice = [&] { dLeaf->SetValue(1); };
+  t.B.OnFirstNotice = [&] { dLeaf->SetValue(1); };
   d.OnFirstNotice = [&] { eLeaf->SetValue(1); };
   {
-    TNoticeHold hold(root);
-    xLeaf->SetValue(1);
+    TNoticeHold hold(t.Root);
+    t.BLeaf->SetValue(1);
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"x", "p", "root", "owner", "d", "x", "e", "p", "root", "owner"}));
+  EXPECT_EQ(t.Log, (std::vector<std::string>{"b", "a", "root", "owner", "d", "b", "e", "a", "root", "owner"}));
 }
 
 TEST(NoticeHold, SuppressionAndSuspensionStopAHeldNoticeWhereTheyStopASentOne) {
