@@ -20,14 +20,14 @@ float Divided(float AAmount, float ADivisor) {
 
 TExpenseField::TExpenseField(TUndoObject* AParent, std::string ACaption, TExpModel AModel)
     : TUndoObject(AParent),
-      FDenom(std::make_unique<TUndoByte>(this)),
-      FLastDenom(std::make_unique<TUndoByte>(this)),
-      FValue(std::make_unique<TUndoSingle>(this)),
-      FTiming(std::make_unique<TExpenseTiming>(this)),
+      FDenom(this),
+      FLastDenom(this),
+      FValue(this),
+      FTiming(this),
       FCaption(std::move(ACaption)),
       FModelState(AModel) {
-  FDenom->SetValue(edTotal);
-  FLastDenom->SetValue(edTotal);
+  FDenom.SetValue(edTotal);
+  FLastDenom.SetValue(edTotal);
 }
 
 TExpenseField::~TExpenseField() = default;
@@ -38,20 +38,20 @@ void TExpenseField::SetTotalFigures(float ATotal, float APerHa, float APerSU) {
   FPerSU = APerSU;
 }
 
-TExpDenom TExpenseField::GetDenom() const { return static_cast<TExpDenom>(FDenom->GetValue()); }
+TExpDenom TExpenseField::GetDenom() const { return static_cast<TExpDenom>(FDenom.GetValue()); }
 
 void TExpenseField::SetDenom(TExpDenom AValue) {
   if (AValue == GetDenom()) return;
-  FLastDenom->SetValue(GetDenom());
-  FDenom->SetValue(AValue);
+  FLastDenom.SetValue(GetDenom());
+  FDenom.SetValue(AValue);
 }
 
-TExpDenom TExpenseField::GetLastDenom() const { return static_cast<TExpDenom>(FLastDenom->GetValue()); }
+TExpDenom TExpenseField::GetLastDenom() const { return static_cast<TExpDenom>(FLastDenom.GetValue()); }
 
-float TExpenseField::GetValue() const { return FValue->GetValue(); }
+float TExpenseField::GetValue() const { return FValue.GetValue(); }
 
 void TExpenseField::SetValue(float AValue) {
-  if (AValue != GetValue()) FValue->SetValue(AValue);
+  if (AValue != GetValue()) FValue.SetValue(AValue);
 }
 
 void TExpenseField::SetTotal(float AValue) {
@@ -108,7 +108,7 @@ float TExpenseField::GetPerSU(int AMonthCode) const {
 
 float TExpenseField::GetTotalByMonth(int AMonthCode, int AUnit) const {
   if (GetDenom() == edModel) return GetModelValue(AMonthCode, AUnit);
-  return static_cast<float>(static_cast<double>(GetTotal(AMonthCode)) * FTiming->GetMultiplier(AMonthCode % 100));
+  return static_cast<float>(static_cast<double>(GetTotal(AMonthCode)) * FTiming.GetMultiplier(AMonthCode % 100));
 }
 
 float TExpenseField::GetModelValue(int AMonthCode, int AUnit) const {
@@ -130,11 +130,13 @@ float TExpenseField::GetModelValue(int AMonthCode, int AUnit) const {
 }
 
 TUndoObject* TExpenseField::GetChild(int AIndex) const {
+  // The children are parts of the category; a caller that holds it const still reaches them to walk the tree.
+  auto* self = const_cast<TExpenseField*>(this);
   switch (AIndex) {
-    case 0: return FDenom.get();
-    case 1: return FLastDenom.get();
-    case 2: return FValue.get();
-    case 3: return FTiming.get();
+    case 0: return &self->FDenom;
+    case 1: return &self->FLastDenom;
+    case 2: return &self->FValue;
+    case 3: return &self->FTiming;
     default: return nullptr;
   }
 }
@@ -146,15 +148,15 @@ std::string TExpenseField::GetChildName(int AIndex) const {
 
 void TExpenseField::ReadStream(TMemoryStream& AStream) {
   const int v = GetStreamVersion();
-  FDenom->ReadStream(AStream);
-  if (v > kLastFieldWithoutLastDenom) FLastDenom->ReadStream(AStream);
-  FValue->ReadStream(AStream);
-  if (v > kLastFieldWithoutTiming) FTiming->ReadStream(AStream);
+  FDenom.ReadStream(AStream);
+  if (v > kLastFieldWithoutLastDenom) FLastDenom.ReadStream(AStream);
+  FValue.ReadStream(AStream);
+  if (v > kLastFieldWithoutTiming) FTiming.ReadStream(AStream);
 }
 
 void TExpenseField::WriteStream(TMemoryStream& AStream) const {
-  FDenom->WriteStream(AStream);
-  FLastDenom->WriteStream(AStream);
-  FValue->WriteStream(AStream);
-  if (!GetLegacyLayout6371() && !GetLegacyLayout645() && !GetLegacyLayout646()) FTiming->WriteStream(AStream);
+  FDenom.WriteStream(AStream);
+  FLastDenom.WriteStream(AStream);
+  FValue.WriteStream(AStream);
+  if (!GetLegacyLayout6371() && !GetLegacyLayout645() && !GetLegacyLayout646()) FTiming.WriteStream(AStream);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "common/persist/undo_byte.h"
 #include "common/persist/undo_object.h"
+#include "common/persist/undo_single.h"
 #include "model/finance/expense_kinds.h"
+#include "model/finance/expense_timing.h"
 
 class TExpensePlanQuery;
-class TExpenseTiming;
-class TUndoByte;
-class TUndoSingle;
 
 // One expense category of an expense year (or one of its computed totals): the entered annual amount (Value,
 // currency) on its basis (Denom: the model's own value, a total, per stock unit or per hectare), the basis held
@@ -39,7 +38,7 @@ public:
   TExpDenom GetLastDenom() const;
   float GetValue() const;
   void SetValue(float AValue);
-  TExpenseTiming& GetTiming() const { return *FTiming; }
+  TExpenseTiming& GetTiming() const { return const_cast<TExpenseTiming&>(FTiming); }
   // Value = the amount, then the basis.
   void SetTotal(float AValue);
   void SetPerHa(float AValue);
@@ -64,10 +63,11 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  std::unique_ptr<TUndoByte> FDenom;
-  std::unique_ptr<TUndoByte> FLastDenom;
-  std::unique_ptr<TUndoSingle> FValue;  // currency, per year, per SU or per ha by Denom
-  std::unique_ptr<TExpenseTiming> FTiming;
+  // Held in place: an expense year makes 32 categories.
+  TUndoByte FDenom;
+  TUndoByte FLastDenom;
+  TUndoSingle FValue;  // currency, per year, per SU or per ha by Denom
+  TExpenseTiming FTiming;
   std::string FCaption;
   TExpModel FModelState;
   bool FIsTotal = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -36,31 +37,42 @@ int FinancialMonth(int AIndex) { return (AIndex + 6) % 12 + 1; }
 
 }  // namespace
 
+namespace {
+
+TUndoSingle Carrier(TUndoObject* AParent, size_t /*AIndex*/) { return TUndoSingle(AParent); }
+
+template <size_t... I>
+std::array<TUndoSingle, sizeof...(I)> Carriers(TUndoObject* AParent, std::index_sequence<I...>) {
+  return {Carrier(AParent, I)...};
+}
+
+}  // namespace
+
 TExpenseTiming::TExpenseTiming(TUndoObject* AParent)
     : TUndoObject(AParent),
-      FFrequency(std::make_unique<TUndoByte>(this)),
-      FFrom(std::make_unique<TUndoInteger>(this)),
-      FPctByMonth(std::make_unique<TUndoSingleList>(this)) {
-  for (auto& carrier : FCarriers) carrier = std::make_unique<TUndoSingle>(this);
-  FFrequency->SetValue(efMonth);
-  FFrom->SetValue(kJuly);
+      FFrequency(this),
+      FFrom(this),
+      FCarriers(Carriers(this, std::make_index_sequence<kMonths>())),
+      FPctByMonth(this) {
+  FFrequency.SetValue(efMonth);
+  FFrom.SetValue(kJuly);
 }
 
 TExpenseTiming::~TExpenseTiming() = default;
 
-TExpFreq TExpenseTiming::GetFrequency() const { return static_cast<TExpFreq>(FFrequency->GetValue()); }
+TExpFreq TExpenseTiming::GetFrequency() const { return static_cast<TExpFreq>(FFrequency.GetValue()); }
 
 void TExpenseTiming::SetFrequency(TExpFreq AValue) {
   if (AValue != GetFrequency()) {
-    FFrequency->SetValue(AValue);
-    FFrom->SetValue(kJuly);
+    FFrequency.SetValue(AValue);
+    FFrom.SetValue(kJuly);
   }
-  if (AValue != efCustom && FPctByMonth->GetCount() > 0) FPctByMonth->Clear();
+  if (AValue != efCustom && FPctByMonth.GetCount() > 0) FPctByMonth.Clear();
 }
 
-int TExpenseTiming::GetFrom() const { return FFrom->GetValue(); }
+int TExpenseTiming::GetFrom() const { return FFrom.GetValue(); }
 
-void TExpenseTiming::SetFrom(int AMonth) { FFrom->SetValue(AMonth); }
+void TExpenseTiming::SetFrom(int AMonth) { FFrom.SetValue(AMonth); }
 
 bool TExpenseTiming::GetByMonth(int AMonth) const {
   const int step = StepOf(GetFrequency());
@@ -83,16 +95,16 @@ int CalendarMonth(int AMonth) { return AMonth > TExpenseTiming::kMonths ? (AMont
 
 float TExpenseTiming::GetPctByMonth(int AMonth) const {
   AMonth = CalendarMonth(AMonth);
-  if (AMonth < 1 || FPctByMonth->GetCount() < AMonth) return 0;
-  return FPctByMonth->GetItem(AMonth - 1);
+  if (AMonth < 1 || FPctByMonth.GetCount() < AMonth) return 0;
+  return FPctByMonth.GetItem(AMonth - 1);
 }
 
 void TExpenseTiming::SetPctByMonth(int AMonth, float AValue) {
   if (AValue == GetPctByMonth(AMonth)) return;
   AMonth = CalendarMonth(AMonth);
   if (AMonth < 1) return;
-  while (FPctByMonth->GetCount() < AMonth) FPctByMonth->Add(0);
-  FPctByMonth->SetItem(AMonth - 1, AValue);
+  while (FPctByMonth.GetCount() < AMonth) FPctByMonth.Add(0);
+  FPctByMonth.SetItem(AMonth - 1, AValue);
 }
 
 void TExpenseTiming::Reconcile() {
@@ -131,15 +143,17 @@ std::string TExpenseTiming::AsString() const {
 }
 
 void TExpenseTiming::Clear() {
-  for (int m = 1; m <= kMonths; ++m) FCarriers[static_cast<size_t>(m - 1)]->SetValue(m == kJune ? 100.0f : 0.0f);
-  FPctByMonth->Clear();
+  for (int m = 1; m <= kMonths; ++m) FCarriers[static_cast<size_t>(m - 1)].SetValue(m == kJune ? 100.0f : 0.0f);
+  FPctByMonth.Clear();
 }
 
 TUndoObject* TExpenseTiming::GetChild(int AIndex) const {
-  if (AIndex == 0) return FFrequency.get();
-  if (AIndex == 1) return FFrom.get();
-  if (AIndex >= 2 && AIndex < 2 + kMonths) return FCarriers[static_cast<size_t>(AIndex - 2)].get();
-  if (AIndex == 2 + kMonths) return FPctByMonth.get();
+  // The children are parts of the timing; a caller that holds it const still reaches them to walk the tree.
+  auto* self = const_cast<TExpenseTiming*>(this);
+  if (AIndex == 0) return &self->FFrequency;
+  if (AIndex == 1) return &self->FFrom;
+  if (AIndex >= 2 && AIndex < 2 + kMonths) return &self->FCarriers[static_cast<size_t>(AIndex - 2)];
+  if (AIndex == 2 + kMonths) return &self->FPctByMonth;
   return nullptr;
 }
 
@@ -157,10 +171,10 @@ void TExpenseTiming::PrepareTaggedWrite() const {
   auto* self = const_cast<TExpenseTiming*>(this);
   self->SetSuppressed(true);
   for (int m = 1; m <= kMonths; ++m) {
-    TUndoSingle& carrier = *FCarriers[static_cast<size_t>(m - 1)];
+    TUndoSingle& carrier = self->FCarriers[static_cast<size_t>(m - 1)];
     if (carrier.GetValue() != GetPctByMonth(m)) carrier.SetValue(GetPctByMonth(m));
   }
-  if (GetFrequency() != efCustom && FPctByMonth->GetCount() > 0) FPctByMonth->Clear();
+  if (GetFrequency() != efCustom && FPctByMonth.GetCount() > 0) self->FPctByMonth.Clear();
   self->SetSuppressed(false);
 }
 
@@ -174,8 +188,8 @@ void TExpenseTiming::ReadStream(TMemoryStream& AStream) {
     AStream.Seek(4 * kMonths);
     return;
   }
-  FFrequency->ReadStream(AStream);
-  FFrom->ReadStream(AStream);
+  FFrequency.ReadStream(AStream);
+  FFrom.ReadStream(AStream);
   for (int m = 1; m <= kMonths; ++m) {
     const float pct = AStream.ReadSingle();
     // A NaN leaves the percentage as it was, as for any stored single.
@@ -184,15 +198,15 @@ void TExpenseTiming::ReadStream(TMemoryStream& AStream) {
 }
 
 void TExpenseTiming::WriteStream(TMemoryStream& AStream) const {
-  FFrequency->WriteStream(AStream);
-  FFrom->WriteStream(AStream);
+  FFrequency.WriteStream(AStream);
+  FFrom.WriteStream(AStream);
   for (int m = 1; m <= kMonths; ++m) AStream.WriteSingle(GetPctByMonth(m));
 }
 
 void TExpenseTiming::ReadStream2(TMemoryStream& AStream) {
-  if (ReadStream2Holding(AStream, FPctByMonth.get()) && GetPctByMonth(1) >= 0) return;
-  FPctByMonth->Clear();
-  for (const auto& carrier : FCarriers) FPctByMonth->Add(carrier->GetValue());
+  if (ReadStream2Holding(AStream, &FPctByMonth) && GetPctByMonth(1) >= 0) return;
+  FPctByMonth.Clear();
+  for (const auto& carrier : FCarriers) FPctByMonth.Add(carrier.GetValue());
 }
 
 void TExpenseTiming::WriteStream2(TMemoryStream& AStream) const {

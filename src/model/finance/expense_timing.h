@@ -1,16 +1,14 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_integer.h"
 #include "common/persist/undo_object.h"
+#include "common/persist/undo_single.h"
+#include "common/persist/undo_single_list.h"
 #include "model/finance/expense_kinds.h"
-
-class TUndoByte;
-class TUndoInteger;
-class TUndoSingle;
-class TUndoSingleList;
 
 // When an expense category's money is paid: a frequency with the calendar month of the first payment (From, 1-12),
 // or custom percentages of the annual amount by calendar month. Due months are those m with (m - From) a multiple of
@@ -70,8 +68,9 @@ private:
   // The carriers from the list, and the list emptied unless custom, before a tagged write or its size.
   void PrepareTaggedWrite() const;
 
-  std::unique_ptr<TUndoByte> FFrequency;
-  std::unique_ptr<TUndoInteger> FFrom;
-  std::array<std::unique_ptr<TUndoSingle>, kMonths> FCarriers;  // percent
-  std::unique_ptr<TUndoSingleList> FPctByMonth;  // percent by calendar month
+  // Held in place: an expense year makes 32 timings, and a farm holds a year for every plan and season.
+  TUndoByte FFrequency;
+  TUndoInteger FFrom;
+  std::array<TUndoSingle, kMonths> FCarriers;  // percent
+  TUndoSingleList FPctByMonth;  // percent by calendar month
 };

@@ -1,9 +1,18 @@
 #include "model/land/paddock_list1.h"
 
+#include <string>
+
 #include "model/land/paddock1.h"
 
 TPaddockList1::TPaddockList1(TUndoObject* AParent) : TFarmList(AParent, &TPaddock1::ClassInfo()) {
-  for (int i = 0; i < 15; ++i) static_cast<TPaddock1*>(AddItem())->SetArea(100.0f / 15);
+  // The list starts empty, so the names AddItem would find are known: the bare name, then the numbers from 2. Every
+  // pastoral block makes these, also one about to be read, and a search of the names made so far for each would cost
+  // more than the paddocks themselves.
+  for (int i = 0; i < 15; ++i) {
+    auto* paddock = static_cast<TPaddock1*>(TFarmList::AddItem());
+    paddock->SetName(i == 0 ? std::string("Paddock") : "Paddock " + std::to_string(i + 1));
+    paddock->SetArea(100.0f / 15);
+  }
 }
 
 TPaddock1* TPaddockList1::GetPaddock(int AIndex) const { return static_cast<TPaddock1*>(GetItem(AIndex)); }

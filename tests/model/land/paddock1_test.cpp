@@ -1,5 +1,7 @@
 #include "model/land/paddock1.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
@@ -15,8 +17,12 @@ TEST(PaddockList1, StartsWithTheFifteenDefaultPaddocks) {
   TPaddockList1 list(&farm);
   ASSERT_EQ(list.GetCount(), 15);
   EXPECT_EQ(list.GetPaddock(0)->GetName(), "Paddock");
-  EXPECT_EQ(list.GetPaddock(1)->GetName(), "Paddock 2");
-  EXPECT_EQ(list.GetPaddock(14)->GetName(), "Paddock 15");
+  for (int i = 1; i < 15; ++i) EXPECT_EQ(list.GetPaddock(i)->GetName(), "Paddock " + std::to_string(i + 1));
+  {
+    // The next paddock added takes the first number the defaults leave free.
+    TPaddockList1 more(&farm);
+    EXPECT_EQ(static_cast<TPaddock1*>(more.AddItem())->GetName(), "Paddock 16");
+  }
   EXPECT_EQ(list.GetPaddock(3)->GetArea(), 6.6666665f);
   EXPECT_NEAR(list.GetArea(), 100, 1e-4);
   EXPECT_FLOAT_EQ(list.GetInitialCover(), 1000);
