@@ -12,6 +12,8 @@
 namespace {
 
 const std::string kCRLF = "\r\n";
+// Bytes of the tagged form of an empty object of any class: a count of no children, or an empty value.
+constexpr int kEmptyObjectSize = 1;
 
 void Put(TMemoryStream& AStream, std::string_view AText) { AStream.WriteString(AText); }
 
@@ -127,6 +129,11 @@ int TUndoObject::GetSize() const {
   const int n = GetChildCount();
   int count = 0, size = 0;
   for (int i = 0; i < n; ++i) {
+    if (IsChildUnmade(i)) {
+      ++count;
+      size += SizeOfInt(kEmptyObjectSize) + SizeOfInt(GetChildID(i)) + kEmptyObjectSize;
+      continue;
+    }
     const TUndoObject* child = GetChild(i);
     if (!child || child->GetLegacy()) continue;
     ++count;
@@ -160,13 +167,17 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
     const int id = ReadInt(AStream);
     if (static_cast<size_t>(size) > AStream.Remaining())
       throw TReadError("A stored object is larger than the data that holds it.");
+    // An empty object of any class is the single byte 00 (a count of no children).
+    const bool heldData = size > 1 || (size == 1 && AStream.Bytes()[AStream.Position()] != 0);
     TUndoObject* child = nullptr;
     bool found = false;
     for (int i = next, n = GetChildCount(); i < n; ++i) {
       if (GetChildID(i) != id) continue;
-      child = GetChild(i);
       next = i + 1;
       found = true;
+      // Read into the unmade slot's empty value, an empty object would change nothing.
+      if (!heldData && size == kEmptyObjectSize && IsChildUnmade(i)) break;
+      child = GetChild(i);
       break;
     }
     if (!found) child = GetChildByID(id);
@@ -175,8 +186,6 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
       child->ReadStream2(AStream);
       continue;
     }
-    // An empty object of any class is the single byte 00 (a count of no children).
-    const bool heldData = size > 1 || (size == 1 && AStream.Bytes()[AStream.Position()] != 0);
     if (heldData)
       if (const std::string reserved = ReservedNameByID(id); !reserved.empty()) NoteUnreadContent(reserved);
     AStream.Seek(size);
@@ -188,11 +197,21 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
   const int n = GetChildCount();
   int count = 0;
   for (int i = 0; i < n; ++i) {
+    if (IsChildUnmade(i)) {
+      ++count;
+      continue;
+    }
     const TUndoObject* child = GetChild(i);
     if (child && !child->GetLegacy()) ++count;
   }
   WriteInt(AStream, count);
   for (int i = 0; i < n; ++i) {
+    if (IsChildUnmade(i)) {
+      WriteInt(AStream, kEmptyObjectSize);
+      WriteInt(AStream, GetChildID(i));
+      WriteInt(AStream, 0);
+      continue;
+    }
     const TUndoObject* child = GetChild(i);
     if (!child || child->GetLegacy()) continue;
     WriteInt(AStream, child->GetSize());
@@ -204,25 +223,25 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
 void TUndoObject::SaveSnapshot() {
   const int n = GetChildCount();
   for (int i = 0; i < n; ++i)
-    if (TUndoObject* child = GetChild(i)) child->SaveSnapshot();
+    if (TUndoObject* child = IsChildUnmade(i) ? nullptr : GetChild(i)) child->SaveSnapshot();
 }
 
 void TUndoObject::Purge(double ABefore) {
   const int n = GetChildCount();
   for (int i = 0; i < n; ++i)
-    if (TUndoObject* child = GetChild(i)) child->Purge(ABefore);
+    if (TUndoObject* child = IsChildUnmade(i) ? nullptr : GetChild(i)) child->Purge(ABefore);
 }
 
 void TUndoObject::Undo(double ABackTo) {
   const int n = GetChildCount();
   for (int i = 0; i < n; ++i)
-    if (TUndoObject* child = GetChild(i)) child->Undo(ABackTo);
+    if (TUndoObject* child = IsChildUnmade(i) ? nullptr : GetChild(i)) child->Undo(ABackTo);
 }
 
 void TUndoObject::RecoverMemory() {
   const int n = GetChildCount();
   for (int i = 0; i < n; ++i)
-    if (TUndoObject* child = GetChild(i)) child->RecoverMemory();
+    if (TUndoObject* child = IsChildUnmade(i) ? nullptr : GetChild(i)) child->RecoverMemory();
 }
 
 // Compact integers.

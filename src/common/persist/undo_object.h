@@ -69,6 +69,12 @@ public:
   // Children.
   virtual int GetChildCount() const { return 0; }
   virtual TUndoObject* GetChild(int AIndex) const;  // nullptr allowed; the base raises std::logic_error
+  // A slot whose object is made only when GetChild first asks for it (a class with many leaves that are mostly empty
+  // keeps them so). Until then the slot holds the empty value, whose tagged form is the empty object (the byte 00):
+  // the tagged reader skips a stored empty object for it and the tagged writer and GetSize write one, and snapshots,
+  // purges, undo and memory recovery pass it by, all without making it. A class with such slots arms a slot it makes
+  // after a snapshot itself. The default: no slot is unmade.
+  virtual bool IsChildUnmade(int /*AIndex*/) const { return false; }
   virtual int GetChildID(int AIndex) const { return AIndex; }
   virtual std::string GetChildName(int AIndex) const;  // "Field<id>"
   virtual std::string GetChildNameLCC(int AIndex) const { return LowerCaseFirst(GetChildName(AIndex)); }

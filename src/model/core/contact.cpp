@@ -1,5 +1,9 @@
 #include "model/core/contact.h"
 
+#include <memory>
+#include <string>
+
+#include "common/persist/memory_stream.h"
 #include "common/persist/undo_string.h"
 
 namespace {
@@ -9,20 +13,38 @@ const char* const kFieldNames[] = {"Address1", "Address2", "Address3", "Address4
 
 }  // namespace
 
-TContact::TContact(TUndoObject* AParent) : TFarmObject(AParent) {
-  for (auto& field : FFields) field = std::make_unique<TUndoString>(this);
-}
+TContact::TContact(TUndoObject* AParent) : TFarmObject(AParent) {}
 
 TContact::~TContact() {
   for (int i = kFieldCount - 1; i >= 0; --i) FFields[i].reset();
 }
 
 void TContact::Clear() {
-  for (auto& field : FFields) field->SetValue("");
+  for (auto& field : FFields)
+    if (field) field->SetValue("");
 }
 
-std::string TContact::Get(TField AField) const { return FFields[AField]->GetValue(); }
-void TContact::Set(TField AField, std::string_view AValue) { FFields[AField]->SetValue(AValue); }
+TUndoString& TContact::Leaf(int AField) const {
+  std::unique_ptr<TUndoString>& field = FFields[AField];
+  if (!field) {
+    field = std::make_unique<TUndoString>(const_cast<TContact*>(this));
+    if (FArmed) field->SaveSnapshot();
+  }
+  return *field;
+}
+
+std::string TContact::Get(TField AField) const { return FFields[AField] ? FFields[AField]->GetValue() : std::string(); }
+
+void TContact::Set(TField AField, std::string_view AValue) {
+  // An empty text set on a leaf not made yet changes nothing.
+  if (!FFields[AField] && AValue.empty()) return;
+  Leaf(AField).SetValue(AValue);
+}
+
+void TContact::SaveSnapshot() {
+  FArmed = true;
+  TFarmObject::SaveSnapshot();
+}
 
 std::string TContact::GetAddress1() const { return Get(fAddress1); }
 void TContact::SetAddress1(std::string_view AValue) { Set(fAddress1, AValue); }
@@ -51,8 +73,14 @@ void TContact::SetPosition(std::string_view AValue) { Set(fPosition, AValue); }
 
 TUndoObject* TContact::GetChild(int AIndex) const {
   const int i = AIndex - TFarmObject::GetChildCount();
-  if (i >= 0 && i < kFieldCount) return FFields[i].get();
+  if (i >= 0 && i < kFieldCount) return &Leaf(i);
   return TFarmObject::GetChild(AIndex);
+}
+
+bool TContact::IsChildUnmade(int AIndex) const {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i >= 0 && i < kFieldCount) return !FFields[i];
+  return TFarmObject::IsChildUnmade(AIndex);
 }
 
 std::string TContact::GetChildName(int AIndex) const {
@@ -62,9 +90,14 @@ std::string TContact::GetChildName(int AIndex) const {
 }
 
 void TContact::ReadStream(TMemoryStream& AStream) {
-  for (auto& field : FFields) field->ReadStream(AStream);
+  for (int i = 0; i < kFieldCount; ++i) Leaf(i).ReadStream(AStream);
 }
 
 void TContact::WriteStream(TMemoryStream& AStream) const {
-  for (const auto& field : FFields) field->WriteStream(AStream);
+  for (const auto& field : FFields) {
+    if (field)
+      field->WriteStream(AStream);
+    else
+      AStream.WriteInt32(0);  // an empty text: its length alone
+  }
 }

@@ -11,7 +11,9 @@ class TUndoString;
 // A contact of a farm: name parts, position, four address lines, phone, fax, mobile, e-mail and a comment, all texts,
 // empty when made. Children (tagged id = position): "Name", "Address1".."Address4", "Email", "Phone", "Fax",
 // "Mobile", "FirstName", "LastName", "Comment", "Position". The legacy record is the twelve texts in that order,
-// without the name, for every file version.
+// without the name, for every file version. A farm can hold tens of thousands of contacts with most of their texts
+// empty: a text's leaf is made when it is first given a value or asked for as a child, and is an unmade slot until
+// then.
 class TContact : public TFarmObject {
   UNDO_CLASS(TContact, TFarmObject)
 public:
@@ -47,7 +49,9 @@ public:
 
   int GetChildCount() const override { return TFarmObject::GetChildCount() + kFieldCount; }
   TUndoObject* GetChild(int AIndex) const override;
+  bool IsChildUnmade(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
+  void SaveSnapshot() override;
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
 
@@ -57,6 +61,9 @@ private:
                 fComment, fPosition };
   std::string Get(TField AField) const;
   void Set(TField AField, std::string_view AValue);
+  // The field's leaf, made (and armed, after a snapshot) when it is not there yet.
+  TUndoString& Leaf(int AField) const;
 
-  std::unique_ptr<TUndoString> FFields[kFieldCount];
+  mutable std::unique_ptr<TUndoString> FFields[kFieldCount];  // nullptr: not made yet, the text is empty
+  bool FArmed = false;  // a snapshot was taken: a leaf made from now on records its first change
 };

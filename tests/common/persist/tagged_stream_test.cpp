@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/undo_pointer.h"
+#include "common/persist/undo_string.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
 
@@ -116,6 +119,56 @@ TEST(TaggedStream, ChildrenStoredInAnyOrderReachTheirOwnSlots) {
       EXPECT_EQ(slots[static_cast<size_t>(id)]->GetValue(), stored ? 100 + id : 0) << id;
     }
   }
+}
+
+// Two texts whose leaves are made only when asked for as children.
+class TLazyTexts : public TUndoObject {
+public:
+  explicit TLazyTexts(TUndoObject* AParent) : TUndoObject(AParent) {}
+  int GetChildCount() const override { return 2; }
+  TUndoObject* GetChild(int AIndex) const override {
+    std::unique_ptr<TUndoString>& text = FTexts.at(static_cast<size_t>(AIndex));
+    if (!text) text = std::make_unique<TUndoString>(const_cast<TLazyTexts*>(this));
+    return text.get();
+  }
+  bool IsChildUnmade(int AIndex) const override { return !FTexts.at(static_cast<size_t>(AIndex)); }
+  TUndoString& Text(int AIndex) { return static_cast<TUndoString&>(*GetChild(AIndex)); }
+
+private:
+  mutable std::array<std::unique_ptr<TUndoString>, 2> FTexts;
+};
+
+TEST(TaggedStream, UnmadeSlotsAreEmptyObjectsThatReadsAndWritesLeaveUnmade) {
+  const std::vector<uint8_t> bothEmpty = {0x02, 0x01, 0x00, 0x00, 0x01, 0x01, 0x00};
+  TLazyTexts unmade(nullptr);
+  TLazyTexts made(nullptr);
+  made.Text(0);
+  made.Text(1);
+  EXPECT_EQ(Tagged(unmade), bothEmpty);
+  EXPECT_EQ(Tagged(made), bothEmpty);
+  EXPECT_EQ(unmade.GetSize(), 7);
+  EXPECT_TRUE(unmade.IsChildUnmade(0) && unmade.IsChildUnmade(1));
+
+  // A stored empty object leaves a slot unmade; a stored value makes its slot.
+  const std::vector<uint8_t> secondHeld = {0x02, 0x01, 0x00, 0x00, 0x03, 0x01, 0x02, 0x61, 0x62};
+  TLazyTexts reader(nullptr);
+  ReadTagged(reader, secondHeld);
+  EXPECT_TRUE(reader.IsChildUnmade(0));
+  ASSERT_FALSE(reader.IsChildUnmade(1));
+  EXPECT_EQ(reader.Text(1).GetValue(), "ab");
+  EXPECT_EQ(Tagged(reader), secondHeld);
+  EXPECT_EQ(reader.GetSize(), 9);
+  // A made slot reads the stored empty value like any child.
+  ReadTagged(reader, bothEmpty);
+  EXPECT_EQ(reader.Text(1).GetValue(), "");
+
+  // Snapshots, purges, undo and memory recovery pass an unmade slot by.
+  TLazyTexts walked(nullptr);
+  walked.SaveSnapshot();
+  walked.Purge(0);
+  walked.Undo(0);
+  walked.RecoverMemory();
+  EXPECT_TRUE(walked.IsChildUnmade(0) && walked.IsChildUnmade(1));
 }
 
 TEST(TaggedStream, SkipNextObjectPassesOverAWholeObject) {

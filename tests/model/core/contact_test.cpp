@@ -70,6 +70,62 @@ TEST(ContactTest, ClearEmptiesEveryValueButNotTheName) {
   EXPECT_EQ(contact.GetName(), "Vet");
 }
 
+TEST(ContactTest, TextsNeverSetAreMadeOnlyWhenAskedForAndStoreAsEmptyTexts) {
+  TContact sparse(nullptr);
+  sparse.SetName("Vet");
+  sparse.SetLastName("Lee");
+  sparse.SetComment("calls at six");
+  sparse.SetEmail("");
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(sparse.IsChildUnmade(i), i != 10 && i != 11) << kFieldNames[i - 1];
+  // The same values in a contact whose every leaf was asked for: the stored forms are the same bytes.
+  TContact whole(nullptr);
+  whole.SetName("Vet");
+  for (int i = 1; i <= 12; ++i) ASSERT_NE(whole.GetChild(i), nullptr);
+  whole.SetLastName("Lee");
+  whole.SetComment("calls at six");
+  for (int i = 1; i <= 12; ++i) EXPECT_FALSE(whole.IsChildUnmade(i));
+  TMemoryStream sparseTagged, wholeTagged, sparseLegacy, wholeLegacy;
+  sparse.WriteStream2(sparseTagged);
+  whole.WriteStream2(wholeTagged);
+  sparse.WriteStream(sparseLegacy);
+  whole.WriteStream(wholeLegacy);
+  EXPECT_EQ(sparseTagged.Bytes(), wholeTagged.Bytes());
+  EXPECT_EQ(sparse.GetSize(), static_cast<int>(wholeTagged.Size()));
+  EXPECT_EQ(sparseLegacy.Bytes(), wholeLegacy.Bytes());
+
+  // Read back, only the texts stored with a value are made.
+  TContact copy(nullptr);
+  wholeTagged.SetPosition(0);
+  copy.ReadStream2(wholeTagged);
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(copy.IsChildUnmade(i), i != 10 && i != 11) << kFieldNames[i - 1];
+  EXPECT_EQ(copy.GetName(), "Vet");
+  EXPECT_EQ(copy.GetLastName(), "Lee");
+  EXPECT_EQ(copy.GetComment(), "calls at six");
+  EXPECT_EQ(copy.GetEmail(), "");
+  copy.Clear();
+  EXPECT_TRUE(copy.IsChildUnmade(1));
+  EXPECT_EQ(copy.GetComment(), "");
+}
+
+TEST(ContactTest, ATextFirstSetAfterASnapshotIsUndoneLikeAnyOther) {
+  TContact contact(nullptr);
+  contact.SetPhone("111");
+  contact.SaveSnapshot();
+  EXPECT_TRUE(contact.IsChildUnmade(1));
+  contact.SetPhone("222");
+  contact.SetAddress1("1 Road");
+  auto& address = dynamic_cast<TUndoString&>(*contact.GetChild(1));
+  EXPECT_EQ(address.GetRecordCount(), 1u);
+  // A leaf first asked for after the snapshot is armed as well.
+  auto& fax = dynamic_cast<TUndoString&>(*contact.GetChild(7));
+  EXPECT_TRUE(fax.GetSaveFlag());
+  contact.SetFax("333");
+  contact.Undo(0);
+  EXPECT_EQ(contact.GetPhone(), "111");
+  EXPECT_EQ(contact.GetAddress1(), "");
+  EXPECT_EQ(contact.GetFax(), "");
+}
+
 TEST(ContactTest, LegacyRecordIsTheTwelveTextsWithoutTheName) {
   TContact contact(nullptr);
   contact.SetName("Vet");
