@@ -73,12 +73,18 @@ TInputs& Inputs() {
 
 // One run of AProgram; returns its wall time in seconds (negative when it failed) and its peak resident memory in
 // bytes, and gives its processor time (user and system, seconds) in ACPUSeconds. APreload names a library loaded into
-// the program first.
+// the program first. The peak is the program's own only when it is started through the peak probe (AProbed): a child
+// of this process counts the benchmark's inputs as its own memory until it ends.
 std::pair<double, uint64_t> RunProgramAt(std::string AProgram, const std::vector<std::string>& AArgs,
-                                         double* ACPUSeconds = nullptr, const char* APreload = nullptr) {
+                                         double* ACPUSeconds = nullptr, const char* APreload = nullptr,
+                                         bool AProbed = false) {
+  const std::string report =
+      (fs::temp_directory_path() / ("tovrel_process_bench_peak_" + std::to_string(::getpid()))).string();
+  std::vector<std::string> args;
+  if (AProbed) args = {TOVREL_PEAK_PROBE, report};
+  args.push_back(std::move(AProgram));
+  args.insert(args.end(), AArgs.begin(), AArgs.end());
   std::vector<char*> argv;
-  argv.push_back(AProgram.data());
-  std::vector<std::string> args = AArgs;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
@@ -96,15 +102,26 @@ std::pair<double, uint64_t> RunProgramAt(std::string AProgram, const std::vector
   if (ACPUSeconds)
     *ACPUSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  return {seconds, static_cast<uint64_t>(usage.ru_maxrss) * 1024};
+  uint64_t peakKiB = static_cast<uint64_t>(usage.ru_maxrss);
+  if (AProbed) {
+    peakKiB = 0;
+    if (std::FILE* file = std::fopen(report.c_str(), "r")) {
+      unsigned long long read = 0;
+      if (std::fscanf(file, "%llu", &read) == 1) peakKiB = read;
+      std::fclose(file);
+    }
+    fs::remove(report);
+    if (peakKiB == 0) return {-1, 0};
+  }
+  return {seconds, peakKiB * 1024};
 }
 
 // One run of tovrel. TOVREL_PROGRAM in the environment names another build to time, for a comparison in the same
 // conditions.
 std::pair<double, uint64_t> RunProgram(const std::vector<std::string>& AArgs, double* ACPUSeconds = nullptr,
-                                       const char* APreload = nullptr) {
+                                       const char* APreload = nullptr, bool AProbed = true) {
   const char* other = std::getenv("TOVREL_PROGRAM");
-  return RunProgramAt(other && *other ? other : TOVREL_PROGRAM, AArgs, ACPUSeconds, APreload);
+  return RunProgramAt(other && *other ? other : TOVREL_PROGRAM, AArgs, ACPUSeconds, APreload, AProbed);
 }
 
 double Median(std::vector<double> AValues) {
@@ -194,7 +211,7 @@ void DemoOverEmpty(benchmark::State& AState, const char* AAction) {
   for (auto _ : AState) {
     double cpu[2] = {0, 0};
     const double emptySeconds = RunProgramAt(TOVREL_EMPTY_PROGRAM, {}, &cpu[0]).first;
-    const double actionSeconds = RunProgram({TOVREL_DEMO_FARM, out.string(), AAction}, &cpu[1]).first;
+    const double actionSeconds = RunProgram({TOVREL_DEMO_FARM, out.string(), AAction}, &cpu[1], nullptr, false).first;
     if (emptySeconds < 0 || actionSeconds < 0) {
       AState.SkipWithError("a program failed");
       break;
