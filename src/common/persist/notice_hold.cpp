@@ -122,15 +122,28 @@ void TNoticeHold::Replay() {
     ++atDepth[static_cast<size_t>(depths[i])];
   }
   std::vector<size_t> next(atDepth.size());
-  for (size_t d = atDepth.size(), start = 0; d-- > 0;) {
-    next[d] = start;
-    start += atDepth[d];
+  size_t kept = 0;
+  for (size_t d = atDepth.size(); d-- > 0;) {
+    next[d] = kept;
+    kept += atDepth[d];
   }
-  std::vector<TNoted> ordered(count - static_cast<size_t>(std::count(depths.begin(), depths.end(), -1)));
+  // The list is put in that order where it lies (a read can note hundreds of thousands of objects): each object's
+  // place replaces its depth, the freed ones placed last to be dropped, and the objects are swapped along the cycles
+  // of the places until each is in its own.
+  size_t dropped = kept;
   for (size_t i = 0; i < count; ++i)
-    if (depths[i] >= 0) ordered[next[static_cast<size_t>(depths[i])]++] = {FNoted[i].Object, 0};
-  FNoted = std::move(ordered);
-  for (size_t i = 0; i < FNoted.size(); ++i) FNoted[i].Object->FHeldSlot = static_cast<uint32_t>(i + 1);
+    depths[i] = static_cast<int>(depths[i] >= 0 ? next[static_cast<size_t>(depths[i])]++ : dropped++);
+  for (size_t i = 0; i < count; ++i)
+    while (static_cast<size_t>(depths[i]) != i) {
+      const size_t place = static_cast<size_t>(depths[i]);
+      std::swap(FNoted[i], FNoted[place]);
+      std::swap(depths[i], depths[place]);
+    }
+  FNoted.resize(kept);
+  for (size_t i = 0; i < FNoted.size(); ++i) {
+    FNoted[i].PassedOn = 0;
+    FNoted[i].Object->FHeldSlot = static_cast<uint32_t>(i + 1);
+  }
   // Notices sent while they hear theirs join the end of the list. An object that has heard is noted again by the next
   // climb that reaches it, so a climb passed on before it heard no longer tells where one ends.
   for (size_t i = 0; i < FNoted.size(); ++i) {
