@@ -101,6 +101,15 @@ void TMemoryStream::Write(const void* ABuffer, size_t ACount) {
   if (!ACount) return;
   // Bytes over the end are appended, so that the buffer grows by doubling its room, never by zero-filling first.
   const uint8_t* bytes = static_cast<const uint8_t*>(ABuffer);
+  // Most writes append a compact integer or a short value to a stream with room for it: byte by byte, that costs a
+  // fraction of a range insert.
+  constexpr size_t kShortWrite = 8;
+  if (ACount <= kShortWrite && FPosition == FData.size() && FData.capacity() - FData.size() >= ACount) {
+    for (size_t i = 0; i < ACount; ++i) FData.push_back(bytes[i]);
+    FPosition += ACount;
+    if (FData.size() >= FHandOnAt) Flush();
+    return;
+  }
   const size_t overwrite = std::min(ACount, FData.size() - FPosition);
   if (overwrite) std::memcpy(FData.data() + FPosition, bytes, overwrite);
   FData.insert(FData.end(), bytes + overwrite, bytes + ACount);

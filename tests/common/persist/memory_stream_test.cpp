@@ -23,6 +23,35 @@ TEST(MemoryStream, WritesAndReadsLittleEndian) {
   EXPECT_EQ(s.ReadDouble(), 1.5);
 }
 
+TEST(MemoryStream, WritesOverwriteFromThePositionAndAppendPastTheEnd) {
+  // Each write lands at the position, over what is there and on past the end, whether the buffer has room or not.
+  const struct {
+    const char* name;
+    std::string start;
+    size_t position;
+    std::string write;
+    std::string want;
+  } kCases[] = {
+      {"short append", "abc", 3, "de", "abcde"},
+      {"long append", "abc", 3, "defghijklm", "abcdefghijklm"},
+      {"short, in the middle", "abcdef", 1, "XY", "aXYdef"},
+      {"short, over the end", "abcdef", 4, "XYZ", "abcdXYZ"},
+      {"long, over the end", "ab", 1, "0123456789", "a0123456789"},
+      {"into an empty stream", "", 0, "x", "x"},
+  };
+  for (const auto& c : kCases) {
+    for (const bool room : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (room ? ", with room" : ""));
+      TMemoryStream s(c.start);
+      if (room) s.Reserve(64);
+      s.SetPosition(c.position);
+      s.WriteString(c.write);
+      EXPECT_EQ(s.AsString(), c.want);
+      EXPECT_EQ(s.Position(), c.position + c.write.size());
+    }
+  }
+}
+
 TEST(MemoryStream, ReadingPastTheEndRaisesAndMovesNothing) {
   TMemoryStream s(std::string("abc"));
   EXPECT_THROW(s.ReadInt32(), TReadError);
