@@ -32,8 +32,17 @@ bool SameText(std::string_view A, std::string_view B) { return A.size() == B.siz
 
 }  // namespace node_text
 
-TDataNode::TDataNode(TDataNodeParent AParent)
-    : FParent(AParent), FSinglePeriod(AParent.Node ? AParent.Node->FSinglePeriod : AParent.Period != nullptr) {}
+// A parent's kind sits in the low bits of its address.
+static_assert(alignof(TPeriod) > 3 && alignof(TPeriodSet) > 3 && alignof(TDataNode) > 3,
+              "a parent's address leaves no room for the kind of parent");
+
+TDataNodeParent TDataNode::GetParent() const {
+  switch (ParentKind()) {
+    case kPeriodParent: return ParentAs<TPeriod>();
+    case kSetParent: return ParentAs<TPeriodSet>();
+    default: return ParentNode();
+  }
+}
 
 TDataNode::~TDataNode() = default;
 
@@ -53,12 +62,12 @@ TDataNode* TDataNode::GetChildByName(std::string_view AName) const {
 
 float TDataNode::ReadDays() const {
   float days;
-  if (FParent.Period)
-    days = static_cast<float>(FParent.Period->GetDays());
-  else if (FParent.Set)
-    days = static_cast<float>(FParent.Set->GetDays());
-  else if (FParent.Node)
-    days = FParent.Node->GetDays();
+  if (const TDataNode* node = ParentNode())
+    days = node->GetDays();
+  else if (ParentKind() == kPeriodParent)
+    days = static_cast<float>(ParentAs<TPeriod>()->GetDays());
+  else if (ParentKind() == kSetParent)
+    days = static_cast<float>(ParentAs<TPeriodSet>()->GetDays());
   else
     return 0;
   FDays = days;
@@ -75,53 +84,62 @@ void TDataNode::SetDays(float ADays) {
 }
 
 void TDataNode::MarkDaysHeld() const {
-  for (TDataNode* node = FParent.Node; node && !node->FDaysHeldBelow; node = node->FParent.Node)
+  for (TDataNode* node = ParentNode(); node && !node->FDaysHeldBelow; node = node->ParentNode())
     node->FDaysHeldBelow = true;
 }
 
 double TDataNode::GetStartDate() const {
-  if (FParent.Period) return FParent.Period->GetStartDate();
-  if (FParent.Set) return FParent.Set->GetStartDate();
-  if (FParent.Node) return FParent.Node->GetStartDate();
-  return 0;
+  if (const TDataNode* node = ParentNode()) return node->GetStartDate();
+  switch (ParentKind()) {
+    case kPeriodParent: return ParentAs<TPeriod>()->GetStartDate();
+    case kSetParent: return ParentAs<TPeriodSet>()->GetStartDate();
+    default: return 0;
+  }
 }
 
 double TDataNode::GetEndDate() const {
-  if (FParent.Period) return FParent.Period->GetEndDate();
-  if (FParent.Set) return FParent.Set->GetEndDate();
-  if (FParent.Node) return FParent.Node->GetEndDate();
-  return 0;
+  if (const TDataNode* node = ParentNode()) return node->GetEndDate();
+  switch (ParentKind()) {
+    case kPeriodParent: return ParentAs<TPeriod>()->GetEndDate();
+    case kSetParent: return ParentAs<TPeriodSet>()->GetEndDate();
+    default: return 0;
+  }
 }
 
-float TDataNode::GetTotalArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetTotalArea(APos) : 0; }
-float TDataNode::GetFarmArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetFarmArea(APos) : 0; }
-float TDataNode::GetGrazeArea(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetGrazeArea(APos) : 0; }
-float TDataNode::GetHeadCount(TPeriodPos APos) const { return FParent.Node ? FParent.Node->GetHeadCount(APos) : 0; }
+float TDataNode::GetTotalArea(TPeriodPos APos) const { return ParentNode() ? ParentNode()->GetTotalArea(APos) : 0; }
+float TDataNode::GetFarmArea(TPeriodPos APos) const { return ParentNode() ? ParentNode()->GetFarmArea(APos) : 0; }
+float TDataNode::GetGrazeArea(TPeriodPos APos) const { return ParentNode() ? ParentNode()->GetGrazeArea(APos) : 0; }
+float TDataNode::GetHeadCount(TPeriodPos APos) const { return ParentNode() ? ParentNode()->GetHeadCount(APos) : 0; }
 float TDataNode::GetMilkerCount(TPeriodPos APos) const {
-  return FParent.Node ? FParent.Node->GetMilkerCount(APos) : 0;
+  return ParentNode() ? ParentNode()->GetMilkerCount(APos) : 0;
 }
 float TDataNode::GetKelbrimCount(TPeriodPos APos) const {
-  return FParent.Node ? FParent.Node->GetKelbrimCount(APos) : 0;
+  return ParentNode() ? ParentNode()->GetKelbrimCount(APos) : 0;
 }
 float TDataNode::GetCurrentMilkerCount(TPeriodPos APos) const {
-  return FParent.Node ? FParent.Node->GetCurrentMilkerCount(APos) : 0;
+  return ParentNode() ? ParentNode()->GetCurrentMilkerCount(APos) : 0;
 }
 
 float TDataNode::GetDenom(char ACode) const {
   if (ACode == 'T') return 1;
-  if (FParent.Period) {
-    TPeriodList* list = FParent.Period->GetParent();
-    if (!list) throw std::logic_error("A period without a list answers no denominators.");
-    return list->GetDenom(ACode, WholeDay(GetStartDate()), WholeDay(GetEndDate()));
+  switch (ParentKind()) {
+    case kPeriodParent: {
+      TPeriodList* list = ParentAs<TPeriod>()->GetParent();
+      if (!list) throw std::logic_error("A period without a list answers no denominators.");
+      return list->GetDenom(ACode, WholeDay(GetStartDate()), WholeDay(GetEndDate()));
+    }
+    case kSetParent: {
+      const TPeriodSet* set = ParentAs<TPeriodSet>();
+      if (set->GetCount() == 0) return 0;
+      TPeriodList* list = set->GetParentList();
+      if (!list) throw std::logic_error("A period set without a list answers no denominators.");
+      return list->GetDenom(ACode, WholeDay(GetStartDate()), WholeDay(GetEndDate()));
+    }
+    default: {
+      const TDataNode* node = ParentNode();
+      return node ? node->GetDenom(ACode) : 0;
+    }
   }
-  if (FParent.Set) {
-    if (FParent.Set->GetCount() == 0) return 0;
-    TPeriodList* list = FParent.Set->GetParentList();
-    if (!list) throw std::logic_error("A period set without a list answers no denominators.");
-    return list->GetDenom(ACode, WholeDay(GetStartDate()), WholeDay(GetEndDate()));
-  }
-  if (FParent.Node) return FParent.Node->GetDenom(ACode);
-  return 0;
 }
 
 void TDataNode::AddFrom(const TDataNode& ASource) { AddShare(ASource, PassFrom(ASource)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -48,12 +49,15 @@ struct TDataNodeParent {
 // A node never owns its parent; subclasses own their children and sub-fields.
 class TDataNode {
 public:
-  explicit TDataNode(TDataNodeParent AParent);
+  // Inline: a run builds a few hundred thousand nodes, and the optimiser folds the parent's kind away for each.
+  explicit TDataNode(TDataNodeParent AParent)
+      : FParent(PackParent(AParent)),
+        FSinglePeriod(AParent.Node ? AParent.Node->FSinglePeriod : AParent.Period != nullptr) {}
   virtual ~TDataNode();
   TDataNode(const TDataNode&) = delete;
   TDataNode& operator=(const TDataNode&) = delete;
 
-  const TDataNodeParent& GetParent() const { return FParent; }
+  TDataNodeParent GetParent() const;
 
   // Children reached by position and by name (the base has none).
   virtual int GetChildCount() const { return 0; }
@@ -145,7 +149,29 @@ private:
   // Records on every node above that a node below holds days.
   void MarkDaysHeld() const;
 
-  TDataNodeParent FParent;
+  // The parent, kept in one word: its address with the kind of parent in the low bits, which are always 0 in the
+  // address of a class with virtual functions. A node parent (the kind most often asked for) has no mark, so that no
+  // parent at all reads as a null node. A period's result tree has hundreds of nodes and a run holds hundreds of
+  // thousands of trees, so a node's size is most of a run's memory.
+  enum : std::uintptr_t { kNodeParent, kPeriodParent, kSetParent, kParentKindBits = 3 };
+  static std::uintptr_t PackParent(const TDataNodeParent& AParent) {
+    if (AParent.Period) return reinterpret_cast<std::uintptr_t>(AParent.Period) | kPeriodParent;
+    if (AParent.Set) return reinterpret_cast<std::uintptr_t>(AParent.Set) | kSetParent;
+    return reinterpret_cast<std::uintptr_t>(AParent.Node);
+  }
+  std::uintptr_t ParentKind() const { return FParent & kParentKindBits; }
+  // The parent as T, which the caller knows it is.
+  template <class T>
+  T* ParentAs() const {
+    return reinterpret_cast<T*>(FParent & ~std::uintptr_t{kParentKindBits});
+  }
+  TPeriod* ParentPeriod() const { return ParentKind() == kPeriodParent ? ParentAs<TPeriod>() : nullptr; }
+  TPeriodSet* ParentSet() const { return ParentKind() == kSetParent ? ParentAs<TPeriodSet>() : nullptr; }
+  TDataNode* ParentNode() const {
+    return ParentKind() == kNodeParent ? reinterpret_cast<TDataNode*>(FParent) : nullptr;
+  }
+
+  std::uintptr_t FParent;
   mutable float FDays = -1;  // days; negative until known
   // Whether the root of the node's parents is a period; parents never change, so it is known at creation.
   bool FSinglePeriod;

@@ -1,8 +1,5 @@
 #include "model/periods/intake_sub_field.h"
 
-TIntakeSubField::TIntakeSubField(TDataNodeParent AParent)
-    : TDataNode(AParent), FME(this), FDM(this) {}
-
 TIntakeSubField::~TIntakeSubField() = default;
 
 std::string TIntakeSubField::GetChildName(int AIndex) const {

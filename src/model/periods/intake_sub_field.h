@@ -9,7 +9,7 @@
 // is derived on reading and is neither a child nor combined.
 class TIntakeSubField : public TDataNode {
 public:
-  explicit TIntakeSubField(TDataNodeParent AParent);
+  explicit TIntakeSubField(TDataNodeParent AParent) : TDataNode(AParent), FME(this), FDM(this) {}
   ~TIntakeSubField() override;
 
   TSimpleField1& GetME() const { return *FME; }

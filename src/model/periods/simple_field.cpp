@@ -10,8 +10,6 @@ float Quotient(double ANumerator, double ADenominator) {
 
 }  // namespace
 
-TSimpleField::TSimpleField(TDataNodeParent AParent) : TDataNode(AParent) {}
-
 float TSimpleField::GetDaily() const {
   const double days = GetDays();
   return days > 0 ? static_cast<float>(FTotal / days) : 0.0f;
@@ -33,27 +31,27 @@ float TSimpleField::GetDailyPer(float ADenom) const {
   return Quotient(FTotal, static_cast<double>(GetDays()) * ADenom);
 }
 
-float TSimpleField::GetPerGrazeHa() const { return PerGrazeArea(GetGrazeArea(FPosition)); }
+float TSimpleField::GetPerGrazeHa() const { return PerGrazeArea(GetGrazeArea(GetPosition())); }
 
 float TSimpleField::PerGrazeArea(double AArea) const { return AArea > 0 ? static_cast<float>(FTotal / AArea) : 0.0f; }
 
 float TSimpleField::GetPerCurrentMilker() const {
-  const double count = GetCurrentMilkerCount(FPosition);
+  const double count = GetCurrentMilkerCount(GetPosition());
   return count > 0 ? static_cast<float>(FTotal / count) : 0.0f;
 }
 
 float TSimpleField::GetDailyPerCurrentMilker() const {
-  const double d = static_cast<double>(GetDays()) * GetCurrentMilkerCount(FPosition);
+  const double d = static_cast<double>(GetDays()) * GetCurrentMilkerCount(GetPosition());
   return d > 0 ? static_cast<float>(FTotal / d) : 0.0f;
 }
 
 float TSimpleField::GetPerKelbrim() const {
-  const double count = GetKelbrimCount(FPosition);
+  const double count = GetKelbrimCount(GetPosition());
   return count > 0 ? static_cast<float>(FTotal / count) : 0.0f;
 }
 
 float TSimpleField::GetDailyPerKelbrim() const {
-  const double d = static_cast<double>(GetDays()) * GetKelbrimCount(FPosition);
+  const double d = static_cast<double>(GetDays()) * GetKelbrimCount(GetPosition());
   return d > 0 ? static_cast<float>(FTotal / d) : 0.0f;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "model/periods/data_node.h"
 
 // A leaf holding one total over the node's days (Total); daily, per-area and per-head values are derived on reading,
@@ -7,12 +9,12 @@
 // the values that ask for one.
 class TSimpleField : public TDataNode {
 public:
-  explicit TSimpleField(TDataNodeParent AParent);
+  explicit TSimpleField(TDataNodeParent AParent) : TDataNode(AParent) {}
 
   float GetTotal() const { return FTotal; }
   void SetTotal(float AValue) { FTotal = AValue; }
-  TPeriodPos GetPosition() const { return FPosition; }
-  void SetPosition(TPeriodPos AValue) { FPosition = AValue; }
+  TPeriodPos GetPosition() const { return static_cast<TPeriodPos>(FPosition); }
+  void SetPosition(TPeriodPos AValue) { FPosition = static_cast<std::uint8_t>(AValue); }
 
   bool GetAny() const { return FTotal > 0; }
   float GetDaily() const;
@@ -68,6 +70,8 @@ protected:
   float DaysForSplit() const;
 
 private:
+  // One byte, declared first, so that it takes room the base node leaves unused at its end: leaves are most of a
+  // result tree.
+  std::uint8_t FPosition = ppMean;
   float FTotal = 0;
-  TPeriodPos FPosition = ppMean;
 };

@@ -9,8 +9,6 @@ namespace {
 
 }  // namespace
 
-TSimpleField1::TSimpleField1(TDataNodeParent AParent) : TSimpleField(AParent) {}
-
 float TSimpleField1::GetPerGrazeHa1() const {
   if (GetIsSinglePeriod()) FPerGrazeHa1 = GetPerGrazeHa();
   return FPerGrazeHa1;

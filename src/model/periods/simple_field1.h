@@ -7,7 +7,7 @@
 // read; a set's node keeps the sum built by the combination operations.
 class TSimpleField1 : public TSimpleField {
 public:
-  explicit TSimpleField1(TDataNodeParent AParent);
+  explicit TSimpleField1(TDataNodeParent AParent) : TSimpleField(AParent) {}
 
   // Read "as read": a single period's stored value is first replaced by PerGrazeHa.
   float GetPerGrazeHa1() const;

@@ -13,8 +13,6 @@ float Plus(float AValue, double ADelta) { return static_cast<float>(AValue + ADe
 
 }  // namespace
 
-TTransactionField::TTransactionField(TDataNodeParent AParent) : TDataNode(AParent) {}
-
 float TTransactionField::GetLiveWt() const { return PerHead(FTotLiveWt, FCount); }
 float TTransactionField::GetCarcWt() const { return PerHead(FTotCarcWt, FCount); }
 float TTransactionField::GetWoolWt() const { return PerHead(FTotWoolWt, FCount); }

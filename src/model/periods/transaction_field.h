@@ -7,7 +7,7 @@
 // whole rather than pro rata where the combination operations meet that day.
 class TTransactionField : public TDataNode {
 public:
-  explicit TTransactionField(TDataNodeParent AParent);
+  explicit TTransactionField(TDataNodeParent AParent) : TDataNode(AParent) {}
 
   float GetCount() const { return FCount; }
   void SetCount(float AValue) { FCount = AValue; }
@@ -47,10 +47,11 @@ private:
   void AddScaled(const TTransactionField& ASource, double AFactor);
   void Scale(double AFactor);
 
+  // The flags first, so that they take room the base node leaves unused at its end.
+  bool FIsInitial = false;
+  bool FIsFinal = false;
   float FCount = 0;
   float FTotLiveWt = 0;  // kg
   float FTotCarcWt = 0;  // kg
   float FTotWoolWt = 0;  // kg
-  bool FIsInitial = false;
-  bool FIsFinal = false;
 };

@@ -150,6 +150,47 @@ TEST(DataNode, DaysDatesAndSinglePeriodComeFromTheParent) {
   EXPECT_THROW(setRoot.GetStartDate(), std::out_of_range);
 }
 
+// A node keeps its parent in one word with the parent's kind: each kind reads back as given, and a node without a
+// parent answers as a root that nothing answers.
+TEST(DataNode, EachKindOfParentReadsBackAsGiven) {
+  TPeriodList list(nullptr);
+  TPeriod& period = AddTestPeriod(list, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  TPeriodSet& set = list.GetAll();
+  set.AddPointer(&period);
+  set.SetDays(29);  // a set keeps days of its own
+  TTestResultNode node(&period);
+  const struct {
+    const char* Name;
+    TDataNodeParent Parent;
+    float Days;
+  } cases[] = {
+      {"period", TDataNodeParent(&period), 31},
+      {"set", TDataNodeParent(&set), 29},
+      {"node", TDataNodeParent(static_cast<TDataNode*>(&node)), 31},
+      {"none", TDataNodeParent(nullptr), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSimpleField field(c.Parent);
+    EXPECT_EQ(field.GetParent().Period, c.Parent.Period);
+    EXPECT_EQ(field.GetParent().Set, c.Parent.Set);
+    EXPECT_EQ(field.GetParent().Node, c.Parent.Node);
+    const bool none = !c.Parent.Period && !c.Parent.Set && !c.Parent.Node;
+    EXPECT_EQ(field.GetDays(), c.Days);
+    EXPECT_EQ(field.GetStartDate(), none ? 0 : EncodeDate(2024, 3, 1));
+    EXPECT_EQ(field.GetEndDate(), none ? 0 : EncodeDate(2024, 3, 31));
+    EXPECT_EQ(field.GetIsSinglePeriod(), c.Parent.Period || c.Parent.Node);
+    EXPECT_EQ(field.GetDenom('T'), 1);
+    if (none) {
+      EXPECT_EQ(field.GetDenom('H'), 0);
+      EXPECT_EQ(field.GetGrazeArea(ppMean), 0);
+    } else {
+      // The list has no owner to answer a letter, whichever way the node reaches it.
+      EXPECT_THROW(field.GetDenom('H'), std::logic_error);
+    }
+  }
+}
+
 // Setting days walks only as deep as nodes hold days of their own; every node, read before or after, sees the
 // latest days of the nearest node above it that was set.
 TEST(DataNode, SetDaysReachesNodesReadOrSetBeforeAndAfter) {
