@@ -2,7 +2,7 @@
 
 #include "model/periods/period_match.h"
 
-TModelPeriod::TModelPeriod(TPeriodList* AParent) : TPeriod(AParent), FData(std::make_unique<TModelData>(this)) {}
+TModelPeriod::TModelPeriod(TPeriodList* AParent) : TPeriod(AParent), FData(this) {}
 
 TModelPeriod::~TModelPeriod() = default;
 

@@ -53,7 +53,7 @@ public:
   void CopyFrom(const TModelPeriod& ASource);
 
 private:
-  std::unique_ptr<TModelData> FData;
+  TInnerNode<TModelData> FData;  // held in the period: a run makes tens of thousands of periods
   TPools FCtrlPct;
   float FControlled = 1;
   float FDecay = 0;

@@ -2,7 +2,7 @@
 
 #include "model/periods/period_match.h"
 
-TStockPeriod::TStockPeriod(TPeriodList* AParent) : TPeriod(AParent), FData(std::make_unique<TStockData>(this)) {}
+TStockPeriod::TStockPeriod(TPeriodList* AParent) : TPeriod(AParent), FData(this) {}
 
 TStockPeriod::~TStockPeriod() = default;
 

@@ -19,5 +19,5 @@ public:
   void Split(int ADay, TStockPeriod& AInto);
 
 private:
-  std::unique_ptr<TStockData> FData;
+  TInnerNode<TStockData> FData;  // held in the period: a run makes tens of thousands of periods
 };

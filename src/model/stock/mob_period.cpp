@@ -94,11 +94,10 @@ void TEventGroup::CopyFrom(const TEventGroup& AOther) { *this = AOther; }
 
 TMobPeriod::TMobPeriod(TPeriodList* AParent)
     : TPeriod(AParent),
-      FOffspringMale(std::make_unique<TMobPeriodAge>(this)),
-      FOffspringFemale(std::make_unique<TMobPeriodAge>(this)),
-      FEvents(std::make_unique<TEventGroup>()),
-      FSuppShed(std::make_unique<TMobPeriodSupp>(this)),
-      FSuppField(std::make_unique<TMobPeriodSupp>(this)),
+      FOffspringMale(this),
+      FOffspringFemale(this),
+      FSuppShed(this),
+      FSuppField(this),
       FMob(MobOfList(AParent)) {
   if (KeepsAdultEvents(FMob)) FEventsAdult = std::make_unique<TEventGroup>();
 }
@@ -147,9 +146,9 @@ void TMobPeriod::TouchCache() {
 }
 
 void TMobPeriod::CopyFrom(const TMobPeriod& AOther) {
-  FOffspringMale->CopyFrom(*AOther.FOffspringMale);
-  FOffspringFemale->CopyFrom(*AOther.FOffspringFemale);
-  FEvents->CopyFrom(*AOther.FEvents);
+  FOffspringMale.CopyFrom(AOther.FOffspringMale);
+  FOffspringFemale.CopyFrom(AOther.FOffspringFemale);
+  FEvents.CopyFrom(AOther.FEvents);
   if (FEventsAdult && AOther.FEventsAdult) FEventsAdult->CopyFrom(*AOther.FEventsAdult);
   FSC027 = AOther.FSC027;
   FBodyWtGain = AOther.FBodyWtGain;
@@ -173,8 +172,8 @@ void TMobPeriod::CopyFrom(const TMobPeriod& AOther) {
   FWoolShornModel = AOther.FWoolShornModel;
   FVelvet = AOther.FVelvet;
   FPregPct = AOther.FPregPct;
-  FSuppShed->CopyFrom(*AOther.FSuppShed);
-  FSuppField->CopyFrom(*AOther.FSuppField);
+  FSuppShed.CopyFrom(AOther.FSuppShed);
+  FSuppField.CopyFrom(AOther.FSuppField);
   FInitialUnitIndex = AOther.FInitialUnitIndex;
   FUnitIndex = AOther.FUnitIndex;
 }
@@ -230,7 +229,7 @@ int32_t TMobPeriod::GetNumShed() const { return std::min(FNumShed, FNumber); }
 
 float TMobPeriod::GetLactPct() const {
   if (FNumber <= 0) return 0;
-  const double young = static_cast<double>(FOffspringMale->GetNumber()) + FOffspringFemale->GetNumber();
+  const double young = static_cast<double>(FOffspringMale.GetNumber()) + FOffspringFemale.GetNumber();
   return Single(young * 100 / FNumber);
 }
 
@@ -267,7 +266,7 @@ float TMobPeriod::GetMainPct() {
 }
 
 float TMobPeriod::GetDailyPastMEPerHead() {
-  const double past = static_cast<double>(GetDailyMEPerHead(efTotal, ppMean, false)) - FSuppField->GetDailyMEPerHead();
+  const double past = static_cast<double>(GetDailyMEPerHead(efTotal, ppMean, false)) - FSuppField.GetDailyMEPerHead();
   return Single(std::max(0.0, past));
 }
 
@@ -654,13 +653,13 @@ float TMobPeriod::GetEndCarcassWt() const {
 int32_t TMobPeriod::GetTotalNumber(TStockTransaction ASt) const {
   if (ASt == stInitial) return FInitialNumber;
   if (ASt == stFinal) return FNumber;
-  return FEvents->ForTransaction(ASt)->GetNumber();
+  return FEvents.ForTransaction(ASt)->GetNumber();
 }
 
 float TMobPeriod::GetTotalLiveWt(TStockTransaction ASt) const {
   if (ASt == stInitial) return Single(static_cast<double>(FInitialLiveWt) * FInitialNumber);
   if (ASt == stFinal) return Single(static_cast<double>(GetEndLiveWt()) * FNumber);
-  return FEvents->ForTransaction(ASt)->GetLiveWt();
+  return FEvents.ForTransaction(ASt)->GetLiveWt();
 }
 
 float TMobPeriod::GetTotalAdultLiveWt(TStockTransaction ASt) const {
@@ -672,13 +671,13 @@ float TMobPeriod::GetTotalAdultLiveWt(TStockTransaction ASt) const {
 float TMobPeriod::GetTotalCarcassWt(TStockTransaction ASt) const {
   if (ASt == stInitial) return Single(static_cast<double>(GetInitialCarcassWt()) * FInitialNumber);
   if (ASt == stFinal) return Single(static_cast<double>(GetEndCarcassWt()) * FNumber);
-  return FEvents->ForTransaction(ASt)->GetCarcWt();
+  return FEvents.ForTransaction(ASt)->GetCarcWt();
 }
 
 float TMobPeriod::GetTotalWoolWt(TStockTransaction ASt) const {
   if (ASt == stInitial) return Single(static_cast<double>(FInitialFleeceWt) * FInitialNumber);
   if (ASt == stFinal) return Single(static_cast<double>(GetEndFleeceWt()) * FNumber);
-  return FEvents->ForTransaction(ASt)->GetWoolWt();
+  return FEvents.ForTransaction(ASt)->GetWoolWt();
 }
 
 float TMobPeriod::GetWeightOn(double ADate) const {

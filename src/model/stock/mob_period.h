@@ -147,14 +147,14 @@ public:
 
   TMob& GetMob() const;
 
-  TMobPeriodAge& GetOffspringMale() const { return *FOffspringMale; }
-  TMobPeriodAge& GetOffspringFemale() const { return *FOffspringFemale; }
-  TEventGroup& GetEvents() const { return *FEvents; }
+  TMobPeriodAge& GetOffspringMale() const { return FOffspringMale; }
+  TMobPeriodAge& GetOffspringFemale() const { return FOffspringFemale; }
+  TEventGroup& GetEvents() const { return FEvents; }
   // The adults' totals alone; null unless the mob, when the period was made, had a weight-gain grazing contract that
   // leaves the offspring out.
   TEventGroup* GetEventsAdult() const { return FEventsAdult.get(); }
-  TMobPeriodSupp& GetSuppShed() const { return *FSuppShed; }
-  TMobPeriodSupp& GetSuppField() const { return *FSuppField; }
+  TMobPeriodSupp& GetSuppShed() const { return FSuppShed; }
+  TMobPeriodSupp& GetSuppField() const { return FSuppField; }
 
   float GetBodyWtGain() const { return FBodyWtGain; }
   void SetBodyWtGain(float AValue);
@@ -323,9 +323,11 @@ private:
   float AgeOn(double ADate) const;
   float CarcassWt(float AAge, float ALiveWt, float AWoolWt) const;
 
-  std::unique_ptr<TMobPeriodAge> FOffspringMale;
-  std::unique_ptr<TMobPeriodAge> FOffspringFemale;
-  std::unique_ptr<TEventGroup> FEvents;
+  // The parts every period has are held in it rather than on the heap of their own (a run makes tens of thousands of
+  // mob periods); like the owned pointers they replace, they stay writable through a const period.
+  mutable TMobPeriodAge FOffspringMale;
+  mutable TMobPeriodAge FOffspringFemale;
+  mutable TEventGroup FEvents;
   std::unique_ptr<TEventGroup> FEventsAdult;
   float FSC027 = -1;
   float FBodyWtGain = 0;  // kg/head/day
@@ -349,8 +351,8 @@ private:
   float FWoolShornModel = 0;
   float FVelvet = 0;
   float FPregPct = 0;  // percent pregnant
-  std::unique_ptr<TMobPeriodSupp> FSuppShed;
-  std::unique_ptr<TMobPeriodSupp> FSuppField;
+  mutable TMobPeriodSupp FSuppShed;
+  mutable TMobPeriodSupp FSuppField;
   int32_t FInitialUnitIndex = 0;
   int32_t FUnitIndex = 0;
   TMob* FMob;  // the list's parent, found once: a period never changes its list
