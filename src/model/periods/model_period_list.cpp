@@ -43,4 +43,5 @@ void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* AStockPeriods) {
     inclOff.GetDemandInclShed().GetDeficit().CopyFrom(onFarm.GetDemandInclShed().GetDeficit());
   }
   AStockPeriods->RefreshSets();
+  AStockPeriods->Restamp();
 }

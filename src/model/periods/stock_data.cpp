@@ -48,10 +48,14 @@ TStockPeriodList* TStockData::GetParentList() const {
 
 void TStockData::Clear() {
   TDataNode::Clear();
+  ForgetAreas();
+  FIntact = false;
+}
+
+void TStockData::ForgetAreas() {
   FGrazeArea = -1;
   FFarmArea = -1;
   FTotalArea = -1;
-  FIntact = false;
 }
 
 bool TStockData::DayRange(int& AFirst, int& ALast) const {

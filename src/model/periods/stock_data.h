@@ -11,8 +11,8 @@ class TStockPeriodList;
 
 // The stock results of a stock period or set: OnFarm (stock on the farm, without mobs whose ownership is grazed off)
 // and InclOffFarm (all stock), its children in that order. Areas come from the list's area source: the grazed area is
-// worked out once per node and kept until Clear; farm and total area follow the source on every read. A node without
-// days has areas of 0.
+// worked out once per node and kept until Clear or ForgetAreas; farm and total area follow the source on every read.
+// A node without days has areas of 0.
 class TStockData : public TDataNode {
 public:
   explicit TStockData(TDataNodeParent AParent);
@@ -32,6 +32,8 @@ public:
 
   // Clears both records, forgets the areas and marks the node not intact.
   void Clear() override;
+  // Forgets the areas worked out so far, keeping the records: the next read asks the list's area source again.
+  void ForgetAreas();
 
   // The nodes below take their grazed areas from here.
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;

@@ -1,6 +1,7 @@
 #include "model/periods/stock_period_list.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "common/persist/undo_object.h"
 #include "model/periods/area_source.h"
@@ -15,11 +16,19 @@ bool AnswersAreas(const TUndoObject* AObject) {
   return code == 'B' || code == 'L' || code == 'P';
 }
 
+// One count for every stock list of the process: model runs of different farms may go on in several threads at once.
+std::uint64_t NextStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
-TStockPeriodList::TStockPeriodList(TUndoObject* AParent) : TTypedPeriodList(AParent) {}
+TStockPeriodList::TStockPeriodList(TUndoObject* AParent) : TTypedPeriodList(AParent), FStamp(NextStamp()) {}
 
 TStockPeriodList::~TStockPeriodList() = default;
+
+void TStockPeriodList::Restamp() { FStamp = NextStamp(); }
 
 TAreaSource* TStockPeriodList::AreaAnswer() const {
   if (!AnswersAreas(FAreaSource)) return nullptr;
@@ -32,6 +41,8 @@ const std::vector<TStockPeriod*>& TStockPeriodList::FindOrCreateToMatch(int ASta
   const bool split = MatchPeriods<TStockPeriod>(*this, FLastPeriod, AStartDate, AEndDate, AFirstTime,
                                                 [this](TStockPeriod& APeriod) { FTempList.push_back(&APeriod); });
   if (split) RefreshSets();
+  // The periods handed out are written by the caller.
+  Restamp();
   return FTempList;
 }
 

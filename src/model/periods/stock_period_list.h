@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "common/persist/owner_lookup.h"
@@ -23,6 +24,13 @@ public:
     FAreaAnswer = {};
   }
 
+  // The mark of what the list holds: a number no stock list has had before, taken when the list is made, by every fill
+  // that lays it out again (`Restamp`) and by every change its periods take after their fill (a split, the pasture
+  // quality brought up from a model). Whoever kept what the list held, with its mark, still has it while the mark is
+  // the same.
+  std::uint64_t GetStamp() const { return FStamp; }
+  void Restamp();
+
   // Makes the period boundaries fall on AStartDate and AEndDate + 1 (splitting periods, results shared by days) and
   // returns the periods wholly within the range. The search goes on after the previous call unless AFirstTime. The
   // result is one list reused by every call: consume it before the next.
@@ -42,6 +50,7 @@ private:
   TAreaSource* AreaAnswer() const;
 
   std::vector<TStockPeriod*> FTempList;
+  std::uint64_t FStamp;
   TUndoObject* FAreaSource = nullptr;
   TOwnerLookup<TAreaSource> FAreaAnswer;
 };

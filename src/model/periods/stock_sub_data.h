@@ -10,6 +10,7 @@
 #include "model/periods/filter_types.h"
 #include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
+#include "model/periods/stock_fill_inputs.h"
 #include "model/periods/stock_kind_data.h"
 #include "model/periods/transaction_field.h"
 
@@ -59,6 +60,10 @@ public:
   // supplements of the mob, of its unit and of the whole farm, from the plan's answers) and with the shed. It assigns
   // what it names and leaves the other values as they are; the days are the record's own.
   void FillFromMobPeriod(TMobPeriod& APeriod);
+  // The same from what ReadFillInputs read for the period (its InUnit is not looked at).
+  void FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInputs& AInputs);
+  // What a fill from APeriod reads besides the period (InUnit left true: the list's owner knows its unit).
+  static TStockFillInputs ReadFillInputs(TMobPeriod& APeriod);
 
   // ihAll DemandInclShed, ihField DemandField; ihShed raises std::invalid_argument "invalid housing
   // GetDemandByHousing".

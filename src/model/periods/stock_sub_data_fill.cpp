@@ -27,20 +27,45 @@ void SetPositionTotals(TCompoundField& AField, double AStart, double AMean, doub
 
 }  // namespace
 
-void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
+TStockFillInputs TStockSubData::ReadFillInputs(TMobPeriod& APeriod) {
   TMob& mob = APeriod.GetMob();
-  TMobIntake& intake = mob.GetIntake();
+  const TMobIntake& intake = mob.GetIntake();
   TMobPlanCostQuery* plan = mob.GetPlanCosts();
+  const int code = APeriod.GetMonthCode();
+  const int sub = APeriod.GetSubCode();
+  const int startDay = APeriod.GetStartDateInt();
+  const int endDay = APeriod.GetEndDateInt();
+  TStockFillInputs in;
+  in.Unit = mob.GetAllocation().GetByDate(startDay);
+  in.SuppMEEaten = intake.GetSuppMEEaten(kFieldLocation, code, sub);
+  in.SuppQuality = intake.GetSuppQuality(kFieldLocation, code, sub);
+  in.SuppUtilisation = intake.GetSuppUtilisation(kFieldLocation, code, sub);
+  in.ShedUtilisation = intake.GetSuppUtilisation(kShedLocation, code, sub);
+  in.HasPlan = plan != nullptr;
+  if (plan) {
+    plan->GetDemandShares(in.Unit, startDay, endDay, in.UnitShare, in.FarmShare);
+    in.UnitQuality = plan->GetUnitSuppQuality(in.Unit, startDay, endDay);
+    in.UnitUtilisation = plan->GetUnitSuppUtilisation(in.Unit, startDay, endDay);
+    in.FarmQuality = plan->GetFarmSuppQuality(code);
+    in.FarmUtilisation = plan->GetFarmSuppUtilisation(code);
+  }
+  if (const TDietItem* item = intake.GetPasture()) {
+    in.HasPasture = true;
+    in.PastureQuality = item->GetQuality(code, sub);
+    in.PastureUtilisation = item->GetUtilisation();
+  }
+  return in;
+}
+
+void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) { FillFromMobPeriod(APeriod, ReadFillInputs(APeriod)); }
+
+void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInputs& AInputs) {
+  TMob& mob = APeriod.GetMob();
   const double days = GetDays();
   const double number = APeriod.GetNumber();
   const double numShed = APeriod.GetNumShed();
   const double numField = APeriod.GetNumField();
   const double headDays = number * days;
-  const int code = APeriod.GetMonthCode();
-  const int sub = APeriod.GetSubCode();
-  const int startDay = APeriod.GetStartDateInt();
-  const int endDay = APeriod.GetEndDateInt();
-  const int unit = mob.GetAllocation().GetByDate(startDay);
 
   GetNumber().SetAllTotals(Single(headDays));
   GetNumShed().SetAllTotals(Single(numShed * days));
@@ -53,27 +78,24 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
   const double demand = APeriod.GetDailyMEPerHead(efTotal, ppMean, false) * days * numField;
   TStockSupplement mobSupp, unitSupp, farmSupp;
   mobSupp.SetMEDemand(Single(demand));
-  if (demand > 0) mobSupp.SetProportion(Single(intake.GetSuppMEEaten(kFieldLocation, code, sub) * days * numField / demand));
-  mobSupp.SetQual(intake.GetSuppQuality(kFieldLocation, code, sub));
-  mobSupp.SetUtil(intake.GetSuppUtilisation(kFieldLocation, code, sub));
+  if (demand > 0) mobSupp.SetProportion(Single(AInputs.SuppMEEaten * days * numField / demand));
+  mobSupp.SetQual(AInputs.SuppQuality);
+  mobSupp.SetUtil(AInputs.SuppUtilisation);
   double rest = demand - mobSupp.GetMEEaten();
 
-  float unitShare = 0;
-  float farmShare = 0;
-  if (plan) plan->GetDemandShares(unit, startDay, endDay, unitShare, farmShare);
   unitSupp.SetMEDemand(Single(rest));
-  unitSupp.SetProportion(unitShare);
-  if (plan) {
-    unitSupp.SetQual(plan->GetUnitSuppQuality(unit, startDay, endDay));
-    unitSupp.SetUtil(plan->GetUnitSuppUtilisation(unit, startDay, endDay));
+  unitSupp.SetProportion(AInputs.UnitShare);
+  if (AInputs.HasPlan) {
+    unitSupp.SetQual(AInputs.UnitQuality);
+    unitSupp.SetUtil(AInputs.UnitUtilisation);
   }
   rest -= unitSupp.GetMEEaten();
 
   farmSupp.SetMEDemand(Single(rest));
-  farmSupp.SetProportion(farmShare);
-  if (plan) {
-    farmSupp.SetQual(plan->GetFarmSuppQuality(code));
-    farmSupp.SetUtil(Single(plan->GetFarmSuppUtilisation(code) / 100.0));
+  farmSupp.SetProportion(AInputs.FarmShare);
+  if (AInputs.HasPlan) {
+    farmSupp.SetQual(AInputs.FarmQuality);
+    farmSupp.SetUtil(Single(AInputs.FarmUtilisation / 100.0));
   }
 
   GetDMWaste().SetTotal(Single(APeriod.GetDailyMEWastePerHead(ppMean) * headDays / TStockSupplement::kStandardQuality));
@@ -95,9 +117,8 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
   const double pastureME = demand - fieldSupp.GetEaten().GetME().GetTotal();
   if (pastureME >= 0) {
     // Without a pasture item the pasture is taken at the standard quality with nothing wasted.
-    const TDietItem* item = intake.GetPasture();
-    double quality = item ? item->GetQuality(code, sub) : 0;
-    double utilisation = item ? item->GetUtilisation() : 0;
+    double quality = AInputs.HasPasture ? AInputs.PastureQuality : 0;
+    double utilisation = AInputs.HasPasture ? AInputs.PastureUtilisation : 0;
     if (quality == 0) quality = TStockSupplement::kStandardQuality;
     if (utilisation == 0) utilisation = 1;
     SetSubIntake(pasture.GetEaten(), pastureME, pastureME / quality);
@@ -111,7 +132,7 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
 
   const double shedME = APeriod.GetSuppShed().GetDailyMEPerHead() * numShed * days;
   const double shedDM = APeriod.GetSuppShed().GetDailyDMPerHead() * numShed * days;
-  double shedUtil = intake.GetSuppUtilisation(kShedLocation, code, sub);
+  double shedUtil = AInputs.ShedUtilisation;
   if (shedUtil <= 0) shedUtil = 1;
   TDietField& all = GetDemandInclShed();
   SetSubIntake(all.GetSupplement().GetEaten(), fieldSupp.GetEaten().GetME().GetTotal() + shedME,

@@ -360,7 +360,7 @@ void TEnterprise::TouchAll() {
   for (int m = 0; m < FMobs->GetCount(); ++m) {
     TMob* mob = FMobs->GetMob(m);
     mob->GetMobPeriods().Touch();
-    mob->GetStockPeriods().Touch();
+    mob->TouchStockPeriods();
     mob->GetFinancialPeriods().Touch();
   }
 }

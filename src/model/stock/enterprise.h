@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -208,7 +209,9 @@ private:
   // Installs the fills of the stock, financial, mating and month periods.
   void SetFillHandlers();
   // A unit's stock list: a period from every 1st, 11th and 21st of the run and every start of a mob's period in the
-  // unit, each summing the mobs' periods it lies in (on the farm only for mobs not grazed off).
+  // unit, each summing the mobs' periods it lies in (on the farm only for mobs not grazed off). A list whose last fill
+  // summed the same mobs' lists, unchanged since (by their marks), over the same run, and that has not changed itself
+  // is kept as it is.
   void FillStockPeriods(TStockPeriodList& AList);
   // A unit's money: one period per run month summing the mobs' months, after the transfer prices are brought up to
   // date.
@@ -219,6 +222,21 @@ private:
 
   bool FCreating = true;
   std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+  // What the last fill of a stock list summed, by the list's unit index: the run's first and last days, each mob's
+  // list with its mark and whether its on-farm records were added, and the list's own mark after the fill.
+  struct TStockMergeSource {
+    const TStockPeriodList* List;
+    std::uint64_t Stamp;
+    bool OnFarm;
+    bool operator==(const TStockMergeSource&) const = default;
+  };
+  struct TStockMergeMemo {
+    int FirstDay = 0;
+    int LastDay = 0;
+    std::vector<TStockMergeSource> Sources;
+    std::uint64_t Stamp = 0;
+  };
+  std::map<int, TStockMergeMemo> FStockMergeMemos;
   bool FExpanded = false;
   std::unique_ptr<TEntExclusions> FExclusions;
   std::unique_ptr<TUndoBoolean> FCorvithShow;  // no parent: its changes do not climb

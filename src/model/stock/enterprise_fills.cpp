@@ -1,5 +1,7 @@
 // The fills of an enterprise's stock, financial, month and mating periods from its mobs' own lists and events.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/core/calendar.h"
@@ -8,6 +10,9 @@
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/periods/date_cache.h"
 #include "model/periods/period_merge.h"
+#include "model/periods/stock_data.h"
+#include "model/periods/stock_period.h"
+#include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
@@ -36,26 +41,45 @@ std::vector<TMob*> TEnterprise::MobsInOrder() const {
 TStockPeriodList* TEnterprise::GetMonthStockPeriods() { return FStockPeriods->GetAllUnits(); }
 
 void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
-  AList.Clear();
-  const TCalendar* cal = GetCal();
-  if (!cal) return;
   const int unit = AList.GetUnitIndex();
+  const TCalendar* cal = GetCal();
+  if (!cal) {
+    FStockMergeMemos.erase(unit);
+    AList.Clear();
+    AList.Restamp();
+    return;
+  }
   // The mobs' lists of the unit, filled before any period is laid out: a mob that has none takes no part.
-  std::vector<TMob*> mobs;
   std::vector<TStockPeriodList*> lists;
+  std::vector<TStockMergeSource> sources;
   for (TMob* mob : MobsInOrder())
     if (TStockPeriodList* list = mob->GetStockPeriods().GetByUnit(unit)) {
       list->RunIfNeeded();
-      mobs.push_back(mob);
       lists.push_back(list);
+      sources.push_back({list, list->GetStamp(), mob->GetOwnership() != osGrazedOff});
     }
   const TMonthRange& run = cal->GetRun();
-  TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
+  const int firstDay = run.GetStartDateInt();
+  const int lastDay = run.GetEndDateInt();
+  const auto memo = FStockMergeMemos.find(unit);
+  if (memo != FStockMergeMemos.end() && memo->second.FirstDay == firstDay && memo->second.LastDay == lastDay &&
+      memo->second.Sources == sources && memo->second.Stamp == AList.GetStamp()) {
+    // The records are what a fill would make, but for the areas they worked out, which the land may have changed
+    // since: they and the sets ask again.
+    for (int i = 0; i < AList.GetCount(); ++i) AList.GetPeriod(i)->GetData().ForgetAreas();
+    AList.RefreshSets();
+    return;
+  }
+  FStockMergeMemos.erase(unit);
+  AList.Clear();
+  TDateCache starts(firstDay, lastDay);
   starts.BuildTenDailyPeriods();
-  MergePeriodLists(AList, starts, lists, [&mobs](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
+  MergePeriodLists(AList, starts, lists, [&sources](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
     // Stock grazed off the farm is not on the farm.
-    ATarget.GetData().AddRecordsFrom(AFrom.GetData(), mobs[AIndex]->GetOwnership() != osGrazedOff);
+    ATarget.GetData().AddRecordsFrom(AFrom.GetData(), sources[AIndex].OnFarm);
   });
+  AList.Restamp();
+  FStockMergeMemos[unit] = {firstDay, lastDay, std::move(sources), AList.GetStamp()};
 }
 
 void TEnterprise::FillFinancialPeriods(TStockFinancialPeriodList& AList) {

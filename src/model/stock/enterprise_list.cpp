@@ -46,6 +46,8 @@ void TEnterpriseList::Change() {
   for (int e = 0; e < GetCount(); ++e) {
     TEnterprise* enterprise = GetEnterprise(e);
     enterprise->GetStockPeriods().Touch();
+    // A mob's stock records read the plan's shares of the supplements, which every mob's demand moves: each list is
+    // filled again when read, and keeps its records when what they read is the same (TMob::FillStockPeriods).
     TMobList& mobs = enterprise->GetMobs();
     for (int m = 0; m < mobs.GetCount(); ++m) mobs.GetMob(m)->GetStockPeriods().Touch();
     mobs.TouchVisible();

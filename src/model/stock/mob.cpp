@@ -221,7 +221,7 @@ void TMob::Change() {
   if (!NoticesOff()) {
     FMobPeriods->Touch();
     FFinancialPeriods->Touch();
-    FStockPeriods->Touch();
+    TouchStockPeriods();
     TouchEventData();
     if (TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(GetParent()))
       if (TFarmletData* farmlets = plan->GetFarmletData()) farmlets->TouchDemand();
@@ -241,7 +241,7 @@ void TMob::TouchAgedMobs() {
 void TMob::TouchFinancial() { FFinancialPeriods->Touch(); }
 
 void TMob::TouchAllExceptMobPeriods() {
-  FStockPeriods->Touch();
+  TouchStockPeriods();
   FFinancialPeriods->Touch();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "model/events/mob_owner_query.h"
 #include "model/feed/mob_demand_query.h"
 #include "model/periods/allocation_owner.h"
+#include "model/periods/stock_fill_inputs.h"
 #include "model/stock/livestock_species.h"
 #include "model/stock/mob_plan_cost_query.h"
 #include "model/stock/mob_class_owner.h"
@@ -507,8 +509,14 @@ public:
   // where the mob is in the unit on their first day (the on-farm records not for stock grazed off); financial periods
   // are the run months, with the grazing contract, capital values, health cost and interest of the months that start
   // in the unit and the money of the events in it.
+  // A stock list whose last fill read the same mob periods and the same answers besides (TStockSubData::
+  // ReadFillInputs: the plan's supplement shares, qualities and utilisations, the mob's own feeding and pasture, its
+  // unit) and has not changed since is kept as it is: a change of another mob reaches every mob's stock lists through
+  // the enterprise list, and most of them it does not alter.
   void FillStockPeriods(TStockPeriodList& AList);
   void FillFinancialPeriods(TStockFinancialPeriodList& AList);
+  // Marks every stock list of the mob stale and drops what their fills kept: each is laid out again when read.
+  void TouchStockPeriods();
 
   // Stored forms (mob_store.cpp). The legacy record reads every file version from the oldest the farm accepts by
   // the stream version, and is written in the newest layout, shortened while a farm is saved in an older one; the
@@ -668,6 +676,17 @@ private:
   std::unique_ptr<TMobPeriodListSet> FMobPeriods;
   std::unique_ptr<TStockPeriodListSet> FStockPeriods;
   std::unique_ptr<TStockFinancialPeriodListSet> FFinancialPeriods;
+  // What the last fill of a stock list read, by the list's unit index: the mob run it followed, the list's mark after
+  // it, whether the on-farm records were filled and the inputs of each mob period in order. Dropped by every change
+  // of the mob and by TouchStockPeriods; a fill that reads the same again keeps the list.
+  struct TStockFillMemo {
+    std::uint64_t PeriodRuns = 0;
+    std::uint64_t Stamp = 0;
+    bool OnFarm = false;
+    std::vector<TStockFillInputs> Inputs;
+  };
+  std::map<int, TStockFillMemo> FStockFillMemos;
+  std::uint64_t FPeriodRuns = 0;  // mob runs so far: each lays the mob periods out again
   bool FEstablishingDefaultLwg = false;
   int32_t FDragCode = 0;
   float FDragLwt = 0;

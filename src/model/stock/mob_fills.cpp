@@ -1,6 +1,8 @@
 // The fills of a mob's stock periods and monthly financial periods from its mob periods and events.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/month_code.h"
 #include "common/persist/undo_object_pointer.h"
@@ -22,7 +24,11 @@
 #include "model/finance/monthly_contract.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/finance/weight_gain_contract.h"
+#include "model/periods/stock_data.h"
+#include "model/periods/stock_period.h"
+#include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
+#include "model/periods/stock_sub_data.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
@@ -74,9 +80,14 @@ bool TMob::InFillUnit(int AUnit, int32_t ADay) { return AUnit < 0 || FAllocation
 // A list that is not filled is left cleared: its sets are empty too.
 
 void TMob::FillStockPeriods(TStockPeriodList& AList) {
-  AList.Clear();
+  const int listUnit = AList.GetUnitIndex();
   int unit = -1;
-  if (!GetFillUnit(AList.GetUnitIndex(), unit)) return;
+  if (!GetFillUnit(listUnit, unit)) {
+    FStockFillMemos.erase(listUnit);
+    AList.Clear();
+    AList.Restamp();
+    return;
+  }
   TMobPeriodList& mobPeriods = *FMobPeriods->GetAllUnits();
   if (TMobPlanCostQuery* plan = GetPlanCosts()) {
     if (plan->GetAnySupplements()) {
@@ -86,16 +97,47 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
     plan->CalculateMobDemands();
   }
   const bool onFarm = GetOwnership() != osGrazedOff;
-  for (int i = 0; i < mobPeriods.Count(); ++i) {
+  const int count = mobPeriods.Count();
+  const std::uint64_t runs = FPeriodRuns;
+  std::vector<TStockFillInputs> inputs(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    TMobPeriod& source = *mobPeriods.GetPeriod(i);
+    TStockFillInputs& in = inputs[static_cast<size_t>(i)];
+    if (!InFillUnit(unit, source.GetStartDateInt())) {
+      in.InUnit = false;
+      continue;
+    }
+    in = TStockSubData::ReadFillInputs(source);
+  }
+  const auto memo = FStockFillMemos.find(listUnit);
+  if (memo != FStockFillMemos.end() && memo->second.PeriodRuns == runs && memo->second.Stamp == AList.GetStamp() &&
+      memo->second.OnFarm == onFarm && memo->second.Inputs == inputs) {
+    // The records are what a fill would make, but for the areas they worked out, which the land may have changed
+    // since: they and the sets ask again.
+    for (int i = 0; i < AList.GetCount(); ++i) AList.GetPeriod(i)->GetData().ForgetAreas();
+    AList.RefreshSets();
+    return;
+  }
+  FStockFillMemos.erase(listUnit);
+  AList.Clear();
+  for (int i = 0; i < count; ++i) {
     TMobPeriod& source = *mobPeriods.GetPeriod(i);
     TStockPeriod& period = AList.Add();
     period.SetStartDate(source.GetStartDate());
     period.SetEndDate(source.GetEndDate());
-    if (!InFillUnit(unit, period.GetStartDateInt())) continue;
-    period.GetData().GetInclOffFarm().FillFromMobPeriod(source);
-    if (onFarm) period.GetData().GetOnFarm().FillFromMobPeriod(source);
+    const TStockFillInputs& in = inputs[static_cast<size_t>(i)];
+    if (!in.InUnit) continue;
+    period.GetData().GetInclOffFarm().FillFromMobPeriod(source, in);
+    if (onFarm) period.GetData().GetOnFarm().FillFromMobPeriod(source, in);
   }
   AList.RefreshSets();
+  AList.Restamp();
+  FStockFillMemos[listUnit] = {runs, AList.GetStamp(), onFarm, std::move(inputs)};
+}
+
+void TMob::TouchStockPeriods() {
+  FStockFillMemos.clear();
+  FStockPeriods->Touch();
 }
 
 void TMob::FillFinancialPeriods(TStockFinancialPeriodList& AList) {

@@ -192,6 +192,7 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   if (!cal) throw std::logic_error("A mob runs only under a farm with a calendar.");
   const TMonthRange& run = cal->GetRun();
   TMobPeriodList& list = *FMobPeriods->GetAllUnits();
+  ++FPeriodRuns;
   FTempDiag.clear();
   FLastWeanDay = 0;
   FWeanFeedback = false;

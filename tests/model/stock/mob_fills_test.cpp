@@ -1,17 +1,33 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/series/missing_integer.h"
 #include "common/series/missing_single.h"
+#include "common/month_code.h"
 #include "common/persist/undo_object_pointer.h"
 #include "common/series/daily_byte.h"
 #include "model/core/allocation.h"
+#include "model/core/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
+#include "model/core/month_range.h"
 #include "model/core/plan.h"
+#include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"
 #include "model/events/remote_mob.h"
@@ -19,18 +35,36 @@
 #include "model/events/shear.h"
 #include "model/events/transfer_out.h"
 #include "model/events/unit_move2.h"
+#include "model/feed/unit_intake.h"
+#include "model/finance/plan_financial_period_list_set.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/finance/weight_gain_contract.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
+#include "model/periods/diet_field.h"
+#include "model/periods/land_period_list_set.h"
+#include "model/periods/model_period_list.h"
+#include "model/periods/model_period_list_set.h"
+#include "model/periods/simple_field1.h"
+#include "model/periods/stock_data.h"
+#include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
+#include "model/periods/transaction_field.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_system.h"
 #include "model/stock/mob_system_list.h"
 #include "model/stock/persist_mob_list.h"
+#include "support/demo_farm.h"
+#include "support/fake_clock.h"
 #include "support/fake_event_mob.h"
 #include "support/farm_set_env.h"
 #include "support/period_builder.h"
+#include "support/scaled_farm.h"
 #include "support/test_farm.h"
 #include "support/test_mob.h"
 #include "support/test_mob_period.h"
@@ -267,6 +301,184 @@ TEST_F(MobMoney, EventsAreBookedByKind) {
   EXPECT_EQ(MoneyIn(-1, 202402).GetInternalSales().GetTotNumber(), 0);
   // Events on days the mob is in another unit are not booked by a unit's list.
   EXPECT_EQ(MoneyIn(1, 202401).GetWorks().GetTotNumber(), 0);
+}
+
+// The demo farm with two copies of its enterprises, read from its farm file. A run after edits keeps the stock lists
+// of mobs and enterprises whose inputs stayed the same; every list must then read as on the same farm read afresh
+// with the same edits and run once.
+class StockListsAfterEdits : public ::testing::Test {
+protected:
+  StockListsAfterEdits() {
+    TFarm& farm = Env.Set().AddFarm();
+    BuildScaledFarm(farm, 1, 2);
+    farm.SaveToZipFile2(File);
+    Env.Set().CloseCurrent();
+  }
+  ~StockListsAfterEdits() override { std::filesystem::remove(File); }
+
+  TPlan& Load() {
+    TFarm& farm = Env.Set().AddFarm();
+    farm.LoadFromFile(File);
+    return *farm.GetPlan();
+  }
+
+  static TMob& MobNamed(TPlan& APlan, const std::string& AName) {
+    TEnterpriseList& enterprises = APlan.GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m)
+        if (mobs.GetMob(m)->GetName() == AName) return *mobs.GetMob(m);
+    }
+    throw std::logic_error("No mob " + AName);
+  }
+
+  // Every value of ANode's tree; the maintenance and bought shares of diets only with AShares.
+  static void DumpNode(const TDataNode& ANode, bool AShares, std::ostream& AOut) {
+    if (const auto* field1 = dynamic_cast<const TSimpleField1*>(&ANode)) AOut << field1->GetPerGrazeHa1() << ' ';
+    if (const auto* field = dynamic_cast<const TSimpleField*>(&ANode))
+      AOut << field->GetTotal() << ' ' << field->GetPerGrazeHa() << ' ';
+    if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode))
+      AOut << trans->GetCount() << ' ' << trans->GetTotLiveWt() << ' ' << trans->GetTotCarcWt() << ' '
+           << trans->GetTotWoolWt() << ' ';
+    if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares)
+      AOut << diet->GetMainPct() << ' ' << diet->GetBoughtPct() << ' ';
+    for (int i = 0; i < ANode.GetChildCount(); ++i) DumpNode(*ANode.GetChild(i), AShares, AOut);
+  }
+
+  // Every period, the display set and every month set of AList: dates and each value of both records. A set's diet
+  // shares are left out: clearing a set keeps them, so a set whose records turn empty (a mob grazed off) shows the
+  // shares of before on the same farm, however its list was filled.
+  static void DumpList(TStockPeriodList* AList, const TMonthRange& ARun, std::ostream& AOut) {
+    if (!AList) return;
+    AList->RunIfNeeded();
+    const TStockPeriodSet& all = AList->GetAll();
+    for (int i = 0; i < all.GetCount(); ++i) {
+      const TStockPeriod& period = *all.GetPeriod(i);
+      AOut << period.GetStartDateInt() << '-' << period.GetEndDateInt() << ": ";
+      DumpNode(period.GetData(), true, AOut);
+      AOut << '\n';
+    }
+    AOut << "display: ";
+    DumpNode(AList->GetDisplay().GetData(), false, AOut);
+    AOut << '\n';
+    for (int m = 0, code = ARun.GetStart1Code(); m < ARun.GetCount(); ++m, code = NextMonthCode(code))
+      if (TStockPeriodSet* month = AList->GetMonthByCode(code, 0)) {
+        AOut << code << ": ";
+        DumpNode(month->GetData(), false, AOut);
+        AOut << '\n';
+      }
+  }
+
+  // The whole model run as the console's dumps make it, then the stock lists of the plan, of each enterprise and of
+  // each mob, for all units and for each farmlet; the first mob's all-units list then takes the model's pasture
+  // quality, as its dump does.
+  static std::string RunAndDump(TPlan& APlan) {
+    TModelPeriodList& model = *APlan.GetModelPeriods()->GetAllUnits();
+    model.ForceRun(false);
+    model.UpdatePastureQuality(APlan.GetStockPeriods()->GetAllUnits());
+    APlan.GetLandPeriods()->GetAllUnits()->ForceRun(false);
+    APlan.GetFinancialPeriods()->GetAllUnits()->ForceRun(false);
+    std::ostringstream out;
+    out.precision(9);
+    const int units = APlan.GetFarmlets().Count();
+    const TMonthRange& run = APlan.GetCal()->GetRun();
+    for (int u = -1; u < units; ++u) {
+      out << "plan unit " << u << '\n';
+      DumpList(APlan.GetStockPeriods()->GetByUnit(u), run, out);
+    }
+    TEnterpriseList& enterprises = APlan.GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      TEnterprise& enterprise = *enterprises.GetEnterprise(e);
+      for (int u = -1; u < units; ++u) {
+        out << enterprise.GetName() << " unit " << u << '\n';
+        DumpList(enterprise.GetStockPeriods().GetByUnit(u), run, out);
+      }
+      TMobList& mobs = enterprise.GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m)
+        for (int u = -1; u < units; ++u) {
+          out << mobs.GetMob(m)->GetName() << " unit " << u << '\n';
+          DumpList(mobs.GetMob(m)->GetStockPeriods().GetByUnit(u), run, out);
+        }
+    }
+    model.UpdatePastureQuality(enterprises.GetEnterprise(0)->GetMobs().GetMob(0)->GetStockPeriods().GetAllUnits());
+    return out.str();
+  }
+
+  TFakeClock Clock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv Env;
+  std::string File = (std::filesystem::temp_directory_path() /
+                      ("tovrel_stock_kept_" + std::to_string(::getpid()) + ".tvx"))
+                         .string();
+};
+
+TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
+  using demo_farm::Day;
+  const struct {
+    const char* Name;
+    std::function<void(TPlan&)> Edit;
+  } kEdits[] = {
+      {"one mob's opening number",
+       [](TPlan& APlan) {
+         TAcquireAge& adult = MobNamed(APlan, "Ewes").GetEvents().GetInitialEvent().GetAdult();
+         adult.SetNumber(adult.GetNumber() + 40);
+       }},
+      {"a mob of another enterprise", [](TPlan& APlan) {
+         TAcquireAge& adult = MobNamed(APlan, "Cows 2").GetEvents().GetInitialEvent().GetAdult();
+         adult.SetNumber(adult.GetNumber() - 10);
+       }},
+      {"a sale", [](TPlan& APlan) { demo_farm::AddWorksSale(MobNamed(APlan, "Hoggets"), Day(2025, 12, 5), 60); }},
+      {"a block's area and cover",
+       [](TPlan& APlan) {
+         auto& block = *static_cast<TPastoralBlock*>(APlan.GetPastoralBlocks().GetBlock(1));
+         block.SetArea(block.GetArea() + 30);
+         block.SetInitialCover(2050);
+       }},
+      {"another mob moves onto the fed farmlet", [](TPlan& APlan) { MobNamed(APlan, "Hoggets 2").SetInitialUnit(0); }},
+      {"the farmlet's supplement fed",
+       [](TPlan& APlan) {
+         APlan.GetFarmlets().GetUnit(0)->GetIntake().GetFeed(0)->GetField().SetDMFed(202508, 2, 2000);
+       }},
+      {"a mob grazed off", [](TPlan& APlan) { MobNamed(APlan, "R2 Steers 2").SetOwnership(osGrazedOff); }},
+      {"the plan's dates",
+       [](TPlan& APlan) {
+         TCalendar& cal = *APlan.GetCal();
+         cal.GetRun().SetCount(cal.GetRun().GetCount() - 1);
+         cal.GetDisplay().SetCount(10);
+         APlan.GetOwnerFarm()->TouchAll();
+       }},
+  };
+  TPlan& edited = Load();
+  TFarm& editedFarm = *Env.Set().GetCurrent();
+  RunAndDump(edited);
+  for (size_t k = 0; k < std::size(kEdits); ++k) {
+    SCOPED_TRACE(kEdits[k].Name);
+    Env.Set().SetCurrent(&editedFarm);
+    TStockPeriodList& untouched = *MobNamed(edited, "Cows 2").GetStockPeriods().GetAllUnits();
+    TStockPeriodList& ewes = *MobNamed(edited, "Ewes").GetStockPeriods().GetAllUnits();
+    const std::uint64_t untouchedMark = untouched.GetStamp();
+    const std::uint64_t ewesMark = ewes.GetStamp();
+    kEdits[k].Edit(edited);
+    const std::string rerun = RunAndDump(edited);
+    if (k == 0) {
+      // The edit reached every mob's stock lists, but only those whose inputs changed were laid out again.
+      EXPECT_EQ(untouched.GetStamp(), untouchedMark);
+      EXPECT_NE(ewes.GetStamp(), ewesMark);
+    }
+    TPlan& fresh = Load();
+    for (size_t j = 0; j <= k; ++j) kEdits[j].Edit(fresh);
+    const std::string once = RunAndDump(fresh);
+    Env.Set().CloseCurrent();
+    if (rerun != once) {
+      const size_t at = static_cast<size_t>(
+          std::mismatch(rerun.begin(), rerun.end(), once.begin(), once.end()).first - rerun.begin());
+      const size_t from = rerun.rfind('\n', at) == std::string::npos ? 0 : rerun.rfind('\n', at) + 1;
+      size_t list = rerun.rfind(" unit ", at);
+      list = list == std::string::npos ? 0 : rerun.rfind('\n', list) + 1;
+      ADD_FAILURE() << "In " << rerun.substr(list, rerun.find('\n', list) - list) << ", after the edit:\n"
+                    << rerun.substr(from, 300) << "\nread afresh:\n"
+                    << once.substr(from, 300);
+    }
+  }
 }
 
 }  // namespace
