@@ -75,9 +75,20 @@ void TNoticeHold::Note(TUndoObject& AObject) {
 // The climb of a sent notice, without calling anyone: each owner it would reach is noted, up to the root. Every
 // object on the way is noted, so a climb that an earlier one passed on from at the same moment would repeat it.
 void TNoticeHold::Hold(TUndoObject& AObject) {
-  Note(AObject);
+  TUndoObject* from = &AObject;
+  // A leaf would hear its notice at the end to no effect, and it is most of what a read changes: only its owners are
+  // noted, when its own state lets the notice climb.
+  if (&AObject != &FRoot && AObject.FParent && AObject.GetOnlyPassesNotices()) {
+    if (AObject.FSuppressed > 0) return;
+    if (AObject.FSuspended > 0) {
+      AObject.FChangedWhileSuspended = true;
+      return;
+    }
+    from = AObject.FParent;
+  }
+  Note(*from);
   const uint64_t moment = Moment();
-  for (TUndoObject* o = &AObject; o != &FRoot; o = o->FParent) {
+  for (TUndoObject* o = from; o != &FRoot; o = o->FParent) {
     uint64_t& passedOn = FNoted[o->FHeldSlot - 1].PassedOn;
     if (passedOn == moment) return;
     passedOn = moment;

@@ -12,7 +12,8 @@ class TUndoObject;
 // hold ends, every noted object hears its notice once more, the deepest first, passing on to no parent (they all hear
 // their own): the root's alone climbs on to its owners. So a cache that the read filled from half-read data goes
 // stale at the end, as every derived list would after the notices of the read, at the cost of one notice per object
-// instead of one climb per changed value.
+// instead of one climb per changed value. Leaf values, which do nothing of their own with a notice, are not noted:
+// their owners are.
 //
 // A notice's climb ends at the first owner that an earlier climb passed on from while no object of any tree changed its
 // suppression, suspension or owner and no noted object heard its notice: the rest of the climb would note the same

@@ -185,6 +185,9 @@ protected:
 private:
   friend class TNoticeHold;
 
+  // True for an object that does nothing of its own when it hears a notice, only passes it to its parent (a leaf
+  // value): a notice hold notes the climb from it, not the object.
+  virtual bool GetOnlyPassesNotices() const { return false; }
   // The name to note for the reserved child with this tagged id or JSON name; empty when there is none.
   std::string ReservedNameByID(int AID) const;
   std::string ReservedNameByJSONName(std::string_view AName) const;

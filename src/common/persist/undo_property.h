@@ -49,6 +49,9 @@ class TUndoProperty : public TUndoObject {
 public:
   explicit TUndoProperty(TUndoObject* AParent) : TUndoObject(AParent) {}
 
+  // A leaf's notice only climbs to its owners: no leaf class hears one of its own, which lets a notice hold leave the
+  // leaves out of what it notes.
+  void Change() final { TUndoObject::Change(); }
   void SaveSnapshot() override { FSaveFlag = true; }
   void Purge(double ABefore) override;
   void ReadStream2(TMemoryStream& AStream) override { ReadStream(AStream); }
@@ -75,6 +78,7 @@ protected:
   void SetSaveFlag(bool AValue) { FSaveFlag = AValue; }
 
 private:
+  bool GetOnlyPassesNotices() const final { return true; }
   void AddRecord(std::unique_ptr<TUndoItem> AItem);
 
   std::unique_ptr<std::vector<std::unique_ptr<TUndoItem>>> FList;

@@ -5,10 +5,10 @@
 
 TMonthKeyedItem::TMonthKeyedItem(TUndoObject* AParent)
     : TUndoObject(AParent),
-      FMonthCode(std::make_unique<TUndoInteger>(this)),
-      FSubCode(std::make_unique<TUndoInteger>(this)),
-      FValid(std::make_unique<TUndoBoolean>(this)) {
-  FValid->SetValue(true);
+      FMonthCode(this),
+      FSubCode(this),
+      FValid(this) {
+  FValid.SetValue(true);
 }
 
 void TMonthKeyedItem::CopyFrom(const TMonthKeyedItem& AOther) {
@@ -18,25 +18,27 @@ void TMonthKeyedItem::CopyFrom(const TMonthKeyedItem& AOther) {
 }
 
 TUndoObject* TMonthKeyedItem::GetChild(int AIndex) const {
+  // The children are parts of the entry; a caller that holds it const still reaches them to walk the tree.
+  auto* self = const_cast<TMonthKeyedItem*>(this);
   switch (AIndex - TUndoObject::GetChildCount()) {
-    case 0: return FMonthCode.get();
-    case 1: return FSubCode.get();
-    case 2: return FValid.get();
+    case 0: return &self->FMonthCode;
+    case 1: return &self->FSubCode;
+    case 2: return &self->FValid;
     default: return nullptr;
   }
 }
 
 void TMonthKeyedItem::ReadStream(TMemoryStream& AStream) {
-  FMonthCode->ReadStream(AStream);
+  FMonthCode.ReadStream(AStream);
   // Sub-codes came with file version 6339.
   if (GetStreamVersion() >= 6339)
-    FSubCode->ReadStream(AStream);
+    FSubCode.ReadStream(AStream);
   else
-    FSubCode->SetValue(0);
-  FValid->SetValue(true);
+    FSubCode.SetValue(0);
+  FValid.SetValue(true);
 }
 
 void TMonthKeyedItem::WriteStream(TMemoryStream& AStream) const {
-  FMonthCode->WriteStream(AStream);
-  FSubCode->WriteStream(AStream);
+  FMonthCode.WriteStream(AStream);
+  FSubCode.WriteStream(AStream);
 }

@@ -21,12 +21,12 @@ class TMonthKeyedItem : public TUndoObject {
 public:
   explicit TMonthKeyedItem(TUndoObject* AParent);
 
-  int32_t GetMonthCode() const { return FMonthCode->GetValue(); }
-  void SetMonthCode(int32_t AValue) { FMonthCode->SetValue(AValue); }
-  int32_t GetSubCode() const { return FSubCode->GetValue(); }
-  void SetSubCode(int32_t AValue) { FSubCode->SetValue(AValue); }
-  bool GetValid() const { return FValid->GetValue(); }
-  void SetValid(bool AValue) { FValid->SetValue(AValue); }
+  int32_t GetMonthCode() const { return FMonthCode.GetValue(); }
+  void SetMonthCode(int32_t AValue) { FMonthCode.SetValue(AValue); }
+  int32_t GetSubCode() const { return FSubCode.GetValue(); }
+  void SetSubCode(int32_t AValue) { FSubCode.SetValue(AValue); }
+  bool GetValid() const { return FValid.GetValue(); }
+  void SetValid(bool AValue) { FValid.SetValue(AValue); }
 
   // True when the value is the empty value of its kind (false, 0, 0.0, empty text).
   virtual bool IsEmpty() const = 0;
@@ -40,9 +40,10 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  std::unique_ptr<TUndoInteger> FMonthCode;
-  std::unique_ptr<TUndoInteger> FSubCode;
-  std::unique_ptr<TUndoBoolean> FValid;
+  // Held in place, as the value of a kind is: a series makes an entry per month it holds.
+  TUndoInteger FMonthCode;
+  TUndoInteger FSubCode;
+  TUndoBoolean FValid;
 };
 
 // The value part of an entry kind: TLeaf is the value's undoable class, TBase the entry base (TMonthlyItem or
@@ -50,33 +51,33 @@ private:
 template <class TBase, class TLeaf>
 class TMonthKeyedValueItem : public TBase {
 public:
-  explicit TMonthKeyedValueItem(TUndoObject* AParent) : TBase(AParent), FValue(std::make_unique<TLeaf>(this)) {}
+  explicit TMonthKeyedValueItem(TUndoObject* AParent) : TBase(AParent), FValue(this) {}
 
   using TValue = decltype(std::declval<const TLeaf&>().GetValue());
 
-  TValue GetValue() const { return FValue->GetValue(); }
-  void SetValue(const TValue& AValue) { FValue->SetValue(AValue); }
-  TLeaf& GetValueLeaf() const { return *FValue; }
+  TValue GetValue() const { return FValue.GetValue(); }
+  void SetValue(const TValue& AValue) { FValue.SetValue(AValue); }
+  TLeaf& GetValueLeaf() const { return const_cast<TLeaf&>(FValue); }
 
   int GetChildCount() const override { return TBase::GetChildCount() + 1; }
   TUndoObject* GetChild(int AIndex) const override {
-    return AIndex == TBase::GetChildCount() ? FValue.get() : TBase::GetChild(AIndex);
+    return AIndex == TBase::GetChildCount() ? &GetValueLeaf() : TBase::GetChild(AIndex);
   }
   void ReadStream(TMemoryStream& AStream) override {
     TBase::ReadStream(AStream);
-    FValue->ReadStream(AStream);
+    FValue.ReadStream(AStream);
   }
   void WriteStream(TMemoryStream& AStream) const override {
     TBase::WriteStream(AStream);
-    FValue->WriteStream(AStream);
+    FValue.WriteStream(AStream);
   }
   void CopyFrom(const TMonthKeyedItem& AOther) override {
     const auto* other = dynamic_cast<const TMonthKeyedValueItem*>(&AOther);
     if (!other) throw std::invalid_argument("An entry can only copy an entry of its own kind");
     TBase::CopyFrom(AOther);
-    FValue->SetValue(other->FValue->GetValue());
+    FValue.SetValue(other->FValue.GetValue());
   }
 
 private:
-  std::unique_ptr<TLeaf> FValue;
+  TLeaf FValue;
 };

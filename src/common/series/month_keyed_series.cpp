@@ -63,11 +63,10 @@ TMonthKeyedItem* TMonthKeyedSeries::FindSubItem(int ACode, int ASubCode) const {
 
 std::unique_ptr<TMonthKeyedItem> TMonthKeyedSeries::NewItem(TUndoObject* AParent) {
   if (!FClass) throw std::logic_error("A month-keyed series without an item class cannot create entries");
-  std::unique_ptr<TUndoObject> object = FClass->New(AParent);
-  auto* item = dynamic_cast<TMonthKeyedItem*>(object.get());
-  if (!item) throw std::logic_error(std::string("Class ") + FClass->Name + " is not an entry of a month-keyed series");
-  object.release();
-  return std::unique_ptr<TMonthKeyedItem>(item);
+  // The class reference tells what a dynamic_cast of every new entry would.
+  if (!FClass->InheritsFrom(TMonthKeyedItem::ClassInfo()))
+    throw std::logic_error(std::string("Class ") + FClass->Name + " is not an entry of a month-keyed series");
+  return std::unique_ptr<TMonthKeyedItem>(static_cast<TMonthKeyedItem*>(FClass->New(AParent).release()));
 }
 
 TMonthKeyedItem* TMonthKeyedSeries::AppendItem(std::unique_ptr<TMonthKeyedItem> AItem) {

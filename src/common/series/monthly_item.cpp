@@ -17,8 +17,9 @@ bool TMonthlyItem::GetIncludeChildInJSON(int AIndex) const {
 }
 
 void TMonthlyItem::SnapshotUnlessNoUndo() {
-  const auto* series = dynamic_cast<const TUndoMonthly*>(GetParent());
-  if (series && series->GetNoUndo()) return;
+  const TUndoObject* parent = GetParent();
+  if (parent && parent->InheritsFrom(TUndoMonthly::ClassInfo()) && static_cast<const TUndoMonthly*>(parent)->GetNoUndo())
+    return;
   // The entry counts from the moment it is made: undone back to before then it is invalid again, not a valid entry of
   // month 0 with an empty value.
   SetValid(false);

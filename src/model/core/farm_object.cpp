@@ -4,9 +4,13 @@
 #include <string>
 
 TFarmObject* TFarmObject::FindFarm(const TUndoObject* AObject) {
+  // Every object asks this on its first question about its farm, most of them while a farm is read: the class
+  // reference tells a farm object from the others at each level for much less than a dynamic_cast that fails.
+  const TUndoClassInfo& farmObject = ClassInfo();
   for (const TUndoObject* o = AObject; o; o = o->GetParent()) {
-    const auto* candidate = dynamic_cast<const TFarmObject*>(o);
-    if (candidate && candidate->GetIsFarm()) return const_cast<TFarmObject*>(candidate);
+    if (!o->InheritsFrom(farmObject)) continue;
+    const auto* candidate = static_cast<const TFarmObject*>(o);
+    if (candidate->GetIsFarm()) return const_cast<TFarmObject*>(candidate);
   }
   return nullptr;
 }

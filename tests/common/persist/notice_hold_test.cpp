@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/persist/undo_integer.h"
 #include "support/test_tree.h"
 
 namespace {
@@ -93,6 +94,26 @@ TEST(NoticeHold, SuppressionAndSuspensionStopAHeldNoticeWhereTheyStopASentOne) {
   EXPECT_EQ(t.Log, (std::vector<std::string>{"b", "a", "c"}));
   t.Log.clear();
   t.C.SetSuspended(false);
+  EXPECT_EQ(t.Log, (std::vector<std::string>{"c", "root", "owner"}));
+}
+
+TEST(NoticeHold, ALeafsOwnSuppressionAndSuspensionStopItsHeldNoticeAndAFreedLeafLeavesItsOwnersNoted) {
+  TTree t;
+  {
+    TNoticeHold hold(t.Root);
+    t.BLeaf->SetSuppressed(true);
+    t.BLeaf->SetValue(1);
+    t.BLeaf->SetSuppressed(false);
+    t.CLeaf->SetSuspended(true);
+    t.CLeaf->SetValue(1);
+    {
+      TUndoInteger gone(&t.A);
+      gone.SetValue(3);
+    }
+  }
+  EXPECT_EQ(t.Log, (std::vector<std::string>{"a", "root", "owner"}));
+  t.Log.clear();
+  t.CLeaf->SetSuspended(false);
   EXPECT_EQ(t.Log, (std::vector<std::string>{"c", "root", "owner"}));
 }
 

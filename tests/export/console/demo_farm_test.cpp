@@ -13,6 +13,7 @@
 #include "export/console/console_outline.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/farm_object.h"
 #include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/periods/feed_data.h"
@@ -108,23 +109,50 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
   EXPECT_GT(std::stoi(CoverTableItems(lines[6])[3]), std::stoi(CoverTableItems(lines[3])[3]));
 }
 
+namespace {
+
+// The children an object answers for; none for a series, which reads and writes its items itself as a list does.
+std::vector<const TUndoObject*> ChildrenOf(const TUndoObject& AObject) {
+  std::vector<const TUndoObject*> children;
+  if (const auto* list = dynamic_cast<const TUndoList*>(&AObject)) {
+    for (int i = 0; i < list->GetCount(); ++i)
+      if (list->GetItem(i)) children.push_back(list->GetItem(i));
+    return children;
+  }
+  int count = 0;
+  try {
+    count = AObject.GetChildCount();
+  } catch (const std::logic_error&) {
+    return children;
+  }
+  for (int i = 0; i < count; ++i)
+    if (const TUndoObject* child = AObject.GetChild(i)) children.push_back(child);
+  return children;
+}
+
+// Every object of the tree, ARoot first.
+std::vector<const TUndoObject*> AllObjects(const TUndoObject& ARoot) {
+  std::vector<const TUndoObject*> objects;
+  std::vector<const TUndoObject*> pending{&ARoot};
+  while (!pending.empty()) {
+    const TUndoObject* object = pending.back();
+    pending.pop_back();
+    objects.push_back(object);
+    for (const TUndoObject* child : ChildrenOf(*object)) pending.push_back(child);
+  }
+  return objects;
+}
+
+}  // namespace
+
 // The tagged reader looks for each stored child after the one read before it: that finds the child a search of them
 // all would only while no two children of an object share an id.
 TEST_F(DemoFarm, NoTwoChildrenOfAnObjectShareATaggedID) {
   TFarm& farm = FEnv.Set().AddFarm();
   farm.LoadFromFile(DemoFile().string());
-  int objects = 0;
-  std::vector<const TUndoObject*> pending{&farm};
-  while (!pending.empty()) {
-    const TUndoObject* object = pending.back();
-    pending.pop_back();
-    ++objects;
-    if (const auto* list = dynamic_cast<const TUndoList*>(object)) {
-      for (int i = 0; i < list->GetCount(); ++i)
-        if (list->GetItem(i)) pending.push_back(list->GetItem(i));
-      continue;
-    }
-    // The series read and write their items themselves, as the lists do.
+  const std::vector<const TUndoObject*> objects = AllObjects(farm);
+  for (const TUndoObject* object : objects) {
+    if (dynamic_cast<const TUndoList*>(object)) continue;
     int count = 0;
     try {
       count = object->GetChildCount();
@@ -132,11 +160,25 @@ TEST_F(DemoFarm, NoTwoChildrenOfAnObjectShareATaggedID) {
       continue;
     }
     std::set<int> ids;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
       EXPECT_TRUE(ids.insert(object->GetChildID(i)).second)
           << object->GetClass().Name << " child " << i << " id " << object->GetChildID(i);
-      if (const TUndoObject* child = object->GetChild(i)) pending.push_back(child);
-    }
   }
-  EXPECT_GT(objects, 10000);
+  EXPECT_GT(objects.size(), 10000u);
+}
+
+// An object finds its farm through the class references of its owners: each class's reference must name the farm
+// object's among its ancestors exactly when the class derives from it.
+TEST_F(DemoFarm, EveryObjectsClassReferenceTellsWhetherItIsAFarmObject) {
+  TFarm& farm = FEnv.Set().AddFarm();
+  farm.LoadFromFile(DemoFile().string());
+  int farmObjects = 0;
+  for (const TUndoObject* object : AllObjects(farm)) {
+    const auto* farmObject = dynamic_cast<const TFarmObject*>(object);
+    EXPECT_EQ(object->InheritsFrom(TFarmObject::ClassInfo()), farmObject != nullptr) << object->GetClass().Name;
+    if (!farmObject) continue;
+    ++farmObjects;
+    EXPECT_EQ(TFarmObject::FindFarm(object), &farm) << object->GetClass().Name;
+  }
+  EXPECT_GT(farmObjects, 100);
 }
