@@ -1,5 +1,8 @@
 #include "model/core/farm_list.h"
 
+#include <string>
+#include <utility>
+
 #include "model/core/farm_object.h"
 
 TFarmObject* TFarmList::GetFarm() const {
@@ -20,6 +23,14 @@ bool TFarmList::GetLongTerm() const {
 TUndoObject* TFarmList::AddNamedItem(std::string_view APrefix) {
   const std::string name = UniqueName(APrefix, true);
   TUndoObject* item = TStoreList::AddItem();
+  static_cast<TStoreObject*>(item)->SetName(name);
+  Change();
+  return item;
+}
+
+TUndoObject* TFarmList::AddNamedItem(std::string_view APrefix, std::unique_ptr<TUndoObject> AItem) {
+  const std::string name = UniqueName(APrefix, true);
+  TUndoObject* item = Add(std::move(AItem));
   static_cast<TStoreObject*>(item)->SetName(name);
   Change();
   return item;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "common/persist/store_list.h"
@@ -23,6 +24,8 @@ protected:
   // Appends a new item named from APrefix, the bare prefix first and then the prefix, a blank and 2, 3 and so on,
   // and announces the change: the AddItem of the lists whose new items are named so.
   TUndoObject* AddNamedItem(std::string_view APrefix);
+  // The same with an item made by the caller (of the list's item class).
+  TUndoObject* AddNamedItem(std::string_view APrefix, std::unique_ptr<TUndoObject> AItem);
 
 private:
   mutable TFarmObject* FFarm = nullptr;  // not owned

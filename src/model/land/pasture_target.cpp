@@ -20,8 +20,12 @@ void ReadTwelveMonths(TMemoryStream& AStream, TDailySingle& ASeries) {
   for (int m = 1; m <= 12; ++m) ASeries.SetDailyByMonth(m, 0, AStream.ReadSingle());
 }
 
-TPastureTarget::TPastureTarget(TUndoObject* AParent)
-    : TFarmObject(AParent), FGreen(std::make_unique<TDailySingle>(this)), FDead(std::make_unique<TDailySingle>(this)) {
+TPastureTarget::TPastureTarget(TUndoObject* AParent) : TPastureTarget(AParent, TWithoutDefaults()) { SetDefaultRows(); }
+
+TPastureTarget::TPastureTarget(TUndoObject* AParent, TWithoutDefaults)
+    : TFarmObject(AParent), FGreen(std::make_unique<TDailySingle>(this)), FDead(std::make_unique<TDailySingle>(this)) {}
+
+void TPastureTarget::SetDefaultRows() {
   // A new target announces nothing: it is part of what its owner is made with.
   SetSuppressed(true);
   for (int m = 1; m <= 12; ++m) {

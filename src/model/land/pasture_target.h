@@ -8,6 +8,9 @@
 class TDailySingle;
 struct TSwardRows;
 
+// Asks a pasture target or type to be made without its default rows.
+struct TWithoutDefaults {};
+
 // The make-up of a sward in one state (controlled or out of control): green and dead material as percentages of the
 // standing dry matter, stem making up the rest. Values are held by calendar month (1-12) and part (0 the whole month,
 // 1-3 its ten-day parts) on daily series over the reference year 2001: writing a part sets its days, reading a part
@@ -20,7 +23,12 @@ class TPastureTarget : public TFarmObject {
   UNDO_CLASS(TPastureTarget, TFarmObject)
 public:
   explicit TPastureTarget(TUndoObject* AParent);
+  // Without the 65 and 35 of every month: series that a read is about to replace whole. SetDefaultRows gives them.
+  TPastureTarget(TUndoObject* AParent, TWithoutDefaults);
   ~TPastureTarget() override;
+
+  // 65 green and 35 dead in every whole month, announced to no one: what a new target holds.
+  void SetDefaultRows();
 
   float GetGreen(int AMonth, int APart) const;  // %
   float GetDead(int AMonth, int APart) const;  // %

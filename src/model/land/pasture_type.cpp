@@ -52,11 +52,13 @@ bool HoldsItems(TMemoryStream& AStream, const TDailySingle& ASeries) {
 
 }  // namespace
 
-TPastureType::TPastureType(TUndoObject* AParent)
+TPastureType::TPastureType(TUndoObject* AParent) : TPastureType(AParent, TWithoutDefaults()) { SetTargetDefaults(); }
+
+TPastureType::TPastureType(TUndoObject* AParent, TWithoutDefaults)
     : TFarmObject(AParent),
       FSystem(std::make_unique<TUndoBoolean>(this)),
-      FControlled(std::make_unique<TPastureTarget>(this)),
-      FUncontrolled(std::make_unique<TPastureTarget>(this)),
+      FControlled(std::make_unique<TPastureTarget>(this, TWithoutDefaults())),
+      FUncontrolled(std::make_unique<TPastureTarget>(this, TWithoutDefaults())),
       FQualGreen(std::make_unique<TDailySingle>(this)),
       FQualDead(std::make_unique<TDailySingle>(this)),
       FQualStem(std::make_unique<TDailySingle>(this)),
@@ -67,6 +69,11 @@ TPastureType::TPastureType(TUndoObject* AParent)
       FEditDecay(std::make_unique<TUndoBoolean>(this)) {}
 
 TPastureType::~TPastureType() = default;
+
+void TPastureType::SetTargetDefaults() {
+  FControlled->SetDefaultRows();
+  FUncontrolled->SetDefaultRows();
+}
 
 bool TPastureType::GetSystem() const { return FSystem->GetValue(); }
 

@@ -12,6 +12,7 @@ class TPastureTarget;
 class TUndoBoolean;
 struct TDefaultPasture;
 struct TEnergyRows;
+struct TWithoutDefaults;
 
 // A pasture type: the sward make-up of controlled and of out-of-control pasture, the energy of green, dead and stem
 // material by month (MJ ME per kg DM, on daily series over the reference year 2001, addressed by calendar month and
@@ -27,7 +28,13 @@ class TPastureType : public TFarmObject {
   UNDO_CLASS(TPastureType, TFarmObject)
 public:
   explicit TPastureType(TUndoObject* AParent);
+  // With targets made without their default rows (TPastureTarget): a type about to be read. SetTargetDefaults gives
+  // them what a new type's targets hold.
+  TPastureType(TUndoObject* AParent, TWithoutDefaults);
   ~TPastureType() override;
+
+  // Both targets' default rows, the controlled target's first.
+  void SetTargetDefaults();
 
   TPastureTarget& GetControlled() const { return *FControlled; }
   TPastureTarget& GetUnControlled() const { return *FUncontrolled; }

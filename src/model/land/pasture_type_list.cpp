@@ -1,5 +1,6 @@
 #include "model/land/pasture_type_list.h"
 
+#include <memory>
 #include <typeinfo>
 
 #include "common/persist/suppressed_notices.h"
@@ -31,8 +32,14 @@ void TPastureTypeList::ReadStream2(TMemoryStream& AStream) {
   const int count = ReadInt(AStream);
   CheckStoredCount(count, AStream);
   for (int k = 0; k < count; ++k) {
-    auto* type = static_cast<TPastureType*>(AddNamedItem("Pasture"));
-    if (!type->HoldsAllRows(AStream)) type->SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+    // The targets' default rows are made only when the stored type leaves some series out: a stored series takes
+    // the place of what its series held.
+    auto* type = static_cast<TPastureType*>(
+        AddNamedItem("Pasture", std::make_unique<TPastureType>(this, TWithoutDefaults())));
+    if (!type->HoldsAllRows(AStream)) {
+      type->SetTargetDefaults();
+      type->SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+    }
     type->ReadStream2(AStream);
   }
 }

@@ -359,6 +359,17 @@ TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
     EXPECT_FLOAT_EQ(read.GetQualGreen(3, 0), 12);
     EXPECT_FLOAT_EQ(read.GetQualDead(3, 0), 6);
     EXPECT_FLOAT_EQ(read.GetQualStem(3, 0), stem ? 5 : fresh.GetQualStem(3, 0));
+    // The list makes a type about to be read without its targets' default rows: it still ends as a type made with
+    // every default, given the Medium rows when the form leaves some out and then read, down to the stored bytes.
+    TPastureType reference(&FFarm);
+    if (!c.Whole) reference.SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+    form.SetPosition(0);
+    reference.ReadStream2(form);
+    TMemoryStream expected;
+    reference.WriteStream2(expected);
+    TMemoryStream actual;
+    read.WriteStream2(actual);
+    EXPECT_EQ(actual.Bytes(), expected.Bytes());
   }
 
   // A form cut short cannot be walked: no, and the read then fails as before.
