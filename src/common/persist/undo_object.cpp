@@ -168,7 +168,7 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
     if (static_cast<size_t>(size) > AStream.Remaining())
       throw TReadError("A stored object is larger than the data that holds it.");
     // An empty object of any class is the single byte 00 (a count of no children).
-    const bool heldData = size > 1 || (size == 1 && AStream.Bytes()[AStream.Position()] != 0);
+    const auto isEmptyObject = [&] { return size == kEmptyObjectSize && AStream.Bytes()[AStream.Position()] == 0; };
     TUndoObject* child = nullptr;
     bool found = false;
     for (int i = next, n = GetChildCount(); i < n; ++i) {
@@ -176,8 +176,7 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
       next = i + 1;
       found = true;
       // Read into the unmade slot's empty value, an empty object would change nothing.
-      if (!heldData && size == kEmptyObjectSize && IsChildUnmade(i)) break;
-      child = GetChild(i);
+      if (!isEmptyObject() || !IsChildUnmade(i)) child = GetChild(i);
       break;
     }
     if (!found) child = GetChildByID(id);
@@ -186,6 +185,7 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
       child->ReadStream2(AStream);
       continue;
     }
+    const bool heldData = size > 1 || (size == 1 && !isEmptyObject());
     if (heldData)
       if (const std::string reserved = ReservedNameByID(id); !reserved.empty()) NoteUnreadContent(reserved);
     AStream.Seek(size);
