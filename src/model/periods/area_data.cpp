@@ -1,6 +1,7 @@
 #include "model/periods/area_data.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -13,10 +14,9 @@ const char* const kDerived[] = {"Crop", "Total", "Farm", "Effective", "Pasture",
 }  // namespace
 
 TAreaData::TAreaData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.Reserve((kAreaCount - 1) * TNodeBlock::Room<TSimpleField>() + TNodeBlock::Room<TCompoundField>(),
-                    kAreaCount);
   for (int i = 0; i + 1 < kAreaCount; ++i) FChildren.Add<TSimpleField>(this);
   FChildren.Add<TCompoundField>(this);
+  assert(FChildren.GetFull());
 }
 
 TAreaData::~TAreaData() = default;

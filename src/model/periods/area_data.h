@@ -70,5 +70,5 @@ private:
   TSimpleField& Simple(int AIndex) const { return FChildren.Get<TSimpleField>(AIndex); }
   void Store(TSimpleField& AField, float AValue) const;
 
-  TNodeBlock FChildren;
+  TNodeBlockIn<8 * TNodeBlock::Room<TSimpleField>() + TNodeBlock::Room<TCompoundField>(), 9> FChildren;
 };

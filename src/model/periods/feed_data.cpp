@@ -1,5 +1,7 @@
 #include "model/periods/feed_data.h"
 
+#include <cassert>
+
 #include "model/periods/intake_types.h"
 
 namespace {
@@ -33,10 +35,8 @@ void VisitClass(TFeedClass AClass, TVisit&& AVisit) {
 }  // namespace
 
 TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
-  size_t bytes = 0;
-  for (const auto& child : kChildren) VisitClass(child.Class, [&]<class T>() { bytes += TNodeBlock::Room<T>(); });
-  FChildren.Reserve(bytes, kFeedCount);
   for (const auto& child : kChildren) VisitClass(child.Class, [&]<class T>() { FChildren.Add<T>(this); });
+  assert(FChildren.GetFull());
 }
 
 TFeedData::~TFeedData() = default;

@@ -60,5 +60,8 @@ private:
     return FChildren.Get<T>(AIndex);
   }
 
-  TNodeBlock FChildren;
+  TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 7 * TNodeBlock::Room<TSimpleField1>() + 2 * TNodeBlock::Room<TIntakeSubField>() +
+                   2 * TNodeBlock::Room<TSimpleField>(),
+               16>
+      FChildren;
 };

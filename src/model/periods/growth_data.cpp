@@ -1,5 +1,7 @@
 #include "model/periods/growth_data.h"
 
+#include <cassert>
+
 namespace {
 
 const char* const kGrowthNames[] = {"Pot1", "Adj1", "Net1", "Net2", "Adj2", "Pot2", "NBoost", "LAILoss2", "Decay1", "Decay2"};
@@ -8,8 +10,8 @@ constexpr int kGrowthCount = static_cast<int>(sizeof(kGrowthNames) / sizeof(kGro
 }  // namespace
 
 TGrowthData::TGrowthData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.Reserve(kGrowthCount * TNodeBlock::Room<TSimpleField1>(), kGrowthCount);
   for (int i = 0; i < kGrowthCount; ++i) FChildren.Add<TSimpleField1>(this);
+  assert(FChildren.GetFull());
 }
 
 TGrowthData::~TGrowthData() = default;

@@ -37,5 +37,5 @@ public:
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
 
 private:
-  TNodeBlock FChildren;
+  TNodeBlockIn<10 * TNodeBlock::Room<TSimpleField1>(), 10> FChildren;
 };

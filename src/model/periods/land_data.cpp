@@ -1,5 +1,7 @@
 #include "model/periods/land_data.h"
 
+#include <cassert>
+
 namespace {
 
 const char* const kLandNames[] = {"PGRAdjusted",    "PGRSimple",      "NArea",     "NAmount", "NResponse", "NGrowth",
@@ -9,13 +11,11 @@ constexpr int kLandCount = static_cast<int>(sizeof(kLandNames) / sizeof(kLandNam
 }  // namespace
 
 TLandData::TLandData(TDataNodeParent AParent) : TDataNode(AParent) {
-  FChildren.Reserve(7 * TNodeBlock::Room<TSimpleField>() + 3 * TNodeBlock::Room<TCoverField>() +
-                        TNodeBlock::Room<TAreaData>(),
-                    kLandCount);
   for (int i = 0; i < 6; ++i) FChildren.Add<TSimpleField>(this);
   for (int i = 0; i < 3; ++i) FChildren.Add<TCoverField>(this);
   FChildren.Add<TSimpleField>(this);
   FChildren.Add<TAreaData>(this);
+  assert(FChildren.GetFull() && FChildren.GetCount() == kLandCount);
 }
 
 TLandData::~TLandData() = default;

@@ -53,6 +53,6 @@ public:
 private:
   TSimpleField& Simple(int AIndex) const { return FChildren.Get<TSimpleField>(AIndex); }
 
-  TNodeBlock FChildren;
+  TNodeBlockIn<7 * TNodeBlock::Room<TSimpleField>() + 3 * TNodeBlock::Room<TCoverField>() + TNodeBlock::Room<TAreaData>(), 11> FChildren;
   bool FIntact = false;
 };

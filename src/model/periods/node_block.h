@@ -18,9 +18,7 @@
 class TNodeBlock {
 public:
   TNodeBlock() = default;
-  ~TNodeBlock() {
-    for (size_t i = FCount; i > 0; --i) FNodes[i - 1]->~TDataNode();
-  }
+  ~TNodeBlock() { DestroyChildren(); }
   TNodeBlock(const TNodeBlock&) = delete;
   TNodeBlock& operator=(const TNodeBlock&) = delete;
 
@@ -31,28 +29,31 @@ public:
     return (sizeof(T) + kAlign - 1) / kAlign * kAlign;
   }
 
-  // Makes room for ACount children taking ABytes together; once, before the first Add. The children's pointers sit
-  // after them in the same block.
+  // The bytes ACount children taking ABytes together need with their pointers, which sit after them.
+  static constexpr size_t StorageBytes(size_t ABytes, size_t ACount) {
+    return (ABytes + kAlign - 1) / kAlign * kAlign + ACount * sizeof(TDataNode*);
+  }
+
+  // Makes room for ACount children taking ABytes together; once, before the first Add.
   void Reserve(size_t ABytes, size_t ACount) {
-    if (FBlock) throw std::logic_error("A node block is reserved once.");
-    const size_t bytes = (ABytes + kAlign - 1) / kAlign * kAlign;
-    FBlock = std::make_unique_for_overwrite<std::byte[]>(bytes + ACount * sizeof(TDataNode*));
-    FCapacity = ABytes;
-    FNodes = reinterpret_cast<TDataNode**>(FBlock.get() + bytes);
-    FRoom = ACount;
+    if (FNodes) throw std::logic_error("A node block is reserved once.");
+    FBlock = std::make_unique_for_overwrite<std::byte[]>(StorageBytes(ABytes, ACount));
+    Place(FBlock.get(), ABytes, ACount);
   }
 
   // Builds the next child in the block from AArgs; adding more than was reserved is a programming error.
   template <class T, class... TArgs>
   T& Add(TArgs&&... AArgs) {
     if (FUsed + Room<T>() > FCapacity || FCount == FRoom) throw std::logic_error("A node block is full.");
-    T* node = ::new (FBlock.get() + FUsed) T(std::forward<TArgs>(AArgs)...);
+    T* node = ::new (FStorage + FUsed) T(std::forward<TArgs>(AArgs)...);
     FUsed += Room<T>();
     FNodes[FCount++] = node;
     return *node;
   }
 
   int GetCount() const { return static_cast<int>(FCount); }
+  // Every reserved byte and pointer is taken.
+  bool GetFull() const { return FUsed == FCapacity && FCount == FRoom; }
   // The children's steps of an AddFrom pass, each from the child of ASource at its position, in child order.
   void AddShare(const TNodeBlock& ASource, const TAddFromPass& APass) const {
     if (ASource.FCount != FCount) TDataNode::ShapeMismatch();
@@ -64,14 +65,42 @@ public:
     return static_cast<T&>(*FNodes[static_cast<size_t>(AIndex)]);
   }
 
-private:
+protected:
   // What operator new gives any block, so every node class whose alignment fits lands aligned.
   static constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
-  std::unique_ptr<std::byte[]> FBlock;
+  // Builds the children in AStorage (StorageBytes(ABytes, ACount) bytes, aligned to kAlign) instead of a heap block.
+  void Place(std::byte* AStorage, size_t ABytes, size_t ACount) {
+    FStorage = AStorage;
+    FCapacity = ABytes;
+    FNodes = reinterpret_cast<TDataNode**>(AStorage + StorageBytes(ABytes, 0));
+    FRoom = ACount;
+  }
+  // Destroys the children, last first; the block is empty after it.
+  void DestroyChildren() {
+    for (; FCount > 0; --FCount) FNodes[FCount - 1]->~TDataNode();
+  }
+
+private:
+  std::unique_ptr<std::byte[]> FBlock;  // the storage when the block made it
+  std::byte* FStorage = nullptr;
   size_t FCapacity = 0;  // bytes
   size_t FUsed = 0;  // bytes
   TDataNode** FNodes = nullptr;  // the children, in the order added, in the block after them
   size_t FCount = 0;
   size_t FRoom = 0;  // pointers the block has room for
+};
+
+// A node block that holds its storage in itself, for an owner whose children's classes are fixed: the owner and its
+// children then take no heap block of their own (a run makes hundreds of thousands of such records). AChildBytes is
+// the sum of Room<T>() over the ACount children; the owner adds exactly those children.
+template <size_t AChildBytes, size_t ACount>
+class TNodeBlockIn : public TNodeBlock {
+public:
+  TNodeBlockIn() { Place(FBytes, AChildBytes, ACount); }
+  // The children go before the storage they sit in.
+  ~TNodeBlockIn() { DestroyChildren(); }
+
+private:
+  alignas(kAlign) std::byte FBytes[StorageBytes(AChildBytes, ACount)];
 };

@@ -1,5 +1,7 @@
 #include "model/periods/pasture_data.h"
 
+#include <cassert>
+
 namespace {
 
 const char* const kPastureNames[] = {"GreenCover", "DeadCover", "StemCover", "MinCover", "Accessibility", "Growth", "Cover"};
@@ -16,8 +18,8 @@ TPastureData::TPastureData(TDataNodeParent AParent)
     : TDataNode(AParent),
       FGrowth(this),
       FCover(this) {
-  FCovers.Reserve(5 * TNodeBlock::Room<TCoverField>(), 5);
   for (int i = 0; i < 5; ++i) FCovers.Add<TCoverField>(this);
+  assert(FCovers.GetFull());
 }
 
 TPastureData::~TPastureData() = default;

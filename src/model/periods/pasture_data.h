@@ -56,7 +56,7 @@ private:
   float StartPct(const TCoverField& APool) const;
   void ScaleStartOrFinish(bool AStart, float AValue);
 
-  TNodeBlock FCovers;
+  TNodeBlockIn<5 * TNodeBlock::Room<TCoverField>(), 5> FCovers;
   TInnerNode<TGrowthData> FGrowth;
   TInnerNode<TCoverData> FCover;
   float FFinalCover = 0;  // kg DM/ha

@@ -1,5 +1,6 @@
 #include "model/periods/stock_sub_data.h"
 
+#include <cassert>
 #include <stdexcept>
 
 #include "model/periods/period.h"
@@ -43,10 +44,8 @@ void VisitClass(TColumnClass AClass, TVisit&& AVisit) {
 }  // namespace
 
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
-  size_t bytes = 0;
-  for (const auto& column : kColumns) VisitClass(column.Class, [&]<class T>() { bytes += TNodeBlock::Room<T>(); });
-  FChildren.Reserve(bytes, kColumnCount);
   for (const auto& column : kColumns) VisitClass(column.Class, [&]<class T>() { FChildren.Add<T>(this); });
+  assert(FChildren.GetFull());
   GetInitial().SetIsInitial(true);
   GetFinal().SetIsFinal(true);
 }

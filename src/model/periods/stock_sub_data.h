@@ -96,6 +96,9 @@ private:
   }
   float WeightChange(float (TTransactionField::*AWeight)() const) const;
 
-  TNodeBlock FChildren;
+  TNodeBlockIn<10 * TNodeBlock::Room<TTransactionField>() + 2 * TNodeBlock::Room<TDietField>() + 6 * TNodeBlock::Room<TSimpleField>() +
+                   4 * TNodeBlock::Room<TCompoundField>() + 3 * TNodeBlock::Room<TStockSpeciesData>(),
+               25>
+      FChildren;
   bool FOnFarm;
 };

@@ -1,6 +1,8 @@
 #include "model/periods/node_block.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -74,4 +76,37 @@ TEST(NodeBlock, AddingBeyondTheReservedRoomIsAProgrammingError) {
   EXPECT_THROW(counted.Add<TCountedNode>(nullptr, live), std::logic_error);
   EXPECT_EQ(counted.GetCount(), 1);
   EXPECT_EQ(live, 2);
+}
+
+// A block holding its storage: the children sit inside the holder, are destroyed with it, and it takes no more than
+// the room it was made for.
+TEST(NodeBlock, ABlockHoldingItsStorageBuildsItsChildrenInItself) {
+  int live = 0;
+  {
+    struct THolder {
+      TNodeBlockIn<TNodeBlock::Room<TCountedNode>() + TNodeBlock::Room<TCompoundField>(), 2> Block;
+    };
+    auto holder = std::make_unique<THolder>();
+    TNodeBlock& block = holder->Block;
+    EXPECT_FALSE(block.GetFull());
+    TCompoundField root(nullptr);
+    block.Add<TCountedNode>(&root, live);
+    block.Add<TCompoundField>(&root).SetTotal(5);
+    EXPECT_TRUE(block.GetFull());
+    EXPECT_EQ(live, 1);
+    const auto* first = reinterpret_cast<const std::byte*>(holder.get());
+    for (int i = 0; i < block.GetCount(); ++i) {
+      SCOPED_TRACE(i);
+      const auto* child = reinterpret_cast<const std::byte*>(block.Get(i));
+      EXPECT_GE(child, first);
+      EXPECT_LT(child, first + sizeof(THolder));
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(child) % alignof(TCompoundField), 0u);
+      EXPECT_EQ(block.Get(i)->GetParent().Node, &root);
+    }
+    EXPECT_EQ(block.Get<TCompoundField>(1).GetTotal(), 5.0f);
+    EXPECT_THROW(block.Add<TCountedNode>(&root, live), std::logic_error);
+    EXPECT_THROW(block.Reserve(TNodeBlock::Room<TCountedNode>(), 1), std::logic_error);
+    EXPECT_EQ(live, 1);
+  }
+  EXPECT_EQ(live, 0);
 }
