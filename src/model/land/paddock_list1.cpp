@@ -1,8 +1,32 @@
 #include "model/land/paddock_list1.h"
 
+#include <cstddef>
 #include <string>
 
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "model/land/paddock1.h"
+
+namespace {
+
+// Whether the tagged form of a store object at the stream's position holds its name (tagged id 0) as its first
+// child. The position is left as it was; a form that cannot be walked answers no.
+bool HoldsNameFirst(TMemoryStream& AStream) {
+  const size_t at = AStream.Position();
+  bool held = false;
+  try {
+    if (TUndoObject::ReadInt(AStream) > 0) {
+      TUndoObject::ReadInt(AStream);  // its size
+      held = TUndoObject::ReadInt(AStream) == 0;
+    }
+  } catch (const TReadError&) {
+    held = false;
+  }
+  AStream.SetPosition(at);
+  return held;
+}
+
+}  // namespace
 
 TPaddockList1::TPaddockList1(TUndoObject* AParent) : TFarmList(AParent, &TPaddock1::ClassInfo()) {
   // The list starts empty, so the names AddItem would find are known: the bare name, then the numbers from 2. Every
@@ -50,4 +74,14 @@ TUndoObject* TPaddockList1::AddItem() {
   TUndoObject* item = TFarmList::AddItem();
   static_cast<TPaddock1*>(item)->SetName(name);
   return item;
+}
+
+void TPaddockList1::ReadStream2(TMemoryStream& AStream) {
+  Clear();
+  const int count = ReadInt(AStream);
+  CheckStoredCount(count, AStream);
+  for (int k = 0; k < count; ++k) {
+    TUndoObject* item = HoldsNameFirst(AStream) ? TFarmList::AddItem() : AddItem();
+    item->ReadStream2(AStream);
+  }
 }

@@ -23,4 +23,7 @@ public:
   void SetInitialCover(float AValue);
 
   TUndoObject* AddItem() override;
+  // A stored paddock that holds its name first, as every written one does, is added unnamed: AddItem's search for a
+  // free name would be replaced by the stored one. Any other is added by AddItem, as before.
+  void ReadStream2(TMemoryStream& AStream) override;
 };

@@ -107,3 +107,37 @@ TEST(PaddockList1, RoundTripsInEveryForm) {
     EXPECT_EQ(copy.GetPaddock(4)->GetArea(), 6.6666665f);
   }
 }
+
+TEST(PaddockList1, AStoredPaddockWithoutItsNameTakesTheFreeDefaultNameOfThoseReadBeforeIt) {
+  TTestFarm farm;
+  TPaddockList1 source(&farm);
+  source.Clear();
+  for (const char* name : {"North", "", "Paddock", ""}) {
+    auto* paddock = static_cast<TPaddock1*>(source.AddItem());
+    paddock->SetName(name);
+    paddock->SetArea(3);
+  }
+  // The list's tagged form, the second and fourth paddocks written without their name.
+  TMemoryStream stored;
+  TUndoObject::WriteInt(stored, source.GetCount());
+  for (int k = 0; k < source.GetCount(); ++k) {
+    const TPaddock1& paddock = *source.GetPaddock(k);
+    const bool withName = k % 2 == 0;
+    TUndoObject::WriteInt(stored, paddock.GetChildCount() - (withName ? 0 : 1));
+    for (int i = withName ? 0 : 1; i < paddock.GetChildCount(); ++i) {
+      TUndoObject::WriteInt(stored, paddock.GetChild(i)->GetSize());
+      TUndoObject::WriteInt(stored, paddock.GetChildID(i));
+      paddock.GetChild(i)->WriteStream2(stored);
+    }
+  }
+  stored.SetPosition(0);
+  TPaddockList1 read(&farm);
+  read.ReadStream2(stored);
+  EXPECT_EQ(stored.Remaining(), 0u);
+  ASSERT_EQ(read.GetCount(), 4);
+  const char* kNames[] = {"North", "Paddock", "Paddock", "Paddock 2"};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(read.GetPaddock(k)->GetName(), kNames[k]) << k;
+    EXPECT_EQ(read.GetPaddock(k)->GetArea(), 3) << k;
+  }
+}
