@@ -1,22 +1,41 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "model/periods/intake_field.h"
+#include "model/periods/intake_types.h"
 #include "model/periods/simple_field.h"
+
+// The three parts of a diet.
+enum TDietPart : std::uint8_t { dpPasture, dpSupplement, dpDeficit };
 
 // Feed eaten by stock split into pasture, supplement and the unmet part of the demand (deficit), with pasture plus
 // supplement (Total) and net pasture standard dry matter (NetX) derived on reading, and the shares of the dry matter
 // eaten that was main feed (MainPct) and of the supplement that was bought in (BoughtPct), kept when combined. It has
 // no children in the node sense: paths and combinations handle its parts by name.
+//
+// A run holds two diets in every stock record of every period, and most are only filled and combined, never read
+// part by part: the twelve values (ME and DM, eaten and removed, of each part) are kept in one array in the diet, and
+// the parts' nodes are made on the first reading of a part (GetPasture, GetSupplement, GetDeficit, a path or a
+// listing). From then on the nodes hold the values, and they live as long as the diet. Either way every answer and
+// every combination is the same: the nodes' days, single-period flag and grazed areas are the diet's own.
 class TDietField : public TDataNode {
 public:
   explicit TDietField(TDataNodeParent AParent);
   ~TDietField() override;
 
-  TIntakeField& GetPasture() const { return *FPasture; }
-  TIntakeField& GetSupplement() const { return *FSupplement; }
-  TIntakeField& GetDeficit() const { return *FDeficit; }
+  TIntakeField& GetPasture() const { return *Parts().Pasture; }
+  TIntakeField& GetSupplement() const { return *Parts().Supplement; }
+  TIntakeField& GetDeficit() const { return *Parts().Deficit; }
+  // One stored total of a part (ACode icME or icDM, eaten or removed), read or written without making the parts'
+  // nodes: what GetPasture().GetEaten().GetME().GetTotal() and the like read and SetTotal writes.
+  float GetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) const;
+  void SetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode, float AValue);
+  // A part's SetQual, SetUtil and CopyFrom (from the same part of ASource), without making the parts' nodes.
+  void SetPartQual(TDietPart APart, float AValue);
+  void SetPartUtil(TDietPart APart, float AValue);
+  void CopyPartFrom(TDietPart APart, const TDietField& ASource);
   // Pasture plus supplement (not the deficit), made on first reading and recomputed on every reading.
   TIntakeField& GetTotal() const;
   // Pasture eaten standard dry matter, not below 0; made on first reading and recomputed on every reading.
@@ -51,12 +70,43 @@ public:
                       bool AHelp) const override;
 
 private:
+  // The parts' nodes, once made.
+  struct TParts {
+    explicit TParts(TDietField* ADiet) : Pasture(ADiet), Supplement(ADiet), Deficit(ADiet) {}
+    TInnerNode<TIntakeField> Pasture;
+    TInnerNode<TIntakeField> Supplement;
+    TInnerNode<TIntakeField> Deficit;
+  };
+  // One value as its leaf node (a TSimpleField1) holds it: the total and the stored value per grazed hectare.
+  struct TLeaf {
+    float Total = 0;
+    float PerGrazeHa1 = 0;
+  };
+  // The leaves in node order: part, then eaten and removed, then ME and DM.
+  static constexpr int kLeafCount = 12;
+  static int LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode);
+
+  // The parts' nodes, made from the array on the first call.
+  TParts& Parts() const;
+  TSimpleField1& LeafNode(int AIndex) const;
+  // With the nodes made, the array is a working copy: Pull fills it from the nodes before a combination and Push
+  // writes it back after. Without them both do nothing.
+  void Pull() const;
+  void Push() const;
+
+  // The leaf answers of TSimpleField1 over the diet's days, single-period flag and grazed areas, which are every
+  // leaf's.
+  float Daily(const TLeaf& ALeaf) const;
+  float PerGrazeHa1(TLeaf& ALeaf) const;
+  float PerGrazeHa1Within(TLeaf& ALeaf, const TDataNode& AAreas) const;
+  float DailyPerGrazeHa1Within(TLeaf& ALeaf, const TDataNode& AAreas) const;
+  float Value(int AIndex, bool ADaily) const;
+
   void UpdateShares(const TDietField& ASource, bool ADaily);
 
-  TInnerNode<TIntakeField> FPasture;
-  TInnerNode<TIntakeField> FSupplement;
+  mutable std::unique_ptr<TParts> FParts;
+  mutable TLeaf FLeaves[kLeafCount];
   mutable std::unique_ptr<TIntakeField> FTotal;
-  TInnerNode<TIntakeField> FDeficit;
   mutable std::unique_ptr<TSimpleField> FNet;
   float FMainPct = 0;
   float FBoughtPct = 0;

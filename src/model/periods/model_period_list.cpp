@@ -33,14 +33,14 @@ void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* AStockPeriods) {
     TDietField* const diets[] = {&onFarm.GetDemandField(), &onFarm.GetDemandInclShed(), &inclOff.GetDemandField(),
                                  &inclOff.GetDemandInclShed()};
     for (TDietField* diet : diets) {
-      if (quality > 0) diet->GetPasture().SetQual(quality);
-      diet->GetPasture().SetUtil(1);
+      if (quality > 0) diet->SetPartQual(dpPasture, quality);
+      diet->SetPartUtil(dpPasture, 1);
     }
     const float met = feed.GetDemandMet();
     onFarm.GetDemandField().CalculateDeficits(met);
     onFarm.GetDemandInclShed().CalculateDeficits(met);
-    inclOff.GetDemandField().GetDeficit().CopyFrom(onFarm.GetDemandField().GetDeficit());
-    inclOff.GetDemandInclShed().GetDeficit().CopyFrom(onFarm.GetDemandInclShed().GetDeficit());
+    inclOff.GetDemandField().CopyPartFrom(dpDeficit, onFarm.GetDemandField());
+    inclOff.GetDemandInclShed().CopyPartFrom(dpDeficit, onFarm.GetDemandInclShed());
   }
   AStockPeriods->RefreshSets();
   AStockPeriods->Restamp();

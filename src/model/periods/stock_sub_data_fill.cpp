@@ -14,9 +14,9 @@ namespace {
 constexpr int kFieldLocation = 0;
 constexpr int kShedLocation = 1;
 
-void SetSubIntake(TIntakeSubField& AField, double AME, double ADM) {
-  AField.GetME().SetTotal(Single(AME));
-  AField.GetDM().SetTotal(Single(ADM));
+void SetSubIntake(TDietField& ADiet, TDietPart APart, TIntakeUtil AUtil, double AME, double ADM) {
+  ADiet.SetPartTotal(APart, AUtil, icME, Single(AME));
+  ADiet.SetPartTotal(APart, AUtil, icDM, Single(ADM));
 }
 
 void SetPositionTotals(TCompoundField& AField, double AStart, double AMean, double AFinish) {
@@ -101,7 +101,6 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
   GetDMWaste().SetTotal(Single(APeriod.GetDailyMEWastePerHead(ppMean) * headDays / TStockSupplement::kStandardQuality));
 
   TDietField& field = GetDemandField();
-  TIntakeField& fieldSupp = field.GetSupplement();
   const TStockSupplement* layers[] = {&mobSupp, &unitSupp, &farmSupp};
   double meEaten = 0, dmEaten = 0, meRemoved = 0, dmRemoved = 0;
   for (const TStockSupplement* layer : layers) {
@@ -110,23 +109,26 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
     meRemoved += layer->GetMERemoved();
     dmRemoved += layer->GetDMRemoved();
   }
-  SetSubIntake(fieldSupp.GetEaten(), meEaten, dmEaten);
-  SetSubIntake(fieldSupp.GetRemoved(), meRemoved, dmRemoved);
+  SetSubIntake(field, dpSupplement, iuEaten, meEaten, dmEaten);
+  SetSubIntake(field, dpSupplement, iuRemoved, meRemoved, dmRemoved);
 
-  TIntakeField& pasture = field.GetPasture();
-  const double pastureME = demand - fieldSupp.GetEaten().GetME().GetTotal();
+  // The diets' values are written and read by name, which leaves their parts' nodes unmade.
+  const auto fieldValue = [&field](TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) {
+    return field.GetPartTotal(APart, AUtil, ACode);
+  };
+  const double pastureME = demand - fieldValue(dpSupplement, iuEaten, icME);
   if (pastureME >= 0) {
     // Without a pasture item the pasture is taken at the standard quality with nothing wasted.
     double quality = AInputs.HasPasture ? AInputs.PastureQuality : 0;
     double utilisation = AInputs.HasPasture ? AInputs.PastureUtilisation : 0;
     if (quality == 0) quality = TStockSupplement::kStandardQuality;
     if (utilisation == 0) utilisation = 1;
-    SetSubIntake(pasture.GetEaten(), pastureME, pastureME / quality);
-    SetSubIntake(pasture.GetRemoved(), pastureME / utilisation, pastureME / (quality * utilisation));
+    SetSubIntake(field, dpPasture, iuEaten, pastureME, pastureME / quality);
+    SetSubIntake(field, dpPasture, iuRemoved, pastureME / utilisation, pastureME / (quality * utilisation));
   } else {
     // The supplements offered more than the demand: they meet it all.
-    pasture.GetEaten().GetME().SetTotal(0);
-    fieldSupp.GetEaten().GetME().SetTotal(Single(demand));
+    field.SetPartTotal(dpPasture, iuEaten, icME, 0);
+    field.SetPartTotal(dpSupplement, iuEaten, icME, Single(demand));
   }
   field.SetMainPct(APeriod.GetMainPct());
 
@@ -135,13 +137,13 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
   double shedUtil = AInputs.ShedUtilisation;
   if (shedUtil <= 0) shedUtil = 1;
   TDietField& all = GetDemandInclShed();
-  SetSubIntake(all.GetSupplement().GetEaten(), fieldSupp.GetEaten().GetME().GetTotal() + shedME,
-            fieldSupp.GetEaten().GetDM().GetTotal() + shedDM);
-  SetSubIntake(all.GetSupplement().GetRemoved(), fieldSupp.GetRemoved().GetME().GetTotal() + shedME / shedUtil,
-            fieldSupp.GetRemoved().GetDM().GetTotal() + shedDM / shedUtil);
-  SetSubIntake(all.GetPasture().GetEaten(), pasture.GetEaten().GetME().GetTotal(), pasture.GetEaten().GetDM().GetTotal());
-  SetSubIntake(all.GetPasture().GetRemoved(), pasture.GetRemoved().GetME().GetTotal(),
-            pasture.GetRemoved().GetDM().GetTotal());
+  SetSubIntake(all, dpSupplement, iuEaten, fieldValue(dpSupplement, iuEaten, icME) + shedME,
+               fieldValue(dpSupplement, iuEaten, icDM) + shedDM);
+  SetSubIntake(all, dpSupplement, iuRemoved, fieldValue(dpSupplement, iuRemoved, icME) + shedME / shedUtil,
+               fieldValue(dpSupplement, iuRemoved, icDM) + shedDM / shedUtil);
+  SetSubIntake(all, dpPasture, iuEaten, fieldValue(dpPasture, iuEaten, icME), fieldValue(dpPasture, iuEaten, icDM));
+  SetSubIntake(all, dpPasture, iuRemoved, fieldValue(dpPasture, iuRemoved, icME),
+               fieldValue(dpPasture, iuRemoved, icDM));
   all.SetMainPct(APeriod.GetMainPct());
 
   GetDMPot().SetTotal(Single(APeriod.GetPotDailyDMForLWGPerHead(ppMean) * headDays));

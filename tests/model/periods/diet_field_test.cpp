@@ -1,9 +1,17 @@
 #include "model/periods/diet_field.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
+
+#include "common/day_number.h"
+#include "model/periods/period.h"
+#include "model/periods/period_list.h"
+#include "support/period_builder.h"
+#include "support/test_result_node.h"
 
 namespace {
 
@@ -148,4 +156,179 @@ TEST(DietField, ListsItsPartsInOrder) {
   const std::string lines = net.str();
   EXPECT_EQ(lines.substr(0, 28), "Intake.Net\nIntake.Net.Daily\n");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 14);
+}
+
+namespace {
+
+constexpr TDietPart kParts[] = {dpPasture, dpSupplement, dpDeficit};
+constexpr TIntakeUtil kUtils[] = {iuEaten, iuRemoved};
+constexpr TIntakeCode kCodes[] = {icME, icDM};
+
+TIntakeField& PartOf(TDietField& ADiet, TDietPart APart) {
+  return APart == dpPasture ? ADiet.GetPasture() : APart == dpSupplement ? ADiet.GetSupplement() : ADiet.GetDeficit();
+}
+
+TSimpleField1& LeafOf(TIntakeField& APart, TIntakeUtil AUtil, TIntakeCode ACode) {
+  TIntakeSubField& sub = *APart.GetByCode(AUtil);
+  return ACode == icME ? sub.GetME() : sub.GetDM();
+}
+
+// The results of one period or set: a diet, and beside it under the same root the three parts as nodes of their
+// own, combined by the nodes' own code, which the diet's answers must match to the bit.
+struct TDietResults {
+  explicit TDietResults(TDataNodeParent AParent)
+      : Root(AParent),
+        Diet(Root.Add<TDietField>("Diet")),
+        Parts{&Root.Add<TIntakeField>("Pasture"), &Root.Add<TIntakeField>("Supplement"),
+              &Root.Add<TIntakeField>("Deficit")} {}
+
+  // Every value of both, different and not round; through the parts' nodes when ANodes, otherwise by name.
+  void Fill(float ABase, bool ANodes) {
+    float value = ABase;
+    for (TDietPart part : kParts)
+      for (TIntakeUtil util : kUtils)
+        for (TIntakeCode code : kCodes) {
+          value = value * 1.37f + 11.3f;
+          if (ANodes)
+            LeafOf(PartOf(Diet, part), util, code).SetTotal(value);
+          else
+            Diet.SetPartTotal(part, util, code, value);
+          LeafOf(*Parts[part], util, code).SetTotal(value);
+        }
+    Diet.SetMainPct(ABase / 1000);
+  }
+
+  // Totals and stored values per grazed hectare, leaf by leaf, and what the diet derives from them.
+  void ExpectSameAsParts() {
+    for (TDietPart part : kParts)
+      for (TIntakeUtil util : kUtils)
+        for (TIntakeCode code : kCodes) {
+          SCOPED_TRACE(testing::Message() << "part " << int(part) << " util " << int(util) << " code " << int(code));
+          const TSimpleField1& want = LeafOf(*Parts[part], util, code);
+          EXPECT_EQ(Diet.GetPartTotal(part, util, code), want.GetTotal());
+          const TSimpleField1& got = LeafOf(PartOf(Diet, part), util, code);
+          EXPECT_EQ(got.GetTotal(), want.GetTotal());
+          EXPECT_EQ(got.GetStoredPerGrazeHa1(), want.GetStoredPerGrazeHa1());
+          EXPECT_EQ(got.GetDays(), want.GetDays());
+          EXPECT_EQ(got.GetPerGrazeHa(), want.GetPerGrazeHa());
+        }
+  }
+
+  TTestResultNode Root;
+  TDietField& Diet;
+  TIntakeField* Parts[3];
+};
+
+}  // namespace
+
+// The diet keeps its values in an array until a part is read; combined either way, and with either side in either
+// form, every value is what the parts' own nodes give.
+TEST(DietField, ValuesKeptByNameCombineAsThePartsNodesDo) {
+  using TOperation = std::function<void(TDietResults& AJanuary, TDietResults& AFebruary, TDietResults& ABoth)>;
+  const struct {
+    const char* name;
+    TOperation apply;
+  } kOperations[] = {
+      {"add a period into a period", [](TDietResults& A, TDietResults& B, TDietResults&) { A.Root.AddFrom(B.Root); }},
+      {"add a period into a set", [](TDietResults& A, TDietResults&, TDietResults& S) { S.Root.AddFrom(A.Root); }},
+      {"adjacent periods into a set",
+       [](TDietResults& A, TDietResults& B, TDietResults& S) {
+         S.Root.AddAdjacent(A.Root, true, false);
+         S.Root.AddAdjacent(B.Root, false, true);
+       }},
+      {"copy a period", [](TDietResults& A, TDietResults& B, TDietResults&) { A.Root.CopyFrom(B.Root); }},
+      {"copy into a set", [](TDietResults& A, TDietResults&, TDietResults& S) { S.Root.CopyFrom(A.Root); }},
+      {"keep the first days", [](TDietResults& A, TDietResults&, TDietResults&) { A.Root.KeepFirst(10); }},
+      {"keep the last days", [](TDietResults&, TDietResults& B, TDietResults&) { B.Root.KeepLast(5); }},
+      {"scale a set",
+       [](TDietResults& A, TDietResults&, TDietResults& S) {
+         S.Root.AddAdjacent(A.Root, true, true);
+         S.Root.ScaleBy(0.37f);
+       }},
+      {"scale a period after a change of total",
+       [](TDietResults& A, TDietResults&, TDietResults&) {
+         // The stored value per grazed hectare lags the total until read; scaling takes it as stored.
+         A.Diet.SetPartTotal(dpPasture, iuEaten, icME, 5000);
+         LeafOf(*A.Parts[dpPasture], iuEaten, icME).SetTotal(5000);
+         A.Root.ScaleBy(3);
+       }},
+      {"clear", [](TDietResults& A, TDietResults&, TDietResults&) { A.Root.Clear(); }},
+      {"a part's quality and utilisation",
+       [](TDietResults& A, TDietResults&, TDietResults&) {
+         A.Diet.SetPartQual(dpPasture, 9.7f);
+         A.Parts[dpPasture]->SetQual(9.7f);
+         A.Diet.SetPartUtil(dpPasture, 0.8f);
+         A.Parts[dpPasture]->SetUtil(0.8f);
+         // Not above 0: nothing changes.
+         A.Diet.SetPartQual(dpSupplement, 0);
+         A.Parts[dpSupplement]->SetQual(0);
+         A.Diet.SetPartUtil(dpSupplement, -1);
+         A.Parts[dpSupplement]->SetUtil(-1);
+       }},
+      {"copy a part",
+       [](TDietResults& A, TDietResults& B, TDietResults& S) {
+         A.Diet.CopyPartFrom(dpDeficit, B.Diet);
+         A.Parts[dpDeficit]->CopyFrom(*B.Parts[dpDeficit]);
+         S.Diet.CopyPartFrom(dpPasture, A.Diet);
+         S.Parts[dpPasture]->CopyFrom(*A.Parts[dpPasture]);
+       }},
+      {"deficits",
+       [](TDietResults& A, TDietResults&, TDietResults&) {
+         A.Diet.CalculateDeficits(0.6f);
+         for (TIntakeUtil util : kUtils)
+           for (TIntakeCode code : kCodes)
+             LeafOf(*A.Parts[dpDeficit], util, code)
+                 .SetTotal(static_cast<float>(LeafOf(*A.Parts[dpPasture], util, code).GetTotal() * (1.0 - 0.6f)));
+       }},
+  };
+  for (const auto& op : kOperations)
+    for (int form = 0; form < 4; ++form) {
+      SCOPED_TRACE(testing::Message() << op.name << ", form " << form);
+      TPeriodList list(nullptr);
+      TPeriod& january = AddTestPeriod(list, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+      TPeriod& february = AddTestPeriod(list, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29));
+      list.GetAll().AddPointer(&january);
+      list.GetAll().AddPointer(&february);
+      list.GetAll().UpdateDays();
+      TDietResults a(&january), b(&february), both(&list.GetAll());
+      a.Root.GrazeArea = 7;
+      b.Root.GrazeArea = 13;
+      both.Root.GrazeArea = 11;
+      // The receivers' form from bit 0, the sources' from bit 1.
+      a.Fill(123.4f, form & 1);
+      b.Fill(987.6f, form & 2);
+      both.Fill(55.5f, form & 1);
+      op.apply(a, b, both);
+      for (TDietResults* results : {&a, &b, &both}) {
+        EXPECT_EQ(results->Diet.GetTotDMEaten(true),
+                  static_cast<float>(static_cast<double>(results->Parts[dpPasture]->GetEaten().GetDM().GetDaily()) +
+                                     results->Parts[dpSupplement]->GetEaten().GetDM().GetDaily()));
+        const float net = static_cast<float>(results->Parts[dpPasture]->GetEaten().GetME().GetTotal() / kStdQuality);
+        EXPECT_EQ(results->Diet.GetNetX().GetTotal(), std::max(net, 0.0f));
+        // Reading the total brings the pasture's and supplement's values per grazed hectare up to date, on both.
+        for (TIntakeUtil util : kUtils)
+          for (TIntakeCode code : kCodes) {
+            TIntakeSubField& sub = *results->Diet.GetTotal().GetByCode(util);
+            const TSimpleField1& total = code == icME ? sub.GetME() : sub.GetDM();
+            const TSimpleField1& pasture = LeafOf(*results->Parts[dpPasture], util, code);
+            const TSimpleField1& supplement = LeafOf(*results->Parts[dpSupplement], util, code);
+            EXPECT_EQ(total.GetTotal(),
+                      static_cast<float>(static_cast<double>(pasture.GetTotal()) + supplement.GetTotal()));
+            EXPECT_EQ(total.GetStoredPerGrazeHa1(), static_cast<float>(static_cast<double>(pasture.GetPerGrazeHa1()) +
+                                                                       supplement.GetPerGrazeHa1()));
+          }
+        results->ExpectSameAsParts();
+      }
+    }
+}
+
+TEST(DietField, ASplitWithoutDaysIsRefusedInEitherForm) {
+  for (bool nodes : {false, true}) {
+    TDietField diet(nullptr);
+    if (nodes) diet.GetPasture();
+    diet.SetPartTotal(dpSupplement, iuRemoved, icDM, 12);
+    EXPECT_THROW(diet.KeepFirst(1), std::logic_error);
+    EXPECT_THROW(diet.KeepLast(1), std::logic_error);
+    EXPECT_EQ(diet.GetSupplement().GetRemoved().GetDM().GetTotal(), 12);
+  }
 }
