@@ -235,9 +235,18 @@ void TUndoObject::WriteStreamZipped(TMemoryStream& AStream) const {
 void TUndoObject::WriteStreamZipped2(TMemoryStream& AStream) const { Zip(AStream, "data", TaggedEntry(*this)); }
 
 void TUndoObject::WriteStreamZipped2(TSeekableOutput& AOutput) const {
-  const TMemoryStream payload = TaggedEntry(*this);
+  // The entry is handed to the container piece by piece as the tree writes it: a large tree's stored form is never
+  // held whole beside the tree.
+  constexpr size_t kPieceBytes = 64 * 1024;
+  const auto produce = [this](const TZipContainer::TPayloadSink& ASink) {
+    TMemoryStream stream;
+    stream.HandOn(ASink, kPieceBytes);
+    stream.Write(kTaggedMagic, 4);
+    WriteStream2(stream);
+    stream.Flush();
+  };
   try {
-    GetZipContainer().WriteTo("data", std::span<const uint8_t>(payload.Bytes()), AOutput);
+    GetZipContainer().WriteTo("data", 4 + static_cast<uint64_t>(GetSize()), produce, AOutput);
   } catch (const TZipError& e) {
     throw TWriteError(e.what());
   }

@@ -44,6 +44,13 @@ public:
     if (APosition > FSize) throw std::logic_error("TReplacementOutput::SetPosition past the end");
     FPosition = APosition;
   }
+  void Truncate(uint64_t ASize) override {
+    if (ASize > FSize) throw std::logic_error("TReplacementOutput::Truncate past the end");
+    while (::ftruncate(FFileDescriptor, static_cast<off_t>(ASize)) != 0)
+      if (errno != EINTR) throw TOutputError::FromErrno(FFileName, errno);
+    FSize = ASize;
+    FPosition = std::min(FPosition, ASize);
+  }
   uint64_t Position() const override { return FPosition; }
   uint64_t Size() const override { return FSize; }
 

@@ -17,3 +17,9 @@ void TMemoryOutput::SetPosition(uint64_t APosition) {
   if (APosition > FBytes.size()) throw std::logic_error("TMemoryOutput::SetPosition past the end");
   FPosition = APosition;
 }
+
+void TMemoryOutput::Truncate(uint64_t ASize) {
+  if (ASize > FBytes.size()) throw std::logic_error("TMemoryOutput::Truncate past the end");
+  FBytes.resize(static_cast<std::size_t>(ASize));
+  FPosition = std::min(FPosition, ASize);
+}

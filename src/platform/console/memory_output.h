@@ -12,6 +12,7 @@ class TMemoryOutput : public TSeekableOutput {
 public:
   void Write(std::span<const uint8_t> ABytes) override;
   void SetPosition(uint64_t APosition) override;
+  void Truncate(uint64_t ASize) override;
   uint64_t Position() const override { return FPosition; }
   uint64_t Size() const override { return FBytes.size(); }
 

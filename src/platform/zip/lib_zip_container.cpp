@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <ctime>
+#include <deque>
 #include <exception>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -540,7 +545,305 @@ private:
   zip_t* FZip = nullptr;
 };
 
+
+// A stream deflated block after block on a few threads as its blocks are given, each block primed with the 32 KiB
+// before it and ended with a sync flush (the last finished), as DeflateBlock does; the deflated blocks are taken
+// back in order. At most a fixed number of blocks are queued or being deflated at once, so that what is held stays
+// small whatever the stream's size.
+class TBlockDeflater {
+public:
+  explicit TBlockDeflater(unsigned AThreads) : FMaxInFlight(AThreads + 1) {
+    for (unsigned i = 0; i < AThreads; ++i) FThreads.emplace_back([this] { Work(); });
+  }
+  ~TBlockDeflater() {
+    {
+      // Blocks no thread has started are dropped: a write that stops half-way wants none of them.
+      std::lock_guard lock(FMutex);
+      FStopping = true;
+      FWaiting.clear();
+    }
+    FChanged.notify_all();
+    for (std::thread& t : FThreads) t.join();
+  }
+  TBlockDeflater(const TBlockDeflater&) = delete;
+  TBlockDeflater& operator=(const TBlockDeflater&) = delete;
+
+  bool Full() const { return FJobs.size() >= FMaxInFlight; }
+  bool Empty() const { return FJobs.empty(); }
+
+  // Queues the next block: AInput holds ADictionary bytes of what came before, then the block.
+  void Submit(std::vector<uint8_t> AInput, std::size_t ADictionary, bool ALast) {
+    auto job = std::make_shared<TJob>();
+    job->FInput = std::move(AInput);
+    job->FDictionary = ADictionary;
+    job->FLast = ALast;
+    {
+      std::lock_guard lock(FMutex);
+      FJobs.push_back(job);
+      FWaiting.push_back(std::move(job));
+    }
+    FChanged.notify_all();
+  }
+
+  // Whether the oldest block is deflated already.
+  bool OldestDone() {
+    std::lock_guard lock(FMutex);
+    return !FJobs.empty() && FJobs.front()->FDone;
+  }
+
+  // The oldest block's deflated bytes, once they are ready; a failure deflating it is raised here.
+  std::vector<uint8_t> TakeOldest() {
+    std::unique_lock lock(FMutex);
+    FChanged.wait(lock, [this] { return FJobs.front()->FDone; });
+    const std::shared_ptr<TJob> job = std::move(FJobs.front());
+    FJobs.pop_front();
+    lock.unlock();
+    if (job->FError) std::rethrow_exception(job->FError);
+    return std::move(job->FOutput);
+  }
+
+private:
+  struct TJob {
+    std::vector<uint8_t> FInput;
+    std::size_t FDictionary = 0;
+    bool FLast = false;
+    std::vector<uint8_t> FOutput;
+    std::exception_ptr FError;
+    bool FDone = false;
+  };
+
+  // One thread: a zlib stream of its own, reset for each block it takes.
+  void Work() {
+    z_stream stream{};
+    const bool ready = deflateInit2(&stream, kNormalDeflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    for (;;) {
+      std::shared_ptr<TJob> job;
+      {
+        std::unique_lock lock(FMutex);
+        FChanged.wait(lock, [this] { return FStopping || !FWaiting.empty(); });
+        if (FWaiting.empty()) break;
+        job = std::move(FWaiting.front());
+        FWaiting.pop_front();
+      }
+      try {
+        if (!ready) throw std::bad_alloc();
+        Deflate(stream, *job);
+      } catch (...) {
+        job->FError = std::current_exception();
+      }
+      job->FInput = std::vector<uint8_t>();
+      {
+        std::lock_guard lock(FMutex);
+        job->FDone = true;
+      }
+      FChanged.notify_all();
+    }
+    if (ready) deflateEnd(&stream);
+  }
+
+  static void Deflate(z_stream& AStream, TJob& AJob) {
+    if (deflateReset(&AStream) != Z_OK) throw TZipError::WriteFailed();
+    if (AJob.FDictionary &&
+        deflateSetDictionary(&AStream, AJob.FInput.data(), static_cast<uInt>(AJob.FDictionary)) != Z_OK)
+      throw TZipError::WriteFailed();
+    const std::size_t count = AJob.FInput.size() - AJob.FDictionary;
+    AJob.FOutput.resize(deflateBound(&AStream, count) + 16);
+    AStream.next_in = AJob.FInput.data() + AJob.FDictionary;
+    AStream.avail_in = static_cast<uInt>(count);
+    AStream.next_out = AJob.FOutput.data();
+    AStream.avail_out = static_cast<uInt>(AJob.FOutput.size());
+    const int ret = deflate(&AStream, AJob.FLast ? Z_FINISH : Z_SYNC_FLUSH);
+    if (ret != (AJob.FLast ? Z_STREAM_END : Z_OK) || AStream.avail_in != 0) throw TZipError::WriteFailed();
+    AJob.FOutput.resize(AJob.FOutput.size() - AStream.avail_out);
+  }
+
+  const std::size_t FMaxInFlight;
+  std::mutex FMutex;
+  std::condition_variable FChanged;
+  std::deque<std::shared_ptr<TJob>> FJobs;     // every block not yet taken back, oldest first
+  std::deque<std::shared_ptr<TJob>> FWaiting;  // those no thread has started
+  bool FStopping = false;
+  std::vector<std::thread> FThreads;
+};
+
+// The blocks a streamed payload is deflated in, and the most threads that deflate them: each block in flight holds
+// its input and output (about 300 KiB), each thread its zlib state (about 270 KiB).
+constexpr std::size_t kStreamedBlock = std::size_t(128) << 10;
+constexpr unsigned kStreamThreads = 8;
+
+void PutUInt16(std::vector<uint8_t>& ABytes, uint32_t AValue) {
+  ABytes.push_back(static_cast<uint8_t>(AValue));
+  ABytes.push_back(static_cast<uint8_t>(AValue >> 8));
+}
+
+void PutUInt32(std::vector<uint8_t>& ABytes, uint32_t AValue) {
+  PutUInt16(ABytes, AValue & 0xFFFF);
+  PutUInt16(ABytes, AValue >> 16);
+}
+
+// The one entry of an archive written by hand, laid out as libzip lays out the archives it writes: the entry's
+// local header, its data, the central directory and its end record.
+struct TEntryHeader {
+  std::string FName;
+  uint16_t FMethod = ZIP_CM_DEFLATE;
+  uint16_t FTime = 0, FDate = 0;  // the time of writing, in local time (MS-DOS form)
+  uint32_t FCRC = 0;
+  uint64_t FCompressedSize = 0;
+  uint64_t FSize = 0;
+
+  uint16_t Flags() const {
+    // Bit 11: the name is UTF-8 (a plain ASCII name needs no flag).
+    return std::any_of(FName.begin(), FName.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
+               ? 0x0800
+               : 0;
+  }
+  uint16_t Needed() const { return FMethod == ZIP_CM_STORE ? 10 : 20; }
+
+  // Both sizes as the 32-bit fields hold them.
+  void CheckSizes() const {
+    constexpr uint64_t kMost = std::numeric_limits<uint32_t>::max();
+    if (FCompressedSize >= kMost || FSize >= kMost) throw TZipError::WriteFailed();
+  }
+
+  std::vector<uint8_t> Local() const {
+    std::vector<uint8_t> bytes;
+    PutUInt32(bytes, 0x04034B50);
+    PutUInt16(bytes, Needed());
+    PutUInt16(bytes, Flags());
+    PutUInt16(bytes, FMethod);
+    PutUInt16(bytes, FTime);
+    PutUInt16(bytes, FDate);
+    PutUInt32(bytes, FCRC);
+    PutUInt32(bytes, static_cast<uint32_t>(FCompressedSize));
+    PutUInt32(bytes, static_cast<uint32_t>(FSize));
+    PutUInt16(bytes, static_cast<uint32_t>(FName.size()));
+    PutUInt16(bytes, 0);
+    bytes.insert(bytes.end(), FName.begin(), FName.end());
+    return bytes;
+  }
+
+  // The central directory of this entry alone, then the end record, for the directory written at AOffset.
+  std::vector<uint8_t> Directory(uint64_t AOffset) const {
+    std::vector<uint8_t> bytes;
+    PutUInt32(bytes, 0x02014B50);
+    PutUInt16(bytes, (3u << 8) | 63u);  // made on Unix, by zip specification 6.3
+    PutUInt16(bytes, Needed());
+    PutUInt16(bytes, Flags());
+    PutUInt16(bytes, FMethod);
+    PutUInt16(bytes, FTime);
+    PutUInt16(bytes, FDate);
+    PutUInt32(bytes, FCRC);
+    PutUInt32(bytes, static_cast<uint32_t>(FCompressedSize));
+    PutUInt32(bytes, static_cast<uint32_t>(FSize));
+    PutUInt16(bytes, static_cast<uint32_t>(FName.size()));
+    PutUInt16(bytes, 0);  // extra field
+    PutUInt16(bytes, 0);  // comment
+    PutUInt16(bytes, 0);  // disk
+    PutUInt16(bytes, 0);  // internal attributes
+    PutUInt32(bytes, 0100666u << 16);  // a regular file, readable and writable by all
+    PutUInt32(bytes, 0);  // the local header's offset
+    bytes.insert(bytes.end(), FName.begin(), FName.end());
+    const uint32_t directorySize = static_cast<uint32_t>(bytes.size());
+    if (AOffset >= std::numeric_limits<uint32_t>::max()) throw TZipError::WriteFailed();
+    PutUInt32(bytes, 0x06054B50);
+    PutUInt16(bytes, 0);
+    PutUInt16(bytes, 0);
+    PutUInt16(bytes, 1);
+    PutUInt16(bytes, 1);
+    PutUInt32(bytes, directorySize);
+    PutUInt32(bytes, static_cast<uint32_t>(AOffset));
+    PutUInt16(bytes, 0);
+    return bytes;
+  }
+};
+
+// The present time in the MS-DOS form of zip headers, in local time.
+void StampNow(TEntryHeader& AHeader) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!::localtime_r(&now, &local) || local.tm_year < 80) {
+    AHeader.FTime = 0;
+    AHeader.FDate = (1 << 5) | 1;  // 1 January 1980
+    return;
+  }
+  AHeader.FTime = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  AHeader.FDate = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+}
+
 }  // namespace
+
+void TLibZipContainer::WriteTo(const std::string& AEntryName, uint64_t ASizeHint, const TPayloadProducer& AProduce,
+                               TSeekableOutput& AOutput) const {
+  const unsigned cores = UsableCores();
+  // A small payload costs little held whole, and one core gains nothing from blocks: the archive of the whole payload.
+  if (cores < 2 || ASizeHint < kParallelFrom || ASizeHint >= std::numeric_limits<uint32_t>::max() / 2)
+    return TZipContainer::WriteTo(AEntryName, ASizeHint, AProduce, AOutput);
+  if (AOutput.Size() != 0) throw std::logic_error("A zip archive is written to an empty output");
+
+  TEntryHeader header;
+  header.FName = AEntryName;
+  StampNow(header);
+  // The local header now, to be filled in once the data is written.
+  const std::vector<uint8_t> placeholder = header.Local();
+  AOutput.Write(placeholder);
+  const uint64_t dataStart = AOutput.Position();
+  {
+    TBlockDeflater deflater(std::min(cores, kStreamThreads));
+    const auto writeOldest = [&] {
+      const std::vector<uint8_t> deflated = deflater.TakeOldest();
+      AOutput.Write(deflated);
+      header.FCompressedSize += deflated.size();
+    };
+    std::vector<uint8_t> block;
+    std::size_t dictionary = 0;
+    block.reserve(kStreamedBlock);
+    // A full block goes once more bytes come (so that the last block is known when the payload ends), primed with
+    // the end of the block before it.
+    const auto submit = [&](bool ALast) {
+      std::vector<uint8_t> next;
+      next.reserve(kWindowBytes + kStreamedBlock);
+      const std::size_t carried = std::min(kWindowBytes, block.size());
+      next.insert(next.end(), block.end() - static_cast<std::ptrdiff_t>(carried), block.end());
+      while (deflater.Full()) writeOldest();
+      deflater.Submit(std::move(block), dictionary, ALast);
+      while (deflater.OldestDone()) writeOldest();
+      block = std::move(next);
+      dictionary = carried;
+    };
+    AProduce([&](std::span<const uint8_t> APiece) {
+      header.FCRC = libdeflate_crc32(header.FCRC, APiece.data(), APiece.size());
+      header.FSize += APiece.size();
+      while (!APiece.empty()) {
+        if (block.size() - dictionary == kStreamedBlock) submit(false);
+        const std::size_t n = std::min(APiece.size(), kStreamedBlock - (block.size() - dictionary));
+        block.insert(block.end(), APiece.begin(), APiece.begin() + static_cast<std::ptrdiff_t>(n));
+        APiece = APiece.subspan(n);
+      }
+    });
+    submit(true);
+    while (!deflater.Empty()) writeOldest();
+  }
+  if (header.FCompressedSize >= header.FSize) {
+    // Deflating did not make it smaller: the payload is made again and stored in place of what was written.
+    AOutput.SetPosition(dataStart);
+    header.FMethod = ZIP_CM_STORE;
+    header.FCRC = 0;
+    header.FSize = 0;
+    AProduce([&](std::span<const uint8_t> APiece) {
+      header.FCRC = libdeflate_crc32(header.FCRC, APiece.data(), APiece.size());
+      header.FSize += APiece.size();
+      AOutput.Write(APiece);
+    });
+    header.FCompressedSize = header.FSize;
+    AOutput.Truncate(dataStart + header.FSize);
+  }
+  header.CheckSizes();
+  const uint64_t directoryAt = AOutput.Position();
+  AOutput.SetPosition(0);
+  AOutput.Write(header.Local());
+  AOutput.SetPosition(directoryAt);
+  AOutput.Write(header.Directory(directoryAt));
+}
 
 std::vector<uint8_t> TLibZipContainer::Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const {
   TMemoryOutput output;

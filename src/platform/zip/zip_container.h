@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,6 +25,21 @@ public:
   virtual void WriteTo(const std::string& AEntryName, std::span<const uint8_t> APayload,
                        TSeekableOutput& AOutput) const {
     AOutput.Write(Write(AEntryName, APayload));
+  }
+
+  // A payload made by a writer rather than held whole (a large tree's stored form): AProduce hands the payload's
+  // bytes to the sink it is given, in order, in pieces of any size. It may be called more than once and must give
+  // the same bytes each time. ASizeHint is the size the payload is expected to have. The archive is the one the
+  // writer above makes of the same payload, though a container may deflate it in other pieces; this one makes the
+  // payload in memory and writes it as above.
+  using TPayloadSink = std::function<void(std::span<const uint8_t>)>;
+  using TPayloadProducer = std::function<void(const TPayloadSink&)>;
+  virtual void WriteTo(const std::string& AEntryName, uint64_t ASizeHint, const TPayloadProducer& AProduce,
+                       TSeekableOutput& AOutput) const {
+    std::vector<uint8_t> payload;
+    payload.reserve(static_cast<std::size_t>(ASizeHint));
+    AProduce([&payload](std::span<const uint8_t> APiece) { payload.insert(payload.end(), APiece.begin(), APiece.end()); });
+    WriteTo(AEntryName, std::span<const uint8_t>(payload), AOutput);
   }
 
   // Opens the archive held in ABytes. A damaged archive, or bytes that are no zip archive, raise

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "common/persist/undo_object_pointer.h"
 #include "common/persist/unique_id.h"
 #include "common/persist/write_error.h"
+#include "platform/zip/lib_zip_container.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_folders.h"
 #include "support/fake_zip_container.h"
@@ -155,6 +158,67 @@ TEST(UndoObjectFiles, EveryReadableFormLoadsIntoAnEqualTree) {
     EXPECT_EQ(loaded.Text->GetValue(), source.Text->GetValue());
   }
   EXPECT_EQ(FilesIn(f.Folders.Temp()).size(), 5u);  // no temporary files left behind
+}
+
+// The libzip container, keeping what a save handed it: the size it announced and the pieces of the entry.
+class TPieceRecordingZip : public TZipContainer {
+public:
+  TPieceRecordingZip() { SetZipContainer(this); }
+  ~TPieceRecordingZip() override { SetZipContainer(nullptr); }
+  TPieceRecordingZip(const TPieceRecordingZip&) = delete;
+  TPieceRecordingZip& operator=(const TPieceRecordingZip&) = delete;
+
+  std::vector<uint8_t> Write(const std::string& AEntryName, std::span<const uint8_t> APayload) const override {
+    return FReal.Write(AEntryName, APayload);
+  }
+  void WriteTo(const std::string& AEntryName, uint64_t ASizeHint, const TPayloadProducer& AProduce,
+               TSeekableOutput& AOutput) const override {
+    FHint = ASizeHint;
+    const auto recording = [&](const TPayloadSink& ASink) {
+      FPieces = 0;
+      FBytes = 0;
+      AProduce([&](std::span<const uint8_t> APiece) {
+        ++FPieces;
+        FBytes += APiece.size();
+        ASink(APiece);
+      });
+    };
+    FReal.WriteTo(AEntryName, ASizeHint, recording, AOutput);
+  }
+  std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override { return FReal.Open(std::move(ABytes)); }
+
+  mutable uint64_t FHint = 0, FBytes = 0;
+  mutable int FPieces = 0;
+
+private:
+  TLibZipContainer FReal;
+};
+
+TEST(UndoObjectFiles, ALargeTreeGoesToTheZipContainerPieceByPieceAsItIsWritten) {
+  TFilesFixture f;
+  TFileTree source(nullptr);
+  source.Fill();
+  std::string text;
+  for (int i = 0; text.size() < (size_t(5) << 20); ++i) text += "paddock " + std::to_string(i * 7919LL % 100003) + " ";
+  source.Text->SetValue(text);
+  const std::string path = f.Path("large.tvx");
+  {
+    TPieceRecordingZip zip;
+    source.SaveToZipFile2(path);
+    // The size announced is the entry's: the magic and the tagged stream, given in several pieces.
+    std::vector<uint8_t> entry = {0x54, 0x45, 0x04, 0x03};
+    const std::vector<uint8_t> tagged = source.Tagged();
+    entry.insert(entry.end(), tagged.begin(), tagged.end());
+    EXPECT_EQ(zip.FHint, entry.size());
+    EXPECT_EQ(zip.FBytes, entry.size());
+    EXPECT_GT(zip.FPieces, 1);
+    const auto archive = zip.Open(ReadBytes(path));
+    EXPECT_EQ(archive->Entry(0).FMethod, kZipDeflated);
+    EXPECT_EQ(archive->ExtractFirst(), entry);
+  }
+  TFileTree loaded(nullptr);
+  loaded.LoadFromFile(path);
+  EXPECT_EQ(loaded.Tagged(), source.Tagged());
 }
 
 TEST(UndoObjectFiles, ZipFile2HoldsOneEntryDataWithTheTaggedMagic) {

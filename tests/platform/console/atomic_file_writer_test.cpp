@@ -16,6 +16,7 @@
 
 #include <csignal>
 
+#include "platform/console/memory_output.h"
 #include "platform/console/output_error.h"
 
 namespace fs = std::filesystem;
@@ -157,15 +158,23 @@ TEST_F(AtomicFileWriterTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporar
 }
 
 TEST_F(AtomicFileWriterTest, AProducerWritesStraightToTheFileAndMayMendWhatItWrote) {
-  // A header written first and mended once the body is known, as the zip writer does; on a file, and on a device,
-  // which is made in memory first.
+  // A header written first and mended once the body is known, as the zip writer does, and a longer body replaced
+  // by a shorter one; on a file, in memory, and on a device, which is made in memory first.
   const auto produce = [](TSeekableOutput& AOutput) {
     AOutput.Write(Bytes("size=?;"));
+    AOutput.Write(Bytes("a long body"));
+    EXPECT_EQ(AOutput.Size(), 18u);
+    AOutput.SetPosition(7);
     AOutput.Write(Bytes("body"));
+    AOutput.Truncate(11);
     EXPECT_EQ(AOutput.Size(), 11u);
+    EXPECT_EQ(AOutput.Position(), 11u);
     AOutput.SetPosition(5);
     AOutput.Write(Bytes("4"));
     EXPECT_EQ(AOutput.Position(), 6u);
+    AOutput.Truncate(11);  // a position before the new end stays
+    EXPECT_EQ(AOutput.Position(), 6u);
+    EXPECT_THROW(AOutput.Truncate(12), std::logic_error);
     AOutput.SetPosition(AOutput.Size());
     AOutput.Write(Bytes("."));
   };
@@ -174,6 +183,9 @@ TEST_F(AtomicFileWriterTest, AProducerWritesStraightToTheFileAndMayMendWhatItWro
   TAtomicFileWriter::Write(file.string(), produce);
   EXPECT_EQ(Read(file), "size=4;body.");
   EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
+  TMemoryOutput memory;
+  produce(memory);
+  EXPECT_EQ(std::string(memory.Bytes().begin(), memory.Bytes().end()), "size=4;body.");
   EXPECT_NO_THROW(TAtomicFileWriter::Write("/dev/null", produce));
 }
 

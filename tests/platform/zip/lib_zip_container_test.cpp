@@ -8,6 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
+#include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 #include <zlib.h>
@@ -277,6 +280,139 @@ TEST(LibZipContainer, AnOutputThatFailsPassesItsOwnError) {
   TFullOutput used(UINT64_MAX);
   used.Write(Bytes("x"));
   EXPECT_THROW(TLibZipContainer().WriteTo("data", payload, used), std::logic_error);
+}
+
+namespace {
+
+// A writer of APayload in pieces of APiece bytes, counting its calls and noting how much of the archive AOutput
+// held when it gave its last piece.
+struct TPieceWriter {
+  const std::vector<uint8_t>& FPayload;
+  std::size_t FPiece;
+  const TSeekableOutput& FOutput;
+  int FCalls = 0;
+  uint64_t FWrittenAtEnd = 0;
+
+  TZipContainer::TPayloadProducer Producer() {
+    return [this](const TZipContainer::TPayloadSink& ASink) {
+      ++FCalls;
+      for (std::size_t at = 0; at < FPayload.size(); at += FPiece)
+        ASink(std::span<const uint8_t>(FPayload).subspan(at, std::min(FPiece, FPayload.size() - at)));
+      FWrittenAtEnd = FOutput.Size();
+    };
+  }
+};
+
+// The zip tool and Python's zipfile both find the archive whole, with the one entry of ASize bytes.
+void ExpectOtherToolsRead(const std::vector<uint8_t>& AArchive, std::size_t ASize) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tovrel_zip_streamed_" + std::to_string(::getpid()) + ".zip");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(AArchive.data()), static_cast<std::streamsize>(AArchive.size()));
+  const std::string python = "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                             "sys.exit(z.testzip() is not None or len(z.read(z.namelist()[0])) != " +
+                             std::to_string(ASize) + ")\" " + file.string();
+  EXPECT_EQ(std::system(python.c_str()), 0);
+  EXPECT_EQ(std::system(("unzip -tqq " + file.string()).c_str()), 0);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+
+TEST(LibZipContainer, APayloadGivenByAWriterIsDeflatedAndWrittenAsItComes) {
+  constexpr std::size_t kBlock = std::size_t(128) << 10;
+  const struct {
+    const char* FLabel;
+    std::string FName;
+    std::vector<uint8_t> FPayload;
+    uint64_t FHint;
+    std::size_t FPiece;
+    bool FStreamed;  // written as it comes (else made whole, as a small payload is)
+    int FMethod;
+  } kCases[] = {
+      {"small, made whole", "data", FarmLikeText(200000), 200000, 7000, false, kZipDeflated},
+      {"large, in odd pieces", "data", FarmLikeText((std::size_t(5) << 20) + 12345), (std::size_t(5) << 20) + 12345,
+       65543, true, kZipDeflated},
+      {"large, one piece", "data", FarmLikeText((std::size_t(5) << 20) + 1), (std::size_t(5) << 20) + 1,
+       std::size_t(6) << 20, true, kZipDeflated},
+      {"large, ending on a block's end", "data", FarmLikeText(40 * kBlock), 40 * kBlock, kBlock, true, kZipDeflated},
+      {"large and incompressible", "data", RandomBytes((std::size_t(5) << 20) + 3), (std::size_t(5) << 20) + 3,
+       100000, true, kZipStored},
+      {"smaller than expected", "data", FarmLikeText(300000), std::size_t(8) << 20, 4096, true, kZipDeflated},
+      {"UTF-8 name", "Weide \xC3\xBC" "ber dem Fluss", FarmLikeText(std::size_t(5) << 20), std::size_t(5) << 20,
+       65536, true, kZipDeflated},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.FLabel);
+    TFullOutput output(UINT64_MAX);
+    TPieceWriter writer{c.FPayload, c.FPiece, output};
+    TLibZipContainer().WriteTo(c.FName, c.FHint, writer.Producer(), output);
+    const std::vector<uint8_t> archive = output.Take();
+    // A stored entry is the payload made a second time, in place of the deflated bytes it did not beat.
+    EXPECT_EQ(writer.FCalls, c.FMethod == kZipStored ? 2 : 1);
+    const auto read = TLibZipContainer().Open(archive);
+    ASSERT_EQ(read->Count(), 1u);
+    const TZipEntryInfo info = read->Entry(0);
+    EXPECT_EQ(info.FName, c.FName);
+    EXPECT_EQ(info.FMethod, c.FMethod);
+    EXPECT_EQ(info.FSize, c.FPayload.size());
+    EXPECT_EQ(info.FCRC, Crc32(c.FPayload));
+    EXPECT_EQ(read->ExtractFirst(), c.FPayload);
+    if (c.FMethod == kZipStored) {
+      // Nothing of the deflated bytes is left behind: headers, the payload, the directory and its end record.
+      EXPECT_EQ(archive.size(), 30 + c.FName.size() + c.FPayload.size() + 46 + c.FName.size() + 22);
+    } else {
+      bool syncFlushed = false;
+      EXPECT_EQ(InflateStored(archive, c.FPayload.size(), syncFlushed), c.FPayload);
+      EXPECT_EQ(syncFlushed, c.FStreamed && c.FPayload.size() > kBlock);
+      EXPECT_LT(info.FCompressedSize, c.FPayload.size() * 6 / 10);
+    }
+    if (c.FStreamed && c.FPayload.size() > 4 * kBlock) {
+      // The archive went out while the payload was being made, in pieces of about a block.
+      EXPECT_GT(writer.FWrittenAtEnd, archive.size() / 2);
+      EXPECT_LT(output.FLargestWrite, 2 * kBlock);
+    }
+    if (!c.FStreamed) {
+      const std::vector<uint8_t> whole = TLibZipContainer().Write(c.FName, c.FPayload);
+      EXPECT_EQ(whole.size(), archive.size());
+    }
+    ExpectOtherToolsRead(archive, c.FPayload.size());
+  }
+}
+
+TEST(LibZipContainer, AWriterOrOutputThatFailsHalfWayPassesItsOwnError) {
+  const std::vector<uint8_t> payload = FarmLikeText(std::size_t(6) << 20);
+  TFullOutput whole(UINT64_MAX);
+  TPieceWriter measure{payload, 65536, whole};
+  TLibZipContainer().WriteTo("data", payload.size(), measure.Producer(), whole);
+  const std::size_t size = whole.Take().size();
+  // In the local header, in the data, in the central directory.
+  for (const uint64_t room : {uint64_t(10), uint64_t(size / 2), uint64_t(size - 10)}) {
+    SCOPED_TRACE(room);
+    TFullOutput output(room);
+    TPieceWriter writer{payload, 65536, output};
+    try {
+      TLibZipContainer().WriteTo("data", payload.size(), writer.Producer(), output);
+      ADD_FAILURE() << "no error";
+    } catch (const TOutputError& e) {
+      EXPECT_STREQ(e.what(), "Cannot write \"farm.tvx\": No space left on device.");
+    }
+  }
+  TFullOutput output(UINT64_MAX);
+  const auto failing = [&payload](const TZipContainer::TPayloadSink& ASink) {
+    ASink(std::span<const uint8_t>(payload).first(std::size_t(3) << 20));
+    throw std::runtime_error("The tree could not be written.");
+  };
+  try {
+    TLibZipContainer().WriteTo("data", payload.size(), failing, output);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "The tree could not be written.");
+  }
+  TFullOutput used(UINT64_MAX);
+  used.Write(Bytes("x"));
+  TPieceWriter writer{payload, 65536, used};
+  EXPECT_THROW(TLibZipContainer().WriteTo("data", payload.size(), writer.Producer(), used), std::logic_error);
 }
 
 TEST(LibZipContainer, ReadsArchivesOfTheZipTool) {
