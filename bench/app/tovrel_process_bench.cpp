@@ -132,8 +132,9 @@ double Median(std::vector<double> AValues) {
 void Program(benchmark::State& AState, const std::vector<std::string>& AArgs, const char* APreload = nullptr) {
   TInputs& in = Inputs();
   uint64_t peak = 0;
+  double cpu = 0;
   for (auto _ : AState) {
-    const auto [seconds, bytes] = RunProgram(AArgs, nullptr, APreload);
+    const auto [seconds, bytes] = RunProgram(AArgs, &cpu, APreload);
     if (seconds < 0) {
       AState.SkipWithError("tovrel failed");
       return;
@@ -143,6 +144,9 @@ void Program(benchmark::State& AState, const std::vector<std::string>& AArgs, co
   }
   AState.counters["peak MiB"] = static_cast<double>(peak) / (1 << 20);
   AState.counters["peak/file"] = static_cast<double>(peak) / static_cast<double>(in.FFileBytes);
+  // The processor time of the run (user and system, all its threads; through the peak probe, which waits for it):
+  // what a loaded machine disturbs less than the wall time.
+  AState.counters["cpu s"] = cpu;
 }
 
 void BM_TovrelBinarySave(benchmark::State& AState) {
@@ -257,6 +261,7 @@ public:
       if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
       const std::string name = run.run_name.function_name;
       FMedian[name] = run.GetAdjustedRealTime();
+      FMedianCPU[name] = run.counters.count("cpu s") ? run.counters.at("cpu s") * 1e3 : run.GetAdjustedCPUTime();
       if (const auto peak = run.counters.find("peak/file"); peak != run.counters.end()) FPeak[name] = peak->second;
     }
   }
@@ -273,6 +278,13 @@ public:
     std::printf("\nfarm file %.1f MB, entry %.1f MB\n", Inputs().FFileBytes / 1e6, Inputs().FEntry.size() / 1e6);
     std::printf("tovrel /X / zlib deflate level %d:  %.2f\n", kLevel, ratio("BM_TovrelBinarySave", median("BM_ZlibDeflate")));
     std::printf("tovrel /M / (inflate + MD5):       %.2f\n", ratio("BM_TovrelMetadata", median("BM_InflateAndMD5")));
+    const auto cpu = [this](const char* AName) {
+      const auto found = FMedianCPU.find(AName);
+      return found == FMedianCPU.end() ? 0.0 : found->second;
+    };
+    if (cpu("BM_InflateAndMD5") > 0)
+      std::printf("tovrel /M / (inflate + MD5), processor time: %.2f\n",
+                  cpu("BM_TovrelMetadata") / cpu("BM_InflateAndMD5"));
     std::printf("tovrel /X / libdeflate level %d:    %.2f\n", kLevel,
                 ratio("BM_TovrelBinarySave", median("BM_LibdeflateDeflate")));
     for (const auto& [name, peak] : FPeak) std::printf("%s peak resident / file size: %.2f\n", name.c_str(), peak);
@@ -294,6 +306,7 @@ public:
 
 private:
   std::map<std::string, double> FMedian;
+  std::map<std::string, double> FMedianCPU;  // milliseconds: the children's processor time, or the benchmark's own
   std::map<std::string, double> FPeak;
   std::map<std::string, std::pair<double, double>> FOverEmpty;  // wall time, processor time
 };
