@@ -61,42 +61,6 @@ std::string TMemoryStream::ReadString(size_t ACount) {
   return result;
 }
 
-uint8_t TMemoryStream::ReadByte() {
-  uint8_t v;
-  Read(&v, 1);
-  return v;
-}
-
-uint16_t TMemoryStream::ReadUInt16() {
-  uint16_t v;
-  Read(&v, sizeof v);
-  return v;
-}
-
-int32_t TMemoryStream::ReadInt32() {
-  int32_t v;
-  Read(&v, sizeof v);
-  return v;
-}
-
-uint32_t TMemoryStream::ReadUInt32() {
-  uint32_t v;
-  Read(&v, sizeof v);
-  return v;
-}
-
-float TMemoryStream::ReadSingle() {
-  float v;
-  Read(&v, sizeof v);
-  return v;
-}
-
-double TMemoryStream::ReadDouble() {
-  double v;
-  Read(&v, sizeof v);
-  return v;
-}
-
 void TMemoryStream::Write(const void* ABuffer, size_t ACount) {
   if (!ACount) return;
   // Bytes over the end are appended, so that the buffer grows by doubling its room, never by zero-filling first.

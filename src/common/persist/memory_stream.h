@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
@@ -52,12 +53,12 @@ public:
   size_t TryRead(void* ABuffer, size_t ACount);
   std::vector<uint8_t> ReadBytes(size_t ACount);
   std::string ReadString(size_t ACount);  // ACount raw bytes
-  uint8_t ReadByte();
-  uint16_t ReadUInt16();
-  int32_t ReadInt32();
-  uint32_t ReadUInt32();
-  float ReadSingle();
-  double ReadDouble();
+  uint8_t ReadByte() { return ReadFixed<uint8_t>(); }
+  uint16_t ReadUInt16() { return ReadFixed<uint16_t>(); }
+  int32_t ReadInt32() { return ReadFixed<int32_t>(); }
+  uint32_t ReadUInt32() { return ReadFixed<uint32_t>(); }
+  float ReadSingle() { return ReadFixed<float>(); }
+  double ReadDouble() { return ReadFixed<double>(); }
 
   void Write(const void* ABuffer, size_t ACount);
   void WriteString(std::string_view ABytes) { Write(ABytes.data(), ABytes.size()); }
@@ -69,6 +70,19 @@ public:
   void WriteDouble(double AValue);
 
 private:
+  // A value of a few bytes, inline: the readers take most of a stored form a byte or a number at a time. Where the
+  // bytes run out or reading is due to release what it passed, Read does it, with its error.
+  template <class TValue>
+  TValue ReadFixed() {
+    TValue value;
+    if (sizeof value <= Remaining() && FPosition + sizeof value < FReleaseAt) {
+      std::memcpy(&value, FData.data() + FPosition, sizeof value);
+      FPosition += sizeof value;
+    } else {
+      Read(&value, sizeof value);
+    }
+    return value;
+  }
   void Require(size_t ACount) const;
   void Advance(size_t ACount) {
     FPosition += ACount;

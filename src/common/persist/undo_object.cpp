@@ -1,6 +1,7 @@
 #include "common/persist/undo_object.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,21 @@ const std::string kCRLF = "\r\n";
 constexpr int kEmptyObjectSize = 1;
 
 void Put(TMemoryStream& AStream, std::string_view AText) { AStream.WriteString(AText); }
+
+// A compact integer whose first byte was AFirst, 254 or 255.
+int ReadLongInt(TMemoryStream& AStream, uint8_t AFirst) {
+  if (AFirst == 254) return AStream.ReadUInt16();
+  const uint32_t value = AStream.ReadUInt32();
+  if (value > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+    throw TReadError("A stored count or size is out of range.");
+  return static_cast<int>(value);
+}
+
+// ReadInt inline for the tagged reader, which reads three for every stored child: most take one byte.
+inline int ReadCompactInt(TMemoryStream& AStream) {
+  const uint8_t first = AStream.ReadByte();
+  return first < 254 ? first : ReadLongInt(AStream, first);
+}
 
 }  // namespace
 
@@ -158,13 +174,13 @@ void TUndoObject::ReadStream2(TMemoryStream& AStream) { ReadStream2Holding(AStre
 
 bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* AChild) {
   bool held = false;
-  const int count = ReadInt(AStream);
+  const int count = ReadCompactInt(AStream);
   // The children come in the order they were written, so each is looked for after the last one found before a
   // search of them all (ids are unique among an object's children).
   int next = 0;
   for (int k = 0; k < count; ++k) {
-    const int size = ReadInt(AStream);
-    const int id = ReadInt(AStream);
+    const int size = ReadCompactInt(AStream);
+    const int id = ReadCompactInt(AStream);
     if (static_cast<size_t>(size) > AStream.Remaining())
       throw TReadError("A stored object is larger than the data that holds it.");
     // An empty object of any class is the single byte 00 (a count of no children).
@@ -265,17 +281,7 @@ void TUndoObject::WriteInt(TMemoryStream& AStream, int AValue) {
   }
 }
 
-int TUndoObject::ReadInt(TMemoryStream& AStream) {
-  const uint8_t first = AStream.ReadByte();
-  if (first == 254) return AStream.ReadUInt16();
-  if (first == 255) {
-    const uint32_t value = AStream.ReadUInt32();
-    if (value > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
-      throw TReadError("A stored count or size is out of range.");
-    return static_cast<int>(value);
-  }
-  return first;
-}
+int TUndoObject::ReadInt(TMemoryStream& AStream) { return ReadCompactInt(AStream); }
 
 void TUndoObject::SkipNextObject(TMemoryStream& AStream) {
   const int count = ReadInt(AStream);

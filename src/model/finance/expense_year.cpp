@@ -4,7 +4,10 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
+#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/suppressed_notices.h"
+#include "common/persist/tagged_scan.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_integer.h"
 #include "model/core/farm.h"
@@ -128,8 +131,6 @@ void SetTiming(TExpenseTiming& ATiming, TTimingKind AKind) {
       break;
     case tkIrrigation:
       ATiming.SetFrequency(efCustom);
-      ATiming.SetPctByMonth(10, 15);
-      for (int m : {11, 12, 1, 2, 3}) ATiming.SetPctByMonth(m, 17);
       break;
     default:
       break;
@@ -144,7 +145,9 @@ void WriteEmptyTotal(TMemoryStream& AStream) { TExpenseField(nullptr).WriteStrea
 
 }  // namespace
 
-TExpenseYear::TExpenseYear(TUndoObject* AParent)
+TExpenseYear::TExpenseYear(TUndoObject* AParent) : TExpenseYear(AParent, TToBeRead()) { SetIrrigationPercentages(); }
+
+TExpenseYear::TExpenseYear(TUndoObject* AParent, TToBeRead)
     : TFarmObject(AParent),
       FSystem(std::make_unique<TUndoBoolean>(this)),
       FModel(std::make_unique<TExpenseModel>(this)),
@@ -162,6 +165,29 @@ TExpenseYear::TExpenseYear(TUndoObject* AParent)
 }
 
 TExpenseYear::~TExpenseYear() = default;
+
+void TExpenseYear::SetIrrigationPercentages() {
+  TExpenseTiming& timing = GetField(ecIrrigation).GetTiming();
+  const TSuppressedNotices quiet(*this);
+  timing.SetPctByMonth(10, 15);
+  for (int m : {11, 12, 1, 2, 3}) timing.SetPctByMonth(m, 17);
+}
+
+bool TExpenseYear::HoldsIrrigationTiming(TMemoryStream& AStream) const {
+  const size_t start = AStream.Position();
+  const TExpenseField& field = GetField(ecIrrigation);
+  const int timingID = TaggedIDOf(field, field.GetTiming());
+  bool held = false;
+  try {
+    held = TaggedFormHoldsChild(AStream, TaggedIDOf(*this, field), [timingID](TMemoryStream& AField) {
+      return TaggedFormHoldsChild(AField, timingID, [](TMemoryStream&) { return true; });
+    });
+  } catch (const TReadError&) {
+    held = false;
+  }
+  AStream.SetPosition(start);
+  return held;
+}
 
 bool TExpenseYear::GetSystem() const { return FSystem->GetValue(); }
 

@@ -38,7 +38,13 @@ public:
   static constexpr int kInternalCount = 32;
   static constexpr int kReportCount = 42;
 
+  // Marks the constructor of a year made to be read from a tagged form.
+  struct TToBeRead {};
+
   explicit TExpenseYear(TUndoObject* AParent);
+  // A new year but for the irrigation timing's custom percentages, which a stored timing replaces: the reader gives
+  // them (SetIrrigationPercentages) when the stored year leaves that timing out (HoldsIrrigationTiming).
+  TExpenseYear(TUndoObject* AParent, TToBeRead);
   ~TExpenseYear() override;
 
   TExpenseModel& GetModel() const { return *FModel; }
@@ -76,6 +82,12 @@ public:
   // On: the ten categories with a model value on the model; off: Health, Shearing and Velveting per SU and the
   // other seven per ha (each through the basis setter, so LastDenom keeps the previous basis).
   void SetModelFlags(bool AOn);
+  // Whether the tagged form at the stream's position holds the irrigation category's timing; false for a form that
+  // cannot be walked. The position is kept.
+  bool HoldsIrrigationTiming(TMemoryStream& AStream) const;
+  // The irrigation timing's custom percentages of a new year (15 in October, 17 from November to March), without a
+  // notice.
+  void SetIrrigationPercentages();
 
   char GetCode() const override { return '%'; }
   int GetChildCount() const override { return TFarmObject::GetChildCount() + 4 + kInternalCount; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "common/day_number.h"
@@ -21,6 +22,17 @@ constexpr int kFirstFinancialMonth = 7;
 }  // namespace
 
 TExpenseYearList::TExpenseYearList(TUndoObject* AParent) : TFarmList(AParent, &TExpenseYear::ClassInfo()) {}
+
+void TExpenseYearList::ReadStream2(TMemoryStream& AStream) {
+  Clear();
+  const int count = ReadInt(AStream);
+  CheckStoredCount(count, AStream);
+  for (int k = 0; k < count; ++k) {
+    auto* year = static_cast<TExpenseYear*>(Add(std::make_unique<TExpenseYear>(this, TExpenseYear::TToBeRead())));
+    if (!year->HoldsIrrigationTiming(AStream)) year->SetIrrigationPercentages();
+    year->ReadStream2(AStream);
+  }
+}
 
 bool TExpenseYearList::GetUK() const {
   const TFarmContext* context = FindFarmContext(GetFarm());

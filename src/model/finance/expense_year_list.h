@@ -36,6 +36,9 @@ public:
   // Keeps the years of the farm's run range, copied from ASource where it holds them (see the .cpp); nothing on a
   // reference farm or without a calendar.
   void UpdateFrom(const TExpenseYearList& ASource);
+  // Each stored year is made without the irrigation timing's custom percentages when its form holds that timing,
+  // which replaces them; it ends as a new year read.
+  void ReadStream2(TMemoryStream& AStream) override;
 
 private:
   bool GetUK() const;

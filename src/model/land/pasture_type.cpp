@@ -4,6 +4,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/suppressed_notices.h"
+#include "common/persist/tagged_scan.h"
 #include "common/persist/undo_boolean.h"
 #include "common/series/daily_single.h"
 #include "model/core/lifetime_id.h"
@@ -19,35 +20,9 @@ const char* const kPastureTypeChildNames[] = {"System",   "Controlled", "Uncontr
                                               "QualDead", "QualStem",   "Control",      "NoLoss",
                                               "NoDecay",  "LifetimeID", "EditDecay"};
 
-// The tagged id of AChild among AOwner's children; -1 when it is none of them.
-int IDOf(const TUndoObject& AOwner, const TUndoObject& AChild) {
-  for (int i = 0, n = AOwner.GetChildCount(); i < n; ++i)
-    if (AOwner.GetChild(i) == &AChild) return AOwner.GetChildID(i);
-  return -1;
-}
-
-// Whether the tagged form at the stream's position holds child AID, some stored copy of it passing AHolds (called
-// at that copy's form, free to move the position). The position then stands after the form.
-template <class THolds>
-bool HoldsChild(TMemoryStream& AStream, int AID, const THolds& AHolds) {
-  bool held = false;
-  const int count = TUndoObject::ReadInt(AStream);
-  for (int k = 0; k < count; ++k) {
-    const int size = TUndoObject::ReadInt(AStream);
-    const int id = TUndoObject::ReadInt(AStream);
-    const size_t at = AStream.Position();
-    if (!held && id == AID) {
-      held = AHolds(AStream);
-      AStream.SetPosition(at);
-    }
-    AStream.Seek(size);
-  }
-  return held;
-}
-
 // A daily series stored with its items (its list).
 bool HoldsItems(TMemoryStream& AStream, const TDailySingle& ASeries) {
-  return HoldsChild(AStream, IDOf(ASeries, ASeries.GetList()), [](TMemoryStream&) { return true; });
+  return TaggedFormHoldsChild(AStream, TaggedIDOf(ASeries, ASeries.GetList()), [](TMemoryStream&) { return true; });
 }
 
 }  // namespace
@@ -147,10 +122,12 @@ bool TPastureType::HoldsAllRows(TMemoryStream& AStream) const {
   const auto holdsTarget = [&](const TPastureTarget& ATarget) {
     return [&ATarget, &holdsSeries](TMemoryStream& AChild) {
       const size_t at = AChild.Position();
-      if (!HoldsChild(AChild, IDOf(ATarget, ATarget.GetGreenSeries()), holdsSeries(ATarget.GetGreenSeries())))
+      if (!TaggedFormHoldsChild(AChild, TaggedIDOf(ATarget, ATarget.GetGreenSeries()),
+                                holdsSeries(ATarget.GetGreenSeries())))
         return false;
       AChild.SetPosition(at);
-      return HoldsChild(AChild, IDOf(ATarget, ATarget.GetDeadSeries()), holdsSeries(ATarget.GetDeadSeries()));
+      return TaggedFormHoldsChild(AChild, TaggedIDOf(ATarget, ATarget.GetDeadSeries()),
+                                  holdsSeries(ATarget.GetDeadSeries()));
     };
   };
   bool held = false;
@@ -158,11 +135,11 @@ bool TPastureType::HoldsAllRows(TMemoryStream& AStream) const {
     held = true;
     for (const TPastureTarget* target : {FControlled.get(), FUncontrolled.get()}) {
       AStream.SetPosition(start);
-      held = held && HoldsChild(AStream, IDOf(*this, *target), holdsTarget(*target));
+      held = held && TaggedFormHoldsChild(AStream, TaggedIDOf(*this, *target), holdsTarget(*target));
     }
     for (const TDailySingle* series : {FQualGreen.get(), FQualDead.get(), FQualStem.get()}) {
       AStream.SetPosition(start);
-      held = held && HoldsChild(AStream, IDOf(*this, *series), holdsSeries(*series));
+      held = held && TaggedFormHoldsChild(AStream, TaggedIDOf(*this, *series), holdsSeries(*series));
     }
   } catch (const TReadError&) {
     held = false;

@@ -1,6 +1,8 @@
 #include "model/finance/expense_year.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_expense_plan.h"
 #include "support/legacy_bytes.h"
+#include "support/tagged_without.h"
 #include "support/test_farm.h"
 
 namespace {
@@ -398,4 +401,101 @@ TEST_F(ExpenseYearTest, EveryReadClearsTheIdentityFirst) {
   EXPECT_EQ(read.GetLifetimeID().GetStatus(), idsInternal);
   read.ReadStream(legacy);
   EXPECT_EQ(read.GetLifetimeID().GetStatus(), idsUnassigned);
+}
+
+// A read makes a year without the irrigation timing's custom percentages when the stored year holds that timing,
+// which replaces them; a year that leaves the category or its timing out, as an older or hand-made file may, still
+// gets the percentages of a new year. Either way the read year ends as a new year read, down to the stored bytes.
+TEST_F(ExpenseYearTest, AStoredYearTakesTheIrrigationPercentagesOnlyWhenItLeavesTheTimingOut) {
+  TExpenseYear& source = *FYears.FindOrCreateByYear(2019);
+  TExpenseField& irrigation = source.GetField(ecIrrigation);
+  TExpenseTiming& timing = irrigation.GetTiming();
+  timing.SetPctByMonth(10, 40);
+  timing.SetPctByMonth(1, 60);
+  for (int m : {11, 12, 2, 3}) timing.SetPctByMonth(m, 0);
+  irrigation.SetTotal(900);
+  const int irrigationID = source.GetChildID(source.GetChildCount() - TExpenseYear::kInternalCount + ecIrrigation);
+  ASSERT_EQ(source.GetChild(source.GetChildCount() - TExpenseYear::kInternalCount + ecIrrigation), &irrigation);
+  constexpr int kTimingID = 3, kListID = 2 + TExpenseTiming::kMonths;
+  ASSERT_EQ(irrigation.GetChild(kTimingID), &timing);
+  const auto writeIrrigation = [&](TMemoryStream& AStream, std::vector<int> ADropped, int AInner = -1,
+                                   const std::function<void(TMemoryStream&)>& AWriteInner = nullptr) {
+    WriteTaggedWithout(AStream, source, {}, irrigationID, [&](TMemoryStream& AField) {
+      WriteTaggedWithout(AField, irrigation, ADropped, AInner, AWriteInner);
+    });
+  };
+  const struct {
+    const char* Case;
+    std::function<void(TMemoryStream&)> Write;
+    bool Held;
+    float October, January, March;  // the read percentages
+  } kCases[] = {
+      {"whole", [&](TMemoryStream& AStream) { source.WriteStream2(AStream); }, true, 40, 60, 0},
+      {"no irrigation category", [&](TMemoryStream& AStream) { WriteTaggedWithout(AStream, source, {irrigationID}); },
+       false, 15, 17, 17},
+      {"category without its timing", [&](TMemoryStream& AStream) { writeIrrigation(AStream, {kTimingID}); }, false,
+       15, 17, 17},
+      {"timing without its list",
+       [&](TMemoryStream& AStream) {
+         writeIrrigation(AStream, {}, kTimingID, [&](TMemoryStream& ATiming) {
+           timing.WriteStream2(ATiming);  // fills the carriers from the list first
+           ATiming.Clear();
+           WriteTaggedWithout(ATiming, timing, {kListID});
+         });
+       },
+       true, 40, 60, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Case);
+    TMemoryStream form;
+    c.Write(form);
+    TExpenseYear probe(nullptr, TExpenseYear::TToBeRead());
+    form.SetPosition(0);
+    EXPECT_EQ(probe.HoldsIrrigationTiming(form), c.Held);
+    EXPECT_EQ(form.Position(), 0u);
+    TMemoryStream stored;
+    TUndoObject::WriteInt(stored, 1);
+    stored.Write(form.Bytes().data(), form.Size());
+    stored.SetPosition(0);
+    TExpenseYearList copy(&FPlan);
+    copy.ReadStream2(stored);
+    EXPECT_EQ(stored.Remaining(), 0u);
+    ASSERT_EQ(copy.GetCount(), 1);
+    const TExpenseYear& read = *copy.GetYear(0);
+    const TExpenseTiming& readTiming = read.GetField(ecIrrigation).GetTiming();
+    EXPECT_EQ(readTiming.GetFrequency(), efCustom);
+    EXPECT_FLOAT_EQ(readTiming.GetPctByMonth(10), c.October);
+    EXPECT_FLOAT_EQ(readTiming.GetPctByMonth(1), c.January);
+    EXPECT_FLOAT_EQ(readTiming.GetPctByMonth(3), c.March);
+    EXPECT_FLOAT_EQ(readTiming.GetPctByMonth(4), 0);
+    EXPECT_EQ(read.GetYear(), 2019);
+    TExpenseYear& reference = *static_cast<TExpenseYear*>(FYears.AddItem());
+    form.SetPosition(0);
+    reference.ReadStream2(form);
+    TMemoryStream expected;
+    reference.WriteStream2(expected);
+    TMemoryStream actual;
+    read.WriteStream2(actual);
+    EXPECT_EQ(actual.Bytes(), expected.Bytes());
+  }
+
+  // A timing stored as a quarterly one holds an empty list: the read year has no percentages.
+  timing.SetFrequency(efQuarter);
+  TMemoryStream quarterly;
+  TUndoObject::WriteInt(quarterly, 1);
+  source.WriteStream2(quarterly);
+  quarterly.SetPosition(0);
+  TExpenseYearList copy(&FPlan);
+  copy.ReadStream2(quarterly);
+  const TExpenseTiming& readTiming = copy.GetYear(0)->GetField(ecIrrigation).GetTiming();
+  EXPECT_EQ(readTiming.GetFrequency(), efQuarter);
+  for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(readTiming.GetPctByMonth(m), 0) << m;
+
+  // A form cut short cannot be walked: no, and the position is kept.
+  TMemoryStream whole;
+  source.WriteStream2(whole);
+  TMemoryStream cut(std::vector<uint8_t>(whole.Bytes().begin(), whole.Bytes().begin() + 40));
+  TExpenseYear probe(nullptr, TExpenseYear::TToBeRead());
+  EXPECT_FALSE(probe.HoldsIrrigationTiming(cut));
+  EXPECT_EQ(cut.Position(), 0u);
 }

@@ -23,6 +23,7 @@
 #include "support/fake_pasture_type_use_query.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
+#include "support/tagged_without.h"
 #include "support/test_farm.h"
 
 namespace {
@@ -280,30 +281,6 @@ TEST_F(PastureTypeTest, TaggedAndJSONCarryEveryChild) {
   EXPECT_NE(json.AsString().find("\"uncontrolled\""), std::string::npos);
 }
 
-namespace {
-
-// The tagged form of AObject without the children whose ids ADropped names; the child of id AInner is written by
-// AWriteInner instead of itself.
-void WriteWithout(TMemoryStream& AStream, const TUndoObject& AObject, std::vector<int> ADropped, int AInner = -1,
-                  const std::function<void(TMemoryStream&)>& AWriteInner = nullptr) {
-  std::vector<int> kept;
-  for (int i = 0; i < AObject.GetChildCount(); ++i)
-    if (std::find(ADropped.begin(), ADropped.end(), AObject.GetChildID(i)) == ADropped.end()) kept.push_back(i);
-  TUndoObject::WriteInt(AStream, static_cast<int>(kept.size()));
-  for (int i : kept) {
-    TMemoryStream child;
-    if (AObject.GetChildID(i) == AInner)
-      AWriteInner(child);
-    else
-      AObject.GetChild(i)->WriteStream2(child);
-    TUndoObject::WriteInt(AStream, static_cast<int>(child.Size()));
-    TUndoObject::WriteInt(AStream, AObject.GetChildID(i));
-    AStream.Write(child.Bytes().data(), child.Size());
-  }
-}
-
-}  // namespace
-
 // A read skips the rows a new type starts with when the stored type holds them all; a stored type that leaves one
 // out, as an older file may, still gets that one from the defaults.
 TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
@@ -334,8 +311,8 @@ TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Case);
     TMemoryStream form;
-    WriteWithout(form, type, c.Dropped, c.DeadLeftOut ? 3 : -1,
-                 [&](TMemoryStream& AStream) { WriteWithout(AStream, uncontrolled, {2}); });
+    WriteTaggedWithout(form, type, c.Dropped, c.DeadLeftOut ? 3 : -1,
+                       [&](TMemoryStream& AStream) { WriteTaggedWithout(AStream, uncontrolled, {2}); });
     TPastureType probe(nullptr);
     form.SetPosition(0);
     EXPECT_EQ(probe.HoldsAllRows(form), c.Whole);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+
+#include "common/persist/memory_stream.h"
+#include "common/persist/undo_object.h"
+
+// Looks into a stored tagged form without making anything: whether it holds a child, and what that child's form
+// holds. A reader that would otherwise build defaults only to have the stored form replace them asks first. Both
+// raise TReadError on a form that cannot be walked; the caller restores the position.
+
+// The tagged id of AChild among AOwner's children; -1 when it is none of them.
+inline int TaggedIDOf(const TUndoObject& AOwner, const TUndoObject& AChild) {
+  for (int i = 0, n = AOwner.GetChildCount(); i < n; ++i)
+    if (AOwner.GetChild(i) == &AChild) return AOwner.GetChildID(i);
+  return -1;
+}
+
+// Whether the tagged form at the stream's position holds child AID, some stored copy of it passing AHolds (called
+// at that copy's form, free to move the position). The position then stands after the form.
+template <class THolds>
+bool TaggedFormHoldsChild(TMemoryStream& AStream, int AID, const THolds& AHolds) {
+  bool held = false;
+  const int count = TUndoObject::ReadInt(AStream);
+  for (int k = 0; k < count; ++k) {
+    const int size = TUndoObject::ReadInt(AStream);
+    const int id = TUndoObject::ReadInt(AStream);
+    const size_t at = AStream.Position();
+    if (!held && id == AID) {
+      held = AHolds(AStream);
+      AStream.SetPosition(at);
+    }
+    AStream.Seek(size);
+  }
+  return held;
+}
