@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -29,14 +30,17 @@ public:
     return (sizeof(T) + kAlign - 1) / kAlign * kAlign;
   }
 
-  // The bytes ACount children taking ABytes together need with their pointers, which sit after them.
+  // The bytes ACount children taking ABytes together need with their places, which sit after them.
   static constexpr size_t StorageBytes(size_t ABytes, size_t ACount) {
-    return (ABytes + kAlign - 1) / kAlign * kAlign + ACount * sizeof(TDataNode*);
+    return (ABytes + kAlign - 1) / kAlign * kAlign + ACount * sizeof(TOffset);
   }
+  // The most bytes of children a block holds: a child's place is kept as its offset in the storage.
+  static constexpr size_t kMaxBytes = 0xFFFF;
 
   // Makes room for ACount children taking ABytes together; once, before the first Add.
   void Reserve(size_t ABytes, size_t ACount) {
-    if (FNodes) throw std::logic_error("A node block is reserved once.");
+    if (FStorage) throw std::logic_error("A node block is reserved once.");
+    if (ABytes > kMaxBytes || ACount > kMaxBytes) throw std::logic_error("A node block is too large.");
     FBlock = std::make_unique_for_overwrite<std::byte[]>(StorageBytes(ABytes, ACount));
     Place(FBlock.get(), ABytes, ACount);
   }
@@ -46,23 +50,27 @@ public:
   T& Add(TArgs&&... AArgs) {
     if (FUsed + Room<T>() > FCapacity || FCount == FRoom) throw std::logic_error("A node block is full.");
     T* node = ::new (FStorage + FUsed) T(std::forward<TArgs>(AArgs)...);
-    FUsed += Room<T>();
-    FNodes[FCount++] = node;
+    // The node's own address, which for a class with several bases need not be where it was built.
+    Offsets()[FCount++] =
+        static_cast<TOffset>(reinterpret_cast<std::byte*>(static_cast<TDataNode*>(node)) - FStorage);
+    FUsed += static_cast<std::uint16_t>(Room<T>());
     return *node;
   }
 
-  int GetCount() const { return static_cast<int>(FCount); }
-  // Every reserved byte and pointer is taken.
+  int GetCount() const { return FCount; }
+  // Every reserved byte and place is taken.
   bool GetFull() const { return FUsed == FCapacity && FCount == FRoom; }
   // The children's steps of an AddFrom pass, each from the child of ASource at its position, in child order.
   void AddShare(const TNodeBlock& ASource, const TAddFromPass& APass) const {
     if (ASource.FCount != FCount) TDataNode::ShapeMismatch();
-    for (size_t i = 0; i < FCount; ++i) FNodes[i]->AddShare(*ASource.FNodes[i], APass);
+    for (int i = 0; i < FCount; ++i) Get(i)->AddShare(*ASource.Get(i), APass);
   }
-  TDataNode* Get(int AIndex) const { return FNodes[static_cast<size_t>(AIndex)]; }
+  TDataNode* Get(int AIndex) const {
+    return reinterpret_cast<TDataNode*>(FStorage + Offsets()[static_cast<size_t>(AIndex)]);
+  }
   template <class T>
   T& Get(int AIndex) const {
-    return static_cast<T&>(*FNodes[static_cast<size_t>(AIndex)]);
+    return static_cast<T&>(*Get(AIndex));
   }
 
 protected:
@@ -72,23 +80,29 @@ protected:
   // Builds the children in AStorage (StorageBytes(ABytes, ACount) bytes, aligned to kAlign) instead of a heap block.
   void Place(std::byte* AStorage, size_t ABytes, size_t ACount) {
     FStorage = AStorage;
-    FCapacity = ABytes;
-    FNodes = reinterpret_cast<TDataNode**>(AStorage + StorageBytes(ABytes, 0));
-    FRoom = ACount;
+    FCapacity = static_cast<std::uint16_t>(ABytes);
+    FRoom = static_cast<std::uint16_t>(ACount);
   }
   // Destroys the children, last first; the block is empty after it.
   void DestroyChildren() {
-    for (; FCount > 0; --FCount) FNodes[FCount - 1]->~TDataNode();
+    for (; FCount > 0; --FCount) Get(FCount - 1)->~TDataNode();
   }
 
 private:
+  // A child's place: its offset from the start of the storage. Two bytes instead of a pointer's eight: a run holds
+  // a few million of them.
+  using TOffset = std::uint16_t;
+  // The places, in the order added, in the storage after the children.
+  TOffset* Offsets() const {
+    return reinterpret_cast<TOffset*>(FStorage + StorageBytes(FCapacity, 0));
+  }
+
   std::unique_ptr<std::byte[]> FBlock;  // the storage when the block made it
   std::byte* FStorage = nullptr;
-  size_t FCapacity = 0;  // bytes
-  size_t FUsed = 0;  // bytes
-  TDataNode** FNodes = nullptr;  // the children, in the order added, in the block after them
-  size_t FCount = 0;
-  size_t FRoom = 0;  // pointers the block has room for
+  std::uint16_t FCapacity = 0;  // bytes
+  std::uint16_t FUsed = 0;  // bytes
+  std::uint16_t FCount = 0;
+  std::uint16_t FRoom = 0;  // places the block has room for
 };
 
 // A node block that holds its storage in itself, for an owner whose children's classes are fixed: the owner and its
@@ -96,6 +110,8 @@ private:
 // the sum of Room<T>() over the ACount children; the owner adds exactly those children.
 template <size_t AChildBytes, size_t ACount>
 class TNodeBlockIn : public TNodeBlock {
+  static_assert(AChildBytes <= kMaxBytes && ACount <= kMaxBytes, "a node block is too large");
+
 public:
   TNodeBlockIn() { Place(FBytes, AChildBytes, ACount); }
   // The children go before the storage they sit in.

@@ -76,6 +76,11 @@ TEST(NodeBlock, AddingBeyondTheReservedRoomIsAProgrammingError) {
   EXPECT_THROW(counted.Add<TCountedNode>(nullptr, live), std::logic_error);
   EXPECT_EQ(counted.GetCount(), 1);
   EXPECT_EQ(live, 2);
+  // A child's place is kept in two bytes, which bound the room a block can reserve.
+  TNodeBlock large;
+  EXPECT_THROW(large.Reserve(TNodeBlock::kMaxBytes + 1, 1), std::logic_error);
+  large.Reserve(TNodeBlock::kMaxBytes, 1);
+  EXPECT_EQ(large.GetCount(), 0);
 }
 
 // A block holding its storage: the children sit inside the holder, are destroyed with it, and it takes no more than
