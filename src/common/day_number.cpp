@@ -147,3 +147,8 @@ int DayOfYear(double ADateTime) {
   CivilFromDays(days - kUnixEpochDay, y, m, d);
   return static_cast<int>(days - kUnixEpochDay - DaysFromCivil(y, 1, 1)) + 1;
 }
+
+int DayOfYearOf(int AYear, int AMonth, int ADay) {
+  static const int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  return kDaysBefore[AMonth - 1] + ADay + (AMonth > 2 && IsLeapYear(AYear) ? 1 : 0);
+}

@@ -35,3 +35,5 @@ void DecodeDate(double ADateTime, int& AYear, int& AMonth, int& ADay);
 int DayOfWeek(double ADateTime);
 // 1 for 1 January.
 int DayOfYear(double ADateTime);
+// The same from a date's year, month (1-12) and day, without decoding it.
+int DayOfYearOf(int AYear, int AMonth, int ADay);

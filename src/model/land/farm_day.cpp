@@ -13,12 +13,22 @@ float FarmDayF(double AValue) { return static_cast<float>(AValue); }
 
 TFarmDay::TFarmDay(bool AUK, bool AAllowNegPGR) : FUK(AUK), FAllowNegPGR(AAllowNegPGR) {}
 
-int TFarmDay::GetDayNumber() const { return DayOfYear(FDate); }
-
-int TFarmDay::GetMonth() const {
+void TFarmDay::DecodeDateOnce() const {
+  if (FMonth) return;
   int year = 0, month = 0, day = 0;
   DecodeDate(FDate, year, month, day);
-  return month;
+  FDayOfYear = static_cast<int16_t>(DayOfYearOf(year, month, day));
+  FMonth = static_cast<int8_t>(month);
+}
+
+int TFarmDay::GetDayNumber() const {
+  DecodeDateOnce();
+  return FDayOfYear;
+}
+
+int TFarmDay::GetMonth() const {
+  DecodeDateOnce();
+  return FMonth;
 }
 
 float TFarmDay::GetCoverPost1() const { return FarmDayF(static_cast<double>(FCoverPre1) + GetNetGrowth1()); }

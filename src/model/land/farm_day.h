@@ -37,7 +37,12 @@ public:
   TFarmDay(bool AUK, bool AAllowNegPGR);
 
   int32_t GetDate() const { return FDate; }
-  void SetDate(int32_t AValue) { FDate = AValue; }
+  // A new date forgets the day of the year and month worked out from the old one.
+  void SetDate(int32_t AValue) {
+    if (AValue == FDate) return;
+    FDate = AValue;
+    FMonth = 0;
+  }
   float GetGreenPct() const { return FGreenPct; }  // 0-1, of the cover before the day's growth
   void SetGreenPct(float AValue) { FGreenPct = AValue; }
   float GetNBoost() const { return FNBoost; }
@@ -93,6 +98,9 @@ public:
   float GetByCode(TFarmDayCode ACode) const;
 
 private:
+  // Works out FDayOfYear and FMonth from FDate when not yet done for it (the losses ask them several times a day).
+  void DecodeDateOnce() const;
+
   int32_t FDate = 0;
   float FGreenPct = 1;
   float FNBoost = 0;
@@ -110,4 +118,6 @@ private:
   bool FAllowNegPGR = false;
   float FNoLoss = 0;
   bool FHasUserDecay = false;
+  mutable int16_t FDayOfYear = 0;
+  mutable int8_t FMonth = 0;  // 0: not worked out for FDate
 };

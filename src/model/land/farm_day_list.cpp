@@ -1,6 +1,7 @@
 #include "model/land/farm_day_list.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "common/month_code.h"
 #include "model/core/calendar.h"
@@ -41,13 +42,11 @@ void TFarmDayList::Clear() {
   FDayFlags.reset();
 }
 
-bool TFarmDayList::RunRange(int& AStart, int& AEnd) const {
+TFarmDayList::TRunSpan TFarmDayList::GetRunSpan() const {
   TPlan* plan = GetPlan();
   TCalendar* cal = plan ? plan->GetCal() : nullptr;
-  if (!cal) return false;
-  AStart = cal->GetRun().GetStartDateInt();
-  AEnd = cal->GetRun().GetEndDateInt();
-  return true;
+  if (!cal) return {};
+  return {true, cal->GetRun().GetStartDateInt(), cal->GetRun().GetEndDateInt()};
 }
 
 namespace {
@@ -63,20 +62,26 @@ TFarmDay& DayInRun(TFarmDayList& AList, int ADate, int ARunStart) {
 
 }  // namespace
 
-TFarmDay* TFarmDayList::GetByDate(int ADate) {
-  int start = 0, end = 0;
-  if (!RunRange(start, end) || ADate < start || ADate > end) return nullptr;
-  return &DayInRun(*this, ADate, start);
+TFarmDay* TFarmDayList::GetByDate(int ADate) { return GetByDate(ADate, GetRunSpan()); }
+
+TFarmDay* TFarmDayList::GetByDate(int ADate, const TRunSpan& ASpan) {
+  assert(ASpan == GetRunSpan());
+  if (!ASpan.Known || ADate < ASpan.First || ADate > ASpan.Last) return nullptr;
+  return &DayInRun(*this, ADate, ASpan.First);
 }
 
 float TFarmDayList::GetByRange(TFarmDayCode ACode, int ADate1, int ADate2) {
+  return GetByRange(ACode, ADate1, ADate2, GetRunSpan());
+}
+
+float TFarmDayList::GetByRange(TFarmDayCode ACode, int ADate1, int ADate2, const TRunSpan& ASpan) {
+  assert(ASpan == GetRunSpan());
   if (ADate2 < ADate1) return 0;
   double sum = 0;
-  // Days outside the run have no day and add nothing; the run's range is read once for the whole span.
-  int start = 0, end = 0;
-  if (RunRange(start, end))
-    for (int date = std::max(ADate1, start); date <= std::min(ADate2, end); ++date)
-      sum += DayInRun(*this, date, start).GetByCode(ACode);
+  // Days outside the run have no day and add nothing.
+  if (ASpan.Known)
+    for (int date = std::max(ADate1, ASpan.First); date <= std::min(ADate2, ASpan.Last); ++date)
+      sum += DayInRun(*this, date, ASpan.First).GetByCode(ACode);
   return static_cast<float>(sum / (static_cast<double>(ADate2) - ADate1 + 1));
 }
 
@@ -90,19 +95,20 @@ float TFarmDayList::GetBySubMonth(TFarmDayCode ACode, int AMonthCode, int ASubCo
 }
 
 void TFarmDayList::ApplyCoverEvent(int ADate, float ACover) {
-  int runStart = 0, runEnd = 0;
-  if (!RunRange(runStart, runEnd)) return;
+  const TRunSpan span = GetRunSpan();
+  if (!span.Known) return;
+  const int runStart = span.First;
   const int monthBefore = SubMonthStartDay(PrevMonthCode(DayToMonthCode(ADate)), 0);
   int previous = GetPlan()->GetCovers().GetPreviousActiveDate(ADate) + 1;
   if (previous < runStart) previous = runStart;
   const int first = std::max(previous, monthBefore);
   if (ADate < first) return;
-  TFarmDay* measured = GetByDate(ADate);
+  TFarmDay* measured = GetByDate(ADate, span);
   if (!measured) return;
   const int n = ADate - first + 1;
   const float share = static_cast<float>((static_cast<double>(ACover) - measured->GetCoverPost2()) / n);
   for (int k = 1; k <= n; ++k) {
-    TFarmDay* d = GetByDate(first + k - 1);
+    TFarmDay* d = GetByDate(first + k - 1, span);
     if (!d) continue;
     const float rateBefore = d->GetGrowthRate2();
     d->SetCoverPost2(static_cast<float>(d->GetCoverPost2() + static_cast<double>(k) * share));

@@ -36,12 +36,25 @@ public:
   TFarmDay& GetDay(int AIndex) const { return *FList.at(static_cast<size_t>(AIndex)); }
   TFarmDay* Last() const { return FList.empty() ? nullptr : FList.back().get(); }
 
+  // The run's first and last day, read from the plan's calendar at every call; not Known outside a plan. A caller
+  // that asks many days of one run (a period's results) reads it once and passes it to the forms below that take
+  // it, which answer exactly as their plain forms while the calendar stays as it was read.
+  struct TRunSpan {
+    bool Known = false;
+    int First = 0;
+    int Last = 0;
+    bool operator==(const TRunSpan&) const = default;
+  };
+  TRunSpan GetRunSpan() const;
+
   // The record of ADate, appending records until the list reaches it; null before the run's first or after its
   // last day.
   TFarmDay* GetByDate(int ADate);
+  TFarmDay* GetByDate(int ADate, const TRunSpan& ASpan);
   // The mean of a code's day value over ADate1 to ADate2: days outside the run count in the divisor and add nothing;
   // 0 when ADate2 < ADate1.
   float GetByRange(TFarmDayCode ACode, int ADate1, int ADate2);
+  float GetByRange(TFarmDayCode ACode, int ADate1, int ADate2, const TRunSpan& ASpan);
   // Over the calendar month of AMonthCode (year × 100 + month).
   float GetByMonth(TFarmDayCode ACode, int AMonthCode);
   // Over days 1-10 (ASubCode 1), 11-20 (2), 21 to the month's end (3), or the whole month (any other).
@@ -53,8 +66,6 @@ public:
   void ApplyCoverEvent(int ADate, float ACover);
 
 private:
-  bool RunRange(int& AStart, int& AEnd) const;
-
   // The flags of new records, read on the first Add after a Clear.
   struct TDayFlags {
     bool UK = false;

@@ -126,16 +126,33 @@ void ApplyInputWeights(TModelPeriod& APeriod, const TInputWeights& AWeights) {
   input.SetNoDecay(0);
 }
 
-// Step 1: growth from the land period (null: none).
-void ApplyLandInputs(TModelPeriod& APeriod, TLandPeriod* ALand) {
-  TModelData& data = APeriod.GetData();
-  if (!ALand) return;
+// Step 1's readings of a land period: its daily growth rates, whole and per grazed hectare. Read once for all the
+// model periods it holds (each per-hectare answer averages the block's land areas over the period); nothing the
+// model periods are given changes them.
+struct TLandInputs {
+  bool Any = false;  // there is a land period
+  float PotDaily = 0;
+  float AdjDaily = 0;
+  float PGRPerGrazeHa = 0;
+  float NGRPerGrazeHa = 0;
+};
+
+TLandInputs ReadLandInputs(const TLandPeriod* ALand) {
+  if (!ALand) return {};
   const TLandData& land = ALand->GetData();
+  return {true, land.GetPGRSimple().GetDaily(), land.GetPGRAdjusted().GetDaily(),
+          land.GetPGRAdjusted().GetDailyPerGrazeHa(), land.GetNGrowth().GetDailyPerGrazeHa()};
+}
+
+// Step 1: growth from the land period's readings (none without a land period).
+void ApplyLandInputs(TModelPeriod& APeriod, const TLandInputs& ALand) {
+  TModelData& data = APeriod.GetData();
+  if (!ALand.Any) return;
   const double n = APeriod.GetDays();
-  data.GetPasture().GetGrowth().GetByType(pgrPot1).SetTotal(InputF(land.GetPGRSimple().GetDaily() * n));
-  data.GetPasture().GetGrowth().GetByType(pgrAdj1).SetTotal(InputF(land.GetPGRAdjusted().GetDaily() * n));
-  data.GetInput().SetPGR(land.GetPGRAdjusted().GetDailyPerGrazeHa());
-  data.GetInput().SetNGR(land.GetNGrowth().GetDailyPerGrazeHa());
+  data.GetPasture().GetGrowth().GetByType(pgrPot1).SetTotal(InputF(ALand.PotDaily * n));
+  data.GetPasture().GetGrowth().GetByType(pgrAdj1).SetTotal(InputF(ALand.AdjDaily * n));
+  data.GetInput().SetPGR(ALand.PGRPerGrazeHa);
+  data.GetInput().SetNGR(ALand.NGRPerGrazeHa);
 }
 
 // Step 2 for one block: the residual of its crops ending with the period; with ADefaultArea, the area of those
@@ -262,7 +279,7 @@ void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& ASta
   for (int i = 0; i < count; ++i) {
     auto& period = static_cast<TModelPeriod&>(*APeriods.GetItem(i));
     const int mid = static_cast<int>(period.GetMidDate());
-    ApplyLandInputs(period, land ? land->GetByDate(mid) : nullptr);
+    ApplyLandInputs(period, ReadLandInputs(land ? land->GetByDate(mid) : nullptr));
     ClearCropResidual(period);
     TInputWeights weights;
     for (int b = 0; b < blockCount; ++b) {
@@ -307,9 +324,10 @@ void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings)
     TLandPeriod* l = land->GetPeriod(j);
     TModelPeriodSet& set = periods.FindOrCreateToMatch(l->GetStartDateInt(), l->GetEndDateInt(), firstCall);
     firstCall = false;
+    const TLandInputs growth = ReadLandInputs(l);
     for (int i = 0; i < set.GetCount(); ++i) {
       TModelPeriod& period = *set.GetPeriod(i);
-      ApplyLandInputs(period, l);
+      ApplyLandInputs(period, growth);
       ClearCropResidual(period);
       AddCropResidual(period, ABlock, true);
       if (!type) {

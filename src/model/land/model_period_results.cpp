@@ -17,9 +17,11 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   const double days = APeriod.GetDays();
   TModelData& data = APeriod.GetData();
   const double grazeArea = data.GetGrazeArea(ppMean);
+  // The run's range, read once for the period's eighteen questions to its days.
+  const TFarmDayList::TRunSpan span = ADays.GetRunSpan();
   // The period's total of a day value: its mean over the period's days × graze area × days.
   const auto total = [&](TFarmDayCode ACode) {
-    return static_cast<float>(double{ADays.GetByRange(ACode, first, last)} * grazeArea * days);
+    return static_cast<float>(double{ADays.GetByRange(ACode, first, last, span)} * grazeArea * days);
   };
 
   TFeedData& feed = data.GetFeed();
@@ -50,16 +52,16 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   growth.GetByType(pgrPot2).SetTotal(static_cast<float>(pot2));
 
   TCoverData& cover = pasture.GetCover();
-  const TFarmDay* firstDay = ADays.GetByDate(first);
-  const TFarmDay* lastDay = ADays.GetByDate(last);
+  const TFarmDay* firstDay = ADays.GetByDate(first, span);
+  const TFarmDay* lastDay = ADays.GetByDate(last, span);
   cover.GetDM().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2() : 0);
   cover.GetDM().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2() : 0);
-  cover.GetDM().SetTotal(ADays.GetByRange(fdcCoverMean2, first, last));
+  cover.GetDM().SetTotal(ADays.GetByRange(fdcCoverMean2, first, last, span));
   cover.GetME().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2ME() : 0);
   cover.GetME().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2ME() : 0);
-  cover.GetME().SetTotal(ADays.GetByRange(fdcCoverMean2ME, first, last));
+  cover.GetME().SetTotal(ADays.GetByRange(fdcCoverMean2ME, first, last, span));
 
-  if (const TFarmDay* before = ADays.GetByDate(first - 1); before && before->GetFittedCover() > 0)
+  if (const TFarmDay* before = ADays.GetByDate(first - 1, span); before && before->GetFittedCover() > 0)
     pasture.SetStartCover(before->GetFittedCover());
   if (lastDay && lastDay->GetFittedCover() > 0) {
     pasture.SetFinishCover(lastDay->GetFittedCover());

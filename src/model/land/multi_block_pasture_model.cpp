@@ -1,5 +1,7 @@
 #include "model/land/multi_block_pasture_model.h"
 
+#include <cassert>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -49,6 +51,7 @@ struct TMultiBlockPastureModel::TBlockRun {
   TModelState* State;
   std::unique_ptr<TPastureStep> Step;
   TModelPeriodSet* Set = nullptr;  // the block's periods of the current month part
+  float SetGrazeArea = 0;          // their mean graze area (only the inputs, made before the pass, write it)
   TModelPeriod* Period = nullptr;  // the current period
   bool Grazed = false;             // the current period has graze area
   int Unit = 0;                    // the block's management unit in the current month part
@@ -82,6 +85,9 @@ float BlockPastureAreaOn(TPastoralBlock& ABlock, int ADate) {
   const auto* period = land ? static_cast<const TLandPeriod*>(land->TPeriodList::GetByDate(ADate)) : nullptr;
   return period ? period->GetData().GetArea().GetPasture() : 0.0f;
 }
+
+// Equal areas, NaN equal to NaN.
+[[maybe_unused]] bool SameArea(float A, float B) { return A == B || (std::isnan(A) && std::isnan(B)); }
 
 bool FarmResidualOn() {
   TTovrelPersist* persist = FindPersist();
@@ -221,6 +227,7 @@ void TMultiBlockPastureModel::RunBlockMonths(bool AUseInputs) {
       for (TBlockRun& run : runs) {
         run.Step->StartMonthPart(code, sub);
         run.Set = BlockMonthPart(*run.Block, code, sub);
+        run.SetGrazeArea = run.Set ? run.Set->AvgGrazeAreaX() : 0.0f;
         run.Unit = run.Block->GetAllocation().GetByMonth1(code, sub);
       }
       const TModelPeriodSet* lead = runs.front().Set;
@@ -237,7 +244,8 @@ void TMultiBlockPastureModel::RunBlockMonths(bool AUseInputs) {
           plan.GetFarmlets().ResetTempMass();
           std::map<int, double> unitMass;
           for (TBlockRun& run : runs) {
-            const double area = run.Set ? run.Set->AvgGrazeAreaX() : 0.0;
+            assert(SameArea(run.SetGrazeArea, run.Set ? run.Set->AvgGrazeAreaX() : 0.0f));
+            const double area = run.SetGrazeArea;
             run.Block->SetTempMass(static_cast<float>(run.State->GetMass().GetTotal() * area));
             unitMass[run.Unit] += run.Block->GetTempMass();
           }
@@ -249,12 +257,12 @@ void TMultiBlockPastureModel::RunBlockMonths(bool AUseInputs) {
             const double unit = unitMass[run.Unit];
             const float share = unit > 0 ? static_cast<float>(run.Block->GetTempMass() / unit) : 1.0f;
             run.Period->SetProp(share);
-            if (run.Grazed) GrazeBlockDay(*run.Block, *run.Period, l, l == 0, l == days - 1, share);
+            if (run.Grazed) run.Step->GrazeDay(*run.Period, l, l == 0, l == days - 1, share);
           }
           for (TBlockRun& run : runs)
             if (run.Grazed) {
-              UpdateBlockControl(*run.Block, *run.Period);
-              GrowBlockDay(*run.Block, *run.Period, l, AUseInputs);
+              run.Step->UpdateControl(*run.Period);
+              run.Step->GrowDay(*run.Period, l, AUseInputs);
             }
           for (TBlockRun& run : runs)
             if (run.State->GetMass().GetTotal() < 0) run.State->GetMass().Clear();

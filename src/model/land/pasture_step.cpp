@@ -244,11 +244,12 @@ TFarmDay* TPastureStep::GrowDay(TModelPeriod& APeriod, int ADay, bool AUseInputs
   const int doy = APeriod.GetDayNumber() + ADay;
   const int date = APeriod.GetStartDateInt() + ADay;
   TFarmDayList& days = FState.GetDays();
+  const TFarmDayList::TRunSpan span = days.GetRunSpan();
 
   float rate = 0;
   if (AUseInputs) {
     rate = input.GetPGRWithN();
-  } else if (const TFarmDay* fitted = days.GetByDate(date)) {
+  } else if (const TFarmDay* fitted = days.GetByDate(date, span)) {
     // The second pass grows the fitted rate, read before this step overwrites the record.
     rate = StepF(static_cast<double>(fitted->GetGrowthRate2()) + fitted->GetNBoost());
   }
@@ -277,7 +278,7 @@ TFarmDay* TPastureStep::GrowDay(TModelPeriod& APeriod, int ADay, bool AUseInputs
   mass.SetGreen(StepF(static_cast<double>(mass.GetGreen()) + removed - decay));
   FState.SetDecay(StepF(static_cast<double>(FState.GetDecay()) + decay));
 
-  TFarmDay* day = days.GetByDate(date);
+  TFarmDay* day = days.GetByDate(date, span);
   if (!day) return nullptr;
   day->SetNoLoss(input.GetNoLoss());
   day->SetQualityPre(qualityPre);

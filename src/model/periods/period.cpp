@@ -65,14 +65,14 @@ int TPeriod::GetHalfMonthDay() const {
   return day > 15 ? day - 15 : day;
 }
 
-int TPeriod::GetDayNumber() const { return DayOfYear(FStartDate); }
+int TPeriod::GetDayNumber() const { return DayOfYearOf(FStartYear, FStartMonth, FStartDay); }
 
 double TPeriod::GetMidDate() const {
   return std::trunc((static_cast<double>(FStartDate) + static_cast<double>(FEndDate)) / 2);
 }
 
 int TPeriod::GetStartDayOfYear(bool AUK) const {
-  const int day = DayOfYear(FStartDate);
+  const int day = GetDayNumber();
   if (!AUK) return day;
   return day < 184 ? day + 182 : day - 183;
 }

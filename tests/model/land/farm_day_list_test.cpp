@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/day_number.h"
+
 #include "support/growth_plan.h"
 #include "model/core/farm_context.h"
 #include "model/land/cover_event.h"
@@ -143,6 +145,91 @@ TEST_F(FarmDayListTest, GetByRangeCountsDaysOutsideTheRunInTheDivisorOnly) {
   EXPECT_FLOAT_EQ(FDays.GetByRange(fdcNetGrowth2, D(2025, 12, 12), D(2026, 1, 10)), 20 * 3 / 30.0f);
   EXPECT_FLOAT_EQ(FDays.GetByMonth(fdcNetGrowth2, 202512), 3);
   EXPECT_EQ(FDays.GetByMonth(fdcNetGrowth2, 202601), 0);
+}
+
+// A period's results read the run's range once and ask all their days with it: each answer equals the plain form's,
+// which reads the calendar at every call, over ranges inside, across either end of and outside the run. The range is
+// not kept: after the calendar's run moves, a new read gives the new range and the answers of the moved run.
+TEST_F(FarmDayListTest, DaysAskedWithTheRunRangeReadOnceAnswerAsThePlainForms) {
+  for (int date = D(2025, 1, 1); date <= D(2025, 12, 31); ++date) {
+    TFarmDay& day = *FDays.GetByDate(date);
+    day.SetNetGrowth2(static_cast<float>(date % 17) - 5);
+    day.SetCoverPost2(static_cast<float>(1400 + date % 23));
+    day.SetQualityPre(10.5f);
+    day.SetQualityPost(11);
+  }
+  const struct {
+    const char* Name;
+    int First, Last;
+  } kRanges[] = {
+      {"one day", D(2025, 6, 3), D(2025, 6, 3)},
+      {"a month inside", D(2025, 3, 1), D(2025, 3, 31)},
+      {"across the start", D(2024, 12, 20), D(2025, 1, 10)},
+      {"across the end", D(2025, 12, 25), D(2026, 1, 4)},
+      {"before the run", D(2024, 11, 1), D(2024, 11, 30)},
+      {"after the run", D(2026, 2, 1), D(2026, 2, 3)},
+      {"reversed", D(2025, 5, 2), D(2025, 5, 1)},
+  };
+  const auto compare = [&](const TFarmDayList::TRunSpan& ASpan) {
+    for (const auto& range : kRanges) {
+      SCOPED_TRACE(range.Name);
+      for (TFarmDayCode code : {fdcNetGrowth2, fdcCoverMean2ME, fdcPotGrowth2, fdcLAILoss2})
+        EXPECT_EQ(FDays.GetByRange(code, range.First, range.Last, ASpan),
+                  FDays.GetByRange(code, range.First, range.Last));
+      for (int date : {range.First - 1, range.First, range.Last})
+        EXPECT_EQ(FDays.GetByDate(date, ASpan), FDays.GetByDate(date));
+    }
+  };
+  const TFarmDayList::TRunSpan span = FDays.GetRunSpan();
+  EXPECT_EQ(span, (TFarmDayList::TRunSpan{true, D(2025, 1, 1), D(2025, 12, 31)}));
+  compare(span);
+
+  FScene.FFarm.GetCalendar().GetRun().SetStart1Code(202503);
+  FDays.Clear();
+  const TFarmDayList::TRunSpan moved = FDays.GetRunSpan();
+  EXPECT_EQ(moved, (TFarmDayList::TRunSpan{true, D(2025, 3, 1), D(2026, 2, 28)}));
+  EXPECT_EQ(FDays.GetByDate(D(2025, 2, 28), moved), nullptr);
+  EXPECT_EQ(FDays.GetByDate(D(2025, 3, 1), moved), &FDays.GetDay(0));
+  compare(moved);
+
+  // Outside a plan there is no run: no day, and a range adds nothing.
+  TFarmDayList alone(nullptr);
+  const TFarmDayList::TRunSpan none = alone.GetRunSpan();
+  EXPECT_FALSE(none.Known);
+  EXPECT_EQ(alone.GetByDate(D(2025, 3, 1), none), nullptr);
+  EXPECT_EQ(alone.GetByRange(fdcNetGrowth2, D(2025, 3, 1), D(2025, 3, 9), none), 0);
+}
+
+// A record keeps the day of the year and month of its date once worked out; a new date, also on the same record
+// and across a leap day or a year's end, gives its own.
+TEST_F(FarmDayListLeapTest, ADayAnswersTheDayOfYearAndMonthOfItsCurrentDate) {
+  TFarmDay& day = FDays.Add();
+  EXPECT_EQ(day.GetDate(), 0);
+  EXPECT_EQ(day.GetDayNumber(), DayOfYear(0));
+  EXPECT_EQ(day.GetMonth(), 12);
+  const struct {
+    int Date;
+    int DayOfYear;
+    int Month;
+  } kDates[] = {
+      {D(2024, 2, 28), 59, 2},  {D(2024, 2, 29), 60, 2},   {D(2024, 3, 1), 61, 3},   {D(2024, 12, 31), 366, 12},
+      {D(2025, 1, 1), 1, 1},    {D(2025, 3, 1), 60, 3},    {D(2025, 12, 31), 365, 12}, {D(2024, 7, 2), 184, 7},
+      {D(2024, 7, 2), 184, 7},  {D(1900, 3, 1), 60, 3},    {D(2000, 3, 1), 61, 3},
+  };
+  for (const auto& c : kDates) {
+    SCOPED_TRACE(c.Date);
+    day.SetDate(c.Date);
+    EXPECT_EQ(day.GetDayNumber(), c.DayOfYear);
+    EXPECT_EQ(day.GetDayNumber(), DayOfYear(c.Date));
+    EXPECT_EQ(day.GetMonth(), c.Month);
+    // The losses of the day's growth take them: the same as from the date itself.
+    day.SetCoverPre1(1500);
+    day.SetGrowthRate1(40);
+    int y = 0, m = 0, d = 0;
+    DecodeDate(c.Date, y, m, d);
+    EXPECT_EQ(day.GetNetGrowth1(),
+              ApplyGrowthLosses(40, 1500, 1500, DayOfYear(c.Date), m, day.GetUK(), day.GetNoLoss()));
+  }
 }
 
 TEST_F(FarmDayListLeapTest, GetBySubMonthCoversItsTenDayPart) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/day_number.h"
+
 #include "support/period_builder.h"
 
 namespace {
@@ -82,6 +84,25 @@ TEST(Period, DayOfYearAndMiddle) {
   EXPECT_EQ(period.GetStartDayOfYear(true), 183);
   period.SetStartDate(Day(2023, 7, 2));
   EXPECT_EQ(period.GetStartDayOfYear(true), 365);
+}
+
+// The day of the year comes from the start's stored parts: the same as decoding the start, in leap and common years,
+// century years, the first and last years a period may hold, and after the start moves.
+TEST(Period, DayOfYearFromTheStoredPartsEqualsTheDecodedOne) {
+  TPeriod period(nullptr);
+  const struct {
+    int Year, Month, Day;
+  } kStarts[] = {{2024, 2, 29}, {2024, 3, 1}, {2023, 3, 1}, {2024, 12, 31}, {2023, 12, 31}, {1900, 3, 1},
+                 {2000, 3, 1},  {2100, 12, 31}, {1, 1, 1},   {9999, 12, 31}, {2025, 1, 1},   {1899, 12, 30}};
+  for (const auto& s : kStarts) {
+    SCOPED_TRACE(s.Year * 10000 + s.Month * 100 + s.Day);
+    const double start = EncodeDate(s.Year, s.Month, s.Day);
+    period.SetStartDate(start);
+    EXPECT_EQ(period.GetDayNumber(), DayOfYear(start));
+    const int day = DayOfYear(start);
+    EXPECT_EQ(period.GetStartDayOfYear(false), day);
+    EXPECT_EQ(period.GetStartDayOfYear(true), day < 184 ? day + 182 : day - 183);
+  }
 }
 
 TEST(Period, DatesOutsideTheCalendarAreRefused) {
