@@ -51,5 +51,6 @@ void FillDemand(TPlan& APlan, TModelPeriodList& APeriods);
 void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings);
 // The same with readings of its own.
 void PrepareBlockInputs(TPastoralBlock& ABlock);
-// One block's own model periods from the stock periods of its unit (the whole unit's stock); nothing for null.
+// One block's own model periods from the stock periods of its unit (the whole unit's stock), ending with the list's
+// sets refreshed; nothing for null.
 void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods);

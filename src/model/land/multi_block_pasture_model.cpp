@@ -144,8 +144,10 @@ void TMultiBlockPastureModel::Run() {
   TPastureTypeReadings readings;
   for (TPastoralBlock* block : blocks) {
     PrepareBlockInputs(*block, readings);
-    FillBlockDemand(*block, plan.GetPlanStockPeriods(block->GetInitialUnit()));
-    block->GetModelPeriods().RefreshSets();
+    TStockPeriodList* stock = plan.GetPlanStockPeriods(block->GetInitialUnit());
+    FillBlockDemand(*block, stock);
+    // With stock periods the demand's fill ends by refreshing the sets.
+    if (!stock) block->GetModelPeriods().RefreshSets();
     TModelState& state = block->GetModelState();
     if (GetLongTerm()) state.SetInitCover(3000);
     state.StartFromInitial();

@@ -118,14 +118,31 @@ void TPeriodList::RefreshSets() {
   const int start = run.GetStart1Code();
   FMonthsByCode->SetOrigin(start / 100, start % 100);
   FDisplay->Clear();
+  // The periods of a month part follow each other (a daily list has up to eleven): the part's sets and whether its
+  // month lies in the run and the display are looked up when the part changes.
+  bool first = true;
+  int lastCode = 0, lastSub = 0;
+  bool inRun = false, inDisplay = false;
+  TPeriodSet* month = nullptr;
+  TPeriodSet* part = nullptr;
   for (const auto& period : FList) {
     FAll->AddPointer(period.get());
     const int code = period->GetMonthCode();
-    if (run.GetMonthCodeInRange(code)) {
-      if (TPeriodSet* month = FMonthsByCode->GetItem(code, 0)) month->AddPointer(period.get());
-      if (TPeriodSet* part = FMonthsByCode->GetItem(code, period->GetSubCode())) part->AddPointer(period.get());
+    const int sub = period->GetSubCode();
+    if (first || code != lastCode || sub != lastSub) {
+      if (first || code != lastCode) {
+        inRun = run.GetMonthCodeInRange(code);
+        inDisplay = display.GetMonthCodeInRange(code);
+      }
+      month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
+      part = inRun ? FMonthsByCode->GetItem(code, sub) : nullptr;
+      first = false;
+      lastCode = code;
+      lastSub = sub;
     }
-    if (display.GetMonthCodeInRange(code)) FDisplay->AddPointer(period.get());
+    if (month) month->AddPointer(period.get());
+    if (part) part->AddPointer(period.get());
+    if (inDisplay) FDisplay->AddPointer(period.get());
   }
   FAll->UpdateDays();
   FDisplay->UpdateDays();

@@ -1,12 +1,14 @@
 #include "model/periods/period_list.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "model/core/calendar.h"
 #include "model/periods/farm_set_calendar.h"
@@ -231,6 +233,52 @@ TEST(PeriodList, RefreshSetsFillsMonthPartAndDisplaySets) {
   EXPECT_EQ(list.GetDisplay().GetLast(), &oct);
   EXPECT_EQ(list.GetDisplay().GetDays(), 61);
   (void)before;
+}
+
+// A daily list, as a block's model has, from before the run to after it, and a few days added out of order at its end:
+// every set holds exactly the periods of its month, part and display range, in list order, whichever part came before.
+TEST(PeriodList, RefreshSetsPutsEveryDayOfADailyListInItsSets) {
+  auto cal = MakeTestCalendar(202307, 12, 202309, 2);
+  TFakePeriodOwner owner;
+  owner.Cal = cal.get();
+  TPeriodList list(&owner);
+  std::vector<TPeriod*> periods;
+  for (int day = D(2023, 6, 25); day <= D(2024, 7, 5); ++day) periods.push_back(&AddTestPeriod(list, day, day));
+  for (int day : {D(2023, 7, 15), D(2023, 9, 30), D(2023, 7, 16), D(2024, 2, 29), D(2023, 9, 5)})
+    periods.push_back(&AddTestPeriod(list, day, day));
+  list.RefreshSets();
+
+  std::map<std::pair<int, int>, std::vector<TPeriod*>> expected;  // (month code, sub-code 0-3) -> periods
+  std::vector<TPeriod*> display;
+  for (TPeriod* period : periods) {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(period->GetStartDate(), year, month, day);
+    const int code = year * 100 + month;
+    if (code >= 202307 && code <= 202406) {
+      expected[{code, 0}].push_back(period);
+      expected[{code, day <= 10 ? 1 : day <= 20 ? 2 : 3}].push_back(period);
+    }
+    if (code == 202309 || code == 202310) display.push_back(period);
+  }
+  const auto members = [](const TPeriodSet& ASet) {
+    std::vector<TPeriod*> result;
+    for (int i = 0; i < ASet.GetCount(); ++i) result.push_back(ASet.GetItem(i));
+    return result;
+  };
+  TPeriodSets& months = list.GetMonthsByCode();
+  for (int code = 202307; code <= 202406; code = code % 100 == 12 ? code + 89 : code + 1)
+    for (int sub = 0; sub <= 3; ++sub) {
+      SCOPED_TRACE(code * 10 + sub);
+      const std::vector<TPeriod*>& want = expected[std::make_pair(code, sub)];
+      EXPECT_EQ(members(*months.GetItem(code, sub)), want);
+    }
+  EXPECT_EQ(members(list.GetDisplay()), display);
+  EXPECT_EQ(members(list.GetAll()), periods);
+  EXPECT_EQ(months.GetItem(202306, 0), nullptr);
+  // Months after the run are left out of the month sets, as those before it.
+  int after = 0;
+  months.ForEach([&after](const TPeriodSet& ASet) { after += ASet.GetCode() > 202406 ? ASet.GetCount() : 0; });
+  EXPECT_EQ(after, 0);
 }
 
 TEST(PeriodList, RefreshSetsFallsBackToTheFarmSetCalendar) {
