@@ -34,8 +34,9 @@ public:
   static constexpr size_t StorageBytes(size_t ABytes, size_t ACount) {
     return (ABytes + kAlign - 1) / kAlign * kAlign + ACount * sizeof(TOffset);
   }
-  // The most bytes of children a block holds: a child's place is kept as its offset in the storage.
-  static constexpr size_t kMaxBytes = 0xFFFF;
+  // The most bytes of children a block holds: a child's place is kept as its two-byte offset in the storage, and
+  // the children's bytes are rounded up to the alignment.
+  static constexpr size_t kMaxBytes = 0xFFF0;
 
   // Makes room for ACount children taking ABytes together; once, before the first Add.
   void Reserve(size_t ABytes, size_t ACount) {
@@ -63,11 +64,12 @@ public:
   // The children's steps of an AddFrom pass, each from the child of ASource at its position, in child order.
   void AddShare(const TNodeBlock& ASource, const TAddFromPass& APass) const {
     if (ASource.FCount != FCount) TDataNode::ShapeMismatch();
-    for (int i = 0; i < FCount; ++i) Get(i)->AddShare(*ASource.Get(i), APass);
+    const TOffset* places = Offsets();
+    const TOffset* sourcePlaces = ASource.Offsets();
+    for (int i = 0, count = FCount; i < count; ++i)
+      At(FStorage, places[i])->AddShare(*At(ASource.FStorage, sourcePlaces[i]), APass);
   }
-  TDataNode* Get(int AIndex) const {
-    return reinterpret_cast<TDataNode*>(FStorage + Offsets()[static_cast<size_t>(AIndex)]);
-  }
+  TDataNode* Get(int AIndex) const { return At(FStorage, Offsets()[static_cast<size_t>(AIndex)]); }
   template <class T>
   T& Get(int AIndex) const {
     return static_cast<T&>(*Get(AIndex));
@@ -80,7 +82,8 @@ protected:
   // Builds the children in AStorage (StorageBytes(ABytes, ACount) bytes, aligned to kAlign) instead of a heap block.
   void Place(std::byte* AStorage, size_t ABytes, size_t ACount) {
     FStorage = AStorage;
-    FCapacity = static_cast<std::uint16_t>(ABytes);
+    // The children's rooms are whole multiples of the alignment, so the bytes they fill come to this.
+    FCapacity = static_cast<std::uint16_t>(StorageBytes(ABytes, 0));
     FRoom = static_cast<std::uint16_t>(ACount);
   }
   // Destroys the children, last first; the block is empty after it.
@@ -93,9 +96,8 @@ private:
   // a few million of them.
   using TOffset = std::uint16_t;
   // The places, in the order added, in the storage after the children.
-  TOffset* Offsets() const {
-    return reinterpret_cast<TOffset*>(FStorage + StorageBytes(FCapacity, 0));
-  }
+  TOffset* Offsets() const { return reinterpret_cast<TOffset*>(FStorage + FCapacity); }
+  static TDataNode* At(std::byte* AStorage, TOffset AOffset) { return reinterpret_cast<TDataNode*>(AStorage + AOffset); }
 
   std::unique_ptr<std::byte[]> FBlock;  // the storage when the block made it
   std::byte* FStorage = nullptr;
@@ -110,7 +112,7 @@ private:
 // the sum of Room<T>() over the ACount children; the owner adds exactly those children.
 template <size_t AChildBytes, size_t ACount>
 class TNodeBlockIn : public TNodeBlock {
-  static_assert(AChildBytes <= kMaxBytes && ACount <= kMaxBytes, "a node block is too large");
+  static_assert(AChildBytes <= kMaxBytes && ACount <= kMaxBytes && kMaxBytes % kAlign == 0, "a node block is too large");
 
 public:
   TNodeBlockIn() { Place(FBytes, AChildBytes, ACount); }
