@@ -1,6 +1,7 @@
 #include "common/persist/notice_hold.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -9,9 +10,18 @@
 
 thread_local TNoticeHold* TNoticeHold::FCurrent = nullptr;
 
+namespace {
+
+std::atomic<uint32_t> gLastSerial{0};
+
+}  // namespace
+
 TNoticeHold::TNoticeHold(TUndoObject& ARoot) : FRoot(ARoot), FUncaught(std::uncaught_exceptions()) {
   if (FCurrent) return;
   FActive = true;
+  do {
+    FSerial = ++gLastSerial;
+  } while (FSerial == 0);
   FCurrent = this;
 }
 

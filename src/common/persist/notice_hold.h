@@ -35,6 +35,10 @@ public:
   void Release();
   // True while a hold is active on this thread.
   static bool GetActive() { return FCurrent != nullptr; }
+  // The hold active on this thread, told apart from every other hold of the process; 0 while none is active. An
+  // object that keeps the serial it was made under knows whether the read that made it still goes on.
+  static uint32_t GetCurrentSerial() { return FCurrent ? FCurrent->FSerial : 0; }
+  static bool GetIsCurrent(uint32_t ASerial) { return ASerial != 0 && ASerial == GetCurrentSerial(); }
 
 private:
   friend class TUndoObject;
@@ -67,6 +71,7 @@ private:
   };
   std::vector<TNoted> FNoted;  // slot - 1 of each noted object
   uint64_t FStates = 1;
+  uint32_t FSerial = 0;  // given when the hold becomes active; never 0
 
   static thread_local TNoticeHold* FCurrent;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
 #include "common/persist/read_error.h"
 
 namespace {
@@ -12,7 +13,8 @@ const std::string kLineEnd = "\r\n";
 
 }  // namespace
 
-TUndoList::TUndoList(TUndoObject* AParent, TUndoObjectClass AClass) : TUndoObject(AParent), FClass(AClass) {}
+TUndoList::TUndoList(TUndoObject* AParent, TUndoObjectClass AClass)
+    : TUndoObject(AParent), FClass(AClass), FMadeInRead(TNoticeHold::GetCurrentSerial()) {}
 
 TUndoList::~TUndoList() = default;
 
@@ -43,10 +45,10 @@ TUndoInteger* TUndoList::PositionOf(int AIndex) const { return FApparentPosition
 
 TUndoObject* TUndoList::Append(std::unique_ptr<TUndoObject> AItem, int APosition) {
   // The position object's first value is -1, recorded when undo is on, so undoing the addition hides the item and
-  // the next undo or purge frees it.
+  // the next undo or purge frees it; not during the read that made the list.
   auto position = std::make_unique<TUndoInteger>(this);
   position->SetValue(-1);
-  if (!FNoUndo) position->SaveSnapshot();
+  if (!FNoUndo && !TNoticeHold::GetIsCurrent(FMadeInRead)) position->SaveSnapshot();
   position->SetValue(APosition);
   TUndoObject* item = AItem.get();
   item->SetParent(this);

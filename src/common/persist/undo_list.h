@@ -13,6 +13,10 @@
 // list as their parent. Every item carries a position object (a TUndoInteger, parent the list) holding its place in
 // the visible list or -1, so additions, deletions, moves and sorts undo like any value.
 //
+// An item added while the read that made the list still goes on (the notice hold active when the list was made) keeps
+// no record of its first position: nothing goes back to a moment inside a read, and an undo to before it hides the
+// object made by the read that holds the list, with everything in it. A farm read adds most of its objects so.
+//
 // Deleting or clearing only hides items (position -1) so that undo can bring them back. An item dies when undo or
 // purge finds that neither its position nor any recorded position is 0 or more, on CloseItem, on ClearWithoutUndo
 // and when the list is destroyed. With NoUndo set, deleting and clearing free at once and snapshots pass the list by.
@@ -112,4 +116,5 @@ private:
   std::vector<TUndoObject*> FApparent;
   std::vector<TUndoInteger*> FApparentPositions;
   bool FNoUndo = false;
+  uint32_t FMadeInRead;  // the serial of the notice hold active when the list was made; 0 for none
 };

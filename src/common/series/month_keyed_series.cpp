@@ -4,6 +4,7 @@
 
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ int32_t AddWrapped(int32_t AValue, int64_t ADelta) {
 
 }  // namespace
 
-TMonthKeyedSeries::TMonthKeyedSeries(TUndoObject* AParent) : TUndoObject(AParent) {}
+TMonthKeyedSeries::TMonthKeyedSeries(TUndoObject* AParent)
+    : TUndoObject(AParent), FMadeInRead(TNoticeHold::GetCurrentSerial()) {}
+
+bool TMonthKeyedSeries::GetMadeInCurrentRead() const { return TNoticeHold::GetIsCurrent(FMadeInRead); }
 
 TMonthKeyedSeries::~TMonthKeyedSeries() = default;
 

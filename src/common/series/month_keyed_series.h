@@ -32,6 +32,9 @@ public:
   ~TMonthKeyedSeries() override;
 
   int GetSubCount() const { return FSubCount; }
+  // Whether the read that made the series still goes on: the entries it makes need no record of how they began, as
+  // with the items of a list (TUndoList).
+  bool GetMadeInCurrentRead() const;
   void SetSubCount(int AValue) { FSubCount = AValue; }
 
   // Entries, valid or not, in the order they were added.
@@ -104,6 +107,7 @@ protected:
   void ReadRecords(TMemoryStream& AStream, bool ATagged);
 
   uint8_t FDataType = 0;
+  uint32_t FMadeInRead;  // the serial of the notice hold active when the series was made; 0 for none
   std::vector<std::unique_ptr<TMonthKeyedItem>> FList;
   int FSubCount = 3;
   // The index is derived from the entries' codes: look-ups keep it up to date, so it may change in const calls.

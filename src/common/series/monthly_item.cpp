@@ -18,8 +18,10 @@ bool TMonthlyItem::GetIncludeChildInJSON(int AIndex) const {
 
 void TMonthlyItem::SnapshotUnlessNoUndo() {
   const TUndoObject* parent = GetParent();
-  if (parent && parent->InheritsFrom(TUndoMonthly::ClassInfo()) && static_cast<const TUndoMonthly*>(parent)->GetNoUndo())
-    return;
+  if (parent && parent->InheritsFrom(TUndoMonthly::ClassInfo())) {
+    const auto* series = static_cast<const TUndoMonthly*>(parent);
+    if (series->GetNoUndo() || series->GetMadeInCurrentRead()) return;
+  }
   // The entry counts from the moment it is made: undone back to before then it is invalid again, not a valid entry of
   // month 0 with an empty value.
   SetValid(false);

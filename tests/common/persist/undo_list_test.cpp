@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
 #include "common/persist/read_error.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
@@ -67,6 +68,92 @@ struct TListFixture {
     return t;
   }
 };
+
+// An item made by a read, holding a list of texts that it makes with it.
+class TTextHolder : public TTestObject {
+  UNDO_CLASS(TTextHolder, TTestObject)
+public:
+  explicit TTextHolder(TUndoObject* AParent) : TTestObject(AParent) {}
+  TTextList* Texts = Add<TTextList>("Texts");
+};
+
+class THolderList : public TUndoList {
+  UNDO_CLASS(THolderList, TUndoList)
+public:
+  explicit THolderList(TUndoObject* AParent) : TUndoList(AParent, &TTextHolder::ClassInfo()) {}
+};
+
+// A root holding a list that was there before any read and, once Read ran, one holder made by a read (a notice hold
+// on the root) with "ab" in its texts, an "x" that the read added to the older list, and the moment before the read.
+struct TReadFixture {
+  TFakeClock Clock{45000.5};
+  TTestObject Root{nullptr};
+  THolderList* Holders = Root.Add<THolderList>("Holders");
+  TTextList* Older = Root.Add<TTextList>("Older");
+  TTextHolder* Holder = nullptr;
+  double BeforeRead = 0;
+
+  void Read() {
+    Root.SaveSnapshot();
+    BeforeRead = Clock.Now();
+    Clock.AdvanceSeconds(1);
+    {
+      const TNoticeHold hold(Root);
+      Holder = static_cast<TTextHolder*>(Holders->AddItem());
+      AddText(*Holder->Texts, "a");
+      AddText(*Holder->Texts, "b");
+      AddText(*Older, "x");
+    }
+    Clock.AdvanceSeconds(1);
+  }
+};
+
+}  // namespace
+
+// A list made by a read keeps no record of the first positions of the items the read adds to it: alone, it keeps
+// them shown through an undo to before the read. A list that was there before the read records them as always, so
+// that undo hides what the read added to it, the object made by the read with everything in it.
+TEST(UndoList, AListMadeByAReadRecordsNoFirstPositionsOfItsItemsAndAnUndoToBeforeTheReadStillTakesItAllBack) {
+  TReadFixture f;
+  f.Read();
+  f.Holder->Texts->Undo(f.BeforeRead);
+  EXPECT_EQ(Texts(*f.Holder->Texts), "ab");
+  const int live = TCountedItem::Live;
+  f.Root.Undo(f.BeforeRead);
+  EXPECT_EQ(f.Holders->GetCount(), 0);
+  EXPECT_EQ(Texts(*f.Older), "");
+  EXPECT_EQ(TCountedItem::Live, live - 3);  // the holder went with its texts
+}
+
+// Once the read has ended, its lists record additions, deletions and moves like any: an edit after the read undoes
+// as before, and so does what a later read adds to them.
+TEST(UndoList, AfterTheReadThatMadeItAListUndoesEditsAndLaterReadsAsAny) {
+  TReadFixture f;
+  f.Read();
+  f.Root.SaveSnapshot();
+  const double beforeEdit = f.Clock.Now();
+  f.Clock.AdvanceSeconds(1);
+  AddText(*f.Holder->Texts, "c");
+  f.Holder->Texts->DeleteItem(0);
+  f.Holder->Texts->SwapItems(0, 1);
+  EXPECT_EQ(Texts(*f.Holder->Texts), "cb");
+  f.Root.Undo(beforeEdit);
+  EXPECT_EQ(Texts(*f.Holder->Texts), "ab");
+  EXPECT_EQ(Texts(*f.Older), "x");
+
+  f.Root.SaveSnapshot();
+  const double beforeSecondRead = f.Clock.Now();
+  f.Clock.AdvanceSeconds(1);
+  {
+    const TNoticeHold hold(f.Root);
+    AddText(*f.Holder->Texts, "d");
+  }
+  EXPECT_EQ(Texts(*f.Holder->Texts), "abd");
+  f.Root.Undo(beforeSecondRead);
+  EXPECT_EQ(Texts(*f.Holder->Texts), "ab");
+}
+
+namespace {
 
 TEST(UndoList, UndoingAnAdditionFreesTheItem) {
   const int before = TCountedItem::Live;

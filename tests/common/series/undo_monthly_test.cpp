@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/notice_hold.h"
+#include "common/persist/undo_property.h"
 #include "common/persist/read_error.h"
 #include "common/series/monthly_boolean.h"
 #include "common/series/monthly_integer.h"
@@ -519,6 +521,48 @@ TEST(UndoMonthly, UndoRestoresNewEntriesAndMovedYears) {
   f.SetByCode(202301, 3);
   EXPECT_EQ(f.GetItem(0)->GetMonthCode(), 202301);
   EXPECT_EQ(static_cast<TMonthlySingleItem*>(f.GetItem(0))->GetValue(), 3.0f);
+}
+
+// Entries made by the read that made their series keep no record of how they began: none of their values holds one,
+// and an undo to before the read (which hides the object the read made with the series in it) leaves them alone.
+// Once the read has ended, a new entry records its beginning as any: undone back, it is invalid again.
+TEST(UndoMonthly, EntriesMadeByTheReadThatMadeTheSeriesRecordNothingAndLaterEntriesUndoAsAny) {
+  TFakeClock clock;
+  TTestObject root(nullptr);
+  root.SaveSnapshot();
+  const double beforeRead = clock.Now();
+  clock.AdvanceSeconds(1);
+  TMonthlySingle* series = nullptr;
+  TMonthlySingle older(&root);
+  {
+    const TNoticeHold hold(root);
+    series = root.Add<TMonthlySingle>("Made");
+    series->SetByCode(202301, 1);
+    older.SetByCode(202301, 7);
+  }
+  const auto records = [](const TMonthKeyedItem& AEntry) {
+    size_t count = 0;
+    for (int i = 0; i < AEntry.GetChildCount(); ++i)
+      count += static_cast<const TUndoProperty*>(AEntry.GetChild(i))->GetRecordCount();
+    return count;
+  };
+  EXPECT_EQ(records(*series->GetItem(0)), 0u);
+  EXPECT_GT(records(*older.GetItem(0)), 0u);
+  series->Undo(beforeRead);
+  older.Undo(beforeRead);
+  EXPECT_EQ(series->GetByCode(202301), 1.0f);
+  EXPECT_EQ(older.GetByCode(202301), 0.0f);
+
+  clock.AdvanceSeconds(1);
+  root.SaveSnapshot();
+  const double beforeEdit = clock.Now();
+  clock.AdvanceSeconds(1);
+  series->SetByCode(202302, 2);
+  series->SetByCode(202301, 3);
+  root.Undo(beforeEdit);
+  EXPECT_EQ(series->GetByCode(202301), 1.0f);
+  EXPECT_EQ(series->GetByCode(202302), 0.0f);
+  EXPECT_FALSE(series->GetItem(1)->GetValid());
 }
 
 TEST(UndoMonthly, NoUndoKeepsNoHistory) {
