@@ -29,9 +29,14 @@ bool HoldsNameFirst(TMemoryStream& AStream) {
 }  // namespace
 
 TPaddockList1::TPaddockList1(TUndoObject* AParent) : TFarmList(AParent, &TPaddock1::ClassInfo()) {
-  // The list starts empty, so the names AddItem would find are known: the bare name, then the numbers from 2. Every
-  // pastoral block makes these, also one about to be read, and a search of the names made so far for each would cost
-  // more than the paddocks themselves.
+  AddDefaultPaddocks();
+}
+
+TPaddockList1::TPaddockList1(TUndoObject* AParent, TEmpty) : TFarmList(AParent, &TPaddock1::ClassInfo()) {}
+
+void TPaddockList1::AddDefaultPaddocks() {
+  // The list is empty, so the names AddItem would find are known: the bare name, then the numbers from 2. Every new
+  // pastoral block makes these, and a search of the names made so far for each would cost more than the paddocks.
   for (int i = 0; i < 15; ++i) {
     auto* paddock = static_cast<TPaddock1*>(TFarmList::AddItem());
     paddock->SetName(i == 0 ? std::string("Paddock") : "Paddock " + std::to_string(i + 1));

@@ -10,7 +10,13 @@ class TPaddock1;
 class TPaddockList1 : public TFarmList {
   UNDO_CLASS(TPaddockList1, TFarmList)
 public:
+  // Marks the constructor of a list made empty, for a block about to be read.
+  struct TEmpty {};
+
   explicit TPaddockList1(TUndoObject* AParent);
+  TPaddockList1(TUndoObject* AParent, TEmpty);
+  // Appends the default paddocks of a new list to a list that is empty.
+  void AddDefaultPaddocks();
 
   TPaddock1* GetPaddock(int AIndex) const;
   float GetArea() const;

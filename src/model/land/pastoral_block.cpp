@@ -6,8 +6,10 @@
 
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/suspend_guard.h"
+#include "common/persist/tagged_scan.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_integer.h"
@@ -104,7 +106,11 @@ bool SavingOlderLayout() { return GetLegacyLayout6371() || GetLegacyLayout645() 
 
 }  // namespace
 
-TPastoralBlock::TPastoralBlock(TUndoObject* AParent)
+TPastoralBlock::TPastoralBlock(TUndoObject* AParent) : TPastoralBlock(AParent, true) {}
+
+TPastoralBlock::TPastoralBlock(TUndoObject* AParent, TToBeRead) : TPastoralBlock(AParent, false) {}
+
+TPastoralBlock::TPastoralBlock(TUndoObject* AParent, bool ADefaultPaddocks)
     : TBlock(AParent),
       FOldBlockType(std::make_unique<TUndoByte>(this)),
       FCrops(std::make_unique<TCropList>(this)),
@@ -131,7 +137,8 @@ TPastoralBlock::TPastoralBlock(TUndoObject* AParent)
       FStockPeriods(std::make_unique<TStockPeriodList>(this)),
       FModelState(std::make_unique<TModelState>(this)),
       FOverseer(std::make_unique<TOverseerBlockFields>(this)),
-      FPaddocksOld(std::make_unique<TPaddockList1>(this)),
+      FPaddocksOld(ADefaultPaddocks ? std::make_unique<TPaddockList1>(this)
+                                    : std::make_unique<TPaddockList1>(this, TPaddockList1::TEmpty())),
       FPaddocks(std::make_unique<TPaddockList>(this)),
       FOldCovers(std::make_unique<TBlockCoverEventList>(this)) {
   FPGRDaily->SetCarryFwd(false);
@@ -167,6 +174,18 @@ TPastoralBlock::TPastoralBlock(TUndoObject* AParent)
 }
 
 TPastoralBlock::~TPastoralBlock() = default;
+
+bool TPastoralBlock::HoldsPaddocksOld(TMemoryStream& AStream) const {
+  const size_t start = AStream.Position();
+  bool held = false;
+  try {
+    held = TaggedFormHoldsChild(AStream, TaggedIDOf(*this, *FPaddocksOld), [](TMemoryStream&) { return true; });
+  } catch (const TReadError&) {
+    held = false;
+  }
+  AStream.SetPosition(start);
+  return held;
+}
 
 TUndoList* TPastoralBlock::GetPaddockList() const { return FPaddocks.get(); }
 

@@ -71,7 +71,13 @@ class TPastoralBlock : public TBlock,
 public:
   static constexpr int kChildCount = 25;
 
+  // Marks the constructor of a block made to be read from a tagged form.
+  struct TToBeRead {};
+
   explicit TPastoralBlock(TUndoObject* AParent);
+  // A new block but for the old-style paddocks, which a stored list replaces: the reader gives the default ones
+  // (TPaddockList1::AddDefaultPaddocks) when the stored block leaves that list out (HoldsPaddocksOld).
+  TPastoralBlock(TUndoObject* AParent, TToBeRead);
   ~TPastoralBlock() override;
 
   TBlockType GetBlockType() const override { return btPastoral; }
@@ -90,6 +96,9 @@ public:
   TConstraintList& GetConstraints() const { return *FConstraints; }
   TOverseerBlockFields& GetOverseer() const { return *FOverseer; }
   TPaddockList1& GetPaddocksOld() const { return *FPaddocksOld; }
+  // Whether the tagged form at the stream's position holds the old-style paddock list; false for a form that cannot
+  // be walked. The position is kept.
+  bool HoldsPaddocksOld(TMemoryStream& AStream) const;
   TPaddockList& GetPaddocks() const { return *FPaddocks; }
   TBlockCoverEventList& GetOldCovers() const { return *FOldCovers; }
   TDailySingle& GetPGRDaily() const { return *FPGRDaily; }
@@ -238,6 +247,7 @@ public:
   void RunModel(TPeriodList& AList);
 
 private:
+  TPastoralBlock(TUndoObject* AParent, bool ADefaultPaddocks);
   TPlanResultsQuery* FindResults() const;
   TCoverLogOwner* Above() const;
   // Copies the cover log into the legacy cover events, as every write does first (the stored forms are const).

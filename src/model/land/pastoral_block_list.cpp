@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "common/month_code.h"
 #include "common/number_format.h"
@@ -614,7 +615,17 @@ void TPastoralBlockList::WriteStream(TMemoryStream& AStream) const {
 
 void TPastoralBlockList::ReadStream2(TMemoryStream& AStream) {
   const TPastoralReadingGuard reading(FReading);
-  TBlockList::ReadStream2(AStream);
+  Clear();
+  const int count = ReadInt(AStream);
+  CheckStoredCount(count, AStream);
+  for (int k = 0; k < count; ++k) {
+    // The default old-style paddocks are made only when the stored block leaves that list out: a stored list takes
+    // the place of what the list held.
+    auto* block =
+        static_cast<TPastoralBlock*>(Add(std::make_unique<TPastoralBlock>(this, TPastoralBlock::TToBeRead())));
+    if (!block->HoldsPaddocksOld(AStream)) block->GetPaddocksOld().AddDefaultPaddocks();
+    block->ReadStream2(AStream);
+  }
 }
 
 char TPastoralBlockList::ReadJSON(TMemoryStream& AStream) {

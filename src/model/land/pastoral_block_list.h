@@ -144,6 +144,8 @@ public:
 
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
+  // Each stored block is made without the default old-style paddocks when its form holds that list, which replaces
+  // them; it ends as a new block read.
   void ReadStream2(TMemoryStream& AStream) override;
   char ReadJSON(TMemoryStream& AStream) override;
 

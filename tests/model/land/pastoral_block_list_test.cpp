@@ -1,13 +1,17 @@
 #include "model/land/pastoral_block_list.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/tagged_scan.h"
 #include "common/persist/undo_dictionary.h"
 #include "common/series/daily_single.h"
 #include "common/series/monthly_single.h"
@@ -20,6 +24,7 @@
 #include "model/land/nitrogen.h"
 #include "model/land/nitrogen_list.h"
 #include "model/land/paddock.h"
+#include "model/land/paddock1.h"
 #include "model/land/paddock_list.h"
 #include "model/land/paddock_list1.h"
 #include "model/land/pastoral_block.h"
@@ -29,6 +34,7 @@
 #include "model/land/pasture_type_list.h"
 #include "model/periods/land_period.h"
 #include "support/pastoral_block_scene.h"
+#include "support/tagged_without.h"
 
 namespace {
 
@@ -340,4 +346,61 @@ TEST(PastoralBlockListInAPlan, ConvertCoversMakesCoverPointsAtTheEndOfTheirMonth
   EXPECT_EQ(plan.GetCovers().GetMassOn(TPastoralBlockScene::Day(2024, 3, 31)), 2000);
   EXPECT_EQ(plan.GetCovers().GetMassOn(TPastoralBlockScene::Day(2024, 4, 20)), 1800);
   EXPECT_EQ(plan.GetCovers().GetCount(), 2);
+}
+
+// A read makes a block without the default old-style paddocks when the stored block holds that list, which replaces
+// them; a block that leaves the list out, as an older or hand-made file may, still gets the fifteen of a new block.
+// Either way the read block ends as a new block read, down to the stored bytes.
+TEST_F(PastoralBlockListTest, AStoredBlockTakesTheDefaultOldStylePaddocksOnlyWhenItLeavesThemOut) {
+  TPastoralBlock& source = Add(40);
+  source.SetName("Flats");
+  TPaddockList1& paddocks = source.GetPaddocksOld();
+  paddocks.ClearWithoutUndo();
+  for (const char* name : {"North", "South"}) static_cast<TStoreObject*>(paddocks.AddItem())->SetName(name);
+  const int paddocksID = TaggedIDOf(source, paddocks);
+  ASSERT_GE(paddocksID, 0);
+  for (const bool leftOut : {false, true}) {
+    SCOPED_TRACE(leftOut ? "left out" : "stored");
+    TMemoryStream form;
+    if (leftOut)
+      WriteTaggedWithout(form, source, {paddocksID});
+    else
+      source.WriteStream2(form);
+    const TPastoralBlock probe(&FList, TPastoralBlock::TToBeRead());
+    EXPECT_EQ(probe.GetPaddocksOld().GetCount(), 0);
+    form.SetPosition(0);
+    EXPECT_EQ(probe.HoldsPaddocksOld(form), !leftOut);
+    EXPECT_EQ(form.Position(), 0u);
+    TMemoryStream stored;
+    TUndoObject::WriteInt(stored, 1);
+    stored.Write(form.Bytes().data(), form.Size());
+    stored.SetPosition(0);
+    TPastoralBlockList copy(&FScene.FPlan);
+    copy.ReadStream2(stored);
+    EXPECT_EQ(stored.Remaining(), 0u);
+    ASSERT_EQ(copy.GetCount(), 1);
+    const auto& read = static_cast<const TPastoralBlock&>(*copy.GetBlock(0));
+    EXPECT_EQ(read.GetName(), "Flats");
+    const TPaddockList1& readPaddocks = read.GetPaddocksOld();
+    ASSERT_EQ(readPaddocks.GetCount(), leftOut ? 15 : 2);
+    EXPECT_EQ(readPaddocks.GetPaddock(0)->GetName(), leftOut ? "Paddock" : "North");
+    EXPECT_EQ(readPaddocks.GetPaddock(1)->GetName(), leftOut ? "Paddock 2" : "South");
+    TPastoralBlockList references(&FScene.FPlan);
+    TUndoObject& reference = *references.Add(std::make_unique<TPastoralBlock>(&references));
+    form.SetPosition(0);
+    reference.ReadStream2(form);
+    TMemoryStream expected;
+    reference.WriteStream2(expected);
+    TMemoryStream actual;
+    read.WriteStream2(actual);
+    EXPECT_EQ(actual.Bytes(), expected.Bytes());
+  }
+
+  // A form cut short cannot be walked: no, and the position is kept.
+  TMemoryStream whole;
+  source.WriteStream2(whole);
+  TMemoryStream cut(std::vector<uint8_t>(whole.Bytes().begin(), whole.Bytes().begin() + 30));
+  const TPastoralBlock probe(&FList, TPastoralBlock::TToBeRead());
+  EXPECT_FALSE(probe.HoldsPaddocksOld(cut));
+  EXPECT_EQ(cut.Position(), 0u);
 }
