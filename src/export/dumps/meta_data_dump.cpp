@@ -47,7 +47,7 @@ std::string TMetaDataDump::FileHash(TFarm& AFarm) {
   try {
     AFarm.ClearMetadata();
     // The digest takes the tagged stream piece by piece as it is written: the whole stream is never held.
-    constexpr size_t kHashPieceBytes = 256 * 1024;
+    constexpr size_t kHashPieceBytes = 32 * 1024;
     const std::unique_ptr<TMD5> digest = CreateMD5();
     TMemoryStream stream;
     stream.HandOn([&digest](std::span<const uint8_t> APiece) { digest->Update(APiece); }, kHashPieceBytes);

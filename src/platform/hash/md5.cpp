@@ -1,11 +1,11 @@
 #include "platform/hash/md5.h"
 
-#include "platform/hash/evp_md5.h"
+#include "platform/hash/native_md5.h"
 
-std::unique_ptr<TMD5> CreateMD5() { return std::make_unique<TEvpMD5>(); }
+std::unique_ptr<TMD5> CreateMD5() { return std::make_unique<TNativeMD5>(); }
 
 TMD5::TDigest MD5Of(std::span<const uint8_t> ABytes) {
-  TEvpMD5 md5;
+  TNativeMD5 md5;
   md5.Update(ABytes);
   return md5.Finish();
 }

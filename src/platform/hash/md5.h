@@ -25,7 +25,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// A new digest over the library the build uses.
+// A new digest: the one computed here (TNativeMD5), which needs no library set up first.
 std::unique_ptr<TMD5> CreateMD5();
 // The digest of the bytes in one call.
 TMD5::TDigest MD5Of(std::span<const uint8_t> ABytes);
