@@ -107,20 +107,6 @@ float TDietField::PerGrazeHa1(TLeaf& ALeaf) const {
   return ALeaf.PerGrazeHa1;
 }
 
-float TDietField::PerGrazeHa1Within(TLeaf& ALeaf, const TDataNode& AAreas) const {
-  if (GetIsSinglePeriod()) {
-    const float area = AAreas.GetGrazeArea(ppMean);
-    assert(SameArea(area, GetGrazeArea(ppMean)));
-    ALeaf.PerGrazeHa1 = PerGrazeArea(ALeaf.Total, area);
-  }
-  return ALeaf.PerGrazeHa1;
-}
-
-float TDietField::DailyPerGrazeHa1Within(TLeaf& ALeaf, const TDataNode& AAreas) const {
-  const double days = GetDays();
-  return days > 0 ? static_cast<float>(PerGrazeHa1Within(ALeaf, AAreas) / days) : 0.0f;
-}
-
 float TDietField::Value(int AIndex, bool ADaily) const {
   if (FParts) {
     const TSimpleField1& leaf = LeafNode(AIndex);
@@ -219,13 +205,27 @@ void TDietField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   UpdateShares(source, true);
   Pull();
   source.Pull();
+  // Each leaf's step as TSimpleField1 takes it. The days, single-period flags and grazed areas are the same for all
+  // twelve, and nothing the leaves change enters the areas' answers, so they are read once.
+  const float days = GetDays();
+  const double sourceDays = source.GetDays();
+  const bool single = GetIsSinglePeriod();
+  const bool sourceSingle = source.GetIsSinglePeriod() && sourceDays > 0;
+  const float area = single ? APass.ReceiverAreas->GetGrazeArea(ppMean) : 0;
+  const float sourceArea = sourceSingle ? APass.SourceAreas->GetGrazeArea(ppMean) : 0;
+  assert(!single || SameArea(area, GetGrazeArea(ppMean)));
+  assert(!sourceSingle || SameArea(sourceArea, source.GetGrazeArea(ppMean)));
   for (int i = 0; i < kLeafCount; ++i) {
     TLeaf& leaf = FLeaves[i];
     TLeaf& from = source.FLeaves[i];
-    leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) + static_cast<double>(source.Daily(from)) * GetDays());
-    const double perHa = PerGrazeHa1Within(leaf, *APass.ReceiverAreas);
-    leaf.PerGrazeHa1 =
-        static_cast<float>(perHa + static_cast<double>(source.DailyPerGrazeHa1Within(from, *APass.SourceAreas)) * GetDays());
+    const float daily = sourceDays > 0 ? static_cast<float>(from.Total / sourceDays) : 0.0f;
+    leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) + static_cast<double>(daily) * days);
+    if (single) leaf.PerGrazeHa1 = PerGrazeArea(leaf.Total, area);
+    const double perHa = leaf.PerGrazeHa1;
+    // The source's value is brought up to date only when it has days, as its daily value reads it.
+    if (sourceSingle) from.PerGrazeHa1 = PerGrazeArea(from.Total, sourceArea);
+    const float dailyPerHa = sourceDays > 0 ? static_cast<float>(from.PerGrazeHa1 / sourceDays) : 0.0f;
+    leaf.PerGrazeHa1 = static_cast<float>(perHa + static_cast<double>(dailyPerHa) * days);
   }
   Push();
   source.Push();

@@ -98,8 +98,6 @@ private:
   // leaf's.
   float Daily(const TLeaf& ALeaf) const;
   float PerGrazeHa1(TLeaf& ALeaf) const;
-  float PerGrazeHa1Within(TLeaf& ALeaf, const TDataNode& AAreas) const;
-  float DailyPerGrazeHa1Within(TLeaf& ALeaf, const TDataNode& AAreas) const;
   float Value(int AIndex, bool ADaily) const;
 
   void UpdateShares(const TDietField& ASource, bool ADaily);
