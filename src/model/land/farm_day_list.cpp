@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include "common/month_code.h"
 #include "model/core/calendar.h"
@@ -83,6 +84,26 @@ float TFarmDayList::GetByRange(TFarmDayCode ACode, int ADate1, int ADate2, const
     for (int date = std::max(ADate1, ASpan.First); date <= std::min(ADate2, ASpan.Last); ++date)
       sum += DayInRun(*this, date, ASpan.First).GetByCode(ACode);
   return static_cast<float>(sum / (static_cast<double>(ADate2) - ADate1 + 1));
+}
+
+void TFarmDayList::GetMeansByRange(std::span<const TFarmDayCode> ACodes, std::span<float> AMeans, int ADate1,
+                                   int ADate2, const TRunSpan& ASpan) {
+  assert(ASpan == GetRunSpan());
+  if (ACodes.size() != AMeans.size() || ACodes.size() > kMaxMeans)
+    throw std::logic_error("Day means need one place per code and at most 32 codes.");
+  if (ADate2 < ADate1) {
+    std::fill(AMeans.begin(), AMeans.end(), 0.0f);
+    return;
+  }
+  // Each code's sum takes its days in date order, as GetByRange adds them.
+  double sums[kMaxMeans] = {};
+  if (ASpan.Known)
+    for (int date = std::max(ADate1, ASpan.First); date <= std::min(ADate2, ASpan.Last); ++date) {
+      const TFarmDay& day = DayInRun(*this, date, ASpan.First);
+      for (size_t c = 0; c < ACodes.size(); ++c) sums[c] += day.GetByCode(ACodes[c]);
+    }
+  const double days = static_cast<double>(ADate2) - ADate1 + 1;
+  for (size_t c = 0; c < ACodes.size(); ++c) AMeans[c] = static_cast<float>(sums[c] / days);
 }
 
 float TFarmDayList::GetByMonth(TFarmDayCode ACode, int AMonthCode) { return GetBySubMonth(ACode, AMonthCode, 0); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "common/persist/undo_object.h"
@@ -55,6 +56,11 @@ public:
   // 0 when ADate2 < ADate1.
   float GetByRange(TFarmDayCode ACode, int ADate1, int ADate2);
   float GetByRange(TFarmDayCode ACode, int ADate1, int ADate2, const TRunSpan& ASpan);
+  // GetByRange of each of ACodes at once, into AMeans (as many, at most kMaxMeans): one pass over the days instead of
+  // one per code.
+  static constexpr size_t kMaxMeans = 32;
+  void GetMeansByRange(std::span<const TFarmDayCode> ACodes, std::span<float> AMeans, int ADate1, int ADate2,
+                       const TRunSpan& ASpan);
   // Over the calendar month of AMonthCode (year × 100 + month).
   float GetByMonth(TFarmDayCode ACode, int AMonthCode);
   // Over days 1-10 (ASubCode 1), 11-20 (2), 21 to the month's end (3), or the whole month (any other).

@@ -1,5 +1,9 @@
 #include "model/land/model_period_results.h"
 
+#include <iterator>
+#include <span>
+#include <stdexcept>
+
 #include "common/period_pos.h"
 #include "model/land/farm_day.h"
 #include "model/land/farm_day_list.h"
@@ -17,11 +21,25 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   const double days = APeriod.GetDays();
   TModelData& data = APeriod.GetData();
   const double grazeArea = data.GetGrazeArea(ppMean);
-  // The run's range, read once for the period's eighteen questions to its days.
+  // The run's range, read once for the period's questions to its days.
   const TFarmDayList::TRunSpan span = ADays.GetRunSpan();
+  // The means over the period's days of the day values the results take, in one pass over the days (the growth
+  // multiplier for the whole farm only).
+  static constexpr TFarmDayCode kCodes[] = {fdcNetGrowth2, fdcNetGrowthStdDM2, fdcGrossGrowth2, fdcPotGrowth1,
+                                            fdcNetGrowth1, fdcPotGrowth2,      fdcNBoost,       fdcLAILoss2,
+                                            fdcDecay1,     fdcDecay2,          fdcCoverMean2,   fdcCoverMean2ME,
+                                            fdcGrowthMult};
+  const size_t count = AWholeFarm ? std::size(kCodes) : std::size(kCodes) - 1;
+  float means[std::size(kCodes)] = {};
+  ADays.GetMeansByRange(std::span(kCodes, count), std::span(means, count), first, last, span);
+  const auto mean = [&](TFarmDayCode ACode) {
+    for (size_t c = 0; c < count; ++c)
+      if (kCodes[c] == ACode) return means[c];
+    throw std::logic_error("A period's results asked a day mean they did not read.");
+  };
   // The period's total of a day value: its mean over the period's days × graze area × days.
   const auto total = [&](TFarmDayCode ACode) {
-    return static_cast<float>(double{ADays.GetByRange(ACode, first, last, span)} * grazeArea * days);
+    return static_cast<float>(double{mean(ACode)} * grazeArea * days);
   };
 
   TFeedData& feed = data.GetFeed();
@@ -56,10 +74,10 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   const TFarmDay* lastDay = ADays.GetByDate(last, span);
   cover.GetDM().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2() : 0);
   cover.GetDM().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2() : 0);
-  cover.GetDM().SetTotal(ADays.GetByRange(fdcCoverMean2, first, last, span));
+  cover.GetDM().SetTotal(mean(fdcCoverMean2));
   cover.GetME().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2ME() : 0);
   cover.GetME().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2ME() : 0);
-  cover.GetME().SetTotal(ADays.GetByRange(fdcCoverMean2ME, first, last, span));
+  cover.GetME().SetTotal(mean(fdcCoverMean2ME));
 
   if (const TFarmDay* before = ADays.GetByDate(first - 1, span); before && before->GetFittedCover() > 0)
     pasture.SetStartCover(before->GetFittedCover());

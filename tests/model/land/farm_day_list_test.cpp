@@ -1,6 +1,8 @@
 #include "model/land/farm_day_list.h"
 
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,14 @@ TEST_F(FarmDayListTest, DaysAskedWithTheRunRangeReadOnceAnswerAsThePlainForms) {
       for (TFarmDayCode code : {fdcNetGrowth2, fdcCoverMean2ME, fdcPotGrowth2, fdcLAILoss2})
         EXPECT_EQ(FDays.GetByRange(code, range.First, range.Last, ASpan),
                   FDays.GetByRange(code, range.First, range.Last));
+      // Every code's mean at once, in an order of their own, one of them twice.
+      std::vector<TFarmDayCode> codes;
+      for (int code = fdcLAILoss2; code >= fdcPotGrowth1; --code) codes.push_back(static_cast<TFarmDayCode>(code));
+      codes.push_back(fdcNetGrowth2);
+      std::vector<float> means(codes.size(), -1);
+      FDays.GetMeansByRange(codes, means, range.First, range.Last, ASpan);
+      for (size_t c = 0; c < codes.size(); ++c)
+        EXPECT_EQ(means[c], FDays.GetByRange(codes[c], range.First, range.Last)) << "code " << int{codes[c]};
       for (int date : {range.First - 1, range.First, range.Last})
         EXPECT_EQ(FDays.GetByDate(date, ASpan), FDays.GetByDate(date));
     }
@@ -191,6 +201,10 @@ TEST_F(FarmDayListTest, DaysAskedWithTheRunRangeReadOnceAnswerAsThePlainForms) {
   EXPECT_EQ(FDays.GetByDate(D(2025, 2, 28), moved), nullptr);
   EXPECT_EQ(FDays.GetByDate(D(2025, 3, 1), moved), &FDays.GetDay(0));
   compare(moved);
+  std::vector<float> tooFew(2);
+  EXPECT_THROW(FDays.GetMeansByRange(std::vector<TFarmDayCode>{fdcNBoost, fdcDecay1, fdcDecay2}, tooFew, D(2025, 3, 1),
+                                     D(2025, 3, 2), moved),
+               std::logic_error);
 
   // Outside a plan there is no run: no day, and a range adds nothing.
   TFarmDayList alone(nullptr);
