@@ -80,10 +80,13 @@ float TSheepMating::GetMEOffspring(double ADate) {
 
 int TSheepMating::GetModelBirthSpreadDays() const {
   const double mate = GetMateDate();
+  if (mate == FSpreadMateDate) return FSpreadDays;
   int year = 0, month = 0, day = 0;
   DecodeDate(mate, year, month, day);
   const double n = std::clamp(std::trunc(mate - EncodeDate(year, 1, 1)), 50.0, 110.0);
-  return static_cast<int>(std::nearbyint(84 * std::pow(10.0, -0.0085 * n)));
+  FSpreadDays = static_cast<int>(std::nearbyint(84 * std::pow(10.0, -0.0085 * n)));
+  FSpreadMateDate = mate;
+  return FSpreadDays;
 }
 
 float TSheepMating::WeanFleece(float AWeanWt) {

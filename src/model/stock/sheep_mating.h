@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "model/events/mating.h"
@@ -48,4 +49,8 @@ private:
   float WeanFleece(float AWeanWt);
 
   std::unique_ptr<TAusModelSheep> FAusModel;
+  // The model's birth spread with the mating date it was worked out for: the mob runs ask it many times a day, and
+  // it follows from that date alone (NaN: none yet).
+  mutable double FSpreadMateDate = std::numeric_limits<double>::quiet_NaN();
+  mutable int FSpreadDays = 0;
 };

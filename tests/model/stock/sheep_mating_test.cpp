@@ -62,7 +62,8 @@ TEST(SheepMating, BirthSpreadFollowsTheDayOfTheYear) {
   const struct {
     int Day;
     int Spread;
-  } kCases[] = {{100, 12}, {30, 32}, {50, 32}, {150, 10}, {110, 10}};
+  } kCases[] = {{100, 12}, {30, 32}, {50, 32}, {150, 10}, {110, 10}, {75, 19}, {100, 12}, {75, 19}};
+  // The mob runs ask the spread again and again: an answer kept for one date must follow the date when it moves.
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Day);
     f.Mating->SetMateDate(EncodeDate(2021, 1, 1) + c.Day);
