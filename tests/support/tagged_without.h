@@ -26,3 +26,19 @@ inline void WriteTaggedWithout(TMemoryStream& AStream, const TUndoObject& AObjec
     AStream.Write(child.Bytes().data(), child.Size());
   }
 }
+
+// A list's stored form holding the one item whose own form is AItem, read from its start.
+inline TMemoryStream AsOneItemList(const TMemoryStream& AItem) {
+  TMemoryStream stored;
+  TUndoObject::WriteInt(stored, 1);
+  stored.Write(AItem.Bytes().data(), AItem.Size());
+  stored.SetPosition(0);
+  return stored;
+}
+
+// The bytes AObject stores.
+inline std::vector<uint8_t> StoredBytes(const TUndoObject& AObject) {
+  TMemoryStream stream;
+  AObject.WriteStream2(stream);
+  return stream.Bytes();
+}

@@ -705,19 +705,24 @@ struct TEntryHeader {
     if (FCompressedSize >= kMost || FSize >= kMost) throw TZipError::WriteFailed();
   }
 
+  // The fields the local header and the directory's record share, from the version needed to the name's length.
+  void PutShared(std::vector<uint8_t>& ABytes) const {
+    PutUInt16(ABytes, Needed());
+    PutUInt16(ABytes, Flags());
+    PutUInt16(ABytes, FMethod);
+    PutUInt16(ABytes, FTime);
+    PutUInt16(ABytes, FDate);
+    PutUInt32(ABytes, FCRC);
+    PutUInt32(ABytes, static_cast<uint32_t>(FCompressedSize));
+    PutUInt32(ABytes, static_cast<uint32_t>(FSize));
+    PutUInt16(ABytes, static_cast<uint32_t>(FName.size()));
+  }
+
   std::vector<uint8_t> Local() const {
     std::vector<uint8_t> bytes;
     PutUInt32(bytes, 0x04034B50);
-    PutUInt16(bytes, Needed());
-    PutUInt16(bytes, Flags());
-    PutUInt16(bytes, FMethod);
-    PutUInt16(bytes, FTime);
-    PutUInt16(bytes, FDate);
-    PutUInt32(bytes, FCRC);
-    PutUInt32(bytes, static_cast<uint32_t>(FCompressedSize));
-    PutUInt32(bytes, static_cast<uint32_t>(FSize));
-    PutUInt16(bytes, static_cast<uint32_t>(FName.size()));
-    PutUInt16(bytes, 0);
+    PutShared(bytes);
+    PutUInt16(bytes, 0);  // extra field
     bytes.insert(bytes.end(), FName.begin(), FName.end());
     return bytes;
   }
@@ -726,16 +731,8 @@ struct TEntryHeader {
   std::vector<uint8_t> Directory(uint64_t AOffset) const {
     std::vector<uint8_t> bytes;
     PutUInt32(bytes, 0x02014B50);
-    PutUInt16(bytes, (3u << 8) | 63u);  // made on Unix, by zip specification 6.3
-    PutUInt16(bytes, Needed());
-    PutUInt16(bytes, Flags());
-    PutUInt16(bytes, FMethod);
-    PutUInt16(bytes, FTime);
-    PutUInt16(bytes, FDate);
-    PutUInt32(bytes, FCRC);
-    PutUInt32(bytes, static_cast<uint32_t>(FCompressedSize));
-    PutUInt32(bytes, static_cast<uint32_t>(FSize));
-    PutUInt16(bytes, static_cast<uint32_t>(FName.size()));
+    PutUInt16(bytes, (3u << 8) | 63u);  // made on Unix, by version 6.3 of the zip format
+    PutShared(bytes);
     PutUInt16(bytes, 0);  // extra field
     PutUInt16(bytes, 0);  // comment
     PutUInt16(bytes, 0);  // disk

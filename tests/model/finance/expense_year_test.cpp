@@ -453,10 +453,7 @@ TEST_F(ExpenseYearTest, AStoredYearTakesTheIrrigationPercentagesOnlyWhenItLeaves
     form.SetPosition(0);
     EXPECT_EQ(probe.HoldsIrrigationTiming(form), c.Held);
     EXPECT_EQ(form.Position(), 0u);
-    TMemoryStream stored;
-    TUndoObject::WriteInt(stored, 1);
-    stored.Write(form.Bytes().data(), form.Size());
-    stored.SetPosition(0);
+    TMemoryStream stored = AsOneItemList(form);
     TExpenseYearList copy(&FPlan);
     copy.ReadStream2(stored);
     EXPECT_EQ(stored.Remaining(), 0u);
@@ -472,11 +469,7 @@ TEST_F(ExpenseYearTest, AStoredYearTakesTheIrrigationPercentagesOnlyWhenItLeaves
     TExpenseYear& reference = *static_cast<TExpenseYear*>(FYears.AddItem());
     form.SetPosition(0);
     reference.ReadStream2(form);
-    TMemoryStream expected;
-    reference.WriteStream2(expected);
-    TMemoryStream actual;
-    read.WriteStream2(actual);
-    EXPECT_EQ(actual.Bytes(), expected.Bytes());
+    EXPECT_EQ(StoredBytes(read), StoredBytes(reference));
   }
 
   // A timing stored as a quarterly one holds an empty list: the read year has no percentages.

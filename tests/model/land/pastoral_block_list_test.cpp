@@ -371,10 +371,7 @@ TEST_F(PastoralBlockListTest, AStoredBlockTakesTheDefaultOldStylePaddocksOnlyWhe
     form.SetPosition(0);
     EXPECT_EQ(probe.HoldsPaddocksOld(form), !leftOut);
     EXPECT_EQ(form.Position(), 0u);
-    TMemoryStream stored;
-    TUndoObject::WriteInt(stored, 1);
-    stored.Write(form.Bytes().data(), form.Size());
-    stored.SetPosition(0);
+    TMemoryStream stored = AsOneItemList(form);
     TPastoralBlockList copy(&FScene.FPlan);
     copy.ReadStream2(stored);
     EXPECT_EQ(stored.Remaining(), 0u);
@@ -389,11 +386,7 @@ TEST_F(PastoralBlockListTest, AStoredBlockTakesTheDefaultOldStylePaddocksOnlyWhe
     TUndoObject& reference = *references.Add(std::make_unique<TPastoralBlock>(&references));
     form.SetPosition(0);
     reference.ReadStream2(form);
-    TMemoryStream expected;
-    reference.WriteStream2(expected);
-    TMemoryStream actual;
-    read.WriteStream2(actual);
-    EXPECT_EQ(actual.Bytes(), expected.Bytes());
+    EXPECT_EQ(StoredBytes(read), StoredBytes(reference));
   }
 
   // A form cut short cannot be walked: no, and the position is kept.

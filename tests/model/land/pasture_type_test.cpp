@@ -317,10 +317,7 @@ TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
     form.SetPosition(0);
     EXPECT_EQ(probe.HoldsAllRows(form), c.Whole);
     EXPECT_EQ(form.Position(), 0u);
-    TMemoryStream stored;
-    TUndoObject::WriteInt(stored, 1);
-    stored.Write(form.Bytes().data(), form.Size());
-    stored.SetPosition(0);
+    TMemoryStream stored = AsOneItemList(form);
     TPastureTypeList copy(&FFarm);
     copy.ReadStream2(stored);
     EXPECT_EQ(stored.Remaining(), 0u);
@@ -342,11 +339,7 @@ TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
     if (!c.Whole) reference.SetRows(DefaultPasture(dpMedium), DefaultEnergy());
     form.SetPosition(0);
     reference.ReadStream2(form);
-    TMemoryStream expected;
-    reference.WriteStream2(expected);
-    TMemoryStream actual;
-    read.WriteStream2(actual);
-    EXPECT_EQ(actual.Bytes(), expected.Bytes());
+    EXPECT_EQ(StoredBytes(read), StoredBytes(reference));
   }
 
   // A form cut short cannot be walked: no, and the read then fails as before.

@@ -87,6 +87,16 @@ std::vector<uint8_t> OneEntryArchive(const TMethodCase& ACase, uint32_t ACRC, ui
   return builder.Build();
 }
 
+// The archive read holds one entry: APayload under AName, stored by AMethod.
+void ExpectOneEntry(const TZipArchive& ARead, const std::string& AName, int AMethod, const std::vector<uint8_t>& APayload) {
+  ASSERT_EQ(ARead.Count(), 1u);
+  const TZipEntryInfo info = ARead.Entry(0);
+  EXPECT_EQ(info.FName, AName);
+  EXPECT_EQ(info.FMethod, AMethod);
+  EXPECT_EQ(info.FSize, APayload.size());
+  EXPECT_EQ(info.FCRC, Crc32(APayload));
+}
+
 }  // namespace
 
 TEST(LibZipContainer, WritesOneEntryDeflatedOrStoredAndReadsItBack) {
@@ -108,12 +118,8 @@ TEST(LibZipContainer, WritesOneEntryDeflatedOrStoredAndReadsItBack) {
     ASSERT_GE(archive.size(), 4u);
     EXPECT_EQ(std::vector<uint8_t>(archive.begin(), archive.begin() + 4), (std::vector<uint8_t>{0x50, 0x4B, 0x03, 0x04}));
     const auto read = zip.Open(archive);
-    ASSERT_EQ(read->Count(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneEntry(*read, c.FName, c.FMethod, c.FPayload));
     const TZipEntryInfo info = read->Entry(0);
-    EXPECT_EQ(info.FName, c.FName);
-    EXPECT_EQ(info.FMethod, c.FMethod);
-    EXPECT_EQ(info.FSize, c.FPayload.size());
-    EXPECT_EQ(info.FCRC, Crc32(c.FPayload));
     if (c.FMethod == kZipDeflated) {
       EXPECT_LT(info.FCompressedSize, c.FPayload.size());
     }
@@ -351,12 +357,8 @@ TEST(LibZipContainer, APayloadGivenByAWriterIsDeflatedAndWrittenAsItComes) {
     // A stored entry is the payload made a second time, in place of the deflated bytes it did not beat.
     EXPECT_EQ(writer.FCalls, c.FMethod == kZipStored ? 2 : 1);
     const auto read = TLibZipContainer().Open(archive);
-    ASSERT_EQ(read->Count(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneEntry(*read, c.FName, c.FMethod, c.FPayload));
     const TZipEntryInfo info = read->Entry(0);
-    EXPECT_EQ(info.FName, c.FName);
-    EXPECT_EQ(info.FMethod, c.FMethod);
-    EXPECT_EQ(info.FSize, c.FPayload.size());
-    EXPECT_EQ(info.FCRC, Crc32(c.FPayload));
     EXPECT_EQ(read->ExtractFirst(), c.FPayload);
     if (c.FMethod == kZipStored) {
       // Nothing of the deflated bytes is left behind: headers, the payload, the directory and its end record.
