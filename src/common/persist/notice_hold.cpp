@@ -58,6 +58,9 @@ bool TNoticeHold::Takes(TUndoObject& AObject) {
   if (!hold) return false;
   // The object hearing its notice at the end passes it on only when it is the root.
   if (hold->FReplaying == &AObject) return &AObject != &hold->FRoot;
+  // Most notices of a read come from values whose owner a climb passed on from at this moment: Hold would only find
+  // that out after the walk Inside takes.
+  if (hold->PassedOnNow(AObject)) return true;
   if (!hold->Inside(AObject)) return false;
   hold->Hold(AObject);
   return true;
@@ -75,6 +78,18 @@ bool TNoticeHold::Inside(const TUndoObject& AObject) const {
 }
 
 uint64_t TNoticeHold::Moment() const { return FStates + TUndoObject::GetParentsVersion(); }
+
+bool TNoticeHold::PassedOnNow(const TUndoObject& AObject) const {
+  const TUndoObject* from = &AObject;
+  if (&AObject != &FRoot && AObject.FParent && AObject.GetOnlyPassesNotices()) {
+    // A leaf stopped by its own suppression or suspension goes the long way, which marks it.
+    if (AObject.FSuppressed > 0 || AObject.FSuspended > 0) return false;
+    from = AObject.FParent;
+  }
+  // The root is never passed on from: its climb ends where the hold's tree does.
+  const uint32_t slot = from->FHeldSlot;
+  return slot != 0 && FNoted[slot - 1].PassedOn == Moment();
+}
 
 void TNoticeHold::Note(TUndoObject& AObject) {
   if (AObject.FHeldSlot != 0) return;

@@ -53,6 +53,9 @@ private:
   }
 
   bool Inside(const TUndoObject& AObject) const;
+  // Whether a notice of AObject would end at once: the object it would note first (its owner for a leaf) is noted
+  // and a climb passed on from it at the current moment.
+  bool PassedOnNow(const TUndoObject& AObject) const;
   void Note(TUndoObject& AObject);
   void Hold(TUndoObject& AObject);
   void Replay();

@@ -296,7 +296,16 @@ void TUndoList::ReadStream2(TMemoryStream& AStream) {
   Clear();
   const int count = ReadInt(AStream);
   CheckStoredCount(count, AStream);
+  ReserveFor(count);
   for (int k = 0; k < count; ++k) AddItem()->ReadStream2(AStream);
+}
+
+void TUndoList::ReserveFor(int ACount) {
+  const auto more = static_cast<size_t>(ACount);
+  FData.reserve(FData.size() + more);
+  FIndices.reserve(FIndices.size() + more);
+  FApparent.reserve(FApparent.size() + more);
+  FApparentPositions.reserve(FApparentPositions.size() + more);
 }
 
 void TUndoList::WriteStream2(TMemoryStream& AStream) const {

@@ -100,6 +100,8 @@ protected:
   static void CheckStoredCount(int64_t ACount, const TMemoryStream& AStream);
   // The visible items that are not nil, in position order.
   int NonNilCount() const;
+  // Room for ACount more items, made at once: a read knows how many it will add.
+  void ReserveFor(int ACount);
 
 private:
   TUndoObject* Append(std::unique_ptr<TUndoObject> AItem, int APosition);
