@@ -53,15 +53,15 @@ void TCoverReport3::WriteTo(TTextOutput& AOutput) const {
     double minimum = 0, start = 0, finish = 0, average = 0, lower = 0, upper = 0, area = 0;
     if (const TModelPeriodSet* m = model.GetMonthByCode(month.GetCode(), 0)) {
       const TPastureData& pasture = m->GetData().GetPasture();
-      minimum = pasture.GetMinCover().GetStart().GetPerGrazeHa();
+      minimum = pasture.GetMinCover().GetStartPerGrazeHa();
       start = pasture.GetStartCover();
       finish = pasture.GetFinishCover();
       average = m->AvgCover();
     }
     if (const TLandPeriodSet* l = land.GetMonthByCode(month.GetCode(), 0)) {
       const TLandData& data = l->GetData();
-      lower = data.GetTargetCoverMin().GetStart().GetPerGrazeHa();
-      upper = data.GetTargetCoverMax().GetStart().GetPerGrazeHa();
+      lower = data.GetTargetCoverMin().GetStartPerGrazeHa();
+      upper = data.GetTargetCoverMax().GetStartPerGrazeHa();
       area = data.GetArea().GetPasture();
     }
     AOutput.WriteLine(JoinCommaText({month.GetShortCaption1(false), FormatPattern(minimum, "0"),

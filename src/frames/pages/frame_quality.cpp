@@ -274,8 +274,8 @@ void TFrameQuality::DrawPlot(TReportCellDraw& ACell) {
         kQualityDead, [](const TPastureData& P) { return P.GetStartNonStem(); },
         [](const TPastureData& P) { return P.GetFinishNonStem(); });
     layer(
-        kQualityGreen, [](const TPastureData& P) { return P.GetGreenCover().GetStart().GetPerGrazeHa(); },
-        [](const TPastureData& P) { return P.GetGreenCover().GetFinish().GetPerGrazeHa(); });
+        kQualityGreen, [](const TPastureData& P) { return P.GetGreenCover().GetStartPerGrazeHa(); },
+        [](const TPastureData& P) { return P.GetGreenCover().GetFinishPerGrazeHa(); });
     if (FIncludeCtrl) {
       canvas->SetPenWidth(2);
       canvas->SetPenColour(chart.ProcessColor(kQualityFuchsia));
@@ -380,13 +380,16 @@ void TFrameQuality::GetTableCell(TReportCell& ACell) {
   const bool start = row == 0;
   switch (col) {
     case 1:
-      ACell.SetAsFloat((start ? pasture.GetGreenCover().GetStart() : pasture.GetGreenCover().GetFinish()).GetPerGrazeHa());
+      ACell.SetAsFloat(start ? pasture.GetGreenCover().GetStartPerGrazeHa()
+                             : pasture.GetGreenCover().GetFinishPerGrazeHa());
       break;
     case 2:
-      ACell.SetAsFloat((start ? pasture.GetDeadCover().GetStart() : pasture.GetDeadCover().GetFinish()).GetPerGrazeHa());
+      ACell.SetAsFloat(start ? pasture.GetDeadCover().GetStartPerGrazeHa()
+                             : pasture.GetDeadCover().GetFinishPerGrazeHa());
       break;
     case 3:
-      ACell.SetAsFloat((start ? pasture.GetStemCover().GetStart() : pasture.GetStemCover().GetFinish()).GetPerGrazeHa());
+      ACell.SetAsFloat(start ? pasture.GetStemCover().GetStartPerGrazeHa()
+                             : pasture.GetStemCover().GetFinishPerGrazeHa());
       break;
     case 4:
       ACell.SetAsFloat(start ? pasture.GetStartCover() : pasture.GetFinishCover());

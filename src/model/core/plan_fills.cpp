@@ -368,17 +368,15 @@ void TPlan::FillLandPeriods(TLandPeriodList& AList) {
     const float maxPrevious = target->GetMaxCover(previous);
     const double area = data.GetArea().GetPasture();
     const int days = SubMonthDays(code, 0);
-    const auto setAt = [&](float ARatio, auto APart) {
-      APart(data.GetTargetCover()).SetTotal(static_cast<float>(TargetOn(targetPrevious, targetThis, ARatio) * area));
-      APart(data.GetTargetCoverMin()).SetTotal(static_cast<float>(TargetOn(minPrevious, minThis, ARatio) * area));
-      APart(data.GetTargetCoverMax()).SetTotal(static_cast<float>(TargetOn(maxPrevious, maxThis, ARatio) * area));
+    const auto setAt = [&](float ARatio, void (TCoverField::*ASet)(float)) {
+      (data.GetTargetCover().*ASet)(static_cast<float>(TargetOn(targetPrevious, targetThis, ARatio) * area));
+      (data.GetTargetCoverMin().*ASet)(static_cast<float>(TargetOn(minPrevious, minThis, ARatio) * area));
+      (data.GetTargetCoverMax().*ASet)(static_cast<float>(TargetOn(maxPrevious, maxThis, ARatio) * area));
     };
     const int startDay = period.GetStartDateInt() - SubMonthStartDay(code, 0) + 1;
     const int endDay = period.GetEndDateInt() - SubMonthStartDay(code, 0) + 1;
-    setAt(static_cast<float>(startDay - 1) / static_cast<float>(days),
-          [](TCoverField& AField) -> TSimpleField& { return AField.GetStart(); });
-    setAt(static_cast<float>(endDay) / static_cast<float>(days),
-          [](TCoverField& AField) -> TSimpleField& { return AField.GetFinish(); });
+    setAt(static_cast<float>(startDay - 1) / static_cast<float>(days), &TCoverField::SetStartTotal);
+    setAt(static_cast<float>(endDay) / static_cast<float>(days), &TCoverField::SetFinishTotal);
   }
 }
 

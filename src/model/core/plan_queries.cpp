@@ -227,7 +227,7 @@ float TPlan::GetReplacementPct(TSpecies ASpecies) {
     if (!mob->GetMixedAge()) continue;
     const TStockSubData& data = mob->GetStockPeriods().GetAllUnits()->GetDisplay().GetData().GetInclOffFarm();
     out += data.GetDied().GetCount() + data.GetSold().GetCount() + data.GetTransferOut().GetCount();
-    opening += data.GetNumber().GetStart().GetDaily();
+    opening += data.GetNumber().GetStartDaily();
   }
   return opening > 0 ? 100 * out / opening : 0.0f;
 }

@@ -209,8 +209,8 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
 
   TCoverField& access = data.GetPasture().GetAccessibility();
   const TCompoundField& dmk = AStock.GetDMK();
-  access.GetStart().SetTotal(dmk.GetStart().GetDailyPerHead());
-  access.GetFinish().SetTotal(dmk.GetFinish().GetDailyPerHead());
+  access.SetStartTotal(dmk.GetStartDailyPerHead());
+  access.SetFinishTotal(dmk.GetFinishDailyPerHead());
   access.SetTotal(dmk.GetDailyPerHead());
 
   double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetDMPot().GetDailyPerHead());

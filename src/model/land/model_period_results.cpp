@@ -72,11 +72,11 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   TCoverData& cover = pasture.GetCover();
   const TFarmDay* firstDay = ADays.GetByDate(first, span);
   const TFarmDay* lastDay = ADays.GetByDate(last, span);
-  cover.GetDM().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2() : 0);
-  cover.GetDM().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2() : 0);
+  cover.GetDM().SetStartTotal(firstDay ? firstDay->GetCoverPre2() : 0);
+  cover.GetDM().SetFinishTotal(lastDay ? lastDay->GetCoverPost2() : 0);
   cover.GetDM().SetTotal(mean(fdcCoverMean2));
-  cover.GetME().GetStart().SetTotal(firstDay ? firstDay->GetCoverPre2ME() : 0);
-  cover.GetME().GetFinish().SetTotal(lastDay ? lastDay->GetCoverPost2ME() : 0);
+  cover.GetME().SetStartTotal(firstDay ? firstDay->GetCoverPre2ME() : 0);
+  cover.GetME().SetFinishTotal(lastDay ? lastDay->GetCoverPost2ME() : 0);
   cover.GetME().SetTotal(mean(fdcCoverMean2ME));
 
   if (const TFarmDay* before = ADays.GetByDate(first - 1, span); before && before->GetFittedCover() > 0)

@@ -150,9 +150,9 @@ bool TPastureStep::StartPeriod(TModelPeriod& APeriod) {
   APeriod.SetControlled(FState.GetControlled());
   const TPools& mass = FState.GetMass();
   TPastureData& pasture = data.GetPasture();
-  pasture.GetGreenCover().GetStart().SetTotal(StepF(static_cast<double>(mass.GetGreen()) * ga));
-  pasture.GetDeadCover().GetStart().SetTotal(StepF(static_cast<double>(mass.GetDead()) * ga));
-  pasture.GetStemCover().GetStart().SetTotal(StepF(static_cast<double>(mass.GetStem()) * ga));
+  pasture.GetGreenCover().SetStartTotal(StepF(static_cast<double>(mass.GetGreen()) * ga));
+  pasture.GetDeadCover().SetStartTotal(StepF(static_cast<double>(mass.GetDead()) * ga));
+  pasture.GetStemCover().SetStartTotal(StepF(static_cast<double>(mass.GetStem()) * ga));
   return true;
 }
 
@@ -166,7 +166,7 @@ void TPastureStep::GrazeDay(TModelPeriod& APeriod, int ADay, bool AFirst, bool A
 
   const double t = (ADay + 0.5) / n;
   const TCoverField& access = data.GetPasture().GetAccessibility();
-  const float acc = StepF(access.GetStart().GetTotal() * (1 - t) + access.GetFinish().GetTotal() * t);
+  const float acc = StepF(access.GetStartTotal() * (1 - t) + access.GetFinishTotal() * t);
 
   demand.GetME().AssignPools(StepPools(input.GetDemand()));
   demand.GetME().FixNegatives();
@@ -191,10 +191,10 @@ void TPastureStep::GrazeDay(TModelPeriod& APeriod, int ADay, bool AFirst, bool A
   TCoverField& minField = data.GetPasture().GetMinCover();
   const float minArea = StepF(static_cast<double>(minCover) * ga);
   if (AFirst) {
-    minField.GetStart().SetTotal(minArea);
+    minField.SetStartTotal(minArea);
     minField.SetTotal(0);
   }
-  if (ALast) minField.GetFinish().SetTotal(minArea);
+  if (ALast) minField.SetFinishTotal(minArea);
   minField.SetTotal(StepF(static_cast<double>(minField.GetTotal()) + minArea));
 
   const float need = StepF(static_cast<double>(demandME) + FState.GetDeficit());
@@ -342,8 +342,8 @@ void TPastureStep::PeriodResults(TModelPeriod& APeriod) {
                 {&pasture.GetDeadCover(), mass.GetDead()},
                 {&pasture.GetStemCover(), mass.GetStem()}};
   for (const auto& c : covers) {
-    c.field->GetFinish().SetTotal(StepF(c.pool * ga));
-    c.field->SetTotal(StepF(n * (static_cast<double>(c.field->GetStart().GetTotal()) + c.field->GetFinish().GetTotal()) / 2));
+    c.field->SetFinishTotal(StepF(c.pool * ga));
+    c.field->SetTotal(StepF(n * (static_cast<double>(c.field->GetStartTotal()) + c.field->GetFinishTotal()) / 2));
   }
 
   float demandMet = 1;

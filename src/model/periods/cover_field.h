@@ -1,21 +1,14 @@
 #pragma once
 
-#include <memory>
+#include "model/periods/start_finish_field.h"
 
-#include "model/periods/simple_field.h"
-
-// A simple field with absolute values at the start and at the finish of the period (Start and Finish, owned
-// sub-fields with Position ppStart and ppFinish, whose Total is the value itself, not multiplied by days). Read by
-// path as "Start.word" and "Finish.word"; they are not children.
-class TCoverField : public TSimpleField {
+// A simple field with absolute values at the start and at the finish of the period (Start and Finish, Position
+// ppStart and ppFinish, whose Total is the value itself, not multiplied by days).
+class TCoverField : public TStartFinishField {
 public:
-  explicit TCoverField(TDataNodeParent AParent);
+  explicit TCoverField(TDataNodeParent AParent) : TStartFinishField(AParent) {}
   ~TCoverField() override;
 
-  TSimpleField& GetStart() const { return *FStart; }
-  TSimpleField& GetFinish() const { return *FFinish; }
-
-  void SetDays(float ADays) override;
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   void Clear() override;
@@ -24,11 +17,4 @@ public:
   void KeepLast(float ADays) override;
   // Scales the total only; the start and finish values stay.
   void ScaleBy(float AFactor) override;
-  bool StringByName(std::string_view APath, std::string& AOutput) const override;
-  void ListAllColumns(std::ostream& AFile, const std::string& APrefix, const std::string& AFilter,
-                      bool AHelp) const override;
-
-private:
-  TInnerNode<TSimpleField> FStart;
-  TInnerNode<TSimpleField> FFinish;
 };

@@ -14,8 +14,8 @@ TCoverPool::TCoverPool(TDataNodeParent AParent)
 TCoverPool::~TCoverPool() = default;
 
 float TCoverPool::GetQual() const { return PoolQuality(FME->GetTotal(), FDM->GetTotal()); }
-float TCoverPool::GetQualStart() const { return PoolQuality(FME->GetStart().GetTotal(), FDM->GetStart().GetTotal()); }
-float TCoverPool::GetQualFinish() const { return PoolQuality(FME->GetFinish().GetTotal(), FDM->GetFinish().GetTotal()); }
+float TCoverPool::GetQualStart() const { return PoolQuality(FME->GetStartTotal(), FDM->GetStartTotal()); }
+float TCoverPool::GetQualFinish() const { return PoolQuality(FME->GetFinishTotal(), FDM->GetFinishTotal()); }
 
 std::string TCoverPool::GetChildName(int AIndex) const {
   switch (AIndex) {

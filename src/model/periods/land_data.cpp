@@ -61,9 +61,9 @@ void TLandData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
 float TLandData::GetGrazeArea(TPeriodPos APos) const {
   const TCompoundField& graze = GetArea().GetGrazeAreaField();
   switch (APos) {
-    case ppStart: return graze.GetStart().GetDaily();
+    case ppStart: return graze.GetStartDaily();
     case ppMean: return graze.GetDaily();
-    case ppFinish: return graze.GetFinish().GetDaily();
+    case ppFinish: return graze.GetFinishDaily();
   }
   return 0;
 }

@@ -4,9 +4,9 @@ namespace {
 
 float AtPosition(const TCompoundField& AField, TPeriodPos APos) {
   switch (APos) {
-    case ppStart: return AField.GetStart().GetDaily();
+    case ppStart: return AField.GetStartDaily();
     case ppMean: return AField.GetDaily();
-    case ppFinish: return AField.GetFinish().GetDaily();
+    case ppFinish: return AField.GetFinishDaily();
   }
   return 0;
 }

@@ -36,22 +36,22 @@ TDataNode* TPastureData::GetChild(int AIndex) const {
 }
 
 float TPastureData::GetStartCover() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetStart().GetPerGrazeHa(), GetDeadCover().GetStart().GetPerGrazeHa(),
-                                 GetStemCover().GetStart().GetPerGrazeHa()));
+  return static_cast<float>(Sum3(GetGreenCover().GetStartPerGrazeHa(), GetDeadCover().GetStartPerGrazeHa(),
+                                 GetStemCover().GetStartPerGrazeHa()));
 }
 
 float TPastureData::GetStartCoverTotal() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetStart().GetTotal(), GetDeadCover().GetStart().GetTotal(),
-                                 GetStemCover().GetStart().GetTotal()));
+  return static_cast<float>(Sum3(GetGreenCover().GetStartTotal(), GetDeadCover().GetStartTotal(),
+                                 GetStemCover().GetStartTotal()));
 }
 
 float TPastureData::GetStartNonStem() const {
-  return static_cast<float>(static_cast<double>(GetStartCover()) - GetStemCover().GetStart().GetPerGrazeHa());
+  return static_cast<float>(static_cast<double>(GetStartCover()) - GetStemCover().GetStartPerGrazeHa());
 }
 
 float TPastureData::StartPct(const TCoverField& APool) const {
   const double cover = GetStartCover();
-  return cover > 0 ? static_cast<float>(APool.GetStart().GetPerGrazeHa() * 100.0 / cover) : 0.0f;
+  return cover > 0 ? static_cast<float>(APool.GetStartPerGrazeHa() * 100.0 / cover) : 0.0f;
 }
 
 float TPastureData::GetStartPctGreen() const { return StartPct(GetGreenCover()); }
@@ -59,18 +59,18 @@ float TPastureData::GetStartPctDead() const { return StartPct(GetDeadCover()); }
 float TPastureData::GetStartPctStem() const { return StartPct(GetStemCover()); }
 
 float TPastureData::GetFinishCover() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetFinish().GetPerGrazeHa(),
-                                 GetDeadCover().GetFinish().GetPerGrazeHa(),
-                                 GetStemCover().GetFinish().GetPerGrazeHa()));
+  return static_cast<float>(Sum3(GetGreenCover().GetFinishPerGrazeHa(),
+                                 GetDeadCover().GetFinishPerGrazeHa(),
+                                 GetStemCover().GetFinishPerGrazeHa()));
 }
 
 float TPastureData::GetFinishCoverTotal() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetFinish().GetTotal(), GetDeadCover().GetFinish().GetTotal(),
-                                 GetStemCover().GetFinish().GetTotal()));
+  return static_cast<float>(Sum3(GetGreenCover().GetFinishTotal(), GetDeadCover().GetFinishTotal(),
+                                 GetStemCover().GetFinishTotal()));
 }
 
 float TPastureData::GetFinishNonStem() const {
-  return static_cast<float>(static_cast<double>(GetFinishCover()) - GetStemCover().GetFinish().GetPerGrazeHa());
+  return static_cast<float>(static_cast<double>(GetFinishCover()) - GetStemCover().GetFinishPerGrazeHa());
 }
 
 float TPastureData::GetMeanCover() const {
@@ -83,8 +83,10 @@ void TPastureData::ScaleStartOrFinish(bool AStart, float AValue) {
   if (AValue == current || !(current > 0)) return;
   const double factor = static_cast<double>(AValue) / current;
   for (TCoverField* pool : {&GetGreenCover(), &GetStemCover(), &GetDeadCover()}) {
-    TSimpleField& part = AStart ? pool->GetStart() : pool->GetFinish();
-    part.SetTotal(static_cast<float>(part.GetTotal() * factor));
+    if (AStart)
+      pool->SetStartTotal(static_cast<float>(pool->GetStartTotal() * factor));
+    else
+      pool->SetFinishTotal(static_cast<float>(pool->GetFinishTotal() * factor));
   }
 }
 

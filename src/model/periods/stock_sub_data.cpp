@@ -102,9 +102,9 @@ int TStockSubData::GetNonEmptyDays() const {
 
 float TStockSubData::GetHeadCount(TPeriodPos APos) const {
   switch (APos) {
-    case ppStart: return GetNumber().GetStart().GetDaily();
+    case ppStart: return GetNumber().GetStartDaily();
     case ppMean: return GetNumber().GetDaily();
-    case ppFinish: return GetNumber().GetFinish().GetDaily();
+    case ppFinish: return GetNumber().GetFinishDaily();
   }
   return 0;
 }

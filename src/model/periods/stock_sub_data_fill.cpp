@@ -20,9 +20,9 @@ void SetSubIntake(TDietField& ADiet, TDietPart APart, TIntakeUtil AUtil, double 
 }
 
 void SetPositionTotals(TCompoundField& AField, double AStart, double AMean, double AFinish) {
-  AField.GetStart().SetTotal(Single(AStart));
+  AField.SetStartTotal(Single(AStart));
   AField.SetTotal(Single(AMean));
-  AField.GetFinish().SetTotal(Single(AFinish));
+  AField.SetFinishTotal(Single(AFinish));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TCustomFarmMonth ReadCustomFarmMonth(TPlan& APlan, int AUnit, int AMonthCode) {
   if (!set) return month;
   const TPastureData& pasture = set->GetData().GetPasture();
   month.StartCover = pasture.GetStartCover();
-  month.StartMinCover = pasture.GetMinCover().GetStart().GetPerGrazeHa();
+  month.StartMinCover = pasture.GetMinCover().GetStartPerGrazeHa();
   month.PastureGrowth = set->GetPGR();
   return month;
 }
