@@ -76,8 +76,9 @@ public:
   }
 
 protected:
-  // What operator new gives any block, so every node class whose alignment fits lands aligned.
-  static constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  // A word: what the node classes need (a vtable pointer, floats, pointers), checked for each class by Room. More
+  // would pad most children and the records holding their blocks, and a run holds millions of them.
+  static constexpr size_t kAlign = alignof(void*);
 
   // Builds the children in AStorage (StorageBytes(ABytes, ACount) bytes, aligned to kAlign) instead of a heap block.
   void Place(std::byte* AStorage, size_t ABytes, size_t ACount) {

@@ -1,30 +1,23 @@
 #include "model/periods/start_finish_field.h"
 
-TStartFinishField::~TStartFinishField() = default;
+#include <memory>
+#include <utility>
+
+TStartFinishField::~TStartFinishField() {
+  if (FEndsMade) std::destroy_at(&FStore.Ends);
+}
 
 TStartFinishField::TEnds& TStartFinishField::Ends() const {
-  if (!FEnds) {
-    FEnds = std::make_unique<TEnds>(const_cast<TStartFinishField*>(this));
-    FEnds->Start->SetPosition(ppStart);
-    FEnds->Finish->SetPosition(ppFinish);
-    FEnds->Start->SetTotal(FStartTotal);
-    FEnds->Finish->SetTotal(FFinishTotal);
+  if (!FEndsMade) {
+    auto ends = std::make_unique<TEnds>(const_cast<TStartFinishField*>(this));
+    ends->Start->SetPosition(ppStart);
+    ends->Finish->SetPosition(ppFinish);
+    ends->Start->SetTotal(FStore.Totals[0]);
+    ends->Finish->SetTotal(FStore.Totals[1]);
+    std::construct_at(&FStore.Ends, std::move(ends));
+    FEndsMade = true;
   }
-  return *FEnds;
-}
-
-void TStartFinishField::SetStartTotal(float AValue) {
-  if (FEnds)
-    FEnds->Start->SetTotal(AValue);
-  else
-    FStartTotal = AValue;
-}
-
-void TStartFinishField::SetFinishTotal(float AValue) {
-  if (FEnds)
-    FEnds->Finish->SetTotal(AValue);
-  else
-    FFinishTotal = AValue;
+  return *FStore.Ends;
 }
 
 // As a sub-field works them out: its grazed area at its position and its denominators are asked of this field.
@@ -63,9 +56,9 @@ void TStartFinishField::ScaleEndsBy(float AFactor) {
 
 void TStartFinishField::SetDays(float ADays) {
   TSimpleField::SetDays(ADays);
-  if (!GetDaysHeldBelow() || !FEnds) return;
-  FEnds->Start->SetDays(ADays);
-  FEnds->Finish->SetDays(ADays);
+  if (!GetDaysHeldBelow() || !FEndsMade) return;
+  FStore.Ends->Start->SetDays(ADays);
+  FStore.Ends->Finish->SetDays(ADays);
 }
 
 bool TStartFinishField::StringByName(std::string_view APath, std::string& AOutput) const {

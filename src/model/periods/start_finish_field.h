@@ -22,10 +22,20 @@ public:
   TSimpleField& GetFinish() const { return *Ends().Finish; }
 
   // What GetStart() and GetFinish() read and write, without making their nodes.
-  float GetStartTotal() const { return FEnds ? FEnds->Start->GetTotal() : FStartTotal; }
-  float GetFinishTotal() const { return FEnds ? FEnds->Finish->GetTotal() : FFinishTotal; }
-  void SetStartTotal(float AValue);
-  void SetFinishTotal(float AValue);
+  float GetStartTotal() const { return FEndsMade ? FStore.Ends->Start->GetTotal() : FStore.Totals[0]; }
+  float GetFinishTotal() const { return FEndsMade ? FStore.Ends->Finish->GetTotal() : FStore.Totals[1]; }
+  void SetStartTotal(float AValue) {
+    if (FEndsMade)
+      FStore.Ends->Start->SetTotal(AValue);
+    else
+      FStore.Totals[0] = AValue;
+  }
+  void SetFinishTotal(float AValue) {
+    if (FEndsMade)
+      FStore.Ends->Finish->SetTotal(AValue);
+    else
+      FStore.Totals[1] = AValue;
+  }
   float GetStartDaily() const { return DailyOf(GetStartTotal()); }
   float GetFinishDaily() const { return DailyOf(GetFinishTotal()); }
   float GetStartPerGrazeHa() const;
@@ -62,7 +72,14 @@ private:
   TEnds& Ends() const;
   float DailyPerHeadOf(float ATotal) const;
 
-  float FStartTotal = 0;
-  float FFinishTotal = 0;
-  mutable std::unique_ptr<TEnds> FEnds;
+  // The two values until the nodes are made, then the nodes, which hold them from then on: one word either way, as
+  // this is most of a model record.
+  union TStore {
+    TStore() : Totals{0, 0} {}
+    ~TStore() {}
+    float Totals[2];
+    std::unique_ptr<TEnds> Ends;
+  };
+  mutable bool FEndsMade = false;
+  mutable TStore FStore;
 };
