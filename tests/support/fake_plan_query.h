@@ -43,6 +43,7 @@ public:
   }
 
   TFarmletData* GetFarmletData() const override { return Farmlets.get(); }
+  TPlanQuery* GetPlanQuery() override { return this; }
   std::string GetFarmletAreaAsString(int AUnit) const override {
     const auto it = Areas.find(AUnit);
     return it == Areas.end() ? std::string() : it->second;

@@ -8,6 +8,7 @@
 #include "model/periods/denom_source.h"
 
 class TCalendar;
+class TPlanQuery;
 
 // The base of nearly every object of a farm's tree. It finds the farm that owns it (the nearest object on its parent
 // chain that answers GetIsFarm, itself included) and, through that farm, the farm's calendar and planning mode. The
@@ -24,6 +25,8 @@ public:
 
   // The farm overrides it.
   virtual bool GetIsFarm() const { return false; }
+  // The plan questions this object answers: a class that implements TPlanQuery overrides it with itself.
+  virtual TPlanQuery* GetPlanQuery() { return nullptr; }
   // Asked of the farm only: whether its farmlets are shown (TFarm.ShowFarmlets); the farm overrides it.
   virtual bool GetShowFarmlets() const { return true; }
   // Asked of the farm only: marks the derived data of every plan for recalculation; the farm overrides it.

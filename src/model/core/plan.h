@@ -310,6 +310,7 @@ public:
   // The plan's owner query: its farmlets, the blocks of its pastoral (0), forestry (1) and other (2) groups, and the
   // pastoral area of a farmlet.
   TFarmletData* GetFarmletData() const override { return FFarmlets.get(); }
+  TPlanQuery* GetPlanQuery() override { return this; }
   // What transfers between mobs ask: the enterprise of that name; the index of the farmlet named so (-1 when none
   // is).
   TUndoObject* FindEnterpriseByName(std::string_view AName) const override;

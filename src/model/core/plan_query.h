@@ -4,6 +4,7 @@
 
 class TBlockQuery;
 class TFarmletData;
+class TUndoObject;
 
 // What the farmlets, the allocations and the tree-view widths ask of the plan they belong to. The plan implements it
 // (its farmlets, and the blocks of its three block groups); tests use fakes. The farm core finds it as the nearest
@@ -21,11 +22,8 @@ public:
   // Whether the plan may not be edited (its own flag, or a read-only farm); locked plans draw their blocks silver.
   virtual bool GetLocked() const = 0;
 
-  // The nearest plan on the chain AObject, parent, ... root; nullptr if none.
-  template <class TObject>
-  static TPlanQuery* FindPlan(TObject* AObject) {
-    for (auto* o = AObject; o; o = o->GetParent())
-      if (auto* plan = dynamic_cast<TPlanQuery*>(o)) return plan;
-    return nullptr;
-  }
+  // The nearest plan on the chain AObject, parent, ... root; nullptr if none. Every class that implements this
+  // interface in a tree is a farm object that answers GetPlanQuery with itself, so the walk asks the farm objects on
+  // the chain instead of trying a dynamic_cast at every level, which costs far more when it fails.
+  static TPlanQuery* FindPlan(const TUndoObject* AObject);
 };

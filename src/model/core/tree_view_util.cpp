@@ -54,7 +54,7 @@ void TTreeViewUtil::MeasureFarmlets() {
 void TTreeViewUtil::MeasureBlocks() {
   FMaxNameWidth = 0;
   FMaxAreaWidth = 0;
-  const TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(FParent);
+  const TPlanQuery* plan = TPlanQuery::FindPlan(FParent);
   const auto* farmlet = dynamic_cast<const TFarmlet*>(FParent);
   if (plan && farmlet) {
     const int unit = farmlet->SelfIndex();

@@ -15,7 +15,7 @@ int32_t TUnitMove2::GetDestIndex() const { return FDestIndex->GetValue(); }
 void TUnitMove2::SetDestIndex(int32_t AValue) { FDestIndex->SetValue(AValue); }
 
 TFarmlet* TUnitMove2::UnitAt(int32_t AIndex) const {
-  const TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(GetParent());
+  const TPlanQuery* plan = TPlanQuery::FindPlan(GetParent());
   const TFarmletData* units = plan ? plan->GetFarmletData() : nullptr;
   if (!units || AIndex < 0 || AIndex >= units->Count()) return nullptr;
   return units->GetUnit(AIndex);

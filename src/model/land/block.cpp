@@ -48,7 +48,7 @@ TBlock::TBlock(TUndoObject* AParent)
   FImage.SetOnRebuild([this](TTreeImage& AImage) { RebuildImage(AImage); });
   FArea->SetValue(-1);
   FAllocation.SetCal(GetCal());
-  FAllocation.SetPlan(TPlanQuery::FindPlan<TUndoObject>(GetParent()));
+  FAllocation.SetPlan(TPlanQuery::FindPlan(GetParent()));
   FAllocation.SetOnUpdate([this](TAllocation& AAllocation) { UpdateAllocation(AAllocation); });
   FInitialUnit->SetOnGetLabel([this](TUndoObject* /*ASender*/, std::string& ALabel) {
     const TPlanQuery* plan = FAllocation.GetPlan();

@@ -14,7 +14,7 @@ TBlockGroup::~TBlockGroup() = default;
 void TBlockGroup::SetList(std::unique_ptr<TBlockList> AList) { FList = std::move(AList); }
 
 void TBlockGroup::RebuildImage(TTreeImage& AImage) {
-  const TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(GetParent());
+  const TPlanQuery* plan = TPlanQuery::FindPlan(GetParent());
   AImage.SetBitmap(DrawBlockOutline(
       17,
       {{3, 13}, {0, 13}, {0, 11}, {1, 10}, {1, 8},  {3, 6},   {4, 6},   {5, 5},  {5, 0},  {10, 0}, {10, 1},

@@ -16,7 +16,7 @@ TForestryBlockList& TForestryBlockGroup::GetForestryList() const {
 }
 
 void TForestryBlockGroup::RebuildImage(TTreeImage& AImage) {
-  const TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(GetParent());
+  const TPlanQuery* plan = TPlanQuery::FindPlan(GetParent());
   AImage.SetBitmap(DrawConifers(16, 15,
                                 {{{3, 2}, {0, 9}, {2, 9}, {2, 12}, {4, 12}, {4, 9}, {6, 9}},
                                  {{11, 0}, {7, 10}, {10, 10}, {10, 14}, {12, 14}, {12, 10}, {15, 10}}},

@@ -176,7 +176,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
   FEvents->SetOnInitialNumberChanging([this](TAcquire* /*ASender*/, bool& AAllow) { InitialNumberChanging(AAllow); });
   FIntake->AddPasture();
   FAllocation->SetCal(GetCal());
-  FAllocation->SetPlan(TPlanQuery::FindPlan<TUndoObject>(GetParent()));
+  FAllocation->SetPlan(TPlanQuery::FindPlan(GetParent()));
   FAllocation->SetOnUpdate([this](TAllocation& AAllocation) { UpdateAllocation(AAllocation); });
   FOwnership->SetValue(osNormal);
   FContract->SetObject(nullptr);
@@ -223,7 +223,7 @@ void TMob::Change() {
     FFinancialPeriods->Touch();
     TouchStockPeriods();
     TouchEventData();
-    if (TPlanQuery* plan = TPlanQuery::FindPlan<TUndoObject>(GetParent()))
+    if (TPlanQuery* plan = TPlanQuery::FindPlan(GetParent()))
       if (TFarmletData* farmlets = plan->GetFarmletData()) farmlets->TouchDemand();
   }
   TFarmObject::Change();

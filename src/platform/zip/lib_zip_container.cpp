@@ -10,8 +10,10 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <libdeflate.h>
@@ -168,8 +170,48 @@ std::vector<uint8_t> TLibZipArchive::DoExtract(std::size_t AIndex, uint64_t AMax
   return data;
 }
 
+namespace {
+
+// Entries up to this size are inflated whole before their head is checked: a buffer of this size is harmless whatever
+// the file, and zlib need not inflate the head a second time on its own.
+constexpr uint64_t kWholeBeforeHeadBytes = uint64_t(1) << 20;
+
+// What inflating a deflated entry into a buffer of its declared size found.
+enum class TInflated { Whole, Longer, Damaged, Shorter, BadChecksum };
+
+TInflated InflateInto(std::span<const uint8_t> ARaw, std::vector<uint8_t>& AData, uint32_t ACRC) {
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  if (!decompressor) throw std::bad_alloc();
+  std::size_t produced = 0;
+  const libdeflate_result result =
+      libdeflate_deflate_decompress(decompressor, ARaw.data(), ARaw.size(), AData.data(), AData.size(), &produced);
+  libdeflate_free_decompressor(decompressor);
+  switch (result) {
+    case LIBDEFLATE_SUCCESS: break;
+    case LIBDEFLATE_INSUFFICIENT_SPACE: return TInflated::Longer;
+    default: return TInflated::Damaged;
+  }
+  if (produced != AData.size()) return TInflated::Shorter;
+  if (libdeflate_crc32(0, AData.data(), AData.size()) != ACRC) return TInflated::BadChecksum;
+  return TInflated::Whole;
+}
+
+void ThrowUnlessWhole(TInflated AInflated, const std::string& AName) {
+  switch (AInflated) {
+    case TInflated::Whole: return;
+    case TInflated::Longer: throw TZipError::EntryLonger(AName);
+    case TInflated::Damaged: throw TZipError::EntryDamaged(AName);
+    case TInflated::Shorter: throw TZipError::EntryShorter(AName);
+    case TInflated::BadChecksum: throw TZipError::EntryChecksum(AName);
+  }
+}
+
+}  // namespace
+
 // A deflated entry, read raw and inflated whole by libdeflate straight into one buffer of its declared size. The
-// head check sees the first bytes, inflated by zlib, before that buffer exists.
+// head check sees the first bytes, inflated by zlib, before that buffer exists; an entry of at most
+// kWholeBeforeHeadBytes is inflated whole first instead, and its head checked from there. Should that inflation
+// fail, the entry goes the long way, so the head check still comes first and the same error is reported.
 std::vector<uint8_t> TLibZipArchive::Inflate(std::size_t AIndex, const TZipEntryInfo& AEntry,
                                              const TZipHeadCheck& AHeadCheck) {
   // The compressed bytes where they lie in the archive, or a copy when they cannot be found there.
@@ -185,6 +227,14 @@ std::vector<uint8_t> TLibZipArchive::Inflate(std::size_t AIndex, const TZipEntry
   // never be reached, and is refused before a buffer of that size exists.
   constexpr uint64_t kMostDeflateExpansion = 1032;
   if (AEntry.FSize > raw.size() * kMostDeflateExpansion) throw TZipError::EntryShorter(AEntry.FName);
+  if (AHeadCheck && AEntry.FSize <= kWholeBeforeHeadBytes) {
+    std::vector<uint8_t> data(static_cast<std::size_t>(AEntry.FSize));
+    NoteHeld(held + data.size());
+    if (InflateInto(raw, data, AEntry.FCRC) == TInflated::Whole) {
+      AHeadCheck(std::span<const uint8_t>(data).first(std::min<std::size_t>(data.size(), kZipHeadBytes)));
+      return data;
+    }
+  }
   if (AHeadCheck) {
     std::vector<uint8_t> head(static_cast<std::size_t>(std::min<uint64_t>(AEntry.FSize, kZipHeadBytes)));
     NoteHeld(held + head.size());
@@ -204,19 +254,7 @@ std::vector<uint8_t> TLibZipArchive::Inflate(std::size_t AIndex, const TZipEntry
   }
   std::vector<uint8_t> data(static_cast<std::size_t>(AEntry.FSize));
   NoteHeld(held + data.size());
-  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-  if (!decompressor) throw std::bad_alloc();
-  std::size_t produced = 0;
-  const libdeflate_result result =
-      libdeflate_deflate_decompress(decompressor, raw.data(), raw.size(), data.data(), data.size(), &produced);
-  libdeflate_free_decompressor(decompressor);
-  switch (result) {
-    case LIBDEFLATE_SUCCESS: break;
-    case LIBDEFLATE_INSUFFICIENT_SPACE: throw TZipError::EntryLonger(AEntry.FName);
-    default: throw TZipError::EntryDamaged(AEntry.FName);
-  }
-  if (produced != data.size()) throw TZipError::EntryShorter(AEntry.FName);
-  if (libdeflate_crc32(0, data.data(), data.size()) != AEntry.FCRC) throw TZipError::EntryChecksum(AEntry.FName);
+  ThrowUnlessWhole(InflateInto(raw, data, AEntry.FCRC), AEntry.FName);
   return data;
 }
 

@@ -647,7 +647,7 @@ TEST_F(PlanTest, FarmletsAreTheOwnerQuerysAndTravelInTaggedAndJSONForms) {
   TPlan& plan = Plan();
   ASSERT_EQ(plan.GetFarmletData(), &plan.GetFarmlets());
   EXPECT_EQ(plan.GetFarmlets().Count(), 1);
-  EXPECT_EQ(TPlanQuery::FindPlan<TUndoObject>(&plan.GetFarmlets()), &plan);
+  EXPECT_EQ(TPlanQuery::FindPlan(&plan.GetFarmlets()), &plan);
   plan.GetFarmlets().GetList().AddItem();
   plan.GetFarmlets().GetUnit(1)->SetName("Hill block");
 
