@@ -33,13 +33,16 @@ std::unique_ptr<TMating> NewMatingOfClass(TUndoObjectClass AClass, TUndoObject* 
 }  // namespace
 
 TMatingList::TMatingList(TUndoObject* AParent, TUndoObjectClass AItemClass)
-    : TFarmList(AParent, AItemClass), FApparent(this) {
-  FLongTermNotUsed = NewMatingOfClass(AItemClass, this);
-}
+    : TFarmList(AParent, AItemClass), FApparent(this) {}
 
 TMatingList::~TMatingList() {
   // The mating years point at matings the list frees.
   FApparent.Clear();
+}
+
+TMating& TMatingList::GetLongTermNotUsed() const {
+  if (!FLongTermNotUsed) FLongTermNotUsed = NewMatingOfClass(GetItemClass(), const_cast<TMatingList*>(this));
+  return *FLongTermNotUsed;
 }
 
 TMobOwnerQuery* TMatingList::GetMob() const {
@@ -566,7 +569,7 @@ void TMatingList::ReadStream(TMemoryStream& AStream) {
         m->ReadStream(AStream);
         m->EnsureMatedInCurrentYear();
       } else {
-        FLongTermNotUsed->ReadStream(AStream);
+        GetLongTermNotUsed().ReadStream(AStream);
       }
     }
   } else if (v >= 6122) {

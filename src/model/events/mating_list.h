@@ -35,7 +35,8 @@ public:
   // The own mating at AIndex, seen from this year (YearsBack 0).
   TMating* GetMating(int AIndex) const;
   int Count() const { return GetCount(); }
-  TMating& GetLongTermNotUsed() const { return *FLongTermNotUsed; }
+  // The long-term mating of a short-term mob that files before version 6206 hold; made when first asked for.
+  TMating& GetLongTermNotUsed() const;
   void DeleteAll();
   void DeleteInactiveMatings();
   void DeletePostMatings();
@@ -142,7 +143,8 @@ private:
   int StoredCount() const;
   bool Stored(int AIndex) const;
 
-  std::unique_ptr<TMating> FLongTermNotUsed;
+  // Made only when asked for: a new mob, and every mob a file holds, would otherwise build a whole mating for it.
+  mutable std::unique_ptr<TMating> FLongTermNotUsed;
   TMatingYearList FApparent;
   // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
   // for it, and the search is a cross-cast per owner. Only a found mob is kept.
