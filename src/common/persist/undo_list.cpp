@@ -301,6 +301,7 @@ void TUndoList::ReadStream2(TMemoryStream& AStream) {
 }
 
 void TUndoList::ReserveFor(int ACount) {
+  if (ACount <= 0) return;
   const auto more = static_cast<size_t>(ACount);
   FData.reserve(FData.size() + more);
   FIndices.reserve(FIndices.size() + more);

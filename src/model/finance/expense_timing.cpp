@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -34,6 +35,12 @@ int StepOf(TExpFreq AFrequency) {
 
 // Calendar months from July to June.
 int FinancialMonth(int AIndex) { return (AIndex + 6) % 12 + 1; }
+
+// A compact integer of the tagged form, as TUndoObject::ReadInt reads it: those of a timing take one byte.
+int ReadTimingInt(TMemoryStream& AStream) {
+  if (AStream.Remaining() > 0 && AStream.Bytes()[AStream.Position()] < 254) return AStream.ReadByte();
+  return TUndoObject::ReadInt(AStream);
+}
 
 }  // namespace
 
@@ -203,8 +210,36 @@ void TExpenseTiming::WriteStream(TMemoryStream& AStream) const {
   for (int m = 1; m <= kMonths; ++m) AStream.WriteSingle(GetPctByMonth(m));
 }
 
+bool TExpenseTiming::ReadTaggedChildren(TMemoryStream& AStream) {
+  // A farm holds hundreds of timings, each written as its fifteen parts in order: read so, each goes straight into its
+  // part. Any other form (an older or damaged one) is read again from its start by the general reader, which finds
+  // each child by its id; the leaves read a second time take the same values again, and the list, which a second
+  // read would change, comes last.
+  const size_t start = AStream.Position();
+  const int count = GetChildCount();
+  if (ReadTimingInt(AStream) == count) {
+    int k = 0;
+    for (; k < count; ++k) {
+      const int size = ReadTimingInt(AStream);
+      if (ReadTimingInt(AStream) != k || static_cast<size_t>(size) > AStream.Remaining()) break;
+      // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
+      if (k == 0)
+        FFrequency.TUndoByte::ReadStream(AStream);
+      else if (k == 1)
+        FFrom.TUndoInteger::ReadStream(AStream);
+      else if (k < 2 + kMonths)
+        FCarriers[static_cast<size_t>(k - 2)].TUndoSingle::ReadStream(AStream);
+      else
+        FPctByMonth.ReadStream2(AStream);
+    }
+    if (k == count) return true;
+  }
+  AStream.SetPosition(start);
+  return ReadStream2Holding(AStream, &FPctByMonth);
+}
+
 void TExpenseTiming::ReadStream2(TMemoryStream& AStream) {
-  if (ReadStream2Holding(AStream, &FPctByMonth) && GetPctByMonth(1) >= 0) return;
+  if (ReadTaggedChildren(AStream) && GetPctByMonth(1) >= 0) return;
   FPctByMonth.Clear();
   for (const auto& carrier : FCarriers) FPctByMonth.Add(carrier.GetValue());
 }

@@ -67,6 +67,8 @@ public:
 private:
   // The carriers from the list, and the list emptied unless custom, before a tagged write or its size.
   void PrepareTaggedWrite() const;
+  // The tagged read of the children; true when the stream held the custom list.
+  bool ReadTaggedChildren(TMemoryStream& AStream);
 
   // Held in place: an expense year makes 32 timings, and a farm holds a year for every plan and season.
   TUndoByte FFrequency;
