@@ -33,8 +33,10 @@
 #include "model/periods/land_period_list_set.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/stock_period_list_set.h"
+#include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "model/stock/mob_period_list.h"
 #include "model/periods/time_keeper.h"
 #include "platform/prompt/message_prompt.h"
@@ -401,8 +403,12 @@ void TFarmData::ResolveAllTransfers() {
     for (int f = 0; f < FFarms->GetCount(); ++f) {
       const TPlanList& plans = FFarms->GetFarm(f)->GetPlans();
       for (int p = 0; p < plans.GetCount(); ++p) {
+        // Enterprise by enterprise: the plan-wide mob index walks the enterprises at every step.
         const TEnterpriseList& enterprises = plans.GetPlan(p)->GetEnterprises();
-        for (int m = 0; m < enterprises.GetMobCount(); ++m) mobs.push_back(enterprises.GetMob(m));
+        for (int e = 0; e < enterprises.GetCount(); ++e) {
+          const TMobList& list = enterprises.GetEnterprise(e)->GetMobs();
+          for (int m = 0; m < list.GetCount(); ++m) mobs.push_back(list.GetMob(m));
+        }
       }
     }
     return mobs;

@@ -336,9 +336,13 @@ void TPlan::ForEachMobPeriod(int AUnit, const TPeriodVisitor& AVisit) {
 }
 
 void TPlan::TouchMobsOnUnit(int AUnit) {
-  for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
-    TMob* mob = FEnterprises->GetMob(i);
-    if (AUnit < 0 || mob->GetAllocation().GetAll().GetIncludes(AUnit)) mob->Touch();
+  // Enterprise by enterprise, in the plan's mob order: the plan-wide mob index walks the enterprises at every step.
+  for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+    const TMobList& mobs = FEnterprises->GetEnterprise(e)->GetMobs();
+    for (int i = 0; i < mobs.GetCount(); ++i) {
+      TMob* mob = mobs.GetMob(i);
+      if (AUnit < 0 || mob->GetAllocation().GetAll().GetIncludes(AUnit)) mob->Touch();
+    }
   }
 }
 

@@ -39,8 +39,10 @@
 #include "model/periods/model_data.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/pasture_data.h"
+#include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "platform/cursor/busy_cursor.h"
 
 namespace {
@@ -204,9 +206,13 @@ void TPlan::ResolveFeedsEtc() {
 
 void TPlan::EnsureValidFarmlets() {
   const int count = FFarmlets->Count();
-  for (int m = 0; m < FEnterprises->GetMobCount(); ++m) {
-    TMob& mob = *FEnterprises->GetMob(m);
-    if (mob.GetInitialUnit() >= count) mob.SetInitialUnit(0);
+  // Enterprise by enterprise, in the plan's mob order: the plan-wide mob index walks the enterprises at every step.
+  for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+    const TMobList& mobs = FEnterprises->GetEnterprise(e)->GetMobs();
+    for (int m = 0; m < mobs.GetCount(); ++m) {
+      TMob& mob = *mobs.GetMob(m);
+      if (mob.GetInitialUnit() >= count) mob.SetInitialUnit(0);
+    }
   }
   const TPastoralBlockList& blocks = GetPastoralBlocks();
   for (int b = 0; b < blocks.GetCount(); ++b)
