@@ -1,5 +1,6 @@
 #include "common/persist/undo_list.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -302,7 +303,10 @@ void TUndoList::ReadStream2(TMemoryStream& AStream) {
 
 void TUndoList::ReserveFor(int ACount) {
   if (ACount <= 0) return;
-  const auto more = static_cast<size_t>(ACount);
+  // A stored count is only checked against the bytes left, and a damaged one fails at its first item: the room made
+  // before any item is read stays small whatever the count, the vectors growing as ever beyond it.
+  constexpr int kMostReserved = 1024;
+  const auto more = static_cast<size_t>(std::min(ACount, kMostReserved));
   FData.reserve(FData.size() + more);
   FIndices.reserve(FIndices.size() + more);
   FApparent.reserve(FApparent.size() + more);
