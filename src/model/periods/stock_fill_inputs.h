@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+enum TSpecies : std::uint8_t;
+
 // What filling one stock record from a mob period reads besides the mob period itself: the mob's unit that day, the
 // mob's own supplements in the field and the shed, the plan's shares of the unit's and the whole farm's supplements
 // with their qualities and utilisations, and the mob's pasture. Read once for the on-farm and the all-stock record
@@ -38,4 +40,36 @@ struct TStockFillInputs {
            same(A.FarmUtilisation, B.FarmUtilisation) && A.HasPasture == B.HasPasture &&
            same(A.PastureQuality, B.PastureQuality) && same(A.PastureUtilisation, B.PastureUtilisation);
   }
+};
+
+// What filling a stock record reads of the mob period itself, each value the period's answer as it stands (the fill
+// does the arithmetic over the record's own days). Read once for the on-farm and the all-stock record of a period:
+// the period's answers are fixed between its runs and filling a record reads nothing back into them.
+struct TStockFillFigures {
+  // The transactions in the order the fill books them: Initial, Bought, Sold, Final, WeanIn, WeanOut, TransferIn,
+  // TransferOut, Died.
+  static constexpr int kTransactions = 9;
+
+  TSpecies Species{};
+  std::int32_t Number = 0;    // head
+  std::int32_t NumShed = 0;   // head in the shed
+  std::int32_t NumField = 0;  // head in the field
+  float StartLiveWt = 0;      // kg per head
+  float MeanLiveWt = 0;
+  float EndLiveWt = 0;
+  float BodyWtGain = 0;            // kg per head per day
+  float DailyMEPerHead = 0;        // MJ ME, the whole demand at the mean
+  float DailyMEWastePerHead = 0;   // MJ ME at the mean
+  float MainPct = 0;               // the main energy's share of the whole demand
+  float ShedDailyMEPerHead = 0;    // MJ ME of supplement in the shed
+  float ShedDailyDMPerHead = 0;    // kg DM of supplement in the shed
+  float PotDailyDMPerHead = 0;     // kg DM, potential intake for live-weight gain at the mean
+  float Accessibility[3] = {};     // kg DM per day at the start, mean and finish
+  float DailyDM = 0;               // kg DM per day for the mob at the mean
+  std::int32_t TransactionNumber[kTransactions] = {};  // head
+  float TransactionLiveWt[kTransactions] = {};         // kg
+  float TransactionCarcassWt[kTransactions] = {};      // kg
+  float TransactionWoolWt[kTransactions] = {};         // kg, sheep only
+  float WoolShorn = 0;  // kg, sheep only
+  float Velvet = 0;     // kg, deer only
 };

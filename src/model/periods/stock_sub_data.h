@@ -62,8 +62,12 @@ public:
   void FillFromMobPeriod(TMobPeriod& APeriod);
   // The same from what ReadFillInputs read for the period (its InUnit is not looked at).
   void FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInputs& AInputs);
+  // The same from the period's figures as ReadFigures read them: a period's two records are filled from one reading.
+  void FillFromFigures(const TStockFillFigures& AFigures, const TStockFillInputs& AInputs);
   // What a fill from APeriod reads besides the period (InUnit left true: the list's owner knows its unit).
   static TStockFillInputs ReadFillInputs(TMobPeriod& APeriod);
+  // What a fill reads of APeriod itself.
+  static TStockFillFigures ReadFigures(TMobPeriod& APeriod);
 
   // ihAll DemandInclShed, ihField DemandField; ihShed raises std::invalid_argument "invalid housing
   // GetDemandByHousing".

@@ -5,6 +5,7 @@
 #include "model/feed/mob_intake.h"
 #include "model/periods/stock_sub_data.h"
 #include "model/periods/stock_supplement.h"
+#include "model/stock/livestock_species.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_period.h"
 #include "model/stock/single_precision.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int kFieldLocation = 0;
 constexpr int kShedLocation = 1;
+
+// The transactions a fill books, in the order of TStockFillFigures.
+constexpr TStockTransaction kBookedTransactions[TStockFillFigures::kTransactions] = {
+    stInitial, stBought, stSold, stFinal, stWeanIn, stWeanOut, stTrIn, stTrOut, stDied};
 
 void SetSubIntake(TDietField& ADiet, TDietPart APart, TIntakeUtil AUtil, double AME, double ADM) {
   ADiet.SetPartTotal(APart, AUtil, icME, Single(AME));
@@ -57,25 +62,65 @@ TStockFillInputs TStockSubData::ReadFillInputs(TMobPeriod& APeriod) {
   return in;
 }
 
-void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) { FillFromMobPeriod(APeriod, ReadFillInputs(APeriod)); }
+TStockFillFigures TStockSubData::ReadFigures(TMobPeriod& APeriod) {
+  TStockFillFigures f;
+  f.Species = APeriod.GetMob().GetSpecies();
+  f.Number = APeriod.GetNumber();
+  f.NumShed = APeriod.GetNumShed();
+  f.NumField = APeriod.GetNumField();
+  f.StartLiveWt = APeriod.GetStartLiveWt();
+  f.MeanLiveWt = APeriod.GetMeanLiveWt();
+  f.EndLiveWt = APeriod.GetEndLiveWt();
+  f.BodyWtGain = APeriod.GetBodyWtGain();
+  f.DailyMEPerHead = APeriod.GetDailyMEPerHead(efTotal, ppMean, false);
+  f.DailyMEWastePerHead = APeriod.GetDailyMEWastePerHead(ppMean);
+  f.MainPct = APeriod.GetMainPct();
+  f.ShedDailyMEPerHead = APeriod.GetSuppShed().GetDailyMEPerHead();
+  f.ShedDailyDMPerHead = APeriod.GetSuppShed().GetDailyDMPerHead();
+  f.PotDailyDMPerHead = APeriod.GetPotDailyDMForLWGPerHead(ppMean);
+  f.Accessibility[0] = APeriod.GetAccessibility(ppStart);
+  f.Accessibility[1] = APeriod.GetAccessibility(ppMean);
+  f.Accessibility[2] = APeriod.GetAccessibility(ppFinish);
+  f.DailyDM = APeriod.GetDailyDM(ppMean);
+  const bool sheep = f.Species == spSheep;
+  for (int i = 0; i < TStockFillFigures::kTransactions; ++i) {
+    const TStockTransaction kind = kBookedTransactions[i];
+    f.TransactionNumber[i] = APeriod.GetTotalNumber(kind);
+    f.TransactionLiveWt[i] = APeriod.GetTotalLiveWt(kind);
+    f.TransactionCarcassWt[i] = APeriod.GetTotalCarcassWt(kind);
+    if (sheep) f.TransactionWoolWt[i] = APeriod.GetTotalWoolWt(kind);
+  }
+  if (sheep) f.WoolShorn = APeriod.GetWoolShorn();
+  if (f.Species == spDeer) f.Velvet = APeriod.GetVelvet();
+  return f;
+}
+
+void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod) {
+  // The plan's answers first: they may run what the period's figures come from.
+  const TStockFillInputs inputs = ReadFillInputs(APeriod);
+  FillFromFigures(ReadFigures(APeriod), inputs);
+}
 
 void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInputs& AInputs) {
-  TMob& mob = APeriod.GetMob();
+  FillFromFigures(ReadFigures(APeriod), AInputs);
+}
+
+void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TStockFillInputs& AInputs) {
+  const TStockFillFigures& f = AFigures;
   const double days = GetDays();
-  const double number = APeriod.GetNumber();
-  const double numShed = APeriod.GetNumShed();
-  const double numField = APeriod.GetNumField();
+  const double number = f.Number;
+  const double numShed = f.NumShed;
+  const double numField = f.NumField;
   const double headDays = number * days;
 
   GetNumber().SetAllTotals(Single(headDays));
   GetNumShed().SetAllTotals(Single(numShed * days));
-  SetPositionTotals(GetLiveWt(), APeriod.GetStartLiveWt() * headDays, APeriod.GetMeanLiveWt() * headDays,
-                     APeriod.GetEndLiveWt() * headDays);
-  GetBodyWtGain().SetTotal(Single(APeriod.GetBodyWtGain() * headDays));
+  SetPositionTotals(GetLiveWt(), f.StartLiveWt * headDays, f.MeanLiveWt * headDays, f.EndLiveWt * headDays);
+  GetBodyWtGain().SetTotal(Single(f.BodyWtGain * headDays));
 
   // The field demand is met first by the mob's own supplements, then by its unit's, then by the whole farm's; pasture
   // covers what is left.
-  const double demand = APeriod.GetDailyMEPerHead(efTotal, ppMean, false) * days * numField;
+  const double demand = f.DailyMEPerHead * days * numField;
   TStockSupplement mobSupp, unitSupp, farmSupp;
   mobSupp.SetMEDemand(Single(demand));
   if (demand > 0) mobSupp.SetProportion(Single(AInputs.SuppMEEaten * days * numField / demand));
@@ -98,7 +143,7 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
     farmSupp.SetUtil(Single(AInputs.FarmUtilisation / 100.0));
   }
 
-  GetDMWaste().SetTotal(Single(APeriod.GetDailyMEWastePerHead(ppMean) * headDays / TStockSupplement::kStandardQuality));
+  GetDMWaste().SetTotal(Single(f.DailyMEWastePerHead * headDays / TStockSupplement::kStandardQuality));
 
   TDietField& field = GetDemandField();
   const TStockSupplement* layers[] = {&mobSupp, &unitSupp, &farmSupp};
@@ -130,10 +175,10 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
     field.SetPartTotal(dpPasture, iuEaten, icME, 0);
     field.SetPartTotal(dpSupplement, iuEaten, icME, Single(demand));
   }
-  field.SetMainPct(APeriod.GetMainPct());
+  field.SetMainPct(f.MainPct);
 
-  const double shedME = APeriod.GetSuppShed().GetDailyMEPerHead() * numShed * days;
-  const double shedDM = APeriod.GetSuppShed().GetDailyDMPerHead() * numShed * days;
+  const double shedME = f.ShedDailyMEPerHead * numShed * days;
+  const double shedDM = f.ShedDailyDMPerHead * numShed * days;
   double shedUtil = AInputs.ShedUtilisation;
   if (shedUtil <= 0) shedUtil = 1;
   TDietField& all = GetDemandInclShed();
@@ -144,40 +189,38 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
   SetSubIntake(all, dpPasture, iuEaten, fieldValue(dpPasture, iuEaten, icME), fieldValue(dpPasture, iuEaten, icDM));
   SetSubIntake(all, dpPasture, iuRemoved, fieldValue(dpPasture, iuRemoved, icME),
                fieldValue(dpPasture, iuRemoved, icDM));
-  all.SetMainPct(APeriod.GetMainPct());
+  all.SetMainPct(f.MainPct);
 
-  GetDMPot().SetTotal(Single(APeriod.GetPotDailyDMForLWGPerHead(ppMean) * headDays));
-  SetPositionTotals(GetDMK(), APeriod.GetAccessibility(ppStart) * headDays,
-                     APeriod.GetAccessibility(ppMean) * headDays, APeriod.GetAccessibility(ppFinish) * headDays);
+  GetDMPot().SetTotal(Single(f.PotDailyDMPerHead * headDays));
+  SetPositionTotals(GetDMK(), f.Accessibility[0] * headDays, f.Accessibility[1] * headDays,
+                    f.Accessibility[2] * headDays);
   // The least cover the mob needs: its pasture share of the day's intake over the pasture it can reach.
   const double accessible = GetDMK().GetDailyPerHead();
   GetMinCovX().SetTotal(
-      accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * APeriod.GetDailyDM(ppMean) * days / accessible) : 0);
+      accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * f.DailyDM * days / accessible) : 0);
 
-  const bool sheep = mob.GetSpecies() == spSheep;
-  const struct {
-    TTransactionField& Field;
-    TStockTransaction Kind;
-  } kinds[] = {{GetInitial(), stInitial},   {GetBought(), stBought},     {GetSold(), stSold},
-               {GetFinal(), stFinal},       {GetWeanIn(), stWeanIn},     {GetWeanOut(), stWeanOut},
-               {GetTransferIn(), stTrIn},   {GetTransferOut(), stTrOut}, {GetDied(), stDied}};
-  for (const auto& k : kinds) {
-    k.Field.SetCount(static_cast<float>(APeriod.GetTotalNumber(k.Kind)));
-    k.Field.SetTotLiveWt(APeriod.GetTotalLiveWt(k.Kind));
-    k.Field.SetTotCarcWt(APeriod.GetTotalCarcassWt(k.Kind));
-    if (sheep) k.Field.SetTotWoolWt(APeriod.GetTotalWoolWt(k.Kind));
+  const bool sheep = f.Species == spSheep;
+  TTransactionField* const booked[] = {&GetInitial(), &GetBought(),     &GetSold(),
+                                       &GetFinal(),   &GetWeanIn(),     &GetWeanOut(),
+                                       &GetTransferIn(), &GetTransferOut(), &GetDied()};
+  for (int i = 0; i < TStockFillFigures::kTransactions; ++i) {
+    TTransactionField& field = *booked[i];
+    field.SetCount(static_cast<float>(f.TransactionNumber[i]));
+    field.SetTotLiveWt(f.TransactionLiveWt[i]);
+    field.SetTotCarcWt(f.TransactionCarcassWt[i]);
+    if (sheep) field.SetTotWoolWt(f.TransactionWoolWt[i]);
   }
   GetAdjust().SetCount(0);
   GetAdjust().SetTotLiveWt(0);
   GetAdjust().SetTotCarcWt(0);
   if (sheep) GetAdjust().SetTotWoolWt(0);
 
-  const double dailyDM = APeriod.GetDailyDM(ppMean);
-  switch (mob.GetSpecies()) {
+  const double dailyDM = f.DailyDM;
+  switch (f.Species) {
     case spSheep:
       GetDMSheep().GetNumber().SetTotal(Single(headDays));
       GetDMSheep().GetDM().SetTotal(Single(dailyDM * days));
-      GetWoolShorn().SetTotal(APeriod.GetWoolShorn());
+      GetWoolShorn().SetTotal(f.WoolShorn);
       break;
     case spBeef:
       GetDMBeef().GetNumber().SetTotal(Single(headDays));
@@ -186,7 +229,7 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& APeriod, const TStockFillInput
     case spDeer:
       GetDMDeer().GetNumber().SetTotal(Single(headDays));
       GetDMDeer().GetDM().SetTotal(Single(dailyDM * days));
-      GetVelvet().SetTotal(APeriod.GetVelvet());
+      GetVelvet().SetTotal(f.Velvet);
       break;
     case spDairy:
       break;

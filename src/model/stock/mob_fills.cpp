@@ -127,8 +127,9 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
     period.SetEndDate(source.GetEndDate());
     const TStockFillInputs& in = inputs[static_cast<size_t>(i)];
     if (!in.InUnit) continue;
-    period.GetData().GetInclOffFarm().FillFromMobPeriod(source, in);
-    if (onFarm) period.GetData().GetOnFarm().FillFromMobPeriod(source, in);
+    const TStockFillFigures figures = TStockSubData::ReadFigures(source);
+    period.GetData().GetInclOffFarm().FillFromFigures(figures, in);
+    if (onFarm) period.GetData().GetOnFarm().FillFromFigures(figures, in);
   }
   AList.RefreshSets();
   AList.Restamp();
