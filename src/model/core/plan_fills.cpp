@@ -412,13 +412,20 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
       TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
+      // A mob period's daily demand and supplement are the same on each of its days: asked once per period.
+      const TMobPeriod* asked = nullptr;
+      float demand = 0;
+      float supplement = 0;
       for (int k = 0; k < all.GetCount(); ++k) {
         const int day = all.GetPeriod(k)->GetStartDate();
         TMobPeriod* period = periods.GetByDate(day);
         if (!period) continue;
-        const float demand = period->GetDailyMEField();
-        const float supplement = mob.GetIntake().GetSuppMEEaten(0, period->GetMonthCode(), period->GetSubCode()) *
-                                 static_cast<float>(period->GetNumField());
+        if (period != asked) {
+          asked = period;
+          demand = period->GetDailyMEField();
+          supplement = mob.GetIntake().GetSuppMEEaten(0, period->GetMonthCode(), period->GetSubCode()) *
+                       static_cast<float>(period->GetNumField());
+        }
         const int mobUnit = mob.GetAllocation().GetByDate(day);
         for (int l = -1; l < units; ++l) {
           if (l >= 0 && l != mobUnit) continue;
