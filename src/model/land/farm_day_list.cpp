@@ -33,14 +33,22 @@ TFarmDay& TFarmDayList::Add() {
     }
     FDayFlags = flags;
   }
-  FList.push_back(std::make_unique<TFarmDay>(FDayFlags->UK, FDayFlags->AllowNegative));
-  return *FList.back();
+  if (FCount < FList.size())
+    *FList[FCount] = TFarmDay(FDayFlags->UK, FDayFlags->AllowNegative);
+  else
+    FList.push_back(std::make_unique<TFarmDay>(FDayFlags->UK, FDayFlags->AllowNegative));
+  return *FList[FCount++];
 }
 
 void TFarmDayList::Clear() {
-  while (!FList.empty()) FList.pop_back();
+  FCount = 0;
   FPlan = nullptr;
   FDayFlags.reset();
+}
+
+TFarmDay& TFarmDayList::GetDay(int AIndex) const {
+  if (AIndex < 0 || static_cast<size_t>(AIndex) >= FCount) throw std::out_of_range("No farm day at this index.");
+  return *FList[static_cast<size_t>(AIndex)];
 }
 
 TFarmDayList::TRunSpan TFarmDayList::GetRunSpan() const {

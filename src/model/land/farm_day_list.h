@@ -31,11 +31,13 @@ public:
   // adds one record a day, and the no-loss switch asks every pasture type whether a block uses it. An edit of either
   // reaches the records of the next run, which starts with a Clear.
   TFarmDay& Add();
-  // Frees every record, last first.
+  // Empties the list. The records' storage is kept for the next run's Adds, which make each record anew in it: every
+  // run clears the list and adds a record a day again.
   void Clear();
-  int Count() const { return static_cast<int>(FList.size()); }
-  TFarmDay& GetDay(int AIndex) const { return *FList.at(static_cast<size_t>(AIndex)); }
-  TFarmDay* Last() const { return FList.empty() ? nullptr : FList.back().get(); }
+  int Count() const { return static_cast<int>(FCount); }
+  // Raises std::out_of_range outside 0 to Count() − 1.
+  TFarmDay& GetDay(int AIndex) const;
+  TFarmDay* Last() const { return FCount > 0 ? FList[FCount - 1].get() : nullptr; }
 
   // The run's first and last day, read from the plan's calendar at every call; not Known outside a plan. A caller
   // that asks many days of one run (a period's results) reads it once and passes it to the forms below that take
@@ -78,7 +80,8 @@ private:
     bool AllowNegative = false;
   };
 
-  std::vector<std::unique_ptr<TFarmDay>> FList;
+  std::vector<std::unique_ptr<TFarmDay>> FList;  // the first FCount are the list's records; the rest are kept storage
+  size_t FCount = 0;
   mutable TPlan* FPlan = nullptr;
   std::optional<TDayFlags> FDayFlags;
 };

@@ -1,6 +1,7 @@
 #include "model/land/farm_day_list.h"
 
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -84,6 +85,80 @@ TEST_F(FarmDayListTest, NewRecordTakesTheFarmsFlagsAndStartsAllGreen) {
   day.SetCoverPre1(1500);
   day.SetDate(D(2025, 4, 10));
   EXPECT_FLOAT_EQ(day.GetGrowthMult(), GrowthMultiplier(1500, 1500, day.GetDayNumber(), true));
+}
+
+// Every run clears its list and adds its days again: a record added after a Clear must be the new record a fresh list
+// would add, whatever the record that stood in its place held, its day of the year included.
+TEST_F(FarmDayListTest, ARecordAddedAfterAClearIsANewRecord) {
+  const auto expectSame = [](const TFarmDay& AGot, const TFarmDay& AWant) {
+    EXPECT_EQ(AGot.GetDate(), AWant.GetDate());
+    const float got[] = {AGot.GetGreenPct(),   AGot.GetNBoost(),      AGot.GetCoverPre1(),  AGot.GetCoverPost2(),
+                         AGot.GetGrowthRate1(), AGot.GetNetGrowth2(), AGot.GetQualityPre(), AGot.GetQualityPost(),
+                         AGot.GetDecay1(),      AGot.GetDecay2A(),    AGot.GetDecay2B(),    AGot.GetFittedCover(),
+                         AGot.GetNoLoss()};
+    const float want[] = {AWant.GetGreenPct(),   AWant.GetNBoost(),      AWant.GetCoverPre1(),  AWant.GetCoverPost2(),
+                          AWant.GetGrowthRate1(), AWant.GetNetGrowth2(), AWant.GetQualityPre(), AWant.GetQualityPost(),
+                          AWant.GetDecay1(),      AWant.GetDecay2A(),    AWant.GetDecay2B(),    AWant.GetFittedCover(),
+                          AWant.GetNoLoss()};
+    for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "value " << i;
+    EXPECT_EQ(AGot.GetHasUserDecay(), AWant.GetHasUserDecay());
+    EXPECT_EQ(AGot.GetUK(), AWant.GetUK());
+    EXPECT_EQ(AGot.GetAllowNegPGR(), AWant.GetAllowNegPGR());
+    EXPECT_EQ(AGot.GetDayNumber(), AWant.GetDayNumber());
+    EXPECT_EQ(AGot.GetMonth(), AWant.GetMonth());
+    for (int code = fdcPotGrowth1; code <= fdcLAILoss2; ++code)
+      EXPECT_EQ(AGot.GetByCode(static_cast<TFarmDayCode>(code)), AWant.GetByCode(static_cast<TFarmDayCode>(code)))
+          << "code " << code;
+  };
+  const int first = D(2025, 3, 1);
+  constexpr int kDays = 20;
+  for (int i = 0; i < kDays; ++i) {
+    TFarmDay& day = FDays.Add();
+    day.SetDate(first + i);
+    const float v = static_cast<float>(i + 1);
+    day.SetGreenPct(0.5f);
+    day.SetNBoost(v);
+    day.SetCoverPre1(1500 + v);
+    day.SetCoverPost2(1600 + v);
+    day.SetGrowthRate1(30 + v);
+    day.SetNetGrowth2(20 + v);
+    day.SetQualityPre(11);
+    day.SetQualityPost(10);
+    day.SetDecay1(2 + v);
+    day.SetDecay2A(3 + v);
+    day.SetDecay2B(4 + v);
+    day.SetFittedCover(1700 + v);
+    day.SetNoLoss(v);
+    day.SetHasUserDecay(true);
+    ASSERT_GT(day.GetDayNumber(), 0);  // works out and keeps the day of the year
+  }
+  const TFarmDay* lastBefore = FDays.Last();
+  FDays.Clear();
+  EXPECT_EQ(FDays.Count(), 0);
+  EXPECT_EQ(FDays.Last(), nullptr);
+  EXPECT_THROW(FDays.GetDay(0), std::out_of_range);
+
+  // Fewer days than before, then more: the first ones take the kept places.
+  FScene.FFarm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  const bool allowNegative = FScene.FFarm.GetPastureTypes().GetNoLoss();
+  for (int i = 0; i < kDays + 5; ++i) {
+    SCOPED_TRACE(i);
+    TFarmDay& day = FDays.Add();
+    EXPECT_EQ(FDays.Count(), i + 1);
+    EXPECT_EQ(&FDays.GetDay(i), &day);
+    EXPECT_EQ(FDays.Last(), &day);
+    expectSame(day, TFarmDay(true, allowNegative));
+    // The same date as the record before held, and then another: each answers its own day of the year.
+    for (const int date : {first + i, first + 40 + i}) {
+      TFarmDay fresh(true, allowNegative);
+      fresh.SetDate(date);
+      day.SetDate(date);
+      expectSame(day, fresh);
+    }
+    if (i == kDays - 1) EXPECT_EQ(&day, lastBefore);
+  }
+  EXPECT_THROW(FDays.GetDay(kDays + 5), std::out_of_range);
+  EXPECT_THROW(FDays.GetDay(-1), std::out_of_range);
 }
 
 // A run adds a record a day: the flags are read on the first Add after a Clear, so an edit reaches the next run's
