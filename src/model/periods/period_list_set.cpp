@@ -39,7 +39,7 @@ TPeriodList* TPeriodListSet::GetUnitList(int AUnit) {
 TPeriodList* TPeriodListSet::GetByAllocation(TAllocationKind AKind, int AUnit) {
   if (AUnit < 0) return FAllUnits.get();
   if (AUnit > 999) return GetUnitList(AUnit);
-  auto* owner = dynamic_cast<TAllocationOwner*>(FParent);
+  TAllocationOwner* owner = FAllocationOwner.Get([this] { return dynamic_cast<TAllocationOwner*>(FParent); });
   std::vector<TUnitFacts> facts;
   if (!owner || !owner->GetUnitFacts(AKind, AUnit, facts)) return FAllUnits.get();
   switch (UnitUseOf(facts)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/persist/json_object.h"
+#include "common/persist/owner_lookup.h"
 #include "model/periods/allocation_owner.h"
 #include "model/periods/period_list.h"
 
@@ -54,5 +55,6 @@ private:
   TPeriodListClass FClass;
   std::vector<std::unique_ptr<TPeriodList>> FList;
   TUndoObject* FParent;
+  TOwnerLookup<TAllocationOwner> FAllocationOwner;  // FParent as the owner that answers the units' facts
   std::unique_ptr<TPeriodList> FAllUnits;
 };

@@ -494,7 +494,7 @@ bool TMob::GetPlanActive() const {
 
 bool TMob::GetIsFarmPlan() const {
   const TPlan* plan = TPlan::GetOwnerPlan(this);
-  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  const TFarm* farm = GetOwnerFarm();
   if (!plan || !farm) return true;
   const TPlanList& plans = farm->GetPlans();
   return plans.GetCount() > 0 && plans.GetPlan(plans.GetCount() - 1) == plan;
@@ -820,7 +820,7 @@ float TMob::GetDefaultLwt1(int ACode) const {
 // Results and money
 
 float TMob::GetDenom(char ACode, int ADate1, int ADate2, int AFarmlet) {
-  auto* farm = dynamic_cast<TFarm*>(GetFarm());
+  TFarm* farm = GetOwnerFarm();
   return StockOwnerDenom(*FStockPeriods, farm ? farm->GetPlan() : nullptr, ACode, ADate1, ADate2, AFarmlet, false);
 }
 
@@ -948,6 +948,8 @@ float TMob::GetIncome() { return FEvents->GetDisplay().SaleIncome(); }
 TMobPlanCostQuery* TMob::GetPlanCosts() const {
   return FPlanCosts.Get([this] { return TMobPlanCostQuery::Find<TUndoObject>(const_cast<TMob*>(this)); });
 }
+
+TFarm* TMob::GetOwnerFarm() const { return FOwnerFarm.Get([this] { return dynamic_cast<TFarm*>(GetFarm()); }); }
 
 float TMob::AnimalHealthCost() {
   const TCalendar* cal = GetCal();

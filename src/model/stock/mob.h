@@ -31,6 +31,7 @@ class TDailySingle;
 class TDisposeEvent;
 class TDestMobList;
 class TEnterprise;
+class TFarm;
 class TPlan;
 class TEventDataSet;
 class THerd;
@@ -163,6 +164,8 @@ public:
   TStockFinancialPeriodListSet& GetFinancialPeriods() const { return *FFinancialPeriods; }
   // The owner that answers the plan's costs and supplement shares (the plan); nullptr outside one.
   TMobPlanCostQuery* GetPlanCosts() const;
+  // The mob's farm as the farm class; nullptr outside one (or under a farm of another class).
+  TFarm* GetOwnerFarm() const;
   TMonthlyString& GetNames() const { return *FNames; }
   TMobClass& GetMobClass() const { return *FMobClass; }
   TTarget& GetTarget() const { return *FTarget; }
@@ -706,6 +709,7 @@ private:
   std::unique_ptr<TTreeImage> FImage;
   std::unique_ptr<TMatingList> FMatings;
   TOwnerLookup<TMobPlanCostQuery> FPlanCosts;
+  TOwnerLookup<TFarm> FOwnerFarm;  // the energy model asks for the farm's settings for every mob day
   bool FTempBool = false;
   std::vector<std::string> FTempDiag;
   std::unique_ptr<TStability> FOwnStability;  // made when no stability record is on the owner chain

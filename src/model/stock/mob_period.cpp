@@ -33,7 +33,12 @@ double MobPeriodQuotient(double ANumerator, double ADenominator) {
   return ADenominator == 0 ? 0.0 : ANumerator / ADenominator;
 }
 
-TMob* MobOfList(TPeriodList* AList) { return AList ? dynamic_cast<TMob*>(AList->GetParent()) : nullptr; }
+// The class reference tells a mob for much less than a cross-cast: a run makes a period for every few days of every
+// mob.
+TMob* MobOfList(TPeriodList* AList) {
+  TUndoObject* parent = AList ? AList->GetParent() : nullptr;
+  return parent && parent->InheritsFrom(TMob::ClassInfo()) ? static_cast<TMob*>(parent) : nullptr;
+}
 
 // The mob's grazing contract pays by weight gain and leaves the offspring out: the adults' totals are kept apart.
 bool KeepsAdultEvents(const TMob* AMob) {
@@ -248,7 +253,7 @@ float TMobPeriod::GetMatureLiveWt073() const { return GetMob().GetMatureLwt073()
 float TMobPeriod::GetMatureLiveWt075() const { return GetMob().GetMatureLwt075(); }
 
 bool TMobPeriod::GetUseAusModel() const {
-  const auto* farm = dynamic_cast<const TFarm*>(GetMob().GetFarm());
+  const TFarm* farm = GetMob().GetOwnerFarm();
   return farm && farm->GetUseAusModel();
 }
 
@@ -605,7 +610,7 @@ float TMobPeriod::GetCapitalValue(TPeriodPos AWhen) {
   const float age = AgeOn(date);
   switch (plan->GetCapValMethod()) {
     case cmTax: {
-      const auto* farm = dynamic_cast<const TFarm*>(mob.GetFarm());
+      const TFarm* farm = mob.GetOwnerFarm();
       const TTaxYear* year = farm ? farm->GetTaxYears().CurrentYear() : nullptr;
       if (!year) return 0;
       // Breeding stock is valued as such by the category of the mob's enterprise; until enterprises carry one, the

@@ -12,15 +12,21 @@
 TMobPeriodList::TMobPeriodList(TUndoObject* AParent) : TTypedPeriodList(AParent) {}
 
 TMob& TMobPeriodList::GetMob() const {
-  auto* mob = dynamic_cast<TMob*>(GetParent());
+  TMob* mob = FMob.Get([this] { return dynamic_cast<TMob*>(GetParent()); });
   if (!mob) throw std::logic_error("A mob period list belongs to a mob.");
   return *mob;
 }
 
 TMobPeriod& TMobPeriodList::Add() {
   std::unique_ptr<TPeriod> period = TMobSpeciesRegistry::NewMobPeriod(GetMob().GetSpecies(), *this);
+#ifdef NDEBUG
+  // A run makes a mob period for every few days of every mob: the optimised build trusts the registry's classes,
+  // which the debug build checks.
+  auto* result = static_cast<TMobPeriod*>(period.get());
+#else
   auto* result = dynamic_cast<TMobPeriod*>(period.get());
   if (!result) throw std::logic_error("A species' mob period class makes mob periods.");
+#endif
   TPeriodList::Add(std::move(period));
   return *result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/persist/owner_lookup.h"
 #include "model/periods/typed_period_list.h"
 #include "model/stock/mob_period.h"
 #include "model/stock/mob_period_set.h"
@@ -26,4 +27,7 @@ public:
   void MarkAsRunning();
   void MarkAsIntact();
   void EstablishWeanWeights() {}
+
+private:
+  TOwnerLookup<TMob> FMob;  // the parent as the mob, asked for every period made
 };

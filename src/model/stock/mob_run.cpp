@@ -196,7 +196,7 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   FTempDiag.clear();
   FLastWeanDay = 0;
   FWeanFeedback = false;
-  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  const TFarm* farm = GetOwnerFarm();
   const bool fifteenDay = farm && farm->GetSettings().GetFifteenDay();
 
   TPurchase& initial = FEvents->GetInitialEvent();

@@ -85,7 +85,8 @@ float TSheepMobPeriod::GetEndFleeceWt() const {
     growth = GetDays() / 30.4 * 0.205 + 0.041 * gain;
   else
     growth = GetDays() * static_cast<double>(AdultFleeceGrowth()) / 1000;
-  const auto* sheep = dynamic_cast<const TSheep*>(&GetMob());
+  const TMob& mob = GetMob();
+  const auto* sheep = mob.InheritsFrom(TSheep::ClassInfo()) ? static_cast<const TSheep*>(&mob) : nullptr;
   const double adjust = sheep ? sheep->GetAdjustWool() : 1;
   const double fleece = GetStartFleeceWt() + growth * GetMob().GetMobClass().FleeceScaler() * adjust;
   return Single(std::max(0.0, fleece));
