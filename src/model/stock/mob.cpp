@@ -616,12 +616,23 @@ float TMob::GetAgeByDate(double ADate) const {
   if (GetMixedAge()) return 999;
   const TCalendar* cal = GetCal();
   if (!cal) return static_cast<float>(AgeAtYearStart());
-  int year = 0, month = 0, day = 0;
-  DecodeDate(ADate, year, month, day);
-  const double monthStart = EncodeDate(year, month, 1);
-  const double months = std::nearbyint((monthStart - cal->GetRun().GetStartDate()) / 30.4);
-  return static_cast<float>(AgeAtYearStart() + months +
-                            static_cast<double>(day - 1) / DaysInMonth(year, month));
+  const TAgeDate& date = AgeDateOf(ADate);
+  const double months = std::nearbyint((date.MonthStart - cal->GetRun().GetStartDate()) / 30.4);
+  return static_cast<float>(AgeAtYearStart() + months + static_cast<double>(date.Day - 1) / date.MonthDays);
+}
+
+const TMob::TAgeDate& TMob::AgeDateOf(double ADate) const {
+  for (const TAgeDate& kept : FAgeDates)
+    if (kept.Known && kept.Date == ADate) return kept;
+  TAgeDate& entry = FAgeDates[FAgeDateOlder];
+  FAgeDateOlder = 1 - FAgeDateOlder;
+  entry.Known = true;
+  entry.Date = ADate;
+  int year = 0, month = 0;
+  DecodeDate(ADate, year, month, entry.Day);
+  entry.MonthStart = EncodeDate(year, month, 1);
+  entry.MonthDays = DaysInMonth(year, month);
+  return entry;
 }
 
 double TMob::BirthDate() const {

@@ -710,6 +710,19 @@ private:
   std::unique_ptr<TMatingList> FMatings;
   TOwnerLookup<TMobPlanCostQuery> FPlanCosts;
   TOwnerLookup<TFarm> FOwnerFarm;  // the energy model asks for the farm's settings for every mob day
+  // The calendar parts GetAgeByDate works out of a date, kept for the last two dates asked: the energy model asks the
+  // age on a period's first day and on the day after its last, over and over. A function of the date alone, so
+  // nothing clears them.
+  struct TAgeDate {
+    bool Known = false;
+    double Date = 0;
+    int Day = 0;            // of the month
+    double MonthStart = 0;  // the first day of Date's month
+    int MonthDays = 0;
+  };
+  const TAgeDate& AgeDateOf(double ADate) const;
+  mutable TAgeDate FAgeDates[2];
+  mutable int FAgeDateOlder = 0;  // the entry the next new date replaces
   bool FTempBool = false;
   std::vector<std::string> FTempDiag;
   std::unique_ptr<TStability> FOwnStability;  // made when no stability record is on the owner chain

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <string>
 
+#include "common/day_number.h"
 #include "common/draw/tree_image.h"
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
@@ -169,6 +171,33 @@ TEST(MobSpecies, TheRegistryMakesEachSpeciesMobAndRefusesAMissingClass) {
   EXPECT_EQ(TMobSpeciesRegistry::Get(spSheep).Mob, before);
   const TScopedMobSpecies none(spDeer, {});
   EXPECT_THROW(TMobSpeciesRegistry::NewMob(spDeer, nullptr), std::logic_error);
+}
+
+// The energy model asks the age on a period's first day and on the day after its last, over and over: an age asked
+// again, with other dates asked in between and the mob's own age changed meanwhile, answers as asked the first time
+// on the mob as it is now (the start age plus the run months to the date's month, plus the month's share gone).
+TEST(MobAges, AnAgeAskedAgainFollowsTheDateAndTheMobAsTheyAreNow) {
+  TMobFixture f;
+  TTestMob& mob = f.AddMob();
+  mob.SetMixedAge(false);
+  const double runStart = D(2020, 7, 1);
+  const struct {
+    int Year, Month, Day;
+    int StartAge;
+  } kAsks[] = {{2020, 9, 16, 5}, {2020, 10, 1, 5}, {2020, 9, 16, 5},  {2021, 2, 28, 5},  {2020, 10, 1, 5},
+               {2020, 9, 16, 8}, {2020, 9, 16, 8}, {2024, 2, 29, 8},  {2020, 10, 1, 8},  {2024, 2, 29, 3},
+               {2020, 7, 1, 3},  {2020, 6, 30, 3}, {2020, 7, 1, 3},   {2021, 6, 30, 12}, {2020, 6, 30, 12}};
+  for (const auto& ask : kAsks) {
+    SCOPED_TRACE(std::to_string(ask.Year) + "-" + std::to_string(ask.Month) + "-" + std::to_string(ask.Day) +
+                 " start age " + std::to_string(ask.StartAge));
+    mob.SetStartAge(ask.StartAge);
+    const double months = std::nearbyint((D(ask.Year, ask.Month, 1) - runStart) / 30.4);
+    const double want =
+        ask.StartAge + months + static_cast<double>(ask.Day - 1) / DaysInMonth(ask.Year, ask.Month);
+    EXPECT_EQ(mob.GetAgeByDate(D(ask.Year, ask.Month, ask.Day)), static_cast<float>(want));
+  }
+  mob.SetMixedAge(true);
+  EXPECT_EQ(mob.GetAgeByDate(D(2020, 9, 16)), 999.0f);
 }
 
 TEST(MobAges, AgesCountTheRunMonthsAndClassesFollowTheJulyYear) {
