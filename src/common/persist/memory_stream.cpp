@@ -96,7 +96,7 @@ void TMemoryStream::Flush() {
 
 namespace {
 // Reading releases what it passed in steps of this many bytes, so that the system is asked rarely.
-constexpr size_t kReleaseStep = size_t(1) << 20;
+constexpr size_t kReleaseStep = size_t(256) << 10;
 }  // namespace
 
 void TMemoryStream::ReleaseWhileReading() { FReleaseAt = FPosition; }

@@ -62,7 +62,17 @@ public:
 
   void Write(const void* ABuffer, size_t ACount);
   void WriteString(std::string_view ABytes) { Write(ABytes.data(), ABytes.size()); }
-  void WriteByte(uint8_t AValue) { Write(&AValue, 1); }
+  // The commonest write (a compact integer's byte), inline where it is a plain append to a buffer with room that is
+  // not yet due to hand its bytes on.
+  void WriteByte(uint8_t AValue) {
+    const size_t size = FData.size();
+    if (FPosition == size && size < FData.capacity() && size + 1 < FHandOnAt) {
+      FData.push_back(AValue);
+      FPosition = size + 1;
+    } else {
+      Write(&AValue, 1);
+    }
+  }
   void WriteUInt16(uint16_t AValue);
   void WriteInt32(int32_t AValue);
   void WriteUInt32(uint32_t AValue);

@@ -1,5 +1,6 @@
 #include "model/core/contact.h"
 
+#include <bit>
 #include <memory>
 #include <string>
 
@@ -16,28 +17,47 @@ const char* const kFieldNames[] = {"Address1", "Address2", "Address3", "Address4
 TContact::TContact(TUndoObject* AParent) : TFarmObject(AParent) {}
 
 TContact::~TContact() {
-  for (int i = kFieldCount - 1; i >= 0; --i) FFields[i].reset();
+  // The leaves go before the rest of the contact, the last made first.
+  if (FLeaves)
+    for (int slot = std::popcount(FMade) - 1; slot >= 0; --slot) FLeaves[slot].reset();
 }
 
 void TContact::Clear() {
-  for (auto& field : FFields)
-    if (field) field->SetValue("");
+  for (int i = 0; i < kFieldCount; ++i)
+    if (TUndoString* leaf = MadeLeaf(i)) leaf->SetValue("");
+}
+
+int TContact::LeafSlot(int AField) const { return std::popcount(static_cast<uint16_t>(FMade & (FieldBit(AField) - 1))); }
+
+TUndoString* TContact::MadeLeaf(int AField) const {
+  return (FMade & FieldBit(AField)) ? FLeaves[LeafSlot(AField)].get() : nullptr;
 }
 
 TUndoString& TContact::Leaf(int AField) const {
-  std::unique_ptr<TUndoString>& field = FFields[AField];
-  if (!field) {
-    field = std::make_unique<TUndoString>(const_cast<TContact*>(this));
-    if (FArmed) field->SaveSnapshot();
-  }
-  return *field;
+  if (TUndoString* leaf = MadeLeaf(AField)) return *leaf;
+  // The held leaves move to a place one longer, the new one at its field's slot.
+  const int made = std::popcount(FMade);
+  const int slot = LeafSlot(AField);
+  auto leaves = std::make_unique<std::unique_ptr<TUndoString>[]>(static_cast<size_t>(made) + 1);
+  auto leaf = std::make_unique<TUndoString>(const_cast<TContact*>(this));
+  if (FArmed) leaf->SaveSnapshot();
+  TUndoString& result = *leaf;
+  for (int k = 0; k < slot; ++k) leaves[k] = std::move(FLeaves[k]);
+  leaves[slot] = std::move(leaf);
+  for (int k = slot; k < made; ++k) leaves[k + 1] = std::move(FLeaves[k]);
+  FLeaves = std::move(leaves);
+  FMade = static_cast<uint16_t>(FMade | FieldBit(AField));
+  return result;
 }
 
-std::string TContact::Get(TField AField) const { return FFields[AField] ? FFields[AField]->GetValue() : std::string(); }
+std::string TContact::Get(TField AField) const {
+  const TUndoString* leaf = MadeLeaf(AField);
+  return leaf ? leaf->GetValue() : std::string();
+}
 
 void TContact::Set(TField AField, std::string_view AValue) {
   // An empty text set on a leaf not made yet changes nothing.
-  if (!FFields[AField] && AValue.empty()) return;
+  if (!MadeLeaf(AField) && AValue.empty()) return;
   Leaf(AField).SetValue(AValue);
 }
 
@@ -79,7 +99,7 @@ TUndoObject* TContact::GetChild(int AIndex) const {
 
 bool TContact::IsChildUnmade(int AIndex) const {
   const int i = AIndex - TFarmObject::GetChildCount();
-  if (i >= 0 && i < kFieldCount) return !FFields[i];
+  if (i >= 0 && i < kFieldCount) return !(FMade & FieldBit(i));
   return TFarmObject::IsChildUnmade(AIndex);
 }
 
@@ -94,8 +114,8 @@ void TContact::ReadStream(TMemoryStream& AStream) {
 }
 
 void TContact::WriteStream(TMemoryStream& AStream) const {
-  for (const auto& field : FFields) {
-    if (field)
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (const TUndoString* field = MadeLeaf(i))
       field->WriteStream(AStream);
     else
       AStream.WriteInt32(0);  // an empty text: its length alone

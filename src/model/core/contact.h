@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,7 +64,15 @@ private:
   void Set(TField AField, std::string_view AValue);
   // The field's leaf, made (and armed, after a snapshot) when it is not there yet.
   TUndoString& Leaf(int AField) const;
+  // The field's leaf when it is made, else nullptr.
+  TUndoString* MadeLeaf(int AField) const;
+  static uint16_t FieldBit(int AField) { return static_cast<uint16_t>(1u << AField); }
+  // Where the field's leaf is (or would go) among the made leaves.
+  int LeafSlot(int AField) const;
 
-  mutable std::unique_ptr<TUndoString> FFields[kFieldCount];  // nullptr: not made yet, the text is empty
+  // Only the made leaves are held, in field order, one bit of FMade for each: a contact pays for the texts it has,
+  // not for all twelve.
+  mutable std::unique_ptr<std::unique_ptr<TUndoString>[]> FLeaves;
+  mutable uint16_t FMade = 0;
   bool FArmed = false;  // a snapshot was taken: a leaf made from now on records its first change
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "common/persist/memory_stream.h"
@@ -105,6 +106,41 @@ TEST(ContactTest, TextsNeverSetAreMadeOnlyWhenAskedForAndStoreAsEmptyTexts) {
   copy.Clear();
   EXPECT_TRUE(copy.IsChildUnmade(1));
   EXPECT_EQ(copy.GetComment(), "");
+}
+
+TEST(ContactTest, LeavesMadeInAnyOrderKeepTheirFieldsAndStayWhereTheyAre) {
+  using TSetter = void (TContact::*)(std::string_view);
+  const TSetter setters[] = {&TContact::SetAddress1, &TContact::SetAddress2, &TContact::SetAddress3,
+                             &TContact::SetAddress4, &TContact::SetEmail,    &TContact::SetPhone,
+                             &TContact::SetFax,      &TContact::SetMobile,   &TContact::SetFirstName,
+                             &TContact::SetLastName, &TContact::SetComment,  &TContact::SetPosition};
+  // Made out of field order, before, between and after the others, by a setter or by asking for the child.
+  const int order[] = {10, 3, 11, 0, 7, 8, 1, 5, 9, 2, 4, 6};
+  TContact contact(nullptr);
+  contact.SetName("Vet");
+  TUndoObject* leaves[12] = {};
+  for (int made = 0; made < 12; ++made) {
+    const int field = order[made];
+    ASSERT_TRUE(contact.IsChildUnmade(field + 1));
+    if (made % 2 == 0) {
+      leaves[field] = contact.GetChild(field + 1);
+      dynamic_cast<TUndoString&>(*leaves[field]).SetValue(kFieldNames[field]);
+    } else {
+      (contact.*setters[field])(kFieldNames[field]);
+      leaves[field] = contact.GetChild(field + 1);
+    }
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_EQ(contact.IsChildUnmade(i + 1), leaves[i] == nullptr) << kFieldNames[i] << " after " << made;
+      // A made leaf is the same object however many were made after it, and keeps its own value.
+      if (leaves[i]) {
+        EXPECT_EQ(contact.GetChild(i + 1), leaves[i]) << kFieldNames[i];
+        EXPECT_EQ(dynamic_cast<TUndoString&>(*leaves[i]).GetValue(), kFieldNames[i]);
+      }
+    }
+  }
+  ExpectFilled(contact, "");
+  EXPECT_EQ(contact.GetName(), "Vet");
+  for (TUndoObject* leaf : leaves) EXPECT_EQ(leaf->GetParent(), &contact);
 }
 
 TEST(ContactTest, ATextFirstSetAfterASnapshotIsUndoneLikeAnyOther) {
