@@ -147,7 +147,8 @@ int TUndoObject::GetSize() const {
   for (int i = 0; i < n; ++i) {
     if (IsChildUnmade(i)) {
       ++count;
-      size += SizeOfInt(kEmptyObjectSize) + SizeOfInt(GetChildID(i)) + kEmptyObjectSize;
+      const int childSize = KeepsUnmadeChild(i) ? GetUnmadeChildSize(i) : kEmptyObjectSize;
+      size += SizeOfInt(childSize) + SizeOfInt(GetChildID(i)) + childSize;
       continue;
     }
     const TUndoObject* child = GetChild(i);
@@ -186,15 +187,21 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
     // An empty object of any class is the single byte 00 (a count of no children).
     const auto isEmptyObject = [&] { return size == kEmptyObjectSize && AStream.Bytes()[AStream.Position()] == 0; };
     TUndoObject* child = nullptr;
-    bool found = false;
+    bool found = false, kept = false;
     for (int i = next, n = GetChildCount(); i < n; ++i) {
       if (GetChildID(i) != id) continue;
       next = i + 1;
       found = true;
-      // Read into the unmade slot's empty value, an empty object would change nothing.
-      if (!isEmptyObject() || !IsChildUnmade(i)) child = GetChild(i);
+      if (!IsChildUnmade(i)) {
+        child = GetChild(i);
+      } else if (!isEmptyObject() || KeepsUnmadeChild(i)) {
+        // An empty object read into an unmade slot's empty value would change nothing.
+        kept = ReadUnmadeChild2(i, AStream);
+        if (!kept) child = GetChild(i);
+      }
       break;
     }
+    if (kept) continue;
     if (!found) child = GetChildByID(id);
     if (child) {
       held = held || child == AChild;
@@ -223,9 +230,15 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
   WriteInt(AStream, count);
   for (int i = 0; i < n; ++i) {
     if (IsChildUnmade(i)) {
-      WriteInt(AStream, kEmptyObjectSize);
-      WriteInt(AStream, GetChildID(i));
-      WriteInt(AStream, 0);
+      if (KeepsUnmadeChild(i)) {
+        WriteInt(AStream, GetUnmadeChildSize(i));
+        WriteInt(AStream, GetChildID(i));
+        WriteUnmadeChild2(i, AStream);
+      } else {
+        WriteInt(AStream, kEmptyObjectSize);
+        WriteInt(AStream, GetChildID(i));
+        WriteInt(AStream, 0);
+      }
       continue;
     }
     const TUndoObject* child = GetChild(i);
@@ -235,6 +248,8 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
     child->WriteStream2(AStream);
   }
 }
+
+void TUndoObject::WriteUnmadeChild2(int /*AIndex*/, TMemoryStream& AStream) const { WriteInt(AStream, 0); }
 
 void TUndoObject::SaveSnapshot() {
   const int n = GetChildCount();

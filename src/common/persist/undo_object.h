@@ -75,6 +75,16 @@ public:
   // purges, undo and memory recovery pass it by, all without making it. A class with such slots arms a slot it makes
   // after a snapshot itself. The default: no slot is unmade.
   virtual bool IsChildUnmade(int /*AIndex*/) const { return false; }
+  // An owner may also keep an unmade slot's value itself, without its object (KeepsUnmadeChild: a value other than
+  // the empty one). The tagged reader offers a stored form for an unmade slot to ReadUnmadeChild2 first, unless it
+  // is the empty object and nothing is kept (the stream at the form: the owner reads it as the slot's object would,
+  // or returns false and leaves the stream as it was), and the tagged writer and GetSize take a kept value's form
+  // from the two after. When GetChild makes the slot's object, the object takes the kept value over. The defaults
+  // keep nothing.
+  virtual bool KeepsUnmadeChild(int /*AIndex*/) const { return false; }
+  virtual bool ReadUnmadeChild2(int /*AIndex*/, TMemoryStream& /*AStream*/) { return false; }
+  virtual int GetUnmadeChildSize(int /*AIndex*/) const { return 1; }
+  virtual void WriteUnmadeChild2(int AIndex, TMemoryStream& AStream) const;
   virtual int GetChildID(int AIndex) const { return AIndex; }
   virtual std::string GetChildName(int AIndex) const;  // "Field<id>"
   virtual std::string GetChildNameLCC(int AIndex) const { return LowerCaseFirst(GetChildName(AIndex)); }

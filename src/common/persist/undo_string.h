@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/persist/undo_property.h"
 
@@ -21,6 +22,9 @@ public:
   void SetBytes(std::string_view ABytes);
   void SetBytes(std::string&& ABytes);  // the same, taking the bytes over
   bool IsBlank() const { return FValue.empty(); }
+  // The bytes of a leaf just made for a value its owner kept until then: taken over without a record and without a
+  // notice.
+  void TakeKeptBytes(std::string&& ABytes) { FValue = std::move(ABytes); }
   // Stored bytes. Setting cuts the text or pads it with spaces, without a record and without a notice.
   int GetLength() const { return static_cast<int>(FValue.size()); }
   void SetLength(int ALength);

@@ -1,9 +1,13 @@
 #include "model/core/contact.h"
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "common/code_page.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_string.h"
 
@@ -24,7 +28,7 @@ TContact::~TContact() {
 
 void TContact::Clear() {
   for (int i = 0; i < kFieldCount; ++i)
-    if (TUndoString* leaf = MadeLeaf(i)) leaf->SetValue("");
+    if (MadeLeaf(i) || !KeptBytes(i).empty()) Leaf(i).SetValue("");
 }
 
 int TContact::LeafSlot(int AField) const { return std::popcount(static_cast<uint16_t>(FMade & (FieldBit(AField) - 1))); }
@@ -40,6 +44,7 @@ TUndoString& TContact::Leaf(int AField) const {
   const int slot = LeafSlot(AField);
   auto leaves = std::make_unique<std::unique_ptr<TUndoString>[]>(static_cast<size_t>(made) + 1);
   auto leaf = std::make_unique<TUndoString>(const_cast<TContact*>(this));
+  leaf->TakeKeptBytes(TakeKept(AField));
   if (FArmed) leaf->SaveSnapshot();
   TUndoString& result = *leaf;
   for (int k = 0; k < slot; ++k) leaves[k] = std::move(FLeaves[k]);
@@ -50,14 +55,104 @@ TUndoString& TContact::Leaf(int AField) const {
   return result;
 }
 
+// The kept texts.
+
+namespace {
+constexpr size_t kKeptHead = 1 + sizeof(uint32_t);  // the field's number and the byte count
+
+uint32_t KeptCount(const std::string& AKept, size_t AAt) {
+  uint32_t count = 0;
+  std::memcpy(&count, AKept.data() + AAt + 1, sizeof count);
+  return count;
+}
+
+// Where the field's entry starts in the kept buffer; npos when there is none.
+size_t FindKept(const std::string& AKept, int AField) {
+  for (size_t at = 0; at < AKept.size(); at += kKeptHead + KeptCount(AKept, at))
+    if (static_cast<uint8_t>(AKept[at]) == AField) return at;
+  return std::string::npos;
+}
+}  // namespace
+
+std::string_view TContact::KeptBytes(int AField) const {
+  if (!(FKeptFields & FieldBit(AField))) return {};
+  const size_t at = FindKept(FKept, AField);
+  if (at == std::string::npos) return {};
+  return std::string_view(FKept).substr(at + kKeptHead, KeptCount(FKept, at));
+}
+
+void TContact::SetKept(int AField, std::string_view ABytes) {
+  TakeKept(AField);
+  if (ABytes.empty()) return;
+  const auto count = static_cast<uint32_t>(ABytes.size());
+  char head[kKeptHead];
+  head[0] = static_cast<char>(AField);
+  std::memcpy(head + 1, &count, sizeof count);
+  FKept.reserve(FKept.size() + kKeptHead + ABytes.size());
+  FKept.append(head, kKeptHead).append(ABytes);
+  FKeptFields = static_cast<uint16_t>(FKeptFields | FieldBit(AField));
+}
+
+std::string TContact::TakeKept(int AField) const {
+  if (!(FKeptFields & FieldBit(AField))) return std::string();
+  const size_t at = FindKept(FKept, AField);
+  const size_t count = KeptCount(FKept, at);
+  std::string bytes = FKept.substr(at + kKeptHead, count);
+  FKept.erase(at, kKeptHead + count);
+  FKeptFields = static_cast<uint16_t>(FKeptFields & ~FieldBit(AField));
+  if (FKept.empty()) std::string().swap(FKept);
+  return bytes;
+}
+
+bool TContact::KeepsUnmadeChild(int AIndex) const {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i < 0 || i >= kFieldCount) return TFarmObject::KeepsUnmadeChild(AIndex);
+  return (FKeptFields & FieldBit(i)) != 0;
+}
+
+bool TContact::ReadUnmadeChild2(int AIndex, TMemoryStream& AStream) {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i < 0 || i >= kFieldCount) return TFarmObject::ReadUnmadeChild2(AIndex, AStream);
+  // After a snapshot a read changes the field as an edit would, through its leaf, so that undo can restore the text.
+  if (FArmed) {
+    if (KeptBytes(i).empty()) return false;
+    Leaf(i).ReadStream2(AStream);
+    return true;
+  }
+  // As the leaf would read it: the count, then the bytes; a notice when the text changes.
+  const int count = ReadInt(AStream);
+  const std::string bytes = AStream.ReadString(static_cast<size_t>(count));
+  if (bytes == KeptBytes(i)) return true;
+  SetKept(i, bytes);
+  Change();
+  return true;
+}
+
+int TContact::GetUnmadeChildSize(int AIndex) const {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i < 0 || i >= kFieldCount) return TFarmObject::GetUnmadeChildSize(AIndex);
+  const int count = static_cast<int>(KeptBytes(i).size());
+  return SizeOfInt(count) + count;
+}
+
+void TContact::WriteUnmadeChild2(int AIndex, TMemoryStream& AStream) const {
+  const int i = AIndex - TFarmObject::GetChildCount();
+  if (i < 0 || i >= kFieldCount) return TFarmObject::WriteUnmadeChild2(AIndex, AStream);
+  const std::string_view bytes = KeptBytes(i);
+  WriteInt(AStream, static_cast<int>(bytes.size()));
+  AStream.WriteString(bytes);
+}
+
+// The texts.
+
 std::string TContact::Get(TField AField) const {
   const TUndoString* leaf = MadeLeaf(AField);
-  return leaf ? leaf->GetValue() : std::string();
+  return leaf ? leaf->GetValue() : Cp1252ToUtf8(KeptBytes(AField));
 }
 
 void TContact::Set(TField AField, std::string_view AValue) {
-  // An empty text set on a leaf not made yet changes nothing.
-  if (!MadeLeaf(AField) && AValue.empty()) return;
+  // An empty text set on a leaf not made yet, and with no text kept, changes nothing.
+  if (!MadeLeaf(AField) && AValue.empty() && KeptBytes(AField).empty()) return;
   Leaf(AField).SetValue(AValue);
 }
 
@@ -115,9 +210,13 @@ void TContact::ReadStream(TMemoryStream& AStream) {
 
 void TContact::WriteStream(TMemoryStream& AStream) const {
   for (int i = 0; i < kFieldCount; ++i) {
-    if (const TUndoString* field = MadeLeaf(i))
+    if (const TUndoString* field = MadeLeaf(i)) {
       field->WriteStream(AStream);
-    else
-      AStream.WriteInt32(0);  // an empty text: its length alone
+    } else {
+      // As the leaf would write it: the count, then the bytes.
+      const std::string_view bytes = KeptBytes(i);
+      AStream.WriteInt32(static_cast<int32_t>(bytes.size()));
+      AStream.WriteString(bytes);
+    }
   }
 }

@@ -51,6 +51,10 @@ public:
   int GetChildCount() const override { return TFarmObject::GetChildCount() + kFieldCount; }
   TUndoObject* GetChild(int AIndex) const override;
   bool IsChildUnmade(int AIndex) const override;
+  bool KeepsUnmadeChild(int AIndex) const override;
+  bool ReadUnmadeChild2(int AIndex, TMemoryStream& AStream) override;
+  int GetUnmadeChildSize(int AIndex) const override;
+  void WriteUnmadeChild2(int AIndex, TMemoryStream& AStream) const override;
   std::string GetChildName(int AIndex) const override;
   void SaveSnapshot() override;
   void ReadStream(TMemoryStream& AStream) override;
@@ -70,9 +74,21 @@ private:
   // Where the field's leaf is (or would go) among the made leaves.
   int LeafSlot(int AField) const;
 
+  // The stored bytes of a field whose leaf is not made: what the contact keeps, or empty.
+  std::string_view KeptBytes(int AField) const;
+  // Replaces the field's kept bytes (empty: keeps none).
+  void SetKept(int AField, std::string_view ABytes);
+  // Takes the field's kept bytes out; empty when there are none.
+  std::string TakeKept(int AField) const;
+
   // Only the made leaves are held, in field order, one bit of FMade for each: a contact pays for the texts it has,
   // not for all twelve.
   mutable std::unique_ptr<std::unique_ptr<TUndoString>[]> FLeaves;
+  // A read keeps the texts of fields whose leaves are not made here instead, in one buffer: for each, the field's
+  // number (one byte), the byte count (four bytes) and the Windows-1252 bytes; a field's leaf takes its text over
+  // when it is made. Most contacts of a large farm are read and written again, never edited.
+  mutable std::string FKept;
   mutable uint16_t FMade = 0;
+  mutable uint16_t FKeptFields = 0;  // a bit for each field FKept holds
   bool FArmed = false;  // a snapshot was taken: a leaf made from now on records its first change
 };

@@ -9,6 +9,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/persist/undo_object.h"
 #include "common/persist/undo_string.h"
 #include "model/core/contact_list.h"
 
@@ -94,17 +95,21 @@ TEST(ContactTest, TextsNeverSetAreMadeOnlyWhenAskedForAndStoreAsEmptyTexts) {
   EXPECT_EQ(sparse.GetSize(), static_cast<int>(wholeTagged.Size()));
   EXPECT_EQ(sparseLegacy.Bytes(), wholeLegacy.Bytes());
 
-  // Read back, only the texts stored with a value are made.
+  // Read back, no leaf is made: the contact keeps the texts stored with a value.
   TContact copy(nullptr);
   wholeTagged.SetPosition(0);
   copy.ReadStream2(wholeTagged);
-  for (int i = 1; i <= 12; ++i) EXPECT_EQ(copy.IsChildUnmade(i), i != 10 && i != 11) << kFieldNames[i - 1];
+  for (int i = 1; i <= 12; ++i) EXPECT_TRUE(copy.IsChildUnmade(i)) << kFieldNames[i - 1];
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(copy.KeepsUnmadeChild(i), i == 10 || i == 11) << kFieldNames[i - 1];
   EXPECT_EQ(copy.GetName(), "Vet");
   EXPECT_EQ(copy.GetLastName(), "Lee");
   EXPECT_EQ(copy.GetComment(), "calls at six");
   EXPECT_EQ(copy.GetEmail(), "");
+  // Clearing makes the leaves of the kept texts (it records and notifies through them) and leaves the rest unmade.
   copy.Clear();
   EXPECT_TRUE(copy.IsChildUnmade(1));
+  EXPECT_FALSE(copy.IsChildUnmade(11));
+  EXPECT_FALSE(copy.KeepsUnmadeChild(11));
   EXPECT_EQ(copy.GetComment(), "");
 }
 
@@ -160,6 +165,127 @@ TEST(ContactTest, ATextFirstSetAfterASnapshotIsUndoneLikeAnyOther) {
   EXPECT_EQ(contact.GetPhone(), "111");
   EXPECT_EQ(contact.GetAddress1(), "");
   EXPECT_EQ(contact.GetFax(), "");
+}
+
+// Counts the change notices that reach it from its contact.
+class TNoticeCounter : public TUndoObject {
+public:
+  TNoticeCounter() : TUndoObject(nullptr) {}
+  void Change() override { ++Count; }
+  int Count = 0;
+};
+
+TEST(ContactTest, TextsReadFromAStoredFormAreKeptWithoutLeavesAndStoreAsTheyWereRead) {
+  TContact source(nullptr);
+  source.SetName("Vet");
+  source.SetLastName("Lee");
+  source.SetComment("calls at six, caf\xC3\xA9 \xE2\x82\xAC");  // two characters outside ASCII, one byte each stored
+  source.SetFax("");
+  TMemoryStream tagged, legacy;
+  source.WriteStream2(tagged);
+  source.WriteStream(legacy);
+
+  TNoticeCounter parent;
+  TContact copy(&parent);
+  tagged.SetPosition(0);
+  copy.ReadStream2(tagged);
+  EXPECT_EQ(tagged.Remaining(), 0u);
+  // A notice for each text read that changed, as many as a contact with all its leaves made hears.
+  TNoticeCounter leafParent;
+  TContact withLeaves(&leafParent);
+  for (int i = 1; i <= 12; ++i) ASSERT_NE(withLeaves.GetChild(i), nullptr);
+  tagged.SetPosition(0);
+  withLeaves.ReadStream2(tagged);
+  EXPECT_EQ(parent.Count, 3);
+  EXPECT_EQ(leafParent.Count, 3);
+  for (int i = 1; i <= 12; ++i) EXPECT_TRUE(copy.IsChildUnmade(i)) << kFieldNames[i - 1];
+  EXPECT_EQ(copy.GetName(), "Vet");
+  EXPECT_EQ(copy.GetLastName(), "Lee");
+  EXPECT_EQ(copy.GetComment(), source.GetComment());
+  EXPECT_EQ(copy.GetFax(), "");
+  // Written again, tagged and legacy, the same bytes.
+  TMemoryStream again, againLegacy;
+  copy.WriteStream2(again);
+  copy.WriteStream(againLegacy);
+  EXPECT_EQ(again.Bytes(), tagged.Bytes());
+  EXPECT_EQ(copy.GetSize(), static_cast<int>(tagged.Size()));
+  EXPECT_EQ(againLegacy.Bytes(), legacy.Bytes());
+
+  // Read again, nothing changes and nothing is sent.
+  tagged.SetPosition(0);
+  copy.ReadStream2(tagged);
+  EXPECT_EQ(parent.Count, 3);
+
+  // A leaf asked for takes its text over; the others stay kept; the stored form is the same.
+  auto& comment = dynamic_cast<TUndoString&>(*copy.GetChild(11));
+  EXPECT_EQ(comment.GetValue(), source.GetComment());
+  EXPECT_FALSE(copy.IsChildUnmade(11));
+  EXPECT_TRUE(copy.IsChildUnmade(10));
+  EXPECT_EQ(copy.GetComment(), source.GetComment());
+  EXPECT_EQ(dynamic_cast<TUndoString&>(*copy.GetChild(10)).GetValue(), "Lee");
+  TMemoryStream made;
+  copy.WriteStream2(made);
+  EXPECT_EQ(made.Bytes(), tagged.Bytes());
+
+  // A stored form with empty texts empties kept ones too.
+  TContact blank(nullptr);
+  blank.SetName("Vet");
+  TMemoryStream blankTagged;
+  blank.WriteStream2(blankTagged);
+  TContact emptied(&parent);
+  tagged.SetPosition(0);
+  emptied.ReadStream2(tagged);
+  blankTagged.SetPosition(0);
+  emptied.ReadStream2(blankTagged);
+  EXPECT_EQ(emptied.GetLastName(), "");
+  EXPECT_EQ(emptied.GetComment(), "");
+  TMemoryStream emptiedTagged;
+  emptied.WriteStream2(emptiedTagged);
+  EXPECT_EQ(emptiedTagged.Bytes(), blankTagged.Bytes());
+
+  // Cut short inside a kept text: the leaf's error.
+  const std::string cut = tagged.AsString().substr(0, tagged.Size() - 3);
+  TMemoryStream cutStream(cut);
+  TContact broken(nullptr);
+  EXPECT_THROW(broken.ReadStream2(cutStream), TReadError);
+}
+
+TEST(ContactTest, KeptTextsAreEditedClearedAndUndoneAsLeavesAre) {
+  TContact source(nullptr);
+  source.SetLastName("Lee");
+  source.SetComment("calls at six");
+  TMemoryStream tagged;
+  source.WriteStream2(tagged);
+
+  TContact contact(nullptr);
+  tagged.SetPosition(0);
+  contact.ReadStream2(tagged);
+  contact.SaveSnapshot();
+  contact.SetComment("calls at noon");
+  EXPECT_FALSE(contact.IsChildUnmade(11));
+  contact.Clear();
+  EXPECT_EQ(contact.GetLastName(), "");
+  EXPECT_EQ(contact.GetComment(), "");
+  contact.Undo(0);
+  EXPECT_EQ(contact.GetLastName(), "Lee");
+  EXPECT_EQ(contact.GetComment(), "calls at six");
+
+  // After a snapshot a read into a kept text goes through its leaf, so that undo restores the text read over.
+  TContact armed(nullptr);
+  tagged.SetPosition(0);
+  armed.ReadStream2(tagged);
+  armed.SaveSnapshot();
+  TContact other(nullptr);
+  other.SetLastName("Ngata");
+  TMemoryStream otherTagged;
+  other.WriteStream2(otherTagged);
+  otherTagged.SetPosition(0);
+  armed.ReadStream2(otherTagged);
+  EXPECT_EQ(armed.GetLastName(), "Ngata");
+  EXPECT_EQ(armed.GetComment(), "");
+  armed.Undo(0);
+  EXPECT_EQ(armed.GetLastName(), "Lee");
+  EXPECT_EQ(armed.GetComment(), "calls at six");
 }
 
 TEST(ContactTest, LegacyRecordIsTheTwelveTextsWithoutTheName) {
