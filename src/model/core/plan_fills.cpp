@@ -510,7 +510,11 @@ void TPlan::BuildPlanDecay(TDecayList& AList) { AList.Build(); }
 
 bool TPlan::GetUnitFacts(TAllocationKind AKind, int AUnit, std::vector<TUnitFacts>& AFacts) {
   if (AKind == akStock) {
-    for (int i = 0; i < FEnterprises->GetMobCount(); ++i) FEnterprises->GetMob(i)->GetUnitFacts(akStock, AUnit, AFacts);
+    // The plan's mobs in order, enterprise by enterprise: the count and the index look-ups are linear themselves.
+    for (int e = 0; e < FEnterprises->GetCount(); ++e) {
+      const TMobList& mobs = FEnterprises->GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m) mobs.GetMob(m)->GetUnitFacts(akStock, AUnit, AFacts);
+    }
   } else {
     const TPastoralBlockList& blocks = GetPastoralBlocks();
     for (int b = 0; b < blocks.GetCount(); ++b) blocks.GetBlock(b)->GetUnitFacts(akLand, AUnit, AFacts);

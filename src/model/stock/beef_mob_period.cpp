@@ -22,7 +22,7 @@ float TBeefMobPeriod::GetAB() const { return GetBodyWtGain() < 0 ? 0.05f : 0.025
 
 float TBeefMobPeriod::GetTZero() const {
   if (FTZero < 0) {
-    const int h = SeasonalHalfMonth(GetHalfMonth(), &GetMob());
+    const int h = SeasonalHalfMonth(GetHalfMonth(), GetMob());
     const double c = h >= 17 && h <= 22 ? 1.07 : 0.9;
     FTZero = Single(c * GetMatureLiveWt027());
   }

@@ -28,7 +28,7 @@ float TDeerMobPeriod::GetAB() const {
 
 float TDeerMobPeriod::GetTZero() const {
   if (FTZero < 0) {
-    const int h = SeasonalHalfMonth(GetHalfMonth(), &GetMob());
+    const int h = SeasonalHalfMonth(GetHalfMonth(), GetMob());
     double c = 1.3;
     if (h == 7 || h == 8) c = 1.4;
     if (h == 9 || h == 10 || h == 15 || h == 16) c = 1.5;

@@ -7,6 +7,7 @@
 #include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "model/core/calendar.h"
+#include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/month_range.h"
 #include "model/stock/mob.h"
@@ -24,10 +25,23 @@ bool OnUKFarm(const TFarmObject* AObject) {
   return context && context->GetUK();
 }
 
-int SeasonalHalfMonth(int AHalfMonth, const TFarmObject* AObject) {
-  if (!OnUKFarm(AObject)) return AHalfMonth;
+namespace {
+
+int ShiftedHalfMonth(int AHalfMonth, bool AOnUKFarm) {
+  if (!AOnUKFarm) return AHalfMonth;
   const int shifted = AHalfMonth + 12;
   return shifted > 24 ? shifted - 24 : shifted;
+}
+
+}  // namespace
+
+int SeasonalHalfMonth(int AHalfMonth, const TFarmObject* AObject) {
+  return ShiftedHalfMonth(AHalfMonth, OnUKFarm(AObject));
+}
+
+int SeasonalHalfMonth(int AHalfMonth, const TMob& AMob) {
+  const TFarm* farm = AMob.GetOwnerFarm();
+  return ShiftedHalfMonth(AHalfMonth, farm && farm->GetContext().GetUK());
 }
 
 int SeasonAge(const TMob& AMob, int ACode, int& AMonthsFromOctober) {

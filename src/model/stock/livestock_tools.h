@@ -17,6 +17,8 @@ bool OnUKFarm(const TFarmObject* AObject);
 
 // A half-month (1-24) moved by half a year on a UK farm, so that seasonal tables written for the south apply.
 int SeasonalHalfMonth(int AHalfMonth, const TFarmObject* AObject);
+// The same on the farm of AMob, which keeps its farm: the energy model asks it for every mob period.
+int SeasonalHalfMonth(int AHalfMonth, const TMob& AMob);
 
 // The mob's age in months at month code ACode counted from the October before it, 0 to 30: the age of its season's
 // cohort. AMonthsFromOctober receives the month of the code counted from October (October 1, September 12).

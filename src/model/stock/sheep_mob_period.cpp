@@ -52,7 +52,7 @@ double TSheepMobPeriod::LactationFactor(int ADay, double APct) {
 }
 
 float TSheepMobPeriod::AdultFleeceGrowth() const {
-  const int h = SeasonalHalfMonth(GetHalfMonth(), &GetMob());
+  const int h = SeasonalHalfMonth(GetHalfMonth(), GetMob());
   const double theta = (h - 0.5) * 6.283 / 24;
   double r = (0.675 * std::sin(theta) + 2.303 * std::cos(theta) + 10.35) / 0.77;
   r *= 1 + (static_cast<double>(GetStartBodyWt()) - 52) * 0.0125;
