@@ -1,5 +1,7 @@
 #include "model/land/block_list.h"
 
+#include <typeinfo>
+
 #include "model/land/block.h"
 
 float TBlockList::GetArea(int AUnit) const {
@@ -11,4 +13,9 @@ float TBlockList::GetArea(int AUnit) const {
   return static_cast<float>(sum);
 }
 
-TBlock* TBlockList::GetBlock(int AIndex) const { return &dynamic_cast<TBlock&>(*GetItem(AIndex)); }
+TBlock* TBlockList::GetBlock(int AIndex) const {
+  TUndoObject* item = GetItem(AIndex);
+  // The class reference tells a block for much less than a cross-cast: the lists are walked for every block day.
+  if (!item->InheritsFrom(TBlock::ClassInfo())) throw std::bad_cast();
+  return static_cast<TBlock*>(item);
+}
