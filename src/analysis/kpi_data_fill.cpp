@@ -92,7 +92,7 @@ struct TLandStockModel {
 };
 
 float Growth(const TModelData& AModel, TPGRType AType) {
-  return AModel.GetPasture().GetGrowth().GetByType(AType).GetTotal();
+  return AModel.GetPasture().GetGrowth().GetTotal(AType);
 }
 
 // The stock species the species rows of the production step count, in their order.

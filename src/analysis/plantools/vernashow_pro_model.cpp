@@ -250,7 +250,7 @@ std::string TVernashowProModel::RunModel(TFarm& AFarm, const TVernashowInput& AI
   reply += "\"pasture\": [";
   for (int i = 0; i < monthCount; ++i) {
     const TModelPeriodSet* set = model.GetMonthByCode(months.GetMonth(i)->GetCode(), 0);
-    const float growth = set ? set->GetData().GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyPerFarmHa() : 0;
+    const float growth = set ? set->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(pgrPot2) : 0;
     reply += (i > 0 ? ", " : "") + FormatPattern(growth, "0.0");
   }
   reply += std::string("],") + kCR;

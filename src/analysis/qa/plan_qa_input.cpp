@@ -141,7 +141,7 @@ float TPlanQAInput::GetGrowth(int AMonthCode) {
   TModelPeriodListSet* periods = FPlan.GetModelPeriods();
   TModelPeriodList* list = periods ? periods->GetAllUnits() : nullptr;
   TModelPeriodSet* month = list ? list->GetMonthByCode(AMonthCode, 0) : nullptr;
-  return month ? month->GetData().GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyPerGrazeHa() : 0.0f;
+  return month ? month->GetData().GetPasture().GetGrowth().GetDailyPerGrazeHa(pgrPot2) : 0.0f;
 }
 
 bool TPlanQAInput::GetAnyCover(int AMonthCode) { return FPlan.GetCovers().GetAnyByMonth(AMonthCode, 0); }

@@ -296,7 +296,7 @@ void TfrmVernashow1::PaintGrowth(TQtCanvas& ACanvas) {
   std::vector<float> growth;
   for (int i = 0; i < months.GetCount(); ++i) {
     const TModelPeriodSet* set = ShowDayModelMonth(*plan, months.GetMonth(i)->GetCode());
-    growth.push_back(set ? set->GetData().GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyPerFarmHa() : 0);
+    growth.push_back(set ? set->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(pgrPot2) : 0);
   }
   line(kShowGreen, growth);
   const float area = plan->GetDenomArea(-1);

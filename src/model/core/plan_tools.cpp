@@ -229,7 +229,7 @@ void TPlan::MatchGrowthToDemand() {
   if (!model || !cal) return;
   const TModelData& whole = model->GetAll().GetData();
   const double eaten = whole.GetFeed().GetDMNet().GetTotal();
-  const double grown = whole.GetPasture().GetGrowth().GetByType(pgrNet2).GetTotal();
+  const double grown = whole.GetPasture().GetGrowth().GetTotal(pgrNet2);
   if (!(eaten > 0 && grown > 0)) return;
   const auto scale = static_cast<float>(eaten / grown);
   const TMonthRange& display = cal->GetDisplay();

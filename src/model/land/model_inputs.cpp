@@ -149,8 +149,8 @@ void ApplyLandInputs(TModelPeriod& APeriod, const TLandInputs& ALand) {
   TModelData& data = APeriod.GetData();
   if (!ALand.Any) return;
   const double n = APeriod.GetDays();
-  data.GetPasture().GetGrowth().GetByType(pgrPot1).SetTotal(InputF(ALand.PotDaily * n));
-  data.GetPasture().GetGrowth().GetByType(pgrAdj1).SetTotal(InputF(ALand.AdjDaily * n));
+  data.GetPasture().GetGrowth().SetTotal(pgrPot1, InputF(ALand.PotDaily * n));
+  data.GetPasture().GetGrowth().SetTotal(pgrAdj1, InputF(ALand.AdjDaily * n));
   data.GetInput().SetPGR(ALand.PGRPerGrazeHa);
   data.GetInput().SetNGR(ALand.NGRPerGrazeHa);
 }

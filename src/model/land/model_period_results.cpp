@@ -58,16 +58,16 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   } kRows[] = {{pgrAdj1, fdcPotGrowth1},   {pgrNet1, fdcNetGrowth1}, {pgrNet2, fdcNetGrowth2},
                {pgrAdj2, fdcPotGrowth2},   {pgrNBoost, fdcNBoost},   {pgrLAILoss2, fdcLAILoss2},
                {pgrDecay1, fdcDecay1},     {pgrDecay2, fdcDecay2}};
-  for (const auto& row : kRows) growth.GetByType(row.Type).SetTotal(total(row.Code));
+  for (const auto& row : kRows) growth.SetTotal(row.Type, total(row.Code));
 
-  const double adj1 = growth.GetByType(pgrAdj1).GetTotal();
-  const double adj2 = growth.GetByType(pgrAdj2).GetTotal();
+  const double adj1 = growth.GetTotal(pgrAdj1);
+  const double adj2 = growth.GetTotal(pgrAdj2);
   double pot2 = adj2;
   if (adj1 != 0)
-    pot2 = adj2 * growth.GetByType(pgrPot1).GetTotal() / adj1;
+    pot2 = adj2 * growth.GetTotal(pgrPot1) / adj1;
   else if (AWholeFarm && grazeArea > 0)
     pot2 = adj2 * data.GetFarmArea(ppMean) / grazeArea;
-  growth.GetByType(pgrPot2).SetTotal(static_cast<float>(pot2));
+  growth.SetTotal(pgrPot2, static_cast<float>(pot2));
 
   TCoverData& cover = pasture.GetCover();
   const TFarmDay* firstDay = ADays.GetByDate(first, span);

@@ -383,7 +383,7 @@ void TPastoralBlock::DropBefore(int ACode) {
 bool TPastoralBlock::GetModelPotentialGrowth(int ACode, int APart, float& AValue) const {
   const TModelPeriodSet* set = FModelPeriods2->GetMonthByCode(ACode, APart);
   if (!set) return false;
-  AValue = set->GetData().GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyPerFarmHa();
+  AValue = set->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(pgrPot2);
   return true;
 }
 
@@ -920,8 +920,7 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& AList) {
       const TGrowthData& from = source.GetData().GetPasture().GetGrowth();
       TGrowthData& to = data.GetPasture().GetGrowth();
       for (const TPGRType type : {pgrPot1, pgrPot2})
-        to.GetByType(type).SetTotal(
-            static_cast<float>(double{from.GetByType(type).GetDailyByCode('F')} * days * scale * area));
+        to.SetTotal(type, static_cast<float>(double{from.GetDailyByCode(type, 'F')} * days * scale * area));
     }
   }
   list.RefreshSets();

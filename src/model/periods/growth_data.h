@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/periods/data_node.h"
-#include "model/periods/node_block.h"
 #include "model/periods/simple_field1.h"
 
 // The growth components of the pasture model, in child order.
@@ -22,20 +22,60 @@ enum TPGRType : uint8_t {
 };
 
 // Pasture growth by component (kg DM): ten children named "Pot1", "Adj1", "Net1", "Net2", "Adj2", "Pot2", "NBoost",
-// "LAILoss2", "Decay1", "Decay2" in the order of TPGRType.
+// "LAILoss2", "Decay1", "Decay2" in the order of TPGRType, each a TSimpleField1.
+//
+// Every model record of every block-day holds one, and the model writes, combines and reads it by component: the
+// ten values are kept in the record, and the children's nodes are made on the first GetByType, GetChild, path or
+// listing. From then on the nodes hold the values, and they live as long as the record. Either way every answer and
+// every combination is the same: the children's days, single-period flag, grazed areas and denominators are the
+// record's own.
 class TGrowthData : public TDataNode {
 public:
   explicit TGrowthData(TDataNodeParent AParent);
   ~TGrowthData() override;
 
-  TSimpleField1& GetByType(TPGRType AType) const { return FChildren.Get<TSimpleField1>(AType); }
+  // A component's node (all ten are made on the first call).
+  TSimpleField1& GetByType(TPGRType AType) const;
+  // A component's values, read or written without making the nodes: what GetByType(AType).GetTotal(), SetTotal,
+  // GetDaily and GetDailyByCode read and write.
+  float GetTotal(TPGRType AType) const;
+  void SetTotal(TPGRType AType, float AValue);
+  float GetDaily(TPGRType AType) const;
+  float GetDailyByCode(TPGRType AType, char ACode) const;
+  float GetDailyPerFarmHa(TPGRType AType) const { return GetDailyByCode(AType, 'F'); }
+  float GetDailyPerGrazeHa(TPGRType AType) const { return GetDailyByCode(AType, 'G'); }
 
-  int GetChildCount() const override { return FChildren.GetCount(); }
+  int GetChildCount() const override { return kLeafCount; }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
-  // The children's shares straight from the block.
+
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
+  void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
+  void Clear() override;
+  void CopyFrom(const TDataNode& ASource) override;
+  void KeepFirst(float ADays) override;
+  void KeepLast(float ADays) override;
+  void ScaleBy(float AFactor) override;
 
 private:
-  TNodeBlockIn<10 * TNodeBlock::Room<TSimpleField1>(), 10> FChildren;
+  // One value as its leaf node holds it: the total and the stored value per grazed hectare.
+  struct TLeaf {
+    float Total = 0;
+    float PerGrazeHa1 = 0;
+  };
+  static constexpr int kLeafCount = 10;
+  struct TLeafNodes;
+
+  // The children's nodes, made from the array on the first call.
+  TLeafNodes& Nodes() const;
+  TSimpleField1& LeafNode(int AIndex) const;
+  // With the nodes made, the array is a working copy: Pull fills it from the nodes before a combination and Push
+  // writes it back after. Without them both do nothing.
+  void Pull() const;
+  void Push() const;
+  // A leaf's GetPerGrazeHa1 over the record's single-period flag and grazed area, which are every leaf's.
+  float PerGrazeHa1(TLeaf& ALeaf) const;
+
+  mutable std::unique_ptr<TLeafNodes> FNodes;
+  mutable TLeaf FLeaves[kLeafCount];
 };

@@ -87,8 +87,7 @@ float TModelPeriodSet::MaxGrowthRate1() const {
   double value = 50;
   for (int i = 0; i < GetCount(); ++i) {
     const TGrowthData& growth = GetPeriod(i)->GetData().GetPasture().GetGrowth();
-    const double c = static_cast<double>(growth.GetByType(pgrPot2).GetDailyPerFarmHa()) +
-                     growth.GetByType(pgrNBoost).GetDailyPerGrazeHa();
+    const double c = static_cast<double>(growth.GetDailyPerFarmHa(pgrPot2)) + growth.GetDailyPerGrazeHa(pgrNBoost);
     if (c > value) value = c * 1.1;
   }
   const double result = std::trunc(value / 10) * 10 + 10;
@@ -98,24 +97,22 @@ float TModelPeriodSet::MaxGrowthRate1() const {
 float TModelPeriodSet::MaxNetGrowth() const {
   float result = 0;
   for (int i = 0; i < GetCount(); ++i)
-    result = std::max(result, GetPeriod(i)->GetData().GetPasture().GetGrowth().GetByType(pgrNet2).GetDaily());
+    result = std::max(result, GetPeriod(i)->GetData().GetPasture().GetGrowth().GetDaily(pgrNet2));
   return result;
 }
 
 float TModelPeriodSet::GetMaxGrowthRate(TPGRType AType) const {
   float result = 0;
   for (int i = 0; i < GetCount(); ++i)
-    result =
-        std::max(result, GetPeriod(i)->GetData().GetPasture().GetGrowth().GetByType(AType).GetDailyPerFarmHa());
+    result = std::max(result, GetPeriod(i)->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(AType));
   return result;
 }
 
 float TModelPeriodSet::GetMinGrowthRate(TPGRType AType) const {
   if (GetCount() == 0) return 0;
-  float result = GetPeriod(0)->GetData().GetPasture().GetGrowth().GetByType(AType).GetDailyPerFarmHa();
+  float result = GetPeriod(0)->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(AType);
   for (int i = 1; i < GetCount(); ++i)
-    result =
-        std::min(result, GetPeriod(i)->GetData().GetPasture().GetGrowth().GetByType(AType).GetDailyPerFarmHa());
+    result = std::min(result, GetPeriod(i)->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(AType));
   return result;
 }
 

@@ -112,7 +112,7 @@ float TGridRow::GetMonthData(int AMonthCode) {
     }
     case rtGrowth: {
       const TModelData* model = ModelData(*plan, m);
-      return model ? model->GetPasture().GetGrowth().GetByType(pgrPot2).GetDailyPerFarmHa() : 0;
+      return model ? model->GetPasture().GetGrowth().GetDailyPerFarmHa(pgrPot2) : 0;
     }
     case rtNetGrowth:
     case rtPastSupply: return PastureSupply(*plan, m);
