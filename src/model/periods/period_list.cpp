@@ -64,6 +64,16 @@ void TPeriodList::Clear() {
   FList.clear();
 }
 
+void TPeriodList::Replace(int AIndex, std::unique_ptr<TPeriod> APeriod) {
+  if (AIndex < 0 || AIndex >= GetCount()) throw std::out_of_range("Period list index out of range.");
+  if (!APeriod || APeriod->GetParent() != this)
+    throw std::logic_error("A period must be made for the list it is added to.");
+  FAll->Clear();
+  FDisplay->Clear();
+  FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
+  FList[static_cast<size_t>(AIndex)] = std::move(APeriod);
+}
+
 void TPeriodList::DropFromSets(const TPeriod* APeriod) {
   FAll->Remove(APeriod);
   FDisplay->Remove(APeriod);

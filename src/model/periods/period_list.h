@@ -71,6 +71,9 @@ public:
   int IndexOf(const TPeriod* APeriod) const;
   // Frees every period; the sets are emptied (not rebuilt) until the next RefreshSets.
   void Clear();
+  // Puts APeriod (made for this list) in the place of the period at AIndex, which is freed; as after Clear, the sets
+  // are emptied until the next RefreshSets.
+  void Replace(int AIndex, std::unique_ptr<TPeriod> APeriod);
 
   // Fill on demand.
   virtual void RunIfNeeded();

@@ -28,6 +28,14 @@ public:
     return result;
   }
 
+  // A new empty period in the place of the one at AIndex (TPeriodList::Replace).
+  TP& Renew(int AIndex) {
+    auto period = std::make_unique<TP>(this);
+    TP& result = *period;
+    TPeriodList::Replace(AIndex, std::move(period));
+    return result;
+  }
+
   void RunIfNeeded1() { RunIfNeeded(); }
   int Count() {
     RunIfNeeded();

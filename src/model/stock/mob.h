@@ -515,7 +515,8 @@ public:
   // A stock list whose last fill read the same mob periods and the same answers besides (TStockSubData::
   // ReadFillInputs: the plan's supplement shares, qualities and utilisations, the mob's own feeding and pasture, its
   // unit) and has not changed since is kept as it is: a change of another mob reaches every mob's stock lists through
-  // the enterprise list, and most of them it does not alter.
+  // the enterprise list, and most of them it does not alter. Of a list whose mob periods are the same but some
+  // periods' answers differ, only those periods are made again.
   void FillStockPeriods(TStockPeriodList& AList);
   void FillFinancialPeriods(TStockFinancialPeriodList& AList);
   // Marks every stock list of the mob stale and drops what their fills kept: each is laid out again when read.
@@ -681,7 +682,8 @@ private:
   std::unique_ptr<TStockFinancialPeriodListSet> FFinancialPeriods;
   // What the last fill of a stock list read, by the list's unit index: the mob run it followed, the list's mark after
   // it, whether the on-farm records were filled and the inputs of each mob period in order. Dropped by every change
-  // of the mob and by TouchStockPeriods; a fill that reads the same again keeps the list.
+  // of the mob and by TouchStockPeriods; a fill that reads the same again keeps the list, one that reads other inputs
+  // for some periods makes those periods again and keeps the rest.
   struct TStockFillMemo {
     std::uint64_t PeriodRuns = 0;
     std::uint64_t Stamp = 0;

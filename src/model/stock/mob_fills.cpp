@@ -109,28 +109,42 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
     }
     in = TStockSubData::ReadFillInputs(source);
   }
+  // A period's records are made from its mob period and the inputs read for it alone.
+  const auto fill = [&](TStockPeriod& APeriod, TMobPeriod& ASource, const TStockFillInputs& AIn) {
+    APeriod.SetStartDate(ASource.GetStartDate());
+    APeriod.SetEndDate(ASource.GetEndDate());
+    if (!AIn.InUnit) return;
+    const TStockFillFigures figures = TStockSubData::ReadFigures(ASource);
+    APeriod.GetData().GetInclOffFarm().FillFromFigures(figures, AIn);
+    if (onFarm) APeriod.GetData().GetOnFarm().FillFromFigures(figures, AIn);
+  };
   const auto memo = FStockFillMemos.find(listUnit);
   if (memo != FStockFillMemos.end() && memo->second.PeriodRuns == runs && memo->second.Stamp == AList.GetStamp() &&
-      memo->second.OnFarm == onFarm && memo->second.Inputs == inputs) {
-    // The records are what a fill would make, but for the areas they worked out, which the land may have changed
-    // since: they and the sets ask again.
-    for (int i = 0; i < AList.GetCount(); ++i) AList.GetPeriod(i)->GetData().ForgetAreas();
+      memo->second.OnFarm == onFarm && memo->second.Inputs.size() == inputs.size() && AList.GetCount() == count) {
+    // The same mob periods laid out alike: a period whose inputs are the same holds what a fill would make, but for
+    // the areas it worked out, which the land may have changed since (it and the sets ask again); a period whose
+    // inputs differ is made afresh in its place.
+    bool renewed = false;
+    for (int i = 0; i < count; ++i) {
+      const TStockFillInputs& in = inputs[static_cast<size_t>(i)];
+      if (memo->second.Inputs[static_cast<size_t>(i)] == in) {
+        static_cast<TStockPeriod*>(AList.GetItem(i))->GetData().ForgetAreas();
+        continue;
+      }
+      renewed = true;
+      fill(AList.Renew(i), *mobPeriods.GetPeriod(i), in);
+    }
     AList.RefreshSets();
+    if (renewed) {
+      AList.Restamp();
+      memo->second.Stamp = AList.GetStamp();
+      memo->second.Inputs = std::move(inputs);
+    }
     return;
   }
   FStockFillMemos.erase(listUnit);
   AList.Clear();
-  for (int i = 0; i < count; ++i) {
-    TMobPeriod& source = *mobPeriods.GetPeriod(i);
-    TStockPeriod& period = AList.Add();
-    period.SetStartDate(source.GetStartDate());
-    period.SetEndDate(source.GetEndDate());
-    const TStockFillInputs& in = inputs[static_cast<size_t>(i)];
-    if (!in.InUnit) continue;
-    const TStockFillFigures figures = TStockSubData::ReadFigures(source);
-    period.GetData().GetInclOffFarm().FillFromFigures(figures, in);
-    if (onFarm) period.GetData().GetOnFarm().FillFromFigures(figures, in);
-  }
+  for (int i = 0; i < count; ++i) fill(AList.Add(), *mobPeriods.GetPeriod(i), inputs[static_cast<size_t>(i)]);
   AList.RefreshSets();
   AList.Restamp();
   FStockFillMemos[listUnit] = {runs, AList.GetStamp(), onFarm, std::move(inputs)};

@@ -385,3 +385,40 @@ TEST(PeriodList, EditingTheListKeepsTheSetsSafe) {
   TPeriodList other(nullptr);
   EXPECT_THROW(f.list.Add(std::make_unique<TPeriod>(&other)), std::logic_error);
 }
+
+TEST(PeriodList, AReplacedPeriodLeavesTheListAndTheSetsUntilTheNextRefresh) {
+  TListFixture f;
+  TPeriod& july = AddTestPeriod(f.list, Day(2023, 7, 1), Day(2023, 7, 31));
+  AddTestPeriod(f.list, Day(2023, 8, 1), Day(2023, 8, 31));
+  f.list.RefreshSets();
+  ASSERT_EQ(f.list.GetMonthsByCode().GetItem(202308, 0)->GetCount(), 1);
+
+  auto august = std::make_unique<TPeriod>(&f.list);
+  TPeriod* augustRaw = august.get();
+  augustRaw->SetStartDate(Day(2023, 8, 1));
+  augustRaw->SetEndDate(Day(2023, 8, 20));
+  f.list.Replace(1, std::move(august));
+  // The old period is freed: no set may still point at it.
+  EXPECT_EQ(f.list.GetCount(), 2);
+  EXPECT_EQ(f.list.GetItem(0), &july);
+  EXPECT_EQ(f.list.GetItem(1), augustRaw);
+  EXPECT_TRUE(f.list.GetAll().GetNone());
+  EXPECT_TRUE(f.list.GetDisplay().GetNone());
+  EXPECT_TRUE(f.list.GetMonthsByCode().GetItem(202307, 0)->GetNone());
+  EXPECT_TRUE(f.list.GetMonthsByCode().GetItem(202308, 1)->GetNone());
+  f.list.RefreshSets();
+  ASSERT_EQ(f.list.GetAll().GetCount(), 2);
+  EXPECT_EQ(f.list.GetAll().GetItem(1), augustRaw);
+  EXPECT_EQ(f.list.GetMonthsByCode().GetItem(202308, 0)->GetItem(0), augustRaw);
+  EXPECT_EQ(f.list.GetAll().GetDays(), 51);
+
+  // Refused without a change: a position outside the list, no period, a period made for another list.
+  TPeriodList other(nullptr);
+  EXPECT_THROW(f.list.Replace(2, std::make_unique<TPeriod>(&f.list)), std::out_of_range);
+  EXPECT_THROW(f.list.Replace(-1, std::make_unique<TPeriod>(&f.list)), std::out_of_range);
+  EXPECT_THROW(f.list.Replace(0, nullptr), std::logic_error);
+  EXPECT_THROW(f.list.Replace(0, std::make_unique<TPeriod>(&other)), std::logic_error);
+  EXPECT_EQ(f.list.GetItem(0), &july);
+  EXPECT_EQ(f.list.GetItem(1), augustRaw);
+  EXPECT_EQ(f.list.GetAll().GetCount(), 2);
+}

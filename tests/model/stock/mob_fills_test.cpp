@@ -455,14 +455,26 @@ TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
     Env.Set().SetCurrent(&editedFarm);
     TStockPeriodList& untouched = *MobNamed(edited, "Cows 2").GetStockPeriods().GetAllUnits();
     TStockPeriodList& ewes = *MobNamed(edited, "Ewes").GetStockPeriods().GetAllUnits();
+    // The copy of the edited mob shares its farmlet's supplement, so its share of it changes in the months fed.
+    TStockPeriodList& sharing = *MobNamed(edited, "Ewes 2").GetStockPeriods().GetAllUnits();
     const std::uint64_t untouchedMark = untouched.GetStamp();
     const std::uint64_t ewesMark = ewes.GetStamp();
+    const std::uint64_t sharingMark = sharing.GetStamp();
+    std::vector<const TPeriod*> sharingPeriods;
+    for (int i = 0; i < sharing.GetCount(); ++i) sharingPeriods.push_back(sharing.GetItem(i));
     kEdits[k].Edit(edited);
     const std::string rerun = RunAndDump(edited);
     if (k == 0) {
-      // The edit reached every mob's stock lists, but only those whose inputs changed were laid out again.
+      // The edit reached every mob's stock lists, but only those whose inputs changed were laid out again, and of
+      // those only the periods whose inputs changed were made again.
       EXPECT_EQ(untouched.GetStamp(), untouchedMark);
       EXPECT_NE(ewes.GetStamp(), ewesMark);
+      EXPECT_NE(sharing.GetStamp(), sharingMark);
+      ASSERT_EQ(static_cast<size_t>(sharing.GetCount()), sharingPeriods.size());
+      int kept = 0;
+      for (int i = 0; i < sharing.GetCount(); ++i) kept += sharing.GetItem(i) == sharingPeriods[static_cast<size_t>(i)];
+      EXPECT_GT(kept, sharing.GetCount() / 2);
+      EXPECT_LT(kept, sharing.GetCount());
     }
     TPlan& fresh = Load();
     for (size_t j = 0; j <= k; ++j) kEdits[j].Edit(fresh);
