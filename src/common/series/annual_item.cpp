@@ -2,14 +2,15 @@
 
 #include "common/series/undo_annual.h"
 
-TAnnualItem::TAnnualItem(TUndoObject* AParent) : TUndoObject(AParent), FDay(std::make_unique<TUndoDayOfYear>(this)) {}
+TAnnualItem::TAnnualItem(TUndoObject* AParent) : TUndoObject(AParent), FDay(this) {}
 
 TAnnualItem::~TAnnualItem() = default;
 
 TUndoObject* TAnnualItem::GetChild(int AIndex) const {
   switch (AIndex) {
     case 0:
-      return FDay.get();
+      // A part of the item; a caller that holds it const still reaches it to walk the tree.
+      return const_cast<TUndoDayOfYear*>(&FDay);
     case 1:
       return FValueLeaf;
     default:
@@ -29,12 +30,12 @@ std::string TAnnualItem::GetChildName(int AIndex) const {
 }
 
 void TAnnualItem::ReadStream(TMemoryStream& AStream) {
-  FDay->ReadStream(AStream);
+  FDay.ReadStream(AStream);
   FValueLeaf->ReadStream(AStream);
 }
 
 void TAnnualItem::WriteStream(TMemoryStream& AStream) const {
-  FDay->WriteStream(AStream);
+  FDay.WriteStream(AStream);
   FValueLeaf->WriteStream(AStream);
 }
 

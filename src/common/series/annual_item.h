@@ -8,15 +8,16 @@
 #include "common/persist/undo_object.h"
 
 // One step of an annual series: a day of the typical year 1-365 (child 0, "From") and the kind's value leaf
-// (child 1, "Value"), which holds from that day to the day before the next step. The kinds create the value leaf.
+// (child 1, "Value"), which holds from that day to the day before the next step. The kinds create the value leaf;
+// both leaves are parts of the item, made with it.
 class TAnnualItem : public TUndoObject {
   UNDO_CLASS(TAnnualItem, TUndoObject)
 public:
   explicit TAnnualItem(TUndoObject* AParent);
   ~TAnnualItem() override;
 
-  int32_t GetDay() const { return FDay->GetValue(); }
-  void SetDay(int32_t ADay) { FDay->SetValue(ADay); }
+  int32_t GetDay() const { return FDay.GetValue(); }
+  void SetDay(int32_t ADay) { FDay.SetValue(ADay); }
 
   virtual bool GetAny() const = 0;
   virtual bool Equals(const TAnnualItem& AOther) const = 0;
@@ -34,6 +35,6 @@ protected:
   void FireSeriesChange();
 
 private:
-  std::unique_ptr<TUndoDayOfYear> FDay;
+  TUndoDayOfYear FDay;
   TUndoObject* FValueLeaf = nullptr;
 };

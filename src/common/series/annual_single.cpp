@@ -13,15 +13,15 @@ constexpr int32_t kDaysInYear = 365;
 }  // namespace
 
 TAnnualSingleItem::TAnnualSingleItem(TUndoObject* AParent)
-    : TAnnualItem(AParent), FValue(std::make_unique<TUndoSingle>(this)) {
-  SetValueLeaf(FValue.get());
+    : TAnnualItem(AParent), FValue(this) {
+  SetValueLeaf(&FValue);
 }
 
 TAnnualSingleItem::~TAnnualSingleItem() = default;
 
 void TAnnualSingleItem::SetValue(float AValue) {
-  if (FValue->GetValue() == AValue) return;
-  FValue->SetValue(AValue);
+  if (FValue.GetValue() == AValue) return;
+  FValue.SetValue(AValue);
   FireSeriesChange();
 }
 

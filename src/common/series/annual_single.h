@@ -14,7 +14,7 @@ public:
   explicit TAnnualSingleItem(TUndoObject* AParent);
   ~TAnnualSingleItem() override;
 
-  float GetValue() const { return FValue->GetValue(); }
+  float GetValue() const { return FValue.GetValue(); }
   // Sets the leaf and fires the series' OnChange, unless the value is unchanged (a NaN always counts as a change).
   void SetValue(float AValue);
 
@@ -22,7 +22,7 @@ public:
   bool Equals(const TAnnualItem& AOther) const override;
 
 private:
-  std::unique_ptr<TUndoSingle> FValue;
+  TUndoSingle FValue;
 };
 
 // A float for every day of the typical year (a feed's energy content through the year, say), mostly read as a mean

@@ -1,15 +1,15 @@
 #include "common/series/daily_boolean.h"
 
 TDailyBooleanItem::TDailyBooleanItem(TUndoObject* AParent)
-    : TDailyItem(AParent), FValue(std::make_unique<TUndoBoolean>(this)) {
-  SetValueLeaf(FValue.get());
+    : TDailyItem(AParent), FValue(this) {
+  SetValueLeaf(&FValue);
 }
 
 TDailyBooleanItem::~TDailyBooleanItem() = default;
 
 void TDailyBooleanItem::SetValue(bool AValue) {
-  if (FValue->GetValue() == AValue) return;
-  FValue->SetValue(AValue);
+  if (FValue.GetValue() == AValue) return;
+  FValue.SetValue(AValue);
   ChangeSeries();
 }
 

@@ -16,7 +16,7 @@ public:
   explicit TDailyBooleanItem(TUndoObject* AParent);
   ~TDailyBooleanItem() override;
 
-  bool GetValue() const { return FValue->GetValue(); }
+  bool GetValue() const { return FValue.GetValue(); }
   // Sets the leaf and tells the series, unless the value is unchanged.
   void SetValue(bool AValue);
 
@@ -27,7 +27,7 @@ public:
   bool Equals(const TDailyItem& AOther) const override;
 
 private:
-  std::unique_ptr<TUndoBoolean> FValue;
+  TUndoBoolean FValue;
 };
 
 // A Boolean per day. A span or month reads true when every day is true, or, with TrueIfAny, when any day is; an

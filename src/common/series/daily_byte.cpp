@@ -5,8 +5,8 @@
 #include "common/persist/value_text.h"
 
 TDailyByteItem::TDailyByteItem(TUndoObject* AParent)
-    : TDailyItem(AParent), FValue(std::make_unique<TUndoByte>(this)) {
-  SetValueLeaf(FValue.get());
+    : TDailyItem(AParent), FValue(this) {
+  SetValueLeaf(&FValue);
 }
 
 TDailyByteItem::~TDailyByteItem() = default;

@@ -16,9 +16,9 @@ public:
   explicit TDailyByteItem(TUndoObject* AParent);
   ~TDailyByteItem() override;
 
-  uint8_t GetValue() const { return FValue->GetValue(); }
+  uint8_t GetValue() const { return FValue.GetValue(); }
   // Only sets the leaf; its notice reaches the series through the list.
-  void SetValue(uint8_t AValue) { FValue->SetValue(AValue); }
+  void SetValue(uint8_t AValue) { FValue.SetValue(AValue); }
 
   bool GetAny() const override { return GetValue() != 0; }
   std::string GetValueAsString() const override { return std::to_string(GetValue()); }
@@ -27,7 +27,7 @@ public:
   bool Equals(const TDailyItem& AOther) const override;
 
 private:
-  std::unique_ptr<TUndoByte> FValue;
+  TUndoByte FValue;
 };
 
 // A small index or state code per day (the management unit of a mob or block, say). A span reads the mean rounded

@@ -6,7 +6,7 @@
 #include "common/persist/value_text.h"
 #include "common/series/undo_daily.h"
 
-TDailyItem::TDailyItem(TUndoObject* AParent) : TUndoObject(AParent), FDate(std::make_unique<TUndoIntDate>(this)) {}
+TDailyItem::TDailyItem(TUndoObject* AParent) : TUndoObject(AParent), FDate(this) {}
 
 TDailyItem::~TDailyItem() = default;
 
@@ -30,7 +30,8 @@ void TDailyItem::SetDateAsString(std::string_view AText) {
 TUndoObject* TDailyItem::GetChild(int AIndex) const {
   switch (AIndex) {
     case 0:
-      return FDate.get();
+      // A part of the item; a caller that holds it const still reaches it to walk the tree.
+      return const_cast<TUndoIntDate*>(&FDate);
     case 1:
       return FValueLeaf;
     default:
@@ -50,12 +51,12 @@ std::string TDailyItem::GetChildName(int AIndex) const {
 }
 
 void TDailyItem::ReadStream(TMemoryStream& AStream) {
-  FDate->ReadStream(AStream);
+  FDate.ReadStream(AStream);
   FValueLeaf->ReadStream(AStream);
 }
 
 void TDailyItem::WriteStream(TMemoryStream& AStream) const {
-  FDate->WriteStream(AStream);
+  FDate.WriteStream(AStream);
   FValueLeaf->WriteStream(AStream);
 }
 

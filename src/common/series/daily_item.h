@@ -9,7 +9,8 @@
 #include "common/persist/undo_object.h"
 
 // One step of a daily series: a day number (child 0, "Date") and the kind's value leaf (child 1, "Value"), which
-// holds from that day up to the day before the next step. The kinds create the value leaf.
+// holds from that day up to the day before the next step. The kinds create the value leaf; both leaves are parts
+// of the item, made with it.
 //
 // The text forms raise TConvertError on text that is not a number or not a valid date.
 class TDailyItem : public TUndoObject {
@@ -18,8 +19,8 @@ public:
   explicit TDailyItem(TUndoObject* AParent);
   ~TDailyItem() override;
 
-  int32_t GetDate() const { return FDate->GetValue(); }
-  void SetDate(int32_t ADay) { FDate->SetValue(ADay); }
+  int32_t GetDate() const { return FDate.GetValue(); }
+  void SetDate(int32_t ADay) { FDate.SetValue(ADay); }
   // "yyyymmdd"; writing reads the text as a whole number n and stores year n / 10000, month n / 100 % 100, day
   // n % 100.
   std::string GetDateAsString() const;
@@ -45,6 +46,6 @@ protected:
   void ChangeSeries();
 
 private:
-  std::unique_ptr<TUndoIntDate> FDate;
+  TUndoIntDate FDate;
   TUndoObject* FValueLeaf = nullptr;
 };

@@ -8,15 +8,15 @@
 #include "common/persist/value_text.h"
 
 TDailySingleItem::TDailySingleItem(TUndoObject* AParent)
-    : TDailyItem(AParent), FValue(std::make_unique<TUndoSingle>(this)) {
-  SetValueLeaf(FValue.get());
+    : TDailyItem(AParent), FValue(this) {
+  SetValueLeaf(&FValue);
 }
 
 TDailySingleItem::~TDailySingleItem() = default;
 
 void TDailySingleItem::SetValue(float AValue) {
-  if (FValue->GetValue() == AValue) return;
-  FValue->SetValue(AValue);
+  if (FValue.GetValue() == AValue) return;
+  FValue.SetValue(AValue);
   ChangeSeries();
 }
 

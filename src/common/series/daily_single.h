@@ -16,7 +16,7 @@ public:
   explicit TDailySingleItem(TUndoObject* AParent);
   ~TDailySingleItem() override;
 
-  float GetValue() const { return FValue->GetValue(); }
+  float GetValue() const { return FValue.GetValue(); }
   // Sets the leaf and tells the series, unless the value is unchanged (a NaN always counts as a change).
   void SetValue(float AValue);
 
@@ -26,7 +26,7 @@ public:
   bool Equals(const TDailyItem& AOther) const override;
 
 private:
-  std::unique_ptr<TUndoSingle> FValue;
+  TUndoSingle FValue;
 };
 
 // A float per day, read as a daily rate (mean over a span) or as a total. Month and span totals are cached; every

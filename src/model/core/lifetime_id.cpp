@@ -24,11 +24,11 @@ bool IsMonthlySeries(const TUndoObject& AObject) {
 
 TLifetimeID::TLifetimeID(TUndoObject* AParent)
     : TUndoObject(AParent),
-      FCreatedBy(std::make_unique<TUndoInteger>(this)),
-      FCreatedOn(std::make_unique<TUndoDateTime>(this)),
-      FGUID(std::make_unique<TUndoGUID>(this)),
-      FStatus(std::make_unique<TUndoByte>(this)) {
-  FStatus->SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
+      FCreatedBy(this),
+      FCreatedOn(this),
+      FGUID(this),
+      FStatus(this) {
+  FStatus.SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
     switch (static_cast<TUndoByte*>(ASender)->GetValue()) {
       case idsUnassigned: ALabel = "Unassigned"; break;
       case idsInternal: ALabel = "Internal"; break;
@@ -41,18 +41,18 @@ TLifetimeID::TLifetimeID(TUndoObject* AParent)
 TLifetimeID::~TLifetimeID() = default;
 
 void TLifetimeID::Initialise() {
-  FGUID->MakeUnique();
-  FStatus->SetValue(idsInternal);
-  FCreatedOn->SetValue(GetClock().Now());
+  FGUID.MakeUnique();
+  FStatus.SetValue(idsInternal);
+  FCreatedOn.SetValue(GetClock().Now());
   const TCloudStatus* cloud = GetCloudStatus();
-  FCreatedBy->SetValue(cloud ? cloud->GetUserID() : 0);
+  FCreatedBy.SetValue(cloud ? cloud->GetUserID() : 0);
 }
 
 void TLifetimeID::Clear() {
-  FGUID->Clear();
-  FStatus->SetValue(idsUnassigned);
-  FCreatedOn->SetValue(0);
-  FCreatedBy->SetValue(0);
+  FGUID.Clear();
+  FStatus.SetValue(idsUnassigned);
+  FCreatedOn.SetValue(0);
+  FCreatedBy.SetValue(0);
 }
 
 void TLifetimeID::InitialiseAll(TUndoObject* AObject) {
@@ -66,16 +66,16 @@ void TLifetimeID::InitialiseAll(TUndoObject* AObject) {
   }
 }
 
-TIDStatus TLifetimeID::GetStatus() const { return static_cast<TIDStatus>(FStatus->GetValue()); }
+TIDStatus TLifetimeID::GetStatus() const { return static_cast<TIDStatus>(FStatus.GetValue()); }
 
-void TLifetimeID::SetStatus(TIDStatus AValue) { FStatus->SetValue(AValue); }
+void TLifetimeID::SetStatus(TIDStatus AValue) { FStatus.SetValue(AValue); }
 
 TUndoObject* TLifetimeID::GetChild(int AIndex) const {
   switch (AIndex) {
-    case 0: return FCreatedBy.get();
-    case 1: return FCreatedOn.get();
-    case 2: return FGUID.get();
-    case 3: return FStatus.get();
+    case 0: return GetCreatedBy();
+    case 1: return GetCreatedOn();
+    case 2: return GetGUID();
+    case 3: return const_cast<TUndoByte*>(&FStatus);
     default: return nullptr;
   }
 }

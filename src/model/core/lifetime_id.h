@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_date_time.h"
+#include "common/persist/undo_guid.h"
+#include "common/persist/undo_integer.h"
 #include "common/persist/undo_object.h"
-
-class TUndoByte;
-class TUndoDateTime;
-class TUndoGUID;
-class TUndoInteger;
 
 enum TIDStatus : uint8_t { idsUnassigned = 0, idsInternal = 1 };
 
@@ -34,17 +33,18 @@ public:
 
   TIDStatus GetStatus() const;
   void SetStatus(TIDStatus AValue);
-  TUndoInteger* GetCreatedBy() const { return FCreatedBy.get(); }
-  TUndoDateTime* GetCreatedOn() const { return FCreatedOn.get(); }
-  TUndoGUID* GetGUID() const { return FGUID.get(); }
+  // The parts of the stamp; a caller that holds it const still reaches them.
+  TUndoInteger* GetCreatedBy() const { return const_cast<TUndoInteger*>(&FCreatedBy); }
+  TUndoDateTime* GetCreatedOn() const { return const_cast<TUndoDateTime*>(&FCreatedOn); }
+  TUndoGUID* GetGUID() const { return const_cast<TUndoGUID*>(&FGUID); }
 
   int GetChildCount() const override { return 4; }
   TUndoObject* GetChild(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
 
 private:
-  std::unique_ptr<TUndoInteger> FCreatedBy;
-  std::unique_ptr<TUndoDateTime> FCreatedOn;
-  std::unique_ptr<TUndoGUID> FGUID;
-  std::unique_ptr<TUndoByte> FStatus;
+  TUndoInteger FCreatedBy;
+  TUndoDateTime FCreatedOn;
+  TUndoGUID FGUID;
+  TUndoByte FStatus;
 };

@@ -1,20 +1,36 @@
 #include "model/finance/expense_array.h"
 
+#include <cstddef>
+#include <new>
+
 #include "common/persist/undo_single.h"
 
 TExpenseArray::TExpenseArray(TUndoObject* AParent, int ACount) : TUndoObject(AParent) {
-  for (int i = 0; i < ACount; ++i) FValues.push_back(std::make_unique<TUndoSingle>(this));
+  if (ACount <= 0) return;
+  FValues = static_cast<TUndoSingle*>(::operator new(sizeof(TUndoSingle) * static_cast<std::size_t>(ACount)));
+  try {
+    for (; FCount < ACount; ++FCount) new (FValues + FCount) TUndoSingle(this);
+  } catch (...) {
+    DestroyValues();
+    throw;
+  }
 }
 
-TExpenseArray::~TExpenseArray() = default;
+TExpenseArray::~TExpenseArray() { DestroyValues(); }
+
+void TExpenseArray::DestroyValues() noexcept {
+  while (FCount > 0) FValues[--FCount].~TUndoSingle();
+  ::operator delete(FValues);
+  FValues = nullptr;
+}
 
 float TExpenseArray::GetByIndex(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetCount() ? FValues[static_cast<size_t>(AIndex)]->GetValue() : 0;
+  return AIndex >= 0 && AIndex < GetCount() ? FValues[AIndex].GetValue() : 0;
 }
 
 void TExpenseArray::SetByIndex(int AIndex, float AValue) {
   if (AIndex < 0 || AIndex >= GetCount()) return;
-  TUndoSingle& value = *FValues[static_cast<size_t>(AIndex)];
+  TUndoSingle& value = FValues[AIndex];
   if (value.GetValue() != AValue) value.SetValue(AValue);
 }
 
@@ -23,15 +39,15 @@ void TExpenseArray::Clear() {
 }
 
 TUndoObject* TExpenseArray::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetCount() ? FValues[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < GetCount() ? &FValues[AIndex] : nullptr;
 }
 
 std::string TExpenseArray::GetChildName(int AIndex) const { return "Objects" + std::to_string(AIndex); }
 
 void TExpenseArray::ReadStream(TMemoryStream& AStream) {
-  for (const auto& value : FValues) value->ReadStream(AStream);
+  for (int i = 0; i < FCount; ++i) FValues[i].ReadStream(AStream);
 }
 
 void TExpenseArray::WriteStream(TMemoryStream& AStream) const {
-  for (const auto& value : FValues) value->WriteStream(AStream);
+  for (int i = 0; i < FCount; ++i) FValues[i].WriteStream(AStream);
 }

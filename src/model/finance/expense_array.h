@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "common/persist/undo_object.h"
 
@@ -16,8 +14,10 @@ class TExpenseArray : public TUndoObject {
 public:
   explicit TExpenseArray(TUndoObject* AParent, int ACount = 0);
   ~TExpenseArray() override;
+  TExpenseArray(const TExpenseArray&) = delete;
+  TExpenseArray& operator=(const TExpenseArray&) = delete;
 
-  int GetCount() const { return static_cast<int>(FValues.size()); }
+  int GetCount() const { return FCount; }
   float GetByIndex(int AIndex) const;
   // Undoable; an unchanged value is not written.
   void SetByIndex(int AIndex, float AValue);
@@ -31,5 +31,9 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  std::vector<std::unique_ptr<TUndoSingle>> FValues;
+  void DestroyValues() noexcept;
+
+  // The values side by side in one block, made at construction and never moved.
+  TUndoSingle* FValues = nullptr;
+  int FCount = 0;
 };
