@@ -4,9 +4,10 @@
 
 // Readies the process's heap for one large piece of work, such as reading a farm file of tens of megabytes into its
 // tree. The first touch of each fresh page of memory costs a page fault, and a large tree touches tens of thousands of
-// pages; here the heap's next AReserve bytes (address space, not memory yet) are set aside at once and asked to be
-// backed by huge pages where the system allows, so that a fault brings in 2 MiB instead of 4 KiB. Memory that is
-// never touched is never used. Call it once, at start-up, before the work allocates. A build with AddressSanitizer
+// pages; here the heap moves on to a huge-page boundary, its next AReserve bytes (address space, not memory yet) are
+// set aside at once and asked to be backed by huge pages where the system allows, so that a fault brings in 2 MiB
+// instead of 4 KiB, and the first of those huge pages is brought in at once (a small farm's whole tree fits in it).
+// Memory that is never touched is never used. Call it once, at start-up, before the work allocates. A build with AddressSanitizer
 // (which brings its own allocator) and a system that refuses any step simply go on with the ordinary heap.
 void PrepareHeapForLargeWork(std::size_t AReserve);
 
