@@ -35,8 +35,8 @@ void FillTwentyMobs(TModelRunLand& ALand) {
     onFarm.GetDMPot().SetTotal(perHead(1.5));
     onFarm.GetDMWaste().SetTotal(perHead(0.1));
     onFarm.GetDMK().SetAllTotals(perHead(0.0008));
-    onFarm.GetDMSheep().GetDM().SetTotal(perHead(1.2));
-    onFarm.GetDMSheep().GetNumber().SetTotal(static_cast<float>(head * days));
+    onFarm.GetDMSheep().SetTotal(spvDM, perHead(1.2));
+    onFarm.GetDMSheep().SetTotal(spvNumber, static_cast<float>(head * days));
   }
   stock.RefreshSets();
   stock.SetIntact(true);

@@ -215,9 +215,9 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
 
   double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetDMPot().GetDailyPerHead());
   x = InputF((x + AStock.GetDMWaste().GetDailyPerHead()) * kInputStdQuality);
-  double sheep = AStock.GetDMSheep().GetDM().GetDaily();
-  double beef = AStock.GetDMBeef().GetDM().GetDaily();
-  double deer = AStock.GetDMDeer().GetDM().GetDaily();
+  double sheep = AStock.GetDMSheep().GetDaily(spvDM);
+  double beef = AStock.GetDMBeef().GetDaily(spvDM);
+  double deer = AStock.GetDMDeer().GetDaily(spvDM);
   const double w = sheep + beef + deer;
   if (w > 0) {
     sheep = InputF(sheep / w * x);

@@ -59,10 +59,10 @@ float TStockPeriodList::AvgNumberBetween(char ACode, int ADate1, int ADate2, boo
     if (!period) continue;
     const TStockSubData& data = period->GetData().GetByLocation(AOnFarm ? ilOnFarm : ilAll);
     switch (ACode) {
-      case 'B': sum += data.GetDMBeef().GetNumber().GetDaily(); break;
-      case 'D': sum += data.GetDMDeer().GetNumber().GetDaily(); break;
+      case 'B': sum += data.GetDMBeef().GetDaily(spvNumber); break;
+      case 'D': sum += data.GetDMDeer().GetDaily(spvNumber); break;
       case 'H': sum += data.GetNumber().GetDaily(); break;
-      case 'S': sum += data.GetDMSheep().GetNumber().GetDaily(); break;
+      case 'S': sum += data.GetDMSheep().GetDaily(spvNumber); break;
       default: break;
     }
     ++days;

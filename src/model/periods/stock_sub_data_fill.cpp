@@ -218,17 +218,17 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
   const double dailyDM = f.DailyDM;
   switch (f.Species) {
     case spSheep:
-      GetDMSheep().GetNumber().SetTotal(Single(headDays));
-      GetDMSheep().GetDM().SetTotal(Single(dailyDM * days));
+      GetDMSheep().SetTotal(spvNumber, Single(headDays));
+      GetDMSheep().SetTotal(spvDM, Single(dailyDM * days));
       GetWoolShorn().SetTotal(f.WoolShorn);
       break;
     case spBeef:
-      GetDMBeef().GetNumber().SetTotal(Single(headDays));
-      GetDMBeef().GetDM().SetTotal(Single(dailyDM * days));
+      GetDMBeef().SetTotal(spvNumber, Single(headDays));
+      GetDMBeef().SetTotal(spvDM, Single(dailyDM * days));
       break;
     case spDeer:
-      GetDMDeer().GetNumber().SetTotal(Single(headDays));
-      GetDMDeer().GetDM().SetTotal(Single(dailyDM * days));
+      GetDMDeer().SetTotal(spvNumber, Single(headDays));
+      GetDMDeer().SetTotal(spvDM, Single(dailyDM * days));
       GetVelvet().SetTotal(f.Velvet);
       break;
     case spDairy:
