@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "model/periods/date_cache.h"
+#include "model/periods/stock_merge_memo.h"
 #include "model/periods/summed_period_set.h"
 
 // The summed fill shared by the lists that add up other lists of their kind (an enterprise's stock periods from its
@@ -47,4 +49,96 @@ void MergePeriodLists(TList& AList, TDateCache& AStarts, const std::vector<TList
     }
   }
   AList.RefreshSets();
+}
+
+// Adds up again the periods of AList that the renewed periods of its sources cover, where AList was laid out and
+// summed by MergePeriodLists over the same sources, which have since made the periods at ARenewed[s] (positions in
+// source s's list, ascending) afresh in their places with the same dates and kept every other period. Each period of
+// AList within a renewed source period is made afresh in its place with its dates and takes, source by source in
+// order, the period that holds it, as MergePeriodLists adds them; every other period of AList is left as it is.
+// AList's sets are emptied, not rebuilt. Returns false, having changed nothing, when a renewed source period does not
+// start on a period of AList or a position is outside its source; otherwise AMade gets the positions made afresh.
+template <class TList, class TAdd>
+bool RemergeRenewedPeriods(TList& AList, const std::vector<TList*>& ASources,
+                           const std::vector<const std::vector<int>*>& ARenewed, TAdd AAdd, std::vector<int>& AMade) {
+  const int count = AList.GetCount();
+  std::vector<char> affected(static_cast<size_t>(count), 0);
+  for (size_t s = 0; s < ASources.size(); ++s) {
+    if (!ARenewed[s]) continue;
+    for (const int index : *ARenewed[s]) {
+      if (index < 0 || index >= ASources[s]->GetCount()) return false;
+      const TPeriod& renewed = *ASources[s]->GetItem(index);
+      const int first = renewed.GetStartDateInt();
+      const int last = renewed.GetEndDateInt();
+      int low = 0, high = count;
+      while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (AList.GetItem(mid)->GetStartDateInt() < first)
+          low = mid + 1;
+        else
+          high = mid;
+      }
+      if (low == count || AList.GetItem(low)->GetStartDateInt() != first) return false;
+      for (int t = low; t < count && AList.GetItem(t)->GetEndDateInt() <= last; ++t) affected[static_cast<size_t>(t)] = 1;
+    }
+  }
+  AMade.clear();
+  for (int t = 0; t < count; ++t) {
+    if (!affected[static_cast<size_t>(t)]) continue;
+    const double start = AList.GetItem(t)->GetStartDate();
+    const double end = AList.GetItem(t)->GetEndDate();
+    auto& target = AList.Renew(t);
+    target.SetStartDate(start);
+    target.SetEndDate(end);
+    for (size_t s = 0; s < ASources.size(); ++s)
+      if (const auto* from = ASources[s]->GetByDate(start); from && from->GetEndDateInt() >= target.GetEndDateInt())
+        AAdd(s, target, *from);
+    AMade.push_back(t);
+  }
+  return true;
+}
+
+// Brings AList, a stock list summed from ALists (ASources: the same lists with their marks now), up to date from
+// AMemo (null: no earlier fill) without laying it out again, when the run's first and last days and the source lists
+// are the same as AMemo's and AList has not changed since: a source as it was adds nothing new; the periods of AList
+// that cover the periods a source has made afresh (its RenewedSince AMemo's mark) are added up again by
+// RemergeRenewedPeriods with AAdd. The periods kept forget the areas they worked out (the land may have changed
+// since) and the sets are made again; AList is marked anew when any period was made again, and AMemo then holds what
+// it sums. Returns false, with AList unchanged, when it must be laid out again.
+template <class TList, class TAdd>
+bool KeepMergedStockList(TList& AList, TStockMergeMemo* AMemo, int AFirstDay, int ALastDay,
+                         std::vector<TStockMergeSource>& ASources, const std::vector<TList*>& ALists, TAdd AAdd) {
+  if (!AMemo || AMemo->FirstDay != AFirstDay || AMemo->LastDay != ALastDay || AMemo->Stamp != AList.GetStamp() ||
+      AMemo->Sources.size() != ASources.size() || ALists.size() != ASources.size())
+    return false;
+  static const std::vector<int> kNone;
+  std::vector<const std::vector<int>*> renewed(ASources.size(), nullptr);
+  bool kept = true;
+  for (size_t s = 0; s < ASources.size(); ++s) {
+    const TStockMergeSource& was = AMemo->Sources[s];
+    if (was.List != ASources[s].List || was.OnFarm != ASources[s].OnFarm || ASources[s].List != ALists[s]) return false;
+    if (was.Stamp == ASources[s].Stamp) {
+      renewed[s] = &kNone;
+      continue;
+    }
+    kept = false;
+    renewed[s] = ALists[s]->RenewedSince(was.Stamp);
+    if (!renewed[s]) return false;
+  }
+  std::vector<int> made;
+  if (!kept && !RemergeRenewedPeriods(AList, ALists, renewed, AAdd, made)) return false;
+  for (int i = 0, next = 0; i < AList.GetCount(); ++i) {
+    if (next < static_cast<int>(made.size()) && made[static_cast<size_t>(next)] == i) {
+      ++next;
+      continue;
+    }
+    AList.GetPeriod(i)->GetData().ForgetAreas();
+  }
+  AList.RefreshSets();
+  if (!kept) {
+    AList.RestampRenewed(std::move(made));
+    AMemo->Sources = ASources;
+    AMemo->Stamp = AList.GetStamp();
+  }
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "common/persist/undo_object.h"
 #include "model/periods/area_source.h"
@@ -28,7 +29,21 @@ TStockPeriodList::TStockPeriodList(TUndoObject* AParent) : TTypedPeriodList(APar
 
 TStockPeriodList::~TStockPeriodList() = default;
 
-void TStockPeriodList::Restamp() { FStamp = NextStamp(); }
+void TStockPeriodList::Restamp() {
+  FRenewedFrom = 0;
+  FRenewed.clear();
+  FStamp = NextStamp();
+}
+
+void TStockPeriodList::RestampRenewed(std::vector<int> AIndices) {
+  FRenewedFrom = FStamp;
+  FRenewed = std::move(AIndices);
+  FStamp = NextStamp();
+}
+
+const std::vector<int>* TStockPeriodList::RenewedSince(std::uint64_t AStamp) const {
+  return AStamp != 0 && AStamp == FRenewedFrom ? &FRenewed : nullptr;
+}
 
 TAreaSource* TStockPeriodList::AreaAnswer() const {
   if (!AnswersAreas(FAreaSource)) return nullptr;

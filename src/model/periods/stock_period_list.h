@@ -30,6 +30,12 @@ public:
   // the same.
   std::uint64_t GetStamp() const { return FStamp; }
   void Restamp();
+  // Marks the list anew after a fill that made the periods at AIndices (in ascending order) afresh in their places,
+  // with the same dates, and kept every other period as it was.
+  void RestampRenewed(std::vector<int> AIndices);
+  // The positions of the periods made afresh since the list had the mark AStamp, when the list's last change was a
+  // RestampRenewed from that mark; null otherwise (anything in the list may differ).
+  const std::vector<int>* RenewedSince(std::uint64_t AStamp) const;
 
   // Makes the period boundaries fall on AStartDate and AEndDate + 1 (splitting periods, results shared by days) and
   // returns the periods wholly within the range. The search goes on after the previous call unless AFirstTime. The
@@ -51,6 +57,8 @@ private:
 
   std::vector<TStockPeriod*> FTempList;
   std::uint64_t FStamp;
+  std::uint64_t FRenewedFrom = 0;  // the mark before the last change when that was a RestampRenewed, else 0
+  std::vector<int> FRenewed;
   TUndoObject* FAreaSource = nullptr;
   TOwnerLookup<TAreaSource> FAreaAnswer;
 };

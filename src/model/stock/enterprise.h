@@ -14,6 +14,7 @@
 #include "model/events/remote_mob.h"
 #include "model/periods/allocation_owner.h"
 #include "model/periods/month_period_list.h"
+#include "model/periods/stock_merge_memo.h"
 #include "model/stock/livestock_species.h"
 
 class TEntExclusions;
@@ -211,7 +212,8 @@ private:
   // A unit's stock list: a period from every 1st, 11th and 21st of the run and every start of a mob's period in the
   // unit, each summing the mobs' periods it lies in (on the farm only for mobs not grazed off). A list whose last fill
   // summed the same mobs' lists, unchanged since (by their marks), over the same run, and that has not changed itself
-  // is kept as it is.
+  // is kept as it is; where some of those lists have since made periods afresh in place of others with the same dates,
+  // only the periods over those are summed again.
   void FillStockPeriods(TStockPeriodList& AList);
   // A unit's money: one period per run month summing the mobs' months, after the transfer prices are brought up to
   // date.
@@ -222,20 +224,7 @@ private:
 
   bool FCreating = true;
   std::unique_ptr<TStockPeriodListSet> FStockPeriods;
-  // What the last fill of a stock list summed, by the list's unit index: the run's first and last days, each mob's
-  // list with its mark and whether its on-farm records were added, and the list's own mark after the fill.
-  struct TStockMergeSource {
-    const TStockPeriodList* List;
-    std::uint64_t Stamp;
-    bool OnFarm;
-    bool operator==(const TStockMergeSource&) const = default;
-  };
-  struct TStockMergeMemo {
-    int FirstDay = 0;
-    int LastDay = 0;
-    std::vector<TStockMergeSource> Sources;
-    std::uint64_t Stamp = 0;
-  };
+  // What the last fill of each stock list summed, by the list's unit index.
   std::map<int, TStockMergeMemo> FStockMergeMemos;
   bool FExpanded = false;
   std::unique_ptr<TEntExclusions> FExclusions;

@@ -61,23 +61,19 @@ void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
   const TMonthRange& run = cal->GetRun();
   const int firstDay = run.GetStartDateInt();
   const int lastDay = run.GetEndDateInt();
+  const auto add = [&sources](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
+    // Stock grazed off the farm is not on the farm.
+    ATarget.GetData().AddRecordsFrom(AFrom.GetData(), sources[AIndex].OnFarm);
+  };
   const auto memo = FStockMergeMemos.find(unit);
-  if (memo != FStockMergeMemos.end() && memo->second.FirstDay == firstDay && memo->second.LastDay == lastDay &&
-      memo->second.Sources == sources && memo->second.Stamp == AList.GetStamp()) {
-    // The records are what a fill would make, but for the areas they worked out, which the land may have changed
-    // since: they and the sets ask again.
-    for (int i = 0; i < AList.GetCount(); ++i) AList.GetPeriod(i)->GetData().ForgetAreas();
-    AList.RefreshSets();
+  if (KeepMergedStockList(AList, memo == FStockMergeMemos.end() ? nullptr : &memo->second, firstDay, lastDay, sources,
+                          lists, add))
     return;
-  }
   FStockMergeMemos.erase(unit);
   AList.Clear();
   TDateCache starts(firstDay, lastDay);
   starts.BuildTenDailyPeriods();
-  MergePeriodLists(AList, starts, lists, [&sources](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
-    // Stock grazed off the farm is not on the farm.
-    ATarget.GetData().AddRecordsFrom(AFrom.GetData(), sources[AIndex].OnFarm);
-  });
+  MergePeriodLists(AList, starts, lists, add);
   AList.Restamp();
   FStockMergeMemos[unit] = {firstDay, lastDay, std::move(sources), AList.GetStamp()};
 }

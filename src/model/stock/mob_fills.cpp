@@ -124,19 +124,19 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
     // The same mob periods laid out alike: a period whose inputs are the same holds what a fill would make, but for
     // the areas it worked out, which the land may have changed since (it and the sets ask again); a period whose
     // inputs differ is made afresh in its place.
-    bool renewed = false;
+    std::vector<int> renewed;
     for (int i = 0; i < count; ++i) {
       const TStockFillInputs& in = inputs[static_cast<size_t>(i)];
       if (memo->second.Inputs[static_cast<size_t>(i)] == in) {
         static_cast<TStockPeriod*>(AList.GetItem(i))->GetData().ForgetAreas();
         continue;
       }
-      renewed = true;
+      renewed.push_back(i);
       fill(AList.Renew(i), *mobPeriods.GetPeriod(i), in);
     }
     AList.RefreshSets();
-    if (renewed) {
-      AList.Restamp();
+    if (!renewed.empty()) {
+      AList.RestampRenewed(std::move(renewed));
       memo->second.Stamp = AList.GetStamp();
       memo->second.Inputs = std::move(inputs);
     }

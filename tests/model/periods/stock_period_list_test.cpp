@@ -1,6 +1,9 @@
 #include "model/periods/stock_period_list.h"
 
+#include <cstdint>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,8 @@
 #include "model/core/month_range.h"
 #include "model/periods/date_cache.h"
 #include "model/periods/land_period_list.h"
+#include "model/periods/period_merge.h"
+#include "model/periods/stock_merge_memo.h"
 #include "support/fake_family_owner.h"
 #include "support/period_builder.h"
 
@@ -223,4 +228,178 @@ TEST(StockPeriodList, ANodeWithoutDaysHasAreasOfZero) {
   EXPECT_EQ(empty.GetData().GetFarmArea(ppMean), 0);
   EXPECT_EQ(empty.GetData().GetTotalArea(ppMean), 0);
   EXPECT_EQ(empty.GetData().GetGrazeArea(ppMean), 0);
+}
+
+TEST(StockPeriodList, ARenewingFillNamesThePeriodsItMadeSinceTheMarkBeforeIt) {
+  TStockFixture f;
+  AddStock(f.list, D(2024, 1, 1), D(2024, 1, 31));
+  AddStock(f.list, D(2024, 2, 1), D(2024, 2, 29));
+  const std::uint64_t made = f.list.GetStamp();
+  EXPECT_EQ(f.list.RenewedSince(made), nullptr);
+  EXPECT_EQ(f.list.RenewedSince(0), nullptr);
+  f.list.RestampRenewed({1});
+  const std::uint64_t renewed = f.list.GetStamp();
+  EXPECT_NE(renewed, made);
+  ASSERT_NE(f.list.RenewedSince(made), nullptr);
+  EXPECT_EQ(*f.list.RenewedSince(made), std::vector<int>{1});
+  EXPECT_EQ(f.list.RenewedSince(renewed), nullptr);
+  // Only the last change is told: two renewals since a mark, or any other change after one, name nothing.
+  f.list.RestampRenewed({0});
+  EXPECT_EQ(f.list.RenewedSince(made), nullptr);
+  ASSERT_NE(f.list.RenewedSince(renewed), nullptr);
+  EXPECT_EQ(*f.list.RenewedSince(renewed), std::vector<int>{0});
+  const std::uint64_t before = f.list.GetStamp();
+  f.list.FindOrCreateToMatch(D(2024, 1, 1), D(2024, 1, 31), true);
+  EXPECT_EQ(f.list.RenewedSince(before), nullptr);
+  f.list.RestampRenewed({});
+  f.list.Restamp();
+  EXPECT_EQ(f.list.RenewedSince(before), nullptr);
+}
+
+namespace {
+
+// Two mob-like source lists and a list summed from them as an enterprise sums its mobs' lists.
+struct TMergeFixture {
+  TMergeFixture() {
+    // Source A's periods split the ten-day parts; source B's cover the run in two.
+    AddA(D(2024, 1, 1), D(2024, 1, 7), 7);
+    AddA(D(2024, 1, 8), D(2024, 1, 25), 36);
+    AddA(D(2024, 1, 26), D(2024, 2, 29), 70);
+    AddB(D(2024, 1, 1), D(2024, 1, 31), 31);
+    AddB(D(2024, 2, 1), D(2024, 2, 29), 58);
+    a.RefreshSets();
+    b.RefreshSets();
+  }
+  // The enterprise's step: a mob period's records added, the on-farm ones as the mob's flag says.
+  static auto Add(const std::vector<TStockMergeSource>& ASources) {
+    return [ASources](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
+      ATarget.GetData().AddRecordsFrom(AFrom.GetData(), ASources[AIndex].OnFarm);
+    };
+  }
+  void AddA(int AStart, int AEnd, float AValue) { Set(AddStock(a, AStart, AEnd), AValue); }
+  void AddB(int AStart, int AEnd, float AValue) { Set(AddStock(b, AStart, AEnd), AValue); }
+  static void Set(TStockPeriod& APeriod, float AValue) {
+    APeriod.GetData().GetInclOffFarm().GetDMPot().SetTotal(AValue);
+    APeriod.GetData().GetInclOffFarm().GetNumber().SetTotal(AValue * 10);
+    APeriod.GetData().GetOnFarm().GetDMPot().SetTotal(AValue / 2);
+  }
+  // Period i of source A made afresh with other values, as a mob's fill makes a period whose inputs changed.
+  void RenewA(int AIndex, float AValue) {
+    const TPeriod& old = *a.GetItem(AIndex);
+    const double start = old.GetStartDate(), end = old.GetEndDate();
+    TStockPeriod& period = a.Renew(AIndex);
+    period.SetStartDate(start);
+    period.SetEndDate(end);
+    Set(period, AValue);
+    a.RefreshSets();
+  }
+  std::vector<TStockMergeSource> Sources() {
+    return {{&a, a.GetStamp(), true}, {&b, b.GetStamp(), false}};
+  }
+  // The summing fill, laid out anew.
+  void Merge(TStockPeriodList& AInto) {
+    std::vector<TStockMergeSource> sources = Sources();
+    const TMonthRange& run = f.cal->GetRun();
+    TDateCache starts(run.GetStartDateInt(), run.GetEndDateInt());
+    starts.BuildTenDailyPeriods();
+    AInto.Clear();
+    MergePeriodLists(AInto, starts, Lists(), Add(sources));
+    AInto.Restamp();
+    memo = {run.GetStartDateInt(), run.GetEndDateInt(), sources, AInto.GetStamp()};
+  }
+  bool Keep() {
+    std::vector<TStockMergeSource> sources = Sources();
+    const TMonthRange& run = f.cal->GetRun();
+    return KeepMergedStockList(f.list, &memo, run.GetStartDateInt(), run.GetEndDateInt(), sources, Lists(),
+                               Add(sources));
+  }
+  std::vector<TStockPeriodList*> Lists() { return {&a, &b}; }
+  static std::string Dump(TStockPeriodList& AList) {
+    std::ostringstream out;
+    out.precision(9);
+    for (int i = 0; i < AList.GetCount(); ++i) {
+      const TStockPeriod& period = *AList.GetPeriod(i);
+      out << period.GetStartDateInt() << '-' << period.GetEndDateInt();
+      for (const TStockSubData* data : {&period.GetData().GetInclOffFarm(), &period.GetData().GetOnFarm()})
+        out << ' ' << data->GetDMPot().GetTotal() << ' ' << data->GetNumber().GetTotal();
+      out << '\n';
+    }
+    for (int i = 0; i < AList.GetAll().GetCount(); ++i) out << AList.GetAll().GetPeriod(i)->GetStartDateInt() << ' ';
+    out << AList.GetAll().GetData().GetInclOffFarm().GetDMPot().GetTotal();
+    return out.str();
+  }
+
+  TStockFixture f;
+  TStockPeriodList a{&f.owner};
+  TStockPeriodList b{&f.owner};
+  TStockMergeMemo memo;
+};
+
+}  // namespace
+
+TEST(StockPeriodList, ASumKeptOverRenewedSourcePeriodsReadsAsASumLaidOutAnew) {
+  TMergeFixture m;
+  m.Merge(m.f.list);
+  std::vector<const TPeriod*> before;
+  for (int i = 0; i < m.f.list.GetCount(); ++i) before.push_back(m.f.list.GetItem(i));
+  const std::uint64_t mark = m.f.list.GetStamp();
+
+  // Nothing changed: the same periods, the same mark.
+  ASSERT_TRUE(m.Keep());
+  EXPECT_EQ(m.f.list.GetStamp(), mark);
+  for (int i = 0; i < m.f.list.GetCount(); ++i) EXPECT_EQ(m.f.list.GetItem(i), before[static_cast<size_t>(i)]);
+
+  // Source A's middle period (8 to 25 January) made afresh: the sum's periods within it are made again, the others
+  // kept, and every value reads as a sum laid out anew.
+  m.RenewA(1, 90);
+  m.a.RestampRenewed({1});
+  ASSERT_TRUE(m.Keep());
+  EXPECT_NE(m.f.list.GetStamp(), mark);
+  TStockPeriodList fresh{&m.f.owner};
+  TStockMergeMemo kept = m.memo;
+  m.Merge(fresh);
+  m.memo = kept;
+  EXPECT_EQ(TMergeFixture::Dump(m.f.list), TMergeFixture::Dump(fresh));
+  ASSERT_EQ(m.f.list.GetCount(), static_cast<int>(before.size()));
+  for (int i = 0; i < m.f.list.GetCount(); ++i) {
+    const int start = m.f.list.GetItem(i)->GetStartDateInt();
+    const bool within = start >= D(2024, 1, 8) && start <= D(2024, 1, 25);
+    EXPECT_EQ(m.f.list.GetItem(i) != before[static_cast<size_t>(i)], within) << i;
+  }
+  // The sum names what it made again, for a sum over it in turn.
+  ASSERT_NE(m.f.list.RenewedSince(mark), nullptr);
+  EXPECT_EQ(*m.f.list.RenewedSince(mark), (std::vector<int>{1, 2, 3}));
+
+  // Cases that lay the sum out again, each refused with the sum as it was: a source changed otherwise than by
+  // renewing, or renewed twice since the sum; the sum itself changed since; the run's days; another list in a
+  // source's place; a source's on-farm flag; a renewed position outside its source.
+  const struct {
+    const char* Name;
+    void (*Change)(TMergeFixture&);
+  } kRefused[] = {
+      {"a source laid out again", [](TMergeFixture& AM) { AM.a.Restamp(); }},
+      {"two renewals", [](TMergeFixture& AM) { AM.a.RestampRenewed({2}); }},
+      {"the sum changed", [](TMergeFixture& AM) { AM.f.list.Restamp(); }},
+      {"the run's days", [](TMergeFixture& AM) { ++AM.memo.LastDay; }},
+      {"another list", [](TMergeFixture& AM) { AM.memo.Sources[1].List = &AM.f.list; }},
+      {"the on-farm flag", [](TMergeFixture& AM) { AM.memo.Sources[1].OnFarm = true; }},
+      {"a position outside the source", [](TMergeFixture& AM) {
+         AM.a.Restamp();
+         AM.memo.Sources[0].Stamp = AM.a.GetStamp();
+         AM.a.RestampRenewed({5});
+       }},
+  };
+  for (const auto& refused : kRefused) {
+    SCOPED_TRACE(refused.Name);
+    TMergeFixture n;
+    n.Merge(n.f.list);
+    n.RenewA(1, 90);
+    n.a.RestampRenewed({1});
+    const std::string was = TMergeFixture::Dump(n.f.list);
+    const std::uint64_t sumMark = n.f.list.GetStamp();
+    refused.Change(n);
+    EXPECT_FALSE(n.Keep());
+    EXPECT_EQ(TMergeFixture::Dump(n.f.list), was);
+    if (std::string(refused.Name) != "the sum changed") EXPECT_EQ(n.f.list.GetStamp(), sumMark);
+  }
 }

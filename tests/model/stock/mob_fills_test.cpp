@@ -455,26 +455,37 @@ TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
     Env.Set().SetCurrent(&editedFarm);
     TStockPeriodList& untouched = *MobNamed(edited, "Cows 2").GetStockPeriods().GetAllUnits();
     TStockPeriodList& ewes = *MobNamed(edited, "Ewes").GetStockPeriods().GetAllUnits();
-    // The copy of the edited mob shares its farmlet's supplement, so its share of it changes in the months fed.
-    TStockPeriodList& sharing = *MobNamed(edited, "Ewes 2").GetStockPeriods().GetAllUnits();
+    // The copy of the edited mob shares its farmlet's supplement, so its share of it changes in the months fed; so
+    // does the sum of its enterprise.
+    TMob& ewes2 = MobNamed(edited, "Ewes 2");
+    TStockPeriodList* const sharing[] = {ewes2.GetStockPeriods().GetAllUnits(),
+                                         ewes2.GetEnterprise()->GetStockPeriods().GetAllUnits()};
     const std::uint64_t untouchedMark = untouched.GetStamp();
     const std::uint64_t ewesMark = ewes.GetStamp();
-    const std::uint64_t sharingMark = sharing.GetStamp();
-    std::vector<const TPeriod*> sharingPeriods;
-    for (int i = 0; i < sharing.GetCount(); ++i) sharingPeriods.push_back(sharing.GetItem(i));
+    std::vector<std::uint64_t> sharingMarks;
+    std::vector<std::vector<const TPeriod*>> sharingPeriods;
+    for (TStockPeriodList* list : sharing) {
+      sharingMarks.push_back(list->GetStamp());
+      sharingPeriods.emplace_back();
+      for (int i = 0; i < list->GetCount(); ++i) sharingPeriods.back().push_back(list->GetItem(i));
+    }
     kEdits[k].Edit(edited);
     const std::string rerun = RunAndDump(edited);
     if (k == 0) {
       // The edit reached every mob's stock lists, but only those whose inputs changed were laid out again, and of
-      // those only the periods whose inputs changed were made again.
+      // those, and of the sums over them, only the periods whose inputs changed were made again.
       EXPECT_EQ(untouched.GetStamp(), untouchedMark);
       EXPECT_NE(ewes.GetStamp(), ewesMark);
-      EXPECT_NE(sharing.GetStamp(), sharingMark);
-      ASSERT_EQ(static_cast<size_t>(sharing.GetCount()), sharingPeriods.size());
-      int kept = 0;
-      for (int i = 0; i < sharing.GetCount(); ++i) kept += sharing.GetItem(i) == sharingPeriods[static_cast<size_t>(i)];
-      EXPECT_GT(kept, sharing.GetCount() / 2);
-      EXPECT_LT(kept, sharing.GetCount());
+      for (size_t l = 0; l < std::size(sharing); ++l) {
+        SCOPED_TRACE(l);
+        const TStockPeriodList& list = *sharing[l];
+        EXPECT_NE(list.GetStamp(), sharingMarks[l]);
+        ASSERT_EQ(static_cast<size_t>(list.GetCount()), sharingPeriods[l].size());
+        int kept = 0;
+        for (int i = 0; i < list.GetCount(); ++i) kept += list.GetItem(i) == sharingPeriods[l][static_cast<size_t>(i)];
+        EXPECT_GT(kept, list.GetCount() / 2);
+        EXPECT_LT(kept, list.GetCount());
+      }
     }
     TPlan& fresh = Load();
     for (size_t j = 0; j <= k; ++j) kEdits[j].Edit(fresh);
