@@ -128,31 +128,44 @@ void TPeriodList::RefreshSets() {
   const int start = run.GetStart1Code();
   FMonthsByCode->SetOrigin(start / 100, start % 100);
   FDisplay->Clear();
+  FAll->Reserve(GetCount());
   // The periods of a month part follow each other (a daily list has up to eleven): the part's sets and whether its
-  // month lies in the run and the display are looked up when the part changes.
+  // month lies in the run and the display are looked up when the part changes, and the sets are given room for the
+  // periods of the part (and of the month) that follow in a row.
+  const auto inRow = [this](size_t AFrom, int ACode, int ASub) {
+    size_t next = AFrom;
+    while (next < FList.size() && FList[next]->GetMonthCode() == ACode &&
+           (ASub == 0 || FList[next]->GetSubCode() == ASub))
+      ++next;
+    return static_cast<int>(next - AFrom);
+  };
   bool first = true;
   int lastCode = 0, lastSub = 0;
   bool inRun = false, inDisplay = false;
   TPeriodSet* month = nullptr;
   TPeriodSet* part = nullptr;
-  for (const auto& period : FList) {
-    FAll->AddPointer(period.get());
+  for (size_t i = 0; i < FList.size(); ++i) {
+    TPeriod* period = FList[i].get();
+    FAll->AddPointer(period);
     const int code = period->GetMonthCode();
     const int sub = period->GetSubCode();
     if (first || code != lastCode || sub != lastSub) {
-      if (first || code != lastCode) {
+      const bool newMonth = first || code != lastCode;
+      if (newMonth) {
         inRun = run.GetMonthCodeInRange(code);
         inDisplay = display.GetMonthCodeInRange(code);
       }
       month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
       part = inRun ? FMonthsByCode->GetItem(code, sub) : nullptr;
+      if (month && newMonth) month->Reserve(inRow(i, code, 0));
+      if (part) part->Reserve(inRow(i, code, sub));
       first = false;
       lastCode = code;
       lastSub = sub;
     }
-    if (month) month->AddPointer(period.get());
-    if (part) part->AddPointer(period.get());
-    if (inDisplay) FDisplay->AddPointer(period.get());
+    if (month) month->AddPointer(period);
+    if (part) part->AddPointer(period);
+    if (inDisplay) FDisplay->AddPointer(period);
   }
   FAll->UpdateDays();
   FDisplay->UpdateDays();

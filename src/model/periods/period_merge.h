@@ -79,7 +79,8 @@ bool RemergeRenewedPeriods(TList& AList, const std::vector<TList*>& ASources,
           high = mid;
       }
       if (low == count || AList.GetItem(low)->GetStartDateInt() != first) return false;
-      for (int t = low; t < count && AList.GetItem(t)->GetEndDateInt() <= last; ++t) affected[static_cast<size_t>(t)] = 1;
+      for (int t = low; t < count && AList.GetItem(t)->GetEndDateInt() <= last; ++t)
+        affected[static_cast<size_t>(t)] = 1;
     }
   }
   AMade.clear();

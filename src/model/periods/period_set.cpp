@@ -33,6 +33,10 @@ int TPeriodSet::GetEndDateInt() const { return GetLast()->GetEndDateInt(); }
 
 void TPeriodSet::AddPointer(TPeriod* APeriod) { FList.push_back(APeriod); }
 
+void TPeriodSet::Reserve(int ACount) {
+  if (ACount > 0) FList.reserve(FList.size() + static_cast<size_t>(ACount));
+}
+
 void TPeriodSet::Remove(const TPeriod* APeriod) { std::erase(FList, APeriod); }
 
 void TPeriodSet::Clear() { FList.clear(); }

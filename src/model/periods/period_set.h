@@ -47,6 +47,8 @@ public:
   TPeriod* GetItem(int AIndex) const;  // std::out_of_range outside 0 to Count − 1
 
   void AddPointer(TPeriod* APeriod);
+  // Room for ACount more periods without growing again (what the set holds is unchanged).
+  void Reserve(int ACount);
   // Drops every pointer to APeriod (its list is about to free it).
   void Remove(const TPeriod* APeriod);
   // Empties the selection; Days is kept.
