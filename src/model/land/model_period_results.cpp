@@ -47,8 +47,8 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   feed.GetNetGrowthStdDM().SetTotal(total(fdcNetGrowthStdDM2));
   feed.GetNetGrowth1().GetME().SetTotal(static_cast<float>(double{total(fdcNetGrowthStdDM2)} * 10.8));
   feed.GetNetGrowth1().GetDM().SetTotal(total(fdcNetGrowth2));
-  feed.GetGrossGrowth().SetTotal(total(fdcGrossGrowth2));
-  if (AWholeFarm) feed.GetGrowthMult().SetTotal(total(fdcGrowthMult));
+  feed.SetLeafTotal(TFeedData::flGrossGrowth, total(fdcGrossGrowth2));
+  if (AWholeFarm) feed.SetLeafTotal(TFeedData::flGrowthMult, total(fdcGrowthMult));
 
   TPastureData& pasture = data.GetPasture();
   TGrowthData& growth = pasture.GetGrowth();

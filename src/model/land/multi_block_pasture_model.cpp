@@ -363,7 +363,8 @@ void TMultiBlockPastureModel::ApplyFarmResidual(TBlockRun& ARun, int APeriodInde
   ARun.State->GetMass().SetTotal(static_cast<float>((before * grazeArea + mean * returning) / (grazeArea + returning)));
   const double added = double{ARun.State->GetMass().GetTotal()} - before;
   TFeedData& feed = data.GetFeed();
-  feed.GetCropResidualDM().SetTotal(static_cast<float>((feed.GetCropResidualDM().GetTotal() + added) * grazeArea));
+  feed.SetLeafTotal(TFeedData::flCropResidualDM,
+                    static_cast<float>((feed.GetLeafTotal(TFeedData::flCropResidualDM) + added) * grazeArea));
   TIntakeSubField& residual = feed.GetCropResidual1();
   residual.GetDM().SetTotal(static_cast<float>(residual.GetDM().GetTotal() + added));
   residual.GetME().SetTotal(static_cast<float>(double{residual.GetDM().GetTotal()} * 10.8));

@@ -124,7 +124,7 @@ void TPastureStep::StartMonthPart(int ACode, int ASubCode) {
 bool TPastureStep::StartPeriod(TModelPeriod& APeriod) {
   TModelData& data = APeriod.GetData();
   TFeedData& feed = data.GetFeed();
-  feed.GetCropResidualDM().SetTotal(0);
+  feed.SetLeafTotal(TFeedData::flCropResidualDM, 0);
   feed.GetCropResidual1().GetME().SetTotal(0);
   feed.GetCropResidual1().GetDM().SetTotal(0);
   const float ga = data.GetGrazeArea(ppMean);
@@ -358,14 +358,14 @@ void TPastureStep::PeriodResults(TModelPeriod& APeriod) {
   APeriod.SetEatenStdDM(StepF(FState.GetEatenStdDM() / n));
 
   const double eaten = FState.GetEaten();
-  feed.GetEatenPastureDM().SetTotal(StepF(eaten * ga));
-  feed.GetEatenPastureME().SetTotal(StepF(FState.GetEatenStdDM() * kStepStdQuality * ga));
+  feed.SetLeafTotal(TFeedData::flEatenPastureDM, StepF(eaten * ga));
+  feed.SetLeafTotal(TFeedData::flEatenPastureME, StepF(FState.GetEatenStdDM() * kStepStdQuality * ga));
   if (demandMet > 0)
-    feed.GetDeficitPastureDM().SetTotal(StepF((eaten / demandMet - eaten) * ga));
+    feed.SetLeafTotal(TFeedData::flDeficitPastureDM, StepF((eaten / demandMet - eaten) * ga));
   else
-    feed.GetDeficitPastureDM().SetTotal(StepF(FState.GetMEDemandSum() / kStepStdQuality * ga));
+    feed.SetLeafTotal(TFeedData::flDeficitPastureDM, StepF(FState.GetMEDemandSum() / kStepStdQuality * ga));
   feed.GetDeficit().SetTotal(StepF((1 - static_cast<double>(demandMet)) * feed.GetDMNet().GetTotal()));
-  feed.GetDecay().SetTotal(StepF(FState.GetDecay() * ga));
+  feed.SetLeafTotal(TFeedData::flDecay, StepF(FState.GetDecay() * ga));
 }
 
 void TPastureStep::CropResidual(TModelPeriod& APeriod, bool ABareToTargets) {
@@ -386,7 +386,8 @@ void TPastureStep::CropResidual(TModelPeriod& APeriod, bool ABareToTargets) {
   mass.SetTotal(StepF((static_cast<double>(m0) * ga + residual * area) / (ga + area)));
   const double added = static_cast<double>(mass.GetTotal()) - m0;
   TFeedData& feed = data.GetFeed();
-  feed.GetCropResidualDM().SetTotal(StepF((feed.GetCropResidualDM().GetTotal() + added) * ga));
+  feed.SetLeafTotal(TFeedData::flCropResidualDM,
+                    StepF((feed.GetLeafTotal(TFeedData::flCropResidualDM) + added) * ga));
   TIntakeSubField& returned = feed.GetCropResidual1();
   returned.GetDM().SetTotal(StepF(returned.GetDM().GetTotal() + added));
   returned.GetME().SetTotal(StepF(returned.GetDM().GetTotal() * kStepStdQuality));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,25 @@
 // GrossGrowth, EatenPastureDM (kg DM), EatenPastureME (MJ ME), CropResidualDM (simple1), CropResidual1 (intake
 // sub-field), DeficitPastureDM, Decay (simple1), NetGrowth, NetGrowthStdDM (compound), NetGrowth1 (intake sub-field),
 // DMNet, Deficit (simple, kg DM) and GrowthMult (simple1, a factor).
+//
+// Every model record of every block-day holds one, and the model writes and combines its seven simple1 children by
+// value: their values are kept in the record, and their nodes are made on the first getter, GetChild, path or
+// listing that reaches one. From then on the nodes hold the values, and they live as long as the record. Either way
+// every answer and every combination is the same: the leaves' days, single-period flag and grazed areas are the
+// record's own, and each combination takes the children in child order.
 class TFeedData : public TDataNode {
 public:
+  // The simple1 children, by name.
+  enum TLeaf : std::uint8_t {
+    flGrossGrowth,
+    flEatenPastureDM,
+    flEatenPastureME,
+    flCropResidualDM,
+    flDeficitPastureDM,
+    flDecay,
+    flGrowthMult
+  };
+
   explicit TFeedData(TDataNodeParent AParent);
   ~TFeedData() override;
 
@@ -27,19 +45,25 @@ public:
   TCompoundField& GetGrazeArea() const { return Get<TCompoundField>(0); }
   TCompoundField& GetFarmArea() const { return Get<TCompoundField>(1); }
   TCompoundField& GetHeadCount() const { return Get<TCompoundField>(2); }
-  TSimpleField1& GetGrossGrowth() const { return Get<TSimpleField1>(3); }
-  TSimpleField1& GetEatenPastureDM() const { return Get<TSimpleField1>(4); }
-  TSimpleField1& GetEatenPastureME() const { return Get<TSimpleField1>(5); }
-  TSimpleField1& GetCropResidualDM() const { return Get<TSimpleField1>(6); }
-  TIntakeSubField& GetCropResidual1() const { return Get<TIntakeSubField>(7); }
-  TSimpleField1& GetDeficitPastureDM() const { return Get<TSimpleField1>(8); }
-  TSimpleField1& GetDecay() const { return Get<TSimpleField1>(9); }
-  TCompoundField& GetNetGrowthA() const { return Get<TCompoundField>(10); }
-  TCompoundField& GetNetGrowthStdDM() const { return Get<TCompoundField>(11); }
-  TIntakeSubField& GetNetGrowth1() const { return Get<TIntakeSubField>(12); }
-  TSimpleField& GetDMNet() const { return Get<TSimpleField>(13); }
-  TSimpleField& GetDeficit() const { return Get<TSimpleField>(14); }
-  TSimpleField1& GetGrowthMult() const { return Get<TSimpleField1>(15); }
+  TSimpleField1& GetGrossGrowth() const { return LeafNode(flGrossGrowth); }
+  TSimpleField1& GetEatenPastureDM() const { return LeafNode(flEatenPastureDM); }
+  TSimpleField1& GetEatenPastureME() const { return LeafNode(flEatenPastureME); }
+  TSimpleField1& GetCropResidualDM() const { return LeafNode(flCropResidualDM); }
+  TIntakeSubField& GetCropResidual1() const { return Get<TIntakeSubField>(3); }
+  TSimpleField1& GetDeficitPastureDM() const { return LeafNode(flDeficitPastureDM); }
+  TSimpleField1& GetDecay() const { return LeafNode(flDecay); }
+  TCompoundField& GetNetGrowthA() const { return Get<TCompoundField>(4); }
+  TCompoundField& GetNetGrowthStdDM() const { return Get<TCompoundField>(5); }
+  TIntakeSubField& GetNetGrowth1() const { return Get<TIntakeSubField>(6); }
+  TSimpleField& GetDMNet() const { return Get<TSimpleField>(7); }
+  TSimpleField& GetDeficit() const { return Get<TSimpleField>(8); }
+  TSimpleField1& GetGrowthMult() const { return LeafNode(flGrowthMult); }
+
+  // A simple1 child's total read or written, and its value per grazed hectare as GetPerGrazeHa1 reads it, without
+  // making the children's nodes.
+  float GetLeafTotal(TLeaf ALeaf) const;
+  void SetLeafTotal(TLeaf ALeaf, float AValue);
+  float GetLeafPerGrazeHa1(TLeaf ALeaf) const;
 
   // 1 − daily Deficit ÷ daily DMNet; 1 without DM demand.
   float GetDemandMet() const;
@@ -48,20 +72,55 @@ public:
   // NetGrowthStdDM ÷ NetGrowth × 10.8; 10.8 without net growth.
   float GetQuality() const;
 
-  int GetChildCount() const override { return FChildren.GetCount(); }
+  int GetChildCount() const override { return kChildCount; }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
-  // The children's shares straight from the block.
+
+  void SetDays(float ADays) override;
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
+  void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
+  void Clear() override;
+  void CopyFrom(const TDataNode& ASource) override;
+  void KeepFirst(float ADays) override;
+  void KeepLast(float ADays) override;
+  void ScaleBy(float AFactor) override;
 
 private:
+  static constexpr int kChildCount = 16;
+  static constexpr int kLeafCount = 7;
+  // One simple1 child's values as its node holds them.
+  struct TLeafValue {
+    float Total = 0;
+    float PerGrazeHa1 = 0;
+  };
+  struct TLeafNodes;
+
   template <class T>
   T& Get(int AIndex) const {
     return FChildren.Get<T>(AIndex);
   }
+  // The simple1 children's nodes, made from the values on the first call.
+  TLeafNodes& LeafNodes() const;
+  TSimpleField1& LeafNode(TLeaf ALeaf) const;
+  TSimpleField1& MadeLeafNode(int ALeaf) const;
+  // With the leaves' nodes made, the values are a working copy: Pull fills them from the nodes before a combination
+  // and Push writes them back after. Without them both do nothing.
+  void Pull() const;
+  void Push() const;
+  // A leaf's GetPerGrazeHa1 over the record's single-period flag and grazed area.
+  float PerGrazeHa1(TLeafValue& ALeaf) const;
+  // Calls AChild(node, source's node) for the block's children and ALeaf(value index) for the simple1 children, in
+  // child order.
+  template <class TChildStep, class TLeafStep>
+  void Walk(TChildStep&& AChild, TLeafStep&& ALeaf) const;
 
-  TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 7 * TNodeBlock::Room<TSimpleField1>() + 2 * TNodeBlock::Room<TIntakeSubField>() +
+  // Every child but the seven simple1 ones, in child order.
+  TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 2 * TNodeBlock::Room<TIntakeSubField>() +
                    2 * TNodeBlock::Room<TSimpleField>(),
-               16>
+               9>
       FChildren;
+  mutable std::unique_ptr<TLeafNodes> FLeafNodes;
+  mutable TLeafValue FLeaves[kLeafCount];
+  // Set while SetDays passes the days down: a leaf whose node is not made takes them from here when read.
+  mutable bool FPassingDays = false;
 };

@@ -1,0 +1,246 @@
+#include "model/periods/feed_data.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/periods/period.h"
+#include "model/periods/period_list.h"
+#include "support/period_builder.h"
+#include "support/test_result_node.h"
+
+namespace {
+
+constexpr TFeedData::TLeaf kLeaves[] = {TFeedData::flGrossGrowth,    TFeedData::flEatenPastureDM,
+                                        TFeedData::flEatenPastureME, TFeedData::flCropResidualDM,
+                                        TFeedData::flDeficitPastureDM, TFeedData::flDecay,
+                                        TFeedData::flGrowthMult};
+// The child position of each leaf.
+constexpr int kLeafChild[] = {3, 4, 5, 6, 8, 9, 15};
+
+// A result root that answers its grazed area from a grazed-area field of its own tree, as a model record does, so
+// that a leaf asking for the area before or after that field is combined shows.
+class TFeedRoot : public TTestResultNode {
+public:
+  using TTestResultNode::TTestResultNode;
+  float GetGrazeArea(TPeriodPos) const override { return AreaField ? AreaField->GetDaily() : 0; }
+  const TCompoundField* AreaField = nullptr;
+};
+
+// The results of one period or set: a feed record, and beside it under a root of its own the same sixteen children
+// as nodes, combined by the nodes' own code, which the record's answers must match to the bit.
+struct TFeedResults {
+  explicit TFeedResults(TDataNodeParent AParent) : Root(AParent), Feed(Root.Add<TFeedData>("Feed")), Want(AParent) {
+    // The classes of the children in order: compound, intake sub-field, simple1 (a leaf) or simple.
+    const char kClasses[] = "CCCLLLLILLCCISSL";
+    for (int i = 0; i < Feed.GetChildCount(); ++i) switch (kClasses[i]) {
+        case 'C': Want.Add<TCompoundField>(Feed.GetChildName(i)); break;
+        case 'I': Want.Add<TIntakeSubField>(Feed.GetChildName(i)); break;
+        case 'L': Want.Add<TSimpleField1>(Feed.GetChildName(i)); break;
+        default: Want.Add<TSimpleField>(Feed.GetChildName(i)); break;
+      }
+    Root.AreaField = &Feed.GetGrazeArea();
+    Want.AreaField = static_cast<const TCompoundField*>(Want.GetChild(0));
+  }
+
+  // Every value, different and not round; the leaves through the record's nodes when ANodes, otherwise by name.
+  void Fill(float ABase, bool ANodes) {
+    float value = ABase;
+    auto next = [&] { return value = value * 1.37f + 11.3f; };
+    int leaf = 0;
+    for (int i = 0; i < Want.GetChildCount(); ++i) {
+      TDataNode* want = Want.GetChild(i);
+      if (leaf < 7 && kLeafChild[leaf] == i) {
+        const float v = next();
+        if (ANodes)
+          static_cast<TSimpleField1*>(Feed.GetChild(i))->SetTotal(v);
+        else
+          Feed.SetLeafTotal(kLeaves[leaf], v);
+        static_cast<TSimpleField1*>(want)->SetTotal(v);
+        ++leaf;
+      } else if (auto* compound = dynamic_cast<TCompoundField*>(want)) {
+        auto& got = static_cast<TCompoundField&>(*Feed.GetChild(i));
+        const float total = next(), start = next(), finish = next();
+        for (TCompoundField* field : {compound, &got}) {
+          field->SetTotal(total);
+          field->SetStartTotal(start);
+          field->SetFinishTotal(finish);
+        }
+      } else if (auto* intake = dynamic_cast<TIntakeSubField*>(want)) {
+        auto& got = static_cast<TIntakeSubField&>(*Feed.GetChild(i));
+        const float me = next(), dm = next();
+        for (TIntakeSubField* field : {intake, &got}) {
+          field->GetME().SetTotal(me);
+          field->GetDM().SetTotal(dm);
+        }
+      } else {
+        const float v = next();
+        static_cast<TSimpleField*>(want)->SetTotal(v);
+        static_cast<TSimpleField*>(Feed.GetChild(i))->SetTotal(v);
+      }
+    }
+  }
+
+  // The leaves by name first (they make no nodes), then every child as a node.
+  void ExpectSameAsNodes() {
+    for (int leaf = 0; leaf < 7; ++leaf) {
+      SCOPED_TRACE(testing::Message() << "leaf " << leaf);
+      EXPECT_EQ(Feed.GetLeafTotal(kLeaves[leaf]),
+                static_cast<const TSimpleField1*>(Want.GetChild(kLeafChild[leaf]))->GetTotal());
+    }
+    for (int i = 0; i < Want.GetChildCount(); ++i) {
+      SCOPED_TRACE(testing::Message() << "child " << Want.GetChildName(i));
+      const TDataNode* want = Want.GetChild(i);
+      const TDataNode* got = Feed.GetChild(i);
+      EXPECT_EQ(got->GetDays(), want->GetDays());
+      if (auto* leaf = dynamic_cast<const TSimpleField1*>(want)) {
+        const auto& gotLeaf = static_cast<const TSimpleField1&>(*got);
+        EXPECT_EQ(gotLeaf.GetTotal(), leaf->GetTotal());
+        EXPECT_EQ(gotLeaf.GetStoredPerGrazeHa1(), leaf->GetStoredPerGrazeHa1());
+      } else if (auto* compound = dynamic_cast<const TCompoundField*>(want)) {
+        const auto& gotCompound = static_cast<const TCompoundField&>(*got);
+        EXPECT_EQ(gotCompound.GetTotal(), compound->GetTotal());
+        EXPECT_EQ(gotCompound.GetStartTotal(), compound->GetStartTotal());
+        EXPECT_EQ(gotCompound.GetFinishTotal(), compound->GetFinishTotal());
+      } else if (auto* intake = dynamic_cast<const TIntakeSubField*>(want)) {
+        const auto& gotIntake = static_cast<const TIntakeSubField&>(*got);
+        EXPECT_EQ(gotIntake.GetME().GetTotal(), intake->GetME().GetTotal());
+        EXPECT_EQ(gotIntake.GetME().GetStoredPerGrazeHa1(), intake->GetME().GetStoredPerGrazeHa1());
+        EXPECT_EQ(gotIntake.GetDM().GetStoredPerGrazeHa1(), intake->GetDM().GetStoredPerGrazeHa1());
+      } else {
+        EXPECT_EQ(static_cast<const TSimpleField&>(*got).GetTotal(), static_cast<const TSimpleField&>(*want).GetTotal());
+      }
+    }
+    const TSimpleField1& dm = *static_cast<const TSimpleField1*>(Want.GetChild(4));
+    const TSimpleField1& me = *static_cast<const TSimpleField1*>(Want.GetChild(5));
+    const double wantDM = dm.GetPerGrazeHa1();
+    EXPECT_EQ(Feed.GetEatenQuality(), wantDM > 0 ? static_cast<float>(me.GetPerGrazeHa1() / wantDM) : 0.0f);
+  }
+
+  TFeedRoot Root;
+  TFeedData& Feed;
+  TFeedRoot Want;
+};
+
+}  // namespace
+
+// The record keeps its simple1 children's values in itself until one's node is read; combined either way, and with
+// either side in either form, every child's values are what the same children as nodes give, the leaves' grazed
+// areas taken after the record's own grazed area is combined.
+TEST(FeedData, LeafValuesKeptByNameCombineAsTheChildNodesDo) {
+  using TOperation = std::function<void(TFeedResults& AJanuary, TFeedResults& AQuarter, TFeedResults& ABoth)>;
+  const struct {
+    const char* name;
+    TOperation apply;
+  } kOperations[] = {
+      {"add a containing period into a period",
+       [](TFeedResults& J, TFeedResults& Q, TFeedResults&) {
+         J.Root.AddFrom(Q.Root);
+         J.Want.AddFrom(Q.Want);
+       }},
+      {"add a period into a set",
+       [](TFeedResults& J, TFeedResults&, TFeedResults& S) {
+         S.Root.AddFrom(J.Root);
+         S.Want.AddFrom(J.Want);
+       }},
+      {"adjacent periods into a set",
+       [](TFeedResults& J, TFeedResults& Q, TFeedResults& S) {
+         S.Root.AddAdjacent(J.Root, true, false);
+         S.Root.AddAdjacent(Q.Root, false, true);
+         S.Want.AddAdjacent(J.Want, true, false);
+         S.Want.AddAdjacent(Q.Want, false, true);
+       }},
+      {"copy a period",
+       [](TFeedResults& J, TFeedResults& Q, TFeedResults&) {
+         J.Root.CopyFrom(Q.Root);
+         J.Want.CopyFrom(Q.Want);
+       }},
+      {"keep the first days",
+       [](TFeedResults&, TFeedResults& Q, TFeedResults&) {
+         Q.Root.KeepFirst(40);
+         Q.Want.KeepFirst(40);
+       }},
+      {"keep the last days",
+       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
+         J.Root.KeepLast(9);
+         J.Want.KeepLast(9);
+       }},
+      {"scale",
+       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
+         J.Root.ScaleBy(0.37f);
+         J.Want.ScaleBy(0.37f);
+       }},
+      {"clear",
+       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
+         J.Root.Clear();
+         J.Want.Clear();
+       }},
+      {"new days",
+       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
+         // Read first, so that the days are held below, then changed from the root.
+         J.Feed.GetDMNet().GetDaily();
+         static_cast<const TSimpleField&>(*J.Want.GetChild(13)).GetDaily();
+         J.Root.SetDays(12);
+         J.Want.SetDays(12);
+       }},
+  };
+  for (const auto& op : kOperations)
+    for (int form = 0; form < 4; ++form) {
+      SCOPED_TRACE(testing::Message() << op.name << ", form " << form);
+      TPeriodList list(nullptr);
+      TPeriod& january = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 31));
+      TPeriod& quarter = AddTestPeriod(list, Day(2023, 12, 20), Day(2024, 3, 31));
+      list.GetAll().AddPointer(&january);
+      list.GetAll().UpdateDays();
+      TFeedResults j(&january), q(&quarter), both(&list.GetAll());
+      // The receivers' form from bit 0, the sources' from bit 1.
+      j.Fill(123.4f, form & 1);
+      q.Fill(987.6f, form & 2);
+      both.Fill(55.5f, form & 1);
+      op.apply(j, q, both);
+      for (TFeedResults* results : {&j, &q, &both}) results->ExpectSameAsNodes();
+    }
+}
+
+// Once made, the leaves' nodes hold the values; days set from above reach them, and a leaf not yet made takes the
+// record's days when it is.
+TEST(FeedData, MadeLeavesAndValuesStayOne) {
+  TPeriodList list(nullptr);
+  TFeedResults results(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  TFeedData& feed = results.Feed;
+  feed.SetLeafTotal(TFeedData::flDecay, 30);
+  feed.GetDMNet().GetDaily();
+  results.Root.SetDays(5);
+  TSimpleField1& decay = feed.GetDecay();
+  EXPECT_EQ(decay.GetTotal(), 30);
+  EXPECT_EQ(decay.GetDays(), 5);
+  EXPECT_EQ(decay.GetDaily(), 6);
+  EXPECT_EQ(feed.GetChild(9), &decay);
+  feed.SetLeafTotal(TFeedData::flDecay, 60);
+  EXPECT_EQ(decay.GetTotal(), 60);
+  feed.GetGrowthMult().SetTotal(2);
+  EXPECT_EQ(feed.GetLeafTotal(TFeedData::flGrowthMult), 2);
+  results.Root.SetDays(4);
+  EXPECT_EQ(decay.GetDays(), 4);
+  feed.Clear();
+  EXPECT_EQ(&feed.GetDecay(), &decay);
+  EXPECT_EQ(decay.GetTotal(), 0);
+  std::string out;
+  feed.SetLeafTotal(TFeedData::flGrossGrowth, 8);
+  EXPECT_TRUE(feed.StringByName("GrossGrowth.Daily", out));
+  EXPECT_EQ(out, "2.00");
+}
+
+TEST(FeedData, ASplitWithoutDaysIsRefusedInEitherForm) {
+  for (bool nodes : {false, true}) {
+    TFeedData feed(nullptr);
+    if (nodes) feed.GetDecay();
+    feed.SetLeafTotal(TFeedData::flEatenPastureME, 12);
+    EXPECT_THROW(feed.KeepFirst(1), std::logic_error);
+    EXPECT_THROW(feed.KeepLast(1), std::logic_error);
+    EXPECT_EQ(feed.GetLeafTotal(TFeedData::flEatenPastureME), 12);
+    EXPECT_EQ(feed.GetEatenPastureME().GetTotal(), 12);
+  }
+}
