@@ -8,10 +8,10 @@
 #include "common/persist/value_text.h"
 
 TMissingInteger::TMissingInteger(TUndoObject* AParent)
-    : TMissingObject(AParent), FValue(std::make_unique<TUndoInteger>(this)) {}
+    : TMissingObject(AParent), FValue(this) {}
 
 void TMissingInteger::SetValue(int32_t AValue) {
-  FValue->SetValue(AValue);
+  FValue.SetValue(AValue);
   SetExists(true);
 }
 
@@ -24,7 +24,7 @@ void TMissingInteger::SetAsDate(double ADate) {
   SetValue(static_cast<int32_t>(days));
 }
 
-std::string TMissingInteger::GetAsString() const { return GetMissing() ? std::string() : FValue->AsString(); }
+std::string TMissingInteger::GetAsString() const { return GetMissing() ? std::string() : FValue.AsString(); }
 
 void TMissingInteger::SetAsString(std::string_view AText) {
   if (IsBlank(AText)) {
@@ -37,33 +37,34 @@ void TMissingInteger::SetAsString(std::string_view AText) {
 
 void TMissingInteger::Annul() {
   TMissingObject::Annul();
-  FValue->SetValue(0);
+  FValue.SetValue(0);
 }
 
 void TMissingInteger::Assign(const TMissingObject& AOther) {
   const auto* other = dynamic_cast<const TMissingInteger*>(&AOther);
   if (!other) throw std::invalid_argument("TMissingInteger.Assign needs a TMissingInteger");
-  FValue->SetValue(other->GetValue());
+  FValue.SetValue(other->GetValue());
   TMissingObject::Assign(AOther);
 }
 
 void TMissingInteger::ReadValueOnly(TMemoryStream& AStream) {
-  FValue->ReadStream(AStream);
-  SetExists(FValue->GetValue() > 0);
+  FValue.ReadStream(AStream);
+  SetExists(FValue.GetValue() > 0);
 }
 
-void TMissingInteger::WriteValueOnly(TMemoryStream& AStream) const { FValue->WriteStream(AStream); }
+void TMissingInteger::WriteValueOnly(TMemoryStream& AStream) const { FValue.WriteStream(AStream); }
 
 TUndoObject* TMissingInteger::GetChild(int AIndex) const {
-  return AIndex == 1 ? FValue.get() : TMissingObject::GetChild(AIndex);
+  // The value is a part of the object; a caller that holds it const still reaches it to walk the tree.
+  return AIndex == 1 ? const_cast<TUndoInteger*>(&FValue) : TMissingObject::GetChild(AIndex);
 }
 
 void TMissingInteger::ReadStream(TMemoryStream& AStream) {
   TMissingObject::ReadStream(AStream);
-  FValue->ReadStream(AStream);
+  FValue.ReadStream(AStream);
 }
 
 void TMissingInteger::WriteStream(TMemoryStream& AStream) const {
   TMissingObject::WriteStream(AStream);
-  FValue->WriteStream(AStream);
+  FValue.WriteStream(AStream);
 }

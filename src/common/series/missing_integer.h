@@ -16,7 +16,7 @@ public:
   explicit TMissingInteger(TUndoObject* AParent);
 
   // The stored value, whatever the flag.
-  int32_t GetValue() const { return FValue->GetValue(); }
+  int32_t GetValue() const { return FValue.GetValue(); }
   int32_t V() const { return GetValue(); }
   // Stores the value (undoable) and makes the object exist.
   void SetValue(int32_t AValue);
@@ -42,5 +42,5 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  std::unique_ptr<TUndoInteger> FValue;
+  TUndoInteger FValue;
 };

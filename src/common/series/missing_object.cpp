@@ -3,7 +3,7 @@
 #include "common/persist/memory_stream.h"
 
 TMissingObject::TMissingObject(TUndoObject* AParent)
-    : TUndoObject(AParent), FExists(std::make_unique<TUndoBoolean>(this)) {}
+    : TUndoObject(AParent), FExists(this) {}
 
 void TMissingObject::Assign(const TMissingObject& AOther) { SetExists(AOther.GetExists()); }
 
@@ -12,7 +12,10 @@ void TMissingObject::Change() {
   if (FOnChange) FOnChange(this);
 }
 
-TUndoObject* TMissingObject::GetChild(int AIndex) const { return AIndex == 0 ? FExists.get() : nullptr; }
+TUndoObject* TMissingObject::GetChild(int AIndex) const {
+  // The flag is a part of the object; a caller that holds it const still reaches it to walk the tree.
+  return AIndex == 0 ? const_cast<TUndoBoolean*>(&FExists) : nullptr;
+}
 
 std::string TMissingObject::GetChildName(int AIndex) const {
   if (AIndex == 0) return "Exists";
@@ -20,9 +23,9 @@ std::string TMissingObject::GetChildName(int AIndex) const {
   return TUndoObject::GetChildName(AIndex);
 }
 
-void TMissingObject::ReadStream(TMemoryStream& AStream) { FExists->ReadStream(AStream); }
+void TMissingObject::ReadStream(TMemoryStream& AStream) { FExists.ReadStream(AStream); }
 
-void TMissingObject::WriteStream(TMemoryStream& AStream) const { FExists->WriteStream(AStream); }
+void TMissingObject::WriteStream(TMemoryStream& AStream) const { FExists.WriteStream(AStream); }
 
 bool TMissingObject::IsBlank(std::string_view AText) {
   for (const char c : AText)

@@ -30,8 +30,8 @@ class TMissingObject : public TUndoObject {
 public:
   explicit TMissingObject(TUndoObject* AParent);
 
-  bool GetExists() const { return FExists->GetValue(); }
-  void SetExists(bool AValue) { FExists->SetValue(AValue); }
+  bool GetExists() const { return FExists.GetValue(); }
+  void SetExists(bool AValue) { FExists.SetValue(AValue); }
   bool GetMissing() const { return !GetExists(); }
   void SetMissing(bool AValue) { SetExists(!AValue); }
 
@@ -63,6 +63,6 @@ protected:
   static bool IsBlank(std::string_view AText);
 
 private:
-  std::unique_ptr<TUndoBoolean> FExists;
+  TUndoBoolean FExists;
   TMissingChangeEvent FOnChange;
 };

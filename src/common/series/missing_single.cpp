@@ -9,10 +9,10 @@
 #include "common/persist/value_text.h"
 
 TMissingSingle::TMissingSingle(TUndoObject* AParent)
-    : TMissingObject(AParent), FValue(std::make_unique<TUndoSingle>(this)) {}
+    : TMissingObject(AParent), FValue(this) {}
 
 void TMissingSingle::SetValue(float AValue) {
-  FValue->SetValue(AValue);
+  FValue.SetValue(AValue);
   SetExists(true);
 }
 
@@ -31,37 +31,38 @@ void TMissingSingle::SetAsString(std::string_view AText) {
 
 void TMissingSingle::Annul() {
   TMissingObject::Annul();
-  FValue->SetValue(0);
+  FValue.SetValue(0);
 }
 
 void TMissingSingle::Assign(const TMissingObject& AOther) {
   const auto* other = dynamic_cast<const TMissingSingle*>(&AOther);
   if (!other) throw std::invalid_argument("TMissingSingle.Assign needs a TMissingSingle");
-  FValue->SetValue(other->GetValue());
+  FValue.SetValue(other->GetValue());
   TMissingObject::Assign(AOther);
 }
 
 void TMissingSingle::ReadValueOnly(TMemoryStream& AStream) {
   const float value = AStream.ReadSingle();
   // A NaN is not stored (as for any stored float) and counts as absent.
-  if (!std::isnan(value)) FValue->SetValue(value);
+  if (!std::isnan(value)) FValue.SetValue(value);
   SetExists(value > 0);
 }
 
-void TMissingSingle::WriteValueOnly(TMemoryStream& AStream) const { FValue->WriteStream(AStream); }
+void TMissingSingle::WriteValueOnly(TMemoryStream& AStream) const { FValue.WriteStream(AStream); }
 
 TUndoObject* TMissingSingle::GetChild(int AIndex) const {
-  return AIndex == 1 ? FValue.get() : TMissingObject::GetChild(AIndex);
+  // The value is a part of the object; a caller that holds it const still reaches it to walk the tree.
+  return AIndex == 1 ? const_cast<TUndoSingle*>(&FValue) : TMissingObject::GetChild(AIndex);
 }
 
 void TMissingSingle::ReadStream(TMemoryStream& AStream) {
   TMissingObject::ReadStream(AStream);
-  FValue->ReadStream(AStream);
+  FValue.ReadStream(AStream);
 }
 
 void TMissingSingle::WriteStream(TMemoryStream& AStream) const {
   TMissingObject::WriteStream(AStream);
-  FValue->WriteStream(AStream);
+  FValue.WriteStream(AStream);
 }
 
 char TMissingSingle::ReadJSON(TMemoryStream& AStream) {
@@ -69,7 +70,7 @@ char TMissingSingle::ReadJSON(TMemoryStream& AStream) {
   char delimiter = ReadJSONItem(AStream, content);
   if (content == "null") {
     SetExists(false);
-    FValue->SetValue(0);
+    FValue.SetValue(0);
     return delimiter;
   }
   if (delimiter != '{' || !content.empty())
@@ -81,7 +82,7 @@ char TMissingSingle::ReadJSON(TMemoryStream& AStream) {
   if (delimiter == '}') return '\0';
   delimiter = ReadJSONItem(AStream, content);
   if (delimiter == '}') return '\0';
-  delimiter = FValue->ReadJSON(AStream);
+  delimiter = FValue.ReadJSON(AStream);
   // Members after the second are passed over up to the object's end.
   while (delimiter != '}') {
     delimiter = ReadJSONItem(AStream, content);
@@ -101,7 +102,7 @@ void TMissingSingle::WriteJSON(TMemoryStream& AStream, const std::string& ATag, 
   } else {
     out += "{\r\n";
     out += AIndent + "  \"exists\": " + (GetExists() ? "true" : "false") + ",\r\n";
-    out += AIndent + "  \"value\": " + FValue->JSONContent() + "\r\n";
+    out += AIndent + "  \"value\": " + FValue.JSONContent() + "\r\n";
     out += AIndent + "}\r\n";
   }
   out += AComma + "\r\n";

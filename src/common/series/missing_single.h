@@ -19,7 +19,7 @@ public:
   explicit TMissingSingle(TUndoObject* AParent);
 
   // The stored value, whatever the flag.
-  float GetValue() const { return FValue->GetValue(); }
+  float GetValue() const { return FValue.GetValue(); }
   float V() const { return GetValue(); }
   // Stores the value (undoable) and makes the object exist.
   void SetValue(float AValue);
@@ -48,6 +48,6 @@ public:
                  const std::string& ACode) const override;
 
 private:
-  std::unique_ptr<TUndoSingle> FValue;
+  TUndoSingle FValue;
   std::string FFormat = "0";
 };

@@ -88,51 +88,51 @@ float ToSingle(double AValue) { return static_cast<float>(AValue); }
 
 TFeed::TFeed(TUndoObject* AParent)
     : TFarmObject(AParent),
-      FFeedClass(std::make_unique<TUndoByte>(this)),
-      FUnitName(std::make_unique<TUndoString>(this)),
-      FUnitSize(std::make_unique<TUndoSingle>(this)),
-      FSystem(std::make_unique<TUndoBoolean>(this)),
-      FColor(std::make_unique<TUndoColor>(this)),
-      FDM(std::make_unique<TUndoSingle>(this)),
+      FFeedClass(this),
+      FUnitName(this),
+      FUnitSize(this),
+      FSystem(this),
+      FColor(this),
+      FDM(this),
       FME(std::make_unique<TAnnualSingle>(this)),
       FUtil(std::make_unique<TAnnualSingle>(this)),
-      FDigestibility(std::make_unique<TUndoSingle>(this)),
-      FNDF(std::make_unique<TUndoSingle>(this)),
-      FCrudeProtein(std::make_unique<TUndoSingle>(this)),
-      FDefYield(std::make_unique<TUndoSingle>(this)),
+      FDigestibility(this),
+      FNDF(this),
+      FCrudeProtein(this),
+      FDefYield(this),
       FCashPrice(std::make_unique<TDailySingle>(this)),
-      FCostHa(std::make_unique<TUndoSingle>(this)),
-      FCostUnit(std::make_unique<TUndoSingle>(this)),
-      FOnHandAtStart(std::make_unique<TUndoSingle>(this)),
-      FSellSurplus(std::make_unique<TUndoBoolean>(this)),
-      FHasResidual(std::make_unique<TUndoBoolean>(this)),
-      FResidual(std::make_unique<TUndoSingle>(this)),
-      FAutoBuy(std::make_unique<TUndoBoolean>(this)),
-      FFeedDelay(std::make_unique<TUndoInteger>(this)),
-      FPostHarvest(std::make_unique<TUndoBoolean>(this)),
-      FMD(std::make_unique<TUndoSingle>(this)),
-      FCashPriceOld(std::make_unique<TUndoSingle>(this)),
-      FUtilisationOld(std::make_unique<TUndoSingle>(this)),
-      FCanBuyNotUsed(std::make_unique<TUndoBoolean>(this)),
+      FCostHa(this),
+      FCostUnit(this),
+      FOnHandAtStart(this),
+      FSellSurplus(this),
+      FHasResidual(this),
+      FResidual(this),
+      FAutoBuy(this),
+      FFeedDelay(this),
+      FPostHarvest(this),
+      FMD(this),
+      FCashPriceOld(this),
+      FUtilisationOld(this),
+      FCanBuyNotUsed(this),
       FLifetimeID(std::make_unique<TLifetimeID>(this)) {
   FImage.SetOnRebuild([this](TTreeImage& AImage) { RebuildImage(AImage); });
   FME->SetFormat("0.0");
   FME->SetMean(10.8f);
   FUtil->SetFormat("0");
   FUtil->SetMean(100);
-  FCrudeProtein->SetValue(-1);
+  FCrudeProtein.SetValue(-1);
   FCashPrice->SetCarryFwd(true);
-  FSellSurplus->SetValue(true);
-  FPostHarvest->SetValue(true);
-  FUtilisationOld->SetValue(100);
+  FSellSurplus.SetValue(true);
+  FPostHarvest.SetValue(true);
+  FUtilisationOld.SetValue(100);
   FME->SetOnChange([this](TUndoAnnual& /*ASender*/) {
-    FMD->SetValue(FME->GetMean());
+    FMD.SetValue(FME->GetMean());
     TouchFarm();
   });
   FUtil->SetOnChange([this](TUndoAnnual& /*ASender*/) { TouchFarm(); });
   FCashPrice->SetOnChange([this](TUndoDaily& /*ASender*/) { TouchFinances(); });
-  FDM->SetValue(100);
-  FColor->SetValue(static_cast<int32_t>(kDefaultColor));
+  FDM.SetValue(100);
+  FColor.SetValue(static_cast<int32_t>(kDefaultColor));
 }
 
 TFeed::~TFeed() = default;
@@ -159,147 +159,147 @@ void TFeed::Change() {
   TFarmObject::Change();
 }
 
-TFeedClass TFeed::GetFeedClass() const { return static_cast<TFeedClass>(FFeedClass->GetValue()); }
+TFeedClass TFeed::GetFeedClass() const { return static_cast<TFeedClass>(FFeedClass.GetValue()); }
 
 void TFeed::SetFeedClass(TFeedClass AValue) {
   if (AValue == GetFeedClass()) return;
-  FFeedClass->SetValue(AValue);
+  FFeedClass.SetValue(AValue);
   if (AValue == fcCashCrop) SetSellSurplus(true);
   SetPostHarvest(AValue == fcConserved || AValue == fcFeed);
 }
 
-std::string TFeed::GetUnitName() const { return FUnitName->GetValue(); }
+std::string TFeed::GetUnitName() const { return FUnitName.GetValue(); }
 
-void TFeed::SetUnitName(std::string_view AValue) { FUnitName->SetValue(AValue); }
+void TFeed::SetUnitName(std::string_view AValue) { FUnitName.SetValue(AValue); }
 
-float TFeed::GetUnitSize() const { return FUnitSize->GetValue(); }
+float TFeed::GetUnitSize() const { return FUnitSize.GetValue(); }
 
 void TFeed::SetUnitSize(float AValue) {
   if (!(AValue >= 0) || AValue == GetUnitSize()) return;
-  FUnitSize->SetValue(AValue);
+  FUnitSize.SetValue(AValue);
   TouchFarm();
 }
 
-bool TFeed::GetSystem() const { return FSystem->GetValue(); }
+bool TFeed::GetSystem() const { return FSystem.GetValue(); }
 
-void TFeed::SetSystem(bool AValue) { FSystem->SetValue(AValue); }
+void TFeed::SetSystem(bool AValue) { FSystem.SetValue(AValue); }
 
-TColour TFeed::GetColor() const { return static_cast<TColour>(FColor->GetValue()); }
+TColour TFeed::GetColor() const { return static_cast<TColour>(FColor.GetValue()); }
 
 void TFeed::SetColor(TColour AValue) {
-  FColor->SetValue(static_cast<int32_t>(AValue));
+  FColor.SetValue(static_cast<int32_t>(AValue));
   FImage.Touch();
 }
 
-float TFeed::GetDM() const { return GetFeedClass() == fcCashCrop ? 100.0f : FDM->GetValue(); }
+float TFeed::GetDM() const { return GetFeedClass() == fcCashCrop ? 100.0f : FDM.GetValue(); }
 
-float TFeed::GetStoredDM() const { return FDM->GetValue(); }
+float TFeed::GetStoredDM() const { return FDM.GetValue(); }
 
 void TFeed::SetDM(float AValue) {
   if (!(AValue >= 0 && AValue <= 100) || AValue == GetDM()) return;
-  FDM->SetValue(AValue);
+  FDM.SetValue(AValue);
   TouchFarm();
 }
 
-float TFeed::GetDigestibility() const { return FDigestibility->GetValue(); }
+float TFeed::GetDigestibility() const { return FDigestibility.GetValue(); }
 
 void TFeed::SetDigestibility(float AValue) {
-  if (AValue >= 0) FDigestibility->SetValue(AValue);
+  if (AValue >= 0) FDigestibility.SetValue(AValue);
 }
 
-float TFeed::GetNDF() const { return FNDF->GetValue(); }
+float TFeed::GetNDF() const { return FNDF.GetValue(); }
 
 void TFeed::SetNDF(float AValue) {
-  if (AValue >= 0) FNDF->SetValue(AValue);
+  if (AValue >= 0) FNDF.SetValue(AValue);
 }
 
-float TFeed::GetCrudeProtein() const { return FCrudeProtein->GetValue(); }
+float TFeed::GetCrudeProtein() const { return FCrudeProtein.GetValue(); }
 
-void TFeed::SetCrudeProtein(float AValue) { FCrudeProtein->SetValue(AValue); }
+void TFeed::SetCrudeProtein(float AValue) { FCrudeProtein.SetValue(AValue); }
 
-float TFeed::GetDefYield() const { return FDefYield->GetValue(); }
+float TFeed::GetDefYield() const { return FDefYield.GetValue(); }
 
 void TFeed::SetDefYield(float AValue) {
-  if (AValue >= 0) FDefYield->SetValue(AValue);
+  if (AValue >= 0) FDefYield.SetValue(AValue);
 }
 
-float TFeed::GetCostHa() const { return FCostHa->GetValue(); }
+float TFeed::GetCostHa() const { return FCostHa.GetValue(); }
 
 void TFeed::SetCostHa(float AValue) {
   if (!(AValue >= 0) || AValue == GetCostHa()) return;
-  FCostHa->SetValue(AValue);
+  FCostHa.SetValue(AValue);
   TouchFinances();
 }
 
-float TFeed::GetCostUnit() const { return FCostUnit->GetValue(); }
+float TFeed::GetCostUnit() const { return FCostUnit.GetValue(); }
 
 void TFeed::SetCostUnit(float AValue) {
   if (!(AValue >= 0) || AValue == GetCostUnit()) return;
-  FCostUnit->SetValue(AValue);
+  FCostUnit.SetValue(AValue);
   TouchFinances();
 }
 
-float TFeed::GetOnHandAtStart() const { return FOnHandAtStart->GetValue(); }
+float TFeed::GetOnHandAtStart() const { return FOnHandAtStart.GetValue(); }
 
-void TFeed::SetOnHandAtStart(float AValue) { FOnHandAtStart->SetValue(AValue); }
+void TFeed::SetOnHandAtStart(float AValue) { FOnHandAtStart.SetValue(AValue); }
 
-bool TFeed::GetSellSurplus() const { return FSellSurplus->GetValue(); }
+bool TFeed::GetSellSurplus() const { return FSellSurplus.GetValue(); }
 
-void TFeed::SetSellSurplus(bool AValue) { FSellSurplus->SetValue(AValue); }
+void TFeed::SetSellSurplus(bool AValue) { FSellSurplus.SetValue(AValue); }
 
-bool TFeed::GetHasResidual() const { return FHasResidual->GetValue(); }
+bool TFeed::GetHasResidual() const { return FHasResidual.GetValue(); }
 
 void TFeed::SetHasResidual(bool AValue) {
   if (AValue == GetHasResidual()) return;
-  FHasResidual->SetValue(AValue);
+  FHasResidual.SetValue(AValue);
   TouchFarm();
 }
 
-float TFeed::GetResidual() const { return FResidual->GetValue(); }
+float TFeed::GetResidual() const { return FResidual.GetValue(); }
 
 void TFeed::SetResidual(float AValue) {
   if (AValue == GetResidual()) return;
-  FResidual->SetValue(AValue);
+  FResidual.SetValue(AValue);
   if (GetHasResidual()) TouchFarm();
 }
 
-bool TFeed::GetAutoBuy() const { return GetCanBuy() && FAutoBuy->GetValue(); }
+bool TFeed::GetAutoBuy() const { return GetCanBuy() && FAutoBuy.GetValue(); }
 
 void TFeed::SetAutoBuy(bool AValue) {
-  if (AValue == FAutoBuy->GetValue()) return;
-  FAutoBuy->SetValue(AValue);
+  if (AValue == FAutoBuy.GetValue()) return;
+  FAutoBuy.SetValue(AValue);
   TouchFarm();
 }
 
 int TFeed::GetFeedDelay() const {
   const TFeedClass c = GetFeedClass();
-  return c == fcConserved || c == fcFeed || c == fcForage ? FFeedDelay->GetValue() : 0;
+  return c == fcConserved || c == fcFeed || c == fcForage ? FFeedDelay.GetValue() : 0;
 }
 
 void TFeed::SetFeedDelay(int AValue) {
-  if (AValue == FFeedDelay->GetValue()) return;
-  FFeedDelay->SetValue(AValue);
+  if (AValue == FFeedDelay.GetValue()) return;
+  FFeedDelay.SetValue(AValue);
   TouchFarm();
 }
 
-bool TFeed::GetPostHarvest() const { return FPostHarvest->GetValue(); }
+bool TFeed::GetPostHarvest() const { return FPostHarvest.GetValue(); }
 
 void TFeed::SetPostHarvest(bool AValue) {
   if (AValue == GetPostHarvest()) return;
-  FPostHarvest->SetValue(AValue);
+  FPostHarvest.SetValue(AValue);
   TouchFarm();
 }
 
-float TFeed::GetMD() const { return FMD->GetValue(); }
+float TFeed::GetMD() const { return FMD.GetValue(); }
 
 void TFeed::SetMEMean(float AValue) {
   FME->SetMean(AValue);
-  FMD->SetValue(FME->GetMean());
+  FMD.SetValue(FME->GetMean());
 }
 
-float TFeed::GetCashPriceOld() const { return FCashPriceOld->GetValue(); }
+float TFeed::GetCashPriceOld() const { return FCashPriceOld.GetValue(); }
 
-float TFeed::GetUtilisationOld() const { return FUtilisationOld->GetValue(); }
+float TFeed::GetUtilisationOld() const { return FUtilisationOld.GetValue(); }
 
 float TFeed::GetCashPriceAvg() const {
   const TCalendar* cal = GetCal();
@@ -499,34 +499,36 @@ void TFeed::RebuildImage(TTreeImage& AImage) const {
 }
 
 TUndoObject* TFeed::GetChild(int AIndex) const {
+  // The leaves are parts of the feed; a caller that holds it const still reaches them to walk the tree.
+  auto* self = const_cast<TFeed*>(this);
   switch (AIndex) {
     case fxName: return TFarmObject::GetChild(0);
-    case fxFeedClass: return FFeedClass.get();
-    case fxUnitName: return FUnitName.get();
-    case fxUnitSize: return FUnitSize.get();
-    case fxSystem: return FSystem.get();
-    case fxColor: return FColor.get();
-    case fxDM: return FDM.get();
+    case fxFeedClass: return &self->FFeedClass;
+    case fxUnitName: return &self->FUnitName;
+    case fxUnitSize: return &self->FUnitSize;
+    case fxSystem: return &self->FSystem;
+    case fxColor: return &self->FColor;
+    case fxDM: return &self->FDM;
     case fxME: return FME.get();
     case fxUtilisation: return FUtil.get();
-    case fxDigestibility: return FDigestibility.get();
-    case fxNDF: return FNDF.get();
-    case fxCrudeProtein: return FCrudeProtein.get();
-    case fxDefYield: return FDefYield.get();
+    case fxDigestibility: return &self->FDigestibility;
+    case fxNDF: return &self->FNDF;
+    case fxCrudeProtein: return &self->FCrudeProtein;
+    case fxDefYield: return &self->FDefYield;
     case fxCashPrice: return FCashPrice.get();
-    case fxCostHa: return FCostHa.get();
-    case fxCostUnit: return FCostUnit.get();
-    case fxOnHandAtStart: return FOnHandAtStart.get();
-    case fxSellSurplus: return FSellSurplus.get();
-    case fxHasResidual: return FHasResidual.get();
-    case fxResidual: return FResidual.get();
-    case fxAutoBuy: return FAutoBuy.get();
-    case fxFeedDelay: return FFeedDelay.get();
-    case fxPostHarvest: return FPostHarvest.get();
-    case fxMD: return FMD.get();
-    case fxCashPriceOld: return FCashPriceOld.get();
-    case fxUtilisationOld: return FUtilisationOld.get();
-    case fxCanBuyNotUsed: return FCanBuyNotUsed.get();
+    case fxCostHa: return &self->FCostHa;
+    case fxCostUnit: return &self->FCostUnit;
+    case fxOnHandAtStart: return &self->FOnHandAtStart;
+    case fxSellSurplus: return &self->FSellSurplus;
+    case fxHasResidual: return &self->FHasResidual;
+    case fxResidual: return &self->FResidual;
+    case fxAutoBuy: return &self->FAutoBuy;
+    case fxFeedDelay: return &self->FFeedDelay;
+    case fxPostHarvest: return &self->FPostHarvest;
+    case fxMD: return &self->FMD;
+    case fxCashPriceOld: return &self->FCashPriceOld;
+    case fxUtilisationOld: return &self->FUtilisationOld;
+    case fxCanBuyNotUsed: return &self->FCanBuyNotUsed;
     case fxLifetimeID: return FLifetimeID.get();
     default: return nullptr;
   }
@@ -550,33 +552,33 @@ bool TFeed::GetIncludeChildInJSON(int AIndex) const {
 // Residual, CanBuyNotUsed, AutoBuy, FeedDelay, PostHarvest, Color. The series are not in it: MD, UtilisationOld and
 // CashPriceOld stand for them, refreshed before writing.
 void TFeed::WriteStream(TMemoryStream& AStream) const {
-  FMD->SetValue(FME->GetMean());
-  FCashPriceOld->SetValue(GetCashPriceAvg());
-  FUtilisationOld->SetValue(FUtil->GetMean());
+  FMD.SetValue(FME->GetMean());
+  FCashPriceOld.SetValue(GetCashPriceAvg());
+  FUtilisationOld.SetValue(FUtil->GetMean());
   AStream.WriteInt32(0);
   GetNameLeaf()->WriteStream(AStream);
-  FUnitName->WriteStream(AStream);
-  FUnitSize->WriteStream(AStream);
-  FDM->WriteStream(AStream);
-  FMD->WriteStream(AStream);
-  FCostUnit->WriteStream(AStream);
-  FCostHa->WriteStream(AStream);
-  FDefYield->WriteStream(AStream);
-  FCashPriceOld->WriteStream(AStream);
-  FFeedClass->WriteStream(AStream);
-  FSystem->WriteStream(AStream);
-  FOnHandAtStart->WriteStream(AStream);
-  FSellSurplus->WriteStream(AStream);
-  FDigestibility->WriteStream(AStream);
-  FNDF->WriteStream(AStream);
-  FUtilisationOld->WriteStream(AStream);
-  FHasResidual->WriteStream(AStream);
-  FResidual->WriteStream(AStream);
-  FCanBuyNotUsed->WriteStream(AStream);
-  FAutoBuy->WriteStream(AStream);
-  FFeedDelay->WriteStream(AStream);
-  FPostHarvest->WriteStream(AStream);
-  FColor->WriteStream(AStream);
+  FUnitName.WriteStream(AStream);
+  FUnitSize.WriteStream(AStream);
+  FDM.WriteStream(AStream);
+  FMD.WriteStream(AStream);
+  FCostUnit.WriteStream(AStream);
+  FCostHa.WriteStream(AStream);
+  FDefYield.WriteStream(AStream);
+  FCashPriceOld.WriteStream(AStream);
+  FFeedClass.WriteStream(AStream);
+  FSystem.WriteStream(AStream);
+  FOnHandAtStart.WriteStream(AStream);
+  FSellSurplus.WriteStream(AStream);
+  FDigestibility.WriteStream(AStream);
+  FNDF.WriteStream(AStream);
+  FUtilisationOld.WriteStream(AStream);
+  FHasResidual.WriteStream(AStream);
+  FResidual.WriteStream(AStream);
+  FCanBuyNotUsed.WriteStream(AStream);
+  FAutoBuy.WriteStream(AStream);
+  FFeedDelay.WriteStream(AStream);
+  FPostHarvest.WriteStream(AStream);
+  FColor.WriteStream(AStream);
 }
 
 void TFeed::ReadStream(TMemoryStream& AStream) {
@@ -584,66 +586,66 @@ void TFeed::ReadStream(TMemoryStream& AStream) {
   FLifetimeID->Clear();
   if (v > 6302) AStream.ReadInt32();
   GetNameLeaf()->ReadStream(AStream);
-  FUnitName->ReadStream(AStream);
-  FUnitSize->ReadStream(AStream);
-  FDM->ReadStream(AStream);
-  FMD->ReadStream(AStream);
-  FCostUnit->ReadStream(AStream);
-  FCostHa->ReadStream(AStream);
-  FDefYield->ReadStream(AStream);
-  FCashPriceOld->ReadStream(AStream);
-  FFeedClass->ReadStream(AStream);
-  FSystem->ReadStream(AStream);
-  FSystem->SetValue(false);
+  FUnitName.ReadStream(AStream);
+  FUnitSize.ReadStream(AStream);
+  FDM.ReadStream(AStream);
+  FMD.ReadStream(AStream);
+  FCostUnit.ReadStream(AStream);
+  FCostHa.ReadStream(AStream);
+  FDefYield.ReadStream(AStream);
+  FCashPriceOld.ReadStream(AStream);
+  FFeedClass.ReadStream(AStream);
+  FSystem.ReadStream(AStream);
+  FSystem.SetValue(false);
   // Older files numbered the classes differently: cash crops were feed crops, and feed crops forage crops.
-  if (v < 5570 && FFeedClass->GetValue() == fcCashCrop) FFeedClass->SetValue(fcFeed);
-  if (v < 6351 && FFeedClass->GetValue() == fcFeed) FFeedClass->SetValue(fcForage);
+  if (v < 5570 && FFeedClass.GetValue() == fcCashCrop) FFeedClass.SetValue(fcFeed);
+  if (v < 6351 && FFeedClass.GetValue() == fcFeed) FFeedClass.SetValue(fcForage);
   if (v > 5577) {
-    FOnHandAtStart->ReadStream(AStream);
-    FSellSurplus->ReadStream(AStream);
+    FOnHandAtStart.ReadStream(AStream);
+    FSellSurplus.ReadStream(AStream);
   }
   if (v > 6314) {
-    FDigestibility->ReadStream(AStream);
-    FNDF->ReadStream(AStream);
+    FDigestibility.ReadStream(AStream);
+    FNDF.ReadStream(AStream);
   } else {
-    FDigestibility->SetValue(85);
-    FNDF->SetValue(40);
+    FDigestibility.SetValue(85);
+    FNDF.SetValue(40);
   }
   if (v > 6324)
-    FUtilisationOld->ReadStream(AStream);
+    FUtilisationOld.ReadStream(AStream);
   else
-    FUtilisationOld->SetValue(100);
+    FUtilisationOld.SetValue(100);
   if (v > 6333) {
-    FHasResidual->ReadStream(AStream);
-    FResidual->ReadStream(AStream);
+    FHasResidual.ReadStream(AStream);
+    FResidual.ReadStream(AStream);
   } else {
-    FHasResidual->SetValue(false);
-    FResidual->SetValue(500);
+    FHasResidual.SetValue(false);
+    FResidual.SetValue(500);
   }
   if (v > 6338) {
-    FCanBuyNotUsed->ReadStream(AStream);
-    FAutoBuy->ReadStream(AStream);
-    FFeedDelay->ReadStream(AStream);
+    FCanBuyNotUsed.ReadStream(AStream);
+    FAutoBuy.ReadStream(AStream);
+    FFeedDelay.ReadStream(AStream);
   } else {
-    FCanBuyNotUsed->SetValue(true);
-    FAutoBuy->SetValue(true);
-    FFeedDelay->SetValue(0);
+    FCanBuyNotUsed.SetValue(true);
+    FAutoBuy.SetValue(true);
+    FFeedDelay.SetValue(0);
   }
   if (v > 6341)
-    FPostHarvest->ReadStream(AStream);
+    FPostHarvest.ReadStream(AStream);
   else
-    FPostHarvest->SetValue(GetFeedClass() == fcConserved || GetFeedClass() == fcCashCrop);
-  if (v > 6362) FColor->ReadStream(AStream);
-  FUtil->SetMean(FUtilisationOld->GetValue());
-  FME->SetMean(FMD->GetValue());
+    FPostHarvest.SetValue(GetFeedClass() == fcConserved || GetFeedClass() == fcCashCrop);
+  if (v > 6362) FColor.ReadStream(AStream);
+  FUtil->SetMean(FUtilisationOld.GetValue());
+  FME->SetMean(FMD.GetValue());
   // The legacy record holds a single price: it stands for the whole display range, as in the tagged form.
-  if (FCashPrice->GetCount() == 0) SetCashPriceOverDisplay(FCashPriceOld->GetValue());
+  if (FCashPrice->GetCount() == 0) SetCashPriceOverDisplay(FCashPriceOld.GetValue());
   FImage.Touch();
 }
 
 void TFeed::WriteStream2(TMemoryStream& AStream) const {
-  FMD->SetValue(FME->GetMean());
-  FCashPriceOld->SetValue(GetCashPriceAvg());
+  FMD.SetValue(FME->GetMean());
+  FCashPriceOld.SetValue(GetCashPriceAvg());
   TFarmObject::WriteStream2(AStream);
 }
 
@@ -651,9 +653,9 @@ void TFeed::ReadStream2(TMemoryStream& AStream) {
   FLifetimeID->Clear();
   TFarmObject::ReadStream2(AStream);
   // A record without a series (or with an empty one) holds its single value only.
-  if (FME->GetEmpty() || FME->GetCount() == 0) FME->SetMean(FMD->GetValue());
-  if (FUtil->GetEmpty() || FUtil->GetCount() == 0) FUtil->SetMean(FUtilisationOld->GetValue());
-  if (FCashPrice->GetEmpty() || FCashPrice->GetCount() == 0) SetCashPriceOverDisplay(FCashPriceOld->GetValue());
+  if (FME->GetEmpty() || FME->GetCount() == 0) FME->SetMean(FMD.GetValue());
+  if (FUtil->GetEmpty() || FUtil->GetCount() == 0) FUtil->SetMean(FUtilisationOld.GetValue());
+  if (FCashPrice->GetEmpty() || FCashPrice->GetCount() == 0) SetCashPriceOverDisplay(FCashPriceOld.GetValue());
   FImage.Touch();
 }
 

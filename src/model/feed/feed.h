@@ -6,18 +6,18 @@
 #include <string_view>
 
 #include "common/draw/tree_image.h"
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_byte.h"
+#include "common/persist/undo_color.h"
+#include "common/persist/undo_integer.h"
+#include "common/persist/undo_single.h"
+#include "common/persist/undo_string.h"
 #include "model/core/farm_object.h"
 #include "model/periods/intake_types.h"
 
 class TAnnualSingle;
 class TDailySingle;
 class TLifetimeID;
-class TUndoBoolean;
-class TUndoByte;
-class TUndoColor;
-class TUndoInteger;
-class TUndoSingle;
-class TUndoString;
 
 // The class of a feed, stored as a byte.
 enum TFeedClass : uint8_t { fcConserved = 0, fcCashCrop = 1, fcFeed = 2, fcBought = 3, fcForage = 4, fcCalfFeed = 5 };
@@ -171,31 +171,32 @@ private:
 
   TTreeImage FImage;
   bool FIsMilk = false;
-  std::unique_ptr<TUndoByte> FFeedClass;
-  std::unique_ptr<TUndoString> FUnitName;
-  std::unique_ptr<TUndoSingle> FUnitSize;  // kg as fed
-  std::unique_ptr<TUndoBoolean> FSystem;
-  std::unique_ptr<TUndoColor> FColor;
-  std::unique_ptr<TUndoSingle> FDM;  // %
+  TUndoByte FFeedClass;
+  TUndoString FUnitName;
+  TUndoSingle FUnitSize;  // kg as fed
+  TUndoBoolean FSystem;
+  TUndoColor FColor;
+  TUndoSingle FDM;  // %
   std::unique_ptr<TAnnualSingle> FME;  // MJ ME/kg DM
   std::unique_ptr<TAnnualSingle> FUtil;  // %
-  std::unique_ptr<TUndoSingle> FDigestibility;  // %
-  std::unique_ptr<TUndoSingle> FNDF;  // %
-  std::unique_ptr<TUndoSingle> FCrudeProtein;  // %
-  std::unique_ptr<TUndoSingle> FDefYield;  // units/ha
+  TUndoSingle FDigestibility;  // %
+  TUndoSingle FNDF;  // %
+  TUndoSingle FCrudeProtein;  // %
+  TUndoSingle FDefYield;  // units/ha
   std::unique_ptr<TDailySingle> FCashPrice;  // $/unit
-  std::unique_ptr<TUndoSingle> FCostHa;  // $/ha
-  std::unique_ptr<TUndoSingle> FCostUnit;  // $/unit
-  std::unique_ptr<TUndoSingle> FOnHandAtStart;  // units
-  std::unique_ptr<TUndoBoolean> FSellSurplus;
-  std::unique_ptr<TUndoBoolean> FHasResidual;
-  std::unique_ptr<TUndoSingle> FResidual;  // kg DM/ha
-  std::unique_ptr<TUndoBoolean> FAutoBuy;
-  std::unique_ptr<TUndoInteger> FFeedDelay;  // days
-  std::unique_ptr<TUndoBoolean> FPostHarvest;
-  std::unique_ptr<TUndoSingle> FMD;  // MJ ME/kg DM
-  std::unique_ptr<TUndoSingle> FCashPriceOld;  // $/unit
-  std::unique_ptr<TUndoSingle> FUtilisationOld;  // %
-  std::unique_ptr<TUndoBoolean> FCanBuyNotUsed;
+  TUndoSingle FCostHa;  // $/ha
+  TUndoSingle FCostUnit;  // $/unit
+  TUndoSingle FOnHandAtStart;  // units
+  TUndoBoolean FSellSurplus;
+  TUndoBoolean FHasResidual;
+  TUndoSingle FResidual;  // kg DM/ha
+  TUndoBoolean FAutoBuy;
+  TUndoInteger FFeedDelay;  // days
+  TUndoBoolean FPostHarvest;
+  // The legacy stand-ins for the series, refreshed by the writers.
+  mutable TUndoSingle FMD;  // MJ ME/kg DM
+  mutable TUndoSingle FCashPriceOld;  // $/unit
+  mutable TUndoSingle FUtilisationOld;  // %
+  TUndoBoolean FCanBuyNotUsed;
   std::unique_ptr<TLifetimeID> FLifetimeID;
 };

@@ -10,8 +10,8 @@
 
 TScheduleIncrement::TScheduleIncrement(TUndoObject* AParent)
     : TFarmObject(AParent),
-      FIncrement(std::make_unique<TUndoSingle>(this)),
-      FMinCwt(std::make_unique<TUndoSingle>(this)) {}
+      FIncrement(this),
+      FMinCwt(this) {}
 
 TScheduleIncrement::~TScheduleIncrement() = default;
 
@@ -19,15 +19,15 @@ TScheduleIncrementList* TScheduleIncrement::GetList() const {
   return dynamic_cast<TScheduleIncrementList*>(GetParent());
 }
 
-float TScheduleIncrement::GetIncrement() const { return FIncrement->GetValue(); }
+float TScheduleIncrement::GetIncrement() const { return FIncrement.GetValue(); }
 
-void TScheduleIncrement::SetIncrement(float AValue) { FIncrement->SetValue(AValue); }
+void TScheduleIncrement::SetIncrement(float AValue) { FIncrement.SetValue(AValue); }
 
-float TScheduleIncrement::GetMinCwt() const { return FMinCwt->GetValue(); }
+float TScheduleIncrement::GetMinCwt() const { return FMinCwt.GetValue(); }
 
 void TScheduleIncrement::SetMinCwt(float AValue) {
   if (std::isnan(AValue) || AValue < 0 || AValue == GetMinCwt()) return;
-  FMinCwt->SetValue(AValue);
+  FMinCwt.SetValue(AValue);
   if (TScheduleIncrementList* list = GetList()) list->EnsureMinWtsAreInOrder();
 }
 
@@ -75,15 +75,17 @@ float TScheduleIncrement::GetMaxLwt(TSexType ASex, float AAge, bool AIsWeaning) 
 }
 
 void TScheduleIncrement::Scale(float AProportion) {
-  FIncrement->SetValue(static_cast<float>(double{FIncrement->GetValue()} * AProportion));
+  FIncrement.SetValue(static_cast<float>(double{FIncrement.GetValue()} * AProportion));
 }
 
 TUndoObject* TScheduleIncrement::GetChild(int AIndex) const {
+  // The leaves are parts of the increment; a caller that holds it const still reaches them to walk the tree.
+  auto* self = const_cast<TScheduleIncrement*>(this);
   switch (AIndex - TFarmObject::GetChildCount()) {
     case 0:
-      return FIncrement.get();
+      return &self->FIncrement;
     case 1:
-      return FMinCwt.get();
+      return &self->FMinCwt;
     default:
       return TFarmObject::GetChild(AIndex);
   }
@@ -101,11 +103,11 @@ std::string TScheduleIncrement::GetChildName(int AIndex) const {
 }
 
 void TScheduleIncrement::ReadStream(TMemoryStream& AStream) {
-  FIncrement->ReadStream(AStream);
-  FMinCwt->ReadStream(AStream);
+  FIncrement.ReadStream(AStream);
+  FMinCwt.ReadStream(AStream);
 }
 
 void TScheduleIncrement::WriteStream(TMemoryStream& AStream) const {
-  FIncrement->WriteStream(AStream);
-  FMinCwt->WriteStream(AStream);
+  FIncrement.WriteStream(AStream);
+  FMinCwt.WriteStream(AStream);
 }

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "common/persist/undo_single.h"
 #include "model/core/farm_object.h"
 #include "model/stock/sex_type.h"
 
 class TScheduleIncrementList;
-class TUndoSingle;
 
 // One carcass-weight band of a works schedule: carcasses from MinCwt kg up to the next band's minimum earn Increment
 // dollars per kilogram on top of the works price (negative: a deduction). The band belongs to a
@@ -48,6 +48,6 @@ private:
   // The farm's dressing-out conversion of a carcass weight; 0 without a table or item.
   float LiveWtOf(float ACwt, TSexType ASex, float AAge, bool AIsWeaning) const;
 
-  std::unique_ptr<TUndoSingle> FIncrement;
-  std::unique_ptr<TUndoSingle> FMinCwt;
+  TUndoSingle FIncrement;
+  TUndoSingle FMinCwt;
 };

@@ -18,11 +18,11 @@ TScheduleIncrement* TScheduleIncrementList::GetIncrement(int AIndex) const {
 // predecessor, which is final by the time the band is reached.
 void TScheduleIncrementList::EnsureMinWtsAreInOrder() {
   if (GetCount() < 2) return;
-  GetIncrement(0)->FMinCwt->SetValue(0);
+  GetIncrement(0)->FMinCwt.SetValue(0);
   for (int i = 1; i < GetCount(); ++i) {
     const double least = double{GetIncrement(i - 1)->GetMinCwt()} + 1;
     TScheduleIncrement* band = GetIncrement(i);
-    if (least > band->GetMinCwt()) band->FMinCwt->SetValue(static_cast<float>(least));
+    if (least > band->GetMinCwt()) band->FMinCwt.SetValue(static_cast<float>(least));
   }
 }
 

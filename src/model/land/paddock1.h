@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_integer_list.h"
+#include "common/persist/undo_single.h"
 #include "model/core/farm_object.h"
-
-class TUndoBoolean;
-class TUndoIntegerList;
-class TUndoSingle;
 
 // An old-style paddock of a pastoral block's "PaddocksOld": an area (ha), an initial cover (kg DM/ha, 1000 when
 // made) and a map polygon. The list supplies the block's initial cover and, on older files, its area.
@@ -30,8 +29,9 @@ public:
   bool GetInitialControl() const;
   void SetInitialControl(bool AValue);
   bool GetHasMap() const;
-  TUndoIntegerList& GetCornersX() const { return *FCornersX; }
-  TUndoIntegerList& GetCornersY() const { return *FCornersY; }
+  // The corner lists are parts of the paddock; a caller that holds it const still reaches them.
+  TUndoIntegerList& GetCornersX() const { return const_cast<TUndoIntegerList&>(FCornersX); }
+  TUndoIntegerList& GetCornersY() const { return const_cast<TUndoIntegerList&>(FCornersY); }
   bool GetTempMatched() const { return FTempMatched; }
   void SetTempMatched(bool AValue) { FTempMatched = AValue; }
   int GetCDAXID() const { return FCDAXID; }
@@ -45,12 +45,12 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  std::unique_ptr<TUndoSingle> FArea;  // ha
-  std::unique_ptr<TUndoIntegerList> FCornersX;
-  std::unique_ptr<TUndoIntegerList> FCornersY;
-  std::unique_ptr<TUndoBoolean> FHasMap;
-  std::unique_ptr<TUndoSingle> FInitialCover;  // kg DM/ha
-  std::unique_ptr<TUndoBoolean> FInitialControl;
+  TUndoSingle FArea;  // ha
+  TUndoIntegerList FCornersX;
+  TUndoIntegerList FCornersY;
+  TUndoBoolean FHasMap;
+  TUndoSingle FInitialCover;  // kg DM/ha
+  TUndoBoolean FInitialControl;
   bool FTempMatched = false;
   int FCDAXID = 0;
 };
