@@ -35,7 +35,10 @@ if grep -q 'warning:' build/release/build.log; then
   echo "The optimised build of tovrel printed the warnings above: they fail ./test.sh as in the build with sanitizers."
   exit 1
 fi
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Every allocation records its stack: kept to 12 frames instead of 30, the tests take about 4 % less time. Only the
+# "allocated by" and "freed by" stacks of a report are shorter (the faulting access's stays whole), and the Qt leak
+# suppressions still find their libraries in them.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=12
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The window's tests run headless, with the project's fonts.
 export QT_QPA_PLATFORM=offscreen
