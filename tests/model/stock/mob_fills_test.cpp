@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -332,16 +334,28 @@ protected:
     throw std::logic_error("No mob " + AName);
   }
 
+  // AValue to 9 significant digits (printf's %.9g) and a space. The dumps hold a few hundred thousand values: through
+  // the stream's locale-aware formatting they took a tenth of the test.
+  static void Put(float AValue, std::ostream& AOut) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text - 1, AValue, std::chars_format::general, 9).ptr;
+    AOut.write(text, end - text).put(' ');
+  }
+
   // Every value of ANode's tree; the maintenance and bought shares of diets only with AShares.
   static void DumpNode(const TDataNode& ANode, bool AShares, std::ostream& AOut) {
-    if (const auto* field1 = dynamic_cast<const TSimpleField1*>(&ANode)) AOut << field1->GetPerGrazeHa1() << ' ';
-    if (const auto* field = dynamic_cast<const TSimpleField*>(&ANode))
-      AOut << field->GetTotal() << ' ' << field->GetPerGrazeHa() << ' ';
+    if (const auto* field1 = dynamic_cast<const TSimpleField1*>(&ANode)) Put(field1->GetPerGrazeHa1(), AOut);
+    if (const auto* field = dynamic_cast<const TSimpleField*>(&ANode)) {
+      Put(field->GetTotal(), AOut);
+      Put(field->GetPerGrazeHa(), AOut);
+    }
     if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode))
-      AOut << trans->GetCount() << ' ' << trans->GetTotLiveWt() << ' ' << trans->GetTotCarcWt() << ' '
-           << trans->GetTotWoolWt() << ' ';
-    if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares)
-      AOut << diet->GetMainPct() << ' ' << diet->GetBoughtPct() << ' ';
+      for (const float value : {trans->GetCount(), trans->GetTotLiveWt(), trans->GetTotCarcWt(), trans->GetTotWoolWt()})
+        Put(value, AOut);
+    if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares) {
+      Put(diet->GetMainPct(), AOut);
+      Put(diet->GetBoughtPct(), AOut);
+    }
     for (int i = 0; i < ANode.GetChildCount(); ++i) DumpNode(*ANode.GetChild(i), AShares, AOut);
   }
 
@@ -379,7 +393,6 @@ protected:
     APlan.GetLandPeriods()->GetAllUnits()->ForceRun(false);
     APlan.GetFinancialPeriods()->GetAllUnits()->ForceRun(false);
     std::ostringstream out;
-    out.precision(9);
     const int units = APlan.GetFarmlets().Count();
     const TMonthRange& run = APlan.GetCal()->GetRun();
     for (int u = -1; u < units; ++u) {
