@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -433,6 +434,21 @@ public:
   float GetSourceFarmArea(int AUnit) override;
   float GetSourceTotalArea(int AUnit) override;
   TLandPeriodList* GetSourceLandList(int AUnit) override;
+  // Keeps each unit's land list (GetSourceLandList) for its length: every stock record asks for its unit's with its
+  // grazed area, and each answer asks every pastoral block whether it lies in the unit. Nothing edits the blocks, their
+  // allocations or the plan's land list set while a run fills its lists, and the set never frees a unit's list, so no
+  // notice clears the kept answers: they are dropped when the outermost scope ends, and a fill after an edit asks
+  // again. Scopes nest.
+  class TLandSourceScope {
+  public:
+    explicit TLandSourceScope(TPlan& APlan);
+    ~TLandSourceScope();
+    TLandSourceScope(const TLandSourceScope&) = delete;
+    TLandSourceScope& operator=(const TLandSourceScope&) = delete;
+
+  private:
+    TPlan& FPlan;
+  };
   // The denominators of the plan's results for unit AUnit over the days ADate1 to ADate2: "A" all blocks' area and
   // "F" the pastoral area (ha); "B", "D", "H", "S" the unit's average head on the farm, "E", "G" its average land
   // area (0 without the unit's list); "T" 1; any other letter 0.
@@ -584,6 +600,9 @@ private:
   // First, so that the notices of the children being built already find them set.
   bool FCreating = true;
   bool FJustOptimised = false;
+  // The land lists kept inside a TLandSourceScope, by unit.
+  std::map<int, TLandPeriodList*> FKeptLandSources;
+  int FLandSourceScopes = 0;
   std::unique_ptr<TUndoBoolean> FUnlocked;
   std::unique_ptr<TUndoByte> FCapValMethod;
   std::unique_ptr<TUndoInteger> FCapValMonthCode;

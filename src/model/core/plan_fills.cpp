@@ -2,6 +2,7 @@
 // the touches that make them stale, and the questions the lists and the financial fill ask of the plan.
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -284,6 +285,7 @@ void TPlan::FillStockPeriods(TStockPeriodList& AList) {
   const int unit = AList.GetUnitIndex();
   // The enterprises' lists fill their mobs' lists, whose every period asks the controlled pasture quality.
   const TPastoralBlockList::TQualityScope qualities(GetPastoralBlocks());
+  const TLandSourceScope landSources(*this);
   std::vector<TStockPeriodList*> sources;
   for (int e = 0; e < FEnterprises->GetCount(); ++e)
     if (TStockPeriodList* list = FEnterprises->GetEnterprise(e)->GetStockPeriods().GetByUnit(unit))
@@ -551,7 +553,23 @@ float TPlan::GetSourceFarmArea(int AUnit) { return FBlocks->GetAreaFarm(AUnit); 
 
 float TPlan::GetSourceTotalArea(int AUnit) { return FBlocks->GetAreaFarm(AUnit); }
 
-TLandPeriodList* TPlan::GetSourceLandList(int AUnit) { return FLandPeriods->GetByUnit(AUnit); }
+TLandPeriodList* TPlan::GetSourceLandList(int AUnit) {
+  if (FLandSourceScopes == 0) return FLandPeriods->GetByUnit(AUnit);
+  const auto kept = FKeptLandSources.find(AUnit);
+  if (kept != FKeptLandSources.end()) {
+    assert(kept->second == FLandPeriods->GetByUnit(AUnit));
+    return kept->second;
+  }
+  TLandPeriodList* list = FLandPeriods->GetByUnit(AUnit);
+  FKeptLandSources.emplace(AUnit, list);
+  return list;
+}
+
+TPlan::TLandSourceScope::TLandSourceScope(TPlan& APlan) : FPlan(APlan) { ++FPlan.FLandSourceScopes; }
+
+TPlan::TLandSourceScope::~TLandSourceScope() {
+  if (--FPlan.FLandSourceScopes == 0) FPlan.FKeptLandSources.clear();
+}
 
 TStockPeriodList* TPlan::GetPlanStockPeriods(int AUnit) { return FStockPeriods->GetByUnit(AUnit); }
 

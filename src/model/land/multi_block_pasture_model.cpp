@@ -140,6 +140,8 @@ void TMultiBlockPastureModel::Run() {
   }
   // Every mob period the stock fills below make asks the plan's controlled pasture quality of its month part.
   const TPastoralBlockList::TQualityScope qualities(plan.GetPastoralBlocks());
+  // Every stock record they make asks for its unit's land list with its grazed area.
+  const TPlan::TLandSourceScope landSources(plan);
   BuildBlockPeriods();
   TPastureTypeReadings readings;
   for (TPastoralBlock* block : blocks) {

@@ -20,6 +20,8 @@
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_group.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/periods/land_period_list.h"
+#include "model/periods/land_period_list_set.h"
 #include "support/fake_clock.h"
 #include "support/fake_text_measurer.h"
 #include "support/form_seeds.h"
@@ -337,4 +339,62 @@ TEST_F(PlanLandTest, ThePlanAnswersItsBlocksQuestionsFromThePastoralList) {
   EXPECT_EQ(masters.GetPaddock(0)->GetBlock(), nullptr);
   EXPECT_EQ(masters.GetPaddock(1)->GetBlock(), &hill);
   EXPECT_EQ(plan.GetBlockCount(0), 1);
+}
+
+// Inside a scope the plan keeps each unit's land list as it answers without one: none for a unit no block lies in,
+// the all-units list when every block lies in it alone, else the unit's own list. An edit of the blocks' units between
+// two scopes (as between two model runs) is seen by the next.
+TEST_F(PlanLandTest, AUnitsLandListKeptInAScopeFollowsTheBlocksUnitsInTheNextScope) {
+  TFarm farm(nullptr);
+  TPlan& plan = *farm.GetPlan();
+  for (const char* name : {"Hill", "Flat"})
+    static_cast<TFarmlet*>(plan.GetFarmlets().GetList().AddItem())->SetName(name);
+  TPastoralBlockList& blocks = plan.GetPastoralBlocks();
+  const auto add = [&blocks](int AUnit) -> TPastoralBlock& {
+    auto& block = static_cast<TPastoralBlock&>(*blocks.AddItem());
+    block.SetArea(10);
+    block.SetInitialUnit(AUnit);
+    return block;
+  };
+  TPastoralBlock& first = add(0);
+  add(1);
+  TLandPeriodListSet& lands = *plan.GetLandPeriods();
+  const auto check = [&](const std::vector<TLandPeriodList*>& AWant) {
+    const TPlan::TLandSourceScope scope(plan);
+    for (int unit = -1; unit <= 2; ++unit) {
+      SCOPED_TRACE("unit " + std::to_string(unit));
+      EXPECT_EQ(plan.GetSourceLandList(unit), AWant[static_cast<size_t>(unit + 1)]);
+      EXPECT_EQ(plan.GetSourceLandList(unit), lands.GetByUnit(unit));
+    }
+  };
+  TLandPeriodList* all = lands.GetByUnit(-1);
+  const auto own = [&lands](int AUnit) { return static_cast<TLandPeriodList*>(lands.GetUnitList(AUnit)); };
+  check({all, own(0), own(1), nullptr});
+  const struct {
+    const char* Name;
+    std::function<void()> Edit;
+    std::vector<int> Want;  // per unit -1 to 2: -2 none, -1 the all-units list, else that unit's own list
+  } kEdits[] = {
+      {"a block moved to a unit no block lay in", [&] { first.SetInitialUnit(2); }, {-1, -2, 1, 2}},
+      {"a block added to that unit", [&] { add(2); }, {-1, -2, 1, 2}},
+      {"the only block of a unit deleted", [&] { blocks.DeleteItem(1); }, {-1, -2, -2, -1}},
+      {"a block added to an empty unit", [&] { add(0); }, {-1, 0, -2, 2}},
+  };
+  for (const auto& edit : kEdits) {
+    SCOPED_TRACE(edit.Name);
+    edit.Edit();
+    std::vector<TLandPeriodList*> want;
+    for (const int code : edit.Want)
+      want.push_back(code == -2 ? nullptr : code == -1 ? all : own(code));
+    check(want);
+  }
+  // Scopes nest: the inner one answers what the outer one kept, and its end drops nothing.
+  const TPlan::TLandSourceScope outer(plan);
+  TLandPeriodList* kept = plan.GetSourceLandList(0);
+  {
+    const TPlan::TLandSourceScope inner(plan);
+    EXPECT_EQ(plan.GetSourceLandList(0), kept);
+  }
+  EXPECT_EQ(plan.GetSourceLandList(0), kept);
+  EXPECT_EQ(kept, own(0));
 }
