@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/persist/part_block.h"
 #include "common/persist/undo_object.h"
 
 class TUndoSingle;
@@ -14,10 +15,8 @@ class TExpenseArray : public TUndoObject {
 public:
   explicit TExpenseArray(TUndoObject* AParent, int ACount = 0);
   ~TExpenseArray() override;
-  TExpenseArray(const TExpenseArray&) = delete;
-  TExpenseArray& operator=(const TExpenseArray&) = delete;
 
-  int GetCount() const { return FCount; }
+  int GetCount() const { return static_cast<int>(FValues.Count()); }
   float GetByIndex(int AIndex) const;
   // Undoable; an unchanged value is not written.
   void SetByIndex(int AIndex, float AValue);
@@ -31,9 +30,5 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  void DestroyValues() noexcept;
-
-  // The values side by side in one block, made at construction and never moved.
-  TUndoSingle* FValues = nullptr;
-  int FCount = 0;
+  TPartBlock<TUndoSingle> FValues;
 };

@@ -158,8 +158,7 @@ TExpenseYear::TExpenseYear(TUndoObject* AParent, TToBeRead)
   FModel->SetDefault();
   for (int i = 0; i < kInternalCount; ++i) {
     const TCategoryInfo& info = kCategories[i];
-    FFields[static_cast<size_t>(i)] = std::make_unique<TExpenseField>(this, info.Caption, info.Model);
-    SetTiming(FFields[static_cast<size_t>(i)]->GetTiming(), info.Timing);
+    SetTiming(FFields.Emplace(this, info.Caption, info.Model).GetTiming(), info.Timing);
   }
   SetSuppressed(false);
 }
@@ -198,7 +197,7 @@ int32_t TExpenseYear::GetYear() const { return FYear->GetValue(); }
 void TExpenseYear::SetYear(int32_t AValue) { FYear->SetValue(AValue); }
 
 TExpenseField* TExpenseYear::GetInternalField(int AIndex) const {
-  return AIndex >= 0 && AIndex < kInternalCount ? FFields[static_cast<size_t>(AIndex)].get() : nullptr;
+  return AIndex >= 0 && AIndex < kInternalCount ? &FFields[static_cast<size_t>(AIndex)] : nullptr;
 }
 
 TExpenseField* TExpenseYear::GetReportField(int AMonthCode, int ARow) const {
@@ -217,7 +216,7 @@ TExpenseField& TExpenseYear::UpdateTotal(int ATotal, int AMonthCode) const {
   double sum = 0, perHa = 0, perSU = 0;
   for (int i = 0; i < info.Count; ++i) {
     const int ref = info.Members[i];
-    const TExpenseField& member = ref >= 0 ? *FFields[static_cast<size_t>(ref)] : UpdateTotal(-ref - 1, AMonthCode);
+    const TExpenseField& member = ref >= 0 ? FFields[static_cast<size_t>(ref)] : UpdateTotal(-ref - 1, AMonthCode);
     sum += member.GetTotal(AMonthCode);
     perHa += member.GetPerHa(AMonthCode);
     perSU += member.GetPerSU(AMonthCode);
@@ -281,7 +280,7 @@ TUndoObject* TExpenseYear::GetChild(int AIndex) const {
     case 2: return FYear.get();
     case 3: return FLifetimeID.get();
     default:
-      if (i >= 4 && i < 4 + kInternalCount) return FFields[static_cast<size_t>(i - 4)].get();
+      if (i >= 4 && i < 4 + kInternalCount) return &FFields[static_cast<size_t>(i - 4)];
       return TFarmObject::GetChild(AIndex);
   }
 }

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "common/persist/part_block.h"
 #include "model/core/farm_object.h"
+#include "model/finance/expense_field.h"
 #include "model/finance/expense_kinds.h"
 
-class TExpenseField;
 class TExpenseModel;
 class TExpensePlanQuery;
 class TLifetimeID;
@@ -53,7 +54,7 @@ public:
   void SetSystem(bool AValue);
   int32_t GetYear() const;
   void SetYear(int32_t AValue);
-  TExpenseField& GetField(TExpenseCategory ACategory) const { return *FFields[ACategory]; }
+  TExpenseField& GetField(TExpenseCategory ACategory) const { return FFields[ACategory]; }
   // The category at an internal index; nullptr outside 0-31.
   TExpenseField* GetInternalField(int AIndex) const;
   // The category or total of a report row, a total first brought up to date for the month code; nullptr outside
@@ -108,7 +109,7 @@ private:
   std::unique_ptr<TExpenseModel> FModel;
   std::unique_ptr<TUndoInteger> FYear;
   std::unique_ptr<TLifetimeID> FLifetimeID;
-  std::array<std::unique_ptr<TExpenseField>, kInternalCount> FFields;
+  TPartBlock<TExpenseField> FFields{kInternalCount};  // in category order
   mutable std::array<std::unique_ptr<TExpenseField>, kTotalCount> FTotals;
   TExpensePlanQuery* FPlan = nullptr;  // not owned
   bool FInUse = false;
