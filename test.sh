@@ -60,18 +60,11 @@ cmake --build build/tsan --target modify_tsan_tests modify_qt_tsan_tests || tsan
 tsan_build_seconds=$((SECONDS - start))
 start=$SECONDS
 if [ "$tsan_status" -eq 0 ]; then
-  # In four shards at once: each search is a few dozen model runs, several times slower under the sanitizer. Two
-  # searches are left to the main suite: the longest, each a hundred model runs, three fifths of this run's time. In
-  # them as in every search here the test waits in Join while the worker runs, so the sanitizer sees the same hand-over
-  # (start, join, the notices given back) that the other searches of those tools show it; the cases with a thread
-  # reading during the search (ModifyThreads) all run here.
-  long_searches="ModifySupp.FeedsTheShortMonthsAndBuysTheDeficitOfAFeedThatDoesNotBuyItself"
-  long_searches+=":ModifyPGR.APlanTheIncreasesCannotFixKeepsThemAndIsNotReduced"
+  # In four shards at once: each search is a few dozen model runs, several times slower under the sanitizer.
   pids=()
   for shard in 0 1 2 3; do
     GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-      build/tsan/tests/modify_tsan_tests --gtest_brief=1 --gtest_filter="-$long_searches" \
-      >"build/tsan/shard$shard.log" 2>&1 &
+      build/tsan/tests/modify_tsan_tests --gtest_brief=1 >"build/tsan/shard$shard.log" 2>&1 &
     pids+=($!)
   done
   for shard in 0 1 2 3; do
