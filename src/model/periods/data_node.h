@@ -16,7 +16,8 @@ class TPeriodSet;
 // What every node of one AddFrom pass would otherwise climb its tree to ask: the two trees' dates, read once from
 // the nodes the pass starts at (no node below a period's own node has dates of its own), and the nodes that answer
 // the grazed areas of the nodes being combined. A node class that answers grazed areas for the nodes below it names
-// itself and its source before passing the pass on to its children.
+// itself and its source before passing the pass on to its children. The source's dates as the fields with start and
+// finish values place them (source_range.h) are worked out by the first such field that asks and kept for the rest.
 struct TAddFromPass {
   const TDataNode* ReceiverAreas;  // answers GetGrazeArea for the receiving nodes
   const TDataNode* SourceAreas;    // answers GetGrazeArea for the source nodes
@@ -24,6 +25,9 @@ struct TAddFromPass {
   double ReceiverEnd;
   double SourceStart;
   double SourceEnd;
+  mutable double PlacedSourceStart = 0;  // SourceStart, moved into the receiver's years when the two do not overlap
+  mutable double PlacedSourceEnd = 0;    // SourceEnd, likewise
+  mutable signed char PlacedSourceHoldsReceiver = -1;  // 1 when the placed source holds the receiver; -1 until asked
 };
 
 // The parent of a result node: a period, a period set or another node (at most one is set; none for a free node).

@@ -18,7 +18,7 @@ double IntoYearOf(double ADate, double AYearOf) {
 
 }  // namespace
 
-bool SourceContainsReceiver(const TAddFromPass& APass, double ASourceDays, double& A, double& B) {
+void PlaceSource(const TAddFromPass& APass) {
   const double s = APass.ReceiverStart;
   const double e = APass.ReceiverEnd;
   double xs = APass.SourceStart;
@@ -27,10 +27,9 @@ bool SourceContainsReceiver(const TAddFromPass& APass, double ASourceDays, doubl
     xs = IntoYearOf(xs, s);
     xe = IntoYearOf(xe, e);
   }
-  if (!(s >= xs && e <= xe) || !(ASourceDays > 0)) return false;
-  A = (s - xs) / ASourceDays;
-  B = (xe - e) / ASourceDays;
-  return true;
+  APass.PlacedSourceStart = xs;
+  APass.PlacedSourceEnd = xe;
+  APass.PlacedSourceHoldsReceiver = s >= xs && e <= xe ? 1 : 0;
 }
 
 bool HasPassDates(const TDataNode& AReceiver, const TDataNode& ASource, const TAddFromPass& APass) {

@@ -7,6 +7,7 @@
 
 #include "common/day_number.h"
 #include "model/periods/compound_field.h"
+#include "model/periods/cover_field.h"
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
 #include "model/periods/simple_field.h"
@@ -24,6 +25,29 @@ std::string Lines(const TDataNode& ANode, const std::string& APrefix, const std:
   ANode.ListAllColumns(out, APrefix, AFilter, AHelp);
   return out.str();
 }
+
+// A result tree of two levels: fields at the root and below an inner node that answers its own grazed areas.
+struct TTree {
+  explicit TTree(TPeriod* APeriod)
+      : Root(APeriod),
+        Direct(Root.Add<TSimpleField1>("Direct")),
+        RootRates(Root.Add<TCompoundField>("RootRates")),
+        Inner(Root.Add<TTestResultNode>("Inner")),
+        Nested(Inner.Add<TSimpleField1>("Nested")),
+        Rates(Inner.Add<TCompoundField>("Rates")),
+        Opening(Inner.Add<TTransactionField>("Opening")),
+        Cover(Inner.Add<TCoverField>("Cover")) {
+    Opening.SetIsInitial(true);
+  }
+  TTestResultNode Root;
+  TSimpleField1& Direct;
+  TCompoundField& RootRates;
+  TTestResultNode& Inner;
+  TSimpleField1& Nested;
+  TCompoundField& Rates;
+  TTransactionField& Opening;
+  TCoverField& Cover;
+};
 
 }  // namespace
 
@@ -243,23 +267,6 @@ TEST(DataNode, AddFromGivesEachNodeTheAreasAndDatesOfItsOwnTree) {
   TPeriodList list(nullptr);
   TPeriod& sourcePeriod = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 20));
   TPeriod& receiverPeriod = AddTestPeriod(list, Day(2024, 1, 11), Day(2024, 1, 20));
-  struct TTree {
-    explicit TTree(TPeriod* APeriod)
-        : Root(APeriod),
-          Direct(Root.Add<TSimpleField1>("Direct")),
-          Inner(Root.Add<TTestResultNode>("Inner")),
-          Nested(Inner.Add<TSimpleField1>("Nested")),
-          Rates(Inner.Add<TCompoundField>("Rates")),
-          Opening(Inner.Add<TTransactionField>("Opening")) {
-      Opening.SetIsInitial(true);
-    }
-    TTestResultNode Root;
-    TSimpleField1& Direct;
-    TTestResultNode& Inner;
-    TSimpleField1& Nested;
-    TCompoundField& Rates;
-    TTransactionField& Opening;
-  };
   TTree source(&sourcePeriod);
   source.Root.GrazeArea = 5;
   source.Inner.GrazeArea = 20;
@@ -295,5 +302,40 @@ TEST(DataNode, AddFromGivesEachNodeTheAreasAndDatesOfItsOwnTree) {
     EXPECT_FLOAT_EQ(receiver.Rates.GetFinish().GetDaily(), 3);
     // An opening balance comes whole only into a period that opens on the source's first day.
     EXPECT_FLOAT_EQ(receiver.Opening.GetCount(), 4);
+  }
+}
+
+TEST(DataNode, AddFromPlacesTheSourceOnceForEveryFieldWithStartAndFinish) {
+  TPeriodList list(nullptr);
+  // 30 days of June 2023: rates rising from 1 to 4 a day, a cover rising from 1000 to 1300.
+  TPeriod& sourcePeriod = AddTestPeriod(list, Day(2023, 6, 1), Day(2023, 6, 30));
+  TTree source(&sourcePeriod);
+  for (TCompoundField* rates : {&source.RootRates, &source.Rates}) {
+    rates->GetStart().SetTotal(30);
+    rates->GetFinish().SetTotal(120);
+  }
+  source.Cover.GetStart().SetTotal(1000);
+  source.Cover.GetFinish().SetTotal(1300);
+
+  const struct {
+    const char* name;
+    double start, end;
+    float startRate, finishRate, startCover, finishCover;
+  } kCases[] = {
+      {"inside the source", Day(2023, 6, 11), Day(2023, 6, 20), 2, 3, 1100, 1200},
+      {"a year later: the source is moved into the receiver's year", Day(2024, 6, 11), Day(2024, 6, 20), 2, 3, 1100,
+       1200},
+      {"past the source's end once moved: no start or finish", Day(2024, 6, 25), Day(2024, 7, 5), 0, 0, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TTree receiver(&AddTestPeriod(list, c.start, c.end));
+    receiver.Root.AddFrom(source.Root);
+    for (TCompoundField* rates : {&receiver.RootRates, &receiver.Rates}) {
+      EXPECT_FLOAT_EQ(rates->GetStart().GetDaily(), c.startRate);
+      EXPECT_FLOAT_EQ(rates->GetFinish().GetDaily(), c.finishRate);
+    }
+    EXPECT_FLOAT_EQ(receiver.Cover.GetStart().GetTotal(), c.startCover);
+    EXPECT_FLOAT_EQ(receiver.Cover.GetFinish().GetTotal(), c.finishCover);
   }
 }
