@@ -19,11 +19,6 @@ TUndoList::TUndoList(TUndoObject* AParent, TUndoObjectClass AClass)
 
 TUndoList::~TUndoList() = default;
 
-TUndoObject* TUndoList::GetItem(int AIndex) const {
-  CheckIndex(AIndex);
-  return FApparent[static_cast<size_t>(AIndex)];
-}
-
 int TUndoList::IndexOf(const TUndoObject* AItem) const {
   for (size_t i = 0; i < FApparent.size(); ++i)
     if (FApparent[i] == AItem) return static_cast<int>(i);
@@ -38,8 +33,11 @@ bool TUndoList::Holds(const TUndoObject* AItem) const {
 }
 
 void TUndoList::CheckIndex(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetCount())
-    throw std::out_of_range("List index out of bounds (" + std::to_string(AIndex) + ")");
+  if (AIndex < 0 || AIndex >= GetCount()) IndexOutOfBounds(AIndex);
+}
+
+void TUndoList::IndexOutOfBounds(int AIndex) {
+  throw std::out_of_range("List index out of bounds (" + std::to_string(AIndex) + ")");
 }
 
 TUndoInteger* TUndoList::PositionOf(int AIndex) const { return FApparentPositions[static_cast<size_t>(AIndex)]; }

@@ -41,8 +41,12 @@ public:
   bool GetNoUndo() const { return FNoUndo; }
   void SetNoUndo(bool AValue) { FNoUndo = AValue; }
 
-  // The item at visible position AIndex.
-  TUndoObject* GetItem(int AIndex) const;
+  // The item at visible position AIndex. Inline: the model reads lists' items by position on every run step.
+  TUndoObject* GetItem(int AIndex) const {
+    if (AIndex < 0 || AIndex >= GetCount()) [[unlikely]]
+      IndexOutOfBounds(AIndex);
+    return FApparent[static_cast<size_t>(AIndex)];
+  }
   // The first visible position holding AItem; -1 if none.
   int IndexOf(const TUndoObject* AItem) const;
   // True while AItem belongs to the list, shown or hidden (so it has not been freed).
@@ -107,6 +111,7 @@ private:
   TUndoObject* Append(std::unique_ptr<TUndoObject> AItem, int APosition);
   TUndoInteger* PositionOf(int AIndex) const;
   void CheckIndex(int AIndex) const;
+  [[noreturn]] static void IndexOutOfBounds(int AIndex);
   void Rebuild();
   void DropDeadItems();
 
