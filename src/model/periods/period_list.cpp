@@ -45,10 +45,7 @@ void TPeriodList::AddAfter(const TPeriod* AAfter, std::unique_ptr<TPeriod> APeri
   FList.insert(FList.begin() + index + 1, std::move(APeriod));
 }
 
-TPeriod* TPeriodList::GetItem(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetCount()) throw std::out_of_range("Period list index out of range.");
-  return FList[static_cast<size_t>(AIndex)].get();
-}
+void TPeriodList::IndexOutOfRange() { throw std::out_of_range("Period list index out of range."); }
 
 int TPeriodList::IndexOf(const TPeriod* APeriod) const {
   for (size_t i = 0; i < FList.size(); ++i)

@@ -66,7 +66,12 @@ public:
   int Add(std::unique_ptr<TPeriod> APeriod);
   // Inserts directly after AAfter; nothing (the new period is freed) when AAfter is not in the list.
   void AddAfter(const TPeriod* AAfter, std::unique_ptr<TPeriod> APeriod);
-  TPeriod* GetItem(int AIndex) const;  // std::out_of_range outside 0 to Count − 1
+  // std::out_of_range outside 0 to Count − 1. Inline: the fills and the pasture steps read periods by position.
+  TPeriod* GetItem(int AIndex) const {
+    if (AIndex < 0 || AIndex >= GetCount()) [[unlikely]]
+      IndexOutOfRange();
+    return FList[static_cast<size_t>(AIndex)].get();
+  }
   int GetCount() const { return static_cast<int>(FList.size()); }
   int IndexOf(const TPeriod* APeriod) const;
   // Frees every period; the sets are emptied (not rebuilt) until the next RefreshSets.
@@ -117,6 +122,7 @@ protected:
   int FLastPeriod = -1;  // search cursor for the typed lists' matching
 
 private:
+  [[noreturn]] static void IndexOutOfRange();
   TCalendar* FarmCal() const;
   void DropFromSets(const TPeriod* APeriod);
 

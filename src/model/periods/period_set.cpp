@@ -10,10 +10,7 @@ TPeriodSet::TPeriodSet(TPeriodList* AParentList) : FParentList(AParentList) {}
 
 TPeriodSet::~TPeriodSet() = default;
 
-TPeriod* TPeriodSet::GetItem(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetCount()) throw std::out_of_range("Period set index out of range.");
-  return FList[static_cast<size_t>(AIndex)];
-}
+void TPeriodSet::IndexOutOfRange() { throw std::out_of_range("Period set index out of range."); }
 
 TPeriod* TPeriodSet::GetFirst() const {
   if (FList.empty()) throw std::out_of_range("An empty period set has no first period.");

@@ -44,7 +44,12 @@ public:
   int GetEndDateInt() const;
   TPeriod* GetFirst() const;
   TPeriod* GetLast() const;
-  TPeriod* GetItem(int AIndex) const;  // std::out_of_range outside 0 to Count − 1
+  // std::out_of_range outside 0 to Count − 1. Inline: the fills and the pasture steps read periods by position.
+  TPeriod* GetItem(int AIndex) const {
+    if (AIndex < 0 || AIndex >= GetCount()) [[unlikely]]
+      IndexOutOfRange();
+    return FList[static_cast<size_t>(AIndex)];
+  }
 
   void AddPointer(TPeriod* APeriod);
   // Room for ACount more periods without growing again (what the set holds is unchanged).
@@ -64,6 +69,8 @@ public:
                          const std::string& AComma, const std::string& ACode) const;
 
 private:
+  [[noreturn]] static void IndexOutOfRange();
+
   int FCode = 0;
   int FSubCode = 0;
   std::vector<TPeriod*> FList;
