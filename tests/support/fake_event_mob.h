@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -287,15 +289,17 @@ public:
     AState.InitialOffspring = OpeningOffspring;
     AState.StartLiveWt = StartLiveWt;
     AState.StartFleeceWt = StartFleeceWt;
-    int32_t n = OpeningNumber;
+    // Summed wide and held to the count's range: a read list may hold numbers whose sum no count can take.
+    int64_t n = OpeningNumber;
     for (int i = 0; i < FEvents->GetCount(); ++i) {
       const TMobEvent* e = FEvents->GetEvent(i);
       if (e->GetIsNull() || e->GetEventDate() > ADate) continue;
       if (e->InheritsFrom(TAcquire::ClassInfo())) n += static_cast<const TAcquire*>(e)->GetAdult().GetNumber();
       if (e->InheritsFrom(TDisposeEvent::ClassInfo()))
         n -= static_cast<const TDisposeEvent*>(e)->GetAdult().GetNumber();
+      n = std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     }
-    AState.Number = n;
+    AState.Number = static_cast<int32_t>(n);
     return true;
   }
   void RefillMobPeriods() override {
