@@ -66,6 +66,17 @@ bool TNoticeHold::Takes(TUndoObject& AObject) {
   return true;
 }
 
+bool TNoticeHold::TakesFromLeafChildOf(TUndoObject& AOwner) {
+  TNoticeHold* hold = FCurrent;
+  if (!hold) return false;
+  // What Takes does for the leaf: no leaf is ever heard at the end, and its walks start at its owner.
+  const uint32_t slot = AOwner.FHeldSlot;
+  if (slot != 0 && hold->FNoted[slot - 1].PassedOn == hold->Moment()) return true;
+  if (!hold->Inside(AOwner)) return false;
+  hold->HoldFrom(AOwner);
+  return true;
+}
+
 void TNoticeHold::Forget(TUndoObject& AObject) {
   if (FCurrent && AObject.FHeldSlot <= FCurrent->FNoted.size()) FCurrent->FNoted[AObject.FHeldSlot - 1].Object = nullptr;
 }
@@ -111,9 +122,13 @@ void TNoticeHold::Hold(TUndoObject& AObject) {
     }
     from = AObject.FParent;
   }
-  Note(*from);
+  HoldFrom(*from);
+}
+
+void TNoticeHold::HoldFrom(TUndoObject& AFrom) {
+  Note(AFrom);
   const uint64_t moment = Moment();
-  for (TUndoObject* o = from; o != &FRoot; o = o->FParent) {
+  for (TUndoObject* o = &AFrom; o != &FRoot; o = o->FParent) {
     uint64_t& passedOn = FNoted[o->FHeldSlot - 1].PassedOn;
     if (passedOn == moment) return;
     passedOn = moment;

@@ -45,6 +45,8 @@ private:
 
   // Called by every notice before it is sent: true when the active hold took it.
   static bool Takes(TUndoObject& AObject);
+  // Takes for a notice of a leaf child of AOwner, the child neither suppressed nor suspended.
+  static bool TakesFromLeafChildOf(TUndoObject& AOwner);
   // Called when a noted object is freed.
   static void Forget(TUndoObject& AObject);
   // Called when an object's suppression or suspension changes: climbs passed before no longer tell where one ends.
@@ -58,6 +60,8 @@ private:
   bool PassedOnNow(const TUndoObject& AObject) const;
   void Note(TUndoObject& AObject);
   void Hold(TUndoObject& AObject);
+  // The climb of Hold from AFrom, the first object it notes.
+  void HoldFrom(TUndoObject& AFrom);
   void Replay();
 
   TUndoObject& FRoot;

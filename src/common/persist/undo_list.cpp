@@ -1,6 +1,7 @@
 #include "common/persist/undo_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -11,6 +12,19 @@
 namespace {
 
 const std::string kLineEnd = "\r\n";
+
+constexpr double kNotShown = std::numeric_limits<double>::quiet_NaN();
+
+// A position object made after its item came: its value, and the record of its first position when it has one, as
+// they would be had it been made with the item.
+class TLatePosition final : public TUndoInteger {
+public:
+  TLatePosition(TUndoObject* AList, int32_t APosition, double AFirstShown) : TUndoInteger(AList) {
+    FValue = APosition;
+    if (!std::isnan(AFirstShown)) RecordOldAt(int32_t{-1}, AFirstShown);
+  }
+  static double StampNow() { return RecordStamp(); }
+};
 
 }  // namespace
 
@@ -42,6 +56,19 @@ void TUndoList::IndexOutOfBounds(int AIndex) {
 
 TUndoInteger* TUndoList::PositionOf(int AIndex) const { return FApparentPositions[static_cast<size_t>(AIndex)]; }
 
+void TUndoList::MakePositions() {
+  if (FIndices.size() == FData.size()) return;
+  // Each item without one stands at its place in FData, which is its place in the visible list.
+  FIndices.reserve(FData.size());
+  for (size_t k = FIndices.size(), i = 0; k < FData.size(); ++k, ++i) {
+    const double firstShown = i < FFirstShown.size() ? FFirstShown[i] : kNotShown;
+    FIndices.push_back(std::make_unique<TLatePosition>(this, static_cast<int32_t>(k), firstShown));
+    FApparentPositions.push_back(FIndices.back().get());
+  }
+  FFirstShown.clear();
+  FFirstShown.shrink_to_fit();
+}
+
 TUndoObject* TUndoList::Append(std::unique_ptr<TUndoObject> AItem, int APosition) {
   // The position object's first value is -1, recorded when undo is on, so undoing the addition hides the item and
   // the next undo or purge frees it; not during the read that made the list.
@@ -58,9 +85,27 @@ TUndoObject* TUndoList::Append(std::unique_ptr<TUndoObject> AItem, int APosition
 
 TUndoObject* TUndoList::Add(std::unique_ptr<TUndoObject> AItem) {
   if (!AItem) throw std::logic_error("TUndoList::Add of nothing");
-  TUndoObject* item = Append(std::move(AItem), GetCount());
+  if (FApparent.size() != FData.size()) {
+    TUndoObject* item = Append(std::move(AItem), GetCount());
+    FApparent.push_back(item);
+    FApparentPositions.push_back(FIndices.back().get());
+    return item;
+  }
+  // Every item stands at its place in FData, so the new one will at its own: its position object waits. What Append
+  // does with one happens all the same, in its order: the notice of the value -1, the stamp of its record, the notice
+  // of the place.
+  ChangeFromLeafChild();
+  const bool recorded = !FNoUndo && !TNoticeHold::GetIsCurrent(FMadeInRead);
+  const double firstShown = recorded ? TLatePosition::StampNow() : kNotShown;
+  ChangeFromLeafChild();
+  if (recorded) {
+    FFirstShown.resize(FData.size() - FIndices.size(), kNotShown);
+    FFirstShown.push_back(firstShown);
+  }
+  TUndoObject* item = AItem.get();
+  item->SetParent(this);
+  FData.push_back(std::move(AItem));
   FApparent.push_back(item);
-  FApparentPositions.push_back(FIndices.back().get());
   return item;
 }
 
@@ -70,6 +115,7 @@ TUndoObject* TUndoList::Insert(int AIndex, std::unique_ptr<TUndoObject> AItem) {
   if (!AItem) throw std::logic_error("TUndoList::Insert of nothing");
   if (AIndex < 0 || AIndex > GetCount())
     throw std::out_of_range("List index out of bounds (" + std::to_string(AIndex) + ")");
+  MakePositions();
   for (const auto& position : FIndices)
     if (position->GetValue() >= AIndex) position->SetValue(position->GetValue() + 1);
   TUndoObject* item = Append(std::move(AItem), AIndex);
@@ -85,6 +131,7 @@ void TUndoList::DeleteItem(int AIndex) {
     return;
   }
   CheckIndex(AIndex);
+  MakePositions();
   for (const auto& position : FIndices) {
     const int32_t p = position->GetValue();
     if (p == AIndex)
@@ -108,6 +155,7 @@ void TUndoList::DeleteItemsWhere(const std::function<bool(const TUndoObject&)>& 
   for (size_t at = 0; at < FApparent.size(); ++at)
     if (FApparent[at] && !AWhich(*FApparent[at])) newPosition[at] = kept++;
   if (kept == GetCount()) return;
+  MakePositions();
   for (const auto& position : FIndices) {
     const int32_t p = position->GetValue();
     if (p >= 0 && static_cast<size_t>(p) < newPosition.size() && newPosition[static_cast<size_t>(p)] != p)
@@ -118,6 +166,7 @@ void TUndoList::DeleteItemsWhere(const std::function<bool(const TUndoObject&)>& 
 }
 
 void TUndoList::CloseItem(int AIndex) {
+  MakePositions();
   size_t found = FData.size();
   for (size_t k = 0; k < FIndices.size(); ++k) {
     const int32_t p = FIndices[k]->GetValue();
@@ -142,6 +191,7 @@ void TUndoList::Clear() {
     ClearWithoutUndo();
     return;
   }
+  MakePositions();
   for (const auto& position : FIndices) position->SetValue(-1);
   Rebuild();
 }
@@ -151,12 +201,14 @@ void TUndoList::ClearWithoutUndo() {
   FApparentPositions.clear();
   FData.clear();
   FIndices.clear();
+  FFirstShown.clear();
 }
 
 void TUndoList::Reposition(int AFrom, int ATo) {
   if (AFrom == ATo) return;
   CheckIndex(AFrom);
   if (ATo < 0 || ATo > GetCount()) throw std::out_of_range("List index out of bounds (" + std::to_string(ATo) + ")");
+  MakePositions();
   for (const auto& position : FIndices) {
     const int32_t j = position->GetValue();
     if (j < 0) continue;
@@ -174,6 +226,7 @@ void TUndoList::SwapItems(int AIndex1, int AIndex2) {
   CheckIndex(AIndex1);
   CheckIndex(AIndex2);
   if (AIndex1 == AIndex2) return;
+  MakePositions();
   TUndoInteger* p1 = PositionOf(AIndex1);
   TUndoInteger* p2 = PositionOf(AIndex2);
   if (p1) p1->SetValue(AIndex2);
@@ -306,9 +359,7 @@ void TUndoList::ReserveFor(int ACount) {
   constexpr int kMostReserved = 1024;
   const auto more = static_cast<size_t>(std::min(ACount, kMostReserved));
   FData.reserve(FData.size() + more);
-  FIndices.reserve(FIndices.size() + more);
   FApparent.reserve(FApparent.size() + more);
-  FApparentPositions.reserve(FApparentPositions.size() + more);
 }
 
 void TUndoList::WriteStream2(TMemoryStream& AStream) const {
@@ -319,6 +370,7 @@ void TUndoList::WriteStream2(TMemoryStream& AStream) const {
 
 void TUndoList::SaveSnapshot() {
   if (FNoUndo) return;
+  MakePositions();
   for (size_t k = 0; k < FData.size(); ++k) {
     FData[k]->SaveSnapshot();
     FIndices[k]->SaveSnapshot();
@@ -326,6 +378,7 @@ void TUndoList::SaveSnapshot() {
 }
 
 void TUndoList::Purge(double ABefore) {
+  MakePositions();
   for (size_t k = 0; k < FData.size(); ++k) {
     FData[k]->Purge(ABefore);
     FIndices[k]->Purge(ABefore);
@@ -335,6 +388,7 @@ void TUndoList::Purge(double ABefore) {
 }
 
 void TUndoList::Undo(double ABackTo) {
+  MakePositions();
   for (size_t k = 0; k < FData.size(); ++k) {
     FData[k]->Undo(ABackTo);
     FIndices[k]->Undo(ABackTo);

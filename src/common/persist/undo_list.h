@@ -17,6 +17,11 @@
 // no record of its first position: nothing goes back to a moment inside a read, and an undo to before it hides the
 // object made by the read that holds the list, with everything in it. A farm read adds most of its objects so.
 //
+// An item appended while every item is shown at its place of arrival gets no position object at once: it stands at
+// its place of arrival, and the list keeps only the moment of its first position's record, when it has one. The
+// position objects are made, with those records, by the first edit, snapshot, purge or undo that needs them, so
+// every answer and notice is as if they had been made at once; a read of a large list makes none.
+//
 // Deleting or clearing only hides items (position -1) so that undo can bring them back. An item dies when undo or
 // purge finds that neither its position nor any recorded position is 0 or more, on CloseItem, on ClearWithoutUndo
 // and when the list is destroyed. With NoUndo set, deleting and clearing free at once and snapshots pass the list by.
@@ -109,6 +114,8 @@ protected:
 
 private:
   TUndoObject* Append(std::unique_ptr<TUndoObject> AItem, int APosition);
+  // Makes the position objects of the items that have none yet.
+  void MakePositions();
   TUndoInteger* PositionOf(int AIndex) const;
   void CheckIndex(int AIndex) const;
   [[noreturn]] static void IndexOutOfBounds(int AIndex);
@@ -117,9 +124,15 @@ private:
 
   TUndoObjectClass FClass;
   std::vector<std::unique_ptr<TUndoObject>> FData;  // every item, shown or hidden, in order of arrival
-  std::vector<std::unique_ptr<TUndoInteger>> FIndices;  // parallel to FData: each item's position object
-  // The visible list and, parallel to it, the items' position objects; empty entries (nil) only in an
-  // inconsistent list. Sorting patches both in place instead of rebuilding them after every swap.
+  // The position objects of FData's first items, in the same order; each item after them stands at its place in
+  // FData and has no position object yet (see MakePositions).
+  std::vector<std::unique_ptr<TUndoInteger>> FIndices;
+  // For the items without a position object, in order: the moment of the record of their first position (-1), NaN
+  // for none. Shorter than they are when the rest have none.
+  std::vector<double> FFirstShown;
+  // The visible list and, parallel to it, the items' position objects (the latter only as far as they are made);
+  // empty entries (nil) only in an inconsistent list. Sorting patches both in place instead of rebuilding them after
+  // every swap.
   std::vector<TUndoObject*> FApparent;
   std::vector<TUndoInteger*> FApparentPositions;
   bool FNoUndo = false;

@@ -81,6 +81,11 @@ void TUndoObject::Change() {
   FChangedWhileSuspended = false;
 }
 
+void TUndoObject::ChangeFromLeafChild() {
+  if (TNoticeHold::TakesFromLeafChildOf(*this)) return;
+  Change();
+}
+
 void TUndoObject::SetSuppressed(bool AValue) {
   TNoticeHold::StateChanged();
   if (AValue) {

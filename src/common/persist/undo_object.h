@@ -186,6 +186,10 @@ protected:
   // the first bytes: a check that runs out of it passes. The base passes everything.
   virtual void CheckStreamHead(TMemoryStream& AHead) const;
   virtual void CheckStream2Head(TMemoryStream& AHead) const;
+  // The notice a leaf child of this object sends when it changes, the child neither suppressed nor suspended: taken by
+  // an active notice hold as the leaf's would be, else heard here. For an owner that keeps such a child's value
+  // without its object.
+  void ChangeFromLeafChild();
   // The work of ReadStream2, which also tells whether the stream held AChild (one of this object's children).
   bool ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* AChild);
   // The work of ReadJSON; AKnown counts the members that name one of this object's children (read, or noted as

@@ -39,8 +39,12 @@ double TakeUndoMoment() {
 
 void EndUndoMoments() { tMomentFloor = kNoStamp; }
 
-void TUndoProperty::AddRecord(std::unique_ptr<TUndoItem> AItem) {
-  AItem->ToDate = NextStamp(false);
+double TUndoProperty::RecordStamp() { return NextStamp(false); }
+
+void TUndoProperty::AddRecord(std::unique_ptr<TUndoItem> AItem) { AddRecordAt(std::move(AItem), NextStamp(false)); }
+
+void TUndoProperty::AddRecordAt(std::unique_ptr<TUndoItem> AItem, double AStamp) {
+  AItem->ToDate = AStamp;
   if (!FList) FList = std::make_unique<std::vector<std::unique_ptr<TUndoItem>>>();
   FList->push_back(std::move(AItem));
   FSaveFlag = false;

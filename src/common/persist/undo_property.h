@@ -72,6 +72,16 @@ protected:
     item->Value = AOld;
     AddRecord(std::move(item));
   }
+  // The stamp a record made now takes.
+  static double RecordStamp();
+  // Keeps AOld as a record stamped AStamp, a stamp RecordStamp gave earlier: the record RecordOld would have kept
+  // then, when the leaf was armed. Disarms the leaf.
+  template <class TValue>
+  void RecordOldAt(const TValue& AOld, double AStamp) {
+    auto item = std::make_unique<TUndoValueItem<TValue>>();
+    item->Value = AOld;
+    AddRecordAt(std::move(item), AStamp);
+  }
   // Hands the records stamped at or after ABackTo to ARestore, newest first, and drops them; then frees an empty
   // list and arms the leaf again.
   void UndoRecords(double ABackTo, const std::function<void(const TUndoItem&)>& ARestore);
@@ -80,6 +90,7 @@ protected:
 private:
   bool GetOnlyPassesNotices() const final { return true; }
   void AddRecord(std::unique_ptr<TUndoItem> AItem);
+  void AddRecordAt(std::unique_ptr<TUndoItem> AItem, double AStamp);
 
   std::unique_ptr<std::vector<std::unique_ptr<TUndoItem>>> FList;
   bool FSaveFlag = false;

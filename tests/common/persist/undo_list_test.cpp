@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/notice_hold.h"
@@ -151,6 +154,116 @@ TEST(UndoList, AfterTheReadThatMadeItAListUndoesEditsAndLaterReadsAsAny) {
   EXPECT_EQ(Texts(*f.Holder->Texts), "abd");
   f.Root.Undo(beforeSecondRead);
   EXPECT_EQ(Texts(*f.Holder->Texts), "ab");
+}
+
+namespace {
+
+// A text list that counts the notices it hears itself.
+class THearingTextList : public TTextList {
+  UNDO_CLASS(THearingTextList, TTextList)
+public:
+  explicit THearingTextList(TUndoObject* AParent) : TTextList(AParent) {}
+  void Change() override {
+    ++Heard;
+    TTextList::Change();
+  }
+  int Heard = 0;
+};
+
+// What a list shows after its additions and an edit, and after an undo back to each moment between them, newest
+// first; the notices it and its root heard by the end of the additions and in all; the items still alive. With AMakeAtOnce, each item's position object is
+// made as the item comes (a purge that drops nothing makes them), else only when the edit or undo needs it.
+struct TPositionsRun {
+  std::vector<std::string> Shown;
+  int HeardAdding = 0;
+  int NoticesAdding = 0;
+  int Heard = 0;
+  int Notices = 0;
+  int Live = 0;
+};
+
+TPositionsRun RunPositions(bool AMakeAtOnce, const std::function<void(TUndoList&)>& AEdit) {
+  const int live = TCountedItem::Live;
+  TPositionsRun run;
+  {
+    TFakeClock clock{45000.5};
+    TTestObject root{nullptr};
+    auto* list = root.Add<THearingTextList>("List");
+    std::vector<double> moments{clock.Now()};
+    const auto add = [&](const char* AText) {
+      clock.AdvanceSeconds(1);
+      AddText(*list, AText);
+      if (AMakeAtOnce) list->Purge(-std::numeric_limits<double>::infinity());
+      clock.AdvanceSeconds(1);
+      moments.push_back(clock.Now());
+    };
+    add("a");
+    {
+      const TNoticeHold hold(root);  // a read adding to a list made before it
+      add("b");
+      add("c");
+    }
+    root.SaveSnapshot();
+    add("d");
+    add("e");
+    run.HeardAdding = list->Heard;
+    run.NoticesAdding = root.Notices;
+    AEdit(*list);
+    run.Shown.push_back(Texts(*list));
+    for (auto moment = moments.rbegin(); moment != moments.rend(); ++moment) {
+      root.Undo(*moment);
+      run.Shown.push_back(Texts(*list));
+    }
+    run.Heard = list->Heard;
+    run.Notices = root.Notices;
+    run.Live = TCountedItem::Live - live;
+  }
+  EXPECT_EQ(TCountedItem::Live, live);
+  return run;
+}
+
+}  // namespace
+
+// Items appended while every item is shown where it came get their position objects only when an edit, a snapshot,
+// a purge or an undo needs them: the list shows, frees and notifies exactly as when each came with its own.
+TEST(UndoList, PositionsMadeLateShowUndoAndNotifyAsPositionsMadeWithTheirItems) {
+  const struct {
+    const char* name;
+    std::function<void(TUndoList&)> edit;
+  } kEdits[] = {
+      {"none", [](TUndoList&) {}},
+      {"delete", [](TUndoList& L) { L.DeleteItem(1); }},
+      {"insert", [](TUndoList& L) { AddText(L, "x"), L.InsertItem(0); }},
+      {"swap", [](TUndoList& L) { L.SwapItems(0, 3); }},
+      {"move", [](TUndoList& L) { L.Reposition(4, 0); }},
+      {"sort", [](TUndoList& L) {
+         L.Sort([](const TUndoObject* A, const TUndoObject* B) {
+           return static_cast<const TUndoString*>(B)->GetValue().compare(static_cast<const TUndoString*>(A)->GetValue());
+         });
+       }},
+      {"clear", [](TUndoList& L) { L.Clear(); }},
+      {"close", [](TUndoList& L) { L.CloseItem(2); }},
+      {"delete where", [](TUndoList& L) {
+         L.DeleteItemsWhere([](const TUndoObject& AItem) { return static_cast<const TUndoString&>(AItem).GetValue() < "c"; });
+       }},
+      {"delete, then add", [](TUndoList& L) { L.DeleteItem(0), AddText(L, "y"); }},
+      {"add without undo", [](TUndoList& L) { L.SetNoUndo(true), AddText(L, "z"); }},
+  };
+  for (const auto& e : kEdits) {
+    SCOPED_TRACE(e.name);
+    const TPositionsRun late = RunPositions(false, e.edit);
+    const TPositionsRun early = RunPositions(true, e.edit);
+    EXPECT_EQ(late.Shown, early.Shown);
+    EXPECT_EQ(late.Heard, early.Heard);
+    EXPECT_EQ(late.Notices, early.Notices);
+    EXPECT_EQ(late.Live, early.Live);
+  }
+  // Every addition is recorded, those of the read included: undo takes them back one by one. An addition outside the
+  // read is heard three times (the position's two values, the text), those of the read once at its end.
+  const TPositionsRun run = RunPositions(false, [](TUndoList&) {});
+  EXPECT_EQ(run.Shown, (std::vector<std::string>{"abcde", "abcde", "abcd", "abc", "ab", "a", ""}));
+  EXPECT_EQ(run.HeardAdding, 10);
+  EXPECT_EQ(run.NoticesAdding, 10);
 }
 
 namespace {
