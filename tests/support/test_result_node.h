@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/periods/data_node.h"
@@ -12,9 +13,10 @@ class TTestResultNode : public TDataNode {
 public:
   explicit TTestResultNode(TDataNodeParent AParent = {}) : TDataNode(AParent) {}
 
-  template <class T>
-  T& Add(const std::string& AName) {
-    FChildren.push_back(std::make_unique<T>(this));
+  // A child built from this node and AArgs.
+  template <class T, class... TArgs>
+  T& Add(const std::string& AName, TArgs&&... AArgs) {
+    FChildren.push_back(std::make_unique<T>(this, std::forward<TArgs>(AArgs)...));
     FNames.push_back(AName);
     return static_cast<T&>(*FChildren.back());
   }

@@ -226,7 +226,8 @@ float TPlan::GetReplacementPct(TSpecies ASpecies) {
   for (TMob* mob : OwnMobsOf(*this, ASpecies, true)) {
     if (!mob->GetMixedAge()) continue;
     const TStockSubData& data = mob->GetStockPeriods().GetAllUnits()->GetDisplay().GetData().GetInclOffFarm();
-    out += data.GetDied().GetCount() + data.GetSold().GetCount() + data.GetTransferOut().GetCount();
+    out += data.GetTransaction(TStockSubData::tkDied).GetCount() + data.GetTransaction(TStockSubData::tkSold).GetCount() +
+           data.GetTransaction(TStockSubData::tkTransferOut).GetCount();
     opening += data.GetNumber().GetStartDaily();
   }
   return opening > 0 ? 100 * out / opening : 0.0f;

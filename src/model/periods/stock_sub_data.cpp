@@ -6,62 +6,150 @@
 #include "model/periods/period.h"
 #include "model/periods/period_set.h"
 #include "model/periods/stock_data.h"
+#include "model/periods/source_range.h"
 #include "model/periods/stock_period.h"
 
 namespace {
 
 enum TColumnClass { ccTransaction, ccDiet, ccSimple, ccCompound, ccSpecies };
 
+// Each column's name and class, and its place: among the transactions for a transaction, in the block otherwise.
 const struct {
   const char* Name;
   TColumnClass Class;
+  int Place;
 } kColumns[] = {
-    {"Initial", ccTransaction},    {"Final", ccTransaction},       {"DemandField", ccDiet},
-    {"DemandInclShed", ccDiet},    {"DMPot", ccSimple},            {"DMK", ccCompound},
-    {"DMSheep", ccSpecies},        {"DMBeef", ccSpecies},          {"DMDeer", ccSpecies},
-    {"DMWaste", ccSimple},         {"MinCovX", ccSimple},          {"Number", ccCompound},
-    {"NumShed", ccCompound},       {"LiveWt", ccCompound},         {"BodyWtGain", ccSimple},
-    {"Velvet", ccSimple},          {"WoolShorn", ccSimple},        {"Bought", ccTransaction},
-    {"Sold", ccTransaction},       {"WeanIn", ccTransaction},      {"WeanOut", ccTransaction},
-    {"Died", ccTransaction},       {"TransferIn", ccTransaction},  {"TransferOut", ccTransaction},
-    {"Adjust", ccTransaction},
+    {"Initial", ccTransaction, TStockSubData::tkInitial},
+    {"Final", ccTransaction, TStockSubData::tkFinal},
+    {"DemandField", ccDiet, 0},
+    {"DemandInclShed", ccDiet, 1},
+    {"DMPot", ccSimple, 2},
+    {"DMK", ccCompound, 3},
+    {"DMSheep", ccSpecies, 4},
+    {"DMBeef", ccSpecies, 5},
+    {"DMDeer", ccSpecies, 6},
+    {"DMWaste", ccSimple, 7},
+    {"MinCovX", ccSimple, 8},
+    {"Number", ccCompound, 9},
+    {"NumShed", ccCompound, 10},
+    {"LiveWt", ccCompound, 11},
+    {"BodyWtGain", ccSimple, 12},
+    {"Velvet", ccSimple, 13},
+    {"WoolShorn", ccSimple, 14},
+    {"Bought", ccTransaction, TStockSubData::tkBought},
+    {"Sold", ccTransaction, TStockSubData::tkSold},
+    {"WeanIn", ccTransaction, TStockSubData::tkWeanIn},
+    {"WeanOut", ccTransaction, TStockSubData::tkWeanOut},
+    {"Died", ccTransaction, TStockSubData::tkDied},
+    {"TransferIn", ccTransaction, TStockSubData::tkTransferIn},
+    {"TransferOut", ccTransaction, TStockSubData::tkTransferOut},
+    {"Adjust", ccTransaction, TStockSubData::tkAdjust},
 };
+static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == 25, "a stock record has twenty-five columns");
 
-constexpr int kColumnCount = static_cast<int>(sizeof(kColumns) / sizeof(kColumns[0]));
-
-// Calls AVisit.operator()<T>() with the node class T of a column.
+// Calls AVisit.operator()<T>() with the node class T of a column held in the block.
 template <class TVisit>
 void VisitClass(TColumnClass AClass, TVisit&& AVisit) {
   switch (AClass) {
-    case ccTransaction: AVisit.template operator()<TTransactionField>(); break;
     case ccDiet: AVisit.template operator()<TDietField>(); break;
     case ccSimple: AVisit.template operator()<TSimpleField>(); break;
     case ccCompound: AVisit.template operator()<TCompoundField>(); break;
     case ccSpecies: AVisit.template operator()<TStockSpeciesData>(); break;
+    case ccTransaction: break;
   }
 }
 
 }  // namespace
 
+struct TStockSubData::TTransactionNodes {
+  explicit TTransactionNodes(const TStockSubData& AOwner) {
+    auto* owner = const_cast<TStockSubData*>(&AOwner);
+    for (TTransaction& values : AOwner.FTransactions) Block.Add<TTransactionField>(owner, values);
+    assert(Block.GetFull());
+  }
+  TNodeBlockIn<kTransactionCount * TNodeBlock::Room<TTransactionField>(), kTransactionCount> Block;
+};
+
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
   for (const auto& column : kColumns) VisitClass(column.Class, [&]<class T>() { FChildren.Add<T>(this); });
   assert(FChildren.GetFull());
-  GetInitial().SetIsInitial(true);
-  GetFinal().SetIsFinal(true);
+  FTransactions[tkInitial].SetIsInitial(true);
+  FTransactions[tkFinal].SetIsFinal(true);
 }
 
 TStockSubData::~TStockSubData() = default;
+
+TTransactionField& TStockSubData::TransactionNode(TTransactionKind AKind) const {
+  if (!FTransactionNodes) FTransactionNodes = std::make_unique<TTransactionNodes>(*this);
+  return FTransactionNodes->Block.Get<TTransactionField>(AKind);
+}
+
+template <class TChildStep, class TTransactionStep>
+void TStockSubData::Walk(TChildStep&& AChild, TTransactionStep&& ATransaction) {
+  for (const auto& column : kColumns)
+    if (column.Class == ccTransaction)
+      ATransaction(column.Place);
+    else
+      AChild(column.Place);
+}
 
 std::string TStockSubData::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kColumnCount ? kColumns[AIndex].Name : std::string();
 }
 
 TDataNode* TStockSubData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < GetChildCount() ? FChildren.Get(AIndex) : nullptr;
+  if (AIndex < 0 || AIndex >= kColumnCount) return nullptr;
+  const auto& column = kColumns[AIndex];
+  if (column.Class != ccTransaction) return FChildren.Get(column.Place);
+  // Days passed down skip the transactions while their nodes are not made: a node reads them from here when it is.
+  if (FPassingDays && !FTransactionNodes) return nullptr;
+  return &TransactionNode(static_cast<TTransactionKind>(column.Place));
+}
+
+void TStockSubData::SetDays(float ADays) {
+  FPassingDays = true;
+  TDataNode::SetDays(ADays);
+  FPassingDays = false;
 }
 
 void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
-  FChildren.AddShare(SameShape<TStockSubData>(ASource).FChildren, APass);
+  const auto& source = SameShape<TStockSubData>(ASource);
+  assert(HasPassDates(*this, source, APass));
+  Walk([&](int APlace) { FChildren.Get(APlace)->AddShare(*source.FChildren.Get(APlace), APass); },
+       [&](int APlace) {
+         FTransactions[APlace].AddShare(source.FTransactions[APlace], APass, GetDays(), source.GetDays());
+       });
+}
+
+void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
+  const auto& source = SameShape<TStockSubData>(ASource);
+  Walk([&](int APlace) { FChildren.Get(APlace)->AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast); },
+       [&](int APlace) { FTransactions[APlace].AddAdjacent(source.FTransactions[APlace], AIsFirst, AIsLast); });
+}
+
+void TStockSubData::Clear() {
+  Walk([&](int APlace) { FChildren.Get(APlace)->Clear(); }, [&](int APlace) { FTransactions[APlace].Clear(); });
+}
+
+void TStockSubData::CopyFrom(const TDataNode& ASource) {
+  const auto& source = SameShape<TStockSubData>(ASource);
+  Walk([&](int APlace) { FChildren.Get(APlace)->CopyFrom(*source.FChildren.Get(APlace)); },
+       [&](int APlace) { FTransactions[APlace].CopyFrom(source.FTransactions[APlace]); });
+}
+
+void TStockSubData::KeepFirst(float ADays) {
+  Walk([&](int APlace) { FChildren.Get(APlace)->KeepFirst(ADays); },
+       [&](int APlace) { FTransactions[APlace].KeepFirst(ADays, GetDays()); });
+}
+
+void TStockSubData::KeepLast(float ADays) {
+  Walk([&](int APlace) { FChildren.Get(APlace)->KeepLast(ADays); },
+       [&](int APlace) { FTransactions[APlace].KeepLast(ADays, GetDays()); });
+}
+
+void TStockSubData::ScaleBy(float AFactor) {
+  Walk([&](int APlace) { FChildren.Get(APlace)->ScaleBy(AFactor); },
+       [&](int APlace) { FTransactions[APlace].ScaleBy(AFactor); });
 }
 
 TDietField& TStockSubData::GetDemandByHousing(TIntakeHousing AHousing) const {
@@ -74,17 +162,16 @@ TDietField& TStockSubData::GetDemandByHousing(TIntakeHousing AHousing) const {
 
 bool TStockSubData::GetAny() const { return GetNumber().GetDaily() > 0; }
 
-float TStockSubData::WeightChange(float (TTransactionField::*AWeight)() const) const {
-  const double out = static_cast<double>((GetSold().*AWeight)()) + (GetFinal().*AWeight)() +
-                     (GetTransferOut().*AWeight)() + (GetWeanOut().*AWeight)();
-  const double in = static_cast<double>((GetInitial().*AWeight)()) + (GetBought().*AWeight)() +
-                    (GetTransferIn().*AWeight)() + (GetWeanIn().*AWeight)();
+float TStockSubData::WeightChange(float (TTransaction::*AWeight)() const) const {
+  auto weight = [&](TTransactionKind AKind) { return (FTransactions[AKind].*AWeight)(); };
+  const double out = static_cast<double>(weight(tkSold)) + weight(tkFinal) + weight(tkTransferOut) + weight(tkWeanOut);
+  const double in = static_cast<double>(weight(tkInitial)) + weight(tkBought) + weight(tkTransferIn) + weight(tkWeanIn);
   return static_cast<float>(out - in);
 }
 
-float TStockSubData::GetLiveWtChange() const { return WeightChange(&TTransactionField::GetTotLiveWt); }
-float TStockSubData::GetCarcassWtChange() const { return WeightChange(&TTransactionField::GetTotCarcWt); }
-float TStockSubData::GetWoolWtChange() const { return WeightChange(&TTransactionField::GetTotWoolWt); }
+float TStockSubData::GetLiveWtChange() const { return WeightChange(&TTransaction::GetTotLiveWt); }
+float TStockSubData::GetCarcassWtChange() const { return WeightChange(&TTransaction::GetTotCarcWt); }
+float TStockSubData::GetWoolWtChange() const { return WeightChange(&TTransaction::GetTotWoolWt); }
 
 int TStockSubData::GetNonEmptyDays() const {
   const TDataNode* owner = GetParent().Node;

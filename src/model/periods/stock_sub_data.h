@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/periods/simple_field.h"
 #include "model/periods/stock_fill_inputs.h"
 #include "model/periods/stock_kind_data.h"
+#include "model/periods/transaction.h"
 #include "model/periods/transaction_field.h"
 
 class TMobPeriod;
@@ -21,6 +23,12 @@ class TMobPeriod;
 // DemandInclShed, DMPot, DMK, DMSheep, DMBeef, DMDeer, DMWaste, MinCovX, Number, NumShed, LiveWt, BodyWtGain, Velvet,
 // WoolShorn, Bought, Sold, WeanIn, WeanOut, Died, TransferIn, TransferOut, Adjust). Head counts are head × days,
 // weights kg, feed MJ ME and kg DM.
+//
+// Every stock record of every period holds two, and the fills and combinations write and add their ten transactions
+// by value: the transactions' values are kept in the record, and their nodes, which show those values, are made on
+// the first getter, GetChild, path or listing that reaches one, and live as long as the record. Either way every
+// answer and every combination is the same: the transactions' days are the record's own, and each combination takes
+// the children in column order.
 class TStockSubData : public TDataNode {
 public:
   // AOnFarm: this is the on-farm record of its stock data (NonEmptyDays of a set reads the same record of each period).
@@ -29,31 +37,48 @@ public:
 
   bool GetOnFarm() const { return FOnFarm; }
 
-  TTransactionField& GetInitial() const { return Child<TTransactionField>(0); }
-  TTransactionField& GetFinal() const { return Child<TTransactionField>(1); }
-  TDietField& GetDemandField() const { return Child<TDietField>(2); }
-  TDietField& GetDemandInclShed() const { return Child<TDietField>(3); }
-  TSimpleField& GetDMPot() const { return Child<TSimpleField>(4); }
-  TCompoundField& GetDMK() const { return Child<TCompoundField>(5); }
-  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(6); }
-  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(7); }
-  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(8); }
-  TSimpleField& GetDMWaste() const { return Child<TSimpleField>(9); }
-  TSimpleField& GetMinCovX() const { return Child<TSimpleField>(10); }
-  TCompoundField& GetNumber() const { return Child<TCompoundField>(11); }
-  TCompoundField& GetNumShed() const { return Child<TCompoundField>(12); }
-  TCompoundField& GetLiveWt() const { return Child<TCompoundField>(13); }
-  TSimpleField& GetBodyWtGain() const { return Child<TSimpleField>(14); }
-  TSimpleField& GetVelvet() const { return Child<TSimpleField>(15); }
-  TSimpleField& GetWoolShorn() const { return Child<TSimpleField>(16); }
-  TTransactionField& GetBought() const { return Child<TTransactionField>(17); }
-  TTransactionField& GetSold() const { return Child<TTransactionField>(18); }
-  TTransactionField& GetWeanIn() const { return Child<TTransactionField>(19); }
-  TTransactionField& GetWeanOut() const { return Child<TTransactionField>(20); }
-  TTransactionField& GetDied() const { return Child<TTransactionField>(21); }
-  TTransactionField& GetTransferIn() const { return Child<TTransactionField>(22); }
-  TTransactionField& GetTransferOut() const { return Child<TTransactionField>(23); }
-  TTransactionField& GetAdjust() const { return Child<TTransactionField>(24); }
+  // The ten transactions, by name.
+  enum TTransactionKind : std::uint8_t {
+    tkInitial,
+    tkFinal,
+    tkBought,
+    tkSold,
+    tkWeanIn,
+    tkWeanOut,
+    tkDied,
+    tkTransferIn,
+    tkTransferOut,
+    tkAdjust
+  };
+
+  TTransactionField& GetInitial() const { return TransactionNode(tkInitial); }
+  TTransactionField& GetFinal() const { return TransactionNode(tkFinal); }
+  TDietField& GetDemandField() const { return Child<TDietField>(0); }
+  TDietField& GetDemandInclShed() const { return Child<TDietField>(1); }
+  TSimpleField& GetDMPot() const { return Child<TSimpleField>(2); }
+  TCompoundField& GetDMK() const { return Child<TCompoundField>(3); }
+  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(4); }
+  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(5); }
+  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(6); }
+  TSimpleField& GetDMWaste() const { return Child<TSimpleField>(7); }
+  TSimpleField& GetMinCovX() const { return Child<TSimpleField>(8); }
+  TCompoundField& GetNumber() const { return Child<TCompoundField>(9); }
+  TCompoundField& GetNumShed() const { return Child<TCompoundField>(10); }
+  TCompoundField& GetLiveWt() const { return Child<TCompoundField>(11); }
+  TSimpleField& GetBodyWtGain() const { return Child<TSimpleField>(12); }
+  TSimpleField& GetVelvet() const { return Child<TSimpleField>(13); }
+  TSimpleField& GetWoolShorn() const { return Child<TSimpleField>(14); }
+  TTransactionField& GetBought() const { return TransactionNode(tkBought); }
+  TTransactionField& GetSold() const { return TransactionNode(tkSold); }
+  TTransactionField& GetWeanIn() const { return TransactionNode(tkWeanIn); }
+  TTransactionField& GetWeanOut() const { return TransactionNode(tkWeanOut); }
+  TTransactionField& GetDied() const { return TransactionNode(tkDied); }
+  TTransactionField& GetTransferIn() const { return TransactionNode(tkTransferIn); }
+  TTransactionField& GetTransferOut() const { return TransactionNode(tkTransferOut); }
+  TTransactionField& GetAdjust() const { return TransactionNode(tkAdjust); }
+
+  // A transaction's values, read or written without making the transactions' nodes: what its node reads and writes.
+  TTransaction& GetTransaction(TTransactionKind AKind) const { return FTransactions[AKind]; }
 
   // The stock results of one mob period: head counts, weights, transactions (the period's amounts, not multiplied by
   // days), the species totals, potential and accessible intake, and the feed eaten in the field (pasture and the
@@ -87,22 +112,42 @@ public:
   // "H" is the daily head count of this record; other letters as the base.
   float GetDenom(char ACode) const override;
 
-  int GetChildCount() const override { return FChildren.GetCount(); }
+  int GetChildCount() const override { return kColumnCount; }
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
-  // The children's shares straight from the block.
+
+  void SetDays(float ADays) override;
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
+  void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
+  void Clear() override;
+  void CopyFrom(const TDataNode& ASource) override;
+  void KeepFirst(float ADays) override;
+  void KeepLast(float ADays) override;
+  void ScaleBy(float AFactor) override;
 
 private:
   template <class T>
   T& Child(int AIndex) const {
     return FChildren.Get<T>(AIndex);
   }
-  float WeightChange(float (TTransactionField::*AWeight)() const) const;
+  float WeightChange(float (TTransaction::*AWeight)() const) const;
+  static constexpr int kColumnCount = 25;
+  static constexpr int kTransactionCount = 10;
+  struct TTransactionNodes;
+  // A transaction's node; all ten are made on the first call.
+  TTransactionField& TransactionNode(TTransactionKind AKind) const;
+  // Calls AChild(place) for the block's children and ATransaction(transaction) for the transactions, in column order.
+  template <class TChildStep, class TTransactionStep>
+  static void Walk(TChildStep&& AChild, TTransactionStep&& ATransaction);
 
-  TNodeBlockIn<10 * TNodeBlock::Room<TTransactionField>() + 2 * TNodeBlock::Room<TDietField>() + 6 * TNodeBlock::Room<TSimpleField>() +
+  // Every column but the transactions, in column order.
+  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>() + 6 * TNodeBlock::Room<TSimpleField>() +
                    4 * TNodeBlock::Room<TCompoundField>() + 3 * TNodeBlock::Room<TStockSpeciesData>(),
-               25>
+               15>
       FChildren;
+  mutable TTransaction FTransactions[kTransactionCount];
+  mutable std::unique_ptr<TTransactionNodes> FTransactionNodes;
   bool FOnFarm;
+  // Set while SetDays passes the days down: a transaction whose node is not made reads them from here when it is.
+  mutable bool FPassingDays = false;
 };

@@ -200,20 +200,21 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
       accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * f.DailyDM * days / accessible) : 0);
 
   const bool sheep = f.Species == spSheep;
-  TTransactionField* const booked[] = {&GetInitial(), &GetBought(),     &GetSold(),
-                                       &GetFinal(),   &GetWeanIn(),     &GetWeanOut(),
-                                       &GetTransferIn(), &GetTransferOut(), &GetDied()};
+  constexpr TTransactionKind kBooked[] = {tkInitial, tkBought,     tkSold,        tkFinal, tkWeanIn,
+                                          tkWeanOut, tkTransferIn, tkTransferOut, tkDied};
+  static_assert(sizeof(kBooked) / sizeof(kBooked[0]) == TStockFillFigures::kTransactions);
   for (int i = 0; i < TStockFillFigures::kTransactions; ++i) {
-    TTransactionField& field = *booked[i];
-    field.SetCount(static_cast<float>(f.TransactionNumber[i]));
-    field.SetTotLiveWt(f.TransactionLiveWt[i]);
-    field.SetTotCarcWt(f.TransactionCarcassWt[i]);
-    if (sheep) field.SetTotWoolWt(f.TransactionWoolWt[i]);
+    TTransaction& booked = GetTransaction(kBooked[i]);
+    booked.SetCount(static_cast<float>(f.TransactionNumber[i]));
+    booked.SetTotLiveWt(f.TransactionLiveWt[i]);
+    booked.SetTotCarcWt(f.TransactionCarcassWt[i]);
+    if (sheep) booked.SetTotWoolWt(f.TransactionWoolWt[i]);
   }
-  GetAdjust().SetCount(0);
-  GetAdjust().SetTotLiveWt(0);
-  GetAdjust().SetTotCarcWt(0);
-  if (sheep) GetAdjust().SetTotWoolWt(0);
+  TTransaction& adjust = GetTransaction(tkAdjust);
+  adjust.SetCount(0);
+  adjust.SetTotLiveWt(0);
+  adjust.SetTotCarcWt(0);
+  if (sheep) adjust.SetTotWoolWt(0);
 
   const double dailyDM = f.DailyDM;
   switch (f.Species) {

@@ -1,30 +1,33 @@
 #pragma once
 
 #include "model/periods/data_node.h"
+#include "model/periods/transaction.h"
 
-// Stock moving in or out over the node's days: head count and total live, carcass and wool weight (kg). An opening
-// balance (IsInitial) belongs to the first day of its period, a closing balance (IsFinal) to the last, and is carried
-// whole rather than pro rata where the combination operations meet that day.
+// A result node showing stock moving in or out over its days (see TTransaction): the node of a transaction it holds
+// itself, or of one its owner holds (a stock record keeps its transactions' values and makes their nodes only when one
+// is read), which then outlives it.
 class TTransactionField : public TDataNode {
 public:
-  explicit TTransactionField(TDataNodeParent AParent) : TDataNode(AParent) {}
+  explicit TTransactionField(TDataNodeParent AParent) : TDataNode(AParent), FValues(&FOwn) {}
+  TTransactionField(TDataNodeParent AParent, TTransaction& AValues) : TDataNode(AParent), FValues(&AValues) {}
 
-  float GetCount() const { return FCount; }
-  void SetCount(float AValue) { FCount = AValue; }
-  float GetTotLiveWt() const { return FTotLiveWt; }
-  void SetTotLiveWt(float AValue) { FTotLiveWt = AValue; }
-  float GetTotCarcWt() const { return FTotCarcWt; }
-  void SetTotCarcWt(float AValue) { FTotCarcWt = AValue; }
-  float GetTotWoolWt() const { return FTotWoolWt; }
-  void SetTotWoolWt(float AValue) { FTotWoolWt = AValue; }
-  bool GetIsInitial() const { return FIsInitial; }
-  void SetIsInitial(bool AValue) { FIsInitial = AValue; }
-  bool GetIsFinal() const { return FIsFinal; }
-  void SetIsFinal(bool AValue) { FIsFinal = AValue; }
+  TTransaction& GetValues() const { return *FValues; }
+  float GetCount() const { return FValues->GetCount(); }
+  void SetCount(float AValue) { FValues->SetCount(AValue); }
+  float GetTotLiveWt() const { return FValues->GetTotLiveWt(); }
+  void SetTotLiveWt(float AValue) { FValues->SetTotLiveWt(AValue); }
+  float GetTotCarcWt() const { return FValues->GetTotCarcWt(); }
+  void SetTotCarcWt(float AValue) { FValues->SetTotCarcWt(AValue); }
+  float GetTotWoolWt() const { return FValues->GetTotWoolWt(); }
+  void SetTotWoolWt(float AValue) { FValues->SetTotWoolWt(AValue); }
+  bool GetIsInitial() const { return FValues->GetIsInitial(); }
+  void SetIsInitial(bool AValue) { FValues->SetIsInitial(AValue); }
+  bool GetIsFinal() const { return FValues->GetIsFinal(); }
+  void SetIsFinal(bool AValue) { FValues->SetIsFinal(AValue); }
   // Per head; 0 without head.
-  float GetLiveWt() const;
-  float GetCarcWt() const;
-  float GetWoolWt() const;
+  float GetLiveWt() const { return FValues->GetLiveWt(); }
+  float GetCarcWt() const { return FValues->GetCarcWt(); }
+  float GetWoolWt() const { return FValues->GetWoolWt(); }
 
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   // The reverse of AddFrom.
@@ -44,14 +47,6 @@ public:
                       bool AHelp) const override;
 
 private:
-  void AddScaled(const TTransactionField& ASource, double AFactor);
-  void Scale(double AFactor);
-
-  // The flags first, so that they take room the base node leaves unused at its end.
-  bool FIsInitial = false;
-  bool FIsFinal = false;
-  float FCount = 0;
-  float FTotLiveWt = 0;  // kg
-  float FTotCarcWt = 0;  // kg
-  float FTotWoolWt = 0;  // kg
+  TTransaction* FValues;  // FOwn, or the owner's
+  TTransaction FOwn;
 };

@@ -256,8 +256,9 @@ float TEnterprise::GetAvgReplacementRate() const {
     if (!mob->GetMixedAge()) continue;
     const TStockPeriodSet& display = mob->GetStockPeriods().GetAllUnits()->GetDisplay();
     const TStockSubData& data = display.GetData().GetInclOffFarm();
-    gone += double{data.GetSold().GetCount()} + data.GetDied().GetCount();
-    initial += data.GetInitial().GetCount();
+    gone += double{data.GetTransaction(TStockSubData::tkSold).GetCount()} +
+            data.GetTransaction(TStockSubData::tkDied).GetCount();
+    initial += data.GetTransaction(TStockSubData::tkInitial).GetCount();
   }
   return initial > 0 ? static_cast<float>(100 * gone / initial) : 0;
 }

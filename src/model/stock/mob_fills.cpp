@@ -55,10 +55,11 @@ double ContractGain(const TWeightGainContract& AContract, const TStockPeriodSet&
            (static_cast<double>(AMob.GetTotalAdultLiveWt(stInitial)) + AMob.GetTotalAdultLiveWt(stBought) +
             AMob.GetTotalAdultLiveWt(stTrIn));
   const TStockSubData& all = AStock.GetData().GetInclOffFarm();
-  return static_cast<double>(all.GetFinal().GetTotLiveWt()) + all.GetSold().GetTotLiveWt() +
-         all.GetTransferOut().GetTotLiveWt() -
-         (static_cast<double>(all.GetInitial().GetTotLiveWt()) + all.GetBought().GetTotLiveWt() +
-          all.GetTransferIn().GetTotLiveWt());
+  auto liveWt = [&](TStockSubData::TTransactionKind AKind) { return all.GetTransaction(AKind).GetTotLiveWt(); };
+  return static_cast<double>(liveWt(TStockSubData::tkFinal)) + liveWt(TStockSubData::tkSold) +
+         liveWt(TStockSubData::tkTransferOut) -
+         (static_cast<double>(liveWt(TStockSubData::tkInitial)) + liveWt(TStockSubData::tkBought) +
+          liveWt(TStockSubData::tkTransferIn));
 }
 
 }  // namespace

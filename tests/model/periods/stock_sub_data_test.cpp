@@ -12,6 +12,8 @@
 #include "model/periods/stock_period_list.h"
 #include "support/fake_family_owner.h"
 #include "support/period_builder.h"
+#include "support/record_combinations.h"
+#include "support/test_result_node.h"
 
 namespace {
 
@@ -166,4 +168,120 @@ TEST(StockPeriodSet, SetDataSumsItsPeriodsOnceUntilCleared) {
   f.list.RefreshSets();
   EXPECT_FLOAT_EQ(all.GetData().GetInclOffFarm().GetDMPot().GetTotal(), 120);
   EXPECT_EQ(all.GetData().GetDays(), 20);
+}
+
+namespace {
+
+constexpr TStockSubData::TTransactionKind kKinds[] = {
+    TStockSubData::tkInitial, TStockSubData::tkFinal,      TStockSubData::tkBought,      TStockSubData::tkSold,
+    TStockSubData::tkWeanIn,  TStockSubData::tkWeanOut,    TStockSubData::tkDied,        TStockSubData::tkTransferIn,
+    TStockSubData::tkTransferOut, TStockSubData::tkAdjust};
+// The column of each transaction.
+constexpr int kKindColumn[] = {0, 1, 17, 18, 19, 20, 21, 22, 23, 24};
+
+// The results of one period or set: a stock record, and beside it under a root of its own its ten transactions as
+// nodes of their own, combined by the nodes' own code, which the record's values must match to the bit.
+struct TTransactionResults {
+  explicit TTransactionResults(TDataNodeParent AParent) : Root(AParent), Record(Root.Add<TStockSubData>("All", false)), Want(AParent) {
+    for (int i = 0; i < 10; ++i) Want.Add<TTransactionField>(Record.GetChildName(kKindColumn[i]));
+    Field(0).SetIsInitial(true);
+    Field(1).SetIsFinal(true);
+    // A number of head, so that the record's own children have something to combine beside the transactions.
+    Record.GetNumber().SetTotal(40);
+  }
+  TTransactionField& Field(int AIndex) const { return static_cast<TTransactionField&>(*Want.GetChild(AIndex)); }
+
+  // Every value, different and not round; through the record's nodes when ANodes, otherwise by value.
+  void Fill(float ABase, bool ANodes) {
+    float value = ABase;
+    auto next = [&] { return value = value * 1.37f + 11.3f; };
+    for (int i = 0; i < 10; ++i) {
+      const float count = next(), live = next(), carcass = next(), wool = next();
+      TTransaction& got = ANodes ? static_cast<TTransactionField&>(*Record.GetChild(kKindColumn[i])).GetValues()
+                                 : Record.GetTransaction(kKinds[i]);
+      for (TTransaction* values : {&got, &Field(i).GetValues()}) {
+        values->SetCount(count);
+        values->SetTotLiveWt(live);
+        values->SetTotCarcWt(carcass);
+        values->SetTotWoolWt(wool);
+      }
+    }
+  }
+
+  // The values first (they make no nodes), then each transaction's node.
+  void ExpectSameAsNodes() const {
+    for (int i = 0; i < 10; ++i) {
+      SCOPED_TRACE(testing::Message() << "transaction " << Want.GetChildName(i));
+      const TTransactionField& want = Field(i);
+      for (const TTransaction* got :
+           {&Record.GetTransaction(kKinds[i]), &static_cast<TTransactionField&>(*Record.GetChild(kKindColumn[i])).GetValues()}) {
+        EXPECT_EQ(got->GetCount(), want.GetCount());
+        EXPECT_EQ(got->GetTotLiveWt(), want.GetTotLiveWt());
+        EXPECT_EQ(got->GetTotCarcWt(), want.GetTotCarcWt());
+        EXPECT_EQ(got->GetTotWoolWt(), want.GetTotWoolWt());
+        EXPECT_EQ(got->GetIsInitial(), want.GetIsInitial());
+        EXPECT_EQ(got->GetIsFinal(), want.GetIsFinal());
+      }
+      EXPECT_EQ(Record.GetChild(kKindColumn[i])->GetDays(), want.GetDays());
+    }
+  }
+
+  TTestResultNode Root;
+  TStockSubData& Record;
+  TTestResultNode Want;
+};
+
+}  // namespace
+
+// The record keeps its transactions' values in itself until one's node is read; combined either way, and with either
+// side in either form, every transaction is what the same transactions as nodes give, balances carried whole where
+// the periods start together.
+TEST(StockSubData, TransactionsKeptByValueCombineAsTheirNodesDo) {
+  ExpectCombinationsAsTheNodes<TTransactionResults>(Day(2024, 1, 1), [](TTransactionResults& AResults) {
+    AResults.Record.GetNumber().GetDaily();
+    AResults.Field(3).GetDays();
+  });
+}
+
+// The nodes show the record's values: a write through either is read through the other, the nodes stay the same
+// ones, days set from above reach a made node, and one made later takes the record's days.
+TEST(StockSubData, TransactionNodesShowTheRecordsValues) {
+  TPeriodList list(nullptr);
+  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  TStockSubData& record = root.Add<TStockSubData>("All", false);
+  record.GetTransaction(TStockSubData::tkSold).SetCount(30);
+  record.GetNumber().GetDaily();
+  root.SetDays(5);
+  TTransactionField& sold = record.GetSold();
+  EXPECT_EQ(sold.GetCount(), 30);
+  EXPECT_EQ(sold.GetDays(), 5);
+  EXPECT_EQ(record.GetChild(18), &sold);
+  EXPECT_EQ(record.GetChildByName("Sold"), &sold);
+  record.GetTransaction(TStockSubData::tkSold).SetCount(60);
+  EXPECT_EQ(sold.GetCount(), 60);
+  record.GetDied().SetTotLiveWt(2);
+  EXPECT_EQ(record.GetTransaction(TStockSubData::tkDied).GetTotLiveWt(), 2);
+  root.SetDays(4);
+  EXPECT_EQ(sold.GetDays(), 4);
+  record.Clear();
+  EXPECT_EQ(&record.GetSold(), &sold);
+  EXPECT_EQ(sold.GetCount(), 0);
+  std::string out;
+  record.GetTransaction(TStockSubData::tkBought).SetTotLiveWt(900);
+  record.GetTransaction(TStockSubData::tkBought).SetCount(3);
+  EXPECT_TRUE(record.StringByName("Bought.LiveWt", out));
+  EXPECT_EQ(out, TDataNode::FormatValue(300));
+}
+
+TEST(StockSubData, ASplitWithoutDaysIsRefusedInEitherForm) {
+  for (bool nodes : {false, true}) {
+    SCOPED_TRACE(nodes ? "nodes" : "values");
+    TStockSubData record(nullptr, false);
+    if (nodes) record.GetSold();
+    record.GetTransaction(TStockSubData::tkSold).SetCount(12);
+    EXPECT_THROW(record.KeepFirst(1), std::logic_error);
+    EXPECT_THROW(record.KeepLast(1), std::logic_error);
+    EXPECT_EQ(record.GetTransaction(TStockSubData::tkSold).GetCount(), 12);
+    EXPECT_EQ(record.GetSold().GetCount(), 12);
+  }
 }
