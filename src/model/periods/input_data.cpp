@@ -3,13 +3,7 @@
 #include "model/periods/model_data.h"
 
 TInputData::TInputData(TModelData* AParent)
-    : FParent(AParent),
-      FDemand(this),
-      FStartCtrl(this),
-      FStartUnCtrl(this),
-      FEndCtrl(this),
-      FEndUnCtrl(this),
-      FQuality(this) {}
+    : FParent(AParent) {}
 
 TInputData::~TInputData() = default;
 

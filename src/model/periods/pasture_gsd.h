@@ -1,13 +1,9 @@
 #pragma once
 
-class TInputData;
-
-// A green, stem and dead split of one pasture-model input (kg DM/ha, or MJ ME/kg DM for qualities).
+// A green, stem and dead split of one pasture-model input (kg DM/ha, or MJ ME/kg DM for qualities). Every model record
+// holds six, so a split holds its three values and nothing else.
 class TPastureGSD {
 public:
-  explicit TPastureGSD(TInputData* AParent) : FParent(AParent) {}
-
-  TInputData* GetParent() const { return FParent; }
   float GetDead() const { return FDead; }
   void SetDead(float AValue) { FDead = AValue; }
   float GetGreen() const { return FGreen; }
@@ -23,13 +19,12 @@ public:
   float GetPctStem() const;
 
   void Clear();
-  // The three values; the parent stays.
+  // The three values.
   void CopyFrom(const TPastureGSD& ASource);
 
 private:
   float Pct(float APart) const;
 
-  TInputData* FParent;
   float FDead = 0;
   float FGreen = 0;
   float FStem = 0;

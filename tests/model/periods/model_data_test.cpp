@@ -130,7 +130,7 @@ TEST(InputData, TargetGreenWeightsTheEndTargetBy005OnTheFirstDayOfTenDays) {
 }
 
 TEST(PastureGSD, PercentagesOfAnEmptySplitAreZero) {
-  TPastureGSD split(nullptr);
+  TPastureGSD split;
   EXPECT_EQ(split.GetPctGreen(), 0);
   split.SetGreen(6);
   split.SetStem(3);
