@@ -72,12 +72,10 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   TCoverData& cover = pasture.GetCover();
   const TFarmDay* firstDay = ADays.GetByDate(first, span);
   const TFarmDay* lastDay = ADays.GetByDate(last, span);
-  cover.GetDM().SetStartTotal(firstDay ? firstDay->GetCoverPre2() : 0);
-  cover.GetDM().SetFinishTotal(lastDay ? lastDay->GetCoverPost2() : 0);
-  cover.GetDM().SetTotal(mean(fdcCoverMean2));
-  cover.GetME().SetStartTotal(firstDay ? firstDay->GetCoverPre2ME() : 0);
-  cover.GetME().SetFinishTotal(lastDay ? lastDay->GetCoverPost2ME() : 0);
-  cover.GetME().SetTotal(mean(fdcCoverMean2ME));
+  cover.SetPart(TCoverPool::cpDM, {mean(fdcCoverMean2), firstDay ? firstDay->GetCoverPre2() : 0,
+                                   lastDay ? lastDay->GetCoverPost2() : 0});
+  cover.SetPart(TCoverPool::cpME, {mean(fdcCoverMean2ME), firstDay ? firstDay->GetCoverPre2ME() : 0,
+                                   lastDay ? lastDay->GetCoverPost2ME() : 0});
 
   if (const TFarmDay* before = ADays.GetByDate(first - 1, span); before && before->GetFittedCover() > 0)
     pasture.SetStartCover(before->GetFittedCover());

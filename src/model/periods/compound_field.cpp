@@ -1,10 +1,27 @@
 #include "model/periods/compound_field.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "model/periods/source_range.h"
 
 TCompoundField::~TCompoundField() = default;
+
+namespace {
+
+// A total over ADays as a daily value, as the field and its sub-fields read it.
+float DailyOver(float ATotal, float ADays) {
+  const double days = ADays;
+  return days > 0 ? static_cast<float>(ATotal / days) : 0.0f;
+}
+
+double SplitDays(float ADays) {
+  const double days = ADays;
+  if (!(days > 0)) throw std::logic_error("Only a node of at least one day can be split.");
+  return days;
+}
+
+}  // namespace
 
 void TCompoundField::SetAllTotals(float AValue) {
   SetTotal(AValue);
@@ -12,28 +29,75 @@ void TCompoundField::SetAllTotals(float AValue) {
   SetFinishTotal(AValue);
 }
 
+void TCompoundField::SetValues(const TValues& AValues) {
+  SetTotal(AValues.Total);
+  SetStartTotal(AValues.Start);
+  SetFinishTotal(AValues.Finish);
+}
+
+void TCompoundField::AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& APass, float ADays,
+                              float ASourceDays) {
+  double a, b;
+  if (SourceContainsReceiver(APass, ASourceDays, a, b)) {
+    // Rates: interpolate the source's start-to-finish change at the receiver's first and last day.
+    const double days = ADays;
+    const float sourceStart = DailyOver(ASource.Start, ASourceDays);
+    const float sourceFinish = DailyOver(ASource.Finish, ASourceDays);
+    const double diff = static_cast<double>(sourceFinish) - sourceStart;
+    AInto.Start = static_cast<float>(AInto.Start + days * (sourceStart + a * diff));
+    AInto.Finish = static_cast<float>(AInto.Finish + days * (sourceFinish - b * diff));
+  }
+  AInto.Total = static_cast<float>(static_cast<double>(AInto.Total) +
+                                   static_cast<double>(DailyOver(ASource.Total, ASourceDays)) * ADays);
+}
+
+void TCompoundField::AddAdjacent(TValues& AInto, const TValues& ASource, float ADays, float ASourceDays,
+                                 bool AIsFirst, bool AIsLast) {
+  AInto.Total = static_cast<float>(static_cast<double>(AInto.Total) + ASource.Total);
+  const double days = ADays;
+  if (AIsFirst) AInto.Start = static_cast<float>(days * DailyOver(ASource.Start, ASourceDays));
+  if (AIsLast) AInto.Finish = static_cast<float>(days * DailyOver(ASource.Finish, ASourceDays));
+}
+
+void TCompoundField::KeepFirst(TValues& AValues, float AKeep, float ADays) {
+  const double days = SplitDays(ADays);
+  const double n = AKeep;
+  const double start = DailyOver(AValues.Start, ADays);
+  const double finish = DailyOver(AValues.Finish, ADays);
+  AValues.Total = static_cast<float>(static_cast<double>(AValues.Total) * AKeep / ADays);
+  AValues.Finish = static_cast<float>(n * (start + n / days * (finish - start)));
+  AValues.Start = static_cast<float>(n * start);
+}
+
+void TCompoundField::KeepLast(TValues& AValues, float AKeep, float ADays) {
+  const double days = SplitDays(ADays);
+  const double n = AKeep;
+  const double start = DailyOver(AValues.Start, ADays);
+  const double finish = DailyOver(AValues.Finish, ADays);
+  AValues.Total = static_cast<float>(static_cast<double>(AValues.Total) * AKeep / ADays);
+  AValues.Start = static_cast<float>(n * (finish - n / days * (finish - start)));
+  AValues.Finish = static_cast<float>(n * finish);
+}
+
+void TCompoundField::ScaleBy(TValues& AValues, float AFactor) {
+  AValues.Total = static_cast<float>(static_cast<double>(AValues.Total) * AFactor);
+  AValues.Start = static_cast<float>(static_cast<double>(AValues.Start) * AFactor);
+  AValues.Finish = static_cast<float>(static_cast<double>(AValues.Finish) * AFactor);
+}
+
 void TCompoundField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TCompoundField>(ASource);
   assert(HasPassDates(*this, source, APass));
-  double a, b;
-  if (SourceContainsReceiver(APass, source.GetDays(), a, b)) {
-    // Rates: interpolate the source's start-to-finish change at the receiver's first and last day.
-    const double days = GetDays();
-    const float sourceStart = source.GetStartDaily();
-    const float sourceFinish = source.GetFinishDaily();
-    const double diff = static_cast<double>(sourceFinish) - sourceStart;
-    SetStartTotal(static_cast<float>(GetStartTotal() + days * (sourceStart + a * diff)));
-    SetFinishTotal(static_cast<float>(GetFinishTotal() + days * (sourceFinish - b * diff)));
-  }
-  TSimpleField::AddShare(ASource, APass);
+  TValues values = GetValues();
+  AddShare(values, source.GetValues(), APass, GetDays(), source.GetDays());
+  SetValues(values);
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const auto& source = SameShape<TCompoundField>(ASource);
-  TSimpleField::AddAdjacent(ASource, AIsFirst, AIsLast);
-  const double days = GetDays();
-  if (AIsFirst) SetStartTotal(static_cast<float>(days * source.GetStartDaily()));
-  if (AIsLast) SetFinishTotal(static_cast<float>(days * source.GetFinishDaily()));
+  TValues values = GetValues();
+  AddAdjacent(values, source.GetValues(), GetDays(), source.GetDays(), AIsFirst, AIsLast);
+  SetValues(values);
 }
 
 void TCompoundField::Clear() {
@@ -48,26 +112,19 @@ void TCompoundField::CopyFrom(const TDataNode& ASource) {
 }
 
 void TCompoundField::KeepFirst(float ADays) {
-  const double days = DaysForSplit();
-  const double n = ADays;
-  const double start = GetStartDaily();
-  const double finish = GetFinishDaily();
-  TSimpleField::KeepFirst(ADays);
-  SetFinishTotal(static_cast<float>(n * (start + n / days * (finish - start))));
-  SetStartTotal(static_cast<float>(n * start));
+  TValues values = GetValues();
+  KeepFirst(values, ADays, GetDays());
+  SetValues(values);
 }
 
 void TCompoundField::KeepLast(float ADays) {
-  const double days = DaysForSplit();
-  const double n = ADays;
-  const double start = GetStartDaily();
-  const double finish = GetFinishDaily();
-  TSimpleField::KeepLast(ADays);
-  SetStartTotal(static_cast<float>(n * (finish - n / days * (finish - start))));
-  SetFinishTotal(static_cast<float>(n * finish));
+  TValues values = GetValues();
+  KeepLast(values, ADays, GetDays());
+  SetValues(values);
 }
 
 void TCompoundField::ScaleBy(float AFactor) {
-  TSimpleField::ScaleBy(AFactor);
-  ScaleEndsBy(AFactor);
+  TValues values = GetValues();
+  ScaleBy(values, AFactor);
+  SetValues(values);
 }

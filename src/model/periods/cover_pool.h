@@ -1,20 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "model/periods/compound_field.h"
 #include "model/periods/data_node.h"
 
-// One pasture cover pool: its dry matter (DM, kg DM) and energy (ME, MJ ME), children "DM" and "ME". Qualities are
-// MJ ME per kg DM, 10.8 when there is no dry matter.
+// One pasture cover pool: its dry matter (DM, kg DM) and energy (ME, MJ ME), children "DM" and "ME", each a compound
+// field. Qualities are MJ ME per kg DM, 10.8 when there is no dry matter.
+//
+// Every model record of every block-day holds four pools, and the model writes and combines them by value: the two
+// parts' values are kept in the pool, and the parts' nodes are made on the first GetDM, GetME, GetChild, path or
+// listing that reaches one. From then on the nodes hold the values, and they live as long as the pool. Either way
+// every answer and every combination is the same: the parts' days are the pool's own, and each combination takes the
+// children in child order.
 class TCoverPool : public TDataNode {
 public:
+  // The two parts, in child order.
+  enum TPart : std::uint8_t { cpDM, cpME };
+
   explicit TCoverPool(TDataNodeParent AParent);
   ~TCoverPool() override;
 
-  TCompoundField& GetDM() const { return *FDM; }
-  TCompoundField& GetME() const { return *FME; }
+  TCompoundField& GetDM() const { return PartNode(cpDM); }
+  TCompoundField& GetME() const { return PartNode(cpME); }
+  // A part's values, read or written without making the parts' nodes: what its node's GetValues and SetValues read
+  // and write.
+  TCompoundField::TValues GetPart(TPart APart) const;
+  void SetPart(TPart APart, const TCompoundField::TValues& AValues);
   float GetQual() const;        // totals
   float GetQualStart() const;   // start totals
   float GetQualFinish() const;  // finish totals
@@ -23,7 +37,30 @@ public:
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
+  void SetDays(float ADays) override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
+  void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
+  void Clear() override;
+  void CopyFrom(const TDataNode& ASource) override;
+  void KeepFirst(float ADays) override;
+  void KeepLast(float ADays) override;
+  void ScaleBy(float AFactor) override;
+
 private:
-  TInnerNode<TCompoundField> FDM;
-  TInnerNode<TCompoundField> FME;
+  static constexpr int kPartCount = 2;
+  struct TPartNodes;
+
+  TCompoundField& PartNode(TPart APart) const;
+  // ASource as a node of this one's shape; a programming error when it is not one.
+  const TCoverPool& Source(const TDataNode& ASource) const;
+  // With the parts' nodes made, the values are a working copy: Pull fills them from the nodes before a combination
+  // and Push writes them back after. Without them both do nothing.
+  void Pull() const;
+  void Push() const;
+
+  // Set while SetDays passes the days down: a part whose node is not made takes them from here when read. First, so
+  // that it takes room the base node leaves unused at its end.
+  mutable bool FPassingDays = false;
+  mutable TCompoundField::TValues FParts[kPartCount];
+  mutable std::unique_ptr<TPartNodes> FPartNodes;
 };

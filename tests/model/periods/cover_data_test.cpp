@@ -1,0 +1,146 @@
+#include "model/periods/cover_data.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/periods/period.h"
+#include "model/periods/period_list.h"
+#include "support/period_builder.h"
+#include "support/record_combinations.h"
+#include "support/test_result_node.h"
+
+namespace {
+
+// The results of one period or set: a whole cover, and beside it under a root of its own the same children as nodes
+// (its two parts, then three pools of two parts each), combined by the nodes' own code, which the cover's answers must
+// match to the bit.
+struct TCoverResults {
+  explicit TCoverResults(TDataNodeParent AParent) : Root(AParent), Cover(Root.Add<TCoverData>("Cover")), Want(AParent) {
+    Want.Add<TCompoundField>("DM");
+    Want.Add<TCompoundField>("ME");
+    for (const char* pool : {"Green", "Stem", "Dead"}) {
+      TTestResultNode& parts = Want.Add<TTestResultNode>(pool);
+      parts.Add<TCompoundField>("DM");
+      parts.Add<TCompoundField>("ME");
+    }
+  }
+
+  // The pools in child order, the whole cover first, and the same pools as nodes.
+  TCoverPool& Pool(int AIndex) const { return AIndex == 0 ? Cover : static_cast<TCoverPool&>(*Cover.GetChild(AIndex + 1)); }
+  const TDataNode& WantPool(int AIndex) const { return AIndex == 0 ? static_cast<const TDataNode&>(Want) : *Want.GetChild(AIndex + 1); }
+  static TCompoundField& Part(const TDataNode& APool, int APart) {
+    return static_cast<TCompoundField&>(*APool.GetChild(APart));
+  }
+
+  // Every value, different and not round; the cover's parts through their nodes when ANodes, otherwise by value.
+  void Fill(float ABase, bool ANodes) {
+    float value = ABase;
+    auto next = [&] { return value = value * 1.37f + 11.3f; };
+    for (int pool = 0; pool < 4; ++pool)
+      for (int part = 0; part < 2; ++part) {
+        const TCompoundField::TValues values{next(), next(), next()};
+        Part(WantPool(pool), part).SetValues(values);
+        if (ANodes)
+          Part(Pool(pool), part).SetValues(values);
+        else
+          Pool(pool).SetPart(static_cast<TCoverPool::TPart>(part), values);
+      }
+  }
+
+  // The values first (they make no nodes), then each part's node.
+  void ExpectSameAsNodes() const {
+    auto expectValues = [](const TCompoundField::TValues& AGot, const TCompoundField& AWant) {
+      EXPECT_EQ(AGot.Total, AWant.GetTotal());
+      EXPECT_EQ(AGot.Start, AWant.GetStartTotal());
+      EXPECT_EQ(AGot.Finish, AWant.GetFinishTotal());
+    };
+    for (bool nodes : {false, true})
+      for (int pool = 0; pool < 4; ++pool)
+        for (int part = 0; part < 2; ++part) {
+          SCOPED_TRACE(testing::Message() << (nodes ? "node" : "value") << " of pool " << pool << ", part " << part);
+          const TCompoundField& want = Part(WantPool(pool), part);
+          if (!nodes) {
+            expectValues(Pool(pool).GetPart(static_cast<TCoverPool::TPart>(part)), want);
+            continue;
+          }
+          const TCompoundField& node = Part(Pool(pool), part);
+          expectValues(node.GetValues(), want);
+          EXPECT_EQ(node.GetDays(), want.GetDays());
+          EXPECT_EQ(node.GetStartDaily(), want.GetStartDaily());
+        }
+  }
+
+  TTestResultNode Root;
+  TCoverData& Cover;
+  TTestResultNode Want;
+};
+
+}  // namespace
+
+// A pool keeps its two parts' values in itself until one's node is read; combined either way, and with either side in
+// either form, every part is what the same parts as compound fields give, the start and finish rates interpolated
+// where a source contains the receiver.
+TEST(CoverData, PartsKeptByValueCombineAsTheirNodesDo) {
+  ExpectCombinationsAsTheNodes<TCoverResults>(Day(2023, 12, 20), [](TCoverResults& AResults) {
+    AResults.Cover.GetStem().GetQual();
+    TCoverResults::Part(AResults.WantPool(2), 0).GetDaily();
+    TCoverResults::Part(AResults.Pool(2), 1).GetDaily();
+    TCoverResults::Part(AResults.WantPool(2), 1).GetDaily();
+  });
+}
+
+// Once made, the parts' nodes hold the values: what is written either way is read either way, the nodes stay the same
+// ones, days set from above reach them, and the qualities follow.
+TEST(CoverData, MadePartsAndValuesStayOne) {
+  TPeriodList list(nullptr);
+  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  TCoverData& cover = root.Add<TCoverData>("Cover");
+  cover.SetPart(TCoverPool::cpDM, {30, 20, 40});
+  cover.SetPart(TCoverPool::cpME, {330, 200, 480});
+  EXPECT_FLOAT_EQ(cover.GetQual(), 11);
+  EXPECT_FLOAT_EQ(cover.GetQualStart(), 10);
+  EXPECT_FLOAT_EQ(cover.GetQualFinish(), 12);
+  cover.GetGreen().GetDM().GetDaily();
+  root.SetDays(5);
+  TCompoundField& dm = cover.GetDM();
+  EXPECT_EQ(dm.GetTotal(), 30);
+  EXPECT_EQ(dm.GetFinishTotal(), 40);
+  EXPECT_EQ(dm.GetDaily(), 6);
+  EXPECT_EQ(cover.GetChild(0), &dm);
+  EXPECT_EQ(cover.GetChildByName("ME"), &cover.GetME());
+  cover.SetPart(TCoverPool::cpDM, {60, 20, 40});
+  EXPECT_EQ(dm.GetTotal(), 60);
+  cover.GetME().SetStartTotal(400);
+  EXPECT_EQ(cover.GetPart(TCoverPool::cpME).Start, 400);
+  EXPECT_FLOAT_EQ(cover.GetQualStart(), 20);
+  root.SetDays(4);
+  EXPECT_EQ(dm.GetDays(), 4);
+  EXPECT_EQ(cover.GetGreen().GetDM().GetDays(), 4);
+  root.Clear();
+  EXPECT_EQ(&cover.GetDM(), &dm);
+  EXPECT_EQ(dm.GetTotal(), 0);
+  EXPECT_FLOAT_EQ(cover.GetQual(), 10.8f);
+  std::string out;
+  cover.GetStem().SetPart(TCoverPool::cpME, {8, 0, 0});
+  EXPECT_TRUE(cover.StringByName("Stem.ME.Daily", out));
+  EXPECT_EQ(out, "2.00");
+}
+
+// A split without days is refused before any part changes, and a whole cover is not combined with a lone pool.
+TEST(CoverData, ASplitWithoutDaysOrAPoolOfAnotherShapeIsRefused) {
+  for (bool nodes : {false, true}) {
+    SCOPED_TRACE(nodes ? "nodes" : "values");
+    TCoverData cover(nullptr);
+    if (nodes) cover.GetME();
+    cover.SetPart(TCoverPool::cpME, {12, 3, 4});
+    EXPECT_THROW(cover.KeepFirst(1), std::logic_error);
+    EXPECT_THROW(cover.KeepLast(1), std::logic_error);
+    EXPECT_EQ(cover.GetPart(TCoverPool::cpME).Total, 12);
+    EXPECT_EQ(cover.GetME().GetFinishTotal(), 4);
+    TCoverPool pool(nullptr);
+    EXPECT_THROW(cover.CopyFrom(pool), std::logic_error);
+    EXPECT_THROW(pool.AddAdjacent(cover, true, true), std::logic_error);
+  }
+}
