@@ -1,6 +1,5 @@
 #include "model/periods/feed_data.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
 #include "support/period_builder.h"
+#include "support/record_combinations.h"
 #include "support/test_result_node.h"
 
 namespace {
@@ -130,78 +130,10 @@ struct TFeedResults {
 // either side in either form, every child's values are what the same children as nodes give, the leaves' grazed
 // areas taken after the record's own grazed area is combined.
 TEST(FeedData, LeafValuesKeptByNameCombineAsTheChildNodesDo) {
-  using TOperation = std::function<void(TFeedResults& AJanuary, TFeedResults& AQuarter, TFeedResults& ABoth)>;
-  const struct {
-    const char* name;
-    TOperation apply;
-  } kOperations[] = {
-      {"add a containing period into a period",
-       [](TFeedResults& J, TFeedResults& Q, TFeedResults&) {
-         J.Root.AddFrom(Q.Root);
-         J.Want.AddFrom(Q.Want);
-       }},
-      {"add a period into a set",
-       [](TFeedResults& J, TFeedResults&, TFeedResults& S) {
-         S.Root.AddFrom(J.Root);
-         S.Want.AddFrom(J.Want);
-       }},
-      {"adjacent periods into a set",
-       [](TFeedResults& J, TFeedResults& Q, TFeedResults& S) {
-         S.Root.AddAdjacent(J.Root, true, false);
-         S.Root.AddAdjacent(Q.Root, false, true);
-         S.Want.AddAdjacent(J.Want, true, false);
-         S.Want.AddAdjacent(Q.Want, false, true);
-       }},
-      {"copy a period",
-       [](TFeedResults& J, TFeedResults& Q, TFeedResults&) {
-         J.Root.CopyFrom(Q.Root);
-         J.Want.CopyFrom(Q.Want);
-       }},
-      {"keep the first days",
-       [](TFeedResults&, TFeedResults& Q, TFeedResults&) {
-         Q.Root.KeepFirst(40);
-         Q.Want.KeepFirst(40);
-       }},
-      {"keep the last days",
-       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
-         J.Root.KeepLast(9);
-         J.Want.KeepLast(9);
-       }},
-      {"scale",
-       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
-         J.Root.ScaleBy(0.37f);
-         J.Want.ScaleBy(0.37f);
-       }},
-      {"clear",
-       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
-         J.Root.Clear();
-         J.Want.Clear();
-       }},
-      {"new days",
-       [](TFeedResults& J, TFeedResults&, TFeedResults&) {
-         // Read first, so that the days are held below, then changed from the root.
-         J.Feed.GetDMNet().GetDaily();
-         static_cast<const TSimpleField&>(*J.Want.GetChild(13)).GetDaily();
-         J.Root.SetDays(12);
-         J.Want.SetDays(12);
-       }},
-  };
-  for (const auto& op : kOperations)
-    for (int form = 0; form < 4; ++form) {
-      SCOPED_TRACE(testing::Message() << op.name << ", form " << form);
-      TPeriodList list(nullptr);
-      TPeriod& january = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 31));
-      TPeriod& quarter = AddTestPeriod(list, Day(2023, 12, 20), Day(2024, 3, 31));
-      list.GetAll().AddPointer(&january);
-      list.GetAll().UpdateDays();
-      TFeedResults j(&january), q(&quarter), both(&list.GetAll());
-      // The receivers' form from bit 0, the sources' from bit 1.
-      j.Fill(123.4f, form & 1);
-      q.Fill(987.6f, form & 2);
-      both.Fill(55.5f, form & 1);
-      op.apply(j, q, both);
-      for (TFeedResults* results : {&j, &q, &both}) results->ExpectSameAsNodes();
-    }
+  ExpectCombinationsAsTheNodes<TFeedResults>(Day(2023, 12, 20), [](TFeedResults& AResults) {
+    AResults.Feed.GetDMNet().GetDaily();
+    static_cast<const TSimpleField&>(*AResults.Want.GetChild(13)).GetDaily();
+  });
 }
 
 // Once made, the leaves' nodes hold the values; days set from above reach them, and a leaf not yet made takes the
