@@ -1,19 +1,8 @@
 #include "model/periods/diet_field.h"
 
 #include <cassert>
-#include <cmath>
-#include <stdexcept>
 
 #include "model/periods/simple_field1.h"
-
-namespace {
-
-[[maybe_unused]] bool SameArea(float A, float B) { return A == B || (std::isnan(A) && std::isnan(B)); }
-
-// A total per grazed area (ha) as a leaf works it out: 0 unless the area is positive.
-float PerGrazeArea(float ATotal, double AArea) { return AArea > 0 ? static_cast<float>(ATotal / AArea) : 0.0f; }
-
-}  // namespace
 
 TDietField::TDietField(TDataNodeParent AParent) : TDataNode(AParent) {}
 
@@ -27,11 +16,7 @@ int TDietField::LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode)
 TDietField::TParts& TDietField::Parts() const {
   if (!FParts) {
     FParts = std::make_unique<TParts>(const_cast<TDietField*>(this));
-    for (int i = 0; i < kLeafCount; ++i) {
-      TSimpleField1& leaf = LeafNode(i);
-      leaf.SetTotal(FLeaves[i].Total);
-      leaf.SetStoredPerGrazeHa1(FLeaves[i].PerGrazeHa1);
-    }
+    Leaves().Push();
   }
   return *FParts;
 }
@@ -43,21 +28,8 @@ TSimpleField1& TDietField::LeafNode(int AIndex) const {
   return AIndex % 2 ? sub.GetDM() : sub.GetME();
 }
 
-void TDietField::Pull() const {
-  if (!FParts) return;
-  for (int i = 0; i < kLeafCount; ++i) {
-    const TSimpleField1& leaf = LeafNode(i);
-    FLeaves[i] = {leaf.GetTotal(), leaf.GetStoredPerGrazeHa1()};
-  }
-}
-
-void TDietField::Push() const {
-  if (!FParts) return;
-  for (int i = 0; i < kLeafCount; ++i) {
-    TSimpleField1& leaf = LeafNode(i);
-    leaf.SetTotal(FLeaves[i].Total);
-    leaf.SetStoredPerGrazeHa1(FLeaves[i].PerGrazeHa1);
-  }
+TSimpleField1& TDietField::LeafNodeOf(const TDataNode& ARecord, int AIndex) {
+  return static_cast<const TDietField&>(ARecord).LeafNode(AIndex);
 }
 
 float TDietField::GetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) const {
@@ -86,25 +58,12 @@ void TDietField::SetPartUtil(TDietPart APart, float AValue) {
 }
 
 void TDietField::CopyPartFrom(TDietPart APart, const TDietField& ASource) {
-  Pull();
-  ASource.Pull();
-  for (int i = APart * 4; i < APart * 4 + 4; ++i) {
-    TLeaf& from = ASource.FLeaves[i];
-    FLeaves[i].Total = from.Total;
-    FLeaves[i].PerGrazeHa1 = ASource.PerGrazeHa1(from);
-  }
-  Push();
-  ASource.Push();
-}
-
-float TDietField::Daily(const TLeaf& ALeaf) const {
-  const double days = GetDays();
-  return days > 0 ? static_cast<float>(ALeaf.Total / days) : 0.0f;
-}
-
-float TDietField::PerGrazeHa1(TLeaf& ALeaf) const {
-  if (GetIsSinglePeriod()) ALeaf.PerGrazeHa1 = PerGrazeArea(ALeaf.Total, GetGrazeArea(ppMean));
-  return ALeaf.PerGrazeHa1;
+  const leaf_value::TRecordLeaves<kLeafCount> leaves = Leaves(), from = ASource.Leaves();
+  // The other parts' values are pushed back as they are.
+  leaves.Pull();
+  leaf_value::CopyFrom(leaves, from, [APart](std::size_t, auto&& ALeafStep) {
+    for (int i = APart * 4; i < APart * 4 + 4; ++i) ALeafStep(i);
+  });
 }
 
 float TDietField::Value(int AIndex, bool ADaily) const {
@@ -112,7 +71,7 @@ float TDietField::Value(int AIndex, bool ADaily) const {
     const TSimpleField1& leaf = LeafNode(AIndex);
     return ADaily ? leaf.GetDaily() : leaf.GetTotal();
   }
-  return ADaily ? Daily(FLeaves[AIndex]) : FLeaves[AIndex].Total;
+  return ADaily ? leaf_value::Daily(FLeaves[AIndex], *this) : FLeaves[AIndex].Total;
 }
 
 TIntakeField& TDietField::GetTotal() const {
@@ -120,19 +79,20 @@ TIntakeField& TDietField::GetTotal() const {
     FTotal = std::make_unique<TIntakeField>(const_cast<TDietField*>(this));
     FTotal->SetDays(GetDays());
   }
-  Pull();
+  const leaf_value::TRecordLeaves<kLeafCount> leaves = Leaves();
+  leaves.Pull();
   for (TIntakeUtil util : {iuEaten, iuRemoved}) {
     TIntakeSubField& total = *FTotal->GetByCode(util);
     for (TIntakeCode code : {icME, icDM}) {
-      TLeaf& pasture = FLeaves[LeafIndex(dpPasture, util, code)];
-      TLeaf& supplement = FLeaves[LeafIndex(dpSupplement, util, code)];
+      TLeafValue& pasture = FLeaves[LeafIndex(dpPasture, util, code)];
+      TLeafValue& supplement = FLeaves[LeafIndex(dpSupplement, util, code)];
       TSimpleField1& sum = code == icME ? total.GetME() : total.GetDM();
       sum.SetTotal(static_cast<float>(static_cast<double>(pasture.Total) + supplement.Total));
-      const double pasturePerHa = PerGrazeHa1(pasture);
-      sum.SetStoredPerGrazeHa1(static_cast<float>(pasturePerHa + PerGrazeHa1(supplement)));
+      const double pasturePerHa = leaf_value::PerGrazeHa1(pasture, *this);
+      sum.SetStoredPerGrazeHa1(static_cast<float>(pasturePerHa + leaf_value::PerGrazeHa1(supplement, *this)));
     }
   }
-  Push();
+  leaves.Push();
   FTotal->SetDays(GetDays());
   return *FTotal;
 }
@@ -148,9 +108,9 @@ TSimpleField& TDietField::GetNetX() const {
   } else {
     // As the pasture's eaten standard dry matter reads it (which brings the ME's value per grazed hectare up to
     // date).
-    TLeaf& me = FLeaves[LeafIndex(dpPasture, iuEaten, icME)];
+    TLeafValue& me = FLeaves[LeafIndex(dpPasture, iuEaten, icME)];
     net = static_cast<float>(me.Total / kStdQuality);
-    PerGrazeHa1(me);
+    leaf_value::PerGrazeHa1(me, *this);
   }
   FNet->SetTotal(net < 0 ? 0.0f : net);
   return *FNet;
@@ -203,95 +163,29 @@ void TDietField::UpdateShares(const TDietField& ASource, bool ADaily) {
 void TDietField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TDietField>(ASource);
   UpdateShares(source, true);
-  Pull();
-  source.Pull();
-  // Each leaf's step as TSimpleField1 takes it. The days, single-period flags and grazed areas are the same for all
-  // twelve, and nothing the leaves change enters the areas' answers, so they are read once.
-  const float days = GetDays();
-  const double sourceDays = source.GetDays();
-  const bool single = GetIsSinglePeriod();
-  const bool sourceSingle = source.GetIsSinglePeriod() && sourceDays > 0;
-  const float area = single ? APass.ReceiverAreas->GetGrazeArea(ppMean) : 0;
-  const float sourceArea = sourceSingle ? APass.SourceAreas->GetGrazeArea(ppMean) : 0;
-  assert(!single || SameArea(area, GetGrazeArea(ppMean)));
-  assert(!sourceSingle || SameArea(sourceArea, source.GetGrazeArea(ppMean)));
-  for (int i = 0; i < kLeafCount; ++i) {
-    TLeaf& leaf = FLeaves[i];
-    TLeaf& from = source.FLeaves[i];
-    const float daily = sourceDays > 0 ? static_cast<float>(from.Total / sourceDays) : 0.0f;
-    leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) + static_cast<double>(daily) * days);
-    if (single) leaf.PerGrazeHa1 = PerGrazeArea(leaf.Total, area);
-    const double perHa = leaf.PerGrazeHa1;
-    // The source's value is brought up to date only when it has days, as its daily value reads it.
-    if (sourceSingle) from.PerGrazeHa1 = PerGrazeArea(from.Total, sourceArea);
-    const float dailyPerHa = sourceDays > 0 ? static_cast<float>(from.PerGrazeHa1 / sourceDays) : 0.0f;
-    leaf.PerGrazeHa1 = static_cast<float>(perHa + static_cast<double>(dailyPerHa) * days);
-  }
-  Push();
-  source.Push();
+  leaf_value::AddShare(Leaves(), source.Leaves(), APass);
 }
 
 void TDietField::AddAdjacent(const TDataNode& ASource, bool /*AIsFirst*/, bool /*AIsLast*/) {
   const auto& source = SameShape<TDietField>(ASource);
   UpdateShares(source, false);
-  Pull();
-  source.Pull();
-  for (int i = 0; i < kLeafCount; ++i) {
-    TLeaf& leaf = FLeaves[i];
-    TLeaf& from = source.FLeaves[i];
-    leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) + from.Total);
-    const double perHa = PerGrazeHa1(leaf);
-    leaf.PerGrazeHa1 = static_cast<float>(perHa + source.PerGrazeHa1(from));
-  }
-  Push();
-  source.Push();
+  leaf_value::AddAdjacent(Leaves(), source.Leaves());
 }
 
-void TDietField::Clear() {
-  for (TLeaf& leaf : FLeaves) leaf = TLeaf();
-  Push();
-}
+void TDietField::Clear() { leaf_value::Clear(Leaves()); }
 
 void TDietField::CopyFrom(const TDataNode& ASource) {
   const auto& source = SameShape<TDietField>(ASource);
-  source.Pull();
-  for (int i = 0; i < kLeafCount; ++i) {
-    TLeaf& from = source.FLeaves[i];
-    FLeaves[i].Total = from.Total;
-    FLeaves[i].PerGrazeHa1 = source.PerGrazeHa1(from);
-  }
-  Push();
-  source.Push();
+  leaf_value::CopyFrom(Leaves(), source.Leaves());
   FMainPct = source.FMainPct;
   FBoughtPct = source.FBoughtPct;
 }
 
-void TDietField::KeepFirst(float ADays) {
-  // A split keeps the same share of each value, whichever end it keeps.
-  Pull();
-  for (TLeaf& leaf : FLeaves) {
-    const double perHa = PerGrazeHa1(leaf);
-    const float days = GetDays();
-    if (!(days > 0)) {
-      Push();
-      throw std::logic_error("Only a node of at least one day can be split.");
-    }
-    leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) * ADays / days);
-    leaf.PerGrazeHa1 = static_cast<float>(perHa * ADays / static_cast<double>(days));
-  }
-  Push();
-}
+void TDietField::KeepFirst(float ADays) { leaf_value::Split(Leaves(), ADays); }
 
 void TDietField::KeepLast(float ADays) { KeepFirst(ADays); }
 
-void TDietField::ScaleBy(float AFactor) {
-  Pull();
-  for (TLeaf& leaf : FLeaves) {
-    leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) * AFactor);
-    leaf.PerGrazeHa1 = static_cast<float>(static_cast<double>(leaf.PerGrazeHa1) * AFactor);
-  }
-  Push();
-}
+void TDietField::ScaleBy(float AFactor) { leaf_value::ScaleBy(Leaves(), AFactor); }
 
 bool TDietField::StringByName(std::string_view APath, std::string& AOutput) const {
   if (TDataNode::StringByName(APath, AOutput)) return true;

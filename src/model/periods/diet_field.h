@@ -5,6 +5,7 @@
 
 #include "model/periods/intake_field.h"
 #include "model/periods/intake_types.h"
+#include "model/periods/leaf_value.h"
 #include "model/periods/simple_field.h"
 
 // The three parts of a diet.
@@ -77,11 +78,6 @@ private:
     TInnerNode<TIntakeField> Supplement;
     TInnerNode<TIntakeField> Deficit;
   };
-  // One value as its leaf node (a TSimpleField1) holds it: the total and the stored value per grazed hectare.
-  struct TLeaf {
-    float Total = 0;
-    float PerGrazeHa1 = 0;
-  };
   // The leaves in node order: part, then eaten and removed, then ME and DM.
   static constexpr int kLeafCount = 12;
   static int LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode);
@@ -89,21 +85,19 @@ private:
   // The parts' nodes, made from the array on the first call.
   TParts& Parts() const;
   TSimpleField1& LeafNode(int AIndex) const;
-  // With the nodes made, the array is a working copy: Pull fills it from the nodes before a combination and Push
-  // writes it back after. Without them both do nothing.
-  void Pull() const;
-  void Push() const;
+  static TSimpleField1& LeafNodeOf(const TDataNode& ARecord, int AIndex);
+  // The array, with the parts' nodes once made.
+  leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
+    return {FLeaves, *this, FParts ? &LeafNodeOf : nullptr};
+  }
 
-  // The leaf answers of TSimpleField1 over the diet's days, single-period flag and grazed areas, which are every
-  // leaf's.
-  float Daily(const TLeaf& ALeaf) const;
-  float PerGrazeHa1(TLeaf& ALeaf) const;
+  // A leaf's total or daily value, from its node once made.
   float Value(int AIndex, bool ADaily) const;
 
   void UpdateShares(const TDietField& ASource, bool ADaily);
 
   mutable std::unique_ptr<TParts> FParts;
-  mutable TLeaf FLeaves[kLeafCount];
+  mutable TLeafValue FLeaves[kLeafCount];
   mutable std::unique_ptr<TIntakeField> FTotal;
   mutable std::unique_ptr<TSimpleField> FNet;
   float FMainPct = 0;

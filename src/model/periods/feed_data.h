@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/periods/compound_field.h"
 #include "model/periods/data_node.h"
 #include "model/periods/intake_sub_field.h"
+#include "model/periods/leaf_value.h"
 #include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 #include "model/periods/simple_field1.h"
@@ -88,38 +88,29 @@ public:
 private:
   static constexpr int kChildCount = 16;
   static constexpr int kLeafCount = 7;
-  // One simple1 child's values as its node holds them.
-  struct TLeafValue {
-    float Total = 0;
-    float PerGrazeHa1 = 0;
-  };
-  struct TLeafNodes;
 
   template <class T>
   T& Get(int AIndex) const {
     return FChildren.Get<T>(AIndex);
   }
   // The simple1 children's nodes, made from the values on the first call.
-  TLeafNodes& LeafNodes() const;
   TSimpleField1& LeafNode(TLeaf ALeaf) const;
-  TSimpleField1& MadeLeafNode(int ALeaf) const;
-  // With the leaves' nodes made, the values are a working copy: Pull fills them from the nodes before a combination
-  // and Push writes them back after. Without them both do nothing.
-  void Pull() const;
-  void Push() const;
-  // A leaf's GetPerGrazeHa1 over the record's single-period flag and grazed area.
-  float PerGrazeHa1(TLeafValue& ALeaf) const;
-  // Calls AChild(node, source's node) for the block's children and ALeaf(value index) for the simple1 children, in
-  // child order.
-  template <class TChildStep, class TLeafStep>
-  void Walk(TChildStep&& AChild, TLeafStep&& ALeaf) const;
+  static TSimpleField1& LeafNodeOf(const TDataNode& ARecord, int ALeaf);
+  // The values, with the leaves' nodes once made.
+  leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
+    return {FLeaves, *this, FLeafNodes.GetMade() ? &LeafNodeOf : nullptr};
+  }
+  // The walk of a leaf_value step over every child in child order: AChild(node, place) for a child held in the block,
+  // the step's own for a simple1 child's values.
+  template <class TChildStep>
+  auto Walk(TChildStep&& AChild) const;
 
   // Every child but the seven simple1 ones, in child order.
   TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 2 * TNodeBlock::Room<TIntakeSubField>() +
                    2 * TNodeBlock::Room<TSimpleField>(),
                9>
       FChildren;
-  mutable std::unique_ptr<TLeafNodes> FLeafNodes;
+  mutable leaf_value::TLeafNodes<kLeafCount> FLeafNodes;
   mutable TLeafValue FLeaves[kLeafCount];
   // Set while SetDays passes the days down: a leaf whose node is not made takes them from here when read.
   mutable bool FPassingDays = false;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "model/periods/data_node.h"
+#include "model/periods/leaf_value.h"
 #include "model/periods/simple_field1.h"
 
 // The growth components of the pasture model, in child order.
@@ -58,24 +58,17 @@ public:
   void ScaleBy(float AFactor) override;
 
 private:
-  // One value as its leaf node holds it: the total and the stored value per grazed hectare.
-  struct TLeaf {
-    float Total = 0;
-    float PerGrazeHa1 = 0;
-  };
   static constexpr int kLeafCount = 10;
-  struct TLeafNodes;
 
   // The children's nodes, made from the array on the first call.
-  TLeafNodes& Nodes() const;
-  TSimpleField1& LeafNode(int AIndex) const;
-  // With the nodes made, the array is a working copy: Pull fills it from the nodes before a combination and Push
-  // writes it back after. Without them both do nothing.
-  void Pull() const;
-  void Push() const;
-  // A leaf's GetPerGrazeHa1 over the record's single-period flag and grazed area, which are every leaf's.
-  float PerGrazeHa1(TLeaf& ALeaf) const;
+  void MakeNodes() const { FNodes.Make(const_cast<TGrowthData*>(this), FLeaves); }
+  TSimpleField1& LeafNode(int AIndex) const { return FNodes.Get(AIndex); }
+  static TSimpleField1& LeafNodeOf(const TDataNode& ARecord, int AIndex);
+  // The array, with the nodes once made.
+  leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
+    return {FLeaves, *this, FNodes.GetMade() ? &LeafNodeOf : nullptr};
+  }
 
-  mutable std::unique_ptr<TLeafNodes> FNodes;
-  mutable TLeaf FLeaves[kLeafCount];
+  mutable leaf_value::TLeafNodes<kLeafCount> FNodes;
+  mutable TLeafValue FLeaves[kLeafCount];
 };
