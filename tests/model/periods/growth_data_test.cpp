@@ -1,6 +1,6 @@
 #include "model/periods/growth_data.h"
 
-#include <functional>
+#include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -10,6 +10,7 @@
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
 #include "model/periods/simple_field1.h"
+#include "support/combination_case.h"
 #include "support/period_builder.h"
 #include "support/test_result_node.h"
 
@@ -50,9 +51,16 @@ struct TGrowthResults {
     }
   }
 
+  std::array<TDataNode*, 1> Roots() { return {&Root}; }
+
+  void HoldDays() {
+    Growth.GetDaily(pgrPot2);
+    Leaves[pgrPot2]->GetDaily();
+  }
+
   // Each reading by name first (they make no nodes), then the record's nodes: totals, stored and read values per
   // grazed hectare, days and position.
-  void ExpectSameAsLeaves() {
+  void ExpectSameAsNodes() {
     for (TPGRType type : kTypes) {
       SCOPED_TRACE(testing::Message() << "component " << int(type));
       const TSimpleField1& want = *Leaves[type];
@@ -85,23 +93,8 @@ struct TGrowthResults {
 // The record keeps its values in itself until a component's node is read; combined either way, and with either side
 // in either form, every value and every reading by name is what the components' own nodes give.
 TEST(GrowthData, ValuesKeptByNameCombineAsTheLeafNodesDo) {
-  using TOperation = std::function<void(TGrowthResults& AJanuary, TGrowthResults& AQuarter, TGrowthResults& ABoth)>;
-  const struct {
-    const char* name;
-    TOperation apply;
-  } kOperations[] = {
-      {"add a containing period into a period",
-       [](TGrowthResults& J, TGrowthResults& Q, TGrowthResults&) { J.Root.AddFrom(Q.Root); }},
-      {"add a period into a set", [](TGrowthResults& J, TGrowthResults&, TGrowthResults& S) { S.Root.AddFrom(J.Root); }},
-      {"adjacent periods into a set",
-       [](TGrowthResults& J, TGrowthResults& Q, TGrowthResults& S) {
-         S.Root.AddAdjacent(J.Root, true, false);
-         S.Root.AddAdjacent(Q.Root, false, true);
-       }},
-      {"copy a period", [](TGrowthResults& J, TGrowthResults& Q, TGrowthResults&) { J.Root.CopyFrom(Q.Root); }},
+  ExpectCombinationsAsNodes<TGrowthResults>({
       {"copy into a set", [](TGrowthResults& J, TGrowthResults&, TGrowthResults& S) { S.Root.CopyFrom(J.Root); }},
-      {"keep the first days", [](TGrowthResults&, TGrowthResults& Q, TGrowthResults&) { Q.Root.KeepFirst(40); }},
-      {"keep the last days", [](TGrowthResults& J, TGrowthResults&, TGrowthResults&) { J.Root.KeepLast(9); }},
       {"scale a set",
        [](TGrowthResults& J, TGrowthResults&, TGrowthResults& S) {
          S.Root.AddAdjacent(J.Root, true, true);
@@ -122,31 +115,7 @@ TEST(GrowthData, ValuesKeptByNameCombineAsTheLeafNodesDo) {
          Q.Root.Mean = 0;
          J.Root.AddFrom(Q.Root);
        }},
-      {"clear", [](TGrowthResults& J, TGrowthResults&, TGrowthResults&) { J.Root.Clear(); }},
-      {"new days",
-       [](TGrowthResults& J, TGrowthResults&, TGrowthResults&) {
-         // Read first, so that the days are held, then changed from the root.
-         J.Growth.GetDaily(pgrPot2);
-         J.Leaves[pgrPot2]->GetDaily();
-         J.Root.SetDays(12);
-       }},
-  };
-  for (const auto& op : kOperations)
-    for (int form = 0; form < 4; ++form) {
-      SCOPED_TRACE(testing::Message() << op.name << ", form " << form);
-      TPeriodList list(nullptr);
-      TPeriod& january = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 31));
-      TPeriod& quarter = AddTestPeriod(list, Day(2023, 12, 20), Day(2024, 3, 31));
-      list.GetAll().AddPointer(&january);
-      list.GetAll().UpdateDays();
-      TGrowthResults j(&january), q(&quarter), both(&list.GetAll());
-      // The receivers' form from bit 0, the sources' from bit 1.
-      j.Fill(123.4f, form & 1);
-      q.Fill(987.6f, form & 2);
-      both.Fill(55.5f, form & 1);
-      op.apply(j, q, both);
-      for (TGrowthResults* results : {&j, &q, &both}) results->ExpectSameAsLeaves();
-    }
+  });
 }
 
 // Once made, the nodes hold the values: writing by name reaches them, writing through them is read back by name,

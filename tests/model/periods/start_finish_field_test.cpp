@@ -1,6 +1,6 @@
 #include "model/periods/start_finish_field.h"
 
-#include <functional>
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "model/periods/cover_field.h"
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
+#include "support/combination_case.h"
 #include "support/period_builder.h"
 #include "support/test_result_node.h"
 
@@ -23,9 +24,9 @@ public:
   float GetDenom(char ACode) const override { return ACode == 'H' ? 40 : TTestResultNode::GetDenom(ACode); }
 };
 
-// The results of one period or set: a compound and a cover field.
-struct TEndsResults {
-  explicit TEndsResults(TDataNodeParent AParent)
+// A compound and a cover field under a root of their own.
+struct TEnds {
+  explicit TEnds(TDataNodeParent AParent)
       : Root(AParent), Compound(Root.Add<TCompoundField>("Compound")), Cover(Root.Add<TCoverField>("Cover")) {}
 
   // Every value, different and not round; with the sub-fields' nodes made first when ANodes.
@@ -69,76 +70,57 @@ void ExpectSameEnds(const TStartFinishField& AGot, const TStartFinishField& AWan
   EXPECT_EQ(AGot.GetFinish().GetPosition(), ppFinish);
 }
 
+// The results of one period or set: the fields filled in the case's form, and beside them the same with every
+// sub-field's node made before it was filled.
+struct TEndsResults {
+  explicit TEndsResults(TDataNodeParent AParent) : Got(AParent), Want(AParent) {}
+
+  void Fill(float ABase, bool ANodes) {
+    Got.Fill(ABase, ANodes);
+    Want.Fill(ABase, true);
+  }
+
+  std::array<TDataNode*, 2> Roots() { return {&Got.Root, &Want.Root}; }
+
+  void HoldDays() {
+    Got.Compound.GetStartDaily();
+    Want.Compound.GetStartDaily();
+  }
+
+  void ExpectSameAsNodes() {
+    {
+      SCOPED_TRACE("compound");
+      ExpectSameEnds(Got.Compound, Want.Compound);
+    }
+    {
+      SCOPED_TRACE("cover");
+      ExpectSameEnds(Got.Cover, Want.Cover);
+    }
+  }
+
+  TEnds Got;
+  TEnds Want;
+};
+
 }  // namespace
 
 // A field keeps its start and finish values in itself until a sub-field is read; combined either way, and with either
 // side in either form, every value and every reading by value is what the sub-fields' nodes give.
 TEST(StartFinishField, ValuesKeptInTheFieldCombineAsTheSubFieldsNodesDo) {
-  using TOperation = std::function<void(TEndsResults& AJanuary, TEndsResults& AQuarter, TEndsResults& ABoth)>;
-  const struct {
-    const char* name;
-    TOperation apply;
-  } kOperations[] = {
-      {"add a containing period into a period",
-       [](TEndsResults& J, TEndsResults& Q, TEndsResults&) { J.Root.AddFrom(Q.Root); }},
-      {"add a period into a set", [](TEndsResults& J, TEndsResults&, TEndsResults& S) { S.Root.AddFrom(J.Root); }},
-      {"adjacent periods into a set",
-       [](TEndsResults& J, TEndsResults& Q, TEndsResults& S) {
-         S.Root.AddAdjacent(J.Root, true, false);
-         S.Root.AddAdjacent(Q.Root, false, true);
-       }},
-      {"copy a period", [](TEndsResults& J, TEndsResults& Q, TEndsResults&) { J.Root.CopyFrom(Q.Root); }},
-      {"keep the first days", [](TEndsResults&, TEndsResults& Q, TEndsResults&) { Q.Root.KeepFirst(40); }},
-      {"keep the last days", [](TEndsResults& J, TEndsResults&, TEndsResults&) { J.Root.KeepLast(9); }},
-      {"scale", [](TEndsResults& J, TEndsResults&, TEndsResults&) { J.Root.ScaleBy(0.37f); }},
-      {"clear", [](TEndsResults& J, TEndsResults&, TEndsResults&) { J.Root.Clear(); }},
-      {"set all totals", [](TEndsResults& J, TEndsResults&, TEndsResults&) { J.Compound.SetAllTotals(321.5f); }},
-      {"new days",
-       [](TEndsResults& J, TEndsResults&, TEndsResults&) {
-         // Read first, so that the days are held, then changed from the root.
-         J.Compound.GetStartDaily();
-         J.Root.SetDays(12);
-       }},
-  };
-  for (const auto& op : kOperations)
-    for (int form = 0; form < 3; ++form) {
-      SCOPED_TRACE(testing::Message() << op.name << ", form " << form);
-      TPeriodList list(nullptr);
-      TPeriod& january = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 31));
-      TPeriod& quarter = AddTestPeriod(list, Day(2023, 12, 20), Day(2024, 3, 31));
-      list.GetAll().AddPointer(&january);
-      list.GetAll().UpdateDays();
-      // Beside each, the same with every sub-field's node made before it was filled.
-      TEndsResults j(&january), q(&quarter), both(&list.GetAll());
-      TEndsResults jNodes(&january), qNodes(&quarter), bothNodes(&list.GetAll());
-      // The receivers' form from bit 0, the sources' from bit 1.
-      j.Fill(123.4f, form & 1);
-      q.Fill(987.6f, form & 2);
-      both.Fill(55.5f, form & 1);
-      jNodes.Fill(123.4f, true);
-      qNodes.Fill(987.6f, true);
-      bothNodes.Fill(55.5f, true);
-      op.apply(j, q, both);
-      op.apply(jNodes, qNodes, bothNodes);
-      const std::pair<TEndsResults*, TEndsResults*> kPairs[] = {{&j, &jNodes}, {&q, &qNodes}, {&both, &bothNodes}};
-      for (const auto& [got, want] : kPairs) {
-        {
-          SCOPED_TRACE("compound");
-          ExpectSameEnds(got->Compound, want->Compound);
-        }
-        {
-          SCOPED_TRACE("cover");
-          ExpectSameEnds(got->Cover, want->Cover);
-        }
-      }
-    }
+  // Three forms: in the fourth both sides' nodes are made, as they are in the fields compared with.
+  ExpectCombinationsAsNodes<TEndsResults>(
+      {{"set all totals",
+        [](TEndsResults& J, TEndsResults&, TEndsResults&) {
+          for (TEnds* ends : {&J.Got, &J.Want}) ends->Compound.SetAllTotals(321.5f);
+        }}},
+      3);
 }
 
 // Once made, the nodes hold the values: writing by value reaches them, writing through them is read back by value,
 // and a reference to them lasts as long as the field.
 TEST(StartFinishField, MadeNodesAndValuesStayOne) {
   TPeriodList list(nullptr);
-  TEndsResults results(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  TEnds results(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
   TCompoundField& field = results.Compound;
   field.SetStartTotal(100);
   TSimpleField& start = field.GetStart();

@@ -1,6 +1,6 @@
 #include "model/periods/stock_kind_data.h"
 
-#include <functional>
+#include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
+#include "support/combination_case.h"
 #include "support/period_builder.h"
 #include "support/test_result_node.h"
 
@@ -49,8 +50,15 @@ struct TSpeciesResults {
     }
   }
 
+  std::array<TDataNode*, 1> Roots() { return {&Root}; }
+
+  void HoldDays() {
+    Species.GetDaily(spvDM);
+    Fields[spvDM]->GetDaily();
+  }
+
   // The readings by name first (they make no nodes), then the species' nodes.
-  void ExpectSameAsFields() {
+  void ExpectSameAsNodes() {
     for (TSpeciesValue v : kValues) {
       SCOPED_TRACE(testing::Message() << "value " << int(v));
       EXPECT_EQ(Species.GetTotal(v), Fields[v]->GetTotal());
@@ -75,50 +83,7 @@ struct TSpeciesResults {
 // A species' stock keeps its two values in itself until a child is read; combined either way, and with either side
 // in either form, every value and every reading by name is what the children's own nodes give.
 TEST(StockSpeciesData, ValuesKeptByNameCombineAsTheChildNodesDo) {
-  using TOperation =
-      std::function<void(TSpeciesResults& AJanuary, TSpeciesResults& AQuarter, TSpeciesResults& ABoth)>;
-  const struct {
-    const char* name;
-    TOperation apply;
-  } kOperations[] = {
-      {"add a containing period into a period",
-       [](TSpeciesResults& J, TSpeciesResults& Q, TSpeciesResults&) { J.Root.AddFrom(Q.Root); }},
-      {"add a period into a set",
-       [](TSpeciesResults& J, TSpeciesResults&, TSpeciesResults& S) { S.Root.AddFrom(J.Root); }},
-      {"adjacent periods into a set",
-       [](TSpeciesResults& J, TSpeciesResults& Q, TSpeciesResults& S) {
-         S.Root.AddAdjacent(J.Root, true, false);
-         S.Root.AddAdjacent(Q.Root, false, true);
-       }},
-      {"copy a period", [](TSpeciesResults& J, TSpeciesResults& Q, TSpeciesResults&) { J.Root.CopyFrom(Q.Root); }},
-      {"keep the first days", [](TSpeciesResults&, TSpeciesResults& Q, TSpeciesResults&) { Q.Root.KeepFirst(40); }},
-      {"keep the last days", [](TSpeciesResults& J, TSpeciesResults&, TSpeciesResults&) { J.Root.KeepLast(9); }},
-      {"scale", [](TSpeciesResults& J, TSpeciesResults&, TSpeciesResults&) { J.Root.ScaleBy(0.37f); }},
-      {"clear", [](TSpeciesResults& J, TSpeciesResults&, TSpeciesResults&) { J.Root.Clear(); }},
-      {"new days",
-       [](TSpeciesResults& J, TSpeciesResults&, TSpeciesResults&) {
-         // Read first, so that the days are held, then changed from the root.
-         J.Species.GetDaily(spvDM);
-         J.Fields[spvDM]->GetDaily();
-         J.Root.SetDays(12);
-       }},
-  };
-  for (const auto& op : kOperations)
-    for (int form = 0; form < 4; ++form) {
-      SCOPED_TRACE(testing::Message() << op.name << ", form " << form);
-      TPeriodList list(nullptr);
-      TPeriod& january = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 31));
-      TPeriod& quarter = AddTestPeriod(list, Day(2023, 12, 20), Day(2024, 3, 31));
-      list.GetAll().AddPointer(&january);
-      list.GetAll().UpdateDays();
-      TSpeciesResults j(&january), q(&quarter), both(&list.GetAll());
-      // The receivers' form from bit 0, the sources' from bit 1.
-      j.Fill(123.4f, form & 1);
-      q.Fill(987.6f, form & 2);
-      both.Fill(55.5f, form & 1);
-      op.apply(j, q, both);
-      for (TSpeciesResults* results : {&j, &q, &both}) results->ExpectSameAsFields();
-    }
+  ExpectCombinationsAsNodes<TSpeciesResults>();
 }
 
 // Once made, the nodes hold the values: writing by name reaches them, writing through them is read back by name,
