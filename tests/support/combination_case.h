@@ -11,8 +11,8 @@
 #include "model/periods/period_list.h"
 #include "support/period_builder.h"
 
-// A combination of the results of three periods: January 2024 (J), the quarter from 20 December 2023 that contains
-// it (Q), and their list's set of all periods, which holds January (S).
+// A combination of the results of three periods: January 2024 (J), a quarter to 31 March 2024 that contains it (Q;
+// from 20 December 2023 unless a test gives its start), and their list's set of all periods, which holds January (S).
 //
 // TResults is what a node class's test builds under one period or set, and offers:
 // - Fill(ABase, ANodes): every value, different and not round, in one of the two forms (ANodes: through the nodes);
@@ -61,7 +61,8 @@ std::vector<TCombinationCase<TResults>> RootCombinations() {
 // RootCombinations, then AOwnCases, each on fresh results of J, Q and S in each of the first AForms forms: the
 // receivers' (J and S) from bit 0, the sources' (Q) from bit 1. Then every results' ExpectSameAsNodes.
 template <class TResults>
-void ExpectCombinationsAsNodes(const std::vector<TCombinationCase<TResults>>& AOwnCases = {}, int AForms = 4) {
+void ExpectCombinationsAsNodes(const std::vector<TCombinationCase<TResults>>& AOwnCases = {}, int AForms = 4,
+                               double AQuarterStart = Day(2023, 12, 20)) {
   std::vector<TCombinationCase<TResults>> cases = RootCombinations<TResults>();
   cases.insert(cases.end(), AOwnCases.begin(), AOwnCases.end());
   for (const auto& c : cases)
@@ -69,7 +70,7 @@ void ExpectCombinationsAsNodes(const std::vector<TCombinationCase<TResults>>& AO
       SCOPED_TRACE(testing::Message() << c.Name << ", form " << form);
       TPeriodList list(nullptr);
       TPeriod& january = AddTestPeriod(list, Day(2024, 1, 1), Day(2024, 1, 31));
-      TPeriod& quarter = AddTestPeriod(list, Day(2023, 12, 20), Day(2024, 3, 31));
+      TPeriod& quarter = AddTestPeriod(list, AQuarterStart, Day(2024, 3, 31));
       list.GetAll().AddPointer(&january);
       list.GetAll().UpdateDays();
       TResults j(&january), q(&quarter), both(&list.GetAll());

@@ -1,5 +1,6 @@
 #include "model/periods/cover_data.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -7,8 +8,8 @@
 
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
+#include "support/combination_case.h"
 #include "support/period_builder.h"
-#include "support/record_combinations.h"
 #include "support/test_result_node.h"
 
 namespace {
@@ -72,6 +73,14 @@ struct TCoverResults {
         }
   }
 
+  std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
+  void HoldDays() {
+    Cover.GetStem().GetQual();
+    Part(WantPool(2), 0).GetDaily();
+    Part(Pool(2), 1).GetDaily();
+    Part(WantPool(2), 1).GetDaily();
+  }
+
   TTestResultNode Root;
   TCoverData& Cover;
   TTestResultNode Want;
@@ -83,12 +92,7 @@ struct TCoverResults {
 // either form, every part is what the same parts as compound fields give, the start and finish rates interpolated
 // where a source contains the receiver.
 TEST(CoverData, PartsKeptByValueCombineAsTheirNodesDo) {
-  ExpectCombinationsAsTheNodes<TCoverResults>(Day(2023, 12, 20), [](TCoverResults& AResults) {
-    AResults.Cover.GetStem().GetQual();
-    TCoverResults::Part(AResults.WantPool(2), 0).GetDaily();
-    TCoverResults::Part(AResults.Pool(2), 1).GetDaily();
-    TCoverResults::Part(AResults.WantPool(2), 1).GetDaily();
-  });
+  ExpectCombinationsAsNodes<TCoverResults>();
 }
 
 // Once made, the parts' nodes hold the values: what is written either way is read either way, the nodes stay the same

@@ -1,5 +1,6 @@
 #include "model/periods/feed_data.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -7,8 +8,8 @@
 
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
+#include "support/combination_case.h"
 #include "support/period_builder.h"
-#include "support/record_combinations.h"
 #include "support/test_result_node.h"
 
 namespace {
@@ -119,6 +120,12 @@ struct TFeedResults {
     EXPECT_EQ(Feed.GetEatenQuality(), wantDM > 0 ? static_cast<float>(me.GetPerGrazeHa1() / wantDM) : 0.0f);
   }
 
+  std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
+  void HoldDays() {
+    Feed.GetDMNet().GetDaily();
+    static_cast<const TSimpleField&>(*Want.GetChild(13)).GetDaily();
+  }
+
   TFeedRoot Root;
   TFeedData& Feed;
   TFeedRoot Want;
@@ -130,10 +137,7 @@ struct TFeedResults {
 // either side in either form, every child's values are what the same children as nodes give, the leaves' grazed
 // areas taken after the record's own grazed area is combined.
 TEST(FeedData, LeafValuesKeptByNameCombineAsTheChildNodesDo) {
-  ExpectCombinationsAsTheNodes<TFeedResults>(Day(2023, 12, 20), [](TFeedResults& AResults) {
-    AResults.Feed.GetDMNet().GetDaily();
-    static_cast<const TSimpleField&>(*AResults.Want.GetChild(13)).GetDaily();
-  });
+  ExpectCombinationsAsNodes<TFeedResults>();
 }
 
 // Once made, the leaves' nodes hold the values; days set from above reach them, and a leaf not yet made takes the

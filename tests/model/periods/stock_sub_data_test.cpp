@@ -1,5 +1,6 @@
 #include "model/periods/stock_sub_data.h"
 
+#include <array>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -10,9 +11,9 @@
 
 #include "model/periods/stock_data.h"
 #include "model/periods/stock_period_list.h"
+#include "support/combination_case.h"
 #include "support/fake_family_owner.h"
 #include "support/period_builder.h"
-#include "support/record_combinations.h"
 #include "support/test_result_node.h"
 
 namespace {
@@ -226,6 +227,12 @@ struct TTransactionResults {
     }
   }
 
+  std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
+  void HoldDays() {
+    Record.GetNumber().GetDaily();
+    Field(3).GetDays();
+  }
+
   TTestResultNode Root;
   TStockSubData& Record;
   TTestResultNode Want;
@@ -237,10 +244,7 @@ struct TTransactionResults {
 // side in either form, every transaction is what the same transactions as nodes give, balances carried whole where
 // the periods start together.
 TEST(StockSubData, TransactionsKeptByValueCombineAsTheirNodesDo) {
-  ExpectCombinationsAsTheNodes<TTransactionResults>(Day(2024, 1, 1), [](TTransactionResults& AResults) {
-    AResults.Record.GetNumber().GetDaily();
-    AResults.Field(3).GetDays();
-  });
+  ExpectCombinationsAsNodes<TTransactionResults>({}, 4, Day(2024, 1, 1));
 }
 
 // The nodes show the record's values: a write through either is read through the other, the nodes stay the same
