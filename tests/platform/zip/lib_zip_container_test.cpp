@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 #include <zlib.h>
@@ -129,17 +131,21 @@ TEST(LibZipContainer, WritesOneEntryDeflatedOrStoredAndReadsItBack) {
 
 namespace {
 
-// Text that deflates to about half: words from a small vocabulary with numbers, as farm data looks.
+// Text that deflates to about half: words from a small vocabulary with numbers, as farm data looks. Every length is
+// the start of one text, made once as far as the longest asked for: the cases ask for tens of megabytes in all, and
+// making each afresh took a quarter of these tests.
 std::vector<uint8_t> FarmLikeText(std::size_t ACount) {
   static const char* const kWords[] = {"paddock ", "ewes ", "hoggets ", "cover ", "kg DM/ha ", "rotation ", "\r\n"};
-  std::mt19937 random(11);
-  std::string text;
+  static std::mt19937 random(11);
+  static std::string text;
   while (text.size() < ACount) {
     text += kWords[random() % 7];
     text += std::to_string(random() % 100000);
   }
-  text.resize(ACount);
-  return Bytes(text);
+  // Copied whole: byte by byte, the unoptimised conversion from char took as long as the making.
+  std::vector<uint8_t> bytes(ACount);
+  if (ACount > 0) std::memcpy(bytes.data(), text.data(), ACount);
+  return bytes;
 }
 
 // The entry's bytes exactly as stored, inflated once by zlib.
