@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "common/number_format.h"
 #include "import/import_event_id.h"
@@ -36,6 +37,13 @@ TEventSequence::TEventSequence(int ACode, int ASubCode, double AStartDate, doubl
     : FCode(ACode), FSubCode(ASubCode), FStartDate(AStartDate), FEndDate(AEndDate) {}
 
 namespace {
+
+// A count summed over a mob's events, held to the 32-bit range: a read list may hold numbers whose sum no count can
+// take.
+int32_t AddCount(int32_t ASum, int64_t AValue) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{ASum} + AValue, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 bool HasActualSoldWt(const TMobEvent* AEvent) { return AsSale(AEvent).GetActualSoldWt() > 0; }
 
@@ -138,7 +146,7 @@ bool TEventSequence::AnyOffspring() const {
       case etMonthInitial:
       case etMonthFinal:
       case etFound:
-        if (IsAcquisition(e)) n += AsAcquisition(e).GetOffspring().GetNumber();
+        if (IsAcquisition(e)) n = AddCount(n, AsAcquisition(e).GetOffspring().GetNumber());
         break;
       default:
         break;
@@ -153,7 +161,7 @@ int32_t AcquiredBy(const std::vector<TMobEvent*>& AEvents, int AType, int AAge) 
   int32_t n = 0;
   for (const TMobEvent* e : AEvents)
     if (e->GetEventType() == AType && IsAcquisition(e))
-      if (const TAcquireAge* part = AsAcquisition(e).GetByAge(AAge)) n += part->GetNumber();
+      if (const TAcquireAge* part = AsAcquisition(e).GetByAge(AAge)) n = AddCount(n, part->GetNumber());
   return n;
 }
 
@@ -161,7 +169,7 @@ int32_t SoldBy(const std::vector<TMobEvent*>& AEvents, const TUndoClassInfo& ACl
   int32_t n = 0;
   for (const TMobEvent* e : AEvents)
     if (e->InheritsFrom(AClass))
-      if (const TDisposeAge* part = AsDisposal(e).GetSold(AAge)) n += part->GetNumber();
+      if (const TDisposeAge* part = AsDisposal(e).GetSold(AAge)) n = AddCount(n, part->GetNumber());
   return n;
 }
 
@@ -187,7 +195,7 @@ int32_t TEventSequence::DeathNumber1(int AAge) const {
 int32_t TEventSequence::DeathsBySource(int ASource) const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
-    if (IsDeath(e) && AsDisposal(e).GetSource() == ASource) n += AsDisposal(e).GetSell().GetNumber();
+    if (IsDeath(e) && AsDisposal(e).GetSource() == ASource) n = AddCount(n, AsDisposal(e).GetSell().GetNumber());
   return n;
 }
 
@@ -196,7 +204,7 @@ int32_t TEventSequence::DeathNumber2(int AAge) const {
   for (const TMobEvent* e : Live())
     if (IsDeath(e)) {
       const auto* death = static_cast<const TDeath*>(e);
-      n += death->GetDied(AAge) - (AAge == saMinor ? death->GetReproFound() : 0);
+      n = AddCount(n, int64_t{death->GetDied(AAge)} - (AAge == saMinor ? death->GetReproFound() : 0));
     }
   return n;
 }
@@ -206,7 +214,7 @@ int32_t TEventSequence::AdjustNumber(int AAge) const {
   for (const TMobEvent* e : Live())
     if (e->InheritsFrom(TAdjustNotUsed::ClassInfo())) {
       const auto* adjust = static_cast<const TAdjustNotUsed*>(e);
-      if (adjust->GetApplyTo() == AAge) n += RoundToInt32(adjust->GetNumber().GetDelta());
+      if (adjust->GetApplyTo() == AAge) n = AddCount(n, RoundToInt32(adjust->GetNumber().GetDelta()));
     }
   return n;
 }
@@ -214,7 +222,7 @@ int32_t TEventSequence::AdjustNumber(int AAge) const {
 int32_t TEventSequence::WeanNumber() const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
-    if (e->InheritsFrom(TWeanIn::ClassInfo())) n += AsAcquisition(e).GetAdult().GetNumber();
+    if (e->InheritsFrom(TWeanIn::ClassInfo())) n = AddCount(n, AsAcquisition(e).GetAdult().GetNumber());
   return n;
 }
 
@@ -223,7 +231,7 @@ int32_t TEventSequence::BirthNumber() const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
     if (e->GetEventType() == etBirth3 && e->GetDateInt() >= first && e->GetDateInt() <= last)
-      n += static_cast<const TBirth3*>(e)->GetNumBorn();
+      n = AddCount(n, static_cast<const TBirth3*>(e)->GetNumBorn());
   return n;
 }
 
@@ -232,7 +240,7 @@ int32_t TEventSequence::TailNumber() const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
     if (e->GetEventType() == etTail3 && e->GetDateInt() >= first && e->GetDateInt() <= last)
-      n += static_cast<const TTail3*>(e)->TailNum;
+      n = AddCount(n, static_cast<const TTail3*>(e)->TailNum);
   return n;
 }
 
@@ -241,7 +249,7 @@ int32_t TEventSequence::RecordedBirthsTo(int ADay) const {
   for (const TMobEvent* e : Live()) {
     if (e->GetDateInt() > ADay) continue;
     if (e->GetEventType() == etWeanIn) n = 0;
-    if (e->GetEventType() == etBirth4) n += static_cast<const TBirth4*>(e)->GetNumber();
+    if (e->GetEventType() == etBirth4) n = AddCount(n, static_cast<const TBirth4*>(e)->GetNumber());
   }
   return n;
 }
@@ -249,7 +257,8 @@ int32_t TEventSequence::RecordedBirthsTo(int ADay) const {
 int32_t TEventSequence::SalesOn(double ADate) const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
-    if (IsSaleOrTransferOut(e) && e->GetEventDate() == ADate) n += AsDisposal(e).GetAdult().GetNumber();
+    if (IsSaleOrTransferOut(e) && e->GetEventDate() == ADate)
+      n = AddCount(n, AsDisposal(e).GetAdult().GetNumber());
   return n;
 }
 
@@ -257,7 +266,7 @@ int32_t TEventSequence::PurchasesOn(double ADate) const {
   int32_t n = 0;
   for (const TMobEvent* e : Live())
     if ((e->GetEventType() == etPurchase || e->GetEventType() == etTransferIn) && e->GetEventDate() == ADate)
-      n += AsAcquisition(e).GetAdult().GetNumber();
+      n = AddCount(n, AsAcquisition(e).GetAdult().GetNumber());
   return n;
 }
 
@@ -290,7 +299,7 @@ float TEventSequence::PurchaseWtOn(double ADate) const {
   for (const TMobEvent* e : Live())
     if (e->GetEventType() == etPurchase && e->GetEventDate() == ADate) {
       total += AsAcquisition(e).GetAdult().GetTotLiveWt();
-      n += AsAcquisition(e).GetAdult().GetNumber();
+      n = AddCount(n, AsAcquisition(e).GetAdult().GetNumber());
     }
   return EventSetPerHead(total, n);
 }
@@ -355,7 +364,7 @@ int32_t TEventSequence::GetSaleNumber1(int ADest, int ACode) const {
   for (const TMobEvent* e : Live()) {
     if (!IsSaleEvent(e) || AsSale(e).GetDest() != ADest) continue;
     if (ACode != 0 && !HasActualSoldWt(e) && !HasActualPrice(e)) continue;
-    n += AsSale(e).GetAdult().GetNumber();
+    n = AddCount(n, AsSale(e).GetAdult().GetNumber());
   }
   return n;
 }
