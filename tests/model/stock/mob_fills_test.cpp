@@ -10,9 +10,9 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -336,58 +336,25 @@ protected:
 
   // AValue to 9 significant digits (printf's %.9g) and a space. The dumps hold a few hundred thousand values: through
   // the stream's locale-aware formatting they took a tenth of the test.
-  static void Put(float AValue, std::string& AOut) {
+  static void Put(float AValue, std::ostream& AOut) {
     char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, AValue, std::chars_format::general, 9).ptr;
-    AOut.append(text, static_cast<size_t>(end - text)).push_back(' ');
-  }
-
-  // AValue in decimal, then ASuffix.
-  static void Put(long long AValue, const char* ASuffix, std::string& AOut) {
-    char text[24];
-    const char* end = std::to_chars(text, text + sizeof text, AValue).ptr;
-    AOut.append(text, static_cast<size_t>(end - text)).append(ASuffix);
-  }
-
-  // Which of the dumped field classes a node's class is. Four casts for each node, most of them failing only after a
-  // walk up the class tree, cost as much as the writing: each class is asked once. Node classes derive from one base
-  // each, so a node of a class known to derive from a field class is converted with static_cast.
-  struct TFieldKinds {
-    const std::type_info* Type;
-    bool Field1;
-    bool Field;
-    bool Transaction;
-    bool Diet;
-  };
-  static TFieldKinds KindsOf(const TDataNode& ANode) {
-    static std::vector<TFieldKinds> known;
-    const std::type_info* type = &typeid(ANode);
-    for (const TFieldKinds& kinds : known)
-      if (kinds.Type == type) return kinds;
-    return known.emplace_back(TFieldKinds{type, dynamic_cast<const TSimpleField1*>(&ANode) != nullptr,
-                                          dynamic_cast<const TSimpleField*>(&ANode) != nullptr,
-                                          dynamic_cast<const TTransactionField*>(&ANode) != nullptr,
-                                          dynamic_cast<const TDietField*>(&ANode) != nullptr});
+    const char* end = std::to_chars(text, text + sizeof text - 1, AValue, std::chars_format::general, 9).ptr;
+    AOut.write(text, end - text).put(' ');
   }
 
   // Every value of ANode's tree; the maintenance and bought shares of diets only with AShares.
-  static void DumpNode(const TDataNode& ANode, bool AShares, std::string& AOut) {
-    const TFieldKinds kinds = KindsOf(ANode);
-    if (kinds.Field1) Put(static_cast<const TSimpleField1&>(ANode).GetPerGrazeHa1(), AOut);
-    if (kinds.Field) {
-      const auto& field = static_cast<const TSimpleField&>(ANode);
-      Put(field.GetTotal(), AOut);
-      Put(field.GetPerGrazeHa(), AOut);
+  static void DumpNode(const TDataNode& ANode, bool AShares, std::ostream& AOut) {
+    if (const auto* field1 = dynamic_cast<const TSimpleField1*>(&ANode)) Put(field1->GetPerGrazeHa1(), AOut);
+    if (const auto* field = dynamic_cast<const TSimpleField*>(&ANode)) {
+      Put(field->GetTotal(), AOut);
+      Put(field->GetPerGrazeHa(), AOut);
     }
-    if (kinds.Transaction) {
-      const auto& trans = static_cast<const TTransactionField&>(ANode);
-      for (const float value : {trans.GetCount(), trans.GetTotLiveWt(), trans.GetTotCarcWt(), trans.GetTotWoolWt()})
+    if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode))
+      for (const float value : {trans->GetCount(), trans->GetTotLiveWt(), trans->GetTotCarcWt(), trans->GetTotWoolWt()})
         Put(value, AOut);
-    }
-    if (kinds.Diet && AShares) {
-      const auto& diet = static_cast<const TDietField&>(ANode);
-      Put(diet.GetMainPct(), AOut);
-      Put(diet.GetBoughtPct(), AOut);
+    if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares) {
+      Put(diet->GetMainPct(), AOut);
+      Put(diet->GetBoughtPct(), AOut);
     }
     for (int i = 0; i < ANode.GetChildCount(); ++i) DumpNode(*ANode.GetChild(i), AShares, AOut);
   }
@@ -395,25 +362,24 @@ protected:
   // Every period, the display set and every month set of AList: dates and each value of both records. A set's diet
   // shares are left out: clearing a set keeps them, so a set whose records turn empty (a mob grazed off) shows the
   // shares of before on the same farm, however its list was filled.
-  static void DumpList(TStockPeriodList* AList, const TMonthRange& ARun, std::string& AOut) {
+  static void DumpList(TStockPeriodList* AList, const TMonthRange& ARun, std::ostream& AOut) {
     if (!AList) return;
     AList->RunIfNeeded();
     const TStockPeriodSet& all = AList->GetAll();
     for (int i = 0; i < all.GetCount(); ++i) {
       const TStockPeriod& period = *all.GetPeriod(i);
-      Put(period.GetStartDateInt(), "-", AOut);
-      Put(period.GetEndDateInt(), ": ", AOut);
+      AOut << period.GetStartDateInt() << '-' << period.GetEndDateInt() << ": ";
       DumpNode(period.GetData(), true, AOut);
-      AOut += '\n';
+      AOut << '\n';
     }
-    AOut += "display: ";
+    AOut << "display: ";
     DumpNode(AList->GetDisplay().GetData(), false, AOut);
-    AOut += '\n';
+    AOut << '\n';
     for (int m = 0, code = ARun.GetStart1Code(); m < ARun.GetCount(); ++m, code = NextMonthCode(code))
       if (TStockPeriodSet* month = AList->GetMonthByCode(code, 0)) {
-        Put(code, ": ", AOut);
+        AOut << code << ": ";
         DumpNode(month->GetData(), false, AOut);
-        AOut += '\n';
+        AOut << '\n';
       }
   }
 
@@ -426,32 +392,29 @@ protected:
     model.UpdatePastureQuality(APlan.GetStockPeriods()->GetAllUnits());
     APlan.GetLandPeriods()->GetAllUnits()->ForceRun(false);
     APlan.GetFinancialPeriods()->GetAllUnits()->ForceRun(false);
-    std::string out;
+    std::ostringstream out;
     const int units = APlan.GetFarmlets().Count();
     const TMonthRange& run = APlan.GetCal()->GetRun();
     for (int u = -1; u < units; ++u) {
-      out += "plan unit ";
-      Put(u, "\n", out);
+      out << "plan unit " << u << '\n';
       DumpList(APlan.GetStockPeriods()->GetByUnit(u), run, out);
     }
     TEnterpriseList& enterprises = APlan.GetEnterprises();
     for (int e = 0; e < enterprises.GetCount(); ++e) {
       TEnterprise& enterprise = *enterprises.GetEnterprise(e);
       for (int u = -1; u < units; ++u) {
-        out += enterprise.GetName() + " unit ";
-        Put(u, "\n", out);
+        out << enterprise.GetName() << " unit " << u << '\n';
         DumpList(enterprise.GetStockPeriods().GetByUnit(u), run, out);
       }
       TMobList& mobs = enterprise.GetMobs();
       for (int m = 0; m < mobs.GetCount(); ++m)
         for (int u = -1; u < units; ++u) {
-          out += mobs.GetMob(m)->GetName() + " unit ";
-          Put(u, "\n", out);
+          out << mobs.GetMob(m)->GetName() << " unit " << u << '\n';
           DumpList(mobs.GetMob(m)->GetStockPeriods().GetByUnit(u), run, out);
         }
     }
     model.UpdatePastureQuality(enterprises.GetEnterprise(0)->GetMobs().GetMob(0)->GetStockPeriods().GetAllUnits());
-    return out;
+    return out.str();
   }
 
   TFakeClock Clock{EncodeDate(2026, 4, 1) + 0.5};
