@@ -207,11 +207,10 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
   else
     feed.GetDMNet().SetTotal(InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
 
-  TCoverField& access = data.GetPasture().GetAccessibility();
   const TCompoundField& dmk = AStock.GetDMK();
-  access.SetStartTotal(dmk.GetStartDailyPerHead());
-  access.SetFinishTotal(dmk.GetFinishDailyPerHead());
-  access.SetTotal(dmk.GetDailyPerHead());
+  data.GetPasture().SetCoverValues(
+      TPastureData::pcAccessibility,
+      {dmk.GetDailyPerHead(), dmk.GetStartDailyPerHead(), dmk.GetFinishDailyPerHead()});
 
   double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetDMPot().GetDailyPerHead());
   x = InputF((x + AStock.GetDMWaste().GetDailyPerHead()) * kInputStdQuality);

@@ -1,6 +1,7 @@
 #include "model/land/pasture_step.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/month_code.h"
 #include "model/core/calendar.h"
@@ -150,9 +151,13 @@ bool TPastureStep::StartPeriod(TModelPeriod& APeriod) {
   APeriod.SetControlled(FState.GetControlled());
   const TPools& mass = FState.GetMass();
   TPastureData& pasture = data.GetPasture();
-  pasture.GetGreenCover().SetStartTotal(StepF(static_cast<double>(mass.GetGreen()) * ga));
-  pasture.GetDeadCover().SetStartTotal(StepF(static_cast<double>(mass.GetDead()) * ga));
-  pasture.GetStemCover().SetStartTotal(StepF(static_cast<double>(mass.GetStem()) * ga));
+  for (const auto& [cover, pool] : {std::pair{TPastureData::pcGreen, mass.GetGreen()},
+                                    std::pair{TPastureData::pcDead, mass.GetDead()},
+                                    std::pair{TPastureData::pcStem, mass.GetStem()}}) {
+    TPastureData::TCoverValues values = pasture.GetCoverValues(cover);
+    values.Start = StepF(static_cast<double>(pool) * ga);
+    pasture.SetCoverValues(cover, values);
+  }
   return true;
 }
 
@@ -165,8 +170,8 @@ void TPastureStep::GrazeDay(TModelPeriod& APeriod, int ADay, bool AFirst, bool A
   TDiet offer, demand, eaten;
 
   const double t = (ADay + 0.5) / n;
-  const TCoverField& access = data.GetPasture().GetAccessibility();
-  const float acc = StepF(access.GetStartTotal() * (1 - t) + access.GetFinishTotal() * t);
+  const TPastureData::TCoverValues access = data.GetPasture().GetCoverValues(TPastureData::pcAccessibility);
+  const float acc = StepF(access.Start * (1 - t) + access.Finish * t);
 
   demand.GetME().AssignPools(StepPools(input.GetDemand()));
   demand.GetME().FixNegatives();
@@ -188,14 +193,16 @@ void TPastureStep::GrazeDay(TModelPeriod& APeriod, int ADay, bool AFirst, bool A
   float minCover = 0;
   const float q = offer.GetQualTotal();
   if (q > 0 && acc > 0) minCover = StepF(static_cast<double>(demandME) / (static_cast<double>(acc) * q));
-  TCoverField& minField = data.GetPasture().GetMinCover();
+  TPastureData& pasture = data.GetPasture();
+  TPastureData::TCoverValues minValues = pasture.GetCoverValues(TPastureData::pcMin);
   const float minArea = StepF(static_cast<double>(minCover) * ga);
   if (AFirst) {
-    minField.SetStartTotal(minArea);
-    minField.SetTotal(0);
+    minValues.Start = minArea;
+    minValues.Total = 0;
   }
-  if (ALast) minField.SetFinishTotal(minArea);
-  minField.SetTotal(StepF(static_cast<double>(minField.GetTotal()) + minArea));
+  if (ALast) minValues.Finish = minArea;
+  minValues.Total = StepF(static_cast<double>(minValues.Total) + minArea);
+  pasture.SetCoverValues(TPastureData::pcMin, minValues);
 
   const float need = StepF(static_cast<double>(demandME) + FState.GetDeficit());
   const float offerME = offer.GetME().GetTotal();
@@ -335,15 +342,13 @@ void TPastureStep::PeriodResults(TModelPeriod& APeriod) {
   const double ga = data.GetGrazeArea(ppMean);
   const double n = APeriod.GetDays();
 
-  const struct {
-    TCoverField* field;
-    float pool;
-  } covers[] = {{&pasture.GetGreenCover(), mass.GetGreen()},
-                {&pasture.GetDeadCover(), mass.GetDead()},
-                {&pasture.GetStemCover(), mass.GetStem()}};
-  for (const auto& c : covers) {
-    c.field->SetFinishTotal(StepF(c.pool * ga));
-    c.field->SetTotal(StepF(n * (static_cast<double>(c.field->GetStartTotal()) + c.field->GetFinishTotal()) / 2));
+  for (const auto& [cover, pool] : {std::pair{TPastureData::pcGreen, mass.GetGreen()},
+                                    std::pair{TPastureData::pcDead, mass.GetDead()},
+                                    std::pair{TPastureData::pcStem, mass.GetStem()}}) {
+    TPastureData::TCoverValues values = pasture.GetCoverValues(cover);
+    values.Finish = StepF(pool * ga);
+    values.Total = StepF(n * (static_cast<double>(values.Start) + values.Finish) / 2);
+    pasture.SetCoverValues(cover, values);
   }
 
   float demandMet = 1;

@@ -1,7 +1,6 @@
 #include "model/periods/compound_field.h"
 
 #include <cassert>
-#include <stdexcept>
 
 #include "model/periods/source_range.h"
 
@@ -15,24 +14,12 @@ float DailyOver(float ATotal, float ADays) {
   return days > 0 ? static_cast<float>(ATotal / days) : 0.0f;
 }
 
-double SplitDays(float ADays) {
-  const double days = ADays;
-  if (!(days > 0)) throw std::logic_error("Only a node of at least one day can be split.");
-  return days;
-}
-
 }  // namespace
 
 void TCompoundField::SetAllTotals(float AValue) {
   SetTotal(AValue);
   SetStartTotal(AValue);
   SetFinishTotal(AValue);
-}
-
-void TCompoundField::SetValues(const TValues& AValues) {
-  SetTotal(AValues.Total);
-  SetStartTotal(AValues.Start);
-  SetFinishTotal(AValues.Finish);
 }
 
 void TCompoundField::AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& APass, float ADays,

@@ -6,20 +6,11 @@
 // ppFinish), each stored as rate × days so that its Daily is the rate.
 class TCompoundField : public TStartFinishField {
 public:
-  // The three values of a compound field, as a record that keeps them without the field's node holds them.
-  struct TValues {
-    float Total = 0;
-    float Start = 0;   // Start.Total
-    float Finish = 0;  // Finish.Total
-  };
-
   explicit TCompoundField(TDataNodeParent AParent) : TStartFinishField(AParent) {}
   ~TCompoundField() override;
 
   // Sets Total, Start.Total and Finish.Total to one value.
   void SetAllTotals(float AValue);
-  TValues GetValues() const { return {GetTotal(), GetStartTotal(), GetFinishTotal()}; }
-  void SetValues(const TValues& AValues);
 
   // The field's combinations on values, for a record that keeps them: ADays are the days of the receiver (the node
   // that holds AInto), ASourceDays those of the source. The splits raise std::logic_error unless ADays is positive.

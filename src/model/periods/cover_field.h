@@ -9,12 +9,22 @@ public:
   explicit TCoverField(TDataNodeParent AParent) : TStartFinishField(AParent) {}
   ~TCoverField() override;
 
+  // The field's combinations on values, for a record that keeps them: ADays are the days of the receiver (the node
+  // that holds AInto), ASourceDays those of the source. The splits raise std::logic_error, before anything changes,
+  // unless ADays is positive.
+  static void AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& APass, float ADays,
+                       float ASourceDays);
+  static void AddAdjacent(TValues& AInto, const TValues& ASource, bool AIsFirst, bool AIsLast);
+  static void KeepFirst(TValues& AValues, float AKeep, float ADays);
+  static void KeepLast(TValues& AValues, float AKeep, float ADays);
+  // The total only; the start and finish values stay.
+  static void ScaleBy(TValues& AValues, float AFactor);
+
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   void Clear() override;
   void CopyFrom(const TDataNode& ASource) override;
   void KeepFirst(float ADays) override;
   void KeepLast(float ADays) override;
-  // Scales the total only; the start and finish values stay.
   void ScaleBy(float AFactor) override;
 };

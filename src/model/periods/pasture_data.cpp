@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "model/periods/node_block.h"
+#include "model/periods/source_range.h"
+
 namespace {
 
 const char* const kPastureNames[] = {"GreenCover", "DeadCover", "StemCover", "MinCover", "Accessibility", "Growth", "Cover"};
@@ -14,79 +17,204 @@ double Sum3(double A, double B, double C) { return A + B + C; }
 
 }  // namespace
 
+struct TPastureData::TCoverNodes {
+  explicit TCoverNodes(TPastureData* AOwner) {
+    for (int i = 0; i < kCoverCount; ++i) Block.Add<TCoverField>(AOwner);
+    assert(Block.GetFull());
+  }
+  TNodeBlockIn<kCoverCount * TNodeBlock::Room<TCoverField>(), kCoverCount> Block;
+};
+
 TPastureData::TPastureData(TDataNodeParent AParent)
     : TDataNode(AParent),
       FGrowth(this),
-      FCover(this) {
-  for (int i = 0; i < 5; ++i) FCovers.Add<TCoverField>(this);
-  assert(FCovers.GetFull());
-}
+      FCover(this) {}
 
 TPastureData::~TPastureData() = default;
+
+TCoverField& TPastureData::CoverNode(TCover ACover) const {
+  if (!FCoverNodes) {
+    FCoverNodes = std::make_unique<TCoverNodes>(const_cast<TPastureData*>(this));
+    for (int i = 0; i < kCoverCount; ++i) FCoverNodes->Block.Get<TCoverField>(i).SetValues(FCovers[i]);
+  }
+  return FCoverNodes->Block.Get<TCoverField>(ACover);
+}
+
+TPastureData::TCoverValues TPastureData::GetCoverValues(TCover ACover) const {
+  return FCoverNodes ? CoverNode(ACover).GetValues() : FCovers[ACover];
+}
+
+void TPastureData::SetCoverValues(TCover ACover, const TCoverValues& AValues) {
+  if (FCoverNodes)
+    CoverNode(ACover).SetValues(AValues);
+  else
+    FCovers[ACover] = AValues;
+}
+
+const TPastureData& TPastureData::Source(const TDataNode& ASource) const {
+  if (ASource.GetChildCount() != GetChildCount()) ShapeMismatch();
+  return SameShape<TPastureData>(ASource);
+}
+
+void TPastureData::Pull() const {
+  if (!FCoverNodes) return;
+  for (int i = 0; i < kCoverCount; ++i) FCovers[i] = FCoverNodes->Block.Get<TCoverField>(i).GetValues();
+}
+
+void TPastureData::Push() const {
+  if (!FCoverNodes) return;
+  for (int i = 0; i < kCoverCount; ++i) FCoverNodes->Block.Get<TCoverField>(i).SetValues(FCovers[i]);
+}
 
 std::string TPastureData::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < 7 ? kPastureNames[AIndex] : std::string();
 }
 
 TDataNode* TPastureData::GetChild(int AIndex) const {
-  if (AIndex >= 0 && AIndex < 5) return FCovers.Get(AIndex);
+  if (AIndex >= 0 && AIndex < kCoverCount) {
+    // Days passed down skip the covers while their nodes are not made: they read them from here when they are.
+    if (FPassingDays && !FCoverNodes) return nullptr;
+    return &CoverNode(static_cast<TCover>(AIndex));
+  }
   if (AIndex == 5) return FGrowth.get();
   if (AIndex == 6) return FCover.get();
   return nullptr;
 }
 
+void TPastureData::SetDays(float ADays) {
+  FPassingDays = true;
+  TDataNode::SetDays(ADays);
+  FPassingDays = false;
+}
+
+void TPastureData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  const TPastureData& source = Source(ASource);
+  assert(HasPassDates(*this, source, APass));
+  Pull();
+  source.Pull();
+  for (int i = 0; i < kCoverCount; ++i)
+    TCoverField::AddShare(FCovers[i], source.FCovers[i], APass, GetDays(), source.GetDays());
+  Push();
+  FGrowth->AddShare(*source.FGrowth, APass);
+  FCover->AddShare(*source.FCover, APass);
+}
+
+void TPastureData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
+  const TPastureData& source = Source(ASource);
+  Pull();
+  source.Pull();
+  for (int i = 0; i < kCoverCount; ++i) TCoverField::AddAdjacent(FCovers[i], source.FCovers[i], AIsFirst, AIsLast);
+  Push();
+  FGrowth->AddAdjacent(*source.FGrowth, AIsFirst, AIsLast);
+  FCover->AddAdjacent(*source.FCover, AIsFirst, AIsLast);
+}
+
+void TPastureData::Clear() {
+  for (auto& cover : FCovers) cover = TCoverValues();
+  Push();
+  FGrowth->Clear();
+  FCover->Clear();
+}
+
+void TPastureData::CopyFrom(const TDataNode& ASource) {
+  const TPastureData& source = Source(ASource);
+  source.Pull();
+  for (int i = 0; i < kCoverCount; ++i) FCovers[i] = source.FCovers[i];
+  Push();
+  FGrowth->CopyFrom(*source.FGrowth);
+  FCover->CopyFrom(*source.FCover);
+}
+
+void TPastureData::KeepFirst(float ADays) {
+  // The covers have the record's days: a split refused is refused before any cover changes.
+  Pull();
+  for (auto& cover : FCovers) TCoverField::KeepFirst(cover, ADays, GetDays());
+  Push();
+  FGrowth->KeepFirst(ADays);
+  FCover->KeepFirst(ADays);
+}
+
+void TPastureData::KeepLast(float ADays) {
+  // The covers have the record's days: a split refused is refused before any cover changes.
+  Pull();
+  for (auto& cover : FCovers) TCoverField::KeepLast(cover, ADays, GetDays());
+  Push();
+  FGrowth->KeepLast(ADays);
+  FCover->KeepLast(ADays);
+}
+
+void TPastureData::ScaleBy(float AFactor) {
+  Pull();
+  for (auto& cover : FCovers) TCoverField::ScaleBy(cover, AFactor);
+  Push();
+  FGrowth->ScaleBy(AFactor);
+  FCover->ScaleBy(AFactor);
+}
+
+// As a cover's node works them out: its grazed areas and denominators are asked of this record.
+float TPastureData::StartPerGrazeHa(TCover ACover) const {
+  const double area = GetGrazeArea(ppStart);
+  return area > 0 ? static_cast<float>(GetCoverValues(ACover).Start / area) : 0.0f;
+}
+
+float TPastureData::FinishPerGrazeHa(TCover ACover) const {
+  const double area = GetGrazeArea(ppFinish);
+  return area > 0 ? static_cast<float>(GetCoverValues(ACover).Finish / area) : 0.0f;
+}
+
+float TPastureData::DailyPerGrazeHa(TCover ACover) const {
+  const double denom = static_cast<double>(GetDays()) * GetDenom('G');
+  return denom == 0 ? 0.0f : static_cast<float>(GetCoverValues(ACover).Total / denom);
+}
+
 float TPastureData::GetStartCover() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetStartPerGrazeHa(), GetDeadCover().GetStartPerGrazeHa(),
-                                 GetStemCover().GetStartPerGrazeHa()));
+  return static_cast<float>(Sum3(StartPerGrazeHa(pcGreen), StartPerGrazeHa(pcDead), StartPerGrazeHa(pcStem)));
 }
 
 float TPastureData::GetStartCoverTotal() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetStartTotal(), GetDeadCover().GetStartTotal(),
-                                 GetStemCover().GetStartTotal()));
+  return static_cast<float>(
+      Sum3(GetCoverValues(pcGreen).Start, GetCoverValues(pcDead).Start, GetCoverValues(pcStem).Start));
 }
 
 float TPastureData::GetStartNonStem() const {
-  return static_cast<float>(static_cast<double>(GetStartCover()) - GetStemCover().GetStartPerGrazeHa());
+  return static_cast<float>(static_cast<double>(GetStartCover()) - StartPerGrazeHa(pcStem));
 }
 
-float TPastureData::StartPct(const TCoverField& APool) const {
+float TPastureData::StartPct(TCover ACover) const {
   const double cover = GetStartCover();
-  return cover > 0 ? static_cast<float>(APool.GetStartPerGrazeHa() * 100.0 / cover) : 0.0f;
+  return cover > 0 ? static_cast<float>(StartPerGrazeHa(ACover) * 100.0 / cover) : 0.0f;
 }
 
-float TPastureData::GetStartPctGreen() const { return StartPct(GetGreenCover()); }
-float TPastureData::GetStartPctDead() const { return StartPct(GetDeadCover()); }
-float TPastureData::GetStartPctStem() const { return StartPct(GetStemCover()); }
+float TPastureData::GetStartPctGreen() const { return StartPct(pcGreen); }
+float TPastureData::GetStartPctDead() const { return StartPct(pcDead); }
+float TPastureData::GetStartPctStem() const { return StartPct(pcStem); }
 
 float TPastureData::GetFinishCover() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetFinishPerGrazeHa(),
-                                 GetDeadCover().GetFinishPerGrazeHa(),
-                                 GetStemCover().GetFinishPerGrazeHa()));
+  return static_cast<float>(Sum3(FinishPerGrazeHa(pcGreen), FinishPerGrazeHa(pcDead), FinishPerGrazeHa(pcStem)));
 }
 
 float TPastureData::GetFinishCoverTotal() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetFinishTotal(), GetDeadCover().GetFinishTotal(),
-                                 GetStemCover().GetFinishTotal()));
+  return static_cast<float>(
+      Sum3(GetCoverValues(pcGreen).Finish, GetCoverValues(pcDead).Finish, GetCoverValues(pcStem).Finish));
 }
 
 float TPastureData::GetFinishNonStem() const {
-  return static_cast<float>(static_cast<double>(GetFinishCover()) - GetStemCover().GetFinishPerGrazeHa());
+  return static_cast<float>(static_cast<double>(GetFinishCover()) - FinishPerGrazeHa(pcStem));
 }
 
 float TPastureData::GetMeanCover() const {
-  return static_cast<float>(Sum3(GetGreenCover().GetDailyPerGrazeHa(), GetDeadCover().GetDailyPerGrazeHa(),
-                                 GetStemCover().GetDailyPerGrazeHa()));
+  return static_cast<float>(Sum3(DailyPerGrazeHa(pcGreen), DailyPerGrazeHa(pcDead), DailyPerGrazeHa(pcStem)));
 }
 
 void TPastureData::ScaleStartOrFinish(bool AStart, float AValue) {
   const float current = AStart ? GetStartCover() : GetFinishCover();
   if (AValue == current || !(current > 0)) return;
   const double factor = static_cast<double>(AValue) / current;
-  for (TCoverField* pool : {&GetGreenCover(), &GetStemCover(), &GetDeadCover()}) {
-    if (AStart)
-      pool->SetStartTotal(static_cast<float>(pool->GetStartTotal() * factor));
-    else
-      pool->SetFinishTotal(static_cast<float>(pool->GetFinishTotal() * factor));
+  for (TCover pool : {pcGreen, pcStem, pcDead}) {
+    TCoverValues values = GetCoverValues(pool);
+    float& end = AStart ? values.Start : values.Finish;
+    end = static_cast<float>(end * factor);
+    SetCoverValues(pool, values);
   }
 }
 

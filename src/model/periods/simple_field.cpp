@@ -55,10 +55,9 @@ float TSimpleField::GetDailyPerKelbrim() const {
   return d > 0 ? static_cast<float>(FTotal / d) : 0.0f;
 }
 
-float TSimpleField::DaysForSplit() const {
-  const float days = GetDays();
-  if (!(days > 0)) throw std::logic_error("Only a node of at least one day can be split.");
-  return days;
+double TSimpleField::SplitDays(float ADays) {
+  if (!(ADays > 0)) throw std::logic_error("Only a node of at least one day can be split.");
+  return ADays;
 }
 
 void TSimpleField::AddShare(const TDataNode& ASource, const TAddFromPass& /*APass*/) {

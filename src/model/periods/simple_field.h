@@ -67,7 +67,9 @@ protected:
   // Total per grazed area AArea (ha); 0 unless the area is positive.
   float PerGrazeArea(double AArea) const;
   // Raises std::logic_error unless the node has a positive day count (a split needs one).
-  float DaysForSplit() const;
+  float DaysForSplit() const { return static_cast<float>(SplitDays(GetDays())); }
+  // ADays, the days of a node being split; raises std::logic_error unless they are positive.
+  static double SplitDays(float ADays);
 
 private:
   // One byte, declared first, so that it takes room the base node leaves unused at its end: leaves are most of a

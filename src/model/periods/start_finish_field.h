@@ -16,6 +16,13 @@
 // own, and nothing sets a sub-field's days but the field.
 class TStartFinishField : public TSimpleField {
 public:
+  // The three values of such a field, as a record that keeps them without the field's node holds them.
+  struct TValues {
+    float Total = 0;
+    float Start = 0;   // Start.Total
+    float Finish = 0;  // Finish.Total
+  };
+
   ~TStartFinishField() override;
 
   TSimpleField& GetStart() const { return *Ends().Start; }
@@ -35,6 +42,12 @@ public:
       FStore.Ends->Finish->SetTotal(AValue);
     else
       FStore.Totals[1] = AValue;
+  }
+  TValues GetValues() const { return {GetTotal(), GetStartTotal(), GetFinishTotal()}; }
+  void SetValues(const TValues& AValues) {
+    SetTotal(AValues.Total);
+    SetStartTotal(AValues.Start);
+    SetFinishTotal(AValues.Finish);
   }
   float GetStartDaily() const { return DailyOf(GetStartTotal()); }
   float GetFinishDaily() const { return DailyOf(GetFinishTotal()); }
