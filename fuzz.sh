@@ -85,10 +85,12 @@ changed_files() {
 target_touched() {
   local name=$1 list=$2
   # The target's object: its own file, or the batch that holds it when the build compiles in batches.
+  # Its dependencies are named from the clone's top, whether ninja recorded absolute paths or, under ccache with a
+  # base folder, paths relative to the build folder.
   local object deps=""
   for object in "fuzz/CMakeFiles/${name}_fuzz.dir/${name}_fuzz.cpp.o" \
     "fuzz/CMakeFiles/${name}_fuzz.dir/Unity/unity_0_cxx.cxx.o"; do
-    deps=$(ninja -C build/fuzz -t deps "$object" 2>/dev/null | sed -n 's/^ \{4\}//p' | sed "s|^$PWD/||")
+    deps=$(ninja -C build/fuzz -t deps "$object" 2>/dev/null | sed -n 's/^ \{4\}//p' | sed -e "s|^$PWD/||" -e 's|^\.\./\.\./||')
     [[ -n "$deps" ]] && break
   done
   {
