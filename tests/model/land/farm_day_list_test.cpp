@@ -155,7 +155,9 @@ TEST_F(FarmDayListTest, ARecordAddedAfterAClearIsANewRecord) {
       day.SetDate(date);
       expectSame(day, fresh);
     }
-    if (i == kDays - 1) EXPECT_EQ(&day, lastBefore);
+    if (i == kDays - 1) {
+      EXPECT_EQ(&day, lastBefore);
+    }
   }
   EXPECT_THROW(FDays.GetDay(kDays + 5), std::out_of_range);
   EXPECT_THROW(FDays.GetDay(-1), std::out_of_range);

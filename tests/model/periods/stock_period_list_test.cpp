@@ -400,6 +400,8 @@ TEST(StockPeriodList, ASumKeptOverRenewedSourcePeriodsReadsAsASumLaidOutAnew) {
     refused.Change(n);
     EXPECT_FALSE(n.Keep());
     EXPECT_EQ(TMergeFixture::Dump(n.f.list), was);
-    if (std::string(refused.Name) != "the sum changed") EXPECT_EQ(n.f.list.GetStamp(), sumMark);
+    if (std::string(refused.Name) != "the sum changed") {
+      EXPECT_EQ(n.f.list.GetStamp(), sumMark);
+    }
   }
 }
