@@ -10,7 +10,6 @@
 #include "model/periods/cover_data.h"
 #include "model/periods/feed_data.h"
 #include "model/periods/growth_data.h"
-#include "model/periods/intake_sub_field.h"
 #include "model/periods/model_data.h"
 #include "model/periods/model_period.h"
 #include "model/periods/pasture_data.h"
@@ -45,8 +44,8 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   TFeedData& feed = data.GetFeed();
   feed.GetNetGrowthA().SetTotal(total(fdcNetGrowth2));
   feed.GetNetGrowthStdDM().SetTotal(total(fdcNetGrowthStdDM2));
-  feed.GetNetGrowth1().GetME().SetTotal(static_cast<float>(double{total(fdcNetGrowthStdDM2)} * 10.8));
-  feed.GetNetGrowth1().GetDM().SetTotal(total(fdcNetGrowth2));
+  feed.SetLeafTotal(TFeedData::flNetGrowth1ME, static_cast<float>(double{total(fdcNetGrowthStdDM2)} * 10.8));
+  feed.SetLeafTotal(TFeedData::flNetGrowth1DM, total(fdcNetGrowth2));
   feed.SetLeafTotal(TFeedData::flGrossGrowth, total(fdcGrossGrowth2));
   if (AWholeFarm) feed.SetLeafTotal(TFeedData::flGrowthMult, total(fdcGrowthMult));
 

@@ -32,7 +32,6 @@
 #include "model/land/pasture_type_list.h"
 #include "model/periods/area_data.h"
 #include "model/periods/feed_data.h"
-#include "model/periods/intake_sub_field.h"
 #include "model/periods/land_data.h"
 #include "model/periods/land_period.h"
 #include "model/periods/land_period_list.h"
@@ -367,7 +366,8 @@ void TMultiBlockPastureModel::ApplyFarmResidual(TBlockRun& ARun, int APeriodInde
   TFeedData& feed = data.GetFeed();
   feed.SetLeafTotal(TFeedData::flCropResidualDM,
                     static_cast<float>((feed.GetLeafTotal(TFeedData::flCropResidualDM) + added) * grazeArea));
-  TIntakeSubField& residual = feed.GetCropResidual1();
-  residual.GetDM().SetTotal(static_cast<float>(residual.GetDM().GetTotal() + added));
-  residual.GetME().SetTotal(static_cast<float>(double{residual.GetDM().GetTotal()} * 10.8));
+  feed.SetLeafTotal(TFeedData::flCropResidual1DM,
+                    static_cast<float>(feed.GetLeafTotal(TFeedData::flCropResidual1DM) + added));
+  feed.SetLeafTotal(TFeedData::flCropResidual1ME,
+                    static_cast<float>(double{feed.GetLeafTotal(TFeedData::flCropResidual1DM)} * 10.8));
 }

@@ -23,7 +23,6 @@
 #include "model/periods/diet.h"
 #include "model/periods/feed_data.h"
 #include "model/periods/input_data.h"
-#include "model/periods/intake_sub_field.h"
 #include "model/periods/model_data.h"
 #include "model/periods/model_period.h"
 #include "model/periods/model_period_list.h"
@@ -126,8 +125,8 @@ bool TPastureStep::StartPeriod(TModelPeriod& APeriod) {
   TModelData& data = APeriod.GetData();
   TFeedData& feed = data.GetFeed();
   feed.SetLeafTotal(TFeedData::flCropResidualDM, 0);
-  feed.GetCropResidual1().GetME().SetTotal(0);
-  feed.GetCropResidual1().GetDM().SetTotal(0);
+  feed.SetLeafTotal(TFeedData::flCropResidual1ME, 0);
+  feed.SetLeafTotal(TFeedData::flCropResidual1DM, 0);
   const float ga = data.GetGrazeArea(ppMean);
   if (ga == 0) {
     const float demand = data.GetInput().GetDemand().GetTotal();
@@ -393,9 +392,9 @@ void TPastureStep::CropResidual(TModelPeriod& APeriod, bool ABareToTargets) {
   TFeedData& feed = data.GetFeed();
   feed.SetLeafTotal(TFeedData::flCropResidualDM,
                     StepF((feed.GetLeafTotal(TFeedData::flCropResidualDM) + added) * ga));
-  TIntakeSubField& returned = feed.GetCropResidual1();
-  returned.GetDM().SetTotal(StepF(returned.GetDM().GetTotal() + added));
-  returned.GetME().SetTotal(StepF(returned.GetDM().GetTotal() * kStepStdQuality));
+  feed.SetLeafTotal(TFeedData::flCropResidual1DM, StepF(feed.GetLeafTotal(TFeedData::flCropResidual1DM) + added));
+  feed.SetLeafTotal(TFeedData::flCropResidual1ME,
+                    StepF(feed.GetLeafTotal(TFeedData::flCropResidual1DM) * kStepStdQuality));
 }
 
 void TPastureStep::EndPeriod(TModelPeriod& APeriod, bool AHasGraze) {

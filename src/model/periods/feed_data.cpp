@@ -9,7 +9,7 @@ namespace {
 enum TFeedClass { fcCompound, fcSimple, fcSimple1, fcIntake };
 
 // Each child's name and class, and its place: in the block for a node held there, among the values for a simple1
-// child.
+// child, and the place of its ME (its DM's is the next) for an intake sub-field.
 const struct {
   const char* Name;
   TFeedClass Class;
@@ -22,14 +22,14 @@ const struct {
     {"EatenPastureDM", fcSimple1, TFeedData::flEatenPastureDM},
     {"EatenPastureME", fcSimple1, TFeedData::flEatenPastureME},
     {"CropResidualDM", fcSimple1, TFeedData::flCropResidualDM},
-    {"CropResidual1", fcIntake, 3},
+    {"CropResidual1", fcIntake, TFeedData::flCropResidual1ME},
     {"DeficitPastureDM", fcSimple1, TFeedData::flDeficitPastureDM},
     {"Decay", fcSimple1, TFeedData::flDecay},
-    {"NetGrowth", fcCompound, 4},
-    {"NetGrowthStdDM", fcCompound, 5},
-    {"NetGrowth1", fcIntake, 6},
-    {"DMNet", fcSimple, 7},
-    {"Deficit", fcSimple, 8},
+    {"NetGrowth", fcCompound, 3},
+    {"NetGrowthStdDM", fcCompound, 4},
+    {"NetGrowth1", fcIntake, TFeedData::flNetGrowth1ME},
+    {"DMNet", fcSimple, 5},
+    {"Deficit", fcSimple, 6},
     {"GrowthMult", fcSimple1, TFeedData::flGrowthMult},
 };
 static_assert(sizeof(kChildren) / sizeof(kChildren[0]) == 16, "a feed record has sixteen children");
@@ -40,8 +40,8 @@ void VisitClass(TFeedClass AClass, TVisit&& AVisit) {
   switch (AClass) {
     case fcCompound: AVisit.template operator()<TCompoundField>(); break;
     case fcSimple: AVisit.template operator()<TSimpleField>(); break;
-    case fcIntake: AVisit.template operator()<TIntakeSubField>(); break;
-    case fcSimple1: break;
+    case fcSimple1:
+    case fcIntake: break;
   }
 }
 
@@ -52,25 +52,54 @@ TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
   assert(FChildren.GetFull());
 }
 
+// The simple1 children's nodes, then the intake sub-fields', in one block.
+struct TFeedData::TLeafNodes {
+  explicit TLeafNodes(TFeedData* AOwner) {
+    for (int i = 0; i < kSimple1Count; ++i) Block.Add<TSimpleField1>(AOwner);
+    for (int i = 0; i < kIntakeCount; ++i) Block.Add<TIntakeSubField>(AOwner);
+    assert(Block.GetFull());
+  }
+  TIntakeSubField& Intake(int AIndex) const { return Block.Get<TIntakeSubField>(kSimple1Count + AIndex); }
+  TSimpleField1& Leaf(int ALeaf) const {
+    if (ALeaf < kSimple1Count) return Block.Get<TSimpleField1>(ALeaf);
+    TIntakeSubField& intake = Intake((ALeaf - kSimple1Count) / 2);
+    return (ALeaf - kSimple1Count) % 2 == 0 ? intake.GetME() : intake.GetDM();
+  }
+
+  TNodeBlockIn<kSimple1Count * TNodeBlock::Room<TSimpleField1>() + kIntakeCount * TNodeBlock::Room<TIntakeSubField>(),
+               kSimple1Count + kIntakeCount>
+      Block;
+};
+
 TFeedData::~TFeedData() = default;
 
-TSimpleField1& TFeedData::LeafNode(TLeaf ALeaf) const {
-  FLeafNodes.Make(const_cast<TFeedData*>(this), FLeaves);
-  return FLeafNodes.Get(ALeaf);
+TFeedData::TLeafNodes& TFeedData::MadeNodes() const {
+  if (!FLeafNodes) {
+    FLeafNodes = std::make_unique<TLeafNodes>(const_cast<TFeedData*>(this));
+    for (int i = 0; i < kLeafCount; ++i) leaf_value::Push(FLeaves[i], FLeafNodes->Leaf(i));
+  }
+  return *FLeafNodes;
 }
 
+TSimpleField1& TFeedData::LeafNode(TLeaf ALeaf) const { return MadeNodes().Leaf(ALeaf); }
+
+TIntakeSubField& TFeedData::IntakeNode(int AIndex) const { return MadeNodes().Intake(AIndex); }
+
 TSimpleField1& TFeedData::LeafNodeOf(const TDataNode& ARecord, int ALeaf) {
-  return static_cast<const TFeedData&>(ARecord).FLeafNodes.Get(ALeaf);
+  return static_cast<const TFeedData&>(ARecord).FLeafNodes->Leaf(ALeaf);
 }
 
 template <class TChildStep>
 auto TFeedData::Walk(TChildStep&& AChild) const {
   return [this, &AChild](std::size_t /*ALeafCount*/, auto&& ALeafStep) {
-    for (const auto& child : kChildren)
-      if (child.Class == fcSimple1)
-        ALeafStep(child.Place);
-      else
-        AChild(*FChildren.Get(child.Place), child.Place);
+    for (const auto& child : kChildren) switch (child.Class) {
+        case fcSimple1: ALeafStep(child.Place); break;
+        case fcIntake:
+          ALeafStep(child.Place);
+          ALeafStep(child.Place + 1);
+          break;
+        default: AChild(*FChildren.Get(child.Place), child.Place); break;
+      }
   };
 }
 
@@ -81,26 +110,26 @@ std::string TFeedData::GetChildName(int AIndex) const {
 TDataNode* TFeedData::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
   const auto& child = kChildren[AIndex];
-  if (child.Class != fcSimple1) return FChildren.Get(child.Place);
+  if (child.Class != fcSimple1 && child.Class != fcIntake) return FChildren.Get(child.Place);
   // Days passed down skip a leaf whose node is not made: it reads them from here when it is.
-  if (FPassingDays && !FLeafNodes.GetMade()) return nullptr;
+  if (FPassingDays && !FLeafNodes) return nullptr;
+  if (child.Class == fcIntake) return &IntakeNode((child.Place - kSimple1Count) / 2);
   return &LeafNode(static_cast<TLeaf>(child.Place));
 }
 
 float TFeedData::GetLeafTotal(TLeaf ALeaf) const {
-  return FLeafNodes.GetMade() ? FLeafNodes.Get(ALeaf).GetTotal() : FLeaves[ALeaf].Total;
+  return FLeafNodes ? FLeafNodes->Leaf(ALeaf).GetTotal() : FLeaves[ALeaf].Total;
 }
 
 void TFeedData::SetLeafTotal(TLeaf ALeaf, float AValue) {
-  if (FLeafNodes.GetMade())
-    FLeafNodes.Get(ALeaf).SetTotal(AValue);
+  if (FLeafNodes)
+    FLeafNodes->Leaf(ALeaf).SetTotal(AValue);
   else
     FLeaves[ALeaf].Total = AValue;
 }
 
 float TFeedData::GetLeafPerGrazeHa1(TLeaf ALeaf) const {
-  return FLeafNodes.GetMade() ? FLeafNodes.Get(ALeaf).GetPerGrazeHa1()
-                              : leaf_value::PerGrazeHa1(FLeaves[ALeaf], *this);
+  return FLeafNodes ? FLeafNodes->Leaf(ALeaf).GetPerGrazeHa1() : leaf_value::PerGrazeHa1(FLeaves[ALeaf], *this);
 }
 
 void TFeedData::SetDays(float ADays) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,15 @@
 // sub-field), DeficitPastureDM, Decay (simple1), NetGrowth, NetGrowthStdDM (compound), NetGrowth1 (intake sub-field),
 // DMNet, Deficit (simple, kg DM) and GrowthMult (simple1, a factor).
 //
-// Every model record of every block-day holds one, and the model writes and combines its seven simple1 children by
-// value: their values are kept in the record, and their nodes are made on the first getter, GetChild, path or
+// Every model record of every block-day holds one, and the model writes and combines its seven simple1 children and
+// the ME and DM of its two intake sub-fields by value: these eleven leaves' values are kept in the record, and the
+// nodes of the simple1 children and intake sub-fields are made together on the first getter, GetChild, path or
 // listing that reaches one. From then on the nodes hold the values, and they live as long as the record. Either way
 // every answer and every combination is the same: the leaves' days, single-period flag and grazed areas are the
-// record's own, and each combination takes the children in child order.
+// record's own, and each combination takes the children in child order, an intake sub-field's ME before its DM.
 class TFeedData : public TDataNode {
 public:
-  // The simple1 children, by name.
+  // The simple1 children, then the intake sub-fields' ME and DM, by name.
   enum TLeaf : std::uint8_t {
     flGrossGrowth,
     flEatenPastureDM,
@@ -32,7 +34,11 @@ public:
     flCropResidualDM,
     flDeficitPastureDM,
     flDecay,
-    flGrowthMult
+    flGrowthMult,
+    flCropResidual1ME,
+    flCropResidual1DM,
+    flNetGrowth1ME,
+    flNetGrowth1DM
   };
 
   explicit TFeedData(TDataNodeParent AParent);
@@ -49,18 +55,18 @@ public:
   TSimpleField1& GetEatenPastureDM() const { return LeafNode(flEatenPastureDM); }
   TSimpleField1& GetEatenPastureME() const { return LeafNode(flEatenPastureME); }
   TSimpleField1& GetCropResidualDM() const { return LeafNode(flCropResidualDM); }
-  TIntakeSubField& GetCropResidual1() const { return Get<TIntakeSubField>(3); }
+  TIntakeSubField& GetCropResidual1() const { return IntakeNode(0); }
   TSimpleField1& GetDeficitPastureDM() const { return LeafNode(flDeficitPastureDM); }
   TSimpleField1& GetDecay() const { return LeafNode(flDecay); }
-  TCompoundField& GetNetGrowthA() const { return Get<TCompoundField>(4); }
-  TCompoundField& GetNetGrowthStdDM() const { return Get<TCompoundField>(5); }
-  TIntakeSubField& GetNetGrowth1() const { return Get<TIntakeSubField>(6); }
-  TSimpleField& GetDMNet() const { return Get<TSimpleField>(7); }
-  TSimpleField& GetDeficit() const { return Get<TSimpleField>(8); }
+  TCompoundField& GetNetGrowthA() const { return Get<TCompoundField>(3); }
+  TCompoundField& GetNetGrowthStdDM() const { return Get<TCompoundField>(4); }
+  TIntakeSubField& GetNetGrowth1() const { return IntakeNode(1); }
+  TSimpleField& GetDMNet() const { return Get<TSimpleField>(5); }
+  TSimpleField& GetDeficit() const { return Get<TSimpleField>(6); }
   TSimpleField1& GetGrowthMult() const { return LeafNode(flGrowthMult); }
 
-  // A simple1 child's total read or written, and its value per grazed hectare as GetPerGrazeHa1 reads it, without
-  // making the children's nodes.
+  // A leaf's total read or written, and its value per grazed hectare as GetPerGrazeHa1 reads it, without making the
+  // children's nodes.
   float GetLeafTotal(TLeaf ALeaf) const;
   void SetLeafTotal(TLeaf ALeaf, float AValue);
   float GetLeafPerGrazeHa1(TLeaf ALeaf) const;
@@ -87,30 +93,33 @@ public:
 
 private:
   static constexpr int kChildCount = 16;
-  static constexpr int kLeafCount = 7;
+  static constexpr int kSimple1Count = 7;
+  static constexpr int kIntakeCount = 2;
+  static constexpr int kLeafCount = kSimple1Count + 2 * kIntakeCount;
+  struct TLeafNodes;
 
   template <class T>
   T& Get(int AIndex) const {
     return FChildren.Get<T>(AIndex);
   }
-  // The simple1 children's nodes, made from the values on the first call.
+  // The leaves' nodes (a simple1 child, or the ME or DM of an intake sub-field) and the intake sub-fields' nodes,
+  // all made from the values on the first call.
   TSimpleField1& LeafNode(TLeaf ALeaf) const;
+  TIntakeSubField& IntakeNode(int AIndex) const;
+  TLeafNodes& MadeNodes() const;
   static TSimpleField1& LeafNodeOf(const TDataNode& ARecord, int ALeaf);
   // The values, with the leaves' nodes once made.
   leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
-    return {FLeaves, *this, FLeafNodes.GetMade() ? &LeafNodeOf : nullptr};
+    return {FLeaves, *this, FLeafNodes ? &LeafNodeOf : nullptr};
   }
   // The walk of a leaf_value step over every child in child order: AChild(node, place) for a child held in the block,
-  // the step's own for a simple1 child's values.
+  // the step's own for each leaf's values.
   template <class TChildStep>
   auto Walk(TChildStep&& AChild) const;
 
-  // Every child but the seven simple1 ones, in child order.
-  TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 2 * TNodeBlock::Room<TIntakeSubField>() +
-                   2 * TNodeBlock::Room<TSimpleField>(),
-               9>
-      FChildren;
-  mutable leaf_value::TLeafNodes<kLeafCount> FLeafNodes;
+  // Every child but the simple1 ones and the intake sub-fields, in child order.
+  TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 2 * TNodeBlock::Room<TSimpleField>(), 7> FChildren;
+  mutable std::unique_ptr<TLeafNodes> FLeafNodes;
   mutable TLeafValue FLeaves[kLeafCount];
   // Set while SetDays passes the days down: a leaf whose node is not made takes them from here when read.
   mutable bool FPassingDays = false;

@@ -20,6 +20,16 @@ constexpr TFeedData::TLeaf kLeaves[] = {TFeedData::flGrossGrowth,    TFeedData::
                                         TFeedData::flGrowthMult};
 // The child position of each leaf.
 constexpr int kLeafChild[] = {3, 4, 5, 6, 8, 9, 15};
+// The intake sub-fields' child positions and their leaves, ME and DM.
+const struct {
+  int Child;
+  TFeedData::TLeaf ME, DM;
+} kIntakes[] = {{7, TFeedData::flCropResidual1ME, TFeedData::flCropResidual1DM},
+                {12, TFeedData::flNetGrowth1ME, TFeedData::flNetGrowth1DM}};
+
+const TIntakeSubField* IntakeOf(const TDataNode& AWant, int AChild) {
+  return static_cast<const TIntakeSubField*>(AWant.GetChild(AChild));
+}
 
 // A result root that answers its grazed area from a grazed-area field of its own tree, as a model record does, so
 // that a leaf asking for the area before or after that field is combined shows.
@@ -70,11 +80,17 @@ struct TFeedResults {
           field->SetFinishTotal(finish);
         }
       } else if (auto* intake = dynamic_cast<TIntakeSubField*>(want)) {
-        auto& got = static_cast<TIntakeSubField&>(*Feed.GetChild(i));
         const float me = next(), dm = next();
-        for (TIntakeSubField* field : {intake, &got}) {
-          field->GetME().SetTotal(me);
-          field->GetDM().SetTotal(dm);
+        intake->GetME().SetTotal(me);
+        intake->GetDM().SetTotal(dm);
+        const auto& leaves = i == kIntakes[0].Child ? kIntakes[0] : kIntakes[1];
+        if (ANodes) {
+          auto& got = static_cast<TIntakeSubField&>(*Feed.GetChild(i));
+          got.GetME().SetTotal(me);
+          got.GetDM().SetTotal(dm);
+        } else {
+          Feed.SetLeafTotal(leaves.ME, me);
+          Feed.SetLeafTotal(leaves.DM, dm);
         }
       } else {
         const float v = next();
@@ -90,6 +106,13 @@ struct TFeedResults {
       SCOPED_TRACE(testing::Message() << "leaf " << leaf);
       EXPECT_EQ(Feed.GetLeafTotal(kLeaves[leaf]),
                 static_cast<const TSimpleField1*>(Want.GetChild(kLeafChild[leaf]))->GetTotal());
+    }
+    for (const auto& intake : kIntakes) {
+      SCOPED_TRACE(testing::Message() << "intake " << intake.Child);
+      const TIntakeSubField& want = *IntakeOf(Want, intake.Child);
+      EXPECT_EQ(Feed.GetLeafTotal(intake.ME), want.GetME().GetTotal());
+      EXPECT_EQ(Feed.GetLeafTotal(intake.DM), want.GetDM().GetTotal());
+      EXPECT_EQ(Feed.GetLeafPerGrazeHa1(intake.DM), want.GetDM().GetPerGrazeHa1());
     }
     for (int i = 0; i < Want.GetChildCount(); ++i) {
       SCOPED_TRACE(testing::Message() << "child " << Want.GetChildName(i));
@@ -107,9 +130,11 @@ struct TFeedResults {
         EXPECT_EQ(gotCompound.GetFinishTotal(), compound->GetFinishTotal());
       } else if (auto* intake = dynamic_cast<const TIntakeSubField*>(want)) {
         const auto& gotIntake = static_cast<const TIntakeSubField&>(*got);
-        EXPECT_EQ(gotIntake.GetME().GetTotal(), intake->GetME().GetTotal());
-        EXPECT_EQ(gotIntake.GetME().GetStoredPerGrazeHa1(), intake->GetME().GetStoredPerGrazeHa1());
-        EXPECT_EQ(gotIntake.GetDM().GetStoredPerGrazeHa1(), intake->GetDM().GetStoredPerGrazeHa1());
+        for (auto part : {&TIntakeSubField::GetME, &TIntakeSubField::GetDM}) {
+          EXPECT_EQ((gotIntake.*part)().GetDays(), (intake->*part)().GetDays());
+          EXPECT_EQ((gotIntake.*part)().GetTotal(), (intake->*part)().GetTotal());
+          EXPECT_EQ((gotIntake.*part)().GetStoredPerGrazeHa1(), (intake->*part)().GetStoredPerGrazeHa1());
+        }
       } else {
         EXPECT_EQ(static_cast<const TSimpleField&>(*got).GetTotal(), static_cast<const TSimpleField&>(*want).GetTotal());
       }
@@ -133,7 +158,7 @@ struct TFeedResults {
 
 }  // namespace
 
-// The record keeps its simple1 children's values in itself until one's node is read; combined either way, and with
+// The record keeps its simple1 children's and intake sub-fields' values in itself until one's node is read; combined either way, and with
 // either side in either form, every child's values are what the same children as nodes give, the leaves' grazed
 // areas taken after the record's own grazed area is combined.
 TEST(FeedData, LeafValuesKeptByNameCombineAsTheChildNodesDo) {
@@ -147,6 +172,7 @@ TEST(FeedData, MadeLeavesAndValuesStayOne) {
   TFeedResults results(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
   TFeedData& feed = results.Feed;
   feed.SetLeafTotal(TFeedData::flDecay, 30);
+  feed.SetLeafTotal(TFeedData::flNetGrowth1DM, 40);
   feed.GetDMNet().GetDaily();
   results.Root.SetDays(5);
   TSimpleField1& decay = feed.GetDecay();
@@ -154,12 +180,19 @@ TEST(FeedData, MadeLeavesAndValuesStayOne) {
   EXPECT_EQ(decay.GetDays(), 5);
   EXPECT_EQ(decay.GetDaily(), 6);
   EXPECT_EQ(feed.GetChild(9), &decay);
+  TIntakeSubField& netGrowth = feed.GetNetGrowth1();
+  EXPECT_EQ(feed.GetChild(12), &netGrowth);
+  EXPECT_EQ(netGrowth.GetDM().GetTotal(), 40);
+  EXPECT_EQ(netGrowth.GetDM().GetDays(), 5);
+  feed.SetLeafTotal(TFeedData::flNetGrowth1ME, 432);
+  EXPECT_EQ(netGrowth.GetQual(), 10.8f);
   feed.SetLeafTotal(TFeedData::flDecay, 60);
   EXPECT_EQ(decay.GetTotal(), 60);
   feed.GetGrowthMult().SetTotal(2);
   EXPECT_EQ(feed.GetLeafTotal(TFeedData::flGrowthMult), 2);
   results.Root.SetDays(4);
   EXPECT_EQ(decay.GetDays(), 4);
+  EXPECT_EQ(netGrowth.GetME().GetDays(), 4);
   feed.Clear();
   EXPECT_EQ(&feed.GetDecay(), &decay);
   EXPECT_EQ(decay.GetTotal(), 0);
