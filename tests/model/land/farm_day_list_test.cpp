@@ -276,7 +276,9 @@ TEST_F(FarmDayListTest, DaysAskedWithTheRunRangeReadOnceAnswerAsThePlainForms) {
   const TFarmDayList::TRunSpan moved = FDays.GetRunSpan();
   EXPECT_EQ(moved, (TFarmDayList::TRunSpan{true, D(2025, 3, 1), D(2026, 2, 28)}));
   EXPECT_EQ(FDays.GetByDate(D(2025, 2, 28), moved), nullptr);
-  EXPECT_EQ(FDays.GetByDate(D(2025, 3, 1), moved), &FDays.GetDay(0));
+  // The first day of the moved run is made by its read, before the list holds a day 0.
+  const TFarmDay* movedFirst = FDays.GetByDate(D(2025, 3, 1), moved);
+  EXPECT_EQ(movedFirst, &FDays.GetDay(0));
   compare(moved);
   std::vector<float> tooFew(2);
   EXPECT_THROW(FDays.GetMeansByRange(std::vector<TFarmDayCode>{fdcNBoost, fdcDecay1, fdcDecay2}, tooFew, D(2025, 3, 1),
