@@ -548,18 +548,30 @@ float TPlan::GetControlledQuality(int ACode, int APart) const {
   return GetPastoralBlocks().GetControlledQuality(ACode, APart);
 }
 
-// The change chain: every derived list, cache and tree width stale (also while the plan is suspended), then the
-// aggregate plan's lists when this is its farm's current plan, then the notice climbs on.
+// The change chain: every derived list, cache and tree width stale (also while the plan is suspended; the land lists
+// not for a change of the stock), then the aggregate plan's lists when this is its farm's current plan, then the
+// notice climbs on.
 void TPlan::Change() {
   if (FCreating) return;
+  TouchForChange(FStockNoticeScopes == 0);
+  TouchAggregateOf(*this);
+  TFarmObject::Change();
+}
+
+void TPlan::TouchAllButLand() { TouchForChange(false); }
+
+void TPlan::TouchForChange(bool ALand) {
   FJustOptimised = false;
   FFarmlets->TouchAll();
-  FBlocks->TouchAll();
+  if (ALand)
+    FBlocks->TouchAll();
+  else
+    FBlocks->TouchAllButLand();
   FSupps->TouchAll();
   FSpeciesGroups->Touch();
   if (FDemandPeriods) FDemandPeriods->Touch();
   if (FStockPeriods) FStockPeriods->Touch();
-  if (FLandPeriods) FLandPeriods->Touch();
+  if (FLandPeriods && ALand) FLandPeriods->Touch();
   if (FModelPeriods) FModelPeriods->Touch();
   if (FFinancialPeriods) FFinancialPeriods->Touch();
   TouchDerivedLists();
@@ -568,9 +580,11 @@ void TPlan::Change() {
   if (FTreeViewUtil) FTreeViewUtil->Touch();
   for (int u = -1; u < FFarmlets->Count(); ++u) FFarmlets->GetUnit(u)->GetTreeViewUtil().Touch();
   FSupps->TouchUnitFeeding();
-  TouchAggregateOf(*this);
-  TFarmObject::Change();
 }
+
+TPlan::TStockNoticeScope::TStockNoticeScope(TPlan& APlan) : FPlan(APlan) { ++FPlan.FStockNoticeScopes; }
+
+TPlan::TStockNoticeScope::~TStockNoticeScope() { --FPlan.FStockNoticeScopes; }
 
 void TPlan::TouchSupplements() { FSupps->TouchAll(); }
 

@@ -367,10 +367,29 @@ public:
   // month and mating lists, the caches, the plan's and every unit's tree widths) and the unit feeding, also while the
   // plan is suspended; then the notice climbs on.
   void Change() override;
+  // What Change marks stale but the land lists of the plan and of its pastoral blocks, which read the blocks, their
+  // calendar, the cover points and the farm's targets and never the stock: what a change of the enterprises leaves as
+  // it was.
+  void TouchAllButLand();
+  // While one lives, a change that reaches the plan came from its enterprises, their mobs and events (the enterprise
+  // list opens one around its notice) and marks stale what TouchAllButLand does: an edit of the stock does not make
+  // every land list fill again. A change from anywhere else, and one held back by a suspended or holding owner and
+  // sent on later, marks everything. Scopes nest.
+  class TStockNoticeScope {
+  public:
+    explicit TStockNoticeScope(TPlan& APlan);
+    ~TStockNoticeScope();
+    TStockNoticeScope(const TStockNoticeScope&) = delete;
+    TStockNoticeScope& operator=(const TStockNoticeScope&) = delete;
+
+  private:
+    TPlan& FPlan;
+  };
   // Every derived list stale: the supplements, the stock, demand and land sets, the month and mating lists, the
   // enterprises, the blocks, the model and financial sets, the stock-unit cache and the farmlets.
   void TouchAll() override;
-  // TouchAll without the enterprises, the blocks and the farmlets: what a run of linked mobs leaves stale.
+  // TouchAll without the enterprises, the blocks, the farmlets and the plan's land lists: what a run of linked mobs
+  // leaves stale.
   void TouchAllExceptEnterprises();
   // The financial results stale: the enterprises' financial lists, the plan's financial set, the supplements and the
   // eleven model-cost caches (not the stock-unit cache).
@@ -587,6 +606,8 @@ private:
   void CreateDerivedLists();
   // The touches Change, TouchAll and TouchAllExceptEnterprises share.
   void TouchDerivedLists();
+  // Change's touches; the land lists of the plan and of its pastoral blocks only with ALand.
+  void TouchForChange(bool ALand);
   void TouchCaches();
   // The mobs of every enterprise of a species, in order.
   std::vector<TMob*> MobsOfSpecies(TSpecies ASpecies) const;
@@ -603,6 +624,7 @@ private:
   // The land lists kept inside a TLandSourceScope, by unit.
   std::map<int, TLandPeriodList*> FKeptLandSources;
   int FLandSourceScopes = 0;
+  int FStockNoticeScopes = 0;
   std::unique_ptr<TUndoBoolean> FUnlocked;
   std::unique_ptr<TUndoByte> FCapValMethod;
   std::unique_ptr<TUndoInteger> FCapValMonthCode;

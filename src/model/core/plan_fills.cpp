@@ -173,7 +173,6 @@ void TPlan::TouchAllExceptEnterprises() {
   FSupps->TouchAll();
   FStockPeriods->Touch();
   FDemandPeriods->Touch();
-  FLandPeriods->Touch();
   TouchDerivedLists();
   FModelPeriods->Touch();
   FFinancialPeriods->Touch();

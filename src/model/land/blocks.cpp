@@ -129,6 +129,8 @@ void TBlocks::RearrangeBlocks() {
 
 void TBlocks::TouchAll() { FPastoral->GetPastoralList().TouchAll(); }
 
+void TBlocks::TouchAllButLand() { FPastoral->GetPastoralList().TouchAllButLand(); }
+
 void TBlocks::RefreshSets() { FPastoral->GetPastoralList().RefreshSets(); }
 
 void TBlocks::Undo(double ABackTo) {

@@ -45,6 +45,8 @@ public:
   // area, appended to that group, and is deleted from the pastoral list; nothing else of it is carried over.
   void RearrangeBlocks();
   void TouchAll();
+  // TouchAll but for the pastoral blocks' land lists.
+  void TouchAllButLand();
   void RefreshSets();
   // Swaps the display positions AFrom and ATo (after storing the shown order), then fills the display list again.
   void Reposition(int AFrom, int ATo);

@@ -322,6 +322,10 @@ void TPastoralBlock::ResolvePaddocks() {
 
 void TPastoralBlock::Touch() {
   FLandPeriods->Touch();
+  TouchAllButLand();
+}
+
+void TPastoralBlock::TouchAllButLand() {
   FModelPeriods2->Touch();
   FStockPeriods->Touch();
   FModelPeriods->Touch();

@@ -169,6 +169,9 @@ public:
   // The multi-block model's working state of this block: run-time only, rebuilt by every run, never stored.
   TModelState& GetModelState() const { return *FModelState; }
   void Touch();
+  // Touch but for the land lists, which read only the block, its calendar and its growth rates: what a change of the
+  // plan's stock leaves as it was.
+  void TouchAllButLand();
   // The multi-block model fills ModelPeriods itself: PreModel takes the fill handler away, PostModel puts it back.
   void PreModel();
   void PostModel();

@@ -124,6 +124,10 @@ void TPastoralBlockList::TouchAll() {
   for (int i = 0; i < GetCount(); ++i) GetBlock(i)->Touch();
 }
 
+void TPastoralBlockList::TouchAllButLand() {
+  for (int i = 0; i < GetCount(); ++i) GetBlock(i)->TouchAllButLand();
+}
+
 void TPastoralBlockList::RefreshSets() {
   for (int i = 0; i < GetCount(); ++i) {
     TPastoralBlock* block = GetBlock(i);

@@ -46,6 +46,8 @@ public:
   void DeleteItem(int AIndex) override;
 
   void TouchAll();
+  // Every block's TouchAllButLand.
+  void TouchAllButLand();
   void RefreshSets();
   void ResolvePastureTypes();
   void MoveYear(int AYears);

@@ -42,7 +42,14 @@ void TEnterpriseList::DeleteItem(int AIndex) {
 }
 
 void TEnterpriseList::Change() {
-  TFarmList::Change();
+  TPlan* plan = TPlan::GetOwnerPlan(this);
+  if (plan) {
+    // Nothing below the enterprises is read by a land list.
+    const TPlan::TStockNoticeScope stock(*plan);
+    TFarmList::Change();
+  } else {
+    TFarmList::Change();
+  }
   for (int e = 0; e < GetCount(); ++e) {
     TEnterprise* enterprise = GetEnterprise(e);
     enterprise->GetStockPeriods().Touch();
@@ -52,7 +59,7 @@ void TEnterpriseList::Change() {
     for (int m = 0; m < mobs.GetCount(); ++m) mobs.GetMob(m)->GetStockPeriods().Touch();
     mobs.TouchVisible();
   }
-  if (TPlan* plan = TPlan::GetOwnerPlan(this)) plan->GetSupps().TouchMobFeeding();
+  if (plan) plan->GetSupps().TouchMobFeeding();
 }
 
 TEnterprise* TEnterpriseList::FindByName(std::string_view AName) const {

@@ -301,15 +301,19 @@ TEST_F(PlanFills, TouchAllExceptEnterprisesLeavesTheEnterprisesAndBlocksIntact) 
   TStockPeriodList& plan = *Plan.GetStockPeriods()->GetAllUnits();
   TStockPeriodList& sheep = *Sheep.GetStockPeriods().GetAllUnits();
   TLandPeriodList& land = *block.GetLandPeriods().GetAllUnits();
+  TLandPeriodList& planLand = *Plan.GetLandPeriods()->GetAllUnits();
   plan.RunIfNeeded();
   land.RunIfNeeded();
+  planLand.RunIfNeeded();
   Plan.TouchAllExceptEnterprises();
   EXPECT_FALSE(plan.GetIntact());
   EXPECT_TRUE(sheep.GetIntact());
   EXPECT_TRUE(land.GetIntact());
+  EXPECT_TRUE(planLand.GetIntact());
   Plan.TouchAll();
   EXPECT_FALSE(sheep.GetIntact());
   EXPECT_FALSE(land.GetIntact());
+  EXPECT_FALSE(planLand.GetIntact());
 }
 
 TEST_F(PlanFills, TheFarmsTouchesReachThePlansLists) {
@@ -549,6 +553,43 @@ TEST_F(PlanModelFills, CoverPointsNotMeasuredTakeTheModelledCoverOfTheAllUnitsLi
   point.SetComputed(0);
   avg.RunIfNeeded();
   EXPECT_FLOAT_EQ(point.GetComputed(), avg.GetByDate(D(2024, 2, 15))->GetData().GetPasture().GetFinishCover());
+}
+
+// A change that climbs from the enterprises leaves the land lists of the plan and of the blocks as they were, since
+// none reads the stock, and marks the rest stale as any change does; a change of a block or of the plan itself marks
+// the land lists too, and they follow it on their next read.
+TEST_F(PlanModelFills, AChangeOfTheStockLeavesTheLandListsIntact) {
+  TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 2, 10}});
+  TPastoralBlock& block = *Plan.GetPastoralBlocks().GetBlock(0);
+  const std::vector<TPeriodList*> land = {Plan.GetLandPeriods()->GetAllUnits(), Plan.GetLandPeriods()->GetByUnit(2),
+                                          block.GetLandPeriods().GetAllUnits()};
+  const std::vector<TPeriodList*> others = {Plan.GetStockPeriods()->GetAllUnits(),
+                                            Plan.GetModelPeriods()->GetAllUnits(),
+                                            &block.GetModelPeriods(),
+                                            &block.GetModelPeriods2(),
+                                            &block.GetStockPeriods(),
+                                            Plan.GetFinancialPeriods()->GetAllUnits()};
+  const struct {
+    const char* Name;
+    bool KeepsLand;
+    std::function<void()> Edit;
+  } kChanges[] = {
+      {"an enterprise's name", true, [&] { Sheep.SetName("Flock"); }},
+      {"a mob's name", true, [&] { ewes.SetName("Hoggets"); }},
+      {"the plan's touch of all but the land", true, [&] { Plan.TouchAllButLand(); }},
+      {"a block's area", false, [&] { block.SetArea(12); }},
+      {"the plan's price set", false, [&] { Plan.SetScheduleIndex(3); }},
+  };
+  for (const auto& c : kChanges) {
+    SCOPED_TRACE(c.Name);
+    for (TPeriodList* list : land) list->RunIfNeeded();
+    for (TPeriodList* list : others) list->RunIfNeeded();
+    c.Edit();
+    for (const TPeriodList* list : land) EXPECT_EQ(list->GetIntact(), c.KeepsLand);
+    for (const TPeriodList* list : others) EXPECT_FALSE(list->GetIntact());
+  }
+  TLandPeriodList& unit = *Plan.GetLandPeriods()->GetByUnit(2);
+  EXPECT_FLOAT_EQ(unit.GetPeriod(0)->GetData().GetArea().GetPastoral(), 12);
 }
 
 TEST_F(PlanFills, APastoralBlocksStockListReadsThePlansListOfItsUnit) {

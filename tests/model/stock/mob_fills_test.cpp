@@ -44,10 +44,16 @@
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "model/periods/diet_field.h"
+#include "model/periods/land_period.h"
+#include "model/periods/land_period_list.h"
 #include "model/periods/land_period_list_set.h"
+#include "model/periods/land_period_set.h"
+#include "model/periods/model_period.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
+#include "model/periods/model_period_set.h"
 #include "model/periods/simple_field1.h"
+#include "model/periods/start_finish_field.h"
 #include "model/periods/stock_data.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
@@ -349,6 +355,10 @@ protected:
       Put(field->GetTotal(), AOut);
       Put(field->GetPerGrazeHa(), AOut);
     }
+    if (const auto* ends = dynamic_cast<const TStartFinishField*>(&ANode)) {
+      Put(ends->GetStartTotal(), AOut);
+      Put(ends->GetFinishTotal(), AOut);
+    }
     if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode))
       for (const float value : {trans->GetCount(), trans->GetTotLiveWt(), trans->GetTotCarcWt(), trans->GetTotWoolWt()})
         Put(value, AOut);
@@ -362,12 +372,13 @@ protected:
   // Every period, the display set and every month set of AList: dates and each value of both records. A set's diet
   // shares are left out: clearing a set keeps them, so a set whose records turn empty (a mob grazed off) shows the
   // shares of before on the same farm, however its list was filled.
-  static void DumpList(TStockPeriodList* AList, const TMonthRange& ARun, std::ostream& AOut) {
+  template <class TList>
+  static void DumpList(TList* AList, const TMonthRange& ARun, std::ostream& AOut) {
     if (!AList) return;
     AList->RunIfNeeded();
-    const TStockPeriodSet& all = AList->GetAll();
+    const auto& all = AList->GetAll();
     for (int i = 0; i < all.GetCount(); ++i) {
-      const TStockPeriod& period = *all.GetPeriod(i);
+      const auto& period = *all.GetPeriod(i);
       AOut << period.GetStartDateInt() << '-' << period.GetEndDateInt() << ": ";
       DumpNode(period.GetData(), true, AOut);
       AOut << '\n';
@@ -376,16 +387,40 @@ protected:
     DumpNode(AList->GetDisplay().GetData(), false, AOut);
     AOut << '\n';
     for (int m = 0, code = ARun.GetStart1Code(); m < ARun.GetCount(); ++m, code = NextMonthCode(code))
-      if (TStockPeriodSet* month = AList->GetMonthByCode(code, 0)) {
+      if (const auto* month = AList->GetMonthByCode(code, 0)) {
         AOut << code << ": ";
         DumpNode(month->GetData(), false, AOut);
         AOut << '\n';
       }
   }
 
+  // The plan's land and model lists, for all units and for each farmlet, and each pastoral block's land list and model
+  // lists of both kinds.
+  static void DumpLandAndModel(TPlan& APlan, const TMonthRange& ARun, std::ostream& AOut) {
+    TModelPeriodListSet& model = *APlan.GetModelPeriods();
+    AOut << "plan model\n";
+    DumpList(model.GetPlainAllUnits(), ARun, AOut);
+    AOut << "plan block average\n";
+    DumpList(model.GetAllUnitsAvg(), ARun, AOut);
+    for (int u = -1; u < APlan.GetFarmlets().Count(); ++u) {
+      AOut << "plan land unit " << u << '\n';
+      DumpList(APlan.GetLandPeriods()->GetByUnit(u), ARun, AOut);
+    }
+    TPastoralBlockList& blocks = APlan.GetPastoralBlocks();
+    for (int b = 0; b < blocks.GetCount(); ++b) {
+      TPastoralBlock& block = *blocks.GetBlock(b);
+      AOut << block.GetName() << " land\n";
+      DumpList(block.GetLandPeriods().GetAllUnits(), ARun, AOut);
+      AOut << block.GetName() << " model\n";
+      DumpList(&block.GetModelPeriods(), ARun, AOut);
+      AOut << block.GetName() << " model from the plan's\n";
+      DumpList(&block.GetModelPeriods2(), ARun, AOut);
+    }
+  }
+
   // The whole model run as the console's dumps make it, then the stock lists of the plan, of each enterprise and of
-  // each mob, for all units and for each farmlet; the first mob's all-units list then takes the model's pasture
-  // quality, as its dump does.
+  // each mob, for all units and for each farmlet, and the land and model lists; the first mob's all-units list then
+  // takes the model's pasture quality, as its dump does.
   static std::string RunAndDump(TPlan& APlan) {
     TModelPeriodList& model = *APlan.GetModelPeriods()->GetAllUnits();
     model.ForceRun(false);
@@ -413,6 +448,7 @@ protected:
           DumpList(mobs.GetMob(m)->GetStockPeriods().GetByUnit(u), run, out);
         }
     }
+    DumpLandAndModel(APlan, run, out);
     model.UpdatePastureQuality(enterprises.GetEnterprise(0)->GetMobs().GetMob(0)->GetStockPeriods().GetAllUnits());
     return out.str();
   }
@@ -426,33 +462,38 @@ protected:
 
 TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
   using demo_farm::Day;
+  // KeepsLand: an edit of the stock leaves the land lists of the plan and of the blocks as they were.
   const struct {
     const char* Name;
+    bool KeepsLand;
     std::function<void(TPlan&)> Edit;
   } kEdits[] = {
-      {"one mob's opening number",
+      {"one mob's opening number", true,
        [](TPlan& APlan) {
          TAcquireAge& adult = MobNamed(APlan, "Ewes").GetEvents().GetInitialEvent().GetAdult();
          adult.SetNumber(adult.GetNumber() + 40);
        }},
-      {"a mob of another enterprise", [](TPlan& APlan) {
+      {"a mob of another enterprise", true,
+       [](TPlan& APlan) {
          TAcquireAge& adult = MobNamed(APlan, "Cows 2").GetEvents().GetInitialEvent().GetAdult();
          adult.SetNumber(adult.GetNumber() - 10);
        }},
-      {"a sale", [](TPlan& APlan) { demo_farm::AddWorksSale(MobNamed(APlan, "Hoggets"), Day(2025, 12, 5), 60); }},
-      {"a block's area and cover",
+      {"a sale", true,
+       [](TPlan& APlan) { demo_farm::AddWorksSale(MobNamed(APlan, "Hoggets"), Day(2025, 12, 5), 60); }},
+      {"a block's area and cover", false,
        [](TPlan& APlan) {
          auto& block = *static_cast<TPastoralBlock*>(APlan.GetPastoralBlocks().GetBlock(1));
          block.SetArea(block.GetArea() + 30);
          block.SetInitialCover(2050);
        }},
-      {"another mob moves onto the fed farmlet", [](TPlan& APlan) { MobNamed(APlan, "Hoggets 2").SetInitialUnit(0); }},
-      {"the farmlet's supplement fed",
+      {"another mob moves onto the fed farmlet", true,
+       [](TPlan& APlan) { MobNamed(APlan, "Hoggets 2").SetInitialUnit(0); }},
+      {"the farmlet's supplement fed", false,
        [](TPlan& APlan) {
          APlan.GetFarmlets().GetUnit(0)->GetIntake().GetFeed(0)->GetField().SetDMFed(202508, 2, 2000);
        }},
-      {"a mob grazed off", [](TPlan& APlan) { MobNamed(APlan, "R2 Steers 2").SetOwnership(osGrazedOff); }},
-      {"the plan's dates",
+      {"a mob grazed off", true, [](TPlan& APlan) { MobNamed(APlan, "R2 Steers 2").SetOwnership(osGrazedOff); }},
+      {"the plan's dates", false,
        [](TPlan& APlan) {
          TCalendar& cal = *APlan.GetCal();
          cal.GetRun().SetCount(cal.GetRun().GetCount() - 1);
@@ -483,6 +524,11 @@ TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
       for (int i = 0; i < list->GetCount(); ++i) sharingPeriods.back().push_back(list->GetItem(i));
     }
     kEdits[k].Edit(edited);
+    std::vector<TPeriodList*> land = {edited.GetLandPeriods()->GetAllUnits()};
+    for (int b = 0; b < edited.GetPastoralBlocks().GetCount(); ++b)
+      land.push_back(edited.GetPastoralBlocks().GetBlock(b)->GetLandPeriods().GetAllUnits());
+    for (const TPeriodList* list : land) EXPECT_EQ(list->GetIntact(), kEdits[k].KeepsLand);
+    EXPECT_FALSE(edited.GetModelPeriods()->GetAllUnits()->GetIntact());
     const std::string rerun = RunAndDump(edited);
     if (k == 0) {
       // The edit reached every mob's stock lists, but only those whose inputs changed were laid out again, and of
@@ -508,8 +554,13 @@ TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
       const size_t at = static_cast<size_t>(
           std::mismatch(rerun.begin(), rerun.end(), once.begin(), once.end()).first - rerun.begin());
       const size_t from = rerun.rfind('\n', at) == std::string::npos ? 0 : rerun.rfind('\n', at) + 1;
-      size_t list = rerun.rfind(" unit ", at);
-      list = list == std::string::npos ? 0 : rerun.rfind('\n', list) + 1;
+      // The list's heading is the last line before the difference that holds no colon.
+      size_t list = from;
+      while (list > 0) {
+        const size_t previous = list >= 2 ? rerun.rfind('\n', list - 2) : std::string::npos;
+        list = previous == std::string::npos ? 0 : previous + 1;
+        if (rerun.find(':', list) > rerun.find('\n', list)) break;
+      }
       ADD_FAILURE() << "In " << rerun.substr(list, rerun.find('\n', list) - list) << ", after the edit:\n"
                     << rerun.substr(from, 300) << "\nread afresh:\n"
                     << once.substr(from, 300);
