@@ -77,9 +77,28 @@ float TFarmDay::GetLAILoss1() const {
                   static_cast<double>(GetGrossGrowth1()) / MonthLossFactor(GetMonth(), FUK));
 }
 
-float TFarmDay::GetLAILoss2() const {
-  return FarmDayF(static_cast<double>(GetGrowthRate2()) + FNBoost -
+float TFarmDay::GetLAILoss2() const { return LAILoss2With(GetGrowthRate2()); }
+
+float TFarmDay::LAILoss2With(float AGrowthRate2) const {
+  return FarmDayF(static_cast<double>(AGrowthRate2) + FNBoost -
                   static_cast<double>(GetGrossGrowth2()) / MonthLossFactor(GetMonth(), FUK));
+}
+
+void TFarmDay::AddByCodes(std::span<const TFarmDayCode> ACodes, double* ASums) const {
+  float rate2 = 0;
+  bool rate2Known = false;
+  const auto growthRate2 = [&] {
+    if (!rate2Known) rate2 = GetGrowthRate2();
+    rate2Known = true;
+    return rate2;
+  };
+  for (size_t c = 0; c < ACodes.size(); ++c) {
+    switch (ACodes[c]) {
+      case fdcPotGrowth2: ASums[c] += growthRate2(); break;
+      case fdcLAILoss2: ASums[c] += LAILoss2With(growthRate2()); break;
+      default: ASums[c] += GetByCode(ACodes[c]);
+    }
+  }
 }
 
 float TFarmDay::GetByCode(TFarmDayCode ACode) const {

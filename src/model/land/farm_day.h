@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // The quantities a farm day list averages over a range of days; the ordinal is the code that reports ask by.
 enum TFarmDayCode : uint8_t {
@@ -96,8 +97,12 @@ public:
 
   // The day's value of a code.
   float GetByCode(TFarmDayCode ACode) const;
+  // Adds the day's value of each code to the sum in its place, as GetByCode gives it; the fitted potential rate, which
+  // PotGrowth2 and LAILoss2 both read, is worked out once.
+  void AddByCodes(std::span<const TFarmDayCode> ACodes, double* ASums) const;
 
 private:
+  float LAILoss2With(float AGrowthRate2) const;
   // Works out FDayOfYear and FMonth from FDate when not yet done for it (the losses ask them several times a day).
   void DecodeDateOnce() const;
 

@@ -107,8 +107,7 @@ void TFarmDayList::GetMeansByRange(std::span<const TFarmDayCode> ACodes, std::sp
   double sums[kMaxMeans] = {};
   if (ASpan.Known)
     for (int date = std::max(ADate1, ASpan.First); date <= std::min(ADate2, ASpan.Last); ++date) {
-      const TFarmDay& day = DayInRun(*this, date, ASpan.First);
-      for (size_t c = 0; c < ACodes.size(); ++c) sums[c] += day.GetByCode(ACodes[c]);
+      DayInRun(*this, date, ASpan.First).AddByCodes(ACodes, sums);
     }
   const double days = static_cast<double>(ADate2) - ADate1 + 1;
   for (size_t c = 0; c < ACodes.size(); ++c) AMeans[c] = static_cast<float>(sums[c] / days);

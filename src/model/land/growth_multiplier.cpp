@@ -7,6 +7,27 @@ namespace {
 
 float GrowthF(double AValue) { return static_cast<float>(AValue); }
 
+float SeasonOf(int ADay) { return GrowthF(0.696 * std::cos(2 * std::numbers::pi * (ADay + 10) / 365.0) + 3.182); }
+
+// The season's divisor of every day a year can hold, worked out once: the model asks for it several times for every
+// day of every block and pass.
+constexpr int kLastDay = 366;
+struct TSeasons {
+  TSeasons() {
+    for (int d = 0; d <= kLastDay; ++d) Of[d] = SeasonOf(d);
+  }
+  float Of[kLastDay + 1];
+};
+
+float Season(int ADay) {
+  static const TSeasons seasons;
+  return ADay >= 0 && ADay <= kLastDay ? seasons.Of[ADay] : SeasonOf(ADay);
+}
+
+// From this green share on, 1.455 × 0.969^g is below 0.023 and the multiplier above 1.0167 before it is held to 1,
+// whatever the rounding: the power need not be worked out.
+constexpr float kFullGrowthShare = 120;
+
 }  // namespace
 
 float GrowthMultiplier(float ACover, float AGreen, int ADayOfYear, bool AUK) {
@@ -16,10 +37,11 @@ float GrowthMultiplier(float ACover, float AGreen, int ADayOfYear, bool AUK) {
     if (d > 365) d -= 365;
   }
   const float x = GrowthF(static_cast<double>(AGreen) * 0.0028);
-  const float s = GrowthF(0.696 * std::cos(2 * std::numbers::pi * (d + 10) / 365.0) + 3.182);
+  const float s = Season(d);
   float g = GrowthF(static_cast<double>(x) / s * 100);
   if (g < 20) g = 20;
-  float m = GrowthF(1.05 - 1.455 * std::pow(0.969, static_cast<double>(g)));
+  float m = 1;
+  if (!(g >= kFullGrowthShare)) m = GrowthF(1.05 - 1.455 * std::pow(0.969, static_cast<double>(g)));
   if (m > 1) m = 1;
   if (ACover >= 2000) {
     const float cap = GrowthF(1.55 - 0.0003 * static_cast<double>(ACover));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 TEST(GrowthMultiplier, FollowsCoverGreenMassAndSeason) {
   const struct {
     const char* name;
@@ -20,6 +23,51 @@ TEST(GrowthMultiplier, FollowsCoverGreenMassAndSeason) {
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(GrowthMultiplier(c.cover, c.green, c.day, false), c.want, c.tolerance);
   }
+}
+
+namespace {
+
+// The multiplier worked out step by step from its formula, every step rounded to a float.
+float MultiplierByFormula(float ACover, float AGreen, int ADayOfYear, bool AUK) {
+  int d = ADayOfYear;
+  if (AUK) {
+    d += 182;
+    if (d > 365) d -= 365;
+  }
+  const auto f = [](double AValue) { return static_cast<float>(AValue); };
+  const float x = f(static_cast<double>(AGreen) * 0.0028);
+  const float s = f(0.696 * std::cos(2 * std::numbers::pi * (d + 10) / 365.0) + 3.182);
+  float g = f(static_cast<double>(x) / s * 100);
+  if (g < 20) g = 20;
+  float m = f(1.05 - 1.455 * std::pow(0.969, static_cast<double>(g)));
+  if (m > 1) m = 1;
+  if (ACover >= 2000) {
+    const float cap = f(1.55 - 0.0003 * static_cast<double>(ACover));
+    if (m > cap) m = cap;
+  } else if (m < 0.5f) {
+    m = 0.5f;
+  }
+  return m;
+}
+
+}  // namespace
+
+// The seasons worked out once and the power left out where the multiplier is held to 1 give the formula's very
+// floats: every day of a leap year and beyond, both hemispheres, green masses from none to far past the point where
+// the power stops mattering, covers below and above 2000.
+TEST(GrowthMultiplier, EqualsItsFormulaStepByStepOnEveryDay) {
+  for (const bool uk : {false, true})
+    for (int day = -1; day <= 368; ++day)
+      for (float green = 0; green <= 4000; green += 13.5f)
+        for (const float cover : {1500.0f, 2600.0f}) {
+          const float want = MultiplierByFormula(cover, green, day, uk);
+          const float got = GrowthMultiplier(cover, green, day, uk);
+          if (got != want) {
+            ADD_FAILURE() << "day " << day << (uk ? " (UK)" : "") << ", green " << green << ", cover " << cover
+                          << ": " << got << " instead of " << want;
+            return;
+          }
+        }
 }
 
 TEST(GrowthMultiplier, UnitedKingdomShiftsTheSeasonByHalfAYear) {
