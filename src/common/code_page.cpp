@@ -1,5 +1,7 @@
 #include "common/code_page.h"
 
+#include <algorithm>
+
 namespace {
 
 // Code points of bytes 80-9F; the five undefined bytes keep their own number.
@@ -7,6 +9,11 @@ constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Bytes below 80 are the same characters in Windows-1252 and UTF-8.
+bool IsAscii(std::string_view AText) {
+  return std::all_of(AText.begin(), AText.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+}
 
 }  // namespace
 
@@ -82,6 +89,8 @@ void AppendUtf8(std::string& AText, uint32_t ACodePoint) {
 }
 
 std::string Cp1252ToUtf8(std::string_view ABytes) {
+  // Most stored texts (names, codes) are plain ASCII: one copy.
+  if (IsAscii(ABytes)) return std::string(ABytes);
   std::string result;
   result.reserve(ABytes.size());
   for (char c : ABytes) AppendUtf8(result, Cp1252ToCodePoint(static_cast<uint8_t>(c)));
@@ -89,6 +98,7 @@ std::string Cp1252ToUtf8(std::string_view ABytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view AText) {
+  if (IsAscii(AText)) return std::string(AText);
   std::string result;
   result.reserve(AText.size());
   size_t pos = 0;
