@@ -115,6 +115,8 @@ TUndoObject* TUndoList::Insert(int AIndex, std::unique_ptr<TUndoObject> AItem) {
   if (!AItem) throw std::logic_error("TUndoList::Insert of nothing");
   if (AIndex < 0 || AIndex > GetCount())
     throw std::out_of_range("List index out of bounds (" + std::to_string(AIndex) + ")");
+  // At the end no other item moves: the addition, which leaves the position objects unmade where it can.
+  if (AIndex == GetCount()) return Add(std::move(AItem));
   MakePositions();
   for (const auto& position : FIndices)
     if (position->GetValue() >= AIndex) position->SetValue(position->GetValue() + 1);

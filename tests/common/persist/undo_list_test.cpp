@@ -234,6 +234,8 @@ TEST(UndoList, PositionsMadeLateShowUndoAndNotifyAsPositionsMadeWithTheirItems) 
       {"none", [](TUndoList&) {}},
       {"delete", [](TUndoList& L) { L.DeleteItem(1); }},
       {"insert", [](TUndoList& L) { AddText(L, "x"), L.InsertItem(0); }},
+      {"insert at the end", [](TUndoList& L) { L.InsertItem(L.GetCount()); }},
+      {"delete, then insert at the end", [](TUndoList& L) { L.DeleteItem(1), L.InsertItem(L.GetCount()); }},
       {"swap", [](TUndoList& L) { L.SwapItems(0, 3); }},
       {"move", [](TUndoList& L) { L.Reposition(4, 0); }},
       {"sort", [](TUndoList& L) {
