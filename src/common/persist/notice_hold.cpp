@@ -58,11 +58,25 @@ bool TNoticeHold::Takes(TUndoObject& AObject) {
   if (!hold) return false;
   // The object hearing its notice at the end passes it on only when it is the root.
   if (hold->FReplaying == &AObject) return &AObject != &hold->FRoot;
-  // Most notices of a read come from values whose owner a climb passed on from at this moment: Hold would only find
-  // that out after the walk Inside takes.
-  if (hold->PassedOnNow(AObject)) return true;
+  // A leaf would hear its notice at the end to no effect, and it is most of what a read changes: only its owners are
+  // noted, when its own state lets the notice climb, and the walks start at its owner. A leaf stopped by its own
+  // suppression or suspension goes the long way, which marks it.
+  TUndoObject* from = &AObject;
+  if (&AObject != &hold->FRoot && AObject.FParent && AObject.GetOnlyPassesNotices()) {
+    if (AObject.FSuppressed > 0 || AObject.FSuspended > 0) {
+      if (!hold->Inside(AObject)) return false;
+      if (AObject.FSuppressed == 0) AObject.FChangedWhileSuspended = true;
+      return true;
+    }
+    from = AObject.FParent;
+  }
+  // Most notices of a read come from values whose owner a climb passed on from at this moment: the climb would only
+  // find that out after the walk Inside takes. The root is never passed on from: its climb ends where the hold's tree
+  // does.
+  const uint32_t slot = from->FHeldSlot;
+  if (slot != 0 && hold->FNoted[slot - 1].PassedOn == hold->Moment()) return true;
   if (!hold->Inside(AObject)) return false;
-  hold->Hold(AObject);
+  hold->HoldFrom(*from);
   return true;
 }
 
@@ -90,41 +104,14 @@ bool TNoticeHold::Inside(const TUndoObject& AObject) const {
 
 uint64_t TNoticeHold::Moment() const { return FStates + TUndoObject::GetParentsVersion(); }
 
-bool TNoticeHold::PassedOnNow(const TUndoObject& AObject) const {
-  const TUndoObject* from = &AObject;
-  if (&AObject != &FRoot && AObject.FParent && AObject.GetOnlyPassesNotices()) {
-    // A leaf stopped by its own suppression or suspension goes the long way, which marks it.
-    if (AObject.FSuppressed > 0 || AObject.FSuspended > 0) return false;
-    from = AObject.FParent;
-  }
-  // The root is never passed on from: its climb ends where the hold's tree does.
-  const uint32_t slot = from->FHeldSlot;
-  return slot != 0 && FNoted[slot - 1].PassedOn == Moment();
-}
-
 void TNoticeHold::Note(TUndoObject& AObject) {
   if (AObject.FHeldSlot != 0) return;
   FNoted.push_back({&AObject, 0});
   AObject.FHeldSlot = static_cast<uint32_t>(FNoted.size());
 }
 
-// The climb of a sent notice, without calling anyone: each owner it would reach is noted, up to the root. Every
-// object on the way is noted, so a climb that an earlier one passed on from at the same moment would repeat it.
-void TNoticeHold::Hold(TUndoObject& AObject) {
-  TUndoObject* from = &AObject;
-  // A leaf would hear its notice at the end to no effect, and it is most of what a read changes: only its owners are
-  // noted, when its own state lets the notice climb.
-  if (&AObject != &FRoot && AObject.FParent && AObject.GetOnlyPassesNotices()) {
-    if (AObject.FSuppressed > 0) return;
-    if (AObject.FSuspended > 0) {
-      AObject.FChangedWhileSuspended = true;
-      return;
-    }
-    from = AObject.FParent;
-  }
-  HoldFrom(*from);
-}
-
+// The climb of a sent notice from AFrom, without calling anyone: each owner it would reach is noted, up to the root.
+// Every object on the way is noted, so a climb that an earlier one passed on from at the same moment would repeat it.
 void TNoticeHold::HoldFrom(TUndoObject& AFrom) {
   Note(AFrom);
   const uint64_t moment = Moment();

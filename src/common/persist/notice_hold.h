@@ -55,12 +55,8 @@ private:
   }
 
   bool Inside(const TUndoObject& AObject) const;
-  // Whether a notice of AObject would end at once: the object it would note first (its owner for a leaf) is noted
-  // and a climb passed on from it at the current moment.
-  bool PassedOnNow(const TUndoObject& AObject) const;
   void Note(TUndoObject& AObject);
-  void Hold(TUndoObject& AObject);
-  // The climb of Hold from AFrom, the first object it notes.
+  // The climb of a notice taken by the hold, from AFrom, the first object it notes (a leaf's owner for a leaf).
   void HoldFrom(TUndoObject& AFrom);
   void Replay();
 
