@@ -189,6 +189,8 @@ void TUndoList::CloseItem(int AIndex) {
 }
 
 void TUndoList::Clear() {
+  // An empty list has nothing to hide: a read starts every list it fills so.
+  if (FData.empty()) return;
   if (FNoUndo) {
     ClearWithoutUndo();
     return;
