@@ -1,5 +1,6 @@
 #include "model/finance/expense_field.h"
 
+#include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
@@ -159,4 +160,32 @@ void TExpenseField::WriteStream(TMemoryStream& AStream) const {
   FLastDenom.WriteStream(AStream);
   FValue.WriteStream(AStream);
   if (!GetLegacyLayout6371() && !GetLegacyLayout645() && !GetLegacyLayout646()) FTiming.WriteStream(AStream);
+}
+
+void TExpenseField::ReadStream2(TMemoryStream& AStream) {
+  // A farm holds hundreds of categories, each written as its four parts in order: read so, each goes straight into its
+  // part. Any other form (an older or damaged one) is read again from its start by the general reader, which finds
+  // each child by its id; the leaves read a second time take the same values again, and the timing, which a second
+  // read could change, comes last.
+  const size_t start = AStream.Position();
+  const int count = GetChildCount();
+  if (ReadInt(AStream) == count) {
+    int k = 0;
+    for (; k < count; ++k) {
+      const int size = ReadInt(AStream);
+      if (ReadInt(AStream) != k || static_cast<size_t>(size) > AStream.Remaining()) break;
+      // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
+      if (k == 0)
+        FDenom.TUndoByte::ReadStream(AStream);
+      else if (k == 1)
+        FLastDenom.TUndoByte::ReadStream(AStream);
+      else if (k == 2)
+        FValue.TUndoSingle::ReadStream(AStream);
+      else
+        FTiming.ReadStream2(AStream);
+    }
+    if (k == count) return;
+  }
+  AStream.SetPosition(start);
+  TUndoObject::ReadStream2(AStream);
 }

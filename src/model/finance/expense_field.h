@@ -61,6 +61,7 @@ public:
   std::string GetChildName(int AIndex) const override;
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
+  void ReadStream2(TMemoryStream& AStream) override;
 
 private:
   // Held in place: an expense year makes 32 categories.
