@@ -11,6 +11,8 @@ class TUndoByte : public TUndoProperty {
   UNDO_CLASS(TUndoByte, TUndoProperty)
 public:
   explicit TUndoByte(TUndoObject* AParent) : TUndoProperty(AParent) {}
+  // Made holding AValue, which is no change: no notice, no record.
+  TUndoByte(TUndoObject* AParent, uint8_t AValue) : TUndoProperty(AParent), FValue(AValue) {}
 
   uint8_t GetValue() const { return FValue; }
   uint8_t V() const { return FValue; }

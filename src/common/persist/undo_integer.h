@@ -11,6 +11,8 @@ class TUndoInteger : public TUndoProperty {
   UNDO_CLASS(TUndoInteger, TUndoProperty)
 public:
   explicit TUndoInteger(TUndoObject* AParent) : TUndoProperty(AParent) {}
+  // Made holding AValue, which is no change: no notice, no record.
+  TUndoInteger(TUndoObject* AParent, int32_t AValue) : TUndoProperty(AParent), FValue(AValue) {}
 
   int32_t GetValue() const { return FValue; }
   int32_t V() const { return FValue; }

@@ -21,15 +21,25 @@ float Divided(float AAmount, float ADivisor) {
 
 TExpenseField::TExpenseField(TUndoObject* AParent, std::string ACaption, TExpModel AModel)
     : TUndoObject(AParent),
-      FDenom(this),
-      FLastDenom(this),
+      FDenom(this, edTotal),
+      FLastDenom(this, edTotal),
       FValue(this),
       FTiming(this),
       FCaption(std::move(ACaption)),
       FModelState(AModel) {
-  FDenom.SetValue(edTotal);
-  FLastDenom.SetValue(edTotal);
+  FDenom.Change();
+  FLastDenom.Change();
 }
+
+TExpenseField::TExpenseField(TUndoObject* AParent, std::string ACaption, TExpModel AModel,
+                             TExpenseTiming::TBuiltQuietly AQuietly)
+    : TUndoObject(AParent),
+      FDenom(this, edTotal),
+      FLastDenom(this, edTotal),
+      FValue(this),
+      FTiming(this, AQuietly),
+      FCaption(std::move(ACaption)),
+      FModelState(AModel) {}
 
 TExpenseField::~TExpenseField() = default;
 

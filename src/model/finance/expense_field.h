@@ -22,7 +22,10 @@ class TExpensePlanQuery;
 class TExpenseField : public TUndoObject {
   UNDO_CLASS(TExpenseField, TUndoObject)
 public:
+  // On a total basis, paid monthly from July; the owners hear of the first values as from their setters.
   TExpenseField(TUndoObject* AParent, std::string ACaption = std::string(), TExpModel AModel = emNone);
+  // The same without the notices, for a category made as a part of a year that is being built, which is no change.
+  TExpenseField(TUndoObject* AParent, std::string ACaption, TExpModel AModel, TExpenseTiming::TBuiltQuietly);
   ~TExpenseField() override;
 
   const std::string& GetCaption() const { return FCaption; }

@@ -55,15 +55,14 @@ std::array<TUndoSingle, sizeof...(I)> Carriers(TUndoObject* AParent, std::index_
 
 }  // namespace
 
-TExpenseTiming::TExpenseTiming(TUndoObject* AParent)
+TExpenseTiming::TExpenseTiming(TUndoObject* AParent) : TExpenseTiming(AParent, TBuiltQuietly()) { FFrom.Change(); }
+
+TExpenseTiming::TExpenseTiming(TUndoObject* AParent, TBuiltQuietly)
     : TUndoObject(AParent),
-      FFrequency(this),
-      FFrom(this),
+      FFrequency(this, efMonth),
+      FFrom(this, kJuly),
       FCarriers(Carriers(this, std::make_index_sequence<kMonths>())),
-      FPctByMonth(this) {
-  FFrequency.SetValue(efMonth);
-  FFrom.SetValue(kJuly);
-}
+      FPctByMonth(this) {}
 
 TExpenseTiming::~TExpenseTiming() = default;
 

@@ -24,8 +24,13 @@ class TExpenseTiming : public TUndoObject {
 public:
   static constexpr int kMonths = 12;
 
-  // Monthly from July.
+  // Marks the constructor of a timing made as a part of an object that is being built, which is no change.
+  struct TBuiltQuietly {};
+
+  // Monthly from July; the owners hear of the first From as from its setter.
   explicit TExpenseTiming(TUndoObject* AParent);
+  // The same without the notice.
+  TExpenseTiming(TUndoObject* AParent, TBuiltQuietly);
   ~TExpenseTiming() override;
 
   TExpFreq GetFrequency() const;

@@ -158,7 +158,9 @@ TExpenseYear::TExpenseYear(TUndoObject* AParent, TToBeRead)
   FModel->SetDefault();
   for (int i = 0; i < kInternalCount; ++i) {
     const TCategoryInfo& info = kCategories[i];
-    SetTiming(FFields.Emplace(this, info.Caption, info.Model).GetTiming(), info.Timing);
+    // A part of the year being built, which is no change: made without notices.
+    TExpenseField& field = FFields.Emplace(this, info.Caption, info.Model, TExpenseTiming::TBuiltQuietly());
+    SetTiming(field.GetTiming(), info.Timing);
   }
   SetSuppressed(false);
 }
