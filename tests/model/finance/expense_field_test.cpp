@@ -9,7 +9,9 @@
 #include "support/fake_clock.h"
 #include "support/fake_expense_plan.h"
 #include "support/legacy_bytes.h"
+#include "support/tagged_orders.h"
 #include "support/test_farm.h"
+#include "support/test_tree.h"
 
 namespace {
 
@@ -138,5 +140,46 @@ TEST_F(ExpenseFieldTest, OlderLayoutsWriteNoTiming) {
     TMemoryStream stream;
     field.WriteStream(stream);
     EXPECT_EQ(stream.Size(), c.size);
+  }
+}
+
+TEST_F(ExpenseFieldTest, ChildrenInAnyOrderOrAmongUnknownOnesReadAsWritten) {
+  TExpenseField& irrigation = FYear.GetField(ecIrrigation);
+  irrigation.SetPerHa(12.5f);
+  irrigation.SetDenom(edPerSU);
+  irrigation.GetTiming().SetPctByMonth(4, 30);
+  TMemoryStream stream;
+  irrigation.WriteStream2(stream);
+  const std::vector<uint8_t> written = stream.Bytes();
+  for (const TTaggedOrder& order : TaggedOrders(irrigation)) {
+    SCOPED_TRACE(order.Label);
+    TMemoryStream form = TaggedFormInOrder(irrigation, order.Ids);
+    TExpenseField read(nullptr);
+    read.ReadStream2(form);
+    EXPECT_EQ(form.Remaining(), 0U);
+    EXPECT_EQ(read.GetDenom(), edPerSU);
+    EXPECT_EQ(read.GetLastDenom(), edPerHa);
+    EXPECT_FLOAT_EQ(read.GetValue(), 12.5f);
+    EXPECT_FLOAT_EQ(read.GetTiming().GetPctByMonth(4), 30);
+    TMemoryStream again;
+    read.WriteStream2(again);
+    EXPECT_EQ(again.Bytes(), written);
+  }
+}
+
+// A category made on its own tells its owners of its first values as their setters would; one made as a part of a
+// year being built, which is no change, tells nobody. Either starts the same.
+TEST_F(ExpenseFieldTest, OnlyACategoryMadeOnItsOwnAnnouncesItsFirstValues) {
+  TTestObject owner(nullptr);
+  const TExpenseField alone(&owner, "Wages");
+  EXPECT_EQ(owner.Notices, 3);  // the timing's From, the basis and the previous basis
+  owner.Notices = 0;
+  const TExpenseField part(&owner, "Wages", emNone, TExpenseTiming::TBuiltQuietly());
+  EXPECT_EQ(owner.Notices, 0);
+  for (const TExpenseField* field : {&alone, &part}) {
+    EXPECT_EQ(field->GetDenom(), edTotal);
+    EXPECT_EQ(field->GetLastDenom(), edTotal);
+    EXPECT_EQ(field->GetTiming().GetFrequency(), efMonth);
+    EXPECT_EQ(field->GetTiming().GetFrom(), 7);
   }
 }

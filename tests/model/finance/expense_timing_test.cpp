@@ -8,6 +8,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_single.h"
 #include "support/legacy_bytes.h"
+#include "support/tagged_orders.h"
 
 namespace {
 
@@ -21,25 +22,6 @@ std::vector<int> DueMonths(const TExpenseTiming& ATiming) {
 
 void SetPercents(TExpenseTiming& ATiming, const std::vector<std::pair<int, float>>& APercents) {
   for (const auto& [month, pct] : APercents) ATiming.SetPctByMonth(month, pct);
-}
-
-// The tagged form of ATiming with its children in the order of their ids in AOrder; id 99 stands for a child that no
-// timing has, holding four bytes.
-TMemoryStream FormInOrder(const TExpenseTiming& ATiming, const std::vector<int>& AOrder) {
-  TMemoryStream form;
-  TUndoObject::WriteInt(form, static_cast<int>(AOrder.size()));
-  for (const int id : AOrder) {
-    TMemoryStream child;
-    if (id == 99)
-      child.WriteInt32(7);
-    else
-      ATiming.GetChild(id)->WriteStream2(child);
-    TUndoObject::WriteInt(form, static_cast<int>(child.Size()));
-    TUndoObject::WriteInt(form, id);
-    form.Write(child.Bytes().data(), child.Size());
-  }
-  form.SetPosition(0);
-  return form;
 }
 
 std::vector<uint8_t> TaggedBytes(const TUndoObject& AObject) {
@@ -209,26 +191,9 @@ TEST(ExpenseTimingTest, ChildrenInAnyOrderOrAmongUnknownOnesReadAsWritten) {
   custom.SetPctByMonth(3, 40);
   custom.SetPctByMonth(11, 60);
   const std::vector<uint8_t> written = TaggedBytes(custom);  // the carriers now hold the list too
-  std::vector<int> inOrder;
-  for (int id = 0; id < custom.GetChildCount(); ++id) inOrder.push_back(id);
-  const std::vector<int> backwards(inOrder.rbegin(), inOrder.rend());
-  std::vector<int> unknownFirst = {99};
-  unknownFirst.insert(unknownFirst.end(), inOrder.begin(), inOrder.end());
-  std::vector<int> unknownAmong = inOrder;
-  unknownAmong.insert(unknownAmong.begin() + 7, 99);
-  std::vector<int> listFirst = {14};
-  listFirst.insert(listFirst.end(), inOrder.begin(), inOrder.end() - 1);
-  const struct {
-    const char* FLabel;
-    std::vector<int> FOrder;
-  } kCases[] = {{"in order", inOrder},
-                {"backwards", backwards},
-                {"an unknown child first", unknownFirst},
-                {"an unknown child among them", unknownAmong},
-                {"the list first", listFirst}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.FLabel);
-    TMemoryStream form = FormInOrder(custom, c.FOrder);
+  for (const TTaggedOrder& order : TaggedOrders(custom)) {
+    SCOPED_TRACE(order.Label);
+    TMemoryStream form = TaggedFormInOrder(custom, order.Ids);
     TExpenseTiming read(nullptr);
     read.ReadStream2(form);
     EXPECT_EQ(form.Remaining(), 0U);
