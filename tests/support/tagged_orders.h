@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_object.h"
@@ -55,4 +58,23 @@ inline std::vector<TTaggedOrder> TaggedOrders(const TUndoObject& AObject) {
           {"an unknown child first", unknownFirst},
           {"an unknown child among them", unknownAmong},
           {"the last child first", lastFirst}};
+}
+
+// Reads AWritten's form in each of its TaggedOrders into a new T (no parent): each read takes the whole form and gives
+// an object that writes AWritten's bytes again, which ACheck then looks into.
+template <class T>
+void ExpectEveryOrderReadsAsWritten(const T& AWritten, const std::function<void(const T&)>& ACheck) {
+  TMemoryStream written;
+  AWritten.WriteStream2(written);
+  for (const TTaggedOrder& order : TaggedOrders(AWritten)) {
+    SCOPED_TRACE(order.Label);
+    TMemoryStream form = TaggedFormInOrder(AWritten, order.Ids);
+    T read(nullptr);
+    read.ReadStream2(form);
+    EXPECT_EQ(form.Remaining(), 0U);
+    TMemoryStream again;
+    read.WriteStream2(again);
+    EXPECT_EQ(again.Bytes(), written.Bytes());
+    ACheck(read);
+  }
 }

@@ -7,7 +7,8 @@
 
 // Looks into a stored tagged form without making anything: whether it holds a child, and what that child's form
 // holds. A reader that would otherwise build defaults only to have the stored form replace them asks first. Both
-// raise TReadError on a form that cannot be walked; the caller restores the position.
+// raise TReadError on a form that cannot be walked; the caller restores the position. And the quick path of a reader
+// whose children are held in place.
 
 // The tagged id of AChild among AOwner's children; -1 when it is none of them.
 inline int TaggedIDOf(const TUndoObject& AOwner, const TUndoObject& AChild) {
@@ -33,4 +34,24 @@ bool TaggedFormHoldsChild(TMemoryStream& AStream, int AID, const THolds& AHolds)
     AStream.Seek(size);
   }
   return held;
+}
+
+// Reads a tagged form that holds AParts children written in the order of their ids 0 .. AParts - 1, handing each id to
+// AReadPart at that child's form. False for any other form (another count, a child out of order or larger than the
+// data left), the position then wherever the walk stopped: the caller reads the form again from its start through
+// the general reader, which finds each child by its id.
+template <class TReadPart>
+bool ReadTaggedPartsInOrder(TMemoryStream& AStream, int AParts, const TReadPart& AReadPart) {
+  // The counts, sizes and ids of such parts take one byte each.
+  const auto readInt = [&AStream] {
+    const bool oneByte = AStream.Remaining() > 0 && AStream.Bytes()[AStream.Position()] < 254;
+    return oneByte ? static_cast<int>(AStream.ReadByte()) : TUndoObject::ReadInt(AStream);
+  };
+  if (readInt() != AParts) return false;
+  for (int k = 0; k < AParts; ++k) {
+    const int size = readInt();
+    if (readInt() != k || static_cast<size_t>(size) > AStream.Remaining()) return false;
+    AReadPart(k);
+  }
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/tagged_scan.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
 #include "model/finance/expense_plan_query.h"
@@ -174,28 +175,21 @@ void TExpenseField::WriteStream(TMemoryStream& AStream) const {
 
 void TExpenseField::ReadStream2(TMemoryStream& AStream) {
   // A farm holds hundreds of categories, each written as its four parts in order: read so, each goes straight into its
-  // part. Any other form (an older or damaged one) is read again from its start by the general reader, which finds
-  // each child by its id; the leaves read a second time take the same values again, and the timing, which a second
-  // read could change, comes last.
+  // part. Any other form (an older or damaged one) is read again from its start by the general reader; the leaves read
+  // a second time take the same values again, and the timing, which a second read could change, comes last.
   const size_t start = AStream.Position();
-  const int count = GetChildCount();
-  if (ReadInt(AStream) == count) {
-    int k = 0;
-    for (; k < count; ++k) {
-      const int size = ReadInt(AStream);
-      if (ReadInt(AStream) != k || static_cast<size_t>(size) > AStream.Remaining()) break;
-      // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
-      if (k == 0)
-        FDenom.TUndoByte::ReadStream(AStream);
-      else if (k == 1)
-        FLastDenom.TUndoByte::ReadStream(AStream);
-      else if (k == 2)
-        FValue.TUndoSingle::ReadStream(AStream);
-      else
-        FTiming.ReadStream2(AStream);
-    }
-    if (k == count) return;
-  }
+  // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
+  const bool inOrder = ReadTaggedPartsInOrder(AStream, GetChildCount(), [&](int AID) {
+    if (AID == 0)
+      FDenom.TUndoByte::ReadStream(AStream);
+    else if (AID == 1)
+      FLastDenom.TUndoByte::ReadStream(AStream);
+    else if (AID == 2)
+      FValue.TUndoSingle::ReadStream(AStream);
+    else
+      FTiming.ReadStream2(AStream);
+  });
+  if (inOrder) return;
   AStream.SetPosition(start);
   TUndoObject::ReadStream2(AStream);
 }

@@ -8,6 +8,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/tagged_scan.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_single.h"
@@ -35,12 +36,6 @@ int StepOf(TExpFreq AFrequency) {
 
 // Calendar months from July to June.
 int FinancialMonth(int AIndex) { return (AIndex + 6) % 12 + 1; }
-
-// A compact integer of the tagged form, as TUndoObject::ReadInt reads it: those of a timing take one byte.
-int ReadTimingInt(TMemoryStream& AStream) {
-  if (AStream.Remaining() > 0 && AStream.Bytes()[AStream.Position()] < 254) return AStream.ReadByte();
-  return TUndoObject::ReadInt(AStream);
-}
 
 }  // namespace
 
@@ -211,28 +206,21 @@ void TExpenseTiming::WriteStream(TMemoryStream& AStream) const {
 
 bool TExpenseTiming::ReadTaggedChildren(TMemoryStream& AStream) {
   // A farm holds hundreds of timings, each written as its fifteen parts in order: read so, each goes straight into its
-  // part. Any other form (an older or damaged one) is read again from its start by the general reader, which finds
-  // each child by its id; the leaves read a second time take the same values again, and the list, which a second
-  // read would change, comes last.
+  // part. Any other form (an older or damaged one) is read again from its start by the general reader; the leaves read
+  // a second time take the same values again, and the list, which a second read would change, comes last.
   const size_t start = AStream.Position();
-  const int count = GetChildCount();
-  if (ReadTimingInt(AStream) == count) {
-    int k = 0;
-    for (; k < count; ++k) {
-      const int size = ReadTimingInt(AStream);
-      if (ReadTimingInt(AStream) != k || static_cast<size_t>(size) > AStream.Remaining()) break;
-      // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
-      if (k == 0)
-        FFrequency.TUndoByte::ReadStream(AStream);
-      else if (k == 1)
-        FFrom.TUndoInteger::ReadStream(AStream);
-      else if (k < 2 + kMonths)
-        FCarriers[static_cast<size_t>(k - 2)].TUndoSingle::ReadStream(AStream);
-      else
-        FPctByMonth.ReadStream2(AStream);
-    }
-    if (k == count) return true;
-  }
+  // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
+  const bool inOrder = ReadTaggedPartsInOrder(AStream, GetChildCount(), [&](int AID) {
+    if (AID == 0)
+      FFrequency.TUndoByte::ReadStream(AStream);
+    else if (AID == 1)
+      FFrom.TUndoInteger::ReadStream(AStream);
+    else if (AID < 2 + kMonths)
+      FCarriers[static_cast<size_t>(AID - 2)].TUndoSingle::ReadStream(AStream);
+    else
+      FPctByMonth.ReadStream2(AStream);
+  });
+  if (inOrder) return true;
   AStream.SetPosition(start);
   return ReadStream2Holding(AStream, &FPctByMonth);
 }

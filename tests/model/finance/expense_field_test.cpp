@@ -148,23 +148,12 @@ TEST_F(ExpenseFieldTest, ChildrenInAnyOrderOrAmongUnknownOnesReadAsWritten) {
   irrigation.SetPerHa(12.5f);
   irrigation.SetDenom(edPerSU);
   irrigation.GetTiming().SetPctByMonth(4, 30);
-  TMemoryStream stream;
-  irrigation.WriteStream2(stream);
-  const std::vector<uint8_t> written = stream.Bytes();
-  for (const TTaggedOrder& order : TaggedOrders(irrigation)) {
-    SCOPED_TRACE(order.Label);
-    TMemoryStream form = TaggedFormInOrder(irrigation, order.Ids);
-    TExpenseField read(nullptr);
-    read.ReadStream2(form);
-    EXPECT_EQ(form.Remaining(), 0U);
-    EXPECT_EQ(read.GetDenom(), edPerSU);
-    EXPECT_EQ(read.GetLastDenom(), edPerHa);
-    EXPECT_FLOAT_EQ(read.GetValue(), 12.5f);
-    EXPECT_FLOAT_EQ(read.GetTiming().GetPctByMonth(4), 30);
-    TMemoryStream again;
-    read.WriteStream2(again);
-    EXPECT_EQ(again.Bytes(), written);
-  }
+  ExpectEveryOrderReadsAsWritten<TExpenseField>(irrigation, [](const TExpenseField& ARead) {
+    EXPECT_EQ(ARead.GetDenom(), edPerSU);
+    EXPECT_EQ(ARead.GetLastDenom(), edPerHa);
+    EXPECT_FLOAT_EQ(ARead.GetValue(), 12.5f);
+    EXPECT_FLOAT_EQ(ARead.GetTiming().GetPctByMonth(4), 30);
+  });
 }
 
 // A category made on its own tells its owners of its first values as their setters would; one made as a part of a

@@ -24,12 +24,6 @@ void SetPercents(TExpenseTiming& ATiming, const std::vector<std::pair<int, float
   for (const auto& [month, pct] : APercents) ATiming.SetPctByMonth(month, pct);
 }
 
-std::vector<uint8_t> TaggedBytes(const TUndoObject& AObject) {
-  TMemoryStream stream;
-  AObject.WriteStream2(stream);
-  return stream.Bytes();
-}
-
 std::string JSONOf(const TUndoObject& AObject) {
   TMemoryStream stream;
   AObject.WriteJSON(stream, "", "", "", "");
@@ -190,18 +184,12 @@ TEST(ExpenseTimingTest, ChildrenInAnyOrderOrAmongUnknownOnesReadAsWritten) {
   custom.SetFrequency(efCustom);
   custom.SetPctByMonth(3, 40);
   custom.SetPctByMonth(11, 60);
-  const std::vector<uint8_t> written = TaggedBytes(custom);  // the carriers now hold the list too
-  for (const TTaggedOrder& order : TaggedOrders(custom)) {
-    SCOPED_TRACE(order.Label);
-    TMemoryStream form = TaggedFormInOrder(custom, order.Ids);
-    TExpenseTiming read(nullptr);
-    read.ReadStream2(form);
-    EXPECT_EQ(form.Remaining(), 0U);
-    EXPECT_EQ(read.GetFrequency(), efCustom);
-    EXPECT_FLOAT_EQ(read.GetPctByMonth(3), 40);
-    EXPECT_FLOAT_EQ(read.GetPctByMonth(11), 60);
-    EXPECT_EQ(TaggedBytes(read), written);
-  }
+  // The carriers hold the list too in every form read.
+  ExpectEveryOrderReadsAsWritten<TExpenseTiming>(custom, [](const TExpenseTiming& ARead) {
+    EXPECT_EQ(ARead.GetFrequency(), efCustom);
+    EXPECT_FLOAT_EQ(ARead.GetPctByMonth(3), 40);
+    EXPECT_FLOAT_EQ(ARead.GetPctByMonth(11), 60);
+  });
 }
 
 TEST(ExpenseTimingTest, TaggedAndJSONForms) {
