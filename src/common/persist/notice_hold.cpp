@@ -53,16 +53,19 @@ void TNoticeHold::Release() {
   Replay();
 }
 
-bool TNoticeHold::Takes(TUndoObject& AObject) {
+bool TNoticeHold::Takes(TUndoObject& AObject) { return FCurrent && TakesAs(AObject, AObject.GetOnlyPassesNotices()); }
+
+bool TNoticeHold::TakesFromLeaf(TUndoObject& ALeaf) { return FCurrent && TakesAs(ALeaf, true); }
+
+bool TNoticeHold::TakesAs(TUndoObject& AObject, bool AOnlyPasses) {
   TNoticeHold* hold = FCurrent;
-  if (!hold) return false;
   // The object hearing its notice at the end passes it on only when it is the root.
   if (hold->FReplaying == &AObject) return &AObject != &hold->FRoot;
   // A leaf would hear its notice at the end to no effect, and it is most of what a read changes: only its owners are
   // noted, when its own state lets the notice climb, and the walks start at its owner. A leaf stopped by its own
   // suppression or suspension goes the long way, which marks it.
   TUndoObject* from = &AObject;
-  if (&AObject != &hold->FRoot && AObject.FParent && AObject.GetOnlyPassesNotices()) {
+  if (AOnlyPasses && &AObject != &hold->FRoot && AObject.FParent) {
     if (AObject.FSuppressed > 0 || AObject.FSuspended > 0) {
       if (!hold->Inside(AObject)) return false;
       if (AObject.FSuppressed == 0) AObject.FChangedWhileSuspended = true;

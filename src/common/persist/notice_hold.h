@@ -45,6 +45,8 @@ private:
 
   // Called by every notice before it is sent: true when the active hold took it.
   static bool Takes(TUndoObject& AObject);
+  // Takes for a notice of an object that only passes notices on (a leaf).
+  static bool TakesFromLeaf(TUndoObject& ALeaf);
   // Takes for a notice of a leaf child of AOwner, the child neither suppressed nor suspended.
   static bool TakesFromLeafChildOf(TUndoObject& AOwner);
   // Called when a noted object is freed.
@@ -54,6 +56,8 @@ private:
     if (FCurrent) ++FCurrent->FStates;
   }
 
+  // Takes, told whether AObject only passes notices on.
+  static bool TakesAs(TUndoObject& AObject, bool AOnlyPasses);
   bool Inside(const TUndoObject& AObject) const;
   void Note(TUndoObject& AObject);
   // The climb of a notice taken by the hold, from AFrom, the first object it notes (a leaf's owner for a leaf).

@@ -72,6 +72,15 @@ bool TUndoObject::GetIsDescendantOf(const TUndoObject* AObject) const {
 
 void TUndoObject::Change() {
   if (TNoticeHold::Takes(*this)) return;
+  PassChangeOn();
+}
+
+void TUndoObject::ChangeFromLeaf() {
+  if (TNoticeHold::TakesFromLeaf(*this)) return;
+  PassChangeOn();
+}
+
+void TUndoObject::PassChangeOn() {
   if (FSuppressed > 0) return;
   if (FSuspended > 0) {
     FChangedWhileSuspended = true;

@@ -190,6 +190,9 @@ protected:
   // an active notice hold as the leaf's would be, else heard here. For an owner that keeps such a child's value
   // without its object.
   void ChangeFromLeafChild();
+  // Change for an object that only passes notices on (a leaf value): taken by an active notice hold as a leaf's
+  // notice, without asking the object what it is.
+  void ChangeFromLeaf();
   // The work of ReadStream2, which also tells whether the stream held AChild (one of this object's children).
   bool ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* AChild);
   // The work of ReadJSON; AKnown counts the members that name one of this object's children (read, or noted as
@@ -202,6 +205,8 @@ private:
   // True for an object that does nothing of its own when it hears a notice, only passes it to its parent (a leaf
   // value): a notice hold notes the climb from it, not the object.
   virtual bool GetOnlyPassesNotices() const { return false; }
+  // The notice's way up when no hold takes it: dropped while suppressed, held while suspended, else passed on.
+  void PassChangeOn();
   // The name to note for the reserved child with this tagged id or JSON name; empty when there is none.
   std::string ReservedNameByID(int AID) const;
   std::string ReservedNameByJSONName(std::string_view AName) const;

@@ -51,7 +51,7 @@ public:
 
   // A leaf's notice only climbs to its owners: no leaf class hears one of its own, which lets a notice hold leave the
   // leaves out of what it notes.
-  void Change() final { TUndoObject::Change(); }
+  void Change() final { ChangeFromLeaf(); }
   void SaveSnapshot() override { FSaveFlag = true; }
   void Purge(double ABefore) override;
   void ReadStream2(TMemoryStream& AStream) override { ReadStream(AStream); }
