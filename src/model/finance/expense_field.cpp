@@ -1,5 +1,9 @@
 #include "model/finance/expense_field.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/tagged_scan.h"
@@ -173,10 +177,36 @@ void TExpenseField::WriteStream(TMemoryStream& AStream) const {
   if (!GetLegacyLayout6371() && !GetLegacyLayout645() && !GetLegacyLayout646()) FTiming.WriteStream(AStream);
 }
 
+bool TExpenseField::ReadWrittenForm(TMemoryStream& AStream) {
+  // The count, then each part's size and id before its form: Denom and LastDenom (a byte each), Value (4 bytes), the
+  // timing. The leaves' sizes and ids are checked in place and their values taken as their own readers would, in the
+  // same order.
+  constexpr size_t kLeaves = 1 + 3 + 3 + 6;
+  constexpr size_t kBeforeTiming = kLeaves + 2;
+  if (AStream.Remaining() < kBeforeTiming) return false;
+  const uint8_t* form = AStream.Bytes().data() + AStream.Position();
+  if (form[0] != GetChildCount() || form[1] != 1 || form[2] != 0 || form[4] != 1 || form[5] != 1 || form[7] != 4 ||
+      form[8] != 2)
+    return false;
+  const uint8_t timingSize = form[kLeaves];
+  if (timingSize >= 254 || form[kLeaves + 1] != 3 || size_t{timingSize} > AStream.Remaining() - kBeforeTiming) return false;
+  FDenom.SetValue(form[3]);
+  FLastDenom.SetValue(form[6]);
+  float value = 0;
+  std::memcpy(&value, form + 9, sizeof value);
+  // A NaN leaves the value as it was, as for any stored single.
+  if (!std::isnan(value)) FValue.SetValue(value);
+  AStream.Seek(kBeforeTiming);
+  FTiming.ReadStream2(AStream);
+  return true;
+}
+
 void TExpenseField::ReadStream2(TMemoryStream& AStream) {
   // A farm holds hundreds of categories, each written as its four parts in order: read so, each goes straight into its
-  // part. Any other form (an older or damaged one) is read again from its start by the general reader; the leaves read
-  // a second time take the same values again, and the timing, which a second read could change, comes last.
+  // part, the written form at once. Any other form (an older or damaged one) is read again from its start by the
+  // general reader; the leaves read a second time take the same values again, and the timing, which a second read
+  // could change, comes last.
+  if (ReadWrittenForm(AStream)) return;
   const size_t start = AStream.Position();
   // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
   const bool inOrder = ReadTaggedPartsInOrder(AStream, GetChildCount(), [&](int AID) {

@@ -67,6 +67,10 @@ public:
   void ReadStream2(TMemoryStream& AStream) override;
 
 private:
+  // The tagged read of the form every write makes: the four parts in order, each leaf in its own size, the timing's
+  // size in one byte. False, with nothing read, for any other form.
+  bool ReadWrittenForm(TMemoryStream& AStream);
+
   // Held in place: an expense year makes 32 categories.
   TUndoByte FDenom;
   TUndoByte FLastDenom;

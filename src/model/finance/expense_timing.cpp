@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/persist/memory_stream.h"
@@ -204,10 +205,40 @@ void TExpenseTiming::WriteStream(TMemoryStream& AStream) const {
   for (int m = 1; m <= kMonths; ++m) AStream.WriteSingle(GetPctByMonth(m));
 }
 
+bool TExpenseTiming::ReadWrittenForm(TMemoryStream& AStream) {
+  // The count, then each part's size and id before its form: Frequency (a byte), From (4 bytes), the twelve carriers
+  // (4 bytes each), the list. The leaves' sizes and ids are checked in place and their values taken as their own
+  // readers would, in the same order.
+  constexpr size_t kLeaves = 1 + 3 + 6 + kMonths * 6;
+  constexpr size_t kBeforeList = kLeaves + 2;
+  if (AStream.Remaining() < kBeforeList) return false;
+  const uint8_t* form = AStream.Bytes().data() + AStream.Position();
+  if (form[0] != GetChildCount() || form[1] != 1 || form[2] != 0 || form[4] != 4 || form[5] != 1) return false;
+  for (size_t m = 0; m < kMonths; ++m)
+    if (form[10 + 6 * m] != 4 || size_t{form[11 + 6 * m]} != 2 + m) return false;
+  const uint8_t listSize = form[kLeaves];
+  if (listSize >= 254 || form[kLeaves + 1] != 2 + kMonths || size_t{listSize} > AStream.Remaining() - kBeforeList) return false;
+  FFrequency.SetValue(form[3]);
+  int32_t from = 0;
+  std::memcpy(&from, form + 6, sizeof from);
+  FFrom.SetValue(from);
+  for (size_t m = 0; m < kMonths; ++m) {
+    float pct = 0;
+    std::memcpy(&pct, form + 12 + 6 * m, sizeof pct);
+    // A NaN leaves the percentage as it was, as for any stored single.
+    if (!std::isnan(pct)) FCarriers[m].SetValue(pct);
+  }
+  AStream.Seek(kBeforeList);
+  FPctByMonth.ReadStream2(AStream);
+  return true;
+}
+
 bool TExpenseTiming::ReadTaggedChildren(TMemoryStream& AStream) {
   // A farm holds hundreds of timings, each written as its fifteen parts in order: read so, each goes straight into its
-  // part. Any other form (an older or damaged one) is read again from its start by the general reader; the leaves read
-  // a second time take the same values again, and the list, which a second read would change, comes last.
+  // part, the written form at once. Any other form (an older or damaged one) is read again from its start by the
+  // general reader; the leaves read a second time take the same values again, and the list, which a second read would
+  // change, comes last.
+  if (ReadWrittenForm(AStream)) return true;
   const size_t start = AStream.Position();
   // The parts are held in place, so their classes are known: a leaf's tagged form is its legacy one.
   const bool inOrder = ReadTaggedPartsInOrder(AStream, GetChildCount(), [&](int AID) {

@@ -74,6 +74,9 @@ private:
   void PrepareTaggedWrite() const;
   // The tagged read of the children; true when the stream held the custom list.
   bool ReadTaggedChildren(TMemoryStream& AStream);
+  // The tagged read of the form every write makes: the fifteen parts in order, each leaf in its own size, the list's
+  // size in one byte. False, with nothing read, for any other form.
+  bool ReadWrittenForm(TMemoryStream& AStream);
 
   // Held in place: an expense year makes 32 timings, and a farm holds a year for every plan and season.
   TUndoByte FFrequency;
