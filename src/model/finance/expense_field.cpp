@@ -189,7 +189,8 @@ bool TExpenseField::ReadWrittenForm(TMemoryStream& AStream) {
       form[8] != 2)
     return false;
   const uint8_t timingSize = form[kLeaves];
-  if (timingSize >= 254 || form[kLeaves + 1] != 3 || size_t{timingSize} > AStream.Remaining() - kBeforeTiming) return false;
+  if (timingSize >= 254 || form[kLeaves + 1] != 3 || size_t{timingSize} > AStream.Remaining() - kBeforeTiming)
+    return false;
   FDenom.SetValue(form[3]);
   FLastDenom.SetValue(form[6]);
   float value = 0;

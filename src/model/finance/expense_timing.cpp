@@ -217,7 +217,8 @@ bool TExpenseTiming::ReadWrittenForm(TMemoryStream& AStream) {
   for (size_t m = 0; m < kMonths; ++m)
     if (form[10 + 6 * m] != 4 || size_t{form[11 + 6 * m]} != 2 + m) return false;
   const uint8_t listSize = form[kLeaves];
-  if (listSize >= 254 || form[kLeaves + 1] != 2 + kMonths || size_t{listSize} > AStream.Remaining() - kBeforeList) return false;
+  if (listSize >= 254 || form[kLeaves + 1] != 2 + kMonths || size_t{listSize} > AStream.Remaining() - kBeforeList)
+    return false;
   FFrequency.SetValue(form[3]);
   int32_t from = 0;
   std::memcpy(&from, form + 6, sizeof from);

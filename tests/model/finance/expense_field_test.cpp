@@ -1,5 +1,7 @@
 #include "model/finance/expense_field.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
@@ -153,6 +155,26 @@ TEST_F(ExpenseFieldTest, ChildrenInAnyOrderOrAmongUnknownOnesReadAsWritten) {
     EXPECT_EQ(ARead.GetLastDenom(), edPerHa);
     EXPECT_FLOAT_EQ(ARead.GetValue(), 12.5f);
     EXPECT_FLOAT_EQ(ARead.GetTiming().GetPctByMonth(4), 30);
+  });
+}
+
+// A category whose timing's form is too long for a one-byte size, as only a hand-made file holds it, reads in every
+// order as the general reader reads it.
+TEST_F(ExpenseFieldTest, ACategoryWithALongTimingReadsInEveryOrder) {
+  TExpenseField& fuel = FYear.GetField(ecFuel);
+  fuel.SetPerHa(3.5f);
+  std::string json = "{\"frequency\": 5, \"from\": 7, \"pctByMonth2\": [";
+  for (int i = 0; i < 70; ++i) json += (i ? ", " : "") + std::to_string(i % 12);
+  json += "]}";
+  TMemoryStream text;
+  text.WriteString(json);
+  text.SetPosition(0);
+  fuel.GetTiming().ReadJSON(text);
+  ASSERT_GT(fuel.GetTiming().GetSize(), 254);
+  ExpectEveryOrderReadsAsWritten<TExpenseField>(fuel, [](const TExpenseField& ARead) {
+    EXPECT_EQ(ARead.GetDenom(), edPerHa);
+    EXPECT_FLOAT_EQ(ARead.GetValue(), 3.5f);
+    EXPECT_FLOAT_EQ(ARead.GetTiming().GetPctByMonth(12), 11);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "model/finance/expense_timing.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,27 @@ TEST(ExpenseTimingTest, ChildrenInAnyOrderOrAmongUnknownOnesReadAsWritten) {
     EXPECT_EQ(ARead.GetFrequency(), efCustom);
     EXPECT_FLOAT_EQ(ARead.GetPctByMonth(3), 40);
     EXPECT_FLOAT_EQ(ARead.GetPctByMonth(11), 60);
+  });
+}
+
+// The form a write makes is read at once where each part has its usual size and the list's size takes one byte; a list
+// too long for that, as only a hand-made file holds it, reads in every order as the general reader reads it.
+TEST(ExpenseTimingTest, ALongListReadsInEveryOrder) {
+  // Seventy percentages: the list's size takes three bytes.
+  std::string json = "{\"frequency\": 5, \"from\": 7, \"pctByMonth2\": [";
+  for (int i = 0; i < 70; ++i) json += (i ? ", " : "") + std::to_string(i);
+  json += "]}";
+  TMemoryStream text;
+  text.WriteString(json);
+  text.SetPosition(0);
+  TExpenseTiming longList(nullptr);
+  longList.ReadJSON(text);
+  TMemoryStream written;
+  longList.WriteStream2(written);
+  ASSERT_GT(written.Size(), 254U);
+  ExpectEveryOrderReadsAsWritten<TExpenseTiming>(longList, [](const TExpenseTiming& ARead) {
+    EXPECT_EQ(ARead.GetFrequency(), efCustom);
+    for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(ARead.GetPctByMonth(m), m - 1);
   });
 }
 
