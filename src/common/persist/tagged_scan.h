@@ -10,6 +10,12 @@
 // raise TReadError on a form that cannot be walked; the caller restores the position. And the quick path of a reader
 // whose children are held in place.
 
+// A compact integer of the tagged form, as TUndoObject::ReadInt reads it: most take one byte, read here in place.
+inline int ReadTaggedInt(TMemoryStream& AStream) {
+  const bool oneByte = AStream.Remaining() > 0 && AStream.Bytes()[AStream.Position()] < 254;
+  return oneByte ? static_cast<int>(AStream.ReadByte()) : TUndoObject::ReadInt(AStream);
+}
+
 // The tagged id of AChild among AOwner's children; -1 when it is none of them.
 inline int TaggedIDOf(const TUndoObject& AOwner, const TUndoObject& AChild) {
   for (int i = 0, n = AOwner.GetChildCount(); i < n; ++i)
@@ -22,10 +28,10 @@ inline int TaggedIDOf(const TUndoObject& AOwner, const TUndoObject& AChild) {
 template <class THolds>
 bool TaggedFormHoldsChild(TMemoryStream& AStream, int AID, const THolds& AHolds) {
   bool held = false;
-  const int count = TUndoObject::ReadInt(AStream);
+  const int count = ReadTaggedInt(AStream);
   for (int k = 0; k < count; ++k) {
-    const int size = TUndoObject::ReadInt(AStream);
-    const int id = TUndoObject::ReadInt(AStream);
+    const int size = ReadTaggedInt(AStream);
+    const int id = ReadTaggedInt(AStream);
     const size_t at = AStream.Position();
     if (!held && id == AID) {
       held = AHolds(AStream);
@@ -42,15 +48,10 @@ bool TaggedFormHoldsChild(TMemoryStream& AStream, int AID, const THolds& AHolds)
 // the general reader, which finds each child by its id.
 template <class TReadPart>
 bool ReadTaggedPartsInOrder(TMemoryStream& AStream, int AParts, const TReadPart& AReadPart) {
-  // The counts, sizes and ids of such parts take one byte each.
-  const auto readInt = [&AStream] {
-    const bool oneByte = AStream.Remaining() > 0 && AStream.Bytes()[AStream.Position()] < 254;
-    return oneByte ? static_cast<int>(AStream.ReadByte()) : TUndoObject::ReadInt(AStream);
-  };
-  if (readInt() != AParts) return false;
+  if (ReadTaggedInt(AStream) != AParts) return false;
   for (int k = 0; k < AParts; ++k) {
-    const int size = readInt();
-    if (readInt() != k || static_cast<size_t>(size) > AStream.Remaining()) return false;
+    const int size = ReadTaggedInt(AStream);
+    if (ReadTaggedInt(AStream) != k || static_cast<size_t>(size) > AStream.Remaining()) return false;
     AReadPart(k);
   }
   return true;

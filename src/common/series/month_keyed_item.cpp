@@ -2,6 +2,7 @@
 
 #include "common/persist/stream_version.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/tagged_scan.h"
 
 TMonthKeyedItem::TMonthKeyedItem(TUndoObject* AParent)
     : TUndoObject(AParent),
@@ -41,4 +42,24 @@ void TMonthKeyedItem::ReadStream(TMemoryStream& AStream) {
 void TMonthKeyedItem::WriteStream(TMemoryStream& AStream) const {
   FMonthCode.WriteStream(AStream);
   FSubCode.WriteStream(AStream);
+}
+
+void TMonthKeyedItem::ReadStream2(TMemoryStream& AStream) {
+  // A farm reads an entry for every month its series hold, each written as its parts in order: read so, each goes
+  // straight into its part. Any other form (an older or damaged one) is read again from its start by the general
+  // reader; the leaves read a second time take the same values again.
+  const size_t start = AStream.Position();
+  const bool inOrder = ReadTaggedPartsInOrder(AStream, GetChildCount(), [&](int AID) {
+    if (AID == 0)
+      FMonthCode.TUndoInteger::ReadStream(AStream);
+    else if (AID == 1)
+      FSubCode.TUndoInteger::ReadStream(AStream);
+    else if (AID == 2)
+      FValid.TUndoBoolean::ReadStream(AStream);
+    else
+      GetChild(AID)->ReadStream2(AStream);
+  });
+  if (inOrder) return;
+  AStream.SetPosition(start);
+  TUndoObject::ReadStream2(AStream);
 }

@@ -38,6 +38,8 @@ public:
   TUndoObject* GetChild(int AIndex) const override;
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
+  // Reads the parts straight when they are written in order, any other form through the general reader.
+  void ReadStream2(TMemoryStream& AStream) override;
 
 private:
   // Held in place, as the value of a kind is: a series makes an entry per month it holds.
