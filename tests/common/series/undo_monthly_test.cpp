@@ -12,8 +12,11 @@
 #include "common/series/monthly_integer.h"
 #include "common/series/monthly_single.h"
 #include "common/series/monthly_string.h"
+#include "common/series/monthly_single_item.h"
+#include "common/series/monthly_string_item.h"
 #include "support/fake_clock.h"
 #include "common/persist/stream_version.h"
+#include "support/tagged_orders.h"
 #include "support/test_tree.h"
 
 namespace {
@@ -429,6 +432,31 @@ TEST(UndoMonthly, TaggedRoundTrip) {
   EXPECT_EQ(back.GetByCode(202305), "D");
   EXPECT_EQ(back.GetByCode(190001), "C");
   EXPECT_EQ(MonthlyTagged(back), bytes);
+}
+
+// An entry written with its parts in order reads them straight; every other order goes through the general reader,
+// and each gives the entry written.
+TEST(UndoMonthly, EntriesReadInEveryOrder) {
+  TMonthlySingleItem single(nullptr);
+  single.SetMonthCode(202407);
+  single.SetSubCode(2);
+  single.SetValue(-3.25f);
+  ExpectEveryOrderReadsAsWritten<TMonthlySingleItem>(single, [](const TMonthlySingleItem& ARead) {
+    EXPECT_EQ(ARead.GetMonthCode(), 202407);
+    EXPECT_EQ(ARead.GetSubCode(), 2);
+    EXPECT_TRUE(ARead.GetValid());
+    EXPECT_FLOAT_EQ(ARead.GetValue(), -3.25f);
+  });
+  TMonthlyStringItem text(nullptr);
+  text.SetMonthCode(199912);
+  text.SetValid(false);
+  text.SetValue("Paddock 7");
+  ExpectEveryOrderReadsAsWritten<TMonthlyStringItem>(text, [](const TMonthlyStringItem& ARead) {
+    EXPECT_EQ(ARead.GetMonthCode(), 199912);
+    EXPECT_EQ(ARead.GetSubCode(), 0);
+    EXPECT_FALSE(ARead.GetValid());
+    EXPECT_EQ(ARead.GetValue(), "Paddock 7");
+  });
 }
 
 TEST(UndoMonthly, JSONRoundTripLeavesValidOut) {
