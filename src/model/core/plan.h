@@ -27,6 +27,7 @@
 #include "model/periods/allocation_owner.h"
 #include "model/periods/area_source.h"
 #include "model/periods/model_list_owner.h"
+#include "model/periods/stock_merge_memo.h"
 #include "model/stock/persist_mob.h"
 
 class TAccountList;
@@ -621,6 +622,8 @@ private:
   // First, so that the notices of the children being built already find them set.
   bool FCreating = true;
   bool FJustOptimised = false;
+  // What the last fill of each unit's stock list summed, by unit (FillStockPeriods).
+  std::map<int, TStockMergeMemo> FStockMergeMemos;
   // The land lists kept inside a TLandSourceScope, by unit.
   std::map<int, TLandPeriodList*> FKeptLandSources;
   int FLandSourceScopes = 0;

@@ -276,21 +276,42 @@ std::vector<TPastoralBlock*> TPlan::PastoralBlocksOfUnit(int AUnit) const {
 
 // Fill handlers
 
+// As an enterprise's fill from its mobs' lists: the enterprises' lists of the unit are filled first, and when they
+// are the lists the last fill summed, the periods they kept are kept and only those their renewed periods cover are
+// added up again.
 void TPlan::FillStockPeriods(TStockPeriodList& AList) {
   TTimeKeeperTaskGuard task("FillStockPeriods (Plan)");
-  AList.Clear();
-  const TCalendar* cal = GetCal();
-  if (!cal) return;
   const int unit = AList.GetUnitIndex();
+  const TCalendar* cal = GetCal();
+  if (!cal) {
+    FStockMergeMemos.erase(unit);
+    AList.Clear();
+    AList.Restamp();
+    return;
+  }
   // The enterprises' lists fill their mobs' lists, whose every period asks the controlled pasture quality.
   const TPastoralBlockList::TQualityScope qualities(GetPastoralBlocks());
   const TLandSourceScope landSources(*this);
-  std::vector<TStockPeriodList*> sources;
+  std::vector<TStockPeriodList*> lists;
+  std::vector<TStockMergeSource> sources;
   for (int e = 0; e < FEnterprises->GetCount(); ++e)
-    if (TStockPeriodList* list = FEnterprises->GetEnterprise(e)->GetStockPeriods().GetByUnit(unit))
-      sources.push_back(list);
+    if (TStockPeriodList* list = FEnterprises->GetEnterprise(e)->GetStockPeriods().GetByUnit(unit)) {
+      list->RunIfNeeded();
+      lists.push_back(list);
+      sources.push_back({list, list->GetStamp(), true});
+    }
+  const TMonthRange& run = cal->GetRun();
+  const int firstDay = run.GetStartDateInt();
+  const int lastDay = run.GetEndDateInt();
+  const auto memo = FStockMergeMemos.find(unit);
+  if (KeepMergedStockList(AList, memo == FStockMergeMemos.end() ? nullptr : &memo->second, firstDay, lastDay, sources,
+                          lists, kAddWhole))
+    return;
+  FStockMergeMemos.erase(unit);
   TDateCache starts = TenDayStarts(*cal);
-  MergePeriodLists(AList, starts, sources, kAddWhole);
+  MergePeriodLists(AList, starts, lists, kAddWhole);
+  AList.Restamp();
+  FStockMergeMemos[unit] = {firstDay, lastDay, std::move(sources), AList.GetStamp()};
 }
 
 void TPlan::FillModelPeriods(TModelPeriodList& AList) {

@@ -1,6 +1,7 @@
 // The plan's results on demand: its derived lists, their fills, touches and the questions they answer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -147,6 +148,33 @@ TEST_F(PlanFills, TheStockListSumsTheEnterprisesOnTenDayAndSourceBoundaries) {
   EXPECT_DOUBLE_EQ(HeadDays(*Plan.GetPlanStockPeriods(1)), 20.0 * 121);
   EXPECT_EQ(Plan.GetPlanStockPeriods(2), nullptr);
   EXPECT_EQ(Plan.GetPlanStockPeriods(-1), &all);
+}
+
+// After an edit of one enterprise's mob the plan's list of a unit where that enterprise has no stock keeps its periods
+// as they were, since its enterprises' lists kept theirs; the list of the edited mob's unit is summed again and reads
+// the new head count.
+TEST_F(PlanFills, AUnitsStockListKeepsItsPeriodsWhileItsEnterprisesListsKeepTheirs) {
+  TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 0, 10}});
+  Mobs.AddMob(Beef, "Steers", {{D(2024, 1, 1), 121, 1, 20}});
+  TStockPeriodList& sheepUnit = *Plan.GetStockPeriods()->GetByUnit(0);
+  TStockPeriodList& beefUnit = *Plan.GetStockPeriods()->GetByUnit(1);
+  EXPECT_DOUBLE_EQ(HeadDays(sheepUnit), 10.0 * 121);
+  const double beefHeadDays = HeadDays(beefUnit);
+  EXPECT_DOUBLE_EQ(beefHeadDays, 20.0 * 121);
+  const std::uint64_t sheepMark = sheepUnit.GetStamp();
+  const std::uint64_t beefMark = beefUnit.GetStamp();
+  std::vector<const TPeriod*> beefPeriods;
+  for (int i = 0; i < beefUnit.GetCount(); ++i) beefPeriods.push_back(beefUnit.GetItem(i));
+
+  Mobs.SetStretches(ewes, {{D(2024, 1, 1), 121, 0, 12}});
+  EXPECT_FALSE(sheepUnit.GetIntact());
+  EXPECT_FALSE(beefUnit.GetIntact());
+  EXPECT_DOUBLE_EQ(HeadDays(sheepUnit), 12.0 * 121);
+  EXPECT_NE(sheepUnit.GetStamp(), sheepMark);
+  EXPECT_DOUBLE_EQ(HeadDays(beefUnit), beefHeadDays);
+  EXPECT_EQ(beefUnit.GetStamp(), beefMark);
+  ASSERT_EQ(static_cast<size_t>(beefUnit.GetCount()), beefPeriods.size());
+  for (int i = 0; i < beefUnit.GetCount(); ++i) EXPECT_EQ(beefUnit.GetItem(i), beefPeriods[static_cast<size_t>(i)]);
 }
 
 TEST_F(PlanFills, UnitStockListsTakeTheUnitsPastoralArea) {
