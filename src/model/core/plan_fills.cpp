@@ -281,14 +281,12 @@ std::vector<TPastoralBlock*> TPlan::PastoralBlocksOfUnit(int AUnit) const {
 // added up again.
 void TPlan::FillStockPeriods(TStockPeriodList& AList) {
   TTimeKeeperTaskGuard task("FillStockPeriods (Plan)");
-  const int unit = AList.GetUnitIndex();
   const TCalendar* cal = GetCal();
   if (!cal) {
-    FStockMergeMemos.erase(unit);
-    AList.Clear();
-    AList.Restamp();
+    ForgetMergedStockList(AList, FStockMergeMemos);
     return;
   }
+  const int unit = AList.GetUnitIndex();
   // The enterprises' lists fill their mobs' lists, whose every period asks the controlled pasture quality.
   const TPastoralBlockList::TQualityScope qualities(GetPastoralBlocks());
   const TLandSourceScope landSources(*this);
@@ -301,17 +299,7 @@ void TPlan::FillStockPeriods(TStockPeriodList& AList) {
       sources.push_back({list, list->GetStamp(), true});
     }
   const TMonthRange& run = cal->GetRun();
-  const int firstDay = run.GetStartDateInt();
-  const int lastDay = run.GetEndDateInt();
-  const auto memo = FStockMergeMemos.find(unit);
-  if (KeepMergedStockList(AList, memo == FStockMergeMemos.end() ? nullptr : &memo->second, firstDay, lastDay, sources,
-                          lists, kAddWhole))
-    return;
-  FStockMergeMemos.erase(unit);
-  TDateCache starts = TenDayStarts(*cal);
-  MergePeriodLists(AList, starts, lists, kAddWhole);
-  AList.Restamp();
-  FStockMergeMemos[unit] = {firstDay, lastDay, std::move(sources), AList.GetStamp()};
+  FillMergedStockList(AList, FStockMergeMemos, run.GetStartDateInt(), run.GetEndDateInt(), sources, lists, kAddWhole);
 }
 
 void TPlan::FillModelPeriods(TModelPeriodList& AList) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -142,4 +143,32 @@ bool KeepMergedStockList(TList& AList, TStockMergeMemo* AMemo, int AFirstDay, in
     AMemo->Stamp = AList.GetStamp();
   }
   return true;
+}
+
+// A summing stock fill without a run: AList empty and marked anew, its unit's memo in AMemos forgotten.
+template <class TList>
+void ForgetMergedStockList(TList& AList, std::map<int, TStockMergeMemo>& AMemos) {
+  AMemos.erase(AList.GetUnitIndex());
+  AList.Clear();
+  AList.Restamp();
+}
+
+// A summing stock fill of AList over the run's days AFirstDay to ALastDay from ALists, already filled (ASources: the
+// same lists with their marks now), with AMemos holding what each unit's last fill summed: kept and brought up to date
+// by KeepMergedStockList when it can be, else laid out again by MergePeriodLists over the run's ten-day starts,
+// marked anew and remembered.
+template <class TList, class TAdd>
+void FillMergedStockList(TList& AList, std::map<int, TStockMergeMemo>& AMemos, int AFirstDay, int ALastDay,
+                         std::vector<TStockMergeSource>& ASources, const std::vector<TList*>& ALists, TAdd AAdd) {
+  const int unit = AList.GetUnitIndex();
+  const auto memo = AMemos.find(unit);
+  if (KeepMergedStockList(AList, memo == AMemos.end() ? nullptr : &memo->second, AFirstDay, ALastDay, ASources, ALists,
+                          AAdd))
+    return;
+  AMemos.erase(unit);
+  TDateCache starts(AFirstDay, ALastDay);
+  starts.BuildTenDailyPeriods();
+  MergePeriodLists(AList, starts, ALists, AAdd);
+  AList.Restamp();
+  AMemos[unit] = {AFirstDay, ALastDay, std::move(ASources), AList.GetStamp()};
 }

@@ -41,14 +41,12 @@ std::vector<TMob*> TEnterprise::MobsInOrder() const {
 TStockPeriodList* TEnterprise::GetMonthStockPeriods() { return FStockPeriods->GetAllUnits(); }
 
 void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
-  const int unit = AList.GetUnitIndex();
   const TCalendar* cal = GetCal();
   if (!cal) {
-    FStockMergeMemos.erase(unit);
-    AList.Clear();
-    AList.Restamp();
+    ForgetMergedStockList(AList, FStockMergeMemos);
     return;
   }
+  const int unit = AList.GetUnitIndex();
   // The mobs' lists of the unit, filled before any period is laid out: a mob that has none takes no part.
   std::vector<TStockPeriodList*> lists;
   std::vector<TStockMergeSource> sources;
@@ -58,24 +56,12 @@ void TEnterprise::FillStockPeriods(TStockPeriodList& AList) {
       lists.push_back(list);
       sources.push_back({list, list->GetStamp(), mob->GetOwnership() != osGrazedOff});
     }
-  const TMonthRange& run = cal->GetRun();
-  const int firstDay = run.GetStartDateInt();
-  const int lastDay = run.GetEndDateInt();
   const auto add = [&sources](size_t AIndex, TStockPeriod& ATarget, const TStockPeriod& AFrom) {
     // Stock grazed off the farm is not on the farm.
     ATarget.GetData().AddRecordsFrom(AFrom.GetData(), sources[AIndex].OnFarm);
   };
-  const auto memo = FStockMergeMemos.find(unit);
-  if (KeepMergedStockList(AList, memo == FStockMergeMemos.end() ? nullptr : &memo->second, firstDay, lastDay, sources,
-                          lists, add))
-    return;
-  FStockMergeMemos.erase(unit);
-  AList.Clear();
-  TDateCache starts(firstDay, lastDay);
-  starts.BuildTenDailyPeriods();
-  MergePeriodLists(AList, starts, lists, add);
-  AList.Restamp();
-  FStockMergeMemos[unit] = {firstDay, lastDay, std::move(sources), AList.GetStamp()};
+  const TMonthRange& run = cal->GetRun();
+  FillMergedStockList(AList, FStockMergeMemos, run.GetStartDateInt(), run.GetEndDateInt(), sources, lists, add);
 }
 
 void TEnterprise::FillFinancialPeriods(TStockFinancialPeriodList& AList) {
