@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "model/periods/intake_types.h"
-#include "model/periods/node_block.h"
 #include "model/periods/source_range.h"
 
 namespace {
@@ -12,25 +11,9 @@ float PoolQuality(double AME, double ADM) { return ADM > 0 ? static_cast<float>(
 
 }  // namespace
 
-struct TCoverPool::TPartNodes {
-  explicit TPartNodes(TCoverPool* AOwner) {
-    for (int i = 0; i < kPartCount; ++i) Block.Add<TCompoundField>(AOwner);
-    assert(Block.GetFull());
-  }
-  TNodeBlockIn<kPartCount * TNodeBlock::Room<TCompoundField>(), kPartCount> Block;
-};
-
 TCoverPool::TCoverPool(TDataNodeParent AParent) : TDataNode(AParent) {}
 
 TCoverPool::~TCoverPool() = default;
-
-TCompoundField& TCoverPool::PartNode(TPart APart) const {
-  if (!FPartNodes) {
-    FPartNodes = std::make_unique<TPartNodes>(const_cast<TCoverPool*>(this));
-    for (int i = 0; i < kPartCount; ++i) FPartNodes->Block.Get<TCompoundField>(i).SetValues(FParts[i]);
-  }
-  return FPartNodes->Block.Get<TCompoundField>(APart);
-}
 
 const TCoverPool& TCoverPool::Source(const TDataNode& ASource) const {
   // A whole cover and a pool differ in their children.
@@ -38,26 +21,9 @@ const TCoverPool& TCoverPool::Source(const TDataNode& ASource) const {
   return SameShape<TCoverPool>(ASource);
 }
 
-void TCoverPool::Pull() const {
-  if (!FPartNodes) return;
-  for (int i = 0; i < kPartCount; ++i) FParts[i] = FPartNodes->Block.Get<TCompoundField>(i).GetValues();
-}
+TCompoundField::TValues TCoverPool::GetPart(TPart APart) const { return FParts.Get(APart); }
 
-void TCoverPool::Push() const {
-  if (!FPartNodes) return;
-  for (int i = 0; i < kPartCount; ++i) FPartNodes->Block.Get<TCompoundField>(i).SetValues(FParts[i]);
-}
-
-TCompoundField::TValues TCoverPool::GetPart(TPart APart) const {
-  return FPartNodes ? PartNode(APart).GetValues() : FParts[APart];
-}
-
-void TCoverPool::SetPart(TPart APart, const TCompoundField::TValues& AValues) {
-  if (FPartNodes)
-    PartNode(APart).SetValues(AValues);
-  else
-    FParts[APart] = AValues;
-}
+void TCoverPool::SetPart(TPart APart, const TCompoundField::TValues& AValues) { FParts.Set(APart, AValues); }
 
 float TCoverPool::GetQual() const { return PoolQuality(GetPart(cpME).Total, GetPart(cpDM).Total); }
 float TCoverPool::GetQualStart() const { return PoolQuality(GetPart(cpME).Start, GetPart(cpDM).Start); }
@@ -73,9 +39,7 @@ std::string TCoverPool::GetChildName(int AIndex) const {
 
 TDataNode* TCoverPool::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kPartCount) return nullptr;
-  // Days passed down skip the parts while their nodes are not made: they read them from here when they are.
-  if (FPassingDays && !FPartNodes) return nullptr;
-  return &PartNode(static_cast<TPart>(AIndex));
+  return FParts.Child(*this, AIndex, FPassingDays);
 }
 
 void TCoverPool::SetDays(float ADays) {
@@ -87,50 +51,36 @@ void TCoverPool::SetDays(float ADays) {
 void TCoverPool::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const TCoverPool& source = Source(ASource);
   assert(HasPassDates(*this, source, APass));
-  Pull();
-  source.Pull();
-  for (int i = 0; i < kPartCount; ++i)
-    TCompoundField::AddShare(FParts[i], source.FParts[i], APass, GetDays(), source.GetDays());
-  Push();
+  const float days = GetDays(), sourceDays = source.GetDays();
+  FParts.Combine(source.FParts, [&](TCompoundField::TValues& AInto, const TCompoundField::TValues& AFrom) {
+    TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
+  });
 }
 
 void TCoverPool::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const TCoverPool& source = Source(ASource);
-  Pull();
-  source.Pull();
-  for (int i = 0; i < kPartCount; ++i)
-    TCompoundField::AddAdjacent(FParts[i], source.FParts[i], GetDays(), source.GetDays(), AIsFirst, AIsLast);
-  Push();
+  const float days = GetDays(), sourceDays = source.GetDays();
+  FParts.Combine(source.FParts, [&](TCompoundField::TValues& AInto, const TCompoundField::TValues& AFrom) {
+    TCompoundField::AddAdjacent(AInto, AFrom, days, sourceDays, AIsFirst, AIsLast);
+  });
 }
 
-void TCoverPool::Clear() {
-  for (auto& part : FParts) part = TCompoundField::TValues();
-  Push();
-}
+void TCoverPool::Clear() { FParts.Clear(); }
 
-void TCoverPool::CopyFrom(const TDataNode& ASource) {
-  const TCoverPool& source = Source(ASource);
-  source.Pull();
-  for (int i = 0; i < kPartCount; ++i) FParts[i] = source.FParts[i];
-  Push();
-}
+void TCoverPool::CopyFrom(const TDataNode& ASource) { FParts.CopyFrom(Source(ASource).FParts); }
 
 void TCoverPool::KeepFirst(float ADays) {
   // Both parts have the pool's days: a split refused is refused before either part changes.
-  Pull();
-  for (auto& part : FParts) TCompoundField::KeepFirst(part, ADays, GetDays());
-  Push();
+  const float days = GetDays();
+  FParts.Change([&](TCompoundField::TValues& APart) { TCompoundField::KeepFirst(APart, ADays, days); });
 }
 
 void TCoverPool::KeepLast(float ADays) {
   // Both parts have the pool's days: a split refused is refused before either part changes.
-  Pull();
-  for (auto& part : FParts) TCompoundField::KeepLast(part, ADays, GetDays());
-  Push();
+  const float days = GetDays();
+  FParts.Change([&](TCompoundField::TValues& APart) { TCompoundField::KeepLast(APart, ADays, days); });
 }
 
 void TCoverPool::ScaleBy(float AFactor) {
-  Pull();
-  for (auto& part : FParts) TCompoundField::ScaleBy(part, AFactor);
-  Push();
+  FParts.Change([&](TCompoundField::TValues& APart) { TCompoundField::ScaleBy(APart, AFactor); });
 }

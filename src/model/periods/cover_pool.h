@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "model/periods/compound_field.h"
 #include "model/periods/data_node.h"
+#include "model/periods/value_nodes.h"
 
 // One pasture cover pool: its dry matter (DM, kg DM) and energy (ME, MJ ME), children "DM" and "ME", each a compound
 // field. Qualities are MJ ME per kg DM, 10.8 when there is no dry matter.
@@ -48,19 +48,13 @@ public:
 
 private:
   static constexpr int kPartCount = 2;
-  struct TPartNodes;
 
-  TCompoundField& PartNode(TPart APart) const;
+  TCompoundField& PartNode(TPart APart) const { return FParts.Node(*this, APart); }
   // ASource as a node of this one's shape; a programming error when it is not one.
   const TCoverPool& Source(const TDataNode& ASource) const;
-  // With the parts' nodes made, the values are a working copy: Pull fills them from the nodes before a combination
-  // and Push writes them back after. Without them both do nothing.
-  void Pull() const;
-  void Push() const;
 
   // Set while SetDays passes the days down: a part whose node is not made takes them from here when read. First, so
   // that it takes room the base node leaves unused at its end.
   mutable bool FPassingDays = false;
-  mutable TCompoundField::TValues FParts[kPartCount];
-  mutable std::unique_ptr<TPartNodes> FPartNodes;
+  TValueNodes<TCompoundField, kPartCount> FParts;
 };

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "model/periods/node_block.h"
 #include "model/periods/source_range.h"
 
 namespace {
@@ -17,14 +16,6 @@ double Sum3(double A, double B, double C) { return A + B + C; }
 
 }  // namespace
 
-struct TPastureData::TCoverNodes {
-  explicit TCoverNodes(TPastureData* AOwner) {
-    for (int i = 0; i < kCoverCount; ++i) Block.Add<TCoverField>(AOwner);
-    assert(Block.GetFull());
-  }
-  TNodeBlockIn<kCoverCount * TNodeBlock::Room<TCoverField>(), kCoverCount> Block;
-};
-
 TPastureData::TPastureData(TDataNodeParent AParent)
     : TDataNode(AParent),
       FGrowth(this),
@@ -32,38 +23,13 @@ TPastureData::TPastureData(TDataNodeParent AParent)
 
 TPastureData::~TPastureData() = default;
 
-TCoverField& TPastureData::CoverNode(TCover ACover) const {
-  if (!FCoverNodes) {
-    FCoverNodes = std::make_unique<TCoverNodes>(const_cast<TPastureData*>(this));
-    for (int i = 0; i < kCoverCount; ++i) FCoverNodes->Block.Get<TCoverField>(i).SetValues(FCovers[i]);
-  }
-  return FCoverNodes->Block.Get<TCoverField>(ACover);
-}
+TPastureData::TCoverValues TPastureData::GetCoverValues(TCover ACover) const { return FCovers.Get(ACover); }
 
-TPastureData::TCoverValues TPastureData::GetCoverValues(TCover ACover) const {
-  return FCoverNodes ? CoverNode(ACover).GetValues() : FCovers[ACover];
-}
-
-void TPastureData::SetCoverValues(TCover ACover, const TCoverValues& AValues) {
-  if (FCoverNodes)
-    CoverNode(ACover).SetValues(AValues);
-  else
-    FCovers[ACover] = AValues;
-}
+void TPastureData::SetCoverValues(TCover ACover, const TCoverValues& AValues) { FCovers.Set(ACover, AValues); }
 
 const TPastureData& TPastureData::Source(const TDataNode& ASource) const {
   if (ASource.GetChildCount() != GetChildCount()) ShapeMismatch();
   return SameShape<TPastureData>(ASource);
-}
-
-void TPastureData::Pull() const {
-  if (!FCoverNodes) return;
-  for (int i = 0; i < kCoverCount; ++i) FCovers[i] = FCoverNodes->Block.Get<TCoverField>(i).GetValues();
-}
-
-void TPastureData::Push() const {
-  if (!FCoverNodes) return;
-  for (int i = 0; i < kCoverCount; ++i) FCoverNodes->Block.Get<TCoverField>(i).SetValues(FCovers[i]);
 }
 
 std::string TPastureData::GetChildName(int AIndex) const {
@@ -71,11 +37,7 @@ std::string TPastureData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TPastureData::GetChild(int AIndex) const {
-  if (AIndex >= 0 && AIndex < kCoverCount) {
-    // Days passed down skip the covers while their nodes are not made: they read them from here when they are.
-    if (FPassingDays && !FCoverNodes) return nullptr;
-    return &CoverNode(static_cast<TCover>(AIndex));
-  }
+  if (AIndex >= 0 && AIndex < kCoverCount) return FCovers.Child(*this, AIndex, FPassingDays);
   if (AIndex == 5) return FGrowth.get();
   if (AIndex == 6) return FCover.get();
   return nullptr;
@@ -90,63 +52,54 @@ void TPastureData::SetDays(float ADays) {
 void TPastureData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const TPastureData& source = Source(ASource);
   assert(HasPassDates(*this, source, APass));
-  Pull();
-  source.Pull();
-  for (int i = 0; i < kCoverCount; ++i)
-    TCoverField::AddShare(FCovers[i], source.FCovers[i], APass, GetDays(), source.GetDays());
-  Push();
+  const float days = GetDays(), sourceDays = source.GetDays();
+  FCovers.Combine(source.FCovers, [&](TCoverValues& AInto, const TCoverValues& AFrom) {
+    TCoverField::AddShare(AInto, AFrom, APass, days, sourceDays);
+  });
   FGrowth->AddShare(*source.FGrowth, APass);
   FCover->AddShare(*source.FCover, APass);
 }
 
 void TPastureData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const TPastureData& source = Source(ASource);
-  Pull();
-  source.Pull();
-  for (int i = 0; i < kCoverCount; ++i) TCoverField::AddAdjacent(FCovers[i], source.FCovers[i], AIsFirst, AIsLast);
-  Push();
+  FCovers.Combine(source.FCovers, [&](TCoverValues& AInto, const TCoverValues& AFrom) {
+    TCoverField::AddAdjacent(AInto, AFrom, AIsFirst, AIsLast);
+  });
   FGrowth->AddAdjacent(*source.FGrowth, AIsFirst, AIsLast);
   FCover->AddAdjacent(*source.FCover, AIsFirst, AIsLast);
 }
 
 void TPastureData::Clear() {
-  for (auto& cover : FCovers) cover = TCoverValues();
-  Push();
+  FCovers.Clear();
   FGrowth->Clear();
   FCover->Clear();
 }
 
 void TPastureData::CopyFrom(const TDataNode& ASource) {
   const TPastureData& source = Source(ASource);
-  source.Pull();
-  for (int i = 0; i < kCoverCount; ++i) FCovers[i] = source.FCovers[i];
-  Push();
+  FCovers.CopyFrom(source.FCovers);
   FGrowth->CopyFrom(*source.FGrowth);
   FCover->CopyFrom(*source.FCover);
 }
 
 void TPastureData::KeepFirst(float ADays) {
   // The covers have the record's days: a split refused is refused before any cover changes.
-  Pull();
-  for (auto& cover : FCovers) TCoverField::KeepFirst(cover, ADays, GetDays());
-  Push();
+  const float days = GetDays();
+  FCovers.Change([&](TCoverValues& ACover) { TCoverField::KeepFirst(ACover, ADays, days); });
   FGrowth->KeepFirst(ADays);
   FCover->KeepFirst(ADays);
 }
 
 void TPastureData::KeepLast(float ADays) {
   // The covers have the record's days: a split refused is refused before any cover changes.
-  Pull();
-  for (auto& cover : FCovers) TCoverField::KeepLast(cover, ADays, GetDays());
-  Push();
+  const float days = GetDays();
+  FCovers.Change([&](TCoverValues& ACover) { TCoverField::KeepLast(ACover, ADays, days); });
   FGrowth->KeepLast(ADays);
   FCover->KeepLast(ADays);
 }
 
 void TPastureData::ScaleBy(float AFactor) {
-  Pull();
-  for (auto& cover : FCovers) TCoverField::ScaleBy(cover, AFactor);
-  Push();
+  FCovers.Change([&](TCoverValues& ACover) { TCoverField::ScaleBy(ACover, AFactor); });
   FGrowth->ScaleBy(AFactor);
   FCover->ScaleBy(AFactor);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "model/periods/cover_data.h"
 #include "model/periods/cover_field.h"
 #include "model/periods/data_node.h"
 #include "model/periods/growth_data.h"
+#include "model/periods/value_nodes.h"
 
 // The pasture results of a model record: children GreenCover, DeadCover, StemCover, MinCover, Accessibility (cover
 // fields, kg DM), Growth and Cover; plus FinalCover (kg DM/ha), which is not a child. The covers per grazed hectare
@@ -77,16 +77,11 @@ public:
 
 private:
   static constexpr int kCoverCount = 5;
-  struct TCoverNodes;
 
   // A cover's node; all five are made on the first call.
-  TCoverField& CoverNode(TCover ACover) const;
+  TCoverField& CoverNode(TCover ACover) const { return FCovers.Node(*this, ACover); }
   // ASource as a record of this class; a programming error when it is not one.
   const TPastureData& Source(const TDataNode& ASource) const;
-  // With the covers' nodes made, the values are a working copy: Pull fills them from the nodes before a combination
-  // and Push writes them back after. Without them both do nothing.
-  void Pull() const;
-  void Push() const;
   // What a cover's node reads per grazed hectare: its start or finish value over the grazed area there, and its
   // total as a daily value per grazed hectare.
   float StartPerGrazeHa(TCover ACover) const;
@@ -98,8 +93,7 @@ private:
   // Set while SetDays passes the days down: a cover whose node is not made takes them from here when read. First, so
   // that it takes room the base node leaves unused at its end.
   mutable bool FPassingDays = false;
-  mutable TCoverValues FCovers[kCoverCount];
-  mutable std::unique_ptr<TCoverNodes> FCoverNodes;
+  TValueNodes<TCoverField, kCoverCount> FCovers;
   TInnerNode<TGrowthData> FGrowth;
   TInnerNode<TCoverData> FCover;
   float FFinalCover = 0;  // kg DM/ha
