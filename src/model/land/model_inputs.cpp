@@ -99,8 +99,8 @@ void SetInputFractions(TPastureGSD& AValues, const double ASums[2], double AArea
 void ApplyInputWeights(TModelPeriod& APeriod, const TInputWeights& AWeights) {
   const double n = APeriod.GetDays();
   TModelData& data = APeriod.GetData();
-  data.GetFeed().GetGrazeArea().SetAllTotals(InputF(AWeights.FArea * n));
-  data.GetFeed().GetFarmArea().SetAllTotals(InputF(AWeights.FFarmArea * n));
+  data.GetFeed().SetCompoundAllTotals(TFeedData::cfGrazeArea, InputF(AWeights.FArea * n));
+  data.GetFeed().SetCompoundAllTotals(TFeedData::cfFarmArea, InputF(AWeights.FFarmArea * n));
   TInputData& input = data.GetInput();
   const double a = AWeights.FArea;
   if (a > 0) {
@@ -200,7 +200,7 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
   const double ga = data.GetGrazeArea(ppMean);
   if (ga > 0) perHa /= ga;
   input.SetNumber(InputF(perHa));
-  feed.GetHeadCount().SetTotal(InputF(n * number - n * shed));
+  feed.SetCompoundTotal(TFeedData::cfHeadCount, InputF(n * number - n * shed));
   const TDietField& diet = AStock.GetDemandField();
   if (ADMNetFromNetX)
     feed.GetDMNet().SetTotal(InputF(n * diet.GetNetX().GetDaily()));

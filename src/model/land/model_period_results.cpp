@@ -42,8 +42,8 @@ void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AW
   };
 
   TFeedData& feed = data.GetFeed();
-  feed.GetNetGrowthA().SetTotal(total(fdcNetGrowth2));
-  feed.GetNetGrowthStdDM().SetTotal(total(fdcNetGrowthStdDM2));
+  feed.SetCompoundTotal(TFeedData::cfNetGrowth, total(fdcNetGrowth2));
+  feed.SetCompoundTotal(TFeedData::cfNetGrowthStdDM, total(fdcNetGrowthStdDM2));
   feed.SetLeafTotal(TFeedData::flNetGrowth1ME, static_cast<float>(double{total(fdcNetGrowthStdDM2)} * 10.8));
   feed.SetLeafTotal(TFeedData::flNetGrowth1DM, total(fdcNetGrowth2));
   feed.SetLeafTotal(TFeedData::flGrossGrowth, total(fdcGrossGrowth2));

@@ -920,7 +920,7 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& AList) {
       }
       const double days = period.GetDays();
       TModelData& data = period.GetData();
-      data.GetFeed().GetFarmArea().SetAllTotals(static_cast<float>(area * days));
+      data.GetFeed().SetCompoundAllTotals(TFeedData::cfFarmArea, static_cast<float>(area * days));
       const TGrowthData& from = source.GetData().GetPasture().GetGrowth();
       TGrowthData& to = data.GetPasture().GetGrowth();
       for (const TPGRType type : {pgrPot1, pgrPot2})

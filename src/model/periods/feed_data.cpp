@@ -8,16 +8,17 @@ namespace {
 
 enum TFeedClass { fcCompound, fcSimple, fcSimple1, fcIntake };
 
-// Each child's name and class, and its place: in the block for a node held there, among the values for a simple1
-// child, and the place of its ME (its DM's is the next) for an intake sub-field.
+// Each child's name and class, and its place: in the block for a simple child, among the compound values for a
+// compound child, among the leaf values for a simple1 child, and the place of its ME (its DM's is the next) for an
+// intake sub-field.
 const struct {
   const char* Name;
   TFeedClass Class;
   int Place;
 } kChildren[] = {
-    {"GrazeArea", fcCompound, 0},
-    {"FarmArea", fcCompound, 1},
-    {"HeadCount", fcCompound, 2},
+    {"GrazeArea", fcCompound, TFeedData::cfGrazeArea},
+    {"FarmArea", fcCompound, TFeedData::cfFarmArea},
+    {"HeadCount", fcCompound, TFeedData::cfHeadCount},
     {"GrossGrowth", fcSimple1, TFeedData::flGrossGrowth},
     {"EatenPastureDM", fcSimple1, TFeedData::flEatenPastureDM},
     {"EatenPastureME", fcSimple1, TFeedData::flEatenPastureME},
@@ -25,30 +26,20 @@ const struct {
     {"CropResidual1", fcIntake, TFeedData::flCropResidual1ME},
     {"DeficitPastureDM", fcSimple1, TFeedData::flDeficitPastureDM},
     {"Decay", fcSimple1, TFeedData::flDecay},
-    {"NetGrowth", fcCompound, 3},
-    {"NetGrowthStdDM", fcCompound, 4},
+    {"NetGrowth", fcCompound, TFeedData::cfNetGrowth},
+    {"NetGrowthStdDM", fcCompound, TFeedData::cfNetGrowthStdDM},
     {"NetGrowth1", fcIntake, TFeedData::flNetGrowth1ME},
-    {"DMNet", fcSimple, 5},
-    {"Deficit", fcSimple, 6},
+    {"DMNet", fcSimple, 0},
+    {"Deficit", fcSimple, 1},
     {"GrowthMult", fcSimple1, TFeedData::flGrowthMult},
 };
 static_assert(sizeof(kChildren) / sizeof(kChildren[0]) == 16, "a feed record has sixteen children");
 
-// Calls AVisit.operator()<T>() with the node class T of a child held in the block.
-template <class TVisit>
-void VisitClass(TFeedClass AClass, TVisit&& AVisit) {
-  switch (AClass) {
-    case fcCompound: AVisit.template operator()<TCompoundField>(); break;
-    case fcSimple: AVisit.template operator()<TSimpleField>(); break;
-    case fcSimple1:
-    case fcIntake: break;
-  }
-}
-
 }  // namespace
 
 TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
-  for (const auto& child : kChildren) VisitClass(child.Class, [&]<class T>() { FChildren.Add<T>(this); });
+  for (const auto& child : kChildren)
+    if (child.Class == fcSimple) FChildren.Add<TSimpleField>(this);
   assert(FChildren.GetFull());
 }
 
@@ -89,16 +80,19 @@ TSimpleField1& TFeedData::LeafNodeOf(const TDataNode& ARecord, int ALeaf) {
   return static_cast<const TFeedData&>(ARecord).FLeafNodes->Leaf(ALeaf);
 }
 
-template <class TChildStep>
-auto TFeedData::Walk(TChildStep&& AChild) const {
-  return [this, &AChild](std::size_t /*ALeafCount*/, auto&& ALeafStep) {
+template <class TCompoundsStep, class TChildStep>
+auto TFeedData::Walk(TCompoundsStep&& ACompounds, TChildStep&& AChild) const {
+  return [this, &ACompounds, &AChild](std::size_t /*ALeafCount*/, auto&& ALeafStep) {
     for (const auto& child : kChildren) switch (child.Class) {
+        case fcCompound:
+          if (child.Place == cfGrazeArea) ACompounds();
+          break;
         case fcSimple1: ALeafStep(child.Place); break;
         case fcIntake:
           ALeafStep(child.Place);
           ALeafStep(child.Place + 1);
           break;
-        default: AChild(*FChildren.Get(child.Place), child.Place); break;
+        case fcSimple: AChild(*FChildren.Get(child.Place), child.Place); break;
       }
   };
 }
@@ -110,7 +104,8 @@ std::string TFeedData::GetChildName(int AIndex) const {
 TDataNode* TFeedData::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
   const auto& child = kChildren[AIndex];
-  if (child.Class != fcSimple1 && child.Class != fcIntake) return FChildren.Get(child.Place);
+  if (child.Class == fcSimple) return FChildren.Get(child.Place);
+  if (child.Class == fcCompound) return FCompounds.Child(*this, child.Place, FPassingDays);
   // Days passed down skip a leaf whose node is not made: it reads them from here when it is.
   if (FPassingDays && !FLeafNodes) return nullptr;
   if (child.Class == fcIntake) return &IntakeNode((child.Place - kSimple1Count) / 2);
@@ -132,6 +127,12 @@ float TFeedData::GetLeafPerGrazeHa1(TLeaf ALeaf) const {
   return FLeafNodes ? FLeafNodes->Leaf(ALeaf).GetPerGrazeHa1() : leaf_value::PerGrazeHa1(FLeaves[ALeaf], *this);
 }
 
+void TFeedData::SetCompoundTotal(TCompound ACompound, float AValue) {
+  TCompoundField::TValues values = FCompounds.Get(ACompound);
+  values.Total = AValue;
+  FCompounds.Set(ACompound, values);
+}
+
 void TFeedData::SetDays(float ADays) {
   FPassingDays = true;
   TDataNode::SetDays(ADays);
@@ -140,40 +141,67 @@ void TFeedData::SetDays(float ADays) {
 
 void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TFeedData>(ASource);
+  using TValues = TCompoundField::TValues;
+  const float days = GetDays(), sourceDays = source.GetDays();
   // The leaves ask the grazed areas when each would: the record's own grazed area is a child combined before them.
-  leaf_value::AddShare(Leaves(), source.Leaves(), APass, Walk([&](TDataNode& AChild, int APlace) {
-                         AChild.AddShare(*source.FChildren.Get(APlace), APass);
-                       }));
+  leaf_value::AddShare(Leaves(), source.Leaves(), APass,
+                       Walk(
+                           [&] {
+                             FCompounds.Combine(source.FCompounds, [&](TValues& AInto, const TValues& AFrom) {
+                               TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
+                             });
+                           },
+                           [&](TDataNode& AChild, int APlace) { AChild.AddShare(*source.FChildren.Get(APlace), APass); }));
 }
 
 void TFeedData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const auto& source = SameShape<TFeedData>(ASource);
-  leaf_value::AddAdjacent(Leaves(), source.Leaves(), Walk([&](TDataNode& AChild, int APlace) {
-                            AChild.AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast);
-                          }));
+  using TValues = TCompoundField::TValues;
+  const float days = GetDays(), sourceDays = source.GetDays();
+  leaf_value::AddAdjacent(Leaves(), source.Leaves(),
+                          Walk(
+                              [&] {
+                                FCompounds.Combine(source.FCompounds, [&](TValues& AInto, const TValues& AFrom) {
+                                  TCompoundField::AddAdjacent(AInto, AFrom, days, sourceDays, AIsFirst, AIsLast);
+                                });
+                              },
+                              [&](TDataNode& AChild, int APlace) {
+                                AChild.AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast);
+                              }));
 }
 
 void TFeedData::Clear() {
-  leaf_value::Clear(Leaves(), Walk([](TDataNode& AChild, int) { AChild.Clear(); }));
+  leaf_value::Clear(Leaves(), Walk([&] { FCompounds.Clear(); }, [](TDataNode& AChild, int) { AChild.Clear(); }));
 }
 
 void TFeedData::CopyFrom(const TDataNode& ASource) {
   const auto& source = SameShape<TFeedData>(ASource);
-  leaf_value::CopyFrom(Leaves(), source.Leaves(), Walk([&](TDataNode& AChild, int APlace) {
-                         AChild.CopyFrom(*source.FChildren.Get(APlace));
-                       }));
+  leaf_value::CopyFrom(Leaves(), source.Leaves(),
+                       Walk([&] { FCompounds.CopyFrom(source.FCompounds); },
+                            [&](TDataNode& AChild, int APlace) { AChild.CopyFrom(*source.FChildren.Get(APlace)); }));
 }
 
 void TFeedData::KeepFirst(float ADays) {
-  leaf_value::Split(Leaves(), ADays, Walk([&](TDataNode& AChild, int) { AChild.KeepFirst(ADays); }));
+  const float days = GetDays();
+  leaf_value::Split(
+      Leaves(), ADays,
+      Walk([&] { FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepFirst(AValues, ADays, days); }); },
+           [&](TDataNode& AChild, int) { AChild.KeepFirst(ADays); }));
 }
 
 void TFeedData::KeepLast(float ADays) {
-  leaf_value::Split(Leaves(), ADays, Walk([&](TDataNode& AChild, int) { AChild.KeepLast(ADays); }));
+  const float days = GetDays();
+  leaf_value::Split(
+      Leaves(), ADays,
+      Walk([&] { FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepLast(AValues, ADays, days); }); },
+           [&](TDataNode& AChild, int) { AChild.KeepLast(ADays); }));
 }
 
 void TFeedData::ScaleBy(float AFactor) {
-  leaf_value::ScaleBy(Leaves(), AFactor, Walk([&](TDataNode& AChild, int) { AChild.ScaleBy(AFactor); }));
+  leaf_value::ScaleBy(
+      Leaves(), AFactor,
+      Walk([&] { FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::ScaleBy(AValues, AFactor); }); },
+           [&](TDataNode& AChild, int) { AChild.ScaleBy(AFactor); }));
 }
 
 float TFeedData::GetDemandMet() const {
@@ -188,7 +216,7 @@ float TFeedData::GetEatenQuality() const {
 }
 
 float TFeedData::GetQuality() const {
-  const double net = GetNetGrowthA().GetTotal();
+  const double net = GetCompoundValues(cfNetGrowth).Total;
   if (net == 0) return static_cast<float>(kStdQuality);
-  return static_cast<float>(GetNetGrowthStdDM().GetTotal() / net * kStdQuality);
+  return static_cast<float>(GetCompoundValues(cfNetGrowthStdDM).Total / net * kStdQuality);
 }

@@ -12,18 +12,22 @@
 #include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 #include "model/periods/simple_field1.h"
+#include "model/periods/value_nodes.h"
 
 // The feed side of a model record; children in order GrazeArea, FarmArea (compound, ha), HeadCount (compound, head),
 // GrossGrowth, EatenPastureDM (kg DM), EatenPastureME (MJ ME), CropResidualDM (simple1), CropResidual1 (intake
 // sub-field), DeficitPastureDM, Decay (simple1), NetGrowth, NetGrowthStdDM (compound), NetGrowth1 (intake sub-field),
 // DMNet, Deficit (simple, kg DM) and GrowthMult (simple1, a factor).
 //
-// Every model record of every block-day holds one, and the model writes and combines its seven simple1 children and
-// the ME and DM of its two intake sub-fields by value: these eleven leaves' values are kept in the record, and the
-// nodes of the simple1 children and intake sub-fields are made together on the first getter, GetChild, path or
-// listing that reaches one. From then on the nodes hold the values, and they live as long as the record. Either way
-// every answer and every combination is the same: the leaves' days, single-period flag and grazed areas are the
-// record's own, and each combination takes the children in child order, an intake sub-field's ME before its DM.
+// Every model record of every block-day holds one, and the model writes and combines its five compound children,
+// its seven simple1 children and the ME and DM of its two intake sub-fields by value: their values are kept in the
+// record, and the nodes of the compound children, and those of the simple1 children and intake sub-fields, are made
+// on the first getter, GetChild, path or listing that reaches one of them. From then on the nodes hold the values,
+// and they live as long as the record. Either way every answer and every combination is the same: the children's
+// days, single-period flag and grazed areas are the record's own, and each combination takes the children in child
+// order, an intake sub-field's ME before its DM; the compound children are combined together where the first of them
+// stands, as nothing the others read depends on those after the first (the grazed area, which the model record
+// answers from it).
 class TFeedData : public TDataNode {
 public:
   // The simple1 children, then the intake sub-fields' ME and DM, by name.
@@ -41,6 +45,9 @@ public:
     flNetGrowth1DM
   };
 
+  // The compound children, by name.
+  enum TCompound : std::uint8_t { cfGrazeArea, cfFarmArea, cfHeadCount, cfNetGrowth, cfNetGrowthStdDM };
+
   explicit TFeedData(TDataNodeParent AParent);
   ~TFeedData() override;
 
@@ -48,9 +55,9 @@ public:
   using TDataNode::GetFarmArea;
   using TDataNode::GetGrazeArea;
   using TDataNode::GetHeadCount;
-  TCompoundField& GetGrazeArea() const { return Get<TCompoundField>(0); }
-  TCompoundField& GetFarmArea() const { return Get<TCompoundField>(1); }
-  TCompoundField& GetHeadCount() const { return Get<TCompoundField>(2); }
+  TCompoundField& GetGrazeArea() const { return FCompounds.Node(*this, cfGrazeArea); }
+  TCompoundField& GetFarmArea() const { return FCompounds.Node(*this, cfFarmArea); }
+  TCompoundField& GetHeadCount() const { return FCompounds.Node(*this, cfHeadCount); }
   TSimpleField1& GetGrossGrowth() const { return LeafNode(flGrossGrowth); }
   TSimpleField1& GetEatenPastureDM() const { return LeafNode(flEatenPastureDM); }
   TSimpleField1& GetEatenPastureME() const { return LeafNode(flEatenPastureME); }
@@ -58,11 +65,11 @@ public:
   TIntakeSubField& GetCropResidual1() const { return IntakeNode(0); }
   TSimpleField1& GetDeficitPastureDM() const { return LeafNode(flDeficitPastureDM); }
   TSimpleField1& GetDecay() const { return LeafNode(flDecay); }
-  TCompoundField& GetNetGrowthA() const { return Get<TCompoundField>(3); }
-  TCompoundField& GetNetGrowthStdDM() const { return Get<TCompoundField>(4); }
+  TCompoundField& GetNetGrowthA() const { return FCompounds.Node(*this, cfNetGrowth); }
+  TCompoundField& GetNetGrowthStdDM() const { return FCompounds.Node(*this, cfNetGrowthStdDM); }
   TIntakeSubField& GetNetGrowth1() const { return IntakeNode(1); }
-  TSimpleField& GetDMNet() const { return Get<TSimpleField>(5); }
-  TSimpleField& GetDeficit() const { return Get<TSimpleField>(6); }
+  TSimpleField& GetDMNet() const { return Get<TSimpleField>(0); }
+  TSimpleField& GetDeficit() const { return Get<TSimpleField>(1); }
   TSimpleField1& GetGrowthMult() const { return LeafNode(flGrowthMult); }
 
   // A leaf's total read or written, and its value per grazed hectare as GetPerGrazeHa1 reads it, without making the
@@ -70,6 +77,14 @@ public:
   float GetLeafTotal(TLeaf ALeaf) const;
   void SetLeafTotal(TLeaf ALeaf, float AValue);
   float GetLeafPerGrazeHa1(TLeaf ALeaf) const;
+  // A compound child's values read or written, its total alone written, and all three set to one value (as its
+  // SetAllTotals does), without making the children's nodes.
+  TCompoundField::TValues GetCompoundValues(TCompound ACompound) const { return FCompounds.Get(ACompound); }
+  void SetCompoundValues(TCompound ACompound, const TCompoundField::TValues& AValues) {
+    FCompounds.Set(ACompound, AValues);
+  }
+  void SetCompoundTotal(TCompound ACompound, float AValue);
+  void SetCompoundAllTotals(TCompound ACompound, float AValue) { SetCompoundValues(ACompound, {AValue, AValue, AValue}); }
 
   // 1 − daily Deficit ÷ daily DMNet; 1 without DM demand.
   float GetDemandMet() const;
@@ -112,13 +127,14 @@ private:
   leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
     return {FLeaves, *this, FLeafNodes ? &LeafNodeOf : nullptr};
   }
-  // The walk of a leaf_value step over every child in child order: AChild(node, place) for a child held in the block,
-  // the step's own for each leaf's values.
-  template <class TChildStep>
-  auto Walk(TChildStep&& AChild) const;
+  // The walk of a leaf_value step over every child in child order: ACompounds() for the compound children, where the
+  // first of them stands, AChild(node, place) for a child held in the block, the step's own for each leaf's values.
+  template <class TCompoundsStep, class TChildStep>
+  auto Walk(TCompoundsStep&& ACompounds, TChildStep&& AChild) const;
 
-  // Every child but the simple1 ones and the intake sub-fields, in child order.
-  TNodeBlockIn<5 * TNodeBlock::Room<TCompoundField>() + 2 * TNodeBlock::Room<TSimpleField>(), 7> FChildren;
+  // The two simple children, in child order.
+  TNodeBlockIn<2 * TNodeBlock::Room<TSimpleField>(), 2> FChildren;
+  TValueNodes<TCompoundField, 5> FCompounds;
   mutable std::unique_ptr<TLeafNodes> FLeafNodes;
   mutable TLeafValue FLeaves[kLeafCount];
   // Set while SetDays passes the days down: a leaf whose node is not made takes them from here when read.

@@ -2,13 +2,17 @@
 
 namespace {
 
-float AtPosition(const TCompoundField& AField, TPeriodPos APos) {
+// A compound child's daily value at a position, as its node reads it over the record's days.
+float AtPosition(const TFeedData& AFeed, TFeedData::TCompound ACompound, TPeriodPos APos) {
+  const TCompoundField::TValues values = AFeed.GetCompoundValues(ACompound);
+  float total = 0;
   switch (APos) {
-    case ppStart: return AField.GetStartDaily();
-    case ppMean: return AField.GetDaily();
-    case ppFinish: return AField.GetFinishDaily();
+    case ppStart: total = values.Start; break;
+    case ppMean: total = values.Total; break;
+    case ppFinish: total = values.Finish; break;
   }
-  return 0;
+  const double days = AFeed.GetDays();
+  return days > 0 ? static_cast<float>(total / days) : 0.0f;
 }
 
 }  // namespace
@@ -46,6 +50,6 @@ void TModelData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   AddShareAnsweringAreas(ASource, APass);
 }
 
-float TModelData::GetGrazeArea(TPeriodPos APos) const { return AtPosition(FFeed->GetGrazeArea(), APos); }
-float TModelData::GetFarmArea(TPeriodPos APos) const { return AtPosition(FFeed->GetFarmArea(), APos); }
-float TModelData::GetHeadCount(TPeriodPos APos) const { return AtPosition(FFeed->GetHeadCount(), APos); }
+float TModelData::GetGrazeArea(TPeriodPos APos) const { return AtPosition(*FFeed, TFeedData::cfGrazeArea, APos); }
+float TModelData::GetFarmArea(TPeriodPos APos) const { return AtPosition(*FFeed, TFeedData::cfFarmArea, APos); }
+float TModelData::GetHeadCount(TPeriodPos APos) const { return AtPosition(*FFeed, TFeedData::cfHeadCount, APos); }

@@ -27,6 +27,15 @@ const struct {
 } kIntakes[] = {{7, TFeedData::flCropResidual1ME, TFeedData::flCropResidual1DM},
                 {12, TFeedData::flNetGrowth1ME, TFeedData::flNetGrowth1DM}};
 
+// The child position of each compound child, in the order of TFeedData::TCompound.
+constexpr int kCompoundChild[] = {0, 1, 2, 10, 11};
+
+TFeedData::TCompound CompoundAt(int AChild) {
+  int compound = 0;
+  while (kCompoundChild[compound] != AChild) ++compound;
+  return static_cast<TFeedData::TCompound>(compound);
+}
+
 const TIntakeSubField* IntakeOf(const TDataNode& AWant, int AChild) {
   return static_cast<const TIntakeSubField*>(AWant.GetChild(AChild));
 }
@@ -36,7 +45,15 @@ const TIntakeSubField* IntakeOf(const TDataNode& AWant, int AChild) {
 class TFeedRoot : public TTestResultNode {
 public:
   using TTestResultNode::TTestResultNode;
-  float GetGrazeArea(TPeriodPos) const override { return AreaField ? AreaField->GetDaily() : 0; }
+  float GetGrazeArea(TPeriodPos) const override {
+    if (Feed) {
+      // By value, as a model record reads it, so that reading it makes no nodes.
+      const double days = Feed->GetDays();
+      return days > 0 ? static_cast<float>(Feed->GetCompoundValues(TFeedData::cfGrazeArea).Total / days) : 0.0f;
+    }
+    return AreaField ? AreaField->GetDaily() : 0;
+  }
+  const TFeedData* Feed = nullptr;
   const TCompoundField* AreaField = nullptr;
 };
 
@@ -52,7 +69,7 @@ struct TFeedResults {
         case 'L': Want.Add<TSimpleField1>(Feed.GetChildName(i)); break;
         default: Want.Add<TSimpleField>(Feed.GetChildName(i)); break;
       }
-    Root.AreaField = &Feed.GetGrazeArea();
+    Root.Feed = &Feed;
     Want.AreaField = static_cast<const TCompoundField*>(Want.GetChild(0));
   }
 
@@ -72,13 +89,12 @@ struct TFeedResults {
         static_cast<TSimpleField1*>(want)->SetTotal(v);
         ++leaf;
       } else if (auto* compound = dynamic_cast<TCompoundField*>(want)) {
-        auto& got = static_cast<TCompoundField&>(*Feed.GetChild(i));
-        const float total = next(), start = next(), finish = next();
-        for (TCompoundField* field : {compound, &got}) {
-          field->SetTotal(total);
-          field->SetStartTotal(start);
-          field->SetFinishTotal(finish);
-        }
+        const TCompoundField::TValues values{next(), next(), next()};
+        compound->SetValues(values);
+        if (ANodes)
+          static_cast<TCompoundField&>(*Feed.GetChild(i)).SetValues(values);
+        else
+          Feed.SetCompoundValues(CompoundAt(i), values);
       } else if (auto* intake = dynamic_cast<TIntakeSubField*>(want)) {
         const float me = next(), dm = next();
         intake->GetME().SetTotal(me);
@@ -106,6 +122,14 @@ struct TFeedResults {
       SCOPED_TRACE(testing::Message() << "leaf " << leaf);
       EXPECT_EQ(Feed.GetLeafTotal(kLeaves[leaf]),
                 static_cast<const TSimpleField1*>(Want.GetChild(kLeafChild[leaf]))->GetTotal());
+    }
+    for (int child : kCompoundChild) {
+      SCOPED_TRACE(testing::Message() << "compound " << child);
+      const auto& want = static_cast<const TCompoundField&>(*Want.GetChild(child));
+      const TCompoundField::TValues got = Feed.GetCompoundValues(CompoundAt(child));
+      EXPECT_EQ(got.Total, want.GetTotal());
+      EXPECT_EQ(got.Start, want.GetStartTotal());
+      EXPECT_EQ(got.Finish, want.GetFinishTotal());
     }
     for (const auto& intake : kIntakes) {
       SCOPED_TRACE(testing::Message() << "intake " << intake.Child);
@@ -158,7 +182,8 @@ struct TFeedResults {
 
 }  // namespace
 
-// The record keeps its simple1 children's and intake sub-fields' values in itself until one's node is read; combined either way, and with
+// The record keeps its compound and simple1 children's and intake sub-fields' values in itself until one's node is
+// read; combined either way, and with
 // either side in either form, every child's values are what the same children as nodes give, the leaves' grazed
 // areas taken after the record's own grazed area is combined.
 TEST(FeedData, LeafValuesKeptByNameCombineAsTheChildNodesDo) {
@@ -188,11 +213,23 @@ TEST(FeedData, MadeLeavesAndValuesStayOne) {
   EXPECT_EQ(netGrowth.GetQual(), 10.8f);
   feed.SetLeafTotal(TFeedData::flDecay, 60);
   EXPECT_EQ(decay.GetTotal(), 60);
+  // The compound children likewise, made on their own.
+  feed.SetCompoundAllTotals(TFeedData::cfFarmArea, 20);
+  feed.SetCompoundTotal(TFeedData::cfHeadCount, 50);
+  TCompoundField& farmArea = feed.GetFarmArea();
+  EXPECT_EQ(feed.GetChild(1), &farmArea);
+  EXPECT_EQ(farmArea.GetStartDaily(), 4);
+  EXPECT_EQ(feed.GetHeadCount().GetValues().Total, 50);
+  feed.SetCompoundTotal(TFeedData::cfHeadCount, 60);
+  EXPECT_EQ(feed.GetHeadCount().GetTotal(), 60);
+  farmArea.SetFinishTotal(7);
+  EXPECT_EQ(feed.GetCompoundValues(TFeedData::cfFarmArea).Finish, 7);
   feed.GetGrowthMult().SetTotal(2);
   EXPECT_EQ(feed.GetLeafTotal(TFeedData::flGrowthMult), 2);
   results.Root.SetDays(4);
   EXPECT_EQ(decay.GetDays(), 4);
   EXPECT_EQ(netGrowth.GetME().GetDays(), 4);
+  EXPECT_EQ(farmArea.GetDays(), 4);
   feed.Clear();
   EXPECT_EQ(&feed.GetDecay(), &decay);
   EXPECT_EQ(decay.GetTotal(), 0);

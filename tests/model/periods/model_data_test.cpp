@@ -27,6 +27,39 @@ struct TCoverFixture {
 
 }  // namespace
 
+// The record answers its areas and head count from its feed's compound children, daily at each position, whether
+// their values were written by name or through their nodes.
+TEST(ModelData, AreasAndHeadCountAreTheFeedsDailyValuesAtEachPosition) {
+  for (bool nodes : {false, true}) {
+    SCOPED_TRACE(nodes ? "through the nodes" : "by name");
+    TModelData data(nullptr);
+    data.SetDays(4);
+    TFeedData& feed = data.GetFeed();
+    const TCompoundField::TValues area{40, 36, 44}, farm{80, 80, 80}, head{400, 0, 800};
+    if (nodes) {
+      feed.GetGrazeArea().SetValues(area);
+      feed.GetFarmArea().SetValues(farm);
+      feed.GetHeadCount().SetValues(head);
+    } else {
+      feed.SetCompoundValues(TFeedData::cfGrazeArea, area);
+      feed.SetCompoundValues(TFeedData::cfFarmArea, farm);
+      feed.SetCompoundValues(TFeedData::cfHeadCount, head);
+    }
+    const struct {
+      TPeriodPos pos;
+      float graze, farm, head;
+    } kCases[] = {{ppStart, 9, 20, 0}, {ppMean, 10, 20, 100}, {ppFinish, 11, 20, 200}};
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(static_cast<int>(c.pos));
+      EXPECT_EQ(data.GetGrazeArea(c.pos), c.graze);
+      EXPECT_EQ(data.GetFarmArea(c.pos), c.farm);
+      EXPECT_EQ(data.GetHeadCount(c.pos), c.head);
+    }
+    data.SetDays(0);
+    EXPECT_EQ(data.GetGrazeArea(ppMean), 0);
+  }
+}
+
 TEST(PastureData, StartCoverReadsTheSameByAnyCaseAndPercentagesAddTo100) {
   for (float area : {10.0f, 3.7f}) {
     SCOPED_TRACE(area);
