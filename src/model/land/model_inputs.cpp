@@ -212,8 +212,8 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
       TPastureData::pcAccessibility,
       {dmk.GetDailyPerHead(), dmk.GetStartDailyPerHead(), dmk.GetFinishDailyPerHead()});
 
-  double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetDMPot().GetDailyPerHead());
-  x = InputF((x + AStock.GetDMWaste().GetDailyPerHead()) * kInputStdQuality);
+  double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'));
+  x = InputF((x + AStock.GetSimpleDailyByCode(TStockSubData::scDMWaste, 'H')) * kInputStdQuality);
   double sheep = AStock.GetDMSheep().GetDaily(spvDM);
   double beef = AStock.GetDMBeef().GetDaily(spvDM);
   double deer = AStock.GetDMDeer().GetDaily(spvDM);

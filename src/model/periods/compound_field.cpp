@@ -75,16 +75,15 @@ void TCompoundField::ScaleBy(TValues& AValues, float AFactor) {
 void TCompoundField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TCompoundField>(ASource);
   assert(HasPassDates(*this, source, APass));
-  TValues values = GetValues();
-  AddShare(values, source.GetValues(), APass, GetDays(), source.GetDays());
-  SetValues(values);
+  StepValues(*this,
+             [&](TValues& AValues) { AddShare(AValues, source.GetValues(), APass, GetDays(), source.GetDays()); });
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const auto& source = SameShape<TCompoundField>(ASource);
-  TValues values = GetValues();
-  AddAdjacent(values, source.GetValues(), GetDays(), source.GetDays(), AIsFirst, AIsLast);
-  SetValues(values);
+  StepValues(*this, [&](TValues& AValues) {
+    AddAdjacent(AValues, source.GetValues(), GetDays(), source.GetDays(), AIsFirst, AIsLast);
+  });
 }
 
 void TCompoundField::Clear() {
@@ -99,19 +98,13 @@ void TCompoundField::CopyFrom(const TDataNode& ASource) {
 }
 
 void TCompoundField::KeepFirst(float ADays) {
-  TValues values = GetValues();
-  KeepFirst(values, ADays, GetDays());
-  SetValues(values);
+  StepValues(*this, [&](TValues& AValues) { KeepFirst(AValues, ADays, GetDays()); });
 }
 
 void TCompoundField::KeepLast(float ADays) {
-  TValues values = GetValues();
-  KeepLast(values, ADays, GetDays());
-  SetValues(values);
+  StepValues(*this, [&](TValues& AValues) { KeepLast(AValues, ADays, GetDays()); });
 }
 
 void TCompoundField::ScaleBy(float AFactor) {
-  TValues values = GetValues();
-  ScaleBy(values, AFactor);
-  SetValues(values);
+  StepValues(*this, [&](TValues& AValues) { ScaleBy(AValues, AFactor); });
 }

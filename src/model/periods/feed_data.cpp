@@ -151,7 +151,9 @@ void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
                                TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
                              });
                            },
-                           [&](TDataNode& AChild, int APlace) { AChild.AddShare(*source.FChildren.Get(APlace), APass); }));
+                           [&](TDataNode& AChild, int APlace) {
+                             AChild.AddShare(*source.FChildren.Get(APlace), APass);
+                           }));
 }
 
 void TFeedData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
@@ -183,25 +185,22 @@ void TFeedData::CopyFrom(const TDataNode& ASource) {
 
 void TFeedData::KeepFirst(float ADays) {
   const float days = GetDays();
-  leaf_value::Split(
-      Leaves(), ADays,
-      Walk([&] { FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepFirst(AValues, ADays, days); }); },
-           [&](TDataNode& AChild, int) { AChild.KeepFirst(ADays); }));
+  const auto compound = [&](TCompoundField::TValues& AValues) { TCompoundField::KeepFirst(AValues, ADays, days); };
+  const auto child = [&](TDataNode& AChild, int) { AChild.KeepFirst(ADays); };
+  leaf_value::Split(Leaves(), ADays, Walk([&] { FCompounds.Change(compound); }, child));
 }
 
 void TFeedData::KeepLast(float ADays) {
   const float days = GetDays();
-  leaf_value::Split(
-      Leaves(), ADays,
-      Walk([&] { FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepLast(AValues, ADays, days); }); },
-           [&](TDataNode& AChild, int) { AChild.KeepLast(ADays); }));
+  const auto compound = [&](TCompoundField::TValues& AValues) { TCompoundField::KeepLast(AValues, ADays, days); };
+  const auto child = [&](TDataNode& AChild, int) { AChild.KeepLast(ADays); };
+  leaf_value::Split(Leaves(), ADays, Walk([&] { FCompounds.Change(compound); }, child));
 }
 
 void TFeedData::ScaleBy(float AFactor) {
-  leaf_value::ScaleBy(
-      Leaves(), AFactor,
-      Walk([&] { FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::ScaleBy(AValues, AFactor); }); },
-           [&](TDataNode& AChild, int) { AChild.ScaleBy(AFactor); }));
+  const auto compound = [&](TCompoundField::TValues& AValues) { TCompoundField::ScaleBy(AValues, AFactor); };
+  const auto child = [&](TDataNode& AChild, int) { AChild.ScaleBy(AFactor); };
+  leaf_value::ScaleBy(Leaves(), AFactor, Walk([&] { FCompounds.Change(compound); }, child));
 }
 
 float TFeedData::GetDemandMet() const {

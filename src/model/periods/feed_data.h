@@ -84,7 +84,9 @@ public:
     FCompounds.Set(ACompound, AValues);
   }
   void SetCompoundTotal(TCompound ACompound, float AValue);
-  void SetCompoundAllTotals(TCompound ACompound, float AValue) { SetCompoundValues(ACompound, {AValue, AValue, AValue}); }
+  void SetCompoundAllTotals(TCompound ACompound, float AValue) {
+    SetCompoundValues(ACompound, {AValue, AValue, AValue});
+  }
 
   // 1 − daily Deficit ÷ daily DMNet; 1 without DM demand.
   float GetDemandMet() const;

@@ -148,6 +148,6 @@ float TMonthPeriod::TotalProduct() const {
   const TStockPeriodSet* month = stock ? stock->GetMonthByCode(GetMonthCode(), 0) : nullptr;
   if (!month) return 0;
   const TStockSubData& onFarm = month->GetData().GetOnFarm();
-  return Single(static_cast<double>(onFarm.GetWoolWtChange()) + onFarm.GetWoolShorn().GetTotal() +
-                onFarm.GetVelvet().GetTotal() + onFarm.GetCarcassWtChange());
+  return Single(static_cast<double>(onFarm.GetWoolWtChange()) + onFarm.GetSimpleTotal(TStockSubData::scWoolShorn) +
+                onFarm.GetSimpleTotal(TStockSubData::scVelvet) + onFarm.GetCarcassWtChange());
 }

@@ -60,14 +60,35 @@ double TSimpleField::SplitDays(float ADays) {
   return ADays;
 }
 
-void TSimpleField::AddShare(const TDataNode& ASource, const TAddFromPass& /*APass*/) {
+void TSimpleField::AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& /*APass*/, float ADays,
+                            float ASourceDays) {
+  // The source's daily value, as its node reads it.
+  const double sourceDays = ASourceDays;
+  const float daily = sourceDays > 0 ? static_cast<float>(ASource.Total / sourceDays) : 0.0f;
+  AInto.Total = static_cast<float>(static_cast<double>(AInto.Total) + static_cast<double>(daily) * ADays);
+}
+
+void TSimpleField::AddAdjacent(TValues& AInto, const TValues& ASource) {
+  AInto.Total = static_cast<float>(static_cast<double>(AInto.Total) + ASource.Total);
+}
+
+void TSimpleField::KeepFirst(TValues& AValues, float AKeep, float ADays) {
+  AValues.Total = static_cast<float>(static_cast<double>(AValues.Total) * AKeep / static_cast<float>(SplitDays(ADays)));
+}
+
+void TSimpleField::ScaleBy(TValues& AValues, float AFactor) {
+  AValues.Total = static_cast<float>(static_cast<double>(AValues.Total) * AFactor);
+}
+
+void TSimpleField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TSimpleField>(ASource);
-  FTotal = static_cast<float>(static_cast<double>(FTotal) + static_cast<double>(source.GetDaily()) * GetDays());
+  StepValues(*this,
+             [&](TValues& AValues) { AddShare(AValues, source.GetValues(), APass, GetDays(), source.GetDays()); });
 }
 
 void TSimpleField::AddAdjacent(const TDataNode& ASource, bool /*AIsFirst*/, bool /*AIsLast*/) {
   const auto& source = SameShape<TSimpleField>(ASource);
-  FTotal = static_cast<float>(static_cast<double>(FTotal) + source.FTotal);
+  StepValues(*this, [&](TValues& AValues) { AddAdjacent(AValues, source.GetValues()); });
 }
 
 void TSimpleField::Clear() { FTotal = 0; }
@@ -75,14 +96,16 @@ void TSimpleField::Clear() { FTotal = 0; }
 void TSimpleField::CopyFrom(const TDataNode& ASource) { FTotal = SameShape<TSimpleField>(ASource).FTotal; }
 
 void TSimpleField::KeepFirst(float ADays) {
-  FTotal = static_cast<float>(static_cast<double>(FTotal) * ADays / DaysForSplit());
+  StepValues(*this, [&](TValues& AValues) { KeepFirst(AValues, ADays, GetDays()); });
 }
 
 void TSimpleField::KeepLast(float ADays) {
-  FTotal = static_cast<float>(static_cast<double>(FTotal) * ADays / DaysForSplit());
+  StepValues(*this, [&](TValues& AValues) { KeepLast(AValues, ADays, GetDays()); });
 }
 
-void TSimpleField::ScaleBy(float AFactor) { FTotal = static_cast<float>(static_cast<double>(FTotal) * AFactor); }
+void TSimpleField::ScaleBy(float AFactor) {
+  StepValues(*this, [&](TValues& AValues) { ScaleBy(AValues, AFactor); });
+}
 
 bool TSimpleField::StringByName(std::string_view APath, std::string& AOutput) const {
   const std::string word = node_text::Lower(APath);

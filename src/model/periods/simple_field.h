@@ -9,10 +9,26 @@
 // the values that ask for one.
 class TSimpleField : public TDataNode {
 public:
+  // The value of such a field, as a record that keeps it without the field's node holds it.
+  struct TValues {
+    float Total = 0;
+  };
+
   explicit TSimpleField(TDataNodeParent AParent) : TDataNode(AParent) {}
 
   float GetTotal() const { return FTotal; }
   void SetTotal(float AValue) { FTotal = AValue; }
+  TValues GetValues() const { return {FTotal}; }
+  void SetValues(const TValues& AValues) { FTotal = AValues.Total; }
+
+  // The field's combinations on values, for a record that keeps them: ADays are the days of the receiver (the node
+  // that holds AInto), ASourceDays those of the source. The splits raise std::logic_error unless ADays is positive.
+  static void AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& APass, float ADays,
+                       float ASourceDays);
+  static void AddAdjacent(TValues& AInto, const TValues& ASource);
+  static void KeepFirst(TValues& AValues, float AKeep, float ADays);
+  static void KeepLast(TValues& AValues, float AKeep, float ADays) { KeepFirst(AValues, AKeep, ADays); }
+  static void ScaleBy(TValues& AValues, float AFactor);
   TPeriodPos GetPosition() const { return static_cast<TPeriodPos>(FPosition); }
   void SetPosition(TPeriodPos AValue) { FPosition = static_cast<std::uint8_t>(AValue); }
 
@@ -64,6 +80,13 @@ public:
                       bool AHelp) const override;
 
 protected:
+  // A node's step as its value step: AStep on ANode's values, which ANode then keeps.
+  template <class TNode, class TStep>
+  static void StepValues(TNode& ANode, TStep&& AStep) {
+    auto values = ANode.GetValues();
+    AStep(values);
+    ANode.SetValues(values);
+  }
   // Total per grazed area AArea (ha); 0 unless the area is positive.
   float PerGrazeArea(double AArea) const;
   // Raises std::logic_error unless the node has a positive day count (a split needs one).

@@ -13,7 +13,8 @@ namespace {
 
 enum TColumnClass { ccTransaction, ccDiet, ccSimple, ccCompound, ccSpecies };
 
-// Each column's name and class, and its place: among the transactions for a transaction, in the block otherwise.
+// Each column's name and class, and its place: among the transactions for a transaction, among the simple values for
+// a simple column, in the block otherwise.
 const struct {
   const char* Name;
   TColumnClass Class;
@@ -23,19 +24,19 @@ const struct {
     {"Final", ccTransaction, TStockSubData::tkFinal},
     {"DemandField", ccDiet, 0},
     {"DemandInclShed", ccDiet, 1},
-    {"DMPot", ccSimple, 2},
-    {"DMK", ccCompound, 3},
-    {"DMSheep", ccSpecies, 4},
-    {"DMBeef", ccSpecies, 5},
-    {"DMDeer", ccSpecies, 6},
-    {"DMWaste", ccSimple, 7},
-    {"MinCovX", ccSimple, 8},
-    {"Number", ccCompound, 9},
-    {"NumShed", ccCompound, 10},
-    {"LiveWt", ccCompound, 11},
-    {"BodyWtGain", ccSimple, 12},
-    {"Velvet", ccSimple, 13},
-    {"WoolShorn", ccSimple, 14},
+    {"DMPot", ccSimple, TStockSubData::scDMPot},
+    {"DMK", ccCompound, 2},
+    {"DMSheep", ccSpecies, 3},
+    {"DMBeef", ccSpecies, 4},
+    {"DMDeer", ccSpecies, 5},
+    {"DMWaste", ccSimple, TStockSubData::scDMWaste},
+    {"MinCovX", ccSimple, TStockSubData::scMinCovX},
+    {"Number", ccCompound, 6},
+    {"NumShed", ccCompound, 7},
+    {"LiveWt", ccCompound, 8},
+    {"BodyWtGain", ccSimple, TStockSubData::scBodyWtGain},
+    {"Velvet", ccSimple, TStockSubData::scVelvet},
+    {"WoolShorn", ccSimple, TStockSubData::scWoolShorn},
     {"Bought", ccTransaction, TStockSubData::tkBought},
     {"Sold", ccTransaction, TStockSubData::tkSold},
     {"WeanIn", ccTransaction, TStockSubData::tkWeanIn},
@@ -52,9 +53,9 @@ template <class TVisit>
 void VisitClass(TColumnClass AClass, TVisit&& AVisit) {
   switch (AClass) {
     case ccDiet: AVisit.template operator()<TDietField>(); break;
-    case ccSimple: AVisit.template operator()<TSimpleField>(); break;
     case ccCompound: AVisit.template operator()<TCompoundField>(); break;
     case ccSpecies: AVisit.template operator()<TStockSpeciesData>(); break;
+    case ccSimple:
     case ccTransaction: break;
   }
 }
@@ -84,13 +85,21 @@ TTransactionField& TStockSubData::TransactionNode(TTransactionKind AKind) const 
   return FTransactionNodes->Block.Get<TTransactionField>(AKind);
 }
 
-template <class TChildStep, class TTransactionStep>
-void TStockSubData::Walk(TChildStep&& AChild, TTransactionStep&& ATransaction) {
-  for (const auto& column : kColumns)
-    if (column.Class == ccTransaction)
-      ATransaction(column.Place);
-    else
-      AChild(column.Place);
+template <class TChildStep, class TSimplesStep, class TTransactionStep>
+void TStockSubData::Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TTransactionStep&& ATransaction) {
+  for (const auto& column : kColumns) switch (column.Class) {
+      case ccTransaction: ATransaction(column.Place); break;
+      case ccSimple:
+        if (column.Place == scDMPot) ASimples();
+        break;
+      default: AChild(column.Place); break;
+    }
+}
+
+float TStockSubData::GetSimpleDailyByCode(TSimple AColumn, char ACode) const {
+  // As the column's node reads it, its denominator asked of this record.
+  const double denom = static_cast<double>(GetDays()) * GetDenom(ACode);
+  return denom == 0 ? 0.0f : static_cast<float>(GetSimpleTotal(AColumn) / denom);
 }
 
 std::string TStockSubData::GetChildName(int AIndex) const {
@@ -100,6 +109,7 @@ std::string TStockSubData::GetChildName(int AIndex) const {
 TDataNode* TStockSubData::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kColumnCount) return nullptr;
   const auto& column = kColumns[AIndex];
+  if (column.Class == ccSimple) return FSimples.Child(*this, column.Place, FPassingDays);
   if (column.Class != ccTransaction) return FChildren.Get(column.Place);
   // Days passed down skip the transactions while their nodes are not made: a node reads them from here when it is.
   if (FPassingDays && !FTransactionNodes) return nullptr;
@@ -115,7 +125,14 @@ void TStockSubData::SetDays(float ADays) {
 void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TStockSubData>(ASource);
   assert(HasPassDates(*this, source, APass));
+  using TValues = TSimpleField::TValues;
   Walk([&](int APlace) { FChildren.Get(APlace)->AddShare(*source.FChildren.Get(APlace), APass); },
+       [&] {
+         const float days = GetDays(), sourceDays = source.GetDays();
+         FSimples.Combine(source.FSimples, [&](TValues& AInto, const TValues& AFrom) {
+           TSimpleField::AddShare(AInto, AFrom, APass, days, sourceDays);
+         });
+       },
        [&](int APlace) {
          FTransactions[APlace].AddShare(source.FTransactions[APlace], APass, GetDays(), source.GetDays());
        });
@@ -123,32 +140,48 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
 
 void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const auto& source = SameShape<TStockSubData>(ASource);
+  using TValues = TSimpleField::TValues;
   Walk([&](int APlace) { FChildren.Get(APlace)->AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast); },
+       [&] {
+         FSimples.Combine(source.FSimples,
+                          [](TValues& AInto, const TValues& AFrom) { TSimpleField::AddAdjacent(AInto, AFrom); });
+       },
        [&](int APlace) { FTransactions[APlace].AddAdjacent(source.FTransactions[APlace], AIsFirst, AIsLast); });
 }
 
 void TStockSubData::Clear() {
-  Walk([&](int APlace) { FChildren.Get(APlace)->Clear(); }, [&](int APlace) { FTransactions[APlace].Clear(); });
+  Walk([&](int APlace) { FChildren.Get(APlace)->Clear(); }, [&] { FSimples.Clear(); },
+       [&](int APlace) { FTransactions[APlace].Clear(); });
 }
 
 void TStockSubData::CopyFrom(const TDataNode& ASource) {
   const auto& source = SameShape<TStockSubData>(ASource);
   Walk([&](int APlace) { FChildren.Get(APlace)->CopyFrom(*source.FChildren.Get(APlace)); },
+       [&] { FSimples.CopyFrom(source.FSimples); },
        [&](int APlace) { FTransactions[APlace].CopyFrom(source.FTransactions[APlace]); });
 }
 
 void TStockSubData::KeepFirst(float ADays) {
   Walk([&](int APlace) { FChildren.Get(APlace)->KeepFirst(ADays); },
+       [&] {
+         const float days = GetDays();
+         FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::KeepFirst(AValues, ADays, days); });
+       },
        [&](int APlace) { FTransactions[APlace].KeepFirst(ADays, GetDays()); });
 }
 
 void TStockSubData::KeepLast(float ADays) {
   Walk([&](int APlace) { FChildren.Get(APlace)->KeepLast(ADays); },
+       [&] {
+         const float days = GetDays();
+         FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::KeepLast(AValues, ADays, days); });
+       },
        [&](int APlace) { FTransactions[APlace].KeepLast(ADays, GetDays()); });
 }
 
 void TStockSubData::ScaleBy(float AFactor) {
   Walk([&](int APlace) { FChildren.Get(APlace)->ScaleBy(AFactor); },
+       [&] { FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::ScaleBy(AValues, AFactor); }); },
        [&](int APlace) { FTransactions[APlace].ScaleBy(AFactor); });
 }
 

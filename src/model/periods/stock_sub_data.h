@@ -15,6 +15,7 @@
 #include "model/periods/stock_kind_data.h"
 #include "model/periods/transaction.h"
 #include "model/periods/transaction_field.h"
+#include "model/periods/value_nodes.h"
 
 class TMobPeriod;
 
@@ -25,10 +26,12 @@ class TMobPeriod;
 // weights kg, feed MJ ME and kg DM.
 //
 // Every stock record of every period holds two, and the fills and combinations write and add their ten transactions
-// by value: the transactions' values are kept in the record, and their nodes, which show those values, are made on
-// the first getter, GetChild, path or listing that reaches one, and live as long as the record. Either way every
-// answer and every combination is the same: the transactions' days are the record's own, and each combination takes
-// the children in column order.
+// and six simple columns by value: the transactions' values are kept in the record, and their nodes, which show those
+// values, are made on the first getter, GetChild, path or listing that reaches one, and live as long as the record;
+// the simple columns' values are kept in the record until one's node is made likewise, and from then on the nodes
+// hold them. Either way every answer and every combination is the same: the columns' days and denominators are the
+// record's own, and each combination takes the children in column order, the simple columns together where the first
+// of them stands (no column reads another while they are combined).
 class TStockSubData : public TDataNode {
 public:
   // AOnFarm: this is the on-farm record of its stock data (NonEmptyDays of a set reads the same record of each period).
@@ -51,23 +54,26 @@ public:
     tkAdjust
   };
 
+  // The simple columns, by name.
+  enum TSimple : std::uint8_t { scDMPot, scDMWaste, scMinCovX, scBodyWtGain, scVelvet, scWoolShorn };
+
   TTransactionField& GetInitial() const { return TransactionNode(tkInitial); }
   TTransactionField& GetFinal() const { return TransactionNode(tkFinal); }
   TDietField& GetDemandField() const { return Child<TDietField>(0); }
   TDietField& GetDemandInclShed() const { return Child<TDietField>(1); }
-  TSimpleField& GetDMPot() const { return Child<TSimpleField>(2); }
-  TCompoundField& GetDMK() const { return Child<TCompoundField>(3); }
-  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(4); }
-  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(5); }
-  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(6); }
-  TSimpleField& GetDMWaste() const { return Child<TSimpleField>(7); }
-  TSimpleField& GetMinCovX() const { return Child<TSimpleField>(8); }
-  TCompoundField& GetNumber() const { return Child<TCompoundField>(9); }
-  TCompoundField& GetNumShed() const { return Child<TCompoundField>(10); }
-  TCompoundField& GetLiveWt() const { return Child<TCompoundField>(11); }
-  TSimpleField& GetBodyWtGain() const { return Child<TSimpleField>(12); }
-  TSimpleField& GetVelvet() const { return Child<TSimpleField>(13); }
-  TSimpleField& GetWoolShorn() const { return Child<TSimpleField>(14); }
+  TSimpleField& GetDMPot() const { return SimpleNode(scDMPot); }
+  TCompoundField& GetDMK() const { return Child<TCompoundField>(2); }
+  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(3); }
+  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(4); }
+  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(5); }
+  TSimpleField& GetDMWaste() const { return SimpleNode(scDMWaste); }
+  TSimpleField& GetMinCovX() const { return SimpleNode(scMinCovX); }
+  TCompoundField& GetNumber() const { return Child<TCompoundField>(6); }
+  TCompoundField& GetNumShed() const { return Child<TCompoundField>(7); }
+  TCompoundField& GetLiveWt() const { return Child<TCompoundField>(8); }
+  TSimpleField& GetBodyWtGain() const { return SimpleNode(scBodyWtGain); }
+  TSimpleField& GetVelvet() const { return SimpleNode(scVelvet); }
+  TSimpleField& GetWoolShorn() const { return SimpleNode(scWoolShorn); }
   TTransactionField& GetBought() const { return TransactionNode(tkBought); }
   TTransactionField& GetSold() const { return TransactionNode(tkSold); }
   TTransactionField& GetWeanIn() const { return TransactionNode(tkWeanIn); }
@@ -79,6 +85,11 @@ public:
 
   // A transaction's values, read or written without making the transactions' nodes: what its node reads and writes.
   TTransaction& GetTransaction(TTransactionKind AKind) const { return FTransactions[AKind]; }
+  // A simple column's total read or written, and its daily value per denominator letter (GetDailyByCode), without
+  // making the simple columns' nodes.
+  float GetSimpleTotal(TSimple AColumn) const { return FSimples.Get(AColumn).Total; }
+  void SetSimpleTotal(TSimple AColumn, float AValue) { FSimples.Set(AColumn, {AValue}); }
+  float GetSimpleDailyByCode(TSimple AColumn, char ACode) const;
 
   // The stock results of one mob period: head counts, weights, transactions (the period's amounts, not multiplied by
   // days), the species totals, potential and accessible intake, and the feed eaten in the field (pasture and the
@@ -133,18 +144,23 @@ private:
   float WeightChange(float (TTransaction::*AWeight)() const) const;
   static constexpr int kColumnCount = 25;
   static constexpr int kTransactionCount = 10;
+  static constexpr int kSimpleCount = 6;
   struct TTransactionNodes;
   // A transaction's node; all ten are made on the first call.
   TTransactionField& TransactionNode(TTransactionKind AKind) const;
-  // Calls AChild(place) for the block's children and ATransaction(transaction) for the transactions, in column order.
-  template <class TChildStep, class TTransactionStep>
-  static void Walk(TChildStep&& AChild, TTransactionStep&& ATransaction);
+  // A simple column's node; all six are made on the first call.
+  TSimpleField& SimpleNode(TSimple AColumn) const { return FSimples.Node(*this, AColumn); }
+  // Calls AChild(place) for the block's children, ASimples() for the simple columns where the first of them stands
+  // and ATransaction(transaction) for the transactions, in column order.
+  template <class TChildStep, class TSimplesStep, class TTransactionStep>
+  static void Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TTransactionStep&& ATransaction);
 
-  // Every column but the transactions, in column order.
-  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>() + 6 * TNodeBlock::Room<TSimpleField>() +
-                   4 * TNodeBlock::Room<TCompoundField>() + 3 * TNodeBlock::Room<TStockSpeciesData>(),
-               15>
+  // Every column but the transactions and the simple columns, in column order.
+  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>() + 4 * TNodeBlock::Room<TCompoundField>() +
+                   3 * TNodeBlock::Room<TStockSpeciesData>(),
+               9>
       FChildren;
+  TValueNodes<TSimpleField, kSimpleCount> FSimples;
   mutable TTransaction FTransactions[kTransactionCount];
   mutable std::unique_ptr<TTransactionNodes> FTransactionNodes;
   bool FOnFarm;

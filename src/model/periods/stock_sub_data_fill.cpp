@@ -116,7 +116,7 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
   GetNumber().SetAllTotals(Single(headDays));
   GetNumShed().SetAllTotals(Single(numShed * days));
   SetPositionTotals(GetLiveWt(), f.StartLiveWt * headDays, f.MeanLiveWt * headDays, f.EndLiveWt * headDays);
-  GetBodyWtGain().SetTotal(Single(f.BodyWtGain * headDays));
+  SetSimpleTotal(scBodyWtGain, Single(f.BodyWtGain * headDays));
 
   // The field demand is met first by the mob's own supplements, then by its unit's, then by the whole farm's; pasture
   // covers what is left.
@@ -143,7 +143,7 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
     farmSupp.SetUtil(Single(AInputs.FarmUtilisation / 100.0));
   }
 
-  GetDMWaste().SetTotal(Single(f.DailyMEWastePerHead * headDays / TStockSupplement::kStandardQuality));
+  SetSimpleTotal(scDMWaste, Single(f.DailyMEWastePerHead * headDays / TStockSupplement::kStandardQuality));
 
   TDietField& field = GetDemandField();
   const TStockSupplement* layers[] = {&mobSupp, &unitSupp, &farmSupp};
@@ -191,13 +191,13 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
                fieldValue(dpPasture, iuRemoved, icDM));
   all.SetMainPct(f.MainPct);
 
-  GetDMPot().SetTotal(Single(f.PotDailyDMPerHead * headDays));
+  SetSimpleTotal(scDMPot, Single(f.PotDailyDMPerHead * headDays));
   SetPositionTotals(GetDMK(), f.Accessibility[0] * headDays, f.Accessibility[1] * headDays,
                     f.Accessibility[2] * headDays);
   // The least cover the mob needs: its pasture share of the day's intake over the pasture it can reach.
   const double accessible = GetDMK().GetDailyPerHead();
-  GetMinCovX().SetTotal(
-      accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * f.DailyDM * days / accessible) : 0);
+  SetSimpleTotal(scMinCovX,
+                 accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * f.DailyDM * days / accessible) : 0);
 
   const bool sheep = f.Species == spSheep;
   constexpr TTransactionKind kBooked[] = {tkInitial, tkBought,     tkSold,        tkFinal, tkWeanIn,
@@ -221,7 +221,7 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
     case spSheep:
       GetDMSheep().SetTotal(spvNumber, Single(headDays));
       GetDMSheep().SetTotal(spvDM, Single(dailyDM * days));
-      GetWoolShorn().SetTotal(f.WoolShorn);
+      SetSimpleTotal(scWoolShorn, f.WoolShorn);
       break;
     case spBeef:
       GetDMBeef().SetTotal(spvNumber, Single(headDays));
@@ -230,7 +230,7 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
     case spDeer:
       GetDMDeer().SetTotal(spvNumber, Single(headDays));
       GetDMDeer().SetTotal(spvDM, Single(dailyDM * days));
-      GetVelvet().SetTotal(f.Velvet);
+      SetSimpleTotal(scVelvet, f.Velvet);
       break;
     case spDairy:
       break;

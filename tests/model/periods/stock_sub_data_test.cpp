@@ -180,10 +180,26 @@ constexpr TStockSubData::TTransactionKind kKinds[] = {
 // The column of each transaction.
 constexpr int kKindColumn[] = {0, 1, 17, 18, 19, 20, 21, 22, 23, 24};
 
-// The results of one period or set: a stock record, and beside it under a root of its own its ten transactions as
+// The results of one period or set: a stock record, and beside it under a root of its own some of its columns as
 // nodes of their own, combined by the nodes' own code, which the record's values must match to the bit.
-struct TTransactionResults {
-  explicit TTransactionResults(TDataNodeParent AParent) : Root(AParent), Record(Root.Add<TStockSubData>("All", false)), Want(AParent) {
+struct TStockResults {
+  explicit TStockResults(TDataNodeParent AParent)
+      : Root(AParent), Record(Root.Add<TStockSubData>("All", false)), Want(AParent) {}
+
+  std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
+  void HoldDays() {
+    Record.GetNumber().GetDaily();
+    Want.GetChild(0)->GetDays();
+  }
+
+  TTestResultNode Root;
+  TStockSubData& Record;
+  TTestResultNode Want;
+};
+
+// The ten transactions.
+struct TTransactionResults : TStockResults {
+  explicit TTransactionResults(TDataNodeParent AParent) : TStockResults(AParent) {
     for (int i = 0; i < 10; ++i) Want.Add<TTransactionField>(Record.GetChildName(kKindColumn[i]));
     Field(0).SetIsInitial(true);
     Field(1).SetIsFinal(true);
@@ -226,19 +242,82 @@ struct TTransactionResults {
       EXPECT_EQ(Record.GetChild(kKindColumn[i])->GetDays(), want.GetDays());
     }
   }
+};
 
-  std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
-  void HoldDays() {
-    Record.GetNumber().GetDaily();
-    Field(3).GetDays();
+constexpr TStockSubData::TSimple kSimples[] = {TStockSubData::scDMPot,      TStockSubData::scDMWaste,
+                                               TStockSubData::scMinCovX,    TStockSubData::scBodyWtGain,
+                                               TStockSubData::scVelvet,     TStockSubData::scWoolShorn};
+// The column of each simple column.
+constexpr int kSimpleColumn[] = {4, 9, 10, 14, 15, 16};
+
+// The six simple columns.
+struct TSimpleResults : TStockResults {
+  explicit TSimpleResults(TDataNodeParent AParent) : TStockResults(AParent) {
+    for (int column : kSimpleColumn) Want.Add<TSimpleField>(Record.GetChildName(column));
+  }
+  TSimpleField& Field(int AIndex) const { return static_cast<TSimpleField&>(*Want.GetChild(AIndex)); }
+
+  // Every value, different and not round; through the record's nodes when ANodes, otherwise by name.
+  void Fill(float ABase, bool ANodes) {
+    float value = ABase;
+    for (int i = 0; i < 6; ++i) {
+      value = value * 1.37f + 11.3f;
+      Field(i).SetTotal(value);
+      if (ANodes)
+        static_cast<TSimpleField&>(*Record.GetChild(kSimpleColumn[i])).SetTotal(value);
+      else
+        Record.SetSimpleTotal(kSimples[i], value);
+    }
   }
 
-  TTestResultNode Root;
-  TStockSubData& Record;
-  TTestResultNode Want;
+  // The values by name first (they make no nodes), then each column's node.
+  void ExpectSameAsNodes() const {
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(testing::Message() << "column " << Want.GetChildName(i));
+      const TSimpleField& want = Field(i);
+      EXPECT_EQ(Record.GetSimpleTotal(kSimples[i]), want.GetTotal());
+      const auto& got = static_cast<const TSimpleField&>(*Record.GetChild(kSimpleColumn[i]));
+      EXPECT_EQ(got.GetTotal(), want.GetTotal());
+      EXPECT_EQ(got.GetDays(), want.GetDays());
+    }
+  }
 };
 
 }  // namespace
+
+// The record keeps its simple columns' values in itself until one's node is read; combined either way, and with
+// either side in either form, every column is what the same columns as nodes give.
+TEST(StockSubData, SimpleColumnsKeptByValueCombineAsTheirNodesDo) {
+  ExpectCombinationsAsNodes<TSimpleResults>();
+}
+
+// Once made, the simple columns' nodes hold the values; days set from above reach them, one read by name answers its
+// node's daily value per head, and a node made later takes the record's days.
+TEST(StockSubData, SimpleColumnNodesAndValuesStayOne) {
+  TPeriodList list(nullptr);
+  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  TStockSubData& record = root.Add<TStockSubData>("All", false);
+  record.GetNumber().SetTotal(40);
+  record.SetSimpleTotal(TStockSubData::scDMPot, 80);
+  record.GetNumber().GetDaily();
+  root.SetDays(5);
+  EXPECT_EQ(record.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'), 2);
+  EXPECT_EQ(record.GetSimpleDailyByCode(TStockSubData::scDMPot, 'T'), 16);
+  TSimpleField& pot = record.GetDMPot();
+  EXPECT_EQ(record.GetChild(4), &pot);
+  EXPECT_EQ(pot.GetTotal(), 80);
+  EXPECT_EQ(pot.GetDays(), 5);
+  EXPECT_EQ(pot.GetDailyPerHead(), 2);
+  record.SetSimpleTotal(TStockSubData::scDMPot, 120);
+  EXPECT_EQ(pot.GetTotal(), 120);
+  record.GetVelvet().SetTotal(3);
+  EXPECT_EQ(record.GetSimpleTotal(TStockSubData::scVelvet), 3);
+  root.SetDays(4);
+  EXPECT_EQ(pot.GetDays(), 4);
+  record.Clear();
+  EXPECT_EQ(&record.GetDMPot(), &pot);
+  EXPECT_EQ(pot.GetTotal(), 0);
+}
 
 // The record keeps its transactions' values in itself until one's node is read; combined either way, and with either
 // side in either form, every transaction is what the same transactions as nodes give, balances carried whole where
@@ -283,9 +362,12 @@ TEST(StockSubData, ASplitWithoutDaysIsRefusedInEitherForm) {
     TStockSubData record(nullptr, false);
     if (nodes) record.GetSold();
     record.GetTransaction(TStockSubData::tkSold).SetCount(12);
+    record.SetSimpleTotal(TStockSubData::scWoolShorn, 7);
     EXPECT_THROW(record.KeepFirst(1), std::logic_error);
     EXPECT_THROW(record.KeepLast(1), std::logic_error);
     EXPECT_EQ(record.GetTransaction(TStockSubData::tkSold).GetCount(), 12);
     EXPECT_EQ(record.GetSold().GetCount(), 12);
+    EXPECT_EQ(record.GetSimpleTotal(TStockSubData::scWoolShorn), 7);
+    EXPECT_EQ(record.GetWoolShorn().GetTotal(), 7);
   }
 }
