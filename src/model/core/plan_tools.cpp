@@ -228,7 +228,7 @@ void TPlan::MatchGrowthToDemand() {
   const TCalendar* cal = GetCal();
   if (!model || !cal) return;
   const TModelData& whole = model->GetAll().GetData();
-  const double eaten = whole.GetFeed().GetDMNet().GetTotal();
+  const double eaten = whole.GetFeed().GetSimpleTotal(TFeedData::sfDMNet);
   const double grown = whole.GetPasture().GetGrowth().GetTotal(pgrNet2);
   if (!(eaten > 0 && grown > 0)) return;
   const auto scale = static_cast<float>(eaten / grown);

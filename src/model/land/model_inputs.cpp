@@ -203,9 +203,9 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
   feed.SetCompoundTotal(TFeedData::cfHeadCount, InputF(n * number - n * shed));
   const TDietField& diet = AStock.GetDemandField();
   if (ADMNetFromNetX)
-    feed.GetDMNet().SetTotal(InputF(n * diet.GetNetX().GetDaily()));
+    feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetNetX().GetDaily()));
   else
-    feed.GetDMNet().SetTotal(InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
+    feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
 
   const TCompoundField& dmk = AStock.GetDMK();
   data.GetPasture().SetCoverValues(

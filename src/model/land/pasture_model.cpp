@@ -150,7 +150,7 @@ void TPastureModel::MarkDemandMet() {
   for (int i = 0; i < FPeriods->GetCount(); ++i) {
     auto& period = static_cast<TModelPeriod&>(*FPeriods->GetItem(i));
     period.SetDemandMet(1);
-    period.GetData().GetFeed().GetDeficit().SetTotal(0);
+    period.GetData().GetFeed().SetSimpleTotal(TFeedData::sfDeficit, 0);
   }
 }
 

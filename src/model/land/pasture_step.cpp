@@ -132,10 +132,10 @@ bool TPastureStep::StartPeriod(TModelPeriod& APeriod) {
     const float demand = data.GetInput().GetDemand().GetTotal();
     if (demand != 0) {
       APeriod.SetDemandMet(0);
-      feed.GetDeficit().SetTotal(demand);
+      feed.SetSimpleTotal(TFeedData::sfDeficit, demand);
     } else {
       APeriod.SetDemandMet(1);
-      feed.GetDeficit().SetTotal(0);
+      feed.SetSimpleTotal(TFeedData::sfDeficit, 0);
     }
     FState.GetMass().Clear();
     FState.SetControlled(1);
@@ -351,7 +351,7 @@ void TPastureStep::PeriodResults(TModelPeriod& APeriod) {
   }
 
   float demandMet = 1;
-  feed.GetDeficit().SetTotal(0);
+  feed.SetSimpleTotal(TFeedData::sfDeficit, 0);
   if (FState.GetMEDemandSum() > 0) {
     demandMet = StepF(static_cast<double>(FState.GetMEIntakeSum()) / FState.GetMEDemandSum());
     if (demandMet > 0.99f) demandMet = 1;
@@ -368,7 +368,8 @@ void TPastureStep::PeriodResults(TModelPeriod& APeriod) {
     feed.SetLeafTotal(TFeedData::flDeficitPastureDM, StepF((eaten / demandMet - eaten) * ga));
   else
     feed.SetLeafTotal(TFeedData::flDeficitPastureDM, StepF(FState.GetMEDemandSum() / kStepStdQuality * ga));
-  feed.GetDeficit().SetTotal(StepF((1 - static_cast<double>(demandMet)) * feed.GetDMNet().GetTotal()));
+  feed.SetSimpleTotal(TFeedData::sfDeficit,
+                      StepF((1 - static_cast<double>(demandMet)) * feed.GetSimpleTotal(TFeedData::sfDMNet)));
   feed.SetLeafTotal(TFeedData::flDecay, StepF(FState.GetDecay() * ga));
 }
 

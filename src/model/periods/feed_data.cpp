@@ -3,14 +3,15 @@
 #include <cassert>
 
 #include "model/periods/intake_types.h"
+#include "model/periods/node_block.h"
 
 namespace {
 
 enum TFeedClass { fcCompound, fcSimple, fcSimple1, fcIntake };
 
-// Each child's name and class, and its place: in the block for a simple child, among the compound values for a
-// compound child, among the leaf values for a simple1 child, and the place of its ME (its DM's is the next) for an
-// intake sub-field.
+// Each child's name and class, and its place: among the simple values for a simple child, among the compound values
+// for a compound child, among the leaf values for a simple1 child, and the place of its ME (its DM's is the next) for
+// an intake sub-field.
 const struct {
   const char* Name;
   TFeedClass Class;
@@ -29,19 +30,15 @@ const struct {
     {"NetGrowth", fcCompound, TFeedData::cfNetGrowth},
     {"NetGrowthStdDM", fcCompound, TFeedData::cfNetGrowthStdDM},
     {"NetGrowth1", fcIntake, TFeedData::flNetGrowth1ME},
-    {"DMNet", fcSimple, 0},
-    {"Deficit", fcSimple, 1},
+    {"DMNet", fcSimple, TFeedData::sfDMNet},
+    {"Deficit", fcSimple, TFeedData::sfDeficit},
     {"GrowthMult", fcSimple1, TFeedData::flGrowthMult},
 };
 static_assert(sizeof(kChildren) / sizeof(kChildren[0]) == 16, "a feed record has sixteen children");
 
 }  // namespace
 
-TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {
-  for (const auto& child : kChildren)
-    if (child.Class == fcSimple) FChildren.Add<TSimpleField>(this);
-  assert(FChildren.GetFull());
-}
+TFeedData::TFeedData(TDataNodeParent AParent) : TDataNode(AParent) {}
 
 // The simple1 children's nodes, then the intake sub-fields', in one block.
 struct TFeedData::TLeafNodes {
@@ -80,9 +77,9 @@ TSimpleField1& TFeedData::LeafNodeOf(const TDataNode& ARecord, int ALeaf) {
   return static_cast<const TFeedData&>(ARecord).FLeafNodes->Leaf(ALeaf);
 }
 
-template <class TCompoundsStep, class TChildStep>
-auto TFeedData::Walk(TCompoundsStep&& ACompounds, TChildStep&& AChild) const {
-  return [this, &ACompounds, &AChild](std::size_t /*ALeafCount*/, auto&& ALeafStep) {
+template <class TCompoundsStep, class TSimplesStep>
+auto TFeedData::Walk(TCompoundsStep&& ACompounds, TSimplesStep&& ASimples) const {
+  return [&ACompounds, &ASimples](std::size_t /*ALeafCount*/, auto&& ALeafStep) {
     for (const auto& child : kChildren) switch (child.Class) {
         case fcCompound:
           if (child.Place == cfGrazeArea) ACompounds();
@@ -92,7 +89,9 @@ auto TFeedData::Walk(TCompoundsStep&& ACompounds, TChildStep&& AChild) const {
           ALeafStep(child.Place);
           ALeafStep(child.Place + 1);
           break;
-        case fcSimple: AChild(*FChildren.Get(child.Place), child.Place); break;
+        case fcSimple:
+          if (child.Place == sfDMNet) ASimples();
+          break;
       }
   };
 }
@@ -104,7 +103,7 @@ std::string TFeedData::GetChildName(int AIndex) const {
 TDataNode* TFeedData::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kChildCount) return nullptr;
   const auto& child = kChildren[AIndex];
-  if (child.Class == fcSimple) return FChildren.Get(child.Place);
+  if (child.Class == fcSimple) return FSimples.Child(*this, child.Place, FPassingDays);
   if (child.Class == fcCompound) return FCompounds.Child(*this, child.Place, FPassingDays);
   // Days passed down skip a leaf whose node is not made: it reads them from here when it is.
   if (FPassingDays && !FLeafNodes) return nullptr;
@@ -133,6 +132,11 @@ void TFeedData::SetCompoundTotal(TCompound ACompound, float AValue) {
   FCompounds.Set(ACompound, values);
 }
 
+float TFeedData::GetSimpleDaily(TSimple ASimple) const {
+  const double days = GetDays();
+  return days > 0 ? static_cast<float>(GetSimpleTotal(ASimple) / days) : 0.0f;
+}
+
 void TFeedData::SetDays(float ADays) {
   FPassingDays = true;
   TDataNode::SetDays(ADays);
@@ -142,6 +146,7 @@ void TFeedData::SetDays(float ADays) {
 void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const auto& source = SameShape<TFeedData>(ASource);
   using TValues = TCompoundField::TValues;
+  using TSimpleValues = TSimpleField::TValues;
   const float days = GetDays(), sourceDays = source.GetDays();
   // The leaves ask the grazed areas when each would: the record's own grazed area is a child combined before them.
   leaf_value::AddShare(Leaves(), source.Leaves(), APass,
@@ -151,14 +156,17 @@ void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
                                TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
                              });
                            },
-                           [&](TDataNode& AChild, int APlace) {
-                             AChild.AddShare(*source.FChildren.Get(APlace), APass);
+                           [&] {
+                             FSimples.Combine(source.FSimples, [&](TSimpleValues& AInto, const TSimpleValues& AFrom) {
+                               TSimpleField::AddShare(AInto, AFrom, APass, days, sourceDays);
+                             });
                            }));
 }
 
 void TFeedData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const auto& source = SameShape<TFeedData>(ASource);
   using TValues = TCompoundField::TValues;
+  using TSimpleValues = TSimpleField::TValues;
   const float days = GetDays(), sourceDays = source.GetDays();
   leaf_value::AddAdjacent(Leaves(), source.Leaves(),
                           Walk(
@@ -167,46 +175,48 @@ void TFeedData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLas
                                   TCompoundField::AddAdjacent(AInto, AFrom, days, sourceDays, AIsFirst, AIsLast);
                                 });
                               },
-                              [&](TDataNode& AChild, int APlace) {
-                                AChild.AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast);
+                              [&] {
+                                FSimples.Combine(source.FSimples, [](TSimpleValues& AInto, const TSimpleValues& AFrom) {
+                                  TSimpleField::AddAdjacent(AInto, AFrom);
+                                });
                               }));
 }
 
 void TFeedData::Clear() {
-  leaf_value::Clear(Leaves(), Walk([&] { FCompounds.Clear(); }, [](TDataNode& AChild, int) { AChild.Clear(); }));
+  leaf_value::Clear(Leaves(), Walk([&] { FCompounds.Clear(); }, [&] { FSimples.Clear(); }));
 }
 
 void TFeedData::CopyFrom(const TDataNode& ASource) {
   const auto& source = SameShape<TFeedData>(ASource);
   leaf_value::CopyFrom(Leaves(), source.Leaves(),
                        Walk([&] { FCompounds.CopyFrom(source.FCompounds); },
-                            [&](TDataNode& AChild, int APlace) { AChild.CopyFrom(*source.FChildren.Get(APlace)); }));
+                            [&] { FSimples.CopyFrom(source.FSimples); }));
 }
 
 void TFeedData::KeepFirst(float ADays) {
   const float days = GetDays();
   const auto compound = [&](TCompoundField::TValues& AValues) { TCompoundField::KeepFirst(AValues, ADays, days); };
-  const auto child = [&](TDataNode& AChild, int) { AChild.KeepFirst(ADays); };
-  leaf_value::Split(Leaves(), ADays, Walk([&] { FCompounds.Change(compound); }, child));
+  const auto simple = [&](TSimpleField::TValues& AValues) { TSimpleField::KeepFirst(AValues, ADays, days); };
+  leaf_value::Split(Leaves(), ADays, Walk([&] { FCompounds.Change(compound); }, [&] { FSimples.Change(simple); }));
 }
 
 void TFeedData::KeepLast(float ADays) {
   const float days = GetDays();
   const auto compound = [&](TCompoundField::TValues& AValues) { TCompoundField::KeepLast(AValues, ADays, days); };
-  const auto child = [&](TDataNode& AChild, int) { AChild.KeepLast(ADays); };
-  leaf_value::Split(Leaves(), ADays, Walk([&] { FCompounds.Change(compound); }, child));
+  const auto simple = [&](TSimpleField::TValues& AValues) { TSimpleField::KeepLast(AValues, ADays, days); };
+  leaf_value::Split(Leaves(), ADays, Walk([&] { FCompounds.Change(compound); }, [&] { FSimples.Change(simple); }));
 }
 
 void TFeedData::ScaleBy(float AFactor) {
   const auto compound = [&](TCompoundField::TValues& AValues) { TCompoundField::ScaleBy(AValues, AFactor); };
-  const auto child = [&](TDataNode& AChild, int) { AChild.ScaleBy(AFactor); };
-  leaf_value::ScaleBy(Leaves(), AFactor, Walk([&] { FCompounds.Change(compound); }, child));
+  const auto simple = [&](TSimpleField::TValues& AValues) { TSimpleField::ScaleBy(AValues, AFactor); };
+  leaf_value::ScaleBy(Leaves(), AFactor, Walk([&] { FCompounds.Change(compound); }, [&] { FSimples.Change(simple); }));
 }
 
 float TFeedData::GetDemandMet() const {
-  const double demand = GetDMNet().GetDaily();
+  const double demand = GetSimpleDaily(sfDMNet);
   if (!(demand > 0)) return 1;
-  return static_cast<float>(1 - GetDeficit().GetDaily() / demand);
+  return static_cast<float>(1 - GetSimpleDaily(sfDeficit) / demand);
 }
 
 float TFeedData::GetEatenQuality() const {

@@ -9,7 +9,6 @@
 #include "model/periods/data_node.h"
 #include "model/periods/intake_sub_field.h"
 #include "model/periods/leaf_value.h"
-#include "model/periods/node_block.h"
 #include "model/periods/simple_field.h"
 #include "model/periods/simple_field1.h"
 #include "model/periods/value_nodes.h"
@@ -19,15 +18,15 @@
 // sub-field), DeficitPastureDM, Decay (simple1), NetGrowth, NetGrowthStdDM (compound), NetGrowth1 (intake sub-field),
 // DMNet, Deficit (simple, kg DM) and GrowthMult (simple1, a factor).
 //
-// Every model record of every block-day holds one, and the model writes and combines its five compound children,
-// its seven simple1 children and the ME and DM of its two intake sub-fields by value: their values are kept in the
-// record, and the nodes of the compound children, and those of the simple1 children and intake sub-fields, are made
-// on the first getter, GetChild, path or listing that reaches one of them. From then on the nodes hold the values,
-// and they live as long as the record. Either way every answer and every combination is the same: the children's
-// days, single-period flag and grazed areas are the record's own, and each combination takes the children in child
-// order, an intake sub-field's ME before its DM; the compound children are combined together where the first of them
-// stands, as nothing the others read depends on those after the first (the grazed area, which the model record
-// answers from it).
+// Every model record of every block-day holds one, and the model writes and combines every child by value: the
+// values of its five compound children, of its two simple children, and of its seven simple1 children and the ME and
+// DM of its two intake sub-fields are kept in the record, and the nodes of each of these three groups are made on the
+// first getter, GetChild, path or listing that reaches one of the group. From then on the nodes hold the values, and
+// they live as long as the record. Either way every answer and every combination is the same: the children's days,
+// single-period flag and grazed areas are the record's own, and each combination takes the children in child order,
+// an intake sub-field's ME before its DM; the compound children are combined together where the first of them stands,
+// as nothing the others read depends on those after the first (the grazed area, which the model record answers from
+// it), and the two simple children where the first of them stands.
 class TFeedData : public TDataNode {
 public:
   // The simple1 children, then the intake sub-fields' ME and DM, by name.
@@ -47,6 +46,8 @@ public:
 
   // The compound children, by name.
   enum TCompound : std::uint8_t { cfGrazeArea, cfFarmArea, cfHeadCount, cfNetGrowth, cfNetGrowthStdDM };
+  // The simple children, by name.
+  enum TSimple : std::uint8_t { sfDMNet, sfDeficit };
 
   explicit TFeedData(TDataNodeParent AParent);
   ~TFeedData() override;
@@ -68,8 +69,8 @@ public:
   TCompoundField& GetNetGrowthA() const { return FCompounds.Node(*this, cfNetGrowth); }
   TCompoundField& GetNetGrowthStdDM() const { return FCompounds.Node(*this, cfNetGrowthStdDM); }
   TIntakeSubField& GetNetGrowth1() const { return IntakeNode(1); }
-  TSimpleField& GetDMNet() const { return Get<TSimpleField>(0); }
-  TSimpleField& GetDeficit() const { return Get<TSimpleField>(1); }
+  TSimpleField& GetDMNet() const { return FSimples.Node(*this, sfDMNet); }
+  TSimpleField& GetDeficit() const { return FSimples.Node(*this, sfDeficit); }
   TSimpleField1& GetGrowthMult() const { return LeafNode(flGrowthMult); }
 
   // A leaf's total read or written, and its value per grazed hectare as GetPerGrazeHa1 reads it, without making the
@@ -84,6 +85,10 @@ public:
     FCompounds.Set(ACompound, AValues);
   }
   void SetCompoundTotal(TCompound ACompound, float AValue);
+  // A simple child's total read or written, and its daily value, without making the children's nodes.
+  float GetSimpleTotal(TSimple ASimple) const { return FSimples.Get(ASimple).Total; }
+  void SetSimpleTotal(TSimple ASimple, float AValue) { FSimples.Set(ASimple, {AValue}); }
+  float GetSimpleDaily(TSimple ASimple) const;
   void SetCompoundAllTotals(TCompound ACompound, float AValue) {
     SetCompoundValues(ACompound, {AValue, AValue, AValue});
   }
@@ -115,10 +120,6 @@ private:
   static constexpr int kLeafCount = kSimple1Count + 2 * kIntakeCount;
   struct TLeafNodes;
 
-  template <class T>
-  T& Get(int AIndex) const {
-    return FChildren.Get<T>(AIndex);
-  }
   // The leaves' nodes (a simple1 child, or the ME or DM of an intake sub-field) and the intake sub-fields' nodes,
   // all made from the values on the first call.
   TSimpleField1& LeafNode(TLeaf ALeaf) const;
@@ -129,14 +130,13 @@ private:
   leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
     return {FLeaves, *this, FLeafNodes ? &LeafNodeOf : nullptr};
   }
-  // The walk of a leaf_value step over every child in child order: ACompounds() for the compound children, where the
-  // first of them stands, AChild(node, place) for a child held in the block, the step's own for each leaf's values.
-  template <class TCompoundsStep, class TChildStep>
-  auto Walk(TCompoundsStep&& ACompounds, TChildStep&& AChild) const;
+  // The walk of a leaf_value step over every child in child order: ACompounds() for the compound children and
+  // ASimples() for the simple children, each where the first of them stands, the step's own for each leaf's values.
+  template <class TCompoundsStep, class TSimplesStep>
+  auto Walk(TCompoundsStep&& ACompounds, TSimplesStep&& ASimples) const;
 
-  // The two simple children, in child order.
-  TNodeBlockIn<2 * TNodeBlock::Room<TSimpleField>(), 2> FChildren;
   TValueNodes<TCompoundField, 5> FCompounds;
+  TValueNodes<TSimpleField, 2> FSimples;
   mutable std::unique_ptr<TLeafNodes> FLeafNodes;
   mutable TLeafValue FLeaves[kLeafCount];
   // Set while SetDays passes the days down: a leaf whose node is not made takes them from here when read.

@@ -27,6 +27,8 @@ const struct {
 } kIntakes[] = {{7, TFeedData::flCropResidual1ME, TFeedData::flCropResidual1DM},
                 {12, TFeedData::flNetGrowth1ME, TFeedData::flNetGrowth1DM}};
 
+// The child position of each simple child, in the order of TFeedData::TSimple.
+constexpr int kSimpleChild[] = {13, 14};
 // The child position of each compound child, in the order of TFeedData::TCompound.
 constexpr int kCompoundChild[] = {0, 1, 2, 10, 11};
 
@@ -111,7 +113,10 @@ struct TFeedResults {
       } else {
         const float v = next();
         static_cast<TSimpleField*>(want)->SetTotal(v);
-        static_cast<TSimpleField*>(Feed.GetChild(i))->SetTotal(v);
+        if (ANodes)
+          static_cast<TSimpleField*>(Feed.GetChild(i))->SetTotal(v);
+        else
+          Feed.SetSimpleTotal(i == kSimpleChild[0] ? TFeedData::sfDMNet : TFeedData::sfDeficit, v);
       }
     }
   }
@@ -122,6 +127,11 @@ struct TFeedResults {
       SCOPED_TRACE(testing::Message() << "leaf " << leaf);
       EXPECT_EQ(Feed.GetLeafTotal(kLeaves[leaf]),
                 static_cast<const TSimpleField1*>(Want.GetChild(kLeafChild[leaf]))->GetTotal());
+    }
+    for (TFeedData::TSimple simple : {TFeedData::sfDMNet, TFeedData::sfDeficit}) {
+      SCOPED_TRACE(testing::Message() << "simple " << int{simple});
+      EXPECT_EQ(Feed.GetSimpleTotal(simple),
+                static_cast<const TSimpleField&>(*Want.GetChild(kSimpleChild[simple])).GetTotal());
     }
     for (int child : kCompoundChild) {
       SCOPED_TRACE(testing::Message() << "compound " << child);
@@ -171,7 +181,7 @@ struct TFeedResults {
 
   std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
   void HoldDays() {
-    Feed.GetDMNet().GetDaily();
+    Feed.GetDemandMet();
     static_cast<const TSimpleField&>(*Want.GetChild(13)).GetDaily();
   }
 
@@ -198,8 +208,11 @@ TEST(FeedData, MadeLeavesAndValuesStayOne) {
   TFeedData& feed = results.Feed;
   feed.SetLeafTotal(TFeedData::flDecay, 30);
   feed.SetLeafTotal(TFeedData::flNetGrowth1DM, 40);
-  feed.GetDMNet().GetDaily();
+  feed.SetSimpleTotal(TFeedData::sfDMNet, 50);
+  feed.SetSimpleTotal(TFeedData::sfDeficit, 10);
+  EXPECT_EQ(feed.GetDemandMet(), 0.8f);
   results.Root.SetDays(5);
+  EXPECT_EQ(feed.GetSimpleDaily(TFeedData::sfDMNet), 10);
   TSimpleField1& decay = feed.GetDecay();
   EXPECT_EQ(decay.GetTotal(), 30);
   EXPECT_EQ(decay.GetDays(), 5);
@@ -230,6 +243,11 @@ TEST(FeedData, MadeLeavesAndValuesStayOne) {
   EXPECT_EQ(decay.GetDays(), 4);
   EXPECT_EQ(netGrowth.GetME().GetDays(), 4);
   EXPECT_EQ(farmArea.GetDays(), 4);
+  TSimpleField& deficit = feed.GetDeficit();
+  EXPECT_EQ(feed.GetChild(14), &deficit);
+  EXPECT_EQ(deficit.GetDaily(), 2.5f);
+  deficit.SetTotal(20);
+  EXPECT_EQ(feed.GetDemandMet(), 0.6f);
   feed.Clear();
   EXPECT_EQ(&feed.GetDecay(), &decay);
   EXPECT_EQ(decay.GetTotal(), 0);
