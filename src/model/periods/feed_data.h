@@ -85,13 +85,13 @@ public:
     FCompounds.Set(ACompound, AValues);
   }
   void SetCompoundTotal(TCompound ACompound, float AValue);
+  void SetCompoundAllTotals(TCompound ACompound, float AValue) {
+    SetCompoundValues(ACompound, {AValue, AValue, AValue});
+  }
   // A simple child's total read or written, and its daily value, without making the children's nodes.
   float GetSimpleTotal(TSimple ASimple) const { return FSimples.Get(ASimple).Total; }
   void SetSimpleTotal(TSimple ASimple, float AValue) { FSimples.Set(ASimple, {AValue}); }
   float GetSimpleDaily(TSimple ASimple) const;
-  void SetCompoundAllTotals(TCompound ACompound, float AValue) {
-    SetCompoundValues(ACompound, {AValue, AValue, AValue});
-  }
 
   // 1 − daily Deficit ÷ daily DMNet; 1 without DM demand.
   float GetDemandMet() const;

@@ -6,10 +6,10 @@
 #include "model/periods/data_node.h"
 #include "model/periods/node_block.h"
 
-// The values of a record's N children of one node class with start and finish values (TCompoundField, TCoverField:
-// TNode::TValues each), kept in the record until one child's node is asked for. Then the N nodes are made together
-// in one block, as children of the record, each with the values kept; from then on the nodes hold the values, and
-// they live as long as the record.
+// The values of a record's N children of one node class that hands its values out and takes them back as one
+// TNode::TValues (TSimpleField, TCompoundField, TCoverField), kept in the record until one child's node is asked for.
+// Then the N nodes are made together in one block, as children of the record, each with the values kept; from then on
+// the nodes hold the values, and they live as long as the record.
 //
 // The record combines the children by value through the steps here, either way: with the nodes made, the values are a
 // working copy, pulled from the nodes before a step and pushed back after. Each step takes the children in order;
