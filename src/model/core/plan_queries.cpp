@@ -228,7 +228,7 @@ float TPlan::GetReplacementPct(TSpecies ASpecies) {
     const TStockSubData& data = mob->GetStockPeriods().GetAllUnits()->GetDisplay().GetData().GetInclOffFarm();
     out += data.GetTransaction(TStockSubData::tkDied).GetCount() + data.GetTransaction(TStockSubData::tkSold).GetCount() +
            data.GetTransaction(TStockSubData::tkTransferOut).GetCount();
-    opening += data.GetNumber().GetStartDaily();
+    opening += data.GetCompoundDaily(TStockSubData::cmNumber, ppStart);
   }
   return opening > 0 ? 100 * out / opening : 0.0f;
 }

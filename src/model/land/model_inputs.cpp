@@ -194,8 +194,8 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
   TInputData& input = data.GetInput();
   TFeedData& feed = data.GetFeed();
   const double n = APeriod.GetDays();
-  const double number = AStock.GetNumber().GetDaily();
-  const double shed = AStock.GetNumShed().GetDaily();
+  const double number = AStock.GetCompoundDaily(TStockSubData::cmNumber, ppMean);
+  const double shed = AStock.GetCompoundDaily(TStockSubData::cmNumShed, ppMean);
   double perHa = number - shed;
   const double ga = data.GetGrazeArea(ppMean);
   if (ga > 0) perHa /= ga;
@@ -207,10 +207,8 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
   else
     feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
 
-  const TCompoundField& dmk = AStock.GetDMK();
-  data.GetPasture().SetCoverValues(
-      TPastureData::pcAccessibility,
-      {dmk.GetDailyPerHead(), dmk.GetStartDailyPerHead(), dmk.GetFinishDailyPerHead()});
+  const auto dmk = [&AStock](TPeriodPos APos) { return AStock.GetCompoundDailyPerHead(TStockSubData::cmDMK, APos); };
+  data.GetPasture().SetCoverValues(TPastureData::pcAccessibility, {dmk(ppMean), dmk(ppStart), dmk(ppFinish)});
 
   double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'));
   x = InputF((x + AStock.GetSimpleDailyByCode(TStockSubData::scDMWaste, 'H')) * kInputStdQuality);

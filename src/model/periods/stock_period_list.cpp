@@ -76,7 +76,7 @@ float TStockPeriodList::AvgNumberBetween(char ACode, int ADate1, int ADate2, boo
     switch (ACode) {
       case 'B': sum += data.GetDMBeef().GetDaily(spvNumber); break;
       case 'D': sum += data.GetDMDeer().GetDaily(spvNumber); break;
-      case 'H': sum += data.GetNumber().GetDaily(); break;
+      case 'H': sum += data.GetCompoundDaily(TStockSubData::cmNumber, ppMean); break;
       case 'S': sum += data.GetDMSheep().GetDaily(spvNumber); break;
       default: break;
     }

@@ -30,6 +30,6 @@ float TStockPeriodSet::MaxDailyDMPerFarmHa() const {
 
 float TStockPeriodSet::MaxNumber() const {
   return MaxOver([](const TStockSubData& AData) {
-    return std::max(AData.GetTransaction(TStockSubData::tkInitial).GetCount(), AData.GetNumber().GetDaily());
+    return std::max(AData.GetTransaction(TStockSubData::tkInitial).GetCount(), AData.GetCompoundDaily(TStockSubData::cmNumber, ppMean));
   });
 }

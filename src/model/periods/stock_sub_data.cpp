@@ -14,7 +14,7 @@ namespace {
 enum TColumnClass { ccTransaction, ccDiet, ccSimple, ccCompound, ccSpecies };
 
 // Each column's name and class, and its place: among the transactions for a transaction, among the simple values for
-// a simple column, in the block otherwise.
+// a simple column, among the compound values for a compound column, in the block otherwise.
 const struct {
   const char* Name;
   TColumnClass Class;
@@ -25,15 +25,15 @@ const struct {
     {"DemandField", ccDiet, 0},
     {"DemandInclShed", ccDiet, 1},
     {"DMPot", ccSimple, TStockSubData::scDMPot},
-    {"DMK", ccCompound, 2},
-    {"DMSheep", ccSpecies, 3},
-    {"DMBeef", ccSpecies, 4},
-    {"DMDeer", ccSpecies, 5},
+    {"DMK", ccCompound, TStockSubData::cmDMK},
+    {"DMSheep", ccSpecies, 2},
+    {"DMBeef", ccSpecies, 3},
+    {"DMDeer", ccSpecies, 4},
     {"DMWaste", ccSimple, TStockSubData::scDMWaste},
     {"MinCovX", ccSimple, TStockSubData::scMinCovX},
-    {"Number", ccCompound, 6},
-    {"NumShed", ccCompound, 7},
-    {"LiveWt", ccCompound, 8},
+    {"Number", ccCompound, TStockSubData::cmNumber},
+    {"NumShed", ccCompound, TStockSubData::cmNumShed},
+    {"LiveWt", ccCompound, TStockSubData::cmLiveWt},
     {"BodyWtGain", ccSimple, TStockSubData::scBodyWtGain},
     {"Velvet", ccSimple, TStockSubData::scVelvet},
     {"WoolShorn", ccSimple, TStockSubData::scWoolShorn},
@@ -53,9 +53,9 @@ template <class TVisit>
 void VisitClass(TColumnClass AClass, TVisit&& AVisit) {
   switch (AClass) {
     case ccDiet: AVisit.template operator()<TDietField>(); break;
-    case ccCompound: AVisit.template operator()<TCompoundField>(); break;
     case ccSpecies: AVisit.template operator()<TStockSpeciesData>(); break;
     case ccSimple:
+    case ccCompound:
     case ccTransaction: break;
   }
 }
@@ -85,12 +85,16 @@ TTransactionField& TStockSubData::TransactionNode(TTransactionKind AKind) const 
   return FTransactionNodes->Block.Get<TTransactionField>(AKind);
 }
 
-template <class TChildStep, class TSimplesStep, class TTransactionStep>
-void TStockSubData::Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TTransactionStep&& ATransaction) {
+template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TTransactionStep>
+void TStockSubData::Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompoundsStep&& ACompounds,
+                         TTransactionStep&& ATransaction) {
   for (const auto& column : kColumns) switch (column.Class) {
       case ccTransaction: ATransaction(column.Place); break;
       case ccSimple:
         if (column.Place == scDMPot) ASimples();
+        break;
+      case ccCompound:
+        if (column.Place == cmDMK) ACompounds();
         break;
       default: AChild(column.Place); break;
     }
@@ -102,6 +106,27 @@ float TStockSubData::GetSimpleDailyByCode(TSimple AColumn, char ACode) const {
   return denom == 0 ? 0.0f : static_cast<float>(GetSimpleTotal(AColumn) / denom);
 }
 
+float TStockSubData::CompoundAt(TCompound AColumn, TPeriodPos APos) const {
+  const TCompoundField::TValues values = GetCompoundValues(AColumn);
+  switch (APos) {
+    case ppStart: return values.Start;
+    case ppFinish: return values.Finish;
+    default: return values.Total;
+  }
+}
+
+float TStockSubData::GetCompoundDaily(TCompound AColumn, TPeriodPos APos) const {
+  // As the column's node reads it over its days, which are the record's.
+  const double days = GetDays();
+  return days > 0 ? static_cast<float>(CompoundAt(AColumn, APos) / days) : 0.0f;
+}
+
+float TStockSubData::GetCompoundDailyPerHead(TCompound AColumn, TPeriodPos APos) const {
+  // As the column's node reads it, its head denominator asked of this record.
+  const double denom = static_cast<double>(GetDays()) * GetDenom('H');
+  return denom == 0 ? 0.0f : static_cast<float>(CompoundAt(AColumn, APos) / denom);
+}
+
 std::string TStockSubData::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kColumnCount ? kColumns[AIndex].Name : std::string();
 }
@@ -110,6 +135,7 @@ TDataNode* TStockSubData::GetChild(int AIndex) const {
   if (AIndex < 0 || AIndex >= kColumnCount) return nullptr;
   const auto& column = kColumns[AIndex];
   if (column.Class == ccSimple) return FSimples.Child(*this, column.Place, FPassingDays);
+  if (column.Class == ccCompound) return FCompounds.Child(*this, column.Place, FPassingDays);
   if (column.Class != ccTransaction) return FChildren.Get(column.Place);
   // Days passed down skip the transactions while their nodes are not made: a node reads them from here when it is.
   if (FPassingDays && !FTransactionNodes) return nullptr;
@@ -126,11 +152,18 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
   const auto& source = SameShape<TStockSubData>(ASource);
   assert(HasPassDates(*this, source, APass));
   using TValues = TSimpleField::TValues;
+  using TCompoundValues = TCompoundField::TValues;
   Walk([&](int APlace) { FChildren.Get(APlace)->AddShare(*source.FChildren.Get(APlace), APass); },
        [&] {
          const float days = GetDays(), sourceDays = source.GetDays();
          FSimples.Combine(source.FSimples, [&](TValues& AInto, const TValues& AFrom) {
            TSimpleField::AddShare(AInto, AFrom, APass, days, sourceDays);
+         });
+       },
+       [&] {
+         const float days = GetDays(), sourceDays = source.GetDays();
+         FCompounds.Combine(source.FCompounds, [&](TCompoundValues& AInto, const TCompoundValues& AFrom) {
+           TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
          });
        },
        [&](int APlace) {
@@ -141,23 +174,30 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
 void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   const auto& source = SameShape<TStockSubData>(ASource);
   using TValues = TSimpleField::TValues;
+  using TCompoundValues = TCompoundField::TValues;
   Walk([&](int APlace) { FChildren.Get(APlace)->AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast); },
        [&] {
          FSimples.Combine(source.FSimples,
                           [](TValues& AInto, const TValues& AFrom) { TSimpleField::AddAdjacent(AInto, AFrom); });
        },
+       [&] {
+         const float days = GetDays(), sourceDays = source.GetDays();
+         FCompounds.Combine(source.FCompounds, [&](TCompoundValues& AInto, const TCompoundValues& AFrom) {
+           TCompoundField::AddAdjacent(AInto, AFrom, days, sourceDays, AIsFirst, AIsLast);
+         });
+       },
        [&](int APlace) { FTransactions[APlace].AddAdjacent(source.FTransactions[APlace], AIsFirst, AIsLast); });
 }
 
 void TStockSubData::Clear() {
-  Walk([&](int APlace) { FChildren.Get(APlace)->Clear(); }, [&] { FSimples.Clear(); },
+  Walk([&](int APlace) { FChildren.Get(APlace)->Clear(); }, [&] { FSimples.Clear(); }, [&] { FCompounds.Clear(); },
        [&](int APlace) { FTransactions[APlace].Clear(); });
 }
 
 void TStockSubData::CopyFrom(const TDataNode& ASource) {
   const auto& source = SameShape<TStockSubData>(ASource);
   Walk([&](int APlace) { FChildren.Get(APlace)->CopyFrom(*source.FChildren.Get(APlace)); },
-       [&] { FSimples.CopyFrom(source.FSimples); },
+       [&] { FSimples.CopyFrom(source.FSimples); }, [&] { FCompounds.CopyFrom(source.FCompounds); },
        [&](int APlace) { FTransactions[APlace].CopyFrom(source.FTransactions[APlace]); });
 }
 
@@ -166,6 +206,10 @@ void TStockSubData::KeepFirst(float ADays) {
        [&] {
          const float days = GetDays();
          FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::KeepFirst(AValues, ADays, days); });
+       },
+       [&] {
+         const float days = GetDays();
+         FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepFirst(AValues, ADays, days); });
        },
        [&](int APlace) { FTransactions[APlace].KeepFirst(ADays, GetDays()); });
 }
@@ -176,12 +220,19 @@ void TStockSubData::KeepLast(float ADays) {
          const float days = GetDays();
          FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::KeepLast(AValues, ADays, days); });
        },
+       [&] {
+         const float days = GetDays();
+         FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepLast(AValues, ADays, days); });
+       },
        [&](int APlace) { FTransactions[APlace].KeepLast(ADays, GetDays()); });
 }
 
 void TStockSubData::ScaleBy(float AFactor) {
   Walk([&](int APlace) { FChildren.Get(APlace)->ScaleBy(AFactor); },
        [&] { FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::ScaleBy(AValues, AFactor); }); },
+       [&] {
+         FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::ScaleBy(AValues, AFactor); });
+       },
        [&](int APlace) { FTransactions[APlace].ScaleBy(AFactor); });
 }
 
@@ -193,7 +244,7 @@ TDietField& TStockSubData::GetDemandByHousing(TIntakeHousing AHousing) const {
   }
 }
 
-bool TStockSubData::GetAny() const { return GetNumber().GetDaily() > 0; }
+bool TStockSubData::GetAny() const { return GetCompoundDaily(cmNumber, ppMean) > 0; }
 
 float TStockSubData::WeightChange(float (TTransaction::*AWeight)() const) const {
   auto weight = [&](TTransactionKind AKind) { return (FTransactions[AKind].*AWeight)(); };
@@ -222,14 +273,14 @@ int TStockSubData::GetNonEmptyDays() const {
 
 float TStockSubData::GetHeadCount(TPeriodPos APos) const {
   switch (APos) {
-    case ppStart: return GetNumber().GetStartDaily();
-    case ppMean: return GetNumber().GetDaily();
-    case ppFinish: return GetNumber().GetFinishDaily();
+    case ppStart:
+    case ppMean:
+    case ppFinish: return GetCompoundDaily(cmNumber, APos);
   }
   return 0;
 }
 
 float TStockSubData::GetDenom(char ACode) const {
-  if (ACode == 'H') return GetNumber().GetDaily();
+  if (ACode == 'H') return GetCompoundDaily(cmNumber, ppMean);
   return TDataNode::GetDenom(ACode);
 }

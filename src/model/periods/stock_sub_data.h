@@ -25,13 +25,14 @@ class TMobPeriod;
 // WoolShorn, Bought, Sold, WeanIn, WeanOut, Died, TransferIn, TransferOut, Adjust). Head counts are head × days,
 // weights kg, feed MJ ME and kg DM.
 //
-// Every stock record of every period holds two, and the fills and combinations write and add their ten transactions
-// and six simple columns by value: the transactions' values are kept in the record, and their nodes, which show those
-// values, are made on the first getter, GetChild, path or listing that reaches one, and live as long as the record;
-// the simple columns' values are kept in the record until one's node is made likewise, and from then on the nodes
-// hold them. Either way every answer and every combination is the same: the columns' days and denominators are the
-// record's own, and each combination takes the children in column order, the simple columns together where the first
-// of them stands (no column reads another while they are combined).
+// Every stock record of every period holds two, and the fills and combinations write and add their ten transactions,
+// six simple columns and four compound columns by value: the transactions' values are kept in the record, and their
+// nodes, which show those values, are made on the first getter, GetChild, path or listing that reaches one, and live
+// as long as the record; the simple columns' values and the compound columns' values are each kept in the record
+// until one node of the group is made likewise, and from then on the group's nodes hold them. Either way every answer
+// and every combination is the same: the columns' days and denominators are the record's own, and each combination
+// takes the children in column order, the simple columns together where the first of them stands and the compound
+// columns together where the first of them stands (no column reads another while they are combined).
 class TStockSubData : public TDataNode {
 public:
   // AOnFarm: this is the on-farm record of its stock data (NonEmptyDays of a set reads the same record of each period).
@@ -56,21 +57,23 @@ public:
 
   // The simple columns, by name.
   enum TSimple : std::uint8_t { scDMPot, scDMWaste, scMinCovX, scBodyWtGain, scVelvet, scWoolShorn };
+  // The compound columns, by name.
+  enum TCompound : std::uint8_t { cmDMK, cmNumber, cmNumShed, cmLiveWt };
 
   TTransactionField& GetInitial() const { return TransactionNode(tkInitial); }
   TTransactionField& GetFinal() const { return TransactionNode(tkFinal); }
   TDietField& GetDemandField() const { return Child<TDietField>(0); }
   TDietField& GetDemandInclShed() const { return Child<TDietField>(1); }
   TSimpleField& GetDMPot() const { return SimpleNode(scDMPot); }
-  TCompoundField& GetDMK() const { return Child<TCompoundField>(2); }
-  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(3); }
-  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(4); }
-  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(5); }
+  TCompoundField& GetDMK() const { return CompoundNode(cmDMK); }
+  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(2); }
+  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(3); }
+  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(4); }
   TSimpleField& GetDMWaste() const { return SimpleNode(scDMWaste); }
   TSimpleField& GetMinCovX() const { return SimpleNode(scMinCovX); }
-  TCompoundField& GetNumber() const { return Child<TCompoundField>(6); }
-  TCompoundField& GetNumShed() const { return Child<TCompoundField>(7); }
-  TCompoundField& GetLiveWt() const { return Child<TCompoundField>(8); }
+  TCompoundField& GetNumber() const { return CompoundNode(cmNumber); }
+  TCompoundField& GetNumShed() const { return CompoundNode(cmNumShed); }
+  TCompoundField& GetLiveWt() const { return CompoundNode(cmLiveWt); }
   TSimpleField& GetBodyWtGain() const { return SimpleNode(scBodyWtGain); }
   TSimpleField& GetVelvet() const { return SimpleNode(scVelvet); }
   TSimpleField& GetWoolShorn() const { return SimpleNode(scWoolShorn); }
@@ -90,6 +93,15 @@ public:
   float GetSimpleTotal(TSimple AColumn) const { return FSimples.Get(AColumn).Total; }
   void SetSimpleTotal(TSimple AColumn, float AValue) { FSimples.Set(AColumn, {AValue}); }
   float GetSimpleDailyByCode(TSimple AColumn, char ACode) const;
+  // A compound column's values read or written, and its daily value and daily value per head at a position (what
+  // GetDaily, GetStartDaily, GetFinishDaily and their per-head forms read), without making the compound columns'
+  // nodes.
+  TCompoundField::TValues GetCompoundValues(TCompound AColumn) const { return FCompounds.Get(AColumn); }
+  void SetCompoundValues(TCompound AColumn, const TCompoundField::TValues& AValues) {
+    FCompounds.Set(AColumn, AValues);
+  }
+  float GetCompoundDaily(TCompound AColumn, TPeriodPos APos) const;
+  float GetCompoundDailyPerHead(TCompound AColumn, TPeriodPos APos) const;
 
   // The stock results of one mob period: head counts, weights, transactions (the period's amounts, not multiplied by
   // days), the species totals, potential and accessible intake, and the feed eaten in the field (pasture and the
@@ -145,22 +157,27 @@ private:
   static constexpr int kColumnCount = 25;
   static constexpr int kTransactionCount = 10;
   static constexpr int kSimpleCount = 6;
+  static constexpr int kCompoundCount = 4;
   struct TTransactionNodes;
   // A transaction's node; all ten are made on the first call.
   TTransactionField& TransactionNode(TTransactionKind AKind) const;
   // A simple column's node; all six are made on the first call.
   TSimpleField& SimpleNode(TSimple AColumn) const { return FSimples.Node(*this, AColumn); }
-  // Calls AChild(place) for the block's children, ASimples() for the simple columns where the first of them stands
-  // and ATransaction(transaction) for the transactions, in column order.
-  template <class TChildStep, class TSimplesStep, class TTransactionStep>
-  static void Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TTransactionStep&& ATransaction);
+  // A compound column's node; all four are made on the first call.
+  TCompoundField& CompoundNode(TCompound AColumn) const { return FCompounds.Node(*this, AColumn); }
+  // A compound column's value at a position: its start, total or finish.
+  float CompoundAt(TCompound AColumn, TPeriodPos APos) const;
+  // Calls AChild(place) for the block's children, ASimples() for the simple columns where the first of them stands,
+  // ACompounds() for the compound columns where the first of them stands and ATransaction(transaction) for the
+  // transactions, in column order.
+  template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TTransactionStep>
+  static void Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompoundsStep&& ACompounds,
+                   TTransactionStep&& ATransaction);
 
-  // Every column but the transactions and the simple columns, in column order.
-  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>() + 4 * TNodeBlock::Room<TCompoundField>() +
-                   3 * TNodeBlock::Room<TStockSpeciesData>(),
-               9>
-      FChildren;
+  // The diets and the species, in column order.
+  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>() + 3 * TNodeBlock::Room<TStockSpeciesData>(), 5> FChildren;
   TValueNodes<TSimpleField, kSimpleCount> FSimples;
+  TValueNodes<TCompoundField, kCompoundCount> FCompounds;
   mutable TTransaction FTransactions[kTransactionCount];
   mutable std::unique_ptr<TTransactionNodes> FTransactionNodes;
   bool FOnFarm;

@@ -24,10 +24,9 @@ void SetSubIntake(TDietField& ADiet, TDietPart APart, TIntakeUtil AUtil, double 
   ADiet.SetPartTotal(APart, AUtil, icDM, Single(ADM));
 }
 
-void SetPositionTotals(TCompoundField& AField, double AStart, double AMean, double AFinish) {
-  AField.SetStartTotal(Single(AStart));
-  AField.SetTotal(Single(AMean));
-  AField.SetFinishTotal(Single(AFinish));
+void SetPositionTotals(TStockSubData& ARecord, TStockSubData::TCompound AColumn, double AStart, double AMean,
+                       double AFinish) {
+  ARecord.SetCompoundValues(AColumn, {Single(AMean), Single(AStart), Single(AFinish)});
 }
 
 }  // namespace
@@ -113,9 +112,10 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
   const double numField = f.NumField;
   const double headDays = number * days;
 
-  GetNumber().SetAllTotals(Single(headDays));
-  GetNumShed().SetAllTotals(Single(numShed * days));
-  SetPositionTotals(GetLiveWt(), f.StartLiveWt * headDays, f.MeanLiveWt * headDays, f.EndLiveWt * headDays);
+  // The compound columns are written by value, which leaves their nodes unmade.
+  SetPositionTotals(*this, cmNumber, headDays, headDays, headDays);
+  SetPositionTotals(*this, cmNumShed, numShed * days, numShed * days, numShed * days);
+  SetPositionTotals(*this, cmLiveWt, f.StartLiveWt * headDays, f.MeanLiveWt * headDays, f.EndLiveWt * headDays);
   SetSimpleTotal(scBodyWtGain, Single(f.BodyWtGain * headDays));
 
   // The field demand is met first by the mob's own supplements, then by its unit's, then by the whole farm's; pasture
@@ -192,10 +192,10 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
   all.SetMainPct(f.MainPct);
 
   SetSimpleTotal(scDMPot, Single(f.PotDailyDMPerHead * headDays));
-  SetPositionTotals(GetDMK(), f.Accessibility[0] * headDays, f.Accessibility[1] * headDays,
+  SetPositionTotals(*this, cmDMK, f.Accessibility[0] * headDays, f.Accessibility[1] * headDays,
                     f.Accessibility[2] * headDays);
   // The least cover the mob needs: its pasture share of the day's intake over the pasture it can reach.
-  const double accessible = GetDMK().GetDailyPerHead();
+  const double accessible = GetCompoundDailyPerHead(cmDMK, ppMean);
   SetSimpleTotal(scMinCovX,
                  accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * f.DailyDM * days / accessible) : 0);
 

@@ -188,7 +188,7 @@ struct TStockResults {
 
   std::array<TDataNode*, 2> Roots() { return {&Root, &Want}; }
   void HoldDays() {
-    Record.GetNumber().GetDaily();
+    Record.GetCompoundDaily(TStockSubData::cmNumber, ppMean);
     Want.GetChild(0)->GetDays();
   }
 
@@ -247,56 +247,150 @@ struct TTransactionResults : TStockResults {
 constexpr TStockSubData::TSimple kSimples[] = {TStockSubData::scDMPot,      TStockSubData::scDMWaste,
                                                TStockSubData::scMinCovX,    TStockSubData::scBodyWtGain,
                                                TStockSubData::scVelvet,     TStockSubData::scWoolShorn};
-// The column of each simple column.
-constexpr int kSimpleColumn[] = {4, 9, 10, 14, 15, 16};
+constexpr TStockSubData::TCompound kCompounds[] = {TStockSubData::cmDMK, TStockSubData::cmNumber,
+                                                   TStockSubData::cmNumShed, TStockSubData::cmLiveWt};
+constexpr TPeriodPos kPositions[] = {ppStart, ppMean, ppFinish};
 
-// The six simple columns.
-struct TSimpleResults : TStockResults {
-  explicit TSimpleResults(TDataNodeParent AParent) : TStockResults(AParent) {
-    for (int column : kSimpleColumn) Want.Add<TSimpleField>(Record.GetChildName(column));
+// The six simple columns: their columns, and their values made from a running value, read and written by name.
+struct TSimpleColumns {
+  using TField = TSimpleField;
+  static constexpr int kColumns[] = {4, 9, 10, 14, 15, 16};
+  static TField::TValues Next(float& AValue) { return {AValue = AValue * 1.37f + 11.3f}; }
+  static void Set(TStockSubData& ARecord, int AIndex, const TField::TValues& AValues) {
+    ARecord.SetSimpleTotal(kSimples[AIndex], AValues.Total);
   }
-  TSimpleField& Field(int AIndex) const { return static_cast<TSimpleField&>(*Want.GetChild(AIndex)); }
+  // The values and daily values by name against the node's.
+  static void ExpectByName(const TStockSubData& ARecord, int AIndex, const TField& AWant) {
+    EXPECT_EQ(ARecord.GetSimpleTotal(kSimples[AIndex]), AWant.GetTotal());
+    EXPECT_EQ(ARecord.GetSimpleDailyByCode(kSimples[AIndex], 'T'), AWant.GetDailyByCode('T'));
+  }
+  static void ExpectSame(const TField& AGot, const TField& AWant) { EXPECT_EQ(AGot.GetTotal(), AWant.GetTotal()); }
+};
+
+// The four compound columns, likewise.
+struct TCompoundColumns {
+  using TField = TCompoundField;
+  static constexpr int kColumns[] = {5, 11, 12, 13};
+  static TField::TValues Next(float& AValue) {
+    auto next = [&] { return AValue = AValue * 1.37f + 11.3f; };
+    return {next(), next(), next()};
+  }
+  static void Set(TStockSubData& ARecord, int AIndex, const TField::TValues& AValues) {
+    ARecord.SetCompoundValues(kCompounds[AIndex], AValues);
+  }
+  static void ExpectByName(const TStockSubData& ARecord, int AIndex, const TField& AWant) {
+    const TField::TValues values = ARecord.GetCompoundValues(kCompounds[AIndex]);
+    EXPECT_EQ(values.Total, AWant.GetTotal());
+    EXPECT_EQ(values.Start, AWant.GetStartTotal());
+    EXPECT_EQ(values.Finish, AWant.GetFinishTotal());
+    EXPECT_EQ(ARecord.GetCompoundDaily(kCompounds[AIndex], ppStart), AWant.GetStartDaily());
+    EXPECT_EQ(ARecord.GetCompoundDaily(kCompounds[AIndex], ppMean), AWant.GetDaily());
+    EXPECT_EQ(ARecord.GetCompoundDaily(kCompounds[AIndex], ppFinish), AWant.GetFinishDaily());
+  }
+  static void ExpectSame(const TField& AGot, const TField& AWant) {
+    EXPECT_EQ(AGot.GetTotal(), AWant.GetTotal());
+    EXPECT_EQ(AGot.GetStartTotal(), AWant.GetStartTotal());
+    EXPECT_EQ(AGot.GetFinishTotal(), AWant.GetFinishTotal());
+  }
+};
+
+// A stock record under a root of its own on a period of 1 to 10 June 2024.
+struct TRecordOnPeriod {
+  TPeriodList List{nullptr};
+  TTestResultNode Root{&AddTestPeriod(List, Day(2024, 6, 1), Day(2024, 6, 10))};
+  TStockSubData& Record = Root.Add<TStockSubData>("All", false);
+};
+
+// The record's columns of one node class that it keeps by value (TColumns, as above).
+template <class TColumns>
+struct TValueColumnResults : TStockResults {
+  using TField = typename TColumns::TField;
+  static constexpr int kCount = sizeof(TColumns::kColumns) / sizeof(TColumns::kColumns[0]);
+
+  explicit TValueColumnResults(TDataNodeParent AParent) : TStockResults(AParent) {
+    for (int column : TColumns::kColumns) Want.Add<TField>(Record.GetChildName(column));
+  }
+  TField& Field(int AIndex) const { return static_cast<TField&>(*Want.GetChild(AIndex)); }
+  TField& Got(int AIndex) const { return static_cast<TField&>(*Record.GetChild(TColumns::kColumns[AIndex])); }
 
   // Every value, different and not round; through the record's nodes when ANodes, otherwise by name.
   void Fill(float ABase, bool ANodes) {
     float value = ABase;
-    for (int i = 0; i < 6; ++i) {
-      value = value * 1.37f + 11.3f;
-      Field(i).SetTotal(value);
+    for (int i = 0; i < kCount; ++i) {
+      const typename TField::TValues values = TColumns::Next(value);
+      Field(i).SetValues(values);
       if (ANodes)
-        static_cast<TSimpleField&>(*Record.GetChild(kSimpleColumn[i])).SetTotal(value);
+        Got(i).SetValues(values);
       else
-        Record.SetSimpleTotal(kSimples[i], value);
+        TColumns::Set(Record, i, values);
     }
   }
 
   // The values by name first (they make no nodes), then each column's node.
   void ExpectSameAsNodes() const {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kCount; ++i) {
       SCOPED_TRACE(testing::Message() << "column " << Want.GetChildName(i));
-      const TSimpleField& want = Field(i);
-      EXPECT_EQ(Record.GetSimpleTotal(kSimples[i]), want.GetTotal());
-      const auto& got = static_cast<const TSimpleField&>(*Record.GetChild(kSimpleColumn[i]));
-      EXPECT_EQ(got.GetTotal(), want.GetTotal());
-      EXPECT_EQ(got.GetDays(), want.GetDays());
+      TColumns::ExpectByName(Record, i, Field(i));
+      TColumns::ExpectSame(Got(i), Field(i));
+      EXPECT_EQ(Got(i).GetDays(), Field(i).GetDays());
     }
   }
 };
 
 }  // namespace
 
+// The record keeps its compound columns' values in itself until one's node is read; combined either way, and with
+// either side in either form, every column is what the same columns as nodes give.
+TEST(StockSubData, CompoundColumnsKeptByValueCombineAsTheirNodesDo) {
+  ExpectCombinationsAsNodes<TValueColumnResults<TCompoundColumns>>();
+}
+
+// The head counts, the head denominator and the per-head values read by name come from Number's values without
+// making the compound columns' nodes, and answer as the nodes do once they are made; the nodes then hold the values,
+// and a Clear keeps them.
+TEST(StockSubData, CompoundColumnNodesAndValuesStayOne) {
+  TRecordOnPeriod f;
+  auto& [list, root, record] = f;
+  root.SetDays(10);
+  record.SetCompoundValues(TStockSubData::cmNumber, {60, 40, 80});
+  record.SetCompoundValues(TStockSubData::cmDMK, {300, 120, 640});
+  const float heads[] = {4, 6, 8};
+  const float dmkPerHead[] = {2, 5, 10.6666667f};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(testing::Message() << "position " << i);
+    EXPECT_FLOAT_EQ(record.GetHeadCount(kPositions[i]), heads[i]);
+    EXPECT_FLOAT_EQ(record.GetCompoundDailyPerHead(TStockSubData::cmDMK, kPositions[i]), dmkPerHead[i]);
+  }
+  EXPECT_FLOAT_EQ(record.GetDenom('H'), 6);
+  EXPECT_TRUE(record.GetAny());
+  TCompoundField& dmk = record.GetDMK();
+  EXPECT_EQ(record.GetChild(5), &dmk);
+  EXPECT_EQ(record.GetChildByName("Number"), &record.GetNumber());
+  EXPECT_EQ(dmk.GetDailyPerHead(), record.GetCompoundDailyPerHead(TStockSubData::cmDMK, ppMean));
+  EXPECT_EQ(dmk.GetStartDailyPerHead(), record.GetCompoundDailyPerHead(TStockSubData::cmDMK, ppStart));
+  EXPECT_EQ(dmk.GetFinishDailyPerHead(), record.GetCompoundDailyPerHead(TStockSubData::cmDMK, ppFinish));
+  record.SetCompoundValues(TStockSubData::cmNumber, {0, 10, 0});
+  EXPECT_EQ(record.GetNumber().GetStartTotal(), 10);
+  EXPECT_FALSE(record.GetAny());
+  record.GetLiveWt().SetTotal(900);
+  EXPECT_EQ(record.GetCompoundValues(TStockSubData::cmLiveWt).Total, 900);
+  record.Clear();
+  EXPECT_EQ(&record.GetDMK(), &dmk);
+  EXPECT_EQ(dmk.GetTotal(), 0);
+  EXPECT_EQ(record.GetCompoundValues(TStockSubData::cmDMK).Finish, 0);
+}
+
 // The record keeps its simple columns' values in itself until one's node is read; combined either way, and with
 // either side in either form, every column is what the same columns as nodes give.
 TEST(StockSubData, SimpleColumnsKeptByValueCombineAsTheirNodesDo) {
-  ExpectCombinationsAsNodes<TSimpleResults>();
+  ExpectCombinationsAsNodes<TValueColumnResults<TSimpleColumns>>();
 }
 
 // Once made, the simple columns' nodes hold the values; days set from above reach them, one read by name answers its
 // node's daily value per head, and a node made later takes the record's days.
 TEST(StockSubData, SimpleColumnNodesAndValuesStayOne) {
-  TPeriodList list(nullptr);
-  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
-  TStockSubData& record = root.Add<TStockSubData>("All", false);
+  TRecordOnPeriod f;
+  auto& [list, root, record] = f;
   record.GetNumber().SetTotal(40);
   record.SetSimpleTotal(TStockSubData::scDMPot, 80);
   record.GetNumber().GetDaily();
@@ -329,9 +423,8 @@ TEST(StockSubData, TransactionsKeptByValueCombineAsTheirNodesDo) {
 // The nodes show the record's values: a write through either is read through the other, the nodes stay the same
 // ones, days set from above reach a made node, and one made later takes the record's days.
 TEST(StockSubData, TransactionNodesShowTheRecordsValues) {
-  TPeriodList list(nullptr);
-  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
-  TStockSubData& record = root.Add<TStockSubData>("All", false);
+  TRecordOnPeriod f;
+  auto& [list, root, record] = f;
   record.GetTransaction(TStockSubData::tkSold).SetCount(30);
   record.GetNumber().GetDaily();
   root.SetDays(5);
