@@ -11,12 +11,6 @@ void TUndoByte::SetValue(int64_t AValue) {
   Change();
 }
 
-std::string TUndoByte::GetAltLabel() const {
-  std::string label;
-  if (FOnGetLabel) FOnGetLabel(const_cast<TUndoByte*>(this), label);
-  return label;
-}
-
 void TUndoByte::ReadStream(TMemoryStream& AStream) { SetValue(AStream.ReadByte()); }
 
 void TUndoByte::WriteStream(TMemoryStream& AStream) const { AStream.WriteByte(FValue); }

@@ -17,10 +17,10 @@ public:
   uint8_t GetValue() const { return FValue; }
   uint8_t V() const { return FValue; }
   void SetValue(int64_t AValue);
-  const TGetLabelEvent& GetOnGetLabel() const { return FOnGetLabel; }
-  void SetOnGetLabel(TGetLabelEvent AEvent) { FOnGetLabel = std::move(AEvent); }
+  const TGetLabelEvent& GetOnGetLabel() const { return GetLabelEvent(); }
+  void SetOnGetLabel(TGetLabelEvent AEvent) { SetLabelEvent(std::move(AEvent)); }
 
-  std::string GetAltLabel() const override;
+  std::string GetAltLabel() const override { return LabelFromEvent(); }
   int GetSize() const override { return 1; }
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
@@ -31,7 +31,4 @@ public:
 
 protected:
   uint8_t FValue = 0;
-
-private:
-  TGetLabelEvent FOnGetLabel;
 };

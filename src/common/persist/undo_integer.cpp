@@ -17,12 +17,6 @@ bool TUndoInteger::AnyPositive() const {
   return false;
 }
 
-std::string TUndoInteger::GetAltLabel() const {
-  std::string label;
-  if (FOnGetLabel) FOnGetLabel(const_cast<TUndoInteger*>(this), label);
-  return label;
-}
-
 void TUndoInteger::ReadStream(TMemoryStream& AStream) { SetValue(AStream.ReadInt32()); }
 
 void TUndoInteger::WriteStream(TMemoryStream& AStream) const { AStream.WriteInt32(FValue); }

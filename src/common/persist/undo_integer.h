@@ -21,10 +21,10 @@ public:
   // The value is at least 0, or some recorded earlier value is.
   bool AnyPositive() const;
   std::string AsString() const { return std::to_string(FValue); }
-  const TGetLabelEvent& GetOnGetLabel() const { return FOnGetLabel; }
-  void SetOnGetLabel(TGetLabelEvent AEvent) { FOnGetLabel = std::move(AEvent); }
+  const TGetLabelEvent& GetOnGetLabel() const { return GetLabelEvent(); }
+  void SetOnGetLabel(TGetLabelEvent AEvent) { SetLabelEvent(std::move(AEvent)); }
 
-  std::string GetAltLabel() const override;
+  std::string GetAltLabel() const override { return LabelFromEvent(); }
   int GetSize() const override { return 4; }
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
@@ -36,7 +36,4 @@ public:
 
 protected:
   int32_t FValue = 0;
-
-private:
-  TGetLabelEvent FOnGetLabel;
 };

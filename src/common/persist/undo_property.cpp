@@ -45,26 +45,59 @@ void TUndoProperty::AddRecord(std::unique_ptr<TUndoItem> AItem) { AddRecordAt(st
 
 void TUndoProperty::AddRecordAt(std::unique_ptr<TUndoItem> AItem, double AStamp) {
   AItem->ToDate = AStamp;
-  if (!FList) FList = std::make_unique<std::vector<std::unique_ptr<TUndoItem>>>();
-  FList->push_back(std::move(AItem));
+  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  FExtra->Records.push_back(std::move(AItem));
   FSaveFlag = false;
 }
 
 void TUndoProperty::Purge(double ABefore) {
-  if (!FList) return;
-  std::erase_if(*FList, [ABefore](const std::unique_ptr<TUndoItem>& AItem) { return AItem->ToDate < ABefore; });
-  if (FList->empty()) FList.reset();
+  if (!FExtra) return;
+  std::erase_if(FExtra->Records,
+                [ABefore](const std::unique_ptr<TUndoItem>& AItem) { return AItem->ToDate < ABefore; });
+  DropEmptyExtra();
 }
 
 void TUndoProperty::UndoRecords(double ABackTo, const std::function<void(const TUndoItem&)>& ARestore) {
-  if (FList) {
-    for (size_t i = FList->size(); i-- > 0;) {
-      if ((*FList)[i]->ToDate < ABackTo) continue;
-      const std::unique_ptr<TUndoItem> item = std::move((*FList)[i]);
-      FList->erase(FList->begin() + static_cast<std::ptrdiff_t>(i));
+  if (FExtra) {
+    std::vector<std::unique_ptr<TUndoItem>>& records = FExtra->Records;
+    for (size_t i = records.size(); i-- > 0;) {
+      if (records[i]->ToDate < ABackTo) continue;
+      const std::unique_ptr<TUndoItem> item = std::move(records[i]);
+      records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
       ARestore(*item);
     }
-    if (FList->empty()) FList.reset();
+    DropEmptyExtra();
   }
   FSaveFlag = true;
+}
+
+void TUndoProperty::DropEmptyExtra() {
+  // An emptied record list gives its storage back even while a label event keeps the block.
+  if (!FExtra->Records.empty()) return;
+  if (FExtra->OnGetLabel)
+    FExtra->Records.shrink_to_fit();
+  else
+    FExtra.reset();
+}
+
+const TGetLabelEvent& TUndoProperty::GetLabelEvent() const {
+  static const TGetLabelEvent kNone;
+  return FExtra && FExtra->OnGetLabel ? *FExtra->OnGetLabel : kNone;
+}
+
+void TUndoProperty::SetLabelEvent(TGetLabelEvent AEvent) {
+  if (!AEvent) {
+    if (!FExtra) return;
+    FExtra->OnGetLabel.reset();
+    DropEmptyExtra();
+    return;
+  }
+  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  FExtra->OnGetLabel = std::make_unique<TGetLabelEvent>(std::move(AEvent));
+}
+
+std::string TUndoProperty::LabelFromEvent() const {
+  std::string label;
+  if (FExtra && FExtra->OnGetLabel) (*FExtra->OnGetLabel)(const_cast<TUndoProperty*>(this), label);
+  return label;
 }

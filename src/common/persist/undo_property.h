@@ -44,6 +44,10 @@ using TGetLabelEvent = std::function<void(TUndoObject* ASender, std::string& ALa
 // old value stamped with the clock's local time; Undo(BackTo) restores the value it had before its first recorded
 // change at or after BackTo and arms it again; Purge(Before) drops records stamped before Before. The record list
 // exists only while it holds records. The tagged form of a leaf is its legacy form.
+//
+// Leaves exist by the hundred thousand, and few of them ever hold records or a label event (the callback that names
+// the value of an integer or byte leaf): both live in one block beside the leaf, made when the first is needed and
+// freed when it holds neither, so that a leaf is its value and a pointer.
 class TUndoProperty : public TUndoObject {
   UNDO_CLASS(TUndoProperty, TUndoObject)
 public:
@@ -59,9 +63,9 @@ public:
   virtual std::string GetAltLabel() const { return std::string(); }
 
   bool GetSaveFlag() const { return FSaveFlag; }
-  size_t GetRecordCount() const { return FList ? FList->size() : 0; }
-  const TUndoItem& GetRecord(size_t AIndex) const { return *(*FList)[AIndex]; }
-  bool HasRecordList() const { return FList != nullptr; }
+  size_t GetRecordCount() const { return FExtra ? FExtra->Records.size() : 0; }
+  const TUndoItem& GetRecord(size_t AIndex) const { return *FExtra->Records[AIndex]; }
+  bool HasRecordList() const { return FExtra && !FExtra->Records.empty(); }
 
 protected:
   // Step 2 of every setter: when armed, keep AOld stamped with the current local time and disarm.
@@ -86,12 +90,24 @@ protected:
   // list and arms the leaf again.
   void UndoRecords(double ABackTo, const std::function<void(const TUndoItem&)>& ARestore);
   void SetSaveFlag(bool AValue) { FSaveFlag = AValue; }
+  // The label event of the leaf classes that name their values; an empty event when none is set.
+  const TGetLabelEvent& GetLabelEvent() const;
+  void SetLabelEvent(TGetLabelEvent AEvent);
+  // The label the event gives for this leaf; empty when no event is set.
+  std::string LabelFromEvent() const;
 
 private:
   bool GetOnlyPassesNotices() const final { return true; }
   void AddRecord(std::unique_ptr<TUndoItem> AItem);
   void AddRecordAt(std::unique_ptr<TUndoItem> AItem, double AStamp);
 
-  std::unique_ptr<std::vector<std::unique_ptr<TUndoItem>>> FList;
+  struct TExtra {
+    std::vector<std::unique_ptr<TUndoItem>> Records;
+    std::unique_ptr<TGetLabelEvent> OnGetLabel;  // made only when set
+  };
+  // Frees the block when it holds neither records nor a label event.
+  void DropEmptyExtra();
+
+  std::unique_ptr<TExtra> FExtra;
   bool FSaveFlag = false;
 };

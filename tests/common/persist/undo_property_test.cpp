@@ -266,6 +266,39 @@ TEST_F(UndoProperty, AltLabelsComeFromTheCallback) {
   EXPECT_EQ(Root.Add<TUndoString>()->GetAltLabel(), "");
 }
 
+// The label event and the records live in one block beside the leaf: either outlasts the other's coming and going.
+TEST_F(UndoProperty, ALabelEventAndRecordsOutlastEachOther) {
+  const auto check = [this](auto* ALeaf) {
+    const double before = Clock.Now();
+    ALeaf->SetOnGetLabel([](TUndoObject*, std::string& ALabel) { ALabel = "Ewes"; });
+    Root.SaveSnapshot();
+    ALeaf->SetValue(4);
+    ASSERT_EQ(ALeaf->GetRecordCount(), 1u);
+    Root.Undo(before);
+    EXPECT_EQ(ALeaf->GetValue(), 0);
+    EXPECT_FALSE(ALeaf->HasRecordList());
+    EXPECT_EQ(ALeaf->GetAltLabel(), "Ewes");
+    // A record made while the label is set stays when the label goes.
+    ALeaf->SetValue(5);
+    ALeaf->SetOnGetLabel(nullptr);
+    EXPECT_FALSE(ALeaf->GetOnGetLabel());
+    EXPECT_EQ(ALeaf->GetAltLabel(), "");
+    ASSERT_EQ(ALeaf->GetRecordCount(), 1u);
+    EXPECT_EQ(ALeaf->GetRecord(0).ToDate, Clock.Now());
+    Root.Purge(Clock.Now() + 1);
+    EXPECT_FALSE(ALeaf->HasRecordList());
+    EXPECT_EQ(ALeaf->GetValue(), 5);
+  };
+  {
+    SCOPED_TRACE("integer");
+    check(Root.Add<TUndoInteger>());
+  }
+  {
+    SCOPED_TRACE("byte");
+    check(Root.Add<TUndoByte>());
+  }
+}
+
 TEST_F(UndoProperty, DateAsIntTruncates) {
   auto* d = Root.Add<TUndoDate>();
   d->SetValue(45000.75);
