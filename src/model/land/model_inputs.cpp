@@ -212,9 +212,9 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
 
   double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'));
   x = InputF((x + AStock.GetSimpleDailyByCode(TStockSubData::scDMWaste, 'H')) * kInputStdQuality);
-  double sheep = AStock.GetDMSheep().GetDaily(spvDM);
-  double beef = AStock.GetDMBeef().GetDaily(spvDM);
-  double deer = AStock.GetDMDeer().GetDaily(spvDM);
+  double sheep = AStock.GetSpeciesDaily(TStockSubData::sdSheep, spvDM);
+  double beef = AStock.GetSpeciesDaily(TStockSubData::sdBeef, spvDM);
+  double deer = AStock.GetSpeciesDaily(TStockSubData::sdDeer, spvDM);
   const double w = sheep + beef + deer;
   if (w > 0) {
     sheep = InputF(sheep / w * x);

@@ -54,54 +54,70 @@ float TStockSpeciesData::GetDaily(TSpeciesValue AValue) const {
   return days > 0 ? static_cast<float>(GetTotal(AValue) / days) : 0.0f;
 }
 
-void TStockSpeciesData::ReadTotals(float (&ATotals)[2]) const {
-  ATotals[spvNumber] = GetTotal(spvNumber);
-  ATotals[spvDM] = GetTotal(spvDM);
+namespace {
+
+// Each value of a species' values, as a simple field holds it.
+template <class TStep>
+void EachValue(TStockSpeciesData::TValues& AValues, const TStockSpeciesData::TValues* ASource, TStep&& AStep) {
+  AStep(AValues.Number, ASource ? ASource->Number : 0.0f);
+  AStep(AValues.DM, ASource ? ASource->DM : 0.0f);
 }
 
-void TStockSpeciesData::WriteTotals(const float (&ATotals)[2]) {
-  SetTotal(spvNumber, ATotals[spvNumber]);
-  SetTotal(spvDM, ATotals[spvDM]);
+}  // namespace
+
+void TStockSpeciesData::AddShare(TValues& AInto, const TValues& ASource, float ADays, float ASourceDays) {
+  const double days = ADays;
+  const double sourceDays = ASourceDays;
+  EachValue(AInto, &ASource, [&](float& AValue, float AFrom) {
+    // The source's daily value, as its node reads it.
+    const float daily = sourceDays > 0 ? static_cast<float>(AFrom / sourceDays) : 0.0f;
+    AValue = static_cast<float>(static_cast<double>(AValue) + static_cast<double>(daily) * days);
+  });
 }
 
-// Each step is a simple field's, Number first.
+void TStockSpeciesData::AddAdjacent(TValues& AInto, const TValues& ASource) {
+  EachValue(AInto, &ASource, [](float& AValue, float AFrom) {
+    AValue = static_cast<float>(static_cast<double>(AValue) + AFrom);
+  });
+}
+
+void TStockSpeciesData::KeepFirst(TValues& AValues, float AKeep, float ADays) {
+  if (!(ADays > 0)) throw std::logic_error("Only a node of at least one day can be split.");
+  EachValue(AValues, nullptr, [&](float& AValue, float) {
+    AValue = static_cast<float>(static_cast<double>(AValue) * AKeep / ADays);
+  });
+}
+
+void TStockSpeciesData::ScaleBy(TValues& AValues, float AFactor) {
+  EachValue(AValues, nullptr, [&](float& AValue, float) {
+    AValue = static_cast<float>(static_cast<double>(AValue) * AFactor);
+  });
+}
 
 void TStockSpeciesData::AddShare(const TDataNode& ASource, const TAddFromPass& /*APass*/) {
   const auto& source = SameShape<TStockSpeciesData>(ASource);
-  const double days = GetDays();
-  for (TSpeciesValue value : {spvNumber, spvDM})
-    SetTotal(value, static_cast<float>(static_cast<double>(GetTotal(value)) +
-                                       static_cast<double>(source.GetDaily(value)) * days));
+  StepValues([&](TValues& AValues) { AddShare(AValues, source.GetValues(), GetDays(), source.GetDays()); });
 }
 
 void TStockSpeciesData::AddAdjacent(const TDataNode& ASource, bool /*AIsFirst*/, bool /*AIsLast*/) {
   const auto& source = SameShape<TStockSpeciesData>(ASource);
-  for (TSpeciesValue value : {spvNumber, spvDM})
-    SetTotal(value, static_cast<float>(static_cast<double>(GetTotal(value)) + source.GetTotal(value)));
+  StepValues([&](TValues& AValues) { AddAdjacent(AValues, source.GetValues()); });
 }
 
-void TStockSpeciesData::Clear() {
-  SetTotal(spvNumber, 0);
-  SetTotal(spvDM, 0);
-}
+void TStockSpeciesData::Clear() { SetValues({}); }
 
 void TStockSpeciesData::CopyFrom(const TDataNode& ASource) {
-  const auto& source = SameShape<TStockSpeciesData>(ASource);
-  float totals[2];
-  source.ReadTotals(totals);
-  WriteTotals(totals);
+  SetValues(SameShape<TStockSpeciesData>(ASource).GetValues());
 }
 
 void TStockSpeciesData::KeepFirst(float ADays) {
-  const float days = GetDays();
-  if (!(days > 0)) throw std::logic_error("Only a node of at least one day can be split.");
-  for (TSpeciesValue value : {spvNumber, spvDM})
-    SetTotal(value, static_cast<float>(static_cast<double>(GetTotal(value)) * ADays / days));
+  StepValues([&](TValues& AValues) { KeepFirst(AValues, ADays, GetDays()); });
 }
 
-void TStockSpeciesData::KeepLast(float ADays) { KeepFirst(ADays); }
+void TStockSpeciesData::KeepLast(float ADays) {
+  StepValues([&](TValues& AValues) { KeepLast(AValues, ADays, GetDays()); });
+}
 
 void TStockSpeciesData::ScaleBy(float AFactor) {
-  for (TSpeciesValue value : {spvNumber, spvDM})
-    SetTotal(value, static_cast<float>(static_cast<double>(GetTotal(value)) * AFactor));
+  StepValues([&](TValues& AValues) { ScaleBy(AValues, AFactor); });
 }

@@ -19,6 +19,12 @@ enum TSpeciesValue : std::uint8_t { spvNumber, spvDM };
 // combination is the same: the children's days, single-period flag, areas and denominators are this node's own.
 class TStockSpeciesData : public TDataNode {
 public:
+  // The two values, as a record that keeps them without this node holds them.
+  struct TValues {
+    float Number = 0;
+    float DM = 0;
+  };
+
   explicit TStockSpeciesData(TDataNodeParent AParent);
   ~TStockSpeciesData() override;
 
@@ -28,6 +34,20 @@ public:
   float GetTotal(TSpeciesValue AValue) const;
   void SetTotal(TSpeciesValue AValue, float ATotal);
   float GetDaily(TSpeciesValue AValue) const;
+  TValues GetValues() const { return {GetTotal(spvNumber), GetTotal(spvDM)}; }
+  void SetValues(const TValues& AValues) {
+    SetTotal(spvNumber, AValues.Number);
+    SetTotal(spvDM, AValues.DM);
+  }
+
+  // The node's combinations on values, for a record that keeps them: ADays are the days of the receiver (the node
+  // that holds AInto), ASourceDays those of the source. Each is a simple field's, Number first. The splits raise
+  // std::logic_error unless ADays is positive, and leave the values as they were.
+  static void AddShare(TValues& AInto, const TValues& ASource, float ADays, float ASourceDays);
+  static void AddAdjacent(TValues& AInto, const TValues& ASource);
+  static void KeepFirst(TValues& AValues, float AKeep, float ADays);
+  static void KeepLast(TValues& AValues, float AKeep, float ADays) { KeepFirst(AValues, AKeep, ADays); }
+  static void ScaleBy(TValues& AValues, float AFactor);
 
   int GetChildCount() const override { return 2; }
   std::string GetChildName(int AIndex) const override;
@@ -52,9 +72,13 @@ private:
   TSimpleField& Field(TSpeciesValue AValue) const {
     return AValue == spvNumber ? *FStore.Fields->Number : *FStore.Fields->DM;
   }
-  // Both totals, from wherever they are kept, and back.
-  void ReadTotals(float (&ATotals)[2]) const;
-  void WriteTotals(const float (&ATotals)[2]);
+  // AStep on the node's values, which it then keeps.
+  template <class TStep>
+  void StepValues(TStep&& AStep) {
+    TValues values = GetValues();
+    AStep(values);
+    SetValues(values);
+  }
 
   // The two values until the nodes are made, then the nodes, which hold them from then on: one word either way.
   union TStore {

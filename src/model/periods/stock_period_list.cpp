@@ -74,10 +74,10 @@ float TStockPeriodList::AvgNumberBetween(char ACode, int ADate1, int ADate2, boo
     if (!period) continue;
     const TStockSubData& data = period->GetData().GetByLocation(AOnFarm ? ilOnFarm : ilAll);
     switch (ACode) {
-      case 'B': sum += data.GetDMBeef().GetDaily(spvNumber); break;
-      case 'D': sum += data.GetDMDeer().GetDaily(spvNumber); break;
+      case 'B': sum += data.GetSpeciesDaily(TStockSubData::sdBeef, spvNumber); break;
+      case 'D': sum += data.GetSpeciesDaily(TStockSubData::sdDeer, spvNumber); break;
       case 'H': sum += data.GetCompoundDaily(TStockSubData::cmNumber, ppMean); break;
-      case 'S': sum += data.GetDMSheep().GetDaily(spvNumber); break;
+      case 'S': sum += data.GetSpeciesDaily(TStockSubData::sdSheep, spvNumber); break;
       default: break;
     }
     ++days;

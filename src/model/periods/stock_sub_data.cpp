@@ -13,8 +13,8 @@ namespace {
 
 enum TColumnClass { ccTransaction, ccDiet, ccSimple, ccCompound, ccSpecies };
 
-// Each column's name and class, and its place: among the transactions for a transaction, among the simple values for
-// a simple column, among the compound values for a compound column, in the block otherwise.
+// Each column's name and class, and its place: among the transactions, the simple, compound or species values for a
+// column of those classes, in the block for a diet.
 const struct {
   const char* Name;
   TColumnClass Class;
@@ -26,9 +26,9 @@ const struct {
     {"DemandInclShed", ccDiet, 1},
     {"DMPot", ccSimple, TStockSubData::scDMPot},
     {"DMK", ccCompound, TStockSubData::cmDMK},
-    {"DMSheep", ccSpecies, 2},
-    {"DMBeef", ccSpecies, 3},
-    {"DMDeer", ccSpecies, 4},
+    {"DMSheep", ccSpecies, TStockSubData::sdSheep},
+    {"DMBeef", ccSpecies, TStockSubData::sdBeef},
+    {"DMDeer", ccSpecies, TStockSubData::sdDeer},
     {"DMWaste", ccSimple, TStockSubData::scDMWaste},
     {"MinCovX", ccSimple, TStockSubData::scMinCovX},
     {"Number", ccCompound, TStockSubData::cmNumber},
@@ -48,18 +48,6 @@ const struct {
 };
 static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == 25, "a stock record has twenty-five columns");
 
-// Calls AVisit.operator()<T>() with the node class T of a column held in the block.
-template <class TVisit>
-void VisitClass(TColumnClass AClass, TVisit&& AVisit) {
-  switch (AClass) {
-    case ccDiet: AVisit.template operator()<TDietField>(); break;
-    case ccSpecies: AVisit.template operator()<TStockSpeciesData>(); break;
-    case ccSimple:
-    case ccCompound:
-    case ccTransaction: break;
-  }
-}
-
 }  // namespace
 
 struct TStockSubData::TTransactionNodes {
@@ -72,7 +60,8 @@ struct TStockSubData::TTransactionNodes {
 };
 
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
-  for (const auto& column : kColumns) VisitClass(column.Class, [&]<class T>() { FChildren.Add<T>(this); });
+  for (const auto& column : kColumns)
+    if (column.Class == ccDiet) FChildren.Add<TDietField>(this);
   assert(FChildren.GetFull());
   FTransactions[tkInitial].SetIsInitial(true);
   FTransactions[tkFinal].SetIsFinal(true);
@@ -85,9 +74,9 @@ TTransactionField& TStockSubData::TransactionNode(TTransactionKind AKind) const 
   return FTransactionNodes->Block.Get<TTransactionField>(AKind);
 }
 
-template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TTransactionStep>
+template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TSpeciesStep, class TTransactionStep>
 void TStockSubData::Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompoundsStep&& ACompounds,
-                         TTransactionStep&& ATransaction) {
+                         TSpeciesStep&& ASpecies, TTransactionStep&& ATransaction) {
   for (const auto& column : kColumns) switch (column.Class) {
       case ccTransaction: ATransaction(column.Place); break;
       case ccSimple:
@@ -96,7 +85,10 @@ void TStockSubData::Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompound
       case ccCompound:
         if (column.Place == cmDMK) ACompounds();
         break;
-      default: AChild(column.Place); break;
+      case ccSpecies:
+        if (column.Place == sdSheep) ASpecies();
+        break;
+      case ccDiet: AChild(column.Place); break;
     }
 }
 
@@ -127,6 +119,13 @@ float TStockSubData::GetCompoundDailyPerHead(TCompound AColumn, TPeriodPos APos)
   return denom == 0 ? 0.0f : static_cast<float>(CompoundAt(AColumn, APos) / denom);
 }
 
+float TStockSubData::GetSpeciesDaily(TSpeciesColumn AColumn, TSpeciesValue AValue) const {
+  // As the column's node reads it over its days, which are the record's.
+  const TStockSpeciesData::TValues values = GetSpeciesValues(AColumn);
+  const double days = GetDays();
+  return days > 0 ? static_cast<float>((AValue == spvNumber ? values.Number : values.DM) / days) : 0.0f;
+}
+
 std::string TStockSubData::GetChildName(int AIndex) const {
   return AIndex >= 0 && AIndex < kColumnCount ? kColumns[AIndex].Name : std::string();
 }
@@ -136,6 +135,7 @@ TDataNode* TStockSubData::GetChild(int AIndex) const {
   const auto& column = kColumns[AIndex];
   if (column.Class == ccSimple) return FSimples.Child(*this, column.Place, FPassingDays);
   if (column.Class == ccCompound) return FCompounds.Child(*this, column.Place, FPassingDays);
+  if (column.Class == ccSpecies) return FSpecies.Child(*this, column.Place, FPassingDays);
   if (column.Class != ccTransaction) return FChildren.Get(column.Place);
   // Days passed down skip the transactions while their nodes are not made: a node reads them from here when it is.
   if (FPassingDays && !FTransactionNodes) return nullptr;
@@ -153,6 +153,7 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
   assert(HasPassDates(*this, source, APass));
   using TValues = TSimpleField::TValues;
   using TCompoundValues = TCompoundField::TValues;
+  using TSpeciesValues = TStockSpeciesData::TValues;
   Walk([&](int APlace) { FChildren.Get(APlace)->AddShare(*source.FChildren.Get(APlace), APass); },
        [&] {
          const float days = GetDays(), sourceDays = source.GetDays();
@@ -166,6 +167,12 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
            TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
          });
        },
+       [&] {
+         const float days = GetDays(), sourceDays = source.GetDays();
+         FSpecies.Combine(source.FSpecies, [&](TSpeciesValues& AInto, const TSpeciesValues& AFrom) {
+           TStockSpeciesData::AddShare(AInto, AFrom, days, sourceDays);
+         });
+       },
        [&](int APlace) {
          FTransactions[APlace].AddShare(source.FTransactions[APlace], APass, GetDays(), source.GetDays());
        });
@@ -175,6 +182,7 @@ void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AI
   const auto& source = SameShape<TStockSubData>(ASource);
   using TValues = TSimpleField::TValues;
   using TCompoundValues = TCompoundField::TValues;
+  using TSpeciesValues = TStockSpeciesData::TValues;
   Walk([&](int APlace) { FChildren.Get(APlace)->AddAdjacent(*source.FChildren.Get(APlace), AIsFirst, AIsLast); },
        [&] {
          FSimples.Combine(source.FSimples,
@@ -186,18 +194,24 @@ void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AI
            TCompoundField::AddAdjacent(AInto, AFrom, days, sourceDays, AIsFirst, AIsLast);
          });
        },
+       [&] {
+         FSpecies.Combine(source.FSpecies, [](TSpeciesValues& AInto, const TSpeciesValues& AFrom) {
+           TStockSpeciesData::AddAdjacent(AInto, AFrom);
+         });
+       },
        [&](int APlace) { FTransactions[APlace].AddAdjacent(source.FTransactions[APlace], AIsFirst, AIsLast); });
 }
 
 void TStockSubData::Clear() {
   Walk([&](int APlace) { FChildren.Get(APlace)->Clear(); }, [&] { FSimples.Clear(); }, [&] { FCompounds.Clear(); },
-       [&](int APlace) { FTransactions[APlace].Clear(); });
+       [&] { FSpecies.Clear(); }, [&](int APlace) { FTransactions[APlace].Clear(); });
 }
 
 void TStockSubData::CopyFrom(const TDataNode& ASource) {
   const auto& source = SameShape<TStockSubData>(ASource);
   Walk([&](int APlace) { FChildren.Get(APlace)->CopyFrom(*source.FChildren.Get(APlace)); },
        [&] { FSimples.CopyFrom(source.FSimples); }, [&] { FCompounds.CopyFrom(source.FCompounds); },
+       [&] { FSpecies.CopyFrom(source.FSpecies); },
        [&](int APlace) { FTransactions[APlace].CopyFrom(source.FTransactions[APlace]); });
 }
 
@@ -210,6 +224,11 @@ void TStockSubData::KeepFirst(float ADays) {
        [&] {
          const float days = GetDays();
          FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepFirst(AValues, ADays, days); });
+       },
+       [&] {
+         const float days = GetDays();
+         FSpecies.Change(
+             [&](TStockSpeciesData::TValues& AValues) { TStockSpeciesData::KeepFirst(AValues, ADays, days); });
        },
        [&](int APlace) { FTransactions[APlace].KeepFirst(ADays, GetDays()); });
 }
@@ -224,6 +243,11 @@ void TStockSubData::KeepLast(float ADays) {
          const float days = GetDays();
          FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::KeepLast(AValues, ADays, days); });
        },
+       [&] {
+         const float days = GetDays();
+         FSpecies.Change(
+             [&](TStockSpeciesData::TValues& AValues) { TStockSpeciesData::KeepLast(AValues, ADays, days); });
+       },
        [&](int APlace) { FTransactions[APlace].KeepLast(ADays, GetDays()); });
 }
 
@@ -232,6 +256,9 @@ void TStockSubData::ScaleBy(float AFactor) {
        [&] { FSimples.Change([&](TSimpleField::TValues& AValues) { TSimpleField::ScaleBy(AValues, AFactor); }); },
        [&] {
          FCompounds.Change([&](TCompoundField::TValues& AValues) { TCompoundField::ScaleBy(AValues, AFactor); });
+       },
+       [&] {
+         FSpecies.Change([&](TStockSpeciesData::TValues& AValues) { TStockSpeciesData::ScaleBy(AValues, AFactor); });
        },
        [&](int APlace) { FTransactions[APlace].ScaleBy(AFactor); });
 }

@@ -26,13 +26,13 @@ class TMobPeriod;
 // weights kg, feed MJ ME and kg DM.
 //
 // Every stock record of every period holds two, and the fills and combinations write and add their ten transactions,
-// six simple columns and four compound columns by value: the transactions' values are kept in the record, and their
-// nodes, which show those values, are made on the first getter, GetChild, path or listing that reaches one, and live
-// as long as the record; the simple columns' values and the compound columns' values are each kept in the record
-// until one node of the group is made likewise, and from then on the group's nodes hold them. Either way every answer
-// and every combination is the same: the columns' days and denominators are the record's own, and each combination
-// takes the children in column order, the simple columns together where the first of them stands and the compound
-// columns together where the first of them stands (no column reads another while they are combined).
+// six simple columns, four compound columns and three species columns by value: the transactions' values are kept in
+// the record, and their nodes, which show those values, are made on the first getter, GetChild, path or listing that
+// reaches one, and live as long as the record; the values of each group of the other columns (simple, compound,
+// species) are kept in the record until one node of the group is made likewise, and from then on the group's nodes
+// hold them. Either way every answer and every combination is the same: the columns' days and denominators are the
+// record's own, and each combination takes the children in column order, each group of columns together where the
+// first of the group stands (no column reads another while they are combined).
 class TStockSubData : public TDataNode {
 public:
   // AOnFarm: this is the on-farm record of its stock data (NonEmptyDays of a set reads the same record of each period).
@@ -59,6 +59,8 @@ public:
   enum TSimple : std::uint8_t { scDMPot, scDMWaste, scMinCovX, scBodyWtGain, scVelvet, scWoolShorn };
   // The compound columns, by name.
   enum TCompound : std::uint8_t { cmDMK, cmNumber, cmNumShed, cmLiveWt };
+  // The species columns, by name.
+  enum TSpeciesColumn : std::uint8_t { sdSheep, sdBeef, sdDeer };
 
   TTransactionField& GetInitial() const { return TransactionNode(tkInitial); }
   TTransactionField& GetFinal() const { return TransactionNode(tkFinal); }
@@ -66,9 +68,9 @@ public:
   TDietField& GetDemandInclShed() const { return Child<TDietField>(1); }
   TSimpleField& GetDMPot() const { return SimpleNode(scDMPot); }
   TCompoundField& GetDMK() const { return CompoundNode(cmDMK); }
-  TStockSpeciesData& GetDMSheep() const { return Child<TStockSpeciesData>(2); }
-  TStockSpeciesData& GetDMBeef() const { return Child<TStockSpeciesData>(3); }
-  TStockSpeciesData& GetDMDeer() const { return Child<TStockSpeciesData>(4); }
+  TStockSpeciesData& GetDMSheep() const { return SpeciesNode(sdSheep); }
+  TStockSpeciesData& GetDMBeef() const { return SpeciesNode(sdBeef); }
+  TStockSpeciesData& GetDMDeer() const { return SpeciesNode(sdDeer); }
   TSimpleField& GetDMWaste() const { return SimpleNode(scDMWaste); }
   TSimpleField& GetMinCovX() const { return SimpleNode(scMinCovX); }
   TCompoundField& GetNumber() const { return CompoundNode(cmNumber); }
@@ -102,6 +104,13 @@ public:
   }
   float GetCompoundDaily(TCompound AColumn, TPeriodPos APos) const;
   float GetCompoundDailyPerHead(TCompound AColumn, TPeriodPos APos) const;
+  // A species column's values read or written, and one value's daily value (what the column's GetDaily reads),
+  // without making the species columns' nodes.
+  TStockSpeciesData::TValues GetSpeciesValues(TSpeciesColumn AColumn) const { return FSpecies.Get(AColumn); }
+  void SetSpeciesValues(TSpeciesColumn AColumn, const TStockSpeciesData::TValues& AValues) {
+    FSpecies.Set(AColumn, AValues);
+  }
+  float GetSpeciesDaily(TSpeciesColumn AColumn, TSpeciesValue AValue) const;
 
   // The stock results of one mob period: head counts, weights, transactions (the period's amounts, not multiplied by
   // days), the species totals, potential and accessible intake, and the feed eaten in the field (pasture and the
@@ -158,6 +167,7 @@ private:
   static constexpr int kTransactionCount = 10;
   static constexpr int kSimpleCount = 6;
   static constexpr int kCompoundCount = 4;
+  static constexpr int kSpeciesCount = 3;
   struct TTransactionNodes;
   // A transaction's node; all ten are made on the first call.
   TTransactionField& TransactionNode(TTransactionKind AKind) const;
@@ -165,19 +175,22 @@ private:
   TSimpleField& SimpleNode(TSimple AColumn) const { return FSimples.Node(*this, AColumn); }
   // A compound column's node; all four are made on the first call.
   TCompoundField& CompoundNode(TCompound AColumn) const { return FCompounds.Node(*this, AColumn); }
+  // A species column's node; all three are made on the first call.
+  TStockSpeciesData& SpeciesNode(TSpeciesColumn AColumn) const { return FSpecies.Node(*this, AColumn); }
   // A compound column's value at a position: its start, total or finish.
   float CompoundAt(TCompound AColumn, TPeriodPos APos) const;
-  // Calls AChild(place) for the block's children, ASimples() for the simple columns where the first of them stands,
-  // ACompounds() for the compound columns where the first of them stands and ATransaction(transaction) for the
-  // transactions, in column order.
-  template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TTransactionStep>
-  static void Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompoundsStep&& ACompounds,
+  // Calls AChild(place) for the block's children, ASimples(), ACompounds() and ASpecies() for the simple, compound
+  // and species columns where the first of each group stands, and ATransaction(transaction) for the transactions, in
+  // column order.
+  template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TSpeciesStep, class TTransactionStep>
+  static void Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompoundsStep&& ACompounds, TSpeciesStep&& ASpecies,
                    TTransactionStep&& ATransaction);
 
-  // The diets and the species, in column order.
-  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>() + 3 * TNodeBlock::Room<TStockSpeciesData>(), 5> FChildren;
+  // The diets, in column order.
+  TNodeBlockIn<2 * TNodeBlock::Room<TDietField>(), 2> FChildren;
   TValueNodes<TSimpleField, kSimpleCount> FSimples;
   TValueNodes<TCompoundField, kCompoundCount> FCompounds;
+  TValueNodes<TStockSpeciesData, kSpeciesCount> FSpecies;
   mutable TTransaction FTransactions[kTransactionCount];
   mutable std::unique_ptr<TTransactionNodes> FTransactionNodes;
   bool FOnFarm;

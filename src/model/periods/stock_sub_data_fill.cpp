@@ -217,19 +217,15 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
   if (sheep) adjust.SetTotWoolWt(0);
 
   const double dailyDM = f.DailyDM;
+  const TStockSpeciesData::TValues species{Single(headDays), Single(dailyDM * days)};
   switch (f.Species) {
     case spSheep:
-      GetDMSheep().SetTotal(spvNumber, Single(headDays));
-      GetDMSheep().SetTotal(spvDM, Single(dailyDM * days));
+      SetSpeciesValues(sdSheep, species);
       SetSimpleTotal(scWoolShorn, f.WoolShorn);
       break;
-    case spBeef:
-      GetDMBeef().SetTotal(spvNumber, Single(headDays));
-      GetDMBeef().SetTotal(spvDM, Single(dailyDM * days));
-      break;
+    case spBeef: SetSpeciesValues(sdBeef, species); break;
     case spDeer:
-      GetDMDeer().SetTotal(spvNumber, Single(headDays));
-      GetDMDeer().SetTotal(spvDM, Single(dailyDM * days));
+      SetSpeciesValues(sdDeer, species);
       SetSimpleTotal(scVelvet, f.Velvet);
       break;
     case spDairy:

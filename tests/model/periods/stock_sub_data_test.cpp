@@ -294,6 +294,32 @@ struct TCompoundColumns {
   }
 };
 
+// The three species columns, likewise.
+struct TSpeciesColumns {
+  using TField = TStockSpeciesData;
+  static constexpr int kColumns[] = {6, 7, 8};
+  static constexpr TStockSubData::TSpeciesColumn kSpecies[] = {TStockSubData::sdSheep, TStockSubData::sdBeef,
+                                                               TStockSubData::sdDeer};
+  static TField::TValues Next(float& AValue) {
+    auto next = [&] { return AValue = AValue * 1.37f + 11.3f; };
+    return {next(), next()};
+  }
+  static void Set(TStockSubData& ARecord, int AIndex, const TField::TValues& AValues) {
+    ARecord.SetSpeciesValues(kSpecies[AIndex], AValues);
+  }
+  static void ExpectByName(const TStockSubData& ARecord, int AIndex, const TField& AWant) {
+    const TField::TValues values = ARecord.GetSpeciesValues(kSpecies[AIndex]);
+    EXPECT_EQ(values.Number, AWant.GetTotal(spvNumber));
+    EXPECT_EQ(values.DM, AWant.GetTotal(spvDM));
+    for (TSpeciesValue value : {spvNumber, spvDM})
+      EXPECT_EQ(ARecord.GetSpeciesDaily(kSpecies[AIndex], value), AWant.GetDaily(value));
+  }
+  static void ExpectSame(const TField& AGot, const TField& AWant) {
+    EXPECT_EQ(AGot.GetTotal(spvNumber), AWant.GetTotal(spvNumber));
+    EXPECT_EQ(AGot.GetTotal(spvDM), AWant.GetTotal(spvDM));
+  }
+};
+
 // A stock record under a root of its own on a period of 1 to 10 June 2024.
 struct TRecordOnPeriod {
   TPeriodList List{nullptr};
@@ -343,6 +369,12 @@ struct TValueColumnResults : TStockResults {
 // either side in either form, every column is what the same columns as nodes give.
 TEST(StockSubData, CompoundColumnsKeptByValueCombineAsTheirNodesDo) {
   ExpectCombinationsAsNodes<TValueColumnResults<TCompoundColumns>>();
+}
+
+// The record keeps its species columns' values in itself until one's node is read; combined either way, and with
+// either side in either form, every column is what the same columns as nodes give.
+TEST(StockSubData, SpeciesColumnsKeptByValueCombineAsTheirNodesDo) {
+  ExpectCombinationsAsNodes<TValueColumnResults<TSpeciesColumns>>();
 }
 
 // The head counts, the head denominator and the per-head values read by name come from Number's values without
