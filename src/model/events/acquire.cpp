@@ -27,13 +27,17 @@ TAcquire::TAcquire(TUndoObject* AParent)
       FSource(std::make_unique<TUndoByte>(this)),
       FNumber(std::make_unique<TUndoInteger>(this)),
       FPreg(std::make_unique<TAcquireRepro>(this)),
-      FLact(std::make_unique<TAcquireRepro>(this)),
-      FMatings(std::make_unique<TMatingHistory>(this)) {
+      FLact(std::make_unique<TAcquireRepro>(this)) {
   FSource->SetValue(psStore);
   Clear();
 }
 
 TAcquire::~TAcquire() = default;
+
+TMatingHistory& TAcquire::GetMatings() const {
+  if (!FMatings) FMatings = std::make_unique<TMatingHistory>(const_cast<TAcquire*>(this));
+  return *FMatings;
+}
 
 TAcquireAge* TAcquire::GetByAge(int AAge) const {
   if (AAge == saMain) return FAdult.get();
@@ -204,7 +208,7 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
       discarded.ReadStream(AStream);
       AStream.Seek(1);
     } else if (v < 6386) {
-      FMatings->ReadStream(AStream);
+      GetMatings().ReadStream(AStream);
     }
   }
   if (FNumber->GetValue() > 1000000) FNumber->SetValue(0);
@@ -228,7 +232,10 @@ void TAcquire::WriteStream(TMemoryStream& AStream) const {
     FAdult->GetChild(2)->WriteStream(AStream);
     AStream.WriteInt32(0);
     AStream.WriteInt32(0);
-    FMatings->WriteStream(AStream);
+    if (FMatings)
+      FMatings->WriteStream(AStream);
+    else
+      TMatingHistory(nullptr).WriteStream(AStream);
     return;
   }
   FNumber->WriteStream(AStream);

@@ -43,7 +43,8 @@ public:
   TAcquireAge& GetOffspring() const { return *FOffspring; }
   TAcquireRepro& GetPreg() const { return *FPreg; }
   TAcquireRepro& GetLact() const { return *FLact; }
-  TMatingHistory& GetMatings() const { return *FMatings; }
+  // Made for the caller when it is not: only the legacy form of older versions holds it.
+  TMatingHistory& GetMatings() const;
   // saMain the adults, saMinor the offspring, anything else none.
   TAcquireAge* GetByAge(int AAge) const;
 
@@ -99,7 +100,7 @@ private:
   std::unique_ptr<TUndoInteger> FNumber;
   std::unique_ptr<TAcquireRepro> FPreg;
   std::unique_ptr<TAcquireRepro> FLact;
-  std::unique_ptr<TMatingHistory> FMatings;
+  mutable std::unique_ptr<TMatingHistory> FMatings;  // unmade until used
   int32_t FDries = 0;
   std::string FLegacyName;
   TChangeNumberEvent FOnChangeNumber;

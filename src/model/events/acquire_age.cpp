@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
+#include "common/persist/unmade_child.h"
 #include "common/series/missing_single.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_repro.h"
@@ -30,16 +31,23 @@ float ConvertEnteredPrice(uint8_t AEntered, uint8_t AWanted, float APrice, float
   }
 }
 
+namespace {
+
+// The unmade children's first values: no actual price, entered per head.
+const TUnmadeChild<TMissingSingle>& NoPrice() { return MadeAsNew<TMissingSingle>(); }
+const TUnmadeChild<TUndoByte>& PerHead() {
+  static const TUnmadeChild<TUndoByte> model(std::make_unique<TUndoByte>(nullptr, pufPricePerHead));
+  return model;
+}
+
+}  // namespace
+
 TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
-    : TUndoObject(AParent),
+    : TUnmadeFormOwner(AParent),
       FIsAdult(AIsAdult),
-      FActualPrice(std::make_unique<TMissingSingle>(this)),
-      FUserField(std::make_unique<TUndoByte>(this)),
       FLiveWt(std::make_unique<TUndoSingle>(this)),
       FLiveCV(std::make_unique<TUndoSingle>(this)),
-      FWoolWt(std::make_unique<TUndoSingle>(this)) {
-  FUserField->SetValue(pufPricePerHead);
-}
+      FWoolWt(std::make_unique<TUndoSingle>(this)) {}
 
 TAcquireAge::~TAcquireAge() = default;
 
@@ -142,15 +150,26 @@ float TAcquireAge::GetCarcWt() const {
                                weaning);
 }
 
-uint8_t TAcquireAge::GetUserField() const { return FUserField->GetValue(); }
+uint8_t TAcquireAge::GetUserField() const { return PerHead().Read(FUserField).GetValue(); }
 
-void TAcquireAge::SetUserField(uint8_t AValue) { FUserField->SetValue(AValue); }
+void TAcquireAge::SetUserField(uint8_t AValue) {
+  if (FUserField || AValue != pufPricePerHead) UserFieldLeaf().SetValue(AValue);
+}
 
-float TAcquireAge::GetActualPrice() const { return FActualPrice->GetValue(); }
+float TAcquireAge::GetActualPrice() const { return NoPrice().Read(FActualPrice).GetValue(); }
 
-void TAcquireAge::SetActualPrice(float AValue) { FActualPrice->SetValue(AValue); }
+void TAcquireAge::SetActualPrice(float AValue) { GetActualPriceLeaf().SetValue(AValue); }
 
-bool TAcquireAge::GetHasActualPrice() const { return FActualPrice->GetExists(); }
+bool TAcquireAge::GetHasActualPrice() const { return NoPrice().Read(FActualPrice).GetExists(); }
+
+TMissingSingle& TAcquireAge::GetActualPriceLeaf() const {
+  return MadeChild(FActualPrice);
+}
+
+TUndoByte& TAcquireAge::UserFieldLeaf() const {
+  return MakeChild(FUserField, GetArmed(),
+                   [this] { return std::make_unique<TUndoByte>(const_cast<TAcquireAge*>(this), pufPricePerHead); });
+}
 
 float TAcquireAge::GetActualPricePerKg() const {
   return ConvertEnteredPrice(GetUserField(), pufPricePerKg, GetActualPrice(), GetLiveWt(), GetTotLiveWt(), GetNumber());
@@ -198,7 +217,7 @@ float TAcquireAge::GetPricePerKg() const { return GetLiveWt() > 0 ? GetPricePerH
 float TAcquireAge::GetPriceTotal() const { return GetPricePerHead() * static_cast<float>(GetNumber()); }
 
 void TAcquireAge::Clear() {
-  FActualPrice->Annul();
+  if (FActualPrice) FActualPrice->Annul();
   FLiveWt->SetValue(0);
   FLiveCV->SetValue(0.1f);
   FWoolWt->SetValue(0);
@@ -207,14 +226,17 @@ void TAcquireAge::Clear() {
 }
 
 void TAcquireAge::ClearActuals() {
-  FActualPrice->Annul();
+  if (FActualPrice) FActualPrice->Annul();
   FLiveWt->SetValue(0);
   FLiveCV->SetValue(0.1f);
 }
 
 void TAcquireAge::AssignAge(const TAcquireAge& ASource) {
-  FActualPrice->SetValue(ASource.GetActualPrice());
-  FActualPrice->SetExists(ASource.GetHasActualPrice());
+  // No price to copy leaves an unmade price as it is.
+  if (FActualPrice || ASource.GetHasActualPrice() || ASource.GetActualPrice() != 0) {
+    GetActualPriceLeaf().SetValue(ASource.GetActualPrice());
+    GetActualPriceLeaf().SetExists(ASource.GetHasActualPrice());
+  }
   SetUserField(ASource.GetUserField());
   SetLiveWt(ASource.GetLiveWt());
   SetLiveCV(ASource.GetLiveCV());
@@ -224,9 +246,9 @@ void TAcquireAge::AssignAge(const TAcquireAge& ASource) {
 TUndoObject* TAcquireAge::GetChild(int AIndex) const {
   switch (AIndex) {
     case 0:
-      return FActualPrice.get();
+      return &GetActualPriceLeaf();
     case 1:
-      return FUserField.get();
+      return &UserFieldLeaf();
     case 2:
       return FLiveWt.get();
     case 3:
@@ -238,22 +260,29 @@ TUndoObject* TAcquireAge::GetChild(int AIndex) const {
   }
 }
 
+const TUnmadeForm* TAcquireAge::UnmadeForm(int AIndex) const {
+  if (AIndex == 0) return FActualPrice ? nullptr : &NoPrice().GetForm();
+  if (AIndex == 1) return FUserField ? nullptr : &PerHead().GetForm();
+  return nullptr;
+}
+
+
 std::string TAcquireAge::GetChildName(int AIndex) const {
   static const char* const kNames[] = {"ActualPrice", "UserField", "LiveWt", "LiveCV", "WoolWt"};
   return AIndex >= 0 && AIndex < 5 ? kNames[AIndex] : TUndoObject::GetChildName(AIndex);
 }
 
 void TAcquireAge::ReadStream(TMemoryStream& AStream) {
-  FActualPrice->ReadStream(AStream);
-  FUserField->ReadStream(AStream);
+  GetActualPriceLeaf().ReadStream(AStream);
+  UserFieldLeaf().ReadStream(AStream);
   FLiveWt->ReadStream(AStream);
   FLiveCV->ReadStream(AStream);
   FWoolWt->ReadStream(AStream);
 }
 
 void TAcquireAge::WriteStream(TMemoryStream& AStream) const {
-  FActualPrice->WriteStream(AStream);
-  FUserField->WriteStream(AStream);
+  NoPrice().Read(FActualPrice).WriteStream(AStream);
+  PerHead().Read(FUserField).WriteStream(AStream);
   FLiveWt->WriteStream(AStream);
   FLiveCV->WriteStream(AStream);
   FWoolWt->WriteStream(AStream);

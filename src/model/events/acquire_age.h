@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/persist/undo_object.h"
+#include "common/persist/unmade_child.h"
 #include "model/stock/livestock_species.h"
 
 class TAcquire;
@@ -26,8 +27,9 @@ float ConvertEnteredPrice(uint8_t AEntered, uint8_t AWanted, float APrice, float
 // (adults) or follows from the lactation percentage (offspring). The parent is its acquisition.
 //
 // Children (tagged id = index): ActualPrice 0, UserField 1, LiveWt 2, LiveCV 3, WoolWt 4. Legacy record: ActualPrice
-// (exists byte and value), UserField, LiveWt, LiveCV, WoolWt (18 bytes).
-class TAcquireAge : public TUndoObject {
+// (exists byte and value), UserField, LiveWt, LiveCV, WoolWt (18 bytes). The actual price and its unit, which the
+// run's month events never set, are unmade slots until one is set or asked for as a child.
+class TAcquireAge : public TUnmadeFormOwner<TUndoObject> {
   UNDO_CLASS(TAcquireAge, TUndoObject)
 public:
   TAcquireAge(TUndoObject* AParent, bool AIsAdult);
@@ -66,7 +68,8 @@ public:
   float GetActualPrice() const;
   void SetActualPrice(float AValue);
   bool GetHasActualPrice() const;
-  TMissingSingle& GetActualPriceLeaf() const { return *FActualPrice; }
+  // Made for the caller when it is not.
+  TMissingSingle& GetActualPriceLeaf() const;
   float GetActualPricePerKg() const;
   float GetActualPricePerHead() const;
   float GetActualPriceTotal() const;
@@ -96,9 +99,12 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
+  TUndoByte& UserFieldLeaf() const;
+  const TUnmadeForm* UnmadeForm(int AIndex) const override;
+
   bool FIsAdult;
-  std::unique_ptr<TMissingSingle> FActualPrice;
-  std::unique_ptr<TUndoByte> FUserField;
+  mutable std::unique_ptr<TMissingSingle> FActualPrice;  // unmade until used
+  mutable std::unique_ptr<TUndoByte> FUserField;  // unmade until used
   std::unique_ptr<TUndoSingle> FLiveWt;  // kg
   std::unique_ptr<TUndoSingle> FLiveCV;
   std::unique_ptr<TUndoSingle> FWoolWt;  // kg

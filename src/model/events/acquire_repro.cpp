@@ -4,16 +4,20 @@
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_single.h"
+#include "common/persist/unmade_child.h"
+
+namespace {
+
+// The unmade children's first values: not scanned, no animals counted.
+const TUnmadeChild<TUndoBoolean>& FalseFlag() { return MadeAsNew<TUndoBoolean>(); }
+const TUnmadeChild<TUndoInteger>& ZeroCount() { return MadeAsNew<TUndoInteger>(); }
+
+}  // namespace
 
 TAcquireRepro::TAcquireRepro(TUndoObject* AParent)
-    : TUndoObject(AParent),
+    : TUnmadeFormOwner(AParent),
       FExists(std::make_unique<TUndoBoolean>(this)),
-      FPct(std::make_unique<TUndoSingle>(this)),
-      FScanned(std::make_unique<TUndoBoolean>(this)),
-      FDries(std::make_unique<TUndoInteger>(this)),
-      FSingles(std::make_unique<TUndoInteger>(this)),
-      FTwins(std::make_unique<TUndoInteger>(this)),
-      FTriplets(std::make_unique<TUndoInteger>(this)) {}
+      FPct(std::make_unique<TUndoSingle>(this)) {}
 
 TAcquireRepro::~TAcquireRepro() = default;
 
@@ -21,11 +25,9 @@ float TAcquireRepro::GetPct() const {
   float result = 0;
   if (!FExists->GetValue()) {
     result = DefPct;
-  } else if (FScanned->GetValue()) {
-    const int64_t total = static_cast<int64_t>(FDries->GetValue()) + FSingles->GetValue() + FTwins->GetValue() +
-                          FTriplets->GetValue();
-    const int64_t foetuses = static_cast<int64_t>(FSingles->GetValue()) + 2LL * FTwins->GetValue() +
-                             3LL * FTriplets->GetValue();
+  } else if (GetScanned()) {
+    const int64_t total = static_cast<int64_t>(GetDries()) + GetSingles() + GetTwins() + GetTriplets();
+    const int64_t foetuses = static_cast<int64_t>(GetSingles()) + 2LL * GetTwins() + 3LL * GetTriplets();
     result = total > 0 ? static_cast<float>(static_cast<double>(foetuses) * 100 / static_cast<double>(total)) : 0;
   } else {
     result = FPct->GetValue() * 100;
@@ -35,30 +37,60 @@ float TAcquireRepro::GetPct() const {
 
 void TAcquireRepro::SetPct(float AValue) {
   FPct->SetValue(AValue / 100);
-  FScanned->SetValue(false);
+  SetScanned(false);
 }
 
 bool TAcquireRepro::GetMissing() const { return !FExists->GetValue(); }
 
 void TAcquireRepro::SetMissing(bool AValue) { FExists->SetValue(!AValue); }
 
-bool TAcquireRepro::GetScanned() const { return FScanned->GetValue(); }
+bool TAcquireRepro::GetScanned() const { return FalseFlag().Read(FScanned).GetValue(); }
 
-void TAcquireRepro::SetScanned(bool AValue) { FScanned->SetValue(AValue); }
+void TAcquireRepro::SetScanned(bool AValue) {
+  if (FScanned || AValue) ScannedLeaf().SetValue(AValue);
+}
 
-int32_t TAcquireRepro::GetDries() const { return FDries->GetValue(); }
+int32_t TAcquireRepro::GetDries() const { return GetCount(3); }
 
-int32_t TAcquireRepro::GetSingles() const { return FSingles->GetValue(); }
+int32_t TAcquireRepro::GetSingles() const { return GetCount(4); }
 
-int32_t TAcquireRepro::GetTwins() const { return FTwins->GetValue(); }
+int32_t TAcquireRepro::GetTwins() const { return GetCount(5); }
 
-int32_t TAcquireRepro::GetTriplets() const { return FTriplets->GetValue(); }
+int32_t TAcquireRepro::GetTriplets() const { return GetCount(6); }
 
 void TAcquireRepro::SetCounts(int32_t ADries, int32_t ASingles, int32_t ATwins, int32_t ATriplets) {
-  FDries->SetValue(ADries);
-  FSingles->SetValue(ASingles);
-  FTwins->SetValue(ATwins);
-  FTriplets->SetValue(ATriplets);
+  const int32_t counts[] = {ADries, ASingles, ATwins, ATriplets};
+  for (int i = 3; i <= 6; ++i)
+    if (CountSlot(i) || counts[i - 3] != 0) CountLeaf(i).SetValue(counts[i - 3]);
+}
+
+std::unique_ptr<TUndoInteger>& TAcquireRepro::CountSlot(int AIndex) const {
+  switch (AIndex) {
+    case 3:
+      return FDries;
+    case 4:
+      return FSingles;
+    case 5:
+      return FTwins;
+    default:
+      return FTriplets;
+  }
+}
+
+int32_t TAcquireRepro::GetCount(int AIndex) const { return ZeroCount().Read(CountSlot(AIndex)).GetValue(); }
+
+TUndoBoolean& TAcquireRepro::ScannedLeaf() const {
+  return MadeChild(FScanned);
+}
+
+TUndoInteger& TAcquireRepro::CountLeaf(int AIndex) const {
+  return MadeChild(CountSlot(AIndex));
+}
+
+const TUnmadeForm* TAcquireRepro::UnmadeForm(int AIndex) const {
+  if (AIndex == 2) return FScanned ? nullptr : &FalseFlag().GetForm();
+  if (AIndex >= 3 && AIndex <= 6) return CountSlot(AIndex) ? nullptr : &ZeroCount().GetForm();
+  return nullptr;
 }
 
 bool TAcquireRepro::GetShowPct() const { return GetPct() > 0 || FShowPct; }
@@ -80,15 +112,12 @@ TUndoObject* TAcquireRepro::GetChild(int AIndex) const {
     case 1:
       return FPct.get();
     case 2:
-      return FScanned.get();
+      return &ScannedLeaf();
     case 3:
-      return FDries.get();
     case 4:
-      return FSingles.get();
     case 5:
-      return FTwins.get();
     case 6:
-      return FTriplets.get();
+      return &CountLeaf(AIndex);
     default:
       return nullptr;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/persist/undo_object.h"
+#include "common/persist/unmade_child.h"
 
 class TUndoBoolean;
 class TUndoInteger;
@@ -12,8 +13,9 @@ class TUndoSingle;
 // The pregnancy or lactation state of the animals an acquisition brings: missing (then DefPct, set by the mob's run,
 // stands in), a percentage entered (stored as a fraction), or scanning counts of females dry and with one, two or three
 // foetuses. Children (tagged id = index): Exists 0, Pct 1, Scanned 2, Dries 3, Singles 4, Twins 5, Triplets 6.
-// Legacy record: Exists and the stored fraction (5 bytes); the counts are not in it.
-class TAcquireRepro : public TUndoObject {
+// Legacy record: Exists and the stored fraction (5 bytes); the counts are not in it. Scanned and the four counts, which
+// the run's month events never set, are unmade slots until one is set or asked for as a child.
+class TAcquireRepro : public TUnmadeFormOwner<TUndoObject> {
   UNDO_CLASS(TAcquireRepro, TUndoObject)
 public:
   explicit TAcquireRepro(TUndoObject* AParent);
@@ -49,12 +51,19 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
+  // The count slot of a child index from 3 to 6.
+  std::unique_ptr<TUndoInteger>& CountSlot(int AIndex) const;
+  TUndoBoolean& ScannedLeaf() const;
+  TUndoInteger& CountLeaf(int AIndex) const;
+  int32_t GetCount(int AIndex) const;
+  const TUnmadeForm* UnmadeForm(int AIndex) const override;
+
   std::unique_ptr<TUndoBoolean> FExists;
   std::unique_ptr<TUndoSingle> FPct;  // fraction
-  std::unique_ptr<TUndoBoolean> FScanned;
-  std::unique_ptr<TUndoInteger> FDries;
-  std::unique_ptr<TUndoInteger> FSingles;
-  std::unique_ptr<TUndoInteger> FTwins;
-  std::unique_ptr<TUndoInteger> FTriplets;
+  mutable std::unique_ptr<TUndoBoolean> FScanned;  // unmade until used
+  mutable std::unique_ptr<TUndoInteger> FDries;  // unmade until used, as the other three counts
+  mutable std::unique_ptr<TUndoInteger> FSingles;
+  mutable std::unique_ptr<TUndoInteger> FTwins;
+  mutable std::unique_ptr<TUndoInteger> FTriplets;
   bool FShowPct = false;
 };

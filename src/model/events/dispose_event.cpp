@@ -154,7 +154,7 @@ std::string TDisposeEvent::RuleAsString() const { return GetAny() ? FSell->AsStr
 
 std::string TDisposeEvent::CRSCaption() const {
   std::string caption = GetDatedCaption();
-  if (GetCRS().GetAny()) {
+  if (GetHasCRS()) {
     const int number = GetCRS().GetFields().GetNumber();
     if (number != FAdult->GetNumber()) caption += " [CMR " + std::to_string(number) + "]";
   }

@@ -686,7 +686,7 @@ void TEventList::FinishRead(bool AConvertTransfers) {
         return IsDamagedDate(e.GetEventDate()) || e.InheritsFrom(TOldScan::ClassInfo()) || e.GetIsNull();
       },
       false);
-  DeleteWhere([](const TMobEvent& e) { return !e.GetAny() && !e.GetCRS().GetAny() && e.GetPAMID().empty(); }, false);
+  DeleteWhere([](const TMobEvent& e) { return !e.GetAny() && !e.GetHasCRS() && e.GetPAMID().empty(); }, false);
   if (AConvertTransfers) ConvertEvents(false);
   if (cal) {
     const double start = cal->GetRun().GetStartDate();

@@ -187,7 +187,7 @@ void TEventSet::SetAcquireNumber(TUndoClass AClass, int AAge, int32_t AValue) {
     TAcquire* pick = nullptr;
     for (auto it = FEvents.rbegin(); it != FEvents.rend(); ++it) {
       TMobEvent* e = *it;
-      if (!e->GetIsNull() && e->InheritsFrom(*AClass) && e->GetEventSource().GetSource() == esTovrel && !e->Processed) {
+      if (!e->GetIsNull() && e->InheritsFrom(*AClass) && e->GetImportSource() == esTovrel && !e->Processed) {
         pick = static_cast<TAcquire*>(e);
         break;
       }
@@ -237,7 +237,7 @@ void TEventSet::SetDisposeNumber(TUndoClass AClass, int AAge, int32_t AValue) {
     TDisposeEvent* pick = nullptr;
     for (TMobEvent* e : FEvents) {
       if (!e->GetIsNull() && e->InheritsFrom(*AClass) && !e->Temporary &&
-          e->GetEventSource().GetSource() == esTovrel && !e->Processed && AsDisposal(e).GetSource() == source) {
+          e->GetImportSource() == esTovrel && !e->Processed && AsDisposal(e).GetSource() == source) {
         pick = static_cast<TDisposeEvent*>(e);
         break;
       }

@@ -10,6 +10,7 @@
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
+#include "common/persist/unmade_child.h"
 #include "common/text/date_time_format.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
@@ -40,6 +41,13 @@ constexpr const char* kMobEventChildNames[13] = {"Name",      "EventDate", "Actu
 
 void PutJSONText(TMemoryStream& AStream, const std::string& AText) { AStream.WriteString(AText); }
 
+// The unmade children's first values: an empty text, false, 0, a record and an identity as made.
+const TUnmadeChild<TUndoString>& EmptyText() { return MadeAsNew<TUndoString>(); }
+const TUnmadeChild<TUndoBoolean>& FalseFlag() { return MadeAsNew<TUndoBoolean>(); }
+const TUnmadeChild<TUndoInteger>& ZeroInteger() { return MadeAsNew<TUndoInteger>(); }
+const TUnmadeChild<TCRSEvent>& EmptyCRS() { return MadeAsNew<TCRSEvent>(); }
+const TUnmadeChild<TImportEventID>& NewImportID() { return MadeAsNew<TImportEventID>(); }
+
 }  // namespace
 
 int32_t NextEventUID() { return gNextEventUID++; }
@@ -52,19 +60,12 @@ TMobSubEvent::TMobSubEvent() : FHistPre(std::make_unique<THist>()), FHistPost(st
 TMobSubEvent::~TMobSubEvent() = default;
 
 TMobEvent::TMobEvent(TUndoObject* AParent)
-    : TFarmObject(AParent),
+    : TUnmadeFormOwner(AParent),
       FEventDate(std::make_unique<TUndoDate>(this)),
       FActual(std::make_unique<TUndoBoolean>(nullptr)),
-      FComment(std::make_unique<TUndoString>(this)),
       FIsNull(std::make_unique<TUndoBoolean>(this)),
-      FPermanent(std::make_unique<TUndoBoolean>(this)),
       FSystem(std::make_unique<TUndoBoolean>(this)),
       FUID(std::make_unique<TUndoInteger>(nullptr)),
-      FUIDNotUsed(std::make_unique<TUndoInteger>(nullptr)),
-      FPAMID(std::make_unique<TUndoString>(this)),
-      FCRS(std::make_unique<TCRSEvent>(this)),
-      FSortIndex(std::make_unique<TUndoInteger>(this)),
-      FEventSource(std::make_unique<TImportEventID>(this)),
       FLifetimeID(std::make_unique<TLifetimeID>(this)),
       FMain(std::make_unique<TMobSubEvent>()),
       FLamb(std::make_unique<TMobSubEvent>()) {
@@ -79,7 +80,7 @@ void TMobEvent::SetEventDate(double AValue) {
   FEventDate->SetValue(AValue);
   if (FIsNull->GetValue() && AValue > TempDate) {
     FIsNull->SetValue(false);
-    FEventSource->SetStatus(esReinstated);
+    GetEventSource().SetStatus(esReinstated);
   }
 }
 
@@ -229,29 +230,69 @@ bool TMobEvent::GetIsNull() const { return FIsNull->GetValue(); }
 
 void TMobEvent::SetIsNull(bool AValue) { FIsNull->SetValue(AValue); }
 
-bool TMobEvent::GetPermanent() const { return FPermanent->GetValue(); }
+bool TMobEvent::GetPermanent() const { return FalseFlag().Read(FPermanent).GetValue(); }
 
-void TMobEvent::SetPermanent(bool AValue) { FPermanent->SetValue(AValue); }
+void TMobEvent::SetPermanent(bool AValue) {
+  if (FPermanent || AValue) PermanentLeaf().SetValue(AValue);
+}
 
 bool TMobEvent::GetSystem() const { return FSystem->GetValue(); }
 
 void TMobEvent::SetSystem(bool AValue) { FSystem->SetValue(AValue); }
 
-int32_t TMobEvent::GetSortIndex() const { return FSortIndex->GetValue(); }
+int32_t TMobEvent::GetSortIndex() const { return ZeroInteger().Read(FSortIndex).GetValue(); }
 
-void TMobEvent::SetSortIndex(int32_t AValue) { FSortIndex->SetValue(AValue); }
+void TMobEvent::SetSortIndex(int32_t AValue) {
+  if (FSortIndex || AValue != 0) SortIndexLeaf().SetValue(AValue);
+}
 
-std::string TMobEvent::GetPAMID() const { return FPAMID->GetValue(); }
+std::string TMobEvent::GetPAMID() const { return EmptyText().Read(FPAMID).GetValue(); }
 
-void TMobEvent::SetPAMID(std::string_view AValue) { FPAMID->SetValue(AValue); }
+void TMobEvent::SetPAMID(std::string_view AValue) {
+  if (FPAMID || !AValue.empty()) PAMIDLeaf().SetValue(AValue);
+}
 
 int32_t TMobEvent::GetUID() const { return FUID->GetValue(); }
 
 void TMobEvent::SetUID(int32_t AValue) { FUID->SetValue(AValue); }
 
-std::string TMobEvent::GetComment() const { return FComment->GetValue(); }
+std::string TMobEvent::GetComment() const { return EmptyText().Read(FComment).GetValue(); }
 
-void TMobEvent::SetComment(std::string_view AValue) { FComment->SetValue(AValue); }
+void TMobEvent::SetComment(std::string_view AValue) {
+  if (FComment || !AValue.empty()) CommentLeaf().SetValue(AValue);
+}
+
+TCRSEvent& TMobEvent::GetCRS() const {
+  return MadeChild(FCRS);
+}
+
+TImportEventID& TMobEvent::GetEventSource() const {
+  return MadeChild(FEventSource);
+}
+
+bool TMobEvent::GetHasCRS() const { return EmptyCRS().Read(FCRS).GetAny(); }
+
+TEventSource TMobEvent::GetImportSource() const { return NewImportID().Read(FEventSource).GetSource(); }
+
+TUndoString& TMobEvent::PAMIDLeaf() const {
+  return MadeChild(FPAMID);
+}
+
+TUndoString& TMobEvent::CommentLeaf() const {
+  return MadeChild(FComment);
+}
+
+TUndoBoolean& TMobEvent::PermanentLeaf() const {
+  return MadeChild(FPermanent);
+}
+
+TUndoInteger& TMobEvent::SortIndexLeaf() const {
+  return MadeChild(FSortIndex);
+}
+
+TUndoInteger& TMobEvent::UIDNotUsedLeaf() const {
+  return MakeChild(FUIDNotUsed, GetArmed(), [] { return std::make_unique<TUndoInteger>(nullptr); });
+}
 
 bool TMobEvent::GetIsCurrent() const {
   const TEventList* list = GetList();
@@ -264,7 +305,7 @@ void TMobEvent::SetIsCurrent(bool AValue) {
 }
 
 int TMobEvent::GetSortOrder1() const {
-  return (!FPAMID->GetValue().empty() || FCRS->GetAny()) ? 1000 : GetSortOrder();
+  return (!EmptyText().Read(FPAMID).GetValue().empty() || GetHasCRS()) ? 1000 : GetSortOrder();
 }
 
 bool TMobEvent::GetCanSortBack() const {
@@ -330,13 +371,13 @@ std::string TMobEvent::GetDatedCaptionWithMob() const {
 
 std::string TMobEvent::GetCommentText() const {
   std::string text;
-  for (const char c : FComment->GetValue())
+  for (const char c : EmptyText().Read(FComment).GetValue())
     if (c != '\r' && c != '\n') text += c;
   if (text.size() > 52) text = text.substr(0, 50) + "...";
   return text;
 }
 
-bool TMobEvent::GetCanDelete() const { return CanDelete1 && FEventSource->GetSource() != esFarmIQ; }
+bool TMobEvent::GetCanDelete() const { return CanDelete1 && GetImportSource() != esFarmIQ; }
 
 TUndoObject* TMobEvent::GetChild(int AIndex) const {
   switch (AIndex) {
@@ -351,19 +392,19 @@ TUndoObject* TMobEvent::GetChild(int AIndex) const {
     case 4:
       return FSystem.get();
     case 5:
-      return FUIDNotUsed.get();
+      return &UIDNotUsedLeaf();
     case 6:
-      return FPAMID.get();
+      return &PAMIDLeaf();
     case 7:
-      return FCRS.get();
+      return &GetCRS();
     case 8:
-      return FPermanent.get();
+      return &PermanentLeaf();
     case 9:
-      return FComment.get();
+      return &CommentLeaf();
     case 10:
-      return FSortIndex.get();
+      return &SortIndexLeaf();
     case 11:
-      return FEventSource.get();
+      return &GetEventSource();
     case 12:
       return FLifetimeID.get();
     default:
@@ -374,6 +415,27 @@ TUndoObject* TMobEvent::GetChild(int AIndex) const {
 int TMobEvent::GetChildID(int AIndex) const {
   if (AIndex == 12) return 312;
   return AIndex > 12 ? AIndex - 1 : AIndex;
+}
+
+const TUnmadeForm* TMobEvent::UnmadeForm(int AIndex) const {
+  switch (AIndex) {
+    case 5:
+      return FUIDNotUsed ? nullptr : &ZeroInteger().GetForm();
+    case 6:
+      return FPAMID ? nullptr : &EmptyText().GetForm();
+    case 7:
+      return FCRS ? nullptr : &EmptyCRS().GetForm();
+    case 8:
+      return FPermanent ? nullptr : &FalseFlag().GetForm();
+    case 9:
+      return FComment ? nullptr : &EmptyText().GetForm();
+    case 10:
+      return FSortIndex ? nullptr : &ZeroInteger().GetForm();
+    case 11:
+      return FEventSource ? nullptr : &NewImportID().GetForm();
+    default:
+      return nullptr;
+  }
 }
 
 std::string TMobEvent::GetChildName(int AIndex) const {
@@ -403,18 +465,18 @@ void TMobEvent::ReadStream(TMemoryStream& AStream) {
     }
   }
   FSystem->ReadStream(AStream);
-  FPAMID->SetValue("");
+  SetPAMID("");
   if (v > 6380)
-    FPAMID->ReadStream(AStream);
+    PAMIDLeaf().ReadStream(AStream);
   else
     AStream.ReadInt32();
-  if (v > 5602) FComment->ReadStream(AStream);
-  if (v > 6388) FSortIndex->ReadStream(AStream);
-  if (v > 6389) FPermanent->ReadStream(AStream);
-  if (v > 6405) FCRS->ReadStream(AStream);
+  if (v > 5602) CommentLeaf().ReadStream(AStream);
+  if (v > 6388) SortIndexLeaf().ReadStream(AStream);
+  if (v > 6389) PermanentLeaf().ReadStream(AStream);
+  if (v > 6405) GetCRS().ReadStream(AStream);
   if (v > 6503) FActual->ReadStream(AStream);
-  if (v > 7001) FEventSource->ReadStream(AStream);
-  if (FCRS->GetAny()) FEventSource->SetSource(esCRS);
+  if (v > 7001) GetEventSource().ReadStream(AStream);
+  if (GetHasCRS()) GetEventSource().SetSource(esCRS);
   if (v > 7008) FIsNull->ReadStream(AStream);
 }
 
@@ -423,21 +485,22 @@ void TMobEvent::WriteStream(TMemoryStream& AStream) const {
   TFarmObject::WriteStream(AStream);
   FEventDate->WriteStream(AStream);
   FSystem->WriteStream(AStream);
+  const TUndoString& comment = EmptyText().Read(FComment);
   if (GetLegacyLayout6371()) {
     AStream.WriteInt32(0);
-    FComment->WriteStream(AStream);
+    comment.WriteStream(AStream);
     return;
   }
-  FPAMID->WriteStream(AStream);
-  FComment->WriteStream(AStream);
-  FSortIndex->WriteStream(AStream);
-  FPermanent->WriteStream(AStream);
+  EmptyText().Read(FPAMID).WriteStream(AStream);
+  comment.WriteStream(AStream);
+  ZeroInteger().Read(FSortIndex).WriteStream(AStream);
+  FalseFlag().Read(FPermanent).WriteStream(AStream);
   // 6.4.5 ends here, 6.4.6 after the Cashmanager RURAL record: neither knows the later fields.
   if (GetLegacyLayout645()) return;
-  FCRS->WriteStream(AStream);
+  EmptyCRS().Read(FCRS).WriteStream(AStream);
   if (GetLegacyLayout646()) return;
   FActual->WriteStream(AStream);
-  FEventSource->WriteStream(AStream);
+  NewImportID().Read(FEventSource).WriteStream(AStream);
   FIsNull->WriteStream(AStream);
 }
 
@@ -489,7 +552,7 @@ char TMobEvent::ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent) {
 }
 
 void TMobEvent::SaveSnapshot() {
-  TFarmObject::SaveSnapshot();
+  TUnmadeFormOwner::SaveSnapshot();
   FUID->SaveSnapshot();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/persist/unmade_child.h"
 #include "model/core/farm_object.h"
 #include "model/core/month_era.h"
 #include "model/events/mob_event_type.h"
@@ -21,6 +22,7 @@ class TUndoBoolean;
 class TUndoDate;
 class TUndoInteger;
 class TUndoString;
+enum TEventSource : uint8_t;
 
 // What a mob's run records about one age group at an event: the live-weight distributions before and after it (whole
 // animals) and their means (kg). Owned by its event; never stored.
@@ -66,7 +68,12 @@ int32_t NextEventUID();
 // the 6.4.5 layout leaves the CRS record out.
 //
 // JSON: {"EventType": <name>, "Content": {<the children>}}; the list's opening event is named "Initial".
-class TMobEvent : public TFarmObject {
+//
+// A plan's run makes a mob's month openings and closings in their thousands, and they never set the outside
+// identifiers, the comment, the manual order or the permanent flag: those children (UIDNotUsed, PAMID, CRS,
+// Permanent, Comment, SortIndex, ImportSource) are unmade slots until something changes one or asks for it as a child
+// (the getters of their objects do), and read and write as made children at their first values meanwhile.
+class TMobEvent : public TUnmadeFormOwner<TFarmObject> {
   UNDO_CLASS(TMobEvent, TFarmObject)
 public:
   explicit TMobEvent(TUndoObject* AParent);
@@ -152,8 +159,12 @@ public:
   std::string GetDatedCaptionWithMob() const;
   std::string GetCommentText() const;
 
-  TCRSEvent& GetCRS() const { return *FCRS; }
-  TImportEventID& GetEventSource() const { return *FEventSource; }
+  // The Cashmanager RURAL record and the import identity, made for the caller when they are not.
+  TCRSEvent& GetCRS() const;
+  TImportEventID& GetEventSource() const;
+  // Whether the Cashmanager RURAL record holds an event, and the import identity's source, read without making them.
+  bool GetHasCRS() const;
+  TEventSource GetImportSource() const;
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
   TUndoDate& GetEventDateLeaf() const { return *FEventDate; }
   TMobSubEvent& GetMain() const { return *FMain; }
@@ -191,19 +202,25 @@ public:
 
 private:
   static char ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent);
+  const TUnmadeForm* UnmadeForm(int AIndex) const override;
+  TUndoString& PAMIDLeaf() const;
+  TUndoString& CommentLeaf() const;
+  TUndoBoolean& PermanentLeaf() const;
+  TUndoInteger& SortIndexLeaf() const;
+  TUndoInteger& UIDNotUsedLeaf() const;
 
   std::unique_ptr<TUndoDate> FEventDate;
   std::unique_ptr<TUndoBoolean> FActual;  // no parent
-  std::unique_ptr<TUndoString> FComment;
+  mutable std::unique_ptr<TUndoString> FComment;  // unmade until used
   std::unique_ptr<TUndoBoolean> FIsNull;
-  std::unique_ptr<TUndoBoolean> FPermanent;
+  mutable std::unique_ptr<TUndoBoolean> FPermanent;  // unmade until used
   std::unique_ptr<TUndoBoolean> FSystem;
   std::unique_ptr<TUndoInteger> FUID;  // no parent, not a child
-  std::unique_ptr<TUndoInteger> FUIDNotUsed;  // no parent
-  std::unique_ptr<TUndoString> FPAMID;
-  std::unique_ptr<TCRSEvent> FCRS;
-  std::unique_ptr<TUndoInteger> FSortIndex;
-  std::unique_ptr<TImportEventID> FEventSource;
+  mutable std::unique_ptr<TUndoInteger> FUIDNotUsed;  // no parent; unmade until used
+  mutable std::unique_ptr<TUndoString> FPAMID;  // unmade until used
+  mutable std::unique_ptr<TCRSEvent> FCRS;  // unmade until used
+  mutable std::unique_ptr<TUndoInteger> FSortIndex;  // unmade until used
+  mutable std::unique_ptr<TImportEventID> FEventSource;  // unmade until used
   std::unique_ptr<TLifetimeID> FLifetimeID;
   std::unique_ptr<TMobSubEvent> FMain;
   std::unique_ptr<TMobSubEvent> FLamb;

@@ -3,20 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_single.h"
+#include "import/crs_event.h"
+#include "import/import_event_id.h"
+#include "model/core/lifetime_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/acquire_repro.h"
 #include "model/events/dairy_mating.h"
 #include "model/events/found.h"
 #include "model/events/mating_history.h"
+#include "model/events/month_final.h"
 #include "model/events/purchase.h"
 #include "model/events/remote_mob.h"
 #include "model/events/transfer_in.h"
 #include "model/events/wean_in.h"
 #include "support/event_fixture.h"
+#include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
 
 namespace {
@@ -37,7 +43,133 @@ TLegacyBytes HeadBefore6381(double ADate) {
   return bytes;
 }
 
+// A month closing as the run makes it, with a lifetime stamp that every such event shares.
+TMonthFinal& AddMonthFinal(TEventFixture& AFixture) {
+  auto* event = static_cast<TMonthFinal*>(AFixture.Events().AddEvent(&TMonthFinal::ClassInfo()));
+  event->SetEventDate(EncodeDate(2023, 9, 30));
+  event->GetLifetimeID().Clear();
+  return *event;
+}
+
+std::vector<uint8_t> TaggedForm(const TUndoObject& AObject) { return WriteFormSeed(AObject, 1); }
+std::vector<uint8_t> LegacyForm(const TUndoObject& AObject) { return WriteFormSeed(AObject, 0); }
+
+// The children an acquisition makes only when asked for: the owner that holds each, and its child index there.
+struct TUnmadeCase {
+  const char* name;
+  std::function<TUndoObject&(TAcquire&)> owner;
+  int index;
+};
+
+const TUnmadeCase kUnmadeCases[] = {
+    {"UIDNotUsed", [](TAcquire& e) -> TUndoObject& { return e; }, 5},
+    {"PAMID", [](TAcquire& e) -> TUndoObject& { return e; }, 6},
+    {"CRS", [](TAcquire& e) -> TUndoObject& { return e; }, 7},
+    {"Permanent", [](TAcquire& e) -> TUndoObject& { return e; }, 8},
+    {"Comment", [](TAcquire& e) -> TUndoObject& { return e; }, 9},
+    {"SortIndex", [](TAcquire& e) -> TUndoObject& { return e; }, 10},
+    {"ImportSource", [](TAcquire& e) -> TUndoObject& { return e; }, 11},
+    {"adult price", [](TAcquire& e) -> TUndoObject& { return e.GetAdult(); }, 0},
+    {"adult unit", [](TAcquire& e) -> TUndoObject& { return e.GetAdult(); }, 1},
+    {"offspring price", [](TAcquire& e) -> TUndoObject& { return e.GetOffspring(); }, 0},
+    {"offspring unit", [](TAcquire& e) -> TUndoObject& { return e.GetOffspring(); }, 1},
+    {"pregnancy scanned", [](TAcquire& e) -> TUndoObject& { return e.GetPreg(); }, 2},
+    {"pregnancy dries", [](TAcquire& e) -> TUndoObject& { return e.GetPreg(); }, 3},
+    {"pregnancy singles", [](TAcquire& e) -> TUndoObject& { return e.GetPreg(); }, 4},
+    {"pregnancy twins", [](TAcquire& e) -> TUndoObject& { return e.GetPreg(); }, 5},
+    {"pregnancy triplets", [](TAcquire& e) -> TUndoObject& { return e.GetPreg(); }, 6},
+    {"lactation scanned", [](TAcquire& e) -> TUndoObject& { return e.GetLact(); }, 2},
+    {"lactation triplets", [](TAcquire& e) -> TUndoObject& { return e.GetLact(); }, 6},
+};
+
 }  // namespace
+
+TEST(AcquireTest, ChildrenLeftUnmadeWriteAsMadeAtTheirFirstValues) {
+  for (const TUnmadeCase& c : kUnmadeCases) {
+    SCOPED_TRACE(c.name);
+    TEventFixture f;
+    TMonthFinal& unmade = AddMonthFinal(f);
+    TMonthFinal& made = AddMonthFinal(f);
+    ASSERT_TRUE(c.owner(unmade).IsChildUnmade(c.index));
+    ASSERT_NE(c.owner(made).GetChild(c.index), nullptr);
+    EXPECT_FALSE(c.owner(made).IsChildUnmade(c.index));
+    EXPECT_EQ(TaggedForm(unmade), TaggedForm(made));
+    EXPECT_EQ(unmade.GetSize(), made.GetSize());
+    EXPECT_EQ(LegacyForm(unmade), LegacyForm(made));
+    // The older layouts: 6.3.71 also writes the adult price and unit and the matings history.
+    for (const bool layout : {false, true}) {
+      const TLegacyLayoutGuard older(layout, !layout, false);
+      EXPECT_EQ(LegacyForm(unmade), LegacyForm(made));
+      const TLegacyLayoutGuard older646(false, false, true);
+      EXPECT_EQ(LegacyForm(unmade), LegacyForm(made));
+    }
+    // The JSON writer makes what it writes: last.
+    EXPECT_EQ(WriteFormSeed(unmade, 2), WriteFormSeed(made, 2));
+  }
+}
+
+TEST(AcquireTest, ATaggedFormAtFirstValuesReadsBackLeavingTheChildrenUnmade) {
+  TEventFixture f;
+  TMonthFinal& source = AddMonthFinal(f);
+  source.GetLact().SetCounts(0, 0, 3, 0);
+  TMemoryStream s;
+  source.WriteStream2(s);
+  TMonthFinal& read = AddMonthFinal(f);
+  s.SetPosition(0);
+  read.ReadStream2(s);
+  EXPECT_EQ(s.Remaining(), 0u);
+  EXPECT_EQ(read.GetLact().GetTwins(), 3);
+  for (const TUnmadeCase& c : kUnmadeCases) {
+    SCOPED_TRACE(c.name);
+    const bool set = &c.owner(read) == &read.GetLact() && c.index == 5;
+    EXPECT_EQ(c.owner(read).IsChildUnmade(c.index), !set);
+  }
+  EXPECT_EQ(TaggedForm(read), TaggedForm(source));
+}
+
+TEST(AcquireTest, AChildMadeAfterASnapshotUndoesToItsFirstValue) {
+  const struct {
+    const char* name;
+    std::function<void(TAcquire&)> set;
+    std::function<bool(const TAcquire&)> isFirst;
+  } kCases[] = {
+      {"PAMID", [](TAcquire& e) { e.SetPAMID("P-7"); }, [](const TAcquire& e) { return e.GetPAMID().empty(); }},
+      {"comment", [](TAcquire& e) { e.SetComment("Counted"); },
+       [](const TAcquire& e) { return e.GetComment().empty(); }},
+      {"sort index", [](TAcquire& e) { e.SetSortIndex(4); }, [](const TAcquire& e) { return e.GetSortIndex() == 0; }},
+      {"permanent", [](TAcquire& e) { e.SetPermanent(true); }, [](const TAcquire& e) { return !e.GetPermanent(); }},
+      {"import source", [](TAcquire& e) { e.GetEventSource().SetSource(esFarmIQ); },
+       [](const TAcquire& e) { return e.GetImportSource() == esTovrel && e.GetCanDelete(); }},
+      {"CRS", [](TAcquire& e) { e.GetCRS().GetID().SetValue("R-12"); },
+       [](const TAcquire& e) { return !e.GetHasCRS(); }},
+      {"actual price", [](TAcquire& e) { e.GetAdult().SetActualPricePerKg(2.5f); },
+       [](const TAcquire& e) {
+         return !e.GetAdult().GetHasActualPrice() && e.GetAdult().GetUserField() == pufPricePerHead;
+       }},
+      {"scanning counts",
+       [](TAcquire& e) {
+         e.GetPreg().SetScanned(true);
+         e.GetPreg().SetCounts(1, 2, 3, 4);
+       },
+       [](const TAcquire& e) { return !e.GetPreg().GetScanned() && e.GetPreg().GetTriplets() == 0; }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TEventFixture f;
+    TMonthFinal& e = AddMonthFinal(f);
+    const std::vector<uint8_t> tagged = TaggedForm(e);
+    const std::vector<uint8_t> legacy = LegacyForm(e);
+    f.Clock.AdvanceSeconds(1);
+    e.SaveSnapshot();
+    const double before = f.Clock.Now();
+    f.Clock.AdvanceSeconds(1);
+    c.set(e);
+    e.Undo(before);
+    EXPECT_TRUE(c.isFirst(e));
+    EXPECT_EQ(TaggedForm(e), tagged);
+    EXPECT_EQ(LegacyForm(e), legacy);
+  }
+}
 
 TEST(AcquireTest, NewPurchaseWeightsBySpecies) {
   const struct {
