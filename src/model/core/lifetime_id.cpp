@@ -28,14 +28,15 @@ TLifetimeID::TLifetimeID(TUndoObject* AParent)
       FCreatedOn(this),
       FGUID(this),
       FStatus(this) {
-  FStatus.SetOnGetLabel([](TUndoObject* ASender, std::string& ALabel) {
-    switch (static_cast<TUndoByte*>(ASender)->GetValue()) {
-      case idsUnassigned: ALabel = "Unassigned"; break;
-      case idsInternal: ALabel = "Internal"; break;
-      default: break;
-    }
-  });
   Initialise();
+}
+
+std::string TIDStatusLeaf::GetAltLabel() const {
+  switch (GetValue()) {
+    case idsUnassigned: return "Unassigned";
+    case idsInternal: return "Internal";
+    default: return std::string();
+  }
 }
 
 TLifetimeID::~TLifetimeID() = default;
@@ -75,7 +76,7 @@ TUndoObject* TLifetimeID::GetChild(int AIndex) const {
     case 0: return GetCreatedBy();
     case 1: return GetCreatedOn();
     case 2: return GetGUID();
-    case 3: return const_cast<TUndoByte*>(&FStatus);
+    case 3: return const_cast<TIDStatusLeaf*>(&FStatus);
     default: return nullptr;
   }
 }

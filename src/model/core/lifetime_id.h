@@ -12,6 +12,14 @@
 
 enum TIDStatus : uint8_t { idsUnassigned = 0, idsInternal = 1 };
 
+// The status leaf of a stamp: a byte leaf that names its value ("Unassigned", "Internal") itself rather than through
+// a label event, since every stamped object holds one. Its class stays TUndoByte's for every walk and stored form.
+class TIDStatusLeaf : public TUndoByte {
+public:
+  using TUndoByte::TUndoByte;
+  std::string GetAltLabel() const override;
+};
+
 // The identity stamp of a model object, kept as its child "LifetimeID": a GUID, the cloud user who made it, when,
 // and whether it is an internal identity. Children, ids 0-3: "CreatedBy", "CreatedOn", "GUID", "Status". There is no
 // legacy-stream form: owners store the stamp in the tagged stream and JSON only, clear it at the start of every read
@@ -46,5 +54,5 @@ private:
   TUndoInteger FCreatedBy;
   TUndoDateTime FCreatedOn;
   TUndoGUID FGUID;
-  TUndoByte FStatus;
+  TIDStatusLeaf FStatus;
 };
