@@ -76,7 +76,47 @@ void AddBins(TBinList& ATo, const TBinList& AFrom, double AFactor) {
 }  // namespace
 
 void THist::Notify() const {
-  if (FOnChange) FOnChange();
+  if (FExtra && FExtra->OnChange) FExtra->OnChange();
+}
+
+const std::string& THist::GetHeader() const {
+  static const std::string kNone;
+  return FExtra ? FExtra->Header : kNone;
+}
+
+const std::string& THist::GetUnits() const {
+  static const std::string kNone;
+  return FExtra ? FExtra->Units : kNone;
+}
+
+const std::function<void()>& THist::GetOnChange() const {
+  static const std::function<void()> kNone;
+  return FExtra ? FExtra->OnChange : kNone;
+}
+
+void THist::SetOnChange(std::function<void()> AValue) {
+  if (!FExtra) {
+    if (!AValue) return;
+    FExtra = std::make_unique<TExtra>();
+  }
+  FExtra->OnChange = std::move(AValue);
+  DropEmptyExtra();
+}
+
+void THist::SetLabels(const std::string& AHeader, const std::string& AUnits) {
+  if (!FExtra) {
+    if (AHeader.empty() && AUnits.empty()) return;
+    FExtra = std::make_unique<TExtra>();
+  }
+  // Either may be the block's own string: the header goes in through a copy.
+  std::string header = AHeader;
+  FExtra->Units = AUnits;
+  FExtra->Header = std::move(header);
+  DropEmptyExtra();
+}
+
+void THist::DropEmptyExtra() {
+  if (FExtra->Header.empty() && FExtra->Units.empty() && !FExtra->OnChange) FExtra.reset();
 }
 
 void THist::Changed() {
@@ -222,8 +262,7 @@ void THist::Clear() {
 void THist::Assign(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  FHeader = AHist.FHeader;
-  FUnits = AHist.FUnits;
+  SetLabels(AHist.GetHeader(), AHist.GetUnits());
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;
@@ -582,8 +621,7 @@ void THist::BuildFromNumList(const TNumList& AList, const TNumList* ADy, float A
   std::vector<std::pair<float, float>> values;
   for (int i = 0; i < AList.Count(); ++i) values.emplace_back(AList.GetData(i), ADy ? ADy->GetData(i) : 1.0f);
   BuildFromValues(values, AList.DefaultBinSize(), AMinBinSize, AMaxBinSize, ACenterBin);
-  FHeader = AList.GetHeader();
-  FUnits = AList.GetUnits();
+  SetLabels(AList.GetHeader(), AList.GetUnits());
   Changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,17 +50,17 @@ public:
   void SetCenterBin(bool AValue);
   bool GetDiscrete() const { return FDiscrete; }
   void SetDiscrete(bool AValue);
-  const std::string& GetHeader() const { return FHeader; }
-  void SetHeader(const std::string& AValue) { FHeader = AValue; }
-  const std::string& GetUnits() const { return FUnits; }
-  void SetUnits(const std::string& AValue) { FUnits = AValue; }
+  const std::string& GetHeader() const;
+  void SetHeader(const std::string& AValue) { SetLabels(AValue, GetUnits()); }
+  const std::string& GetUnits() const;
+  void SetUnits(const std::string& AValue) { SetLabels(GetHeader(), AValue); }
   float GetUnitsPerBin() const { return FUnitsPerBin; }
   // Rebins into bins of AValue kg (each old bin i goes whole into the new bin trunc(i * U / AValue)); the carry
   // becomes 0, and a centred distribution keeps its mean. Nothing when AValue is not above 0 or is U already. No
   // change step.
   void SetUnitsPerBin(float AValue);
-  const std::function<void()>& GetOnChange() const { return FOnChange; }
-  void SetOnChange(std::function<void()> AValue) { FOnChange = std::move(AValue); }
+  const std::function<void()>& GetOnChange() const;
+  void SetOnChange(std::function<void()> AValue);
 
   // Sum of the heights; setting it scales every bin.
   float GetCount() const { return FBins.GetTotalHeight(); }
@@ -153,13 +154,24 @@ private:
   void BuildFromValues(const std::vector<std::pair<float, float>>& AValues, float ADefaultBinSize,
                        float AMinBinSize, float AMaxBinSize, bool ACenterBin);
 
+  // Replaces the header and units; makes the block of rarely set parts only for a label that is not empty.
+  void SetLabels(const std::string& AHeader, const std::string& AUnits);
+  // Frees the block of rarely set parts when it holds nothing.
+  void DropEmptyExtra();
+
+  // The parts few distributions ever set (distributions exist by the hundred thousand in a run), made when the first
+  // is set: the labels and the change event.
+  struct TExtra {
+    std::string Header;
+    std::string Units;
+    std::function<void()> OnChange;
+  };
+
   TBinList FBins;
-  bool FCenterBin = false;
+  std::unique_ptr<TExtra> FExtra;
   float FCarry = 0;  // bins
-  bool FDiscrete = false;
-  std::string FHeader;
-  std::function<void()> FOnChange;
-  std::string FUnits;
   float FUnitsPerBin = 1;  // kg per bin
+  bool FCenterBin = false;
+  bool FDiscrete = false;
   bool FDontSetMean = false;
 };

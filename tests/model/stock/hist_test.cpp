@@ -456,3 +456,38 @@ TEST(Hist, OnChangeIsCalledAfterChanges) {
   EXPECT_GT(calls, before);
   EXPECT_FALSE(copy.GetOnChange());
 }
+
+// The labels and the change event are kept apart from the bins: setting one part keeps the others, Assign takes the
+// labels (set or empty) and keeps the distribution's own change event.
+TEST(Hist, LabelsAndTheChangeEventKeepEachOther) {
+  THist h;
+  int calls = 0;
+  h.SetOnChange([&calls] { ++calls; });
+  h.SetUnits("kg");
+  h.SetHeader("Ewes");
+  h.SetUnits("");
+  EXPECT_EQ(h.GetHeader(), "Ewes");
+  EXPECT_EQ(h.GetUnits(), "");
+  h.SetHeader("");
+  h.SetUnits("kg");
+  EXPECT_EQ(h.GetHeader(), "");
+  EXPECT_EQ(h.GetUnits(), "kg");
+
+  THist plain;
+  plain.SetNormal(40, 4, 10);
+  calls = 0;
+  h.Assign(plain);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(h.GetUnits(), "");
+
+  THist labelled;
+  labelled.SetHeader("Hoggets");
+  h.Assign(labelled);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(h.GetHeader(), "Hoggets");
+  EXPECT_FALSE(labelled.GetOnChange());
+  h.SetOnChange(nullptr);
+  h.Clear();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(h.GetHeader(), "Hoggets");
+}
