@@ -4,7 +4,6 @@
 
 #include "common/month_code.h"
 #include "common/persist/undo_object_pointer.h"
-#include "common/series/monthly_integer.h"
 #include "common/text/date_time_format.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
@@ -187,7 +186,7 @@ TAcquire* OpeningStateEvent(TMob& AMob) {
   if (first == cal->GetRun().GetStart1Code()) return &AMob.GetEvents().GetInitialEvent();
   AMob.GetMobPeriods().GetAllUnits()->RunIfNeeded();
   TEventList& events = AMob.GetEvents();
-  return dynamic_cast<TAcquire*>(events.FindByUID(events.GetMonthInitialUID(1).GetByCode(first)));
+  return dynamic_cast<TAcquire*>(events.FindByUID(events.GetMonthInitialUID(1, first)));
 }
 
 bool ChooseBreed(TMob& AMob, const std::string& AName, bool ASire) {

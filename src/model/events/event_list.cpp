@@ -14,7 +14,6 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_string.h"
-#include "common/series/monthly_integer.h"
 #include "import/crs_event.h"
 #include "model/core/calendar.h"
 #include "model/core/month.h"
@@ -83,8 +82,6 @@ TEventList::TEventList(TUndoObject* AParent)
       FAll(std::make_unique<TEventSet>(this, 0, 0, 0, 0)),
       FDisplay(std::make_unique<TEventSet>(this, 0, 0, 0, 0)),
       FDisplaySoFar(std::make_unique<TEventSet>(this, 0, 0, 0, 0)) {
-  for (auto& series : FMonthInitialUID) series = std::make_unique<TMonthlyInteger>(nullptr);
-  for (auto& series : FMonthFinalUID) series = std::make_unique<TMonthlyInteger>(nullptr);
   FInitial->SetSource1(psInitial);
   FInitial->CanDelete1 = false;
   FInitial->SetOnChangeNumber([this](TAcquire* ASender, bool& AAllow) {
@@ -115,14 +112,33 @@ TMobOwnerQuery* TEventList::GetMob() const {
   return FMob.Get([this] { return dynamic_cast<TMobOwnerQuery*>(GetParent()); });
 }
 
-TMonthlyInteger& TEventList::GetMonthInitialUID(int APart) const {
-  if (APart < 1 || APart > 3) throw std::out_of_range("TEventList.GetMonthInitialUID: part 1-3");
-  return *FMonthInitialUID[APart - 1];
+namespace {
+
+void CheckMonthUIDPart(bool AFinal, int APart) {
+  if (APart < 1 || APart > 3)
+    throw std::out_of_range(AFinal ? "TEventList.GetMonthFinalUID: part 1-3"
+                                   : "TEventList.GetMonthInitialUID: part 1-3");
 }
 
-TMonthlyInteger& TEventList::GetMonthFinalUID(int APart) const {
-  if (APart < 1 || APart > 3) throw std::out_of_range("TEventList.GetMonthFinalUID: part 1-3");
-  return *FMonthFinalUID[APart - 1];
+}  // namespace
+
+int32_t TEventList::GetMonthUID(bool AFinal, int APart, int AMonthCode) const {
+  CheckMonthUIDPart(AFinal, APart);
+  const auto month = std::lower_bound(FMonthUIDs.begin(), FMonthUIDs.end(), AMonthCode,
+                                      [](const TMonthUIDs& AMonth, int ACode) { return AMonth.Code < ACode; });
+  return month != FMonthUIDs.end() && month->Code == AMonthCode ? month->UIDs[AFinal][APart - 1] : 0;
+}
+
+void TEventList::SetMonthUID(bool AFinal, int APart, int AMonthCode, int32_t AUID) {
+  CheckMonthUIDPart(AFinal, APart);
+  auto month = std::lower_bound(FMonthUIDs.begin(), FMonthUIDs.end(), AMonthCode,
+                                [](const TMonthUIDs& AMonth, int ACode) { return AMonth.Code < ACode; });
+  if (month == FMonthUIDs.end() || month->Code != AMonthCode) {
+    // A month never set reads 0 either way.
+    if (AUID == 0) return;
+    month = FMonthUIDs.insert(month, TMonthUIDs{.Code = AMonthCode});
+  }
+  month->UIDs[AFinal][APart - 1] = AUID;
 }
 
 TMobEvent* TEventList::GetEvent(int AIndex) const { return static_cast<TMobEvent*>(GetItem(AIndex)); }

@@ -19,7 +19,6 @@ class TEventSet;
 class TEventSets;
 class TMobEvent;
 class TMobOwnerQuery;
-class TMonthlyInteger;
 class TOldPurchase;
 class TOldSale;
 class TOldShear;
@@ -66,9 +65,12 @@ public:
   TEventSet& GetDisplaySoFar() const { return *FDisplaySoFar; }
   TEventSets& GetMonthsByCode() const { return *FMonthsByCode; }
   // The run-time UIDs of the month's generated opening (1 whole month, 2 day 11, 3 day 21) and closing events (1 day
-  // 10, 2 day 20, 3 the month's end), by month code; never stored.
-  TMonthlyInteger& GetMonthInitialUID(int APart) const;
-  TMonthlyInteger& GetMonthFinalUID(int APart) const;
+  // 10, 2 day 20, 3 the month's end), by month code; 0 for one never set. Never stored. A part outside 1-3 raises
+  // std::out_of_range.
+  int32_t GetMonthInitialUID(int APart, int AMonthCode) const { return GetMonthUID(false, APart, AMonthCode); }
+  int32_t GetMonthFinalUID(int APart, int AMonthCode) const { return GetMonthUID(true, APart, AMonthCode); }
+  void SetMonthInitialUID(int APart, int AMonthCode, int32_t AUID) { SetMonthUID(false, APart, AMonthCode, AUID); }
+  void SetMonthFinalUID(int APart, int AMonthCode, int32_t AUID) { SetMonthUID(true, APart, AMonthCode, AUID); }
 
   TMobEvent* GetEvent(int AIndex) const;
   // Adds an event of the class (dated 0) and announces the change.
@@ -216,7 +218,15 @@ private:
   std::unique_ptr<TEventSet> FAll;
   std::unique_ptr<TEventSet> FDisplay;
   std::unique_ptr<TEventSet> FDisplaySoFar;
-  std::unique_ptr<TMonthlyInteger> FMonthInitialUID[3];
-  std::unique_ptr<TMonthlyInteger> FMonthFinalUID[3];
+  // One month's generated UIDs: the openings', then the closings', by part.
+  struct TMonthUIDs {
+    int Code = 0;
+    int32_t UIDs[2][3] = {};
+  };
+  int32_t GetMonthUID(bool AFinal, int APart, int AMonthCode) const;
+  void SetMonthUID(bool AFinal, int APart, int AMonthCode, int32_t AUID);
+
+  // In month-code order; a run walks its months in order, so a new month goes at the end.
+  std::vector<TMonthUIDs> FMonthUIDs;
   TOwnerLookup<TMobOwnerQuery> FMob;
 };

@@ -6,7 +6,6 @@
 #include "common/persist/suspend_guard.h"
 #include "common/persist/undo_list.h"
 #include "common/series/missing_integer.h"
-#include "common/series/monthly_integer.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
 #include "model/events/birth3.h"
@@ -157,18 +156,18 @@ void TEventList::UpdateSystemEvents() {
     for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
       const double start = SubMonthStartDate(code, 0);
       for (int j = 1; j <= 3; ++j) {
-        TMonthlyInteger& uids = GetMonthInitialUID(j);
-        TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uids.GetByCode(code))
-                                     : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uids.GetByCode(code));
-        uids.SetByCode(code, open.GetUID());
+        const int32_t uid = GetMonthInitialUID(j, code);
+        TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uid)
+                                     : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uid);
+        SetMonthInitialUID(j, code, open.GetUID());
         open.SetEventDate(start + 10 * (j - 1));
         MarkGenerated(open, false, j == 1 && month == 0);
       }
       for (int j = 1; j <= 3; ++j) {
-        TMonthlyInteger& uids = GetMonthFinalUID(j);
-        TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uids.GetByCode(code))
-                                    : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uids.GetByCode(code));
-        uids.SetByCode(code, close.GetUID());
+        const int32_t uid = GetMonthFinalUID(j, code);
+        TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
+                                    : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
+        SetMonthFinalUID(j, code, close.GetUID());
         close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
         MarkGenerated(close, false, false);
       }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/month_code.h"
 #include "common/persist/memory_stream.h"
 #include "common/series/missing_integer.h"
 #include "model/core/calendar.h"
@@ -123,6 +124,48 @@ TEST(SystemEventsTest, MonthOpeningsAndClosings) {
 
   // Generated events are never written.
   EXPECT_FALSE(s.Events().GetIncluded(*opens.front()));
+}
+
+// The generated openings and closings are found again through their UIDs by run month and part; a month or part
+// never given one answers 0, and a part outside 1-3 is refused.
+TEST(SystemEventsTest, MonthUIDsNameTheGeneratedEventsByMonthAndPart) {
+  TSystemFixture s;
+  TEventList& events = s.Events();
+  events.UpdateSystemEvents();
+  const int november = DateToMonthCode(EncodeDate(2020, 11, 5));
+  const struct {
+    const char* name;
+    int type;
+    bool final;
+    int part;
+    int day;  // of November 2020
+  } kCases[] = {{"opening", etMonthInitial, false, 1, 1},          {"opening day 11", etSubMonthInitial, false, 2, 11},
+                {"opening day 21", etSubMonthInitial, false, 3, 21}, {"closing day 10", etSubMonthFinal, true, 1, 10},
+                {"closing day 20", etSubMonthFinal, true, 2, 20},    {"closing", etMonthFinal, true, 3, 30}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TMobEvent* e = events.FindEventOn(c.type, EncodeDate(2020, 11, c.day));
+    ASSERT_NE(e, nullptr);
+    const int32_t uid =
+        c.final ? events.GetMonthFinalUID(c.part, november) : events.GetMonthInitialUID(c.part, november);
+    EXPECT_EQ(uid, e->GetUID());
+    EXPECT_EQ(events.FindByUID(uid), e);
+  }
+  const int beforeRun = DateToMonthCode(EncodeDate(2019, 11, 5));
+  EXPECT_EQ(events.GetMonthInitialUID(1, beforeRun), 0);
+  EXPECT_EQ(events.GetMonthFinalUID(3, beforeRun), 0);
+  // A month set out of order keeps its place among the others; a 0 for a month never set still reads 0.
+  events.SetMonthFinalUID(2, beforeRun, 7);
+  events.SetMonthInitialUID(1, PrevMonthCode(beforeRun), 0);
+  EXPECT_EQ(events.GetMonthFinalUID(2, beforeRun), 7);
+  EXPECT_EQ(events.GetMonthInitialUID(2, beforeRun), 0);
+  EXPECT_EQ(events.GetMonthInitialUID(1, PrevMonthCode(beforeRun)), 0);
+  EXPECT_EQ(events.GetMonthInitialUID(1, november),
+            events.FindEventOn(etMonthInitial, EncodeDate(2020, 11, 1))->GetUID());
+  for (const int part : {0, 4}) {
+    EXPECT_THROW(events.GetMonthInitialUID(part, november), std::out_of_range);
+    EXPECT_THROW(events.SetMonthFinalUID(part, november, 1), std::out_of_range);
+  }
 }
 
 TEST(SystemEventsTest, MatingEventsByDateAndPlan) {
