@@ -7,25 +7,43 @@
 #include "common/persist/read_error.h"
 #include "common/persist/value_text.h"
 
-std::string TUndoString::GetValue() const { return Cp1252ToUtf8(FValue); }
+std::string TUndoString::GetValue() const { return Cp1252ToUtf8(GetBytes()); }
+
+const std::string& TUndoString::GetBytes() const {
+  static const std::string kEmpty;
+  return FValue ? *FValue : kEmpty;
+}
+
+void TUndoString::PutBytes(std::string&& ABytes) {
+  if (ABytes.empty())
+    FValue.reset();
+  else if (FValue)
+    *FValue = std::move(ABytes);
+  else
+    FValue = std::make_unique<std::string>(std::move(ABytes));
+}
 
 void TUndoString::SetValue(std::string_view AText) { SetBytes(Utf8ToCp1252(AText)); }
 
 void TUndoString::SetBytes(std::string_view ABytes) {
-  if (ABytes == FValue) return;
-  RecordOld(FValue);
-  FValue.assign(ABytes);
+  if (ABytes == GetBytes()) return;
+  RecordOld(GetBytes());
+  PutBytes(std::string(ABytes));
   Change();
 }
 
 void TUndoString::SetBytes(std::string&& ABytes) {
-  if (ABytes == FValue) return;
-  RecordOld(FValue);
-  FValue = std::move(ABytes);
+  if (ABytes == GetBytes()) return;
+  RecordOld(GetBytes());
+  PutBytes(std::move(ABytes));
   Change();
 }
 
-void TUndoString::SetLength(int ALength) { FValue.resize(ALength < 0 ? 0 : static_cast<size_t>(ALength), ' '); }
+void TUndoString::SetLength(int ALength) {
+  std::string bytes = GetBytes();
+  bytes.resize(ALength < 0 ? 0 : static_cast<size_t>(ALength), ' ');
+  PutBytes(std::move(bytes));
+}
 
 int TUndoString::GetSize() const { return SizeOfInt(GetLength()) + GetLength(); }
 
@@ -37,7 +55,7 @@ void TUndoString::ReadStream(TMemoryStream& AStream) {
 
 void TUndoString::WriteStream(TMemoryStream& AStream) const {
   AStream.WriteInt32(GetLength());
-  AStream.WriteString(FValue);
+  AStream.WriteString(GetBytes());
 }
 
 void TUndoString::ReadStream2(TMemoryStream& AStream) {
@@ -47,13 +65,15 @@ void TUndoString::ReadStream2(TMemoryStream& AStream) {
 
 void TUndoString::WriteStream2(TMemoryStream& AStream) const {
   WriteInt(AStream, GetLength());
-  AStream.WriteString(FValue);
+  AStream.WriteString(GetBytes());
 }
 
 void TUndoString::Undo(double ABackTo) {
-  const std::string before = FValue;
-  UndoRecords(ABackTo, [this](const TUndoItem& AItem) { FValue = static_cast<const TUndoStringItem&>(AItem).Value; });
-  if (FValue != before) Change();
+  const std::string before = GetBytes();
+  UndoRecords(ABackTo, [this](const TUndoItem& AItem) {
+    PutBytes(std::string(static_cast<const TUndoStringItem&>(AItem).Value));
+  });
+  if (GetBytes() != before) Change();
 }
 
 char TUndoString::ReadJSON(TMemoryStream& AStream) {

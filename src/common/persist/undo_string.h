@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,8 @@
 // A text. UTF-8 at the interface, one Windows-1252 byte per character inside and in the streams; a character the
 // code page lacks is stored as "?". Legacy form: 4-byte signed byte count and the bytes; tagged form: the count as a
 // compact integer and the bytes. A count larger than the bytes left raises TReadError before anything is allocated.
+// Most texts of a farm's objects stay empty, and an empty text allocates nothing: the bytes live apart from the leaf
+// only while there are any.
 class TUndoString : public TUndoProperty {
   UNDO_CLASS(TUndoString, TUndoProperty)
 public:
@@ -18,15 +21,15 @@ public:
   std::string V() const { return GetValue(); }
   void SetValue(std::string_view AText);  // UTF-8
   // The stored Windows-1252 bytes; SetBytes records and notifies like SetValue.
-  const std::string& GetBytes() const { return FValue; }
+  const std::string& GetBytes() const;
   void SetBytes(std::string_view ABytes);
   void SetBytes(std::string&& ABytes);  // the same, taking the bytes over
-  bool IsBlank() const { return FValue.empty(); }
+  bool IsBlank() const { return !FValue; }
   // The bytes of a leaf just made for a value its owner kept until then: taken over without a record and without a
   // notice.
-  void TakeKeptBytes(std::string&& ABytes) { FValue = std::move(ABytes); }
+  void TakeKeptBytes(std::string&& ABytes) { PutBytes(std::move(ABytes)); }
   // Stored bytes. Setting cuts the text or pads it with spaces, without a record and without a notice.
-  int GetLength() const { return static_cast<int>(FValue.size()); }
+  int GetLength() const { return FValue ? static_cast<int>(FValue->size()) : 0; }
   void SetLength(int ALength);
 
   int GetSize() const override;
@@ -39,6 +42,9 @@ public:
   std::string XMLContent() const override;
   std::string JSONContent() const override;
 
-protected:
-  std::string FValue;  // Windows-1252
+private:
+  // Replaces the bytes, without a record and without a notice.
+  void PutBytes(std::string&& ABytes);
+
+  std::unique_ptr<std::string> FValue;  // Windows-1252; null while empty
 };

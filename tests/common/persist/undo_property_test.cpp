@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/persist/memory_stream.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
 
@@ -219,6 +221,28 @@ TEST_F(UndoProperty, StringLengthCountsBytesAndPadsWithoutRecording) {
   EXPECT_FALSE(text->IsBlank());
   text->SetValue("");
   EXPECT_TRUE(text->IsBlank());
+}
+
+TEST_F(UndoProperty, AnEmptiedTextIsBlankAndGetsItsBytesBackOnUndo) {
+  auto* text = Root.Add<TUndoString>();
+  text->SetValue("abc");
+  const double before = Clock.Now();
+  Root.SaveSnapshot();
+  text->SetValue("");
+  EXPECT_TRUE(text->IsBlank());
+  EXPECT_EQ(text->GetBytes(), "");
+  EXPECT_EQ(text->GetLength(), 0);
+  ASSERT_EQ(text->GetRecordCount(), 1u);
+  EXPECT_EQ(static_cast<const TUndoStringItem&>(text->GetRecord(0)).Value, "abc");
+  TMemoryStream tagged;
+  text->WriteStream2(tagged);
+  EXPECT_EQ(tagged.Bytes(), std::vector<uint8_t>{0});
+  text->SetLength(2);
+  EXPECT_EQ(text->GetBytes(), "  ");
+  text->SetLength(0);
+  EXPECT_TRUE(text->IsBlank());
+  Root.Undo(before);
+  EXPECT_EQ(text->GetValue(), "abc");
 }
 
 TEST_F(UndoProperty, StringOutsideTheCodePageBecomesAQuestionMark) {
