@@ -9,6 +9,7 @@
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
+#include "common/persist/unmade_child.h"
 #include "common/series/missing_single.h"
 #include "model/core/calendar.h"
 #include "model/core/month_range.h"
@@ -23,12 +24,9 @@ TAcquire::TAcquire(TUndoObject* AParent)
     : TMobEvent(AParent),
       FAdult(std::make_unique<TAcquireAge>(this, true)),
       FOffspring(std::make_unique<TAcquireAge>(this, false)),
-      FBuyDry(std::make_unique<TUndoBoolean>(this)),
-      FSource(std::make_unique<TUndoByte>(this)),
       FNumber(std::make_unique<TUndoInteger>(this)),
       FPreg(std::make_unique<TAcquireRepro>(this)),
       FLact(std::make_unique<TAcquireRepro>(this)) {
-  FSource->SetValue(psStore);
   Clear();
 }
 
@@ -68,11 +66,27 @@ void TAcquire::SetBaseNumber(int32_t AValue) {
   }
 }
 
-TPurchaseSrc TAcquire::GetSource1() const { return static_cast<TPurchaseSrc>(FSource->GetValue()); }
+TPurchaseSrc TAcquire::GetSource1() const {
+  return static_cast<TPurchaseSrc>(MadeAsNew<TUndoByte>().Read(FSource).GetValue());
+}
 
-void TAcquire::SetSource1(TPurchaseSrc AValue) { FSource->SetValue(AValue); }
+void TAcquire::SetSource1(TPurchaseSrc AValue) {
+  if (FSource || AValue != psStore) MadeChild(FSource).SetValue(AValue);
+}
 
-bool TAcquire::GetBuyDry() const { return FBuyDry->GetValue(); }
+bool TAcquire::GetBuyDry() const { return MadeAsNew<TUndoBoolean>().Read(FBuyDry).GetValue(); }
+
+const TUnmadeForm* TAcquire::UnmadeForm(int AIndex) const {
+  // First values: not bought dry, from store (psStore, 0).
+  switch (AIndex - TMobEvent::GetChildCount()) {
+    case 2:
+      return FBuyDry ? nullptr : &MadeAsNew<TUndoBoolean>().GetForm();
+    case 3:
+      return FSource ? nullptr : &MadeAsNew<TUndoByte>().GetForm();
+    default:
+      return TMobEvent::UnmadeForm(AIndex);
+  }
+}
 
 int32_t TAcquire::GetNumber() const { return FAdult->GetNumber() + FOffspring->GetNumber(); }
 
@@ -138,9 +152,9 @@ TUndoObject* TAcquire::GetChild(int AIndex) const {
     case 1:
       return FOffspring.get();
     case 2:
-      return FBuyDry.get();
+      return &MadeChild(FBuyDry);
     case 3:
-      return FSource.get();
+      return &MadeChild(FSource);
     case 4:
       return FNumber.get();
     case 5:
@@ -181,15 +195,15 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
       FAdult->GetActualPriceLeaf().ReadStream(AStream);
   }
   if (v > 6132 && v < 6386) {
-    FBuyDry->ReadStream(AStream);
-    if (FBuyDry->GetValue()) {
+    MadeChild(FBuyDry).ReadStream(AStream);
+    if (GetBuyDry()) {
       FPreg->SetPct(0);
       FLact->SetPct(0);
     }
   }
   if (v > 5570 && v < 6375) FAdult->GetChild(4)->ReadStream(AStream);
   if (v < 6375) FNumber->ReadStream(AStream);
-  FSource->ReadStream(AStream);
+  MadeChild(FSource).ReadStream(AStream);
   if (v > 6302 && v < 6309) {
     TUndoString name(nullptr);
     name.ReadStream(AStream);
@@ -212,7 +226,7 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
     }
   }
   if (FNumber->GetValue() > 1000000) FNumber->SetValue(0);
-  if (FSource->GetValue() == psWeanNotUsed) FSource->SetValue(psTransfer);
+  if (GetSource1() == psWeanNotUsed) SetSource1(psTransfer);
   if (v >= 6393) {
     FAdult->ReadStream(AStream);
     FOffspring->ReadStream(AStream);
@@ -223,10 +237,10 @@ void TAcquire::WriteStream(TMemoryStream& AStream) const {
   TMobEvent::WriteStream(AStream);
   if (GetLegacyLayout6371()) {
     FAdult->GetActualPriceLeaf().WriteStream(AStream);
-    FBuyDry->WriteStream(AStream);
+    MadeAsNew<TUndoBoolean>().Read(FBuyDry).WriteStream(AStream);
     FAdult->GetChild(4)->WriteStream(AStream);
     FNumber->WriteStream(AStream);
-    FSource->WriteStream(AStream);
+    MadeAsNew<TUndoByte>().Read(FSource).WriteStream(AStream);
     FAdult->GetChild(1)->WriteStream(AStream);
     FAdult->GetChild(3)->WriteStream(AStream);
     FAdult->GetChild(2)->WriteStream(AStream);
@@ -241,7 +255,7 @@ void TAcquire::WriteStream(TMemoryStream& AStream) const {
   FNumber->WriteStream(AStream);
   FPreg->WriteStream(AStream);
   FLact->WriteStream(AStream);
-  FSource->WriteStream(AStream);
+  MadeAsNew<TUndoByte>().Read(FSource).WriteStream(AStream);
   FAdult->WriteStream(AStream);
   FOffspring->WriteStream(AStream);
 }

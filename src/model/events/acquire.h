@@ -29,7 +29,8 @@ enum TStockAge : uint8_t { saMain = 0, saMinor = 1 };
 // Number 17/16, Preg 18/17, Lact 19/18. The dairy mating history (Matings) is kept only in the legacy form of older
 // versions. The legacy record after the event head: Number, Preg, Lact, Source, the adult and offspring groups; the
 // 6.3.71 layout writes the older record (adult price, BuyDry, wool weight, number, source, unit, CV, live weight, two
-// 4-byte zeros, the matings history), and the reader knows every older step.
+// 4-byte zeros, the matings history), and the reader knows every older step. BuyDry and PurchaseSource, which the run's
+// month events never set, are unmade slots until one is set or asked for as a child, as the event's rarely set ones.
 class TAcquire : public TMobEvent {
   UNDO_CLASS(TAcquire, TMobEvent)
 public:
@@ -91,12 +92,13 @@ public:
 protected:
   // The model price of one adult from the mob's price schedule.
   float ScheduledPricePerHead(bool ATransfer) const;
+  const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
 private:
   std::unique_ptr<TAcquireAge> FAdult;
   std::unique_ptr<TAcquireAge> FOffspring;
-  std::unique_ptr<TUndoBoolean> FBuyDry;
-  std::unique_ptr<TUndoByte> FSource;
+  mutable std::unique_ptr<TUndoBoolean> FBuyDry;  // unmade until used
+  mutable std::unique_ptr<TUndoByte> FSource;  // unmade until used
   std::unique_ptr<TUndoInteger> FNumber;
   std::unique_ptr<TAcquireRepro> FPreg;
   std::unique_ptr<TAcquireRepro> FLact;

@@ -200,9 +200,11 @@ public:
   void Purge(double ABefore) override;
   void Undo(double ABackTo) override;
 
+protected:
+  const TUnmadeForm* UnmadeForm(int AIndex) const override;
+
 private:
   static char ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent);
-  const TUnmadeForm* UnmadeForm(int AIndex) const override;
   TUndoString& PAMIDLeaf() const;
   TUndoString& CommentLeaf() const;
   TUndoBoolean& PermanentLeaf() const;
