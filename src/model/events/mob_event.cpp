@@ -52,9 +52,9 @@ const TUnmadeChild<TImportEventID>& NewImportID() { return MadeAsNew<TImportEven
 
 int32_t NextEventUID() { return gNextEventUID++; }
 
-TMobSubEvent::TMobSubEvent() : FHistPre(std::make_unique<THist>()), FHistPost(std::make_unique<THist>()) {
-  FHistPre->SetDiscrete(true);
-  FHistPost->SetDiscrete(true);
+TMobSubEvent::TMobSubEvent() {
+  FHistPre.SetDiscrete(true);
+  FHistPost.SetDiscrete(true);
 }
 
 TMobSubEvent::~TMobSubEvent() = default;
@@ -66,9 +66,7 @@ TMobEvent::TMobEvent(TUndoObject* AParent)
       FIsNull(std::make_unique<TUndoBoolean>(this)),
       FSystem(std::make_unique<TUndoBoolean>(this)),
       FUID(std::make_unique<TUndoInteger>(nullptr)),
-      FLifetimeID(std::make_unique<TLifetimeID>(this)),
-      FMain(std::make_unique<TMobSubEvent>()),
-      FLamb(std::make_unique<TMobSubEvent>()) {
+      FLifetimeID(std::make_unique<TLifetimeID>(this)) {
   FUID->SetValue(NextEventUID());
 }
 

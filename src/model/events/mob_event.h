@@ -10,10 +10,10 @@
 #include "model/core/farm_object.h"
 #include "model/core/month_era.h"
 #include "model/events/mob_event_type.h"
+#include "model/stock/hist.h"
 
 class TCRSEvent;
 class TEventList;
-class THist;
 class TImportEventID;
 class TLifetimeID;
 class TMobOwnerQuery;
@@ -25,7 +25,8 @@ class TUndoString;
 enum TEventSource : uint8_t;
 
 // What a mob's run records about one age group at an event: the live-weight distributions before and after it (whole
-// animals) and their means (kg). Owned by its event; never stored.
+// animals) and their means (kg). Part of its event, the distributions part of it, as a run writes them for every
+// event; never stored.
 class TMobSubEvent {
 public:
   TMobSubEvent();
@@ -33,14 +34,14 @@ public:
   TMobSubEvent(const TMobSubEvent&) = delete;
   TMobSubEvent& operator=(const TMobSubEvent&) = delete;
 
-  THist& GetHistPre() const { return *FHistPre; }
-  THist& GetHistPost() const { return *FHistPost; }
+  THist& GetHistPre() const { return FHistPre; }
+  THist& GetHistPost() const { return FHistPost; }
   float MeanPre = 0;
   float MeanPost = 0;
 
 private:
-  std::unique_ptr<THist> FHistPre;
-  std::unique_ptr<THist> FHistPost;
+  mutable THist FHistPre;
+  mutable THist FHistPost;
 };
 
 // The mean weight of two groups merged into one, AHeadA head of AWeightA kg and AHeadB of AWeightB kg, weighted by
@@ -167,8 +168,8 @@ public:
   TEventSource GetImportSource() const;
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
   TUndoDate& GetEventDateLeaf() const { return *FEventDate; }
-  TMobSubEvent& GetMain() const { return *FMain; }
-  TMobSubEvent& GetLamb() const { return *FLamb; }
+  TMobSubEvent& GetMain() const { return FMain; }
+  TMobSubEvent& GetLamb() const { return FLamb; }
 
   bool CanDelete1 = true;
   bool CanEdit = true;
@@ -224,6 +225,6 @@ private:
   mutable std::unique_ptr<TUndoInteger> FSortIndex;  // unmade until used
   mutable std::unique_ptr<TImportEventID> FEventSource;  // unmade until used
   std::unique_ptr<TLifetimeID> FLifetimeID;
-  std::unique_ptr<TMobSubEvent> FMain;
-  std::unique_ptr<TMobSubEvent> FLamb;
+  mutable TMobSubEvent FMain;
+  mutable TMobSubEvent FLamb;
 };
