@@ -1,10 +1,6 @@
 #include "model/periods/cover_data.h"
 
-TCoverData::TCoverData(TDataNodeParent AParent)
-    : TCoverPool(AParent),
-      FGreen(this),
-      FStem(this),
-      FDead(this) {}
+TCoverData::TCoverData(TDataNodeParent AParent) : TCoverPool(AParent) {}
 
 TCoverData::~TCoverData() = default;
 
@@ -18,53 +14,61 @@ std::string TCoverData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TCoverData::GetChild(int AIndex) const {
-  switch (AIndex) {
-    case 2: return FGreen.get();
-    case 3: return FStem.get();
-    case 4: return FDead.get();
-    default: return TCoverPool::GetChild(AIndex);
-  }
-}
-
-template <class TStep>
-void TCoverData::EachPool(const TDataNode* ASource, TStep&& AStep) const {
-  const TCoverData* source = ASource ? &SameShape<TCoverData>(*ASource) : nullptr;
-  AStep(*FGreen, source ? source->FGreen.get() : nullptr);
-  AStep(*FStem, source ? source->FStem.get() : nullptr);
-  AStep(*FDead, source ? source->FDead.get() : nullptr);
+  if (AIndex >= 2 && AIndex < 2 + kPoolCount) return FPools.Child(*this, AIndex - 2, GetPassingDays());
+  return TCoverPool::GetChild(AIndex);
 }
 
 void TCoverData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   TCoverPool::AddShare(ASource, APass);
-  EachPool(&ASource, [&](TCoverPool& APool, const TCoverPool* AFrom) { APool.AddShare(*AFrom, APass); });
+  const auto& source = SameShape<TCoverData>(ASource);
+  const float days = GetDays(), sourceDays = source.GetDays();
+  FPools.Combine(source.FPools, [&](TValues& AInto, const TValues& AFrom) {
+    EachPart(AInto, AFrom, [&](TCompoundField::TValues& APart, const TCompoundField::TValues& AFromPart) {
+      TCompoundField::AddShare(APart, AFromPart, APass, days, sourceDays);
+    });
+  });
 }
 
 void TCoverData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
   TCoverPool::AddAdjacent(ASource, AIsFirst, AIsLast);
-  EachPool(&ASource, [&](TCoverPool& APool, const TCoverPool* AFrom) { APool.AddAdjacent(*AFrom, AIsFirst, AIsLast); });
+  const auto& source = SameShape<TCoverData>(ASource);
+  const float days = GetDays(), sourceDays = source.GetDays();
+  FPools.Combine(source.FPools, [&](TValues& AInto, const TValues& AFrom) {
+    EachPart(AInto, AFrom, [&](TCompoundField::TValues& APart, const TCompoundField::TValues& AFromPart) {
+      TCompoundField::AddAdjacent(APart, AFromPart, days, sourceDays, AIsFirst, AIsLast);
+    });
+  });
 }
 
 void TCoverData::Clear() {
   TCoverPool::Clear();
-  EachPool(nullptr, [](TCoverPool& APool, const TCoverPool*) { APool.Clear(); });
+  FPools.Clear();
 }
 
 void TCoverData::CopyFrom(const TDataNode& ASource) {
   TCoverPool::CopyFrom(ASource);
-  EachPool(&ASource, [](TCoverPool& APool, const TCoverPool* AFrom) { APool.CopyFrom(*AFrom); });
+  FPools.CopyFrom(SameShape<TCoverData>(ASource).FPools);
 }
 
 void TCoverData::KeepFirst(float ADays) {
   TCoverPool::KeepFirst(ADays);
-  EachPool(nullptr, [&](TCoverPool& APool, const TCoverPool*) { APool.KeepFirst(ADays); });
+  const float days = GetDays();
+  FPools.Change([&](TValues& AValues) {
+    EachPart(AValues, [&](TCompoundField::TValues& APart) { TCompoundField::KeepFirst(APart, ADays, days); });
+  });
 }
 
 void TCoverData::KeepLast(float ADays) {
   TCoverPool::KeepLast(ADays);
-  EachPool(nullptr, [&](TCoverPool& APool, const TCoverPool*) { APool.KeepLast(ADays); });
+  const float days = GetDays();
+  FPools.Change([&](TValues& AValues) {
+    EachPart(AValues, [&](TCompoundField::TValues& APart) { TCompoundField::KeepLast(APart, ADays, days); });
+  });
 }
 
 void TCoverData::ScaleBy(float AFactor) {
   TCoverPool::ScaleBy(AFactor);
-  EachPool(nullptr, [&](TCoverPool& APool, const TCoverPool*) { APool.ScaleBy(AFactor); });
+  FPools.Change([&](TValues& AValues) {
+    EachPart(AValues, [&](TCompoundField::TValues& APart) { TCompoundField::ScaleBy(APart, AFactor); });
+  });
 }

@@ -25,6 +25,10 @@ TCompoundField::TValues TCoverPool::GetPart(TPart APart) const { return FParts.G
 
 void TCoverPool::SetPart(TPart APart, const TCompoundField::TValues& AValues) { FParts.Set(APart, AValues); }
 
+void TCoverPool::SetValues(const TValues& AValues) {
+  for (int part = 0; part < kPartCount; ++part) FParts.Set(part, AValues.Parts[part]);
+}
+
 float TCoverPool::GetQual() const { return PoolQuality(GetPart(cpME).Total, GetPart(cpDM).Total); }
 float TCoverPool::GetQualStart() const { return PoolQuality(GetPart(cpME).Start, GetPart(cpDM).Start); }
 float TCoverPool::GetQualFinish() const { return PoolQuality(GetPart(cpME).Finish, GetPart(cpDM).Finish); }

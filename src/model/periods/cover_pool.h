@@ -19,6 +19,11 @@ class TCoverPool : public TDataNode {
 public:
   // The two parts, in child order.
   enum TPart : std::uint8_t { cpDM, cpME };
+  static constexpr int kPartCount = 2;
+  // The two parts' values, as a record that keeps a pool without the pool's node holds them.
+  struct TValues {
+    TCompoundField::TValues Parts[kPartCount];
+  };
 
   explicit TCoverPool(TDataNodeParent AParent);
   ~TCoverPool() override;
@@ -29,6 +34,8 @@ public:
   // and write.
   TCompoundField::TValues GetPart(TPart APart) const;
   void SetPart(TPart APart, const TCompoundField::TValues& AValues);
+  TValues GetValues() const { return {{GetPart(cpDM), GetPart(cpME)}}; }
+  void SetValues(const TValues& AValues);
   float GetQual() const;        // totals
   float GetQualStart() const;   // start totals
   float GetQualFinish() const;  // finish totals
@@ -46,9 +53,23 @@ public:
   void KeepLast(float ADays) override;
   void ScaleBy(float AFactor) override;
 
-private:
-  static constexpr int kPartCount = 2;
+  // AStep(part values) for each part of AValues, and AStep(part values, source part values) for each part of AInto
+  // and the same part of ASource, in child order: the pool's combinations on values, for a record that keeps them,
+  // are its parts' (TCompoundField's) on each part.
+  template <class TStep>
+  static void EachPart(TValues& AValues, TStep&& AStep) {
+    for (auto& part : AValues.Parts) AStep(part);
+  }
+  template <class TStep>
+  static void EachPart(TValues& AInto, const TValues& ASource, TStep&& AStep) {
+    for (int part = 0; part < kPartCount; ++part) AStep(AInto.Parts[part], ASource.Parts[part]);
+  }
 
+protected:
+  // True while SetDays passes the days down.
+  bool GetPassingDays() const { return FPassingDays; }
+
+private:
   TCompoundField& PartNode(TPart APart) const { return FParts.Node(*this, APart); }
   // ASource as a node of this one's shape; a programming error when it is not one.
   const TCoverPool& Source(const TDataNode& ASource) const;

@@ -34,8 +34,21 @@ struct TCoverResults {
   static TCompoundField& Part(const TDataNode& APool, int APart) {
     return static_cast<TCompoundField&>(*APool.GetChild(APart));
   }
+  // A part's values by value: the whole cover's from the cover, a pool's from the cover's pool values.
+  TCompoundField::TValues PartValues(int APool, int APart) const {
+    const auto part = static_cast<TCoverPool::TPart>(APart);
+    return APool == 0 ? Cover.GetPart(part) : Cover.GetPoolValues(PoolOf(APool)).Parts[part];
+  }
+  void SetPartValues(int APool, int APart, const TCompoundField::TValues& AValues) {
+    const auto part = static_cast<TCoverPool::TPart>(APart);
+    if (APool == 0) return Cover.SetPart(part, AValues);
+    TCoverPool::TValues values = Cover.GetPoolValues(PoolOf(APool));
+    values.Parts[part] = AValues;
+    Cover.SetPoolValues(PoolOf(APool), values);
+  }
+  static TCoverData::TPool PoolOf(int AIndex) { return static_cast<TCoverData::TPool>(AIndex - 1); }
 
-  // Every value, different and not round; the cover's parts through their nodes when ANodes, otherwise by value.
+  // Every value, different and not round; through the nodes when ANodes, otherwise by value.
   void Fill(float ABase, bool ANodes) {
     float value = ABase;
     auto next = [&] { return value = value * 1.37f + 11.3f; };
@@ -46,7 +59,7 @@ struct TCoverResults {
         if (ANodes)
           Part(Pool(pool), part).SetValues(values);
         else
-          Pool(pool).SetPart(static_cast<TCoverPool::TPart>(part), values);
+          SetPartValues(pool, part, values);
       }
   }
 
@@ -63,7 +76,7 @@ struct TCoverResults {
           SCOPED_TRACE(testing::Message() << (nodes ? "node" : "value") << " of pool " << pool << ", part " << part);
           const TCompoundField& want = Part(WantPool(pool), part);
           if (!nodes) {
-            expectValues(Pool(pool).GetPart(static_cast<TCoverPool::TPart>(part)), want);
+            expectValues(PartValues(pool, part), want);
             continue;
           }
           const TCompoundField& node = Part(Pool(pool), part);
@@ -88,15 +101,15 @@ struct TCoverResults {
 
 }  // namespace
 
-// A pool keeps its two parts' values in itself until one's node is read; combined either way, and with either side in
-// either form, every part is what the same parts as compound fields give, the start and finish rates interpolated
-// where a source contains the receiver.
+// A pool keeps its two parts' values in itself, and the whole cover its pools' values, until one's node is read;
+// combined either way, and with either side in either form, every part is what the same parts as compound fields
+// give, the start and finish rates interpolated where a source contains the receiver.
 TEST(CoverData, PartsKeptByValueCombineAsTheirNodesDo) {
   ExpectCombinationsAsNodes<TCoverResults>();
 }
 
-// Once made, the parts' nodes hold the values: what is written either way is read either way, the nodes stay the same
-// ones, days set from above reach them, and the qualities follow.
+// Once made, the parts' and pools' nodes hold the values: what is written either way is read either way, the nodes stay
+// the same ones, days set from above reach them, and the qualities follow.
 TEST(CoverData, MadePartsAndValuesStayOne) {
   TPeriodList list(nullptr);
   TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
@@ -106,7 +119,9 @@ TEST(CoverData, MadePartsAndValuesStayOne) {
   EXPECT_FLOAT_EQ(cover.GetQual(), 11);
   EXPECT_FLOAT_EQ(cover.GetQualStart(), 10);
   EXPECT_FLOAT_EQ(cover.GetQualFinish(), 12);
+  cover.SetPoolValues(TCoverData::poDead, {{{50, 0, 0}, {500, 0, 0}}});
   cover.GetGreen().GetDM().GetDaily();
+  EXPECT_FLOAT_EQ(cover.GetDead().GetQual(), 10);
   root.SetDays(5);
   TCompoundField& dm = cover.GetDM();
   EXPECT_EQ(dm.GetTotal(), 30);
@@ -130,6 +145,7 @@ TEST(CoverData, MadePartsAndValuesStayOne) {
   cover.GetStem().SetPart(TCoverPool::cpME, {8, 0, 0});
   EXPECT_TRUE(cover.StringByName("Stem.ME.Daily", out));
   EXPECT_EQ(out, "2.00");
+  EXPECT_EQ(cover.GetPoolValues(TCoverData::poStem).Parts[TCoverPool::cpME].Total, 8);
 }
 
 // A split without days is refused before any part changes, and a whole cover is not combined with a lone pool.
