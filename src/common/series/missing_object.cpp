@@ -9,7 +9,16 @@ void TMissingObject::Assign(const TMissingObject& AOther) { SetExists(AOther.Get
 
 void TMissingObject::Change() {
   TUndoObject::Change();
-  if (FOnChange) FOnChange(this);
+  if (FOnChange) (*FOnChange)(this);
+}
+
+const TMissingChangeEvent& TMissingObject::GetOnChange() const {
+  static const TMissingChangeEvent kNone;
+  return FOnChange ? *FOnChange : kNone;
+}
+
+void TMissingObject::SetOnChange(TMissingChangeEvent AEvent) {
+  FOnChange = AEvent ? std::make_unique<TMissingChangeEvent>(std::move(AEvent)) : nullptr;
 }
 
 TUndoObject* TMissingObject::GetChild(int AIndex) const {

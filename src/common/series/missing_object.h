@@ -48,8 +48,8 @@ public:
   using TUndoObject::Assign;
   virtual void Assign(const TMissingObject& AOther);
 
-  const TMissingChangeEvent& GetOnChange() const { return FOnChange; }
-  void SetOnChange(TMissingChangeEvent AEvent) { FOnChange = std::move(AEvent); }
+  const TMissingChangeEvent& GetOnChange() const;
+  void SetOnChange(TMissingChangeEvent AEvent);
 
   void Change() override;
   int GetChildCount() const override { return 1; }
@@ -64,5 +64,5 @@ protected:
 
 private:
   TUndoBoolean FExists;
-  TMissingChangeEvent FOnChange;
+  std::unique_ptr<TMissingChangeEvent> FOnChange;  // made only when set: few values ever have one
 };

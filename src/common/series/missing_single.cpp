@@ -11,13 +11,22 @@
 TMissingSingle::TMissingSingle(TUndoObject* AParent)
     : TMissingObject(AParent), FValue(this) {}
 
+const std::string& TMissingSingle::GetFormat() const {
+  static const std::string kWhole = "0";
+  return FFormat ? *FFormat : kWhole;
+}
+
+void TMissingSingle::SetFormat(std::string AFormat) {
+  FFormat = AFormat == "0" ? nullptr : std::make_unique<std::string>(std::move(AFormat));
+}
+
 void TMissingSingle::SetValue(float AValue) {
   FValue.SetValue(AValue);
   SetExists(true);
 }
 
 std::string TMissingSingle::GetAsString() const {
-  return GetMissing() ? std::string() : FormatPattern(GetValue(), FFormat);
+  return GetMissing() ? std::string() : FormatPattern(GetValue(), GetFormat());
 }
 
 void TMissingSingle::SetAsString(std::string_view AText) {

@@ -24,8 +24,8 @@ public:
   // Stores the value (undoable) and makes the object exist.
   void SetValue(float AValue);
   // The number pattern of AsString ("0", "0.0", ...); "0" at creation.
-  const std::string& GetFormat() const { return FFormat; }
-  void SetFormat(std::string AFormat) { FFormat = std::move(AFormat); }
+  const std::string& GetFormat() const;
+  void SetFormat(std::string AFormat);
 
   // The value formatted with Format, or empty when missing.
   std::string GetAsString() const override;
@@ -49,5 +49,5 @@ public:
 
 private:
   TUndoSingle FValue;
-  std::string FFormat = "0";
+  std::unique_ptr<std::string> FFormat;  // null while "0", as almost every value's is
 };

@@ -74,6 +74,9 @@ TEST(MissingValue, SettingZeroMakesItExistAndMissingKeepsTheValue) {
   EXPECT_EQ(f.GetAsString(), "3");  // pattern "0" rounds halves away from zero
   f.SetFormat("0.00");
   EXPECT_EQ(f.GetAsString(), "2.50");
+  f.SetFormat("0");
+  EXPECT_EQ(f.GetFormat(), "0");
+  EXPECT_EQ(f.GetAsString(), "3");
 }
 
 TEST(MissingValue, AsStringWritesNumbersAndBlanks) {
@@ -332,6 +335,11 @@ TEST(MissingValue, OnChangeAndUndo) {
   root.Undo(t);
   EXPECT_TRUE(m->GetExists());
   EXPECT_EQ(m->GetValue(), 4);
+  const int heard = changes;
+  m->SetOnChange(nullptr);
+  EXPECT_FALSE(m->GetOnChange());
+  m->SetValue(5);
+  EXPECT_EQ(changes, heard);
 }
 
 TEST(MissingValue, AsDateStoresWholeDays) {
