@@ -21,12 +21,7 @@
 #include "model/events/mob_owner_query.h"
 
 TAcquire::TAcquire(TUndoObject* AParent)
-    : TMobEvent(AParent),
-      FAdult(std::make_unique<TAcquireAge>(this, true)),
-      FOffspring(std::make_unique<TAcquireAge>(this, false)),
-      FNumber(std::make_unique<TUndoInteger>(this)),
-      FPreg(std::make_unique<TAcquireRepro>(this)),
-      FLact(std::make_unique<TAcquireRepro>(this)) {
+    : TMobEvent(AParent) {
   Clear();
 }
 
@@ -38,15 +33,15 @@ TMatingHistory& TAcquire::GetMatings() const {
 }
 
 TAcquireAge* TAcquire::GetByAge(int AAge) const {
-  if (AAge == saMain) return FAdult.get();
-  if (AAge == saMinor) return FOffspring.get();
+  if (AAge == saMain) return const_cast<TAcquireAge*>(&FAdult);
+  if (AAge == saMinor) return const_cast<TAcquireAge*>(&FOffspring);
   return nullptr;
 }
 
-int32_t TAcquire::GetBaseNumber() const { return FNumber->GetValue(); }
+int32_t TAcquire::GetBaseNumber() const { return FNumber.GetValue(); }
 
 void TAcquire::SetBaseNumber(int32_t AValue) {
-  if (AValue != FNumber->GetValue() && FOnChangeNumber) {
+  if (AValue != FNumber.GetValue() && FOnChangeNumber) {
     bool allow = true;
     FOnChangeNumber(this, allow);
     if (!allow) return;
@@ -55,13 +50,13 @@ void TAcquire::SetBaseNumber(int32_t AValue) {
     Change();
     return;
   }
-  FNumber->SetValue(AValue);
-  if (FNumber->GetValue() > 0 && FAdult->GetLiveWt() == 0) {
+  FNumber.SetValue(AValue);
+  if (FNumber.GetValue() > 0 && FAdult.GetLiveWt() == 0) {
     const TMobOwnerQuery* mob = GetMob();
     const TCalendar* cal = GetCal();
     if (mob && cal) {
-      FAdult->SetLiveWt(mob->GetDefaultLwt1(cal->GetRun().GetStart1Code()));
-      FAdult->SetWoolWt(mob->GetMobSpecies() == spSheep ? FAdult->GetLiveWt() / 20 : 0);
+      FAdult.SetLiveWt(mob->GetDefaultLwt1(cal->GetRun().GetStart1Code()));
+      FAdult.SetWoolWt(mob->GetMobSpecies() == spSheep ? FAdult.GetLiveWt() / 20 : 0);
     }
   }
 }
@@ -88,29 +83,29 @@ const TUnmadeForm* TAcquire::UnmadeForm(int AIndex) const {
   }
 }
 
-int32_t TAcquire::GetNumber() const { return FAdult->GetNumber() + FOffspring->GetNumber(); }
+int32_t TAcquire::GetNumber() const { return FAdult.GetNumber() + FOffspring.GetNumber(); }
 
-bool TAcquire::GetDry() const { return FPreg->GetDry() && FLact->GetDry(); }
+bool TAcquire::GetDry() const { return FPreg.GetDry() && FLact.GetDry(); }
 
-float TAcquire::GetPriceTotal() const { return FAdult->GetPriceTotal() + FOffspring->GetPriceTotal(); }
+float TAcquire::GetPriceTotal() const { return FAdult.GetPriceTotal() + FOffspring.GetPriceTotal(); }
 
-float TAcquire::GetTotLiveWt() const { return FAdult->GetTotLiveWt() + FOffspring->GetTotLiveWt(); }
+float TAcquire::GetTotLiveWt() const { return FAdult.GetTotLiveWt() + FOffspring.GetTotLiveWt(); }
 
-float TAcquire::GetTotWoolWt() const { return FAdult->GetTotWoolWt() + FOffspring->GetTotWoolWt(); }
+float TAcquire::GetTotWoolWt() const { return FAdult.GetTotWoolWt() + FOffspring.GetTotWoolWt(); }
 
-float TAcquire::GetTotCarcWt() const { return FAdult->GetTotCarcWt() + FOffspring->GetTotCarcWt(); }
+float TAcquire::GetTotCarcWt() const { return FAdult.GetTotCarcWt() + FOffspring.GetTotCarcWt(); }
 
 void TAcquire::Clear() {
-  FNumber->SetValue(0);
-  FPreg->SetMissing(true);
-  FLact->SetMissing(true);
+  FNumber.SetValue(0);
+  FPreg.SetMissing(true);
+  FLact.SetMissing(true);
   FDries = 0;
-  FAdult->Clear();
-  FOffspring->Clear();
+  FAdult.Clear();
+  FOffspring.Clear();
 }
 
 void TAcquire::Scale(double AFactor) {
-  FAdult->SetNumber(RoundToInt32(static_cast<double>(FAdult->GetNumber()) * AFactor));
+  FAdult.SetNumber(RoundToInt32(static_cast<double>(FAdult.GetNumber()) * AFactor));
 }
 
 float TAcquire::ScheduledPricePerHead(bool ATransfer) const {
@@ -119,48 +114,48 @@ float TAcquire::ScheduledPricePerHead(bool ATransfer) const {
   if (!pricing) return 0;
   const int code = GetMonthCode();
   return pricing->PricePerHead(mob->GetMobSex(), mob->GetAgeByDate(GetEventDate()), mob->GetAgeClass(code), code,
-                               FAdult->GetLiveWt(), false, true, ATransfer);
+                               FAdult.GetLiveWt(), false, true, ATransfer);
 }
 
 float TAcquire::BasePricePerHead() const { return GetAny() ? ScheduledPricePerHead(false) : 0; }
 
-bool TAcquire::GetAny() const { return FAdult->GetNumber() > 0; }
+bool TAcquire::GetAny() const { return FAdult.GetNumber() > 0; }
 
 void TAcquire::SetEventDate(double AValue) {
   TMobEvent::SetEventDate(AValue);
   if (const TMobOwnerQuery* mob = GetMob()) {
-    if (!mob->GetIsPregnant(AValue)) FPreg->SetMissing(true);
-    if (!mob->GetIsLactating(AValue)) FLact->SetMissing(true);
+    if (!mob->GetIsPregnant(AValue)) FPreg.SetMissing(true);
+    if (!mob->GetIsLactating(AValue)) FLact.SetMissing(true);
   }
 }
 
 void TAcquire::MergeWith(const TMobEvent& AOther) {
   if (!AOther.InheritsFrom(TAcquire::ClassInfo())) return;
   const auto& other = static_cast<const TAcquire&>(AOther);
-  const double a = FAdult->GetNumber();
+  const double a = FAdult.GetNumber();
   const double b = other.GetAdult().GetNumber();
-  const double u = FAdult->GetLiveWt();
+  const double u = FAdult.GetLiveWt();
   const double w = other.GetAdult().GetLiveWt();
-  FAdult->SetNumber(RoundToInt32(a + b));
-  if (const std::optional<float> weight = MergedMeanWeight(a, u, b, w)) FAdult->SetLiveWt(*weight);
+  FAdult.SetNumber(RoundToInt32(a + b));
+  if (const std::optional<float> weight = MergedMeanWeight(a, u, b, w)) FAdult.SetLiveWt(*weight);
 }
 
 TUndoObject* TAcquire::GetChild(int AIndex) const {
   switch (AIndex - TMobEvent::GetChildCount()) {
     case 0:
-      return FAdult.get();
+      return const_cast<TAcquireAge*>(&FAdult);
     case 1:
-      return FOffspring.get();
+      return const_cast<TAcquireAge*>(&FOffspring);
     case 2:
       return &MadeChild(FBuyDry);
     case 3:
       return &MadeChild(FSource);
     case 4:
-      return FNumber.get();
+      return const_cast<TUndoInteger*>(&FNumber);
     case 5:
-      return FPreg.get();
+      return const_cast<TAcquireRepro*>(&FPreg);
     case 6:
-      return FLact.get();
+      return const_cast<TAcquireRepro*>(&FLact);
     default:
       return TMobEvent::GetChild(AIndex);
   }
@@ -176,43 +171,43 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
   TMobEvent::ReadStream(AStream);
   const int v = GetStreamVersion();
   if (v > 6374) {
-    FNumber->ReadStream(AStream);
+    FNumber.ReadStream(AStream);
     if (v < 6393) {
-      FAdult->GetChild(2)->ReadStream(AStream);
-      FAdult->GetChild(3)->ReadStream(AStream);
-      FAdult->GetChild(4)->ReadStream(AStream);
+      FAdult.GetChild(2)->ReadStream(AStream);
+      FAdult.GetChild(3)->ReadStream(AStream);
+      FAdult.GetChild(4)->ReadStream(AStream);
     }
     if (v > 6385) {
-      FPreg->ReadStream(AStream);
-      FLact->ReadStream(AStream);
+      FPreg.ReadStream(AStream);
+      FLact.ReadStream(AStream);
     }
     if (v < 6386) AStream.Seek(16);
   }
   if (v < 6393) {
     if (v < 6356)
-      FAdult->GetActualPriceLeaf().ReadValueOnly(AStream);
+      FAdult.GetActualPriceLeaf().ReadValueOnly(AStream);
     else
-      FAdult->GetActualPriceLeaf().ReadStream(AStream);
+      FAdult.GetActualPriceLeaf().ReadStream(AStream);
   }
   if (v > 6132 && v < 6386) {
     MadeChild(FBuyDry).ReadStream(AStream);
     if (GetBuyDry()) {
-      FPreg->SetPct(0);
-      FLact->SetPct(0);
+      FPreg.SetPct(0);
+      FLact.SetPct(0);
     }
   }
-  if (v > 5570 && v < 6375) FAdult->GetChild(4)->ReadStream(AStream);
-  if (v < 6375) FNumber->ReadStream(AStream);
+  if (v > 5570 && v < 6375) FAdult.GetChild(4)->ReadStream(AStream);
+  if (v < 6375) FNumber.ReadStream(AStream);
   MadeChild(FSource).ReadStream(AStream);
   if (v > 6302 && v < 6309) {
     TUndoString name(nullptr);
     name.ReadStream(AStream);
     FLegacyName = name.GetValue();
   }
-  if (v > 6207 && v < 6393) FAdult->GetChild(1)->ReadStream(AStream);
+  if (v > 6207 && v < 6393) FAdult.GetChild(1)->ReadStream(AStream);
   if (v < 6375) {
-    FAdult->GetChild(3)->ReadStream(AStream);
-    FAdult->GetChild(2)->ReadStream(AStream);
+    FAdult.GetChild(3)->ReadStream(AStream);
+    FAdult.GetChild(2)->ReadStream(AStream);
   }
   if (v > 6315) {
     if (v < 6393) AStream.Seek(8);
@@ -225,25 +220,25 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
       GetMatings().ReadStream(AStream);
     }
   }
-  if (FNumber->GetValue() > 1000000) FNumber->SetValue(0);
+  if (FNumber.GetValue() > 1000000) FNumber.SetValue(0);
   if (GetSource1() == psWeanNotUsed) SetSource1(psTransfer);
   if (v >= 6393) {
-    FAdult->ReadStream(AStream);
-    FOffspring->ReadStream(AStream);
+    FAdult.ReadStream(AStream);
+    FOffspring.ReadStream(AStream);
   }
 }
 
 void TAcquire::WriteStream(TMemoryStream& AStream) const {
   TMobEvent::WriteStream(AStream);
   if (GetLegacyLayout6371()) {
-    FAdult->GetActualPriceLeaf().WriteStream(AStream);
+    FAdult.GetActualPriceLeaf().WriteStream(AStream);
     MadeAsNew<TUndoBoolean>().Read(FBuyDry).WriteStream(AStream);
-    FAdult->GetChild(4)->WriteStream(AStream);
-    FNumber->WriteStream(AStream);
+    FAdult.GetChild(4)->WriteStream(AStream);
+    FNumber.WriteStream(AStream);
     MadeAsNew<TUndoByte>().Read(FSource).WriteStream(AStream);
-    FAdult->GetChild(1)->WriteStream(AStream);
-    FAdult->GetChild(3)->WriteStream(AStream);
-    FAdult->GetChild(2)->WriteStream(AStream);
+    FAdult.GetChild(1)->WriteStream(AStream);
+    FAdult.GetChild(3)->WriteStream(AStream);
+    FAdult.GetChild(2)->WriteStream(AStream);
     AStream.WriteInt32(0);
     AStream.WriteInt32(0);
     if (FMatings)
@@ -252,10 +247,10 @@ void TAcquire::WriteStream(TMemoryStream& AStream) const {
       TMatingHistory(nullptr).WriteStream(AStream);
     return;
   }
-  FNumber->WriteStream(AStream);
-  FPreg->WriteStream(AStream);
-  FLact->WriteStream(AStream);
+  FNumber.WriteStream(AStream);
+  FPreg.WriteStream(AStream);
+  FLact.WriteStream(AStream);
   MadeAsNew<TUndoByte>().Read(FSource).WriteStream(AStream);
-  FAdult->WriteStream(AStream);
-  FOffspring->WriteStream(AStream);
+  FAdult.WriteStream(AStream);
+  FOffspring.WriteStream(AStream);
 }

@@ -6,14 +6,12 @@
 #include <string>
 
 #include "model/events/acquire_age.h"
+#include "model/events/acquire_repro.h"
 #include "model/events/mob_event.h"
 
-class TAcquireAge;
-class TAcquireRepro;
 class TMatingHistory;
 class TUndoBoolean;
 class TUndoByte;
-class TUndoInteger;
 
 // Where a purchase's animals came from. Stored as one byte; psWeanNotUsed is read as psTransfer.
 enum TPurchaseSrc : uint8_t { psStore = 0, psWeanNotUsed = 1, psTransfer = 2, psInitial = 3 };
@@ -40,10 +38,10 @@ public:
   explicit TAcquire(TUndoObject* AParent);
   ~TAcquire() override;
 
-  TAcquireAge& GetAdult() const { return *FAdult; }
-  TAcquireAge& GetOffspring() const { return *FOffspring; }
-  TAcquireRepro& GetPreg() const { return *FPreg; }
-  TAcquireRepro& GetLact() const { return *FLact; }
+  TAcquireAge& GetAdult() const { return const_cast<TAcquireAge&>(FAdult); }
+  TAcquireAge& GetOffspring() const { return const_cast<TAcquireAge&>(FOffspring); }
+  TAcquireRepro& GetPreg() const { return const_cast<TAcquireRepro&>(FPreg); }
+  TAcquireRepro& GetLact() const { return const_cast<TAcquireRepro&>(FLact); }
   // Made for the caller when it is not: only the legacy form of older versions holds it.
   TMatingHistory& GetMatings() const;
   // saMain the adults, saMinor the offspring, anything else none.
@@ -95,13 +93,13 @@ protected:
   const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
 private:
-  std::unique_ptr<TAcquireAge> FAdult;
-  std::unique_ptr<TAcquireAge> FOffspring;
+  TAcquireAge FAdult{this, true};
+  TAcquireAge FOffspring{this, false};
   mutable std::unique_ptr<TUndoBoolean> FBuyDry;  // unmade until used
   mutable std::unique_ptr<TUndoByte> FSource;  // unmade until used
-  std::unique_ptr<TUndoInteger> FNumber;
-  std::unique_ptr<TAcquireRepro> FPreg;
-  std::unique_ptr<TAcquireRepro> FLact;
+  TUndoInteger FNumber{this};
+  TAcquireRepro FPreg{this};
+  TAcquireRepro FLact{this};
   mutable std::unique_ptr<TMatingHistory> FMatings;  // unmade until used
   int32_t FDries = 0;
   std::string FLegacyName;

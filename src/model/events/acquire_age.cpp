@@ -44,10 +44,7 @@ const TUnmadeChild<TUndoByte>& PerHead() {
 
 TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
     : TUnmadeFormOwner(AParent),
-      FIsAdult(AIsAdult),
-      FLiveWt(std::make_unique<TUndoSingle>(this)),
-      FLiveCV(std::make_unique<TUndoSingle>(this)),
-      FWoolWt(std::make_unique<TUndoSingle>(this)) {}
+      FIsAdult(AIsAdult) {}
 
 TAcquireAge::~TAcquireAge() = default;
 
@@ -81,7 +78,7 @@ TSpecies TAcquireAge::GetSpecies() const {
 }
 
 float TAcquireAge::GetLiveWt() const {
-  float result = FLiveWt->GetValue();
+  float result = FLiveWt.GetValue();
   if (result == 0) result = DefaultLiveWt;
   if (result == 0) {
     const TAcquire* owner = GetOwner();
@@ -105,7 +102,7 @@ float TAcquireAge::GetLiveWt() const {
   return result;
 }
 
-float TAcquireAge::GetStoredLiveWt() const { return FLiveWt->GetValue(); }
+float TAcquireAge::GetStoredLiveWt() const { return FLiveWt.GetValue(); }
 
 void TAcquireAge::SetLiveWt(float AValue) {
   float value = AValue;
@@ -113,27 +110,27 @@ void TAcquireAge::SetLiveWt(float AValue) {
   if (owner && owner->InheritsFrom(TPurchase::ClassInfo()))
     if (const TMobOwnerQuery* mob = owner->GetMob(); mob && value > mob->GetMatureLwt()) value = mob->GetMatureLwt();
   if (value >= 0)
-    FLiveWt->SetValue(value);
+    FLiveWt.SetValue(value);
   else
     Change();
   LiveWtM = 0;
   LiveWtF = 0;
 }
 
-float TAcquireAge::GetLiveCV() const { return FLiveCV->GetValue(); }
+float TAcquireAge::GetLiveCV() const { return FLiveCV.GetValue(); }
 
 void TAcquireAge::SetLiveCV(float AValue) {
   if (AValue >= 0)
-    FLiveCV->SetValue(AValue);
+    FLiveCV.SetValue(AValue);
   else
     Change();
 }
 
-float TAcquireAge::GetWoolWt() const { return FWoolWt->GetValue(); }
+float TAcquireAge::GetWoolWt() const { return FWoolWt.GetValue(); }
 
 void TAcquireAge::SetWoolWt(float AValue) {
   if (AValue >= 0)
-    FWoolWt->SetValue(AValue);
+    FWoolWt.SetValue(AValue);
   else
     Change();
 }
@@ -218,17 +215,17 @@ float TAcquireAge::GetPriceTotal() const { return GetPricePerHead() * static_cas
 
 void TAcquireAge::Clear() {
   if (FActualPrice) FActualPrice->Annul();
-  FLiveWt->SetValue(0);
-  FLiveCV->SetValue(0.1f);
-  FWoolWt->SetValue(0);
+  FLiveWt.SetValue(0);
+  FLiveCV.SetValue(0.1f);
+  FWoolWt.SetValue(0);
   LiveWtM = 0;
   LiveWtF = 0;
 }
 
 void TAcquireAge::ClearActuals() {
   if (FActualPrice) FActualPrice->Annul();
-  FLiveWt->SetValue(0);
-  FLiveCV->SetValue(0.1f);
+  FLiveWt.SetValue(0);
+  FLiveCV.SetValue(0.1f);
 }
 
 void TAcquireAge::AssignAge(const TAcquireAge& ASource) {
@@ -250,11 +247,11 @@ TUndoObject* TAcquireAge::GetChild(int AIndex) const {
     case 1:
       return &UserFieldLeaf();
     case 2:
-      return FLiveWt.get();
+      return const_cast<TUndoSingle*>(&FLiveWt);
     case 3:
-      return FLiveCV.get();
+      return const_cast<TUndoSingle*>(&FLiveCV);
     case 4:
-      return FWoolWt.get();
+      return const_cast<TUndoSingle*>(&FWoolWt);
     default:
       return nullptr;
   }
@@ -275,15 +272,15 @@ std::string TAcquireAge::GetChildName(int AIndex) const {
 void TAcquireAge::ReadStream(TMemoryStream& AStream) {
   GetActualPriceLeaf().ReadStream(AStream);
   UserFieldLeaf().ReadStream(AStream);
-  FLiveWt->ReadStream(AStream);
-  FLiveCV->ReadStream(AStream);
-  FWoolWt->ReadStream(AStream);
+  FLiveWt.ReadStream(AStream);
+  FLiveCV.ReadStream(AStream);
+  FWoolWt.ReadStream(AStream);
 }
 
 void TAcquireAge::WriteStream(TMemoryStream& AStream) const {
   NoPrice().Read(FActualPrice).WriteStream(AStream);
   PerHead().Read(FUserField).WriteStream(AStream);
-  FLiveWt->WriteStream(AStream);
-  FLiveCV->WriteStream(AStream);
-  FWoolWt->WriteStream(AStream);
+  FLiveWt.WriteStream(AStream);
+  FLiveCV.WriteStream(AStream);
+  FWoolWt.WriteStream(AStream);
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "common/persist/undo_object.h"
+#include "common/persist/undo_single.h"
 #include "common/persist/unmade_child.h"
 #include "model/stock/livestock_species.h"
 
 class TAcquire;
 class TMissingSingle;
 class TUndoByte;
-class TUndoSingle;
 
 // The unit in which an actual price was entered. Stored as one byte.
 enum TPriceUserField : uint8_t { pufPricePerKg = 0, pufPricePerHead = 1, pufPriceTotal = 2 };
@@ -105,7 +105,7 @@ private:
   bool FIsAdult;
   mutable std::unique_ptr<TMissingSingle> FActualPrice;  // unmade until used
   mutable std::unique_ptr<TUndoByte> FUserField;  // unmade until used
-  std::unique_ptr<TUndoSingle> FLiveWt;  // kg
-  std::unique_ptr<TUndoSingle> FLiveCV;
-  std::unique_ptr<TUndoSingle> FWoolWt;  // kg
+  TUndoSingle FLiveWt{this};  // kg
+  TUndoSingle FLiveCV{this};
+  TUndoSingle FWoolWt{this};  // kg
 };

@@ -15,34 +15,32 @@ const TUnmadeChild<TUndoInteger>& ZeroCount() { return MadeAsNew<TUndoInteger>()
 }  // namespace
 
 TAcquireRepro::TAcquireRepro(TUndoObject* AParent)
-    : TUnmadeFormOwner(AParent),
-      FExists(std::make_unique<TUndoBoolean>(this)),
-      FPct(std::make_unique<TUndoSingle>(this)) {}
+    : TUnmadeFormOwner(AParent) {}
 
 TAcquireRepro::~TAcquireRepro() = default;
 
 float TAcquireRepro::GetPct() const {
   float result = 0;
-  if (!FExists->GetValue()) {
+  if (!FExists.GetValue()) {
     result = DefPct;
   } else if (GetScanned()) {
     const int64_t total = static_cast<int64_t>(GetDries()) + GetSingles() + GetTwins() + GetTriplets();
     const int64_t foetuses = static_cast<int64_t>(GetSingles()) + 2LL * GetTwins() + 3LL * GetTriplets();
     result = total > 0 ? static_cast<float>(static_cast<double>(foetuses) * 100 / static_cast<double>(total)) : 0;
   } else {
-    result = FPct->GetValue() * 100;
+    result = FPct.GetValue() * 100;
   }
   return result < 0 ? 0 : result;
 }
 
 void TAcquireRepro::SetPct(float AValue) {
-  FPct->SetValue(AValue / 100);
+  FPct.SetValue(AValue / 100);
   SetScanned(false);
 }
 
-bool TAcquireRepro::GetMissing() const { return !FExists->GetValue(); }
+bool TAcquireRepro::GetMissing() const { return !FExists.GetValue(); }
 
-void TAcquireRepro::SetMissing(bool AValue) { FExists->SetValue(!AValue); }
+void TAcquireRepro::SetMissing(bool AValue) { FExists.SetValue(!AValue); }
 
 bool TAcquireRepro::GetScanned() const { return FalseFlag().Read(FScanned).GetValue(); }
 
@@ -108,9 +106,9 @@ std::string TAcquireRepro::GetPctAsString() const { return FormatPattern(GetPct(
 TUndoObject* TAcquireRepro::GetChild(int AIndex) const {
   switch (AIndex) {
     case 0:
-      return FExists.get();
+      return const_cast<TUndoBoolean*>(&FExists);
     case 1:
-      return FPct.get();
+      return const_cast<TUndoSingle*>(&FPct);
     case 2:
       return &ScannedLeaf();
     case 3:
@@ -129,11 +127,11 @@ std::string TAcquireRepro::GetChildName(int AIndex) const {
 }
 
 void TAcquireRepro::ReadStream(TMemoryStream& AStream) {
-  FExists->ReadStream(AStream);
-  FPct->ReadStream(AStream);
+  FExists.ReadStream(AStream);
+  FPct.ReadStream(AStream);
 }
 
 void TAcquireRepro::WriteStream(TMemoryStream& AStream) const {
-  FExists->WriteStream(AStream);
-  FPct->WriteStream(AStream);
+  FExists.WriteStream(AStream);
+  FPct.WriteStream(AStream);
 }

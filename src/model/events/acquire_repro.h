@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "common/persist/undo_boolean.h"
 #include "common/persist/undo_object.h"
+#include "common/persist/undo_single.h"
 #include "common/persist/unmade_child.h"
 
-class TUndoBoolean;
 class TUndoInteger;
-class TUndoSingle;
 
 // The pregnancy or lactation state of the animals an acquisition brings: missing (then DefPct, set by the mob's run,
 // stands in), a percentage entered (stored as a fraction), or scanning counts of females dry and with one, two or three
@@ -58,8 +58,8 @@ private:
   int32_t GetCount(int AIndex) const;
   const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
-  std::unique_ptr<TUndoBoolean> FExists;
-  std::unique_ptr<TUndoSingle> FPct;  // fraction
+  TUndoBoolean FExists{this};
+  TUndoSingle FPct{this};  // fraction
   mutable std::unique_ptr<TUndoBoolean> FScanned;  // unmade until used
   mutable std::unique_ptr<TUndoInteger> FDries;  // unmade until used, as the other three counts
   mutable std::unique_ptr<TUndoInteger> FSingles;

@@ -60,24 +60,18 @@ TMobSubEvent::TMobSubEvent() {
 TMobSubEvent::~TMobSubEvent() = default;
 
 TMobEvent::TMobEvent(TUndoObject* AParent)
-    : TUnmadeFormOwner(AParent),
-      FEventDate(std::make_unique<TUndoDate>(this)),
-      FActual(std::make_unique<TUndoBoolean>(nullptr)),
-      FIsNull(std::make_unique<TUndoBoolean>(this)),
-      FSystem(std::make_unique<TUndoBoolean>(this)),
-      FUID(std::make_unique<TUndoInteger>(nullptr)),
-      FLifetimeID(std::make_unique<TLifetimeID>(this)) {
-  FUID->SetValue(NextEventUID());
+    : TUnmadeFormOwner(AParent) {
+  FUID.SetValue(NextEventUID());
 }
 
 TMobEvent::~TMobEvent() = default;
 
 void TMobEvent::SetEventDate(double AValue) {
-  const double old = FEventDate->GetValue();
-  if (AValue != old && old != 0) FUID->SetValue(NextEventUID());
-  FEventDate->SetValue(AValue);
-  if (FIsNull->GetValue() && AValue > TempDate) {
-    FIsNull->SetValue(false);
+  const double old = FEventDate.GetValue();
+  if (AValue != old && old != 0) FUID.SetValue(NextEventUID());
+  FEventDate.SetValue(AValue);
+  if (FIsNull.GetValue() && AValue > TempDate) {
+    FIsNull.SetValue(false);
     GetEventSource().SetStatus(esReinstated);
   }
 }
@@ -100,7 +94,7 @@ TMobOwnerQuery* TMobEvent::GetMob() const {
   return list ? list->GetMob() : nullptr;
 }
 
-double TMobEvent::GetEventDate() const { return FEventDate->GetValue(); }
+double TMobEvent::GetEventDate() const { return FEventDate.GetValue(); }
 
 int TMobEvent::GetDateInt() const {
   const double date = std::trunc(GetEventDate());
@@ -210,11 +204,11 @@ void TMobEvent::EnsureDateIsWithinCurrentYear() {
   SetEventDate(date);
 }
 
-bool TMobEvent::GetActual() const { return FActual->GetValue(); }
+bool TMobEvent::GetActual() const { return FActual.GetValue(); }
 
 void TMobEvent::SetActual(bool AValue) {
-  if (AValue == FActual->GetValue()) return;
-  FActual->SetValue(AValue);
+  if (AValue == FActual.GetValue()) return;
+  FActual.SetValue(AValue);
   if (TFarmObject* farm = GetFarm())
     if (farm->InheritsFrom(TFarm::ClassInfo())) static_cast<TFarm*>(farm)->SetSaved(false);
 }
@@ -224,9 +218,9 @@ void TMobEvent::UpdateActualFlag() {
   if (era == mePast || era == mePresent) SetActual(true);
 }
 
-bool TMobEvent::GetIsNull() const { return FIsNull->GetValue(); }
+bool TMobEvent::GetIsNull() const { return FIsNull.GetValue(); }
 
-void TMobEvent::SetIsNull(bool AValue) { FIsNull->SetValue(AValue); }
+void TMobEvent::SetIsNull(bool AValue) { FIsNull.SetValue(AValue); }
 
 bool TMobEvent::GetPermanent() const { return FalseFlag().Read(FPermanent).GetValue(); }
 
@@ -234,9 +228,9 @@ void TMobEvent::SetPermanent(bool AValue) {
   if (FPermanent || AValue) PermanentLeaf().SetValue(AValue);
 }
 
-bool TMobEvent::GetSystem() const { return FSystem->GetValue(); }
+bool TMobEvent::GetSystem() const { return FSystem.GetValue(); }
 
-void TMobEvent::SetSystem(bool AValue) { FSystem->SetValue(AValue); }
+void TMobEvent::SetSystem(bool AValue) { FSystem.SetValue(AValue); }
 
 int32_t TMobEvent::GetSortIndex() const { return ZeroInteger().Read(FSortIndex).GetValue(); }
 
@@ -250,9 +244,9 @@ void TMobEvent::SetPAMID(std::string_view AValue) {
   if (FPAMID || !AValue.empty()) PAMIDLeaf().SetValue(AValue);
 }
 
-int32_t TMobEvent::GetUID() const { return FUID->GetValue(); }
+int32_t TMobEvent::GetUID() const { return FUID.GetValue(); }
 
-void TMobEvent::SetUID(int32_t AValue) { FUID->SetValue(AValue); }
+void TMobEvent::SetUID(int32_t AValue) { FUID.SetValue(AValue); }
 
 std::string TMobEvent::GetComment() const { return EmptyText().Read(FComment).GetValue(); }
 
@@ -382,13 +376,13 @@ TUndoObject* TMobEvent::GetChild(int AIndex) const {
     case 0:
       return TFarmObject::GetChild(0);
     case 1:
-      return FEventDate.get();
+      return const_cast<TUndoDate*>(&FEventDate);
     case 2:
-      return FActual.get();
+      return const_cast<TUndoBoolean*>(&FActual);
     case 3:
-      return FIsNull.get();
+      return const_cast<TUndoBoolean*>(&FIsNull);
     case 4:
-      return FSystem.get();
+      return const_cast<TUndoBoolean*>(&FSystem);
     case 5:
       return &UIDNotUsedLeaf();
     case 6:
@@ -404,7 +398,7 @@ TUndoObject* TMobEvent::GetChild(int AIndex) const {
     case 11:
       return &GetEventSource();
     case 12:
-      return FLifetimeID.get();
+      return const_cast<TLifetimeID*>(&FLifetimeID);
     default:
       return nullptr;
   }
@@ -447,22 +441,22 @@ bool TMobEvent::GetIncludeChildInJSON(int AIndex) const {
 
 void TMobEvent::ReadStream(TMemoryStream& AStream) {
   const int v = GetStreamVersion();
-  FLifetimeID->Clear();
+  FLifetimeID.Clear();
   if (v > 6302) AStream.ReadInt32();
   TFarmObject::ReadStream(AStream);
   if (v > 6117) {
-    FEventDate->ReadStream(AStream);
+    FEventDate.ReadStream(AStream);
   } else {
     const int day = AStream.ReadByte();
     const int month = AStream.ReadByte();
     const TCalendar* cal = GetCal();
     if (day == 0 || month == 0) {
-      if (cal) FEventDate->SetValue(cal->GetRun().GetStartDate());
+      if (cal) FEventDate.SetValue(cal->GetRun().GetStartDate());
     } else {
       SetDayAndMonth(day, month);
     }
   }
-  FSystem->ReadStream(AStream);
+  FSystem.ReadStream(AStream);
   SetPAMID("");
   if (v > 6380)
     PAMIDLeaf().ReadStream(AStream);
@@ -472,17 +466,17 @@ void TMobEvent::ReadStream(TMemoryStream& AStream) {
   if (v > 6388) SortIndexLeaf().ReadStream(AStream);
   if (v > 6389) PermanentLeaf().ReadStream(AStream);
   if (v > 6405) GetCRS().ReadStream(AStream);
-  if (v > 6503) FActual->ReadStream(AStream);
+  if (v > 6503) FActual.ReadStream(AStream);
   if (v > 7001) GetEventSource().ReadStream(AStream);
   if (GetHasCRS()) GetEventSource().SetSource(esCRS);
-  if (v > 7008) FIsNull->ReadStream(AStream);
+  if (v > 7008) FIsNull.ReadStream(AStream);
 }
 
 void TMobEvent::WriteStream(TMemoryStream& AStream) const {
   AStream.WriteInt32(0);
   TFarmObject::WriteStream(AStream);
-  FEventDate->WriteStream(AStream);
-  FSystem->WriteStream(AStream);
+  FEventDate.WriteStream(AStream);
+  FSystem.WriteStream(AStream);
   const TUndoString& comment = EmptyText().Read(FComment);
   if (GetLegacyLayout6371()) {
     AStream.WriteInt32(0);
@@ -497,13 +491,13 @@ void TMobEvent::WriteStream(TMemoryStream& AStream) const {
   if (GetLegacyLayout645()) return;
   EmptyCRS().Read(FCRS).WriteStream(AStream);
   if (GetLegacyLayout646()) return;
-  FActual->WriteStream(AStream);
+  FActual.WriteStream(AStream);
   NewImportID().Read(FEventSource).WriteStream(AStream);
-  FIsNull->WriteStream(AStream);
+  FIsNull.WriteStream(AStream);
 }
 
 void TMobEvent::ReadStream2(TMemoryStream& AStream) {
-  FLifetimeID->Clear();
+  FLifetimeID.Clear();
   TFarmObject::ReadStream2(AStream);
   EndStoredRead();
 }
@@ -533,7 +527,7 @@ char TMobEvent::ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent) {
     if (delimiter == '}') return '\0';
     if (delimiter != ':') continue;
     if (content == "Content" && AEvent) {
-      AEvent->FLifetimeID->Clear();
+      AEvent->FLifetimeID.Clear();
       std::string opening;
       const char start = ReadJSONItem(AStream, opening);
       if (start == '{') {
@@ -551,15 +545,15 @@ char TMobEvent::ReadJSONElementInto(TMemoryStream& AStream, TMobEvent* AEvent) {
 
 void TMobEvent::SaveSnapshot() {
   TUnmadeFormOwner::SaveSnapshot();
-  FUID->SaveSnapshot();
+  FUID.SaveSnapshot();
 }
 
 void TMobEvent::Purge(double ABefore) {
   TFarmObject::Purge(ABefore);
-  FUID->Purge(ABefore);
+  FUID.Purge(ABefore);
 }
 
 void TMobEvent::Undo(double ABackTo) {
   TFarmObject::Undo(ABackTo);
-  FUID->Undo(ABackTo);
+  FUID.Undo(ABackTo);
 }

@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/persist/undo_boolean.h"
+#include "common/persist/undo_date.h"
+#include "common/persist/undo_integer.h"
 #include "common/persist/unmade_child.h"
 #include "model/core/farm_object.h"
+#include "model/core/lifetime_id.h"
 #include "model/core/month_era.h"
 #include "model/events/mob_event_type.h"
 #include "model/stock/hist.h"
@@ -15,12 +19,8 @@
 class TCRSEvent;
 class TEventList;
 class TImportEventID;
-class TLifetimeID;
 class TMobOwnerQuery;
 class TRemoteMob;
-class TUndoBoolean;
-class TUndoDate;
-class TUndoInteger;
 class TUndoString;
 enum TEventSource : uint8_t;
 
@@ -166,8 +166,8 @@ public:
   // Whether the Cashmanager RURAL record holds an event, and the import identity's source, read without making them.
   bool GetHasCRS() const;
   TEventSource GetImportSource() const;
-  TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
-  TUndoDate& GetEventDateLeaf() const { return *FEventDate; }
+  TLifetimeID& GetLifetimeID() const { return const_cast<TLifetimeID&>(FLifetimeID); }
+  TUndoDate& GetEventDateLeaf() const { return const_cast<TUndoDate&>(FEventDate); }
   TMobSubEvent& GetMain() const { return FMain; }
   TMobSubEvent& GetLamb() const { return FLamb; }
 
@@ -212,19 +212,19 @@ private:
   TUndoInteger& SortIndexLeaf() const;
   TUndoInteger& UIDNotUsedLeaf() const;
 
-  std::unique_ptr<TUndoDate> FEventDate;
-  std::unique_ptr<TUndoBoolean> FActual;  // no parent
+  TUndoDate FEventDate{this};
+  TUndoBoolean FActual{nullptr};  // no parent
   mutable std::unique_ptr<TUndoString> FComment;  // unmade until used
-  std::unique_ptr<TUndoBoolean> FIsNull;
+  TUndoBoolean FIsNull{this};
   mutable std::unique_ptr<TUndoBoolean> FPermanent;  // unmade until used
-  std::unique_ptr<TUndoBoolean> FSystem;
-  std::unique_ptr<TUndoInteger> FUID;  // no parent, not a child
+  TUndoBoolean FSystem{this};
+  TUndoInteger FUID{nullptr};  // no parent, not a child
   mutable std::unique_ptr<TUndoInteger> FUIDNotUsed;  // no parent; unmade until used
   mutable std::unique_ptr<TUndoString> FPAMID;  // unmade until used
   mutable std::unique_ptr<TCRSEvent> FCRS;  // unmade until used
   mutable std::unique_ptr<TUndoInteger> FSortIndex;  // unmade until used
   mutable std::unique_ptr<TImportEventID> FEventSource;  // unmade until used
-  std::unique_ptr<TLifetimeID> FLifetimeID;
+  TLifetimeID FLifetimeID{this};
   mutable TMobSubEvent FMain;
   mutable TMobSubEvent FLamb;
 };
