@@ -203,14 +203,14 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
   feed.SetCompoundTotal(TFeedData::cfHeadCount, InputF(n * number - n * shed));
   const TDietField& diet = AStock.GetDemandField();
   if (ADMNetFromNetX)
-    feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetNetX().GetDaily()));
+    feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetNetXDaily()));
   else
     feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
 
   const auto dmk = [&AStock](TPeriodPos APos) { return AStock.GetCompoundDailyPerHead(TStockSubData::cmDMK, APos); };
   data.GetPasture().SetCoverValues(TPastureData::pcAccessibility, {dmk(ppMean), dmk(ppStart), dmk(ppFinish)});
 
-  double x = std::min(diet.GetNetX().GetDailyPerHead(), AStock.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'));
+  double x = std::min(diet.GetNetXDailyPerHead(), AStock.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'));
   x = InputF((x + AStock.GetSimpleDailyByCode(TStockSubData::scDMWaste, 'H')) * kInputStdQuality);
   double sheep = AStock.GetSpeciesDaily(TStockSubData::sdSheep, spvDM);
   double beef = AStock.GetSpeciesDaily(TStockSubData::sdBeef, spvDM);

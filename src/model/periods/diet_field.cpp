@@ -102,6 +102,11 @@ TSimpleField& TDietField::GetNetX() const {
     FNet = std::make_unique<TSimpleField>(const_cast<TDietField*>(this));
     FNet->SetDays(GetDays());
   }
+  FNet->SetTotal(GetNetXTotal());
+  return *FNet;
+}
+
+float TDietField::GetNetXTotal() const {
   float net;
   if (FParts) {
     net = FParts->Pasture->GetEaten().GetStdDM().GetTotal();
@@ -112,8 +117,21 @@ TSimpleField& TDietField::GetNetX() const {
     net = static_cast<float>(me.Total / kStdQuality);
     leaf_value::PerGrazeHa1(me, *this);
   }
-  FNet->SetTotal(net < 0 ? 0.0f : net);
-  return *FNet;
+  return net < 0 ? 0.0f : net;
+}
+
+float TDietField::GetNetXDaily() const {
+  // As the node reads it over its days, which are the diet's.
+  const double days = GetDays();
+  const float net = GetNetXTotal();
+  return days > 0 ? static_cast<float>(net / days) : 0.0f;
+}
+
+float TDietField::GetNetXDailyPerHead() const {
+  // As the node reads it, its head denominator asked of the diet.
+  const float net = GetNetXTotal();
+  const double denom = static_cast<double>(GetDays()) * GetDenom('H');
+  return denom == 0 ? 0.0f : static_cast<float>(net / denom);
 }
 
 float TDietField::GetTotDMEaten(bool ADaily) const {

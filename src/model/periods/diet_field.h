@@ -41,6 +41,11 @@ public:
   TIntakeField& GetTotal() const;
   // Pasture eaten standard dry matter, not below 0; made on first reading and recomputed on every reading.
   TSimpleField& GetNetX() const;
+  // What GetNetX() answers as its total, daily value and daily value per head, read as it reads them (bringing the
+  // pasture's eaten ME value per grazed hectare up to date) without making its node.
+  float GetNetXTotal() const;
+  float GetNetXDaily() const;
+  float GetNetXDailyPerHead() const;
 
   float GetMainPct() const { return FMainPct; }
   void SetMainPct(float AValue) { FMainPct = AValue; }

@@ -197,7 +197,7 @@ void TStockSubData::FillFromFigures(const TStockFillFigures& AFigures, const TSt
   // The least cover the mob needs: its pasture share of the day's intake over the pasture it can reach.
   const double accessible = GetCompoundDailyPerHead(cmDMK, ppMean);
   SetSimpleTotal(scMinCovX,
-                 accessible > 1e-6 ? Single(field.GetNetX().GetDailyPerHead() * f.DailyDM * days / accessible) : 0);
+                 accessible > 1e-6 ? Single(field.GetNetXDailyPerHead() * f.DailyDM * days / accessible) : 0);
 
   const bool sheep = f.Species == spSheep;
   constexpr TTransactionKind kBooked[] = {tkInitial, tkBought,     tkSold,        tkFinal, tkWeanIn,

@@ -304,7 +304,9 @@ TEST(DietField, ValuesKeptByNameCombineAsThePartsNodesDo) {
                   static_cast<float>(static_cast<double>(results->Parts[dpPasture]->GetEaten().GetDM().GetDaily()) +
                                      results->Parts[dpSupplement]->GetEaten().GetDM().GetDaily()));
         const float net = static_cast<float>(results->Parts[dpPasture]->GetEaten().GetME().GetTotal() / kStdQuality);
+        EXPECT_EQ(results->Diet.GetNetXTotal(), std::max(net, 0.0f));
         EXPECT_EQ(results->Diet.GetNetX().GetTotal(), std::max(net, 0.0f));
+        EXPECT_EQ(results->Diet.GetNetXDaily(), results->Diet.GetNetX().GetDaily());
         // Reading the total brings the pasture's and supplement's values per grazed hectare up to date, on both.
         for (TIntakeUtil util : kUtils)
           for (TIntakeCode code : kCodes) {

@@ -377,9 +377,9 @@ TEST(StockSubData, SpeciesColumnsKeptByValueCombineAsTheirNodesDo) {
   ExpectCombinationsAsNodes<TValueColumnResults<TSpeciesColumns>>();
 }
 
-// The head counts, the head denominator and the per-head values read by name come from Number's values without
-// making the compound columns' nodes, and answer as the nodes do once they are made; the nodes then hold the values,
-// and a Clear keeps them.
+// The head counts, the head denominator and the per-head values read by name (a compound column's and a diet's net)
+// come from Number's values without making the compound columns' nodes, and answer as the nodes do once they are
+// made; the nodes then hold the values, and a Clear keeps them.
 TEST(StockSubData, CompoundColumnNodesAndValuesStayOne) {
   TRecordOnPeriod f;
   auto& [list, root, record] = f;
@@ -395,6 +395,10 @@ TEST(StockSubData, CompoundColumnNodesAndValuesStayOne) {
   }
   EXPECT_FLOAT_EQ(record.GetDenom('H'), 6);
   EXPECT_TRUE(record.GetAny());
+  TDietField& field = record.GetDemandField();
+  field.SetPartTotal(dpPasture, iuEaten, icME, 648);
+  EXPECT_FLOAT_EQ(field.GetNetXDailyPerHead(), 1);
+  EXPECT_EQ(field.GetNetXDailyPerHead(), field.GetNetX().GetDailyPerHead());
   TCompoundField& dmk = record.GetDMK();
   EXPECT_EQ(record.GetChild(5), &dmk);
   EXPECT_EQ(record.GetChildByName("Number"), &record.GetNumber());
