@@ -13,16 +13,21 @@ int TDietField::LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode)
   return APart * 4 + AUtil * 2 + (ACode == icDM ? 1 : 0);
 }
 
+TDietField::TMade& TDietField::Made() const {
+  if (!FMade) FMade = std::make_unique<TMade>();
+  return *FMade;
+}
+
 TDietField::TParts& TDietField::Parts() const {
-  if (!FParts) {
-    FParts = std::make_unique<TParts>(const_cast<TDietField*>(this));
+  if (!GetPartsMade()) {
+    Made().Parts.emplace(const_cast<TDietField*>(this));
     Leaves().Push();
   }
-  return *FParts;
+  return *FMade->Parts;
 }
 
 TSimpleField1& TDietField::LeafNode(int AIndex) const {
-  const TParts& parts = *FParts;
+  const TParts& parts = *FMade->Parts;
   const TIntakeField& part = AIndex < 4 ? *parts.Pasture : AIndex < 8 ? *parts.Supplement : *parts.Deficit;
   const TIntakeSubField& sub = (AIndex / 2) % 2 ? part.GetRemoved() : part.GetEaten();
   return AIndex % 2 ? sub.GetDM() : sub.GetME();
@@ -34,12 +39,12 @@ TSimpleField1& TDietField::LeafNodeOf(const TDataNode& ARecord, int AIndex) {
 
 float TDietField::GetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) const {
   const int index = LeafIndex(APart, AUtil, ACode);
-  return FParts ? LeafNode(index).GetTotal() : FLeaves[index].Total;
+  return GetPartsMade() ? LeafNode(index).GetTotal() : FLeaves[index].Total;
 }
 
 void TDietField::SetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode, float AValue) {
   const int index = LeafIndex(APart, AUtil, ACode);
-  if (FParts)
+  if (GetPartsMade())
     LeafNode(index).SetTotal(AValue);
   else
     FLeaves[index].Total = AValue;
@@ -67,7 +72,7 @@ void TDietField::CopyPartFrom(TDietPart APart, const TDietField& ASource) {
 }
 
 float TDietField::Value(int AIndex, bool ADaily) const {
-  if (FParts) {
+  if (GetPartsMade()) {
     const TSimpleField1& leaf = LeafNode(AIndex);
     return ADaily ? leaf.GetDaily() : leaf.GetTotal();
   }
@@ -75,14 +80,15 @@ float TDietField::Value(int AIndex, bool ADaily) const {
 }
 
 TIntakeField& TDietField::GetTotal() const {
-  if (!FTotal) {
-    FTotal = std::make_unique<TIntakeField>(const_cast<TDietField*>(this));
-    FTotal->SetDays(GetDays());
+  std::optional<TIntakeField>& made = Made().Total;
+  if (!made) {
+    made.emplace(const_cast<TDietField*>(this));
+    made->SetDays(GetDays());
   }
   const leaf_value::TRecordLeaves<kLeafCount> leaves = Leaves();
   leaves.Pull();
   for (TIntakeUtil util : {iuEaten, iuRemoved}) {
-    TIntakeSubField& total = *FTotal->GetByCode(util);
+    TIntakeSubField& total = *made->GetByCode(util);
     for (TIntakeCode code : {icME, icDM}) {
       TLeafValue& pasture = FLeaves[LeafIndex(dpPasture, util, code)];
       TLeafValue& supplement = FLeaves[LeafIndex(dpSupplement, util, code)];
@@ -93,23 +99,24 @@ TIntakeField& TDietField::GetTotal() const {
     }
   }
   leaves.Push();
-  FTotal->SetDays(GetDays());
-  return *FTotal;
+  made->SetDays(GetDays());
+  return *made;
 }
 
 TSimpleField& TDietField::GetNetX() const {
-  if (!FNet) {
-    FNet = std::make_unique<TSimpleField>(const_cast<TDietField*>(this));
-    FNet->SetDays(GetDays());
+  std::optional<TSimpleField>& made = Made().Net;
+  if (!made) {
+    made.emplace(const_cast<TDietField*>(this));
+    made->SetDays(GetDays());
   }
-  FNet->SetTotal(GetNetXTotal());
-  return *FNet;
+  made->SetTotal(GetNetXTotal());
+  return *made;
 }
 
 float TDietField::GetNetXTotal() const {
   float net;
-  if (FParts) {
-    net = FParts->Pasture->GetEaten().GetStdDM().GetTotal();
+  if (GetPartsMade()) {
+    net = FMade->Parts->Pasture->GetEaten().GetStdDM().GetTotal();
   } else {
     // As the pasture's eaten standard dry matter reads it (which brings the ME's value per grazed hectare up to
     // date).
@@ -158,14 +165,14 @@ void TDietField::CalculateDeficits(float ADemandMet) {
 
 void TDietField::SetDays(float ADays) {
   TDataNode::SetDays(ADays);
-  if (!GetDaysHeldBelow()) return;
-  if (FParts) {
-    FParts->Pasture->SetDays(ADays);
-    FParts->Supplement->SetDays(ADays);
-    FParts->Deficit->SetDays(ADays);
+  if (!GetDaysHeldBelow() || !FMade) return;
+  if (FMade->Parts) {
+    FMade->Parts->Pasture->SetDays(ADays);
+    FMade->Parts->Supplement->SetDays(ADays);
+    FMade->Parts->Deficit->SetDays(ADays);
   }
-  if (FNet) FNet->SetDays(ADays);
-  if (FTotal) FTotal->SetDays(ADays);
+  if (FMade->Net) FMade->Net->SetDays(ADays);
+  if (FMade->Total) FMade->Total->SetDays(ADays);
 }
 
 void TDietField::UpdateShares(const TDietField& ASource, bool ADaily) {

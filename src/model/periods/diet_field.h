@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "model/periods/intake_field.h"
 #include "model/periods/intake_types.h"
@@ -87,13 +88,23 @@ private:
   static constexpr int kLeafCount = 12;
   static int LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode);
 
+  // The nodes made so far, in one block made on the first reading of any: the parts, the total and the net, each made
+  // on its own first reading. One pointer in the diet instead of three: a run holds millions of diets, and few are
+  // read part by part.
+  struct TMade {
+    std::optional<TParts> Parts;
+    std::optional<TIntakeField> Total;
+    std::optional<TSimpleField> Net;
+  };
+  TMade& Made() const;
+  bool GetPartsMade() const { return FMade && FMade->Parts; }
   // The parts' nodes, made from the array on the first call.
   TParts& Parts() const;
   TSimpleField1& LeafNode(int AIndex) const;
   static TSimpleField1& LeafNodeOf(const TDataNode& ARecord, int AIndex);
   // The array, with the parts' nodes once made.
   leaf_value::TRecordLeaves<kLeafCount> Leaves() const {
-    return {FLeaves, *this, FParts ? &LeafNodeOf : nullptr};
+    return {FLeaves, *this, GetPartsMade() ? &LeafNodeOf : nullptr};
   }
 
   // A leaf's total or daily value, from its node once made.
@@ -101,10 +112,8 @@ private:
 
   void UpdateShares(const TDietField& ASource, bool ADaily);
 
-  mutable std::unique_ptr<TParts> FParts;
+  mutable std::unique_ptr<TMade> FMade;
   mutable TLeafValue FLeaves[kLeafCount];
-  mutable std::unique_ptr<TIntakeField> FTotal;
-  mutable std::unique_ptr<TSimpleField> FNet;
   float FMainPct = 0;
   float FBoughtPct = 0;
 };
