@@ -71,8 +71,12 @@ TEST(ModifyThreads, ASearchRunsWhileTheDialogRepaintsAndTheWorkspaceKeepsItsImag
       framePainted = framePainted || (form->Session().GetRunning() && window.FrameHost().updatesEnabled());
       ++repaints;
     });
-    // Some passes, then the search ends as a search that has found its answer does.
-    QTimer::singleShot(2000, [&] { form->Session().GetTool()->RequestStop(); });
+    // Some passes, then the search ends as a search that has found its answer does. The timer is the test's own, so
+    // that a search ending sooner leaves no call behind for a later test's event loop to make on this test's form.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [&] { form->Session().GetTool()->RequestStop(); });
+    stop.start(2000);
     repaint.start();
     form->btnGoClick();
     const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(5);
@@ -81,6 +85,7 @@ TEST(ModifyThreads, ASearchRunsWhileTheDialogRepaintsAndTheWorkspaceKeepsItsImag
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     repaint.stop();
+    stop.stop();
     ASSERT_FALSE(form->Session().GetRunning()) << "the search did not end";
     EXPECT_GT(repaints, 10);
     EXPECT_FALSE(framePainted);
