@@ -51,9 +51,13 @@ test_seconds=$((SECONDS - start))
 # The Modify searches under ThreadSanitizer, in build/tsan (the sanitizer cannot be combined with the ones above): the
 # program of the searches' tests, and the Modify dialog's thread test with the main window shown, which builds the Qt
 # layers too. Qt's own libraries are not instrumented: tests/tsan-qt.supp names those of their internals that the
-# sanitizer cannot follow. Run after the main suite, also when it failed.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVREL_TSAN=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON \
-  -DTOVREL_BUILD_QT=ON "${launcher[@]}" >/dev/null
+# sanitizer cannot follow. Run after the main suite, also when it failed. Compiled with Clang too: on two cores it
+# builds these programs in a quarter less time than GCC, and they run faster.
+if [ -f build/tsan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build/tsan/CMakeCache.txt; then
+  rm -rf build/tsan
+fi
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOVREL_TSAN=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON -DTOVREL_BUILD_QT=ON "${launcher[@]}" >/dev/null
 start=$SECONDS
 tsan_status=0
 cmake --build build/tsan --target modify_tsan_tests modify_qt_tsan_tests || tsan_status=$?
