@@ -13,11 +13,14 @@ if command -v ccache >/dev/null; then
   # Remembers the hashes of unchanged headers between compiles: a cache hit then takes a fifth of the time.
   export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 fi
-# The sanitizer build compiles with Clang, which at -O0 with both sanitizers takes about half GCC's time for the same
-# checks. A folder configured with another compiler is made afresh.
-if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build/test/CMakeCache.txt; then
-  rm -rf build/test
-fi
+# Both sanitizer builds compile with Clang. A folder configured with another compiler is made afresh.
+clang_folder() {
+  if [ -f "$1/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' "$1/CMakeCache.txt"; then
+    rm -rf "$1"
+  fi
+}
+# Clang takes about half GCC's time for the unoptimised build with both sanitizers, for the same checks.
+clang_folder build/test
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTOVREL_SANITIZE=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 start=$SECONDS
@@ -53,9 +56,7 @@ test_seconds=$((SECONDS - start))
 # layers too. Qt's own libraries are not instrumented: tests/tsan-qt.supp names those of their internals that the
 # sanitizer cannot follow. Run after the main suite, also when it failed. Compiled with Clang too: on two cores it
 # builds these programs in a quarter less time than GCC, and they run faster.
-if [ -f build/tsan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build/tsan/CMakeCache.txt; then
-  rm -rf build/tsan
-fi
+clang_folder build/tsan
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTOVREL_TSAN=ON -DTOVREL_WERROR=ON -DTOVREL_UNITY=ON -DTOVREL_BUILD_QT=ON "${launcher[@]}" >/dev/null
 start=$SECONDS
