@@ -11,6 +11,7 @@
 #include "export/console/console_params.h"
 #include "export/console/console_warning_prompt.h"
 #include "export/console/tovrel_console.h"
+#include "platform/memory/leak_check.h"
 #include "platform/memory/process_heap.h"
 #include "platform/timer/manual_timer_queue.h"
 
@@ -35,7 +36,7 @@ inline int RunConsole(const TConsoleParams& AParams) {
   TProgramGlobals globals(timers, prompt);
   TTovrelConsole console(false, std::cerr, STDOUT_FILENO, &timers);
   const int exitCode = console.Execute(AParams);
-#ifndef __SANITIZE_ADDRESS__
+#ifndef TOVREL_ADDRESS_SANITIZER
   // Every output has been written and closed by now, a failed close reported. Taking the farm's tree apart would
   // only cost time at exit, so the console ends here; builds with leak checks free everything.
   std::cout.flush();

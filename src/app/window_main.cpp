@@ -1,6 +1,7 @@
 // The window's program, tovrel-window: tovrel starts it, from its own folder, when it runs with no argument, and for
 // a console report page that a view frame renders. It alone maps the Qt libraries, so that no other console run of
 // tovrel loads them.
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -11,8 +12,11 @@
 #include "app/windowed_start.h"
 #include "export/console/console_params.h"
 #include "export/console/tovrel_console.h"
+#include "platform/memory/leak_check.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   try {
     if (argc > 1) {
       TConsoleParams params(false);
@@ -28,4 +32,13 @@ int main(int argc, char** argv) {
     std::cerr << TTovrelConsole::ErrorLine(e) << '\n';
     return ceFailed;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int code = Run(argc, argv);
+  // Qt may still be ending the threads it painted with; a leak check at exit must not run before they have.
+  if constexpr (kLeakCheckedAtExit) AwaitPooledThreadsEnded(std::chrono::seconds(2));
+  return code;
 }

@@ -8,13 +8,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "platform/memory/leak_check.h"
+
 // madvise's request to make a range into huge pages at once (Linux 6.1), which the C library's headers may lack.
 #ifndef MADV_COLLAPSE
 #define MADV_COLLAPSE 25
 #endif
 
 void PrepareHeapForLargeWork([[maybe_unused]] std::size_t AReserve) {
-#ifndef __SANITIZE_ADDRESS__
+#ifndef TOVREL_ADDRESS_SANITIZER
   constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
   // Buffers up to 32 MiB (the most glibc allows) come from the heap too, rather than from fresh mappings of their own,
   // and memory freed at the heap's top is kept for what the work allocates next.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/canvas/qt/program_fonts.h"
+#include "platform/memory/leak_check.h"
 #include "support/qt/system_fonts_run.h"
 
 #include <sys/stat.h>
@@ -65,5 +67,8 @@ private:
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new TQtTestEnvironment);
-  return RUN_ALL_TESTS();
+  const int code = RUN_ALL_TESTS();
+  // The application object ended with the environment.
+  if constexpr (kLeakCheckedAtExit) AwaitPooledThreadsEnded(std::chrono::seconds(2));
+  return code;
 }
