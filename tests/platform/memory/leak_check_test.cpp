@@ -51,11 +51,11 @@ TEST(LeakCheck, WaitsForThePoolsThreadsOnlyUntilTheLimit) {
   // A thread that ends a little later is waited for.
   {
     TPooledThread pooled;
+    start = steady_clock::now();
     std::thread ender([&] {
       std::this_thread::sleep_for(milliseconds(100));
       pooled.End();
     });
-    start = steady_clock::now();
     AwaitPooledThreadsEnded(seconds(30));
     EXPECT_GE(steady_clock::now() - start, milliseconds(100));
     EXPECT_LT(steady_clock::now() - start, seconds(20));
