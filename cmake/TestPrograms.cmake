@@ -1,6 +1,6 @@
 # Test programs and how CTest runs them.
 #
-# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [COST n] [PLAIN]
+# tovrel_test_program(name DIRS dir... LINK target... [INCLUDE regex] [EXCLUDE regex] [SHARDS n] [COST n]
 #                     [PCH header...] [OWN_PROCESS test...] [LONG test...] [DEPENDS target...])
 #
 # A GoogleTest program made of every *_test.cpp below the given folders of tests/ (found again whenever a file is
@@ -22,8 +22,7 @@
 # with PCH (written as included, from src/ or tests/): pick headers that most of the program's files include, as any
 # change to them rebuilds the whole program (see cmake/PrecompiledHeaders.cmake).
 # A program of one batch precompiles nothing: it would parse the headers once either way.
-# With TOVREL_UNITY the program compiles in batches of files, unless PLAIN: a plain program is compiled file by file,
-# without a precompiled header, in every build, so a batched run still checks that its files compile on their own.
+# With TOVREL_UNITY the program compiles in batches of files.
 
 set(TOVREL_TEST_PCH
   <gtest/gtest.h> <gmock/gmock.h>
@@ -31,7 +30,7 @@ set(TOVREL_TEST_PCH
   <sstream> <stdexcept> <string> <string_view> <vector>)
 
 function(tovrel_test_program name)
-  cmake_parse_arguments(T "PLAIN" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;LONG;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;LONG;DEPENDS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp")
@@ -61,9 +60,7 @@ function(tovrel_test_program name)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
   list(LENGTH sources files)
-  if(T_PLAIN)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-  elseif(NOT CMAKE_UNITY_BUILD OR files GREATER CMAKE_UNITY_BUILD_BATCH_SIZE)
+  if(NOT CMAKE_UNITY_BUILD OR files GREATER CMAKE_UNITY_BUILD_BATCH_SIZE)
     set(headers ${TOVREL_TEST_PCH})
     foreach(header IN LISTS T_PCH)
       list(APPEND headers "\"${header}\"")

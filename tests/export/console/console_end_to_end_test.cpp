@@ -39,6 +39,7 @@
 #include "support/plan_enterprises.h"
 #include "support/scaled_farm.h"
 #include "support/temp_settings_store.h"
+#include "support/text_files.h"
 #include "support/zip_builder.h"
 
 extern char** environ;
@@ -64,15 +65,6 @@ std::string ReadAll(int AFd) {
   std::string text;
   char buffer[65536];
   for (ssize_t n; (n = ::read(AFd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  return text;
-}
-
-std::string ReadFile(const fs::path& APath) {
-  // In blocks: a character at a time, the unoptimised, instrumented test spends seconds on an output of megabytes.
-  std::ifstream in(APath, std::ios::binary);
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
   return text;
 }
 
@@ -175,7 +167,7 @@ protected:
 };
 
 const std::string& HelpPage() {
-  static const std::string help = ReadFile(fs::path(TOVREL_TEST_DATA) / "export" / "help.txt");
+  static const std::string help = ReadText(fs::path(TOVREL_TEST_DATA) / "export" / "help.txt");
   return help;
 }
 
@@ -256,7 +248,7 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       EXPECT_TRUE(WorkFiles().empty());
     } else {
       EXPECT_EQ(WorkFiles(), std::vector<std::string>{c.file});
-      EXPECT_EQ(ReadFile(Work() / c.file), c.fileContent);
+      EXPECT_EQ(ReadText(Work() / c.file), c.fileContent);
     }
     for (const std::string& name : WorkFiles()) fs::remove_all(Work() / name);
   }
@@ -269,7 +261,7 @@ TEST_F(ConsoleEndToEnd, AnActionThatDoesNotRunLeavesAnExistingOutputFileAlone) {
                                                 std::vector<std::string>{"farm.json", "out.txt", "/Z"}}) {
     const TRun run = Run(args);
     EXPECT_NE(run.ExitCode, 0);
-    EXPECT_EQ(ReadFile(Work() / "out.txt"), "keep");
+    EXPECT_EQ(ReadText(Work() / "out.txt"), "keep");
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.txt"});
   }
 }
@@ -278,7 +270,7 @@ TEST_F(ConsoleEndToEnd, HelpIntoAnOutputFileReplacesIt) {
   std::ofstream(Work() / "help.txt", std::ios::binary) << std::string(10000, 'o');
   const TRun run = Run({"/?", "help.txt"});
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(ReadFile(Work() / "help.txt"), HelpPage());
+  EXPECT_EQ(ReadText(Work() / "help.txt"), HelpPage());
 }
 
 TEST_F(ConsoleEndToEnd, AClosedStandardOutputEndsWithAnErrorNotASignal) {
@@ -371,7 +363,7 @@ TEST_F(ConsoleFarmEndToEnd, LoadFailuresPrintOneLineAndWriteNothing) {
       EXPECT_EQ(run.Out, "");
       EXPECT_EQ(run.Err, std::vector<std::string>{c.want});
       if (withOutput) {
-        EXPECT_EQ(ReadFile(Work() / "out.txt"), "keep");
+        EXPECT_EQ(ReadText(Work() / "out.txt"), "keep");
       }
       for (const std::string& name : WorkFiles()) fs::remove_all(Work() / name);
     }
@@ -419,7 +411,7 @@ TEST_F(ConsoleFarmEndToEnd, Names) {
   const TRun toFile = Run({"three.tvx", "names.txt", "/N", "/U*"});
   EXPECT_EQ(toFile.ExitCode, 0);
   EXPECT_EQ(toFile.Out, "");
-  EXPECT_EQ(ReadFile(Work() / "names.txt"), "Three\r\nThree\r\nThree\r\n");
+  EXPECT_EQ(ReadText(Work() / "names.txt"), "Three\r\nThree\r\nThree\r\n");
   EXPECT_EQ(Bytes(Run({"farm.json", "/N"}).Out),
             (std::vector<uint8_t>{0x43, 0x61, 0x66, 0xC3, 0xA9, 0x20, 0x46, 0x61, 0x72, 0x6D, 0x0D, 0x0A}));
 }
@@ -429,16 +421,16 @@ TEST_F(ConsoleFarmEndToEnd, ConversionsRoundTripAndMatchStandardOutput) {
   ASSERT_EQ(Run({"farm.json", "a.json", "/J"}).ExitCode, 0);
   ASSERT_EQ(Run({"farm.json", "farm.json", "/X"}).ExitCode, 0);
   ASSERT_EQ(Run({"farm.json", "b.json", "/J"}).ExitCode, 0);
-  const std::string json = ReadFile(Work() / "a.json");
+  const std::string json = ReadText(Work() / "a.json");
   EXPECT_EQ(json.rfind("{\r\n  \"savedBy\": ", 0), 0u);
-  EXPECT_EQ(ReadFile(Work() / "b.json"), json);
+  EXPECT_EQ(ReadText(Work() / "b.json"), json);
 
-  const std::string tvx = ReadFile(Work() / "farm.json");
+  const std::string tvx = ReadText(Work() / "farm.json");
   const std::string data = OnlyEntry(tvx, "data");
   EXPECT_EQ(data.substr(0, 10), std::string("\x54\x45\x04\x03\x42\x1F\x00\x00\x00\x00", 10));
 
   ASSERT_EQ(Run({"farm.json", "z.zip", "/JZ"}).ExitCode, 0);
-  EXPECT_EQ(OnlyEntry(ReadFile(Work() / "z.zip"), "data.json"), json);
+  EXPECT_EQ(OnlyEntry(ReadText(Work() / "z.zip"), "data.json"), json);
 
   // Without an output file the same bytes go to standard output.
   const TRun jsonOut = Run({"farm.json", "/J"});
@@ -455,7 +447,7 @@ TEST_F(ConsoleFarmEndToEnd, MoreThanAMebibyteThroughAPipeUnchanged) {
   AddIncompressibleContacts(*farm, 4000, 12345);
   SaveTvx(*farm, "big.tvx");
   ASSERT_EQ(Run({"big.tvx", "big2.tvx", "/X"}).ExitCode, 0);
-  const std::string file = ReadFile(Work() / "big2.tvx");
+  const std::string file = ReadText(Work() / "big2.tvx");
   ASSERT_GT(file.size(), 1048576u);
   const TRun run = Run({"big.tvx", "/X"});
   EXPECT_EQ(run.ExitCode, 0);
@@ -482,7 +474,7 @@ TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err, std::vector<std::string>{"TOutputError: Cannot write \"old.tvx\": File too large."});
-  EXPECT_EQ(ReadFile(Work() / "old.tvx"), "old");
+  EXPECT_EQ(ReadText(Work() / "old.tvx"), "old");
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"big.tvx", "old.tvx"}));
 }
 
@@ -490,7 +482,7 @@ TEST_F(ConsoleFarmEndToEnd, ABinarySaveThatFailsHalfWayLeavesTheOldFile) {
 // directory) is refused with the zip's own message, whatever the entry's method, and the output file is kept.
 TEST_F(ConsoleFarmEndToEnd, DamagedZipEntriesAreRefusedAndTheOutputKept) {
   SaveTvx(*MakeFarm("Damaged"), "good.tvx");
-  const std::string payload = OnlyEntry(ReadFile(Work() / "good.tvx"), "data");
+  const std::string payload = OnlyEntry(ReadText(Work() / "good.tvx"), "data");
   const std::vector<uint8_t> plain = Bytes(payload);
   const uint32_t crc = Crc32(plain);
   const struct {
@@ -528,7 +520,7 @@ TEST_F(ConsoleFarmEndToEnd, DamagedZipEntriesAreRefusedAndTheOutputKept) {
       EXPECT_EQ(run.Out, "");
       ASSERT_EQ(run.Err.size(), 1u);
       EXPECT_NE(run.Err[0].find(f.FWant), std::string::npos) << run.Err[0];
-      EXPECT_EQ(ReadFile(Work() / "out.txt"), "keep");
+      EXPECT_EQ(ReadText(Work() / "out.txt"), "keep");
     }
 }
 
@@ -574,7 +566,7 @@ TEST_F(ConsoleFarmEndToEnd, AnOlderBinaryFileWithEveryRecordConvertsAndHashes) {
   const TRun json = Run({"old.tvx", "out.json", "/J"});
   EXPECT_EQ(json.ExitCode, 0);
   EXPECT_EQ(json.Err, std::vector<std::string>{});
-  const std::string text = ReadFile(Work() / "out.json");
+  const std::string text = ReadText(Work() / "out.json");
   for (const char* key : {"\"cloud\":", "\"farmID\": 6538", "\"import\":", "\"lastSerial\": \"S9\"",
                           "\"qA\":", "\"0Actual\"", "\"importMobs\":", "\"2019 Ewes\""})
     EXPECT_NE(text.find(key), std::string::npos) << key;
@@ -603,7 +595,7 @@ TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {
   const TRun text = Run({"hi.tvx", "meta.txt", "/M"});
   EXPECT_EQ(text.ExitCode, 0);
   EXPECT_EQ(text.Out, "");
-  const std::string table = ReadFile(Work() / "meta.txt");
+  const std::string table = ReadText(Work() / "meta.txt");
   const size_t at = table.find("| FileHash     | ");
   ASSERT_NE(at, std::string::npos) << table;
   const std::string hash = table.substr(at + 17, 32);
@@ -615,7 +607,7 @@ TEST_F(ConsoleFarmEndToEnd, MetadataAndVersionPage) {
   EXPECT_EQ(Run({"hi.tvx", "/R", "version"}).Out, version);
   const TRun page = Run({"hi.tvx", "page.csv", "Version"});
   EXPECT_EQ(page.ExitCode, 0);
-  EXPECT_EQ(ReadFile(Work() / "page.csv"), version);
+  EXPECT_EQ(ReadText(Work() / "page.csv"), version);
 }
 
 TEST_F(ConsoleFarmEndToEnd, CoverTableOfAFarmWithoutBlocks) {
@@ -666,7 +658,7 @@ TEST_F(ConsoleEndToEnd, APageNoViewAnswersIsRefusedWithNothingWritten) {
         std::vector<std::string>{demo, "out.csv", "/R", "Numbers", "/A"}}) {
     const std::string& page = args[args.size() - (args.back() == "/A" ? 2 : 1)];
     ExpectRun(args, 3, "", {"Report page \"" + page + "\" is not available in this build yet."});
-    EXPECT_EQ(ReadFile(Work() / "out.csv"), "keep\r\n");
+    EXPECT_EQ(ReadText(Work() / "out.csv"), "keep\r\n");
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.csv"});
   }
 }
@@ -676,14 +668,14 @@ TEST_F(ConsoleEndToEnd, APageNoViewAnswersIsRefusedWithNothingWritten) {
 // platform named by the caller. The kept rows are the page's own export of the demo farm (tests/frames/pages).
 TEST_F(ConsoleEndToEnd, APageAViewAnswersWritesTheViewsDataRows) {
   const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
-  const std::string rows = ReadFile(fs::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-dressing-out.csv");
+  const std::string rows = ReadText(fs::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-dressing-out.csv");
   ASSERT_FALSE(rows.empty());
   ExpectRun({demo, "out.csv", "Dressing Out"}, 0, "", {});
-  EXPECT_EQ(ReadFile(Work() / "out.csv"), rows);
+  EXPECT_EQ(ReadText(Work() / "out.csv"), rows);
   EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.csv"});
   // The whole page (its title, the rows, the program's line), appended after the text already there.
   ExpectRun({demo, "out.csv", "/R", "dressing out", "/A"}, 0, "", {});
-  const std::string appended = ReadFile(Work() / "out.csv");
+  const std::string appended = ReadText(Work() / "out.csv");
   EXPECT_EQ(appended.substr(0, 2 * rows.size() + 42), rows + "Dressing Out Percentages for Kowhai Downs\n" + rows);
   EXPECT_EQ(appended.substr(2 * rows.size() + 42), "\n" + GetNameAndVersion() + "\n");
 }
@@ -788,7 +780,7 @@ TEST_F(ConsoleHillEndToEnd, CoverTable) {
     const TRun same = Run(c.args);
     EXPECT_EQ(same.ExitCode, 0);
     EXPECT_EQ(same.Err, std::vector<std::string>{});
-    EXPECT_EQ(c.file.empty() ? same.Out : ReadFile(Work() / c.file), run.Out);
+    EXPECT_EQ(c.file.empty() ? same.Out : ReadText(Work() / c.file), run.Out);
     Tidy();
   }
   ExpectRun({"hill.tvx", "/R", "cover3", "/B9"}, 2, "",
@@ -806,7 +798,7 @@ TEST_F(ConsoleHillEndToEnd, ConversionsOfOtherObjectsWriteTheirJSON) {
   // A mob keeps its names month by month.
   EXPECT_EQ(nlohmann::json::parse(mob.Out)["names"][0]["value"], "Ewe Hoggets") << mob.Out;
   ASSERT_EQ(Run({"hill.tvx", "b2.zip", "/JZ", "/B2"}).ExitCode, 0);
-  EXPECT_EQ(nlohmann::json::parse(OnlyEntry(ReadFile(Work() / "b2.zip"), "data.json"))["name"], "Back Hill");
+  EXPECT_EQ(nlohmann::json::parse(OnlyEntry(ReadText(Work() / "b2.zip"), "data.json"))["name"], "Back Hill");
   ExpectRun({"hill.tvx", "/M", "/B1"}, 1, "", {"TConsoleError: The metadata dump needs the farm as its operand."});
 }
 
@@ -820,7 +812,7 @@ TEST_F(ConsoleHillEndToEnd, ASelectionOfNothing) {
     SCOPED_TRACE(action);
     WriteBytes("out.txt", "old");
     ExpectRun({"hill.tvx", "out.txt", action, "/S3"}, 0, "", {warning});
-    EXPECT_EQ(ReadFile(Work() / "out.txt"), "");
+    EXPECT_EQ(ReadText(Work() / "out.txt"), "");
     Tidy();
   }
   for (const char* action : {"/J", "/JZ", "/M"}) {
@@ -865,7 +857,7 @@ TEST_F(ConsoleHillEndToEnd, TextOutlines) {
     EXPECT_EQ(TextLines(run.Out), c.lines);
   }
   ExpectRun({"hill.tvx", "tree.txt", "/T", "/U*"}, 0, "", {});
-  EXPECT_EQ(TextLines(ReadFile(Work() / "tree.txt")),
+  EXPECT_EQ(TextLines(ReadText(Work() / "tree.txt")),
             (T{"", "[F1] Hill Farm (Home)", "  [B1] River Flats", "  [B3] Pines", "  [E1] Romney",
                "    [E1M1] MA Ewes", "", "[F1] Hill Farm (Runoff)", "  [B2] Back Hill", "  [E1] Romney",
                "    [E1M2] Ewe Hoggets", "  [E2] Angus", "    [E2M1] R2 Steers"}));
@@ -978,7 +970,7 @@ protected:
   // The file of AStem in AForm: a kept archive, or a plain file extracted into the work folder.
   fs::path FileOf(const std::string& AStem, const TStoredFormInfo& AForm) const {
     if (Zipped(AForm)) return Kept() / (AStem + AForm.Extension);
-    const std::string archive = ReadFile(Kept() / ArchiveOf(AStem, AForm));
+    const std::string archive = ReadText(Kept() / ArchiveOf(AStem, AForm));
     const std::vector<uint8_t> entry = GetZipContainer().Open(Bytes(archive))->Extract(0);
     const fs::path plain = Work() / (AStem + AForm.Extension);
     std::ofstream(plain, std::ios::binary).write(reinterpret_cast<const char*>(entry.data()),
@@ -1040,7 +1032,7 @@ TEST_P(ConsoleReadBackForm, ReadsBackToTheKeptOutputs) {
   const TStoredFormInfo& form = StoredForms()[static_cast<size_t>(std::get<1>(GetParam()))];
   const fs::path kept = Kept() / (stem + form.Extension + ".txt");
   ASSERT_TRUE(fs::exists(kept));
-  EXPECT_EQ(Outputs(FileOf(stem, form), Legacy(form)), ReadFile(kept));
+  EXPECT_EQ(Outputs(FileOf(stem, form), Legacy(form)), ReadText(kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredForm, ConsoleReadBackForm,
@@ -1079,7 +1071,7 @@ std::vector<std::string> MapsAtExit(const std::vector<std::string>& AArgs) {
   while (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
     int pass = 0;
     if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
-      maps = Lines(ReadFile("/proc/" + std::to_string(pid) + "/maps"));
+      maps = Lines(ReadText("/proc/" + std::to_string(pid) + "/maps"));
     else
       pass = WSTOPSIG(status);
     ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(pass)));
@@ -1151,7 +1143,7 @@ TEST_F(ConsoleEndToEnd, ColumnCatalogue) {
   const TRun cover = Run({"/C?", "cover"});
   ExpectRun({"nosuch.tvx", "out.txt", "/C?", "cover"}, 0, "", {});
   EXPECT_EQ(WorkFiles(), std::vector<std::string>{"out.txt"});
-  EXPECT_EQ(ReadFile(Work() / "out.txt"), cover.Out);
+  EXPECT_EQ(ReadText(Work() / "out.txt"), cover.Out);
   EXPECT_NE(cover.Out.find("report.Cover\r\n"), std::string::npos);
 }
 
@@ -1221,7 +1213,7 @@ TEST_F(ConsoleHillEndToEnd, ColumnDumpOfNothingAndGraphsInOtherRows) {
   ExpectRun({"hill.tvx", "/CM", "land.area.total", "/S3"}, 0, "", {warning});
   WriteBytes("out.txt", "old");
   ExpectRun({"hill.tvx", "out.txt", "/CMJ", "land.area.total", "/S3"}, 0, "", {warning});
-  EXPECT_EQ(ReadFile(Work() / "out.txt"), "");
+  EXPECT_EQ(ReadText(Work() / "out.txt"), "");
   Tidy();
   for (const char* graph : {"/CDG", "/CAG"}) {
     ExpectRun({"hill.tvx", "out.txt", graph, "land.area.total"}, 2, "",
@@ -1321,7 +1313,7 @@ TEST_F(ConsoleHillEndToEnd, KPIDumpsOfTheWholeFarmOnly) {
   EXPECT_EQ(out.ExitCode, 0);
   EXPECT_EQ(out.Err, std::vector<std::string>{});
   ExpectRun({"hill.tvx", "out.txt", "/KTJ"}, 0, "", {});
-  EXPECT_EQ(ReadFile(Work() / "out.txt"), out.Out);
+  EXPECT_EQ(ReadText(Work() / "out.txt"), out.Out);
   Tidy();
 
   // Another object first, or a selection of nothing: an error and nothing written.

@@ -31,6 +31,7 @@
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/scaled_farm.h"
+#include "support/text_files.h"
 
 namespace fs = std::filesystem;
 
@@ -83,15 +84,6 @@ std::vector<TGoldenRun> Runs() {
           {"blocks-monthly.json", {"/CMJ", land, "/B*"}},
           {"enterprises-monthly.json", {"/CMJ", stock, "/E*"}},
           {"mobs-monthly.json", {"/CMJ", stock, "/E*M*"}}};
-}
-
-std::string ReadFile(const fs::path& APath) {
-  // In blocks: a character at a time, the unoptimised, instrumented test spends seconds on an output of megabytes.
-  std::ifstream in(APath, std::ios::binary);
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
-  return text;
 }
 
 // The golden files are kept as xz: the copies of the scaled farm repeat the demo's results, which xz packs small.
@@ -189,7 +181,7 @@ protected:
     TTovrelConsole console(false, errors);
     EXPECT_EQ(console.Execute(params), ceDone) << errors.str();
     GetFarmData().CloseAll();
-    return ReadFile(out);
+    return ReadText(out);
   }
 
   static fs::path GoldenPath(int ABlocks, int AEnterprises, const TGoldenRun& ARun) {
@@ -230,7 +222,7 @@ TEST_P(ModelGolden, ResultsAreTheGoldenOnes) {
   ASSERT_EQ(runs.size(), kRunFiles.size());
   const TGoldenRun& run = runs[c.Run];
   ASSERT_EQ(run.File, kRunFiles[c.Run]);
-  const std::string want = Decompress(ReadFile(GoldenPath(c.Blocks, c.Enterprises, run)));
+  const std::string want = Decompress(ReadText(GoldenPath(c.Blocks, c.Enterprises, run)));
   ASSERT_FALSE(want.empty());
   const std::string got = RunConsole(farm, run.Action);
   if (got == want) return;
