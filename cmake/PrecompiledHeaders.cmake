@@ -28,20 +28,23 @@ if(TOVREL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
-# The standard headers the model's files include most: <string> or <memory> in four of ten files. With Clang also the
-# tree's headers that nearly every batch of the model reaches (the farm, the plan, mobs, events, period lists): that
-# takes a tenth off the model's compile time under the sanitizers. GCC loads a precompiled header that large more
-# slowly than it parses those headers, and the optimised build would take a fifth longer.
-set(TOVREL_MODEL_PCH
-  <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional> <stdexcept> <string>
-  <string_view> <typeinfo> <utility> <vector>)
+# The tree's headers that nearly every batch of the model and of the Qt layers above it reaches (the farm, the plan,
+# mobs, events, period lists), precompiled with Clang only: that takes a tenth off the model's compile time under the
+# sanitizers. GCC loads a precompiled header that large more slowly than it parses those headers, and the optimised
+# build would take a fifth longer.
+set(TOVREL_TREE_PCH)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   foreach(header IN ITEMS common/persist/memory_stream.h model/core/calendar.h model/core/farm.h model/core/plan.h
                           model/events/event_list.h model/periods/data_node.h model/periods/period_list_set.h
                           model/periods/typed_period_list.h model/stock/mob.h)
-    list(APPEND TOVREL_MODEL_PCH "\"${header}\"")
+    list(APPEND TOVREL_TREE_PCH "\"${header}\"")
   endforeach()
 endif()
+
+# The standard headers the model's files include most (<string> or <memory> in four of ten files), then the tree's.
+set(TOVREL_MODEL_PCH
+  <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional> <stdexcept> <string>
+  <string_view> <typeinfo> <utility> <vector> ${TOVREL_TREE_PCH})
 
 # The standard headers the Qt layers and their tests include most, then Qt's.
 set(TOVREL_QT_PCH
