@@ -104,12 +104,14 @@ bool DigitValue(std::u32string_view ADigits, int64_t& AValue) {
 
 }  // namespace
 
-std::string TrimBlanks(std::string_view AText) {
+std::string_view TrimBlanksView(std::string_view AText) {
   size_t first = 0, last = AText.size();
   while (first < last && static_cast<unsigned char>(AText[first]) <= ' ') ++first;
   while (last > first && static_cast<unsigned char>(AText[last - 1]) <= ' ') --last;
-  return std::string(AText.substr(first, last - first));
+  return AText.substr(first, last - first);
 }
+
+std::string TrimBlanks(std::string_view AText) { return std::string(TrimBlanksView(AText)); }
 
 // Built by appending into a new string: replacing in place makes GCC 12 warn falsely in optimised builds
 // (-Wrestrict, GCC bug 105329).

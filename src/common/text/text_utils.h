@@ -11,6 +11,8 @@
 
 // The text without the spaces and control characters (every byte up to 32) at either end.
 std::string TrimBlanks(std::string_view AText);
+// The same part of AText, without a copy.
+std::string_view TrimBlanksView(std::string_view AText);
 
 // AText with every AFrom (not empty) replaced by ATo, from the left; a replacement is not searched again.
 std::string ReplaceAll(std::string_view AText, std::string_view AFrom, std::string_view ATo);

@@ -82,14 +82,19 @@ bool IsJSONNumber(const std::string& AText) {
   return i == AText.size();
 }
 
-// A value text as a bare JSON value: the tree's number text, or null for a name not found and anything that is not
-// a finite number.
-std::string JSONValue(const std::string& AText) {
-  if (AText.find("not found") != std::string::npos) return "null";
-  if (IsJSONNumber(AText)) return AText;
+// Writes a value text as a bare JSON value: the tree's number text, or null for a name not found and anything that is
+// not a finite number.
+void WriteJSONValue(TTextOutput& AOutput, const std::string& AText) {
+  if (AText.find("not found") != std::string::npos) {
+    AOutput.Write("null");
+    return;
+  }
+  if (IsJSONNumber(AText)) {
+    AOutput.Write(AText);
+    return;
+  }
   double value = 0;
-  if (TryParseNumber(AText, value) && std::isfinite(value)) return FormatGeneral(value);
-  return "null";
+  AOutput.Write(TryParseNumber(AText, value) && std::isfinite(value) ? FormatGeneral(value) : "null");
 }
 
 }  // namespace
@@ -202,11 +207,21 @@ void TColumnDump::FreeTrees() {
   FGHG.reset();
 }
 
-std::string TColumnDump::GetValueText(const std::string& AName, const TColumnDumpAt& AAt) {
+TColumnDump::TValueName TColumnDump::ReadValueName(const std::string& AName) {
   const size_t dot = AName.find('.');
-  const std::string head = AName.substr(0, dot);
-  const std::string rest = dot == std::string::npos ? std::string() : AName.substr(dot + 1);
-  const std::string source = node_text::Upper(head);
+  TValueName name;
+  name.Head = AName.substr(0, dot);
+  name.Source = node_text::Upper(name.Head);
+  if (dot != std::string::npos) name.Rest = AName.substr(dot + 1);
+  return name;
+}
+
+std::string TColumnDump::GetValueText(const std::string& AName, const TColumnDumpAt& AAt) {
+  return GetValueText(ReadValueName(AName), AAt);
+}
+
+std::string TColumnDump::GetValueText(const TValueName& AName, const TColumnDumpAt& AAt) {
+  const std::string& source = AName.Source;
   const bool months = AAt.Interval == ciMonthly || AAt.Interval == ciTenDaily;
   const TDataNode* record = nullptr;
   if (source == "LAND") {
@@ -238,8 +253,8 @@ std::string TColumnDump::GetValueText(const std::string& AName, const TColumnDum
     }
   }
   std::string value;
-  if (record) record->StringByName(rest, value);
-  if (value.empty()) value = head + " not found";
+  if (record) record->StringByName(AName.Rest, value);
+  if (value.empty()) value = AName.Head + " not found";
   return value;
 }
 
@@ -259,7 +274,8 @@ void TColumnDump::FillColumns() {
   const int count = cal.GetRun().GetCount();
   try {
     for (const std::string& name : FColumnNames) {
-      MakeTrees(name.substr(0, name.find('.')));
+      const TValueName valueName = ReadValueName(name);
+      MakeTrees(valueName.Head);
       TColumnDumpCol& col = FCols.Add();
       col.SetHeader(name);
       std::vector<std::string>& rows = col.GetRows();
@@ -270,15 +286,15 @@ void TColumnDump::FillColumns() {
         at.Interval = FInterval;
         at.Code = code;
         switch (FInterval) {
-          case ciMonthly: rows.push_back(GetValueText(name, at)); break;
+          case ciMonthly: rows.push_back(GetValueText(valueName, at)); break;
           case ciTenDaily:
-            for (at.SubCode = 1; at.SubCode <= 3; ++at.SubCode) rows.push_back(GetValueText(name, at));
+            for (at.SubCode = 1; at.SubCode <= 3; ++at.SubCode) rows.push_back(GetValueText(valueName, at));
             break;
           case ciDaily: {
             const int year = code / 100, month = code % 100;
             const int start = static_cast<int>(EncodeDate(year, month, 1));
             for (at.Day = start; at.Day < start + DaysInMonth(year, month); ++at.Day)
-              rows.push_back(GetValueText(name, at));
+              rows.push_back(GetValueText(valueName, at));
             break;
           }
           case ciAnnually:
@@ -290,7 +306,7 @@ void TColumnDump::FillColumns() {
               if (list) list->RefreshSets();
             if (FProduction) FProduction->BuildDisplay(cal);
             if (FGHG) FGHG->BuildDisplay(cal);
-            rows.push_back(GetValueText(name, at));
+            rows.push_back(GetValueText(valueName, at));
             break;
         }
       }
@@ -384,6 +400,10 @@ void TColumnDump::WriteJSON(TTextOutput& AOutput, bool AFirst, bool ALast) {
     AOutput.WriteLine(std::string(static_cast<size_t>(AIndent), ' ') + Quoted(AKey) + ": " + AValue +
                       (AComma ? "," : ""));
   };
+  // The values' lines are written in pieces, their keys quoted once: a large farm's dump holds millions of them.
+  std::vector<std::string> keys;
+  for (int i = 0; i < FCols.Count(); ++i)
+    keys.push_back(std::string(10, ' ') + Quoted(FCols.GetColumn(i).GetCamelCaseHeader()) + ": ");
   if (AFirst) {
     AOutput.WriteLine("{");
     AOutput.WriteLine("  \"objects\":");
@@ -405,8 +425,9 @@ void TColumnDump::WriteJSON(TTextOutput& AOutput, bool AFirst, bool ALast) {
       member(10, "endDate", Quoted(FormatDateTime("yyyy-mm-dd", row.GetEndDate())), true);
       member(10, "days", std::to_string(row.GetDays()), true);
       for (int i = 0; i < FCols.Count(); ++i) {
-        const TColumnDumpCol& col = FCols.GetColumn(i);
-        member(10, col.GetCamelCaseHeader(), JSONValue(col.GetRows()[static_cast<size_t>(r)]), i + 1 < FCols.Count());
+        AOutput.Write(keys[static_cast<size_t>(i)]);
+        WriteJSONValue(AOutput, FCols.GetColumn(i).GetRows()[static_cast<size_t>(r)]);
+        AOutput.WriteLine(i + 1 < FCols.Count() ? "," : "");
       }
       AOutput.WriteLine(r + 1 < FRows.Count() ? "        }," : "        }");
     }

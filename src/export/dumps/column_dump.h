@@ -96,6 +96,15 @@ public:
   void AddHeaderColumn();
 
 private:
+  // A column name read once for all its rows: its head, the head in capitals (the list it reads) and the path below.
+  struct TValueName {
+    std::string Head;
+    std::string Source;
+    std::string Rest;
+  };
+  static TValueName ReadValueName(const std::string& AName);
+  std::string GetValueText(const TValueName& AName, const TColumnDumpAt& AAt);
+
   TFarm& Farm() const;
   // The operand's caption with " : " as ".", and ".(farmlet)" for a farmlet.
   std::string Title() const;

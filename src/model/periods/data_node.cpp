@@ -1,5 +1,6 @@
 #include "model/periods/data_node.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -28,7 +29,11 @@ std::string Upper(std::string_view AText) {
 
 std::string Trim(std::string_view AText) { return TrimBlanks(AText); }
 
-bool SameText(std::string_view A, std::string_view B) { return A.size() == B.size() && Lower(A) == Lower(B); }
+bool SameText(std::string_view A, std::string_view B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
 
 }  // namespace node_text
 
@@ -53,7 +58,7 @@ std::string TDataNode::GetChildName(int /*AIndex*/) const { return std::string()
 TDataNode* TDataNode::GetChild(int /*AIndex*/) const { return nullptr; }
 
 TDataNode* TDataNode::GetChildByName(std::string_view AName) const {
-  const std::string name = node_text::Trim(AName);
+  const std::string_view name = TrimBlanksView(AName);
   TDataNode* found = nullptr;
   for (int i = 0; i < GetChildCount(); ++i)
     if (node_text::SameText(GetChildName(i), name)) found = GetChild(i);
@@ -206,11 +211,13 @@ void TDataNode::ScaleBy(float AFactor) {
 }
 
 bool TDataNode::StringByName(std::string_view APath, std::string& AOutput) const {
-  std::string first, rest;
-  SplitString(APath, first, rest);
+  // Read in place: a column dump asks this of every node on a value's path, for every value.
+  const size_t dot = APath.find('.');
+  const std::string_view first = APath.substr(0, dot);
+  const std::string_view rest = dot == std::string_view::npos ? std::string_view() : APath.substr(dot + 1, 999);
   const TDataNode* child = GetChildByName(first);
   if (!child) {
-    AOutput = first + " not found";
+    AOutput = std::string(first) + " not found";
     return false;
   }
   return child->StringByName(rest, AOutput);

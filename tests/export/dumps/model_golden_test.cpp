@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,23 +99,46 @@ std::string Compress(const std::string& AText) {
   return packed;
 }
 
-std::string Decompress(const std::string& APacked) {
+// Unpacks APacked a block at a time, passing each block to AUse; false once AUse returns false.
+template <class F>
+bool Unpack(const std::string& APacked, F AUse) {
   lzma_stream stream = LZMA_STREAM_INIT;
   EXPECT_EQ(lzma_stream_decoder(&stream, UINT64_MAX, 0), LZMA_OK);
   stream.next_in = reinterpret_cast<const uint8_t*>(APacked.data());
   stream.avail_in = APacked.size();
-  std::string text;
   char chunk[1 << 16];
   lzma_ret ret = LZMA_OK;
-  while (ret == LZMA_OK) {
+  bool used = true;
+  while (ret == LZMA_OK && used) {
     stream.next_out = reinterpret_cast<uint8_t*>(chunk);
     stream.avail_out = sizeof chunk;
     ret = lzma_code(&stream, LZMA_FINISH);
-    text.append(chunk, sizeof chunk - stream.avail_out);
+    used = AUse(std::string_view(chunk, sizeof chunk - stream.avail_out));
   }
   lzma_end(&stream);
-  EXPECT_EQ(ret, LZMA_STREAM_END);
+  if (used) EXPECT_EQ(ret, LZMA_STREAM_END);
+  return used;
+}
+
+std::string Decompress(const std::string& APacked) {
+  std::string text;
+  Unpack(APacked, [&text](std::string_view ABlock) {
+    text.append(ABlock);
+    return true;
+  });
   return text;
+}
+
+// Whether APacked unpacks to AText, compared as it unpacks: the largest golden file is 70 MB of text.
+bool UnpacksTo(const std::string& APacked, std::string_view AText) {
+  size_t at = 0;
+  return Unpack(APacked,
+                [&](std::string_view ABlock) {
+                  if (AText.substr(at, ABlock.size()) != ABlock) return false;
+                  at += ABlock.size();
+                  return true;
+                }) &&
+         at == AText.size();
 }
 
 // Where two JSON documents differ: each path whose values differ, with both values (at most 20).
@@ -222,11 +246,13 @@ TEST_P(ModelGolden, ResultsAreTheGoldenOnes) {
   ASSERT_EQ(runs.size(), kRunFiles.size());
   const TGoldenRun& run = runs[c.Run];
   ASSERT_EQ(run.File, kRunFiles[c.Run]);
-  const std::string want = Decompress(ReadText(GoldenPath(c.Blocks, c.Enterprises, run)));
-  ASSERT_FALSE(want.empty());
+  const std::string packed = ReadText(GoldenPath(c.Blocks, c.Enterprises, run));
+  ASSERT_FALSE(packed.empty());
   const std::string got = RunConsole(farm, run.Action);
-  if (got == want) return;
+  ASSERT_FALSE(got.empty());
+  if (UnpacksTo(packed, got)) return;
   ADD_FAILURE() << "the output differs from the golden file";
+  const std::string want = Decompress(packed);
   if (std::string(run.File).ends_with(".json")) {
     std::vector<std::string> differences;
     ListDifferences(nlohmann::json::parse(want), nlohmann::json::parse(got), "", differences);
