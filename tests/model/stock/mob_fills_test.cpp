@@ -348,21 +348,21 @@ protected:
     AOut.write(text, end - text).put(' ');
   }
 
-  // Every value of ANode's tree; the maintenance and bought shares of diets only with AShares.
+  // Every value of ANode's tree; the maintenance and bought shares of diets only with AShares. The field classes
+  // below a simple field derive from it, and a transaction or a diet is neither: a node is cast three times at most.
   static void DumpNode(const TDataNode& ANode, bool AShares, std::ostream& AOut) {
-    if (const auto* field1 = dynamic_cast<const TSimpleField1*>(&ANode)) Put(field1->GetPerGrazeHa1(), AOut);
     if (const auto* field = dynamic_cast<const TSimpleField*>(&ANode)) {
+      if (const auto* field1 = dynamic_cast<const TSimpleField1*>(field)) Put(field1->GetPerGrazeHa1(), AOut);
       Put(field->GetTotal(), AOut);
       Put(field->GetPerGrazeHa(), AOut);
-    }
-    if (const auto* ends = dynamic_cast<const TStartFinishField*>(&ANode)) {
-      Put(ends->GetStartTotal(), AOut);
-      Put(ends->GetFinishTotal(), AOut);
-    }
-    if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode))
+      if (const auto* ends = dynamic_cast<const TStartFinishField*>(field)) {
+        Put(ends->GetStartTotal(), AOut);
+        Put(ends->GetFinishTotal(), AOut);
+      }
+    } else if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode)) {
       for (const float value : {trans->GetCount(), trans->GetTotLiveWt(), trans->GetTotCarcWt(), trans->GetTotWoolWt()})
         Put(value, AOut);
-    if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares) {
+    } else if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares) {
       Put(diet->GetMainPct(), AOut);
       Put(diet->GetBoughtPct(), AOut);
     }

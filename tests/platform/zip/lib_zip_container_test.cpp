@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -30,6 +31,14 @@ std::vector<uint8_t> ReadTestFile(const std::string& AName) {
   std::ifstream in(std::string(TOVREL_TEST_DATA) + "/zip/" + AName, std::ios::binary);
   EXPECT_TRUE(in) << AName;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether this process may run on two cores or more: only then are large entries deflated in blocks side by side (and
+// written as they come); on one core they are deflated whole, which the tests then expect.
+bool SeveralCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return sched_getaffinity(0, sizeof set, &set) != 0 || CPU_COUNT(&set) >= 2;
 }
 
 std::vector<uint8_t> RandomBytes(std::size_t ACount) {
@@ -190,7 +199,7 @@ TEST(LibZipContainer, LargeEntriesAreDeflatedInBlocksThatEveryReaderReads) {
     // libzip copied the deflated bytes: inflating them once gives the payload back.
     bool syncFlushed = false;
     EXPECT_EQ(InflateStored(archive, payload.size(), syncFlushed), payload);
-    EXPECT_EQ(syncFlushed, c.FBlocks);
+    EXPECT_EQ(syncFlushed, c.FBlocks && SeveralCores());
     EXPECT_EQ(TLibZipContainer().Open(archive)->ExtractFirst(), payload);
     const std::filesystem::path file = folder / "farm.tvx";
     std::ofstream(file, std::ios::binary)
@@ -356,12 +365,13 @@ TEST(LibZipContainer, APayloadGivenByAWriterIsDeflatedAndWrittenAsItComes) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.FLabel);
+    const bool streamed = c.FStreamed && SeveralCores();
     TFullOutput output(UINT64_MAX);
     TPieceWriter writer{c.FPayload, c.FPiece, output};
     TLibZipContainer().WriteTo(c.FName, c.FHint, writer.Producer(), output);
     const std::vector<uint8_t> archive = output.Take();
     // A stored entry is the payload made a second time, in place of the deflated bytes it did not beat.
-    EXPECT_EQ(writer.FCalls, c.FMethod == kZipStored ? 2 : 1);
+    EXPECT_EQ(writer.FCalls, c.FMethod == kZipStored && streamed ? 2 : 1);
     const auto read = TLibZipContainer().Open(archive);
     ASSERT_NO_FATAL_FAILURE(ExpectOneEntry(*read, c.FName, c.FMethod, c.FPayload));
     const TZipEntryInfo info = read->Entry(0);
@@ -372,15 +382,15 @@ TEST(LibZipContainer, APayloadGivenByAWriterIsDeflatedAndWrittenAsItComes) {
     } else {
       bool syncFlushed = false;
       EXPECT_EQ(InflateStored(archive, c.FPayload.size(), syncFlushed), c.FPayload);
-      EXPECT_EQ(syncFlushed, c.FStreamed && c.FPayload.size() > kBlock);
+      EXPECT_EQ(syncFlushed, streamed && c.FPayload.size() > kBlock);
       EXPECT_LT(info.FCompressedSize, c.FPayload.size() * 6 / 10);
     }
-    if (c.FStreamed && c.FPayload.size() > 4 * kBlock) {
+    if (streamed && c.FPayload.size() > 4 * kBlock) {
       // The archive went out while the payload was being made, in pieces of about a block.
       EXPECT_GT(writer.FWrittenAtEnd, archive.size() / 2);
       EXPECT_LT(output.FLargestWrite, 2 * kBlock);
     }
-    if (!c.FStreamed) {
+    if (!streamed) {
       const std::vector<uint8_t> whole = TLibZipContainer().Write(c.FName, c.FPayload);
       EXPECT_EQ(whole.size(), archive.size());
     }
