@@ -211,10 +211,8 @@ void TDataNode::ScaleBy(float AFactor) {
 }
 
 bool TDataNode::StringByName(std::string_view APath, std::string& AOutput) const {
-  // Read in place: a column dump asks this of every node on a value's path, for every value.
-  const size_t dot = APath.find('.');
-  const std::string_view first = APath.substr(0, dot);
-  const std::string_view rest = dot == std::string_view::npos ? std::string_view() : APath.substr(dot + 1, 999);
+  std::string_view first, rest;
+  SplitString(APath, first, rest);
   const TDataNode* child = GetChildByName(first);
   if (!child) {
     AOutput = std::string(first) + " not found";
@@ -233,15 +231,10 @@ void TDataNode::ListAllColumns(std::ostream& AFile, const std::string& APrefix, 
   }
 }
 
-void TDataNode::SplitString(std::string_view APath, std::string& AFirst, std::string& ARest) {
+void TDataNode::SplitString(std::string_view APath, std::string_view& AFirst, std::string_view& ARest) {
   const size_t dot = APath.find('.');
-  if (dot == std::string_view::npos) {
-    AFirst = std::string(APath);
-    ARest.clear();
-    return;
-  }
-  AFirst = std::string(APath.substr(0, dot));
-  ARest = std::string(APath.substr(dot + 1, 999));
+  AFirst = APath.substr(0, dot);
+  ARest = dot == std::string_view::npos ? std::string_view() : APath.substr(dot + 1, 999);
 }
 
 void TDataNode::WriteOnMatch(std::ostream& AFile, const std::string& ALine, const std::string& AFilter) {

@@ -115,8 +115,8 @@ public:
                               bool AHelp) const;
 
   // Splits a path at its first "."; without one, the whole text is the first part. The rest keeps at most 999
-  // characters.
-  static void SplitString(std::string_view APath, std::string& AFirst, std::string& ARest);
+  // characters. Both parts are views of APath: a column dump splits the path of every value at every node on it.
+  static void SplitString(std::string_view APath, std::string_view& AFirst, std::string_view& ARest);
   static void WriteOnMatch(std::ostream& AFile, const std::string& ALine, const std::string& AFilter);
   // The display text of a result: "0" for 0, else 4, 3, 2, 1 or 0 decimals for magnitudes below 0.1, 1, 10, 100 and
   // above; halves round away from zero.

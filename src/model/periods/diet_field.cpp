@@ -214,7 +214,7 @@ void TDietField::ScaleBy(float AFactor) { leaf_value::ScaleBy(Leaves(), AFactor)
 
 bool TDietField::StringByName(std::string_view APath, std::string& AOutput) const {
   if (TDataNode::StringByName(APath, AOutput)) return true;
-  std::string first, rest;
+  std::string_view first, rest;
   SplitString(APath, first, rest);
   const std::string part = node_text::Upper(first);
   if (part == "PASTURE") return GetPasture().StringByName(rest, AOutput);

@@ -63,7 +63,7 @@ void TStartFinishField::SetDays(float ADays) {
 
 bool TStartFinishField::StringByName(std::string_view APath, std::string& AOutput) const {
   if (TSimpleField::StringByName(APath, AOutput)) return true;
-  std::string first, rest;
+  std::string_view first, rest;
   SplitString(APath, first, rest);
   if (node_text::SameText(first, "START")) return GetStart().StringByName(rest, AOutput);
   if (node_text::SameText(first, "FINISH")) return GetFinish().StringByName(rest, AOutput);

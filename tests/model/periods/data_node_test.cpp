@@ -65,14 +65,15 @@ TEST(DataNode, FormatValueChoosesDecimalsByMagnitude) {
 }
 
 TEST(DataNode, SplitStringCutsAtTheFirstDot) {
-  std::string first, rest;
+  std::string_view first, rest;
   TDataNode::SplitString("Pasture.Eaten.ME", first, rest);
   EXPECT_EQ(first, "Pasture");
   EXPECT_EQ(rest, "Eaten.ME");
   TDataNode::SplitString("total", first, rest);
   EXPECT_EQ(first, "total");
   EXPECT_EQ(rest, "");
-  TDataNode::SplitString("a." + std::string(1200, 'x'), first, rest);
+  const std::string longPath = "a." + std::string(1200, 'x');
+  TDataNode::SplitString(longPath, first, rest);
   EXPECT_EQ(rest.size(), 999u);
 }
 
