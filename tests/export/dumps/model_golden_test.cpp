@@ -116,7 +116,9 @@ bool Unpack(const std::string& APacked, F AUse) {
     used = AUse(std::string_view(chunk, sizeof chunk - stream.avail_out));
   }
   lzma_end(&stream);
-  if (used) EXPECT_EQ(ret, LZMA_STREAM_END);
+  if (used) {
+    EXPECT_EQ(ret, LZMA_STREAM_END);
+  }
   return used;
 }
 
