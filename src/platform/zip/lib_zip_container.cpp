@@ -338,14 +338,6 @@ std::vector<uint8_t> TLibZipArchive::ReadRaw(std::size_t AIndex, const TZipEntry
   return raw;
 }
 
-// The cores this process may run on.
-unsigned UsableCores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // Entries from this size on are deflated in blocks on several cores.
 constexpr std::size_t kParallelFrom = std::size_t(4) << 20;
 constexpr std::size_t kSmallestBlock = std::size_t(1) << 20;
@@ -385,7 +377,7 @@ TDeflatedPiece DeflateBlock(std::span<const uint8_t> APayload, std::size_t AStar
 // APayload as raw deflate at normal strength, in pieces that follow each other: libdeflate in one piece, or for a
 // large payload on several cores, blocks deflated side by side (pigz's method).
 std::vector<TDeflatedPiece> Deflate(std::span<const uint8_t> APayload) {
-  const unsigned cores = UsableCores();
+  const unsigned cores = TLibZipContainer::UsableCores();
   std::vector<TDeflatedPiece> pieces;
   if (cores < 2 || APayload.size() < kParallelFrom) {
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(kNormalDeflateLevel);
@@ -806,6 +798,13 @@ void StampNow(TEntryHeader& AHeader) {
 }
 
 }  // namespace
+
+unsigned TLibZipContainer::UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 void TLibZipContainer::WriteTo(const std::string& AEntryName, uint64_t ASizeHint, const TPayloadProducer& AProduce,
                                TSeekableOutput& AOutput) const {

@@ -16,4 +16,8 @@ public:
                TSeekableOutput& AOutput) const override;
   std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override;
   std::unique_ptr<TZipArchive> OpenInPlace(std::span<const uint8_t> ABytes) const override;
+
+  // The cores this process may run on. With fewer than two, a large entry is deflated whole and its archive written
+  // once the payload is made.
+  static unsigned UsableCores();
 };

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <sched.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -35,11 +34,7 @@ std::vector<uint8_t> ReadTestFile(const std::string& AName) {
 
 // Whether this process may run on two cores or more: only then are large entries deflated in blocks side by side (and
 // written as they come); on one core they are deflated whole, which the tests then expect.
-bool SeveralCores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  return sched_getaffinity(0, sizeof set, &set) != 0 || CPU_COUNT(&set) >= 2;
-}
+bool SeveralCores() { return TLibZipContainer::UsableCores() >= 2; }
 
 std::vector<uint8_t> RandomBytes(std::size_t ACount) {
   std::mt19937 random(7);
