@@ -24,7 +24,7 @@
 #include "frames/pages/mob_sheet_values.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"

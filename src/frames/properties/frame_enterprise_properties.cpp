@@ -17,7 +17,7 @@
 #include "frames/properties/enterprise_sheet_values.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/stock/ent_exclusions.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/livestock_species.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/livestock_group.h"
 #include "model/core/allocation.h"

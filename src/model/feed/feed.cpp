@@ -16,11 +16,11 @@
 #include "common/persist/undo_string.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/feed/feed_use_query.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_event_list.h"
 #include "model/land/cover_log_list.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_object.h"
-#include "model/core/month.h"
-#include "model/core/month_range.h"
 #include "model/land/decay_owner_query.h"
 #include "model/land/decay_record.h"
 

@@ -1,8 +1,8 @@
 #include "model/periods/month_period_list.h"
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
 #include "model/events/mob_event.h"

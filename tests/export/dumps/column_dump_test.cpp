@@ -8,10 +8,10 @@
 
 #include "common/comma_text.h"
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_defaults.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/block_display_list.h"
 #include "model/land/blocks.h"

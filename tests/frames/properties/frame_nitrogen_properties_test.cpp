@@ -29,7 +29,7 @@
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_data.h"
 #include "model/land/nitrogen.h"
 #include "model/land/nitrogen_list.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/feed/supplement.h"

@@ -18,7 +18,7 @@
 #include "frames/navigation/navigator_images.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"

@@ -7,8 +7,8 @@
 #include "common/day_number.h"
 #include "common/draw/system_colors.h"
 #include "frames/events/rules/new_event_rules.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mob_event_type.h"
 #include "support/fake_clock.h"
 

@@ -23,7 +23,7 @@
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_context.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_dialog_runner.h"

@@ -27,7 +27,7 @@
 #include "frames/properties/frame_nitrogen_properties.h"
 #include "frames/properties/planning/nitrogen_list_rules.h"
 #include "frames/properties/property_scene.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/lifetime_id.h"
 #include "model/land/nitrogen.h"
 #include "model/land/nitrogen_list.h"

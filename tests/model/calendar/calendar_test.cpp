@@ -1,4 +1,4 @@
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/persist/undo_object.h"
-#include "model/core/month_list.h"
+#include "model/calendar/month_list.h"
 
 class TCalendar;
 class TIntegerList;

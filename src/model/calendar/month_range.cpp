@@ -1,4 +1,4 @@
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/undo_integer.h"
 #include "common/text/month_names.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "platform/clock/clock.h"
 
 namespace {

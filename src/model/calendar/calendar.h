@@ -5,8 +5,8 @@
 
 #include "common/persist/undo_object.h"
 #include "common/series/monthly_boolean.h"
-#include "model/core/month_era.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_era.h"
+#include "model/calendar/month_range.h"
 
 class TMonthNames;
 class TUndoInteger;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/core/month_era.h"
+#include "model/calendar/month_era.h"
 
 class TCalendar;
 class TMonthList;

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/core/month.h"
+#include "model/calendar/month.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,8 +7,8 @@
 #include "common/month_code.h"
 #include "common/palette.h"
 #include "common/text/month_names.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 
 TMonth::TMonth(TMonthList* AParent) : FParent(AParent) {}
 

@@ -1,4 +1,4 @@
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "support/fake_clock.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "support/test_tree.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/core/month.h"
+#include "model/calendar/month.h"
 
 class TCalendar;
 

@@ -1,4 +1,4 @@
-#include "model/core/month.h"
+#include "model/calendar/month.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "common/persist/read_error.h"
 #include "common/text/month_names.h"
 #include "support/fake_clock.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 
 namespace {
 

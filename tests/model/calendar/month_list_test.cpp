@@ -1,4 +1,4 @@
-#include "model/core/month_list.h"
+#include "model/calendar/month_list.h"
 
 #include <gtest/gtest.h>
 
