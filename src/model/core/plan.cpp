@@ -44,7 +44,7 @@
 #include "model/periods/demand_period_list_set.h"
 #include "model/periods/land_period_list_set.h"
 #include "model/periods/model_period_list_set.h"
-#include "model/periods/month_period_list.h"
+#include "model/stock/month_period_list.h"
 #include "model/periods/stock_period_list_set.h"
 #include "model/feed/feed_list.h"
 #include "model/feed/supplement_list.h"

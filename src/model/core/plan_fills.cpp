@@ -61,7 +61,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
-#include "model/periods/month_period_list.h"
+#include "model/stock/month_period_list.h"
 #include "model/periods/pasture_data.h"
 #include "model/periods/period_merge.h"
 #include "model/periods/simple_field1.h"

@@ -1,4 +1,4 @@
-#include "model/periods/month_period_set.h"
+#include "model/stock/month_period_set.h"
 
 #include "model/events/acquire.h"
 #include "model/stock/single_precision.h"

@@ -1,4 +1,4 @@
-#include "model/periods/month_period.h"
+#include "model/stock/month_period.h"
 
 #include <stdexcept>
 
@@ -7,13 +7,13 @@
 #include "model/events/dispose_age.h"
 #include "model/events/dispose_event.h"
 #include "model/events/mob_owner_query.h"
-#include "model/periods/month_period_list.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
+#include "model/stock/month_period_list.h"
 #include "model/stock/single_precision.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/periods/month_period.h"
 #include "model/periods/period_set.h"
+#include "model/stock/month_period.h"
 
 // A set of month periods (the whole list, the display range or one month) and the figures of its periods: sums,
 // means weighted by days, and ratios that give 0 where the head count or weight they divide by is not positive.

@@ -1,4 +1,4 @@
-#include "model/periods/month_period_list.h"
+#include "model/stock/month_period_list.h"
 
 #include "common/month_code.h"
 #include "model/calendar/calendar.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/periods/month_period.h"
-#include "model/periods/month_period_set.h"
 #include "model/periods/typed_period_list.h"
+#include "model/stock/month_period.h"
+#include "model/stock/month_period_set.h"
 
 class TMob;
 class TStockPeriodList;

@@ -1,4 +1,4 @@
-#include "model/periods/month_period_list.h"
+#include "model/stock/month_period_list.h"
 
 #include <gtest/gtest.h>
 
