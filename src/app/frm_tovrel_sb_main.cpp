@@ -56,7 +56,7 @@
 #include "common/app/version_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "common/random_generator.h"
 #include "common/persist/suspend_guard.h"

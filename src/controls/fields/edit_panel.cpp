@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/base/loading_scope.h"
 #include "controls/control_accessibility.h"
 #include "controls/fields/mini_button.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/fields/edit_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/timer/timer_factory.h"
 
 TMiniButton::TMiniButton(QWidget* AParent) : TCustomPanel(AParent) {

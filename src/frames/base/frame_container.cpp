@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/small/panel_frame.h"
 #include "frames/base/drawn_picture.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/number_format.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"

@@ -14,7 +14,6 @@
 #include <cstdint>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/event_guard.h"
 #include "controls/base/splitter_control.h"
@@ -23,6 +22,7 @@
 #include "frames/printing/print_item_properties.h"
 #include "frames/printing/print_windows.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/dialog/dialog_runner.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/qt/qt_printer.h"

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "common/month_code.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -26,6 +25,7 @@
 #include "model/feed/crop.h"
 #include "model/feed/feed.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

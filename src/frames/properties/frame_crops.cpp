@@ -8,7 +8,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/report_cell.h"
 #include "controls/menu_panel/menu_panel.h"

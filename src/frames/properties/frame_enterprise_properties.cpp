@@ -6,7 +6,6 @@
 #include <array>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/string_panel.h"
@@ -21,6 +20,7 @@
 #include "model/stock/ent_exclusions.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/livestock_species.h"
+#include "platform/canvas/system_colors.h"
 
 using property_cards::NewCard;
 using property_cards::PlaceField;

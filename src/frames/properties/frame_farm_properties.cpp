@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/mini_button.h"
@@ -34,6 +33,7 @@
 #include "model/periods/land_period_list.h"
 #include "model/periods/land_period_list_set.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 using property_cards::NewCard;
 using property_cards::NewCheck;

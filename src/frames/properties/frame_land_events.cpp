@@ -11,7 +11,6 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/rubber_line_overlay.h"
 #include "controls/base/splitter_control.h"
@@ -38,6 +37,7 @@
 #include "model/feed/land_event_list.h"
 #include "model/land/pastoral_block.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

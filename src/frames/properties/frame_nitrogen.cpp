@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include "common/draw/draw_utils.h"
-#include "common/draw/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
@@ -29,6 +28,7 @@
 #include "model/periods/land_period_list_set.h"
 #include "model/periods/period_set.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "common/series/missing_single.h"
 #include "controls/base/bevel_panel.h"

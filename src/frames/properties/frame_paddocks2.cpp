@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
@@ -26,6 +25,7 @@
 #include "model/land/paddock_list.h"
 #include "model/land/pastoral_block.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
@@ -17,6 +16,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

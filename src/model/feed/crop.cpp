@@ -8,7 +8,7 @@
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/color_utils.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "common/number_format.h"
 #include "common/palette.h"

@@ -4,7 +4,6 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -22,6 +21,7 @@
 #include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
 #include "model/feed/feed_use_query.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/palette.h"
 #include "common/persist/undo_integer.h"
@@ -17,6 +16,7 @@
 #include "model/core/plan_query.h"
 #include "model/land/block_group.h"
 #include "model/land/block_list.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

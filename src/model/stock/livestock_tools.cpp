@@ -4,7 +4,6 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
@@ -12,6 +11,7 @@
 #include "model/core/farm_context.h"
 #include "model/stock/mob.h"
 #include "model/stock/sex_object.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

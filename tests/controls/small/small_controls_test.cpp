@@ -4,12 +4,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "common/draw/system_colors.h"
 #include "controls/small/accent_form.h"
 #include "controls/small/drag_image.h"
 #include "controls/small/modal_form.h"
 #include "controls/small/panel_frame.h"
 #include "controls/small/size_panel.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_accent_source.h"
 #include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"

@@ -21,7 +21,6 @@
 
 #include "common/app/feature_set.h"
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/undo_object_pointer.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
@@ -63,6 +62,7 @@
 #include "model/stock/sex_object.h"
 #include "model/stock/sheep.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_message_prompt.h"
 #include "support/plan_enterprises.h"
 #include "support/qt/pixel_count.h"

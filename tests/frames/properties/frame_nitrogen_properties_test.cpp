@@ -18,7 +18,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/series/missing_single.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/fields/date_panel.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/num_panel.h"
@@ -26,6 +25,7 @@
 #include "frames/warning/warning_panel.h"
 #include "land_scene.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"
 

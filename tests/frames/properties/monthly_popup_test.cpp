@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/app/feature_set.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
 #include "controls/grid/quor_report.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -18,6 +17,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/feed/feed_list.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_feed_use_query.h"
 #include "support/feed_records.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/draw/system_colors.h"
 #include "common/persist/memory_stream.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
@@ -12,6 +11,7 @@
 #include "model/feed/diet_item.h"
 #include "model/feed/diet_sub_item.h"
 #include "model/feed/feed_list.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_diet_mob.h"
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_guid.h"
@@ -15,6 +14,7 @@
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_list.h"
 #include "model/core/lifetime_id.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_plan_query.h"
 #include "support/period_builder.h"

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -26,6 +25,7 @@
 #include "model/events/mob_event.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/prompt/message_prompt.h"
 #include "platform/window/screen.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
@@ -32,6 +31,7 @@
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

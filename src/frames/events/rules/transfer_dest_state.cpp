@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "common/series/monthly_string.h"
 #include "model/calendar/calendar.h"

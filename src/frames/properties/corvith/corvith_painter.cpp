@@ -1,6 +1,5 @@
 #include "frames/properties/corvith/corvith_painter.h"
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/report_cell_draw.h"
 #include "frames/properties/corvith/model/corvith_cells.h"
 #include "frames/properties/corvith/model/corvith_geometry.h"
@@ -11,6 +10,7 @@
 #include "model/feed/crop.h"
 #include "model/feed/feed.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/persist/store_object.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"

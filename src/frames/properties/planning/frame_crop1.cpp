@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/key_codes.h"
@@ -19,6 +18,7 @@
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/undo_guid.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
@@ -34,6 +33,7 @@
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {

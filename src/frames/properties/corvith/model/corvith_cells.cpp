@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/grid/report_cell.h"
 #include "frames/properties/corvith/model/corvith_view_rules.h"
@@ -16,6 +15,7 @@
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/land/cover_log.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

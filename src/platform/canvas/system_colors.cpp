@@ -1,4 +1,4 @@
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 
