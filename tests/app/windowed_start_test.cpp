@@ -70,7 +70,7 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
     QTimer::singleShot(0, [&] {
       checked = true;
       EXPECT_TRUE(window.isVisible());
-      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar (Offline)");
+      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar[*] (Offline)");
       EXPECT_EQ(window.objectName().toStdString(), "TfrmTovrelSBMain");
       EXPECT_EQ(window.geometry(), QRect(460, 140, 1000, 800));
       EXPECT_EQ(GlobalPalette().Theme(), ctGray);

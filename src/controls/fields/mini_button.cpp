@@ -25,8 +25,10 @@ void TMiniButton::SetFace(TButtonFace AFace) {
 }
 
 void TMiniButton::SetEnabled(bool AEnabled) {
+  // The fields set their buttons' state as they paint: a call that changes nothing must not ask for another paint.
+  // A real change repaints through Qt's own enabled-change event.
+  if (AEnabled != testAttribute(Qt::WA_ForceDisabled)) return;
   setEnabled(AEnabled);
-  update();
 }
 
 void TMiniButton::Paint(TQtCanvas& ACanvas) {

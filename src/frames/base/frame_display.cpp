@@ -309,6 +309,19 @@ void TFrameDisplay::InitBasicCell1(TReportCell& ACell) {
   ACell.SetSize(ScreenTextSize());
 }
 
+std::string TFrameDisplay::LockedReason() const {
+  if (!FLocked) return {};
+  TUndoObject* object = GetSelObject();
+  if (TFarm* farm = object ? DisplayFarmOf(object) : nullptr; farm && farm->GetReadOnly())
+    return "The farm is open read-only: to edit it, close it and open it with File > Open...";
+  return "The plan is locked.";
+}
+
+void TFrameDisplay::ExplainButton(TPanelButton& AButton, const std::string& ACaption) const {
+  const std::string reason = AButton.GetEnabled() ? std::string() : LockedReason();
+  AButton.setToolTip(QString::fromStdString(reason.empty() ? ACaption : ACaption + " is not available. " + reason));
+}
+
 bool TFrameDisplay::Warn(const std::string& AText, const std::string& AHelpPage, bool AUrgent) {
   const bool wasClosed = FPanelWarning->height() == 0;
   const bool accepted = FPanelWarning->Warn(AText, AHelpPage, AUrgent);
@@ -511,6 +524,17 @@ void TFrameDisplay::Refresh() {
   ArrangeBars();
   imgExpand->setVisible(FShowExpand);
   TUndoObject* object = GetSelObject();
+  // A page the window shows that edits says why nothing on it can be changed, and how to change that; its fields say
+  // it as their tip (and as the user types into one).
+  const TFarm* shownFarm = object ? DisplayFarmOf(object) : nullptr;
+  const bool readOnly = shownFarm && shownFarm->GetReadOnly();
+  if (readOnly && FEditable && FHosted) Warn(kReadOnlyWarning, "", false);
+  const QString tip = QString::fromUtf8(kReadOnlyWarning);
+  for (TEditPanel* field : findChildren<TEditPanel*>())
+    if (readOnly && field->toolTip().isEmpty())
+      field->setToolTip(tip);
+    else if (!readOnly && field->toolTip() == tip)
+      field->setToolTip(QString());
   if (auto* stored = dynamic_cast<TStoreObject*>(object)) {
     const char code = stored->GetCode();
     if (code == 'F' || code == 'P') {

@@ -282,6 +282,7 @@ void TFrameList::Refresh() {
   if (hasImage) glyph = ToQImage(ImageListSB.GetBitmap(FImageIndex));
   btnNew11->SetGlyph(glyph);
   btnNew11->SetEnabled(!GetLocked());
+  ExplainButton(*btnNew11, newCaption);
   itmNew->setText(QString::fromStdString(newCaption));
   itmNew->setIcon(hasImage ? QIcon(QPixmap::fromImage(glyph)) : QIcon());
   itmNew->setEnabled(!GetLocked());

@@ -400,3 +400,26 @@ TEST_F(FrameAllEventsTest, TheNewMenuFollowsTheSettingAndTheMob) {
   EXPECT_EQ(Frame.btnNew2->GetCaption(), "New");
   EXPECT_TRUE(Frame.btnNew2->GetArrow());
 }
+
+// The window freezes its painting while it changes views: the list and its editor, shown meanwhile, paint again once
+// the window thaws, and after a resize too.
+TEST_F(FrameAllEventsTest, TheListAndItsEditorPaintOnceTheWindowAroundThemThaws) {
+  TMob& ewes = Mob("MA Ewes");
+  TMobEvent& sale = AddEvent(ewes, etSale, 2025, 10, 20);
+  QWidget window;
+  auto* frame = new TFrameAllEventsDisplay(&window);
+  window.setUpdatesEnabled(false);
+  frame->SetSelObject(&ewes);
+  frame->SetSelEvent(&sale);
+  frame->ShowEventFrame();
+  window.setUpdatesEnabled(true);
+  ASSERT_NE(frame->GetEditor(), nullptr);
+  EXPECT_TRUE(frame->updatesEnabled());
+  EXPECT_TRUE(frame->GetEditor()->updatesEnabled());
+  frame->resize(700, 420);
+  const QImage image = GrabWidget(*frame, 600, 360, "event_list_after_thaw");
+  const QPoint row = frame->MenuPanel1->mapTo(frame, QPoint(60, 0));
+  int khakiOrWhite = 0;
+  for (int y = row.y(); y < row.y() + 80; ++y) khakiOrWhite += PixelAt(image, row.x(), y) != PixelAt(image, 1, 1);
+  EXPECT_GT(khakiOrWhite, 5);
+}

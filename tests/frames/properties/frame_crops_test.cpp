@@ -36,6 +36,7 @@
 #include "support/qt/pdf_page_count.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/recording_qt_canvas.h"
+#include "support/qt/scroll_reach.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -405,3 +406,25 @@ TEST_F(FrameCropsTest, ThePageOpensOnThePlotKeepsItsPanelSizesAndPrintsThePlot) 
 }
 
 }  // namespace
+
+// The sheet under the plot scrolls to its last row in the workspace of a 1000 and a 1280 pixels wide window, where the
+// strip under the plot shows only its first rows.
+TEST_F(FrameCropsTest, TheSheetUnderThePlotScrollsToItsLastRow) {
+  S.AddCrop(S.Kale, S.Day(2021, 9, 1), S.Day(2021, 11, 30), 2, 5);
+  const struct {
+    const char* name;
+    int width;
+    int height;
+  } kSizes[] = {{"1000x800", 570, 730}, {"1280x800", 850, 730}};
+  for (const auto& c : kSizes) {
+    SCOPED_TRACE(c.name);
+    Frame.SetSelObject(&S.Block);
+    Frame.Refresh();
+    GrabWidget(Frame, c.width, c.height, std::string("crops_sheet_scrolled_") + c.name);
+    ASSERT_TRUE(Frame.boxSheet->isVisibleTo(&Frame));
+    bool needsScroll = false;
+    EXPECT_TRUE(ScrollsToItsLastRow(*Frame.boxSheet, &needsScroll));
+    EXPECT_TRUE(needsScroll);
+    GrabWidget(Frame, c.width, c.height, std::string("crops_sheet_scrolled_end_") + c.name);
+  }
+}

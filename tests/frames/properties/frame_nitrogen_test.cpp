@@ -25,6 +25,7 @@
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
 #include "support/qt/recording_qt_canvas.h"
+#include "support/qt/scroll_reach.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -204,3 +205,26 @@ TEST_F(FrameNitrogenTest, NitrogenOnMoreThanThePastureIsWarnedOf) {
 }
 
 }  // namespace
+
+// The sheet under the plot scrolls to its last row in the workspace of a 1000 and a 1280 pixels wide window, where the
+// strip under the plot shows only its first rows.
+TEST_F(FrameNitrogenTest, TheSheetUnderThePlotScrollsToItsLastRow) {
+  Show("nitrogen_sheet_scrolled");
+  Frame.btnNew->Click();
+  const struct {
+    const char* name;
+    int width;
+    int height;
+  } kSizes[] = {{"1000x800", 570, 730}, {"1280x800", 850, 730}};
+  for (const auto& c : kSizes) {
+    SCOPED_TRACE(c.name);
+    Frame.SetSelObject(&S.Block);
+    Frame.Refresh();
+    GrabWidget(Frame, c.width, c.height, std::string("nitrogen_sheet_scrolled_") + c.name);
+    ASSERT_TRUE(Frame.boxSheet->isVisibleTo(&Frame));
+    bool needsScroll = false;
+    EXPECT_TRUE(ScrollsToItsLastRow(*Frame.boxSheet, &needsScroll));
+    EXPECT_TRUE(needsScroll);
+    GrabWidget(Frame, c.width, c.height, std::string("nitrogen_sheet_scrolled_end_") + c.name);
+  }
+}
