@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <chrono>
@@ -72,7 +74,9 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
       EXPECT_TRUE(window.isVisible());
       EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar (Offline)");
       EXPECT_EQ(window.objectName().toStdString(), "TfrmTovrelSBMain");
-      EXPECT_EQ(window.geometry(), QRect(460, 140, 1000, 800));
+      // The place is that of the window's frame, the size that of its client area.
+      EXPECT_EQ(window.pos(), QPoint(460, 140));
+      EXPECT_EQ(window.size(), QSize(1000, 800));
       EXPECT_EQ(GlobalPalette().Theme(), ctGray);
       // The frames' copy and export commands reach Qt's clipboard and file dialogs.
       EXPECT_NE(dynamic_cast<TQtClipboard*>(&GetClipboard()), nullptr);

@@ -274,7 +274,7 @@ TEST_F(ParvolinFilerTest, SaveAsLocalWritesAZipOfTheTaggedStreamThatReadsBack) {
   EXPECT_FALSE(farm.GetSaved());  // a local copy does not count as saved
   EXPECT_EQ(Recent(), std::vector<std::string>{Path("hill.tvx")});
   EXPECT_EQ(GetUndoLog().GetCount(), 0);
-  EXPECT_NE(LastLog().find("Save As Local File Hill.tvx"), std::string::npos);
+  EXPECT_NE(LastLog().find("Save As Local File hill.tvx"), std::string::npos);
   const TFileDialogOptions& asked = FDialogs.Asked().back();
   EXPECT_EQ(asked.Title, "Save As...");
   EXPECT_EQ(asked.FileName, "Hill.tvx");
