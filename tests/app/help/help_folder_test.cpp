@@ -12,12 +12,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frm_tovrel_sb_main.h"
 #include "app/help/frame_help.h"
 #include "app/shell/frame_class_registry.h"
 #include "controls/palette/tovrel_palette.h"
+#include "frames/base/frame_class_lookup.h"
 #include "frames/base/frame_display.h"
 #include "frames/base/view_frame_class.h"
 #include "frames/hosting/form_registry.h"
@@ -67,6 +69,9 @@ TEST(HelpFolder, HoldsAnIndexAndAPageForEveryRegisteredViewsHelpName) {
   ExpectHelpPage(kHelpFolder / "index.htm");
   const std::string index = FileText(kHelpFolder / "index.htm");
   const TFrameClassRegistry& classes = GetFrameClasses();
+  // Frames that host others (the planning view) find their classes as the window lets them.
+  TFrameClassLookup previous =
+      SetFrameClassLookup([&classes](const std::string& AName) { return classes.Find(AName); });
   for (const std::string& name : classes.Names()) {
     SCOPED_TRACE(name);
     QWidget owner;
@@ -81,6 +86,7 @@ TEST(HelpFolder, HoldsAnIndexAndAPageForEveryRegisteredViewsHelpName) {
       EXPECT_NE(text.find(heading), std::string::npos) << heading;
     EXPECT_NE(index.find("href=\"" + page + ".htm\""), std::string::npos) << "the index links " << page;
   }
+  SetFrameClassLookup(std::move(previous));
   SetPrinter(nullptr);
   SetGlobalPalette(nullptr);
 }
