@@ -999,7 +999,7 @@ TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASe
   const bool feasible = hill.GetPlan()->GetModel().GetStatus() == msFeasible;
   EXPECT_EQ(window.Action("itmModifyPasture")->text().toStdString(),
             feasible ? "Reduce Pasture Growth..." : "Increase Pasture Growth...");
-  EXPECT_EQ(window.Action("itmModifyWeights")->isEnabled(), !feasible);
+  EXPECT_TRUE(window.Action("itmModifyWeights")->isEnabled()) << "a feasible farm says so when chosen";
 
   // The growth tool opens whatever the status; its search runs with the workspace paused.
   TScriptedDialogs driver;

@@ -60,7 +60,6 @@
 #include "platform/printer/qt/qt_printer.h"
 #include "platform/prompt/message_prompt.h"
 
-#include <QPageSetupDialog>
 
 namespace {
 
@@ -83,8 +82,9 @@ void SetDisplayWidgetColour(QWidget& AWidget, TColour AColour) {
 }
 
 QFont DisplayGrownFont(QFont AFont, int ADelta) {
+  // A font smaller than the step stays at one point rather than going to nothing (Qt refuses a size of 0 or less).
   if (AFont.pointSizeF() > 0)
-    AFont.setPointSizeF(AFont.pointSizeF() + ADelta);
+    AFont.setPointSizeF(std::max(1.0, AFont.pointSizeF() + ADelta));
   else if (AFont.pixelSize() > 0)
     AFont.setPixelSize(std::max(1, AFont.pixelSize() + RoundToInt32(ADelta * 96.0 / 72.0)));
   return AFont;
@@ -357,8 +357,7 @@ void TFrameDisplay::btnPrintSetupClick() {
   GetDialogRunner().ShowModal("TPrinterSetupDialog", [this] {
     auto* printer = dynamic_cast<TQtPrinter*>(&GetPrinter());
     if (!printer) return TModalResult::mrCancel;
-    QPageSetupDialog dialog(&printer->Device(), this);
-    return dialog.exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;
+    return printer->PageSetup(this) ? TModalResult::mrOK : TModalResult::mrCancel;
   });
 }
 

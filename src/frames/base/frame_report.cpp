@@ -23,6 +23,7 @@
 #include "model/core/farm_object.h"
 #include "model/core/open_farm_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/qt/picture_replay.h"
 #include "platform/canvas/system_colors.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/printer/printer.h"
@@ -526,7 +527,7 @@ void TFrameReport::CopyImageToClipboard() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(static_cast<double>(width) / block.Width, static_cast<double>(height) / std::max(block.Height, 1));
-    painter.drawPicture(0, 0, *block.Picture);
+    DrawPictureOneToOne(painter, *block.Picture);
   }
   GetClipboard().SetImage(ToBitmap(image));
 }

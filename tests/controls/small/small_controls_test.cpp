@@ -131,6 +131,26 @@ TEST(ModalForm, ShowModalRunsThroughTheDialogRunner) {
   EXPECT_EQ(runner.Shown()[0], "TScanningForm");
 }
 
+// A form nobody placed opens centred over its owner, not at the screen's corner; one its code placed stays there.
+TEST(ModalForm, AFormNobodyPlacedOpensCentredOverItsOwner) {
+  QWidget owner;
+  owner.setGeometry(50, 40, 500, 400);  // inside the offscreen screen of 800 x 600
+  owner.show();
+  TFakeDialogRunner runner;
+  runner.Answer("TSettingsLike", TModalResult::mrOK);
+  runner.Answer("TPlacedForm", TModalResult::mrOK);
+  TModalForm form("TSettingsLike", &owner);
+  form.resize(300, 200);
+  form.ShowModal();
+  const QRect frame = owner.frameGeometry();
+  EXPECT_EQ(form.pos(), QPoint(frame.center().x() - 150, frame.center().y() - 100));
+  TModalForm placed("TPlacedForm", &owner);
+  placed.resize(300, 200);
+  placed.move(250, 150);
+  placed.ShowModal();
+  EXPECT_EQ(placed.pos(), QPoint(250, 150));
+}
+
 TEST(SizePanel, GripCornerResizesTheWindow) {
   QWidget window;
   window.resize(500, 400);

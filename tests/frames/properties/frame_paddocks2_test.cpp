@@ -85,7 +85,8 @@ TEST_F(FramePaddocks2Test, TheBlockPageTotalsItsPaddocksAndWarnsOfADifference) {
     S.Hill().SetArea(c.block);
     Page.SetSelObject(&S.Hill());
     Page.Refresh();
-    EXPECT_EQ(Page.Title().GetPageName(), "Properties");
+    EXPECT_EQ(Page.Title().GetPageName(), "Paddocks");
+    EXPECT_EQ(Page.Title().GetPageCaption(), "Paddocks for " + S.Hill().GetName());
     EXPECT_EQ(AreaLabel(), c.label);
     EXPECT_EQ(Warnings(), c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
     EXPECT_EQ(Page.GetPaddockFrame() != nullptr, !c.paddocks.empty());
@@ -110,7 +111,7 @@ TEST_F(FramePaddocks2Test, TheFarmAndPlanPagesListTheUnassignedPaddocks) {
   EXPECT_EQ(Page.ListViewPaddocks->currentRow(), 1);
 
   Page.SetSelObject(S.Plan);
-  EXPECT_EQ(Page.Title().GetPageName(), "Properties");
+  EXPECT_EQ(Page.Title().GetPageName(), "Paddocks");
   EXPECT_EQ(Rows().size(), 2u);
 
   // The plan's page has no block to assign to: New adds at once.
