@@ -95,10 +95,15 @@ TEST(PastureData, CoversKeptByValueCombineAsTheirNodesDo) {
           J.Pasture.SetFinishCover(finish * 0.8f);
           const double startFactor = static_cast<double>(start * 1.25f) / start;
           const double finishFactor = static_cast<double>(finish * 0.8f) / finish;
+          // Each pool's mean moves with its ends, by half of each end's change over the days.
+          const double days = J.Pasture.GetDays();
           for (int i = 0; i < 3; ++i) {
             TCoverField& want = J.WantCover(i);
-            want.SetStartTotal(static_cast<float>(want.GetStartTotal() * startFactor));
-            want.SetFinishTotal(static_cast<float>(want.GetFinishTotal() * finishFactor));
+            const float startBefore = want.GetStartTotal(), finishBefore = want.GetFinishTotal();
+            want.SetStartTotal(static_cast<float>(startBefore * startFactor));
+            want.SetTotal(static_cast<float>(want.GetTotal() + days * (want.GetStartTotal() - startBefore) / 2));
+            want.SetFinishTotal(static_cast<float>(finishBefore * finishFactor));
+            want.SetTotal(static_cast<float>(want.GetTotal() + days * (want.GetFinishTotal() - finishBefore) / 2));
           }
         }}});
 }
@@ -142,6 +147,35 @@ TEST(PastureData, MadeCoversAndValuesStayOne) {
   pasture.SetCoverValues(TPastureData::pcMin, {8, 3, 5});
   EXPECT_TRUE(pasture.StringByName("MinCover.Finish.Total", out));
   EXPECT_EQ(out, "5.00");
+}
+
+// A cover fitted to a measurement moves each pool's mean with its start and finish: over 10 days on 2 ha, a start of
+// 2000 and a finish of 2500 kg DM/ha (mean 2250) fitted to 2400 and 2000 give the mean 2200, as a pool's mean of its
+// start and finish does (green 30000 + 10 × 400 / 2 − 10 × 800 / 2 = 28000 kg DM days, dead 8400, stem 7600).
+TEST(PastureData, FittedStartAndFinishMoveTheMeanCover) {
+  TPeriodList list(nullptr);
+  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  root.GrazeArea = 2;
+  TPastureData& pasture = root.Add<TPastureData>("Pasture");
+  pasture.SetCoverValues(TPastureData::pcGreen, {30000, 2000, 4000});
+  pasture.SetCoverValues(TPastureData::pcDead, {8000, 1000, 600});
+  pasture.SetCoverValues(TPastureData::pcStem, {7000, 1000, 400});
+  pasture.SetStartCover(2400);
+  pasture.SetFinishCover(2000);
+  EXPECT_FLOAT_EQ(pasture.GetStartCover(), 2400);
+  EXPECT_FLOAT_EQ(pasture.GetFinishCover(), 2000);
+  const float want[] = {28000, 8400, 7600};
+  double sum = 0;
+  for (TPastureData::TCover pool : {TPastureData::pcGreen, TPastureData::pcDead, TPastureData::pcStem}) {
+    SCOPED_TRACE(pool);
+    EXPECT_NEAR(pasture.GetCoverValues(pool).Total, want[pool], 0.01);
+    sum += pasture.GetCoverValues(pool).Total;
+  }
+  EXPECT_NEAR(sum / (10 * 2), 2200, 1e-3);
+  // Without a start cover nothing is scaled and the mean stays.
+  pasture.Clear();
+  pasture.SetStartCover(1000);
+  EXPECT_EQ(pasture.GetCoverValues(TPastureData::pcGreen).Total, 0);
 }
 
 // A split without days is refused before any cover changes, and a record is not combined with a node of another
