@@ -270,12 +270,13 @@ std::vector<std::pair<std::string, double>> MonthValues(const std::string& AText
   std::vector<std::pair<std::string, double>> values;
   std::istringstream lines(AText);
   for (std::string line; std::getline(lines, line);) {
-    if (line.size() < 8 || line[0] != '"' || line[4] != ' ' || line.find(" - ") != std::string::npos) continue;
+    if (line.size() < 8 || line[0] != '"' || line[4] != ' ') continue;
     std::vector<std::string> items;
     std::istringstream parts(line);
     for (std::string item; std::getline(parts, item, ',');) items.push_back(item);
     if (items.size() <= AItem) continue;
     const std::string label = items[0].substr(1, items[0].size() - 2);
+    if (label.size() != 6 && label.size() != 8) continue;
     values.emplace_back(label.substr(0, 4) + label.substr(label.size() - 2), std::stod(items[AItem]));
   }
   return values;
