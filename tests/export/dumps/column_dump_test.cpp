@@ -174,6 +174,16 @@ protected:
   TFarmSetEnv FEnv;
   TFarm& FFarm = FEnv.Set().AddFarm();
 
+  // Every name the column catalogue lists (report lines unexpanded), as a farm with the defaults answers it.
+  std::vector<std::string> CatalogueNames() {
+    TFarm& defaults = FEnv.Set().AddFarm();
+    FillFarmDefaults(defaults);
+    TColumnDump catalogue;
+    catalogue.SetOperand(&defaults);
+    TTextOutput output{TOutputTarget("", -1)};
+    catalogue.WriteAvailableColumnList(output, "", false);
+    return OutputLines(output);
+  }
   // The value texts of one column.
   std::vector<std::string> Values(TStoreObject& AOperand, int AFarmlet, const std::string& AName,
                                   TColumnDumpInterval AInterval = ciMonthly) {
@@ -391,14 +401,8 @@ TEST_F(ColumnDumpFarm, TenDailyChart) {
 // Every name the expanded catalogue lists, and every name its report lines expand to, reads a value on the demo
 // farm for the whole farm.
 TEST_F(ColumnDumpFarm, TheCatalogueRoundTripsOnTheDemoFarm) {
-  TFarm& defaults = FEnv.Set().AddFarm();
-  FillFarmDefaults(defaults);
-  TColumnDump catalogue;
-  catalogue.SetOperand(&defaults);
-  TTextOutput output{TOutputTarget("", -1)};
-  catalogue.WriteAvailableColumnList(output, "", false);
   // Report lines are expanded by the dump itself.
-  const std::vector<std::string> names = OutputLines(output);
+  const std::vector<std::string> names = CatalogueNames();
   ASSERT_GT(names.size(), 1000u);
 
   BuildDemoFarm(FFarm);
@@ -419,14 +423,8 @@ TEST_F(ColumnDumpFarm, TheCatalogueRoundTripsOnTheDemoFarm) {
 // farm, whose 300 ha are all grazed, each year's value per grazed hectare is the total over 300 ha (the report's
 // groups list their columns per grazed and per total hectare alike).
 TEST_F(ColumnDumpFarm, EveryGroupPerGrazedHectareDividesByTheGrazedArea) {
-  TFarm& defaults = FEnv.Set().AddFarm();
-  FillFarmDefaults(defaults);
-  TColumnDump catalogue;
-  catalogue.SetOperand(&defaults);
-  TTextOutput output{TOutputTarget("", -1)};
-  catalogue.WriteAvailableColumnList(output, "", false);
   std::vector<std::string> perGrazeHa, total;
-  for (const std::string& name : OutputLines(output)) {
+  for (const std::string& name : CatalogueNames()) {
     const size_t last = name.rfind('.');
     const std::string word = name.substr(last + 1);
     if (word == "PerGrazeHa") {

@@ -108,16 +108,27 @@ TEST(PastureData, CoversKeptByValueCombineAsTheirNodesDo) {
         }}});
 }
 
+namespace {
+
+// A pasture record of ARoot on 2 grazed ha whose green, dead and stem pools hold 2000, 1000 and 1000 kg DM at the
+// start and 4000, 600 and 400 at the finish, with the totals given.
+TPastureData& AddThreePools(TTestResultNode& ARoot, float AGreen, float ADead, float AStem) {
+  ARoot.GrazeArea = 2;
+  TPastureData& pasture = ARoot.Add<TPastureData>("Pasture");
+  pasture.SetCoverValues(TPastureData::pcGreen, {AGreen, 2000, 4000});
+  pasture.SetCoverValues(TPastureData::pcDead, {ADead, 1000, 600});
+  pasture.SetCoverValues(TPastureData::pcStem, {AStem, 1000, 400});
+  return pasture;
+}
+
+}  // namespace
+
 // Once made, the covers' nodes hold the values: what is written either way is read either way, the nodes stay the
 // same ones, days set from above reach them, and the covers per grazed hectare follow.
 TEST(PastureData, MadeCoversAndValuesStayOne) {
   TPeriodList list(nullptr);
   TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
-  root.GrazeArea = 2;
-  TPastureData& pasture = root.Add<TPastureData>("Pasture");
-  pasture.SetCoverValues(TPastureData::pcGreen, {30, 2000, 4000});
-  pasture.SetCoverValues(TPastureData::pcDead, {20, 1000, 600});
-  pasture.SetCoverValues(TPastureData::pcStem, {10, 1000, 400});
+  TPastureData& pasture = AddThreePools(root, 30, 20, 10);
   EXPECT_EQ(pasture.GetStartCover(), 2000);
   EXPECT_EQ(pasture.GetFinishCoverTotal(), 5000);
   EXPECT_EQ(pasture.GetStartPctGreen(), 50);
@@ -155,11 +166,7 @@ TEST(PastureData, MadeCoversAndValuesStayOne) {
 TEST(PastureData, FittedStartAndFinishMoveTheMeanCover) {
   TPeriodList list(nullptr);
   TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
-  root.GrazeArea = 2;
-  TPastureData& pasture = root.Add<TPastureData>("Pasture");
-  pasture.SetCoverValues(TPastureData::pcGreen, {30000, 2000, 4000});
-  pasture.SetCoverValues(TPastureData::pcDead, {8000, 1000, 600});
-  pasture.SetCoverValues(TPastureData::pcStem, {7000, 1000, 400});
+  TPastureData& pasture = AddThreePools(root, 30000, 8000, 7000);
   pasture.SetStartCover(2400);
   pasture.SetFinishCover(2000);
   EXPECT_FLOAT_EQ(pasture.GetStartCover(), 2400);
