@@ -226,6 +226,49 @@ TEST_F(PriceTest, TaggedAndJSONRoundTrips) {
   }
 }
 
+// Sets that leave their stock prices out stand for the defaults without making them: every stored form writes them as
+// a set that made them does, and the first edit of one set makes that set's own, the others keeping the defaults.
+TEST_F(PriceTest, SetsReadWithoutStockPricesShareTheDefaultsUntilOneIsChanged) {
+  TMemoryStream json(std::string_view("[{}, {}, {}]"));
+  Schedules().ReadJSON(json);
+  ASSERT_EQ(Schedules().GetCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Schedules().GetPrice(i)->GetHasOwnStockPrices());
+  TPrice& made = AddPrice();
+  made.GetStockPrices();
+  const TPrice& unmade = *Schedules().GetPrice(0);
+  const auto forms = [](const TPrice& APrice) {
+    std::string written;
+    for (int form = 0; form < 4; ++form) {
+      TMemoryStream out;
+      switch (form) {
+        case 0: APrice.WriteStream(out); break;
+        case 1: APrice.WriteStream2(out); break;
+        case 2: APrice.WriteJSON(out, "price", "  ", ",", ""); break;
+        default: APrice.WriteXML(out, "price", "  ", ""); break;
+      }
+      written += out.AsString() + '|' + std::to_string(form == 1 ? APrice.GetSize() : 0) + '|';
+    }
+    return written;
+  };
+  // The names and identity stamps differ; everything else is the same.
+  made.SetName(unmade.GetName());
+  TMemoryStream stamp;
+  unmade.GetLifetimeID().WriteStream2(stamp);
+  stamp.SetPosition(0);
+  made.GetLifetimeID().ReadStream2(stamp);
+  EXPECT_EQ(forms(unmade), forms(made));
+  EXPECT_FALSE(unmade.GetHasOwnStockPrices());
+
+  TPrice& edited = *Schedules().GetPrice(1);
+  const float base = edited.GetStockPrices().GetSheep().GetBaseIndicator();
+  edited.GetStockPrices().GetSheep().SetBaseIndicator(base + 1);
+  EXPECT_FLOAT_EQ(edited.GetStockPrices().GetSheep().GetBaseIndicator(), base + 1);
+  EXPECT_FALSE(Schedules().GetPrice(2)->GetHasOwnStockPrices());
+  EXPECT_FLOAT_EQ(Schedules().GetPrice(2)->GetStockPrices().GetSheep().GetBaseIndicator(), base);
+  EXPECT_FLOAT_EQ(AddPrice().GetStockPrices().GetSheep().GetBaseIndicator(), base);
+  EXPECT_EQ(forms(*Schedules().GetPrice(0)), forms(made));
+}
+
 TEST_F(PriceTest, OlderRecords) {
   const struct {
     int version;
