@@ -126,8 +126,8 @@ TEST_F(FarmReadBounds, EveryListFilledWithItsSmallestElementIsRefusedOrReadsInPr
     } else {
       EXPECT_NO_THROW(farm.LoadFromFile(path));
     }
-    const size_t held = mallinfo2().uordblks - before;
-    EXPECT_LT(held, kMostHeldPerByte * text.size());
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after > before ? after - before : 0, kMostHeldPerByte * text.size());
     FEnv.Set().CloseCurrent();
   }
 }
@@ -140,13 +140,16 @@ TEST_F(FarmReadBounds, AListAtItsBoundReadsAndOneMoreIsRefused) {
       SCOPED_TRACE(more);
       const size_t bytes = demo.size() + 3 * static_cast<size_t>(2000 - list.Count + more);
       int added = 0;
-      const std::string path = Write("schedules-at-bound", repeated_elements::RepeatSmallestElement(demo, list, bytes, added));
+      const std::string path =
+          Write("schedules-at-bound", repeated_elements::RepeatSmallestElement(demo, list, bytes, added));
       ASSERT_EQ(list.Count + added, 2000 + more);
       TFarm& farm = FEnv.Set().AddFarm();
       if (more == 0) {
         farm.LoadFromFile(path);
         EXPECT_EQ(farm.GetSchedules().GetCount(), 2000);
-        EXPECT_FALSE(farm.GetSchedules().GetPrice(1999)->GetHasOwnStockPrices());
+        // The copies come first; the demo's own set, last, holds stock prices of its own.
+        EXPECT_FALSE(farm.GetSchedules().GetPrice(0)->GetHasOwnStockPrices());
+        EXPECT_TRUE(farm.GetSchedules().GetPrice(1999)->GetHasOwnStockPrices());
       } else {
         EXPECT_THROW(farm.LoadFromFile(path), TReadError);
       }
