@@ -90,9 +90,9 @@ const TBoundCase kCases[] = {
     {"plan/supps", "supplements", "a plan", 1000},
     {"plan/mobSystems", "mob systems", "a plan", 1000},
     {"plan/paddocks2", "paddocks", "a plan", 2000},
-    {"plan/covers", "", "", 0},
+    {"plan/covers", "cover measurements", "a plan", 50000},
     {"plan/coverEvents", "cover events", "a plan", 2000},
-    {"plan/decay", "", "", 0},
+    {"plan/decay", "decay records", "a plan", 50000},
     {"plan/enterprises/0/mobs", "mobs", "an enterprise", 2000},
 };
 
@@ -174,6 +174,7 @@ TEST_F(FarmReadBounds, EveryStoredFormRefusesAListBeyondItsBound) {
       EXPECT_EQ(e.Message(), "The file holds 2001 price sets; a farm holds at most 2000.");
     }
     FEnv.Set().CloseCurrent();
+    fs::remove(file);
   }
 }
 

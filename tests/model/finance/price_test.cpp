@@ -52,6 +52,28 @@ TEST_F(PriceTest, NewSetsAreNamedByTheScheduleLabel) {
   EXPECT_EQ(static_cast<TPrice*>(uk.GetSchedules().AddItem())->GetName(), "Beef & Lamb Price");
 }
 
+// A new set's price calendar runs twelve months from the October that starts the price year of the farm's first run
+// month, the October before for January to March, its stock prices made or not.
+TEST_F(PriceTest, PriceCalendarStartsInOctober) {
+  const struct {
+    int runStart;
+    int wantStart;
+  } kCases[] = {{202307, 202310}, {202402, 202310}, {202404, 202410}, {202312, 202310}, {202401, 202310}, {202503, 202410}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.runStart);
+    FFarm.GetCalendar().GetRun().SetStart1Code(c.runStart);
+    FFarm.GetCalendar().GetRun().SetCount(24);
+    TPrice& price = AddPrice();
+    for (const bool made : {false, true}) {
+      if (made) price.GetStockPrices();
+      for (const TMonthRange* range : {&price.GetPriceCal().GetRun(), &price.GetPriceCal().GetDisplay()}) {
+        EXPECT_EQ(range->GetStart1Code(), c.wantStart);
+        EXPECT_EQ(range->GetCount(), 12);
+      }
+    }
+  }
+}
+
 TEST_F(PriceTest, AutomaticNaming) {
   TPrice& ordinary = AddPrice();
   ordinary.SetAuto(false);
