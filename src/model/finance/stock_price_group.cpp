@@ -102,17 +102,7 @@ bool TStockPriceGroup::GetInPriceSet() const {
   return owner && owner->GetInPriceSet();
 }
 
-void TStockPriceGroup::InitialiseWithData() {
-  TCalendar* cal = GetPriceCal();
-  if (!cal) return;
-  const int first = cal->GetDisplay().GetStart1Code();
-  const int year = MonthCodeYear(first);
-  const int start = MonthCodeMonth(first) <= 3 ? (year - 1) * 100 + 10 : year * 100 + 10;
-  for (TMonthRange* range : {&cal->GetRun(), &cal->GetDisplay()}) {
-    range->SetStart1Code(start);
-    range->SetCount(12);
-  }
-}
+void TStockPriceGroup::InitialiseWithData() {}
 
 void TStockPriceGroup::SetDefaultChargesAndMode(float APurchaseTransport, float AKillCharge) {
   FCharges->GetCommission().SetStore(5.5f);

@@ -4,6 +4,7 @@
 #include "common/month_code.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
+#include "model/core/farm_list.h"
 #include "model/core/farm_object.h"
 #include "model/land/cover_event.h"
 
@@ -155,3 +156,5 @@ char TCoverEventList::ReadJSON(TMemoryStream& AStream) {
   FEmpty = false;
   return result;
 }
+
+TUndoList::TReadBound TCoverEventList::GetReadBound() const { return FarmListBound(GetItemClass()); }
