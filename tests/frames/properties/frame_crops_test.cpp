@@ -411,20 +411,8 @@ TEST_F(FrameCropsTest, ThePageOpensOnThePlotKeepsItsPanelSizesAndPrintsThePlot) 
 // strip under the plot shows only its first rows.
 TEST_F(FrameCropsTest, TheSheetUnderThePlotScrollsToItsLastRow) {
   S.AddCrop(S.Kale, S.Day(2021, 9, 1), S.Day(2021, 11, 30), 2, 5);
-  const struct {
-    const char* name;
-    int width;
-    int height;
-  } kSizes[] = {{"1000x800", 570, 730}, {"1280x800", 850, 730}};
-  for (const auto& c : kSizes) {
-    SCOPED_TRACE(c.name);
+  ExpectSheetScrollsToItsLastRow(Frame, "crops_sheet_scrolled", [&] {
     Frame.SetSelObject(&S.Block);
     Frame.Refresh();
-    GrabWidget(Frame, c.width, c.height, std::string("crops_sheet_scrolled_") + c.name);
-    ASSERT_TRUE(Frame.boxSheet->isVisibleTo(&Frame));
-    bool needsScroll = false;
-    EXPECT_TRUE(ScrollsToItsLastRow(*Frame.boxSheet, &needsScroll));
-    EXPECT_TRUE(needsScroll);
-    GrabWidget(Frame, c.width, c.height, std::string("crops_sheet_scrolled_end_") + c.name);
-  }
+  });
 }

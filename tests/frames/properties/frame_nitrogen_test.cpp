@@ -211,20 +211,8 @@ TEST_F(FrameNitrogenTest, NitrogenOnMoreThanThePastureIsWarnedOf) {
 TEST_F(FrameNitrogenTest, TheSheetUnderThePlotScrollsToItsLastRow) {
   Show("nitrogen_sheet_scrolled");
   Frame.btnNew->Click();
-  const struct {
-    const char* name;
-    int width;
-    int height;
-  } kSizes[] = {{"1000x800", 570, 730}, {"1280x800", 850, 730}};
-  for (const auto& c : kSizes) {
-    SCOPED_TRACE(c.name);
+  ExpectSheetScrollsToItsLastRow(Frame, "nitrogen_sheet_scrolled", [&] {
     Frame.SetSelObject(&S.Block);
     Frame.Refresh();
-    GrabWidget(Frame, c.width, c.height, std::string("nitrogen_sheet_scrolled_") + c.name);
-    ASSERT_TRUE(Frame.boxSheet->isVisibleTo(&Frame));
-    bool needsScroll = false;
-    EXPECT_TRUE(ScrollsToItsLastRow(*Frame.boxSheet, &needsScroll));
-    EXPECT_TRUE(needsScroll);
-    GrabWidget(Frame, c.width, c.height, std::string("nitrogen_sheet_scrolled_end_") + c.name);
-  }
+  });
 }
