@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_preview.h"
