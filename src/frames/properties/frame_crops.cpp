@@ -39,7 +39,6 @@ namespace {
 constexpr int kCropsCropsImage = 11;  // of the view menu's pictures
 constexpr int kCropsCropTextMin = 4;   // points
 constexpr int kCropsCropTextOutput = 7;  // points: the largest caption in print and pictures
-constexpr TColour kCropsWhite = 0xFFFFFF;
 
 TFont CropsCaptionFont(bool ABold) {
   TFont font;
