@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "reports/summary/labels/legend_item.h"
 #include "reports/summary/labels/pm_list.h"

@@ -143,6 +143,8 @@ TEST_F(CompareItemListTest, AFarmItemCarriesItsNameCalendarListsAndColour) {
     EXPECT_EQ(item.GetCal(), &farm.GetCalendar());
     EXPECT_EQ(item.GetStockPeriods(), farm.FindPlan()->GetStockPeriods()->GetAllUnits());
     EXPECT_EQ(item.GetModelPeriods(), farm.FindPlan()->GetModelPeriods()->GetAllUnits());
+    // The model ran so that its pasture quality could reach the stock's diets.
+    EXPECT_TRUE(item.GetModelPeriods()->GetIntact());
     // The excluded farm before them takes no colour.
     EXPECT_EQ(item.GetLineColor(), IndexToColor(i));
     EXPECT_EQ(item.GetBackColor(), RGBColor(224, 224, 224));
@@ -239,7 +241,8 @@ TEST_F(CompareItemListTest, AFarmletItemCarriesItsFlagsColoursAndLists) {
     EXPECT_EQ(item.GetBackColor(), farmlet.TreeColor());
     EXPECT_EQ(item.GetStockPeriods(), plan.GetStockPeriods()->GetByUnit(i));
     EXPECT_EQ(item.GetModelPeriods(), plan.GetModelPeriods()->GetByUnit(i));
-    EXPECT_NE(item.GetModelPeriods(), nullptr);
+    ASSERT_NE(item.GetModelPeriods(), nullptr);
+    EXPECT_TRUE(item.GetModelPeriods()->GetIntact());
   }
   EXPECT_NE(FList.GetItem(0).GetLineColor(), FList.GetItem(1).GetLineColor());
   for (int i : {2, 3}) {

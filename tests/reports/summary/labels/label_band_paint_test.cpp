@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "controls/text/qt_text_box_canvas.h"
