@@ -37,7 +37,7 @@ public:
   void FillWithUnits(TPlan& APlan, bool AIncludeTotal);
 
 private:
-  // The last two added data items and a "Difference" after them when they are the only two.
+  // A "Difference" item when exactly two data items were added.
   void AddDifferenceForTwo(int ADataCount);
 
   TPMList<TCompareItem> FList;

@@ -135,6 +135,12 @@ TEST_F(SDDataTest, TheUnitConvertsAsTheIntakeDoesAndTagsAndCaptionsFollowIt) {
   FData.SetTag(25);
   EXPECT_EQ(FData.GetCode(), icME);
   EXPECT_EQ(FData.GetTag(), 20);
+  // A tag of no unit leaves the unit as it was.
+  for (int tag : {40, 255, -10}) {
+    FData.SetTag(tag);
+    EXPECT_EQ(FData.GetCode(), icME) << tag;
+    EXPECT_EQ(FData.CaptionUnits(), "ME") << tag;
+  }
 
   const struct {
     TIntakeHousing housing;
