@@ -66,8 +66,8 @@ private:
   bool FDifference = false;
   bool FTotal = false;
   TStoreObject* FSource = nullptr;
-  TColour FLineColor = 0;           // black
-  TColour FBackColor = 0xE0E0E0;    // the grey of report header cells
+  TColour FLineColor = 0;         // black
+  TColour FBackColor = 0xE0E0E0;  // the grey of report header cells
   bool FEnabled = true;
   bool FIsUnit = false;
 };
