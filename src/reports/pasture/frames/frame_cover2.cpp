@@ -326,6 +326,7 @@ void TFrameCover2::btnTargetsClick() {
   if (TFarmData* farms = FindFarmData()) farms->SaveSnapshot();
   TfrmHostForm form(window(), Palette());
   form.resize(kCoverHostWidth, kCoverHostHeight);
+  form.PlaceButtons();
   auto* editor = new TFrameTargetCover2(nullptr);
   form.Client().layout()->addWidget(editor);
   editor->SetSelObject(GetSelObject());
