@@ -235,6 +235,7 @@ void TFrameTargetCover2::DrawPlotCell(TReportCellDraw& ACell) {
     LegendPanel1->move(0, 0);
     LegendPanel1->resize(ACell.Width() * 2 / 5, ACell.Height() * 3 / 5);
     LegendPanel1->show();
+    LegendPanel1->raise();
     return;
   }
   LegendPanel1->hide();
