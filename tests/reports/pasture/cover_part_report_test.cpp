@@ -123,12 +123,20 @@ TEST(CoverPartLegend, TheLegendListsWhatThePlotDraws) {
     const std::vector<TCoverStep> steps = report.GetCoverLine();
     ASSERT_FALSE(steps.empty());
     for (const TCoverStep& step : steps) dashed += step.Dashed ? 1 : 0;
-    if (c.era == eFuture) EXPECT_EQ(dashed, static_cast<int>(steps.size()));
-    if (c.era == ePast) EXPECT_EQ(dashed, 0);
-    if (c.era == eMixed) EXPECT_GT(dashed, 0);
+    if (c.era == eFuture) {
+      EXPECT_EQ(dashed, static_cast<int>(steps.size()));
+    }
+    if (c.era == ePast) {
+      EXPECT_EQ(dashed, 0);
+    }
+    if (c.era == eMixed) {
+      EXPECT_GT(dashed, 0);
+    }
     const std::vector<TLineStep> minimum = report.GetMinCoverPath();
     EXPECT_EQ(minimum.empty(), c.smooth == siHide);
-    if (!minimum.empty()) EXPECT_TRUE(minimum.front().Move);
+    if (!minimum.empty()) {
+      EXPECT_TRUE(minimum.front().Move);
+    }
     EXPECT_EQ(report.GetTargetBand().empty(), c.target == tsNone);
   }
 }

@@ -39,7 +39,9 @@ TEST(MinCoverLine, InterpolatesFromTheSideTheDayLiesOn) {
     SCOPED_TRACE(c.name);
     const std::optional<float> got = InterpolateMinCover(c.day, c.previous, c.current, c.next);
     ASSERT_EQ(got.has_value(), c.want.has_value());
-    if (c.want) EXPECT_FLOAT_EQ(*got, *c.want);
+    if (c.want) {
+      EXPECT_FLOAT_EQ(*got, *c.want);
+    }
   }
 }
 

@@ -28,26 +28,18 @@
 #include "model/core/farm_data.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
+#include "reports/pasture/frames/cover_plot.h"
 #include "reports/pasture/frames/frame_target_cover2.h"
 #include "reports/pasture/frames/frm_host_form.h"
 #include "reports/pasture/smooth_choice.h"
 
 namespace {
 
-constexpr TColour kCoverWhite = 0xFFFFFF;
 constexpr TColour kCoverGrid = 0x808080;
 constexpr int kCoverPrintFontSize = 7;  // points
-constexpr int kCoverScreenFontSize = 8;  // points
 constexpr int kCoverHostWidth = 965;
 constexpr int kCoverHostHeight = 520;
 constexpr int kCoverRowHeight = 20;  // pixels of a table row
-
-TFont CoverAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  font.Size = kCoverScreenFontSize;
-  return font;
-}
 
 TPanelButton* AddCoverButton(QWidget* AParent, const char* ACaption, int ALeft, bool AArrow) {
   auto* button = new TPanelButton(AParent);
@@ -142,36 +134,13 @@ TFrameCover2::TFrameCover2(QWidget* AOwner) : TFrameReport(AOwner), FCells(FRepo
   pltCover->hide();
   pltCover->SetColor(kCoverHeaderGrey);
   TPlotFrame& chart = pltCover->Plot();
+  SetupCoverPlot(chart, kCoverGrid);
   chart.SetMargin(-1);
   chart.SetColorBackground(kCoverHeaderGrey);
-  chart.SetColorPlot(kCoverWhite);
-  chart.SetColorGrid(kCoverGrid);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetShowTickMarks(false);
-  bottom.SetShowLabels(false);
-  bottom.SetShowGrid(false);
-  bottom.SetTrueMonths(true);
-  bottom.SetAutoGrid(true);
+  chart.AxisBottom().SetShowGrid(false);
   TPlotAxis& left = chart.AxisLeft();
-  left.SetShowTickMarks(true);
-  left.SetMinorTickSize(0);
-  left.SetShowLabels(true);
-  left.SetShowGrid(true);
-  left.SetMinValue(0);
-  left.SetMaxValue(4000);
-  left.SetAutoGrid(true);
   left.SetCaption1("kgDM/ha");
-  left.SetLabelFont(CoverAxisFont());
-  left.SetCaption1Font(CoverAxisFont());
-  left.SetCaption2Font(CoverAxisFont());
   left.SetRotateCaptions(true);
-  TPlotAxis& right = chart.AxisRight();
-  right.SetShowCaptions(false);
-  right.SetShowLabels(false);
-  right.SetShowTickMarks(false);
-  TPlotAxis& top = chart.AxisTop();
-  top.SetShowLabels(false);
-  top.SetShowTickMarks(false);
   pltCover->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { PaintPlot(ACanvas); };
 
   TQuorReport& grid = *QuorReport;
@@ -337,36 +306,13 @@ void TFrameCover2::btnTargetsClick() {
 
 // Printing.
 
-void TFrameCover2::WithPrintAxisFonts(const std::function<void()>& AWork) {
-  TPlotAxis& left = pltCover->Plot().AxisLeft();
-  const int screen = left.GetLabelFont().Size;
-  const auto setSize = [&left](int ASize) {
-    TFont label = left.GetLabelFont();
-    label.Size = ASize;
-    left.SetLabelFont(label);
-    TFont caption1 = left.GetCaption1Font();
-    caption1.Size = ASize;
-    left.SetCaption1Font(caption1);
-    TFont caption2 = left.GetCaption2Font();
-    caption2.Size = ASize;
-    left.SetCaption2Font(caption2);
-  };
-  setSize(kCoverPrintFontSize);
-  try {
-    AWork();
-  } catch (...) {
-    setSize(screen);
-    throw;
-  }
-  setSize(screen);
-}
-
 void TFrameCover2::btnPrintClick() {
-  WithPrintAxisFonts([this] { TFrameReport::btnPrintClick(); });
+  WithAxisFontSize(pltCover->Plot().AxisLeft(), kCoverPrintFontSize, [this] { TFrameReport::btnPrintClick(); });
 }
 
 void TFrameCover2::AddToPrintQueue(bool ANewItem) {
-  WithPrintAxisFonts([this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
+  WithAxisFontSize(pltCover->Plot().AxisLeft(), kCoverPrintFontSize,
+                   [this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
 }
 
 // The plot row.
@@ -391,21 +337,8 @@ void TFrameCover2::DrawPlotCell(TReportCellDraw& ACell) {
                                             FReport.FTotWidth)
                          : ACell.Width();
   const TColour grey = GetFaded() ? chart.ProcessColor(kCoverHeaderGrey) : kCoverHeaderGrey;
-  chart.SetColorBackground(grey);
-  chart.AxisLeft().SetFrameTop(true);
-  const bool printing = !ACell.Preview();
-  chart.SetPrinting(printing);
-  chart.SetSolidGrids(!printing);
-  // A first pass settles the left axis's space; the plot area then starts at the first month column.
-  TRect rect{ACell.Left() + margin, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1};
-  pltCover->DrawToExternalCanvas(*canvas, rect, true);
-  rect.Left = ACell.Left() + margin - chart.AxisLeft().AxisSpace();
-  canvas->SetBrushStyle(TBrushStyle::bsSolid);
-  canvas->SetBrushColour(grey);
-  canvas->SetPenStyle(TPenStyle::psClear);
-  canvas->FillRect(TRect{ACell.Left() + 1, ACell.Top() + 1, ACell.Right() - 1, ACell.Bottom() - 1});
-  pltCover->DrawToExternalCanvas(*canvas, rect, false);
-  chart.SetPrinting(false);
+  const TRect rect =
+      DrawPlotInCell(*pltCover, ACell, margin, TRect{0, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1}, grey);
   ACell.DrawFrame();
 
   FLegend.SetFaded(GetFaded());
@@ -424,14 +357,7 @@ void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
   const int width = CoverLineWidth(chart.PixelsPerMm());
 
   if (FReport.FTargetStatus == tsRange) {
-    ACanvas.SetPenStyle(TPenStyle::psClear);
-    ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
-    ACanvas.SetBrushColour(chart.ProcessColor(kTargetGreen));
-    for (const TTargetBandPiece& piece : FReport.GetTargetBand())
-      ACanvas.Polygon({{bottom.Position(piece.X0), left.Position(piece.Low0)},
-                       {bottom.Position(piece.X1), left.Position(piece.Low1)},
-                       {bottom.Position(piece.X1), left.Position(piece.High1)},
-                       {bottom.Position(piece.X0), left.Position(piece.High0)}});
+    DrawTargetBand(ACanvas, chart, FReport.GetTargetBand(), kTargetGreen);
   } else if (FReport.FTargetStatus == tsLine) {
     ACanvas.SetPenStyle(TPenStyle::psSolid);
     ACanvas.SetPenWidth(width);
@@ -481,19 +407,7 @@ void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
                      mark.Derived ? ColorToRGB(mark.Colour) : mark.Colour);
 
   chart.RedrawGrid();
-  if (!FReport.FCal) return;
-  const TMonthList& subMonths = FReport.FCal->GetDisplay().GetSubMonths();
-  ACanvas.SetPenStyle(TPenStyle::psSolid);
-  ACanvas.SetPenColour(chart.ProcessColor(kCoverGrid));
-  double x = 0;
-  for (int i = 0; i < subMonths.GetCount(); ++i) {
-    const TMonth& month = *subMonths.GetMonth(i);
-    x += month.GetWidth();
-    if (month.GetSubCode() != 0 && month.GetSubCode() != 3) continue;
-    const int at = bottom.Position(static_cast<float>(x));
-    ACanvas.MoveTo(at, left.Position(left.GetMinValue()));
-    ACanvas.LineTo(at, left.Position(left.GetMaxValue()));
-  }
+  if (FReport.FCal) DrawMonthEnds(ACanvas, chart, FReport.FCal->GetDisplay().GetSubMonths(), kCoverGrid);
 }
 
 // The table.

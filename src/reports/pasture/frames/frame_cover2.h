@@ -90,8 +90,6 @@ private:
   void PaintPlot(TQtCanvas& ACanvas);
   void CheckSmooth();
   void FillLegend();
-  // Runs AWork with the left axis's label and caption fonts at 7 points, restoring them afterwards.
-  void WithPrintAxisFonts(const std::function<void()>& AWork);
 
   TCoverPartReport FReport;
   TCoverCells FCells;

@@ -21,20 +21,13 @@
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
 #include "reports/pasture/cover_part_report.h"
+#include "reports/pasture/frames/cover_plot.h"
 #include "reports/pasture/frames/frame_cover2.h"
 
 namespace {
 
-constexpr TColour kTargetWhite = 0xFFFFFF;
 constexpr TColour kTargetGrid = 0x808080;
 constexpr int kTargetPrintFontSize = 7;  // points
-
-TFont TargetAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  font.Size = 8;
-  return font;
-}
 
 void FillTargetLegend(TPlotLegend& ALegend) {
   ALegend.Clear();
@@ -62,36 +55,13 @@ TFrameTargetCover2::TFrameTargetCover2(QWidget* AOwner) : TFrameReport(AOwner) {
   pltCover = new TDragPanel(this);
   pltCover->hide();
   TPlotFrame& chart = pltCover->Plot();
+  SetupCoverPlot(chart, kTargetGrid);
   chart.SetMargin(0);
   pltCover->SetColor(kCoverHeaderGrey);
-  chart.SetColorPlot(kTargetWhite);
-  chart.SetColorGrid(kTargetGrid);
   chart.SetColorBackground(clBtnFace);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetShowTickMarks(false);
-  bottom.SetShowLabels(false);
-  bottom.SetShowGrid(true);
-  bottom.SetTrueMonths(true);
-  bottom.SetAutoGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetShowTickMarks(true);
-  left.SetMinorTickSize(0);
-  left.SetShowLabels(true);
-  left.SetShowGrid(true);
-  left.SetMinValue(0);
-  left.SetMaxValue(4000);
-  left.SetAutoGrid(true);
-  left.SetCaption1("Cover");
-  left.SetCaption2("(kgDM/ha)");
-  left.SetLabelFont(TargetAxisFont());
-  left.SetCaption1Font(TargetAxisFont());
-  left.SetCaption2Font(TargetAxisFont());
-  TPlotAxis& right = chart.AxisRight();
-  right.SetShowCaptions(false);
-  right.SetShowLabels(false);
-  right.SetShowTickMarks(false);
-  chart.AxisTop().SetShowLabels(false);
-  chart.AxisTop().SetShowTickMarks(false);
+  chart.AxisBottom().SetShowGrid(true);
+  chart.AxisLeft().SetCaption1("Cover");
+  chart.AxisLeft().SetCaption2("(kgDM/ha)");
   pltCover->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { PaintPlot(ACanvas); };
 
   TQuorReport& grid = *QuorReport;
@@ -154,36 +124,13 @@ void TFrameTargetCover2::Refresh() {
   pltCover->Invalidate();
 }
 
-void TFrameTargetCover2::WithPrintAxisFonts(const std::function<void()>& AWork) {
-  TPlotAxis& left = pltCover->Plot().AxisLeft();
-  const int screen = left.GetLabelFont().Size;
-  const auto setSize = [&left](int ASize) {
-    TFont label = left.GetLabelFont();
-    label.Size = ASize;
-    left.SetLabelFont(label);
-    TFont caption1 = left.GetCaption1Font();
-    caption1.Size = ASize;
-    left.SetCaption1Font(caption1);
-    TFont caption2 = left.GetCaption2Font();
-    caption2.Size = ASize;
-    left.SetCaption2Font(caption2);
-  };
-  setSize(kTargetPrintFontSize);
-  try {
-    AWork();
-  } catch (...) {
-    setSize(screen);
-    throw;
-  }
-  setSize(screen);
-}
-
 void TFrameTargetCover2::btnPrintClick() {
-  WithPrintAxisFonts([this] { TFrameReport::btnPrintClick(); });
+  WithAxisFontSize(pltCover->Plot().AxisLeft(), kTargetPrintFontSize, [this] { TFrameReport::btnPrintClick(); });
 }
 
 void TFrameTargetCover2::AddToPrintQueue(bool ANewItem) {
-  WithPrintAxisFonts([this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
+  WithAxisFontSize(pltCover->Plot().AxisLeft(), kTargetPrintFontSize,
+                   [this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
 }
 
 void TFrameTargetCover2::GetPlotCell(TReportCell& ACell) {
@@ -211,24 +158,12 @@ void TFrameTargetCover2::DrawPlotCell(TReportCellDraw& ACell) {
   TPlotFrame& chart = pltCover->Plot();
   chart.AxisLeft().SetMaxValue(4000);
   chart.AxisBottom().SetMaxValue(std::max(FTable.GetPlotWidth(), 1.0f));
-  chart.SetColorBackground(kCoverHeaderGrey);
-  chart.AxisLeft().SetFrameTop(true);
   const int margin = FTable.FTotWidth > 0 ? static_cast<int>(std::nearbyint(
                                                 static_cast<float>(ACell.Width()) * FTable.FLeftMarginWidth /
                                                 FTable.FTotWidth))
                                           : ACell.Width();
-  const bool printing = !ACell.Preview();
-  chart.SetPrinting(printing);
-  chart.SetSolidGrids(!printing);
-  TRect rect{ACell.Left() + margin, ACell.Top() - 1, ACell.Right() + 1, ACell.Bottom()};
-  pltCover->DrawToExternalCanvas(*canvas, rect, true);
-  rect.Left = ACell.Left() + margin - chart.AxisLeft().AxisSpace() - 1;
-  canvas->SetBrushStyle(TBrushStyle::bsSolid);
-  canvas->SetBrushColour(kCoverHeaderGrey);
-  canvas->SetPenStyle(TPenStyle::psClear);
-  canvas->FillRect(TRect{ACell.Left() + 1, ACell.Top() + 1, ACell.Right() - 1, ACell.Bottom() - 1});
-  pltCover->DrawToExternalCanvas(*canvas, rect, false);
-  chart.SetPrinting(false);
+  const TRect rect = DrawPlotInCell(*pltCover, ACell, margin - 1,
+                                    TRect{0, ACell.Top() - 1, ACell.Right() + 1, ACell.Bottom()}, kCoverHeaderGrey);
   ACell.DrawFrame();
 
   if (GetMiniature()) {
@@ -254,14 +189,7 @@ void TFrameTargetCover2::PaintPlot(TQtCanvas& ACanvas) {
   const TPlotAxis& bottom = chart.AxisBottom();
   const int width = CoverLineWidth(chart.PixelsPerMm());
   const std::vector<TTargetBandPiece> band = FTable.GetTargetBand();
-  ACanvas.SetPenStyle(TPenStyle::psClear);
-  ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
-  ACanvas.SetBrushColour(chart.ProcessColor(kTargetGreen));
-  for (const TTargetBandPiece& piece : band)
-    ACanvas.Polygon({{bottom.Position(piece.X0), left.Position(piece.Low0)},
-                     {bottom.Position(piece.X1), left.Position(piece.Low1)},
-                     {bottom.Position(piece.X1), left.Position(piece.High1)},
-                     {bottom.Position(piece.X0), left.Position(piece.High0)}});
+  DrawTargetBand(ACanvas, chart, band, kTargetGreen);
   ACanvas.SetPenStyle(TPenStyle::psSolid);
   ACanvas.SetPenWidth(width);
   ACanvas.SetPenColour(chart.ProcessColor(kCoverGreen));
@@ -276,16 +204,7 @@ void TFrameTargetCover2::PaintPlot(TQtCanvas& ACanvas) {
   }
   ACanvas.SetPenWidth(1);
   chart.RedrawGrid();
-  if (!FTable.FCal) return;
-  const TMonthList& months = FTable.FCal->GetDisplay().GetMonths();
-  ACanvas.SetPenColour(chart.ProcessColor(kTargetGrid));
-  double x = 0;
-  for (int i = 0; i < months.GetCount(); ++i) {
-    x += months.GetMonth(i)->GetWidth();
-    const int at = bottom.Position(static_cast<float>(x));
-    ACanvas.MoveTo(at, left.Position(left.GetMinValue()));
-    ACanvas.LineTo(at, left.Position(left.GetMaxValue()));
-  }
+  if (FTable.FCal) DrawMonthEnds(ACanvas, chart, FTable.FCal->GetDisplay().GetMonths(), kTargetGrid);
   LegendPanel1->update();
 }
 

@@ -45,7 +45,6 @@ private:
   void DrawPlotCell(TReportCellDraw& ACell);
   void GetTableCell(TReportCell& ACell);
   void PaintPlot(TQtCanvas& ACanvas);
-  void WithPrintAxisFonts(const std::function<void()>& AWork);
 
   TTargetCoverTable FTable;
   TPlotLegend FLegend;

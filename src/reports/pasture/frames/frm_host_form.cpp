@@ -1,15 +1,11 @@
 #include "reports/pasture/frames/frm_host_form.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <functional>
-#include <utility>
-
 #include "controls/base/custom_panel.h"
 #include "controls/palette/tovrel_palette.h"
+#include "controls/small/close_picture.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
@@ -18,34 +14,8 @@ constexpr int kHostHeaderHeight = 24;
 constexpr int kHostBottomHeight = 40;
 constexpr int kHostButtonWidth = 80;
 constexpr int kHostButtonHeight = 25;
-constexpr int kHostCloseSize = 18;
+constexpr int kHostCloseSize = TClosePicture::kSize;
 constexpr TColour kHostWhite = 0xFFFFFF;
-
-// A close glyph: a cross in one ink; a left-button release over it runs AOnClick.
-class THostCloseGlyph : public QWidget {
-public:
-  THostCloseGlyph(TColour AInk, QWidget* AParent, std::function<void()> AOnClick)
-      : QWidget(AParent), FInk(AInk), FOnClick(std::move(AOnClick)) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    resize(kHostCloseSize, kHostCloseSize);
-    setCursor(Qt::PointingHandCursor);
-  }
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QPen(ToQColor(FInk), 2));
-    painter.drawLine(5, 5, 12, 12);
-    painter.drawLine(12, 5, 5, 12);
-  }
-  void mouseReleaseEvent(QMouseEvent* AEvent) override {
-    if (AEvent->button() == Qt::LeftButton && rect().contains(AEvent->position().toPoint()) && FOnClick) FOnClick();
-  }
-
-private:
-  TColour FInk;
-  std::function<void()> FOnClick;
-};
 
 }  // namespace
 
@@ -60,8 +30,8 @@ TfrmHostForm::TfrmHostForm(QWidget* AOwner, const TTovrelPalette& APalette)
   pnlHeader->setFixedHeight(kHostHeaderHeight);
   pnlHeader->SetColor(FPalette->Header().Face());
   pnlHeader->hide();
-  imgClose = new THostCloseGlyph(kHostWhite, pnlHeader, [this] { btnCancelClick(); });
-  imgClose1 = new THostCloseGlyph(0x000000, pnlHeader, [this] { btnCancelClick(); });
+  imgClose = new TClosePicture(kHostWhite, pnlHeader, [this] { btnCancelClick(); });
+  imgClose1 = new TClosePicture(0x000000, pnlHeader, [this] { btnCancelClick(); });
   imgClose1->move(imgClose->pos());
   const bool darkHeader = FPalette->Header().Text() == kHostWhite;
   imgClose->setVisible(darkHeader);
