@@ -36,8 +36,8 @@ TEST(PastureReportPages, TheTargetCoverEditorAnswersItsViewName) {
     display->SetSelObject(object);
     GrabWidget(*display, 900, 420, "controller_TFrameTargetCover2");
     const std::string csv = display->GetCSV();
-    EXPECT_NE(csv.find("\"Target\",1600,1600,1700"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\"Range Below\",200"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Target, 1600, 1600, 1700, 1800"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Range Below, 200, 200"), std::string::npos) << csv;
   }
   SetGlobalPalette(nullptr);
 }
