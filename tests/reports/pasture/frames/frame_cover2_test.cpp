@@ -149,8 +149,9 @@ TEST_F(FrameCover2Test, AMonthHeaderClickExpandsTheMonth) {
   EXPECT_EQ(told, 1);
   EXPECT_EQ(Grid(frame).GetGroups(0).Total().ColCount(), 16);
   EXPECT_EQ(Ask(Grid(frame), 0, btTotal, 9, 0)->ColSpan(), 3);
-  EXPECT_EQ(frame.pltCover->Plot().AxisBottom().GetMaxValue(), frame.pltCover->Plot().AxisBottom().GetMaxValue());
+  EXPECT_NEAR(frame.GetReport().GetPlotWidth(), 13.1f, 1e-4);  // the time axis's width in month units
   const QImage expanded = GrabWidget(frame, 1000, 560, "cover_part_expanded");
+  EXPECT_NEAR(frame.pltCover->Plot().AxisBottom().GetMaxValue(), 13.1f, 1e-4);
   const QRect spanned = CellInGrab(frame, btTotal, 9, 0);
   EXPECT_GT(spanned.width(), 2 * feb.width());
   const QRect glyph2(spanned.right() - 15, spanned.top() + 1, 16, spanned.height() - 2);
