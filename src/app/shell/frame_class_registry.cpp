@@ -40,6 +40,7 @@
 #include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
+#include "reports/pasture/frames/frame_target_cover2.h"
 #include "reports/stock/production/frame_production2.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
@@ -106,4 +107,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
+  ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
 }

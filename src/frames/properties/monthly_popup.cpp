@@ -16,6 +16,7 @@
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_edit.h"
+#include "controls/small/close_picture.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
@@ -25,36 +26,8 @@ namespace {
 constexpr int kScreenMargin = 5;     // pixels kept free inside the virtual screen
 constexpr int kBottomReserve = 40;   // pixels of the screen's bottom left to the task bar
 constexpr int kExtraHeight = 13;     // the frame and the grid's own edges
-constexpr int kCloseSize = 17;       // pixels
+constexpr int kCloseSize = TClosePicture::kSize;
 constexpr TColour kReadOnlyFace = RGBColor(255, 251, 240);
-
-// A close picture: a cross in white or in black; a left-button release over it closes the popup as Cancel.
-class TClosePicture : public QWidget {
-public:
-  TClosePicture(TColour AInk, QWidget* AParent, std::function<void()> AOnClick)
-      : QWidget(AParent), FInk(AInk), FOnClick(std::move(AOnClick)) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    resize(kCloseSize, kCloseSize);
-    setCursor(Qt::PointingHandCursor);
-  }
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QPen(ToQColor(FInk), 2));
-    painter.drawLine(5, 5, 12, 12);
-    painter.drawLine(12, 5, 5, 12);
-  }
-  void mouseReleaseEvent(QMouseEvent* AEvent) override {
-    QWidget::mouseReleaseEvent(AEvent);
-    if (AEvent->button() != Qt::LeftButton || !rect().contains(AEvent->position().toPoint())) return;
-    GuardEvent([this] { FOnClick(); });
-  }
-
-private:
-  TColour FInk;
-  std::function<void()> FOnClick;
-};
 
 void Fill(QWidget& AWidget, TColour AFace) {
   AWidget.setAutoFillBackground(true);

@@ -1,0 +1,118 @@
+#include "reports/pasture/frames/cover_plot.h"
+
+#include "controls/grid/report_cell_draw.h"
+#include "controls/plot/drag_panel.h"
+#include "controls/plot/plot_axis.h"
+#include "controls/plot/plot_frame.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "platform/canvas/qt/qt_canvas.h"
+
+namespace {
+
+void SetFontSizes(TPlotAxis& AAxis, int ASize) {
+  TFont label = AAxis.GetLabelFont();
+  label.Size = ASize;
+  AAxis.SetLabelFont(label);
+  TFont caption1 = AAxis.GetCaption1Font();
+  caption1.Size = ASize;
+  AAxis.SetCaption1Font(caption1);
+  TFont caption2 = AAxis.GetCaption2Font();
+  caption2.Size = ASize;
+  AAxis.SetCaption2Font(caption2);
+}
+
+}  // namespace
+
+void SetupCoverPlot(TPlotFrame& APlot, TColour AGrid) {
+  APlot.SetColorPlot(0xFFFFFF);
+  APlot.SetColorGrid(AGrid);
+  TPlotAxis& bottom = APlot.AxisBottom();
+  bottom.SetShowTickMarks(false);
+  bottom.SetShowLabels(false);
+  bottom.SetTrueMonths(true);
+  bottom.SetAutoGrid(true);
+  TFont font;
+  font.Name = "Arial";
+  font.Size = 8;
+  TPlotAxis& left = APlot.AxisLeft();
+  left.SetShowTickMarks(true);
+  left.SetMinorTickSize(0);
+  left.SetShowLabels(true);
+  left.SetShowGrid(true);
+  left.SetMinValue(0);
+  left.SetMaxValue(4000);
+  left.SetAutoGrid(true);
+  left.SetLabelFont(font);
+  left.SetCaption1Font(font);
+  left.SetCaption2Font(font);
+  TPlotAxis& right = APlot.AxisRight();
+  right.SetShowCaptions(false);
+  right.SetShowLabels(false);
+  right.SetShowTickMarks(false);
+  APlot.AxisTop().SetShowLabels(false);
+  APlot.AxisTop().SetShowTickMarks(false);
+}
+
+void WithAxisFontSize(TPlotAxis& AAxis, int ASize, const std::function<void()>& AWork) {
+  const int screen = AAxis.GetLabelFont().Size;
+  SetFontSizes(AAxis, ASize);
+  try {
+    AWork();
+  } catch (...) {
+    SetFontSizes(AAxis, screen);
+    throw;
+  }
+  SetFontSizes(AAxis, screen);
+}
+
+TRect DrawPlotInCell(TDragPanel& APanel, TReportCellDraw& ACell, int ALeft, TRect ARect, TColour AFace) {
+  TQtCanvas& canvas = *ACell.Canvas();
+  TPlotFrame& plot = APanel.Plot();
+  const bool printing = !ACell.Preview();
+  plot.SetColorBackground(AFace);
+  plot.AxisLeft().SetFrameTop(true);
+  plot.SetPrinting(printing);
+  plot.SetSolidGrids(!printing);
+  ARect.Left = ACell.Left() + ALeft;
+  APanel.DrawToExternalCanvas(canvas, ARect, true);
+  ARect.Left -= plot.AxisLeft().AxisSpace();
+  canvas.SetBrushStyle(TBrushStyle::bsSolid);
+  canvas.SetBrushColour(AFace);
+  canvas.SetPenStyle(TPenStyle::psClear);
+  canvas.FillRect(TRect{ACell.Left() + 1, ACell.Top() + 1, ACell.Right() - 1, ACell.Bottom() - 1});
+  APanel.DrawToExternalCanvas(canvas, ARect, false);
+  plot.SetPrinting(false);
+  return ARect;
+}
+
+void DrawTargetBand(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTargetBandPiece>& APieces,
+                    TColour AColour) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  ACanvas.SetPenStyle(TPenStyle::psClear);
+  ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
+  ACanvas.SetBrushColour(APlot.ProcessColor(AColour));
+  for (const TTargetBandPiece& piece : APieces)
+    ACanvas.Polygon({{bottom.Position(piece.X0), left.Position(piece.Low0)},
+                     {bottom.Position(piece.X1), left.Position(piece.Low1)},
+                     {bottom.Position(piece.X1), left.Position(piece.High1)},
+                     {bottom.Position(piece.X0), left.Position(piece.High0)}});
+}
+
+void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMonths, TColour AColour) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  ACanvas.SetPenStyle(TPenStyle::psSolid);
+  ACanvas.SetPenWidth(1);
+  ACanvas.SetPenColour(APlot.ProcessColor(AColour));
+  double x = 0;
+  for (int i = 0; i < AMonths.GetCount(); ++i) {
+    const TMonth& month = *AMonths.GetMonth(i);
+    x += month.GetWidth();
+    if (month.GetSubCode() != 0 && month.GetSubCode() != 3) continue;
+    const int at = bottom.Position(static_cast<float>(x));
+    ACanvas.MoveTo(at, left.Position(left.GetMinValue()));
+    ACanvas.LineTo(at, left.Position(left.GetMaxValue()));
+  }
+}

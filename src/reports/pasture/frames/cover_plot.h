@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+#include "reports/pasture/target_band.h"
+
+class TDragPanel;
+class TMonthList;
+class TPlotAxis;
+class TPlotFrame;
+class TQtCanvas;
+class TReportCellDraw;
+
+// What the pasture cover plots share: their axes, the plot drawn into the plot cell of their report, the target band
+// and the month-end grid lines.
+
+// White plot area, grid lines in AGrid, a bottom time axis in true month lengths without ticks or labels, a left axis
+// from 0 to 4000 with labels, ticks, grid and Arial 8-point fonts, and no captions, labels or ticks at the right and
+// the top.
+void SetupCoverPlot(TPlotFrame& APlot, TColour AGrid);
+
+// Runs AWork with the axis's label and caption fonts at ASize points, and gives them their size back afterwards, also
+// when AWork fails.
+void WithAxisFontSize(TPlotAxis& AAxis, int ASize, const std::function<void()>& AWork);
+
+// The panel's plot drawn into the cell on AFace so that its plot area starts ALeft pixels into the cell: a first pass
+// settles the left axis's space, the final one starts that far left of it. ARect gives the other edges. Printing when
+// the cell is not a preview. Returns the rectangle of the final pass.
+TRect DrawPlotInCell(TDragPanel& APanel, TReportCellDraw& ACell, int ALeft, TRect ARect, TColour AFace);
+
+// The target range as filled quadrilaterals in AColour, without an outline.
+void DrawTargetBand(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTargetBandPiece>& APieces,
+                    TColour AColour);
+
+// A vertical line in AColour at the end of every month of AMonths (whole months and the last thirds of expanded ones).
+void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMonths, TColour AColour);
