@@ -29,6 +29,11 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/pasture/frames/frame_farm_exclusions.h"
+#include "reports/pasture/frames/frame_pasture_type.h"
+#include "reports/pasture/frames/frame_pasture_types.h"
+#include "reports/pasture/frames/frame_unit_properties.h"
+#include "reports/pasture/frames/frame_unit_supp.h"
 #include "reports/stock/frames/frame_allocation.h"
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
@@ -108,4 +113,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
+  ARegistry.Register(TFrameUnitSupp::FrameUnitSuppClass());
+  ARegistry.Register(TFramePastureType::FramePastureTypeClass());
+  ARegistry.Register(TFramePastureTypes::FramePastureTypesClass());
+  ARegistry.Register(TFrameUnitProperties::FrameUnitPropertiesClass());
+  ARegistry.Register(TFrameFarmExclusions::FrameFarmExclusionsClass());
 }
