@@ -143,6 +143,8 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "frames/events/list/frame_events.h"
+#include "reports/pasture/frames/frame_pasture_type.h"
+#include "reports/pasture/frames/frame_pasture_types.h"
 #include "reports/stock/frames/frame_repro.h"
 #include "controls/fields/num_panel.h"
 #include "model/land/pastoral_block.h"
@@ -949,6 +951,12 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   auto* overseer = dynamic_cast<TFrameOverseerPlanFields*>(window.Frame());
   ASSERT_NE(overseer, nullptr);
   EXPECT_EQ(overseer->GetPlan(), &plan);
+  // The farm's pasture types: the list page with the selected type's editor inside it.
+  Select(&farm);
+  window.MenuPanelSelect("Pasture Types");
+  auto* pastureTypes = dynamic_cast<TFramePastureTypes*>(window.Frame());
+  ASSERT_NE(pastureTypes, nullptr);
+  EXPECT_NE(dynamic_cast<TFramePastureType*>(pastureTypes->GetSubFrame()), nullptr);
 }
 
 // The farm's "Corvith" row shows the monthly planning view, which finds its sub-frames among the window's classes:
