@@ -35,14 +35,13 @@ std::string TExclusionsCells::YearCaption(int AJulJunYear) {
 
 void TExclusionsCells::HeaderCell(TReportCell& ACell) const {
   const int col = ACell.Col();
-  if (col <= 1) {
+  if (col == 0) {
     ACell.SetColWidth(0.5);
-    if (col == 0) {
-      ACell.SetText("Exclude");
-      ACell.SetColSpan(2);
-    }
+    ACell.SetText("Exclude");
+    ACell.SetColSpan(2);
     return;
   }
+  if (col == 1) return;
   const size_t year = static_cast<size_t>(col - 2);
   if (year < FYears.size()) ACell.SetText(YearCaption(FYears[year]));
 }

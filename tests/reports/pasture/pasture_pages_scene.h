@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+
 #include <string>
 
+#include "controls/grid/paint_panel.h"
+#include "controls/grid/quor_report.h"
 #include "controls/palette/tovrel_palette.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -23,6 +28,13 @@ public:
   ~TPasturePagesScene() { SetGlobalPalette(nullptr); }
   TPasturePagesScene(const TPasturePagesScene&) = delete;
   TPasturePagesScene& operator=(const TPasturePagesScene&) = delete;
+
+  // Where a data or header cell lies in a grab of AFrame, after the grab laid the grid out.
+  static QRect CellInGrab(QWidget& AFrame, TQuorReport& AReport, TBandType AType, int ACol, int ARow) {
+    const TRect rect = AReport.GetBand(0, AType)->GetCellRect(ACol, ARow, true);
+    const QPoint topLeft = AReport.PaintPanel().mapTo(&AFrame, QPoint(rect.Left, rect.Top));
+    return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
+  }
 
   TPlan& Plan() { return *Farm.GetPlan(); }
   // The last undo-log entry as "action|element|operand"; empty without one.

@@ -1,5 +1,6 @@
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 
+#include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int kRowHeight = 14;     // pixels, at the design text size
-constexpr int kYearWidth = 64;     // pixels: one year column (the two label columns share two of these)
+constexpr int kYearWidth = 80;     // pixels: one year column, and the label column (the group column half of it)
 constexpr int kGridMargin = 8;     // pixels around the grid on its card
 
 }  // namespace
@@ -24,6 +25,10 @@ TFrameFarmExclusions::TFrameFarmExclusions(QWidget* AOwner) : TFrameProperties(A
   pnlExclusions->SetBevelOuter(bvNone);
   rptExclusions = new TQuorReport(pnlExclusions);
   rptExclusions->SetBorder(false);
+  rptExclusions->SetReadOnly(false);
+  pnlExclusions->SetBorderWidth(kGridMargin);
+  TAlignLayout::SetAlign(*rptExclusions, alClient);
+  pnlExclusions->AlignLayout().addWidget(rptExclusions);
   rptExclusions->SetPaging(rpButton);
   rptExclusions->SetTabAction(taDown);
   rptExclusions->SetRowHeight(kRowHeight);
@@ -44,7 +49,7 @@ TFrameFarmExclusions::TFrameFarmExclusions(QWidget* AOwner) : TFrameProperties(A
     FCells.DataCell(ACell);
   };
   group.Data().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) {
-    if (FCells.DataEdited(ACell.Col(), ACell.Row(), ACell.AsBoolean())) rptExclusions->Invalidate();
+    if (FCells.DataEdited(ACell.Col(), ACell.Row(), ACell.AsBoolean())) rptExclusions->Refresh(true);
   };
   for (TQuorReportBand* band : {&group.Total(), &group.FootNote()}) band->SetRowCount(0);
   Loaded();
@@ -75,11 +80,9 @@ void TFrameFarmExclusions::Refresh() {
   group.Data().ResetSpanInfo();
   const int scale = ScreenTextSize();
   const int rowHeight = kRowHeight * scale / 8 + 4;
-  const int width = kYearWidth * (FCells.ColCount() - 1) * scale / 8;
+  const int width = kYearWidth * (2 * FCells.ColCount() - 1) / 2 * scale / 8;
   const int height = rowHeight * (TExclusionsCells::kRowCount + 1) + 4;
-  rptExclusions->setGeometry(kGridMargin, kGridMargin, width, height);
   pnlExclusions->resize(width + 2 * kGridMargin, height + 2 * kGridMargin);
   ArrangeCards({pnlExclusions});
-  rptExclusions->Invalidate();
-  rptExclusions->update();
+  rptExclusions->Refresh(true);
 }

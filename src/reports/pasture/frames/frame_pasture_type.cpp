@@ -1,6 +1,7 @@
 #include "reports/pasture/frames/frame_pasture_type.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -13,6 +14,7 @@
 #include "controls/fields/string_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
+#include "controls/small/panel_frame.h"
 #include "frames/base/diagnostic_feature.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
@@ -39,7 +41,7 @@ TFramePastureType::TFramePastureType(QWidget* AOwner) : TFrameReport(AOwner) {
   PanelFrame->SetColor(Palette().Properties().Face());
 
   pnlToolBar1->show();
-  btnPrint11->hide();
+  pnlButtons11->resize(btnPrint11->width() + 2, pnlButtons11->height());
   auto* namePanel = new TCustomPanel(pnlToolBar1);
   namePanel->SetAlign(alLeft);
   namePanel->SetBevelOuter(bvNone);
@@ -58,7 +60,8 @@ TFramePastureType::TFramePastureType(QWidget* AOwner) : TFrameReport(AOwner) {
 
   pnlAdvanced = new TCustomPanel(PanelFrame);
   pnlAdvanced->SetBevelOuter(bvNone);
-  pnlAdvanced->SetAlign(alClient);
+  // Laid over the grid's area by hand: the grid holds the panel's client place.
+  PanelFrame->installEventFilter(this);
   pnlAdvanced->SetColor(Palette().Properties().Face());
   pnlAdvanced->hide();
   pnlAdvancedFrame = new QFrame(pnlAdvanced);
@@ -205,7 +208,13 @@ void TFramePastureType::Refresh() {
   btnAdvanced->SetDown(FTab == 2);
 }
 
+bool TFramePastureType::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == PanelFrame && AEvent->type() == QEvent::Resize) LayoutAdvanced();
+  return TFrameReport::eventFilter(AWatched, AEvent);
+}
+
 void TFramePastureType::LayoutAdvanced() {
+  pnlAdvanced->setGeometry(0, 0, PanelFrame->width(), PanelFrame->height());
   const int left = std::max(0, (pnlAdvanced->width() - pnlAdvancedFrame->width()) / 2);
   pnlAdvancedFrame->move(left, kBoxTop);
 }

@@ -55,6 +55,9 @@ public:
   QLabel* lblBoth;
   QCheckBox* edtEditDecay;
 
+protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
   void LayoutAdvanced();
 

@@ -104,7 +104,7 @@ TFrameUnitSupp::TFrameUnitSupp(QWidget* AOwner) : TFrameReport(AOwner) {
   foot.Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
     InitBasicCell(ACell);
     ACell.Frame().SetVisible(false);
-    ACell.SetAlignment(caCenterLeft);
+    ACell.SetAlignment(caLeft);
     TUnitSuppCells::FootNoteCell(ACell);
   };
   Loaded();
