@@ -43,9 +43,9 @@ TFramePastureType::TFramePastureType(QWidget* AOwner) : TFrameReport(AOwner) {
   pnlToolBar1->show();
   pnlButtons11->resize(btnPrint11->width() + 2, pnlButtons11->height());
   auto* namePanel = new TCustomPanel(pnlToolBar1);
-  namePanel->SetAlign(alLeft);
+  // The rest of the bar after the print button, the name at its left.
+  namePanel->SetAlign(alClient);
   namePanel->SetBevelOuter(bvNone);
-  namePanel->resize(kNameWidth + 16, namePanel->height());
   edtName = new TStringPanel(namePanel);
   edtName->SetCaption("Name");
   edtName->SetCaptionWidth(kNameCaptionWidth);
