@@ -69,16 +69,21 @@ int AskEveryCell(TQuorReport& AGrid) {
   return editable;
 }
 
+// The timed loop of one page: its refresh, then every cell of its grid.
+void TimePage(benchmark::State& AState, TFrameDisplay& APage, TQuorReport& AGrid) {
+  for (auto _ : AState) {
+    APage.Refresh();
+    benchmark::DoNotOptimize(AskEveryCell(AGrid));
+  }
+  AState.counters["editable"] = AskEveryCell(AGrid);
+}
+
 void BM_UnitSuppPage(benchmark::State& AState) {
   TPagesScene scene(static_cast<int>(AState.range(0)));
   TFrameUnitSupp page;
   page.SetSelUnit(0);
   page.SetSelObject(scene.Farm.GetPlan());
-  for (auto _ : AState) {
-    page.Refresh();
-    benchmark::DoNotOptimize(AskEveryCell(*page.QuorReport));
-  }
-  AState.counters["editable"] = AskEveryCell(*page.QuorReport);
+  TimePage(AState, page, *page.QuorReport);
 }
 BENCHMARK(BM_UnitSuppPage)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -86,11 +91,7 @@ void BM_PastureTypePage(benchmark::State& AState) {
   TPagesScene scene(static_cast<int>(AState.range(0)));
   TFramePastureType page;
   page.SetSelObject(scene.Farm.GetPastureTypes().GetItem(0));
-  for (auto _ : AState) {
-    page.Refresh();
-    benchmark::DoNotOptimize(AskEveryCell(*page.QuorReport));
-  }
-  AState.counters["editable"] = AskEveryCell(*page.QuorReport);
+  TimePage(AState, page, *page.QuorReport);
 }
 BENCHMARK(BM_PastureTypePage)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -98,11 +99,7 @@ void BM_ExclusionsPage(benchmark::State& AState) {
   TPagesScene scene(static_cast<int>(AState.range(0)));
   TFrameFarmExclusions page;
   page.SetSelObject(&scene.Farm);
-  for (auto _ : AState) {
-    page.Refresh();
-    benchmark::DoNotOptimize(AskEveryCell(*page.rptExclusions));
-  }
-  AState.counters["editable"] = AskEveryCell(*page.rptExclusions);
+  TimePage(AState, page, *page.rptExclusions);
 }
 BENCHMARK(BM_ExclusionsPage)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
