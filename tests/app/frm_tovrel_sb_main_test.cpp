@@ -79,6 +79,8 @@
 #include "model/feed/feed_list.h"
 #include "model/land/utilisation.h"
 #include "model/land/utilisation_list.h"
+#include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -143,6 +145,7 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "frames/events/list/frame_events.h"
+#include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
 #include "reports/pasture/frames/frame_pasture_types.h"
 #include "reports/stock/frames/frame_repro.h"
@@ -952,11 +955,21 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   ASSERT_NE(overseer, nullptr);
   EXPECT_EQ(overseer->GetPlan(), &plan);
   // The farm's pasture types: the list page with the selected type's editor inside it.
+  static_cast<TPastureType&>(*farm.GetPastureTypes().AddItem()).SetName("Ryegrass");
   Select(&farm);
   window.MenuPanelSelect("Pasture Types");
   auto* pastureTypes = dynamic_cast<TFramePastureTypes*>(window.Frame());
   ASSERT_NE(pastureTypes, nullptr);
   EXPECT_NE(dynamic_cast<TFramePastureType*>(pastureTypes->GetSubFrame()), nullptr);
+  // The farm's exclusions, a row of the view menu while the setting "ShowExclusions" is on.
+  GetPersist().SetAsBool("ShowExclusions", true);
+  Select(plan.GetEnterprises().GetEnterprise(0));
+  Select(&farm);
+  window.MenuPanelSelect("Exclusions");
+  auto* exclusions = dynamic_cast<TFrameFarmExclusions*>(window.Frame());
+  ASSERT_NE(exclusions, nullptr);
+  EXPECT_EQ(exclusions->GetFarm(), &farm);
+  GetPersist().SetAsBool("ShowExclusions", false);
 }
 
 // The farm's "Corvith" row shows the monthly planning view, which finds its sub-frames among the window's classes:
