@@ -29,6 +29,8 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/pasture/frames/frame_supp_inventory.h"
+#include "reports/pasture/frames/frame_supplements.h"
 #include "reports/stock/frames/frame_allocation.h"
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
@@ -106,4 +108,6 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
+  ARegistry.Register(TFrameSupplements::FrameSupplementsClass());
+  ARegistry.Register(TFrameSuppInventory::FrameSuppInventoryClass());
 }

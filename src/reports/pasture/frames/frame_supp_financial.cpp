@@ -1,0 +1,68 @@
+#include "reports/pasture/frames/frame_supp_financial.h"
+
+#include "controls/grid/quor_report.h"
+#include "controls/grid/report_cell.h"
+#include "frames/title/frame_title.h"
+#include "reports/pasture/supp/supp_rows.h"
+
+TFrameSuppFinancial::TFrameSuppFinancial(QWidget* AOwner) : TFrameReport(AOwner) {
+  FEditable = false;
+  Title().SetPageName("Supplement Financial");
+  Title().SetHelpPage("suppfin");
+  TQuorReport& grid = *QuorReport;
+  grid.SetGroupCount(1);
+  grid.SetPaging(rpNone);
+  grid.SetMaxColWidth(80);
+  grid.SetResizeColumns(false);
+  grid.SetReadOnly(true);
+  TQuorReportGroup& group = grid.GetGroups(0);
+  for (TQuorReportBand* band : {&group.GroupHeader(), &group.FootNote()}) band->SetRowCount(0);
+  const int cols = TSuppFinancialCells::kColCount;
+  group.ColHeader().SetRowCount(2);
+  group.ColHeader().SetColCount(cols);
+  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+    InitHeader1Cell(ACell, rfParchment);
+    FCells.HeaderCell(ACell);
+  };
+  group.Data().SetRowCount(12);
+  group.Data().SetColCount(cols);
+  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+    if (ACell.Col() == 0)
+      InitHeader2Cell(ACell, rfEdit);
+    else
+      InitDataCell(ACell, rfEdit);
+    FCells.DataCell(ACell);
+  };
+  group.Total().SetRowCount(1);
+  group.Total().SetColCount(cols);
+  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+    if (ACell.Col() == 0)
+      InitHeader2Cell(ACell, rfParchment);
+    else
+      InitDataCell(ACell, rfParchment);
+    FCells.TotalCell(ACell);
+  };
+  Loaded();
+}
+
+const TViewFrameClass& TFrameSuppFinancial::FrameSuppFinancialClass() {
+  static const TViewFrameClass kClass{"TFrameSuppFinancial",
+                                      [](QWidget* AOwner) { return new TFrameSuppFinancial(AOwner); },
+                                      &TFrameReport::FrameReportClass()};
+  return kClass;
+}
+
+const TViewFrameClass& TFrameSuppFinancial::GetFrameClass() const { return FrameSuppFinancialClass(); }
+
+void TFrameSuppFinancial::Refresh() {
+  TFrameReport::Refresh();
+  show();
+  EnableOutputs(true, true);
+  FCells.Update(supp_rows::PlanOf(GetSelObject()));
+  Title().SetPageName(FCells.PageName());
+  TQuorReportGroup& group = QuorReport->GetGroups(0);
+  group.Data().SetRowCount(FCells.MaxRow() + 1);
+  for (TQuorReportBand* band : {&group.ColHeader(), &group.Data(), &group.Total()}) band->ResetSpanInfo();
+  QuorReport->Invalidate();
+  QuorReport->update();
+}
