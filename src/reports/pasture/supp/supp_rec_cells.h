@@ -38,8 +38,10 @@ public:
   void DataCell(TReportCell& ACell) const;
   void TotalCell(TReportCell& ACell) const;
 
-private:
+  // A figure to three significant figures, blank below 0.001 in size.
   static void SetFigure(TReportCell& ACell, float AValue);
+
+private:
   static float Field(const TSuppRow& ARow, int ACol);
 
   TPlan* FPlan = nullptr;
