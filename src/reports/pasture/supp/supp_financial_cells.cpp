@@ -10,6 +10,7 @@
 #include "model/feed/supp_period_set.h"
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
+#include "reports/pasture/supp/supp_rows.h"
 
 void TSuppFinancialCells::Update(TPlan* APlan) {
   FPlan = APlan;
@@ -96,7 +97,7 @@ void TSuppFinancialCells::DataCell(TReportCell& ACell) const {
   if (col == 0)
     ACell.SetText(supp.GetName());
   else
-    ACell.SetAsFloat(Figure(supp, col));
+    ACell.SetAsFloat(supp_rows::Shown(Figure(supp, col), 0));
 }
 
 void TSuppFinancialCells::TotalCell(TReportCell& ACell) const {
@@ -117,5 +118,5 @@ void TSuppFinancialCells::TotalCell(TReportCell& ACell) const {
     ACell.SetText("Total");
     return;
   }
-  ACell.SetAsFloat(TotalFigure(col));
+  ACell.SetAsFloat(supp_rows::Shown(TotalFigure(col), 0));
 }

@@ -92,7 +92,7 @@ float TSuppInventoryCells::Value(const TSuppPeriodSet& ASet, int ACol, bool ATot
 }
 
 void TSuppInventoryCells::SetAmount(TReportCell& ACell, float AUnits, int AMonthCode) const {
-  const float shown = FFeed->UnitsToMeasure(AUnits, AMonthCode, FMeasure);
+  const float shown = supp_rows::Shown(FFeed->UnitsToMeasure(AUnits, AMonthCode, FMeasure), 1);
   ACell.SetDecimals(supp_rows::AmountDecimals(shown));
   ACell.SetAsFloat(shown);
 }

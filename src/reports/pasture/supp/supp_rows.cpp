@@ -38,6 +38,10 @@ int AmountDecimals(double AValue) {
   return size > 0 && size < 100 ? 1 : 0;
 }
 
+float Shown(float AValue, int ADecimals) {
+  return std::fabs(AValue) < 0.5 * std::pow(10.0, -ADecimals) ? 0.0f : AValue;
+}
+
 void LogEdit(const std::string& AAction, const std::string& AElement, const std::string& AOperand) {
   if (TUndoLog* log = FindUndoLog()) log->Add(AAction, AElement, AOperand);
   if (TFarmData* farms = FindFarmData()) farms->SaveSnapshot();

@@ -29,6 +29,9 @@ TRowMonth RowMonth(const TCalendar& ACal, bool ATenDaily, int ARow);
 
 // One decimal for an amount between 0 and 100 in size, none otherwise.
 int AmountDecimals(double AValue);
+// An amount as shown with ADecimals decimals: the stock balance's rounding residues (a few millionths of a unit) that
+// would round to nothing show as 0, so blank, not as "0.0".
+float Shown(float AValue, int ADecimals);
 
 // The undo step of a typed change: the log entry (action, element, operand), then a snapshot of the set of open
 // farms, each when there is one.

@@ -16,7 +16,7 @@
 #include "reports/pasture/supp/supp_inventory_cells.h"
 #include "reports/pasture/supp/supp_rec_cells.h"
 #include "reports/pasture/supp/supp_rows.h"
-#include "supp_scene.h"
+#include "reports/pasture/supp_scene.h"
 
 namespace {
 
@@ -61,6 +61,9 @@ TEST_F(SuppCellsTest, InventoryHeadingsColumnsAndDecimals) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(supp_rows::AmountDecimals(c.value), c.decimals);
   }
+  EXPECT_EQ(supp_rows::Shown(0.00002f, 1), 0);
+  EXPECT_EQ(supp_rows::Shown(0.06f, 1), 0.06f);
+  EXPECT_EQ(supp_rows::Shown(-0.4f, 0), 0);
 
   S.Farm.SetShowFarmlets(false);
   TSuppInventoryCells cells = Inventory(S.BaleageSupp());
@@ -77,6 +80,8 @@ TEST_F(SuppCellsTest, InventoryHeadingsColumnsAndDecimals) {
   EXPECT_EQ(Cell(cells, btData, 2, 0)->Text(), "251");
   EXPECT_EQ(Cell(cells, btData, 1, 0)->Text(), "");
   EXPECT_EQ(Cell(cells, btData, 2, kOct)->Text(), "");
+  // What is left after feeding out is a rounding residue, shown blank.
+  EXPECT_EQ(Cell(cells, btData, 8, kOct)->Text(), "");
   EXPECT_EQ(Cell(cells, btTotal, 0, 0)->Text(), "Total");
   // In tonnes of DM: 50.0 bought, to one decimal below 100.
   TSuppInventoryCells tonnes = Inventory(S.BaleageSupp(), fmTDM);
@@ -293,7 +298,7 @@ TEST_F(SuppCellsTest, FinancialLinesAndTotals) {
     EXPECT_FLOAT_EQ(cells.TotalFigure(col), sum) << col;
     TReportCell expected(nullptr);
     expected.SetBlankZero(true);
-    expected.SetAsFloat(sum);
+    expected.SetAsFloat(supp_rows::Shown(sum, 0));
     EXPECT_EQ(Cell(cells, btTotal, col, 0)->Text(), expected.Text()) << col;
   }
   S.SetUK();
