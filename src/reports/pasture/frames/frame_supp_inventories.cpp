@@ -206,3 +206,7 @@ void TFrameSuppInventories::TidyUp() {
   TFrameReport::TidyUp();
   if (FFrameDisplay) FFrameDisplay->TidyUp();
 }
+
+void TFrameSuppInventories::ExportToFile(std::ostream& AFile, bool ADataOnly) {
+  if (FFrameDisplay) FFrameDisplay->ExportToFile(AFile, ADataOnly);
+}

@@ -27,6 +27,8 @@ public:
   void Refresh() override;
   void RefreshColor() override;
   void TidyUp() override;
+  // The chosen supplement's inventory; nothing without one.
+  void ExportToFile(std::ostream& AFile, bool ADataOnly) override;
 
   TSupplement* GetSelSupp() const { return FSelSupp; }
   TFrameDisplay* GetHostedFrame() const { return FFrameDisplay; }

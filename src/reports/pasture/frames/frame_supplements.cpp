@@ -1,5 +1,7 @@
 #include "reports/pasture/frames/frame_supplements.h"
 
+#include <ostream>
+
 #include "frames/title/frame_title.h"
 #include "reports/pasture/frames/frame_supp_feeding.h"
 #include "reports/pasture/frames/frame_supp_financial.h"
@@ -22,3 +24,7 @@ const TViewFrameClass& TFrameSupplements::FrameSupplementsClass() {
 }
 
 const TViewFrameClass& TFrameSupplements::GetFrameClass() const { return FrameSupplementsClass(); }
+
+void TFrameSupplements::ExportToFile(std::ostream& AFile, bool ADataOnly) {
+  for (int i = 0; i < Count(); ++i) GetFrame(i).ExportToFile(AFile, ADataOnly);
+}
