@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "common/app/tovrel_persist.h"
@@ -29,6 +30,7 @@
 #include "reports/pasture/frames/frame_supplements.h"
 #include "reports/pasture/supp_scene.h"
 #include "support/fake_screen.h"
+#include "support/golden_text.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -225,6 +227,39 @@ TEST_F(SupplementPagesTest, EachTabRendersAndEditableCellsAreWhite) {
   ASSERT_TRUE(QRect(0, 0, kWidth, kHeight).contains(buy.center()));
   EXPECT_EQ(PixelAt(image, buy.left() + 3, buy.top() + 3), QColor(Qt::white));
   EXPECT_NE(PixelAt(image, produced.left() + 3, produced.top() + 3), QColor(Qt::white));
+}
+
+// End to end: a purchase typed into the inventory tab is saved with the farm and read back; the page's export of the
+// reloaded farm (every tab in order) is the expected text.
+TEST_F(SupplementPagesTest, ATypedPurchaseIsSavedAndExportedWithTheFarm) {
+  const std::string path = TestScratchFolder() + "/supplements.tvx";
+  {
+    TFrameSupplements page;
+    page.SetSelObject(&S.Farm);
+    page.TabClick(0);
+    auto& tab = dynamic_cast<TFrameSuppInventories&>(page.GetFrame(0));
+    auto* inventory = dynamic_cast<TFrameSuppInventory*>(tab.GetHostedFrame());
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(page_cells::Edit(*inventory->QuorReport, 0, 2, 3, "40"));
+  }
+  S.Farm.SaveToFile(path);
+  TFarm& copy = S.Env.Set().AddFarm();
+  copy.LoadFromFile(path);
+  TSupplement* baleage =
+      copy.GetPlan()->GetSupps().FindByFeed(copy.GetFeeds().FindByNameAndClass("Baleage", fcConserved));
+  ASSERT_NE(baleage, nullptr);
+  EXPECT_FLOAT_EQ(baleage->GetPeriods().GetMonthByCode(202510, 0)->GetBoughtInclAuto(), 40);
+
+  TFrameSupplements page;
+  page.SetSelObject(&copy);
+  std::ostringstream text;
+  page.ExportToFile(text, false);
+  // Without the version stamp under each table, which moves with every release.
+  std::istringstream lines(text.str());
+  std::string kept;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("Tovrel Quenlar", 0) != 0) kept += line + "\n";
+  ExpectGolden(kept, "reports/supplement_pages.csv");
 }
 
 }  // namespace
