@@ -104,7 +104,8 @@ void TFrameSuppFeeding::Refresh() {
   FCells.Update(supp_rows::PlanOf(GetSelObject()), FUnits, FTenDaily, GetLocked());
   Title().SetPageName(FCells.PageName());
   TFrameReport::Refresh();
-  show();
+  // A frame a container holds unparented is shown when the container parents it.
+  if (parentWidget()) show();
   EnableOutputs(true, true);
   btnUnits->SetCaption(FCells.UnitsCaption());
   TQuorReportGroup& group = QuorReport->GetGroups(0);

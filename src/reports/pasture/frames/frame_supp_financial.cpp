@@ -56,7 +56,8 @@ const TViewFrameClass& TFrameSuppFinancial::GetFrameClass() const { return Frame
 
 void TFrameSuppFinancial::Refresh() {
   TFrameReport::Refresh();
-  show();
+  // A frame a container holds unparented is shown when the container parents it.
+  if (parentWidget()) show();
   EnableOutputs(true, true);
   FCells.Update(supp_rows::PlanOf(GetSelObject()));
   Title().SetPageName(FCells.PageName());

@@ -89,7 +89,8 @@ TFeedMeasure TFrameSuppInventory::GetMeasure() { return InventoryMeasure; }
 
 void TFrameSuppInventory::Refresh() {
   TFrameReport::Refresh();
-  show();
+  // A frame a container holds unparented is shown when the container parents it.
+  if (parentWidget()) show();
   EnableOutputs(true, true);
   FCells.Update(dynamic_cast<TSupplement*>(GetSelObject()), InventoryMeasure, FTenDaily, GetLocked(),
                 supp_rows::DiagnosticOn());

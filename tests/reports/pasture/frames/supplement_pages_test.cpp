@@ -71,6 +71,11 @@ TEST_F(SupplementPagesTest, TheContainerHasFourTabsAndKeepsTheChosenOne) {
     page.SetSelObject(&S.Farm);
     page.TabClick(2);
     EXPECT_EQ(page.GetHelpPage(), "supprec");
+    // The tabs not shown wait unparented, never as windows of their own.
+    for (int i : {0, 1, 3}) {
+      EXPECT_EQ(page.GetFrame(i).parentWidget(), nullptr) << i;
+      EXPECT_FALSE(page.GetFrame(i).isVisible()) << i;
+    }
   }
   // The next program run reads the settings afresh.
   EXPECT_EQ(GetPersist().GetAsInt("supplementsindex"), 2);
