@@ -104,6 +104,29 @@ TEST_F(SuppCellsTest, InventoryHeadingsColumnsAndDecimals) {
   EXPECT_EQ(Cell(Inventory(vat), btColHeader, 2, 0)->Text(), "Vat");
 }
 
+// In ten-day rows each month's caption shows once, spanning its three parts, and each part takes its own figures.
+TEST_F(SuppCellsTest, TenDayRowsShowEachMonthOnceOverItsParts) {
+  TSuppInventoryCells inventory;
+  inventory.Update(&S.BaleageSupp(), fmUnits, true, false, false);
+  EXPECT_EQ(inventory.RowCount(), 36);
+  std::unique_ptr<TReportCell> july = Cell(inventory, btData, 0, 0);
+  EXPECT_EQ(july->Text(), "Jul 25");
+  EXPECT_EQ(july->RowSpan(), 3);
+  EXPECT_EQ(Cell(inventory, btData, 0, 1)->Text(), "");
+  EXPECT_EQ(Cell(inventory, btData, 0, 3)->Text(), "Aug 25");
+  // Bought in July's first part only.
+  EXPECT_EQ(Cell(inventory, btData, 2, 0)->Text(), "251");
+  EXPECT_EQ(Cell(inventory, btData, 2, 1)->Text(), "");
+  inventory.Write(2, 4, 9);
+  EXPECT_FLOAT_EQ(S.BaleageSupp().GetPeriods().GetMonthByCode(202508, 2)->GetBoughtInclAuto(), 9);
+
+  TSuppFeedingCells feeding;
+  feeding.Update(&S.Plan(), suUnits, true, false);
+  EXPECT_EQ(feeding.MaxRow(), 35);
+  EXPECT_EQ(Cell(feeding, btData, 0, 3)->Text(), "Aug 25");
+  EXPECT_EQ(Cell(feeding, btData, 0, 3)->RowSpan(), 3);
+}
+
 // With the farmlets hidden "Feed" is the whole farm's: typing 10 where 4 went to farmlets stores 6, typing 3 stores
 // 0; a negative figure leaves the old one. Each edit is one undo entry that Undo takes back.
 TEST_F(SuppCellsTest, TheFeedColumnTakesTheFarmletsShareOff) {
