@@ -12,6 +12,7 @@
 #include "frames/title/frame_title.h"
 #include "model/core/plan.h"
 #include "model/feed/supplement_list.h"
+#include "reports/pasture/frames/supp_grid_bands.h"
 #include "reports/pasture/frames/supp_tool_buttons.h"
 #include "reports/pasture/supp/supp_rows.h"
 
@@ -50,10 +51,6 @@ TFrameSuppFeeding::TFrameSuppFeeding(QWidget* AOwner) : TFrameReport(AOwner) {
   for (TQuorReportBand* band : {&group.GroupHeader(), &group.FootNote()}) band->SetRowCount(0);
   group.ColHeader().SetRowCount(2);
   group.ColHeader().SetColCount(kFeedingStartCols);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfEdit);
-    FCells.HeaderCell(ACell);
-  };
   group.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
     DrawPeriodHeaderCell(ASender, ACell);
   };
@@ -62,23 +59,10 @@ TFrameSuppFeeding::TFrameSuppFeeding(QWidget* AOwner) : TFrameReport(AOwner) {
   };
   group.Data().SetRowCount(12);
   group.Data().SetColCount(kFeedingStartCols);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfEdit);
-    else
-      InitDataCell(ACell, rfEdit);
-    FCells.DataCell(ACell);
-  };
   group.Data().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) { AfterEdit(ACell); };
   group.Total().SetRowCount(1);
   group.Total().SetColCount(kFeedingStartCols);
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfEdit);
-    else
-      InitDataCell(ACell, rfEdit);
-    FCells.TotalCell(ACell);
-  };
+  supp_grid_bands::Wire(group, FCells, rfEdit, rfEdit, rfEdit, true);
   Loaded();
 }
 

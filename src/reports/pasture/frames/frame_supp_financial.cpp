@@ -3,6 +3,7 @@
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
 #include "frames/title/frame_title.h"
+#include "reports/pasture/frames/supp_grid_bands.h"
 #include "reports/pasture/supp/supp_rows.h"
 
 TFrameSuppFinancial::TFrameSuppFinancial(QWidget* AOwner) : TFrameReport(AOwner) {
@@ -20,28 +21,11 @@ TFrameSuppFinancial::TFrameSuppFinancial(QWidget* AOwner) : TFrameReport(AOwner)
   const int cols = TSuppFinancialCells::kColCount;
   group.ColHeader().SetRowCount(2);
   group.ColHeader().SetColCount(cols);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
   group.Data().SetRowCount(12);
   group.Data().SetColCount(cols);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfEdit);
-    else
-      InitDataCell(ACell, rfEdit);
-    FCells.DataCell(ACell);
-  };
   group.Total().SetRowCount(1);
   group.Total().SetColCount(cols);
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
-    FCells.TotalCell(ACell);
-  };
+  supp_grid_bands::Wire(group, FCells, rfParchment, rfEdit, rfParchment, true);
   Loaded();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/grid/report_cell_edit.h"
 #include "controls/small/panel_frame.h"
 #include "model/feed/supplement.h"
+#include "reports/pasture/frames/supp_grid_bands.h"
 #include "reports/pasture/frames/supp_tool_buttons.h"
 #include "reports/pasture/supp/supp_rows.h"
 
@@ -44,10 +45,6 @@ TFrameSuppInventory::TFrameSuppInventory(QWidget* AOwner) : TFrameReport(AOwner)
   const int cols = TSuppInventoryCells::kColCount;
   group.ColHeader().SetRowCount(2);
   group.ColHeader().SetColCount(cols);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfEdit);
-    FCells.HeaderCell(ACell);
-  };
   group.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
     DrawPeriodHeaderCell(ASender, ACell);
   };
@@ -56,23 +53,10 @@ TFrameSuppInventory::TFrameSuppInventory(QWidget* AOwner) : TFrameReport(AOwner)
   };
   group.Data().SetRowCount(12);
   group.Data().SetColCount(cols);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfEdit);
-    else
-      InitDataCell(ACell, rfEdit);
-    FCells.DataCell(ACell);
-  };
   group.Data().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) { AfterEdit(ACell); };
   group.Total().SetRowCount(1);
   group.Total().SetColCount(cols);
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfEdit);
-    else
-      InitDataCell(ACell, rfEdit);
-    FCells.TotalCell(ACell);
-  };
+  supp_grid_bands::Wire(group, FCells, rfEdit, rfEdit, rfEdit, true);
   Loaded();
 }
 

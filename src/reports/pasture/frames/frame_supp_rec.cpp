@@ -9,6 +9,7 @@
 #include "controls/grid/report_cell.h"
 #include "controls/small/panel_frame.h"
 #include "frames/title/frame_title.h"
+#include "reports/pasture/frames/supp_grid_bands.h"
 #include "reports/pasture/frames/supp_tool_buttons.h"
 #include "reports/pasture/supp/supp_rows.h"
 
@@ -51,22 +52,11 @@ TFrameSuppRec::TFrameSuppRec(QWidget* AOwner) : TFrameReport(AOwner) {
   const int cols = TSuppRecCells::kColCount;
   group.ColHeader().SetRowCount(2);
   group.ColHeader().SetColCount(cols);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
   group.Data().SetRowCount(12);
   group.Data().SetColCount(cols);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
   group.Total().SetRowCount(2);
   group.Total().SetColCount(cols);
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.TotalCell(ACell);
-  };
+  supp_grid_bands::Wire(group, FCells, rfParchment, rfParchment, rfParchment, false);
   Loaded();
 }
 
