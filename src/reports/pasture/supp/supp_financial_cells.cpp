@@ -112,10 +112,7 @@ void TSuppFinancialCells::TotalCell(TReportCell& ACell) const {
   const int row = static_cast<int>(FSupps.size());
   if (col > 0) ACell.SetColor(row % 2 == 1 ? GetRowShadingColor(ACell.Preview()) : kDataRowColor);
   if (col == 0) {
-    ACell.SetColWidth(2);
-    ACell.SetAlignment(caCenterLeft);
-    ACell.SetWideStr(FWideName);
-    ACell.SetText("Total");
+    supp_rows::NameCell(ACell, FWideName, "Total");
     return;
   }
   ACell.SetAsFloat(supp_rows::Shown(TotalFigure(col), 0));

@@ -11,6 +11,7 @@
 #include "model/feed/supp_period_set.h"
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
+#include "reports/pasture/supp/supp_rows.h"
 
 namespace {
 
@@ -158,10 +159,7 @@ void TSuppRecCells::TotalCell(TReportCell& ACell) const {
   ACell.SetAlignment(caCenterRight);
   ACell.SetWideStr("0000");
   if (col == 0) {
-    ACell.SetColWidth(2);
-    ACell.SetAlignment(caCenterLeft);
-    ACell.SetWideStr(FWideName);
-    ACell.SetText("Total");
+    supp_rows::NameCell(ACell, FWideName, "Total");
     return;
   }
   if (col == 1) {

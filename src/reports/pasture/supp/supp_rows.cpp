@@ -5,6 +5,7 @@
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
 #include "common/app/undo_log.h"
+#include "controls/grid/report_cell.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
@@ -40,6 +41,13 @@ int AmountDecimals(double AValue) {
 
 float Shown(float AValue, int ADecimals) {
   return std::fabs(AValue) < 0.5 * std::pow(10.0, -ADecimals) ? 0.0f : AValue;
+}
+
+void NameCell(TReportCell& ACell, const std::string& AWideName, const std::string& AName) {
+  ACell.SetColWidth(2);
+  ACell.SetAlignment(caCenterLeft);
+  ACell.SetWideStr(AWideName);
+  ACell.SetText(AName);
 }
 
 void LogEdit(const std::string& AAction, const std::string& AElement, const std::string& AOperand) {

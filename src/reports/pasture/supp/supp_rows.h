@@ -6,6 +6,7 @@ class TCalendar;
 class TFarmContext;
 class TMonth;
 class TPlan;
+class TReportCell;
 class TUndoObject;
 
 // What the supplement pages share: the plan of their selection, the month of a table row, the looks of their amounts
@@ -32,6 +33,10 @@ int AmountDecimals(double AValue);
 // An amount as shown with ADecimals decimals: the stock balance's rounding residues (a few millionths of a unit) that
 // would round to nothing show as 0, so blank, not as "0.0".
 float Shown(float AValue, int ADecimals);
+
+// The name column of a summary table's line: twice the standard width, left in the middle, as wide as the longest
+// name AWideName, with the text AName.
+void NameCell(TReportCell& ACell, const std::string& AWideName, const std::string& AName);
 
 // The undo step of a typed change: the log entry (action, element, operand), then a snapshot of the set of open
 // farms, each when there is one.
