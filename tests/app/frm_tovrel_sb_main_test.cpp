@@ -60,6 +60,12 @@
 #include "frames/properties/corvith/frame_corvith.h"
 #include "frames/properties/corvith/model/grid_data.h"
 #include "frames/properties/corvith/model/grid_row.h"
+#include "frames/pages/page_cells.h"
+#include "model/core/corvith_info.h"
+#include "model/feed/supp_period_list.h"
+#include "model/feed/supp_period_set.h"
+#include "reports/pasture/frames/frame_supp_inventory.h"
+#include "reports/pasture/frames/frame_supplements.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
@@ -999,6 +1005,84 @@ TEST_F(MainWindowTest, TheCorvithRowShowsThePlanningViewWithItsSubFrames) {
   auto* plot = dynamic_cast<TFrameLiveWeights1*>(view->GetSubFrame());
   ASSERT_NE(plot, nullptr);
   EXPECT_EQ(plot->GetSelObject(), rows.GetRow(weight)->Mob());
+}
+
+// The supplement row of a farm's and of a plan's view menu shows the supplements page.
+TEST_F(MainWindowTest, TheSupplementsRowShowsTheSupplementsPage) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  Select(&farm);
+  window.MenuPanelSelect("Supplements");
+  auto* page = dynamic_cast<TFrameSupplements*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetSelObject(), &farm);
+  EXPECT_EQ(page->Count(), 4);
+  Select(farm.GetPlan());
+  window.MenuPanelSelect("Supplements");
+  page = dynamic_cast<TFrameSupplements*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetSelObject(), farm.GetPlan());
+}
+
+// In the planning view with the supplements group shown, the baleage row shows that supplement's inventory in the
+// bottom panel, a miniature opened with one undo entry; a purchase typed there is written and Undo takes it back; on
+// a locked plan nothing there is editable.
+TEST_F(MainWindowTest, ThePlanningViewsFeedRowShowsTheSupplementsInventory) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  TPlan& plan = *farm.GetPlan();
+  farm.GetGeneral().GetCorvith().SetShowFeeds(true);
+  TSupplement& baleage = *plan.GetSupps().FindByFeed(farm.GetFeeds().FindByNameAndClass("Baleage", fcConserved));
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  Select(&farm);
+  window.MenuPanelSelect("Corvith");
+  auto* view = dynamic_cast<TFrameCorvith*>(window.Frame());
+  ASSERT_NE(view, nullptr);
+  TGridData& rows = view->GetGridData();
+  int feed = -1;
+  for (int r = 0; r < rows.RowCount() && feed < 0; ++r)
+    if (rows.GetRow(r)->RowType == rtFeed && rows.GetRow(r)->Supp() == &baleage) feed = r;
+  ASSERT_GE(feed, 0);
+  // The view's own opening entry confirmed, as the farm's first change confirms it.
+  GetUndoLog().Ratify();
+  const int entries = GetUndoLog().GetCount();
+  view->QuorReport->SelectCell(0, btData, 4, feed, false, true);
+  auto* inventory = dynamic_cast<TFrameSuppInventory*>(view->GetSubFrame());
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_EQ(inventory->GetSelObject(), &baleage);
+  EXPECT_TRUE(inventory->GetMiniature());
+  ASSERT_EQ(GetUndoLog().GetCount(), entries + 1);
+  EXPECT_EQ(GetUndoLog().GetItem(entries)->Operand(), "Baleage");
+  QApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  WriteTestPng(image, "main_window_planning_view_feed_panel");
+  EXPECT_EQ(image.size(), QSize(1000, 800));
+
+  const auto bought = [&](int ACode) { return baleage.GetPeriods().GetMonthByCode(ACode, 0)->GetBoughtInclAuto(); };
+  // October 2025 is the fourth row.
+  ASSERT_TRUE(page_cells::Edit(*inventory->QuorReport, 0, 2, 3, "30"));
+  EXPECT_FLOAT_EQ(bought(202510), 30);
+  const double backTo = GetUndoLog().GetItem(GetUndoLog().GetCount() - 1)->Began();
+  Set().Undo(backTo);
+  GetUndoLog().Undo(backTo);
+  EXPECT_EQ(bought(202510), 0);
+
+  plan.SetLocked(true);
+  view->Refresh();
+  view->QuorReport->SelectCell(0, btData, 5, feed, false, true);
+  inventory = dynamic_cast<TFrameSuppInventory*>(view->GetSubFrame());
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_TRUE(inventory->GetLocked());
+  for (int col = 0; col <= TSuppInventoryCells::kMaxCol; ++col)
+    EXPECT_NE(page_cells::Ask(*inventory->QuorReport, 0, btData, col, 0)->State(), csEditable) << col;
 }
 
 TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASearch) {

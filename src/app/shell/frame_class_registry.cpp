@@ -32,6 +32,8 @@
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
 #include "reports/pasture/frames/frame_pasture_types.h"
+#include "reports/pasture/frames/frame_supp_inventory.h"
+#include "reports/pasture/frames/frame_supplements.h"
 #include "reports/pasture/frames/frame_unit_properties.h"
 #include "reports/pasture/frames/frame_unit_supp.h"
 #include "reports/stock/frames/frame_allocation.h"
@@ -118,4 +120,6 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFramePastureTypes::FramePastureTypesClass());
   ARegistry.Register(TFrameUnitProperties::FrameUnitPropertiesClass());
   ARegistry.Register(TFrameFarmExclusions::FrameFarmExclusionsClass());
+  ARegistry.Register(TFrameSupplements::FrameSupplementsClass());
+  ARegistry.Register(TFrameSuppInventory::FrameSuppInventoryClass());
 }

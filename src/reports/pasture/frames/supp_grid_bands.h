@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controls/grid/quor_report.h"
+#include "controls/grid/report_cell.h"
+#include "frames/base/frame_report.h"
+
+// The cell callbacks of a supplement page's one report group: each band's cells take the report frame's standard
+// look in the given format (column 0 of the data and total bands the second-level header look when ALabelColumn),
+// then their content from the page's cells object, which must outlive the grid's use of it.
+namespace supp_grid_bands {
+
+template <class TCells>
+void Wire(TQuorReportGroup& AGroup, const TCells& ACells, TReportFormat AHeader, TReportFormat AData,
+          TReportFormat ATotal, bool ALabelColumn) {
+  const auto look = [ALabelColumn](TReportCell& ACell, TReportFormat AFormat) {
+    if (ALabelColumn && ACell.Col() == 0)
+      TFrameReport::InitHeader2Cell(ACell, AFormat);
+    else
+      TFrameReport::InitDataCell(ACell, AFormat);
+  };
+  AGroup.ColHeader().Events().OnGetCell = [&ACells, AHeader](TQuorReport&, TReportCell& ACell) {
+    TFrameReport::InitHeader1Cell(ACell, AHeader);
+    ACells.HeaderCell(ACell);
+  };
+  AGroup.Data().Events().OnGetCell = [&ACells, look, AData](TQuorReport&, TReportCell& ACell) {
+    look(ACell, AData);
+    ACells.DataCell(ACell);
+  };
+  AGroup.Total().Events().OnGetCell = [&ACells, look, ATotal](TQuorReport&, TReportCell& ACell) {
+    look(ACell, ATotal);
+    ACells.TotalCell(ACell);
+  };
+}
+
+}  // namespace supp_grid_bands
