@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 
 #include "controls/base/rubber_line_overlay.h"
 #include "controls/grid/flat_scroll_bar.h"
+#include "controls/grid/grid_painting.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_date_form.h"
 #include "controls/grid/quor_date_form1.h"
@@ -25,6 +27,7 @@
 #include "controls/grid/quor_tab_control.h"
 #include "controls/grid/tab_edit.h"
 #include "entry_grid_demo.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
 #include "support/fake_screen.h"
 #include "support/fake_timer_factory.h"
@@ -294,6 +297,57 @@ TEST(EntryGridKeys, ArrowsSkipHiddenColumnsAndCoveredCells) {
   QTest::keyClick(report, Qt::Key_Right);
   EXPECT_EQ(report->SelRow(), 1);
   EXPECT_EQ(report->SelCol(), 3) << "row 1 has no span";
+}
+
+// What the window shows, as its backing store holds it after the paints the report asked for (no full repaint).
+QImage ShownOnScreen(QWidget& AWindow, const std::string& AName) {
+  QApplication::processEvents();
+  const QImage image = AWindow.screen()->grabWindow(AWindow.winId()).toImage();
+  WriteTestPng(image, AName);
+  return image;
+}
+
+// A row caption merged over two rows (the planning grid's two-line captions) is highlighted whole when it is
+// selected, and loses the highlight whole when the selection moves on: the paint the selection asks for covers every
+// row of the merged cell, not only its first.
+TEST(EntryGridSpans, ASelectedCellMergedOverTwoRowsIsHighlightedWhole) {
+  TFakeScreen screen(1920, 1080);
+  TFakeTimerFactory timers;
+  QWidget window;
+  window.resize(300, 120);
+  auto* report = new TQuorReport(&window);
+  report->setGeometry(0, 0, 300, 120);
+  TQuorReportBand& data = report->GetGroups(0).Data();
+  data.SetRowCount(3);
+  data.SetColCount(2);
+  report->Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
+    ACell.SetState(csEditable);
+    ACell.SetText(ACell.Col() == 0 && ACell.Row() == 0 ? "Ewe Hoggets" : "7");
+    if (ACell.Col() == 0 && ACell.Row() == 0) ACell.SetRowSpan(2);
+  };
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  SettleReport(*report);
+  ASSERT_TRUE(data.IsCovered(0, 1));
+  report->SelectCell(0, btData, 1, 2);
+  ShownOnScreen(window, "quor_report_span_before");
+
+  report->SelectCell(0, btData, 0, 0);
+  const QImage image = ShownOnScreen(window, "quor_report_span_selected");
+  const TRect merged = data.GetCellRect(0, 0, true);
+  const TRect first = data.GetCellRect(0, 0, false);
+  ASSERT_EQ(merged.Height(), 2 * first.Height());
+  const QPoint top = report->mapTo(&window, QPoint(merged.Left + 4, first.Top + 3));
+  const QPoint bottom = report->mapTo(&window, QPoint(merged.Left + 4, merged.Bottom - 3));
+  const QColor highlight = ToQColor(ProcessColor(report, clHighlight));
+  EXPECT_EQ(PixelAt(image, top.x(), top.y()), highlight);
+  EXPECT_EQ(PixelAt(image, bottom.x(), bottom.y()), highlight) << "the caption's second row";
+
+  report->SelectCell(0, btData, 1, 2);
+  const QImage moved = ShownOnScreen(window, "quor_report_span_moved");
+  EXPECT_NE(PixelAt(moved, top.x(), top.y()), highlight);
+  EXPECT_NE(PixelAt(moved, bottom.x(), bottom.y()), highlight);
 }
 
 TEST_F(EntryGridTest, DownOnTheLastRowClosesTheEditorWithSaving) {

@@ -838,8 +838,8 @@ void TFrameCorvith::ShowMobProperties(TMob& AMob) {
   const int width = sheet->GetDefaultWidth() + 5;
   const int height = sheet->GetDefaultHeight() + 5;
   form.resize(width, height);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - width) / 2, (screen.PrimaryHeight() - height) / 2);
+  const TWindowBounds place = CentredInWorkArea(width, height);
+  form.move(place.Left, place.Top);
   sheet->SetLocked(GetLocked());
   sheet->SetSelObject(&AMob);
   FFrameMob = sheet;
@@ -868,8 +868,8 @@ void TFrameCorvith::ShowWeighingEvents(TMob& AMob, int AMonth) {
   TQtFormWindow window(form);
   TTovrelPersist* persist = FindPersist();
   if (persist) persist->LoadForm(window, kCorvithLwtEventsKey);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - form.width()) / 2, (screen.PrimaryHeight() - form.height()) / 2);
+  const TWindowBounds place = CentredInWorkArea(form.width(), form.height());
+  form.move(place.Left, place.Top);
   frame->SetLocked(GetLocked());
   frame->SetSelObject(&AMob);
   FFrameEvents = frame;
@@ -899,8 +899,8 @@ void TFrameCorvith::ShowCoverEvents(TPlan& APlan, int AMonth) {
   TQtFormWindow window(form);
   TTovrelPersist* persist = FindPersist();
   if (persist) persist->LoadForm(window, kCorvithCoverEventsKey);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - form.width()) / 2, (screen.PrimaryHeight() - form.height()) / 2);
+  const TWindowBounds place = CentredInWorkArea(form.width(), form.height());
+  form.move(place.Left, place.Top);
   frame->SetLocked(GetLocked());
   frame->SetSelObject(&APlan);
   FFrameCovers = frame;
