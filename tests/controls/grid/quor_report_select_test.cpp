@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/base/rubber_line_overlay.h"
@@ -43,6 +44,32 @@ void SettleReport(TQuorReport& AReport) {
   QApplication::processEvents();
   for (int i = 0; i < 3; ++i) AReport.PaintPanel().repaint();
 }
+
+// A report filling a window of AWidth x AHeight, shown and activated, its data band ARows x ACols cells as AGetCell
+// gives them.
+struct TReportWindow {
+  TReportWindow(int AWidth, int AHeight, int ARows, int ACols, TCellEvent AGetCell) : Report(new TQuorReport(&Window)) {
+    Window.resize(AWidth, AHeight);
+    Report->setGeometry(0, 0, AWidth, AHeight);
+    Data().SetRowCount(ARows);
+    Data().SetColCount(ACols);
+    Report->Events().OnGetCell = std::move(AGetCell);
+    Window.show();
+    Window.activateWindow();
+  }
+  // Whether the window became active; the report is then laid out as on screen.
+  bool Active() {
+    if (!QTest::qWaitForWindowActive(&Window)) return false;
+    SettleReport(*Report);
+    return true;
+  }
+  TQuorReportBand& Data() { return Report->GetGroups(0).Data(); }
+
+  TFakeScreen Screen{1920, 1080};
+  TFakeTimerFactory Timers;
+  QWidget Window;
+  TQuorReport* Report;  // owned by the window
+};
 
 // The shown, active window as it paints now, written as PNG (GrabWidget would re-show it off screen and take its
 // activation).
@@ -267,25 +294,15 @@ TEST_F(EntryGridTest, ArrowsSkipDisplayCellsAndStopAtTheEdge) {
 
 // Four columns in two rows: column 1 hidden, the cell at column 2 of row 0 spanning columns 2 and 3.
 TEST(EntryGridKeys, ArrowsSkipHiddenColumnsAndCoveredCells) {
-  TFakeScreen screen(1920, 1080);
-  TFakeTimerFactory timers;
-  QWidget window;
-  window.resize(400, 200);
-  auto* report = new TQuorReport(&window);
-  report->setGeometry(0, 0, 400, 200);
-  TQuorReportBand& data = report->GetGroups(0).Data();
-  data.SetRowCount(2);
-  data.SetColCount(4);
-  report->Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
+  TReportWindow shown(400, 200, 2, 4, [](TQuorReport&, TReportCell& ACell) {
     ACell.SetState(csEditable);
     ACell.SetText(std::to_string(ACell.Col()) + "/" + std::to_string(ACell.Row()));
     if (ACell.Col() == 1) ACell.SetColWidth(0);
     if (ACell.Col() == 2 && ACell.Row() == 0) ACell.SetColSpan(2);
-  };
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  SettleReport(*report);
+  });
+  ASSERT_TRUE(shown.Active());
+  TQuorReport* report = shown.Report;
+  TQuorReportBand& data = shown.Data();
   ASSERT_TRUE(data.IsCovered(3, 0));
   report->SelectCell(0, btData, 0, 0);
   report->setFocus();
@@ -311,24 +328,15 @@ QImage ShownOnScreen(QWidget& AWindow, const std::string& AName) {
 // selected, and loses the highlight whole when the selection moves on: the paint the selection asks for covers every
 // row of the merged cell, not only its first.
 TEST(EntryGridSpans, ASelectedCellMergedOverTwoRowsIsHighlightedWhole) {
-  TFakeScreen screen(1920, 1080);
-  TFakeTimerFactory timers;
-  QWidget window;
-  window.resize(300, 120);
-  auto* report = new TQuorReport(&window);
-  report->setGeometry(0, 0, 300, 120);
-  TQuorReportBand& data = report->GetGroups(0).Data();
-  data.SetRowCount(3);
-  data.SetColCount(2);
-  report->Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
+  TReportWindow shown(300, 120, 3, 2, [](TQuorReport&, TReportCell& ACell) {
     ACell.SetState(csEditable);
     ACell.SetText(ACell.Col() == 0 && ACell.Row() == 0 ? "Ewe Hoggets" : "7");
     if (ACell.Col() == 0 && ACell.Row() == 0) ACell.SetRowSpan(2);
-  };
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  SettleReport(*report);
+  });
+  ASSERT_TRUE(shown.Active());
+  TQuorReport* report = shown.Report;
+  TQuorReportBand& data = shown.Data();
+  QWidget& window = shown.Window;
   ASSERT_TRUE(data.IsCovered(0, 1));
   report->SelectCell(0, btData, 1, 2);
   ShownOnScreen(window, "quor_report_span_before");
