@@ -38,6 +38,7 @@
 #include "model/core/plan.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/window/qt/qt_form_window.h"
+#include "platform/window/qt/qt_screen.h"
 
 namespace modify_form {
 
@@ -268,7 +269,7 @@ TModalResult TfrmModify::Execute() {
   if (!Begin()) return TModalResult::mrCancel;
   TModalResult result = TModalResult::mrCancel;
   try {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = ProgramScreen()) {
       const QRect area = screen->availableGeometry();
       move(area.center() - QPoint(width() / 2, height() / 2));
     }

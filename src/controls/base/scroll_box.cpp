@@ -26,8 +26,13 @@ QPoint FarCorner(const QWidget& ARoot, const QWidget& AParent) {
     } else if (align == alTop) {
       corner.setY(std::max(corner.y(), child->mapTo(&ARoot, QPoint(0, child->height())).y()));
     }
-    // A docked panel holds fixed-place controls of its own; a control that scrolls itself shows all it holds.
-    if (align != alNone && !qobject_cast<const QAbstractScrollArea*>(child)) {
+    // A docked panel holds fixed-place controls of its own; a control that scrolls itself shows all it holds, but a
+    // scroll box inside this one (a page with a sheet of its own, hosted under a plot) is scrolled by this one, so
+    // that the two never scroll the same sheet at once.
+    if (const auto* nested = dynamic_cast<const TScrollBox*>(child)) {
+      const QPoint inner = FarCorner(ARoot, nested->Inner());
+      corner = QPoint(std::max(corner.x(), inner.x()), std::max(corner.y(), inner.y()));
+    } else if (align != alNone && !qobject_cast<const QAbstractScrollArea*>(child)) {
       const QPoint inner = FarCorner(ARoot, *child);
       corner = QPoint(std::max(corner.x(), inner.x()), std::max(corner.y(), inner.y()));
     }

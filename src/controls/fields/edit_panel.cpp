@@ -1,6 +1,8 @@
 #include "controls/fields/edit_panel.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -14,6 +16,7 @@
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
 #include "platform/canvas/system_colors.h"
+#include "platform/clipboard/clipboard.h"
 
 namespace {
 
@@ -22,6 +25,10 @@ constexpr int kTextTop = 4;       // pixels, where the value, prompt, prefix and
 constexpr TColour kFrameGrey = RGBColor(128, 128, 128);
 
 int TextWidthIn(const TFont& AFont, const std::string& AText) { return CachedTextWidth(AFont, 96, AText); }
+
+bool Inside(const TRect& ARect, const QPoint& APoint) {
+  return APoint.x() >= ARect.Left && APoint.x() < ARect.Right && APoint.y() >= ARect.Top && APoint.y() < ARect.Bottom;
+}
 
 }  // namespace
 
@@ -335,6 +342,7 @@ void TEditPanel::Paint(TQtCanvas& ACanvas) {
     } else {
       ACanvas.SetFont(valueFont);
       ACanvas.TextRect(box, box.Left + 2, kTextTop, text);
+      if (GetValueSelected()) PaintValueSelection(ACanvas, box, valueFont, text);
     }
   } else if (FReadOnly && !FHideText) {
     // Disabled and read-only (a page whose farm cannot be changed): the value stays readable, in grey.
@@ -345,11 +353,42 @@ void TEditPanel::Paint(TQtCanvas& ACanvas) {
     if (!FPrefix.empty()) ACanvas.TextOut(box.Left - ACanvas.TextWidth(FPrefix) - 1, kTextTop, FPrefix);
     if (!FSuffix.empty()) ACanvas.TextOut(box.Right + 2, kTextTop, FSuffix);
     ACanvas.TextRect(box, box.Left + 2, kTextTop, GetText());
+    if (GetValueSelected()) PaintValueSelection(ACanvas, box, valueFont, GetText());
   }
   // A field that holds the focus itself (a list or date field reached by Tab) marks it inside its box; the text and
   // number fields hand it to their edit, whose caret shows it.
   if (hasFocus()) ACanvas.DrawFocusRect(TRect{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1});
   PlaceMiniButtons();
+}
+
+void TEditPanel::PaintValueSelection(TQtCanvas& ACanvas, const TRect& ABox, const TFont& AFont,
+                                     const std::string& AText) {
+  ACanvas.SetFont(AFont);
+  const TRect band{ABox.Left + 1, ABox.Top + 1, std::min(ABox.Right - 1, ABox.Left + 4 + ACanvas.TextWidth(AText)),
+                   ABox.Bottom - 1};
+  ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
+  ACanvas.SetBrushColour(clHighlight);
+  ACanvas.FillRect(band);
+  TFont selected = AFont;
+  selected.Color = clHighlightText;
+  ACanvas.SetFont(selected);
+  ACanvas.SetBackgroundMode(TBackgroundMode::bmTransparent);
+  ACanvas.TextRect(band, ABox.Left + 2, kTextTop, AText);
+}
+
+bool TEditPanel::ValueSelectable() const { return !CanEdit() && FReadOnly && !FHideText && !GetText().empty(); }
+
+void TEditPanel::SelectValue() {
+  const bool selected = ValueSelectable();
+  if (selected == FValueSelected) return;
+  FValueSelected = selected;
+  update();
+}
+
+bool TEditPanel::CopyValue() {
+  if (!ValueSelectable()) return false;
+  GetClipboard().SetText(GetText());
+  return true;
 }
 
 void TEditPanel::PlaceMiniButtons() {
@@ -372,7 +411,14 @@ void TEditPanel::resizeEvent(QResizeEvent* AEvent) {
   PlaceMiniButtons();
 }
 
-void TEditPanel::mousePressEvent(QMouseEvent* AEvent) { FClicks.Press(*AEvent); }
+void TEditPanel::mousePressEvent(QMouseEvent* AEvent) {
+  // A value that cannot be edited is still there to be read and copied: a click in its box selects it.
+  if (ValueSelectable() && Inside(BoxRect(), AEvent->position().toPoint())) {
+    setFocus(Qt::MouseFocusReason);
+    SelectValue();
+  }
+  FClicks.Press(*AEvent);
+}
 
 void TEditPanel::mouseReleaseEvent(QMouseEvent* AEvent) {
   if (FClicks.Release(*AEvent, *this)) GuardEvent([this] { DoClick(); });
@@ -385,6 +431,11 @@ void TEditPanel::mouseDoubleClickEvent(QMouseEvent*) {
 
 void TEditPanel::keyPressEvent(QKeyEvent* AEvent) {
   GuardEvent([&] {
+    if (ValueSelectable() && (AEvent->matches(QKeySequence::Copy) || AEvent->matches(QKeySequence::SelectAll))) {
+      SelectValue();
+      if (AEvent->matches(QKeySequence::Copy)) CopyValue();
+      return;
+    }
     int key = VirtualKeyOf(AEvent->key(), AEvent->modifiers());
     DoKeyDown(key, ShiftStateOf(AEvent->modifiers()));
     const QString text = AEvent->text();
@@ -415,8 +466,23 @@ void TEditPanel::focusInEvent(QFocusEvent* AEvent) {
 
 void TEditPanel::focusOutEvent(QFocusEvent* AEvent) {
   QWidget::focusOutEvent(AEvent);
+  // The box's own menu takes the focus for a moment; the selection stays for its "Copy".
+  if (AEvent->reason() != Qt::PopupFocusReason) FValueSelected = false;
   update();
   GuardEvent([this] {
     if (FOnExit) FOnExit(*this);
   });
+}
+
+void TEditPanel::contextMenuEvent(QContextMenuEvent* AEvent) {
+  if (!ValueSelectable() || !Inside(BoxRect(), AEvent->pos())) {
+    QWidget::contextMenuEvent(AEvent);
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  SelectValue();
+  QMenu menu(this);
+  QAction* copy = menu.addAction(QStringLiteral("Copy"));
+  copy->setShortcut(QKeySequence::Copy);
+  if (menu.exec(AEvent->globalPos()) == copy) CopyValue();
 }

@@ -25,8 +25,13 @@ class TQtCanvas;
 // field is loading (TLoadingScope) or being destroyed, Change and Validate do nothing at all.
 //
 // Enabled as read is false while CheckToEnable is set and the tick box is not checked. A disabled field paints grey
-// and empty (a disabled read-only one shows its value in grey text), but the window itself stays enabled: the field and its mini buttons still get the mouse. Sizes are
-// pixels; colours Windows colour values.
+// and empty (a disabled read-only one shows its value in grey text), but the window itself stays enabled: the field
+// and its mini buttons still get the mouse.
+//
+// A value the field shows but takes no input for (read-only, or disabled and read-only) can still be selected and
+// copied, never edited: a click in its box takes the focus and selects the value whole (painted in the selection
+// colours until the field loses the focus), and Ctrl+C, Ctrl+Insert or the box's "Copy" menu put it on the clipboard.
+// Sizes are pixels; colours Windows colour values.
 class TEditPanel : public QWidget {
 public:
   explicit TEditPanel(QWidget* AParent = nullptr);
@@ -122,6 +127,15 @@ public:
   virtual void Validate();
   virtual void ValidateIfChanged();
 
+  // Whether the field shows a value it takes no input for, which can then be selected and copied.
+  bool ValueSelectable() const;
+  bool GetValueSelected() const { return FValueSelected && ValueSelectable(); }
+  // Selects such a value whole (or nothing when there is none to select).
+  void SelectValue();
+  // Puts such a value on the clipboard as the box shows it, without prefix or suffix; false (and the clipboard left
+  // alone) when the field takes input or shows no value.
+  bool CopyValue();
+
   // The field: from CaptionWidth (or width − FieldWidth) to the right edge, over the full height.
   TRect FieldRect() const;
   // The box inside the field, between the prefix (and the tick box) and the suffix and the right-hand buttons.
@@ -142,6 +156,7 @@ protected:
   void keyReleaseEvent(QKeyEvent* AEvent) override;
   void focusInEvent(QFocusEvent* AEvent) override;
   void focusOutEvent(QFocusEvent* AEvent) override;
+  void contextMenuEvent(QContextMenuEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
 
   // From here on Change and Validate do nothing; the destructor of every subclass calls it first.
@@ -154,6 +169,8 @@ protected:
 private:
   int PrefixWidth() const;  // of the prefix and 4 pixels, 0 without one; in the read-only font
   int SuffixWidth() const;
+  // The selection colours behind the value's text in the box, for a selected value.
+  void PaintValueSelection(TQtCanvas& ACanvas, const TRect& ABox, const TFont& AFont, const std::string& AText);
 
   std::string FCaption;
   TColour FCaptionColor;
@@ -177,6 +194,7 @@ private:
   std::string FPrompt;
   int FPromptMargin = 2;  // pixels
   bool FDestroying = false;
+  bool FValueSelected = false;  // the shown value selected for copying (only while ValueSelectable)
   TNotifyEvent FOnClick;
   TNotifyEvent FOnDblClick;
   TNotifyEvent FOnChange;

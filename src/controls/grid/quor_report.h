@@ -294,7 +294,8 @@ private:
   void ReportKeyUp(int& AKey);
   // Hides the list and both calendars.
   void HidePopups();
-  // Repaints one cell, or its whole row with RowSelect, of the selected band (clipped to the data area when asked).
+  // Repaints one cell with every row and column it is merged over, or its whole row with RowSelect, of the selected
+  // band (clipped to the data area when asked).
   void RepaintSelection(TQuorReportBand& ABand, int ACol, int ARow, bool AClipToData);
   // Places the list popup under the selected cell, loads it from the report's cell and shows it.
   void ShowListPopup(TQuorReportBand& ABand);

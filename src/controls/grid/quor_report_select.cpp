@@ -127,10 +127,14 @@ void TQuorReport::BringFormToTop() {
 }
 
 void TQuorReport::RepaintSelection(TQuorReportBand& ABand, int ACol, int ARow, bool AClipToData) {
-  TRect r = ABand.GetCellRect(ACol, ARow, false);
+  // A cell merged over several rows (a two-line row caption) is highlighted over all of them, and so is the part of
+  // the next rows that a whole selected row's merged cells cover.
+  TRect r = ABand.GetCellRect(ACol, ARow, true);
   if (FRowSelect) {
+    const TRect one = ABand.GetCellRect(ACol, ARow, false);
     r.Left = 0;
     r.Right = FWidth2 + 1;
+    r.Bottom = std::max(r.Bottom, one.Top + one.Height() * ABand.GetRowSpanOfRow(ARow));
   }
   if (AClipToData) {
     r.Top = std::max(r.Top, FHeight1 + FHeight2);

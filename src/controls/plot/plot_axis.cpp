@@ -525,6 +525,15 @@ void TPlotAxis::DrawCaptions() {
   const int width = CaptionWidth();
   const int space = AxisSpace();
   const bool rotated = FRotateCaptions && !IsHorizontalAxis(FAxisOrient);
+  // The start of a caption of AHalf each side of the axis's middle, moved to stay within the plot's painted area (less
+  // a margin of 2 pixels) where the plot is too narrow to centre it (a histogram in a small editor).
+  const auto inside = [&](int AHalf) {
+    constexpr int kMargin = 2;  // pixels
+    int start = m - AHalf;
+    if (FCaptionTo <= FCaptionFrom) return start;
+    if (start + 2 * AHalf > FCaptionTo - kMargin) start = FCaptionTo - kMargin - 2 * AHalf;
+    return std::max(start, FCaptionFrom + kMargin);
+  };
   const auto write = [&](const TFont& AFont, TPoint AAt, const std::string& AText) {
     PrepareLabel();
     TFont font = EffectiveFont(AFont);
@@ -536,19 +545,19 @@ void TPlotAxis::DrawCaptions() {
   TPoint second;
   switch (FAxisOrient) {
     case aoBottom:
-      first = {m - w1, FLocation + space - h2 - h1};
-      second = {m - w2, FLocation + space - h2};
+      first = {inside(w1), FLocation + space - h2 - h1};
+      second = {inside(w2), FLocation + space - h2};
       break;
     case aoTop:
-      first = {m - w1, FLocation - space};
-      second = {m - w2, FLocation - space + h1};
+      first = {inside(w1), FLocation - space};
+      second = {inside(w2), FLocation - space + h1};
       break;
     case aoLeft:
     case aoRight:
       if (rotated) {
         const int x0 = FAxisOrient == aoLeft ? FLocation - space : FLocation + space - h1 - h2;
-        first = {x0, m + w1};
-        second = {x0 + h1, m + w2};
+        first = {x0, inside(w1) + 2 * w1};
+        second = {x0 + h1, inside(w2) + 2 * w2};
       } else {
         const int c = FAxisOrient == aoLeft ? FLocation - space + width / 2 : FLocation + space - width / 2;
         first = {c - w1, FCaption2.empty() ? m - h1 / 2 : m - h1};

@@ -63,6 +63,12 @@ public:
   void SetMaxPosition(int APos) { FMaxPos = APos; }
   int GetLocation() const { return FLocation; }
   void SetLocation(int APos) { FLocation = APos; }
+  // The stretch along the axis that its captions may take (the plot's whole painted area; pixels): a caption centred
+  // on the axis that would run past either end is moved back inside it. Nothing is kept inside while AFrom >= ATo.
+  void SetCaptionBounds(int AFrom, int ATo) {
+    FCaptionFrom = AFrom;
+    FCaptionTo = ATo;
+  }
   TColour GetAxisColor() const { return FAxisCol; }
   void SetAxisColor(TColour AColor);
   TColour GetBackgroundColor() const { return FBackCol; }
@@ -216,6 +222,8 @@ private:
   int FMinPos = 0;    // pixels: left end of a horizontal axis, top end of a vertical one
   int FMaxPos = 0;    // pixels
   int FLocation = 0;  // pixels across the axis
+  int FCaptionFrom = 0;  // pixels along the axis
+  int FCaptionTo = 0;    // pixels
   TColour FAxisCol = 0x000000;
   TColour FBackCol = 0xFFFFFF;
   const std::vector<std::string>* FValueLabels = nullptr;  // not owned

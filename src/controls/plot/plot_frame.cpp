@@ -210,6 +210,8 @@ void TPlotFrame::Paint() {
     axis.SetMinPosition(horizontal ? FPlotRect.Left : FPlotRect.Top);
     axis.SetMaxPosition(horizontal ? FPlotRect.Right : FPlotRect.Bottom);
     axis.SetLocation(place.Location);
+    axis.SetCaptionBounds(horizontal ? FPaintRect.Left : FPaintRect.Top,
+                          horizontal ? FPaintRect.Right : FPaintRect.Bottom);
     axis.Paint();
   }
   if (OnPaint) OnPaint(this, canvas, FPaintRect);

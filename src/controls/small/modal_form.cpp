@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/dialog/qt/qt_dialogs.h"
+#include "platform/window/qt/qt_screen.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void TModalForm::CentreOnOwner() {
 
 void TModalForm::PlaceFirstTime() {
   // A form its code placed, or whose place was restored, stays there; any other opens over its owner (the program's
-  // window that is active or shown when it has none), else in the middle of the screen, never at its corner.
+  // window that is active or shown when it has none), else in the middle of the program's screen, never at its corner.
   if (testAttribute(Qt::WA_Moved)) return;
   QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
   if (!owner)
@@ -83,7 +84,7 @@ void TModalForm::PlaceFirstTime() {
       if (window != this && window->isVisible() && window->windowType() == Qt::Window) owner = window;
   QRect area = owner && owner != this ? owner->frameGeometry() : QRect();
   if (area.isEmpty())
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) area = primary->availableGeometry();
+    if (const QScreen* screen = ProgramScreen()) area = screen->availableGeometry();
   if (area.isEmpty()) return;
   move(area.center().x() - width() / 2, area.center().y() - height() / 2);
 }

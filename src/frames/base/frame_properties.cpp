@@ -1,6 +1,12 @@
 #include "frames/base/frame_properties.h"
 
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
+#include "controls/base/scroll_box.h"
 #include "controls/small/panel_frame.h"
 #include "frames/base/card_list.h"
 #include "frames/base/panel_card.h"
@@ -18,7 +24,11 @@ constexpr TColour kSheetOutline = 0x000000;
 }  // namespace
 
 TFrameProperties::TFrameProperties(QWidget* AOwner) : TFrameDisplay(AOwner), FCards(std::make_unique<TCardList>()) {
-  PanelBack = new TCustomPanel(pnlDisplayBack);
+  boxSheet = new TScrollBox(pnlDisplayBack);
+  TAlignLayout::SetAlign(*boxSheet, alClient);
+  pnlDisplayBack->AlignLayout().addWidget(boxSheet);
+  boxSheet->Inner().SetColor(Palette().Properties().Face());
+  PanelBack = new TCustomPanel(&boxSheet->Inner());
   PanelBack->SetBevelOuter(bvNone);
   PanelBack->SetBorderWidth(1);
   PanelBack->SetColor(kSheetOutline);
@@ -59,6 +69,7 @@ void TFrameProperties::Refresh() {
   TFrameDisplay::Refresh();
   const TColour face = Palette().Properties().Face();
   pnlDisplayBack->SetColor(face);
+  boxSheet->Inner().SetColor(face);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(face));
   setPalette(palette);
@@ -77,7 +88,16 @@ void TFrameProperties::RefreshScale() {
 
 void TFrameProperties::FrameResize() {
   TFrameDisplay::FrameResize();
-  PanelBack->move((width() - PanelBack->width()) / 2, kSheetTop);
+  PanelBack->move(SheetLeft(PanelBack->width()), kSheetTop);
+  boxSheet->UpdateExtent();
+}
+
+int TFrameProperties::SheetLeft(int AWidth) const {
+  // The box spans the page, less its vertical scroll bar while that shows (the box is laid out only once the page
+  // shows, so its own width may not have followed the page's yet).
+  const QScrollBar& bar = *boxSheet->verticalScrollBar();
+  const int shown = width() - (bar.isVisibleTo(boxSheet) ? bar.width() : 0);
+  return std::max(0, (shown - AWidth) / 2);
 }
 
 void TFrameProperties::ArrangeCards(std::initializer_list<TCustomPanel*> APanels) {

@@ -29,8 +29,8 @@ TViewForm* TFormRegistry::AddForm(const TViewFrameClass& AFrameClass) {
   const int width = frame.GetDefaultWidth();
   const int height = frame.GetDefaultHeight();
   form->resize(width, height);
-  const TScreen& screen = GetScreen();
-  form->move((screen.PrimaryWidth() - width) / 2, (screen.PrimaryHeight() - height) / 2);
+  const TWindowBounds place = CentredInWorkArea(width, height);
+  form->move(place.Left, place.Top);
   FList.push_back(std::move(form));
   return FList.back().get();
 }

@@ -109,10 +109,8 @@ bool ShowPaddockMap(TfrmPaddockSelect& AForm, const TStoreObject& AObject, const
   TQtFormWindow window(AForm);
   TTovrelPersist* persist = FindPersist();
   if (persist) persist->LoadForm(window, "PaddockMap");
-  TWindowBounds bounds = window.Bounds();
-  bounds.Left = (GetScreen().PrimaryWidth() - bounds.Width) / 2;
-  bounds.Top = (GetScreen().PrimaryHeight() - bounds.Height) / 2;
-  window.SetBounds(bounds);
+  const TWindowBounds bounds = window.Bounds();
+  window.SetBounds(CentredInWorkArea(bounds.Width, bounds.Height));
   AForm.SetOK(true);
   AForm.SetAllowNone(AAllowNone);
   for (int i = 0; i < AForm.Map().Count(); ++i) {

@@ -16,6 +16,7 @@
 #include "controls/base/custom_panel.h"
 #include "controls/base/event_guard.h"
 #include "controls/base/loading_scope.h"
+#include "controls/base/scroll_box.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
@@ -372,7 +373,8 @@ void TFrameMobProperties::TidyUp() {
 
 void TFrameMobProperties::FrameResize() {
   TFrameProperties::FrameResize();
-  PanelBack->move((width() - PanelBack->width()) / 2, PanelBack->y());
+  PanelBack->move(SheetLeft(PanelBack->width()), PanelBack->y());
+  boxSheet->UpdateExtent();
 }
 
 void TFrameMobProperties::GetCSV1(std::vector<std::string>& AStrings) {

@@ -250,8 +250,8 @@ void ShowCropPropertiesWindow(TCrop& ACrop) {
   const int width = sheet->GetDefaultWidth() + 5;
   const int height = sheet->GetDefaultHeight() + 5;
   form.resize(width, height);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - width) / 2, (screen.PrimaryHeight() - height) / 2);
+  const TWindowBounds place = CentredInWorkArea(width, height);
+  form.move(place.Left, place.Top);
   sheet->SetSelObject(&ACrop);
   form.ShowModal();
   sheet->TidyUp();

@@ -14,3 +14,8 @@ TScreen& GetScreen() {
 }
 
 void SetScreen(TScreen* AScreen) { gScreen = AScreen; }
+
+TWindowBounds CentredInWorkArea(int AWidth, int AHeight) {
+  const TWindowBounds area = GetScreen().WorkArea();
+  return {area.Left + (area.Width - AWidth) / 2, area.Top + (area.Height - AHeight) / 2, AWidth, AHeight};
+}

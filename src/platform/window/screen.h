@@ -12,7 +12,8 @@ public:
   virtual int PrimaryHeight() const = 0;
   virtual TWindowBounds VirtualScreen() const = 0;
   // The work area (the part task bars and panels leave to windows) of the monitor that holds the program's active
-  // window, else of the primary monitor: where a window opening for the first time is placed.
+  // window, else its shown main window, else of the primary monitor: where a window opening for the first time is
+  // placed and where windows and dialogs open centred.
   virtual TWindowBounds WorkArea() const = 0;
   virtual int ScrollBarWidth() const = 0;       // pixels
   // The program lays its windows out in pixels whatever the screen's resolution, so this is fixed: 22 pixels.
@@ -23,3 +24,7 @@ public:
 // The installed screen; std::logic_error when none is installed (a program without a display has no windows).
 TScreen& GetScreen();
 void SetScreen(TScreen* AScreen);
+
+// A window of AWidth × AHeight centred in the installed screen's work area, on the monitor that holds the program's
+// window (not always the primary one).
+TWindowBounds CentredInWorkArea(int AWidth, int AHeight);

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QTest>
+
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/base/loading_scope.h"
+#include "controls/fields/list_panel.h"
 #include "controls/fields/mini_button.h"
+#include "controls/fields/num_panel.h"
+#include "controls/fields/string_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
 #include "platform/canvas/system_colors.h"
+#include "support/fake_clipboard.h"
 #include "support/qt/mouse_input.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
@@ -523,4 +531,91 @@ TEST(EditPanel, SettersOfFontsColoursAndTheEllipsis) {
   panel.SetEllipsisEnabled(true);
   panel.ButtonMore().Click();
   EXPECT_EQ(clicks, 1);
+}
+
+// A value a field shows but takes no input for (a computed figure, a page of a farm open read-only) is selectable and
+// copyable, never editable: a click in its box selects it in the selection colours, Ctrl+C copies it as the box shows
+// it, and nothing of it can be typed over. A field that takes input leaves the click to its editor.
+TEST(EditPanel, AValueThatTakesNoInputIsSelectedAndCopiedNotEdited) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<TEditPanel>()> make;
+    const char* shown;
+  } kCases[] = {
+      {"read-only number", [] {
+         auto field = std::make_unique<TNumPanel>();
+         field->SetDecimals(1);
+         field->SetValue(10.5f);
+         field->SetReadOnly(true);
+         return std::unique_ptr<TEditPanel>(std::move(field));
+       }, "10.5"},
+      {"disabled read-only number (a read-only farm)", [] {
+         auto field = std::make_unique<TNumPanel>();
+         field->SetDecimals(0);
+         field->SetValue(38);
+         field->SetSuffix("%");
+         field->SetReadOnly(true);
+         field->SetEnabled(false);
+         return std::unique_ptr<TEditPanel>(std::move(field));
+       }, "38"},
+      {"disabled read-only text", [] {
+         auto field = std::make_unique<TStringPanel>();
+         field->SetText("Baleage");
+         field->SetReadOnly(true);
+         field->SetEnabled(false);
+         return std::unique_ptr<TEditPanel>(std::move(field));
+       }, "Baleage"},
+      {"read-only list", [] {
+         auto field = std::make_unique<TListPanel>();
+         field->SetItems({"Romney", "Perendale"});
+         field->SetItemIndex(1);
+         field->SetReadOnly(true);
+         return std::unique_ptr<TEditPanel>(std::move(field));
+       }, "Perendale"},
+  };
+  const QColor selection = ToQColor(clHighlight);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TFakeClipboard clipboard;
+    std::unique_ptr<TEditPanel> field = c.make();
+    Standard(*field);
+    field->SetCaption("Value");
+    const TRect box = field->BoxRect();
+    const QRect boxArea(box.Left, box.Top, box.Width(), box.Height());
+    const std::string name = std::string("edit_panel_value_") + std::to_string(&c - kCases);
+    const QImage before = GrabWidget(*field, 200, 21, name);
+    EXPECT_EQ(CountPixels(before, boxArea, selection), 0);
+    ASSERT_TRUE(field->ValueSelectable());
+
+    ClickThroughWindow(*field, QPoint(box.Left + 6, 10));
+    EXPECT_TRUE(field->GetValueSelected());
+    const QImage selected = GrabWidget(*field, 200, 21, name + "_selected");
+    // The selection band sits behind the value's text at the box's left (its top rows above the text are wholly in
+    // the selection colour), not over the whole box.
+    EXPECT_EQ(CountPixels(selected, QRect(box.Left + 1, 2, 12, 2), selection), 24);
+    EXPECT_EQ(CountPixels(selected, QRect(box.Right - 4, 3, 3, 15), selection), 0);
+
+    QTest::keyClick(field.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.GetText(), c.shown);
+    QTest::keyClick(field.get(), Qt::Key_9);
+    EXPECT_EQ(field->GetText(), c.shown) << "typed over";
+
+    field->clearFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(field.get(), &out);
+    EXPECT_FALSE(field->GetValueSelected());
+    EXPECT_EQ(CountPixels(GrabWidget(*field, 200, 21, name + "_left"), boxArea, selection), 0);
+  }
+  {
+    SCOPED_TRACE("a field that takes input");
+    TFakeClipboard clipboard;
+    TNumPanel field;
+    Standard(field);
+    field.SetValue(7);
+    EXPECT_FALSE(field.ValueSelectable());
+    ClickThroughWindow(field, QPoint(field.BoxRect().Left + 6, 10));
+    EXPECT_FALSE(field.GetValueSelected());
+    EXPECT_FALSE(field.CopyValue());
+    EXPECT_FALSE(clipboard.HasText());
+  }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
@@ -13,10 +14,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/base/rubber_line_overlay.h"
 #include "controls/grid/flat_scroll_bar.h"
+#include "controls/grid/grid_painting.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_date_form.h"
 #include "controls/grid/quor_date_form1.h"
@@ -25,6 +28,7 @@
 #include "controls/grid/quor_tab_control.h"
 #include "controls/grid/tab_edit.h"
 #include "entry_grid_demo.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
 #include "support/fake_screen.h"
 #include "support/fake_timer_factory.h"
@@ -40,6 +44,32 @@ void SettleReport(TQuorReport& AReport) {
   QApplication::processEvents();
   for (int i = 0; i < 3; ++i) AReport.PaintPanel().repaint();
 }
+
+// A report filling a window of AWidth x AHeight, shown and activated, its data band ARows x ACols cells as AGetCell
+// gives them.
+struct TReportWindow {
+  TReportWindow(int AWidth, int AHeight, int ARows, int ACols, TCellEvent AGetCell) : Report(new TQuorReport(&Window)) {
+    Window.resize(AWidth, AHeight);
+    Report->setGeometry(0, 0, AWidth, AHeight);
+    Data().SetRowCount(ARows);
+    Data().SetColCount(ACols);
+    Report->Events().OnGetCell = std::move(AGetCell);
+    Window.show();
+    Window.activateWindow();
+  }
+  // Whether the window became active; the report is then laid out as on screen.
+  bool Active() {
+    if (!QTest::qWaitForWindowActive(&Window)) return false;
+    SettleReport(*Report);
+    return true;
+  }
+  TQuorReportBand& Data() { return Report->GetGroups(0).Data(); }
+
+  TFakeScreen Screen{1920, 1080};
+  TFakeTimerFactory Timers;
+  QWidget Window;
+  TQuorReport* Report;  // owned by the window
+};
 
 // The shown, active window as it paints now, written as PNG (GrabWidget would re-show it off screen and take its
 // activation).
@@ -264,25 +294,15 @@ TEST_F(EntryGridTest, ArrowsSkipDisplayCellsAndStopAtTheEdge) {
 
 // Four columns in two rows: column 1 hidden, the cell at column 2 of row 0 spanning columns 2 and 3.
 TEST(EntryGridKeys, ArrowsSkipHiddenColumnsAndCoveredCells) {
-  TFakeScreen screen(1920, 1080);
-  TFakeTimerFactory timers;
-  QWidget window;
-  window.resize(400, 200);
-  auto* report = new TQuorReport(&window);
-  report->setGeometry(0, 0, 400, 200);
-  TQuorReportBand& data = report->GetGroups(0).Data();
-  data.SetRowCount(2);
-  data.SetColCount(4);
-  report->Events().OnGetCell = [](TQuorReport&, TReportCell& ACell) {
+  TReportWindow shown(400, 200, 2, 4, [](TQuorReport&, TReportCell& ACell) {
     ACell.SetState(csEditable);
     ACell.SetText(std::to_string(ACell.Col()) + "/" + std::to_string(ACell.Row()));
     if (ACell.Col() == 1) ACell.SetColWidth(0);
     if (ACell.Col() == 2 && ACell.Row() == 0) ACell.SetColSpan(2);
-  };
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  SettleReport(*report);
+  });
+  ASSERT_TRUE(shown.Active());
+  TQuorReport* report = shown.Report;
+  TQuorReportBand& data = shown.Data();
   ASSERT_TRUE(data.IsCovered(3, 0));
   report->SelectCell(0, btData, 0, 0);
   report->setFocus();
@@ -294,6 +314,48 @@ TEST(EntryGridKeys, ArrowsSkipHiddenColumnsAndCoveredCells) {
   QTest::keyClick(report, Qt::Key_Right);
   EXPECT_EQ(report->SelRow(), 1);
   EXPECT_EQ(report->SelCol(), 3) << "row 1 has no span";
+}
+
+// What the window shows, as its backing store holds it after the paints the report asked for (no full repaint).
+QImage ShownOnScreen(QWidget& AWindow, const std::string& AName) {
+  QApplication::processEvents();
+  const QImage image = AWindow.screen()->grabWindow(AWindow.winId()).toImage();
+  WriteTestPng(image, AName);
+  return image;
+}
+
+// A row caption merged over two rows (the planning grid's two-line captions) is highlighted whole when it is
+// selected, and loses the highlight whole when the selection moves on: the paint the selection asks for covers every
+// row of the merged cell, not only its first.
+TEST(EntryGridSpans, ASelectedCellMergedOverTwoRowsIsHighlightedWhole) {
+  TReportWindow shown(300, 120, 3, 2, [](TQuorReport&, TReportCell& ACell) {
+    ACell.SetState(csEditable);
+    ACell.SetText(ACell.Col() == 0 && ACell.Row() == 0 ? "Ewe Hoggets" : "7");
+    if (ACell.Col() == 0 && ACell.Row() == 0) ACell.SetRowSpan(2);
+  });
+  ASSERT_TRUE(shown.Active());
+  TQuorReport* report = shown.Report;
+  TQuorReportBand& data = shown.Data();
+  QWidget& window = shown.Window;
+  ASSERT_TRUE(data.IsCovered(0, 1));
+  report->SelectCell(0, btData, 1, 2);
+  ShownOnScreen(window, "quor_report_span_before");
+
+  report->SelectCell(0, btData, 0, 0);
+  const QImage image = ShownOnScreen(window, "quor_report_span_selected");
+  const TRect merged = data.GetCellRect(0, 0, true);
+  const TRect first = data.GetCellRect(0, 0, false);
+  ASSERT_EQ(merged.Height(), 2 * first.Height());
+  const QPoint top = report->mapTo(&window, QPoint(merged.Left + 4, first.Top + 3));
+  const QPoint bottom = report->mapTo(&window, QPoint(merged.Left + 4, merged.Bottom - 3));
+  const QColor highlight = ToQColor(ProcessColor(report, clHighlight));
+  EXPECT_EQ(PixelAt(image, top.x(), top.y()), highlight);
+  EXPECT_EQ(PixelAt(image, bottom.x(), bottom.y()), highlight) << "the caption's second row";
+
+  report->SelectCell(0, btData, 1, 2);
+  const QImage moved = ShownOnScreen(window, "quor_report_span_moved");
+  EXPECT_NE(PixelAt(moved, top.x(), top.y()), highlight);
+  EXPECT_NE(PixelAt(moved, bottom.x(), bottom.y()), highlight);
 }
 
 TEST_F(EntryGridTest, DownOnTheLastRowClosesTheEditorWithSaving) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,6 +96,53 @@ TEST(PlotFrame, LayoutLeavesMarginsAndAxisSpaces) {
   frame.Paint();
   EXPECT_EQ(frame.PlotRect().Left, 20);
   EXPECT_EQ(frame.PlotRect().Bottom, 110);
+}
+
+// A plot too narrow to centre a caption under its axis (a histogram in a small editor) moves the caption back inside
+// its painted area instead of cutting it at the edge ("Live Weight ("); a caption that fits stays centred.
+TEST(PlotFrame, ACaptionStaysInsideANarrowPlot) {
+  const struct {
+    const char* name;
+    int width;
+    bool centred;
+  } kCases[] = {{"wide", 300, true}, {"narrow", 90, false}};
+  int whole = 0;  // pixels from the caption's first dark column to its last, where it fits
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TImageCanvas image(c.width, 150);
+    TPlotFrame frame;
+    frame.SetCanvas(&image.Canvas());
+    frame.SetPaintRect(TRect{0, 0, c.width, 150});
+    frame.SetColorBackground(clWhite);
+    frame.AxisLeft().SetMaxValue(50);
+    frame.AxisLeft().SetCaption1("No. of Animals");
+    frame.AxisLeft().SetRotateCaptions(true);
+    frame.AxisBottom().SetMinValue(40);
+    frame.AxisBottom().SetMaxValue(90);
+    frame.AxisBottom().SetCaption1("Live Weight (kg)");
+    frame.Paint();
+    WriteTestPng(image.Image(), std::string("frame_caption_") + c.name);
+    TPlotAxis& bottom = frame.AxisBottom();
+    const int rowsBottom = frame.PlotRect().Bottom + bottom.AxisSpace();
+    const int rowsTop = rowsBottom - bottom.Caption1Height();
+    int first = c.width;
+    int last = -1;
+    for (int x = 0; x < c.width; ++x)
+      if (CountDarkPixels(image.Image(), QRect(x, rowsTop, 1, rowsBottom - rowsTop), 100) > 0) {
+        first = std::min(first, x);
+        last = x;
+      }
+    ASSERT_GE(last, first) << "the caption is drawn";
+    EXPECT_GT(first, 0) << "not cut at the left";
+    EXPECT_LT(last, c.width - 1) << "not cut at the right";
+    const int middle = (frame.PlotRect().Left + frame.PlotRect().Right) / 2;
+    if (c.centred) {
+      EXPECT_NEAR((first + last) / 2, middle, 3);
+      whole = last - first;
+    } else {
+      EXPECT_EQ(last - first, whole) << "the whole caption";
+    }
+  }
 }
 
 TEST(PlotFrame, ReadingAnAxisBindsTheCanvasAndScale) {

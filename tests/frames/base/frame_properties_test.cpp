@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "common/app/tovrel_persist.h"
@@ -76,10 +77,12 @@ TEST_F(FramePropertiesTest, TheSheetStaysCentredSevenPixelsDown) {
     GetPersist().SetScreenText(c.textSize);
     frame.resize(c.width, 400);
     frame.RefreshScale();
-    EXPECT_EQ(frame.PanelBack->x(), (c.width - frame.PanelBack->width()) / 2);
+    // A page narrower than the sheet starts it at its left edge, from where it scrolls.
+    const int left = std::max(0, (c.width - frame.PanelBack->width()) / 2);
+    EXPECT_EQ(frame.PanelBack->x(), left);
     EXPECT_EQ(frame.PanelBack->y(), 7);
     frame.Refresh();
-    EXPECT_EQ(frame.PanelBack->x(), (c.width - frame.PanelBack->width()) / 2);
+    EXPECT_EQ(frame.PanelBack->x(), left);
     EXPECT_EQ(frame.PanelBack->y(), 7);
   }
 }

@@ -104,11 +104,25 @@ TEST_F(ViewHosting, PopoutOpensAFloatingWindowWithTheSameView) {
     EXPECT_TRUE(popped.pnlHeader->isHidden());
     EXPECT_EQ(form.windowTitle().toStdString(), frame.Caption);
     EXPECT_EQ(form.size(), QSize(500, 500));
-    EXPECT_EQ(form.pos(), QPoint(250, 150)) << "centred on the primary screen";
+    EXPECT_EQ(form.pos(), QPoint(250, 150)) << "centred on the screen of the program's window";
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(popped.parentWidget()->geometry(), QRect(0, 0, 500, 500)) << "the panel fills the window";
   }
+}
+
+// With the main window on a second monitor (right of the primary, its task bar 40 pixels at the top), a view popped
+// out opens centred on that monitor's work area, not on the primary screen where it would sit behind nothing.
+TEST_F(ViewHosting, PopoutOpensOnTheMonitorOfTheProgramsWindow) {
+  Screen.SetWorkArea({1000, 40, 1280, 760});
+  TRecordingViewFrame frame;
+  frame.SetSelObject(Root.Add<TTestObject>("Ewes"));
+  const int before = Forms.Count();
+  frame.PopoutMouseUp(false);
+  ASSERT_EQ(Forms.Count(), before + 1);
+  const TViewForm& form = *Forms.GetForm(before);
+  EXPECT_EQ(form.size(), QSize(500, 500));
+  EXPECT_EQ(form.pos(), QPoint(1000 + (1280 - 500) / 2, 40 + (760 - 500) / 2));
 }
 
 TEST_F(ViewHosting, CtrlPopoutPutsTheViewOnTheShelf) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "common/persist/undo_object_pointer.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
+#include "controls/base/scroll_box.h"
 #include "controls/fields/edit_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
@@ -682,4 +684,29 @@ TEST_F(MobPageTest, ANewOpeningNumberAsksAboutOverriddenMatingNumbers) {
   reopened.Refresh();
   EXPECT_EQ(mob.GetEvents().GetInitialEvent().GetAdult().GetNumber(), typed);
   EXPECT_EQ(reopened.frmInitial->edtNumber->GetAsInteger(), typed);
+}
+
+// With the tree pane widened the workspace is narrower and lower than the mob's sheet: the sheet starts at the page's
+// left edge and scrolls, so that its right and bottom outlines (its last cards) come into view instead of being cut.
+TEST_F(MobPageTest, TheSheetScrollsInAWorkspaceSmallerThanIt) {
+  TFrameMobProperties& page = Show(Ewes());
+  const QSize sheet = page.PanelBack->size();
+  const int width = sheet.width() * 2 / 3;
+  const int height = 360;
+  GrabWidget(page, width, height, "frame_mob_properties_narrow");
+  EXPECT_EQ(page.PanelBack->x(), 0);
+  QScrollBar& across = *page.boxSheet->horizontalScrollBar();
+  QScrollBar& down = *page.boxSheet->verticalScrollBar();
+  ASSERT_TRUE(across.isVisibleTo(&page));
+  ASSERT_TRUE(down.isVisibleTo(&page));
+  across.setValue(across.maximum());
+  down.setValue(down.maximum());
+  const QImage image = GrabWidget(page, width, height, "frame_mob_properties_narrow_end");
+  const QPoint corner = page.PanelBack->mapTo(&page, QPoint(sheet.width() - 1, sheet.height() - 1));
+  const QRect shown = page.boxSheet->viewport()->geometry().translated(page.boxSheet->mapTo(&page, QPoint(0, 0)));
+  ASSERT_TRUE(shown.contains(corner)) << "the sheet's far corner scrolls into view";
+  const QColor outline(0, 0, 0);
+  EXPECT_EQ(PixelAt(image, corner.x(), corner.y() - 20), outline) << "the right outline";
+  EXPECT_EQ(PixelAt(image, corner.x() - 20, corner.y()), outline) << "the bottom outline";
+  EXPECT_NE(PixelAt(image, corner.x() - 20, corner.y() - 20), outline) << "inside the sheet";
 }

@@ -87,9 +87,7 @@ TModalResult TfrmMatedEwes::ShowFor(TMating& AMating, int AX, int AY) {
   TfrmMatedEwes form;
   form.SetMating(&AMating);
   form.FormShow();
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos = ReproDialogPos(AX, AY, form.width(), form.height(), screen.PrimaryWidth(),
-                                        screen.PrimaryHeight());
+  const TDialogPos pos = ReproDialogPos(AX, AY, form.width(), form.height(), GetScreen().WorkArea());
   form.move(pos.Left, pos.Top);
   const TModalResult result = form.ShowModal();
   form.QuorReport1->FinishEditing();

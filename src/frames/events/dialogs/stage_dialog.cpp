@@ -18,8 +18,7 @@ void TStageDialog::AddOKCancel(int AWidth, int AHeight) {
 }
 
 TModalResult TStageDialog::ShowAt(int AX, int AY) {
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos = ReproDialogPos(AX, AY, width(), height(), screen.PrimaryWidth(), screen.PrimaryHeight());
+  const TDialogPos pos = ReproDialogPos(AX, AY, width(), height(), GetScreen().WorkArea());
   move(pos.Left, pos.Top);
   FormShow();
   struct TEndStageMoments {

@@ -71,9 +71,7 @@ TModalResult TfrmReproNum::ShowFigure(const std::string& ACaption, TAcquireRepro
   TfrmReproNum form;
   form.setWindowTitle(QString::fromStdString(ACaption));
   form.SetRepro(&ARepro);
-  const TScreen& screen = GetScreen();
-  const TDialogPos pos =
-      ReproDialogPos(AX, AY, form.width(), form.height(), screen.PrimaryWidth(), screen.PrimaryHeight());
+  const TDialogPos pos = ReproDialogPos(AX, AY, form.width(), form.height(), GetScreen().WorkArea());
   form.move(pos.Left, pos.Top);
   return form.ShowModal();
 }

@@ -43,10 +43,11 @@ TInitialEditing InitialEditing(bool ACanEdit, bool ALocked, int AOpenState, TSpe
   return e;
 }
 
-TDialogPos ReproDialogPos(int AFieldRight, int AFieldTop, int AFormWidth, int AFormHeight, int AScreenWidth,
-                          int AScreenHeight) {
+TDialogPos ReproDialogPos(int AFieldRight, int AFieldTop, int AFormWidth, int AFormHeight, const TWindowBounds& AArea) {
   TDialogPos p{AFieldRight, AFieldTop};
-  if (p.Left + AFormWidth > AScreenWidth) p.Left = AScreenWidth - AFormWidth;
-  if (p.Top + AFormHeight > AScreenHeight) p.Top = AScreenHeight - AFormHeight;
+  const int right = AArea.Left + AArea.Width;
+  const int bottom = AArea.Top + AArea.Height;
+  if (p.Left + AFormWidth > right) p.Left = right - AFormWidth;
+  if (p.Top + AFormHeight > bottom) p.Top = bottom - AFormHeight;
   return p;
 }

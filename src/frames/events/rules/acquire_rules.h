@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/stock/livestock_species.h"
+#include "platform/window/window_bounds.h"
 
 // The rules of the acquisition editor (purchases, opening and closing states, found animals, transfers and weanings
 // in) and of its opening-state form that need no widget.
@@ -65,10 +66,9 @@ TInitialEditing InitialEditing(bool ACanEdit, bool ALocked, int AOpenState, TSpe
                                bool ALongTerm);
 
 // The top-left corner of the reproduction-numbers dialog: the field's top-right corner on the screen, moved left or
-// up to keep the form on a screen of AScreenWidth × AScreenHeight.
+// up to keep the form inside AArea, the work area of the monitor that shows the field (its origin need not be 0, 0).
 struct TDialogPos {
   int Left = 0;
   int Top = 0;
 };
-TDialogPos ReproDialogPos(int AFieldRight, int AFieldTop, int AFormWidth, int AFormHeight, int AScreenWidth,
-                          int AScreenHeight);
+TDialogPos ReproDialogPos(int AFieldRight, int AFieldTop, int AFormWidth, int AFormHeight, const TWindowBounds& AArea);

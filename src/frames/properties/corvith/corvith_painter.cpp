@@ -1,9 +1,11 @@
 #include "frames/properties/corvith/corvith_painter.h"
 
+#include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell_draw.h"
 #include "frames/properties/corvith/model/corvith_cells.h"
 #include "frames/properties/corvith/model/corvith_geometry.h"
 #include "frames/properties/corvith/model/grid_data.h"
+#include "frames/properties/corvith/model/grid_row.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_range.h"
@@ -33,6 +35,7 @@ void TCorvithPainter::DrawCell(TReportCellDraw& ACell) const {
     return;
   }
   if (ACell.Col() == 1) {
+    if (SelectedWithItsCaption(ACell, *row)) ACell.SetSelected(true);
     DrawCaption(ACell);
     return;
   }
@@ -62,6 +65,18 @@ void TCorvithPainter::DrawCell(TReportCellDraw& ACell) const {
         ACell.Draw();
       return;
   }
+}
+
+bool TCorvithPainter::SelectedWithItsCaption(const TReportCellDraw& ACell, const TGridRow& ARow) const {
+  // A sub-group's caption written as one line per row ("Cover" over "(kgDM/ha)", each its own cell) is one caption:
+  // selecting either line shows both selected.
+  const TQuorReport* report = ACell.Report();
+  if (!report || ACell.Selected() || ACell.State() == csDisplay || report->SelCol() != 1 ||
+      report->SelBandType() != ACell.BandType() || report->SelGroup() != ACell.Group())
+    return false;
+  const TGridRow* selected = FData.GetRow(report->SelRow());
+  return selected && selected != &ARow && ARow.Parent() && selected->Parent() == ARow.Parent() &&
+         ARow.RowSpanSubGroup() == 0 && selected->RowSpanSubGroup() == 0;
 }
 
 void TCorvithPainter::DrawCaption(TReportCellDraw& ACell) {

@@ -2,6 +2,7 @@
 
 class TCorvithCells;
 class TGridData;
+class TGridRow;
 class TReportCellDraw;
 struct TRect;
 
@@ -9,7 +10,8 @@ struct TRect;
 
 // The owner-drawn cells of the monthly planning grid on the report's Qt canvas: sub-group captions too long for their
 // cell in two lines, crop bars across the months a crop grows, and the corner marker of a month with events (mob
-// rows) or cover measurements (target cover row). Other cells draw as the grid draws them.
+// rows) or cover measurements (target cover row). Other cells draw as the grid draws them. A caption written one
+// line per row (each line its own cell) is drawn selected on every line while one of them is selected.
 class TCorvithPainter {
 public:
   TCorvithPainter(TGridData& AData, const TCorvithCells& ACells) : FData(AData), FCells(ACells) {}
@@ -24,6 +26,9 @@ public:
   static void DrawMarker(TReportCellDraw& ACell, bool AAny);
 
 private:
+  // Whether the cell is the other line of a caption whose selected line is in another row of the same sub-group.
+  bool SelectedWithItsCaption(const TReportCellDraw& ACell, const TGridRow& ARow) const;
+
   TGridData& FData;
   const TCorvithCells& FCells;
 };

@@ -28,6 +28,7 @@
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
@@ -372,6 +373,10 @@ void TFrameCorvith::SetUpGrid() {
     FCells.GetDataCell(ACell);
   };
   group.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { FPainter.DrawCell(ACell); };
+  // A caption drawn over several rows as one cell per line also repaints whole when the selection leaves it.
+  group.Data().Events().OnExitCell = [this](TQuorReport&, TReportCellID& ACell) {
+    if (ACell.Col() == 1) QuorReport->PaintPanel().update();
+  };
   group.Data().Events().OnEnterCell = [this](TQuorReport&, TReportCellID& ACell) {
     EnterCell(ACell.Col(), ACell.Row());
   };
@@ -686,6 +691,8 @@ void TFrameCorvith::GetPageHeaderCell(TQuorReport& /*ASender*/, TReportCell& ACe
 int TFrameCorvith::MonthOfSelectedColumn() const { return FCells.MonthOfColumn(QuorReport->SelCol()); }
 
 void TFrameCorvith::EnterCell(int ACol, int ARow) {
+  // The grid repaints the cell it selects; a caption drawn over several rows as one cell per line repaints whole.
+  if (ACol == 1) QuorReport->PaintPanel().update();
   FSelMobOrCrop = nullptr;
   TGridRow* row = FGridData.GetRow(ARow);
   if (row && ACol == 1 && !GetLocked()) {
@@ -838,8 +845,8 @@ void TFrameCorvith::ShowMobProperties(TMob& AMob) {
   const int width = sheet->GetDefaultWidth() + 5;
   const int height = sheet->GetDefaultHeight() + 5;
   form.resize(width, height);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - width) / 2, (screen.PrimaryHeight() - height) / 2);
+  const TWindowBounds place = CentredInWorkArea(width, height);
+  form.move(place.Left, place.Top);
   sheet->SetLocked(GetLocked());
   sheet->SetSelObject(&AMob);
   FFrameMob = sheet;
@@ -868,8 +875,8 @@ void TFrameCorvith::ShowWeighingEvents(TMob& AMob, int AMonth) {
   TQtFormWindow window(form);
   TTovrelPersist* persist = FindPersist();
   if (persist) persist->LoadForm(window, kCorvithLwtEventsKey);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - form.width()) / 2, (screen.PrimaryHeight() - form.height()) / 2);
+  const TWindowBounds place = CentredInWorkArea(form.width(), form.height());
+  form.move(place.Left, place.Top);
   frame->SetLocked(GetLocked());
   frame->SetSelObject(&AMob);
   FFrameEvents = frame;
@@ -899,8 +906,8 @@ void TFrameCorvith::ShowCoverEvents(TPlan& APlan, int AMonth) {
   TQtFormWindow window(form);
   TTovrelPersist* persist = FindPersist();
   if (persist) persist->LoadForm(window, kCorvithCoverEventsKey);
-  const TScreen& screen = GetScreen();
-  form.move((screen.PrimaryWidth() - form.width()) / 2, (screen.PrimaryHeight() - form.height()) / 2);
+  const TWindowBounds place = CentredInWorkArea(form.width(), form.height());
+  form.move(place.Left, place.Top);
   frame->SetLocked(GetLocked());
   frame->SetSelObject(&APlan);
   FFrameCovers = frame;

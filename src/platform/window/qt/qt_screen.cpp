@@ -14,6 +14,14 @@ QRect PrimaryGeometry() {
 
 }  // namespace
 
+const QScreen* ProgramScreen() {
+  if (const QWidget* active = QApplication::activeWindow())
+    if (active->screen()) return active->screen();
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() == Qt::Window && window->screen()) return window->screen();
+  return QGuiApplication::primaryScreen();
+}
+
 int TQtScreen::PrimaryWidth() const { return PrimaryGeometry().width(); }
 
 int TQtScreen::PrimaryHeight() const { return PrimaryGeometry().height(); }
@@ -25,8 +33,7 @@ TWindowBounds TQtScreen::VirtualScreen() const {
 }
 
 TWindowBounds TQtScreen::WorkArea() const {
-  const QWidget* active = QApplication::activeWindow();
-  const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = ProgramScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect();
   return {area.left(), area.top(), area.width(), area.height()};
 }

@@ -7,6 +7,7 @@
 
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/string_panel.h"
+#include "platform/window/qt/qt_screen.h"
 #include "reports/stock/custom/custom_report_template.h"
 
 namespace {
@@ -74,7 +75,7 @@ TfrmCustomReport::TfrmCustomReport(QWidget* AParent) : TModalForm("TfrmCustomRep
   btnOK->SetOnClick([this](QWidget&) { btnOKClick(); });
   btnCancel->SetOnClick([this](QWidget&) { btnCancelClick(); });
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen = ProgramScreen()) {
     const QPoint centre = screen->availableGeometry().center();
     move(centre.x() - kCustomDialogWidth / 2, centre.y() - kCustomDialogHeight / 2);
   }

@@ -110,19 +110,25 @@ TEST(AcquireRulesTest, InitialEditing) {
 }
 
 TEST(AcquireRulesTest, ReproDialogStaysOnScreen) {
+  // The work area of a 1024 x 768 primary monitor, and of a second one right of a 1920 pixels wide primary.
+  const TWindowBounds primary{0, 0, 1024, 768};
+  const TWindowBounds second{1920, 0, 1280, 800};
   const struct {
     const char* name;
+    TWindowBounds area;
     int right, top;
     int left, wantTop;
   } kCases[] = {
-      {"room", 300, 200, 300, 200},
-      {"right edge", 1000, 200, 1024 - 164, 200},
-      {"bottom edge", 300, 700, 300, 768 - 146},
-      {"corner", 1020, 760, 1024 - 164, 768 - 146},
+      {"room", primary, 300, 200, 300, 200},
+      {"right edge", primary, 1000, 200, 1024 - 164, 200},
+      {"bottom edge", primary, 300, 700, 300, 768 - 146},
+      {"corner", primary, 1020, 760, 1024 - 164, 768 - 146},
+      {"room on the second monitor", second, 2500, 200, 2500, 200},
+      {"right edge of the second monitor", second, 3150, 780, 3200 - 164, 800 - 146},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const TDialogPos p = ReproDialogPos(c.right, c.top, 164, 146, 1024, 768);
+    const TDialogPos p = ReproDialogPos(c.right, c.top, 164, 146, c.area);
     EXPECT_EQ(p.Left, c.left);
     EXPECT_EQ(p.Top, c.wantTop);
   }

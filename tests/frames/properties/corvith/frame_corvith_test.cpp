@@ -27,6 +27,7 @@
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/grid/grid_painting.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_edit.h"
@@ -856,6 +857,31 @@ TEST_F(FrameCorvithTest, ThePageIsDrawnWithItsBottomPanel) {
   const QRect bottom(Frame->pnlBottom->mapTo(&Host, QPoint(0, 0)), Frame->pnlBottom->size());
   EXPECT_GT(bottom.height(), 100);
   EXPECT_TRUE(Frame->GetSubFrame()->isVisible());
+}
+
+// A two-line row caption ("Cover" over "(kgDM/ha)") selected by a click on either of its lines is highlighted on both.
+TEST_F(FrameCorvithTest, ASelectedTwoLineCaptionIsHighlightedWhole) {
+  Show();
+  Host.resize(1000, 700);
+  QApplication::processEvents();
+  TQuorReportBand& data = Frame->QuorReport->GetGroups(0).Data();
+  const int row = RowOf(rtTargetCover);
+  for (const int clicked : {row, row + 1}) {
+    SCOPED_TRACE(clicked);
+    Enter(1, clicked);
+    const QImage image = GrabWidget(Host, 1000, 700, "frame_corvith_caption_" + std::to_string(clicked - row));
+    const QPoint origin = Frame->QuorReport->PaintPanel().mapTo(&Host, QPoint(0, 0));
+    const TRect top = data.GetCellRect(1, row, false);
+    const TRect bottom = data.GetCellRect(1, row + 1, false);
+    const QColor highlight = ToQColor(ProcessColor(Frame->QuorReport, clHighlight));
+    const QColor unfocused = ToQColor(ProcessColor(Frame->QuorReport, clSkyBlue));
+    const auto lit = [&](const TRect& ACell) {
+      const QColor c = PixelAt(image, origin.x() + ACell.Left + 3, origin.y() + ACell.Top + 3);
+      return c == highlight || c == unfocused;
+    };
+    EXPECT_TRUE(lit(top)) << "the first line";
+    EXPECT_TRUE(lit(bottom)) << "the second line";
+  }
 }
 
 }  // namespace
