@@ -7,14 +7,13 @@
 
 #include "analysis/plantools/farm_generator.h"
 #include "analysis/plantools/standard_enterprise_kinds.h"
-#include "common/persist/undo_list.h"
-#include "common/persist/undo_property.h"
 #include "common/day_number.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/stock/enterprise.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/undo_records.h"
 
 // One standard enterprise of a fixture: its kind (0 to 14) and its size, the kind's base count when left negative.
 struct TStandardKindSize {
@@ -33,26 +32,6 @@ inline std::vector<TEnterprise*> BuildStandardFarm(TFarm& AFarm, int AYear,
     enterprises.push_back(&generator.AddStandardEnterprise(
         AFarm, item.Kind, item.Count < 0 ? StandardBaseCount(item.Kind) : item.Count, AYear));
   return enterprises;
-}
-
-// Undo records kept by the leaves under AObject, list items included.
-inline size_t UndoRecordCount(const TUndoObject& AObject) {
-  size_t records = 0;
-  if (const auto* leaf = dynamic_cast<const TUndoProperty*>(&AObject)) return leaf->GetRecordCount();
-  if (const auto* list = dynamic_cast<const TUndoList*>(&AObject)) {
-    for (int i = 0; i < list->GetCount(); ++i)
-      if (const TUndoObject* item = list->GetItem(i)) records += UndoRecordCount(*item);
-    return records;
-  }
-  int children = 0;
-  try {
-    children = AObject.GetChildCount();
-  } catch (const std::logic_error&) {
-    return 0;  // a series or array that answers its walks itself
-  }
-  for (int i = 0; i < children; ++i)
-    if (const TUndoObject* child = AObject.GetChild(i)) records += UndoRecordCount(*child);
-  return records;
 }
 
 // A standard farm of year AYear with the standard enterprises AKinds at their sizes, the current farm of the global

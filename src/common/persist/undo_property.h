@@ -71,7 +71,7 @@ protected:
   // Step 2 of every setter: when armed, keep AOld stamped with the current local time and disarm.
   template <class TValue>
   void RecordOld(const TValue& AOld) {
-    if (!FSaveFlag) return;
+    if (!FSaveFlag || FDerivedDepth > 0) return;
     auto item = std::make_unique<TUndoValueItem<TValue>>();
     item->Value = AOld;
     AddRecord(std::move(item));
@@ -97,7 +97,12 @@ protected:
   std::string LabelFromEvent() const;
 
 private:
+  friend class TDerivedWrites;
+
   bool GetOnlyPassesNotices() const final { return true; }
+  // Above 0 while a TDerivedWrites lives on the thread.
+  static inline thread_local int FDerivedDepth = 0;
+
   void AddRecord(std::unique_ptr<TUndoItem> AItem);
   void AddRecordAt(std::unique_ptr<TUndoItem> AItem, double AStamp);
 
@@ -111,3 +116,4 @@ private:
   std::unique_ptr<TExtra> FExtra;
   bool FSaveFlag = false;
 };
+

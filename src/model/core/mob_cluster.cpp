@@ -1,10 +1,17 @@
 #include "model/core/mob_cluster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "common/app/app_log.h"
+#include "common/persist/derived_writes.h"
+#include "common/persist/memory_stream.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
@@ -46,6 +53,23 @@ void ForEachWeanedMating(const TMob& AMob, F AVisit) {
     TMating* mating = years.GetItem(i)->GetMating();
     if (mating && mating->WeanedThisYear()) AVisit(*mating);
   }
+}
+
+// What a pass of AMob leaves for the next pass of the cluster to read: its events and matings as stored (the
+// transfers in with the weights, numbers and prices their sources passed, the weanings, the month openings, the sale
+// numbers and the mating counts) and the final state a mob aged from it adopts, appended to AState.
+void AppendExchangedState(const TMob& AMob, TMemoryStream& AState) {
+  AMob.GetEvents().WriteStream(AState);
+  AMob.GetMatings()->WriteStream(AState);
+  for (const float value : {AMob.GetFinalNumber(), AMob.GetFinalLiveWt(), AMob.GetFinalLiveCV(),
+                            AMob.GetFinalPregPct(), AMob.GetFinalLactPct(), AMob.GetFinalWoolWt()})
+    AState.WriteSingle(value);
+}
+
+std::string MobNames(const std::vector<TMob*>& AMobs) {
+  std::string names;
+  for (const TMob* mob : AMobs) names += (names.empty() ? "" : ", ") + mob->GetName();
+  return names;
 }
 
 }  // namespace
@@ -129,6 +153,9 @@ void TMobCluster::AddLinkedMobs(TMob* AMob) {
 
 void TMobCluster::RunMobs() {
   const TBusyCursorGuard busy;
+  // What the runs write into the mobs' events and matings is theirs, not the user's: an undo leaves it, and the run
+  // after the undo writes it again.
+  const TDerivedWrites derived;
   for (TMob* mob : FList) {
     mob->GetMobPeriods().GetAllUnits()->MarkAsRunning();
     mob->SaveBWGs();
@@ -136,7 +163,11 @@ void TMobCluster::RunMobs() {
     mob->SetUnstable(false);
   }
   std::exception_ptr failure;
+  FPasses = 0;
+  FSettled = false;
   try {
+    std::vector<uint8_t> before;
+    TMemoryStream after;
     for (int pass = 0;; ++pass) {
       FStability->MakeStable();
       for (TMob* mob : FList) mob->GetMatings()->ResetCounts();
@@ -150,12 +181,36 @@ void TMobCluster::RunMobs() {
         mob->GetMatings()->CalculateMatedCounts();
       }
       for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
-      // Settled, but never before the third pass; at the limit what still moves (weights apart) marks the mobs.
-      bool stop = FStability->Stable() && pass + 1 >= kMinPasses;
-      if (pass + 1 >= kMaxPasses) {
+      FPasses = pass + 1;
+      // Settled when a pass leaves every figure the mobs exchange as the pass before left it, bit for bit: a further
+      // pass, or a later run of the same mobs, then gives the same results. Never before the third pass.
+      after.Clear();
+      for (const TMob* mob : FList) AppendExchangedState(*mob, after);
+      const bool same = pass > 0 && after.Bytes() == before;
+      before = after.Bytes();
+      FSettled = same && FStability->Stable();
+      // The gains the feed constrained in this pass are where the next run starts: settled only when the passes
+      // start from them too, so that a later run finds the table as this one left it.
+      if (FSettled) {
+        bool gainsMoved = false;
+        for (TMob* mob : FList)
+          if (mob->GetBWGsMoved()) {
+            gainsMoved = true;
+            mob->SaveBWGs();
+          }
+        FSettled = !gainsMoved;
+      }
+      bool stop = FSettled && pass + 1 >= kMinPasses;
+      // At the limit the last figures stand; what still moves by a head, a kilogram or a point (weights apart) marks
+      // the mobs.
+      if (!stop && pass + 1 >= kMaxPasses) {
         stop = true;
         if (FStability->UnstableApartFromWeights())
           for (TMob* mob : FList) mob->SetUnstable(true);
+        if (TFarmData* set = FindFarmData())
+          set->GetAppLog().LogToFile("Warning: the linked mobs " + MobNames(FList) + " did not settle in " +
+                                     std::to_string(kMaxPasses) + " passes (" + FStability->AsString() +
+                                     "); their last figures stand.");
       }
       if (stop) break;
     }

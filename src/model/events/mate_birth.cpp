@@ -4,7 +4,9 @@
 
 #include "common/month_code.h"
 #include "common/number_format.h"
+#include "common/persist/derived_writes.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
@@ -55,6 +57,10 @@ int32_t TMateBirth::GetTailNumActual() {
 }
 
 void TMateBirth::RecountTailNumFarmIQ() {
+  // The count is kept from the imported births and read as a result: reading it leaves the farm unmodified.
+  const TDerivedWrites derived;
+  const TSuppressedNotices quietCount(*FTailNumFarmIQ);
+  const TSuppressedNotices quietIntact(*FFarmIQIntact);
   FTailNumFarmIQ->Annul();
   if (TMobOwnerQuery* mob = GetMating().GetMob())
     if (TEventList* events = mob->GetMobEvents()) {

@@ -184,8 +184,7 @@ double BlockPastureArea(TPastoralBlock& ABlock, int ADate) {
 // Step 7 for one block: a block still without a starting percent green takes the first period's controlled target.
 void TakeFirstCtrlPct(TPastoralBlock& ABlock, TModelPeriod* AFirst) {
   if (!AFirst || ABlock.GetInitialPctGreen() >= 0) return;
-  ABlock.SetInitialPctGreen(AFirst->GetCtrlPct().GetGreen());
-  ABlock.SetInitialPctDead(AFirst->GetCtrlPct().GetDead());
+  ABlock.TakeInitialPcts(AFirst->GetCtrlPct().GetGreen(), AFirst->GetCtrlPct().GetDead());
 }
 
 // Steps 1 to 7 of the demand of one model period from stock data D; ADMNetFromNetX: the block form of step 3.

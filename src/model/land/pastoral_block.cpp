@@ -5,9 +5,11 @@
 #include <set>
 
 #include "common/month_code.h"
+#include "common/persist/derived_writes.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/suspend_guard.h"
 #include "common/persist/tagged_scan.h"
 #include "common/persist/undo_boolean.h"
@@ -256,12 +258,20 @@ int FirstRunCalMonth(const TCalendar* ACal) {
   return first ? first->GetMonth() : 1;
 }
 
+// A starting percent the model derives for a block without one: kept with the block (and saved with it), but without
+// an undo record and without a change notice, so that reading the block leaves the farm unmodified.
+void DeriveValue(TUndoSingle& ALeaf, float AValue) {
+  const TDerivedWrites derived;
+  const TSuppressedNotices quiet(ALeaf);
+  ALeaf.SetValue(AValue);
+}
+
 }  // namespace
 
 float TPastoralBlock::GetInitialPctGreen() {
   if (FInitialPctGreen->GetValue() < 0) {
     if (const TPastureType* type = GetPastureType())
-      FInitialPctGreen->SetValue(type->GetControlled().GetGreen(FirstRunCalMonth(GetCal()), 0));
+      DeriveValue(*FInitialPctGreen, type->GetControlled().GetGreen(FirstRunCalMonth(GetCal()), 0));
   }
   return FInitialPctGreen->GetValue();
 }
@@ -269,9 +279,17 @@ float TPastoralBlock::GetInitialPctGreen() {
 float TPastoralBlock::GetInitialPctDead() {
   if (FInitialPctDead->GetValue() < 0) {
     if (const TPastureType* type = GetPastureType())
-      FInitialPctDead->SetValue(type->GetControlled().GetDead(FirstRunCalMonth(GetCal()), 0));
+      DeriveValue(*FInitialPctDead, type->GetControlled().GetDead(FirstRunCalMonth(GetCal()), 0));
   }
   return FInitialPctDead->GetValue();
+}
+
+void TPastoralBlock::TakeInitialPcts(float AGreen, float ADead) {
+  const TDerivedWrites derived;
+  const TSuppressedNotices quietGreen(*FInitialPctGreen);
+  const TSuppressedNotices quietDead(*FInitialPctDead);
+  SetInitialPctGreen(AGreen);
+  SetInitialPctDead(ADead);
 }
 
 float TPastoralBlock::GetInitialPctStem() {

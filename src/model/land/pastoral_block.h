@@ -141,13 +141,16 @@ public:
   float GetInitialCover() const;
   void SetInitialCover(float AValue);
   // Percent green and dead at the start; a stored -1 is replaced by the pasture type's controlled target for the
-  // calendar month of the run's first month (stored undoably) on first read. Stem is the rest.
+  // calendar month of the run's first month on first read, kept as TakeInitialPcts keeps its values. Stem is the rest.
   float GetInitialPctGreen();
   float GetInitialPctDead();
   float GetInitialPctStem();
   // 0-100; a change within 0.05 is ignored. When stem would go negative the other percent gives way.
   void SetInitialPctGreen(float AValue);
   void SetInitialPctDead(float AValue);
+  // The starting percents the model derives for a block still without them, set as the two setters do but without
+  // an undo record or a change notice: the block keeps (and saves) them, and the farm stays as it was.
+  void TakeInitialPcts(float AGreen, float ADead);
   int GetReserved(int AIndex) const;
   bool GetImporting() const override { return FImporting; }
   void SetImporting(bool AValue) { FImporting = AValue; }
