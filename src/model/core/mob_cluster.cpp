@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/app/app_log.h"
-#include "common/persist/derived_writes.h"
 #include "common/persist/memory_stream.h"
 #include "model/core/calendar.h"
 #include "model/core/farm.h"
@@ -153,9 +152,6 @@ void TMobCluster::AddLinkedMobs(TMob* AMob) {
 
 void TMobCluster::RunMobs() {
   const TBusyCursorGuard busy;
-  // What the runs write into the mobs' events and matings is theirs, not the user's: an undo leaves it, and the run
-  // after the undo writes it again.
-  const TDerivedWrites derived;
   for (TMob* mob : FList) {
     mob->GetMobPeriods().GetAllUnits()->MarkAsRunning();
     mob->SaveBWGs();
@@ -189,17 +185,6 @@ void TMobCluster::RunMobs() {
       const bool same = pass > 0 && after.Bytes() == before;
       before = after.Bytes();
       FSettled = same && FStability->Stable();
-      // The gains the feed constrained in this pass are where the next run starts: settled only when the passes
-      // start from them too, so that a later run finds the table as this one left it.
-      if (FSettled) {
-        bool gainsMoved = false;
-        for (TMob* mob : FList)
-          if (mob->GetBWGsMoved()) {
-            gainsMoved = true;
-            mob->SaveBWGs();
-          }
-        FSettled = !gainsMoved;
-      }
       bool stop = FSettled && pass + 1 >= kMinPasses;
       // At the limit the last figures stand; what still moves by a head, a kilogram or a point (weights apart) marks
       // the mobs.

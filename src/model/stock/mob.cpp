@@ -443,14 +443,6 @@ float TMob::GetBwg(int ACode, int ASub) const { return FBWG->GetDailyByMonth(ACo
 
 void TMob::SaveBWGs() { FBWGStore->Assign(*FBWG); }
 
-bool TMob::GetBWGsMoved() const {
-  TMemoryStream now;
-  TMemoryStream kept;
-  FBWG->WriteStream(now);
-  FBWGStore->WriteStream(kept);
-  return now.Bytes() != kept.Bytes();
-}
-
 void TMob::RestoreBWGs() {
   WithoutNotices([this] { FBWG->Assign(*FBWGStore); });
 }

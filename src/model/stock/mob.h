@@ -272,8 +272,6 @@ public:
   // FBWGStore := FBWG; and back, with the mob's notices suppressed.
   void SaveBWGs();
   void RestoreBWGs();
-  // Whether the run changed the gain table from the one kept by SaveBWGs (a gain the feed constrained).
-  bool GetBWGsMoved() const;
 
   // Ages and eligibility.
   int AgeAtYearStart() const;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "common/number_format.h"
-#include "common/persist/derived_writes.h"
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
 #include "common/series/monthly_single.h"
@@ -191,8 +190,6 @@ void TMob::BwgFromLegacy() {
 void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   TCalendar* cal = GetCal();
   if (!cal) throw std::logic_error("A mob runs only under a farm with a calendar.");
-  // What the run writes into the events (openings, month ends, sale numbers, what transfers pass on) is derived.
-  const TDerivedWrites derived;
   const TMonthRange& run = cal->GetRun();
   TMobPeriodList& list = *FMobPeriods->GetAllUnits();
   ++FPeriodRuns;

@@ -24,9 +24,11 @@
 
 #include "export/console/console_params.h"
 #include "export/console/tovrel_console.h"
+#include "export/dumps/column_dump.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "support/dump_columns.h"
+#include "model/core/farm_defaults.h"
+#include "platform/console/text_output.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/scaled_farm.h"
@@ -37,6 +39,35 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path GoldenFolder() { return fs::path(TOVREL_TEST_DATA) / "export" / "model_golden"; }
+
+// The column names of the period lists, without the values derived on reading (daily, mean, per area, per head),
+// except the per-grazed-hectare and per-head totals, which read the areas and counts of the lists.
+std::string TotalColumns(const std::vector<std::string>& AHeads) {
+  TFarmData& farms = GetFarmData();
+  TFarm& farm = farms.AddFarm();
+  FillFarmDefaults(farm);
+  TColumnDump dump;
+  dump.SetOperand(&farm);
+  TTextOutput output{TOutputTarget("unused.txt")};
+  dump.WriteAvailableColumnList(output, "", false);
+  farms.CloseCurrent();
+  std::string names;
+  std::istringstream lines(output.Text());
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string head = line.substr(0, line.find('.'));
+    bool wanted = false;
+    for (const std::string& h : AHeads) wanted = wanted || head == h;
+    if (!wanted) continue;
+    const std::string last = line.substr(line.rfind('.') + 1);
+    const bool derived = last == "Daily" || last == "Mean" || last == "Total" ||
+                         (last.rfind("Per", 0) == 0 && last != "PerGrazeHa" && last != "PerHead") ||
+                         last.rfind("DailyPer", 0) == 0;
+    if (derived) continue;
+    names += (names.empty() ? "" : ",") + line;
+  }
+  return names;
+}
 
 struct TGoldenRun {
   const char* File;                 // under the golden folder
