@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The developer's fuzzing tool (CI does not fuzz). Builds every fuzz/<name>_fuzz.cpp as a libFuzzer program with
 # clang, against the project's sources built with AddressSanitizer and UndefinedBehaviorSanitizer (build/fuzz), and
-# runs each target for the given time, several at once on the available cores.
+# runs each target for the given time, several at once on the available cores. Every input of every target may take
+# 2 s and 2 GiB at most: a reader's cost follows the bytes it reads.
 #
 #   ./fuzz.sh [seconds] [libFuzzer options...]      seconds per target, 60 when not given
 #   ./fuzz.sh 900                                   a quarter of an hour a target: the campaign before an issue ends
@@ -126,21 +127,9 @@ mkdir -p build/fuzz/logs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The seconds one input may take. A farm's JSON form unfolds: each "{}" in its "schedules" reads as a whole default
-# price set, some thousands of objects that take 7-10 ms to build, check and write under the sanitizers, so a kilobyte
-# of them takes seconds (fuzz/regressions/farm/json-hundreds-of-default-price-sets, 1.2 KB, takes 3-5 s). The target
-# that reads whole farms from every form gets the time such inputs need; the others 2 s.
-timeout_of() {
-  case $1 in
-    farm) echo 30 ;;
-    *) echo 2 ;;
-  esac
-}
-
 run_target() {
   local name=$1
-  local timeout
-  timeout=$(timeout_of "$name")
+  local timeout=2  # seconds an input may take
   local program="build/fuzz/fuzz/${name}_fuzz"
   local work="build/fuzz/corpus/$name"
   local crashes="fuzz/crashes/$name"

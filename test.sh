@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with Clang's AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
-# checks that the optimised program builds without a warning, and runs every test: each test program (some in a few
-# shards) and each fuzz replay driver is one CTest test. Ends with what the build and the tests cost.
+# Installs what is missing, checks that every include points down the layers of scripts/layers.txt, builds with
+# Clang's AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, checks that the optimised program builds
+# without a warning, and runs every test: each test program (some in a few shards), each fuzz replay driver and the
+# layer check's own test is one CTest test. Ends with what the build and the tests cost.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+# Every include of src/ points down the layers of scripts/layers.txt: checked first, in a second.
+scripts/check_layers.py
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

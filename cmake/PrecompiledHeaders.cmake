@@ -34,7 +34,7 @@ endif()
 # build would take a fifth longer.
 set(TOVREL_TREE_PCH)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  foreach(header IN ITEMS common/persist/memory_stream.h model/core/calendar.h model/core/farm.h model/core/plan.h
+  foreach(header IN ITEMS common/persist/memory_stream.h model/calendar/calendar.h model/core/farm.h model/core/plan.h
                           model/events/event_list.h model/periods/data_node.h model/periods/period_list_set.h
                           model/periods/typed_period_list.h model/stock/mob.h)
     list(APPEND TOVREL_TREE_PCH "\"${header}\"")

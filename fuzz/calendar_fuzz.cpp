@@ -7,7 +7,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "common/number_format.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"

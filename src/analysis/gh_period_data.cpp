@@ -107,6 +107,12 @@ float TGHPeriodData::GetDenom(char ACode) const {
   return tree->Operand->GetDenom(ACode, FPeriod->StartDate, FPeriod->EndDate, tree->Farmlet);
 }
 
+float TGHPeriodData::GetGrazeArea(TPeriodPos /*APos*/) const {
+  // The tree keeps no areas of its own: a per-grazed-hectare reading takes the operand's mean grazed area over the
+  // period, the area its per-hectare denominators are taken over.
+  return GetDenom('G');
+}
+
 void TGHPeriodData::Clear() {
   for (int i = 0; i < kChildCount; ++i)
     if (!IsComputed(i)) {

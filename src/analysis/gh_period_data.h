@@ -13,8 +13,9 @@ class TGHPeriod;
 
 // The greenhouse-gas quantities of one period: 37 fields (kg of their gas, raw and as equivalents) by source, species,
 // pathway and detail. TotalCH4, TotalN2O and Total are formed from the others at every read. Days, dates and
-// denominators are the period's; the tree's operand answers the denominators over them. Readings that need an area,
-// head count or milker count of the node itself give 0.
+// denominators are the period's; the tree's operand answers the denominators over them, and the grazed area as its
+// grazed-area denominator over the period's days, whatever the position asked (per grazed hectare then reads as per
+// total hectare does). Readings that need any other area, a head count or a milker count of the node itself give 0.
 //
 // The detail values describe the last mob period added (they are not children and are not carried into the display
 // period), except NUrea and NNonUrea, which sum the nitrogen applied. Clear zeroes the stored fields and leaves the
@@ -71,6 +72,7 @@ public:
   double GetStartDate() const override;
   double GetEndDate() const override;
   float GetDenom(char ACode) const override;
+  float GetGrazeArea(TPeriodPos APos) const override;
   void Clear() override;
 
 protected:

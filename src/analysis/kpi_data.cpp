@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "analysis/tax_value_guard.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/plan_financial_period_list.h"
 #include "model/finance/plan_financial_period_list_set.h"

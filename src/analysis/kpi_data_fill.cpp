@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/supplement_list.h"
 #include "model/finance/exp_financial_data.h"

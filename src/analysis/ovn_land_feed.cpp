@@ -5,8 +5,8 @@
 
 #include "analysis/ovn_data.h"
 #include "analysis/ovn_results.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"

@@ -6,7 +6,7 @@
 #include "analysis/ovn_data.h"
 #include "analysis/ovn_results.h"
 #include "common/number_format.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
 #include "model/events/event_list.h"

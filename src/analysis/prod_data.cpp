@@ -1,9 +1,9 @@
 #include "analysis/prod_data.h"
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/livestock_group.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"

@@ -6,7 +6,7 @@
 
 #include "analysis/zelk_data.h"
 #include "analysis/zelk_figures.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,7 @@
 #include "app/shell/new_scenario.h"
 #include "app/shell/object_menu.h"
 #include "app/shell/support_menu.h"
+#include "app/shell/text_field_keys.h"
 #include "app/shell/tools_menu.h"
 #include "app/shell/display_frame_controller.h"
 #include "app/shell/frame_class_registry.h"
@@ -56,7 +58,7 @@
 #include "common/app/version_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "common/random_generator.h"
 #include "common/persist/suspend_guard.h"
@@ -80,8 +82,8 @@
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_preview.h"
 #include "frames/printing/print_windows.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
@@ -146,6 +148,24 @@ TSplitter* MainBar(QWidget* AParent, TAlign AAlign) {
   return bar;
 }
 
+// Showing or refreshing a view is no edit: a model run it starts may write its results through the undoable
+// setters, and that change must not confirm the undo-log entry the last view opened. Restored however the scope ends.
+class TViewShowing {
+public:
+  TViewShowing() : FLog(FindUndoLog()), FWas(FLog && FLog->NoRatify()) {
+    if (FLog) FLog->SetNoRatify(true);
+  }
+  ~TViewShowing() {
+    if (FLog) FLog->SetNoRatify(FWas);
+  }
+  TViewShowing(const TViewShowing&) = delete;
+  TViewShowing& operator=(const TViewShowing&) = delete;
+
+private:
+  TUndoLog* FLog;
+  bool FWas;
+};
+
 // The two colours of the make-up given as colour numbers (blue in the high byte).
 constexpr TColour kTreePanelColour = 15790320;
 constexpr TColour kTreeStripColour = 14141887;
@@ -206,6 +226,13 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
   FFarms.SetOnTreeChange([](TFarmData&) {});
 
   pnlPlot->SetColor(clBtnFace);
+  lblNotAvailable = new QLabel(QString::fromUtf8(kNotAvailable), pnlPlot);
+  lblNotAvailable->setObjectName("lblNotAvailable");
+  lblNotAvailable->move(16, 16);
+  lblNotAvailable->adjustSize();
+  lblNotAvailable->hide();
+  FTextFieldKeys = std::make_unique<TTextFieldKeys>();
+  qApp->installEventFilter(FTextFieldKeys.get());
   SetRandomSeed(kMainRandomSeed);
   RefreshControls();
   // Until the Edit menu first opens its clipboard entries take the shortcuts; the standard edit actions wait.
@@ -213,6 +240,7 @@ TfrmTovrelSBMain::TfrmTovrelSBMain(const TFrameClassRegistry& AClasses, QWidget*
 }
 
 TfrmTovrelSBMain::~TfrmTovrelSBMain() {
+  qApp->removeEventFilter(FTextFieldKeys.get());
   FTimer->Stop();
   FBackup->Stop();
   FFarms.SetOnChange(nullptr);
@@ -333,6 +361,7 @@ void TfrmTovrelSBMain::LoadMenuPanel() {
 }
 
 void TfrmTovrelSBMain::FreeFrame() {
+  lblNotAvailable->hide();
   if (!FFrame) return;
   TViewFrame* frame = FFrame;
   FFrame = nullptr;
@@ -342,6 +371,7 @@ void TfrmTovrelSBMain::FreeFrame() {
 
 void TfrmTovrelSBMain::MenuPanelSelect(const std::string& AName) {
   if (AName.empty()) return;
+  const TViewShowing showing;
   setUpdatesEnabled(false);
   struct TUpdatesBack {
     QWidget* Window;
@@ -369,6 +399,10 @@ void TfrmTovrelSBMain::MenuPanelSelect(const std::string& AName) {
       FFrame->show();
     }
   }
+  // A row whose page is not built says so instead of leaving the workspace blank.
+  lblNotAvailable->setVisible(!frameClass && sel.Exists());
+  // Ctrl+P reaches any shown view; the File menu shows the entry disabled where the view has nothing to print.
+  Action("itmPrint")->setEnabled(FFrame != nullptr);
   if (!FFrame) return;
   // The open help panel follows the view shown.
   if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame); display && pnlHelp->isVisible())
@@ -419,6 +453,8 @@ void TfrmTovrelSBMain::MenuPanelCtrlClick(const std::string& AName) {
 }
 
 void TfrmTovrelSBMain::FarmDataChanged() {
+  // The change itself confirmed its undo-log entry as it happened; what follows only shows it.
+  const TViewShowing showing;
   FBackup->Stop();
   const TBusyCursorGuard busy;
   struct TBackupAgain {
@@ -439,7 +475,21 @@ void TfrmTovrelSBMain::FarmDataChanged() {
 void TfrmTovrelSBMain::RefreshControls() {
   FStates = TCommandStates::Compute(Snapshot(), &LandedCommands());
   ApplyStates();
+  Action("itmPrint")->setEnabled(FFrame != nullptr);
   RefreshIndicators();
+}
+
+bool TfrmTovrelSBMain::ViewPrintable() const {
+  const auto* display = dynamic_cast<const TFrameDisplay*>(FFrame);
+  return display && display->actPrintPreview && display->actPrintPreview->isEnabled();
+}
+
+void TfrmTovrelSBMain::RefreshPrintEntry() { Action("itmPrint")->setEnabled(ViewPrintable()); }
+
+void TfrmTovrelSBMain::PrintView() {
+  // The view enables its outputs as it fills, after the entry was last refreshed: asked again here.
+  if (!ViewPrintable()) return;
+  Guarded([&] { dynamic_cast<TFrameDisplay*>(FFrame)->btnPrintClick(); });
 }
 
 // Starting.
@@ -547,6 +597,7 @@ void TfrmTovrelSBMain::FormActivate() {
   if (FSearchRunning) return;
   auto* display = dynamic_cast<TFrameDisplay*>(FFrame);
   if (!display || !display->GetEditable()) return;
+  const TViewShowing showing;
   GetUndoLog().Add("", display->Title().GetPageName(), "");
   FFarms.SaveSnapshot();
 }
@@ -706,7 +757,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   QMenu* file = bar->addMenu("&File");
   file->setObjectName("mnuFile");
   AddEntry(file, "itmNew", "New")->setVisible(false);
-  AddEntry(file, "itmOpen", "Open...", "", [this] { FileOpen("itmOpen"); });
+  AddEntry(file, "itmOpen", "Open...", "Ctrl+O", [this] { FileOpen("itmOpen"); });
   AddHiddenEntry(file, "itmAdd", "Add...", "Ctrl+A", [this] { FileOpen("itmAdd"); });
   AddEntry(file, "itmAddNew", "Add New")->setVisible(false);
   FReopenMenu = file->addMenu("Reopen");
@@ -719,9 +770,11 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(file, "itmSaveAs645", "Save As 6.4.5...");
   AddEntry(file, "itmSaveAs646", "Save As 6.4.6...");
   AddEntry(file, "itmSaveGroup", "Save Group...");
-  AddEntry(file, "itmClose", "Close", "", [this] { itmCloseClick(); });
+  AddEntry(file, "itmClose", "Close", "Ctrl+W", [this] { itmCloseClick(); });
   AddEntry(file, "itmCloseKeepLocked", "Close but keep locked");
   file->addSeparator();
+  // Print: the shown view queued and the print preview opened, as the view's own Print button does.
+  AddEntry(file, "itmPrint", "Print...", "Ctrl+P", [this] { PrintView(); });
   AddEntry(file, "itmShowPrintPreview", "Show Print Preview...", "", [] {
     GetPrintPreview().show();
   });
@@ -734,7 +787,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(file, "itmSettings", "Settings...", "", [this] { itmSettingsClick(); });
   AddEntry(file, "itmStockClasses", "Stock Classes...", "", [this] { itmStockClassesClick(); });
   file->addSeparator();
-  AddEntry(file, "itmExit", "Exit", "", [this] { close(); });
+  AddEntry(file, "itmExit", "Exit", "Ctrl+Q", [this] { close(); });
   QObject::connect(file, &QMenu::aboutToShow, this, [this] { mnuFileClick(); });
 
   QMenu* edit = bar->addMenu("&Edit");
@@ -917,7 +970,7 @@ void TfrmTovrelSBMain::BuildMenus() {
 const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
   static const std::set<std::string> kLanded = {
       "btnOpen1", "btnSave1", "btnSaveAll", "btnHelp1", "itmOpen", "itmAdd", "itmFileReopen", "itmSave", "itmSaveAs",
-      "itmShowPrintPreview", "itmShowExclusions", "ShowDiagnostics1", "itmRecover", "itmExit", "itmOpenLocal",
+      "itmPrint", "itmShowPrintPreview", "itmShowExclusions", "ShowDiagnostics1", "itmRecover", "itmExit", "itmOpenLocal",
       "OpenGroupFile1", "itmOpenFromCache", "itmSaveLocal", "itmSaveAsJSON", "itmSaveAsZippedJSON", "itmSaveAsXML",
       "itmSaveAsExtendedJSON", "itmJSONDaily", "itmJSONMonthly", "itmSaveAsZippedExtendedJSON", "itmZippedJSONDaily",
       "itmZippedJSONMonthly", "itmAddScenario", "itmSmaller", "itmLarger", "itmTextSize", "itmNewObject",
@@ -985,6 +1038,9 @@ TCommandSnapshot TfrmTovrelSBMain::Snapshot() const {
   snap.CaptionSuffix = FarmCloudSuffix();
   snap.UndoCount = GetUndoLog().GetRatifiedCount();
   snap.LastUndoMessage = GetUndoLog().GetLastRatifiedMessage();
+  snap.AllReadOnly = snap.FarmsOpen > 0;
+  for (int i = 0; i < farms.GetCount(); ++i)
+    if (!farms.GetFarm(i)->GetReadOnly()) snap.AllReadOnly = false;
   if (snap.FarmsOpen == 1 && current)
     snap.LoneFileName = TParvolinFiler::ShortFileName(current->GetGeneral().GetLastUsedFileName());
   if (const TPanelButton* help = Button("btnHelp1")) snap.HelpButtonWidth = help->width();
@@ -1017,7 +1073,8 @@ void TfrmTovrelSBMain::ApplyStates() {
     if (TCommandStates::IsCommand(name) && !LandedCommands().contains(name)) action->setEnabled(false);
   for (const auto& [name, button] : FButtons)
     if (!LandedCommands().contains(name)) button->SetEnabled(false);
-  setWindowTitle(QString::fromStdString(FStates.Caption()));
+  setWindowTitle(QString::fromStdString(FStates.WindowTitle()));
+  setWindowModified(!FFarms.AllSaved());
 }
 
 // The File and Local menus.
@@ -1041,6 +1098,7 @@ void TfrmTovrelSBMain::mnuFileClick() {
     QObject::connect(entry, &QAction::triggered, this, [this, i] { FileRecover(i); });
   }
   Action("itmShowPrintPreview")->setVisible(true);
+  RefreshPrintEntry();
 }
 
 void TfrmTovrelSBMain::mnuLocalClick() {
@@ -1287,6 +1345,8 @@ void TfrmTovrelSBMain::FitIndicatorGroup() {
 }
 
 void TfrmTovrelSBMain::RefreshIndicators() {
+  // The indicators read the model (feasibility runs it): no edit of the user's.
+  const TViewShowing showing;
   pnlStatusBox->show();
   pnlCalendarBox->show();
   const TSelection& sel = FTree->Sel();

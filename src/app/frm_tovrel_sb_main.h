@@ -43,6 +43,7 @@ class TPlan;
 class TRecovery;
 class TSingleShotTimer;
 class TSplitter;
+class TTextFieldKeys;
 class TTreeCommands;
 class TTreeDragDrop;
 class TViewFrame;
@@ -84,6 +85,9 @@ public:
   TSingleShotTimer& StartTimer() const { return *FTimer; }
   // The frame in the workspace; null while none is shown.
   TViewFrame* Frame() const { return FFrame; }
+  // The workspace's line for a view whose page this version does not have; shown only for such a view.
+  const QLabel& NotAvailableLine() const { return *lblNotAvailable; }
+  static constexpr const char* kNotAvailable = "This view is not available in this version.";
   TCustomPanel& FrameHost() const { return *pnlPlot; }
   TCustomPanel& TreePanel() const { return *pnlLeft; }
 
@@ -307,6 +311,10 @@ private:
   void AddHiddenEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,
                       const std::string& AShortcut, std::function<void()> AClick);
   void ApplyStates();
+  // File > Print follows the shown view: enabled while it can be printed.
+  bool ViewPrintable() const;
+  void RefreshPrintEntry();
+  void PrintView();
   // A menu's states as it opens: every entry named gets its visibility, enabling and caption; an entry whose command
   // the program does not have stays disabled.
   void ApplyMenuStates(const TMenuStates& AStates);
@@ -344,6 +352,10 @@ private:
   const THeldKeys* FHeldKeys = nullptr;
   TFarmData& FFarms;
   TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window
+  // The line the workspace shows for a view-menu row whose page this version does not have; a child of pnlPlot.
+  QLabel* lblNotAvailable = nullptr;
+  // Gives the focused text field its editing keys before the menus' shortcuts; installed on the application.
+  std::unique_ptr<TTextFieldKeys> FTextFieldKeys;
   TfrmModelSettings* FModelSettings;  // a child window, freed by the window
 
   TCustomPanel* pnlMain;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <exception>
+#include <iostream>
+
+#include "common/app/app_log.h"
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
@@ -11,13 +15,21 @@
 // The program's global objects in start-up order, shared by the console run and the window: product and folder
 // information, the settings store, the undo log, the given timer factory and prompt, the list of messages for the
 // user, and the set of open farms (which takes its timers from the factory). Freed in the opposite order, also when
-// the run ends in an exception.
+// the run ends in an exception. Settings that cannot be stored (a settings folder the user may not write) never end a
+// run, console or window, at its start or at its end: the first refused write is one warning line on standard error,
+// and every one goes to the application log. They cost the next run its choices, not this run its work.
 // Header-only, so the console-only program needs no UI library.
 class TProgramGlobals {
 public:
   TProgramGlobals(TTimerFactory& ATimers, TMessagePrompt& APrompt) : FPersist(FProductInfo) {
     SetProductInfo(&FProductInfo);
     SetPersist(&FPersist);
+    FPersist.SetOnWriteRefused([this](const std::exception& AError) {
+      if (TFarmData* farms = FindFarmData()) farms->GetAppLog().LogToFile(AError.what());
+      if (FSettingsRefused) return;
+      FSettingsRefused = true;
+      std::cerr << "Warning: " << AError.what() << "; the settings of this run are not kept." << std::endl;
+    });
     SetUndoLog(&FUndoLog);
     SetTimerFactory(&ATimers);
     SetMessagePrompt(&APrompt);
@@ -30,6 +42,7 @@ public:
     SetMessagePrompt(nullptr);
     SetTimerFactory(nullptr);
     SetUndoLog(nullptr);
+    FPersist.SetOnWriteRefused(nullptr);
     SetPersist(nullptr);
     SetProductInfo(nullptr);
   }
@@ -41,4 +54,5 @@ private:
   TTovrelPersist FPersist;
   TUndoLog FUndoLog;
   TUserMessageList FUserMessages;
+  bool FSettingsRefused = false;
 };

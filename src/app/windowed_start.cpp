@@ -17,7 +17,7 @@
 #include "app/program_globals.h"
 #include "app/start_up.h"
 #include "common/app/start_folders.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "common/text/date_time_format.h"
 #include "controls/palette/tovrel_palette.h"

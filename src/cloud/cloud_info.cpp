@@ -5,7 +5,7 @@
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_date13.h"
 #include "common/persist/undo_integer.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_object.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/prod_data.h"
 #include "common/month_code.h"
@@ -11,6 +12,9 @@
 #include "model/events/event_set.h"
 #include "model/events/sale.h"
 #include "model/events/shear.h"
+#include "model/land/blocks.h"
+#include "model/land/forestry_block.h"
+#include "model/land/forestry_block_group.h"
 #include "model/land/pasture_type_list.h"
 #include "model/periods/stock_period_set.h"
 #include "model/stock/mob_period_list.h"
@@ -104,6 +108,39 @@ TEST_F(GHDataEndToEnd, TheTreesFollowTheModelsRun) {
   }
   EXPECT_NEAR(tree.GetMonths().GetByCode(202508, 0)->GetData().Field(TGHPeriodData::gcUreaD).GetRaw().GetTotal(),
               0.9271, 1e-4);
+}
+
+// Per grazed hectare divides by the plan's grazed area, as per total hectare divides by its total area: with 10 ha of
+// pines beside the 100 ha of pasture, every month's and the display's emissions per grazed hectare are the total over
+// 100 ha, 1.1 times their figure per total hectare (over 110 ha).
+TEST_F(GHDataEndToEnd, PerGrazedHectareReadsThePlansGrazedArea) {
+  TPlan& plan = *Home.GetPlan();
+  auto& pines = static_cast<TForestryBlock&>(*plan.GetBlocks().GetForestry().GetList().AddItem());
+  pines.SetName("Pines");
+  pines.SetArea(10);
+  TGHData tree;
+  tree.FillFromPlan(plan, -1);
+  std::vector<const TGHPeriod*> periods{&tree.GetDisplay()};
+  for (int code = kStart, m = 0; m < kMonths; ++m, code = NextMonthCode(code))
+    periods.push_back(tree.GetMonths().GetByCode(code, 0));
+  for (const TGHPeriod* period : periods) {
+    SCOPED_TRACE(period->MonthCode);
+    const TGHGField& total = period->GetData().GetTotal();
+    for (const TSimpleField* field : {&total.GetRaw(), &total.GetCO2E()}) {
+      ASSERT_GT(field->GetTotal(), 0);
+      EXPECT_FLOAT_EQ(field->GetPerGrazeHa(), field->GetTotal() / 100);
+      EXPECT_FLOAT_EQ(field->GetPerTotalHa(), field->GetTotal() / 110);
+      EXPECT_FLOAT_EQ(field->GetDailyPerGrazeHa(), field->GetTotal() / (100 * field->GetDays()));
+    }
+    // A source's and a pathway's readings by name take the same area.
+    std::string enteric, urine;
+    ASSERT_TRUE(period->GetData().StringByName("EntericCH4.CO2E.PerGrazeHa", enteric));
+    EXPECT_EQ(enteric,
+              TDataNode::FormatValue(period->GetData().Field(TGHPeriodData::gcEntericCH4).GetCO2E().GetTotal() / 100));
+    ASSERT_TRUE(period->GetData().StringByName("UrineD.CO2E.PerGrazeHa", urine));
+    EXPECT_EQ(urine,
+              TDataNode::FormatValue(period->GetData().Field(TGHPeriodData::gcUrineD).GetCO2E().GetTotal() / 100));
+  }
 }
 
 TEST_F(GHDataEndToEnd, AllFarmsAddUpThePlansOfTheOpenFarms) {

@@ -9,7 +9,7 @@
 #include "analysis/zelk_data.h"
 #include "analysis/zelk_figures.h"
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/temp_settings_store.h"
 
 namespace {

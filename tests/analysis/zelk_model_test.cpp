@@ -14,7 +14,7 @@
 #include "analysis/zk_report.h"
 #include "analysis/zk_report_list.h"
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/temp_settings_store.h"
 
 namespace {

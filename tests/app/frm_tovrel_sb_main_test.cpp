@@ -137,6 +137,16 @@
 #include "support/farm_stream.h"
 #include "support/hill_farm.h"
 #include "support/demo_farm.h"
+#include "frames/navigation/view_menu_rows.h"
+#include "frames/warning/warning_panel.h"
+#include "controls/menu_panel/menu_panel.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
+#include "frames/events/list/frame_events.h"
+#include "reports/stock/frames/frame_repro.h"
+#include "controls/fields/num_panel.h"
+#include "model/land/pastoral_block.h"
+#include "model/feed/feed.h"
 #include "support/navigator_farm.h"
 #include "support/scripted_dialogs.h"
 #include "support/standard_farm.h"
@@ -473,7 +483,8 @@ TEST_F(MainWindowTest, TheStartUpTimerOpensTheCommandLineFarmReadOnly) {
   ASSERT_EQ(Set().GetFarms().GetCount(), 1);
   EXPECT_TRUE(Set().GetFarms().GetFarm(0)->GetReadOnly());
   EXPECT_TRUE(FDialogs.Asked().empty());
-  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar - Hill.tvx (Offline)");
+  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar - Hill.tvx[*] (Read Only) (Offline)");
+  EXPECT_FALSE(window.isWindowModified());
   // It fires once.
   FEnv.Timers().AdvanceAll(1000);
   EXPECT_EQ(Set().GetFarms().GetCount(), 1);
@@ -745,7 +756,8 @@ TEST_F(MainWindowTest, ShowsTheDemoFarmWithItsMobSelected) {
   const QImage image = window.grab().toImage();
   WriteTestPng(image, "main_window_demo_farm");
   EXPECT_EQ(image.size(), QSize(1000, 800));
-  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar (Offline)");
+  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar[*] (Offline)");
+  EXPECT_FALSE(window.isWindowModified());
   // The tree panel shows more than its background: the farm's nodes.
   const QRect tree = window.TreePanel().geometry().translated(window.centralWidget()->pos());
   const QColor background = image.pixelColor(tree.left() + 2, tree.bottom() - 2);
@@ -987,7 +999,7 @@ TEST_F(MainWindowTest, TheModifyMenuOffersTheToolsAndPausesTheWorkspaceDuringASe
   const bool feasible = hill.GetPlan()->GetModel().GetStatus() == msFeasible;
   EXPECT_EQ(window.Action("itmModifyPasture")->text().toStdString(),
             feasible ? "Reduce Pasture Growth..." : "Increase Pasture Growth...");
-  EXPECT_EQ(window.Action("itmModifyWeights")->isEnabled(), !feasible);
+  EXPECT_TRUE(window.Action("itmModifyWeights")->isEnabled()) << "a feasible farm says so when chosen";
 
   // The growth tool opens whatever the status; its search runs with the workspace paused.
   TScriptedDialogs driver;
@@ -1997,4 +2009,192 @@ TEST_F(MainWindowTest, TheToolsMenuReachesThePlanTools) {
   EXPECT_EQ(Set().GetFarms().GetCount(), 2);
   EXPECT_EQ(Set().GetCurrent()->GetName(), "Farm");
   Set().GetFeatures().Diagnostic().SetActive(false);
+}
+
+namespace {
+
+// A copy of the bundled demo farm in the test's farm folder, as a user would start with it.
+std::string CopyDemoFarm(const fs::path& AFolder) {
+  const fs::path demo = fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx";
+  const fs::path copy = AFolder / "demo-farm.tvx";
+  fs::copy_file(demo, copy, fs::copy_options::overwrite_existing);
+  return copy.string();
+}
+
+// Every object of a plan a user can select in the tree: the farm, its pastoral blocks, enterprises and mobs.
+std::vector<TStoreObject*> DemoObjects(TFarm& AFarm) {
+  std::vector<TStoreObject*> objects{&AFarm};
+  TPlan& plan = *AFarm.GetPlan();
+  for (int i = 0; i < plan.GetPastoralBlocks().GetCount(); ++i) objects.push_back(plan.GetPastoralBlocks().GetBlock(i));
+  TEnterpriseList& enterprises = plan.GetEnterprises();
+  for (int i = 0; i < enterprises.GetCount(); ++i) {
+    objects.push_back(enterprises.GetEnterprise(i));
+    for (int j = 0; j < enterprises.GetEnterprise(i)->GetMobs().GetCount(); ++j)
+      objects.push_back(enterprises.GetEnterprise(i)->GetMobs().GetMob(j));
+  }
+  return objects;
+}
+
+}  // namespace
+
+// A farm opened for editing and only looked at records no edit: every working page of every object of the demo farm
+// shown (and the window activated again over it) leaves Undo disabled.
+// A row whose page is not built shows one line instead of a blank workspace; a mob's events page paints after the
+// window thaws; the enterprise's reproduction report shows its table.
+TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
+  TFakeDialogRunner runner;
+  const std::string demo = CopyDemoFarm(FFolder);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  TFarm* farm = Set().GetCurrent();
+  ASSERT_NE(farm, nullptr);
+  ASSERT_FALSE(farm->GetReadOnly());
+  auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  GetUndoLog().Purge(1e9);
+
+  TViewMenuSwitches switches;
+  int pages = 0;
+  int missing = 0;
+  bool events = false;
+  bool repro = false;
+  for (TStoreObject* object : DemoObjects(*farm)) {
+    Select(object);
+    for (const TViewMenuRow& row : TViewMenuRows::Build(Sel(), switches)) {
+      if (!row.CanSelect()) continue;
+      SCOPED_TRACE(object->GetName() + " / " + row.Caption);
+      window.MenuPanelSelect(row.Caption);
+      window.FormActivate();
+      changeTimer.Advance(100);
+      QCoreApplication::processEvents();
+      if (!window.Frame()) {
+        ++missing;
+        EXPECT_TRUE(window.NotAvailableLine().isVisible());
+        continue;
+      }
+      ++pages;
+      EXPECT_FALSE(window.NotAvailableLine().isVisible());
+      EXPECT_TRUE(window.Frame()->updatesEnabled());
+      EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
+      if (auto* list = dynamic_cast<TFrameEvents*>(window.Frame()); list && list->GetEditor()) {
+        events = true;
+        EXPECT_TRUE(list->GetEditor()->updatesEnabled());
+        EXPECT_TRUE(list->GetEditor()->isVisible());
+      }
+      if (auto* report = dynamic_cast<TFrameRepro*>(window.Frame())) {
+        // The demo's matings wean after this display year: the page says so instead of showing nothing.
+        repro = true;
+        EXPECT_EQ(report->GetMatings().GetCount(), 0);
+        EXPECT_GT(report->PanelWarning().height(), 0);
+      }
+    }
+  }
+  EXPECT_GT(pages, 20);
+  EXPECT_GT(missing, 0);
+  EXPECT_TRUE(events);
+  EXPECT_TRUE(repro);
+  window.RefreshControls();
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
+  EXPECT_FALSE(window.Button("btnUndo1")->GetEnabled());
+  window.mnuEditClick();
+  EXPECT_FALSE(window.Action("itmUndo")->isEnabled());
+
+  // A year later the display holds the ewes' weaning: the enterprise's reproduction report shows its table.
+  farm->GetCalendar().GetDisplay().SetStart1Code(202607);
+  TEnterprise* romney = farm->GetPlan()->GetEnterprises().GetEnterprise(0);
+  Select(romney);
+  window.MenuPanelSelect("Reproduction");
+  auto* report = dynamic_cast<TFrameRepro*>(window.Frame());
+  ASSERT_NE(report, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_GT(report->GetMatings().GetCount(), 0);
+  EXPECT_TRUE(report->QuorReport->isVisible());
+  EXPECT_GT(report->QuorReport->height(), 50);
+  WriteTestPng(window.grab().toImage(), "main_window_demo_reproduction");
+}
+
+// Started with a file, as the README says: the farm is read-only and the window says so, in the title, on the page's
+// warning strip and in the New button's tip, and the feed sheet still shows its values, in grey.
+TEST_F(MainWindowTest, AFarmStartedReadOnlySaysSoAndShowsItsValues) {
+  const std::string demo = CopyDemoFarm(FFolder);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->SetCommandLine({demo});
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  Start(window);
+  TFarm* farm = Set().GetCurrent();
+  ASSERT_NE(farm, nullptr);
+  ASSERT_TRUE(farm->GetReadOnly());
+  window.RefreshControls();
+  EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar - demo-farm.tvx[*] (Read Only) (Offline)");
+  EXPECT_FALSE(window.isWindowModified());
+
+  Select(farm);
+  window.MenuPanelSelect("Crops & Feeds");
+  auto* feeds = dynamic_cast<TFrameFeeds*>(window.Frame());
+  ASSERT_NE(feeds, nullptr);
+  EXPECT_TRUE(feeds->GetLocked());
+  EXPECT_GE(feeds->PanelWarning().height(), 1);
+  EXPECT_FALSE(feeds->btnNew11->GetEnabled());
+  EXPECT_NE(feeds->btnNew11->toolTip().toStdString().find("read-only"), std::string::npos);
+  TMenuPanelItem* baleage = nullptr;
+  for (int i = 0; i < feeds->MenuPanel1->Count(); ++i)
+    if (feeds->MenuPanel1->Items(i)->GetCaption() == "Baleage") baleage = feeds->MenuPanel1->Items(i);
+  ASSERT_NE(baleage, nullptr);
+  feeds->ItemSelect(baleage);
+  auto* sheet = dynamic_cast<TFrameFeed*>(feeds->GetSubFrame());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->edtDryMatter->GetText(), "38");
+  EXPECT_EQ(sheet->edtEnergy->GetText(), "10.5");
+  EXPECT_TRUE(sheet->edtDryMatter->GetReadOnly());
+  QCoreApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  WriteTestPng(image, "main_window_read_only_feeds");
+  // Typing a value changes nothing.
+  sheet->edtDryMatter->SetText("40");
+  sheet->edtDryMatter->Validate();
+  EXPECT_TRUE(farm->GetSaved());
+}
+
+// A focused text field keeps the editing keys; elsewhere the menus' shortcuts act, and the standard ones are shown.
+TEST_F(MainWindowTest, ATextFieldKeepsItsEditingKeysAndTheMenusShowTheStandardOnes) {
+  navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  auto* edit = new QLineEdit("paddock one", &window.FrameHost());
+  edit->setGeometry(0, 0, 200, 20);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.RefreshControls();
+  edit->setFocus();
+  const size_t asked = FDialogs.Asked().size();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(FDialogs.Asked().size(), asked);
+  EXPECT_EQ(edit->selectedText().toStdString(), "paddock one");
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(edit->text().toStdString(), "");
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text().toStdString(), "paddock one");
+  // Outside a text field Ctrl+A is the menu's Add again.
+  window.Tree().setFocus();
+  QTest::keyClick(&window.Tree(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(FDialogs.Asked().size(), asked + 1);
+  const struct {
+    const char* name;
+    const char* key;
+  } kKeys[] = {{"itmOpen", "Ctrl+O"}, {"itmClose", "Ctrl+W"}, {"itmPrint", "Ctrl+P"}, {"itmExit", "Ctrl+Q"},
+               {"itmSave", "Ctrl+S"}, {"itmUndo", "Ctrl+Z"}};
+  for (const auto& k : kKeys) {
+    SCOPED_TRACE(k.name);
+    ASSERT_NE(window.Action(k.name), nullptr);
+    EXPECT_EQ(window.Action(k.name)->shortcut(), QKeySequence(QString::fromLatin1(k.key)));
+    EXPECT_TRUE(window.Action(k.name)->isVisible());
+  }
 }

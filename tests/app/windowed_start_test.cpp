@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <chrono>
@@ -70,9 +72,11 @@ TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
     QTimer::singleShot(0, [&] {
       checked = true;
       EXPECT_TRUE(window.isVisible());
-      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar (Offline)");
+      EXPECT_EQ(window.windowTitle().toStdString(), "Tovrel Quenlar[*] (Offline)");
       EXPECT_EQ(window.objectName().toStdString(), "TfrmTovrelSBMain");
-      EXPECT_EQ(window.geometry(), QRect(460, 140, 1000, 800));
+      // The place is that of the window's frame, the size that of its client area.
+      EXPECT_EQ(window.pos(), QPoint(460, 140));
+      EXPECT_EQ(window.size(), QSize(1000, 800));
       EXPECT_EQ(GlobalPalette().Theme(), ctGray);
       // The frames' copy and export commands reach Qt's clipboard and file dialogs.
       EXPECT_NE(dynamic_cast<TQtClipboard*>(&GetClipboard()), nullptr);
@@ -196,6 +200,24 @@ TEST_F(WindowedEndToEnd, StartsHeadlessHoldsTheInstanceAndClosesOnSigterm) {
   EXPECT_NE(forms.find("[MAIN]"), std::string::npos) << forms;
 }
 
+// The window whose settings cannot be stored starts, runs and closes as any other: one warning line, exit 0.
+TEST_F(WindowedEndToEnd, TheWindowRunsAndClosesWhenItsSettingsCannotBeStored) {
+  const fs::path settings = FRoot / "home" / ".config" / "Tovrel" / "Quenlar";
+  fs::create_directories(settings / "settings.ini");
+  fs::create_directories(settings / "forms.ini");
+  const pid_t pid = Start({}, Environment({"QT_QPA_PLATFORM=offscreen"}));
+  TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
+  ASSERT_TRUE(WaitUntilRunning(pid, instance)) << ErrorText();
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid), 0) << ErrorText();
+  const std::string errors = ErrorText();
+  EXPECT_NE(errors.find("Warning: Unable to write to " + settings.string() + "/"), std::string::npos) << errors;
+  size_t warnings = 0;
+  for (size_t at = errors.find("Warning: "); at != std::string::npos; at = errors.find("Warning: ", at + 1)) ++warnings;
+  EXPECT_EQ(warnings, 1u) << errors;
+  EXPECT_EQ(errors.find("terminate"), std::string::npos) << errors;
+}
+
 TEST_F(WindowedEndToEnd, OpensAFarmFileAloneAndLeavesItAsItWas) {
   const fs::path file = FRoot / "hill.tvx";
   {
@@ -235,6 +257,30 @@ TEST_F(WindowedEndToEnd, LinesAndExitCodesWithoutTheWindow) {
     EXPECT_EQ(ErrorText(), c.err);
   }
   EXPECT_NE(OutputText().find("/?"), std::string::npos);  // the help page of the last run
+}
+
+// A console report page the window's program renders, for a user whose settings folder does not exist yet (a fresh
+// account) and for one whose settings file cannot be written: the page is written, the run ends with 0, and a refused
+// settings write is one warning line, never an abort.
+TEST_F(WindowedEndToEnd, AReportPageRunsWhateverTheSettingsFolder) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  const fs::path settings = FRoot / "home" / ".config" / "Tovrel" / "Quenlar";
+  ASSERT_FALSE(fs::exists(settings));
+  const pid_t fresh = Start({demo, "fresh.csv", "/R", "Production"}, Environment({}));
+  EXPECT_EQ(Wait(fresh), 0) << ErrorText();
+  EXPECT_EQ(ErrorText(), "");
+  EXPECT_TRUE(fs::is_directory(settings));
+  EXPECT_NE(ReadFile(FRoot / "fresh.csv").find("Production"), std::string::npos) << ReadFile(FRoot / "fresh.csv");
+
+  // A folder where the settings file should be cannot be written as a file, not even by root.
+  fs::remove_all(settings);
+  fs::create_directories(settings / "settings.ini");
+  fs::create_directories(settings / "forms.ini");
+  const pid_t refused = Start({demo, "refused.csv", "/R", "Production"}, Environment({}));
+  EXPECT_EQ(Wait(refused), 0) << ErrorText();
+  EXPECT_EQ(ErrorText(), "Warning: Unable to write to " + (settings / "settings.ini").string() +
+                             "; the settings of this run are not kept.\n");
+  EXPECT_EQ(ReadFile(FRoot / "refused.csv"), ReadFile(FRoot / "fresh.csv"));
 }
 
 namespace {

@@ -9,9 +9,9 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date13.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"
 

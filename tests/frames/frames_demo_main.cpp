@@ -15,7 +15,7 @@
 
 #include "app/program_globals.h"
 #include "common/app/start_folders.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "controls/palette/tovrel_palette.h"
 #include "base/demo_container_frame.h"

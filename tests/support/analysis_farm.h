@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"

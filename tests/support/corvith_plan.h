@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_defaults.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"

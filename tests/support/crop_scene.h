@@ -2,9 +2,9 @@
 
 #include "common/day_number.h"
 #include "fake_land_event_block.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/feed/feed_list.h"
 
 // A 40-hectare TFakeLandEventBlock in a plan of a real farm (for its feed list) whose run is July 2025 to June 2026

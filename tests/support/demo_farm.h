@@ -6,7 +6,7 @@
 
 #include "common/day_number.h"
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/contact.h"
 #include "model/core/contact_list.h"
 #include "model/core/farm.h"
@@ -14,7 +14,7 @@
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/acquire_age.h"

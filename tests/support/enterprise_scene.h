@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <iterator>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/event_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_event_mob.h"

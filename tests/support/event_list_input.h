@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/event_list.h"
 #include "fake_event_mob.h"
 #include "test_farm.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/feed/feed.h"
 #include "model/finance/plan_financial_fill.h"
 #include "model/finance/plan_financial_period_list_set.h"

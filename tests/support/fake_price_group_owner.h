@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_object.h"
 #include "model/finance/price_group_owner.h"
 

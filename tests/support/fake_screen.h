@@ -8,7 +8,7 @@ class TFakeScreen : public TScreen {
 public:
   TFakeScreen(int AWidth, int AHeight) : TFakeScreen(AWidth, AHeight, TWindowBounds{0, 0, AWidth, AHeight}) {}
   TFakeScreen(int APrimaryWidth, int APrimaryHeight, const TWindowBounds& AVirtual)
-      : FWidth(APrimaryWidth), FHeight(APrimaryHeight), FVirtual(AVirtual) {
+      : FWidth(APrimaryWidth), FHeight(APrimaryHeight), FVirtual(AVirtual), FWorkArea{0, 0, APrimaryWidth, APrimaryHeight} {
     SetScreen(this);
   }
   ~TFakeScreen() override { SetScreen(nullptr); }
@@ -18,6 +18,9 @@ public:
   int PrimaryWidth() const override { return FWidth; }
   int PrimaryHeight() const override { return FHeight; }
   TWindowBounds VirtualScreen() const override { return FVirtual; }
+  // The whole primary monitor unless told otherwise.
+  TWindowBounds WorkArea() const override { return FWorkArea; }
+  void SetWorkArea(const TWindowBounds& AArea) { FWorkArea = AArea; }
   int ScrollBarWidth() const override { return FScrollBarWidth; }
   int CaptionButtonHeight() const override { return 22; }
   int DoubleClickInterval() const override { return FDoubleClickInterval; }
@@ -28,6 +31,7 @@ private:
   int FWidth;
   int FHeight;
   TWindowBounds FVirtual;
+  TWindowBounds FWorkArea;
   int FScrollBarWidth = 16;         // pixels
   int FDoubleClickInterval = 500;  // ms
 };

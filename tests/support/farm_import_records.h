@@ -20,7 +20,7 @@
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"

@@ -12,7 +12,7 @@
 #include "cloud/cloud_info.h"
 #include "cloud/import_farm_id.h"
 #include "import/import_mobs.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"
 #include "model/core/corvith_info.h"

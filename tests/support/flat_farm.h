@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"

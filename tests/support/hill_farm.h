@@ -3,12 +3,12 @@
 #include <string>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/farmlet_list.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/mob_event.h"

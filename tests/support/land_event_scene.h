@@ -4,7 +4,7 @@
 
 #include "fake_clock.h"
 #include "fake_land_event_block.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "period_builder.h"
 #include "test_farm.h"
 

@@ -7,7 +7,7 @@
 #include "fake_decay_plan.h"
 #include "crop_scene.h"
 #include "fake_land_event_block.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/land/block_cover_event_list.h"
 #include "model/land/old_cover_data.h"
 #include "model/land/paddock_cover_list.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/mating_list.h"
 #include "model/stock/mob.h"

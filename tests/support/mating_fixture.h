@@ -4,8 +4,8 @@
 
 #include "common/day_number.h"
 #include "common/persist/undo_list.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "support/fake_clock.h"
 #include "support/fake_event_mob.h"
 #include "support/farm_set_env.h"

@@ -7,8 +7,8 @@
 #include "common/day_number.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_list.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/old_mating.h"
 // Found beside this header, also from the fuzz targets.
 #include "fake_event_mob.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/block_list.h"
 #include "model/land/blocks.h"

@@ -6,9 +6,9 @@
 
 #include "common/day_number.h"
 #include "fake_land_event_block.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/land/block_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pasture_type_list.h"

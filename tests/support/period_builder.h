@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
 

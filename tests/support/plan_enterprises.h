@@ -4,9 +4,9 @@
 
 #include "common/persist/undo_guid.h"
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"

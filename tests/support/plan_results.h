@@ -7,7 +7,7 @@
 
 #include "common/month_code.h"
 #include "model/core/farmlet_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/financial_parameter.h"
 #include "model/finance/plan_financial_period_list_set.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "support/fake_clock.h"
 #include "support/fake_price_group_owner.h"
 

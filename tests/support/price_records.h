@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "fake_price_group_owner.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/finance/bull_prices.h"
 #include "model/finance/dairy_prices.h"
 #include "model/finance/deer_prices.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "support/fake_clock.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/mating_list.h"

@@ -4,7 +4,7 @@
 // price sets.
 
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/finance/old_schedule.h"
 #include "model/finance/old_store_prices.h"

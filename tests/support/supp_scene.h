@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"

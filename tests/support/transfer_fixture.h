@@ -8,10 +8,10 @@
 
 #include "common/day_number.h"
 #include "common/persist/stream_version.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mob_enterprise_query.h"
 #include "model/events/mob_plan_query.h"
 #include "model/events/remote_mob.h"

@@ -7,9 +7,9 @@
 
 #include "common/day_number.h"
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"

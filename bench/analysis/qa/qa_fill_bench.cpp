@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/qa/qa_fill.h"
 #include "model/core/qa_issue_list.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
@@ -47,7 +48,7 @@ struct TQABenchScene {
       demo_farm::AddWorksSale(young, Day(2027, 4, 20), 0);
       for (TMob* mob : {&breeding, &young, &older, &offspring}) mob->GetEvents().RefreshSets();
     }
-    Farm.GetPlan()->GetQA().FillIssues();
+    FillQAIssues(Farm.GetPlan()->GetQA());
   }
 
   TFakeClock Clock{EncodeDate(2025, 6, 20) + 0.5};
@@ -60,7 +61,7 @@ void BM_QAFillIssuesWarm(benchmark::State& state) {
   TQABenchScene scene(static_cast<int>(state.range(0)));
   TQAIssueList& qa = scene.Farm.GetPlan()->GetQA();
   for (auto _ : state) {
-    qa.FillIssues();
+    FillQAIssues(qa);
     benchmark::DoNotOptimize(qa.GetCount());
   }
   state.counters["issues"] = qa.GetCount();

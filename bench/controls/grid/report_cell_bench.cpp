@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/report_cell_draw.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/bench_application.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "controls/plot/plot_legend.h"
 #include "controls/plot/xor_lines.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/bench_application.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "analysis/kpi_data.h"
 #include "export/dumps/kpi_dump.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "platform/console/text_output.h"

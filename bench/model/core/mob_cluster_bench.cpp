@@ -5,10 +5,10 @@
 
 #include "common/day_number.h"
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"

@@ -1,5 +1,6 @@
-// Price sets built with their defaults: a new set, and a farm read from JSON whose "schedules" hold N empty sets,
-// each of which reads as a whole default set. Counters: the time per set (constant when the cost grows linearly).
+// Price sets built with their defaults: a new set, its stock prices made at their defaults on the first request, and
+// a farm read from JSON whose "schedules" hold N empty sets, which leave their stock prices unmade. Counters: the
+// time per set (constant when the cost grows linearly).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,6 +23,16 @@ void BM_NewPriceSet(benchmark::State& AState) {
 }
 BENCHMARK(BM_NewPriceSet)->Unit(benchmark::kMicrosecond);
 
+void BM_NewPriceSetWithItsStockPrices(benchmark::State& AState) {
+  const TFakeClock clock{45000.5};
+  TFarm farm(nullptr);
+  for (auto _ : AState) {
+    TPrice price(nullptr);
+    benchmark::DoNotOptimize(&price.GetStockPrices());
+  }
+}
+BENCHMARK(BM_NewPriceSetWithItsStockPrices)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadJSONFarmOfEmptyPriceSets(benchmark::State& AState) {
   const int sets = static_cast<int>(AState.range(0));
   const TFakeClock clock{45000.5};
@@ -37,6 +48,6 @@ void BM_ReadJSONFarmOfEmptyPriceSets(benchmark::State& AState) {
   AState.counters["per set"] =
       benchmark::Counter(sets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReadJSONFarmOfEmptyPriceSets)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadJSONFarmOfEmptyPriceSets)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

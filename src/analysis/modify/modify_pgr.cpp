@@ -4,8 +4,8 @@
 
 #include "analysis/modify/modify_search.h"
 #include "common/series/daily_single.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"

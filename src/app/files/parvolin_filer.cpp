@@ -118,14 +118,6 @@ std::string TParvolinFiler::DefaultFileName(const TFarm& AFarm, const std::strin
   return clean + ".tvx";
 }
 
-std::string TParvolinFiler::CapitalisedFileName(const std::string& APath) {
-  const size_t start = PathPart(APath).size();
-  std::string result = APath;
-  for (size_t i = start; i < result.size(); ++i)
-    if (i == start || result[i - 1] == ' ') result[i] = Upper(result[i]);
-  return result;
-}
-
 std::string TParvolinFiler::SaveChangesName(const TFarm& AFarm) {
   const std::string fileName = AFarm.GetFileName();
   return fileName.empty() ? AFarm.GetName() : fileName;
@@ -406,7 +398,9 @@ std::string TParvolinFiler::ChooseLocalFile(TFarm& AFarm) {
   const std::optional<std::string> chosen = GetFileDialogs().Save(options);
   if (!chosen) return {};
   GetPersist().SetAsString("DataDir", Folder(*chosen));
-  const std::string path = CapitalisedFileName(*chosen);
+  // The file is written under exactly the name chosen: on a case-sensitive file system a name with its letters
+  // raised would be another file, which the user could not find by the name given.
+  const std::string path = *chosen;
   general.SetLastUsedFileName(path);
   AFarm.SetFileNameWithPath(path);
   AFarm.SetFileName(ShortFileName(path));

@@ -89,8 +89,6 @@ public:
   static std::string ShortFileName(const std::string& APath);
   // "<Name With Capitals>[ (<scenario>)]<code>.tvx" without ".", "|", "/" and "\"; empty for a farm without a name.
   static std::string DefaultFileName(const TFarm& AFarm, const std::string& ACode);
-  // The path with the first letter of its file name and every letter after a blank in it raised; folders untouched.
-  static std::string CapitalisedFileName(const std::string& APath);
   // The name the save-changes question shows for a farm: its file name, else its name.
   static std::string SaveChangesName(const TFarm& AFarm);
 

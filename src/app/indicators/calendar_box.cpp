@@ -5,10 +5,10 @@
 
 #include "common/month_code.h"
 #include "controls/buttons/panel_button.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 
 namespace {
 

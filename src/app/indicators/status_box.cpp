@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TStatusLook TStatusItem::Look(bool ASingle) const {
   if (FIntact) return {FFeasible ? "Feasible" : "Not Feasible", FFeasible ? clBlue : clRed, ASingle};

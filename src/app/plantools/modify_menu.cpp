@@ -42,6 +42,7 @@ const TModifyEntry& ModifyEntry(TModifyKind AKind) {
 
 TModifyMenuInput ReadModifyMenuInput(const TPlan* ACurrentPlan, const TFarm* ACurrentFarm) {
   TModifyMenuInput input;
+  input.HasPlan = ACurrentPlan != nullptr;
   input.Editable = ACurrentPlan && !ACurrentPlan->GetLocked() && !(ACurrentFarm && ACurrentFarm->GetReadOnly());
   input.Status = StatusOf(ACurrentFarm ? ACurrentFarm->FindPlan() : nullptr);
   input.JustOptimised = ACurrentPlan && ACurrentPlan->GetJustOptimised();
@@ -51,30 +52,25 @@ TModifyMenuInput ReadModifyMenuInput(const TPlan* ACurrentPlan, const TFarm* ACu
 
 TModifyMenuState ModifyMenuState(const TModifyMenuInput& AInput) {
   TModifyMenuState state;
-  const bool notFeasible = AInput.Status != msFeasible;
-  const bool notOptimised = !AInput.JustOptimised;
   state.Calibrate = {true, AInput.Editable, "Calibrate Pasture..."};
   const char* growthVerb = AInput.Status == msUnknown ? "Adjust" : AInput.Status == msNotFeasible ? "Increase" : "Reduce";
   const char* numbersVerb = AInput.Status == msUnknown ? "Adjust" : AInput.Status == msNotFeasible ? "Reduce" : "Increase";
   for (const TModifyEntry& entry : kEntries) {
     TModifyMenuItemState& item = state.Tools[static_cast<size_t>(entry.Kind)];
     item.Caption = entry.Caption;
+    item.Enabled = AInput.HasPlan;
     switch (entry.Kind) {
       case TModifyKind::mkPGR:
-        item.Enabled = AInput.Editable && notOptimised;
         item.Caption = std::string(growthVerb) + " Pasture Growth...";
         break;
       case TModifyKind::mkNumbers:
         item.Visible = AInput.LongTerm;
-        item.Enabled = AInput.Editable && notOptimised;
         item.Caption = std::string(numbersVerb) + " Numbers...";
         break;
       case TModifyKind::mkSell:
         item.Visible = !AInput.LongTerm;
-        item.Enabled = AInput.Editable && notFeasible;
         break;
       default:
-        item.Enabled = AInput.Editable && notFeasible;
         break;
     }
   }
@@ -105,6 +101,19 @@ bool TModifyLauncher::Launch(TModifyKind AKind) {
   const TModifyEntry& entry = ModifyEntry(AKind);
   const TModelStatus before = StatusOf(farm->FindPlan());
   TPlan* plan = FEnv.CurrentPlan ? FEnv.CurrentPlan() : nullptr;
+  // Nothing to do is said in words: a choice that does nothing leaves the user guessing.
+  if (plan && farm->GetReadOnly()) {
+    MessageOK("The farm is open read-only: nothing to modify. Open it with File > Open to change it.");
+    return false;
+  }
+  if (plan && plan->GetLocked()) {
+    MessageOK("The plan is locked: nothing to modify.");
+    return false;
+  }
+  if (plan && plan->GetJustOptimised() && (AKind == TModifyKind::mkPGR || AKind == TModifyKind::mkNumbers)) {
+    MessageOK("The plan is feasible: nothing to modify.");
+    return false;
+  }
   if (FEnv.RunStatus)
     FEnv.RunStatus();
   else if (plan)

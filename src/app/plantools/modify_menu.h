@@ -35,6 +35,7 @@ const TModifyEntry& ModifyEntry(TModifyKind AKind);
 // farm is not read-only. Status: the pasture-model status of the current farm's plan. JustOptimised: the current
 // plan's. LongTerm: the current farm's.
 struct TModifyMenuInput {
+  bool HasPlan = false;  // there is a current plan
   bool Editable = false;
   TModelStatus Status = msUnknown;
   bool JustOptimised = false;
@@ -53,7 +54,8 @@ struct TModifyMenuItemState {
 // The menu's entries as it is prepared when it opens: "Calibrate Pasture..." and the six tools by kind. The growth
 // and numbers captions carry a verb after the status: unknown "Adjust" for both; not feasible "Increase Pasture
 // Growth..." and "Reduce Numbers..."; feasible "Reduce Pasture Growth..." and "Increase Numbers...". Sales are offered
-// to short-term farms only, numbers to long-term ones only.
+// to short-term farms only, numbers to long-term ones only. The six tools are enabled whenever there is a current plan:
+// one with nothing to do says so in words when chosen (see TModifyLauncher) rather than lying greyed without a reason.
 struct TModifyMenuState {
   TModifyMenuItemState Calibrate;
   std::array<TModifyMenuItemState, 6> Tools;  // by TModifyKind
@@ -70,11 +72,14 @@ bool ModifyAlreadyFeasible(TModifyFeasibleTest ATest, TModelStatus ABefore, TMod
 // has a model period list, then of all units, so that the model's status is known.
 void RunModelStatus(TPlan& APlan);
 
-// The main window's launch handlers of the six tools. Launch does nothing without a current farm; otherwise it reads
-// the current farm's plan's status, runs the status panel's click action (RunStatus; when unset, RunModelStatus on
-// the current plan), applies the tool's already-feasible test (showing "The farm is already feasible." through the
-// installed message prompt and stopping), writes the tool's log text to the application log and shows the tool's
-// dialog for the current plan (ShowDialog).
+// The main window's launch handlers of the six tools. Launch does nothing without a current farm; a tool with nothing
+// to do answers in words through the installed message prompt and stops: a read-only farm ("The farm is open
+// read-only: nothing to modify. Open it with File > Open to change it."), a locked plan ("The plan is locked: nothing
+// to modify."), the growth or numbers tool on a plan a tool has just made feasible ("The plan is feasible: nothing to
+// modify."). Otherwise it reads the current farm's plan's status, runs the status panel's click action (RunStatus;
+// when unset, RunModelStatus on the current plan), applies the tool's already-feasible test (showing "The farm is
+// already feasible." and stopping), writes the tool's log text to the application log and shows the tool's dialog for
+// the current plan (ShowDialog).
 class TModifyLauncher {
 public:
   struct TEnv {

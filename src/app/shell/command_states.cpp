@@ -144,9 +144,12 @@ TCommandStates TCommandStates::Compute(const TCommandSnapshot& ASnap, const std:
   fileSave.Caption = save.Hint;
   s.Set("itmRecover").Enabled = !ASnap.ReadOnlySession;
 
-  s.FCaption = "Tovrel Quenlar";
-  if (ASnap.FarmsOpen == 1 && !ASnap.LoneFileName.empty()) s.FCaption += " - " + ASnap.LoneFileName;
-  s.FCaption += ASnap.CaptionSuffix;
+  std::string name = "Tovrel Quenlar";
+  if (ASnap.FarmsOpen == 1 && !ASnap.LoneFileName.empty()) name += " - " + ASnap.LoneFileName;
+  std::string after = ASnap.AllReadOnly && ASnap.FarmsOpen > 0 ? " (Read Only)" : "";
+  after += ASnap.CaptionSuffix;
+  s.FCaption = name + after;
+  s.FWindowTitle = name + "[*]" + after;
 
   // Nothing pretends to work: an entry without its command stays disabled.
   if (ALanded)

@@ -32,6 +32,7 @@ struct TCommandSnapshot {
   bool Offline = true;
   std::string CaptionSuffix = " (Offline)";  // the cloud connection's suffix to the window caption
   std::string LoneFileName;          // the file name of the only open farm; empty otherwise
+  bool AllReadOnly = false;          // farms are open and every one of them is read-only
   int HelpButtonWidth = 80;          // pixels
 };
 
@@ -61,7 +62,12 @@ public:
   // The entry's state; an entry no rule named keeps the defaults (shown and enabled).
   const TCommandState& Get(const std::string& AName) const;
   const std::map<std::string, TCommandState>& All() const { return FStates; }
+  // The window's caption: the program, the only open farm's file name, "(Read Only)" when no open farm can be
+  // changed, and the cloud connection's suffix.
   const std::string& Caption() const { return FCaption; }
+  // The caption with Qt's window-modified placeholder "[*]" after the program or file name, where the window shows
+  // its unsaved mark.
+  const std::string& WindowTitle() const { return FWindowTitle; }
 
   // The caption of the Extend One Year entry for a run of AMonths.
   static std::string ExtendCaption(int AMonths);
@@ -71,4 +77,5 @@ private:
 
   std::map<std::string, TCommandState> FStates;
   std::string FCaption;
+  std::string FWindowTitle;
 };

@@ -29,5 +29,5 @@ void TPersistList::UpdateWith(const std::string& AFileName) {
   if (FList.size() > kMostKept) FList.erase(FList.begin());
   std::vector<std::pair<std::string, std::string>> values{{"count", std::to_string(FList.size())}};
   for (size_t i = 0; i < FList.size(); ++i) values.emplace_back("file" + std::to_string(i), FList[i]);
-  FParent->FSettings->ReplaceSection(kRecent, values);
+  FParent->Write([&] { FParent->FSettings->ReplaceSection(kRecent, values); });
 }

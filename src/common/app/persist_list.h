@@ -15,7 +15,8 @@ public:
   void Load();
   // Moves or adds the name to the most recent place (exact comparison, so the name is held once), drops the oldest
   // entry when more than eight remain (one per update), and rewrites the section. An empty name changes nothing.
-  // Raises TIniWriteError when the file cannot be written; the list has changed all the same.
+  // Raises TIniWriteError when the file cannot be written (unless the store hands refused writes to its handler);
+  // the list has changed all the same.
   void UpdateWith(const std::string& AFileName);
 
   // The i-th name, 0 the oldest; std::out_of_range outside the list.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include "common/app/remote_support.h"
 #include "common/number_format.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ini/ini_write_error.h"
 #include "platform/window/dock_panel.h"
 #include "platform/window/form_window.h"
 #include "platform/window/screen.h"
@@ -54,8 +56,9 @@ const TWindowDefault kWindowDefaults[] = {
     {"MAIN", 1000, 800},      {"CSVCOVERS", 450, 540}, {"COVEREVENTS", 800, 400},
     {"LWTEVENTS", 800, 400},  {"PGLIBRARY", 640, 400}, {"HELP", 900, 600},
     {"MOBMATCH", 900, 600},   {"COVERCALC2", 900, 600}, {"CLOUDOPEN", 946, 680},
-    {"MODIFY", 600, 422}};
+    {"MODIFY", 600, 422},     {"PREVIEW", 1122, 829}};
 constexpr int kOtherWindowWidth = 640;
+constexpr int kFrameBorders = 8;  // pixels a window frame adds to the title bar's height, top and bottom
 constexpr int kOtherWindowHeight = 480;
 
 const TNamedInt kMarginDefaults[] = {
@@ -128,11 +131,31 @@ TTovrelPersist::TTovrelPersist(const TProductInfo& AInfo)
       FSettings(std::make_unique<TIniFile>(AInfo.AppDir() + "/settings.ini")),
       FCommon(std::make_unique<TIniFile>(AInfo.ExeDir() + "/settings.ini")),
       FRecent(std::make_unique<TPersistList>(*this)),
-      FDataDir(AInfo.DataDir()) {
+      FDataDir(AInfo.DataDir()),
+      FAppDir(AInfo.AppDir()) {
   FRecent->Load();
 }
 
 TTovrelPersist::~TTovrelPersist() = default;
+
+bool TTovrelPersist::Write(const std::function<void()>& AWrite) {
+  try {
+    try {
+      AWrite();
+    } catch (const TIniWriteError&) {
+      // A fresh account has no settings folder yet: it is made, and the write tried once more.
+      std::error_code error;
+      if (FAppDir.empty() || std::filesystem::is_directory(FAppDir, error)) throw;
+      std::filesystem::create_directories(FAppDir, error);
+      AWrite();
+    }
+    return true;
+  } catch (const TIniWriteError& e) {
+    if (!FOnWriteRefused) throw;
+    FOnWriteRefused(e);
+    return false;
+  }
+}
 
 std::string TTovrelPersist::TextDefault(const std::string& AKey) const {
   if (AKey == "aggtesturl" || AKey == "aggprodurl") return AgrigateDataURL();
@@ -176,25 +199,25 @@ std::string TTovrelPersist::GetAsString(std::string_view AKey) {
 
 void TTovrelPersist::SetAsBool(std::string_view AKey, bool AValue) {
   const std::string key = LowerText(AKey);
-  FSettings->WriteBool(kGeneral, key, AValue);
+  Write([&] { FSettings->WriteBool(kGeneral, key, AValue); });
   FCacheBool[key] = AValue;
 }
 
 void TTovrelPersist::SetAsInt(std::string_view AKey, int32_t AValue) {
   const std::string key = LowerText(AKey);
-  FSettings->WriteInteger(kGeneral, key, AValue);
+  Write([&] { FSettings->WriteInteger(kGeneral, key, AValue); });
   FCacheInt[key] = AValue;
 }
 
 void TTovrelPersist::SetAsFloat(std::string_view AKey, float AValue) {
   const std::string key = LowerText(AKey);
-  FSettings->WriteString(kGeneral, key, FloatText(AValue));
+  Write([&] { FSettings->WriteString(kGeneral, key, FloatText(AValue)); });
   FCacheFloat[key] = AValue;
 }
 
 void TTovrelPersist::SetAsString(std::string_view AKey, std::string_view AValue) {
   const std::string key = LowerText(AKey);
-  FSettings->WriteString(kGeneral, key, AValue);
+  Write([&] { FSettings->WriteString(kGeneral, key, AValue); });
   FCacheString[key] = std::string(AValue);
 }
 
@@ -204,7 +227,7 @@ std::string TTovrelPersist::GetAsString2(std::string_view AKey) const {
 }
 
 void TTovrelPersist::SetAsString2(std::string_view AKey, std::string_view AValue) {
-  FForms->WriteString(kGeneral, LowerText(AKey), AValue);
+  Write([&] { FForms->WriteString(kGeneral, LowerText(AKey), AValue); });
 }
 
 std::string TTovrelPersist::GetAsCommonString(std::string_view AKey) const {
@@ -257,13 +280,15 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
         width = entry.Width;
         height = entry.Height;
       }
+    // The first time, the window fits the work area of its monitor (without task bars and panels) with room for its
+    // frame's title bar above it, centred.
     const TScreen& screen = GetScreen();
-    const int64_t screenWidth = screen.PrimaryWidth();
-    const int64_t screenHeight = screen.PrimaryHeight();
-    if (width > screenWidth) width = RoundToInt32(screenWidth * 0.8);
-    if (height > screenHeight) height = RoundToInt32(screenHeight * 0.8);
-    left = (screenWidth - width) / 2;
-    top = (screenHeight - height) / 2;
+    const TWindowBounds area = screen.WorkArea();
+    const int64_t frame = int64_t{screen.CaptionButtonHeight()} + kFrameBorders;
+    if (width > area.Width) width = RoundToInt32(area.Width * 0.8);
+    if (height + frame > area.Height) height = RoundToInt32(area.Height * 0.8);
+    left = int64_t{area.Left} + (area.Width - width) / 2;
+    top = int64_t{area.Top} + std::min<int64_t>((area.Height - height) / 2, area.Height - height - frame);
   }
   // Keep the window on the desktop: a monitor may have gone since the place was stored.
   const TWindowBounds desktop = GetScreen().VirtualScreen();
@@ -282,14 +307,16 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
 void TTovrelPersist::SaveForm(const TFormWindow& AWindow, std::string_view AName) {
   const std::string section = UpperText(AName);
   const bool maximised = AWindow.Maximised();
-  FForms->WriteBool(section, "maximised", maximised);
+  if (!Write([&] { FForms->WriteBool(section, "maximised", maximised); })) return;
   // A maximised window keeps its last normal place and size in the file.
   if (maximised) return;
   const TWindowBounds bounds = AWindow.Bounds();
-  FForms->WriteInteger(section, "left", bounds.Left);
-  FForms->WriteInteger(section, "top", bounds.Top);
-  FForms->WriteInteger(section, "width", bounds.Width);
-  FForms->WriteInteger(section, "height", bounds.Height);
+  Write([&] {
+    FForms->WriteInteger(section, "left", bounds.Left);
+    FForms->WriteInteger(section, "top", bounds.Top);
+    FForms->WriteInteger(section, "width", bounds.Width);
+    FForms->WriteInteger(section, "height", bounds.Height);
+  });
 }
 
 void TTovrelPersist::LoadPanel(TDockPanel& APanel, std::string_view AName) {
@@ -309,9 +336,9 @@ void TTovrelPersist::LoadPanel(TDockPanel& APanel, std::string_view AName) {
 void TTovrelPersist::SavePanel(const TDockPanel& APanel, std::string_view AName) {
   const TPanelAlign align = APanel.Align();
   if (align == paTop || align == paBottom)
-    FForms->WriteInteger(UpperText(AName), "margin", APanel.Height());
+    Write([&] { FForms->WriteInteger(UpperText(AName), "margin", APanel.Height()); });
   else if (align == paLeft || align == paRight)
-    FForms->WriteInteger(UpperText(AName), "margin", APanel.Width());
+    Write([&] { FForms->WriteInteger(UpperText(AName), "margin", APanel.Width()); });
 }
 
 TTovrelPersist& GetPersist() {

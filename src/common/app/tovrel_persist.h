@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,15 +25,22 @@ class TProductInfo;
 // default by type (false, 0, 0.0 or empty for keys no table names); a number or Boolean whose text is empty or does
 // not convert reads as its default, a text key present with an empty value reads as empty. Typed values are cached
 // per type on the first read and on every write, and never invalidated: a change another program makes after the
-// first read is seen at the next start. Floats are written with "." and read with "." or ",". A write the file system
-// refuses raises TIniWriteError ("Unable to write to <file>") and leaves the cache as it was. Window and panel
-// geometry goes through the window, panel and screen seams. Main thread only.
+// first read is seen at the next start. Floats are written with "." and read with "." or ",". A write into a settings
+// folder that does not exist yet (a fresh account) makes the folder first. A write the file system refuses raises
+// TIniWriteError ("Unable to write to <file>") and leaves the cache as it was, unless a handler of refused writes is
+// installed: the handler then hears of it and the typed value is kept in the cache for the rest of the run. Window and
+// panel geometry goes through the window, panel and screen seams. Main thread only.
 class TTovrelPersist {
 public:
   explicit TTovrelPersist(const TProductInfo& AInfo);
   ~TTovrelPersist();
   TTovrelPersist(const TTovrelPersist&) = delete;
   TTovrelPersist& operator=(const TTovrelPersist&) = delete;
+
+  // Installed by the programs, so that settings that cannot be stored never end a run: each refused write is handed
+  // to the handler instead of raising. Empty: refused writes raise.
+  using TWriteRefusedHandler = std::function<void(const std::exception& AError)>;
+  void SetOnWriteRefused(TWriteRefusedHandler AHandler) { FOnWriteRefused = std::move(AHandler); }
 
   TPersistList& Recent() { return *FRecent; }
   const TPersistList& Recent() const { return *FRecent; }
@@ -82,8 +90,9 @@ public:
   // ABase times ScreenText / 8, rounded (halves to even).
   int ButtonWidth(int ABase);
 
-  // Restores a window's place, size and state from its section, or on first use a default size for the name,
-  // centred on the primary screen; the window is then kept inside the virtual screen.
+  // Restores a window's place, size and state from its section, or on first use a default size for the name, fitted
+  // into the work area of the screen (TScreen::WorkArea) with room for the title bar and centred there; the window is
+  // then kept inside the virtual screen. The place is that of the window's frame.
   void LoadForm(TFormWindow& AWindow, std::string_view AName);
   // Stores whether the window is maximised and, when it is not, its place and size.
   void SaveForm(const TFormWindow& AWindow, std::string_view AName);
@@ -95,6 +104,9 @@ private:
   friend class TPersistList;
 
   std::string TextDefault(const std::string& AKey) const;
+  // Runs one write of a settings file, making the application folder when it is missing; a refused write raises or
+  // goes to the handler (then false).
+  bool Write(const std::function<void()>& AWrite);
 
   std::unique_ptr<TIniFile> FForms;
   std::unique_ptr<TIniFile> FSettings;
@@ -106,6 +118,8 @@ private:
   std::unordered_map<std::string, std::string> FCacheString;
   std::string FDataDir;  // the default of "datadir"
   std::optional<int> FScreenTextOverride;
+  std::string FAppDir;
+  TWriteRefusedHandler FOnWriteRefused;
 };
 
 // The program's settings store, installed by the start-up code; std::logic_error when none is installed.

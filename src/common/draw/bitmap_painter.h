@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/draw/painter.h"
+#include "platform/canvas/painter.h"
 
 // Draws into a bitmap that the caller owns and keeps alive while the painter is used. Everything outside the
 // bitmap is clipped. Lines are stepped along their longer axis, one pixel per step (exact for horizontal, vertical

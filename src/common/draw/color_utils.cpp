@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

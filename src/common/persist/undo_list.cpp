@@ -324,6 +324,13 @@ void TUndoList::CheckStoredCount(int64_t ACount, const TMemoryStream& AStream) {
     throw TReadError("A stored list holds more items than the data that holds it.");
 }
 
+void TUndoList::CheckBound(int64_t ACount) const {
+  const TReadBound bound = GetReadBound();
+  if (bound.Most > 0 && ACount > bound.Most)
+    throw TReadError("The file holds " + std::to_string(ACount) + " " + bound.Noun + "; " + bound.Holder + " holds at most " +
+                     std::to_string(bound.Most) + ".");
+}
+
 int TUndoList::GetChildCount() const { throw std::logic_error("List GetChildCount"); }
 
 TUndoObject* TUndoList::GetChild(int /*AIndex*/) const { throw std::logic_error("List GetChild"); }
@@ -339,6 +346,7 @@ void TUndoList::ReadStream(TMemoryStream& AStream) {
   Clear();
   const int32_t count = AStream.ReadInt32();
   CheckStoredCount(count, AStream);
+  CheckBound(count);
   for (int32_t k = 0; k < count; ++k) AddItem()->ReadStream(AStream);
 }
 
@@ -352,6 +360,7 @@ void TUndoList::ReadStream2(TMemoryStream& AStream) {
   Clear();
   const int count = ReadInt(AStream);
   CheckStoredCount(count, AStream);
+  CheckBound(count);
   ReserveFor(count);
   for (int k = 0; k < count; ++k) AddItem()->ReadStream2(AStream);
 }
@@ -407,6 +416,7 @@ void TUndoList::RecoverMemory() {
 
 char TUndoList::ReadJSON(TMemoryStream& AStream) {
   Clear();
+  CheckJSONBound(AStream);
   std::string content;
   for (;;) {
     const char delimiter = ReadJSONItem(AStream, content);
@@ -414,6 +424,37 @@ char TUndoList::ReadJSON(TMemoryStream& AStream) {
     if (delimiter == ']') return '\0';
     if (delimiter == '{' && AddItem()->ReadJSON(AStream) == '}') return '\0';
   }
+}
+
+void TUndoList::CheckJSONBound(TMemoryStream& AStream) const {
+  if (GetReadBound().Most <= 0) return;
+  const size_t at = AStream.Position();
+  const int64_t count = CountJSONItems(AStream);
+  AStream.SetPosition(at);
+  CheckBound(count);
+}
+
+int64_t TUndoList::CountJSONItems(TMemoryStream& AStream) {
+  // Arrays count 1000 and objects 1, as in SkipJSONValue: an item opens at the list's own depth. A damaged list
+  // counts what it holds up to the end of the text; the read itself then fails as it would have.
+  int64_t count = 0, depth = 0;
+  std::string content;
+  try {
+    do {
+      switch (ReadJSONItem(AStream, content)) {
+        case '[': depth += 1000; break;
+        case '{':
+          if (depth == 1000) ++count;
+          depth += 1;
+          break;
+        case '}': depth -= 1; break;
+        case ']': depth -= 1000; break;
+        default: break;
+      }
+    } while (depth > 0);
+  } catch (const TReadError&) {
+  }
+  return count;
 }
 
 char TUndoList::ReadJSONValues(TMemoryStream& AStream, const std::function<void(const std::string&)>& AAdd) {

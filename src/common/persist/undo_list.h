@@ -28,10 +28,19 @@
 //
 // A list is never walked as an object with children: GetChildCount and GetChild raise std::logic_error ("List
 // GetChildCount", "List GetChild"); it answers every walk and stored form itself. Positions outside 0..Count-1 raise
-// std::out_of_range. Readers raise TReadError.
+// std::out_of_range. Readers raise TReadError, also for a stored list of more items than its bound (GetReadBound):
+// "The file holds 10000 price sets; a farm holds at most 2000.", counted before the items beyond the bound are made.
 class TUndoList : public TUndoObject {
   UNDO_CLASS(TUndoList, TUndoObject)
 public:
+  // The most items a stored form may hold for a list, and what the items are called in the read error ("price
+  // sets"). Most 0: no bound.
+  struct TReadBound {
+    int Most = 0;
+    const char* Noun = "";
+    const char* Holder = "a farm";  // what holds at most Most of them
+  };
+
   // Returns a negative number when A comes before B, 0 when they are equal, positive after.
   using TCompare = std::function<int(const TUndoObject* A, const TUndoObject* B)>;
 
@@ -82,6 +91,8 @@ public:
   void SwapItems(int AIndex1, int AIndex2);
   // Sorts the visible list with swaps (undoable). Ties keep their order for the first 255 positions.
   void Sort(const TCompare& ACompare);
+  // The bound of the stored forms' item count; none by default.
+  virtual TReadBound GetReadBound() const { return {}; }
 
   int GetChildCount() const override;
   TUndoObject* GetChild(int AIndex) const override;
@@ -107,6 +118,11 @@ protected:
   char ReadJSONValues(TMemoryStream& AStream, const std::function<void(const std::string&)>& AAdd);
   // The stored item count checked against the bytes left, before anything is created.
   static void CheckStoredCount(int64_t ACount, const TMemoryStream& AStream);
+  // The stored item count checked against GetReadBound: the read error beyond it.
+  void CheckBound(int64_t ACount) const;
+  // The same for the JSON form, the stream before the list's "[": a bounded list counts its objects first, so that
+  // a file of too many is refused before one of them is made. The stream is left where it was.
+  void CheckJSONBound(TMemoryStream& AStream) const;
   // The visible items that are not nil, in position order.
   int NonNilCount() const;
   // Room for ACount more items, made at once: a read knows how many it will add.
@@ -121,6 +137,8 @@ private:
   [[noreturn]] static void IndexOutOfBounds(int AIndex);
   void Rebuild();
   void DropDeadItems();
+  // The objects a JSON list holds, the stream before its "[": read past the list's end.
+  static int64_t CountJSONItems(TMemoryStream& AStream);
 
   TUndoObjectClass FClass;
   std::vector<std::unique_ptr<TUndoObject>> FData;  // every item, shown or hidden, in order of arrival

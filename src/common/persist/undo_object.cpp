@@ -265,6 +265,17 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
 
 void TUndoObject::WriteUnmadeChild2(int /*AIndex*/, TMemoryStream& AStream) const { WriteInt(AStream, 0); }
 
+void TUndoObject::WriteUnmadeChildJSON(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                                       const std::string& AIndent, const std::string& AComma,
+                                       const std::string& ACode) const {
+  if (const TUndoObject* child = GetChild(AIndex)) child->WriteJSON(AStream, ATag, AIndent, AComma, ACode);
+}
+
+void TUndoObject::WriteUnmadeChildXML(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                                      const std::string& AIndent) const {
+  if (const TUndoObject* child = GetChild(AIndex)) child->WriteXML(AStream, ATag, AIndent, "");
+}
+
 void TUndoObject::SaveSnapshot() {
   const int n = GetChildCount();
   for (int i = 0; i < n; ++i)
@@ -472,8 +483,9 @@ char TUndoObject::ReadJSONMembers(TMemoryStream& AStream, int& AKnown) {
     if (next < GetChildCount() && GetChildNameLCC(next) == name) {
       child = GetChild(next++);
     } else if ((child = GetChildByName(name))) {
+      // An unmade slot is not the child found, and asking for it would make it.
       for (int i = 0, n = GetChildCount(); i < n; ++i)
-        if (GetChild(i) == child) next = i + 1;
+        if (!IsChildUnmade(i) && GetChild(i) == child) next = i + 1;
     }
     if (child) {
       ++AKnown;
@@ -508,16 +520,29 @@ void TUndoObject::WriteJSON(TMemoryStream& AStream, const std::string& ATag, con
   const int m = ACode.empty() ? 0 : GetChildCountEx();
   if (n > 0) {
     Put(AStream, "{\r\n");
+    // A kept value of an unmade slot is written without making its object.
+    const auto kept = [this](int AIndex) { return IsChildUnmade(AIndex) && KeepsUnmadeChild(AIndex); };
     int last = -1;
     for (int i = 0; i < n; ++i) {
+      if (!GetIncludeChildInJSON(i)) continue;
+      if (kept(i)) {
+        last = i;
+        continue;
+      }
       const TUndoObject* child = GetChild(i);
-      if (child && !child->GetLegacy() && GetIncludeChildInJSON(i)) last = i;
+      if (child && !child->GetLegacy()) last = i;
     }
     const std::string inner = AIndent + "  ";
     for (int i = 0; i < n; ++i) {
+      if (!GetIncludeChildInJSON(i)) continue;
+      const std::string comma = (i == last && m == 0) ? "" : ",";
+      if (kept(i)) {
+        WriteUnmadeChildJSON(i, AStream, GetChildNameLCC(i), inner, comma, ACode);
+        continue;
+      }
       const TUndoObject* child = GetChild(i);
-      if (!child || child->GetLegacy() || !GetIncludeChildInJSON(i)) continue;
-      child->WriteJSON(AStream, GetChildNameLCC(i), inner, (i == last && m == 0) ? "" : ",", ACode);
+      if (!child || child->GetLegacy()) continue;
+      child->WriteJSON(AStream, GetChildNameLCC(i), inner, comma, ACode);
     }
     for (int j = 0; j < m; ++j) GetChildEx(j)->WriteJSON(AStream, GetChildNameEx(j), inner, j == m - 1 ? "" : ",", ACode);
     Put(AStream, AIndent + "}");
@@ -536,6 +561,10 @@ void TUndoObject::WriteXML(TMemoryStream& AStream, const std::string& ATag, cons
     Put(AStream, AIndent + "<" + ATag + ">" + kCRLF);
     const std::string inner = AIndent + "  ";
     for (int i = 0; i < n; ++i) {
+      if (IsChildUnmade(i) && KeepsUnmadeChild(i)) {
+        WriteUnmadeChildXML(i, AStream, GetChildNameLCC(i), inner);
+        continue;
+      }
       const TUndoObject* child = GetChild(i);
       if (child && !child->GetLegacy()) child->WriteXML(AStream, GetChildNameLCC(i), inner, "");
     }

@@ -85,6 +85,12 @@ public:
   virtual bool ReadUnmadeChild2(int /*AIndex*/, TMemoryStream& /*AStream*/) { return false; }
   virtual int GetUnmadeChildSize(int /*AIndex*/) const { return 1; }
   virtual void WriteUnmadeChild2(int AIndex, TMemoryStream& AStream) const;
+  // The JSON and XML forms of such a kept value. The defaults write those of the object GetChild makes for the slot.
+  virtual void WriteUnmadeChildJSON(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                                    const std::string& AIndent, const std::string& AComma,
+                                    const std::string& ACode) const;
+  virtual void WriteUnmadeChildXML(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                                   const std::string& AIndent) const;
   virtual int GetChildID(int AIndex) const { return AIndex; }
   virtual std::string GetChildName(int AIndex) const;  // "Field<id>"
   virtual std::string GetChildNameLCC(int AIndex) const { return LowerCaseFirst(GetChildName(AIndex)); }

@@ -1,6 +1,6 @@
 #include "controls/base/bevel_panel.h"
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 TBevelPanel::TBevelPanel(QWidget* AParent)
     : TCustomPanel(AParent), FBevelLowColor(clBtnShadow), FBevelHiColor(clBtnHighlight) {

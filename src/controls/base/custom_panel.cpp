@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/control_accessibility.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TCustomPanel::TCustomPanel(QWidget* AParent) : QWidget(AParent), FLayout(new TAlignLayout(this)), FColor(clBtnFace) {
   if (AParent)

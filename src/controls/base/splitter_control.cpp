@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TSplitterControl::TSplitterControl(QWidget* AParent) : QWidget(AParent) {
   resize(3, 100);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/draw/system_colors.h"
 #include "controls/buttons/button_bar_item.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 TButtonBar::TButtonBar(QWidget* AParent) : TCustomPanel(AParent), FDownColor(clBtnHighlight) {
   SetBevelOuter(bvLowered);

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/buttons/button_bar.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 TButtonBarItem::TButtonBarItem(TButtonBar& ABar)
     : TCustomPanel(&ABar), FParent(ABar), FTextColor(ABar.GetFont().Color) {

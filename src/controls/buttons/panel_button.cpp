@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "common/text/text_utils.h"
 #include "controls/base/event_guard.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/timer/timer_factory.h"
 
 namespace {

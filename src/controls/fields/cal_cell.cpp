@@ -1,7 +1,7 @@
 #include "controls/fields/cal_cell.h"
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 bool TCalCell::Contains(int AX, int AY) const {
   return AX >= FRect.Left && AX < FRect.Right && AY >= FRect.Top && AY < FRect.Bottom;

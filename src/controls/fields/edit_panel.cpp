@@ -3,16 +3,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/base/loading_scope.h"
 #include "controls/control_accessibility.h"
 #include "controls/fields/mini_button.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 
@@ -335,6 +336,15 @@ void TEditPanel::Paint(TQtCanvas& ACanvas) {
       ACanvas.SetFont(valueFont);
       ACanvas.TextRect(box, box.Left + 2, kTextTop, text);
     }
+  } else if (FReadOnly && !FHideText) {
+    // Disabled and read-only (a page whose farm cannot be changed): the value stays readable, in grey.
+    TFont valueFont = FReadOnlyFont;
+    valueFont.Color = clGrayText;
+    ACanvas.SetFont(valueFont);
+    ACanvas.SetBackgroundMode(TBackgroundMode::bmTransparent);
+    if (!FPrefix.empty()) ACanvas.TextOut(box.Left - ACanvas.TextWidth(FPrefix) - 1, kTextTop, FPrefix);
+    if (!FSuffix.empty()) ACanvas.TextOut(box.Right + 2, kTextTop, FSuffix);
+    ACanvas.TextRect(box, box.Left + 2, kTextTop, GetText());
   }
   // A field that holds the focus itself (a list or date field reached by Tab) marks it inside its box; the text and
   // number fields hand it to their edit, whose caret shows it.
@@ -378,6 +388,9 @@ void TEditPanel::keyPressEvent(QKeyEvent* AEvent) {
     int key = VirtualKeyOf(AEvent->key(), AEvent->modifiers());
     DoKeyDown(key, ShiftStateOf(AEvent->modifiers()));
     const QString text = AEvent->text();
+    // Typing into a field that takes no input shows why, where the field's tip says it.
+    if (!CanEdit() && !toolTip().isEmpty() && text.size() == 1 && text.at(0).isPrint())
+      QToolTip::showText(mapToGlobal(QPoint(FieldRect().Left, height())), toolTip(), this);
     if (FOnKeyPress && text.size() == 1 && text.at(0).unicode() < 128) {
       char c = static_cast<char>(text.at(0).unicode());
       FOnKeyPress(*this, c);

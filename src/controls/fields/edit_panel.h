@@ -25,7 +25,7 @@ class TQtCanvas;
 // field is loading (TLoadingScope) or being destroyed, Change and Validate do nothing at all.
 //
 // Enabled as read is false while CheckToEnable is set and the tick box is not checked. A disabled field paints grey
-// and empty, but the window itself stays enabled: the field and its mini buttons still get the mouse. Sizes are
+// and empty (a disabled read-only one shows its value in grey text), but the window itself stays enabled: the field and its mini buttons still get the mouse. Sizes are
 // pixels; colours Windows colour values.
 class TEditPanel : public QWidget {
 public:

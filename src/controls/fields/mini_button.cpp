@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "controls/fields/edit_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/timer/timer_factory.h"
 
 TMiniButton::TMiniButton(QWidget* AParent) : TCustomPanel(AParent) {
@@ -25,8 +25,10 @@ void TMiniButton::SetFace(TButtonFace AFace) {
 }
 
 void TMiniButton::SetEnabled(bool AEnabled) {
+  // The fields set their buttons' state as they paint: a call that changes nothing must not ask for another paint.
+  // A real change repaints through Qt's own enabled-change event.
+  if (AEnabled != testAttribute(Qt::WA_ForceDisabled)) return;
   setEnabled(AEnabled);
-  update();
 }
 
 void TMiniButton::Paint(TQtCanvas& ACanvas) {

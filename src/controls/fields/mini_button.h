@@ -28,6 +28,7 @@ public:
   const TNotifyEvent& GetOnClick() const { return FOnClick; }
   void SetOnClick(TNotifyEvent AEvent) { FOnClick = std::move(AEvent); }
   bool GetEnabled() const { return isEnabled(); }
+  // Repaints only when the button's own enabled state changes.
   void SetEnabled(bool AEnabled);
   bool GetVisible() const { return isVisibleTo(parentWidget()); }
   void SetVisible(bool AVisible) { setVisible(AVisible); }

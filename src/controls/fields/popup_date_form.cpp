@@ -3,11 +3,11 @@
 #include <QMouseEvent>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/flat_scroll_bar.h"
 #include "controls/grid/paint_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

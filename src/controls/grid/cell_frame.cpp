@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 TFrameSide::TFrameSide(TQuorReport* AReport, char ACode)
     : FColor(clSilver), FVisible(true), FCode(ACode), FWidth(1), FReport(AReport) {}

@@ -1,8 +1,8 @@
 // The painting half of the cell border, kept apart so the border's model needs no Qt.
-#include "common/draw/system_colors.h"
 #include "controls/grid/cell_frame.h"
 #include "controls/grid/grid_painting.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 void TFrameSide::Draw(TQtCanvas& ACanvas, const TRect& AOuter, const TRect& AInner, bool ABevel,
                       bool APreview) const {

@@ -1,9 +1,9 @@
 #include "controls/grid/grid_painting.h"
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TColour ProcessColor(const TQuorReport* AReport, TColour AColor) {
   return AReport ? AReport->ProcessColor(AColor) : AColor;

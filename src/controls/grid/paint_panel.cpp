@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TPaintPanel::TPaintPanel(QWidget* AParent) : QWidget(AParent), FColor(clBtnFace) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/font.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

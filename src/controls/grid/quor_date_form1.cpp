@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "common/month_code.h"
 #include "common/text/date_time_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/paint_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/key_codes.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "controls/grid/flat_scroll_bar.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_date_form.h"
@@ -17,6 +16,7 @@
 #include "controls/grid/quor_tab_control.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

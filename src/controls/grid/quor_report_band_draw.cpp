@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/grid/print_info.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 int TQuorReportBand::PixelsPerRow(const TPrintInfo& ADest) const {
   const int height = RowHeight();

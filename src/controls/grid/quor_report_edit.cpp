@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/draw/system_colors.h"
 #include "common/text/typed_digits.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
@@ -16,6 +15,7 @@
 #include "controls/grid/tab_edit.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/timer/timer_factory.h"
 #include "platform/window/screen.h"
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/text/text_utils.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace {

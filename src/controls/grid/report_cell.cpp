@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/text/text_utils.h"
 #include "controls/grid/grid_painting.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

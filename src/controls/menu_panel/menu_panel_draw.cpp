@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/draw/system_colors.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/draw/system_colors.h"
 #include "controls/menu_panel/menu_panel.h"
+#include "platform/canvas/system_colors.h"
 
 TMenuPanelItem::TMenuPanelItem(TMenuPanel* APanel, TMenuPanelItem* AParent)
     : FColor(AParent ? &AParent->FColor : nullptr),

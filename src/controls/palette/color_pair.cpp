@@ -1,8 +1,8 @@
 #include "controls/palette/color_pair.h"
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "controls/palette/tovrel_palette.h"
+#include "platform/canvas/system_colors.h"
 
 TColour TColorPair::Face() const { return FParent->Printing() ? clWhite : FFace; }
 

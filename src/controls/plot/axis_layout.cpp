@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
+#include "platform/canvas/system_colors.h"
 
 float AutoAxisStep(float ARange) {
   float r = ARange == 0 ? 1.0f : std::fabs(ARange);

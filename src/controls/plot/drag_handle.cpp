@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/plot/drag_handle_list.h"
 #include "controls/plot/plot_frame.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 int TDragHandle::NewX() const { return X + FParent.MouseX() - FParent.MouseDownX(); }
 int TDragHandle::NewY() const { return Y + FParent.MouseY() - FParent.MouseDownY(); }

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/text/date_time_format.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace {

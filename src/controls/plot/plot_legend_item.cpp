@@ -1,8 +1,8 @@
 #include "controls/plot/plot_legend_item.h"
 
-#include "common/draw/system_colors.h"
 #include "controls/plot/plot_legend.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "controls/plot/xor_line.h"
 
-#include "common/draw/system_colors.h"
 #include "controls/base/rubber_line_overlay.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TXORLineSegment& TXORLine::Add() {
   FList.push_back(std::make_unique<TXORLineSegment>());

@@ -3,10 +3,10 @@
 #include <QPainter>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "platform/accent/accent_source.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TAccentColors AccentColorsFrom(std::optional<uint32_t> AColorization) {
   TAccentColors colors;

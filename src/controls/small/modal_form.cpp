@@ -1,5 +1,6 @@
 #include "controls/small/modal_form.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -72,6 +73,21 @@ void TModalForm::CentreOnOwner() {
   }
 }
 
+void TModalForm::PlaceFirstTime() {
+  // A form its code placed, or whose place was restored, stays there; any other opens over its owner (the program's
+  // window that is active or shown when it has none), else in the middle of the screen, never at its corner.
+  if (testAttribute(Qt::WA_Moved)) return;
+  QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+  if (!owner)
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != this && window->isVisible() && window->windowType() == Qt::Window) owner = window;
+  QRect area = owner && owner != this ? owner->frameGeometry() : QRect();
+  if (area.isEmpty())
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) area = primary->availableGeometry();
+  if (area.isEmpty()) return;
+  move(area.center().x() - width() / 2, area.center().y() - height() / 2);
+}
+
 void TModalForm::FitToScreen() {
   std::vector<TMonitorArea> monitors;
   int own = -1;
@@ -89,11 +105,13 @@ void TModalForm::FitToScreen() {
 }
 
 TModalResult TModalForm::ShowModal() {
+  PlaceFirstTime();
   FitToScreen();
   return ShowModalDialog(*this, FClassName);
 }
 
 void TModalForm::ShowModeless() {
+  PlaceFirstTime();
   FitToScreen();
   show();
 }

@@ -49,6 +49,9 @@ protected:
   void CentreOnOwner();
 
 private:
+  // A form that was never placed opens centred over its owner (or the active window).
+  void PlaceFirstTime();
+
   std::string FClassName;
   int FTmpX = 0;
   int FTmpY = 0;

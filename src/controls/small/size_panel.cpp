@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TSizePanel::TSizePanel(QWidget* AParent) : TCustomPanel(AParent) { setMouseTracking(true); }
 

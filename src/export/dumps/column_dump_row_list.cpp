@@ -6,8 +6,8 @@
 
 #include "common/day_number.h"
 #include "common/text/date_time_format.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 
 TColumnDumpRow& TColumnDumpRowList::Add() {
   FRows.push_back(std::make_unique<TColumnDumpRow>());

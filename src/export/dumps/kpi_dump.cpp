@@ -9,9 +9,9 @@
 #include "common/persist/value_text.h"
 #include "common/text/date_time_format.h"
 #include "export/dumps/column_dump_col.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "platform/console/text_output.h"
 
 namespace {

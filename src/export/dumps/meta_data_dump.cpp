@@ -8,7 +8,7 @@
 
 #include "common/code_page.h"
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "platform/console/text_output.h"
 #include "platform/hash/md5.h"

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/small/panel_frame.h"
 #include "frames/base/drawn_picture.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 
@@ -63,8 +63,13 @@ TFrameContainer::TFrameContainer(QWidget* AOwner) : TFrameDisplay(AOwner), Image
 
 TFrameContainer::~TFrameContainer() {
   // An index never read stays unwritten: storing -1 would open the next container on no child.
-  if (FSelIndex >= 0)
-    if (TTovrelPersist* persist = FindPersist()) persist->SetAsInt(IndexKey(), FSelIndex);
+  if (FSelIndex >= 0) {
+    try {
+      if (TTovrelPersist* persist = FindPersist()) persist->SetAsInt(IndexKey(), FSelIndex);
+    } catch (const std::exception&) {
+      // A refused write loses the choice for the next page only; a destructor must not throw.
+    }
+  }
   Clear();
 }
 

@@ -14,7 +14,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/number_format.h"
@@ -41,13 +41,13 @@
 #include "frames/title/edit_title.h"
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/periods/calendar_source.h"
 #include "platform/canvas/qt/qt_canvas.h"
@@ -60,7 +60,6 @@
 #include "platform/printer/qt/qt_printer.h"
 #include "platform/prompt/message_prompt.h"
 
-#include <QPageSetupDialog>
 
 namespace {
 
@@ -83,8 +82,9 @@ void SetDisplayWidgetColour(QWidget& AWidget, TColour AColour) {
 }
 
 QFont DisplayGrownFont(QFont AFont, int ADelta) {
+  // A font smaller than the step stays at one point rather than going to nothing (Qt refuses a size of 0 or less).
   if (AFont.pointSizeF() > 0)
-    AFont.setPointSizeF(AFont.pointSizeF() + ADelta);
+    AFont.setPointSizeF(std::max(1.0, AFont.pointSizeF() + ADelta));
   else if (AFont.pixelSize() > 0)
     AFont.setPixelSize(std::max(1, AFont.pixelSize() + RoundToInt32(ADelta * 96.0 / 72.0)));
   return AFont;
@@ -309,6 +309,19 @@ void TFrameDisplay::InitBasicCell1(TReportCell& ACell) {
   ACell.SetSize(ScreenTextSize());
 }
 
+std::string TFrameDisplay::LockedReason() const {
+  if (!FLocked) return {};
+  TUndoObject* object = GetSelObject();
+  if (TFarm* farm = object ? DisplayFarmOf(object) : nullptr; farm && farm->GetReadOnly())
+    return "The farm is open read-only: to edit it, close it and open it with File > Open...";
+  return "The plan is locked.";
+}
+
+void TFrameDisplay::ExplainButton(TPanelButton& AButton, const std::string& ACaption) const {
+  const std::string reason = AButton.GetEnabled() ? std::string() : LockedReason();
+  AButton.setToolTip(QString::fromStdString(reason.empty() ? ACaption : ACaption + " is not available. " + reason));
+}
+
 bool TFrameDisplay::Warn(const std::string& AText, const std::string& AHelpPage, bool AUrgent) {
   const bool wasClosed = FPanelWarning->height() == 0;
   const bool accepted = FPanelWarning->Warn(AText, AHelpPage, AUrgent);
@@ -344,8 +357,7 @@ void TFrameDisplay::btnPrintSetupClick() {
   GetDialogRunner().ShowModal("TPrinterSetupDialog", [this] {
     auto* printer = dynamic_cast<TQtPrinter*>(&GetPrinter());
     if (!printer) return TModalResult::mrCancel;
-    QPageSetupDialog dialog(&printer->Device(), this);
-    return dialog.exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;
+    return printer->PageSetup(this) ? TModalResult::mrOK : TModalResult::mrCancel;
   });
 }
 
@@ -511,6 +523,17 @@ void TFrameDisplay::Refresh() {
   ArrangeBars();
   imgExpand->setVisible(FShowExpand);
   TUndoObject* object = GetSelObject();
+  // A page the window shows that edits says why nothing on it can be changed, and how to change that; its fields say
+  // it as their tip (and as the user types into one).
+  const TFarm* shownFarm = object ? DisplayFarmOf(object) : nullptr;
+  const bool readOnly = shownFarm && shownFarm->GetReadOnly();
+  if (readOnly && FEditable && FHosted) Warn(kReadOnlyWarning, "", false);
+  const QString tip = QString::fromUtf8(kReadOnlyWarning);
+  for (TEditPanel* field : findChildren<TEditPanel*>())
+    if (readOnly && field->toolTip().isEmpty())
+      field->setToolTip(tip);
+    else if (!readOnly && field->toolTip() == tip)
+      field->setToolTip(QString());
   if (auto* stored = dynamic_cast<TStoreObject*>(object)) {
     const char code = stored->GetCode();
     if (code == 'F' || code == 'P') {

@@ -45,6 +45,10 @@ public:
   using THelpEvent = std::function<void(TFrameDisplay& ASender, const std::string& AHelpPage)>;
   using TNotifyEvent = std::function<void(TFrameDisplay& ASender)>;
 
+  // The warning an editable page shows while its farm is open read-only.
+  static constexpr const char* kReadOnlyWarning =
+      "Read-only: to edit this farm, close it and open it with File > Open...";
+
   explicit TFrameDisplay(QWidget* AOwner = nullptr);
   // Marks the print queue ready: the next view may be queued.
   ~TFrameDisplay() override;
@@ -114,6 +118,10 @@ public:
   int GetWarningHeight() const;
   const std::string& GetFrameCaption() const { return FFrameCaption; }
 
+  // Why the page's commands are disabled while it is locked, for their tooltips; empty while it is not locked.
+  std::string LockedReason() const;
+  // The button's tooltip: ACaption, and while the button is disabled by the lock, why.
+  void ExplainButton(TPanelButton& AButton, const std::string& ACaption) const;
   // Passes a warning to the strip; when the strip takes it and was empty before, the top bars are stacked again.
   bool Warn(const std::string& AText, const std::string& AHelpPage, bool AUrgent);
   // Stacks the top bars: header, warning strip, tool bar 1, tool bar 2, tool bar margin.

@@ -9,7 +9,6 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/store_list.h"
 #include "common/persist/store_object.h"
 #include "controls/base/custom_panel.h"
@@ -22,6 +21,7 @@
 #include "model/core/farm.h"
 #include "model/core/lifetime_id.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 
@@ -282,6 +282,7 @@ void TFrameList::Refresh() {
   if (hasImage) glyph = ToQImage(ImageListSB.GetBitmap(FImageIndex));
   btnNew11->SetGlyph(glyph);
   btnNew11->SetEnabled(!GetLocked());
+  ExplainButton(*btnNew11, newCaption);
   itmNew->setText(QString::fromStdString(newCaption));
   itmNew->setIcon(hasImage ? QIcon(QPixmap::fromImage(glyph)) : QIcon());
   itmNew->setEnabled(!GetLocked());

@@ -8,7 +8,6 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/version_info.h"
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/persist/store_object.h"
 #include "controls/base/custom_panel.h"
@@ -24,6 +23,8 @@
 #include "model/core/farm_object.h"
 #include "model/core/open_farm_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/qt/picture_replay.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/printer/printer.h"
 
@@ -526,7 +527,7 @@ void TFrameReport::CopyImageToClipboard() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(static_cast<double>(width) / block.Width, static_cast<double>(height) / std::max(block.Height, 1));
-    painter.drawPicture(0, 0, *block.Picture);
+    DrawPictureOneToOne(painter, *block.Picture);
   }
   GetClipboard().SetImage(ToBitmap(image));
 }

@@ -3,7 +3,7 @@
 #include "controls/grid/report_cell_draw.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 void ShowDisplayMonths(TPlotAxis& AAxis, const TMonthRange& ADisplay) {

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/event_guard.h"

@@ -2,8 +2,8 @@
 
 #include <QLayout>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/event_guard.h"
 #include "frames/base/view_frame.h"
 #include "frames/printing/print_info.h"
+#include "platform/canvas/system_colors.h"
 
 TViewForm::TViewForm(const TViewFrameClass& AFrameClass) : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint) {
   new TAlignLayout(this);

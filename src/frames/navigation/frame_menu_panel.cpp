@@ -5,7 +5,6 @@
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/navigation/last_view_list.h"
@@ -13,6 +12,7 @@
 #include "frames/navigation/selection.h"
 #include "model/core/farm_data.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

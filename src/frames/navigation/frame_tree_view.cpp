@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "common/persist/store_object.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/navigation/navigator_images.h"
@@ -31,6 +30,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <cstdlib>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/event_guard.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

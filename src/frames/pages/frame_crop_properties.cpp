@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
@@ -25,10 +25,10 @@
 #include "frames/pages/land_sheet_layout.h"
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"

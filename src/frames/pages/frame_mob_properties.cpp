@@ -11,7 +11,6 @@
 #include <initializer_list>
 
 #include "common/app/feature_set.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/store_object.h"
 #include "common/persist/undo_object_pointer.h"
 #include "controls/base/custom_panel.h"
@@ -24,7 +23,7 @@
 #include "frames/pages/mob_sheet_values.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
@@ -39,6 +38,7 @@
 #include "model/stock/sex_object.h"
 #include "model/stock/sheep.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/timer/single_shot_timer.h"
 #include "platform/timer/timer_factory.h"
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "analysis/qa/qa_fill.h"
 #include "common/draw/color_utils.h"
 #include "common/palette.h"
 #include "common/persist/store_object.h"
@@ -89,7 +90,7 @@ void TFrameQA::Refresh() {
   FRowCount = 0;
   if (FPlan) {
     TQAIssueList& issues = FPlan->GetQA();
-    issues.FillIssues();
+    FillQAIssues(issues);
     FRowCount = FHiding ? issues.GetValidCount() : issues.GetCount();
   }
   QuorReport->GetGroups(0).Data().SetRowCount(FRowCount);

@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
-#include "common/draw/system_colors.h"
 #include "controls/fields/num_panel.h"
+#include "platform/canvas/system_colors.h"
 
 namespace land_sheet {
 

@@ -5,7 +5,7 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 
 int TSmoothDay::MonthCode() const { return DayToMonthCode(DateInt); }
 

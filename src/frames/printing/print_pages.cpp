@@ -8,6 +8,7 @@
 #include "common/text/date_time_format.h"
 #include "frames/printing/print_info.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/qt/picture_replay.h"
 #include "platform/clock/clock.h"
 #include "platform/printer/printer.h"
 
@@ -43,7 +44,7 @@ void DrawStretched(QPainter& APainter, const TPrintBlock& ABlock, const TRect& A
   APainter.translate(ADest.Left, ADest.Top);
   APainter.scale(static_cast<double>(ADest.Width()) / ABlock.GetPictureWidth(),
                  static_cast<double>(ADest.Height()) / ABlock.GetPictureHeight());
-  APainter.drawPicture(0, 0, *ABlock.GetPicture());
+  DrawPictureOneToOne(APainter, *ABlock.GetPicture());
   APainter.restore();
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
@@ -14,7 +13,6 @@
 #include <cstdint>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/event_guard.h"
 #include "controls/base/splitter_control.h"
@@ -23,6 +21,8 @@
 #include "frames/printing/print_item_properties.h"
 #include "frames/printing/print_windows.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/qt/picture_replay.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/dialog/dialog_runner.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/qt/qt_printer.h"
@@ -72,7 +72,7 @@ void TPreviewPagePanel::Paint(TQtCanvas& ACanvas) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(static_cast<double>(width()) / FPageWidth, static_cast<double>(height()) / FPageHeight);
-  painter.drawPicture(0, 0, FPage->Metafile());
+  DrawPictureOneToOne(painter, FPage->Metafile());
   painter.restore();
 }
 
@@ -430,12 +430,13 @@ void TfrmPrintPreview::btnClearAllClick() {
 }
 
 void TfrmPrintPreview::btnPageSetupClick() {
-  GetDialogRunner().ShowModal("TPrinterSetupDialog", [this] {
+  // Cancelled, the pages stand as they are: rebuilding them for the same page would only cost the user a wait.
+  const TModalResult result = GetDialogRunner().ShowModal("TPrinterSetupDialog", [this] {
     auto* printer = dynamic_cast<TQtPrinter*>(&GetPrinter());
     if (!printer) return TModalResult::mrCancel;
-    QPageSetupDialog dialog(&printer->Device(), this);
-    return dialog.exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;
+    return printer->PageSetup(this) ? TModalResult::mrOK : TModalResult::mrCancel;
   });
+  if (result != TModalResult::mrOK) return;
   SizePagePanel();
   Measure();
   Rebuild();
@@ -494,7 +495,6 @@ void TfrmPrintPreview::SetOnTop(bool AOnTop) {
 void TfrmPrintPreview::btnPrintNowClick() {
   TPrinter& printer = GetPrinter();
   if (PrintDialogToShow()) {
-    SetPrintDialogToShow(false);
     SetOnTop(false);
     const TModalResult result = GetDialogRunner().ShowModal("TPrintDialog", [this, &printer] {
       auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer);
@@ -525,7 +525,7 @@ void TfrmPrintPreview::btnPrintNowClick() {
       // The page picture over (0, 0, width - 1, height - 1).
       if (bounds.width() > 0 && bounds.height() > 0)
         painter.scale(static_cast<double>(width - 1) / bounds.width(), static_cast<double>(height - 1) / bounds.height());
-      painter.drawPicture(0, 0, FQueue.Pages().GetPage(i).Metafile());
+      DrawPictureOneToOne(painter, FQueue.Pages().GetPage(i).Metafile());
       painter.restore();
     }
   }

@@ -9,7 +9,8 @@ TfrmPrintPreview& GetPrintPreview();
 TfrmLogo& GetLogoWindow();
 void FreePrintWindows();
 
-// Whether the print dialog is still to be shown in this run: true at start; the first "Print Now" clears it, whether
-// the user then prints or cancels.
+// Whether "Print Now" asks with the print dialog before it prints: true at start, and every "Print Now" asks again, so
+// that a second job never silently overwrites the first one's file or goes to a printer the user did not choose.
+// Turned off, "Print Now" prints straight to the installed printer.
 bool PrintDialogToShow();
 void SetPrintDialogToShow(bool AValue);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "model/stock/enterprise.h"

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "common/month_code.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -19,13 +18,14 @@
 #include "controls/small/modal_form.h"
 #include "frames/pages/crop_sheet_rules.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/feed/crop.h"
 #include "model/feed/feed.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/report_cell.h"
 #include "controls/menu_panel/menu_panel.h"
@@ -22,10 +22,10 @@
 #include "frames/properties/land_event_tables.h"
 #include "frames/properties/new_crop_period.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/feed/aux_crop_list.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
@@ -39,7 +39,6 @@ namespace {
 constexpr int kCropsCropsImage = 11;  // of the view menu's pictures
 constexpr int kCropsCropTextMin = 4;   // points
 constexpr int kCropsCropTextOutput = 7;  // points: the largest caption in print and pictures
-constexpr TColour kCropsWhite = 0xFFFFFF;
 
 TFont CropsCaptionFont(bool ABold) {
   TFont font;

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/string_panel.h"
@@ -17,10 +16,11 @@
 #include "frames/properties/enterprise_sheet_values.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/stock/ent_exclusions.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/livestock_species.h"
+#include "platform/canvas/system_colors.h"
 
 using property_cards::NewCard;
 using property_cards::PlaceField;

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/mini_button.h"
@@ -19,10 +18,10 @@
 #include "frames/properties/farm_sheet_values.h"
 #include "frames/properties/property_cards.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/expense_plan.h"
 #include "model/finance/expense_plan_list.h"
@@ -34,6 +33,7 @@
 #include "model/periods/land_period_list.h"
 #include "model/periods/land_period_list_set.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 using property_cards::NewCard;
 using property_cards::NewCheck;

@@ -11,7 +11,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "controls/base/scroll_box.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/rubber_line_overlay.h"
 #include "controls/base/splitter_control.h"
@@ -28,16 +28,17 @@
 #include "frames/navigation/navigator_images.h"
 #include "frames/properties/land_event_tables.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/land_event.h"
 #include "model/feed/land_event_list.h"
 #include "model/land/pastoral_block.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 
@@ -138,10 +139,12 @@ TFrameLandEvents::TFrameLandEvents(QWidget* AOwner, const TAreaTimeSettings& ASe
   PaintLandSplitter(*Splitter2);
   Splitter2->OnMoved = [this](TSplitterControl&) { Splitter2Moved(); };
   pnlEvents->AlignLayout().addWidget(Splitter2);
-  pnlPlot = new TCustomPanel(pnlEvents);
-  pnlPlot->SetAlign(alClient);
-  pnlPlot->SetBevelOuter(bvNone);
-  pnlPlot->hide();
+  // The sheet scrolls in the strip under the plot rather than being cut at its height.
+  boxSheet = new TScrollBox(pnlEvents);
+  TAlignLayout::SetAlign(*boxSheet, alClient);
+  pnlEvents->AlignLayout().addWidget(boxSheet);
+  pnlPlot = &boxSheet->Inner();
+  boxSheet->hide();
 
   pnlPlotBack = new TCustomPanel(pnlDisplayBack);
   pnlPlotBack->SetAlign(alClient);
@@ -389,7 +392,7 @@ void TFrameLandEvents::MenuPanel1Select(TMenuPanelItem* AItem) {
 
 void TFrameLandEvents::ShowSheet() {
   if (!FSelEvent) {
-    pnlPlot->hide();
+    boxSheet->hide();
     if (FFrame) {
       FFrame->TidyUp();
       delete FFrame;
@@ -397,7 +400,7 @@ void TFrameLandEvents::ShowSheet() {
     }
     return;
   }
-  pnlPlot->show();
+  boxSheet->show();
   if (!FFrame) {
     FFrame = MakeSheet();
     // Made with the page as its owner, then moved onto the panel under the plot.
@@ -413,11 +416,13 @@ void TFrameLandEvents::ShowSheet() {
     FFrame->Refresh();
   else
     FFrame->SetSelObject(FSelEvent);
+  boxSheet->UpdateExtent();
 }
 
 void TFrameLandEvents::EnableCommands() {
   const bool unlocked = FBlock && !IsLocked();
   btnNew->SetEnabled(unlocked);
+  ExplainButton(*btnNew, "New");
   itmNew->setEnabled(unlocked);
   btnDuplicate->SetEnabled(unlocked && FSelEvent);
   itmDuplicate->setEnabled(unlocked && FSelEvent);

@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class TCalendar;
 class TCustomPanel;
+class TScrollBox;
 class TFarm;
 class TFarmContext;
 class TLandEvent;
@@ -97,7 +98,8 @@ public:
   TCustomPanel* pnlEvents;
   TMenuPanel* MenuPanel1;
   TSplitterControl* Splitter2;
-  TCustomPanel* pnlPlot;
+  TCustomPanel* pnlPlot;     // the sheet's panel: the scrolled inside of boxSheet
+  TScrollBox* boxSheet;
   TPanelButton* btnNew;
   TPanelButton* btnDuplicate;
   TPanelButton* btnDelete;

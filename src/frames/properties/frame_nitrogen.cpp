@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include "common/draw/draw_utils.h"
-#include "common/draw/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
@@ -16,9 +15,9 @@
 #include "frames/properties/frame_nitrogen_properties.h"
 #include "frames/properties/land_event_tables.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/land/aux_nitrogen_list.h"
 #include "model/land/nitrogen.h"
 #include "model/land/nitrogen_list.h"
@@ -29,6 +28,7 @@
 #include "model/periods/land_period_list_set.h"
 #include "model/periods/period_set.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "common/series/missing_single.h"
 #include "controls/base/bevel_panel.h"
@@ -28,10 +28,10 @@
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/land/nitrogen.h"
 #include "model/land/paddock_list.h"
 #include "model/land/paddock_pointer_list.h"

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/num_panel.h"
@@ -14,6 +13,7 @@
 #include "frames/title/frame_title.h"
 #include "model/land/block.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 using property_cards::PlaceField;
 using property_cards::RowTop;

@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
@@ -26,6 +25,7 @@
 #include "model/land/paddock_list.h"
 #include "model/land/pastoral_block.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {
@@ -96,7 +96,8 @@ QIcon PaddockIcon(const TBitmapImageList& AImages, int AIndex) {
 }  // namespace
 
 TFramePaddocks2::TFramePaddocks2(QWidget* AOwner) : TFrameDisplay(AOwner) {
-  Title().SetPageName("Properties");
+  // Named for what it lists: "Properties" would read as the block's own sheet.
+  Title().SetPageName("Paddocks");
   Title().SetHelpPage("paddockedit");
   Title().UID = 334;
   pnlDisplayBack->SetColor(Palette().Properties().Face());
@@ -196,7 +197,7 @@ int TFramePaddocks2::GetDefaultWidth() const { return PanelBack->width() + 20; }
 void TFramePaddocks2::Refresh() {
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : '\0';
-  Title().SetPageName(code == 'F' ? "Unassigned Paddocks" : "Properties");
+  Title().SetPageName(code == 'F' ? "Unassigned Paddocks" : "Paddocks");
   TFrameDisplay::Refresh();
   FPaddocks = paddock_sheet::ListOf(object);
   FFarm = FPaddocks ? FPaddocks->GetAncestor<TFarm>() : nullptr;

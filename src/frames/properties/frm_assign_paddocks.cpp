@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/menu_panel/menu_panel.h"
@@ -16,6 +15,7 @@
 #include "model/land/paddock.h"
 #include "model/land/paddock_list.h"
 #include "model/land/pastoral_block.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

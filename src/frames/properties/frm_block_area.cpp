@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_edit.h"
@@ -16,6 +15,7 @@
 #include "frames/base/header_image.h"
 #include "model/land/block_area_check.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "controls/base/event_guard.h"
 #include "controls/grid/quor_report.h"
 #include "frames/base/diagnostic_feature.h"
-#include "model/core/calendar.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 
 namespace {
 

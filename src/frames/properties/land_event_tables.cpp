@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/text/date_time_format.h"
+#include "common/text/field_text.h"
 #include "model/feed/crop.h"
 #include "model/feed/feed.h"
 #include "model/land/nitrogen.h"
@@ -15,6 +16,10 @@ constexpr int kNitrogenNotesCol = 8;
 std::string TableNumber(double AValue, const char* APattern) {
   return AValue == 0 ? std::string() : FormatPattern(AValue, APattern);
 }
+
+// Blank for zero, else the value with one decimal as the crop sheet's number fields write it (halves to even), so
+// that a crop of 11.25 ha reads the same in the table and in its sheet.
+std::string TableTenths(float AValue) { return AValue == 0 ? std::string() : FormatFieldNumber(AValue, 1); }
 
 std::string TableDate(double ADate) { return FormatDateTime("dd mmm yy", ADate); }
 
@@ -60,7 +65,7 @@ std::string CropTableCell(const TCrop& ACrop, int ACol) {
     case 0:
       return ACrop.GetCaption();
     case 1:
-      return TableNumber(ACrop.GetArea(), "0.0");
+      return TableTenths(ACrop.GetArea());
     case 2:
       return TableDate(ACrop.GetDate1());
     case 3:
@@ -72,7 +77,7 @@ std::string CropTableCell(const TCrop& ACrop, int ACol) {
     case 6:
       return feed ? TableNumber(feed->GetDM(), "0") : std::string();
     case 7:
-      return TableNumber(ACrop.GetUtilisedYieldPerHa(), "0.0");
+      return TableTenths(ACrop.GetUtilisedYieldPerHa());
     case 8:
       return TableNumber(ACrop.GetUtilisedYield(), "0");
     case 9:

@@ -9,7 +9,6 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/store_object.h"
 #include "common/persist/suspend_guard.h"
 #include "common/persist/undo_property.h"
@@ -18,6 +17,7 @@
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_edit.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

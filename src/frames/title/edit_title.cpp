@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/string_panel.h"
 #include "frames/base/diagnostic_feature.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/event_guard.h"
 #include "frames/base/diagnostic_feature.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

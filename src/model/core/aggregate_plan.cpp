@@ -2,10 +2,10 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/finance/plan_financial_period_list.h"

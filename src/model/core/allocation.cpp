@@ -4,13 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/draw/painter.h"
 #include "common/series/daily_byte.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
-#include "model/core/month_range.h"
 #include "model/core/plan_query.h"
+#include "platform/canvas/painter.h"
 
 TAllocation::TAllocation() : FUnits(std::make_unique<TDailyByte>(nullptr)) { FUnits->SetCarryFwd(true); }
 

@@ -2,8 +2,8 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

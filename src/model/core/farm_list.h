@@ -9,6 +9,10 @@
 class TCalendar;
 class TFarmObject;
 
+// The bound of a farm's lists of AItemClass items in the stored forms (price sets, feeds, blocks, mobs, notes...), far
+// above any real farm; none for a class without one. TFarmList answers it, and the farm's other lists too.
+TUndoList::TReadBound FarmListBound(TUndoObjectClass AItemClass);
+
 // The base of the lists of a farm's objects: the same farm, calendar and planning mode look-ups as TFarmObject
 // (the farm is cached once found; a list is never a farm itself).
 class TFarmList : public TStoreList, public TCalendarSource {
@@ -19,6 +23,7 @@ public:
   TFarmObject* GetFarm() const;
   TCalendar* GetCal() const override;
   bool GetLongTerm() const;
+  TReadBound GetReadBound() const override { return FarmListBound(GetItemClass()); }
 
 protected:
   // Appends a new item named from APrefix, the bare prefix first and then the prefix, a blank and 2, 3 and so on,

@@ -2,7 +2,7 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_color.h"

@@ -1,9 +1,9 @@
 #include "model/core/farmlet_data.h"
 
 #include "common/draw/bitmap_painter.h"
-#include "common/draw/system_colors.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_list.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/periods/date_cache.h"
@@ -17,6 +16,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "common/app/app_log.h"
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"

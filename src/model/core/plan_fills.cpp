@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/livestock_group.h"
 #include "model/core/allocation.h"
@@ -61,7 +61,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
-#include "model/periods/month_period_list.h"
+#include "model/stock/month_period_list.h"
 #include "model/periods/pasture_data.h"
 #include "model/periods/period_merge.h"
 #include "model/periods/simple_field1.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/core/calendar.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_wean.h"

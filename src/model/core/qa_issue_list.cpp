@@ -1,7 +1,5 @@
 #include "model/core/qa_issue_list.h"
 
-#include "analysis/qa/plan_qa_input.h"
-#include "analysis/qa/qa_checks.h"
 #include "common/persist/undo_string_list.h"
 #include "model/core/farm_context.h"
 #include "model/core/plan.h"
@@ -114,22 +112,9 @@ TQAIssueList::TQAIssueList(TUndoObject* AParent)
 
 TQAIssueList::~TQAIssueList() = default;
 
-void TQAIssueList::FillIssues() {
-  TPlan* plan = TPlan::GetOwnerPlan(this);
-  if (!plan) {
-    Clear();
-    FIsTVX = false;
-    return;
-  }
-  TPlanQAInput input(*plan);
-  FillIssues(input);
-}
-
-void TQAIssueList::FillIssues(TQAInput& AInput) {
+void TQAIssueList::StartFill(bool AMonitoring) {
   Clear();
-  FIsTVX = AInput.GetMonitoring();
-  TQAChecks(AInput, *this).Run();
-  PurgeExceptions(AInput.GetRunCount());
+  FIsTVX = AMonitoring;
 }
 
 void TQAIssueList::PurgeExceptions(int ARunMonths) {

@@ -8,7 +8,6 @@
 
 #include "common/persist/undo_object.h"
 
-class TQAInput;
 class TQAIssueList;
 class TUndoStringList;
 
@@ -66,11 +65,9 @@ public:
   explicit TQAIssueList(TUndoObject* AParent);
   ~TQAIssueList() override;
 
-  // Rebuilds the issues from scratch by running every check over the owning plan (which may run its model), then
-  // purges the exceptions. Without a plan the list is only cleared.
-  void FillIssues();
-  // The same over any input: the checks of the analysis layer (analysis/qa), which also answers the run's length.
-  void FillIssues(TQAInput& AInput);
+  // Frees every issue and records whether the fill that follows is of a monitoring farm. The checks that fill the
+  // list read the plan through the analysis layer (analysis/qa/qa_fill.h).
+  void StartFill(bool AMonitoring);
   // Whether the last fill was of a monitoring farm (set at the start of every fill).
   bool GetIsTVX() const { return FIsTVX; }
   // In a run of at most 12 months, deletes every exception entry that matches no current issue; longer runs keep

@@ -1,7 +1,7 @@
 #include "model/events/event_data.h"
 
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/event_display_set.h"
 #include "model/events/event_display_sets.h"
 #include "model/events/event_list.h"

@@ -1,9 +1,9 @@
 #include "model/events/mating_period_list.h"
 
-#include "model/core/calendar.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mate_wean.h"
 #include "model/events/mating.h"
 #include "model/events/mating_list.h"

@@ -10,9 +10,9 @@
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/unmade_child.h"
+#include "model/calendar/month_era.h"
 #include "model/core/farm_object.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_era.h"
 #include "model/events/mob_event_type.h"
 #include "model/stock/hist.h"
 

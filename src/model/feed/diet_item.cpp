@@ -1,6 +1,5 @@
 #include "model/feed/diet_item.h"
 
-#include "common/draw/system_colors.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_object_pointer.h"
 #include "common/series/annual_single.h"
@@ -9,6 +8,7 @@
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
 #include "model/feed/pasture_quality_query.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -16,12 +15,13 @@
 #include "common/persist/undo_string.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/feed/feed_use_query.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "common/number_format.h"
 #include "common/persist/undo_pointer_list.h"
 #include "common/text/date_time_format.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/land/block.h"
 
 TLandEvent::TLandEvent(TUndoObject* AParent)

@@ -4,9 +4,9 @@
 
 #include "common/month_code.h"
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
-#include "model/core/month.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_range.h"
 #include "model/feed/land_event.h"
 #include "model/land/block.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/month_code.h"
 #include "common/persist/suppressed_notices.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/feed/diet_item.h"
 #include "model/feed/diet_sub_item.h"
 #include "model/feed/mob_demand_query.h"

@@ -1,12 +1,12 @@
 #include "model/feed/unit_feed.h"
 
-#include "common/draw/system_colors.h"
 #include "common/persist/undo_object_pointer.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
 #include "model/feed/unit_sub_feed.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

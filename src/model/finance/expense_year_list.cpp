@@ -7,7 +7,7 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/finance/expense_field.h"

@@ -1,15 +1,19 @@
 #include "model/finance/price.h"
 
+#include <map>
+#include <mutex>
 #include <string>
 
+#include "common/month_code.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_date.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/finance/bull_prices.h"
 #include "model/finance/dairy_prices.h"
 #include "model/finance/deer_prices.h"
@@ -32,18 +36,80 @@ void StartAtFarm(const TFarmObject& AObject, TMonthRange& ARange, bool AFromDisp
   ARange.SetCount(12);
 }
 
+// A new set's prices run twelve months from the October that starts the price year of the calendar's first display
+// month (the October before, for January to March): the run range, then the display range.
+void StartPriceYear(TCalendar& ACal) {
+  const int first = ACal.GetDisplay().GetStart1Code();
+  const int year = MonthCodeYear(first);
+  const int start = MonthCodeMonth(first) <= 3 ? (year - 1) * 100 + 10 : year * 100 + 10;
+  for (TMonthRange* range : {&ACal.GetRun(), &ACal.GetDisplay()}) {
+    range->SetStart1Code(start);
+    range->SetCount(12);
+  }
+}
+
+// Stock prices at their defaults, made once and never changed: what an unmade slot writes. The text forms depend on
+// where they stand (indent, comma), so each placement's text is kept as first written.
+class TDefaultStockPrices {
+public:
+  static const TDefaultStockPrices& Get() {
+    static const TDefaultStockPrices model;
+    return model;
+  }
+
+  const TUnmadeForm& GetForm() const { return FModel.GetForm(); }
+  void WriteStream(TMemoryStream& AStream) const { AStream.WriteString(FLegacy); }
+  void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                 const std::string& AComma, const std::string& ACode) const {
+    AStream.WriteString(Text('J', ATag, AIndent, AComma, ACode, [&](TMemoryStream& AOut) {
+      FModel.Get().WriteJSON(AOut, ATag, AIndent, AComma, ACode);
+    }));
+  }
+  void WriteXML(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent) const {
+    AStream.WriteString(Text('X', ATag, AIndent, "", "", [&](TMemoryStream& AOut) {
+      FModel.Get().WriteXML(AOut, ATag, AIndent, "");
+    }));
+  }
+
+private:
+  TDefaultStockPrices() {
+    TMemoryStream stream;
+    FModel.Get().WriteStream(stream);
+    FLegacy = stream.AsString();
+  }
+
+  template <class TWrite>
+  const std::string& Text(char AForm, const std::string& ATag, const std::string& AIndent, const std::string& AComma,
+                          const std::string& ACode, TWrite AWrite) const {
+    std::string key(1, AForm);
+    for (const std::string* part : {&ATag, &AIndent, &AComma, &ACode}) key.append(*part).push_back('\0');
+    const std::lock_guard lock(FMutex);
+    auto found = FTexts.find(key);
+    if (found == FTexts.end()) {
+      TMemoryStream out;
+      AWrite(out);
+      found = FTexts.emplace(std::move(key), out.AsString()).first;
+    }
+    return found->second;
+  }
+
+  TUnmadeChild<TStockPrices> FModel;
+  std::string FLegacy;
+  mutable std::mutex FMutex;
+  mutable std::map<std::string, std::string> FTexts;  // by form and placement; never erased, so references stay
+};
+
 }  // namespace
 
 TPrice::TPrice(TUndoObject* AParent)
-    : TFarmObject(AParent),
+    : TUnmadeFormOwner(AParent),
       FAuto(std::make_unique<TUndoBoolean>(this)),
       FAutoLastUpdated(std::make_unique<TUndoDate>(this)),
       FSystem(std::make_unique<TUndoBoolean>(this)),
       FPriceCal(std::make_unique<TCalendar>(this)) {
   StartAtFarm(*this, FPriceCal->GetRun(), false);
   StartAtFarm(*this, FPriceCal->GetDisplay(), false);
-  // The stock prices find the price calendar through this set and move it to twelve months from October.
-  FStockPrices = std::make_unique<TStockPrices>(this);
+  StartPriceYear(*FPriceCal);
   FLifetimeID = std::make_unique<TLifetimeID>(this);
   SetSystem(false);
   SetAuto(false);
@@ -51,6 +117,37 @@ TPrice::TPrice(TUndoObject* AParent)
 }
 
 TPrice::~TPrice() = default;
+
+TStockPrices& TPrice::GetStockPrices() const {
+  return MakeChild(FStockPrices, GetArmed(), [this] {
+    // The defaults are what the set held all along: making them is no edit of the farm's prices.
+    auto* self = const_cast<TPrice*>(this);
+    const TSuppressedNotices quiet(*self);
+    return std::make_unique<TStockPrices>(self);
+  });
+}
+
+const TUnmadeForm* TPrice::UnmadeForm(int AIndex) const {
+  if (AIndex - TFarmObject::GetChildCount() != 3 || FStockPrices) return nullptr;
+  return &TDefaultStockPrices::Get().GetForm();
+}
+
+void TPrice::WriteUnmadeChildJSON(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                                  const std::string& AIndent, const std::string& AComma,
+                                  const std::string& ACode) const {
+  if (UnmadeForm(AIndex))
+    TDefaultStockPrices::Get().WriteJSON(AStream, ATag, AIndent, AComma, ACode);
+  else
+    TUnmadeFormOwner::WriteUnmadeChildJSON(AIndex, AStream, ATag, AIndent, AComma, ACode);
+}
+
+void TPrice::WriteUnmadeChildXML(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                                 const std::string& AIndent) const {
+  if (UnmadeForm(AIndex))
+    TDefaultStockPrices::Get().WriteXML(AStream, ATag, AIndent);
+  else
+    TUnmadeFormOwner::WriteUnmadeChildXML(AIndex, AStream, ATag, AIndent);
+}
 
 bool TPrice::GetAuto() const { return FAuto->GetValue(); }
 
@@ -109,7 +206,7 @@ bool TPrice::GetIsInUse() const {
 
 bool TPrice::GetCanDelete() const { return !GetIsInUse() && !GetAuto(); }
 
-void TPrice::Scale(float AProportion) { FStockPrices->Scale(AProportion); }
+void TPrice::Scale(float AProportion) { GetStockPrices().Scale(AProportion); }
 
 TUndoObject* TPrice::GetChild(int AIndex) const {
   switch (AIndex - TFarmObject::GetChildCount()) {
@@ -120,7 +217,7 @@ TUndoObject* TPrice::GetChild(int AIndex) const {
     case 2:
       return FSystem.get();
     case 3:
-      return FStockPrices.get();
+      return &GetStockPrices();
     case 4:
       return FPriceCal.get();
     case 5:
@@ -176,16 +273,17 @@ void TPrice::ReadStream(TMemoryStream& AStream) {
   if (v < 6302) FLocalPrices->ReadOldPriceSetCosts(AStream);
   FSystem->ReadStream(AStream);
   if (v < 6302) FLocalPrices->ReadOldPriceSetPrices(AStream);
+  TStockPrices& stockPrices = GetStockPrices();
   if (v > 6207)
-    FStockPrices->ReadStream(AStream);
+    stockPrices.ReadStream(AStream);
   else
-    FStockPrices->ConvertFromOldPrices(*oldWorks, *oldStore);
+    stockPrices.ConvertFromOldPrices(*oldWorks, *oldStore);
   if (GetAuto() && v == 6211) {
-    FStockPrices->GetBull().SetBaseIndicator(4.1f);
-    FStockPrices->GetDeer().SetBaseIndicator(7.35f);
-    FStockPrices->GetPrime().SetBaseIndicator(4.2f);
-    FStockPrices->GetSheep().SetBaseIndicator(4.4f);
-    FStockPrices->GetDairy().SetBaseIndicator(4.0f);
+    stockPrices.GetBull().SetBaseIndicator(4.1f);
+    stockPrices.GetDeer().SetBaseIndicator(7.35f);
+    stockPrices.GetPrime().SetBaseIndicator(4.2f);
+    stockPrices.GetSheep().SetBaseIndicator(4.4f);
+    stockPrices.GetDairy().SetBaseIndicator(4.0f);
   }
   if (GetAuto()) UpdateAutoName();
 }
@@ -197,7 +295,10 @@ void TPrice::WriteStream(TMemoryStream& AStream) const {
   FAutoLastUpdated->WriteStream(AStream);
   FPriceCal->WriteStream(AStream);
   FSystem->WriteStream(AStream);
-  FStockPrices->WriteStream(AStream);
+  if (FStockPrices)
+    FStockPrices->WriteStream(AStream);
+  else
+    TDefaultStockPrices::Get().WriteStream(AStream);
 }
 
 void TPrice::ReadStream2(TMemoryStream& AStream) {

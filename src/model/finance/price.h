@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "common/persist/unmade_child.h"
 #include "model/core/farm_object.h"
 
 class TCalendar;
@@ -20,7 +22,12 @@ class TUndoDate;
 // prices are not a child. Legacy record: a reserved word (0), the name, Auto,
 // AutoLastUpdated, PriceCal, System, StockPrices; reading follows the stream version (see ReadStream). Every read
 // clears the identity stamp first, so a stream without one leaves it empty.
-class TPrice : public TFarmObject {
+//
+// The stock prices, thousands of objects at their defaults, are an unmade slot until something asks for them
+// (GetStockPrices, GetChild) or a read gives them other values: a file of many sets that leave them out costs little.
+// Meanwhile every stored form writes the defaults' form, taken from one model set of defaults that nothing changes; the
+// first request makes the set's own stock prices at those defaults, quietly, and every later change is that set's own.
+class TPrice : public TUnmadeFormOwner<TFarmObject> {
   UNDO_CLASS(TPrice, TFarmObject)
 public:
   explicit TPrice(TUndoObject* AParent);
@@ -34,7 +41,10 @@ public:
   void SetAutoLastUpdated(double AValue);
   bool GetSystem() const;
   void SetSystem(bool AValue);
-  TStockPrices& GetStockPrices() const { return *FStockPrices; }
+  // The set's own stock prices, made at their defaults on the first request.
+  TStockPrices& GetStockPrices() const;
+  // Whether the stock prices are made (false while the slot stands for the defaults).
+  bool GetHasOwnStockPrices() const { return FStockPrices != nullptr; }
   TCalendar& GetPriceCal() const { return *FPriceCal; }
   TLifetimeID& GetLifetimeID() const { return *FLifetimeID; }
   TLocalPrices* GetLocalPrices() const { return FLocalPrices.get(); }
@@ -59,6 +69,13 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
   void ReadStream2(TMemoryStream& AStream) override;
   char ReadJSON(TMemoryStream& AStream) override;
+  void WriteUnmadeChildJSON(int AIndex, TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
+                            const std::string& AComma, const std::string& ACode) const override;
+  void WriteUnmadeChildXML(int AIndex, TMemoryStream& AStream, const std::string& ATag,
+                           const std::string& AIndent) const override;
+
+protected:
+  const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
 private:
   std::unique_ptr<TLocalPrices> FLocalPrices;
@@ -66,6 +83,6 @@ private:
   std::unique_ptr<TUndoDate> FAutoLastUpdated;
   std::unique_ptr<TUndoBoolean> FSystem;
   std::unique_ptr<TCalendar> FPriceCal;
-  std::unique_ptr<TStockPrices> FStockPrices;
+  mutable std::unique_ptr<TStockPrices> FStockPrices;  // unmade until asked for
   std::unique_ptr<TLifetimeID> FLifetimeID;
 };

@@ -4,10 +4,10 @@
 
 #include "common/day_number.h"
 #include "common/persist/suppressed_notices.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/finance/price.h"
 #include "platform/clock/clock.h"
 

@@ -12,10 +12,10 @@
 #include "common/series/monthly_single_item.h"
 #include "common/series/monthly_single.h"
 #include "common/series/undo_single_array12.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/finance/old_schedule.h"
 #include "model/finance/price_group_owner.h"
 #include "model/finance/sale_charge_item.h"
@@ -102,17 +102,7 @@ bool TStockPriceGroup::GetInPriceSet() const {
   return owner && owner->GetInPriceSet();
 }
 
-void TStockPriceGroup::InitialiseWithData() {
-  TCalendar* cal = GetPriceCal();
-  if (!cal) return;
-  const int first = cal->GetDisplay().GetStart1Code();
-  const int year = MonthCodeYear(first);
-  const int start = MonthCodeMonth(first) <= 3 ? (year - 1) * 100 + 10 : year * 100 + 10;
-  for (TMonthRange* range : {&cal->GetRun(), &cal->GetDisplay()}) {
-    range->SetStart1Code(start);
-    range->SetCount(12);
-  }
-}
+void TStockPriceGroup::InitialiseWithData() {}
 
 void TStockPriceGroup::SetDefaultChargesAndMode(float APurchaseTransport, float AKillCharge) {
   FCharges->GetCommission().SetStore(5.5f);

@@ -52,7 +52,8 @@ public:
   // The class for a sale, purchase or valuation of an animal of sex ASex, AAge months and age class AAgeClass (1
   // rising one-year, 2 rising two-year, 3 mature) going to the works or not; nullptr when the group has none.
   virtual TStockPriceClass* FindClass(TSexType ASex, float AAge, int AAgeClass, bool AWorks) const = 0;
-  // Default data: the base sets the price calendar to twelve months from October; each group adds its own.
+  // Default data: each group's own (the base has none). They depend on no calendar, so that one model of a set's
+  // defaults stands for every set's (the price set starts its own calendar).
   virtual void InitialiseWithData();
 
   int GetStoreCount() const { return GetCount() - GetWorksCount(); }

@@ -2,21 +2,21 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/palette.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_string.h"
 #include "common/series/daily_byte.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/core/plan_query.h"
 #include "model/land/block_group.h"
 #include "model/land/block_list.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

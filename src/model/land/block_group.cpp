@@ -1,9 +1,9 @@
 #include "model/land/block_group.h"
 
-#include "common/draw/system_colors.h"
 #include "model/core/plan_query.h"
 #include "model/land/block.h"
 #include "model/land/block_list.h"
+#include "platform/canvas/system_colors.h"
 
 TBlockGroup::TBlockGroup(TUndoObject* AParent) : TFarmObject(AParent) {
   FImage.SetOnRebuild([this](TTreeImage& AImage) { RebuildImage(AImage); });

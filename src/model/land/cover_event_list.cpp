@@ -2,9 +2,10 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
+#include "model/core/farm_list.h"
 #include "model/core/farm_object.h"
-#include "model/core/month_range.h"
 #include "model/land/cover_event.h"
 
 bool DayInSubMonth(int ADay, int ACode, int APart) {
@@ -155,3 +156,5 @@ char TCoverEventList::ReadJSON(TMemoryStream& AStream) {
   FEmpty = false;
   return result;
 }
+
+TUndoList::TReadBound TCoverEventList::GetReadBound() const { return FarmListBound(GetItemClass()); }

@@ -17,6 +17,8 @@ class TCoverEvent;
 class TCoverEventList : public TUndoList {
   UNDO_CLASS(TCoverEventList, TUndoList)
 public:
+  // The farm's bound for lists of its items (FarmListBound).
+  TReadBound GetReadBound() const override;
   explicit TCoverEventList(TUndoObject* AParent);
 
   TCoverEvent* GetEvent(int AIndex) const;

@@ -1,7 +1,7 @@
 #include "model/land/cover_event_list1.h"
 
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/land/cover_event1.h"
 
 TCoverEventList1::TCoverEventList1(TUndoObject* AParent)

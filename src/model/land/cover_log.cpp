@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
+#include "model/core/farm_list.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_event_list.h"
 #include "model/land/cover_log_list.h"
@@ -401,3 +402,5 @@ char TCoverLog::ReadJSON(TMemoryStream& AStream) {
   FEmpty = false;
   return result;
 }
+
+TUndoList::TReadBound TCoverLog::GetReadBound() const { return FarmListBound(GetItemClass()); }

@@ -30,6 +30,8 @@ class TCoverPoint;
 class TCoverLog : public TUndoList {
   UNDO_CLASS(TCoverLog, TUndoList)
 public:
+  // The farm's bound for lists of its items (FarmListBound).
+  TReadBound GetReadBound() const override;
   TCoverLog(TUndoObject* AParent, TUndoObjectClass AClass);
   ~TCoverLog() override;
 

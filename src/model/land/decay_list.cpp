@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_range.h"
+#include "model/core/farm_list.h"
 #include "model/core/farm_object.h"
-#include "model/core/month.h"
-#include "model/core/month_range.h"
 #include "model/land/decay_owner_query.h"
 #include "model/land/decay_record.h"
 
@@ -187,3 +188,5 @@ void TDecayList::TouchPlanDecay() {
   if (TDecayOwnerQuery* owner = FindOwner())
     if (TDecayList* plan = owner->GetPlanDecay(); plan && plan != this) plan->FIntact = false;
 }
+
+TUndoList::TReadBound TDecayList::GetReadBound() const { return FarmListBound(GetItemClass()); }

@@ -15,6 +15,8 @@ class TDecayOwnerQuery;
 class TDecayList : public TUndoList {
   UNDO_CLASS(TDecayList, TUndoList)
 public:
+  // The farm's bound for lists of its items (FarmListBound).
+  TReadBound GetReadBound() const override;
   using TBuildEvent = std::function<void(TDecayList& ASender)>;
 
   explicit TDecayList(TUndoObject* AParent);

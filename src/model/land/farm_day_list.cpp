@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/cover_log.h"
 #include "model/land/pasture_type_list.h"

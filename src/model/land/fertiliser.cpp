@@ -4,8 +4,8 @@
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_string.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_integer.h"
@@ -10,6 +9,7 @@
 #include "common/persist/undo_string.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/plan_query.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "model/land/forestry_block_group.h"
 
-#include "common/draw/system_colors.h"
 #include "model/core/plan_query.h"
 #include "model/land/forestry_block.h"
 #include "model/land/forestry_block_list.h"
+#include "platform/canvas/system_colors.h"
 
 TForestryBlockGroup::TForestryBlockGroup(TUndoObject* AParent) : TBlockGroup(AParent) {
   SetList(std::make_unique<TForestryBlockList>(this));

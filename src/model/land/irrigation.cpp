@@ -5,8 +5,8 @@
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_string.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/app/cloud_status.h"
 #include "common/persist/undo_date13.h"
 #include "common/text/text_utils.h"
+#include "model/core/farm_list.h"
 #include "model/land/note.h"
 
 TNoteList::TNoteList(TUndoObject* AParent)
@@ -96,3 +97,5 @@ void TNoteList::WriteStream(TMemoryStream& AStream) const {
 void TNoteList::ForgetHiddenEdit() {
   if (FBeingEdited && IndexOf(FBeingEdited) < 0) FBeingEdited = nullptr;
 }
+
+TUndoList::TReadBound TNoteList::GetReadBound() const { return FarmListBound(GetItemClass()); }

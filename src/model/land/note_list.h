@@ -19,6 +19,8 @@ class TNote;
 class TNoteList : public TStoreList {
   UNDO_CLASS(TNoteList, TStoreList)
 public:
+  // The farm's bound for lists of its items (FarmListBound).
+  TReadBound GetReadBound() const override;
   explicit TNoteList(TUndoObject* AParent);
   ~TNoteList() override;
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_point.h"
 #include "model/land/paddock_cover.h"

@@ -1,6 +1,7 @@
 #include "model/land/pasture_site_list.h"
 
 #include "common/draw/color_utils.h"
+#include "model/core/farm_list.h"
 #include "model/land/pasture_site.h"
 
 TPastureSiteList::TPastureSiteList(TUndoObject* AParent) : TUndoList(AParent, &TPastureSite::ClassInfo()) {}
@@ -22,3 +23,5 @@ int32_t TPastureSiteList::GetNextColor() const {
   }
   return static_cast<int32_t>(IndexToColor(kLastIndex));
 }
+
+TUndoList::TReadBound TPastureSiteList::GetReadBound() const { return FarmListBound(GetItemClass()); }

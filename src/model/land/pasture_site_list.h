@@ -11,6 +11,8 @@ class TPastureSite;
 class TPastureSiteList : public TUndoList {
   UNDO_CLASS(TPastureSiteList, TUndoList)
 public:
+  // The farm's bound for lists of its items (FarmListBound).
+  TReadBound GetReadBound() const override;
   explicit TPastureSiteList(TUndoObject* AParent);
   ~TPastureSiteList() override;
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_event_list.h"

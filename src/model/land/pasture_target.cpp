@@ -5,9 +5,9 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/series/daily_single.h"
-#include "model/core/calendar.h"
-#include "model/core/month.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_range.h"
 #include "model/land/pasture_defaults.h"
 
 namespace {

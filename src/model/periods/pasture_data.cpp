@@ -163,10 +163,13 @@ void TPastureData::ScaleStartOrFinish(bool AStart, float AValue) {
   const float current = AStart ? GetStartCover() : GetFinishCover();
   if (AValue == current || !(current > 0)) return;
   const double factor = static_cast<double>(AValue) / current;
+  const double days = GetDays() > 0 ? GetDays() : 0;
   for (TCover pool : {pcGreen, pcStem, pcDead}) {
     TCoverValues values = GetCoverValues(pool);
     float& end = AStart ? values.Start : values.Finish;
+    const double before = end;
     end = static_cast<float>(end * factor);
+    values.Total = static_cast<float>(values.Total + days * (end - before) / 2);
     SetCoverValues(pool, values);
   }
 }

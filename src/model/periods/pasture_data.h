@@ -45,7 +45,8 @@ public:
   // kg DM/ha of grazed area.
   float GetStartCover() const;
   // Scales the start values of the three pools to AValue; nothing when AValue is the current value or there is no
-  // start cover.
+  // start cover. Each pool's mean over the days (its Total) moves with its start by half the change, as the mean of
+  // a start and finish does, so a cover fitted to a measurement gives the same mean cover in every report.
   void SetStartCover(float AValue);
   float GetStartCoverTotal() const;  // kg DM
   float GetStartNonStem() const;
@@ -53,7 +54,7 @@ public:
   float GetStartPctDead() const;
   float GetStartPctStem() const;
   float GetFinishCover() const;
-  void SetFinishCover(float AValue);
+  void SetFinishCover(float AValue);  // as SetStartCover, for the finish values
   float GetFinishCoverTotal() const;
   float GetFinishNonStem() const;
   float GetMeanCover() const;

@@ -112,6 +112,9 @@ public:
   }
   float GetSpeciesDaily(TSpeciesColumn AColumn, TSpeciesValue AValue) const;
 
+  // The fills below read a mob, its diet and its plan: they are defined beside the mob, in
+  // model/stock/stock_sub_data_fill.cpp, so that the period lists include nothing of the subsystems above them.
+  //
   // The stock results of one mob period: head counts, weights, transactions (the period's amounts, not multiplied by
   // days), the species totals, potential and accessible intake, and the feed eaten in the field (pasture and the
   // supplements of the mob, of its unit and of the whole farm, from the plan's answers) and with the shed. It assigns

@@ -8,9 +8,9 @@
 #include "common/persist/undo_list.h"
 #include "common/persist/undo_string.h"
 #include "common/text/date_time_format.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_object.h"
-#include "model/core/month_range.h"
 
 TDestMobItem::TDestMobItem(TUndoObject* AParent)
     : TUndoObject(AParent),

@@ -6,9 +6,9 @@
 #include "common/month_code.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_object.h"
-#include "model/core/month_range.h"
 #include "model/stock/wean_mob_query.h"
 
 TDestMobList::TDestMobList(TUndoObject* AParent)

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/persist/undo_byte.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 
 TEntExclusions::TEntExclusions(TUndoObject* AParent) : TFarmObject(AParent) {
   for (auto& year : FYears) year = std::make_unique<TUndoByte>(this);

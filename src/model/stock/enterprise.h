@@ -13,9 +13,9 @@
 #include "model/events/mob_enterprise_query.h"
 #include "model/events/remote_mob.h"
 #include "model/periods/allocation_owner.h"
-#include "model/periods/month_period_list.h"
 #include "model/periods/stock_merge_memo.h"
 #include "model/stock/livestock_species.h"
+#include "model/stock/month_period_list.h"
 
 class TEntExclusions;
 class TLifetimeID;

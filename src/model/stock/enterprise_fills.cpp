@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mating_period_group.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/periods/date_cache.h"

@@ -4,14 +4,14 @@
 
 #include "common/draw/bitmap_painter.h"
 #include "common/draw/flood_fill.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/stock/mob.h"
 #include "model/stock/sex_object.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

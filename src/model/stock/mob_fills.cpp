@@ -6,10 +6,10 @@
 
 #include "common/month_code.h"
 #include "common/persist/undo_object_pointer.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/allocation.h"
 #include "model/core/allocation_cache.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"

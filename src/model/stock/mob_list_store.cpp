@@ -48,6 +48,7 @@ void TMobList::ReadStream(TMemoryStream& AStream) {
   Clear();
   const int32_t count = AStream.ReadInt32();
   CheckStoredCount(count, AStream);
+  CheckBound(count);
   for (int32_t k = 0; k < count; ++k) ReadLegacyMob(LegacySpecies(AStream.ReadByte()), AStream);
   RunReadSteps(false);
 }
@@ -65,6 +66,7 @@ void TMobList::ReadStream2(TMemoryStream& AStream) {
   Clear();
   const int count = ReadInt(AStream);
   CheckStoredCount(count, AStream);
+  CheckBound(count);
   for (int k = 0; k < count; ++k) {
     const uint8_t species = AStream.ReadByte();
     if (TMob* mob = AddStoredMob(static_cast<TSpecies>(species)))
@@ -86,6 +88,7 @@ void TMobList::WriteStream2(TMemoryStream& AStream) const {
 
 char TMobList::ReadJSON(TMemoryStream& AStream) {
   Clear();
+  CheckJSONBound(AStream);
   char result = '\0';
   std::string content;
   for (;;) {

@@ -6,9 +6,9 @@
 #include <typeinfo>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
 #include "platform/clock/clock.h"

@@ -11,6 +11,9 @@ public:
   virtual int PrimaryWidth() const = 0;
   virtual int PrimaryHeight() const = 0;
   virtual TWindowBounds VirtualScreen() const = 0;
+  // The work area (the part task bars and panels leave to windows) of the monitor that holds the program's active
+  // window, else of the primary monitor: where a window opening for the first time is placed.
+  virtual TWindowBounds WorkArea() const = 0;
   virtual int ScrollBarWidth() const = 0;       // pixels
   // The program lays its windows out in pixels whatever the screen's resolution, so this is fixed: 22 pixels.
   virtual int CaptionButtonHeight() const = 0;  // pixels

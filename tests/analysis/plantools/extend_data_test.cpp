@@ -9,9 +9,9 @@
 
 #include "analysis/plantools/farm_generator.h"
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/feed/supplement_list.h"

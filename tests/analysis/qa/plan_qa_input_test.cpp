@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/qa/qa_fill.h"
 #include "model/core/farm_data.h"
 #include "model/core/qa_issue_list.h"
 #include "model/events/transfer_out.h"
@@ -74,7 +75,7 @@ TEST(PlanQAInputTest, ASmallFarmFilledSavedAndReopened) {
     EXPECT_FALSE(transfer.RemoteOffFarm);
 
     TQAIssueList& qa = farm.GetPlan()->GetQA();
-    qa.FillIssues();
+    FillQAIssues(qa);
     EXPECT_FALSE(qa.GetIsTVX());
     const std::vector<std::string> captions = CaptionsOf(qa, "Ewes");
     EXPECT_EQ(std::count(captions.begin(), captions.end(), "Mob is not shorn."), 1);
@@ -90,7 +91,7 @@ TEST(PlanQAInputTest, ASmallFarmFilledSavedAndReopened) {
   farm.LoadFromFile(path);
   TQAIssueList& qa = farm.GetPlan()->GetQA();
   EXPECT_EQ(qa.GetCount(), 0);
-  qa.FillIssues();
+  FillQAIssues(qa);
   const TQAIssue* notLoaded = Find(qa, qaNoTransferDestFarm);
   ASSERT_NE(notLoaded, nullptr);
   EXPECT_TRUE(notLoaded->GetIgnore());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/qa/qa_fill.h"
 #include "common/persist/undo_string_list.h"
 #include "model/core/qa_issue_list.h"
 #include "model/events/remote_mob.h"
@@ -19,7 +20,7 @@ using TStrings = std::vector<std::string>;
 // The issues of a fill as their entries ("6Ewes"), in list order.
 TStrings Fill(TFakeQAInput& AInput) {
   TQAIssueList list(nullptr);
-  list.FillIssues(AInput);
+  FillQAIssues(list, AInput);
   TStrings entries;
   for (int i = 0; i < list.GetCount(); ++i) entries.push_back(list.GetItem(i).GetAsString());
   return entries;
@@ -28,7 +29,7 @@ TStrings Fill(TFakeQAInput& AInput) {
 // The entries of the kinds in AKinds only.
 TStrings FillKinds(TFakeQAInput& AInput, std::set<int> AKinds) {
   TQAIssueList list(nullptr);
-  list.FillIssues(AInput);
+  FillQAIssues(list, AInput);
   TStrings entries;
   for (int i = 0; i < list.GetCount(); ++i)
     if (AKinds.count(list.GetItem(i).GetIssueType())) entries.push_back(list.GetItem(i).GetAsString());
@@ -477,7 +478,7 @@ TEST(QAChecksTest, EnterpriseIncomeBySpecies) {
   input.SetDisplay(202407, 12);
   input.Enterprises = {{"Ent", spSheep, 5000, 0}};
   TQAIssueList list(nullptr);
-  list.FillIssues(input);
+  FillQAIssues(list, input);
   ASSERT_EQ(list.GetCount(), 1);
   EXPECT_EQ(list.GetItem(0).GetAsString(), "32Ent");
   EXPECT_EQ(list.GetItem(0).GetCaption(), "Nothing eaten.");
@@ -525,7 +526,7 @@ TEST(QAChecksTest, PurgeDropsStaleEntriesInAYearLongRun) {
     list.GetExceptions().Add("7Old Mob");
     list.GetExceptions().Add("33Ewes");
     list.GetExceptions().Add("19Actual");
-    list.FillIssues(input);
+    FillQAIssues(list, input);
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_TRUE(list.GetItem(0).GetIgnore());
     EXPECT_TRUE(list.MatchesIssue("33Ewes"));
@@ -541,15 +542,21 @@ TEST(QAChecksTest, EveryFillStartsAgainAndReadsTheMonitoringFlag) {
   input.SetDisplay(202407, 12);
   input.AddMob("Ewes").Ownership = osGrazedOn;
   TQAIssueList list(nullptr);
-  list.FillIssues(input);
-  list.FillIssues(input);
+  FillQAIssues(list, input);
+  FillQAIssues(list, input);
   EXPECT_EQ(list.GetCount(), 1);
   EXPECT_FALSE(list.GetIsTVX());
   input.Monitoring = true;
   input.Covers = {202407};
-  list.FillIssues(input);
+  FillQAIssues(list, input);
   EXPECT_TRUE(list.GetIsTVX());
   EXPECT_EQ(list.GetCount(), 1);
+  // A list no plan owns has nothing to check: the fill only clears it, and keeps its exceptions.
+  list.GetExceptions().Add("33Ewes");
+  FillQAIssues(list);
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_FALSE(list.GetIsTVX());
+  EXPECT_EQ(list.GetExceptions().GetCount(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -123,7 +124,7 @@ TEST_F(ParvolinFilerTest, YesSavesTheFarmAndACancelledSaveStopsTheQuestion) {
   EXPECT_TRUE(FFiler.SaveChangesFirst(false));
   EXPECT_TRUE(FFiler.GetSavedOK());
   EXPECT_TRUE(farm.GetSaved());
-  EXPECT_TRUE(fs::exists(Path("Hill.tvx")));
+  EXPECT_TRUE(fs::exists(Path("hill.tvx")));
 
   farm.SetName("Hill 2");  // unsaved again
   FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
@@ -254,7 +255,7 @@ TEST_F(ParvolinFilerTest, SaveAsLocalWritesAZipOfTheTaggedStreamThatReadsBack) {
   FClock.AdvanceSeconds(1);
   FDialogs.AnswerSave(Path("hill.tvx"));
   ASSERT_TRUE(FFiler.SaveAsLocal(farm));
-  const std::string bytes = FilerText(Path("Hill.tvx"));
+  const std::string bytes = FilerText(Path("hill.tvx"));
   auto archive = GetZipContainer().Open(std::vector<uint8_t>(bytes.begin(), bytes.end()));
   ASSERT_EQ(archive->Count(), 1u);
   EXPECT_EQ(archive->Entry(0).FName, "data");
@@ -267,13 +268,13 @@ TEST_F(ParvolinFilerTest, SaveAsLocalWritesAZipOfTheTaggedStreamThatReadsBack) {
   farm.WriteStream2(want);
   EXPECT_EQ(std::vector<uint8_t>(entry.begin() + 4, entry.end()), want.Bytes());
   TFarm back(nullptr);
-  back.LoadFromFile(Path("Hill.tvx"));
+  back.LoadFromFile(Path("hill.tvx"));
   EXPECT_EQ(back.GetName(), "Hill");
 
   EXPECT_FALSE(farm.GetSaved());  // a local copy does not count as saved
-  EXPECT_EQ(Recent(), std::vector<std::string>{Path("Hill.tvx")});
+  EXPECT_EQ(Recent(), std::vector<std::string>{Path("hill.tvx")});
   EXPECT_EQ(GetUndoLog().GetCount(), 0);
-  EXPECT_NE(LastLog().find("Save As Local File Hill.tvx"), std::string::npos);
+  EXPECT_NE(LastLog().find("Save As Local File hill.tvx"), std::string::npos);
   const TFileDialogOptions& asked = FDialogs.Asked().back();
   EXPECT_EQ(asked.Title, "Save As...");
   EXPECT_EQ(asked.FileName, "Hill.tvx");
@@ -395,7 +396,7 @@ TEST_F(ParvolinFilerTest, SaveAsStoresTheFarmAndMarksItSavedOnlyWhenWritten) {
 
 // ---- Names.
 
-TEST_F(ParvolinFilerTest, DefaultAndCapitalisedFileNames) {
+TEST_F(ParvolinFilerTest, DefaultFileNames) {
   TFarm& farm = OpenFarm("hilltop farm.1");
   const struct {
     const char* scenario;
@@ -411,10 +412,26 @@ TEST_F(ParvolinFilerTest, DefaultAndCapitalisedFileNames) {
     EXPECT_EQ(TParvolinFiler::DefaultFileName(farm, c.code), c.want);
   }
   EXPECT_EQ(TParvolinFiler::DefaultFileName(OpenFarm(""), "D"), "");
+}
 
-  EXPECT_EQ(TParvolinFiler::CapitalisedFileName("/data/my farms/hill country.tvx"),
-            "/data/my farms/Hill Country.tvx");
-  EXPECT_EQ(TParvolinFiler::CapitalisedFileName("x.tvx"), "X.tvx");
+TEST_F(ParvolinFilerTest, SaveAsWritesExactlyTheNameChosen) {
+  TFarm& farm = OpenFarm("Kowhai");
+  for (const char* name : {"kowhai-copy.tvx", "river flats plan.tvx", "Mixed Case.tvx"}) {
+    SCOPED_TRACE(name);
+    FDialogs.AnswerSave(Path(name));
+    ASSERT_TRUE(FFiler.SaveAsLocal(farm));
+    // Every file of the folder whose name differs from the chosen one in case only.
+    const auto lower = [](std::string AText) {
+      for (char& c : AText) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return AText;
+    };
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(FFolder))
+      if (lower(entry.path().filename().string()) == lower(name)) written.push_back(entry.path().filename().string());
+    EXPECT_EQ(written, std::vector<std::string>{name});
+    EXPECT_EQ(farm.GetFileName(), name);
+    EXPECT_EQ(farm.GetGeneral().GetLastUsedFileName(), Path(name));
+  }
 }
 
 TEST_F(ParvolinFilerTest, AStandardFarmTakesTheNameOfItsFileAndAConvertedOneProposesItsDescription) {
@@ -422,9 +439,9 @@ TEST_F(ParvolinFilerTest, AStandardFarmTakesTheNameOfItsFileAndAConvertedOneProp
   farm.SetHasDefaultName(true);
   FDialogs.AnswerSave(Path("hill country.tvx"));
   ASSERT_TRUE(FFiler.SaveAsLocal(farm));
-  EXPECT_TRUE(fs::exists(Path("Hill Country.tvx")));
-  EXPECT_EQ(farm.GetGeneral().GetLastUsedFileName(), Path("Hill Country.tvx"));
-  EXPECT_EQ(farm.GetName(), "Hill Country");
+  EXPECT_TRUE(fs::exists(Path("hill country.tvx")));
+  EXPECT_EQ(farm.GetGeneral().GetLastUsedFileName(), Path("hill country.tvx"));
+  EXPECT_EQ(farm.GetName(), "hill country");
   EXPECT_FALSE(farm.GetHasDefaultName());
 
   TFarm& converted = OpenFarm("Old");

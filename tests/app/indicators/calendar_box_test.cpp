@@ -6,10 +6,10 @@
 
 #include "controls/buttons/panel_button.h"
 #include "controls/palette/tovrel_palette.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/hill_farm.h"

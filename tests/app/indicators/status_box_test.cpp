@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {

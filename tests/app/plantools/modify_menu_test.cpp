@@ -45,7 +45,8 @@ TEST(ModifyMenu, EntriesNameTheirHandlersAndLogTexts) {
   }
 }
 
-// The menu by status (unknown, not feasible, feasible), term, editability and the plan's JustOptimised flag.
+// The menu by status (unknown, not feasible, feasible), term, editability and the plan's JustOptimised flag. The tools
+// are enabled whenever there is a plan: one with nothing to do answers in words when chosen.
 TEST(ModifyMenu, StateFollowsStatusTermAndEditability) {
   const struct {
     const char* name;
@@ -54,18 +55,20 @@ TEST(ModifyMenu, StateFollowsStatusTermAndEditability) {
     const char* numbers;
     bool calibrate, growthOn, afterOn, numbersOn, salesShown, numbersShown;
   } kCases[] = {
-      {"unknown", {true, msUnknown, false, true}, "Adjust Pasture Growth...", "Adjust Numbers...", true, true, true,
-       true, false, true},
-      {"not feasible", {true, msNotFeasible, false, true}, "Increase Pasture Growth...", "Reduce Numbers...", true,
+      {"unknown", {true, true, msUnknown, false, true}, "Adjust Pasture Growth...", "Adjust Numbers...", true, true,
+       true, true, false, true},
+      {"not feasible", {true, true, msNotFeasible, false, true}, "Increase Pasture Growth...", "Reduce Numbers...",
+       true, true, true, true, false, true},
+      {"feasible", {true, true, msFeasible, false, true}, "Reduce Pasture Growth...", "Increase Numbers...", true,
        true, true, true, false, true},
-      {"feasible", {true, msFeasible, false, true}, "Reduce Pasture Growth...", "Increase Numbers...", true, true,
-       false, true, false, true},
-      {"short term", {true, msNotFeasible, false, false}, "Increase Pasture Growth...", "Reduce Numbers...", true,
-       true, true, true, true, false},
-      {"just optimised", {true, msFeasible, true, true}, "Reduce Pasture Growth...", "Increase Numbers...", true,
-       false, false, false, false, true},
-      {"read-only or locked", {false, msNotFeasible, false, false}, "Increase Pasture Growth...", "Reduce Numbers...",
-       false, false, false, false, true, false},
+      {"short term", {true, true, msNotFeasible, false, false}, "Increase Pasture Growth...", "Reduce Numbers...",
+       true, true, true, true, true, false},
+      {"just optimised", {true, true, msFeasible, true, true}, "Reduce Pasture Growth...", "Increase Numbers...", true,
+       true, true, true, false, true},
+      {"read-only or locked", {true, false, msNotFeasible, false, false}, "Increase Pasture Growth...",
+       "Reduce Numbers...", false, true, true, true, true, false},
+      {"no plan", {false, false, msUnknown, false, false}, "Adjust Pasture Growth...", "Adjust Numbers...", false,
+       false, false, false, true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -181,6 +184,38 @@ TEST(ModifyMenu, AFeasibleFarmStopsTheAfterToolsAndTheNumbersToolOnlyRightAfterO
     EXPECT_TRUE(scene.LastLog().ends_with(std::string(" ") + ModifyEntry(kind).LogText)) << scene.LastLog();
   }
   EXPECT_EQ(scene.Prompt.Shown().size(), 5u);
+}
+
+// A tool with nothing to do says so and stops: no model run, no dialog, no log line.
+TEST(ModifyMenu, NothingToDoIsSaidInWords) {
+  const char* const kReadOnly = "The farm is open read-only: nothing to modify. Open it with File > Open to change it.";
+  const char* const kLocked = "The plan is locked: nothing to modify.";
+  const char* const kFeasible = "The plan is feasible: nothing to modify.";
+  const struct {
+    const char* name;
+    bool readOnly, locked, optimised;
+    TModifyKind kind;
+    const char* want;
+  } kCases[] = {
+      {"read-only, growth", true, false, false, TModifyKind::mkPGR, kReadOnly},
+      {"read-only, sales", true, false, false, TModifyKind::mkSell, kReadOnly},
+      {"locked, growth", false, true, false, TModifyKind::mkPGR, kLocked},
+      {"just optimised, growth", false, false, true, TModifyKind::mkPGR, kFeasible},
+      {"just optimised, numbers", false, false, true, TModifyKind::mkNumbers, kFeasible},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TLaunchScene scene;
+    scene.Farm.SetReadOnly(c.readOnly);
+    scene.Plan().SetLocked(c.locked);
+    scene.Plan().SetJustOptimised(c.optimised);
+    EXPECT_FALSE(scene.Launcher().Launch(c.kind));
+    ASSERT_EQ(scene.Prompt.Shown().size(), 1u);
+    EXPECT_EQ(scene.Prompt.Shown()[0].Text, c.want);
+    EXPECT_TRUE(scene.Shown.empty());
+    EXPECT_EQ(scene.Plan().GetModel().GetStatus(), msUnknown) << "no model run";
+    EXPECT_EQ(scene.LastLog().find("Modify"), std::string::npos) << scene.LastLog();
+  }
 }
 
 TEST(ModifyMenu, AnInfeasibleFarmOpensTheToolAndLogsIt) {

@@ -141,6 +141,13 @@ TEST(CommandStates, UndoTextSizeCaptionWidthsAndCommandsNotBuilt) {
   EXPECT_EQ(s.Get("pnlToolsFront1").Width, 160);
   EXPECT_EQ(s.Get("pnlToolsFront2").Width, 160);
   EXPECT_EQ(TCommandStates::Compute(TCommandSnapshot{}).Caption(), "Tovrel Quenlar (Offline)");
+  // The window title holds the modified mark's place after the file name; a read-only farm says so beside it.
+  EXPECT_EQ(s.WindowTitle(), "Tovrel Quenlar - hill.tvx[*] (Offline)");
+  lone.AllReadOnly = true;
+  EXPECT_EQ(TCommandStates::Compute(lone).Caption(), "Tovrel Quenlar - hill.tvx (Read Only) (Offline)");
+  EXPECT_EQ(TCommandStates::Compute(lone).WindowTitle(), "Tovrel Quenlar - hill.tvx[*] (Read Only) (Offline)");
+  lone.CaptionSuffix.clear();
+  EXPECT_EQ(TCommandStates::Compute(lone).Caption(), "Tovrel Quenlar - hill.tvx (Read Only)");
 
   // Only the commands the program has are enabled.
   const std::set<std::string> landed = {"itmSaveAs", "btnSave1"};

@@ -5,7 +5,9 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -200,16 +202,43 @@ TEST_F(PersistTest, FormsTextsAndCommonTexts) {
   EXPECT_EQ(store.GetAsCommonString("AggTestURL"), AgrigateDataURL());
 }
 
-TEST(PersistWithoutFolders, ARefusedWriteRaisesAndLeavesTheCache) {
+TEST(PersistWithoutFolders, TheFirstWriteMakesTheMissingSettingsFolder) {
   TFakeFolders folders;
-  const TProductInfo info;  // the application folder is not created yet
+  const TProductInfo info;  // a fresh account: the application folder does not exist yet
+  ASSERT_FALSE(fs::exists(info.AppDir()));
   TTovrelPersist store(info);
+  store.SetAsBool("AutoBackup", false);
+  EXPECT_TRUE(fs::is_directory(info.AppDir()));
+  EXPECT_EQ(ReadText(info.AppDir() + "/settings.ini"), "[GENERAL]\nautobackup=0\n");
+  EXPECT_FALSE(TTovrelPersist(info).GetAsBool("AutoBackup"));
+}
+
+namespace {
+
+// A store whose two files cannot be written: a folder stands where each file should be, which refuses the write
+// even to root.
+class RefusedPersist : public ::testing::Test {
+protected:
+  RefusedPersist() {
+    fs::create_directories(FInfo.AppDir() + "/settings.ini");
+    fs::create_directories(FInfo.AppDir() + "/forms.ini");
+  }
+  std::string Refused(const char* AFile) const { return "Unable to write to " + FInfo.AppDir() + "/" + AFile; }
+
+  TFakeFolders FFolders;
+  const TProductInfo FInfo;
+};
+
+}  // namespace
+
+TEST_F(RefusedPersist, ARefusedWriteRaisesAndLeavesTheCache) {
+  TTovrelPersist store(FInfo);
   EXPECT_TRUE(store.GetAsBool("AutoBackup"));
   try {
     store.SetAsBool("AutoBackup", false);
     FAIL() << "no error";
   } catch (const TIniWriteError& e) {
-    EXPECT_STREQ(e.what(), ("Unable to write to " + info.AppDir() + "/settings.ini").c_str());
+    EXPECT_EQ(e.what(), Refused("settings.ini"));
   }
   EXPECT_TRUE(store.GetAsBool("AutoBackup"));
   EXPECT_THROW(store.SetAsInt("PrintScale", 5), TIniWriteError);
@@ -217,14 +246,38 @@ TEST(PersistWithoutFolders, ARefusedWriteRaisesAndLeavesTheCache) {
   EXPECT_THROW(store.SetAsFloat("Kg", 1), TIniWriteError);
   EXPECT_EQ(store.GetAsFloat("Kg"), 0.49f);
   EXPECT_THROW(store.SetAsString("DataDir", "/x"), TIniWriteError);
-  EXPECT_EQ(store.GetAsString("DataDir"), info.DataDir());
+  EXPECT_EQ(store.GetAsString("DataDir"), FInfo.DataDir());
   try {
     store.SetAsString2("Token1", "x");
     FAIL() << "no error";
   } catch (const TIniWriteError& e) {
-    EXPECT_STREQ(e.what(), ("Unable to write to " + info.AppDir() + "/forms.ini").c_str());
+    EXPECT_EQ(e.what(), Refused("forms.ini"));
   }
-  EXPECT_FALSE(fs::exists(info.AppDir()));
+  EXPECT_THROW(store.Recent().UpdateWith("a.tvx"), TIniWriteError);
+}
+
+// With a handler installed every refused write goes to it instead, and the typed values hold for the rest of the run.
+TEST_F(RefusedPersist, AHandlerHearsOfEachRefusedWriteAndTheValuesHoldInMemory) {
+  TTovrelPersist store(FInfo);
+  std::vector<std::string> refused;
+  store.SetOnWriteRefused([&](const std::exception& AError) { refused.emplace_back(AError.what()); });
+  store.SetAsBool("AutoBackup", false);
+  store.SetAsInt("PrintScale", 5);
+  store.SetAsFloat("Kg", 1);
+  store.SetAsString("DataDir", "/x");
+  store.SetAsString2("Token1", "x");
+  store.Recent().UpdateWith("a.tvx");
+  TFakeFormWindow window;
+  store.SaveForm(window, "Main");
+  TFakeDockPanel panel(paLeft, 200, 300);
+  store.SavePanel(panel, "Main");
+  EXPECT_FALSE(store.GetAsBool("AutoBackup"));
+  EXPECT_EQ(store.GetAsInt("PrintScale"), 5);
+  EXPECT_EQ(store.GetAsFloat("Kg"), 1.0f);
+  EXPECT_EQ(store.GetAsString("DataDir"), "/x");
+  EXPECT_EQ(refused, (std::vector<std::string>{Refused("settings.ini"), Refused("settings.ini"), Refused("settings.ini"),
+                                               Refused("settings.ini"), Refused("forms.ini"), Refused("settings.ini"),
+                                               Refused("forms.ini"), Refused("forms.ini")}));
 }
 
 TEST(PersistAccess, NeedsAnInstalledStore) {
@@ -239,22 +292,29 @@ TEST(PersistAccess, NeedsAnInstalledStore) {
 
 // Windows and panels.
 
-TEST_F(PersistTest, FirstStartCentresTheDefaultSizeOnThePrimaryScreen) {
+TEST_F(PersistTest, FirstStartFitsTheDefaultSizeIntoTheWorkAreaWithRoomForTheTitleBar) {
   const struct {
     const char* name;
     int screenWidth, screenHeight;
+    TWindowBounds workArea;
     TWindowBounds want;
   } kCases[] = {
-      {"Main", 1920, 1080, {460, 140, 1000, 800}},
-      {"Main", 800, 600, {80, 60, 640, 480}},  // both defaults exceed the screen: 80 %
-      {"CloudOpen", 1920, 1080, {487, 200, 946, 680}},
-      {"ModelSettings", 1920, 1080, {640, 300, 640, 480}},  // no default of its own
-      {"Help", 1000, 500, {50, 50, 900, 400}},
+      {"Main", 1920, 1080, {0, 0, 1920, 1080}, {460, 140, 1000, 800}},
+      {"Main", 800, 600, {0, 0, 800, 600}, {80, 60, 640, 480}},  // both defaults exceed the screen: 80 %
+      // As high as the screen: the frame's title bar would stand above it.
+      {"Main", 1280, 800, {0, 0, 1280, 800}, {140, 80, 1000, 640}},
+      // A panel of 32 pixels at the top of the screen.
+      {"Main", 1280, 1024, {0, 32, 1280, 992}, {140, 128, 1000, 800}},
+      {"CloudOpen", 1920, 1080, {0, 0, 1920, 1080}, {487, 200, 946, 680}},
+      {"ModelSettings", 1920, 1080, {0, 0, 1920, 1080}, {640, 300, 640, 480}},  // no default of its own
+      {"Help", 1000, 500, {0, 0, 1000, 500}, {50, 50, 900, 400}},
+      {"Preview", 1920, 1080, {0, 0, 1920, 1080}, {399, 125, 1122, 829}},
   };
   TTovrelPersist store(FInfo);
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.screenWidth));
-    const TFakeScreen screen(c.screenWidth, c.screenHeight);
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+    TFakeScreen screen(c.screenWidth, c.screenHeight);
+    screen.SetWorkArea(c.workArea);
     TFakeFormWindow window;
     window.SetMaximised(true);
     store.LoadForm(window, c.name);
@@ -418,10 +478,3 @@ TEST_F(PersistTest, RecentListRemovesEveryEarlierCopyAndIgnoresAnEmptyName) {
   EXPECT_EQ(ReadText(Settings()), "[RECENT]\ncount=3\nfile0=B\nfile1=b\nfile2=a\n");
 }
 
-TEST(RecentWithoutFolders, ARefusedWriteRaises) {
-  TFakeFolders folders;
-  const TProductInfo info;
-  TTovrelPersist store(info);
-  EXPECT_FALSE(store.Recent().Any());
-  EXPECT_THROW(store.Recent().UpdateWith("a.tvx"), TIniWriteError);
-}

@@ -5,7 +5,7 @@
 #include "common/app/product_info.h"
 #include "common/app/start_folders.h"
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_folders.h"
 
 TEST(ColorUtils, DarkenAndLightenRoundHalvesUp) {

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 TEST(CustomPanel, BevelsAndFaceAtExactColours) {

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {

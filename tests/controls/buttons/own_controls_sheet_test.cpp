@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/buttons/button_bar.h"
 #include "controls/buttons/button_bar_item.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/edit_panel.h"
 #include "controls/fields/mini_button.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_timer_factory.h"
 #include "support/qt/mouse_input.h"
 #include "support/qt/widget_grab.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/mini_button.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/mouse_input.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"

@@ -277,3 +277,65 @@ TEST(PopupListFrame, TwoPixelsAtTheRightAndBottom) {
   EXPECT_FALSE(form.ListBox().verticalScrollBar()->isVisible());
   form.Hide();
 }
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject {
+public:
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+    if (AEvent->type() == QEvent::Paint) ++Paints;
+    return QObject::eventFilter(AWatched, AEvent);
+  }
+};
+
+}  // namespace
+
+// An idle field paints once and then waits: painting sets the down button's state, which must not ask for the next
+// paint. The button still follows the field's enabled and read-only states as they change.
+TEST(ListPanel, AnIdleFieldStopsPaintingAndItsDownButtonFollowsItsState) {
+  TFakeScreen screen(1920, 1080);
+  QWidget window;
+  auto* panel = new TListPanel(&window);
+  panel->setGeometry(0, 0, 200, 21);
+  panel->SetItems({"Romney", "Perendale"});
+  panel->SetItemIndex(1);
+  panel->SetReadOnly(true);
+  TPaintCounter counter;
+  panel->installEventFilter(&counter);
+  panel->ButtonDown().installEventFilter(&counter);
+  window.resize(200, 21);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(100);
+  counter.Paints = 0;
+  QTest::qWait(500);
+  EXPECT_LE(counter.Paints, 2);
+
+  const struct {
+    const char* name;
+    bool enabled;
+    bool readOnly;
+    bool visible;
+    bool buttonEnabled;
+  } kStates[] = {{"editable", true, false, true, true},
+                 {"read-only", true, true, true, false},
+                 {"disabled", false, false, false, true},
+                 {"enabled again", true, false, true, true}};
+  for (const auto& c : kStates) {
+    SCOPED_TRACE(c.name);
+    panel->SetEnabled(c.enabled);
+    panel->SetReadOnly(c.readOnly);
+    QTest::qWait(50);
+    EXPECT_EQ(panel->ButtonDown().GetVisible(), c.visible);
+    if (c.visible) EXPECT_EQ(panel->ButtonDown().GetEnabled(), c.buttonEnabled);
+    counter.Paints = 0;
+    QTest::qWait(200);
+    EXPECT_LE(counter.Paints, 2);
+  }
+  const QImage image = GrabWidget(*panel, 200, 21, "list_panel_idle_read_only");
+  EXPECT_EQ(image.size(), QSize(200, 21));
+}

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/fields/edit_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_error_display.h"
 #include "support/fake_timer_factory.h"
 #include "support/qt/mouse_input.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell_draw.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {

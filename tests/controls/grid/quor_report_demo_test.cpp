@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_tab_control.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/printer/qt/qt_printer.h"
 #include "support/fake_clipboard.h"
 #include "support/qt/pixel_count.h"

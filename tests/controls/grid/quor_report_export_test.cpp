@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clipboard.h"
 
 namespace {

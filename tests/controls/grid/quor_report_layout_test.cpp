@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/flat_scroll_bar.h"
 #include "controls/grid/paint_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/rubber_line_overlay.h"
 #include "controls/grid/flat_scroll_bar.h"
 #include "controls/grid/paint_panel.h"
@@ -26,6 +25,7 @@
 #include "controls/grid/quor_tab_control.h"
 #include "controls/grid/tab_edit.h"
 #include "entry_grid_demo.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_screen.h"
 #include "support/fake_timer_factory.h"
 #include "support/qt/pixel_count.h"

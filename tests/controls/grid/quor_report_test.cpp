@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/flat_scroll_bar.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_tab_control.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/grid_painting.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_message_prompt.h"
 #include "support/qt/widget_grab.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_message_prompt.h"
 
 namespace {

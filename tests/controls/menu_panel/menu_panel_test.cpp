@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 

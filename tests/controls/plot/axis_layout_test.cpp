@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 TEST(AxisLayout, AutomaticStepsAndDecimals) {
   const struct {

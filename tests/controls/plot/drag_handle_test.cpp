@@ -4,11 +4,11 @@
 
 #include <QImage>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/plot/drag_handle_list.h"
 #include "controls/plot/plot_frame.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/image_canvas.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/plot/xor_lines.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/draw/system_colors.h"
 #include "controls/plot/plot_frame.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/painted_plot.h"
 #include "support/qt/widget_grab.h"
 

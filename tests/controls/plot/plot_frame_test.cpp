@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clipboard.h"
 #include "support/qt/failing_canvas.h"
 #include "support/qt/painted_plot.h"

@@ -6,8 +6,8 @@
 
 #include <stdexcept>
 
-#include "common/draw/system_colors.h"
 #include "controls/plot/plot_frame.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/failing_canvas.h"
 #include "support/qt/painted_plot.h"
 #include "support/qt/widget_grab.h"

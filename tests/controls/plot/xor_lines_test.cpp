@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/image_canvas.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"

@@ -4,12 +4,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "common/draw/system_colors.h"
 #include "controls/small/accent_form.h"
 #include "controls/small/drag_image.h"
 #include "controls/small/modal_form.h"
 #include "controls/small/panel_frame.h"
 #include "controls/small/size_panel.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_accent_source.h"
 #include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"
@@ -129,6 +129,26 @@ TEST(ModalForm, ShowModalRunsThroughTheDialogRunner) {
   EXPECT_EQ(form.ShowModal(), TModalResult::mrYes);
   ASSERT_EQ(runner.Shown().size(), 1u);
   EXPECT_EQ(runner.Shown()[0], "TScanningForm");
+}
+
+// A form nobody placed opens centred over its owner, not at the screen's corner; one its code placed stays there.
+TEST(ModalForm, AFormNobodyPlacedOpensCentredOverItsOwner) {
+  QWidget owner;
+  owner.setGeometry(50, 40, 500, 400);  // inside the offscreen screen of 800 x 600
+  owner.show();
+  TFakeDialogRunner runner;
+  runner.Answer("TSettingsLike", TModalResult::mrOK);
+  runner.Answer("TPlacedForm", TModalResult::mrOK);
+  TModalForm form("TSettingsLike", &owner);
+  form.resize(300, 200);
+  form.ShowModal();
+  const QRect frame = owner.frameGeometry();
+  EXPECT_EQ(form.pos(), QPoint(frame.center().x() - 150, frame.center().y() - 100));
+  TModalForm placed("TPlacedForm", &owner);
+  placed.resize(300, 200);
+  placed.move(250, 150);
+  placed.ShowModal();
+  EXPECT_EQ(placed.pos(), QPoint(250, 150));
 }
 
 TEST(SizePanel, GripCornerResizesTheWindow) {

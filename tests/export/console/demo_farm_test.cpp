@@ -11,10 +11,10 @@
 
 #include "common/persist/undo_list.h"
 #include "export/console/console_outline.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_object.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/periods/feed_data.h"
 #include "model/periods/model_data.h"

@@ -1,6 +1,10 @@
 #include "export/dumps/column_dump.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,10 +12,10 @@
 
 #include "common/comma_text.h"
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_defaults.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/land/block_display_list.h"
 #include "model/land/blocks.h"
@@ -170,6 +174,16 @@ protected:
   TFarmSetEnv FEnv;
   TFarm& FFarm = FEnv.Set().AddFarm();
 
+  // Every name the column catalogue lists (report lines unexpanded), as a farm with the defaults answers it.
+  std::vector<std::string> CatalogueNames() {
+    TFarm& defaults = FEnv.Set().AddFarm();
+    FillFarmDefaults(defaults);
+    TColumnDump catalogue;
+    catalogue.SetOperand(&defaults);
+    TTextOutput output{TOutputTarget("", -1)};
+    catalogue.WriteAvailableColumnList(output, "", false);
+    return OutputLines(output);
+  }
   // The value texts of one column.
   std::vector<std::string> Values(TStoreObject& AOperand, int AFarmlet, const std::string& AName,
                                   TColumnDumpInterval AInterval = ciMonthly) {
@@ -387,14 +401,8 @@ TEST_F(ColumnDumpFarm, TenDailyChart) {
 // Every name the expanded catalogue lists, and every name its report lines expand to, reads a value on the demo
 // farm for the whole farm.
 TEST_F(ColumnDumpFarm, TheCatalogueRoundTripsOnTheDemoFarm) {
-  TFarm& defaults = FEnv.Set().AddFarm();
-  FillFarmDefaults(defaults);
-  TColumnDump catalogue;
-  catalogue.SetOperand(&defaults);
-  TTextOutput output{TOutputTarget("", -1)};
-  catalogue.WriteAvailableColumnList(output, "", false);
   // Report lines are expanded by the dump itself.
-  const std::vector<std::string> names = OutputLines(output);
+  const std::vector<std::string> names = CatalogueNames();
   ASSERT_GT(names.size(), 1000u);
 
   BuildDemoFarm(FFarm);
@@ -410,3 +418,54 @@ TEST_F(ColumnDumpFarm, TheCatalogueRoundTripsOnTheDemoFarm) {
       ASSERT_EQ(value.find("not found"), std::string::npos) << col.GetHeader() << ": " << value;
   }
 }
+
+// Every group of per-grazed-hectare columns the catalogue lists reads the grazed area of its own tree: on the demo
+// farm, whose 300 ha are all grazed, each year's value per grazed hectare is the total over 300 ha (the report's
+// groups list their columns per grazed and per total hectare alike).
+TEST_F(ColumnDumpFarm, EveryGroupPerGrazedHectareDividesByTheGrazedArea) {
+  std::vector<std::string> perGrazeHa, total;
+  for (const std::string& name : CatalogueNames()) {
+    const size_t last = name.rfind('.');
+    const std::string word = name.substr(last + 1);
+    if (word == "PerGrazeHa") {
+      perGrazeHa.push_back(name);
+      total.push_back(name.substr(0, last) + ".Total");
+    } else if (word == "perGrazeHa") {
+      perGrazeHa.push_back(name);
+      total.push_back(name.substr(0, last) + ".perTotalHa");
+    }
+  }
+
+  BuildDemoFarm(FFarm);
+  const auto annual = [&](const std::vector<std::string>& ANames) {
+    TColumnDump dump;
+    dump.SetOperand(&FFarm);
+    dump.SetInterval(ciAnnually);
+    dump.SetParams(JoinCommaText(ANames));
+    dump.GetRows().Build(FFarm.GetCalendar(), ciAnnually);
+    dump.FillColumns();
+    std::vector<std::pair<std::string, std::vector<std::string>>> columns;
+    for (int i = 0; i < dump.GetCols().Count(); ++i)
+      columns.emplace_back(dump.GetCols().GetColumn(i).GetHeader(), dump.GetCols().GetColumn(i).GetRows());
+    return columns;
+  };
+  const auto perHa = annual(perGrazeHa);
+  const auto totals = annual(total);
+  ASSERT_EQ(perHa.size(), totals.size());
+  std::set<std::string> groups;
+  for (size_t i = 0; i < perHa.size(); ++i) {
+    const std::string& name = perHa[i].first;
+    SCOPED_TRACE(name);
+    const bool report = name.find(".pergrazeha") != std::string::npos;
+    groups.insert(report ? "report" : name.substr(0, name.find('.')));
+    ASSERT_EQ(perHa[i].second.size(), 2u);
+    for (size_t year = 0; year < 2; ++year) {
+      const auto number = [](const std::string& AText) { return AText.empty() ? 0.0 : std::stod(AText); };
+      const double got = number(perHa[i].second[year]);
+      const double want = number(totals[i].second[year]) / (report ? 1 : 300);
+      EXPECT_NEAR(got, want, std::max(0.01 * std::fabs(want), 0.6)) << totals[i].first;
+    }
+  }
+  EXPECT_EQ(groups, (std::set<std::string>{"ghg", "land", "model", "report", "stock"}));
+}
+

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "platform/console/text_output.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"

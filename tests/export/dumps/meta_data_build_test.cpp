@@ -5,9 +5,9 @@
 
 #include "common/persist/memory_stream.h"
 #include "export/dumps/meta_data_dump.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "platform/console/text_output.h"
 #include "platform/hash/md5.h"
 #include "support/fake_clock.h"

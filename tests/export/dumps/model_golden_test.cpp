@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,6 +262,86 @@ TEST_P(ModelGolden, ResultsAreTheGoldenOnes) {
     ListDifferences(nlohmann::json::parse(want), nlohmann::json::parse(got), "", differences);
     for (const std::string& line : differences) ADD_FAILURE() << line;
   }
+}
+
+// The month's label of a row of the cover table ("Jul 25") or of a monthly dump ("Jul 2025"), and the number in the
+// row's item AItem, from comma-separated text whose first item is the quoted label.
+std::vector<std::pair<std::string, double>> MonthValues(const std::string& AText, size_t AItem) {
+  std::vector<std::pair<std::string, double>> values;
+  std::istringstream lines(AText);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() < 8 || line[0] != '"' || line[4] != ' ') continue;
+    std::vector<std::string> items;
+    std::istringstream parts(line);
+    for (std::string item; std::getline(parts, item, ',');) items.push_back(item);
+    if (items.size() <= AItem) continue;
+    const std::string label = items[0].substr(1, items[0].size() - 2);
+    if (label.size() != 6 && label.size() != 8) continue;
+    values.emplace_back(label.substr(0, 4) + label.substr(label.size() - 2), std::stod(items[AItem]));
+  }
+  return values;
+}
+
+// The mean of the "Pasture Cover" row of each month's table of a monthly indicator dump, by month as MonthValues
+// labels it.
+std::map<std::string, double> IndicatorCovers(const std::string& AText) {
+  std::map<std::string, double> covers;
+  std::string month;
+  std::istringstream lines(AText);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, '|');) {
+      const size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(" \r");
+      cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+    }
+    if (cells.size() < 6) continue;
+    if (cells[2] == "Code") month = cells[1].substr(0, 4) + cells[1].substr(cells[1].size() - 2);
+    if (cells[1] == "Pasture Cover") covers[month] = std::stod(cells[5]);
+  }
+  return covers;
+}
+
+// A cover fitted to a measurement moves each period's mean with its start and finish, so that the cover table's
+// average, the model's mean cover and the indicators' mean cover agree to the kilogram in every month, on the demo
+// and on its scaled copy; no period's mean lies outside its start and finish.
+TEST_F(ModelGoldenFiles, EveryReportGivesAMonthOneMeanCover) {
+  for (const auto& [blocks, enterprises] : {std::pair{1, 1}, std::pair{10, 10}}) {
+    SCOPED_TRACE(std::to_string(blocks) + "x" + std::to_string(enterprises));
+    const std::string farm = FarmFile(blocks, enterprises);
+    const auto table = MonthValues(RunConsole(farm, {"/R", "cover3"}), 5);
+    const auto model = MonthValues(RunConsole(farm, {"/CMC", "model.pasture.meancover"}), 1);
+    const std::map<std::string, double> indicators = IndicatorCovers(RunConsole(farm, {"/KM"}));
+    ASSERT_EQ(table.size(), 12u);
+    ASSERT_EQ(model.size(), 24u);
+    ASSERT_EQ(indicators.size(), 24u);
+    const std::map<std::string, double> byMonth(model.begin(), model.end());
+    for (const auto& [month, average] : table) {
+      SCOPED_TRACE(month);
+      ASSERT_TRUE(byMonth.contains(month));
+      EXPECT_NEAR(byMonth.at(month), average, 1);
+    }
+    for (const auto& [month, mean] : model) {
+      SCOPED_TRACE(month);
+      ASSERT_TRUE(indicators.contains(month));
+      EXPECT_NEAR(indicators.at(month), mean, 1);
+    }
+  }
+  const std::string days =
+      RunConsole(FarmFile(1, 1), {"/CDC", "model.pasture.meancover,model.pasture.startcover,model.pasture.finishcover"});
+  std::istringstream lines(days);
+  int rows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> items;
+    std::istringstream parts(line);
+    for (std::string item; std::getline(parts, item, ',');) items.push_back(item);
+    if (items.size() != 4 || items[1].find('.') != std::string::npos) continue;
+    ++rows;
+    const double mean = std::stod(items[1]), start = std::stod(items[2]), finish = std::stod(items[3]);
+    EXPECT_GE(mean, std::min(start, finish) - 1) << line;
+    EXPECT_LE(mean, std::max(start, finish) + 1) << line;
+  }
+  EXPECT_EQ(rows, 730);
 }
 
 // Every run of every farm, the runs of the larger farm first: one case each, so that the shards share them out.

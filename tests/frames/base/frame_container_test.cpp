@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/palette/tovrel_palette.h"
 #include "frames/printing/print_windows.h"
 #include "model/core/farm.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
 #include "support/farm_set_env.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "frames/base/header_image.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/mouse_input.h"
 #include "support/qt/widget_grab.h"
 #include "support/recording_view_frame.h"

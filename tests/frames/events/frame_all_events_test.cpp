@@ -13,7 +13,6 @@
 #include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/menu_panel/menu_panel.h"
@@ -21,9 +20,9 @@
 #include "frames/events/list/event_editor_registry.h"
 #include "frames/events/rules/event_list_rules.h"
 #include "import/crs_event.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"
@@ -40,6 +39,7 @@
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/system_colors.h"
 #include "recording_event_editor.h"
 #include "support/fake_clock.h"
 #include "support/fake_screen.h"
@@ -399,4 +399,27 @@ TEST_F(FrameAllEventsTest, TheNewMenuFollowsTheSettingAndTheMob) {
   EXPECT_TRUE(Frame.NewAction(niWeaning)->isEnabled());
   EXPECT_EQ(Frame.btnNew2->GetCaption(), "New");
   EXPECT_TRUE(Frame.btnNew2->GetArrow());
+}
+
+// The window freezes its painting while it changes views: the list and its editor, shown meanwhile, paint again once
+// the window thaws, and after a resize too.
+TEST_F(FrameAllEventsTest, TheListAndItsEditorPaintOnceTheWindowAroundThemThaws) {
+  TMob& ewes = Mob("MA Ewes");
+  TMobEvent& sale = AddEvent(ewes, etSale, 2025, 10, 20);
+  QWidget window;
+  auto* frame = new TFrameAllEventsDisplay(&window);
+  window.setUpdatesEnabled(false);
+  frame->SetSelObject(&ewes);
+  frame->SetSelEvent(&sale);
+  frame->ShowEventFrame();
+  window.setUpdatesEnabled(true);
+  ASSERT_NE(frame->GetEditor(), nullptr);
+  EXPECT_TRUE(frame->updatesEnabled());
+  EXPECT_TRUE(frame->GetEditor()->updatesEnabled());
+  frame->resize(700, 420);
+  const QImage image = GrabWidget(*frame, 600, 360, "event_list_after_thaw");
+  const QPoint row = frame->MenuPanel1->mapTo(frame, QPoint(60, 0));
+  int khakiOrWhite = 0;
+  for (int y = row.y(); y < row.y() + 80; ++y) khakiOrWhite += PixelAt(image, row.x(), y) != PixelAt(image, 1, 1);
+  EXPECT_GT(khakiOrWhite, 5);
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/persist/undo_boolean.h"
 #include "frames/navigation/navigator_scene.h"
 #include "model/core/farmlet.h"
@@ -19,6 +18,7 @@
 #include "model/core/farmlet_list.h"
 #include "model/core/livestock_group.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/mouse_input.h"
 #include "support/qt/widget_grab.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frames/navigation/last_view_list.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_context.h"
 #include "model/core/livestock_group.h"
 #include "model/land/block_group.h"

@@ -18,7 +18,7 @@
 #include "controls/fields/string_panel.h"
 #include "frames/paddocks/frm_paddock_select.h"
 #include "frames/paddocks/paddock_select.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 
 namespace {
 

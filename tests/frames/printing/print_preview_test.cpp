@@ -123,6 +123,32 @@ TEST_F(PrintPreview, ShowingRestoresTheStoredLayout) {
   EXPECT_EQ(preview.Splitter1->x(), 260);
 }
 
+// The first showing has no stored layout: the window opens at its own size, which shows its whole tool bar.
+TEST_F(PrintPreview, TheFirstShowingShowsTheWholeToolBar) {
+  TTempSettingsStore store;
+  TFakeScreen screen(1280, 800);
+  TfrmPrintPreview& preview = Show();
+  EXPECT_EQ(preview.size(), QSize(1122, 640));  // 80 % of the screen's height where 829 does not fit
+  QApplication::processEvents();
+  EXPECT_LE(preview.btnOnePage->geometry().right(), preview.pnlButtons1->width());
+  EXPECT_LE(preview.btnPrintNow->geometry().right(), preview.pnlBottom->width());
+}
+
+// Page Setup rebuilds the pages only when the user accepted a new page.
+TEST_F(PrintPreview, ACancelledPageSetupKeepsThePages) {
+  AddThreeItems();
+  TfrmPrintPreview& preview = Show();
+  const printing::TPrintPage* first = &Queue.Pages().GetPage(0);
+  TFakeDialogRunner runner;
+  runner.Answer("TPrinterSetupDialog", TModalResult::mrCancel);
+  preview.btnPageSetupClick();
+  EXPECT_EQ(&Queue.Pages().GetPage(0), first);
+  runner.Answer("TPrinterSetupDialog", TModalResult::mrOK);
+  preview.btnPageSetupClick();
+  ASSERT_GE(Queue.Pages().Count(), 1);
+  EXPECT_EQ(runner.Shown().size(), 2u);
+}
+
 TEST_F(PrintPreview, PageAndButtonPlaces) {
   TfrmPrintPreview& preview = Show();
   preview.pnlClient->resize(900, 779);
@@ -305,7 +331,7 @@ TEST_F(PrintPreview, PropertiesDialog) {
   EXPECT_EQ(preview.PageNum(), 0);
 }
 
-TEST_F(PrintPreview, PrintingAsksOnceAndEmptiesTheQueue) {
+TEST_F(PrintPreview, PrintingAsksEachTimeAndEmptiesTheQueue) {
   const std::filesystem::path folder = std::filesystem::path(WriteTestPng(QImage(1, 1, QImage::Format_RGB32), "x"))
                                            .parent_path();
   std::filesystem::remove(folder / "x.png");
@@ -325,15 +351,16 @@ TEST_F(PrintPreview, PrintingAsksOnceAndEmptiesTheQueue) {
   TFakeDialogRunner runner;
   runner.Answer("TPrintDialog", TModalResult::mrCancel);
   preview.btnPrintNowClick();
-  EXPECT_FALSE(PrintDialogToShow());
+  EXPECT_TRUE(PrintDialogToShow());
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(Queue.Items().Count(), 4);
   EXPECT_TRUE(preview.isVisible());
   EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
 
   Queue.Ready = false;
+  runner.Answer("TPrintDialog", TModalResult::mrOK);
   preview.btnPrintNowClick();
-  EXPECT_EQ(runner.Shown().size(), 1u);
+  EXPECT_EQ(runner.Shown().size(), 2u);
   EXPECT_EQ(printer.Device().docName().toStdString(), "Tovrel Report");
   EXPECT_EQ(PdfPageCount(pdf), pages);
   EXPECT_EQ(Queue.Items().Count(), 0);

@@ -36,6 +36,7 @@
 #include "support/qt/pdf_page_count.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/recording_qt_canvas.h"
+#include "support/qt/scroll_reach.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -405,3 +406,13 @@ TEST_F(FrameCropsTest, ThePageOpensOnThePlotKeepsItsPanelSizesAndPrintsThePlot) 
 }
 
 }  // namespace
+
+// The sheet under the plot scrolls to its last row in the workspace of a 1000 and a 1280 pixels wide window, where the
+// strip under the plot shows only its first rows.
+TEST_F(FrameCropsTest, TheSheetUnderThePlotScrollsToItsLastRow) {
+  S.AddCrop(S.Kale, S.Day(2021, 9, 1), S.Day(2021, 11, 30), 2, 5);
+  ExpectSheetScrollsToItsLastRow(Frame, "crops_sheet_scrolled", [&] {
+    Frame.SetSelObject(&S.Block);
+    Frame.Refresh();
+  });
+}

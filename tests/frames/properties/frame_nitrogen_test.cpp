@@ -25,6 +25,7 @@
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
 #include "support/qt/recording_qt_canvas.h"
+#include "support/qt/scroll_reach.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -204,3 +205,14 @@ TEST_F(FrameNitrogenTest, NitrogenOnMoreThanThePastureIsWarnedOf) {
 }
 
 }  // namespace
+
+// The sheet under the plot scrolls to its last row in the workspace of a 1000 and a 1280 pixels wide window, where the
+// strip under the plot shows only its first rows.
+TEST_F(FrameNitrogenTest, TheSheetUnderThePlotScrollsToItsLastRow) {
+  Show("nitrogen_sheet_scrolled");
+  Frame.btnNew->Click();
+  ExpectSheetScrollsToItsLastRow(Frame, "nitrogen_sheet_scrolled", [&] {
+    Frame.SetSelObject(&S.Block);
+    Frame.Refresh();
+  });
+}

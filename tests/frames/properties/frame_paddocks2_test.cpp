@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/num_panel.h"
@@ -26,6 +25,7 @@
 #include "frames/warning/warning_panel.h"
 #include "land_scene.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"
 
@@ -85,7 +85,8 @@ TEST_F(FramePaddocks2Test, TheBlockPageTotalsItsPaddocksAndWarnsOfADifference) {
     S.Hill().SetArea(c.block);
     Page.SetSelObject(&S.Hill());
     Page.Refresh();
-    EXPECT_EQ(Page.Title().GetPageName(), "Properties");
+    EXPECT_EQ(Page.Title().GetPageName(), "Paddocks");
+    EXPECT_EQ(Page.Title().GetPageCaption(), "Paddocks for " + S.Hill().GetName());
     EXPECT_EQ(AreaLabel(), c.label);
     EXPECT_EQ(Warnings(), c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
     EXPECT_EQ(Page.GetPaddockFrame() != nullptr, !c.paddocks.empty());
@@ -110,7 +111,7 @@ TEST_F(FramePaddocks2Test, TheFarmAndPlanPagesListTheUnassignedPaddocks) {
   EXPECT_EQ(Page.ListViewPaddocks->currentRow(), 1);
 
   Page.SetSelObject(S.Plan);
-  EXPECT_EQ(Page.Title().GetPageName(), "Properties");
+  EXPECT_EQ(Page.Title().GetPageName(), "Paddocks");
   EXPECT_EQ(Rows().size(), 2u);
 
   // The plan's page has no block to assign to: New adds at once.

@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/day_number.h"
 #include "common/number_format.h"
+#include "common/text/field_text.h"
 #include "frames/properties/feeds/feed_scene.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
 #include "model/land/nitrogen.h"
@@ -104,6 +106,13 @@ TEST_F(LandEventTablesTest, CropRowsNotesAndTotal) {
   EXPECT_EQ(CropTableCell(turnips, 9), "tonnes DM");
   EXPECT_EQ(CropTableCell(turnips, 11), "[b]");
   EXPECT_EQ(CropTableCell(plain, 4), "182");
+  // Areas read as the crop sheet's area field writes them: halves to even.
+  for (const auto& [area, text] : std::vector<std::pair<float, const char*>>{{11.25f, "11.2"}, {11.35f, "11.4"},
+                                                                            {0.05f, "0.1"}, {2.5f, "2.5"}}) {
+    plain.SetArea(area);
+    EXPECT_EQ(CropTableCell(plain, 1), text) << area;
+    EXPECT_EQ(CropTableCell(plain, 1), FormatFieldNumber(area, 1)) << area;
+  }
 
   const std::vector<const TCrop*> crops{&first, &turnips, &both, &plain};
   EXPECT_EQ(CropTableNotes(crops, TDay(2021, 7, 1)),

@@ -12,15 +12,15 @@
 #include <string>
 
 #include "common/app/feature_set.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
 #include "controls/grid/quor_report.h"
 #include "frames/properties/frm_monthly_popup1.h"
 #include "frames/properties/frm_monthly_popup2.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/qt/widget_grab.h"
 #include "frames/properties/monthly_popup_input.h"

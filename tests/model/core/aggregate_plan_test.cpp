@@ -6,10 +6,10 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
 #include "model/finance/feed_financial_data.h"

@@ -25,7 +25,7 @@
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"

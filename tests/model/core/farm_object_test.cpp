@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_list.h"
 #include "model/periods/calendar_source.h"
 #include "model/periods/denom_source.h"

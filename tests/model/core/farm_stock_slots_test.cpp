@@ -7,7 +7,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_boolean.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/general.h"
 #include "model/core/plan.h"

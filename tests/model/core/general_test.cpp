@@ -8,7 +8,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/corvith_info.h"
 #include "model/core/target_cover_info.h"
 #include "import/crs_event.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "common/series/daily_byte.h"
 #include "model/core/allocation.h"

@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/qa/qa_fill.h"
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_string_list.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
@@ -224,7 +225,7 @@ TEST(QAIssueListTest, AFilledListSavesItsExceptionsAndUndoRestoresAPurgedEntry) 
   qa.GetExceptions().Add("7Old Mob");
   farm.SaveSnapshot();
   clock.AdvanceSeconds(10);
-  qa.FillIssues();
+  FillQAIssues(qa);
   ASSERT_GT(qa.GetCount(), 0);  // a plan without blocks grows nothing
   const std::string entry = qa.GetItem(0).GetAsString();
   EXPECT_EQ(Entries(qa), std::vector<std::string>{});
@@ -236,7 +237,7 @@ TEST(QAIssueListTest, AFilledListSavesItsExceptionsAndUndoRestoresAPurgedEntry) 
   copy.LoadFromFile(path);
   EXPECT_EQ(copy.GetPlan()->GetQA().GetCount(), 0);
   EXPECT_EQ(Entries(copy.GetPlan()->GetQA()), std::vector<std::string>{entry});
-  copy.GetPlan()->GetQA().FillIssues();
+  FillQAIssues(copy.GetPlan()->GetQA());
   EXPECT_TRUE(copy.GetPlan()->GetQA().GetItem(0).GetIgnore());
 
   farm.Undo(EncodeDate(2024, 7, 1) + 0.5 + 5.0 / 86400);  // back to before the fill

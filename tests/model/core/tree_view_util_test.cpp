@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "common/series/daily_byte.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_list.h"
-#include "model/core/month_range.h"
 #include "support/fake_clock.h"
 #include "support/fake_plan_query.h"
 #include "support/fake_text_measurer.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/day_number.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mate_wean.h"

@@ -5,7 +5,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_integer.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mgt_event.h"
 #include "support/event_fixture.h"
 #include "support/event_list_copy.h"

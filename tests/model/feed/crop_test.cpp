@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "common/draw/color_utils.h"
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
@@ -16,6 +15,7 @@
 #include "common/persist/undo_pointer_list.h"
 #include "common/series/missing_single.h"
 #include "model/feed/crop_list.h"
+#include "platform/canvas/system_colors.h"
 #include "support/crop_scene.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"

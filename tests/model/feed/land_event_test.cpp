@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/feed/land_event_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_plan_query.h"

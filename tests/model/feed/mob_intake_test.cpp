@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "common/draw/system_colors.h"
 #include "common/persist/memory_stream.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/feed/diet_item.h"
 #include "model/feed/diet_sub_item.h"
 #include "model/feed/feed_list.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_diet_mob.h"
 

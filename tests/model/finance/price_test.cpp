@@ -6,10 +6,10 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_guid.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm_context.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/finance/bull_prices.h"
 #include "model/finance/dairy_prices.h"
 #include "model/finance/deer_prices.h"
@@ -50,6 +50,28 @@ TEST_F(PriceTest, NewSetsAreNamedByTheScheduleLabel) {
   TFarm uk(nullptr);
   uk.GetContext().SetRegion(TFarmContext::kRegionUK);
   EXPECT_EQ(static_cast<TPrice*>(uk.GetSchedules().AddItem())->GetName(), "Beef & Lamb Price");
+}
+
+// A new set's price calendar runs twelve months from the October that starts the price year of the farm's first run
+// month, the October before for January to March, its stock prices made or not.
+TEST_F(PriceTest, PriceCalendarStartsInOctober) {
+  const struct {
+    int runStart;
+    int wantStart;
+  } kCases[] = {{202307, 202310}, {202402, 202310}, {202404, 202410}, {202312, 202310}, {202401, 202310}, {202503, 202410}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.runStart);
+    FFarm.GetCalendar().GetRun().SetStart1Code(c.runStart);
+    FFarm.GetCalendar().GetRun().SetCount(24);
+    TPrice& price = AddPrice();
+    for (const bool made : {false, true}) {
+      if (made) price.GetStockPrices();
+      for (const TMonthRange* range : {&price.GetPriceCal().GetRun(), &price.GetPriceCal().GetDisplay()}) {
+        EXPECT_EQ(range->GetStart1Code(), c.wantStart);
+        EXPECT_EQ(range->GetCount(), 12);
+      }
+    }
+  }
 }
 
 TEST_F(PriceTest, AutomaticNaming) {
@@ -224,6 +246,49 @@ TEST_F(PriceTest, TaggedAndJSONRoundTrips) {
     EXPECT_FLOAT_EQ(copy.GetStockPrices().GetSheep().GetMAEwe().GetLTRelativity(6), 0.31f);
     EXPECT_EQ(copy.GetLifetimeID().GetGUID()->GetAsString(), source.GetLifetimeID().GetGUID()->GetAsString());
   }
+}
+
+// Sets that leave their stock prices out stand for the defaults without making them: every stored form writes them as
+// a set that made them does, and the first edit of one set makes that set's own, the others keeping the defaults.
+TEST_F(PriceTest, SetsReadWithoutStockPricesShareTheDefaultsUntilOneIsChanged) {
+  TMemoryStream json(std::string_view("[{}, {}, {}]"));
+  Schedules().ReadJSON(json);
+  ASSERT_EQ(Schedules().GetCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Schedules().GetPrice(i)->GetHasOwnStockPrices());
+  TPrice& made = AddPrice();
+  made.GetStockPrices();
+  const TPrice& unmade = *Schedules().GetPrice(0);
+  const auto forms = [](const TPrice& APrice) {
+    std::string written;
+    for (int form = 0; form < 4; ++form) {
+      TMemoryStream out;
+      switch (form) {
+        case 0: APrice.WriteStream(out); break;
+        case 1: APrice.WriteStream2(out); break;
+        case 2: APrice.WriteJSON(out, "price", "  ", ",", ""); break;
+        default: APrice.WriteXML(out, "price", "  ", ""); break;
+      }
+      written += out.AsString() + '|' + std::to_string(form == 1 ? APrice.GetSize() : 0) + '|';
+    }
+    return written;
+  };
+  // The names and identity stamps differ; everything else is the same.
+  made.SetName(unmade.GetName());
+  TMemoryStream stamp;
+  unmade.GetLifetimeID().WriteStream2(stamp);
+  stamp.SetPosition(0);
+  made.GetLifetimeID().ReadStream2(stamp);
+  EXPECT_EQ(forms(unmade), forms(made));
+  EXPECT_FALSE(unmade.GetHasOwnStockPrices());
+
+  TPrice& edited = *Schedules().GetPrice(1);
+  const float base = edited.GetStockPrices().GetSheep().GetBaseIndicator();
+  edited.GetStockPrices().GetSheep().SetBaseIndicator(base + 1);
+  EXPECT_FLOAT_EQ(edited.GetStockPrices().GetSheep().GetBaseIndicator(), base + 1);
+  EXPECT_FALSE(Schedules().GetPrice(2)->GetHasOwnStockPrices());
+  EXPECT_FLOAT_EQ(Schedules().GetPrice(2)->GetStockPrices().GetSheep().GetBaseIndicator(), base);
+  EXPECT_FLOAT_EQ(AddPrice().GetStockPrices().GetSheep().GetBaseIndicator(), base);
+  EXPECT_EQ(forms(*Schedules().GetPrice(0)), forms(made));
 }
 
 TEST_F(PriceTest, OlderRecords) {

@@ -179,23 +179,6 @@ TEST_F(StockPriceGroupTest, AveragesAndReportStrings) {
   EXPECT_EQ(sheep.GetSeasonalTot(), 0);
 }
 
-TEST_F(StockPriceGroupTest, PriceCalendarStartsInOctober) {
-  const struct {
-    int display;
-    int wantStart;
-  } kCases[] = {{202307, 202310}, {202402, 202310}, {202404, 202410}, {202312, 202310}, {202401, 202310}, {202503, 202410}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.display);
-    SetRange(Owner()->GetPriceCal()->GetDisplay(), c.display, 24);
-    TBullPrices bull(Owner());
-    bull.InitialiseWithData();
-    for (const TMonthRange* range : {&Owner()->GetPriceCal()->GetRun(), &Owner()->GetPriceCal()->GetDisplay()}) {
-      EXPECT_EQ(range->GetStart1Code(), c.wantStart);
-      EXPECT_EQ(range->GetCount(), 12);
-    }
-  }
-}
-
 TEST_F(StockPriceGroupTest, RowsAndChildren) {
   TSheepPrices sheep(Owner());
   EXPECT_EQ(sheep.GetRowCount(), 13);

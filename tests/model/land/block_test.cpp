@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_guid.h"
 #include "common/persist/undo_integer.h"
 #include "common/series/daily_byte.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_list.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_plan_query.h"
 #include "support/period_builder.h"

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/draw/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/land/block_display_list.h"
 #include "model/land/block_list.h"
 #include "model/land/forestry_block.h"
@@ -21,6 +20,7 @@
 #include "model/land/undeveloped_block.h"
 #include "model/land/undeveloped_block_group.h"
 #include "model/land/undeveloped_block_list.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_plan_query.h"
 #include "support/form_seeds.h"

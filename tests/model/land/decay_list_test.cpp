@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/land/decay_record.h"
 #include "support/fake_decay_plan.h"
 #include "support/form_seeds.h"

@@ -6,8 +6,8 @@
 
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/land/fertiliser_list.h"
 #include "support/fake_clock.h"
 #include "support/form_seeds.h"

@@ -7,9 +7,9 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_guid.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
 #include "model/land/irrigation_list.h"
 #include "support/form_seeds.h"
 #include "support/land_event_scene.h"

@@ -14,7 +14,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_object_pointer.h"
 #include "import/import_event_id.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/land/block_cover_event.h"
 #include "model/land/block_cover_event_list.h"
 #include "model/land/cover_event.h"

@@ -7,7 +7,7 @@
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/land/cover_event.h"
 #include "model/land/paddock_cover_list.h"
 #include "support/fake_clock.h"

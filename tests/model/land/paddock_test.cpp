@@ -10,7 +10,7 @@
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_guid.h"
 #include "common/persist/undo_integer_list.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/lifetime_id.h"
 #include "model/land/cover_log.h"
 #include "model/land/paddock_cover.h"

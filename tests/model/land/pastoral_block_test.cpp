@@ -51,6 +51,7 @@
 #include "model/periods/stock_sub_data.h"
 #include "support/legacy_bytes.h"
 #include "support/pastoral_block_scene.h"
+#include "support/undo_records.h"
 
 namespace {
 
@@ -105,6 +106,33 @@ TEST_F(PastoralBlockTest, OneOrNoPastureTypeIsResolvedLater) {
   none.ResolvePastureType();
   ASSERT_EQ(Types().GetCount(), 3);
   EXPECT_EQ(none.GetPastureType(), Types().GetPastureType(1));
+}
+
+// The starting percents a block derives on first read are kept with it, but the read is no edit: no undo record and
+// no change notice, so a farm whose block is only looked at stays saved. A user's edit after it records as before.
+TEST_F(PastoralBlockTest, DerivedInitialPercentsLeaveNoUndoRecordAndNoNotice) {
+  TPastoralBlock& block = Add(40);
+  TLandPeriodList& land = *block.GetLandPeriods().GetAllUnits();
+  land.RunIfNeeded();
+  ASSERT_TRUE(land.GetIntact());
+  block.SaveSnapshot();
+  const float green = block.GetInitialPctGreen();
+  const float dead = block.GetInitialPctDead();
+  EXPECT_GT(green, 0);
+  EXPECT_EQ(UndoRecordCount(block), 0u);
+  EXPECT_TRUE(land.GetIntact());
+  // Kept: a second read gives the same value without deriving it again.
+  EXPECT_EQ(block.GetInitialPctGreen(), green);
+  EXPECT_EQ(block.GetInitialPctDead(), dead);
+
+  block.TakeInitialPcts(50, 20);
+  EXPECT_FLOAT_EQ(block.GetInitialPctGreen(), 50);
+  EXPECT_FLOAT_EQ(block.GetInitialPctDead(), 20);
+  EXPECT_EQ(UndoRecordCount(block), 0u);
+  EXPECT_TRUE(land.GetIntact());
+
+  block.SetInitialPctGreen(60);
+  EXPECT_GT(UndoRecordCount(block), 0u);
 }
 
 TEST_F(PastoralBlockTest, InitialControlIgnoresTinyChangesAndRefusesValuesOutsideZeroToOne) {

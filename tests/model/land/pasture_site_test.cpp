@@ -8,7 +8,7 @@
 
 #include "common/draw/color_utils.h"
 #include "common/series/daily_single.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/land/pasture_site_list.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/periods/land_period_list_set.h"
 #include "support/fake_family_owner.h"
 #include "support/period_builder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/periods/stock_period_list.h"
 #include "support/fake_family_owner.h"
 #include "support/period_builder.h"

@@ -95,24 +95,40 @@ TEST(PastureData, CoversKeptByValueCombineAsTheirNodesDo) {
           J.Pasture.SetFinishCover(finish * 0.8f);
           const double startFactor = static_cast<double>(start * 1.25f) / start;
           const double finishFactor = static_cast<double>(finish * 0.8f) / finish;
+          // Each pool's mean moves with its ends, by half of each end's change over the days.
+          const double days = J.Pasture.GetDays();
           for (int i = 0; i < 3; ++i) {
             TCoverField& want = J.WantCover(i);
-            want.SetStartTotal(static_cast<float>(want.GetStartTotal() * startFactor));
-            want.SetFinishTotal(static_cast<float>(want.GetFinishTotal() * finishFactor));
+            const float startBefore = want.GetStartTotal(), finishBefore = want.GetFinishTotal();
+            want.SetStartTotal(static_cast<float>(startBefore * startFactor));
+            want.SetTotal(static_cast<float>(want.GetTotal() + days * (want.GetStartTotal() - startBefore) / 2));
+            want.SetFinishTotal(static_cast<float>(finishBefore * finishFactor));
+            want.SetTotal(static_cast<float>(want.GetTotal() + days * (want.GetFinishTotal() - finishBefore) / 2));
           }
         }}});
 }
+
+namespace {
+
+// A pasture record of ARoot on 2 grazed ha whose green, dead and stem pools hold 2000, 1000 and 1000 kg DM at the
+// start and 4000, 600 and 400 at the finish, with the totals given.
+TPastureData& AddThreePools(TTestResultNode& ARoot, float AGreen, float ADead, float AStem) {
+  ARoot.GrazeArea = 2;
+  TPastureData& pasture = ARoot.Add<TPastureData>("Pasture");
+  pasture.SetCoverValues(TPastureData::pcGreen, {AGreen, 2000, 4000});
+  pasture.SetCoverValues(TPastureData::pcDead, {ADead, 1000, 600});
+  pasture.SetCoverValues(TPastureData::pcStem, {AStem, 1000, 400});
+  return pasture;
+}
+
+}  // namespace
 
 // Once made, the covers' nodes hold the values: what is written either way is read either way, the nodes stay the
 // same ones, days set from above reach them, and the covers per grazed hectare follow.
 TEST(PastureData, MadeCoversAndValuesStayOne) {
   TPeriodList list(nullptr);
   TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
-  root.GrazeArea = 2;
-  TPastureData& pasture = root.Add<TPastureData>("Pasture");
-  pasture.SetCoverValues(TPastureData::pcGreen, {30, 2000, 4000});
-  pasture.SetCoverValues(TPastureData::pcDead, {20, 1000, 600});
-  pasture.SetCoverValues(TPastureData::pcStem, {10, 1000, 400});
+  TPastureData& pasture = AddThreePools(root, 30, 20, 10);
   EXPECT_EQ(pasture.GetStartCover(), 2000);
   EXPECT_EQ(pasture.GetFinishCoverTotal(), 5000);
   EXPECT_EQ(pasture.GetStartPctGreen(), 50);
@@ -142,6 +158,31 @@ TEST(PastureData, MadeCoversAndValuesStayOne) {
   pasture.SetCoverValues(TPastureData::pcMin, {8, 3, 5});
   EXPECT_TRUE(pasture.StringByName("MinCover.Finish.Total", out));
   EXPECT_EQ(out, "5.00");
+}
+
+// A cover fitted to a measurement moves each pool's mean with its start and finish: over 10 days on 2 ha, a start of
+// 2000 and a finish of 2500 kg DM/ha (mean 2250) fitted to 2400 and 2000 give the mean 2200, as a pool's mean of its
+// start and finish does (green 30000 + 10 × 400 / 2 − 10 × 800 / 2 = 28000 kg DM days, dead 8400, stem 7600).
+TEST(PastureData, FittedStartAndFinishMoveTheMeanCover) {
+  TPeriodList list(nullptr);
+  TTestResultNode root(&AddTestPeriod(list, Day(2024, 6, 1), Day(2024, 6, 10)));
+  TPastureData& pasture = AddThreePools(root, 30000, 8000, 7000);
+  pasture.SetStartCover(2400);
+  pasture.SetFinishCover(2000);
+  EXPECT_FLOAT_EQ(pasture.GetStartCover(), 2400);
+  EXPECT_FLOAT_EQ(pasture.GetFinishCover(), 2000);
+  const float want[] = {28000, 8400, 7600};
+  double sum = 0;
+  for (TPastureData::TCover pool : {TPastureData::pcGreen, TPastureData::pcDead, TPastureData::pcStem}) {
+    SCOPED_TRACE(pool);
+    EXPECT_NEAR(pasture.GetCoverValues(pool).Total, want[pool], 0.01);
+    sum += pasture.GetCoverValues(pool).Total;
+  }
+  EXPECT_NEAR(sum / (10 * 2), 2200, 1e-3);
+  // Without a start cover nothing is scaled and the mean stays.
+  pasture.Clear();
+  pasture.SetStartCover(1000);
+  EXPECT_EQ(pasture.GetCoverValues(TPastureData::pcGreen).Total, 0);
 }
 
 // A split without days is refused before any cover changes, and a record is not combined with a node of another

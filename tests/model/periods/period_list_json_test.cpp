@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/periods/period.h"
 #include "model/periods/period_list.h"
 #include "support/fake_period_owner.h"

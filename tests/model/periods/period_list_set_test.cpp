@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/periods/period.h"
 #include "support/fake_period_owner.h"
 #include "support/period_builder.h"

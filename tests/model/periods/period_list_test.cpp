@@ -10,7 +10,7 @@
 
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/periods/farm_set_calendar.h"
 #include "model/periods/period.h"
 #include "model/periods/period_sets.h"

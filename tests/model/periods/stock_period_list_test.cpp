@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/periods/date_cache.h"
 #include "model/periods/land_period_list.h"
 #include "model/periods/period_merge.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/draw/tree_image.h"
 #include "common/palette.h"
 #include "model/stock/beef.h"
@@ -14,6 +13,7 @@
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/sheep.h"
+#include "platform/canvas/system_colors.h"
 #include "support/bitmap_text.h"
 #include "support/livestock_farm.h"
 

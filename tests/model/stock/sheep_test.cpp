@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/palette.h"
 #include "common/persist/undo_single.h"
 #include "common/series/missing_integer.h"

@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/qt/qt_form_window.h"
 
 namespace {

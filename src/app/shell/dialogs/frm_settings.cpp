@@ -16,7 +16,6 @@
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/list_panel.h"
@@ -26,6 +25,7 @@
 #include "controls/palette/tovrel_palette.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/dialog/color_dialog.h"
 
 namespace {

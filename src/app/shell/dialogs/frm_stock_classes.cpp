@@ -21,7 +21,6 @@
 #include <system_error>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/text/month_names.h"
 #include "common/text/text_utils.h"
 #include "controls/buttons/button_bar.h"
@@ -34,6 +33,7 @@
 #include "model/stock/stock_class_scheme.h"
 #include "model/stock/stock_class_scheme_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/error_display/error_display.h"
 

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -20,12 +19,13 @@
 #include "frames/events/rules/event_header_rules.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/event_list.h"
 #include "model/events/mob_event.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/prompt/message_prompt.h"
 #include "platform/window/screen.h"
 

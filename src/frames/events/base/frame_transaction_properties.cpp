@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/event_guard.h"

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
@@ -16,6 +15,7 @@
 #include "frames/events/rules/mating_stage_rules.h"
 #include "model/events/mating.h"
 #include "model/events/mating_numbers.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

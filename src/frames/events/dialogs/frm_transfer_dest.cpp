@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "common/draw/system_colors.h"
 #include "controls/fields/list_panel.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

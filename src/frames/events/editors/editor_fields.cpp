@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/series/missing_single.h"
 #include "controls/fields/edit_panel.h"
 #include "controls/fields/list_panel.h"
@@ -14,6 +13,7 @@
 #include "frames/events/rules/sale_rules.h"
 #include "model/events/acquire_age.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "common/text/date_time_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -27,6 +26,7 @@
 #include "model/events/purchase.h"
 #include "model/stock/mob.h"
 #include "model/stock/sex_object.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

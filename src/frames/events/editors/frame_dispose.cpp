@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "common/app/app_log.h"
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -24,6 +23,7 @@
 #include "model/events/dispose_event.h"
 #include "model/events/sale_rule.h"
 #include "model/stock/mob.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <initializer_list>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/date_panel.h"
 #include "controls/fields/num_panel.h"
@@ -16,6 +15,7 @@
 #include "model/events/acquire.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 TFrameInitial::TFrameInitial(QWidget* AOwner) : TFrameAcquire(AOwner) {}
 

@@ -19,7 +19,7 @@
 #include "frames/events/rules/transaction_view_rules.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/plan.h"

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/list_panel.h"
@@ -17,6 +16,7 @@
 #include "model/events/shed_move.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTextEdit>
 
-#include "common/draw/system_colors.h"
 #include "common/series/missing_single.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -24,6 +23,7 @@
 #include "model/events/transfer_in.h"
 #include "model/events/transfer_out.h"
 #include "model/stock/mob.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/series/missing_single.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -25,6 +24,7 @@
 #include "model/events/acquire_age.h"
 #include "model/events/unit_move2.h"
 #include "model/stock/mob.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/num_panel.h"
@@ -17,6 +16,7 @@
 #include "model/periods/stock_period_list_set.h"
 #include "model/stock/mob.h"
 #include "model/stock/velvet.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTextEdit>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/date_panel.h"
@@ -22,6 +21,7 @@
 #include "model/events/wean_in.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

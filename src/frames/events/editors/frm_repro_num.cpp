@@ -2,11 +2,11 @@
 
 #include <QVBoxLayout>
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
 #include "frames/events/rules/acquire_rules.h"
 #include "model/events/acquire_repro.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 
 namespace {

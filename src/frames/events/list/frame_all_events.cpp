@@ -7,7 +7,7 @@
 #include "controls/buttons/panel_button.h"
 #include "controls/base/custom_panel.h"
 #include "controls/menu_panel/menu_panel.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mob_event.h"
 #include "model/stock/mob.h"
 

@@ -1,8 +1,8 @@
 #include "frames/events/list/frame_all_events_display.h"
 
 #include "frames/events/rules/event_list_rules.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mob_event.h"
 
 TFrameAllEventsDisplay::TFrameAllEventsDisplay(QWidget* AOwner) : TFrameAllEvents(AOwner) {

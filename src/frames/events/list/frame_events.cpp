@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
+#include "controls/base/scroll_box.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
@@ -18,7 +19,7 @@
 #include "frames/navigation/navigator_images.h"
 #include "import/crs_event.h"
 #include "import/import_event_id.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_context.h"
@@ -56,10 +57,13 @@ constexpr const char* kHiddenItems[] = {"Mating (Spr. Calving)", "Mating (Aut. C
                                         "Twice-a-day Milking",   "Drying Off",            "Condition Scoring",
                                         "Send Off",              "Bring Back",            "Adjustment"};
 
-// Freezes a widget's painting until the scope ends, however it ends.
+// Freezes a widget's painting until the scope ends, however it ends. What is restored is the widget's own state:
+// updatesEnabled() also reads false while an ancestor is frozen (the main window freezes itself while it changes
+// views), and writing that back would keep this widget frozen after the ancestor thaws.
 class TUpdatesFrozen {
 public:
-  explicit TUpdatesFrozen(QWidget& AWidget) : FWidget(AWidget), FWas(AWidget.updatesEnabled()) {
+  explicit TUpdatesFrozen(QWidget& AWidget)
+      : FWidget(AWidget), FWas(!AWidget.testAttribute(Qt::WA_ForceUpdatesDisabled)) {
     FWidget.setUpdatesEnabled(false);
   }
   ~TUpdatesFrozen() { FWidget.setUpdatesEnabled(FWas); }
@@ -124,11 +128,14 @@ TFrameEvents::TFrameEvents(QWidget* AOwner) : TFrameDisplay(AOwner), ImageList1(
   pnlBack = new TCustomPanel(pnlDisplayBack);
   pnlBack->SetAlign(alClient);
   pnlBack->SetBevelOuter(bvNone);
-  pnlPlot = new TCustomPanel(pnlBack);
-  pnlPlot->SetAlign(alClient);
-  pnlPlot->SetBevelOuter(bvNone);
+  // The editor scrolls where the page is too low for it rather than being cut.
+  boxEditor = new TScrollBox(pnlBack);
+  TAlignLayout::SetAlign(*boxEditor, alClient);
+  pnlBack->AlignLayout().addWidget(boxEditor);
+  pnlPlot = &boxEditor->Inner();
   pnlPlot->SetFont(TFont{.Name = "Arial", .Size = 8});
   pnlPlot->hide();
+  boxEditor->hide();
 
   mnuNew = new QMenu(this);
   for (int i = 0; i < kNewEventItemCount; ++i) {
@@ -169,6 +176,7 @@ void TFrameEvents::RefreshButtons() {
   btnDelete2->SetEnabled(DeleteEnabled(event != nullptr, event && event->GetCanDelete(), GetLocked(),
                                        DiagnosticFeatureActive()));
   btnNew2->SetEnabled(!GetLocked() && btnNew2->GetEnabled());
+  ExplainButton(*btnNew2, "New");
 }
 
 void TFrameEvents::RefreshList() {
@@ -291,10 +299,12 @@ void TFrameEvents::ShowEventFrame() {
   TMobEvent* event = GetSelEvent();
   if (!event) {
     pnlPlot->hide();
+    boxEditor->hide();
     ReleaseEditor();
     return;
   }
   pnlPlot->show();
+  boxEditor->show();
   const TViewFrameClass* wanted = GetEventEditors().Find(event->GetEventType());
   if (FFrameDisplay && &FFrameDisplay->GetFrameClass() != wanted) ReleaseEditor();
   if (!wanted) return;
@@ -323,6 +333,7 @@ void TFrameEvents::ShowEventFrame() {
   FEditorEvent = TEventRef(event);
   TPlan* plan = GetSelObject() ? GetSelObject()->GetAncestor<TPlan>() : nullptr;
   FFrameDisplay->SetLocked(GetLocked() || (plan && plan->GetLocked()));
+  boxEditor->UpdateExtent();
 }
 
 void TFrameEvents::ReleaseEditor() {

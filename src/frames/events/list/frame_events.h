@@ -17,6 +17,7 @@ class TMenuPanel;
 class TMenuPanelItem;
 class TMob;
 class TMobEvent;
+class TScrollBox;
 class TSplitterControl;
 
 // The list of one mob's events beside the editor of the selected one: a narrow list on the left (its width kept
@@ -104,7 +105,8 @@ public:
   TMenuPanel* MenuPanel1;
   TSplitterControl* Splitter1;
   TCustomPanel* pnlBack;
-  TCustomPanel* pnlPlot;
+  TCustomPanel* pnlPlot;  // the editor's panel: the scrolled inside of boxEditor
+  TScrollBox* boxEditor;
   TBitmapImageList ImageList1;
   QMenu* mnuNew;
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -16,6 +15,7 @@
 #include "model/events/mate_birth.h"
 #include "model/events/mating.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QPixmap>
 #include <QTextEdit>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/date_panel.h"
@@ -14,6 +13,7 @@
 #include "frames/events/rules/mating_stage_rules.h"
 #include "model/events/birth3.h"
 #include "model/events/mating.h"
+#include "platform/canvas/system_colors.h"
 
 TFrameBirth3::TFrameBirth3(QWidget* AOwner) : TFrameTransactionProperties(AOwner) {
   imgHelp = new QLabel(Panel3);

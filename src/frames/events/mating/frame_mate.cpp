@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/date_panel.h"
@@ -27,6 +26,7 @@
 #include "model/stock/breed_list.h"
 #include "model/stock/breed_object.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

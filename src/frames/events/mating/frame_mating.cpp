@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/text/date_time_format.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/quor_report.h"

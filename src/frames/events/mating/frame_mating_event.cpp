@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
 #include "controls/fields/date_panel.h"

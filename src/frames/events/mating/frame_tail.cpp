@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-#include "common/draw/system_colors.h"
 #include "common/series/missing_integer.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/loading_scope.h"
@@ -16,6 +15,7 @@
 #include "model/events/mating.h"
 #include "model/events/tail3.h"
 #include "model/stock/mob.h"
+#include "platform/canvas/system_colors.h"
 
 TFrameTail::TFrameTail(QWidget* AOwner) : TFrameTransactionProperties(AOwner) {
   Label1 = AddGridLabel(Panel3, kGridModelLeft, 2, kGridValueWidth, "Model");

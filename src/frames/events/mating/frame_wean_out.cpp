@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
@@ -18,10 +17,10 @@
 #include "frames/events/dialogs/frm_wean_num.h"
 #include "frames/events/dialogs/frm_wean_wt.h"
 #include "frames/events/mating/stage_layout.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
 #include "model/events/event_list.h"
 #include "model/events/mate_wean.h"
 #include "model/events/mating.h"
@@ -32,6 +31,7 @@
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 QPixmap InfoPicture() {
   QPixmap picture(16, 16);

@@ -5,10 +5,10 @@
 #include <QPalette>
 #include <QString>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/fields/num_panel.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 QLabel* AddStageLabel(QWidget* AParent, const char* AText, int ALeft, int ATop, int AWidth, int AHeight) {
   auto* label = new QLabel(QString::fromUtf8(AText), AParent);

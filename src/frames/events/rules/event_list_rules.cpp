@@ -5,8 +5,8 @@
 
 #include "common/day_number.h"
 #include "frames/events/rules/new_event_rules.h"
-#include "model/core/month.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mob_event_type.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <iterator>
 
-#include "common/draw/system_colors.h"
 #include "common/month_code.h"
 #include "common/number_format.h"
 #include "common/series/missing_integer.h"
@@ -19,6 +18,7 @@
 #include "model/events/mating_numbers.h"
 #include "model/events/mating_weight.h"
 #include "model/events/mob_owner_query.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

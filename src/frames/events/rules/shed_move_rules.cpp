@@ -1,6 +1,6 @@
 #include "frames/events/rules/shed_move_rules.h"
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 TShedMoveLabels ShedMoveLabels(TShedMoveDirection ADirection) {
   switch (ADirection) {

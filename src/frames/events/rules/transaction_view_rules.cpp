@@ -1,6 +1,6 @@
 #include "frames/events/rules/transaction_view_rules.h"
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 TViewTabStyle StyleViewTab(bool APossible, bool ASelected) {
   TViewTabStyle style;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/month_code.h"
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/allocation.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/series/monthly_string.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/event_list.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mate_wean.h"

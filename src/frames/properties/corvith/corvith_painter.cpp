@@ -1,16 +1,16 @@
 #include "frames/properties/corvith/corvith_painter.h"
 
-#include "common/draw/system_colors.h"
 #include "controls/grid/report_cell_draw.h"
 #include "frames/properties/corvith/model/corvith_cells.h"
 #include "frames/properties/corvith/model/corvith_geometry.h"
 #include "frames/properties/corvith/model/grid_data.h"
-#include "model/core/calendar.h"
-#include "model/core/month.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_range.h"
 #include "model/feed/crop.h"
 #include "model/feed/feed.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/persist/store_object.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
@@ -52,7 +52,7 @@
 #include "frames/properties/corvith/model/grid_sub_group.h"
 #include "frames/properties/frame_crop_properties1.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/corvith_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"

@@ -60,26 +60,30 @@ TSheetRules Rules(const TRuleInput& AInput) {
   const bool wholeMilk = AInput.Milk && AInput.Name == kWholeMilk;
   const bool feedable = !locked && !cash && !AInput.Milk;
 
+  // A locked sheet keeps the values that apply to the feed readable: those fields are read-only as well as disabled.
+  const bool nutrition = !cash && !AInput.Milk;
   TSheetRules rules;
   rules.Name = State(true, locked || fixedCalfName);
   // Read-only, not disabled: the field still shows its list.
   rules.Category = State(true, AInput.DgnReports ? locked : true);
-  rules.Units = State(!locked, false);
+  rules.Units = State(!locked, locked);
   rules.UnitSize = State(true, locked);
-  rules.DryMatter = State(feedable, locked);
-  rules.Energy = State(!locked && !cash, locked || AInput.EnergyVaries);
-  rules.Utilisation = State(!locked && !cash, locked || AInput.UtilVaries);
-  rules.Digestibility = State(feedable, locked);
-  rules.NDF = State(feedable, locked);
-  rules.CrudeProtein = State(feedable, false);
-  rules.AverageCover = {grown && !locked, false, grown};
-  rules.Residual = State(!locked && AInput.HasResidual && grown, locked);
-  rules.Yield = State(!locked && grown, locked);
-  rules.FeedDelay = State(!locked && grown, locked);
-  rules.PostHarvest = State(!locked && grown, false);
-  rules.CostHa = State(!locked && grown, locked);
-  rules.CostUnit = State(!locked && grown, locked);
-  rules.Price = {!locked && AInput.Class != fcForage, locked, !wholeMilk};
+  rules.DryMatter = State(feedable, locked && nutrition);
+  rules.Energy = State(!locked && !cash, !cash && (locked || AInput.EnergyVaries));
+  rules.Utilisation = State(!locked && !cash, !cash && (locked || AInput.UtilVaries));
+  rules.Digestibility = State(feedable, locked && nutrition);
+  rules.NDF = State(feedable, locked && nutrition);
+  rules.CrudeProtein = State(feedable, locked && nutrition);
+  rules.AverageCover = {grown && !locked, locked && grown, grown};
+  const bool residual = AInput.HasResidual && grown;
+  rules.Residual = State(!locked && residual, locked && residual);
+  rules.Yield = State(!locked && grown, locked && grown);
+  rules.FeedDelay = State(!locked && grown, locked && grown);
+  rules.PostHarvest = State(!locked && grown, locked && grown);
+  rules.CostHa = State(!locked && grown, locked && grown);
+  rules.CostUnit = State(!locked && grown, locked && grown);
+  const bool priced = AInput.Class != fcForage;
+  rules.Price = {!locked && priced, locked && priced, !wholeMilk};
   rules.AutoBuy = {true, false, AInput.CanBuy};
   rules.ResidualLabelBlack = rules.AverageCover.Visible;
   if (cash)

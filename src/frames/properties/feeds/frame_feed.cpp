@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "common/app/feature_set.h"
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "common/series/annual_single.h"
 #include "common/series/daily_single.h"
@@ -37,6 +36,7 @@
 #include "model/feed/feed_list.h"
 #include "model/feed/supplement_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/dialog/qt/qt_dialogs.h"
 #include "platform/prompt/message_prompt.h"
 

@@ -5,20 +5,20 @@
 #include <algorithm>
 
 #include "common/app/undo_log.h"
-#include "common/draw/system_colors.h"
 #include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/key_codes.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "controls/plot/plot_panel.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

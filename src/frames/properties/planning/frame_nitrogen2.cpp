@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <ostream>
 
-#include "common/draw/system_colors.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
@@ -25,6 +24,7 @@
 #include "model/land/nitrogen.h"
 #include "model/land/pastoral_block.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace {

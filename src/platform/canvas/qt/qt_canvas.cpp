@@ -17,8 +17,8 @@
 #include <set>
 #include <utility>
 
-#include "common/draw/system_colors.h"
 #include "platform/canvas/qt/qt_text_measurer.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

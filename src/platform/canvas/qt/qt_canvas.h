@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/painter.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/font.h"
 #include "platform/canvas/image_list.h"
+#include "platform/canvas/painter.h"
 #include "platform/canvas/text_measurer.h"
 
 class QPainter;

@@ -7,6 +7,7 @@
 
 class QPainter;
 class QPrinter;
+class QWidget;
 class TQtCanvas;
 
 // A print job through QPrinter: on the system printer, or in PDF mode into a file (the mode tests use). While the
@@ -26,6 +27,10 @@ public:
   void EndDoc() override;
   void Abort() override;
   bool Printing() const override { return FPainter != nullptr; }
+
+  // The page set-up dialog that suits the printer: the system's for a printer of the system, a dialog of paper size
+  // and orientation for a PDF file (the system's refuses those). True when the user accepted it and the page changed.
+  bool PageSetup(QWidget* AParent);
 
   // The page's canvas; std::logic_error outside a job.
   TQtCanvas& Canvas();

@@ -1,6 +1,7 @@
 #include "platform/prompt/qt/qt_message_prompt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -36,6 +37,18 @@ QMessageBox::Icon IconOf(TPromptKind AKind) {
   return QMessageBox::NoIcon;
 }
 
+// The window a box without an owner of its own is centred over: the active window, else the first visible window of
+// the program, so that a question after another one (whose box has gone) still stands over the main window and not in
+// a corner of the screen.
+QWidget* PromptOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isWindow() && !(window->windowType() == Qt::Popup) &&
+        !(window->windowType() == Qt::ToolTip) && !qobject_cast<QMessageBox*>(window))
+      return window;
+  return nullptr;
+}
+
 }  // namespace
 
 QString PromptDisplayText(const std::string& AText) {
@@ -49,7 +62,8 @@ TPromptButton TQtMessagePrompt::Show(const std::string& AText, TPromptKind AKind
                                      const std::vector<TPromptButton>& AButtons) {
   const std::vector<TPromptButton> buttons =
       AButtons.empty() ? std::vector<TPromptButton>{TPromptButton::OK} : AButtons;
-  QMessageBox box(IconOf(AKind), QString(), PromptDisplayText(AText), QMessageBox::NoButton, FParent);
+  QMessageBox box(IconOf(AKind), QString(), PromptDisplayText(AText), QMessageBox::NoButton,
+                  FParent ? FParent : PromptOwner());
   std::map<int, TPromptButton> byStandard;
   TPromptButton fallback = buttons.front();
   for (TPromptButton button : buttons) {

@@ -9,6 +9,7 @@ public:
   int PrimaryWidth() const override;
   int PrimaryHeight() const override;
   TWindowBounds VirtualScreen() const override;
+  TWindowBounds WorkArea() const override;
   int ScrollBarWidth() const override;
   int CaptionButtonHeight() const override { return 22; }
   int DoubleClickInterval() const override;

@@ -2,9 +2,9 @@
 
 #include "common/month_code.h"
 #include "common/series/monthly_string.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 
 bool MobNameVaries(const TMonthlyString& ANames, const TMonthRange& ADisplay) {
   const TMonthList& months = ADisplay.GetMonths();

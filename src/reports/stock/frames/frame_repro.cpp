@@ -102,6 +102,8 @@ void TFrameRepro::Refresh() {
 
   const bool any = FReportMatings->GetCount() > 0;
   QuorReport->setVisible(any);
+  // An empty page says why: a mating shows in the year its lambs or calves are weaned.
+  if (!any && object) Warn(kNoMatingShown, "", false);
   EnableOutputs(any, any);
   for (int table = rtMating; table <= rtIndicators; ++table)
     QuorReport->GetGroups(table).Data().SetRowCount(FReportMatings->GetCount());

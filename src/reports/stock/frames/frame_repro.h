@@ -13,6 +13,9 @@
 // this class.
 class TFrameRepro : public TFrameReport {
 public:
+  // The warning of a page without a mating to show.
+  static constexpr const char* kNoMatingShown = "No mating shown: none weans in the display period.";
+
   explicit TFrameRepro(QWidget* AOwner = nullptr);
   ~TFrameRepro() override;
 

@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "common/app/tovrel_persist.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "model/core/aggregate_plan.h"
-#include "model/core/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/livestock_group.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/finance/financial_parameter.h"

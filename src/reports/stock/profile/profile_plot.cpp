@@ -1,8 +1,8 @@
 #include "reports/stock/profile/profile_plot.h"
 
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "common/series/monthly_string.h"
 #include "model/stock/mob_period.h"
 #include "model/stock/mob_period_set.h"

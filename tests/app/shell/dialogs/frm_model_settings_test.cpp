@@ -113,14 +113,14 @@ TEST_F(ModelSettingsTest, ThePlaceIsRestoredAndTheSizeForced) {
   TfrmModelSettings window(Set());
   window.ShowFor(nullptr);
   EXPECT_EQ(window.size(), QSize(337, 181));
-  EXPECT_EQ(window.geometry().topLeft(), QPoint(200, 150));
+  EXPECT_EQ(window.pos(), QPoint(200, 150));  // the frame's place
   // Closing stores the place it has now.
   window.move(300, 250);
   window.close();
   EXPECT_TRUE(window.isHidden());
   TFakeFormWindow read;
   GetPersist().LoadForm(read, "ModelSettings");
-  EXPECT_EQ(read.Bounds().Left, window.geometry().left());
-  EXPECT_EQ(read.Bounds().Top, window.geometry().top());
+  EXPECT_EQ(read.Bounds().Left, window.pos().x());
+  EXPECT_EQ(read.Bounds().Top, window.pos().y());
   EXPECT_EQ(read.Bounds().Width, 337);
 }

@@ -18,7 +18,7 @@
 
 #include "controls/buttons/button_bar.h"
 #include "controls/buttons/button_bar_item.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/grid/quor_report.h"
 #include "frames/pages/page_cells.h"
 #include "model/stock/stock_class_line.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/date_panel.h"
@@ -31,6 +30,7 @@
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/window/screen.h"
 #include "support/fake_clock.h"
 #include "support/fake_screen.h"

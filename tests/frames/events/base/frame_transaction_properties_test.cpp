@@ -12,7 +12,6 @@
 #include <string>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/bevel_panel.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/num_panel.h"
@@ -33,6 +32,7 @@
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/fake_screen.h"
 #include "support/farm_set_env.h"

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/fields/date_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"

@@ -15,7 +15,7 @@
 #include "editor_fixture.h"
 #include "frames/events/editors/frame_sale.h"
 #include "frames/events/list/frame_all_events_display.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_context.h"
 #include "model/events/dispose_age.h"
 #include "model/events/mgt_event.h"

@@ -13,7 +13,7 @@
 
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "common/month_code.h"
 #include "common/series/missing_integer.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/app/tovrel_persist.h"
-#include "common/draw/system_colors.h"
 #include "controls/base/custom_panel.h"
 #include "controls/fields/date_panel.h"
 #include "controls/fields/list_panel.h"
@@ -39,6 +38,7 @@
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 

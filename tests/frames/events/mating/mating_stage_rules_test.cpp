@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "common/draw/system_colors.h"
 #include "common/month_code.h"
 #include "common/series/missing_integer.h"
 #include "frames/events/rules/mating_stage_rules.h"
@@ -14,6 +13,7 @@
 #include "model/core/farm_context.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_scan.h"
+#include "platform/canvas/system_colors.h"
 #include "support/test_mating.h"
 
 namespace {

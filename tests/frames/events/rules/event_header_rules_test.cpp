@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "import/import_event_id.h"
+#include "platform/canvas/system_colors.h"
 
 TEST(EventHeaderRulesTest, BandShadowAndHighlightAreThirtyPercentDarkerAndLighter) {
   const TBandColors band = HeaderBandColors(RGBColor(112, 204, 16), clBlack);

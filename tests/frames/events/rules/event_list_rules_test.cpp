@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "common/draw/system_colors.h"
 #include "frames/events/rules/new_event_rules.h"
-#include "model/core/calendar.h"
-#include "model/core/month_range.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/events/mob_event_type.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 
 namespace {

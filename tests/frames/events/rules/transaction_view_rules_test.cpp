@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 
 TEST(TransactionViewRulesTest, TabStyles) {
   const TViewTabStyle selected = StyleViewTab(true, true);

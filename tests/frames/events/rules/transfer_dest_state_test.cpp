@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
 #include "model/events/event_set.h"
 #include "model/events/resolve_object.h"
 #include "model/events/transfer_in.h"
+#include "platform/canvas/system_colors.h"
 #include "support/fake_clock.h"
 #include "support/transfer_farms.h"
 

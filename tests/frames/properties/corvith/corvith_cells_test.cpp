@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/grid/report_cell.h"
 #include "frames/properties/corvith/model/grid_data.h"
 #include "model/land/cover_log.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QLayout>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"

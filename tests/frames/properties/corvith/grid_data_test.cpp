@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "common/series/daily_single.h"
 #include "frames/properties/corvith/model/grid_group.h"
 #include "frames/properties/corvith/model/grid_row.h"

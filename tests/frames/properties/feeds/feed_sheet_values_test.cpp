@@ -124,13 +124,25 @@ TEST(FeedSheetValues, ClassRules) {
     const TSheetRules r = Rules(input);
     EXPECT_EQ(r.Name, kReadOnly);
     EXPECT_EQ(r.UnitSize, kReadOnly);
-    EXPECT_EQ(r.Units, kOff);
-    for (const TFieldState* s : {&r.DryMatter, &r.Energy, &r.Utilisation, &r.Digestibility, &r.NDF, &r.Residual,
-                                 &r.Yield, &r.FeedDelay, &r.CostHa, &r.CostUnit, &r.Price})
+    // Every value that applies to the feed stays readable: read-only as well as disabled.
+    for (const TFieldState* s : {&r.Units, &r.DryMatter, &r.Energy, &r.Utilisation, &r.Digestibility, &r.NDF,
+                                 &r.CrudeProtein, &r.Residual, &r.Yield, &r.FeedDelay, &r.PostHarvest, &r.CostHa,
+                                 &r.CostUnit, &r.Price})
       EXPECT_EQ(*s, kOffReadOnly);
-    EXPECT_EQ(r.CrudeProtein, kOff);
-    EXPECT_EQ(r.PostHarvest, kOff);
     EXPECT_FALSE(r.AverageCover.Enabled);
+  }
+  {
+    SCOPED_TRACE("locked, values that do not apply stay empty");
+    TRuleInput input = Input(fcCashCrop);
+    input.Locked = true;
+    TSheetRules r = Rules(input);
+    for (const TFieldState* s : {&r.DryMatter, &r.Energy, &r.Digestibility, &r.NDF, &r.CrudeProtein})
+      EXPECT_EQ(*s, kOff);
+    input = Input(fcBought);
+    input.Locked = true;
+    r = Rules(input);
+    for (const TFieldState* s : {&r.Residual, &r.Yield, &r.FeedDelay, &r.CostHa, &r.CostUnit}) EXPECT_EQ(*s, kOff);
+    EXPECT_EQ(r.DryMatter, kOffReadOnly);
   }
 }
 

@@ -23,7 +23,7 @@
 #include "controls/fields/num_panel.h"
 #include "controls/fields/string_panel.h"
 #include "frames/title/frame_title.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm_context.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "support/fake_dialog_runner.h"
@@ -139,9 +139,20 @@ TEST_F(FrameFeedTest, ALockedSheetTakesNoInputAndNoColour) {
                                                                Frame.edtCashPrice})
     EXPECT_TRUE(field->GetReadOnly()) << field->GetCaption();
   EXPECT_FALSE(Frame.edtUnits->GetEnabled());
+  // Disabled fields that are read-only show their values in grey.
+  EXPECT_TRUE(Frame.edtDryMatter->GetReadOnly());
+  EXPECT_FALSE(Frame.edtDryMatter->GetEnabled());
   EXPECT_FALSE(Frame.cbxResidual->isEnabled());
   EXPECT_EQ(Frame.pnlColor->GetCaption(), "");
-  GrabWidget(Frame, 340, 570, "frame_feed_locked");
+  const QImage image = GrabWidget(Frame, 340, 570, "frame_feed_locked");
+  // The dry matter's box holds grey text, not an empty face.
+  const QRect box = Frame.edtDryMatter->geometry();
+  const QPoint origin = Frame.edtDryMatter->mapTo(&Frame, QPoint(0, 0));
+  int grey = 0;
+  for (int y = origin.y() + 2; y < origin.y() + box.height() - 2; ++y)
+    for (int x = origin.x() + Frame.edtDryMatter->FieldRect().Left + 2; x < origin.x() + box.width() - 2; ++x)
+      if (qGray(image.pixel(x, y)) < 160) ++grey;
+  EXPECT_GT(grey, 10);
   Frame.pnlColorClick();
   EXPECT_TRUE(runner.Shown().empty());
   Frame.edtName->SetText("Oats");

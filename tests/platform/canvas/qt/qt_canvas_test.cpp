@@ -13,7 +13,7 @@
 #include <set>
 
 #include "common/draw/bitmap_painter.h"
-#include "common/draw/system_colors.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 #include "support/fake_image_list.h"
 

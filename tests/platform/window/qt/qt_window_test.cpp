@@ -17,6 +17,8 @@ TEST(QtScreen, AnswersTheOffscreenScreen) {
   EXPECT_EQ(screen.PrimaryWidth(), geometry.width());
   EXPECT_EQ(screen.PrimaryHeight(), geometry.height());
   EXPECT_GE(screen.VirtualScreen().Width, screen.PrimaryWidth());
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(screen.WorkArea(), (TWindowBounds{work.left(), work.top(), work.width(), work.height()}));
   EXPECT_GT(screen.ScrollBarWidth(), 0);
   EXPECT_EQ(screen.DoubleClickInterval(), QApplication::doubleClickInterval());
   const TFakeScreen fake(1920, 1080);
@@ -30,6 +32,9 @@ TEST(QtFormWindow, BoundsAndMaximisedState) {
   form.SetBounds({100, 50, 640, 480});
   window.show();
   EXPECT_EQ(form.Bounds(), (TWindowBounds{100, 50, 640, 480}));
+  // The place is the frame's, where its title bar starts; the size the client area's.
+  EXPECT_EQ(window.pos(), QPoint(100, 50));
+  EXPECT_EQ(window.size(), QSize(640, 480));
   form.SetMaximised(true);
   EXPECT_TRUE(form.Maximised());
   form.SetMaximised(false);

@@ -22,7 +22,7 @@
 #include "model/core/aggregate_plan.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/land/pastoral_block.h"
 #include "model/core/livestock_group.h"
 #include "model/periods/diet_field.h"

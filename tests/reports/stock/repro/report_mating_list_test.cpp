@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
-#include "model/core/month_range.h"
 #include "model/events/mate_birth.h"
 #include "repro_plan.h"
 

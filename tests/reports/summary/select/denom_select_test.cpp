@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,9 +185,10 @@ TEST_F(DenomSelectTest, FreeingStoresTheSelectionForTheNextSelector) {
 }
 
 TEST(DenomSelectFreeing, ARefusedWriteIsReportedAndTheProgramGoesOn) {
-  // The application folder is not created, so the settings file cannot be written.
+  // A folder stands where the settings file should be, so the file cannot be written, not even by root.
   TFakeFolders folders;
   TProductInfo info;
+  std::filesystem::create_directories(info.AppDir() + "/settings.ini");
   SetProductInfo(&info);
   TTovrelPersist store(info);
   SetPersist(&store);

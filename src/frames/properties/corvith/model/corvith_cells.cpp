@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/draw/system_colors.h"
 #include "common/number_format.h"
 #include "controls/grid/report_cell.h"
 #include "frames/properties/corvith/model/corvith_view_rules.h"
 #include "frames/properties/corvith/model/grid_data.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "model/core/corvith_info.h"
-#include "model/core/month.h"
-#include "model/core/month_list.h"
-#include "model/core/month_range.h"
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/land/cover_log.h"
+#include "platform/canvas/system_colors.h"
 
 namespace {
 

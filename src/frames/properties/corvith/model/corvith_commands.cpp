@@ -2,10 +2,10 @@
 
 #include "common/persist/store_list.h"
 #include "common/persist/store_object.h"
-#include "model/core/calendar.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/lifetime_id.h"
-#include "model/core/month_range.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"

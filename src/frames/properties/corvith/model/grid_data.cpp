@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "common/draw/system_colors.h"
 #include "model/core/corvith_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
@@ -11,6 +10,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/system_colors.h"
 
 TGridData::~TGridData() = default;
 
