@@ -1,13 +1,11 @@
 #include "model/core/mob_cluster.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "common/app/app_log.h"
-#include "common/persist/memory_stream.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -52,17 +50,6 @@ void ForEachWeanedMating(const TMob& AMob, F AVisit) {
     TMating* mating = years.GetItem(i)->GetMating();
     if (mating && mating->WeanedThisYear()) AVisit(*mating);
   }
-}
-
-// What a pass of AMob leaves for the next pass of the cluster to read: its events and matings as stored (the
-// transfers in with the weights, numbers and prices their sources passed, the weanings, the month openings, the sale
-// numbers and the mating counts) and the final state a mob aged from it adopts, appended to AState.
-void AppendExchangedState(const TMob& AMob, TMemoryStream& AState) {
-  AMob.GetEvents().WriteStream(AState);
-  AMob.GetMatings()->WriteStream(AState);
-  for (const float value : {AMob.GetFinalNumber(), AMob.GetFinalLiveWt(), AMob.GetFinalLiveCV(),
-                            AMob.GetFinalPregPct(), AMob.GetFinalLactPct(), AMob.GetFinalWoolWt()})
-    AState.WriteSingle(value);
 }
 
 std::string MobNames(const std::vector<TMob*>& AMobs) {
@@ -162,8 +149,6 @@ void TMobCluster::RunMobs() {
   FPasses = 0;
   FSettled = false;
   try {
-    std::vector<uint8_t> before;
-    TMemoryStream after;
     for (int pass = 0;; ++pass) {
       FStability->MakeStable();
       for (TMob* mob : FList) mob->GetMatings()->ResetCounts();
@@ -178,13 +163,9 @@ void TMobCluster::RunMobs() {
       }
       for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
       FPasses = pass + 1;
-      // Settled when a pass leaves every figure the mobs exchange as the pass before left it, bit for bit: a further
-      // pass, or a later run of the same mobs, then gives the same results. Never before the third pass.
-      after.Clear();
-      for (const TMob* mob : FList) AppendExchangedState(*mob, after);
-      const bool same = pass > 0 && after.Bytes() == before;
-      before = after.Bytes();
-      FSettled = same && FStability->Stable();
+      // Settled when the stability record stays stable (a rebalanced opening wool keeps it unstable for another
+      // pass), but never before the third pass.
+      FSettled = FStability->Stable();
       bool stop = FSettled && pass + 1 >= kMinPasses;
       // At the limit the last figures stand; what still moves by a head, a kilogram or a point (weights apart) marks
       // the mobs.

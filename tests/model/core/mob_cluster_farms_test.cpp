@@ -130,9 +130,22 @@ TEST(MobClusterFarms, TheDemoAndScaledFarmsGiveTheirFiguresInOneRun) {
   }
 }
 
-// Not yet: these farms settle inside each cluster run but their figures still move between full runs after TouchAll.
+// The standard farms whose figures one run reaches: kind 3's cows run at first alone, and the run makes the
+// weanings' transfers into the calves, which link them; the cluster then runs again with the calves.
+TEST(MobClusterFarms, StandardFarmsWithWeaningsGiveTheirFiguresInOneRun) {
+  for (const int kind : {3}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    TStandardFarmScene scene(2026, {{kind}});
+    const int passes = ExpectRunsSettle({&scene.Farm});
+    std::cout << "[ passes   ] standard kind " << kind << ": " << passes << '\n';
+  }
+}
+
+// Not yet: kinds 0 and 1 (sheep whose ewes' opening follows the ageing of the whole flock) do not settle in the
+// passes a cluster run may take, and kinds 2, 9 and 12 settle inside every cluster run yet the first full run still
+// differs from the second.
 TEST(MobClusterFarms, DISABLED_StandardFarmsWithTransfersAndWeaningsGiveTheirFiguresInOneRun) {
-  for (const int kind : {0, 1, 2, 3, 9, 12}) {
+  for (const int kind : {0, 1, 2, 9, 12}) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     TStandardFarmScene scene(2026, {{kind}});
     const int passes = ExpectRunsSettle({&scene.Farm});
