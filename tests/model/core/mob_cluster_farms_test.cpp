@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -111,6 +112,16 @@ int32_t ArrivedNumber(TMob& AMob) {
   return -1;
 }
 
+// ExpectRunsSettle on the standard farm of each kind of AKinds alone.
+void ExpectStandardFarmsSettle(std::initializer_list<int> AKinds) {
+  for (const int kind : AKinds) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    TStandardFarmScene scene(2026, {{kind}});
+    const int passes = ExpectRunsSettle({&scene.Farm});
+    std::cout << "[ passes   ] standard kind " << kind << ": " << passes << '\n';
+  }
+}
+
 }  // namespace
 
 TEST(MobClusterFarms, TheDemoAndScaledFarmsGiveTheirFiguresInOneRun) {
@@ -132,25 +143,13 @@ TEST(MobClusterFarms, TheDemoAndScaledFarmsGiveTheirFiguresInOneRun) {
 
 // The standard farms whose figures one run reaches: kind 3's cows run at first alone, and the run makes the
 // weanings' transfers into the calves, which link them; the cluster then runs again with the calves.
-TEST(MobClusterFarms, StandardFarmsWithWeaningsGiveTheirFiguresInOneRun) {
-  for (const int kind : {3}) {
-    SCOPED_TRACE("kind " + std::to_string(kind));
-    TStandardFarmScene scene(2026, {{kind}});
-    const int passes = ExpectRunsSettle({&scene.Farm});
-    std::cout << "[ passes   ] standard kind " << kind << ": " << passes << '\n';
-  }
-}
+TEST(MobClusterFarms, StandardFarmsWithWeaningsGiveTheirFiguresInOneRun) { ExpectStandardFarmsSettle({3}); }
 
 // Not yet: kinds 0 and 1 (sheep whose ewes' opening follows the ageing of the whole flock) do not settle in the
 // passes a cluster run may take, and kinds 2, 9 and 12 settle inside every cluster run yet the first full run still
 // differs from the second.
 TEST(MobClusterFarms, DISABLED_StandardFarmsWithTransfersAndWeaningsGiveTheirFiguresInOneRun) {
-  for (const int kind : {0, 1, 2, 9, 12}) {
-    SCOPED_TRACE("kind " + std::to_string(kind));
-    TStandardFarmScene scene(2026, {{kind}});
-    const int passes = ExpectRunsSettle({&scene.Farm});
-    std::cout << "[ passes   ] standard kind " << kind << ": " << passes << '\n';
-  }
+  ExpectStandardFarmsSettle({0, 1, 2, 9, 12});
 }
 
 // A chain: Ewes to Hoggets on farm A, Hoggets on to Ewe Hoggets on farm B. A loop: Ewes to Hoggets in October and
