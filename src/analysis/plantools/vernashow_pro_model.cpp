@@ -10,7 +10,6 @@
 #include "common/comma_text.h"
 #include "common/day_number.h"
 #include "common/number_format.h"
-#include "common/persist/suppressed_notices.h"
 #include "common/persist/suspend_guard.h"
 #include "common/series/daily_single.h"
 #include "model/calendar/calendar.h"
@@ -19,10 +18,6 @@
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
-#include "model/events/event_list.h"
-#include "model/events/event_set.h"
-#include "model/events/mob_event_type.h"
-#include "model/events/transfer_in.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
 #include "model/finance/financial_parameter.h"
@@ -50,8 +45,6 @@
 #include "model/periods/stock_period_set.h"
 #include "model/periods/stock_sub_data.h"
 #include "model/stock/enterprise.h"
-#include "model/stock/enterprise_list.h"
-#include "model/stock/mob.h"
 #include "platform/clock/clock.h"
 
 namespace vernashow_model {
@@ -108,31 +101,6 @@ bool Counts(const std::string& AText) {
 // The margin in dollars of the plan's financial results over the whole run, all units.
 double PlanMargin(TPlan& APlan) {
   return APlan.GetFinancialPeriods()->GetAllUnits()->GetAll().GetData().GetMargin().GetDollars();
-}
-
-// Runs the plan's lists, then brings the prices of the transfers in up to date as the financial fill does first, but
-// without a change notice. A price moves only money, yet its notice marks every stock result of the plan stale in the
-// middle of the fill, which then runs the mobs and fills all their stock periods again to the same figures; here only
-// the money results are marked stale, and the fill finds the prices already up to date.
-void SettleTransferPrices(TPlan& APlan) {
-  APlan.RunUnitLists(-1);
-  bool moved = false;
-  const TEnterpriseList& enterprises = APlan.GetEnterprises();
-  for (int m = 0; m < enterprises.GetMobCount(); ++m) {
-    const TEventSet& events = enterprises.GetMob(m)->GetEvents().GetAll();
-    for (int i = 0; i < events.GetCount(); ++i) {
-      if (events.GetEvent(i)->GetEventType() != etTransferIn) continue;
-      auto* transfer = dynamic_cast<TTransferIn*>(events.GetEvent(i));
-      if (!transfer) continue;
-      const float before = transfer->GetUpdatedPricePerHead();
-      {
-        TSuppressedNotices quiet(*transfer);
-        transfer->UpdatePrice();
-      }
-      moved = moved || !(transfer->GetUpdatedPricePerHead() == before);
-    }
-  }
-  if (moved) APlan.TouchFinancial();
 }
 
 // The land of the block times AFactor: paddocks, crops (with their first map position) and nitrogen applications.
@@ -228,7 +196,6 @@ std::string TVernashowProModel::RunModel(TFarm& AFarm, const TVernashowInput& AI
     vernashow_model::SetRegionGrowth(block, AFarm.GetCalendar().GetRun().GetMonths(), AInput.Region);
   }
   plan->MatchGrowthToDemand();
-  vernashow_model::SettleTransferPrices(*plan);
   const double baseMargin = vernashow_model::PlanMargin(*plan);
 
   for (size_t k = 0; k < enterprises.size(); ++k) {
@@ -240,7 +207,6 @@ std::string TVernashowProModel::RunModel(TFarm& AFarm, const TVernashowInput& AI
     else if (slot.Base == 0 && slot.Modified > 0)
       enterprises[k] = &generator.AddStandardEnterprise(AFarm, slot.Kind, slot.Modified, year);
   }
-  vernashow_model::SettleTransferPrices(*plan);
   const double modifiedMargin = vernashow_model::PlanMargin(*plan);
 
   const TMonthList& months = AFarm.GetCalendar().GetRun().GetMonths();

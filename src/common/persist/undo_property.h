@@ -116,3 +116,4 @@ private:
   std::unique_ptr<TExtra> FExtra;
   bool FSaveFlag = false;
 };
+

@@ -438,8 +438,21 @@ void TFarmData::RunMobs(TPeriodList& ASender) {
   FTreeChanged = false;
   SetSuppressed(true);
   try {
+    // A run can make links the cluster did not hold (the transfers a weaning makes into the mobs it weans into):
+    // the cluster then runs again with the mobs those links reach, so that one run gives the figures a later run
+    // of the bigger cluster would give. A few rounds at most: each adds mobs, and a farm has finitely many.
     FCluster->BuildAroundMob(mob);
-    FCluster->RunMobs();
+    for (int round = 0;; ++round) {
+      std::vector<TMob*> ran;
+      for (int i = 0; i < FCluster->Count(); ++i) ran.push_back(FCluster->GetMob(i));
+      FCluster->RunMobs();
+      if (round + 1 >= TMobCluster::kMaxRounds) break;
+      FCluster->BuildAroundMob(mob);
+      bool grew = false;
+      for (int i = 0; i < FCluster->Count() && !grew; ++i)
+        grew = std::find(ran.begin(), ran.end(), FCluster->GetMob(i)) == ran.end();
+      if (!grew) break;
+    }
   } catch (...) {
     SetSuppressed(false);
     throw;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "common/app/app_log.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
@@ -46,6 +50,12 @@ void ForEachWeanedMating(const TMob& AMob, F AVisit) {
     TMating* mating = years.GetItem(i)->GetMating();
     if (mating && mating->WeanedThisYear()) AVisit(*mating);
   }
+}
+
+std::string MobNames(const std::vector<TMob*>& AMobs) {
+  std::string names;
+  for (const TMob* mob : AMobs) names += (names.empty() ? "" : ", ") + mob->GetName();
+  return names;
 }
 
 }  // namespace
@@ -136,6 +146,8 @@ void TMobCluster::RunMobs() {
     mob->SetUnstable(false);
   }
   std::exception_ptr failure;
+  FPasses = 0;
+  FSettled = false;
   try {
     for (int pass = 0;; ++pass) {
       FStability->MakeStable();
@@ -150,12 +162,21 @@ void TMobCluster::RunMobs() {
         mob->GetMatings()->CalculateMatedCounts();
       }
       for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
-      // Settled, but never before the third pass; at the limit what still moves (weights apart) marks the mobs.
-      bool stop = FStability->Stable() && pass + 1 >= kMinPasses;
-      if (pass + 1 >= kMaxPasses) {
+      FPasses = pass + 1;
+      // Settled when the stability record stays stable (a rebalanced opening wool keeps it unstable for another
+      // pass), but never before the third pass.
+      FSettled = FStability->Stable();
+      bool stop = FSettled && pass + 1 >= kMinPasses;
+      // At the limit the last figures stand; what still moves by a head, a kilogram or a point (weights apart) marks
+      // the mobs.
+      if (!stop && pass + 1 >= kMaxPasses) {
         stop = true;
         if (FStability->UnstableApartFromWeights())
           for (TMob* mob : FList) mob->SetUnstable(true);
+        if (TFarmData* set = FindFarmData())
+          set->GetAppLog().LogToFile("Warning: the linked mobs " + MobNames(FList) + " did not settle in " +
+                                     std::to_string(kMaxPasses) + " passes (" + FStability->AsString() +
+                                     "); their last figures stand.");
       }
       if (stop) break;
     }

@@ -18,6 +18,8 @@ class TMobCluster {
 public:
   static constexpr int kMinPasses = 3;
   static constexpr int kMaxPasses = 14;
+  // The runs of a cluster around one mob, each with the mobs the run before linked to it (TFarmData::RunMobs).
+  static constexpr int kMaxRounds = 4;
 
   TMobCluster();
   ~TMobCluster();
@@ -45,13 +47,17 @@ public:
 
   // Runs the cluster's mobs together, with the busy cursor shown: their all-units lists held running, their gain
   // tables kept and their notices suppressed; then 3 to 14 passes, each running every mob once in list order (the
-  // first pass with FirstTime) and combining the mating counts, until the stability record is stable after the third
-  // pass. At the limit the mobs are flagged Unstable when something other than the weights still moves. Then every mob
-  // is finished: past events simplified (short-term plans with a current month), its all-units list marked intact and
-  // its sets rebuilt, its loop breakers and past matings updated, its notices released and the results that follow
-  // from it touched (its stock and money, its enterprise's, its plan's). A failing pass still finishes every mob
-  // before the error goes on.
+  // first pass with FirstTime) and combining the mating counts, until the stability record is stable (a long-term
+  // flock's opening wool, rebalanced on every pass, keeps it unstable while it moves), never before the third pass.
+  // At the limit the last figures stand, a warning goes to the application log and the mobs are flagged Unstable
+  // when something other than the weights still moves by a head, a kilogram or a point. Then every mob is finished: past events simplified (short-term plans with a current month),
+  // its all-units list marked intact and its sets rebuilt, its loop breakers and past matings updated, its notices
+  // released and the results that follow from it touched (its stock and money, its enterprise's, its plan's). A
+  // failing pass still finishes every mob before the error goes on.
   void RunMobs();
+  // Of the last RunMobs: the passes it made, and whether its last pass was stable.
+  int GetPasses() const { return FPasses; }
+  bool GetSettled() const { return FSettled; }
 
 private:
   // The finishing step of one mob; see RunMobs.
@@ -59,4 +65,6 @@ private:
 
   std::vector<TMob*> FList;  // not owned
   std::unique_ptr<TStability> FStability;
+  int FPasses = 0;
+  bool FSettled = false;
 };

@@ -1,6 +1,8 @@
 #include "model/events/transfer_in.h"
 
+#include "common/persist/derived_writes.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
@@ -49,13 +51,19 @@ uint8_t TTransferIn::GetSaleSource() const { return FSaleSource->GetValue(); }
 
 void TTransferIn::SetSaleSource(uint8_t AValue) { FSaleSource->SetValue(AValue); }
 
-void TTransferIn::UpdatePrice() {
+bool TTransferIn::UpdatePrice() {
   const TMobEvent* source = LiveRemoteEvent(*FSourceEvent);
-  if (!source || !source->InheritsFrom(TTransferOut::ClassInfo())) return;
+  if (!source || !source->InheritsFrom(TTransferOut::ClassInfo())) return false;
   const auto* out = static_cast<const TTransferOut*>(source);
   const TMobOwnerQuery* mob = out->GetMob();
-  if (!mob || !mob->GetPricing()) return;
-  SetUpdatedPricePerHead(out->ClassPricePerHead(GetAdult().GetLiveWt(), GetMonthCode()));
+  if (!mob || !mob->GetPricing()) return false;
+  const float price = out->ClassPricePerHead(GetAdult().GetLiveWt(), GetMonthCode());
+  const float before = GetUpdatedPricePerHead();
+  // The price is derived: no undo record, and no notice, which would mark the stock results stale as well.
+  const TDerivedWrites derived;
+  const TSuppressedNotices quiet(*FUpdatedPricePerHead);
+  SetUpdatedPricePerHead(price);
+  return !(GetUpdatedPricePerHead() == before);
 }
 
 void TTransferIn::CopyFromPurchase(const TPurchase& APurchase) {

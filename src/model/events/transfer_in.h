@@ -32,8 +32,9 @@ public:
   bool CouldBeDodgy = false;
 
   // When the source resolves to a transfer out that prices the stock: its class price for this month and the adults'
-  // live weight, as a transfer.
-  void UpdatePrice();
+  // live weight, as a transfer. The price is derived: it is kept without an undo record or a change notice, and true
+  // tells that it moved, when the caller marks the money results that read it stale (and only those).
+  bool UpdatePrice();
   // Takes over a purchase's date, comment, base number, both age groups and both reproductive states.
   void CopyFromPurchase(const TPurchase& APurchase);
   // Another transfer in of the mob has the same day, number and source name.

@@ -8,6 +8,7 @@
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/number_format.h"
+#include "common/persist/memory_stream.h"
 #include "common/text/date_time_format.h"
 #include "common/draw/tree_image.h"
 #include "common/persist/undo_boolean.h"
@@ -51,10 +52,12 @@
 #include "model/events/purchase.h"
 #include "model/events/remote_mob.h"
 #include "model/events/sale_rule.h"
+#include "model/events/transfer_in.h"
 #include "model/events/transfer_out.h"
 #include "model/feed/mob_intake.h"
 #include "model/feed/ration.h"
 #include "model/finance/contract.h"
+#include "model/finance/plan_financial_period_list_set.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/land/target.h"
 #include "model/periods/period_list.h"
@@ -239,6 +242,15 @@ void TMob::TouchAgedMobs() {
 }
 
 void TMob::TouchFinancial() { FFinancialPeriods->Touch(); }
+
+bool TMob::UpdateTransferPrice(TTransferIn& ATransfer) {
+  if (!ATransfer.UpdatePrice()) return false;
+  FFinancialPeriods->Touch();
+  if (TEnterprise* enterprise = GetEnterprise()) enterprise->GetFinancialPeriods().Touch();
+  if (TPlan* plan = TPlan::GetOwnerPlan(this))
+    if (TPlanFinancialPeriodListSet* money = plan->GetFinancialPeriods()) money->Touch();
+  return true;
+}
 
 void TMob::TouchAllExceptMobPeriods() {
   TouchStockPeriods();

@@ -60,6 +60,7 @@ class TStockPeriodList;
 class TStockPeriodSet;
 class TStockPeriodListSet;
 class TTarget;
+class TTransferIn;
 class TTreeImage;
 class TUndoBoolean;
 class TUndoByte;
@@ -140,6 +141,9 @@ public:
   void Change() override;
   void Touch() { Change(); }
   void TouchFinancial() override;
+  // Brings the price of ATransfer, one of the mob's transfers in, up to date; when it moved, the money results that
+  // read it (the mob's, its enterprise's and its plan's) are marked stale, and nothing else. True when it moved.
+  bool UpdateTransferPrice(TTransferIn& ATransfer);
   void TouchAllExceptMobPeriods();
   void TouchMatureLwts() override;
   void RebuildIcons();

@@ -225,7 +225,7 @@ void TMobList::UpdateTransferPrices() {
     const TEventSet& events = mob->GetEvents().GetAll();
     for (int i = 0; i < events.GetCount(); ++i)
       if (events.GetEvent(i)->GetEventType() == etTransferIn)
-        if (auto* transfer = dynamic_cast<TTransferIn*>(events.GetEvent(i))) transfer->UpdatePrice();
+        if (auto* transfer = dynamic_cast<TTransferIn*>(events.GetEvent(i))) mob->UpdateTransferPrice(*transfer);
   }
 }
 

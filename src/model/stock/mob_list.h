@@ -84,7 +84,7 @@ public:
   void TouchVisible() { FVisible.Touch(); }
 
   void TouchAllFinancial();
-  // Every transfer in of every mob brings its price up to date.
+  // Every transfer in of every mob brings its price up to date (TMob::UpdateTransferPrice).
   void UpdateTransferPrices();
   // The capital value at AWhen of the display sets of the mobs' mob period lists of unit AUnit.
   float GetCapitalValue(TPeriodPos AWhen, int AUnit) const;

@@ -736,10 +736,12 @@ void TMob::RunEnd(TRunContext& ARun) {
   TPurchase& initial = FEvents->GetInitialEvent();
   TAcquireAge& adult = initial.GetAdult();
   bool rebalanced = false;
-  if (FSpecies == spSheep && ARun.FirstTime && NeedsBalancedFleece() && adult.GetLiveWt() > 0 && FFinalLiveWt > 0) {
-    // The opening wool follows the wool the mob ends with, per kg of live weight.
-    adult.SetWoolWt(adult.GetLiveWt() * FFinalWoolWt / FFinalLiveWt);
-    rebalanced = true;
+  if (FSpecies == spSheep && NeedsBalancedFleece() && adult.GetLiveWt() > 0 && FFinalLiveWt > 0) {
+    // The opening wool follows the wool the mob ends with, per kg of live weight, on every pass: the passes go on
+    // until it no longer moves, so a later run starts from the balance and finds it.
+    const float wool = adult.GetLiveWt() * FFinalWoolWt / FFinalLiveWt;
+    rebalanced = !(adult.GetWoolWt() == wool);
+    adult.SetWoolWt(wool);
   }
   if (GetLongTerm() && GetMixedAge()) {
     const double date = initial.GetEventDate();

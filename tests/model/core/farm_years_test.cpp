@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
+#include "common/persist/memory_stream.h"
 #include "common/series/monthly_string.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
@@ -45,6 +46,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_event_mob.h"
 #include "support/open_farms.h"
+#include "support/plan_results.h"
 #include "support/plan_supplements.h"
 #include "support/years_farm.h"
 
@@ -276,6 +278,34 @@ TEST_F(FarmYears, AStartMonthShiftDropsTheAddedMonthsAlsoWhenTheExtensionFails) 
   EXPECT_EQ(Run().GetCount(), 24);
   EXPECT_EQ(Display().GetStart1Code(), 202010);
   EXPECT_EQ(ewes.GetEvents().GetInitialEvent().GetEventDate(), EncodeDate(2020, 10, 1));
+}
+
+// Undoing a start month shift gives the whole farm back: its stored bytes equal those before the shift, also after the
+// model ran on the shifted farm and again after the undo (what it derives and keeps is not the user's edit).
+TEST_F(FarmYears, UndoingAStartMonthShiftGivesTheWholeFarmBack) {
+  AddMob("Ewes", 100, 40, 3);
+  AddMob("Lambs", 50, 20, 0, 4);
+  const auto runAll = [this] { plan_results::RunAndDumpAll(Plan()); };
+  const auto stored = [this] {
+    TMemoryStream stream;
+    Farm().WriteStream2(stream);
+    return stream.AsString();
+  };
+  runAll();
+  const std::string before = stored();
+  Y.F.Clock.AdvanceSeconds(10);
+  const double mark = Y.F.Clock.Now();
+  Y.F.Clock.AdvanceSeconds(1);
+  Farm().SaveSnapshot();
+  Farm().ShiftStartMonth(3);
+  runAll();
+  ASSERT_EQ(Run().GetStart1Code(), 202010);
+  Y.F.Clock.AdvanceSeconds(10);
+  Farm().Undo(mark);
+  EXPECT_EQ(Run().GetStart1Code(), 202007);
+  EXPECT_TRUE(stored() == before) << "the stored farm differs after the undo";
+  runAll();
+  EXPECT_TRUE(stored() == before) << "the stored farm differs after a run following the undo";
 }
 
 // A saved two-year farm, loaded, cut to its second year, saved and loaded again, opens as the cut left it.

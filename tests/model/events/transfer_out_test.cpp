@@ -20,6 +20,7 @@
 #include "support/farm_set_env.h"
 #include "support/legacy_bytes.h"
 #include "support/transfer_fixture.h"
+#include "support/undo_records.h"
 
 namespace {
 
@@ -105,8 +106,12 @@ TEST(TransferOutTest, ATransferWithinTheEnterpriseMakesAndUpdatesItsCounterpart)
   in->GetSourceEvent().Touch();
   EXPECT_EQ(in->GetSourceEvent().GetEvent().GetTarget(), &out);
   in->SetUpdatedPricePerHead(0);
-  in->UpdatePrice();
+  // The price is derived: it moves without an undo record, and says so once.
+  in->SaveSnapshot();
+  EXPECT_TRUE(in->UpdatePrice());
   EXPECT_FLOAT_EQ(in->GetUpdatedPricePerHead(), 100);
+  EXPECT_FALSE(in->UpdatePrice());
+  EXPECT_EQ(UndoRecordCount(*in), 0u);
 }
 
 TEST(TransferOutTest, WeaningTransfersCaptionsAndSortOrders) {

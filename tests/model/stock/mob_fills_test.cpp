@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -72,6 +71,7 @@
 #include "support/fake_event_mob.h"
 #include "support/farm_set_env.h"
 #include "support/period_builder.h"
+#include "support/plan_results.h"
 #include "support/scaled_farm.h"
 #include "support/test_farm.h"
 #include "support/test_mob.h"
@@ -340,115 +340,17 @@ protected:
     throw std::logic_error("No mob " + AName);
   }
 
-  // AValue to 9 significant digits (printf's %.9g) and a space. The dumps hold a few hundred thousand values: through
-  // the stream's locale-aware formatting they took a tenth of the test.
-  static void Put(float AValue, std::ostream& AOut) {
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text - 1, AValue, std::chars_format::general, 9).ptr;
-    AOut.write(text, end - text).put(' ');
-  }
-
-  // Every value of ANode's tree; the maintenance and bought shares of diets only with AShares. The field classes
-  // below a simple field derive from it, and a transaction or a diet is neither: a node is cast three times at most.
-  static void DumpNode(const TDataNode& ANode, bool AShares, std::ostream& AOut) {
-    if (const auto* field = dynamic_cast<const TSimpleField*>(&ANode)) {
-      if (const auto* field1 = dynamic_cast<const TSimpleField1*>(field)) Put(field1->GetPerGrazeHa1(), AOut);
-      Put(field->GetTotal(), AOut);
-      Put(field->GetPerGrazeHa(), AOut);
-      if (const auto* ends = dynamic_cast<const TStartFinishField*>(field)) {
-        Put(ends->GetStartTotal(), AOut);
-        Put(ends->GetFinishTotal(), AOut);
-      }
-    } else if (const auto* trans = dynamic_cast<const TTransactionField*>(&ANode)) {
-      for (const float value : {trans->GetCount(), trans->GetTotLiveWt(), trans->GetTotCarcWt(), trans->GetTotWoolWt()})
-        Put(value, AOut);
-    } else if (const auto* diet = dynamic_cast<const TDietField*>(&ANode); diet && AShares) {
-      Put(diet->GetMainPct(), AOut);
-      Put(diet->GetBoughtPct(), AOut);
-    }
-    for (int i = 0; i < ANode.GetChildCount(); ++i) DumpNode(*ANode.GetChild(i), AShares, AOut);
-  }
-
-  // Every period, the display set and every month set of AList: dates and each value of both records. A set's diet
-  // shares are left out: clearing a set keeps them, so a set whose records turn empty (a mob grazed off) shows the
-  // shares of before on the same farm, however its list was filled.
-  template <class TList>
-  static void DumpList(TList* AList, const TMonthRange& ARun, std::ostream& AOut) {
-    if (!AList) return;
-    AList->RunIfNeeded();
-    const auto& all = AList->GetAll();
-    for (int i = 0; i < all.GetCount(); ++i) {
-      const auto& period = *all.GetPeriod(i);
-      AOut << period.GetStartDateInt() << '-' << period.GetEndDateInt() << ": ";
-      DumpNode(period.GetData(), true, AOut);
-      AOut << '\n';
-    }
-    AOut << "display: ";
-    DumpNode(AList->GetDisplay().GetData(), false, AOut);
-    AOut << '\n';
-    for (int m = 0, code = ARun.GetStart1Code(); m < ARun.GetCount(); ++m, code = NextMonthCode(code))
-      if (const auto* month = AList->GetMonthByCode(code, 0)) {
-        AOut << code << ": ";
-        DumpNode(month->GetData(), false, AOut);
-        AOut << '\n';
-      }
-  }
-
-  // The plan's land and model lists, for all units and for each farmlet, and each pastoral block's land list and model
-  // lists of both kinds.
-  static void DumpLandAndModel(TPlan& APlan, const TMonthRange& ARun, std::ostream& AOut) {
-    TModelPeriodListSet& model = *APlan.GetModelPeriods();
-    AOut << "plan model\n";
-    DumpList(model.GetPlainAllUnits(), ARun, AOut);
-    AOut << "plan block average\n";
-    DumpList(model.GetAllUnitsAvg(), ARun, AOut);
-    for (int u = -1; u < APlan.GetFarmlets().Count(); ++u) {
-      AOut << "plan land unit " << u << '\n';
-      DumpList(APlan.GetLandPeriods()->GetByUnit(u), ARun, AOut);
-    }
-    TPastoralBlockList& blocks = APlan.GetPastoralBlocks();
-    for (int b = 0; b < blocks.GetCount(); ++b) {
-      TPastoralBlock& block = *blocks.GetBlock(b);
-      AOut << block.GetName() << " land\n";
-      DumpList(block.GetLandPeriods().GetAllUnits(), ARun, AOut);
-      AOut << block.GetName() << " model\n";
-      DumpList(&block.GetModelPeriods(), ARun, AOut);
-      AOut << block.GetName() << " model from the plan's\n";
-      DumpList(&block.GetModelPeriods2(), ARun, AOut);
-    }
-  }
-
   // The whole model run as the console's dumps make it, then the stock lists of the plan, of each enterprise and of
   // each mob, for all units and for each farmlet, and the land and model lists; the first mob's all-units list then
   // takes the model's pasture quality, as its dump does.
   static std::string RunAndDump(TPlan& APlan) {
     TModelPeriodList& model = *APlan.GetModelPeriods()->GetAllUnits();
-    model.ForceRun(false);
-    model.UpdatePastureQuality(APlan.GetStockPeriods()->GetAllUnits());
-    APlan.GetLandPeriods()->GetAllUnits()->ForceRun(false);
-    APlan.GetFinancialPeriods()->GetAllUnits()->ForceRun(false);
+    plan_results::RunAll(APlan);
     std::ostringstream out;
-    const int units = APlan.GetFarmlets().Count();
     const TMonthRange& run = APlan.GetCal()->GetRun();
-    for (int u = -1; u < units; ++u) {
-      out << "plan unit " << u << '\n';
-      DumpList(APlan.GetStockPeriods()->GetByUnit(u), run, out);
-    }
+    plan_results::DumpStock(APlan, run, false, out);
+    plan_results::DumpLandAndModel(APlan, run, out);
     TEnterpriseList& enterprises = APlan.GetEnterprises();
-    for (int e = 0; e < enterprises.GetCount(); ++e) {
-      TEnterprise& enterprise = *enterprises.GetEnterprise(e);
-      for (int u = -1; u < units; ++u) {
-        out << enterprise.GetName() << " unit " << u << '\n';
-        DumpList(enterprise.GetStockPeriods().GetByUnit(u), run, out);
-      }
-      TMobList& mobs = enterprise.GetMobs();
-      for (int m = 0; m < mobs.GetCount(); ++m)
-        for (int u = -1; u < units; ++u) {
-          out << mobs.GetMob(m)->GetName() << " unit " << u << '\n';
-          DumpList(mobs.GetMob(m)->GetStockPeriods().GetByUnit(u), run, out);
-        }
-    }
-    DumpLandAndModel(APlan, run, out);
     model.UpdatePastureQuality(enterprises.GetEnterprise(0)->GetMobs().GetMob(0)->GetStockPeriods().GetAllUnits());
     return out.str();
   }

@@ -22,6 +22,7 @@
 #include "model/events/resolve_object.h"
 #include "model/events/transfer_in.h"
 #include "model/events/transfer_out.h"
+#include "model/stock/mob.h"
 #include "platform/canvas/system_colors.h"
 
 namespace {
@@ -99,7 +100,11 @@ void TFrameTransferIn::Refresh() {
   edtPriceTotal->SetCaption(dollar + " Total");
   if (const TPlan* plan = FTransferIn->GetAncestor<TPlan>())
     lblOverride->setText(QString::fromStdString(plan->GetOverrideLabel()));
-  FTransferIn->UpdatePrice();
+  // The price is derived: showing it leaves the farm unmodified, and a price that moved marks only money stale.
+  if (TMob* mob = FTransferIn->GetAncestor<TMob>())
+    mob->UpdateTransferPrice(*FTransferIn);
+  else
+    FTransferIn->UpdatePrice();
   ShowSource();
 }
 
