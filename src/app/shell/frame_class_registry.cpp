@@ -34,6 +34,7 @@
 #include "reports/pasture/frames/frame_pasture_types.h"
 #include "reports/pasture/frames/frame_supp_inventory.h"
 #include "reports/pasture/frames/frame_supplements.h"
+#include "reports/pasture/frames/frame_target_cover2.h"
 #include "reports/pasture/frames/frame_unit_properties.h"
 #include "reports/pasture/frames/frame_unit_supp.h"
 #include "reports/stock/frames/frame_allocation.h"
@@ -47,7 +48,6 @@
 #include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
-#include "reports/pasture/frames/frame_target_cover2.h"
 #include "reports/stock/production/frame_production2.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
