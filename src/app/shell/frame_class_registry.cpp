@@ -34,6 +34,8 @@
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_demand.h"
 #include "reports/stock/frames/frame_intake2.h"
+#include "reports/stock/frames/frame_live_weights2.h"
+#include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_mob_profile.h"
 #include "reports/stock/frames/frame_model_days.h"
@@ -102,6 +104,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());
   ARegistry.Register(TFrameModelDays::FrameModelDaysClass());
+  ARegistry.Register(TFrameLiveWeights2::FrameLiveWeights2Class());
+  ARegistry.Register(TFrameLiveWeights3::FrameLiveWeights3Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
