@@ -20,7 +20,6 @@
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
-#include "frames/base/month_plot.h"
 #include "frames/printing/print_info.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
@@ -126,7 +125,6 @@ TFrameLiveWeights2::TFrameLiveWeights2(QWidget* AOwner) : TFrameReport(AOwner) {
   bottom.SetShowTickMarks(false);
   bottom.SetShowLabels(false);
   bottom.SetShowGrid(false);
-  bottom.SetTrueMonths(true);
   bottom.SetAutoGrid(true);
   TPlotAxis& left = chart.AxisLeft();
   left.SetShowTickMarks(true);
@@ -189,7 +187,11 @@ void TFrameLiveWeights2::Refresh() {
   const TLiveWeightPlotModel model(FMob, FCal, false);
   TPlotFrame& chart = pltLwt->Plot();
   chart.AxisLeft().SetMaxValue(model.GetMaxLwt());
-  if (FCal) ShowDisplayMonths(chart.AxisBottom(), FCal->GetDisplay());
+  // The bottom axis runs in month widths, so an expanded month widens; it shows no labels of its own.
+  TPlotAxis& bottom = chart.AxisBottom();
+  bottom.SetStartMonth(0);
+  bottom.SetMinValue(0);
+  bottom.SetMaxValue(static_cast<float>(model.GetMaxX()));
 
   TQuorReportGroup& group = QuorReport->GetGroups(0);
   for (TQuorReportBand* band : {&group.Data(), &group.Total()}) {
@@ -331,8 +333,6 @@ void TFrameLiveWeights2::DrawPlot(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AH
   const TLiveWeightPlotModel model(FMob, FCal, false);
   const TPlotAxis& left = APlot.AxisLeft();
   const TPlotAxis& bottom = APlot.AxisBottom();
-  TPlotAxis& bottomAxis = APlot.AxisBottom();
-  bottomAxis.SetMaxValue(static_cast<float>(model.GetMaxX()));
   if (AHandles) pltLwt->Handles().Clear();
   if (!FMob || !FCal) return;
   const int top = left.Position(left.GetMaxValue());

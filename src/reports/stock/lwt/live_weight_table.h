@@ -44,7 +44,7 @@ public:
   float GetTotWidth() const;  // the display sub-months' width × 5 / 4
   float GetLeftMarginWidth() const { return GetTotWidth() / 5; }
   int GetMaxCol() const;  // number of display sub-months + 1 (12 without a calendar)
-  int GetColCount() const { return GetMaxCol() + 2; }
+  int GetColCount() const { return GetMaxCol() + 1; }  // the sub-months and the two label columns
   float GetColWidth(int ACol) const;  // 0 beyond the display sub-months
 
   // The display sub-month of a column, null for the label columns and beyond the display range.
