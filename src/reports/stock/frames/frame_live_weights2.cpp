@@ -8,8 +8,6 @@
 #include <cmath>
 #include <functional>
 
-#include "common/app/undo_log.h"
-#include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
@@ -41,10 +39,8 @@
 namespace {
 
 constexpr TColour kLwtWhite = 0xFFFFFF;
-constexpr TColour kLwtBlack = 0x000000;
 constexpr TColour kLwtGrid = 0x808080;
 constexpr TColour kLwtConceptus = 0x0000FF;  // red
-constexpr TColour kLwtWeighing = 0x00FFFF;   // yellow
 constexpr int kLwtTableRows = 3;
 constexpr int kLwtRowHeight = 20;  // pixels a table row takes in the page's layout
 constexpr int kLwtPrintAxisFont = 7;  // points
@@ -135,12 +131,14 @@ TFrameLiveWeights2::TFrameLiveWeights2(QWidget* AOwner) : TFrameReport(AOwner) {
   left.SetMaxValue(4000);
   left.SetAutoGrid(true);
   pltLwt->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) {
-    DrawPlot(pltLwt->Plot(), ACanvas, !FPrinting);
+    FCanEditInitial = TLiveWeightPlotModel(FMob, FCal, false).GetCanEditInitial();
+    FDrawer->Paint(pltLwt->Plot(), ACanvas, {false, !FPrinting, FShowUnitColors, true});
   };
-  pltLwt->OnDragStart = [this](TDragPanel* ASender) { DragStart(ASender); };
-  pltLwt->OnDragMove = [this](TDragPanel* ASender) { DragMove(ASender); };
-  pltLwt->OnDragEnd = [this](TDragPanel* ASender) { DragEnd(ASender); };
-  pltLwt->OnDragClick = [this](TDragPanel* ASender) { DragClick(ASender); };
+  FDrawer = std::make_unique<TLiveWeightPlotDrawer>(*pltLwt, false);
+  pltLwt->OnDragStart = [this](TDragPanel* ASender) { FDrawer->DragStart(ASender, GetLocked()); };
+  pltLwt->OnDragMove = [this](TDragPanel* ASender) { FDrawer->DragMove(ASender, GetLocked()); };
+  pltLwt->OnDragEnd = [this](TDragPanel* ASender) { FDrawer->DragEnd(ASender, GetLocked()); };
+  pltLwt->OnDragClick = [this](TDragPanel* ASender) { FDrawer->DragClick(ASender, GetLocked()); };
   Loaded();
 }
 
@@ -181,6 +179,7 @@ void TFrameLiveWeights2::Refresh() {
   FCal = FPlan ? FPlan->GetCal() : FMob ? FMob->GetCal() : nullptr;
   FFarm = FPlan ? FPlan->GetAncestor<TFarm>() : FMob ? FMob->GetAncestor<TFarm>() : nullptr;
   FTable.SetSource(FMob, FCal);
+  FDrawer->SetSource(FMob, FCal, FFarm);
 
   show();
   EnableOutputs(true, true);
@@ -329,96 +328,6 @@ void TFrameLiveWeights2::DrawPlotCell(TReportCellDraw& ACell) {
     FLegend.PrintToCanvas(*canvas, TRect{ACell.Left() + 1, ACell.Top() + 1, left, ACell.Bottom()});
 }
 
-void TFrameLiveWeights2::DrawPlot(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AHandles) {
-  const TLiveWeightPlotModel model(FMob, FCal, false);
-  const TPlotAxis& left = APlot.AxisLeft();
-  const TPlotAxis& bottom = APlot.AxisBottom();
-  if (AHandles) pltLwt->Handles().Clear();
-  if (!FMob || !FCal) return;
-  const int top = left.Position(left.GetMaxValue());
-  const int zero = left.Position(left.GetMinValue());
-
-  if (FFarm && FFarm->GetShowFarmlets() && FShowUnitColors) {
-    const TMonthList& months = FCal->GetDisplay().GetMonths();
-    int day = 0;
-    for (int i = 0; i < months.GetCount(); ++i) {
-      const TMonth& month = *months.GetMonth(i);
-      const int x0 = bottom.Position(static_cast<float>(model.XOfDay(day)));
-      day += month.GetDays();
-      const int x1 = bottom.Position(static_cast<float>(model.XOfDay(day)));
-      FMob->GetAllocation().FillWithColors(ACanvas, TRect{x0, top, x1 + 1, zero + 1}, month.GetStartDateInt(),
-                                           month.GetEndDateInt(), false, true);
-    }
-  }
-
-  const auto y = [&left](float AWeight) { return left.Position(AWeight); };
-  ACanvas.SetPenStyle(TPenStyle::psSolid);
-  ACanvas.SetPenWidth(1);
-  for (const TLiveWeightSpan& span : model.Spans()) {
-    if (!span.Any) continue;
-    const int x0 = bottom.Position(static_cast<float>(span.X0));
-    const int x1 = bottom.Position(static_cast<float>(span.X1));
-    ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
-    ACanvas.SetPenColour(APlot.ProcessColor(kLwtConceptus));
-    ACanvas.SetBrushColour(APlot.ProcessColor(kLwtConceptus));
-    ACanvas.Polygon({{x0 + 1, y(span.Body0)}, {x0 + 1, y(span.Preg0)}, {x1, y(span.Preg1)}, {x1, y(span.Body1)}});
-    ACanvas.SetPenColour(APlot.ProcessColor(kLwtWhite));
-    ACanvas.SetBrushColour(APlot.ProcessColor(kLwtWhite));
-    ACanvas.Polygon({{x0 + 1, y(span.Preg0)}, {x0 + 1, y(span.Live0)}, {x1, y(span.Live1)}, {x1, y(span.Preg1)}});
-    ACanvas.SetPenColour(APlot.ProcessColor(kLwtBlack));
-    const float lines[3][3] = {{span.Body0, span.Body1, span.StepBody},
-                               {span.Preg0, span.Preg1, span.StepPreg},
-                               {span.Live0, span.Live1, span.StepLive}};
-    for (const auto& line : lines) {
-      ACanvas.MoveTo(x0, y(line[0]));
-      ACanvas.LineTo(x1, y(line[1]));
-      ACanvas.LineTo(x1, y(line[2]));
-    }
-  }
-
-  for (const TLiveWeightMarker& marker : model.Markers())
-    APlot.DrawMarker(static_cast<float>(marker.X), marker.Weight, msBullsEye, kLwtWeighing);
-
-  FCanEditInitial = model.GetCanEditInitial();
-  if (AHandles) {
-    for (const TLiveWeightHandle& at : model.Handles()) {
-      TDragHandle& handle = pltLwt->Handles().Add();
-      handle.X = bottom.Position(static_cast<float>(at.X));
-      handle.Y = left.Position(at.Weight);
-      handle.Selected = at.Fixed;
-      handle.Code = at.Code;
-      handle.Draw(ACanvas);
-    }
-  }
-  APlot.RedrawGrid();
-
-  const std::vector<double> changes = model.NameChanges();
-  if (!changes.empty()) {
-    ACanvas.SetPenColour(kLwtBlack);
-    ACanvas.SetPenWidth(1);
-    ACanvas.SetPenStyle(TPenStyle::psDash);
-    for (double at : changes) {
-      const int x = bottom.Position(static_cast<float>(at));
-      ACanvas.MoveTo(x, top);
-      ACanvas.LineTo(x, zero);
-    }
-    ACanvas.SetPenStyle(TPenStyle::psSolid);
-  }
-  APlot.RedrawGrid();
-  // A grid line at every month's end, whether the month shows whole or in parts.
-  const TMonthList& subMonths = FCal->GetDisplay().GetSubMonths();
-  ACanvas.SetPenColour(APlot.ProcessColor(kLwtGrid));
-  double width = 0;
-  for (int i = 0; i < subMonths.GetCount(); ++i) {
-    const TMonth& month = *subMonths.GetMonth(i);
-    width += month.GetWidth();
-    if (month.GetSubCode() != 0 && month.GetSubCode() != 3) continue;
-    const int x = bottom.Position(static_cast<float>(width));
-    ACanvas.MoveTo(x, top);
-    ACanvas.LineTo(x, zero);
-  }
-}
-
 // The table.
 
 void TFrameLiveWeights2::GetTableCell(TReportCell& ACell) {
@@ -503,61 +412,4 @@ void TFrameLiveWeights2::TableClick(TReportCellID& ACell) {
 
 // Dragging a month's opening weight.
 
-void TFrameLiveWeights2::DragStart(TDragPanel* ASender) {
-  if (!ASender || GetLocked() || !FMob || FSuspended) return;
-  if (TUndoLog* log = FindUndoLog()) log->Add("", "Weight Plot", FMob->GetName());
-  if (TFarmData* farms = FindFarmData()) farms->SaveSnapshot();
-  FMob->SaveBWGs();
-  FXORLines.Clear();
-  FSuspended = std::make_unique<TSuspendGuard>(FFarm);
-}
-
-void TFrameLiveWeights2::DragMove(TDragPanel* ASender) {
-  const TDragHandle* handle = pltLwt->Handles().Current();
-  if (ASender && !GetLocked() && FMob && handle)
-    FMob->SetTargetLwt(handle->Code, pltLwt->Plot().AxisLeft().Value(handle->NewY()));
-  DrawXORLine();
-}
-
-void TFrameLiveWeights2::DrawXORLine() {
-  const TPlotAxis& left = pltLwt->Plot().AxisLeft();
-  const TPlotAxis& bottom = pltLwt->Plot().AxisBottom();
-  TXORLine& line = FXORLines.Current();
-  line.Clear();
-  for (const TLiveWeightSpan& span : TLiveWeightPlotModel(FMob, FCal, false).Spans()) {
-    TXORLineSegment& segment = line.Add();
-    segment.X1 = bottom.Position(static_cast<float>(span.X0));
-    segment.Y1 = left.Position(span.Live0);
-    segment.X2 = bottom.Position(static_cast<float>(span.X1));
-    segment.Y2 = left.Position(span.Live1);
-    segment.Any = span.Any;
-    segment.AnyPrev = span.AnyPrev;
-  }
-  FXORLines.Draw(pltLwt->Canvas());
-  pltLwt->update();
-}
-
-void TFrameLiveWeights2::DragEnd(TDragPanel* ASender) {
-  FXORLines.Erase(pltLwt->Canvas());
-  FXORLines.Clear();
-  if (!ASender || !FMob) return;
-  const TDragHandle* handle = pltLwt->Handles().Current();
-  if (!GetLocked() && handle) FMob->SetFixedStartLwt(handle->Code, true);
-  FSuspended.reset();
-  // Each move's run settled the gains only up to the dragged month; two more runs bring every later month in line.
-  if (TMobPeriodList* periods = FTable.GetPeriods()) {
-    periods->ForceRun(true);
-    periods->ForceRun(true);
-  }
-  pltLwt->Invalidate();
-  pltLwt->update();
-}
-
-void TFrameLiveWeights2::DragClick(TDragPanel* ASender) {
-  if (!ASender || GetLocked() || !FMob) return;
-  const TDragHandle* handle = pltLwt->Handles().Current();
-  if (!handle) return;
-  FMob->SetFixedStartLwt(handle->Code, !FMob->GetFixedStartLwt(handle->Code));
-  pltLwt->Invalidate();
-  pltLwt->update();
-}
+void TFrameLiveWeights2::DrawXORLine() { FDrawer->DrawXORLine(); }

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "controls/plot/plot_legend.h"
-#include "controls/plot/xor_lines.h"
 #include "controls/show_hide.h"
 #include "frames/base/frame_report.h"
+#include "reports/stock/frames/live_weight_plot_drawer.h"
 #include "reports/stock/lwt/live_weight_table.h"
 
 class QMenu;
@@ -18,7 +18,6 @@ class TPlan;
 class TPlotFrame;
 class TReportCellEdit;
 class TReportCellID;
-class TSuspendGuard;
 
 // The live-weight part of the live-weights page ("Live Weights"): one mob's body, conceptus (red) and fleece (white)
 // weights over the display range in a plot, with its weighings as yellow markers, a dashed line where its name
@@ -50,7 +49,7 @@ public:
   void SetShowPGR(bool AValue) { FShowPGR = AValue; }
   int GetTableHeight() const;
   bool GetShowUnitColors() const { return FShowUnitColors; }
-  bool GetDragging() const { return FSuspended != nullptr; }
+  bool GetDragging() const { return FDrawer->GetDragging(); }
   TMob* GetMob() const { return FMob; }
   const TLiveWeightTable& Table() const { return FTable; }
   TPlotLegend& Legend() { return FLegend; }
@@ -81,11 +80,6 @@ private:
   void DrawTableCell(TReportCellDraw& ACell);
   void TableAfterEdit(TReportCellEdit& ACell);
   void TableClick(TReportCellID& ACell);
-  void DrawPlot(TPlotFrame& APlot, TQtCanvas& ACanvas, bool AHandles);
-  void DragStart(TDragPanel* ASender);
-  void DragMove(TDragPanel* ASender);
-  void DragEnd(TDragPanel* ASender);
-  void DragClick(TDragPanel* ASender);
   // The left axis's label and caption fonts at 7 points for AWork, then back at their size.
   void WithPrintAxisFonts(const std::function<void()>& AWork);
 
@@ -95,9 +89,8 @@ private:
   TFarm* FFarm = nullptr;
   TCalendar* FCal = nullptr;
   TLiveWeightTable FTable;
-  TXORLines FXORLines;
   TPlotLegend FLegend;
-  std::unique_ptr<TSuspendGuard> FSuspended;  // the farm's notices, held from a drag's start to its end
+  std::unique_ptr<TLiveWeightPlotDrawer> FDrawer;
   bool FCanEditInitial = false;
   bool FShowUnitColors = false;
   bool FShowPGR = true;
