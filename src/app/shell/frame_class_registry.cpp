@@ -34,6 +34,7 @@
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_demand.h"
 #include "reports/stock/frames/frame_intake2.h"
+#include "reports/stock/frames/frame_live_weights.h"
 #include "reports/stock/frames/frame_live_weights2.h"
 #include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/frames/frame_mgte_events.h"
@@ -104,6 +105,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());
   ARegistry.Register(TFrameModelDays::FrameModelDaysClass());
+  ARegistry.Register(TFrameLiveWeights::FrameLiveWeightsClass());
   ARegistry.Register(TFrameLiveWeights2::FrameLiveWeights2Class());
   ARegistry.Register(TFrameLiveWeights3::FrameLiveWeights3Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
