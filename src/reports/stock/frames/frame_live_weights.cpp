@@ -28,6 +28,7 @@
 #include "model/events/event_set.h"
 #include "model/events/mob_event.h"
 #include "model/stock/mob.h"
+#include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/frames/live_weight_plot_drawer.h"
 #include "reports/stock/lwt/live_weight_plot_model.h"
 
@@ -207,7 +208,9 @@ void TFrameLiveWeights::Splitter1Moved() {
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlEvents, kOldLiveWeightsPanelKey);
 }
 
-void TFrameLiveWeights::btnTargetsClick() {}
+void TFrameLiveWeights::btnTargetsClick() {
+  if (FMob) TFrameTargetLwt2::Open(*FMob, this, GetLocked());
+}
 
 // The table group.
 

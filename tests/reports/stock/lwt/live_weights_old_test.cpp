@@ -10,6 +10,8 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/series/monthly_string.h"
+#include "controls/buttons/panel_button.h"
+#include "model/land/target.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/plot/drag_panel.h"
@@ -23,9 +25,11 @@
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
 #include "reports/stock/frames/frame_live_weights.h"
+#include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/lwt/live_weight_month_table.h"
 #include "reports/stock/report_scene.h"
 #include "support/enterprise_plan.h"
+#include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -135,6 +139,53 @@ TEST_F(LiveWeightsOldTest, ThePageLaysItselfOutAndDragsByDays) {
   EXPECT_NEAR(opening, plot.Plot().AxisLeft().Value(to.y()), 0.5);
   page.Refresh();
   GrabWidget(page, 1200, 700, "live_weights_old_after_drag");
+}
+
+// The hidden "Target Range..." button, shown here, opens the editor modally on the mob: one column per display month
+// and a "Start" column for June 2022; each edit records an undo entry, zeros are stored and shown.
+TEST_F(LiveWeightsOldTest, TheTargetEditorOpensFromTheHiddenButton) {
+  TFrameLiveWeights page;
+  page.SetSelObject(&FEwes);
+  page.Refresh();
+  TFakeDialogRunner dialogs;
+  dialogs.Answer("TfrmTargetLwt", TModalResult::mrOK);
+  TFrameTargetLwt2* editor = nullptr;
+  dialogs.OnShow("TfrmTargetLwt", [&] {
+    for (QWidget* child : page.findChildren<QWidget*>())
+      if (auto* found = dynamic_cast<TFrameTargetLwt2*>(child)) editor = found;
+    ASSERT_NE(editor, nullptr);
+    const TTargetLwtTable& table = editor->Table();
+    EXPECT_EQ(editor->Title().GetPageName(), "Target Live Weight");
+    EXPECT_EQ(editor->Title().GetHelpPage(), "targetlwt");
+    EXPECT_EQ(editor->Title().UID, 401);
+    EXPECT_EQ(table.GetMaxCol(), 14);
+    EXPECT_EQ(table.GetColCount(), 15);
+    EXPECT_FLOAT_EQ(table.GetTotWidth(), 18);
+    EXPECT_EQ(table.GetCode(1), 202206);
+    EXPECT_EQ(table.GetCell(0, 1, false).Text, "Start");
+    EXPECT_EQ(table.GetCell(2, 0, false).Text, "Range Above");
+    S.Clock.AdvanceSeconds(10);
+    ASSERT_TRUE(const_cast<TTargetLwtTable&>(table).SetCell(1, 1, 58, false));
+    EXPECT_FLOAT_EQ(FEwes.GetTarget().GetTargetCover(202206), 58);
+    EXPECT_EQ(LastEntry().Element(), "Target Live Wt");
+    ASSERT_TRUE(const_cast<TTargetLwtTable&>(table).SetCell(3, 4, 0, false));
+    EXPECT_FLOAT_EQ(FEwes.GetTarget().GetRangeBelow(202209), 0);
+    EXPECT_TRUE(table.GetCell(3, 4, false).HasValue) << "a zero is shown";
+    ASSERT_TRUE(const_cast<TTargetLwtTable&>(table).SetCell(2, 13, 6, false));
+    EXPECT_FLOAT_EQ(FEwes.GetTarget().GetRangeAbove(202306), 6);
+    editor->Refresh();
+    // The grid's paint places the plot panel; the second grab shows it there.
+    GrabWidget(*editor, 800, 600, "target_lwt_editor_first");
+    GrabWidget(*editor, 800, 600, "target_lwt_editor");
+    EXPECT_FALSE(table.GetCell(1, 5, true).Editable);
+  });
+  S.Clock.AdvanceSeconds(10);
+  page.btnTargets->show();
+  page.btnTargets->Click();
+  EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"TfrmTargetLwt"});
+  ASSERT_NE(editor, nullptr);
+  // The opening entry ("Edit Target Lwts" for the mob) gave way to the first edit's.
+  EXPECT_EQ(LastEntry().Element(), "Target Live Wt");
 }
 
 }  // namespace
