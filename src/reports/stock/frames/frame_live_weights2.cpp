@@ -39,7 +39,6 @@
 namespace {
 
 constexpr TColour kLwtWhite = 0xFFFFFF;
-constexpr TColour kLwtGrid = 0x808080;
 constexpr TColour kLwtConceptus = 0x0000FF;  // red
 constexpr int kLwtTableRows = 3;
 constexpr int kLwtRowHeight = 20;  // pixels a table row takes in the page's layout
@@ -111,25 +110,7 @@ TFrameLiveWeights2::TFrameLiveWeights2(QWidget* AOwner) : TFrameReport(AOwner) {
 
   // The plot panel lies over the plot cell; the paint of the cell places it.
   pltLwt = new TDragPanel(QuorReport);
-  pltLwt->SetColor(kHeaderCellColor);
-  TPlotFrame& chart = pltLwt->Plot();
-  chart.SetMargin(-1);
-  chart.SetColorBackground(kHeaderCellColor);
-  chart.SetColorPlot(kLwtWhite);
-  chart.SetColorGrid(kLwtGrid);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetShowTickMarks(false);
-  bottom.SetShowLabels(false);
-  bottom.SetShowGrid(false);
-  bottom.SetAutoGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetShowTickMarks(true);
-  left.SetMinorTickSize(0);
-  left.SetShowLabels(true);
-  left.SetShowGrid(true);
-  left.SetMinValue(0);
-  left.SetMaxValue(4000);
-  left.SetAutoGrid(true);
+  TLiveWeightPlotDrawer::StyleRowPlot(*pltLwt, -1, false);
   pltLwt->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) {
     FCanEditInitial = TLiveWeightPlotModel(FMob, FCal, false).GetCanEditInitial();
     FDrawer->Paint(pltLwt->Plot(), ACanvas, {false, !FPrinting, FShowUnitColors, true});

@@ -23,6 +23,7 @@
 #include "model/core/farm_data.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "reports/stock/frames/live_weight_plot_drawer.h"
 
 namespace {
 
@@ -61,24 +62,8 @@ TFrameTargetLwt2::TFrameTargetLwt2(QWidget* AOwner) : TFrameReport(AOwner) {
   FPrintPlotScaler = 0.7f;
 
   pltCover = new TDragPanel(QuorReport);
-  pltCover->SetColor(kHeaderCellColor);
-  TPlotFrame& chart = pltCover->Plot();
-  chart.SetMargin(0);
-  chart.SetColorBackground(kHeaderCellColor);
-  chart.SetColorPlot(kTargetWhite);
-  chart.SetColorGrid(kTargetGrid);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetShowTickMarks(false);
-  bottom.SetShowLabels(false);
-  bottom.SetShowGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetShowTickMarks(true);
-  left.SetMinorTickSize(0);
-  left.SetShowLabels(true);
-  left.SetShowGrid(true);
-  left.SetMinValue(0);
-  left.SetMaxValue(4000);
-  left.SetAutoGrid(true);
+  TLiveWeightPlotDrawer::StyleRowPlot(*pltCover, 0, true);
+  TPlotAxis& left = pltCover->Plot().AxisLeft();
   left.SetCaption1("Cover");
   left.SetCaption2("(kgDM/ha)");
   pltCover->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { PaintPlot(ACanvas); };

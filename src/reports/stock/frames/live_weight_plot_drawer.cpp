@@ -2,6 +2,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/persist/suspend_guard.h"
+#include "controls/palette/report_colors.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
@@ -32,6 +33,28 @@ constexpr TColour kLwtPlotWeighing = 0x00FFFF;   // yellow
 TLiveWeightPlotDrawer::TLiveWeightPlotDrawer(TDragPanel& APanel, bool AByDay) : FPanel(APanel), FByDay(AByDay) {}
 
 TLiveWeightPlotDrawer::~TLiveWeightPlotDrawer() = default;
+
+void TLiveWeightPlotDrawer::StyleRowPlot(TDragPanel& APanel, int AMargin, bool ABottomGrid) {
+  APanel.SetColor(kHeaderCellColor);
+  TPlotFrame& chart = APanel.Plot();
+  chart.SetMargin(AMargin);
+  chart.SetColorBackground(kHeaderCellColor);
+  chart.SetColorPlot(kLwtPlotWhite);
+  chart.SetColorGrid(kLwtPlotGrid);
+  TPlotAxis& bottom = chart.AxisBottom();
+  bottom.SetShowTickMarks(false);
+  bottom.SetShowLabels(false);
+  bottom.SetShowGrid(ABottomGrid);
+  bottom.SetAutoGrid(true);
+  TPlotAxis& left = chart.AxisLeft();
+  left.SetShowTickMarks(true);
+  left.SetMinorTickSize(0);
+  left.SetShowLabels(true);
+  left.SetShowGrid(true);
+  left.SetMinValue(0);
+  left.SetMaxValue(4000);
+  left.SetAutoGrid(true);
+}
 
 void TLiveWeightPlotDrawer::SetSource(TMob* AMob, TCalendar* ACal, TFarm* AFarm) {
   FMob = AMob;

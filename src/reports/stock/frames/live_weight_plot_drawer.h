@@ -37,6 +37,10 @@ public:
   TLiveWeightPlotDrawer(const TLiveWeightPlotDrawer&) = delete;
   TLiveWeightPlotDrawer& operator=(const TLiveWeightPlotDrawer&) = delete;
 
+  // A plot panel laid over a report's plot row: header grey around a white plot area with grey grid lines, no bottom
+  // labels or ticks, the left axis from 0 to 4000 with labels, ticks and an automatic grid; AMargin pixels of margin.
+  static void StyleRowPlot(TDragPanel& APanel, int AMargin, bool ABottomGrid);
+
   void SetSource(TMob* AMob, TCalendar* ACal, TFarm* AFarm);
   bool GetDragging() const { return FSuspended != nullptr; }
 

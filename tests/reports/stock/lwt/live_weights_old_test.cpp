@@ -27,42 +27,17 @@
 #include "reports/stock/frames/frame_live_weights.h"
 #include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/lwt/live_weight_month_table.h"
-#include "reports/stock/report_scene.h"
-#include "support/enterprise_plan.h"
+#include "reports/stock/lwt/live_weight_plan.h"
 #include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
 
-void SendOldMouse(QWidget& AWidget, QEvent::Type AType, QPoint AAt) {
-  const Qt::MouseButton button = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons held =
-      AType == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent event(AType, QPointF(AAt), QPointF(AWidget.mapToGlobal(AAt)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(&AWidget, &event);
-}
-
 // Sheep "Ewes" (100 head of 60 kg) and beef "Steers" (20 of 300 kg), run and shown July 2022 - June 2023.
-class LiveWeightsOldTest : public ::testing::Test {
+class LiveWeightsOldTest : public ::testing::Test, public TLiveWeightPlan {
 protected:
-  LiveWeightsOldTest()
-      : FEwes(S.AddMob(S.AddEnterprise(spSheep, "Sheep"), "Ewes")),
-        FSteers(S.AddMob(S.AddEnterprise(spBeef, "Beef"), "Steers")) {
-    for (auto [mob, number, weight] : {std::tuple{&FEwes, 100, 60.0f}, std::tuple{&FSteers, 20, 300.0f}}) {
-      TAcquireAge& adults = mob->GetEvents().GetInitialEvent().GetAdult();
-      adults.SetNumber(number);
-      adults.SetLiveWt(weight);
-      adults.SetLiveCV(0.1f);
-      mob->SetMixedAge(false);
-      mob->SetStartAge(30);
-    }
-  }
-  const TUndoLogItem& LastEntry() { return *S.Env.UndoLog().GetItem(S.Env.UndoLog().GetCount() - 1); }
-
-  TEnterprisePlan S{202207, 12, true};
-  TReportScene Scene;
-  TMob& FEwes;
-  TMob& FSteers;
+  TMob& FEwes = Ewes;
+  TMob& FSteers = Steers;
 };
 
 TEST_F(LiveWeightsOldTest, TheMonthTableReadsAndTakesGainsAndWeights) {
@@ -126,11 +101,11 @@ TEST_F(LiveWeightsOldTest, ThePageLaysItselfOutAndDragsByDays) {
   const QPoint to(september.X, september.Y - 8);
   S.Clock.AdvanceSeconds(10);
   const int before = S.Env.UndoLog().GetCount();
-  SendOldMouse(plot, QEvent::MouseButtonPress, from);
-  SendOldMouse(plot, QEvent::MouseMove, from + QPoint(0, -4));
-  SendOldMouse(plot, QEvent::MouseMove, to);
+  SendLwtMouse(plot, QEvent::MouseButtonPress, from);
+  SendLwtMouse(plot, QEvent::MouseMove, from + QPoint(0, -4));
+  SendLwtMouse(plot, QEvent::MouseMove, to);
   EXPECT_TRUE(S.Farm->GetSuspended());
-  SendOldMouse(plot, QEvent::MouseButtonRelease, to);
+  SendLwtMouse(plot, QEvent::MouseButtonRelease, to);
   EXPECT_FALSE(S.Farm->GetSuspended());
   EXPECT_LE(S.Env.UndoLog().GetCount(), before + 1);
   EXPECT_EQ(LastEntry().Element(), "Weight Plot");

@@ -32,52 +32,28 @@
 #include "model/stock/mob_period_set.h"
 #include "reports/stock/frames/frame_live_weights2.h"
 #include "reports/stock/frames/frame_live_weights3.h"
+#include "reports/stock/lwt/live_weight_plan.h"
 #include "reports/stock/lwt/live_weight_plot_model.h"
 #include "reports/stock/lwt/live_weight_table.h"
-#include "reports/stock/report_scene.h"
-#include "support/enterprise_plan.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_file_dialogs.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
 
-void SendMouse(QWidget& AWidget, QEvent::Type AType, QPoint AAt) {
-  const Qt::MouseButton button = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons held =
-      AType == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent event(AType, QPointF(AAt), QPointF(AWidget.mapToGlobal(AAt)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(&AWidget, &event);
-}
-
 // An open farm run and shown July 2022 - June 2023 with sheep "Ewes" (100 head of 60 kg with 3 kg of wool) and beef
 // "Steers" (20 head of 300 kg).
-class LiveWeightsTest : public ::testing::Test {
+class LiveWeightsTest : public ::testing::Test, public TLiveWeightPlan {
 protected:
-  LiveWeightsTest()
-      : FEwes(S.AddMob(S.AddEnterprise(spSheep, "Sheep"), "Ewes")),
-        FSteers(S.AddMob(S.AddEnterprise(spBeef, "Beef"), "Steers")) {
-    for (auto [mob, number, weight] : {std::tuple{&FEwes, 100, 60.0f}, std::tuple{&FSteers, 20, 300.0f}}) {
-      TAcquireAge& adults = mob->GetEvents().GetInitialEvent().GetAdult();
-      adults.SetNumber(number);
-      adults.SetLiveWt(weight);
-      adults.SetLiveCV(0.1f);
-      mob->SetMixedAge(false);
-      mob->SetStartAge(30);
-    }
-    FEwes.GetEvents().GetInitialEvent().GetAdult().SetWoolWt(3);
-  }
+  LiveWeightsTest() { Ewes.GetEvents().GetInitialEvent().GetAdult().SetWoolWt(3); }
 
   TCalendar& Cal() { return S.Farm->GetCalendar(); }
   float EndWeight(TMob& AMob, int ACode, int ASub) {
     return AMob.GetMobPeriods().GetByUnit(-1)->GetMonthByCode(ACode, ASub)->EndLiveWt();
   }
-  const TUndoLogItem& LastEntry() { return *S.Env.UndoLog().GetItem(S.Env.UndoLog().GetCount() - 1); }
 
-  TEnterprisePlan S{202207, 12, true};
-  TReportScene Scene;
-  TMob& FEwes;
-  TMob& FSteers;
+  TMob& FEwes = Ewes;
+  TMob& FSteers = Steers;
 };
 
 TEST_F(LiveWeightsTest, TheTableSpansTheDisplaySubMonths) {
@@ -298,13 +274,13 @@ TEST_F(LiveWeightsPageTest, DraggingAHandleIsOneUndoStep) {
   const QPoint from(handle->X, handle->Y);
   const QPoint to(handle->X, handle->Y - 10);
   const int entries = S.Env.UndoLog().GetCount();
-  SendMouse(Plot(), QEvent::MouseButtonPress, from);
-  SendMouse(Plot(), QEvent::MouseMove, from + QPoint(0, -5));
-  SendMouse(Plot(), QEvent::MouseMove, to);
+  SendLwtMouse(Plot(), QEvent::MouseButtonPress, from);
+  SendLwtMouse(Plot(), QEvent::MouseMove, from + QPoint(0, -5));
+  SendLwtMouse(Plot(), QEvent::MouseMove, to);
   EXPECT_TRUE(Page.FrameLiveWeights().GetDragging());
   EXPECT_TRUE(S.Farm->GetSuspended());
   GrabWidget(Page, 1000, 700, "live_weights_page_dragging");
-  SendMouse(Plot(), QEvent::MouseButtonRelease, to);
+  SendLwtMouse(Plot(), QEvent::MouseButtonRelease, to);
   EXPECT_FALSE(S.Farm->GetSuspended());
   ASSERT_EQ(S.Env.UndoLog().GetCount(), entries + 1);
   EXPECT_EQ(LastEntry().Element(), "Weight Plot");
@@ -315,8 +291,8 @@ TEST_F(LiveWeightsPageTest, DraggingAHandleIsOneUndoStep) {
 
   Show("live_weights_page_after_drag");
   const QPoint at(HandleOf(202209)->X, HandleOf(202209)->Y);
-  SendMouse(Plot(), QEvent::MouseButtonPress, at);
-  SendMouse(Plot(), QEvent::MouseButtonRelease, at);
+  SendLwtMouse(Plot(), QEvent::MouseButtonPress, at);
+  SendLwtMouse(Plot(), QEvent::MouseButtonRelease, at);
   EXPECT_FALSE(FEwes.GetFixedStartLwt(202209));
   EXPECT_EQ(S.Env.UndoLog().GetCount(), entries + 1);
 }
@@ -330,10 +306,10 @@ TEST_F(LiveWeightsPageTest, ALockedPageWritesNothing) {
   const float before = FEwes.GetMobPeriods().GetByUnit(-1)->GetMonthByCode(202209, 0)->StartLiveWt();
   const int entries = S.Env.UndoLog().GetCount();
   const QPoint from(handle->X, handle->Y);
-  SendMouse(Plot(), QEvent::MouseButtonPress, from);
-  SendMouse(Plot(), QEvent::MouseMove, from + QPoint(0, -30));
+  SendLwtMouse(Plot(), QEvent::MouseButtonPress, from);
+  SendLwtMouse(Plot(), QEvent::MouseMove, from + QPoint(0, -30));
   EXPECT_FALSE(S.Farm->GetSuspended());
-  SendMouse(Plot(), QEvent::MouseButtonRelease, from + QPoint(0, -30));
+  SendLwtMouse(Plot(), QEvent::MouseButtonRelease, from + QPoint(0, -30));
   EXPECT_EQ(S.Env.UndoLog().GetCount(), entries);
   EXPECT_FALSE(FEwes.GetFixedStartLwt(202209));
   EXPECT_FLOAT_EQ(FEwes.GetMobPeriods().GetByUnit(-1)->GetMonthByCode(202209, 0)->StartLiveWt(), before);
