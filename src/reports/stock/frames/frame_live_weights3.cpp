@@ -8,9 +8,6 @@
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "frames/events/list/frame_all_events_display.h"
-#include "frames/printing/print_info.h"
-#include "frames/printing/print_preview.h"
-#include "frames/printing/print_windows.h"
 #include "frames/title/frame_title.h"
 #include "model/core/plan.h"
 #include "model/events/mob_event.h"
@@ -96,18 +93,7 @@ void TFrameLiveWeights3::Splitter1Moved() {
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlEvents, kLiveWeightsPanelKey);
 }
 
-void TFrameLiveWeights3::btnPrintClick() {
-  printing::TPrintInfo& queue = printing::GetPrintInfo();
-  if (queue.Ready) {
-    FFrameLiveWeights->AddToPrintQueue(true);
-    if (FSuppressDblPrinting) queue.Ready = false;
-  }
-  TfrmPrintPreview& preview = GetPrintPreview();
-  if (preview.isVisible())
-    preview.FormShow();
-  else
-    preview.show();
-}
+void TFrameLiveWeights3::AddToPrintQueue(bool ANewItem) { FFrameLiveWeights->AddToPrintQueue(ANewItem); }
 
 void TFrameLiveWeights3::itmExportClick() {
   TFileDialogOptions options;

@@ -22,7 +22,8 @@ public:
   static const TViewFrameClass& FrameLiveWeights3Class();
 
   void Refresh() override;
-  void btnPrintClick() override;
+  // The print command queues the live-weight part only.
+  void AddToPrintQueue(bool ANewItem) override;
   // The part's comma text into a file the user picks; a file that cannot be written raises TOutputError.
   void itmExportClick() override;
   void itmCopyTextClick() override;

@@ -339,6 +339,16 @@ TEST_F(LiveWeightsPageTest, ExportAndCopyHoldThePartsTable) {
   Page.itmCopyTextClick();
   EXPECT_NE(clipboard.GetText().find("Live Wt kg"), std::string::npos);
 
+  // Printing queues the live-weight part once, its left axis at 7 points for the print only.
+  printing::TPrintInfo& queue = printing::GetPrintInfo();
+  const int items = queue.Items().Count();
+  const TPlotAxis& left = Plot().Plot().AxisLeft();
+  const int screenSize = left.GetLabelFont().Size;
+  Page.AddToPrintQueue(true);
+  EXPECT_EQ(queue.Items().Count(), items + 1);
+  EXPECT_EQ(left.GetLabelFont().Size, screenSize);
+  EXPECT_EQ(left.GetCaption1Font().Size, screenSize);
+
   // A cancelled dialog writes nothing; a file that cannot be written is an output error.
   dialogs.AnswerSave(std::nullopt);
   EXPECT_NO_THROW(Page.itmExportClick());
