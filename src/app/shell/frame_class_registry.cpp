@@ -42,10 +42,14 @@
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_demand.h"
 #include "reports/stock/frames/frame_intake2.h"
+#include "reports/stock/frames/frame_live_weights.h"
+#include "reports/stock/frames/frame_live_weights2.h"
+#include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_mob_profile.h"
 #include "reports/stock/frames/frame_model_days.h"
 #include "reports/stock/frames/frame_repro.h"
+#include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/frames/frame_transfers.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/stock/production/frame_production2.h"
@@ -110,6 +114,10 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());
   ARegistry.Register(TFrameModelDays::FrameModelDaysClass());
+  ARegistry.Register(TFrameLiveWeights::FrameLiveWeightsClass());
+  ARegistry.Register(TFrameLiveWeights2::FrameLiveWeights2Class());
+  ARegistry.Register(TFrameLiveWeights3::FrameLiveWeights3Class());
+  ARegistry.Register(TFrameTargetLwt2::FrameTargetLwt2Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());

@@ -40,6 +40,8 @@
 #include "model/land/undeveloped_block.h"
 #include "platform/console/output_error.h"
 #include "platform/printer/printer.h"
+#include "reports/stock/frames/frame_live_weights.h"
+#include "reports/stock/frames/frame_live_weights3.h"
 #include "support/fake_printer.h"
 #include "support/farm_set_env.h"
 #include "support/test_farm.h"
@@ -260,6 +262,17 @@ TEST(DisplayFrameController, ThePlanningSubFramesAreFoundByClassName) {
     const std::unique_ptr<TViewFrame> frame(frameClass->Create(nullptr));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(&frame->GetFrameClass(), frameClass);
+  }
+}
+
+// "live weights" gives the live-weights page, "live weights [old]" the earlier page, whatever the object.
+TEST(DisplayFrameController, LiveWeightsGiveTheLiveWeightsPages) {
+  TCodeObject farm('F'), mob('M');
+  const TDisplayFrameController controller;
+  for (const TUndoObject* object : std::initializer_list<const TUndoObject*>{&farm, &mob}) {
+    SCOPED_TRACE(std::string(1, object->GetCode()));
+    EXPECT_EQ(controller.FrameByName(object, -1, "live weights"), &TFrameLiveWeights3::FrameLiveWeights3Class());
+    EXPECT_EQ(controller.FrameByName(object, -1, "live weights [old]"), &TFrameLiveWeights::FrameLiveWeightsClass());
   }
 }
 

@@ -1,0 +1,166 @@
+// The earlier live-weights page: its month table (name column, headings by species, typed gains and weights), the
+// page's layout, undo entry at every refresh, day-based handles and the drag of one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <string>
+
+#include "common/app/undo_log.h"
+#include "common/app/undo_log_item.h"
+#include "common/series/monthly_string.h"
+#include "controls/buttons/panel_button.h"
+#include "model/land/target.h"
+#include "controls/base/custom_panel.h"
+#include "controls/grid/quor_report.h"
+#include "controls/plot/drag_panel.h"
+#include "controls/plot/plot_axis.h"
+#include "controls/plot/plot_frame.h"
+#include "frames/events/list/frame_all_events_display.h"
+#include "frames/title/frame_title.h"
+#include "model/events/acquire_age.h"
+#include "model/events/event_list.h"
+#include "model/stock/mob_period_list.h"
+#include "model/stock/mob_period_list_set.h"
+#include "model/stock/mob_period_set.h"
+#include "reports/stock/frames/frame_live_weights.h"
+#include "reports/stock/frames/frame_target_lwt2.h"
+#include "reports/stock/lwt/live_weight_month_table.h"
+#include "reports/stock/lwt/live_weight_plan.h"
+#include "support/fake_dialog_runner.h"
+#include "support/qt/widget_grab.h"
+
+namespace {
+
+// Sheep "Ewes" (100 head of 60 kg) and beef "Steers" (20 of 300 kg), run and shown July 2022 - June 2023.
+class LiveWeightsOldTest : public ::testing::Test, public TLiveWeightPlan {
+protected:
+  TMob& FEwes = Ewes;
+  TMob& FSteers = Steers;
+};
+
+TEST_F(LiveWeightsOldTest, TheMonthTableReadsAndTakesGainsAndWeights) {
+  TLiveWeightMonthTable ewes(&FEwes, &S.Farm->GetCalendar());
+  EXPECT_EQ(ewes.GetRowCount(), 12);
+  EXPECT_FALSE(ewes.GetShowNames());
+  EXPECT_FLOAT_EQ(ewes.GetColWidth(0), 0);
+  EXPECT_EQ(ewes.GetHeader(0, 1), "Date");
+  EXPECT_EQ(ewes.GetHeader(3, 3), "g/d");
+  EXPECT_EQ(TLiveWeightMonthTable(&FSteers, &S.Farm->GetCalendar()).GetHeader(3, 3), "kg/d");
+  EXPECT_EQ(ewes.GetHeader(0, 2) + ewes.GetHeader(1, 2) + ewes.GetHeader(2, 2) + ewes.GetHeader(3, 2), "StartLiveWt.kg");
+  EXPECT_EQ(ewes.GetCell(0, 1, false).Text, "Jul 22");
+  EXPECT_FALSE(ewes.GetCell(0, 2, false).Editable);
+  EXPECT_TRUE(ewes.GetCell(0, 3, false).Editable);
+  EXPECT_FALSE(ewes.GetCell(0, 4, true).Editable);
+
+  ASSERT_TRUE(ewes.SetCell(3, 3, 150, false));
+  EXPECT_NEAR(FEwes.GetBwg(202210, 0), 0.15f, 1e-6);
+  EXPECT_EQ(LastEntry().Element(), "Weight Gain");
+  const float closing = ewes.GetCell(4, 4, false).Value;
+  ASSERT_TRUE(ewes.SetCell(4, 4, closing + 1, false));
+  EXPECT_EQ(LastEntry().Element(), "Live Weight");
+  EXPECT_NEAR(ewes.GetCell(4, 4, false).Value, closing + 1, 0.2);
+  EXPECT_FALSE(ewes.SetCell(4, 2, 70, false)) << "the opening weight is read-only";
+
+  // Renamed from March: the name column shows; each name's cell spans the months it lasts.
+  FEwes.GetNames().SetByCode(202303, "Old Ewes");
+  EXPECT_TRUE(ewes.GetShowNames());
+  EXPECT_FLOAT_EQ(ewes.GetColWidth(0), 0.5f);
+  EXPECT_EQ(ewes.GetCell(0, 0, false).Text, "Ewes");
+  EXPECT_EQ(ewes.GetNameSpan(0), 8);
+  EXPECT_EQ(ewes.GetCell(8, 0, false).Text, "Old Ewes");
+  EXPECT_EQ(ewes.GetNameSpan(8), 4);
+}
+
+TEST_F(LiveWeightsOldTest, ThePageLaysItselfOutAndDragsByDays) {
+  TFrameLiveWeights page;
+  EXPECT_EQ(page.Title().GetHelpPage(), "livewts");
+  EXPECT_EQ(page.Title().UID, 284);
+  EXPECT_FALSE(page.btnTargets->isVisible());
+  page.SetSelObject(&FEwes);
+  S.Clock.AdvanceSeconds(10);
+  const int entries = S.Env.UndoLog().GetCount();
+  page.Refresh();
+  // An unconfirmed entry gives way to the next one, so the refresh's entry is last until something is edited.
+  ASSERT_GE(S.Env.UndoLog().GetCount(), entries);
+  EXPECT_EQ(LastEntry().Element(), "Weights");
+  EXPECT_EQ(LastEntry().Operand(), "Ewes");
+  for (int width : {900, 1200}) {
+    GrabWidget(page, width, 700, "live_weights_old_" + std::to_string(width));
+    EXPECT_EQ(page.pnlRight->width(), width * 2 / 3);
+  }
+  EXPECT_EQ(page.QuorReport->SelGroup(), 1);
+  TDragPanel& plot = *page.pltLwt;
+  ASSERT_EQ(plot.Handles().Count(), 12);
+  const TPlotAxis& bottom = plot.Plot().AxisBottom();
+  EXPECT_EQ(plot.Handles().GetHandle(1).X, bottom.Position(31)) << "August starts on day 31";
+
+  const TDragHandle& september = plot.Handles().GetHandle(2);
+  const QPoint from(september.X, september.Y);
+  const QPoint to(september.X, september.Y - 8);
+  S.Clock.AdvanceSeconds(10);
+  const int before = S.Env.UndoLog().GetCount();
+  SendLwtMouse(plot, QEvent::MouseButtonPress, from);
+  SendLwtMouse(plot, QEvent::MouseMove, from + QPoint(0, -4));
+  SendLwtMouse(plot, QEvent::MouseMove, to);
+  EXPECT_TRUE(S.Farm->GetSuspended());
+  SendLwtMouse(plot, QEvent::MouseButtonRelease, to);
+  EXPECT_FALSE(S.Farm->GetSuspended());
+  EXPECT_LE(S.Env.UndoLog().GetCount(), before + 1);
+  EXPECT_EQ(LastEntry().Element(), "Weight Plot");
+  EXPECT_TRUE(FEwes.GetFixedStartLwt(202209));
+  const float opening = FEwes.GetMobPeriods().GetByUnit(-1)->GetMonthByCode(202209, 0)->StartLiveWt();
+  EXPECT_NEAR(opening, plot.Plot().AxisLeft().Value(to.y()), 0.5);
+  page.Refresh();
+  GrabWidget(page, 1200, 700, "live_weights_old_after_drag");
+}
+
+// The hidden "Target Range..." button, shown here, opens the editor modally on the mob: one column per display month
+// and a "Start" column for June 2022; each edit records an undo entry, zeros are stored and shown.
+TEST_F(LiveWeightsOldTest, TheTargetEditorOpensFromTheHiddenButton) {
+  TFrameLiveWeights page;
+  page.SetSelObject(&FEwes);
+  page.Refresh();
+  TFakeDialogRunner dialogs;
+  dialogs.Answer("TfrmTargetLwt", TModalResult::mrOK);
+  TFrameTargetLwt2* editor = nullptr;
+  dialogs.OnShow("TfrmTargetLwt", [&] {
+    for (QWidget* child : page.findChildren<QWidget*>())
+      if (auto* found = dynamic_cast<TFrameTargetLwt2*>(child)) editor = found;
+    ASSERT_NE(editor, nullptr);
+    const TTargetLwtTable& table = editor->Table();
+    EXPECT_EQ(editor->Title().GetPageName(), "Target Live Weight");
+    EXPECT_EQ(editor->Title().GetHelpPage(), "targetlwt");
+    EXPECT_EQ(editor->Title().UID, 401);
+    EXPECT_EQ(table.GetMaxCol(), 14);
+    EXPECT_EQ(table.GetColCount(), 15);
+    EXPECT_FLOAT_EQ(table.GetTotWidth(), 18);
+    EXPECT_EQ(table.GetCode(1), 202206);
+    EXPECT_EQ(table.GetCell(0, 1, false).Text, "Start");
+    EXPECT_EQ(table.GetCell(2, 0, false).Text, "Range Above");
+    S.Clock.AdvanceSeconds(10);
+    ASSERT_TRUE(const_cast<TTargetLwtTable&>(table).SetCell(1, 1, 58, false));
+    EXPECT_FLOAT_EQ(FEwes.GetTarget().GetTargetCover(202206), 58);
+    EXPECT_EQ(LastEntry().Element(), "Target Live Wt");
+    ASSERT_TRUE(const_cast<TTargetLwtTable&>(table).SetCell(3, 4, 0, false));
+    EXPECT_FLOAT_EQ(FEwes.GetTarget().GetRangeBelow(202209), 0);
+    EXPECT_TRUE(table.GetCell(3, 4, false).HasValue) << "a zero is shown";
+    ASSERT_TRUE(const_cast<TTargetLwtTable&>(table).SetCell(2, 13, 6, false));
+    EXPECT_FLOAT_EQ(FEwes.GetTarget().GetRangeAbove(202306), 6);
+    editor->Refresh();
+    // The grid's paint places the plot panel; the second grab shows it there.
+    GrabWidget(*editor, 800, 600, "target_lwt_editor_first");
+    GrabWidget(*editor, 800, 600, "target_lwt_editor");
+    EXPECT_FALSE(table.GetCell(1, 5, true).Editable);
+  });
+  S.Clock.AdvanceSeconds(10);
+  page.btnTargets->show();
+  page.btnTargets->Click();
+  EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"TfrmTargetLwt"});
+  ASSERT_NE(editor, nullptr);
+  // The opening entry ("Edit Target Lwts" for the mob) gave way to the first edit's.
+  EXPECT_EQ(LastEntry().Element(), "Target Live Wt");
+}
+
+}  // namespace
