@@ -92,7 +92,9 @@ std::string TStoreList::UniqueName(std::string_view AName, bool ANoFirstNumber) 
   if (index == entries.end()) {
     constexpr size_t kMostEntries = 4;
     if (entries.size() >= kMostEntries) entries.erase(entries.begin());
-    entries.push_back({base, ANoFirstNumber});
+    TNameIndex::TEntry& entry = entries.emplace_back();
+    entry.Base = base;
+    entry.NoFirstNumber = ANoFirstNumber;
     index = entries.end() - 1;
   }
   for (; index->Scanned < count - 1; ++index->Scanned)
