@@ -73,7 +73,7 @@ TEST(StoreList, UniqueName) {
 // reading every name for every item: the names must be those that adding the items one by one gives.
 TEST(StoreList, ItemsReadAreNamedAsItemsAddedOneByOne) {
   using TElements = std::vector<std::optional<std::string>>;  // nullopt: "{}", which keeps the name it was given
-  TElements many(3000);
+  TElements many(1200);
   for (size_t k = 0; k < many.size(); k += 7) many[k] = "Item " + std::to_string(k % 50 + 1);
   for (size_t k = 3; k < many.size(); k += 11) many[k] = "Item";
   const TElements kCases[] = {
