@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,8 @@
 class TStoreList : public TUndoList {
   UNDO_CLASS(TStoreList, TUndoList)
 public:
-  TStoreList(TUndoObject* AParent, TUndoObjectClass AClass) : TUndoList(AParent, AClass) {}
+  TStoreList(TUndoObject* AParent, TUndoObjectClass AClass);
+  ~TStoreList() override;
 
   // A name no item has, built from AName less its trailing blanks and digits, then " 1", " 2" and so on (or the bare
   // text first when ANoFirstNumber is set). An all-digit name thus gives " 1", or "" with ANoFirstNumber.
@@ -26,4 +29,10 @@ public:
   TStoreObject* FindByName(std::string_view AName, bool AIgnoreCase) const;
   // The item at AIndex: std::out_of_range outside the list, std::bad_cast when it is no TStoreObject.
   TStoreObject* GetStoreItem(int AIndex) const;
+
+private:
+  // The numbers the names of the items read so far take, for the last base asked for while a read of items goes
+  // on: a read that names each new item reads each name once instead of every name for every item.
+  struct TNameIndex;
+  mutable std::unique_ptr<TNameIndex> FNameIndex;
 };

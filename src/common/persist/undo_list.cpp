@@ -33,6 +33,14 @@ TUndoList::TUndoList(TUndoObject* AParent, TUndoObjectClass AClass)
 
 TUndoList::~TUndoList() = default;
 
+TUndoList::TItemsRead::TItemsRead(TUndoList& AList) : FList(AList), FOuter(AList.FItemsRead) {
+  static uint32_t last = 0;
+  if (++last == 0) ++last;
+  FList.FItemsRead = last;
+}
+
+TUndoList::TItemsRead::~TItemsRead() { FList.FItemsRead = FOuter; }
+
 int TUndoList::IndexOf(const TUndoObject* AItem) const {
   for (size_t i = 0; i < FApparent.size(); ++i)
     if (FApparent[i] == AItem) return static_cast<int>(i);
@@ -347,6 +355,7 @@ void TUndoList::ReadStream(TMemoryStream& AStream) {
   const int32_t count = AStream.ReadInt32();
   CheckStoredCount(count, AStream);
   CheckBound(count);
+  const TItemsRead reading(*this);
   for (int32_t k = 0; k < count; ++k) AddItem()->ReadStream(AStream);
 }
 
@@ -362,6 +371,7 @@ void TUndoList::ReadStream2(TMemoryStream& AStream) {
   CheckStoredCount(count, AStream);
   CheckBound(count);
   ReserveFor(count);
+  const TItemsRead reading(*this);
   for (int k = 0; k < count; ++k) AddItem()->ReadStream2(AStream);
 }
 
@@ -417,6 +427,7 @@ void TUndoList::RecoverMemory() {
 char TUndoList::ReadJSON(TMemoryStream& AStream) {
   Clear();
   CheckJSONBound(AStream);
+  const TItemsRead reading(*this);
   std::string content;
   for (;;) {
     const char delimiter = ReadJSONItem(AStream, content);
@@ -435,24 +446,38 @@ void TUndoList::CheckJSONBound(TMemoryStream& AStream) const {
 }
 
 int64_t TUndoList::CountJSONItems(TMemoryStream& AStream) {
-  // Arrays count 1000 and objects 1, as in SkipJSONValue: an item opens at the list's own depth. A damaged list
-  // counts what it holds up to the end of the text; the read itself then fails as it would have.
+  // The bytes are scanned as ReadJSONItem splits them, without making the texts between the delimiters: a list
+  // inside a bounded list is counted again by its own read, so the count must cost little more than a look at each
+  // byte. Arrays count 1000 and objects 1, as in SkipJSONValue: an item opens at the list's own depth. Line ends are
+  // passed over, a quote opens or closes a text and, inside one, a backslash takes the byte after it along. A
+  // damaged list counts what it holds up to the end of the text; the read itself then fails as it would have.
+  const uint8_t* const data = AStream.Bytes().data();
+  const size_t size = AStream.Size();
   int64_t count = 0, depth = 0;
-  std::string content;
-  try {
-    do {
-      switch (ReadJSONItem(AStream, content)) {
-        case '[': depth += 1000; break;
-        case '{':
-          if (depth == 1000) ++count;
-          depth += 1;
-          break;
-        case '}': depth -= 1; break;
-        case ']': depth -= 1000; break;
-        default: break;
-      }
-    } while (depth > 0);
-  } catch (const TReadError&) {
+  bool quoted = false;
+  for (size_t p = AStream.Position(); p < size; ++p) {
+    const uint8_t c = data[p];
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted) {
+      if (c == '\\') ++p;
+      continue;
+    }
+    switch (c) {
+      case '[': depth += 1000; break;
+      case '{':
+        if (depth == 1000) ++count;
+        depth += 1;
+        break;
+      case '}': depth -= 1; break;
+      case ']': depth -= 1000; break;
+      case ',':
+      case ':': break;
+      default: continue;
+    }
+    if (depth <= 0) break;
   }
   return count;
 }

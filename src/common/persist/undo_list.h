@@ -128,6 +128,23 @@ protected:
   // Room for ACount more items, made at once: a read knows how many it will add.
   void ReserveFor(int ACount);
 
+  // Stands while a stored form's items are read into the list one after another. Meanwhile the items before the
+  // last one are complete: nothing renames or removes them, so what is learnt from them (the numbers their names
+  // take) holds until the read ends.
+  class TItemsRead {
+  public:
+    explicit TItemsRead(TUndoList& AList);
+    ~TItemsRead();
+    TItemsRead(const TItemsRead&) = delete;
+    TItemsRead& operator=(const TItemsRead&) = delete;
+
+  private:
+    TUndoList& FList;
+    uint32_t FOuter;
+  };
+  // The serial of the read of items going on (TItemsRead), unique to it; 0 while none is.
+  uint32_t GetItemsReadSerial() const { return FItemsRead; }
+
 private:
   TUndoObject* Append(std::unique_ptr<TUndoObject> AItem, int APosition);
   // Makes the position objects of the items that have none yet.
@@ -155,4 +172,5 @@ private:
   std::vector<TUndoInteger*> FApparentPositions;
   bool FNoUndo = false;
   uint32_t FMadeInRead;  // the serial of the notice hold active when the list was made; 0 for none
+  uint32_t FItemsRead = 0;  // see GetItemsReadSerial
 };

@@ -80,6 +80,8 @@ void TPastureTypeList::Change() {
 
 void TPastureTypeList::CopyTo(TPastureList& AList) const {
   AList.Clear();
+  // Each record is named before the next comes, as a read names its items: the names learnt once for all.
+  const TItemsRead copying(AList);
   for (int i = 0; i < GetCount(); ++i) {
     const TPastureType& type = *GetPastureType(i);
     auto& record = *static_cast<TLegacyPasture*>(AList.AddItem());
@@ -102,6 +104,8 @@ void TPastureTypeList::CopyFrom(const TPastureList& AList) {
     // Every daily value set would otherwise make the whole farm's results stale again: one notice at the end does.
     const TSuppressedNotices guard(*this);
     Clear();
+    // Each type is named before the next comes, as a read names its items: the names learnt once for all.
+    const TItemsRead copying(*this);
     for (int i = 0; i < AList.GetCount(); ++i) {
       const TLegacyPasture& record = *AList.GetPasture(i);
       auto& type = *static_cast<TPastureType*>(AddItem());

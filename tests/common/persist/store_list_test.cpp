@@ -2,11 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
+#include "common/persist/memory_stream.h"
 #include "support/test_lists.h"
 
 namespace {
+
+// A list that names each new item as the model's lists do ("Item", "Item 2"...), before a read gives it its own.
+class TAutoNamedList : public TStoreList {
+  UNDO_CLASS(TAutoNamedList, TStoreList)
+public:
+  explicit TAutoNamedList(TUndoObject* AParent) : TStoreList(AParent, &TStoreObject::ClassInfo()) {}
+
+  TUndoObject* AddItem() override {
+    const std::string name = UniqueName("Item", true);
+    TUndoObject* item = TStoreList::AddItem();
+    static_cast<TStoreObject*>(item)->SetName(name);
+    return item;
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < GetCount(); ++i) names.push_back(GetStoreItem(i)->GetName());
+    return names;
+  }
+};
 
 
 TEST(StoreList, UniqueName) {
@@ -42,6 +66,42 @@ TEST(StoreList, UniqueName) {
     TNamedList list(nullptr);
     for (const char* n : c.names) list.AddNamed(n);
     EXPECT_EQ(list.UniqueName(c.text, c.noFirstNumber), c.want);
+  }
+}
+
+// A read names each item it adds from what the items before it are called, learning each name once instead of
+// reading every name for every item: the names must be those that adding the items one by one gives.
+TEST(StoreList, ItemsReadAreNamedAsItemsAddedOneByOne) {
+  using TElements = std::vector<std::optional<std::string>>;  // nullopt: "{}", which keeps the name it was given
+  TElements many(1200);
+  for (size_t k = 0; k < many.size(); k += 7) many[k] = "Item " + std::to_string(k % 50 + 1);
+  for (size_t k = 3; k < many.size(); k += 11) many[k] = "Item";
+  const TElements kCases[] = {
+      {},
+      {std::nullopt, std::nullopt, std::nullopt},
+      {"Item 3", std::nullopt, std::nullopt, "Item 1", std::nullopt, std::nullopt},
+      {"Item", "Item", std::nullopt, "Item 2", std::nullopt, "Item 02", std::nullopt},
+      {"Item 2", "Item 3", "Item 4", std::nullopt, "Item", std::nullopt, std::nullopt},
+      {"Paddock", std::nullopt, "Item 99999999999", "Item 999999999", std::nullopt},
+      many,
+  };
+  for (const TElements& elements : kCases) {
+    SCOPED_TRACE(elements.size());
+    TAutoNamedList added(nullptr);
+    std::string json = "[";
+    for (const std::optional<std::string>& name : elements) {
+      TUndoObject* item = added.AddItem();
+      if (name) static_cast<TStoreObject*>(item)->SetName(*name);
+      if (json.size() > 1) json += ",";
+      json += name ? "{\"name\":\"" + *name + "\"}" : "{}";
+    }
+    json += "]";
+    TAutoNamedList read(nullptr);
+    TMemoryStream stream(json);
+    read.ReadJSON(stream);
+    EXPECT_EQ(read.Names(), added.Names());
+    // After the read, a new item is named from every name again.
+    EXPECT_EQ(read.UniqueName("Item", true), added.UniqueName("Item", true));
   }
 }
 
