@@ -40,6 +40,7 @@
 #include "reports/stock/frames/frame_repro.h"
 #include "reports/stock/frames/frame_transfers.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
+#include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_target_cover2.h"
 #include "reports/stock/production/frame_production2.h"
 
@@ -108,4 +109,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
+  ARegistry.Register(TFramePasture::FramePastureClass());
 }
