@@ -41,6 +41,7 @@
 #include "reports/stock/frames/frame_transfers.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/pasture/frames/frame_pasture.h"
+#include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/frames/frame_target_cover2.h"
 #include "reports/stock/production/frame_production2.h"
 
@@ -110,4 +111,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
   ARegistry.Register(TFramePasture::FramePastureClass());
+  ARegistry.Register(TFramePastureGrowth2::FramePastureGrowth2Class());
 }

@@ -1,5 +1,8 @@
 #include "reports/pasture/frames/cover_plot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "controls/grid/report_cell_draw.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
@@ -115,4 +118,24 @@ void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMon
     ACanvas.MoveTo(at, left.Position(left.GetMinValue()));
     ACanvas.LineTo(at, left.Position(left.GetMaxValue()));
   }
+}
+
+void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth) {
+  const double dx = AX - AX0;
+  const double dy = AY - AY0;
+  const double length = std::hypot(dx, dy);
+  if (length < 1) {
+    ACanvas.MoveTo(AX, AY);
+    return;
+  }
+  const double on = 3.0 * AWidth;
+  const double period = 5.0 * AWidth;
+  for (double at = 0; at < length; at += period) {
+    const double end = std::min(length, at + on);
+    ACanvas.MoveTo(static_cast<int>(std::lround(AX0 + dx * at / length)),
+                   static_cast<int>(std::lround(AY0 + dy * at / length)));
+    ACanvas.LineTo(static_cast<int>(std::lround(AX0 + dx * end / length)),
+                   static_cast<int>(std::lround(AY0 + dy * end / length)));
+  }
+  ACanvas.MoveTo(AX, AY);
 }

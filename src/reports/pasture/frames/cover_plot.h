@@ -36,3 +36,6 @@ void DrawTargetBand(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTa
 
 // A vertical line in AColour at the end of every month of AMonths (whole months and the last thirds of expanded ones).
 void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMonths, TColour AColour);
+
+// A line from (AX0, AY0) to (AX, AY) dashed AWidth × 3 pixels on and AWidth × 2 off, the pen left at the end.
+void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth);

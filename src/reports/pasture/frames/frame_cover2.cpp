@@ -55,27 +55,6 @@ TPanelButton* AddCoverButton(QWidget* AParent, const char* ACaption, int ALeft, 
   return button;
 }
 
-// A line from the pen to (AX, AY) dashed 3 pen widths on and 2 off, the pen left at the end.
-void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth) {
-  const double dx = AX - AX0;
-  const double dy = AY - AY0;
-  const double length = std::hypot(dx, dy);
-  if (length < 1) {
-    ACanvas.MoveTo(AX, AY);
-    return;
-  }
-  const double on = 3.0 * AWidth;
-  const double period = 5.0 * AWidth;
-  for (double at = 0; at < length; at += period) {
-    const double end = std::min(length, at + on);
-    ACanvas.MoveTo(static_cast<int>(std::lround(AX0 + dx * at / length)),
-                   static_cast<int>(std::lround(AY0 + dy * at / length)));
-    ACanvas.LineTo(static_cast<int>(std::lround(AX0 + dx * end / length)),
-                   static_cast<int>(std::lround(AY0 + dy * end / length)));
-  }
-  ACanvas.MoveTo(AX, AY);
-}
-
 }  // namespace
 
 int CoverLineWidth(float APixelsPerMm) {

@@ -25,6 +25,7 @@
 #include "platform/dialog/file_dialogs.h"
 #include "platform/prompt/message_prompt.h"
 #include "reports/pasture/frames/frame_cover2.h"
+#include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/pasture_covers_layout.h"
 
 namespace {
@@ -112,8 +113,12 @@ TFramePasture::TFramePasture(QWidget* AOwner) : TFrameDisplay(AOwner) {
   FFrameCover->Show().SetActive(false);
   FFrameCover->OnShowChange = [this] { FrameResize(); };
   FFrameCover->OnMonthsChange = [this] {
-    if (FFrameGrowth && FFrameGrowth->GetSelObject()) FFrameGrowth->Refresh();
+    if (FFrameGrowth->GetSelObject()) FFrameGrowth->Refresh();
   };
+  FFrameGrowth = new TFramePastureGrowth2(pnlEvents);
+  TAlignLayout::SetAlign(*FFrameGrowth, alClient);
+  FFrameGrowth->SetHide(false);
+  FFrameGrowth->pnlShowHide->hide();
   if (const TViewFrameClass* measureClass = FindFrameClass("TFrameCoverEvents")) {
     FFrameMeasure = dynamic_cast<TFrameDisplay*>(measureClass->Create(pnlEvents));
     if (FFrameMeasure) TAlignLayout::SetAlign(*FFrameMeasure, alClient);
@@ -170,7 +175,7 @@ void TFramePasture::Refresh() {
   pnlHeader->hide();
 
   TUndoObject* shown = block ? static_cast<TUndoObject*>(block) : static_cast<TUndoObject*>(FFarm);
-  if (FFrameGrowth) ShowObject(*FFrameGrowth, shown, GetLocked());
+  ShowObject(*FFrameGrowth, shown, GetLocked());
   if (FFrameMeasure) ShowObject(*FFrameMeasure, shown, GetLocked());
   ShowObject(*FFrameCover, shown, GetLocked());
   FFrameCover->pnlHeader->setVisible(!GetMiniature());
@@ -180,7 +185,7 @@ void TFramePasture::Refresh() {
   btnMeasurements->SetDown(!FShowGrowthRate);
   btnGrowthRate->SetDown(FShowGrowthRate);
   if (FFrameMeasure) FFrameMeasure->setVisible(layout.MeasureVisible);
-  if (FFrameGrowth) FFrameGrowth->setVisible(layout.GrowthVisible);
+  FFrameGrowth->setVisible(layout.GrowthVisible);
   pnlEvents->setVisible(layout.LowerVisible);
   Splitter1->setVisible(layout.LowerVisible);
   FrameResize();
@@ -204,10 +209,10 @@ void TFramePasture::PlaceGrowth(bool AOnTop) {
     const int height = PastureGrowthTopHeight(pnlTop->height());
     if (pnlGrowth->height() != height) pnlGrowth->resize(pnlGrowth->width(), height);
     pnlGrowth->show();
-    if (FFrameGrowth) MoveInto(*FFrameGrowth, *pnlGrowth);
+    MoveInto(*FFrameGrowth, *pnlGrowth);
   } else {
     pnlGrowth->hide();
-    if (FFrameGrowth) MoveInto(*FFrameGrowth, *pnlEvents);
+    MoveInto(*FFrameGrowth, *pnlEvents);
   }
 }
 
@@ -240,7 +245,7 @@ void TFramePasture::btnPrintClick() {
     printing::TPrintInfo& queue = printing::GetPrintInfo();
     if (queue.Ready || FHosted) {
       FFrameCover->AddToPrintQueue(true);
-      if (FFrameGrowth) FFrameGrowth->AddToPrintQueue(true);
+      FFrameGrowth->AddToPrintQueue(true);
       if (FSuppressDblPrinting) queue.Ready = false;
     }
     TfrmPrintPreview& preview = GetPrintPreview();
@@ -254,7 +259,7 @@ void TFramePasture::btnPrintClick() {
 void TFramePasture::ExportTo(const std::string& AFileName) {
   std::ostringstream text;
   FFrameCover->ExportToFile(text, false);
-  if (FFrameGrowth) FFrameGrowth->ExportToFile(text, false);
+  FFrameGrowth->ExportToFile(text, false);
   const std::string bytes = text.str();
   TAtomicFileWriter::Write(AFileName, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }
@@ -279,10 +284,7 @@ void TFramePasture::itmExportClick() {
 void TFramePasture::itmCopyTextClick() {
   FFrameCover->CopyTextToClipboard();
   const std::string cover = GetClipboard().GetText();
-  std::string growth;
-  if (FFrameGrowth) {
-    FFrameGrowth->CopyTextToClipboard();
-    growth = GetClipboard().GetText();
-  }
+  FFrameGrowth->CopyTextToClipboard();
+  const std::string growth = GetClipboard().GetText();
   GetClipboard().SetText(cover + "\r" + growth);
 }

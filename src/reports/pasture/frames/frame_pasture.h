@@ -7,6 +7,7 @@
 class TCustomPanel;
 class TFarm;
 class TFrameCover2b;
+class TFramePastureGrowth2;
 class TPanelButton;
 class TPanelFrame;
 class TPlan;
@@ -39,7 +40,7 @@ public:
   void SetAlwaysShowPGR(bool AValue);
   bool GetShowGrowthRate() const { return FShowGrowthRate; }
   TFrameCover2b& FrameCover() { return *FFrameCover; }
-  TFrameDisplay* FrameGrowth() { return FFrameGrowth; }
+  TFramePastureGrowth2& FrameGrowth() { return *FFrameGrowth; }
   TFrameDisplay* FrameMeasure() { return FFrameMeasure; }
   TFarm* GetFarm() const { return FFarm; }
   TPlan* GetPlan() const { return FPlan; }
@@ -69,7 +70,7 @@ private:
   void PlaceGrowth(bool AOnTop);
 
   TFrameCover2b* FFrameCover = nullptr;    // owned
-  TFrameDisplay* FFrameGrowth = nullptr;   // owned
+  TFramePastureGrowth2* FFrameGrowth = nullptr;  // owned
   TFrameDisplay* FFrameMeasure = nullptr;  // owned; null while its class is not registered
   bool FShowGrowthRate = false;
   bool FAlwaysShowPGR = false;
