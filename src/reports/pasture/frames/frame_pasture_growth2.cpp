@@ -31,6 +31,10 @@
 #include "reports/pasture/frames/cover_plot.h"
 #include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/frame_pasture.h"
+#include "reports/pasture/frames/frm_pasture_growth_library.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/land/pasture_library.h"
 
 namespace {
 
@@ -56,6 +60,13 @@ TPanelButton* AddGrowthButton(QWidget* AParent, const char* ACaption, int ALeft,
 }
 
 }  // namespace
+
+int LibraryCountry(const TFarm* AFarm) {
+  const int region = AFarm ? AFarm->GetContext().GetRegion() : TFarmContext::kRegionNone;
+  if (region == TFarmContext::kRegionAustralia) return TPastureLibrary::kAustralia;
+  if (region == TFarmContext::kRegionUK) return TPastureLibrary::kUnitedKingdom;
+  return TPastureLibrary::kNewZealand;
+}
 
 TFramePastureGrowth2::TFramePastureGrowth2(QWidget* AOwner) : TFrameReport(AOwner) {
   FEditable = true;
@@ -243,6 +254,15 @@ void TFramePastureGrowth2::mnuDiagnosticPopup() {
 }
 
 void TFramePastureGrowth2::btnLibrary1Click() {
+  TfrmPastureGrowthLibrary form(window());
+  form.FIsReport = false;
+  form.FCountry = LibraryCountry(FReport.FFarm);
+  form.OnRefresh = [this] { Refresh(); };
+  form.OnApply = [this, &form] {
+    if (TPastureSite* site = form.Library().GetSelSite()) FReport.ApplySite(*site);
+  };
+  form.ShowModal();
+  if (GetSelObject()) Refresh();
 }
 
 // The plot row.

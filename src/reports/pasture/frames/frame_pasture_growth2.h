@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class TCustomPanel;
 class TDragPanel;
+class TFarm;
 class TFramePasture;
 class TReportCellDraw;
 class TReportCellEdit;
@@ -84,3 +85,6 @@ private:
   TPlotLegend FLegend;
   bool FHide = false;
 };
+
+// The library country of a farm: Australia or the United Kingdom by its region, New Zealand otherwise.
+int LibraryCountry(const TFarm* AFarm);
