@@ -25,6 +25,7 @@
 #include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
+#include "pasture_bench_scene.h"
 #include "support/bench_application.h"
 #include "support/fake_clock.h"
 #include "support/fake_screen.h"
@@ -33,53 +34,19 @@
 
 namespace {
 
-// The demo farm (AScale 1) or its copy with 10 times the blocks and 5 times the enterprises, run, with January 2026
-// its current month.
-class TGrowthBenchScene {
-public:
-  explicit TGrowthBenchScene(int AScale) : Farm(Env.Set().AddFarm()) {
-    SetGlobalPalette(&Palette);
-    if (AScale == 1)
-      BuildDemoFarm(Farm);
-    else
-      BuildScaledFarm(Farm, 10, 5);
-    Farm.GetCalendar().SetMonitoring(true);
-    Farm.GetCalendar().SetCurrent1Code(202601);
-    Farm.GetPlan()->GetModelPeriods()->GetAllUnits()->GetDisplay();
-  }
-  ~TGrowthBenchScene() { SetGlobalPalette(nullptr); }
-
-  TFakeClock Clock{static_cast<double>(EncodeDate(2026, 1, 15)) + 0.5};
-  TFarmSetEnv Env;
-  TTovrelPalette Palette;
-  TFakeScreen Screen{1920, 1080};
-  TFarm& Farm;
-};
-
-// Every cell of a page's one group: the plot row and the table.
-int AskGrowthCells(TQuorReport& AGrid) {
-  int cells = 0;
-  for (TBandType band : {btData, btTotal}) {
-    const TQuorReportBand& shown = *AGrid.GetBand(0, band);
-    for (int row = 0; row < shown.RowCount(); ++row)
-      for (int col = 0; col < shown.ColCount(); ++col) {
-        std::unique_ptr<TReportCell> cell = page_cells::Ask(AGrid, 0, band, col, row);
-        cells += cell->Text().empty() ? 0 : 1;
-      }
-  }
-  return cells;
-}
+using pasture_bench::AskCells;
+using pasture_bench::TCoverBenchScene;
 
 void BM_GrowthPageOfABlock(benchmark::State& AState) {
   EnsureApplication();
-  TGrowthBenchScene scene(static_cast<int>(AState.range(0)));
+  TCoverBenchScene scene(static_cast<int>(AState.range(0)));
   TFramePastureGrowth2 frame;
   frame.SetSelObject(scene.Farm.GetPlan()->GetPastoralBlocks().GetBlock(0));
   QImage image;
   int cells = 0;
   for (auto _ : AState) {
     frame.Refresh();
-    cells = AskGrowthCells(*frame.QuorReport);
+    cells = AskCells(*frame.QuorReport);
     frame.pltGrowth->FillBitmap(image, 1000, 400);
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -88,7 +55,7 @@ void BM_GrowthPageOfABlock(benchmark::State& AState) {
 
 void BM_CoversPageOfTheFarm(benchmark::State& AState) {
   EnsureApplication();
-  TGrowthBenchScene scene(static_cast<int>(AState.range(0)));
+  TCoverBenchScene scene(static_cast<int>(AState.range(0)));
   TFramePasture page;
   page.resize(1000, 700);
   page.SetSelObject(&scene.Farm);
@@ -96,7 +63,7 @@ void BM_CoversPageOfTheFarm(benchmark::State& AState) {
   int cells = 0;
   for (auto _ : AState) {
     page.Refresh();
-    cells = AskGrowthCells(*page.FrameCover().QuorReport) + AskGrowthCells(*page.FrameGrowth().QuorReport);
+    cells = AskCells(*page.FrameCover().QuorReport) + AskCells(*page.FrameGrowth().QuorReport);
     page.FrameCover().pltCover->FillBitmap(image, 1000, 400);
     page.FrameGrowth().pltGrowth->FillBitmap(image, 1000, 400);
     benchmark::DoNotOptimize(image.constBits());

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "controls/grid/report_cell_draw.h"
+#include "controls/base/bitmap_image_list.h"
 #include "controls/plot/drag_panel.h"
+#include "controls/plot/plot_legend.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "model/calendar/month.h"
@@ -138,4 +140,37 @@ void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWid
                    static_cast<int>(std::lround(AY0 + dy * end / length)));
   }
   ACanvas.MoveTo(AX, AY);
+}
+
+void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& ACell, float ALeftShare, bool AFaded,
+                     TColour AGrey, int ATextSize) {
+  TQtCanvas* canvas = ACell.Canvas();
+  if (!canvas) return;
+  TPlotFrame& chart = APanel.Plot();
+  ACell.SetText("");
+  ACell.Draw();
+  const int margin = static_cast<int>(static_cast<float>(ACell.Width()) * ALeftShare);
+  const TColour grey = AFaded ? chart.ProcessColor(AGrey) : AGrey;
+  const TRect rect =
+      DrawPlotInCell(APanel, ACell, margin, TRect{0, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1}, grey);
+  ACell.DrawFrame();
+
+  ALegend.SetFaded(AFaded);
+  ALegend.SetColorBackground(grey);
+  ALegend.SetColorFrame(grey);
+  ALegend.SetMaxFontSize(ATextSize);
+  ALegend.SetCanvas(canvas);
+  ALegend.SetPaintRect(TRect{ACell.Left() + 1, ACell.Top() + 1, rect.Left, chart.PlotRect().Bottom});
+  ALegend.Paint();
+}
+
+void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages, bool AGlyph) {
+  ACell.Draw();
+  if (AGlyph && ACell.Preview() && ACell.Canvas()) {
+    const int glyph = ACell.ColSpan() > 1 ? 2 : 3;
+    const int x = std::max(ACell.Right() - 16, ACell.Left());
+    const int y = ACell.Top() + std::max(1, (ACell.Height() - 16) / 2 + 1);
+    ACell.Canvas()->DrawImageListImage(AImages, glyph, x, y, true);
+  }
+  ACell.DrawFrame();
 }

@@ -6,7 +6,9 @@
 #include "platform/canvas/canvas.h"
 #include "reports/pasture/target_band.h"
 
+class TBitmapImageList;
 class TDragPanel;
+class TPlotLegend;
 class TMonthList;
 class TPlotAxis;
 class TPlotFrame;
@@ -39,3 +41,13 @@ void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMon
 
 // A line from (AX0, AY0) to (AX, AY) dashed AWidth × 3 pixels on and AWidth × 2 off, the pen left at the end.
 void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth);
+
+// The plot row's one cell of a cover or growth page: the cell drawn, the panel's plot so that its area starts under
+// the table's first month column (ALeftShare of the cell's width), the cell's frame, and the legend in the margin
+// left of the plot area, in AGrey with fonts up to ATextSize.
+void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& ACell, float ALeftShare, bool AFaded,
+                     TColour AGrey, int ATextSize);
+
+// A month header cell with the expand glyph of AImages at its right edge on screen (2 for an expanded month, 3 for a
+// collapsed one), then its frame.
+void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages, bool AGlyph);

@@ -304,29 +304,11 @@ void TFrameCover2::GetPlotCell(TReportCell& ACell) {
 
 void TFrameCover2::DrawPlotCell(TReportCellDraw& ACell) {
   if (ACell.Col() != 0) return;
-  TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas) return;
   TPlotFrame& chart = pltCover->Plot();
   chart.AxisLeft().SetMaxValue(FReport.GetAxisMax());
   chart.AxisBottom().SetMaxValue(std::max(FReport.GetPlotWidth(), 1.0f));
-  ACell.SetText("");
-  ACell.Draw();
-  const int margin = FReport.FTotWidth > 0
-                         ? static_cast<int>(static_cast<float>(ACell.Width()) * FReport.FLeftMarginWidth /
-                                            FReport.FTotWidth)
-                         : ACell.Width();
-  const TColour grey = GetFaded() ? chart.ProcessColor(kCoverHeaderGrey) : kCoverHeaderGrey;
-  const TRect rect =
-      DrawPlotInCell(*pltCover, ACell, margin, TRect{0, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1}, grey);
-  ACell.DrawFrame();
-
-  FLegend.SetFaded(GetFaded());
-  FLegend.SetColorBackground(grey);
-  FLegend.SetColorFrame(grey);
-  FLegend.SetMaxFontSize(ScreenTextSize());
-  FLegend.SetCanvas(canvas);
-  FLegend.SetPaintRect(TRect{ACell.Left() + 1, ACell.Top() + 1, rect.Left, chart.PlotRect().Bottom});
-  FLegend.Paint();
+  const float share = FReport.FTotWidth > 0 ? FReport.FLeftMarginWidth / FReport.FTotWidth : 1.0f;
+  DrawPlotRowCell(*pltCover, FLegend, ACell, share, GetFaded(), kCoverHeaderGrey, ScreenTextSize());
 }
 
 void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
@@ -397,14 +379,7 @@ void TFrameCover2::GetTableCell(TReportCell& ACell) {
 }
 
 void TFrameCover2::DrawTableCell(TReportCellDraw& ACell) {
-  ACell.Draw();
-  if (FReport.GetRowKind(ACell.Row()) == ckHeader && ACell.Preview() && !GetFaded() && ACell.Canvas()) {
-    const int glyph = ACell.ColSpan() > 1 ? 2 : 3;
-    const int x = std::max(ACell.Right() - 16, ACell.Left());
-    const int y = ACell.Top() + std::max(1, (ACell.Height() - 16) / 2 + 1);
-    ACell.Canvas()->DrawImageListImage(ImageListExpand, glyph, x, y, true);
-  }
-  ACell.DrawFrame();
+  DrawMonthHeaderCell(ACell, ImageListExpand, FReport.GetRowKind(ACell.Row()) == ckHeader && !GetFaded());
 }
 
 void TFrameCover2::TableClick(TReportCellID& ACell) {

@@ -284,31 +284,13 @@ void TFramePastureGrowth2::GetPlotCell(TReportCell& ACell) {
 
 void TFramePastureGrowth2::DrawPlotCell(TReportCellDraw& ACell) {
   if (ACell.Col() != 0) return;
-  TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas) return;
   TPlotFrame& chart = pltGrowth->Plot();
   const TGrowthAxis axis = FReport.GetAxis();
   chart.AxisLeft().SetMaxValue(axis.Max);
   chart.AxisLeft().SetMinValue(axis.Min);
   chart.AxisBottom().SetMaxValue(std::max(FReport.GetPlotWidth(), 1.0f));
-  ACell.SetText("");
-  ACell.Draw();
-  const int margin = FReport.FTotWidth > 0
-                         ? static_cast<int>(static_cast<float>(ACell.Width()) * FReport.FLeftMarginWidth /
-                                            FReport.FTotWidth)
-                         : ACell.Width();
-  const TColour grey = GetFaded() ? chart.ProcessColor(kGrowthGrey) : kGrowthGrey;
-  const TRect rect =
-      DrawPlotInCell(*pltGrowth, ACell, margin, TRect{0, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1}, grey);
-  ACell.DrawFrame();
-
-  FLegend.SetFaded(GetFaded());
-  FLegend.SetColorBackground(grey);
-  FLegend.SetColorFrame(grey);
-  FLegend.SetMaxFontSize(ScreenTextSize());
-  FLegend.SetCanvas(canvas);
-  FLegend.SetPaintRect(TRect{ACell.Left() + 1, ACell.Top() + 1, rect.Left, chart.PlotRect().Bottom});
-  FLegend.Paint();
+  const float share = FReport.FTotWidth > 0 ? FReport.FLeftMarginWidth / FReport.FTotWidth : 1.0f;
+  DrawPlotRowCell(*pltGrowth, FLegend, ACell, share, GetFaded(), kGrowthGrey, ScreenTextSize());
 }
 
 void TFramePastureGrowth2::PaintPlot(TQtCanvas& ACanvas) {
@@ -405,14 +387,7 @@ void TFramePastureGrowth2::GetTableCell(TReportCell& ACell) {
 }
 
 void TFramePastureGrowth2::DrawTableCell(TReportCellDraw& ACell) {
-  ACell.Draw();
-  if (ACell.Row() == 0 && ACell.Col() >= 3 && ACell.Preview() && !GetFaded() && ACell.Canvas()) {
-    const int glyph = ACell.ColSpan() > 1 ? 2 : 3;
-    const int x = std::max(ACell.Right() - 16, ACell.Left());
-    const int y = ACell.Top() + (ACell.Height() - 16) / 2 + 1;
-    ACell.Canvas()->DrawImageListImage(ImageListExpand, glyph, x, y, true);
-  }
-  ACell.DrawFrame();
+  DrawMonthHeaderCell(ACell, ImageListExpand, ACell.Row() == 0 && ACell.Col() >= 3 && !GetFaded());
 }
 
 void TFramePastureGrowth2::TableClick(TReportCellID& ACell) {
