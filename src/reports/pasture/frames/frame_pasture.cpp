@@ -256,10 +256,14 @@ void TFramePasture::btnPrintClick() {
   });
 }
 
+void TFramePasture::ExportToFile(std::ostream& AFile, bool ADataOnly) {
+  FFrameCover->ExportToFile(AFile, ADataOnly);
+  FFrameGrowth->ExportToFile(AFile, ADataOnly);
+}
+
 void TFramePasture::ExportTo(const std::string& AFileName) {
   std::ostringstream text;
-  FFrameCover->ExportToFile(text, false);
-  FFrameGrowth->ExportToFile(text, false);
+  ExportToFile(text, false);
   const std::string bytes = text.str();
   TAtomicFileWriter::Write(AFileName, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }

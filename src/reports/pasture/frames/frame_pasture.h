@@ -35,6 +35,8 @@ public:
   void btnPrintClick() override;
   void itmExportClick() override;
   void itmCopyTextClick() override;
+  // The cover part's CSV, then the growth part's.
+  void ExportToFile(std::ostream& AFile, bool ADataOnly) override;
 
   bool GetAlwaysShowPGR() const { return FAlwaysShowPGR; }
   void SetAlwaysShowPGR(bool AValue);

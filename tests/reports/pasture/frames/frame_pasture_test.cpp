@@ -19,6 +19,9 @@
 #include "frames/base/view_frame_class.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_item_list.h"
+#include "frames/printing/print_preview.h"
+#include "frames/printing/print_windows.h"
+#include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "model/core/plan.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
@@ -166,10 +169,13 @@ TEST_F(FramePastureTest, ExportCopyAndPrint) {
   EXPECT_EQ(dialogs.Asked()[0].FileName, PastureExportFileName(page.GetDisplayCaption()));
   std::ostringstream cover;
   page.FrameCover().ExportToFile(cover, false);
+  std::ostringstream growth;
+  page.FrameGrowth().ExportToFile(growth, false);
   std::ifstream in(file, std::ios::binary);
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written.substr(0, cover.str().size()), cover.str());
+  EXPECT_EQ(written, cover.str() + growth.str());
   EXPECT_NE(written.find("Forecast/Actual"), std::string::npos);
+  EXPECT_NE(written.find("kgDM/ha/d"), std::string::npos);
 
   // A folder that does not exist: an output error from the writer, no file, and a message from the command.
   const fs::path missing = folder / "gone" / "covers.csv";
@@ -188,8 +194,21 @@ TEST_F(FramePastureTest, ExportCopyAndPrint) {
   TFakeClipboard clipboard;
   page.FrameCover().CopyTextToClipboard();
   const std::string coverText = clipboard.GetText();
+  page.FrameGrowth().CopyTextToClipboard();
+  const std::string growthText = clipboard.GetText();
   page.itmCopyTextClick();
-  EXPECT_EQ(clipboard.GetText().substr(0, coverText.size() + 1), coverText + "\r");
+  EXPECT_EQ(clipboard.GetText(), coverText + "\r" + growthText);
+
+  // Printing queues the cover part and the growth part.
+  printing::TPrintInfo& queue = printing::GetPrintInfo();
+  queue.Items().Clear();
+  queue.Ready = true;
+  page.btnPrintClick();
+  EXPECT_EQ(queue.Items().Count(), 2);
+  EXPECT_FALSE(queue.Ready);
+  GetPrintPreview().close();
+  queue.Items().Clear();
+  queue.Ready = true;
 }
 
 }  // namespace
