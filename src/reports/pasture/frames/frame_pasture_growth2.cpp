@@ -185,6 +185,9 @@ void TFramePastureGrowth2::Refresh() {
   FReport.Refresh(GetSelObject());
   const int printWidth = btnPrint11->width();
   btnLibrary21->setVisible(FReport.FBlock != nullptr);
+  // Applying a curve writes the block's growth input: not while the page is locked.
+  btnLibrary21->SetEnabled(!GetLocked());
+  ExplainButton(*btnLibrary21, "Library");
   pnlButtons11->resize(printWidth + kGrowthButtonWidth * (FReport.FBlock ? 2 : 1) + 2, pnlButtons11->height());
   show();
   EnableOutputs(true, true);
@@ -254,6 +257,7 @@ void TFramePastureGrowth2::mnuDiagnosticPopup() {
 }
 
 void TFramePastureGrowth2::btnLibrary1Click() {
+  if (GetLocked()) return;
   TfrmPastureGrowthLibrary form(window());
   form.FIsReport = false;
   form.FCountry = LibraryCountry(FReport.FFarm);

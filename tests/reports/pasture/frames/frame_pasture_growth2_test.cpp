@@ -66,6 +66,10 @@ TEST_F(FramePastureGrowth2Test, TitleButtonsAndTable) {
   const std::string july = Text(frame, 3, 1);
   ASSERT_NE(july.find('.'), std::string::npos);
   EXPECT_EQ(july.size() - july.find('.'), 2u);
+  EXPECT_TRUE(frame.btnLibrary21->isEnabled());
+  frame.SetLocked(true);  // applying a curve would write the block
+  EXPECT_FALSE(frame.btnLibrary21->isEnabled());
+  frame.SetLocked(false);
   frame.SetSelObject(&S.Farm);
   EXPECT_FALSE(frame.btnLibrary21->isVisibleTo(&frame));
   frame.SetHide(true);
