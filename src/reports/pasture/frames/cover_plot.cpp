@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell_draw.h"
 #include "controls/base/bitmap_image_list.h"
 #include "controls/plot/drag_panel.h"
@@ -173,4 +175,27 @@ void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages
     ACell.Canvas()->DrawImageListImage(AImages, glyph, x, y, true);
   }
   ACell.DrawFrame();
+}
+
+void SetupPlotRowChart(TPlotFrame& APlot, TColour AGrid, TColour ABackground, const std::string& ACaption) {
+  SetupCoverPlot(APlot, AGrid);
+  APlot.SetMargin(-1);
+  APlot.SetColorBackground(ABackground);
+  APlot.AxisBottom().SetShowGrid(false);
+  TPlotAxis& left = APlot.AxisLeft();
+  left.SetCaption1(ACaption);
+  left.SetRotateCaptions(true);
+}
+
+TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid) {
+  AGrid.SetBorder(false);
+  AGrid.SetGroupCount(1);
+  AGrid.SetPaging(rpNone);
+  AGrid.SetMaxColWidth(60);
+  AGrid.GroupHeader().SetRowCount(0);
+  AGrid.SetReadOnly(false);
+  TQuorReportGroup& group = AGrid.GetGroups(0);
+  group.SetIsPlot(true);
+  group.SetCaption("Table");
+  return group;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -9,6 +10,8 @@
 class TBitmapImageList;
 class TDragPanel;
 class TPlotLegend;
+class TQuorReport;
+class TQuorReportGroup;
 class TMonthList;
 class TPlotAxis;
 class TPlotFrame;
@@ -51,3 +54,11 @@ void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& 
 // A month header cell with the expand glyph of AImages at its right edge on screen (2 for an expanded month, 3 for a
 // collapsed one), then its frame.
 void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages, bool AGlyph);
+
+// The plot of a plot row: the cover plot's axes (SetupCoverPlot) with grid lines in AGrid, no margin, ABackground
+// around the plot area, no grid on the time axis, and ACaption written up the left axis.
+void SetupPlotRowChart(TPlotFrame& APlot, TColour AGrid, TColour ABackground, const std::string& ACaption);
+
+// A page grid of one editable plot group captioned "Table", without border, paging or group header, columns at most
+// 60 pixels wide; returns the group.
+TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid);

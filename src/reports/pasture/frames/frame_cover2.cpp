@@ -112,26 +112,10 @@ TFrameCover2::TFrameCover2(QWidget* AOwner) : TFrameReport(AOwner), FCells(FRepo
   pltCover = new TDragPanel(this);
   pltCover->hide();
   pltCover->SetColor(kCoverHeaderGrey);
-  TPlotFrame& chart = pltCover->Plot();
-  SetupCoverPlot(chart, kCoverGrid);
-  chart.SetMargin(-1);
-  chart.SetColorBackground(kCoverHeaderGrey);
-  chart.AxisBottom().SetShowGrid(false);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetCaption1("kgDM/ha");
-  left.SetRotateCaptions(true);
+  SetupPlotRowChart(pltCover->Plot(), kCoverGrid, kCoverHeaderGrey, "kgDM/ha");
   pltCover->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { PaintPlot(ACanvas); };
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpNone);
-  grid.SetMaxColWidth(60);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetReadOnly(false);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.SetIsPlot(true);
-  group.SetCaption("Table");
+  TQuorReportGroup& group = SetupPlotRowGrid(*QuorReport);
   group.Data().SetColCount(14);
   group.Data().SetRowCount(1);
   group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
