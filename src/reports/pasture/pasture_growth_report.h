@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/canvas/bitmap.h"
+#include "reports/pasture/cover_part_report.h"
 #include "reports/pasture/smooth_choice.h"
 
 class TCalendar;
@@ -45,13 +46,8 @@ struct TGrowthCell {
   int RowSpan = 1;
 };
 
-// A point of a growth line: a move to (X, Y) or a line to it, dashed in future months.
-struct TGrowthStep {
-  float X = 0;  // plot width units
-  float Y = 0;  // kg DM/ha/day
-  bool Move = false;
-  bool Dashed = false;
-};
+// A point of a growth line: a move to (X, Y) or a line to it, dashed in future months (Y in kg DM/ha/day).
+using TGrowthStep = TCoverStep;
 
 struct TGrowthLine {
   TColour Colour = 0;  // red in the low byte

@@ -199,3 +199,21 @@ TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid) {
   group.SetCaption("Table");
   return group;
 }
+
+void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverStep>& ASteps, int AWidth) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  int penX = 0, penY = 0;
+  for (const TCoverStep& step : ASteps) {
+    const int x = bottom.Position(step.X);
+    const int y = left.Position(step.Y);
+    if (step.Move)
+      ACanvas.MoveTo(x, y);
+    else if (step.Dashed)
+      DashedLineTo(ACanvas, penX, penY, x, y, AWidth);
+    else
+      ACanvas.LineTo(x, y);
+    penX = x;
+    penY = y;
+  }
+}

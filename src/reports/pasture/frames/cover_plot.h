@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "reports/pasture/cover_part_report.h"
 #include "reports/pasture/target_band.h"
 
 class TBitmapImageList;
@@ -62,3 +63,7 @@ void SetupPlotRowChart(TPlotFrame& APlot, TColour AGrid, TColour ABackground, co
 // A page grid of one editable plot group captioned "Table", without border, paging or group header, columns at most
 // 60 pixels wide; returns the group.
 TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid);
+
+// A line of steps (cover_part_report.h) in the pen's colour, AWidth pixels wide: moves, lines, and dashed lines in
+// future months.
+void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverStep>& ASteps, int AWidth);

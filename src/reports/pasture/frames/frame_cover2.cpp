@@ -332,19 +332,7 @@ void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
   }
 
   ACanvas.SetPenColour(chart.ProcessColor(kCoverGreen));
-  int penX = 0, penY = 0;
-  for (const TCoverStep& step : FReport.GetCoverLine()) {
-    const int x = bottom.Position(step.X);
-    const int y = left.Position(step.Y);
-    if (step.Move)
-      ACanvas.MoveTo(x, y);
-    else if (step.Dashed)
-      DashedLineTo(ACanvas, penX, penY, x, y, width);
-    else
-      ACanvas.LineTo(x, y);
-    penX = x;
-    penY = y;
-  }
+  DrawSteps(ACanvas, chart, FReport.GetCoverLine(), width);
   ACanvas.SetPenWidth(1);
 
   for (const TCoverMark& mark : FReport.GetCoverMarks())

@@ -284,25 +284,12 @@ void TFramePastureGrowth2::DrawPlotCell(TReportCellDraw& ACell) {
 void TFramePastureGrowth2::PaintPlot(TQtCanvas& ACanvas) {
   TPlotFrame& chart = pltGrowth->Plot();
   const TPlotAxis& left = chart.AxisLeft();
-  const TPlotAxis& bottom = chart.AxisBottom();
   const int width = CoverLineWidth(chart.PixelsPerMm());
   ACanvas.SetPenStyle(TPenStyle::psSolid);
   ACanvas.SetPenWidth(width);
   for (const TGrowthLine& line : FReport.GetLines()) {
     ACanvas.SetPenColour(chart.ProcessColor(line.Colour));
-    int penX = 0, penY = 0;
-    for (const TGrowthStep& step : line.Steps) {
-      const int x = bottom.Position(step.X);
-      const int y = left.Position(step.Y);
-      if (step.Move)
-        ACanvas.MoveTo(x, y);
-      else if (step.Dashed)
-        DashedLineTo(ACanvas, penX, penY, x, y, width);
-      else
-        ACanvas.LineTo(x, y);
-      penX = x;
-      penY = y;
-    }
+    DrawSteps(ACanvas, chart, line.Steps, width);
   }
   ACanvas.SetPenWidth(1);
   ACanvas.SetPenColour(kGrowthBlack);
