@@ -151,7 +151,9 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "frames/events/list/frame_events.h"
+#include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
+#include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
 #include "reports/pasture/frames/frame_pasture_types.h"
 #include "reports/stock/frames/frame_repro.h"
@@ -1005,6 +1007,25 @@ TEST_F(MainWindowTest, TheCorvithRowShowsThePlanningViewWithItsSubFrames) {
   auto* plot = dynamic_cast<TFrameLiveWeights1*>(view->GetSubFrame());
   ASSERT_NE(plot, nullptr);
   EXPECT_EQ(plot->GetSelObject(), rows.GetRow(weight)->Mob());
+}
+
+// The farm's "Pasture Covers" row shows the covers page; its cover part's "Target Range..." opens the target cover
+// editor in the host dialog.
+TEST_F(MainWindowTest, ThePastureCoversRowShowsTheCoversPageAndItsTargetRange) {
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1000, 800);
+  TfrmTovrelSBMain& window = *FWindow;
+  Select(&farm);
+  window.MenuPanelSelect("Pasture Covers");
+  auto* page = dynamic_cast<TFramePasture*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->FrameCover().GetSelObject(), &farm);
+  TFakeDialogRunner runner;
+  runner.Answer("TfrmHostForm", TModalResult::mrCancel);
+  page->FrameCover().btnTargets->Click();
+  EXPECT_EQ(runner.Shown(), std::vector<std::string>{"TfrmHostForm"});
 }
 
 // The supplement row of a farm's and of a plan's view menu shows the supplements page.

@@ -22,6 +22,7 @@
 #include "model/periods/model_period_set.h"
 #include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/frame_target_cover2.h"
+#include "pasture_bench_scene.h"
 #include "support/bench_application.h"
 #include "support/fake_clock.h"
 #include "support/fake_screen.h"
@@ -30,42 +31,8 @@
 
 namespace {
 
-// The demo farm (AScale 1) or its copy with 10 times the blocks and 5 times the enterprises, run, with January 2026
-// its current month.
-class TCoverBenchScene {
-public:
-  explicit TCoverBenchScene(int AScale) : Farm(Env.Set().AddFarm()) {
-    SetGlobalPalette(&Palette);
-    if (AScale == 1)
-      BuildDemoFarm(Farm);
-    else
-      BuildScaledFarm(Farm, 10, 5);
-    Farm.GetCalendar().SetMonitoring(true);
-    Farm.GetCalendar().SetCurrent1Code(202601);
-    Farm.GetPlan()->GetModelPeriods()->GetAllUnits()->GetDisplay();
-  }
-  ~TCoverBenchScene() { SetGlobalPalette(nullptr); }
-
-  TFakeClock Clock{static_cast<double>(EncodeDate(2026, 1, 15)) + 0.5};
-  TFarmSetEnv Env;
-  TTovrelPalette Palette;
-  TFakeScreen Screen{1920, 1080};
-  TFarm& Farm;
-};
-
-// Every cell of the page's one group: the plot row and the table.
-int AskCells(TQuorReport& AGrid) {
-  int cells = 0;
-  for (TBandType band : {btData, btTotal}) {
-    const TQuorReportBand& shown = *AGrid.GetBand(0, band);
-    for (int row = 0; row < shown.RowCount(); ++row)
-      for (int col = 0; col < shown.ColCount(); ++col) {
-        std::unique_ptr<TReportCell> cell = page_cells::Ask(AGrid, 0, band, col, row);
-        cells += cell->Text().empty() ? 0 : 1;
-      }
-  }
-  return cells;
-}
+using pasture_bench::AskCells;
+using pasture_bench::TCoverBenchScene;
 
 template <class TFrame>
 void ShowPage(benchmark::State& AState) {

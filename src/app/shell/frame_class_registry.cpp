@@ -30,6 +30,8 @@
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
+#include "reports/pasture/frames/frame_pasture.h"
+#include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
 #include "reports/pasture/frames/frame_pasture_types.h"
 #include "reports/pasture/frames/frame_supp_inventory.h"
@@ -130,4 +132,6 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameFarmExclusions::FrameFarmExclusionsClass());
   ARegistry.Register(TFrameSupplements::FrameSupplementsClass());
   ARegistry.Register(TFrameSuppInventory::FrameSuppInventoryClass());
+  ARegistry.Register(TFramePasture::FramePastureClass());
+  ARegistry.Register(TFramePastureGrowth2::FramePastureGrowth2Class());
 }

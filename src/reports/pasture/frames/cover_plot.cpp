@@ -1,7 +1,14 @@
 #include "reports/pasture/frames/cover_plot.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell_draw.h"
+#include "controls/base/bitmap_image_list.h"
 #include "controls/plot/drag_panel.h"
+#include "controls/plot/plot_legend.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "model/calendar/month.h"
@@ -114,5 +121,99 @@ void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMon
     const int at = bottom.Position(static_cast<float>(x));
     ACanvas.MoveTo(at, left.Position(left.GetMinValue()));
     ACanvas.LineTo(at, left.Position(left.GetMaxValue()));
+  }
+}
+
+void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth) {
+  const double dx = AX - AX0;
+  const double dy = AY - AY0;
+  const double length = std::hypot(dx, dy);
+  if (length < 1) {
+    ACanvas.MoveTo(AX, AY);
+    return;
+  }
+  const double on = 3.0 * AWidth;
+  const double period = 5.0 * AWidth;
+  for (double at = 0; at < length; at += period) {
+    const double end = std::min(length, at + on);
+    ACanvas.MoveTo(static_cast<int>(std::lround(AX0 + dx * at / length)),
+                   static_cast<int>(std::lround(AY0 + dy * at / length)));
+    ACanvas.LineTo(static_cast<int>(std::lround(AX0 + dx * end / length)),
+                   static_cast<int>(std::lround(AY0 + dy * end / length)));
+  }
+  ACanvas.MoveTo(AX, AY);
+}
+
+void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& ACell, float ALeftShare, bool AFaded,
+                     TColour AGrey, int ATextSize) {
+  TQtCanvas* canvas = ACell.Canvas();
+  if (!canvas) return;
+  TPlotFrame& chart = APanel.Plot();
+  ACell.SetText("");
+  ACell.Draw();
+  const int margin = static_cast<int>(static_cast<float>(ACell.Width()) * ALeftShare);
+  const TColour grey = AFaded ? chart.ProcessColor(AGrey) : AGrey;
+  const TRect rect =
+      DrawPlotInCell(APanel, ACell, margin, TRect{0, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1}, grey);
+  ACell.DrawFrame();
+
+  ALegend.SetFaded(AFaded);
+  ALegend.SetColorBackground(grey);
+  ALegend.SetColorFrame(grey);
+  ALegend.SetMaxFontSize(ATextSize);
+  ALegend.SetCanvas(canvas);
+  ALegend.SetPaintRect(TRect{ACell.Left() + 1, ACell.Top() + 1, rect.Left, chart.PlotRect().Bottom});
+  ALegend.Paint();
+}
+
+void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages, bool AGlyph) {
+  ACell.Draw();
+  if (AGlyph && ACell.Preview() && ACell.Canvas()) {
+    const int glyph = ACell.ColSpan() > 1 ? 2 : 3;
+    const int x = std::max(ACell.Right() - 16, ACell.Left());
+    const int y = ACell.Top() + std::max(1, (ACell.Height() - 16) / 2 + 1);
+    ACell.Canvas()->DrawImageListImage(AImages, glyph, x, y, true);
+  }
+  ACell.DrawFrame();
+}
+
+void SetupPlotRowChart(TPlotFrame& APlot, TColour AGrid, TColour ABackground, const std::string& ACaption) {
+  SetupCoverPlot(APlot, AGrid);
+  APlot.SetMargin(-1);
+  APlot.SetColorBackground(ABackground);
+  APlot.AxisBottom().SetShowGrid(false);
+  TPlotAxis& left = APlot.AxisLeft();
+  left.SetCaption1(ACaption);
+  left.SetRotateCaptions(true);
+}
+
+TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid) {
+  AGrid.SetBorder(false);
+  AGrid.SetGroupCount(1);
+  AGrid.SetPaging(rpNone);
+  AGrid.SetMaxColWidth(60);
+  AGrid.GroupHeader().SetRowCount(0);
+  AGrid.SetReadOnly(false);
+  TQuorReportGroup& group = AGrid.GetGroups(0);
+  group.SetIsPlot(true);
+  group.SetCaption("Table");
+  return group;
+}
+
+void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverStep>& ASteps, int AWidth) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  int penX = 0, penY = 0;
+  for (const TCoverStep& step : ASteps) {
+    const int x = bottom.Position(step.X);
+    const int y = left.Position(step.Y);
+    if (step.Move)
+      ACanvas.MoveTo(x, y);
+    else if (step.Dashed)
+      DashedLineTo(ACanvas, penX, penY, x, y, AWidth);
+    else
+      ACanvas.LineTo(x, y);
+    penX = x;
+    penY = y;
   }
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "reports/pasture/cover_part_report.h"
 #include "reports/pasture/target_band.h"
 
+class TBitmapImageList;
 class TDragPanel;
+class TPlotLegend;
+class TQuorReport;
+class TQuorReportGroup;
 class TMonthList;
 class TPlotAxis;
 class TPlotFrame;
@@ -36,3 +42,28 @@ void DrawTargetBand(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTa
 
 // A vertical line in AColour at the end of every month of AMonths (whole months and the last thirds of expanded ones).
 void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMonths, TColour AColour);
+
+// A line from (AX0, AY0) to (AX, AY) dashed AWidth × 3 pixels on and AWidth × 2 off, the pen left at the end.
+void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth);
+
+// The plot row's one cell of a cover or growth page: the cell drawn, the panel's plot so that its area starts under
+// the table's first month column (ALeftShare of the cell's width), the cell's frame, and the legend in the margin
+// left of the plot area, in AGrey with fonts up to ATextSize.
+void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& ACell, float ALeftShare, bool AFaded,
+                     TColour AGrey, int ATextSize);
+
+// A month header cell with the expand glyph of AImages at its right edge on screen (2 for an expanded month, 3 for a
+// collapsed one), then its frame.
+void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages, bool AGlyph);
+
+// The plot of a plot row: the cover plot's axes (SetupCoverPlot) with grid lines in AGrid, no margin, ABackground
+// around the plot area, no grid on the time axis, and ACaption written up the left axis.
+void SetupPlotRowChart(TPlotFrame& APlot, TColour AGrid, TColour ABackground, const std::string& ACaption);
+
+// A page grid of one editable plot group captioned "Table", without border, paging or group header, columns at most
+// 60 pixels wide; returns the group.
+TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid);
+
+// A line of steps (cover_part_report.h) in the pen's colour, AWidth pixels wide: moves, lines, and dashed lines in
+// future months.
+void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverStep>& ASteps, int AWidth);

@@ -55,27 +55,6 @@ TPanelButton* AddCoverButton(QWidget* AParent, const char* ACaption, int ALeft, 
   return button;
 }
 
-// A line from the pen to (AX, AY) dashed 3 pen widths on and 2 off, the pen left at the end.
-void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWidth) {
-  const double dx = AX - AX0;
-  const double dy = AY - AY0;
-  const double length = std::hypot(dx, dy);
-  if (length < 1) {
-    ACanvas.MoveTo(AX, AY);
-    return;
-  }
-  const double on = 3.0 * AWidth;
-  const double period = 5.0 * AWidth;
-  for (double at = 0; at < length; at += period) {
-    const double end = std::min(length, at + on);
-    ACanvas.MoveTo(static_cast<int>(std::lround(AX0 + dx * at / length)),
-                   static_cast<int>(std::lround(AY0 + dy * at / length)));
-    ACanvas.LineTo(static_cast<int>(std::lround(AX0 + dx * end / length)),
-                   static_cast<int>(std::lround(AY0 + dy * end / length)));
-  }
-  ACanvas.MoveTo(AX, AY);
-}
-
 }  // namespace
 
 int CoverLineWidth(float APixelsPerMm) {
@@ -133,26 +112,10 @@ TFrameCover2::TFrameCover2(QWidget* AOwner) : TFrameReport(AOwner), FCells(FRepo
   pltCover = new TDragPanel(this);
   pltCover->hide();
   pltCover->SetColor(kCoverHeaderGrey);
-  TPlotFrame& chart = pltCover->Plot();
-  SetupCoverPlot(chart, kCoverGrid);
-  chart.SetMargin(-1);
-  chart.SetColorBackground(kCoverHeaderGrey);
-  chart.AxisBottom().SetShowGrid(false);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetCaption1("kgDM/ha");
-  left.SetRotateCaptions(true);
+  SetupPlotRowChart(pltCover->Plot(), kCoverGrid, kCoverHeaderGrey, "kgDM/ha");
   pltCover->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { PaintPlot(ACanvas); };
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpNone);
-  grid.SetMaxColWidth(60);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetReadOnly(false);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.SetIsPlot(true);
-  group.SetCaption("Table");
+  TQuorReportGroup& group = SetupPlotRowGrid(*QuorReport);
   group.Data().SetColCount(14);
   group.Data().SetRowCount(1);
   group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
@@ -325,29 +288,11 @@ void TFrameCover2::GetPlotCell(TReportCell& ACell) {
 
 void TFrameCover2::DrawPlotCell(TReportCellDraw& ACell) {
   if (ACell.Col() != 0) return;
-  TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas) return;
   TPlotFrame& chart = pltCover->Plot();
   chart.AxisLeft().SetMaxValue(FReport.GetAxisMax());
   chart.AxisBottom().SetMaxValue(std::max(FReport.GetPlotWidth(), 1.0f));
-  ACell.SetText("");
-  ACell.Draw();
-  const int margin = FReport.FTotWidth > 0
-                         ? static_cast<int>(static_cast<float>(ACell.Width()) * FReport.FLeftMarginWidth /
-                                            FReport.FTotWidth)
-                         : ACell.Width();
-  const TColour grey = GetFaded() ? chart.ProcessColor(kCoverHeaderGrey) : kCoverHeaderGrey;
-  const TRect rect =
-      DrawPlotInCell(*pltCover, ACell, margin, TRect{0, ACell.Top(), ACell.Right() - 2, ACell.Bottom() - 1}, grey);
-  ACell.DrawFrame();
-
-  FLegend.SetFaded(GetFaded());
-  FLegend.SetColorBackground(grey);
-  FLegend.SetColorFrame(grey);
-  FLegend.SetMaxFontSize(ScreenTextSize());
-  FLegend.SetCanvas(canvas);
-  FLegend.SetPaintRect(TRect{ACell.Left() + 1, ACell.Top() + 1, rect.Left, chart.PlotRect().Bottom});
-  FLegend.Paint();
+  const float share = FReport.FTotWidth > 0 ? FReport.FLeftMarginWidth / FReport.FTotWidth : 1.0f;
+  DrawPlotRowCell(*pltCover, FLegend, ACell, share, GetFaded(), kCoverHeaderGrey, ScreenTextSize());
 }
 
 void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
@@ -387,19 +332,7 @@ void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
   }
 
   ACanvas.SetPenColour(chart.ProcessColor(kCoverGreen));
-  int penX = 0, penY = 0;
-  for (const TCoverStep& step : FReport.GetCoverLine()) {
-    const int x = bottom.Position(step.X);
-    const int y = left.Position(step.Y);
-    if (step.Move)
-      ACanvas.MoveTo(x, y);
-    else if (step.Dashed)
-      DashedLineTo(ACanvas, penX, penY, x, y, width);
-    else
-      ACanvas.LineTo(x, y);
-    penX = x;
-    penY = y;
-  }
+  DrawSteps(ACanvas, chart, FReport.GetCoverLine(), width);
   ACanvas.SetPenWidth(1);
 
   for (const TCoverMark& mark : FReport.GetCoverMarks())
@@ -418,14 +351,7 @@ void TFrameCover2::GetTableCell(TReportCell& ACell) {
 }
 
 void TFrameCover2::DrawTableCell(TReportCellDraw& ACell) {
-  ACell.Draw();
-  if (FReport.GetRowKind(ACell.Row()) == ckHeader && ACell.Preview() && !GetFaded() && ACell.Canvas()) {
-    const int glyph = ACell.ColSpan() > 1 ? 2 : 3;
-    const int x = std::max(ACell.Right() - 16, ACell.Left());
-    const int y = ACell.Top() + std::max(1, (ACell.Height() - 16) / 2 + 1);
-    ACell.Canvas()->DrawImageListImage(ImageListExpand, glyph, x, y, true);
-  }
-  ACell.DrawFrame();
+  DrawMonthHeaderCell(ACell, ImageListExpand, FReport.GetRowKind(ACell.Row()) == ckHeader && !GetFaded());
 }
 
 void TFrameCover2::TableClick(TReportCellID& ACell) {
