@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QMenu>
+
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell_draw.h"
@@ -216,4 +218,24 @@ void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverSt
     penX = x;
     penY = y;
   }
+}
+
+TSmoothMenu BuildSmoothMenu(QWidget& AOwner, bool AWithHide, const std::function<void(QAction&)>& AClick) {
+  TSmoothMenu menu;
+  menu.Menu = new QMenu(&AOwner);
+  const auto item = [&menu, &AClick](const char* ACaption, int ATag) {
+    QAction* action = menu.Menu->addAction(QString::fromUtf8(ACaption));
+    action->setCheckable(true);
+    action->setData(ATag);
+    QObject::connect(action, &QAction::triggered, menu.Menu, [action, AClick] { AClick(*action); });
+    return action;
+  };
+  menu.Daily = item("Daily", 0);
+  menu.TenDaily = item("10-Daily", 1);
+  menu.Monthly = item("Monthly", 2);
+  if (AWithHide) {
+    menu.Menu->addSeparator();
+    menu.Hide = item("Hide", 3);
+  }
+  return menu;
 }

@@ -8,6 +8,9 @@
 #include "reports/pasture/cover_part_report.h"
 #include "reports/pasture/target_band.h"
 
+class QAction;
+class QMenu;
+class QWidget;
 class TBitmapImageList;
 class TDragPanel;
 class TPlotLegend;
@@ -67,3 +70,14 @@ TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid);
 // A line of steps (cover_part_report.h) in the pen's colour, AWidth pixels wide: moves, lines, and dashed lines in
 // future months.
 void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverStep>& ASteps, int AWidth);
+
+// The smoothing menu of a pasture page, owned by AOwner: checkable "Daily", "10-Daily" and "Monthly" (tags 0 to 2)
+// and, when AWithHide, "Hide" (tag 3) after a separator; choosing an item calls AClick with it.
+struct TSmoothMenu {
+  QMenu* Menu = nullptr;
+  QAction* Daily = nullptr;
+  QAction* TenDaily = nullptr;
+  QAction* Monthly = nullptr;
+  QAction* Hide = nullptr;  // none without AWithHide
+};
+TSmoothMenu BuildSmoothMenu(QWidget& AOwner, bool AWithHide, const std::function<void(QAction&)>& AClick);

@@ -74,19 +74,12 @@ TFrameCover2::TFrameCover2(QWidget* AOwner) : TFrameReport(AOwner), FCells(FRepo
   btnSmooth = AddCoverButton(pnlButtons11, "Smooth Minimum", 101, true);
   btnTargets = AddCoverButton(pnlButtons11, "Target Range...", 251, false);
   btnTargets->SetOnClick([this](QWidget&) { btnTargetsClick(); });
-  mnuSmooth = new QMenu(this);
-  const auto smoothItem = [this](const char* ACaption, int ATag) {
-    QAction* item = mnuSmooth->addAction(QString::fromUtf8(ACaption));
-    item->setCheckable(true);
-    item->setData(ATag);
-    connect(item, &QAction::triggered, this, [this, item] { itmSmoothClick(*item); });
-    return item;
-  };
-  itmDaily = smoothItem("Daily", 0);
-  itmTenDaily = smoothItem("10-Daily", 1);
-  itmMonthly = smoothItem("Monthly", 2);
-  mnuSmooth->addSeparator();
-  itmHide = smoothItem("Hide", 3);
+  const TSmoothMenu smooth = BuildSmoothMenu(*this, true, [this](QAction& AItem) { itmSmoothClick(AItem); });
+  mnuSmooth = smooth.Menu;
+  itmDaily = smooth.Daily;
+  itmTenDaily = smooth.TenDaily;
+  itmMonthly = smooth.Monthly;
+  itmHide = smooth.Hide;
   btnSmooth->SetPopupMenu(mnuSmooth);
 
   pnlShow = new TCustomPanel(pnlToolBar1);

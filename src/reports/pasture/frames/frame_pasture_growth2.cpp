@@ -83,17 +83,11 @@ TFramePastureGrowth2::TFramePastureGrowth2(QWidget* AOwner) : TFrameReport(AOwne
   btnSmooth = AddGrowthButton(pnlButtons11, "Smooth", printWidth + 1, true);
   btnLibrary21 = AddGrowthButton(pnlButtons11, "Library", printWidth + kGrowthButtonWidth + 1, false);
   btnLibrary21->SetOnClick([this](QWidget&) { btnLibrary1Click(); });
-  mnuSmooth = new QMenu(this);
-  const auto smoothItem = [this](const char* ACaption, int ATag) {
-    QAction* item = mnuSmooth->addAction(QString::fromUtf8(ACaption));
-    item->setCheckable(true);
-    item->setData(ATag);
-    connect(item, &QAction::triggered, this, [this, item] { itmSmoothClick(*item); });
-    return item;
-  };
-  itmDaily = smoothItem("Daily", 0);
-  itmTenDaily = smoothItem("10-Daily", 1);
-  itmMonthly = smoothItem("Monthly", 2);
+  const TSmoothMenu smooth = BuildSmoothMenu(*this, false, [this](QAction& AItem) { itmSmoothClick(AItem); });
+  mnuSmooth = smooth.Menu;
+  itmDaily = smooth.Daily;
+  itmTenDaily = smooth.TenDaily;
+  itmMonthly = smooth.Monthly;
   btnSmooth->SetPopupMenu(mnuSmooth);
   CheckSmooth();
 
