@@ -22,9 +22,11 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/base/frame_display.h"
+#include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/land/pasture_library.h"
 #include "model/land/pasture_site.h"
+#include "model/land/pasture_site_list.h"
 #include "model/land/pg_region.h"
 #include "model/land/pg_region_list.h"
 #include "model/land/site_plot.h"
@@ -259,7 +261,7 @@ void TfrmPastureGrowthLibrary::ShowSite() {
   if (site) {
     pnlSiteHeader->SetCaption(site->GetCaption());
     lblTDM->setText(QString::fromStdString(site->GetTotDMAsString() + " "));
-    lblNote->setText(QString::fromStdString(" " + site->GetNote()));
+    lblNote->setText(QStringLiteral(" ") + QString::fromStdString(site->GetNote()));
   } else {
     lblTDM->clear();
     lblNote->clear();
@@ -285,7 +287,20 @@ void TfrmPastureGrowthLibrary::btnApplyClick() {
 }
 
 void TfrmPastureGrowthLibrary::btnAddClick() {
-  // The growth comparison page that reads the farm's growth curves is not built; its copies are its own to make.
+  // Each selected site joins the current farm's growth curves as a copy in the first colour none of them uses.
+  TFarm* farm = GetFarmData().GetCurrent();
+  if (farm && FLibrary->GetSelSite()) {
+    TPastureSiteList& curves = farm->GetPastureCurves();
+    for (int i = 0; i < MenuPanel2->Count(); ++i) {
+      TMenuPanelItem* item = MenuPanel2->Items(i);
+      auto* site = item->GetSelected() ? static_cast<TPastureSite*>(item->GetData()) : nullptr;
+      if (!site) continue;
+      const int32_t color = curves.GetNextColor();
+      auto* copy = static_cast<TPastureSite*>(curves.AddItem());
+      copy->Assign(*site);
+      copy->SetColor(color);
+    }
+  }
   UpdateButtons();
   if (OnRefresh) OnRefresh();
   done(static_cast<int>(TModalResult::mrOK));

@@ -18,6 +18,9 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "model/core/farm_data.h"
+#include "model/core/farm.h"
+#include "common/draw/color_utils.h"
+#include "model/land/pasture_site_list.h"
 #include "model/core/plan.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
@@ -25,6 +28,7 @@
 #include "model/land/pasture_site.h"
 #include "model/land/pg_region.h"
 #include "model/land/pg_region_list.h"
+#include "platform/canvas/system_colors.h"
 #include "reports/pasture/cover_scene.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/library_lists.h"
@@ -128,6 +132,40 @@ TEST_F(PastureGrowthLibraryTest, TotalsAndAxis) {
   site.InitByMonth(january, "");
   EXPECT_EQ(LibraryAxisMax(&site), 80);
   EXPECT_EQ(LibraryAxisMax(nullptr), 80);
+}
+
+// Report mode: "Add to Report" copies each selected site into the current farm's growth curves in the first colour
+// none of them uses, black once the fourteen series colours are taken.
+TEST_F(PastureGrowthLibraryTest, AddToReportCopiesTheSelectedSitesInFreeColours) {
+  LoadHistory();
+  TPastureSiteList& curves = S.Farm.GetPastureCurves();
+  const auto addSelected = [&](std::initializer_list<int> AItems) {
+    TfrmPastureGrowthLibrary form;
+    form.FIsReport = true;
+    form.FormShow();
+    EXPECT_TRUE(form.btnAdd->isVisibleTo(&form));
+    for (int i = 0; i < form.MenuPanel1->Count(); ++i)
+      if (form.MenuPanel1->Items(i)->GetCaption() == "Home") form.MenuPanel1Select(form.MenuPanel1->Items(i));
+    // The library remembers the site chosen last; only AItems are chosen here.
+    for (int i = 0; i < form.MenuPanel2->Count(); ++i) form.MenuPanel2->Items(i)->SetSelected(false);
+    for (int i : AItems) {
+      TMenuPanelItem* item = form.MenuPanel2->Items(i);
+      item->SetSelected(true);
+      form.MenuPanel2Select(item);
+    }
+    form.btnAddClick();
+  };
+  addSelected({1, 4});  // 2015-16 and the range
+  ASSERT_EQ(curves.GetCount(), 2);
+  TPastureSite& season = *Library().GetHistory().GetRegion(0)->GetSites().GetSite(0);
+  EXPECT_EQ(curves.GetSite(0)->GetByMonth(7, 1), season.GetByMonth(7, 1));
+  EXPECT_EQ(curves.GetSite(0)->GetColor(), static_cast<int32_t>(IndexToColor(0)));
+  EXPECT_EQ(curves.GetSite(1)->GetColor(), static_cast<int32_t>(IndexToColor(1)));
+  EXPECT_EQ(curves.GetSite(1)->GetStatus(), ssSpread);
+  for (int i = 2; i < 14; ++i) static_cast<TPastureSite*>(curves.AddItem())->SetColor(IndexToColor(i));
+  addSelected({2});
+  ASSERT_EQ(curves.GetCount(), 15);
+  EXPECT_EQ(curves.GetSite(14)->GetColor(), static_cast<int32_t>(clBlack));
 }
 
 // The growth page's "Library": the dialog in apply mode under its class name; a site chosen and "Apply" copy its
