@@ -168,6 +168,13 @@ TEST_F(PastureGrowthReportTest, AMonthEditScalesTheDailyInput) {
   ASSERT_TRUE(FReport.EditCell(kJanuary, 1, -current, false, false));
   const std::vector<float> negative = Days(block, first, last);
   for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(negative[i], -before[i], 1e-3) << i;
+
+  // A month growing nothing has no rate to scale: the typed rate is set flat over it.
+  block.GetPGRDaily().SetDailyBetween(first, last, 0);
+  FReport.Refresh(&block);
+  ASSERT_LT(FReport.GetRate(kJanuary, pgrPot1), 1e-7f);
+  ASSERT_TRUE(FReport.EditCell(kJanuary, 1, 30, false, false));
+  for (const float value : Days(block, first, last)) EXPECT_EQ(value, 30);
 }
 
 TEST_F(PastureGrowthReportTest, AFarmEditReachesEveryBlockAndTheAnnualCellScalesTheRange) {
