@@ -22,6 +22,7 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/base/frame_display.h"
+#include "frames/events/mating/info_picture.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/land/pasture_library.h"
@@ -72,6 +73,9 @@ TfrmPastureGrowthLibrary::TfrmPastureGrowthLibrary(QWidget* AParent)
   connect(btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
   connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+  imgHelp = new QLabel(pnlButtons);
+  imgHelp->setPixmap(InfoPicture());
+  imgHelp->hide();
   lblHelp = new QLabel(QStringLiteral("Use Ctrl + Click to select multiple files at once"), pnlButtons);
   lblHelp->hide();
 
@@ -148,6 +152,7 @@ void TfrmPastureGrowthLibrary::resizeEvent(QResizeEvent* AEvent) {
   TModalForm::resizeEvent(AEvent);
   pnlRight->resize(width() / 2, pnlRight->height());
   MenuPanel1->resize(width() / 4, MenuPanel1->height());
+  imgHelp->setGeometry(MenuPanel1->width(), 12, 16, 16);
   lblHelp->setGeometry(MenuPanel1->width() + 20, 12, 300, 16);
   btnCancel->setGeometry(width() - 85, 8, 75, 25);
   btnApply->setGeometry(btnCancel->x() - 85, 8, 75, 25);
@@ -175,6 +180,7 @@ void TfrmPastureGrowthLibrary::FormShow() {
   MenuPanel2->SetMultiSelect(FIsReport);
   btnCancel->setText(QStringLiteral("Cancel"));
   if (FIsReport) setWindowTitle(QStringLiteral("Pasture Growth History"));
+  imgHelp->setVisible(FIsReport);
   lblHelp->setVisible(FIsReport);
   ShowSite();
 }

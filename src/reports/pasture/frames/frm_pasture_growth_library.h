@@ -58,6 +58,7 @@ public:
   QPushButton* btnApply;
   QPushButton* btnAdd;
   QPushButton* btnCancel;
+  QLabel* imgHelp;
   QLabel* lblHelp;
 
 protected:

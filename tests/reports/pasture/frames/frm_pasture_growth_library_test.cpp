@@ -144,6 +144,8 @@ TEST_F(PastureGrowthLibraryTest, AddToReportCopiesTheSelectedSitesInFreeColours)
     form.FIsReport = true;
     form.FormShow();
     EXPECT_TRUE(form.btnAdd->isVisibleTo(&form));
+    EXPECT_TRUE(form.imgHelp->isVisibleTo(&form));
+    EXPECT_TRUE(form.lblHelp->isVisibleTo(&form));
     for (int i = 0; i < form.MenuPanel1->Count(); ++i)
       if (form.MenuPanel1->Items(i)->GetCaption() == "Home") form.MenuPanel1Select(form.MenuPanel1->Items(i));
     // The library remembers the site chosen last; only AItems are chosen here.
@@ -189,6 +191,7 @@ TEST_F(PastureGrowthLibraryTest, ApplyFromTheGrowthPage) {
     form->FormShow();
     EXPECT_EQ(form->windowTitle().toStdString(), "Pasture Growth Library");
     EXPECT_FALSE(form->btnAdd->isVisibleTo(form));
+    EXPECT_FALSE(form->imgHelp->isVisibleTo(form));
     EXPECT_EQ(form->btnCancel->text().toStdString(), "Cancel");
     ASSERT_GT(form->MenuPanel1->Count(), 2);
     form->MenuPanel1Select(form->MenuPanel1->Items(1));  // the first region
