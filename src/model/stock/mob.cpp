@@ -261,9 +261,25 @@ void TMob::TouchMatureLwts() { FMatureLwt = FMatureLwt027 = FMatureLwt073 = FMat
 
 void TMob::RebuildIcons() { FImage->Touch(); }
 
+void TMob::SaveSnapshot() {
+  TFarmObject::SaveSnapshot();
+  FTarget->SaveSnapshot();
+}
+
+void TMob::Purge(double ABefore) {
+  TFarmObject::Purge(ABefore);
+  FTarget->Purge(ABefore);
+}
+
 void TMob::Undo(double ABackTo) {
   TFarmObject::Undo(ABackTo);
+  FTarget->Undo(ABackTo);
   FAllocation->TouchAll();
+}
+
+void TMob::RecoverMemory() {
+  TFarmObject::RecoverMemory();
+  FTarget->RecoverMemory();
 }
 
 void TMob::InitialNumberChanging(bool& AAllow) {

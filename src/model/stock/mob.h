@@ -147,7 +147,11 @@ public:
   void TouchAllExceptMobPeriods();
   void TouchMatureLwts() override;
   void RebuildIcons();
+  // The live-weight targets are not among the stored children, but undo reaches them as it reaches the children.
+  void SaveSnapshot() override;
+  void Purge(double ABefore) override;
   void Undo(double ABackTo) override;
+  void RecoverMemory() override;
   // The opening event's number-change handler: may ask whether overridden mating numbers should be reset.
   void InitialNumberChanging(bool& AAllow);
 

@@ -155,12 +155,21 @@ TEST_F(LiveWeightsOldTest, TheTargetEditorOpensFromTheHiddenButton) {
     EXPECT_FALSE(table.GetCell(1, 5, true).Editable);
   });
   S.Clock.AdvanceSeconds(10);
+  const int entries = S.Env.UndoLog().GetCount();
   page.btnTargets->show();
   page.btnTargets->Click();
   EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"TfrmTargetLwt"});
   ASSERT_NE(editor, nullptr);
   // The opening entry ("Edit Target Lwts" for the mob) gave way to the first edit's.
   EXPECT_EQ(LastEntry().Element(), "Target Live Wt");
+  // Undo gives the targets back, though no farm file holds them.
+  ASSERT_GT(S.Env.UndoLog().GetCount(), entries);
+  const double began = S.Env.UndoLog().GetItem(entries)->Began();
+  S.Clock.AdvanceSeconds(5);
+  S.Env.Set().Undo(began);
+  S.Env.UndoLog().Undo(began);
+  EXPECT_FLOAT_EQ(FEwes.GetTarget().GetRangeAbove(202306), 0);
+  EXPECT_FLOAT_EQ(FEwes.GetTarget().GetTargetCover(202206), 0);
 }
 
 }  // namespace
