@@ -24,8 +24,8 @@ struct TLiveWeightCell {
 // The live-weight part's table over the display range's sub-months (whole months, or the three ten-day parts of a
 // month the user expanded): row 0 the month initials under a "Start" label, row 1 the live weight at the end of each
 // (sub-)month, row 2 the daily body-weight gain. Column 0 and 1 are the label columns, column 2 + i the display
-// sub-month i. Widths are in month-width units: a whole month 1.0, a part 0.7; the table is a quarter wider than its
-// months, the label columns taking that fifth (two thirds and one third of it).
+// sub-month i. Widths are in month-width units: a whole month 1.0, each ten-day third 0.7; the table is a quarter
+// wider than its months, the label columns taking that fifth (two thirds and one third of it).
 //
 // The table reads the mob and calendar as they stand on every call (it keeps no copies); the mob and calendar are not
 // owned and may be null (then the table has no value cells). Typed values go to the model with an undo entry and a
