@@ -58,9 +58,9 @@ private:
   static void Show(TFarm& AFarm, TStatementPages& APages) {
     // The model runs here: every page reads the plan's financial results, its land and stock lists and the mobs.
     AFarm.GetPlan()->GetFinancialPeriods()->GetAllUnits()->GetDisplay().GetData();
-    for (TFrameReport* page : {static_cast<TFrameReport*>(&APages.ProfitLoss),
-                               static_cast<TFrameReport*>(&APages.CashFlow),
-                               static_cast<TFrameReport*>(&APages.CapValue)}) {
+    for (TFrameReport* page :
+         {static_cast<TFrameReport*>(&APages.ProfitLoss), static_cast<TFrameReport*>(&APages.CashFlow),
+          static_cast<TFrameReport*>(&APages.CapValue)}) {
       page->SetSelObject(&AFarm);
       page->resize(1200, 900);
       QImage image(1200, 900, QImage::Format_ARGB32);
@@ -71,7 +71,7 @@ private:
 };
 
 template <class TPage>
-void RefreshAndExport(benchmark::State& AState, TPage TStatementPages::* APage) {
+void RefreshAndExport(benchmark::State& AState, TPage TStatementPages::*APage) {
   TStatementsScene scene(AState.range(0) != 0);
   TPage& page = scene.Pages.*APage;
   size_t bytes = 0;

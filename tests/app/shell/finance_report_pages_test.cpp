@@ -75,9 +75,9 @@ TEST_F(FinanceReportPagesTest, ThePageDumpWritesTheStatementRowByRow) {
   ASSERT_TRUE(controller.DataDumpPage(F.Hill, -1, file.string(), "profit & loss", true, false));
   std::ifstream in(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  for (const char* line : {"\"Revenue\",\"Sheep\",\"Sales - Purchases\",45000,450,45.0\n",
-                           "\"Expenses\",\"Total Farm Expenses\",,33000,330,33.0\n",
-                           "\"Farm Profit before Tax\",,,8200,82,8.2\n"})
+  for (const char* line :
+       {"\"Revenue\",\"Sheep\",\"Sales - Purchases\",45000,450,45.0\n",
+        "\"Expenses\",\"Total Farm Expenses\",,33000,330,33.0\n", "\"Farm Profit before Tax\",,,8200,82,8.2\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 

@@ -10,6 +10,7 @@
 #include "model/core/livestock_group.h"
 #include "model/core/plan.h"
 #include "model/stock/enterprise.h"
+#include "reports/finance/statements/statement_plan.h"
 
 TFrameCapValue::TFrameCapValue(QWidget* AOwner)
     : TFrameReport(AOwner), FRows(std::make_unique<TCapValueRows>()), FCells(*FRows) {
@@ -90,12 +91,7 @@ void TFrameCapValue::Refresh() {
     FRows->FillGroup(*groupObject, unit);
     if (auto* farm = dynamic_cast<TFarm*>(groupObject->GetFarm())) context = &farm->GetContext();
   } else {
-    TPlan* plan = nullptr;
-    if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-      plan = farm->GetPlan();
-    else if (code == 'P')
-      plan = dynamic_cast<TPlan*>(object);
-    if (plan) {
+    if (TPlan* plan = StatementPlan(object)) {
       FRows->FillPlan(*plan, unit);
       context = plan->GetContext();
     }

@@ -11,6 +11,7 @@
 #include "model/core/plan.h"
 #include "model/finance/plan_financial_period_list.h"
 #include "model/finance/plan_financial_period_list_set.h"
+#include "reports/finance/statements/statement_plan.h"
 
 TFrameCashFlow1::TFrameCashFlow1(QWidget* AOwner) : TFrameReport(AOwner), FRows(std::make_unique<TProfitLossFarm>()) {
   Title().SetPageName("Cash Forecast");
@@ -82,12 +83,7 @@ void TFrameCashFlow1::Refresh() {
       FRows->AddFrom(statement);
     }
   } else {
-    TPlan* plan = nullptr;
-    if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-      plan = farm->GetPlan();
-    else if (code == 'P')
-      plan = dynamic_cast<TPlan*>(object);
-    if (plan && plan->GetCal()) {
+    if (TPlan* plan = StatementPlan(object)) {
       FContext = plan->GetContext();
       TPlanFinancialPeriodListSet* lists = plan->GetFinancialPeriods();
       FFinancialPeriods = lists ? lists->GetAllUnits() : nullptr;

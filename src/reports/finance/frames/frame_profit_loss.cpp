@@ -12,6 +12,7 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "reports/finance/statements/statement_divisors.h"
+#include "reports/finance/statements/statement_plan.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
 
@@ -107,12 +108,7 @@ void TFrameProfitLoss::Refresh() {
     }
     FRows->RemoveEmptyRows();
   } else {
-    TPlan* plan = nullptr;
-    if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-      plan = farm->GetPlan();
-    else if (code == 'P')
-      plan = dynamic_cast<TPlan*>(object);
-    if (plan && plan->GetCal()) {
+    if (TPlan* plan = StatementPlan(object)) {
       FPlan = plan;
       FFarmData = nullptr;
       FCal = plan->GetCal();

@@ -38,7 +38,8 @@ TEST(ProfitLossFileTest, ASavedFarmShowsItsEnteredExpenses) {
     TExpensePlan& expenses = *farm.GetExpensePlans().AddBlankPlan();
     TExpenseYear& year = *expenses.GetYears().GetYear(0);
     year.SetYear(2023);
-    for (const auto& [category, total] : {std::pair{ecWages, 12000.0f}, {ecAdmin, 2400.0f}, {ecDepreciation, 3600.0f}}) {
+    for (const auto& [category, total] :
+         {std::pair{ecWages, 12000.0f}, {ecAdmin, 2400.0f}, {ecDepreciation, 3600.0f}}) {
       TExpenseField& field = year.GetField(category);
       field.GetTiming().SetFrequency(efMonth);
       field.SetTotal(total);
@@ -60,9 +61,9 @@ TEST(ProfitLossFileTest, ASavedFarmShowsItsEnteredExpenses) {
   std::vector<std::string> lines;
   std::istringstream in(text.str());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  for (const char* wanted : {R"x(,"Total Farm Working Expense",,14400,144)x", R"x(,"Total Farm Expenses",,18000,180)x",
-                             R"x("Economic Farm Surplus (EFS)",,,-18000,-180)x",
-                             R"x("Farm Profit before Tax",,,-18000,-180)x"})
+  for (const char* wanted :
+       {R"x(,"Total Farm Working Expense",,14400,144)x", R"x(,"Total Farm Expenses",,18000,180)x",
+        R"x("Economic Farm Surplus (EFS)",,,-18000,-180)x", R"x("Farm Profit before Tax",,,-18000,-180)x"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), wanted), lines.end()) << wanted << "\n" << text.str();
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 100);
   EXPECT_FLOAT_EQ(frame.GetDenomSU(), 0);
