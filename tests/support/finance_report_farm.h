@@ -193,6 +193,23 @@ public:
   }
 
 public:
+  // A mob's run: the head at the opening of every month and at the close of the last, each of LiveWt kg; with Until
+  // (a month code) the mob holds no stock after that month.
+  struct TMobRun {
+    int Open, Close;
+    float LiveWt;
+    int Until = 0;
+  };
+  // A test mob of the enterprise, priced by its weight, whose mob periods follow ARun.
+  TTestMob& AddMob(TEnterprise& AEnterprise, const std::string& AName, TMobRun ARun) {
+    auto& mob = *static_cast<TTestMob*>(AEnterprise.GetMobs().AddSpeciesItem(AEnterprise.GetSpecies()));
+    mob.GetNames().SetByCode(AEnterprise.GetCal()->GetRun().GetStart1Code(), AName);
+    mob.Pricing = &FPricing;
+    FRuns[&mob] = ARun;
+    mob.Touch();
+    return mob;
+  }
+
   // A plan's land results in every run month (ha).
   struct TLand {
     float Pastoral, Forestry, Other, CashCrop, Conservation;
@@ -239,11 +256,6 @@ public:
   }
 
 private:
-  struct TMobRun {
-    int Open, Close;  // head
-    float LiveWt;     // kg
-  };
-
   static void ForRunMonths(TPlan& APlan, const std::function<void(int)>& AMonth) {
     const TMonthRange& run = APlan.GetCal()->GetRun();
     int code = run.GetStart1Code();
@@ -256,6 +268,7 @@ private:
     block.SetArea(AArea);
   }
 
+public:
   static TEnterprise& AddEnterprise(TPlan& APlan, TSpecies ASpecies, const std::string& AName) {
     auto& enterprise = *static_cast<TEnterprise*>(APlan.GetEnterprises().AddItem());
     enterprise.SetSpecies(ASpecies);
@@ -263,15 +276,7 @@ private:
     return enterprise;
   }
 
-  TTestMob& AddMob(TEnterprise& AEnterprise, const std::string& AName, TMobRun ARun) {
-    auto& mob = *static_cast<TTestMob*>(AEnterprise.GetMobs().AddSpeciesItem(AEnterprise.GetSpecies()));
-    mob.GetNames().SetByCode(AEnterprise.GetCal()->GetRun().GetStart1Code(), AName);
-    mob.Pricing = &FPricing;
-    FRuns[&mob] = ARun;
-    mob.Touch();
-    return mob;
-  }
-
+private:
   // A mob's periods: one per run month, the opening head throughout and the closing head at the end of the last.
   void FillMob(TMobPeriodList& AList) {
     AList.Clear();
@@ -280,9 +285,11 @@ private:
       const TMonthRange& months = AList.GetMob().GetCal()->GetRun();
       int code = months.GetStart1Code();
       for (int m = 0; m < months.GetCount(); ++m, code = NextMonthCode(code)) {
+        const TMobRun& r = run->second;
         const bool last = m == months.GetCount() - 1;
-        AddTestMobPeriod(AList, SubMonthStartDay(code, 0), SubMonthDays(code, 0),
-                         last ? run->second.Close : run->second.Open, run->second.Open, run->second.LiveWt, 0, 0);
+        const int open = r.Until != 0 && code > r.Until ? 0 : r.Open;
+        AddTestMobPeriod(AList, SubMonthStartDay(code, 0), SubMonthDays(code, 0), last ? r.Close : open, open, r.LiveWt,
+                         0, 0);
       }
     }
     AList.RefreshSets();

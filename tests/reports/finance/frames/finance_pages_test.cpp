@@ -287,6 +287,30 @@ TEST_F(FinancePagesTest, TheCapitalValueOfAPlanByEnterpriseWithTheSupplements) {
   EXPECT_TRUE(HasLine(uk, R"x("Total",0,0,0)x"));
 }
 
+// A mob stocked only before the display range is hidden: it has no row of its own, and the enterprise's total is
+// its whole mob list's.
+TEST_F(FinancePagesTest, AnEnterpriseListsItsVisibleMobsOnly) {
+  TFarm& farm = AddOpenFarm(F.Set(), "Long Farm", 202207, 24);
+  farm.GetCalendar().GetDisplay().SetStart1Code(202307);
+  farm.GetCalendar().GetDisplay().SetCount(12);
+  TPlan& plan = *farm.GetPlan();
+  plan.SetCapValMethod(cmStoreFixed);
+  TEnterprise& flock = TFinanceReportFarm::AddEnterprise(plan, spSheep, "Flock");
+  F.AddMob(flock, "Kept", {500, 520, 100});
+  TTestMob& sold = F.AddMob(flock, "Sold", {300, 0, 100, 202306});
+  // Visibility is judged from the run once the mob has run.
+  for (TMob* mob : {static_cast<TMob*>(&sold), flock.GetMobs().GetMob(0)}) mob->GetMobPeriods().GetAllUnits()->GetAll();
+  flock.GetMobs().TouchVisible();
+  EXPECT_FALSE(sold.Visible());
+  TFrameCapValue frame;
+  frame.SetSelObject(&flock);
+  ASSERT_EQ(frame.GetRows().Count(), 1);
+  EXPECT_EQ(frame.GetRows().GetLine(0).Label, "Kept");
+  EXPECT_FLOAT_EQ(frame.GetRows().GetTotal().Open, 50000);
+  EXPECT_FLOAT_EQ(frame.GetRows().GetTotal().Close, 52000);
+  EXPECT_FLOAT_EQ(frame.GetRows().GetTotal().Change, 2000);
+}
+
 // "RowShading" level 3 on screen: grey headers, shaded odd rows, the thick lines under the bottom lines.
 TEST_F(FinancePagesTest, PagesPaintTheHouseStyle) {
   TFrameProfitLoss profit;
