@@ -29,6 +29,10 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/finance/frames/frame_cap_value.h"
+#include "reports/finance/frames/frame_cash_flow1.h"
+#include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_profit_loss.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -123,6 +127,10 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
+  ARegistry.Register(TFrameProfitLoss::FrameProfitLossClass());
+  ARegistry.Register(TFrameCompareProfitLoss::FrameCompareProfitLossClass());
+  ARegistry.Register(TFrameCashFlow1::FrameCashFlow1Class());
+  ARegistry.Register(TFrameCapValue::FrameCapValueClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
   ARegistry.Register(TFrameUnitSupp::FrameUnitSuppClass());
