@@ -79,20 +79,24 @@ void TCoverPartReport::Refresh(TUndoObject* ASelection, bool AShowAny) {
   FillLegend();
 }
 
+void AddCoverLegend(std::vector<TCoverLegendEntry>& ALegend, TTargetStatus AStatus, bool AActual, bool AForecast,
+                    bool AMinimum, bool ANotFeasible) {
+  if (AStatus == tsLine) ALegend.push_back({"Target", kTargetGreen, lsLine});
+  if (AStatus == tsRange) ALegend.push_back({"Target Range", kTargetGreen, lsSquare});
+  if (AActual) ALegend.push_back({"Actual Cover", kCoverGreen, lsLine});
+  if (AForecast) ALegend.push_back({"Forecast Cover", kCoverGreen, lsDashed});
+  if (!AMinimum) return;
+  if (ANotFeasible) {
+    ALegend.push_back({"Min.(Feasible)", kMinCoverFeasible, lsLine});
+    ALegend.push_back({"Min.(Not Feasible)", kMinCoverRed, lsLine});
+  } else {
+    ALegend.push_back({"Minimum Cover", kMinCoverFeasible, lsLine});
+  }
+}
+
 void TCoverPartReport::FillLegend() {
   FLegend.clear();
-  if (FTargetStatus == tsLine) FLegend.push_back({"Target", kTargetGreen, lsLine});
-  if (FTargetStatus == tsRange) FLegend.push_back({"Target Range", kTargetGreen, lsSquare});
-  if (FAnyActual) FLegend.push_back({"Actual Cover", kCoverGreen, lsLine});
-  if (FAnyForecast) FLegend.push_back({"Forecast Cover", kCoverGreen, lsDashed});
-  if (FSmooth != siHide) {
-    if (FAnyNotFeasible) {
-      FLegend.push_back({"Min.(Feasible)", kMinCoverFeasible, lsLine});
-      FLegend.push_back({"Min.(Not Feasible)", kMinCoverRed, lsLine});
-    } else {
-      FLegend.push_back({"Minimum Cover", kMinCoverFeasible, lsLine});
-    }
-  }
+  AddCoverLegend(FLegend, FTargetStatus, FAnyActual, FAnyForecast, FSmooth != siHide, FAnyNotFeasible);
   if (FAnyMeasured) FLegend.push_back({"Measured", kMeasuredBlue, lsDot});
   if (FAnyComputed) FLegend.push_back({"Derived", clBtnFace, lsDot});
 }

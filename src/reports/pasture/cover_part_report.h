@@ -30,6 +30,12 @@ struct TCoverLegendEntry {
   bool operator==(const TCoverLegendEntry&) const = default;
 };
 
+// The cover plots' legend from the target to the minimum cover, appended to ALegend: the target line or range by
+// AStatus, the actual and the forecast cover, and with AMinimum the minimum cover (split by whether feed demand is met
+// when ANotFeasible).
+void AddCoverLegend(std::vector<TCoverLegendEntry>& ALegend, TTargetStatus AStatus, bool AActual, bool AForecast,
+                    bool AMinimum, bool ANotFeasible);
+
 // A step of the forecast and actual cover line: a move to (X, Y) or a line to it, dashed in future months.
 struct TCoverStep {
   float X = 0;  // plot width units

@@ -104,18 +104,7 @@ void TCoverReport::Refresh(TUndoObject* ASelection, int AUnit, bool ATenDaily) {
 
 void TCoverReport::FillLegend() {
   FLegend.clear();
-  if (FTargetStatus == tsLine) FLegend.push_back({"Target", kTargetGreen, lsLine});
-  if (FTargetStatus == tsRange) FLegend.push_back({"Target Range", kTargetGreen, lsSquare});
-  if (FActual) FLegend.push_back({"Actual Cover", kCoverGreen, lsLine});
-  if (FForecast) FLegend.push_back({"Forecast Cover", kCoverGreen, lsDashed});
-  if (FInclMinimum) {
-    if (FNotFeasible) {
-      FLegend.push_back({"Min.(Feasible)", kMinCoverFeasible, lsLine});
-      FLegend.push_back({"Min.(Not Feasible)", kMinCoverRed, lsLine});
-    } else {
-      FLegend.push_back({"Minimum Cover", kMinCoverFeasible, lsLine});
-    }
-  }
+  AddCoverLegend(FLegend, FTargetStatus, FActual, FForecast, FInclMinimum, FNotFeasible);
   if (FMeasured) FLegend.push_back({"Measurements", kMeasuredBlue, lsDot});
 }
 

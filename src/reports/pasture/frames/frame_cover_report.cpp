@@ -53,19 +53,10 @@ TFrameCoverReport::TFrameCoverReport(QWidget* AOwner) : TFramePlotReport(AOwner)
   TQuorReportGroup& plot = grid.GetGroups(0);
   plot.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawPlotCell(ACell); };
 
+  SetupTableGroup(
+      *this, TCoverReport::kMaxCol + 1, 13, [this](TQuorReport&, TReportCell& ACell) { GetTableHeaderCell(ACell); },
+      [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); });
   TQuorReportGroup& table = grid.GetGroups(1);
-  table.ColHeader().SetRowCount(2);
-  table.ColHeader().SetColCount(TCoverReport::kMaxCol + 1);
-  table.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableHeaderCell(ACell); };
-  table.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
-    DrawPeriodHeaderCell(ASender, ACell);
-  };
-  table.ColHeader().Events().OnClick = [this](TQuorReport& ASender, TReportCellID& ACell) {
-    PeriodHeaderClick(ASender, ACell);
-  };
-  table.Data().SetColCount(TCoverReport::kMaxCol + 1);
-  table.Data().SetRowCount(13);
-  table.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); };
   table.Total().SetRowCount(0);
 
   TPlotAxis& left = Plot().AxisLeft();

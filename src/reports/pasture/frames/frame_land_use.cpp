@@ -39,19 +39,10 @@ TFrameLandUse::TFrameLandUse(QWidget* AOwner) : TFramePlotReport(AOwner) {
     DrawPlotCell(ACell);
   };
   constexpr int kCols = TLandUseReport::kMaxCol + 1;
+  SetupTableGroup(
+      *this, kCols, 12, [this](TQuorReport&, TReportCell& ACell) { GetTableHeaderCell(ACell); },
+      [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); });
   TQuorReportGroup& table = grid.GetGroups(1);
-  table.ColHeader().SetRowCount(2);
-  table.ColHeader().SetColCount(kCols);
-  table.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableHeaderCell(ACell); };
-  table.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
-    DrawPeriodHeaderCell(ASender, ACell);
-  };
-  table.ColHeader().Events().OnClick = [this](TQuorReport& ASender, TReportCellID& ACell) {
-    PeriodHeaderClick(ASender, ACell);
-  };
-  table.Data().SetColCount(kCols);
-  table.Data().SetRowCount(12);
-  table.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); };
   table.Total().SetRowCount(1);
   table.Total().SetColCount(kCols);
   table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTotalCell(ACell); };

@@ -34,19 +34,9 @@ TFrameMinCover::TFrameMinCover(QWidget* AOwner) : TFramePlotReport(AOwner) {
   grid.GetGroups(0).Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) {
     DrawPlotCell(ACell);
   };
-  TQuorReportGroup& table = grid.GetGroups(1);
-  table.ColHeader().SetRowCount(2);
-  table.ColHeader().SetColCount(TMinCoverReport::kMaxCol + 1);
-  table.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableHeaderCell(ACell); };
-  table.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
-    DrawPeriodHeaderCell(ASender, ACell);
-  };
-  table.ColHeader().Events().OnClick = [this](TQuorReport& ASender, TReportCellID& ACell) {
-    PeriodHeaderClick(ASender, ACell);
-  };
-  table.Data().SetColCount(TMinCoverReport::kMaxCol + 1);
-  table.Data().SetRowCount(12);
-  table.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); };
+  SetupTableGroup(
+      *this, TMinCoverReport::kMaxCol + 1, 12, [this](TQuorReport&, TReportCell& ACell) { GetTableHeaderCell(ACell); },
+      [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); });
 
   TPlotFrame& chart = Plot();
   TPlotAxis& left = chart.AxisLeft();

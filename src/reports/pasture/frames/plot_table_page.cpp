@@ -1,5 +1,7 @@
 #include "reports/pasture/frames/plot_table_page.h"
 
+#include <utility>
+
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
@@ -69,6 +71,22 @@ void SetupPlotTablePage(TFramePlotReport& AFrame, int ASelGroup) {
   bottom.SetShowGrid(true);
   bottom.SetTrueMonths(true);
   chart.SetAspectRatio(1.618f);
+}
+
+void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData) {
+  TQuorReportGroup& table = AFrame.QuorReport->GetGroups(1);
+  table.ColHeader().SetRowCount(2);
+  table.ColHeader().SetColCount(ACols);
+  table.ColHeader().Events().OnGetCell = std::move(AHeader);
+  table.ColHeader().Events().OnDrawCell = [&AFrame](TQuorReport& ASender, TReportCellDraw& ACell) {
+    AFrame.DrawPeriodHeaderCell(ASender, ACell);
+  };
+  table.ColHeader().Events().OnClick = [&AFrame](TQuorReport& ASender, TReportCellID& ACell) {
+    AFrame.PeriodHeaderClick(ASender, ACell);
+  };
+  table.Data().SetColCount(ACols);
+  table.Data().SetRowCount(ARows);
+  table.Data().Events().OnGetCell = std::move(AData);
 }
 
 void PlotTableRefresh(TFramePlotReport& AFrame, bool ACombined, bool ARangeWarning) {

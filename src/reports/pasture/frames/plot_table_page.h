@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/grid/grid_events.h"
 #include "platform/canvas/bitmap.h"
 
 class QMenu;
@@ -20,6 +21,11 @@ class TReportCellDraw;
 // and the plot's look: grey grid, Arial fonts, a rotated caption and grid on the left axis, grid and true month
 // lengths on the bottom axis, aspect ratio 1.618.
 void SetupPlotTablePage(TFramePlotReport& AFrame, int ASelGroup);
+
+// The table group's bands: a column header of 2 rows and ACols columns whose cells come from AHeader and whose month
+// header (up to FMonthHeaderCol) draws the period glyph and switches ten-day rows on a click, and a data band of ACols
+// columns and ARows rows (until the first refresh) whose cells come from AData.
+void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
 
 // The common refresh steps after the base refresh: outputs enabled, the foot note shown with ARangeWarning only, the
 // title combined for the farm set (ACombined).
