@@ -217,52 +217,33 @@ std::vector<TLineStep> TCoverPartReport::GetMinCoverPath() const {
   const TMonthList& subMonths = FCal->GetDisplay().GetSubMonths();
   TModelPeriodList& planList = *FPlan->GetModelPeriods()->GetAllUnits();
   const TMinCoverSmoother smoother(planList, FCal->GetRun(), FSmooth);
-  TModelPeriodSet& shown = FModelPeriods->GetDisplay();
-  std::vector<TMinCoverSpan> spans;
-  spans.reserve(static_cast<size_t>(shown.GetCount()));
+  const auto place = [&subMonths](int ADay) { return static_cast<float>(subMonths.GetWidthByDay(ADay)); };
+  return MinCoverPath(MinCoverSpans(FModelPeriods->GetDisplay(), smoother, FSmooth, place));
+}
+
+std::vector<TCoverStep> CoverLineSteps(TModelPeriodSet& AShown, const TMonthRange& ARun, bool ANeverDashed,
+                                       const std::function<float(int)>& APlace) {
+  std::vector<TCoverStep> steps;
+  steps.reserve(static_cast<size_t>(AShown.GetCount()) * 2);
   int day = 0;
-  for (int i = 0; i < shown.GetCount(); ++i) {
-    const TModelPeriod& period = *shown.GetPeriod(i);
-    TMinCoverSpan span;
-    span.X0 = static_cast<float>(subMonths.GetWidthByDay(day));
+  for (int i = 0; i < AShown.GetCount(); ++i) {
+    const TModelPeriod& period = *AShown.GetPeriod(i);
+    const TPastureData& pasture = period.GetData().GetPasture();
+    const float x0 = APlace(day);
     day += period.GetDays();
-    span.X1 = static_cast<float>(subMonths.GetWidthByDay(day));
-    span.Colour = period.GetColor();
-    if (FSmooth == siDaily) {
-      const TCoverField& minimum = period.GetData().GetPasture().GetMinCover();
-      span.V0 = minimum.GetStartPerGrazeHa();
-      span.V1 = minimum.GetFinishPerGrazeHa();
-    } else {
-      const int code = period.GetMonthCode();
-      const int part = period.GetSubCode();
-      span.V0 = smoother.At(code, part, period.GetStartDateInt());
-      span.V1 = smoother.At(code, part, period.GetEndDateInt() + 1);
-    }
-    spans.push_back(span);
+    const TMonth* month = ARun.GetMonthByCode(period.GetMonthCode());
+    const bool dashed = !ANeverDashed && month && month->GetDashed();
+    steps.push_back({x0, pasture.GetStartCover(), i == 0, dashed});
+    steps.push_back({APlace(day), pasture.GetFinishCover(), false, dashed});
   }
-  return MinCoverPath(spans);
+  return steps;
 }
 
 std::vector<TCoverStep> TCoverPartReport::GetCoverLine() const {
-  std::vector<TCoverStep> steps;
-  if (!FModelPeriods || !FCal) return steps;
+  if (!FModelPeriods || !FCal) return {};
   const TMonthList& subMonths = FCal->GetDisplay().GetSubMonths();
-  const TMonthRange& run = FCal->GetRun();
-  TModelPeriodSet& shown = FModelPeriods->GetDisplay();
-  steps.reserve(static_cast<size_t>(shown.GetCount()) * 2);
-  int day = 0;
-  for (int i = 0; i < shown.GetCount(); ++i) {
-    const TModelPeriod& period = *shown.GetPeriod(i);
-    const TPastureData& pasture = period.GetData().GetPasture();
-    const float x0 = static_cast<float>(subMonths.GetWidthByDay(day));
-    day += period.GetDays();
-    const float x1 = static_cast<float>(subMonths.GetWidthByDay(day));
-    const TMonth* month = run.GetMonthByCode(period.GetMonthCode());
-    const bool dashed = month && month->GetDashed();
-    steps.push_back({x0, pasture.GetStartCover(), i == 0, dashed});
-    steps.push_back({x1, pasture.GetFinishCover(), false, dashed});
-  }
-  return steps;
+  const auto place = [&subMonths](int ADay) { return static_cast<float>(subMonths.GetWidthByDay(ADay)); };
+  return CoverLineSteps(FModelPeriods->GetDisplay(), FCal->GetRun(), false, place);
 }
 
 std::vector<TCoverMark> TCoverPartReport::GetCoverMarks() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 class TCalendar;
 class TFarm;
 class TModelPeriodList;
+class TModelPeriodSet;
+class TMonthRange;
 class TMonth;
 class TPastoralBlock;
 class TPlan;
@@ -43,6 +46,11 @@ struct TCoverStep {
   bool Move = false;
   bool Dashed = false;
 };
+
+// The cover line over the periods of AShown in order, from each period's start cover to its finish cover, x from
+// APlace of the running day count from 0; dashed in the future months of ARun unless ANeverDashed.
+std::vector<TCoverStep> CoverLineSteps(TModelPeriodSet& AShown, const TMonthRange& ARun, bool ANeverDashed,
+                                       const std::function<float(int)>& APlace);
 
 // A cover measurement as the plot marks it: a dot, or a blob for a point of an inactive measuring event.
 struct TCoverMark {

@@ -197,50 +197,14 @@ std::vector<TTargetBandPiece> TCoverReport::GetTargetBand() const {
 std::vector<TLineStep> TCoverReport::GetMinCoverPath() const {
   if (!FInclMinimum || !FModelPeriodsForMinCover || !FCal) return {};
   const TMinCoverSmoother smoother(*FModelPeriodsForMinCover, FCal->GetRun(), FSmooth);
-  TModelPeriodSet& shown = FModelPeriodsForMinCover->GetDisplay();
-  std::vector<TMinCoverSpan> spans;
-  spans.reserve(static_cast<size_t>(shown.GetCount()));
-  int day = 0;
-  for (int i = 0; i < shown.GetCount(); ++i) {
-    const TModelPeriod& period = *shown.GetPeriod(i);
-    TMinCoverSpan span;
-    span.X0 = static_cast<float>(day);
-    day += period.GetDays();
-    span.X1 = static_cast<float>(day);
-    span.Colour = period.GetColor();
-    if (FSmooth == siTenDaily || FSmooth == siMonthly) {
-      const int code = period.GetMonthCode();
-      const int part = period.GetSubCode();
-      span.V0 = smoother.At(code, part, period.GetStartDateInt());
-      span.V1 = smoother.At(code, part, period.GetEndDateInt() + 1);
-    } else {
-      const TCoverField& minimum = period.GetData().GetPasture().GetMinCover();
-      span.V0 = minimum.GetStartPerGrazeHa();
-      span.V1 = minimum.GetFinishPerGrazeHa();
-    }
-    spans.push_back(span);
-  }
-  return MinCoverPath(spans);
+  const auto place = [](int ADay) { return static_cast<float>(ADay); };
+  return MinCoverPath(MinCoverSpans(FModelPeriodsForMinCover->GetDisplay(), smoother, FSmooth, place));
 }
 
 std::vector<TCoverStep> TCoverReport::GetCoverLine() const {
-  std::vector<TCoverStep> steps;
-  if (!FModelPeriods || !FCal) return steps;
-  const TMonthRange& display = FCal->GetDisplay();
-  TModelPeriodSet& shown = FModelPeriods->GetDisplay();
-  steps.reserve(static_cast<size_t>(shown.GetCount()) * 2);
-  int day = 0;
-  for (int i = 0; i < shown.GetCount(); ++i) {
-    const TModelPeriod& period = *shown.GetPeriod(i);
-    const TPastureData& pasture = period.GetData().GetPasture();
-    const float x0 = static_cast<float>(day);
-    day += period.GetDays();
-    const TMonth* month = display.GetMonthByCode(period.GetMonthCode());
-    const bool dashed = !IsFarmSet() && month && month->GetDashed();
-    steps.push_back({x0, pasture.GetStartCover(), i == 0, dashed});
-    steps.push_back({static_cast<float>(day), pasture.GetFinishCover(), false, dashed});
-  }
-  return steps;
+  if (!FModelPeriods || !FCal) return {};
+  const auto place = [](int ADay) { return static_cast<float>(ADay); };
+  return CoverLineSteps(FModelPeriods->GetDisplay(), FCal->GetRun(), IsFarmSet(), place);
 }
 
 std::vector<TCoverMark> TCoverReport::GetMeasurements() const {

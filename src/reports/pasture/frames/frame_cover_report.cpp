@@ -149,16 +149,11 @@ void TFrameCoverReport::DrawPlot(TReportCellDraw& ACell) {
 // The table group.
 
 void TFrameCoverReport::GetTableHeaderCell(TReportCell& ACell) {
-  InitHeader1Cell(ACell, rfParchment);
-  ACell.SetColor(kHeaderCellColor);
+  TableHeaderCellLook(ACell, TCoverReport::kMaxCol);
   const int row = ACell.Row();
   const int col = ACell.Col();
   TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
   if (col == 0) frame.Left().Show();
-  if (row == 0) frame.Top().Show();
-  if (row == 1) frame.Bottom().Show();
-  if (col == TCoverReport::kMaxCol) frame.Right().Shadow();
   if (col == 2) ACell.SetColWidth(FReport.TargetColWidth());
   ACell.SetText(FReport.HeaderText(col, row));
   if (row == 0 && col == 0) {

@@ -139,15 +139,10 @@ void TFrameLandUse::ColumnSides(TReportCell& ACell) const {
 }
 
 void TFrameLandUse::GetTableHeaderCell(TReportCell& ACell) {
-  InitHeader1Cell(ACell, rfParchment);
-  ACell.SetColor(kHeaderCellColor);
+  TableHeaderCellLook(ACell, TLandUseReport::kMaxCol);
   const int row = ACell.Row();
   const int col = ACell.Col();
-  ACell.Frame().SetVisible(false);
-  if (row == 0) {
-    ACell.Frame().Top().Show();
-    ACell.Frame().Bottom().Show();
-  }
+  if (row == 0) ACell.Frame().Bottom().Show();
   ColumnSides(ACell);
   static const char* const kCaptions[] = {"(ha)",      "Pasture",  "Nitrogen", "Conservation", "Feed Crop", "Cash Crop",
                                           "Forestry", "Other",    "Graze",    "Effective",    "Farm",      "Total"};

@@ -122,16 +122,11 @@ void TFrameMinCover::DrawPlot(TReportCellDraw& ACell) {
 // The table group.
 
 void TFrameMinCover::GetTableHeaderCell(TReportCell& ACell) {
-  InitHeader1Cell(ACell, rfParchment);
-  ACell.SetColor(kHeaderCellColor);
+  TableHeaderCellLook(ACell, TMinCoverReport::kMaxCol);
   const int row = ACell.Row();
   const int col = ACell.Col();
   TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
-  if (row == 0) frame.Top().Show();
-  if (row == 1) frame.Bottom().Show();
   if (col <= 1) frame.Left().Show();
-  if (col == 2) frame.Right().Shadow();
   if (col == 0) {
     ACell.SetColWidth(FReport.FDynamicMobName ? 0.5 : 0);
     if (row == 0 && FReport.FDynamicMobName) {

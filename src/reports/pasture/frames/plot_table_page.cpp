@@ -8,6 +8,7 @@
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_draw.h"
+#include "controls/palette/report_colors.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/small/panel_frame.h"
 #include "controls/plot/plot_frame.h"
@@ -87,6 +88,16 @@ void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent 
   table.Data().SetColCount(ACols);
   table.Data().SetRowCount(ARows);
   table.Data().Events().OnGetCell = std::move(AData);
+}
+
+void TableHeaderCellLook(TReportCell& ACell, int AMaxCol) {
+  TFrameReport::InitHeader1Cell(ACell, rfParchment);
+  ACell.SetColor(kHeaderCellColor);
+  TCellFrame& frame = ACell.Frame();
+  frame.SetVisible(false);
+  if (ACell.Row() == 0) frame.Top().Show();
+  if (ACell.Row() == 1) frame.Bottom().Show();
+  if (ACell.Col() == AMaxCol) frame.Right().Shadow();
 }
 
 void PlotTableRefresh(TFramePlotReport& AFrame, bool ACombined, bool ARangeWarning) {

@@ -27,6 +27,10 @@ void SetupPlotTablePage(TFramePlotReport& AFrame, int ASelGroup);
 // columns and ARows rows (until the first refresh) whose cells come from AData.
 void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
 
+// A cell of the table's column header: the first-level header look on header grey, frame lines hidden but for the
+// top of the first row and the bottom of the second, and the table's right side heavy in column AMaxCol.
+void TableHeaderCellLook(TReportCell& ACell, int AMaxCol);
+
 // The common refresh steps after the base refresh: outputs enabled, the foot note shown with ARangeWarning only, the
 // title combined for the farm set (ACombined).
 void PlotTableRefresh(TFramePlotReport& AFrame, bool ACombined, bool ARangeWarning);
