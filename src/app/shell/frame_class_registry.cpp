@@ -33,7 +33,10 @@
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
 #include "reports/finance/frames/frame_profit_loss.h"
+#include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
+#include "reports/pasture/frames/frame_land_use.h"
+#include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
@@ -142,4 +145,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameSuppInventory::FrameSuppInventoryClass());
   ARegistry.Register(TFramePasture::FramePastureClass());
   ARegistry.Register(TFramePastureGrowth2::FramePastureGrowth2Class());
+  ARegistry.Register(TFrameCoverReport::FrameCoverReportClass());
+  ARegistry.Register(TFrameCoverReportA::FrameCoverReportAClass());
+  ARegistry.Register(TFrameCoverReportB::FrameCoverReportBClass());
+  ARegistry.Register(TFrameMinCover::FrameMinCoverClass());
+  ARegistry.Register(TFrameLandUse::FrameLandUseClass());
 }
