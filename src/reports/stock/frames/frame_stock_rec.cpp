@@ -64,8 +64,8 @@ TFrameStockRec::TFrameStockRec(QWidget* AOwner) : TFramePlotReport(AOwner) {
   grid.SetReadOnly(true);
   grid.SetBorder(false);
   grid.SetMaxColWidth(60);
+  // The groups' foot notes take the report's cell: shown only when a farm misses part of the period.
   grid.FootNote().SetColCount(1);
-  grid.FootNote().SetRowCount(1);
   grid.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
     GetCoverageFootNoteCell(ASender, ACell);
   };
@@ -85,6 +85,7 @@ TFrameStockRec::TFrameStockRec(QWidget* AOwner) : TFramePlotReport(AOwner) {
     group.SetPrintCaption(captions[g][1]);
     group.ColHeader().SetRowCount(0);
     group.Total().SetRowCount(0);
+    group.FootNote().SetColCount(1);
     group.FootNote().SetRowCount(0);
     group.Data().SetRowCount(0);
   }
@@ -129,7 +130,6 @@ void TFrameStockRec::Refresh() {
   TFramePlotReport::Refresh();
   EnableOutputs(true, true);
   TQuorReport& grid = *QuorReport;
-  grid.FootNote().SetRowCount(0);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';
   auto* farmSet = code == 'A' ? dynamic_cast<TFarmData*>(object) : nullptr;
@@ -171,7 +171,7 @@ void TFrameStockRec::Refresh() {
       }
     }
   }
-  if (farmSet && farmSet->RangeWarning()) grid.FootNote().SetRowCount(1);
+  const int footRows = farmSet && farmSet->RangeWarning() ? 1 : 0;
 
   FRows.Clear();
   for (size_t s = 0; s < FData.size(); ++s) {
@@ -190,7 +190,9 @@ void TFrameStockRec::Refresh() {
       group.Data().SetColCount(FMaxCol + 1);
     }
     group.Data().SetRowCount(FRows.Count());
-    for (TQuorReportBand* band : {&group.ColHeader(), &group.Data(), &group.Total()}) band->ResetSpanInfo();
+    group.FootNote().SetRowCount(footRows);
+    for (TQuorReportBand* band : {&group.ColHeader(), &group.Data(), &group.Total(), &group.FootNote()})
+      band->ResetSpanInfo();
   }
   grid.Invalidate();
   grid.update();

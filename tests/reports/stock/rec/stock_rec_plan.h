@@ -80,8 +80,16 @@ public:
     TSale& sale = Add<TSale>(AMob, ADate);
     sale.GetAdult().SetActualNum(AAdults);
     sale.GetOffspring().SetActualNum(AYoung);
+    sale.GetSell().SetNumber(AAdults);
     AMob.GetEvents().RefreshSets();
     return sale;
+  }
+  // A death of AAdults that the run takes off the mob.
+  static TDeath& AddDeath(TMob& AMob, double ADate, int32_t AAdults) {
+    TDeath& death = TStockEventsPlan::AddDeath(AMob, ADate, AAdults, 0, "");
+    death.GetSell().SetNumber(AAdults);
+    AMob.GetEvents().RefreshSets();
+    return death;
   }
   static TPurchase& AddPurchase(TMob& AMob, double ADate, int32_t AAdults, int32_t AYoung) {
     TPurchase& buy = Add<TPurchase>(AMob, ADate);
