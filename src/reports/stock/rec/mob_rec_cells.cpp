@@ -260,7 +260,7 @@ void TMobRecCells::MonthDataCell(TReportCell& ACell) const {
     ACell.SetText(FData->GetRow(row).Name);
     ACell.SetWideStr(FWideName);
   } else if (col <= MonthCount()) {
-    ACell.SetAsInteger(FMobMonths[static_cast<size_t>(row)][static_cast<size_t>(col - 1)]);
+    ACell.SetAsFloat(FMobMonths[static_cast<size_t>(row)][static_cast<size_t>(col - 1)]);
   }
 }
 

@@ -11,7 +11,7 @@ class TEnterprise;
 class TMob;
 class TReportCell;
 class TWRData;
-class TWRRow;
+struct TWRRow;
 
 // What decides which cells of a mob's "Reconciliation" row can be typed over.
 struct TMobRecEditFacts {

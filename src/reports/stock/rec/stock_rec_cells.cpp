@@ -93,7 +93,7 @@ void TStockRecCells::ReconciliationCell(TReportCell& ACell) const {
   }
   const int32_t values[kRecColCount] = {0,        data.Open, data.AgeOut, data.AgeIn, data.Born,  data.Wean,
                                         data.Die, data.Buy,  data.Sell,   data.TrIn,  data.TrOut, data.Close};
-  ACell.SetAsInteger(values[col]);
+  ACell.SetAsFloat(values[col]);
 }
 
 void TStockRecCells::MonthCell(TReportCell& ACell) const {
@@ -116,5 +116,5 @@ void TStockRecCells::MonthCell(TReportCell& ACell) const {
     return;
   }
   if (data.SalesOnly || col > MonthCount()) return;
-  ACell.SetAsInteger(data.GetByMonth(FMonthCodes[static_cast<size_t>(col - 1)]));
+  ACell.SetAsFloat(data.GetByMonth(FMonthCodes[static_cast<size_t>(col - 1)]));
 }
