@@ -89,22 +89,23 @@ TFrameMobRec::TFrameMobRec(QWidget* AOwner) : TFramePlotReport(AOwner) {
     FCells.RecHeaderCell(ACell);
   };
   rec.Data().SetColCount(cols);
-  rec.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+  // The name and "Aged from" columns take the second-level header look, the counts the data look.
+  const auto recLook = [](TReportCell& ACell) {
     if (ACell.Col() < 2)
       InitHeader2Cell(ACell, rfEdit);
     else
       InitDataCell(ACell, rfEdit);
+  };
+  rec.Data().Events().OnGetCell = [this, recLook](TQuorReport&, TReportCell& ACell) {
+    recLook(ACell);
     FCells.RecDataCell(ACell);
   };
   rec.Data().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) {
     AfterEdit(ACell.Col(), ACell.Row(), ACell.Text());
   };
   rec.Total().SetColCount(cols);
-  rec.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() < 2)
-      InitHeader2Cell(ACell, rfEdit);
-    else
-      InitDataCell(ACell, rfEdit);
+  rec.Total().Events().OnGetCell = [this, recLook](TQuorReport&, TReportCell& ACell) {
+    recLook(ACell);
     FCells.RecTotalCell(ACell);
   };
   TQuorReportGroup& months = grid.GetGroups(1);

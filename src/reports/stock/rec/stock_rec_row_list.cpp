@@ -8,17 +8,10 @@
 #include "model/calendar/month_range.h"
 #include "reports/stock/rec/rec_stock_class_list.h"
 
-const char* TStockRecRowList::SpeciesCaption(TSpecies ASpecies) {
-  switch (ASpecies) {
-    case spSheep:
-      return "Sheep";
-    case spBeef:
-      return "Beef";
-    case spDeer:
-      return "Deer";
-    default:
-      return "";
-  }
+std::string TStockRecRowList::SpeciesCaption(TSpecies ASpecies) {
+  std::string caption;
+  if (ASpecies == spSheep || ASpecies == spBeef || ASpecies == spDeer) SpeciesToString(ASpecies, caption);
+  return caption;
 }
 
 void TStockRecRowList::Fill1(const TRecStockClassList& AData, TSpecies ASpecies, const TCalendar& ACal) {
@@ -29,7 +22,7 @@ void TStockRecRowList::Fill1(const TRecStockClassList& AData, TSpecies ASpecies,
   header.Caption = SpeciesCaption(ASpecies);
   TStockRecRow total;
   total.IsTotal = true;
-  total.Caption = std::string("Total ") + SpeciesCaption(ASpecies);
+  total.Caption = "Total " + SpeciesCaption(ASpecies);
   const TMonthList& months = ACal.GetDisplay().GetMonths();
   for (int i = 0; i < AData.Count(); ++i) {
     const TRecStockClass& item = AData.GetItem(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/stock/livestock_species.h"
@@ -24,7 +25,7 @@ public:
   void AddFrom(const TCalendar& ACal, const TStockRecRowList& AOther);
 
   // "Sheep", "Beef" or "Deer"; empty for another species.
-  static const char* SpeciesCaption(TSpecies ASpecies);
+  static std::string SpeciesCaption(TSpecies ASpecies);
 
 private:
   TStockRecRow& Add() { return *FRows.emplace_back(std::make_unique<TStockRecRow>()); }
