@@ -9,12 +9,14 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
+#include "analysis/prod_field.h"
 #include "common/draw/color_utils.h"
 #include "controls/base/custom_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/paint_panel.h"
+#include "controls/palette/report_colors.h"
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
@@ -33,6 +35,7 @@
 #include "reports/stock/frames/frame_weight_rec.h"
 #include "reports/stock/rec/stock_rec_plan.h"
 #include "reports/stock/report_scene.h"
+#include "support/farm_set_env.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
@@ -370,6 +373,40 @@ TEST_F(StockRecPagesTest, TheWeightReconciliation) {
       << text.str();
   // 3 of the 100 ewes of 60 kg died, 50 were sold.
   EXPECT_NE(text.str().find("\"Ewes\",6000,,,181,,3000,"), std::string::npos) << text.str();
+}
+
+}  // namespace
+
+namespace {
+
+// The weight cells: "Die" is died and lost less found, in grey; a net production within 0.01 kg of nought is blank;
+// odd data rows and, after an odd number of rows, the total take the shading colour.
+TEST(WeightRecCells, DieNetAndShading) {
+  TFarmSetEnv env;  // the shading colour is a setting
+  TProdDataList rows;
+  TProdData& mob = rows.Add();
+  mob.Name = "Ewes";
+  TProdField& weight = mob.GetDisplay().GetLiveWt();
+  weight.GetInitial().SetValue(1000);
+  weight.GetDied().SetValue(30);
+  weight.GetLost().SetValue(5);
+  weight.GetFound().SetValue(2);
+  weight.GetFinal().SetValue(1000.004f);
+  TWeightRecCells cells;
+  cells.Update(&rows, &mob);
+  EXPECT_FLOAT_EQ(TWeightRecCells::Value(mob, 4), 33);
+  auto die = AskTableCell(cells, btData, 4, 0);
+  EXPECT_EQ(die->Text(), "33");
+  EXPECT_EQ(die->TextColor(), TWeightRecCells::kDieColour);
+  EXPECT_EQ(AskTableCell(cells, btColHeader, 4, 0)->TextColor(), TWeightRecCells::kDieColour);
+  EXPECT_EQ(AskTableCell(cells, btData, 11, 0)->Text(), "");
+  EXPECT_EQ(AskTableCell(cells, btData, 1, 0)->Color(), kDataRowColor);
+  EXPECT_EQ(AskTableCell(cells, btTotal, 1, 0)->Color(), GetRowShadingColor(true));
+  EXPECT_EQ(AskTableCell(cells, btTotal, 0, 0)->Text(), "Total");
+  rows.Add().Name = "Hoggets";
+  cells.Update(&rows, &mob);
+  EXPECT_EQ(AskTableCell(cells, btData, 1, 1)->Color(), GetRowShadingColor(true));
+  EXPECT_EQ(AskTableCell(cells, btTotal, 1, 0)->Color(), kDataRowColor);
 }
 
 }  // namespace
