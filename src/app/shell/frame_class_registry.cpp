@@ -56,10 +56,13 @@
 #include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_mob_profile.h"
+#include "reports/stock/frames/frame_mob_rec.h"
 #include "reports/stock/frames/frame_model_days.h"
 #include "reports/stock/frames/frame_repro.h"
+#include "reports/stock/frames/frame_stock_rec.h"
 #include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/frames/frame_transfers.h"
+#include "reports/stock/frames/frame_weight_rec.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/stock/production/frame_production2.h"
 
@@ -129,6 +132,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTargetLwt2::FrameTargetLwt2Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
+  ARegistry.Register(TFrameStockRec::FrameStockRecClass());
+  ARegistry.Register(TFrameMobRec::FrameMobRecClass());
+  ARegistry.Register(TFrameWeightRec::FrameWeightRecClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
   ARegistry.Register(TFrameProfitLoss::FrameProfitLossClass());
   ARegistry.Register(TFrameCompareProfitLoss::FrameCompareProfitLossClass());
