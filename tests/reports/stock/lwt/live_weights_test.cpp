@@ -26,6 +26,7 @@
 #include "model/calendar/month_range.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/purchase.h"
 #include "model/events/weight.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
