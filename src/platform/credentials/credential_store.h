@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+// Where the program keeps secrets (the proxy password, the cloud sign-in): never in a settings file.
+class TCredentialStore {
+public:
+  virtual ~TCredentialStore() = default;
+  virtual std::optional<std::string> Read(const std::string& AKey) = 0;
+  // True when the secret is kept.
+  virtual bool Write(const std::string& AKey, const std::string& ASecret) = 0;
+  virtual void Erase(const std::string& AKey) = 0;
+  // True when what it keeps outlives the program's run.
+  virtual bool GetPersistent() const = 0;
+};
+
+// Secrets in memory, for this run only: the store where the desktop offers none.
+class TSessionCredentialStore : public TCredentialStore {
+public:
+  std::optional<std::string> Read(const std::string& AKey) override;
+  bool Write(const std::string& AKey, const std::string& ASecret) override;
+  void Erase(const std::string& AKey) override;
+  bool GetPersistent() const override { return false; }
+
+private:
+  std::mutex FMutex;
+  std::map<std::string, std::string> FSecrets;
+};
+
+// The program's store: the one installed, else a session store made at first use. SetCredentialStore(nullptr)
+// goes back to that.
+TCredentialStore& GetCredentialStore();
+void SetCredentialStore(TCredentialStore* AStore);
