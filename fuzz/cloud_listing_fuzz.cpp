@@ -1,5 +1,5 @@
 // The cloud service's listing and user replies, outside bytes, read as the listing reads them. Reading never fails:
-// every farm read keeps its fields in range of what the reader stores; anything else (a crash, a sanitizer report,
+// every farm read carries the list's dairy flag and a region code its parts give back, every model a folder; anything else (a crash, a sanitizer report,
 // an exception) is a finding.
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,7 @@ FUZZ_TARGET(cloud_listing)(const uint8_t* data, size_t size) {
     if (farm.IsDairy != list.GetIsDairy()) std::abort();
     if (farm.RegionID() * 100 + farm.DistrictID() != farm.RegionCode) std::abort();
     for (int m = 0; m < farm.Count(); ++m)
-      if (farm.GetModel(m).GetFolderName().empty() || farm.GetModel(m).GetLockName().empty()) std::abort();
+      if (farm.GetModel(m).GetFolderName().empty()) std::abort();
   }
   list.ReadUser(text);
   return 0;

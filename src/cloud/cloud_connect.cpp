@@ -164,74 +164,53 @@ void TCloudConnect::Request(const std::string& AMethod, const std::string& AURL,
   }
 }
 
-void TCloudConnect::Timed(const std::string& AMethod, const std::optional<std::string>& ABody, std::string* AOutput) {
+void TCloudConnect::Timed(const std::string& AMethod, const std::optional<std::string>& ABody, std::string* AOutput,
+                          bool AEncode) {
   FOK = false;
   ErrMessage.clear();
   Prepare();
-  const std::string url = URLFull();
-  Log(AddressWithoutQuery(url));
+  const std::string full = URLFull();
+  const std::string url = AEncode ? EncodeURL(full) : full;
+  Log(AddressWithoutQuery(full));
   const double start = GetClock().Now();
   if (AMethod == "GET") {
-    std::thread worker([&] { Request(AMethod, EncodeURL(url), ABody, AOutput); });
+    std::thread worker([&] { Request(AMethod, url, ABody, AOutput); });
     worker.join();
   } else {
     Request(AMethod, url, ABody, AOutput);
   }
   const double seconds = (GetClock().Now() - start) * 86400.0;
   Log(URLDebug() + " " + FormatPattern(seconds, "0.000") + "s");
-}
-
-bool TCloudConnect::Get(std::string& AOutput) {
-  Timed("GET", std::nullopt, &AOutput);
-  if (!OK()) Log(ErrMessage);
-  return OK();
+  if (AMethod == "GET" && !OK()) Log(ErrMessage);
 }
 
 bool TCloudConnect::Get1(std::string& AOutput) {
   std::string output;
-  const bool ok = Get(output);
+  Timed("GET", std::nullopt, &output, true);
   AOutput = std::move(output);
-  return ok;
-}
-
-bool TCloudConnect::Get2(TMemoryStream& AStream) {
-  // Get2 sends the address as it stands: only Get1 encodes it.
-  FOK = false;
-  ErrMessage.clear();
-  Prepare();
-  const std::string url = URLFull();
-  Log(AddressWithoutQuery(url));
-  const double start = GetClock().Now();
-  std::string body;
-  std::thread worker([&] { Request("GET", url, std::nullopt, &body); });
-  worker.join();
-  Log(URLDebug() + " " + FormatPattern((GetClock().Now() - start) * 86400.0, "0.000") + "s");
-  if (OK()) AStream.WriteString(body);
-  else Log(ErrMessage);
   return OK();
 }
 
-void TCloudConnect::Post1(const TMemoryStream& ASource) {
-  std::string ignored;
-  Timed("POST", ASource.AsString(), &ignored);
+bool TCloudConnect::Get2(TMemoryStream& AStream) {
+  std::string body;
+  Timed("GET", std::nullopt, &body, false);
+  if (OK()) AStream.WriteString(body);
+  return OK();
 }
 
-void TCloudConnect::Post2(const TMemoryStream& ASource, TMemoryStream& AResponse) {
+void TCloudConnect::Send(const std::string& AMethod, const TMemoryStream& ASource, TMemoryStream* AResponse) {
   std::string reply;
-  Timed("POST", ASource.AsString(), &reply);
-  if (OK()) AResponse.WriteString(reply);
+  Timed(AMethod, ASource.AsString(), &reply, false);
+  if (AResponse && OK()) AResponse->WriteString(reply);
 }
 
-void TCloudConnect::Put1(const TMemoryStream& ASource) {
-  std::string ignored;
-  Timed("PUT", ASource.AsString(), &ignored);
-}
+void TCloudConnect::Post1(const TMemoryStream& ASource) { Send("POST", ASource, nullptr); }
 
-void TCloudConnect::Put2(const TMemoryStream& ASource, TMemoryStream& AResponse) {
-  std::string reply;
-  Timed("PUT", ASource.AsString(), &reply);
-  if (OK()) AResponse.WriteString(reply);
-}
+void TCloudConnect::Post2(const TMemoryStream& ASource, TMemoryStream& AResponse) { Send("POST", ASource, &AResponse); }
+
+void TCloudConnect::Put1(const TMemoryStream& ASource) { Send("PUT", ASource, nullptr); }
+
+void TCloudConnect::Put2(const TMemoryStream& ASource, TMemoryStream& AResponse) { Send("PUT", ASource, &AResponse); }
 
 void TCloudConnect::Delete() {
   FOK = false;

@@ -112,8 +112,9 @@ private:
   // Sends and takes the reply: the request step of every operation.
   void Request(const std::string& AMethod, const std::string& AURL, const std::optional<std::string>& ABody,
                std::string* AOutput);
-  void Timed(const std::string& AMethod, const std::optional<std::string>& ABody, std::string* AOutput);
-  bool Get(std::string& AOutput);
+  // Logs the address, sends (GETs on a worker thread, encoded for Get1), logs the time taken and a GET's error.
+  void Timed(const std::string& AMethod, const std::optional<std::string>& ABody, std::string* AOutput, bool AEncode);
+  void Send(const std::string& AMethod, const TMemoryStream& ASource, TMemoryStream* AResponse);
   void ShowErrorDialog(bool ANotAnError, bool AStartup);
 
   std::unique_ptr<THttpClient> FHTTP;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/credentials/secret_service_store.h"
+
 namespace {
 
 std::mutex gMutex;
@@ -28,9 +30,14 @@ void TSessionCredentialStore::Erase(const std::string& AKey) {
 }
 
 TCredentialStore& GetCredentialStore() {
-  static TSessionCredentialStore session;
   std::lock_guard lock(gMutex);
-  return gInstalled ? *gInstalled : session;
+  if (gInstalled) return *gInstalled;
+  // Chosen once, at first use: the desktop's store when one answers, else this run's.
+  static const std::unique_ptr<TCredentialStore> store = []() -> std::unique_ptr<TCredentialStore> {
+    if (auto desktop = TSecretServiceStore::Connect()) return desktop;
+    return std::make_unique<TSessionCredentialStore>();
+  }();
+  return *store;
 }
 
 void SetCredentialStore(TCredentialStore* AStore) {

@@ -30,7 +30,7 @@ private:
   std::map<std::string, std::string> FSecrets;
 };
 
-// The program's store: the one installed, else a session store made at first use. SetCredentialStore(nullptr)
-// goes back to that.
+// The program's store: the one installed, else the one chosen at first use, the desktop's Secret Service store when
+// one answers (TSecretServiceStore) and a session store otherwise. SetCredentialStore(nullptr) goes back to that.
 TCredentialStore& GetCredentialStore();
 void SetCredentialStore(TCredentialStore* AStore);

@@ -49,7 +49,7 @@ void THttpHeadCollector::Feed(std::string_view ALine) {
       for (size_t i = blank + 1; i < ALine.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(ALine[i]));
            ++i, ++digits)
         code = code * 10 + (ALine[i] - '0');
-      if (digits == 3) FStatusCode = code;
+      if (digits == 3 && code >= 100) FStatusCode = code;  // a status is 100-999; anything else reads as none
     }
     return;
   }

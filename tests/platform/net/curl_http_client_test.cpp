@@ -221,6 +221,8 @@ TEST(HttpHeadCollector, KeepsOnlyTheFinalReplysLines) {
   odd.Feed("no colon here\r\n");
   EXPECT_EQ(odd.StatusCode(), 0);
   EXPECT_EQ(odd.HeaderLines().size(), 1u);
+  odd.Feed("HTTP/1.1 012 Low\r\n");
+  EXPECT_EQ(odd.StatusCode(), 0) << "a status is 100 or more";
 }
 
 }  // namespace
