@@ -50,7 +50,10 @@ std::string IntToXML(int32_t AValue) { return std::to_string(AValue); }
 
 std::string FloatToXML(float AValue, int ADecimals) {
   std::string pattern = "0";
-  if (ADecimals > 0) pattern += "." + std::string(static_cast<size_t>(ADecimals), '0');
+  if (ADecimals > 0) {
+    pattern += '.';
+    pattern.append(static_cast<size_t>(ADecimals), '0');
+  }
   return FormatPattern(static_cast<double>(AValue), pattern);
 }
 
