@@ -32,12 +32,13 @@ void TSessionCredentialStore::Erase(const std::string& AKey) {
 TCredentialStore& GetCredentialStore() {
   std::lock_guard lock(gMutex);
   if (gInstalled) return *gInstalled;
-  // Chosen once, at first use: the desktop's store when one answers, else this run's.
-  static const std::unique_ptr<TCredentialStore> store = []() -> std::unique_ptr<TCredentialStore> {
-    if (auto desktop = TSecretServiceStore::Connect()) return desktop;
-    return std::make_unique<TSessionCredentialStore>();
-  }();
+  static const std::unique_ptr<TCredentialStore> store = MakeProgramCredentialStore();  // chosen once
   return *store;
+}
+
+std::unique_ptr<TCredentialStore> MakeProgramCredentialStore() {
+  if (auto desktop = TSecretServiceStore::Connect()) return desktop;
+  return std::make_unique<TSessionCredentialStore>();
 }
 
 void SetCredentialStore(TCredentialStore* AStore) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,4 +34,6 @@ private:
 // The program's store: the one installed, else the one chosen at first use, the desktop's Secret Service store when
 // one answers (TSecretServiceStore) and a session store otherwise. SetCredentialStore(nullptr) goes back to that.
 TCredentialStore& GetCredentialStore();
+// The store GetCredentialStore chooses at its first use: the desktop's when one answers, else a session store.
+std::unique_ptr<TCredentialStore> MakeProgramCredentialStore();
 void SetCredentialStore(TCredentialStore* AStore);

@@ -13,6 +13,7 @@ TEST(SecretServiceStore, WritesReadsOverwritesAndErasesAcrossStoreObjects) {
   auto first = TSecretServiceStore::Connect();
   ASSERT_NE(first, nullptr) << "no Secret Service answered";
   EXPECT_TRUE(first->GetPersistent());
+  EXPECT_TRUE(MakeProgramCredentialStore()->GetPersistent()) << "the program's store is the desktop's";
   first->Erase("proxy-password");
   EXPECT_FALSE(first->Read("proxy-password"));
   EXPECT_TRUE(first->Write("proxy-password", "one"));
@@ -32,6 +33,7 @@ TEST(SecretServiceStore, WithoutASessionBusThereIsNone) {
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
   EXPECT_EQ(TSecretServiceStore::Connect(), nullptr);
+  EXPECT_FALSE(MakeProgramCredentialStore()->GetPersistent()) << "the program's store is the session store";
   setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
