@@ -15,7 +15,8 @@
 # of its own, "name.Suite.Case", and the shards pass it over. Leaks are reported when a process ends, so every case
 # must tear down what it creates. LONG names cases (filters too) that take about as long as a shard of the rest: each
 # becomes a test of its own in the same way, started just before the shards, so that no shard holds two of them and
-# ends alone long after the others. Before CTest has timings of its own it starts the costliest tests first: a
+# ends alone long after the others. LEAVE_OUT names cases (filters) that the program's own tests do not run at all,
+# for an entry of their own that the caller adds. Before CTest has timings of its own it starts the costliest tests first: a
 # program's cost is its number of files (split over its shards) unless COST gives it.
 #
 # The program precompiles GoogleTest, GoogleMock, the standard headers the tests use most and the tree headers given
@@ -30,7 +31,7 @@ set(TOVREL_TEST_PCH
   <sstream> <stdexcept> <string> <string_view> <vector>)
 
 function(tovrel_test_program name)
-  cmake_parse_arguments(T "" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;LONG;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "" "INCLUDE;EXCLUDE;SHARDS;COST" "DIRS;LINK;PCH;OWN_PROCESS;LONG;DEPENDS;LEAVE_OUT" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp")
@@ -86,6 +87,7 @@ function(tovrel_test_program name)
     set_tests_properties(${name}.${test_name} PROPERTIES ENVIRONMENT "${env}" COST ${long_cost})
     list(APPEND shard_filter ${test})
   endforeach()
+  list(APPEND shard_filter ${T_LEAVE_OUT})
   set(args)
   if(shard_filter)
     list(JOIN shard_filter ":" joined)

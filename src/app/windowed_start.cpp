@@ -14,6 +14,8 @@
 
 #include "app/crash_report.h"
 #include "app/frm_tovrel_sb_main.h"
+#include "app/online/qt_cloud_error_dialog.h"
+#include "cloud/cloud_error_dialog.h"
 #include "app/program_globals.h"
 #include "app/start_up.h"
 #include "common/app/start_folders.h"
@@ -150,8 +152,13 @@ struct TWindowedProgram::TImpl {
     // The window's controls use everything installed above.
     MainWindow = std::make_unique<TfrmTovrelSBMain>();
     MainWindow->SetHeldKeys(&HeldKeys);
+    // A failed cloud request shows the cloud error dialog; its Exit ends the program as the main window does.
+    SetCloudErrorDialog(&CloudErrorDialog);
+    SetCloudTerminateRequest([this] { MainWindow->EndProgram(); });
   }
   ~TImpl() {
+    SetCloudTerminateRequest(nullptr);
+    SetCloudErrorDialog(nullptr);
     MainWindow.reset();
     FreePrintWindows();
     SetBlockAreaDialog(nullptr);
@@ -186,6 +193,7 @@ struct TWindowedProgram::TImpl {
   TPanelRegistry PanelRegistry;
   TQtHeldKeys HeldKeys;
   TBlockAreaWindow BlockAreaDialog;
+  TQtCloudErrorDialog CloudErrorDialog;
   std::unique_ptr<TfrmTovrelSBMain> MainWindow;
 };
 

@@ -15,6 +15,7 @@
 #include "app/help/help_pages.h"
 #include "app/online/cloud_help.h"
 #include "common/app/cloud_status.h"
+#include "common/app/helpdesk.h"
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "platform/prompt/message_prompt.h"
@@ -98,11 +99,11 @@ TFrameHelp::TFrameHelp(QWidget* AParent) : QWidget(AParent) {
 
   // The footer's texts are placed by LayoutFooter, which drops those that do not fit.
   pnlFooter = HelpBand(this, "pnlFooter", kHelpFooterHeight);
-  lblHelpdesk = new QLabel("Tovrel Helpdesk", pnlFooter);
+  lblHelpdesk = new QLabel(kHelpdeskName, pnlFooter);
   lblHelpdesk->setObjectName("lblHelpdesk");
   lblTelephone = new QLabel(QString::fromStdString(GetPersist().GetAsString("HelpdeskTelephone")), pnlFooter);
   lblTelephone->setObjectName("lblTelephone");
-  lblHours = new QLabel("7:30am-5pm Mon-Fri", pnlFooter);
+  lblHours = new QLabel(kHelpdeskHours, pnlFooter);
   lblHours->setObjectName("lblHours");
   for (QLabel* label : {lblHelpdesk, lblTelephone, lblHours}) {
     QFont font = label->font();

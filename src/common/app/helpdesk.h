@@ -1,5 +1,9 @@
 #pragma once
 
+// The maker's helpdesk as the help panel's footer and the cloud error dialog name it, with its opening hours.
+inline constexpr const char* kHelpdeskName = "Tovrel Helpdesk";
+inline constexpr const char* kHelpdeskHours = "7:30am-5pm Mon-Fri";
+
 // The maker's helpdesk telephone number, which messages asking the user to call for help give.
 inline constexpr const char* kHelpdeskTelephone = "0800 868 735";
 

@@ -44,7 +44,9 @@ const TNamedFloat kFloatDefaults[] = {{"kg", 0.49f}, {"kglact", 0.6f}, {"kgmilk"
 
 const TNamedInt kIntDefaults[] = {{"printscale", 100},     {"productionfilter1", 80}, {"screentext", 8},
                                   {"screenrowheight", 14}, {"cdaxport", 4},           {"exportdpi", 600},
-                                  {"rowshading", 2},       {"printrowshading", 2},    {"customcolour", 0x808080}};
+                                  {"rowshading", 2},       {"printrowshading", 2},    {"customcolour", 0x808080},
+                                  {"cloudlocalport", kCloudLocalPort}, {"cloudconnecttimeout", kCloudConnectTimeout},
+                                  {"cloudstalltimeout", kCloudStallTimeout}};
 
 struct TWindowDefault {
   const char* Section;
@@ -160,6 +162,7 @@ bool TTovrelPersist::Write(const std::function<void()>& AWrite) {
 std::string TTovrelPersist::TextDefault(const std::string& AKey) const {
   if (AKey == "aggtesturl" || AKey == "aggprodurl") return AgrigateDataURL();
   if (AKey == "datadir") return FDataDir;
+  if (AKey == "cloudhost") return kCloudServiceHost;
   if (AKey == "remotesupporturl") return kRemoteSupportURL;
   if (AKey == "helpbrlusdurl") return kHelpBRLUSDURL;
   if (AKey == "helpnzdusdurl") return kHelpNZDUSDURL;

@@ -1,39 +1,46 @@
 #include "model/core/farm_cloud_link.h"
 
 #include "cloud/cloud_info.h"
+#include "cloud/proxy.h"
 #include "common/app/cloud_status.h"
 #include "common/app/tovrel_persist.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
 
 namespace {
 
 TFarmCloudLink* gLink = nullptr;
 
-// Without a cloud layer the proxy password lives for the run only; nothing writes it anywhere.
-std::string gProxyPassword;
-
+// Without a cloud layer the proxy settings are the global set's TProxy: the five plain settings in the settings
+// store, the password in the credential store.
 TProxySettings StoredProxy() {
   TProxySettings proxy;
-  if (TTovrelPersist* store = FindPersist()) {
-    proxy.UseProxy = store->GetAsBool("UseProxy");
-    proxy.Server = store->GetAsString("ProxyServer");
-    proxy.Port = store->GetAsInt("ProxyPort");
-    proxy.Authenticate = store->GetAsBool("ProxyAuth");
-    proxy.Username = store->GetAsString("ProxyUsername");
-  }
-  proxy.Password = gProxyPassword;
+  TFarmData* set = FindFarmData();
+  TProxy* stored = set ? set->GetProxy() : nullptr;
+  if (!stored) return proxy;
+  if (!stored->GetLoaded()) stored->Load();
+  proxy.UseProxy = stored->UseProxy;
+  proxy.Server = stored->Server;
+  proxy.Port = stored->Port;
+  proxy.Authenticate = stored->Authenticate;
+  proxy.Username = stored->Username;
+  proxy.Password = stored->GetPassword();
   return proxy;
 }
 
+// In the settings dialog's order: the fields, the password, then the settings.
 void StoreProxy(const TProxySettings& AProxy) {
-  gProxyPassword = AProxy.Password;
-  TTovrelPersist* store = FindPersist();
-  if (!store) return;
-  store->SetAsBool("UseProxy", AProxy.UseProxy);
-  store->SetAsString("ProxyServer", AProxy.Server);
-  store->SetAsInt("ProxyPort", AProxy.Port);
-  store->SetAsBool("ProxyAuth", AProxy.Authenticate);
-  store->SetAsString("ProxyUsername", AProxy.Username);
+  TFarmData* set = FindFarmData();
+  TProxy* stored = set ? set->GetProxy() : nullptr;
+  if (!stored) return;
+  if (!stored->GetLoaded()) stored->Load();
+  stored->UseProxy = AProxy.UseProxy;
+  stored->Server = AProxy.Server;
+  stored->Port = AProxy.Port;
+  stored->Authenticate = AProxy.Authenticate;
+  stored->Username = AProxy.Username;
+  stored->SetPassword(AProxy.Password);
+  stored->Save();
 }
 
 }  // namespace

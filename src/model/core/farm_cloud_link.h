@@ -128,8 +128,9 @@ void FarmCloudGoOffline();
 void FarmCloudResetCache();
 int FarmCloudUpdatedFileCount();
 void FarmCloudClearRetainLock(TFarm& AFarm);
-// The proxy settings, through the installed link. Without a cloud layer the five plain settings "UseProxy",
-// "ProxyServer", "ProxyPort", "ProxyAuth" and "ProxyUsername" are read from and written to the settings store, and
-// the password is kept in memory for the run only: it is never written to the settings file or the log.
+// The proxy settings, through the installed link. Without one they are the global set's TProxy (loaded first when it
+// is not): the five plain settings "UseProxy", "ProxyServer", "ProxyPort", "ProxyAuth" and "ProxyUsername" in the
+// settings store, the password in the credential store, never in a settings file or the log. Without a global set
+// loading gives the defaults and storing does nothing.
 TProxySettings FarmCloudLoadProxy();
 void FarmCloudSaveProxy(const TProxySettings& AProxy);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cloud/proxy.h"
 #include "common/app/app_log.h"
 #include "common/app/cloud_status.h"
 #include "common/app/feature_set.h"
@@ -478,6 +479,10 @@ TStability& TFarmData::GetRunStability() {
 
 // The global set.
 
+void TFarmData::CreateProxy() {
+  if (!FProxy) FProxy = std::make_unique<TProxy>();
+}
+
 TFarmData& GetFarmData() {
   if (!GlobalSet()) throw std::logic_error("No set of open farms is created");
   return *GlobalSet();
@@ -494,6 +499,7 @@ TFarmData& CreateGlobalFarmData() {
   });
   SetFarmSetCal(&set.GetCal());
   SetTimeKeeper(&set.GetTimeKeeper());
+  set.CreateProxy();
   return set;
 }
 

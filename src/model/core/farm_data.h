@@ -19,6 +19,7 @@ class TFeatureSet;
 class TMobCluster;
 class TOpenFarmList;
 class TPastureLibrary;
+class TProxy;
 class TPeriodList;
 class TSingleShotTimer;
 class TStability;
@@ -44,8 +45,8 @@ class TTimeKeeper;
 //
 // One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
 // for short-lived work and freed by their maker. The set owns the pasture growth library, created and freed with it.
-// The set owns the aggregate plan too (Combined), whose lists the change timer touches before OnChange. The proxy
-// settings and the cloud data are not part of this build.
+// The set owns the aggregate plan too (Combined), whose lists the change timer touches before OnChange. The global set
+// also owns the user's proxy settings (GetProxy; temporary sets have none). The cloud data are not part of this build.
 //
 // Main thread only (the thread that created the set), with one exception: a worker thread may change and run a plan
 // (a Modify search) while it holds the set's model lock (GetModelLock), which the main thread then takes for any model
@@ -127,6 +128,9 @@ public:
   TFeatureSet& GetFeatures() const { return *FFeatures; }
   TTimeKeeper& GetTimeKeeper() const { return *FTimeKeeper; }
   TPastureLibrary& GetPastureLibrary() const { return *FPastureLibrary; }
+  // The user's proxy settings: made by CreateGlobalFarmData, none in other sets.
+  TProxy* GetProxy() const { return FProxy.get(); }
+  void CreateProxy();
   bool GetExpanded() const { return FExpanded; }
   void SetExpanded(bool AValue) { FExpanded = AValue; }
   bool GetTreeChanged() const { return FTreeChanged; }
@@ -199,6 +203,7 @@ private:
   std::unique_ptr<TFeatureSet> FFeatures;
   std::unique_ptr<TTimeKeeper> FTimeKeeper;
   std::unique_ptr<TPastureLibrary> FPastureLibrary;
+  std::unique_ptr<TProxy> FProxy;
   bool FTempUK = false;
   TModelLock FModelLock;
   std::thread::id FMainThread = std::this_thread::get_id();

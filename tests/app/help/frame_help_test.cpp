@@ -207,6 +207,8 @@ TEST_F(FrameHelpTest, FooterKeepsTheTelephoneNumberAndRendersInTheToolbarColour)
   TFrameHelp panel;
   panel.SetHelpPage("index");
   EXPECT_EQ(panel.TelephoneLabel().text().toStdString(), kHelpdeskTelephone);
+  EXPECT_EQ(panel.HelpdeskLabel().text().toStdString(), "Tovrel Helpdesk");
+  EXPECT_EQ(panel.HoursLabel().text().toStdString(), "7:30am-5pm Mon-Fri");
   const QImage wide = GrabWidget(panel, 420, 300, "help_panel");
   ExpectWholeToolBar(panel);
   const QToolButton& index = *panel.Button("btnIndexGrey");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_info.h"
+#include "cloud/proxy.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "cloud/import_user_id_list.h"
@@ -29,6 +30,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
+#include "support/fake_credential_store.h"
 #include "model/core/forecast.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
@@ -426,8 +428,9 @@ public:
 
 }  // namespace
 
-TEST(FarmCloudProxy, WithoutACloudLayerThePlainSettingsAreStoredAndThePasswordOnlyKept) {
+TEST(FarmCloudProxy, WithoutACloudLayerTheSettingsGoThroughTheSetsProxyAndThePasswordToTheCredentialStore) {
   TFarmSetEnv env;
+  TFakeCredentialStore credentials;
   TProxySettings proxy;
   proxy.UseProxy = true;
   proxy.Server = "proxy.local";
@@ -444,14 +447,20 @@ TEST(FarmCloudProxy, WithoutACloudLayerThePlainSettingsAreStoredAndThePasswordOn
   EXPECT_TRUE(read.Authenticate);
   EXPECT_EQ(read.Username, "shepherd");
   EXPECT_EQ(read.Password, "pw-Zx81-secret");
+  ASSERT_NE(env.Set().GetProxy(), nullptr);
+  EXPECT_EQ(env.Set().GetProxy()->Server, "proxy.local");
+  EXPECT_EQ(credentials.Secrets.at("proxy-password"), "pw-Zx81-secret");
   EXPECT_EQ(GetPersist().GetAsString("ProxyServer"), "proxy.local");
   EXPECT_EQ(GetPersist().GetAsInt("ProxyPort"), 3128);
-  std::ifstream in(std::filesystem::path(GetProductInfo().AppDir()) / "settings.ini");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("proxyusername=shepherd"), std::string::npos) << text;
-  EXPECT_EQ(text.find("pw-Zx81-secret"), std::string::npos) << "the password is never written";
+  for (const char* file : {"settings.ini", "forms.ini"}) {
+    std::ifstream in(std::filesystem::path(GetProductInfo().AppDir()) / file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (std::string(file) == "settings.ini") EXPECT_NE(text.find("proxyusername=shepherd"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Zx81"), std::string::npos) << file << ": the password is never written";
+  }
   FarmCloudSaveProxy(TProxySettings{});
   EXPECT_EQ(FarmCloudLoadProxy().Password, "");
+  EXPECT_EQ(credentials.Secrets.count("proxy-password"), 0u) << "an empty password is erased";
 }
 
 TEST(FarmCloudProxy, AnInstalledLinkKeepsItsOwnSettings) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/canvas/qt/program_fonts.h"
+#include "platform/credentials/credential_store.h"
 #include "platform/memory/leak_check.h"
 #include "support/qt/system_fonts_run.h"
 
@@ -66,6 +67,9 @@ private:
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Secrets of this run only: no test reaches a desktop's keyring.
+  static TSessionCredentialStore credentials;
+  SetCredentialStore(&credentials);
   ::testing::AddGlobalTestEnvironment(new TQtTestEnvironment);
   const int code = RUN_ALL_TESTS();
   // The application object ended with the environment.
