@@ -276,6 +276,8 @@ public:
   // FBWGStore := FBWG; and back, with the mob's notices suppressed.
   void SaveBWGs();
   void RestoreBWGs();
+  // The table the passes of a cluster run start from (with the weighings' corrections).
+  const TDailySingle& GetBWGStore() const { return *FBWGStore; }
 
   // Ages and eligibility.
   int AgeAtYearStart() const;
