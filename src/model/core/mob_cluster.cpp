@@ -156,7 +156,7 @@ void TMobCluster::RunMobs() {
   const TBusyCursorGuard busy;
   for (TMob* mob : FList) {
     mob->GetMobPeriods().GetAllUnits()->MarkAsRunning();
-    mob->SaveBWGs();
+    mob->StartClusterBWGs();
     mob->SetSuppressed(true);
     mob->SetUnstable(false);
   }
@@ -184,9 +184,6 @@ void TMobCluster::RunMobs() {
         mob->GetMatings()->CalculateMatedCounts();
       }
       for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
-      // The next pass starts from the gains this one left, the feed's constraints with them: a later run starts
-      // from them too, so the passes go on until those gains are the ones a run from them keeps.
-      for (TMob* mob : FList) mob->SaveBWGs();
       FPasses = pass + 1;
       after.Clear();
       for (const TMob* mob : FList) AppendExchangedState(*mob, after);
@@ -229,6 +226,7 @@ void TMobCluster::RunMobs() {
 }
 
 void TMobCluster::FinishMob(TMob& AMob) {
+  AMob.EndClusterBWGs();
   TMobPeriodList& list = *AMob.GetMobPeriods().GetAllUnits();
   try {
     const TCalendar* cal = AMob.GetCal();

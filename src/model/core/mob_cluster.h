@@ -47,8 +47,9 @@ public:
 
   // Runs the cluster's mobs together, with the busy cursor shown: their all-units lists held running, their gain
   // tables kept and their notices suppressed; then passes, each running every mob once in list order (the first pass
-  // with FirstTime) and combining the mating counts; each pass starts from the gains the pass before left. The
-  // passes end, never before the third, when the stability record is stable and the state the mobs exchange (their
+  // with FirstTime) and combining the mating counts; each pass starts from the kept gain table (TMob::
+  // StartClusterBWGs: a mob whose table is as the last run left it starts where that run's passes did). The passes
+  // end, never before the third, when the stability record is stable and the state the mobs exchange (their
   // events and matings as stored, the gain tables and the final state an aged mob adopts) is as a pass before left
   // it, byte for byte: the pass before (a further run then gives the same figures) or, where the passes cycle, the
   // least state of the cycle (a further run goes round the same cycle and ends on the same state). At kMaxPasses
