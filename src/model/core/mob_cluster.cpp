@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/app/app_log.h"
+#include "common/persist/memory_stream.h"
+#include "common/series/daily_single.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -50,6 +52,19 @@ void ForEachWeanedMating(const TMob& AMob, F AVisit) {
     TMating* mating = years.GetItem(i)->GetMating();
     if (mating && mating->WeanedThisYear()) AVisit(*mating);
   }
+}
+
+// What a pass of AMob leaves for the next pass of the cluster to read: its events and matings as stored (the
+// transfers in with the weights, numbers and prices their sources passed, the weanings, the month openings, the sale
+// numbers and the mating counts), the gain table the next pass starts from and the final state a mob aged from it
+// adopts, appended to AState.
+void AppendExchangedState(const TMob& AMob, TMemoryStream& AState) {
+  AMob.GetEvents().WriteStream(AState);
+  AMob.GetMatings()->WriteStream(AState);
+  AMob.GetBWGStore().WriteStream(AState);
+  for (const float value : {AMob.GetFinalNumber(), AMob.GetFinalLiveWt(), AMob.GetFinalLiveCV(),
+                            AMob.GetFinalPregPct(), AMob.GetFinalLactPct(), AMob.GetFinalWoolWt()})
+    AState.WriteSingle(value);
 }
 
 std::string MobNames(const std::vector<TMob*>& AMobs) {
@@ -141,7 +156,7 @@ void TMobCluster::RunMobs() {
   const TBusyCursorGuard busy;
   for (TMob* mob : FList) {
     mob->GetMobPeriods().GetAllUnits()->MarkAsRunning();
-    mob->SaveBWGs();
+    mob->StartClusterBWGs();
     mob->SetSuppressed(true);
     mob->SetUnstable(false);
   }
@@ -149,6 +164,13 @@ void TMobCluster::RunMobs() {
   FPasses = 0;
   FSettled = false;
   try {
+    // The exchanged state each pass left, in order. Settled when a pass leaves what the pass before left: a further
+    // pass, or a later run, gives the same figures. Where the passes cycle instead (figures that alternate in their
+    // last bits), the run goes on to the pass that leaves the least state of the cycle, byte for byte: a later run,
+    // which starts from that state, goes round the same cycle and ends on the same pass.
+    std::vector<std::vector<uint8_t>> left;
+    TMemoryStream after;
+    size_t cycleEnd = 0;  // with a cycle found, 1 + the index in left of the state to end on
     for (int pass = 0;; ++pass) {
       FStability->MakeStable();
       for (TMob* mob : FList) mob->GetMatings()->ResetCounts();
@@ -163,19 +185,28 @@ void TMobCluster::RunMobs() {
       }
       for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
       FPasses = pass + 1;
-      // Settled when the stability record stays stable (a rebalanced opening wool keeps it unstable for another
-      // pass), but never before the third pass.
-      FSettled = FStability->Stable();
+      after.Clear();
+      for (const TMob* mob : FList) AppendExchangedState(*mob, after);
+      if (cycleEnd == 0) {
+        const auto seen = std::find(left.begin(), left.end(), after.Bytes());
+        if (seen != left.end())
+          cycleEnd = 1 + static_cast<size_t>(std::min_element(seen, left.end()) - left.begin());
+      }
+      const bool ended = cycleEnd > 0 && after.Bytes() == left[cycleEnd - 1];
+      left.push_back(after.Bytes());
+      // Never before the third pass, and while the stability record finds something moving the passes go on. At
+      // the limit the last figures stand (those of the state a cycle ends on, when the passes cycle: at most as many
+      // passes again); what still moves by a head, a kilogram or a point (weights apart) marks the mobs.
+      FSettled = ended && FStability->Stable();
       bool stop = FSettled && pass + 1 >= kMinPasses;
-      // At the limit the last figures stand; what still moves by a head, a kilogram or a point (weights apart) marks
-      // the mobs.
-      if (!stop && pass + 1 >= kMaxPasses) {
+      if (!stop && pass + 1 >= kMaxPasses && (cycleEnd == 0 || ended || pass + 1 >= 2 * kMaxPasses)) {
         stop = true;
+        FSettled = false;
         if (FStability->UnstableApartFromWeights())
           for (TMob* mob : FList) mob->SetUnstable(true);
         if (TFarmData* set = FindFarmData())
           set->GetAppLog().LogToFile("Warning: the linked mobs " + MobNames(FList) + " did not settle in " +
-                                     std::to_string(kMaxPasses) + " passes (" + FStability->AsString() +
+                                     std::to_string(FPasses) + " passes (" + FStability->AsString() +
                                      "); their last figures stand.");
       }
       if (stop) break;
@@ -195,6 +226,7 @@ void TMobCluster::RunMobs() {
 }
 
 void TMobCluster::FinishMob(TMob& AMob) {
+  AMob.EndClusterBWGs();
   TMobPeriodList& list = *AMob.GetMobPeriods().GetAllUnits();
   try {
     const TCalendar* cal = AMob.GetCal();

@@ -13,11 +13,11 @@ class TStability;
 //
 // The list holds each mob once, in the order gathered (breadth first from the mob built around), and owns none. The
 // stability record is the cluster's own: the runs of the member mobs report into it (through the set's Stability) and
-// the passes end when it stays stable. Main thread only; not stored.
+// the passes end when it is stable and the exchanged state agrees (RunMobs). Main thread only; not stored.
 class TMobCluster {
 public:
   static constexpr int kMinPasses = 3;
-  static constexpr int kMaxPasses = 14;
+  static constexpr int kMaxPasses = 30;
   // The runs of a cluster around one mob, each with the mobs the run before linked to it (TFarmData::RunMobs).
   static constexpr int kMaxRounds = 4;
 
@@ -46,11 +46,16 @@ public:
   void AddLinkedMobs(TMob* AMob);
 
   // Runs the cluster's mobs together, with the busy cursor shown: their all-units lists held running, their gain
-  // tables kept and their notices suppressed; then 3 to 14 passes, each running every mob once in list order (the
-  // first pass with FirstTime) and combining the mating counts, until the stability record is stable (a long-term
-  // flock's opening wool, rebalanced on every pass, keeps it unstable while it moves), never before the third pass.
-  // At the limit the last figures stand, a warning goes to the application log and the mobs are flagged Unstable
-  // when something other than the weights still moves by a head, a kilogram or a point. Then every mob is finished: past events simplified (short-term plans with a current month),
+  // tables kept and their notices suppressed; then passes, each running every mob once in list order (the first pass
+  // with FirstTime) and combining the mating counts; each pass starts from the kept gain table (TMob::
+  // StartClusterBWGs: a mob whose table is as the last run left it starts where that run's passes did). The passes
+  // end, never before the third, when the stability record is stable and the state the mobs exchange (their
+  // events and matings as stored, the gain tables and the final state an aged mob adopts) is as a pass before left
+  // it, byte for byte: the pass before (a further run then gives the same figures) or, where the passes cycle, the
+  // least state of the cycle (a further run goes round the same cycle and ends on the same state). At kMaxPasses
+  // (a cycle found followed to its end, at most as many passes again) the last figures stand, a warning goes to the
+  // application log and the mobs are flagged Unstable when something other than the weights still moves by a head, a
+  // kilogram or a point. Then every mob is finished: past events simplified (short-term plans with a current month),
   // its all-units list marked intact and its sets rebuilt, its loop breakers and past matings updated, its notices
   // released and the results that follow from it touched (its stock and money, its enterprise's, its plan's). A
   // failing pass still finishes every mob before the error goes on.

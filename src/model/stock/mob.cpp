@@ -463,6 +463,20 @@ void TMob::RestoreBWGs() {
   WithoutNotices([this] { FBWG->Assign(*FBWGStore); });
 }
 
+namespace {
+std::vector<uint8_t> StoredForm(const TDailySingle& ATable) {
+  TMemoryStream stream;
+  ATable.WriteStream(stream);
+  return std::move(stream.Bytes());
+}
+}  // namespace
+
+void TMob::StartClusterBWGs() {
+  if (FBWGLeft.empty() || StoredForm(*FBWG) != FBWGLeft) SaveBWGs();
+}
+
+void TMob::EndClusterBWGs() { FBWGLeft = StoredForm(*FBWG); }
+
 void TMob::WithoutNotices(const std::function<void()>& AWork) {
   SetSuppressed(true);
   try {

@@ -276,6 +276,13 @@ public:
   // FBWGStore := FBWG; and back, with the mob's notices suppressed.
   void SaveBWGs();
   void RestoreBWGs();
+  // The table the passes of a cluster run start from (with the weighings' corrections).
+  const TDailySingle& GetBWGStore() const { return *FBWGStore; }
+  // Before a cluster run: SaveBWGs, unless the gain table is as the last cluster run left it (the feed's constraints
+  // in it are that run's): the passes then start from the table that run's passes started from. After the run,
+  // EndClusterBWGs keeps the table as the run leaves it.
+  void StartClusterBWGs();
+  void EndClusterBWGs();
 
   // Ages and eligibility.
   int AgeAtYearStart() const;
@@ -649,6 +656,7 @@ private:
   std::unique_ptr<TMonthlySingle> FLegacyBwg;
   std::unique_ptr<TDailySingle> FBWG;
   std::unique_ptr<TDailySingle> FBWGStore;  // no parent: not recorded for undo
+  std::vector<uint8_t> FBWGLeft;            // the stored form of the table the last cluster run left; empty before
   std::unique_ptr<TMonthlyBoolean> FFixedStartLwt1;  // no parent
   std::unique_ptr<TUndoBoolean> FHasCapitalValue;
   std::unique_ptr<TUndoBoolean> FMixedAge;

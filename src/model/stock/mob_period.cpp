@@ -588,8 +588,40 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
       step /= 2;
     }
   } while (!(std::fabs(step) < 0.001 || passes > 100));
-  SetBodyWtGain(Single(gain + step));
-  return std::fabs(startGain - gain) > 0.001;
+  if (step == 0 || passes > 100) {
+    // Fitting already, or nothing found that fits: as the search left it.
+    SetBodyWtGain(Single(gain + step));
+    return std::fabs(startGain - gain) > 0.001;
+  }
+  // The halving search ends within 0.001 kg a day of the gain that just fits, at a point that depends on the gain it
+  // started from. The gain taken is the nearest point of a grid finer than that which fits: the largest below the
+  // starting gain whose demand does not exceed the limit, or the smallest above it whose demand is not negative. It
+  // depends only on what bounds the intake, so a gain already constrained, or one corrected by a weighing, gives the
+  // same answer, and a run started from what the last run left reaches the figures of that run.
+  const bool lowering = step < 0;
+  const auto fits = [&](double AGain) {
+    SetBodyWtGain(Single(AGain));
+    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    return lowering ? intake <= limit : intake >= 0;
+  };
+  constexpr double kGrid = 1.0 / 1024;
+  const double toward = lowering ? -kGrid : kGrid;
+  double settled = (lowering ? std::floor((gain + step) / kGrid) : std::ceil((gain + step) / kGrid)) * kGrid;
+  constexpr int kMostSteps = 64;
+  if (fits(settled)) {
+    // Back toward the starting gain while the next point still fits.
+    for (int i = 0; i < kMostSteps; ++i) {
+      const double next = settled - toward;
+      if (lowering ? next > startGain : next < startGain) break;
+      if (!fits(next)) break;
+      settled = next;
+    }
+  } else {
+    for (int i = 0; i < kMostSteps && !fits(settled + toward); ++i) settled += toward;
+    settled += toward;
+  }
+  SetBodyWtGain(Single(settled));
+  return std::fabs(startGain - settled) > 0.001;
 }
 
 // ---- Money and weights ----

@@ -270,7 +270,8 @@ public:
   // The period's energy model for AWhen (null in a class without one), loaded with the period's state.
   TAusModel2* GetAusModel(TPeriodPos AWhen);
   // Lowers or raises BodyWtGain until the total DM demand fits between 0 and the potential intake (a fraction of
-  // it while the mob establishes its default gain); true when the gain moved by more than 0.001 kg per day.
+  // it while the mob establishes its default gain), to the nearest 1/1024 kg a day that fits, whatever gain the
+  // search started from; true when the gain moved by more than 0.001 kg per day.
   bool ConstrainLWG(bool ADefaultLwg);
   // Value of the whole mob at AWhen, by the plan's valuation method.
   float GetCapitalValue(TPeriodPos AWhen);

@@ -141,15 +141,13 @@ TEST(MobClusterFarms, TheDemoAndScaledFarmsGiveTheirFiguresInOneRun) {
   }
 }
 
-// The standard farms whose figures one run reaches: kind 3's cows run at first alone, and the run makes the
-// weanings' transfers into the calves, which link them; the cluster then runs again with the calves.
-TEST(MobClusterFarms, StandardFarmsWithWeaningsGiveTheirFiguresInOneRun) { ExpectStandardFarmsSettle({3}); }
-
-// Not yet: kinds 0 and 1 (sheep whose ewes' opening follows the ageing of the whole flock) do not settle in the
-// passes a cluster run may take, and kinds 2, 9 and 12 settle inside every cluster run yet the first full run still
-// differs from the second.
-TEST(MobClusterFarms, DISABLED_StandardFarmsWithTransfersAndWeaningsGiveTheirFiguresInOneRun) {
-  ExpectStandardFarmsSettle({0, 1, 2, 9, 12});
+// The standard farms with transfers and weanings: kinds 0 and 1 (sheep whose ewes' opening follows the ageing of the
+// whole flock, and whose feed constrains the gains), 2 (a beef breeding herd whose passes cycle in their last bits), 3
+// (cows that run at first alone: the run makes the weanings' transfers into the calves, which link them, and the
+// cluster runs again with the calves), 9 (steers aged on year by year) and 12 (heifer calves whose gains the feed
+// constrains).
+TEST(MobClusterFarms, StandardFarmsWithTransfersAndWeaningsGiveTheirFiguresInOneRun) {
+  ExpectStandardFarmsSettle({0, 1, 2, 3, 9, 12});
 }
 
 // A chain: Ewes to Hoggets on farm A, Hoggets on to Ewe Hoggets on farm B. A loop: Ewes to Hoggets in October and

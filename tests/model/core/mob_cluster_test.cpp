@@ -210,6 +210,7 @@ TEST_F(MobClusterTest, PassesGoOnUntilStableAndFlagTheMobsAtTheLimitUnlessOnlyWe
   TScriptedMob& ewes = AddMob(*HomeSheep, "Ewes");
   TScriptedMob& lambs = AddMob(*AwaySheep, "Lambs");
   TransferOut(ewes, "[Away] Sheep: Lambs");
+  constexpr int kLimit = TMobCluster::kMaxPasses;
   const struct {
     const char* Name;
     TStableItem& (TStability::*Aspect)();
@@ -219,11 +220,11 @@ TEST_F(MobClusterTest, PassesGoOnUntilStableAndFlagTheMobsAtTheLimitUnlessOnlyWe
   } kCases[] = {
       {"stable", &TStability::GetTransfers, 0, 3, false},
       {"weights settle in the fifth pass", &TStability::GetWeights, 5, 6, false},
-      {"sales settle in the last pass", &TStability::GetSales, 13, 14, false},
-      {"transfers never settle", &TStability::GetTransfers, 99, 14, true},
-      {"ageing never settles", &TStability::GetAgeing, 99, 14, true},
-      {"weaning never settles", &TStability::GetWeaning, 99, 14, true},
-      {"weights never settle", &TStability::GetWeights, 99, 14, false},
+      {"sales settle in the last pass", &TStability::GetSales, kLimit - 1, kLimit, false},
+      {"transfers never settle", &TStability::GetTransfers, 99, kLimit, true},
+      {"ageing never settles", &TStability::GetAgeing, 99, kLimit, true},
+      {"weaning never settles", &TStability::GetWeaning, 99, kLimit, true},
+      {"weights never settle", &TStability::GetWeights, 99, kLimit, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -254,6 +255,32 @@ TEST_F(MobClusterTest, PassesGoOnUntilStableAndFlagTheMobsAtTheLimitUnlessOnlyWe
     TakeRuns();
     EXPECT_FALSE(ewes.GetUnstable());
     EXPECT_FALSE(lambs.GetUnstable());
+  }
+}
+
+// Passes whose exchanged state alternates (here a weight a transfer passes on: 40.5, 40, 40.5 kg...) end on the least
+// state of the cycle; a second run, which starts from that state, takes as many passes and ends on it too.
+TEST_F(MobClusterTest, PassesThatCycleEndOnTheLeastStateOfTheCycleAndAnotherRunEndsThere) {
+  TScriptedMob& ewes = AddMob(*HomeSheep, "Ewes");
+  TScriptedMob& lambs = AddMob(*AwaySheep, "Lambs");
+  TTransferOut& out = TransferOut(ewes, "[Away] Sheep: Lambs");
+  std::vector<float> left;
+  Script.Step = [&](TMob& AMob, int) {
+    if (&AMob != &ewes) return;
+    out.GetAdult().SetActualLiveWt(out.GetAdult().GetActualLiveWt() == 40.5f ? 40 : 40.5f);
+    left.push_back(out.GetAdult().GetActualLiveWt());
+  };
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    left.clear();
+    ewes.Touch();
+    lambs.Touch();
+    Read(ewes);
+    TakeRuns();
+    EXPECT_EQ(left, (std::vector<float>{40.5f, 40, 40.5f, 40}));
+    EXPECT_EQ(Env.Set().GetCluster().GetPasses(), 4);
+    EXPECT_TRUE(Env.Set().GetCluster().GetSettled());
+    EXPECT_FALSE(ewes.GetUnstable());
   }
 }
 
