@@ -39,6 +39,8 @@ double TakeUndoMoment() {
 
 void EndUndoMoments() { tMomentFloor = kNoStamp; }
 
+bool GetInUndoMoments() { return tMomentFloor != kNoStamp; }
+
 double TUndoProperty::RecordStamp() { return NextStamp(false); }
 
 void TUndoProperty::AddRecord(std::unique_ptr<TUndoItem> AItem) { AddRecordAt(std::move(AItem), NextStamp(false)); }

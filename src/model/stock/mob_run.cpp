@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/number_format.h"
+#include "common/persist/derived_writes.h"
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
 #include "common/series/monthly_single.h"
@@ -192,6 +193,10 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   if (!cal) throw std::logic_error("A mob runs only under a farm with a calendar.");
   const TMonthRange& run = cal->GetRun();
   TMobPeriodList& list = *FMobPeriods->GetAllUnits();
+  // What the run writes into the mob's events (an aged mob's opening taken from the other mob's close, what a sale,
+  // a death or a transfer takes, the matings' counts) every run derives again: no edit of the user's, so none of it
+  // keeps an undo record.
+  const TDerivedWrites derived;
   ++FPeriodRuns;
   FTempDiag.clear();
   FLastWeanDay = 0;
