@@ -193,10 +193,6 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   if (!cal) throw std::logic_error("A mob runs only under a farm with a calendar.");
   const TMonthRange& run = cal->GetRun();
   TMobPeriodList& list = *FMobPeriods->GetAllUnits();
-  // What the run writes into the mob's events (an aged mob's opening taken from the other mob's close, what a sale,
-  // a death or a transfer takes, the matings' counts) every run derives again: no edit of the user's, so none of it
-  // keeps an undo record.
-  const TDerivedWrites derived;
   ++FPeriodRuns;
   FTempDiag.clear();
   FLastWeanDay = 0;
@@ -209,6 +205,8 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   FMatings->NormaliseOverrides();
   TStability& stability = GetRunStability();
   if (GetOpenState() == osAged && GetLongTerm() && GetOtherMobObject()) {
+    // The opening of an aged mob is the other mob's close, which every run derives again: no edit of the user's.
+    const TDerivedWrites derived;
     const TMob& other = *GetOtherMobObject();
     SetStartAge(RoundToInt32(other.GetAgeByDate(run.GetEndDate())));
     TAcquireAge& adult = initial.GetAdult();
@@ -462,6 +460,8 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
     case etSale:
     case etTransferOut:
     case etLost: {
+      // What the animals leaving take (their numbers, weights and wool) every run derives again: no edit of the user's.
+      const TDerivedWrites derived;
       auto& sale = static_cast<TDisposeEvent&>(AEvent);
       const float live = main.GetLiveWt();
       const double ratio = live > 0 ? main.WoolWt / live : 0;
@@ -565,6 +565,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       break;
     }
     case etDeath: {
+      const TDerivedWrites derived;
       auto& death = static_cast<TDeath&>(AEvent);
       death.LiveWt = main.GetLiveWt();
       death.WoolWt = main.WoolWt;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/app/undo_log.h"
 #include "common/persist/derived_writes.h"
 #include "common/persist/memory_stream.h"
 #include "support/fake_clock.h"
@@ -128,6 +129,38 @@ TEST_F(UndoProperty, DerivedWritesKeepNoRecordOutsideMoments) {
     leaf->SetValue(5);
   }
   EXPECT_EQ(leaf->GetRecordCount(), 1u);
+}
+
+// The runs after an edit the undo log confirmed are the edit's, and so are the runs an edit makes as part of itself:
+// what they derive keeps its record, so that the undo gives back the values of before. While the last entry waits
+// for an edit (a page shown, nothing typed yet) a derived value keeps none.
+TEST_F(UndoProperty, DerivedWritesOfAnEditsRunsKeepTheirRecords) {
+  TUndoLog* const installed = FindUndoLog();
+  TUndoLog log;
+  SetUndoLog(&log);
+  auto* leaf = Root.Add<TUndoInteger>();
+  const auto derive = [leaf](int32_t AValue) {
+    const TDerivedWrites derived;
+    leaf->SetValue(AValue);
+  };
+  log.Add("", "Ewes", "");
+  Root.SaveSnapshot();
+  derive(1);
+  EXPECT_EQ(leaf->GetRecordCount(), 0u);
+  log.Ratify();
+  derive(2);
+  EXPECT_EQ(leaf->GetRecordCount(), 1u);
+  Clock.AdvanceSeconds(10);
+  log.Add("", "Ewes", "");
+  Root.SaveSnapshot();
+  derive(3);
+  EXPECT_EQ(leaf->GetRecordCount(), 1u);
+  {
+    const TEditRuns editRuns;
+    derive(4);
+  }
+  EXPECT_EQ(leaf->GetRecordCount(), 2u);
+  SetUndoLog(installed);
 }
 
 TEST_F(UndoProperty, PurgeKeepsRecordsAtOrAfterBefore) {
