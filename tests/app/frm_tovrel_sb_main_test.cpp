@@ -2216,7 +2216,8 @@ std::vector<TStoreObject*> DemoObjects(TFarm& AFarm) {
 }  // namespace
 
 // A farm opened for editing and only looked at records no edit: every working page of every object of the demo farm
-// shown (and the window activated again over it) leaves Undo disabled.
+// shown (and the window activated again over it) leaves Undo disabled, the farm saved (no modified mark, no undo
+// record on any of its values, though the pages ran the model) and closing it asks nothing.
 // A row whose page is not built shows one line instead of a blank workspace; a mob's events page paints after the
 // window thaws; the enterprise's reproduction report shows its table.
 TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
@@ -2236,13 +2237,17 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   changeTimer.Advance(100);
   QCoreApplication::processEvents();
   GetUndoLog().Purge(1e9);
+  ASSERT_TRUE(farm->GetSaved());
 
   TViewMenuSwitches switches;
   int pages = 0;
   int missing = 0;
   bool events = false;
   bool repro = false;
-  for (TStoreObject* object : DemoObjects(*farm)) {
+  std::vector<std::pair<size_t, std::string>> shown;  // each page shown: the object's place and the row
+  const std::vector<TStoreObject*> objects = DemoObjects(*farm);
+  for (size_t objectIndex = 0; objectIndex < objects.size(); ++objectIndex) {
+    TStoreObject* object = objects[objectIndex];
     Select(object);
     for (const TViewMenuRow& row : TViewMenuRows::Build(Sel(), switches)) {
       if (!row.CanSelect()) continue;
@@ -2257,6 +2262,8 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
         continue;
       }
       ++pages;
+      shown.emplace_back(objectIndex, row.Caption);
+      EXPECT_TRUE(farm->GetSaved());
       EXPECT_FALSE(window.NotAvailableLine().isVisible());
       EXPECT_TRUE(window.Frame()->updatesEnabled());
       EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
@@ -2282,8 +2289,46 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   EXPECT_FALSE(window.Button("btnUndo1")->GetEnabled());
   window.mnuEditClick();
   EXPECT_FALSE(window.Action("itmUndo")->isEnabled());
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(farm->GetSaved());
+  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_EQ(UndoRecordCount(*farm), 0u) << UndoRecordPaths(*farm);
+  window.itmCloseClick();
+  EXPECT_TRUE(std::find(runner.Shown().begin(), runner.Shown().end(), "TfrmSaveChanges") == runner.Shown().end());
+  ASSERT_EQ(Set().GetFarms().GetCount(), 0);
+
+  // The same pages dumped as the console dumps them (through the frame controller, into a file) leave the farm the
+  // console read as it was.
+  {
+    const TDisplayFrameController controller;
+    TFarm& read = Set().AddFarm();
+    read.LoadFromFile(demo);
+    Set().SetCurrent(&read);
+    ASSERT_TRUE(read.GetSaved());
+    const std::vector<TStoreObject*> readObjects = DemoObjects(read);
+    const std::string page = (FFolder / "page.csv").string();
+    int rendered = 0;
+    for (const auto& [objectIndex, caption] : shown) {
+      SCOPED_TRACE("console: " + readObjects[objectIndex]->GetName() + " / " + caption);
+      try {
+        if (controller.DataDumpPage(readObjects[objectIndex], -1, page, caption, false, false)) ++rendered;
+      } catch (const std::logic_error& e) {
+        // A page without a table (a plot, an editor) is no console page.
+        EXPECT_STREQ(e.what(), "This view cannot be exported.");
+      }
+      EXPECT_TRUE(read.GetSaved());
+    }
+    EXPECT_GT(rendered, 20);
+    EXPECT_EQ(UndoRecordCount(read), 0u) << UndoRecordPaths(read);
+    Set().CloseAll();
+  }
 
   // A year later the display holds the ewes' weaning: the enterprise's reproduction report shows its table.
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  farm = Set().GetCurrent();
+  ASSERT_NE(farm, nullptr);
   farm->GetCalendar().GetDisplay().SetStart1Code(202607);
   TEnterprise* romney = farm->GetPlan()->GetEnterprises().GetEnterprise(0);
   Select(romney);

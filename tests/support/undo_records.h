@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "common/persist/undo_list.h"
 #include "common/persist/undo_object.h"
@@ -25,4 +27,37 @@ inline size_t UndoRecordCount(const TUndoObject& AObject) {
   for (int i = 0; i < children; ++i)
     if (const TUndoObject* child = AObject.GetChild(i)) records += UndoRecordCount(*child);
   return records;
+}
+
+// The places of the leaves under AObject that keep undo records, as paths of child names from AObject ("[i]" for a
+// list item), with each leaf's record count: what a test shows when a count is not what it expects.
+inline void UndoRecordPaths(const TUndoObject& AObject, const std::string& APath, std::vector<std::string>& AOut) {
+  if (const auto* leaf = dynamic_cast<const TUndoProperty*>(&AObject)) {
+    if (leaf->GetRecordCount() > 0) AOut.push_back(APath + " (" + std::to_string(leaf->GetRecordCount()) + ")");
+    return;
+  }
+  if (const auto* list = dynamic_cast<const TUndoList*>(&AObject)) {
+    for (int i = 0; i < list->GetCount(); ++i)
+      if (const TUndoObject* item = list->GetItem(i))
+        UndoRecordPaths(*item, APath + "[" + std::to_string(i) + "]", AOut);
+    return;
+  }
+  int children = 0;
+  try {
+    children = AObject.GetChildCount();
+  } catch (const std::logic_error&) {
+    return;
+  }
+  for (int i = 0; i < children; ++i)
+    if (const TUndoObject* child = AObject.IsChildUnmade(i) ? nullptr : AObject.GetChild(i))
+      UndoRecordPaths(*child, APath + "/" + AObject.GetChildName(i), AOut);
+}
+
+// The same for the whole of AObject, one path a line.
+inline std::string UndoRecordPaths(const TUndoObject& AObject) {
+  std::vector<std::string> paths;
+  UndoRecordPaths(AObject, "", paths);
+  std::string text;
+  for (const std::string& path : paths) text += path + "\n";
+  return text;
 }

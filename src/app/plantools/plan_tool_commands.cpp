@@ -11,6 +11,7 @@
 #include "app/plantools/frm_vernashow1.h"
 #include "common/app/app_log.h"
 #include "common/app/undo_log.h"
+#include "common/persist/derived_writes.h"
 #include "common/day_number.h"
 #include "frames/navigation/selection.h"
 #include "model/calendar/calendar.h"
@@ -108,6 +109,9 @@ void TPlanToolCommands::Extend(int AMonths) {
 void TPlanToolCommands::itmDropFirstClick() {
   TFarm* farm = FFarms.GetCurrent();
   if (!farm || !ToolConfirmed(DropFirstQuestion(*farm))) return;
+  // The cut reads the figures at the new first month, and the page shows the cut farm: those runs are the edit's, and
+  // its undo takes back what they derived.
+  const TEditRuns editRuns;
   {
     const TBusyCursorGuard busy;
     GetUndoLog().Add("Drop", "First Year", "");
@@ -121,6 +125,7 @@ void TPlanToolCommands::itmDropFirstClick() {
 void TPlanToolCommands::itmDropLastClick(const std::string& ACaption) {
   TFarm* farm = FFarms.GetCurrent();
   if (!farm || !ToolConfirmed(DropLastQuestion(*farm))) return;
+  const TEditRuns editRuns;
   {
     const TBusyCursorGuard busy;
     GetUndoLog().Add("", ACaption, "");

@@ -57,6 +57,8 @@ int TUndoLog::GetRatifiedCount() const {
   return static_cast<int>(std::count_if(FList.begin(), FList.end(), [](const auto& AItem) { return AItem->Ratified(); }));
 }
 
+bool TUndoLog::GetLastRatified() const { return !FList.empty() && FList.back()->Ratified(); }
+
 const TUndoLogItem* TUndoLog::GetRatifiedItem(int i) const {
   if (i < 0) return nullptr;
   for (const auto& item : FList)

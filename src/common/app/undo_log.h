@@ -39,6 +39,8 @@ public:
   // The i-th entry, 0 the oldest; nullptr outside the list.
   const TUndoLogItem* GetItem(int i) const;
   int GetRatifiedCount() const;
+  // Whether the last entry is a confirmed one: an edit has been made since the last entry began.
+  bool GetLastRatified() const;
   // The i-th confirmed entry, 0 the oldest; nullptr when there are not that many.
   const TUndoLogItem* GetRatifiedItem(int i) const;
   // Of the last confirmed entry: its start (0 when there is none), caption, action ("Edit" for an empty one),

@@ -4,6 +4,7 @@
 #include <limits>
 #include <mutex>
 
+#include "common/app/undo_log.h"
 #include "platform/clock/clock.h"
 
 namespace {
@@ -39,7 +40,16 @@ double TakeUndoMoment() {
 
 void EndUndoMoments() { tMomentFloor = kNoStamp; }
 
+bool GetInUndoMoments() { return tMomentFloor != kNoStamp; }
+
 double TUndoProperty::RecordStamp() { return NextStamp(false); }
+
+bool TUndoProperty::KeepsDerivedRecords() {
+  // A thread stepping back to moments of its own never reads the undo log, which belongs to the main thread.
+  if (GetInUndoMoments() || FEditRunsDepth > 0) return true;
+  const TUndoLog* log = FindUndoLog();
+  return log && log->GetLastRatified();
+}
 
 void TUndoProperty::AddRecord(std::unique_ptr<TUndoItem> AItem) { AddRecordAt(std::move(AItem), NextStamp(false)); }
 

@@ -15,6 +15,8 @@
 // was changed after it. Other threads, and this one after EndUndoMoments, stamp records with the clock alone.
 double TakeUndoMoment();
 void EndUndoMoments();
+// Whether this thread has taken a moment since it last ended its moments.
+bool GetInUndoMoments();
 
 // One undo record: the value a property had until ToDate (local date-time, day number).
 struct TUndoItem {
@@ -71,7 +73,7 @@ protected:
   // Step 2 of every setter: when armed, keep AOld stamped with the current local time and disarm.
   template <class TValue>
   void RecordOld(const TValue& AOld) {
-    if (!FSaveFlag || FDerivedDepth > 0) return;
+    if (!FSaveFlag || (FDerivedDepth > 0 && !KeepsDerivedRecords())) return;
     auto item = std::make_unique<TUndoValueItem<TValue>>();
     item->Value = AOld;
     AddRecord(std::move(item));
@@ -98,10 +100,15 @@ protected:
 
 private:
   friend class TDerivedWrites;
+  friend class TEditRuns;
 
   bool GetOnlyPassesNotices() const final { return true; }
+  // Whether a derived value changed now keeps its record all the same (see TDerivedWrites).
+  static bool KeepsDerivedRecords();
   // Above 0 while a TDerivedWrites lives on the thread.
   static inline thread_local int FDerivedDepth = 0;
+  // Above 0 while a TEditRuns lives on the thread.
+  static inline thread_local int FEditRunsDepth = 0;
 
   void AddRecord(std::unique_ptr<TUndoItem> AItem);
   void AddRecordAt(std::unique_ptr<TUndoItem> AItem, double AStamp);

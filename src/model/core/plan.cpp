@@ -558,6 +558,11 @@ void TPlan::Change() {
   TFarmObject::Change();
 }
 
+void TPlan::Undo(double ABackTo) {
+  TFarmObject::Undo(ABackTo);
+  TouchFinancial();
+}
+
 void TPlan::TouchAllButLand() { TouchForChange(false); }
 
 void TPlan::TouchForChange(bool ALand) {

@@ -368,6 +368,10 @@ public:
   // month and mating lists, the caches, the plan's and every unit's tree widths) and the unit feeding, also while the
   // plan is suspended; then the notice climbs on.
   void Change() override;
+  // Takes the plan's edits since ABackTo back, then marks the money stale, the enterprises' and mobs' too: the notices
+  // of the restored values leave the money lists of the enterprises and mobs as the runs since ABackTo filled them,
+  // and the plan's money reads those.
+  void Undo(double ABackTo) override;
   // What Change marks stale but the land lists of the plan and of its pastoral blocks, which read the blocks, their
   // calendar, the cover points and the farm's targets and never the stock: what a change of the enterprises leaves as
   // it was.

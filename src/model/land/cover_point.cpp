@@ -1,6 +1,8 @@
 #include "model/land/cover_point.h"
 
 #include "common/number_format.h"
+#include "common/persist/derived_writes.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_word_date.h"
@@ -86,7 +88,14 @@ float TCoverPoint::GetDisplayHeight() const {
 
 TCoverEvent& TCoverPoint::GetEvent() const {
   const TCoverLog* log = GetLog();
-  if (TCoverEventList* events = log ? log->GetCoverEvents() : nullptr) return *events->FindOrCreateOn(GetDate());
+  if (TCoverEventList* events = log ? log->GetCoverEvents() : nullptr) {
+    if (TCoverEvent* event = events->GetByDate(GetDate())) return *event;
+    // A point read before its day has an event takes a default one: kept with the farm, but the read is no edit, so
+    // it keeps no undo record and the farm hears nothing of it.
+    const TDerivedWrites derived;
+    const TSuppressedNotices quiet(*events);
+    return *events->FindOrCreateOn(GetDate());
+  }
   if (!FLoneEvent) FLoneEvent = std::make_unique<TCoverEvent>(nullptr);
   FLoneEvent->SetDate(GetDate());
   return *FLoneEvent;

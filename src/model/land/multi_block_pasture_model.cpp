@@ -3,9 +3,12 @@
 #include <cassert>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "common/app/tovrel_persist.h"
+#include "common/persist/derived_writes.h"
+#include "common/persist/suppressed_notices.h"
 #include "common/month_code.h"
 #include "common/period_pos.h"
 #include "model/core/allocation.h"
@@ -308,6 +311,14 @@ void TMultiBlockPastureModel::ApplyCoverMeasurements(int ADate) {
   TCoverLog& farmLog = Plan()->GetCovers();
   farmLog.UpdateStatus(ADate);
   if (!farmLog.GetStatus().AnyEvents()) return;
+  // The covers computed here are the run's own results, kept in the cover logs for the reports and the file: written
+  // without an undo record and without a change notice, which would make the plan's lists stale while they run and
+  // turn the farm unsaved.
+  const TDerivedWrites derived;
+  std::vector<std::unique_ptr<TSuppressedNotices>> quiet;
+  quiet.push_back(std::make_unique<TSuppressedNotices>(farmLog));
+  for (int i = 0; i < Plan()->GetPastoralLogCount(); ++i)
+    quiet.push_back(std::make_unique<TSuppressedNotices>(*Plan()->GetPastoralLog(i)));
   farmLog.ClearComputedCovers(ADate);
 
   double display = 0, area = 0, measured = 0, measuredArea = 0;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/number_format.h"
+#include "common/persist/derived_writes.h"
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
 #include "common/series/monthly_single.h"
@@ -204,6 +205,8 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   FMatings->NormaliseOverrides();
   TStability& stability = GetRunStability();
   if (GetOpenState() == osAged && GetLongTerm() && GetOtherMobObject()) {
+    // The opening of an aged mob is the other mob's close, which every run derives again: no edit of the user's.
+    const TDerivedWrites derived;
     const TMob& other = *GetOtherMobObject();
     SetStartAge(RoundToInt32(other.GetAgeByDate(run.GetEndDate())));
     TAcquireAge& adult = initial.GetAdult();
@@ -457,6 +460,8 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
     case etSale:
     case etTransferOut:
     case etLost: {
+      // What the animals leaving take (their numbers, weights and wool) every run derives again: no edit of the user's.
+      const TDerivedWrites derived;
       auto& sale = static_cast<TDisposeEvent&>(AEvent);
       const float live = main.GetLiveWt();
       const double ratio = live > 0 ? main.WoolWt / live : 0;
@@ -560,6 +565,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       break;
     }
     case etDeath: {
+      const TDerivedWrites derived;
       auto& death = static_cast<TDeath&>(AEvent);
       death.LiveWt = main.GetLiveWt();
       death.WoolWt = main.WoolWt;

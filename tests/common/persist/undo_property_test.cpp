@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/app/undo_log.h"
+#include "common/persist/derived_writes.h"
 #include "common/persist/memory_stream.h"
 #include "support/fake_clock.h"
 #include "support/test_tree.h"
@@ -88,6 +90,77 @@ TEST_F(UndoProperty, MomentsOnAFrozenClockTakeBackOneStepEach) {
   Root.SaveSnapshot();
   leaf->SetValue(4);
   EXPECT_EQ(leaf->GetRecord(leaf->GetRecordCount() - 1).ToDate, Clock.Now());
+}
+
+// A value the model derives is no edit: written under a derived-writes scope (scopes nest) an armed leaf keeps no
+// record and stays armed, so the user's next edit records. A thread that steps back to moments of its own keeps the
+// records all the same, so that a step back gives the very values of before; after its moments end it keeps none.
+TEST_F(UndoProperty, DerivedWritesKeepNoRecordOutsideMoments) {
+  auto* leaf = Root.Add<TUndoInteger>();
+  Root.SaveSnapshot();
+  {
+    const TDerivedWrites outer;
+    {
+      const TDerivedWrites inner;
+      leaf->SetValue(1);
+    }
+    EXPECT_TRUE(TDerivedWrites::GetActive());
+    leaf->SetValue(2);
+  }
+  EXPECT_FALSE(TDerivedWrites::GetActive());
+  EXPECT_EQ(leaf->GetRecordCount(), 0u);
+  EXPECT_TRUE(leaf->GetSaveFlag());
+  leaf->SetValue(3);
+  ASSERT_EQ(leaf->GetRecordCount(), 1u);
+  EXPECT_EQ(static_cast<const TUndoIntegerItem&>(leaf->GetRecord(0)).Value, 2);
+
+  const double moment = TakeUndoMoment();
+  Root.SaveSnapshot();
+  {
+    const TDerivedWrites derived;
+    leaf->SetValue(4);
+  }
+  EXPECT_EQ(leaf->GetRecordCount(), 2u);
+  Root.Undo(moment);
+  EXPECT_EQ(leaf->GetValue(), 3);
+  EndUndoMoments();
+  {
+    const TDerivedWrites derived;
+    leaf->SetValue(5);
+  }
+  EXPECT_EQ(leaf->GetRecordCount(), 1u);
+}
+
+// The runs after an edit the undo log confirmed are the edit's, and so are the runs an edit makes as part of itself:
+// what they derive keeps its record, so that the undo gives back the values of before. While the last entry waits
+// for an edit (a page shown, nothing typed yet) a derived value keeps none.
+TEST_F(UndoProperty, DerivedWritesOfAnEditsRunsKeepTheirRecords) {
+  TUndoLog* const installed = FindUndoLog();
+  TUndoLog log;
+  SetUndoLog(&log);
+  auto* leaf = Root.Add<TUndoInteger>();
+  const auto derive = [leaf](int32_t AValue) {
+    const TDerivedWrites derived;
+    leaf->SetValue(AValue);
+  };
+  log.Add("", "Ewes", "");
+  Root.SaveSnapshot();
+  derive(1);
+  EXPECT_EQ(leaf->GetRecordCount(), 0u);
+  log.Ratify();
+  derive(2);
+  EXPECT_EQ(leaf->GetRecordCount(), 1u);
+  Clock.AdvanceSeconds(10);
+  log.Add("", "Ewes", "");
+  Root.SaveSnapshot();
+  derive(3);
+  EXPECT_EQ(leaf->GetRecordCount(), 1u);
+  {
+    const TEditRuns editRuns;
+    derive(4);
+  }
+  EXPECT_EQ(leaf->GetRecordCount(), 2u);
+  SetUndoLog(installed);
 }
 
 TEST_F(UndoProperty, PurgeKeepsRecordsAtOrAfterBefore) {

@@ -30,11 +30,20 @@
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_defaults.h"
+#include "model/core/open_farm_list.h"
+#include "model/core/plan.h"
+#include "model/events/acquire_age.h"
+#include "model/events/event_list.h"
+#include "model/events/purchase.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
 #include "platform/console/text_output.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/plan_results.h"
 #include "support/scaled_farm.h"
 #include "support/text_files.h"
+#include "support/undo_records.h"
 
 namespace fs = std::filesystem;
 
@@ -208,6 +217,12 @@ protected:
     std::ostringstream errors;
     TTovrelConsole console(false, errors);
     EXPECT_EQ(console.Execute(params), ceDone) << errors.str();
+    // Reading results changes no farm it read: each stays saved, with no undo record on any of its values.
+    const TOpenFarmList& farms = GetFarmData().GetFarms();
+    for (int i = 0; i < farms.GetCount(); ++i) {
+      EXPECT_TRUE(farms.GetFarm(i)->GetSaved());
+      EXPECT_EQ(UndoRecordCount(*farms.GetFarm(i)), 0u) << UndoRecordPaths(*farms.GetFarm(i));
+    }
     GetFarmData().CloseAll();
     return ReadText(out);
   }
@@ -342,6 +357,53 @@ TEST_F(ModelGoldenFiles, EveryReportGivesAMonthOneMeanCover) {
     EXPECT_LE(mean, std::max(start, finish) + 1) << line;
   }
   EXPECT_EQ(rows, 730);
+}
+
+// What the runs of a session keep with the farm gives the dumps of a fresh read: the console's column dumps of the demo
+// read afresh equal, byte for byte, those of the file saved after a run, a re-run after TouchAll, and an edit of the
+// ewes' opening number with its undo, each run reading every result.
+TEST_F(ModelGoldenFiles, TheFileSavedAfterRunsAnEditAndItsUndoDumpsAsTheFreshOne) {
+  const std::string fresh = FarmFile(1, 1);
+  const std::string saved = (FFolder / "after-undo.tvx").string();
+  {
+    TFarm& farm = FEnv.Set().AddFarm();
+    farm.LoadFromFile(fresh);
+    FEnv.Set().SetCurrent(&farm);
+    TPlan& plan = *farm.GetPlan();
+    plan_results::RunAll(plan);
+    farm.TouchAll();
+    plan_results::RunAll(plan);
+    FClock.AdvanceSeconds(10);
+    const double mark = FClock.Now();
+    FClock.AdvanceSeconds(1);
+    farm.SaveSnapshot();
+    TMob* ewes = nullptr;
+    for (int m = 0; m < plan.GetEnterprises().GetMobCount(); ++m)
+      if (plan.GetEnterprises().GetMob(m)->GetName() == "Ewes") ewes = plan.GetEnterprises().GetMob(m);
+    ASSERT_NE(ewes, nullptr);
+    TAcquireAge& opening = ewes->GetEvents().GetInitialEvent().GetAdult();
+    opening.SetNumber(opening.GetNumber() + 100);
+    plan_results::RunAll(plan);
+    FClock.AdvanceSeconds(10);
+    farm.Undo(mark);
+    plan_results::RunAll(plan);
+    farm.SaveToZipFile2(saved);
+    FEnv.Set().CloseAll();
+  }
+  int dumps = 0;
+  for (const TGoldenRun& run : Runs()) {
+    if (run.Action.front() != "/CMJ") continue;
+    SCOPED_TRACE(run.File);
+    ++dumps;
+    const std::string want = RunConsole(fresh, run.Action);
+    const std::string got = RunConsole(saved, run.Action);
+    if (want == got) continue;
+    ADD_FAILURE() << "the dump of the saved file differs from the fresh one's";
+    std::vector<std::string> differences;
+    ListDifferences(nlohmann::json::parse(want), nlohmann::json::parse(got), "", differences);
+    for (const std::string& line : differences) ADD_FAILURE() << line;
+  }
+  EXPECT_EQ(dumps, 4);
 }
 
 // Every run of every farm, the runs of the larger farm first: one case each, so that the shards share them out.

@@ -11,6 +11,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/day_number.h"
+#include "common/persist/memory_stream.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/plan.h"
@@ -54,6 +55,12 @@ protected:
 
   static std::string Results(TFarm& AFarm) { return plan_results::RunAndDumpAll(*AFarm.GetPlan()); }
 
+  static std::string Tagged(const TUndoObject& AObject) {
+    TMemoryStream stream;
+    AObject.WriteStream2(stream);
+    return stream.AsString();
+  }
+
   static TAcquireAge& Opening(TFarm& AFarm, const std::string& AMob) {
     TEnterpriseList& enterprises = AFarm.GetPlan()->GetEnterprises();
     for (int m = 0; m < enterprises.GetMobCount(); ++m)
@@ -70,8 +77,7 @@ protected:
 
 }  // namespace
 
-// Not yet: after the edit's undo the plan's money still differs from the fresh load's.
-TEST_F(FarmRerun, DISABLED_AFreshLoadARerunAnEditUndoneAndASavedCopyGiveTheSameFigures) {
+TEST_F(FarmRerun, AFreshLoadARerunAnEditUndoneAndASavedCopyGiveTheSameFigures) {
   TFarm& fresh = Load(File);
   const std::string want = Results(fresh);
   {
@@ -107,8 +113,7 @@ TEST_F(FarmRerun, DISABLED_AFreshLoadARerunAnEditUndoneAndASavedCopyGiveTheSameF
 
 // Reading every result of a farm the user opened, with an undo entry begun but not yet confirmed, leaves it saved, its
 // leaves without undo records and the entry unconfirmed.
-// Not yet: the runs still write what they derive into the mobs' events through undoable setters.
-TEST_F(FarmRerun, DISABLED_ReadingEveryResultLeavesTheFarmUnmodified) {
+TEST_F(FarmRerun, ReadingEveryResultLeavesTheFarmUnmodified) {
   TFarm& farm = Load(File);
   ASSERT_TRUE(farm.GetSaved());
   Env.UndoLog().Add("", "Opening", "Ewes");
@@ -121,6 +126,12 @@ TEST_F(FarmRerun, DISABLED_ReadingEveryResultLeavesTheFarmUnmodified) {
     blocks.GetBlock(b)->GetInitialPctDead();
   }
   EXPECT_TRUE(farm.GetSaved());
-  EXPECT_EQ(UndoRecordCount(farm), 0u);
+  EXPECT_EQ(UndoRecordCount(farm), 0u) << UndoRecordPaths(farm);
   EXPECT_EQ(Env.UndoLog().GetRatifiedCount(), confirmed);
+
+  // What the runs derived is kept with the farm all the same: a save holds it, and the plan read back is the plan.
+  farm.SaveToZipFile2(Saved);
+  const std::string kept = Tagged(*farm.GetPlan());
+  EXPECT_NE(kept, Tagged(*Load(File).GetPlan()));
+  EXPECT_EQ(Tagged(*Load(Saved).GetPlan()), kept);
 }
