@@ -1465,6 +1465,24 @@ TEST_F(MainWindowTest, TheClipboardEntriesActOnTheFocusedControl) {
     EXPECT_EQ(FClipboard.GetText(), "42");
   }
   {
+    SCOPED_TRACE("a read-only value selected by a click: Copy only, and Copy copies it");
+    auto* field = new TNumPanel(&window.FrameHost());
+    field->setGeometry(0, 240, 200, 21);
+    field->SetCaptionWidth(100);
+    field->SetValue(38);
+    field->SetSuffix("%");
+    field->SetReadOnly(true);
+    field->SetEnabled(false);
+    field->show();
+    const TRect box = field->BoxRect();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(box.Left + 6, 10));
+    ASSERT_TRUE(field->GetValueSelected());
+    FClipboard.SetText("x");
+    EXPECT_EQ(entries(), (std::vector<bool>{false, true, false}));
+    window.itmCopyClick();
+    EXPECT_EQ(FClipboard.GetText(), "38");
+  }
+  {
     SCOPED_TRACE("any other control: none, and nothing happens");
     window.Tree().setFocus();
     EXPECT_EQ(entries(), (std::vector<bool>{false, false, false}));
