@@ -15,6 +15,10 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
+#include "controls/grid/grid_events.h"
+#include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
@@ -409,8 +413,19 @@ TEST_F(LiveWeightsPageTest, ExportAndCopyHoldThePartsTable) {
   const int items = queue.Items().Count();
   const TPlotAxis& left = Plot().Plot().AxisLeft();
   const int screenSize = left.GetLabelFont().Size;
+  ASSERT_NE(screenSize, 7);
+  TCellEvents& plotCell = Page.FrameLiveWeights().QuorReport->GetGroups(0).Data().Events();
+  const auto drawPlot = plotCell.OnDrawCell;
+  std::vector<int> drawnAt;  // the left axis's label size each time the plot cell is drawn
+  plotCell.OnDrawCell = [&](TQuorReport& AReport, TReportCellDraw& ACell) {
+    drawnAt.push_back(left.GetLabelFont().Size);
+    drawPlot(AReport, ACell);
+  };
   Page.AddToPrintQueue(true);
+  plotCell.OnDrawCell = drawPlot;
   EXPECT_EQ(queue.Items().Count(), items + 1);
+  ASSERT_FALSE(drawnAt.empty());
+  EXPECT_EQ(drawnAt, std::vector<int>(drawnAt.size(), 7)) << "the plot printed with 7-point axis labels";
   EXPECT_EQ(left.GetLabelFont().Size, screenSize);
   EXPECT_EQ(left.GetCaption1Font().Size, screenSize);
 
