@@ -295,6 +295,9 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
       }
     }
   }
+  // Without it the cover panel would stand empty beside a squeezed sub-frame: the sub-frame takes the whole panel.
+  pnlCover->setVisible(FFrameCover != nullptr);
+  Splitter2->setVisible(FFrameCover != nullptr);
 
   // The menus.
   const TBitmapImageList menuImages = MakeTreeMenuImages();
@@ -606,7 +609,7 @@ void TFrameCorvith::btnShowClick() {
 }
 
 void TFrameCorvith::btnGraphsClick() {
-  pnlCover->show();
+  pnlCover->setVisible(FFrameCover != nullptr);
   btnShowGraphs->SetDown(!btnShowGraphs->GetDown());
   pnlBottom->setVisible(btnShowGraphs->GetDown());
   Splitter3->setVisible(btnShowGraphs->GetDown());
