@@ -1125,7 +1125,14 @@ void TfrmTovrelSBMain::AfterOpen(bool AReselect) {
   FTree->LastView().GetByCode('F').Clear();
   if (AReselect) {
     FTree->LastView().GetByCode('A').Clear();
-    if (TMenuPanelItem* first = FMenu->MenuPanel1->FirstSelectable()) MenuPanelSelect(first->GetCaption());
+    // Selecting the row shows its page and moves the menu's highlight to it; a row already selected shows again.
+    if (TMenuPanelItem* first = FMenu->MenuPanel1->FirstSelectable()) {
+      FMenu->MenuPanel1->Master().DeselectAllExcept(first);
+      if (first->GetSelected())
+        MenuPanelSelect(first->GetCaption());
+      else
+        first->SetSelected(true);
+    }
   }
   RefreshControls();
   current->SetSaved(saved);
