@@ -59,6 +59,9 @@
 #include "frames/printing/print_windows.h"
 #include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/corvith/frame_corvith.h"
+#include "reports/pasture/frames/frame_cover_report.h"
+#include "support/qt/widget_grab.h"
+#include "support/qt/pixel_count.h"
 #include "frames/properties/corvith/model/grid_data.h"
 #include "frames/properties/corvith/model/grid_row.h"
 #include "frames/pages/page_cells.h"
@@ -1037,6 +1040,55 @@ TEST_F(MainWindowTest, TheCorvithRowShowsThePlanningViewWithItsSubFrames) {
   auto* plot = dynamic_cast<TFrameLiveWeights1*>(view->GetSubFrame());
   ASSERT_NE(plot, nullptr);
   EXPECT_EQ(plot->GetSelObject(), rows.GetRow(weight)->Mob());
+}
+
+// The farm's "Cover" row shows the cover report. The planning view's cover panel holds the cover report of the farm's
+// plan: a miniature with its tabs hidden, only its plot printed, flagged as hosted there, so that the farm's "hide
+// minimum cover" takes the minimum line out of the panel but not out of the farm's own page; after the panel's close
+// box "Show Graphs" brings it back.
+TEST_F(MainWindowTest, TheCoverRowAndThePlanningViewsCoverPanel) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1200, 900);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  Select(&farm);
+  window.MenuPanelSelect("Cover");
+  auto* page = dynamic_cast<TFrameCoverReportA*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetSelObject(), &farm);
+
+  farm.SetHideMinCover(true);
+  page->Refresh();
+  EXPECT_TRUE(page->Report().FInclMinimum);
+  window.MenuPanelSelect("Corvith");
+  auto* view = dynamic_cast<TFrameCorvith*>(window.Frame());
+  ASSERT_NE(view, nullptr);
+  auto* cover = dynamic_cast<TFrameCoverReport*>(view->GetCoverFrame());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(&cover->GetFrameClass(), &TFrameCoverReport::FrameCoverReportClass());
+  EXPECT_TRUE(cover->GetMiniature());
+  EXPECT_TRUE(cover->FHideTabs);
+  EXPECT_FALSE(cover->QuorReport->GetGroups(1).IncludeWhenPrinting());
+  EXPECT_TRUE(cover->GetCorvith());
+  EXPECT_EQ(cover->GetSelObject(), farm.GetPlan());
+  EXPECT_FALSE(cover->Report().FInclMinimum);
+  for (const TCoverLegendEntry& entry : cover->Report().FLegend) EXPECT_NE(entry.Colour, kMinCoverFeasible);
+  farm.SetHideMinCover(false);
+  cover->Refresh();
+  EXPECT_TRUE(cover->Report().FInclMinimum);
+
+  const QImage image = GrabWidget(window, 1200, 900, "corvith_cover_panel");
+  const QRect panel(view->pnlCover->mapTo(&window, QPoint(0, 0)), view->pnlCover->size());
+  EXPECT_GT(CountPixels(image, panel, QColor(46, 139, 87)), 20);
+
+  ASSERT_TRUE(cover->OnCloseBox);
+  cover->OnCloseBox(*cover);
+  EXPECT_FALSE(view->pnlCover->isVisibleTo(view->pnlBottom));
+  view->btnShowGraphs->Click();
+  EXPECT_TRUE(view->pnlCover->isVisibleTo(view->pnlBottom));
 }
 
 // The farm's "Pasture Covers" row shows the covers page; its cover part's "Target Range..." opens the target cover

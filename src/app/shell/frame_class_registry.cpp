@@ -29,7 +29,14 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/finance/frames/frame_cap_value.h"
+#include "reports/finance/frames/frame_cash_flow1.h"
+#include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_profit_loss.h"
+#include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
+#include "reports/pasture/frames/frame_land_use.h"
+#include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
@@ -49,10 +56,13 @@
 #include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/frames/frame_mgte_events.h"
 #include "reports/stock/frames/frame_mob_profile.h"
+#include "reports/stock/frames/frame_mob_rec.h"
 #include "reports/stock/frames/frame_model_days.h"
 #include "reports/stock/frames/frame_repro.h"
+#include "reports/stock/frames/frame_stock_rec.h"
 #include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/frames/frame_transfers.h"
+#include "reports/stock/frames/frame_weight_rec.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/stock/production/frame_production2.h"
 
@@ -122,7 +132,14 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTargetLwt2::FrameTargetLwt2Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
+  ARegistry.Register(TFrameStockRec::FrameStockRecClass());
+  ARegistry.Register(TFrameMobRec::FrameMobRecClass());
+  ARegistry.Register(TFrameWeightRec::FrameWeightRecClass());
   ARegistry.Register(TFrameProdRec::FrameProdRecClass());
+  ARegistry.Register(TFrameProfitLoss::FrameProfitLossClass());
+  ARegistry.Register(TFrameCompareProfitLoss::FrameCompareProfitLossClass());
+  ARegistry.Register(TFrameCashFlow1::FrameCashFlow1Class());
+  ARegistry.Register(TFrameCapValue::FrameCapValueClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
   ARegistry.Register(TFrameUnitSupp::FrameUnitSuppClass());
@@ -134,4 +151,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameSuppInventory::FrameSuppInventoryClass());
   ARegistry.Register(TFramePasture::FramePastureClass());
   ARegistry.Register(TFramePastureGrowth2::FramePastureGrowth2Class());
+  ARegistry.Register(TFrameCoverReport::FrameCoverReportClass());
+  ARegistry.Register(TFrameCoverReportA::FrameCoverReportAClass());
+  ARegistry.Register(TFrameCoverReportB::FrameCoverReportBClass());
+  ARegistry.Register(TFrameMinCover::FrameMinCoverClass());
+  ARegistry.Register(TFrameLandUse::FrameLandUseClass());
 }

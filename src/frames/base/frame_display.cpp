@@ -514,6 +514,8 @@ void TFrameDisplay::ScaleAxisFonts(TPlotFrame& APlot, int ADelta) { APlot.ScaleF
 
 void TFrameDisplay::AfterUndo() {}
 
+void TFrameDisplay::SetCorvith(bool) {}
+
 // TViewFrame overrides.
 
 void TFrameDisplay::Refresh() {

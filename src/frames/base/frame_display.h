@@ -92,6 +92,8 @@ public:
   virtual void RefreshScale();
   // After an undo, so that a view can read its data again; the base does nothing.
   virtual void AfterUndo();
+  // Tells a view that the monthly planning view hosts it (its cover panel, its event list); the base does nothing.
+  virtual void SetCorvith(bool AValue);
 
   TFrameTitle& Title() { return *FTitle; }
   const TFrameTitle& Title() const { return *FTitle; }

@@ -79,20 +79,24 @@ void TCoverPartReport::Refresh(TUndoObject* ASelection, bool AShowAny) {
   FillLegend();
 }
 
+void AddCoverLegend(std::vector<TCoverLegendEntry>& ALegend, TTargetStatus AStatus, bool AActual, bool AForecast,
+                    bool AMinimum, bool ANotFeasible) {
+  if (AStatus == tsLine) ALegend.push_back({"Target", kTargetGreen, lsLine});
+  if (AStatus == tsRange) ALegend.push_back({"Target Range", kTargetGreen, lsSquare});
+  if (AActual) ALegend.push_back({"Actual Cover", kCoverGreen, lsLine});
+  if (AForecast) ALegend.push_back({"Forecast Cover", kCoverGreen, lsDashed});
+  if (!AMinimum) return;
+  if (ANotFeasible) {
+    ALegend.push_back({"Min.(Feasible)", kMinCoverFeasible, lsLine});
+    ALegend.push_back({"Min.(Not Feasible)", kMinCoverRed, lsLine});
+  } else {
+    ALegend.push_back({"Minimum Cover", kMinCoverFeasible, lsLine});
+  }
+}
+
 void TCoverPartReport::FillLegend() {
   FLegend.clear();
-  if (FTargetStatus == tsLine) FLegend.push_back({"Target", kTargetGreen, lsLine});
-  if (FTargetStatus == tsRange) FLegend.push_back({"Target Range", kTargetGreen, lsSquare});
-  if (FAnyActual) FLegend.push_back({"Actual Cover", kCoverGreen, lsLine});
-  if (FAnyForecast) FLegend.push_back({"Forecast Cover", kCoverGreen, lsDashed});
-  if (FSmooth != siHide) {
-    if (FAnyNotFeasible) {
-      FLegend.push_back({"Min.(Feasible)", kMinCoverFeasible, lsLine});
-      FLegend.push_back({"Min.(Not Feasible)", kMinCoverRed, lsLine});
-    } else {
-      FLegend.push_back({"Minimum Cover", kMinCoverFeasible, lsLine});
-    }
-  }
+  AddCoverLegend(FLegend, FTargetStatus, FAnyActual, FAnyForecast, FSmooth != siHide, FAnyNotFeasible);
   if (FAnyMeasured) FLegend.push_back({"Measured", kMeasuredBlue, lsDot});
   if (FAnyComputed) FLegend.push_back({"Derived", clBtnFace, lsDot});
 }
@@ -213,52 +217,33 @@ std::vector<TLineStep> TCoverPartReport::GetMinCoverPath() const {
   const TMonthList& subMonths = FCal->GetDisplay().GetSubMonths();
   TModelPeriodList& planList = *FPlan->GetModelPeriods()->GetAllUnits();
   const TMinCoverSmoother smoother(planList, FCal->GetRun(), FSmooth);
-  TModelPeriodSet& shown = FModelPeriods->GetDisplay();
-  std::vector<TMinCoverSpan> spans;
-  spans.reserve(static_cast<size_t>(shown.GetCount()));
+  const auto place = [&subMonths](int ADay) { return static_cast<float>(subMonths.GetWidthByDay(ADay)); };
+  return MinCoverPath(MinCoverSpans(FModelPeriods->GetDisplay(), smoother, FSmooth, place));
+}
+
+std::vector<TCoverStep> CoverLineSteps(TModelPeriodSet& AShown, const TMonthRange& ARun, bool ANeverDashed,
+                                       const std::function<float(int)>& APlace) {
+  std::vector<TCoverStep> steps;
+  steps.reserve(static_cast<size_t>(AShown.GetCount()) * 2);
   int day = 0;
-  for (int i = 0; i < shown.GetCount(); ++i) {
-    const TModelPeriod& period = *shown.GetPeriod(i);
-    TMinCoverSpan span;
-    span.X0 = static_cast<float>(subMonths.GetWidthByDay(day));
+  for (int i = 0; i < AShown.GetCount(); ++i) {
+    const TModelPeriod& period = *AShown.GetPeriod(i);
+    const TPastureData& pasture = period.GetData().GetPasture();
+    const float x0 = APlace(day);
     day += period.GetDays();
-    span.X1 = static_cast<float>(subMonths.GetWidthByDay(day));
-    span.Colour = period.GetColor();
-    if (FSmooth == siDaily) {
-      const TCoverField& minimum = period.GetData().GetPasture().GetMinCover();
-      span.V0 = minimum.GetStartPerGrazeHa();
-      span.V1 = minimum.GetFinishPerGrazeHa();
-    } else {
-      const int code = period.GetMonthCode();
-      const int part = period.GetSubCode();
-      span.V0 = smoother.At(code, part, period.GetStartDateInt());
-      span.V1 = smoother.At(code, part, period.GetEndDateInt() + 1);
-    }
-    spans.push_back(span);
+    const TMonth* month = ARun.GetMonthByCode(period.GetMonthCode());
+    const bool dashed = !ANeverDashed && month && month->GetDashed();
+    steps.push_back({x0, pasture.GetStartCover(), i == 0, dashed});
+    steps.push_back({APlace(day), pasture.GetFinishCover(), false, dashed});
   }
-  return MinCoverPath(spans);
+  return steps;
 }
 
 std::vector<TCoverStep> TCoverPartReport::GetCoverLine() const {
-  std::vector<TCoverStep> steps;
-  if (!FModelPeriods || !FCal) return steps;
+  if (!FModelPeriods || !FCal) return {};
   const TMonthList& subMonths = FCal->GetDisplay().GetSubMonths();
-  const TMonthRange& run = FCal->GetRun();
-  TModelPeriodSet& shown = FModelPeriods->GetDisplay();
-  steps.reserve(static_cast<size_t>(shown.GetCount()) * 2);
-  int day = 0;
-  for (int i = 0; i < shown.GetCount(); ++i) {
-    const TModelPeriod& period = *shown.GetPeriod(i);
-    const TPastureData& pasture = period.GetData().GetPasture();
-    const float x0 = static_cast<float>(subMonths.GetWidthByDay(day));
-    day += period.GetDays();
-    const float x1 = static_cast<float>(subMonths.GetWidthByDay(day));
-    const TMonth* month = run.GetMonthByCode(period.GetMonthCode());
-    const bool dashed = month && month->GetDashed();
-    steps.push_back({x0, pasture.GetStartCover(), i == 0, dashed});
-    steps.push_back({x1, pasture.GetFinishCover(), false, dashed});
-  }
-  return steps;
+  const auto place = [&subMonths](int ADay) { return static_cast<float>(subMonths.GetWidthByDay(ADay)); };
+  return CoverLineSteps(FModelPeriods->GetDisplay(), FCal->GetRun(), false, place);
 }
 
 std::vector<TCoverMark> TCoverPartReport::GetCoverMarks() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 class TCalendar;
 class TFarm;
 class TModelPeriodList;
+class TModelPeriodSet;
+class TMonthRange;
 class TMonth;
 class TPastoralBlock;
 class TPlan;
@@ -30,6 +33,12 @@ struct TCoverLegendEntry {
   bool operator==(const TCoverLegendEntry&) const = default;
 };
 
+// The cover plots' legend from the target to the minimum cover, appended to ALegend: the target line or range by
+// AStatus, the actual and the forecast cover, and with AMinimum the minimum cover (split by whether feed demand is met
+// when ANotFeasible).
+void AddCoverLegend(std::vector<TCoverLegendEntry>& ALegend, TTargetStatus AStatus, bool AActual, bool AForecast,
+                    bool AMinimum, bool ANotFeasible);
+
 // A step of the forecast and actual cover line: a move to (X, Y) or a line to it, dashed in future months.
 struct TCoverStep {
   float X = 0;  // plot width units
@@ -37,6 +46,11 @@ struct TCoverStep {
   bool Move = false;
   bool Dashed = false;
 };
+
+// The cover line over the periods of AShown in order, from each period's start cover to its finish cover, x from
+// APlace of the running day count from 0; dashed in the future months of ARun unless ANeverDashed.
+std::vector<TCoverStep> CoverLineSteps(TModelPeriodSet& AShown, const TMonthRange& ARun, bool ANeverDashed,
+                                       const std::function<float(int)>& APlace);
 
 // A cover measurement as the plot marks it: a dot, or a blob for a point of an inactive measuring event.
 struct TCoverMark {

@@ -6,6 +6,7 @@
 #include "model/calendar/month_range.h"
 #include "model/periods/cover_field.h"
 #include "model/periods/model_data.h"
+#include "model/periods/model_period.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_set.h"
 #include "model/periods/pasture_data.h"
@@ -94,4 +95,32 @@ std::vector<TLineStep> MinCoverPath(const std::vector<TMinCoverSpan>& ASpans) {
     drawn = true;
   }
   return steps;
+}
+
+std::vector<TMinCoverSpan> MinCoverSpans(TModelPeriodSet& AShown, const TMinCoverSmoother& ASmoother,
+                                         TSmoothInterval AInterval, const std::function<float(int)>& APlace) {
+  std::vector<TMinCoverSpan> spans;
+  spans.reserve(static_cast<size_t>(AShown.GetCount()));
+  const bool smoothed = AInterval == siTenDaily || AInterval == siMonthly;
+  int day = 0;
+  for (int i = 0; i < AShown.GetCount(); ++i) {
+    const TModelPeriod& period = *AShown.GetPeriod(i);
+    TMinCoverSpan span;
+    span.X0 = APlace(day);
+    day += period.GetDays();
+    span.X1 = APlace(day);
+    span.Colour = period.GetColor();
+    if (smoothed) {
+      const int code = period.GetMonthCode();
+      const int part = period.GetSubCode();
+      span.V0 = ASmoother.At(code, part, period.GetStartDateInt());
+      span.V1 = ASmoother.At(code, part, period.GetEndDateInt() + 1);
+    } else {
+      const TCoverField& minimum = period.GetData().GetPasture().GetMinCover();
+      span.V0 = minimum.GetStartPerGrazeHa();
+      span.V1 = minimum.GetFinishPerGrazeHa();
+    }
+    spans.push_back(span);
+  }
+  return spans;
 }

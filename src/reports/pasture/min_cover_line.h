@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/canvas/bitmap.h"
 
 class TModelPeriodList;
+class TModelPeriodSet;
 class TMonthRange;
 
 // The daily minimum cover of one model period set (kg DM per grazed hectare) placed at the set's middle date.
@@ -53,6 +55,12 @@ struct TMinCoverSpan {
   std::optional<float> V1;
   TColour Colour = 0;
 };
+
+// The spans of the periods of AShown in order: from and to APlace of their running day count from 0, coloured by
+// whether they meet feed demand, with the minimum cover per grazed hectare at both ends or, for ten-day and monthly
+// smoothing, ASmoother's values there.
+std::vector<TMinCoverSpan> MinCoverSpans(TModelPeriodSet& AShown, const TMinCoverSmoother& ASmoother,
+                                         TSmoothInterval AInterval, const std::function<float(int)>& APlace);
 
 // A pen step of the minimum cover line: a move to (X, Y), or a line to it in Colour.
 struct TLineStep {

@@ -10,20 +10,27 @@
 #include "model/periods/land_period_set.h"
 
 std::vector<TTargetBandPiece> TargetBand(TPlan& APlan, const TMonthList& AMonths) {
-  std::vector<TTargetBandPiece> pieces;
   TLandPeriodListSet* sets = APlan.GetLandPeriods();
   TLandPeriodList* list = sets ? sets->GetAllUnits() : nullptr;
-  if (!list || AMonths.GetCount() == 0) return pieces;
-  TLandPeriodSet& shown = list->GetDisplay();
+  if (!list || AMonths.GetCount() == 0) return {};
+  return TargetBand(*list, &AMonths);
+}
+
+std::vector<TTargetBandPiece> TargetBand(TLandPeriodList& AList, const TMonthList* AMonths) {
+  std::vector<TTargetBandPiece> pieces;
+  const auto place = [AMonths](int ADay) {
+    return AMonths ? static_cast<float>(AMonths->GetWidthByDay(ADay)) : static_cast<float>(ADay);
+  };
+  TLandPeriodSet& shown = AList.GetDisplay();
   pieces.reserve(static_cast<size_t>(shown.GetCount()));
   int day = 0;
   for (int i = 0; i < shown.GetCount(); ++i) {
     const TLandPeriod& period = *shown.GetPeriod(i);
     const TLandData& data = period.GetData();
     TTargetBandPiece piece;
-    piece.X0 = static_cast<float>(AMonths.GetWidthByDay(day));
+    piece.X0 = place(day);
     day += period.GetDays();
-    piece.X1 = static_cast<float>(AMonths.GetWidthByDay(day));
+    piece.X1 = place(day);
     piece.Low0 = data.GetTargetCoverMin().GetStartPerGrazeHa();
     piece.Low1 = data.GetTargetCoverMin().GetFinishPerGrazeHa();
     piece.High0 = data.GetTargetCoverMax().GetStartPerGrazeHa();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class TLandPeriodList;
 class TMonthList;
 class TPlan;
 
@@ -22,3 +23,7 @@ struct TTargetBandPiece {
 // The pieces of the plan's display range over its land periods for all units, placed by their running day count on
 // AMonths (the display months or sub-months). None without land periods.
 std::vector<TTargetBandPiece> TargetBand(TPlan& APlan, const TMonthList& AMonths);
+
+// The pieces of the display range of AList placed by their running day count: on AMonths as above, or the day count
+// itself without AMonths.
+std::vector<TTargetBandPiece> TargetBand(TLandPeriodList& AList, const TMonthList* AMonths);

@@ -14,6 +14,7 @@
 #include "frames/printing/print_preview.h"
 #include "frames/printing/print_windows.h"
 #include "model/events/acquire_age.h"
+#include "model/events/death.h"
 #include "model/events/event_list.h"
 #include "model/events/purchase.h"
 #include "platform/printer/printer.h"
@@ -138,6 +139,36 @@ TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
     EXPECT_NE(csv.find(c.line), std::string::npos) << csv;
   }
   endNumber.SetSelected(false);
+}
+
+// The reconciliation pages of a farm of 100 ewes, 3 of which die in September: the farm's stock and weight
+// reconciliations and the enterprise's mob numbers, each with a row of its export.
+TEST_F(MobReportPagesTest, TheReconciliationPagesAreReachedByTheirViewNames) {
+  TEnterprise& sheep = S.AddEnterprise(spSheep, "Sheep");
+  TMob& ewes = S.AddMob(sheep, "Ewes");
+  TAcquireAge& adults = ewes.GetEvents().GetInitialEvent().GetAdult();
+  adults.SetNumber(100);
+  adults.SetLiveWt(60);
+  TDeath& death = TStockEventsPlan::AddDeath(ewes, EncodeDate(2022, 9, 5), 3, 0, "");
+  death.GetSell().SetNumber(3);
+  ewes.GetEvents().RefreshSets();
+  const std::string className = ewes.GetNewStockClass(202207);
+
+  const struct {
+    TStoreObject* object;
+    const char* view;
+    const char* frameClass;
+    std::string line;  // a row of the export
+  } kCases[] = {
+      {S.Farm, "Stock Rec.", "TFrameStockRec", "\r" + className + ", 100, , , , , 3, , , , , 97\r"},
+      {&sheep, "Numbers", "TFrameMobRec", "\rEwes, 100, , 3, , , , , 97\r"},
+      {S.Farm, "Weight Rec.", "TFrameWeightRec", "\rSheep, 6000, , , 181, "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.view);
+    const std::string csv = ExportPage(*c.object, c.view, c.frameClass, 1000, 400);
+    EXPECT_NE(csv.find(c.line), std::string::npos) << csv;
+  }
 }
 
 // The feed pages of a farm run by the real whole-farm model, each with a line of its export.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -678,6 +679,24 @@ TEST_F(ConsoleEndToEnd, APageAViewAnswersWritesTheViewsDataRows) {
   const std::string appended = ReadText(Work() / "out.csv");
   EXPECT_EQ(appended.substr(0, 2 * rows.size() + 42), rows + "Dressing Out Percentages for Kowhai Downs\n" + rows);
   EXPECT_EQ(appended.substr(2 * rows.size() + 42), "\n" + GetNameAndVersion() + "\n");
+}
+
+// The cover report of the demo farm: the page dump's first three months are the rows the page exports for them
+// (tests/reports/pasture).
+TEST_F(ConsoleEndToEnd, TheCoverPageDumpsTheCoverReportsRows) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  std::istringstream kept(ReadText(fs::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-cover.csv"));
+  std::string months;
+  std::string line;
+  for (int i = 0; i < 3 && std::getline(kept, line);)
+    if (!line.empty()) {
+      months += line + "\n";
+      ++i;
+    }
+  ASSERT_EQ(months.substr(0, 8), "\"Jul 25\"");
+  ExpectRun({demo, "out.csv", "/R", "cover"}, 0, "", {});
+  const std::string written = ReadText(Work() / "out.csv");
+  EXPECT_NE(written.find(months), std::string::npos) << written;
 }
 #endif
 

@@ -18,7 +18,7 @@ public:
   void NoteNewEvent() override;
 
   bool GetCorvith() const { return FCorvith; }
-  void SetCorvith(bool AValue) { FCorvith = AValue; }
+  void SetCorvith(bool AValue) override { FCorvith = AValue; }
 
 private:
   bool FCorvith = false;

@@ -285,6 +285,7 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
     if (FFrameCover) {
       FFrameCover->setObjectName(QStringLiteral("NotTheDefaultName"));
       FFrameCover->SetMiniature(true);
+      FFrameCover->SetCorvith(true);
       FFrameCover->FSuppressDblPrinting = false;
       FFrameCover->SetShowPopout(true);
       FFrameCover->SetShowCloseBox(true);

@@ -109,6 +109,24 @@ void DrawTargetBand(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTa
                      {bottom.Position(piece.X0), left.Position(piece.High0)}});
 }
 
+void DrawTargetLine(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTargetBandPiece>& APieces,
+                    TColour AColour, int AWidth) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  ACanvas.SetPenStyle(TPenStyle::psSolid);
+  ACanvas.SetPenWidth(AWidth);
+  ACanvas.SetPenColour(APlot.ProcessColor(AColour));
+  bool first = true;
+  for (const TTargetBandPiece& piece : APieces) {
+    if (first)
+      ACanvas.MoveTo(bottom.Position(piece.X0), left.Position(piece.Low0));
+    else
+      ACanvas.LineTo(bottom.Position(piece.X0), left.Position(piece.Low0));
+    ACanvas.LineTo(bottom.Position(piece.X1), left.Position(piece.Low1));
+    first = false;
+  }
+}
+
 void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMonths, TColour AColour) {
   const TPlotAxis& left = APlot.AxisLeft();
   const TPlotAxis& bottom = APlot.AxisBottom();
@@ -200,6 +218,21 @@ TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid) {
   group.SetIsPlot(true);
   group.SetCaption("Table");
   return group;
+}
+
+void DrawMinCoverPath(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TLineStep>& ASteps) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  for (const TLineStep& step : ASteps) {
+    const int x = bottom.Position(step.X);
+    const int y = left.Position(step.Y);
+    if (step.Move) {
+      ACanvas.MoveTo(x, y);
+    } else {
+      ACanvas.SetPenColour(APlot.ProcessColor(step.Colour));
+      ACanvas.LineTo(x, y);
+    }
+  }
 }
 
 void DrawSteps(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TCoverStep>& ASteps, int AWidth) {

@@ -43,6 +43,11 @@ TRect DrawPlotInCell(TDragPanel& APanel, TReportCellDraw& ACell, int ALeft, TRec
 void DrawTargetBand(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTargetBandPiece>& APieces,
                     TColour AColour);
 
+// The target as a line in AColour, AWidth pixels wide, along the lower bound of the pieces, steps between them drawn
+// upright.
+void DrawTargetLine(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TTargetBandPiece>& APieces,
+                    TColour AColour, int AWidth);
+
 // A vertical line in AColour at the end of every month of AMonths (whole months and the last thirds of expanded ones).
 void DrawMonthEnds(TQtCanvas& ACanvas, TPlotFrame& APlot, const TMonthList& AMonths, TColour AColour);
 
@@ -66,6 +71,9 @@ void SetupPlotRowChart(TPlotFrame& APlot, TColour AGrid, TColour ABackground, co
 // A page grid of one editable plot group captioned "Table", without border, paging or group header, columns at most
 // 60 pixels wide; returns the group.
 TQuorReportGroup& SetupPlotRowGrid(TQuorReport& AGrid);
+
+// The minimum cover line's pen steps (min_cover_line.h), each line in its own colour at the pen's width.
+void DrawMinCoverPath(TQtCanvas& ACanvas, TPlotFrame& APlot, const std::vector<TLineStep>& ASteps);
 
 // A line of steps (cover_part_report.h) in the pen's colour, AWidth pixels wide: moves, lines, and dashed lines in
 // future months.

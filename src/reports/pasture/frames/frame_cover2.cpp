@@ -290,39 +290,17 @@ void TFrameCover2::DrawPlotCell(TReportCellDraw& ACell) {
 
 void TFrameCover2::PaintPlot(TQtCanvas& ACanvas) {
   TPlotFrame& chart = pltCover->Plot();
-  const TPlotAxis& left = chart.AxisLeft();
-  const TPlotAxis& bottom = chart.AxisBottom();
   const int width = CoverLineWidth(chart.PixelsPerMm());
 
   if (FReport.FTargetStatus == tsRange) {
     DrawTargetBand(ACanvas, chart, FReport.GetTargetBand(), kTargetGreen);
   } else if (FReport.FTargetStatus == tsLine) {
-    ACanvas.SetPenStyle(TPenStyle::psSolid);
-    ACanvas.SetPenWidth(width);
-    ACanvas.SetPenColour(chart.ProcessColor(kTargetGreen));
-    bool first = true;
-    for (const TTargetBandPiece& piece : FReport.GetTargetBand()) {
-      if (first)
-        ACanvas.MoveTo(bottom.Position(piece.X0), left.Position(piece.Low0));
-      else
-        ACanvas.LineTo(bottom.Position(piece.X0), left.Position(piece.Low0));
-      ACanvas.LineTo(bottom.Position(piece.X1), left.Position(piece.Low1));
-      first = false;
-    }
+    DrawTargetLine(ACanvas, chart, FReport.GetTargetBand(), kTargetGreen, width);
   }
 
   ACanvas.SetPenStyle(TPenStyle::psSolid);
   ACanvas.SetPenWidth(width);
-  for (const TLineStep& step : FReport.GetMinCoverPath()) {
-    const int x = bottom.Position(step.X);
-    const int y = left.Position(step.Y);
-    if (step.Move) {
-      ACanvas.MoveTo(x, y);
-    } else {
-      ACanvas.SetPenColour(chart.ProcessColor(step.Colour));
-      ACanvas.LineTo(x, y);
-    }
-  }
+  DrawMinCoverPath(ACanvas, chart, FReport.GetMinCoverPath());
 
   ACanvas.SetPenColour(chart.ProcessColor(kCoverGreen));
   DrawSteps(ACanvas, chart, FReport.GetCoverLine(), width);

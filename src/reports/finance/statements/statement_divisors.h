@@ -1,0 +1,9 @@
+#pragma once
+
+class TPlan;
+
+// What the profit and loss page divides a plan's statement by: the plan's whole-farm area of a denominator kind over
+// its display range ("A" total, "E" effective, "F" farm, "G" pasture; ha; 0 for another code or without land
+// results), and its stock units for the year of the run that holds the month code.
+float StatementArea(TPlan& APlan, char ACode);
+float StatementStockUnits(TPlan& APlan, int AMonthCode);

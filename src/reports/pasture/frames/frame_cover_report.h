@@ -1,0 +1,64 @@
+#pragma once
+
+#include "frames/base/frame_plot_report.h"
+#include "reports/pasture/cover_report.h"
+
+class QAction;
+class QMenu;
+class TPanelButton;
+class TReportCellDraw;
+
+// The pasture cover report ("Pasture Cover") of the farm set, a pastoral block, a farm or a plan (cover_report.h): a
+// "Plot" tab with the target, the minimum cover, the cover line and the measurements beside their legend, and a
+// "Table" tab by month or, after a click on the month header, by ten-day third. "Smooth Minimum" chooses how the
+// minimum line is smoothed, or hides it, and keeps the choice in the setting "smoothmincov". Without a view name of
+// its own the class serves the cover panel of the monthly planning view, which sets Corvith; the views "cover" and
+// "cover-block mean" are its two subclasses below. A new page opens on the tab of the last cover report page freed.
+class TFrameCoverReport : public TFramePlotReport {
+public:
+  explicit TFrameCoverReport(QWidget* AOwner = nullptr);
+  ~TFrameCoverReport() override;
+
+  const TViewFrameClass& GetFrameClass() const override;
+  static const TViewFrameClass& FrameCoverReportClass();
+
+  void Refresh() override;
+  // Hosted by the monthly planning view: the farm's "hide minimum cover" then hides the minimum line.
+  void SetCorvith(bool AValue) override { FReport.FCorvith = AValue; }
+  bool GetCorvith() const { return FReport.FCorvith; }
+  bool GetInclTarget() const { return FReport.FInclTarget; }
+  void SetInclTarget(bool AValue) { FReport.FInclTarget = AValue; }
+
+  const TCoverReport& Report() const { return FReport; }
+  // A choice of the smoothing menu.
+  void itmSmoothClick(QAction& AItem);
+
+  TPanelButton* btnSmooth = nullptr;
+  QMenu* mnuSmooth = nullptr;
+
+protected:
+  TCoverReport FReport;
+
+private:
+  void CheckSmooth();
+  void DrawPlotCell(TReportCellDraw& ACell);
+  void DrawPlot(TReportCellDraw& ACell);
+  void GetTableHeaderCell(TReportCell& ACell);
+  void GetTableCell(TReportCell& ACell);
+};
+
+// The view "cover": the cover of the whole farm, following the unit selected in the tree.
+class TFrameCoverReportA : public TFrameCoverReport {
+public:
+  explicit TFrameCoverReportA(QWidget* AOwner = nullptr);
+  const TViewFrameClass& GetFrameClass() const override;
+  static const TViewFrameClass& FrameCoverReportAClass();
+};
+
+// The view "cover-block mean": for a farm, the cover of its blocks combined from their own model results.
+class TFrameCoverReportB : public TFrameCoverReport {
+public:
+  explicit TFrameCoverReportB(QWidget* AOwner = nullptr);
+  const TViewFrameClass& GetFrameClass() const override;
+  static const TViewFrameClass& FrameCoverReportBClass();
+};
