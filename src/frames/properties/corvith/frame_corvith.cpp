@@ -296,9 +296,6 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
       }
     }
   }
-  // Without it the cover panel would stand empty beside a squeezed sub-frame: the sub-frame takes the whole panel.
-  pnlCover->setVisible(FFrameCover != nullptr);
-  Splitter2->setVisible(FFrameCover != nullptr);
 
   // The menus.
   const TBitmapImageList menuImages = MakeTreeMenuImages();
@@ -610,7 +607,7 @@ void TFrameCorvith::btnShowClick() {
 }
 
 void TFrameCorvith::btnGraphsClick() {
-  pnlCover->setVisible(FFrameCover != nullptr);
+  pnlCover->show();
   btnShowGraphs->SetDown(!btnShowGraphs->GetDown());
   pnlBottom->setVisible(btnShowGraphs->GetDown());
   Splitter3->setVisible(btnShowGraphs->GetDown());

@@ -790,28 +790,6 @@ TEST_F(FrameCorvithTest, TheBottomPanelExpandsIntoTheHostAndBack) {
   EXPECT_FALSE(Frame->pnlShow->isVisibleTo(Frame));
 }
 
-// Until the pasture cover report is built the cover panel would stand empty and white beside a squeezed sub-frame:
-// it stays hidden, also through "Show Graphs", and the sub-frame takes the whole bottom panel.
-TEST_F(FrameCorvithTest, WithoutACoverReportTheSubFrameTakesTheWholeBottomPanel) {
-  Classes.erase("TFrameCoverReport");
-  delete Frame;
-  Frame = new TFrameCorvith(Plot);
-  Frame->show();
-  Show();
-  Enter(4, RowOf(rtMobLwt, "Steers"));
-  ASSERT_NE(Frame->GetSubFrame(), nullptr);
-  Frame->FrameResize();
-  GrabWidget(Host, 1000, 700, "corvith_without_cover_report");
-  EXPECT_EQ(Frame->GetCoverFrame(), nullptr);
-  EXPECT_FALSE(Frame->pnlCover->isVisibleTo(Frame->pnlBottom));
-  EXPECT_FALSE(Frame->Splitter2->isVisibleTo(Frame->pnlBottom));
-  EXPECT_EQ(Frame->pnlContent->width(), Frame->pnlBottom->width());
-  Frame->btnShowGraphs->Click();
-  Frame->btnShowGraphs->Click();
-  EXPECT_TRUE(Frame->pnlBottom->isVisibleTo(Frame->pnlDisplayBack));
-  EXPECT_FALSE(Frame->pnlCover->isVisibleTo(Frame->pnlBottom));
-}
-
 // The bottom panel's height is kept under "Corvith"; a stored height past 9999 gives 200.
 TEST_F(FrameCorvithTest, TheBottomPanelKeepsItsHeight) {
   const struct {
