@@ -39,6 +39,7 @@
 #include "model/core/farm.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/event_set.h"
 #include "model/events/purchase.h"
 #include "model/events/weight.h"
 #include "model/stock/mob_period_list.h"
