@@ -22,7 +22,13 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/events/list/frame_all_events_display.h"
+#include "frames/printing/print_block.h"
 #include "frames/printing/print_info.h"
+#include "frames/printing/print_item.h"
+#include "frames/printing/print_item_list.h"
+#include "platform/canvas/qt/picture_replay.h"
+#include <QPainter>
+#include <QPicture>
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
 #include "model/events/weight.h"
@@ -164,6 +170,27 @@ TEST_F(LiveWeightsOldTest, AFailedCalibrationWarnsAndOutputsTakeTheReportGrid) {
   page.AddToPrintQueue(true);
   EXPECT_EQ(queue.Items().Count(), items + 1);
   EXPECT_GT(reportPlotDraws, 0) << "the report's plot cell printed";
+  // The printed plot, drawn at the printer's resolution and shrunk here to 1000 pixels: its weight line still shows
+  // as a black rule across the plot (a one-pixel pen at that resolution would be a hairline that vanishes).
+  {
+    const printing::TPrintItem& item = queue.Items().GetItem(queue.Items().Count() - 1);
+    ASSERT_GE(item.Count(), 1);
+    const printing::TPrintBlock& block = item.GetBlock(0);
+    const double scale = 1000.0 / block.GetPictureWidth();
+    QImage image(1000, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    DrawPictureOneToOne(painter, *block.GetPicture());
+    painter.end();
+    WriteTestPng(image, "live_weights_old_printed_plot");
+    int black = 0;
+    for (int y = image.height() / 6; y < image.height() * 5 / 6; ++y)
+      for (int x = 300; x < 850; ++x)
+        if (qGray(image.pixel(x, y)) < 60) ++black;
+    EXPECT_GT(black, 300) << "the weight line across the printed plot";
+  }
+  queue.Items().Clear();
   std::ostringstream text;
   page.ExportToFile(text, false);
   EXPECT_NE(text.str().find("Jul 22"), std::string::npos) << "the table exported";

@@ -430,6 +430,7 @@ TEST_F(LiveWeightsPageTest, ExportAndCopyHoldThePartsTable) {
   EXPECT_EQ(drawnAt, std::vector<int>(drawnAt.size(), 7)) << "the plot printed with 7-point axis labels";
   EXPECT_EQ(left.GetLabelFont().Size, screenSize);
   EXPECT_EQ(left.GetCaption1Font().Size, screenSize);
+  queue.Items().Clear();
 
   // A cancelled dialog writes nothing; a file that cannot be written is an output error.
   dialogs.AnswerSave(std::nullopt);
