@@ -64,6 +64,7 @@
 #include "common/persist/suspend_guard.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/fields/edit_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "controls/palette/tovrel_palette.h"
@@ -1124,7 +1125,14 @@ void TfrmTovrelSBMain::AfterOpen(bool AReselect) {
   FTree->LastView().GetByCode('F').Clear();
   if (AReselect) {
     FTree->LastView().GetByCode('A').Clear();
-    if (TMenuPanelItem* first = FMenu->MenuPanel1->FirstSelectable()) MenuPanelSelect(first->GetCaption());
+    // Selecting the row shows its page and moves the menu's highlight to it; a row already selected shows again.
+    if (TMenuPanelItem* first = FMenu->MenuPanel1->FirstSelectable()) {
+      FMenu->MenuPanel1->Master().DeselectAllExcept(first);
+      if (first->GetSelected())
+        MenuPanelSelect(first->GetCaption());
+      else
+        first->SetSelected(true);
+    }
   }
   RefreshControls();
   current->SetSaved(saved);
@@ -1494,6 +1502,7 @@ namespace {
 struct TClipboardTarget {
   QWidget* Edit = nullptr;
   TQuorReport* Grid = nullptr;
+  TEditPanel* Value = nullptr;  // a field whose value takes no input, selected for copying
 };
 
 TClipboardTarget FocusedClipboardTarget() {
@@ -1503,6 +1512,10 @@ TClipboardTarget FocusedClipboardTarget() {
   if (dynamic_cast<QLineEdit*>(focused) || dynamic_cast<QTextEdit*>(focused) ||
       dynamic_cast<QPlainTextEdit*>(focused)) {
     target.Edit = focused;
+    return target;
+  }
+  if (auto* field = dynamic_cast<TEditPanel*>(focused); field && field->GetValueSelected()) {
+    target.Value = field;
     return target;
   }
   for (QWidget* widget = focused; widget; widget = widget->parentWidget())
@@ -1551,7 +1564,10 @@ void TfrmTovrelSBMain::mnuEditClick() {
   input.UndoCount = log.GetRatifiedCount();
   input.LastUndoMessage = log.GetLastRatifiedMessage();
   const TClipboardTarget target = FocusedClipboardTarget();
-  input.Target = target.Edit ? TEditTarget::Edit : target.Grid ? TEditTarget::Grid : TEditTarget::None;
+  input.Target = target.Edit    ? TEditTarget::Edit
+                 : target.Grid  ? TEditTarget::Grid
+                 : target.Value ? TEditTarget::Value
+                                : TEditTarget::None;
   input.GridCanUseClipboard = target.Grid && target.Grid->CanUseClipboard();
   input.ClipboardHasText = GetClipboard().HasText();
   ApplyMenuStates(EditMenuStates(input));
@@ -1576,6 +1592,8 @@ void TfrmTovrelSBMain::ClipboardCommand(TClipboardAction AAction) {
       case TClipboardAction::Copy: target.Grid->CopyToClipboard(); break;
       case TClipboardAction::Paste: target.Grid->PasteFromClipboard(); break;
     }
+  } else if (target.Value && AAction == TClipboardAction::Copy) {
+    target.Value->CopyValue();
   }
 }
 

@@ -53,6 +53,7 @@
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/hosting/form_registry.h"
 #include "frames/hosting/panel_registry.h"
+#include "frames/navigation/frame_menu_panel.h"
 #include "frames/navigation/frame_tree_view.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
@@ -691,6 +692,35 @@ TEST_F(MainWindowTest, AnOpenedFarmKeepsItsSavedFlag) {
   static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
   QCoreApplication::processEvents();
   EXPECT_TRUE(Set().GetCurrent()->GetSaved());
+}
+
+// A farm file remembers a mob as its last selection; the mobs' last view is another row. After the open the view
+// menu's first row is selected, so the highlighted row is the page the workspace shows.
+TEST_F(MainWindowTest, AfterAnOpenTheHighlightedRowIsThePageShown) {
+  const std::string path = (FFolder / "Hill.tvx").string();
+  {
+    TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+    farm.SetLastSelectedID(farm.GetPlan()->GetEnterprises().GetMob(0)->GetIDString());
+    farm.SaveToFile(path);
+    Set().CloseAll();
+  }
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  window.Tree().LastView().GetByCode('M').SetValue("Events");
+  FDialogs.AnswerOpen({path});
+  window.FileOpen("itmOpenLocal");
+  ASSERT_NE(Set().GetCurrent(), nullptr);
+  ASSERT_EQ(window.Tree().Sel().Code(), 'M');
+  TMenuPanelItem* first = window.Menu().MenuPanel1->FirstSelectable();
+  ASSERT_NE(first, nullptr);
+  TMenuPanelItem* highlighted = window.Menu().MenuPanel1->FirstSelected();
+  ASSERT_NE(highlighted, nullptr);
+  EXPECT_EQ(highlighted->GetCaption(), first->GetCaption());
+  std::vector<std::string> selected;
+  for (int i = 0; i < window.Menu().MenuPanel1->Count(); ++i)
+    if (window.Menu().MenuPanel1->Items(i)->GetSelected()) selected.push_back(window.Menu().MenuPanel1->Items(i)->GetCaption());
+  EXPECT_EQ(selected, std::vector<std::string>{first->GetCaption()}) << "the mobs' last view no longer highlighted";
+  EXPECT_EQ(window.Tree().LastView().GetByCode('M').GetValue(), TViewMenuRows::SanitiseName(first->GetCaption()));
 }
 
 TEST_F(MainWindowTest, SaveFollowsTheSelectionAndCopiesWaitOutsideAReadOnlySession) {
@@ -1515,6 +1545,24 @@ TEST_F(MainWindowTest, TheClipboardEntriesActOnTheFocusedControl) {
     EXPECT_EQ(entries(), (std::vector<bool>{true, true, false}));
     window.itmCopyClick();
     EXPECT_EQ(FClipboard.GetText(), "42");
+  }
+  {
+    SCOPED_TRACE("a read-only value selected by a click: Copy only, and Copy copies it");
+    auto* field = new TNumPanel(&window.FrameHost());
+    field->setGeometry(0, 240, 200, 21);
+    field->SetCaptionWidth(100);
+    field->SetValue(38);
+    field->SetSuffix("%");
+    field->SetReadOnly(true);
+    field->SetEnabled(false);
+    field->show();
+    const TRect box = field->BoxRect();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(box.Left + 6, 10));
+    ASSERT_TRUE(field->GetValueSelected());
+    FClipboard.SetText("x");
+    EXPECT_EQ(entries(), (std::vector<bool>{false, true, false}));
+    window.itmCopyClick();
+    EXPECT_EQ(FClipboard.GetText(), "38");
   }
   {
     SCOPED_TRACE("any other control: none, and nothing happens");

@@ -8,7 +8,7 @@ TMenuStates EditMenuStates(const TEditMenuInput& AInput) {
   const bool clipboard = AInput.Target == TEditTarget::Edit ||
                          (AInput.Target == TEditTarget::Grid && AInput.GridCanUseClipboard);
   states["itmCut"].Enabled = clipboard;
-  states["itmCopy"].Enabled = clipboard;
+  states["itmCopy"].Enabled = clipboard || AInput.Target == TEditTarget::Value;
   states["itmPaste"].Enabled = clipboard && AInput.ClipboardHasText;
   return states;
 }

@@ -5,8 +5,8 @@
 #include "app/shell/command_states.h"
 
 // What the focused control of the window is to the clipboard entries: an edit control (a line or text edit, a field
-// editor), a report grid, or anything else.
-enum class TEditTarget { None, Edit, Grid };
+// editor), a report grid, a field whose value takes no input but is selected for copying, or anything else.
+enum class TEditTarget { None, Edit, Grid, Value };
 
 // What the Edit menu depends on as it opens.
 struct TEditMenuInput {
@@ -19,5 +19,5 @@ struct TEditMenuInput {
 
 // The Edit menu's entries as it opens: Undo ("itmUndo") with the caption of the last confirmed undo-log entry, and
 // the clipboard entries ("itmCut", "itmCopy", "itmPaste") for an edit control or a grid that can use the clipboard;
-// Paste needs text on the clipboard.
+// Paste needs text on the clipboard. A selected value that takes no input has Copy only.
 TMenuStates EditMenuStates(const TEditMenuInput& AInput);

@@ -345,15 +345,18 @@ void TEditPanel::Paint(TQtCanvas& ACanvas) {
       if (GetValueSelected()) PaintValueSelection(ACanvas, box, valueFont, text);
     }
   } else if (FReadOnly && !FHideText) {
-    // Disabled and read-only (a page whose farm cannot be changed): the value stays readable, in grey.
+    // Disabled and read-only (a page whose farm cannot be changed): the value stays readable, in grey. The box of a
+    // disabled field reaches under its ellipsis button, so the value and suffix end left of a visible one.
+    TRect shown = box;
+    if (FButtonMore->GetVisible()) shown.Right -= kButtonWidth;
     TFont valueFont = FReadOnlyFont;
     valueFont.Color = clGrayText;
     ACanvas.SetFont(valueFont);
     ACanvas.SetBackgroundMode(TBackgroundMode::bmTransparent);
-    if (!FPrefix.empty()) ACanvas.TextOut(box.Left - ACanvas.TextWidth(FPrefix) - 1, kTextTop, FPrefix);
-    if (!FSuffix.empty()) ACanvas.TextOut(box.Right + 2, kTextTop, FSuffix);
-    ACanvas.TextRect(box, box.Left + 2, kTextTop, GetText());
-    if (GetValueSelected()) PaintValueSelection(ACanvas, box, valueFont, GetText());
+    if (!FPrefix.empty()) ACanvas.TextOut(shown.Left - ACanvas.TextWidth(FPrefix) - 1, kTextTop, FPrefix);
+    if (!FSuffix.empty()) ACanvas.TextOut(shown.Right + 2, kTextTop, FSuffix);
+    ACanvas.TextRect(shown, shown.Left + 2, kTextTop, GetText());
+    if (GetValueSelected()) PaintValueSelection(ACanvas, shown, valueFont, GetText());
   }
   // A field that holds the focus itself (a list or date field reached by Tab) marks it inside its box; the text and
   // number fields hand it to their edit, whose caret shows it.

@@ -56,24 +56,45 @@ TPreviewPagePanel::TPreviewPagePanel(QWidget* AParent) : TCustomPanel(AParent) {
   SetColor(clWhite);
 }
 
-void TPreviewPagePanel::SetPicture(const printing::TPrintPage* APage, int AWidth, int AHeight) {
+void TPreviewPagePanel::SetPicture(const printing::TPrintPage* APage, int AWidth, int AHeight, int AResolution) {
   FPage = APage;
   FPageWidth = AWidth;
   FPageHeight = AHeight;
+  FPageResolution = AResolution > 0 ? AResolution : 96;
+  FShown = QImage();
   update();
+}
+
+QImage TPreviewPagePanel::RenderPage(QSize ASize) const {
+  // Replayed straight at a preview's scale, the blocks' 1-pixel lines (a plot's outline and grid) fall between the
+  // screen's pixels and vanish but for stray pieces: the page is drawn at twice its size at 96 pixels per inch (the
+  // panel's size when that is larger) and averaged down to the panel.
+  QSize work(static_cast<int>(std::lround(FPageWidth * 2.0 * 96 / FPageResolution)),
+             static_cast<int>(std::lround(FPageHeight * 2.0 * 96 / FPageResolution)));
+  if (work.width() < ASize.width() || work.height() < ASize.height()) work = ASize;
+  QImage page(work, QImage::Format_RGB32);
+  // The picture's replay scales by the device's logical resolution: the panel's, as when drawn on it directly.
+  page.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+  page.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(static_cast<double>(work.width()) / FPageWidth, static_cast<double>(work.height()) / FPageHeight);
+    DrawPictureOneToOne(painter, FPage->Metafile());
+  }
+  return work == ASize ? page : page.scaled(ASize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TPreviewPagePanel::Paint(TQtCanvas& ACanvas) {
   TCustomPanel::Paint(ACanvas);
-  if (!FPage || FPageWidth <= 0 || FPageHeight <= 0) return;
-  QPainter& painter = ACanvas.Painter();
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.scale(static_cast<double>(width()) / FPageWidth, static_cast<double>(height()) / FPageHeight);
-  DrawPictureOneToOne(painter, FPage->Metafile());
-  painter.restore();
+  if (!FPage || FPageWidth <= 0 || FPageHeight <= 0 || width() <= 0 || height() <= 0) return;
+  const double ratio = devicePixelRatioF();
+  const QSize size(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+  if (FShown.size() != size) FShown = RenderPage(size);
+  ACanvas.Painter().drawImage(QRectF(0, 0, width(), height()), FShown);
 }
 
 void TPreviewTree::mousePressEvent(QMouseEvent* AEvent) {
@@ -304,7 +325,8 @@ void TfrmPrintPreview::ShowPage() {
     if (FPageNum >= count) FPageNum = count - 1;
     btnPageNum->SetCaption("  Page " + std::to_string(FPageNum + 1) + " of " + std::to_string(count) + "  ");
     const TPrinter& printer = GetPrinter();
-    pnlPage->SetPicture(&FQueue.Pages().GetPage(FPageNum), printer.PageWidth(), printer.PageHeight());
+    pnlPage->SetPicture(&FQueue.Pages().GetPage(FPageNum), printer.PageWidth(), printer.PageHeight(),
+                        printer.Resolution());
   }
   btnPrevPage->SetEnabled(FPageNum > 0);
   btnNextPage->SetEnabled(FPageNum >= 0 && FPageNum < count - 1);

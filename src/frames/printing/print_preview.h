@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <QPoint>
 #include <QTreeWidget>
 #include <QWidget>
@@ -18,17 +20,22 @@ class TSplitterControl;
 class TPreviewPagePanel : public TCustomPanel {
 public:
   explicit TPreviewPagePanel(QWidget* AParent = nullptr);
-  // The page to show, in a page of AWidth × AHeight pixels; null hides the picture.
-  void SetPicture(const printing::TPrintPage* APage, int AWidth, int AHeight);
+  // The page to show, in a page of AWidth × AHeight pixels at AResolution pixels per inch; null hides the picture.
+  void SetPicture(const printing::TPrintPage* APage, int AWidth, int AHeight, int AResolution = 96);
   bool PictureVisible() const { return FPage != nullptr; }
 
 protected:
   void Paint(TQtCanvas& ACanvas) override;
 
 private:
+  // The page drawn at the panel's size in device pixels, kept until the page or the size changes.
+  QImage RenderPage(QSize ASize) const;
+
   const printing::TPrintPage* FPage = nullptr;
   int FPageWidth = 0;
   int FPageHeight = 0;
+  int FPageResolution = 96;  // pixels per inch
+  QImage FShown;
 };
 
 // The queue list: it hands its mouse and key events to the preview, which drags its items itself.

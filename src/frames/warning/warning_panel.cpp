@@ -6,10 +6,12 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <sstream>
 
 #include "controls/base/event_guard.h"
 #include "frames/base/diagnostic_feature.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/qt/qt_text_measurer.h"
 #include "platform/canvas/system_colors.h"
 
 namespace {
@@ -17,6 +19,16 @@ namespace {
 constexpr TColour kBandColour = 8454143;  // red 255, green 255, blue 128
 constexpr int kCaptionLeft = 10;          // pixels
 constexpr int kLinkGap = 10;              // pixels between the caption and "learn more..."
+constexpr int kRightMargin = 4;           // pixels kept clear at the strip's right end
+constexpr const char* kLinkText = "learn more...";
+
+TFont CaptionFont(const TWarning& AWarning) {
+  return TFont{.Name = "Arial", .Size = 10, .Bold = true, .Color = AWarning.Urgent ? clRed : clBlack};
+}
+
+TFont LinkFont() { return TFont{.Name = "Arial", .Size = 8, .Underline = true, .Color = clBlue}; }
+
+int WidthIn(const TFont& AFont, const std::string& AText) { return CachedTextWidth(AFont, 96, AText); }
 
 }  // namespace
 
@@ -47,16 +59,65 @@ void TWarningPanel::Clear() {
   SetRowsHeight();
 }
 
+TWarningPanel::TRowLines TWarningPanel::LinesOf(const TWarning& AWarning) const {
+  TRowLines row;
+  const TFont font = CaptionFont(AWarning);
+  const int room = width() - kCaptionLeft - kRightMargin;
+  // Until the strip shows at a width of its own every caption keeps one line.
+  if (!isVisible() || room <= 0) {
+    row.Lines.push_back(AWarning.Caption);
+    return row;
+  }
+  std::istringstream words(AWarning.Caption);
+  std::string word;
+  std::string line;
+  // A caption that fits is drawn as it stands; a longer one is broken at its spaces.
+  if (WidthIn(font, AWarning.Caption) <= room) {
+    line = AWarning.Caption;
+  } else {
+    while (words >> word) {
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && WidthIn(font, longer) > room) {
+        row.Lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+  }
+  row.Lines.push_back(line);
+  if (AWarning.GetHelpExists())
+    row.LinkOnOwnLine = WidthIn(font, line) + kLinkGap + WidthIn(LinkFont(), kLinkText) > room;
+  return row;
+}
+
 void TWarningPanel::SetRowsHeight() {
-  resize(width(), Count() * kRowHeight);
+  int lines = 0;
+  for (const auto& warning : FList) lines += LinesOf(*warning).Count();
+  if (height() != lines * kRowHeight) resize(width(), lines * kRowHeight);
   if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->invalidate();
   update();
 }
 
+void TWarningPanel::resizeEvent(QResizeEvent* AEvent) {
+  QWidget::resizeEvent(AEvent);
+  // A new width may wrap the captions onto more or fewer lines; Add's rows wait for the next Warn or Clear.
+  if (AEvent->oldSize().width() != width() && !FList.empty() && height() > 0) SetRowsHeight();
+}
+
+void TWarningPanel::showEvent(QShowEvent* AEvent) {
+  QWidget::showEvent(AEvent);
+  if (!FList.empty() && height() > 0) SetRowsHeight();
+}
+
 int TWarningPanel::RowAt(int AY) const {
   if (FList.empty() || height() <= 0) return 0;
-  const int row = static_cast<int>(static_cast<long long>(Count()) * AY / height());
-  return std::clamp(row, 0, Count() - 1);
+  int bottom = 0;
+  for (int i = 0; i < Count(); ++i) {
+    bottom += LinesOf(GetWarning(i)).Count() * kRowHeight;
+    if (AY < bottom) return i;
+  }
+  return Count() - 1;
 }
 
 void TWarningPanel::paintEvent(QPaintEvent*) {
@@ -70,26 +131,27 @@ void TWarningPanel::Paint(TQtCanvas& ACanvas) {
   ACanvas.SetBrushColour(clBtnFace);
   ACanvas.FillRect(TRect{0, 0, width(), height()});
   ACanvas.SetBackgroundMode(TBackgroundMode::bmTransparent);
+  int top = 0;
   for (int i = 0; i < Count(); ++i) {
     const TWarning& warning = *FList[static_cast<size_t>(i)];
-    const TRect row{0, kRowHeight * i, width(), kRowHeight * (i + 1)};
+    const TRowLines lines = LinesOf(warning);
+    const TRect row{0, top, width(), top + kRowHeight * lines.Count()};
     ACanvas.SetBrushStyle(TBrushStyle::bsSolid);
     ACanvas.SetBrushColour(kBandColour);
     ACanvas.FillRect(row);
-    TFont font{.Name = "Arial", .Size = 10, .Bold = true, .Color = warning.Urgent ? clRed : clBlack};
-    ACanvas.SetFont(font);
-    ACanvas.TextOut(kCaptionLeft, row.Top + 2, warning.Caption);
+    ACanvas.SetFont(CaptionFont(warning));
+    for (size_t line = 0; line < lines.Lines.size(); ++line)
+      ACanvas.TextOut(kCaptionLeft, top + kRowHeight * static_cast<int>(line) + 2, lines.Lines[line]);
     if (warning.GetHelpExists()) {
-      const int linkLeft = kCaptionLeft + ACanvas.TextWidth(warning.Caption) + kLinkGap;
-      font.Size -= 2;
-      font.Bold = false;
-      font.Underline = true;
-      font.Color = clBlue;
-      ACanvas.SetFont(font);
-      ACanvas.TextOut(linkLeft, row.Top + 3, "learn more...");
+      const int lastTop = top + kRowHeight * (static_cast<int>(lines.Lines.size()) - 1);
+      const int linkLeft = lines.LinkOnOwnLine ? kCaptionLeft
+                                               : kCaptionLeft + ACanvas.TextWidth(lines.Lines.back()) + kLinkGap;
+      ACanvas.SetFont(LinkFont());
+      ACanvas.TextOut(linkLeft, (lines.LinkOnOwnLine ? lastTop + kRowHeight : lastTop) + 3, kLinkText);
     }
     ACanvas.SetBrushColour(clGray);
     ACanvas.FrameRect(row);
+    top = row.Bottom;
   }
 }
 

@@ -51,6 +51,7 @@ TEST(EditMenu, TheClipboardEntriesFollowTheFocusedControl) {
       {"grid that can use it, a picture only", TEditTarget::Grid, true, false, true, true, false},
       {"grid that can use it, text", TEditTarget::Grid, true, true, true, true, true},
       {"grid on a cell that cannot", TEditTarget::Grid, false, true, false, false, false},
+      {"a selected value that takes no input: Copy only", TEditTarget::Value, false, true, false, true, false},
       {"any other control", TEditTarget::None, false, true, false, false, false},
   };
   for (const auto& c : kCases) {

@@ -533,6 +533,35 @@ TEST(EditPanel, SettersOfFontsColoursAndTheEllipsis) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A disabled field's box reaches under a visible ellipsis button; its greyed value and suffix ("MJ/kgDM" of a feed
+// on a farm open read-only) end left of the button, drawn exactly as on a field 16 pixels narrower without one.
+TEST(EditPanel, AGreyedValueAndSuffixEndLeftOfAVisibleEllipsisButton) {
+  const auto make = [](TNumPanel& AField, int AWidth, bool AEllipsis) {
+    AField.resize(AWidth, 21);
+    AField.SetCaptionWidth(90);
+    AField.SetDecimals(1);
+    AField.SetValue(10.5f);
+    AField.SetSuffix("MJ/kgDM");
+    AField.SetEllipsis(AEllipsis);
+    AField.SetReadOnly(true);
+    AField.SetEnabled(false);
+  };
+  TNumPanel withButton;
+  make(withButton, 216, true);
+  TNumPanel without;
+  make(without, 200, false);
+  const QImage shown = GrabWidget(withButton, 216, 21, "edit_panel_greyed_suffix_ellipsis");
+  const QImage reference = GrabWidget(without, 200, 21, "edit_panel_greyed_suffix");
+  int differing = 0;
+  for (int y = 1; y < 20; ++y)
+    for (int x = 0; x < 199; ++x)
+      if (PixelAt(shown, x, y) != PixelAt(reference, x, y)) ++differing;
+  EXPECT_EQ(differing, 0) << "value and suffix placed as without the button";
+  const QRect suffix(200 - 1 - 4 - CachedTextWidth(TFont{}, 96, "MJ/kgDM"), 3, 40, 15);
+  const QColor face = PixelAt(reference, suffix.left(), 2);
+  EXPECT_GT(suffix.width() * suffix.height() - CountPixels(reference, suffix, face), 20) << "the suffix is drawn";
+}
+
 // A value a field shows but takes no input for (a computed figure, a page of a farm open read-only) is selectable and
 // copyable, never editable: a click in its box selects it in the selection colours, Ctrl+C copies it as the box shows
 // it, and nothing of it can be typed over. A field that takes input leaves the click to its editor.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -205,6 +206,28 @@ TEST_F(PrintPreview, PagesScaleAndSelection) {
   EXPECT_EQ(Queue.Percent, 65);
   EXPECT_EQ(Queue.Pages().Count(), 1);
   EXPECT_FALSE(preview.btnOnePage->GetEnabled());
+}
+
+// Shrunk to the preview, a block's 1-pixel lines would fall between the screen's pixels and vanish (plots lost their
+// outline and grid, keeping stray pieces of it): the page is drawn larger and averaged down, so the first block's
+// black outline shows all along its left edge, darker than its fill.
+TEST_F(PrintPreview, ThinLinesOfABlockShowOnTheShrunkPage) {
+  AddThreeItems();
+  TfrmPrintPreview& preview = Show();
+  const QImage shot = GrabWidget(preview, 1122, 829, "print_preview_thin_lines");
+  const QRect page = preview.pnlPage->geometry().translated(preview.pnlClient->mapTo(&preview, QPoint(0, 0)));
+  const QColor fill(200, 240, 200);
+  const int middle = page.top() + page.height() * 15 / 100;
+  int left = page.left();
+  while (left < page.center().x() && PixelAt(shot, left, middle) != fill) ++left;
+  ASSERT_LT(left, page.center().x()) << "the block's fill";
+  const auto darkness = [](const QColor& AColour) { return AColour.red() + AColour.green() + AColour.blue(); };
+  for (int y = middle - 20; y <= middle + 20; y += 5) {
+    SCOPED_TRACE(y);
+    int darkest = 3 * 255;
+    for (int x = left - 4; x <= left + 1; ++x) darkest = std::min(darkest, darkness(PixelAt(shot, x, y)));
+    EXPECT_LT(darkest, darkness(fill) - 60) << "the outline at the block's left edge";
+  }
 }
 
 TEST_F(PrintPreview, DraggingExchangesTwoItems) {

@@ -142,6 +142,42 @@ TEST_F(WarningStrip, PaintsOneBandPerWarning) {
   EXPECT_EQ(inkIn(40, 60, 1, 399, blue), 0) << "no help file";
 }
 
+// A caption wider than the strip (a page narrowed by a widened tree pane) wraps at its spaces onto 20-pixel lines of
+// its own row, the link after it, so every word stays on the strip; widened again, each row is one line.
+TEST_F(WarningStrip, ALongCaptionWrapsOntoLinesOfItsRowAtANarrowWidth) {
+  TWarningPanel strip;
+  const std::string caption = "Read-only: to edit this farm, close it and open it with File > Open...";
+  strip.Warn(caption, "lambing", false);
+  strip.Warn("Short", "", true);
+  const QImage narrow = GrabWidget(strip, 260, 100, "warning_strip_narrow");
+  ASSERT_EQ(strip.height(), 80) << "three lines for the caption and its link, one for the short warning";
+  const TWarningPanel::TRowLines lines = strip.LinesOf(strip.GetWarning(0));
+  ASSERT_EQ(lines.Lines.size(), 2u);
+  EXPECT_TRUE(lines.LinkOnOwnLine);
+  EXPECT_EQ(lines.Lines[0] + " " + lines.Lines[1], caption) << "every word kept, in order";
+  const auto inkIn = [&](const QImage& AImage, int ATop, int ABottom, int ALeft, int ARight, auto AIs) {
+    int count = 0;
+    for (int y = ATop; y < ABottom; ++y)
+      for (int x = ALeft; x < ARight; ++x)
+        if (AIs(PixelAt(AImage, x, y))) ++count;
+    return count;
+  };
+  const auto dark = [](const QColor& AColour) { return AColour.red() < 90 && AColour.green() < 90 && AColour.blue() < 90; };
+  const auto blue = [](const QColor& AColour) { return AColour.blue() > 180 && AColour.red() < 90 && AColour.green() < 90; };
+  const auto red = [](const QColor& AColour) { return AColour.red() > 180 && AColour.green() < 90 && AColour.blue() < 90; };
+  for (const int top : {0, 20}) EXPECT_GT(inkIn(narrow, top + 2, top + 19, 10, 256, dark), 20) << "line at " << top;
+  EXPECT_EQ(inkIn(narrow, 1, 59, 257, 259, dark), 0) << "no text runs into the right edge";
+  EXPECT_GT(inkIn(narrow, 42, 59, 10, 100, blue), 10) << "the link on its own line";
+  EXPECT_GT(inkIn(narrow, 62, 79, 10, 60, red), 0) << "the next warning below the wrapped one";
+  EXPECT_EQ(PixelAt(narrow, 5, 30), kBand);
+  EXPECT_EQ(strip.RowAt(59), 0);
+  EXPECT_EQ(strip.RowAt(60), 1);
+
+  GrabWidget(strip, 800, 100, "warning_strip_wide");
+  EXPECT_EQ(strip.height(), 40) << "one line a warning when each fits";
+  EXPECT_EQ(strip.RowAt(25), 1);
+}
+
 TEST_F(WarningStrip, ClicksPickTheRowAndRightClicksShowTheHelpPage) {
   TWarningPanel strip;
   strip.resize(300, 0);

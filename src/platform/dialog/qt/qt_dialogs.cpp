@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
 
 namespace {
 
@@ -13,6 +15,14 @@ void Prepare(QFileDialog& ADialog, const TFileDialogOptions& AOptions) {
   if (!AOptions.InitialDir.empty()) ADialog.setDirectory(QString::fromStdString(AOptions.InitialDir));
   if (!AOptions.FileName.empty()) ADialog.selectFile(QString::fromStdString(AOptions.FileName));
   ADialog.setDefaultSuffix(QString::fromStdString(AOptions.DefaultExt));
+  // Qt's own dialog opens its detail columns narrower than their texts ("12....KiB", "19 Dec...:28:24"): size, type
+  // and date fit what they show, and the name takes the rest.
+  if (auto* view = ADialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 1; i < header->count(); ++i) header->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+  }
 }
 
 }  // namespace

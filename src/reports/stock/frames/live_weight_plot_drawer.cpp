@@ -1,5 +1,8 @@
 #include "reports/stock/frames/live_weight_plot_drawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/app/undo_log.h"
 #include "common/persist/suspend_guard.h"
 #include "controls/palette/report_colors.h"
@@ -86,8 +89,10 @@ void TLiveWeightPlotDrawer::Paint(TPlotFrame& APlot, TQtCanvas& ACanvas, const T
   }
 
   const auto y = [&left](float AWeight) { return left.Position(AWeight); };
+  // One screen pixel wide: a printed plot draws at the printer's resolution, where a 1-pixel pen is a hairline.
+  const int penWidth = std::max(1, static_cast<int>(std::lround(APlot.GetPixelScale())));
   ACanvas.SetPenStyle(TPenStyle::psSolid);
-  ACanvas.SetPenWidth(1);
+  ACanvas.SetPenWidth(penWidth);
   for (const TLiveWeightSpan& span : model.Spans()) {
     if (!span.Any) continue;
     const int x0 = bottom.Position(static_cast<float>(span.X0));
@@ -128,7 +133,7 @@ void TLiveWeightPlotDrawer::Paint(TPlotFrame& APlot, TQtCanvas& ACanvas, const T
   const std::vector<double> changes = model.NameChanges();
   if (!changes.empty()) {
     ACanvas.SetPenColour(kLwtPlotBlack);
-    ACanvas.SetPenWidth(1);
+    ACanvas.SetPenWidth(penWidth);
     ACanvas.SetPenStyle(TPenStyle::psDash);
     for (double at : changes) {
       const int x = bottom.Position(static_cast<float>(at));

@@ -7,10 +7,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -92,4 +95,30 @@ TEST(QtDialogs, SaveDialogAddsTheDefaultExtension) {
   std::ofstream(folders.Temp() + "/one.tvx") << "x";
   WhenModal([](QWidget& AModal) { static_cast<QDialog&>(AModal).reject(); });
   EXPECT_TRUE(dialogs.Open({"Open", "Farm files|*.tvx", folders.Temp(), "", "tvx", true}).empty());
+}
+
+// The file list's size, type and date columns are as wide as what they show; the name column takes the rest.
+TEST(QtDialogs, TheFileListsDetailColumnsFitTheirTexts) {
+  TFakeFolders folders;
+  std::ofstream(folders.Temp() + "/demo-farm.tvx") << std::string(12345, 'x');
+  TQtFileDialogs dialogs;
+  bool checked = false;
+  WhenModal([&checked](QWidget& AModal) {
+    auto* view = AModal.findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->header();
+    ASSERT_EQ(header->count(), 4);
+    EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Stretch);
+    // Once the folder is read, each detail column is at least as wide as its widest text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
+    QApplication::processEvents();
+    for (int i = 1; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GE(header->sectionSize(i), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(i));
+    }
+    checked = true;
+    static_cast<QDialog&>(AModal).reject();
+  });
+  EXPECT_TRUE(dialogs.Open({"Open", "Farm files|*.tvx", folders.Temp(), "", "tvx", false}).empty());
+  EXPECT_TRUE(checked);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <sstream>
 #include <string>
 
 #include "common/app/undo_log.h"
@@ -13,14 +14,28 @@
 #include "controls/buttons/panel_button.h"
 #include "model/land/target.h"
 #include "controls/base/custom_panel.h"
+#include "controls/grid/grid_events.h"
 #include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "frames/events/list/frame_all_events_display.h"
+#include "frames/printing/print_block.h"
+#include "frames/printing/print_info.h"
+#include "frames/printing/print_item.h"
+#include "frames/printing/print_item_list.h"
+#include "platform/canvas/qt/picture_replay.h"
+#include <QPainter>
+#include <QPicture>
+#include "frames/warning/warning.h"
+#include "frames/warning/warning_panel.h"
+#include "model/events/weight.h"
 #include "frames/title/frame_title.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/event_set.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
 #include "model/stock/mob_period_set.h"
@@ -114,6 +129,72 @@ TEST_F(LiveWeightsOldTest, ThePageLaysItselfOutAndDragsByDays) {
   EXPECT_NEAR(opening, plot.Plot().AxisLeft().Value(to.y()), 0.5);
   page.Refresh();
   GrabWidget(page, 1200, 700, "live_weights_old_after_drag");
+}
+
+// A weighing the run cannot meet raises the calibration warning; printing and export take the report grid (the table
+// and the report's own plot), never the drag plot on the right.
+TEST_F(LiveWeightsOldTest, AFailedCalibrationWarnsAndOutputsTakeTheReportGrid) {
+  TFrameLiveWeights page;
+  page.SetSelObject(&FEwes);
+  page.Refresh();
+  GrabWidget(page, 1200, 700, "live_weights_old_calibrated");
+  EXPECT_EQ(page.PanelWarning().Count(), 0);
+
+  auto& weighing = static_cast<TWeight&>(*FEwes.GetEvents().AddEvent(&TWeight::ClassInfo()));
+  weighing.SetEventDate(EncodeDate(2022, 7, 1));
+  weighing.SetLiveWeight(90);
+  weighing.SetOperative(true);
+  FEwes.GetEvents().RefreshSets();
+  page.Refresh();
+  GrabWidget(page, 1200, 700, "live_weights_old_uncalibrated");
+  ASSERT_EQ(FEwes.GetEvents().GetDisplay().ProblemWeightCount(), 1);
+  ASSERT_EQ(page.PanelWarning().Count(), 1);
+  EXPECT_EQ(page.PanelWarning().GetWarning(0).Caption, "Some weight events could not be calibrated");
+  EXPECT_EQ(page.PanelWarning().GetWarning(0).HelpPage, "warnlwtcal");
+
+  int dragPlotPaints = 0;
+  int reportPlotDraws = 0;
+  const auto dragPaint = page.pltLwt->OnPaint;
+  page.pltLwt->OnPaint = [&](const void* ASender, TQtCanvas& ACanvas, const TRect& ARect) {
+    ++dragPlotPaints;
+    dragPaint(ASender, ACanvas, ARect);
+  };
+  TCellEvents& plotCell = page.QuorReport->GetGroups(0).Data().Events();
+  const auto reportDraw = plotCell.OnDrawCell;
+  plotCell.OnDrawCell = [&](TQuorReport& AReport, TReportCellDraw& ACell) {
+    ++reportPlotDraws;
+    reportDraw(AReport, ACell);
+  };
+  printing::TPrintInfo& queue = printing::GetPrintInfo();
+  const int items = queue.Items().Count();
+  page.AddToPrintQueue(true);
+  EXPECT_EQ(queue.Items().Count(), items + 1);
+  EXPECT_GT(reportPlotDraws, 0) << "the report's plot cell printed";
+  // The printed plot, drawn at the printer's resolution and shrunk here to 1000 pixels: its weight line still shows
+  // as a black rule across the plot (a one-pixel pen at that resolution would be a hairline that vanishes).
+  {
+    const printing::TPrintItem& item = queue.Items().GetItem(queue.Items().Count() - 1);
+    ASSERT_GE(item.Count(), 1);
+    const printing::TPrintBlock& block = item.GetBlock(0);
+    const double scale = 1000.0 / block.GetPictureWidth();
+    QImage image(1000, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    DrawPictureOneToOne(painter, *block.GetPicture());
+    painter.end();
+    WriteTestPng(image, "live_weights_old_printed_plot");
+    int black = 0;
+    for (int y = image.height() / 6; y < image.height() * 5 / 6; ++y)
+      for (int x = 300; x < 850; ++x)
+        if (qGray(image.pixel(x, y)) < 60) ++black;
+    EXPECT_GT(black, 300) << "the weight line across the printed plot";
+  }
+  queue.Items().Clear();
+  std::ostringstream text;
+  page.ExportToFile(text, false);
+  EXPECT_NE(text.str().find("Jul 22"), std::string::npos) << "the table exported";
+  EXPECT_EQ(dragPlotPaints, 0) << "the drag plot neither printed nor exported";
 }
 
 // The hidden "Target Range..." button, shown here, opens the editor modally on the mob: one column per display month

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -14,18 +15,31 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
+#include "common/series/daily_byte.h"
+#include "controls/grid/grid_events.h"
+#include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
+#include "controls/plot/plot_legend.h"
+#include "controls/plot/plot_legend_item.h"
+#include "controls/buttons/panel_button.h"
+#include "controls/base/custom_panel.h"
 #include "frames/events/list/frame_all_events_display.h"
+#include "frames/events/rules/new_event_rules.h"
 #include "frames/printing/print_info.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
+#include "model/core/allocation.h"
+#include "model/core/farm.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/event_set.h"
 #include "model/events/purchase.h"
 #include "model/events/weight.h"
 #include "model/stock/mob_period_list.h"
@@ -36,7 +50,11 @@
 #include "reports/stock/lwt/live_weight_plan.h"
 #include "reports/stock/lwt/live_weight_plot_model.h"
 #include "reports/stock/lwt/live_weight_table.h"
+#include "model/stock/enterprise_list.h"
+#include "support/demo_farm.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
 #include "support/fake_file_dialogs.h"
 #include "support/qt/widget_grab.h"
 
@@ -220,6 +238,8 @@ protected:
     return nullptr;
   }
 
+  int EventCount() { return static_cast<int>(FEwes.GetEvents().GetAll().GetEvents().size()); }
+
   TFrameLiveWeights3 Page;
 };
 
@@ -314,8 +334,58 @@ TEST_F(LiveWeightsPageTest, ALockedPageWritesNothing) {
   EXPECT_EQ(S.Env.UndoLog().GetCount(), entries);
   EXPECT_FALSE(FEwes.GetFixedStartLwt(202209));
   EXPECT_FLOAT_EQ(FEwes.GetMobPeriods().GetByUnit(-1)->GetMonthByCode(202209, 0)->StartLiveWt(), before);
+
+  // The list below is read-only with it: no New, and a new weighing asked for anyway is not made.
+  EXPECT_FALSE(Page.FrameEvents().btnNew2->GetEnabled());
+  const int events = EventCount();
+  Page.FrameEvents().NewEvent(niWeight);
+  EXPECT_EQ(EventCount(), events);
 }
 
+// A weighing made in the list below shows as a yellow marker in the plot once the farm's change notice refreshes
+// the page, as the window does.
+TEST_F(LiveWeightsPageTest, AWeighingAddedInTheListShowsAsAMarkerAfterTheChangeNotice) {
+  Show("live_weights_page_before_weighing");
+  const TPlotAxis& left = Plot().Plot().AxisLeft();
+  const TPlotAxis& bottom = Plot().Plot().AxisBottom();
+  // 15 December 2022, 70 kg: the marker's centre on the month axis.
+  const auto yellowAround = [&](const QImage& AImage) {
+    const QPoint at = OnPage(bottom.Position(5 + 14.0f / 31), left.Position(70));
+    int yellow = 0;
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx)
+        if (PixelAt(AImage, at.x() + dx, at.y() + dy) == QColor(255, 255, 0)) ++yellow;
+    return yellow;
+  };
+  EXPECT_EQ(yellowAround(GrabWidget(Page, 1000, 700, "live_weights_page_before_weighing")), 0);
+  const int events = EventCount();
+  Page.FrameEvents().NewEvent(niWeight);
+  ASSERT_EQ(EventCount(), events + 1);
+  auto* weighing = dynamic_cast<TWeight*>(Page.FrameEvents().GetSelEvent());
+  ASSERT_NE(weighing, nullptr);
+  weighing->SetEventDate(EncodeDate(2022, 12, 15));
+  weighing->SetLiveWeight(70);
+  FEwes.GetEvents().RefreshSets();
+  Page.Refresh();
+  EXPECT_GT(yellowAround(Show("live_weights_page_after_weighing")), 8);
+}
+
+// The lower list's height is kept under "LiveWeights" when the splitter moves and comes back on the next page.
+TEST_F(LiveWeightsPageTest, TheListHeightIsRestoredOnTheNextPage) {
+  Show("live_weights_page_splitter");
+  const int kept = Page.pnlEvents->height() - 57;
+  Page.pnlEvents->resize(Page.pnlEvents->width(), kept);
+  Page.Splitter1Moved();
+  TFrameLiveWeights3 next;
+  next.SetSelObject(&FEwes);
+  next.Refresh();
+  GrabWidget(next, 1000, 700, "live_weights_page_splitter_restored");
+  EXPECT_EQ(next.pnlEvents->height(), kept);
+}
+
+// The demo farm's ewes (mated in April, weighed on 10 March), moved from Home Block to Runoff at the new year: the
+// conceptus band is red between the body and pregnant lines; a double-click on the tool bar's blank panel underlays
+// each month with its farmlet's faint colour, and another takes it away.
 TEST_F(LiveWeightsPageTest, ExportAndCopyHoldThePartsTable) {
   Show("live_weights_page_export");
   TFakeFileDialogs dialogs;
@@ -345,16 +415,98 @@ TEST_F(LiveWeightsPageTest, ExportAndCopyHoldThePartsTable) {
   const int items = queue.Items().Count();
   const TPlotAxis& left = Plot().Plot().AxisLeft();
   const int screenSize = left.GetLabelFont().Size;
+  ASSERT_NE(screenSize, 7);
+  TCellEvents& plotCell = Page.FrameLiveWeights().QuorReport->GetGroups(0).Data().Events();
+  const auto drawPlot = plotCell.OnDrawCell;
+  std::vector<int> drawnAt;  // the left axis's label size each time the plot cell is drawn
+  plotCell.OnDrawCell = [&](TQuorReport& AReport, TReportCellDraw& ACell) {
+    drawnAt.push_back(left.GetLabelFont().Size);
+    drawPlot(AReport, ACell);
+  };
   Page.AddToPrintQueue(true);
+  plotCell.OnDrawCell = drawPlot;
   EXPECT_EQ(queue.Items().Count(), items + 1);
+  ASSERT_FALSE(drawnAt.empty());
+  EXPECT_EQ(drawnAt, std::vector<int>(drawnAt.size(), 7)) << "the plot printed with 7-point axis labels";
   EXPECT_EQ(left.GetLabelFont().Size, screenSize);
   EXPECT_EQ(left.GetCaption1Font().Size, screenSize);
+  queue.Items().Clear();
 
   // A cancelled dialog writes nothing; a file that cannot be written is an output error.
   dialogs.AnswerSave(std::nullopt);
   EXPECT_NO_THROW(Page.itmExportClick());
   dialogs.AnswerSave("/nonexistent-folder/x/live.csv");
   EXPECT_ANY_THROW(Page.itmExportClick());
+}
+
+// The demo farm with the program's own mob and mating classes (no test species), on a fixed clock.
+class LiveWeightsDemoTest : public ::testing::Test {
+protected:
+  TFakeClock Clock{45839.5};
+  TFarmSetEnv Env;
+  TReportScene Scene;
+  TFrameLiveWeights3 Page;
+  TDragPanel& Plot() { return *Page.FrameLiveWeights().pltLwt; }
+  QPoint OnPage(int AX, int AY) { return Plot().mapTo(&Page, QPoint(AX, AY)); }
+};
+
+TEST_F(LiveWeightsDemoTest, TheConceptusBandIsRedAndADoubleClickUnderlaysTheUnitColours) {
+  TFarm& demo = Env.Set().AddFarm();
+  BuildDemoFarm(demo);
+  TMob* ewes = nullptr;
+  const TEnterpriseList& enterprises = demo.GetPlan()->GetEnterprises();
+  for (int i = 0; i < enterprises.GetMobCount(); ++i)
+    if (enterprises.GetMob(i)->GetName() == "Ewes") ewes = enterprises.GetMob(i);
+  ASSERT_NE(ewes, nullptr);
+  ewes->GetAllocation().GetUnits().SetValueAt(static_cast<int>(EncodeDate(2026, 1, 1)), 1);
+  demo.SetShowFarmlets(true);
+  ASSERT_TRUE(ewes->HasConceptus());
+  const auto show = [&](const std::string& AName) {
+    Page.SetSelObject(ewes);
+    Page.Refresh();
+    GrabWidget(Page, 1000, 700, AName + "_first");
+    QApplication::processEvents();
+    return GrabWidget(Page, 1000, 700, AName);
+  };
+  const QImage image = show("live_weights_page_pregnant");
+  TPlotLegend& legend = Page.FrameLiveWeights().Legend();
+  ASSERT_EQ(legend.Count(), 2);
+  EXPECT_EQ(legend.GetItem(1).GetCaption(), "Conceptus");
+
+  const TPlotAxis& left = Plot().Plot().AxisLeft();
+  const TPlotAxis& bottom = Plot().Plot().AxisBottom();
+  // The month of the widest band: its middle, half-way between the body and pregnant lines.
+  const TLiveWeightPlotModel model(ewes, &demo.GetCalendar(), false);
+  const std::vector<TLiveWeightSpan> spans = model.Spans();
+  const TLiveWeightSpan* widest = nullptr;
+  for (const TLiveWeightSpan& span : spans)
+    if (span.Any && (!widest || span.Preg1 - span.Body1 > widest->Preg1 - widest->Body1)) widest = &span;
+  ASSERT_NE(widest, nullptr);
+  const float body = (widest->Body0 + widest->Body1) / 2;
+  const float pregnant = (widest->Preg0 + widest->Preg1) / 2;
+  ASSERT_GE(left.Position(body) - left.Position(pregnant), 3) << "a band a few pixels high";
+  const QPoint band = OnPage(bottom.Position(static_cast<float>((widest->X0 + widest->X1) / 2)),
+                             (left.Position(body) + left.Position(pregnant)) / 2);
+  EXPECT_EQ(PixelAt(image, band.x(), band.y()), QColor(255, 0, 0));
+
+  // High above the lines in September (Home Block) and March (Runoff): white, then each farmlet's faint colour.
+  const QPoint september = OnPage(bottom.Position(2.5f), left.Position(left.GetMaxValue() * 0.97f));
+  const QPoint march = OnPage(bottom.Position(8.5f), left.Position(left.GetMaxValue() * 0.97f));
+  const QColor white(255, 255, 255);
+  EXPECT_EQ(PixelAt(image, september.x(), september.y()), white);
+  EXPECT_EQ(PixelAt(image, march.x(), march.y()), white);
+  TCustomPanel* blank = Page.FrameLiveWeights().Panel1;
+  QTest::mouseDClick(blank, Qt::LeftButton, {}, QPoint(10, 10));
+  const QImage underlaid = show("live_weights_page_unit_colours");
+  const QColor home = PixelAt(underlaid, september.x(), september.y());
+  const QColor runoff = PixelAt(underlaid, march.x(), march.y());
+  EXPECT_NE(home, white);
+  EXPECT_NE(runoff, white);
+  EXPECT_NE(home, runoff) << "each farmlet its own colour";
+  EXPECT_GT(home.lightness(), 180) << "a faint colour";
+  EXPECT_GT(runoff.lightness(), 180);
+  QTest::mouseDClick(blank, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(PixelAt(show("live_weights_page_unit_colours_off"), september.x(), september.y()), white);
 }
 
 }  // namespace
