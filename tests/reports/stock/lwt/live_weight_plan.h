@@ -9,6 +9,7 @@
 #include "common/app/undo_log_item.h"
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
+#include "model/events/purchase.h"
 #include "reports/stock/report_scene.h"
 #include "support/enterprise_plan.h"
 
