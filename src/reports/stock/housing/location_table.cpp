@@ -35,15 +35,12 @@ float TLocationTable::GetColWidth(int ACol) const {
   return month ? static_cast<float>(month->GetWidth()) : 0;
 }
 
+// The live-weight table has two label columns where this one has one.
 const TMonth* TLocationTable::GetSubMonth(int ACol) const {
-  if (!FCal || ACol < 1) return nullptr;
-  return FCal->GetDisplay().GetSubMonths().GetMonth(ACol - 1);
+  return ACol < 1 ? nullptr : FWeights.GetSubMonth(ACol + 1);
 }
 
-int TLocationTable::GetColSpan(int ACol) const {
-  const TMonth* month = GetSubMonth(ACol);
-  return month && month->GetSubCode() == 1 ? 3 : 1;
-}
+int TLocationTable::GetColSpan(int ACol) const { return ACol < 1 ? 1 : FWeights.GetColSpan(ACol + 1); }
 
 TLiveWeightCell TLocationTable::GetCell(int ARow, int ACol, bool ALocked) const {
   TLiveWeightCell cell;
