@@ -37,6 +37,7 @@
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/cursor/busy_cursor.h"
 #include "reports/stock/frames/live_weight_plot_drawer.h"
+#include "reports/stock/frames/mob_events_panel.h"
 #include "reports/stock/lwt/live_weight_plot_model.h"
 
 namespace {
@@ -70,24 +71,12 @@ TFrameHousing::TFrameHousing(QWidget* AOwner) : TFrameReport(AOwner) {
   Panel1->SetBevelOuter(bvNone);
   Panel1->SetCaption("Drag nodes up to move stock into shed.");
 
-  pnlEvents = new TCustomPanel(pnlDisplayBack);
-  pnlEvents->SetAlign(alBottom);
-  pnlEvents->SetBevelOuter(bvNone);
-  pnlEvents->setMinimumHeight(10);
-  pnlEvents->resize(pnlEvents->width(), kHousingEventsHeight);
-  Splitter1 = new TSplitterControl(pnlDisplayBack);
-  Splitter1->SetAlign(alBottom);
-  Splitter1->SetMinSize(10);
-  Splitter1->resize(Splitter1->width(), kHousingSplitterSize);
-  Splitter1->OnMoved = [this](TSplitterControl&) { Splitter1Moved(); };
-  pnlDisplayBack->AlignLayout().addWidget(Splitter1);
-
-  FFrame = new TFrameAllEventsDisplay(pnlEvents);
-  TAlignLayout::SetAlign(*FFrame, alClient);
-  FFrame->pnlHeader->hide();
-  FFrame->SetShowMiniToolBar(true);
+  const TMobEventsPanel events =
+      AddMobEventsPanel(*pnlDisplayBack, kHousingEventsHeight, kHousingSplitterSize, [this] { Splitter1Moved(); });
+  pnlEvents = events.Panel;
+  Splitter1 = events.Splitter;
+  FFrame = events.Events;
   FFrame->SetFilter(uint64_t{1} << etShedMove);
-  pnlEvents->AlignLayout().addWidget(FFrame);
 
   TQuorReport& grid = *QuorReport;
   grid.SetGroupCount(1);
