@@ -50,6 +50,8 @@
 #include "reports/stock/frames/frame_custom.h"
 #include "reports/stock/frames/frame_deaths.h"
 #include "reports/stock/frames/frame_demand.h"
+#include "reports/stock/frames/frame_housing.h"
+#include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/frames/frame_intake2.h"
 #include "reports/stock/frames/frame_live_weights.h"
 #include "reports/stock/frames/frame_live_weights2.h"
@@ -122,6 +124,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCustom::FrameCustomClass());
   ARegistry.Register(TFrameDeaths::FrameDeathsClass());
   ARegistry.Register(TFrameDemand::FrameDemandClass());
+  ARegistry.Register(TFrameHousing::FrameHousingClass());
+  ARegistry.Register(TFrameNumbers::FrameNumbersClass());
   ARegistry.Register(TFrameIntake2::FrameIntake2Class());
   ARegistry.Register(TFrameMgteEvents::FrameMgteEventsClass());
   ARegistry.Register(TFrameMobProfile::FrameMobProfileClass());

@@ -114,8 +114,8 @@ protected:
   TEnterprisePlan S{202207, 12, true};
 };
 
-// The custom report (with the mob's end number chosen), the profile and the feed demand of the mob, each with a row
-// of its export.
+// The custom report (with the mob's end number chosen), the profile, the feed demand and the housing of the mob, each
+// with a row of its export.
 TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
   TMob& ewes = S.AddMob(S.AddEnterprise(spSheep, "Sheep"), "Ewes");
   TAcquireAge& adults = ewes.GetEvents().GetInitialEvent().GetAdult();
@@ -132,6 +132,7 @@ TEST_F(MobReportPagesTest, EachPageIsReachedByItsViewNameAndRendersAndExports) {
       {"Custom", "TFrameCustom", "\r, Ewes, End Number, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100"},
       {"Profile", "TFrameMobProfile", "\rEwes, 1 Jul 22, 100, 60.0, , , 60.0, MA, Ewe, Ewe, "},
       {"Demand", "TFrameDemand", "Feed Demand kg StdDM/hd/d"},
+      {"Housing", "TFrameHousing", "OnPasture, 100, 100"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.view);

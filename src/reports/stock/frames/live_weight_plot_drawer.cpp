@@ -130,32 +130,45 @@ void TLiveWeightPlotDrawer::Paint(TPlotFrame& APlot, TQtCanvas& ACanvas, const T
   }
   APlot.RedrawGrid();
 
-  const std::vector<double> changes = model.NameChanges();
-  if (!changes.empty()) {
-    ACanvas.SetPenColour(kLwtPlotBlack);
-    ACanvas.SetPenWidth(penWidth);
-    ACanvas.SetPenStyle(TPenStyle::psDash);
-    for (double at : changes) {
-      const int x = bottom.Position(static_cast<float>(at));
-      ACanvas.MoveTo(x, top);
-      ACanvas.LineTo(x, zero);
-    }
-    ACanvas.SetPenStyle(TPenStyle::psSolid);
-  }
+  DrawNameChanges(APlot, ACanvas, model.NameChanges());
   if (!AOptions.MonthEnds) {
     APlot.RedrawFrame();
     return;
   }
   APlot.RedrawGrid();
+  DrawMonthEnds(APlot, ACanvas, *FCal);
+}
+
+void TLiveWeightPlotDrawer::DrawNameChanges(TPlotFrame& APlot, TQtCanvas& ACanvas, const std::vector<double>& AAt) {
+  if (AAt.empty()) return;
+  const TPlotAxis& left = APlot.AxisLeft();
+  const int top = left.Position(left.GetMaxValue());
+  const int zero = left.Position(left.GetMinValue());
+  ACanvas.SetPenColour(kLwtPlotBlack);
+  // One screen pixel wide at the plot's scale, so the line does not shrink to a hairline on paper.
+  ACanvas.SetPenWidth(std::max(1, static_cast<int>(std::lround(APlot.GetPixelScale()))));
+  ACanvas.SetPenStyle(TPenStyle::psDash);
+  for (double at : AAt) {
+    const int x = APlot.AxisBottom().Position(static_cast<float>(at));
+    ACanvas.MoveTo(x, top);
+    ACanvas.LineTo(x, zero);
+  }
+  ACanvas.SetPenStyle(TPenStyle::psSolid);
+}
+
+void TLiveWeightPlotDrawer::DrawMonthEnds(TPlotFrame& APlot, TQtCanvas& ACanvas, const TCalendar& ACal) {
   // A grid line at every month's end, whether the month shows whole or in parts.
-  const TMonthList& subMonths = FCal->GetDisplay().GetSubMonths();
+  const TPlotAxis& left = APlot.AxisLeft();
+  const int top = left.Position(left.GetMaxValue());
+  const int zero = left.Position(left.GetMinValue());
+  const TMonthList& subMonths = ACal.GetDisplay().GetSubMonths();
   ACanvas.SetPenColour(APlot.ProcessColor(kLwtPlotGrid));
   double width = 0;
   for (int i = 0; i < subMonths.GetCount(); ++i) {
     const TMonth& month = *subMonths.GetMonth(i);
     width += month.GetWidth();
     if (month.GetSubCode() != 0 && month.GetSubCode() != 3) continue;
-    const int x = bottom.Position(static_cast<float>(width));
+    const int x = APlot.AxisBottom().Position(static_cast<float>(width));
     ACanvas.MoveTo(x, top);
     ACanvas.LineTo(x, zero);
   }

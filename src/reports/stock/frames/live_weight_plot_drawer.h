@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "controls/plot/xor_lines.h"
 
@@ -40,6 +41,12 @@ public:
   // A plot panel laid over a report's plot row: header grey around a white plot area with grey grid lines, no bottom
   // labels or ticks, the left axis from 0 to 4000 with labels, ticks and an automatic grid; AMargin pixels of margin.
   static void StyleRowPlot(TDragPanel& APanel, int AMargin, bool ABottomGrid);
+
+  // The dashed black lines where the mob's name changes, at bottom-axis positions AAt (TLiveWeightPlotModel's
+  // NameChanges).
+  static void DrawNameChanges(TPlotFrame& APlot, TQtCanvas& ACanvas, const std::vector<double>& AAt);
+  // A grey grid line at the end of every display month, whole or in thirds, on a bottom axis in month widths.
+  static void DrawMonthEnds(TPlotFrame& APlot, TQtCanvas& ACanvas, const TCalendar& ACal);
 
   void SetSource(TMob* AMob, TCalendar* ACal, TFarm* AFarm);
   bool GetDragging() const { return FSuspended != nullptr; }

@@ -1,0 +1,31 @@
+#include "reports/stock/frames/mob_events_panel.h"
+
+#include <utility>
+
+#include "controls/base/align_layout.h"
+#include "controls/base/custom_panel.h"
+#include "controls/base/splitter_control.h"
+#include "frames/events/list/frame_all_events_display.h"
+
+TMobEventsPanel AddMobEventsPanel(TCustomPanel& ABack, int AHeight, int ASplitter, std::function<void()> AOnMoved) {
+  TMobEventsPanel parts;
+  parts.Panel = new TCustomPanel(&ABack);
+  parts.Panel->SetAlign(alBottom);
+  parts.Panel->SetBevelOuter(bvNone);
+  parts.Panel->setMinimumHeight(10);
+  parts.Panel->resize(parts.Panel->width(), AHeight);
+  parts.Splitter = new TSplitterControl(&ABack);
+  parts.Splitter->SetAlign(alBottom);
+  parts.Splitter->SetMinSize(10);
+  parts.Splitter->resize(parts.Splitter->width(), ASplitter);
+  parts.Splitter->OnMoved = [moved = std::move(AOnMoved)](TSplitterControl&) {
+    if (moved) moved();
+  };
+  ABack.AlignLayout().addWidget(parts.Splitter);
+  parts.Events = new TFrameAllEventsDisplay(parts.Panel);
+  TAlignLayout::SetAlign(*parts.Events, alClient);
+  parts.Events->pnlHeader->hide();
+  parts.Events->SetShowMiniToolBar(true);
+  parts.Panel->AlignLayout().addWidget(parts.Events);
+  return parts;
+}

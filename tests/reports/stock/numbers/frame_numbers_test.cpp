@@ -1,0 +1,171 @@
+// The stock numbers page on a real plan: the columns and buttons a mob shows, ten-day rows, the young in blue in the
+// right half of a cell, the balance warning, typed deaths with their undo entry and Undo, and the events list
+// following the cell entered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <string>
+
+#include "common/app/undo_log.h"
+#include "common/app/undo_log_item.h"
+#include "common/day_number.h"
+#include "controls/buttons/panel_button.h"
+#include "controls/grid/paint_panel.h"
+#include "controls/grid/quor_report.h"
+#include "controls/grid/report_cell_id.h"
+#include "frames/events/list/frame_all_events_display.h"
+#include "frames/title/frame_title.h"
+#include "frames/warning/warning.h"
+#include "frames/warning/warning_panel.h"
+#include "model/core/farm.h"
+#include "model/events/mob_event_type.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
+#include "model/stock/sex_type.h"
+#include "reports/stock/frames/frame_numbers.h"
+#include "reports/stock/housing/housing_plan.h"
+#include "reports/stock/repro/repro_plan.h"
+#include "support/qt/widget_grab.h"
+
+namespace {
+
+class FrameNumbersTest : public ::testing::Test, public THousingPlan {
+protected:
+  FrameNumbersTest() {
+    Steers.GetMobClass().GetSex().SetSex(sxSteer);
+    TReproPlan::AddMating(Ewes, EncodeDate(2022, 8, 1), 100);
+  }
+  QImage Show(TFrameNumbers& APage, TMob& AMob, const std::string& AName) {
+    APage.SetSelObject(&AMob);
+    APage.Refresh();
+    GrabWidget(APage, 1000, 700, AName + "_first");
+    QApplication::processEvents();
+    return GrabWidget(APage, 1000, 700, AName);
+  }
+  // The first row whose young close above 0 head.
+  int YoungRow(const TFrameNumbers& APage) {
+    for (int row = 0; row < APage.Data().Count(); ++row)
+      if (APage.Cells().GetValue(row, 12, saMinor).Number > 0) return row;
+    return -1;
+  }
+};
+
+TEST_F(FrameNumbersTest, ASteerMobShowsNoViewsBornOrWean) {
+  TFrameNumbers page;
+  Show(page, Steers, "numbers_page_steers");
+  EXPECT_EQ(page.Title().GetHelpPage(), "numbers");
+  EXPECT_EQ(page.Title().UID, 329);
+  EXPECT_FALSE(page.pnlView1->isVisible());
+  EXPECT_EQ(page.Data().GetViewState(), vsAll);
+  EXPECT_FLOAT_EQ(page.Cells().GetColWidth(5), 0);
+  EXPECT_FLOAT_EQ(page.Cells().GetColWidth(6), 0);
+  EXPECT_EQ(page.Data().Count(), 12);
+}
+
+TEST_F(FrameNumbersTest, TheAllViewDrawsTheYoungInBlueInTheRightHalf) {
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_ewes");
+  EXPECT_TRUE(page.pnlView1->isVisible());
+  EXPECT_EQ(page.btnOffspring1->GetCaption(), "Lambs");
+  ASSERT_GE(YoungRow(page), 0);
+  TPaintPanel& panel = page.QuorReport->PaintPanel();
+  int blue = 0;
+  int left = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (PixelAt(image, x, y) != QColor(4, 83, 230)) continue;
+      const QPoint at = panel.mapFrom(&page, QPoint(x, y));
+      const TRect cell = page.QuorReport->CellRectAtPos(at.x(), at.y());
+      if (cell.Width() <= 0) continue;
+      ++blue;
+      if (at.x() < cell.Left + cell.Width() / 2 - 1) ++left;
+    }
+  EXPECT_GT(blue, 20);
+  EXPECT_EQ(left, 0);
+
+  // The young's view: every number the young's, in blue, and "Open" not written by an edit.
+  page.btnViewClick(vsOffspring);
+  const QImage lambs = Show(page, Ewes, "numbers_page_lambs");
+  int lambBlue = 0;
+  for (int y = 0; y < lambs.height(); ++y)
+    for (int x = 0; x < lambs.width(); ++x)
+      if (PixelAt(lambs, x, y) == QColor(4, 83, 230)) ++lambBlue;
+  EXPECT_GT(lambBlue, 20);
+  EXPECT_EQ(page.Data().GetRow(0).RowType, 1);
+  const int32_t before = Ewes.GetEvents().GetInitialEvent().GetAdult().GetNumber();
+  page.TypeCell(0, 4, 5);
+  EXPECT_EQ(Ewes.GetEvents().GetInitialEvent().GetAdult().GetNumber(), before);
+  page.btnViewClick(vsAll);
+}
+
+TEST_F(FrameNumbersTest, ANameChangeShowsTheNameColumn) {
+  TFrameNumbers page;
+  Show(page, Steers, "numbers_page_one_name");
+  EXPECT_FLOAT_EQ(page.Cells().GetColWidth(1), 0);
+  Steers.GetNames().SetByCode(202301, "Bullocks");
+  Show(page, Steers, "numbers_page_renamed");
+  EXPECT_TRUE(page.Cells().GetShowNames());
+  EXPECT_FLOAT_EQ(page.Cells().GetColWidth(1), 0.5f);
+}
+
+TEST_F(FrameNumbersTest, AClickOnTheDateTitleSwitchesToTenDayRows) {
+  TFrameNumbers page;
+  Show(page, Steers, "numbers_page_monthly");
+  EXPECT_EQ(page.Data().Count(), 12);
+  TReportCellID id(page.QuorReport);
+  id.SetCol(2);
+  page.PeriodHeaderClick(*page.QuorReport, id);
+  Show(page, Steers, "numbers_page_ten_daily");
+  ASSERT_EQ(page.Data().Count(), 36);
+  EXPECT_EQ(page.Data().GetRow(1).SubCode, 2);
+  EXPECT_EQ(page.Cells().GetFilter(4), (uint64_t{1} << etMonthInitial) | (uint64_t{1} << etSubMonthInitial));
+  page.PeriodHeaderClick(*page.QuorReport, id);
+  EXPECT_EQ(page.Data().Count(), 12);
+}
+
+TEST_F(FrameNumbersTest, ALongTermMixedAgeMobOutOfBalanceIsWarned) {
+  TFrameNumbers page;
+  Steers.SetMixedAge(true);
+  S.SetLongTerm(true);
+  Show(page, Steers, "numbers_page_unbalanced");
+  bool warned = false;
+  for (int i = 0; i < page.PanelWarning().Count(); ++i)
+    if (page.PanelWarning().GetWarning(i).Caption == TNumberCells::kBalanceWarning &&
+        page.PanelWarning().GetWarning(i).HelpPage == "warnbalance")
+      warned = true;
+  EXPECT_TRUE(warned);
+}
+
+// Deaths typed in March: the undo entry "Mar 23 Deaths" for the steers, the death written, the events list showing
+// it; Undo takes it back.
+TEST_F(FrameNumbersTest, TypingDeathsShowsTheEventAndUndoRestoresTheNumbers) {
+  TFrameNumbers page;
+  Show(page, Steers, "numbers_page_before_edit");
+  const int march = 8;
+  page.EnterCell(march, 7);
+  EXPECT_EQ(LastEntry().Element(), "Mar 23 Deaths");
+  EXPECT_EQ(page.FrameEvents().GetFilter(),
+            (uint64_t{1} << etDeath) | (uint64_t{1} << etLost) | (uint64_t{1} << etFound));
+  const double start = S.Clock.Now();
+  S.Clock.AdvanceDays(1.0 / 24);
+  page.TypeCell(march, 7, 4);
+  EXPECT_EQ(LastEntry().Element(), "Mar 23 Deaths");
+  EXPECT_EQ(LastEntry().Operand(), "Steers");
+  EXPECT_EQ(page.Cells().GetValue(march, 7, saMain).Number, 4);
+  EXPECT_EQ(page.Cells().GetValue(march, 12, saMain).Number, 66);
+  page.Refresh();
+  page.EnterCell(march, 7);
+  EXPECT_FALSE(page.FrameEvents().GetRows().empty());
+  Show(page, Steers, "numbers_page_after_edit");
+  S.Plan.Undo(start + 0.5 / 24);
+  EXPECT_EQ(page.Cells().GetValue(march, 7, saMain).Number, 0);
+  EXPECT_EQ(page.Cells().GetValue(march, 12, saMain).Number, 70);
+
+  // The events panel leaves 100 pixels of the page above it.
+  page.resize(1000, 300);
+  page.FrameResize();
+  EXPECT_LE(page.pnlEvents->height(), 200);
+}
+
+}  // namespace
