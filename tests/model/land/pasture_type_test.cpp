@@ -211,6 +211,35 @@ TEST_F(PastureTypeTest, NewTypesTakeTheFirstFreeNameAndTheMediumRows) {
   EXPECT_EQ(FFarm.Notices, 1);
 }
 
+// A new type's rows are copied from one type made with them once: each holds what a type given the targets' default
+// rows and then the medium rows holds, down to the stored bytes, and an edit of one is its own.
+TEST_F(PastureTypeTest, NewTypesHoldTheMediumRowsEachOfTheirOwn) {
+  // Each stamp is fresh: the types are compared without theirs.
+  const auto add = [this](const std::string& AName) -> TPastureType& {
+    TPastureType& type = Add();
+    type.SetName(AName);
+    type.GetLifetimeID().Clear();
+    return type;
+  };
+  TPastureType reference(nullptr);
+  reference.SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+  reference.GetLifetimeID().Clear();
+  TPastureType& first = add(reference.GetName());
+  TPastureType& second = add(reference.GetName());
+  EXPECT_EQ(StoredBytes(first), StoredBytes(reference));
+  const std::vector<uint8_t> untouched = StoredBytes(second);
+  EXPECT_EQ(untouched, StoredBytes(reference));
+
+  FFarm.Notices = 0;
+  first.GetControlled().SetGreen(4, 0, 80);
+  first.SetQualStem(4, 0, 3);
+  EXPECT_GE(FFarm.Notices, 1);
+  EXPECT_FLOAT_EQ(first.GetControlled().GetGreen(4, 0), 80);
+  EXPECT_FLOAT_EQ(first.GetQualStem(4, 0), 3);
+  EXPECT_EQ(StoredBytes(second), untouched);
+  EXPECT_EQ(StoredBytes(add(reference.GetName())), untouched);
+}
+
 TEST_F(PastureTypeTest, UseDecidesNoLossDeletionAndRecalculation) {
   EXPECT_TRUE(FList.GetNoLoss());
   TPastureType& flagged = Add();
