@@ -795,12 +795,12 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   ResolvePointers();
   ConvertOldCovers();
   EnsureValidFarmlets();
-  FBlocks->GetDisplay().Update();
+  FBlocks->StoreOrder();
   FBlocks->RearrangeBlocks();
   FBlocks->GetDisplay().Fill();
 }
 
-void TPlan::StoreBlockOrder() const { FBlocks->GetDisplay().Update(); }
+void TPlan::StoreBlockOrder() const { FBlocks->StoreOrder(); }
 
 void TPlan::WriteStream2(TMemoryStream& AStream) const {
   FOldCovers->CopyFromCoverLog(*FCovers);
