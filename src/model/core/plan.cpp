@@ -573,7 +573,7 @@ void TPlan::TouchForChange(bool ALand) {
   if (FStockPeriods) FStockPeriods->Touch();
   if (FLandPeriods && ALand) FLandPeriods->Touch();
   if (FModelPeriods) FModelPeriods->Touch();
-  if (FFinancialPeriods) FFinancialPeriods->Touch();
+  if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->Touch();
   TouchDerivedLists();
   FDenomSU.Touch();
   TouchCaches();
