@@ -158,6 +158,24 @@ TEST_F(FarmReadBounds, AListAtItsBoundReadsAndOneMoreIsRefused) {
   }
 }
 
+// A damaged text whose brackets hide the items from the count (an item holds a list where a name belongs, and the
+// read takes what follows as further items) is refused once the read reaches the bound.
+TEST_F(FarmReadBounds, ItemsTheBracketsHideAreBoundedAsTheyAreRead) {
+  std::string text = R"({"plan":{"oldBlocks":[{},{[,)";
+  for (int k = 0; k < 2100; ++k) text += "{},";
+  text += "{}]}]}}";
+  const std::string path = Write("hidden-blocks", text);
+  TFarm& farm = FEnv.Set().AddFarm();
+  try {
+    farm.LoadFromFile(path);
+    ADD_FAILURE() << "read beyond the bound";
+  } catch (const TReadError& e) {
+    EXPECT_EQ(e.Message(), "The file holds 2001 pastoral blocks; a plan holds at most 2000.");
+  }
+  FEnv.Set().CloseCurrent();
+  fs::remove(path);
+}
+
 TEST_F(FarmReadBounds, EveryStoredFormRefusesAListBeyondItsBound) {
   TFarm& farm = FEnv.Set().AddFarm();
   BuildDemoFarm(farm);
