@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -238,6 +239,23 @@ TEST_F(PastureTypeTest, NewTypesHoldTheMediumRowsEachOfTheirOwn) {
   EXPECT_FLOAT_EQ(first.GetQualStem(4, 0), 3);
   EXPECT_EQ(StoredBytes(second), untouched);
   EXPECT_EQ(StoredBytes(add(reference.GetName())), untouched);
+
+  // Types read from "{}" each: an edit of one leaves the others as read.
+  TPastureTypeList read(&FFarm);
+  TMemoryStream json(std::string_view("[{}, {}, {}]"));
+  read.ReadJSON(json);
+  ASSERT_EQ(read.GetCount(), 3);
+  const std::vector<uint8_t> asRead = StoredBytes(*read.GetPastureType(2));
+  read.GetPastureType(0)->GetUnControlled().SetStem(7, 0, 50);
+  read.GetPastureType(0)->SetQualGreen(7, 0, 9);
+  EXPECT_FLOAT_EQ(read.GetPastureType(0)->GetUnControlled().GetStem(7, 0), 50);
+  EXPECT_FLOAT_EQ(read.GetPastureType(1)->GetUnControlled().GetStem(7, 0),
+                  reference.GetUnControlled().GetStem(7, 0));
+  EXPECT_FLOAT_EQ(read.GetPastureType(1)->GetQualGreen(7, 0), reference.GetQualGreen(7, 0));
+  for (int i = 1; i < 3; ++i) {
+    read.GetPastureType(i)->SetName(read.GetPastureType(2)->GetName());
+    EXPECT_EQ(StoredBytes(*read.GetPastureType(i)), asRead);
+  }
 }
 
 TEST_F(PastureTypeTest, UseDecidesNoLossDeletionAndRecalculation) {
