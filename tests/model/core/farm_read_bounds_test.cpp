@@ -56,6 +56,18 @@ protected:
     return out.AsString();
   }
 
+  // Opens APath as the console does and expects the read error AMessage.
+  void ExpectRefused(const std::string& APath, const std::string& AMessage) {
+    TFarm& farm = FEnv.Set().AddFarm();
+    try {
+      farm.LoadFromFile(APath);
+      ADD_FAILURE() << "read beyond the bound";
+    } catch (const TReadError& e) {
+      EXPECT_EQ(e.Message(), AMessage);
+    }
+    FEnv.Set().CloseCurrent();
+  }
+
   static std::string Write(const std::string& AName, const std::string& AText) {
     std::string name = AName;
     for (char& c : name)
@@ -165,14 +177,7 @@ TEST_F(FarmReadBounds, ItemsTheBracketsHideAreBoundedAsTheyAreRead) {
   for (int k = 0; k < 2100; ++k) text += "{},";
   text += "{}]}]}}";
   const std::string path = Write("hidden-blocks", text);
-  TFarm& farm = FEnv.Set().AddFarm();
-  try {
-    farm.LoadFromFile(path);
-    ADD_FAILURE() << "read beyond the bound";
-  } catch (const TReadError& e) {
-    EXPECT_EQ(e.Message(), "The file holds 2001 pastoral blocks; a plan holds at most 2000.");
-  }
-  FEnv.Set().CloseCurrent();
+  ExpectRefused(path, "The file holds 2001 pastoral blocks; a plan holds at most 2000.");
   fs::remove(path);
 }
 
@@ -184,14 +189,7 @@ TEST_F(FarmReadBounds, EveryStoredFormRefusesAListBeyondItsBound) {
   FEnv.Set().CloseCurrent();
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    TFarm& copy = FEnv.Set().AddFarm();
-    try {
-      copy.LoadFromFile(file);
-      ADD_FAILURE() << "read beyond the bound";
-    } catch (const TReadError& e) {
-      EXPECT_EQ(e.Message(), "The file holds 2001 price sets; a farm holds at most 2000.");
-    }
-    FEnv.Set().CloseCurrent();
+    ExpectRefused(file, "The file holds 2001 price sets; a farm holds at most 2000.");
     fs::remove(file);
   }
 }
