@@ -427,14 +427,23 @@ void TUndoList::RecoverMemory() {
 char TUndoList::ReadJSON(TMemoryStream& AStream) {
   Clear();
   CheckJSONBound(AStream);
+  // The count above follows the brackets; a damaged text that the read takes otherwise (an object opened where a
+  // name belongs, say) may give the list more items than were counted: the bound holds for those as well.
+  const int most = GetReadBound().Most;
   const TItemsRead reading(*this);
   std::string content;
   for (;;) {
     const char delimiter = ReadJSONItem(AStream, content);
     if (content == "null") return delimiter;
     if (delimiter == ']') return '\0';
-    if (delimiter == '{' && AddItem()->ReadJSON(AStream) == '}') return '\0';
+    if (delimiter != '{') continue;
+    CheckRoomForOneMore(most);
+    if (AddItem()->ReadJSON(AStream) == '}') return '\0';
   }
+}
+
+void TUndoList::CheckRoomForOneMore(int AMost) const {
+  if (AMost > 0 && GetCount() >= AMost) CheckBound(int64_t{GetCount()} + 1);
 }
 
 void TUndoList::CheckJSONBound(TMemoryStream& AStream) const {

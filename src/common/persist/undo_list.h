@@ -123,6 +123,9 @@ protected:
   // The same for the JSON form, the stream before the list's "[": a bounded list counts its objects first, so that
   // a file of too many is refused before one of them is made. The stream is left where it was.
   void CheckJSONBound(TMemoryStream& AStream) const;
+  // The read error when the list holds AMost items already (GetReadBound().Most; 0 no bound): a JSON read checks
+  // before each item it makes, since a damaged text may be read as more items than its brackets were counted as.
+  void CheckRoomForOneMore(int AMost) const;
   // The visible items that are not nil, in position order.
   int NonNilCount() const;
   // Room for ACount more items, made at once: a read knows how many it will add.

@@ -1,5 +1,6 @@
 #include "common/series/daily_single.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/day_number.h"
@@ -38,12 +39,37 @@ TDailySingle::TDailySingle(TUndoObject* AParent) : TUndoDaily(AParent, TDailySin
 
 TDailySingle::~TDailySingle() = default;
 
+void TDailySingle::CopyStepsFrom(const TDailySingle& ASource) {
+  TUndoList& list = GetList();
+  list.Clear();
+  for (int i = 0; i < ASource.GetCount(); ++i) {
+    const TDailySingleItem& step = *ASource.GetItem(i);
+    auto* copy = static_cast<TDailySingleItem*>(list.AddItem());
+    copy->SetDate(step.GetDate());
+    copy->SetValue(step.GetValue());
+  }
+  Change();
+}
+
 float TDailySingle::SumBetween(int32_t ADay1, int32_t ADay2) const {
   if (ADay2 < ADay1) return 0;
   int i1 = 0, i2 = 0;
   SpanIndices(ADay1, ADay2, i1, i2);
   float total = 0;
-  for (int64_t d = ADay1; d <= ADay2; ++d) total += ValueOn<TDailySingleItem, float>(d, i1, i2);
+  // Steps in date order are walked day by day with the step in force, which answers each day as a search would
+  // and adds the same values in the same order; steps out of order (a series read from outside) are searched.
+  bool ordered = true;
+  for (int i = std::max(i1, 0); i < i2 && ordered; ++i) ordered = GetItem(i)->GetDate() < GetItem(i + 1)->GetDate();
+  if (!ordered) {
+    for (int64_t d = ADay1; d <= ADay2; ++d) total += ValueOn<TDailySingleItem, float>(d, i1, i2);
+    return total;
+  }
+  int k = i1;
+  float value = k < 0 ? 0 : GetItem(k)->GetValue();
+  for (int64_t d = ADay1; d <= ADay2; ++d) {
+    while (k < i2 && GetItem(k + 1)->GetDate() <= d) value = GetItem(++k)->GetValue();
+    total += value;
+  }
   return total;
 }
 

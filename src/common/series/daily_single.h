@@ -66,6 +66,9 @@ public:
   // as the live-weight correction spreads its gap); nothing unless ADay1 < ADay2.
   void ApplyDeltaBetween(int32_t ADay1, int32_t ADay2, float ADelta);
 
+  // ASource's steps in place of this series' own, as one change: a copy of a series made once.
+  void CopyStepsFrom(const TDailySingle& ASource);
+
   TDailySingleCache& GetCache() { return FCache; }
 
 protected:

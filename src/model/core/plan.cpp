@@ -578,7 +578,7 @@ void TPlan::TouchForChange(bool ALand) {
   if (FStockPeriods) FStockPeriods->Touch();
   if (FLandPeriods && ALand) FLandPeriods->Touch();
   if (FModelPeriods) FModelPeriods->Touch();
-  if (FFinancialPeriods) FFinancialPeriods->Touch();
+  if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->Touch();
   TouchDerivedLists();
   FDenomSU.Touch();
   TouchCaches();
@@ -800,12 +800,12 @@ void TPlan::ReadStream2(TMemoryStream& AStream) {
   ResolvePointers();
   ConvertOldCovers();
   EnsureValidFarmlets();
-  FBlocks->GetDisplay().Update();
+  FBlocks->StoreOrder();
   FBlocks->RearrangeBlocks();
   FBlocks->GetDisplay().Fill();
 }
 
-void TPlan::StoreBlockOrder() const { FBlocks->GetDisplay().Update(); }
+void TPlan::StoreBlockOrder() const { FBlocks->StoreOrder(); }
 
 void TPlan::WriteStream2(TMemoryStream& AStream) const {
   FOldCovers->CopyFromCoverLog(*FCovers);

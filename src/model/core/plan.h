@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -417,7 +419,8 @@ public:
   TStockPeriodListSet* GetStockPeriods() override { return FStockPeriods.get(); }
   TLandPeriodListSet* GetLandPeriods() override { return FLandPeriods.get(); }
   TModelPeriodListSet* GetModelPeriods() const { return FModelPeriods.get(); }
-  TPlanFinancialPeriodListSet* GetFinancialPeriods() const { return FFinancialPeriods.get(); }
+  // Made on the first request: a plan read only to be written or closed never builds its financial periods.
+  TPlanFinancialPeriodListSet* GetFinancialPeriods() const;
   TDemandPeriodListSet& DemandPeriods();
   // Sales and purchases by month (species 0 sheep, 1 beef, 2 deer; others nullptr), and the mating lists.
   TMonthPeriodList* GetMonthPeriods(int ASpecies) const;
@@ -668,7 +671,14 @@ private:
   std::unique_ptr<TStockPeriodListSet> FStockPeriods;
   std::unique_ptr<TLandPeriodListSet> FLandPeriods;
   std::unique_ptr<TModelPeriodListSet> FModelPeriods;
-  std::unique_ptr<TPlanFinancialPeriodListSet> FFinancialPeriods;
+  mutable std::unique_ptr<TPlanFinancialPeriodListSet> FFinancialPeriods;
+  mutable std::once_flag FFinancialPeriodsMade;
+  // The set once made, for the touches, which make nothing: read while another thread may be making it.
+  mutable std::atomic<TPlanFinancialPeriodListSet*> FFinancialPeriodsIfMade{nullptr};
+  // The financial periods when they are made, else nullptr.
+  TPlanFinancialPeriodListSet* FinancialPeriodsIfMade() const {
+    return FFinancialPeriodsIfMade.load(std::memory_order_acquire);
+  }
   std::unique_ptr<TMonthPeriodList> FMonthPeriodsSheep;
   std::unique_ptr<TMonthPeriodList> FMonthPeriodsBeef;
   std::unique_ptr<TMonthPeriodList> FMonthPeriodsDeer;

@@ -105,6 +105,18 @@ constexpr auto kAddWhole = [](size_t /*ASource*/, auto& ATarget, const auto& AFr
 
 }  // namespace
 
+TPlanFinancialPeriodListSet* TPlan::GetFinancialPeriods() const {
+  std::call_once(FFinancialPeriodsMade, [this] {
+    auto* self = const_cast<TPlan*>(this);
+    auto periods = std::make_unique<TPlanFinancialPeriodListSet>(self);
+    periods->SetOnFill(
+        [self](TPeriodList& AList) { self->FillFinancialPeriods(static_cast<TPlanFinancialPeriodList&>(AList)); });
+    FFinancialPeriods = std::move(periods);
+    FFinancialPeriodsIfMade.store(FFinancialPeriods.get(), std::memory_order_release);
+  });
+  return FFinancialPeriods.get();
+}
+
 void TPlan::CreateDerivedLists() {
   FTreeViewUtil = std::make_unique<TTreeViewUtil>(this);
   FDemandPeriods = std::make_unique<TDemandPeriodListSet>();
@@ -116,9 +128,6 @@ void TPlan::CreateDerivedLists() {
   FModelPeriods->SetOnFill([this](TPeriodList& AList) { FillModelPeriods(static_cast<TModelPeriodList&>(AList)); });
   FModelPeriods->SetOnFillAvg(
       [this](TPeriodList& AList) { FillModelAvgPeriods(static_cast<TModelPeriodList&>(AList)); });
-  FFinancialPeriods = std::make_unique<TPlanFinancialPeriodListSet>(this);
-  FFinancialPeriods->SetOnFill(
-      [this](TPeriodList& AList) { FillFinancialPeriods(static_cast<TPlanFinancialPeriodList&>(AList)); });
   for (auto* field : {&FMonthPeriodsSheep, &FMonthPeriodsBeef, &FMonthPeriodsDeer}) {
     *field = std::make_unique<TMonthPeriodList>(this);
     (*field)->SetOnFill([this](TPeriodList& AList) { FillMonthPeriods(static_cast<TMonthPeriodList&>(AList)); });
@@ -164,7 +173,7 @@ void TPlan::TouchAll() {
   FSpeciesGroups->Touch();
   FBlocks->TouchAll();
   FModelPeriods->Touch();
-  FFinancialPeriods->Touch();
+  if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->Touch();
   FDenomSU.Touch();
   FFarmlets->TouchAll();
 }
@@ -175,19 +184,19 @@ void TPlan::TouchAllExceptEnterprises() {
   FDemandPeriods->Touch();
   TouchDerivedLists();
   FModelPeriods->Touch();
-  FFinancialPeriods->Touch();
+  if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->Touch();
   FDenomSU.Touch();
 }
 
 void TPlan::TouchFinancial() {
   FEnterprises->TouchAllFinancial();
-  if (FFinancialPeriods) FFinancialPeriods->Touch();
+  if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->Touch();
   FSupps->TouchAll();
   TouchCaches();
 }
 
 void TPlan::RefreshFinancial() {
-  TPlanFinancialPeriodList& all = *FFinancialPeriods->GetAllUnits();
+  TPlanFinancialPeriodList& all = *GetFinancialPeriods()->GetAllUnits();
   if (!all.GetIntact()) FillFinancialPeriods(all);
 }
 
@@ -204,7 +213,7 @@ void TPlan::RefreshSets() {
     list->RefreshSets();
   for (auto* group : {FMatingPeriodsSheep.get(), FMatingPeriodsBeef.get(), FMatingPeriodsDeer.get()})
     group->RefreshSets();
-  FFinancialPeriods->GetAllUnits()->RefreshSets();
+  if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->GetAllUnits()->RefreshSets();
 }
 
 void TPlan::RunAllMobs(bool AAlways) {
@@ -667,7 +676,7 @@ void TPlan::RunUnitLists(int AUnit) {
   }
 }
 
-TPlanFinancialData* TPlan::GetWholeRunFinancial() { return &FFinancialPeriods->GetAllUnits()->GetAll().GetData(); }
+TPlanFinancialData* TPlan::GetWholeRunFinancial() { return &GetFinancialPeriods()->GetAllUnits()->GetAll().GetData(); }
 
 // The extended JSON children, each filled before it is written.
 
@@ -688,8 +697,8 @@ TJSONObject* TPlan::GetChildEx(int AIndex) const {
       FModelPeriods->GetAllUnits()->ForceRun(false);
       return FModelPeriods.get();
     case 3:
-      FFinancialPeriods->GetAllUnits()->ForceRun(false);
-      return FFinancialPeriods.get();
+      GetFinancialPeriods()->GetAllUnits()->ForceRun(false);
+      return GetFinancialPeriods();
     default:
       return nullptr;
   }

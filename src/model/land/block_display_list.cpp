@@ -1,6 +1,7 @@
 #include "model/land/block_display_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/land/block.h"
 #include "model/land/block_group.h"
@@ -22,11 +23,13 @@ void TBlockDisplayList::Fill() {
 
 void TBlockDisplayList::Refresh() {
   const std::vector<TBlock*> all = AllBlocks();
+  std::unordered_set<const TBlock*> listed(FList.begin(), FList.end());
   for (TBlock* block : all)
-    if (std::find(FList.begin(), FList.end(), block) == FList.end()) FList.push_back(block);
+    if (listed.insert(block).second) FList.push_back(block);
   if (FList.size() == all.size()) return;
   // A block has gone: the others keep their order.
-  std::erase_if(FList, [&all](const TBlock* ABlock) { return std::find(all.begin(), all.end(), ABlock) == all.end(); });
+  const std::unordered_set<const TBlock*> present(all.begin(), all.end());
+  std::erase_if(FList, [&present](const TBlock* ABlock) { return !present.contains(ABlock); });
   Update();
   Fill();
 }

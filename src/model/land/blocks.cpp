@@ -1,6 +1,7 @@
 #include "model/land/blocks.h"
 
 #include "common/number_format.h"
+#include "common/persist/suspend_guard.h"
 #include "model/land/block.h"
 #include "model/land/block_display_list.h"
 #include "model/land/block_list.h"
@@ -78,6 +79,19 @@ void TBlocks::Reposition(int AFrom, int ATo) {
           block->SetSortIndex(AFrom);
       }
   FDisplay->Fill();
+}
+
+void TBlocks::StoreOrder() {
+  const TSuspendGuard held(this);
+  struct TDone {
+    bool& Flag;
+    bool Was;
+    ~TDone() { Flag = Was; }
+  } done{FRefreshing, FRefreshing};
+  // The order first takes in every block, as the first block's notice would have made it do.
+  if (!FLoading && !FRefreshing) FDisplay->Refresh();
+  FRefreshing = true;
+  FDisplay->Update();
 }
 
 void TBlocks::Change() {

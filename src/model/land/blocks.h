@@ -50,6 +50,9 @@ public:
   void RefreshSets();
   // Swaps the display positions AFrom and ATo (after storing the shown order), then fills the display list again.
   void Reposition(int AFrom, int ATo);
+  // Writes the display order into the blocks' SortIndex (TBlockDisplayList::Update) with one change notice for all
+  // of them: a plan of many new blocks would otherwise walk its blocks again for every block.
+  void StoreOrder();
 
   void Change() override;
   int GetChildCount() const override { return 3; }

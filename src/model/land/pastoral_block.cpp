@@ -794,6 +794,9 @@ void TPastoralBlock::WriteStream(TMemoryStream& AStream) const {
 void TPastoralBlock::SyncOldCovers() const { FOldCovers->CopyFromCoverLog(*FCovers); }
 
 void TPastoralBlock::ShareOldPaddocks() const {
+  // The older layout's copy of the area, brought into line for a write: no edit of the block, so nothing hears of it
+  // (each notice would walk the plan's blocks again).
+  const TSuppressedNotices quiet(*FPaddocksOld);
   if (FPaddocksOld->GetCount() == 0) FPaddocksOld->AddItem();
   const float area = AreaChild().GetValue() < 0 ? 0 : AreaChild().GetValue();
   const int count = FPaddocksOld->GetCount();

@@ -1,5 +1,7 @@
 #include "model/land/pasture_type.h"
 
+#include <utility>
+
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
@@ -48,6 +50,27 @@ TPastureType::~TPastureType() = default;
 void TPastureType::SetTargetDefaults() {
   FControlled->SetDefaultRows();
   FUncontrolled->SetDefaultRows();
+}
+
+void TPastureType::SetNewTypeDefaults() {
+  static const std::unique_ptr<const TPastureType> model = [] {
+    auto type = std::make_unique<TPastureType>(nullptr);
+    type->SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+    return type;
+  }();
+  {
+    const TSuppressedNotices quiet(*this);
+    const auto copy = [](TDailySingle& ATo, const TDailySingle& AFrom) { ATo.CopyStepsFrom(AFrom); };
+    for (const auto& [own, made] : {std::pair{FControlled.get(), model->FControlled.get()},
+                                    std::pair{FUncontrolled.get(), model->FUncontrolled.get()}}) {
+      copy(own->GetGreenSeries(), made->GetGreenSeries());
+      copy(own->GetDeadSeries(), made->GetDeadSeries());
+    }
+    copy(*FQualGreen, *model->FQualGreen);
+    copy(*FQualDead, *model->FQualDead);
+    copy(*FQualStem, *model->FQualStem);
+  }
+  Change();
 }
 
 bool TPastureType::GetSystem() const { return FSystem->GetValue(); }

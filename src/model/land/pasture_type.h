@@ -35,6 +35,9 @@ public:
 
   // Both targets' default rows, the controlled target's first.
   void SetTargetDefaults();
+  // What a new type of the list holds: the targets' default rows, then the medium rows and energies (SetRows), as
+  // one change. They are copied from a type made so once, not worked out again for every type.
+  void SetNewTypeDefaults();
 
   TPastureTarget& GetControlled() const { return *FControlled; }
   TPastureTarget& GetUnControlled() const { return *FUncontrolled; }

@@ -22,8 +22,9 @@ TPastureType* TPastureTypeList::GetPastureType(int AIndex) const {
 }
 
 TUndoObject* TPastureTypeList::AddItem() {
-  auto* type = static_cast<TPastureType*>(AddNamedItem("Pasture"));
-  type->SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+  auto* type = static_cast<TPastureType*>(
+      AddNamedItem("Pasture", std::make_unique<TPastureType>(this, TWithoutDefaults())));
+  type->SetNewTypeDefaults();
   return type;
 }
 

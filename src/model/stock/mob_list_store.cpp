@@ -89,6 +89,7 @@ void TMobList::WriteStream2(TMemoryStream& AStream) const {
 char TMobList::ReadJSON(TMemoryStream& AStream) {
   Clear();
   CheckJSONBound(AStream);
+  const int most = GetReadBound().Most;
   char result = '\0';
   std::string content;
   for (;;) {
@@ -99,6 +100,7 @@ char TMobList::ReadJSON(TMemoryStream& AStream) {
     }
     if (delimiter == ']') break;
     if (delimiter != '{') continue;
+    CheckRoomForOneMore(most);
     // The species is not stored: every mob is of the enterprise's.
     TMob* mob = AddStoredMob(OwnerSpecies());
     char ended;

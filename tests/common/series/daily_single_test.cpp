@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "common/persist/read_error.h"
 
@@ -102,6 +103,28 @@ TEST(DailySingle, TotalsAndMeans) {
   EXPECT_EQ(m.GetTotalByMonth(202301, 3), 11.0f);
   EXPECT_EQ(m.GetDailyByMonth(202301, 3), 1.0f);
   EXPECT_EQ(m.GetValueAt(Day(2023, 2, 1)), 0.0f);
+}
+
+// A span's total is the sum of its days' values, added day by day in single precision, whether the steps are in date
+// order (walked) or not (a series read from a text that was not sorted, searched day by day).
+TEST(DailySingle, TotalsAddEachDaysValueInOrder) {
+  const auto byDays = [](const TDailySingle& ASeries, int32_t AFrom, int32_t ATo) {
+    float total = 0;
+    for (int32_t d = AFrom; d <= ATo; ++d) total += ASeries.GetValueAt(d);
+    return total;
+  };
+  TDailySingle ordered(nullptr);
+  ordered.SetDailyBetween(kD1, kD1 + 6, 0.1f);
+  ordered.SetDailyBetween(kD1 + 7, kD1 + 7, 1e7f);
+  ordered.SetDailyBetween(kD1 + 8, kD1 + 20, 0.3f);
+  for (const auto& [from, to] : {std::pair{kD1 - 3, kD1 + 30}, std::pair{kD1 + 2, kD1 + 9}, std::pair{kD1 + 7, kD1 + 7},
+                                 std::pair{kD1 - 9, kD1 - 1}, std::pair{kD1 + 21, kD1 + 40}}) {
+    SCOPED_TRACE(to - kD1);
+    EXPECT_EQ(ordered.GetTotalBetween(from, to), byDays(ordered, from, to));
+  }
+  TDailySingle unordered(nullptr);
+  unordered.SetAsString("20230320,2,20230312,5,20230315,1");
+  EXPECT_EQ(unordered.GetTotalBetween(kD1, kD1 + 15), byDays(unordered, kD1, kD1 + 15));
 }
 
 TEST(DailySingle, DaysOfACodeAndPart) {

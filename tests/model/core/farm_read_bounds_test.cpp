@@ -56,6 +56,18 @@ protected:
     return out.AsString();
   }
 
+  // Opens APath as the console does and expects the read error AMessage.
+  void ExpectRefused(const std::string& APath, const std::string& AMessage) {
+    TFarm& farm = FEnv.Set().AddFarm();
+    try {
+      farm.LoadFromFile(APath);
+      ADD_FAILURE() << "read beyond the bound";
+    } catch (const TReadError& e) {
+      EXPECT_EQ(e.Message(), AMessage);
+    }
+    FEnv.Set().CloseCurrent();
+  }
+
   static std::string Write(const std::string& AName, const std::string& AText) {
     std::string name = AName;
     for (char& c : name)
@@ -158,6 +170,17 @@ TEST_F(FarmReadBounds, AListAtItsBoundReadsAndOneMoreIsRefused) {
   }
 }
 
+// A damaged text whose brackets hide the items from the count (an item holds a list where a name belongs, and the
+// read takes what follows as further items) is refused once the read reaches the bound.
+TEST_F(FarmReadBounds, ItemsTheBracketsHideAreBoundedAsTheyAreRead) {
+  std::string text = R"({"plan":{"oldBlocks":[{},{[,)";
+  for (int k = 0; k < 2100; ++k) text += "{},";
+  text += "{}]}]}}";
+  const std::string path = Write("hidden-blocks", text);
+  ExpectRefused(path, "The file holds 2001 pastoral blocks; a plan holds at most 2000.");
+  fs::remove(path);
+}
+
 TEST_F(FarmReadBounds, EveryStoredFormRefusesAListBeyondItsBound) {
   TFarm& farm = FEnv.Set().AddFarm();
   BuildDemoFarm(farm);
@@ -166,14 +189,7 @@ TEST_F(FarmReadBounds, EveryStoredFormRefusesAListBeyondItsBound) {
   FEnv.Set().CloseCurrent();
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    TFarm& copy = FEnv.Set().AddFarm();
-    try {
-      copy.LoadFromFile(file);
-      ADD_FAILURE() << "read beyond the bound";
-    } catch (const TReadError& e) {
-      EXPECT_EQ(e.Message(), "The file holds 2001 price sets; a farm holds at most 2000.");
-    }
-    FEnv.Set().CloseCurrent();
+    ExpectRefused(file, "The file holds 2001 price sets; a farm holds at most 2000.");
     fs::remove(file);
   }
 }

@@ -14,6 +14,7 @@
 #include "model/land/forestry_block.h"
 #include "model/land/forestry_block_group.h"
 #include "model/land/forestry_block_list.h"
+#include "model/land/paddock_list1.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_group.h"
 #include "model/land/pastoral_block_list.h"
@@ -227,6 +228,47 @@ TEST_F(BlocksTest, TagsLabelsAndTheStoredOrder) {
     EXPECT_EQ(read.GetTreeType(), 7);
     EXPECT_EQ(read.GetArea(), 20);
   }
+}
+
+// Storing the shown order writes each block's position with one notice for all of them, and none when every block
+// holds its position already.
+TEST(BlocksOrder, StoringTheOrderWritesEveryPositionWithOneNotice) {
+  struct TCountingFarm : TTestFarm {
+    void Change() override {
+      ++Notices;
+      TTestFarm::Change();
+    }
+    int Notices = 0;
+  };
+  const TFakeClock clock{46000.5};
+  TCalendar cal{nullptr};
+  cal.GetRun().SetStart1Code(202507);
+  TCountingFarm farm;
+  farm.Cal = &cal;
+  TFakePlanQuery plan{&farm};
+  TBlocks blocks{&plan};
+  for (int i = 0; i < 40; ++i) blocks.GetUndeveloped().GetList().AddItem();
+  blocks.GetForestry().GetList().AddItem();
+  farm.Notices = 0;
+  blocks.StoreOrder();
+  EXPECT_EQ(farm.Notices, 1);
+  const TBlockDisplayList& display = blocks.GetDisplay();
+  ASSERT_EQ(display.GetCount(), 41);
+  for (int i = 0; i < display.GetCount(); ++i) EXPECT_EQ(display.GetBlock(i)->GetSortIndex(), i);
+  EXPECT_EQ(display.GetBlock(40)->GetBlockType(), btForestry);
+  farm.Notices = 0;
+  blocks.StoreOrder();
+  EXPECT_EQ(farm.Notices, 0);
+
+  // A write shares a pastoral block's area among its older layout's paddocks, which is no edit either.
+  auto& pastoral = static_cast<TPastoralBlock&>(*blocks.GetPastoral().GetList().AddItem());
+  pastoral.SetArea(12);
+  blocks.StoreOrder();
+  farm.Notices = 0;
+  TMemoryStream stored;
+  pastoral.WriteStream2(stored);
+  EXPECT_EQ(farm.Notices, 0);
+  EXPECT_FLOAT_EQ(pastoral.GetPaddocksOld().GetArea(), 12);
 }
 
 TEST_F(BlocksTest, IconsOfForestryAndOtherBlocks) {

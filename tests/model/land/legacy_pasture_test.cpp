@@ -1,11 +1,13 @@
 #include "model/land/legacy_pasture.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
+#include "common/series/daily_single.h"
 #include "model/core/farm.h"
 #include "model/land/legacy_pasture_target.h"
 #include "model/land/pasture_list.h"
@@ -110,6 +112,31 @@ TEST_F(LegacyPastureTest, ARecordWithTooLittleDeadGivesGreenAway) {
   EXPECT_FLOAT_EQ(c.GetDead(5, 0), 5);
   EXPECT_FLOAT_EQ(c.GetStem(5, 0), 17);
   EXPECT_FLOAT_EQ(c.GetGreen(5, 0), 78);
+}
+
+// Records of values that are no numbers, as a damaged file holds them, become types of a few steps a month: a type's
+// month is one step, not a step a day.
+TEST_F(LegacyPastureTest, RecordsOfNoNumbersBecomeTypesOfFewSteps) {
+  for (int k = 0; k < 2; ++k) {
+    TLegacyBytes bytes;
+    bytes.Int(0).Text("Odd");
+    for (int i = 0; i < 12 * 7; ++i) bytes.Single(std::numeric_limits<float>::quiet_NaN());
+    bytes.Bool(false);
+    TMemoryStream stream = bytes.Stream();
+    TStreamVersionGuard version(7011);
+    static_cast<TLegacyPasture*>(FRecords.AddItem())->ReadStream(stream);
+  }
+  FTypes.CopyFrom(FRecords);
+  ASSERT_EQ(FTypes.GetCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const TPastureType& type = *FTypes.GetPastureType(i);
+    for (const TDailySingle* series :
+         {&type.GetControlled().GetGreenSeries(), &type.GetControlled().GetDeadSeries(),
+          &type.GetUnControlled().GetGreenSeries(), &type.GetUnControlled().GetDeadSeries()})
+      EXPECT_LE(series->GetCount(), 13);
+  }
+  FTypes.CopyTo(FRecords);
+  EXPECT_EQ(FRecords.GetCount(), 2);
 }
 
 TEST_F(LegacyPastureTest, LegacyRecordsFollowTheirVersion) {

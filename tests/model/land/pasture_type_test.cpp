@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,6 +210,52 @@ TEST_F(PastureTypeTest, NewTypesTakeTheFirstFreeNameAndTheMediumRows) {
   third.SetQualGreen(1, 0, -1);
   EXPECT_FLOAT_EQ(third.GetQualGreen(1, 0), 10.9f);
   EXPECT_EQ(FFarm.Notices, 1);
+}
+
+// A new type's rows are copied from one type made with them once: each holds what a type given the targets' default
+// rows and then the medium rows holds, down to the stored bytes, and an edit of one is its own.
+TEST_F(PastureTypeTest, NewTypesHoldTheMediumRowsEachOfTheirOwn) {
+  // Each stamp is fresh: the types are compared without theirs.
+  const auto add = [this](const std::string& AName) -> TPastureType& {
+    TPastureType& type = Add();
+    type.SetName(AName);
+    type.GetLifetimeID().Clear();
+    return type;
+  };
+  TPastureType reference(nullptr);
+  reference.SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+  reference.GetLifetimeID().Clear();
+  TPastureType& first = add(reference.GetName());
+  TPastureType& second = add(reference.GetName());
+  EXPECT_EQ(StoredBytes(first), StoredBytes(reference));
+  const std::vector<uint8_t> untouched = StoredBytes(second);
+  EXPECT_EQ(untouched, StoredBytes(reference));
+
+  FFarm.Notices = 0;
+  first.GetControlled().SetGreen(4, 0, 80);
+  first.SetQualStem(4, 0, 3);
+  EXPECT_GE(FFarm.Notices, 1);
+  EXPECT_FLOAT_EQ(first.GetControlled().GetGreen(4, 0), 80);
+  EXPECT_FLOAT_EQ(first.GetQualStem(4, 0), 3);
+  EXPECT_EQ(StoredBytes(second), untouched);
+  EXPECT_EQ(StoredBytes(add(reference.GetName())), untouched);
+
+  // Types read from "{}" each: an edit of one leaves the others as read.
+  TPastureTypeList read(&FFarm);
+  TMemoryStream json(std::string_view("[{}, {}, {}]"));
+  read.ReadJSON(json);
+  ASSERT_EQ(read.GetCount(), 3);
+  const std::vector<uint8_t> asRead = StoredBytes(*read.GetPastureType(2));
+  read.GetPastureType(0)->GetUnControlled().SetStem(7, 0, 50);
+  read.GetPastureType(0)->SetQualGreen(7, 0, 9);
+  EXPECT_FLOAT_EQ(read.GetPastureType(0)->GetUnControlled().GetStem(7, 0), 50);
+  EXPECT_FLOAT_EQ(read.GetPastureType(1)->GetUnControlled().GetStem(7, 0),
+                  reference.GetUnControlled().GetStem(7, 0));
+  EXPECT_FLOAT_EQ(read.GetPastureType(1)->GetQualGreen(7, 0), reference.GetQualGreen(7, 0));
+  for (int i = 1; i < 3; ++i) {
+    read.GetPastureType(i)->SetName(read.GetPastureType(2)->GetName());
+    EXPECT_EQ(StoredBytes(*read.GetPastureType(i)), asRead);
+  }
 }
 
 TEST_F(PastureTypeTest, UseDecidesNoLossDeletionAndRecalculation) {
