@@ -57,7 +57,7 @@ TFrameNumbers::TFrameNumbers(QWidget* AOwner) : TFrameReport(AOwner), FData(Shar
   Title().UID = 329;
 
   // The view buttons in a lowered panel of the tool bar, beside the print button.
-  pnlView1 = AddAlignedPanel(*pnlToolBar1, alLeft, 3 * kNumbersButtonWidth + 4, 30);
+  pnlView1 = AddAlignedPanel(*pnlButtons11, alLeft, 3 * kNumbersButtonWidth + 4, 30);
   pnlView1->SetBevelOuter(bvLowered);
   const auto addButton = [this](const char* ACaption, const char* AHint, int AIndex) {
     auto* button = new TPanelButton(pnlView1);
@@ -72,6 +72,9 @@ TFrameNumbers::TFrameNumbers(QWidget* AOwner) : TFrameReport(AOwner), FData(Shar
   btnAll1->SetOnClick([this](QWidget&) { btnViewClick(vsAll); });
   btnDams1->SetOnClick([this](QWidget&) { btnViewClick(vsDam); });
   btnOffspring1->SetOnClick([this](QWidget&) { btnViewClick(vsOffspring); });
+  TFont young = btnOffspring1->GetFont();
+  young.Color = TNumberCells::kYoungColor;
+  btnOffspring1->SetFont(young);
 
   const TMobEventsPanel events =
       AddMobEventsPanel(*pnlDisplayBack, kNumbersEventsHeight, kNumbersSplitterSize, [this] { Splitter1Moved(); });
@@ -108,6 +111,7 @@ TFrameNumbers::TFrameNumbers(QWidget* AOwner) : TFrameReport(AOwner), FData(Shar
   };
   group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTotalCell(ACell); };
   group.Total().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawDataCell(ACell, true); };
+  SizeToolBar();
   Loaded();
 }
 
@@ -145,6 +149,7 @@ void TFrameNumbers::Refresh() {
   const bool views = FCells.GetCanGiveBirth();
   if (!views) FData.SetViewState(vsAll);
   pnlView1->setVisible(views);
+  SizeToolBar();
   btnAll1->SetDown(FData.GetViewState() == vsAll);
   btnDams1->SetDown(FData.GetViewState() == vsDam);
   btnOffspring1->SetDown(FData.GetViewState() == vsOffspring);
@@ -188,6 +193,23 @@ void TFrameNumbers::Refresh() {
   FrameResize();
   QuorReport->Invalidate();
   QuorReport->update();
+}
+
+void TFrameNumbers::RefreshColor() {
+  TFrameReport::RefreshColor();
+  pnlEvents->SetColor(Palette().Background().Face());
+}
+
+void TFrameNumbers::RefreshScale() {
+  TFrameReport::RefreshScale();
+  SizeToolBar();
+}
+
+void TFrameNumbers::SizeToolBar() {
+  const int buttons = btnOffspring1->geometry().right() + 1 - btnAll1->x();
+  pnlView1->resize(buttons + 4, pnlView1->height());
+  const int view = pnlView1->isVisibleTo(pnlButtons11) ? pnlView1->width() : 0;
+  pnlButtons11->resize(btnPrint11->width() + view + 2, pnlButtons11->height());
 }
 
 void TFrameNumbers::FrameResize() {

@@ -29,6 +29,8 @@ public:
   static const TViewFrameClass& FrameNumbersClass();
 
   void Refresh() override;
+  void RefreshColor() override;
+  void RefreshScale() override;
   void FrameResize() override;
   void TidyUp() override;
   void Splitter1Moved();
@@ -55,6 +57,8 @@ private:
   void DrawDataCell(TReportCellDraw& ACell, bool ATotal);
   void GetTotalCell(TReportCell& ACell);
   void DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AYoung);
+  // The tool-bar panel: the print button, then the view panel when it shows.
+  void SizeToolBar();
   int RowsPerMonth() const { return FTenDaily ? 3 : 1; }
 
   TNumberData FData;

@@ -11,8 +11,10 @@
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/small/panel_frame.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
+#include "controls/palette/tovrel_palette.h"
 #include "controls/grid/report_cell_id.h"
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/title/frame_title.h"
@@ -42,6 +44,16 @@ protected:
     GrabWidget(APage, 1000, 700, AName + "_first");
     QApplication::processEvents();
     return GrabWidget(APage, 1000, 700, AName);
+  }
+  // Pixels in ARect whose blue stands well above their red: the young's colour, anti-aliased or not.
+  static int Bluish(const QImage& AImage, const QRect& ARect) {
+    int count = 0;
+    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+      for (int x = ARect.left(); x <= ARect.right(); ++x) {
+        const QColor c = PixelAt(AImage, x, y);
+        if (c.blue() > c.red() + 80) ++count;
+      }
+    return count;
   }
   // The first row whose young close above 0 head.
   int YoungRow(const TFrameNumbers& APage) {
@@ -166,6 +178,24 @@ TEST_F(FrameNumbersTest, TypingDeathsShowsTheEventAndUndoRestoresTheNumbers) {
   page.resize(1000, 300);
   page.FrameResize();
   EXPECT_LE(page.pnlEvents->height(), 200);
+}
+
+// The young's button has a blue caption; the view panel sits beside the print button in the tool-bar panel, which
+// shrinks to the print button when the views are hidden; the events panel takes the background face.
+TEST_F(FrameNumbersTest, TheViewButtonsAndPanelsFollowScaleAndColour) {
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_buttons");
+  const auto onPage = [&page](QWidget& AWidget) { return QRect(AWidget.mapTo(&page, QPoint(0, 0)), AWidget.size()); };
+  EXPECT_GT(Bluish(image, onPage(*page.btnOffspring1)), 5);
+  EXPECT_EQ(Bluish(image, onPage(*page.btnDams1)), 0);
+  EXPECT_EQ(page.pnlView1->width(), 3 * page.btnAll1->width() + 4);
+  EXPECT_EQ(page.pnlButtons11->width(), page.btnPrint11->width() + page.pnlView1->width() + 2);
+  page.RefreshScale();
+  EXPECT_EQ(page.pnlButtons11->width(), page.btnPrint11->width() + page.pnlView1->width() + 2);
+  Show(page, Steers, "numbers_page_buttons_steers");
+  EXPECT_EQ(page.pnlButtons11->width(), page.btnPrint11->width() + 2);
+  page.RefreshColor();
+  EXPECT_EQ(page.pnlEvents->GetColor(), page.Palette().Background().Face());
 }
 
 }  // namespace
