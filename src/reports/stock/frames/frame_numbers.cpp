@@ -24,6 +24,7 @@
 #include "model/core/farm_data.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
+#include "model/core/allocation.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "reports/stock/common/mob_name_column.h"
@@ -305,6 +306,9 @@ void TFrameNumbers::GetDataCell(TReportCell& ACell) {
     case 0:
       ACell.Frame().SetVisible(false);
       ACell.Frame().Left().Show();
+      if (row == 0) ACell.Frame().Top().Show();
+      if (row == FData.Count() - 1) ACell.Frame().Bottom().Show();
+      ACell.SetOwnerDraw(FShowColors);
       return;
     case 1: {
       const TMobNameCell name = MobNameCellAt(FMob->GetNames(), FCal->GetDisplay(), row, RowsPerMonth());
@@ -369,37 +373,63 @@ void TFrameNumbers::GetTotalCell(TReportCell& ACell) {
 
 void TFrameNumbers::DrawDataCell(TReportCellDraw& ACell, bool ATotal) {
   const int col = ACell.Col();
+  if (col == 0 && !ATotal) {
+    DrawUnitStrip(ACell);
+    return;
+  }
   if (!ACell.OwnerDraw() || col < 4) {
     ACell.Draw();
     return;
   }
   const bool total = ATotal || ACell.Row() < 0 || ACell.Row() >= FData.Count();
   const int32_t adults = total ? FCells.GetTotal(col, saMain) : FCells.GetValue(ACell.Row(), col, saMain).Number;
-  const int32_t young = total ? FCells.GetTotal(col, saMinor) : FCells.GetValue(ACell.Row(), col, saMinor).Number;
-  if (young == 0) {
+  const TNumberValue young =
+      total ? TNumberValue{FCells.GetTotal(col, saMinor), false} : FCells.GetValue(ACell.Row(), col, saMinor);
+  if (young.Number == 0) {
     ACell.Draw();
   } else {
     DrawBoth(ACell, adults, young);
   }
+  if (total || col < 5 || col > 11) return;
+  if (FCells.GetHasEmptyEvent(ACell.Row(), col)) DrawCorner(ACell, kNumbersSilver);
+  TColour unit = 0;
+  if (FCells.GetUnitMarker(ACell.Row(), col, unit)) DrawCorner(ACell, unit);
+}
+
+// The small triangle in the cell's top-right corner.
+void TFrameNumbers::DrawCorner(TReportCellDraw& ACell, TColour AColor) {
   TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas || total || col < 5 || col > 11 || !FCells.GetHasEmptyEvent(ACell.Row(), col)) return;
+  if (!canvas) return;
   canvas->SetPenColour(0x000000);
   canvas->SetPenWidth(1);
   canvas->SetPenStyle(TPenStyle::psSolid);
   canvas->SetBrushStyle(TBrushStyle::bsSolid);
-  canvas->SetBrushColour(kNumbersSilver);
+  canvas->SetBrushColour(AColor);
   const int right = ACell.Right() - 1;
   canvas->Polygon({{right - kNumbersMarker, ACell.Top()}, {right, ACell.Top()}, {right, ACell.Top() + kNumbersMarker}});
 }
 
-void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AYoung) {
+// Column 0: the mob's management-unit colours over the days of the row's period, running downwards.
+void TFrameNumbers::DrawUnitStrip(TReportCellDraw& ACell) {
+  ACell.Draw();
+  TQtCanvas* canvas = ACell.Canvas();
+  int32_t start = 0;
+  int32_t end = 0;
+  if (!canvas || !FMob || !FShowColors || !FCells.GetRowDays(ACell.Row(), start, end)) return;
+  const TRect inside{ACell.Left() + 1, ACell.Top(), ACell.Right(), ACell.Bottom()};
+  if (inside.Width() <= 0 || inside.Height() <= 0) return;
+  FMob->GetAllocation().FillWithColors(*canvas, inside, start, end, true, false);
+  ACell.DrawFrame();
+}
+
+void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberValue AYoung) {
   ACell.SetText("");
   ACell.Draw();
   TQtCanvas* canvas = ACell.Canvas();
   if (!canvas) return;
   const int half = ACell.Width() / 2;
   const std::string adults = std::to_string(AAdults);
-  const std::string young = std::to_string(AYoung);
+  const std::string young = std::to_string(AYoung.Number);
   TFont font = canvas->GetFont();
   const int height = canvas->TextHeight(adults);
   const int y = ACell.Top() + (ACell.Height() - height) / 2;
@@ -409,10 +439,10 @@ void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AY
     canvas->SetFont(font);
     canvas->TextOut(std::max(x, ACell.Left() + 2), y, adults);
   }
-  const int x = ACell.Left() + ACell.Width() / 2 +
-                static_cast<int>(std::lround((half - canvas->TextWidth(young)) / 3.0));
   font.Color = ACell.Selected() ? kNumbersAqua : TNumberCells::kYoungColor;
   canvas->SetFont(font);
+  const int x = ACell.Left() + ACell.Width() / 2 +
+                static_cast<int>(std::lround((half - canvas->TextWidth(young)) / 3.0));
   canvas->TextOut(std::max(x, ACell.Left() + half), y, young);
   ACell.DrawFrame();
 }

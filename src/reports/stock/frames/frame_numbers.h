@@ -56,7 +56,9 @@ private:
   void GetDataCell(TReportCell& ACell);
   void DrawDataCell(TReportCellDraw& ACell, bool ATotal);
   void GetTotalCell(TReportCell& ACell);
-  void DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AYoung);
+  void DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberValue AYoung);
+  void DrawCorner(TReportCellDraw& ACell, TColour AColor);
+  void DrawUnitStrip(TReportCellDraw& ACell);
   // The tool-bar panel: the print button, then the view panel when it shows.
   void SizeToolBar();
   int RowsPerMonth() const { return FTenDaily ? 3 : 1; }

@@ -14,6 +14,8 @@
 #include "controls/small/panel_frame.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
 #include "controls/palette/tovrel_palette.h"
 #include "controls/grid/report_cell_id.h"
 #include "frames/events/list/frame_all_events_display.h"
@@ -21,6 +23,11 @@
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
 #include "model/core/farm.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/plan.h"
+#include "model/events/purchase.h"
+#include "model/events/unit_move2.h"
 #include "model/events/mob_event_type.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/sex_object.h"
@@ -28,6 +35,7 @@
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/housing/housing_plan.h"
 #include "reports/stock/repro/repro_plan.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -44,6 +52,16 @@ protected:
     GrabWidget(APage, 1000, 700, AName + "_first");
     QApplication::processEvents();
     return GrabWidget(APage, 1000, 700, AName);
+  }
+  // A data cell's rectangle on the page, as last painted.
+  static QRect CellOnPage(TFrameNumbers& APage, int ARow, int ACol, bool ASpans = false) {
+    const TRect cell = APage.QuorReport->GetGroups(0).Data().GetCellRect(ACol, ARow, ASpans);
+    const QPoint at = APage.QuorReport->PaintPanel().mapTo(&APage, QPoint(cell.Left, cell.Top));
+    return QRect(at.x(), at.y(), cell.Width(), cell.Height());
+  }
+  static QColor Colour(TColour AColour) {
+    return QColor(static_cast<int>(AColour & 0xFF), static_cast<int>((AColour >> 8) & 0xFF),
+                  static_cast<int>((AColour >> 16) & 0xFF));
   }
   // Pixels in ARect whose blue stands well above their red: the young's colour, anti-aliased or not.
   static int Bluish(const QImage& AImage, const QRect& ARect) {
@@ -178,6 +196,56 @@ TEST_F(FrameNumbersTest, TypingDeathsShowsTheEventAndUndoRestoresTheNumbers) {
   page.resize(1000, 300);
   page.FrameResize();
   EXPECT_LE(page.pnlEvents->height(), 200);
+}
+
+// Units shown: column 0 paints the mob's unit colour over each row's days; the month of a unit move gets corners
+// in the destination's colour on "In" and the source's on "Out".
+TEST_F(FrameNumbersTest, UnitColoursShowInTheStripAndOnTransferCorners) {
+  TFarmletData& units = S.Plan.GetFarmlets();
+  while (units.Count() < 2) units.GetList().AddItem();
+  const TColour kHill = RGBColor(200, 40, 40);
+  const TColour kFlats = RGBColor(40, 160, 60);
+  units.GetUnit(0)->SetColor(kHill);
+  units.GetUnit(1)->SetColor(kFlats);
+  S.Farm->SetShowFarmlets(true);
+  Ewes.SetInitialUnit(0);
+  auto& move = static_cast<TUnitMove2&>(*Ewes.GetEvents().AddEvent(&TUnitMove2::ClassInfo()));
+  move.SetEventDate(EncodeDate(2022, 11, 1));
+  move.SetDestIndex(1);
+  Ewes.GetEvents().RefreshSets();
+  Ewes.GetAllocation().TouchAll();
+
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_units");
+  EXPECT_FLOAT_EQ(page.Cells().GetColWidth(0), 0.1f);
+  const int november = 4;
+  const QRect july = CellOnPage(page, 0, 0);
+  const QRect december = CellOnPage(page, november + 1, 0);
+  ASSERT_GT(july.width(), 2);
+  EXPECT_EQ(PixelAt(image, july.center().x(), july.center().y()), Colour(kHill));
+  EXPECT_EQ(PixelAt(image, december.center().x(), december.center().y()), Colour(kFlats));
+
+  for (auto [col, colour] : {std::pair{10, kFlats}, std::pair{11, kHill}}) {
+    const QRect cell = CellOnPage(page, november, col);
+    EXPECT_EQ(PixelAt(image, cell.right() - 2, cell.top() + 2), Colour(colour)) << col;
+    const QRect october = CellOnPage(page, november - 1, col);
+    EXPECT_NE(PixelAt(image, october.right() - 2, october.top() + 2), Colour(colour)) << col;
+  }
+}
+
+// An empty event (a purchase of no head) puts a silver corner on its column in the "All" view.
+TEST_F(FrameNumbersTest, AnEmptyEventShowsASilverCorner) {
+  auto& purchase = static_cast<TPurchase&>(*Ewes.GetEvents().AddEvent(&TPurchase::ClassInfo()));
+  purchase.SetEventDate(EncodeDate(2022, 10, 12));
+  Ewes.GetEvents().RefreshSets();
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_empty_event");
+  const int october = 3;
+  ASSERT_TRUE(page.Cells().GetHasEmptyEvent(october, 8));
+  const QRect cell = CellOnPage(page, october, 8);
+  EXPECT_EQ(PixelAt(image, cell.right() - 2, cell.top() + 2), QColor(192, 192, 192));
+  const QRect september = CellOnPage(page, october - 1, 8);
+  EXPECT_NE(PixelAt(image, september.right() - 2, september.top() + 2), QColor(192, 192, 192));
 }
 
 // The young's button has a blue caption; the view panel sits beside the print button in the tool-bar panel, which
