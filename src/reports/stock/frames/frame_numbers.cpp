@@ -302,12 +302,14 @@ void TFrameNumbers::GetDataCell(TReportCell& ACell) {
   const bool young = data.RowType == 1;
   const bool first = data.SubCode <= 1;
   if (young && col >= 3) ACell.SetTextColor(TNumberCells::kYoungColor);
+  if (col > 0 && FCells.GetPresentBorder(row, col)) ACell.Frame().Bottom().SetWidth(2);
   switch (col) {
     case 0:
       ACell.Frame().SetVisible(false);
       ACell.Frame().Left().Show();
       if (row == 0) ACell.Frame().Top().Show();
-      if (row == FData.Count() - 1) ACell.Frame().Bottom().Show();
+      if (row == FData.Count() - 1 || FCells.GetPresentBorder(row, col)) ACell.Frame().Bottom().Show();
+      if (FCells.GetPresentBorder(row, col)) ACell.Frame().Bottom().SetWidth(2);
       ACell.SetOwnerDraw(FShowColors);
       return;
     case 1: {

@@ -341,6 +341,14 @@ bool TNumberCells::GetRowDays(int ARow, int32_t& AStart, int32_t& AEnd) const {
   return true;
 }
 
+bool TNumberCells::GetPresentBorder(int ARow, int ACol) const {
+  const TCalendar* cal = FMob ? FMob->GetCal() : nullptr;
+  if (!cal || cal->GetCurrentIsNull() || !FData || ARow < 0 || ARow >= FData->Count()) return false;
+  const TNumberRow& row = FData->GetRow(ARow);
+  if (row.MonthCode != cal->GetCurrent1Code()) return false;
+  return ACol <= 2 || row.SubCode == 0 || row.SubCode == 3;
+}
+
 bool TNumberCells::GetUnitMarker(int ARow, int ACol, TColour& AColor) const {
   const TEventSet* events = GetEvents(ARow);
   if (!FOptions.ShowColors || !events || (ACol != kColIn && ACol != kColOut)) return false;

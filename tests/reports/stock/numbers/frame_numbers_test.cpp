@@ -22,6 +22,7 @@
 #include "frames/title/frame_title.h"
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
@@ -246,6 +247,26 @@ TEST_F(FrameNumbersTest, AnEmptyEventShowsASilverCorner) {
   EXPECT_EQ(PixelAt(image, cell.right() - 2, cell.top() + 2), QColor(192, 192, 192));
   const QRect september = CellOnPage(page, october - 1, 8);
   EXPECT_NE(PixelAt(image, september.right() - 2, september.top() + 2), QColor(192, 192, 192));
+}
+
+// The calendar's current month closes with a 2-pixel border: one line more than the month before.
+TEST_F(FrameNumbersTest, ThePresentMonthHasAHeavyBottomBorder) {
+  TCalendar& cal = S.Farm->GetCalendar();
+  cal.SetMonitoring(true);
+  cal.SetCurrent1Code(202211);
+  TFrameNumbers page;
+  const QImage image = Show(page, Steers, "numbers_page_present_month");
+  // Border pixels from just above the cell to just below it, left of any text.
+  const auto dark = [&image](const QRect& ACell) {
+    int count = 0;
+    for (int y = ACell.top() - 2; y <= ACell.bottom() + 3; ++y)
+      if (PixelAt(image, ACell.left() + 3, y).lightness() < 100) ++count;
+    return count;
+  };
+  const int november = 4;
+  for (int col : {2, 7}) {
+    EXPECT_EQ(dark(CellOnPage(page, november, col)), dark(CellOnPage(page, november - 1, col)) + 1) << col;
+  }
 }
 
 // The young's button has a blue caption; the view panel sits beside the print button in the tool-bar panel, which
