@@ -442,6 +442,7 @@ void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberVal
     canvas->TextOut(std::max(x, ACell.Left() + 2), y, adults);
   }
   font.Color = ACell.Selected() ? kNumbersAqua : TNumberCells::kYoungColor;
+  font.Italic = AYoung.Italic;  // the tailing count standing in for births
   canvas->SetFont(font);
   const int x = ACell.Left() + ACell.Width() / 2 +
                 static_cast<int>(std::lround((half - canvas->TextWidth(young)) / 3.0));

@@ -74,6 +74,22 @@ protected:
       }
     return count;
   }
+  // The young's blue pixels in ARect, relative to their bounding box, as rows of '#' and '.'.
+  static std::string BlueMask(const QImage& AImage, const QRect& ARect) {
+    QRect box;
+    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+      for (int x = ARect.left(); x <= ARect.right(); ++x) {
+        const QColor c = PixelAt(AImage, x, y);
+        if (c.blue() > c.red() + 80) box |= QRect(x, y, 1, 1);
+      }
+    std::string mask;
+    for (int y = box.top(); y <= box.bottom(); ++y, mask += '\n')
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QColor c = PixelAt(AImage, x, y);
+        mask += c.blue() > c.red() + 80 ? '#' : '.';
+      }
+    return mask;
+  }
   // The first row whose young close above 0 head.
   int YoungRow(const TFrameNumbers& APage) {
     for (int row = 0; row < APage.Data().Count(); ++row)
@@ -232,6 +248,22 @@ TEST_F(FrameNumbersTest, UnitColoursShowInTheStripAndOnTransferCorners) {
     const QRect october = CellOnPage(page, november - 1, col);
     EXPECT_NE(PixelAt(image, october.right() - 2, october.top() + 2), Colour(colour)) << col;
   }
+}
+
+// In the "All" view a tailing count standing in for births is written in italics beside the adults: the same
+// number written upright elsewhere has another shape.
+TEST_F(FrameNumbersTest, TheTailingCountInAnAllCellIsItalic) {
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_tailing");
+  const int april = 9;
+  const TNumberValue tailed = page.Cells().GetValue(april, 5, saMinor);
+  ASSERT_TRUE(tailed.Italic);
+  ASSERT_EQ(page.Cells().GetValue(april + 1, 12, saMinor).Number, tailed.Number);
+  ASSERT_EQ(page.Cells().GetValue(april + 2, 12, saMinor).Number, tailed.Number);
+  const std::string upright = BlueMask(image, CellOnPage(page, april + 1, 12));
+  ASSERT_FALSE(upright.empty());
+  EXPECT_EQ(BlueMask(image, CellOnPage(page, april + 2, 12)), upright);
+  EXPECT_NE(BlueMask(image, CellOnPage(page, april, 5)), upright);
 }
 
 // An empty event (a purchase of no head) puts a silver corner on its column in the "All" view.
