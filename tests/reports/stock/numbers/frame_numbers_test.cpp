@@ -301,6 +301,30 @@ TEST_F(FrameNumbersTest, ThePresentMonthHasAHeavyBottomBorder) {
   }
 }
 
+// The ten-day rows: date and age cells span the month's three rows; a name change widens "Date" over the name
+// column.
+TEST_F(FrameNumbersTest, TenDayDateAndAgeCellsSpanTheMonthAndDateSpansTheNames) {
+  TFrameNumbers page;
+  TReportCellID id(page.QuorReport);
+  id.SetCol(2);
+  Show(page, Steers, "numbers_page_ten_daily_first");
+  page.PeriodHeaderClick(*page.QuorReport, id);
+  Show(page, Steers, "numbers_page_ten_daily_spans");
+  TQuorReportBand& data = page.QuorReport->GetGroups(0).Data();
+  for (int col : {2, 3}) {
+    EXPECT_EQ(data.GetRowSpan(col, 3), 3) << col;
+    EXPECT_EQ(CellOnPage(page, 3, col, true).height(), 3 * CellOnPage(page, 3, 7).height()) << col;
+  }
+  EXPECT_EQ(data.GetRowSpan(7, 3), 1);
+  page.PeriodHeaderClick(*page.QuorReport, id);
+
+  Steers.GetNames().SetByCode(202301, "Bullocks");
+  Show(page, Steers, "numbers_page_date_over_names");
+  TQuorReportBand& titles = page.QuorReport->GetGroups(0).ColHeader();
+  EXPECT_EQ(titles.GetColSpan(1, 0), 2);
+  EXPECT_EQ(titles.GetRowSpan(1, 0), 2);
+}
+
 // The young's button has a blue caption; the view panel sits beside the print button in the tool-bar panel, which
 // shrinks to the print button when the views are hidden; the events panel takes the background face.
 TEST_F(FrameNumbersTest, TheViewButtonsAndPanelsFollowScaleAndColour) {
