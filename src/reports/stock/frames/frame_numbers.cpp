@@ -24,6 +24,7 @@
 #include "model/core/farm_data.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
+#include "model/core/allocation.h"
 #include "model/stock/mob.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "reports/stock/common/mob_name_column.h"
@@ -57,7 +58,7 @@ TFrameNumbers::TFrameNumbers(QWidget* AOwner) : TFrameReport(AOwner), FData(Shar
   Title().UID = 329;
 
   // The view buttons in a lowered panel of the tool bar, beside the print button.
-  pnlView1 = AddAlignedPanel(*pnlToolBar1, alLeft, 3 * kNumbersButtonWidth + 4, 30);
+  pnlView1 = AddAlignedPanel(*pnlButtons11, alLeft, 3 * kNumbersButtonWidth + 4, 30);
   pnlView1->SetBevelOuter(bvLowered);
   const auto addButton = [this](const char* ACaption, const char* AHint, int AIndex) {
     auto* button = new TPanelButton(pnlView1);
@@ -72,6 +73,9 @@ TFrameNumbers::TFrameNumbers(QWidget* AOwner) : TFrameReport(AOwner), FData(Shar
   btnAll1->SetOnClick([this](QWidget&) { btnViewClick(vsAll); });
   btnDams1->SetOnClick([this](QWidget&) { btnViewClick(vsDam); });
   btnOffspring1->SetOnClick([this](QWidget&) { btnViewClick(vsOffspring); });
+  TFont young = btnOffspring1->GetFont();
+  young.Color = TNumberCells::kYoungColor;
+  btnOffspring1->SetFont(young);
 
   const TMobEventsPanel events =
       AddMobEventsPanel(*pnlDisplayBack, kNumbersEventsHeight, kNumbersSplitterSize, [this] { Splitter1Moved(); });
@@ -108,6 +112,7 @@ TFrameNumbers::TFrameNumbers(QWidget* AOwner) : TFrameReport(AOwner), FData(Shar
   };
   group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTotalCell(ACell); };
   group.Total().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawDataCell(ACell, true); };
+  SizeToolBar();
   Loaded();
 }
 
@@ -145,6 +150,7 @@ void TFrameNumbers::Refresh() {
   const bool views = FCells.GetCanGiveBirth();
   if (!views) FData.SetViewState(vsAll);
   pnlView1->setVisible(views);
+  SizeToolBar();
   btnAll1->SetDown(FData.GetViewState() == vsAll);
   btnDams1->SetDown(FData.GetViewState() == vsDam);
   btnOffspring1->SetDown(FData.GetViewState() == vsOffspring);
@@ -188,6 +194,23 @@ void TFrameNumbers::Refresh() {
   FrameResize();
   QuorReport->Invalidate();
   QuorReport->update();
+}
+
+void TFrameNumbers::RefreshColor() {
+  TFrameReport::RefreshColor();
+  pnlEvents->SetColor(Palette().Background().Face());
+}
+
+void TFrameNumbers::RefreshScale() {
+  TFrameReport::RefreshScale();
+  SizeToolBar();
+}
+
+void TFrameNumbers::SizeToolBar() {
+  const int buttons = btnOffspring1->geometry().right() + 1 - btnAll1->x();
+  pnlView1->resize(buttons + 4, pnlView1->height());
+  const int view = pnlView1->isVisibleTo(pnlButtons11) ? pnlView1->width() : 0;
+  pnlButtons11->resize(btnPrint11->width() + view + 2, pnlButtons11->height());
 }
 
 void TFrameNumbers::FrameResize() {
@@ -279,10 +302,15 @@ void TFrameNumbers::GetDataCell(TReportCell& ACell) {
   const bool young = data.RowType == 1;
   const bool first = data.SubCode <= 1;
   if (young && col >= 3) ACell.SetTextColor(TNumberCells::kYoungColor);
+  if (col > 0 && FCells.GetPresentBorder(row, col)) ACell.Frame().Bottom().SetWidth(2);
   switch (col) {
     case 0:
       ACell.Frame().SetVisible(false);
       ACell.Frame().Left().Show();
+      if (row == 0) ACell.Frame().Top().Show();
+      if (row == FData.Count() - 1 || FCells.GetPresentBorder(row, col)) ACell.Frame().Bottom().Show();
+      if (FCells.GetPresentBorder(row, col)) ACell.Frame().Bottom().SetWidth(2);
+      ACell.SetOwnerDraw(FShowColors);
       return;
     case 1: {
       const TMobNameCell name = MobNameCellAt(FMob->GetNames(), FCal->GetDisplay(), row, RowsPerMonth());
@@ -347,37 +375,63 @@ void TFrameNumbers::GetTotalCell(TReportCell& ACell) {
 
 void TFrameNumbers::DrawDataCell(TReportCellDraw& ACell, bool ATotal) {
   const int col = ACell.Col();
+  if (col == 0 && !ATotal) {
+    DrawUnitStrip(ACell);
+    return;
+  }
   if (!ACell.OwnerDraw() || col < 4) {
     ACell.Draw();
     return;
   }
   const bool total = ATotal || ACell.Row() < 0 || ACell.Row() >= FData.Count();
   const int32_t adults = total ? FCells.GetTotal(col, saMain) : FCells.GetValue(ACell.Row(), col, saMain).Number;
-  const int32_t young = total ? FCells.GetTotal(col, saMinor) : FCells.GetValue(ACell.Row(), col, saMinor).Number;
-  if (young == 0) {
+  const TNumberValue young =
+      total ? TNumberValue{FCells.GetTotal(col, saMinor), false} : FCells.GetValue(ACell.Row(), col, saMinor);
+  if (young.Number == 0) {
     ACell.Draw();
   } else {
     DrawBoth(ACell, adults, young);
   }
+  if (total || col < 5 || col > 11) return;
+  if (FCells.GetHasEmptyEvent(ACell.Row(), col)) DrawCorner(ACell, kNumbersSilver);
+  TColour unit = 0;
+  if (FCells.GetUnitMarker(ACell.Row(), col, unit)) DrawCorner(ACell, unit);
+}
+
+// The small triangle in the cell's top-right corner.
+void TFrameNumbers::DrawCorner(TReportCellDraw& ACell, TColour AColor) {
   TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas || total || col < 5 || col > 11 || !FCells.GetHasEmptyEvent(ACell.Row(), col)) return;
+  if (!canvas) return;
   canvas->SetPenColour(0x000000);
   canvas->SetPenWidth(1);
   canvas->SetPenStyle(TPenStyle::psSolid);
   canvas->SetBrushStyle(TBrushStyle::bsSolid);
-  canvas->SetBrushColour(kNumbersSilver);
+  canvas->SetBrushColour(AColor);
   const int right = ACell.Right() - 1;
   canvas->Polygon({{right - kNumbersMarker, ACell.Top()}, {right, ACell.Top()}, {right, ACell.Top() + kNumbersMarker}});
 }
 
-void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AYoung) {
+// Column 0: the mob's management-unit colours over the days of the row's period, running downwards.
+void TFrameNumbers::DrawUnitStrip(TReportCellDraw& ACell) {
+  ACell.Draw();
+  TQtCanvas* canvas = ACell.Canvas();
+  int32_t start = 0;
+  int32_t end = 0;
+  if (!canvas || !FMob || !FShowColors || !FCells.GetRowDays(ACell.Row(), start, end)) return;
+  const TRect inside{ACell.Left() + 1, ACell.Top(), ACell.Right(), ACell.Bottom()};
+  if (inside.Width() <= 0 || inside.Height() <= 0) return;
+  FMob->GetAllocation().FillWithColors(*canvas, inside, start, end, true, false);
+  ACell.DrawFrame();
+}
+
+void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberValue AYoung) {
   ACell.SetText("");
   ACell.Draw();
   TQtCanvas* canvas = ACell.Canvas();
   if (!canvas) return;
   const int half = ACell.Width() / 2;
   const std::string adults = std::to_string(AAdults);
-  const std::string young = std::to_string(AYoung);
+  const std::string young = std::to_string(AYoung.Number);
   TFont font = canvas->GetFont();
   const int height = canvas->TextHeight(adults);
   const int y = ACell.Top() + (ACell.Height() - height) / 2;
@@ -387,10 +441,11 @@ void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AY
     canvas->SetFont(font);
     canvas->TextOut(std::max(x, ACell.Left() + 2), y, adults);
   }
+  font.Color = ACell.Selected() ? kNumbersAqua : TNumberCells::kYoungColor;
+  font.Italic = AYoung.Italic;  // the tailing count standing in for births
+  canvas->SetFont(font);
   const int x = ACell.Left() + ACell.Width() / 2 +
                 static_cast<int>(std::lround((half - canvas->TextWidth(young)) / 3.0));
-  font.Color = ACell.Selected() ? kNumbersAqua : TNumberCells::kYoungColor;
-  canvas->SetFont(font);
   canvas->TextOut(std::max(x, ACell.Left() + half), y, young);
   ACell.DrawFrame();
 }

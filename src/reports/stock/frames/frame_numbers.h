@@ -29,6 +29,8 @@ public:
   static const TViewFrameClass& FrameNumbersClass();
 
   void Refresh() override;
+  void RefreshColor() override;
+  void RefreshScale() override;
   void FrameResize() override;
   void TidyUp() override;
   void Splitter1Moved();
@@ -54,7 +56,11 @@ private:
   void GetDataCell(TReportCell& ACell);
   void DrawDataCell(TReportCellDraw& ACell, bool ATotal);
   void GetTotalCell(TReportCell& ACell);
-  void DrawBoth(TReportCellDraw& ACell, int32_t AAdults, int32_t AYoung);
+  void DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberValue AYoung);
+  void DrawCorner(TReportCellDraw& ACell, TColour AColor);
+  void DrawUnitStrip(TReportCellDraw& ACell);
+  // The tool-bar panel: the print button, then the view panel when it shows.
+  void SizeToolBar();
   int RowsPerMonth() const { return FTenDaily ? 3 : 1; }
 
   TNumberData FData;

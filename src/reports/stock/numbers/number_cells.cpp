@@ -8,6 +8,7 @@
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
+#include "model/core/farmlet.h"
 #include "model/core/farm_data.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"
@@ -16,6 +17,7 @@
 #include "model/events/mob_event.h"
 #include "model/events/mob_event_type.h"
 #include "model/events/purchase.h"
+#include "model/events/unit_move2.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
@@ -322,4 +324,41 @@ bool TNumberCells::GetUnbalanced() const {
   if (!periods) return false;
   const TMobPeriodSet& shown = periods->GetDisplay();
   return shown.StartNumber() != shown.EndNumber();
+}
+
+bool TNumberCells::GetRowDays(int ARow, int32_t& AStart, int32_t& AEnd) const {
+  if (!FMob || !FMob->GetCal() || !FData || ARow < 0 || ARow >= FData->Count()) return false;
+  const TNumberRow& row = FData->GetRow(ARow);
+  const TMonth* month = FMob->GetCal()->GetRun().GetMonthByCode(row.MonthCode);
+  if (!month) return false;
+  AStart = month->GetStartDateInt();
+  AEnd = month->GetEndDateInt();
+  if (row.SubCode >= 1 && row.SubCode <= 3) {
+    const int32_t first = month->GetStartDateInt() + 10 * (row.SubCode - 1);
+    AEnd = row.SubCode == 3 ? AEnd : first + 9;
+    AStart = first;
+  }
+  return true;
+}
+
+bool TNumberCells::GetPresentBorder(int ARow, int ACol) const {
+  const TCalendar* cal = FMob ? FMob->GetCal() : nullptr;
+  if (!cal || cal->GetCurrentIsNull() || !FData || ARow < 0 || ARow >= FData->Count()) return false;
+  const TNumberRow& row = FData->GetRow(ARow);
+  if (row.MonthCode != cal->GetCurrent1Code()) return false;
+  return ACol <= 2 || row.SubCode == 0 || row.SubCode == 3;
+}
+
+bool TNumberCells::GetUnitMarker(int ARow, int ACol, TColour& AColor) const {
+  const TEventSet* events = GetEvents(ARow);
+  if (!FOptions.ShowColors || !events || (ACol != kColIn && ACol != kColOut)) return false;
+  for (int i = 0; i < events->GetCount(); ++i) {
+    const auto* move = dynamic_cast<const TUnitMove2*>(events->GetEvent(i));
+    if (!move) continue;
+    if (const TFarmlet* unit = ACol == kColIn ? move->GetDest() : move->GetSource()) {
+      AColor = unit->GetColor();
+      return true;
+    }
+  }
+  return false;
 }

@@ -72,6 +72,14 @@ public:
   uint64_t GetFilter(int ACol) const;
   // Whether the row's events hold an empty event of the column's kinds (the silver corner of the "All" view).
   bool GetHasEmptyEvent(int ARow, int ACol) const;
+  // The first and last day of the row's period: its month, or days 1-10, 11-20 or 21 to the month's end.
+  bool GetRowDays(int ARow, int32_t& AStart, int32_t& AEnd) const;
+  // Whether a data cell's bottom border is 2 pixels wide: in the calendar's current month, on the month's last row
+  // in every column and on every row in columns 0-2.
+  bool GetPresentBorder(int ARow, int ACol) const;
+  // The corner colour of a transfer cell (column 10 the destination's, 11 the source's) when units are shown and the
+  // row's events hold a unit move into (or out of) a unit; false otherwise.
+  bool GetUnitMarker(int ARow, int ACol, TColour& AColor) const;
   // On a long-term farm, a mixed-age mob whose head at the display range's start differs from its head at its end.
   bool GetUnbalanced() const;
 

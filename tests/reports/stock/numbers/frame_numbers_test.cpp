@@ -11,14 +11,24 @@
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/small/panel_frame.h"
 #include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
+#include "controls/palette/tovrel_palette.h"
 #include "controls/grid/report_cell_id.h"
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/title/frame_title.h"
 #include "frames/warning/warning.h"
 #include "frames/warning/warning_panel.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/plan.h"
+#include "model/events/purchase.h"
+#include "model/events/unit_move2.h"
 #include "model/events/mob_event_type.h"
 #include "model/stock/mob_class.h"
 #include "model/stock/sex_object.h"
@@ -26,6 +36,7 @@
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/housing/housing_plan.h"
 #include "reports/stock/repro/repro_plan.h"
+#include "platform/canvas/system_colors.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -42,6 +53,42 @@ protected:
     GrabWidget(APage, 1000, 700, AName + "_first");
     QApplication::processEvents();
     return GrabWidget(APage, 1000, 700, AName);
+  }
+  // A data cell's rectangle on the page, as last painted.
+  static QRect CellOnPage(TFrameNumbers& APage, int ARow, int ACol, bool ASpans = false) {
+    const TRect cell = APage.QuorReport->GetGroups(0).Data().GetCellRect(ACol, ARow, ASpans);
+    const QPoint at = APage.QuorReport->PaintPanel().mapTo(&APage, QPoint(cell.Left, cell.Top));
+    return QRect(at.x(), at.y(), cell.Width(), cell.Height());
+  }
+  static QColor Colour(TColour AColour) {
+    return QColor(static_cast<int>(AColour & 0xFF), static_cast<int>((AColour >> 8) & 0xFF),
+                  static_cast<int>((AColour >> 16) & 0xFF));
+  }
+  // Pixels in ARect whose blue stands well above their red: the young's colour, anti-aliased or not.
+  static int Bluish(const QImage& AImage, const QRect& ARect) {
+    int count = 0;
+    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+      for (int x = ARect.left(); x <= ARect.right(); ++x) {
+        const QColor c = PixelAt(AImage, x, y);
+        if (c.blue() > c.red() + 80) ++count;
+      }
+    return count;
+  }
+  // The young's blue pixels in ARect, relative to their bounding box, as rows of '#' and '.'.
+  static std::string BlueMask(const QImage& AImage, const QRect& ARect) {
+    QRect box;
+    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+      for (int x = ARect.left(); x <= ARect.right(); ++x) {
+        const QColor c = PixelAt(AImage, x, y);
+        if (c.blue() > c.red() + 80) box |= QRect(x, y, 1, 1);
+      }
+    std::string mask;
+    for (int y = box.top(); y <= box.bottom(); ++y, mask += '\n')
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QColor c = PixelAt(AImage, x, y);
+        mask += c.blue() > c.red() + 80 ? '#' : '.';
+      }
+    return mask;
   }
   // The first row whose young close above 0 head.
   int YoungRow(const TFrameNumbers& APage) {
@@ -166,6 +213,134 @@ TEST_F(FrameNumbersTest, TypingDeathsShowsTheEventAndUndoRestoresTheNumbers) {
   page.resize(1000, 300);
   page.FrameResize();
   EXPECT_LE(page.pnlEvents->height(), 200);
+}
+
+// Units shown: column 0 paints the mob's unit colour over each row's days; the month of a unit move gets corners
+// in the destination's colour on "In" and the source's on "Out".
+TEST_F(FrameNumbersTest, UnitColoursShowInTheStripAndOnTransferCorners) {
+  TFarmletData& units = S.Plan.GetFarmlets();
+  while (units.Count() < 2) units.GetList().AddItem();
+  const TColour kHill = RGBColor(200, 40, 40);
+  const TColour kFlats = RGBColor(40, 160, 60);
+  units.GetUnit(0)->SetColor(kHill);
+  units.GetUnit(1)->SetColor(kFlats);
+  S.Farm->SetShowFarmlets(true);
+  Ewes.SetInitialUnit(0);
+  auto& move = static_cast<TUnitMove2&>(*Ewes.GetEvents().AddEvent(&TUnitMove2::ClassInfo()));
+  move.SetEventDate(EncodeDate(2022, 11, 1));
+  move.SetDestIndex(1);
+  Ewes.GetEvents().RefreshSets();
+  Ewes.GetAllocation().TouchAll();
+
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_units");
+  EXPECT_FLOAT_EQ(page.Cells().GetColWidth(0), 0.1f);
+  const int november = 4;
+  const QRect july = CellOnPage(page, 0, 0);
+  const QRect december = CellOnPage(page, november + 1, 0);
+  ASSERT_GT(july.width(), 2);
+  EXPECT_EQ(PixelAt(image, july.center().x(), july.center().y()), Colour(kHill));
+  EXPECT_EQ(PixelAt(image, december.center().x(), december.center().y()), Colour(kFlats));
+
+  for (auto [col, colour] : {std::pair{10, kFlats}, std::pair{11, kHill}}) {
+    const QRect cell = CellOnPage(page, november, col);
+    EXPECT_EQ(PixelAt(image, cell.right() - 2, cell.top() + 2), Colour(colour)) << col;
+    const QRect october = CellOnPage(page, november - 1, col);
+    EXPECT_NE(PixelAt(image, october.right() - 2, october.top() + 2), Colour(colour)) << col;
+  }
+}
+
+// In the "All" view a tailing count standing in for births is written in italics beside the adults: the same
+// number written upright elsewhere has another shape.
+TEST_F(FrameNumbersTest, TheTailingCountInAnAllCellIsItalic) {
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_tailing");
+  const int april = 9;
+  const TNumberValue tailed = page.Cells().GetValue(april, 5, saMinor);
+  ASSERT_TRUE(tailed.Italic);
+  ASSERT_EQ(page.Cells().GetValue(april + 1, 12, saMinor).Number, tailed.Number);
+  ASSERT_EQ(page.Cells().GetValue(april + 2, 12, saMinor).Number, tailed.Number);
+  const std::string upright = BlueMask(image, CellOnPage(page, april + 1, 12));
+  ASSERT_FALSE(upright.empty());
+  EXPECT_EQ(BlueMask(image, CellOnPage(page, april + 2, 12)), upright);
+  EXPECT_NE(BlueMask(image, CellOnPage(page, april, 5)), upright);
+}
+
+// An empty event (a purchase of no head) puts a silver corner on its column in the "All" view.
+TEST_F(FrameNumbersTest, AnEmptyEventShowsASilverCorner) {
+  auto& purchase = static_cast<TPurchase&>(*Ewes.GetEvents().AddEvent(&TPurchase::ClassInfo()));
+  purchase.SetEventDate(EncodeDate(2022, 10, 12));
+  Ewes.GetEvents().RefreshSets();
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_empty_event");
+  const int october = 3;
+  ASSERT_TRUE(page.Cells().GetHasEmptyEvent(october, 8));
+  const QRect cell = CellOnPage(page, october, 8);
+  EXPECT_EQ(PixelAt(image, cell.right() - 2, cell.top() + 2), QColor(192, 192, 192));
+  const QRect september = CellOnPage(page, october - 1, 8);
+  EXPECT_NE(PixelAt(image, september.right() - 2, september.top() + 2), QColor(192, 192, 192));
+}
+
+// The calendar's current month closes with a 2-pixel border: one line more than the month before.
+TEST_F(FrameNumbersTest, ThePresentMonthHasAHeavyBottomBorder) {
+  TCalendar& cal = S.Farm->GetCalendar();
+  cal.SetMonitoring(true);
+  cal.SetCurrent1Code(202211);
+  TFrameNumbers page;
+  const QImage image = Show(page, Steers, "numbers_page_present_month");
+  // Border pixels from just above the cell to just below it, left of any text.
+  const auto dark = [&image](const QRect& ACell) {
+    int count = 0;
+    for (int y = ACell.top() - 2; y <= ACell.bottom() + 3; ++y)
+      if (PixelAt(image, ACell.left() + 3, y).lightness() < 100) ++count;
+    return count;
+  };
+  const int november = 4;
+  for (int col : {2, 7}) {
+    EXPECT_EQ(dark(CellOnPage(page, november, col)), dark(CellOnPage(page, november - 1, col)) + 1) << col;
+  }
+}
+
+// The ten-day rows: date and age cells span the month's three rows; a name change widens "Date" over the name
+// column.
+TEST_F(FrameNumbersTest, TenDayDateAndAgeCellsSpanTheMonthAndDateSpansTheNames) {
+  TFrameNumbers page;
+  TReportCellID id(page.QuorReport);
+  id.SetCol(2);
+  Show(page, Steers, "numbers_page_ten_daily_first");
+  page.PeriodHeaderClick(*page.QuorReport, id);
+  Show(page, Steers, "numbers_page_ten_daily_spans");
+  TQuorReportBand& data = page.QuorReport->GetGroups(0).Data();
+  for (int col : {2, 3}) {
+    EXPECT_EQ(data.GetRowSpan(col, 3), 3) << col;
+    EXPECT_EQ(CellOnPage(page, 3, col, true).height(), 3 * CellOnPage(page, 3, 7).height()) << col;
+  }
+  EXPECT_EQ(data.GetRowSpan(7, 3), 1);
+  page.PeriodHeaderClick(*page.QuorReport, id);
+
+  Steers.GetNames().SetByCode(202301, "Bullocks");
+  Show(page, Steers, "numbers_page_date_over_names");
+  TQuorReportBand& titles = page.QuorReport->GetGroups(0).ColHeader();
+  EXPECT_EQ(titles.GetColSpan(1, 0), 2);
+  EXPECT_EQ(titles.GetRowSpan(1, 0), 2);
+}
+
+// The young's button has a blue caption; the view panel sits beside the print button in the tool-bar panel, which
+// shrinks to the print button when the views are hidden; the events panel takes the background face.
+TEST_F(FrameNumbersTest, TheViewButtonsAndPanelsFollowScaleAndColour) {
+  TFrameNumbers page;
+  const QImage image = Show(page, Ewes, "numbers_page_buttons");
+  const auto onPage = [&page](QWidget& AWidget) { return QRect(AWidget.mapTo(&page, QPoint(0, 0)), AWidget.size()); };
+  EXPECT_GT(Bluish(image, onPage(*page.btnOffspring1)), 5);
+  EXPECT_EQ(Bluish(image, onPage(*page.btnDams1)), 0);
+  EXPECT_EQ(page.pnlView1->width(), 3 * page.btnAll1->width() + 4);
+  EXPECT_EQ(page.pnlButtons11->width(), page.btnPrint11->width() + page.pnlView1->width() + 2);
+  page.RefreshScale();
+  EXPECT_EQ(page.pnlButtons11->width(), page.btnPrint11->width() + page.pnlView1->width() + 2);
+  Show(page, Steers, "numbers_page_buttons_steers");
+  EXPECT_EQ(page.pnlButtons11->width(), page.btnPrint11->width() + 2);
+  page.RefreshColor();
+  EXPECT_EQ(page.pnlEvents->GetColor(), page.Palette().Background().Face());
 }
 
 }  // namespace

@@ -146,3 +146,35 @@ TEST_F(NumberCellsTest, ALongTermMixedAgeMobOutOfBalanceIsWarned) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten-day rows cover days 1-10, 11-20 and 21 to the month's end; in the current month the bottom border is heavy on
+// the month's last row in every column and on every row of columns 0-2; without a current month nowhere.
+TEST_F(NumberCellsTest, RowDaysAndThePresentMonthBorder) {
+  TNumberCells& cells = Cells(Steers, {.TenDaily = true});
+  const int kNovember = 3 * 4;  // November 2022's first part
+  int32_t start = 0;
+  int32_t end = 0;
+  ASSERT_TRUE(cells.GetRowDays(kNovember + 1, start, end));
+  EXPECT_EQ(start, static_cast<int32_t>(EncodeDate(2022, 11, 11)));
+  EXPECT_EQ(end, static_cast<int32_t>(EncodeDate(2022, 11, 20)));
+  ASSERT_TRUE(cells.GetRowDays(kNovember + 2, start, end));
+  EXPECT_EQ(end, static_cast<int32_t>(EncodeDate(2022, 11, 30)));
+  EXPECT_FALSE(cells.GetPresentBorder(kNovember + 2, 7));
+
+  TCalendar& cal = S.Farm->GetCalendar();
+  cal.SetMonitoring(true);
+  cal.SetCurrent1Code(202211);
+  const struct {
+    int Row, Col;
+    bool Heavy;
+  } kCases[] = {{kNovember, 7, false}, {kNovember, 2, true},     {kNovember, 0, true}, {kNovember + 2, 7, true},
+                {kNovember + 2, 12, true}, {kNovember - 1, 7, false}, {kNovember - 1, 2, false}};
+  for (const auto& c : kCases) EXPECT_EQ(cells.GetPresentBorder(c.Row, c.Col), c.Heavy) << c.Row << " " << c.Col;
+  TNumberCells& monthly = Cells(Steers);
+  EXPECT_TRUE(monthly.GetPresentBorder(4, 9));
+  EXPECT_FALSE(monthly.GetPresentBorder(5, 9));
+}
+
+}  // namespace
