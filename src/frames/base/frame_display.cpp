@@ -249,6 +249,14 @@ const TViewFrameClass& TFrameDisplay::FrameDisplayClass() {
 
 const TViewFrameClass& TFrameDisplay::GetFrameClass() const { return FrameDisplayClass(); }
 
+TPanelButton* TFrameDisplay::AddButtonBesidePrint() {
+  pnlButtons11->resize(202, pnlButtons11->height());
+  auto* button = new TPanelButton(pnlButtons11);
+  button->SetAlign(alLeft);
+  button->setGeometry(101, 1, 100, 28);
+  return button;
+}
+
 void TFrameDisplay::Loaded() {
   // The controls' classes carry no meta-object of their own, so the kinds are told apart by their C++ type.
   for (QWidget* control : findChildren<QWidget*>()) {

@@ -227,6 +227,8 @@ protected:
   // The last step of every frame class's construction, once its controls exist: owned edit panels take the
   // read-only colour and owned panel buttons the palette's button-down face as their down colour.
   void Loaded();
+  // A second tool-bar button, of the print button's size, to its right in the widened print panel. The panel owns it.
+  TPanelButton* AddButtonBesidePrint();
   void resizeEvent(QResizeEvent* AEvent) override;
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 

@@ -24,10 +24,7 @@ int QASelGroup = 0;  // the report group last selected on a page of this class
 }  // namespace
 
 TFrameQA::TFrameQA(QWidget* AOwner) : TFrameReport(AOwner) {
-  pnlButtons11->resize(202, pnlButtons11->height());
-  btnShow = new TPanelButton(pnlButtons11);
-  btnShow->SetAlign(alLeft);
-  btnShow->setGeometry(101, 1, 100, 28);
+  btnShow = AddButtonBesidePrint();
   btnShow->SetCaption("All Rows");
   btnShow->SetArrow(true);
   btnShow->SetArrowStyle(asMini);

@@ -24,10 +24,7 @@ TFrameProfitLoss::TFrameProfitLoss(QWidget* AOwner)
   Title().SetHelpPage("profitloss");
   Title().UID = 348;
 
-  pnlButtons11->resize(202, pnlButtons11->height());
-  btnDenom = new TPanelButton(pnlButtons11);
-  btnDenom->SetAlign(alLeft);
-  btnDenom->setGeometry(101, 1, 100, 28);
+  btnDenom = AddButtonBesidePrint();
   FDenom->GetByCode('T')->SetVisible(false);
   FDenom->GetByCode('H')->SetVisible(false);
   FDenom->SetDefault("F");

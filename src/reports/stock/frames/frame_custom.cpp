@@ -41,10 +41,7 @@ TFrameCustom::TFrameCustom(QWidget* AOwner)
   Title().UID = 245;
   FUnitAware = true;
 
-  pnlButtons11->resize(202, pnlButtons11->height());
-  btnSettings1 = new TPanelButton(pnlButtons11);
-  btnSettings1->SetAlign(alLeft);
-  btnSettings1->setGeometry(101, 1, 100, 28);
+  btnSettings1 = AddButtonBesidePrint();
   btnSettings1->SetCaption("Settings...");
   btnSettings1->setToolTip(QStringLiteral("Settings"));
   btnSettings1->SetArrow(true);
