@@ -15,6 +15,8 @@
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_financial.h"
+#include "reports/finance/frames/frame_gross_margin.h"
 #include "reports/finance/frames/frame_profit_loss.h"
 #include "support/fake_printer.h"
 #include "support/finance_report_farm.h"
@@ -56,6 +58,12 @@ TEST_F(FinanceReportPagesTest, TheViewRowsReachTheFinancialPages) {
       {F.Hill, "Capital Value", &TFrameCapValue::FrameCapValueClass()},
       {&F.HillPlan(), "Capital Value", &TFrameCapValue::FrameCapValueClass()},
       {&F.Set(), "Capital Value", &TFrameCapValue::FrameCapValueClass()},
+      {F.Hill, "Gross Margin", &TFrameGrossMargin::FrameGrossMarginClass()},
+      {&F.HillPlan(), "Gross Margin", &TFrameGrossMargin::FrameGrossMarginClass()},
+      {&F.Set(), "Gross Margin", &TFrameGrossMargin::FrameGrossMarginClass()},
+      {F.Hill, "Financial", &TFrameFinancial::FrameFinancialClass()},
+      {&F.HillPlan(), "Financial", &TFrameFinancial::FrameFinancialClass()},
+      {F.Ewes, "Financial", &TFrameFinancial::FrameFinancialClass()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.View) + " of " + c.Object->GetCode());
