@@ -24,6 +24,7 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/mob_system_list.h"
 #include "reports/finance/frames/frm_systems.h"
+#include "reports/finance/frames/statement_grid.h"
 #include "reports/finance/statements/statement_plan.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
@@ -84,30 +85,10 @@ TFrameGrossMargin::TFrameGrossMargin(QWidget* AOwner)
   connect(mnuSystems, &QMenu::aboutToShow, this, [this] { mnuSystemsPopup(); });
   btnSystems->SetPopupMenu(mnuSystems);
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpNone);
-  grid.SetReadOnly(true);
-  grid.SetBorder(false);
-  grid.SetMaxColWidth(100);
-  grid.GroupHeader().SetRowCount(0);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(TGrossMarginCells::kColCount);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
+  SetUpStatementGrid(*QuorReport);
+  TQuorReportGroup& group = QuorReport->GetGroups(0);
+  BindStatementBands(group, FCells, TGrossMarginCells::kColCount, 3);
   group.Data().SetRowCount(20);
-  group.Data().SetColCount(TGrossMarginCells::kColCount);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() < 3)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(0);
   group.FootNote().SetRowCount(1);
   group.FootNote().SetColCount(1);
   group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
