@@ -6,6 +6,7 @@
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "frames/base/frame_display.h"
+#include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "reports/finance/frames/frame_systems.h"
 #include "reports/finance/grossmargin/systems_menu.h"
@@ -56,7 +57,12 @@ TfrmSystems::~TfrmSystems() { FFooter->removeEventFilter(this); }
 
 TPlan* TfrmSystems::GetPlan() const { return dynamic_cast<TPlan*>(FFrame->GetSelObject()); }
 
-void TfrmSystems::SetPlan(TPlan* APlan) { FFrame->SetSelObject(APlan); }
+void TfrmSystems::SetPlan(TPlan* APlan) {
+  // As the window locks its pages: a farm open read-only, or a locked plan, is shown without being changed.
+  const TFarm* farm = APlan ? APlan->GetOwnerFarm() : nullptr;
+  FFrame->SetLocked((farm && farm->GetReadOnly()) || (APlan && APlan->GetLocked()));
+  FFrame->SetSelObject(APlan);
+}
 
 bool TfrmSystems::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AWatched == FFooter && AEvent->type() == QEvent::Resize) CentreOKButton();

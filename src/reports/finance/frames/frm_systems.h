@@ -16,7 +16,8 @@ public:
   ~TfrmSystems() override;
 
   TPlan* GetPlan() const;
-  // Shows the plan's systems (the list frame's object, which refreshes it).
+  // Shows the plan's systems (the list frame's object, which refreshes it), locked while the plan's farm is open
+  // read-only or the plan is locked.
   void SetPlan(TPlan* APlan);
 
   TFrameSystems& GetFrame() const { return *FFrame; }

@@ -343,6 +343,27 @@ TEST_F(GrossMarginPagesTest, TheSystemsListNamesNewSystemsAndTheEditorWritesName
   EXPECT_TRUE(editor->edtName->GetReadOnly());
   editor->DataAfterEdit(0, 1);
   EXPECT_EQ(editor->GetTable().GetSelEnt(), 0);
+
+  // The dialog locks itself for a farm open read-only and for a locked plan.
+  const struct {
+    const char* Name;
+    bool ReadOnly, PlanLocked;
+  } kLocks[] = {{"read-only farm", true, false}, {"locked plan", false, true}};
+  for (const auto& c : kLocks) {
+    SCOPED_TRACE(c.Name);
+    F.Hill->SetReadOnly(c.ReadOnly);
+    F.HillPlan().SetLocked(c.PlanLocked);
+    TfrmSystems locked;
+    locked.SetPlan(&F.HillPlan());
+    EXPECT_TRUE(locked.GetFrame().GetLocked());
+    EXPECT_FALSE(locked.GetFrame().btnNew11->GetEnabled());
+    auto* shown = dynamic_cast<TFrameSystem*>(locked.GetFrame().GetSubFrame());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->edtName->GetReadOnly());
+    const int mobs = shown->GetSystem()->GetMobs().GetCount();
+    shown->DataClick(2, 0);
+    EXPECT_EQ(shown->GetSystem()->GetMobs().GetCount(), mobs);
+  }
 }
 
 TEST_F(GrossMarginPagesTest, TheMobTableAddsAndRemovesMobsAndPaintsItsCells) {
