@@ -48,7 +48,8 @@ const TViewFrameClass& TFrameCashFlow1::GetFrameClass() const { return FrameCash
 
 void TFrameCashFlow1::Refresh() {
   TFrameReport::Refresh();
-  setVisible(true);
+  // A frame a container holds unparented is shown when the container parents it, never as a window of its own.
+  if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';

@@ -117,7 +117,8 @@ void TFrameGrossMargin::SetSelSystem(int AValue) {
 
 void TFrameGrossMargin::Refresh() {
   TFrameReport::Refresh();
-  setVisible(true);
+  // A frame a container holds unparented is shown when the container parents it, never as a window of its own.
+  if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';

@@ -57,7 +57,8 @@ const TViewFrameClass& TFrameProfitLoss::GetFrameClass() const { return FramePro
 
 void TFrameProfitLoss::Refresh() {
   TFrameReport::Refresh();
-  setVisible(true);
+  // A frame a container holds unparented is shown when the container parents it, never as a window of its own.
+  if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';

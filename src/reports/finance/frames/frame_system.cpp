@@ -91,7 +91,8 @@ const TViewFrameClass& TFrameSystem::GetFrameClass() const { return FrameSystemC
 
 void TFrameSystem::Refresh() {
   TFrameReport::Refresh();
-  setVisible(true);
+  // A frame a container holds unparented is shown when the container parents it, never as a window of its own.
+  if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
   FSystem = dynamic_cast<TMobSystem*>(GetSelObject());
   FPlan = FSystem ? TPlan::GetOwnerPlan(FSystem) : nullptr;

@@ -422,6 +422,8 @@ TEST_F(GrossMarginPagesTest, TheFinancialPagesShowTheirFourStatementsBehindTabs)
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(container.GetFrame(i).GetSelObject(), F.Hill) << i;
       EXPECT_TRUE(container.GetFrame(i).GetLocked()) << i;
+      // The tabs not shown wait unparented: refreshing them opens no window of their own.
+      EXPECT_EQ(container.GetFrame(i).isWindow() && container.GetFrame(i).isVisible(), false) << i;
     }
     const QImage image = GrabWidget(container, 1000, 900, "financial_grossmargin");
     EXPECT_FALSE(image.isNull());
