@@ -34,47 +34,10 @@
 #include "reports/summary/select/denom_select.h"
 #include "support/fake_dialog_runner.h"
 #include "support/finance_report_farm.h"
+#include "support/qt/report_page_lines.h"
 #include "support/qt/widget_grab.h"
 
 namespace gross_margin_pages_test {
-
-// The page's lines as exported after one paint at a size that shows every row.
-std::vector<std::string> Export(TFrameReport& AFrame, const std::string& AName) {
-  GrabWidget(AFrame, 1000, 900, AName);
-  std::ostringstream text;
-  AFrame.ExportToFile(text, false);
-  std::vector<std::string> lines;
-  std::istringstream in(text.str());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The lines are found in this order, each whole; AAdjacent: each straight after the one before.
-void ExpectLinesInOrder(const std::vector<std::string>& ALines, const std::vector<std::string>& AWanted,
-                        bool AAdjacent = false) {
-  size_t at = 0;
-  for (const std::string& wanted : AWanted) {
-    size_t i = at;
-    while (i < ALines.size() && ALines[i] != wanted && !(AAdjacent && at > 0)) ++i;
-    EXPECT_LT(i, ALines.size()) << "missing after line " << at << ": " << wanted;
-    if (i < ALines.size()) {
-      EXPECT_EQ(ALines[i], wanted);
-      at = i + 1;
-    }
-  }
-}
-
-bool HasLine(const std::vector<std::string>& ALines, const std::string& AWanted) {
-  return std::find(ALines.begin(), ALines.end(), AWanted) != ALines.end();
-}
-
-QRect CellInGrab(TFrameReport& AFrame, TBandType ABand, int ACol, int ARow) {
-  const TRect rect = AFrame.QuorReport->GetBand(0, ABand)->GetCellRect(ACol, ARow, true);
-  const QPoint topLeft = AFrame.QuorReport->PaintPanel().mapTo(&AFrame, QPoint(rect.Left, rect.Top));
-  return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
-}
-
-QColor Fill(const QImage& AImage, const QRect& ACell) { return PixelAt(AImage, ACell.left() + 3, ACell.top() + 3); }
 
 // The menu's entries as they pop up: caption, tag, check mark; a separator as "-".
 struct TEntry {
@@ -140,7 +103,7 @@ TEST_F(GrossMarginPagesTest, APlansWholeFarmInTotalPerFarmHectareAndInCentsPerKg
   EXPECT_EQ(frame.btnSystems->GetCaption(), "Systems");
   EXPECT_EQ(frame.QuorReport->GetGroups(0).FootNote().RowCount(), 0);
   EXPECT_TRUE(frame.actExportCSV->isEnabled());
-  const std::vector<std::string> lines = Export(frame, "grossmargin_hill");
+  const std::vector<std::string> lines = ExportedLines(frame, "grossmargin_hill");
   ExpectLinesInOrder(lines, {
                                 R"x(,,,"$ Total","$/Farm ha","c/kg DM")x",
                                 R"x("Revenue","Sheep","Sales - Purchases",45000,450)x",
@@ -161,7 +124,7 @@ TEST_F(GrossMarginPagesTest, APlansWholeFarmInTotalPerFarmHectareAndInCentsPerKg
 
   frame.GetDenom().GetByCode('G')->SetSelected(true);
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 80);
-  EXPECT_TRUE(HasLine(Export(frame, "grossmargin_hill_graze"), R"x(,,,"$ Total","$/Graze ha","c/kg DM")x"));
+  EXPECT_TRUE(HasLine(ExportedLines(frame, "grossmargin_hill_graze"), R"x(,,,"$ Total","$/Graze ha","c/kg DM")x"));
 }
 
 TEST_F(GrossMarginPagesTest, TheDenominatorIsKeptUnderItsOwnKey) {
@@ -182,7 +145,7 @@ TEST_F(GrossMarginPagesTest, AFarmletCarriesTheNoteAndASystemNamesTheButtonAndTh
   EXPECT_TRUE(frame.GetRows().IsUnit());
   EXPECT_EQ(frame.QuorReport->GetGroups(0).FootNote().RowCount(), 1);
   EXPECT_EQ(frame.Title().GetUnitName(), "North");
-  const std::vector<std::string> north = Export(frame, "grossmargin_north");
+  const std::vector<std::string> north = ExportedLines(frame, "grossmargin_north");
   EXPECT_TRUE(HasLine(north, "\"" + TGrossMarginCells::FootNoteText() + "\""));
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 60);
 
@@ -230,7 +193,7 @@ TEST_F(GrossMarginPagesTest, AUnitOfOtherLandOnlyTurnsToTotalHectaresFromTheNext
   EXPECT_EQ(frame.GetDenom().GetSelCode(), 'A');
   EXPECT_EQ(changes, 0);
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 0);
-  const std::vector<std::string> first = Export(frame, "grossmargin_runoff");
+  const std::vector<std::string> first = ExportedLines(frame, "grossmargin_runoff");
   EXPECT_TRUE(HasLine(first, R"x(,,,"$ Total","$/Total ha","c/kg DM")x"));
   frame.Refresh();
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 25);
@@ -241,7 +204,7 @@ TEST_F(GrossMarginPagesTest, AnEnterpriseShowsItsStatementUnderTheExpensesHeadin
   frame.SetSelObject(F.Ewes);
   EXPECT_EQ(frame.GetPlan(), &F.HillPlan());
   EXPECT_FALSE(frame.btnSystems->isVisibleTo(&frame));
-  const std::vector<std::string> lines = Export(frame, "grossmargin_ewes");
+  const std::vector<std::string> lines = ExportedLines(frame, "grossmargin_ewes");
   ExpectLinesInOrder(lines, {R"x(,"Total Revenue",,57000,570)x", R"x("Expenses",,,"$ Total","$/Farm ha","c/kg DM")x",
                              R"x(,"Stock Costs","Animal Health",900,9)x", R"x(,,"Shearing",2000,20)x",
                              R"x(,,"Total Stock Costs",2900,29)x", R"x(,"Interest",,2000,20)x",
@@ -258,7 +221,7 @@ TEST_F(GrossMarginPagesTest, TheFarmSetSumsEveryFarmOverItsAreas) {
   const TGrossMarginFarm& rows = frame.GetRows();
   ASSERT_GT(rows.Count(), 0);
   EXPECT_FLOAT_EQ(rows.GetRow(0).GetValue(), 55000);  // Downs Station's sale in its own year counts too
-  const std::vector<std::string> lines = Export(frame, "grossmargin_farmset");
+  const std::vector<std::string> lines = ExportedLines(frame, "grossmargin_farmset");
   EXPECT_TRUE(HasLine(lines, R"x("Gross Margin",,,47200,315,9.4)x"));
 }
 
@@ -373,7 +336,7 @@ TEST_F(GrossMarginPagesTest, TheMobTableAddsAndRemovesMobsAndPaintsItsCells) {
   TQuorReportBand& data = editor.QuorReport->GetGroups(0).Data();
   EXPECT_EQ(data.RowCount(), 1);
   QImage image = GrabWidget(editor, 600, 400, "system_editor_empty");
-  EXPECT_EQ(Fill(image, CellInGrab(editor, btData, 0, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGrab(editor, btData, 0, 0)), kWhite);
   editor.DataAfterEdit(0, 1);
   EXPECT_EQ(editor.GetTable().GetMobCaptions(), (std::vector<std::string>{"Select a Mob", "MA Ewes"}));
   editor.DataAfterEdit(1, 1);
@@ -381,9 +344,9 @@ TEST_F(GrossMarginPagesTest, TheMobTableAddsAndRemovesMobsAndPaintsItsCells) {
   EXPECT_EQ(data.RowCount(), 2);
   EXPECT_EQ(editor.GetTable().GetSelEnt(), 0);
   image = GrabWidget(editor, 600, 400, "system_editor_mob");
-  EXPECT_EQ(Fill(image, CellInGrab(editor, btData, 0, 0)), kCream);
-  EXPECT_EQ(Fill(image, CellInGrab(editor, btData, 1, 0)), kCream);
-  EXPECT_EQ(Fill(image, CellInGrab(editor, btData, 0, 1)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGrab(editor, btData, 0, 0)), kCream);
+  EXPECT_EQ(CellFill(image, CellInGrab(editor, btData, 1, 0)), kCream);
+  EXPECT_EQ(CellFill(image, CellInGrab(editor, btData, 0, 1)), kWhite);
   F.Hill->SaveSnapshot();
   const double before = F.Clock.Now();
   F.Clock.AdvanceSeconds(1);
@@ -399,10 +362,10 @@ TEST_F(GrossMarginPagesTest, ThePagePaintsTheHouseStyle) {
   frame.SetSelUnit(0);
   frame.SetSelObject(&F.HillPlan());
   const QImage image = GrabWidget(frame, 1000, 900, "grossmargin_probe");
-  EXPECT_EQ(Fill(image, CellInGrab(frame, btColHeader, 3, 0)), kHeaderGrey);
-  EXPECT_EQ(Fill(image, CellInGrab(frame, btData, 3, 0)), kWhite);
-  EXPECT_EQ(Fill(image, CellInGrab(frame, btData, 3, 1)), QColor(238, 238, 238));
-  EXPECT_EQ(Fill(image, CellInGrab(frame, btFootNote, 0, 0)), kFootNoteGrey);
+  EXPECT_EQ(CellFill(image, CellInGrab(frame, btColHeader, 3, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGrab(frame, btData, 3, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGrab(frame, btData, 3, 1)), QColor(238, 238, 238));
+  EXPECT_EQ(CellFill(image, CellInGrab(frame, btFootNote, 0, 0)), kFootNoteGrey);
 }
 
 TEST_F(GrossMarginPagesTest, TheFinancialPagesShowTheirFourStatementsBehindTabs) {
