@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/shell/display_frame_controller.h"
 #include "controls/palette/tovrel_palette.h"
@@ -87,6 +88,27 @@ TEST_F(FinanceReportPagesTest, ThePageDumpWritesTheStatementRowByRow) {
        {"\"Revenue\",\"Sheep\",\"Sales - Purchases\",45000,450,45.0\n",
         "\"Expenses\",\"Total Farm Expenses\",,33000,330,33.0\n", "\"Farm Profit before Tax\",,,8200,82,8.2\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// The gross margin page dumps the same way; the financial pages dump each of their tabs.
+TEST_F(FinanceReportPagesTest, TheGrossMarginAndFinancialDumpsWriteTheStatements) {
+  const TDisplayFrameController controller;
+  const struct {
+    const char* Page;
+    std::vector<std::string> Lines;
+  } kCases[] = {
+      {"gross margin", {"\"Gross Margin\",,,37200,372,7.4\n", "\"Revenue\",\"Crop & Feed\",\"Total Feed\",1200,12,0.2\n"}},
+      {"financial",
+       {"\"Farm Profit before Tax\",,,8200,82,8.2\n", "\"Gross Margin\",,,37200,372,7.4\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Page);
+    const fs::path file = fs::path(F.Env.Root()) / (std::string(c.Page) + ".csv");
+    ASSERT_TRUE(controller.DataDumpPage(F.Hill, -1, file.string(), c.Page, true, false));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::string& line : c.Lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
 }
 
 }  // namespace finance_report_pages_test

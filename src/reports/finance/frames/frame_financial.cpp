@@ -1,5 +1,7 @@
 #include "reports/finance/frames/frame_financial.h"
 
+#include <ostream>
+
 #include "frames/title/frame_title.h"
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
@@ -21,3 +23,7 @@ const TViewFrameClass& TFrameFinancial::FrameFinancialClass() {
 }
 
 const TViewFrameClass& TFrameFinancial::GetFrameClass() const { return FrameFinancialClass(); }
+
+void TFrameFinancial::ExportToFile(std::ostream& AFile, bool ADataOnly) {
+  for (int i = 0; i < Count(); ++i) GetFrame(i).ExportToFile(AFile, ADataOnly);
+}
