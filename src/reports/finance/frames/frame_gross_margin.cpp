@@ -16,15 +16,11 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/land/blocks.h"
-#include "model/periods/area_data.h"
-#include "model/periods/land_data.h"
-#include "model/periods/land_period_list.h"
-#include "model/periods/land_period_list_set.h"
-#include "model/periods/land_period_set.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob_system_list.h"
 #include "reports/finance/frames/frm_systems.h"
 #include "reports/finance/frames/statement_grid.h"
+#include "reports/finance/statements/statement_divisors.h"
 #include "reports/finance/statements/statement_plan.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
@@ -34,19 +30,11 @@ namespace {
 
 constexpr int kSystemsButtonWidth = 150;  // pixels
 
-// The plan's area of the denominator's kind in the unit's land results over the display range (ha); 0 when the plan
-// has no land list for the unit.
-float UnitArea(TPlan& APlan, int AUnit, char ACode) {
-  TLandPeriodListSet* lists = APlan.GetLandPeriods();
-  TLandPeriodList* land = lists ? lists->GetByUnit(AUnit) : nullptr;
-  return land ? land->GetDisplay().GetData().GetArea().GetByCode(ACode) : 0.0f;
-}
-
 // What column 4 divides a plan's unit by (ha). The whole farm and a farmlet take the plan's area of the kind, whose
 // total and farm hectares are the unit's blocks: a farmlet of forestry alone has no land results of its own, yet
 // its total hectares are what the page turns to for it. A mob system takes its land results.
 float DenomArea(TPlan& APlan, int AUnit, char ACode) {
-  return AUnit < TMobSystemList::kFirstUnit ? APlan.GetArea(AUnit, ACode) : UnitArea(APlan, AUnit, ACode);
+  return AUnit < TMobSystemList::kFirstUnit ? APlan.GetArea(AUnit, ACode) : StatementUnitArea(APlan, AUnit, ACode);
 }
 
 }  // namespace
@@ -142,7 +130,7 @@ void TFrameGrossMargin::Refresh() {
       statement.SetCal(FCal);
       statement.FillFromPlan(plan, false, true, -1, denom);
       FRows->AddFrom(statement);
-      FDenomArea += UnitArea(plan, -1, denom);
+      FDenomArea += StatementArea(plan, denom);
     }
     FRows->RemoveEmptyRows();
   } else if (auto* enterprise = code == 'E' ? dynamic_cast<TEnterprise*>(object) : nullptr) {

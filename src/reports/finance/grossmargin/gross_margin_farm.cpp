@@ -24,12 +24,8 @@
 #include "model/finance/stock_financial_period_list.h"
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/finance/stock_financial_period_set.h"
-#include "model/periods/area_data.h"
-#include "model/periods/land_data.h"
-#include "model/periods/land_period_list.h"
-#include "model/periods/land_period_list_set.h"
-#include "model/periods/land_period_set.h"
 #include "model/stock/enterprise.h"
+#include "reports/finance/statements/statement_divisors.h"
 
 namespace gross_margin_sources {
 
@@ -222,12 +218,7 @@ void TGrossMarginFarm::FillFromPlan(TPlan& APlan, bool AIsCompare, bool AIsOffse
   LayOut(lines);
   if (AIsCompare) GetRow(prPerArea).SetCaption(1, std::string("Gross Margin per ") + AreaWord(ADenomCode) + "ha");
 
-  float area = 0;  // ha
-  if (AIsCompare) {
-    TLandPeriodListSet* land = APlan.GetLandPeriods();
-    if (TLandPeriodList* list = land ? land->GetByUnit(AUnit) : nullptr)
-      area = list->GetDisplay().GetData().GetArea().GetByCode(ADenomCode);
-  }
+  const float area = AIsCompare ? StatementUnitArea(APlan, AUnit, ADenomCode) : 0.0f;  // ha
   TPlanFinancialPeriodListSet* lists = APlan.GetFinancialPeriods();
   TPlanFinancialPeriodList* list = lists ? lists->GetByUnit(AUnit) : nullptr;
   if (!list) return;
