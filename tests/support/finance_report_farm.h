@@ -21,6 +21,12 @@
 #include "model/finance/plan_financial_period_list.h"
 #include "model/finance/plan_financial_period_list_set.h"
 #include "model/finance/stock_financial_data.h"
+#include "model/finance/stock_financial_period.h"
+#include "model/finance/stock_financial_period_list.h"
+#include "model/finance/stock_financial_period_list_set.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/farmlet_list.h"
 #include "model/land/block_group.h"
 #include "model/land/blocks.h"
 #include "model/land/forestry_block.h"
@@ -48,6 +54,9 @@
 #include "model/stock/mob_list.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
+#include "model/stock/mob_system.h"
+#include "model/stock/mob_system_list.h"
+#include "model/stock/persist_mob_list.h"
 #include "support/fake_clock.h"
 #include "support/fake_event_mob.h"
 #include "support/farm_set_env.h"
@@ -66,6 +75,10 @@ public:
 // - "Hill Farm" (scenario "Base", run and display July 2023 - June 2024): pastoral blocks of 60 and 40 ha and a
 //   forestry block of 25 ha; land results of 125 ha in all, 100 farm, 90 effective and 80 pasture; 1 000 stock units;
 //   enterprise "Ewes" with mob "MA Ewes" and "Cattle" with "Steers"; the month figures below (HillMonth).
+//   Its farmlets: "North" (the 60 ha block), "South" (the 40 ha block) and "Runoff" (the forestry block only), with
+//   land results of their own; North carries the whole farm's money, South only a sheep works sale of 5 000 in
+//   September 2023 and wages of 500 a month, Runoff none. Mob system "Hoggets" (30 ha) holds "MA Ewes". The
+//   enterprises' own money lists carry their species' figures of HillMonth (for the whole farm and North).
 // - "Downs Station" (scenario "Plan B", run and display July 2024 - June 2025, so its year offset is 1): a pastoral
 //   block of 50 ha and another block of 10 ha; land results of 60, 50, 45 and 40 ha; 500 stock units; a sheep works
 //   sale of 10 000 in September 2024 and wages of 500 a month.
@@ -82,19 +95,50 @@ public:
     Env.Set().SetAlignYears(true);
 
     TPlan& hill = *Hill->GetPlan();
-    AddPastoral(hill, "Front", 60);
-    AddPastoral(hill, "Back", 40);
+    TFarmletData& farmlets = hill.GetFarmlets();
+    farmlets.GetUnit(0)->SetName("North");
+    static_cast<TFarmlet*>(farmlets.GetList().AddItem())->SetName("South");
+    static_cast<TFarmlet*>(farmlets.GetList().AddItem())->SetName("Runoff");
+    AddPastoral(hill, "Front", 60).SetInitialUnit(0);
+    AddPastoral(hill, "Back", 40).SetInitialUnit(1);
     auto& pines = static_cast<TForestryBlock&>(*hill.GetBlocks().GetForestry().GetList().AddItem());
     pines.SetName("Pines");
     pines.SetArea(25);
+    pines.SetInitialUnit(2);
     hill.SetCapValMethod(cmStoreFixed);
     Ewes = &AddEnterprise(hill, spSheep, "Ewes");
     MAEwes = &AddMob(*Ewes, "MA Ewes", {1000, 1040, 100});
     Cattle = &AddEnterprise(hill, spBeef, "Cattle");
     Steers = &AddMob(*Cattle, "Steers", {100, 94, 500});
-    FillLand(hill, {100, 25, 0, 10, 10});
+    Hoggets = static_cast<TMobSystem*>(hill.GetMobSystems().AddItem());
+    Hoggets->SetName("Hoggets");
+    Hoggets->SetArea(30);
+    Hoggets->GetMobs().AddMob(MAEwes);
+    FillLandByUnit(hill, [](int AUnit) -> TLand {
+      switch (AUnit) {
+        case 0:
+          return {60, 0, 0, 5, 5};
+        case 1:
+          return {40, 0, 0, 5, 5};
+        case 2:
+          return {0, 25, 0, 0, 0};
+        default:
+          return {100, 25, 0, 10, 10};
+      }
+    });
     FillStockUnits(hill, 1000);
-    FillFinancial(hill, [](TPlanFinancialData& AData, int ACode) { HillMonth(AData, ACode); });
+    FillFinancialByUnit(hill, [](TPlanFinancialData& AData, int ACode, int AUnit) {
+      if (AUnit <= 0) {
+        HillMonth(AData, ACode);
+      } else if (AUnit == 1) {
+        if (ACode == 202309)
+          for (auto node : {TPlanFinancialData::snSheep, TPlanFinancialData::snStock})
+            AData.Get(node).GetWorks().SetDollars(5000);
+        AData.GetExpenses().GetWages().SetDollars(500);
+      }
+    });
+    FillEnterprise(*Ewes, SheepMonth);
+    FillEnterprise(*Cattle, BeefMonth);
 
     TPlan& downs = *Downs->GetPlan();
     AddPastoral(downs, "River", 50);
@@ -126,29 +170,46 @@ public:
   // administration 200, depreciation 300 and drawings 1 500 every month; nitrogen 2 500 in August, animal health
   // 1 500 and shearing 2 000 in September, fertiliser 6 000 in October, interest 4 000 in December and June,
   // regrassing 3 000 in February and principal 5 000 in June.
-  static void HillMonth(TPlanFinancialData& AData, int ACode) {
-    auto both = [&AData](TPlanFinancialData::TStockNode ANode, auto ASet) {
-      ASet(AData.Get(ANode));
-      ASet(AData.GetStock());
+  // The sheep's part (added): the capital values, the sale, purchase and wool of September 2023 with the model's
+  // health (600), shearing (2 500) and interest (2 000) costs of that month, and 25 000 kg DM eaten a month.
+  static void SheepMonth(TStockFinancialData& AStock, int ACode) {
+    const auto add = [](TStockFinancialParameter& AValue, float ADollars) {
+      AValue.SetDollars(AValue.GetDollars() + ADollars);
     };
-    both(TPlanFinancialData::snSheep, [ACode](TStockFinancialData& AStock) {
-      AStock.GetCapValStart().SetDollars(AStock.GetCapValStart().GetDollars() + 100000);
-      AStock.GetCapValEnd().SetDollars(AStock.GetCapValEnd().GetDollars() + (ACode == 202406 ? 104000 : 100000));
-      if (ACode == 202309) {
-        AStock.GetWorks().SetDollars(AStock.GetWorks().GetDollars() + 50000);
-        AStock.GetPurchases().SetDollars(AStock.GetPurchases().GetDollars() + 5000);
-        AStock.GetWool().SetDollars(AStock.GetWool().GetDollars() + 8000);
-      }
-    });
-    both(TPlanFinancialData::snBeef, [ACode](TStockFinancialData& AStock) {
-      const bool before = ACode < 202312;
-      AStock.GetCapValStart().SetDollars(AStock.GetCapValStart().GetDollars() + (ACode <= 202312 ? 50000 : 47000));
-      AStock.GetCapValEnd().SetDollars(AStock.GetCapValEnd().GetDollars() + (before ? 50000 : 47000));
-      if (ACode == 202403) {
-        AStock.GetStore().SetDollars(AStock.GetStore().GetDollars() + 20000);
-        AStock.GetPurchases().SetDollars(AStock.GetPurchases().GetDollars() + 26000);
-      }
-    });
+    add(AStock.GetCapValStart(), 100000);
+    add(AStock.GetCapValEnd(), ACode == 202406 ? 104000 : 100000);
+    if (ACode == 202309) {
+      add(AStock.GetWorks(), 50000);
+      add(AStock.GetPurchases(), 5000);
+      add(AStock.GetWool(), 8000);
+      add(AStock.GetModelHealth(), 600);
+      add(AStock.GetModelShearing(), 2500);
+      add(AStock.GetModelInterest(), 2000);
+    }
+    AStock.SetDMEaten(AStock.GetDMEaten() + 25000);
+  }
+  // The cattle's part (added): the capital values, the store sale and purchase of March 2024, the model's health
+  // (400) and interest (1 000) costs of September 2023, and 200 000 kg DM eaten over the year.
+  static void BeefMonth(TStockFinancialData& AStock, int ACode) {
+    const auto add = [](TStockFinancialParameter& AValue, float ADollars) {
+      AValue.SetDollars(AValue.GetDollars() + ADollars);
+    };
+    add(AStock.GetCapValStart(), ACode <= 202312 ? 50000 : 47000);
+    add(AStock.GetCapValEnd(), ACode < 202312 ? 50000 : 47000);
+    if (ACode == 202403) {
+      add(AStock.GetStore(), 20000);
+      add(AStock.GetPurchases(), 26000);
+    }
+    if (ACode == 202309) {
+      add(AStock.GetModelHealth(), 400);
+      add(AStock.GetModelInterest(), 1000);
+    }
+    AStock.SetDMEaten(AStock.GetDMEaten() + 200000.0f / 12);
+  }
+
+  static void HillMonth(TPlanFinancialData& AData, int ACode) {
+    for (auto node : {TPlanFinancialData::snSheep, TPlanFinancialData::snStock}) SheepMonth(AData.Get(node), ACode);
+    for (auto node : {TPlanFinancialData::snBeef, TPlanFinancialData::snStock}) BeefMonth(AData.Get(node), ACode);
     TFeedFinancialData& feed = AData.GetFeed();
     if (ACode == 202311) {
       feed.GetFeedCrop().GetIncome().SetDollars(1200);
@@ -176,6 +237,16 @@ public:
   // Replaces a plan's financial fill: one period per run month, its figures from AMonth (month code); without AMonth
   // the list has no periods at all.
   static void FillFinancial(TPlan& APlan, std::function<void(TPlanFinancialData&, int)> AMonth) {
+    if (!AMonth) {
+      FillFinancialByUnit(APlan, nullptr);
+      return;
+    }
+    FillFinancialByUnit(APlan, [month = std::move(AMonth)](TPlanFinancialData& AData, int ACode, int) {
+      month(AData, ACode);
+    });
+  }
+  // As FillFinancial, the figures by month code and unit (the list's unit index, -1 for all units).
+  static void FillFinancialByUnit(TPlan& APlan, std::function<void(TPlanFinancialData&, int, int)> AMonth) {
     TPlan* plan = &APlan;
     APlan.GetFinancialPeriods()->SetOnFill([plan, month = std::move(AMonth)](TPeriodList& AList) {
       auto& list = static_cast<TPlanFinancialPeriodList&>(AList);
@@ -185,11 +256,33 @@ public:
           TPlanFinancialPeriod& period = list.Add();
           period.SetStartDate(SubMonthStartDay(ACode, 0));
           period.SetEndDate(SubMonthEndDay(ACode, 0));
-          month(period.GetData(), ACode);
+          month(period.GetData(), ACode, list.GetUnitIndex());
         });
       list.RefreshSets();
     });
     APlan.GetFinancialPeriods()->Touch();
+  }
+
+  // Replaces an enterprise's money fill: for all units and the first farmlet one period per run month, its stock
+  // figures from AMonth (month code); the other farmlets' lists hold no periods.
+  static void FillEnterprise(TEnterprise& AEnterprise, void (*AMonth)(TStockFinancialData&, int)) {
+    TEnterprise* enterprise = &AEnterprise;
+    AEnterprise.GetFinancialPeriods().SetOnFill([enterprise, AMonth](TPeriodList& AList) {
+      auto& list = static_cast<TStockFinancialPeriodList&>(AList);
+      list.Clear();
+      if (list.GetUnitIndex() <= 0) {
+        const TMonthRange& run = enterprise->GetCal()->GetRun();
+        int code = run.GetStart1Code();
+        for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code)) {
+          TStockFinancialPeriod& period = list.Add();
+          period.SetStartDate(SubMonthStartDay(code, 0));
+          period.SetEndDate(SubMonthEndDay(code, 0));
+          AMonth(period.GetData(), code);
+        }
+      }
+      list.RefreshSets();
+    });
+    AEnterprise.GetFinancialPeriods().Touch();
   }
 
 public:
@@ -216,10 +309,15 @@ public:
   };
 
   static void FillLand(TPlan& APlan, TLand ALand) {
+    FillLandByUnit(APlan, [ALand](int) { return ALand; });
+  }
+  // As FillLand, the land of each unit (the list's unit index, -1 for all units).
+  static void FillLandByUnit(TPlan& APlan, std::function<TLand(int)> AUnitLand) {
     TPlan* plan = &APlan;
-    APlan.GetLandPeriods()->SetOnFill([plan, ALand](TPeriodList& AList) {
+    APlan.GetLandPeriods()->SetOnFill([plan, AUnitLand](TPeriodList& AList) {
       auto& list = static_cast<TLandPeriodList&>(AList);
       list.Clear();
+      const TLand ALand = AUnitLand(list.GetUnitIndex());
       ForRunMonths(*plan, [&](int ACode) {
         TLandPeriod& period = list.Add();
         period.SetStartDate(SubMonthStartDay(ACode, 0));
@@ -262,10 +360,11 @@ private:
     for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code)) AMonth(code);
   }
 
-  static void AddPastoral(TPlan& APlan, const std::string& AName, float AArea) {
+  static TPastoralBlock& AddPastoral(TPlan& APlan, const std::string& AName, float AArea) {
     auto& block = static_cast<TPastoralBlock&>(*APlan.GetPastoralBlocks().AddItem());
     block.SetName(AName);
     block.SetArea(AArea);
+    return block;
   }
 
 public:
@@ -309,4 +408,5 @@ public:
   TEnterprise* Cattle = nullptr;
   TTestMob* MAEwes = nullptr;
   TTestMob* Steers = nullptr;
+  TMobSystem* Hoggets = nullptr;
 };

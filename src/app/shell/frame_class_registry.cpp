@@ -32,7 +32,11 @@
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_financial.h"
+#include "reports/finance/frames/frame_gross_margin.h"
 #include "reports/finance/frames/frame_profit_loss.h"
+#include "reports/finance/frames/frame_system.h"
+#include "reports/finance/frames/frame_systems.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
@@ -144,6 +148,10 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCompareProfitLoss::FrameCompareProfitLossClass());
   ARegistry.Register(TFrameCashFlow1::FrameCashFlow1Class());
   ARegistry.Register(TFrameCapValue::FrameCapValueClass());
+  ARegistry.Register(TFrameGrossMargin::FrameGrossMarginClass());
+  ARegistry.Register(TFrameFinancial::FrameFinancialClass());
+  ARegistry.Register(TFrameSystems::FrameSystemsClass());
+  ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
   ARegistry.Register(TFrameUnitSupp::FrameUnitSuppClass());

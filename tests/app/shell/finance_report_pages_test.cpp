@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/shell/display_frame_controller.h"
 #include "controls/palette/tovrel_palette.h"
@@ -15,6 +16,8 @@
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_financial.h"
+#include "reports/finance/frames/frame_gross_margin.h"
 #include "reports/finance/frames/frame_profit_loss.h"
 #include "support/fake_printer.h"
 #include "support/finance_report_farm.h"
@@ -56,6 +59,12 @@ TEST_F(FinanceReportPagesTest, TheViewRowsReachTheFinancialPages) {
       {F.Hill, "Capital Value", &TFrameCapValue::FrameCapValueClass()},
       {&F.HillPlan(), "Capital Value", &TFrameCapValue::FrameCapValueClass()},
       {&F.Set(), "Capital Value", &TFrameCapValue::FrameCapValueClass()},
+      {F.Hill, "Gross Margin", &TFrameGrossMargin::FrameGrossMarginClass()},
+      {&F.HillPlan(), "Gross Margin", &TFrameGrossMargin::FrameGrossMarginClass()},
+      {&F.Set(), "Gross Margin", &TFrameGrossMargin::FrameGrossMarginClass()},
+      {F.Hill, "Financial", &TFrameFinancial::FrameFinancialClass()},
+      {&F.HillPlan(), "Financial", &TFrameFinancial::FrameFinancialClass()},
+      {F.Ewes, "Financial", &TFrameFinancial::FrameFinancialClass()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.View) + " of " + c.Object->GetCode());
@@ -79,6 +88,27 @@ TEST_F(FinanceReportPagesTest, ThePageDumpWritesTheStatementRowByRow) {
        {"\"Revenue\",\"Sheep\",\"Sales - Purchases\",45000,450,45.0\n",
         "\"Expenses\",\"Total Farm Expenses\",,33000,330,33.0\n", "\"Farm Profit before Tax\",,,8200,82,8.2\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// The gross margin page dumps the same way; the financial pages dump each of their tabs.
+TEST_F(FinanceReportPagesTest, TheGrossMarginAndFinancialDumpsWriteTheStatements) {
+  const TDisplayFrameController controller;
+  const struct {
+    const char* Page;
+    std::vector<std::string> Lines;
+  } kCases[] = {
+      {"gross margin", {"\"Gross Margin\",,,37200,372,7.4\n", "\"Revenue\",\"Crop & Feed\",\"Total Feed\",1200,12,0.2\n"}},
+      {"financial",
+       {"\"Farm Profit before Tax\",,,8200,82,8.2\n", "\"Gross Margin\",,,37200,372,7.4\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Page);
+    const fs::path file = fs::path(F.Env.Root()) / (std::string(c.Page) + ".csv");
+    ASSERT_TRUE(controller.DataDumpPage(F.Hill, -1, file.string(), c.Page, true, false));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::string& line : c.Lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
 }
 
 }  // namespace finance_report_pages_test

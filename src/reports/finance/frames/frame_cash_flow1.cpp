@@ -11,6 +11,7 @@
 #include "model/core/plan.h"
 #include "model/finance/plan_financial_period_list.h"
 #include "model/finance/plan_financial_period_list_set.h"
+#include "reports/finance/frames/statement_grid.h"
 #include "reports/finance/statements/statement_plan.h"
 
 TFrameCashFlow1::TFrameCashFlow1(QWidget* AOwner) : TFrameReport(AOwner), FRows(std::make_unique<TProfitLossFarm>()) {
@@ -25,22 +26,8 @@ TFrameCashFlow1::TFrameCashFlow1(QWidget* AOwner) : TFrameReport(AOwner), FRows(
   grid.SetMaxColWidth(60);
   grid.GroupHeader().SetRowCount(0);
   TQuorReportGroup& group = grid.GetGroups(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(FColCount);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
+  BindStatementBands(group, FCells, FColCount, 3);
   group.Data().SetRowCount(22);
-  group.Data().SetColCount(FColCount);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() < 3)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(0);
   group.FootNote().SetRowCount(0);
   group.FootNote().SetColCount(1);
   group.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
@@ -61,7 +48,8 @@ const TViewFrameClass& TFrameCashFlow1::GetFrameClass() const { return FrameCash
 
 void TFrameCashFlow1::Refresh() {
   TFrameReport::Refresh();
-  setVisible(true);
+  // A frame a container holds unparented is shown when the container parents it, never as a window of its own.
+  if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';

@@ -11,6 +11,7 @@
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
+#include "reports/finance/frames/statement_grid.h"
 #include "reports/finance/statements/statement_divisors.h"
 #include "reports/finance/statements/statement_plan.h"
 #include "reports/summary/select/denom_select.h"
@@ -31,30 +32,10 @@ TFrameProfitLoss::TFrameProfitLoss(QWidget* AOwner)
   SetButton(*FDenom, btnDenom);
   FDenom->SetOnSelChange([this](TButtonSelect&) { Refresh(); });
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpNone);
-  grid.SetReadOnly(true);
-  grid.SetBorder(false);
-  grid.SetMaxColWidth(100);
-  grid.GroupHeader().SetRowCount(0);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(TProfitLossCells::kColCount);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
+  SetUpStatementGrid(*QuorReport);
+  TQuorReportGroup& group = QuorReport->GetGroups(0);
+  BindStatementBands(group, FCells, TProfitLossCells::kColCount, 2);
   group.Data().SetRowCount(20);
-  group.Data().SetColCount(TProfitLossCells::kColCount);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() < 2)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(0);
   group.FootNote().SetRowCount(TProfitLossCells::kFootNoteRows);
   group.FootNote().SetColCount(1);
   group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
@@ -76,7 +57,8 @@ const TViewFrameClass& TFrameProfitLoss::GetFrameClass() const { return FramePro
 
 void TFrameProfitLoss::Refresh() {
   TFrameReport::Refresh();
-  setVisible(true);
+  // A frame a container holds unparented is shown when the container parents it, never as a window of its own.
+  if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';

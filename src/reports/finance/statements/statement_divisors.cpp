@@ -7,9 +7,11 @@
 #include "model/periods/land_period_list_set.h"
 #include "model/periods/land_period_set.h"
 
-float StatementArea(TPlan& APlan, char ACode) {
+float StatementArea(TPlan& APlan, char ACode) { return StatementUnitArea(APlan, -1, ACode); }
+
+float StatementUnitArea(TPlan& APlan, int AUnit, char ACode) {
   TLandPeriodListSet* lists = APlan.GetLandPeriods();
-  TLandPeriodList* land = lists ? lists->GetByUnit(-1) : nullptr;
+  TLandPeriodList* land = lists ? lists->GetByUnit(AUnit) : nullptr;
   return land ? land->GetDisplay().GetData().GetArea().GetByCode(ACode) : 0.0f;
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint64_t Bit(int AType) { return uint64_t{1} << AType; }
+constexpr uint64_t EventBit(int AType) { return uint64_t{1} << AType; }
 
 }  // namespace
 
@@ -70,21 +70,21 @@ const char* MobRecUndoCaption(int ACol) {
 uint64_t MobRecEventFilter(int ACol) {
   switch (ACol) {
     case 2:
-      return Bit(etMonthInitial);
+      return EventBit(etMonthInitial);
     case 3:
-      return Bit(etWeanIn);
+      return EventBit(etWeanIn);
     case 4:
-      return Bit(etDeath) | Bit(etLost) | Bit(etFound);
+      return EventBit(etDeath) | EventBit(etLost) | EventBit(etFound);
     case 5:
-      return Bit(etPurchase);
+      return EventBit(etPurchase);
     case 6:
-      return Bit(etSale);
+      return EventBit(etSale);
     case 7:
-      return Bit(etTransferIn);
+      return EventBit(etTransferIn);
     case 8:
-      return Bit(etTransferOut);
+      return EventBit(etTransferOut);
     case 9:
-      return Bit(etMonthFinal);
+      return EventBit(etMonthFinal);
     default:
       return 0;
   }

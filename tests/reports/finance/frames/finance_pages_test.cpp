@@ -24,20 +24,10 @@
 #include "reports/stock/report_scene.h"
 #include "reports/summary/select/denom_select.h"
 #include "support/finance_report_farm.h"
+#include "support/qt/report_page_lines.h"
 #include "support/qt/widget_grab.h"
 
 namespace finance_pages_test {
-
-// The page's lines as exported after one paint at a size that shows every row.
-std::vector<std::string> Export(TFrameReport& AFrame, const std::string& AName) {
-  GrabWidget(AFrame, 1000, 900, AName);
-  std::ostringstream text;
-  AFrame.ExportToFile(text, false);
-  std::vector<std::string> lines;
-  std::istringstream in(text.str());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // A footnote as exported: comma-separated text carries no commas of its own.
 std::string NoteLine(int ALine) {
@@ -45,31 +35,6 @@ std::string NoteLine(int ALine) {
   std::erase(note, ',');
   return "\"" + note + "\"";
 }
-
-// The lines are found in this order, each whole.
-void ExpectLinesInOrder(const std::vector<std::string>& ALines, const std::vector<std::string>& AWanted) {
-  size_t at = 0;
-  for (const std::string& wanted : AWanted) {
-    size_t i = at;
-    while (i < ALines.size() && ALines[i] != wanted) ++i;
-    EXPECT_LT(i, ALines.size()) << "missing after line " << at << ": " << wanted;
-    if (i < ALines.size()) at = i + 1;
-  }
-}
-
-bool HasLine(const std::vector<std::string>& ALines, const std::string& AWanted) {
-  return std::find(ALines.begin(), ALines.end(), AWanted) != ALines.end();
-}
-
-// Where a cell of the report lies in a grab of the frame.
-QRect CellInGrab(TFrameReport& AFrame, TBandType ABand, int ACol, int ARow) {
-  const TRect rect = AFrame.QuorReport->GetBand(0, ABand)->GetCellRect(ACol, ARow, true);
-  const QPoint topLeft = AFrame.QuorReport->PaintPanel().mapTo(&AFrame, QPoint(rect.Left, rect.Top));
-  return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
-}
-
-// The colour well inside a cell, away from its text (the cell's top left corner area).
-QColor Fill(const QImage& AImage, const QRect& ACell) { return PixelAt(AImage, ACell.left() + 3, ACell.top() + 3); }
 
 // Whether the pixel rows just above the cell's bottom edge are black over the cell's middle, two pixels thick.
 bool ThickBottom(const QImage& AImage, const QRect& ACell) {
@@ -108,7 +73,7 @@ TEST_F(FinancePagesTest, ProfitAndLossOfAPlanInTotalPerFarmHectareAndPerStockUni
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 100);
   EXPECT_NEAR(frame.GetDenomSU(), 1000, 1e-3);
   EXPECT_TRUE(frame.actExportCSV->isEnabled());
-  const std::vector<std::string> lines = Export(frame, "profitloss_hill");
+  const std::vector<std::string> lines = ExportedLines(frame, "profitloss_hill");
   ExpectLinesInOrder(lines, {
                                 R"x(,,,"$ Total","$/Farm ha","$/SU")x",
                                 R"x("Revenue","Sheep","Sales - Purchases",45000,450,45.0)x",
@@ -131,7 +96,7 @@ TEST_F(FinancePagesTest, ProfitAndLossOfAPlanInTotalPerFarmHectareAndPerStockUni
   frame.GetDenom().GetByCode('G')->SetSelected(true);
   EXPECT_EQ(frame.btnDenom->GetCaption(), "/Graze ha");
   EXPECT_FLOAT_EQ(frame.GetDenomArea(), 80);
-  const std::vector<std::string> graze = Export(frame, "profitloss_hill_graze");
+  const std::vector<std::string> graze = ExportedLines(frame, "profitloss_hill_graze");
   EXPECT_TRUE(HasLine(graze, R"x(,,,"$ Total","$/Graze ha","$/SU")x"));
   EXPECT_TRUE(HasLine(graze, R"x(,,"Wool",8000,100,8.0)x"));
   EXPECT_TRUE(HasLine(graze, R"x(,,"Capital Value Change",4000,50,4.0)x"));
@@ -141,7 +106,7 @@ TEST_F(FinancePagesTest, ProfitAndLossOfAPlanInTotalPerFarmHectareAndPerStockUni
   TFinanceReportFarm::FillStockUnits(F.HillPlan(), 0);
   F.HillPlan().GetDenomSUCache().SetIntact(false);
   frame.Refresh();
-  EXPECT_TRUE(HasLine(Export(frame, "profitloss_hill_noarea"), R"x(,,"Wool",8000)x"));
+  EXPECT_TRUE(HasLine(ExportedLines(frame, "profitloss_hill_noarea"), R"x(,,"Wool",8000)x"));
 }
 
 TEST_F(FinancePagesTest, TheDenominatorIsKeptAndEffectiveAreaIsOfferedOnlyWhenSwitchedOn) {
@@ -186,7 +151,7 @@ TEST_F(FinancePagesTest, TheComparisonSetsTheIncludedFarmsSideBySide) {
   frame.SetSelObject(&F.Set());
   EXPECT_EQ(frame.QuorReport->GetGroups(0).Data().ColCount(), 6);
   EXPECT_EQ(frame.QuorReport->GetGroups(0).FootNote().RowCount(), 2);
-  const std::vector<std::string> lines = Export(frame, "profitloss_compare");
+  const std::vector<std::string> lines = ExportedLines(frame, "profitloss_compare");
   ExpectLinesInOrder(lines,
                      {R"x(,,,"Hill","Downs","Difference")x", R"x(,,,"Base","Plan B")x",
                       R"x("Revenue","Sheep","Sales - Purchases",45000,10000,-35000)x", R"x(,,"Wool",8000,0,-8000)x"});
@@ -203,7 +168,7 @@ TEST_F(FinancePagesTest, TheComparisonSetsTheIncludedFarmsSideBySide) {
   EXPECT_EQ(frame.GetData().DataCount(), 3);
   EXPECT_EQ(frame.QuorReport->GetGroups(0).Data().ColCount(), 6);
   EXPECT_EQ(frame.QuorReport->GetGroups(0).FootNote().RowCount(), 3);
-  const std::vector<std::string> three = Export(frame, "profitloss_compare_three");
+  const std::vector<std::string> three = ExportedLines(frame, "profitloss_compare_three");
   EXPECT_TRUE(HasLine(three, R"x(,,,"Hill","Downs","Third")x"));
   EXPECT_TRUE(HasLine(three, R"x("NB: One or more farms do not cover the whole reporting period.")x"));
 
@@ -221,7 +186,7 @@ TEST_F(FinancePagesTest, TheCashForecastShowsEachMonthAndTheTotal) {
   EXPECT_EQ(frame.Title().UID, 214);
   frame.SetSelObject(F.Hill);
   EXPECT_EQ(frame.QuorReport->GetGroups(0).Data().ColCount(), 16);
-  const std::vector<std::string> lines = Export(frame, "cashflow_hill");
+  const std::vector<std::string> lines = ExportedLines(frame, "cashflow_hill");
   ExpectLinesInOrder(
       lines,
       {R"x("$ Total",,,"J","A","S","O","N","D","J","F","M","A","M","J","Total")x",
@@ -259,7 +224,7 @@ TEST_F(FinancePagesTest, TheCapitalValueOfAPlanByEnterpriseWithTheSupplements) {
   EXPECT_EQ(frame.Title().UID, 212);
   EXPECT_TRUE(frame.FUnitAware);
   frame.SetSelObject(&F.HillPlan());
-  const std::vector<std::string> lines = Export(frame, "capitalvalue_hill");
+  const std::vector<std::string> lines = ExportedLines(frame, "capitalvalue_hill");
   ExpectLinesInOrder(
       lines, {R"x("$ Total","Open","Close","Change")x", R"x("Ewes",100000,104000,4000)x",
               R"x("Cattle",50000,47000,-3000)x", R"x("Supplements",8000,8000)x", R"x("Total",158000,159000,1000)x"});
@@ -281,7 +246,7 @@ TEST_F(FinancePagesTest, TheCapitalValueOfAPlanByEnterpriseWithTheSupplements) {
   F.HillPlan().SetCapValMethod(cmZero);
   TFinanceReportFarm::FillFinancial(F.HillPlan(), nullptr);
   frame.SetSelObject(F.Hill);
-  const std::vector<std::string> uk = Export(frame, "capitalvalue_uk");
+  const std::vector<std::string> uk = ExportedLines(frame, "capitalvalue_uk");
   EXPECT_TRUE(HasLine(uk, R"x("£ Total","Open","Close","Change")x"));
   EXPECT_TRUE(HasLine(uk, R"x("Forage & Feeds")x"));
   EXPECT_TRUE(HasLine(uk, R"x("Total",0,0,0)x"));
@@ -316,29 +281,29 @@ TEST_F(FinancePagesTest, PagesPaintTheHouseStyle) {
   TFrameProfitLoss profit;
   profit.SetSelObject(F.Hill);
   QImage image = GrabWidget(profit, 1000, 900, "profitloss_probe");
-  EXPECT_EQ(Fill(image, CellInGrab(profit, btColHeader, 3, 0)), kHeaderGrey);
-  EXPECT_EQ(Fill(image, CellInGrab(profit, btData, 3, 1)), kShading);
-  EXPECT_EQ(Fill(image, CellInGrab(profit, btData, 3, 2)), kWhite);
-  EXPECT_EQ(Fill(image, CellInGrab(profit, btData, 4, 1)), kShading);
+  EXPECT_EQ(CellFill(image, CellInGrab(profit, btColHeader, 3, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGrab(profit, btData, 3, 1)), kShading);
+  EXPECT_EQ(CellFill(image, CellInGrab(profit, btData, 3, 2)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGrab(profit, btData, 4, 1)), kShading);
   const int profitRow = profit.GetRows().Count() - 2;
   EXPECT_TRUE(ThickBottom(image, CellInGrab(profit, btData, 3, profitRow)));
 
   TFrameCashFlow1 cash;
   cash.SetSelObject(F.Hill);
   image = GrabWidget(cash, 1000, 900, "cashflow_probe");
-  EXPECT_EQ(Fill(image, CellInGrab(cash, btColHeader, 3, 0)), kHeaderGrey);
-  EXPECT_EQ(Fill(image, CellInGrab(cash, btData, 5, 1)), kShading);
-  EXPECT_EQ(Fill(image, CellInGrab(cash, btData, 5, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGrab(cash, btColHeader, 3, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGrab(cash, btData, 5, 1)), kShading);
+  EXPECT_EQ(CellFill(image, CellInGrab(cash, btData, 5, 0)), kWhite);
   EXPECT_TRUE(ThickBottom(image, CellInGrab(cash, btData, 5, cash.GetRows().Count() - 2)));
 
   TFrameCapValue cap;
   cap.SetSelObject(F.Hill);
   image = GrabWidget(cap, 1000, 900, "capitalvalue_probe");
-  EXPECT_EQ(Fill(image, CellInGrab(cap, btColHeader, 1, 0)), kHeaderGrey);
-  EXPECT_EQ(Fill(image, CellInGrab(cap, btData, 1, 0)), kWhite);
-  EXPECT_EQ(Fill(image, CellInGrab(cap, btData, 1, 1)), kShading);
+  EXPECT_EQ(CellFill(image, CellInGrab(cap, btColHeader, 1, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGrab(cap, btData, 1, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGrab(cap, btData, 1, 1)), kShading);
   // Three data rows: the total row continues the pattern shaded.
-  EXPECT_EQ(Fill(image, CellInGrab(cap, btTotal, 1, 0)), kShading);
+  EXPECT_EQ(CellFill(image, CellInGrab(cap, btTotal, 1, 0)), kShading);
 }
 
 }  // namespace finance_pages_test
