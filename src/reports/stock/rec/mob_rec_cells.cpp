@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint64_t Bit(int AType) { return uint64_t{1} << AType; }
+constexpr uint64_t MobRecBit(int AType) { return uint64_t{1} << AType; }
 
 }  // namespace
 
@@ -70,21 +70,21 @@ const char* MobRecUndoCaption(int ACol) {
 uint64_t MobRecEventFilter(int ACol) {
   switch (ACol) {
     case 2:
-      return Bit(etMonthInitial);
+      return MobRecBit(etMonthInitial);
     case 3:
-      return Bit(etWeanIn);
+      return MobRecBit(etWeanIn);
     case 4:
-      return Bit(etDeath) | Bit(etLost) | Bit(etFound);
+      return MobRecBit(etDeath) | MobRecBit(etLost) | MobRecBit(etFound);
     case 5:
-      return Bit(etPurchase);
+      return MobRecBit(etPurchase);
     case 6:
-      return Bit(etSale);
+      return MobRecBit(etSale);
     case 7:
-      return Bit(etTransferIn);
+      return MobRecBit(etTransferIn);
     case 8:
-      return Bit(etTransferOut);
+      return MobRecBit(etTransferOut);
     case 9:
-      return Bit(etMonthFinal);
+      return MobRecBit(etMonthFinal);
     default:
       return 0;
   }

@@ -9,6 +9,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
+#include "controls/grid/quor_report.h"
 #include "controls/plot/drag_panel.h"
 #include "controls/plot/legend_panel.h"
 #include "controls/plot/plot_axis.h"
