@@ -15,6 +15,7 @@
 #include "controls/grid/report_cell_draw.h"
 #include "controls/grid/report_cell_edit.h"
 #include "controls/palette/report_colors.h"
+#include "controls/small/panel_frame.h"
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
