@@ -25,10 +25,12 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "reports/pasture/frames/frame_net_growth1.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/pasture_pages_scene.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/select_item.h"
+#include "support/golden_text.h"
 #include "support/open_farms.h"
 #include "support/plan_enterprises.h"
 #include "support/qt/pixel_count.h"
@@ -218,6 +220,33 @@ TEST_F(FrameSupplyDemand2Test, ThePlot) {
   EXPECT_EQ(page.Lines().GetLine(0).Output()->Count(), page.Report().FCal->GetRun().GetCount());
   EXPECT_GT(CountPixels(monthly, PlotArea(page), kSDSupply), 100);
   EXPECT_LE(page.Plot().AxisLeft().GetMaxValue(), top + 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The page's export without the version stamp, which moves with every release.
+std::string ExportWithoutVersion(TFrameDisplay& APage) {
+  std::ostringstream text;
+  APage.ExportToFile(text, false);
+  std::istringstream lines(text.str());
+  std::string kept;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("Tovrel Quenlar", 0) != 0) kept += line + "\n";
+  return kept;
+}
+
+// What the plan's data dump writes as "Supply Demand" (in DM) and "Net Growth": the pages' exports for the demo plan.
+TEST_F(FrameSupplyDemand2Test, ThePlansExportsAreTheCheckedInFiles) {
+  TFrameSupplyDemand2 supplyDemand;
+  supplyDemand.FTag1 = 0;
+  supplyDemand.SetSelObject(&S.Plan());
+  EXPECT_EQ(supplyDemand.Report().FData.GetCode(), icDM);
+  ExpectGolden(ExportWithoutVersion(supplyDemand), "reports/supply_demand_plan.csv");
+  TFrameNetGrowth1 netGrowth;
+  netGrowth.SetSelObject(&S.Plan());
+  ExpectGolden(ExportWithoutVersion(netGrowth), "reports/net_growth_plan.csv");
 }
 
 }  // namespace
