@@ -33,20 +33,6 @@ namespace {
 
 using pasture_bench::TCoverBenchScene;
 
-// Every cell of every group's header, data and total bands.
-int AskEveryGroupsCells(TQuorReport& AGrid) {
-  int cells = 0;
-  for (int group = 0; group < AGrid.GroupCount(); ++group)
-    for (TBandType band : {btColHeader, btData, btTotal}) {
-      const TQuorReportBand* shown = AGrid.GetBand(group, band);
-      if (!shown) continue;
-      for (int row = 0; row < shown->RowCount(); ++row)
-        for (int col = 0; col < shown->ColCount(); ++col)
-          cells += page_cells::Ask(AGrid, group, band, col, row)->Text().empty() ? 0 : 1;
-    }
-  return cells;
-}
-
 // The demo farm's plan run over three years, its lines built for the whole run a point a day.
 void BM_SupplyDemandLinesOverThreeYears(benchmark::State& AState) {
   TFakeClock clock{static_cast<double>(EncodeDate(2026, 1, 15)) + 0.5};
@@ -67,36 +53,8 @@ void BM_SupplyDemandLinesOverThreeYears(benchmark::State& AState) {
   AState.counters["months"] = calendar.GetDisplay().GetCount();
 }
 
-template <class TPage>
-void RunSupplyDemandPage(benchmark::State& AState) {
-  EnsureApplication();
-  TCoverBenchScene scene(static_cast<int>(AState.range(0)));
-  // The model's lists the pages read, filled before timing.
-  scene.Farm.GetPlan()->GetStockPeriods()->GetAllUnits()->GetDisplay();
-  scene.Farm.GetPlan()->GetLandPeriods()->GetAllUnits()->GetDisplay();
-  TPage page;
-  page.setAttribute(Qt::WA_DontShowOnScreen);  // laid out as on a desktop, so that the grid paints its cells
-  page.resize(1000, 700);
-  page.show();
-  page.SetSelObject(&scene.Farm);
-  page.QuorReport->SetSelGroup(0);
-  QApplication::processEvents();
-  QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
-  int cells = 0;
-  for (auto _ : AState) {
-    page.Refresh();
-    QApplication::processEvents();  // the grid lays out its invalidated bands
-    cells = AskEveryGroupsCells(*page.QuorReport);
-    QPainter painter(&image);
-    page.render(&painter);
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  AState.counters["cells"] = cells;
-}
-
-void BM_SupplyDemandPageOfTheFarm(benchmark::State& AState) { RunSupplyDemandPage<TFrameSupplyDemand2>(AState); }
-void BM_NetGrowthPageOfTheFarm(benchmark::State& AState) { RunSupplyDemandPage<TFrameNetGrowth1>(AState); }
+void BM_SupplyDemandPageOfTheFarm(benchmark::State& AState) { pasture_bench::RunPlotTablePage<TFrameSupplyDemand2>(AState); }
+void BM_NetGrowthPageOfTheFarm(benchmark::State& AState) { pasture_bench::RunPlotTablePage<TFrameNetGrowth1>(AState); }
 
 BENCHMARK(BM_SupplyDemandLinesOverThreeYears)->Unit(benchmark::kMillisecond);
 // 1: the demo farm; 10: the demo with 30 blocks and 30 mobs.

@@ -1,29 +1,9 @@
 #include "reports/pasture/band_text.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "controls/grid/csv_export_line.h"
 #include "controls/grid/report_cell.h"
-
-namespace {
-
-// Bare when it holds only digits, "-" and "." (or nothing), else quoted with inner quotes doubled.
-std::string CsvField(const std::string& AText) {
-  if (std::all_of(AText.begin(), AText.end(), [](char ch) { return ch == '-' || ch == '.' || (ch >= '0' && ch <= '9'); }))
-    return AText;
-  std::string out = "\"";
-  for (const char ch : AText) {
-    if (ch == '"') out += '"';
-    out += ch;
-  }
-  return out + "\"";
-}
-
-bool EndsWith(const std::string& AText, const std::string& AEnd) {
-  return AText.size() >= AEnd.size() && AText.compare(AText.size() - AEnd.size(), AEnd.size(), AEnd) == 0;
-}
-
-}  // namespace
 
 std::string BandCsvLines(int ACols, int ARows, const std::function<void(TReportCell&)>& AGetCell) {
   if (ACols <= 0 || ARows <= 0) return {};
@@ -52,15 +32,7 @@ std::string BandCsvLines(int ACols, int ARows, const std::function<void(TReportC
       fields.push_back(std::move(field));
     }
     if (!any) continue;
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) line += ',';
-      line += CsvField(fields[i]);
-    }
-    line = TrimCellText(line);
-    while (line.size() > 2 && EndsWith(line, ",\"\"")) line = TrimCellText(line.substr(0, line.size() - 3));
-    while (EndsWith(line, ",")) line = TrimCellText(line.substr(0, line.size() - 1));
-    text += line + '\n';
+    text += CsvExportLine(fields) + '\n';
   }
   return text;
 }

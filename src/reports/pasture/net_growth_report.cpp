@@ -150,9 +150,9 @@ void TNetGrowthReport::DataCell(TReportCell& ACell) {
   const int col = ACell.Col();
   if (!FCal) return;
   const TMonthRange& display = FCal->GetDisplay();
-  const TTableRowPeriod period = TableRowPeriod(row, FTenDaily);
-  const TMonth* month = display.GetMonths().GetMonth(period.MonthIndex);
-  if (period.MonthIndex >= display.GetCount() || !month) return;
+  int part = 0;
+  const TMonth* month = TableRowMonth(display, row, FTenDaily, part);
+  if (!month) return;
   TableDataCellLook(ACell, FMaxCol, FMaxRow, FTenDaily, 0);
   if (col == 0) ACell.Frame().Left().Show();
   ACell.SetAlignment(caCenterRight);
@@ -164,7 +164,7 @@ void TNetGrowthReport::DataCell(TReportCell& ACell) {
   }
   if (!FModelPeriods) return;
   FModelPeriods->ForceRun(false);
-  const TModelPeriodSet* set = FModelPeriods->GetMonthByCode(month->GetCode(), period.Part);
+  const TModelPeriodSet* set = FModelPeriods->GetMonthByCode(month->GetCode(), part);
   float value = 0;
   if (!set || !NetGrowthValue(set->GetData(), col, nrDaily, value)) return;
   ACell.SetAsFloat(value);

@@ -37,8 +37,16 @@
 namespace {
 
 // The supply side's and the demand side's first and last columns, and the difference column: grey rules part them.
-bool GreyLeft(int ACol) { return ACol == 1 || ACol == 6 || ACol == 10; }
-bool GreyRight(int ACol) { return ACol == 0 || ACol == 5 || ACol == 9; }
+void GreyRules(TCellFrame& AFrame, int ACol) {
+  if (ACol == 1 || ACol == 6 || ACol == 10) {
+    AFrame.Left().Show();
+    AFrame.Left().SetColor(kTenDayRuleGrey);
+  }
+  if (ACol == 0 || ACol == 5 || ACol == 9) {
+    AFrame.Right().Show();
+    AFrame.Right().SetColor(kTenDayRuleGrey);
+  }
+}
 
 }  // namespace
 
@@ -225,14 +233,7 @@ void TSupplyDemandReport::DataLook(TReportCell& ACell, int AMaxRow) const {
   const int col = ACell.Col();
   TableDataCellLook(ACell, MaxCol(), AMaxRow, FTenDaily, 0);
   TCellFrame& frame = ACell.Frame();
-  if (GreyLeft(col)) {
-    frame.Left().Show();
-    frame.Left().SetColor(kTenDayRuleGrey);
-  }
-  if (GreyRight(col)) {
-    frame.Right().Show();
-    frame.Right().SetColor(kTenDayRuleGrey);
-  }
+  GreyRules(frame, col);
   if (col == 0) frame.Left().Show();
   if (col == MaxCol()) frame.Right().Shadow();
   ACell.SetAlignment(caCenterRight);
@@ -244,17 +245,17 @@ void TSupplyDemandReport::DataCell(TReportCell& ACell) {
   const int col = ACell.Col();
   if (!FCal) return;
   const TMonthRange& display = FCal->GetDisplay();
-  const TTableRowPeriod period = TableRowPeriod(row, FTenDaily);
-  const TMonth* month = display.GetMonths().GetMonth(period.MonthIndex);
-  if (period.MonthIndex >= display.GetCount() || !month) return;
+  int part = 0;
+  const TMonth* month = TableRowMonth(display, row, FTenDaily, part);
+  if (!month) return;
   DataLook(ACell, FRowCount - 1);
   if (col == 0) {
     MonthCaptionCell(ACell, display, FRowCount - 1, FTenDaily, FIsOffset);
     return;
   }
   if (!FModelPeriods || !FStockPeriods) return;
-  TModelPeriodSet* model = FModelPeriods->GetMonthByCode(month->GetCode(), period.Part);
-  TStockPeriodSet* stock = FStockPeriods->GetMonthByCode(month->GetCode(), period.Part);
+  TModelPeriodSet* model = FModelPeriods->GetMonthByCode(month->GetCode(), part);
+  TStockPeriodSet* stock = FStockPeriods->GetMonthByCode(month->GetCode(), part);
   if (!model || !stock) return;
   const TDietField& diet = stock->GetData().GetOnFarm().GetDemandByHousing(FData.GetHousing());
   FData.Fill(diet, model->GetData().GetFeed(), false, FDenomCode);
@@ -270,14 +271,7 @@ void TSupplyDemandReport::TotalCell(TReportCell& ACell) {
   if (row == 1) frame.Bottom().Shadow();
   if (col == 0) frame.Left().Show();
   if (col == MaxCol()) frame.Right().Shadow();
-  if (GreyLeft(col)) {
-    frame.Left().Show();
-    frame.Left().SetColor(kTenDayRuleGrey);
-  }
-  if (GreyRight(col)) {
-    frame.Right().Show();
-    frame.Right().SetColor(kTenDayRuleGrey);
-  }
+  GreyRules(frame, col);
   ACell.SetColor(row % 2 == 1 ? GetRowShadingColor(ACell.Preview()) : kDataRowColor);
   ACell.SetAlignment(caCenterRight);
   ACell.SetWideStr("00000");

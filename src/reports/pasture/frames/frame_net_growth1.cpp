@@ -33,12 +33,6 @@ constexpr int kNetGrowthTable = 3;
 constexpr int kNetGrowthButtonWidth = 88;
 constexpr float kNetGrowthAxisTop = 80;  // kg DM/ha/day, before the first paint
 
-TFont NetGrowthAxisFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
-
 bool NetGrowthFeature(bool ADgnReports) {
   const TFarmData* farms = FindFarmData();
   if (!farms) return false;
@@ -130,42 +124,22 @@ TFrameNetGrowth1::TFrameNetGrowth1(QWidget* AOwner) : TFramePlotReport(AOwner) {
   table.Data().SetColCount(8);
   table.Data().SetRowCount(12);
   table.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitBasicCell(ACell);
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
+    InitTableBodyCell(ACell);
     FReport.DataCell(ACell);
   };
   table.Total().SetColCount(8);
   table.Total().SetRowCount(1);
   table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitBasicCell(ACell);
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
+    InitTableBodyCell(ACell);
     FReport.TotalCell(ACell);
   };
 
-  TPlotFrame& chart = Plot();
-  chart.SetColorGrid(0x808080);
-  chart.AxisTop().SetCaption1Font(NetGrowthAxisFont());
-  TPlotAxis& left = chart.AxisLeft();
+  SetupPlotLook(*this);
+  TPlotAxis& left = Plot().AxisLeft();
   left.SetMinValue(0);
   left.SetMaxValue(kNetGrowthAxisTop);
   left.SetCaption1("kgDM/ha/d");
   left.SetCaption2("(grazing area)");
-  left.SetCaption1Font(NetGrowthAxisFont());
-  left.SetLabelFont(NetGrowthAxisFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetCaption1Font(NetGrowthAxisFont());
-  bottom.SetLabelFont(NetGrowthAxisFont());
-  bottom.SetShowGrid(true);
-  bottom.SetTrueMonths(true);
-  chart.SetAspectRatio(1.618f);
   Loaded();
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/app/feature_set.h"
@@ -26,6 +28,7 @@
 #include "reports/pasture/frames/cover_plot.h"
 #include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/plot_table_page.h"
+#include "reports/pasture/frames/supp_tool_buttons.h"
 #include "reports/pasture/plot_table_pattern.h"
 #include "reports/pasture/smooth_choice.h"
 #include "reports/summary/select/denom_select.h"
@@ -40,25 +43,6 @@ int SupplyDemandSelGroup = 0;
 
 constexpr int kSDButtonWidth = 100;
 constexpr float kSDAxisTop = 80;  // the constructed left axis, until a paint finds values
-
-TPanelButton* AddSDButton(QWidget* AParent, const char* ACaption, int ALeft) {
-  auto* button = new TPanelButton(AParent);
-  button->SetAlign(alLeft);
-  button->setGeometry(ALeft, 1, kSDButtonWidth, 28);
-  button->SetCaption(ACaption);
-  button->SetArrow(true);
-  button->SetArrowStyle(asMini);
-  button->SetArrowDir(adDown);
-  button->SetArrowPos(apRight);
-  return button;
-}
-
-QAction* AddSDItem(QMenu& AMenu, const char* ACaption, int AValue) {
-  QAction* action = AMenu.addAction(QString::fromUtf8(ACaption));
-  action->setCheckable(true);
-  action->setData(AValue);
-  return action;
-}
 
 void CheckSDItems(QMenu& AMenu, int AValue) {
   for (QAction* action : AMenu.actions())
@@ -81,10 +65,12 @@ TFrameSupplyDemand2::TFrameSupplyDemand2(QWidget* AOwner)
 
   const int printWidth = btnPrint11->width();
   pnlButtons11->resize(printWidth + 4 * kSDButtonWidth + 2, pnlButtons11->height());
-  btnSmooth = AddSDButton(pnlButtons11, "Smooth", printWidth + 1);
-  btnHousing = AddSDButton(pnlButtons11, "Housing", printWidth + kSDButtonWidth + 1);
-  btnUnits = AddSDButton(pnlButtons11, "Units", printWidth + 2 * kSDButtonWidth + 1);
-  btnDenom = AddSDButton(pnlButtons11, "", printWidth + 3 * kSDButtonWidth + 1);
+  supp_tool_buttons::TToolRow row(*this, *pnlButtons11, btnPrint11);
+  // The smoothing and the denominator bring their own menus.
+  btnSmooth = row.AddDropDown("Smooth", kSDButtonWidth);
+  btnHousing = row.AddMenuButton("Housing", mnuHousing, kSDButtonWidth);
+  btnUnits = row.AddMenuButton("Units", mnuUnits, kSDButtonWidth);
+  btnDenom = row.AddDropDown("", kSDButtonWidth);
 
   const TSmoothMenu smooth = BuildSmoothMenu(*this, false, [this](QAction& AItem) { itmSmoothClick(AItem); });
   mnuSmooth = smooth.Menu;
@@ -93,24 +79,22 @@ TFrameSupplyDemand2::TFrameSupplyDemand2(QWidget* AOwner)
   itmMonthly = smooth.Monthly;
   btnSmooth->SetPopupMenu(mnuSmooth);
 
-  mnuUnits = new QMenu(this);
-  itmDM = AddSDItem(*mnuUnits, "DM", icDM);
-  itmStdDM = AddSDItem(*mnuUnits, "Standard DM", icSM);
-  itmME = AddSDItem(*mnuUnits, "ME", icME);
-  itmSU = AddSDItem(*mnuUnits, "Stock Units", icSU);
+  const auto item = [&row](QMenu& AMenu, const char* ACaption, int AValue, std::function<void(QAction*)> AClick) {
+    QAction* action = row.AddItem(AMenu, ACaption, std::move(AClick));
+    action->setData(AValue);
+    return action;
+  };
+  const auto units = [this](QAction* AItem) { itmUnitsClick(*AItem); };
+  itmDM = item(*mnuUnits, "DM", icDM, units);
+  itmStdDM = item(*mnuUnits, "Standard DM", icSM, units);
+  itmME = item(*mnuUnits, "ME", icME, units);
+  itmSU = item(*mnuUnits, "Stock Units", icSU, units);
   itmSU->setVisible(false);
-  for (QAction* item : {itmDM, itmStdDM, itmME, itmSU})
-    connect(item, &QAction::triggered, this, [this, item] { itmUnitsClick(*item); });
-  btnUnits->SetPopupMenu(mnuUnits);
-
-  mnuHousing = new QMenu(this);
-  itmField = AddSDItem(*mnuHousing, "Field", ihField);
-  itmShed = AddSDItem(*mnuHousing, "Shed", ihShed);
-  itmAllHousing = AddSDItem(*mnuHousing, "All (including Shed)", ihAll);
+  const auto housing = [this](QAction* AItem) { itmHousingClick(*AItem); };
+  itmField = item(*mnuHousing, "Field", ihField, housing);
+  itmShed = item(*mnuHousing, "Shed", ihShed, housing);
+  itmAllHousing = item(*mnuHousing, "All (including Shed)", ihAll, housing);
   itmShed->setVisible(false);
-  for (QAction* item : {itmField, itmShed, itmAllHousing})
-    connect(item, &QAction::triggered, this, [this, item] { itmHousingClick(*item); });
-  btnHousing->SetPopupMenu(mnuHousing);
   FReport.FData.SetHousing(ihField);
   btnHousing->hide();
 
@@ -139,11 +123,7 @@ TFrameSupplyDemand2::TFrameSupplyDemand2(QWidget* AOwner)
         FReport.HeaderCell(ACell);
       },
       [this](TQuorReport&, TReportCell& ACell) {
-        InitBasicCell(ACell);
-        if (ACell.Col() == 0)
-          InitHeader2Cell(ACell, rfParchment);
-        else
-          InitDataCell(ACell, rfParchment);
+        InitTableBodyCell(ACell);
         FReport.DataCell(ACell);
       });
   TQuorReportGroup& table = grid.GetGroups(1);
@@ -151,11 +131,7 @@ TFrameSupplyDemand2::TFrameSupplyDemand2(QWidget* AOwner)
   table.Total().SetColCount(cols);
   table.Total().SetRowCount(2);
   table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitBasicCell(ACell);
-    if (ACell.Col() == 0)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
+    InitTableBodyCell(ACell);
     FReport.TotalCell(ACell);
   };
 
