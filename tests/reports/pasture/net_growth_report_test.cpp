@@ -14,6 +14,8 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_set.h"
 #include "model/periods/pasture_data.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -149,6 +151,23 @@ TEST_F(NetGrowthReportTest, ThePlots) {
   for (const TNetGrowthBar& bar : net[0]) EXPECT_EQ(bar.Colour, kNetGrowthGreen);
   ASSERT_EQ(TNetGrowthReport::LegendRows(1).size(), 3u);
   EXPECT_EQ(TNetGrowthReport::LegendRows(1)[1].Caption, "Decay");
+}
+
+// A pastoral block reads its own list and names its plan; a plan for all units reads the farm's rows.
+TEST_F(NetGrowthReportTest, ABlockAndAPlan) {
+  TPastoralBlock& block = *S.Plan().GetPastoralBlocks().GetPastoralBlock(0);
+  R.Refresh(&block, -1);
+  EXPECT_EQ(R.FCode, 'B');
+  EXPECT_EQ(R.FBlock, &block);
+  EXPECT_EQ(R.FPlan, &S.Plan());
+  EXPECT_EQ(R.FModelPeriods, &block.GetModelPeriods());
+  EXPECT_FALSE(Data(1, 3)->Text().empty());
+  TNetGrowthReport plan;
+  plan.Refresh(&S.Plan(), -1);
+  TNetGrowthReport farm;
+  farm.Refresh(&S.Farm, -1);
+  EXPECT_EQ(plan.FPlan, &S.Plan());
+  EXPECT_EQ(plan.CsvText(true), farm.CsvText(true));
 }
 
 // A mob has no model periods: the first showing is empty with axes only; the farm set names its coverage.

@@ -13,6 +13,8 @@
 #include "model/periods/stock_period.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_set.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -216,6 +218,27 @@ TEST_F(SupplyDemandReportTest, TheDailyLines) {
   EXPECT_EQ(legend[0].Caption, "Supply");
   EXPECT_EQ(legend[1].Caption, "Demand");
   EXPECT_EQ(legend.size() == 3, R.ShowDeficit());
+}
+
+// A pastoral block reads its own lists and its plan's supplement label; a plan reads those of the selected unit.
+TEST_F(SupplyDemandReportTest, ABlockAndAPlan) {
+  TPastoralBlock& block = *S.Plan().GetPastoralBlocks().GetPastoralBlock(0);
+  R.Refresh(&block, -1);
+  EXPECT_EQ(R.FCode, 'B');
+  EXPECT_EQ(R.FModelPeriods, &block.GetModelPeriods());
+  EXPECT_EQ(R.FStockPeriods, &block.GetStockPeriods());
+  ASSERT_NE(R.FContext, nullptr);
+  EXPECT_EQ(Header(7, 1), "Supplements");
+  EXPECT_FALSE(Data(1, 3)->Text().empty());
+  TSupplyDemandReport plan;
+  plan.Refresh(&S.Plan(), -1);
+  EXPECT_EQ(plan.FCode, 'P');
+  EXPECT_NE(plan.FModelPeriods, nullptr);
+  EXPECT_EQ(plan.CsvText(true), [&] {
+    TSupplyDemandReport farm;
+    farm.Refresh(&S.Farm, -1);
+    return farm.CsvText(true);
+  }());
 }
 
 // The farm set of two farms, one short of the display range, shows the coverage note; a mob is not served: empty
