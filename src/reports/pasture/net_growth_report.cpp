@@ -84,6 +84,7 @@ float NetGrowthYMax(const std::vector<float>& ARates) {
 
 void TNetGrowthReport::Refresh(TUndoObject* ASelection, int AUnit) {
   FPlan = nullptr;
+  FBlock = nullptr;
   FRangeWarning = false;
   FIsOffset = false;
   FMaxTotRow = FDgnReports ? 1 : 0;
@@ -107,6 +108,10 @@ void TNetGrowthReport::Refresh(TUndoObject* ASelection, int AUnit) {
     FPlan = plan;
     FModelPeriods = plan->GetModelPeriods()->GetByUnit(AUnit);
     FCal = plan->GetCal();
+  } else {
+    // Nothing of an earlier selection is kept: its farm may have been closed since.
+    FModelPeriods = nullptr;
+    FCal = nullptr;
   }
   std::vector<float> rates;
   if (FModelPeriods) {

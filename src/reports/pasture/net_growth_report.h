@@ -55,7 +55,7 @@ float NetGrowthYMax(const std::vector<float>& ARates);
 // adjustment for cropped area, the nitrogen boost, the loss of potential, decay and net growth, as three bar plots
 // (groups 0 "Pasture Growth", 1 "Potential Growth", 2 "Net Growth") and a table (group 3). The selection is the farm
 // set ("A", combined), a pastoral block ("B"), a farm ("F", its current plan for all units) or a plan ("P", for the
-// selected unit); any other selection keeps the list of the last one. Rates are kg DM/ha/day: potential growth per
+// selected unit); any other selection shows nothing. Rates are kg DM/ha/day: potential growth per
 // farm hectare, everything else per grazed hectare. Lists and calendar are borrowed from the model.
 //
 // The table has 8 columns, 10 with the magenta loss columns of the "Diagnostic" feature (FDiagnostic), and a total

@@ -112,6 +112,13 @@ void TSupplyDemandReport::Refresh(TUndoObject* ASelection, int AUnit) {
     FModelPeriods = AUnit < 0 ? plan->GetModelPeriods()->GetAllUnits() : plan->GetModelPeriods()->GetByUnit(AUnit);
     FCal = plan->GetCal();
     FContext = plan->GetContext();
+  } else {
+    // Nothing of an earlier selection is kept: its farm may have been closed since.
+    FStockPeriods = nullptr;
+    FLandPeriods = nullptr;
+    FModelPeriods = nullptr;
+    FCal = nullptr;
+    FContext = nullptr;
   }
   // The typed readers fill a stale list first; the sets are rebuilt from what the lists hold.
   if (FStockPeriods) {

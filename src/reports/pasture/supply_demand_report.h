@@ -47,8 +47,8 @@ void SDValueCell(TReportCell& ACell, const TSDData& AData, int ACol, float ABoug
 // growth, crop residue, supplement offered, less what was wasted) against the feed the on-farm stock in the field ate
 // (pasture, supplement and the unmet deficit), in the unit of FData's Code per the denominator letter FDenomCode. The
 // selection is the farm set ("A", combined), a pastoral block ("B"), a farm ("F", its current plan for all units) or a
-// plan ("P", for the selected unit); any other selection keeps the lists of the last one. Period lists and the
-// calendar are borrowed from the model and read on demand.
+// plan ("P", for the selected unit); any other selection shows nothing. Period lists and the calendar are borrowed
+// from the model and read on demand.
 //
 // The table ("Table" group) has 11 columns, 12 with the bought column (FBought, the "Diagnostic Reports" feature):
 // month, supply pasture, crop, supplements, waste and total, demand pasture, supplements, deficit and total, the

@@ -173,7 +173,8 @@ TEST_F(NetGrowthReportTest, ABlockAndAPlan) {
 // A mob has no model periods: the first showing is empty with axes only; the farm set names its coverage.
 TEST_F(NetGrowthReportTest, OtherSelections) {
   TMob& mob = *S.Plan().GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
-  R.Refresh(&mob, -1);
+  R.Refresh(&S.Farm, -1);
+  R.Refresh(&mob, -1);  // nothing of the farm stays
   EXPECT_EQ(R.FModelPeriods, nullptr);
   EXPECT_FLOAT_EQ(R.FYMax, 0);
   EXPECT_TRUE(R.GroupSeries(0).empty());

@@ -258,7 +258,8 @@ TEST_F(SupplyDemandReportTest, FarmSetAndOtherSelections) {
 
   TMob& mob = *S.Plan().GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
   TSupplyDemandReport other;
-  other.Refresh(&mob, -1);
+  other.Refresh(&S.Farm, -1);
+  other.Refresh(&mob, -1);  // nothing of the farm stays
   EXPECT_EQ(other.FStockPeriods, nullptr);
   const auto cell = CellAt(3, 0);
   other.DataCell(*cell);
