@@ -70,6 +70,8 @@
 #include "model/feed/supp_period_set.h"
 #include "reports/pasture/frames/frame_supp_inventory.h"
 #include "reports/pasture/frames/frame_supplements.h"
+#include "reports/pasture/frames/frame_net_growth1.h"
+#include "reports/pasture/frames/frame_supply_demand2.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
@@ -1089,6 +1091,71 @@ TEST_F(MainWindowTest, TheCoverRowAndThePlanningViewsCoverPanel) {
   EXPECT_FALSE(view->pnlCover->isVisibleTo(view->pnlBottom));
   view->btnShowGraphs->Click();
   EXPECT_TRUE(view->pnlCover->isVisibleTo(view->pnlBottom));
+}
+
+// The view menu's "Supply/Demand" and "Pasture Growth" rows show their pages for the farm; in the planning view a
+// cell of the growth or cover rows shows the net growth report of the plan in the bottom panel, and a supply or
+// demand row the supply and demand page, each a miniature with its tabs hidden and its second group not printed.
+TEST_F(MainWindowTest, TheSupplyDemandAndPastureGrowthPagesAndThePlanningViewsPanel) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  TPlan& plan = *farm.GetPlan();
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1200, 900);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  Select(&farm);
+  window.MenuPanelSelect("Supply/Demand");
+  auto* supplyDemand = dynamic_cast<TFrameSupplyDemand2*>(window.Frame());
+  ASSERT_NE(supplyDemand, nullptr);
+  EXPECT_EQ(supplyDemand->GetSelObject(), &farm);
+  window.MenuPanelSelect("Pasture Growth");
+  auto* growth = dynamic_cast<TFrameNetGrowth1*>(window.Frame());
+  ASSERT_NE(growth, nullptr);
+  EXPECT_EQ(growth->GetSelObject(), &farm);
+  Select(&plan);
+  window.MenuPanelSelect("Supply/Demand");
+  ASSERT_NE(dynamic_cast<TFrameSupplyDemand2*>(window.Frame()), nullptr);
+  EXPECT_EQ(window.Frame()->GetSelObject(), &plan);
+
+  farm.GetGeneral().GetCorvith().SetShowSummary(true);
+  Select(&farm);
+  window.MenuPanelSelect("Corvith");
+  auto* view = dynamic_cast<TFrameCorvith*>(window.Frame());
+  ASSERT_NE(view, nullptr);
+  TGridData& rows = view->GetGridData();
+  const auto rowOf = [&rows](TRowType AType) {
+    for (int r = 0; r < rows.RowCount(); ++r)
+      if (rows.GetRow(r)->RowType == AType) return r;
+    return -1;
+  };
+  const auto expectMiniature = [&](TFrameReport* AFrame) {
+    ASSERT_NE(AFrame, nullptr);
+    EXPECT_EQ(AFrame->GetSelObject(), &plan);
+    EXPECT_TRUE(AFrame->GetMiniature());
+    EXPECT_TRUE(AFrame->FHideTabs);
+    EXPECT_FALSE(AFrame->QuorReport->GetGroups(1).IncludeWhenPrinting());
+  };
+  const int potential = rowOf(rtGrowth);
+  ASSERT_GE(potential, 0);
+  view->QuorReport->SelectCell(0, btData, 4, potential, false, true);
+  auto* netGrowth = dynamic_cast<TFrameNetGrowth1*>(view->GetSubFrame());
+  expectMiniature(netGrowth);
+  EXPECT_EQ(netGrowth->QuorReport->SelGroup(), 0);
+  const QImage growthPanel = GrabWidget(window, 1200, 900, "corvith_net_growth_panel");
+  const QRect growthRect(netGrowth->mapTo(&window, QPoint(0, 0)), netGrowth->size());
+  EXPECT_GT(CountPixels(growthPanel, growthRect, QColor(192, 220, 192)), 100);
+
+  int demand = rowOf(rtTotDemand);
+  if (demand < 0) demand = rowOf(rtDemand);
+  ASSERT_GE(demand, 0);
+  view->QuorReport->SelectCell(0, btData, 4, demand, false, true);
+  auto* panel = dynamic_cast<TFrameSupplyDemand2*>(view->GetSubFrame());
+  expectMiniature(panel);
+  const QImage demandPanel = GrabWidget(window, 1200, 900, "corvith_supply_demand_panel");
+  const QRect demandRect(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+  EXPECT_GT(CountPixels(demandPanel, demandRect, QColor(46, 139, 87)), 20);
 }
 
 // The farm's "Pasture Covers" row shows the covers page; its cover part's "Target Range..." opens the target cover

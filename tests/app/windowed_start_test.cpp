@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -281,6 +282,29 @@ TEST_F(WindowedEndToEnd, AReportPageRunsWhateverTheSettingsFolder) {
   EXPECT_EQ(ErrorText(), "Warning: Unable to write to " + (settings / "settings.ini").string() +
                              "; the settings of this run are not kept.\n");
   EXPECT_EQ(ReadFile(FRoot / "refused.csv"), ReadFile(FRoot / "fresh.csv"));
+}
+
+// The console's page dump of the supply and demand page and the net growth report of the demo farm writes the rows
+// the pages show for its plan.
+TEST_F(WindowedEndToEnd, TheSupplyDemandAndNetGrowthPageDumps) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  const auto withoutVersion = [](const std::string& AText) {
+    std::istringstream lines(AText);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("Tovrel Quenlar", 0) != 0) kept += line + "\n";
+    return kept;
+  };
+  const struct {
+    const char* page;
+    const char* golden;
+  } kPages[] = {{"supplydemand", "reports/supply_demand_plan.csv"}, {"net growth", "reports/net_growth_plan.csv"}};
+  for (const auto& c : kPages) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(Wait(Start({demo, "page.csv", "/R", c.page}, Environment({}))), 0) << ErrorText();
+    EXPECT_EQ(withoutVersion(ReadFile(FRoot / "page.csv")),
+              ReadFile(fs::path(TOVREL_TEST_DATA) / c.golden));
+  }
 }
 
 namespace {

@@ -29,51 +29,9 @@ namespace {
 
 using pasture_bench::TCoverBenchScene;
 
-// Every cell of both groups' header, data and total bands.
-int AskAllCells(TQuorReport& AGrid) {
-  int cells = 0;
-  for (int group = 0; group < 2; ++group)
-    for (TBandType band : {btColHeader, btData, btTotal}) {
-      const TQuorReportBand* shown = AGrid.GetBand(group, band);
-      if (!shown) continue;
-      for (int row = 0; row < shown->RowCount(); ++row)
-        for (int col = 0; col < shown->ColCount(); ++col)
-          cells += page_cells::Ask(AGrid, group, band, col, row)->Text().empty() ? 0 : 1;
-    }
-  return cells;
-}
-
-template <class TPage>
-void RunPage(benchmark::State& AState) {
-  EnsureApplication();
-  TCoverBenchScene scene(static_cast<int>(AState.range(0)));
-  // The model's lists the pages read, filled before timing.
-  scene.Farm.GetPlan()->GetStockPeriods()->GetAllUnits()->GetDisplay();
-  scene.Farm.GetPlan()->GetLandPeriods()->GetAllUnits()->GetDisplay();
-  TPage page;
-  page.setAttribute(Qt::WA_DontShowOnScreen);  // laid out as on a desktop, so that the grid paints its cells
-  page.resize(1000, 700);
-  page.show();
-  page.SetSelObject(&scene.Farm);
-  page.QuorReport->SetSelGroup(0);
-  QApplication::processEvents();
-  QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
-  int cells = 0;
-  for (auto _ : AState) {
-    page.Refresh();
-    QApplication::processEvents();  // the grid lays out its invalidated bands
-    cells = AskAllCells(*page.QuorReport);
-    QPainter painter(&image);
-    page.render(&painter);
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  AState.counters["cells"] = cells;
-}
-
-void BM_CoverPageOfTheFarm(benchmark::State& AState) { RunPage<TFrameCoverReportA>(AState); }
-void BM_MinCoverPageOfTheFarm(benchmark::State& AState) { RunPage<TFrameMinCover>(AState); }
-void BM_LandUsePageOfTheFarm(benchmark::State& AState) { RunPage<TFrameLandUse>(AState); }
+void BM_CoverPageOfTheFarm(benchmark::State& AState) { pasture_bench::RunPlotTablePage<TFrameCoverReportA>(AState); }
+void BM_MinCoverPageOfTheFarm(benchmark::State& AState) { pasture_bench::RunPlotTablePage<TFrameMinCover>(AState); }
+void BM_LandUsePageOfTheFarm(benchmark::State& AState) { pasture_bench::RunPlotTablePage<TFrameLandUse>(AState); }
 
 // 1: the demo farm; 10: the demo with 30 blocks and 30 mobs.
 BENCHMARK(BM_CoverPageOfTheFarm)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

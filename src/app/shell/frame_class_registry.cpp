@@ -41,6 +41,8 @@
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
+#include "reports/pasture/frames/frame_net_growth1.h"
+#include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
@@ -168,4 +170,6 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCoverReportB::FrameCoverReportBClass());
   ARegistry.Register(TFrameMinCover::FrameMinCoverClass());
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
+  ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());
+  ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
 }

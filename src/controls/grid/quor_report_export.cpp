@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text/text_utils.h"
+#include "controls/grid/csv_export_line.h"
 #include "controls/grid/quor_report.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
@@ -36,6 +37,18 @@ bool ExportEndsWith(const std::string& AText, const std::string& AEnd) {
 }
 
 }  // namespace
+
+std::string CsvExportLine(const std::vector<std::string>& AFields) {
+  std::string line;
+  for (size_t i = 0; i < AFields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += ExportCSVField(AFields[i]);
+  }
+  line = TrimCellText(line);
+  while (line.size() > 2 && ExportEndsWith(line, ",\"\"")) line = TrimCellText(line.substr(0, line.size() - 3));
+  while (ExportEndsWith(line, ",")) line = TrimCellText(line.substr(0, line.size() - 1));
+  return line;
+}
 
 // ---- band rows ----
 
@@ -73,16 +86,7 @@ void TQuorReportBand::WriteCSV(std::ostream& AFile) {
   std::vector<std::string> fields;
   for (int r = 0; r < RowCount(); ++r) {
     if (!ExportRowFields(r, &TReportCell::CommaFreeText, fields)) continue;
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) line += ',';
-      line += ExportCSVField(fields[i]);
-    }
-    // Empty trailing fields are dropped with their commas.
-    line = TrimCellText(line);
-    while (line.size() > 2 && ExportEndsWith(line, ",\"\"")) line = TrimCellText(line.substr(0, line.size() - 3));
-    while (ExportEndsWith(line, ",")) line = TrimCellText(line.substr(0, line.size() - 1));
-    AFile << line << '\n';
+    AFile << CsvExportLine(fields) << '\n';
   }
 }
 

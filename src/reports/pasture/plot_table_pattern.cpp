@@ -31,6 +31,13 @@ TTableRowPeriod TableRowPeriod(int ARow, bool ATenDaily) {
   return {ARow / 3, ARow % 3 + 1};
 }
 
+const TMonth* TableRowMonth(const TMonthRange& ADisplay, int ARow, bool ATenDaily, int& APart) {
+  const TTableRowPeriod period = TableRowPeriod(ARow, ATenDaily);
+  APart = period.Part;
+  if (period.MonthIndex < 0 || period.MonthIndex >= ADisplay.GetCount()) return nullptr;
+  return ADisplay.GetMonths().GetMonth(period.MonthIndex);
+}
+
 int TableMaxRow(int AMonthCount, bool ATenDaily) { return (ATenDaily ? AMonthCount * 3 : AMonthCount) - 1; }
 
 void TableDataCellLook(TReportCell& ACell, int AMaxCol, int AMaxRow, bool ATenDaily, int AMonthCol) {

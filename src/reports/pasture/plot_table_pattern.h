@@ -2,6 +2,7 @@
 
 #include "platform/canvas/bitmap.h"
 
+class TMonth;
 class TMonthRange;
 class TReportCell;
 
@@ -25,6 +26,9 @@ struct TTableRowPeriod {
   int Part = 0;
 };
 TTableRowPeriod TableRowPeriod(int ARow, bool ATenDaily);
+
+// The display month of table row ARow and its part; null for a row past the display months.
+const TMonth* TableRowMonth(const TMonthRange& ADisplay, int ARow, bool ATenDaily, int& APart);
 
 // The index of the last table row over AMonthCount display months.
 int TableMaxRow(int AMonthCount, bool ATenDaily);

@@ -57,7 +57,10 @@ void SetupPlotTablePage(TFramePlotReport& AFrame, int ASelGroup) {
     TFrameReport::InitBasicCell(ACell);
     PlotLayoutCell(ACell);
   };
+  SetupPlotLook(AFrame);
+}
 
+void SetupPlotLook(TFramePlotReport& AFrame) {
   TPlotFrame& chart = AFrame.Plot();
   chart.SetColorGrid(kPageGrid);
   chart.AxisTop().SetCaption1Font(PageAxisFont());
@@ -88,6 +91,14 @@ void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent 
   table.Data().SetColCount(ACols);
   table.Data().SetRowCount(ARows);
   table.Data().Events().OnGetCell = std::move(AData);
+}
+
+void InitTableBodyCell(TReportCell& ACell) {
+  TFrameReport::InitBasicCell(ACell);
+  if (ACell.Col() == 0)
+    TFrameReport::InitHeader2Cell(ACell, rfParchment);
+  else
+    TFrameReport::InitDataCell(ACell, rfParchment);
 }
 
 void TableHeaderCellLook(TReportCell& ACell, int AMaxCol) {

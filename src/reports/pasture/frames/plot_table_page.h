@@ -21,11 +21,17 @@ class TReportCellDraw;
 // and the plot's look: grey grid, Arial fonts, a rotated caption and grid on the left axis, grid and true month
 // lengths on the bottom axis, aspect ratio 1.618.
 void SetupPlotTablePage(TFramePlotReport& AFrame, int ASelGroup);
+// The plot's look alone, as above.
+void SetupPlotLook(TFramePlotReport& AFrame);
 
 // The table group's bands: a column header of 2 rows and ACols columns whose cells come from AHeader and whose month
 // header (up to FMonthHeaderCol) draws the period glyph and switches ten-day rows on a click, and a data band of ACols
 // columns and ARows rows (until the first refresh) whose cells come from AData.
 void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
+
+// A cell of a table's data or total band: the basic look, then the second-level header look in column 0 and the
+// data look elsewhere, in the parchment format.
+void InitTableBodyCell(TReportCell& ACell);
 
 // A cell of the table's column header: the first-level header look on header grey, frame lines hidden but for the
 // top of the first row and the bottom of the second, and the table's right side heavy in column AMaxCol.

@@ -27,12 +27,17 @@ TPanelButton* TToolRow::AddButton(const char* ACaption, int AWidth) {
   return button;
 }
 
-TPanelButton* TToolRow::AddMenuButton(const char* ACaption, QMenu*& AMenu, int AWidth) {
+TPanelButton* TToolRow::AddDropDown(const char* ACaption, int AWidth) {
   TPanelButton* button = AddButton(ACaption, AWidth);
   button->SetArrow(true);
   button->SetArrowStyle(asMini);
   button->SetArrowDir(adDown);
   button->SetArrowPos(apRight);
+  return button;
+}
+
+TPanelButton* TToolRow::AddMenuButton(const char* ACaption, QMenu*& AMenu, int AWidth) {
+  TPanelButton* button = AddDropDown(ACaption, AWidth);
   AMenu = new QMenu(&FOwner);
   button->SetPopupMenu(AMenu);
   return button;
