@@ -130,7 +130,9 @@ TNewBlock* TOverseerBlocks::GetNewBlockByClass(TBlockClass AClass, int AIndex) c
 
 int TOverseerBlocks::GetOldBlockCountByClass(TBlockClass AClass) const {
   int count = 0;
-  while (GetOldBlockByClass(AClass, count)) ++count;
+  for (int i = 0; i < ChildCount(); ++i)
+    if (auto* block = dynamic_cast<TOverseerBlock*>(&GetChild(i)))
+      if ((block->GetBlockType() == 2 ? bcFodder : bcPastoral) == AClass) ++count;
   return count;
 }
 
