@@ -34,11 +34,6 @@ void TakeNumber(float& AValue, const TMissingSingle* AInput, TOverseerBlock& ATe
 
 }  // namespace
 
-std::string TOverseerBlock::GetName() const {
-  const TOverseerField* field = GetFieldByName("Name");
-  return field ? field->New().AsString() : std::string();
-}
-
 void TNewBlock::SetTemplate(TOverseerBlock* ATemplate) {
   if (ATemplate == FTemplate) return;
   FTemplate = ATemplate;
