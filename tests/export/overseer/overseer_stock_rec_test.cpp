@@ -48,6 +48,12 @@ TEST_F(OverseerStockRecTest, AMobConstantOverTheYearIsOneRowOfItsSpecies) {
   EXPECT_EQ(row.MobName, "MA Ewes");
   for (int month = 1; month <= 12; ++month) EXPECT_EQ(row.GetNumber(month), 200) << month;
   EXPECT_DOUBLE_EQ(stock.Sheep().AvgNumber(), 200);
+  EXPECT_TRUE(row.MixedAge);  // class 0 of sheep: its mature weight is the display range's highest
+  EXPECT_FLOAT_EQ(row.MatureWt, 60);
+  EXPECT_FLOAT_EQ(row.LwtStart, 60);
+  EXPECT_FLOAT_EQ(row.LwtEnd, 60);
+  EXPECT_EQ(Written("stMatureWeight_sheep"), List({"60"}));
+  EXPECT_EQ(Written("stLiveWeightEnd_sheep"), List({"60"}));
   EXPECT_EQ(Written("count_sheep"), "1");
   EXPECT_EQ(Written("stNumberJuly_sheep"), List({"200"}));
   EXPECT_EQ(Written("stClass_sheep"), List({"1"}));  // class index 0 is written as 1
