@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 
 #include "common/code_page.h"
 #include "common/number_format.h"
@@ -281,6 +282,8 @@ std::string TOverseerFile::RegionAsString() const {
 }
 
 void TOverseerFile::UpdateFromTovrel(TPlan& APlan) {
+  // The blocks and the stock read the farm's display range.
+  if (!APlan.GetCal()) throw std::logic_error("An Overseer file is updated from a plan of no farm.");
   TOverseerStockRec& stock = StockRec();
   stock.UpdateFromTovrel(APlan);
   if (!FBlocks) FBlocks = &static_cast<TOverseerBlocks&>(AdoptChild(std::make_unique<TOverseerBlocks>(this)));
