@@ -142,62 +142,6 @@ std::string RecWhole(float AValue) { return FormatPattern(AValue, "0"); }
 
 }  // namespace
 
-int32_t TOverseerStockRecClass::GetNumber(int AMonth) const {
-  return AMonth >= 1 && AMonth <= 12 ? FNumbers[static_cast<size_t>(AMonth - 1)] : 0;
-}
-
-void TOverseerStockRecClass::SetNumber(int AMonth, int32_t ACount) {
-  if (AMonth >= 1 && AMonth <= 12) FNumbers[static_cast<size_t>(AMonth - 1)] = ACount;
-}
-
-double TOverseerStockRecClass::AvgNumber() const {
-  double sum = 0;
-  for (int32_t n : FNumbers) sum += n;
-  return sum / 12;
-}
-
-TOverseerStockRecClass& TOverseerStockRecSpecies::AddClass() {
-  FClasses.push_back(std::make_unique<TOverseerStockRecClass>());
-  return *FClasses.back();
-}
-
-double TOverseerStockRecSpecies::AvgNumber() const {
-  double sum = 0;
-  for (const auto& row : FClasses) sum += row->AvgNumber();
-  return sum;
-}
-
-double TOverseerStockRecSpecies::AvgMANumber() const {
-  double sum = 0;
-  for (const auto& row : FClasses)
-    if (row->MixedAge) sum += row->AvgNumber();
-  return sum;
-}
-
-int TOverseerStockRecSpecies::LimitDay(int ADay, int AMonth) {
-  if (ADay <= 0) return 0;
-  // A year that is not a leap year, so the end of February is the 28th.
-  return std::min(ADay, AMonth > 0 ? DaysInMonth(2023, AMonth) : 31);
-}
-
-void TOverseerStockRecSpecies::SetBirthMonth(int AValue) {
-  FBirthMonth = std::clamp(AValue, 0, 12);
-  SetBirthDay(FBirthDay);
-}
-
-void TOverseerStockRecSpecies::SetWeanMonth(int AValue) {
-  FWeanMonth = std::clamp(AValue, 0, 12);
-  SetWeanDay(FWeanDay);
-}
-
-std::string TOverseerStockRecSpecies::BirthMonthAsString() const {
-  return TMonthNames::English().GetShortName(FBirthMonth);
-}
-
-std::string TOverseerStockRecSpecies::WeanMonthAsString() const {
-  return TMonthNames::English().GetShortName(FWeanMonth);
-}
-
 TOverseerStockRec::TOverseerStockRec(TOverseerObject* AParent) : TOverseerObject(AParent, "TStockReconV5") {}
 
 TOverseerStockRecSpecies* TOverseerStockRec::GetByIndex(int AIndex) {

@@ -1,10 +1,7 @@
 #include "export/overseer/overseer_supps.h"
 
-#include <filesystem>
 #include <vector>
 
-#include "common/text/text_file.h"
-#include "common/text/text_utils.h"
 #include "export/overseer/overseer_user_supp_list.h"
 #include "model/core/plan.h"
 #include "model/feed/feed.h"
@@ -13,7 +10,6 @@
 #include "model/feed/supplement.h"
 #include "model/feed/supplement_list.h"
 #include "model/periods/intake_types.h"
-#include "platform/folders/folders.h"
 
 namespace {
 
@@ -35,64 +31,7 @@ const char* const kCategories[] = {"Hay",    "Silages", "Straws", "Grains/Pulses
                                    "Process Byproducts", "User Defined"};
 const char* const kAnimalTypes[] = {"Dairy", "Sheep", "Beef", "Deer", "Other Non-Dairy", "Dairy Replacements"};
 
-constexpr std::string_view kSuppMarker = "SuppName =";
-
-void SuppSetInt(TOverseerObject& AObject, const char* AName, int32_t AValue) {
-  AObject.FindOrCreateByName(AName).New().SetAsInteger(AValue);
-}
-
 }  // namespace
-
-TOverseerUserSupp& TOverseerUserSuppList::Add() {
-  FSupps.push_back(std::make_unique<TOverseerUserSupp>());
-  return *FSupps.back();
-}
-
-std::string TOverseerUserSuppList::FilePath() {
-  return (std::filesystem::path(GetFolders().Documents()) / "o5custdb.dat").string();
-}
-
-void TOverseerUserSuppList::LoadFromFile() {
-  Clear();
-  const std::string path = FilePath();
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
-  LoadFromLines(ReadTextFileLines(path));
-}
-
-void TOverseerUserSuppList::LoadFromLines(const std::vector<std::string>& ALines) {
-  Clear();
-  for (const std::string& line : ALines) {
-    const size_t marker = line.find(kSuppMarker);
-    if (marker == std::string::npos) continue;
-    std::string name;
-    for (char c : std::string_view(line).substr(marker + kSuppMarker.size()))
-      if (c != '\'') name += c;
-    Add().Name = TrimBlanks(name);
-  }
-}
-
-int TOverseerUserSuppList::IndexByName(const std::string& AName) const {
-  for (size_t i = 0; i < FSupps.size(); ++i)
-    if (FSupps[i]->Name == AName) return static_cast<int>(i);
-  return -1;
-}
-
-void TOverseerSupp::SetSuppCat(int32_t AValue) {
-  if (AValue == FSuppCat) return;
-  FSuppCat = AValue;
-  SuppType = 1;
-}
-
-void TOverseerSupp::WriteToFields(TOverseerObject& AObject) const {
-  AObject.SetCaption("TFarmSuppItemV5");
-  SuppSetInt(AObject, "SuppCat", FSuppCat);
-  SuppSetInt(AObject, "SuppType", SuppType);
-  AObject.FindOrCreateByName("Amount").New().SetAsFloat(Bought);
-  AObject.FindOrCreateByName("DryWeight").New().SetAsBoolean(true);
-  SuppSetInt(AObject, "suppindestin", 1);
-  SuppSetInt(AObject, "AnimalType", AnimalType);
-}
 
 TOverseerSupps::TOverseerSupps(TOverseerObject* AParent, const TOverseerUserSuppList& AUserSupps)
     : TOverseerObject(AParent, "TFarmSuppV5"), FUserSupps(AUserSupps) {}

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/series/missing_single.h"
 #include "export/overseer/overseer_file.h"
+#include "model/land/overseer_block_fields.h"
 #include "support/fake_message_prompt.h"
 #include "support/form_seeds.h"
 #include "support/overseer_plan.h"
