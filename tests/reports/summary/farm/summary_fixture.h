@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "model/finance/plan_financial_data.h"
 #include "model/land/target.h"
 #include "model/periods/area_data.h"
+#include "model/periods/cover_field.h"
+#include "model/periods/land_data.h"
 #include "model/periods/compound_field.h"
 #include "model/periods/feed_data.h"
 #include "model/periods/growth_data.h"
@@ -26,13 +29,24 @@
 // sold and 60 kg of wool shorn; 100 000 kg StdDM eaten; revenue $20 000 and costs $5 000 (a margin of $15 000);
 // targets 1 800 in January and 2 050 in March. Figures sit in a month's first ten-day part where they do not spread.
 struct TSummaryFarm {
-  explicit TSummaryFarm(float AFarmArea = 100, float ACashCrop = 10, float AFeedCrop = 5) {
+  explicit TSummaryFarm(float AFarmArea = 100, float ACashCrop = 10, float AFeedCrop = 5, int ACount = 3)
+      : Farm(202401, ACount) {
     Farm.AddBlock("Home Block", AFarmArea);  // the plan's farm area, the denominator per farm hectare
-    Farm.HandFillLand([=, this](TLandPeriod& APeriod, int /*ACode*/, int APart) {
+    Farm.HandFillLand([=, this](TLandPeriod& APeriod, int ACode, int APart) {
       TAreaData& area = APeriod.GetData().GetArea();
       area.SetPastoral(AFarmArea);
       area.SetCashCrop(ACashCrop);
       area.SetFeedCrop(AFeedCrop);
+      area.GetGrazeAreaField().SetAllTotals(PastureArea(AFarmArea, ACashCrop, AFeedCrop) *
+                                            static_cast<float>(APeriod.GetDays()));
+      if (const auto target = MaxTargets.find(ACode); target != MaxTargets.end()) {
+        const float graze = PastureArea(AFarmArea, ACashCrop, AFeedCrop);
+        TLandData& data = APeriod.GetData();
+        data.GetTargetCoverMax().SetStartTotal(target->second * graze);
+        data.GetTargetCoverMax().SetFinishTotal(target->second * graze);
+        data.GetTargetCoverMin().SetStartTotal((target->second - 300) * graze);
+        data.GetTargetCoverMin().SetFinishTotal((target->second - 300) * graze);
+      }
       if (APart == 1 && NitrogenMonth != 0 && APeriod.GetStartDate() == SubMonthStartDay(NitrogenMonth, 1)) {
         APeriod.GetData().GetNArea().SetTotal(20);
         APeriod.GetData().GetNAmount().SetTotal(1000);
@@ -43,7 +57,7 @@ struct TSummaryFarm {
       TModelData& data = APeriod.GetData();
       data.GetFeed().GetGrazeArea().SetAllTotals(PastureArea(AFarmArea, ACashCrop, AFeedCrop) * days);
       TGrowthData& growth = data.GetPasture().GetGrowth();
-      growth.SetTotal(pgrPot2, 30 * AFarmArea * days);
+      growth.SetTotal(pgrPot2, Pot2 * AFarmArea * days);
       growth.SetTotal(pgrAdj2, 20000);
       growth.SetTotal(pgrNet2, 16000);
       growth.SetTotal(pgrNBoost, APart == 1 ? 4000.0f : 0.0f);
@@ -76,6 +90,8 @@ struct TSummaryFarm {
 
   int NitrogenMonth = 0;      // the month of 20 ha under 1 000 kg N (its first ten-day part), none when 0; read as the lists fill
   float StartCover = 2000;    // kg DM/ha at each ten-day part's start
+  float Pot2 = 30;            // kg DM per farm hectare a day
+  std::map<int, float> MaxTargets;  // month code → the maximum (and 300 less the minimum) target, kg DM/ha
   TAnalysisFarm Farm;
 };
 
