@@ -67,6 +67,8 @@
 #include "reports/stock/frames/frame_weight_rec.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/stock/production/frame_production2.h"
+#include "reports/summary/frames/frame_compare_farm_summary.h"
+#include "reports/summary/frames/frame_compare_pasture_summary.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -160,4 +162,6 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCoverReportB::FrameCoverReportBClass());
   ARegistry.Register(TFrameMinCover::FrameMinCoverClass());
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
+  ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
+  ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
 }

@@ -27,7 +27,7 @@
 // crop and 5 of feed crop (effective 90, pasture 85 ha); Adj2 60 000 kg, NBoost 4 000, Net2 48 000 and Pot2 30 kg
 // DM per farm hectare a day; covers 2 000 kg DM/ha at each ten-day start and 2 100 at its finish; 300 kg of carcass
 // sold and 60 kg of wool shorn; 100 000 kg StdDM eaten; revenue $20 000 and costs $5 000 (a margin of $15 000);
-// targets 1 800 in January and 2 050 in March. Figures sit in a month's first ten-day part where they do not spread.
+// targets 1 800 in January (a range 200 above) and 2 050 in March. Figures sit in a month's first ten-day part where they do not spread.
 struct TSummaryFarm {
   explicit TSummaryFarm(float AFarmArea = 100, float ACashCrop = 10, float AFeedCrop = 5, int ACount = 3)
       : Farm(202401, ACount) {
@@ -80,6 +80,7 @@ struct TSummaryFarm {
     TTarget& target = Farm.Farm.Farm->GetTarget();
     target.SetTargetCover(202401, 1800);
     target.SetTargetCover(202403, 2050);
+    target.SetRangeAbove(202401, 200);  // a target range, so the legend lists the target
   }
   static float PastureArea(float AFarm, float ACash, float AFeed) {
     const float area = AFarm - ACash - AFeed;
