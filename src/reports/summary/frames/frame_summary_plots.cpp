@@ -101,7 +101,7 @@ const TViewFrameClass& TFrameSummaryPlots::GetFrameClass() const { return FrameS
 
 void TFrameSummaryPlots::Refresh() {
   TFramePlotReport::Refresh();
-  EnableOutputs(isVisible(), isVisible());
+  EnableOutputs(true, true);
   TQuorReport& grid = *QuorReport;
   TQuorReportGroup& group = grid.GetGroups(0);
   FPage.Refresh(GetSelObject() ? dynamic_cast<TStoreObject*>(GetSelObject()) : nullptr);
