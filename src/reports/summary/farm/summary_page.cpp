@@ -24,7 +24,7 @@
 #include "reports/summary/modules/report_module.h"
 
 namespace {
-constexpr int kPlotRows = 15;  // rows 0-14 hold the plots and the legend
+constexpr int kSummaryPageRows = 15;  // rows 0-14 hold the plots and the legend
 }  // namespace
 
 bool TSummaryPage::RangeWarning() const {
@@ -81,15 +81,15 @@ void TSummaryPage::GetCell(TReportCell& ACell) const {
   // Later rules override earlier ones: with no plot width the first cell takes all three and spans the page.
   if (col == 0 && row == 0) {
     ACell.SetColSpan(FGraphW);
-    ACell.SetRowSpan(kPlotRows);
+    ACell.SetRowSpan(kSummaryPageRows);
     ACell.SetOwnerDraw(true);
   }
   if (col == FGraphW && row == 0) {
     ACell.SetColSpan(FGraphW);
-    ACell.SetRowSpan(kPlotRows);
+    ACell.SetRowSpan(kSummaryPageRows);
     ACell.SetOwnerDraw(true);
   }
-  if (col == 2 * FGraphW && row < kPlotRows) {
+  if (col == 2 * FGraphW && row < kSummaryPageRows) {
     ACell.SetColSpan(FMaxCol - 2 * FGraphW + 1);
     ACell.SetOwnerDraw(true);
   }

@@ -39,12 +39,12 @@
 
 namespace {
 
-constexpr TColour kPlotWhite = 0xFFFFFF;
-constexpr TColour kPlotGrid = 0x808080;
-constexpr TColour kTargetBand = 0xB9D7C5;  // red 197, green 215, blue 185
-constexpr int kPlotRows = 15;
+constexpr TColour kSummaryWhite = 0xFFFFFF;
+constexpr TColour kSummaryGrid = 0x808080;
+constexpr TColour kSummaryTargetBand = 0xB9D7C5;  // red 197, green 215, blue 185
+constexpr int kSummaryPlotRows = 15;
 
-TFont ArialFont() {
+TFont SummaryArialFont() {
   TFont font;
   font.Name = "Arial";
   return font;
@@ -74,20 +74,20 @@ TFrameSummaryPlots::TFrameSummaryPlots(QWidget* AOwner, TSummaryPage& APage, boo
   group.FootNote().SetRowCount(1);
 
   TPlotFrame& chart = Plot();
-  chart.SetColorBackground(kPlotWhite);
-  chart.SetColorPlot(kPlotWhite);
-  chart.SetColorGrid(kPlotGrid);
-  chart.AxisTop().SetCaption1Font(ArialFont());
+  chart.SetColorBackground(kSummaryWhite);
+  chart.SetColorPlot(kSummaryWhite);
+  chart.SetColorGrid(kSummaryGrid);
+  chart.AxisTop().SetCaption1Font(SummaryArialFont());
   TPlotAxis& left = chart.AxisLeft();
   left.SetMaxValue(3000);
   left.SetCaption1("kgDM/ha/d");
-  left.SetCaption1Font(ArialFont());
-  left.SetLabelFont(ArialFont());
+  left.SetCaption1Font(SummaryArialFont());
+  left.SetLabelFont(SummaryArialFont());
   left.SetRotateCaptions(true);
   left.SetShowGrid(true);
   TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetCaption1Font(ArialFont());
-  bottom.SetLabelFont(ArialFont());
+  bottom.SetCaption1Font(SummaryArialFont());
+  bottom.SetLabelFont(SummaryArialFont());
   bottom.SetShowGrid(true);
   chart.SetAspectRatio(0);
 }
@@ -140,7 +140,7 @@ void TFrameSummaryPlots::DataDrawCell(TReportCellDraw& ACell) {
   const int col = ACell.Col();
   if (col == 0) DrawCoverPlot(ACell);
   if (col == FPage.FGraphW) DrawGrowthPlot(ACell);
-  if (col == 2 * FPage.FGraphW && ACell.Row() < kPlotRows) DrawLegend(ACell);
+  if (col == 2 * FPage.FGraphW && ACell.Row() < kSummaryPlotRows) DrawLegend(ACell);
 }
 
 int TFrameSummaryPlots::LineWidth() { return std::max(1, RoundToInt32(Plot().PixelsPerMm() * 0.5)); }
@@ -188,7 +188,7 @@ void TFrameSummaryPlots::DrawCoverPlot(TReportCellDraw& ACell) {
     if (TPlan* plan = items.GetPlan(0)) {
       canvas.SetPenStyle(TPenStyle::psClear);
       canvas.SetBrushStyle(TBrushStyle::bsSolid);
-      canvas.SetBrushColour(kTargetBand);
+      canvas.SetBrushColour(kSummaryTargetBand);
       TLandPeriodList* land = plan->GetLandPeriods() ? plan->GetLandPeriods()->GetAllUnits() : nullptr;
       if (land) {
         TLandPeriodSet& all = land->GetAll();
@@ -277,7 +277,7 @@ void TFrameSummaryPlots::DrawGrowthPlot(TReportCellDraw& ACell) {
 }
 
 void TFrameSummaryPlots::DrawLegend(TReportCellDraw& ACell) {
-  ACell.SetColor(kPlotWhite);
+  ACell.SetColor(kSummaryWhite);
   ACell.Frame().Left().Hide();
   const TReportItems items = FPage.Items();
   const int row = ACell.Row();
@@ -285,7 +285,7 @@ void TFrameSummaryPlots::DrawLegend(TReportCellDraw& ACell) {
   TFarm* farm = first ? first->GetOwnerFarm() : nullptr;
   if (row == 1 && farm && farm->GetTarget().GetAny()) {
     ACell.SetText("Target");
-    ACell.DrawLegendItem(kTargetBand);
+    ACell.DrawLegendItem(kSummaryTargetBand);
     return;
   }
   if (row >= 2 && row - 2 < items.GetItemCount()) {
