@@ -21,6 +21,7 @@ class TStoreObject;
 class TGHGCompare {
 public:
   TCompareItemList& Items() { return FItems; }
+  const TCompareItemList& Items() const { return FItems; }
   TGHDataList& Data() { return FData; }
   const TGHDataList& Data() const { return FData; }
 
