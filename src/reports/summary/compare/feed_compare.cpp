@@ -6,11 +6,7 @@
 #include "frames/plot/smooth_line.h"
 #include "frames/plot/smooth_line_list.h"
 #include "model/calendar/calendar.h"
-#include "model/calendar/month.h"
-#include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
-#include "model/core/farm.h"
-#include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/plan.h"
@@ -22,7 +18,6 @@
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_set.h"
 #include "model/periods/stock_sub_data.h"
-#include "reports/pasture/plot_table_pattern.h"
 
 const TFeedCompareKind kFeedCompareDemand = {"Demand",      "comparedemand", 221, "comparedemand",
                                              "Feed Demand", fsDemand,        true, true};
@@ -32,35 +27,7 @@ const TFeedCompareKind kFeedCompareSD = {"Supply-Demand",      "comparesd",     
                                          "Supply less Demand", fsSupplyLessDemand, false, false};
 
 void TFeedCompare::Refresh(TStoreObject* ASelObject, bool ATenDaily) {
-  FSelObject = ASelObject;
-  FTenDaily = ATenDaily;
-  FPlan = nullptr;
-  const char code = ASelObject ? ASelObject->GetCode() : '\0';
-  FItems.Clear();
-  if (code == 'A') {
-    FItems.FillWithFarms(*static_cast<TFarmData*>(ASelObject));
-  } else if (code == 'F' || code == 'P') {
-    FPlan = code == 'F' ? static_cast<TFarm*>(ASelObject)->GetPlan() : static_cast<TPlan*>(ASelObject);
-    if (FPlan) FItems.FillWithUnits(*FPlan, FKind.HasTotal);
-  }
-  FIsFarms = code == 'A';
-  FShowTickBoxes = FKind.TickBoxes && FPlan && FItems.DataCount() > 2;
-  FColCount = FItems.Count() + 1;
-  FMaxCol = FItems.Count();
-  const int months = FItems.GetCal() ? FItems.GetCal()->GetDisplay().GetMonths().GetCount() : 0;
-  FMaxRow = TableMaxRow(months, FTenDaily);
-}
-
-bool TFeedCompare::RangeWarning() const {
-  return FIsFarms && FSelObject && static_cast<TFarmData*>(FSelObject)->RangeWarning();
-}
-
-TFeedCompare::TRowMonth TFeedCompare::RowMonth(int ARow) const {
-  const TTableRowPeriod period = TableRowPeriod(ARow, FTenDaily);
-  TRowMonth result{period.MonthIndex, period.Part, 0};
-  if (const TCalendar* cal = FItems.GetCal())
-    if (const TMonth* month = cal->GetDisplay().GetMonths().GetMonth(period.MonthIndex)) result.Code = month->GetCode();
-  return result;
+  FillItems(ASelObject, ATenDaily, FKind.HasTotal, FKind.TickBoxes);
 }
 
 float TFeedCompare::Value() const {
@@ -148,15 +115,6 @@ std::string TFeedCompare::UnitCaption() const {
 
 std::string TFeedCompare::DenomLine(const std::string& ADenomCaption) const {
   return FData.GetCode() == icSU ? ADenomCaption : ADenomCaption + "/d";
-}
-
-double TFeedCompare::PrintColWidth(int ACol) const {
-  if (ACol < 1 || ACol > FItems.Count()) return 1;
-  return FItems.GetItem(ACol - 1).GetEnabled() ? 1 : 0;
-}
-
-bool TFeedCompare::TickBoxColumn(int ACol) const {
-  return FShowTickBoxes && ACol >= 1 && ACol <= FItems.Count() && FItems.GetItem(ACol - 1).GetIsUnit();
 }
 
 void TFeedCompare::FillLines(TSmoothLineList& ALines, char ADenom) {

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "model/periods/intake_types.h"
-#include "reports/summary/compare/compare_item_list.h"
+#include "reports/summary/compare/compare_table.h"
 #include "reports/summary/supplydemand/sd_data.h"
 
-class TPlan;
 class TSmoothLineList;
 class TStoreObject;
 
@@ -39,26 +38,15 @@ extern const TFeedCompareKind kFeedCompareSD;
 // table's size and row addressing (a row per display month, or per ten-day part), each cell's value, the header's
 // texts and the plot's lines and axis limits. Values are per day in the feed unit of Data() per the denominator
 // letter given; farms are read at their own month codes when the set aligns years.
-class TFeedCompare {
+class TFeedCompare : public TCompareTable {
 public:
   explicit TFeedCompare(const TFeedCompareKind& AKind) : FKind(AKind) {}
 
   const TFeedCompareKind& Kind() const { return FKind; }
-  TCompareItemList& Items() { return FItems; }
-  const TCompareItemList& Items() const { return FItems; }
   TSDData& Data() { return FData; }
 
   // Refills the items from the selected object ("A", "F" or "P"; anything else compares nothing) and sizes the table.
   void Refresh(TStoreObject* ASelObject, bool ATenDaily);
-  bool RangeWarning() const;
-
-  // The display month (index and code) and part (0 the month, 1-3 a ten-day part) of a table row.
-  struct TRowMonth {
-    int Index = 0;
-    int Part = 0;
-    int Code = 0;
-  };
-  TRowMonth RowMonth(int ARow) const;
 
   // The value of a data item for a month code and part of the compared calendar: empty without stock periods, without
   // both period sets or outside the source's run.
@@ -72,11 +60,6 @@ public:
   // denominator's caption with "/d" but for stock units. The plot's value caption joins them.
   std::string UnitCaption() const;
   std::string DenomLine(const std::string& ADenomCaption) const;
-  // Column widths when printed or written out: an excluded farmlet's column is left out (0).
-  double PrintColWidth(int ACol) const;
-  // A header cell's item is a farmlet under the tick boxes.
-  bool TickBoxColumn(int ACol) const;
-
   // One line per data item, of the source's daily value on every day of its stock periods (a farm's days moved back
   // by its years when aligned); a source without stock periods gets an empty line.
   void FillLines(TSmoothLineList& ALines, char ADenom);
@@ -85,20 +68,10 @@ public:
   float AxisMax(const TSmoothLineList& ALines) const;
   float AxisMin(const TSmoothLineList& ALines) const;
 
-  TPlan* FPlan = nullptr;       // the compared plan; none when farms are compared
-  bool FIsFarms = false;        // farms are compared: the offset flag of every month look-up
-  bool FShowTickBoxes = false;  // the farmlets' tick boxes in a third header row
-  bool FTenDaily = false;
-  int FColCount = 1;            // item count + 1
-  int FMaxCol = 0;              // item count
-  int FMaxRow = 0;              // the last data row
-
 private:
   float Value() const;
   std::optional<float> TotalValue(int ACode, int APart, char ADenom);
 
   const TFeedCompareKind& FKind;
-  TCompareItemList FItems;
   TSDData FData;
-  TStoreObject* FSelObject = nullptr;
 };

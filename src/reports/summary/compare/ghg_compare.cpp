@@ -19,30 +19,17 @@
 #include "model/core/farmlet_data.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
-#include "reports/pasture/plot_table_pattern.h"
 
 void TGHGCompare::RefreshItems(TStoreObject* ASelObject, bool ATenDaily) {
-  FSelObject = ASelObject;
-  FTenDaily = ATenDaily;
-  FPlan = nullptr;
+  FillItems(ASelObject, ATenDaily, true, true);
   FCal = nullptr;
-  FItems.Clear();
-  const char code = ASelObject ? ASelObject->GetCode() : '\0';
-  if (code == 'A') {
-    auto& set = *static_cast<TFarmData*>(ASelObject);
-    FItems.FillWithFarms(set);
-    FCal = &set.GetCal();
-  } else if (code == 'F' || code == 'P') {
-    FPlan = code == 'F' ? static_cast<TFarm*>(ASelObject)->GetPlan() : static_cast<TPlan*>(ASelObject);
-    FCal = code == 'F' ? &static_cast<TFarm*>(ASelObject)->GetCalendar() : (FPlan ? FPlan->GetCal() : nullptr);
-    if (FPlan) FItems.FillWithUnits(*FPlan, true);
+  if (!ASelObject) return;
+  switch (ASelObject->GetCode()) {
+    case 'A': FCal = &static_cast<TFarmData*>(ASelObject)->GetCal(); break;
+    case 'F': FCal = &static_cast<TFarm*>(ASelObject)->GetCalendar(); break;
+    case 'P': FCal = FPlan ? FPlan->GetCal() : nullptr; break;
+    default: break;
   }
-  FIsFarms = code == 'A';
-  FShowTickBoxes = FPlan && FItems.DataCount() > 2;
-  FColCount = FItems.Count() + 1;
-  FMaxCol = FItems.Count();
-  const int months = FItems.GetCal() ? FItems.GetCal()->GetDisplay().GetMonths().GetCount() : 0;
-  FMaxRow = TableMaxRow(months, FTenDaily);
 }
 
 void TGHGCompare::FillTrees() {
@@ -54,18 +41,6 @@ void TGHGCompare::FillTrees() {
   } else if (FPlan) {
     for (int i = 0; i < FPlan->GetFarmlets().Count(); ++i) FData.Add().FillFromPlan(*FPlan, i);
   }
-}
-
-bool TGHGCompare::RangeWarning() const {
-  return FIsFarms && FSelObject && static_cast<TFarmData*>(FSelObject)->RangeWarning();
-}
-
-TGHGCompare::TRowMonth TGHGCompare::RowMonth(int ARow) const {
-  const TTableRowPeriod period = TableRowPeriod(ARow, FTenDaily);
-  TRowMonth result{0, period.Part};
-  if (const TCalendar* cal = FItems.GetCal())
-    if (const TMonth* month = cal->GetDisplay().GetMonths().GetMonth(period.MonthIndex)) result.Code = month->GetCode();
-  return result;
 }
 
 const TGHPeriod* TGHGCompare::Period(int AIndex, int ACode, int APart) const {
@@ -138,15 +113,6 @@ std::optional<float> TGHGCompare::TotalsRowValue(int ACol, char ADenom) const {
   }
   if (!any) return std::nullopt;
   return static_cast<float>(sum);
-}
-
-double TGHGCompare::PrintColWidth(int ACol) const {
-  if (ACol < 1 || ACol > FItems.Count()) return 1;
-  return FItems.GetItem(ACol - 1).GetEnabled() ? 1 : 0;
-}
-
-bool TGHGCompare::TickBoxColumn(int ACol) const {
-  return FShowTickBoxes && ACol >= 1 && ACol <= FItems.Count() && FItems.GetItem(ACol - 1).GetIsUnit();
 }
 
 void TGHGCompare::FillLines(TSmoothLineList& ALines, char ADenom) const {

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "analysis/gh_data_list.h"
-#include "reports/summary/compare/compare_item_list.h"
+#include "reports/summary/compare/compare_table.h"
 
 class TCalendar;
 class TGHPeriod;
-class TPlan;
 class TSmoothLineList;
 class TStoreObject;
 
@@ -18,10 +17,8 @@ class TStoreObject;
 // months, the header's texts and the plot's monthly lines. Values are the trees' total emissions, raw kilograms of
 // gas or kilograms of CO2 equivalent, per the denominator letter given. A farm is read at its own month codes when
 // the set aligns years, and its plot days move back by its years.
-class TGHGCompare {
+class TGHGCompare : public TCompareTable {
 public:
-  TCompareItemList& Items() { return FItems; }
-  const TCompareItemList& Items() const { return FItems; }
   TGHDataList& Data() { return FData; }
   const TGHDataList& Data() const { return FData; }
 
@@ -30,14 +27,6 @@ public:
   // Fills one tree per data item from the model: each farm's current plan for all units, or the plan for each of its
   // farmlets.
   void FillTrees();
-  bool RangeWarning() const;
-
-  // The month code (of the compared calendar) and part of a table row.
-  struct TRowMonth {
-    int Code = 0;
-    int Part = 0;
-  };
-  TRowMonth RowMonth(int ARow) const;
 
   // The value of tree AIndex for the compared month code and part: empty without that period.
   std::optional<float> TreeValue(int AIndex, int ACode, int APart, char ADenom) const;
@@ -49,21 +38,12 @@ public:
   // "kg CO2E" or "kg GHG"; the tool-bar button's "kg CO2E" or "kg Gas".
   std::string UnitCaption() const { return FCO2E ? "kg CO2E" : "kg GHG"; }
   std::string ButtonCaption() const { return FCO2E ? "kg CO2E" : "kg Gas"; }
-  double PrintColWidth(int ACol) const;
-  bool TickBoxColumn(int ACol) const;
 
   // One line per data item of its monthly values over the display months (interval monthly).
   void FillLines(TSmoothLineList& ALines, char ADenom) const;
 
-  bool FCO2E = false;           // values in CO2 equivalent
-  TPlan* FPlan = nullptr;
-  TCalendar* FCal = nullptr;    // the totals row's months
-  bool FIsFarms = false;
-  bool FShowTickBoxes = false;
-  bool FTenDaily = false;
-  int FColCount = 1;
-  int FMaxCol = 0;
-  int FMaxRow = 0;
+  bool FCO2E = false;         // values in CO2 equivalent
+  TCalendar* FCal = nullptr;  // the totals row's months
 
 private:
   const TGHPeriod* Period(int AIndex, int ACode, int APart) const;
@@ -71,7 +51,5 @@ private:
   // no farmlet has the period.
   std::optional<float> TotalValue(int ACode, int APart, char ADenom) const;
 
-  TCompareItemList FItems;
   TGHDataList FData;
-  TStoreObject* FSelObject = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "reports/summary/farm/fs_block1.h"
 
 #include "model/calendar/calendar.h"
-#include "model/core/farm.h"
 #include "model/core/plan.h"
-#include "model/land/target.h"
 #include "model/periods/diet_field.h"
 #include "model/periods/growth_data.h"
 #include "model/periods/intake_field.h"
@@ -52,29 +50,18 @@ void TFSBlock1::Build(bool AIsOffset) {
   BoxSection(*this, n + 2, 2 * n + 1, 0, lastCol);
   BoxSection(*this, 2 * n + 2, 3 * n + 1, 0, lastCol);
 
-  const std::vector<int> codes = DisplayCodes(cal);
-  for (int i = 0; i < n; ++i) {
-    TPlan* plan = items.GetPlan(i);
-    if (!plan) continue;
-    TFarm* farm = plan->GetOwnerFarm();
-    for (size_t j = 0; j < codes.size(); ++j) {
-      const int col = 8 + 2 * static_cast<int>(j);
-      const TSummaryMonth month(*plan, codes[j], AIsOffset);
-      if (!month.InRange()) continue;
-      if (i == 0 && farm) {
-        const float target = farm->GetTarget().GetTargetCover(month.Code());
-        if (target > 0) Local(col, 1).Text = SummaryFormat(target, ",0");
-      }
-      if (const TModelPeriodSet* model = month.Model()) {
-        const TPastureData& pasture = model->GetData().GetPasture();
-        Local(col, 2 + i).Text = SummaryFormat(pasture.GetFinishCover(), ",0");
-        Local(col, n + 2 + i).Text = SummaryFormat(pasture.GetGrowth().GetDailyPerFarmHa(pgrPot2), ",0.0");
-      }
-      if (const TStockPeriodSet* stock = month.Stock()) {
-        const TSimpleField& eaten =
-            stock->GetData().GetOnFarm().GetDemandInclShed().GetTotal().GetEaten().GetStdDM();
-        Local(col, 2 * n + 2 + i).Text = SummaryFormat(eaten.GetDailyPerGrazeHa(), ",0.0");
-      }
+  ForEachItemMonth(items, AIsOffset, false,
+                   [&](int i, int col, const TSummaryMonth& month, const std::string& target) {
+    if (i == 0) Local(col, 1).Text = target;
+    if (const TModelPeriodSet* model = month.Model()) {
+      const TPastureData& pasture = model->GetData().GetPasture();
+      Local(col, 2 + i).Text = SummaryFormat(pasture.GetFinishCover(), ",0");
+      Local(col, n + 2 + i).Text = SummaryFormat(pasture.GetGrowth().GetDailyPerFarmHa(pgrPot2), ",0.0");
     }
-  }
+    if (const TStockPeriodSet* stock = month.Stock()) {
+      const TSimpleField& eaten =
+          stock->GetData().GetOnFarm().GetDemandInclShed().GetTotal().GetEaten().GetStdDM();
+      Local(col, 2 * n + 2 + i).Text = SummaryFormat(eaten.GetDailyPerGrazeHa(), ",0.0");
+    }
+  });
 }

@@ -1,9 +1,7 @@
 #include "reports/summary/farm/ps_block1.h"
 
 #include "model/calendar/calendar.h"
-#include "model/core/farm.h"
 #include "model/core/plan.h"
-#include "model/land/target.h"
 #include "model/periods/area_data.h"
 #include "model/periods/growth_data.h"
 #include "model/periods/land_data.h"
@@ -44,35 +42,24 @@ void TPSBlock1::Build(bool AIsOffset) {
   for (int i = 0; i < n; ++i) Local(5, 5 * n + 2 + i).Text = items.GetItemName(i);
   BoxSection(*this, 5 * n + 1, 6 * n + 1, 0, lastCol);
 
-  const std::vector<int> codes = DisplayCodes(cal);
-  for (int i = 0; i < n; ++i) {
-    TPlan* plan = items.GetPlan(i);
-    if (!plan) continue;
-    TFarm* farm = plan->GetOwnerFarm();
-    for (size_t j = 0; j < codes.size(); ++j) {
-      const int col = 8 + 2 * static_cast<int>(j);
-      const TSummaryMonth month(*plan, codes[j], AIsOffset, true);
-      if (!month.InRange()) continue;
-      if (i == 0 && farm) {
-        const float target = farm->GetTarget().GetTargetCover(month.Code());
-        if (target > 0) Local(col, 5 * n + 1).Text = SummaryFormat(target, ",0");
-      }
-      if (const TLandPeriodSet* landSet = month.Land()) {
-        const TLandData& land = landSet->GetData();
-        Local(col, 1 + i).Text = SummaryFormat(land.GetArea().GetPasture(), ",0");
-        const float crop = land.GetArea().GetCrop();
-        if (crop > 0) Local(col, n + 1 + i).Text = SummaryFormat(crop, ",0");
-        const float nArea = land.GetNArea().GetTotal();
-        if (nArea > 0) {
-          Local(col, 2 * n + 1 + i).Text = SummaryFormat(nArea, ",0");
-          Local(col, 3 * n + 1 + i).Text = SummaryFormat(land.GetNAmount().GetTotal() / nArea, ",0");
-        }
-      }
-      if (const TModelPeriodSet* model = month.Model()) {
-        const TPastureData& pasture = model->GetData().GetPasture();
-        Local(col, 4 * n + 1 + i).Text = SummaryFormat(pasture.GetGrowth().GetDailyPerFarmHa(pgrPot2), ",0.0");
-        Local(col, 5 * n + 2 + i).Text = SummaryFormat(pasture.GetFinishCover(), ",0");
+  ForEachItemMonth(items, AIsOffset, true,
+                   [&](int i, int col, const TSummaryMonth& month, const std::string& target) {
+    if (i == 0) Local(col, 5 * n + 1).Text = target;
+    if (const TLandPeriodSet* landSet = month.Land()) {
+      const TLandData& land = landSet->GetData();
+      Local(col, 1 + i).Text = SummaryFormat(land.GetArea().GetPasture(), ",0");
+      const float crop = land.GetArea().GetCrop();
+      if (crop > 0) Local(col, n + 1 + i).Text = SummaryFormat(crop, ",0");
+      const float nArea = land.GetNArea().GetTotal();
+      if (nArea > 0) {
+        Local(col, 2 * n + 1 + i).Text = SummaryFormat(nArea, ",0");
+        Local(col, 3 * n + 1 + i).Text = SummaryFormat(land.GetNAmount().GetTotal() / nArea, ",0");
       }
     }
-  }
+    if (const TModelPeriodSet* model = month.Model()) {
+      const TPastureData& pasture = model->GetData().GetPasture();
+      Local(col, 4 * n + 1 + i).Text = SummaryFormat(pasture.GetGrowth().GetDailyPerFarmHa(pgrPot2), ",0.0");
+      Local(col, 5 * n + 2 + i).Text = SummaryFormat(pasture.GetFinishCover(), ",0");
+    }
+  });
 }

@@ -5,7 +5,9 @@
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
+#include "model/core/farm.h"
 #include "model/core/plan.h"
+#include "model/land/target.h"
 #include "model/finance/plan_financial_period_list.h"
 #include "model/finance/plan_financial_period_list_set.h"
 #include "model/periods/land_period_list.h"
@@ -14,6 +16,7 @@
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
+#include "reports/summary/modules/report_items.h"
 #include "reports/summary/modules/report_module.h"
 
 TSummaryMonth::TSummaryMonth(TPlan& APlan, int ADisplayCode, bool AIsOffset, bool AByOffset) : FPlan(APlan) {
@@ -89,6 +92,25 @@ void BoxSection(TReportModule& AModule, int AFirst, int ALast, int AFromCol, int
   for (int c = AFromCol; c <= AToCol; ++c) {
     AModule.Local(c, AFirst).FrameTop = true;
     AModule.Local(c, ALast).FrameBottom = true;
+  }
+}
+
+void ForEachItemMonth(const TReportItems& AItems, bool AIsOffset, bool AByOffset, const TItemMonthEvent& AEvent) {
+  const std::vector<int> codes = DisplayCodes(AItems.GetCal());
+  for (int i = 0; i < AItems.GetItemCount(); ++i) {
+    TPlan* plan = AItems.GetPlan(i);
+    if (!plan) continue;
+    const TFarm* farm = plan->GetOwnerFarm();
+    for (size_t j = 0; j < codes.size(); ++j) {
+      const TSummaryMonth month(*plan, codes[j], AIsOffset, AByOffset);
+      if (!month.InRange()) continue;
+      std::string target;
+      if (farm) {
+        const float cover = farm->GetTarget().GetTargetCover(month.Code());
+        if (cover > 0) target = SummaryFormat(cover, ",0");
+      }
+      AEvent(i, 8 + 2 * static_cast<int>(j), month, target);
+    }
   }
 }
 

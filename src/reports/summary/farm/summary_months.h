@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@ class TLandPeriodSet;
 class TModelPeriodSet;
 class TPlan;
 class TPlanFinancialPeriodSet;
+class TReportItems;
 class TReportModule;
 class TStockPeriodSet;
 
@@ -50,6 +52,13 @@ void LayoutMonthly(TReportModule& AModule, const TCalendar& ACal, int ARowCount,
 // A section of a table from row AFirst to ALast: a top line on its first row and a bottom line on its last across
 // columns AFromCol to AToCol (inclusive).
 void BoxSection(TReportModule& AModule, int AFirst, int ALast, int AFromCol, int AToCol);
+
+// Every display month of every compared item that lies in the item's run, with the grid column of its month in a
+// monthly block (8 + 2j), its month (AByOffset as TSummaryMonth) and its first farm's target cover text (",0", empty
+// unless above 0).
+using TItemMonthEvent =
+    std::function<void(int AItem, int ACol, const TSummaryMonth& AMonth, const std::string& ATarget)>;
+void ForEachItemMonth(const TReportItems& AItems, bool AIsOffset, bool AByOffset, const TItemMonthEvent& AEvent);
 
 // Number texts of the summaries: ",0", ",0.0" and so on, "." as the point whatever the locale.
 std::string SummaryFormat(double AValue, const char* APattern);

@@ -4,7 +4,8 @@ namespace {
 TFrameCompareFeed::TMemory CompareDemandMemory;  // the unit and tab of the last page of this class freed
 }  // namespace
 
-TFrameCompareDemand::TFrameCompareDemand(QWidget* AOwner) : TFrameCompareFeed(AOwner, kFeedCompareDemand, CompareDemandMemory) {
+TFrameCompareDemand::TFrameCompareDemand(QWidget* AOwner)
+    : TFrameCompareFeed(AOwner, kFeedCompareDemand, CompareDemandMemory) {
   Loaded();
 }
 

@@ -25,7 +25,7 @@ TSmoothInterval IntervalOf(int ASmooth) {
 }  // namespace
 
 TFrameCompareFeed::TFrameCompareFeed(QWidget* AOwner, const TFeedCompareKind& AKind, TMemory& AMemory)
-    : TFrameComparePlots(AOwner, AKind.DenomKey, AKind.TopCaption, AMemory.SelGroup),
+    : TFrameComparePlots(AOwner, FCompare, AKind.DenomKey, AKind.TopCaption, AMemory.SelGroup),
       FCompare(AKind),
       FMemory(AMemory) {
   Title().SetPageName(AKind.PageName);

@@ -38,12 +38,6 @@ public:
   QMenu* mnuUnits = nullptr;
 
 protected:
-  TCompareItemList& Items() override { return FCompare.Items(); }
-  TPlan* ComparedPlan() const override { return FCompare.FPlan; }
-  bool ShowTickBoxes() const override { return FCompare.FShowTickBoxes; }
-  bool IsFarms() const override { return FCompare.FIsFarms; }
-  int MaxCol() const override { return FCompare.FMaxCol; }
-  int MaxRow() const override { return FCompare.FMaxRow; }
   std::optional<float> TableValue(int ACol, int ARow) override;
   int Decimals() const override { return TFeedCompare::Decimals(DenomCode()); }
   std::string HeaderUnit() const override { return FCompare.UnitCaption(); }
@@ -55,7 +49,8 @@ protected:
   bool ZeroLine() const override { return FCompare.Kind().Source == fsSupplyLessDemand; }
 
 private:
-  QMenu* AddMenu(TPanelButton* AButton, std::initializer_list<const char*> ACaptions, void (TFrameCompareFeed::*AClick)(int));
+  QMenu* AddMenu(TPanelButton* AButton, std::initializer_list<const char*> ACaptions,
+                 void (TFrameCompareFeed::*AClick)(int));
   static void CheckItem(QMenu* AMenu, int AIndex);
 
   TFeedCompare FCompare;

@@ -23,7 +23,7 @@ constexpr const char* kCO2EKey = "ghgco2e";
 }  // namespace
 
 TFrameCompareGHG::TFrameCompareGHG(QWidget* AOwner)
-    : TFrameComparePlots(AOwner, "ghg", "Greenhouse Gas Emissions", 0) {
+    : TFrameComparePlots(AOwner, FCompare, "ghg", "Greenhouse Gas Emissions", 0) {
   Title().SetPageName("Greenhouse Gas");
   Title().SetCompare(true);
   Title().SetHelpPage("compareghg");

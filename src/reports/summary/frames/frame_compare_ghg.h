@@ -24,12 +24,6 @@ public:
   QMenu* mnuUnits = nullptr;
 
 protected:
-  TCompareItemList& Items() override { return FCompare.Items(); }
-  TPlan* ComparedPlan() const override { return FCompare.FPlan; }
-  bool ShowTickBoxes() const override { return FCompare.FShowTickBoxes; }
-  bool IsFarms() const override { return FCompare.FIsFarms; }
-  int MaxCol() const override { return FCompare.FMaxCol; }
-  int MaxRow() const override { return FCompare.FMaxRow; }
   std::optional<float> TableValue(int ACol, int ARow) override;
   int Decimals() const override { return TGHGCompare::Decimals(DenomCode()); }
   std::string HeaderUnit() const override { return FCompare.UnitCaption(); }

@@ -26,7 +26,7 @@
 #include "platform/canvas/qt/qt_canvas.h"
 #include "reports/pasture/frames/plot_table_page.h"
 #include "reports/pasture/plot_table_pattern.h"
-#include "reports/summary/compare/compare_item_list.h"
+#include "reports/summary/compare/compare_table.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
 
@@ -38,9 +38,9 @@ constexpr TColour kCompareBlack = 0x000000;
 
 }  // namespace
 
-TFrameComparePlots::TFrameComparePlots(QWidget* AOwner, const char* ADenomKey, const char* ATopCaption,
-                                       int ASelGroup)
-    : TFramePlotReport(AOwner) {
+TFrameComparePlots::TFrameComparePlots(QWidget* AOwner, TCompareTable& ATable, const char* ADenomKey,
+                                       const char* ATopCaption, int ASelGroup)
+    : TFramePlotReport(AOwner), FTable(ATable) {
   SetupPlotTablePage(*this, ASelGroup);
   TQuorReport& grid = *QuorReport;
   grid.GetGroups(0).Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) {
@@ -78,10 +78,15 @@ const TViewFrameClass& TFrameComparePlots::FrameComparePlotsClass() {
 
 const TViewFrameClass& TFrameComparePlots::GetFrameClass() const { return FrameComparePlotsClass(); }
 
+TCompareItemList& TFrameComparePlots::Items() { return FTable.Items(); }
+int TFrameComparePlots::MaxCol() const { return FTable.FMaxCol; }
+int TFrameComparePlots::MaxRow() const { return FTable.FMaxRow; }
+bool TFrameComparePlots::ShowTickBoxes() const { return FTable.FShowTickBoxes; }
+
 char TFrameComparePlots::DenomCode() const { return FDenom->GetSelCode(); }
 
 void TFrameComparePlots::HeaderTickEdited(int ACol) {
-  TPlan* plan = ComparedPlan();
+  TPlan* plan = FTable.FPlan;
   TFarmlet* farmlet = plan ? plan->GetFarmlets().GetUnit(ACol - 1) : nullptr;
   if (!farmlet) return;
   farmlet->SetIncludeInReport(!farmlet->GetIncludeInReport());
@@ -198,7 +203,7 @@ void TFrameComparePlots::GetDataCell(TReportCell& ACell) {
   const TCalendar* cal = Items().GetCal();
   if (!cal) return;
   if (col == 0) {
-    const bool aligned = IsFarms() && GetFarmData().GetAlignYears();
+    const bool aligned = FTable.FIsFarms && GetFarmData().GetAlignYears();
     MonthCaptionCell(ACell, cal->GetDisplay(), MaxRow(), FTenDaily, aligned);
     return;
   }

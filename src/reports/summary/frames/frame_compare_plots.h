@@ -8,6 +8,7 @@
 
 class QMenu;
 class TCompareItemList;
+class TCompareTable;
 class TDenomSelect;
 class TPanelButton;
 class TPlan;
@@ -20,10 +21,12 @@ class TReportCellEdit;
 // legend, and a "Table" tab of a row per month or ten-day part and a column per source, with "Total" and "Difference"
 // columns where they apply, the farmlets' include-in-report tick boxes under their names (a tick flips the farmlet's
 // flag, a plain flag with no undo step, and refreshes the page) and the farm set's coverage footnote. The subclass
-// holds the comparison's rules and answers the hooks below; the denominator selector is the base's.
+// holds the comparison (ATable, its member: the base keeps the reference and reads it only once the page is built)
+// and answers the hooks below; the denominator selector is the base's.
 class TFrameComparePlots : public TFramePlotReport {
 public:
-  TFrameComparePlots(QWidget* AOwner, const char* ADenomKey, const char* ATopCaption, int ASelGroup);
+  TFrameComparePlots(QWidget* AOwner, TCompareTable& ATable, const char* ADenomKey, const char* ATopCaption,
+                     int ASelGroup);
   ~TFrameComparePlots() override;
 
   const TViewFrameClass& GetFrameClass() const override;
@@ -39,13 +42,12 @@ public:
   TPanelButton* btnDenom = nullptr;
 
 protected:
+  TCompareItemList& Items();
+  int MaxCol() const;
+  int MaxRow() const;
+  bool ShowTickBoxes() const;
+
   // The hooks of a comparison.
-  virtual TCompareItemList& Items() = 0;
-  virtual TPlan* ComparedPlan() const = 0;
-  virtual bool ShowTickBoxes() const = 0;
-  virtual bool IsFarms() const = 0;
-  virtual int MaxCol() const = 0;
-  virtual int MaxRow() const = 0;
   virtual std::optional<float> TableValue(int ACol, int ARow) = 0;
   virtual int Decimals() const = 0;
   virtual std::string HeaderUnit() const = 0;
@@ -76,6 +78,7 @@ private:
   // The table bands' spans and widths asked again, for the screen or for the text written out.
   void ResetTableSpans();
 
+  TCompareTable& FTable;
   std::unique_ptr<TDenomSelect> FDenom;
   bool FExporting = false;  // the cells are asked for the text written out
 };

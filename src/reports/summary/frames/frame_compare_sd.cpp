@@ -4,7 +4,8 @@ namespace {
 TFrameCompareFeed::TMemory CompareSDMemory;  // the unit and tab of the last page of this class freed
 }  // namespace
 
-TFrameCompareSD::TFrameCompareSD(QWidget* AOwner) : TFrameCompareFeed(AOwner, kFeedCompareSD, CompareSDMemory) {
+TFrameCompareSD::TFrameCompareSD(QWidget* AOwner)
+    : TFrameCompareFeed(AOwner, kFeedCompareSD, CompareSDMemory) {
   Loaded();
 }
 

@@ -4,7 +4,8 @@ namespace {
 TFrameCompareFeed::TMemory CompareSupplyMemory;  // the unit and tab of the last page of this class freed
 }  // namespace
 
-TFrameCompareSupply::TFrameCompareSupply(QWidget* AOwner) : TFrameCompareFeed(AOwner, kFeedCompareSupply, CompareSupplyMemory) {
+TFrameCompareSupply::TFrameCompareSupply(QWidget* AOwner)
+    : TFrameCompareFeed(AOwner, kFeedCompareSupply, CompareSupplyMemory) {
   Loaded();
 }
 
