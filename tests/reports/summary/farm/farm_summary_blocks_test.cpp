@@ -136,6 +136,15 @@ TEST(FarmSummaryBlocks, AlignedYearsReadEachFarmsOwnMonths) {
   EXPECT_EQ(BlockValues(blocks.B3)[static_cast<size_t>(ours)], "$45,000");
   EXPECT_EQ(BlockValues(blocks.B4)[static_cast<size_t>(2 * 2 + ours)], "25.0");
   EXPECT_EQ(blocks.B2.GetCol(0).GetCell(1).Text, "ha");
+
+  // The pasture summary's target row reads the first farm's own year too.
+  ASSERT_EQ(ours, 0);
+  TPSBlock1 pasture;
+  pasture.SetData(&set);
+  pasture.Build(true);
+  ASSERT_EQ(pasture.RowCount(), 6 * 2 + 2);
+  EXPECT_EQ(pasture.GetCol(8).GetCell(5 * 2 + 1).Text, "1,800");
+  EXPECT_EQ(pasture.GetCol(8).GetCell(4 * 2 + 1).Text, "30.0");
 }
 
 TEST(PastureSummaryBlock, ShowsLandUseNitrogenGrowthAndCover) {
