@@ -73,6 +73,12 @@
 #include "reports/stock/frames/frame_weight_rec.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/stock/production/frame_production2.h"
+#include "reports/summary/frames/frame_compare_demand.h"
+#include "reports/summary/frames/frame_compare_farm_summary.h"
+#include "reports/summary/frames/frame_compare_ghg.h"
+#include "reports/summary/frames/frame_compare_pasture_summary.h"
+#include "reports/summary/frames/frame_compare_sd.h"
+#include "reports/summary/frames/frame_compare_supply.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -172,4 +178,10 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
   ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
+  ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
+  ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
+  ARegistry.Register(TFrameCompareDemand::FrameCompareDemandClass());
+  ARegistry.Register(TFrameCompareSupply::FrameCompareSupplyClass());
+  ARegistry.Register(TFrameCompareSD::FrameCompareSDClass());
+  ARegistry.Register(TFrameCompareGHG::FrameCompareGHGClass());
 }
