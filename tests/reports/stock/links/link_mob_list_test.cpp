@@ -14,9 +14,6 @@
 
 namespace {
 
-using mob_links::TLink;
-using mob_links::TLinkMobList;
-
 class LinkMobListTest : public ::testing::Test {
 protected:
   LinkMobListTest()
@@ -31,7 +28,7 @@ protected:
     AFrom.GetEvents().RefreshSets();
     return out;
   }
-  static const TLink& OnlyLink(const TLinkMobList& AList, int AMob) {
+  static const mob_links::TLink& OnlyLink(const mob_links::TLinkMobList& AList, int AMob) {
     EXPECT_EQ(AList.GetMob(AMob).FLinks.Count(), 1);
     return AList.GetMob(AMob).FLinks.GetLink(0);
   }
@@ -45,18 +42,18 @@ protected:
 TEST_F(LinkMobListTest, WeaningAndAFixedTransferBackMakeNoFeedbackPath) {
   ASSERT_NE(Transfer(FEwes, "Lambs", true, svAll).GetDest().GetMob(), nullptr);
   Transfer(FLambs, "Ewes", false, svNumber);
-  TLinkMobList list;
+  mob_links::TLinkMobList list;
   list.AddMobsFromEnterprise(FSheep, -1);
   ASSERT_EQ(list.Count(), 2);
   EXPECT_EQ(list.GetMob(0).FName, "Ewes");
   EXPECT_EQ(list.GetMob(1).FSpecies, spSheep);
   list.BuildLinks();
   list.EstablishLoops();
-  const TLink& weaning = OnlyLink(list, 0);
+  const mob_links::TLink& weaning = OnlyLink(list, 0);
   EXPECT_EQ(weaning.FDest, &list.GetMob(1));
   EXPECT_EQ(weaning.FMode, mob_links::lmWean);
   EXPECT_EQ(weaning.GetColor(), RGBColor(255, 0, 0));
-  const TLink& back = OnlyLink(list, 1);
+  const mob_links::TLink& back = OnlyLink(list, 1);
   EXPECT_EQ(back.FMode, mob_links::lmTransfer);
   EXPECT_EQ(back.GetColor(), RGBColor(0, 128, 0));
   EXPECT_TRUE(back.FBounded);
@@ -70,7 +67,7 @@ TEST_F(LinkMobListTest, ARuleBasedTransferClosingACircleMarksThePath) {
   Transfer(bought, "Ewes", false, svAll);
   Transfer(FEwes, "Lambs", true, svAll);
   Transfer(FLambs, "Ewes", false, svPercent);
-  TLinkMobList list;
+  mob_links::TLinkMobList list;
   list.AddMobsFromEnterprise(FSheep, -1);
   list.BuildLinks();
   list.EstablishLoops();
@@ -84,7 +81,7 @@ TEST_F(LinkMobListTest, ARuleBasedTransferClosingACircleMarksThePath) {
 TEST_F(LinkMobListTest, MobsByUnitAndSpeciesAndTheAgeingLink) {
   TEnterprise& beef = S.AddEnterprise(spBeef, "Beef");
   S.AddMob(beef, "Steers");
-  TLinkMobList list;
+  mob_links::TLinkMobList list;
   list.AddMobsFromPlan(S.Plan, spBeef, -1);
   ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list.GetMob(0).FName, "Steers");
@@ -107,14 +104,14 @@ TEST_F(LinkMobListTest, MobsByUnitAndSpeciesAndTheAgeingLink) {
   list.Clear();
   list.AddMobsFromEnterprise(FSheep, -1);
   list.BuildLinks();
-  const TLink& ageing = OnlyLink(list, 0);
+  const mob_links::TLink& ageing = OnlyLink(list, 0);
   EXPECT_EQ(ageing.FMode, mob_links::lmAge);
   EXPECT_EQ(ageing.GetColor(), RGBColor(0, 0, 255));
   EXPECT_EQ(ageing.FDest->FMob, &FLambs);
 }
 
 TEST(LinkGeometry, PlacesOnTheCircleArrowsAndLegend) {
-  TLinkMobList list;
+  mob_links::TLinkMobList list;
   list.PositionMobs();  // no mob: nothing to place
   for (int i = 0; i < 4; ++i) list.Add();
   list.FCX = 200;
