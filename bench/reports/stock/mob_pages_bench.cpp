@@ -17,12 +17,7 @@
 #include "reports/stock/frames/frame_mob_links.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
 #include "reports/stock/mobsizes/mob_row_list.h"
-#include "reports/stock/report_scene.h"
-#include "support/bench_application.h"
-#include "support/demo_farm.h"
-#include "support/fake_clock.h"
-#include "support/farm_set_env.h"
-#include "support/scaled_farm.h"
+#include "support/farm_pages_scene.h"
 
 namespace {
 
@@ -41,34 +36,8 @@ struct TMobPages {
   TFrameMobLinks MobLinks;
 };
 
-// One set of open farms: the demo farm and the demo grown to 30 blocks and 30 mobs, each farm built on first use.
-class TMobPagesScene {
-public:
-  TMobPages& Pages(int ABlocks, int AEnterprises) {
-    std::unique_ptr<TMobPages>& pages = ABlocks == 1 ? FDemo : FScaled;
-    if (!pages) {
-      TFarm& farm = Env.Set().AddFarm();
-      if (ABlocks == 1)
-        BuildDemoFarm(farm);
-      else
-        BuildScaledFarm(farm, ABlocks, AEnterprises);
-      pages = std::make_unique<TMobPages>(farm);
-    }
-    return *pages;
-  }
-
-  bool Application = (EnsureApplication(), true);  // before the first widget
-  TFakeClock Clock{EncodeDate(2025, 9, 1) + 0.5};
-  TFarmSetEnv Env;
-  TReportScene Scene;
-
-private:
-  std::unique_ptr<TMobPages> FDemo;
-  std::unique_ptr<TMobPages> FScaled;
-};
-
 TMobPages& MobPagesOf(int ABlocks, int AEnterprises) {
-  static TMobPagesScene* scene = new TMobPagesScene();
+  static auto* scene = new TFarmPagesScene<TMobPages>();
   return scene->Pages(ABlocks, AEnterprises);
 }
 

@@ -13,12 +13,7 @@
 #include "model/periods/stock_period_list_set.h"
 #include "reports/stock/frames/frame_stock_rec.h"
 #include "reports/stock/frames/frame_weight_rec.h"
-#include "reports/stock/report_scene.h"
-#include "support/bench_application.h"
-#include "support/demo_farm.h"
-#include "support/fake_clock.h"
-#include "support/farm_set_env.h"
-#include "support/scaled_farm.h"
+#include "support/farm_pages_scene.h"
 
 namespace {
 
@@ -37,31 +32,8 @@ struct TStockRecPages {
   TFrameWeightRec WeightRec;
 };
 
-// One set of open farms: the demo farm and the demo grown to 30 blocks and 30 mobs, each farm built on first use.
-class TStockRecScene {
-public:
-  TStockRecPages& Pages(int ABlocks, int AEnterprises) {
-    std::unique_ptr<TStockRecPages>& pages = ABlocks == 1 ? FDemo : FScaled;
-    if (!pages) {
-      TFarm& farm = Env.Set().AddFarm();
-      BuildScaledFarm(farm, ABlocks, AEnterprises);
-      pages = std::make_unique<TStockRecPages>(farm);
-    }
-    return *pages;
-  }
-
-  bool Application = (EnsureApplication(), true);  // before the first widget
-  TFakeClock Clock{EncodeDate(2025, 9, 1) + 0.5};
-  TFarmSetEnv Env;
-  TReportScene Scene;
-
-private:
-  std::unique_ptr<TStockRecPages> FDemo;
-  std::unique_ptr<TStockRecPages> FScaled;
-};
-
 TStockRecPages& Scene(int ABlocks, int AEnterprises) {
-  static TStockRecScene* scene = new TStockRecScene();
+  static auto* scene = new TFarmPagesScene<TStockRecPages>();
   return scene->Pages(ABlocks, AEnterprises);
 }
 
