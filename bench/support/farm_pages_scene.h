@@ -1,9 +1,19 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QPixmap>
+
+#include <initializer_list>
 #include <memory>
+#include <sstream>
 
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/plan.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "frames/base/frame_report.h"
 #include "reports/stock/report_scene.h"
 #include "support/bench_application.h"
 #include "support/bench_farm_set.h"
@@ -36,3 +46,31 @@ private:
   std::unique_ptr<TPages> FDemo;
   std::unique_ptr<TPages> FScaled;
 };
+
+// The farm's model run, then each page laid out at 1200 × 800 and opened on the whole farm.
+inline void OpenOnFarm(TFarm& AFarm, std::initializer_list<TFrameReport*> APages) {
+  if (TStockPeriodList* stock = AFarm.GetPlan()->GetStockPeriods()->GetAllUnits()) stock->ForceRun(false);
+  for (TFrameReport* page : APages) {
+    page->resize(1200, 800);
+    page->SetSelUnit(-1);
+    page->SetSelObject(&AFarm);
+  }
+}
+
+// Times a refresh of the page and an export of every cell into a string stream, with APaint one paint of the page
+// into a picture too; counts the bytes exported.
+inline void RefreshAndExport(benchmark::State& AState, TFrameReport& APage, bool APaint = false) {
+  size_t bytes = 0;
+  for (auto _ : AState) {
+    APage.Refresh();
+    std::ostringstream text;
+    APage.ExportToFile(text, false);
+    bytes = text.str().size();
+    benchmark::DoNotOptimize(bytes);
+    if (APaint) {
+      const QPixmap picture = APage.grab();
+      benchmark::DoNotOptimize(picture.width());
+    }
+  }
+  AState.counters["bytes"] = static_cast<double>(bytes);
+}

@@ -3,14 +3,7 @@
 // runs before the timing: the pages read period lists that are intact by then.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <sstream>
-
 #include "model/core/farm.h"
-#include "model/core/farm_data.h"
-#include "model/core/plan.h"
-#include "model/periods/stock_period_list.h"
-#include "model/periods/stock_period_list_set.h"
 #include "reports/stock/frames/frame_stock_rec.h"
 #include "reports/stock/frames/frame_weight_rec.h"
 #include "support/farm_pages_scene.h"
@@ -19,14 +12,7 @@ namespace {
 
 // The pages of one farm, its model run.
 struct TStockRecPages {
-  explicit TStockRecPages(TFarm& AFarm) {
-    if (TStockPeriodList* stock = AFarm.GetPlan()->GetStockPeriods()->GetAllUnits()) stock->ForceRun(false);
-    for (TFrameReport* page : {static_cast<TFrameReport*>(&StockRec), static_cast<TFrameReport*>(&WeightRec)}) {
-      page->resize(1200, 800);
-      page->SetSelUnit(-1);
-      page->SetSelObject(&AFarm);
-    }
-  }
+  explicit TStockRecPages(TFarm& AFarm) { OpenOnFarm(AFarm, {&StockRec, &WeightRec}); }
 
   TFrameStockRec StockRec;
   TFrameWeightRec WeightRec;
@@ -35,18 +21,6 @@ struct TStockRecPages {
 TStockRecPages& Scene(int ABlocks, int AEnterprises) {
   static auto* scene = new TFarmPagesScene<TStockRecPages>();
   return scene->Pages(ABlocks, AEnterprises);
-}
-
-void RefreshAndExport(benchmark::State& AState, TFrameReport& APage) {
-  size_t bytes = 0;
-  for (auto _ : AState) {
-    APage.Refresh();
-    std::ostringstream text;
-    APage.ExportToFile(text, false);
-    bytes = text.str().size();
-    benchmark::DoNotOptimize(bytes);
-  }
-  AState.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_StockRecDemo(benchmark::State& AState) { RefreshAndExport(AState, Scene(1, 1).StockRec); }
