@@ -370,6 +370,18 @@ void TfrmTovrelSBMain::FreeFrame() {
   delete frame;
 }
 
+void TfrmTovrelSBMain::ShowView(TUndoObject* AObject, const std::string& AView) {
+  auto* object = dynamic_cast<TStoreObject*>(AObject);
+  if (!object || AView.empty()) return;
+  TSelection& sel = FTree->Sel();
+  // The view menu of the new selection opens on the view asked for.
+  FTree->LastView().GetByCode(object->GetCode()).SetValue(TViewMenuRows::SanitiseName(AView));
+  sel.SetSelObject(object);
+  LoadTreeView();
+  LoadMenuPanel();
+  MenuPanelSelect(AView);
+}
+
 void TfrmTovrelSBMain::MenuPanelSelect(const std::string& AName) {
   if (AName.empty()) return;
   const TViewShowing showing;
@@ -395,6 +407,9 @@ void TfrmTovrelSBMain::MenuPanelSelect(const std::string& AName) {
         display->FHosted = true;
         display->OnHelp = [this](TFrameDisplay&, const std::string& APage) {
           Guarded([&] { FrameHelpRequest(APage); });
+        };
+        display->OnShowView = [this](TUndoObject* AObject, const std::string& AView) {
+          Guarded([&] { ShowView(AObject, AView); });
         };
       }
       FFrame->show();

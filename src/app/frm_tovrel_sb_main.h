@@ -46,6 +46,7 @@ class TSplitter;
 class TTextFieldKeys;
 class TTreeCommands;
 class TTreeDragDrop;
+class TUndoObject;
 class TViewFrame;
 
 // The program's main window "TfrmTovrelSBMain": the farm tree on the left, the menu panel of views beside it and the
@@ -103,6 +104,8 @@ public:
   void LoadMenuPanel();
   // Shows the view named AName (a row caption of the menu panel) for the selection in the workspace.
   void MenuPanelSelect(const std::string& AName);
+  // Selects the object in the tree and shows its view of the view-menu caption (a floating page's request).
+  void ShowView(TUndoObject* AObject, const std::string& AView);
   // Opens the view named AName for the selection in a side panel of the shelf; a name without a frame class opens
   // nothing.
   void MenuPanelCtrlClick(const std::string& AName);

@@ -150,6 +150,10 @@
 #include "support/farm_set_env.h"
 #include "support/farm_stream.h"
 #include "support/hill_farm.h"
+#include "frames/hosting/view_form.h"
+#include "reports/stock/frames/frame_numbers.h"
+#include "reports/stock/frames/frame_unit_allocation2.h"
+#include "reports/stock/mobsizes/mob_row_list.h"
 #include "support/demo_farm.h"
 #include "frames/navigation/view_menu_rows.h"
 #include "frames/warning/warning_panel.h"
@@ -817,6 +821,46 @@ TEST_F(MainWindowTest, ShowsTheDemoFarmWithItsMobSelected) {
   // The toolbar's file buttons stand at its left.
   ASSERT_NE(window.Button("btnOpen1"), nullptr);
   EXPECT_EQ(window.Button("btnOpen1")->size(), QSize(80, 28));
+}
+
+// A mob clicked on the mob-sizes page floating in its own window: the main window selects the mob in its tree and
+// shows its Numbers view.
+TEST_F(MainWindowTest, AFloatingPageShowsAViewOfAnotherObjectInTheMainWindow) {
+  static const TFrameClassRegistry kRegistry = [] {
+    TFrameClassRegistry filled;
+    filled.Register(TFrameUnitAllocation2::FrameUnitAllocation2Class());
+    filled.Register(TFrameNumbers::FrameNumbersClass());
+    return filled;
+  }();
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(kRegistry);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.resize(1000, 800);
+  window.show();
+  window.FarmDataChanged();
+  Select(&farm);
+  window.MenuPanelSelect("Mob Sizes");
+  auto* page = dynamic_cast<TFrameUnitAllocation2*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(static_cast<bool>(page->OnShowView));
+  page->PopoutMouseUp(false);
+  ASSERT_EQ(FForms.Count(), 1);
+  auto* floating = dynamic_cast<TFrameUnitAllocation2*>(FForms.GetForm(0)->Frame());
+  ASSERT_NE(floating, nullptr);
+  EXPECT_TRUE(floating->GetIsFloating());
+  int row = 0;
+  while (row < floating->GetRows().Count() && !floating->GetRows().GetRow(row).FMob) ++row;
+  ASSERT_LT(row, floating->GetRows().Count());
+  TMob* mob = floating->GetRows().GetRow(row).FMob;
+  floating->ClickRow(row);
+  EXPECT_EQ(Sel().GetSelObject(), mob);
+  ASSERT_NE(window.Frame(), nullptr);
+  EXPECT_EQ(&window.Frame()->GetFrameClass(), &TFrameNumbers::FrameNumbersClass());
+  const TMenuPanelItem* shown = window.Menu().MenuPanel1->FirstSelected();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetCaption(), "Numbers");
+  EXPECT_EQ(FForms.Count(), 1);
 }
 
 TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {

@@ -23,6 +23,7 @@
 #include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/report_scene.h"
 #include "support/bench_application.h"
+#include "support/bench_farm_set.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
@@ -50,7 +51,7 @@ public:
 
   bool Application = (EnsureApplication(), true);  // before the first widget
   TFakeClock Clock{EncodeDate(2025, 9, 1) + 0.5};
-  TFarmSetEnv Env;
+  TFarmSetEnv& Env = BenchFarmSetEnv();  // the program's one set of open farms
   TReportScene Scene;
   TMob* Ewes = nullptr;
   TFrameLiveWeights3 Page;

@@ -3,78 +3,24 @@
 // runs before the timing: the pages read period lists that are intact by then.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <sstream>
-
 #include "model/core/farm.h"
-#include "model/core/farm_data.h"
-#include "model/core/plan.h"
-#include "model/periods/stock_period_list.h"
-#include "model/periods/stock_period_list_set.h"
 #include "reports/stock/frames/frame_stock_rec.h"
 #include "reports/stock/frames/frame_weight_rec.h"
-#include "reports/stock/report_scene.h"
-#include "support/bench_application.h"
-#include "support/demo_farm.h"
-#include "support/fake_clock.h"
-#include "support/farm_set_env.h"
-#include "support/scaled_farm.h"
+#include "support/farm_pages_scene.h"
 
 namespace {
 
 // The pages of one farm, its model run.
 struct TStockRecPages {
-  explicit TStockRecPages(TFarm& AFarm) {
-    if (TStockPeriodList* stock = AFarm.GetPlan()->GetStockPeriods()->GetAllUnits()) stock->ForceRun(false);
-    for (TFrameReport* page : {static_cast<TFrameReport*>(&StockRec), static_cast<TFrameReport*>(&WeightRec)}) {
-      page->resize(1200, 800);
-      page->SetSelUnit(-1);
-      page->SetSelObject(&AFarm);
-    }
-  }
+  explicit TStockRecPages(TFarm& AFarm) { OpenOnFarm(AFarm, {&StockRec, &WeightRec}); }
 
   TFrameStockRec StockRec;
   TFrameWeightRec WeightRec;
 };
 
-// One set of open farms: the demo farm and the demo grown to 30 blocks and 30 mobs, each farm built on first use.
-class TStockRecScene {
-public:
-  TStockRecPages& Pages(int ABlocks, int AEnterprises) {
-    std::unique_ptr<TStockRecPages>& pages = ABlocks == 1 ? FDemo : FScaled;
-    if (!pages) {
-      TFarm& farm = Env.Set().AddFarm();
-      BuildScaledFarm(farm, ABlocks, AEnterprises);
-      pages = std::make_unique<TStockRecPages>(farm);
-    }
-    return *pages;
-  }
-
-  bool Application = (EnsureApplication(), true);  // before the first widget
-  TFakeClock Clock{EncodeDate(2025, 9, 1) + 0.5};
-  TFarmSetEnv Env;
-  TReportScene Scene;
-
-private:
-  std::unique_ptr<TStockRecPages> FDemo;
-  std::unique_ptr<TStockRecPages> FScaled;
-};
-
 TStockRecPages& Scene(int ABlocks, int AEnterprises) {
-  static TStockRecScene* scene = new TStockRecScene();
+  static auto* scene = new TFarmPagesScene<TStockRecPages>();
   return scene->Pages(ABlocks, AEnterprises);
-}
-
-void RefreshAndExport(benchmark::State& AState, TFrameReport& APage) {
-  size_t bytes = 0;
-  for (auto _ : AState) {
-    APage.Refresh();
-    std::ostringstream text;
-    APage.ExportToFile(text, false);
-    bytes = text.str().size();
-    benchmark::DoNotOptimize(bytes);
-  }
-  AState.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_StockRecDemo(benchmark::State& AState) { RefreshAndExport(AState, Scene(1, 1).StockRec); }

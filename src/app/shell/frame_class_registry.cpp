@@ -67,6 +67,13 @@
 #include "reports/stock/frames/frame_mob_rec.h"
 #include "reports/stock/frames/frame_model_days.h"
 #include "reports/stock/frames/frame_repro.h"
+#include "reports/stock/frames/frame_mob_links.h"
+#include "reports/stock/frames/frame_unit_allocation2.h"
+#include "reports/stock/frames/frame_repro2.h"
+#include "reports/stock/frames/frame_shearing.h"
+#include "reports/stock/frames/frame_shearings.h"
+#include "reports/stock/frames/frame_velveting.h"
+#include "reports/stock/frames/frame_velvetings.h"
 #include "reports/stock/frames/frame_stock_rec.h"
 #include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/frames/frame_transfers.h"
@@ -147,6 +154,13 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameLiveWeights3::FrameLiveWeights3Class());
   ARegistry.Register(TFrameTargetLwt2::FrameTargetLwt2Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
+  ARegistry.Register(TFrameRepro2::FrameRepro2Class());
+  ARegistry.Register(TFrameMobLinks::FrameMobLinksClass());
+  ARegistry.Register(TFrameUnitAllocation2::FrameUnitAllocation2Class());
+  ARegistry.Register(TFrameShearings::FrameShearingsClass());
+  ARegistry.Register(TFrameVelvetings::FrameVelvetingsClass());
+  ARegistry.Register(TFrameShearing::FrameShearingClass());
+  ARegistry.Register(TFrameVelveting::FrameVelvetingClass());
   ARegistry.Register(TFrameTransfers::FrameTransfersClass());
   ARegistry.Register(TFrameStockRec::FrameStockRecClass());
   ARegistry.Register(TFrameMobRec::FrameMobRecClass());

@@ -623,6 +623,10 @@ void TFrameDisplay::SetSelObject(TUndoObject* AObject) {
   if (farm && FarmCloudHasModel(*farm) && FTitle->UID != 0) FarmCloudLogActivity(*farm, FTitle->UID);
 }
 
+void TFrameDisplay::PassHooksTo(TViewFrame& AFrame) const {
+  if (auto* display = dynamic_cast<TFrameDisplay*>(&AFrame)) display->OnShowView = OnShowView;
+}
+
 void TFrameDisplay::SetFaded(bool AValue) {
   TViewFrame::SetFaded(AValue);
   TColour face = FPalette.Header().Face();

@@ -187,6 +187,10 @@ public:
   bool FPrintWithLogo2 = false;
 
   THelpEvent OnHelp;
+  // Asks the host to select an object and show its view of a view-menu caption (the main window selects it in its
+  // tree); a frame the host has not given it does nothing. A window this frame opens gets it too.
+  using TShowViewEvent = std::function<void(TUndoObject* AObject, const std::string& AView)>;
+  TShowViewEvent OnShowView;
   TNotifyEvent OnExpand;
   TNotifyEvent OnFileNew;
   TNotifyEvent OnFileOpen;
@@ -227,6 +231,7 @@ protected:
   // The last step of every frame class's construction, once its controls exist: owned edit panels take the
   // read-only colour and owned panel buttons the palette's button-down face as their down colour.
   void Loaded();
+  void PassHooksTo(TViewFrame& AFrame) const override;
   // A second tool-bar button, of the print button's size, to its right in the widened print panel. The panel owns it.
   TPanelButton* AddButtonBesidePrint();
   void resizeEvent(QResizeEvent* AEvent) override;

@@ -155,6 +155,7 @@ void TViewFrame::PopoutMouseUp(bool ACtrl) {
   if (ACtrl) {
     TViewPanel* panel = GetPanelRegistry().AddPanel(GetFrameClass());
     if (!panel) return;
+    PassHooksTo(*panel->Frame());
     panel->Frame()->SetSelObject(FSelObject);
     panel->Frame()->SetSelUnit(GetSelUnit());
     panel->Frame()->RefreshTitle();
@@ -162,6 +163,7 @@ void TViewFrame::PopoutMouseUp(bool ACtrl) {
     return;
   }
   TViewForm* form = GetFormRegistry().AddForm(GetFrameClass());
+  PassHooksTo(*form->Frame());
   form->Frame()->SetSelObject(FSelObject);
   form->Frame()->SetSelUnit(GetSelUnit());
   form->setWindowTitle(QString::fromStdString(GetDisplayCaption()));

@@ -88,6 +88,8 @@ public:
 protected:
   void resizeEvent(QResizeEvent* AEvent) override;
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+  // Hands the host's hooks to the frame of a window this frame opens; the base has none.
+  virtual void PassHooksTo(TViewFrame& /*AFrame*/) const {}
 
 private:
   void CloseClick();

@@ -14,6 +14,7 @@
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_draw.h"
 #include "controls/grid/report_cell_edit.h"
+#include "controls/small/panel_frame.h"
 #include "controls/palette/report_colors.h"
 #include "controls/small/panel_frame.h"
 #include "frames/events/list/frame_all_events_display.h"
