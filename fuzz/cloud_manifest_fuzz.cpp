@@ -41,8 +41,12 @@ public:
   TMateNumAnswer AskMateNumber(const std::string&) override { return TMateNumAnswer::Cancel; }
 };
 
+// A path the manifest uses is a plain name in the cache folder: nothing after the folder's "/" names another folder.
 bool InCache(const std::string& APath, const std::string& ADir) {
-  return APath.empty() || (APath.rfind(ADir + "/", 0) == 0 && APath.find("/..") == std::string::npos);
+  if (APath.empty()) return true;
+  if (APath.rfind(ADir + "/", 0) != 0) return false;
+  const std::string name = APath.substr(ADir.size() + 1);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 void CheckPaths(const TCloudData& AData) {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "cloud/sync_date.h"
 #include "common/persist/undo_date13.h"
 #include "support/farm_set_env.h"
+#include "common/persist/memory_stream.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ void BM_SaveManifest(benchmark::State& state) {
   Fill(data, static_cast<int>(state.range(0)));
   for (auto _ : state) data.SaveToManifest();
 }
-BENCHMARK(BM_SaveManifest)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveManifest)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_LoadManifest(benchmark::State& state) {
   TFarmSetEnv env;
@@ -70,12 +73,18 @@ void BM_LoadManifest(benchmark::State& state) {
     data.SaveToManifest();
   }
   for (auto _ : state) {
-    TCloudData data(nullptr, false);
-    data.GetConnect()->WorkOffline();
-    data.LoadFromManifest();
-    benchmark::DoNotOptimize(data.GetFarms().GetCount());
+    auto data = std::make_unique<TCloudData>(nullptr, false);
+    data->GetConnect()->WorkOffline();
+    data->LoadFromManifest();
+    benchmark::DoNotOptimize(data->GetFarms().GetCount());
+    // The program loads the manifest once, into a new root at start-up: freeing the tree read, and the heap's work
+    // on what it freed, belong to no load.
+    state.PauseTiming();
+    data.reset();
+    malloc_trim(0);
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadManifest)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadManifest)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

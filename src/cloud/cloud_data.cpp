@@ -19,6 +19,7 @@
 #include "cloud/cloud_text.h"
 #include "cloud/manifest_version.h"
 #include "common/app/feature_set.h"
+#include "common/persist/atomic_save.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_date_time.h"
@@ -168,10 +169,16 @@ void TCloudData::SaveToManifest() {
   FSavedDate->SetValue(GetClock().Now());
   std::error_code error;
   std::filesystem::create_directories(FCache->ArchiveDir(), error);
-  SaveToFile(GetManifestBackupPath(true));
-  SaveToFile(GetManifestFilePath(true));
-  SaveToZipFile2(GetManifestBackupPath(false));
-  SaveToZipFile2(GetManifestFilePath(false));
+  // Each form is made once and written to both of its files, each replaced whole as SaveToFile and SaveToZipFile2
+  // replace theirs; the archive copy goes first.
+  TMemoryStream legacy;
+  WriteStream(legacy);
+  WriteFileAtomically(GetManifestBackupPath(true), legacy);
+  WriteFileAtomically(GetManifestFilePath(true), legacy);
+  TMemoryStream zipped;
+  WriteStreamZipped2(zipped);
+  WriteFileAtomically(GetManifestBackupPath(false), zipped);
+  WriteFileAtomically(GetManifestFilePath(false), zipped);
 }
 
 void TCloudData::ResetCache() {

@@ -49,7 +49,10 @@ std::set<int32_t> IDsOf(const std::string& AText) {
 
 std::string JoinIDs(const std::vector<int32_t>& AIDs) {
   std::string out;
-  for (const int32_t id : AIDs) out += (out.empty() ? "" : ",") + std::to_string(id);
+  for (const int32_t id : AIDs) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(id);
+  }
   return out;
 }
 
