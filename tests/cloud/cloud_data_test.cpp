@@ -59,10 +59,13 @@ std::string JSON(const TUndoObject& AObject) {
 }
 
 // The manifest seeds of the fuzz target: the bytes of "index.dat" or of the legacy file, after a byte that picks
-// which (0 "index.dat", 1 the legacy file).
+// which (0 "index.dat", 1 the legacy file). Written once: a manifest names its temporary cache folder, which differs
+// from run to run.
 void WriteManifestSeed(const std::string& AName, uint8_t AWhich, const std::string& ABytes) {
   fs::create_directories(FuzzCorpusFolder("cloud_manifest"));
-  std::ofstream(FuzzCorpusFolder("cloud_manifest") / AName, std::ios::binary) << static_cast<char>(AWhich) << ABytes;
+  const fs::path path = FuzzCorpusFolder("cloud_manifest") / AName;
+  if (fs::exists(path)) return;
+  std::ofstream(path, std::ios::binary) << static_cast<char>(AWhich) << ABytes;
 }
 
 class CloudDataTest : public ::testing::Test {

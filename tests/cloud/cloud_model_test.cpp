@@ -336,8 +336,10 @@ TEST_F(CloudModelWire, DownloadingLinksTheFarmToTheModel) {
   for (const bool zipped : {true, false}) {
     SCOPED_TRACE(zipped ? "zipped" : "bare");
     const std::string reply = FarmReply(zipped, !zipped);
+    // The seeds of the download's fuzz target, written once (a zip container carries the moment it was made).
     fs::create_directories(FuzzCorpusFolder("cloud_download"));
-    std::ofstream(FuzzCorpusFolder("cloud_download") / (zipped ? "zipped" : "bare"), std::ios::binary) << reply;
+    const fs::path seed = FuzzCorpusFolder("cloud_download") / (zipped ? "zipped" : "bare");
+    if (!fs::exists(seed)) std::ofstream(seed, std::ios::binary) << reply;
     FServer.Answer({200, "OK", {}, reply});
     TFarmData scratch(nullptr);
     TFarm& farm = scratch.AddFarm();
