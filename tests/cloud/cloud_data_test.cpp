@@ -353,6 +353,7 @@ TEST_F(CloudManifestFiles, SavingWritesFourFilesArchiveFirst) {
 
 TEST_F(CloudManifestFiles, LoadingPrefersIndexFallsBackToTheLegacyFileAndSortsTheFarms) {
   cloud_tree::Fill(FData);
+  FData.GetFarms().GetModelByID(77)->GetFiles().GetCurrent()->SetStatusID(12);
   FData.GetFarms().GetModelByID(78)->GetFiles().GetCurrent()->SetStatusID(10);
   FData.GetFarms().GetModelByID(79)->GetFiles().GetCurrent()->SetStatusID(9);
   FData.SaveToManifest();
@@ -376,7 +377,7 @@ TEST_F(CloudManifestFiles, LoadingPrefersIndexFallsBackToTheLegacyFileAndSortsTh
     EXPECT_EQ(data->GetUserName(), "Ann Lee") << "index.dat wins";
     ASSERT_EQ(data->GetFarms().GetCount(), 2);
     EXPECT_EQ(data->GetFarms().GetFarm(0)->GetName(), "Dale") << "sorted by name";
-    EXPECT_EQ(data->GetFarms().GetModelByID(77)->GetFiles().GetCurrent()->GetStatusID(), 1);
+    EXPECT_EQ(data->GetFarms().GetModelByID(77)->GetFiles().GetCurrent()->GetStatusID(), 2);
     EXPECT_EQ(data->GetFarms().GetModelByID(78)->GetFiles().GetCurrent()->GetStatusID(), 0);
     EXPECT_EQ(data->GetFarms().GetModelByID(79)->GetFiles().GetCurrent()->GetStatusID(), 9);
   }

@@ -159,11 +159,17 @@ TEST_F(CloudModelTest, ListQueriesSortAndRemoval) {
   EXPECT_EQ(names, (std::vector<std::string>{"Plan", "Plan", "Plan 1", "Zed", "alpha"}));
   EXPECT_EQ(ids[0], 77) << "ties keep their order";
   const int count = models.GetCount();
+  FClock.AdvanceSeconds(1);
+  models.SaveSnapshot();
+  const double beforeRemoval = FClock.Now();
+  FClock.AdvanceSeconds(1);
   models.Remove(&made);
   TCloudModel stray(nullptr);
   models.Remove(&stray);
   EXPECT_EQ(models.GetCount(), count - 1);
-  FEnv.UndoLog();
+  models.Undo(beforeRemoval);
+  EXPECT_EQ(models.GetCount(), count) << "the removal undoes";
+  EXPECT_GE(models.IndexOf(&made), 0);
 }
 
 TEST_F(CloudModelTest, DeleteMarkedArchivesWhatDisappeared) {
