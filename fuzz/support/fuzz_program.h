@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "common/app/undo_log.h"
 #include "model/core/farm_data.h"
 #include "platform/timer/manual_timer_queue.h"
@@ -14,7 +16,8 @@ struct TFuzzProgram {
   TFuzzProgram(const std::string& APrefix, const std::string& AInputName) : FStore(APrefix) {
     SetUndoLog(&FUndoLog);
     SetTimerFactory(&FTimers);
-    CreateGlobalFarmData();
+    // Offline from the start, as the console run: no input may reach the cloud service.
+    CreateGlobalFarmData().GetCloud()->GetConnect()->WorkOffline();
     FFile = FStore.Root() + "/" + AInputName;
   }
   ~TFuzzProgram() {

@@ -34,6 +34,8 @@ inline int RunConsole(const TConsoleParams& AParams) {
   TManualTimerQueue timers;
   TConsoleWarningPrompt prompt(std::cerr);
   TProgramGlobals globals(timers, prompt);
+  // The console never signs in to the cloud service.
+  StartCloudOffline();
   TTovrelConsole console(false, std::cerr, STDOUT_FILENO, &timers);
   const int exitCode = console.Execute(AParams);
 #ifndef TOVREL_ADDRESS_SANITIZER

@@ -519,6 +519,7 @@ void TfrmTovrelSBMain::FormShow() {
     GetPersist().LoadPanel(*pnlMenu, "MainMenu");
     GlobalPalette().Initialise();
     SetTreeViewFaceColor(static_cast<int32_t>(GlobalPalette().TreeView().Face()));
+    SetListViewFaceColor(static_cast<int32_t>(GlobalPalette().ListView().Face()));
   } catch (const std::exception& e) {
     GetErrorDisplay().ShowError(e.what());
   }
@@ -1858,6 +1859,7 @@ void TfrmTovrelSBMain::itmRandomColourClick() {
 
 void TfrmTovrelSBMain::ApplyColours() {
   SetTreeViewFaceColor(static_cast<int32_t>(GlobalPalette().TreeView().Face()));
+  SetListViewFaceColor(static_cast<int32_t>(GlobalPalette().ListView().Face()));
   if (auto* display = dynamic_cast<TFrameDisplay*>(FFrame)) display->RefreshColor();
   update();
 }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <iostream>
 
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "common/app/app_log.h"
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
@@ -56,3 +58,7 @@ private:
   TUserMessageList FUserMessages;
   bool FSettingsRefused = false;
 };
+
+// Until a sign-in exists the program's cloud connection works offline from the start: the console run and the
+// windowed start call this right after making the program's globals. No dialog is shown and nothing is logged.
+inline void StartCloudOffline() { GetFarmData().GetCloud()->GetConnect()->WorkOffline(); }

@@ -239,6 +239,8 @@ int RunWindowed(int& argc, char** argv) {
   TQtMessagePrompt prompt;
   prompt.SetMateNumHandler(AskMateNumberByDialog);
   TProgramGlobals globals(timers, prompt);
+  // Nothing signs in yet: the session works offline from the start, as the caption and the offline strip tell.
+  StartCloudOffline();
   // A setting that cannot be written says so in its own words when it is written.
   CreateStartFolders(GetProductInfo());
   // A second copy may only look at farms, once the user agrees; the name is held while the window runs.

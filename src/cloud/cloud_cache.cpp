@@ -138,6 +138,11 @@ void TCloudCache::WriteStream(TMemoryStream& AStream) const {
   FPortable->WriteStream(AStream);
 }
 
+int TCloudCache::GetSize() const {
+  BeforeWrite();
+  return TUndoObject::GetSize();
+}
+
 void TCloudCache::WriteStream2(TMemoryStream& AStream) const {
   BeforeWrite();
   TUndoObject::WriteStream2(AStream);

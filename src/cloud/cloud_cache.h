@@ -44,6 +44,8 @@ public:
   void ReadStream(TMemoryStream& AStream) override;
   void WriteStream(TMemoryStream& AStream) const override;
   void WriteStream2(TMemoryStream& AStream) const override;
+  // The size the tagged writer announces: of the values it writes, so taken after they are brought up to date.
+  int GetSize() const override;
 
 private:
   TCloudCacheOwner* Owner() const;

@@ -97,6 +97,8 @@ public:
 
   // Where log lines go; the global set's application log unless a test sets another.
   void SetLog(TLogLine ALog) { FLog = std::move(ALog); }
+  // One line to that log; the cloud objects log their own lines through it.
+  void Log(const std::string& ALine) const;
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + 2; }
   TUndoObject* GetChild(int AIndex) const override;
@@ -107,7 +109,6 @@ public:
   char ReadJSON(TMemoryStream& AStream) override;
 
 private:
-  void Log(const std::string& ALine) const;
   void Prepare();
   // Sends and takes the reply: the request step of every operation.
   void Request(const std::string& AMethod, const std::string& AURL, const std::optional<std::string>& ABody,

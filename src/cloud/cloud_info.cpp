@@ -1,5 +1,10 @@
 #include "cloud/cloud_info.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "cloud/cloud_farm.h"
+#include "cloud/cloud_model.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
@@ -30,7 +35,43 @@ TCloudInfo::TCloudInfo(TUndoObject* AParent)
       FPaddocksUpdated(std::make_unique<TUndoDate13>(this)),
       FCoversUpdated(std::make_unique<TUndoDate13>(this)) {}
 
-TCloudInfo::~TCloudInfo() = default;
+namespace {
+
+// The links that name a model, so that a freed model can clear them. Main thread only.
+std::vector<TCloudInfo*>& LinksWithModel() {
+  static std::vector<TCloudInfo*> links;
+  return links;
+}
+
+}  // namespace
+
+TCloudInfo::~TCloudInfo() { SetModel(nullptr); }
+
+void TCloudInfo::SetModel(TCloudModel* AModel) {
+  std::vector<TCloudInfo*>& links = LinksWithModel();
+  if (FModel && !AModel) links.erase(std::remove(links.begin(), links.end(), this), links.end());
+  if (!FModel && AModel) links.push_back(this);
+  FModel = AModel;
+}
+
+void TCloudInfo::ForgetModel(const TCloudModel* AModel) {
+  std::vector<TCloudInfo*>& links = LinksWithModel();
+  for (TCloudInfo* link : links)
+    if (link->FModel == AModel) link->FModel = nullptr;
+  links.erase(std::remove_if(links.begin(), links.end(), [](const TCloudInfo* ALink) { return !ALink->FModel; }),
+              links.end());
+}
+
+int32_t TCloudInfo::GetRole() const { return FModel ? FModel->GetFarmRole() : 0; }
+
+std::string TCloudInfo::GetRoleName() const {
+  const int32_t role = GetRole();
+  return role >= 1 && role <= 6 ? TCloudFarm::RoleText(role) : std::string();
+}
+
+void TCloudInfo::Unlock() {
+  if (FModel) FModel->Unlock();
+}
 
 int32_t TCloudInfo::GetFarmID() const { return FFarmID->GetValue(); }
 

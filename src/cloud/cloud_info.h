@@ -7,6 +7,7 @@
 #include "common/persist/undo_object.h"
 
 class TCalendar;
+class TCloudModel;
 class TUndoBoolean;
 class TUndoByte;
 class TUndoDate13;
@@ -14,8 +15,10 @@ class TUndoInteger;
 
 // A farm's stored link to the cloud service (the farm's child "Cloud"): which cloud farm and model the file belongs
 // to, the month code and status of the stored version, whether it is a monitoring model and a cloud file at all, and
-// when prices, paddocks and covers were last refreshed from the service. The live part (the cloud model of an open
-// file, its lock and the user's role) stays with the cloud layer behind TFarmCloudLink.
+// when prices, paddocks and covers were last refreshed from the service. The live part is kept in memory only, in no
+// stored form: the manifest's cloud model of the open file (Model, not owned; a model that is freed clears every link
+// to it), whether closing the farm keeps the model locked (RetainLock), and what follows from the model: the user's
+// role on its cloud farm. The program's link (TFarmCloudLink) answers from these.
 //
 // Children, ids 0-8: "FarmID", "ModelID", "MonthCode", "Status", "IsMonitoring", "IsCloud", "PricesUpdated",
 // "PaddocksUpdated", "CoversUpdated"; all 0, false or the zero date when created.
@@ -52,6 +55,23 @@ public:
   TUndoDate13& GetPaddocksUpdated() const { return *FPaddocksUpdated; }
   TUndoDate13& GetCoversUpdated() const { return *FCoversUpdated; }
 
+  // The live part.
+  TCloudModel* GetModel() const { return FModel; }
+  void SetModel(TCloudModel* AModel);
+  bool GetRetainLock() const { return FRetainLock; }
+  void SetRetainLock(bool AValue) { FRetainLock = AValue; }
+  bool GetHasModel() const { return FModel != nullptr; }
+  // The user's role on the model's cloud farm; 0 without a model.
+  int32_t GetRole() const;
+  // 1 "Farmer" ... 6 "Limited User"; empty for any other role, 0 included.
+  std::string GetRoleName() const;
+  // The user is an associate (role 3) of the model's farm.
+  bool GetIsReadOnly() const { return GetRole() == 3; }
+  // Asks the model to release its lock; nothing without a model.
+  void Unlock();
+  // Clears the model of every link that names it; the model's destructor calls it.
+  static void ForgetModel(const TCloudModel* AModel);
+
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
@@ -74,4 +94,6 @@ private:
   std::unique_ptr<TUndoDate13> FPricesUpdated;
   std::unique_ptr<TUndoDate13> FPaddocksUpdated;
   std::unique_ptr<TUndoDate13> FCoversUpdated;
+  TCloudModel* FModel = nullptr;
+  bool FRetainLock = false;
 };

@@ -87,3 +87,20 @@ std::string LettersAndDigitsOnly(std::string_view AText) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
   return out;
 }
+
+std::string DoubleAmpersands(std::string_view AText) {
+  std::string out;
+  out.reserve(AText.size());
+  for (const char c : AText) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
+}
+
+std::string InitialsOf(std::string_view AName) {
+  std::string out;
+  for (size_t i = 0; i < AName.size(); ++i)
+    if (i == 0 || AName[i - 1] == ' ') out += AName[i];
+  return out;
+}

@@ -30,3 +30,9 @@ std::string StripURLChars(std::string_view AText);
 
 // Keeps only the ASCII letters and digits, in order.
 std::string LettersAndDigitsOnly(std::string_view AText);
+
+// Every "&" doubled, for captions in which a single "&" marks an accelerator.
+std::string DoubleAmpersands(std::string_view AText);
+
+// The first character and every character that follows a blank, in order, as they are.
+std::string InitialsOf(std::string_view AName);

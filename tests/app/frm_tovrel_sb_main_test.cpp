@@ -1,4 +1,5 @@
 #include "app/frm_tovrel_sb_main.h"
+#include "app/program_globals.h"
 
 #include <QCheckBox>
 
@@ -288,6 +289,8 @@ protected:
     SetFormRegistry(&FForms);
     FFolder = fs::path(FEnv.Root()) / "farms";
     fs::create_directories(FFolder);
+    // As the windowed start leaves it: nothing has signed in.
+    StartCloudOffline();
   }
   ~MainWindowTest() override {
     FWindow.reset();

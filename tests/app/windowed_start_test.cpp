@@ -1,4 +1,8 @@
 #include "app/windowed_start.h"
+#include "app/program_globals.h"
+#include "common/app/app_log.h"
+#include "model/core/farm_cloud_link.h"
+#include "support/fake_cloud_error_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +63,21 @@ std::string ReadFile(const fs::path& APath) {
 
 }  // namespace
 
+// Both the console run and the windowed start take the connection offline after making the globals, quietly.
+TEST(WindowedStart, TheProgramStartsOfflineWithoutADialogOrALogLine) {
+  TFarmSetEnv env;
+  TFakeCloudErrorDialog dialog;
+  EXPECT_FALSE(FarmCloudOffline());
+  StartCloudOffline();
+  EXPECT_TRUE(FarmCloudOffline());
+  EXPECT_EQ(FarmCloudSuffix(), " (Offline)");
+  EXPECT_TRUE(dialog.Shown.empty());
+  EXPECT_EQ(env.Set().GetAppLog().GetRecentLogItem(1), "");
+}
+
 TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {
   TFarmSetEnv env;
+  StartCloudOffline();
   TTovrelPersist& persist = GetPersist();
   const TProductInfo& info = GetProductInfo();
   persist.SetAsInt("ColourTheme", 2);

@@ -12,6 +12,9 @@ inline constexpr const char* kCloudServiceHost = "cloud.tovrel.example";
 inline constexpr int kCloudLocalPort = 63796;
 inline constexpr int kCloudConnectTimeout = 30;
 inline constexpr int kCloudStallTimeout = 120;
+// The default namespace of the XML bodies the cloud service takes: its data contract for the API objects.
+inline constexpr const char* kDataContractNamespace =
+    "http://schemas.tovrel.example/2004/07/TovrelCloud.WebServiceAPI.ApiObjects";
 inline constexpr const char* kAgrigateDataPath = "/classic/agrigate-data/";
 
 // "https://" + host + path: the default of the settings "aggtesturl" and "aggprodurl".

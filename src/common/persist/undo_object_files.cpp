@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/persist/atomic_save.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/undo_list.h"
@@ -98,12 +99,6 @@ void SaveAtomically(const std::string& AFileName, const TAtomicFileWriter::TProd
   }
 }
 
-void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& AContent) {
-  SaveAtomically(AFileName, [&AContent](TSeekableOutput& AOutput) {
-    AOutput.Write(std::span<const uint8_t>(AContent.Bytes()));
-  });
-}
-
 // The whole file, read straight into one buffer sized from the file (a farm file can hold tens of megabytes); the
 // buffer grows only if the file grows while it is read.
 std::vector<uint8_t> ReadWholeFile(const std::string& AFileName) {
@@ -172,6 +167,12 @@ TMemoryStream TaggedEntry(const TUndoObject& AObject) {
 }
 
 }  // namespace
+
+void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& AContent) {
+  SaveAtomically(AFileName, [&AContent](TSeekableOutput& AOutput) {
+    AOutput.Write(std::span<const uint8_t>(AContent.Bytes()));
+  });
+}
 
 // Reading.
 

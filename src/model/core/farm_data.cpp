@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "cloud/proxy.h"
 #include "common/app/app_log.h"
 #include "common/app/cloud_status.h"
@@ -110,6 +112,8 @@ TFarmData::~TFarmData() {
   FAppLog.reset();
   FFarms.reset();
   FChangeTimer.reset();
+  // Last: the farms' links to cloud models are gone by now.
+  FCloud.reset();
 }
 
 TUndoObject* TFarmData::GetChild(int AIndex) const {
@@ -479,6 +483,12 @@ TStability& TFarmData::GetRunStability() {
 
 // The global set.
 
+void TFarmData::CreateCloud() {
+  if (FCloud) return;
+  FCloud = std::make_unique<TCloudData>(nullptr, false);
+  FCloud->GetConnect()->SetProxy(FProxy.get());
+}
+
 void TFarmData::CreateProxy() {
   if (!FProxy) FProxy = std::make_unique<TProxy>();
 }
@@ -500,6 +510,9 @@ TFarmData& CreateGlobalFarmData() {
   SetFarmSetCal(&set.GetCal());
   SetTimeKeeper(&set.GetTimeKeeper());
   set.CreateProxy();
+  set.CreateCloud();
+  SetCloudStatus(set.GetCloud());
+  set.GetAppLog().SetCloud(set.GetCloud());
   return set;
 }
 
@@ -508,5 +521,8 @@ void FreeGlobalFarmData() {
   if (TUndoLog* log = FindUndoLog()) log->SetOnRatify(nullptr);
   SetFarmSetCal(nullptr);
   SetTimeKeeper(nullptr);
+  TFarmData& set = *GlobalSet();
+  if (GetCloudStatus() == set.GetCloud()) SetCloudStatus(nullptr);
+  if (set.GetAppLog().Cloud() == set.GetCloud()) set.GetAppLog().SetCloud(nullptr);
   GlobalSet().reset();
 }

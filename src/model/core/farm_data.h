@@ -19,6 +19,7 @@ class TFeatureSet;
 class TMobCluster;
 class TOpenFarmList;
 class TPastureLibrary;
+class TCloudData;
 class TProxy;
 class TPeriodList;
 class TSingleShotTimer;
@@ -46,7 +47,8 @@ class TTimeKeeper;
 // One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
 // for short-lived work and freed by their maker. The set owns the pasture growth library, created and freed with it.
 // The set owns the aggregate plan too (Combined), whose lists the change timer touches before OnChange. The global set
-// also owns the user's proxy settings (GetProxy; temporary sets have none). The cloud data are not part of this build.
+// also owns the user's proxy settings (GetProxy) and the manifest root of the user's cloud farms (GetCloud), freed
+// last; temporary sets have neither.
 //
 // Main thread only (the thread that created the set), with one exception: a worker thread may change and run a plan
 // (a Modify search) while it holds the set's model lock (GetModelLock), which the main thread then takes for any model
@@ -131,6 +133,10 @@ public:
   // The user's proxy settings: made by CreateGlobalFarmData, none in other sets.
   TProxy* GetProxy() const { return FProxy.get(); }
   void CreateProxy();
+  // The manifest root: made by CreateGlobalFarmData (not dairy, its connection using the set's proxy), none in other
+  // sets.
+  TCloudData* GetCloud() const { return FCloud.get(); }
+  void CreateCloud();
   bool GetExpanded() const { return FExpanded; }
   void SetExpanded(bool AValue) { FExpanded = AValue; }
   bool GetTreeChanged() const { return FTreeChanged; }
@@ -204,6 +210,7 @@ private:
   std::unique_ptr<TTimeKeeper> FTimeKeeper;
   std::unique_ptr<TPastureLibrary> FPastureLibrary;
   std::unique_ptr<TProxy> FProxy;
+  std::unique_ptr<TCloudData> FCloud;
   bool FTempUK = false;
   TModelLock FModelLock;
   std::thread::id FMainThread = std::this_thread::get_id();
@@ -214,7 +221,9 @@ private:
 
 // The program's set of open farms. The start-up code creates it after the product information, the settings store
 // and the undo log (CreateGlobalFarmData: it also binds the undo log's OnRatify to the set's application log and
-// installs the set's calendar and run timer for the model), and the shut-down code frees it (FreeGlobalFarmData).
+// installs the set's calendar and run timer for the model, and its cloud data as the program's cloud status and its
+// application log's cloud), and the shut-down code frees it (FreeGlobalFarmData, which first uninstalls the cloud
+// data wherever they are still installed).
 // GetFarmData raises std::logic_error when there is none; FindFarmData returns nullptr then.
 TFarmData& GetFarmData();
 TFarmData* FindFarmData();

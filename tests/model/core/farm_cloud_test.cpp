@@ -28,6 +28,8 @@
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "support/fake_credential_store.h"
@@ -355,6 +357,8 @@ TEST_F(FarmCloudTest, ZippedOlderBinaryFilesLoadWithEveryValue) {
 // layer; an installed link answers them. The online state is the installed cloud connection's.
 TEST(FarmCloudLinkCalls, WithoutALinkTheyAnswerAsAProgramWithoutACloudLayer) {
   TFarmSetEnv env;
+  // Offline as the program starts while nothing signs in.
+  env.Set().GetCloud()->GetConnect()->WorkOffline();
   TFarm& farm = env.Set().AddFarm();
   EXPECT_TRUE(FarmCloudOffline());
   EXPECT_EQ(FarmCloudSuffix(), " (Offline)");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "common/app/app_log.h"
+#include "common/app/cloud_status.h"
 #include "common/app/undo_log.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
@@ -22,6 +25,8 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/stock_period_list.h"
 #include "support/fake_clock.h"
+#include "support/fake_cloud_error_dialog.h"
+#include "support/fake_cloud_status.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
 
@@ -412,6 +417,43 @@ TEST(FarmDataInstance, AShortLivedSetWorksWithoutTheGlobalOne) {
   EXPECT_TRUE(set.SplitPlans(false));
   set.CloseCurrent();
   EXPECT_EQ(set.GetFarms().GetCount(), 1);
+}
+
+TEST(FarmDataCloud, TheGlobalSetOwnsTheManifestRootAndInstallsItAsTheCloudStatus) {
+  TFarmSetEnv env(false);
+  {
+    TFarmData temporary(nullptr);
+    EXPECT_EQ(temporary.GetCloud(), nullptr);
+    EXPECT_EQ(temporary.GetProxy(), nullptr);
+  }
+  TFarmData& set = CreateGlobalFarmData();
+  TCloudData* cloud = set.GetCloud();
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_FALSE(cloud->GetIsDairy());
+  EXPECT_EQ(cloud->GetConnect()->GetProxy(), set.GetProxy());
+  EXPECT_EQ(GetCloudStatus(), cloud);
+  EXPECT_EQ(set.GetAppLog().Cloud(), cloud);
+  EXPECT_FALSE(FarmCloudOffline());
+  set.GetAppLog().LogToFile("online line");
+  EXPECT_EQ(set.GetAppLog().GetRecentLogItem(1).find("[Offline]"), std::string::npos);
+  {
+    TFakeCloudErrorDialog dialog;
+    cloud->GetConnect()->GoOffline();
+  }
+  set.GetAppLog().LogToFile("offline line");
+  EXPECT_NE(set.GetAppLog().GetRecentLogItem(1).find("[Offline] offline line"), std::string::npos);
+  EXPECT_TRUE(FarmCloudOffline());
+  EXPECT_EQ(FarmCloudSuffix(), " (Offline)");
+  FreeGlobalFarmData();
+  EXPECT_EQ(GetCloudStatus(), nullptr);
+
+  // A status installed in between is left alone.
+  CreateGlobalFarmData();
+  TFakeCloudStatus other;
+  SetCloudStatus(&other);
+  FreeGlobalFarmData();
+  EXPECT_EQ(GetCloudStatus(), &other);
+  SetCloudStatus(nullptr);
 }
 
 }  // namespace

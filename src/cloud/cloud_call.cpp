@@ -1,0 +1,25 @@
+#include "cloud/cloud_call.h"
+
+#include <exception>
+
+#include "cloud/cloud_connect.h"
+#include "platform/cursor/busy_cursor.h"
+#include "platform/net/http_client.h"
+
+bool CloudCall(TCloudConnect& AConnect, const std::string& AContentType, const std::function<bool()>& ASend,
+               const char* AAcceptType) {
+  TBusyCursorGuard busy;
+  bool ok = false;
+  try {
+    THttpClientState& state = AConnect.HTTP().State();
+    state.FollowRedirects = true;
+    state.ContentType = AContentType;
+    if (AAcceptType) state.AcceptType = AAcceptType;
+    ok = ASend();
+  } catch (const std::exception& e) {
+    AConnect.ErrMessage = e.what();
+    ok = false;
+  }
+  if (!ok) AConnect.DisplayErrorMessage();
+  return ok;
+}
