@@ -127,9 +127,23 @@ mkdir -p build/fuzz/logs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# How libFuzzer picks the next input to mutate. Its default (entropic) keeps a count for every coverage feature an
+# input reaches and checks each against its list of rare ones; an input of the targets that read whole farms reaches
+# tens of thousands of features, and the list starts as long, so that bookkeeping took half of each input's time (more
+# than the read it follows). Those targets pick as libFuzzer did before entropic, which on them also reaches more
+# coverage in the same time; the others keep the default.
+schedule_of() {
+  case $1 in
+    farm | farm_file) echo -entropic=0 ;;
+    *) echo -entropic=1 ;;
+  esac
+}
+
 run_target() {
   local name=$1
   local timeout=2  # seconds an input may take
+  local schedule
+  schedule=$(schedule_of "$name")
   local program="build/fuzz/fuzz/${name}_fuzz"
   local work="build/fuzz/corpus/$name"
   local crashes="fuzz/crashes/$name"
@@ -141,7 +155,7 @@ run_target() {
   done
   local status=0
   local started=$SECONDS
-  "$program" -max_total_time="$seconds" -max_len=1048576 -timeout="$timeout" -rss_limit_mb=2048 \
+  "$program" -max_total_time="$seconds" -max_len=1048576 -timeout="$timeout" -rss_limit_mb=2048 "$schedule" \
     -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "${inputs[@]}" >"$log" 2>&1 || status=$?
   local found=()
   for file in "$crashes"/*; do

@@ -52,7 +52,21 @@ float TAnnualSingle::GetTotalBetween(int32_t ADay1, int32_t ADay2) const {
   const int i1 = GetIndexOnOrBefore(ADay1, 0, GetCount() - 1);
   const int i2 = GetIndexOnOrBefore(ADay2, 0, GetCount() - 1);
   float total = 0;
-  for (int64_t d = ADay1; d <= ADay2; ++d) total += ValueOn(static_cast<int32_t>(d), i1, i2);
+  // Steps in rising order of day (as every series the program writes holds them) are walked with the days: the
+  // value of each day is the one a search would find, added in the same order. Others are searched day by day.
+  const int first = std::max(i1, 0);
+  bool rising = i2 < 0 || first <= i2;
+  for (int i = first; i < i2 && rising; ++i) rising = GetItem(i)->GetDay() < GetItem(i + 1)->GetDay();
+  if (!rising) {
+    for (int64_t d = ADay1; d <= ADay2; ++d) total += ValueOn(static_cast<int32_t>(d), i1, i2);
+    return total;
+  }
+  int at = first - 1;  // the step of the day, or below first before the first step's day
+  float value = 0;
+  for (int64_t d = ADay1; d <= ADay2; ++d) {
+    while (at < i2 && GetItem(at + 1)->GetDay() <= d) value = GetItem(++at)->GetValue();
+    total += value;
+  }
   return total;
 }
 

@@ -1,6 +1,7 @@
 #include "model/feed/supplement_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "common/month_code.h"
@@ -390,15 +391,15 @@ void TSupplementList::UnmarkAll() {
 
 void TSupplementList::PurgeEmptySupplements() {
   if (FNoPurge) return;
-  for (int i = 0; i < GetCount();) {
+  std::unordered_set<const TUndoObject*> empty;
+  for (int i = 0; i < GetCount(); ++i) {
     TSupplement& supplement = *GetSupp(i);
-    if (!supplement.GetIsEmpty() || supplement.GetMarked() || supplement.GetInUseByMobs()) {
-      ++i;
-      continue;
-    }
-    TSuppNoticeGuard quiet(*this);
-    DeleteItem(i);
+    if (supplement.GetIsEmpty() && !supplement.GetMarked() && !supplement.GetInUseByMobs()) empty.insert(&supplement);
   }
+  if (empty.empty()) return;
+  // In one step: dropping them one at a time renumbered the rest of the list for each.
+  TSuppNoticeGuard quiet(*this);
+  DeleteItemsWhere([&](const TUndoObject& AItem) { return empty.count(&AItem) > 0; });
 }
 
 void TSupplementList::PurgeSupplementForFeed(const TFeed* AFeed) {

@@ -97,6 +97,7 @@ constexpr int kUtilisationPointer = 6336;  // from: the utilisation reference; b
 constexpr int kOldNitrogen = 5210;  // below: a skipped word and the 24 old nitrogen records
 constexpr int kNitrogenList = 5200;  // above: the nitrogen list
 constexpr int kPaddocksOld = 5140;  // above: the legacy paddocks
+constexpr int kPaddocksOldChild = 10;  // the old-style paddock list's place among the children
 constexpr int kInitialState = 6124;  // above: initial control and percents
 constexpr int kWrappedCrops = 6204;  // below: wrapped crops are split and given map positions
 constexpr int kFertilisers = 6305;  // above: the fertilisers and the two reserved integers
@@ -108,11 +109,9 @@ bool SavingOlderLayout() { return GetLegacyLayout6371() || GetLegacyLayout645() 
 
 }  // namespace
 
-TPastoralBlock::TPastoralBlock(TUndoObject* AParent) : TPastoralBlock(AParent, true) {}
+TPastoralBlock::TPastoralBlock(TUndoObject* AParent, TToBeRead) : TPastoralBlock(AParent) {}
 
-TPastoralBlock::TPastoralBlock(TUndoObject* AParent, TToBeRead) : TPastoralBlock(AParent, false) {}
-
-TPastoralBlock::TPastoralBlock(TUndoObject* AParent, bool ADefaultPaddocks)
+TPastoralBlock::TPastoralBlock(TUndoObject* AParent)
     : TBlock(AParent),
       FOldBlockType(std::make_unique<TUndoByte>(this)),
       FCrops(std::make_unique<TCropList>(this)),
@@ -139,8 +138,6 @@ TPastoralBlock::TPastoralBlock(TUndoObject* AParent, bool ADefaultPaddocks)
       FStockPeriods(std::make_unique<TStockPeriodList>(this)),
       FModelState(std::make_unique<TModelState>(this)),
       FOverseer(std::make_unique<TOverseerBlockFields>(this)),
-      FPaddocksOld(ADefaultPaddocks ? std::make_unique<TPaddockList1>(this)
-                                    : std::make_unique<TPaddockList1>(this, TPaddockList1::TEmpty())),
       FPaddocks(std::make_unique<TPaddockList>(this)),
       FOldCovers(std::make_unique<TBlockCoverEventList>(this)) {
   FPGRDaily->SetCarryFwd(false);
@@ -181,7 +178,7 @@ bool TPastoralBlock::HoldsPaddocksOld(TMemoryStream& AStream) const {
   const size_t start = AStream.Position();
   bool held = false;
   try {
-    held = TaggedFormHoldsChild(AStream, TaggedIDOf(*this, *FPaddocksOld), [](TMemoryStream&) { return true; });
+    held = TaggedFormHoldsChild(AStream, GetChildID(kPaddocksOldChild), [](TMemoryStream&) { return true; });
   } catch (const TReadError&) {
     held = false;
   }
@@ -245,9 +242,44 @@ void TPastoralBlock::SetInitialControl(float AValue) {
     Change();  // the views show the stored value again
 }
 
-float TPastoralBlock::GetInitialCover() const { return FPaddocksOld->GetInitialCover(); }
+TPaddockList1& TPastoralBlock::GetPaddocksOld() const {
+  if (!FPaddocksOld) {
+    auto list = std::make_unique<TPaddockList1>(const_cast<TPastoralBlock*>(this), TPaddockList1::TEmpty());
+    {
+      // The list stood for these paddocks before it was made: making it changes nothing anyone hears of.
+      const TSuppressedNotices quiet(*list);
+      list->AddDefaultPaddocks();
+    }
+    FPaddocksOld = std::move(list);
+    if (FArmed) FPaddocksOld->SaveSnapshot();
+  }
+  return *FPaddocksOld;
+}
 
-void TPastoralBlock::SetInitialCover(float AValue) { FPaddocksOld->SetInitialCover(AValue); }
+void TPastoralBlock::ExpectStoredPaddocksOld() {
+  if (FPaddocksOld) return;
+  FPaddocksOld = std::make_unique<TPaddockList1>(this, TPaddockList1::TEmpty());
+  if (FArmed) FPaddocksOld->SaveSnapshot();
+}
+
+bool TPastoralBlock::IsChildUnmade(int AIndex) const {
+  return (AIndex == kPaddocksOldChild && !FPaddocksOld) || TBlock::IsChildUnmade(AIndex);
+}
+
+// Any stored form offered for the unmade list, the empty one included, is read into the default list made for it, as
+// when the list was made with the block.
+bool TPastoralBlock::KeepsUnmadeChild(int AIndex) const {
+  return (AIndex == kPaddocksOldChild && !FPaddocksOld) || TBlock::KeepsUnmadeChild(AIndex);
+}
+
+void TPastoralBlock::SaveSnapshot() {
+  FArmed = true;
+  TBlock::SaveSnapshot();
+}
+
+float TPastoralBlock::GetInitialCover() const { return GetPaddocksOld().GetInitialCover(); }
+
+void TPastoralBlock::SetInitialCover(float AValue) { GetPaddocksOld().SetInitialCover(AValue); }
 
 namespace {
 
@@ -612,8 +644,8 @@ TUndoObject* TPastoralBlock::GetChild(int AIndex) const {
       return FIrrigation.get();
     case 9:
       return FConstraints.get();
-    case 10:
-      return FPaddocksOld.get();
+    case kPaddocksOldChild:
+      return &GetPaddocksOld();
     case 11:
       return FInitialControl.get();
     case 12:
@@ -705,7 +737,7 @@ void TPastoralBlock::ReadStream(TMemoryStream& AStream) {
     TOldNitrogen old(nullptr);
     for (int i = 0; i < kOldNitrogenCount; ++i) old.ReadStream(AStream);
   }
-  if (v > kPaddocksOld) FPaddocksOld->ReadStream(AStream);
+  if (v > kPaddocksOld) GetPaddocksOld().ReadStream(AStream);
   if (v > kInitialState) {
     FInitialControl->ReadStream(AStream);
     FInitialPctGreen->ReadStream(AStream);
@@ -724,7 +756,7 @@ void TPastoralBlock::ReadStream(TMemoryStream& AStream) {
   if (v > kOverseer) FOverseer->ReadStream(AStream);
   if (v > kPGRComment) FPGRComment->ReadStream(AStream);
   if (FCovers->GetCount() == 0) FOldCovers->CopyToCoverLog(*FCovers);
-  SetArea(FPaddocksOld->GetArea());
+  SetArea(GetPaddocksOld().GetArea());
 }
 
 void TPastoralBlock::ReadOldGrowth(TMemoryStream& AStream, int AVersion) {
@@ -780,7 +812,7 @@ void TPastoralBlock::WriteStream(TMemoryStream& AStream) const {
   FNitrogen->WriteStream(AStream);
   if (!older) FIrrigation->WriteStream(AStream);
   FConstraints->WriteStream(AStream);
-  FPaddocksOld->WriteStream(AStream);
+  GetPaddocksOld().WriteStream(AStream);
   FInitialControl->WriteStream(AStream);
   FInitialPctGreen->WriteStream(AStream);
   FInitialPctDead->WriteStream(AStream);
@@ -796,12 +828,12 @@ void TPastoralBlock::SyncOldCovers() const { FOldCovers->CopyFromCoverLog(*FCove
 void TPastoralBlock::ShareOldPaddocks() const {
   // The older layout's copy of the area, brought into line for a write: no edit of the block, so nothing hears of it
   // (each notice would walk the plan's blocks again).
-  const TSuppressedNotices quiet(*FPaddocksOld);
-  if (FPaddocksOld->GetCount() == 0) FPaddocksOld->AddItem();
+  TPaddockList1& paddocks = GetPaddocksOld();
+  const TSuppressedNotices quiet(paddocks);
+  if (paddocks.GetCount() == 0) paddocks.AddItem();
   const float area = AreaChild().GetValue() < 0 ? 0 : AreaChild().GetValue();
-  const int count = FPaddocksOld->GetCount();
-  for (int i = 0; i < count; ++i)
-    FPaddocksOld->GetPaddock(i)->SetArea(static_cast<float>(double{area} / count));
+  const int count = paddocks.GetCount();
+  for (int i = 0; i < count; ++i) paddocks.GetPaddock(i)->SetArea(static_cast<float>(double{area} / count));
 }
 
 int TPastoralBlock::GetSize() const {
@@ -820,7 +852,7 @@ void TPastoralBlock::ReadStream2(TMemoryStream& AStream) {
   TBlock::ReadStream2(AStream);
   AfterRead2();
   if (FCovers->GetCount() == 0) FOldCovers->CopyToCoverLog(*FCovers);
-  if (AreaChild().GetValue() < 0) SetArea(FPaddocksOld->GetArea());
+  if (AreaChild().GetValue() < 0) SetArea(GetPaddocksOld().GetArea());
 }
 
 void TPastoralBlock::WriteStream2(TMemoryStream& AStream) const {

@@ -74,9 +74,12 @@ public:
   // Marks the constructor of a block made to be read from a tagged form.
   struct TToBeRead {};
 
+  // The old-style paddocks of a new block are the default ones (TPaddockList1::AddDefaultPaddocks), made when first
+  // asked for (GetPaddocksOld, GetChild, a write): until then the tree walks pass the unmade slot, so a file of many
+  // blocks that leave the list out costs little.
   explicit TPastoralBlock(TUndoObject* AParent);
-  // A new block but for the old-style paddocks, which a stored list replaces: the reader gives the default ones
-  // (TPaddockList1::AddDefaultPaddocks) when the stored block leaves that list out (HoldsPaddocksOld).
+  // A new block to be read from a tagged form: the reader makes the old-style paddock list empty for a stored list
+  // to fill (ExpectStoredPaddocksOld) when the stored block holds one (HoldsPaddocksOld).
   TPastoralBlock(TUndoObject* AParent, TToBeRead);
   ~TPastoralBlock() override;
 
@@ -95,7 +98,8 @@ public:
   TIrrigationList& GetIrrigation() const { return *FIrrigation; }
   TConstraintList& GetConstraints() const { return *FConstraints; }
   TOverseerBlockFields& GetOverseer() const { return *FOverseer; }
-  TPaddockList1& GetPaddocksOld() const { return *FPaddocksOld; }
+  TPaddockList1& GetPaddocksOld() const;
+  void ExpectStoredPaddocksOld();
   // Whether the tagged form at the stream's position holds the old-style paddock list; false for a form that cannot
   // be walked. The position is kept.
   bool HoldsPaddocksOld(TMemoryStream& AStream) const;
@@ -230,6 +234,10 @@ public:
   void Assign(const TUndoObject& ASource) override;
   int GetChildCount() const override { return kChildCount; }
   TUndoObject* GetChild(int AIndex) const override;
+  // The old-style paddock list while it is unmade; a stored form offered for it is read into the list made then.
+  bool IsChildUnmade(int AIndex) const override;
+  bool KeepsUnmadeChild(int AIndex) const override;
+  void SaveSnapshot() override;
   int GetChildID(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
   int GetChildCountEx() const override { return 1; }
@@ -253,7 +261,6 @@ public:
   void RunModel(TPeriodList& AList);
 
 private:
-  TPastoralBlock(TUndoObject* AParent, bool ADefaultPaddocks);
   TPlanResultsQuery* FindResults() const;
   TCoverLogOwner* Above() const;
   // Copies the cover log into the legacy cover events, as every write does first (the stored forms are const).
@@ -296,7 +303,8 @@ private:
   std::unique_ptr<TModelState> FModelState;
   std::unique_ptr<TOverseerBlockFields> FOverseer;
   float FTempMass = 0;  // kg DM/ha
-  std::unique_ptr<TPaddockList1> FPaddocksOld;
+  mutable std::unique_ptr<TPaddockList1> FPaddocksOld;  // unmade until asked for
+  bool FArmed = false;  // a snapshot was taken: a list made from now on records its first change
   std::unique_ptr<TPaddockList> FPaddocks;
   std::unique_ptr<TBlockCoverEventList> FOldCovers;
 };

@@ -623,11 +623,11 @@ void TPastoralBlockList::ReadStream2(TMemoryStream& AStream) {
   const int count = ReadInt(AStream);
   CheckStoredCount(count, AStream);
   for (int k = 0; k < count; ++k) {
-    // The default old-style paddocks are made only when the stored block leaves that list out: a stored list takes
-    // the place of what the list held.
+    // A stored old-style paddock list is read into an empty one; a block that leaves it out keeps the default ones,
+    // unmade.
     auto* block =
         static_cast<TPastoralBlock*>(Add(std::make_unique<TPastoralBlock>(this, TPastoralBlock::TToBeRead())));
-    if (!block->HoldsPaddocksOld(AStream)) block->GetPaddocksOld().AddDefaultPaddocks();
+    if (block->HoldsPaddocksOld(AStream)) block->ExpectStoredPaddocksOld();
     block->ReadStream2(AStream);
   }
 }

@@ -1,14 +1,19 @@
 // The mob run: one mob through the plan's run range, month by month in ten-day (or fifteen-day) parts, its events
 // applied in date order to a running state, its time cut into mob periods at every event date.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/persist/derived_writes.h"
 #include "common/series/daily_byte.h"
 #include "common/series/daily_single.h"
 #include "common/series/monthly_single.h"
+#include "common/series/monthly_single_item.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
@@ -166,12 +171,25 @@ void TMob::BwgToLegacy() {
   const TCalendar* cal = GetCal();
   if (!cal) return;
   const TMonthList& months = cal->GetRun().GetMonths();
+  std::vector<std::pair<int, float>> gains;
+  gains.reserve(static_cast<size_t>(months.GetCount()));
+  for (int i = 0; i < months.GetCount(); ++i) {
+    const int code = months.GetMonth(i)->GetCode();
+    gains.emplace_back(code, FBWG->GetDailyByMonth(code, 0));
+  }
+  // A tagged write sizes the mob once for each of its owners before writing it, and each time asks for the legacy
+  // gains: when the series already holds exactly these entries, clearing and setting them again would change nothing
+  // but cost the entries' undo records.
+  const auto holds = [&](const std::pair<int, float>& AGain) {
+    const auto* item = static_cast<const TMonthlySingleItem*>(FLegacyBwg->FindSubItem(AGain.first, 0));
+    return item && item->GetValid() && item->GetMonthCode() == AGain.first && item->GetSubCode() == 0 &&
+           std::bit_cast<uint32_t>(item->GetValue()) == std::bit_cast<uint32_t>(AGain.second);
+  };
+  if (FLegacyBwg->GetValidCount() == static_cast<int>(gains.size()) && std::all_of(gains.begin(), gains.end(), holds))
+    return;
   WithoutNotices([&] {
     FLegacyBwg->Clear();
-    for (int i = 0; i < months.GetCount(); ++i) {
-      const int code = months.GetMonth(i)->GetCode();
-      FLegacyBwg->SetByCode1(code, 0, FBWG->GetDailyByMonth(code, 0));
-    }
+    for (const auto& [code, gain] : gains) FLegacyBwg->SetByCode1(code, 0, gain);
   });
 }
 

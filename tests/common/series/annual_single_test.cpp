@@ -53,6 +53,31 @@ TEST(AnnualSingle, MonthReadsAreExactWithinAStepAndWeightedAcrossOne) {
   EXPECT_EQ(s.GetByMonthAndDay(3, 16), 0.7f);
 }
 
+// A total over days adds each day's value in day order, as many days as the span holds: whatever the steps, and
+// whether the span starts before the first step or runs past the last (a display range of later years).
+TEST(AnnualSingle, TotalBetweenAddsEachDaysValueInOrder) {
+  const struct {
+    const char* name;
+    TSteps steps;
+    int32_t from, to;
+  } kCases[] = {
+      {"one year of steps", {{1, 0.1f}, {75, 0.7f}, {200, 1.3f}, {365, 0.35f}}, 1, 365},
+      {"from before the first step", {{40, 2.5f}, {41, 0.01f}}, 1, 90},
+      {"past the last step", {{1, 0.3f}, {300, 0.9f}}, 250, 900},
+      {"within one step", {{1, 0.3f}, {300, 0.9f}}, 20, 30},
+      {"a day of two steps", {{1, 0.3f}, {50, 0.9f}, {50, 4.0f}, {80, 1.1f}}, 1, 120},
+      {"no steps", {}, 1, 31},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TAnnualSingle s(nullptr);
+    FillAnnual(s, c.steps);
+    float want = 0;
+    for (int32_t d = c.from; d <= c.to; ++d) want += s.GetValueAt(d);
+    EXPECT_EQ(s.GetTotalBetween(c.from, c.to), want);
+  }
+}
+
 TEST(AnnualSingle, SetMean) {
   TAnnualSingle one(nullptr);
   FillAnnual(one, {{40, 2}});

@@ -367,7 +367,6 @@ TEST_F(PastoralBlockListTest, AStoredBlockTakesTheDefaultOldStylePaddocksOnlyWhe
     else
       source.WriteStream2(form);
     const TPastoralBlock probe(&FList, TPastoralBlock::TToBeRead());
-    EXPECT_EQ(probe.GetPaddocksOld().GetCount(), 0);
     form.SetPosition(0);
     EXPECT_EQ(probe.HoldsPaddocksOld(form), !leftOut);
     EXPECT_EQ(form.Position(), 0u);
@@ -396,4 +395,33 @@ TEST_F(PastoralBlockListTest, AStoredBlockTakesTheDefaultOldStylePaddocksOnlyWhe
   const TPastoralBlock probe(&FList, TPastoralBlock::TToBeRead());
   EXPECT_FALSE(probe.HoldsPaddocksOld(cut));
   EXPECT_EQ(cut.Position(), 0u);
+}
+
+// The default old-style paddocks of a new block (or one read without them) are made when first asked for, each
+// block its own: before that the tree walks pass the unmade list, and an edit of one block's paddocks leaves another
+// block's as the defaults.
+TEST_F(PastoralBlockListTest, EachBlockMakesItsOwnDefaultOldStylePaddocksWhenFirstAskedFor) {
+  // As a read adds them: a block added by the user takes the farm-wide initial cover, which asks for its paddocks.
+  const auto added = [&] {
+    return static_cast<TPastoralBlock*>(FList.Add(std::make_unique<TPastoralBlock>(&FList)));
+  };
+  TPastoralBlock& edited = *added();
+  TPastoralBlock& kept = *added();
+  int slot = -1;
+  for (int i = 0; i < kept.GetChildCount(); ++i)
+    if (kept.GetChildName(i) == "PaddocksOld") slot = i;
+  ASSERT_GE(slot, 0);
+  EXPECT_TRUE(kept.IsChildUnmade(slot));
+  edited.GetPaddocksOld().GetPaddock(0)->SetName("Creek");
+  edited.GetPaddocksOld().DeleteItem(14);
+  EXPECT_TRUE(kept.IsChildUnmade(slot));
+  const TPaddockList1& paddocks = kept.GetPaddocksOld();
+  EXPECT_FALSE(kept.IsChildUnmade(slot));
+  ASSERT_EQ(paddocks.GetCount(), 15);
+  EXPECT_EQ(paddocks.GetPaddock(0)->GetName(), "Paddock");
+  EXPECT_EQ(paddocks.GetPaddock(14)->GetName(), "Paddock 15");
+  const TPaddockList1 defaults(&FList);
+  EXPECT_EQ(StoredBytes(paddocks), StoredBytes(defaults));
+  EXPECT_EQ(edited.GetPaddocksOld().GetCount(), 14);
+  EXPECT_EQ(edited.GetPaddocksOld().GetPaddock(0)->GetName(), "Creek");
 }
