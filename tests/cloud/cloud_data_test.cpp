@@ -237,7 +237,9 @@ TEST_F(CloudDataTest, LegacyManifestsOfEveryVersionRead) {
       EXPECT_EQ(data.GetPrices().GetPrice(0)->GetFileName(), "333333333333");
     }
     EXPECT_EQ(data.GetActivities().Any(), c.counters);
-    if (c.counters) EXPECT_EQ(data.GetActivities().GetActivity(0)->GetDBCode(), 2115);
+    if (c.counters) {
+      EXPECT_EQ(data.GetActivities().GetActivity(0)->GetDBCode(), 2115);
+    }
     WriteManifestSeed("legacy_" + std::to_string(c.version), 1, cloud_tree::LegacyManifest(c.version, "").Stream().AsString());
   }
   SetManifestVersion(kManifestVersion);
