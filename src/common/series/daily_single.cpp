@@ -185,11 +185,15 @@ void TDailySingle::ScaleBetween(int32_t ADay1, int32_t ADay2, float AScale) {
 
 void TDailySingle::ApplyDeltaBetween(int32_t ADay1, int32_t ADay2, float ADelta) {
   if (ADay1 >= ADay2) return;
-  const float step = ADelta / static_cast<float>(static_cast<int64_t>(ADay2) - ADay1);
+  AddBetween(ADay1, ADay2, ADelta / static_cast<float>(static_cast<int64_t>(ADay2) - ADay1));
+}
+
+void TDailySingle::AddBetween(int32_t ADay1, int32_t ADay2, float AStep) {
+  if (ADay1 > ADay2) return;
   TDailySingle copy(nullptr);
   copy.Assign(*this);
   for (int64_t d = ADay1; d <= ADay2; ++d)
-    SetOneDay<TDailySingleItem, float>(d, copy.ValueAt<TDailySingleItem, float>(d) + step);
+    SetOneDay<TDailySingleItem, float>(d, copy.ValueAt<TDailySingleItem, float>(d) + AStep);
   const int64_t after = static_cast<int64_t>(ADay2) + 1;
   SetOneDay<TDailySingleItem, float>(after, copy.ValueAt<TDailySingleItem, float>(after));
 }

@@ -65,6 +65,8 @@ public:
   // Adds ADelta / (ADay2 - ADay1) to every day of ADay1..ADay2 (the divisor counts the days between the two dates,
   // as the live-weight correction spreads its gap); nothing unless ADay1 < ADay2.
   void ApplyDeltaBetween(int32_t ADay1, int32_t ADay2, float ADelta);
+  // Adds AStep to every day of ADay1..ADay2; the day after keeps its value.
+  void AddBetween(int32_t ADay1, int32_t ADay2, float AStep);
 
   // ASource's steps in place of this series' own, as one change: a copy of a series made once.
   void CopyStepsFrom(const TDailySingle& ASource);

@@ -184,6 +184,7 @@ void TMobCluster::RunMobs() {
         mob->GetMatings()->CalculateMatedCounts();
       }
       for (TMob* mob : FList) mob->GetMatings()->FillMissingWeights();
+      for (TMob* mob : FList) mob->RebuildBWGStore();
       FPasses = pass + 1;
       after.Clear();
       for (const TMob* mob : FList) AppendExchangedState(*mob, after);

@@ -40,6 +40,10 @@ public:
 
   float Delta = 0;  // kg, written by the run
   float LastDelta = 0;  // kg, written by the run
+  // What the run adds to the mob's gains over CorrectedFrom..this weighing's day to meet its weight, in kg per head
+  // per day, on a grid of 1/65536 kg (TMob::CorrectForWeighing); written by the run, 0 before a cluster run.
+  float Correction = 0;
+  int32_t CorrectedFrom = 0;
 
   bool GetAny() const override { return true; }
   std::string GetCaption() const override { return "Weigh"; }

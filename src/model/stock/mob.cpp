@@ -137,6 +137,7 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
       FLegacyBwg(std::make_unique<TMonthlySingle>(this)),
       FBWG(std::make_unique<TDailySingle>(this)),
       FBWGStore(std::make_unique<TDailySingle>(nullptr)),
+      FBWGStart(std::make_unique<TDailySingle>(nullptr)),
       FFixedStartLwt1(std::make_unique<TMonthlyBoolean>(nullptr)),
       FHasCapitalValue(std::make_unique<TUndoBoolean>(this)),
       FMixedAge(std::make_unique<TUndoBoolean>(this)),
@@ -472,7 +473,16 @@ std::vector<uint8_t> StoredForm(const TDailySingle& ATable) {
 }  // namespace
 
 void TMob::StartClusterBWGs() {
-  if (FBWGLeft.empty() || StoredForm(*FBWG) != FBWGLeft) SaveBWGs();
+  // The store takes the weighings' corrections as the passes go; those of the last run are not this run's start, or
+  // a run after an edit would settle where a fresh run of the edited farm does not: a weighing ends its corrections
+  // once near enough, which depends on the table the corrections started from.
+  if (FBWGLeft.empty() || StoredForm(*FBWG) != FBWGLeft) {
+    SaveBWGs();
+    FBWGStart->Assign(*FBWG);
+  } else {
+    FBWGStore->Assign(*FBWGStart);
+  }
+  StartWeighingCorrections();
 }
 
 void TMob::EndClusterBWGs() { FBWGLeft = StoredForm(*FBWG); }

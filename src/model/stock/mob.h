@@ -63,6 +63,7 @@ class TTarget;
 class TTransferIn;
 class TTreeImage;
 class TUndoBoolean;
+class TWeight;
 class TUndoByte;
 class TUndoInteger;
 class TUndoObjectPointer;
@@ -283,6 +284,10 @@ public:
   // EndClusterBWGs keeps the table as the run leaves it.
   void StartClusterBWGs();
   void EndClusterBWGs();
+  // After a pass of a cluster run: the table the next pass starts from, the run's start table with each weighing's
+  // correction over its span (TWeight::Correction), added in date order. What the passes exchange then depends only
+  // on the corrections, not on the order in which the passes reached them.
+  void RebuildBWGStore();
 
   // Ages and eligibility.
   int AgeAtYearStart() const;
@@ -624,6 +629,11 @@ private:
   void RunOpening(TRunContext& ARun);
   void RunMonth(TRunContext& ARun, const TMonth& AMonth);
   void RunEnd(TRunContext& ARun);
+  // The gains over AFrom..ADay moved to meet AWeight's weight (see TWeight::Correction), in the table run and in the
+  // table the next pass starts from.
+  void CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay);
+  // Every weighing's correction back to none, as the run starts from a table without them.
+  void StartWeighingCorrections();
   void OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd);
   void SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod);
   void CutPeriod(TRunContext& ARun, int32_t ADay);
@@ -657,6 +667,7 @@ private:
   std::unique_ptr<TDailySingle> FBWG;
   std::unique_ptr<TDailySingle> FBWGStore;  // no parent: not recorded for undo
   std::vector<uint8_t> FBWGLeft;            // the stored form of the table the last cluster run left; empty before
+  std::unique_ptr<TDailySingle> FBWGStart;  // the table the last cluster run's passes started from; no parent
   std::unique_ptr<TMonthlyBoolean> FFixedStartLwt1;  // no parent
   std::unique_ptr<TUndoBoolean> FHasCapitalValue;
   std::unique_ptr<TUndoBoolean> FMixedAge;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "common/number_format.h"
@@ -634,9 +635,8 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
           // A miss that still changes from pass to pass keeps the cluster running; a stalled one only corrects.
           if (!weight.GetStalled()) ARun.Stability.GetWeights().MakeUnstable();
           weight.LastDelta = weight.Delta;
-          FBWG->ApplyDeltaBetween(ARun.WeighAnchor, day, weight.Delta);
-          FBWGStore->ApplyDeltaBetween(ARun.WeighAnchor, day, weight.Delta);
         }
+        CorrectForWeighing(weight, ARun.WeighAnchor, day);
         ARun.WeighAnchor = day;
         ARun.DragAnchor = day;
       }
@@ -740,6 +740,52 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
   period.SetStartFleeceWt(main.WoolWt);
   const float pct = FMatings->GetPregPctOn1(date);
   period.SetPregPct(pct >= 0 ? pct : state.GetPreg().Percent());
+}
+
+void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay) {
+  const int32_t days = ADay - AFrom;
+  if (days <= 0) return;
+  // The correction is worked out again on every pass from the one the pass ran with and the miss it left, and held
+  // on a grid: the miss is near linear in it, so the passes settle on the grid point nearest the gain that meets the
+  // weight, whatever gains they started from. Stopping as soon as the miss was small enough would leave the gains
+  // wherever the corrections had reached, and a run after an edit would settle apart from a fresh run.
+  constexpr double kGrid = 65536;  // steps per kg a day
+  const auto corrected =
+      static_cast<float>(std::nearbyint((double{AWeight.Correction} + double{AWeight.Delta} / days) * kGrid) / kGrid);
+  const float step = corrected - (AWeight.CorrectedFrom == AFrom ? AWeight.Correction : 0.0f);
+  if (step != 0) {
+    FBWG->AddBetween(AFrom, ADay, step);
+    FBWGStore->AddBetween(AFrom, ADay, step);
+  }
+  AWeight.Correction = corrected;
+  AWeight.CorrectedFrom = AFrom;
+}
+
+void TMob::StartWeighingCorrections() {
+  for (TMobEvent* event : FEvents->GetAll().GetEvents())
+    if (event->GetEventType() == etWeight) {
+      auto& weight = static_cast<TWeight&>(*event);
+      weight.Correction = 0;
+      weight.CorrectedFrom = 0;
+    }
+}
+
+void TMob::RebuildBWGStore() {
+  struct TSpan {
+    int32_t From, To;
+    float Step;
+    bool operator<(const TSpan& A) const { return std::tie(To, From, Step) < std::tie(A.To, A.From, A.Step); }
+  };
+  std::vector<TSpan> spans;
+  for (TMobEvent* event : FEvents->GetAll().GetEvents())
+    if (event->GetEventType() == etWeight) {
+      const auto& weight = static_cast<const TWeight&>(*event);
+      if (weight.Correction != 0 && weight.CorrectedFrom > 0)
+        spans.push_back({weight.CorrectedFrom, weight.GetDateInt(), weight.Correction});
+    }
+  std::sort(spans.begin(), spans.end());
+  FBWGStore->Assign(*FBWGStart);
+  for (const TSpan& span : spans) FBWGStore->AddBetween(span.From, span.To, span.Step);
 }
 
 void TMob::RunEnd(TRunContext& ARun) {

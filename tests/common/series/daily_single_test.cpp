@@ -171,6 +171,15 @@ TEST(DailySingle, ScaleAndDelta) {
   s.ApplyDeltaBetween(kD1, kD1, 5);
   s.ApplyDeltaBetween(kD1 + 3, kD1, 5);
   EXPECT_EQ(StepsOf(s), before);
+  // A step added to each day of a span, one day included; the day after keeps its value, an empty span adds nothing.
+  s.AddBetween(kD1 + 5, kD1 + 5, 0.25f);
+  EXPECT_EQ(s.GetValueAt(kD1 + 5), 2.75f);
+  EXPECT_EQ(s.GetValueAt(kD1 + 6), 2.5f);
+  const TSteps added = StepsOf(s);
+  s.AddBetween(kD1 + 3, kD1 + 2, 1);
+  EXPECT_EQ(StepsOf(s), added);
+  s.AddBetween(kD1 + 5, kD1 + 5, -0.25f);
+  EXPECT_EQ(s.GetValueAt(kD1 + 5), 2.5f);
 
   // Scaling restores the day after the span even when values carry forward.
   s.SetCarryFwd(true);
