@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/number_format.h"
