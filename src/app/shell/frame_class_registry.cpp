@@ -42,6 +42,7 @@
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_net_growth1.h"
+#include "reports/pasture/frames/frame_compare_cover.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -172,4 +173,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
   ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
+  ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
 }
