@@ -43,6 +43,7 @@
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_net_growth1.h"
 #include "reports/pasture/frames/frame_compare_cover.h"
+#include "reports/pasture/frames/frame_farm_demand.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -174,4 +175,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
   ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
+  ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
 }
