@@ -44,6 +44,7 @@
 #include "reports/pasture/frames/frame_net_growth1.h"
 #include "reports/pasture/frames/frame_compare_cover.h"
 #include "reports/pasture/frames/frame_farm_demand.h"
+#include "reports/pasture/frames/frame_pgr_targets.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -176,4 +177,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
   ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
   ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
+  ARegistry.Register(TFramePGRTargets::FramePGRTargetsClass());
 }
