@@ -45,6 +45,7 @@
 #include "reports/pasture/frames/frame_compare_cover.h"
 #include "reports/pasture/frames/frame_farm_demand.h"
 #include "reports/pasture/frames/frame_pgr_targets.h"
+#include "reports/pasture/frames/frame_net_growth2.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -178,4 +179,5 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
   ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
   ARegistry.Register(TFramePGRTargets::FramePGRTargetsClass());
+  ARegistry.Register(TFrameNetGrowth2::FrameNetGrowth2Class());
 }
