@@ -151,9 +151,7 @@ void TCompareCoverReport::HeaderCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();
   TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
-  if (row == 0) frame.Top().Show();
-  if (row == 1) frame.Bottom().Show();
+  // Its look, the top of the first row and the bottom of the second come from the page (TableHeaderCellLook).
   frame.Left().Show();
   frame.Right().Show();
   if (col == FMaxCol) frame.Right().Shadow();

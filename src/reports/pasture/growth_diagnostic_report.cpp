@@ -7,18 +7,13 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_range.h"
-#include "model/core/aggregate_plan.h"
-#include "model/core/farm.h"
-#include "model/core/farm_data.h"
-#include "model/core/plan.h"
-#include "model/land/pastoral_block.h"
 #include "model/periods/growth_data.h"
 #include "model/periods/model_data.h"
 #include "model/periods/model_period_list.h"
-#include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
 #include "model/periods/pasture_data.h"
 #include "model/periods/simple_field1.h"
+#include "reports/pasture/model_scope.h"
 #include "reports/pasture/plot_table_pattern.h"
 
 std::string DiagnosticDenomCaption(int ADenom, const std::string& APrevious) {
@@ -46,33 +41,14 @@ float DiagnosticShown(float AValue) { return std::fabs(AValue) < 0.05f ? 0.0f : 
 
 void TGrowthDiagnosticReport::Refresh(TUndoObject* ASelection, int AUnit, bool ATenDaily) {
   FTenDaily = ATenDaily;
-  FPlan = nullptr;
-  FBlock = nullptr;
-  FModelPeriods = nullptr;
-  FCal = nullptr;
-  FRangeWarning = false;
-  FIsOffset = false;
-  const char code = ASelection ? ASelection->GetCode() : '?';
-  FCode = code;
-  if (auto* farms = dynamic_cast<TFarmData*>(ASelection); farms && code == 'A') {
-    FModelPeriods = &farms->GetCombined().GetModelPeriods();
-    FRangeWarning = farms->RangeWarning();
-    FIsOffset = farms->GetAlignYears();
-    FCal = &farms->GetCal();
-  } else if (auto* block = dynamic_cast<TPastoralBlock*>(ASelection); block && code == 'B') {
-    FBlock = block;
-    FPlan = TPlan::GetOwnerPlan(block);
-    FModelPeriods = &block->GetModelPeriods();
-    FCal = block->GetCal();
-  } else if (auto* farm = dynamic_cast<TFarm*>(ASelection); farm && code == 'F' && farm->FindPlan()) {
-    FPlan = farm->FindPlan();
-    FModelPeriods = FPlan->GetModelPeriods()->GetAllUnits();
-    FCal = FPlan->GetCal();
-  } else if (auto* plan = dynamic_cast<TPlan*>(ASelection); plan && code == 'P') {
-    FPlan = plan;
-    FModelPeriods = plan->GetModelPeriods()->GetByUnit(AUnit);
-    FCal = plan->GetCal();
-  }
+  const TModelScope scope = ModelScopeOf(ASelection, AUnit);
+  FCode = scope.Code;
+  FModelPeriods = scope.ModelPeriods;
+  FPlan = scope.Plan;
+  FBlock = scope.Block;
+  FCal = scope.Cal;
+  FRangeWarning = scope.RangeWarning;
+  FIsOffset = scope.IsOffset;
   FMaxRow = TableMaxRow(FCal ? FCal->GetDisplay().GetCount() : 12, FTenDaily);
 }
 
@@ -81,11 +57,8 @@ void TGrowthDiagnosticReport::HeaderCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();
   TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
-  if (row == 0) frame.Top().Show();
-  if (row == 1) frame.Bottom().Show();
+  // Its look, the top of the first row and the bottom of the second come from the page (TableHeaderCellLook).
   if (col == 0) frame.Left().Show();
-  if (col == kMaxCol) frame.Right().Shadow();
   if (col < 0 || col > kMaxCol) return;
   if (row == 0) {
     if (col == 0) {

@@ -4,19 +4,16 @@
 #include "common/text/date_time_format.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
-#include "model/core/farm.h"
-#include "model/core/plan.h"
-#include "model/land/pastoral_block.h"
 #include "model/periods/cover_field.h"
 #include "model/periods/feed_data.h"
 #include "model/periods/input_data.h"
 #include "model/periods/model_data.h"
 #include "model/periods/model_period.h"
 #include "model/periods/model_period_list.h"
-#include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
 #include "model/periods/pasture_data.h"
 #include "model/periods/simple_field1.h"
+#include "reports/pasture/model_scope.h"
 
 TPGRTargetRow PGRTargetRow(const TModelData& AData) {
   TPGRTargetRow row;
@@ -37,21 +34,11 @@ TPGRTargetRow PGRTargetRow(const TModelData& AData) {
 }
 
 void TPGRTargetsReport::Refresh(TUndoObject* ASelection, int AUnit) {
-  FModelPeriods = nullptr;
-  FCal = nullptr;
-  const char code = ASelection ? ASelection->GetCode() : '?';
-  FCode = code;
-  if (auto* block = dynamic_cast<TPastoralBlock*>(ASelection); block && code == 'B') {
-    FModelPeriods = &block->GetModelPeriods();
-    FCal = block->GetCal();
-  } else if (auto* farm = dynamic_cast<TFarm*>(ASelection); farm && code == 'F' && farm->FindPlan()) {
-    TPlan* plan = farm->FindPlan();
-    FModelPeriods = plan->GetModelPeriods()->GetAllUnits();
-    FCal = plan->GetCal();
-  } else if (auto* plan = dynamic_cast<TPlan*>(ASelection); plan && code == 'P') {
-    FModelPeriods = plan->GetModelPeriods()->GetByUnit(AUnit);
-    FCal = plan->GetCal();
-  }
+  const TModelScope scope = ModelScopeOf(ASelection, AUnit);
+  FCode = scope.Code;
+  // The farm set's combined periods are not listed.
+  FModelPeriods = scope.Code == 'A' ? nullptr : scope.ModelPeriods;
+  FCal = scope.Code == 'A' ? nullptr : scope.Cal;
   FMaxRow = FModelPeriods ? FModelPeriods->GetAll().GetCount() - 1 : -1;
 }
 
@@ -60,13 +47,10 @@ void TPGRTargetsReport::HeaderCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();
   TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
-  if (row == 0) frame.Top().Show();
-  if (row == 1) frame.Bottom().Show();
+  // Its look, the top of the first row and the bottom of the second come from the page (TableHeaderCellLook).
   if (col == 0) frame.Left().Show();
   if (col == 0 || col == 3 || col == 6) frame.Right().Show();
   if (col == 1 || col == 4 || col == 7) frame.Left().Show();
-  if (col == kMaxCol) frame.Right().Shadow();
   ACell.SetAlignment(caCenter);
   if (col < 0 || col > kMaxCol) return;
   if (row == 1) {

@@ -53,45 +53,24 @@ TFrameNetGrowth2::TFrameNetGrowth2(QWidget* AOwner) : TFramePlotReport(AOwner) {
   connect(mnuDenom, &QMenu::aboutToShow, this, [this] { btnDenomClick(); });
   btnDenom->SetPopupMenu(mnuDenom);
 
+  constexpr int kCols = TGrowthDiagnosticReport::kMaxCol + 1;
+  SetupTableOnlyPage(
+      *this, kCols,
+      [this](TQuorReport&, TReportCell& ACell) {
+        TableHeaderCellLook(ACell, TGrowthDiagnosticReport::kMaxCol);
+        FReport.HeaderCell(ACell);
+      },
+      [this](TQuorReport&, TReportCell& ACell) {
+        InitTableBodyCell(ACell);
+        FReport.DataCell(ACell);
+      });
   TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetSelGroup(0);
-  grid.SetPaging(rpNone);
-  pnlToolBar2->show();
-  btnPlot->hide();
-  btnTable->hide();
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetReadOnly(true);
-  grid.SetMaxColWidth(100);
   grid.FootNote().SetColCount(1);
-  grid.FootNote().SetRowCount(1);
   grid.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
     GetCoverageFootNoteCell(ASender, ACell);
   };
-  constexpr int kCols = TGrowthDiagnosticReport::kMaxCol + 1;
   TQuorReportGroup& table = grid.GetGroups(0);
   table.SetCaption("Table");
-  table.FootNote().SetColCount(1);
-  table.FootNote().SetRowCount(0);
-  table.ColHeader().SetRowCount(2);
-  table.ColHeader().SetColCount(kCols);
-  table.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    ACell.SetColor(kHeaderCellColor);
-    FReport.HeaderCell(ACell);
-  };
-  table.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
-    DrawPeriodHeaderCell(ASender, ACell);
-  };
-  table.ColHeader().Events().OnClick = [this](TQuorReport& ASender, TReportCellID& ACell) {
-    PeriodHeaderClick(ASender, ACell);
-  };
-  table.Data().SetColCount(kCols);
-  table.Data().SetRowCount(12);
-  table.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitTableBodyCell(ACell);
-    FReport.DataCell(ACell);
-  };
   table.Total().SetColCount(kCols);
   table.Total().SetRowCount(1);
   table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
@@ -128,13 +107,8 @@ void TFrameNetGrowth2::itmDenomClick(int ADenom) {
 
 void TFrameNetGrowth2::Refresh() {
   TFramePlotReport::Refresh();
-  EnableOutputs(true, true);
+  GrowthPageRefreshStart(*this);
   TQuorReport& grid = *QuorReport;
-  grid.FootNote().SetRowCount(0);
-  if (GetMiniature()) {
-    Title().SetIncludeObject(false);
-    grid.SetSelGroup(0);
-  }
   btnDenom->SetCaption(DiagnosticDenomCaption(FReport.FDenom, btnDenom->GetCaption()));
   FReport.Refresh(GetSelObject(), GetSelUnit(), FTenDaily);
   Title().SetCombined(FReport.FCode == 'A');
