@@ -73,6 +73,7 @@
 #include "reports/pasture/frames/frame_supplements.h"
 #include "reports/pasture/frames/frame_net_growth1.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
+#include "reports/pasture/frames/frame_compare_cover.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/feeds/frame_feed.h"
 #include "frames/properties/feeds/frame_feeds.h"
@@ -1138,6 +1139,26 @@ TEST_F(MainWindowTest, TheCoverRowAndThePlanningViewsCoverPanel) {
   EXPECT_FALSE(view->pnlCover->isVisibleTo(view->pnlBottom));
   view->btnShowGraphs->Click();
   EXPECT_TRUE(view->pnlCover->isVisibleTo(view->pnlBottom));
+}
+
+// The farm set's "Cover " row compares the covers of the open farms.
+TEST_F(MainWindowTest, TheFarmSetsCoverRowShowsTheCoverComparison) {
+  for (const char* name : {"Kowhai Downs", "Totara Flats"}) {
+    TFarm& farm = Set().AddFarm();
+    BuildDemoFarm(farm);
+    farm.SetName(name);
+  }
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1200, 900);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  Select(&Set());
+  window.MenuPanelSelect("Cover ");
+  auto* page = dynamic_cast<TFrameCompareCover*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetSelObject(), &Set());
+  EXPECT_EQ(page->Report().ItemCount(), 3);
 }
 
 // The view menu's "Supply/Demand" and "Pasture Growth" rows show their pages for the farm; in the planning view a

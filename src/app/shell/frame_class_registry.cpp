@@ -42,6 +42,10 @@
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_net_growth1.h"
+#include "reports/pasture/frames/frame_compare_cover.h"
+#include "reports/pasture/frames/frame_farm_demand.h"
+#include "reports/pasture/frames/frame_pgr_targets.h"
+#include "reports/pasture/frames/frame_net_growth2.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -198,4 +202,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCompareSupply::FrameCompareSupplyClass());
   ARegistry.Register(TFrameCompareSD::FrameCompareSDClass());
   ARegistry.Register(TFrameCompareGHG::FrameCompareGHGClass());
+  ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
+  ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
+  ARegistry.Register(TFramePGRTargets::FramePGRTargetsClass());
+  ARegistry.Register(TFrameNetGrowth2::FrameNetGrowth2Class());
 }

@@ -23,6 +23,7 @@
 #include "model/periods/pasture_data.h"
 #include "model/periods/simple_field1.h"
 #include "reports/pasture/band_text.h"
+#include "reports/pasture/model_scope.h"
 #include "reports/pasture/plot_table_pattern.h"
 
 namespace {
@@ -83,36 +84,15 @@ float NetGrowthYMax(const std::vector<float>& ARates) {
 }
 
 void TNetGrowthReport::Refresh(TUndoObject* ASelection, int AUnit) {
-  FPlan = nullptr;
-  FBlock = nullptr;
-  FRangeWarning = false;
-  FIsOffset = false;
   FMaxTotRow = FDgnReports ? 1 : 0;
-  const char code = ASelection ? ASelection->GetCode() : '?';
-  FCode = code;
-  if (auto* farms = dynamic_cast<TFarmData*>(ASelection); farms && code == 'A') {
-    FModelPeriods = &farms->GetCombined().GetModelPeriods();
-    FRangeWarning = farms->RangeWarning();
-    FIsOffset = farms->GetAlignYears();
-    FCal = &farms->GetCal();
-  } else if (auto* block = dynamic_cast<TPastoralBlock*>(ASelection); block && code == 'B') {
-    FBlock = block;
-    FPlan = TPlan::GetOwnerPlan(block);
-    FModelPeriods = &block->GetModelPeriods();
-    FCal = block->GetCal();
-  } else if (auto* farm = dynamic_cast<TFarm*>(ASelection); farm && code == 'F' && farm->GetPlan()) {
-    FPlan = farm->GetPlan();
-    FModelPeriods = FPlan->GetModelPeriods()->GetAllUnits();
-    FCal = FPlan->GetCal();
-  } else if (auto* plan = dynamic_cast<TPlan*>(ASelection); plan && code == 'P') {
-    FPlan = plan;
-    FModelPeriods = plan->GetModelPeriods()->GetByUnit(AUnit);
-    FCal = plan->GetCal();
-  } else {
-    // Nothing of an earlier selection is kept: its farm may have been closed since.
-    FModelPeriods = nullptr;
-    FCal = nullptr;
-  }
+  const TModelScope scope = ModelScopeOf(ASelection, AUnit);
+  FCode = scope.Code;
+  FModelPeriods = scope.ModelPeriods;
+  FPlan = scope.Plan;
+  FBlock = scope.Block;
+  FCal = scope.Cal;
+  FRangeWarning = scope.RangeWarning;
+  FIsOffset = scope.IsOffset;
   std::vector<float> rates;
   if (FModelPeriods) {
     TModelPeriodSet& shown = FModelPeriods->GetDisplay();

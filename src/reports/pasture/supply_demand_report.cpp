@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/draw/color_utils.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
 #include "frames/plot/smooth_line_list.h"

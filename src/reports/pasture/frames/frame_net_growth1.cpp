@@ -107,26 +107,18 @@ TFrameNetGrowth1::TFrameNetGrowth1(QWidget* AOwner) : TFramePlotReport(AOwner) {
       ACell.SetText(kNetPastureDemandNote);
     };
   }
+  SetupTableBands(
+      *this, kNetGrowthTable, 8, 12,
+      [this](TQuorReport&, TReportCell& ACell) {
+        InitHeader1Cell(ACell, rfParchment);
+        ACell.SetColor(kHeaderCellColor);
+        FReport.HeaderCell(ACell);
+      },
+      [this](TQuorReport&, TReportCell& ACell) {
+        InitTableBodyCell(ACell);
+        FReport.DataCell(ACell);
+      });
   TQuorReportGroup& table = grid.GetGroups(kNetGrowthTable);
-  table.ColHeader().SetRowCount(2);
-  table.ColHeader().SetColCount(8);
-  table.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    ACell.SetColor(kHeaderCellColor);
-    FReport.HeaderCell(ACell);
-  };
-  table.ColHeader().Events().OnDrawCell = [this](TQuorReport& ASender, TReportCellDraw& ACell) {
-    DrawPeriodHeaderCell(ASender, ACell);
-  };
-  table.ColHeader().Events().OnClick = [this](TQuorReport& ASender, TReportCellID& ACell) {
-    PeriodHeaderClick(ASender, ACell);
-  };
-  table.Data().SetColCount(8);
-  table.Data().SetRowCount(12);
-  table.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitTableBodyCell(ACell);
-    FReport.DataCell(ACell);
-  };
   table.Total().SetColCount(8);
   table.Total().SetRowCount(1);
   table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
@@ -170,13 +162,8 @@ void TFrameNetGrowth1::RefreshColor() {
 
 void TFrameNetGrowth1::Refresh() {
   TFramePlotReport::Refresh();
-  EnableOutputs(true, true);
+  GrowthPageRefreshStart(*this);
   TQuorReport& grid = *QuorReport;
-  grid.FootNote().SetRowCount(0);
-  if (GetMiniature()) {
-    Title().SetIncludeObject(false);
-    grid.SetSelGroup(0);
-  }
   const TPanelButton* down = nullptr;
   TPanelButton* const buttons[kNetGrowthGroups] = {btnPlot, btnPot, btnNet, btnTable};
   for (int g = 0; g < kNetGrowthGroups; ++g) {

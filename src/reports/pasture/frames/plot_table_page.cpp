@@ -78,7 +78,28 @@ void SetupPlotLook(TFramePlotReport& AFrame) {
 }
 
 void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData) {
-  TQuorReportGroup& table = AFrame.QuorReport->GetGroups(1);
+  SetupTableBands(AFrame, 1, ACols, ARows, std::move(AHeader), std::move(AData));
+}
+
+void SetupTableOnlyPage(TFramePlotReport& AFrame, int ACols, TCellEvent AHeader, TCellEvent AData) {
+  TQuorReport& grid = *AFrame.QuorReport;
+  grid.SetGroupCount(1);
+  grid.SetSelGroup(0);
+  grid.SetPaging(rpNone);
+  AFrame.pnlToolBar2->show();
+  AFrame.btnPlot->hide();
+  AFrame.btnTable->hide();
+  grid.GroupHeader().SetRowCount(0);
+  grid.SetReadOnly(true);
+  grid.SetMaxColWidth(100);
+  TQuorReportGroup& table = grid.GetGroups(0);
+  table.FootNote().SetColCount(1);
+  table.FootNote().SetRowCount(0);
+  SetupTableBands(AFrame, 0, ACols, 12, std::move(AHeader), std::move(AData));
+}
+
+void SetupTableBands(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData) {
+  TQuorReportGroup& table = AFrame.QuorReport->GetGroups(AGroup);
   table.ColHeader().SetRowCount(2);
   table.ColHeader().SetColCount(ACols);
   table.ColHeader().Events().OnGetCell = std::move(AHeader);
@@ -109,6 +130,16 @@ void TableHeaderCellLook(TReportCell& ACell, int AMaxCol) {
   if (ACell.Row() == 0) frame.Top().Show();
   if (ACell.Row() == 1) frame.Bottom().Show();
   if (ACell.Col() == AMaxCol) frame.Right().Shadow();
+}
+
+void GrowthPageRefreshStart(TFramePlotReport& AFrame) {
+  AFrame.EnableOutputs(true, true);
+  TQuorReport& grid = *AFrame.QuorReport;
+  grid.FootNote().SetRowCount(0);
+  if (AFrame.GetMiniature()) {
+    AFrame.Title().SetIncludeObject(false);
+    grid.SetSelGroup(0);
+  }
 }
 
 void PlotTableRefresh(TFramePlotReport& AFrame, bool ACombined, bool ARangeWarning) {

@@ -28,6 +28,12 @@ void SetupPlotLook(TFramePlotReport& AFrame);
 // header (up to FMonthHeaderCol) draws the period glyph and switches ten-day rows on a click, and a data band of ACols
 // columns and ARows rows (until the first refresh) whose cells come from AData.
 void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
+// The same bands for group AGroup.
+void SetupTableBands(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
+// A page that shows a table alone: one group, the second tool bar shown without its Plot and Table buttons, no group
+// header, no foot note of the group, read-only, columns at most 100 pixels wide, and the table's bands as above (12
+// data rows until the first refresh).
+void SetupTableOnlyPage(TFramePlotReport& AFrame, int ACols, TCellEvent AHeader, TCellEvent AData);
 
 // A cell of a table's data or total band: the basic look, then the second-level header look in column 0 and the
 // data look elsewhere, in the parchment format.
@@ -36,6 +42,10 @@ void InitTableBodyCell(TReportCell& ACell);
 // A cell of the table's column header: the first-level header look on header grey, frame lines hidden but for the
 // top of the first row and the bottom of the second, and the table's right side heavy in column AMaxCol.
 void TableHeaderCellLook(TReportCell& ACell, int AMaxCol);
+
+// The first refresh steps of the growth pages after the base refresh: outputs enabled, no coverage note, and in
+// miniature a title without the object and the first group shown.
+void GrowthPageRefreshStart(TFramePlotReport& AFrame);
 
 // The common refresh steps after the base refresh: outputs enabled, the foot note shown with ARangeWarning only, the
 // title combined for the farm set (ACombined).

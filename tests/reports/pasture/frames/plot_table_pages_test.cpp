@@ -219,7 +219,7 @@ TEST_F(PlotTablePagesTest, ThePlanningViewsFlagHidesTheMinimum) {
 
 // A block's measurements with a mass are blue; a block draws no target.
 TEST_F(PlotTablePagesTest, TheCoverReportOfABlock) {
-  Block(1).GetCovers().SetMassOn(Day(2025, 11, 10), 2400);
+  Block(1).GetCovers().SetMassOn(demo_farm::Day(2025, 11, 10), 2400);
   TFrameCoverReportA page;
   page.SetSelObject(&Block(1));
   const std::vector<TCoverMark> marks = page.Report().GetMeasurements();
