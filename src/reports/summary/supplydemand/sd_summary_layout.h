@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+class TCalendar;
+class TReportModule;
+
+// The shared frame of the supply and demand summary's tables: 2m + 10 columns and ARowCount rows; on every row the
+// label column 0 spans 5, the name column 5 spans 3, month j owns columns 8 + 2j and 9 + 2j and "Avg." the last two;
+// cell (0, 0) spans 8; row 0 is the shaded, bold header; the rows below lose their top and bottom lines.
+void LayoutSDSummary(TReportModule& AModule, const TCalendar& ACal, int ARowCount, bool AIsOffset);
+
+// A row's average over its filled months, each weighted by its days whatever its value; blank unless both sums are
+// above 0.
+class TSDAverage {
+public:
+  void Add(double AValue, int ADays) {
+    FSum += AValue * ADays;
+    FDays += ADays;
+  }
+  std::string Text() const;
+
+private:
+  double FSum = 0;
+  int FDays = 0;
+};
+
+// The "0.0" text of the summary's figures.
+std::string SDFormat(double AValue);
+
+// Each item plot's width in grid columns over a table of AColCount columns: 0.85 of them for one compared item, else
+// 0.9 of them shared by the items, rounded half to even.
+int SDGraphWidth(int AColCount, int AItemCount);
