@@ -84,6 +84,7 @@
 #include "reports/summary/frames/frame_compare_farm_summary.h"
 #include "reports/summary/frames/frame_compare_ghg.h"
 #include "reports/summary/frames/frame_compare_pasture_summary.h"
+#include "reports/summary/frames/frame_compare_sd_summary.h"
 #include "reports/summary/frames/frame_compare_stock.h"
 #include "reports/summary/frames/frame_compare_sd.h"
 #include "reports/summary/frames/frame_compare_supply.h"
@@ -196,6 +197,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
   ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
   ARegistry.Register(TFrameCompareStock::FrameCompareStockClass());
+  ARegistry.Register(TFrameCompareSDSummary::FrameCompareSDSummaryClass());
   ARegistry.Register(TFrameCompareDemand::FrameCompareDemandClass());
   ARegistry.Register(TFrameCompareSupply::FrameCompareSupplyClass());
   ARegistry.Register(TFrameCompareSD::FrameCompareSDClass());

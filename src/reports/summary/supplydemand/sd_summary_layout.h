@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class TCalendar;
@@ -31,3 +32,12 @@ std::string SDFormat(double AValue);
 // Each item plot's width in grid columns over a table of AColCount columns: 0.85 of them for one compared item, else
 // 0.9 of them shared by the items, rounded half to even.
 int SDGraphWidth(int AColCount, int AItemCount);
+
+class TPlan;
+
+// The day lines of one compared plan's plot: for every day of every period of the plan's stock list over all units,
+// the day (moved back by the plan's years when they are aligned, AIsOffset), the daily net pasture growth of the model
+// period holding it plus the period's daily supplement eaten (supply), and the period's daily feed eaten (demand), in
+// kg DM per the denominator ADenom, housing included.
+void ForEachSDDay(TPlan& APlan, bool AIsOffset, char ADenom,
+                  const std::function<void(int ADay, float ASupply, float ADemand)>& AEach);
