@@ -27,6 +27,7 @@
 #include "model/core/farm_data.h"
 #include "model/core/plan.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "reports/summary/frames/summary_frame_look.h"
 #include "reports/summary/modules/report_items.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
@@ -37,16 +38,9 @@ namespace {
 
 constexpr const char* kSDSmoothKey = "smoothsd";
 constexpr TColour kSDWhite = 0xFFFFFF;
-constexpr TColour kSDGrid = 0x808080;
 constexpr TColour kSDSupply = 0x578B2E;  // sea green: red 46, green 139, blue 87
 constexpr TColour kSDDemand = 0x8080F0;  // light coral: red 240, green 128, blue 128
 constexpr int kSDPlotRows = 15;
-
-TFont SDArialFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 TSmoothInterval SDInterval(int ASmooth) {
   switch (ASmooth) {
@@ -105,41 +99,14 @@ TFrameCompareSDSummary::TFrameCompareSDSummary(QWidget* AOwner) : TFramePlotRepo
   CheckSmooth();
 
   TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetPreGroupGap(30);
-  grid.SetSelGroup(0);
-  grid.SetReadOnly(true);
-  grid.SetMaxColWidth(25);
+  SetUpSummaryGrid(grid, 0, 13, 32);
   TQuorReportGroup& group = grid.GetGroups(0);
-  group.ColHeader().SetRowCount(0);
-  group.Data().SetRowCount(13);
-  group.Data().SetColCount(32);
   group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { DataGetCell(ACell); };
   group.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DataDrawCell(ACell); };
-  grid.FootNote().SetColCount(1);
   grid.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
     GetCoverageFootNoteCell(ASender, ACell);
   };
-  group.FootNote().SetColCount(1);
-  group.FootNote().SetRowCount(1);
-
-  TPlotFrame& chart = Plot();
-  chart.SetColorBackground(kSDWhite);
-  chart.SetColorPlot(kSDWhite);
-  chart.SetColorGrid(kSDGrid);
-  chart.AxisTop().SetCaption1Font(SDArialFont());
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetMaxValue(3000);
-  left.SetCaption1("kgDM/ha/d");
-  left.SetCaption1Font(SDArialFont());
-  left.SetLabelFont(SDArialFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetCaption1Font(SDArialFont());
-  bottom.SetLabelFont(SDArialFont());
-  bottom.SetShowGrid(true);
-  chart.SetAspectRatio(0);
+  SetUpSummaryPlot(Plot());
   Loaded();
 }
 
@@ -207,18 +174,7 @@ void TFrameCompareSDSummary::itmSmoothClick(int ATag) {
 }
 
 void TFrameCompareSDSummary::AddToPrintQueue(bool ANewItem) {
-  TQuorReportBand& header = QuorReport->GroupHeader();
-  header.SetRowHeight(9);
-  Plot().SetAspectRatio(0);
-  try {
-    TFramePlotReport::AddToPrintQueue(ANewItem);
-  } catch (...) {
-    header.SetRowHeight(15);
-    Plot().SetAspectRatio(0);
-    throw;
-  }
-  header.SetRowHeight(15);
-  Plot().SetAspectRatio(0);
+  PrintWithSmallHeader(*QuorReport, Plot(), [&] { TFramePlotReport::AddToPrintQueue(ANewItem); });
 }
 
 void TFrameCompareSDSummary::DataGetCell(TReportCell& ACell) {

@@ -19,18 +19,12 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "reports/summary/frames/summary_frame_look.h"
 
 namespace {
 
 constexpr TColour kStockWhite = 0xFFFFFF;
-constexpr TColour kStockGrid = 0x808080;
 constexpr int kStockPlotRows = 15;
-
-TFont StockArialFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 }  // namespace
 
@@ -46,43 +40,15 @@ TFrameCompareStock::TFrameCompareStock(QWidget* AOwner) : TFramePlotReport(AOwne
   Title().UID = 236;
 
   TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetPreGroupGap(30);
-  grid.SetSelGroup(0);
-  grid.SetReadOnly(true);
-  grid.SetMaxColWidth(25);
+  SetUpSummaryGrid(grid, 2, 8, 14);
   TQuorReportGroup& group = grid.GetGroups(0);
-  group.ColHeader().SetRowCount(2);
-  group.ColHeader().SetColCount(14);
   group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { HeaderGetCell(ACell); };
-  group.Data().SetRowCount(8);
-  group.Data().SetColCount(14);
   group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { DataGetCell(ACell); };
   group.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DataDrawCell(ACell); };
-  grid.FootNote().SetColCount(1);
   grid.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
     GetCoverageFootNoteCell(ASender, ACell);
   };
-  group.FootNote().SetColCount(1);
-  group.FootNote().SetRowCount(1);
-
-  TPlotFrame& chart = Plot();
-  chart.SetColorBackground(kStockWhite);
-  chart.SetColorPlot(kStockWhite);
-  chart.SetColorGrid(kStockGrid);
-  chart.AxisTop().SetCaption1Font(StockArialFont());
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetMaxValue(3000);
-  left.SetCaption1("kgDM/ha/d");
-  left.SetCaption1Font(StockArialFont());
-  left.SetLabelFont(StockArialFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetCaption1Font(StockArialFont());
-  bottom.SetLabelFont(StockArialFont());
-  bottom.SetShowGrid(true);
-  chart.SetAspectRatio(0);
+  SetUpSummaryPlot(Plot());
 
   btnStockClass = AddButtonBesidePrint();
   btnStockClass->resize(180, btnStockClass->height());
@@ -161,18 +127,7 @@ void TFrameCompareStock::ItemClick(int ATag) {
 }
 
 void TFrameCompareStock::AddToPrintQueue(bool ANewItem) {
-  TQuorReportBand& header = QuorReport->GroupHeader();
-  header.SetRowHeight(9);
-  Plot().SetAspectRatio(0);
-  try {
-    TFramePlotReport::AddToPrintQueue(ANewItem);
-  } catch (...) {
-    header.SetRowHeight(15);
-    Plot().SetAspectRatio(0);
-    throw;
-  }
-  header.SetRowHeight(15);
-  Plot().SetAspectRatio(0);
+  PrintWithSmallHeader(*QuorReport, Plot(), [&] { TFramePlotReport::AddToPrintQueue(ANewItem); });
 }
 
 TRenderedBlock TFrameCompareStock::RenderGroupToFile(TQuorReport& AReport, const std::string& ACaption,

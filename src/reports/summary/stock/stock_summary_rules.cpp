@@ -7,12 +7,17 @@
 
 namespace {
 
-TStockMenuEntry MobEntry(const TFarmSC& AMob, int AIndex, int ASelIndex) {
+// A choosable entry, checked when it is the choice.
+TStockMenuEntry Choice(std::string ACaption, int ATag, int ASelIndex) {
   TStockMenuEntry entry;
-  entry.Caption = AMob.Name();
-  entry.Tag = kStockMobTagBase + AIndex;
-  entry.Checked = entry.Tag == ASelIndex;
+  entry.Caption = std::move(ACaption);
+  entry.Tag = ATag;
+  entry.Checked = ATag == ASelIndex;
   return entry;
+}
+
+TStockMenuEntry MobEntry(const TFarmSC& AMob, int AIndex, int ASelIndex) {
+  return Choice(AMob.Name(), kStockMobTagBase + AIndex, ASelIndex);
 }
 
 TStockMenuEntry Heading(const char* ACaption) {
@@ -36,15 +41,11 @@ void ForEachPeriod(const TFarmSC& AItem, F AEach) {
 std::vector<TStockMenuEntry> BuildStockMenu(const TFarmSCList& AClasses, const TFarmSCList& AMobs, int ASelIndex) {
   std::vector<TStockMenuEntry> menu;
   menu.push_back(Heading("Stock Classes:"));
-  for (int i = 0; i < AClasses.Count(); ++i) {
-    TStockMenuEntry& entry = menu.emplace_back();
-    entry.Caption = AClasses.Items(i).Name();
-    entry.Tag = i;
-    entry.Checked = i == ASelIndex;
-  }
-  TStockMenuEntry& separator = menu.emplace_back();
-  separator.Caption = "-";
+  for (int i = 0; i < AClasses.Count(); ++i) menu.push_back(Choice(AClasses.Items(i).Name(), i, ASelIndex));
+  TStockMenuEntry separator = Heading("-");
+  separator.Enabled = true;
   separator.Separator = true;
+  menu.push_back(std::move(separator));
   menu.push_back(Heading("Mobs:"));
 
   std::vector<std::string> enterprises;
@@ -56,10 +57,11 @@ std::vector<TStockMenuEntry> BuildStockMenu(const TFarmSCList& AClasses, const T
     return menu;
   }
   for (const std::string& name : enterprises) {
-    TStockMenuEntry& sub = menu.emplace_back();
+    TStockMenuEntry sub;
     sub.Caption = name;
     for (int i = 0; i < AMobs.Count(); ++i)
       if (AMobs.Items(i).EntName() == name) sub.Items.push_back(MobEntry(AMobs.Items(i), i, ASelIndex));
+    menu.push_back(std::move(sub));
   }
   return menu;
 }

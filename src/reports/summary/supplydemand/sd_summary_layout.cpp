@@ -26,26 +26,8 @@
 #include "reports/summary/modules/report_module.h"
 
 void LayoutSDSummary(TReportModule& AModule, const TCalendar& ACal, int ARowCount, bool AIsOffset) {
-  const int m = ACal.GetDisplay().GetMonths().GetCount();
-  const int cols = 2 * m + 10;
-  AModule.MakeCells(cols, ARowCount);
-  for (int r = 0; r < ARowCount; ++r) {
-    AModule.Local(0, r).ColSpan = 5;
-    AModule.Local(5, r).ColSpan = 3;
-    for (int c = 8; c < cols; c += 2) AModule.Local(c, r).ColSpan = 2;
-  }
-  AModule.Local(0, 0).ColSpan = 8;
-  for (int c = 0; c < cols; ++c) {
-    AModule.Local(c, 0).Shaded = true;
-    AModule.Local(c, 0).Bold = true;
-  }
-  for (int j = 0; j < m; ++j) AModule.Local(8 + 2 * j, 0).Text = MonthCaption(ACal, j, AIsOffset);
-  AModule.Local(8 + 2 * m, 0).Text = "Avg.";
-  for (int r = 1; r < ARowCount; ++r)
-    for (int c = 0; c < cols; ++c) {
-      AModule.Local(c, r).FrameTop = false;
-      AModule.Local(c, r).FrameBottom = false;
-    }
+  LayoutMonthly(AModule, ACal, ARowCount, AIsOffset, 1);
+  AModule.Local(8 + 2 * ACal.GetDisplay().GetMonths().GetCount(), 0).Text = "Avg.";
 }
 
 std::string TSDAverage::Text() const { return FDays > 0 && FSum > 0 ? SDFormat(FSum / FDays) : std::string(); }
