@@ -242,14 +242,9 @@ void TFrameCompareSDSummary::DrawPlot(TReportCellDraw& ACell, int AItem) {
   y.SetCaption1("kgDM" + FDenom->GetCaption() + "/d");
   y.SetMinValue(0);
   y.SetMaxValue(std::max(0.0f, 1.1f * FLines.MaxValue1(*FCal)));
-  PlaceInCell(chart, ACell, !ACell.Preview());
   const TMonthRange& display = FCal->GetDisplay();
-  ShowDisplayMonths(chart.AxisBottom(), display);
-  chart.Paint();
-  TQtCanvas& canvas = *ACell.Canvas();
-  chart.SetClippingRegion(canvas);
+  TQtCanvas& canvas = StartSummaryPlot(chart, ACell, display);
   TPlotAxis& x = chart.AxisBottom();
-  canvas.SetPenWidth(std::max(1, RoundToInt32(chart.PixelsPerMm() * 0.5)));
   const int start = display.GetStartDateInt();
   const TColour colours[2] = {kSDSupply, kSDDemand};
   for (int line = 0; line < 2; ++line) {

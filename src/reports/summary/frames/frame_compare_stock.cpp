@@ -198,14 +198,9 @@ void TFrameCompareStock::DrawPlot(TReportCellDraw& ACell, bool AIntake) {
   y.SetCaption1(AIntake ? "kgDM/hd/d" : "kg");
   y.SetMinValue(static_cast<float>(scale.Min));
   y.SetMaxValue(static_cast<float>(scale.Max));
-  PlaceInCell(chart, ACell, !ACell.Preview());
   const TMonthRange& display = FPage.FCal->GetDisplay();
-  ShowDisplayMonths(chart.AxisBottom(), display);
-  chart.Paint();
-  TQtCanvas& canvas = *ACell.Canvas();
-  chart.SetClippingRegion(canvas);
+  TQtCanvas& canvas = StartSummaryPlot(chart, ACell, display);
   TPlotAxis& x = chart.AxisBottom();
-  canvas.SetPenWidth(std::max(1, RoundToInt32(chart.PixelsPerMm() * 0.5)));
   const double start = display.GetStartDateInt();
   for (int i = 0; i < n; ++i) {
     const TFarmSCPlan* plan = item->FindPlan(i);

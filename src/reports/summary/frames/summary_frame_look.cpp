@@ -1,10 +1,16 @@
 #include "reports/summary/frames/summary_frame_look.h"
 
+#include <algorithm>
+
+#include "common/number_format.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
 #include "controls/plot/plot_axis.h"
+#include "controls/grid/report_cell_draw.h"
 #include "controls/plot/plot_frame.h"
+#include "frames/base/month_plot.h"
+#include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
 
@@ -67,4 +73,14 @@ void PrintWithSmallHeader(TQuorReport& AGrid, TPlotFrame& APlot, const std::func
   }
   header.SetRowHeight(15);
   APlot.SetAspectRatio(0);
+}
+
+TQtCanvas& StartSummaryPlot(TPlotFrame& APlot, TReportCellDraw& ACell, const TMonthRange& ADisplay) {
+  PlaceInCell(APlot, ACell, !ACell.Preview());
+  ShowDisplayMonths(APlot.AxisBottom(), ADisplay);
+  APlot.Paint();
+  TQtCanvas& canvas = *ACell.Canvas();
+  APlot.SetClippingRegion(canvas);
+  canvas.SetPenWidth(std::max(1, RoundToInt32(APlot.PixelsPerMm() * 0.5)));
+  return canvas;
 }
