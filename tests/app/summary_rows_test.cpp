@@ -1,6 +1,7 @@
 // The view menu's rows of the summary and comparison pages in the main window: on the demo farm shown by farmlets,
 // "Demand " under "Compare Farmlets" shows the demand comparison of the two farmlets, and "Farm " and "Pasture  "
-// show the farm and pasture summaries.
+// show the farm and pasture summaries; "Stock", "Supply/Demand   " and, with report containers on, "Summaries" show
+// theirs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include "app/frm_tovrel_sb_main.h"
 #include "app/shell/frame_class_registry.h"
+#include "common/app/tovrel_persist.h"
 #include "common/persist/undo_property.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
@@ -26,6 +28,9 @@
 #include "reports/summary/frames/frame_compare_demand.h"
 #include "reports/summary/frames/frame_compare_farm_summary.h"
 #include "reports/summary/frames/frame_compare_pasture_summary.h"
+#include "reports/summary/frames/frame_compare_sd_summary.h"
+#include "reports/summary/frames/frame_compare_stock.h"
+#include "reports/summary/frames/frame_summaries.h"
 #include "support/demo_farm.h"
 #include "support/fake_held_keys.h"
 #include "support/fake_printer.h"
@@ -98,4 +103,23 @@ TEST_F(SummaryRowsTest, TheDemoFarmsRowsShowTheComparisonsAndSummaries) {
   EXPECT_NE(dynamic_cast<TFrameCompareFarmSummary*>(window.Frame()), nullptr);
   window.MenuPanelSelect("Pasture  ");
   EXPECT_NE(dynamic_cast<TFrameComparePastureSummary*>(window.Frame()), nullptr);
+}
+
+TEST_F(SummaryRowsTest, StockSupplyDemandAndTheSummariesContainer) {
+  TFarm& farm = FEnv.Set().AddFarm();
+  BuildDemoFarm(farm);
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.MenuPanelSelect("Stock");
+  auto* stock = dynamic_cast<TFrameCompareStock*>(window.Frame());
+  ASSERT_NE(stock, nullptr);
+  EXPECT_GT(stock->Page().Classes().Count(), 0);
+  window.MenuPanelSelect("Supply/Demand   ");
+  EXPECT_NE(dynamic_cast<TFrameCompareSDSummary*>(window.Frame()), nullptr);
+
+  GetPersist().SetAsBool("ReportContainers", true);
+  window.MenuPanelSelect("Summaries");
+  auto* summaries = dynamic_cast<TFrameSummaries*>(window.Frame());
+  EXPECT_NE(summaries, nullptr);
+  GetPersist().SetAsBool("ReportContainers", false);
 }

@@ -3,45 +3,17 @@
 // 30 mobs. Targets: under 50 ms a page on the demo farm, under 500 ms on the grown one.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QPixmap>
-
-#include <memory>
-#include <sstream>
-
-#include "../pasture/pasture_bench_scene.h"
-#include "controls/grid/quor_report.h"
 #include "reports/summary/frames/frame_compare_demand.h"
 #include "reports/summary/frames/frame_compare_farm_summary.h"
 #include "reports/summary/frames/frame_compare_ghg.h"
 #include "reports/summary/frames/frame_compare_pasture_summary.h"
 #include "reports/summary/frames/frame_compare_sd.h"
 #include "reports/summary/frames/frame_compare_supply.h"
-#include "support/bench_application.h"
+#include "summary_page_bench.h"
 
 namespace {
 
-using pasture_bench::TCoverBenchScene;
-
-template <class TPage>
-void BM_SummaryPage(benchmark::State& AState) {
-  EnsureApplication();
-  TCoverBenchScene scene(static_cast<int>(AState.range(0)));
-  TPage page;
-  page.resize(1000, 700);
-  page.SetSelObject(&scene.Farm);
-  page.QuorReport->SetSelGroup(0);
-  size_t written = 0;
-  for (auto _ : AState) {
-    page.Refresh();
-    std::ostringstream text;
-    page.ExportToFile(text, false);
-    written = text.str().size();
-    const QImage image = page.grab().toImage();
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  AState.counters["bytes"] = static_cast<double>(written);
-}
+using summary_bench::BM_SummaryPage;
 
 // 1: the demo farm; 10: the demo with 30 blocks and 30 mobs.
 BENCHMARK(BM_SummaryPage<TFrameCompareFarmSummary>)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -88,6 +88,9 @@
 #include "reports/summary/frames/frame_compare_farm_summary.h"
 #include "reports/summary/frames/frame_compare_ghg.h"
 #include "reports/summary/frames/frame_compare_pasture_summary.h"
+#include "reports/summary/frames/frame_compare_sd_summary.h"
+#include "reports/summary/frames/frame_compare_stock.h"
+#include "reports/summary/frames/frame_summaries.h"
 #include "reports/summary/frames/frame_compare_sd.h"
 #include "reports/summary/frames/frame_compare_supply.h"
 
@@ -198,6 +201,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
   ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
   ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
+  ARegistry.Register(TFrameCompareStock::FrameCompareStockClass());
+  ARegistry.Register(TFrameCompareSDSummary::FrameCompareSDSummaryClass());
+  ARegistry.Register(TFrameSummaries::FrameSummariesClass());
   ARegistry.Register(TFrameCompareDemand::FrameCompareDemandClass());
   ARegistry.Register(TFrameCompareSupply::FrameCompareSupplyClass());
   ARegistry.Register(TFrameCompareSD::FrameCompareSDClass());

@@ -66,9 +66,9 @@ std::string MonthCaption(const TCalendar& ACal, int AIndex, bool AIsOffset) {
   return months.GetCount() > 14 ? month->GetInitial() : month->GetShortCaption1(AIsOffset);
 }
 
-void LayoutMonthly(TReportModule& AModule, const TCalendar& ACal, int ARowCount, bool AIsOffset) {
+void LayoutMonthly(TReportModule& AModule, const TCalendar& ACal, int ARowCount, bool AIsOffset, int AExtraPairs) {
   const int m = ACal.GetDisplay().GetMonths().GetCount();
-  const int cols = 2 * m + 8;
+  const int cols = 2 * (m + AExtraPairs) + 8;
   AModule.MakeCells(cols, ARowCount);
   for (int r = 0; r < ARowCount; ++r) {
     AModule.Local(0, r).ColSpan = 5;

@@ -47,8 +47,9 @@ std::string MonthCaption(const TCalendar& ACal, int AIndex, bool AIsOffset);
 
 // The shared frame of the monthly blocks: 2m + 8 columns and ARowCount rows; on every row the label column 0 spans 5,
 // the name column 5 spans 3 and month j owns columns 8 + 2j and 9 + 2j; cell (0, 0) spans 8; row 0 is the shaded,
-// bold header with the month captions; the rows below lose their top and bottom lines.
-void LayoutMonthly(TReportModule& AModule, const TCalendar& ACal, int ARowCount, bool AIsOffset);
+// bold header with the month captions; the rows below lose their top and bottom lines. AExtraPairs more two-column
+// cells follow the months (an average column, say), laid out alike and without a caption.
+void LayoutMonthly(TReportModule& AModule, const TCalendar& ACal, int ARowCount, bool AIsOffset, int AExtraPairs = 0);
 // A section of a table from row AFirst to ALast: a top line on its first row and a bottom line on its last across
 // columns AFromCol to AToCol (inclusive).
 void BoxSection(TReportModule& AModule, int AFirst, int ALast, int AFromCol, int AToCol);

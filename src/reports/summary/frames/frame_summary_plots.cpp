@@ -36,60 +36,27 @@
 #include "model/periods/pasture_data.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "reports/summary/farm/summary_page.h"
+#include "reports/summary/frames/summary_frame_look.h"
 
 namespace {
 
 constexpr TColour kSummaryWhite = 0xFFFFFF;
-constexpr TColour kSummaryGrid = 0x808080;
 constexpr TColour kSummaryTargetBand = 0xB9D7C5;  // red 197, green 215, blue 185
 constexpr int kSummaryPlotRows = 15;
-
-TFont SummaryArialFont() {
-  TFont font;
-  font.Name = "Arial";
-  return font;
-}
 
 }  // namespace
 
 TFrameSummaryPlots::TFrameSummaryPlots(QWidget* AOwner, TSummaryPage& APage, bool AFillActualMonths)
     : TFramePlotReport(AOwner), FPage(APage), FFillActualMonths(AFillActualMonths) {
   TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetPreGroupGap(30);
-  grid.SetSelGroup(0);
-  grid.SetReadOnly(true);
-  grid.SetMaxColWidth(25);
+  SetUpSummaryGrid(grid, 0, 13, 32);
   TQuorReportGroup& group = grid.GetGroups(0);
-  group.ColHeader().SetRowCount(0);
-  group.Data().SetRowCount(13);
-  group.Data().SetColCount(32);
   group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { DataGetCell(ACell); };
   group.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DataDrawCell(ACell); };
-  grid.FootNote().SetColCount(1);
   grid.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
     GetCoverageFootNoteCell(ASender, ACell);
   };
-  group.FootNote().SetColCount(1);
-  group.FootNote().SetRowCount(1);
-
-  TPlotFrame& chart = Plot();
-  chart.SetColorBackground(kSummaryWhite);
-  chart.SetColorPlot(kSummaryWhite);
-  chart.SetColorGrid(kSummaryGrid);
-  chart.AxisTop().SetCaption1Font(SummaryArialFont());
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetMaxValue(3000);
-  left.SetCaption1("kgDM/ha/d");
-  left.SetCaption1Font(SummaryArialFont());
-  left.SetLabelFont(SummaryArialFont());
-  left.SetRotateCaptions(true);
-  left.SetShowGrid(true);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetCaption1Font(SummaryArialFont());
-  bottom.SetLabelFont(SummaryArialFont());
-  bottom.SetShowGrid(true);
-  chart.SetAspectRatio(0);
+  SetUpSummaryPlot(Plot());
 }
 
 const TViewFrameClass& TFrameSummaryPlots::FrameSummaryPlotsClass() {
@@ -115,18 +82,7 @@ void TFrameSummaryPlots::Refresh() {
 }
 
 void TFrameSummaryPlots::AddToPrintQueue(bool ANewItem) {
-  TQuorReportBand& header = QuorReport->GroupHeader();
-  header.SetRowHeight(9);
-  Plot().SetAspectRatio(0);
-  try {
-    TFramePlotReport::AddToPrintQueue(ANewItem);
-  } catch (...) {
-    header.SetRowHeight(15);
-    Plot().SetAspectRatio(0);
-    throw;
-  }
-  header.SetRowHeight(15);
-  Plot().SetAspectRatio(0);
+  PrintWithSmallHeader(*QuorReport, Plot(), [&] { TFramePlotReport::AddToPrintQueue(ANewItem); });
 }
 
 void TFrameSummaryPlots::DataGetCell(TReportCell& ACell) {
