@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/app/tovrel_persist.h"
+#include "common/draw/color_utils.h"
 #include "common/number_format.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
