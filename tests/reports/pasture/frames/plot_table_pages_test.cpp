@@ -37,6 +37,7 @@
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/pasture_pages_scene.h"
 #include "support/open_farms.h"
+#include "support/period_builder.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
