@@ -37,7 +37,6 @@
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/pasture_pages_scene.h"
 #include "support/open_farms.h"
-#include "support/period_builder.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
@@ -220,7 +219,7 @@ TEST_F(PlotTablePagesTest, ThePlanningViewsFlagHidesTheMinimum) {
 
 // A block's measurements with a mass are blue; a block draws no target.
 TEST_F(PlotTablePagesTest, TheCoverReportOfABlock) {
-  Block(1).GetCovers().SetMassOn(Day(2025, 11, 10), 2400);
+  Block(1).GetCovers().SetMassOn(EncodeDate(2025, 11, 10), 2400);
   TFrameCoverReportA page;
   page.SetSelObject(&Block(1));
   const std::vector<TCoverMark> marks = page.Report().GetMeasurements();
