@@ -37,6 +37,7 @@
 #include "reports/finance/frames/frame_profit_loss.h"
 #include "reports/finance/frames/frame_system.h"
 #include "reports/finance/frames/frame_systems.h"
+#include "reports/finance/frames/frame_transactions.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
@@ -152,6 +153,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCapValue::FrameCapValueClass());
   ARegistry.Register(TFrameGrossMargin::FrameGrossMarginClass());
   ARegistry.Register(TFrameFinancial::FrameFinancialClass());
+  ARegistry.Register(TFrameSales::FrameSalesClass());
+  ARegistry.Register(TFramePurchases::FramePurchasesClass());
+  ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());
   ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
