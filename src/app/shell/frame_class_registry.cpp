@@ -31,6 +31,7 @@
 #include "frames/properties/planning/frame_nitrogen2.h"
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
+#include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
 #include "reports/finance/frames/frame_financial.h"
 #include "reports/finance/frames/frame_gross_margin.h"
@@ -156,6 +157,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameSales::FrameSalesClass());
   ARegistry.Register(TFramePurchases::FramePurchasesClass());
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
+  ARegistry.Register(TFrameFarmSales::FrameFarmSalesClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());
   ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());

@@ -6,6 +6,7 @@
 
 #include "app/shell/display_frame_controller.h"
 #include "frames/base/view_frame_class.h"
+#include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_transactions.h"
 #include "support/finance_report_farm.h"
 
@@ -26,6 +27,8 @@ TEST(TransactionReportPagesTest, TheViewRowsReachTheTransactionPages) {
       {F.Hill, "Transactions", &TFrameAllTransactions::FrameAllTransactionsClass()},
       {&F.HillPlan(), "Transactions", &TFrameAllTransactions::FrameAllTransactionsClass()},
       {F.Ewes, "Transactions", &TFrameAllTransactions::FrameAllTransactionsClass()},
+      {F.Hill, "Sales", &TFrameFarmSales::FrameFarmSalesClass()},
+      {&F.HillPlan(), "Sales", &TFrameFarmSales::FrameFarmSalesClass()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.View) + " of " + c.Object->GetCode());

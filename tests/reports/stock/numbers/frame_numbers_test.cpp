@@ -25,6 +25,7 @@
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farmlet.h"
+#include "model/core/farmlet_list.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/plan.h"
 #include "model/events/purchase.h"
