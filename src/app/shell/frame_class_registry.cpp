@@ -31,8 +31,8 @@
 #include "frames/properties/planning/frame_nitrogen2.h"
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
-#include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_financial.h"
 #include "reports/finance/frames/frame_gross_margin.h"
 #include "reports/finance/frames/frame_profit_loss.h"
@@ -75,6 +75,7 @@
 #include "reports/stock/frames/frame_weight_rec.h"
 #include "reports/stock/prodrec/frame_prod_rec.h"
 #include "reports/stock/production/frame_production2.h"
+#include "reports/summary/frames/frame_compare_sales.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -158,6 +159,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFramePurchases::FramePurchasesClass());
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
   ARegistry.Register(TFrameFarmSales::FrameFarmSalesClass());
+  ARegistry.Register(TFrameCompareSales::FrameCompareSalesClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());
   ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());

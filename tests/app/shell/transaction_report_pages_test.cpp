@@ -8,6 +8,7 @@
 #include "frames/base/view_frame_class.h"
 #include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_transactions.h"
+#include "reports/summary/frames/frame_compare_sales.h"
 #include "support/finance_report_farm.h"
 
 namespace transaction_report_pages_test {
@@ -29,6 +30,7 @@ TEST(TransactionReportPagesTest, TheViewRowsReachTheTransactionPages) {
       {F.Ewes, "Transactions", &TFrameAllTransactions::FrameAllTransactionsClass()},
       {F.Hill, "Sales", &TFrameFarmSales::FrameFarmSalesClass()},
       {&F.HillPlan(), "Sales", &TFrameFarmSales::FrameFarmSalesClass()},
+      {&F.Set(), "Sales", &TFrameCompareSales::FrameCompareSalesClass()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.View) + " of " + c.Object->GetCode());
