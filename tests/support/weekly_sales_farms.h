@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/day_number.h"
+#include "common/series/monthly_string.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"

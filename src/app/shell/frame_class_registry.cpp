@@ -29,6 +29,7 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/finance/frames/frame_calderhay.h"
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
@@ -160,6 +161,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
   ARegistry.Register(TFrameFarmSales::FrameFarmSalesClass());
   ARegistry.Register(TFrameCompareSales::FrameCompareSalesClass());
+  ARegistry.Register(TFrameCalderhaySales::FrameCalderhaySalesClass());
+  ARegistry.Register(TFrameCalderhayPurchases::FrameCalderhayPurchasesClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());
   ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());

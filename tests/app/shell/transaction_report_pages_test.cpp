@@ -6,6 +6,7 @@
 
 #include "app/shell/display_frame_controller.h"
 #include "frames/base/view_frame_class.h"
+#include "reports/finance/frames/frame_calderhay.h"
 #include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_transactions.h"
 #include "reports/summary/frames/frame_compare_sales.h"
@@ -31,6 +32,8 @@ TEST(TransactionReportPagesTest, TheViewRowsReachTheTransactionPages) {
       {F.Hill, "Sales", &TFrameFarmSales::FrameFarmSalesClass()},
       {&F.HillPlan(), "Sales", &TFrameFarmSales::FrameFarmSalesClass()},
       {&F.Set(), "Sales", &TFrameCompareSales::FrameCompareSalesClass()},
+      {&F.Set(), "Weekly Sales", &TFrameCalderhaySales::FrameCalderhaySalesClass()},
+      {&F.Set(), "Weekly Purchases", &TFrameCalderhayPurchases::FrameCalderhayPurchasesClass()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.View) + " of " + c.Object->GetCode());

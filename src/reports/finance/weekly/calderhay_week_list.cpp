@@ -59,8 +59,9 @@ int TCalderhayWeekList::GetSelIndex(int AToday) const {
 
 void TCalderhayWeekList::SetSelIndex(int AValue, int AToday) {
   FSelIndex = AValue;
+  // Before the weeks are built nothing is cut: the count is kept for them.
   const int left = GetCount() - GetSelIndex(AToday);
-  if (FSelCount > left) FSelCount = std::max(1, left);
+  if (GetCount() > 0 && FSelCount > left) FSelCount = std::max(1, left);
 }
 
 int TCalderhayWeekList::GetSelCount(int AToday) const {
