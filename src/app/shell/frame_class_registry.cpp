@@ -29,14 +29,17 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/finance/frames/frame_calderhay.h"
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_financial.h"
 #include "reports/finance/frames/frame_gross_margin.h"
 #include "reports/finance/frames/frame_profit_loss.h"
 #include "reports/finance/frames/frame_system.h"
 #include "reports/finance/frames/frame_systems.h"
+#include "reports/finance/frames/frame_transactions.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
@@ -93,6 +96,7 @@
 #include "reports/summary/frames/frame_summaries.h"
 #include "reports/summary/frames/frame_compare_sd.h"
 #include "reports/summary/frames/frame_compare_supply.h"
+#include "reports/summary/frames/frame_compare_sales.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -179,6 +183,13 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCapValue::FrameCapValueClass());
   ARegistry.Register(TFrameGrossMargin::FrameGrossMarginClass());
   ARegistry.Register(TFrameFinancial::FrameFinancialClass());
+  ARegistry.Register(TFrameSales::FrameSalesClass());
+  ARegistry.Register(TFramePurchases::FramePurchasesClass());
+  ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
+  ARegistry.Register(TFrameFarmSales::FrameFarmSalesClass());
+  ARegistry.Register(TFrameCompareSales::FrameCompareSalesClass());
+  ARegistry.Register(TFrameCalderhaySales::FrameCalderhaySalesClass());
+  ARegistry.Register(TFrameCalderhayPurchases::FrameCalderhayPurchasesClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());
   ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
