@@ -22,7 +22,8 @@ protected:
   }
   static std::vector<std::pair<std::string, std::string>> Rows(const TOverseerBulkExport& AExport) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (int i = 0; i < AExport.RowCount(); ++i) rows.emplace_back(AExport.GetRow(i).TvxName(), AExport.GetRow(i).OvpName());
+    for (int i = 0; i < AExport.RowCount(); ++i)
+      rows.emplace_back(AExport.GetRow(i).TvxName(), AExport.GetRow(i).OvpName());
     return rows;
   }
 
