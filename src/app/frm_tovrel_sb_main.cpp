@@ -27,6 +27,7 @@
 #include "app/dialogs/frm_nps.h"
 #include "app/dialogs/frm_splash2.h"
 #include "app/dialogs/frm_updates2.h"
+#include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
 #include "app/online/cloud_update.h"
@@ -1818,8 +1819,21 @@ void TfrmTovrelSBMain::itmDataDumpClick() {
 }
 
 void TfrmTovrelSBMain::itmOverseerExportClick() {
-  // The export window comes with the nutrient-model export; until then the entry stays disabled.
-  ShowsOneYear(FFarms, "Select a 12-month view before exporting to Overseer.");
+  if (!ShowsOneYear(FFarms, "Select a 12-month view before exporting to Overseer.")) return;
+  // The farm set exports the current farm's plan, a farm its own plan, anything else the plan that holds it.
+  TSelection& sel = FTree->Sel();
+  TFarm* current = FFarms.GetCurrent();
+  TPlan* plan = nullptr;
+  if (sel.Code() == 'F' && sel.Farm())
+    plan = sel.Farm()->GetPlan();
+  else if (sel.Exists() && sel.Code() != 'A')
+    plan = sel.Plan();
+  if (!plan) plan = current->GetPlan();
+  // Every export starts fresh.
+  FOverseerExport.reset();
+  FOverseerExport = std::make_unique<TfrmOverseerExport>(this);
+  FOverseerExport->SetPlan(plan);
+  FOverseerExport->ShowModal();
 }
 
 void TfrmTovrelSBMain::itmResetCacheClick() {

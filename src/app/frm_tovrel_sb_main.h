@@ -46,6 +46,7 @@ class TSplitter;
 class TTextFieldKeys;
 class TTreeCommands;
 class TTreeDragDrop;
+class TfrmOverseerExport;
 class TViewFrame;
 
 // The program's main window "TfrmTovrelSBMain": the farm tree on the left, the menu panel of views beside it and the
@@ -349,6 +350,7 @@ private:
   std::unique_ptr<TTreeCommands> FTreeCommands;
   std::unique_ptr<TPlanToolCommands> FPlanTools;
   std::unique_ptr<TTreeDragDrop> FTreeDragDrop;
+  std::unique_ptr<TfrmOverseerExport> FOverseerExport;  // the last export window, freed when the next opens
   const THeldKeys* FHeldKeys = nullptr;
   TFarmData& FFarms;
   TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window
