@@ -986,7 +986,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmDropFinalYear", "itmWrap", "itmStripActuals", "itmAddStandardFarm", "itmAddStandardEnterprise",
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
-      "itmDairyGrazers3", "itmVernashow"};
+      "itmDairyGrazers3", "itmVernashow", "itmOverseerExport"};
   return kLanded;
 }
 
