@@ -27,6 +27,7 @@
 #include "app/dialogs/frm_nps.h"
 #include "app/dialogs/frm_splash2.h"
 #include "app/dialogs/frm_updates2.h"
+#include "app/export/overseer/frm_overseer_bulk_export.h"
 #include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
@@ -884,7 +885,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   tools->addSeparator();
   AddEntry(tools, "itmDataDump", "Data Dump...", "", [this] { itmDataDumpClick(); });
   AddEntry(tools, "itmOverseerExport", "Export to Overseer...", "", [this] { itmOverseerExportClick(); });
-  AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...");
+  AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...", "", [this] { itmOverseerBulkExportClick(); });
   AddEntry(tools, "itmResetCache", "Reset Cache", "", [this] { itmResetCacheClick(); });
   AddEntry(tools, "itmPastureMap", "Pasture Map...")->setVisible(false);
   AddHiddenEntry(tools, "itmRandomColour", "Random Colour Theme", "Ctrl+Alt+C", [this] { itmRandomColourClick(); });
@@ -986,7 +987,8 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmDropFinalYear", "itmWrap", "itmStripActuals", "itmAddStandardFarm", "itmAddStandardEnterprise",
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
-      "itmDairyGrazers3", "itmVernashow", "itmOverseerExport"};
+      "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
+      "itmOverseerBulkExport"};
   return kLanded;
 }
 
@@ -1834,6 +1836,11 @@ void TfrmTovrelSBMain::itmOverseerExportClick() {
   FOverseerExport = std::make_unique<TfrmOverseerExport>(this);
   FOverseerExport->SetPlan(plan);
   FOverseerExport->ShowModal();
+}
+
+void TfrmTovrelSBMain::itmOverseerBulkExportClick() {
+  TfrmOverseerBulkExport wizard(this);
+  wizard.ShowModal();
 }
 
 void TfrmTovrelSBMain::itmResetCacheClick() {

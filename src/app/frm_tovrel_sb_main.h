@@ -191,6 +191,7 @@ public:
   void itmResetEventSourcesClick();
   void itmDataDumpClick();
   void itmOverseerExportClick();
+  void itmOverseerBulkExportClick();
   void itmResetCacheClick();
   void itmRandomColourClick();
   // The plan tools (plan_tool_commands.h) on the current farm: Extend One Year and 3 Months, the drops (the final
