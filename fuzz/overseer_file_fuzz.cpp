@@ -1,6 +1,7 @@
 // An Overseer project file from outside bytes, as the export uses one: the bytes are the template and, in the user's
 // Documents folder, the user supplement file "o5custdb.dat"; the template is loaded, updated from a small farm built
-// once (Hill Farm with a kale crop and a bought supplement), saved, and the saved file loaded again. Only the read
+// once (Hill Farm with a kale crop and a bought supplement), shown in the field grid (every cell and list of every
+// tab read, the first and the last entry of every list cell chosen), saved, and the saved file loaded again. Only the read
 // and write errors may escape; anything else (a crash, a sanitizer report, another exception) is a finding. The
 // program's global objects live in a temporary folder.
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/write_error.h"
 #include "export/overseer/overseer_file.h"
+#include "export/overseer/overseer_grid_model.h"
 #include "export/overseer/overseer_user_supp_list.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
@@ -65,6 +67,25 @@ FUZZ_TARGET(overseer_file)(const uint8_t* data, size_t size) {
     TOverseerFile file;
     file.LoadFromFile(scene.Program.FFile);
     file.UpdateFromTovrel(*scene.Farm->GetPlan());
+    TOverseerGridModel grid;
+    grid.SetOverseerFile(&file);
+    grid.Prepare();
+    for (int t = 0; t < grid.TabCount(); ++t) {
+      const TOverseerGridModel::TTab& tab = grid.GetTab(t);
+      for (int row = 0; row < TOverseerGridModel::kHeaderRows; ++row)
+        for (int col = 0; col < tab.HeaderColumns; ++col) (void)grid.HeaderCell(t, row, col);
+      for (int row = 0; row < tab.DataRows; ++row) {
+        for (int col = 0; col < tab.DataColumns; ++col) {
+          (void)grid.DataCell(t, row, col);
+          const int count = static_cast<int>(grid.CellList(t, row, col).size());
+          (void)grid.ListIndex(t, row, col);
+          if (count == 0) continue;
+          grid.SetListIndex(t, row, col, 0);
+          grid.SetListIndex(t, row, col, count - 1);
+          (void)grid.DataCell(t, row, col);
+        }
+      }
+    }
     file.SaveToFile(scene.Output);
     TOverseerFile again;
     again.LoadFromFile(scene.Output);

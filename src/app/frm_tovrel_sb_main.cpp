@@ -27,6 +27,8 @@
 #include "app/dialogs/frm_nps.h"
 #include "app/dialogs/frm_splash2.h"
 #include "app/dialogs/frm_updates2.h"
+#include "app/export/overseer/frm_overseer_bulk_export.h"
+#include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
 #include "app/online/cloud_update.h"
@@ -899,7 +901,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   tools->addSeparator();
   AddEntry(tools, "itmDataDump", "Data Dump...", "", [this] { itmDataDumpClick(); });
   AddEntry(tools, "itmOverseerExport", "Export to Overseer...", "", [this] { itmOverseerExportClick(); });
-  AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...");
+  AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...", "", [this] { itmOverseerBulkExportClick(); });
   AddEntry(tools, "itmResetCache", "Reset Cache", "", [this] { itmResetCacheClick(); });
   AddEntry(tools, "itmPastureMap", "Pasture Map...")->setVisible(false);
   AddHiddenEntry(tools, "itmRandomColour", "Random Colour Theme", "Ctrl+Alt+C", [this] { itmRandomColourClick(); });
@@ -1001,7 +1003,8 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmDropFinalYear", "itmWrap", "itmStripActuals", "itmAddStandardFarm", "itmAddStandardEnterprise",
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
-      "itmDairyGrazers3", "itmVernashow"};
+      "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
+      "itmOverseerBulkExport"};
   return kLanded;
 }
 
@@ -1834,8 +1837,26 @@ void TfrmTovrelSBMain::itmDataDumpClick() {
 }
 
 void TfrmTovrelSBMain::itmOverseerExportClick() {
-  // The export window comes with the nutrient-model export; until then the entry stays disabled.
-  ShowsOneYear(FFarms, "Select a 12-month view before exporting to Overseer.");
+  if (!ShowsOneYear(FFarms, "Select a 12-month view before exporting to Overseer.")) return;
+  // The farm set exports the current farm's plan, a farm its own plan, anything else the plan that holds it.
+  TSelection& sel = FTree->Sel();
+  TFarm* current = FFarms.GetCurrent();
+  TPlan* plan = nullptr;
+  if (sel.Code() == 'F' && sel.Farm())
+    plan = sel.Farm()->GetPlan();
+  else if (sel.Exists() && sel.Code() != 'A')
+    plan = sel.Plan();
+  if (!plan) plan = current->GetPlan();
+  // Every export starts fresh.
+  FOverseerExport.reset();
+  FOverseerExport = std::make_unique<TfrmOverseerExport>(this);
+  FOverseerExport->SetPlan(plan);
+  FOverseerExport->ShowModal();
+}
+
+void TfrmTovrelSBMain::itmOverseerBulkExportClick() {
+  TfrmOverseerBulkExport wizard(this);
+  wizard.ShowModal();
 }
 
 void TfrmTovrelSBMain::itmResetCacheClick() {

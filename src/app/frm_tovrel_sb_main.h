@@ -47,6 +47,7 @@ class TTextFieldKeys;
 class TTreeCommands;
 class TTreeDragDrop;
 class TUndoObject;
+class TfrmOverseerExport;
 class TViewFrame;
 
 // The program's main window "TfrmTovrelSBMain": the farm tree on the left, the menu panel of views beside it and the
@@ -193,6 +194,7 @@ public:
   void itmResetEventSourcesClick();
   void itmDataDumpClick();
   void itmOverseerExportClick();
+  void itmOverseerBulkExportClick();
   void itmResetCacheClick();
   void itmRandomColourClick();
   // The plan tools (plan_tool_commands.h) on the current farm: Extend One Year and 3 Months, the drops (the final
@@ -352,6 +354,7 @@ private:
   std::unique_ptr<TTreeCommands> FTreeCommands;
   std::unique_ptr<TPlanToolCommands> FPlanTools;
   std::unique_ptr<TTreeDragDrop> FTreeDragDrop;
+  std::unique_ptr<TfrmOverseerExport> FOverseerExport;  // the last export window, freed when the next opens
   const THeldKeys* FHeldKeys = nullptr;
   TFarmData& FFarms;
   TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window

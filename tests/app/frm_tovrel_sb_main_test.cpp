@@ -31,6 +31,7 @@
 
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
+#include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/dialogs/frm_updates2.h"
 #include "app/help/frame_help.h"
@@ -1742,6 +1743,38 @@ TEST_F(MainWindowTest, TheObjectMenuFollowsTheSelectionAndTheNewMobEntriesItsSpe
   farm.SetReadOnly(true);
   window.mnuObjectClick();
   EXPECT_FALSE(window.Action("itmNewObject")->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheOverseerExportGetsThePlanOfTheSelection) {
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& flat = navigator_farm::AddFarm(Set(), "Flat");
+  TMob& stags = navigator_farm::AddMob(navigator_farm::AddEnterprise(*flat.GetPlan(), spDeer, "Deer"), "Stags");
+  TfrmTovrelSBMain& window = Window();
+  TFakeDialogRunner runner;
+  std::vector<TPlan*> plans;
+  runner.OnShow("TfrmOverseerExport", [&] {
+    const QList<TfrmOverseerExport*> dialogs = window.findChildren<TfrmOverseerExport*>();
+    ASSERT_EQ(dialogs.size(), 1);  // the previous export window is freed first
+    EXPECT_TRUE(dialogs[0]->btnLoad->isEnabled());
+    plans.push_back(dialogs[0]->GetPlan());
+  });
+  const struct {
+    const char* name;
+    TStoreObject* selected;
+    TPlan* want;
+  } kCases[] = {{"farm set", &Set(), Set().GetCurrent()->GetPlan()},
+                {"farm", &hill, hill.GetPlan()},
+                {"mob", &stags, flat.GetPlan()}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    runner.Answer("TfrmOverseerExport", TModalResult::mrCancel);
+    Select(c.selected);
+    plans.clear();
+    window.itmOverseerExportClick();
+    ASSERT_EQ(plans.size(), 1u);
+    EXPECT_EQ(plans[0], c.want);
+  }
+  EXPECT_TRUE(FPrompt.Shown().empty());
 }
 
 TEST_F(MainWindowTest, ToolsCommandsRefuseAndAsk) {

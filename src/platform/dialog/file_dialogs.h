@@ -15,13 +15,16 @@ struct TFileDialogOptions {
   bool MultiSelect = false;
 };
 
-// The file dialogs: open (one file or several) and save (asks before replacing a file; the name gets DefaultExt
+// The file dialogs: open (one file or several), save and choose a folder; open and save (asks before replacing a file; the name gets DefaultExt
 // when it has no extension of its own). Empty or nullopt when the user cancels.
 class TFileDialogs {
 public:
   virtual ~TFileDialogs() = default;
   virtual std::vector<std::string> Open(const TFileDialogOptions& AOptions) = 0;
   virtual std::optional<std::string> Save(const TFileDialogOptions& AOptions) = 0;
+  // A folder chooser opened at AInitialFolder, in which new folders can be made; a typed folder that does not exist
+  // is made after the user confirms. The chosen folder, or nullopt when the user cancels (or declines making it).
+  virtual std::optional<std::string> ChooseFolder(const std::string& ATitle, const std::string& AInitialFolder) = 0;
 };
 
 // The installed dialogs; std::logic_error when none are installed (a program without a display has none).

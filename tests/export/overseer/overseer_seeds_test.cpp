@@ -1,7 +1,7 @@
 // The seed corpus of the overseer_file fuzz target (fuzz/overseer_file_fuzz.cpp): project files saved by the program
 // itself (a template saved at once, one updated with blocks written from the default lines and through a template,
-// one with supplement items), a UTF-16 copy of one and a user supplement file. Run the disabled test once to write
-// them again:
+// one with supplement items, and that one with region, milking and supplement numbers outside their lists), a UTF-16
+// copy of one and a user supplement file. Run the disabled test once to write them again:
 //   export_tests --gtest_also_run_disabled_tests --gtest_filter='OverseerSeeds.DISABLED_Write'
 #include <gtest/gtest.h>
 
@@ -51,6 +51,17 @@ std::vector<TSeed> OverseerSeeds() {
   fixture.AddBought("Bran X", fcBought, 1000, 90, 202510, 2);
   file.UpdateFromTovrel(fixture.Plan);
   seeds.emplace_back("default-blocks-supplements.ovp", saved(file));
+  std::string outOfList = seeds.back().second;
+  const std::pair<std::string, std::string> kOutside[] = {{"  Region = 3\r\n", "  Region = 40\r\n"},
+                                                          {"  OADmilk = 1\r\n", "  OADmilk = 9\r\n"},
+                                                          {"SuppCat = 4\r\n", "SuppCat = 12\r\n"},
+                                                          {"SuppType = 1\r\n", "SuppType = 77\r\n"},
+                                                          {"AnimalType = 2\r\n", "AnimalType = -3\r\n"}};
+  for (const auto& [from, to] : kOutside) {
+    for (size_t at = outOfList.find(from); at != std::string::npos; at = outOfList.find(from, at + to.size()))
+      outOfList.replace(at, from.size(), to);
+  }
+  seeds.emplace_back("out-of-list-numbers.ovp", outOfList);
 
   std::string utf16 = "\xFF\xFE";
   for (char c : blocks) {

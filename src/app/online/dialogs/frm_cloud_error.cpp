@@ -143,8 +143,13 @@ void TfrmCloudError::Prepare() {
   std::string details = GetNameAndVersion();
   const std::pair<const char*, const std::string*> lines[] = {
       {"URL   = ", &URL}, {"Code  = ", &Code}, {"ID    = ", &ID}, {"Error = ", &Error}};
-  for (const auto& [label, value] : lines)
-    if (!value->empty()) details += "\n" + std::string(label) + *value;
+  // Appended piece by piece: GCC 12 takes the temporaries of "a" + b + c in a batch build for an overflow.
+  for (const auto& [label, value] : lines) {
+    if (value->empty()) continue;
+    details += '\n';
+    details += label;
+    details += *value;
+  }
   mmoDetail->setPlainText(QString::fromStdString(details));
   ShowDetail(false);
 }

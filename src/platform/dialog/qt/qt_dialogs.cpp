@@ -6,6 +6,11 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/prompt/message_prompt.h"
+
 namespace {
 
 void Prepare(QFileDialog& ADialog, const TFileDialogOptions& AOptions) {
@@ -56,6 +61,32 @@ std::vector<std::string> TQtFileDialogs::Open(const TFileDialogOptions& AOptions
   if (ShowModalDialog(dialog, "TOpenDialog") != TModalResult::mrOK) return files;
   for (const QString& file : dialog.selectedFiles()) files.push_back(file.toStdString());
   return files;
+}
+
+std::optional<std::string> TQtFileDialogs::ChooseFolder(const std::string& ATitle, const std::string& AInitialFolder) {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(QString::fromStdString(ATitle));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setDirectory(QString::fromStdString(AInitialFolder));
+  if (ShowModalDialog(dialog, "TFolderDialog") != TModalResult::mrOK) return std::nullopt;
+  const QStringList folders = dialog.selectedFiles();
+  if (folders.isEmpty()) return std::nullopt;
+  const std::string folder = folders.front().toStdString();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    if (GetMessagePrompt().Show("The folder \"" + folder + "\" does not exist. Create it?", TPromptKind::Confirmation,
+                                {TPromptButton::Yes, TPromptButton::No}) != TPromptButton::Yes)
+      return std::nullopt;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+      GetMessagePrompt().Show("Unable to create the folder \"" + folder + "\".", TPromptKind::Error,
+                              {TPromptButton::OK});
+      return std::nullopt;
+    }
+  }
+  return folder;
 }
 
 std::optional<std::string> TQtFileDialogs::Save(const TFileDialogOptions& AOptions) {

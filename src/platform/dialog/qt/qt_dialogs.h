@@ -21,4 +21,6 @@ class TQtFileDialogs : public TFileDialogs {
 public:
   std::vector<std::string> Open(const TFileDialogOptions& AOptions) override;
   std::optional<std::string> Save(const TFileDialogOptions& AOptions) override;
+  // Qt's folder dialog ("TFolderDialog"), with "Create New Folder".
+  std::optional<std::string> ChooseFolder(const std::string& ATitle, const std::string& AInitialFolder) override;
 };
