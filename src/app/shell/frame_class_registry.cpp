@@ -42,6 +42,8 @@
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_net_growth1.h"
+#include "reports/pasture/frames/frame_pasture_history.h"
+#include "reports/pasture/frames/frame_pasture_reports.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -192,6 +194,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
   ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
+  ARegistry.Register(TFramePastureHistory::FramePastureHistoryClass());
+  ARegistry.Register(TFramePastureReports::FramePastureReportsClass());
   ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
   ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
   ARegistry.Register(TFrameCompareDemand::FrameCompareDemandClass());

@@ -9,6 +9,7 @@
 #include "model/events/event_set.h"
 #include "model/events/shear.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
 #include "model/stock/velvet.h"
 #include "reports/stock/frames/frame_velveting.h"
 #include "reports/stock/report_scene.h"

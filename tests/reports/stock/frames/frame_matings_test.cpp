@@ -15,6 +15,7 @@
 #include "frames/events/mating/frame_mating.h"
 #include "model/events/mating_year.h"
 #include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
 #include "reports/stock/report_scene.h"
 #include "reports/stock/repro/repro_plan.h"
 #include "support/qt/widget_grab.h"

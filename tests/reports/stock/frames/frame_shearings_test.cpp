@@ -19,7 +19,7 @@
 
 namespace {
 
-void AddShearing(TMob& AMob, double ADate, int32_t AShorn) {
+void AddShearingOf(TMob& AMob, double ADate, int32_t AShorn) {
   auto& shear = *static_cast<TShear*>(AMob.GetEvents().AddEvent(&TShear::ClassInfo()));
   shear.SetEventDate(ADate);
   shear.GetActualNumberShorn().SetValue(AShorn);
@@ -56,9 +56,9 @@ TEST_F(FrameShearingsTest, AMobWithoutShearingsShowsTheHeaderAndAZeroTotal) {
 }
 
 TEST_F(FrameShearingsTest, AnEnterpriseListsItsMobsShearings) {
-  AddShearing(FEwes, EncodeDate(2020, 11, 2), 300);
-  AddShearing(FHoggets, EncodeDate(2020, 11, 2), 200);
-  AddShearing(FEwes, EncodeDate(2021, 3, 1), 280);
+  AddShearingOf(FEwes, EncodeDate(2020, 11, 2), 300);
+  AddShearingOf(FHoggets, EncodeDate(2020, 11, 2), 200);
+  AddShearingOf(FEwes, EncodeDate(2021, 3, 1), 280);
   TFrameShearings frame;
   frame.SetSelObject(&FSheep);
   ASSERT_EQ(frame.GetEvents().GetCount(), 3);
@@ -77,7 +77,7 @@ TEST_F(FrameShearingsTest, APlanFollowsTheUnitAFarmListsEveryUnit) {
   FEwes.SetInitialUnit(0);
   for (TMob* mob : {&FEwes, &FHoggets}) {
     mob->GetAllocation().TouchAll();
-    AddShearing(*mob, EncodeDate(2020, 11, 2), 100);
+    AddShearingOf(*mob, EncodeDate(2020, 11, 2), 100);
   }
   TFrameShearings frame;
   frame.SetSelUnit(1);
