@@ -42,6 +42,7 @@
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/frames/frame_net_growth1.h"
+#include "reports/pasture/frames/frame_pasture_calibration.h"
 #include "reports/pasture/frames/frame_pasture_history.h"
 #include "reports/pasture/frames/frame_pasture_reports.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
@@ -196,6 +197,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
   ARegistry.Register(TFramePastureHistory::FramePastureHistoryClass());
   ARegistry.Register(TFramePastureReports::FramePastureReportsClass());
+  ARegistry.Register(TFramePastureCalibration::FramePastureCalibrationClass());
   ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
   ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
   ARegistry.Register(TFrameCompareDemand::FrameCompareDemandClass());
