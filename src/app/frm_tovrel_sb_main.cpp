@@ -122,6 +122,7 @@
 #include "platform/shell/shell_opener.h"
 #include "platform/timer/timer_factory.h"
 #include "platform/window/qt/qt_form_window.h"
+#include "reports/pasture/frames/frm_calibrate_pasture.h"
 
 namespace {
 
@@ -938,7 +939,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   QMenu* modify = bar->addMenu("&Modify");
   modify->setObjectName("mnuModify");
   // "Calibrate Pasture..." follows the tools' rule; its page is not part of the program yet.
-  AddEntry(modify, "itmCalibratePasture", "Calibrate Pasture...");
+  AddEntry(modify, "itmCalibratePasture", "Calibrate Pasture...", "", [this] { itmCalibratePastureClick(); });
   modify->addSeparator();
   for (const TModifyEntry& entry : ModifyEntries())
     AddEntry(modify, entry.Item, entry.Caption, "", [this, kind = entry.Kind] { ShowModify(kind); });
@@ -1868,6 +1869,15 @@ void TfrmTovrelSBMain::itmResetCacheClick() {
   FFarms.GetAppLog().LogToFile("Reset Cache");
   FarmCloudResetCache();
   FarmCloudSynchronise(true, false, true);
+}
+
+void TfrmTovrelSBMain::itmCalibratePastureClick() {
+  TFarm* farm = FFarms.GetCurrent();
+  if (!farm || !farm->GetPlan()) return;
+  FFarms.GetAppLog().LogToFile("Calibrate Pasture");
+  TfrmCalibratePasture form(this);
+  form.SetPlan(farm->GetPlan());
+  form.ShowModal();
 }
 
 void TfrmTovrelSBMain::itmRandomColourClick() {

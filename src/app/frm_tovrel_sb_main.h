@@ -196,6 +196,7 @@ public:
   void itmOverseerExportClick();
   void itmOverseerBulkExportClick();
   void itmResetCacheClick();
+  void itmCalibratePastureClick();
   void itmRandomColourClick();
   // The plan tools (plan_tool_commands.h) on the current farm: Extend One Year and 3 Months, the drops (the final
   // year's undo entry carrying the entry's caption as it reads), Wrap, Strip Actuals, the standard enterprise of a

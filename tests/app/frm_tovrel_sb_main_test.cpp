@@ -62,6 +62,7 @@
 #include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/corvith/frame_corvith.h"
 #include "reports/pasture/frames/frame_cover_report.h"
+#include "reports/pasture/frames/frm_calibrate_pasture.h"
 #include "support/qt/widget_grab.h"
 #include "support/qt/pixel_count.h"
 #include "frames/properties/corvith/model/grid_data.h"
@@ -1386,6 +1387,31 @@ bool LogLineEndsWith(int i, const std::string& AText) {
 }
 
 }  // namespace
+
+// Calibrate Pasture: disabled without a farm; with one, logged and opened as a modal dialog on the farm's plan.
+TEST_F(MainWindowTest, CalibratePastureOpensTheCalibrationOnTheCurrentPlan) {
+  TfrmTovrelSBMain& window = Window();
+  window.mnuModifyClick();
+  EXPECT_FALSE(window.Action("itmCalibratePasture")->isEnabled());
+
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&hill);
+  window.mnuModifyClick();
+  QAction* entry = window.Action("itmCalibratePasture");
+  ASSERT_TRUE(entry->isEnabled());
+  TFakeDialogRunner runner;
+  TUndoObject* shownPlan = nullptr;
+  runner.Answer("TfrmCalibratePasture", TModalResult::mrCancel);
+  runner.OnShow("TfrmCalibratePasture", [&] {
+    if (auto* form = window.findChild<TfrmCalibratePasture*>()) shownPlan = form->GetPlan();
+  });
+  entry->trigger();
+  EXPECT_EQ(runner.Shown(), std::vector<std::string>{"TfrmCalibratePasture"});
+  EXPECT_EQ(shownPlan, hill.GetPlan());
+  EXPECT_TRUE(LogLineEndsWith(1, "Calibrate Pasture"));
+  EXPECT_EQ(window.findChild<TfrmCalibratePasture*>(), nullptr);  // freed after use
+}
+
 
 TEST_F(MainWindowTest, UndoTakesTheFarmsBackToTheLastConfirmedAction) {
   TFakeClock clock;

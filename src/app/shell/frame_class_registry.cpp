@@ -49,6 +49,9 @@
 #include "reports/pasture/frames/frame_farm_demand.h"
 #include "reports/pasture/frames/frame_pgr_targets.h"
 #include "reports/pasture/frames/frame_net_growth2.h"
+#include "reports/pasture/frames/frame_pasture_calibration.h"
+#include "reports/pasture/frames/frame_pasture_history.h"
+#include "reports/pasture/frames/frame_pasture_reports.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
@@ -210,6 +213,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
   ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());
   ARegistry.Register(TFrameNetGrowth1::FrameNetGrowth1Class());
+  ARegistry.Register(TFramePastureHistory::FramePastureHistoryClass());
+  ARegistry.Register(TFramePastureReports::FramePastureReportsClass());
+  ARegistry.Register(TFramePastureCalibration::FramePastureCalibrationClass());
   ARegistry.Register(TFrameCompareFarmSummary::FrameCompareFarmSummaryClass());
   ARegistry.Register(TFrameComparePastureSummary::FrameComparePastureSummaryClass());
   ARegistry.Register(TFrameCompareStock::FrameCompareStockClass());

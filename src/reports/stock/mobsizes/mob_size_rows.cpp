@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/draw/draw_utils.h"
+#include "common/series/monthly_string.h"
 #include "model/core/allocation.h"
 #include "model/core/allocation_cache.h"
 #include "model/core/farmlet.h"

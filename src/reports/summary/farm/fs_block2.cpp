@@ -1,5 +1,7 @@
 #include "reports/summary/farm/fs_block2.h"
 
+#include "reports/summary/farm/summary_months.h"
+
 void TFSBlock2::Build(bool AIsOffset) {
   static const TSection kSections[3] = {
       {"Effective Area", "ha", "ha"}, {"Pasture Loss", "%", "%"}, {"Product", "kg/ha", "kg/ha"}};

@@ -1,6 +1,7 @@
 #include "reports/summary/farm/fs_block3.h"
 
 #include "model/core/farm_context.h"
+#include "reports/summary/farm/summary_months.h"
 
 void TFSBlock3::Build(bool AIsOffset, const TFarmContext* AContext) {
   const std::string dollar = AContext ? AContext->GetDollarSign() : "$";

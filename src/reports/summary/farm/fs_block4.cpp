@@ -1,6 +1,7 @@
 #include "reports/summary/farm/fs_block4.h"
 
 #include "model/core/farm_context.h"
+#include "reports/summary/farm/summary_months.h"
 
 void TFSBlock4::Build(bool AIsOffset, const TFarmContext* AContext) {
   const std::string dollar = AContext ? AContext->GetDollarSign() : "$";

@@ -42,6 +42,7 @@
 
 namespace {
 
+using demo_farm::Day;
 using page_cells::Ask;
 
 const QColor kPagePastureLayer(197, 215, 185);
