@@ -5,6 +5,7 @@
 #include "common/draw/color_utils.h"
 #include "controls/grid/report_cell.h"
 #include "model/core/farm_data.h"
+#include "platform/canvas/system_colors.h"
 #include "reports/summary/farm/farm_summary_page.h"
 #include "reports/summary/farm/pasture_summary_page.h"
 #include "reports/summary/farm/summary_fixture.h"

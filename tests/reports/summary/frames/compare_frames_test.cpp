@@ -21,6 +21,7 @@
 #include "frames/pages/page_cells.h"
 #include "frames/title/frame_title.h"
 #include "model/core/farmlet.h"
+#include "platform/canvas/system_colors.h"
 #include "reports/summary/compare/three_farmlets.h"
 #include "reports/summary/frames/frame_compare_demand.h"
 #include "reports/summary/frames/frame_compare_ghg.h"
