@@ -115,37 +115,37 @@ inline void DumpLandAndModel(TPlan& APlan, const TMonthRange& ARun, std::ostream
   }
 }
 
-// The stock lists of the plan, of each enterprise and of each mob, for all units and for each farmlet; with
-// AMoney their money lists after each.
-inline void DumpStock(TPlan& APlan, const TMonthRange& ARun, bool AMoney, std::ostream& AOut) {
+// The stock lists (with AStock) and the money lists (with AMoney) of the plan, of each enterprise and of each mob,
+// for all units and for each farmlet, each owner's money after its stock.
+inline void DumpStockAndMoney(TPlan& APlan, const TMonthRange& ARun, bool AStock, bool AMoney, std::ostream& AOut) {
   const int units = APlan.GetFarmlets().Count();
-  for (int u = -1; u < units; ++u) {
-    AOut << "plan unit " << u << '\n';
-    DumpList(APlan.GetStockPeriods()->GetByUnit(u), ARun, AOut);
-    if (!AMoney) continue;
-    AOut << "plan money unit " << u << '\n';
-    DumpList(APlan.GetFinancialPeriods()->GetByUnit(u), ARun, AOut);
-  }
+  const auto dump = [&](const std::string& AName, auto& AStockLists, auto& AMoneyLists) {
+    for (int u = -1; u < units; ++u) {
+      if (AStock) {
+        AOut << AName << " unit " << u << '\n';
+        DumpList(AStockLists.GetByUnit(u), ARun, AOut);
+      }
+      if (AMoney) {
+        AOut << AName << " money unit " << u << '\n';
+        DumpList(AMoneyLists.GetByUnit(u), ARun, AOut);
+      }
+    }
+  };
+  dump("plan", *APlan.GetStockPeriods(), *APlan.GetFinancialPeriods());
   TEnterpriseList& enterprises = APlan.GetEnterprises();
   for (int e = 0; e < enterprises.GetCount(); ++e) {
     TEnterprise& enterprise = *enterprises.GetEnterprise(e);
-    for (int u = -1; u < units; ++u) {
-      AOut << enterprise.GetName() << " unit " << u << '\n';
-      DumpList(enterprise.GetStockPeriods().GetByUnit(u), ARun, AOut);
-      if (!AMoney) continue;
-      AOut << enterprise.GetName() << " money unit " << u << '\n';
-      DumpList(enterprise.GetFinancialPeriods().GetByUnit(u), ARun, AOut);
-    }
+    dump(enterprise.GetName(), enterprise.GetStockPeriods(), enterprise.GetFinancialPeriods());
     TMobList& mobs = enterprise.GetMobs();
     for (int m = 0; m < mobs.GetCount(); ++m)
-      for (int u = -1; u < units; ++u) {
-        AOut << mobs.GetMob(m)->GetName() << " unit " << u << '\n';
-        DumpList(mobs.GetMob(m)->GetStockPeriods().GetByUnit(u), ARun, AOut);
-        if (!AMoney) continue;
-        AOut << mobs.GetMob(m)->GetName() << " money unit " << u << '\n';
-        DumpList(mobs.GetMob(m)->GetFinancialPeriods().GetByUnit(u), ARun, AOut);
-      }
+      dump(mobs.GetMob(m)->GetName(), mobs.GetMob(m)->GetStockPeriods(), mobs.GetMob(m)->GetFinancialPeriods());
   }
+}
+
+// The stock lists of the plan, of each enterprise and of each mob, for all units and for each farmlet; with
+// AMoney their money lists after each.
+inline void DumpStock(TPlan& APlan, const TMonthRange& ARun, bool AMoney, std::ostream& AOut) {
+  DumpStockAndMoney(APlan, ARun, true, AMoney, AOut);
 }
 
 // The whole model run as the console's dumps make it: the model periods (which run the stock, the land and the block

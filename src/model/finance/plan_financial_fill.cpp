@@ -246,6 +246,13 @@ private:
         data.GetStock().AddFrom(stock, false);
         data.Get(SpeciesNode(FSource.GetEnterpriseSpecies(e))).AddFrom(stock, false);
       }
+      // An enterprise's record still holds the charged costs the plan's last fill wrote into it until its list is
+      // filled again, which an edit of other enterprises does not make it: the stock of all enterprises, which no
+      // later pass writes, keeps none of them, so its figures are a first fill's whatever ran before.
+      for (const auto value : {TStockFinancialData::svGrazingOff, TStockFinancialData::svHealth,
+                               TStockFinancialData::svShearing, TStockFinancialData::svVelveting,
+                               TStockFinancialData::svInterest})
+        data.GetStock().Get(value).ClearValue();
       const TFeedFinancialData& feed = data.GetFeed();
       for (const auto value : {TFeedClassFinancialData::fvBuyCost, TFeedClassFinancialData::fvProdCost1,
                                TFeedClassFinancialData::fvRegrassingCost, TFeedClassFinancialData::fvCost}) {

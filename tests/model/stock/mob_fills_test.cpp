@@ -312,8 +312,8 @@ TEST_F(MobMoney, EventsAreBookedByKind) {
 }
 
 // The demo farm with two copies of its enterprises, read from its farm file. A run after edits keeps the stock lists
-// of mobs and enterprises whose inputs stayed the same; every list must then read as on the same farm read afresh
-// with the same edits and run once.
+// of mobs and enterprises whose inputs stayed the same; every list, stock and money, must then read as on the same
+// farm read afresh with the same edits and run once.
 class StockListsAfterEdits : public ::testing::Test {
 protected:
   StockListsAfterEdits() {
@@ -322,7 +322,10 @@ protected:
     farm.SaveToZipFile2(File);
     Env.Set().CloseCurrent();
   }
-  ~StockListsAfterEdits() override { std::filesystem::remove(File); }
+  ~StockListsAfterEdits() override {
+    std::filesystem::remove(File);
+    std::filesystem::remove(Saved);
+  }
 
   TPlan& Load() {
     TFarm& farm = Env.Set().AddFarm();
@@ -355,54 +358,60 @@ protected:
     return out.str();
   }
 
+  // An edit of the farm; KeepsLand: it leaves the land lists of the plan and of the blocks as they were.
+  struct TEdit {
+    const char* Name;
+    bool KeepsLand;
+    std::function<void(TPlan&)> Edit;
+  };
+  static std::vector<TEdit> Edits() {
+    using demo_farm::Day;
+    return {
+        {"one mob's opening number", true,
+         [](TPlan& APlan) {
+           TAcquireAge& adult = MobNamed(APlan, "Ewes").GetEvents().GetInitialEvent().GetAdult();
+           adult.SetNumber(adult.GetNumber() + 40);
+         }},
+        {"a mob of another enterprise", true,
+         [](TPlan& APlan) {
+           TAcquireAge& adult = MobNamed(APlan, "Cows 2").GetEvents().GetInitialEvent().GetAdult();
+           adult.SetNumber(adult.GetNumber() - 10);
+         }},
+        {"a sale", true,
+         [](TPlan& APlan) { demo_farm::AddWorksSale(MobNamed(APlan, "Hoggets"), Day(2025, 12, 5), 60); }},
+        {"a block's area and cover", false,
+         [](TPlan& APlan) {
+           auto& block = *static_cast<TPastoralBlock*>(APlan.GetPastoralBlocks().GetBlock(1));
+           block.SetArea(block.GetArea() + 30);
+           block.SetInitialCover(2050);
+         }},
+        {"another mob moves onto the fed farmlet", true,
+         [](TPlan& APlan) { MobNamed(APlan, "Hoggets 2").SetInitialUnit(0); }},
+        {"the farmlet's supplement fed", false,
+         [](TPlan& APlan) {
+           APlan.GetFarmlets().GetUnit(0)->GetIntake().GetFeed(0)->GetField().SetDMFed(202508, 2, 2000);
+         }},
+        {"a mob grazed off", true, [](TPlan& APlan) { MobNamed(APlan, "R2 Steers 2").SetOwnership(osGrazedOff); }},
+        {"the plan's dates", false,
+         [](TPlan& APlan) {
+           TCalendar& cal = *APlan.GetCal();
+           cal.GetRun().SetCount(cal.GetRun().GetCount() - 1);
+           cal.GetDisplay().SetCount(10);
+           APlan.GetOwnerFarm()->TouchAll();
+         }},
+    };
+  }
+
   TFakeClock Clock{EncodeDate(2026, 4, 1) + 0.5};
   TFarmSetEnv Env;
   std::string File = (std::filesystem::temp_directory_path() /
                       ("tovrel_stock_kept_" + std::to_string(::getpid()) + ".tvx"))
                          .string();
+  std::string Saved = File + ".saved.tvx";
 };
 
 TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
-  using demo_farm::Day;
-  // KeepsLand: an edit of the stock leaves the land lists of the plan and of the blocks as they were.
-  const struct {
-    const char* Name;
-    bool KeepsLand;
-    std::function<void(TPlan&)> Edit;
-  } kEdits[] = {
-      {"one mob's opening number", true,
-       [](TPlan& APlan) {
-         TAcquireAge& adult = MobNamed(APlan, "Ewes").GetEvents().GetInitialEvent().GetAdult();
-         adult.SetNumber(adult.GetNumber() + 40);
-       }},
-      {"a mob of another enterprise", true,
-       [](TPlan& APlan) {
-         TAcquireAge& adult = MobNamed(APlan, "Cows 2").GetEvents().GetInitialEvent().GetAdult();
-         adult.SetNumber(adult.GetNumber() - 10);
-       }},
-      {"a sale", true,
-       [](TPlan& APlan) { demo_farm::AddWorksSale(MobNamed(APlan, "Hoggets"), Day(2025, 12, 5), 60); }},
-      {"a block's area and cover", false,
-       [](TPlan& APlan) {
-         auto& block = *static_cast<TPastoralBlock*>(APlan.GetPastoralBlocks().GetBlock(1));
-         block.SetArea(block.GetArea() + 30);
-         block.SetInitialCover(2050);
-       }},
-      {"another mob moves onto the fed farmlet", true,
-       [](TPlan& APlan) { MobNamed(APlan, "Hoggets 2").SetInitialUnit(0); }},
-      {"the farmlet's supplement fed", false,
-       [](TPlan& APlan) {
-         APlan.GetFarmlets().GetUnit(0)->GetIntake().GetFeed(0)->GetField().SetDMFed(202508, 2, 2000);
-       }},
-      {"a mob grazed off", true, [](TPlan& APlan) { MobNamed(APlan, "R2 Steers 2").SetOwnership(osGrazedOff); }},
-      {"the plan's dates", false,
-       [](TPlan& APlan) {
-         TCalendar& cal = *APlan.GetCal();
-         cal.GetRun().SetCount(cal.GetRun().GetCount() - 1);
-         cal.GetDisplay().SetCount(10);
-         APlan.GetOwnerFarm()->TouchAll();
-       }},
-  };
+  const std::vector<TEdit> kEdits = Edits();
   TPlan& edited = Load();
   TFarm& editedFarm = *Env.Set().GetCurrent();
   RunAndDump(edited);
@@ -467,6 +476,32 @@ TEST_F(StockListsAfterEdits, EveryListReadsAsAFreshRunOfTheEditedFarm) {
                     << rerun.substr(from, 300) << "\nread afresh:\n"
                     << once.substr(from, 300);
     }
+  }
+}
+
+// The money after the same edits: every month's money item of the plan, of each enterprise and of each mob, for all
+// units and for each farmlet, as a fresh run of the edited farm saved and read back books it.
+TEST_F(StockListsAfterEdits, EveryMoneyListReadsAsAFreshRunOfTheEditedFarm) {
+  const auto runAndDump = [](TPlan& APlan) {
+    plan_results::RunAll(APlan);
+    std::ostringstream out;
+    plan_results::DumpStockAndMoney(APlan, APlan.GetCal()->GetRun(), false, true, out);
+    return out.str();
+  };
+  TPlan& edited = Load();
+  TFarm& editedFarm = *Env.Set().GetCurrent();
+  runAndDump(edited);
+  for (const TEdit& edit : Edits()) {
+    SCOPED_TRACE(edit.Name);
+    Env.Set().SetCurrent(&editedFarm);
+    edit.Edit(edited);
+    const std::string rerun = runAndDump(edited);
+    editedFarm.SaveToZipFile2(Saved);
+    TFarm& fresh = Env.Set().AddFarm();
+    fresh.LoadFromFile(Saved);
+    const std::string once = runAndDump(*fresh.GetPlan());
+    Env.Set().CloseCurrent();
+    EXPECT_EQ(plan_results::FirstDifference(once, rerun), "");
   }
 }
 
