@@ -148,22 +148,7 @@ void TGrowthCompareReport::DataCell(TReportCell& ACell) const {
 
 void TGrowthCompareReport::TotalCell(TReportCell& ACell) const {
   const int col = ACell.Col();
-  TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
-  frame.Top().Show();
-  frame.Bottom().Shadow();
-  if (col == 0) frame.Left().Show();
-  if (col == FMaxCol) frame.Right().Shadow();
-  ACell.SetColor(kDataRowColor);
-  ACell.SetAlignment(caCenterRight);
-  ACell.SetWideStr("0000");
-  ACell.SetBlankZero(false);
-  ACell.SetDecimals(0);
-  if (col == 0) {
-    ACell.SetText("Total (kg DM/ha)");
-    ACell.SetAlignment(caCenter);
-    return;
-  }
+  if (TotalRowCell(ACell, FMaxCol, "0000", "Total (kg DM/ha)")) return;
   if (col == 1) {
     if (!FModelPeriods) return;
     FModelPeriods->ForceRun(false);

@@ -101,22 +101,7 @@ void TGrowthDiagnosticReport::DataCell(TReportCell& ACell) const {
 
 void TGrowthDiagnosticReport::TotalCell(TReportCell& ACell) const {
   const int col = ACell.Col();
-  TCellFrame& frame = ACell.Frame();
-  frame.SetVisible(false);
-  frame.Top().Show();
-  frame.Bottom().Shadow();
-  if (col == 0) frame.Left().Show();
-  if (col == kMaxCol) frame.Right().Shadow();
-  ACell.SetColor(kDataRowColor);
-  ACell.SetAlignment(caCenterRight);
-  ACell.SetWideStr("1,000,000");
-  ACell.SetBlankZero(false);
-  ACell.SetDecimals(0);
-  if (col == 0) {
-    ACell.SetText("Total");
-    ACell.SetAlignment(caCenter);
-    return;
-  }
+  if (TotalRowCell(ACell, kMaxCol, "1,000,000", "Total")) return;
   if (!FModelPeriods) return;
   FModelPeriods->ForceRun(false);
   const TGrowthData& growth = FModelPeriods->GetDisplay().GetData().GetPasture().GetGrowth();

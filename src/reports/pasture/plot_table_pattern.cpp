@@ -79,3 +79,22 @@ void MonthCaptionCell(TReportCell& ACell, const TMonthRange& ADisplay, int AMaxR
     if (row + 2 == AMaxRow) ACell.Frame().Bottom().Shadow();
   }
 }
+
+bool TotalRowCell(TReportCell& ACell, int AMaxCol, const char* AWideStr, const char* ACaption) {
+  const int col = ACell.Col();
+  TCellFrame& frame = ACell.Frame();
+  frame.SetVisible(false);
+  frame.Top().Show();
+  frame.Bottom().Shadow();
+  if (col == 0) frame.Left().Show();
+  if (col == AMaxCol) frame.Right().Shadow();
+  ACell.SetColor(kDataRowColor);
+  ACell.SetAlignment(caCenterRight);
+  ACell.SetWideStr(AWideStr);
+  ACell.SetBlankZero(false);
+  ACell.SetDecimals(0);
+  if (col != 0) return false;
+  ACell.SetText(ACaption);
+  ACell.SetAlignment(caCenter);
+  return true;
+}

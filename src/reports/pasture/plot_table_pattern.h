@@ -44,5 +44,10 @@ void TableDataCellLook(TReportCell& ACell, int AMaxCol, int AMaxRow, bool ATenDa
 // in ten-day mode on the first third, spanning the month's three rows (the last month then closes the table heavy).
 void MonthCaptionCell(TReportCell& ACell, const TMonthRange& ADisplay, int AMaxRow, bool ATenDaily, bool AIsOffset);
 
+// The look of the one total row under a table with AMaxCol + 1 columns: a thin line above, heavy below and at the
+// right, unshaded, whole numbers right-aligned at AWideStr's width with zeros shown. Column 0 takes ACaption, centred;
+// answers whether the cell was that caption.
+bool TotalRowCell(TReportCell& ACell, int AMaxCol, const char* AWideStr, const char* ACaption);
+
 // The thin grey of the month bounds in ten-day mode.
 inline constexpr TColour kTenDayRuleGrey = 0x808080;
