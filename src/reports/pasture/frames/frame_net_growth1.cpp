@@ -118,13 +118,8 @@ TFrameNetGrowth1::TFrameNetGrowth1(QWidget* AOwner) : TFramePlotReport(AOwner) {
         InitTableBodyCell(ACell);
         FReport.DataCell(ACell);
       });
-  TQuorReportGroup& table = grid.GetGroups(kNetGrowthTable);
-  table.Total().SetColCount(8);
-  table.Total().SetRowCount(1);
-  table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitTableBodyCell(ACell);
-    FReport.TotalCell(ACell);
-  };
+  SetupTableTotal(*this, kNetGrowthTable, 8, 1,
+                  [this](TQuorReport&, TReportCell& ACell) { FReport.TotalCell(ACell); });
 
   SetupPlotLook(*this);
   TPlotAxis& left = Plot().AxisLeft();

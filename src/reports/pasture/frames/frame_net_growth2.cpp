@@ -71,12 +71,7 @@ TFrameNetGrowth2::TFrameNetGrowth2(QWidget* AOwner) : TFramePlotReport(AOwner) {
   };
   TQuorReportGroup& table = grid.GetGroups(0);
   table.SetCaption("Table");
-  table.Total().SetColCount(kCols);
-  table.Total().SetRowCount(1);
-  table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitTableBodyCell(ACell);
-    FReport.TotalCell(ACell);
-  };
+  SetupTableTotal(*this, 0, kCols, 1, [this](TQuorReport&, TReportCell& ACell) { FReport.TotalCell(ACell); });
   Loaded();
 }
 

@@ -117,12 +117,7 @@ TFramePastureHistory::TFramePastureHistory(QWidget* AOwner) : TFramePlotReport(A
       });
   TQuorReportGroup& table = grid.GetGroups(1);
   table.ColHeader().SetRowCount(3);
-  table.Total().SetColCount(kHistoryCols);
-  table.Total().SetRowCount(1);
-  table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitTableBodyCell(ACell);
-    FReport.TotalCell(ACell);
-  };
+  SetupTableTotal(*this, 1, kHistoryCols, 1, [this](TQuorReport&, TReportCell& ACell) { FReport.TotalCell(ACell); });
 
   plot.SetIncludeWhenExporting(false);
   TPlotAxis& left = Plot().AxisLeft();

@@ -128,12 +128,7 @@ TFrameSupplyDemand2::TFrameSupplyDemand2(QWidget* AOwner)
       });
   TQuorReportGroup& table = grid.GetGroups(1);
   table.ColHeader().SetRowCount(3);
-  table.Total().SetColCount(cols);
-  table.Total().SetRowCount(2);
-  table.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitTableBodyCell(ACell);
-    FReport.TotalCell(ACell);
-  };
+  SetupTableTotal(*this, 1, cols, 2, [this](TQuorReport&, TReportCell& ACell) { FReport.TotalCell(ACell); });
 
   TPlotAxis& left = Plot().AxisLeft();
   left.SetMinValue(0);

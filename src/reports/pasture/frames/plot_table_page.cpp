@@ -114,6 +114,16 @@ void SetupTableBands(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows,
   table.Data().Events().OnGetCell = std::move(AData);
 }
 
+void SetupTableTotal(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows, TCellEvent ATotal) {
+  TQuorReportGroup& table = AFrame.QuorReport->GetGroups(AGroup);
+  table.Total().SetColCount(ACols);
+  table.Total().SetRowCount(ARows);
+  table.Total().Events().OnGetCell = [ATotal = std::move(ATotal)](TQuorReport& ASender, TReportCell& ACell) {
+    InitTableBodyCell(ACell);
+    ATotal(ASender, ACell);
+  };
+}
+
 void InitTableBodyCell(TReportCell& ACell) {
   TFrameReport::InitBasicCell(ACell);
   if (ACell.Col() == 0)

@@ -30,6 +30,9 @@ void SetupPlotLook(TFramePlotReport& AFrame);
 void SetupTableGroup(TFramePlotReport& AFrame, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
 // The same bands for group AGroup.
 void SetupTableBands(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows, TCellEvent AHeader, TCellEvent AData);
+// The total band of group AGroup's table: ACols columns and ARows rows, each cell the body look (below) and then
+// ATotal's.
+void SetupTableTotal(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows, TCellEvent ATotal);
 // A page that shows a table alone: one group, the second tool bar shown without its Plot and Table buttons, no group
 // header, no foot note of the group, read-only, columns at most 100 pixels wide, and the table's bands as above (12
 // data rows until the first refresh).
