@@ -276,6 +276,7 @@ void TFrameTransactions::Refresh() {
   context.Mob = mob;
   context.FirstMonthCode = FCal ? FCal->GetDisplay().GetStart1Code() : 0;
   context.MonthCount = FCal ? FCal->GetDisplay().GetCount() : 0;
+  context.CurrentMonthCode = FCal ? FCal->GetCurrent1Code() : 0;
   context.Dollar = FContext ? FContext->GetDollarSign() : std::string("$");
   context.WorksLabel = FContext ? FContext->GetLabelWorks() : std::string("Works");
   context.OverrideLabel = plan ? plan->GetOverrideLabel() : std::string("Actual");

@@ -2,6 +2,7 @@
 
 #include "common/draw/color_utils.h"
 #include "common/month_code.h"
+#include "common/palette.h"
 #include "common/text/date_time_format.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
@@ -356,6 +357,7 @@ void TTransactionCells::SalesMonthDataCell(TReportCell& ACell, bool AToDate) con
   ACell.SetBlankZero(true);
   ACell.SetAlignment(caCenter);
   Shade(ACell, r % 2 == 1);
+  ACell.SetTextColor(EraTextColor(MonthEra(code)));
   if (c == 0) {
     ACell.SetText(MonthCaption(code));
     return;
@@ -480,6 +482,17 @@ void TTransactionCells::PurchasesMonthTotalCell(TReportCell& ACell) const {
   }
   if (FContext.Mob)
     PurchaseFigure(ACell, FContext.Mob->GetEvents().GetDisplay(), FContext.Mob->GetSpecies() == spSheep);
+}
+
+TMonthEra TTransactionCells::MonthEra(int AMonthCode) const {
+  const int current = FContext.CurrentMonthCode;
+  if (current == 0) return meNone;
+  if (AMonthCode < current) return mePast;
+  return AMonthCode == current ? mePresent : meFuture;
+}
+
+TColour TTransactionCells::EraTextColor(TMonthEra AEra) {
+  return AEra == mePast || AEra == mePresent ? static_cast<TColour>(GetActualDataColor()) : kTextColor;
 }
 
 std::string TTransactionCells::FootNoteText(int ARow) const {

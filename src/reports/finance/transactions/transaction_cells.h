@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
 #include "platform/canvas/bitmap.h"
 #include "reports/finance/transactions/sale_data.h"
 
@@ -25,6 +26,7 @@ public:
     TMob* Mob = nullptr;            // the selected mob, for the month groups
     int FirstMonthCode = 0;         // the display range
     int MonthCount = 0;
+    int CurrentMonthCode = 0;       // the calendar's current month; 0 when it has none, and no month has an era
     std::string Dollar = "$";
     std::string WorksLabel = "Works";
     std::string OverrideLabel = "Actual";
@@ -52,6 +54,13 @@ public:
   void PurchasesMonthDataCell(TReportCell& ACell) const;
   void PurchasesMonthTotalCell(TReportCell& ACell) const;
   void FootNoteCell(TReportCell& ACell) const;
+
+  // The era of a month code against the current month of the context.
+  TMonthEra MonthEra(int AMonthCode) const;
+  // The text of a month row of the sales by month and to date, by the month's era: months that hold actual data
+  // (past months and the current month) in the palette's actual-data colour, future months and the months of a plan
+  // without a current month black. The shading of odd rows stays as it is.
+  static TColour EraTextColor(TMonthEra AEra);
 
   std::string FootNoteText(int ARow) const;
   // The weight column's caption: "Weight kg", "Carc. Wt. kg" or "Live Wt. kg" by the kinds of rows.

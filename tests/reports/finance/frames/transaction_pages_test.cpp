@@ -41,6 +41,24 @@ std::vector<std::string> Warnings(TFrameDisplay& AFrame) {
   return texts;
 }
 
+// Where a data cell of the sales by month (the report's second group) lies in a grab of the frame.
+QRect MonthCellInGrab(TFrameReport& AFrame, int ACol, int ARow) {
+  const TRect rect = AFrame.QuorReport->GetBand(1, btData)->GetCellRect(ACol, ARow, true);
+  const QPoint topLeft = AFrame.QuorReport->PaintPanel().mapTo(&AFrame, QPoint(rect.Left, rect.Top));
+  return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
+}
+
+// The pixels of a cell inside its lines drawn in the blue of actual data (text of a past or current month).
+int ActualTextPixels(const QImage& AImage, const QRect& ACell) {
+  int count = 0;
+  for (int y = ACell.top() + 2; y < ACell.bottom() - 1; ++y)
+    for (int x = ACell.left() + 2; x < ACell.right() - 1; ++x) {
+      const QColor pixel = PixelAt(AImage, x, y);
+      if (pixel.blue() > 200 && pixel.red() < 150 && pixel.blue() - pixel.red() > 80) ++count;
+    }
+  return count;
+}
+
 class TransactionPagesTest : public ::testing::Test {
 protected:
   TransactionPagesTest() {
@@ -100,7 +118,14 @@ TEST_F(TransactionPagesTest, SalesOfAMobByMonthAndToDateOnAMonitoringFarm) {
     frame.btnPlot->SetDown(false);
     frame.SubButtonClick();
     EXPECT_EQ(frame.QuorReport->SelGroup(), 1);
-    GrabWidget(frame, 1200, 900, "sales_ma_ewes_by_month");
+    // September 2023 holds actual data against a current month of October, March 2024 is still to come.
+    F.HillPlan().GetCal()->SetCurrent1Code(202310);
+    frame.Refresh();
+    const QImage image = GrabWidget(frame, 1200, 900, "sales_ma_ewes_by_month");
+    EXPECT_GT(ActualTextPixels(image, MonthCellInGrab(frame, 0, 2)), 0);
+    EXPECT_GT(ActualTextPixels(image, MonthCellInGrab(frame, 6, 2)), 0);
+    EXPECT_EQ(ActualTextPixels(image, MonthCellInGrab(frame, 0, 8)), 0);
+    EXPECT_EQ(ActualTextPixels(image, MonthCellInGrab(frame, 1, 8)), 0);
   }
   {
     // The group chosen is the next sales page's; a purchases page keeps its own.

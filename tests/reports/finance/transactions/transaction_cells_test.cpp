@@ -8,6 +8,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
+#include "common/palette.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
 #include "support/finance_report_events.h"
@@ -83,6 +84,7 @@ protected:
 };
 
 using TTexts = std::vector<std::string>;
+constexpr TColour kBlack = 0x000000;
 
 TEST_F(TransactionCellsTest, AllTransactionsOfTheFarmListEveryPartWithClassTotals) {
   Show(ttSales, 'F');
@@ -163,6 +165,42 @@ TEST_F(TransactionCellsTest, SalesByMonthOfAMob) {
   EXPECT_EQ(FCell.Color(), kDataRowColor);  // twelve months: an even count
   Show(ttSales, 'M', F.MAEwes, true, false);
   EXPECT_EQ(FCells.GroupCount(), 2);
+}
+
+// Months that hold actual data read in the actual-data colour in every column of both month groups; the shading of
+// odd rows stays, and the total row and a plan without a current month stay black.
+TEST_F(TransactionCellsTest, SalesByMonthRowsTakeTheirMonthsEra) {
+  Show(ttSales, 'M', F.MAEwes, true, true);
+  const TColour actual = static_cast<TColour>(GetActualDataColor());
+  const struct {
+    const char* name;
+    int current;  // the calendar's current month, 0 for none
+    int row;      // display month from Jul 23
+    TMonthEra era;
+    TColour text;
+  } kCases[] = {
+      {"past month", 202310, 2, mePast, actual},      {"current month", 202310, 3, mePresent, actual},
+      {"next month", 202310, 4, meFuture, kBlack},    {"last display month", 202310, 11, meFuture, kBlack},
+      {"first month, current in June", 202406, 0, mePast, actual},
+      {"no current month", 0, 2, meNone, kBlack},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TTransactionCells::TContext context = FCells.Context();
+    context.CurrentMonthCode = c.current;
+    FCells.Update(context);
+    EXPECT_EQ(TTransactionCells::EraTextColor(c.era), c.text);
+    for (const bool toDate : {false, true}) {
+      for (int col = 0; col < 11; ++col) {
+        FCells.SalesMonthDataCell(Cell(col, c.row), toDate);
+        EXPECT_EQ(FCells.MonthEra(202307 + c.row + (c.row >= 6 ? 88 : 0)), c.era);
+        EXPECT_EQ(FCell.TextColor(), c.text) << "column " << col;
+        EXPECT_EQ(FCell.Color(), c.row % 2 == 1 ? GetRowShadingColor(FCell.Preview()) : kDataRowColor);
+      }
+    }
+    FCells.SalesMonthTotalCell(Cell(1, 0), false);
+    EXPECT_EQ(FCell.TextColor(), kBlack);
+  }
 }
 
 }  // namespace transaction_cells_test
