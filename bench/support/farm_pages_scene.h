@@ -16,12 +16,12 @@
 #include "frames/base/frame_report.h"
 #include "reports/stock/report_scene.h"
 #include "support/bench_application.h"
-#include "support/bench_farm_set.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
+#include "support/farm_set_env.h"
 #include "support/scaled_farm.h"
 
-// The farms of the benchmarks of a farm's report pages, in the program's set of open farms: the demo farm (ABlocks 1)
+// The farms of a benchmark of a farm's report pages, in a set of open farms of its own: the demo farm (ABlocks 1)
 // and the demo grown to ABlocks × 3 blocks and AEnterprises × 6 mobs, each farm built on first use with its pages
 // (TPages, made from the farm). The application exists before the first widget; the clock is fixed and the palette and screen installed.
 template <class TPages>
@@ -39,7 +39,7 @@ public:
 
   bool Application = (EnsureApplication(), true);  // before the first widget
   TFakeClock Clock{EncodeDate(2025, 9, 1) + 0.5};
-  TFarmSetEnv& Env = BenchFarmSetEnv();
+  TFarmSetEnv Env;
   TReportScene Scene;
 
 private:

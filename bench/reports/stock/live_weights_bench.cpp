@@ -23,7 +23,6 @@
 #include "reports/stock/frames/frame_live_weights3.h"
 #include "reports/stock/report_scene.h"
 #include "support/bench_application.h"
-#include "support/bench_farm_set.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
@@ -51,26 +50,23 @@ public:
 
   bool Application = (EnsureApplication(), true);  // before the first widget
   TFakeClock Clock{EncodeDate(2025, 9, 1) + 0.5};
-  TFarmSetEnv& Env = BenchFarmSetEnv();  // the program's one set of open farms
+  TFarmSetEnv Env;
   TReportScene Scene;
   TMob* Ewes = nullptr;
   TFrameLiveWeights3 Page;
 };
 
-TLiveWeightsScene& Scene() {
-  static TLiveWeightsScene* scene = new TLiveWeightsScene();
-  return *scene;
-}
 
 void BM_LiveWeightsRubberLine(benchmark::State& AState) {
-  TFrameLiveWeights2& part = Scene().Page.FrameLiveWeights();
+  TLiveWeightsScene scene;
+  TFrameLiveWeights2& part = scene.Page.FrameLiveWeights();
   for (auto _ : AState) part.DrawXORLine();
   AState.counters["handles"] = part.pltLwt->Handles().Count();
 }
 BENCHMARK(BM_LiveWeightsRubberLine)->Unit(benchmark::kMillisecond);
 
 void BM_LiveWeightsDragStepWithModel(benchmark::State& AState) {
-  TLiveWeightsScene& scene = Scene();
+  TLiveWeightsScene scene;
   TFrameLiveWeights2& part = scene.Page.FrameLiveWeights();
   const int code = scene.Ewes->GetCal()->GetDisplay().GetStart1Code() + 2;  // September
   float weight = 58;

@@ -20,32 +20,36 @@ struct TMobPages {
   TFrameMobLinks MobLinks;
 };
 
-TMobPages& MobPagesOf(int ABlocks, int AEnterprises) {
-  static auto* scene = new TFarmPagesScene<TMobPages>();
-  return scene->Pages(ABlocks, AEnterprises);
-}
 
 void BM_MobSizesDemo(benchmark::State& AState) {
-  RefreshAndExport(AState, MobPagesOf(1, 1).MobSizes, true);
-  AState.counters["rows"] = MobPagesOf(1, 1).MobSizes.GetRows().Count();
+  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
+  TMobPages& pages = scene.Pages(1, 1);
+  RefreshAndExport(AState, pages.MobSizes, true);
+  AState.counters["rows"] = pages.MobSizes.GetRows().Count();
 }
 BENCHMARK(BM_MobSizesDemo)->Unit(benchmark::kMillisecond);
 
 void BM_MobLinksDemo(benchmark::State& AState) {
-  RefreshAndExport(AState, MobPagesOf(1, 1).MobLinks, true);
-  AState.counters["mobs"] = MobPagesOf(1, 1).MobLinks.GetData().Count();
+  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
+  TMobPages& pages = scene.Pages(1, 1);
+  RefreshAndExport(AState, pages.MobLinks, true);
+  AState.counters["mobs"] = pages.MobLinks.GetData().Count();
 }
 BENCHMARK(BM_MobLinksDemo)->Unit(benchmark::kMillisecond);
 
 void BM_MobSizesScaled(benchmark::State& AState) {
-  RefreshAndExport(AState, MobPagesOf(10, 5).MobSizes, true);
-  AState.counters["rows"] = MobPagesOf(10, 5).MobSizes.GetRows().Count();
+  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
+  TMobPages& pages = scene.Pages(10, 5);
+  RefreshAndExport(AState, pages.MobSizes, true);
+  AState.counters["rows"] = pages.MobSizes.GetRows().Count();
 }
 BENCHMARK(BM_MobSizesScaled)->Unit(benchmark::kMillisecond);
 
 void BM_MobLinksScaled(benchmark::State& AState) {
-  RefreshAndExport(AState, MobPagesOf(10, 5).MobLinks, true);
-  AState.counters["mobs"] = MobPagesOf(10, 5).MobLinks.GetData().Count();
+  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
+  TMobPages& pages = scene.Pages(10, 5);
+  RefreshAndExport(AState, pages.MobLinks, true);
+  AState.counters["mobs"] = pages.MobLinks.GetData().Count();
 }
 BENCHMARK(BM_MobLinksScaled)->Unit(benchmark::kMillisecond);
 

@@ -18,21 +18,23 @@ struct TStockRecPages {
   TFrameWeightRec WeightRec;
 };
 
-TStockRecPages& Scene(int ABlocks, int AEnterprises) {
-  static auto* scene = new TFarmPagesScene<TStockRecPages>();
-  return scene->Pages(ABlocks, AEnterprises);
+// Each benchmark builds its farm in a set of open farms of its own, freed when it ends.
+template <class TPage>
+void RefreshAndExportOf(benchmark::State& AState, int ABlocks, int AEnterprises, TPage TStockRecPages::*APage) {
+  TFarmPagesScene<TStockRecPages> scene;
+  RefreshAndExport(AState, scene.Pages(ABlocks, AEnterprises).*APage);
 }
 
-void BM_StockRecDemo(benchmark::State& AState) { RefreshAndExport(AState, Scene(1, 1).StockRec); }
+void BM_StockRecDemo(benchmark::State& AState) { RefreshAndExportOf(AState, 1, 1, &TStockRecPages::StockRec); }
 BENCHMARK(BM_StockRecDemo)->Unit(benchmark::kMillisecond);
 
-void BM_WeightRecDemo(benchmark::State& AState) { RefreshAndExport(AState, Scene(1, 1).WeightRec); }
+void BM_WeightRecDemo(benchmark::State& AState) { RefreshAndExportOf(AState, 1, 1, &TStockRecPages::WeightRec); }
 BENCHMARK(BM_WeightRecDemo)->Unit(benchmark::kMillisecond);
 
-void BM_StockRecScaled(benchmark::State& AState) { RefreshAndExport(AState, Scene(10, 5).StockRec); }
+void BM_StockRecScaled(benchmark::State& AState) { RefreshAndExportOf(AState, 10, 5, &TStockRecPages::StockRec); }
 BENCHMARK(BM_StockRecScaled)->Unit(benchmark::kMillisecond);
 
-void BM_WeightRecScaled(benchmark::State& AState) { RefreshAndExport(AState, Scene(10, 5).WeightRec); }
+void BM_WeightRecScaled(benchmark::State& AState) { RefreshAndExportOf(AState, 10, 5, &TStockRecPages::WeightRec); }
 BENCHMARK(BM_WeightRecScaled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
