@@ -20,37 +20,30 @@ struct TMobPages {
   TFrameMobLinks MobLinks;
 };
 
-
-void BM_MobSizesDemo(benchmark::State& AState) {
-  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
-  TMobPages& pages = scene.Pages(1, 1);
-  RefreshAndExport(AState, pages.MobSizes, true);
-  AState.counters["rows"] = pages.MobSizes.GetRows().Count();
+// One benchmark's farm (ABlocks x 3 blocks, AEnterprises x 6 mobs) in a set of open farms of its own, and one of its
+// pages timed (ALinks the linkage diagram, else the mob sizes), with what it holds counted.
+void MobPage(benchmark::State& AState, int ABlocks, int AEnterprises, bool ALinks) {
+  TFarmPagesScene<TMobPages> scene;
+  TMobPages& pages = scene.Pages(ABlocks, AEnterprises);
+  if (ALinks) {
+    RefreshAndExport(AState, pages.MobLinks, true);
+    AState.counters["mobs"] = pages.MobLinks.GetData().Count();
+  } else {
+    RefreshAndExport(AState, pages.MobSizes, true);
+    AState.counters["rows"] = pages.MobSizes.GetRows().Count();
+  }
 }
+
+void BM_MobSizesDemo(benchmark::State& AState) { MobPage(AState, 1, 1, false); }
 BENCHMARK(BM_MobSizesDemo)->Unit(benchmark::kMillisecond);
 
-void BM_MobLinksDemo(benchmark::State& AState) {
-  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
-  TMobPages& pages = scene.Pages(1, 1);
-  RefreshAndExport(AState, pages.MobLinks, true);
-  AState.counters["mobs"] = pages.MobLinks.GetData().Count();
-}
+void BM_MobLinksDemo(benchmark::State& AState) { MobPage(AState, 1, 1, true); }
 BENCHMARK(BM_MobLinksDemo)->Unit(benchmark::kMillisecond);
 
-void BM_MobSizesScaled(benchmark::State& AState) {
-  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
-  TMobPages& pages = scene.Pages(10, 5);
-  RefreshAndExport(AState, pages.MobSizes, true);
-  AState.counters["rows"] = pages.MobSizes.GetRows().Count();
-}
+void BM_MobSizesScaled(benchmark::State& AState) { MobPage(AState, 10, 5, false); }
 BENCHMARK(BM_MobSizesScaled)->Unit(benchmark::kMillisecond);
 
-void BM_MobLinksScaled(benchmark::State& AState) {
-  TFarmPagesScene<TMobPages> scene;  // its farm in a set of open farms of its own
-  TMobPages& pages = scene.Pages(10, 5);
-  RefreshAndExport(AState, pages.MobLinks, true);
-  AState.counters["mobs"] = pages.MobLinks.GetData().Count();
-}
+void BM_MobLinksScaled(benchmark::State& AState) { MobPage(AState, 10, 5, true); }
 BENCHMARK(BM_MobLinksScaled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
