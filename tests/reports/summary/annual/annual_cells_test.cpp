@@ -2,10 +2,17 @@
 // words, and the cells a zero divisor leaves empty.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/core/plan.h"
+#include "model/events/mate_wean.h"
+#include "model/events/mating_count.h"
+#include "model/events/mating_numbers.h"
+#include "model/events/mating_period.h"
+#include "model/events/mating_period_group.h"
+#include "model/events/mating_period_list.h"
 #include "model/finance/annual_financial.h"
 #include "model/land/pastoral_block.h"
 #include "model/stock/stock_class.h"
@@ -13,6 +20,7 @@
 #include "reports/summary/annual/annual_cells.h"
 #include "reports/summary/annual/annual_fixture.h"
 #include "support/farm_set_env.h"
+#include "support/test_mating.h"
 
 using Row = std::vector<std::string>;
 
@@ -271,4 +279,79 @@ TEST(AnnualCells, NoPlanGivesCaptionsOnly) {
   EXPECT_EQ(AnnualText(abData, agSupply, 1, 0, none), "");
   EXPECT_EQ(AnnualText(abData, agFinancial, 2, 18, none), "");
   EXPECT_EQ(AnnualText(abData, agProfit, 1, 15, none), "");
+}
+
+namespace {
+
+// A mating of the mob for the report tabs alone (not in the mob's list): AWeaned weaned of AMated dams mated at
+// weaning.
+std::unique_ptr<TTestMating> WeanedMating(TMob& AMob, int AWeaned, int AMated) {
+  auto mating = std::make_unique<TTestMating>(&AMob, spSheep);
+  mating->GetWean().SetWeanNumActual(AWeaned);
+  mating->GetNumbers().GetWean().SetMatedCount(AMated);
+  return mating;
+}
+
+// Replaces a mating period list's fill: a period a run month, the matings weaned in AWeanCode.
+void HandFillMatings(TAnalysisFarm& AFarm, mating_report::TMatingPeriodList& AList, std::vector<TMating*> AMatings,
+                     int AWeanCode) {
+  AList.SetOnFill([&AFarm, matings = std::move(AMatings), AWeanCode](TPeriodList& APeriods) {
+    auto& list = static_cast<mating_report::TMatingPeriodList&>(APeriods);
+    list.Clear();
+    const TMonthRange& run = AFarm.Cal().GetRun();
+    int code = run.GetStart1Code();
+    for (int m = 0; m < run.GetCount(); ++m, code = NextMonthCode(code)) {
+      mating_report::TMatingPeriod& period = list.Add();
+      period.SetStartDate(SubMonthStartDay(code, 1));
+      period.SetEndDate(SubMonthEndDay(code, 3));
+      if (code == AWeanCode)
+        for (TMating* mating : matings) period.AddMating(mating);
+    }
+    list.RefreshSets();
+  });
+  AList.Touch();
+}
+
+}  // namespace
+
+TEST(AnnualCells, ReproductionReadsTheMatingPeriodGroups) {
+  TAnnualFarm farm;
+  TEnterprise& flock = *farm.GetPlan().GetEnterprises().GetEnterprise(0);
+  TMob& ewes = farm.Farm.AddMob(flock, "Ewes");
+  const auto adult = WeanedMating(ewes, 1100, 1000);
+  const auto hogget = WeanedMating(ewes, 200, 300);
+  mating_report::TMatingPeriodGroup& sheep = *farm.GetPlan().GetMatingPeriods(spSheep);
+  HandFillMatings(farm.Farm, sheep.GetAll(), {adult.get(), hogget.get()}, 202312);
+  HandFillMatings(farm.Farm, sheep.GetAdult(), {adult.get()}, 202312);
+  HandFillMatings(farm.Farm, sheep.GetHogget(), {hogget.get()}, 202312);
+  HandFillMatings(farm.Farm, flock.GetMatingPeriods().GetAdult(), {adult.get()}, 202312);
+  const TAnnualSource source = MakeAnnualSource(&farm.GetPlan());
+  EXPECT_EQ(AnnualRow(agRepro, 7, 0, 1, source), (Row{"Weaning % - Overall", "130"}));
+  EXPECT_EQ(AnnualRow(agReproDiag, 4, 0, 5, source), (Row{"Number Weaned", "200", "1100", "1300", "", ""}));
+  EXPECT_EQ(AnnualRow(agReproDiag, 5, 1, 3, source), (Row{"300", "1000", "1300"}));
+  // "Ent.Breed" reads the enterprise's own groups: its adult females, then its young ones.
+  EXPECT_EQ(AnnualText(abData, agEntBreed, 0, 7, source), "Weaning %");
+  EXPECT_EQ(AnnualText(abData, agEntBreed, 2, 7, source), "110.0");
+  EXPECT_EQ(AnnualText(abData, agEntBreed, 3, 7, source), "") << "no hogget matings: blank";
+
+  // No adult counted at weaning: the overall weaning percentage is empty.
+  adult->GetNumbers().GetWean().SetMatedCount(0);
+  EXPECT_EQ(AnnualText(abData, agRepro, 1, 7, MakeAnnualSource(&farm.GetPlan())), "");
+}
+
+TEST(AnnualCells, EnterpriseTextGreysByBreeding) {
+  TAnnualFarm farm;  // neither enterprise breeds: it has no mob
+  const TAnnualSource source = MakeAnnualSource(&farm.GetPlan());
+  const auto colour = [&](TAnnualBand ABand, int AGroup, int ACol, int ARow) {
+    TReportCell cell(nullptr);
+    PaintAnnualCell(cell, ABand, AGroup, ACol, ARow, source);
+    return cell.TextColor();
+  };
+  EXPECT_EQ(colour(abHeader, agEntSumm, 2, 0), 0u);
+  EXPECT_EQ(colour(abHeader, agEntFinish, 2, 0), 0u);
+  EXPECT_EQ(colour(abData, agEntFinish, 2, 4), 0u);
+  EXPECT_EQ(colour(abHeader, agEntBreed, 2, 0), 0x808080u);
+  EXPECT_EQ(colour(abData, agEntBreed, 3, 0), 0x808080u);
+  EXPECT_EQ(colour(abHeader, agEntSale, 3, 0), 0x808080u);
+  EXPECT_EQ(colour(abData, agEntSale, 3, 2), 0x808080u);
 }

@@ -151,13 +151,17 @@ struct TAnnualFarm {
   TAnalysisFarm Farm;
 };
 
-// The text of one cell of a band of a group, painted by the rules.
+// One cell of a band of a group painted by the rules.
+inline void PaintAnnualCell(TReportCell& ACell, TAnnualBand ABand, int AGroup, int ACol, int ARow,
+                            const TAnnualSource& ASource) {
+  ACell.SetGroup(AGroup);
+  ACell.SetCol(ACol);
+  ACell.SetRow(ARow);
+  AnnualCell(ABand, ACell, ASource);
+}
 inline std::string AnnualText(TAnnualBand ABand, int AGroup, int ACol, int ARow, const TAnnualSource& ASource) {
   TReportCell cell(nullptr);
-  cell.SetGroup(AGroup);
-  cell.SetCol(ACol);
-  cell.SetRow(ARow);
-  AnnualCell(ABand, cell, ASource);
+  PaintAnnualCell(cell, ABand, AGroup, ACol, ARow, ASource);
   return cell.Text();
 }
 
