@@ -133,8 +133,8 @@ void TFrameAnnualReport::Refresh() {
     plan = dynamic_cast<TFarm*>(object) ? dynamic_cast<TFarm*>(object)->GetPlan() : nullptr;
   else if (object && object->GetCode() == 'P')
     plan = dynamic_cast<TPlan*>(object);
-  // A selection that is neither keeps the plan shown, as there is none on the first refresh.
-  if (plan || !FSource.Plan) FSource = MakeAnnualSource(plan ? plan : FSource.Plan);
+  // Any other selection shows the tabs without rows: no plan is kept from an earlier selection, which may be gone.
+  FSource = MakeAnnualSource(plan);
 
   TQuorReport& grid = *QuorReport;
   for (int i = 0; i < kAnnualGroupCount; ++i) FButtons[static_cast<size_t>(i)]->SetDown(grid.SelGroup() == i);

@@ -11,8 +11,8 @@ class TPlan;
 // tabs picked with the sub tool bar's buttons (the report base's Plot and Table buttons are "PGR" and "Supply"); the
 // four tabs of the farm's accounts are captioned in fuchsia and their buttons shown only with the diagnostic reports.
 // Refresh computes the annual figures once; the cells read them and the model at paint time. Read-only. The tab last
-// shown is remembered for the next annual report until the program ends. Any other selection shows the tabs with
-// their captions and no values.
+// shown is remembered for the next annual report until the program ends. Any other selection shows the tabs without
+// month rows and with captions only.
 class TFrameAnnualReport : public TFrameReport {
 public:
   explicit TFrameAnnualReport(QWidget* AOwner = nullptr);

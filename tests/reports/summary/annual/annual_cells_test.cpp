@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/core/plan.h"
+#include "common/day_number.h"
+#include "model/events/event_list.h"
 #include "model/events/mate_wean.h"
 #include "model/events/mating_count.h"
 #include "model/events/mating_numbers.h"
@@ -14,6 +16,7 @@
 #include "model/events/mating_period_group.h"
 #include "model/events/mating_period_list.h"
 #include "model/finance/annual_financial.h"
+#include "model/events/sale.h"
 #include "model/land/pastoral_block.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"
@@ -354,4 +357,37 @@ TEST(AnnualCells, EnterpriseTextGreysByBreeding) {
   EXPECT_EQ(colour(abData, agEntBreed, 3, 0), 0x808080u);
   EXPECT_EQ(colour(abHeader, agEntSale, 3, 0), 0x808080u);
   EXPECT_EQ(colour(abData, agEntSale, 3, 2), 0x808080u);
+}
+
+TEST(AnnualCells, FinishingAndSaleFiguresOfAnEnterprise) {
+  TAnnualFarm farm;
+  TEnterprise& flock = *farm.GetPlan().GetEnterprises().GetEnterprise(0);
+  TTestMob& ewes = farm.Farm.AddMob(flock, "Ewes");
+  // 100 head of 35 kg sold in November for 7 000 $.
+  auto& sale = static_cast<TSale&>(*ewes.GetEvents().AddByType(etSale));
+  sale.SetEventDate(EncodeDate(2023, 11, 15));
+  sale.GetSell().SetNumber(100);
+  sale.GetAdult().SetModelNum(100);
+  sale.GetAdult().ModelLiveWt = 35;
+  sale.GetAdult().SetActualPriceTotal(7000);
+  ewes.GetEvents().RefreshSets();
+  const TAnnualSource source = MakeAnnualSource(&farm.GetPlan());
+  const int block = [&] {
+    const int ewe = ewes.GetStockClass1(202311);
+    for (int b = 0; b < 6; ++b)
+      for (int index : EntSaleClasses(spSheep, b))
+        if (index == ewe) return b;
+    return -1;
+  }();
+  ASSERT_GE(block, 0) << "the ewes' class is in a block";
+  EXPECT_EQ(AnnualRow(agEntSale, 4 * block, 2, 2, source), (Row{"35.0"}));
+  EXPECT_EQ(AnnualRow(agEntSale, 4 * block + 1, 2, 2, source), (Row{"70.00"}));
+  EXPECT_EQ(AnnualRow(agEntSale, 4 * block + 2, 2, 2, source), (Row{"2.00"}));
+  EXPECT_EQ(AnnualRow(agEntSale, block == 0 ? 4 : 0, 2, 2, source), (Row{""})) << "another block sold nothing";
+  // "Ent.Finish": sold, the margin per head and per kg live weight over what was bought (nothing).
+  EXPECT_EQ(AnnualText(abData, agEntFinish, 2, 4, source), "100");
+  EXPECT_EQ(AnnualText(abData, agEntFinish, 2, 6, source), "70.00");
+  EXPECT_EQ(AnnualText(abData, agEntFinish, 2, 8, source), "35.00");
+  EXPECT_EQ(AnnualText(abData, agEntFinish, 2, 10, source), "2.00");
+  EXPECT_EQ(AnnualText(abData, agEntFinish, 3, 10, source), "") << "equal sale and purchase weights: no ratio";
 }

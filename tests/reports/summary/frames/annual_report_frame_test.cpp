@@ -201,8 +201,9 @@ TEST(AnnualReportFrame, RendersFinancialAndEntSale) {
 TEST(AnnualReportFrame, AnotherSelectionShowsCaptionsOnly) {
   TAnnualFarm farm;
   TFrameAnnualReport page;
+  page.SetSelObject(&farm.GetPlan());
   page.SetSelObject(farm.GetPlan().GetEnterprises().GetEnterprise(0));
-  EXPECT_EQ(page.GetPlan(), nullptr);
+  EXPECT_EQ(page.GetPlan(), nullptr) << "no plan is kept from the earlier selection";
   EXPECT_EQ(page.QuorReport->GetGroups(agPGR).Data().RowCount(), 0);
   EXPECT_NE(Exported(page).find("Area (ha)"), std::string::npos);
 }
