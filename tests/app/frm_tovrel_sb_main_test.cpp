@@ -61,6 +61,8 @@
 #include "frames/printing/print_windows.h"
 #include "frames/pages/frame_mob_properties.h"
 #include "frames/properties/corvith/frame_corvith.h"
+#include "reports/summary/frames/frame_annual_report.h"
+#include "reports/summary/frames/frame_combined_annual_report.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frm_calibrate_pasture.h"
 #include "support/qt/widget_grab.h"
@@ -1161,6 +1163,30 @@ TEST_F(MainWindowTest, TheFarmSetsCoverRowShowsTheCoverComparison) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->GetSelObject(), &Set());
   EXPECT_EQ(page->Report().ItemCount(), 3);
+}
+
+// The farm set's "Annual Report" row shows the combined annual report of the open farms; a farm's row its own.
+TEST_F(MainWindowTest, TheAnnualReportRowsOfTheFarmSetAndOfAFarm) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1200, 900);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  Select(&Set());
+  window.MenuPanelSelect("Annual Report");
+  auto* combined = dynamic_cast<TFrameCombinedAnnualReport*>(window.Frame());
+  ASSERT_NE(combined, nullptr);
+  EXPECT_EQ(combined->GetSelObject(), &Set());
+  EXPECT_EQ(combined->QuorReport->GroupCount(), 2);
+  GrabWidget(window, 1200, 900, "main_combined_annual_report");
+  Select(&farm);
+  window.MenuPanelSelect("Annual Report");
+  auto* annual = dynamic_cast<TFrameAnnualReport*>(window.Frame());
+  ASSERT_NE(annual, nullptr);
+  EXPECT_EQ(annual->GetPlan(), farm.GetPlan());
+  GrabWidget(window, 1200, 900, "main_annual_report");
 }
 
 // The view menu's "Supply/Demand" and "Pasture Growth" rows show their pages for the farm; in the planning view a

@@ -100,6 +100,8 @@
 #include "reports/summary/frames/frame_compare_sd.h"
 #include "reports/summary/frames/frame_compare_supply.h"
 #include "reports/summary/frames/frame_compare_sales.h"
+#include "reports/summary/frames/frame_annual_report.h"
+#include "reports/summary/frames/frame_combined_annual_report.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -191,6 +193,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
   ARegistry.Register(TFrameFarmSales::FrameFarmSalesClass());
   ARegistry.Register(TFrameCompareSales::FrameCompareSalesClass());
+  ARegistry.Register(TFrameAnnualReport::FrameAnnualReportClass());
+  ARegistry.Register(TFrameCombinedAnnualReport::FrameCombinedAnnualReportClass());
   ARegistry.Register(TFrameCalderhaySales::FrameCalderhaySalesClass());
   ARegistry.Register(TFrameCalderhayPurchases::FrameCalderhayPurchasesClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());

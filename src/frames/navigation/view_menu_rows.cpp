@@ -137,6 +137,7 @@ void TRowBuilder::AllFarms() {
   Report("Supply/Demand");
   Report("Min. Cover");
   Report("Greenhouse Gas", vkNew);
+  Report("Annual Report");
   Divider("Pasture");
   Report("Land Use");
   Report("Pasture Growth");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,14 @@ TEST_F(ViewMenuRowsTest, BlocksFarmsAndTheSetOfOpenFarms) {
 
   rows = RowsFor(&Env.Set());
   EXPECT_EQ(Find(rows, "Calderhay Agriculture"), nullptr);
+  // The combined reports' farm rows end with the annual report of the set.
+  const std::vector<std::string> setCaptions = Captions(rows);
+  const auto combined = std::find(setCaptions.begin(), setCaptions.end(), "Combined Reports");
+  const auto annual = std::find(combined, setCaptions.end(), "Annual Report");
+  ASSERT_NE(annual, setCaptions.end());
+  EXPECT_EQ(*(annual - 1), "Greenhouse Gas");
+  EXPECT_EQ(*(annual + 1), "Pasture");
+  EXPECT_EQ(Find(rows, "Annual Report")->Kind, vkView);
   TViewMenuSwitches careports;
   careports.CaReports = true;
   rows = RowsFor(&Env.Set(), careports);
