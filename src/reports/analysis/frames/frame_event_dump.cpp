@@ -4,8 +4,8 @@
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell.h"
 #include "frames/title/frame_title.h"
-#include "model/core/farm.h"
 #include "model/core/plan.h"
+#include "reports/analysis/frames/analysis_page.h"
 
 namespace {
 
@@ -20,29 +20,16 @@ TFrameEventDump::TFrameEventDump(QWidget* AOwner) : TFrameReport(AOwner) {
   Title().UID = 260;
   FCells.Update(&FDump);
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpTab);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetSelGroup(EventDumpSelGroup);
-  grid.SetBorder(false);
-  grid.SetReadOnly(true);
-  grid.SetMaxColWidth(100);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  const int cols = TEventDumpCells::kMaxCol + 1;
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(cols);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
-  group.Data().SetRowCount(1);
-  group.Data().SetColCount(cols);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(0);
+  analysis_page::SetupTable(
+      *this, EventDumpSelGroup, 1, 1, TEventDumpCells::kMaxCol + 1,
+      [this](TQuorReport&, TReportCell& ACell) {
+        InitHeader1Cell(ACell, rfParchment);
+        FCells.HeaderCell(ACell);
+      },
+      [this](TQuorReport&, TReportCell& ACell) {
+        InitDataCell(ACell, rfParchment);
+        FCells.DataCell(ACell);
+      });
   Loaded();
 }
 
@@ -59,14 +46,8 @@ const TViewFrameClass& TFrameEventDump::GetFrameClass() const { return FrameEven
 void TFrameEventDump::Refresh() {
   TFrameReport::Refresh();
   EnableOutputs(true, true);
-  TUndoObject* object = GetSelObject();
-  const char code = object ? object->GetCode() : ' ';
-  TPlan* plan = nullptr;
-  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-    plan = farm->GetPlan();
-  else if (code == 'P')
-    plan = dynamic_cast<TPlan*>(object);
-  if (plan) FDump.Fill(*plan);
+  // Another object keeps the list: the plan of an earlier refresh may be gone by now.
+  if (TPlan* plan = analysis_page::FarmOrPlanOf(GetSelObject())) FDump.Fill(*plan);
   QuorReport->GetGroups(0).Data().SetRowCount(FCells.RowCount());
   QuorReport->Invalidate();
   QuorReport->update();

@@ -16,9 +16,9 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
-#include "model/core/farm.h"
 #include "model/core/plan.h"
-#include "platform/canvas/qt/qt_canvas.h"
+#include "reports/analysis/frames/analysis_page.h"
+#include "reports/stock/common/area_definition_note.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
 
@@ -28,9 +28,6 @@ namespace {
 int KPISelGroup = 0;
 
 constexpr int kKPIFootNoteRows = 3;
-constexpr TColour kKPILinkColour = 0xFF0000;  // blue
-const char* const kKPINote = "NB. Previous versions of this report used a different ";
-const char* const kKPILink = "area definition.";
 
 }  // namespace
 
@@ -63,33 +60,20 @@ TFrameKPI::TFrameKPI(QWidget* AOwner) : TFrameReport(AOwner), FDenom(std::make_u
   SetButton(*FDenom, btnDenom);
   FDenom->SetOnSelChange([this](TButtonSelect&) { Refresh(); });
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpTab);
-  grid.GroupHeader().SetRowCount(0);
-  grid.SetSelGroup(KPISelGroup);
-  grid.SetBorder(false);
-  grid.SetReadOnly(true);
-  grid.SetMaxColWidth(100);
-  TQuorReportGroup& group = grid.GetGroups(0);
+  TQuorReportGroup& group = analysis_page::SetupTable(
+      *this, KPISelGroup, 2, TKPIReportCells::kRowCount, TKPIReportCells::kMaxCol + 1,
+      [this](TQuorReport&, TReportCell& ACell) {
+        InitHeader1Cell(ACell, rfParchment);
+        FCells.HeaderCell(ACell);
+      },
+      [this](TQuorReport&, TReportCell& ACell) {
+        if (ACell.Col() < 2)
+          InitHeader2Cell(ACell, rfParchment);
+        else
+          InitDataCell(ACell, rfParchment);
+        FCells.DataCell(ACell);
+      });
   group.SetCaption("Table");
-  const int cols = TKPIReportCells::kMaxCol + 1;
-  group.ColHeader().SetRowCount(2);
-  group.ColHeader().SetColCount(cols);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
-  group.Data().SetRowCount(TKPIReportCells::kRowCount);
-  group.Data().SetColCount(cols);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() < 2)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(0);
   group.FootNote().SetRowCount(kKPIFootNoteRows);
   group.FootNote().SetColCount(1);
   group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); };
@@ -115,13 +99,7 @@ void TFrameKPI::Refresh() {
   if (!mnuRange) return;
   TFrameReport::Refresh();
   EnableOutputs(true, true);
-  TUndoObject* object = GetSelObject();
-  const char code = object ? object->GetCode() : ' ';
-  TPlan* plan = nullptr;
-  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-    plan = farm->GetPlan();
-  else if (code == 'P')
-    plan = dynamic_cast<TPlan*>(object);
+  TPlan* plan = analysis_page::FarmOrPlanOf(GetSelObject());
   // Another object reads nothing: the plan of an earlier refresh may be gone by now.
   const TCalendar* cal = plan ? plan->GetCal() : nullptr;
   if (cal) {
@@ -162,7 +140,7 @@ void TFrameKPI::GetFootNoteCell(TReportCell& ACell) const {
   switch (ACell.Row()) {
     case 0:
       ACell.SetOwnerDraw(true);
-      ACell.SetText(std::string(kKPINote) + kKPILink);
+      ACell.SetText(AreaDefinitionNoteText());
       break;
     case 1: ACell.SetText(KPIAreaNote(FDenom->GetSelCode(), FFigures.Area)); break;
     case 2: ACell.SetText(KPIGrowthNote(FFigures.PGR)); break;
@@ -171,20 +149,5 @@ void TFrameKPI::GetFootNoteCell(TReportCell& ACell) const {
 }
 
 void TFrameKPI::DrawFootNoteCell(TReportCellDraw& ACell) const {
-  if (ACell.Row() != 0) return;
-  ACell.SetText("");
-  ACell.Draw();
-  TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas) return;
-  TFont font = canvas->GetFont();
-  font.Color = 0x000000;
-  font.Underline = false;
-  canvas->SetFont(font);
-  const int x = ACell.Left() + 7;
-  const int y = ACell.Top() + 2;
-  canvas->TextOut(x, y, kKPINote);
-  font.Color = kKPILinkColour;
-  font.Underline = true;
-  canvas->SetFont(font);
-  canvas->TextOut(x + canvas->TextWidth(kKPINote), y, kKPILink);
+  if (ACell.Row() == 0) DrawAreaDefinitionNote(ACell);
 }

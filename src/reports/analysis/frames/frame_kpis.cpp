@@ -12,10 +12,10 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
-#include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
+#include "reports/analysis/frames/analysis_page.h"
 
 namespace {
 
@@ -113,13 +113,7 @@ const TViewFrameClass& TFrameKPIs::GetFrameClass() const { return FrameKPIsClass
 void TFrameKPIs::Refresh() {
   TFrameReport::Refresh();
   EnableOutputs(true, true);
-  TUndoObject* object = GetSelObject();
-  const char code = object ? object->GetCode() : ' ';
-  TPlan* plan = nullptr;
-  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-    plan = farm->GetPlan();
-  else if (code == 'P')
-    plan = dynamic_cast<TPlan*>(object);
+  TPlan* plan = analysis_page::FarmOrPlanOf(GetSelObject());
   // Another object refills nothing: the plan of an earlier refresh may be gone by now, and the table keeps the
   // months it was shown with.
   if (plan) {

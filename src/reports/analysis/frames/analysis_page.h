@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/grid/grid_events.h"
+
+class TFrameReport;
+class TPlan;
+class TQuorReportGroup;
+class TUndoObject;
+
+// What the single-table analysis pages share.
+namespace analysis_page {
+
+// The plan such a page shows: a farm's plan (code "F") or a plan itself (code "P"); none for any other object.
+TPlan* FarmOrPlanOf(TUndoObject* AObject);
+
+// The page's grid as one read-only group on a tab, without a border or group header, its tab the one remembered
+// (ASelGroup), at most 100 pixels a unit of column width: a column header of AHeaderRows rows and a data band of
+// ADataRows (until the first refresh) of ACols columns each, filled by the callbacks, and no total rows.
+TQuorReportGroup& SetupTable(TFrameReport& AFrame, int ASelGroup, int AHeaderRows, int ADataRows, int ACols,
+                             TCellEvent AHeader, TCellEvent AData);
+
+}  // namespace analysis_page
