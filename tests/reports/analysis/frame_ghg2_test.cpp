@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPainter>
+#include <QPicture>
 
 #include <string>
 
@@ -262,6 +264,37 @@ TEST_F(FrameGHG2Test, TheHelpLinkAndTheGrabsOfEveryGroup) {
   EXPECT_GT(CountPixels(picture, QRect(0, 80, 1000, 820), QColor(78, 147, 208)), 300);
   EXPECT_GT(CountPixels(picture, QRect(0, 80, 1000, 820), QColor(227, 200, 75)), 100);
   EXPECT_GT(CountPixels(picture, QRect(0, 80, 1000, 820), QColor(215, 145, 79)), 50);
+
+  // Both pictures as print blocks: no help link, the figures and bars in their colours.
+  for (int g : {ggCO2E, ggBreakdown}) {
+    SCOPED_TRACE(g);
+    const TRenderedBlock block = frame.RenderGroupToFile(*frame.QuorReport, "Greenhouse Gas", "", g, true);
+    ASSERT_GT(block.Height, 0);
+    QImage printed(1000, 1000 * block.Height / block.Width, QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    {
+      QPainter painter(&printed);
+      painter.scale(1000.0 / block.Width, static_cast<double>(printed.height()) / block.Height);
+      painter.drawPicture(0, 0, *block.Picture);
+    }
+    WriteTestPng(printed, g == ggCO2E ? "ghg_co2e_print" : "ghg_breakdown_print");
+    EXPECT_GT(CountOtherPixels(printed, printed.rect(), QColor(255, 255, 255)), 2000);
+    EXPECT_EQ(CountPixels(printed, printed.rect(), QColor(0, 0, 255)), 0);
+  }
+}
+
+TEST_F(FrameGHG2Test, AllOpenFarmsShowTheFootnoteWhenAFarmDoesNotCoverTheRange) {
+  TFarm& other = F.Farm.Env.Set().AddFarm();
+  other.GetCalendar().GetRun().SetStart1Code(202401);
+  other.GetCalendar().GetRun().SetCount(6);
+  TFarmData& farms = F.Farm.Env.Set();
+  TFrameGHG2 frame;
+  frame.SetSelObject(&farms);
+  EXPECT_TRUE(frame.Title().GetCombined());
+  EXPECT_EQ(frame.QuorReport->FootNote().RowCount(), farms.RangeWarning() ? 1 : 0);
+  EXPECT_TRUE(farms.RangeWarning());
+  EXPECT_EQ(Ask(*frame.QuorReport, 0, btFootNote, 0, 0)->Text(),
+            "NB: One or more farms do not cover the whole reporting period.");
 }
 
 }  // namespace

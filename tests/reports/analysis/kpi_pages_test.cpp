@@ -25,6 +25,7 @@
 #include "reports/pasture/pasture_pages_scene.h"
 #include "reports/stock/events/report_cells.h"
 #include "reports/summary/select/denom_select.h"
+#include "support/analysis_farm.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
@@ -91,6 +92,28 @@ TEST(KPIReportCells, RatiosOfEachRowToAreaProductDryMatterAndGrowth) {
   EXPECT_EQ(KPIGrowthNote(1600000), "[2] total potential pasture growth rate * grazing area = 1600000 kg DM");
 }
 
+// The species rows add the enterprises' own results; the farm's dry matter is the plan's daily value times the days.
+TEST(KPIReportFigures, SpeciesFromTheEnterprisesAndTheFarmFromThePlan) {
+  TAnalysisFarm f{202401, 2};
+  f.AddBlock("Flats", 200);
+  TEnterprise& sheep = f.Farm.AddEnterprise(spSheep, "Sheep");
+  TTestMob& ewes = f.AddMob(sheep, "Ewes");
+  f.HandFillStock(ewes, {{202401, {3100, 32400, 100}}, {202402, {2900, 21600, 100}}});
+  f.Farm.AddEnterprise(spBeef, "Beef");
+  f.HandFillPlanStock([](TStockPeriod& APeriod, int, int) {
+    APeriod.GetData().GetOnFarm().GetDemandInclShed().GetPasture().GetEaten().GetME().SetTotal(10800);
+  });
+  const TKPIReportFigures all = ReadKPIReportFigures(f.Farm.Plan, 0, 'F', -1);
+  EXPECT_NEAR(all.DMSheep, 5000, 1e-2);  // (32 400 + 21 600) MJ at 10.8 MJ a kg
+  EXPECT_EQ(all.DMBeef, 0);
+  EXPECT_EQ(all.Days, 60);
+  EXPECT_NEAR(all.DMAll, 6000, 1e-1);  // six parts of 1000 kg
+  EXPECT_NEAR(all.Area, 200, 1e-3);
+  const TKPIReportFigures march = ReadKPIReportFigures(f.Farm.Plan, 202402, 'F', -1);
+  EXPECT_NEAR(march.DMSheep, 2000, 1e-2);
+  EXPECT_EQ(march.Days, 29);
+}
+
 TEST(KPIListCells, MonthAndTenDayRowsOfOneIndicator) {
   TAnalysisFarm f{202401, 2};
   TKPIData data;
@@ -155,7 +178,14 @@ TEST(FrameKPIs, TheFirstIndicatorIsChosenAndKeptByNameAcrossRefills) {
 TEST(FrameKPI, TheDemoFarmsFiguresByRangeAndDenominator) {
   TPasturePagesScene s;
   GetPersist().SetAsString("kpiDenom", "");
+  GetPersist().SetAsBool("ShowEffectiveArea", true);
+  {
+    TFrameKPI effective;
+    EXPECT_TRUE(effective.GetDenom().GetByCode('E')->GetVisible());
+  }
+  GetPersist().SetAsBool("ShowEffectiveArea", false);
   TFrameKPI frame;
+  EXPECT_FALSE(frame.GetDenom().GetByCode('E')->GetVisible());
   EXPECT_EQ(frame.Title().GetPageName(), "Key Performance Indicators");
   EXPECT_EQ(frame.Title().GetHelpPage(), "kpi");
   EXPECT_EQ(frame.Title().UID, 280);

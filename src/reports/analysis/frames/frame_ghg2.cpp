@@ -309,7 +309,6 @@ void TFrameGHG2::Refresh() {
   itmNormal->setChecked(!FPage.ShowCO2E);
   itmCO2E->setChecked(FPage.ShowCO2E);
   TQuorReport& grid = *QuorReport;
-  btnUnits->setVisible(grid.SelGroup() != ggCO2E);
   TUndoObject* object = GetSelObject();
   const char code = object ? object->GetCode() : ' ';
   grid.FootNote().SetRowCount(0);
