@@ -35,7 +35,7 @@ void BM_AnalysisPageExport(benchmark::State& AState) {
 }
 
 // Argument 0 the demo farm, 1 the scaled farm.
-#define ANALYSIS_PAGE_BENCH(Page)                                                             \
+#define ANALYSIS_PAGE_BENCH(Page)                                                                  \
   BENCHMARK_TEMPLATE(BM_AnalysisPageRefresh, Page)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond); \
   BENCHMARK_TEMPLATE(BM_AnalysisPageExport, Page)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class TGHPeriodData;
 class TReportCell;
 struct TGHGPageData;
 
@@ -42,8 +43,7 @@ public:
 
 private:
   void Captions(int AGroup, TReportCell& ACell) const;
-  void SourceRules(int AGroup, TReportCell& ACell) const;
-  void Values(int AGroup, TReportCell& ACell, const class TGHPeriodData& AData) const;
+  void Values(int AGroup, TReportCell& ACell, const TGHPeriodData& AData) const;
 
   const TGHGPageData* FData = nullptr;
 };
