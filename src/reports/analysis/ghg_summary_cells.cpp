@@ -32,6 +32,13 @@ void Look(TReportCell& ACell, int ACols, int ARows, int ASize, bool ABold, TColo
   ACell.SetTextColor(AColour);
 }
 
+// A cell the frame draws itself, over ACols columns and ARows rows.
+void Drawn(TReportCell& ACell, int ACols, int ARows) {
+  ACell.SetColSpan(ACols);
+  ACell.SetRowSpan(ARows);
+  ACell.SetOwnerDraw(true);
+}
+
 void GreyRule(TFrameSide& ASide) {
   ASide.Show();
   ASide.SetColor(kGHGGreyColour);
@@ -47,6 +54,15 @@ void TGHGSummaryCells::Frame(TReportCell& ACell) const {
   if (ACell.Col() == kCols - 1) frame.Right().Shadow();
   if (ACell.Row() == 0) frame.Top().Show();
   if (ACell.Row() == kRows - 1) frame.Bottom().Shadow();
+}
+
+const TGHPeriodData* TGHGSummaryCells::Begin(TReportCell& ACell) const {
+  Frame(ACell);
+  if (ACell.Row() == kHelpRow && ACell.Col() == kHelpCol) {
+    HelpLink(ACell);
+    return nullptr;
+  }
+  return FData && FData->Tree ? &FData->Tree->GetDisplay().GetData() : nullptr;
 }
 
 void TGHGSummaryCells::HelpLink(TReportCell& ACell) const {
@@ -71,15 +87,11 @@ std::string TGHGSummaryCells::BreakdownTitle(int ARow, int ACol) const {
 }
 
 void TGHGSummaryCells::SummaryCell(TReportCell& ACell) const {
-  Frame(ACell);
+  const G* display = Begin(ACell);
+  if (!display) return;
+  const G& d = *display;
   const int row = ACell.Row();
   const int col = ACell.Col();
-  if (row == kHelpRow && col == kHelpCol) {
-    HelpLink(ACell);
-    return;
-  }
-  if (!FData || !FData->Tree) return;
-  const G& d = FData->Tree->GetDisplay().GetData();
   const char denom = FData->DenomCode;
   const bool screen = ACell.Preview();
   const bool unknown = FData->Tree->UnknownFerts > 0;
@@ -103,14 +115,12 @@ void TGHGSummaryCells::SummaryCell(TReportCell& ACell) const {
   switch (row) {
     case 0:
       if (col == 2) {
-        Look(ACell, 16, 3, 0, false, 0x000000);
-        ACell.SetOwnerDraw(true);
+        Drawn(ACell, 16, 3);
       }
       break;
     case 4:
       if (col == 3 || col == 22) {
-        Look(ACell, col == 3 ? 10 : 12, 12, 0, false, 0x000000);
-        ACell.SetOwnerDraw(true);
+        Drawn(ACell, col == 3 ? 10 : 12, 12);
       }
       break;
     case 5:
@@ -138,8 +148,7 @@ void TGHGSummaryCells::SummaryCell(TReportCell& ACell) const {
       break;
     case 18:
       if (col == 2) {
-        Look(ACell, 16, 2, 0, false, 0x000000);
-        ACell.SetOwnerDraw(true);
+        Drawn(ACell, 16, 2);
       }
       break;
     case 20:
@@ -180,15 +189,11 @@ void TGHGSummaryCells::SummaryCell(TReportCell& ACell) const {
 }
 
 void TGHGSummaryCells::BreakdownCell(TReportCell& ACell) const {
-  Frame(ACell);
+  const G* display = Begin(ACell);
+  if (!display) return;
+  const G& d = *display;
   const int row = ACell.Row();
   const int col = ACell.Col();
-  if (row == kHelpRow && col == kHelpCol) {
-    HelpLink(ACell);
-    return;
-  }
-  if (!FData || !FData->Tree) return;
-  const G& d = FData->Tree->GetDisplay().GetData();
   const char denom = FData->DenomCode;
   const bool co2e = FData->ShowCO2E;
   const bool unknown = FData->Tree->UnknownFerts > 0;
@@ -196,8 +201,7 @@ void TGHGSummaryCells::BreakdownCell(TReportCell& ACell) const {
   switch (row) {
     case 0:
       if (col == 2) {
-        Look(ACell, 16, 3, 0, false, 0x000000);
-        ACell.SetOwnerDraw(true);
+        Drawn(ACell, 16, 3);
       }
       return;
     case 1:
@@ -226,8 +230,7 @@ void TGHGSummaryCells::BreakdownCell(TReportCell& ACell) const {
     case 14:
     case 20:
       if (col == 18) {
-        Look(ACell, 5, 4, 0, false, 0x000000);
-        ACell.SetOwnerDraw(true);
+        Drawn(ACell, 5, 4);
       }
       return;
     case 22:
@@ -253,8 +256,7 @@ void TGHGSummaryCells::BreakdownCell(TReportCell& ACell) const {
       ACell.SetText(kNames[gas]);
       break;
     case 6:
-      Look(ACell, 8, 2, 0, false, 0x000000);
-      ACell.SetOwnerDraw(true);
+      Drawn(ACell, 8, 2);
       break;
     case 14:
       Look(ACell, 4, 2, 20, true, kColours[gas]);

@@ -7,6 +7,7 @@
 #include "platform/canvas/canvas.h"
 
 class TGHData;
+class TGHPeriodData;
 class TPlotLines;
 class TReportCell;
 struct TGHGPageData;
@@ -42,6 +43,9 @@ public:
   std::string BreakdownTitle(int ARow, int ACol) const;
 
 private:
+  // Every cell's white ground and the picture's frame, then the help link; the display data for the other cells,
+  // none for the link's cell or without a tree.
+  const TGHPeriodData* Begin(TReportCell& ACell) const;
   void Frame(TReportCell& ACell) const;
   void HelpLink(TReportCell& ACell) const;
 

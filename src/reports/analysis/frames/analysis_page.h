@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/grid/grid_events.h"
+#include "frames/base/frame_report.h"
 
-class TFrameReport;
 class TPlan;
 class TQuorReportGroup;
 class TUndoObject;
@@ -18,5 +18,22 @@ TPlan* FarmOrPlanOf(TUndoObject* AObject);
 // ADataRows (until the first refresh) of ACols columns each, filled by the callbacks, and no total rows.
 TQuorReportGroup& SetupTable(TFrameReport& AFrame, int ASelGroup, int AHeaderRows, int ADataRows, int ACols,
                              TCellEvent AHeader, TCellEvent AData);
+
+// SetupTable with a table's cell rules (HeaderCell and DataCell of ACells, which outlive the grid), each cell given
+// the standard parchment header or data look first.
+template <class TCells>
+TQuorReportGroup& SetupCellsTable(TFrameReport& AFrame, const TCells& ACells, int ASelGroup, int AHeaderRows,
+                                  int ADataRows) {
+  return SetupTable(
+      AFrame, ASelGroup, AHeaderRows, ADataRows, TCells::kMaxCol + 1,
+      [&ACells](TQuorReport&, TReportCell& ACell) {
+        TFrameReport::InitHeader1Cell(ACell, rfParchment);
+        ACells.HeaderCell(ACell);
+      },
+      [&ACells](TQuorReport&, TReportCell& ACell) {
+        TFrameReport::InitDataCell(ACell, rfParchment);
+        ACells.DataCell(ACell);
+      });
+}
 
 }  // namespace analysis_page

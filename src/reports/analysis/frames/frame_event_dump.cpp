@@ -20,16 +20,7 @@ TFrameEventDump::TFrameEventDump(QWidget* AOwner) : TFrameReport(AOwner) {
   Title().UID = 260;
   FCells.Update(&FDump);
 
-  analysis_page::SetupTable(
-      *this, EventDumpSelGroup, 1, 1, TEventDumpCells::kMaxCol + 1,
-      [this](TQuorReport&, TReportCell& ACell) {
-        InitHeader1Cell(ACell, rfParchment);
-        FCells.HeaderCell(ACell);
-      },
-      [this](TQuorReport&, TReportCell& ACell) {
-        InitDataCell(ACell, rfParchment);
-        FCells.DataCell(ACell);
-      });
+  analysis_page::SetupCellsTable(*this, FCells, EventDumpSelGroup, 1, 1);
   Loaded();
 }
 

@@ -74,13 +74,8 @@ TFrameKPI::TFrameKPI(QWidget* AOwner) : TFrameReport(AOwner), FDenom(std::make_u
         FCells.DataCell(ACell);
       });
   group.SetCaption("Table");
-  group.FootNote().SetRowCount(kKPIFootNoteRows);
-  group.FootNote().SetColCount(1);
-  group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); };
-  group.FootNote().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawFootNoteCell(ACell); };
-  group.FootNote().Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) {
-    if (ACell.Row() == 0 && OnHelp) OnHelp(*this, "area");
-  };
+  AttachAreaFootNote(*this, group.FootNote(), kKPIFootNoteRows,
+                     [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); });
   Loaded();
 }
 
@@ -146,8 +141,4 @@ void TFrameKPI::GetFootNoteCell(TReportCell& ACell) const {
     case 2: ACell.SetText(KPIGrowthNote(FFigures.PGR)); break;
     default: break;
   }
-}
-
-void TFrameKPI::DrawFootNoteCell(TReportCellDraw& ACell) const {
-  if (ACell.Row() == 0) DrawAreaDefinitionNote(ACell);
 }

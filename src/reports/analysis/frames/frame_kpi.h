@@ -8,7 +8,6 @@
 class QMenu;
 class TDenomSelect;
 class TPanelButton;
-class TReportCellDraw;
 
 // The KPI report ("Key Performance Indicators", the view "KPIs") of a farm's plan or of a plan: what the farm ate,
 // produced and earned by species over the display range, or over the month chosen on the range button, against the
@@ -39,7 +38,6 @@ public:
 
 private:
   void GetFootNoteCell(TReportCell& ACell) const;
-  void DrawFootNoteCell(TReportCellDraw& ACell) const;
 
   int FSelMonth = 0;
   std::unique_ptr<TDenomSelect> FDenom;

@@ -21,16 +21,7 @@ TFrameOresvane::TFrameOresvane(QWidget* AOwner) : TFrameReport(AOwner) {
   Title().UID = 371;
   FCells.Update(&FData);
 
-  analysis_page::SetupTable(
-      *this, OresvaneSelGroup, 2, kOresvaneFirstRows, TOresvaneCells::kMaxCol + 1,
-      [this](TQuorReport&, TReportCell& ACell) {
-        InitHeader1Cell(ACell, rfParchment);
-        FCells.HeaderCell(ACell);
-      },
-      [this](TQuorReport&, TReportCell& ACell) {
-        InitDataCell(ACell, rfParchment);
-        FCells.DataCell(ACell);
-      });
+  analysis_page::SetupCellsTable(*this, FCells, OresvaneSelGroup, 2, kOresvaneFirstRows);
   Loaded();
 }
 

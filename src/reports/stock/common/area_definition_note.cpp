@@ -1,6 +1,11 @@
 #include "reports/stock/common/area_definition_note.h"
 
+#include <utility>
+
+#include "controls/grid/quor_report_band.h"
 #include "controls/grid/report_cell_draw.h"
+#include "controls/grid/report_cell_id.h"
+#include "frames/base/frame_display.h"
 #include "platform/canvas/qt/qt_canvas.h"
 
 namespace {
@@ -29,4 +34,16 @@ void DrawAreaDefinitionNote(TReportCellDraw& ACell) {
   font.Underline = true;
   canvas->SetFont(font);
   canvas->TextOut(x + canvas->TextWidth(kAreaNote), y, kAreaLink);
+}
+
+void AttachAreaFootNote(TFrameDisplay& AFrame, TQuorReportBand& ABand, int ARows, TCellEvent AGetCell) {
+  ABand.SetRowCount(ARows);
+  ABand.SetColCount(1);
+  ABand.Events().OnGetCell = std::move(AGetCell);
+  ABand.Events().OnDrawCell = [](TQuorReport&, TReportCellDraw& ACell) {
+    if (ACell.Row() == 0) DrawAreaDefinitionNote(ACell);
+  };
+  ABand.Events().OnClick = [&AFrame](TQuorReport&, TReportCellID& ACell) {
+    if (ACell.Row() == 0 && AFrame.OnHelp) AFrame.OnHelp(AFrame, "area");
+  };
 }

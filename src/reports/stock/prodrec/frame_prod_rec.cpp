@@ -61,13 +61,8 @@ TFrameProdRec::TFrameProdRec(QWidget* AOwner)
     FCells.DataCell(ACell);
   };
   group.Total().SetRowCount(0);
-  group.FootNote().SetRowCount(kProdRecFootNoteRows);
-  group.FootNote().SetColCount(1);
-  group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); };
-  group.FootNote().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawFootNoteCell(ACell); };
-  group.FootNote().Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) {
-    if (ACell.Row() == 0 && OnHelp) OnHelp(*this, "area");
-  };
+  AttachAreaFootNote(*this, group.FootNote(), kProdRecFootNoteRows,
+                     [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); });
   Loaded();
 }
 
@@ -117,8 +112,4 @@ void TFrameProdRec::GetFootNoteCell(TReportCell& ACell) const {
   } else if (ACell.Row() == 1 && FPlan) {
     ACell.SetText(ProdRecAreaNote(FDenom->GetSelCode(), FFigures.Area));
   }
-}
-
-void TFrameProdRec::DrawFootNoteCell(TReportCellDraw& ACell) const {
-  if (ACell.Row() == 0) DrawAreaDefinitionNote(ACell);
 }
