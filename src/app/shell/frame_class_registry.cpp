@@ -29,6 +29,11 @@
 #include "frames/properties/planning/frame_crop1.h"
 #include "frames/properties/planning/frame_live_weights1.h"
 #include "frames/properties/planning/frame_nitrogen2.h"
+#include "reports/analysis/frames/frame_event_dump.h"
+#include "reports/analysis/frames/frame_ghg2.h"
+#include "reports/analysis/frames/frame_kpi.h"
+#include "reports/analysis/frames/frame_kpis.h"
+#include "reports/analysis/frames/frame_oresvane.h"
 #include "reports/finance/frames/frame_calderhay.h"
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
@@ -233,4 +238,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
   ARegistry.Register(TFramePGRTargets::FramePGRTargetsClass());
   ARegistry.Register(TFrameNetGrowth2::FrameNetGrowth2Class());
+  ARegistry.Register(TFrameGHG2::FrameGHG2Class());
+  ARegistry.Register(TFrameOresvane::FrameOresvaneClass());
+  ARegistry.Register(TFrameKPIs::FrameKPIsClass());
+  ARegistry.Register(TFrameKPI::FrameKPIClass());
+  ARegistry.Register(TFrameEventDump::FrameEventDumpClass());
 }

@@ -681,6 +681,25 @@ TEST_F(ConsoleEndToEnd, APageAViewAnswersWritesTheViewsDataRows) {
   EXPECT_EQ(appended.substr(2 * rows.size() + 42), "\n" + GetNameAndVersion() + "\n");
 }
 
+// The analysis pages of the demo farm: each page dump writes the rows the page exports in the window
+// (tests/reports/analysis).
+TEST_F(ConsoleEndToEnd, TheAnalysisPagesDumpTheirPagesRows) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  const struct {
+    const char* page;
+    const char* kept;
+  } kPages[] = {{"greenhouse gas", "demo-greenhouse-gas.csv"}, {"oresvane", "demo-oresvane.csv"},
+                {"db kpis", "demo-db-kpis.csv"},             {"kpis", "demo-kpis.csv"},
+                {"event dump", "demo-event-dump.csv"}};
+  for (const auto& c : kPages) {
+    SCOPED_TRACE(c.page);
+    const std::string rows = ReadText(fs::path(TOVREL_TEST_DATA) / "export" / "pages" / c.kept);
+    ASSERT_FALSE(rows.empty());
+    ExpectRun({demo, "out.csv", c.page}, 0, "", {});
+    EXPECT_EQ(ReadText(Work() / "out.csv"), rows);
+  }
+}
+
 // The cover report of the demo farm: the page dump's first three months are the rows the page exports for them
 // (tests/reports/pasture).
 TEST_F(ConsoleEndToEnd, TheCoverPageDumpsTheCoverReportsRows) {

@@ -18,6 +18,7 @@
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/land/pastoral_block.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/console/atomic_file_writer.h"

@@ -12,16 +12,13 @@
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/plan.h"
-#include "platform/canvas/qt/qt_canvas.h"
+#include "reports/stock/common/area_definition_note.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/panel_select_button.h"
 
 namespace {
 
 constexpr int kProdRecFootNoteRows = 2;
-constexpr TColour kProdRecLinkColour = 0xFF0000;  // blue
-const char* const kProdRecNote = "NB. Previous versions of this report used a different ";
-const char* const kProdRecLink = "area definition.";
 
 }  // namespace
 
@@ -64,13 +61,8 @@ TFrameProdRec::TFrameProdRec(QWidget* AOwner)
     FCells.DataCell(ACell);
   };
   group.Total().SetRowCount(0);
-  group.FootNote().SetRowCount(kProdRecFootNoteRows);
-  group.FootNote().SetColCount(1);
-  group.FootNote().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); };
-  group.FootNote().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawFootNoteCell(ACell); };
-  group.FootNote().Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) {
-    if (ACell.Row() == 0 && OnHelp) OnHelp(*this, "area");
-  };
+  AttachAreaFootNote(*this, group.FootNote(), kProdRecFootNoteRows,
+                     [this](TQuorReport&, TReportCell& ACell) { GetFootNoteCell(ACell); });
   Loaded();
 }
 
@@ -116,28 +108,8 @@ void TFrameProdRec::GetFootNoteCell(TReportCell& ACell) const {
   ACell.SetAlignment(caLeft);
   if (ACell.Row() == 0) {
     ACell.SetOwnerDraw(true);
-    ACell.SetText(std::string(kProdRecNote) + kProdRecLink);
+    ACell.SetText(AreaDefinitionNoteText());
   } else if (ACell.Row() == 1 && FPlan) {
     ACell.SetText(ProdRecAreaNote(FDenom->GetSelCode(), FFigures.Area));
   }
-}
-
-void TFrameProdRec::DrawFootNoteCell(TReportCellDraw& ACell) const {
-  if (ACell.Row() != 0) return;
-  ACell.SetText("");
-  ACell.Draw();
-  TQtCanvas* canvas = ACell.Canvas();
-  if (!canvas) return;
-  TFont font = canvas->GetFont();
-  font.Color = 0x000000;
-  font.Underline = false;
-  canvas->SetFont(font);
-  const int x = ACell.Left() + 7;
-  const int y = ACell.Top() + 2;
-  canvas->TextOut(x, y, kProdRecNote);
-  const int linkX = x + canvas->TextWidth(kProdRecNote);
-  font.Color = kProdRecLinkColour;
-  font.Underline = true;
-  canvas->SetFont(font);
-  canvas->TextOut(linkX, y, kProdRecLink);
 }

@@ -9,7 +9,6 @@
 class TDenomSelect;
 class TFarmContext;
 class TPlan;
-class TReportCellDraw;
 
 // The production reconciliation ("Production Reconciliation") of a farm's current plan or of a plan: opening stock,
 // flows and closing stock of carcass, wool and velvet weight by species over the display range, then meat, wool,
@@ -36,7 +35,6 @@ public:
 
 private:
   void GetFootNoteCell(TReportCell& ACell) const;
-  void DrawFootNoteCell(TReportCellDraw& ACell) const;
 
   TFarmProductionData FData;
   TPlan* FPlan = nullptr;               // the model's, found again on every refresh
