@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr TColour kIntakeGrid = 0x808080;
 constexpr float kIntakeStartMax = 25;
 constexpr int kIntakeDropWidth = 100;  // pixels of the Units and Utilised buttons
 constexpr int kIntakePlaceWidth = 50;  // pixels of the Field and Shed buttons
@@ -91,26 +90,10 @@ TFrameMobIntake::TFrameMobIntake(QWidget* AOwner)
   // The plot panel lies over the plot cell; drawing the cell places it.
   pltIntake = new TDragPanel(QuorReport);
   pltIntake->hide();
-  pltIntake->SetColor(kIntakeHeaderGrey);
-  TPlotFrame& chart = pltIntake->Plot();
-  chart.SetMargin(-1);
-  chart.SetColorBackground(kIntakeHeaderGrey);
-  chart.SetColorPlot(kIntakeWhite);
-  chart.SetColorGrid(kIntakeGrid);
-  TPlotAxis& bottom = chart.AxisBottom();
-  bottom.SetShowTickMarks(false);
-  bottom.SetShowLabels(false);
-  bottom.SetShowGrid(false);
-  bottom.SetTrueMonths(false);
-  bottom.SetAutoGrid(true);
-  TPlotAxis& left = chart.AxisLeft();
-  left.SetShowTickMarks(true);
-  left.SetMinorTickSize(0);
-  left.SetShowLabels(true);
-  left.SetShowGrid(true);
-  left.SetMinValue(0);
+  TLiveWeightPlotDrawer::StyleRowPlot(*pltIntake, -1, false);
+  pltIntake->Plot().AxisBottom().SetTrueMonths(false);
+  TPlotAxis& left = pltIntake->Plot().AxisLeft();
   left.SetMaxValue(kIntakeStartMax);
-  left.SetAutoGrid(true);
   left.SetCaption1("kgDM/hd/day");
   left.SetCaption2("");
   pltIntake->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { pltIntakePaint(ACanvas); };

@@ -301,19 +301,7 @@ void TFrameProd::DragMove(TDragPanel* ASender) {
 }
 
 void TFrameProd::DrawXORLine() {
-  const TPlotAxis& left = pltLwt->Plot().AxisLeft();
-  const TPlotAxis& bottom = pltLwt->Plot().AxisBottom();
-  TXORLine& line = FXORLines.Current();
-  line.Clear();
-  for (const TLiveWeightSpan& span : FTable.Spans()) {
-    TXORLineSegment& segment = line.Add();
-    segment.X1 = bottom.Position(static_cast<float>(span.X0));
-    segment.Y1 = left.Position(span.Any ? span.Live0 : 0);
-    segment.X2 = bottom.Position(static_cast<float>(span.X1));
-    segment.Y2 = left.Position(span.Any ? span.Live1 : 0);
-    segment.Any = span.Any;
-    segment.AnyPrev = span.AnyPrev;
-  }
+  TLiveWeightPlotDrawer::BuildRubberLine(FXORLines.Current(), FTable.Spans(), pltLwt->Plot());
   FXORLines.Draw(pltLwt->Canvas());
   pltLwt->update();
 }

@@ -493,9 +493,7 @@ bool TIntakeTable::IsMonthHeader(int ACol, int ARow) const {
 bool TIntakeTable::ToggleMonth(int ACol) {
   const TMonth* month = GetSubMonth(ACol);
   if (!month) return false;
-  TMonth* runMonth = FCal->GetRun().GetMonthByCode(month->GetCode());
-  if (!runMonth) return false;
-  runMonth->SetExpanded(!runMonth->GetExpanded());
+  FCal->SetExpanded(month->GetCode(), !FCal->GetExpanded(month->GetCode()));
   return true;
 }
 

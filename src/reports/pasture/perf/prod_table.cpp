@@ -138,9 +138,7 @@ bool TProdTable::SetGain(int ACol, float AValue, bool ALocked) {
 bool TProdTable::ToggleExpanded(int ACol) {
   const TMonth* month = GetSubMonth(ACol);
   if (!month) return false;
-  TMonth* runMonth = FCal->GetRun().GetMonthByCode(month->GetCode());
-  if (!runMonth) return false;
-  runMonth->SetExpanded(!runMonth->GetExpanded());
+  FCal->SetExpanded(month->GetCode(), !FCal->GetExpanded(month->GetCode()));
   return true;
 }
 

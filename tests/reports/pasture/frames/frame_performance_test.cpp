@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,7 @@
 #include "reports/pasture/performance_scene.h"
 #include "reports/pasture/perf/performance_layout.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_file_dialogs.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -297,6 +300,16 @@ TEST_F(FramePerformanceTest, TheOutputsReachTheirParts) {
   PerfItem(*Page->mnuCopyTextParts, "Cover")->trigger();
   EXPECT_EQ(Clipboard.GetText().find("Lwt (kg)"), std::string::npos);
   EXPECT_FALSE(Clipboard.GetText().empty());
+
+  // "Production" of the export writes the live-weight part's table.
+  TFakeFileDialogs dialogs;
+  const std::string file = S.Env.Root() + "/production.csv";
+  dialogs.AnswerSave(file);
+  PerfItem(*Page->mnuExportParts, "Production")->trigger();
+  std::ifstream written(file);
+  const std::string csv((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(csv.find("Lwt (kg)"), std::string::npos);
+  EXPECT_EQ(csv.find("Total"), std::string::npos);
 
   const int queued = printing::GetPrintInfo().Items().Count();
   Page->AddToPrintQueue(true);
