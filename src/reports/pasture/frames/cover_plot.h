@@ -30,6 +30,9 @@ class TReportCellDraw;
 // the top.
 void SetupCoverPlot(TPlotFrame& APlot, TColour AGrid);
 
+// The size of a plot's left axis fonts (points) while the plot is printed or copied.
+inline constexpr int kPrintAxisFontSize = 7;
+
 // Runs AWork with the axis's label and caption fonts at ASize points, and gives them their size back afterwards, also
 // when AWork fails.
 void WithAxisFontSize(TPlotAxis& AAxis, int ASize, const std::function<void()>& AWork);

@@ -223,6 +223,21 @@ void TFrameMobIntake::mnuUtilPopup() {
   itmEaten->setChecked(FTable.FUtil == 1);
 }
 
+// Printing: the left axis at 7 points for the print only.
+
+void TFrameMobIntake::btnPrintClick() {
+  WithAxisFontSize(pltIntake->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::btnPrintClick(); });
+}
+
+void TFrameMobIntake::AddToPrintQueue(bool ANewItem) {
+  WithAxisFontSize(pltIntake->Plot().AxisLeft(), kPrintAxisFontSize,
+                   [this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
+}
+
+void TFrameMobIntake::itmCopyImageClick() {
+  WithAxisFontSize(pltIntake->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::itmCopyImageClick(); });
+}
+
 // The plot row.
 
 void TFrameMobIntake::GetPlotCell(TReportCell& ACell) {

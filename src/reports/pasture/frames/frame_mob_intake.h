@@ -33,6 +33,10 @@ public:
   static const TViewFrameClass& FrameMobIntakeClass();
 
   void Refresh() override;
+  // The base operations with the left axis's fonts at 7 points meanwhile.
+  void btnPrintClick() override;
+  void AddToPrintQueue(bool ANewItem) override;
+  void itmCopyImageClick() override;
   void FrameResize() override;
   void BuildRows();
   int GetDefaultHeight() const override { return 200; }

@@ -135,6 +135,21 @@ void TFrameProd::Refresh() {
   pltLwt->update();
 }
 
+// Printing: the left axis at 7 points for the print only.
+
+void TFrameProd::btnPrintClick() {
+  WithAxisFontSize(pltLwt->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::btnPrintClick(); });
+}
+
+void TFrameProd::AddToPrintQueue(bool ANewItem) {
+  WithAxisFontSize(pltLwt->Plot().AxisLeft(), kPrintAxisFontSize,
+                   [this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
+}
+
+void TFrameProd::itmCopyImageClick() {
+  WithAxisFontSize(pltLwt->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::itmCopyImageClick(); });
+}
+
 // The plot row.
 
 void TFrameProd::GetPlotCell(TReportCell& ACell) {

@@ -41,6 +41,10 @@ public:
   static const TViewFrameClass& FrameProdClass();
 
   void Refresh() override;
+  // The base operations with the left axis's fonts at 7 points meanwhile.
+  void btnPrintClick() override;
+  void AddToPrintQueue(bool ANewItem) override;
+  void itmCopyImageClick() override;
   int TableHeight() const { return TProdTable::kTableHeight; }
 
   TProdTable& Table() { return FTable; }

@@ -314,6 +314,11 @@ TEST_F(FramePerformanceTest, TheOutputsReachTheirParts) {
   const int queued = printing::GetPrintInfo().Items().Count();
   Page->AddToPrintQueue(true);
   EXPECT_EQ(printing::GetPrintInfo().Items().Count(), queued);
+  // A part queues its own picture, the left axis back at its size afterwards.
+  const int size = Prod().pltLwt->Plot().AxisLeft().GetLabelFont().Size;
+  Prod().AddToPrintQueue(true);
+  EXPECT_EQ(printing::GetPrintInfo().Items().Count(), queued + 1);
+  EXPECT_EQ(Prod().pltLwt->Plot().AxisLeft().GetLabelFont().Size, size);
 }
 
 // The grabs: the conceptus red only for a mob that can be mated, the weighing's yellow marker, and the dashed name
