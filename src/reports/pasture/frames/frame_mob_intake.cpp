@@ -54,7 +54,7 @@ TPanelButton* AddIntakeButton(QWidget* AParent, const char* ACaption, int ALeft,
 }  // namespace
 
 TFrameMobIntake::TFrameMobIntake(QWidget* AOwner)
-    : TFrameReport(AOwner), FPage(dynamic_cast<TFramePerformance*>(AOwner)) {
+    : TPlotRowReport(AOwner), FPage(dynamic_cast<TFramePerformance*>(AOwner)) {
   FHosted = true;
   FEditable = true;
   Title().SetPageName("Intake");
@@ -221,21 +221,6 @@ void TFrameMobIntake::mnuUnitsPopup() {
 void TFrameMobIntake::mnuUtilPopup() {
   itmOffered->setChecked(FTable.FUtil == 0);
   itmEaten->setChecked(FTable.FUtil == 1);
-}
-
-// Printing: the left axis at 7 points for the print only.
-
-void TFrameMobIntake::btnPrintClick() {
-  WithAxisFontSize(pltIntake->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::btnPrintClick(); });
-}
-
-void TFrameMobIntake::AddToPrintQueue(bool ANewItem) {
-  WithAxisFontSize(pltIntake->Plot().AxisLeft(), kPrintAxisFontSize,
-                   [this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
-}
-
-void TFrameMobIntake::itmCopyImageClick() {
-  WithAxisFontSize(pltIntake->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::itmCopyImageClick(); });
 }
 
 // The plot row.

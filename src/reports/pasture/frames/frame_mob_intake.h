@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/base/frame_report.h"
+#include "reports/pasture/frames/plot_row_report.h"
 #include "reports/pasture/perf/intake_table.h"
 
 class QAction;
@@ -24,7 +24,7 @@ class TReportCellID;
 //
 // The part is created by the performance page, whose live-weight plot is its plot's drag partner; it has no view
 // name of its own.
-class TFrameMobIntake : public TFrameReport {
+class TFrameMobIntake : public TPlotRowReport {
 public:
   explicit TFrameMobIntake(QWidget* AOwner = nullptr);
   ~TFrameMobIntake() override;
@@ -33,10 +33,6 @@ public:
   static const TViewFrameClass& FrameMobIntakeClass();
 
   void Refresh() override;
-  // The base operations with the left axis's fonts at 7 points meanwhile.
-  void btnPrintClick() override;
-  void AddToPrintQueue(bool ANewItem) override;
-  void itmCopyImageClick() override;
   void FrameResize() override;
   void BuildRows();
   int GetDefaultHeight() const override { return 200; }
@@ -75,6 +71,9 @@ public:
   QAction* itmME;
   QAction* itmOffered;
   QAction* itmEaten;
+
+protected:
+  TDragPanel& RowPlot() override { return *pltIntake; }
 
 private:
   void GetPlotCell(TReportCell& ACell);

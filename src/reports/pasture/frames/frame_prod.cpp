@@ -38,7 +38,8 @@ constexpr int kStartHandleTag = 1;            // a handle of a month's opening l
 
 }  // namespace
 
-TFrameProd::TFrameProd(QWidget* AOwner) : TFrameReport(AOwner), FPage(dynamic_cast<TFramePerformance*>(AOwner)) {
+TFrameProd::TFrameProd(QWidget* AOwner)
+    : TPlotRowReport(AOwner), FPage(dynamic_cast<TFramePerformance*>(AOwner)) {
   FHosted = true;
   FEditable = true;
   Title().SetPageName("Live Weight");
@@ -133,21 +134,6 @@ void TFrameProd::Refresh() {
   QuorReport->update();
   pltLwt->Invalidate();
   pltLwt->update();
-}
-
-// Printing: the left axis at 7 points for the print only.
-
-void TFrameProd::btnPrintClick() {
-  WithAxisFontSize(pltLwt->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::btnPrintClick(); });
-}
-
-void TFrameProd::AddToPrintQueue(bool ANewItem) {
-  WithAxisFontSize(pltLwt->Plot().AxisLeft(), kPrintAxisFontSize,
-                   [this, ANewItem] { TFrameReport::AddToPrintQueue(ANewItem); });
-}
-
-void TFrameProd::itmCopyImageClick() {
-  WithAxisFontSize(pltLwt->Plot().AxisLeft(), kPrintAxisFontSize, [this] { TFrameReport::itmCopyImageClick(); });
 }
 
 // The plot row.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/plot/xor_lines.h"
-#include "frames/base/frame_report.h"
+#include "reports/pasture/frames/plot_row_report.h"
 #include "reports/pasture/perf/prod_table.h"
 
 class TBusyCursorGuard;
@@ -32,7 +32,7 @@ class TSuspendGuard;
 // mob: a new mob clears them.
 //
 // The part is created by the performance page, whose intake plot is its plot's drag partner.
-class TFrameProd : public TFrameReport {
+class TFrameProd : public TPlotRowReport {
 public:
   explicit TFrameProd(QWidget* AOwner = nullptr);
   ~TFrameProd() override;
@@ -41,10 +41,6 @@ public:
   static const TViewFrameClass& FrameProdClass();
 
   void Refresh() override;
-  // The base operations with the left axis's fonts at 7 points meanwhile.
-  void btnPrintClick() override;
-  void AddToPrintQueue(bool ANewItem) override;
-  void itmCopyImageClick() override;
   int TableHeight() const { return TProdTable::kTableHeight; }
 
   TProdTable& Table() { return FTable; }
@@ -65,6 +61,9 @@ public:
   void DragCancel(TDragPanel* ASender);
 
   TDragPanel* pltLwt;
+
+protected:
+  TDragPanel& RowPlot() override { return *pltLwt; }
 
 private:
   void GetPlotCell(TReportCell& ACell);
