@@ -98,25 +98,8 @@ TFrameMobIntake::TFrameMobIntake(QWidget* AOwner)
   left.SetCaption2("");
   pltIntake->OnPaint = [this](const void*, TQtCanvas& ACanvas, const TRect&) { pltIntakePaint(ACanvas); };
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpNone);
-  grid.SetPreGroupGap(5);
-  grid.SetMaxColWidth(60);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.SetIsPlot(true);
-  for (TQuorReportBand* band : {&group.GroupHeader(), &group.ColHeader(), &group.FootNote()}) band->SetRowCount(0);
-  group.Data().SetColCount(13);
-  group.Data().SetRowCount(1);
-  group.Total().SetColCount(16);
-  group.Total().SetRowCount(3);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
-  group.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawPlotCell(ACell); };
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); };
-  group.Total().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawTableCell(ACell); };
-  group.Total().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) { TableAfterEdit(ACell); };
-  group.Total().Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) { TableClick(ACell); };
+  TQuorReportGroup& group = SetupPlotRow(13, 16, 3);
+  QuorReport->SetPreGroupGap(5);
   group.Total().Events().OnEnterCell = [this](TQuorReport&, TReportCellID& ACell) { TableEnterCell(ACell); };
   Loaded();
 }

@@ -55,8 +55,8 @@ public:
   void mnuUtilPopup();
 
   // The grid's table callbacks, as the grid calls them.
-  void TableAfterEdit(TReportCellEdit& ACell);
-  void TableClick(TReportCellID& ACell);
+  void TableAfterEdit(TReportCellEdit& ACell) override;
+  void TableClick(TReportCellID& ACell) override;
   void TableEnterCell(TReportCellID& ACell);
 
   TDragPanel* pltIntake;
@@ -76,10 +76,10 @@ protected:
   TDragPanel& RowPlot() override { return *pltIntake; }
 
 private:
-  void GetPlotCell(TReportCell& ACell);
-  void DrawPlotCell(TReportCellDraw& ACell);
-  void GetTableCell(TReportCell& ACell);
-  void DrawTableCell(TReportCellDraw& ACell);
+  void GetPlotCell(TReportCell& ACell) override;
+  void DrawPlotCell(TReportCellDraw& ACell) override;
+  void GetTableCell(TReportCell& ACell) override;
+  void DrawTableCell(TReportCellDraw& ACell) override;
   void pltIntakePaint(TQtCanvas& ACanvas);
   void SetCaptions();
 

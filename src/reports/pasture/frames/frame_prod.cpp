@@ -46,25 +46,7 @@ TFrameProd::TFrameProd(QWidget* AOwner)
   Title().SetHelpPage("livewts");
   FPrintPlotScaler = 0.7f;
 
-  TQuorReport& grid = *QuorReport;
-  grid.SetBorder(false);
-  grid.SetGroupCount(1);
-  grid.SetPaging(rpNone);
-  grid.SetMaxColWidth(60);
-  TQuorReportGroup& group = grid.GetGroups(0);
-  group.SetIsPlot(true);
-  group.SetCaption("Table");
-  for (TQuorReportBand* band : {&group.GroupHeader(), &group.ColHeader(), &group.FootNote()}) band->SetRowCount(0);
-  group.Data().SetColCount(14);
-  group.Data().SetRowCount(1);
-  group.Total().SetColCount(14);
-  group.Total().SetRowCount(7);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
-  group.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawPlotCell(ACell); };
-  group.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetTableCell(ACell); };
-  group.Total().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawTableCell(ACell); };
-  group.Total().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) { TableAfterEdit(ACell); };
-  group.Total().Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) { TableClick(ACell); };
+  SetupPlotRow(14, 14, 7);
 
   // The plot panel lies over the plot cell; drawing the cell places it.
   pltLwt = new TDragPanel(QuorReport);

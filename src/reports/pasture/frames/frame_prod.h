@@ -50,8 +50,8 @@ public:
   bool GetDragging() const { return FSuspended != nullptr; }
 
   // The grid's table callbacks, as the grid calls them.
-  void TableAfterEdit(TReportCellEdit& ACell);
-  void TableClick(TReportCellID& ACell);
+  void TableAfterEdit(TReportCellEdit& ACell) override;
+  void TableClick(TReportCellID& ACell) override;
 
   // The plot's drag events; ASender is the plot on its own drags, none on a relayed one.
   void DragStart(TDragPanel* ASender);
@@ -66,10 +66,10 @@ protected:
   TDragPanel& RowPlot() override { return *pltLwt; }
 
 private:
-  void GetPlotCell(TReportCell& ACell);
-  void DrawPlotCell(TReportCellDraw& ACell);
-  void GetTableCell(TReportCell& ACell);
-  void DrawTableCell(TReportCellDraw& ACell);
+  void GetPlotCell(TReportCell& ACell) override;
+  void DrawPlotCell(TReportCellDraw& ACell) override;
+  void GetTableCell(TReportCell& ACell) override;
+  void DrawTableCell(TReportCellDraw& ACell) override;
   void pltProdPaint(TQtCanvas& ACanvas);
   void pltLwtPaint(TQtCanvas& ACanvas);
   void DrawXORLine();
