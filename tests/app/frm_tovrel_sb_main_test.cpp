@@ -1,5 +1,6 @@
 #include "app/frm_tovrel_sb_main.h"
 #include "app/program_globals.h"
+#include "model/core/farm_context.h"
 
 #include <QCheckBox>
 
@@ -170,6 +171,7 @@
 #include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_pasture.h"
+#include "reports/pasture/frames/frame_performance.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
 #include "reports/pasture/frames/frame_pasture_types.h"
 #include "reports/stock/frames/frame_repro.h"
@@ -1143,6 +1145,28 @@ TEST_F(MainWindowTest, TheCoverRowAndThePlanningViewsCoverPanel) {
   EXPECT_FALSE(view->pnlCover->isVisibleTo(view->pnlBottom));
   view->btnShowGraphs->Click();
   EXPECT_TRUE(view->pnlCover->isVisibleTo(view->pnlBottom));
+}
+
+// A UK farm's mob row "Performance" shows the performance page on the mob, its cover part on the mob's plan with
+// "Target Range..." at hand.
+TEST_F(MainWindowTest, AUKMobsPerformanceRowShowsThePerformancePage) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+  FWindow->SetHeldKeys(&FKeys);
+  FWindow->resize(1200, 900);
+  TfrmTovrelSBMain& window = *FWindow;
+  window.show();
+  TMob* ewes = farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  Select(ewes);
+  window.MenuPanelSelect("Performance");
+  auto* page = dynamic_cast<TFramePerformance*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetSelObject(), ewes);
+  EXPECT_EQ(page->FrameCover()->GetSelObject(), farm.GetPlan());
+  EXPECT_TRUE(page->FrameCover()->btnTargets->isVisibleTo(page));
+  GrabWidget(window, 1200, 900, "main_window_performance");
 }
 
 // The farm set's "Cover " row compares the covers of the open farms.

@@ -59,6 +59,7 @@
 #include "reports/pasture/frames/frame_pasture_reports.h"
 #include "reports/pasture/frames/frame_supply_demand2.h"
 #include "reports/pasture/frames/frame_pasture.h"
+#include "reports/pasture/frames/frame_performance.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/frames/frame_pasture_type.h"
 #include "reports/pasture/frames/frame_pasture_types.h"
@@ -214,6 +215,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameSupplements::FrameSupplementsClass());
   ARegistry.Register(TFrameSuppInventory::FrameSuppInventoryClass());
   ARegistry.Register(TFramePasture::FramePastureClass());
+  ARegistry.Register(TFramePerformance::FramePerformanceClass());
   ARegistry.Register(TFramePastureGrowth2::FramePastureGrowth2Class());
   ARegistry.Register(TFrameCoverReport::FrameCoverReportClass());
   ARegistry.Register(TFrameCoverReportA::FrameCoverReportAClass());

@@ -186,6 +186,30 @@ void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& 
   ALegend.Paint();
 }
 
+void PlacePlotOverCell(TDragPanel& APanel, TReportCellDraw& ACell, int AMargin) {
+  TQtCanvas* canvas = ACell.Canvas();
+  TPlotAxis& left = APanel.Plot().AxisLeft();
+  TRect area = ACell.AsRect();
+  if (ACell.Preview()) {
+    if (canvas) {
+      area.Left = ACell.Left() + AMargin;
+      APanel.DrawToExternalCanvas(*canvas, area, true);
+      APanel.Plot().SetTrialRun(false);
+      ACell.Draw();
+    }
+    const int x = ACell.Left() + AMargin - left.AxisSpace();
+    APanel.setGeometry(x, ACell.Top(), std::max(1, ACell.Right() - x - 1), std::max(1, ACell.Height() - 1));
+    APanel.show();
+    APanel.raise();
+    return;
+  }
+  if (!canvas) return;
+  area.Left = ACell.Left() + AMargin;
+  APanel.DrawToExternalCanvas(*canvas, area, true);
+  area.Left = ACell.Left() + AMargin - left.AxisSpace();
+  APanel.DrawToExternalCanvas(*canvas, area, false);
+}
+
 void DrawMonthHeaderCell(TReportCellDraw& ACell, const TBitmapImageList& AImages, bool AGlyph) {
   ACell.Draw();
   if (AGlyph && ACell.Preview() && ACell.Canvas()) {

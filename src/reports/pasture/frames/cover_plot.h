@@ -30,6 +30,9 @@ class TReportCellDraw;
 // the top.
 void SetupCoverPlot(TPlotFrame& APlot, TColour AGrid);
 
+// The size of a plot's left axis fonts (points) while the plot is printed or copied.
+inline constexpr int kPrintAxisFontSize = 7;
+
 // Runs AWork with the axis's label and caption fonts at ASize points, and gives them their size back afterwards, also
 // when AWork fails.
 void WithAxisFontSize(TPlotAxis& AAxis, int ASize, const std::function<void()>& AWork);
@@ -59,6 +62,12 @@ void DashedLineTo(TQtCanvas& ACanvas, int AX0, int AY0, int AX, int AY, int AWid
 // left of the plot area, in AGrey with fonts up to ATextSize.
 void DrawPlotRowCell(TDragPanel& APanel, TPlotLegend& ALegend, TReportCellDraw& ACell, float ALeftShare, bool AFaded,
                      TColour AGrey, int ATextSize);
+
+// The panel's plot over a plot row's cell so that its plot area starts AMargin pixels into the cell, above the
+// table's first month column: on screen the panel is laid over the cell (a trial pass on the cell's canvas settles the
+// left axis's space first, and the cell is drawn again over it); printed or copied, the plot is drawn into the cell
+// in two passes.
+void PlacePlotOverCell(TDragPanel& APanel, TReportCellDraw& ACell, int AMargin);
 
 // A month header cell with the expand glyph of AImages at its right edge on screen (2 for an expanded month, 3 for a
 // collapsed one), then its frame.

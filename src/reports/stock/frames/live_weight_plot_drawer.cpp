@@ -193,12 +193,18 @@ void TLiveWeightPlotDrawer::DragMove(TDragPanel* ASender, bool ALocked) {
 }
 
 void TLiveWeightPlotDrawer::DrawXORLine() {
-  const TPlotAxis& left = FPanel.Plot().AxisLeft();
-  const TPlotAxis& bottom = FPanel.Plot().AxisBottom();
-  TXORLine& line = FXORLines.Current();
-  line.Clear();
-  for (const TLiveWeightSpan& span : TLiveWeightPlotModel(FMob, FCal, FByDay).Spans()) {
-    TXORLineSegment& segment = line.Add();
+  BuildRubberLine(FXORLines.Current(), TLiveWeightPlotModel(FMob, FCal, FByDay).Spans(), FPanel.Plot());
+  FXORLines.Draw(FPanel.Canvas());
+  FPanel.update();
+}
+
+void TLiveWeightPlotDrawer::BuildRubberLine(TXORLine& ALine, const std::vector<TLiveWeightSpan>& ASpans,
+                                            TPlotFrame& APlot) {
+  const TPlotAxis& left = APlot.AxisLeft();
+  const TPlotAxis& bottom = APlot.AxisBottom();
+  ALine.Clear();
+  for (const TLiveWeightSpan& span : ASpans) {
+    TXORLineSegment& segment = ALine.Add();
     segment.X1 = bottom.Position(static_cast<float>(span.X0));
     segment.Y1 = left.Position(span.Live0);
     segment.X2 = bottom.Position(static_cast<float>(span.X1));
@@ -206,8 +212,6 @@ void TLiveWeightPlotDrawer::DrawXORLine() {
     segment.Any = span.Any;
     segment.AnyPrev = span.AnyPrev;
   }
-  FXORLines.Draw(FPanel.Canvas());
-  FPanel.update();
 }
 
 void TLiveWeightPlotDrawer::DragEnd(TDragPanel* ASender, bool ALocked) {

@@ -12,6 +12,7 @@ class TMob;
 class TPlotFrame;
 class TQtCanvas;
 class TSuspendGuard;
+struct TLiveWeightSpan;
 
 // The live-weight plot both live-weights pages draw and drag: the body, conceptus (red) and fleece (white) weights
 // period by period, the weighings as yellow markers, the month-start handles and the dashed lines where the mob's
@@ -45,6 +46,9 @@ public:
   // The dashed black lines where the mob's name changes, at bottom-axis positions AAt (TLiveWeightPlotModel's
   // NameChanges).
   static void DrawNameChanges(TPlotFrame& APlot, TQtCanvas& ACanvas, const std::vector<double>& AAt);
+  // The rubber line of a drag: a segment per period from its opening to its closing live weight, at 0 kg where the
+  // period holds no animals, in APlot's pixels.
+  static void BuildRubberLine(TXORLine& ALine, const std::vector<TLiveWeightSpan>& ASpans, TPlotFrame& APlot);
   // A grey grid line at the end of every display month, whole or in thirds, on a bottom axis in month widths.
   static void DrawMonthEnds(TPlotFrame& APlot, TQtCanvas& ACanvas, const TCalendar& ACal);
 
