@@ -20,6 +20,7 @@
 #include "model/calendar/month_range.h"
 #include "model/core/farm_data.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/plot_table_page.h"
 #include "reports/pasture/plot_table_pattern.h"
 #include "reports/pasture/smooth_choice.h"
@@ -137,34 +138,11 @@ void TReportCover::Refresh() {
   grid.update();
 }
 
-void TReportCover::HeaderCellFill(TReportCell& ACell) {
-  TableHeaderCellLook(ACell, TCoverReport::kMaxCol);
-  const int row = ACell.Row();
-  const int col = ACell.Col();
-  TCellFrame& frame = ACell.Frame();
-  if (col == 0) frame.Left().Show();
-  if (col == 2) ACell.SetColWidth(FRules.Report().TargetColWidth());
-  ACell.SetText(FRules.HeaderText(col, row));
-  if (row == 0 && col == 0) {
-    ACell.SetRowSpan(2);
-    ACell.SetOwnerDraw(true);
-    frame.Bottom().Show();
-  }
-  if (row == 0 && col == 2) frame.Bottom().Hide();
-}
+void TReportCover::HeaderCellFill(TReportCell& ACell) { CoverTableHeaderCell(ACell, FRules.Report()); }
 
 void TReportCover::TableCellFill(TReportCell& ACell) {
-  const int col = ACell.Col();
-  const int row = ACell.Row();
-  InitTableBodyCell(ACell);
-  TableDataCellLook(ACell, TCoverReport::kMaxCol, FRules.RowCount() - 1, FTenDaily, 0);
-  if (col == 2) ACell.SetColWidth(FRules.Report().TargetColWidth());
-  if (!FRules.Bound()) return;
-  if (col == 0) {
-    MonthCaptionCell(ACell, FRules.Report().FCal->GetDisplay(), FRules.RowCount() - 1, FTenDaily, GetIsOffset());
-    return;
-  }
-  ACell.SetText(FRules.TableCellText(col, row));
+  if (CoverTableCellLook(ACell, FRules.Report())) return;
+  ACell.SetText(FRules.TableCellText(ACell.Col(), ACell.Row()));
 }
 
 void TReportCover::PlotCellInit(TReportCell& ACell) {

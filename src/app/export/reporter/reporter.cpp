@@ -16,21 +16,9 @@
 
 namespace {
 
-constexpr TColour kReporterWhite = 0xFFFFFF;
-
 bool PrintVersionOn() {
   TTovrelPersist* persist = FindPersist();
   return persist && persist->GetAsBool("PrintVersion");
-}
-
-// The caption as a label shows it: "&&" back to "&".
-std::string Unescaped(const std::string& AText) {
-  std::string result;
-  for (size_t i = 0; i < AText.size(); ++i) {
-    result += AText[i];
-    if (AText[i] == '&' && i + 1 < AText.size() && AText[i + 1] == '&') ++i;
-  }
-  return result;
 }
 
 TPanelButton* AddButton(TCustomPanel& AParent, const char* ACaption, int ALeft) {
@@ -88,68 +76,24 @@ void TReporter::SubButtonClick() {
   QuorReport->update();
 }
 
-void TReporter::TitleCellInit(TReportCell& ACell) {
-  TFrameReport::InitBasicCell(ACell);
-  ACell.SetColor(kReporterWhite);
-  if (ACell.Col() == 0 && ACell.Row() == 0) {
-    ACell.SetRowSpan(3);
-    ACell.SetOwnerDraw(true);
-    ACell.Frame().SetVisible(false);
-    ACell.Frame().Right().SetVisible(true);
-    ACell.SetColWidth(0.3);
-  } else if (ACell.Col() == 1 && ACell.Row() == 0) {
-    ACell.SetText(Unescaped(Caption));
-    ACell.SetSize(16);
-    ACell.SetRowSpan(2);
-    ACell.Frame().Bottom().SetVisible(false);
-  } else if (ACell.Col() == 1 && ACell.Row() == 2) {
-    ACell.SetSize(12);
-    ACell.SetItalic(true);
-    ACell.SetRowSpan(2);
-    ACell.Frame().Top().SetVisible(false);
-  }
-}
+void TReporter::TitleCellInit(TReportCell& ACell) { TFrameReport::TitleCellLook(ACell, Caption); }
 
-void TReporter::PageHeaderCellInit(TReportCell& ACell) {
-  if (ACell.PageNum() < 2) return;
-  ACell.SetSize(8);
-  ACell.SetItalic(false);
-  ACell.SetAlignment(caCenter);
-  ACell.SetText(Unescaped(Caption));
-}
+void TReporter::PageHeaderCellInit(TReportCell& ACell) { TFrameReport::PageHeaderCellLook(ACell, Caption); }
 
 void TReporter::OwnerDrawCellInit(TReportCell& ACell) { ACell.SetOwnerDraw(true); }
 
-void TReporter::PageFooterCellDraw(TReportCellDraw& ACell) {
-  ACell.SetSize(8);
-  ACell.SetItalic(false);
-  ACell.SetAlignment(caLeft);
-  ACell.Draw();
-  ACell.SetOpaque(false);
-  ACell.SetAlignment(caRight);
-  ACell.DrawText1(PageFooterText(ACell.PageNum(), ACell.PageTot()), ACell.AsRect());
-}
+void TReporter::PageFooterCellDraw(TReportCellDraw& ACell) { TFrameReport::DrawPageFooterLook(ACell); }
 
 std::string TReporter::PageFooterText(int APage, int APageCount) {
-  return "Page " + std::to_string(APage) + " of " + std::to_string(APageCount);
+  return TFrameReport::PageFooterText(APage, APageCount);
 }
 
 std::string TReporter::GetGroupCaption(int AIndex) {
-  int printable = 0;
-  for (int i = 0; i < QuorReport->GroupCount(); ++i) {
-    const TQuorReportGroup& group = QuorReport->GetGroups(i);
-    if (!group.IncludeWhenPrinting()) continue;
-    if (printable++ == AIndex) return group.Caption() == "Group 0" ? "Default" : group.Caption();
-  }
-  return "";
+  const std::string caption = TFrameReport::PrintedGroupCaption(*QuorReport, AIndex);
+  return caption == "Group 0" ? "Default" : caption;
 }
 
-int TReporter::GetGroupCount() {
-  int printable = 0;
-  for (int i = 0; i < QuorReport->GroupCount(); ++i)
-    if (QuorReport->GetGroups(i).IncludeWhenPrinting()) ++printable;
-  return printable;
-}
+int TReporter::GetGroupCount() { return TFrameReport::PrintedGroupCount(*QuorReport); }
 
 std::string TReporter::GetCSV() { return QuorReport->CSV(); }
 
