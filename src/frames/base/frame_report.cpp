@@ -217,13 +217,15 @@ TPanelButton* TFrameReport::AddSubButton(const char* ACaption, int ALeft, int AW
   return AddReportSubButton(*PanelFrameSubToolBar, ACaption, ALeft, AWidth);
 }
 
-void TFrameReport::SubButtonClick() {
-  if (btnPlot->GetDown())
-    QuorReport->SetSelGroup(0);
-  else if (btnTable->GetDown())
-    QuorReport->SetSelGroup(1);
-  QuorReport->Invalidate();
-  QuorReport->update();
+void TFrameReport::SubButtonClick() { SelectGroupByButtons(*QuorReport, *btnPlot, *btnTable); }
+
+void TFrameReport::SelectGroupByButtons(TQuorReport& AReport, const TPanelButton& APlot, const TPanelButton& ATable) {
+  if (APlot.GetDown())
+    AReport.SetSelGroup(0);
+  else if (ATable.GetDown())
+    AReport.SetSelGroup(1);
+  AReport.Invalidate();
+  AReport.update();
 }
 
 void TFrameReport::GetTitleCell(TQuorReport& /*ASender*/, TReportCell& ACell) { TitleCellLook(ACell, FFrameCaption); }

@@ -60,6 +60,8 @@ public:
   static std::string PageFooterText(int APage, int APageCount);
   // Of AReport's groups included when printing: the caption of the AIndex-th (empty past the last), and their count.
   static std::string PrintedGroupCaption(const TQuorReport& AReport, int AIndex);
+  // The Plot button down selects group 0, the Table button group 1; the grid is repainted.
+  static void SelectGroupByButtons(TQuorReport& AReport, const TPanelButton& APlot, const TPanelButton& ATable);
   static int PrintedGroupCount(const TQuorReport& AReport);
 
   // The virtual operations the report frame introduces, in this order.

@@ -67,14 +67,7 @@ TReporter::TReporter()
 
 TReporter::~TReporter() = default;
 
-void TReporter::SubButtonClick() {
-  if (btnPlot->GetDown())
-    QuorReport->SetSelGroup(0);
-  else if (btnTable->GetDown())
-    QuorReport->SetSelGroup(1);
-  QuorReport->Invalidate();
-  QuorReport->update();
-}
+void TReporter::SubButtonClick() { TFrameReport::SelectGroupByButtons(*QuorReport, *btnPlot, *btnTable); }
 
 void TReporter::TitleCellInit(TReportCell& ACell) { TFrameReport::TitleCellLook(ACell, Caption); }
 

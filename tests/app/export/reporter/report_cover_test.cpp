@@ -85,7 +85,10 @@ TEST_F(ReportCoverTest, ANewReportOpensOnTheGroupOfTheLastOneDestroyed) {
   {
     reporter::TReportCover first;
     EXPECT_EQ(first.QuorReport->SelGroup(), 0);
-    first.GoToTab(1);
+    first.btnPlot->SetDown(false);
+    first.btnTable->SetDown(true);
+    first.SubButtonClick();
+    EXPECT_EQ(first.QuorReport->SelGroup(), 1);
   }
   reporter::TReportCover second;
   EXPECT_EQ(second.QuorReport->SelGroup(), 1);
