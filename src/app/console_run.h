@@ -15,14 +15,14 @@
 #include "platform/memory/process_heap.h"
 #include "platform/timer/manual_timer_queue.h"
 
-// Whether the console action is a report page that only the window's program renders: every page but "version",
-// "cover3" (the console's own) and "cover4" (not in this build).
+// Whether the console action is a report page that only the window's program renders: every page but "version" and
+// "cover3" (the console's own). "cover4", the off-screen pasture-cover report, is one of the window's classes.
 inline bool NeedsPageRenderer(const TConsoleParams& AParams) {
   if (AParams.Output() != csReport) return false;
   std::string page = AParams.Report().Name();
   for (char& c : page)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return page != "version" && page != "cover3" && page != "cover4";
+  return page != "version" && page != "cover3";
 }
 
 // Runs a parsed command line's console action with the program's global objects and returns the exit code. Shared by

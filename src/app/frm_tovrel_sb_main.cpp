@@ -27,6 +27,7 @@
 #include "app/dialogs/frm_nps.h"
 #include "app/dialogs/frm_splash2.h"
 #include "app/dialogs/frm_updates2.h"
+#include "app/export/datadump/data_dump.h"
 #include "app/export/overseer/frm_overseer_bulk_export.h"
 #include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
@@ -1005,7 +1006,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport"};
+      "itmOverseerBulkExport", "itmDataDump"};
   return kLanded;
 }
 
@@ -1833,8 +1834,27 @@ bool ShowsOneYear(TFarmData& AFarms, const std::string& AMessage) {
 }  // namespace
 
 void TfrmTovrelSBMain::itmDataDumpClick() {
-  // The dump itself and its save dialog come with the data dumps; until then the entry stays disabled.
-  ShowsOneYear(FFarms, "Select a 12-month view before running the Data Dump.");
+  if (!ShowsOneYear(FFarms, TDataDumpLines::kNotOneYear)) return;
+  // A farm dumps its own plan, anything else the plan that holds it.
+  TSelection& sel = FTree->Sel();
+  if (!sel.Exists()) return;
+  TPlan* plan = sel.Code() == 'F' && sel.Farm() ? sel.Farm()->GetPlan() : sel.Plan();
+  if (!plan) return;
+  auto* farm = dynamic_cast<TFarm*>(plan->GetFarm());
+  TFileDialogOptions options;
+  options.Title = "Export to File";
+  options.DefaultExt = "csv";
+  options.Filter = "CSV file|*.csv";
+  options.FileName = (farm ? farm->GetName() : std::string()) + " Export.csv";
+  const std::optional<std::string> file = GetFileDialogs().Save(options);
+  if (!file) return;
+  try {
+    TDataDump dump;
+    dump.FillCSV(*plan);
+    dump.WriteCSVToFile(*file);
+  } catch (const std::exception& e) {
+    GetMessagePrompt().Show(e.what(), TPromptKind::Error, {TPromptButton::OK});
+  }
 }
 
 void TfrmTovrelSBMain::itmOverseerExportClick() {

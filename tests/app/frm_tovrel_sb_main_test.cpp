@@ -32,6 +32,7 @@
 
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
+#include "app/export/datadump/data_dump.h"
 #include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/dialogs/frm_updates2.h"
@@ -148,6 +149,7 @@
 #include "support/fake_farm_cloud_link.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
+#include "support/text_files.h"
 #include "support/fake_held_keys.h"
 #include "support/fake_error_display.h"
 #include "support/fake_farm_cloud_link.h"
@@ -1853,6 +1855,56 @@ TEST_F(MainWindowTest, TheOverseerExportGetsThePlanOfTheSelection) {
   EXPECT_TRUE(FPrompt.Shown().empty());
 }
 
+// Tools > "Data Dump...": the plan of a farm, or the plan above a block, an enterprise or a mob, dumped into the file
+// the save dialog names; nothing without a name.
+TEST_F(MainWindowTest, TheDataDumpWritesThePlanOfTheSelection) {
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& flat = navigator_farm::AddFarm(Set(), "Flat");
+  for (TFarm* farm : {&hill, &flat}) {
+    farm->GetPastureTypes().LoadDefaults();
+    TPastoralBlockList& blocks = farm->GetPlan()->GetPastoralBlocks();
+    for (int i = 0; i < blocks.GetCount(); ++i)
+      blocks.GetBlock(i)->SetPastureType(farm->GetPastureTypes().GetPastureType(0));
+  }
+  TPlan& plan = *flat.GetPlan();
+  TEnterprise& flock = *plan.GetEnterprises().GetEnterprise(0);
+  TfrmTovrelSBMain& window = Window();
+  const struct {
+    const char* name;
+    TStoreObject* selected;
+    TFarm* farm;
+  } kCases[] = {{"farm", &hill, &hill},
+                {"plan", &plan, &flat},
+                {"block", plan.GetPastoralBlocks().GetBlock(0), &flat},
+                {"enterprise", &flock, &flat},
+                {"mob", flock.GetMobs().GetMob(0), &flat}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Select(c.selected);
+    window.mnuToolsClick();
+    EXPECT_TRUE(window.Action("itmDataDump")->isEnabled());
+    const fs::path file = FFolder / c.name;
+    FDialogs.AnswerSave(file.string());
+    window.itmDataDumpClick();
+    ASSERT_FALSE(FDialogs.Asked().empty());
+    const TFileDialogOptions& asked = FDialogs.Asked().back();
+    EXPECT_EQ(asked.Title, "Export to File");
+    EXPECT_EQ(asked.DefaultExt, "csv");
+    EXPECT_EQ(asked.Filter, "CSV file|*.csv");
+    EXPECT_EQ(asked.FileName, c.farm->GetName() + " Export.csv");
+    TDataDump want;
+    want.FillCSV(*c.farm->GetPlan());
+    std::string text;
+    for (const std::string& line : want.GetLines()) text += line + "\r\n";
+    EXPECT_EQ(ReadText(file.string() + ".csv"), text);
+  }
+  const size_t asked = FDialogs.Asked().size();
+  Select(&flock);
+  window.itmDataDumpClick();  // cancelled
+  EXPECT_EQ(FDialogs.Asked().size(), asked + 1);
+  for (const auto& shown : FPrompt.Shown()) ADD_FAILURE() << shown.Text;
+}
+
 TEST_F(MainWindowTest, ToolsCommandsRefuseAndAsk) {
   TFakeFarmCloudLink cloud;
   TFakeCloudStatus status;
@@ -1870,6 +1922,7 @@ TEST_F(MainWindowTest, ToolsCommandsRefuseAndAsk) {
   ASSERT_EQ(FPrompt.Shown().size(), 2u);
   EXPECT_EQ(FPrompt.Shown()[0].Text, "Select a 12-month view before running the Data Dump.");
   EXPECT_EQ(FPrompt.Shown()[1].Text, "Select a 12-month view before exporting to Overseer.");
+  EXPECT_TRUE(FDialogs.Asked().empty());
 
   // Offline, no reset; online, the cache is reset and the cloud synchronised at once.
   window.itmResetCacheClick();

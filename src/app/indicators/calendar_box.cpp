@@ -17,7 +17,7 @@ constexpr TColour kContentColour = 14935014;
 constexpr TColour kToggleDownColour = 15001834;
 constexpr int kYearStep = 100;  // month codes: one year
 
-int RoundHalfEven(double AValue) { return static_cast<int>(std::nearbyint(AValue)); }
+int RoundToEvenInt(double AValue) { return static_cast<int>(std::nearbyint(AValue)); }
 
 // The month code of the run's last month.
 int LastRunCode(const TMonthRange& ARun) {
@@ -34,8 +34,8 @@ TCalendarBoxLayout LayOutCalendarBox(const TCalendar* ACal, int AClientWidth, in
   const int runMonths = ACal->GetRun().GetCount();
   const int displayMonths = ACal->GetDisplay().GetCount();
   layout.Shown = true;
-  layout.ContentWidth = runMonths <= kYearMonths ? AClientWidth : RoundHalfEven(0.82 * AClientWidth);
-  layout.ButtonWidth = RoundHalfEven(layout.ContentWidth / 4.0);
+  layout.ContentWidth = runMonths <= kYearMonths ? AClientWidth : RoundToEvenInt(0.82 * AClientWidth);
+  layout.ButtonWidth = RoundToEvenInt(layout.ContentWidth / 4.0);
   layout.BottomHeight = AHeight / 2;
   layout.BothVisible = runMonths > kYearMonths;
   layout.BothDown = displayMonths > kYearMonths;

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 
+#include "app/export/reporter/report_cover.h"
 #include "app/shell/display_frame_controller.h"
+#include "common/persist/store_object.h"
 #include "controls/palette/tovrel_palette.h"
+#include "export/console/console_error.h"
 #include "export/console/page_renderer.h"
 #include "frames/printing/print_windows.h"
 #include "platform/canvas/qt/program_fonts.h"
+#include "platform/console/atomic_file_writer.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/qt/qt_printer.h"
 #include "platform/window/qt/qt_screen.h"
@@ -27,6 +31,30 @@ QtMessageHandler GQtMessages = nullptr;  // the handler before the console's, fo
 // runtime folder, no display) are dropped; its errors still go where they went before.
 void ConsoleQtMessage(QtMsgType AType, const QMessageLogContext& AContext, const QString& AMessage) {
   if ((AType == QtCriticalMsg || AType == QtFatalMsg) && GQtMessages) GQtMessages(AType, AContext, AMessage);
+}
+
+bool IsCover4(const std::string& APageName) {
+  std::string page = APageName;
+  for (char& c : page)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return page == "cover4";
+}
+
+// The page "cover4": the off-screen pasture-cover report of the object, its table as comma lines (the two header
+// rows, then a row per display month) into the file, replaced whole. The plot has no text.
+void WriteCover4(TUndoObject* AObject, int AUnit, const std::string& AFileName) {
+  reporter::TReportCover report;
+  report.SetSelObject(dynamic_cast<TStoreObject*>(AObject));
+  report.SetSelUnit(AUnit);
+  report.Refresh();
+  // Unbound, the table would have no months to read.
+  if (!report.Rules().Bound())
+    throw TConsoleError("The pasture-cover report needs a farm or a pastoral block as its operand.");
+  std::vector<std::string> lines;
+  report.GetTableCSV(lines);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  TAtomicFileWriter::Write(AFileName, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace
@@ -62,6 +90,11 @@ struct TConsolePageRenderer::TImpl {
 
   bool Render(TUndoObject* AObject, int AUnit, const std::string& AFileName, const std::string& APageName,
               bool ADataBandOnly, bool AAppend) {
+    if (IsCover4(APageName)) {
+      StartQt();
+      WriteCover4(AObject, AUnit, AFileName);
+      return true;
+    }
     const TDisplayFrameController controller;
     // The version page needs no frame; any other needs Qt only when a class answers.
     if (controller.FrameByName(AObject, AUnit, APageName)) StartQt();

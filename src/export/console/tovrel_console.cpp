@@ -88,7 +88,7 @@ std::string TTovrelConsole::NotAvailable(const TConsoleParams& AParams) {
       // Whether another page renders depends on the object, so it is decided once the farm is read.
       const std::string page = Lower(AParams.Report().Name());
       if (page == "version" || page == "cover3") break;
-      if (page == "cover4" || !GetPageRenderer()) return PageNotAvailable(AParams);
+      if (!GetPageRenderer()) return PageNotAvailable(AParams);
       break;
     }
     default: break;

@@ -217,16 +217,20 @@ TPanelButton* TFrameReport::AddSubButton(const char* ACaption, int ALeft, int AW
   return AddReportSubButton(*PanelFrameSubToolBar, ACaption, ALeft, AWidth);
 }
 
-void TFrameReport::SubButtonClick() {
-  if (btnPlot->GetDown())
-    QuorReport->SetSelGroup(0);
-  else if (btnTable->GetDown())
-    QuorReport->SetSelGroup(1);
-  QuorReport->Invalidate();
-  QuorReport->update();
+void TFrameReport::SubButtonClick() { SelectGroupByButtons(*QuorReport, *btnPlot, *btnTable); }
+
+void TFrameReport::SelectGroupByButtons(TQuorReport& AReport, const TPanelButton& APlot, const TPanelButton& ATable) {
+  if (APlot.GetDown())
+    AReport.SetSelGroup(0);
+  else if (ATable.GetDown())
+    AReport.SetSelGroup(1);
+  AReport.Invalidate();
+  AReport.update();
 }
 
-void TFrameReport::GetTitleCell(TQuorReport& /*ASender*/, TReportCell& ACell) {
+void TFrameReport::GetTitleCell(TQuorReport& /*ASender*/, TReportCell& ACell) { TitleCellLook(ACell, FFrameCaption); }
+
+void TFrameReport::TitleCellLook(TReportCell& ACell, const std::string& ACaption) {
   InitBasicCell(ACell);
   ACell.SetColor(kReportWhite);
   if (ACell.Col() == 0 && ACell.Row() == 0) {
@@ -236,7 +240,7 @@ void TFrameReport::GetTitleCell(TQuorReport& /*ASender*/, TReportCell& ACell) {
     ACell.Frame().Right().SetVisible(true);
     ACell.SetColWidth(0.3);
   } else if (ACell.Col() == 1 && ACell.Row() == 0) {
-    ACell.SetText(ReportUnescaped(FFrameCaption));
+    ACell.SetText(ReportUnescaped(ACaption));
     ACell.SetSize(16);
     ACell.SetRowSpan(2);
     ACell.Frame().Bottom().SetVisible(false);
@@ -249,26 +253,35 @@ void TFrameReport::GetTitleCell(TQuorReport& /*ASender*/, TReportCell& ACell) {
 }
 
 void TFrameReport::GetPageHeaderCell(TQuorReport& /*ASender*/, TReportCell& ACell) {
+  PageHeaderCellLook(ACell, FFrameCaption);
+}
+
+void TFrameReport::PageHeaderCellLook(TReportCell& ACell, const std::string& ACaption) {
   if (ACell.PageNum() < 2) return;
   ACell.SetSize(8);
   ACell.SetItalic(false);
   ACell.SetAlignment(caCenter);
-  ACell.SetText(ReportUnescaped(FFrameCaption));
+  ACell.SetText(ReportUnescaped(ACaption));
 }
 
 void TFrameReport::DrawPageHeaderCell(TQuorReport& /*ASender*/, TReportCellDraw& /*ACell*/) {}
 
 void TFrameReport::GetPageFooterCell(TQuorReport& /*ASender*/, TReportCell& ACell) { ACell.SetOwnerDraw(true); }
 
-void TFrameReport::DrawPageFooterCell(TQuorReport& /*ASender*/, TReportCellDraw& ACell) {
+void TFrameReport::DrawPageFooterCell(TQuorReport& /*ASender*/, TReportCellDraw& ACell) { DrawPageFooterLook(ACell); }
+
+void TFrameReport::DrawPageFooterLook(TReportCellDraw& ACell) {
   ACell.SetSize(8);
   ACell.SetItalic(false);
   ACell.SetAlignment(caLeft);
   ACell.Draw();
   ACell.SetOpaque(false);
   ACell.SetAlignment(caRight);
-  ACell.DrawText1("Page " + std::to_string(ACell.PageNum()) + " of " + std::to_string(ACell.PageTot()),
-                  ACell.AsRect());
+  ACell.DrawText1(PageFooterText(ACell.PageNum(), ACell.PageTot()), ACell.AsRect());
+}
+
+std::string TFrameReport::PageFooterText(int APage, int APageCount) {
+  return "Page " + std::to_string(APage) + " of " + std::to_string(APageCount);
 }
 
 TRenderedBlock TFrameReport::RenderGroupToFile(TQuorReport& AReport, const std::string& ACaption,
@@ -482,20 +495,24 @@ void TFrameReport::RefreshColor() {
 
 void TFrameReport::itmCopyImageClick() { CopyImageToClipboard(); }
 
-std::string TFrameReport::GetGroupCaption(int AIndex) {
+std::string TFrameReport::GetGroupCaption(int AIndex) { return PrintedGroupCaption(*QuorReport, AIndex); }
+
+int TFrameReport::GetGroupCount() { return PrintedGroupCount(*QuorReport); }
+
+std::string TFrameReport::PrintedGroupCaption(const TQuorReport& AReport, int AIndex) {
   int printable = 0;
-  for (int i = 0; i < QuorReport->GroupCount(); ++i) {
-    const TQuorReportGroup& group = QuorReport->GetGroups(i);
+  for (int i = 0; i < AReport.GroupCount(); ++i) {
+    const TQuorReportGroup& group = AReport.GetGroups(i);
     if (!group.IncludeWhenPrinting()) continue;
     if (printable++ == AIndex) return group.Caption();
   }
   return "";
 }
 
-int TFrameReport::GetGroupCount() {
+int TFrameReport::PrintedGroupCount(const TQuorReport& AReport) {
   int printable = 0;
-  for (int i = 0; i < QuorReport->GroupCount(); ++i)
-    if (QuorReport->GetGroups(i).IncludeWhenPrinting()) ++printable;
+  for (int i = 0; i < AReport.GroupCount(); ++i)
+    if (AReport.GetGroups(i).IncludeWhenPrinting()) ++printable;
   return printable;
 }
 

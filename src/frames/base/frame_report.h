@@ -50,6 +50,19 @@ public:
   static void InitHeader1Cell(TReportCell& ACell, TReportFormat AFormat);
   static void InitHeader2Cell(TReportCell& ACell, TReportFormat AFormat);
   static void InitDataCell(TReportCell& ACell, TReportFormat AFormat);
+  // The house look of the title band (a logo cell beside ACaption over an italic sub-caption), of the page header
+  // from page 2 on (ACaption centred) and of the page footer ("Page n of m" right-aligned over the drawn cell), for
+  // any grid of this style, framed or not.
+  static void TitleCellLook(TReportCell& ACell, const std::string& ACaption);
+  static void PageHeaderCellLook(TReportCell& ACell, const std::string& ACaption);
+  static void DrawPageFooterLook(TReportCellDraw& ACell);
+  // "Page 2 of 5".
+  static std::string PageFooterText(int APage, int APageCount);
+  // Of AReport's groups included when printing: the caption of the AIndex-th (empty past the last), and their count.
+  static std::string PrintedGroupCaption(const TQuorReport& AReport, int AIndex);
+  // The Plot button down selects group 0, the Table button group 1; the grid is repainted.
+  static void SelectGroupByButtons(TQuorReport& AReport, const TPanelButton& APlot, const TPanelButton& ATable);
+  static int PrintedGroupCount(const TQuorReport& AReport);
 
   // The virtual operations the report frame introduces, in this order.
   virtual void SubButtonClick();

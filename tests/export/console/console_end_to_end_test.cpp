@@ -223,11 +223,15 @@ TEST_F(ConsoleEndToEnd, StreamsAndExitCodes) {
       {{"/C?", "zzz"}, 0, "", {}},
       {{"farm.json", "/CDG", "x"}, 2, "", {"Graphs (/CMG, /CTG) are drawn in monthly and ten-daily rows only.",
                                            kRunWithHelp}},
-      {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
 #ifndef TOVREL_WINDOWED
+      {{"farm.json", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."}},
       {{"farm.json", "out.csv", "Cover "}, 3, "", {"Report page \"Cover\" is not available in this build yet."}},
 #else
-      // A view's page is decided on the object it shows, so the farm is read first.
+      // The off-screen cover report and a view's page are made for the object they show: the farm is read first.
+      {{"farm.json", "/R", "cover4"},
+       1,
+       "",
+       {"TReadError: Unable to read \"farm.json\": The file could not be opened."}},
       {{"farm.json", "out.csv", "Cover "},
        1,
        "",
@@ -823,11 +827,71 @@ TEST_F(ConsoleHillEndToEnd, CoverTable) {
   }
   ExpectRun({"hill.tvx", "/R", "cover3", "/B9"}, 2, "",
             {"Block switch \"/B9\" is not valid: the plan has 3 block(s).", kRunWithHelp});
+#ifndef TOVREL_WINDOWED
   ExpectRun({"hill.tvx", "/R", "cover4"}, 3, "", {"Report page \"cover4\" is not available in this build yet."});
+#endif
   ExpectRun({"hill.tvx", "missing/c.csv", "/R", "cover3"}, 1, "",
             {"TOutputError: Cannot write \"missing/c.csv\": No such file or directory."});
   EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
 }
+
+#ifdef TOVREL_WINDOWED
+// The off-screen pasture-cover report "cover4": its table's two header lines and a line per month, each the cover
+// table's line of the month without quotes and with zero items empty; a block's own table; an operand it cannot
+// report on fails with nothing written.
+TEST_F(ConsoleHillEndToEnd, TheOffScreenCoverReportWritesItsTable) {
+  {
+    const TTempSettingsStore settings;
+    TFarm flat(nullptr);
+    flat_farm::BuildCovered(flat);
+    SaveTvx(flat, "flat.tvx");
+  }
+  const std::vector<std::string> cover3 = TextLines(Run({"flat.tvx", "/R", "cover3"}).Out);
+  ASSERT_EQ(cover3.size(), 16u);
+  const TRun run = Run({"flat.tvx", "/R", "cover4"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Err, std::vector<std::string>{});
+  const std::vector<std::string> lines = TextLines(run.Out);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[0], "Month,Minimum,Target Range,Start,Finish,Average,Grazing Area");
+  EXPECT_EQ(lines[1], ",kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,ha");
+  for (size_t i = 0; i < 12; ++i) {
+    std::string want;
+    size_t start = 0;
+    const std::string& line = cover3[i + 2];
+    for (size_t end = 0; end != std::string::npos; start = end + 1) {
+      end = line.find(',', start);
+      std::string item = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      std::erase(item, '"');
+      want += (start > 0 ? "," : "") + (item == "0" ? std::string() : item);
+    }
+    EXPECT_EQ(lines[i + 2], want);
+  }
+  EXPECT_EQ(lines[2].rfind("Jul 25,,1400 - 1800,2000,", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[2].substr(lines[2].size() - 5), ",10.0") << lines[2];
+  // The three-parameter form; /A is not read: the file is replaced.
+  ExpectRun({"flat.tvx", "c4.csv", "COVER4"}, 0, "", {});
+  EXPECT_EQ(ReadText(Work() / "c4.csv"), run.Out);
+  ExpectRun({"flat.tvx", "c4.csv", "/R", "cover4", "/A"}, 0, "", {});
+  EXPECT_EQ(ReadText(Work() / "c4.csv"), run.Out);
+
+  // River Flats: 60 ha of its own, no target.
+  const TRun block = Run({"hill.tvx", "/R", "cover4", "/B1"});
+  EXPECT_EQ(block.ExitCode, 0);
+  EXPECT_EQ(block.Err, std::vector<std::string>{});
+  const std::vector<std::string> flats = TextLines(block.Out);
+  ASSERT_EQ(flats.size(), 14u);
+  for (size_t i = 2; i < 14; ++i) EXPECT_EQ(flats[i].substr(flats[i].size() - 5), ",60.0") << flats[i];
+  EXPECT_NE(TextLines(Run({"hill.tvx", "/R", "cover4"}).Out)[2], flats[2]);
+
+  Tidy();
+  const std::string refused = "TConsoleError: The pasture-cover report needs a farm or a pastoral block as its operand.";
+  ExpectRun({"hill.tvx", "/R", "cover4", "/E1"}, 1, "", {refused});
+  ExpectRun({"hill.tvx", "out.csv", "/R", "cover4", "/E1M1"}, 1, "", {refused});
+  ExpectRun({"hill.tvx", "/R", "cover4", "/B3"}, 1, "", {refused});
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"hill.tvx"});
+}
+#endif
 
 TEST_F(ConsoleHillEndToEnd, ConversionsOfOtherObjectsWriteTheirJSON) {
   const TRun mob = Run({"hill.tvx", "/J", "/E1M2"});

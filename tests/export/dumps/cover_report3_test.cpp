@@ -23,6 +23,7 @@
 #include "support/cover_table_lines.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/flat_farm.h"
 
 namespace {
 
@@ -69,17 +70,10 @@ TEST_F(CoverReport3, AFarmWithoutBlocksHasAZeroLineForEachDisplayMonth) {
   EXPECT_EQ(lines[15], GetNameAndVersion());
 }
 
-// "Flat Farm": targets 1500 from the opening month (June 2025) to April 2026, a range of 100 below and 300 above to
-// September 2025. A line shows the targets at its month's first day, which are the previous month's end targets.
+// "Flat Farm" of the cover tables (tests/support/flat_farm.h). A line shows the targets at its month's first day,
+// which are the previous month's end targets.
 TEST_F(CoverReport3, EachLineShowsTheTargetsAtItsFirstDayAndTheModelledCovers) {
-  AddBlock(10, 2000);
-  TTarget& target = FFarm.GetTarget();
-  for (int code : {202506, 202507, 202508, 202509, 202510, 202511, 202512, 202601, 202602, 202603, 202604})
-    target.SetTargetCover(code, 1500);
-  for (int code : {202506, 202507, 202508, 202509}) {
-    target.SetRangeBelow(code, 100);
-    target.SetRangeAbove(code, 300);
-  }
+  flat_farm::BuildCovered(FFarm);
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 16u);
   const char* const kTargets[] = {"1400 - 1800", "1400 - 1800", "1400 - 1800", "1400 - 1800", "1500", "1500",

@@ -148,14 +148,27 @@ void TFrameCoverReport::DrawPlot(TReportCellDraw& ACell) {
 
 // The table group.
 
-void TFrameCoverReport::GetTableHeaderCell(TReportCell& ACell) {
+void TFrameCoverReport::GetTableHeaderCell(TReportCell& ACell) { CoverTableHeaderCell(ACell, FReport); }
+
+void TFrameCoverReport::GetTableCell(TReportCell& ACell) {
+  if (CoverTableCellLook(ACell, FReport)) return;
+  const int col = ACell.Col();
+  if (col == 2) {
+    ACell.SetText(FReport.TargetCellText(ACell.Row()));
+    return;
+  }
+  ACell.SetDecimals(col == 6 ? 1 : 0);
+  ACell.SetAsFloat(FReport.CellValue(col, ACell.Row()));
+}
+
+void CoverTableHeaderCell(TReportCell& ACell, const TCoverReport& AReport) {
   TableHeaderCellLook(ACell, TCoverReport::kMaxCol);
   const int row = ACell.Row();
   const int col = ACell.Col();
   TCellFrame& frame = ACell.Frame();
   if (col == 0) frame.Left().Show();
-  if (col == 2) ACell.SetColWidth(FReport.TargetColWidth());
-  ACell.SetText(FReport.HeaderText(col, row));
+  if (col == 2) ACell.SetColWidth(AReport.TargetColWidth());
+  ACell.SetText(AReport.HeaderText(col, row));
   if (row == 0 && col == 0) {
     ACell.SetRowSpan(2);
     ACell.SetOwnerDraw(true);
@@ -164,28 +177,15 @@ void TFrameCoverReport::GetTableHeaderCell(TReportCell& ACell) {
   if (row == 0 && col == 2) frame.Bottom().Hide();
 }
 
-void TFrameCoverReport::GetTableCell(TReportCell& ACell) {
-  const int col = ACell.Col();
-  const int row = ACell.Row();
-  InitBasicCell(ACell);
-  if (col == 0)
-    InitHeader2Cell(ACell, rfParchment);
-  else
-    InitDataCell(ACell, rfParchment);
-  TableDataCellLook(ACell, TCoverReport::kMaxCol, FReport.FMaxRow, FTenDaily, 0);
+bool CoverTableCellLook(TReportCell& ACell, const TCoverReport& AReport) {
+  InitTableBodyCell(ACell);
+  TableDataCellLook(ACell, TCoverReport::kMaxCol, AReport.FMaxRow, AReport.FTenDaily, 0);
   ACell.SetBlankZero(true);
-  if (col == 2) ACell.SetColWidth(FReport.TargetColWidth());
-  if (!FReport.FCal) return;
-  if (col == 0) {
-    MonthCaptionCell(ACell, FReport.FCal->GetDisplay(), FReport.FMaxRow, FTenDaily, FReport.FIsOffset);
-    return;
-  }
-  if (col == 2) {
-    ACell.SetText(FReport.TargetCellText(row));
-    return;
-  }
-  ACell.SetDecimals(col == 6 ? 1 : 0);
-  ACell.SetAsFloat(FReport.CellValue(col, row));
+  if (ACell.Col() == 2) ACell.SetColWidth(AReport.TargetColWidth());
+  if (!AReport.FCal) return true;
+  if (ACell.Col() != 0) return false;
+  MonthCaptionCell(ACell, AReport.FCal->GetDisplay(), AReport.FMaxRow, AReport.FTenDaily, AReport.FIsOffset);
+  return true;
 }
 
 // The views.

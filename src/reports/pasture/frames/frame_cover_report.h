@@ -47,6 +47,12 @@ private:
   void GetTableCell(TReportCell& ACell);
 };
 
+// The cover report's table cells as every cover report draws them. A column header cell: its look and text.
+void CoverTableHeaderCell(TReportCell& ACell, const TCoverReport& AReport);
+// A data cell's look (zeros blank) and, in the month column, its caption; true when that finishes the cell (the month
+// column, or nothing bound), false when the caller puts the value in.
+bool CoverTableCellLook(TReportCell& ACell, const TCoverReport& AReport);
+
 // The view "cover": the cover of the whole farm, following the unit selected in the tree.
 class TFrameCoverReportA : public TFrameCoverReport {
 public:
