@@ -174,6 +174,7 @@ void TContractEditorCells::WeightGainData(TReportCell& ACell, bool ALocked) cons
   if (ACell.Col() == 0) {
     ACell.SetColWidth(2.0);
     ACell.SetAlignment(caCenterLeft);
+    ACell.SetWideStr("Exclude weight loss months");
     static const char* const kRows[] = {"/kg LWG", "Exclude offspring at foot", "Exclude weight loss months"};
     ACell.SetText(row == 0 ? DollarSign() + kRows[0] : kRows[std::clamp(row, 0, 2)]);
     return;
