@@ -35,6 +35,7 @@
 #include "reports/finance/frames/frame_compare_profit_loss.h"
 #include "reports/finance/frames/frame_contract_report.h"
 #include "reports/finance/frames/frame_contracts.h"
+#include "reports/finance/frames/frame_expense_plans.h"
 #include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_financial.h"
 #include "reports/finance/frames/frame_gross_margin.h"
@@ -199,6 +200,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameSystem::FrameSystemClass());
   ARegistry.Register(TFrameContracts::FrameContractsClass());
   ARegistry.Register(TFrameContractReport::FrameContractReportClass());
+  ARegistry.Register(TFrameExpensePlans::FrameExpensePlansClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
   ARegistry.Register(TFrameUnitSupp::FrameUnitSuppClass());

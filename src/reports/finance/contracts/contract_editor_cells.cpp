@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/number_format.h"
 #include "common/text/date_time_format.h"
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_edit.h"
@@ -11,6 +10,7 @@
 #include "model/finance/contract.h"
 #include "model/finance/monthly_contract.h"
 #include "model/finance/weight_gain_contract.h"
+#include "reports/finance/cell_number.h"
 
 namespace {
 
@@ -226,18 +226,6 @@ void TContractEditorCells::MonthlyData(TReportCell& ACell, bool ALocked) const {
   if (row == 5) ACell.Frame().Bottom().Shadow();
 }
 
-bool TContractEditorCells::ReadNumber(const TReportCellEdit& ACell, float& AValue) {
-  std::string text = TrimCellText(ACell.StoredText());
-  std::erase(text, ',');
-  double value = 0;
-  if (!text.empty() && !TryParseNumber(text, value)) {
-    ACell.AsFloat();  // reports the text with the grid's message
-    return false;
-  }
-  AValue = static_cast<float>(value);
-  return true;
-}
-
 bool TContractEditorCells::AfterEdit(TReportCellEdit& ACell, bool ALocked) {
   if (ALocked || !FContract) return false;
   const int col = ACell.Col();
@@ -247,7 +235,7 @@ bool TContractEditorCells::AfterEdit(TReportCellEdit& ACell, bool ALocked) {
     case clAgewise: {
       auto* contract = dynamic_cast<TAgewiseContract*>(FContract);
       const int slot = AgeSlot(col, row);
-      if (!contract || slot < 0 || !ReadNumber(ACell, value)) return false;
+      if (!contract || slot < 0 || !ReadCellNumber(ACell, value)) return false;
       contract->SetGrazingFeeAndCarryForward(slot, value);
       return true;
     }
@@ -255,7 +243,7 @@ bool TContractEditorCells::AfterEdit(TReportCellEdit& ACell, bool ALocked) {
       auto* contract = dynamic_cast<TWeightGainContract*>(FContract);
       if (!contract || col != 1) return false;
       if (row == 0) {
-        if (!ReadNumber(ACell, value)) return false;
+        if (!ReadCellNumber(ACell, value)) return false;
         contract->SetValue(value);
       } else if (row == 1) {
         contract->SetExcludeOffspring(ACell.AsBoolean());
@@ -269,7 +257,7 @@ bool TContractEditorCells::AfterEdit(TReportCellEdit& ACell, bool ALocked) {
     case clMonthly: {
       auto* contract = dynamic_cast<TMonthlyContract*>(FContract);
       const int month = FeeMonth(col, row);
-      if (!contract || month == 0 || !ReadNumber(ACell, value)) return false;
+      if (!contract || month == 0 || !ReadCellNumber(ACell, value)) return false;
       contract->SetMonthlyFeeAndCarryForward(month, value);
       return true;
     }

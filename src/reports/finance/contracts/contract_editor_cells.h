@@ -40,10 +40,6 @@ public:
   // text that is not a number, which is reported).
   bool AfterEdit(TReportCellEdit& ACell, bool ALocked);
 
-  // The number of a cell's text: an empty text is 0; any other text that is not a number is reported with the
-  // grid's message and gives false.
-  static bool ReadNumber(const TReportCellEdit& ACell, float& AValue);
-
 private:
   std::string DollarSign() const;
   std::string CentSign() const;
