@@ -39,6 +39,15 @@ void HeadingOverUnit(TReportCell& ACell, const std::string& AHeading, const std:
   }
 }
 
+// A unit line: the sign and unit in parentheses.
+std::string FeeUnit(const std::string& ASign, const char* AUnit) {
+  std::string text = "(";
+  text += ASign;
+  text += AUnit;
+  text += ")";
+  return text;
+}
+
 void FeeLook(TReportCell& ACell, bool ALocked, int ADecimals) {
   ACell.SetDecimals(ADecimals);
   ACell.SetAlignment(caCenterRight);
@@ -110,8 +119,8 @@ void TContractEditorCells::DataCell(TReportCell& ACell, bool ALocked, TColour AF
 
 void TContractEditorCells::AgewiseHeader(TReportCell& ACell) const {
   const bool fee = ACell.Col() == 1 || ACell.Col() == 3;
-  const std::string unit = FContract->GetContractType() == ctByDMAge ? "(" + CentSign() + "/kgDM)"
-                                                                     : "(" + DollarSign() + "/hd/week)";
+  const std::string unit = FContract->GetContractType() == ctByDMAge ? FeeUnit(CentSign(), "/kgDM")
+                                                                     : FeeUnit(DollarSign(), "/hd/week");
   if (fee)
     HeadingOverUnit(ACell, "Grazing Fee", unit);
   else
@@ -203,8 +212,8 @@ void TContractEditorCells::MonthlyHeader(TReportCell& ACell) const {
       ACell.SetRowSpan(2);
     }
   } else {
-    const std::string unit = FContract->GetContractType() == ctByDMMonth ? "(" + CentSign() + "/kgDM)"
-                                                                         : "(" + DollarSign() + "/hd/week)";
+    const std::string unit = FContract->GetContractType() == ctByDMMonth ? FeeUnit(CentSign(), "/kgDM")
+                                                                         : FeeUnit(DollarSign(), "/hd/week");
     HeadingOverUnit(ACell, "Grazing Fee", unit);
   }
   if (col == 3) ACell.Frame().Right().Shadow();

@@ -62,6 +62,22 @@ void Number(TReportCell& ACell, double AValue, int ADecimals) {
   ACell.SetAsFloat(AValue);
 }
 
+// Columns 2-8 of the weight-gain group: head, kg a head and kg coming in, then going out, and the gain.
+void FlowCell(TReportCell& ACell, const TStockPeriodSet* ASet) {
+  const TFlow in = Flow(ASet, true);
+  const TFlow out = Flow(ASet, false);
+  switch (ACell.Col()) {
+    case 2: Number(ACell, in.Count, 0); break;
+    case 3: if (in.Count > 0) Number(ACell, in.Kg / in.Count, 0); break;
+    case 4: Number(ACell, in.Kg, 0); break;
+    case 5: Number(ACell, out.Count, 0); break;
+    case 6: if (out.Count > 0) Number(ACell, out.Kg / out.Count, 0); break;
+    case 7: Number(ACell, out.Kg, 0); break;
+    case 8: Number(ACell, out.Kg - in.Kg, 0); break;
+    default: break;
+  }
+}
+
 // The first value column of a group: the columns before it take the second-level header look.
 int FirstValueCol(int AGroup) { return AGroup == 2 ? 2 : 3; }
 
@@ -347,25 +363,16 @@ void TContractReportCells::DataCell(int AGroup, TReportCell& ACell) const {
       }
       break;
     }
-    case 2: {
-      const TFlow in = Flow(sets.Stock, true);
-      const TFlow out = Flow(sets.Stock, false);
-      switch (col) {
-        case 2: Number(ACell, in.Count, 0); break;
-        case 3: if (in.Count > 0) Number(ACell, in.Kg / in.Count, 0); break;
-        case 4: Number(ACell, in.Kg, 0); break;
-        case 5: Number(ACell, out.Count, 0); break;
-        case 6: if (out.Count > 0) Number(ACell, out.Kg / out.Count, 0); break;
-        case 7: Number(ACell, out.Kg, 0); break;
-        case 8: Number(ACell, out.Kg - in.Kg, 0); break;
-        case 9:
-          if (const auto* simple = dynamic_cast<const TSimpleContract*>(FContract); simple && n > 0)
-            Number(ACell, simple->GetValue(), 2);
-          break;
-        default: if (contract) Number(ACell, ContractDollars(sets), 0); break;
+    case 2:
+      if (col <= 8) {
+        FlowCell(ACell, sets.Stock);
+      } else if (col == 9) {
+        if (const auto* simple = dynamic_cast<const TSimpleContract*>(FContract); simple && n > 0)
+          Number(ACell, simple->GetValue(), 2);
+      } else if (contract) {
+        Number(ACell, ContractDollars(sets), 0);
       }
       break;
-    }
     default:
       switch (col) {
         case 3: Number(ACell, sets.Mob ? sets.Mob->GetDays() : 0, 0); break;
@@ -428,24 +435,15 @@ void TContractReportCells::TotalCell(int AGroup, TReportCell& ACell) const {
       }
       break;
     }
-    case 2: {
-      const TFlow in = Flow(sets.Stock, true);
-      const TFlow out = Flow(sets.Stock, false);
-      switch (col) {
-        case 2: Number(ACell, in.Count, 0); break;
-        case 3: if (in.Count > 0) Number(ACell, in.Kg / in.Count, 0); break;
-        case 4: Number(ACell, in.Kg, 0); break;
-        case 5: Number(ACell, out.Count, 0); break;
-        case 6: if (out.Count > 0) Number(ACell, out.Kg / out.Count, 0); break;
-        case 7: Number(ACell, out.Kg, 0); break;
-        case 8: Number(ACell, out.Kg - in.Kg, 0); break;
-        case 9:
-          if (const auto* simple = dynamic_cast<const TSimpleContract*>(FContract)) Number(ACell, simple->GetValue(), 2);
-          break;
-        default: Number(ACell, dollars, 0); break;
+    case 2:
+      if (col <= 8) {
+        FlowCell(ACell, sets.Stock);
+      } else if (col == 9) {
+        if (const auto* simple = dynamic_cast<const TSimpleContract*>(FContract)) Number(ACell, simple->GetValue(), 2);
+      } else {
+        Number(ACell, dollars, 0);
       }
       break;
-    }
     default:
       switch (col) {
         case 3: Number(ACell, sets.Mob ? sets.Mob->GetDays() : 0, 0); break;

@@ -1,5 +1,6 @@
 #include "reports/finance/expenses/expense_year_cells.h"
 
+#include "common/number_format.h"
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_edit.h"
 #include "model/core/farm_context.h"
@@ -40,6 +41,13 @@ const char* WideLabel(int ARow) {
 
 constexpr int kInterestRow = 36;
 
+std::string InParentheses(const std::string& AText) {
+  std::string text = "(";
+  text += AText;
+  text += ")";
+  return text;
+}
+
 }  // namespace
 
 void TExpenseYearCells::Load(TExpenseYear* AYear, TExpensePlan* AExp, TExpensePlanQuery* APlan,
@@ -74,7 +82,7 @@ void TExpenseYearCells::HeaderCell(TReportCell& ACell) const {
   if (row == 0) {
     switch (col) {
       case 0:
-        ACell.SetText("(" + Dollar() + "/year)");
+        ACell.SetText(InParentheses(Dollar() + "/year"));
         ACell.SetColSpan(2);
         ACell.SetRowSpan(2);
         break;
@@ -114,9 +122,8 @@ void TExpenseYearCells::HeaderCell(TReportCell& ACell) const {
     ACell.SetBold(false);
     ACell.SetSize(9);
     frame.Top().Hide();
-    if (col == 7) ACell.SetText("(" + std::to_string(static_cast<long>(TExpensePlanList::GetArea(FPlan) + 0.5f)) + ")");
-    if (col == 8)
-      ACell.SetText("(" + std::to_string(static_cast<long>(TExpensePlanList::GetSU(FRefCode, FPlan) + 0.5f)) + ")");
+    if (col == 7) ACell.SetText(InParentheses(FormatPattern(TExpensePlanList::GetArea(FPlan), "0")));
+    if (col == 8) ACell.SetText(InParentheses(FormatPattern(TExpensePlanList::GetSU(FRefCode, FPlan), "0")));
   }
 }
 

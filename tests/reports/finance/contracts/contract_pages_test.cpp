@@ -55,12 +55,6 @@ std::vector<std::string> Rows(TFrameContracts& AFrame) {
 
 using TRows = std::vector<std::string>;
 
-// Where a cell of a report's group lies in a grab of ARoot (the frame itself or a page holding it).
-QRect CellIn(QWidget& ARoot, TFrameReport& AFrame, int AGroup, TBandType ABand, int ACol, int ARow) {
-  const TRect rect = AFrame.QuorReport->GetBand(AGroup, ABand)->GetCellRect(ACol, ARow, true);
-  const QPoint topLeft = AFrame.QuorReport->PaintPanel().mapTo(&ARoot, QPoint(rect.Left, rect.Top));
-  return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
-}
 
 class ContractPagesTest : public ::testing::Test {
 protected:
@@ -143,7 +137,7 @@ TEST_F(ContractPagesTest, ALockedPageChangesNothing) {
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->edtName->GetReadOnly());
   const QImage image = GrabWidget(frame, 1000, 800, "contract_editor_locked");
-  EXPECT_EQ(CellFill(image, CellIn(frame, *editor, 0, btData, 1, 0)), kLightYellow);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, *editor, 0, btData, 1, 0)), kLightYellow);
 }
 
 TEST_F(ContractPagesTest, DeletingAContractInUseFromTheMenuAndUndo) {
@@ -173,8 +167,8 @@ TEST_F(ContractPagesTest, TheEditorPaintsAndEditsTheFees) {
   auto* editor = dynamic_cast<TFrameContract*>(frame.GetSubFrame());
   ASSERT_NE(editor, nullptr);
   const QImage image = GrabWidget(frame, 1000, 800, "contract_editor_agewise");
-  EXPECT_EQ(CellFill(image, CellIn(frame, *editor, 0, btColHeader, 1, 0)), kHeaderGrey);
-  EXPECT_EQ(CellFill(image, CellIn(frame, *editor, 0, btData, 1, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, *editor, 0, btColHeader, 1, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, *editor, 0, btData, 1, 0)), kWhite);
   std::ostringstream text;
   editor->ExportToFile(text, false);
   std::vector<std::string> lines;
@@ -209,8 +203,8 @@ TEST_F(ContractPagesTest, TheContractReportOfAGrazedOnMob) {
                              R"x("Jul 23",10,100.0,4.4,2.50,1107)x", R"x("Oct 23",13,100.0,4.4,2.00,886)x",
                              R"x("Total",,100.0,52.3,1.7,9000)x"});
   const QImage image = GrabWidget(frame, 1000, 800, "contract_report_grazing_probe");
-  EXPECT_EQ(CellFill(image, CellIn(frame, frame, 1, btColHeader, 3, 0)), kHeaderGrey);
-  EXPECT_EQ(CellFill(image, CellIn(frame, frame, 1, btData, 3, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, frame, 1, btColHeader, 3, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, frame, 1, btData, 3, 0)), kWhite);
 
   F.Grazers->GetContractPointer().SetObject(nullptr);
   frame.Refresh();

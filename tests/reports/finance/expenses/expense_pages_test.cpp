@@ -83,12 +83,6 @@ TMenuPanelItem* Row(TMenuPanel& APanel, const std::string& ACaption) {
   return nullptr;
 }
 
-// Where a cell of a report's first group lies in a grab of ARoot.
-QRect CellIn(QWidget& ARoot, TFrameReport& AFrame, TBandType ABand, int ACol, int ARow) {
-  const TRect rect = AFrame.QuorReport->GetBand(0, ABand)->GetCellRect(ACol, ARow, true);
-  const QPoint topLeft = AFrame.QuorReport->PaintPanel().mapTo(&ARoot, QPoint(rect.Left, rect.Top));
-  return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
-}
 
 template <class TDialog>
 TDialog* Find(QWidget& AOwner) {
@@ -237,9 +231,9 @@ TEST_F(ExpensePagesTest, TheYearGridPaintsAndEdits) {
                              R"x("Wages","Wages",,,,"Monthly",12000,120.00,12.00)x",
                              R"x(,"Total Wages",,,,,12000,120.00,12.00)x"});
   const QImage image = GrabWidget(frame, 1000, 800, "expense_year_probe");
-  EXPECT_EQ(CellFill(image, CellIn(frame, frame, btColHeader, 6, 0)), kHeaderGrey);
-  EXPECT_EQ(CellFill(image, CellIn(frame, frame, btData, 6, 0)), kWhite);
-  EXPECT_EQ(CellFill(image, CellIn(frame, frame, btData, 6, 2)), kLightYellow);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, frame, 0, btColHeader, 6, 0)), kHeaderGrey);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, frame, 0, btData, 6, 0)), kWhite);
+  EXPECT_EQ(CellFill(image, CellInGroup(frame, frame, 0, btData, 6, 2)), kLightYellow);
 
   // A UK farm's range.
   F.Hill->GetContext().SetRegion(TFarmContext::kRegionUK);
