@@ -93,6 +93,11 @@ void TFrameContract::Refresh() {
   pnlButtons11->resize(btnPrint11->width() + pnlName->width() + 2, pnlButtons11->height());
 }
 
+void TFrameContract::ForgetContract() {
+  FContract = nullptr;
+  FCells.Load(nullptr, nullptr);
+}
+
 void TFrameContract::TidyUp() {
   TFrameReport::TidyUp();
   if (!GetSelObject()) return;

@@ -27,6 +27,8 @@ public:
   void DataAfterEdit(TReportCellEdit& ACell);
 
   TContract* GetContract() const { return FContract; }
+  // The contract is gone (an undo took it away): nothing of it is read or stored any more.
+  void ForgetContract();
   const TContractEditorCells& GetCells() const { return FCells; }
 
   TCustomPanel* pnlName;

@@ -162,6 +162,19 @@ void TFrameContracts::EnableControls() {
   btnNew11->SetEnabled(!GetLocked());
 }
 
+void TFrameContracts::Refresh() {
+  FPageList.Invalidate();
+  // A contract an undo took away must not be tidied by its editor when the list moves on.
+  TUndoObject* object = GetSelObject();
+  if (TFarm* farm = object ? object->GetAncestor<TFarm>() : nullptr) {
+    FPageList.Build(farm->GetContracts());
+    if (auto* editor = dynamic_cast<TFrameContract*>(GetSubFrame());
+        editor && editor->GetContract() && FPageList.IndexOf(editor->GetContract()) < 0)
+      editor->ForgetContract();
+  }
+  TFrameList::Refresh();
+}
+
 void TFrameContracts::NameChanged() {
   FPageList.Invalidate();
   LoadList();

@@ -37,6 +37,8 @@ public:
   TStoreObject* GetDefaultSubObject() override;
   TStoreList* GetList() override { return nullptr; }
   void EnableControls() override;
+  // The display list is built again on every refresh: an undo may have brought contracts back or taken them away.
+  void Refresh() override;
 
   // A contract was renamed in the editor: the list is built and shown again.
   void NameChanged();

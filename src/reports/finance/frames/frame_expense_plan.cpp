@@ -48,6 +48,11 @@ void TFrameExpensePlan::Refresh() {
   FFrame->Refresh();
 }
 
+void TFrameExpensePlan::ForgetPlan() {
+  FExp = nullptr;
+  FFrame->ForgetPlan();
+}
+
 void TFrameExpensePlan::RefreshColor() {
   TFrameReport::RefreshColor();
   FFrame->RefreshColor();

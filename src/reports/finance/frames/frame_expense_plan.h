@@ -22,6 +22,8 @@ public:
 
   TExpensePlan* GetPlan() const { return FExp; }
   TFrameExpenseYears& GetYearsFrame() const { return *FFrame; }
+  // The plan is gone (an undo took it away): nothing of it is read or stored any more.
+  void ForgetPlan();
 
 private:
   TExpensePlan* FExp = nullptr;  // the model's

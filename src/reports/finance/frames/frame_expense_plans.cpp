@@ -99,6 +99,12 @@ void TFrameExpensePlans::LoadList() {
 }
 
 void TFrameExpensePlans::Refresh() {
+  // A plan an undo took away must not be tidied by its frames when the list moves on.
+  if (auto* plan = dynamic_cast<TFrameExpensePlan*>(GetSubFrame()); plan && plan->GetPlan()) {
+    TUndoObject* object = GetSelObject();
+    TFarm* farm = object ? object->GetAncestor<TFarm>() : nullptr;
+    if (!farm || farm->GetExpensePlans().IndexOf(plan->GetPlan()) < 0) plan->ForgetPlan();
+  }
   TFrameList::Refresh();
   Title().SetPageName("Expenses");
 }

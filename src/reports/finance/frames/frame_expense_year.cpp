@@ -125,6 +125,12 @@ void TFrameExpenseYear::Refresh() {
   QuorReport->update();
 }
 
+void TFrameExpenseYear::ForgetYear() {
+  FYear = nullptr;
+  FExp = nullptr;
+  FCells.Load(nullptr, nullptr, nullptr, nullptr, 0, GetLocked());
+}
+
 void TFrameExpenseYear::TidyUp() {
   TFrameReport::TidyUp();
   if (GetSelObject()) edtYearValidate();

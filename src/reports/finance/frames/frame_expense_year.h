@@ -34,6 +34,8 @@ public:
   void DataButton(int ACol, int ARow, QPoint AAt);
 
   TExpenseYear* GetYear() const { return FYear; }
+  // The year is gone (an undo took it away): nothing of it is read or stored any more.
+  void ForgetYear();
   const TExpenseYearCells& GetCells() const { return FCells; }
 
   TCustomPanel* pnlDateBack;

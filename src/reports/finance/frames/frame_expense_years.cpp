@@ -158,8 +158,18 @@ void TFrameExpenseYears::LoadList() {
   }
 }
 
+void TFrameExpenseYears::ForgetPlan() {
+  FExp = nullptr;
+  if (auto* year = dynamic_cast<TFrameExpenseYear*>(GetSubFrame())) year->ForgetYear();
+}
+
 void TFrameExpenseYears::Refresh() {
   FExp = dynamic_cast<TExpensePlan*>(GetSelObject());
+  // A year an undo took away must not be tidied by its editor when the list moves on.
+  if (auto* year = dynamic_cast<TFrameExpenseYear*>(GetSubFrame()); year && year->GetYear()) {
+    TStoreList* years = GetList();
+    if (!years || years->IndexOf(year->GetYear()) < 0) year->ForgetYear();
+  }
   TFrameList::Refresh();
   const bool benchmark = FExp && FExp->GetSystemBL();
   const bool uk = FContext && FContext->GetUK();

@@ -36,6 +36,8 @@ public:
   void edtExpensePlanNameValidate();
 
   TExpensePlan* GetPlan() const { return FExp; }
+  // The plan is gone (an undo took it away): neither it nor its years are read or stored any more.
+  void ForgetPlan();
 
   QCheckBox* edtbeefandlamb;
   TCustomPanel* pnlBeefAndLamb;

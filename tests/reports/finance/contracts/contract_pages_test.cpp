@@ -159,6 +159,39 @@ TEST_F(ContractPagesTest, DeletingAContractInUseFromTheMenuAndUndo) {
   F.Env.UndoLog().Undo(began);
   ASSERT_EQ(F.Hill->GetContracts().GetByAge().GetCount(), 1);
   EXPECT_EQ(F.Grazers->GetContractPointer().GetObject(), F.Hill->GetContracts().GetByAge().GetContract(0));
+  frame.Refresh();
+  EXPECT_EQ(Rows(frame), (TRows{">*Grazing Contract (by age) 1"}));
+
+  // An undo that takes a new contract away leaves the list without it.
+  const int added = F.Env.UndoLog().GetCount();
+  F.Clock.AdvanceSeconds(5);
+  frame.itmListKind[4]->trigger();
+  EXPECT_EQ(Rows(frame).back(), ">DM Contract (by month) 1");
+  const double addedAt = F.Env.UndoLog().GetItem(added)->Began();
+  F.Clock.AdvanceSeconds(5);
+  F.Env.Set().Undo(addedAt);
+  F.Env.UndoLog().Undo(addedAt);
+  frame.Refresh();
+  EXPECT_EQ(Rows(frame), (TRows{">*Grazing Contract (by age) 1"}));
+}
+
+TEST_F(ContractPagesTest, TheEditorKeepsATypedNameWhenThePageIsLeft) {
+  TFrameContracts frame;
+  frame.SetSelObject(F.Hill);
+  auto* editor = dynamic_cast<TFrameContract*>(frame.GetSubFrame());
+  ASSERT_NE(editor, nullptr);
+  editor->edtName->SetText("Heifer Grazing");
+  frame.TidyUp();
+  EXPECT_EQ(F.Agewise->GetName(), "Heifer Grazing");
+  // A fee text that is not a number is reported and changes no slot.
+  TFakeMessagePrompt prompt;
+  TReportCell cell(editor->QuorReport);
+  cell.SetCol(1);
+  cell.SetRow(2);
+  cell.SetText("abc");
+  editor->DataAfterEdit(cell);
+  ASSERT_EQ(prompt.Shown().size(), 1u);
+  EXPECT_FLOAT_EQ(F.Agewise->GetGrazingFee(2), 2.0f);
 }
 
 TEST_F(ContractPagesTest, TheEditorPaintsAndEditsTheFees) {

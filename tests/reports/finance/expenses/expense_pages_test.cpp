@@ -156,6 +156,11 @@ TEST_F(ExpensePagesTest, ANewFarmsPlansAndTheListCommands) {
   EXPECT_TRUE(year->GetCells().DialogsLocked());
   EXPECT_TRUE(year->edtYear->GetReadOnly());
 
+  // The plan in use cannot be deleted either.
+  page.ItemSelect(Row(*page.MenuPanel1, "Expenses"));
+  EXPECT_FALSE(page.btnDelete11->GetEnabled());
+  page.ItemSelect(Row(*page.MenuPanel1, "NI Hill Country"));
+
   // Duplicating it gives an own plan whose years are editable.
   page.DuplicateItem(nullptr);
   auto* copy = dynamic_cast<TExpensePlan*>(page.GetSubObject());
@@ -205,6 +210,33 @@ TEST_F(ExpensePagesTest, ANewPlansYearFollowsTheSeason) {
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->GetYears().GetYear(0)->YearRangeAsString(), c.Want);
   }
+}
+
+TEST_F(ExpensePagesTest, UndoingANewPlanOrYearLeavesThePageWithout) {
+  F.Hill->GetExpensePlans().AddBlankPlan();
+  TFrameExpensePlans page;
+  page.SetSelObject(F.Hill);
+  const auto undoFrom = [&](int AStep) {
+    const double began = F.Env.UndoLog().GetItem(AStep)->Began();
+    F.Clock.AdvanceSeconds(5);
+    F.Env.Set().Undo(began);
+    F.Env.UndoLog().Undo(began);
+    page.Refresh();
+  };
+  F.Clock.AdvanceSeconds(5);
+  int step = F.Env.UndoLog().GetCount();
+  page.AddItem(nullptr);
+  TFrameExpenseYears& years = PlanFrame(page)->GetYearsFrame();
+  EXPECT_EQ(Rows(*page.MenuPanel1).back(), ">Expense Plan 1");
+  F.Clock.AdvanceSeconds(5);
+  const int yearStep = F.Env.UndoLog().GetCount();
+  years.AddItem(nullptr);
+  EXPECT_EQ(Rows(*years.MenuPanel1).size(), 2u);
+  undoFrom(yearStep);
+  EXPECT_EQ(Rows(*PlanFrame(page)->GetYearsFrame().MenuPanel1).size(), 1u);
+  undoFrom(step);
+  EXPECT_EQ(Rows(*page.MenuPanel1).size(), 1u);
+  ASSERT_NE(YearFrame(page), nullptr);
 }
 
 TEST_F(ExpensePagesTest, AUKFarmListsItsOwnPlan) {
@@ -267,6 +299,40 @@ TEST_F(ExpensePagesTest, TheHealthDialogEditsInPlaceAndCancelUndoes) {
   F.Clock.AdvanceSeconds(5);
   frame.DataButton(4, 3, QPoint(500, 100));
   EXPECT_FLOAT_EQ(year.GetModel().GetHealth().GetByIndex(2), 4.0f);
+}
+
+TEST_F(ExpensePagesTest, ALockedYearOpensItsDialogsReadOnly) {
+  TExpenseYear& year = OwnYear();
+  TFrameExpenseYear frame;
+  frame.SetLocked(true);
+  frame.SetSelObject(&year);
+  EXPECT_TRUE(frame.edtYear->GetReadOnly());
+  TFakeDialogRunner runner;
+  std::vector<std::string> locked;
+  runner.OnShow("TfrmEditHealthCosts", [&] {
+    auto* dialog = Find<TfrmEditHealthCosts>(frame);
+    ASSERT_NE(dialog, nullptr);
+    locked.push_back(dialog->GetLocked() ? "health locked" : "health open");
+  });
+  runner.OnShow("TfrmEditCosts", [&] {
+    auto* dialog = Find<TfrmEditCosts>(frame);
+    ASSERT_NE(dialog, nullptr);
+    locked.push_back(dialog->edtCost->GetReadOnly() ? "costs locked" : "costs open");
+    dialog->edtCost->SetValue(9);
+  });
+  runner.OnShow("TfrmExpTiming1", [&] {
+    auto* dialog = Find<TfrmExpTiming1>(frame);
+    ASSERT_NE(dialog, nullptr);
+    locked.push_back(dialog->edtFreq->GetReadOnly() ? "timing locked" : "timing open");
+  });
+  for (const char* name : {"TfrmEditHealthCosts", "TfrmEditCosts", "TfrmExpTiming1"})
+    runner.Answer(name, TModalResult::mrOK);
+  frame.DataButton(4, 3, QPoint(500, 100));
+  frame.DataButton(4, 15, QPoint(500, 100));
+  frame.DataButton(5, 0, QPoint(500, 100));
+  EXPECT_EQ(locked, (TTexts{"health locked", "costs locked", "timing locked"}));
+  // OK on a read-only dialog stores nothing.
+  EXPECT_NE(year.GetModel().GetNitrogen(), 9.0f);
 }
 
 TEST_F(ExpensePagesTest, TheNitrogenAndInterestDialogsStoreOnOK) {
