@@ -38,6 +38,9 @@
 #include "reports/finance/frames/frame_cap_value.h"
 #include "reports/finance/frames/frame_cash_flow1.h"
 #include "reports/finance/frames/frame_compare_profit_loss.h"
+#include "reports/finance/frames/frame_contract_report.h"
+#include "reports/finance/frames/frame_contracts.h"
+#include "reports/finance/frames/frame_expense_plans.h"
 #include "reports/finance/frames/frame_farm_sales.h"
 #include "reports/finance/frames/frame_financial.h"
 #include "reports/finance/frames/frame_gross_margin.h"
@@ -205,6 +208,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCalderhayPurchases::FrameCalderhayPurchasesClass());
   ARegistry.Register(TFrameSystems::FrameSystemsClass());
   ARegistry.Register(TFrameSystem::FrameSystemClass());
+  ARegistry.Register(TFrameContracts::FrameContractsClass());
+  ARegistry.Register(TFrameContractReport::FrameContractReportClass());
+  ARegistry.Register(TFrameExpensePlans::FrameExpensePlansClass());
   ARegistry.Register(TFrameProduction2::FrameProduction2Class());
   ARegistry.Register(TFrameTargetCover2::FrameTargetCover2Class());
   ARegistry.Register(TFrameUnitSupp::FrameUnitSuppClass());

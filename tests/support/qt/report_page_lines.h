@@ -55,6 +55,13 @@ inline QRect CellInGrab(TFrameReport& AFrame, TBandType ABand, int ACol, int ARo
   return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
 }
 
+// Where a cell of a report's group lies in a grab of ARoot (the frame itself, or a page or dialog holding it).
+inline QRect CellInGroup(QWidget& ARoot, TFrameReport& AFrame, int AGroup, TBandType ABand, int ACol, int ARow) {
+  const TRect rect = AFrame.QuorReport->GetBand(AGroup, ABand)->GetCellRect(ACol, ARow, true);
+  const QPoint topLeft = AFrame.QuorReport->PaintPanel().mapTo(&ARoot, QPoint(rect.Left, rect.Top));
+  return QRect(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
+}
+
 // The colour well inside a cell, away from its text (the cell's top left corner area).
 inline QColor CellFill(const QImage& AImage, const QRect& ACell) {
   return PixelAt(AImage, ACell.left() + 3, ACell.top() + 3);

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "common/app/tovrel_persist.h"
+#include "common/persist/store_object.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/small/panel_frame.h"
 #include "controls/grid/quor_report.h"
