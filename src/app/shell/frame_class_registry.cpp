@@ -41,6 +41,7 @@
 #include "reports/finance/frames/frame_systems.h"
 #include "reports/finance/frames/frame_transactions.h"
 #include "reports/finance/stockgm/frame_stock_financial.h"
+#include "reports/finance/timeline/frame_all_farms_properties.h"
 #include "reports/finance/tax/frame_tax_year.h"
 #include "reports/finance/tax/frame_tax_years.h"
 #include "reports/finance/ytd/frame_ytd_test.h"
@@ -194,6 +195,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTaxYears::FrameTaxYearsClass());
   ARegistry.Register(TFrameTaxYear::FrameTaxYearClass());
   ARegistry.Register(TFrameYTDTest::FrameYTDTestClass());
+  ARegistry.Register(TFrameAllFarmsProperties::FrameAllFarmsPropertiesClass());
   ARegistry.Register(TFrameSales::FrameSalesClass());
   ARegistry.Register(TFramePurchases::FramePurchasesClass());
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
