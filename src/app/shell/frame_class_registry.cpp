@@ -45,6 +45,8 @@
 #include "reports/finance/tax/frame_tax_year.h"
 #include "reports/finance/tax/frame_tax_years.h"
 #include "reports/finance/ytd/frame_ytd_test.h"
+#include "reports/finance/zelk/frame_zelk.h"
+#include "reports/finance/zelk/frame_zelk_detail.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
@@ -196,6 +198,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTaxYear::FrameTaxYearClass());
   ARegistry.Register(TFrameYTDTest::FrameYTDTestClass());
   ARegistry.Register(TFrameAllFarmsProperties::FrameAllFarmsPropertiesClass());
+  ARegistry.Register(TFrameZELK::FrameZELKClass());
+  ARegistry.Register(TFrameZELKDetail::FrameZELKDetailClass());
   ARegistry.Register(TFrameSales::FrameSalesClass());
   ARegistry.Register(TFramePurchases::FramePurchasesClass());
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());
