@@ -68,6 +68,8 @@ TFrameZELKDetail::TFrameZELKDetail(QWidget* AOwner) : TFrameReport(AOwner) {
     ASender.PaintPanel().setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
   };
   Loaded();
+  // The base's construction painted its own colours: this frame's are set once it exists.
+  RefreshColor();
 }
 
 TFrameZELKDetail::~TFrameZELKDetail() = default;
@@ -89,6 +91,9 @@ void TFrameZELKDetail::Refresh() {
   FContext = FPlan ? FPlan->GetContext() : nullptr;
   pnlHeader->hide();
   pnlToolBar1->hide();
+  // The base refresh paints the report's ground in the palette: this window's is its row shading.
+  QuorReport->SetBackColor1(GetRowShadingColor(true));
+  QuorReport->SetBackColor2(GetRowShadingColor(true));
   if (FKpi) {
     FDescRow = 8;
     FCalcRow = static_cast<int>(FKpi->Desc.size()) + 10;
@@ -106,6 +111,10 @@ void TFrameZELKDetail::RefreshColor() {
   const TColour shading = GetRowShadingColor(true);
   pnlGapBelowToolBar->SetColor(shading);
   pnlDisplayBack->SetColor(shading);
+  PanelFrame->SetColor(shading);
+  // The grid's own ground too, so that the window reads as one sheet below the last row.
+  QuorReport->SetBackColor1(shading);
+  QuorReport->SetBackColor2(shading);
   for (TPanelButton* button : {btnTable, btnPlot}) {
     button->SetColor(Palette().Button().Face());
     button->SetDownColor(Palette().ButtonDown().Face());
