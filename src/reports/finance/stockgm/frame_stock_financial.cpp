@@ -18,6 +18,7 @@
 #include "model/finance/stock_financial_period_list_set.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob_list.h"
+#include "reports/finance/frames/statement_grid.h"
 
 TFrameStockFinancial::TFrameStockFinancial(QWidget* AOwner)
     : TFrameReport(AOwner), FData(std::make_unique<TStockFinancialData1>()) {
@@ -34,22 +35,8 @@ TFrameStockFinancial::TFrameStockFinancial(QWidget* AOwner)
   QuorReport->SetMaxColWidth(80);
   QuorReport->GroupHeader().SetRowCount(0);
   TQuorReportGroup& group = QuorReport->GetGroups(0);
-  group.ColHeader().SetRowCount(1);
-  group.ColHeader().SetColCount(TStockFinancialCells::kColCount);
-  group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    InitHeader1Cell(ACell, rfParchment);
-    FCells.HeaderCell(ACell);
-  };
-  group.Data().SetColCount(TStockFinancialCells::kColCount);
+  BindStatementBands(group, FCells, TStockFinancialCells::kColCount, 3);
   group.Data().SetRowCount(14);
-  group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    if (ACell.Col() < 3)
-      InitHeader2Cell(ACell, rfParchment);
-    else
-      InitDataCell(ACell, rfParchment);
-    FCells.DataCell(ACell);
-  };
-  group.Total().SetRowCount(0);
   Loaded();
 }
 

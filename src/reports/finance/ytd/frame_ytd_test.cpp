@@ -5,8 +5,8 @@
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell.h"
 #include "frames/title/frame_title.h"
-#include "model/core/farm.h"
 #include "model/core/plan.h"
+#include "reports/finance/selected_plan.h"
 
 namespace {
 
@@ -58,13 +58,7 @@ const TViewFrameClass& TFrameYTDTest::GetFrameClass() const { return FrameYTDTes
 void TFrameYTDTest::Refresh() {
   TFrameReport::Refresh();
   EnableOutputs(true, true);
-  TUndoObject* object = GetSelObject();
-  const char code = object ? object->GetCode() : ' ';
-  FPlan = nullptr;
-  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-    FPlan = farm->GetPlan();
-  else if (code == 'P')
-    FPlan = dynamic_cast<TPlan*>(object);
+  FPlan = SelectedPlan(GetSelObject());
   if (FPlan)
     FData->Fill(*FPlan);
   else

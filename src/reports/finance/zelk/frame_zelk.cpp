@@ -29,6 +29,7 @@
 #include "model/core/plan.h"
 #include "platform/clock/clock.h"
 #include "platform/dialog/dialog_runner.h"
+#include "reports/finance/selected_plan.h"
 #include "reports/finance/zelk/frm_zelk_pop_up.h"
 #include "reports/finance/zelk/frame_zelk_detail.h"
 #include "reports/finance/zelk/zelk_card_drawing.h"
@@ -105,13 +106,7 @@ void TFrameZELK::Refresh() {
   TFrameReport::Refresh();
   EnableOutputs(true, false);
   FPrintWithHeader = false;
-  TUndoObject* object = GetSelObject();
-  const char code = object ? object->GetCode() : ' ';
-  FPlan = nullptr;
-  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr)
-    FPlan = farm->GetPlan();
-  else if (code == 'P')
-    FPlan = dynamic_cast<TPlan*>(object);
+  FPlan = SelectedPlan(GetSelObject());
   FCal = FPlan ? FPlan->GetCal() : nullptr;
   FContext = FPlan ? FPlan->GetContext() : nullptr;
   FData->Clear();

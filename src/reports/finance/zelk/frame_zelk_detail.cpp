@@ -24,6 +24,7 @@
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "platform/canvas/qt/qt_canvas.h"
+#include "reports/finance/selected_plan.h"
 #include "reports/finance/web_link.h"
 #include "reports/finance/zelk/zelk_card_drawing.h"
 
@@ -34,14 +35,6 @@ constexpr TColour kDetailFrameGrey = 0xE0E0E0;
 constexpr TColour kDetailBlue = 0xFF0000;
 constexpr TColour kDetailWhite = 0xFFFFFF;
 constexpr TColour kDetailBlack = 0x000000;
-
-TPlan* PlanOf(TUndoObject* AObject) {
-  if (!AObject) return nullptr;
-  if (AObject->GetCode() == 'F')
-    if (auto* farm = dynamic_cast<TFarm*>(AObject)) return farm->GetPlan();
-  if (AObject->GetCode() == 'P') return dynamic_cast<TPlan*>(AObject);
-  return nullptr;
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ const TViewFrameClass& TFrameZELKDetail::GetFrameClass() const { return FrameZEL
 void TFrameZELKDetail::Refresh() {
   TFrameReport::Refresh();
   EnableOutputs(true, true);
-  FPlan = PlanOf(GetSelObject());
+  FPlan = SelectedPlan(GetSelObject());
   FCal = FPlan ? FPlan->GetCal() : nullptr;
   FContext = FPlan ? FPlan->GetContext() : nullptr;
   pnlHeader->hide();

@@ -7,6 +7,7 @@
 #include "analysis/zelk_kpi.h"
 #include "common/draw/color_utils.h"
 #include "controls/base/custom_panel.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "reports/finance/zelk/frame_zelk_detail.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr int kPopUpHeight = 800;  // pixels
 constexpr int kStripHeight = 50;   // pixels
 constexpr int kOKWidth = 100;      // pixels
 constexpr int kOKHeight = 30;      // pixels
-
-QColor ToQColor(TColour AColor) { return QColor(AColor & 0xFF, (AColor >> 8) & 0xFF, (AColor >> 16) & 0xFF); }
 
 }  // namespace
 
