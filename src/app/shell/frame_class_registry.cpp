@@ -48,6 +48,13 @@
 #include "reports/finance/frames/frame_system.h"
 #include "reports/finance/frames/frame_systems.h"
 #include "reports/finance/frames/frame_transactions.h"
+#include "reports/finance/stockgm/frame_stock_financial.h"
+#include "reports/finance/timeline/frame_all_farms_properties.h"
+#include "reports/finance/tax/frame_tax_year.h"
+#include "reports/finance/tax/frame_tax_years.h"
+#include "reports/finance/ytd/frame_ytd_test.h"
+#include "reports/finance/zelk/frame_zelk.h"
+#include "reports/finance/zelk/frame_zelk_detail.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
@@ -197,6 +204,13 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCapValue::FrameCapValueClass());
   ARegistry.Register(TFrameGrossMargin::FrameGrossMarginClass());
   ARegistry.Register(TFrameFinancial::FrameFinancialClass());
+  ARegistry.Register(TFrameStockFinancial::FrameStockFinancialClass());
+  ARegistry.Register(TFrameTaxYears::FrameTaxYearsClass());
+  ARegistry.Register(TFrameTaxYear::FrameTaxYearClass());
+  ARegistry.Register(TFrameYTDTest::FrameYTDTestClass());
+  ARegistry.Register(TFrameAllFarmsProperties::FrameAllFarmsPropertiesClass());
+  ARegistry.Register(TFrameZELK::FrameZELKClass());
+  ARegistry.Register(TFrameZELKDetail::FrameZELKDetailClass());
   ARegistry.Register(TFrameSales::FrameSalesClass());
   ARegistry.Register(TFramePurchases::FramePurchasesClass());
   ARegistry.Register(TFrameAllTransactions::FrameAllTransactionsClass());

@@ -25,6 +25,7 @@
 #include "platform/console/output_error.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/prompt/message_prompt.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "reports/pasture/frames/frame_cover2.h"
 #include "reports/pasture/frames/frame_pasture_growth2.h"
 #include "reports/pasture/pasture_covers_layout.h"
