@@ -7,6 +7,7 @@
 #include "model/calendar/month_range.h"
 #include "model/core/allocation.h"
 #include "model/core/farm.h"
+#include "model/core/farmlet.h"
 #include "model/core/farmlet_data.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/app/tovrel_persist.h"
+#include "controls/base/custom_panel.h"
 #include "reports/pasture/frames/frame_pasture_calibration.h"
 
 namespace {
