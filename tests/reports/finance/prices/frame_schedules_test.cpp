@@ -639,6 +639,8 @@ TEST_F(ScheduleTest, EditsSurviveSavingAndOpeningTheFarm) {
     ASSERT_TRUE(Edit(*form.QuorReport1, 0, 2, 0, "-0.75"));
     ASSERT_TRUE(Edit(*form.QuorReport1, 0, 0, bands, "45"));
     FFarm.SaveToFile(path);
+    // A copy beside the grabs, for a person to open in the program.
+    FFarm.SaveToFile(std::string(TOVREL_TEST_OUTPUT) + "/schedules_file.tvx");
   }
   const int bands = Sheep().GetWorksLamb().GetIncrements()->GetCount();
   FEnv.Set().CloseAll();
