@@ -60,7 +60,9 @@ void TScheduleGroupView::Update(TPrice* APrice, TStockPriceGroup* AGroup, TDispl
   FContext = farm ? &farm->GetContext() : nullptr;
 }
 
-const TMonthRange* TScheduleGroupView::Display() const { return FPrice ? &FPrice->GetPriceCal().GetDisplay() : nullptr; }
+const TMonthRange* TScheduleGroupView::Display() const {
+  return FPrice ? &FPrice->GetPriceCal().GetDisplay() : nullptr;
+}
 
 int TScheduleGroupView::MaxCol() const { return Display() ? Display()->GetCount() : 0; }
 
@@ -381,8 +383,8 @@ std::string TScheduleGroupView::SampleText() const { return FGroup ? FGroup->Get
 std::string TScheduleGroupView::SamplePriceText() const {
   const TStockPriceClass* sample = FGroup ? FGroup->GetSampleClass() : nullptr;
   if (!sample) return {};
-  const float perHead =
-      sample->PricePerHead(FGroup->GetSampleMonthCode(), sample->GetSampleWt(), /*APurchase=*/false, /*ATransfer=*/false);
+  // As a sale: neither a purchase nor a transfer.
+  const float perHead = sample->PricePerHead(FGroup->GetSampleMonthCode(), sample->GetSampleWt(), false, false);
   return DollarSign() + " " + FormatPattern(perHead, ",0.00") + " / head";
 }
 

@@ -6,13 +6,16 @@
 
 namespace {
 
-constexpr TStorePriceTab kStoreTabs[TStorePriceTable::kTabs] = {{"Sheep", 0, 9}, {"Beef", 9, 12}, {"Deer", 21, 9}};
+constexpr TStorePriceTab kStoreTabs[TStorePriceTable::kTabs] = {
+    {"Sheep", 0, 9}, {"Beef", 9, 12}, {"Deer", 21, 9}};
 constexpr const char* kStorePeriodCaptions[TStorePriceTable::kPeriods] = {"Jan-Feb", "Mar-Apr", "May-Jun",
                                                                      "Jul-Aug", "Sep-Oct", "Nov-Dec"};
 
 }  // namespace
 
-const TStorePriceTab* TStorePriceTable::Tab(int ATab) { return ATab >= 0 && ATab < kTabs ? &kStoreTabs[ATab] : nullptr; }
+const TStorePriceTab* TStorePriceTable::Tab(int ATab) {
+  return ATab >= 0 && ATab < kTabs ? &kStoreTabs[ATab] : nullptr;
+}
 
 int TStorePriceTable::ClassIndex(int ATab, int ARow) {
   const TStorePriceTab* tab = Tab(ATab);

@@ -170,7 +170,8 @@ TEST_F(FrameStorePricesTest, TheOldTableIsShownReadOnlyWithCarriedPricesInItalic
     int rows;
     const char* first;
     const char* last;
-  } kTabs[] = {{"Sheep", 9, "Ewe Lamb", "Wether"}, {"Beef", 12, "Heifer Calf", "Steer"}, {"Deer", 9, "Hind Fawn", "Stag"}};
+  } kTabs[] = {
+      {"Sheep", 9, "Ewe Lamb", "Wether"}, {"Beef", 12, "Heifer Calf", "Steer"}, {"Deer", 9, "Hind Fawn", "Stag"}};
   for (int tab = 0; tab < 3; ++tab) {
     SCOPED_TRACE(kTabs[tab].caption);
     EXPECT_EQ(grid.GetGroups(tab).Caption(), kTabs[tab].caption);

@@ -433,7 +433,8 @@ TEST_F(ScheduleTest, TheIncrementsDialogEditsTheBands) {
   EXPECT_EQ(form.width(), TfrmSchedule::kWidth);
   EXPECT_EQ(form.height(), TfrmSchedule::kHeight);
   TQuorReport& grid = *form.QuorReport1;
-  const char* kHeads[][3] = {{"17 kg PM Lamb", "", ""}, {"kg Carcass Wt", "", "Adjust by"}, {"From", "To", "($/kg Cwt)"}};
+  const char* kHeads[][3] = {
+      {"17 kg PM Lamb", "", ""}, {"kg Carcass Wt", "", "Adjust by"}, {"From", "To", "($/kg Cwt)"}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Text(grid, 0, btColHeader, c, r), kHeads[r][c]) << r << "," << c;
   EXPECT_EQ(BandRows(form), (std::vector<std::string>{"< | 16.0 | -0.50", "16.0 | 19.0 | 0.00", "19.0 | > | 0.20",
@@ -496,8 +497,8 @@ TEST_F(ScheduleTest, TheEllipsisLogsSnapshotsAndPlacesTheDialogOnTheScreen) {
                                                             TWindowBounds{0, 0, 1024, 768});
   EXPECT_EQ(moved.Left, 1024 - TfrmSchedule::kWidth);
   EXPECT_EQ(moved.Top, 768 - TfrmSchedule::kHeight);
-  const TWindowBounds beside =
-      TfrmSchedule::PlaceBesideCell(300, 100, TfrmSchedule::kWidth, TfrmSchedule::kHeight, TWindowBounds{0, 0, 1024, 768});
+  const TWindowBounds beside = TfrmSchedule::PlaceBesideCell(300, 100, TfrmSchedule::kWidth, TfrmSchedule::kHeight,
+                                                             TWindowBounds{0, 0, 1024, 768});
   EXPECT_EQ(beside.Left, 304);
   EXPECT_EQ(beside.Top, 124);
 }

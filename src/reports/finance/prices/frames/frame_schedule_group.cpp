@@ -149,7 +149,9 @@ TFrameScheduleGroup::TFrameScheduleGroup(QWidget* AOwner)
     if (g == 1) {
       group.ColHeader().SetRowCount(3);
       group.ColHeader().SetColCount(5);
-      group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { FView.ChargeHeaderCell(ACell); };
+      group.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
+        FView.ChargeHeaderCell(ACell);
+      };
       group.Data().SetRowCount(3);
       group.Data().SetColCount(5);
       group.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { FView.ChargeCell(ACell); };
