@@ -107,6 +107,7 @@ TFrameScheduleGroup::TFrameScheduleGroup(QWidget* AOwner)
   pnlTop->SetAlign(alTop);
   pnlTop->SetBevelOuter(bvNone);
   cbxLongTermOnly = new QCheckBox(QStringLiteral("Use Long Term pricing only"), pnlTop);
+  cbxLongTermOnly->setFixedHeight(20);  // the 20 pixels the top panel keeps above the indicator grid
   TAlignLayout::SetAlign(*cbxLongTermOnly, alTop);
   pnlTop->AlignLayout().addWidget(cbxLongTermOnly);
   connect(cbxLongTermOnly, &QCheckBox::clicked, this, [this] { cbxLongTermOnlyClick(); });
