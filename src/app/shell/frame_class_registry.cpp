@@ -55,6 +55,9 @@
 #include "reports/finance/ytd/frame_ytd_test.h"
 #include "reports/finance/zelk/frame_zelk.h"
 #include "reports/finance/zelk/frame_zelk_detail.h"
+#include "reports/finance/prices/frames/frame_health_prices.h"
+#include "reports/finance/prices/frames/frame_schedules.h"
+#include "reports/finance/prices/frames/frame_store_prices.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_farm_exclusions.h"
 #include "reports/pasture/frames/frame_land_use.h"
@@ -150,6 +153,9 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCapValue1::FrameCapValue1Class());
   ARegistry.Register(TFrameDressingOut::FrameDressingOutClass());
   ARegistry.Register(TFrameWoolPrices::FrameWoolPricesClass());
+  ARegistry.Register(TFrameSchedules::FrameSchedulesClass());
+  ARegistry.Register(TFrameStorePrices::FrameStorePricesClass());
+  ARegistry.Register(TFrameHealthPrices::FrameHealthPricesClass());
   ARegistry.Register(TFrameFarmProperties::FrameFarmPropertiesClass());
   ARegistry.Register(TFrameEnterpriseProperties::FrameEnterprisePropertiesClass());
   ARegistry.Register(TFrameMobProperties::FrameMobPropertiesClass());

@@ -165,6 +165,9 @@ void TRowBuilder::Farm() {
   Input("Contracts", 6, input);
   Input("Tax Values", 19, input);
   Input("Wool & Velvet", 44, input);
+  // No row of the menu leads to these two pages; their captions are the page names the controller maps.
+  AddMenuItem("Store", vcInput, vkDiagnostic, 5, input);
+  AddMenuItem("Animal Health", vcInput, vkDiagnostic, 5, input);
   Input("Expenses", 25, input);
   Divider("Databases", input);
   Input("Crops & Feeds", 7, input);

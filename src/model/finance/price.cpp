@@ -263,12 +263,12 @@ void TPrice::ReadStream(TMemoryStream& AStream) {
   StartAtFarm(*this, FPriceCal->GetDisplay(), true);
   // Made only for the files that hold them: a set builds in a quarter less time without them.
   std::unique_ptr<TOldSchedules> oldWorks;
-  std::unique_ptr<TOldStorePrices> oldStore;
+  FOldStorePrices.reset();
   if (v < 6208) {
     oldWorks = std::make_unique<TOldSchedules>(this);
-    oldStore = std::make_unique<TOldStorePrices>(this);
+    FOldStorePrices = std::make_unique<TOldStorePrices>(this);
     oldWorks->ReadStream(AStream);
-    oldStore->ReadStream(AStream);
+    FOldStorePrices->ReadStream(AStream);
   }
   if (v < 6302) FLocalPrices->ReadOldPriceSetCosts(AStream);
   FSystem->ReadStream(AStream);
@@ -277,7 +277,7 @@ void TPrice::ReadStream(TMemoryStream& AStream) {
   if (v > 6207)
     stockPrices.ReadStream(AStream);
   else
-    stockPrices.ConvertFromOldPrices(*oldWorks, *oldStore);
+    stockPrices.ConvertFromOldPrices(*oldWorks, *FOldStorePrices);
   if (GetAuto() && v == 6211) {
     stockPrices.GetBull().SetBaseIndicator(4.1f);
     stockPrices.GetDeer().SetBaseIndicator(7.35f);
@@ -303,10 +303,12 @@ void TPrice::WriteStream(TMemoryStream& AStream) const {
 
 void TPrice::ReadStream2(TMemoryStream& AStream) {
   FLifetimeID->Clear();
+  FOldStorePrices.reset();
   TFarmObject::ReadStream2(AStream);
 }
 
 char TPrice::ReadJSON(TMemoryStream& AStream) {
   FLifetimeID->Clear();
+  FOldStorePrices.reset();
   return TFarmObject::ReadJSON(AStream);
 }

@@ -9,6 +9,7 @@
 class TCalendar;
 class TLifetimeID;
 class TLocalPrices;
+class TOldStorePrices;
 class TStockPrices;
 class TUndoBoolean;
 class TUndoDate;
@@ -16,7 +17,9 @@ class TUndoDate;
 // A named price set (a "schedule" to the user): the livestock prices of its five groups with their own twelve-month
 // price calendar. The automatic set ("Auto-Prices", Auto on) is overwritten from the cloud service's prices. It owns
 // its stock prices, calendar, identity stamp and, only while an old file is read, local prices of its own. The works
-// schedules and store table of a file before 6208 exist only while it is read: they are converted to stock prices.
+// schedules of a file before 6208 exist only while it is read: they are converted to stock prices. Its store table is
+// converted too and then kept for the program run, so that the store price page can show it; no stored form writes it
+// and no price reads it.
 //
 // Children after "Name": "Auto", "AutoLastUpdated", "System", "StockPrices", "PriceCal", "LifetimeID"; the local
 // prices are not a child. Legacy record: a reserved word (0), the name, Auto,
@@ -50,6 +53,8 @@ public:
   TLocalPrices* GetLocalPrices() const { return FLocalPrices.get(); }
   void CreateLocalPrices();
   void FreeLocalPrices();
+  // The store price table a file before 6208 brought in; nullptr for every other set (a copy has none either).
+  TOldStorePrices* GetOldStorePrices() const { return FOldStorePrices.get(); }
 
   // Inside a list: the name less every "Auto-" (the schedule label when nothing is left), "Auto-" in front while
   // Auto is on; otherwise made unique when another set of the list bears it.
@@ -85,4 +90,5 @@ private:
   std::unique_ptr<TCalendar> FPriceCal;
   mutable std::unique_ptr<TStockPrices> FStockPrices;  // unmade until asked for
   std::unique_ptr<TLifetimeID> FLifetimeID;
+  std::unique_ptr<TOldStorePrices> FOldStorePrices;  // from the last read of a file before 6208 only
 };

@@ -38,6 +38,9 @@
 #include "model/land/forestry_block.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/undeveloped_block.h"
+#include "reports/finance/prices/frames/frame_health_prices.h"
+#include "reports/finance/prices/frames/frame_schedules.h"
+#include "reports/finance/prices/frames/frame_store_prices.h"
 #include "platform/console/output_error.h"
 #include "platform/printer/printer.h"
 #include "reports/stock/frames/frame_live_weights.h"
@@ -223,6 +226,16 @@ TEST(DisplayFrameController, TheMatingRowOfAMixedAgeMobGivesTheMatingPage) {
   mixedAged.SetMixedAge(true);
   const TDisplayFrameController controller;
   EXPECT_EQ(controller.FrameByName(&mixedAged, -1, "Mating"), &TFrameMating::FrameMatingClass());
+}
+
+// The program's own registry: a farm's price pages, the UK farm's "Beef & Lamb Prices" row among them.
+TEST(DisplayFrameController, AFarmsPricePages) {
+  TCodeObject farm('F');
+  const TDisplayFrameController controller;
+  EXPECT_EQ(controller.FrameByName(&farm, -1, "Schedules"), &TFrameSchedules::FrameSchedulesClass());
+  EXPECT_EQ(controller.FrameByName(&farm, -1, "Beef & Lamb Prices"), &TFrameSchedules::FrameSchedulesClass());
+  EXPECT_EQ(controller.FrameByName(&farm, -1, "Store"), &TFrameStorePrices::FrameStorePricesClass());
+  EXPECT_EQ(controller.FrameByName(&farm, -1, "Animal Health"), &TFrameHealthPrices::FrameHealthPricesClass());
 }
 
 // The program's own registry: "Properties" of a farm, an enterprise, each kind of block, a block group, a feed, a

@@ -143,6 +143,19 @@ TEST_F(ViewMenuRowsTest, BlocksFarmsAndTheSetOfOpenFarms) {
   EXPECT_EQ(Find(rows, "Compare Farmlets"), nullptr);
   EXPECT_EQ(Find(rows, "Overseer"), nullptr);
   EXPECT_NE(Find(rows, "Schedules"), nullptr);
+  // The store price and animal health pages: diagnostic rows after "Wool & Velvet".
+  EXPECT_EQ(Find(rows, "Store"), nullptr);
+  EXPECT_EQ(Find(rows, "Animal Health"), nullptr);
+  TViewMenuSwitches diagnostic;
+  diagnostic.DgnReports = true;
+  const std::vector<TViewMenuRow> withDiagnostics = RowsFor(&Farm, diagnostic);
+  const std::vector<std::string> captions = Captions(withDiagnostics);
+  const auto wool = std::find(captions.begin(), captions.end(), "Wool & Velvet");
+  ASSERT_LT(wool + 2, captions.end());
+  EXPECT_EQ(*(wool + 1), "Store");
+  EXPECT_EQ(*(wool + 2), "Animal Health");
+  EXPECT_EQ(Find(withDiagnostics, "Store")->Kind, vkDiagnostic);
+  EXPECT_EQ(Find(withDiagnostics, "Animal Health")->Kind, vkDiagnostic);
   EXPECT_EQ(Find(rows, "Shearings"), nullptr) << "the sheep enterprise holds no stock";
   EXPECT_NE(Find(RowsFor(&Farm, science), "Overseer"), nullptr);
   Farm.SetShowFarmlets(true);

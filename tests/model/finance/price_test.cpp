@@ -320,8 +320,28 @@ TEST_F(PriceTest, OlderRecords) {
       // Converted: the store table's ewe lamb price over the sheep indicator.
       EXPECT_FLOAT_EQ(sheep.GetEweLamb().GetRelativitySeries().GetByCode(202310),
                       2.5f / sheep.GetIndicator(202310));
+      // The table itself stays with the set for the store price page.
+      ASSERT_NE(read.GetOldStorePrices(), nullptr);
+      for (int period = 1; period <= 6; ++period) EXPECT_EQ(read.GetOldStorePrices()->GetDollars(0, period), 2.5f);
+      EXPECT_EQ(read.GetOldStorePrices()->GetDollars(1, 1), 0);
+      // Never written: the set saved and read again in the current form has none.
+      TStreamVersionGuard current(ProgramVersion);
+      for (int form = 0; form < 2; ++form) {
+        TMemoryStream saved;
+        if (form == 0)
+          read.WriteStream(saved);
+        else
+          read.WriteStream2(saved);
+        saved.SetPosition(0);
+        if (form == 0)
+          read.ReadStream(saved);
+        else
+          read.ReadStream2(saved);
+        EXPECT_EQ(read.GetOldStorePrices(), nullptr) << form;
+      }
     } else {
       EXPECT_EQ(sheep.GetCharges().GetKillCharge(), 3.5f);
+      EXPECT_EQ(read.GetOldStorePrices(), nullptr);
     }
     read.FreeLocalPrices();
     EXPECT_EQ(read.GetLocalPrices(), nullptr);
