@@ -4,7 +4,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/number_format.h"
-#include "common/persist/value_text.h"
+#include "common/persist/read_error.h"
 #include "common/series/annual_single.h"
 #include "common/text/text_utils.h"
 #include "model/calendar/calendar.h"
@@ -115,11 +115,14 @@ int QAWoolAge(TQARowType AType) { return (AType - qaWool1) % 3 + 1; }
 
 bool QAMobEditable(TMob& AMob) { return AMob.GetOpenState() != osAged; }
 
-// The number of a typed text, read as the grid reads it: blanks and thousands separators dropped.
+// The number of a typed text, read as the grid reads it: blanks and thousands separators dropped. Anything else
+// raises the grid's own message.
 float QAParseValue(const std::string& AText) {
   std::string text = TrimBlanks(AText);
   text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-  return static_cast<float>(value_text::ParseNumber(text));
+  double value = 0;
+  if (!TryParseNumber(text, value)) throw TConvertError("'" + AText + "' is not a valid number.");
+  return static_cast<float>(value);
 }
 
 }  // namespace
