@@ -1,6 +1,7 @@
 #include "reports/summary/frames/frame_notes.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr TColour kEditorColor = 0x8080FF;  // RGB (255, 128, 128)
-constexpr TColour kBandA = 0xDEDFDF;        // RGB (222, 223, 223)
+constexpr TColour kBandA = 0xDFDFDE;        // RGB (222, 223, 223)
 constexpr TColour kBandB = 0xF7F7F7;        // RGB (247, 247, 247)
 constexpr int kButtonWidth = 80;            // pixels, "Add Note", "Edit" and "Delete"
 constexpr int kShowWidth = 170;             // pixels, the "Show: " label and list
@@ -116,10 +117,24 @@ TFrameNotes::TFrameNotes(QWidget* AOwner) : TFrameReport(AOwner) {
   data.Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetNoteCell(ACell); };
   data.Events().OnClick = [this](TQuorReport&, TReportCellID& ACell) { NoteClick(ACell.Row()); };
   data.Events().OnDblClick = [this](TQuorReport&, TReportCellID& ACell) { NoteDblClick(ACell.Row()); };
+  QuorReport->installEventFilter(this);
+  pnlEditNote->installEventFilter(this);
   Loaded();
 }
 
-TFrameNotes::~TFrameNotes() { gNotesSelGroup = QuorReport->SelGroup(); }
+TFrameNotes::~TFrameNotes() {
+  QuorReport->removeEventFilter(this);
+  pnlEditNote->removeEventFilter(this);
+  gNotesSelGroup = QuorReport->SelGroup();
+}
+
+bool TFrameNotes::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AEvent->type() == QEvent::Resize) {
+    if (AWatched == QuorReport) BuildNoteLines(ScreenWrapWidth(), -1);
+    if (AWatched == pnlEditNote) PlaceEditorControls();
+  }
+  return TFrameReport::eventFilter(AWatched, AEvent);
+}
 
 const TViewFrameClass& TFrameNotes::FrameNotesClass() {
   static const TViewFrameClass kClass{"TFrameNotes", [](QWidget* AOwner) { return new TFrameNotes(AOwner); },
@@ -136,7 +151,7 @@ TNote* TFrameNotes::GetSelNote() const {
   return nullptr;
 }
 
-bool TFrameNotes::EditorOpen() const { return pnlEditNote->isVisible() && pnlEditNote->height() > 0; }
+bool TFrameNotes::EditorOpen() const { return !pnlEditNote->isHidden() && pnlEditNote->height() > 0; }
 
 int TFrameNotes::ScreenWrapWidth() const { return QuorReport->width() - kWrapMargin; }
 
@@ -154,7 +169,8 @@ void TFrameNotes::Refresh() {
 }
 
 void TFrameNotes::TidyUp() {
-  if (FNotes && FNotes->GetCount() > 0 && GetSelObject() && FNotes->GetEditing()) StoreEditor();
+  // Also the first note of a farm: what is being written stays in the buffer for the page's return.
+  if (FNotes && GetSelObject() && FNotes->GetEditing()) StoreEditor();
 }
 
 void TFrameNotes::BuildNoteLines(int AWidth, int ANote) {

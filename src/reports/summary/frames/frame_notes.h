@@ -57,6 +57,10 @@ public:
   TPanelButton* btnOK;
   TPanelButton* btnCancel;
 
+protected:
+  // The sheet follows the grid's width, the editor's controls the panel's size.
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
   // The sheet's lines again for all notes (ANote -1) or one, within AWidth pixels; a rebuild asked for during one
   // does nothing.
