@@ -157,7 +157,8 @@ void TFrameQASummary::SubButtonClick() {
 
 void TFrameQASummary::DataAfterEdit(int AGroup, int ACol, int ARow, const std::string& AText) {
   TPlan* plan = FCells.PlanOf(ACol);
-  if (!plan) return;
+  // Only value cells edit: a farm's caption columns are the even ones.
+  if (!plan || (!FCells.IsFarmSet() && ACol % 2 == 0)) return;
   const TQARow* row = FCells.RowOf(AGroup, ACol, ARow);
   if (!row) return;
   try {
