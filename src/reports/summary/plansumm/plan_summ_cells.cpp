@@ -87,6 +87,7 @@ void DataCell(TReportCell& ACell, const TReportFarm& ACaptions, const TReportFar
 
 std::string FootNoteText() { return "NB. Previous versions of this report used a different "; }
 std::string FootNoteLink() { return "area definition."; }
-std::string FootNoteHelpKey() { return "area"; }
+// The farm areas page, as the farm and block pages name it: help pages are found by their exact file name.
+std::string FootNoteHelpKey() { return "Area"; }
 
 }  // namespace plan_summ_cells

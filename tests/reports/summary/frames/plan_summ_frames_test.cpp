@@ -99,7 +99,7 @@ TEST_F(PlanSummFramesTest, TheSinglePageOfAPlan) {
   frame.OnHelp = [&help](TFrameDisplay&, const std::string& APage) { help = APage; };
   const TRect note = frame.QuorReport->GetBand(0, btFootNote)->GetCellRect(0, 0, true);
   ClickThroughWindow(frame.QuorReport->PaintPanel(), QPoint(note.Left + 20, note.Top + 4));
-  EXPECT_EQ(help, "area");
+  EXPECT_EQ(help, "Area");
 }
 
 TEST_F(PlanSummFramesTest, DiagnosticRowsAreMagentaAndOddRowsShaded) {
