@@ -25,6 +25,8 @@
 #include "reports/stock/report_scene.h"
 #include "reports/summary/frames/frame_notes.h"
 #include "support/enterprise_plan.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
 #include "support/qt/report_page_lines.h"
 #include "support/qt/widget_grab.h"
 
@@ -193,6 +195,40 @@ TEST_F(NotesFrameTest, ALockedPageEditsNothing) {
   frame.btnDeleteNoteClick();
   EXPECT_FALSE(Notes().GetEditing());
   EXPECT_EQ(Notes().GetCount(), 1);
+}
+
+// A note added through the page to the demo farm is kept with the farm: saved and opened again it shows with its
+// author, date and text.
+TEST(NotesFrameDemo, ANoteAddedToTheDemoFarmIsSavedWithIt) {
+  TFakeClock clock(EncodeDate(2025, 9, 1) + 0.5);
+  TFarmSetEnv env;
+  TReportScene scene;
+  TFarm& farm = env.Set().AddFarm();
+  farm.LoadFromFile(std::string(TOVREL_TEST_DATA) + "/../../data/demo-farm.tvx");
+  const int before = farm.GetNotes().GetCount();
+  {
+    TFrameNotes frame;
+    frame.SetSelObject(&farm);
+    frame.btnNewNoteClick();
+    frame.edtAuthor->setEditText("kim");
+    frame.Memo1->setPlainText("Drenched the hoggets.");
+    frame.btnOKClick();
+  }
+  const std::string path = TestScratchFolder() + "/demo-notes.tvx";
+  farm.SaveToFile(path);
+  TFarm& again = env.Set().AddFarm();
+  again.LoadFromFile(path);
+  ASSERT_EQ(again.GetNotes().GetCount(), before + 1);
+  TNote& note = *again.GetNotes().GetNote(before);
+  EXPECT_EQ(note.GetAuthor(), "Kim");
+  EXPECT_EQ(note.GetContent(), "Drenched the hoggets.");
+  EXPECT_NEAR(note.GetNoteDate().Local().GetValue(), EncodeDate(2025, 9, 1) + 0.5, 1.0 / 1440);
+  TFrameNotes frame;
+  frame.SetSelObject(&again);
+  GrabWidget(frame, 1000, 700, "notes_demo");
+  ASSERT_GE(frame.GetSheet().Count(), 3);
+  EXPECT_EQ(frame.GetSheet().Line(0)->Shown(), "Today 12:00 pm / Kim");
+  EXPECT_EQ(frame.GetSheet().Line(1)->Shown(), "Drenched the hoggets.");
 }
 
 }  // namespace notes_frame_test
