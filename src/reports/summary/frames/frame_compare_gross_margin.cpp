@@ -49,10 +49,7 @@ TFrameCompareGrossMargin::TFrameCompareGrossMargin(QWidget* AOwner)
     FCells.DataCell(ACell);
   };
   group.FootNote().SetRowCount(1);
-  group.FootNote().SetColCount(1);
-  group.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
-    GetCoverageFootNoteCell(ASender, ACell);
-  };
+  plan_summ_frame::BindCoverageFootNote(*this, group.FootNote());
   Loaded();
 }
 
@@ -81,8 +78,7 @@ void TFrameCompareGrossMargin::Refresh() {
     FData->FillWithFarms(*set, denom);
     warning = set->RangeWarning();
   } else {
-    if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr) FPlan = farm->GetPlan();
-    if (code == 'P') FPlan = dynamic_cast<TPlan*>(object);
+    FPlan = plan_summ_frame::PlanOf(object);
     if (FPlan) FData->FillWithUnits(*FPlan, denom);
   }
   FShowTickBoxes = FPlan && FData->DataCount() > 2;
@@ -90,12 +86,7 @@ void TFrameCompareGrossMargin::Refresh() {
   QuorReport->SetHideSelection(true);
   FColCount = FCells.ColCount();
   TQuorReportGroup& group = QuorReport->GetGroups(0);
-  group.ColHeader().SetColCount(FColCount);
-  group.ColHeader().SetRowCount(FCells.HeaderRowCount());
-  group.Data().SetColCount(FColCount);
-  group.Data().SetRowCount(FData->RowCount());
-  group.ColHeader().ResetSpanInfo();
-  group.Data().ResetSpanInfo();
+  plan_summ_frame::SizeBands(group, FColCount, FCells.HeaderRowCount(), FData->RowCount());
   group.FootNote().SetRowCount(code == 'A' && warning ? 1 : 0);
   QuorReport->Invalidate();
   QuorReport->update();

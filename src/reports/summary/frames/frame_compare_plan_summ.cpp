@@ -53,10 +53,7 @@ TFrameComparePlanSumm::TFrameComparePlanSumm(QWidget* AOwner)
     plan_summ_cells::DataCell(ACell, first, values, FMaxCol, first.CategoryCount(5) > 0, true);
   };
   group.FootNote().SetRowCount(0);
-  group.FootNote().SetColCount(1);
-  group.FootNote().Events().OnGetCell = [this](TQuorReport& ASender, TReportCell& ACell) {
-    GetCoverageFootNoteCell(ASender, ACell);
-  };
+  plan_summ_frame::BindCoverageFootNote(*this, group.FootNote());
   Loaded();
 }
 
@@ -96,8 +93,7 @@ void TFrameComparePlanSumm::Refresh() {
     }
     warning = set->RangeWarning();
   } else {
-    if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr) FPlan = farm->GetPlan();
-    if (code == 'P') FPlan = dynamic_cast<TPlan*>(object);
+    FPlan = plan_summ_frame::PlanOf(object);
     if (FPlan && FPlan->GetCal()) {
       const TFarmletData& farmlets = FPlan->GetFarmlets();
       for (int i = 0; i < farmlets.Count(); ++i) {
@@ -114,12 +110,7 @@ void TFrameComparePlanSumm::Refresh() {
   }
   const int count = FData->Count();
   TQuorReportGroup& group = QuorReport->GetGroups(0);
-  group.ColHeader().SetColCount(count + 2);
-  group.ColHeader().SetRowCount(2);
-  group.Data().SetColCount(count + 2);
-  group.Data().SetRowCount(FData->RowCount());
-  group.ColHeader().ResetSpanInfo();
-  group.Data().ResetSpanInfo();
+  plan_summ_frame::SizeBands(group, count + 2, 2, FData->RowCount());
   FMaxCol = count + 1;
   FMaxRow = FData->RowCount() - 1;
   group.FootNote().SetRowCount(code == 'A' && warning ? 1 : 0);

@@ -99,11 +99,7 @@ void TFramePlanSumm::Refresh() {
   TFrameReport::Refresh();
   if (parentWidget()) setVisible(true);
   EnableOutputs(true, true);
-  TUndoObject* object = GetSelObject();
-  const char code = object ? object->GetCode() : ' ';
-  FPlan = nullptr;
-  if (auto* farm = code == 'F' ? dynamic_cast<TFarm*>(object) : nullptr) FPlan = farm->GetPlan();
-  if (code == 'P') FPlan = dynamic_cast<TPlan*>(object);
+  FPlan = plan_summ_frame::PlanOf(GetSelObject());
   FCal = FPlan ? FPlan->GetCal() : nullptr;
   FRows->Clear();
   FRows->SetCal(FCal);

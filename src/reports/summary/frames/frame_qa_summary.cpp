@@ -12,6 +12,7 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "platform/error_display/error_display.h"
+#include "reports/summary/frames/plan_summ_frame_setup.h"
 
 namespace {
 
@@ -120,13 +121,8 @@ void TFrameQASummary::Refresh() {
       const std::string caption = g < FData->GroupCount() ? FData->GetGroup(g).Caption() : std::string();
       buttons[g]->SetCaption(caption);
       group.SetCaption(caption);
-      group.ColHeader().SetColCount(FColCount);
-      group.ColHeader().SetRowCount(2);
-      group.Data().SetColCount(FColCount);
-      group.Data().SetRowCount(g < FData->GroupCount() ? FData->GetGroup(g).RowCount() : 0);
+      plan_summ_frame::SizeBands(group, FColCount, 2, g < FData->GroupCount() ? FData->GetGroup(g).RowCount() : 0);
       group.FootNote().SetRowCount(warning ? 1 : 0);
-      group.ColHeader().ResetSpanInfo();
-      group.Data().ResetSpanInfo();
     }
     const int selected = grid.SelGroup();
     for (int g = 0; g < kGroupCount; ++g) buttons[g]->SetDown(g == selected);
@@ -135,13 +131,8 @@ void TFrameQASummary::Refresh() {
     pnlToolBar2->hide();
     TQuorReportGroup& group = grid.GetGroups(0);
     group.SetCaption("");
-    group.ColHeader().SetColCount(FColCount);
-    group.ColHeader().SetRowCount(1);
-    group.Data().SetColCount(FColCount);
-    group.Data().SetRowCount(FData->MaxRowCount());
+    plan_summ_frame::SizeBands(group, FColCount, 1, FData->MaxRowCount());
     group.FootNote().SetRowCount(0);
-    group.ColHeader().ResetSpanInfo();
-    group.Data().ResetSpanInfo();
   }
   grid.Invalidate();
   grid.update();

@@ -3,7 +3,11 @@
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
 #include "controls/small/panel_frame.h"
-#include "frames/base/frame_display.h"
+#include "controls/grid/quor_report_band.h"
+#include "controls/grid/quor_report_group.h"
+#include "frames/base/frame_report.h"
+#include "model/core/farm.h"
+#include "model/core/plan.h"
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/dm_select.h"
 #include "reports/summary/select/panel_select_button.h"
@@ -60,6 +64,30 @@ void SetUpGrid(TQuorReport& AGrid) {
   AGrid.SetMaxColWidth(100);
   AGrid.GroupHeader().SetRowCount(0);
   AGrid.GetGroups(0).Total().SetRowCount(0);
+}
+
+TPlan* PlanOf(TUndoObject* AObject) {
+  if (!AObject) return nullptr;
+  if (AObject->GetCode() == 'F')
+    if (auto* farm = dynamic_cast<TFarm*>(AObject)) return farm->GetPlan();
+  if (AObject->GetCode() == 'P') return dynamic_cast<TPlan*>(AObject);
+  return nullptr;
+}
+
+void SizeBands(TQuorReportGroup& AGroup, int ACols, int AHeaderRows, int ADataRows) {
+  AGroup.ColHeader().SetColCount(ACols);
+  AGroup.ColHeader().SetRowCount(AHeaderRows);
+  AGroup.Data().SetColCount(ACols);
+  AGroup.Data().SetRowCount(ADataRows);
+  AGroup.ColHeader().ResetSpanInfo();
+  AGroup.Data().ResetSpanInfo();
+}
+
+void BindCoverageFootNote(TFrameReport& AFrame, TQuorReportBand& AFootNote) {
+  AFootNote.SetColCount(1);
+  AFootNote.Events().OnGetCell = [&AFrame](TQuorReport& ASender, TReportCell& ACell) {
+    AFrame.GetCoverageFootNoteCell(ASender, ACell);
+  };
 }
 
 }  // namespace plan_summ_frame

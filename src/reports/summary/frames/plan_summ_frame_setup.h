@@ -3,6 +3,11 @@
 #include <functional>
 
 class TButtonSelect;
+class TFrameReport;
+class TPlan;
+class TQuorReportBand;
+class TQuorReportGroup;
+class TUndoObject;
 class TDMSelect;
 class TDenomSelect;
 class TFrameDisplay;
@@ -23,5 +28,12 @@ void BindSelectors(TDMSelect* ADM, TPanelButton* ADMButton, TDenomSelect& ADenom
                    const std::function<void()>& ARefresh);
 // Tab paging, read-only, one group without group-header or total rows, no border, columns at most 100 wide.
 void SetUpGrid(TQuorReport& AGrid);
+
+// The plan a page of a farm ("F", its current plan) or a plan ("P") shows; none for anything else.
+TPlan* PlanOf(TUndoObject* AObject);
+// The group's column header and data bands sized afresh, their spans to be worked out again.
+void SizeBands(TQuorReportGroup& AGroup, int ACols, int AHeaderRows, int ADataRows);
+// A foot note band of one column with the frame's warning that some farm does not cover the reporting period.
+void BindCoverageFootNote(TFrameReport& AFrame, TQuorReportBand& AFootNote);
 
 }  // namespace plan_summ_frame

@@ -75,16 +75,7 @@ std::string TPlanSummFarm::CategoryCaption(int ACategory) {
 
 void TPlanSummFarm::Fill(TPlan& APlan, int AUnit, bool AIsOffset, char ADMCode, char ADenomCode,
                          const std::string& ADMCaption, const std::string& ADenomCaption) {
-  if (AUnit < 0) {
-    if (TFarm* farm = APlan.GetOwnerFarm()) {
-      SetName1(farm->GetCompareName().GetFarmName());
-      SetName2(farm->GetCompareName().GetScenarioName());
-    }
-  } else if (TFarmlet* unit = APlan.GetFarmlets().GetUnit(AUnit)) {
-    auto [line1, line2] = SplitInTwoLines(unit->GetName());
-    SetName1(std::move(line1));
-    SetName2(std::move(line2));
-  }
+  NameAfter(APlan, AUnit);
 
   // Carcass, wool and velvet produced over the display range, mobs grazed off the farm left out.
   float product = 0;  // kg

@@ -25,6 +25,7 @@
 #include "reports/stock/report_scene.h"
 #include "reports/summary/frames/frame_notes.h"
 #include "support/enterprise_plan.h"
+#include "support/undo_last.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/qt/report_page_lines.h"
@@ -47,13 +48,7 @@ protected:
     const TUndoLogItem& item = *F.Env.UndoLog().GetItem(F.Env.UndoLog().GetCount() - 1);
     return item.GetAction() + "|" + item.Element();
   }
-  void UndoLast() {
-    TUndoLog& log = F.Env.UndoLog();
-    const double backTo = log.GetItem(log.GetCount() - 1)->Began();
-    F.Clock.AdvanceSeconds(10);
-    F.Env.Set().Undo(backTo);
-    log.Undo(backTo);
-  }
+  void UndoLast() { UndoLastEntry(F.Clock, F.Env); }
   static void Write(TFrameNotes& AFrame, const std::string& AAuthor, const std::string& AText) {
     AFrame.edtAuthor->setEditText(QString::fromStdString(AAuthor));
     AFrame.Memo1->setPlainText(QString::fromStdString(AText));

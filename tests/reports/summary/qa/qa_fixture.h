@@ -25,6 +25,7 @@
 #include "model/land/pastoral_block_list.h"
 #include "model/stock/enterprise.h"
 #include "support/enterprise_plan.h"
+#include "support/undo_last.h"
 
 // The farm of the QA summary tests, run and display January to December 2024: the price set "Base Prices" used by
 // every enterprise; an expense plan whose year 2024 holds nitrogen 1.50 $/kg N, regrassing 450 $/ha and interest
@@ -68,13 +69,7 @@ struct TQAFarm {
   TPlan& Plan() const { return F.Plan; }
   TExpenseModel& Expenses() const { return Plan().GetExpensePlan()->GetYears().GetYear(0)->GetModel(); }
   // Undoes back to the undo log's last entry.
-  void UndoLast() {
-    TUndoLog& log = F.Env.UndoLog();
-    const double backTo = log.GetItem(log.GetCount() - 1)->Began();
-    F.Clock.AdvanceSeconds(10);
-    F.Env.Set().Undo(backTo);
-    log.Undo(backTo);
-  }
+  void UndoLast() { UndoLastEntry(F.Clock, F.Env); }
   std::string LastEntry() {
     const TUndoLogItem& item = *F.Env.UndoLog().GetItem(F.Env.UndoLog().GetCount() - 1);
     return item.GetAction() + "|" + item.Element() + "|" + item.Operand();
