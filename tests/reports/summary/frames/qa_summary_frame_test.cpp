@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "controls/grid/report_cell.h"
 #include "controls/palette/color_pair.h"
 #include "controls/palette/tovrel_palette.h"
+#include "frames/pages/page_cells.h"
 #include "frames/title/frame_title.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
@@ -84,22 +86,39 @@ TEST_F(QASummaryFrameTest, AFarmShowsTheGroupsSideBySide) {
   }));
 }
 
-TEST_F(QASummaryFrameTest, EditsGoThroughTheAfterEditIntoTheModel) {
+TEST_F(QASummaryFrameTest, EditsGoThroughTheGridIntoTheModel) {
   TFakeErrorDisplay errors;
   TFrameQASummary frame;
   frame.SetSelObject(&F.Farm());
+  TQuorReport& grid = *frame.QuorReport;
   const TQAGroup& land = frame.GetData().GetGroup(2);
   const int area = RowOf(land, "Area (ha)", "Flats");
   ASSERT_GE(area, 0);
-  frame.DataAfterEdit(0, 5, area, "45");
+  EXPECT_TRUE(page_cells::Edit(grid, 0, 5, area, "45"));
   EXPECT_FLOAT_EQ(F.Flats->GetArea(), 45);
-  frame.DataAfterEdit(0, 5, area, "abc");
+  EXPECT_TRUE(page_cells::Edit(grid, 0, 5, area, "abc"));
   EXPECT_FLOAT_EQ(F.Flats->GetArea(), 45);
   ASSERT_EQ(errors.Shown().size(), 1u);
   EXPECT_EQ(errors.Shown()[0], "'abc' is not a valid number.");
-  // A caption column edits nothing.
-  frame.DataAfterEdit(0, 4, area, "50");
-  EXPECT_FLOAT_EQ(F.Flats->GetArea(), 45);
+  // Captions, growth and a start weight without opening adults do not edit.
+  EXPECT_FALSE(page_cells::Edit(grid, 0, 4, area, "50"));
+  EXPECT_FALSE(page_cells::Edit(grid, 0, 5, RowOf(land, "Growth (kgDM/ha)", "Flats"), "50"));
+  const TQAGroup& animals = frame.GetData().GetGroup(3);
+  EXPECT_FALSE(page_cells::Edit(grid, 0, 7, RowOf(animals, "Start Lwt (kg)", "Hoggets"), "40"));
+
+  // A breed is chosen from the species' list.
+  const int dam = RowOf(animals, "Dam Breed", "Hoggets");
+  ASSERT_GE(dam, 0);
+  auto cell = std::make_unique<TReportCell>(&grid);
+  cell->SetBandType(btData);
+  cell->SetCol(7);
+  cell->SetRow(dam);
+  cell->SetNeedsList(true);
+  grid.Data().Events().OnGetCell(grid, *cell);
+  EXPECT_EQ(cell->Style(), csList);
+  EXPECT_NE(std::find(cell->Items().begin(), cell->Items().end(), "Perendale"), cell->Items().end());
+  EXPECT_TRUE(page_cells::Edit(grid, 0, 7, dam, "Perendale", 1));
+  EXPECT_EQ(animals.GetRow(dam).GetValue(F.Plan()), "Perendale");
 }
 
 TEST_F(QASummaryFrameTest, TheFarmSetShowsATabAGroupAndMarksDifferences) {
@@ -107,6 +126,8 @@ TEST_F(QASummaryFrameTest, TheFarmSetShowsATabAGroupAndMarksDifferences) {
   auto& block = static_cast<TPastoralBlock&>(*second.GetPlan()->GetPastoralBlocks().AddItem());
   block.SetName("Flats");
   block.SetArea(30);
+  second.GetPastureTypes().LoadDefaults();
+  block.SetPastureType(second.GetPastureTypes().GetPastureType(1));
   F.F.Env.Set().BuildCompareNames();
   TFrameQASummary frame;
   frame.SetSelObject(&F.F.Env.Set());
@@ -128,7 +149,7 @@ TEST_F(QASummaryFrameTest, TheFarmSetShowsATabAGroupAndMarksDifferences) {
   const QPoint at = grid.PaintPanel().mapTo(&frame, QPoint(rect.Left, rect.Top));
   EXPECT_GT(RedPixels(image, QRect(at.x(), at.y(), rect.Width(), rect.Height())), 5);
   // An edit in the second farm's column changes the second farm's plan.
-  frame.DataAfterEdit(2, 2, area, "35");
+  EXPECT_TRUE(page_cells::Edit(grid, 2, 2, area, "35"));
   EXPECT_FLOAT_EQ(block.GetArea(), 35);
   EXPECT_FLOAT_EQ(F.Flats->GetArea(), 40);
 }

@@ -23,6 +23,8 @@
 #include "model/finance/price_list.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/land/pasture_type.h"
+#include "model/land/pasture_type_list.h"
 #include "model/stock/enterprise.h"
 #include "support/enterprise_plan.h"
 #include "support/undo_last.h"
@@ -30,7 +32,7 @@
 // The farm of the QA summary tests, run and display January to December 2024: the price set "Base Prices" used by
 // every enterprise; an expense plan whose year 2024 holds nitrogen 1.50 $/kg N, regrassing 450 $/ha and interest
 // 7.25 %; crossbred adult wool at 4.80 $/kg; blocks "Flats" (40 ha, 5 ha of "Turnips" from March to May) and "Hill"
-// (60 ha); enterprises "Romney" (mobs "Ewes" and "Hoggets") and "Perendale" ("Ewes").
+// (60 ha), both of "Medium Quality" pasture; enterprises "Romney" (mobs "Ewes" and "Hoggets") and "Perendale" ("Ewes").
 struct TQAFarm {
   TQAFarm() {
     TFarm& farm = Farm();
@@ -45,6 +47,7 @@ struct TQAFarm {
     Plan().SetExpensePlan(&expenses);
     farm.GetPrices().SetWoolPrice(1, 3, 4.8f);
     Turnips = &farm.GetFeeds().AddFeed("Turnips", fcForage, "tonnes DM", 1000, 100, 12, 80, 80, 30, 5, 250, 500, 0, 0, 0);
+    farm.GetPastureTypes().LoadDefaults();
     Flats = AddBlock("Flats", 40);
     Hill = AddBlock("Hill", 60);
     TCrop& crop = *Flats->GetCrops().AddCrop(Turnips);
@@ -63,6 +66,7 @@ struct TQAFarm {
     auto& block = static_cast<TPastoralBlock&>(*Plan().GetPastoralBlocks().AddItem());
     block.SetName(AName);
     block.SetArea(AArea);
+    block.SetPastureType(Farm().GetPastureTypes().GetPastureType(1));
     return &block;
   }
   TFarm& Farm() const { return *F.Farm; }

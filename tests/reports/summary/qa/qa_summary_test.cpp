@@ -79,6 +79,12 @@ TEST_F(QASummaryTest, TheLandGroupCarriesTheCropsOnFromBlockToBlock) {
                                                    "Nitrogen (kg N/ha)", "Hill", "Area (ha)", "Pasture Type",
                                                    "Growth (kgDM/ha)", "Turnips (ha)", "Nitrogen (kg N/ha)"}));
   EXPECT_EQ(Value(2, "Area (ha)", "Flats"), "40.0");
+  EXPECT_EQ(Value(2, "Pasture Type", "Hill"), "Medium Quality");
+  std::vector<std::string> types;
+  Row(2, "Pasture Type", "Hill").FillList(F.Plan(), types);
+  EXPECT_EQ(types, (std::vector<std::string>{"Low Quality", "Medium Quality", "High Quality"}));
+  Row(2, "Pasture Type", "Hill").SetValue(F.Plan(), "High Quality");
+  EXPECT_EQ(Value(2, "Pasture Type", "Hill"), "High Quality");
   EXPECT_EQ(Value(2, "Turnips (ha)", "Flats"), "5.0");
   EXPECT_EQ(Value(2, "Turnips (ha)", "Hill"), "");
   EXPECT_TRUE(Row(2, "Area (ha)", "Hill").GetEditable(F.Plan()));
