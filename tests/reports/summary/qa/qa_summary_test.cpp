@@ -57,6 +57,9 @@ TEST_F(QASummaryTest, ThePricesGroup) {
   EXPECT_EQ(std::count(captions.begin(), captions.end(), "Contracts"), 0);
   EXPECT_EQ(Value(0, "Schedule").size(), 0u);  // the heading has no value
   EXPECT_EQ(Summary.GetGroup(0).GetRow(1).GetValue(F.Plan()), "Base Prices");
+  std::vector<std::string> schedules;
+  Summary.GetGroup(0).GetRow(1).FillList(F.Plan(), schedules);
+  EXPECT_EQ(schedules, std::vector<std::string>{"Base Prices"});
   EXPECT_EQ(Value(0, "Sheep ($/kg)"), "");
   EXPECT_FALSE(Row(0, "Sheep ($/kg)").GetEditable(F.Plan()));
   EXPECT_EQ(Value(0, "Nitrogen ($/t Urea)"), "690");
@@ -134,6 +137,9 @@ TEST_F(QASummaryTest, EditsWriteTheModelUnderAnUndoEntry) {
   // A schedule the farm lacks changes nothing; text that is no number writes nothing.
   Summary.GetGroup(0).GetRow(1).SetValue(F.Plan(), "No Such Prices");
   EXPECT_EQ(Summary.GetGroup(0).GetRow(1).GetValue(F.Plan()), "Base Prices");
+  std::vector<std::string> schedules;
+  Summary.GetGroup(0).GetRow(1).FillList(F.Plan(), schedules);
+  EXPECT_EQ(schedules, std::vector<std::string>{"Base Prices"});
   try {
     area.SetValue(F.Plan(), "abc");
     ADD_FAILURE() << "no error";
