@@ -22,6 +22,7 @@
 #include "reports/summary/select/denom_select.h"
 #include "reports/summary/select/select_item.h"
 #include "support/finance_report_farm.h"
+#include "support/open_farms.h"
 #include "support/qt/mouse_input.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/report_page_lines.h"
@@ -129,6 +130,17 @@ TEST_F(CompareGrossMarginTest, ThePhysicalSummaryOfTheFarmSet) {
   EXPECT_EQ(frame.GetData().GetFarm(2).GetName1(), "Difference");
   const std::vector<std::string> lines = ExportedLines(frame, "physsumm_farms");
   EXPECT_TRUE(HasLine(lines, R"x("Area","Total Area (ha)",125,60,-65)x"));
+}
+
+TEST_F(CompareGrossMarginTest, ThreeFarmsHaveNeitherDifferenceNorTotal) {
+  AddOpenFarm(F.Set(), "Third Farm", 202307, 12);
+  TFrameComparePlanSumm summary;
+  summary.SetSelObject(&F.Set());
+  EXPECT_EQ(summary.GetData().Count(), 3);
+  for (int i = 0; i < summary.GetData().Count(); ++i) EXPECT_TRUE(summary.GetData().GetFarm(i).IsData());
+  TFrameCompareGrossMargin margin;
+  margin.SetSelObject(&F.Set());
+  EXPECT_EQ(margin.GetData().DataCount(), margin.GetData().Count());
 }
 
 }  // namespace compare_gross_margin_frame_test
