@@ -94,8 +94,10 @@ void TFrameCompareGrossMargin::Refresh() {
 
 void TFrameCompareGrossMargin::HeaderAfterEdit(int ACol, int ARow) {
   if (!FPlan || ARow != 2 || ACol <= 2) return;
-  if (TFarmlet* farmlet = FPlan->GetFarmlets().GetUnit(ACol - 3); farmlet && ACol - 3 < FPlan->GetFarmlets().Count())
-    farmlet->SetIncludeInReport(!farmlet->GetIncludeInReport());
+  // A column past the farmlets (the total, the difference) has no tick box; GetUnit would answer the whole farm.
+  TFarmletData& farmlets = FPlan->GetFarmlets();
+  if (ACol - 3 < farmlets.Count())
+    if (TFarmlet* farmlet = farmlets.GetUnit(ACol - 3)) farmlet->SetIncludeInReport(!farmlet->GetIncludeInReport());
   Refresh();
 }
 
