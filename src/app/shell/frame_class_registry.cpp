@@ -121,6 +121,11 @@
 #include "reports/summary/frames/frame_compare_sales.h"
 #include "reports/summary/frames/frame_annual_report.h"
 #include "reports/summary/frames/frame_combined_annual_report.h"
+#include "reports/summary/frames/frame_compare_gross_margin.h"
+#include "reports/summary/frames/frame_compare_plan_summ.h"
+#include "reports/summary/frames/frame_notes.h"
+#include "reports/summary/frames/frame_plan_summ.h"
+#include "reports/summary/frames/frame_qa_summary.h"
 
 void TFrameClassRegistry::Register(const TViewFrameClass& AClass) { FClasses[AClass.Name] = &AClass; }
 
@@ -262,6 +267,11 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCompareSupply::FrameCompareSupplyClass());
   ARegistry.Register(TFrameCompareSD::FrameCompareSDClass());
   ARegistry.Register(TFrameCompareGHG::FrameCompareGHGClass());
+  ARegistry.Register(TFramePlanSumm::FramePlanSummClass());
+  ARegistry.Register(TFrameComparePlanSumm::FrameComparePlanSummClass());
+  ARegistry.Register(TFrameCompareGrossMargin::FrameCompareGrossMarginClass());
+  ARegistry.Register(TFrameNotes::FrameNotesClass());
+  ARegistry.Register(TFrameQASummary::FrameQASummaryClass());
   ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
   ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
   ARegistry.Register(TFramePGRTargets::FramePGRTargetsClass());

@@ -41,6 +41,8 @@ public:
   // paragraph gives an empty line; a word too wide on its own gets a line of its own. No lines for an empty note.
   void BuildLines(const TTextMeasurer& AMeasurer, int AWidth);
   const std::vector<std::string>& GetLines() const { return FLines; }
+  // Frees the display lines once they were drawn.
+  void ClearLines() { FLines.clear(); }
 
   char GetCode() const override { return 'T'; }
   bool GetCanDelete() const override { return false; }

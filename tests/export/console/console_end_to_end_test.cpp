@@ -721,6 +721,15 @@ TEST_F(ConsoleEndToEnd, TheCoverPageDumpsTheCoverReportsRows) {
   const std::string written = ReadText(Work() / "out.csv");
   EXPECT_NE(written.find(months), std::string::npos) << written;
 }
+
+// The farmlet comparison of the demo farm's physical summary, by its page name with the trailing blank.
+TEST_F(ConsoleEndToEnd, ThePhysicalSummaryComparesTheDemoFarmsFarmlets) {
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  ExpectRun({demo, "out.csv", "/R", "physical summary "}, 0, "", {});
+  const std::string written = ReadText(Work() / "out.csv");
+  for (const char* text : {"Home Block", "Runoff", "Difference", "Species Ratio"})
+    EXPECT_NE(written.find(text), std::string::npos) << text << "\n" << written;
+}
 #endif
 
 TEST_F(ConsoleFarmEndToEnd, TimerGoesToTheErrorStream) {

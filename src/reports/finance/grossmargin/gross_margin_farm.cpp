@@ -203,16 +203,7 @@ void TGrossMarginFarm::LayOut(std::span<const TGrossMarginLine> ALines) {
 void TGrossMarginFarm::FillFromPlan(TPlan& APlan, bool AIsCompare, bool AIsOffset, int AUnit, char ADenomCode) {
   if (!GetCal()) throw std::logic_error("A gross margin statement needs its calendar before it is filled.");
   FIsUnit = AUnit >= 0;
-  if (AUnit < 0) {
-    if (TFarm* farm = APlan.GetOwnerFarm()) {
-      SetName1(farm->GetCompareName().GetFarmName());
-      SetName2(farm->GetCompareName().GetScenarioName());
-    }
-  } else if (TFarmlet* unit = APlan.GetFarmlets().GetUnit(AUnit)) {
-    auto [line1, line2] = SplitInTwoLines(unit->GetName());
-    SetName1(std::move(line1));
-    SetName2(std::move(line2));
-  }
+  NameAfter(APlan, AUnit);
   const std::span<const TGrossMarginLine> all = PlanGrossMarginLines();
   const std::span<const TGrossMarginLine> lines = AIsCompare ? all : all.first(all.size() - 1);
   LayOut(lines);

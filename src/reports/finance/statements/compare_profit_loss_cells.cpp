@@ -74,23 +74,10 @@ void TCompareProfitLossCells::DataCell(TReportCell& ACell) const {
   if (caption.GetCategory() == statement_cells::kProfitCategory &&
       (r == 0 || first.GetRow(r - 1).GetCategory() != statement_cells::kProfitCategory))
     ACell.SetRowSpan(2);
-  const bool total = caption.GetIsTotal();
   switch (c) {
     case 0:
-      ACell.SetColWidth(0.8);
-      ACell.SetAlignment(total ? caLeft : caCenter);
-      statement_cells::SetCaption(ACell, caption, 1, true);
-      break;
     case 1:
-      ACell.SetColWidth(1.0);
-      statement_cells::SetCaption(ACell, caption, 2, true);
-      ACell.SetAlignment(total || ACell.ColSpan() > 1 ? caLeft : caCenter);
-      break;
-    case 2:
-      ACell.SetColWidth(1.5);
-      ACell.SetAlignment(caLeft);
-      statement_cells::SetCaption(ACell, caption, 3, true);
-      break;
+    case 2: statement_cells::SetCaptionColumn(ACell, caption, c); break;
     default:
       ACell.SetAlignment(caCenterRight);
       ACell.SetWideStr("0000000");

@@ -4,6 +4,7 @@
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
 #include "reports/summary/rows/report_farm.h"
+#include "reports/summary/rows/report_row.h"
 
 namespace statement_cells {
 
@@ -17,6 +18,28 @@ void SetCaption(TReportCell& ACell, const TReportRow& ARow, int ALevel, bool AKe
   ACell.SetText(ARow.GetCaption(ALevel));
   if (ACell.RowSpan() != 2 || (ALevel > 1 && !AKeepSpan)) ACell.SetRowSpan(ARow.GetRowSpan(ALevel));
   ACell.SetColSpan(ARow.GetColSpan(ALevel));
+}
+
+void SetCaptionColumn(TReportCell& ACell, const TReportRow& ARow, int ACol) {
+  const bool total = ARow.GetIsTotal();
+  switch (ACol) {
+    case 0:
+      ACell.SetColWidth(0.8);
+      ACell.SetAlignment(total ? caLeft : caCenter);
+      SetCaption(ACell, ARow, 1, true);
+      break;
+    case 1:
+      ACell.SetColWidth(1.0);
+      SetCaption(ACell, ARow, 2, true);
+      ACell.SetAlignment(total || ACell.ColSpan() > 1 ? caLeft : caCenter);
+      break;
+    case 2:
+      ACell.SetColWidth(1.5);
+      ACell.SetAlignment(caLeft);
+      SetCaption(ACell, ARow, 3, true);
+      break;
+    default: break;
+  }
 }
 
 void SetShading(TReportCell& ACell, bool AOdd, bool ACaption) {

@@ -1,6 +1,13 @@
 #include "reports/summary/rows/report_farm.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "common/text/text_utils.h"
+#include "model/core/farm.h"
+#include "model/core/farmlet.h"
+#include "model/core/farmlet_data.h"
+#include "model/core/plan.h"
 
 TReportRow& TReportFarm::AddRow(int ACategory, const std::string& ACaption, float AValue, int ADecimals, bool ANA) {
   auto& row = *FList.emplace_back(std::make_unique<TReportRow>(this));
@@ -70,4 +77,17 @@ int TReportFarm::IndexOf(const TReportRow* ARow) const {
   for (int i = 0; i < Count(); ++i)
     if (FList[static_cast<size_t>(i)].get() == ARow) return i;
   return -1;
+}
+
+void TReportFarm::NameAfter(TPlan& APlan, int AUnit) {
+  if (AUnit < 0) {
+    if (TFarm* farm = APlan.GetOwnerFarm()) {
+      SetName1(farm->GetCompareName().GetFarmName());
+      SetName2(farm->GetCompareName().GetScenarioName());
+    }
+  } else if (TFarmlet* unit = APlan.GetFarmlets().GetUnit(AUnit)) {
+    auto [line1, line2] = SplitInTwoLines(unit->GetName());
+    SetName1(std::move(line1));
+    SetName2(std::move(line2));
+  }
 }

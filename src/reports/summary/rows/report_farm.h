@@ -8,6 +8,7 @@
 #include "reports/summary/rows/report_row.h"
 
 class TCalendar;
+class TPlan;
 
 // A row set: the ordered rows (owned) of one farm, plan or farmlet in a table report, with the two lines of its
 // column heading in a comparison (farm and scenario name, or "Difference" or "Total" with no second line), the
@@ -63,6 +64,9 @@ public:
   uint32_t GetColor() const { return FColor; }
   void SetColor(uint32_t AValue) { FColor = AValue; }
   bool IsData() const { return !FIsDifference && !FIsTotal; }
+  // The heading of a column of the plan's unit: the farm's compare names (farm and scenario) for the whole farm
+  // (AUnit below 0), else the farmlet's name split over the two lines; left alone when there is neither.
+  void NameAfter(TPlan& APlan, int AUnit);
 
 private:
   std::vector<std::unique_ptr<TReportRow>> FList;
