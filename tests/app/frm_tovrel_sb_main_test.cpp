@@ -2565,6 +2565,40 @@ std::vector<TStoreObject*> DemoObjects(TFarm& AFarm) {
 // record on any of its values, though the pages ran the model) and closing it asks nothing.
 // A row whose page is not built shows one line instead of a blank workspace; a mob's events page paints after the
 // window thaws; the enterprise's reproduction report shows its table.
+// Each farm page shown first, before any other page has run the farm's lists, leaves the farm as it was read.
+TEST_F(MainWindowTest, EachFarmPageShownFirstChangesNothing) {
+  const std::string demo = CopyDemoFarm(FFolder);
+  for (const char* caption : {"Expenses", "Profit & Loss", "Contracts", "Schedules", "Tax Values"}) {
+    SCOPED_TRACE(caption);
+    TFakeDialogRunner runner;
+    FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+    FWindow->SetHeldKeys(&FKeys);
+    FWindow->resize(1000, 800);
+    TfrmTovrelSBMain& window = *FWindow;
+    window.show();
+    FDialogs.AnswerOpen({demo});
+    window.FileOpen("itmOpenLocal");
+    TFarm* farm = Set().GetCurrent();
+    ASSERT_NE(farm, nullptr);
+    auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
+    changeTimer.Advance(100);
+    QCoreApplication::processEvents();
+    GetUndoLog().Purge(1e9);
+    Select(farm);
+    window.MenuPanelSelect(caption);
+    window.FormActivate();
+    window.grab();  // the page painted, as on the screen
+    changeTimer.Advance(100);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.Frame(), nullptr);
+    EXPECT_TRUE(farm->GetSaved());
+    EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
+    EXPECT_EQ(UndoRecordCount(*farm), 0u) << UndoRecordPaths(*farm);
+    window.itmCloseClick();
+    FWindow.reset();
+  }
+}
+
 TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   TFakeDialogRunner runner;
   const std::string demo = CopyDemoFarm(FFolder);

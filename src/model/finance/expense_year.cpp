@@ -212,7 +212,9 @@ TExpenseField& TExpenseYear::UpdateTotal(int ATotal, int AMonthCode) const {
   const TTotalInfo& info = kTotals[ATotal];
   auto& total = FTotals[static_cast<size_t>(ATotal)];
   if (!total) {
-    total = std::make_unique<TExpenseField>(const_cast<TExpenseYear*>(this), info.Caption);
+    // A total is worked out on reading and never stored: made, it tells the farm of no change.
+    total = std::make_unique<TExpenseField>(const_cast<TExpenseYear*>(this), info.Caption, emNone,
+                                            TExpenseTiming::TBuiltQuietly());
     total->SetIsTotal(true);
   }
   double sum = 0, perHa = 0, perSU = 0;

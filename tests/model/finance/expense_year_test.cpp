@@ -217,6 +217,18 @@ TEST_F(ExpenseYearTest, TotalsAndReportRows) {
   EXPECT_FLOAT_EQ(year.GetReportField(202001, 41)->GetTotal(202001), 252);
 }
 
+// A total row is worked out as it is read: reading one, even the first time, leaves the farm as saved.
+TEST(ExpenseYearTotals, ReadingATotalRowChangesNothing) {
+  TFakeClock clock(45000.5);
+  TRegionYears farm(1);
+  TExpenseYear& year = *farm.Years.FindOrCreateByYear(2020);
+  year.GetField(ecWages).SetTotal(100);
+  farm.Farm.SetSaved(true);
+  EXPECT_FLOAT_EQ(year.GetReportField(202001, 2)->GetTotal(202001), 100);  // "Total Wages"
+  EXPECT_FLOAT_EQ(year.GetReportField(202001, 41)->GetTotal(202001), 100);  // "Total Expenses"
+  EXPECT_TRUE(farm.Farm.GetSaved());
+}
+
 TEST_F(ExpenseYearTest, InUseAndSystemYearsCannotBeDeleted) {
   TExpenseYear& year = *FYears.FindOrCreateByYear(2020);
   EXPECT_TRUE(year.GetCanDelete());
