@@ -2633,6 +2633,7 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
       SCOPED_TRACE(object->GetName() + " / " + row.Caption);
       window.MenuPanelSelect(row.Caption);
       window.FormActivate();
+      window.grab();  // painted, as on the screen
       changeTimer.Advance(100);
       QCoreApplication::processEvents();
       if (!window.Frame()) {
