@@ -221,6 +221,18 @@ TExpenseField& TExpenseYear::UpdateTotal(int ATotal, int AMonthCode) const {
   for (int i = 0; i < info.Count; ++i) {
     const int ref = info.Members[i];
     const TExpenseField& member = ref >= 0 ? FFields[static_cast<size_t>(ref)] : UpdateTotal(-ref - 1, AMonthCode);
+    if (!member.GetIsTotal() && member.GetDenom() == edModel) {
+      // A category on the model counts, as its row shows it, with the model's whole year for the whole farm, not
+      // the one month its own total reads.
+      TExpensePlanQuery* plan = GetCostingPlan();
+      const double annual = member.GetModelValue(0, -1);
+      const double area = plan ? plan->GetDenomArea(-1) : 0;
+      const double su = plan ? plan->GetDenomSU(AMonthCode) : 0;
+      sum += annual;
+      perHa += area > 0 ? annual / area : 0;
+      perSU += su > 0 ? annual / su : 0;
+      continue;
+    }
     sum += member.GetTotal(AMonthCode);
     perHa += member.GetPerHa(AMonthCode);
     perSU += member.GetPerSU(AMonthCode);

@@ -229,6 +229,24 @@ TEST(ExpenseYearTotals, ReadingATotalRowChangesNothing) {
   EXPECT_TRUE(farm.Farm.GetSaved());
 }
 
+// A category on the model adds to its totals what its row shows: the model's whole year, not one month of it.
+TEST_F(ExpenseYearTest, ACategoryOnTheModelAddsItsYearToTheTotals) {
+  struct TYearAndMonth : TFakeExpensePlan {
+    float GetModelHealth(int ACode, int AUnit) override { return ACode == 0 && AUnit == -1 ? 1200 : 100; }
+  } plan;
+  plan.SU = 100;
+  plan.Area = 10;
+  TExpenseYear& year = *FYears.FindOrCreateByYear(2020);
+  year.SetPlan(&plan);
+  year.GetField(ecHealth).SetDenom(edModel);
+  year.GetField(ecShearing).SetTotal(300);
+  const TExpenseField& stock = *year.GetReportField(202007, 6);
+  ASSERT_EQ(stock.GetCaption(), "Total Stock");
+  EXPECT_FLOAT_EQ(stock.GetTotal(202007), 1500);
+  EXPECT_FLOAT_EQ(stock.GetPerHa(202007), 150);
+  EXPECT_FLOAT_EQ(stock.GetPerSU(202007), 15);
+}
+
 TEST_F(ExpenseYearTest, InUseAndSystemYearsCannotBeDeleted) {
   TExpenseYear& year = *FYears.FindOrCreateByYear(2020);
   EXPECT_TRUE(year.GetCanDelete());

@@ -113,8 +113,11 @@ TEST_F(ExpenseYearCellsTest, TypedValuesInTheirThreeForms) {
   EXPECT_EQ(Values(0), (TTexts{"Monthly", "12000", "120.00", "12.00"}));
   EXPECT_EQ(Data(6, 2).CommaFreeText(), "12000");
   EXPECT_TRUE(FCell.Bold());
-  // Subtotals show zeros and take no edits.
-  EXPECT_EQ(Data(8, 6).Text(), "0.00");
+  // Subtotals add what their rows show (the model's categories with the model's whole year) and take no edits.
+  EXPECT_EQ(Values(3)[1], "1000");  // animal health on the model
+  EXPECT_EQ(Values(4)[1], "2500");  // shearing on the model
+  EXPECT_EQ(Values(5)[1], "0");
+  EXPECT_EQ(Values(6), (TTexts{"", "3500", "35.00", "3.50"}));
   EXPECT_FALSE(Type(6, 6, "5"));
   EXPECT_EQ(Data(5, 2).Text(), "");
 
