@@ -5,7 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/persist/read_error.h"
-#include "crs_fixture.h"
+#include "support/crs_import_fixture.h"
 #include "model/events/event_set.h"
 #include "model/periods/period_list.h"
 #include "model/periods/stock_period_list_set.h"

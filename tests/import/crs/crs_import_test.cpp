@@ -4,7 +4,7 @@
 
 #include "common/persist/read_error.h"
 #include "common/series/monthly_string.h"
-#include "crs_fixture.h"
+#include "support/crs_import_fixture.h"
 #include "model/events/event_set.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/read_error.h"
-#include "crs_fixture.h"
+#include "support/crs_import_fixture.h"
 
 namespace {
 

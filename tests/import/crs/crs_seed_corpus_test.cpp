@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/persist/read_error.h"
-#include "crs_fixture.h"
+#include "support/crs_import_fixture.h"
 #include "support/form_seeds.h"
 
 namespace fs = std::filesystem;
