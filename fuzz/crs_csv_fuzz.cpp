@@ -30,13 +30,7 @@ FUZZ_TARGET(crs_csv)(const uint8_t* data, size_t size) {
   TCRSImport import;
   import.Farm = &farm;
   try {
-    import.Records.LoadFromFile(path);
-    import.FillMobs();
-    import.Records.FillMobs();
-    import.Records.UpdateMobs();
-    import.Existing.LoadExistingEvents();
-    import.Existing.FillMobs();
-    import.ReorganiseEvents();
+    import.LoadRecords(path);
   } catch (const TReadError&) {
   }
   for (int column = 0; column <= 12; ++column) {
@@ -56,11 +50,7 @@ FUZZ_TARGET(crs_csv)(const uint8_t* data, size_t size) {
   import.Records.DateRangeAsString();
   import.Records.AddedString();
   try {
-    import.FillMobs();
-    import.NullifyExistingEvents();
-    import.Records.ApplyToFarm();
-    import.FillMobs();
-    import.RecordMobCounts(2);
+    import.ApplyRecords();
   } catch (const TReadError&) {
   }
   import.DeleteNullEvents();

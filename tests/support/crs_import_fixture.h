@@ -37,23 +37,9 @@ protected:
     return path;
   }
   // The import's steps up to step 1 of the wizard.
-  void LoadAll(const std::vector<std::string>& ALines) {
-    Import.Records.LoadFromFile(WriteFile(ALines));
-    Import.FillMobs();
-    Import.Records.FillMobs();
-    Import.Records.UpdateMobs();
-    Import.Existing.LoadExistingEvents();
-    Import.Existing.FillMobs();
-    Import.ReorganiseEvents();
-  }
+  void LoadAll(const std::vector<std::string>& ALines) { Import.LoadRecords(WriteFile(ALines)); }
   // The steps on going on from step 1.
-  void ApplyAll() {
-    Import.FillMobs();
-    Import.NullifyExistingEvents();
-    Import.Records.ApplyToFarm();
-    Import.FillMobs();
-    Import.RecordMobCounts(2);
-  }
+  void ApplyAll() { Import.ApplyRecords(); }
   TMob& Mob(const std::string& AName) { return crs_farm::Mob(Farm, AName); }
   TCRSRecord& Record(TCRSRecordList& AList, const std::string& AUID) {
     TCRSRecord* r = AList.FindByID(AUID);

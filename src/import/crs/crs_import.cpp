@@ -25,6 +25,23 @@ void TCRSImport::SetProgress(int32_t AValue) {
   if (OnProgress) OnProgress(*this);
 }
 
+void TCRSImport::LoadRecords(const std::string& AFileName) {
+  Records.LoadFromFile(AFileName);
+  Records.FillMobs();
+  Records.UpdateMobs();
+  Existing.LoadExistingEvents();
+  Existing.FillMobs();
+  ReorganiseEvents();
+}
+
+void TCRSImport::ApplyRecords() {
+  FillMobs();
+  NullifyExistingEvents();
+  Records.ApplyToFarm();
+  FillMobs();
+  RecordMobCounts(2);
+}
+
 void TCRSImport::FillMobs() {
   FMobs.clear();
   const TPlan* plan = GetPlan();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "import/crs/crs_record_list.h"
@@ -39,6 +40,12 @@ public:
   // A different value is stored and announced.
   void SetProgress(int32_t AValue);
 
+  // The steps before the user's choices, in order: the file read into Records, their mob choices built and matched
+  // by codes, the plan's other imported events loaded with their choices, and the records moved.
+  void LoadRecords(const std::string& AFileName);
+  // The steps after them: mobs collected, the range's events marked, the records applied, mobs collected again and
+  // heads counted (pass 2).
+  void ApplyRecords();
   // Collects every mob of the plan, enterprises in order and their mobs in order.
   void FillMobs();
   // Makes every live, not permanent sale and purchase of the range null, marked 1 with TempDate the range's end;

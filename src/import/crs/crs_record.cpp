@@ -222,6 +222,15 @@ int TCRSRecord::IsGreaterThan(const TCRSRecord& AOther) const {
   }
 }
 
+void TCRSRecord::Stamp(TMobEvent& AEvent) const {
+  AEvent.GetCRS().GetID().SetValue(UID);
+  AEvent.GetCRS().SetFieldList(Fields);
+  AEvent.GetEventSource().SetSource(esCRS);
+  AEvent.SetComment(GetComment());
+  AEvent.TempByte = 2;
+  AEvent.SetIsNull(false);
+}
+
 void TCRSRecord::ApplySale() {
   if (!FTovrelMob) return;
   // Every number is read before the farm changes, so a bad one leaves no half-made event.
@@ -236,13 +245,8 @@ void TCRSRecord::ApplySale() {
   sale->SetEventDate(date);
   sale->GetSell().SetVerb(svNumber);
   sale->GetSell().SetNumber(number);
-  sale->GetCRS().GetID().SetValue(UID);
-  sale->GetCRS().SetFieldList(Fields);
-  sale->GetEventSource().SetSource(esCRS);
-  sale->SetComment(GetComment());
+  Stamp(*sale);
   sale->GetAdult().SetActualPriceTotal(static_cast<float>(std::fabs(value)));
-  sale->TempByte = 2;
-  sale->SetIsNull(false);
   if (isNew) {
     sale->SetRuleType(rtRandom);
     sale->SetSource(dpsAll);
@@ -271,11 +275,6 @@ void TCRSRecord::ApplyPurchase() {
   purchase->SetEventDate(date);
   purchase->GetAdult().SetNumber(number);
   if (weight > 1) purchase->GetAdult().SetLiveWt(static_cast<float>(weight));
-  purchase->GetCRS().GetID().SetValue(UID);
-  purchase->GetCRS().SetFieldList(Fields);
-  purchase->GetEventSource().SetSource(esCRS);
-  purchase->SetComment(GetComment());
+  Stamp(*purchase);
   purchase->GetAdult().SetActualPriceTotal(static_cast<float>(std::fabs(value)));
-  purchase->TempByte = 2;
-  purchase->SetIsNull(false);
 }

@@ -106,6 +106,9 @@ public:
   void ApplyPurchase();
 
 private:
+  // The record's transaction identifier, line, source and comment on the event, its mark 2, and the event live.
+  void Stamp(TMobEvent& AEvent) const;
+
   TCRSRecordList* FOwner;
   TMob* FTovrelMob = nullptr;
 };

@@ -273,7 +273,9 @@ void TCRSRecordList::FillMobs() {
   const TPlan* plan = GetPlan();
   int first = 0, last = 0;
   const bool haveRun = plan && CRSRunCodes(*plan, first, last);
-  const std::vector<TMob*>& mobs = FOwner->GetMobs();
+  std::vector<TMob*> mobs;
+  if (plan)
+    for (int i = 0; i < plan->GetEnterprises().GetMobCount(); ++i) mobs.push_back(plan->GetEnterprises().GetMob(i));
   for (const auto& record : FRecords) {
     TCRSRecord& r = *record;
     r.TovrelMobs.clear();

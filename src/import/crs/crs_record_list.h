@@ -53,7 +53,7 @@ public:
   std::unique_ptr<TCRSRecord> Extract(int AIndex);
   void Clear() { FRecords.clear(); }
 
-  // Every record's mob choices, from the import's collected mobs.
+  // Every record's mob choices over the plan's mobs.
   void FillMobs();
   void UpdateMobs();
   // Applies every assigned record (sales and purchases; other types change nothing), moving the import's progress
