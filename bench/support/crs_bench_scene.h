@@ -44,16 +44,16 @@ public:
     std::string csv = "Start,End,UID,Date,Type,Species,Class,Value,Number,Weight,Ent,Code,Name,Note\r\n";
     for (int i = 0; i < kRecords; ++i) {
       TMob& mob = *enterprises.GetMob(i % mobs);
-      const std::string id = "R" + std::to_string(i);
+      const std::string id = Numbered("R", i);
       const std::string date = DateText(start + (i % 360));
-      const std::string mobClass = "C" + std::to_string(i % mobs);
+      const std::string mobClass = Numbered("C", i % mobs);
       const std::string line = ",," + id + "," + date + ",SALE,SH," + mobClass + ",100,1,30,E,W,Party";
       auto& sale = static_cast<TSale&>(*mob.GetEvents().AddByType(etSale));
       sale.SetEventDate(start + (i % 360));
       sale.GetCRS().GetID().SetValue(id);
       sale.GetCRS().SetFieldList("*" + line);
       sale.GetEventSource().SetSource(esCRS);
-      if (i % 2 == 1) csv += ",,N" + std::to_string(i) + "," + date + ",SALE,SH," + mobClass + ",100,1,30,E,W,X\r\n";
+      if (i % 2 == 1) csv += ",," + Numbered("N", i) + "," + date + ",SALE,SH," + mobClass + ",100,1,30,E,W,X\r\n";
       else if (i % 20 == 0) csv += ",," + id + "," + date + ",SALE,SH," + mobClass + ",100,2,30,E,W,Party\r\n";
       else csv += line + "\r\n";
     }
@@ -61,7 +61,7 @@ public:
       TMob& mob = *enterprises.GetMob(m);
       mob.GetEvents().RefreshSets();
       mob.SetCRSEnterprise("E");
-      mob.SetCRSStockClass("C" + std::to_string(m));
+      mob.SetCRSStockClass(Numbered("C", m));
     }
     WriteText(File, csv);
   }
@@ -81,6 +81,12 @@ public:
   const std::string File;
 
 private:
+  // Built by appending, which GCC 12's optimiser does not mistake for an overflowing copy.
+  static std::string Numbered(const char* APrefix, int ANumber) {
+    std::string text = APrefix;
+    text += std::to_string(ANumber);
+    return text;
+  }
   static std::string DateText(double ADay) {
     int y = 0, m = 0, d = 0;
     DecodeDate(ADay, y, m, d);

@@ -75,6 +75,15 @@ std::string CRSStatusText(TCRSStatus AStatus) {
   return "";
 }
 
+std::string CRSMobText(const TMob& AMob, const std::string& AName) {
+  // Appended piece by piece: "[" + a temporary makes GCC 12 warn falsely in optimised builds (-Wstringop-overflow).
+  std::string text = "[";
+  if (const TEnterprise* ent = AMob.GetEnterprise()) text += ent->GetName();
+  text += "] ";
+  text += AName;
+  return text;
+}
+
 double TCRSField::AsFloat() const {
   if (AsString.empty()) return 0;
   double value = 0;

@@ -113,6 +113,9 @@ private:
   TMob* FTovrelMob = nullptr;
 };
 
+// "[" + the mob's enterprise + "] " + the name: how the import shows a mob.
+std::string CRSMobText(const TMob& AMob, const std::string& AName);
+
 // Parsing helpers of the export, shared with its tests.
 namespace crs_text {
 // Day, month and year separated by "/" ("d/mm/yyyy"; day and month of one or two digits, a two-digit year in the

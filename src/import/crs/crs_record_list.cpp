@@ -298,7 +298,7 @@ void TCRSRecordList::FillMobs() {
         if (alike[i] && haveRun) r.TovrelMobs[i].first = r.TovrelMobs[i].second->GetNames().GetComboString(first, last);
     }
     for (auto& [text, mob] : r.TovrelMobs)
-      if (mob) text = "[" + (mob->GetEnterprise() ? mob->GetEnterprise()->GetName() : std::string()) + "] " + text;
+      if (mob) text = CRSMobText(*mob, text);
   }
 }
 
@@ -326,12 +326,11 @@ std::string TCRSRecordList::DateRangeAsString() const {
   DecodeDate(StartDate, sy, sm, sd);
   DecodeDate(EndDate, ey, em, ed);
   const TMonthNames& names = TMonthNames::English();
-  std::string text = std::to_string(sd);
   const bool apart = sm != em || sy != ey;
-  if (apart) text += " " + names.GetShortName(sm);
-  if (sy != ey) text += " " + std::to_string(sy);
+  std::string text = names.Format(sy != ey ? "d mmm yyyy" : (apart ? "d mmm" : "d"), StartDate);
   text += apart ? " - " : "-";
-  return text + std::to_string(ed) + " " + names.GetShortName(em) + " " + std::to_string(ey);
+  text += names.Format("d mmm yyyy", EndDate);
+  return text;
 }
 
 std::string TCRSRecordList::AddedString() const {

@@ -53,8 +53,7 @@ void TCRSEventGrid::Fill(const TCRSImport& AImport) {
     if (!any) continue;
     auto& gridMob = *FMobs.emplace_back(std::make_unique<TCRSGridMob>());
     gridMob.Mob = mob;
-    const TEnterprise* ent = mob->GetEnterprise();
-    gridMob.Name = "[" + (ent ? ent->GetName() : std::string()) + "] " + mob->GetNames().GetMostRecent1(AImport.ToCode());
+    gridMob.Name = CRSMobText(*mob, mob->GetNames().GetMostRecent1(AImport.ToCode()));
     gridMob.FillEvents();
   }
   const TCalendar* cal = plan->GetCal();
