@@ -240,13 +240,14 @@ void TCRSRecord::Stamp(TMobEvent& AEvent) const {
   AEvent.SetIsNull(false);
 }
 
+TCRSRecord::TAmounts TCRSRecord::ReadAmounts() const {
+  // Every number is read before the farm changes, so a bad one leaves no half-made event.
+  return {GetDate(), Number.AsInteger(), Value.AsFloat(), Weight.AsFloat()};
+}
+
 void TCRSRecord::ApplySale() {
   if (!FTovrelMob) return;
-  // Every number is read before the farm changes, so a bad one leaves no half-made event.
-  const int date = GetDate();
-  const int32_t number = Number.AsInteger();
-  const double value = Value.AsFloat();
-  const double weight = Weight.AsFloat();
+  const auto [date, number, value, weight] = ReadAmounts();
   TMob& mob = *FTovrelMob;
   auto* sale = static_cast<TSale*>(FindCRSOwnEvent(mob, UID, etSale));
   const bool isNew = !sale;
@@ -274,10 +275,7 @@ void TCRSRecord::ApplySale() {
 
 void TCRSRecord::ApplyPurchase() {
   if (!FTovrelMob) return;
-  const int date = GetDate();
-  const int32_t number = Number.AsInteger();
-  const double value = Value.AsFloat();
-  const double weight = Weight.AsFloat();
+  const auto [date, number, value, weight] = ReadAmounts();
   TMob& mob = *FTovrelMob;
   auto* purchase = static_cast<TPurchase*>(FindCRSOwnEvent(mob, UID, etPurchase));
   if (!purchase) purchase = static_cast<TPurchase*>(mob.GetEvents().AddByType(etPurchase));

@@ -106,6 +106,14 @@ public:
   void ApplyPurchase();
 
 private:
+  struct TAmounts {
+    int Date;
+    int32_t Number;
+    double Value;
+    double Weight;
+  };
+  // The date, number, value and weight; raises TConvertError for one that is not.
+  TAmounts ReadAmounts() const;
   // The record's transaction identifier, line, source and comment on the event, its mark 2, and the event live.
   void Stamp(TMobEvent& AEvent) const;
 
