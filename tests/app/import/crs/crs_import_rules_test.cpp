@@ -2,6 +2,7 @@
 
 #include "app/import/crs/crs_event_grid.h"
 #include "app/import/crs/crs_import_stage.h"
+#include "app/import/crs/crs_record_cells.h"
 #include "model/events/event_list.h"
 #include "support/crs_import_fixture.h"
 
@@ -116,4 +117,40 @@ TEST_F(CRSImportRulesTest, MobsWithOnlyPermanentEventsAreLeftOut) {
   EXPECT_EQ(grid.GetMob(1).Mob, &Mob("R2 Steers"));
   EXPECT_EQ(grid.GetMob(1).FirstRow, 1);
   EXPECT_EQ(grid.RowCount(), 2);
+}
+
+TEST_F(CRSImportRulesTest, TableHeadingsAndCells) {
+  LoadAll({crs_farm::kLine1, crs_farm::kLine2, crs_farm::kLine3, ",,O1,2026-08-01,SALE,SH,MA,1,1,1,SHEEP"});
+  TCRSRecordList& list = Import.Records;
+  list.SetSortField(5);
+  EXPECT_EQ(CRSHeadingText(list, 5, "$"), "Number\xCB\x87");
+  list.SetSortField(5);
+  EXPECT_EQ(CRSHeadingText(list, 5, "$"), "Number\xCB\x86");
+  EXPECT_EQ(CRSHeadingText(list, 7, "\xC2\xA3"), "Total Price (\xC2\xA3)");
+  EXPECT_EQ(CRSColumnWidth(11), 3);
+
+  const TColour readOnly = 0xE0FFFF;
+  const TCRSRecord& t2 = Record(list, "T2");  // new
+  const TCRSCell date = CRSRecordCell(t2, 0, readOnly);
+  EXPECT_EQ(date.Text, "02-10-2025");
+  EXPECT_EQ(date.Color, readOnly);
+  EXPECT_EQ(date.TextColor, static_cast<TColour>(kCRSDarkRed));
+  const TCRSCell mob = CRSRecordCell(t2, 11, readOnly);
+  EXPECT_TRUE(mob.Editable);
+  EXPECT_EQ(mob.Text, "Select Mob...");
+  EXPECT_EQ(mob.Items.size(), 3u);
+  const TCRSRecord& t1 = Record(list, "T1");  // no change
+  EXPECT_EQ(CRSRecordCell(t1, 7, readOnly).Text, "1501");
+  EXPECT_EQ(CRSRecordCell(t1, 7, readOnly).TextColor, 0u);
+  const TCRSRecord& t3 = Record(list, "T3");  // its number changed
+  EXPECT_TRUE(CRSRecordCell(t3, 5, readOnly).Bold);
+  EXPECT_EQ(CRSRecordCell(t3, 5, readOnly).TextColor, static_cast<TColour>(kCRSDarkRed));
+  EXPECT_FALSE(CRSRecordCell(t3, 6, readOnly).Bold);
+  const TCRSCell outside = CRSRecordCell(Record(list, "O1"), 11, readOnly);
+  EXPECT_EQ(outside.Text, "Date not in range.");
+  EXPECT_EQ(outside.Color, kCRSMobCellColor);
+  EXPECT_FALSE(outside.Editable);
+  const TCRSCell deleted = CRSRecordCell(Record(Import.Existing, "T8"), 11, readOnly);
+  EXPECT_EQ(deleted.Color, kCRSMobCellColor);
+  EXPECT_FALSE(deleted.Text.empty());
 }
