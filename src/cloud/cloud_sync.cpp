@@ -185,8 +185,8 @@ bool TCloudData::SynchroniseLocal() {
   TCloudData main(nullptr, FIsDairy);
   main.GetConnect()->SetUserID(FConnect->GetUserID());
   main.GetConnect()->SetTargetDB(FConnect->GetTargetDB());
-  // The reader must never reset the main session's cache folder: the temporary manifest works in training mode.
-  main.GetConnect()->SetTraining(true);
+  // Offline, so that a manifest it cannot read never makes it reset the cache folder the main session works in.
+  main.GetConnect()->WorkOffline();
   main.LoadFromManifest();
   if (main.GetSavedDate().GetValue() > FSavedDate->GetValue()) {
     FConnect->Log("Synchronise Local");
