@@ -115,7 +115,8 @@ TEST_F(CloudMerge, AnEmptyListingTakesTheUsersName) {
   EXPECT_FALSE(Data.LoadRecordsFromServer());
 }
 
-TEST_F(CloudMerge, ListingsAndManifestsAreSeedsOfTheMergeTarget) {
+// Writes the seeds of the merge's fuzz target (run by hand: a zipped manifest carries the moment it was made).
+TEST_F(CloudMerge, DISABLED_WriteTheMergeTargetsSeeds) {
   fs::create_directories(FuzzCorpusFolder("cloud_merge"));
   for (const char* name : {"merge_listing.xml", "listing.xml"})
     std::ofstream(FuzzCorpusFolder("cloud_merge") / name, std::ios::binary) << Fixture(name);

@@ -244,11 +244,18 @@ TEST(CloudUpdatedDate, RepliesReadAsTheirDateOrNone) {
       {"<d><UpdatedDate>a</UpdatedDate><UpdatedDate i:nil=\"true\"/></d>", ""},
   };
   for (const auto& c : kCases) EXPECT_EQ(ReadUpdatedDate(c.reply), c.date) << c.reply;
-  // The seeds of the update-time reader's fuzz target.
+}
+
+// Writes the seeds of the update-time reader's fuzz target (run by hand).
+TEST(CloudUpdatedDate, DISABLED_WriteTheTargetsSeeds) {
+  const char* const kCases[] = {
+      "<d><UpdatedDate>2024-06-30T10:15:00+12:00</UpdatedDate></d>", "<d><UpdatedDate i:nil=\"true\"/></d>",
+      "<d><Other>x</Other></d>", "not xml", "<d><UpdatedDate>a</UpdatedDate><UpdatedDate>b</UpdatedDate></d>",
+      "<d><UpdatedDate>a</UpdatedDate><UpdatedDate i:nil=\"true\"/></d>"};
   fs::create_directories(FuzzCorpusFolder("cloud_price_date"));
   int n = 0;
-  for (const auto& c : kCases)
-    std::ofstream(FuzzCorpusFolder("cloud_price_date") / ("reply" + std::to_string(++n)), std::ios::binary) << c.reply;
+  for (const char* reply : kCases)
+    std::ofstream(FuzzCorpusFolder("cloud_price_date") / ("reply" + std::to_string(++n)), std::ios::binary) << reply;
 }
 
 TEST_F(CloudSyncWire, ActivityCountsGoUpOncePerRun) {
