@@ -1,6 +1,7 @@
 // The merges of the manifest: the service's listing, and the main session's manifest in a read-only session.
 
 #include <string>
+#include <unordered_map>
 
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
@@ -18,16 +19,44 @@
 
 namespace {
 
+// The manifest's models by id across all farms, as GetModelByID finds them (the first in farm, folder and model
+// order), kept up to date while a merge moves and adds models: one look-up per listed model instead of a walk.
+class TModelIndex {
+public:
+  explicit TModelIndex(TCloudFarmList& AFarms) {
+    for (int f = 0; f < AFarms.GetCount(); ++f) {
+      TCloudFolderList& folders = AFarms.GetFarm(f)->GetFolders();
+      for (int d = 0; d < folders.GetCount(); ++d) {
+        TCloudModelList& models = folders.GetFolder(d)->GetModels();
+        for (int m = 0; m < models.GetCount(); ++m) FModels.emplace(models.GetModel(m)->GetID(), models.GetModel(m));
+      }
+    }
+  }
+  TCloudModel* Find(int32_t AID) const {
+    const auto found = FModels.find(AID);
+    return found == FModels.end() ? nullptr : found->second;
+  }
+  void Set(int32_t AID, TCloudModel& AModel) { FModels[AID] = &AModel; }
+
+private:
+  std::unordered_map<int32_t, TCloudModel*> FModels;
+};
+
 // The model of that id, moved into the folder of that database name of AFarm unless it was moved locally; without
 // one, a new model of that id in that folder.
-TCloudModel& PlaceModel(TCloudFarmList& AFarms, TCloudFarm& AFarm, int32_t AID, const std::string& AFolderDBName) {
-  TCloudModel* model = AFarms.GetModelByID(AID);
-  if (!model) return *AFarm.GetFolders().FindOrCreateByDBName(AFolderDBName)->GetModels().FindOrCreateByID(AID);
+TCloudModel& PlaceModel(TModelIndex& AIndex, TCloudFarm& AFarm, int32_t AID, const std::string& AFolderDBName) {
+  TCloudModel* model = AIndex.Find(AID);
+  if (!model) {
+    TCloudModel& added = *AFarm.GetFolders().FindOrCreateByDBName(AFolderDBName)->GetModels().FindOrCreateByID(AID);
+    AIndex.Set(AID, added);
+    return added;
+  }
   const TCloudFolder* listed = AFarm.GetFolders().FindByDBName(AFolderDBName);
   if (listed != model->GetFolder() && !model->GetMoved()) {
     TCloudModel& moved = *AFarm.GetFolders().FindOrCreateByDBName(AFolderDBName)->GetModels().Add();
     moved.Assign(*model);
     model->GetFolder()->GetModels().Remove(model);
+    AIndex.Set(AID, moved);
     return moved;
   }
   return *model;
@@ -72,6 +101,7 @@ bool TCloudData::UpdateFromRecords() {
   FFarms->MarkAllModels();
   SetUserName(FRecords->UserName);
   const int32_t user = FConnect->GetUserID();
+  TModelIndex index(*FFarms);
   for (int f = 0; f < FRecords->Count(); ++f) {
     const TFarmRecord& record = FRecords->GetFarm(f);
     TCloudFarm& farm = *FFarms->FindOrCreateByID(record.ID);
@@ -93,7 +123,7 @@ bool TCloudData::UpdateFromRecords() {
     farm.SetCreatedBy(record.CreatedBy);
     for (int m = 0; m < record.Count(); ++m) {
       const TModelRecord& listed = record.GetModel(m);
-      TCloudModel& model = PlaceModel(*FFarms, farm, listed.ID, listed.GetFolderName());
+      TCloudModel& model = PlaceModel(index, farm, listed.ID, listed.GetFolderName());
       model.Marked = false;
       model.SetIsMonitoring(listed.Monitor);
       if (!model.GetRenamed()) model.SetName(listed.Name);
@@ -119,6 +149,7 @@ void TCloudData::UpdateFromManifest(TCloudData& ASource) {
   FFarms->MarkAllFarms();
   FFarms->MarkAllModels();
   const int32_t user = FConnect->GetUserID();
+  TModelIndex index(*FFarms);
   TCloudFarmList& sources = ASource.GetFarms();
   for (int f = 0; f < sources.GetCount(); ++f) {
     const TCloudFarm& source = *sources.GetFarm(f);
@@ -143,7 +174,7 @@ void TCloudData::UpdateFromManifest(TCloudData& ASource) {
       const TCloudModelList& models = folders.GetFolder(d)->GetModels();
       for (int m = 0; m < models.GetCount(); ++m) {
         TCloudModel& from = *models.GetModel(m);
-        TCloudModel& model = PlaceModel(*FFarms, farm, from.GetID(), from.GetFolderDBName());
+        TCloudModel& model = PlaceModel(index, farm, from.GetID(), from.GetFolderDBName());
         model.Marked = false;
         model.SetIsMonitoring(from.GetIsMonitoring());
         if (!model.GetRenamed()) model.SetName(from.GetStoredName());

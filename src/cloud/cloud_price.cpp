@@ -57,7 +57,11 @@ std::string ReadUpdatedDate(const std::string& AReply) {
     if (std::string(child.attribute("i:nil").value()) == "true") result.clear();
     else result = child.text().get();
   }
-  return result;
+  // The date without the white space around it, so that a padded "0001-01-01" still reads as no date.
+  const char* const kBlanks = " \t\r\n";
+  const size_t first = result.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return std::string();
+  return result.substr(first, result.find_last_not_of(kBlanks) - first + 1);
 }
 
 TCloudPrice::TCloudPrice(TUndoObject* AParent)

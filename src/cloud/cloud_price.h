@@ -20,7 +20,8 @@ class TUndoString;
 // Children, ids 0-3 (the tagged order and the legacy order): "Code", "Name", "FileName", "FileDate". The file name is
 // used as a path only when it is a plain name (TCloudFile::IsPlainFileName); otherwise FilePath is empty.
 // The update time of a reply to "files/updated-time/": the text of the document element's last child element
-// "UpdatedDate", empty when that one carries i:nil="true", when there is none or when the reply is not XML.
+// "UpdatedDate" without the white space around it, empty when that one carries i:nil="true", when there is none or
+// when the reply is not XML.
 std::string ReadUpdatedDate(const std::string& AReply);
 
 class TCloudPrice : public TUndoObject {

@@ -242,6 +242,7 @@ TEST(CloudUpdatedDate, RepliesReadAsTheirDateOrNone) {
       {"not xml", ""},
       {"<d><UpdatedDate>a</UpdatedDate><UpdatedDate>b</UpdatedDate></d>", "b"},
       {"<d><UpdatedDate>a</UpdatedDate><UpdatedDate i:nil=\"true\"/></d>", ""},
+      {"<d><UpdatedDate>\t 0001-01-01T00:00:00\n</UpdatedDate></d>", "0001-01-01T00:00:00"},
   };
   for (const auto& c : kCases) EXPECT_EQ(ReadUpdatedDate(c.reply), c.date) << c.reply;
 }
