@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <strings.h>
 #include <system_error>
 
 #include <pugixml.hpp>
 
 #include "cloud/cache_file.h"
 #include "cloud/cloud_cache.h"
+#include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_file.h"
@@ -26,25 +26,6 @@
 namespace {
 
 const char* const kPriceChildNames[TCloudPrice::kChildren] = {"Code", "Name", "FileName", "FileDate"};
-
-// Sets the request header AName to AValue: the first one of that name (letter case ignored) takes the value and
-// later ones go; without one it is appended.
-void SetRequestHeader(THttpClient& AClient, const std::string& AName, const std::string& AValue) {
-  auto& headers = AClient.State().Headers;
-  bool set = false;
-  for (auto it = headers.begin(); it != headers.end();) {
-    if (strcasecmp(it->first.c_str(), AName.c_str()) != 0) {
-      ++it;
-    } else if (!set) {
-      it->second = AValue;
-      set = true;
-      ++it;
-    } else {
-      it = headers.erase(it);
-    }
-  }
-  if (!set) headers.emplace_back(AName, AValue);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "cloud/cloud_cache.h"
 #include "cloud/cloud_info.h"
+#include "cloud/cloud_pasture_link.h"
 #include "cloud/import_farm_id.h"
 #include "common/persist/memory_stream.h"
 #include "model/core/farm.h"
@@ -301,6 +302,39 @@ TEST_F(CloudSyncWire, AFailedCountStaysAndTakesTheSessionOffline) {
   EXPECT_EQ(activities.GetActivity(0)->GetDBCode(), 2103);
   EXPECT_EQ(activities.GetActivity(1)->GetDBCode(), 12124);
   EXPECT_FALSE(activities.GetUploaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CloudSyncWire, ThePastureLinkListsTheFarmsAndFetchesThroughTheConnection) {
+  TCloudPastureLink link(Data);
+  EXPECT_EQ(link.GetLocalHelpPath(), "");
+  Server.Answer({200, "OK", {}, "<a><FarmDto><FarmID>900</FarmID><FarmName>Dale</FarmName><Models/></FarmDto></a>"});
+  ASSERT_TRUE(link.LoadRecordsFromServer());
+  ASSERT_TRUE(link.UpdateFromRecords());
+  const auto farms = link.GetFarms();
+  ASSERT_EQ(farms.size(), 2u);
+  EXPECT_EQ(farms[0].ID, 900);
+  EXPECT_EQ(farms[0].Name, "Dale");
+  EXPECT_EQ(farms[1].Name, "Hill") << "held by its model";
+  link.Authenticate();
+  link.SetFollowRedirects(true);
+  link.SetRequestHeader("PreAuthenticate", "true");
+  link.SetURL("paddocks/history/812");
+  Server.Answer({200, "OK", {}, "history"});
+  std::string reply;
+  ASSERT_TRUE(link.Get(reply));
+  EXPECT_EQ(reply, "history");
+  const auto records = Server.Records();
+  EXPECT_EQ(records.back().Target, Path("paddocks/history/812"));
+  EXPECT_EQ(HeaderCount(records.back(), "PreAuthenticate"), 1);
+  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records.back(), "Authorization"), "Basic NDI6YWJj");
+  link.SetErrorMessage("failed");
+  EXPECT_EQ(link.GetErrorMessage(), "failed");
+  link.DisplayErrorMessage();
+  EXPECT_EQ(Dialog.Shown.size(), 1u);
 }
 
 }  // namespace
