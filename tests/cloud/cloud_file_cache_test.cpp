@@ -21,17 +21,7 @@ namespace {
 using cloud_tree::AddFarm;
 using cloud_tree::AddModel;
 
-class CloudFileCache : public ::testing::Test, public TCloudSyncScene {
-protected:
-  CloudFileCache() {
-    FFarm = &AddFarm(Data, 812, "Hill");
-    FModel = &AddModel(*FFarm, "Scenarios", 77, "Plan");
-    FFile = FModel->GetFiles().GetCurrent();
-  }
-  TCloudFarm* FFarm = nullptr;
-  TCloudModel* FModel = nullptr;
-  TCloudFile* FFile = nullptr;
-};
+class CloudFileCache : public ::testing::Test, public TCloudModelScene {};
 
 TEST_F(CloudFileCache, SavingDrawsANameArchivesThePreviousCopyAndRecordsTheFarm) {
   TFarmData set(nullptr);

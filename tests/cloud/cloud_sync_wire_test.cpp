@@ -33,17 +33,7 @@ int HeaderCount(const TLocalHttpsServer::TRecord& ARecord, const std::string& AN
   return count;
 }
 
-class CloudSyncWire : public ::testing::Test, public TCloudSyncScene {
-protected:
-  CloudSyncWire() {
-    FFarm = &AddFarm(Data, 812, "Hill");
-    FModel = &AddModel(*FFarm, "Scenarios", 77, "Plan");
-    FFile = FModel->GetFiles().GetCurrent();
-  }
-  TCloudFarm* FFarm = nullptr;
-  TCloudModel* FModel = nullptr;
-  TCloudFile* FFile = nullptr;
-};
+class CloudSyncWire : public ::testing::Test, public TCloudModelScene {};
 
 TEST_F(CloudSyncWire, UploadingSendsTheRecordThenTheContent) {
   FFile->SetMonthCode(202402);

@@ -62,3 +62,16 @@ public:
   TFakeMessagePrompt Prompt;
   std::vector<std::string> Log;
 };
+
+// The scene with the cloud farm 812 "Hill" and its model 77 "Plan" in "Scenarios", whose current version is FFile.
+class TCloudModelScene : public TCloudSyncScene {
+public:
+  TCloudModelScene() {
+    FFarm = &cloud_tree::AddFarm(Data, 812, "Hill");
+    FModel = &cloud_tree::AddModel(*FFarm, "Scenarios", 77, "Plan");
+    FFile = FModel->GetFiles().GetCurrent();
+  }
+  TCloudFarm* FFarm = nullptr;
+  TCloudModel* FModel = nullptr;
+  TCloudFile* FFile = nullptr;
+};
