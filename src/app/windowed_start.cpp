@@ -15,6 +15,8 @@
 #include "app/crash_report.h"
 #include "app/frm_tovrel_sb_main.h"
 #include "app/online/qt_cloud_error_dialog.h"
+#include "app/online/qt_cloud_sync_progress.h"
+#include "cloud/cloud_sync_progress.h"
 #include "cloud/cloud_error_dialog.h"
 #include "app/program_globals.h"
 #include "app/start_up.h"
@@ -155,8 +157,11 @@ struct TWindowedProgram::TImpl {
     // A failed cloud request shows the cloud error dialog; its Exit ends the program as the main window does.
     SetCloudErrorDialog(&CloudErrorDialog);
     SetCloudTerminateRequest([this] { MainWindow->EndProgram(); });
+    // Every synchronisation and download on demand shows its progress over the main window.
+    SetCloudSyncProgressFactory(TQtCloudSyncProgress::Factory(MainWindow.get()));
   }
   ~TImpl() {
+    SetCloudSyncProgressFactory(nullptr);
     SetCloudTerminateRequest(nullptr);
     SetCloudErrorDialog(nullptr);
     MainWindow.reset();

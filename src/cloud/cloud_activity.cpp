@@ -1,6 +1,9 @@
 #include "cloud/cloud_activity.h"
 
+#include "cloud/cloud_call.h"
+#include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
+#include "common/persist/memory_stream.h"
 #include "common/persist/undo_integer.h"
 
 namespace {
@@ -60,4 +63,16 @@ void TCloudActivity::WriteStream(TMemoryStream& AStream) const {
   FCode->WriteStream(AStream);
   FModelID->WriteStream(AStream);
   FCount->WriteStream(AStream);
+}
+
+bool TCloudActivity::UploadToServer() {
+  TCloudConnect* connect = GetConnect();
+  if (!connect || connect->Offline()) return false;
+  return CloudCall(*connect, "application/xml", [&] {
+    connect->Authenticate();
+    connect->URL = "farms/log/" + std::to_string(GetDBCode()) + "/" + std::to_string(GetModelID());
+    TMemoryStream empty;
+    connect->Post1(empty);
+    return connect->OK();
+  });
 }

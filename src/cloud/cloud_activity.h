@@ -31,6 +31,9 @@ public:
   int32_t GetDBCode() const;
   void Increment();
   TCloudConnect* GetConnect() const;
+  // POST "farms/log/<DBCode>/<ModelID>" with an empty body; false without a request offline or in training mode, and
+  // after the connection's error dialog when the service refuses it.
+  bool UploadToServer();
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;

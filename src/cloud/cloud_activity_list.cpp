@@ -22,3 +22,18 @@ TCloudActivity* TCloudActivityList::FindOrCreateByCode(int32_t ACode, int32_t AM
 }
 
 void TCloudActivityList::Log(int32_t ACode, int32_t AModelID) { FindOrCreateByCode(ACode, AModelID)->Increment(); }
+
+bool TCloudActivityList::UploadToServer() {
+  if (FUploaded) return true;
+  bool all = true;
+  for (int i = 0; i < GetCount();) {
+    if (GetActivity(i)->UploadToServer()) {
+      DeleteItem(i);
+    } else {
+      all = false;
+      ++i;
+    }
+  }
+  if (all) FUploaded = true;
+  return all;
+}

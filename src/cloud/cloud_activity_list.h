@@ -21,6 +21,10 @@ public:
   // Counts one use of the pair.
   void Log(int32_t ACode, int32_t AModelID);
 
+  // Once per program run: each counter goes up and leaves the list when it did; a failed one stays with its count.
+  // True (and Uploaded set) when every counter went up; true at once when Uploaded is already set.
+  bool UploadToServer();
+
   bool GetUploaded() const { return FUploaded; }
   void SetUploaded(bool AValue) { FUploaded = AValue; }
 

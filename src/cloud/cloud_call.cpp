@@ -1,6 +1,7 @@
 #include "cloud/cloud_call.h"
 
 #include <exception>
+#include <strings.h>
 
 #include "cloud/cloud_connect.h"
 #include "platform/cursor/busy_cursor.h"
@@ -22,4 +23,21 @@ bool CloudCall(TCloudConnect& AConnect, const std::string& AContentType, const s
   }
   if (!ok) AConnect.DisplayErrorMessage();
   return ok;
+}
+
+void SetRequestHeader(THttpClient& AClient, const std::string& AName, const std::string& AValue) {
+  auto& headers = AClient.State().Headers;
+  bool set = false;
+  for (auto it = headers.begin(); it != headers.end();) {
+    if (strcasecmp(it->first.c_str(), AName.c_str()) != 0) {
+      ++it;
+    } else if (!set) {
+      it->second = AValue;
+      set = true;
+      ++it;
+    } else {
+      it = headers.erase(it);
+    }
+  }
+  if (!set) headers.emplace_back(AName, AValue);
 }

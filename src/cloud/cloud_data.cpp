@@ -16,6 +16,7 @@
 #include "cloud/cloud_model_list.h"
 #include "cloud/cloud_price_list.h"
 #include "cloud/cloud_record_list.h"
+#include "cloud/cloud_sync_progress.h"
 #include "cloud/cloud_text.h"
 #include "cloud/manifest_version.h"
 #include "common/app/feature_set.h"

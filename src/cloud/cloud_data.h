@@ -18,6 +18,8 @@ class TCloudFolder;
 class TCloudModel;
 class TCloudPriceList;
 class TCloudRecordList;
+class TCloudSyncProgress;
+class TFarm;
 class TUndoBoolean;
 class TUndoString;
 
@@ -110,6 +112,36 @@ public:
   // GET "users/companyname" (text/plain): a non-empty reply becomes the company text.
   void UpdateUserCompany();
 
+  // The one entry of the rest of the program: brings the manifest and the service into step (SynchroniseRemote when
+  // online; SynchroniseLocal in a read-only session, which never saves), saves the manifest and reselects the farms by
+  // name (letter case ignored). A call while a run is going returns at once. An error raised by a run skips the
+  // reselection and the save and reaches the caller.
+  void Synchronise(bool AAlways, bool ADownloadAll, bool AShowDialog);
+  // The online run: counters, listing and merge (full runs only: Always, or 10 seconds after the last), then the
+  // pushes, price files, downloads and uploads. True when the listing was read (or not needed).
+  bool SynchroniseRemote(bool AAlways, bool ADownloadAll, bool AShowDialog);
+  // The read-only session: merges the manifest the main session saved for the same user and database when it was
+  // saved later. Always false.
+  bool SynchroniseLocal();
+  // The service's listing into Records: false offline or when it fails; an empty listing needs the user's details.
+  bool LoadRecordsFromServer();
+  // Merges Records into the manifest and empties it (local changes still to send win). Always true.
+  bool UpdateFromRecords();
+  // Merges another manifest (the main session's) into this one.
+  void UpdateFromManifest(TCloudData& ASource);
+
+  void CreateFarms();
+  void CreateModels();
+  void UploadMetadata();
+  void DeactivateFarmsOnServer();
+  void DeleteModelsFromServerAndList();
+  void UpdatePriceFiles();
+  void DownloadFiles(bool AIncludeNonContention);
+  void UploadFiles();
+
+  // The progress dialog of the running synchronisation, or none.
+  TCloudSyncProgress* GetDialog() const { return FDialog.get(); }
+
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;
@@ -136,5 +168,15 @@ private:
   bool FIsDairy;
   double FLastSync = 0;
   bool FSyncInProgress = false;
-  bool FReadingIndex = false;  // a legacy stream inside "index.dat" lets its error pass
+  bool FReadingIndex = false;
+  std::unique_ptr<TCloudSyncProgress> FDialog;
+
+  // The synchronisation's helpers: the next bar position of a counted step; pending window events let through.
+  void Advance(int& APosition);
+  void LetEventsThrough();
+  void CloseDialog();
+  // A counted step: with work, the dialog shows Text with a bar of ACount positions, then AStep runs.
+  void CountedStep(int ACount, bool AShowDialog, const char* AText, void (TCloudData::*AStep)());
+  // The contention copy of AModel: ALocal (the cached local version) kept as a new model of the same folder.
+  void MakeContentionCopy(TCloudModel& AModel, TFarm& ALocal);  // a legacy stream inside "index.dat" lets its error pass
 };

@@ -4,7 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cloud/cache_file.h"
 #include "cloud/cloud_cache.h"
+#include "cloud/cloud_call.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_info.h"
+#include "cloud/cloud_price.h"
+#include "cloud/cloud_price_list.h"
+#include "cloud/cloud_xml_body.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/location_id.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
 #include "cloud/cloud_model.h"
@@ -15,7 +24,22 @@
 #include "common/persist/undo_date13.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
+#include "common/app/version_info.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/text/date_time_format.h"
+#include "model/calendar/calendar.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
+#include "model/core/farm_data.h"
+#include "model/feed/feed_list.h"
+#include "model/finance/expense_plan_list.h"
+#include "model/finance/price_list.h"
+#include "model/land/note_list.h"
+#include "model/stock/tax_year_list.h"
+#include "platform/cursor/busy_cursor.h"
+#include "platform/net/http_client.h"
+#include "platform/prompt/message_prompt.h"
 
 namespace {
 
@@ -195,6 +219,192 @@ void TCloudFile::ArchiveFile(const std::string& AReason) {
   for (int count = 1; std::filesystem::exists(target, error); ++count)
     target = archive + "-" + std::to_string(count) + "." + AReason;
   std::filesystem::rename(from, target, error);
+}
+
+namespace {
+
+constexpr const char* kLongTermMessage = "Can't save a long-term file into Monitoring.";
+constexpr const char* kPriceFileMessage =
+    "There was a problem updating prices for this farm. \rTry closing all files and resetting the cache (from the "
+    "Tools menu) to fix this error.";
+
+}  // namespace
+
+bool TCloudFile::SaveToCache(TFarm& AFarm, bool AModified) {
+  try {
+    if (GetIsMonitoring() && AFarm.GetLongTerm()) {
+      GetMessagePrompt().Show(kLongTermMessage, TPromptKind::Information, {TPromptButton::OK});
+      return false;
+    }
+    TCloudCache* cache = GetCache();
+    if (!cache) return false;
+    if (GetFileName().empty()) SetFileName(DrawCacheFileName(*cache));
+    if (GetIsMonitoring()) {
+      if (TCalendar* cal = AFarm.GetCal()) {
+        cal->EnsureValidCurrentMonth();
+        if (cal->GetCurrent1Code() > 0) SetMonthCode(cal->GetCurrent1Code());
+      }
+    }
+    if (AFarm.GetName().compare(0, 8, "New Farm") == 0) AFarm.SetName(GetFarmName());
+    AFarm.SetScenarioName(GetModelName());
+    AFarm.SetSavedBy(GetVersionString());
+    const std::string path = GetFilePath();
+    std::error_code error;
+    const bool had = std::filesystem::exists(path, error);
+    if (!WriteCacheFarm(AFarm, path, [&] { if (had) ArchiveFile("updated"); }, GetConnect())) return false;
+    if (AModified) {
+      TCloudModel* model = GetModel();
+      TCloudFile* current = model ? model->GetFiles().GetCurrent() : this;
+      current->GetModifiedDate().SetToNow();
+      if (TCloudData* data = GetData()) current->SetModifiedName(data->GetUserName());
+    }
+    const TNoteList& notes = AFarm.GetNotes();
+    SetNoteContent(notes.LastNote());
+    SetNoteHeader(notes.LastHdr());
+    FNoteDate->SetValue(notes.LastDateUTC13());
+    SetLongTerm(AFarm.GetLongTerm());
+    FFileDate->Source().SetValue(GetFileModDateUTC13());
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TCloudFile::LoadFromCache(TFarm& AFarm, bool ALock) {
+  try {
+    if (GetNoFile()) return false;
+    TCloudModel* model = GetModel();
+    AFarm.LoadFromFileWithPadding(GetFilePath(), GetFarmName(), 1);
+    AFarm.SetFileName(GetFarmName() + " | " + GetModelName());
+    TCloudInfo& link = AFarm.GetCloud();
+    if (const TCloudFarm* farm = GetFarm()) link.SetFarmID(farm->GetID());
+    if (model) {
+      link.SetModelID(model->GetID());
+      link.SetModel(model);
+      link.SetIsMonitoring(model->GetIsMonitoring());
+      AFarm.GetContext().SetRegion(static_cast<uint8_t>(model->GetFarmRegion()));
+      AFarm.GetContext().SetDistrict(static_cast<uint8_t>(model->GetFarmDistrict()));
+    }
+    link.SetIsCloud(true);
+    const TNoteList& notes = AFarm.GetNotes();
+    SetNoteContent(notes.LastNote());
+    SetNoteHeader(notes.LastHdr());
+    FNoteDate->SetValue(notes.LastDateUTC13());
+    SetLongTerm(AFarm.GetLongTerm());
+    if (GetIsMonitoring() && GetMonthCode() > 0)
+      if (TCalendar* cal = AFarm.GetCal()) cal->UpdateCurrentMonth(GetMonthCode());
+    FPriceDate->Current().SetValue(link.GetPricesUpdated().GetValue());
+    if (ALock && model) model->Lock();
+    AFarm.SetSaved(true);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TCloudFile::UploadToServer(TFarm& AFarm) {
+  TCloudConnect* connect = GetConnect();
+  if (!connect || connect->Offline()) return false;
+  const TCloudModel* model = GetModel();
+  connect->Log("Uploading File " + std::to_string(model ? model->GetID() : 0) + " " + GetFarmName() + ":" +
+               GetModelName());
+  TBusyCursorGuard busy;
+  int32_t fileID = -1;
+  bool ok = CreateOnServer(fileID, AFarm);
+  if (ok && fileID > 0) ok = UploadContent(fileID, AFarm);
+  if (ok) {
+    FModifiedDate->SetToNow();
+    if (TCloudData* data = GetData()) SetModifiedName(data->GetUserName());
+  }
+  SetStatusChanged(false);
+  return ok;
+}
+
+bool TCloudFile::CreateOnServer(int32_t& AFileID, TFarm& AFarm) {
+  AFileID = -1;
+  TCloudConnect* connect = GetConnect();
+  if (!connect || connect->Offline()) return false;
+  const TCloudModel* model = GetModel();
+  if (!model || model->GetID() <= 0) return false;
+  TUndoDate13 now(nullptr);
+  now.SetToNow();
+  const std::string body = TCloudXMLBody("File")
+                               .Element(AFarm.GetImport().GetLastDate().TaggedXMLString("FarmLastUpdatedAt"))
+                               .Value("ModelId", std::to_string(model->GetID()))
+                               .Element(now.TaggedXMLString("ModifiedDate"))
+                               .Value("ModifiedUser", std::to_string(connect->GetUserID()))
+                               .Value("MonthCode", std::to_string(GetMonthCode()))
+                               .Text("SerialNumber", AFarm.GetImport().GetLastSerial())
+                               .Value("Status", std::to_string(GetStatusID()))
+                               .Finish();
+  return CloudCall(*connect, "application/xml", [&] {
+    connect->Authenticate();
+    connect->URL = "files/create-file/" + std::to_string(model->GetID());
+    TMemoryStream source(body), response;
+    connect->Post2(source, response);
+    if (const auto id = NewIDFromLocation(connect->HeaderLines())) AFileID = *id;
+    return connect->OK();
+  });
+}
+
+bool TCloudFile::UploadContent(int32_t AFileID, TFarm& AFarm) {
+  TCloudConnect* connect = GetConnect();
+  if (!connect || connect->Offline()) return false;
+  connect->HTTP().State().AcceptType = "application/octet-stream";
+  AFarm.SetSavedBy(GetVersionString());
+  TMemoryStream content;
+  AFarm.WriteStreamZipped2(content);
+  const bool ok = CloudCall(*connect, "application/octet-stream", [&] {
+    connect->Authenticate();
+    connect->URL = "files/update-file/" + std::to_string(AFileID);
+    connect->Post1(content);
+    return connect->OK();
+  });
+  if (!ok) return false;
+  if (GetStatusID() >= 10) SetStatusID(GetStatusID() - 10);
+  AFarm.SetFileName(GetFarmName() + " | " + GetModelName());
+  TCloudInfo& link = AFarm.GetCloud();
+  link.SetIsCloud(true);
+  if (const TCloudFarm* farm = GetFarm()) link.SetFarmID(farm->GetID());
+  const TCloudModel* model = GetModel();
+  link.SetModelID(model ? model->GetID() : 0);
+  link.SetIsMonitoring(GetIsMonitoring());
+  if (GetMonthCode() >= 1) link.SetMonthCode(GetMonthCode());
+  link.SetStatus(static_cast<uint8_t>(GetStatusID()));
+  AFarm.SetSaved(true);
+  return true;
+}
+
+void TCloudFile::UpdatePrices(TFarm& AFarm) {
+  TCloudData* data = GetData();
+  const TCloudFarm* cloudFarm = GetFarm();
+  if (!data || !cloudFarm) return;
+  TCloudPrice* price = data->GetPrices().GetByCode(cloudFarm->GetPriceFileCode());
+  if (!price) return;
+  FPriceDate->Source().SetValue(price->GetFileDate().Current().GetValue());
+  if (!FPriceDate->Changed()) return;
+  TFarmData scratch(nullptr);
+  TFarm& source = scratch.AddFarm();
+  try {
+    const std::string path = price->GetFilePath();
+    std::error_code error;
+    if (data->GetConnect()->Online() && (path.empty() || !std::filesystem::exists(path, error)))
+      price->UpdatePriceFile();
+    price->LoadFile(source);
+  } catch (const TReadError&) {
+    GetMessagePrompt().Show(kPriceFileMessage, TPromptKind::Error, {TPromptButton::OK});
+    return;
+  }
+  source.SetReference(true);
+  data->GetConnect()->Log("Updating Prices from " + source.GetName() + " (Code " +
+                          std::to_string(price->GetPriceCode()) + ") " +
+                          FPriceDate->Source().Local().DateTimeAsString(dsFormal));
+  AFarm.GetTaxYears().UpdateFrom(source.GetTaxYears());
+  AFarm.GetSchedules().UpdateFrom(source.GetSchedules());
+  AFarm.GetExpensePlans().UpdateFrom(source.GetExpensePlans());
+  AFarm.GetFeeds().UpdateFrom(source.GetFeeds());
+  FPriceDate->Update();
+  AFarm.GetCloud().GetPricesUpdated().SetValue(FPriceDate->Current().GetValue());
 }
 
 TUndoObject* TCloudFile::GetChild(int AIndex) const {

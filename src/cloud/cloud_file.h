@@ -11,6 +11,7 @@ class TCloudConnect;
 class TCloudData;
 class TCloudFarm;
 class TCloudModel;
+class TFarm;
 class TSyncDate;
 class TUndoBoolean;
 class TUndoDate13;
@@ -96,6 +97,27 @@ public:
   // Moves the cached file into the archive folder as "<name>.<reason>", or "<name>-<n>.<reason>" with the first
   // counter from 1 whose name is free, after the cache has purged old archive entries. A failed move is not reported.
   void ArchiveFile(const std::string& AReason);
+
+  // Writes AFarm as this version's cached file (one padding word): a long-term farm into a monitoring model shows
+  // "Can't save a long-term file into Monitoring." and writes nothing; a new name is drawn on the first save; the
+  // month, the farm's name ("New Farm..." takes the cloud farm's) and scenario name (the model's) are set; the new
+  // file is written first and only then the previous one archived as "updated" and the new one renamed into place;
+  // with AModified the current version records now and the manifest's user. False on any failure, without a message.
+  bool SaveToCache(TFarm& AFarm, bool AModified);
+  // Reads the cached file into AFarm, links the farm to the model, moves a monitoring farm to the version's month,
+  // takes the farm's price stamp and with ALock locks the model; the farm is then saved. False on any failure.
+  bool LoadFromCache(TFarm& AFarm, bool ALock);
+  // The version's record (POST "files/create-file/<model id>"), then its content (POST "files/update-file/<file
+  // id>"). StatusChanged is cleared whatever the outcome.
+  bool UploadToServer(TFarm& AFarm);
+  // The record request: AFileID is the id after the first "=" of the reply's "Location:" line, -1 without one.
+  bool CreateOnServer(int32_t& AFileID, TFarm& AFarm);
+  // The content request: the farm as its zip container; on success the farm is linked and saved, and a status of 10
+  // or more loses 10.
+  bool UploadContent(int32_t AFileID, TFarm& AFarm);
+  // Takes AFarm's tax years, price schedules, expense plans and feeds from its cloud price file when the file is
+  // newer than the prices last taken.
+  void UpdatePrices(TFarm& AFarm);
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;

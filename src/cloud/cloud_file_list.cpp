@@ -27,3 +27,15 @@ void TCloudFileList::Remove(TCloudFile* AFile) {
   const int index = IndexOf(AFile);
   if (index >= 0) DeleteItem(index);
 }
+
+void TCloudFileList::PurgeFiles() {
+  for (int i = 0; i < GetCount() - 1;) {
+    TCloudFile* file = GetFile(i);
+    if (!file->DeleteMe) {
+      ++i;
+      continue;
+    }
+    if (!file->GetFileName().empty()) file->ArchiveFile("purged");
+    CloseItem(i);
+  }
+}

@@ -21,4 +21,6 @@ public:
   TCloudFile* FindOrCreateByFileName(const std::string& AFileName);
   // An undoable removal; a version not in the list is ignored.
   void Remove(TCloudFile* AFile);
+  // Drops the versions marked DeleteMe, their copies archived as "purged"; the current (last) one is never looked at.
+  void PurgeFiles();
 };

@@ -13,6 +13,7 @@
 #include "cloud/cloud_folder_list.h"
 #include "cloud/cloud_info.h"
 #include "cloud/cloud_model_list.h"
+#include "cloud/cloud_sync_progress.h"
 #include "cloud/cloud_text.h"
 #include "cloud/cloud_xml_body.h"
 #include "cloud/location_id.h"
@@ -26,8 +27,11 @@
 #include "common/persist/undo_string.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
+#include "model/core/farm_data.h"
 #include "model/land/note_list.h"
+#include "platform/cursor/busy_cursor.h"
 #include "platform/net/http_client.h"
+#include "platform/progress/progress_display.h"
 
 namespace {
 
@@ -310,6 +314,41 @@ bool TCloudModel::TakeDownloadedFile(TMemoryStream& AReply, TFarm& AFarm) {
   current->SetLongTerm(AFarm.GetLongTerm());
   AFarm.SetSaved(true);
   return true;
+}
+
+void TCloudModel::DownloadIfNeeded() {
+  TCloudFile* current = FFiles->GetCurrent();
+  if (!FServerDate->Changed() && !current->GetNoFile()) return;
+  LogLine("Downloading on Demand");
+  TBusyCursorGuard busy;
+  std::unique_ptr<TCloudSyncProgress> dialog = MakeCloudSyncProgress();
+  if (dialog) {
+    dialog->SetBarVisible(false);
+    dialog->SetText("Downloading File...");
+    dialog->Show();
+  }
+  GetProgressDisplay().ProcessEvents();
+  const auto close = [&] {
+    if (dialog) dialog->Close();
+  };
+  try {
+    TFarmData scratch(nullptr);
+    TFarm& farm = scratch.AddFarm();
+    if (DownloadFile(farm) && current->SaveToCache(farm, false)) {
+      current->GetFileDate().Update();
+      FServerDate->Update();
+    }
+  } catch (...) {
+    close();
+    throw;
+  }
+  close();
+}
+
+void TCloudModel::UpdateFarmFromDataLinker(TFarm& AFarm) {
+  if (!NeedsUpdate) return;
+  NeedsUpdate = false;
+  if (GetLocked()) FFiles->GetCurrent()->UpdatePrices(AFarm);
 }
 
 void TCloudModel::Lock() {

@@ -120,6 +120,11 @@ public:
   // The reading step of DownloadFile: the reply (a zip container whose first entry holds the farm, or the bare
   // stream) into AFarm, which is then linked to this model. False, logged, when the reply does not read as a farm.
   bool TakeDownloadedFile(TMemoryStream& AReply, TFarm& AFarm);
+  // Downloads and caches the current version when the service has a newer one or none is cached, under a progress
+  // dialog reading "Downloading File..." (when a dialog factory is installed).
+  void DownloadIfNeeded();
+  // Opened locked (NeedsUpdate): the flag is cleared and a locked model brings AFarm's prices up to date.
+  void UpdateFarmFromDataLinker(TFarm& AFarm);
   void Lock();
   void Unlock();
   void Rename(const std::string& AName);

@@ -1,17 +1,49 @@
 #include "cloud/cloud_price.h"
 
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "cloud/cache_file.h"
 #include "cloud/cloud_cache.h"
+#include "cloud/cloud_call.h"
+#include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_file.h"
 #include "cloud/sync_date.h"
+#include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "platform/cursor/busy_cursor.h"
+#include "platform/net/http_client.h"
 
 namespace {
 
 const char* const kPriceChildNames[TCloudPrice::kChildren] = {"Code", "Name", "FileName", "FileDate"};
 
 }  // namespace
+
+std::string ReadUpdatedDate(const std::string& AReply) {
+  std::string result;
+  pugi::xml_document document;
+  if (!document.load_buffer(AReply.data(), AReply.size())) return result;
+  for (pugi::xml_node child = document.document_element().first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element || std::string(child.name()) != "UpdatedDate") continue;
+    if (std::string(child.attribute("i:nil").value()) == "true") result.clear();
+    else result = child.text().get();
+  }
+  // The date without the white space around it, so that a padded "0001-01-01" still reads as no date.
+  const char* const kBlanks = " \t\r\n";
+  const size_t first = result.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return std::string();
+  return result.substr(first, result.find_last_not_of(kBlanks) - first + 1);
+}
 
 TCloudPrice::TCloudPrice(TUndoObject* AParent)
     : TUndoObject(AParent),
@@ -78,4 +110,85 @@ void TCloudPrice::ReadStream(TMemoryStream& AStream) {
 
 void TCloudPrice::WriteStream(TMemoryStream& AStream) const {
   for (int i = 0; i < kChildren; ++i) GetChild(TUndoObject::GetChildCount() + i)->WriteStream(AStream);
+}
+
+std::string TCloudPrice::GetUpdatedTime() {
+  TCloudConnect* connect = GetConnect();
+  if (!connect || connect->Offline()) return std::string();
+  TBusyCursorGuard busy;
+  std::string reply;
+  bool ok = false;
+  try {
+    THttpClientState& state = connect->HTTP().State();
+    state.FollowRedirects = true;
+    state.AcceptType = "text/xml";
+    state.ContentType = "text/xml";
+    connect->Authenticate();
+    connect->URL = "files/updated-time/" + std::to_string(GetPriceCode());
+    ok = connect->Get1(reply) && connect->OK();
+  } catch (const std::exception& e) {
+    connect->ErrMessage = e.what();
+    ok = false;
+  }
+  if (!ok) {
+    connect->DisplayErrorMessage();
+    return std::string();
+  }
+  return ReadUpdatedDate(reply);
+}
+
+bool TCloudPrice::DownloadPriceFile(TFarm& AFarm) {
+  TCloudConnect* connect = GetConnect();
+  if (!connect || connect->Offline()) return false;
+  connect->Log("Downloading PriceFile " + std::to_string(GetPriceCode()));
+  TBusyCursorGuard busy;
+  bool ok = false;
+  try {
+    THttpClient& client = connect->HTTP();
+    client.State().FollowRedirects = true;
+    SetRequestHeader(client, "Authorization", "Basic " + connect->EncodedAuth());
+    SetRequestHeader(client, "PreAuthenticate", "true");
+    connect->URL = "files/binary-stream/" + std::to_string(GetPriceCode());
+    TMemoryStream stream;
+    ok = connect->Get2(stream) && connect->OK();
+    if (ok) {
+      stream.SetPosition(0);
+      AFarm.ReadStreamZipped(stream);
+      AFarm.SetSaved(true);
+    }
+  } catch (const std::exception& e) {
+    connect->ErrMessage = e.what();
+    ok = false;
+  }
+  if (!ok) connect->DisplayErrorMessage();
+  return ok;
+}
+
+bool TCloudPrice::SaveFile(TFarm& AFarm) {
+  const TCloudCache* cache = GetCache();
+  if (!cache) return false;
+  if (GetFileName().empty()) SetFileName(DrawCacheFileName(*cache));
+  return WriteCacheFarm(AFarm, GetFilePath(), nullptr, GetConnect());
+}
+
+bool TCloudPrice::LoadFile(TFarm& AFarm) {
+  const std::string path = GetFilePath();
+  if (path.empty()) throw TReadError("The price file has no cached copy.");
+  AFarm.LoadFromFileWithPadding(path, std::string(), 1);
+  return true;
+}
+
+void TCloudPrice::DeleteFile() {
+  const std::string path = GetFilePath();
+  std::error_code error;
+  if (!path.empty()) std::filesystem::remove(path, error);
+}
+
+bool TCloudPrice::UpdatePriceFile() {
+  TFarmData scratch(nullptr);
+  TFarm& farm = scratch.AddFarm();
+  if (!DownloadPriceFile(farm)) return false;
+  if (!SaveFile(farm)) return false;
+  FFileDate->Update();
+  return true;
 }

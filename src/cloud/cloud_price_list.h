@@ -19,6 +19,11 @@ public:
   TCloudPrice* FindOrCreateByCode(int32_t ACode);
   // Entries whose service date is newer than their cached copy's.
   int GetUpdateCount() const;
+  // One entry per price-file code the manifest's farms follow, in farm order after the entries kept; an entry no farm
+  // follows goes, with its cached copy.
+  void UpdateFromFarms();
+  // The service's update time of every entry into its Source (a text that is no date gives zero).
+  void UpdatePriceFileDates();
   // Reset of every entry.
   void Reset();
   // The old form: exactly three entries, read as the codes 1, 2 and 3 in turn, after the list is emptied.
