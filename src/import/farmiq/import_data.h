@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "import/farmiq/import_counts.h"
+
+class TCloudConnect;
+class TFarmIQJSON;
+class TImportEventList;
+class TImportMobs;
+
+// One FarmIQ import, sent through the cloud connection, which relays it to FarmIQ: the token request for the farm's
+// account, the download of a date range's transactions, group head counts, pasture covers and deleted transactions,
+// and the staging of what was read as incoming groups (adult and offspring) with their transactions, covers and
+// deleted transaction ids. A reply can also be read from a local file. The last eleven replies are archived.
+//
+// A reply that is not JSON, whose keys hold another kind of value than the import reads, or whose transaction dates
+// do not read, ends the read with Error "Error reading the FarmIQ data." and stages nothing.
+class TImportData {
+public:
+  explicit TImportData(TCloudConnect& AConnect);
+  ~TImportData();
+  TImportData(const TImportData&) = delete;
+  TImportData& operator=(const TImportData&) = delete;
+
+  TImportMobs& GetImportMobs() const { return *FImportMobs; }
+  TImportEventList& GetCovers() const { return *FCovers; }
+  TImportEventList& GetDeletedEvents() const { return *FDeletedEvents; }
+  TImportCounts& GetNum() { return FNum; }
+  const std::string& GetSerialNumber() const { return FSerialNumber; }
+  const std::string& GetError() const { return FError; }
+  int32_t GetLastResponseCode() const { return FLastResponseCode; }
+  // Whether a failed token request shows the cloud error dialog (which takes the session offline).
+  void SetDiagnostic(bool AValue) { FDiagnostic = AValue; }
+
+  // The token request's body: one element, no declaration, no line break, the values escaped.
+  static std::string TokenBody(const std::string& AUserName, const std::string& APassword,
+                               const std::string& AFarmRef, const std::string& ASerial);
+  // "farmiq/farm/<id>" and its token path.
+  static std::string FarmPath(int32_t ACloudFarmID);
+  // The data request's path: the farm's path with "?startDate=yyyy-mm-dd&endDate=yyyy-mm-dd".
+  static std::string TransactionsPath(int32_t ACloudFarmID, double AStart, double AEnd);
+  // The error text of a reply's status code; empty for 1 (success).
+  static std::string StatusText(int32_t ACode);
+
+  // Sends the token request (PUT, XML); false in training mode, offline or on failure.
+  bool RequestToken(int32_t ACloudFarmID, const std::string& AUserName, const std::string& APassword,
+                    const std::string& AFarmRef, const std::string& ASerial);
+  // Downloads the date range's reply into AReply; a failure shows the import error dialog and is logged.
+  bool GetTransactions(int32_t ACloudFarmID, double AStart, double AEnd, bool ATest, std::string& AReply);
+  // Stages a reply (the relay's outer object), or with AFileName the whole content of that file (inner JSON).
+  bool ReadReply(const std::string& AReply, const std::string& AFileName, bool ATest);
+  // Keeps AText and a line break as "JSON00.txt" in the archive folder, moving the older ones up to "JSON10.txt"
+  // and dropping the oldest; the folder is made when missing.
+  void ArchiveReply(const std::string& AText) const;
+  // The "Import" folder of the local application folder unless another is set.
+  std::string GetArchiveFolder() const;
+  void SetArchiveFolder(std::string AFolder) { FArchiveFolder = std::move(AFolder); }
+
+private:
+  // The inner object's groups, balances, covers and deleted transactions; false for a reply of the wrong shape.
+  bool StageInner(const TFarmIQJSON& AInner);
+
+  TCloudConnect& FConnect;
+  std::unique_ptr<TImportMobs> FImportMobs;
+  std::unique_ptr<TImportEventList> FCovers;
+  std::unique_ptr<TImportEventList> FDeletedEvents;
+  TImportCounts FNum;
+  std::string FSerialNumber;
+  std::string FError;
+  int32_t FLastResponseCode = 0;
+  bool FDiagnostic = false;
+  std::string FArchiveFolder;
+};
