@@ -7,7 +7,10 @@
 #include "import/farmiq/import_counts.h"
 
 class TCloudConnect;
+class TFarm;
 class TFarmIQJSON;
+class TImportMobList;
+class TPlan;
 class TImportEventList;
 class TImportMobs;
 
@@ -58,6 +61,28 @@ public:
   // The "Import" folder of the local application folder unless another is set.
   std::string GetArchiveFolder() const;
   void SetArchiveFolder(std::string AFolder) { FArchiveFolder = std::move(AFolder); }
+
+  // The steps that carry what was staged into the farm's plan, before the transactions become stock events.
+  // Every status the last import left (new, updated, reinstated) goes back to normal; in the mobs linked to groups,
+  // the null events go, events marked deleted are made null, and the program's own events that the service now
+  // records (in the farm's import date range, before today, deletable and of a kind FarmIQ updates) are superseded:
+  // made null, with TempDate now.
+  void PrepareEvents(TFarm& AFarm);
+  // Every adult group linked to a mob of the plan: balance 0.
+  void ClearBalances(TPlan& APlan);
+  // A transaction of an incoming group that no mob linked to the same group has, in the mobs not linked to it, is
+  // marked deleted and made null (it moved to another group); each id that marked any counts one deleted event.
+  void DeleteMovedEvents(TPlan& APlan, TImportMobList& AIncoming, int AAge);
+  // Each incoming group of the age that a mob's linked group is the same as (from the linked group's side) gives
+  // that group its balance and a copy of its transactions, and leaves the incoming list; the groups left.
+  int MergeMatchedGroups(TPlan& APlan, int AAge);
+  // Every event carrying a transaction id the service deleted is marked deleted and made null, in every mob; each
+  // id that marked any counts one deleted event.
+  void DeleteRemovedTransactions(TPlan& APlan);
+  // Every linked adult group the same as a group still incoming takes its group name and id.
+  void UpdateGroupNames(TPlan& APlan);
+  // The events of every mob counted by status: new as added, updated, superseded and deleted.
+  void CountStatuses(TPlan& APlan);
 
 private:
   // The inner object's groups, balances, covers and deleted transactions; false for a reply of the wrong shape.
