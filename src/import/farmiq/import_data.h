@@ -9,7 +9,10 @@
 class TCloudConnect;
 class TFarm;
 class TFarmIQJSON;
+class TImportEvent;
 class TImportMobList;
+class TMob;
+class TMobEvent;
 class TPlan;
 class TImportEventList;
 class TImportMobs;
@@ -81,6 +84,23 @@ public:
   void DeleteRemovedTransactions(TPlan& APlan);
   // Every linked adult group the same as a group still incoming takes its group name and id.
   void UpdateGroupNames(TPlan& APlan);
+  // Every transaction staged on a mob's linked groups (adults, then offspring) becomes or updates its stock event
+  // (ApplyEvent); the staged transactions are then emptied and the apparent matings' births no longer count as
+  // FarmIQ's untouched. True when any was applied.
+  bool ApplyAllEvents(TFarm& AFarm);
+  // The stock event of one staged transaction in AMob, found by source and id or made: sales (a negative line a
+  // transfer in), deaths, purchases of 1 or more, found and lost animals, births (number and weight set, the group
+  // named in the comment) and returns from grazing as transfers in; other kinds, and lines marked as made while
+  // grazed off (other than returns) or dated outside the run, make none. AGroup names a birth's group.
+  void ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const class TImportMob* AGroup);
+  // Adds the line's head and head-weighted mean weight to an acquisition or disposal; an event at its first line of
+  // this run (status normal or reinstated) starts from 0. Head counts are held within 32 bits.
+  static void AddToAcquisition(TMobEvent& AStockEvent, TImportEvent& AEvent);
+  static void AddToDisposal(TMobEvent& AStockEvent, TImportEvent& AEvent);
+  // The incoming covers within the plan's run: a cover sets the mass of the plan's cover point of that day (made
+  // when missing; its occasion from FarmIQ), counted added or updated; a cover of 0 deletes that day's FarmIQ
+  // points, counted deleted when there was one.
+  void ApplyPastureCovers(TFarm& AFarm);
   // The events of every mob counted by status: new as added, updated, superseded and deleted.
   void CountStatuses(TPlan& APlan);
 

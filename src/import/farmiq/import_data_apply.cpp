@@ -1,4 +1,7 @@
 // The steps of a FarmIQ import that carry the staged groups into the farm's plan.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "cloud/import_farm_id.h"
@@ -10,23 +13,41 @@
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
+#include "model/events/acquire.h"
+#include "model/events/acquire_age.h"
+#include "model/events/birth4.h"
+#include "model/events/dispose_age.h"
+#include "model/events/dispose_event.h"
 #include "model/events/event_list.h"
-#include "model/events/event_set.h"
+#include "model/events/mate_birth.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
+#include "model/events/mating_year.h"
+#include "model/events/mating_year_list.h"
+#include "model/events/mob_event_type.h"
+#include "model/events/sale.h"
+#include "model/events/sale_rule.h"
 #include "model/events/mob_event.h"
 #include "model/stock/enterprise_list.h"
+#include "model/land/cover_event.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_point.h"
 #include "model/stock/mob.h"
 #include "platform/clock/clock.h"
 
 namespace {
 
-// A mob's events, gathered first: the edits that follow may rebuild the set walked.
+// A mob's events, from its list (events the import has just made are in no set yet), gathered first: the edits
+// that follow may change the list walked.
 std::vector<TMobEvent*> ImportEventsOf(const TMob& AMob) {
-  const TEventSet& all = AMob.GetEvents().GetAll();
+  const TEventList& list = AMob.GetEvents();
   std::vector<TMobEvent*> events;
-  events.reserve(static_cast<size_t>(all.GetCount()));
-  for (int i = 0; i < all.GetCount(); ++i) events.push_back(all.GetEvent(i));
+  events.reserve(static_cast<size_t>(list.GetCount()));
+  for (int i = 0; i < list.GetCount(); ++i) events.push_back(list.GetEvent(i));
   return events;
 }
 
@@ -153,6 +174,181 @@ void TImportData::CountStatuses(TPlan& APlan) {
         case esDeleted: counts.GetDeleted().Inc(); break;
         default: break;
       }
+    }
+  }
+}
+
+namespace {
+
+constexpr int64_t kMostHead = 2147483647;
+
+// abs of a 32-bit count, the lowest held at the highest.
+int64_t AbsHead(int32_t AQuantity) { return AQuantity < 0 ? -int64_t{AQuantity} : int64_t{AQuantity}; }
+
+// The head-weighted number and weight after adding a line of q head at m kg to n head at w kg.
+void AddLine(int32_t& ANumber, float& AWeight, TImportEvent& ALine) {
+  const int64_t q = AbsHead(ALine.GetQuantity());
+  const double m = ALine.GetMeanWeightAsFloat();
+  const int64_t n = ANumber;
+  const double w = AWeight;
+  const int64_t total = std::min<int64_t>(n + q, kMostHead);
+  if (n * w == 0) AWeight = static_cast<float>(m);
+  else if (q * m > 0) AWeight = static_cast<float>((n * w + q * m) / static_cast<double>(n + q));
+  ANumber = static_cast<int32_t>(total);
+}
+
+bool StartsFromNothing(const TMobEvent& AEvent) {
+  const TEventStatus status = AEvent.GetEventSource().GetStatus();
+  return status == esNormal || status == esReinstated;
+}
+
+}  // namespace
+
+void TImportData::AddToAcquisition(TMobEvent& AStockEvent, TImportEvent& AEvent) {
+  auto* acquire = dynamic_cast<TAcquire*>(&AStockEvent);
+  if (!acquire) return;
+  TAcquireAge& adult = acquire->GetAdult();
+  if (StartsFromNothing(AStockEvent)) {
+    adult.SetNumber(0);
+    adult.SetLiveWt(0);
+  }
+  int32_t number = adult.GetNumber();
+  float weight = adult.GetStoredLiveWt();
+  AddLine(number, weight, AEvent);
+  adult.SetNumber(number);
+  if (std::isfinite(weight) && weight >= 0) adult.SetLiveWt(weight);
+}
+
+void TImportData::AddToDisposal(TMobEvent& AStockEvent, TImportEvent& AEvent) {
+  auto* dispose = dynamic_cast<TDisposeEvent*>(&AStockEvent);
+  if (!dispose) return;
+  TSaleRule& sell = dispose->GetSell();
+  TDisposeAge& adult = dispose->GetAdult();
+  if (StartsFromNothing(AStockEvent)) {
+    sell.SetNumber(0);
+    adult.SetActualLiveWt(0);
+  }
+  int32_t number = sell.GetNumber();
+  float weight = adult.GetActualLiveWt();
+  AddLine(number, weight, AEvent);
+  sell.SetNumber(number);
+  if (std::isfinite(weight) && weight >= 0) adult.SetActualLiveWt(weight);
+}
+
+void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const TImportMob* AGroup) {
+  const TImportEventType type = AEvent.GetEventType();
+  if (AEvent.GetGrazeEvent()) {
+    // Mobs grazed off the farm are not made by the import: a line made while grazed off counts only as a return.
+    if (type != ietGrazeIn) return;
+    AEvent.SetOtherName(AEvent.GetGrazeFarm());
+  }
+  if (!AFarm.GetCalendar().GetRun().GetDateInRange(AEvent.GetDateInt())) return;
+  const int32_t q = AEvent.GetQuantity();
+  const std::string id = AEvent.GetEventID();
+  TEventList& events = AMob.GetEvents();
+  int stockType = -1;
+  bool acquisition = false;
+  switch (type) {
+    case ietSell:
+      stockType = q >= 0 ? etSale : etTransferIn;
+      acquisition = q < 0;
+      break;
+    case ietDie: stockType = etDeath; break;
+    case ietBuy:
+      if (q >= 1) stockType = etPurchase;
+      acquisition = true;
+      break;
+    case ietFound:
+      stockType = etFound;
+      acquisition = true;
+      break;
+    case ietLost: stockType = etLost; break;
+    case ietBirth: stockType = etBirth4; break;
+    case ietGrazeIn:
+      if (q >= 1) stockType = etTransferIn;
+      acquisition = true;
+      break;
+    default: break;
+  }
+  if (stockType < 0) return;
+  const bool existed = events.FindBySource(stockType, esFarmIQ, id, 0) != nullptr;
+  TMobEvent* stock = events.FindOrCreateBySource(stockType, esFarmIQ, id, 0, AEvent.GetIsWorks());
+  if (!stock) return;
+  if (type == ietBirth) {
+    if (auto* birth = dynamic_cast<TBirth4*>(stock)) {
+      birth->SetNumber(q);
+      const double weight = AEvent.GetMeanWeightAsFloat();
+      if (std::isfinite(weight) && weight >= 0) birth->SetWeight(static_cast<float>(weight));
+    }
+    if (AGroup) AEvent.AppendComment(AGroup->GetName());
+  } else if (acquisition) {
+    AddToAcquisition(*stock, AEvent);
+  } else {
+    AddToDisposal(*stock, AEvent);
+  }
+  stock->SetEventDate(AEvent.GetDateInt());
+  if (auto* sale = dynamic_cast<TSale*>(stock)) sale->SetDest(AEvent.GetIsWorks() ? sdWorks : sdStore);
+  stock->SetComment(AEvent.GetComment());
+  TImportEventID& source = stock->GetEventSource();
+  source.SetSource(esFarmIQ);
+  source.AddID(id);
+  source.SetJustAdded(true);
+  source.SetStatus(existed && source.GetStatus() != esNew ? esUpdated : esNew);
+}
+
+bool TImportData::ApplyAllEvents(TFarm& AFarm) {
+  TPlan* plan = AFarm.GetPlan();
+  if (!plan) return false;
+  bool any = false;
+  TEnterpriseList& enterprises = plan->GetEnterprises();
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) {
+    TMob& mob = *enterprises.GetMob(m);
+    for (int age = imAdult; age <= imOffspring; ++age) {
+      TImportMobList& groups = *mob.GetImportMobs().GetByAge(age);
+      for (int g = 0; g < groups.GetCount(); ++g) {
+        TImportMob& group = *groups.GetMob(g);
+        for (int e = 0; e < group.GetEvents().GetCount(); ++e) {
+          ApplyEvent(AFarm, *group.GetEvents().GetEvent(e), mob, &group);
+          any = true;
+        }
+      }
+    }
+  }
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) {
+    TMob& mob = *enterprises.GetMob(m);
+    for (int age = imAdult; age <= imOffspring; ++age) {
+      TImportMobList& groups = *mob.GetImportMobs().GetByAge(age);
+      for (int g = 0; g < groups.GetCount(); ++g) groups.GetMob(g)->GetEvents().Clear();
+    }
+    if (TMatingList* matings = mob.GetMatings()) {
+      TMatingYearList& years = matings->GetApparent();
+      for (int y = 0; y < years.Count(); ++y)
+        if (TMating* mating = years.GetItem(y)->GetMating()) mating->GetBirth().SetFarmIQIntact(false);
+    }
+  }
+  return any;
+}
+
+void TImportData::ApplyPastureCovers(TFarm& AFarm) {
+  TImportCountCategory& counts = FNum.GetCovers();
+  counts.Clear();
+  TPlan* plan = AFarm.GetPlan();
+  if (!plan) return;
+  TCoverLog& log = plan->GetCovers();
+  const TMonthRange& run = AFarm.GetCalendar().GetRun();
+  for (int c = 0; c < FCovers->GetCount(); ++c) {
+    const TImportEvent& cover = *FCovers->GetEvent(c);
+    const int day = cover.GetDateInt();
+    if (!run.GetDateInRange(day)) continue;
+    const bool existed = log.GetAnyOn(day);
+    if (cover.GetQuantity() != 0) {
+      TCoverPoint* point = log.FindOrCreateOn(day);
+      point->SetMass(static_cast<float>(cover.GetQuantity()));
+      point->GetEvent().SetEventSource(esFarmIQ);
+      (existed ? counts.GetUpdated() : counts.GetAdded()).Inc();
+    } else {
+      if (existed) counts.GetDeleted().Inc();
+      log.DeleteOn1(day, esFarmIQ);
     }
   }
 }

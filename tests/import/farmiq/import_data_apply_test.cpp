@@ -12,7 +12,18 @@
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
+#include "model/core/plan.h"
+#include "model/events/acquire.h"
+#include "model/events/acquire_age.h"
+#include "model/events/birth4.h"
+#include "model/events/dispose_age.h"
+#include "model/events/event_list.h"
 #include "model/events/mob_event_type.h"
+#include "model/events/sale.h"
+#include "model/events/sale_rule.h"
+#include "model/land/cover_event.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_point.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/hill_farm.h"
@@ -137,6 +148,89 @@ TEST_F(ImportDataApplyTest, MovedAndDeletedTransactionsAreMarkedAndNulled) {
   EXPECT_EQ(gone.GetEventSource().GetStatus(), esDeleted);
   EXPECT_TRUE(gone.GetIsNull());
   EXPECT_EQ(FData.GetNum().GetEvents().GetDeleted().GetValue(), 2) << "an id found nowhere counts nothing";
+}
+
+// Staged lines on a linked group: what ApplyAllEvents turns into stock events.
+TImportEvent& Line(TImportMob& AGroup, const char* AID, TImportEventType AType, int AYear, int AMonth, int ADay,
+                   int32_t AQuantity, const char* AWeight) {
+  TImportEvent& line = *AGroup.GetEvents().Add();
+  line.SetEventID(AID);
+  line.SetEventType(AType);
+  line.SetEventDate(EncodeDate(AYear, AMonth, ADay));
+  line.SetQuantity(AQuantity);
+  line.SetMeanWeight(AWeight);
+  return line;
+}
+
+TEST_F(ImportDataApplyTest, StagedLinesBecomeStockEventsOncePerTransaction) {
+  TImportMob& ewes = *FEwes->GetImportMobs().GetAdult().GetMob(0);
+  Line(ewes, "T1", ietSell, 2026, 2, 10, 12, "41.5").SetIsWorks(true);
+  Line(ewes, "T1", ietSell, 2026, 2, 10, 8, "36.5").SetIsWorks(true);
+  Line(ewes, "T2", ietBuy, 2026, 1, 5, 0, "30");
+  Line(ewes, "T8", ietBuy, 2026, 1, 6, 2147483647, "30");
+  Line(ewes, "T8", ietBuy, 2026, 1, 6, -2147483647 - 1, "30");
+  Line(ewes, "T9", ietDie, 2027, 1, 6, 3, "50");
+  Line(ewes, "T10", ietGrazeOut, 2026, 1, 6, 3, "50").SetGrazeEvent(true);
+  TImportMob& lambs = *FEwes->GetImportMobs().GetOffspring().Add();
+  lambs.SetSpecies("Sheep");
+  lambs.SetBreed("Romney");
+  lambs.SetGroupName("Lambs 2025");
+  lambs.SetSex("Female");
+  Line(lambs, "T3", ietBirth, 2025, 9, 15, 310, "4.5");
+  EXPECT_TRUE(FData.ApplyAllEvents(FFarm));
+
+  TEventList& events = FEwes->GetEvents();
+  auto* sale = dynamic_cast<TSale*>(events.FindBySource(etSale, esFarmIQ, "T1", 0));
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->GetSell().GetNumber(), 20);
+  EXPECT_FLOAT_EQ(sale->GetAdult().GetActualLiveWt(), 39.5f);
+  EXPECT_EQ(sale->GetDest(), sdWorks);
+  EXPECT_EQ(sale->GetEventSource().GetStatus(), esNew);
+  EXPECT_EQ(sale->GetDateInt(), static_cast<int>(EncodeDate(2026, 2, 10)));
+  EXPECT_EQ(events.FindBySource(etPurchase, esFarmIQ, "T2", 0), nullptr) << "a purchase of no head makes none";
+  auto* held = dynamic_cast<TAcquire*>(events.FindBySource(etPurchase, esFarmIQ, "T8", 0));
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->GetAdult().GetNumber(), 2147483647) << "hostile counts are held within 32 bits";
+  EXPECT_EQ(events.FindBySource(etDeath, esFarmIQ, "T9", 0), nullptr) << "outside the run";
+  EXPECT_EQ(events.FindBySourceID("T10"), nullptr);
+  auto* birth = dynamic_cast<TBirth4*>(events.FindBySource(etBirth4, esFarmIQ, "T3", 0));
+  ASSERT_NE(birth, nullptr);
+  EXPECT_EQ(birth->GetNumber(), 310);
+  EXPECT_FLOAT_EQ(birth->GetWeight(), 4.5f);
+  EXPECT_EQ(birth->GetComment(), lambs.GetName());
+  EXPECT_EQ(ewes.GetEvents().GetCount(), 0) << "the staged lines are used up";
+
+  // The next import: the sale starts the run as normal, is rebuilt from its one new line and counts as updated.
+  FData.PrepareEvents(FFarm);
+  Line(ewes, "T1", ietSell, 2026, 2, 10, 20, "40");
+  FData.ApplyAllEvents(FFarm);
+  EXPECT_EQ(sale->GetSell().GetNumber(), 20);
+  EXPECT_FLOAT_EQ(sale->GetAdult().GetActualLiveWt(), 40.f);
+  EXPECT_EQ(sale->GetEventSource().GetStatus(), esUpdated);
+  FData.CountStatuses(*FFarm.GetPlan());
+  EXPECT_EQ(FData.GetNum().GetEvents().GetUpdated().GetValue(), 1);
+}
+
+TEST_F(ImportDataApplyTest, CoversSetAndDeleteTheDaysPoint) {
+  ASSERT_TRUE(FData.ReadReply("{\"StatusCode\":1,\"Message\":\"{\\\"pastureCovers\\\":["
+                              "{\\\"cover\\\":1850,\\\"date\\\":\\\"20260112\\\"},"
+                              "{\\\"cover\\\":0,\\\"date\\\":\\\"20260113\\\"},"
+                              "{\\\"cover\\\":1700,\\\"date\\\":\\\"20270113\\\"}]}\"}",
+                              "", false))
+      << FData.GetError();
+  FData.ApplyPastureCovers(FFarm);
+  TCoverLog& log = FFarm.GetPlan()->GetCovers();
+  const int day = static_cast<int>(EncodeDate(2026, 1, 12));
+  EXPECT_EQ(log.GetMassOn(day), 1850);
+  EXPECT_EQ(log.GetByDate(day)->GetEvent().GetEventSource(), esFarmIQ);
+  EXPECT_EQ(FData.GetNum().GetCovers().GetDiagnosticString(), "New 1") << "a 0 without a point counts nothing";
+  TImportData second(FConnect);
+  ASSERT_TRUE(second.ReadReply("{\"StatusCode\":1,\"Message\":\"{\\\"pastureCovers\\\":["
+                               "{\\\"cover\\\":0,\\\"date\\\":\\\"20260112\\\"}]}\"}",
+                               "", false));
+  second.ApplyPastureCovers(FFarm);
+  EXPECT_FALSE(log.GetAnyOn(day));
+  EXPECT_EQ(second.GetNum().GetCovers().GetDiagnosticString(), "Del 1");
 }
 
 }  // namespace
