@@ -41,6 +41,17 @@ public:
   // Whether a failed token request shows the cloud error dialog (which takes the session offline).
   void SetDiagnostic(bool AValue) { FDiagnostic = AValue; }
 
+  // One whole import into AFarm: an undo-log entry and a snapshot; the date range (unless testing); without a file
+  // the token and data requests for the current user's account, else the file; the reply staged; then (unless
+  // testing, which ends on the reply's status) the activity counted for a cloud model, the plan prepared, the groups
+  // merged and the new ones matched (adults, then offspring; no confirmation undoes the farm to the start), the
+  // transactions and covers applied and counted, and the summary, whose Undo undoes the farm to the start and whose
+  // OK records the last import (its serial unless empty or "0", now, FarmIQ). True when the summary was accepted or,
+  // testing, the service answered with success. AAuto (an import after a cloud open) changes nothing.
+  bool Execute(TFarm& AFarm, bool ATest, bool AAuto, const std::string& AFileName);
+  // The date range the dialog proposes, and what it stores on OK; false for Cancel.
+  bool AskDateRange(TFarm& AFarm);
+
   // The token request's body: one element, no declaration, no line break, the values escaped.
   static std::string TokenBody(const std::string& AUserName, const std::string& APassword,
                                const std::string& AFarmRef, const std::string& ASerial);

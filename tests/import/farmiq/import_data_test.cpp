@@ -10,6 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_connect.h"
+#include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
+#include "common/app/cloud_status.h"
+#include "import/farmiq/farmiq_account.h"
+#include "model/core/farm.h"
+#include "support/fake_cloud_status.h"
+#include "support/fake_farmiq_dialogs.h"
 #include "common/app/product_info.h"
 #include "common/day_number.h"
 #include "import/import_event.h"
@@ -253,6 +261,38 @@ TEST_F(ImportDataWire, FailedRequests) {
   EXPECT_EQ(FServer.Records().size(), sent) << "offline: no request at all";
   EXPECT_EQ(FErrorDialog.Shown.size(), 1u);
   for (const std::string& line : FLog) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
+TEST_F(ImportDataWire, ATestRunChecksTheAccountWithTheStoredPassword) {
+  TFakeCloudStatus status;
+  SetCloudStatus(&status);
+  status.SetUserID(42);
+  TFakeFarmIQDialogs dialogs;
+  TFarm farm(nullptr);
+  farm.GetCloud().SetFarmID(6538);
+  farm.GetImport().SetLastSerial("S9");
+  farm.GetImport().SetStartDate(EncodeDate(2025, 7, 1));
+  farm.GetImport().SetEndDate(EncodeDate(2026, 3, 15));
+  TImportUserID& account = farm.GetImport().Current();
+  account.SetUserName("ann");
+  account.SetFarmRef("FRM001");
+  account.SetPassword("old<pw");  // as an older file holds it
+  FServer.Answer({200, "OK", {}, ""});
+  FServer.Answer({200, "OK", {}, Outer("not read in a test", 1)});
+  EXPECT_TRUE(FData.Execute(farm, true, false, ""));
+  EXPECT_TRUE(dialogs.Asked.empty()) << "a test asks nothing";
+  const auto records = FServer.Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_NE(records[0].Body.find("<Password>old&lt;pw</Password>"), std::string::npos);
+  EXPECT_EQ(account.GetPassword(), "") << "the password moved into the store";
+  EXPECT_EQ(FarmIQPassword(farm, account), "old<pw");
+  FServer.Answer({200, "OK", {}, ""});
+  FServer.Answer({200, "OK", {}, Outer("{}", 3)});
+  TImportData refused(FConnect);
+  EXPECT_FALSE(refused.Execute(farm, true, false, ""));
+  EXPECT_EQ(refused.GetError(), "Error 3 User not authorised");
+  for (const std::string& line : FLog) EXPECT_EQ(line.find("old<pw"), std::string::npos) << line;
+  SetCloudStatus(nullptr);
 }
 
 }  // namespace
