@@ -202,21 +202,31 @@ bool StartsFromNothing(const TMobEvent& AEvent) {
   return status == esNormal || status == esReinstated;
 }
 
+// One line added to a stock event's number and weight, read and written through the four accessors; an event at its
+// first line of this run starts from 0, and a weight that is no number or negative is not written.
+template <typename TGetNumber, typename TGetWeight, typename TSetNumber, typename TSetWeight>
+void AddLineTo(const TMobEvent& AStockEvent, TImportEvent& ALine, TGetNumber AGetNumber, TGetWeight AGetWeight,
+               TSetNumber ASetNumber, TSetWeight ASetWeight) {
+  if (StartsFromNothing(AStockEvent)) {
+    ASetNumber(0);
+    ASetWeight(0.f);
+  }
+  int32_t number = AGetNumber();
+  float weight = AGetWeight();
+  AddLine(number, weight, ALine);
+  ASetNumber(number);
+  if (std::isfinite(weight) && weight >= 0) ASetWeight(weight);
+}
+
 }  // namespace
 
 void TImportData::AddToAcquisition(TMobEvent& AStockEvent, TImportEvent& AEvent) {
   auto* acquire = dynamic_cast<TAcquire*>(&AStockEvent);
   if (!acquire) return;
   TAcquireAge& adult = acquire->GetAdult();
-  if (StartsFromNothing(AStockEvent)) {
-    adult.SetNumber(0);
-    adult.SetLiveWt(0);
-  }
-  int32_t number = adult.GetNumber();
-  float weight = adult.GetStoredLiveWt();
-  AddLine(number, weight, AEvent);
-  adult.SetNumber(number);
-  if (std::isfinite(weight) && weight >= 0) adult.SetLiveWt(weight);
+  AddLineTo(
+      AStockEvent, AEvent, [&] { return adult.GetNumber(); }, [&] { return adult.GetStoredLiveWt(); },
+      [&](int32_t ANumber) { adult.SetNumber(ANumber); }, [&](float AWeight) { adult.SetLiveWt(AWeight); });
 }
 
 void TImportData::AddToDisposal(TMobEvent& AStockEvent, TImportEvent& AEvent) {
@@ -224,15 +234,9 @@ void TImportData::AddToDisposal(TMobEvent& AStockEvent, TImportEvent& AEvent) {
   if (!dispose) return;
   TSaleRule& sell = dispose->GetSell();
   TDisposeAge& adult = dispose->GetAdult();
-  if (StartsFromNothing(AStockEvent)) {
-    sell.SetNumber(0);
-    adult.SetActualLiveWt(0);
-  }
-  int32_t number = sell.GetNumber();
-  float weight = adult.GetActualLiveWt();
-  AddLine(number, weight, AEvent);
-  sell.SetNumber(number);
-  if (std::isfinite(weight) && weight >= 0) adult.SetActualLiveWt(weight);
+  AddLineTo(
+      AStockEvent, AEvent, [&] { return sell.GetNumber(); }, [&] { return adult.GetActualLiveWt(); },
+      [&](int32_t ANumber) { sell.SetNumber(ANumber); }, [&](float AWeight) { adult.SetActualLiveWt(AWeight); });
 }
 
 void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const TImportMob* AGroup) {
