@@ -4,9 +4,19 @@
 #include <string>
 
 #include "cloud/cloud_connect.h"
+#include "common/day_number.h"
 #include "import/farmiq/import_data.h"
+#include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "model/core/plan.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/scaled_farm.h"
 
 namespace {
 
@@ -65,5 +75,53 @@ void BM_ReadFarmIQReply(benchmark::State& state) {
   std::remove(file.c_str());
 }
 BENCHMARK(BM_ReadFarmIQReply)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Reading and applying that reply on the demo farm grown to 30 mobs, each linked to one of the reply's groups: the
+// staging, merging, application and counting of a FarmIQ run without its dialogs. The farm is undone after each
+// run, outside the timing.
+void BM_ApplyFarmIQReply(benchmark::State& state) {
+  TFakeClock clock(EncodeDate(2026, 3, 15) + 0.4);
+  TFarmSetEnv env;
+  TFarm& farm = env.Set().AddFarm();
+  BuildScaledFarm(farm, 10, 5);
+  TPlan& plan = *farm.GetPlan();
+  TEnterpriseList& enterprises = plan.GetEnterprises();
+  for (int m = 0; m < enterprises.GetMobCount(); ++m)
+    enterprises.GetMob(m)->GetImportMobs().GetAdult().FindOrCreate1(
+        "Romney", "Fertile", "G" + std::to_string(m % 30), "Group " + std::to_string(m % 30), "2020", "Female",
+        "Sheep", "Breeding");
+  const std::string text = Reply(static_cast<int>(state.range(0)));
+  const std::string file = std::string(P_tmpdir) + "/tovrel-farmiq-apply-bench.json";
+  if (FILE* out = std::fopen(file.c_str(), "wb")) {
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+  }
+  TCloudConnect connect(nullptr);
+  for (auto _ : state) {
+    clock.AdvanceSeconds(60);
+    const double started = clock.Now();
+    farm.SaveSnapshot();
+    TImportData data(connect);
+    data.ReadReply("", file, false);
+    data.PrepareEvents(farm);
+    data.ClearBalances(plan);
+    for (int age = imAdult; age <= imOffspring; ++age) {
+      data.DeleteMovedEvents(plan, *data.GetImportMobs().GetByAge(age), age);
+      data.MergeMatchedGroups(plan, age);
+    }
+    data.DeleteRemovedTransactions(plan);
+    data.UpdateGroupNames(plan);
+    data.ApplyAllEvents(farm);
+    data.ApplyPastureCovers(farm);
+    data.CountStatuses(plan);
+    benchmark::DoNotOptimize(data.GetNum().GetIncoming());
+    state.PauseTiming();
+    farm.Undo(started);
+    state.ResumeTiming();
+  }
+  state.counters["mobs"] = enterprises.GetMobCount();
+  std::remove(file.c_str());
+}
+BENCHMARK(BM_ApplyFarmIQReply)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
