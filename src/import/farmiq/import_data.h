@@ -101,9 +101,13 @@ public:
   bool ApplyAllEvents(TFarm& AFarm);
   // The stock event of one staged transaction in AMob, found by source and id or made: sales (a negative line a
   // transfer in), deaths, purchases of 1 or more, found and lost animals, births (number and weight set, the group
-  // named in the comment) and returns from grazing as transfers in; other kinds, and lines marked as made while
-  // grazed off (other than returns) or dated outside the run, make none. AGroup names a birth's group.
+  // named in the comment), returns from grazing as transfers in, and the outgoing line of a change of attributes
+  // whose incoming line is linked to another mob as a transfer out named after that mob; other kinds, and lines
+  // marked as made while grazed off (other than returns) or dated outside the run, make none. AGroup names a birth's group.
   void ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const class TImportMob* AGroup);
+  // The mob of the first adult linked group (mobs of APlan in order) with a change-of-attributes line of the
+  // transaction and ANumber head; that line is used up (its quantity set to 0). None when there is no such line.
+  TMob* FindChangePartner(TPlan& APlan, const std::string& ATransactionID, int32_t ANumber);
   // Adds the line's head and head-weighted mean weight to an acquisition or disposal; an event at its first line of
   // this run (status normal or reinstated) starts from 0. Head counts are held within 32 bits.
   static void AddToAcquisition(TMobEvent& AStockEvent, TImportEvent& AEvent);

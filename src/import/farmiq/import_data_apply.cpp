@@ -6,6 +6,7 @@
 
 #include "cloud/import_farm_id.h"
 #include "common/day_number.h"
+#include "common/month_code.h"
 #include "import/farmiq/import_data.h"
 #include "import/import_event.h"
 #include "import/import_event_id.h"
@@ -30,7 +31,9 @@
 #include "model/events/mating_year_list.h"
 #include "model/events/mob_event_type.h"
 #include "model/events/sale.h"
+#include "model/events/remote_mob.h"
 #include "model/events/sale_rule.h"
+#include "model/events/transfer_out.h"
 #include "model/events/mob_event.h"
 #include "model/stock/enterprise_list.h"
 #include "model/land/cover_event.h"
@@ -274,10 +277,22 @@ void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, con
       break;
     default: break;
   }
+  TMob* partner = nullptr;
+  int32_t lookUpNumber = 0;
+  if (type == ietChange && q < 0) {
+    lookUpNumber = static_cast<int32_t>(std::min<int64_t>(AbsHead(q), kMostHead));
+    if (TPlan* plan = AFarm.GetPlan()) partner = FindChangePartner(*plan, id, lookUpNumber);
+    if (partner && partner != &AMob) stockType = etTransferOut;
+  }
   if (stockType < 0) return;
-  const bool existed = events.FindBySource(stockType, esFarmIQ, id, 0) != nullptr;
-  TMobEvent* stock = events.FindOrCreateBySource(stockType, esFarmIQ, id, 0, AEvent.GetIsWorks());
+  const bool existed = events.FindBySource(stockType, esFarmIQ, id, lookUpNumber) != nullptr;
+  TMobEvent* stock = events.FindOrCreateBySource(stockType, esFarmIQ, id, lookUpNumber, AEvent.GetIsWorks());
   if (!stock) return;
+  if (auto* transfer = dynamic_cast<TTransferOut*>(stock); transfer && partner) {
+    const bool otherEnterprise = partner->GetEnterprise() != AMob.GetEnterprise();
+    transfer->GetDest().SetName(
+        partner->QualifiedName(false, otherEnterprise, DateToMonthCode(AEvent.GetDateInt())));
+  }
   if (type == ietBirth) {
     if (auto* birth = dynamic_cast<TBirth4*>(stock)) {
       birth->SetNumber(q);
@@ -298,6 +313,25 @@ void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, con
   source.AddID(id);
   source.SetJustAdded(true);
   source.SetStatus(existed && source.GetStatus() != esNew ? esUpdated : esNew);
+}
+
+TMob* TImportData::FindChangePartner(TPlan& APlan, const std::string& ATransactionID, int32_t ANumber) {
+  TEnterpriseList& enterprises = APlan.GetEnterprises();
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) {
+    TMob& mob = *enterprises.GetMob(m);
+    TImportMobList& adults = mob.GetImportMobs().GetAdult();
+    for (int g = 0; g < adults.GetCount(); ++g) {
+      TImportEventList& lines = adults.GetMob(g)->GetEvents();
+      for (int e = 0; e < lines.GetCount(); ++e) {
+        TImportEvent& line = *lines.GetEvent(e);
+        if (line.GetEventType() != ietChange || line.GetEventID() != ATransactionID || line.GetQuantity() != ANumber)
+          continue;
+        line.SetQuantity(0);
+        return &mob;
+      }
+    }
+  }
+  return nullptr;
 }
 
 bool TImportData::ApplyAllEvents(TFarm& AFarm) {

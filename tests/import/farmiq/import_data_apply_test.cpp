@@ -20,7 +20,9 @@
 #include "model/events/event_list.h"
 #include "model/events/mob_event_type.h"
 #include "model/events/sale.h"
+#include "model/events/remote_mob.h"
 #include "model/events/sale_rule.h"
+#include "model/events/transfer_out.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_point.h"
@@ -231,6 +233,22 @@ TEST_F(ImportDataApplyTest, CoversSetAndDeleteTheDaysPoint) {
   second.ApplyPastureCovers(FFarm);
   EXPECT_FALSE(log.GetAnyOn(day));
   EXPECT_EQ(second.GetNum().GetCovers().GetDiagnosticString(), "Del 1");
+}
+
+TEST_F(ImportDataApplyTest, AChangeOfAttributesBecomesATransferToTheOtherLinkedMob) {
+  TImportMob& hoggets = *FHoggets->GetImportMobs().GetAdult().GetMob(0);
+  TImportMob& ewes = *FEwes->GetImportMobs().GetAdult().GetMob(0);
+  Line(hoggets, "T4", ietChange, 2026, 1, 5, -5, "45");
+  TImportEvent& incoming = Line(ewes, "T4", ietChange, 2026, 1, 5, 5, "45");
+  Line(ewes, "T11", ietChange, 2026, 1, 6, -3, "45");  // no partner line: nothing
+  FData.ApplyAllEvents(FFarm);
+  auto* transfer = dynamic_cast<TTransferOut*>(FHoggets->GetEvents().FindBySource(etTransferOut, esFarmIQ, "T4", 5));
+  ASSERT_NE(transfer, nullptr);
+  EXPECT_EQ(transfer->GetSell().GetNumber(), 5);
+  EXPECT_EQ(transfer->GetDest().GetName(), "MA Ewes");
+  EXPECT_EQ(incoming.GetQuantity(), 0) << "the incoming line is used up";
+  EXPECT_EQ(FEwes->GetEvents().FindBySourceID("T4"), nullptr);
+  EXPECT_EQ(FEwes->GetEvents().FindBySourceID("T11"), nullptr);
 }
 
 }  // namespace
