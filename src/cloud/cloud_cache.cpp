@@ -21,7 +21,7 @@ namespace {
 
 constexpr int64_t kMsPerDay = 86400000;
 constexpr int64_t kMsPerMonth = 2629800000;  // an average month, 30.4375 days
-constexpr double kUnixEpochDay = 25569;      // 1 January 1970 as a day number
+constexpr double kCacheUnixEpochDay = 25569;      // 1 January 1970 as a day number
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void TCloudCache::Reset() {
 
 void TCloudCache::PurgeArchive() {
   const std::string archive = ArchiveDir();
-  const int64_t now = std::llround((GetClock().NowUTC() - kUnixEpochDay) * kMsPerDay);
+  const int64_t now = std::llround((GetClock().NowUTC() - kCacheUnixEpochDay) * kMsPerDay);
   std::error_code error;
   std::vector<fs::path> old;
   for (fs::directory_iterator it(archive, error), end; !error && it != end; it.increment(error)) {

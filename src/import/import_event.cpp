@@ -5,6 +5,9 @@
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
+#include "common/day_number.h"
+#include "common/persist/read_error.h"
+#include "common/persist/value_text.h"
 #include "import/import_field_list.h"
 
 namespace {
@@ -12,6 +15,28 @@ namespace {
 const char* const kImportEventChildNames[TImportEvent::kChildren] = {
     "OtherName", "OtherID",  "IsWorks", "EventID", "EventType",  "EventDate", "MeanWeight",
     "Paddock",   "Quantity", "Comment", "Fields",  "GrazeEvent", "GrazeFarm"};
+
+struct TTypeWord {
+  const char* Word;
+  TImportEventType Type;
+};
+
+constexpr TTypeWord kTypeWords[] = {
+    {"AnimalWeaning", ietWean},         {"AnimalSale", ietSell},          {"AnimalPurchase", ietBuy},
+    {"AnimalDeath", ietDie},            {"AnimalInternalMove", ietMove},  {"ChangeAnimalAttributes", ietChange},
+    {"AnimalsSentGrazed", ietGrazeOut}, {"AnimalsReceivedGrazed", ietGrazeIn}, {"AnimalFound", ietFound},
+    {"AnimalLost", ietLost},            {"AnimalBirth", ietBirth}};
+
+// Digits only, as a whole number; false for anything else (a sign, a blank, no digits).
+bool DigitsValue(std::string_view AText, int& AValue) {
+  if (AText.empty()) return false;
+  AValue = 0;
+  for (char c : AText) {
+    if (c < '0' || c > '9') return false;
+    AValue = AValue * 10 + (c - '0');
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -131,4 +156,55 @@ void TImportEvent::WriteStream(TMemoryStream& AStream) const {
   FQuantity->WriteStream(AStream);
   FComment->WriteStream(AStream);
   FFields->WriteStream(AStream);
+}
+
+void TImportEvent::SetEventTypeAsString(std::string_view AText) {
+  TImportEventType type = ietUnknown;
+  for (const TTypeWord& word : kTypeWords)
+    if (AText == word.Word) type = word.Type;
+  SetEventType(type);
+}
+
+void TImportEvent::SetEventDateAsString(std::string_view AText) {
+  int year = 0, month = 0, day = 0;
+  double date = 0;
+  if (AText.size() < 8 || !DigitsValue(AText.substr(0, 4), year) || !DigitsValue(AText.substr(4, 2), month) ||
+      !DigitsValue(AText.substr(6, 2), day) || !TryEncodeDate(year, month, day, date))
+    throw TConvertError(value_text::Quoted(AText.substr(0, 8)) + " is not a valid date.");
+  SetEventDate(date);
+}
+
+void TImportEvent::SetQuantityAsString(std::string_view AText) {
+  int32_t quantity = 0;
+  if (AText != "null" && !AText.empty()) {
+    try {
+      quantity = value_text::ParseInteger(AText);
+    } catch (const TConvertError&) {
+      quantity = 0;
+    }
+  }
+  SetQuantity(quantity);
+}
+
+void TImportEvent::AppendComment(std::string_view AText) {
+  if (AText.empty() || AText == "null") return;
+  std::string comment = GetComment();
+  if (!comment.empty()) comment += ", ";
+  comment += AText;
+  SetComment(comment);
+}
+
+int TImportEvent::GetDateInt() const { return WholeDay(GetEventDate()); }
+
+double TImportEvent::GetMeanWeightAsFloat() {
+  const std::string weight = GetMeanWeight();
+  if (weight.empty() || weight == "null") {
+    SetMeanWeight("0");
+    return 0;
+  }
+  try {
+    return value_text::ParseNumber(weight);
+  } catch (const TConvertError&) {
+    return 0;
+  }
 }

@@ -73,6 +73,21 @@ public:
   void SetComment(std::string_view AValue);
   TImportFieldList& GetFields() const { return *FFields; }
 
+  // The service's transaction word ("AnimalSale" ...), compared exactly; any other text gives ietUnknown.
+  void SetEventTypeAsString(std::string_view AText);
+  // Year from characters 1-4, month 5-6, day 7-8 ("20260315", "20260315T0930"); text that gives no valid date
+  // raises TConvertError and keeps the date.
+  void SetEventDateAsString(std::string_view AText);
+  // "null", empty text and text that is no 32-bit whole number give 0.
+  void SetQuantityAsString(std::string_view AText);
+  // Appends AText after ", " (without it to an empty comment); "null" and empty text change nothing.
+  void AppendComment(std::string_view AText);
+  // The date's whole day.
+  int GetDateInt() const;
+  // The mean weight as a decimal number; a weight of "null" or empty text is first stored as "0"; unreadable text
+  // gives 0.
+  double GetMeanWeightAsFloat();
+
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;
   std::string GetChildName(int AIndex) const override;

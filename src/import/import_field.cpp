@@ -1,6 +1,7 @@
 #include "import/import_field.h"
 
 #include "common/persist/undo_string.h"
+#include "common/persist/value_text.h"
 
 TImportField::TImportField(TUndoObject* AParent)
     : TUndoObject(AParent), FName(std::make_unique<TUndoString>(this)), FValue(std::make_unique<TUndoString>(this)) {}
@@ -14,6 +15,10 @@ void TImportField::SetName(std::string_view AValue) { FName->SetValue(AValue); }
 std::string TImportField::GetValue() const { return FValue->GetValue(); }
 
 void TImportField::SetValue(std::string_view AValue) { FValue->SetValue(AValue); }
+
+double TImportField::GetAsFloat() const { return value_text::ParseNumber(GetValue()); }
+
+int32_t TImportField::GetAsInt() const { return value_text::ParseInteger(GetValue()); }
 
 TUndoObject* TImportField::GetChild(int AIndex) const {
   switch (AIndex - TUndoObject::GetChildCount()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ public:
   std::string GetValue() const;
   void SetValue(std::string_view AValue);
   std::string GetAsString() const { return GetValue(); }
+  // The value as a decimal number ("." as the point) or a whole 32-bit number; other text raises TConvertError.
+  double GetAsFloat() const;
+  int32_t GetAsInt() const;
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + 2; }
   TUndoObject* GetChild(int AIndex) const override;

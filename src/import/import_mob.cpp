@@ -1,6 +1,12 @@
 #include "import/import_mob.h"
 
+#include <cmath>
+
+#include "common/day_number.h"
+#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
+#include "common/persist/value_text.h"
+#include "platform/clock/clock.h"
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
 #include "common/text/text_utils.h"
@@ -136,6 +142,133 @@ std::string TImportMob::GetName() const {
   if (AsciiUpper(name).find("BULL") != std::string::npos) RemoveText(name, sex, false);
   if (AsciiUpper(name).find("STEER") != std::string::npos) RemoveText(name, fertility, false);
   return TrimBlanks(name).empty() ? "Unknown" : name;
+}
+
+std::string TImportMob::GetName1() const {
+  const std::string species = GetSpecies();
+  std::string name;
+  AppendPart(name, GetBreed());
+  AppendPart(name, GetUse());
+  AppendPart(name, GetGroupName());
+  if (species == "Sheep") name += " Ewes";
+  else if (species == "Cattle") name += " Cows";
+  else if (species == "Deer") name += " Hinds";
+  RemoveText(name, species, true);
+  RemoveText(name, AsciiLower(species), true);
+  RemoveText(name, GetSex(), true);
+  RemoveText(name, GetFertility(), true);
+  RemoveText(name, "Born", true);
+  RemoveText(name, "born", true);
+  int year = 0, month = 0, day = 0;
+  DecodeDate(GetClock().Now(), year, month, day);
+  for (int y = 2000; y <= year; ++y) RemoveText(name, std::to_string(y), true);
+  name = ReplaceAll(name, "  ", " ");
+  return TrimBlanks(name).empty() ? "Dams" : name;
+}
+
+bool TImportMob::GetIsNeuter() const { return GetFertility() == "Neutered"; }
+
+bool TImportMob::GetIsFemale() const { return GetSex() == "Female" && !GetIsNeuter(); }
+
+bool TImportMob::GetIsMale() const { return GetSex() == "Male" && !GetIsNeuter(); }
+
+int TImportMob::GetYearBorn() const {
+  const std::string season = GetSeasonBorn();
+  if (season.empty()) return 0;
+  try {
+    return value_text::ParseInteger(season);
+  } catch (const TConvertError&) {
+    return 0;
+  }
+}
+
+bool TImportMob::GetIsMixedAge() const {
+  return GetYearBorn() == 0 || AsciiUpper(GetGroupName()).find("MIXED AGE") != std::string::npos;
+}
+
+std::string TImportMob::GetNameByRow(int ARow) {
+  static const char* const kRows[] = {"Species",    "Breed", "Use",       "Born",   "Group ID",
+                                      "Group Name", "Sex",   "Fertility", "Balance"};
+  return ARow >= 0 && ARow < 9 ? kRows[ARow] : "";
+}
+
+std::string TImportMob::GetValueByRow(int ARow) const {
+  switch (ARow) {
+    case 0: return GetSpecies();
+    case 1: return GetBreed();
+    case 2: return GetUse();
+    case 3: return GetSeasonBorn();
+    case 4: return GetGroupID();
+    case 5: return GetGroupName();
+    case 6: return GetSex();
+    case 7: return GetFertility();
+    case 8: return std::to_string(GetBalance());
+    default: return {};
+  }
+}
+
+bool TImportMob::IsSameGroup(const TImportMob& AOther) const {
+  const std::string id = GetGroupID();
+  return id.empty() ? GetGroupName() == AOther.GetGroupName() : id == AOther.GetGroupID();
+}
+
+bool TImportMob::IsCompatibleSex(int ASex) const {
+  const std::string species = GetSpecies();
+  const std::string sex = GetSex();
+  if (species == "Sheep") {
+    switch (ASex) {
+      case sxEwe: return sex == "Female";
+      case sxRam: return sex == "Male";
+      case sxWether: return GetFertility() == "Neutered";
+      default: return ASex == sxMixedSheep;
+    }
+  }
+  if (species == "Cattle") {
+    switch (ASex) {
+      case sxHeifer:
+      case sxDairyHeifer: return sex == "Female";
+      case sxBull:
+      case sxDairyBull: return sex == "Male";
+      case sxSteer: return GetFertility() == "Neutered";
+      case sxMixedBeef:
+      case sxMixedDairy: return true;
+      default: return false;
+    }
+  }
+  if (species == "Deer") {
+    switch (ASex) {
+      case sxHind: return sex == "Female";
+      case sxStag: return sex == "Male";
+      default: return ASex == sxMixedDeer;
+    }
+  }
+  return true;
+}
+
+bool TImportMob::IsCompatibleAge(double ABirthDate) const {
+  double season = 0;
+  try {
+    season = value_text::ParseNumber(GetSeasonBorn());
+  } catch (const TConvertError&) {
+    season = 0;
+  }
+  int year = 0, month = 0, day = 0;
+  DecodeDate(ABirthDate, year, month, day);
+  return std::fabs(season - year) < 2;
+}
+
+void TImportMob::CombineWith(const TImportMob& AOther) {
+  const auto keepShared = [](TUndoString& AMine, const std::string& AOthers) {
+    if (AMine.GetValue() != AOthers) AMine.SetValue("");
+  };
+  keepShared(*FBreed, AOther.GetBreed());
+  keepShared(*FFertility, AOther.GetFertility());
+  keepShared(*FGroupName, AOther.GetGroupName());
+  keepShared(*FGroupID, AOther.GetGroupID());
+  keepShared(*FSeasonBorn, AOther.GetSeasonBorn());
+  keepShared(*FSex, AOther.GetSex());
+  keepShared(*FSpecies, AOther.GetSpecies());
+  keepShared(*FUse, AOther.GetUse());
 }
 
 TUndoObject* TImportMob::GetChild(int AIndex) const {

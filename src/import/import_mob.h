@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/persist/undo_object.h"
+#include "model/stock/sex_type.h"
 
 class TImportEventList;
 class TUndoInteger;
@@ -59,6 +60,33 @@ public:
   // says "Ewe" loses the sex, "Wether" the fertility, and so on); what is left may keep a blank where a word was. A
   // name of nothing but blanks is "Unknown".
   std::string GetName() const;
+  // The name for the dams' mob of an offspring group: breed, use and group name, then " Ewes", " Cows" or " Hinds"
+  // by species, with the species, sex, fertility, "Born"/"born" and every year from 2000 to this year taken out and
+  // double blanks made single once; it keeps the blank before its first part. "Dams" when nothing is left.
+  std::string GetName1() const;
+
+  // Fertility "Neutered"; sex "Female" or "Male" and not neutered.
+  bool GetIsNeuter() const;
+  bool GetIsFemale() const;
+  bool GetIsMale() const;
+  // The season born as a whole number; 0 when empty or not a number.
+  int GetYearBorn() const;
+  // No year born, or "MIXED AGE" in the upper-cased group name.
+  bool GetIsMixedAge() const;
+
+  // The property grid's rows 0-8: caption and value ("Species" ... "Balance"); empty text for any other row.
+  static std::string GetNameByRow(int ARow);
+  std::string GetValueByRow(int ARow) const;
+
+  // This group's identifier, when it has one, equals AOther's; else the group names are equal.
+  bool IsSameGroup(const TImportMob& AOther) const;
+  // Whether the group may join a mob of that sex (TSexType), by the group's species.
+  bool IsCompatibleSex(int ASex) const;
+  // The season born (0 when unreadable) lies within a year of the birth date's calendar year.
+  bool IsCompatibleAge(double ABirthDate) const;
+  // Clears every attribute that differs from AOther's (breed, fertility, group name and id, season, sex, species,
+  // use).
+  void CombineWith(const TImportMob& AOther);
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;

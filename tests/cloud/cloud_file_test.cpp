@@ -1,5 +1,6 @@
 #include "cloud/cloud_file.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
