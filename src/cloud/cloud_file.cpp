@@ -16,6 +16,7 @@
 #include "cloud/location_id.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
+#include "cloud/cloud_file_list.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_text.h"
 #include "cloud/sync_date.h"

@@ -11,6 +11,7 @@
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/core/general.h"
 #include "model/land/note_list.h"
 #include "support/cloud_sync_scene.h"
 

@@ -7,6 +7,7 @@
 
 #include "cloud/cloud_record_list.h"
 #include "model/core/farm.h"
+#include "support/cloud_data_file.h"
 #include "support/cloud_sync_scene.h"
 #include "support/form_seeds.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 using cloud_tree::AddFarm;
 using cloud_tree::AddModel;
-
-std::string Fixture(const char* AName) {
-  std::ifstream in(std::string(TOVREL_TEST_DATA) + "/cloud/" + AName, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class CloudMerge : public ::testing::Test, public TCloudSyncScene {
 protected:
@@ -50,7 +46,7 @@ protected:
     AddModel(gone, "Scenarios", 95, "Old");
   }
   void Merge(const char* AFixture) {
-    Data.GetRecords().ReadListing(Fixture(AFixture));
+    Data.GetRecords().ReadListing(CloudDataFile(AFixture));
     ASSERT_TRUE(Data.UpdateFromRecords());
   }
   TCloudModel* Model(int32_t AID) const { return Data.GetFarms().GetModelByID(AID); }
@@ -119,7 +115,7 @@ TEST_F(CloudMerge, AnEmptyListingTakesTheUsersName) {
 TEST_F(CloudMerge, DISABLED_WriteTheMergeTargetsSeeds) {
   fs::create_directories(FuzzCorpusFolder("cloud_merge"));
   for (const char* name : {"merge_listing.xml", "listing.xml"})
-    std::ofstream(FuzzCorpusFolder("cloud_merge") / name, std::ios::binary) << Fixture(name);
+    std::ofstream(FuzzCorpusFolder("cloud_merge") / name, std::ios::binary) << CloudDataFile(name);
   TMemoryStream manifest;
   Data.WriteStreamZipped2(manifest);
   std::ofstream(FuzzCorpusFolder("cloud_merge") / "manifest", std::ios::binary) << manifest.AsString();

@@ -10,6 +10,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/persist/undo_date13.h"
 #include "common/text/date_time_format.h"
+#include "support/cloud_data_file.h"
 #include "support/fake_cloud_error_dialog.h"
 #include "support/fake_http_client.h"
 #include "support/fake_message_prompt.h"
@@ -17,11 +18,6 @@
 #include "support/local_https_server.h"
 
 namespace {
-
-std::string Fixture(const char* AName) {
-  std::ifstream in(std::string(TOVREL_TEST_DATA) + "/cloud/" + AName, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Replace(std::string AText, const std::string& AFrom, const std::string& ATo) {
   const size_t at = AText.find(AFrom);
@@ -32,7 +28,7 @@ std::string Replace(std::string AText, const std::string& AFrom, const std::stri
 
 TEST(CloudRecordList, ReadsTheListingsFarmsAndModels) {
   TCloudRecordList list(true);
-  list.ReadListing(Fixture("listing.xml"));
+  list.ReadListing(CloudDataFile("listing.xml"));
   ASSERT_EQ(list.Count(), 2);
   const TFarmRecord& hill = list.GetFarm(0);
   EXPECT_EQ(hill.ID, 812);
@@ -74,7 +70,7 @@ TEST(CloudRecordList, ReadsTheListingsFarmsAndModels) {
 }
 
 TEST(CloudRecordList, AnyErrorEndsTheReadingAndKeepsWhatWasRead) {
-  const std::string listing = Fixture("listing.xml");
+  const std::string listing = CloudDataFile("listing.xml");
   const struct {
     const char* name;
     std::string text;
@@ -121,7 +117,7 @@ TEST(CloudRecordList, LoadsOverTheConnection) {
   connect.HTTP().State().TrustedCertificates = server.CertificateFile();
   TCloudRecordList list(false);
   list.Connect = &connect;
-  server.Answer({200, "OK", {"Content-Type: text/xml"}, Fixture("listing.xml")});
+  server.Answer({200, "OK", {"Content-Type: text/xml"}, CloudDataFile("listing.xml")});
   EXPECT_TRUE(list.LoadFromServer()) << connect.ErrMessage;
   EXPECT_EQ(list.Count(), 2);
   TCloudRecordList dairy(true);
@@ -129,7 +125,7 @@ TEST(CloudRecordList, LoadsOverTheConnection) {
   server.Answer({200, "OK", {}, "not xml"});
   EXPECT_TRUE(dairy.LoadFromServer());
   EXPECT_EQ(dairy.Count(), 0);
-  server.Answer({200, "OK", {}, Fixture("user.xml")});
+  server.Answer({200, "OK", {}, CloudDataFile("user.xml")});
   EXPECT_TRUE(list.LoadUserFromServer());
   EXPECT_EQ(list.UserName, "Ann Lee");
   TFakeMessagePrompt prompt;
