@@ -16,17 +16,17 @@ TPaddock* PaddockOfCoverLog(const TCoverLog& ALog) { return dynamic_cast<TPaddoc
 
 }  // namespace
 
-void FillPaddockChoices(TSortableCoverLogList& AList, const TCoverPoint& AOccasion) {
+std::vector<TPaddock*> PaddockChoices(const TCoverPoint& AOccasion) {
+  std::vector<TPaddock*> choices;
   TCoverLog* log = AOccasion.GetLog();
-  if (!log) {
-    AList.Clear();
-    return;
-  }
-  AList.FillFromLogList(log->GetPaddocks());
-  AList.SetDate(AOccasion.GetDate());
-  if (AList.GetSortBy() != csWalk) AList.SetSortBy(csWalk);
-  if (AList.GetReverse()) AList.SetSortBy(csWalk);
-  AList.Sort();
+  if (!log) return choices;
+  TSortableCoverLogList list;
+  list.FillFromLogList(log->GetPaddocks());
+  list.SetDate(AOccasion.GetDate());
+  list.SetSortBy(csWalk);
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (TPaddock* paddock = PaddockOfCoverLog(*list.GetLog(i))) choices.push_back(paddock);
+  return choices;
 }
 
 void MatchPaddocks(TCSVRecordList& ARecords, TPastoralBlockList& ABlocks) {
@@ -39,19 +39,17 @@ void MatchPaddocks(TCSVRecordList& ARecords, TPastoralBlockList& ABlocks) {
   }
 }
 
-std::vector<TPaddock*> PaddockItems(const TCSVRecordList& ARecords, int ARow, const TSortableCoverLogList& AChoices) {
+std::vector<TPaddock*> PaddockItems(const TCSVRecordList& ARecords, int ARow, const std::vector<TPaddock*>& AChoices) {
   std::vector<TPaddock*> above;
   for (int i = 0; i < ARow && i < ARecords.GetCount(); ++i)
     if (TPaddock* paddock = ARecords.GetRecord(i).Paddock) above.push_back(paddock);
   std::vector<TPaddock*> items;
-  for (int i = 0; i < AChoices.GetCount(); ++i) {
-    TPaddock* paddock = PaddockOfCoverLog(*AChoices.GetLog(i));
-    if (paddock && std::find(above.begin(), above.end(), paddock) == above.end()) items.push_back(paddock);
-  }
+  for (TPaddock* paddock : AChoices)
+    if (std::find(above.begin(), above.end(), paddock) == above.end()) items.push_back(paddock);
   return items;
 }
 
-TPaddock* PaddockOfItem(const TCSVRecordList& ARecords, int ARow, const TSortableCoverLogList& AChoices, int AItem) {
+TPaddock* PaddockOfItem(const TCSVRecordList& ARecords, int ARow, const std::vector<TPaddock*>& AChoices, int AItem) {
   if (AItem < 1) return nullptr;
   const std::vector<TPaddock*> items = PaddockItems(ARecords, ARow, AChoices);
   return static_cast<size_t>(AItem) <= items.size() ? items[static_cast<size_t>(AItem) - 1] : nullptr;

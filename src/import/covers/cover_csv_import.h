@@ -7,12 +7,11 @@ class TCoverPoint;
 class TCSVRecordList;
 class TPaddock;
 class TPastoralBlockList;
-class TSortableCoverLogList;
 
 // Matching and applying the records of a pasture-cover CSV file on a measuring occasion.
 
-// The paddock logs under the occasion's log, dated on the occasion, in walk order: the paddocks a record may take.
-void FillPaddockChoices(TSortableCoverLogList& AList, const TCoverPoint& AOccasion);
+// The paddocks of the logs under the occasion's log, in walk order: the paddocks a record may take.
+std::vector<TPaddock*> PaddockChoices(const TCoverPoint& AOccasion);
 
 // Rebuilds the unique paddock names, then gives each record the first paddock whose unique name is its paddock text
 // (letter case counts), else, for a text ending in a number, the first paddock whose apparent number it is, else
@@ -21,9 +20,9 @@ void MatchPaddocks(TCSVRecordList& ARecords, TPastoralBlockList& ABlocks);
 
 // The paddocks offered in the drop-down of record ARow after "Select Paddock...": the choices that no record above
 // it holds.
-std::vector<TPaddock*> PaddockItems(const TCSVRecordList& ARecords, int ARow, const TSortableCoverLogList& AChoices);
+std::vector<TPaddock*> PaddockItems(const TCSVRecordList& ARecords, int ARow, const std::vector<TPaddock*>& AChoices);
 // The paddock of drop-down entry AItem of record ARow: none for entry 0 or an entry beyond the list.
-TPaddock* PaddockOfItem(const TCSVRecordList& ARecords, int ARow, const TSortableCoverLogList& AChoices, int AItem);
+TPaddock* PaddockOfItem(const TCSVRecordList& ARecords, int ARow, const std::vector<TPaddock*>& AChoices, int AItem);
 
 // Writes each record's cover as its paddock's mass on the occasion's date (the plan's event of the day becomes a
 // CSV one); a paddock already holding a mass there keeps it. Returns how many records were not used for that.

@@ -13,7 +13,6 @@
 #include "model/core/plan.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_event_list.h"
-#include "model/land/sortable_cover_log_list.h"
 #include "support/cover_farm.h"
 #include "support/fake_clock.h"
 #include "support/fake_farm_cloud_link.h"
@@ -71,9 +70,8 @@ TEST_F(CoverCSVImportTest, MatchesByUniqueNameWithCaseThenByTrailingNumber) {
 
 TEST_F(CoverCSVImportTest, ADropDownLeavesOutThePaddocksOfTheRowsAboveOnly) {
   TCSVRecordList& records = Matched("North,1\nRiver 3,2\nx,3\nHill,4\n").GetRecords();
-  TSortableCoverLogList choices;
-  FillPaddockChoices(choices, Occasion());
-  ASSERT_EQ(choices.GetCount(), 6);
+  const std::vector<TPaddock*> choices = PaddockChoices(Occasion());
+  ASSERT_EQ(choices.size(), 6u);
   // Walk order: North, North (2), River 3, 7 Acre, Hill, Hill (2).
   const std::vector<TPaddock*> items = PaddockItems(records, 2, choices);
   const std::vector<TPaddock*> want = {&Paddock(Farm, 1, 0), &Paddock(Farm, 1, 1), &Paddock(Farm, 0, 2),
