@@ -5,7 +5,22 @@
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/number_format.h"
+#include "common/app/undo_log.h"
+#include "model/core/plan.h"
 #include "model/land/cover_log.h"
+
+namespace {
+
+// Adds the undo-log entry and snapshots the log's plan (the log alone when it is outside a plan).
+void RecordCoverEdit(TCoverLog& ALog, const std::string& AAction, const std::string& AElement) {
+  GetUndoLog().Add(AAction, AElement, "");
+  if (TPlan* plan = TPlan::GetOwnerPlan(&ALog))
+    plan->SaveSnapshot();
+  else
+    ALog.SaveSnapshot();
+}
+
+}  // namespace
 
 bool CoverListShows(int ADay, int ADisplayStart, int ADisplayEnd) {
   return (ADay >= ADisplayStart && ADay <= ADisplayEnd) || (ADay + 1 >= ADisplayStart && ADay + 1 <= ADisplayEnd);
@@ -32,6 +47,30 @@ int NewCoverDate(const TCoverLog& ALog, int ADisplayStartCode, int ADisplayCount
   }
   while (ALog.GetAnyOn(day)) ++day;
   return day;
+}
+
+TCoverPoint& AddCoverOccasion(TCoverLog& ALog, int ADay) {
+  RecordCoverEdit(ALog, "Add", "Cover Event");
+  auto& point = static_cast<TCoverPoint&>(*ALog.AddItem());
+  point.SetDate(ADay);
+  return point;
+}
+
+TCoverPoint* DeleteCoverOccasion(TCoverLog& ALog, const TCoverPoint& AOccasion) {
+  const int position = ALog.IndexOf(&AOccasion);
+  if (position < 0) return nullptr;
+  RecordCoverEdit(ALog, "Delete", "Cover Event");
+  ALog.DeleteByDate(AOccasion.GetDate(), !ALog.GetIsFarmLog());
+  const int selected = SelectionAfterDelete(position, ALog.GetCount());
+  return selected < 0 ? nullptr : ALog.GetPoint(selected);
+}
+
+TCoverPoint& ChangeCoverOccasionDate(TCoverLog& ALog, int AOld, int ANew) {
+  if (AOld != ANew) {
+    RecordCoverEdit(ALog, "", "Cover Date");
+    ALog.ChangeDate(AOld, ANew);
+  }
+  return *ALog.FindOrCreateOn(ANew);
 }
 
 int SelectionAfterDelete(int APosition, int ACount) {

@@ -23,6 +23,17 @@ int NewCoverDate(const TCoverLog& ALog, int ADisplayStartCode, int ADisplayCount
 // else the last; -1 for an empty log.
 int SelectionAfterDelete(int APosition, int ACount);
 
+// The occasion list's edits of its log, each recorded for undo first (an undo-log entry and a snapshot of the plan).
+// "New Measurement": ("Add", "Cover Event"), then a new point on ADay, returned.
+TCoverPoint& AddCoverOccasion(TCoverLog& ALog, int ADay);
+// "Delete": ("Delete", "Cover Event"), then every point of the occasion's day goes from the log and the logs below
+// it, and from the farm log (unless supplied there or by a block) when ALog is a block's. Returns the occasion then
+// selected: the point now at the deleted one's position, else the last, else none.
+TCoverPoint* DeleteCoverOccasion(TCoverLog& ALog, const TCoverPoint& AOccasion);
+// A new date typed in the editor: (no action, "Cover Date"), then the points of ANew are deleted and those of AOld
+// take ANew, here and below. Returns the log's point on ANew, made when missing.
+TCoverPoint& ChangeCoverOccasionDate(TCoverLog& ALog, int AOld, int ANew);
+
 // The list's buttons.
 struct TCoverEventsButtons {
   bool New = false;

@@ -113,3 +113,48 @@ TEST(CoverFrameRules, TheHeightDialogShowsSlopePerCentimetreAndMassAtOneCentimet
   EXPECT_NEAR(defaults.Slope, 158, 1e-3);
   EXPECT_NEAR(defaults.Intercept, 826, 1e-3);
 }
+
+TEST(CoverFrameRules, OccasionEditsAreRecordedForUndoAndMoveThePointsBelow) {
+  TFakeClock clock{Day(2026, 3, 15) + 0.5};
+  TFarmSetEnv env;
+  TFarm& farm = env.Set().AddFarm();
+  cover_farm::Build(farm);
+  clock.AdvanceSeconds(60);
+  TPastoralBlock& hill = *farm.GetPlan()->GetPastoralBlocks().GetBlock(1);
+  TCoverLog& log = hill.GetCovers();  // 20 April 2026
+  TCoverLog& north = cover_farm::Paddock(farm, 1, 0).GetCovers();
+  const double began = clock.Now();
+  TCoverPoint& may = AddCoverOccasion(log, Day(2026, 5, 10));
+  AddCoverOccasion(log, Day(2026, 6, 1));
+  EXPECT_EQ(env.UndoLog().GetItem(env.UndoLog().GetCount() - 1)->Element(), "Cover Event");
+  north.SetMassOn(Day(2026, 5, 10), 2100);
+  north.SetMassOn(Day(2026, 6, 1), 2300);
+  ASSERT_EQ(log.GetCount(), 3);
+
+  clock.AdvanceSeconds(60);
+  const double moved = clock.Now();
+  TCoverPoint& onJune = ChangeCoverOccasionDate(log, may.GetDate(), Day(2026, 6, 1));
+  EXPECT_EQ(onJune.GetDate(), Day(2026, 6, 1));
+  EXPECT_EQ(log.GetCount(), 2);
+  EXPECT_EQ(north.GetMassOn(Day(2026, 6, 1)), 2100);  // June's own cover went first
+  EXPECT_EQ(env.UndoLog().GetItem(env.UndoLog().GetCount() - 1)->GetAction(), "Edit");
+  EXPECT_EQ(env.UndoLog().GetItem(env.UndoLog().GetCount() - 1)->Element(), "Cover Date");
+  farm.GetPlan()->Undo(moved);
+  EXPECT_EQ(log.GetCount(), 3);
+  EXPECT_EQ(north.GetMassOn(Day(2026, 6, 1)), 2300);
+  EXPECT_EQ(north.GetMassOn(Day(2026, 5, 10)), 2100);
+
+  log.SortByDate();
+  const double deleted = clock.Now();
+  EXPECT_EQ(DeleteCoverOccasion(log, *log.GetByDate(Day(2026, 5, 10))), log.GetByDate(Day(2026, 6, 1)));
+  EXPECT_EQ(env.UndoLog().GetItem(env.UndoLog().GetCount() - 1)->GetAction(), "Delete");
+  EXPECT_FALSE(north.GetAnyOn(Day(2026, 5, 10)));
+  EXPECT_EQ(DeleteCoverOccasion(log, *log.GetByDate(Day(2026, 6, 1))), log.GetByDate(Day(2026, 4, 20)));
+  EXPECT_EQ(DeleteCoverOccasion(log, *log.GetByDate(Day(2026, 4, 20))), nullptr);
+  EXPECT_EQ(log.GetCount(), 0);
+  farm.GetPlan()->Undo(deleted);
+  EXPECT_EQ(log.GetCount(), 3);
+  EXPECT_EQ(north.GetMassOn(Day(2026, 5, 10)), 2100);
+  farm.GetPlan()->Undo(began);
+  EXPECT_EQ(log.GetCount(), 1);
+}
