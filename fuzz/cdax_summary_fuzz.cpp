@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "../tests/support/cover_farm.h"
-#include "../tests/support/fake_clock.h"
 #include "../tests/support/temp_settings_store.h"
 #include "common/persist/read_error.h"
 #include "import/covers/cdax_record_list.h"
 #include "import/covers/cdax_summary.h"
 #include "import/covers/cover_cdax_import.h"
-#include "import/covers/cover_import_start.h"
+#include "support/cover_fuzz_farm.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 
@@ -20,12 +18,8 @@ FUZZ_TARGET(cdax_summary)(const uint8_t* data, size_t size) {
   // New mobs of the farm read the settings.
   static TTempSettingsStore settings;
   const TFuzzGlobals globals;
-  TFarm farm(nullptr);
-  cover_farm::Build(farm);
-  // The import begins after the farm was made, so that undoing it keeps the farm.
-  static_cast<TFakeClock&>(GetClock()).AdvanceSeconds(60);
-  TCoverPoint& occasion = cover_farm::FarmOccasion(farm);
-  const double began = BeginCoverImport(occasion, "Add", "CDAX Cover Event");
+  TCoverFuzzFarm scene("CDAX Cover Event");
+  TCoverPoint& occasion = scene.Occasion();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (bool fresh : {false, true}) {
     TCDAXRecordList records;
@@ -37,7 +31,7 @@ FUZZ_TARGET(cdax_summary)(const uint8_t* data, size_t size) {
     records.RemoveEmptyRecords();
     if (fresh) records.RemoveOldRecords();
     records.Sort();
-    TPastoralBlockList& blocks = farm.GetPlan()->GetPastoralBlocks();
+    TPastoralBlockList& blocks = scene.Blocks();
     MatchPaddocks(records, blocks);
     for (int i = 0; i < records.GetCount() && i < 50; ++i) {
       PaddockItems(records, i, blocks);
@@ -45,6 +39,5 @@ FUZZ_TARGET(cdax_summary)(const uint8_t* data, size_t size) {
     }
     ApplyCovers(records, occasion);
   }
-  farm.GetPlan()->Undo(began);
   return 0;
 }

@@ -7,13 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "../tests/support/cover_farm.h"
-#include "../tests/support/fake_clock.h"
 #include "../tests/support/temp_settings_store.h"
 #include "common/persist/read_error.h"
 #include "import/covers/cover_csv_import.h"
-#include "import/covers/cover_import_start.h"
 #include "import/covers/csv_importer.h"
+#include "support/cover_fuzz_farm.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 
@@ -21,12 +19,8 @@ FUZZ_TARGET(cover_csv)(const uint8_t* data, size_t size) {
   // New mobs of the farm read the settings.
   static TTempSettingsStore settings;
   const TFuzzGlobals globals;
-  TFarm farm(nullptr);
-  cover_farm::Build(farm);
-  // The import begins after the farm was made, so that undoing it keeps the farm.
-  static_cast<TFakeClock&>(GetClock()).AdvanceSeconds(60);
-  TCoverPoint& occasion = cover_farm::FarmOccasion(farm);
-  const double began = BeginCoverImport(occasion, "Add", "Cover CSV Import");
+  TCoverFuzzFarm scene("Cover CSV Import");
+  TCoverPoint& occasion = scene.Occasion();
   TCSVImporter importer;
   try {
     importer.LoadText(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -38,7 +32,7 @@ FUZZ_TARGET(cover_csv)(const uint8_t* data, size_t size) {
     for (int i = 0; i < fields.GetCount(); ++i) fields.KindItems(i, true);
     importer.LoadRecords();
     TCSVRecordList& records = importer.GetRecords();
-    MatchPaddocks(records, farm.GetPlan()->GetPastoralBlocks());
+    MatchPaddocks(records, scene.Blocks());
     const std::vector<TPaddock*> choices = PaddockChoices(occasion);
     for (int i = 0; i < records.GetCount() && i < 50; ++i) {
       PaddockOfItem(records, i, choices, 1);
@@ -47,6 +41,5 @@ FUZZ_TARGET(cover_csv)(const uint8_t* data, size_t size) {
     CoversNotUsedMessage(ApplyCovers(records, occasion));
   } catch (const TReadError&) {
   }
-  farm.GetPlan()->Undo(began);
   return 0;
 }
