@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "../tests/support/temp_settings_store.h"
 #include "common/persist/read_error.h"
 #include "import/covers/cdax_record_list.h"
 #include "import/covers/cdax_summary.h"
@@ -15,8 +14,7 @@
 #include "support/fuzz_target.h"
 
 FUZZ_TARGET(cdax_summary)(const uint8_t* data, size_t size) {
-  // New mobs of the farm read the settings.
-  static TTempSettingsStore settings;
+  TCoverFuzzFarm::Built();
   const TFuzzGlobals globals;
   TCoverFuzzFarm scene("CDAX Cover Event");
   TCoverPoint& occasion = scene.Occasion();

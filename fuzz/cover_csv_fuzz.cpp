@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../tests/support/temp_settings_store.h"
 #include "common/persist/read_error.h"
 #include "import/covers/cover_csv_import.h"
 #include "import/covers/csv_importer.h"
@@ -16,8 +15,7 @@
 #include "support/fuzz_target.h"
 
 FUZZ_TARGET(cover_csv)(const uint8_t* data, size_t size) {
-  // New mobs of the farm read the settings.
-  static TTempSettingsStore settings;
+  TCoverFuzzFarm::Built();
   const TFuzzGlobals globals;
   TCoverFuzzFarm scene("Cover CSV Import");
   TCoverPoint& occasion = scene.Occasion();
