@@ -73,9 +73,16 @@ void BM_CDaxSummaryReadMatch(benchmark::State& state) {
     for (int p = 0; p < blocks.GetBlock(b)->GetPaddocks().GetCount(); p += 10)
       blocks.GetBlock(b)->GetPaddocks().GetPaddock(p)->GetIDs().SetValueFor(kCDaxIDKey, std::to_string(3000 + p));
   std::string text = "SESSION,FARM,PADDOCK,COUNT,HEIGHT,INTERCEPT,SLOPE,DOWNLOADS";
-  for (int i = 0; i < 10000; ++i)
-    text += "|" + std::to_string(i / 50) + ",3," + std::to_string(1 + i % 200) + ",12," + std::to_string(40 + i % 80) +
-            ",600,186," + std::to_string(i % 3);
+  for (int i = 0; i < 10000; ++i) {
+    text += '|';
+    text += std::to_string(i / 50);
+    text += ",3,";
+    text += std::to_string(1 + i % 200);
+    text += ",12,";
+    text += std::to_string(40 + i % 80);
+    text += ",600,186,";
+    text += std::to_string(i % 3);
+  }
   for (auto _ : state) {
     TCDAXRecordList records;
     ReadCDaxSummary(text, records);
