@@ -6,7 +6,9 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-std::vector<std::string> SplitCommaText(std::string_view AText) {
+std::vector<std::string> SplitCommaText(std::string_view AText) { return SplitDelimitedText(AText, ','); }
+
+std::vector<std::string> SplitDelimitedText(std::string_view AText, char ASeparator) {
   std::vector<std::string> items;
   size_t p = 0;
   const size_t n = AText.size();
@@ -29,12 +31,12 @@ std::vector<std::string> SplitCommaText(std::string_view AText) {
       }
     } else {
       const size_t start = p;
-      while (p < n && static_cast<unsigned char>(AText[p]) > ' ' && AText[p] != ',') ++p;
+      while (p < n && static_cast<unsigned char>(AText[p]) > ' ' && AText[p] != ASeparator) ++p;
       item.assign(AText.substr(start, p - start));
     }
     items.push_back(std::move(item));
     while (p < n && IsBlank(AText[p])) ++p;
-    if (p < n && AText[p] == ',') {
+    if (p < n && AText[p] == ASeparator) {
       if (p + 1 == n) items.emplace_back();
       ++p;
       while (p < n && IsBlank(AText[p])) ++p;
