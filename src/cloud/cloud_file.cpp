@@ -24,7 +24,7 @@ const char* const kFileChildNames[TCloudFile::kChildren] = {
     "NoteContent", "NoteHeader", "NoteDate", "StatusID", "StatusChanged", "PriceDate"};
 
 constexpr double kNativeHours = 13.0 / 24.0;  // native time is UTC + 13 hours
-constexpr double kUnixEpochDay = 25569.0;     // 1 January 1970 as a day number
+constexpr double kUnixEpoch = 25569.0;     // 1 January 1970 as a day number
 
 std::string TrimBlanksOfNote(const std::string& AText) {
   const size_t first = AText.find_first_not_of(' ');
@@ -130,7 +130,7 @@ double TCloudFile::GetFileModDateUTC13() const {
   if (error) return 0;
   const auto utc = std::chrono::file_clock::to_sys(written);
   const double seconds = std::chrono::duration<double>(utc.time_since_epoch()).count();
-  return kUnixEpochDay + seconds / 86400.0 + kNativeHours;
+  return kUnixEpoch + seconds / 86400.0 + kNativeHours;
 }
 
 bool TCloudFile::GetNoFile() const {
