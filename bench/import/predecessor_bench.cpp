@@ -1,5 +1,5 @@
 // Converting a Parvolin 4 file on opening: a scaled file of 12 enterprises (four of each kind, every class record
-// present) and 40 blocks of 15 crops, read through the farm loader with the converter installed. The file is built
+// present) and 40 blocks of 15 crops, short and long term,, read through the farm loader with the converter installed. The file is built
 // outside the timed loop; each iteration reads it into a new farm of the set of open farms.
 #include <benchmark/benchmark.h>
 
@@ -14,10 +14,10 @@
 
 namespace {
 
-TPvlFile ScaledFile() {
+TPvlFile ScaledFile(bool AShortTerm) {
   TPvlFile file;
   file.Version = 4080;
-  file.ShortTerm = 1;
+  file.ShortTerm = AShortTerm ? 1 : 0;
   file.StartPosition = 7;
   file.InitialCover = 1800;
   for (int i = 0; i < 4; ++i)
@@ -33,7 +33,7 @@ TPvlFile ScaledFile() {
 void BM_ConvertScaledParvolinFile(benchmark::State& AState) {
   TFarmSetEnv env;
   TParvolinConverterInstall converter;
-  const std::string bytes = PvlBytes(ScaledFile());
+  const std::string bytes = PvlBytes(ScaledFile(AState.range(0) != 0));
   for (auto _ : AState) {
     TFarm& farm = env.Set().AddFarm();
     TMemoryStream stream{bytes};
@@ -45,6 +45,8 @@ void BM_ConvertScaledParvolinFile(benchmark::State& AState) {
   }
   AState.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_ConvertScaledParvolinFile)->Unit(benchmark::kMillisecond);
+// 1: a short-term file (opening weights as stored); 0: a long-term one, whose growing and mature classes read their
+// weights from the model.
+BENCHMARK(BM_ConvertScaledParvolinFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

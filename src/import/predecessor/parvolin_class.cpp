@@ -4,6 +4,7 @@
 
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
+#include "common/series/daily_single.h"
 #include "common/series/monthly_string.h"
 #include "import/predecessor/parvolin_context.h"
 #include "import/predecessor/parvolin_stream.h"
@@ -98,15 +99,33 @@ float DefaultLwt(const TMob& AMob, const TParvolinContext& AContext) {
   return AMob.GetDefaultLwt1(AContext.FFarm->GetCalendar().GetRun().GetStart1Code());
 }
 
-// Sets a death number of the adults on the mob's display events, after the event sets are rebuilt.
-void SetDeaths(TMob& AMob, int32_t ANumber) {
-  AMob.GetEvents().RefreshSets();
-  AMob.GetEvents().GetDisplay().SetDeathNumber1(saMain, ANumber);
-}
 
 bool IsFemaleSex(TSexType ASex) { return ASex == sxEwe || ASex == sxHeifer || ASex == sxHind; }
 
 }  // namespace
+
+void TParvolinDeathNumbers::Set(TMob& AMob, int32_t ANumber) {
+  for (auto& waiting : FWaiting)
+    if (waiting.first == &AMob) {
+      waiting.second = ANumber;
+      return;
+    }
+  FWaiting.emplace_back(&AMob, ANumber);
+}
+
+void TParvolinDeathNumbers::ApplyTo(TMob& AMob) {
+  for (size_t i = 0; i < FWaiting.size(); ++i) {
+    if (FWaiting[i].first != &AMob) continue;
+    AMob.GetEvents().RefreshSets();
+    AMob.GetEvents().GetDisplay().SetDeathNumber1(saMain, FWaiting[i].second);
+    FWaiting.erase(FWaiting.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
+void TParvolinDeathNumbers::ApplyAll() {
+  while (!FWaiting.empty()) ApplyTo(*FWaiting.front().first);
+}
 
 std::optional<TBreedType> ParvolinBreed(TSpecies ASpecies, int ACode) {
   static constexpr TBreedType kSheep[] = {brRomney,     brCoopworth, brPerendale,  brCorriedale, brMerino,
@@ -150,7 +169,7 @@ TParvolinShearing ReadParvolinShearing(TMemoryStream& AStream, int ARecord) {
 }
 
 TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext, TEnterprise& AEnterprise,
-                        const TParvolinClassInput& AInput, int32_t& ACarriedDeaths) {
+                        const TParvolinClassInput& AInput, int32_t& ACarriedDeaths, TParvolinDeathNumbers& ADeaths) {
   const TStockClass stockClass(AInput.FClass);
   const bool shortTerm = AContext.FShortTerm;
   TClassState state = stockClass.CanWean() ? csYoung : IsMature(AInput.FClass) ? csMature : csGrowing;
@@ -230,6 +249,7 @@ TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext
     case csGrowing:
       opening.SetNumber(record.N[1]);
       if (predecessor) {
+        ADeaths.ApplyTo(*predecessor);
         const TMobPeriodSet& end = WholeFarm(*predecessor);
         opening.SetLiveWt(end.EndLiveWt());
         if (sheep) opening.SetWoolWt(end.EndFleeceWt());
@@ -260,7 +280,9 @@ TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext
     TMob& target = (shortTerm && p < startPosition && !mob.GetMixedAge() && predecessor) ? *predecessor : mob;
     const float gain = curve ? static_cast<float>(record.G[p == 12 ? 1 : p + 1] - record.G[p]) / (divisor * 30.4f)
                              : static_cast<float>(record.G[p]) / 1000.0f;
-    if (const TMonth* runMonth = run.GetCalMonth(month)) target.SetBwg(runMonth->GetCode(), 0, gain);
+    // Written into the gain series as stored: TMob::SetBwg would run the mob's model after every month, and the
+    // records that need a modelled weight run it once, when they read it.
+    if (const TMonth* runMonth = run.GetCalMonth(month)) target.GetBWG().SetDailyByMonth(runMonth->GetCode(), 0, gain);
     if (record.Purchases[p] > 0) {
       auto* purchase = static_cast<TPurchase*>(target.GetEvents().AddEvent(&TPurchase::ClassInfo()));
       purchase->SetDayAndMonth(16, month);
@@ -303,10 +325,10 @@ TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext
 
   if (predecessor) {
     const int32_t carried = n8 + ACarriedDeaths;
-    SetDeaths(*predecessor, carried > 0 ? carried : 0);
+    ADeaths.Set(*predecessor, carried > 0 ? carried : 0);
   }
   const int32_t own = mob.GetMixedAge() ? record.N[4] + n8 : record.N[4];
-  SetDeaths(mob, own < 1 ? 0 : own);
+  ADeaths.Set(mob, own < 1 ? 0 : own);
   ACarriedDeaths = record.N[4];
   return &mob;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/stock/breed_type.h"
 #include "model/stock/livestock_species.h"
@@ -26,13 +28,27 @@ struct TParvolinClassInput {
   float FAdjustWool = 1;
 };
 
+// The death numbers of an enterprise's mobs as its class records give and rewrite them, set on the mobs only where
+// a later record reads a mob's model, and at the end of the enterprise: setting one runs the mob's model, and a
+// record rewrites its predecessor's.
+class TParvolinDeathNumbers {
+public:
+  void Set(TMob& AMob, int32_t ANumber);
+  // Sets AMob's number if one waits; nothing otherwise.
+  void ApplyTo(TMob& AMob);
+  void ApplyAll();
+
+private:
+  std::vector<std::pair<TMob*, int32_t>> FWaiting;
+};
+
 // Reads one class record and turns it into a mob of AEnterprise with its opening group, gains, purchases, sales,
 // shearings or velvetting and death number (and, in a short-term file, a "New " placeholder mob first). Returns the
 // class mob, or none for an absent record. ACarriedDeaths passes from one record of the enterprise to the next.
 // Opening weights of growing and mature classes run the predecessor's or the class mob's model, so records convert
 // in file order.
 TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext, TEnterprise& AEnterprise,
-                        const TParvolinClassInput& AInput, int32_t& ACarriedDeaths);
+                        const TParvolinClassInput& AInput, int32_t& ACarriedDeaths, TParvolinDeathNumbers& ADeaths);
 
 // The two January-based half-months (0 none) of shearing record ARecord (1-9) of a sheep enterprise.
 struct TParvolinShearing {

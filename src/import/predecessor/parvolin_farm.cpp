@@ -144,6 +144,7 @@ void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
   const int count = kind == 1 ? 9 : kind == 2 ? 15 : 10;
   TMob* mobs[15] = {};
   int32_t carried = 0;
+  TParvolinDeathNumbers deaths;
   for (int r = 0; r < count; ++r) {
     const TClassRow& row = rows[r];
     TParvolinClassInput input;
@@ -159,8 +160,9 @@ void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
     if (kind == 3 && r >= 6) input.FVelvet = part.FVelvet[r - 6];
     input.FAdjustMatureWt = part.FAdjustMatureWt;
     input.FAdjustWool = part.FAdjustWool;
-    mobs[r] = ReadParvolinClass(AStream, AContext, enterprise, input, carried);
+    mobs[r] = ReadParvolinClass(AStream, AContext, enterprise, input, carried, deaths);
   }
+  deaths.ApplyAll();
   TMobList& list = enterprise.GetMobs();
   for (int i = 0; i < list.GetCount(); ++i) list.GetMob(i)->GetEvents().RefreshSets();
 }
