@@ -36,6 +36,8 @@ namespace {
 
 enum TClassState { csYoung, csGrowing, csMature, csOpening };
 
+constexpr int32_t kMostHead = 1000000;
+
 struct TClassRecord {
   std::array<int32_t, 11> N{};  // N[1]..N[10]
   int16_t W1 = 0, W2 = 0;
@@ -44,9 +46,13 @@ struct TClassRecord {
   std::array<uint8_t, 13> Flags{};
 };
 
+// A head count the file holds; one below 0 or above a million animals counts as none, as the stored farm files' readers
+// take it.
+int32_t HeadCount(int32_t AValue) { return AValue < 0 || AValue > kMostHead ? 0 : AValue; }
+
 void ReadRecord(TMemoryStream& AStream, bool AWide, TClassRecord& ARecord) {
-  auto number = [&] { return AWide ? ReadParvolinInt32(AStream) : int32_t(ReadParvolinInt16(AStream)); };
-  auto count = [&] { return AWide ? ReadParvolinInt32(AStream) : int32_t(ReadParvolinUInt16(AStream)); };
+  auto number = [&] { return HeadCount(AWide ? ReadParvolinInt32(AStream) : int32_t(ReadParvolinInt16(AStream))); };
+  auto count = [&] { return HeadCount(AWide ? ReadParvolinInt32(AStream) : int32_t(ReadParvolinUInt16(AStream))); };
   for (int i = 1; i <= 10; ++i) ARecord.N[i] = number();
   if (!AWide) {
     ARecord.W1 = ReadParvolinInt16(AStream);

@@ -586,3 +586,55 @@ TEST_F(ParvolinFarmTest, AnEmptiedMobGivesItsNameToItsPlaceholder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParvolinFarmTest, TheHillFixtureOpensThroughTheFarmLoader) {
+  TFarm& farm = FEnv.Set().AddFarm();
+  farm.LoadFromFile(std::string(TOVREL_TEST_DATA) + "/import/hill4080.pvl");
+  EXPECT_TRUE(farm.GetConverted());
+  EXPECT_FALSE(farm.GetSaved());
+  EXPECT_EQ(farm.GetGeneral().GetFarmDesc(), "Hill country");
+  EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Month(), 1);
+  EXPECT_FALSE(farm.GetGeneral().GetLongTerm());
+  const TPlan& plan = PlanOf(farm);
+  ASSERT_EQ(plan.GetEnterprises().GetCount(), 2);
+  EXPECT_EQ(Enterprise(farm, 0).GetName(), "Flock");
+  EXPECT_EQ(Enterprise(farm, 1).GetSpecies(), spBeef);
+  // Ewe lambs, hoggets and ewes of the flock; the absent ram and wether records leave no mob.
+  EXPECT_EQ(MobNames(Enterprise(farm, 0)), (std::vector<std::string>{"New Ewe Lambs", "Ewe Lambs", "Ewe Hgts", "Ewes"}));
+  ASSERT_EQ(plan.GetPastoralBlocks().GetCount(), 2);
+  EXPECT_EQ(plan.GetPastoralBlocks().GetBlock(0)->GetCrops().GetCount(), 2);
+  EXPECT_EQ(plan.GetPastoralBlocks().GetBlock(1)->GetNitrogen().GetCount(), 1);
+  EXPECT_EQ(farm.GetFeeds().GetCount(), 5);
+  EXPECT_FLOAT_EQ(farm.GetDressingOut().GetBull().GetPct(1), 52.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Head counts beyond what any farm holds would overflow the stock model's sums: as the farm files' own readers do,
+// the converter counts them as none.
+TEST_F(ParvolinFarmTest, HeadCountsBeyondAMillionCountAsNone) {
+  TPvlFile file = File();
+  file.ShortTerm = 1;
+  file.StartPosition = 7;
+  TPvlEnterprise e = Sheep(3);
+  e.Classes[2].N[1] = 1900000000;
+  e.Classes[2].Purchases[8] = 1000001;
+  e.Classes[2].Purchases[10] = 5;
+  e.Classes[2].Sales1[9] = 1000000;
+  file.Enterprises.push_back(e);
+  const TFarm& farm = Load(file);
+  const TMob* found = MobNamed(Enterprise(farm), "Ewes");
+  ASSERT_TRUE(found);
+  const TMob& ewes = *found;
+  EXPECT_EQ(ewes.GetEvents().GetInitialEvent().GetAdult().GetNumber(), 0);
+  ASSERT_EQ(EventsOf<TPurchase>(ewes).size(), 1u);
+  EXPECT_EQ(EventsOf<TPurchase>(ewes)[0]->GetAdult().GetNumber(), 5);
+  ASSERT_EQ(EventsOf<TSale>(ewes).size(), 1u);
+  EXPECT_EQ(EventsOf<TSale>(ewes)[0]->GetSell().GetNumber(), 1000000);
+}
+
+}  // namespace
