@@ -225,6 +225,8 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   // A position outside 1-12 counts from July as the others do.
   context.FStartMonth = context.FShortTerm ? ParvolinPositionMonth((((position - 1) % 12) + 12) % 12 + 1) : 7;
   AFarm.GetCalendar().GetRun().SetStart1Month(context.FStartMonth);
+  // The year shown is the converted year: the display range starts with the run.
+  AFarm.GetCalendar().Standardise();
   result.StartMonth = context.FStartMonth;
   result.LongTerm = !context.FShortTerm;
 

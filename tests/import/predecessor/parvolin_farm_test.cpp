@@ -263,6 +263,7 @@ TEST_F(ParvolinFarmTest, StartTermAndDescriptionComeFromTheHeader) {
     file.Description = "  Hill  ";
     const TFarm& farm = Load(file);
     EXPECT_EQ(farm.GetCalendar().GetRun().GetStart1Month(), c.month);
+    EXPECT_EQ(farm.GetCalendar().GetDisplay().GetStart1Code(), farm.GetCalendar().GetRun().GetStart1Code());
     EXPECT_EQ(farm.GetGeneral().GetLongTerm(), c.shortTerm == 0);
     EXPECT_EQ(farm.GetGeneral().GetFarmDesc(), "Hill");
     EXPECT_TRUE(farm.GetConverted());
