@@ -13,6 +13,7 @@
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_defaults.h"
+#include "model/core/general.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/feed/feed_list.h"
@@ -229,6 +230,9 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   AFarm.GetCalendar().Standardise();
   result.StartMonth = context.FStartMonth;
   result.LongTerm = !context.FShortTerm;
+  // The term is set before any mob exists: the records' modelled weights then come from a model of the file's term,
+  // and the loader's setting of it afterwards converts nothing.
+  AFarm.GetGeneral().SetLongTerm(result.LongTerm);
 
   TEnterpriseList& list = APlan.GetEnterprises();
   while (list.GetCount() > 0) list.DeleteItem(list.GetCount() - 1);
