@@ -134,7 +134,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # coverage in the same time; the others keep the default.
 schedule_of() {
   case $1 in
-    farm | farm_file) echo -entropic=0 ;;
+    farm | farm_file | predecessor_file) echo -entropic=0 ;;
     *) echo -entropic=1 ;;
   esac
 }

@@ -9,6 +9,7 @@
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
+#include "import/predecessor/parvolin_farm.h"
 #include "model/core/farm_data.h"
 #include "model/events/user_message_list.h"
 #include "platform/prompt/message_prompt.h"
@@ -20,6 +21,7 @@
 // the run ends in an exception. Settings that cannot be stored (a settings folder the user may not write) never end a
 // run, console or window, at its start or at its end: the first refused write is one warning line on standard error,
 // and every one goes to the application log. They cost the next run its choices, not this run its work.
+// Parvolin 4 files open converted from before the first farm is made until the set of open farms is gone.
 // Header-only, so the console-only program needs no UI library.
 class TProgramGlobals {
 public:
@@ -52,6 +54,7 @@ public:
   TProgramGlobals& operator=(const TProgramGlobals&) = delete;
 
 private:
+  TParvolinConverterInstall FParvolinConverter;  // Parvolin 4 files open converted for as long as the program runs
   TProductInfo FProductInfo;
   TTovrelPersist FPersist;
   TUndoLog FUndoLog;

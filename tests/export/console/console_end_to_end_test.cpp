@@ -354,8 +354,7 @@ TEST_F(ConsoleFarmEndToEnd, LoadFailuresPrintOneLineAndWriteNothing) {
        "TReadError: Unable to read \"in.tvx\": You will need to upgrade to a newer version in order to open this file "
        "- try \"Check for Updates\" in the Help menu."},
       {"4000", std::string("\xA0\x0F\0\0\0\0", 6),
-       "TReadError: Unable to read \"in.tvx\": This file cannot be opened as it was created by Parvolin 4, and this "
-       "version of Tovrel Quenlar cannot convert Parvolin 4 files."},
+       "TReadError: Unable to read \"in.tvx\": The data ends before the end of a stored value."},
   };
   for (const auto& c : kCases)
     for (const bool withOutput : {false, true}) {
@@ -1451,4 +1450,20 @@ TEST_F(ConsoleHillEndToEnd, KPIDumpsOfTheWholeFarmOnly) {
             std::vector<std::string>{"Warning: the KPI dump reports on the whole farm; farmlet switches are ignored."});
   EXPECT_EQ(farmlet.Out, whole.Out);
   EXPECT_EQ(Run({"hill.tvx", "/KM", "/U0"}).Err, std::vector<std::string>{});
+}
+
+// A Parvolin 4 file opens converted: /N lists its enterprises' mobs, /J writes the converted farm's JSON.
+TEST_F(ConsoleEndToEnd, AParvolin4FileOpensConverted) {
+  const std::string hill = (fs::path(TOVREL_TEST_DATA) / "import" / "hill4080.pvl").string();
+  const TRun names = Run({hill, "/N", "/E*M*"});
+  EXPECT_EQ(names.ExitCode, 0);
+  EXPECT_EQ(names.Err, std::vector<std::string>{});
+  for (const char* mob : {"Ewe Lambs", "Ewe Hgts", "Ewes", "Heifer Calves", "Cows"})
+    EXPECT_NE(names.Out.find(mob), std::string::npos) << mob << " in\n" << names.Out;
+  const TRun json = Run({hill, (Work() / "hill.json").string(), "/J"});
+  EXPECT_EQ(json.ExitCode, 0);
+  EXPECT_EQ(json.Err, std::vector<std::string>{});
+  const std::string text = ReadText(Work() / "hill.json");
+  EXPECT_NE(text.find("Flock"), std::string::npos);
+  EXPECT_NE(text.find("Ewe Hgts"), std::string::npos);
 }

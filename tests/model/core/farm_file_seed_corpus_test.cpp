@@ -58,6 +58,7 @@
 #include "support/farm_set_env.h"
 #include "support/feed_records.h"
 #include "support/legacy_bytes.h"
+#include "support/pvl_seeds.h"
 #include "support/legacy_farm_6212.h"
 #include "platform/zip/zip_container.h"
 #include "support/plan_land.h"
@@ -175,9 +176,8 @@ const struct {
      false,
      false,
      [](TFarm&, const std::string& p) {
-       const TMemoryStream s = TLegacyBytes().Word(4000).Text("Parvolin 4 farm").Stream();
-       std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(s.Bytes().data()),
-                                                static_cast<std::streamsize>(s.Size()));
+       const std::string s = PvlBytes(PvlHillFarm());
+       std::ofstream(p, std::ios::binary).write(s.data(), static_cast<std::streamsize>(s.size()));
      },
      false},
 };

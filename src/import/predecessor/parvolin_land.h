@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+class TFarm;
+class TLocalPrices;
+class TMemoryStream;
+class TOldSchedules;
+class TOldStorePrices;
+struct TParvolinContext;
+
+// The farm-feed index made for each of the 28 feed slots of a Parvolin 4 file (slot 1 at index 0), -1 for a slot
+// that holds no feed.
+using TParvolinFeedMap = std::array<int, 28>;
+
+// One block record (538 bytes): a pastoral block with its growth rates, nitrogen and crops. Each crop keeps its feed
+// slot as its name until ResolveParvolinCrops. A pasture type the farm lacks raises the read error.
+void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext, float AInitialCover);
+// The price section (659 bytes): the first price set's stock prices, converted from the old schedules and store
+// prices it fills, and the farm's local prices.
+void ReadParvolinPrices(TMemoryStream& AStream, TFarm& AFarm);
+// The same section into the given old tables and local prices (what ReadParvolinPrices converts from).
+void ReadParvolinPriceTables(TMemoryStream& AStream, TOldSchedules& ASchedules, TOldStorePrices& AStore,
+                             TLocalPrices& APrices);
+// The dressing-out section (153 bytes): cattle and deer percentages.
+void ReadParvolinDressingOut(TMemoryStream& AStream, TFarm& AFarm);
+// The 28 feed records into the farm's (emptied) feed list.
+void ReadParvolinFeeds(TMemoryStream& AStream, TFarm& AFarm, TParvolinFeedMap& AMap);
+void ReadParvolinFeed(TMemoryStream& AStream, TFarm& AFarm, int ASlot, TParvolinFeedMap& AMap);
+// The supplement-feeding section: a count and records of 165 bytes.
+void ReadParvolinSupplements(TMemoryStream& AStream, const TParvolinContext& AContext, const TParvolinFeedMap& AMap);
+// Gives every crop of the plan's pastoral blocks the feed of its slot, its name and its feeding.
+void ResolveParvolinCrops(const TParvolinContext& AContext, const TParvolinFeedMap& AMap);
