@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "common/number_format.h"
 #include "controls/grid/report_cell.h"
 #include "controls/grid/report_cell_edit.h"
 #include "model/stock/tax_value_group.h"
 #include "model/stock/tax_year.h"
+#include "reports/finance/cell_number.h"
 
 namespace tax_year_table {
 
@@ -86,17 +88,9 @@ bool StoreEdit(TTaxYear& AYear, int ACol, int ARow, const std::string& AText) {
   int index = -1;
   TTaxValueGroup* group = ValueGroup(AYear, ACol, ARow, index);
   if (!group) return false;
-  std::string text = TrimCellText(AText);
-  std::erase(text, ',');
-  double value = 0;
-  if (!text.empty() && !TryParseNumber(text, value)) {
-    // The grid's own reading reports the text; a slip of the keyboard must not set the value to 0.
-    TReportCell reader(nullptr);
-    reader.SetText(AText);
-    reader.AsFloat();
-    return false;
-  }
-  group->SetByIndex(index, static_cast<float>(value));
+  const std::optional<double> value = TypedNumber(AText);
+  if (!value) return false;
+  group->SetByIndex(index, static_cast<float>(*value));
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "model/core/farm_object.h"
 #include "model/finance/local_prices.h"
 #include "reports/finance/prices/health_price_table.h"
-#include "reports/finance/prices/price_cell_number.h"
+#include "reports/finance/cell_number.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void TFrameHealthPrices::GetDataCell(TReportCell& ACell) {
 void TFrameHealthPrices::AfterEdit(TReportCellEdit& ACell) {
   const int index = THealthPriceTable::ClassIndex(ACell.Row(), ACell.Col());
   if (GetCostsEditable() && index >= 0 && THealthPriceTable::IsCostCol(ACell.Col())) {
-    if (const std::optional<double> value = PriceCellNumber(ACell))
+    if (const std::optional<double> value = CellNumber(ACell))
       FPrices->SetAnHealth(index, static_cast<float>(*value));
     // A refused cost is left as it was: the cell shows the stored one again.
     QuorReport->Invalidate();

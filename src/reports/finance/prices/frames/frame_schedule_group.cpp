@@ -31,7 +31,7 @@
 #include "model/finance/stock_prices.h"
 #include "platform/window/screen.h"
 #include "reports/finance/prices/frames/frm_schedule.h"
-#include "reports/finance/prices/price_cell_number.h"
+#include "reports/finance/cell_number.h"
 
 namespace {
 
@@ -361,9 +361,9 @@ void TFrameScheduleGroup::LogEdit(const std::string& AElement) {
 void TFrameScheduleGroup::AfterEdit(TScheduleGrid AGrid, TReportCellEdit& ACell) {
   const std::string element = FView.EditElement(AGrid, ACell.Col(), ACell.Row());
   if (!element.empty()) {
-    if (const std::optional<double> value = PriceCellNumber(ACell)) {
+    if (const std::optional<double> value = CellNumber(ACell)) {
       LogEdit(element);
-      FView.StoreEdit(AGrid, ACell.Col(), ACell.Row(), *value, PriceCellEmpty(ACell));
+      FView.StoreEdit(AGrid, ACell.Col(), ACell.Row(), *value, CellEmpty(ACell));
     }
     RepaintAll();
   }

@@ -16,7 +16,7 @@
 #include "model/core/farm_object.h"
 #include "model/finance/schedule_increment_list.h"
 #include "platform/canvas/system_colors.h"
-#include "reports/finance/prices/price_cell_number.h"
+#include "reports/finance/cell_number.h"
 
 TfrmSchedule::TfrmSchedule(QWidget* AParent) : TModalForm("TfrmSchedule", AParent) {
   setWindowTitle("Schedule");
@@ -78,7 +78,7 @@ void TfrmSchedule::done(int AResult) {
 }
 
 void TfrmSchedule::AfterEdit(TReportCellEdit& ACell) {
-  if (const std::optional<double> value = PriceCellNumber(ACell))
+  if (const std::optional<double> value = CellNumber(ACell))
     FRows.StoreEdit(ACell.Col(), ACell.Row(), static_cast<float>(*value));
   // The list reorders its bands after a weight: the table shows what it holds now.
   QuorReport1->GetGroups(0).Data().SetRowCount(FRows.DataRows());
