@@ -319,6 +319,22 @@ protected:
     FWindow->resize(1000, 800);
     return *FWindow;
   }
+  // The window with every page class of the program, at AWidth by AHeight.
+  TfrmTovrelSBMain& FullWindow(int AWidth, int AHeight) {
+    FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
+    FWindow->SetHeldKeys(&FKeys);
+    FWindow->resize(AWidth, AHeight);
+    return *FWindow;
+  }
+  // The view menu's row ACaption shown as a user shows it: chosen, the window activated, the page painted, and the
+  // change notices let through.
+  void ShowPage(TfrmTovrelSBMain& AWindow, const std::string& ACaption) {
+    AWindow.MenuPanelSelect(ACaption);
+    AWindow.FormActivate();
+    AWindow.grab();
+    static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
+    QCoreApplication::processEvents();
+  }
   // Shows the window and fires its start-up timer.
   void Start(TfrmTovrelSBMain& AWindow) {
     AWindow.show();
@@ -994,10 +1010,7 @@ TEST(MainWindowClosing, OfflineWarningCountsTheFiles) {
 TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TPlan& plan = *farm.GetPlan();
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1000, 800);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
   Select(&farm);
   GetUndoLog().Purge(1e9);
   window.MenuPanelSelect("Properties");
@@ -1076,10 +1089,7 @@ TEST_F(MainWindowTest, PropertiesShowThePropertyPages) {
 TEST_F(MainWindowTest, TheCorvithRowShowsThePlanningViewWithItsSubFrames) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
   TPlan& plan = *farm.GetPlan();
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1000, 800);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
   plan.GetEnterprises().GetEnterprise(0)->SetCorvithShow(true);
   Select(&farm);
   GetUndoLog().Purge(1e9);
@@ -1107,10 +1117,7 @@ TEST_F(MainWindowTest, TheCorvithRowShowsThePlanningViewWithItsSubFrames) {
 TEST_F(MainWindowTest, TheCoverRowAndThePlanningViewsCoverPanel) {
   TFarm& farm = Set().AddFarm();
   BuildDemoFarm(farm);
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1200, 900);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1200, 900);
   window.show();
   Select(&farm);
   window.MenuPanelSelect("Cover");
@@ -1155,10 +1162,7 @@ TEST_F(MainWindowTest, AUKMobsPerformanceRowShowsThePerformancePage) {
   TFarm& farm = Set().AddFarm();
   BuildDemoFarm(farm);
   farm.GetContext().SetRegion(TFarmContext::kRegionUK);
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1200, 900);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1200, 900);
   window.show();
   TMob* ewes = farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
   Select(ewes);
@@ -1178,10 +1182,7 @@ TEST_F(MainWindowTest, TheFarmSetsCoverRowShowsTheCoverComparison) {
     BuildDemoFarm(farm);
     farm.SetName(name);
   }
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1200, 900);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1200, 900);
   window.show();
   Select(&Set());
   window.MenuPanelSelect("Cover ");
@@ -1195,10 +1196,7 @@ TEST_F(MainWindowTest, TheFarmSetsCoverRowShowsTheCoverComparison) {
 TEST_F(MainWindowTest, TheAnnualReportRowsOfTheFarmSetAndOfAFarm) {
   TFarm& farm = Set().AddFarm();
   BuildDemoFarm(farm);
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1200, 900);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1200, 900);
   window.show();
   Select(&Set());
   window.MenuPanelSelect("Annual Report");
@@ -1222,10 +1220,7 @@ TEST_F(MainWindowTest, TheSupplyDemandAndPastureGrowthPagesAndThePlanningViewsPa
   TFarm& farm = Set().AddFarm();
   BuildDemoFarm(farm);
   TPlan& plan = *farm.GetPlan();
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1200, 900);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1200, 900);
   window.show();
   Select(&farm);
   window.MenuPanelSelect("Supply/Demand");
@@ -1284,10 +1279,7 @@ TEST_F(MainWindowTest, TheSupplyDemandAndPastureGrowthPagesAndThePlanningViewsPa
 // editor in the host dialog.
 TEST_F(MainWindowTest, ThePastureCoversRowShowsTheCoversPageAndItsTargetRange) {
   TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1000, 800);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
   Select(&farm);
   window.MenuPanelSelect("Pasture Covers");
   auto* page = dynamic_cast<TFramePasture*>(window.Frame());
@@ -1303,10 +1295,7 @@ TEST_F(MainWindowTest, ThePastureCoversRowShowsTheCoversPageAndItsTargetRange) {
 TEST_F(MainWindowTest, TheSupplementsRowShowsTheSupplementsPage) {
   TFarm& farm = Set().AddFarm();
   BuildDemoFarm(farm);
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1000, 800);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
   Select(&farm);
   window.MenuPanelSelect("Supplements");
   auto* page = dynamic_cast<TFrameSupplements*>(window.Frame());
@@ -1329,10 +1318,7 @@ TEST_F(MainWindowTest, ThePlanningViewsFeedRowShowsTheSupplementsInventory) {
   TPlan& plan = *farm.GetPlan();
   farm.GetGeneral().GetCorvith().SetShowFeeds(true);
   TSupplement& baleage = *plan.GetSupps().FindByFeed(farm.GetFeeds().FindByNameAndClass("Baleage", fcConserved));
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1000, 800);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
   window.show();
   Select(&farm);
   window.MenuPanelSelect("Corvith");
@@ -2571,10 +2557,7 @@ TEST_F(MainWindowTest, EachFarmPageShownFirstChangesNothing) {
   for (const char* caption : {"Expenses", "Profit & Loss", "Contracts", "Schedules", "Tax Values"}) {
     SCOPED_TRACE(caption);
     TFakeDialogRunner runner;
-    FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-    FWindow->SetHeldKeys(&FKeys);
-    FWindow->resize(1000, 800);
-    TfrmTovrelSBMain& window = *FWindow;
+    TfrmTovrelSBMain& window = FullWindow(1000, 800);
     window.show();
     FDialogs.AnswerOpen({demo});
     window.FileOpen("itmOpenLocal");
@@ -2585,11 +2568,7 @@ TEST_F(MainWindowTest, EachFarmPageShownFirstChangesNothing) {
     QCoreApplication::processEvents();
     GetUndoLog().Purge(1e9);
     Select(farm);
-    window.MenuPanelSelect(caption);
-    window.FormActivate();
-    window.grab();  // the page painted, as on the screen
-    changeTimer.Advance(100);
-    QCoreApplication::processEvents();
+    ShowPage(window, caption);
     ASSERT_NE(window.Frame(), nullptr);
     EXPECT_TRUE(farm->GetSaved());
     EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
@@ -2602,10 +2581,7 @@ TEST_F(MainWindowTest, EachFarmPageShownFirstChangesNothing) {
 TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   TFakeDialogRunner runner;
   const std::string demo = CopyDemoFarm(FFolder);
-  FWindow = std::make_unique<TfrmTovrelSBMain>(GetFrameClasses());
-  FWindow->SetHeldKeys(&FKeys);
-  FWindow->resize(1000, 800);
-  TfrmTovrelSBMain& window = *FWindow;
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
   window.show();
   FDialogs.AnswerOpen({demo});
   window.FileOpen("itmOpenLocal");
@@ -2631,11 +2607,7 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
     for (const TViewMenuRow& row : TViewMenuRows::Build(Sel(), switches)) {
       if (!row.CanSelect()) continue;
       SCOPED_TRACE(object->GetName() + " / " + row.Caption);
-      window.MenuPanelSelect(row.Caption);
-      window.FormActivate();
-      window.grab();  // painted, as on the screen
-      changeTimer.Advance(100);
-      QCoreApplication::processEvents();
+      ShowPage(window, row.Caption);
       if (!window.Frame()) {
         ++missing;
         EXPECT_TRUE(window.NotAvailableLine().isVisible());
