@@ -6,6 +6,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/persist/store_list.h"
+#include "common/persist/suspend_guard.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
@@ -295,22 +296,27 @@ bool TItemImport::Import(const std::vector<int>& ASelected, const TChooseDestina
   bool destinationFound = false;
   TPastoralBlock* lastBlock = nullptr;
   bool anyEnterprise = false;
-  for (const TItemImportEntry* entry : entries) {
-    if (ItemImportIsPlanKind(entry->Kind) && !destinationFound) {
-      destinationFound = true;
-      const TPlanList& plans = FCurrent.GetPlans();
-      if (plans.GetCount() == 1)
-        destination = plans.GetPlan(0);
-      else if (plans.GetCount() > 1 && AChoose && !AChoose())
-        destination = plans.GetPlan(0);
-      else
-        destination = FCurrent.GetPlan();
+  {
+    // The views hear of the import once, when every item is in.
+    const TSuspendGuard suspended(&undoRoot);
+    for (const TItemImportEntry* entry : entries) {
+      if (ItemImportIsPlanKind(entry->Kind) && !destinationFound) {
+        destinationFound = true;
+        const TPlanList& plans = FCurrent.GetPlans();
+        if (plans.GetCount() == 1)
+          destination = plans.GetPlan(0);
+        else if (plans.GetCount() > 1 && AChoose && !AChoose())
+          destination = plans.GetPlan(0);
+        else
+          destination = FCurrent.GetPlan();
+      }
+      TStoreList* list = DestinationList(entry->Kind, destination);
+      if (!list) continue;
+      TStoreObject& copy = ImportOne(*entry, *list);
+      if (entry->Kind == ikBlock) lastBlock = static_cast<TPastoralBlock*>(&copy);
+      if (entry->Kind == ikEnterprise) anyEnterprise = true;
     }
-    TStoreList* list = DestinationList(entry->Kind, destination);
-    if (!list) continue;
-    TStoreObject& copy = ImportOne(*entry, *list);
-    if (entry->Kind == ikBlock) lastBlock = static_cast<TPastoralBlock*>(&copy);
-    if (entry->Kind == ikEnterprise) anyEnterprise = true;
+    if (destination) destination->TouchAll();
   }
 
   if (anyEnterprise && !FSameStartMonth)
@@ -321,6 +327,5 @@ bool TItemImport::Import(const std::vector<int>& ASelected, const TChooseDestina
     if (TUndoLog* log = FindUndoLog()) log->Undo(began);
     return false;
   }
-  if (destination) destination->TouchAll();
   return true;
 }

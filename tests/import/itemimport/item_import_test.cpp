@@ -205,6 +205,7 @@ TEST_F(ItemImportTest, ImportedItemsAreCopiesOfTheirOwnInTheCurrentFarm) {
 
   // One undo entry, named by the caption.
   EXPECT_EQ(Env.UndoLog().GetCount(), 1);
+  EXPECT_EQ(Env.UndoLog().GetRatifiedCount(), 1);
   EXPECT_EQ(Env.UndoLog().GetItem(0)->GetCaption(), "Select Items to Import:  (Source Farm)");
 }
 
