@@ -166,7 +166,8 @@ void TItemImport::FillEntries() {
   for (const auto& [kind, list] : contractKinds)
     for (int i = 0; i < list->GetCount(); ++i) AddEntry(kind, *list->GetStoreItem(i), kIconContract, nullptr, "");
   const TTaxYearList& taxYears = source.GetTaxYears();
-  for (int i = 0; i < taxYears.GetCount(); ++i) AddEntry(ikTaxYear, *taxYears.GetStoreItem(i), kIconTaxYear, nullptr, "");
+  for (int i = 0; i < taxYears.GetCount(); ++i)
+    AddEntry(ikTaxYear, *taxYears.GetStoreItem(i), kIconTaxYear, nullptr, "");
   const TExpensePlanList& expensePlans = source.GetExpensePlans();
   for (int i = 0; i < expensePlans.GetCount(); ++i)
     AddEntry(ikExpensePlan, *expensePlans.GetStoreItem(i), kIconExpensePlan, nullptr, "");
@@ -260,7 +261,8 @@ TStoreObject& TItemImport::ImportOne(const TItemImportEntry& AEntry, TStoreList&
         TEventList& events = mob.GetEvents();
         events.GetInitialEvent().EnsureDateIsWithinCurrentYear();
         for (int e = 0; e < events.GetCount(); ++e)
-          if (TMobEvent* event = events.GetEvent(e); event && !event->GetIsNull()) event->EnsureDateIsWithinCurrentYear();
+          if (TMobEvent* event = events.GetEvent(e); event && !event->GetIsNull())
+            event->EnsureDateIsWithinCurrentYear();
         events.RefreshSets();
       }
       enterprise.TouchAll();
@@ -283,7 +285,8 @@ bool TItemImport::Import(const std::vector<int>& ASelected, const TChooseDestina
   const std::set<int> chosen(ASelected.begin(), ASelected.end());
   std::vector<const TItemImportEntry*> entries;
   for (int index : chosen)
-    if (index >= 0 && index < static_cast<int>(FEntries.size())) entries.push_back(&FEntries[static_cast<size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(FEntries.size()))
+      entries.push_back(&FEntries[static_cast<size_t>(index)]);
   if (entries.empty()) return false;
 
   const double began = GetClock().Now();
