@@ -6,6 +6,7 @@
 
 #include "common/app/undo_log.h"
 #include "common/persist/store_list.h"
+#include "common/persist/undo_object_pointer.h"
 #include "common/persist/suspend_guard.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
@@ -24,6 +25,7 @@
 #include "model/feed/crop_list.h"
 #include "model/feed/feed.h"
 #include "model/feed/feed_list.h"
+#include "model/finance/contract.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"
 #include "model/finance/expense_plan_list.h"
@@ -32,6 +34,7 @@
 #include "model/land/block_area_check.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
+#include "model/land/pasture_type.h"
 #include "model/land/pasture_type_list.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/livestock_species.h"
@@ -236,6 +239,11 @@ TStoreObject& TItemImport::ImportOne(const TItemImportEntry& AEntry, TStoreList&
       auto& block = static_cast<TPastoralBlock&>(copy);
       const auto& from = static_cast<const TPastoralBlock&>(source);
       block.CopyArraysByMonth();
+      // Its pasture type came over as a position in the current farm's list: the type of the source's name is
+      // taken where the current farm has one.
+      if (const TPastureType* type = from.GetPastureType())
+        if (auto* like = dynamic_cast<TPastureType*>(FCurrent.GetPastureTypes().FindByName(type->GetName(), false)))
+          block.SetPastureType(like);
       // A crop grows the current farm's like feed (a copy of the source's when there is none), its yield kept.
       const TCropList& crops = block.GetCrops();
       const TCropList& fromCrops = from.GetCrops();
@@ -253,10 +261,18 @@ TStoreObject& TItemImport::ImportOne(const TItemImportEntry& AEntry, TStoreList&
     case ikEnterprise: {
       auto& enterprise = static_cast<TEnterprise&>(copy);
       const auto& from = static_cast<const TEnterprise&>(source);
+      // The copy's references into the source's lists came over as positions, which name other items in the
+      // current farm's lists: its price schedule and its mobs' grazing contracts are the current farm's of the same
+      // name (and kind), or none.
+      const auto* fromPrice = dynamic_cast<const TPrice*>(from.GetSchedulePointer().GetObject());
+      enterprise.SetSchedule(
+          fromPrice ? dynamic_cast<TPrice*>(FCurrent.GetSchedules().FindByName(fromPrice->GetName(), false)) : nullptr);
       const TMobList& mobs = enterprise.GetMobs();
       const TMobList& fromMobs = from.GetMobs();
       for (int i = 0; i < mobs.GetCount() && i < fromMobs.GetCount(); ++i) {
         TMob& mob = *mobs.GetMob(i);
+        const auto* fromContract = dynamic_cast<const TContract*>(fromMobs.GetMob(i)->GetContractPointer().GetObject());
+        mob.GetContractPointer().SetObject(FCurrent.GetContracts().FindLike(fromContract));
         mob.CopyArraysByMonth(*fromMobs.GetMob(i));
         TEventList& events = mob.GetEvents();
         events.GetInitialEvent().EnsureDateIsWithinCurrentYear();

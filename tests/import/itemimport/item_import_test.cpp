@@ -10,6 +10,7 @@
 #include "common/app/undo_log.h"
 #include "common/persist/read_error.h"
 #include "common/persist/undo_guid.h"
+#include "common/persist/undo_object_pointer.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "model/core/general.h"
@@ -28,6 +29,8 @@
 #include "model/finance/price.h"
 #include "model/finance/price_list.h"
 #include "import/predecessor/parvolin_farm.h"
+#include "model/land/pasture_type.h"
+#include "model/stock/ownership.h"
 #include "model/stock/tax_year_list.h"
 #include "support/fake_block_area_dialog.h"
 #include "support/fake_clock.h"
@@ -348,4 +351,40 @@ TEST_F(ItemImportTest, EverythingImportedOutlivesTheSourceAndIsSaved) {
   EXPECT_EQ(again.GetPlan()->GetEnterprises().GetCount(), 4);
   EXPECT_NE(again.GetContracts().GetByMonth().FindByName("Winter Grazing", false), nullptr);
   EXPECT_NE(again.GetExpensePlans().FindByName("Standard Costs", false), nullptr);
+}
+
+// References into the source's lists (an enterprise's price schedule, a mob's grazing contract, a block's pasture
+// type) name the current farm's item of the same name, never the one that happens to stand at the same place.
+TEST_F(ItemImportTest, AnImportedItemsReferencesNameTheCurrentFarmsItemsOfTheirName) {
+  TPriceList& schedules = Current->GetSchedules();
+  for (const char* name : {"Home Prices", "Store Prices", "Lamb Prices"})
+    static_cast<TStoreObject*>(schedules.AddItem())->SetName(name);
+  TContractList& byMonth = Current->GetContracts().GetByMonth();
+  for (const char* name : {"Summer Grazing", "Winter Grazing"})
+    static_cast<TStoreObject*>(byMonth.AddItem())->SetName(name);
+  TPastureTypeList& types = Current->GetPastureTypes();
+  types.GetPastureType(0)->SetName("Coastal");
+  types.GetPastureType(2)->SetName("Low Quality");
+
+  TItemImport import(*Current);
+  import.Load(WriteSource("linked.tvx", [](TFarm& AFarm) {
+    auto& lambPrices = static_cast<TPrice&>(*AFarm.GetSchedules().AddItem());
+    lambPrices.SetName("Lamb Prices");
+    TEnterprise& romney = *AFarm.GetPlan()->GetEnterprises().GetEnterprise(0);
+    romney.SetSchedule(&lambPrices);
+    TMob& ewes = *romney.GetMobs().GetMob(0);
+    ewes.SetOwnership(osGrazedOn);
+    ewes.SetContractType(ctByMonth);
+    ewes.GetContractPointer().SetObject(AFarm.GetContracts().GetByMonth().GetContract(0));
+  }));
+  EXPECT_TRUE(import.Import({ItemEntryIndex(import, "River Flats"), ItemEntryIndex(import, "Romney"),
+                             ItemEntryIndex(import, "Angus")},
+                            {}));
+  TEnterpriseList& enterprises = Current->GetPlan()->GetEnterprises();
+  const TEnterprise& romney = *enterprises.FindByName("Romney 2");
+  EXPECT_EQ(romney.GetSchedulePointer().GetObject(), schedules.GetPrice(2)) << "Lamb Prices";
+  EXPECT_EQ(enterprises.FindByName("Angus 2")->GetSchedulePointer().GetObject(), nullptr) << "none named";
+  EXPECT_EQ(romney.GetMobs().GetMob(0)->GetContractPointer().GetObject(), byMonth.GetContract(1)) << "Winter Grazing";
+  const TPastoralBlockList& blocks = Current->GetPlan()->GetPastoralBlocks();
+  EXPECT_EQ(blocks.GetBlock(blocks.GetCount() - 1)->GetPastureType(), types.GetPastureType(2)) << "Low Quality";
 }
