@@ -32,6 +32,7 @@
 #include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
+#include "app/import/itemimport/frm_import_pvol.h"
 #include "app/online/cloud_update.h"
 #include "app/indicators/calendar_box.h"
 #include "app/crash_report.h"
@@ -132,6 +133,8 @@ constexpr uint32_t kMainRandomSeed = 0x5EED7A11;
 constexpr int kStartTimerDelay = 100;  // ms
 // The cloud model's activity code of the help panel opened.
 constexpr int32_t kHelpActivityCode = 115;
+// The cloud model's activity code of the item import opened.
+constexpr int32_t kImportPvolActivityCode = 122;
 constexpr int kMinHostWidth = 20;  // pixels
 
 TCustomPanel* MainPanel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor = clBtnFace) {
@@ -885,7 +888,8 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmStripActuals", "Strip Actuals...", "", [this] { Guarded([&] { itmStripActualsClick(); }); });
   tools->addSeparator();
   AddEntry(tools, "itmImport", "Import from Tovrel file...");
-  AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)")->setVisible(false);
+  AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)", "", [this] { ImportPvol(true); })
+      ->setVisible(false);
   AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...");
   QMenu* farmIQ = tools->addMenu("Import from FarmIQ");
   farmIQ->menuAction()->setObjectName("itmImportfromFarmIQ");
@@ -1006,7 +1010,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump"};
+      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal"};
   return kLanded;
 }
 
@@ -1809,6 +1813,17 @@ void TfrmTovrelSBMain::itmHidePlanClick() {
 
 void TfrmTovrelSBMain::itmImportfromFarmIQClick() {
   Action("itmImportfromJSON")->setVisible(FFarms.GetFeatures().Diagnostic().GetActive());
+}
+
+void TfrmTovrelSBMain::ImportPvol(bool ALocal) {
+  FFarms.GetAppLog().LogToFile("Import from TVX");
+  TfrmImportPvol form(FFarms, this);
+  form.SetLocalFile(ALocal);
+  TFarm* current = FFarms.GetCurrent();
+  if (current && FarmCloudHasModel(*current)) FarmCloudLogActivity(*current, kImportPvolActivityCode);
+  // A source that cannot be read is reported; nothing was imported.
+  Guarded([&] { form.Execute(); });
+  if (TFarm* farm = FFarms.GetCurrent(); farm && farm->GetPlan()) farm->GetPlan()->EnsureValidFarmlets();
 }
 
 void TfrmTovrelSBMain::itmResetEventSourcesClick() {

@@ -191,6 +191,8 @@ public:
   void itmConvertClick();
   void itmHidePlanClick();
   void itmImportfromFarmIQClick();
+  // Both item-import entries: the dialog on the local disk's files (ALocal) or the cloud's.
+  void ImportPvol(bool ALocal);
   void itmResetEventSourcesClick();
   void itmDataDumpClick();
   void itmOverseerExportClick();

@@ -2,6 +2,7 @@
 #include "app/program_globals.h"
 #include "model/core/farm_context.h"
 
+#include <QListWidget>
 #include <QCheckBox>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "app/backup/auto_backup.h"
 #include "app/backup/recovery.h"
 #include "app/export/datadump/data_dump.h"
+#include "app/import/itemimport/frm_import_pvol.h"
 #include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/dialogs/frm_updates2.h"
@@ -2773,3 +2775,46 @@ TEST_F(MainWindowTest, ATextFieldKeepsItsEditingKeysAndTheMenusShowTheStandardOn
     EXPECT_TRUE(window.Action(k.name)->isVisible());
   }
 }
+
+namespace {
+
+TEST_F(MainWindowTest, TheLocalItemImportIsADiagnosticEntryThatRunsTheImport) {
+  TFakeClock clock;
+  const std::string source = WriteFarm("Source");
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmImportLocal")->isVisible()) << "only with the Diagnostic feature";
+  EXPECT_FALSE(window.Action("itmImport")->isEnabled()) << "the cloud source waits for the cloud dialog";
+
+  Set().GetFeatures().Diagnostic().SetActive(true);
+  window.RefreshControls();
+  window.mnuToolsClick();
+  QAction* entry = window.Action("itmImportLocal");
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_EQ(entry->text().toStdString(), "Import from Tovrel File (local)");
+  EXPECT_FALSE(window.Action("itmImport")->isEnabled());
+
+  const int blocks = farm.GetPlan()->GetPastoralBlocks().GetCount();
+  clock.AdvanceSeconds(5);
+  FDialogs.AnswerOpen({source});
+  TFakeDialogRunner runner;
+  runner.OnShow("TfrmImportPvol", [&] {
+    auto* form = window.findChild<TfrmImportPvol*>();
+    ASSERT_NE(form, nullptr);
+    form->ListView1->item(0)->setSelected(true);
+  });
+  runner.Answer("TfrmImportPvol", TModalResult::mrOK);
+  entry->trigger();
+  EXPECT_EQ(runner.Shown(), std::vector<std::string>{"TfrmImportPvol"});
+  EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetCount(), blocks + 1);
+  bool logged = false;
+  for (int i = 1; i <= 3; ++i) logged = logged || Set().GetAppLog().GetRecentLogItem(i).ends_with("Import from TVX");
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(window.findChild<TfrmImportPvol*>(), nullptr) << "freed after the run";
+  Set().GetFeatures().Diagnostic().SetActive(false);
+}
+
+}  // namespace
