@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kOccasionWidth = 330;        // pixels: the inner panel
+constexpr int kOccasionWidth = 360;        // pixels: the inner panel
 constexpr int kOccasionBandHeight = 30;    // pixels
 constexpr int kOccasionDateWidth = 100;    // pixels
 constexpr int kOccasionFieldTop = 40;      // pixels
@@ -360,7 +360,7 @@ void TFrameCoverEvent::GetCell(TReportCell& ACell) {
   TFrameDisplay::InitBasicCell1(ACell);
   const int col = ACell.Col();
   const int row = ACell.Row();
-  static constexpr double kWidths[] = {2.5, 1.0, 1.0, 1.4};
+  static constexpr double kWidths[] = {2.5, 1.0, 1.0, 2.0};
   if (col >= 0 && col < 4) ACell.SetColWidth(kWidths[col]);
   if (col == 3) {
     ACell.Frame().Hide();

@@ -65,9 +65,11 @@ public:
   TQuorReport* QuorReport1;
   QLabel* lblAddByPaddock;
 
-private:
+  // The block grid's cell callbacks.
   void GetCell(TReportCell& ACell);
   void DataAfterEdit(TReportCellEdit& ACell);
+
+private:
   // The block logs under the occasion's log.
   int BlockCount() const;
   TCoverLog* BlockLog(int AIndex) const;
