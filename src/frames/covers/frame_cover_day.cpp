@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kDayButtonWidth = 100;   // pixels
+constexpr int kDayButtonWidth = 86;    // pixels
 constexpr int kDayButtonHeight = 28;   // pixels
 constexpr int kDayColumns = 5;
 
@@ -196,21 +196,21 @@ void TFrameCoverDay::RedrawHost() {
 
 void TFrameCoverDay::FreezeOrder() {
   for (int i = 0; i < FPaddocks.GetCount(); ++i) FPaddocks.GetLog(i)->SetTag(i);
-  const TCoverSort key = FPaddocks.GetSortBy();
-  const bool reverse = FPaddocks.GetReverse();
+  // The tag sorts ascending whichever way the list ran, and the refills after the edit keep it.
   FPaddocks.SetSortBy(csTag);
-  FPaddocks.Sort();
-  // The list keeps the key the user chose, for the header's marker and the next click.
-  if (key != csTag) {
-    FPaddocks.SetSortBy(key);
-    if (FPaddocks.GetReverse() != reverse) FPaddocks.SetSortBy(key);
-  }
+  FSortCol = -1;
 }
 
 void TFrameCoverDay::HeaderClick(int ACol) {
   if (ACol < 0 || ACol >= kDayColumns) return;
   QuorReport->FinishEditing();
-  FPaddocks.SetSortBy(kDaySortKeys[ACol]);
+  const TCoverSort key = kDaySortKeys[ACol];
+  // A first click on a column sorts by it ascending, the same column again reverses.
+  if (ACol == FSortCol || FPaddocks.GetSortBy() != key)
+    FPaddocks.SetSortBy(key);
+  else if (FPaddocks.GetReverse())
+    FPaddocks.SetSortBy(key);
+  FSortCol = ACol;
   FPaddocks.Sort();
   QuorReport->Invalidate();
   QuorReport->update();

@@ -87,4 +87,5 @@ private:
   bool FShowHeight = false;
   std::string FLongestName;
   int FLastRow = -1;
+  int FSortCol = -1;  // the column last clicked
 };
