@@ -6,9 +6,9 @@ class QWidget;
 class TCoverPoint;
 class TSortableCoverLogList;
 
-// The paddock cover table opens the dialogs of cover_dialogs.h through this table, so that the table and its window
-// can be driven without those dialogs. An empty entry leaves its command disabled. The program fills the table
-// with cover_dialogs.h's functions at start (InstallCoverDialogs); tests fill it with their own.
+// The paddock cover table opens the dialogs of cover_dialogs.h (the two cover imports, the slope and intercept, the
+// printed recording list) through this table, so that the table and its window can be driven without them: tests
+// fill it with their own. An empty entry leaves its command disabled.
 struct TCoverDialogHooks {
   std::function<bool(TCoverPoint& AOccasion, QWidget* AParent)> ImportCSV;
   std::function<bool(TCoverPoint& AOccasion, QWidget* AParent)> ImportCDax;

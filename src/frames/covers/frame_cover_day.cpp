@@ -230,6 +230,7 @@ void TFrameCoverDay::GetHeaderCell(TReportCell& ACell) {
   InitHeader1Cell(ACell, rfEdit);
   ACell.SetGradientFill(false);
   const int col = ACell.Col(), row = ACell.Row();
+  if (col < 0 || col >= kDayColumns) return;
   if (col == 0) ACell.SetColWidth(1.5);
   if (col == 1) ACell.SetColWidth(2.0);
   if (col <= 1) {

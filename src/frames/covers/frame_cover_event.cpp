@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kOccasionWidth = 360;        // pixels: the inner panel
+constexpr int kOccasionWidth = 340;        // pixels: the inner panel
 constexpr int kOccasionBandHeight = 30;    // pixels
 constexpr int kOccasionDateWidth = 100;    // pixels
 constexpr int kOccasionFieldTop = 40;      // pixels
@@ -151,6 +151,8 @@ TFrameCoverEvent::TFrameCoverEvent(QWidget* AOwner) : TFrameDisplay(AOwner) {
   QuorReport1->SetPaging(rpNone);
   QuorReport1->SetReadOnly(false);
   QuorReport1->SetTabAction(taDown);
+  // Column weights times this many pixels fill the grid's width.
+  QuorReport1->SetMaxColWidth(52);
   QuorReport1->SetGroupCount(1);
   TQuorReportGroup& group = QuorReport1->GetGroups(0);
   group.SetPreGroupGap(0);
@@ -360,7 +362,7 @@ void TFrameCoverEvent::GetCell(TReportCell& ACell) {
   TFrameDisplay::InitBasicCell1(ACell);
   const int col = ACell.Col();
   const int row = ACell.Row();
-  static constexpr double kWidths[] = {2.5, 1.0, 1.0, 2.0};
+  static constexpr double kWidths[] = {2.3, 1.0, 1.0, 2.3};
   if (col >= 0 && col < 4) ACell.SetColWidth(kWidths[col]);
   if (col == 3) {
     ACell.Frame().Hide();

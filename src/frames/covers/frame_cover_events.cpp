@@ -34,7 +34,7 @@ namespace {
 constexpr int kCoverListWidth = 185;       // pixels, before the stored width is restored
 constexpr int kCoverListMinWidth = 118;    // pixels
 constexpr int kCoverSplitterWidth = 4;     // pixels
-constexpr int kCoverButtonWidth = 120;     // pixels
+constexpr int kCoverButtonWidth = 132;     // pixels
 constexpr int kCoverButtonHeight = 28;     // pixels
 constexpr int kCoverMenuImage = 41;        // of the view menu's pictures: pasture covers
 constexpr int kCoverPaddockImage = 26;     // of the view menu's pictures: paddocks

@@ -20,6 +20,7 @@
 #include "common/app/undo_log_item.h"
 #include "cover_frames_scene.h"
 #include "frames/covers/frame_cover_event.h"
+#include "frames/covers/frm_cover_calc2.h"
 #include "frames/title/frame_title.h"
 #include "import/import_event_id.h"
 #include "model/core/farm_data.h"
@@ -31,6 +32,7 @@
 #include "support/fake_dialog_runner.h"
 #include "support/qt/widget_grab.h"
 
+#include <QApplication>
 #include <QLabel>
 
 using cover_farm::Day;
@@ -255,6 +257,25 @@ TEST_F(FrameCoverEventsTest, ANewDateMovesTheOccasionOntoAnotherOnesDay) {
   const std::vector<int> days = ListedDays();
   EXPECT_NE(std::find(days.begin(), days.end(), other), days.end());
   EXPECT_EQ(std::find(days.begin(), days.end(), Day(2026, 4, 20)), days.end());
+}
+
+TEST_F(FrameCoverEventsTest, AddByPaddockOpensTheCoverWindowWithThePlansNoticesHeld) {
+  Frame.SetSelObject(&S.Farm);
+  TFakeDialogRunner runner;
+  bool suspended = false;
+  std::string caption;
+  runner.OnShow("TfrmCoverCalc2", [&] {
+    suspended = S.Plan().GetSuspended();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* window = dynamic_cast<TfrmCoverCalc2*>(widget)) caption = window->windowTitle().toStdString();
+  });
+  runner.Answer("TfrmCoverCalc2", TModalResult::mrOK);
+  Frame.GetEditor()->btnCalculateClick();
+  EXPECT_EQ(runner.Shown(), (std::vector<std::string>{"TfrmCoverCalc2"}));
+  EXPECT_TRUE(suspended);
+  EXPECT_EQ(caption, "Cover Measurements 15 Mar 26");
+  EXPECT_FALSE(S.Plan().GetSuspended());
+  EXPECT_EQ(LastUndo(), "Calculate Cover");
 }
 
 }  // namespace
