@@ -1,7 +1,9 @@
 // The cover frames' cost: the paddock cover table and the feed wedge of an occasion of 200 paddocks, filled (the
-// window's redraw, then every cell of the table asked for), and the occasion list of the grown demo farm (10 × 3
+// window's redraw, then every cell of the table asked for) and painted whole, and the occasion list of the grown demo farm (10 × 3
 // blocks, 5 × 6 mobs) holding 100 occasions, refreshed with its editor. The model runs before the timing.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <memory>
 #include <string>
@@ -86,6 +88,30 @@ void BM_CoverTableAndWedge(benchmark::State& AState) {
   AState.counters["paddocks"] = static_cast<double>(table.Paddocks().GetCount());
 }
 BENCHMARK(BM_CoverTableAndWedge)->Unit(benchmark::kMillisecond);
+
+// The same window redrawn and painted whole at 900 x 600, as the screen shows it after an edit.
+void BM_CoverWindowPaint(benchmark::State& AState) {
+  TCoverBenchScene scene;
+  TPastoralBlock& block = *scene.Farm.GetPlan()->GetPastoralBlocks().GetBlock(0);
+  const int day = scene.FirstDay() + 60;
+  for (int i = 0; i < kWedgePaddocks; ++i) {
+    TPaddock& paddock = *block.GetPaddocks().AddPaddock();
+    paddock.SetName("Paddock " + std::to_string(i + 1));
+    paddock.SetArea(2.0f + static_cast<float>(i % 7));
+    paddock.GetCovers().SetMassOn(day, 1500.0f + static_cast<float>((i * 37) % 1500));
+  }
+  TfrmCoverCalc2 window;
+  window.resize(900, 600);
+  window.SetEvent(block.GetCovers().FindOrCreateOn(day));
+  window.FormShow();
+  QImage image(900, 600, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : AState) {
+    window.RefreshContent();
+    window.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_CoverWindowPaint)->Unit(benchmark::kMillisecond);
 
 void BM_CoverOccasionList(benchmark::State& AState) {
   TCoverBenchScene scene;

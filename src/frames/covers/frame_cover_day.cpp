@@ -375,7 +375,7 @@ void TFrameCoverDay::DataAfterEdit(TReportCellEdit& ACell) {
       return;
     case 1: log->SetName(ACell.Text()); break;
     case 2: log->SetAreaOn(day, static_cast<float>(ACell.AsFloat())); break;
-    case 3: log->SetWalkOrder(static_cast<int>(std::lround(ACell.AsFloat()))); break;
+    case 3: log->SetWalkOrder(static_cast<int>(std::nearbyint(ACell.AsFloat()))); break;
     case 4:
       if (FShowHeight)
         log->SetHeightOn(day, static_cast<float>(ACell.AsFloat() * 10));

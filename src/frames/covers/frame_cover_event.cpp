@@ -81,7 +81,7 @@ QPixmap OccasionFarmIQPicture() {
   return pixmap;
 }
 
-void SetLabelColour(QLabel& ALabel, TColour AColour) {
+void SetOccasionLabelColour(QLabel& ALabel, TColour AColour) {
   QPalette palette = ALabel.palette();
   palette.setColor(QPalette::WindowText, ToQColor(AColour));
   ALabel.setPalette(palette);
@@ -140,7 +140,7 @@ TFrameCoverEvent::TFrameCoverEvent(QWidget* AOwner) : TFrameDisplay(AOwner) {
   lblSource = new QLabel(front);
   lblSource->setGeometry(230, kOccasionFieldTop, kOccasionWidth - 234, 21);
   lblSource->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetLabelColour(*lblSource, kOccasionNoteGrey);
+  SetOccasionLabelColour(*lblSource, kOccasionNoteGrey);
   edtActive = new QCheckBox(QStringLiteral("Active"), front);
   edtActive->hide();
   connect(edtActive, &QCheckBox::clicked, this, [this] { edtActiveClick(); });
@@ -279,7 +279,7 @@ void TFrameCoverEvent::Refresh() {
   pnlFarmIQ->SetColor(band.Band);
   pnlEventHeader->SetBevelShadowColor(band.Shadow);
   pnlEventHeader->SetBevelHighlightColor(band.Highlight);
-  SetLabelColour(*lblEventSource, band.Text);
+  SetOccasionLabelColour(*lblEventSource, band.Text);
 
   edtActive->hide();
   const QSignalBlocker quiet(edtActive);

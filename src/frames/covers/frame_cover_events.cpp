@@ -43,7 +43,7 @@ constexpr int kCoverDeleteImage = 14;      // of the tree menu's pictures
 
 const char* const kCoverEventsPanelKey = "CoverEvents";
 
-TPanelButton* AddCoverButton(TPanelFrame& AStrip, const char* ACaption, const char* AHint) {
+TPanelButton* AddOccasionListButton(TPanelFrame& AStrip, const char* ACaption, const char* AHint) {
   auto* button = new TPanelButton(&AStrip);
   button->SetAlign(alLeft);
   button->resize(kCoverButtonWidth, kCoverButtonHeight);
@@ -92,9 +92,9 @@ TFrameCoverEvents::TFrameCoverEvents(QWidget* AOwner) : TFrameDisplay(AOwner) {
 
   pnlToolBar1->show();
   btnPrint11->hide();
-  btnNew1 = AddCoverButton(*pnlButtons11, "New Measurement", "New Cover Measurement");
+  btnNew1 = AddOccasionListButton(*pnlButtons11, "New Measurement", "New Cover Measurement");
   btnNew1->SetGlyph(ToQImage(ImageList1.GetBitmap(0)));
-  btnDelete1 = AddCoverButton(*pnlButtons11, "Delete", "Delete Cover Measurement");
+  btnDelete1 = AddOccasionListButton(*pnlButtons11, "Delete", "Delete Cover Measurement");
   btnDelete1->SetGlyph(ToQImage(MakeTreeMenuImages().GetBitmap(kCoverDeleteImage)));
   pnlButtons11->resize(2 * kCoverButtonWidth + 2, pnlButtons11->height());
 

@@ -37,7 +37,7 @@ constexpr TColour kWedgeRed = RGBColor(255, 0, 0);
 
 const char* const kCoverCalc2Key = "CoverCalc2";
 
-void PaintLabel(QLabel& ALabel, TColour AFace, TColour AText) {
+void PaintCalcLabel(QLabel& ALabel, TColour AFace, TColour AText) {
   ALabel.setAutoFillBackground(true);
   QPalette palette = ALabel.palette();
   palette.setColor(QPalette::Window, ToQColor(AFace));
@@ -84,7 +84,7 @@ TfrmCoverCalc2::TfrmCoverCalc2(QWidget* AParent) : TModalForm("TfrmCoverCalc2", 
   bold.setPixelSize(12);
   bold.setBold(true);
   Panel3->setFont(bold);
-  PaintLabel(*Panel3, palette.Header().Face(), palette.Header().Text());
+  PaintCalcLabel(*Panel3, palette.Header().Face(), palette.Header().Text());
   pnlCoverPlot->AlignLayout().addWidget(Panel3);
   PlotPanel1 = new TPlotPanel(pnlCoverPlot);
   TAlignLayout::SetAlign(*PlotPanel1, alClient);
