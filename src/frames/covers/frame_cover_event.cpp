@@ -362,7 +362,7 @@ void TFrameCoverEvent::GetCell(TReportCell& ACell) {
   TFrameDisplay::InitBasicCell1(ACell);
   const int col = ACell.Col();
   const int row = ACell.Row();
-  static constexpr double kWidths[] = {2.3, 1.0, 1.0, 2.3};
+  static constexpr double kWidths[] = {2.2, 0.9, 0.9, 2.5};
   if (col >= 0 && col < 4) ACell.SetColWidth(kWidths[col]);
   if (col == 3) {
     ACell.Frame().Hide();
@@ -408,6 +408,7 @@ void TFrameCoverEvent::GetCell(TReportCell& ACell) {
       break;
     }
     case 3: {
+      ACell.SetShrinkText(true);
       ACell.SetTextColor(clGrayText);
       ACell.SetColor(clBtnFace);
       ACell.SetAlignment(caCenterLeft);
