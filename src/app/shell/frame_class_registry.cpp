@@ -1,6 +1,8 @@
 #include "app/shell/frame_class_registry.h"
 
 #include "frames/base/view_frame_class.h"
+#include "frames/covers/frame_cover_event.h"
+#include "frames/covers/frame_cover_events.h"
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/events/mating/frame_mating.h"
 #include "frames/pages/frame_cap_value1.h"
@@ -251,6 +253,8 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCoverReport::FrameCoverReportClass());
   ARegistry.Register(TFrameCoverReportA::FrameCoverReportAClass());
   ARegistry.Register(TFrameCoverReportB::FrameCoverReportBClass());
+  ARegistry.Register(TFrameCoverEvents::FrameCoverEventsClass());
+  ARegistry.Register(TFrameCoverEvent::FrameCoverEventClass());
   ARegistry.Register(TFrameMinCover::FrameMinCoverClass());
   ARegistry.Register(TFrameLandUse::FrameLandUseClass());
   ARegistry.Register(TFrameSupplyDemand2::FrameSupplyDemand2Class());

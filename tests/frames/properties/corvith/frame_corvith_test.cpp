@@ -24,6 +24,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
+#include "common/month_code.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
@@ -36,6 +37,9 @@
 #include "controls/small/input_box.h"
 #include "controls/small/panel_frame.h"
 #include "frames/base/frame_class_lookup.h"
+#include "frames/covers/frame_cover_events.h"
+#include "model/land/cover_log.h"
+#include "model/land/cover_point.h"
 #include "frames/events/list/frame_all_events_display.h"
 #include "frames/hosting/form_registry.h"
 #include "frames/hosting/view_form.h"
@@ -723,6 +727,24 @@ TEST_F(FrameCorvithTest, EllipsesOpenTheirWindows) {
   EXPECT_EQ(LastUndo(), "Edit|" + Frame->GetGridData().GetRow(RowOf(rtCover))->Caption + "|");
   GetPersist().LoadForm(stored, "CoverEvents");
   EXPECT_EQ(stored.Bounds().Width, 420);
+
+  // The cover measurements themselves: New Measurement dates the point at the end of the row's month.
+  Classes["TFrameCoverEvents"] = &TFrameCoverEvents::FrameCoverEventsClass();
+  int month = 0, added = 0;
+  Dialogs.OnShow("TfrmCoverEvents", [&] {
+    auto* covers = dynamic_cast<TFrameCoverEvents*>(Frame->GetFrameCovers());
+    ASSERT_NE(covers, nullptr);
+    EXPECT_EQ(covers->GetListed(), &Plan().GetCovers());
+    month = covers->GetMonthCode();
+    covers->NewCover();
+    added = covers->GetSelection() ? covers->GetSelection()->GetDate() : 0;
+  });
+  Dialogs.Answer("TfrmCoverEvents", TModalResult::mrOK);
+  Frame->Ellipsis(5, RowOf(rtCover));
+  ASSERT_GT(month, 0);
+  EXPECT_EQ(added, static_cast<int>(EncodeDate(MonthCodeYear(month), MonthCodeMonth(month),
+                                               DaysInMonth(MonthCodeYear(month), MonthCodeMonth(month)))));
+  EXPECT_NE(Plan().GetCovers().GetByDate(added), nullptr);
 
   // Without the cover measurements' class the ellipsis does nothing.
   Classes.erase("TFrameCoverEvents");
