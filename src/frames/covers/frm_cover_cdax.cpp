@@ -53,8 +53,8 @@ constexpr const char* kCDaxNoRecords = "No records found.";
 
 // The meter maker's place on the dialog: a plate meter on its rod over the pasture, drawn by the program.
 QPixmap CDaxMeterPicture() {
-  QImage image(56, 64, QImage::Format_RGB32);
-  image.fill(QColor(255, 255, 255));
+  QImage image(56, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);

@@ -92,6 +92,7 @@ void TRecordingList::Prepare(TPrinter& APrinter) {
     group.SetPreGroupGap(0);
     group.SetNewPage(g > 0);
     group.GroupHeader().SetRowCount(3);
+    group.GroupHeader().SetRowHeight(kListRowHeight);
     group.GroupHeader().SetColCount(3);
     group.GroupHeader().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawLogoCell(ACell); };
     group.ColHeader().SetRowCount(3);
@@ -184,6 +185,7 @@ void TRecordingList::GetColHeaderCell(TReportCell& ACell) {
   const int page = ACell.Group();
   if (page >= GetCount() || !GetPage(page).GetNeedsColHeader(col) || row == 0) {
     ACell.SetColor(clWhite);
+    ACell.SetShaded(false);
     ACell.Frame().Hide();
     if (row == 0 && page < GetCount() && GetPage(page).GetNeedsColHeader(col)) ACell.Frame().Bottom().Show();
     return;
@@ -217,7 +219,8 @@ void TRecordingList::GetDataCell(TReportCell& ACell) {
   if (pageIndex >= GetCount()) return;
   const TRecordingListPage& page = GetPage(pageIndex);
   ACell.SetColor(page.GetCellColor(col, row));
-  if (page.GetIsTotalRow(col, row)) {
+  // An empty list prints its headers alone.
+  if (page.GetIsTotalRow(col, row) && FPaddocks && FPaddocks->GetCount() > 0) {
     ACell.SetShaded(true);
     ACell.SetBold(true);
     if (field == 0) {
