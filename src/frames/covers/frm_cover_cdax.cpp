@@ -17,7 +17,7 @@
 #include "controls/fields/num_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
-#include "frames/base/frame_display.h"
+#include "frames/covers/cover_import_cells.h"
 #include "import/covers/cdax_record_list.h"
 #include "import/covers/cover_cdax_import.h"
 #include "import/covers/cover_import_start.h"
@@ -45,7 +45,6 @@ constexpr int kCDaxButtonRow = 45;      // pixels below the records
 constexpr int kCDaxPollInterval = 500;  // ms
 constexpr int kCDaxPortMax = 255;
 constexpr TColour kCDaxDateColour = RGBColor(254, 247, 214);
-constexpr const char* kCDaxSelectPaddock = "Select Paddock...";
 constexpr const char* kCDaxImporting = "Importing...";
 constexpr const char* kCDaxImporting2 = "Importing ...";
 constexpr const char* kCDaxSelectText = "Select a Tovrel paddock for each record, then click OK.";
@@ -75,10 +74,6 @@ QPixmap CDaxMeterPicture() {
 bool CDaxDgnReportsActive() {
   const TFarmData* farms = FindFarmData();
   return farms && farms->GetFeatures().DgnReports().GetActive();
-}
-
-std::string CDaxShownName(const TPaddock& APaddock) {
-  return APaddock.GetUniqueName().empty() ? APaddock.GetName() : APaddock.GetUniqueName();
 }
 
 TCDAXRecordList& NoCDaxRecords() {
@@ -125,10 +120,7 @@ TfrmCoverCDax::TfrmCoverCDax(QWidget* AParent)
       QStringLiteral("(Refer to the Pasture Meter documentation to learn about setting up a Bluetooth connection.)"), this);
   lblFootNote->setWordWrap(true);
   rptRecords = new TQuorReport(this);
-  rptRecords->SetPaging(rpButton);
-  rptRecords->SetTabAction(taDown);
-  rptRecords->SetReadOnly(false);
-  rptRecords->SetGroupCount(1);
+  SetUpCoverImportGrid(*rptRecords);
   rptRecords->Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetRecordCell(ACell); };
   rptRecords->Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) {
     if (ACell.BandType() == btData && ACell.Col() == 3) PaddockPicked(ACell.Row(), ACell.ItemIndex());
@@ -300,13 +292,7 @@ void TfrmCoverCDax::btnCancelClick() {
 void TfrmCoverCDax::pnlTestClick() {
   if (FStage != cdReady) return;
   pnlTest->hide();
-  btnOK->setText(QStringLiteral("Busy"));
-  btnOK->setEnabled(false);
-  UpDown1->setEnabled(false);
-  edtPort->SetReadOnly(true);
-  edtFresh->SetReadOnly(true);
-  Label1->setText(QString::fromUtf8(kCDaxImporting));
-  lblFootNote->hide();
+  ShowBusy();
   Records().FillWithTestData();
   FReading->SetDone(true);
   ShowComplete();
@@ -333,17 +319,12 @@ void TfrmCoverCDax::PaddockPicked(int ARow, int AItem) {
 }
 
 std::vector<std::string> TfrmCoverCDax::PaddockEntries(int ARow) const {
-  std::vector<std::string> entries{kCDaxSelectPaddock};
-  if (!FPlan) return entries;
-  for (const TPaddock* paddock : PaddockItems(Records(), ARow, FPlan->GetPastoralBlocks()))
-    entries.push_back(CDaxShownName(*paddock));
-  return entries;
+  if (!FPlan) return CoverImportPaddockEntries({});
+  return CoverImportPaddockEntries(PaddockItems(Records(), ARow, FPlan->GetPastoralBlocks()));
 }
 
 void TfrmCoverCDax::GetRecordCell(TReportCell& ACell) {
-  ACell.SetGradientFill(false);
-  ACell.Frame().Show();
-  ACell.SetSize(TFrameDisplay::ScreenTextSize());
+  InitCoverImportCell(ACell);
   const int col = ACell.Col();
   ACell.SetColWidth(col == 3 ? 2.0 : 1.0);
   if (ACell.BandType() == btColHeader) {
@@ -362,12 +343,8 @@ void TfrmCoverCDax::GetRecordCell(TReportCell& ACell) {
       ACell.SetState(csSelectable);
       break;
     case 3:
-      ACell.SetStyle(csList);
-      ACell.SetColor(clWhite);
-      ACell.SetAlignment(caLeft);
-      ACell.SetText(record.Paddock ? CDaxShownName(*record.Paddock) : std::string(kCDaxSelectPaddock));
-      if (ACell.NeedsList()) ACell.Items() = PaddockEntries(ACell.Row());
-      ACell.SetState(csEditable);
+      CoverImportPaddockCell(ACell, record.Paddock,
+                             ACell.NeedsList() ? PaddockEntries(ACell.Row()) : std::vector<std::string>{});
       break;
     default: break;
   }

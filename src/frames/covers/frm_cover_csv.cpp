@@ -8,7 +8,7 @@
 #include "common/persist/suspend_guard.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/report_cell.h"
-#include "frames/base/frame_display.h"
+#include "frames/covers/cover_import_cells.h"
 #include "import/covers/cover_csv_import.h"
 #include "import/covers/csv_importer.h"
 #include "model/core/plan.h"
@@ -26,25 +26,12 @@ constexpr int kCSVTopHeightRecords = 45;  // pixels: in step 2
 constexpr int kCSVButtonRow = 45;        // pixels below the grids
 constexpr TColour kCSVFieldInUse = RGBColor(254, 241, 181);
 constexpr TColour kCSVFieldIgnored = RGBColor(128, 128, 128);
-constexpr const char* kCSVSelectPaddock = "Select Paddock...";
 const char* const kCSVLineTitles[] = {"Row 1", "Row 2", "Row 3", "Import as"};
-
-// The grids' common look: one group, moved over by the keys, edited in place.
-void SetUpCSVGrid(TQuorReport& AReport) {
-  AReport.SetPaging(rpButton);
-  AReport.SetTabAction(taDown);
-  AReport.SetReadOnly(false);
-  AReport.SetGroupCount(1);
-}
 
 void SetCSVBand(TQuorReport& AReport, TBandType AType, int ARows, int ACols) {
   TQuorReportBand& band = *AReport.GetBand(0, AType);
   band.SetRowCount(ARows);
   band.SetColCount(ACols);
-}
-
-std::string ShownPaddockName(const TPaddock& APaddock) {
-  return APaddock.GetUniqueName().empty() ? APaddock.GetName() : APaddock.GetUniqueName();
 }
 
 }  // namespace
@@ -62,8 +49,8 @@ TfrmCoverCSV::TfrmCoverCSV(QWidget* AParent)
   lblSelect->setWordWrap(true);
   rptFields = new TQuorReport(this);
   rptRecords = new TQuorReport(this);
-  SetUpCSVGrid(*rptFields);
-  SetUpCSVGrid(*rptRecords);
+  SetUpCoverImportGrid(*rptFields);
+  SetUpCoverImportGrid(*rptRecords);
   rptRecords->hide();
   rptFields->Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetFieldCell(ACell); };
   rptFields->Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) {
@@ -216,16 +203,11 @@ void TfrmCoverCSV::PaddockPicked(int ARow, int AItem) {
 }
 
 std::vector<std::string> TfrmCoverCSV::PaddockEntries(int ARow) const {
-  std::vector<std::string> entries{kCSVSelectPaddock};
-  for (const TPaddock* paddock : PaddockItems(FImporter->GetRecords(), ARow, FChoices))
-    entries.push_back(ShownPaddockName(*paddock));
-  return entries;
+  return CoverImportPaddockEntries(PaddockItems(FImporter->GetRecords(), ARow, FChoices));
 }
 
 void TfrmCoverCSV::GetFieldCell(TReportCell& ACell) {
-  ACell.SetGradientFill(false);
-  ACell.Frame().Show();
-  ACell.SetSize(TFrameDisplay::ScreenTextSize());
+  InitCoverImportCell(ACell);
   if (FInColumns) {
     ACell.SetColWidth(ACell.Col() == 3 ? 2.0 : 1.0);
     if (ACell.BandType() == btColHeader) {
@@ -264,9 +246,7 @@ void TfrmCoverCSV::GetFieldCell(TReportCell& ACell) {
 }
 
 void TfrmCoverCSV::GetRecordCell(TReportCell& ACell) {
-  ACell.SetGradientFill(false);
-  ACell.Frame().Show();
-  ACell.SetSize(TFrameDisplay::ScreenTextSize());
+  InitCoverImportCell(ACell);
   const int col = ACell.Col();
   ACell.SetColWidth(col == 0 ? 0.3 : col == 3 ? 2.0 : 1.0);
   if (ACell.BandType() == btColHeader) {
@@ -289,12 +269,8 @@ void TfrmCoverCSV::GetRecordCell(TReportCell& ACell) {
       ACell.SetState(csSelectable);
       break;
     case 3:
-      ACell.SetStyle(csList);
-      ACell.SetColor(clWhite);
-      ACell.SetAlignment(caLeft);
-      ACell.SetText(record.Paddock ? ShownPaddockName(*record.Paddock) : std::string(kCSVSelectPaddock));
-      if (ACell.NeedsList()) ACell.Items() = PaddockEntries(ACell.Row());
-      ACell.SetState(csEditable);
+      CoverImportPaddockCell(ACell, record.Paddock,
+                             ACell.NeedsList() ? PaddockEntries(ACell.Row()) : std::vector<std::string>{});
       break;
     default: break;
   }

@@ -122,12 +122,19 @@ void TRecordingList::GetCell(TReportCell& ACell) {
   ACell.Frame().Show();
   ACell.Frame().SetColor(clBlack);
   ACell.SetSize(TFrameDisplay::ScreenTextSize());
-  switch (ACell.BandType()) {
-    case btGroupHeader: GetHeaderCell(ACell); break;
-    case btColHeader: GetColHeaderCell(ACell); break;
-    case btData: GetDataCell(ACell); break;
-    default: break;
+  if (ACell.BandType() == btGroupHeader) {
+    GetHeaderCell(ACell);
+    return;
   }
+  if (ACell.BandType() != btColHeader && ACell.BandType() != btData) return;
+  // The column groups' fields, with a gap between groups.
+  ACell.SetColWidth(kListFieldWidths[ListField(ACell.Col())]);
+  if (ListGapColumn(ACell.Col()))
+    ListGapCell(ACell);
+  else if (ACell.BandType() == btColHeader)
+    GetColHeaderCell(ACell);
+  else
+    GetDataCell(ACell);
 }
 
 void TRecordingList::GetHeaderCell(TReportCell& ACell) {
@@ -177,11 +184,6 @@ void TRecordingList::GetColHeaderCell(TReportCell& ACell) {
   const int col = ACell.Col();
   const int row = ACell.Row();
   const int field = ListField(col);
-  ACell.SetColWidth(kListFieldWidths[field]);
-  if (ListGapColumn(col)) {
-    ListGapCell(ACell);
-    return;
-  }
   const int page = ACell.Group();
   if (page >= GetCount() || !GetPage(page).GetNeedsColHeader(col) || row == 0) {
     ACell.SetColor(clWhite);
@@ -210,11 +212,6 @@ void TRecordingList::GetDataCell(TReportCell& ACell) {
   const int col = ACell.Col();
   const int row = ACell.Row();
   const int field = ListField(col);
-  ACell.SetColWidth(kListFieldWidths[field]);
-  if (ListGapColumn(col)) {
-    ListGapCell(ACell);
-    return;
-  }
   const int pageIndex = ACell.Group();
   if (pageIndex >= GetCount()) return;
   const TRecordingListPage& page = GetPage(pageIndex);
