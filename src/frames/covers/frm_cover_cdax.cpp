@@ -256,7 +256,8 @@ void TfrmCoverCDax::PollMeter() {
 
 void TfrmCoverCDax::ShowComplete() {
   FStage = cdRead;
-  setGeometry(x(), y() - kCDaxGridHeight / 2, width(), height() + kCDaxGridHeight);
+  move(pos() - QPoint(0, kCDaxGridHeight / 2));
+  resize(width(), height() + kCDaxGridHeight);
   btnOK->setText(QStringLiteral("OK"));
   Label1->setText(QStringLiteral("Import Complete."));
 }
