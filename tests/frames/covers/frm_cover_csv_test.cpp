@@ -50,6 +50,22 @@ const char* const kCoverFile =
     "north,15/03/2026,2000\r\n"
     "North,15/03/2026,1700\r\n";
 
+// File dialogs that note what the command had recorded when the file dialog opened.
+class TWatchingFileDialogs : public TFakeFileDialogs {
+public:
+  explicit TWatchingFileDialogs(const TFakeFarmCloudLink& ALink) : FLink(ALink) {}
+  std::vector<std::string> Open(const TFileDialogOptions& AOptions) override {
+    UndoItemsAtOpen = GetUndoLog().GetCount();
+    ActivitiesAtOpen = static_cast<int>(FLink.Activities.size());
+    return TFakeFileDialogs::Open(AOptions);
+  }
+  int UndoItemsAtOpen = -1;
+  int ActivitiesAtOpen = -1;
+
+private:
+  const TFakeFarmCloudLink& FLink;
+};
+
 // The cover farm with its farm occasion of 15 March 2026, a cloud link whose farm has a model, and the dialogs'
 // seams.
 class CoverCSVDialogTest : public ::testing::Test {
@@ -95,7 +111,7 @@ protected:
   TFakeFarmCloudLink Link;
   TFarm& Farm = Env.Set().AddFarm();
   TFakeDialogRunner Dialogs;
-  TFakeFileDialogs Files;
+  TWatchingFileDialogs Files{Link};
   TFakeMessagePrompt Prompt;
   TFakeScreen Screen{1280, 800};
   QWidget Parent;
@@ -206,6 +222,8 @@ TEST_F(CoverCSVDialogTest, TheCommandRecordsItsStartBeforeTheFileDialogAndCancel
   EXPECT_EQ(Env.UndoLog().GetItem(0)->GetAction(), "Add");
   EXPECT_EQ(Env.UndoLog().GetItem(0)->Element(), "Cover CSV Import");
   EXPECT_EQ(Link.Activities, std::vector<int32_t>{107});
+  EXPECT_EQ(Files.UndoItemsAtOpen, 1);
+  EXPECT_EQ(Files.ActivitiesAtOpen, 1);
   ASSERT_EQ(Files.Asked().size(), 1u);
   EXPECT_EQ(Files.Asked()[0].Title, "Select a CSV file:");
   EXPECT_EQ(Files.Asked()[0].Filter, "CSV files|*.csv|All files|*.*");
