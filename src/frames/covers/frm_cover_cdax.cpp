@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <exception>
 
 #include "common/app/tovrel_persist.h"
 #include "common/persist/suspend_guard.h"
@@ -153,8 +154,13 @@ TfrmCoverCDax::TfrmCoverCDax(QWidget* AParent)
 TfrmCoverCDax::~TfrmCoverCDax() {
   if (FTimer) FTimer->Stop();
   if (TTovrelPersist* persist = FindPersist()) {
-    persist->SetAsInt(kCDaxPortKey, edtPort->GetAsInteger());
-    persist->SetAsBool(kCDaxFreshKey, edtFresh->GetItemIndex() == 1);
+    // A settings file that refuses the write (without the program's handler of refused writes) must not end the run
+    // from a destructor: the choices are then not kept.
+    try {
+      persist->SetAsInt(kCDaxPortKey, edtPort->GetAsInteger());
+      persist->SetAsBool(kCDaxFreshKey, edtFresh->GetItemIndex() == 1);
+    } catch (const std::exception&) {
+    }
   }
 }
 
