@@ -32,6 +32,7 @@
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
 #include "frames/properties/frm_block_area.h"
+#include "import/covers/meter_reading.h"
 #include "platform/canvas/qt/program_fonts.h"
 #include "platform/clipboard/qt/qt_clipboard.h"
 #include "platform/process/qt/qt_process_starter.h"
@@ -166,6 +167,8 @@ struct TWindowedProgram::TImpl {
     SetCloudTerminateRequest(nullptr);
     SetCloudErrorDialog(nullptr);
     MainWindow.reset();
+    // A pasture meter reading left behind by a cancelled import ends before the application object goes.
+    TMeterReading::JoinAll();
     FreePrintWindows();
     SetBlockAreaDialog(nullptr);
     SetPanelRegistry(nullptr);

@@ -97,6 +97,13 @@ void TcePopupPanel::Show() {
   gPopupFilter->ActivePopup = this;
   FOpen = true;
   move(FLeft, FTop);
+  // A popup of no owner opened from a modal dialog belongs to that dialog: the window system would otherwise count it
+  // as a window the dialog blocks, and no click would reach the popup.
+  if (!parentWidget()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    winId();
+    if (QWindow* window = windowHandle()) window->setTransientParent(modal ? modal->windowHandle() : nullptr);
+  }
   QWidget::show();
   raise();
 }

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
-#include <QPrintDialog>
 #include <QPushButton>
 
 #include <cmath>
@@ -518,14 +517,9 @@ void TfrmPrintPreview::btnPrintNowClick() {
   TPrinter& printer = GetPrinter();
   if (PrintDialogToShow()) {
     SetOnTop(false);
-    const TModalResult result = GetDialogRunner().ShowModal("TPrintDialog", [this, &printer] {
-      auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer);
-      if (!qtPrinter) return TModalResult::mrOK;
-      QPrintDialog dialog(&qtPrinter->Device(), this);
-      return dialog.exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;
-    });
+    const bool confirmed = ExecutePrintDialog(printer, this);
     SetOnTop(true);
-    if (result != TModalResult::mrOK) return;
+    if (!confirmed) return;
   }
   printer.SetTitle("Tovrel Report");
   if (!printer.BeginDoc()) throw TPrinterError("The printer did not accept the print job.");

@@ -1,11 +1,14 @@
 #include "frames/printing/print_windows.h"
 
 #include <QCoreApplication>
+#include <QPrintDialog>
 
 #include <memory>
 
 #include "frames/printing/print_logo.h"
 #include "frames/printing/print_preview.h"
+#include "platform/dialog/dialog_runner.h"
+#include "platform/printer/qt/qt_printer.h"
 
 namespace {
 
@@ -47,3 +50,13 @@ void FreePrintWindows() {
 bool PrintDialogToShow() { return GPrintDialogToShow; }
 
 void SetPrintDialogToShow(bool AValue) { GPrintDialogToShow = AValue; }
+
+bool ExecutePrintDialog(TPrinter& APrinter, QWidget* AParent) {
+  const TModalResult result = GetDialogRunner().ShowModal("TPrintDialog", [&APrinter, AParent] {
+    auto* qtPrinter = dynamic_cast<TQtPrinter*>(&APrinter);
+    if (!qtPrinter) return TModalResult::mrOK;
+    QPrintDialog dialog(&qtPrinter->Device(), AParent);
+    return dialog.exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;
+  });
+  return result == TModalResult::mrOK;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+class QWidget;
 class TfrmLogo;
 class TfrmPrintPreview;
+class TPrinter;
 
 // The program's one print preview (over the program's print queue) and one logo window, created on the first
 // request; FreePrintWindows frees them, which the windowed start does before the application object goes.
@@ -14,3 +16,7 @@ void FreePrintWindows();
 // Turned off, "Print Now" prints straight to the installed printer.
 bool PrintDialogToShow();
 void SetPrintDialogToShow(bool AValue);
+
+// The print dialog ("TPrintDialog", through the dialog runner) over APrinter's device; true when the user confirmed
+// it. A printer that is not the system's (a fake one) is taken as confirmed.
+bool ExecutePrintDialog(TPrinter& APrinter, QWidget* AParent);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "support/fake_screen.h"
 
@@ -145,6 +147,26 @@ TEST_F(PopupPanelTest, FocusMovingElsewhereHides) {
   QApplication::processEvents();
   EXPECT_FALSE(Popup.isVisible());
   EXPECT_EQ(Hides, 1);
+}
+
+TEST_F(PopupPanelTest, APopupOpenedOverAModalDialogTakesTheMouse) {
+  QDialog dialog(&Window);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.resize(200, 100);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+  Popup.Show();
+  QApplication::processEvents();
+  ASSERT_NE(Popup.windowHandle(), nullptr);
+  EXPECT_EQ(Popup.windowHandle()->transientParent(), dialog.windowHandle());
+  // Through the window system, as a user's click comes: the dialog does not block it.
+  QTest::mouseClick(Popup.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(Inner->Presses, 1);
+  Popup.Hide();
+  dialog.hide();
+  // Opened again with no dialog, it belongs to no window.
+  Popup.Show();
+  EXPECT_EQ(Popup.windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace
