@@ -29,6 +29,8 @@
 #include "frames/hosting/form_registry.h"
 #include "frames/pages/frm_mate_num_warning.h"
 #include "frames/hosting/panel_registry.h"
+#include "frames/covers/cover_dialog_hooks.h"
+#include "frames/covers/cover_dialogs.h"
 #include "frames/printing/print_info.h"
 #include "frames/printing/print_windows.h"
 #include "frames/properties/frm_block_area.h"
@@ -152,6 +154,9 @@ struct TWindowedProgram::TImpl {
     // The system colours the model draws with, from the fixed table (never from the desktop theme).
     SetGrayTextColor(static_cast<int32_t>(ColorToRGB(clGrayText)));
     SetInactiveCaptionColor(static_cast<int32_t>(ColorToRGB(clInactiveCaption)));
+    // The paddock cover table opens the cover imports, the slope and intercept and the recording list.
+    SetCoverDialogHooks({ImportCoverCSV, ImportCoverCDax, CoverCDaxImportShown, EditCoverConversion,
+                         PrintCoverRecordingList});
     // The window's controls use everything installed above.
     MainWindow = std::make_unique<TfrmTovrelSBMain>();
     MainWindow->SetHeldKeys(&HeldKeys);
@@ -164,6 +169,7 @@ struct TWindowedProgram::TImpl {
   }
   ~TImpl() {
     CloudLayer.reset();
+    SetCoverDialogHooks({});
     SetCloudTerminateRequest(nullptr);
     SetCloudErrorDialog(nullptr);
     MainWindow.reset();

@@ -156,7 +156,9 @@ void TQuorReportEdit::DeActivate(bool ADoSave, bool ARefocus) {
 }
 
 void TQuorReportEdit::EditKeyDown(int& AKey, int AShift) {
-  if (AKey == 27 || AKey == 13) DeActivate(false, true);
+  // Escape drops what was typed; Return keeps it, as the report's own Return does for an open editor.
+  if (AKey == 27) DeActivate(false, true);
+  if (AKey == 13) DeActivate(true, true);
   if ((AKey >= 35 && AKey <= 40) || AKey == 46) {
     FReport->ReportKeyDown(AKey, static_cast<TShiftState>(AShift));
     AKey = 0;

@@ -89,8 +89,9 @@ TFrameCoverDay::TFrameCoverDay(QWidget* AOwner) : TFramePlotReport(AOwner) {
   itmShowHeight->setCheckable(true);
   mnuUnits->addSeparator();
   itmConversion = mnuUnits->addAction(QStringLiteral("Conversion..."));
-  mnuPrint11->addSeparator();
-  itmPrintRecordingList = mnuPrint11->addAction(QStringLiteral("Print Recording List..."));
+  // The print button's own menu, the one it drops down.
+  mnuPrint11a->addSeparator();
+  itmPrintRecordingList = mnuPrint11a->addAction(QStringLiteral("Print Recording List..."));
 
   connect(mnuCovers, &QMenu::aboutToShow, this, [this] { mnuCoversPopup(); });
   connect(mnuUnits, &QMenu::aboutToShow, this, [this] { mnuCoversPopup(); });

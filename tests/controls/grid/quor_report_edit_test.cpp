@@ -152,22 +152,28 @@ TEST_F(EditorCellTest, FontStaysArialEightWhateverTheCell) {
   EXPECT_FALSE(big.bold());
 }
 
-TEST_F(EditorCellTest, ReturnAndEscapeCloseWithoutSaving) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    SCOPED_TRACE(key);
-    Text = "Ewes";
-    TQuorReportEdit& editor = Open();
-    ASSERT_TRUE(editor.EditBox().hasFocus());
-    Type(Qt::Key_X);
-    Type(key);
-    EXPECT_FALSE(editor.Active());
-    EXPECT_FALSE(editor.EditBox().isVisible());
-    EXPECT_TRUE(After.empty());
-    EXPECT_TRUE(Report->hasFocus());
-  }
-  // A committing close hands the typed text over even when unchanged.
+TEST_F(EditorCellTest, EscapeClosesWithoutSavingAndReturnSaves) {
+  Text = "Ewes";
   TQuorReportEdit& editor = Open();
-  editor.DeActivate(true, false);
+  ASSERT_TRUE(editor.EditBox().hasFocus());
+  Type(Qt::Key_X);
+  Type(Qt::Key_Escape);
+  EXPECT_FALSE(editor.Active());
+  EXPECT_FALSE(editor.EditBox().isVisible());
+  EXPECT_TRUE(After.empty());
+  EXPECT_TRUE(Report->hasFocus());
+  // Return hands the typed text over and gives the report the focus back.
+  TQuorReportEdit& again = Open();
+  Type(Qt::Key_X);
+  Type(Qt::Key_Return);
+  EXPECT_FALSE(again.Active());
+  EXPECT_FALSE(again.EditBox().isVisible());
+  ASSERT_EQ(After.size(), 1u);
+  EXPECT_TRUE(Report->hasFocus());
+  After.clear();
+  // A committing close hands the typed text over even when unchanged.
+  TQuorReportEdit& editor3 = Open();
+  editor3.DeActivate(true, false);
   EXPECT_EQ(After, (std::vector<std::string>{"Ewes #0"}));
   EXPECT_EQ(Report->LastText(), "Ewes");
 }

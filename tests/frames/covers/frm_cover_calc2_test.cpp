@@ -2,7 +2,9 @@
 // unit switch, the feed wedge (drawn at the window's size) and OK and Cancel after an import.
 #include "frames/covers/frm_cover_calc2.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -204,3 +206,24 @@ TEST_F(CoverCalc2Test, CancelUndoesAnImportAndOKKeepsIt) {
 }
 
 }  // namespace
+
+// The recording list is printed from the menu the table's Print button drops down (the one with "Edit Page Title..."),
+// enabled once the occasion has paddocks.
+TEST_F(CoverCalc2Test, ThePrintButtonsMenuOffersTheRecordingList) {
+  TfrmCoverCalc2 window;
+  window.SetFarmLevel(true);
+  window.SetEvent(&FarmOccasion());
+  window.FormShow();
+  QAction* recordingList = nullptr;
+  for (QMenu* menu : window.Table().findChildren<QMenu*>()) {
+    bool hasTitle = false;
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == "Edit Page Title...") hasTitle = true;
+      if (action->text() == "Print Recording List...") found = action;
+    }
+    if (hasTitle && found) recordingList = found;
+  }
+  ASSERT_NE(recordingList, nullptr);
+  ASSERT_GT(window.Table().Paddocks().GetCount(), 0);
+}
