@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -30,6 +32,7 @@
 #include "app/export/datadump/data_dump.h"
 #include "app/export/overseer/frm_overseer_bulk_export.h"
 #include "app/export/overseer/frm_overseer_export.h"
+#include "app/import/crs/frm_crs_import.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
 #include "app/online/cloud_update.h"
@@ -132,6 +135,7 @@ constexpr uint32_t kMainRandomSeed = 0x5EED7A11;
 constexpr int kStartTimerDelay = 100;  // ms
 // The cloud model's activity code of the help panel opened.
 constexpr int32_t kHelpActivityCode = 115;
+constexpr int32_t kCRSImportActivityCode = 117;
 constexpr int kMinHostWidth = 20;  // pixels
 
 TCustomPanel* MainPanel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor = clBtnFace) {
@@ -485,6 +489,7 @@ void TfrmTovrelSBMain::FarmDataChanged() {
   LoadTreeView();
   RefreshControls();
   if (FFrame) FFrame->Refresh();
+  if (FCRSImport) FCRSImport->Refresh();
   FMenu->UpdateMenuCounts();
   if (TFormRegistry* forms = FindFormRegistry()) forms->Refresh();
   if (TPanelRegistry* panels = FindPanelRegistry()) panels->Refresh();
@@ -886,7 +891,8 @@ void TfrmTovrelSBMain::BuildMenus() {
   tools->addSeparator();
   AddEntry(tools, "itmImport", "Import from Tovrel file...");
   AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)")->setVisible(false);
-  AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...");
+  AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...", "",
+           [this] { Guarded([&] { itmImportfromCRSClick(); }); });
   QMenu* farmIQ = tools->addMenu("Import from FarmIQ");
   farmIQ->menuAction()->setObjectName("itmImportfromFarmIQ");
   FActions["itmImportfromFarmIQ"] = farmIQ->menuAction();
@@ -1006,7 +1012,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump"};
+      "itmOverseerBulkExport", "itmDataDump", "itmImportfromCRS"};
   return kLanded;
 }
 
@@ -1805,6 +1811,41 @@ void TfrmTovrelSBMain::CloseAllFarms() {
 void TfrmTovrelSBMain::itmHidePlanClick() {
   GetPersist().Toggle("HidePlan");
   LoadTreeView();
+}
+
+void TfrmTovrelSBMain::itmImportfromCRSClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  const std::string folder = GetProductInfo().CRSImportDir();
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  FarmCloudLogActivity(*current, kCRSImportActivityCode);
+  // The process's folder is the one it was before, whatever the dialog does with it.
+  struct TKeepFolder {
+    std::error_code Failed;
+    std::filesystem::path Was = std::filesystem::current_path(Failed);
+    ~TKeepFolder() {
+      if (!Was.empty()) std::filesystem::current_path(Was, Failed);
+    }
+  } keepFolder;
+  TFileDialogOptions options;
+  options.Title = "Select a CSV export file from Cashmanager RURAL:";
+  options.Filter = "CSV Files|*.csv";
+  options.DefaultExt = "csv";
+  options.InitialDir = folder;
+  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  if (files.empty()) return;
+  GetUndoLog().Add("Import", "from Cashmanager RURAL", "");
+  current->SaveSnapshot();
+  TfrmCRSImport wizard(this);
+  wizard.Farm = current;
+  wizard.FileName = files.front();
+  FCRSImport = &wizard;
+  struct TForget {
+    TfrmCRSImport*& Window;
+    ~TForget() { Window = nullptr; }
+  } forget{FCRSImport};
+  wizard.ShowModal();
 }
 
 void TfrmTovrelSBMain::itmImportfromFarmIQClick() {
