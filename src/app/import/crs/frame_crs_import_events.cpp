@@ -31,6 +31,7 @@ constexpr TColour kCRSReviewCellFrame = 0x8CB4D2;  // red 210, green 180, blue 1
 constexpr TColour kCRSReviewDarkRed = 0x0000B0;
 constexpr TColour kCRSReviewBlack = 0x000000;
 constexpr int kCRSReviewEditorWidth = 400;  // pixels, until the window sets it
+constexpr int kCRSReviewSplitterSize = 3;
 
 const char* const kCRSReviewNote =
     "Any listed Tovrel planned events will be deleted and replaced with Cashmanager RURAL events. If you do not want "
@@ -68,6 +69,7 @@ TFrameCRSImportEvents::TFrameCRSImportEvents(QWidget* AOwner) : TFrameReport(AOw
   pnlClient1->resize(kCRSReviewEditorWidth, pnlClient1->height());
   Splitter1 = new TSplitterControl(pnlDisplayBack);
   Splitter1->SetAlign(alRight);
+  Splitter1->resize(kCRSReviewSplitterSize, Splitter1->height());
   pnlDisplayBack->AlignLayout().addWidget(Splitter1);
   pnlReinstate = new TCustomPanel(pnlClient1);
   pnlReinstate->SetBevelOuter(bvNone);
@@ -199,6 +201,7 @@ void TFrameCRSImportEvents::GetHeadCell(TReportCell& ACell) {
 void TFrameCRSImportEvents::GetDataCell(TReportCell& ACell) {
   InitBasicCell(ACell);
   const int row = ACell.Row(), col = ACell.Col();
+  ACell.SetBold(false);
   ACell.SetGradientFill(false);
   ACell.SetState(csSelectable);
   ACell.SetColor(kCRSReviewCell);
@@ -218,8 +221,10 @@ void TFrameCRSImportEvents::GetDataCell(TReportCell& ACell) {
 }
 
 void TFrameCRSImportEvents::DrawDataCell(TReportCellDraw& ACell) {
-  ACell.Draw();
   const TMobEvent* event = FGrid.CellEvent(ACell.Row(), ACell.Col());
+  // The cell without its text: the captions below are its text.
+  if (event) ACell.SetText("");
+  ACell.Draw();
   if (!event) return;
   // The CRS caption in dark red, the dated caption over it in black: only its " [CMR n]" tail stays red.
   ACell.SetTextColor(kCRSReviewDarkRed);

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kCRSExistingHeight = 241;  // pixels
+constexpr int kCRSSplitterSize = 3;
 constexpr TColour kCRSHeadingFrame = 0x808080;
 
 // A table frame without the page furniture of a view: no header pictures, tool bars or title band.
@@ -205,6 +206,7 @@ TFrameCRSImportRecords::TFrameCRSImportRecords(QWidget* AOwner) : TFrameReport(A
   pnlExisting->resize(pnlExisting->width(), kCRSExistingHeight);
   Splitter1 = new TSplitterControl(PanelFrame);
   Splitter1->SetAlign(alBottom);
+  Splitter1->resize(Splitter1->width(), kCRSSplitterSize);
   PanelFrame->AlignLayout().addWidget(Splitter1);
   pnlIncoming = new TCustomPanel(PanelFrame);
   pnlIncoming->SetBevelOuter(bvNone);

@@ -14,12 +14,12 @@
 #include "app/import/crs/frame_crs_import_events.h"
 #include "app/import/crs/frame_crs_import_records.h"
 #include "common/app/tovrel_persist.h"
+#include "common/persist/undo_property.h"
 #include "controls/base/custom_panel.h"
 #include "frames/base/frame_display.h"
 #include "model/core/farm.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
-#include "platform/clock/clock.h"
 #include "platform/window/qt/qt_form_window.h"
 
 namespace {
@@ -99,6 +99,7 @@ TfrmCRSImport::TfrmCRSImport(QWidget* AParent) : TModalForm("TfrmCRSImport", APa
 
 TfrmCRSImport::~TfrmCRSImport() {
   FImport.OnProgress = nullptr;
+  if (FStarted && !FClosed) EndUndoMoments();
   // The frames point at the import's records and the farm's events: they go before the import.
   delete FEventsFrame;
   delete FRecordsFrame;
@@ -113,7 +114,9 @@ void TfrmCRSImport::showEvent(QShowEvent* AEvent) {
 void TfrmCRSImport::FormActivate() {
   if (FStarted || FClosed) return;
   FStarted = true;
-  FStartTime = GetClock().Now();
+  // The undo point: later than every change before it, even within the clock's resolution; the changes of this
+  // thread are stamped no earlier until the window closes.
+  FStartTime = TakeUndoMoment();
   if (Farm) Farm->SaveSnapshot();
   FImport.OnProgress = [this](TCRSImport& AImport) { ProgressBar1->setValue(AImport.GetProgress()); };
   LoadRecords();
@@ -322,6 +325,7 @@ void TfrmCRSImport::CloseWindow() {
   if (FClosed) return;
   FormClose();
   FClosed = true;
+  if (FStarted) EndUndoMoments();
   done(FOK ? QDialog::Accepted : QDialog::Rejected);
 }
 
