@@ -621,6 +621,9 @@ void TfrmTovrelSBMain::Guarded(const std::function<void()>& AWork) {
 void TfrmTovrelSBMain::FormActivate() {
   // A Modify search changes the farms on its worker meanwhile: the undo point waits for the next activation.
   if (FSearchRunning) return;
+  // The Cashmanager RURAL import holds its own undo point while its window is open: an activation meanwhile (its
+  // drop-down lists are windows of their own) would put a later one in front of it.
+  if (FCRSImport) return;
   auto* display = dynamic_cast<TFrameDisplay*>(FFrame);
   if (!display || !display->GetEditable()) return;
   const TViewShowing showing;

@@ -42,6 +42,9 @@ QString CRSHintLabelText(const std::string& AText) {
 TfrmCRSImport::TfrmCRSImport(QWidget* AParent) : TModalForm("TfrmCRSImport", AParent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
+  // Modal over the main window: the drop-down lists of the tables are windows of their own, which an
+  // application-modal window would shut out of the mouse.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QString::fromStdString(CRSStageControls(isBusy).Caption));
   auto* layout = new TAlignLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
