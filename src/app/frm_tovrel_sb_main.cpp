@@ -494,7 +494,8 @@ void TfrmTovrelSBMain::FarmDataChanged() {
   if (TFormRegistry* forms = FindFormRegistry()) forms->Refresh();
   if (TPanelRegistry* panels = FindPanelRegistry()) panels->Refresh();
   printing::GetPrintInfo().Ready = true;
-  if (isVisible() && isEnabled()) activateWindow();
+  // The import window stays in front while it is open.
+  if (isVisible() && isEnabled() && !FCRSImport) activateWindow();
 }
 
 void TfrmTovrelSBMain::RefreshControls() {
@@ -1849,6 +1850,15 @@ void TfrmTovrelSBMain::itmImportfromCRSClick() {
     ~TForget() { Window = nullptr; }
   } forget{FCRSImport};
   wizard.ShowModal();
+  // A kept import is the step that Undo takes back, even when its changes came while the notices could not confirm
+  // the entry: the page's next undo point then goes after it instead of in its place.
+  TUndoLog& log = GetUndoLog();
+  if (wizard.OK() && log.GetCount() > 0 && log.GetItem(log.GetCount() - 1)->Element() == "from Cashmanager RURAL") {
+    const bool held = log.NoRatify();
+    log.SetNoRatify(false);
+    log.Ratify();
+    log.SetNoRatify(held);
+  }
 }
 
 void TfrmTovrelSBMain::itmImportfromFarmIQClick() {

@@ -263,8 +263,9 @@ void TfrmCRSImport::RefreshControls() {
   }
   btnNext->setEnabled(nextEnabled);
   lblHint->setVisible(!nextEnabled && !FHint.empty());
-  // Long steps repaint the small window; what the user clicks waits for them.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Long steps repaint the small window; what the user clicks waits for them. Not before the window runs: the
+  // caller's pending events (its own activation) are its own.
+  if (FStarted) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmCRSImport::Refresh() {
