@@ -37,6 +37,7 @@
 #include "app/files/parvolin_filer.h"
 #include "app/dialogs/frm_updates2.h"
 #include "app/help/frame_help.h"
+#include "app/import/crs/frame_crs_import_incoming.h"
 #include "app/import/crs/frame_crs_import_records.h"
 #include "app/import/crs/frm_crs_import.h"
 #include "app/indicators/calendar_box.h"

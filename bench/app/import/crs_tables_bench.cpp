@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/import/crs/crs_event_grid.h"
-#include "app/import/crs/frame_crs_import_records.h"
+#include "app/import/crs/frame_crs_import_incoming.h"
 #include "controls/palette/tovrel_palette.h"
 #include "support/bench_application.h"
 #include "support/crs_bench_scene.h"

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <string>
 #include <vector>
 
 #include "app/import/crs/frame_crs_import_events.h"
+#include "app/import/crs/frame_crs_import_existing.h"
+#include "app/import/crs/frame_crs_import_incoming.h"
 #include "app/import/crs/frame_crs_import_records.h"
 #include "app/import/crs/frm_crs_import.h"
 #include "common/app/tovrel_persist.h"
@@ -77,6 +81,17 @@ protected:
   TfrmCRSImport Wizard;
   std::vector<uint8_t> Before;
 };
+
+// The window is made while the main window's own activation may still be pending: making it lets no event through,
+// or the main window's page would open its undo point in place of the import's.
+TEST_F(CRSWizardTest, MakingTheWindowLetsNoPendingEventThrough) {
+  bool delivered = false;
+  QTimer::singleShot(0, [&] { delivered = true; });
+  const TfrmCRSImport other;
+  EXPECT_FALSE(delivered);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(delivered);
+}
 
 const std::vector<std::string> kCRSLines = {crs_farm::kLine1, crs_farm::kLine2, crs_farm::kLine3,
                                             ",,O1,2026-08-01,SALE,SH,MA,100,1,40,SHEEP"};
