@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -33,6 +35,7 @@
 #include "app/export/datadump/data_dump.h"
 #include "app/export/overseer/frm_overseer_bulk_export.h"
 #include "app/export/overseer/frm_overseer_export.h"
+#include "app/import/crs/frm_crs_import.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
 #include "app/import/itemimport/frm_import_pvol.h"
@@ -142,6 +145,8 @@ constexpr int kStartTimerDelay = 100;  // ms
 constexpr int32_t kHelpActivityCode = 115;
 // The cloud model's activity code of the item import opened.
 constexpr int32_t kImportPvolActivityCode = 122;
+// The cloud model's activity code of the Cashmanager RURAL import opened.
+constexpr int32_t kCRSImportActivityCode = 117;
 constexpr int kMinHostWidth = 20;  // pixels
 
 TCustomPanel* MainPanel(QWidget* AParent, TAlign AAlign, int ASize, TColour AColor = clBtnFace) {
@@ -495,11 +500,13 @@ void TfrmTovrelSBMain::FarmDataChanged() {
   LoadTreeView();
   RefreshControls();
   if (FFrame) FFrame->Refresh();
+  if (FCRSImport) FCRSImport->Refresh();
   FMenu->UpdateMenuCounts();
   if (TFormRegistry* forms = FindFormRegistry()) forms->Refresh();
   if (TPanelRegistry* panels = FindPanelRegistry()) panels->Refresh();
   printing::GetPrintInfo().Ready = true;
-  if (isVisible() && isEnabled()) activateWindow();
+  // The import window stays in front while it is open.
+  if (isVisible() && isEnabled() && !FCRSImport) activateWindow();
 }
 
 void TfrmTovrelSBMain::RefreshControls() {
@@ -641,6 +648,9 @@ void TfrmTovrelSBMain::Guarded(const std::function<void()>& AWork) {
 void TfrmTovrelSBMain::FormActivate() {
   // A Modify search changes the farms on its worker meanwhile: the undo point waits for the next activation.
   if (FSearchRunning) return;
+  // The Cashmanager RURAL import holds its own undo point while its window is open: an activation meanwhile (its
+  // drop-down lists are windows of their own) would put a later one in front of it.
+  if (FCRSImport) return;
   auto* display = dynamic_cast<TFrameDisplay*>(FFrame);
   if (!display || !display->GetEditable()) return;
   const TViewShowing showing;
@@ -912,7 +922,8 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmImport", "Import from Tovrel file...");
   AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)", "", [this] { ImportPvol(true); })
       ->setVisible(false);
-  AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...");
+  AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...", "",
+           [this] { Guarded([&] { itmImportfromCRSClick(); }); });
   QMenu* farmIQ = tools->addMenu("Import from FarmIQ");
   farmIQ->menuAction()->setObjectName("itmImportfromFarmIQ");
   FActions["itmImportfromFarmIQ"] = farmIQ->menuAction();
@@ -1032,7 +1043,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal"};
+      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal", "itmImportfromCRS"};
   return kLanded;
 }
 
@@ -1831,6 +1842,50 @@ void TfrmTovrelSBMain::CloseAllFarms() {
 void TfrmTovrelSBMain::itmHidePlanClick() {
   GetPersist().Toggle("HidePlan");
   LoadTreeView();
+}
+
+void TfrmTovrelSBMain::itmImportfromCRSClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  const std::string folder = GetProductInfo().CRSImportDir();
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  FarmCloudLogActivity(*current, kCRSImportActivityCode);
+  // The process's folder is the one it was before, whatever the dialog does with it.
+  struct TKeepFolder {
+    std::error_code Failed;
+    std::filesystem::path Was = std::filesystem::current_path(Failed);
+    ~TKeepFolder() {
+      if (!Was.empty()) std::filesystem::current_path(Was, Failed);
+    }
+  } keepFolder;
+  TFileDialogOptions options;
+  options.Title = "Select a CSV export file from Cashmanager RURAL:";
+  options.Filter = "CSV Files|*.csv";
+  options.DefaultExt = "csv";
+  options.InitialDir = folder;
+  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  if (files.empty()) return;
+  GetUndoLog().Add("Import", "from Cashmanager RURAL", "");
+  current->SaveSnapshot();
+  TfrmCRSImport wizard(this);
+  wizard.Farm = current;
+  wizard.FileName = files.front();
+  FCRSImport = &wizard;
+  struct TForget {
+    TfrmCRSImport*& Window;
+    ~TForget() { Window = nullptr; }
+  } forget{FCRSImport};
+  wizard.ShowModal();
+  // A kept import is the step that Undo takes back, even when its changes came while the notices could not confirm
+  // the entry: the page's next undo point then goes after it instead of in its place.
+  TUndoLog& log = GetUndoLog();
+  if (wizard.OK() && log.GetCount() > 0 && log.GetItem(log.GetCount() - 1)->Element() == "from Cashmanager RURAL") {
+    const bool held = log.NoRatify();
+    log.SetNoRatify(false);
+    log.Ratify();
+    log.SetNoRatify(held);
+  }
 }
 
 void TfrmTovrelSBMain::itmImportfromFarmIQClick() {

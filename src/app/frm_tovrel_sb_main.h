@@ -47,6 +47,7 @@ class TTextFieldKeys;
 class TTreeCommands;
 class TTreeDragDrop;
 class TUndoObject;
+class TfrmCRSImport;
 class TfrmOverseerExport;
 class TViewFrame;
 
@@ -190,6 +191,10 @@ public:
   void mnuToolsClick();
   void itmConvertClick();
   void itmHidePlanClick();
+  // Reads a Cashmanager RURAL export chosen in its folder into the current farm through the import window.
+  void itmImportfromCRSClick();
+  // The import window while it is shown, else null.
+  TfrmCRSImport* CRSImport() const { return FCRSImport; }
   void itmImportfromFarmIQClick();
   // Both item-import entries: the dialog on the local disk's files (ALocal) or the cloud's.
   void ImportPvol(bool ALocal);
@@ -360,6 +365,7 @@ private:
   std::unique_ptr<TPlanToolCommands> FPlanTools;
   std::unique_ptr<TTreeDragDrop> FTreeDragDrop;
   std::unique_ptr<TfrmOverseerExport> FOverseerExport;  // the last export window, freed when the next opens
+  TfrmCRSImport* FCRSImport = nullptr;  // the Cashmanager RURAL import window while it is shown
   const THeldKeys* FHeldKeys = nullptr;
   TFarmData& FFarms;
   TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window

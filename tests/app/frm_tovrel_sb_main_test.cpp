@@ -39,6 +39,9 @@
 #include "app/files/parvolin_filer.h"
 #include "app/dialogs/frm_updates2.h"
 #include "app/help/frame_help.h"
+#include "app/import/crs/frame_crs_import_incoming.h"
+#include "app/import/crs/frame_crs_import_records.h"
+#include "app/import/crs/frm_crs_import.h"
 #include "app/indicators/calendar_box.h"
 #include "app/indicators/status_box.h"
 #include "app/plantools/frm_modify.h"
@@ -161,6 +164,7 @@
 #include "support/farm_set_env.h"
 #include "support/farm_stream.h"
 #include "support/hill_farm.h"
+#include "support/crs_farm.h"
 #include "frames/hosting/view_form.h"
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
@@ -2163,7 +2167,7 @@ TEST_F(MainWindowTest, TheSwitchesShowTheScenarioMenuAndTheJSONImport) {
   EXPECT_TRUE(window.TopMenu("Scenario")->menuAction()->isVisible());
   window.itmImportfromFarmIQClick();
   EXPECT_TRUE(window.Action("itmImportfromJSON")->isVisible());
-  // The import entries themselves wait for the import windows.
+  // A farm opened read-only takes no import.
   window.mnuToolsClick();
   EXPECT_FALSE(window.Action("itmImportfromCRS")->isEnabled());
   Set().GetFeatures().Science().SetActive(false);
@@ -2818,3 +2822,101 @@ TEST_F(MainWindowTest, TheLocalItemImportIsADiagnosticEntryThatRunsTheImport) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, ACashmanagerImportRunsThroughTheWizardIsSavedAndIsUndoneInOneStep) {
+  TFakeClock clock(EncodeDate(2026, 3, 15) + 0.5);
+  TFakeFarmCloudLink cloud;
+  cloud.HasModel = true;
+  TFakeDialogRunner runner;
+  TFarm& farm = Set().AddFarm();
+  crs_farm::Build(farm);
+  TfrmTovrelSBMain& window = Window();
+  Select(&farm);
+  window.mnuToolsClick();
+  EXPECT_TRUE(window.Action("itmImportfromCRS")->isEnabled());
+  const std::string csv = (FFolder / "export.csv").string();
+  WriteText(csv, std::string(crs_farm::kHeading) + "\r\n" + crs_farm::kLine1 + "\r\n" + crs_farm::kLine2 + "\r\n" +
+                     crs_farm::kLine3 + "\r\n");
+  const std::vector<uint8_t> before = TaggedStream(farm);
+  GetUndoLog().Purge(1e9);
+
+  // A cancelled file dialog opens nothing, after the activity was counted.
+  clock.AdvanceSeconds(5);
+  window.itmImportfromCRSClick();
+  ASSERT_EQ(FDialogs.Asked().size(), 1u);
+  EXPECT_EQ(FDialogs.Asked()[0].Title, "Select a CSV export file from Cashmanager RURAL:");
+  EXPECT_EQ(FDialogs.Asked()[0].Filter, "CSV Files|*.csv");
+  EXPECT_EQ(FDialogs.Asked()[0].InitialDir, GetProductInfo().CRSImportDir());
+  EXPECT_TRUE(fs::is_directory(GetProductInfo().CRSImportDir()));
+  EXPECT_EQ(cloud.Activities, std::vector<int32_t>{117});
+  EXPECT_TRUE(runner.Shown().empty());
+
+  // The wizard runs to "Finish" with T2 given to MA Ewes.
+  FDialogs.AnswerOpen({csv});
+  runner.OnShow("TfrmCRSImport", [&] {
+    auto* wizard = window.findChild<TfrmCRSImport*>();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(window.CRSImport(), wizard);
+    EXPECT_EQ(wizard->Farm, &farm);
+    EXPECT_EQ(wizard->FileName, csv);
+    ASSERT_GT(GetUndoLog().GetCount(), 0);
+    EXPECT_EQ(GetUndoLog().GetItem(GetUndoLog().GetCount() - 1)->Element(), "from Cashmanager RURAL");
+    wizard->FormActivate();
+    ASSERT_EQ(wizard->Stage(), isShowMobs);
+    TCRSRecordList& records = wizard->Import().Records;
+    for (int i = 0; i < records.Count(); ++i)
+      if (records.GetRecord(i)->UID == "T2") wizard->RecordsFrame()->Incoming->ChooseMob(i, "[Romney] MA Ewes");
+    wizard->btnNextClick();
+    ASSERT_EQ(wizard->Stage(), isDone);
+    // A change notice while the review is open refreshes it.
+    window.FarmDataChanged();
+    wizard->btnNextClick();
+    EXPECT_TRUE(wizard->OK());
+  });
+  runner.Answer("TfrmCRSImport", TModalResult::mrOK);
+  clock.AdvanceSeconds(5);
+  window.itmImportfromCRSClick();
+  EXPECT_EQ(window.CRSImport(), nullptr);
+  EXPECT_EQ(cloud.Activities, (std::vector<int32_t>{117, 117}));
+  const TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+  ASSERT_NE(enterprises.FindEventByCRSID("T2"), nullptr);
+  EXPECT_EQ(enterprises.FindEventByCRSID("T8"), nullptr);
+
+  // Saved and read again, the sales and purchases keep their records.
+  const std::string path = (FFolder / "imported.tvx").string();
+  farm.SaveToFile(path);
+  TFarm& read = Set().AddFarm();
+  read.LoadFromFile(path);
+  const TMobEvent* t2 = read.GetPlan()->GetEnterprises().FindEventByCRSID("T2");
+  ASSERT_NE(t2, nullptr);
+  EXPECT_EQ(t2->GetCRS().GetFieldList(), std::string("*") + crs_farm::kLine2);
+  Set().SetCurrent(&read);
+  Set().CloseCurrent();
+  Set().SetCurrent(&farm);
+  Select(&farm);
+
+  // The same file again: nothing new, so "Next" waits; cancelled, it leaves the farm as it was.
+  FDialogs.AnswerOpen({csv});
+  runner.OnShow("TfrmCRSImport", [&] {
+    auto* wizard = window.findChild<TfrmCRSImport*>();
+    ASSERT_NE(wizard, nullptr);
+    wizard->FormActivate();
+    const TCRSRecordList& records = wizard->Import().Records;
+    ASSERT_EQ(records.Count(), 3);
+    for (int i = 0; i < records.Count(); ++i) EXPECT_EQ(records.GetRecord(i)->GetStatusText(), "No change");
+    EXPECT_FALSE(wizard->btnNext->isEnabled());
+    wizard->btnBackClick();
+  });
+  runner.Answer("TfrmCRSImport", TModalResult::mrCancel);
+  clock.AdvanceSeconds(5);
+  const std::vector<uint8_t> imported = TaggedStream(farm);
+  window.itmImportfromCRSClick();
+  EXPECT_EQ(TaggedStream(farm), imported);
+
+  // Undo takes the import back in one step.
+  clock.AdvanceSeconds(5);
+  window.mnuEditClick();
+  EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Import from Cashmanager RURAL");
+  window.itmUndoClick();
+  EXPECT_EQ(TaggedStream(farm), before);
+}

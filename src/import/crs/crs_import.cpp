@@ -94,5 +94,9 @@ void TCRSImport::ReorganiseEvents() {
 }
 
 void TCRSImport::DeleteNullEvents() {
-  for (TMob* mob : FMobs) mob->GetEvents().DeleteNullEvents();
+  // The sets follow at once, so that nothing reads a deleted event from them.
+  for (TMob* mob : FMobs) {
+    mob->GetEvents().DeleteNullEvents();
+    mob->GetEvents().RefreshSets();
+  }
 }
