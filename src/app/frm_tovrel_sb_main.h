@@ -191,6 +191,12 @@ public:
   void itmConvertClick();
   void itmHidePlanClick();
   void itmImportfromFarmIQClick();
+  // The FarmIQ sub-menu: the account's setup, an import from the service or from a saved reply, and the matching of
+  // the farm's FarmIQ groups (AAge 0 adults, 1 offspring).
+  void itmFarmIQSetupClick();
+  void itmFarmIQUpdateNowClick();
+  void itmImportfromJSONClick();
+  void itmFarmIQMatchMobsClick(int AAge);
   void itmResetEventSourcesClick();
   void itmDataDumpClick();
   void itmOverseerExportClick();

@@ -14,6 +14,8 @@
 
 #include "app/crash_report.h"
 #include "app/frm_tovrel_sb_main.h"
+#include "app/import/farmiq/qt_farmiq_dialogs.h"
+#include "app/import/qt_import_error_dialog.h"
 #include "app/online/qt_cloud_error_dialog.h"
 #include "app/online/qt_cloud_sync_progress.h"
 #include "cloud/cloud_sync_progress.h"
@@ -156,6 +158,9 @@ struct TWindowedProgram::TImpl {
     MainWindow->SetHeldKeys(&HeldKeys);
     // A failed cloud request shows the cloud error dialog; its Exit ends the program as the main window does.
     SetCloudErrorDialog(&CloudErrorDialog);
+    // The FarmIQ import asks its questions and reports a failed request in the window.
+    SetFarmIQDialogs(&FarmIQDialogs);
+    SetImportErrorDialog(&ImportErrorDialog);
     SetCloudTerminateRequest([this] { MainWindow->EndProgram(); });
     // Every synchronisation and download on demand shows its progress over the main window.
     SetCloudSyncProgressFactory(TQtCloudSyncProgress::Factory(MainWindow.get()));
@@ -163,6 +168,8 @@ struct TWindowedProgram::TImpl {
   ~TImpl() {
     SetCloudSyncProgressFactory(nullptr);
     SetCloudTerminateRequest(nullptr);
+    SetImportErrorDialog(nullptr);
+    SetFarmIQDialogs(nullptr);
     SetCloudErrorDialog(nullptr);
     MainWindow.reset();
     FreePrintWindows();
@@ -199,6 +206,8 @@ struct TWindowedProgram::TImpl {
   TQtHeldKeys HeldKeys;
   TBlockAreaWindow BlockAreaDialog;
   TQtCloudErrorDialog CloudErrorDialog;
+  TQtFarmIQDialogs FarmIQDialogs;
+  TQtImportErrorDialog ImportErrorDialog;
   std::unique_ptr<TfrmTovrelSBMain> MainWindow;
 };
 

@@ -66,12 +66,17 @@ inline void Build(TFarm& AFarm) {
   earlier.GetEventSource().AddID("T0");
 }
 
-// The first import of kFirstReply from a local file, accepted; true when it ran.
-inline bool RunFirstImport(TFarm& AFarm, TImportData& AData) {
+// kFirstReply as a local file; its path.
+inline std::string WriteFirstReply() {
   const std::string file = (std::filesystem::path(GetLocalTempFolder()) / "farmiq-first.json").string();
   std::ofstream(file, std::ios::binary | std::ios::trunc) << kFirstReply;
+  return file;
+}
+
+// The first import of kFirstReply from a local file, its date range and summary accepted; true when it ran.
+inline bool RunFirstImport(TFarm& AFarm, TImportData& AData) {
   TFakeFarmIQDialogs dialogs;
-  return AData.Execute(AFarm, false, false, file);
+  return AData.Execute(AFarm, false, false, WriteFirstReply());
 }
 
 }  // namespace farmiq_farm
