@@ -405,7 +405,8 @@ void TfrmMobMatching::DragStart() {
 }
 
 void TfrmMobMatching::DragMoveTo(int AX, int AY) {
-  const QPoint at = mplMobs->mapFrom(this, mplFarmIQMobs->mapTo(this, QPoint(AX, AY)));
+  // The drag's position is the group panel's; the rows of the mobs' panel lie in its own drawing area.
+  const QPoint at = mplMobs->Inner().mapFrom(this, mplFarmIQMobs->Inner().mapTo(this, QPoint(AX, AY)));
   TMenuPanelItem* row = mplMobs->ItemAt(at.x(), at.y());
   if (row && (!row->GetEnabled() || row == FDropTarget)) return;
   if (!row && !FDropTarget) return;
