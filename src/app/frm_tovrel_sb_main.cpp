@@ -34,6 +34,7 @@
 #include "app/help/frame_help.h"
 #include "app/import/farmiq/frm_import_setup.h"
 #include "app/import/farmiq/frm_mob_matching.h"
+#include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "import/farmiq/import_data.h"
 #include "import/import_mobs.h"
@@ -1848,6 +1849,12 @@ void TfrmTovrelSBMain::itmFarmIQUpdateNowClick() {
   TFarm* current = FFarms.GetCurrent();
   if (!current) return;
   FFarms.GetAppLog().LogToFile("FarmIQ Import");
+  // Offline no request is sent: said before the date range is asked for, as the setup's test says it.
+  if (FFarms.GetCloud()->GetConnect()->Offline()) {
+    GetMessagePrompt().Show("Unable to import from FarmIQ; you are currently offline.", TPromptKind::Information,
+                            {TPromptButton::OK});
+    return;
+  }
   if (RunFarmIQImport(FFarms, *current, "")) ShowView(current, "Last Import");
 }
 
