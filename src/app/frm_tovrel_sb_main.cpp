@@ -1017,7 +1017,8 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump"};
+      "itmOverseerBulkExport", "itmDataDump", "itmImportfromFarmIQ", "itmFarmIQSetup", "itmFarmIQUpdateNow",
+      "itmFarmIQMatchMobs", "itmFarmIQMatchBirthMobs", "itmImportfromJSON"};
   return kLanded;
 }
 

@@ -12,8 +12,11 @@
 #include "cloud/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
 #include "cloud/sync_date.h"
 #include "common/persist/undo_date13.h"
+#include "import/farmiq/import_data.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "platform/prompt/message_prompt.h"
@@ -118,6 +121,12 @@ TCloudReopen TCloudFarmLink::ReopenModel(int AModelID, TFarmData& AFarms) {
   if (model->GetLockedByOther() || associate) farm.SetReadOnly(true);
   model->NeedsUpdate = true;
   model->UpdateFarmFromDataLinker(farm);
+  // A monitoring model the user may edit brings in FarmIQ's records at once when the user's account asks for it;
+  // the import's own result is not read: the farm is open either way.
+  if (model->GetIsMonitoring() && !farm.GetReadOnly() && farm.GetImport().Current().GetAutoImport()) {
+    TImportData data(*FData.GetConnect());
+    data.Execute(farm, false, true, "");
+  }
   return TCloudReopen::Opened;
 }
 

@@ -7,10 +7,13 @@
 
 #include "cloud/cloud_cache.h"
 #include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "support/cloud_sync_scene.h"
+#include "support/fake_farmiq_dialogs.h"
 
 namespace {
 
@@ -73,6 +76,31 @@ TEST_F(CloudFarmLinkTest, ReopeningAsksAboutAReadOnlyCopy) {
   std::ofstream(FModel->GetFiles().GetCurrent()->GetFilePath(), std::ios::binary | std::ios::trunc) << "broken";
   FModel->SetLocked(false);
   EXPECT_EQ(FLink.ReopenModel(77, farms), TCloudReopen::ReadFailed);
+}
+
+// Reopening a monitoring model whose farm's account asks for it runs the FarmIQ import (here offline, so it asks
+// for its date range and ends there); a plan, or an account without the choice, imports nothing.
+TEST_F(CloudFarmLinkTest, AMonitoringModelImportsFromFarmIQWhenTheAccountAsks) {
+  Data.GetConnect()->WorkOffline();
+  const struct {
+    const char* Name;
+    bool Monitoring, Auto, Imports;
+  } kCases[] = {{"monitoring, automatic", true, true, true},
+                {"a plan", false, true, false},
+                {"monitoring, by hand", true, false, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TFarmData source(nullptr);
+    TFarm& farm = DemoFarm(source);
+    farm.GetImport().Current().SetAutoImport(c.Auto);
+    ASSERT_TRUE(FModel->GetFiles().GetCurrent()->SaveToCache(farm, false));
+    FModel->SetIsMonitoring(c.Monitoring);
+    TFakeFarmIQDialogs dialogs;
+    dialogs.DateRangeOK = false;
+    TFarmData farms(nullptr);
+    ASSERT_EQ(FLink.ReopenModel(77, farms), TCloudReopen::Opened);
+    EXPECT_EQ(dialogs.Asked, c.Imports ? std::vector<std::string>{"Import from FarmIQ"} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(CloudFarmLinkTest, SplittingSavesTheActualAndAddsAPlan) {

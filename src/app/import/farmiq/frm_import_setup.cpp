@@ -65,7 +65,8 @@ TfrmImportSetup::TfrmImportSetup(TFarm& AFarm, TCloudConnect& AConnect, QWidget*
   Memo1 = new QLabel(kSetupInstructions, this);
   Memo1->setObjectName("Memo1");
   Memo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Memo1->setGeometry(kSetupMargin, 30, kClientWidth - 2 * kSetupMargin, 84);
+  Memo1->setWordWrap(true);
+  Memo1->setGeometry(kSetupMargin, 28, kClientWidth - 2 * kSetupMargin, 88);
   edtUserName = SetupField(this, "edtUserName", "User Name", 118);
   edtPassword = SetupField(this, "edtPassword", "Password", 146);
   edtPassword->setEchoMode(QLineEdit::Password);
