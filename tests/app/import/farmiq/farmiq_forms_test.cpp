@@ -34,7 +34,16 @@
 #include "model/events/mob_event.h"
 #include "model/stock/enterprise_list.h"
 #include "model/core/plan.h"
+#include "common/app/feature.h"
+#include "common/app/feature_set.h"
+#include "model/core/farm_data.h"
+#include "app/import/qt_import_error_dialog.h"
+#include "cloud/cloud_info.h"
+#include "common/app/cloud_status.h"
+#include "support/cloud_wire.h"
 #include "support/fake_clock.h"
+#include "support/fake_cloud_status.h"
+#include "support/local_https_server.h"
 #include "support/fake_credential_store.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_message_prompt.h"
@@ -198,6 +207,11 @@ TEST_F(FarmIQSetupTest, ResetForgetsTheSerialAndConvertsImportedEvents) {
   hill_farm::AddEvent(*enterprises.GetMob(0), etSale, 2026, 2, 1).GetEventSource().SetSource(esFarmIQ);
   FFarm.GetImport().GetLastDate().SetToNow();
   TfrmImportSetup form(FFarm, FConnect);
+  FEnv.Set().GetFeatures().Diagnostic().SetActive(true);
+  form.Prepare();
+  EXPECT_FALSE(form.lblLastSerial->isHidden()) << "shown with the Diagnostic feature";
+  EXPECT_EQ(form.lblLastSerial->text().toStdString(), "Last Serial: S9");
+  FEnv.Set().GetFeatures().Diagnostic().SetActive(false);
   FRunner.OnShow("TfrmImportReset", [] {
     auto* reset = OpenForm<TfrmImportReset>();
     reset->SetSerial(false);
@@ -219,6 +233,52 @@ TEST_F(FarmIQSetupTest, ResetForgetsTheSerialAndConvertsImportedEvents) {
   for (int m = 0; m < enterprises.GetMobCount(); ++m)
     for (int i = 0; i < enterprises.GetMob(m)->GetEvents().GetCount(); ++i)
       EXPECT_EQ(enterprises.GetMob(m)->GetEvents().GetEvent(i)->GetEventSource().GetSource(), esTovrel);
+}
+
+// The setup's test through the relay (a local HTTPS server): a refused account, then a failed request, which shows
+// the import error dialog asking to check the account.
+TEST_F(FarmIQSetupTest, ATestTheServiceRefusesOrThatFailsIsReported) {
+  TFakeCloudStatus status;
+  SetCloudStatus(&status);
+  status.SetUserID(42);
+  TLocalHttpsServer server;
+  TCloudConnect connect(nullptr);
+  std::vector<std::string> log;
+  ConnectToLocalServer(connect, server, [&log](const std::string& ALine) { log.push_back(ALine); });
+  FFarm.GetCloud().SetFarmID(6538);
+  TQtImportErrorDialog errorDialog;
+  SetImportErrorDialog(&errorDialog);
+  const auto pressOK = [&](TfrmImportSetup& AForm) {
+    FRunner.OnShow("TfrmImportSetup", [&AForm] {
+      AForm.edtPassword->setText("p<w&'");
+      AForm.btnOKClick();
+    });
+    FRunner.Answer("TfrmImportSetup", TModalResult::mrOK);
+    AForm.ShowModal();
+  };
+
+  server.Answer({200, "OK", {}, ""});
+  server.Answer({200, "OK", {}, R"({"StatusCode":3,"Message":"{}","serial":"S10"})"});
+  TfrmImportSetup refused(FFarm, connect);
+  pressOK(refused);
+  ASSERT_EQ(FPrompt.Shown().size(), 1u);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "Unable to connect to FarmIQ; Error 3 User not authorised.");
+
+  server.Answer({200, "OK", {}, ""});
+  server.Answer({404, "Not Found", {}, ""});
+  FRunner.OnShow("TfrmImportError", [] {
+    auto* form = OpenForm<TfrmImportError>();
+    EXPECT_EQ(form->lblText2->text().toStdString(), "Check the Username, Password and Farm Reference.");
+    EXPECT_EQ(form->mmoDetail->toPlainText().toStdString().find("p<w"), std::string::npos);
+  });
+  FRunner.Answer("TfrmImportError", TModalResult::mrOK);
+  TfrmImportSetup failed(FFarm, connect);
+  pressOK(failed);
+  ASSERT_EQ(FPrompt.Shown().size(), 2u);
+  EXPECT_EQ(FPrompt.Shown()[1].Text, "Unable to connect to FarmIQ; .");
+  for (const std::string& line : log) EXPECT_EQ(line.find("p<w"), std::string::npos) << line;
+  SetImportErrorDialog(nullptr);
+  SetCloudStatus(nullptr);
 }
 
 // The first import of the fixture through the window's forms: the date range's OK, then the summary's OK.
