@@ -41,6 +41,10 @@
 #include "app/import/itemimport/frm_import_pvol.h"
 #include "app/online/cloud_start_up.h"
 #include "app/online/cloud_target_picture.h"
+#include "app/import/farmiq/frm_import_setup.h"
+#include "app/import/farmiq/frm_mob_matching.h"
+#include "import/farmiq/import_data.h"
+#include "import/import_mobs.h"
 #include "app/online/cloud_update.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
@@ -927,10 +931,15 @@ void TfrmTovrelSBMain::BuildMenus() {
   QMenu* farmIQ = tools->addMenu("Import from FarmIQ");
   farmIQ->menuAction()->setObjectName("itmImportfromFarmIQ");
   FActions["itmImportfromFarmIQ"] = farmIQ->menuAction();
-  AddEntry(farmIQ, "itmFarmIQSetup", "Setup...");
-  AddEntry(farmIQ, "itmFarmIQUpdateNow", "Update Now...");
-  AddEntry(farmIQ, "itmFarmIQMatchMobs", "Match Mobs...");
-  AddEntry(farmIQ, "itmImportfromJSON", "Import from JSON File...");
+  AddEntry(farmIQ, "itmFarmIQSetup", "Setup...", "", [this] { Guarded([&] { itmFarmIQSetupClick(); }); });
+  AddEntry(farmIQ, "itmFarmIQUpdateNow", "Update Now...", "", [this] { Guarded([&] { itmFarmIQUpdateNowClick(); }); });
+  AddEntry(farmIQ, "itmFarmIQMatchMobs", "Match Mobs...", "",
+           [this] { Guarded([&] { itmFarmIQMatchMobsClick(imAdult); }); });
+  AddEntry(farmIQ, "itmFarmIQMatchBirthMobs", "Match Birth Mobs...", "",
+           [this] { Guarded([&] { itmFarmIQMatchMobsClick(imOffspring); }); })
+      ->setVisible(false);
+  AddEntry(farmIQ, "itmImportfromJSON", "Import from JSON File...", "",
+           [this] { Guarded([&] { itmImportfromJSONClick(); }); });
   QObject::connect(farmIQ, &QMenu::aboutToShow, this, [this] { itmImportfromFarmIQClick(); });
   AddEntry(tools, "itmResetEventSources", "Reset Event Sources...", "", [this] { itmResetEventSourcesClick(); })
       ->setVisible(false);
@@ -1043,7 +1052,8 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal", "itmImportfromCRS"};
+      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal", "itmImportfromCRS", "itmImportfromFarmIQ",
+      "itmFarmIQSetup", "itmFarmIQUpdateNow", "itmFarmIQMatchMobs", "itmFarmIQMatchBirthMobs", "itmImportfromJSON"};
   return kLanded;
 }
 
@@ -1901,6 +1911,69 @@ void TfrmTovrelSBMain::ImportPvol(bool ALocal) {
   // A source that cannot be read is reported; nothing was imported.
   Guarded([&] { form.Execute(); });
   if (TFarm* farm = FFarms.GetCurrent(); farm && farm->GetPlan()) farm->GetPlan()->EnsureValidFarmlets();
+}
+
+namespace {
+
+// A FarmIQ import of the current farm, from the service (no file) or from a saved reply: an accepted one shows the
+// farm's "Last Import"; one that ends on an error says so (a refused account must not look like nothing to import).
+bool RunFarmIQImport(TFarmData& AFarms, TFarm& AFarm, const std::string& AFile) {
+  TImportData data(*AFarms.GetCloud()->GetConnect());
+  if (data.Execute(AFarm, false, false, AFile)) return true;
+  if (!data.GetError().empty())
+    GetMessagePrompt().Show("Unable to import from FarmIQ; " + data.GetError() + ".", TPromptKind::Information,
+                            {TPromptButton::OK});
+  return false;
+}
+
+}  // namespace
+
+void TfrmTovrelSBMain::itmFarmIQSetupClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  TfrmImportSetup form(*current, *FFarms.GetCloud()->GetConnect(), this);
+  form.ShowModal();
+  RefreshControls();
+}
+
+void TfrmTovrelSBMain::itmFarmIQUpdateNowClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  FFarms.GetAppLog().LogToFile("FarmIQ Import");
+  // Offline no request is sent: said before the date range is asked for, as the setup's test says it.
+  if (FFarms.GetCloud()->GetConnect()->Offline()) {
+    GetMessagePrompt().Show("Unable to import from FarmIQ; you are currently offline.", TPromptKind::Information,
+                            {TPromptButton::OK});
+    return;
+  }
+  if (RunFarmIQImport(FFarms, *current, "")) ShowView(current, "Last Import");
+}
+
+void TfrmTovrelSBMain::itmImportfromJSONClick() {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  TFileDialogOptions options;
+  options.Title = "Select a JSON file to import:";
+  options.Filter = "JSON files|*.txt;*.json;*.jsonp|All files|*.*";
+  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  if (files.empty()) return;
+  FFarms.GetAppLog().LogToFile("JSON File Import");
+  if (RunFarmIQImport(FFarms, *current, files.front())) ShowView(current, "Last Import");
+}
+
+void TfrmTovrelSBMain::itmFarmIQMatchMobsClick(int AAge) {
+  TFarm* current = FFarms.GetCurrent();
+  if (!current) return;
+  GetUndoLog().Add("Match", "FarmIQ Mobs", "");
+  current->SaveSnapshot();
+  TfrmMobMatching form(this);
+  form.Farm = current;
+  form.StandAlone = true;
+  form.Mobs = nullptr;
+  form.Age = AAge;
+  form.ShowModal();
+  if (FFrame) FFrame->Refresh();
+  RefreshControls();
 }
 
 void TfrmTovrelSBMain::itmResetEventSourcesClick() {

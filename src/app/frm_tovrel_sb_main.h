@@ -198,6 +198,12 @@ public:
   void itmImportfromFarmIQClick();
   // Both item-import entries: the dialog on the local disk's files (ALocal) or the cloud's.
   void ImportPvol(bool ALocal);
+  // The FarmIQ sub-menu: the account's setup, an import from the service or from a saved reply, and the matching of
+  // the farm's FarmIQ groups (AAge 0 adults, 1 offspring).
+  void itmFarmIQSetupClick();
+  void itmFarmIQUpdateNowClick();
+  void itmImportfromJSONClick();
+  void itmFarmIQMatchMobsClick(int AAge);
   void itmResetEventSourcesClick();
   void itmDataDumpClick();
   void itmOverseerExportClick();

@@ -15,6 +15,8 @@
 #include "app/crash_report.h"
 #include "app/frm_tovrel_sb_main.h"
 #include "app/online/cloud_layer.h"
+#include "app/import/farmiq/qt_farmiq_dialogs.h"
+#include "app/import/qt_import_error_dialog.h"
 #include "app/online/qt_cloud_error_dialog.h"
 #include "cloud/cloud_error_dialog.h"
 #include "app/program_globals.h"
@@ -162,6 +164,9 @@ struct TWindowedProgram::TImpl {
     MainWindow->SetHeldKeys(&HeldKeys);
     // A failed cloud request shows the cloud error dialog; its Exit ends the program as the main window does.
     SetCloudErrorDialog(&CloudErrorDialog);
+    // The FarmIQ import asks its questions and reports a failed request in the window.
+    SetFarmIQDialogs(&FarmIQDialogs);
+    SetImportErrorDialog(&ImportErrorDialog);
     SetCloudTerminateRequest([this] { MainWindow->EndProgram(); });
     // The cloud layer over the set of open farms: the session's start, the manifest, the survey's connection, the
     // growth library's link and the synchronisation's progress over the main window.
@@ -171,6 +176,8 @@ struct TWindowedProgram::TImpl {
     CloudLayer.reset();
     SetCoverDialogHooks({});
     SetCloudTerminateRequest(nullptr);
+    SetImportErrorDialog(nullptr);
+    SetFarmIQDialogs(nullptr);
     SetCloudErrorDialog(nullptr);
     MainWindow.reset();
     // A pasture meter reading left behind by a cancelled import ends before the application object goes.
@@ -209,6 +216,8 @@ struct TWindowedProgram::TImpl {
   TQtHeldKeys HeldKeys;
   TBlockAreaWindow BlockAreaDialog;
   TQtCloudErrorDialog CloudErrorDialog;
+  TQtFarmIQDialogs FarmIQDialogs;
+  TQtImportErrorDialog ImportErrorDialog;
   std::unique_ptr<TfrmTovrelSBMain> MainWindow;
   std::unique_ptr<TCloudLayer> CloudLayer;
 };

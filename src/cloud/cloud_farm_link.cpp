@@ -12,6 +12,8 @@
 #include "cloud/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
 #include "cloud/sync_date.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"

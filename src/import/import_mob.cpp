@@ -11,6 +11,16 @@
 #include "common/persist/undo_string.h"
 #include "common/text/text_utils.h"
 #include "import/import_event_list.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
+#include "common/series/monthly_string.h"
+#include "model/stock/breed_object.h"
+#include "model/stock/breed_type.h"
+#include "model/stock/livestock_species.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/sex_object.h"
+#include "model/stock/sex_type.h"
 
 namespace {
 
@@ -269,6 +279,70 @@ void TImportMob::CombineWith(const TImportMob& AOther) {
   keepShared(*FSex, AOther.GetSex());
   keepShared(*FSpecies, AOther.GetSpecies());
   keepShared(*FUse, AOther.GetUse());
+}
+
+namespace {
+
+struct TImportSexes {
+  TSexType Mixed, Female, Male;
+  bool HasNeuter;
+  TSexType Neuter;
+};
+
+TImportSexes ImportSexesOf(TSpecies ASpecies) {
+  switch (ASpecies) {
+    case spSheep: return {sxMixedSheep, sxEwe, sxRam, true, sxWether};
+    case spBeef: return {sxMixedBeef, sxHeifer, sxBull, true, sxSteer};
+    case spDeer: return {sxMixedDeer, sxHind, sxStag, false, sxMixedDeer};
+    default: return {sxMixedDairy, sxDairyHeifer, sxDairyBull, false, sxMixedDairy};
+  }
+}
+
+std::string ImportUpper(std::string AText) {
+  for (char& c : AText)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return AText;
+}
+
+}  // namespace
+
+void TImportMob::ApplyPropertiesTo(TMob& AMob, bool AOffspring) const {
+  const TCalendar* cal = AMob.GetCal();
+  const int firstMonth = cal ? cal->GetRun().GetStart1Code() : 0;
+  AMob.GetNames().SetByCode(firstMonth, AOffspring ? GetName1() : GetName());
+
+  const TImportSexes sexes = ImportSexesOf(AMob.GetSpecies());
+  TSexType sex = sexes.Mixed;
+  if (GetIsFemale()) sex = sexes.Female;
+  if (GetIsMale()) sex = sexes.Male;
+  if (GetIsNeuter() && sexes.HasNeuter) sex = sexes.Neuter;
+  if (AOffspring) sex = sexes.Female;
+  AMob.GetMobClass().GetSex().SetSex(sex);
+
+  AMob.SetMixedAge(GetIsMixedAge() || AOffspring);
+  if (!AMob.GetMixedAge() && cal) {
+    const double start = cal->GetRun().GetStartDate();
+    int year = 0, month = 0, day = 0;
+    DecodeDate(start, year, month, day);
+    const int born = GetYearBorn();
+    if (year - born < 4) {
+      double september = 0;
+      if (TryEncodeDate(born, 9, 1, september))
+        AMob.SetStartAge(static_cast<int>(std::fabs(start - september) / 30.4375));
+      else
+        AMob.SetMixedAge(true);
+    } else {
+      AMob.SetMixedAge(true);
+    }
+  }
+
+  const std::string breed = ImportUpper(GetBreed());
+  for (int b = 0; b < kBreedCount; ++b) {
+    const TBreedObject named(nullptr, static_cast<TBreedType>(b));
+    if (breed != ImportUpper(named.GetName())) continue;
+    AMob.GetMobClass().GetSireBreed().SetBreed(static_cast<TBreedType>(b));
+    AMob.GetMobClass().GetDamBreed().SetBreed(static_cast<TBreedType>(b));
+  }
 }
 
 TUndoObject* TImportMob::GetChild(int AIndex) const {

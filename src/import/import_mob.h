@@ -9,6 +9,7 @@
 #include "model/stock/sex_type.h"
 
 class TImportEventList;
+class TMob;
 class TUndoInteger;
 class TUndoString;
 
@@ -87,6 +88,12 @@ public:
   // Clears every attribute that differs from AOther's (breed, fertility, group name and id, season, sex, species,
   // use).
   void CombineWith(const TImportMob& AOther);
+  // Sets up a newly made mob from the group: its name at the run's first month (Name for adults, Name1 for the dams'
+  // mob of an offspring group), its class's sex by species (mixed, then female, male or neutered as the group says,
+  // female for offspring), mixed age for a mixed-age or offspring group or one born four or more years before the
+  // run, else its start age in months from 1 September of the year born, and its sire and dam breed when the group's
+  // breed names one of the breeds (upper case compared, the last equal one winning).
+  void ApplyPropertiesTo(TMob& AMob, bool AOffspring) const;
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;

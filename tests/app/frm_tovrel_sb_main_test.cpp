@@ -165,6 +165,9 @@
 #include "support/farm_stream.h"
 #include "support/hill_farm.h"
 #include "support/crs_farm.h"
+#include "support/farmiq_farm.h"
+#include "support/fake_farmiq_dialogs.h"
+#include "reports/summary/frames/frame_last_import.h"
 #include "frames/hosting/view_form.h"
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
@@ -2919,4 +2922,32 @@ TEST_F(MainWindowTest, ACashmanagerImportRunsThroughTheWizardIsSavedAndIsUndoneI
   EXPECT_EQ(window.Action("itmUndo")->text().toStdString(), "&Undo Import from Cashmanager RURAL");
   window.itmUndoClick();
   EXPECT_EQ(TaggedStream(farm), before);
+}
+
+// Tools > Import from FarmIQ: offline, "Update Now..." says so and asks nothing; a saved reply imported from "Import
+// from JSON File..." selects the farm and shows its "Last Import".
+TEST_F(MainWindowTest, AFarmIQImportEndsOnTheFarmsLastImport) {
+  TFakeClock clock(EncodeDate(2026, 3, 15) + 9.5 / 24);
+  farmiq_farm::Build(Set().AddFarm());
+  TFarm& farm = *Set().GetCurrent();
+  clock.AdvanceSeconds(60);
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
+  window.LoadTreeView();
+  TFakeFarmIQDialogs dialogs;
+  window.itmFarmIQUpdateNowClick();
+  ASSERT_EQ(FPrompt.Shown().size(), 1u);
+  EXPECT_EQ(FPrompt.Shown()[0].Text, "Unable to import from FarmIQ; you are currently offline.");
+  EXPECT_TRUE(dialogs.Asked.empty());
+
+  FDialogs.AnswerOpen({farmiq_farm::WriteFirstReply()});
+  window.itmImportfromJSONClick();
+  ASSERT_FALSE(FDialogs.Asked().empty());
+  EXPECT_EQ(FDialogs.Asked().back().Title, "Select a JSON file to import:");
+  EXPECT_EQ(FDialogs.Asked().back().Filter, "JSON files|*.txt;*.json;*.jsonp|All files|*.*");
+  EXPECT_EQ(farm.GetImport().GetLastSerial(), "S10");
+  EXPECT_EQ(Sel().GetSelObject(), &farm);
+  auto* page = dynamic_cast<TFrameLastImport*>(window.Frame());
+  ASSERT_NE(page, nullptr) << "the farm's Last Import is shown";
+  EXPECT_EQ(page->pnlAddedHeading->GetCaption(), "Added (2)");
+  EXPECT_EQ(window.Tree().LastView().GetByCode('F').GetValue(), "Last Import");
 }

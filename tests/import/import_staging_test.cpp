@@ -12,7 +12,18 @@
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/stock/sex_type.h"
+#include "model/core/farm.h"
+#include "model/core/plan.h"
+#include "model/stock/breed_object.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_class.h"
+#include "model/stock/mob_list.h"
+#include "model/stock/sex_object.h"
 #include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/hill_farm.h"
 
 namespace {
 
@@ -210,6 +221,41 @@ TEST(ImportStagingTest, NamesRowsAndCombinedGroups) {
   EXPECT_TRUE(withID->IsSameGroup(*sameID));
   EXPECT_FALSE(withID->IsSameGroup(*noID)) << "an identifier decides alone";
   EXPECT_TRUE(noID->IsSameGroup(*withID));
+}
+
+// A mob made from groups takes their name, sex, age and breed; the run of Hill Farm starts in July 2025.
+TEST(ImportStagingTest, AGroupSetsUpANewMob) {
+  TFakeClock clock(EncodeDate(2026, 3, 15) + 0.4);
+  TFarmSetEnv env;
+  TFarm farm(nullptr);
+  hill_farm::Build(farm);
+  TEnterprise& romney = *farm.GetPlan()->GetEnterprises().GetEnterprise(0);
+  const auto made = [&](const TImportMob& AGroup, bool AOffspring) -> TMob& {
+    TMob& mob = *romney.GetMobs().AddSpeciesItem(spSheep);
+    AGroup.ApplyPropertiesTo(mob, AOffspring);
+    return mob;
+  };
+
+  auto lambs = Group("Sheep", "Male", "", "2025", "Lambs 2025");
+  lambs->SetBreed("Romney");
+  TMob& dams = made(*lambs, true);
+  EXPECT_EQ(dams.GetMobClass().GetSex().GetSex(), sxEwe) << "an offspring group makes the dams' mob";
+  EXPECT_TRUE(dams.GetMixedAge());
+  EXPECT_EQ(dams.GetNames().GetByCode(202507), lambs->GetName1());
+
+  auto hoggets = Group("Sheep", "Female", "Fertile", "2024", "Hoggets");
+  hoggets->SetBreed("ROMNEY");
+  TMob& young = made(*hoggets, false);
+  EXPECT_EQ(young.GetNames().GetByCode(202507), hoggets->GetName());
+  EXPECT_EQ(young.GetMobClass().GetSex().GetSex(), sxEwe);
+  EXPECT_FALSE(young.GetMixedAge());
+  EXPECT_EQ(young.GetStartAge(), 9) << "1 September 2024 to 1 July 2025: 303 days, 9.95 months of 30.4375 days";
+  EXPECT_EQ(young.GetMobClass().GetDamBreed().GetName(), "Romney") << "breeds compare in upper case";
+
+  auto wethers = Group("Sheep", "Male", "Neutered", "2019", "Wethers");
+  TMob& old = made(*wethers, false);
+  EXPECT_EQ(old.GetMobClass().GetSex().GetSex(), sxWether);
+  EXPECT_TRUE(old.GetMixedAge()) << "born six years before the run";
 }
 
 }  // namespace

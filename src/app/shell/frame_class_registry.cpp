@@ -125,6 +125,7 @@
 #include "reports/summary/frames/frame_combined_annual_report.h"
 #include "reports/summary/frames/frame_compare_gross_margin.h"
 #include "reports/summary/frames/frame_compare_plan_summ.h"
+#include "reports/summary/frames/frame_last_import.h"
 #include "reports/summary/frames/frame_notes.h"
 #include "reports/summary/frames/frame_plan_summ.h"
 #include "reports/summary/frames/frame_qa_summary.h"
@@ -276,6 +277,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameCompareGrossMargin::FrameCompareGrossMarginClass());
   ARegistry.Register(TFrameNotes::FrameNotesClass());
   ARegistry.Register(TFrameQASummary::FrameQASummaryClass());
+  ARegistry.Register(TFrameLastImport::FrameLastImportClass());
   ARegistry.Register(TFrameCompareCover::FrameCompareCoverClass());
   ARegistry.Register(TFrameFarmDemand::FrameFarmDemandClass());
   ARegistry.Register(TFramePGRTargets::FramePGRTargetsClass());

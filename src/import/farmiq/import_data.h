@@ -102,9 +102,20 @@ public:
   // The stock event of one staged transaction in AMob, found by source and id or made: sales (a negative line a
   // transfer in), deaths, purchases of 1 or more, found and lost animals, births (number and weight set, the group
   // named in the comment), returns from grazing as transfers in, and the outgoing line of a change of attributes
-  // whose incoming line is linked to another mob as a transfer out named after that mob; other kinds, and lines
-  // marked as made while grazed off (other than returns) or dated outside the run, make none. AGroup names a birth's group.
+  // whose incoming line is linked to another mob as a transfer out named after that mob, animals sent grazing as a
+  // transfer out to the mob's grazed-off copy at that farm, and a return from a farm where the mob has a copy as
+  // that copy's transfer out back to the mob; a line made while grazed off (other than a return) goes to the mob's
+  // grazed-off copy at its farm (none for a mob grazed on). Other kinds and lines dated outside the run make none.
+  // AGroup names a birth's group.
   void ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const class TImportMob* AGroup);
+  // AMob's grazed-off copy at the farm (a mob of its enterprise grazed off there with AMob as its source); none for
+  // an empty farm.
+  static TMob* FindGrazedOffMob(TMob& AMob, const std::string& AGrazeFarm);
+  // That copy, made when missing: a copy of AMob grazed off at the farm with AMob as its source, without
+  // transactions, opening stock, actual mating numbers, linked groups or names, named from the run's first month
+  // after the farm (its trailing blanks and digits dropped) and the first number that is not yet a mob's name in the
+  // enterprise ("Smith Farm 1"). None for a mob grazed on from elsewhere.
+  static TMob* FindOrCreateGrazedOffMob(TMob& AMob, const std::string& AGrazeFarm);
   // The mob of the first adult linked group (mobs of APlan in order) with a change-of-attributes line of the
   // transaction and ANumber head; that line is used up (its quantity set to 0). None when there is no such line.
   TMob* FindChangePartner(TPlan& APlan, const std::string& ATransactionID, int32_t ANumber);
@@ -122,6 +133,8 @@ public:
 private:
   // The inner object's groups, balances, covers and deleted transactions; false for a reply of the wrong shape.
   bool StageInner(const TFarmIQJSON& AInner);
+  // ApplyEvent once the mob that holds the line is known.
+  void ApplyEventTo(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const TImportMob* AGroup);
 
   TCloudConnect& FConnect;
   std::unique_ptr<TImportMobs> FImportMobs;

@@ -35,7 +35,13 @@
 #include "model/events/sale_rule.h"
 #include "model/events/transfer_out.h"
 #include "model/events/mob_event.h"
+#include "common/persist/undo_object_pointer.h"
+#include "common/series/monthly_string.h"
+#include "model/events/purchase.h"
+#include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
+#include "model/stock/mob_list.h"
+#include "model/stock/ownership.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_point.h"
@@ -244,15 +250,25 @@ void TImportData::AddToDisposal(TMobEvent& AStockEvent, TImportEvent& AEvent) {
 
 void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const TImportMob* AGroup) {
   const TImportEventType type = AEvent.GetEventType();
+  // A line made while grazed off belongs to the mob's grazed-off copy at that farm; a return from grazing stays
+  // with the mob and names the farm it came back from.
+  TMob* mob = &AMob;
   if (AEvent.GetGrazeEvent()) {
-    // Mobs grazed off the farm are not made by the import: a line made while grazed off counts only as a return.
-    if (type != ietGrazeIn) return;
-    AEvent.SetOtherName(AEvent.GetGrazeFarm());
+    if (type == ietGrazeIn) {
+      AEvent.SetOtherName(AEvent.GetGrazeFarm());
+    } else {
+      mob = FindOrCreateGrazedOffMob(AMob, AEvent.GetGrazeFarm());
+      if (!mob) return;
+    }
   }
+  ApplyEventTo(AFarm, AEvent, *mob, AGroup);
+}
+
+void TImportData::ApplyEventTo(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, const TImportMob* AGroup) {
+  const TImportEventType type = AEvent.GetEventType();
   if (!AFarm.GetCalendar().GetRun().GetDateInRange(AEvent.GetDateInt())) return;
   const int32_t q = AEvent.GetQuantity();
   const std::string id = AEvent.GetEventID();
-  TEventList& events = AMob.GetEvents();
   int stockType = -1;
   bool acquisition = false;
   switch (type) {
@@ -271,6 +287,9 @@ void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, con
       break;
     case ietLost: stockType = etLost; break;
     case ietBirth: stockType = etBirth4; break;
+    case ietGrazeOut:
+      if (q >= 1) stockType = etTransferOut;
+      break;
     case ietGrazeIn:
       if (q >= 1) stockType = etTransferIn;
       acquisition = true;
@@ -279,17 +298,28 @@ void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, con
   }
   TMob* partner = nullptr;
   int32_t lookUpNumber = 0;
+  if (type == ietGrazeOut && stockType >= 0) partner = FindOrCreateGrazedOffMob(AMob, AEvent.GetOtherName());
+  // A return from a farm where the mob has a grazed-off copy: the copy's transfer out to the mob.
+  TMob* holder = &AMob;
+  if (type == ietGrazeIn && q >= 1 && !AEvent.GetOtherName().empty())
+    if (TMob* away = FindGrazedOffMob(AMob, AEvent.GetOtherName())) {
+      holder = away;
+      partner = &AMob;
+      stockType = etTransferOut;
+      acquisition = false;
+    }
   if (type == ietChange && q < 0) {
     lookUpNumber = static_cast<int32_t>(std::min<int64_t>(AbsHead(q), kMostHead));
     if (TPlan* plan = AFarm.GetPlan()) partner = FindChangePartner(*plan, id, lookUpNumber);
     if (partner && partner != &AMob) stockType = etTransferOut;
   }
   if (stockType < 0) return;
+  TEventList& events = holder->GetEvents();
   const bool existed = events.FindBySource(stockType, esFarmIQ, id, lookUpNumber) != nullptr;
   TMobEvent* stock = events.FindOrCreateBySource(stockType, esFarmIQ, id, lookUpNumber, AEvent.GetIsWorks());
   if (!stock) return;
   if (auto* transfer = dynamic_cast<TTransferOut*>(stock); transfer && partner) {
-    const bool otherEnterprise = partner->GetEnterprise() != AMob.GetEnterprise();
+    const bool otherEnterprise = partner->GetEnterprise() != holder->GetEnterprise();
     transfer->GetDest().SetName(
         partner->QualifiedName(false, otherEnterprise, DateToMonthCode(AEvent.GetDateInt())));
   }
@@ -313,6 +343,42 @@ void TImportData::ApplyEvent(TFarm& AFarm, TImportEvent& AEvent, TMob& AMob, con
   source.AddID(id);
   source.SetJustAdded(true);
   source.SetStatus(existed && source.GetStatus() != esNew ? esUpdated : esNew);
+}
+
+TMob* TImportData::FindGrazedOffMob(TMob& AMob, const std::string& AGrazeFarm) {
+  if (AGrazeFarm.empty()) return nullptr;
+  TEnterprise* enterprise = AMob.GetEnterprise();
+  if (!enterprise) return nullptr;
+  const TMobList& mobs = enterprise->GetMobs();
+  for (int m = 0; m < mobs.GetCount(); ++m) {
+    TMob* mob = mobs.GetMob(m);
+    if (mob->GetOwnership() == osGrazedOff && mob->GetGrazeSourcePointer().GetObject() == &AMob &&
+        mob->GetGrazeFarm() == AGrazeFarm)
+      return mob;
+  }
+  return nullptr;
+}
+
+TMob* TImportData::FindOrCreateGrazedOffMob(TMob& AMob, const std::string& AGrazeFarm) {
+  if (AMob.GetOwnership() == osGrazedOn) return nullptr;
+  if (TMob* found = FindGrazedOffMob(AMob, AGrazeFarm)) return found;
+  TEnterprise* enterprise = AMob.GetEnterprise();
+  if (!enterprise || AGrazeFarm.empty()) return nullptr;
+  auto* mob = dynamic_cast<TMob*>(enterprise->AddSpeciesMob(AMob));
+  if (!mob) return nullptr;
+  mob->SetOwnership(osGrazedOff);
+  mob->SetGrazeFarm(AGrazeFarm);
+  mob->GetGrazeSourcePointer().SetObject(&AMob);
+  mob->GetEvents().ClearTransactions();
+  // No opening stock: the animals arrive by the transfers out of the mob they came from.
+  mob->GetEvents().GetInitialEvent().GetAdult().SetNumber(0);
+  if (TMatingList* matings = mob->GetMatings()) matings->ClearActualNumbers();
+  mob->GetImportMobs().Clear();
+  mob->GetNames().Clear();
+  const TCalendar* cal = mob->GetCal();
+  const int runStart = cal ? cal->GetRun().GetStart1Code() : 0;
+  mob->GetNames().SetByCode(runStart, enterprise->GetMobs().UniqueName(AGrazeFarm, false));
+  return mob;
 }
 
 TMob* TImportData::FindChangePartner(TPlan& APlan, const std::string& ATransactionID, int32_t ANumber) {
@@ -339,14 +405,17 @@ bool TImportData::ApplyAllEvents(TFarm& AFarm) {
   if (!plan) return false;
   bool any = false;
   TEnterpriseList& enterprises = plan->GetEnterprises();
-  for (int m = 0; m < enterprises.GetMobCount(); ++m) {
-    TMob& mob = *enterprises.GetMob(m);
+  // The mobs as they stand: grazed-off copies made on the way join their enterprise's list, which moves the places
+  // of later mobs in the plan's walk.
+  std::vector<TMob*> mobs;
+  for (int m = 0; m < enterprises.GetMobCount(); ++m) mobs.push_back(enterprises.GetMob(m));
+  for (TMob* mob : mobs) {
     for (int age = imAdult; age <= imOffspring; ++age) {
-      TImportMobList& groups = *mob.GetImportMobs().GetByAge(age);
+      TImportMobList& groups = *mob->GetImportMobs().GetByAge(age);
       for (int g = 0; g < groups.GetCount(); ++g) {
         TImportMob& group = *groups.GetMob(g);
         for (int e = 0; e < group.GetEvents().GetCount(); ++e) {
-          ApplyEvent(AFarm, *group.GetEvents().GetEvent(e), mob, &group);
+          ApplyEvent(AFarm, *group.GetEvents().GetEvent(e), *mob, &group);
           any = true;
         }
       }

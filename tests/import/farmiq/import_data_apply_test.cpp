@@ -23,7 +23,11 @@
 #include "model/events/remote_mob.h"
 #include "model/events/sale_rule.h"
 #include "model/events/transfer_out.h"
+#include "model/events/purchase.h"
 #include "model/land/cover_event.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/ownership.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_point.h"
 #include "support/fake_clock.h"
@@ -249,6 +253,54 @@ TEST_F(ImportDataApplyTest, AChangeOfAttributesBecomesATransferToTheOtherLinkedM
   EXPECT_EQ(incoming.GetQuantity(), 0) << "the incoming line is used up";
   EXPECT_EQ(FEwes->GetEvents().FindBySourceID("T4"), nullptr);
   EXPECT_EQ(FEwes->GetEvents().FindBySourceID("T11"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Animals grazed off the farm: a line made while grazed off, and animals sent grazing, go to the mob's grazed-off
+// copy at that farm, made once; a return from there is the copy's transfer back.
+TEST_F(ImportDataApplyTest, GrazedOffLinesGoToTheMobsCopyAtThatFarm) {
+  TImportMob& hoggets = *FHoggets->GetImportMobs().GetAdult().GetMob(0);
+  TImportEvent& away = Line(hoggets, "T6", ietSell, 2026, 2, 20, 5, "42");
+  away.SetGrazeEvent(true);
+  away.SetGrazeFarm("Smith Farm");
+  TImportMob& ewes = *FEwes->GetImportMobs().GetAdult().GetMob(0);
+  Line(ewes, "T11", ietGrazeOut, 2026, 1, 10, 30, "60").SetOtherName("Smith Farm");
+  TImportEvent& back = Line(ewes, "T12", ietGrazeIn, 2026, 3, 1, 30, "62");
+  back.SetGrazeEvent(true);
+  back.SetGrazeFarm("Smith Farm");
+  const int before = FFarm.GetPlan()->GetEnterprises().GetMobCount();
+  EXPECT_TRUE(FData.ApplyAllEvents(FFarm));
+
+  TEnterpriseList& enterprises = FFarm.GetPlan()->GetEnterprises();
+  ASSERT_EQ(enterprises.GetMobCount(), before + 2);
+  TMob* copy = TImportData::FindGrazedOffMob(*FHoggets, "Smith Farm");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetName(), "Smith Farm 2") << "the ewes, applied first, made theirs first";
+  EXPECT_EQ(copy->GetEnterprise(), FHoggets->GetEnterprise());
+  EXPECT_EQ(copy->GetOwnership(), osGrazedOff);
+  EXPECT_EQ(copy->GetEvents().GetInitialEvent().GetAdult().GetNumber(), 0) << "no opening stock";
+  EXPECT_FALSE(copy->GetImportMobs().GetAny());
+  auto* sale = dynamic_cast<TSale*>(copy->GetEvents().FindBySource(etSale, esFarmIQ, "T6", 0));
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->GetSell().GetNumber(), 5);
+  EXPECT_EQ(FHoggets->GetEvents().FindBySourceID("T6"), nullptr);
+
+  TMob* ewesAway = TImportData::FindGrazedOffMob(*FEwes, "Smith Farm");
+  ASSERT_NE(ewesAway, nullptr);
+  EXPECT_EQ(ewesAway->GetName(), "Smith Farm 1");
+  auto* sent = dynamic_cast<TTransferOut*>(FEwes->GetEvents().FindBySource(etTransferOut, esFarmIQ, "T11", 0));
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->GetSell().GetNumber(), 30);
+  EXPECT_EQ(sent->GetDest().GetName(), "Smith Farm 1");
+  auto* returned =
+      dynamic_cast<TTransferOut*>(ewesAway->GetEvents().FindBySource(etTransferOut, esFarmIQ, "T12", 0));
+  ASSERT_NE(returned, nullptr) << "the copy sends them back";
+  EXPECT_EQ(returned->GetDest().GetName(), "MA Ewes");
+  EXPECT_EQ(TImportData::FindOrCreateGrazedOffMob(*FEwes, "Smith Farm"), ewesAway) << "made once";
+  EXPECT_EQ(TImportData::FindOrCreateGrazedOffMob(*FEwes, ""), nullptr);
 }
 
 }  // namespace
