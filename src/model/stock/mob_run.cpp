@@ -749,9 +749,14 @@ void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay) {
   // on a grid: the miss is near linear in it, so the passes settle on the grid point nearest the gain that meets the
   // weight, whatever gains they started from. Stopping as soon as the miss was small enough would leave the gains
   // wherever the corrections had reached, and a run after an edit would settle apart from a fresh run.
+  // A weight the mob cannot reach (its gains held by what it can eat, or by the model's bounds) leaves the same miss
+  // whatever the correction: the correction stops at the widest change of gain the model knows, where the passes
+  // settle, instead of growing by the miss on every pass until the cluster's limit.
   constexpr double kGrid = 65536;  // steps per kg a day
-  const auto corrected =
-      static_cast<float>(std::nearbyint((double{AWeight.Correction} + double{AWeight.Delta} / days) * kGrid) / kGrid);
+  constexpr double kWidest = double{kMaxBwg} - kMinBwg;
+  const auto corrected = static_cast<float>(
+      std::clamp(std::nearbyint((double{AWeight.Correction} + double{AWeight.Delta} / days) * kGrid) / kGrid, -kWidest,
+                 kWidest));
   const float step = corrected - (AWeight.CorrectedFrom == AFrom ? AWeight.Correction : 0.0f);
   if (step != 0) {
     FBWG->AddBetween(AFrom, ADay, step);
