@@ -2634,10 +2634,11 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
         EXPECT_TRUE(list->GetEditor()->isVisible());
       }
       if (auto* report = dynamic_cast<TFrameRepro*>(window.Frame())) {
-        // The demo's matings wean after this display year: the page says so instead of showing nothing.
+        // Each enterprise of the demo weans one mating in this display year (the one before the run): the page
+        // shows its table, with no warning.
         repro = true;
-        EXPECT_EQ(report->GetMatings().GetCount(), 0);
-        EXPECT_GT(report->PanelWarning().height(), 0);
+        EXPECT_EQ(report->GetMatings().GetCount(), 1);
+        EXPECT_EQ(report->PanelWarning().height(), 0);
       }
     }
   }

@@ -41,7 +41,7 @@ struct TQABenchScene {
                           : demo_farm::AddMob(enterprise, "Heifers", 0, sxHeifer, false, 20, 30, 400);
       TMob& offspring = demo_farm::AddMob(enterprise, sheep ? "Lambs" : "Calves", 0,
                                           sheep ? sxMixedSheep : sxMixedBeef, false, 0, 0, 0);
-      demo_farm::AddMating(breeding, sheep ? Day(2026, 4, 10) : Day(2025, 12, 1), offspring);
+      demo_farm::AddMating(breeding, sheep ? Day(2026, 4, 10) : Day(2025, 12, 1), offspring, offspring);
       demo_farm::AddWeighing(breeding, Day(2026, 3, 10), sheep ? 64 : 530);
       demo_farm::AddWeighing(young, Day(2025, 11, 12), sheep ? 46 : 420);
       demo_farm::AddWorksSale(breeding, Day(2026, 1, 20), sheep ? 100 : 10);

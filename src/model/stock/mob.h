@@ -629,9 +629,9 @@ private:
   void RunOpening(TRunContext& ARun);
   void RunMonth(TRunContext& ARun, const TMonth& AMonth);
   void RunEnd(TRunContext& ARun);
-  // The gains over AFrom..ADay moved to meet AWeight's weight (see TWeight::Correction), in the table run and in the
-  // table the next pass starts from.
-  void CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay);
+  // The gains from the run's weighing anchor to ADay moved to meet AWeight's weight (see TWeight::Correction), in the
+  // table run and in the table the next pass starts from.
+  void CorrectForWeighing(TRunContext& ARun, TWeight& AWeight, int32_t ADay);
   // Every weighing's correction back to none, as the run starts from a table without them.
   void StartWeighingCorrections();
   void OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd);

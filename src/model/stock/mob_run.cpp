@@ -105,6 +105,9 @@ struct TMob::TRunContext {
   bool GatherNumbers = false;
   int32_t Unit = 0;
   int32_t WeighAnchor = 0;  // day from which a weighing's correction is spread
+  // kg by which the corrections this run made move the weights after them on the next run: a later weighing's miss
+  // less this is what its own correction must still meet
+  double WeighShift = 0;
   int32_t DragAnchor = 0;   // day from which a dragged opening weight's correction is spread
   TMonthFinal* MonthFinal = nullptr;  // the last event applied, when it closed a month
   TMobPeriod* Period = nullptr;
@@ -545,6 +548,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       auto& acquire = static_cast<TAcquire&>(AEvent);
       if (main.GetNumber() == 0) {
         ARun.WeighAnchor = day;
+        ARun.WeighShift = 0;
         ARun.DragAnchor = day;
       }
       acquire.GetPreg().DefPct = FMatings->GetPregPctOn(date);
@@ -636,7 +640,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
           if (!weight.GetStalled()) ARun.Stability.GetWeights().MakeUnstable();
           weight.LastDelta = weight.Delta;
         }
-        CorrectForWeighing(weight, ARun.WeighAnchor, day);
+        CorrectForWeighing(ARun, weight, day);
         ARun.WeighAnchor = day;
         ARun.DragAnchor = day;
       }
@@ -742,23 +746,34 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
   period.SetPregPct(pct >= 0 ? pct : state.GetPreg().Percent());
 }
 
-void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay) {
-  const int32_t days = ADay - AFrom;
+void TMob::CorrectForWeighing(TRunContext& ARun, TWeight& AWeight, int32_t ADay) {
+  const int32_t from = ARun.WeighAnchor;
+  const int32_t days = ADay - from;
   if (days <= 0) return;
   // The correction is worked out again on every pass from the one the pass ran with and the miss it left, and held
   // on a grid: the miss is near linear in it, so the passes settle on the grid point nearest the gain that meets the
   // weight, whatever gains they started from. Stopping as soon as the miss was small enough would leave the gains
   // wherever the corrections had reached, and a run after an edit would settle apart from a fresh run.
+  // The miss counted is what is left of it once the corrections of the weighings before have moved the weight on the
+  // next pass: counted whole, a miss of the first weighing would be met by the next ones too, and the passes would
+  // swing about the weights until the overshoots died away. Once settled nothing moves, and the grid point is the
+  // same.
+  // A weight the mob cannot reach (its gains held by what it can eat, or by the model's bounds) leaves the same miss
+  // whatever the correction: the correction stops at the widest change of gain the model knows, where the passes
+  // settle, instead of growing by the miss on every pass until the cluster's limit.
   constexpr double kGrid = 65536;  // steps per kg a day
-  const auto corrected =
-      static_cast<float>(std::nearbyint((double{AWeight.Correction} + double{AWeight.Delta} / days) * kGrid) / kGrid);
-  const float step = corrected - (AWeight.CorrectedFrom == AFrom ? AWeight.Correction : 0.0f);
+  constexpr double kWidest = double{kMaxBwg} - kMinBwg;
+  const double miss = double{AWeight.Delta} - ARun.WeighShift;
+  const auto corrected = static_cast<float>(
+      std::clamp(std::nearbyint((double{AWeight.Correction} + miss / days) * kGrid) / kGrid, -kWidest, kWidest));
+  const float step = corrected - (AWeight.CorrectedFrom == from ? AWeight.Correction : 0.0f);
   if (step != 0) {
-    FBWG->AddBetween(AFrom, ADay, step);
-    FBWGStore->AddBetween(AFrom, ADay, step);
+    FBWG->AddBetween(from, ADay, step);
+    FBWGStore->AddBetween(from, ADay, step);
+    ARun.WeighShift += double{step} * days;
   }
   AWeight.Correction = corrected;
-  AWeight.CorrectedFrom = AFrom;
+  AWeight.CorrectedFrom = from;
 }
 
 void TMob::StartWeighingCorrections() {

@@ -3,6 +3,7 @@
 //   export_tests --gtest_also_run_disabled_tests --gtest_filter='DemoFarm.DISABLED_Write'
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,20 +12,32 @@
 
 #include "common/persist/undo_list.h"
 #include "export/console/console_outline.h"
+#include "export/console/console_params.h"
+#include "export/console/tovrel_console.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_object.h"
 #include "model/core/plan.h"
+#include "model/events/mate_birth.h"
+#include "model/events/mating.h"
+#include "model/events/mating_list.h"
 #include "model/periods/feed_data.h"
 #include "model/periods/model_data.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/simple_field.h"
+#include "model/periods/stock_period_list.h"
+#include "model/periods/stock_period_list_set.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "support/cover_table_lines.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
+#include "support/text_files.h"
 
 namespace fs = std::filesystem;
 
@@ -76,11 +89,26 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
 
   // The same outline but for the farm's label, its place among the open farms.
   const std::vector<std::string> outline = OutlineLines(bundled);
-  EXPECT_EQ(outline, (std::vector<std::string>{"", "[F1] Kowhai Downs", "  [B1] River Flats", "  [B2] Terraces",
-                                               "  [B3] Back Hill", "  [E1] Romney", "    [E1M1] Ewes",
-                                               "    [E1M2] Hoggets", "    [E1M3] Lambs", "  [E2] Angus",
-                                               "    [E2M1] Cows", "    [E2M2] R2 Steers", "    [E2M3] Calves",
-                                               "  [U1] Home Block", "  [U2] Runoff"}));
+  EXPECT_EQ(outline, (std::vector<std::string>{"",
+                                               "[F1] Kowhai Downs",
+                                               "  [B1] River Flats",
+                                               "  [B2] Terraces",
+                                               "  [B3] Back Hill",
+                                               "  [E1] Romney",
+                                               "    [E1M1] Ewes",
+                                               "    [E1M2] Hoggets",
+                                               "    [E1M3] Wethers",
+                                               "    [E1M4] Lambs",
+                                               "    [E1M5] Ewe Lambs",
+                                               "    [E1M6] Lambs 2026",
+                                               "  [E2] Angus",
+                                               "    [E2M1] Cows",
+                                               "    [E2M2] R2 Steers",
+                                               "    [E2M3] Heifers",
+                                               "    [E2M4] Calves",
+                                               "    [E2M5] Calves 2026",
+                                               "  [U1] Home Block",
+                                               "  [U2] Runoff"}));
   std::vector<std::string> againOutline = OutlineLines(again);
   ASSERT_EQ(againOutline.size(), outline.size());
   againOutline[1] = outline[1];
@@ -181,4 +209,126 @@ TEST_F(DemoFarm, EveryObjectsClassReferenceTellsWhetherItIsAFarmObject) {
     EXPECT_EQ(TFarmObject::FindFarm(object), &farm) << object->GetClass().Name;
   }
   EXPECT_GT(farmObjects, 100);
+}
+
+namespace {
+
+// The rows of a column dump the console writes for AFarmFile: each row's label (a year or a month) with its values in
+// the order of AColumns. ASwitches are the dump's switch and any operand switches.
+std::vector<std::pair<std::string, std::vector<double>>> DumpRows(const std::string& AFarmFile,
+                                                                  const std::vector<std::string>& ASwitches,
+                                                                  const std::vector<std::string>& AColumns) {
+  const fs::path out = fs::temp_directory_path() / ("tovrel_demo_dump_" + std::to_string(::getpid()) + ".csv");
+  std::string columns;
+  for (const std::string& column : AColumns) columns += (columns.empty() ? "" : ",") + column;
+  std::vector<std::string> args = {AFarmFile, out.string(), ASwitches[0], columns};
+  args.insert(args.end(), ASwitches.begin() + 1, ASwitches.end());
+  TConsoleParams params(false);
+  params.Fill(args);
+  std::ostringstream errors;
+  TTovrelConsole console(false, errors);
+  EXPECT_EQ(console.Execute(params), ceDone) << errors.str();
+  GetFarmData().CloseAll();
+  std::istringstream lines(ReadText(out));
+  fs::remove(out);
+  std::vector<std::pair<std::string, std::vector<double>>> rows;
+  std::string line;
+  std::getline(lines, line);  // the heading
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t labelEnd = line.find('"', 1);
+    if (line.empty() || line[0] != '"' || labelEnd == std::string::npos) continue;
+    std::vector<double> values;
+    std::istringstream items(line.substr(labelEnd + 2));
+    for (std::string item; std::getline(items, item, ',');) values.push_back(std::stod(item));
+    EXPECT_EQ(values.size(), AColumns.size()) << line;
+    rows.emplace_back(line.substr(1, labelEnd - 1), std::move(values));
+  }
+  return rows;
+}
+
+}  // namespace
+
+// The demo is a whole farming year of a North Island hill-country sheep and beef farm, twice: in both years of the
+// run its product, gross income, stocking rate, lambing, pasture covers and feed stay within what such farms (New
+// Zealand's classes 3 and 4) reach. Product is the live weight the stock put on (the production analysis' gain: what
+// was sold and what is left less what there was) and the wool shorn; gross income is the plan's revenue (sales, wool
+// and the change in the stock's value); a stock unit eats 5940 MJ ME a year. Both years shear and sell wool, calve,
+// wean and sell cattle, keep replacement ewe lambs, hoggets and heifers, value the stock and pay for the baleage.
+TEST_F(DemoFarm, BothYearsAreAWholeHillCountryFarmingYear) {
+  const std::string farm = DemoFile().string();
+  const double area = 300;  // ha, all of it grazed
+  const auto rows = DumpRows(farm, {"/CAC"},
+                             {"production.LiveWt.Initial", "production.LiveWt.Bought", "production.LiveWt.TrIn",
+                              "production.LiveWt.WeanIn", "production.LiveWt.Sold", "production.LiveWt.TrOut",
+                              "production.LiveWt.WeanOut", "production.LiveWt.Final", "production.WoolWt.Shear",
+                              "financial.Revenue.Dollars", "stock.OnFarm.DemandInclShed.Total.Eaten.ME.Total",
+                              "financial.Stock.CapValStart.Dollars", "financial.Stock.CapValEnd.Dollars",
+                              "financial.Sheep.Wool.Dollars", "financial.Feed.Conservation.BuyCost.Dollars"});
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& [year, v] : rows) {
+    SCOPED_TRACE(year);
+    const double gain = v[7] - (v[0] + v[1] + v[2] + v[3] - v[4] - v[5] - v[6]);
+    const double product = (gain + v[8]) / area;
+    EXPECT_GE(product, 150);
+    EXPECT_LE(product, 250);
+    const double grossIncome = v[9] / area;
+    EXPECT_GE(grossIncome, 700);
+    EXPECT_LE(grossIncome, 1300);
+    const double stockUnits = v[10] / 5940 / area;
+    EXPECT_GE(stockUnits, 8);
+    EXPECT_LE(stockUnits, 11);
+    EXPECT_GT(v[11], 0);
+    EXPECT_GT(v[12], 0);
+    EXPECT_GT(v[13], 0);
+    EXPECT_GT(v[14], 0);
+  }
+
+  // Each species weans young and sells stock in both years.
+  for (const char* species : {"/S1", "/S2"}) {
+    const auto stock = DumpRows(farm, {"/CAC", species}, {"production.Number.WeanIn", "production.Number.Sold"});
+    ASSERT_EQ(stock.size(), 2u);
+    for (const auto& [year, v] : stock) {
+      SCOPED_TRACE(std::string(species) + " " + year);
+      EXPECT_GT(v[0], 0);
+      EXPECT_GT(v[1], 0);
+    }
+  }
+
+  // Average cover 1400 to 3000 kg DM/ha and no feed deficit in every month of the run.
+  const auto months = DumpRows(farm, {"/CMC"}, {"model.pasture.meancover", "model.feed.deficit.total"});
+  ASSERT_EQ(months.size(), 24u);
+  for (const auto& [month, v] : months) {
+    SCOPED_TRACE(month);
+    EXPECT_GE(v[0], 1400);
+    EXPECT_LE(v[0], 3000);
+    EXPECT_EQ(v[1], 0);
+  }
+
+  // The replacements are kept: the hoggets, the first year's ewe lambs and its heifer calves are on the farm at the
+  // end of both years.
+  for (const char* mob : {"/E1M2", "/E1M5", "/E2M3"}) {
+    const auto kept = DumpRows(farm, {"/CAC", mob}, {"production.Number.Final"});
+    ASSERT_EQ(kept.size(), 2u);
+    for (const auto& [year, v] : kept) {
+      SCOPED_TRACE(std::string(mob) + " " + year);
+      EXPECT_GT(v[0], 0);
+    }
+  }
+
+  // Lambing (lambs tailed per ewe mated) 115 to 135 % in both years.
+  TFarm& bundled = FEnv.Set().AddFarm();
+  bundled.LoadFromFile(farm);
+  TPlan& plan = *bundled.GetPlan();
+  plan.GetStockPeriods()->GetAllUnits()->ForceRun(false);
+  TMob& ewes = *plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  ASSERT_EQ(ewes.GetName(), "Ewes");
+  TMatingList& matings = *ewes.GetMatings();
+  ASSERT_EQ(matings.GetCount(), 2);
+  for (int i = 0; i < matings.GetCount(); ++i) {
+    SCOPED_TRACE(i);
+    const float lambing = matings.GetMating(i)->GetBirth().GetTailPct();
+    EXPECT_GE(lambing, 115);
+    EXPECT_LE(lambing, 135);
+  }
 }

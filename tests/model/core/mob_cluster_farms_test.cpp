@@ -31,7 +31,10 @@
 #include "model/periods/period_list.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
+#include "model/stock/enterprise.h"
+#include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
+#include "model/stock/mob_list.h"
 #include "support/demo_farm.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
@@ -139,6 +142,23 @@ TEST(MobClusterFarms, TheDemoAndScaledFarmsGiveTheirFiguresInOneRun) {
     const int passes = ExpectRunsSettle({&farm});
     std::cout << "[ passes   ] " << f.Name << ": " << passes << '\n';
   }
+}
+
+// The demo's Hoggets weighed at 110 kg in December 2025, three times their weight of July: a weight no feed lets
+// them reach (a weighing dated beyond a run cut short reads so, moved a year back into it). The passes settle well
+// within the limit and every run gives the same figures.
+TEST(MobClusterFarms, AWeightTheMobCannotReachSettlesInAFewPasses) {
+  const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv env;
+  TFarm& farm = env.Set().AddFarm();
+  BuildScaledFarm(farm, 1, 1);
+  TMob& hoggets = *farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(1);
+  ASSERT_EQ(hoggets.GetName(), "Hoggets");
+  demo_farm::AddWeighing(hoggets, demo_farm::Day(2025, 12, 1), 110);
+  hoggets.GetEvents().RefreshSets();
+  const int passes = ExpectRunsSettle({&farm});
+  EXPECT_LT(passes, TMobCluster::kMaxPasses / 2);
+  std::cout << "[ passes   ] demo with an unreachable weight: " << passes << '\n';
 }
 
 // The standard farms with transfers and weanings: kinds 0 and 1 (sheep whose ewes' opening follows the ageing of the

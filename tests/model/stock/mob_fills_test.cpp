@@ -392,12 +392,15 @@ protected:
            APlan.GetFarmlets().GetUnit(0)->GetIntake().GetFeed(0)->GetField().SetDMFed(202508, 2, 2000);
          }},
         {"a mob grazed off", true, [](TPlan& APlan) { MobNamed(APlan, "R2 Steers 2").SetOwnership(osGrazedOff); }},
+        // The run a month shorter as the farm cuts it, which drops what lay in that month: a bare shorter count
+        // would leave that month's events beyond the run, where a saved farm does not keep them (reading it moves
+        // them a year back into the run), so that no fresh run could be of the same farm.
         {"the plan's dates", false,
          [](TPlan& APlan) {
-           TCalendar& cal = *APlan.GetCal();
-           cal.GetRun().SetCount(cal.GetRun().GetCount() - 1);
-           cal.GetDisplay().SetCount(10);
-           APlan.GetOwnerFarm()->TouchAll();
+           TFarm& farm = *APlan.GetOwnerFarm();
+           farm.DropLastYear(1);
+           APlan.GetCal()->GetDisplay().SetCount(10);
+           farm.TouchAll();
          }},
     };
   }

@@ -108,12 +108,12 @@ TEST_F(UnitSuppCellsTest, FiguresAreTypedInTheSharedMeasure) {
   TFarmlet& home = Unit(0);
   FCells.Update(&home, false);
   TUnitSubFeed& field = home.GetIntake().GetFeed(0)->GetField();
-  // July 2025 carries 25 t DM of baleage; the headings follow the measure.
+  // July 2025 carries 40 t DM of baleage; the headings follow the measure.
   SetUnitFeedMeasure(ufTonnesDM);
   EXPECT_EQ(Header(2, 1), "t DM");
-  EXPECT_NEAR(FCells.Value(0, 0), 25.0, 0.01);
-  EXPECT_EQ(AskTableCell(FCells, btData, 1, 0)->Text(), "25.0");
-  EXPECT_EQ(AskTableCell(FCells, btTotal, 1, 0)->Text(), "50.0");
+  EXPECT_NEAR(FCells.Value(0, 0), 40.0, 0.01);
+  EXPECT_EQ(AskTableCell(FCells, btData, 1, 0)->Text(), "40.0");
+  EXPECT_EQ(AskTableCell(FCells, btTotal, 1, 0)->Text(), "80.0");
   EXPECT_EQ(AskTableCell(FCells, btTotal, 1, 0)->Color(), 0xE0FFFFu);
 
   ASSERT_TRUE(FCells.DataEdited(1, 3, 2.25));  // October 2025

@@ -239,13 +239,16 @@ std::string ExportWithoutVersion(TFrameDisplay& APage) {
 
 // What the plan's data dump writes as "Supply Demand" (in DM) and "Net Growth": the pages' exports for the demo plan.
 TEST_F(FrameSupplyDemand2Test, ThePlansExportsAreTheCheckedInFiles) {
+  TFarm& farm = S.Env.Set().AddFarm();
+  farm.LoadFromFile(std::string(TOVREL_TEST_DATA) + "/../../data/demo-farm.tvx");
+  TPlan& plan = *farm.GetPlan();
   TFrameSupplyDemand2 supplyDemand;
   supplyDemand.FTag1 = 0;
-  supplyDemand.SetSelObject(&S.Plan());
+  supplyDemand.SetSelObject(&plan);
   EXPECT_EQ(supplyDemand.Report().FData.GetCode(), icDM);
   ExpectGolden(ExportWithoutVersion(supplyDemand), "reports/supply_demand_plan.csv");
   TFrameNetGrowth1 netGrowth;
-  netGrowth.SetSelObject(&S.Plan());
+  netGrowth.SetSelObject(&plan);
   ExpectGolden(ExportWithoutVersion(netGrowth), "reports/net_growth_plan.csv");
 }
 

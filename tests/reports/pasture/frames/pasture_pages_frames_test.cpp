@@ -93,7 +93,7 @@ TEST_F(PasturePagesFramesTest, TheUnitSupplementsPageShowsTheSelectedUnitsFeeds)
   // The measure chosen on one page is the measure of the next page.
   page.SetMeasure(ufTonnesDM);
   EXPECT_EQ(page.btnUnits1->GetCaption(), "DM");
-  EXPECT_EQ(Ask(grid, btData, 1, 0)->Text(), "25.0");
+  EXPECT_EQ(Ask(grid, btData, 1, 0)->Text(), "40.0");
   TFrameUnitSupp next;
   next.SetSelUnit(1);
   next.SetSelObject(S.Plan().GetFarm());

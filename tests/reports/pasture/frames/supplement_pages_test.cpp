@@ -165,7 +165,7 @@ TEST_F(SupplementPagesTest, TheInventoryPageWritesTypedValuesAndClears) {
   TFrameSuppInventory other;
   other.SetSelObject(&S.BaleageSupp());
   EXPECT_EQ(other.btnUnits1->GetCaption(), "DM");
-  EXPECT_EQ(Ask(*other.QuorReport, 0, btData, 2, 0)->Text(), "50.0");
+  EXPECT_EQ(Ask(*other.QuorReport, 0, btData, 2, 0)->Text(), "80.0");
   other.itmUnitsClick(other.itmUnits);
   EXPECT_EQ(TFrameSuppInventory::GetMeasure(), fmUnits);
 

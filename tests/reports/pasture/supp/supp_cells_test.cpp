@@ -75,19 +75,19 @@ TEST_F(SuppCellsTest, InventoryHeadingsColumnsAndDecimals) {
   EXPECT_EQ(Cell(cells, btColHeader, 7, 0)->Text(), "Feed");
   EXPECT_EQ(Cell(cells, btColHeader, 5, 0)->ColWidth(), 0);
   EXPECT_EQ(Cell(cells, btColHeader, 6, 0)->ColWidth(), 0);
-  // July: 50 t DM bought (about 250.6 bales), none before, none in October.
+  // July: 80 t DM bought (about 401 bales), none before, none in October.
   EXPECT_EQ(Cell(cells, btData, 0, 0)->Text(), "Jul 25");
-  EXPECT_EQ(Cell(cells, btData, 2, 0)->Text(), "251");
+  EXPECT_EQ(Cell(cells, btData, 2, 0)->Text(), "401");
   EXPECT_EQ(Cell(cells, btData, 1, 0)->Text(), "");
   EXPECT_EQ(Cell(cells, btData, 2, kOct)->Text(), "");
   // What is left after feeding out is a rounding residue, shown blank.
   EXPECT_EQ(Cell(cells, btData, 8, kOct)->Text(), "");
   EXPECT_EQ(Cell(cells, btTotal, 0, 0)->Text(), "Total");
-  // In tonnes of DM: 50.0 bought, to one decimal below 100.
+  // In tonnes of DM: 80.0 bought, to one decimal below 100.
   TSuppInventoryCells tonnes = Inventory(S.BaleageSupp(), fmTDM);
   EXPECT_EQ(tonnes.UnitsCaption(), "DM");
-  EXPECT_EQ(Cell(tonnes, btData, 2, 0)->Text(), "50.0");
-  EXPECT_EQ(Cell(tonnes, btTotal, 2, 0)->Text(), "50.0");
+  EXPECT_EQ(Cell(tonnes, btData, 2, 0)->Text(), "80.0");
+  EXPECT_EQ(Cell(tonnes, btTotal, 2, 0)->Text(), "80.0");
   EXPECT_EQ(Cell(tonnes, btColHeader, 0, 1)->Text(), "(t DM)");
 
   // The United Kingdom shows the mobs' column and "Fed to Farm"; the farmlets' column shows with the farmlets.
@@ -115,7 +115,7 @@ TEST_F(SuppCellsTest, TenDayRowsShowEachMonthOnceOverItsParts) {
   EXPECT_EQ(Cell(inventory, btData, 0, 1)->Text(), "");
   EXPECT_EQ(Cell(inventory, btData, 0, 3)->Text(), "Aug 25");
   // Bought in July's first part only.
-  EXPECT_EQ(Cell(inventory, btData, 2, 0)->Text(), "251");
+  EXPECT_EQ(Cell(inventory, btData, 2, 0)->Text(), "401");
   EXPECT_EQ(Cell(inventory, btData, 2, 1)->Text(), "");
   inventory.Write(2, 4, 9);
   EXPECT_FLOAT_EQ(S.BaleageSupp().GetPeriods().GetMonthByCode(202508, 2)->GetBoughtInclAuto(), 9);
@@ -297,8 +297,8 @@ TEST_F(SuppCellsTest, SummaryLinesTotalsAndFigures) {
     TSuppRecCells::SetFigure(expected, sum);
     EXPECT_EQ(Cell(cells, btTotal, col, 0)->Text(), expected.Text()) << col;
   }
-  EXPECT_EQ(Cell(cells, btData, 3, 0)->Text(), "50.0");
-  EXPECT_EQ(Cell(cells, btTotal, 3, 0)->Text(), "55.0");
+  EXPECT_EQ(Cell(cells, btData, 3, 0)->Text(), "80.0");
+  EXPECT_EQ(Cell(cells, btTotal, 3, 0)->Text(), "85.0");
 }
 
 // The financial table: a line per supplement in use, a total line of the column sums, the currency sign heading the
@@ -355,8 +355,8 @@ TEST_F(SuppCellsTest, FeedingLayoutAndPercentOfDemand) {
   EXPECT_EQ(cells.HeaderRows(), 2);
   EXPECT_EQ(cells.MaxCol(), 2);
   EXPECT_EQ(Cell(cells, btColHeader, 2, 0)->Text(), "Total");
-  EXPECT_EQ(Cell(cells, btData, 1, 0)->Text(), "25.0");
-  EXPECT_EQ(Cell(cells, btTotal, 2, 0)->Text(), "50.0");
+  EXPECT_EQ(Cell(cells, btData, 1, 0)->Text(), "40.0");
+  EXPECT_EQ(Cell(cells, btTotal, 2, 0)->Text(), "80.0");
 
   cells.Update(&S.Plan(), suPct, false, true);
   EXPECT_EQ(cells.UnitsCaption(), "Percent");
