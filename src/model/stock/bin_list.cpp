@@ -1,6 +1,7 @@
 #include "model/stock/bin_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/number_format.h"
 #include "common/random_generator.h"
@@ -31,9 +32,17 @@ void RemoveOrAddOne(std::vector<TBin>& AItems, bool ARemove) {
   }
 }
 
+// A height the rounding leaves bit for bit: a finite whole number, not -0 (which the carry of 0 makes +0).
+bool HoldsWholeAnimals(const TBin& ABin) {
+  const float h = ABin.FHeight;
+  return std::isfinite(h) && std::nearbyint(h) == h && !(h == 0 && std::signbit(h));
+}
+
 }  // namespace
 
-void RoundToWholeAnimals(std::vector<TBin>& AItems) {
+bool RoundToWholeAnimals(std::vector<TBin>& AItems) {
+  // A distribution rounded before (most are: each change step rounds) carries no error and keeps its total.
+  if (std::all_of(AItems.begin(), AItems.end(), HoldsWholeAnimals)) return false;
   const double before = RoundedTotal(AItems);
   double carried = 0;
   for (TBin& bin : AItems) {
@@ -42,10 +51,11 @@ void RoundToWholeAnimals(std::vector<TBin>& AItems) {
     carried = v - bin.FHeight;
   }
   double n = RoundedTotal(AItems) - before;
-  if (n == 0) return;
+  if (n == 0) return true;
   const TRandomSeedGuard seed(WholeAnimalSeed);
   for (; n > 0; --n) RemoveOrAddOne(AItems, true);
   for (; n < 0; ++n) RemoveOrAddOne(AItems, false);
+  return true;
 }
 
 float TBinList::GetByIndex(int32_t AIndex) const {

@@ -125,10 +125,12 @@ void THist::Changed() {
     Notify();
     return;
   }
-  const double mean = GetMean();
-  RoundToWholeAnimals(FBins.Items());
-  TrimEnds(FBins);
-  if (!FDontSetMean) ShiftMean(mean);
+  const double unrounded = MeanWithoutCarry();
+  const double mean = MeanFrom(unrounded);
+  // Bins that were whole already stay as they were, trimmed, with the same mean.
+  const bool rounded = RoundToWholeAnimals(FBins.Items());
+  if (rounded) TrimEnds(FBins);
+  if (!FDontSetMean) ShiftMeanFrom(mean, rounded ? MeanWithoutCarry() : unrounded);
   Notify();
 }
 
@@ -144,12 +146,16 @@ double THist::MeanWithoutCarry() const {
   return ((sum > 0 ? moment / sum : 0.0) + Half()) * FUnitsPerBin;
 }
 
-float THist::GetMean() const {
-  return static_cast<float>(MeanWithoutCarry() + static_cast<double>(FCarry) * FUnitsPerBin);
+float THist::MeanFrom(double AMeanWithoutCarry) const {
+  return static_cast<float>(AMeanWithoutCarry + static_cast<double>(FCarry) * FUnitsPerBin);
 }
 
-void THist::ShiftMean(double AValue) {
-  const float carry = static_cast<float>((AValue - MeanWithoutCarry()) / FUnitsPerBin);
+float THist::GetMean() const { return MeanFrom(MeanWithoutCarry()); }
+
+void THist::ShiftMean(double AValue) { ShiftMeanFrom(AValue, MeanWithoutCarry()); }
+
+void THist::ShiftMeanFrom(double AValue, double AMeanWithoutCarry) {
+  const float carry = static_cast<float>((AValue - AMeanWithoutCarry) / FUnitsPerBin);
   FCarry = carry;
   if (!std::isfinite(carry)) return;
   double shift = 0;
@@ -268,6 +274,17 @@ void THist::Assign(const THist& AHist) {
   FBins = AHist.FBins;
   FCarry = AHist.FCarry;
   Changed();
+}
+
+void THist::CopyAsIs(const THist& AHist) {
+  if (&AHist == this) return;
+  SetOnChange(nullptr);
+  FUnitsPerBin = AHist.FUnitsPerBin;
+  SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  FDiscrete = AHist.FDiscrete;
+  FCenterBin = AHist.FCenterBin;
+  FBins = AHist.FBins;
+  FCarry = AHist.FCarry;
 }
 
 void THist::AssignData(const THist& AHist) {

@@ -80,6 +80,9 @@ public:
   // Carry 0, no bins; notifies, no change step.
   void Clear();
   void Assign(const THist& AHist);
+  // A copy of AHist as it stands, carry and labels included, without the change step; no notice, and no change
+  // event is kept.
+  void CopyAsIs(const THist& AHist);
   void AssignData(const THist& AHist);
   void SetNormal(float AMean, float AStDev, float ANum);
   void AddNormal(float AMean, float AStDev, float ANum);
@@ -147,7 +150,11 @@ private:
   // The bin position's offset within the bin: 0.5 when not centred, 0 when centred.
   double Half() const { return FCenterBin ? 0.0 : 0.5; }
   double MeanWithoutCarry() const;
+  // The mean from MeanWithoutCarry's value for the bins as they are.
+  float MeanFrom(double AMeanWithoutCarry) const;
   void ShiftMean(double AValue);
+  // ShiftMean with MeanWithoutCarry's value for the bins as they are.
+  void ShiftMeanFrom(double AValue, double AMeanWithoutCarry);
   // The start both drafts share: false (nothing sold, AHSold cleared) when AKeep covers ANum; otherwise AHSold, if
   // given, starts as a silent copy of this distribution, from which the draft's remainder is later subtracted.
   bool StartDraft(float ANum, float AKeep, float& ASold, THist* AHSold) const;

@@ -727,7 +727,11 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       break;
   }
 
-  state.SavePostEventData(AEvent);
+  // The month and part-month openings and closings only read the stock.
+  if (type == etMonthInitial || type == etSubMonthInitial || type == etMonthFinal || type == etSubMonthFinal)
+    state.SaveUnchangedPostEventData(AEvent);
+  else
+    state.SavePostEventData(AEvent);
   if (FSpecies != spSheep) main.WoolWt = 0;
   period.SetStartPregWt(main.PregWt);
   period.SetStartLiveWt(main.GetLiveWt());
