@@ -133,16 +133,6 @@ bool TBinList::AnyNonZero() const {
   return std::any_of(FList.begin(), FList.end(), [](const TBin& b) { return b.FHeight > 0; });
 }
 
-double TBinList::GetMean() const {
-  double sum = 0;
-  double moment = 0;
-  for (size_t k = 0; k < FList.size(); ++k) {
-    sum += FList[k].FHeight;
-    moment += (static_cast<double>(FStart) + static_cast<double>(k)) * FList[k].FHeight;
-  }
-  return sum > 0 ? moment / sum : 0;
-}
-
 void TBinList::SetRun(int32_t AStart, std::vector<TBin> AHeights) {
   FStart = AStart;
   FList = std::move(AHeights);

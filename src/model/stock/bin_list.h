@@ -28,8 +28,6 @@ public:
   bool Any() const { return !FList.empty(); }
   // Whether a height above 0 is held.
   bool AnyNonZero() const;
-  // Height-weighted mean index; 0 when the heights sum to 0.
-  double GetMean() const;
   void Clear() { FList.clear(); }
   // Copies the heights of AList in order; the first index stays as it was.
   void Assign(const TBinList& AList) { FList = AList.FList; }

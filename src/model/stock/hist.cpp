@@ -134,16 +134,21 @@ void THist::Changed() {
   Notify();
 }
 
-double THist::MeanWithoutCarry() const {
-  double sum = 0;
-  double moment = 0;
+THist::TSums THist::Sums() const {
+  TSums sums;
   const std::vector<TBin>& items = FBins.Items();
   for (size_t k = 0; k < items.size(); ++k) {
-    sum += items[k].FHeight;
-    moment += (static_cast<double>(FBins.GetStart()) + static_cast<double>(k)) * items[k].FHeight;
+    sums.Height += items[k].FHeight;
+    sums.Moment += (static_cast<double>(FBins.GetStart()) + static_cast<double>(k)) * items[k].FHeight;
   }
-  if (sum == 0) return 0;
-  return ((sum > 0 ? moment / sum : 0.0) + Half()) * FUnitsPerBin;
+  return sums;
+}
+
+double THist::MeanWithoutCarry() const { return MeanWithoutCarry(Sums()); }
+
+double THist::MeanWithoutCarry(const TSums& ASums) const {
+  if (ASums.Height == 0) return 0;
+  return ((ASums.Height > 0 ? ASums.Moment / ASums.Height : 0.0) + Half()) * FUnitsPerBin;
 }
 
 float THist::MeanFrom(double AMeanWithoutCarry) const {
@@ -219,11 +224,14 @@ void THist::SetCount(float AValue) {
   Changed();
 }
 
-float THist::GetVariance() const {
-  const double count = FBins.GetTotalHeight();
+float THist::GetVariance() const { return VarianceFrom(Sums()); }
+
+float THist::VarianceFrom(const TSums& ASums) const {
+  // The count in single precision, as GetCount gives it.
+  const double count = static_cast<float>(ASums.Height);
   if (count == 0) return 0;
   // Bin positions less the mean: the carry and the half bin cancel.
-  const double d = FBins.GetMean();
+  const double d = ASums.Height > 0 ? ASums.Moment / ASums.Height : 0;
   double sum = 0;
   const std::vector<TBin>& items = FBins.Items();
   for (size_t k = 0; k < items.size(); ++k) {
@@ -233,14 +241,17 @@ float THist::GetVariance() const {
   return static_cast<float>(sum / count);
 }
 
-float THist::GetStDev() const {
-  const float variance = GetVariance();
+float THist::GetStDev() const { return StDevFrom(Sums()); }
+
+float THist::StDevFrom(const TSums& ASums) const {
+  const float variance = VarianceFrom(ASums);
   return variance >= 0 ? static_cast<float>(std::sqrt(static_cast<double>(variance))) : 0.0f;
 }
 
 float THist::GetCV() const {
-  const float mean = GetMean();
-  return mean > 0 ? static_cast<float>(static_cast<double>(GetStDev()) / mean) : 0.0f;
+  const TSums sums = Sums();
+  const float mean = MeanFrom(MeanWithoutCarry(sums));
+  return mean > 0 ? static_cast<float>(static_cast<double>(StDevFrom(sums)) / mean) : 0.0f;
 }
 
 float THist::GetMinimum() const {

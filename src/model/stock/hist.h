@@ -149,7 +149,17 @@ private:
   void Notify() const;
   // The bin position's offset within the bin: 0.5 when not centred, 0 when centred.
   double Half() const { return FCenterBin ? 0.0 : 0.5; }
+  // The heights summed in bin order, and their moment about index 0 (each height times its index): what the mean,
+  // the count and the spread are taken from, summed once for all three.
+  struct TSums {
+    double Height = 0;
+    double Moment = 0;
+  };
+  TSums Sums() const;
   double MeanWithoutCarry() const;
+  double MeanWithoutCarry(const TSums& ASums) const;
+  float VarianceFrom(const TSums& ASums) const;
+  float StDevFrom(const TSums& ASums) const;
   // The mean from MeanWithoutCarry's value for the bins as they are.
   float MeanFrom(double AMeanWithoutCarry) const;
   void ShiftMean(double AValue);

@@ -332,9 +332,10 @@ void TMob::SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod) {
   const TMobHist& main = ARun.State.GetMain();
   const THerd& young = ARun.State.GetOffspring();
   APeriod.SetUnitIndex(ARun.Unit);
-  APeriod.SetInitialLiveWt(main.GetLiveWt());
+  const float liveWt = main.GetLiveWt();
+  APeriod.SetInitialLiveWt(liveWt);
   APeriod.SetInitialFleeceWt(main.WoolWt);
-  APeriod.SetInitialBodyWt(main.GetBodyWt());
+  APeriod.SetInitialBodyWt(liveWt - main.WoolWt - main.PregWt);
   APeriod.SetInitialStDev(main.GetStDev());
   APeriod.SetInitialNumber(main.GetNumber());
   APeriod.SetInitialOffspring(young.GetNumber(hsAll));
@@ -359,11 +360,12 @@ void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
   SetPeriodOpening(ARun, period);
   TMobHist& main = ARun.State.GetMain();
   const THerd& young = ARun.State.GetOffspring();
+  // The opening has just read the live weight and number of the same stock.
   period.SetStartPregWt(main.PregWt);
-  period.SetStartLiveWt(main.GetLiveWt());
+  period.SetStartLiveWt(period.GetInitialLiveWt());
   period.SetPregPct(FMatings->GetIsPregnantRetro(AStart) ? FMatings->GetPregPctOn1(AStart)
                                                          : ARun.State.GetPreg().Percent());
-  period.SetNumber(main.GetNumber());
+  period.SetNumber(period.GetInitialNumber());
   period.SetNumShed(ARun.State.GetNumShed());
   period.GetOffspringMale().SetNumber(young.GetNumber(hsMale));
   period.GetOffspringMale().SetStartLwt(young.GetLwtMean(hsMale));
