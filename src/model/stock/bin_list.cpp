@@ -35,7 +35,10 @@ void RemoveOrAddOne(std::vector<TBin>& AItems, bool ARemove) {
 // A height the rounding leaves bit for bit: a finite whole number, not -0 (which the carry of 0 makes +0).
 bool HoldsWholeAnimals(const TBin& ABin) {
   const float h = ABin.FHeight;
-  return std::isfinite(h) && std::nearbyint(h) == h && !(h == 0 && std::signbit(h));
+  if (h == 0) return !std::signbit(h);
+  // From 2^23 on every single is whole; below, truncation drops any fraction.
+  if (!(std::fabs(h) < 8388608.0f)) return std::isfinite(h);
+  return static_cast<float>(static_cast<int32_t>(h)) == h;
 }
 
 }  // namespace

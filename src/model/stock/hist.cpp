@@ -248,10 +248,16 @@ float THist::StDevFrom(const TSums& ASums) const {
   return variance >= 0 ? static_cast<float>(std::sqrt(static_cast<double>(variance))) : 0.0f;
 }
 
-float THist::GetCV() const {
+float THist::GetCV() const { return GetSummary().CV; }
+
+THist::TSummary THist::GetSummary() const {
   const TSums sums = Sums();
-  const float mean = MeanFrom(MeanWithoutCarry(sums));
-  return mean > 0 ? static_cast<float>(static_cast<double>(StDevFrom(sums)) / mean) : 0.0f;
+  TSummary summary;
+  summary.Count = static_cast<float>(sums.Height);
+  summary.Mean = MeanFrom(MeanWithoutCarry(sums));
+  summary.StDev = StDevFrom(sums);
+  summary.CV = summary.Mean > 0 ? static_cast<float>(static_cast<double>(summary.StDev) / summary.Mean) : 0.0f;
+  return summary;
 }
 
 float THist::GetMinimum() const {

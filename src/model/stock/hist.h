@@ -72,6 +72,14 @@ public:
   float GetVariance() const;
   float GetStDev() const;
   float GetCV() const;
+  // GetCount, GetMean, GetStDev and GetCV together, the bins summed once.
+  struct TSummary {
+    float Count = 0;
+    float Mean = 0;
+    float StDev = 0;
+    float CV = 0;
+  };
+  TSummary GetSummary() const;
   float GetMinimum() const;
   float GetMaximum() const;
   // Whether a height above 0 is held.

@@ -332,12 +332,12 @@ void TMob::SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod) {
   const TMobHist& main = ARun.State.GetMain();
   const THerd& young = ARun.State.GetOffspring();
   APeriod.SetUnitIndex(ARun.Unit);
-  const float liveWt = main.GetLiveWt();
-  APeriod.SetInitialLiveWt(liveWt);
+  const TMobHist::TSummary adults = main.GetSummary();
+  APeriod.SetInitialLiveWt(adults.LiveWt);
   APeriod.SetInitialFleeceWt(main.WoolWt);
-  APeriod.SetInitialBodyWt(liveWt - main.WoolWt - main.PregWt);
-  APeriod.SetInitialStDev(main.GetStDev());
-  APeriod.SetInitialNumber(main.GetNumber());
+  APeriod.SetInitialBodyWt(adults.LiveWt - main.WoolWt - main.PregWt);
+  APeriod.SetInitialStDev(adults.StDev);
+  APeriod.SetInitialNumber(adults.Number);
   APeriod.SetInitialOffspring(young.GetNumber(hsAll));
   const double start = APeriod.GetStartDate();
   APeriod.GetOffspringMale().SetLWG(FMatings->GetMaleLambLwg(start));
@@ -432,10 +432,11 @@ void FillOpeningEvent(TAcquire& AEvent, TMobState& AState, float AInitialLiveWt)
   const TMobHist& main = AState.GetMain();
   const THerd& young = AState.GetOffspring();
   TAcquireAge& adult = AEvent.GetAdult();
-  adult.SetNumber(main.GetNumber());
+  const TMobHist::TSummary adults = main.GetSummary();
+  adult.SetNumber(adults.Number);
   adult.SetLiveWt(AInitialLiveWt);
   adult.SetWoolWt(main.WoolWt);
-  adult.SetLiveCV(main.GetCV());
+  adult.SetLiveCV(adults.CV);
   AEvent.GetPreg().SetPct(AState.GetPreg().Percent());
   AEvent.GetLact().SetPct(AState.GetLact().Percent());
   TAcquireAge& offspring = AEvent.GetOffspring();
@@ -451,10 +452,11 @@ void TMob::FillMonthFinal(TRunContext& ARun, TMonthFinal& AEvent) {
   const THerd& young = ARun.State.GetOffspring();
   const TLactation& preg = ARun.State.GetPreg();
   TAcquireAge& adult = AEvent.GetAdult();
-  adult.SetNumber(main.GetNumber());
-  adult.SetLiveWt(main.GetLiveWt());
+  const TMobHist::TSummary adults = main.GetSummary();
+  adult.SetNumber(adults.Number);
+  adult.SetLiveWt(adults.LiveWt);
   adult.SetWoolWt(main.WoolWt);
-  adult.SetLiveCV(main.GetCV());
+  adult.SetLiveCV(adults.CV);
   AEvent.GetPreg().SetPct(preg.Percent());
   AEvent.GetLact().SetPct(ARun.State.GetLact().Percent());
   const int32_t counts[TMonthFinal::kCounts] = {young.GetNumber(hsFemale), young.GetNumber(hsMale), preg.GetDries(),
