@@ -105,6 +105,9 @@ struct TMob::TRunContext {
   bool GatherNumbers = false;
   int32_t Unit = 0;
   int32_t WeighAnchor = 0;  // day from which a weighing's correction is spread
+  // kg per head: what the corrections the weighings since WeighAnchor's restocking have just changed add to the
+  // weight of a later weighing on the next pass.
+  double WeighCarried = 0;
   int32_t DragAnchor = 0;   // day from which a dragged opening weight's correction is spread
   TMonthFinal* MonthFinal = nullptr;  // the last event applied, when it closed a month
   TMobPeriod* Period = nullptr;
@@ -549,6 +552,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       auto& acquire = static_cast<TAcquire&>(AEvent);
       if (main.GetNumber() == 0) {
         ARun.WeighAnchor = day;
+        ARun.WeighCarried = 0;
         ARun.DragAnchor = day;
       }
       acquire.GetPreg().DefPct = FMatings->GetPregPctOn(date);
@@ -640,7 +644,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
           if (!weight.GetStalled()) ARun.Stability.GetWeights().MakeUnstable();
           weight.LastDelta = weight.Delta;
         }
-        CorrectForWeighing(weight, ARun.WeighAnchor, day);
+        CorrectForWeighing(weight, ARun.WeighAnchor, day, ARun.WeighCarried);
         ARun.WeighAnchor = day;
         ARun.DragAnchor = day;
       }
@@ -750,7 +754,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
   period.SetPregPct(pct >= 0 ? pct : state.GetPreg().Percent());
 }
 
-void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay) {
+void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay, double& ACarried) {
   const int32_t days = ADay - AFrom;
   if (days <= 0) return;
   // The correction is worked out again on every pass from the one the pass ran with and the miss it left, and held
@@ -758,13 +762,38 @@ void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay) {
   // weight, whatever gains they started from. Stopping as soon as the miss was small enough would leave the gains
   // wherever the corrections had reached, and a run after an edit would settle apart from a fresh run.
   constexpr double kGrid = 65536;  // steps per kg a day
-  const auto corrected =
-      static_cast<float>(std::nearbyint((double{AWeight.Correction} + double{AWeight.Delta} / days) * kGrid) / kGrid);
-  const float step = corrected - (AWeight.CorrectedFrom == AFrom ? AWeight.Correction : 0.0f);
+  const bool sameSpan = AWeight.CorrectedFrom == AFrom;
+  const float ran = sameSpan ? AWeight.Correction : 0.0f;  // the correction this pass ran with
+  // The earlier weighings' moved corrections raise this weighing's weight by what they add over their spans: the
+  // part of the miss they take away is left to them.
+  const double miss = double{AWeight.Delta} - ACarried;
+  const auto onGrid = [&](double APerDay) {
+    return static_cast<float>(std::nearbyint((double{AWeight.Correction} + APerDay) * kGrid) / kGrid);
+  };
+  float corrected = onGrid(miss / days);
+  // Where the feed holds the gains back, a kilogram a day more meets less than its kilograms: the response the last
+  // two passes showed scales the step, so the passes reach the grid point in fewer steps. The point they stop at is
+  // the one the plain step stops at, as a correction the plain step keeps is kept.
+  if (corrected != AWeight.Correction && sameSpan && AWeight.HasPrevious && ACarried == 0 &&
+      AWeight.PreviousCarried == 0 && AWeight.PreviousCorrection != ran) {
+    const double response = (double{AWeight.PreviousDelta} - AWeight.Delta) /
+                            ((double{ran} - AWeight.PreviousCorrection) * days);
+    if (response > 0.5 && response < 2) {
+      const float scaled = onGrid(miss / days / response);
+      if (scaled != AWeight.Correction) corrected = scaled;
+    }
+  }
+  const float step = corrected - ran;
   if (step != 0) {
     FBWG->AddBetween(AFrom, ADay, step);
     FBWGStore->AddBetween(AFrom, ADay, step);
   }
+  // A pass that ran without any correction of this weighing gives a point of the same span too.
+  AWeight.HasPrevious = sameSpan || AWeight.CorrectedFrom == 0;
+  AWeight.PreviousCorrection = ran;
+  AWeight.PreviousDelta = AWeight.Delta;
+  AWeight.PreviousCarried = static_cast<float>(ACarried);
+  ACarried += double{step} * days;
   AWeight.Correction = corrected;
   AWeight.CorrectedFrom = AFrom;
 }
@@ -775,6 +804,7 @@ void TMob::StartWeighingCorrections() {
       auto& weight = static_cast<TWeight&>(*event);
       weight.Correction = 0;
       weight.CorrectedFrom = 0;
+      weight.HasPrevious = false;
     }
 }
 
