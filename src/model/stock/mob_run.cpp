@@ -394,11 +394,12 @@ void TMob::CutPeriod(TRunContext& ARun, int32_t ADay) {
   if (ARun.Constrain && period.ConstrainLWG(FEstablishingDefaultLwg))
     FBWG->SetDailyBetween(start, ADay - 1, period.GetBodyWtGain());
   // The period's end values go back into the state before the event: live weight, young, conceptus, wool.
-  main.SetLiveWt(period.GetEndLiveWt());
+  const TMobPeriod::TEndWeights end = period.GetEndWeights();
+  main.SetLiveWt(end.LiveWt);
   young.SetLwtMean(hsFemale, period.GetOffspringFemale().GetEndLwt());
   young.SetLwtMean(hsMale, period.GetOffspringMale().GetEndLwt());
   main.PregWt = period.GetEndPregWt();
-  main.WoolWt = period.GetEndFleeceWt();
+  main.WoolWt = end.FleeceWt;
 
   TMobPeriod& next = ARun.List.Add();
   ARun.Period = &next;
@@ -420,9 +421,10 @@ void TMob::ClosePeriod(TRunContext& ARun) {
   period.SetEndPregWt(main.PregWt);
   if (ARun.Constrain && period.ConstrainLWG(FEstablishingDefaultLwg))
     FBWG->SetDailyBetween(start, last, period.GetBodyWtGain());
-  main.SetLiveWt(period.GetEndLiveWt());
+  const TMobPeriod::TEndWeights end = period.GetEndWeights();
+  main.SetLiveWt(end.LiveWt);
   main.PregWt = period.GetEndPregWt();
-  main.WoolWt = period.GetEndFleeceWt();
+  main.WoolWt = end.FleeceWt;
   young.SetLwtMean(hsMale, period.GetOffspringMale().GetEndLwt());
   young.SetLwtMean(hsFemale, period.GetOffspringFemale().GetEndLwt());
 }
