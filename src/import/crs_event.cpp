@@ -8,7 +8,7 @@ TCRSEvent::TCRSEvent(TUndoObject* AParent)
 
 TCRSEvent::~TCRSEvent() = default;
 
-bool TCRSEvent::GetAny() const { return !FID->GetValue().empty(); }
+bool TCRSEvent::GetAny() const { return !FID->GetBytes().empty(); }
 
 void TCRSEvent::Clear() {
   FID->SetValue("");

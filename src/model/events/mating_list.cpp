@@ -147,10 +147,17 @@ void TMatingList::FixTailingDates() {
 // Apparent matings.
 
 void TMatingList::UpdateApparent() {
-  FApparent.UnmarkAll();
   TMobOwnerQuery* mob = GetMob();
+  const bool chained = mob && GetLongTerm();
+  // Most mobs mate nothing: with no mating of its own to show, none of a mob it ages from and none shown, the
+  // apparent list stays empty.
+  if (FApparent.Count() == 0 && !chained) {
+    const TMatingList* own = mob ? mob->GetMatings() : nullptr;
+    if (!own || own->GetCount() == 0) return;
+  }
+  FApparent.UnmarkAll();
   TMobOwnerQuery* sources[3] = {nullptr, nullptr, mob};
-  if (mob && GetLongTerm()) {
+  if (chained) {
     // A mob that opens aged carries the matings of the mob it ages out of, and that mob those of its own.
     const auto predecessor = [](TMobOwnerQuery* AMob) -> TMobOwnerQuery* {
       return AMob && AMob->GetOtherMob() && AMob->GetOpenState() == 0 ? AMob->GetOtherMob() : nullptr;

@@ -297,7 +297,7 @@ void TMobEvent::SetIsCurrent(bool AValue) {
 }
 
 int TMobEvent::GetSortOrder1() const {
-  return (!EmptyText().Read(FPAMID).GetValue().empty() || GetHasCRS()) ? 1000 : GetSortOrder();
+  return (!EmptyText().Read(FPAMID).GetBytes().empty() || GetHasCRS()) ? 1000 : GetSortOrder();
 }
 
 bool TMobEvent::GetCanSortBack() const {

@@ -44,6 +44,12 @@ public:
   // per day, on a grid of 1/65536 kg (TMob::CorrectForWeighing); written by the run, 0 before a cluster run.
   float Correction = 0;
   int32_t CorrectedFrom = 0;
+  // The pass before's correction, miss and the earlier weighings' carried weight (kg per head), for the response of
+  // the miss to the correction; HasPrevious when they are of the same span. Written by the run.
+  bool HasPrevious = false;
+  float PreviousCorrection = 0;
+  float PreviousDelta = 0;
+  float PreviousCarried = 0;
 
   bool GetAny() const override { return true; }
   std::string GetCaption() const override { return "Weigh"; }

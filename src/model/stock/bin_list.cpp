@@ -1,6 +1,7 @@
 #include "model/stock/bin_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/number_format.h"
 #include "common/random_generator.h"
@@ -31,9 +32,20 @@ void RemoveOrAddOne(std::vector<TBin>& AItems, bool ARemove) {
   }
 }
 
+// A height the rounding leaves bit for bit: a finite whole number, not -0 (which the carry of 0 makes +0).
+bool HoldsWholeAnimals(const TBin& ABin) {
+  const float h = ABin.FHeight;
+  if (h == 0) return !std::signbit(h);
+  // From 2^23 on every single is whole; below, truncation drops any fraction.
+  if (!(std::fabs(h) < 8388608.0f)) return std::isfinite(h);
+  return static_cast<float>(static_cast<int32_t>(h)) == h;
+}
+
 }  // namespace
 
-void RoundToWholeAnimals(std::vector<TBin>& AItems) {
+bool RoundToWholeAnimals(std::vector<TBin>& AItems) {
+  // A distribution rounded before (most are: each change step rounds) carries no error and keeps its total.
+  if (std::all_of(AItems.begin(), AItems.end(), HoldsWholeAnimals)) return false;
   const double before = RoundedTotal(AItems);
   double carried = 0;
   for (TBin& bin : AItems) {
@@ -42,10 +54,11 @@ void RoundToWholeAnimals(std::vector<TBin>& AItems) {
     carried = v - bin.FHeight;
   }
   double n = RoundedTotal(AItems) - before;
-  if (n == 0) return;
+  if (n == 0) return true;
   const TRandomSeedGuard seed(WholeAnimalSeed);
   for (; n > 0; --n) RemoveOrAddOne(AItems, true);
   for (; n < 0; ++n) RemoveOrAddOne(AItems, false);
+  return true;
 }
 
 float TBinList::GetByIndex(int32_t AIndex) const {
@@ -121,16 +134,6 @@ int TBinList::GetNonZeroBinCount() const {
 
 bool TBinList::AnyNonZero() const {
   return std::any_of(FList.begin(), FList.end(), [](const TBin& b) { return b.FHeight > 0; });
-}
-
-double TBinList::GetMean() const {
-  double sum = 0;
-  double moment = 0;
-  for (size_t k = 0; k < FList.size(); ++k) {
-    sum += FList[k].FHeight;
-    moment += (static_cast<double>(FStart) + static_cast<double>(k)) * FList[k].FHeight;
-  }
-  return sum > 0 ? moment / sum : 0;
 }
 
 void TBinList::SetRun(int32_t AStart, std::vector<TBin> AHeights) {

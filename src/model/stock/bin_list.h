@@ -28,8 +28,6 @@ public:
   bool Any() const { return !FList.empty(); }
   // Whether a height above 0 is held.
   bool AnyNonZero() const;
-  // Height-weighted mean index; 0 when the heights sum to 0.
-  double GetMean() const;
   void Clear() { FList.clear(); }
   // Copies the heights of AList in order; the first index stays as it was.
   void Assign(const TBinList& AList) { FList = AList.FList; }
@@ -55,5 +53,6 @@ private:
 // from the bin before is rounded (halves to even) and leaves its own error to the next. The rounded total is then
 // brought back to the total before rounding (itself rounded) by taking single animals off, or adding them to, bins
 // drawn with the fixed seed 31101963, each animal equally likely, so that the same heights always round alike; the
-// program-wide generator is put back afterwards. Bins missing from AItems count as empty: they change nothing.
-void RoundToWholeAnimals(std::vector<TBin>& AItems);
+// program-wide generator is put back afterwards. Bins missing from AItems count as empty: they change nothing. False
+// when every height was a whole number already, which the rounding leaves as it is.
+bool RoundToWholeAnimals(std::vector<TBin>& AItems);

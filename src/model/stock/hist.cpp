@@ -125,31 +125,42 @@ void THist::Changed() {
     Notify();
     return;
   }
-  const double mean = GetMean();
-  RoundToWholeAnimals(FBins.Items());
-  TrimEnds(FBins);
-  if (!FDontSetMean) ShiftMean(mean);
+  const double unrounded = MeanWithoutCarry();
+  const double mean = MeanFrom(unrounded);
+  // Bins that were whole already stay as they were, trimmed, with the same mean.
+  const bool rounded = RoundToWholeAnimals(FBins.Items());
+  if (rounded) TrimEnds(FBins);
+  if (!FDontSetMean) ShiftMeanFrom(mean, rounded ? MeanWithoutCarry() : unrounded);
   Notify();
 }
 
-double THist::MeanWithoutCarry() const {
-  double sum = 0;
-  double moment = 0;
+THist::TSums THist::Sums() const {
+  TSums sums;
   const std::vector<TBin>& items = FBins.Items();
   for (size_t k = 0; k < items.size(); ++k) {
-    sum += items[k].FHeight;
-    moment += (static_cast<double>(FBins.GetStart()) + static_cast<double>(k)) * items[k].FHeight;
+    sums.Height += items[k].FHeight;
+    sums.Moment += (static_cast<double>(FBins.GetStart()) + static_cast<double>(k)) * items[k].FHeight;
   }
-  if (sum == 0) return 0;
-  return ((sum > 0 ? moment / sum : 0.0) + Half()) * FUnitsPerBin;
+  return sums;
 }
 
-float THist::GetMean() const {
-  return static_cast<float>(MeanWithoutCarry() + static_cast<double>(FCarry) * FUnitsPerBin);
+double THist::MeanWithoutCarry() const { return MeanWithoutCarry(Sums()); }
+
+double THist::MeanWithoutCarry(const TSums& ASums) const {
+  if (ASums.Height == 0) return 0;
+  return ((ASums.Height > 0 ? ASums.Moment / ASums.Height : 0.0) + Half()) * FUnitsPerBin;
 }
 
-void THist::ShiftMean(double AValue) {
-  const float carry = static_cast<float>((AValue - MeanWithoutCarry()) / FUnitsPerBin);
+float THist::MeanFrom(double AMeanWithoutCarry) const {
+  return static_cast<float>(AMeanWithoutCarry + static_cast<double>(FCarry) * FUnitsPerBin);
+}
+
+float THist::GetMean() const { return MeanFrom(MeanWithoutCarry()); }
+
+void THist::ShiftMean(double AValue) { ShiftMeanFrom(AValue, MeanWithoutCarry()); }
+
+void THist::ShiftMeanFrom(double AValue, double AMeanWithoutCarry) {
+  const float carry = static_cast<float>((AValue - AMeanWithoutCarry) / FUnitsPerBin);
   FCarry = carry;
   if (!std::isfinite(carry)) return;
   double shift = 0;
@@ -213,11 +224,14 @@ void THist::SetCount(float AValue) {
   Changed();
 }
 
-float THist::GetVariance() const {
-  const double count = FBins.GetTotalHeight();
+float THist::GetVariance() const { return VarianceFrom(Sums()); }
+
+float THist::VarianceFrom(const TSums& ASums) const {
+  // The count in single precision, as GetCount gives it.
+  const double count = static_cast<float>(ASums.Height);
   if (count == 0) return 0;
   // Bin positions less the mean: the carry and the half bin cancel.
-  const double d = FBins.GetMean();
+  const double d = ASums.Height > 0 ? ASums.Moment / ASums.Height : 0;
   double sum = 0;
   const std::vector<TBin>& items = FBins.Items();
   for (size_t k = 0; k < items.size(); ++k) {
@@ -227,14 +241,23 @@ float THist::GetVariance() const {
   return static_cast<float>(sum / count);
 }
 
-float THist::GetStDev() const {
-  const float variance = GetVariance();
+float THist::GetStDev() const { return StDevFrom(Sums()); }
+
+float THist::StDevFrom(const TSums& ASums) const {
+  const float variance = VarianceFrom(ASums);
   return variance >= 0 ? static_cast<float>(std::sqrt(static_cast<double>(variance))) : 0.0f;
 }
 
-float THist::GetCV() const {
-  const float mean = GetMean();
-  return mean > 0 ? static_cast<float>(static_cast<double>(GetStDev()) / mean) : 0.0f;
+float THist::GetCV() const { return GetSummary().CV; }
+
+THist::TSummary THist::GetSummary() const {
+  const TSums sums = Sums();
+  TSummary summary;
+  summary.Count = static_cast<float>(sums.Height);
+  summary.Mean = MeanFrom(MeanWithoutCarry(sums));
+  summary.StDev = StDevFrom(sums);
+  summary.CV = summary.Mean > 0 ? static_cast<float>(static_cast<double>(summary.StDev) / summary.Mean) : 0.0f;
+  return summary;
 }
 
 float THist::GetMinimum() const {
@@ -268,6 +291,17 @@ void THist::Assign(const THist& AHist) {
   FBins = AHist.FBins;
   FCarry = AHist.FCarry;
   Changed();
+}
+
+void THist::CopyAsIs(const THist& AHist) {
+  if (&AHist == this) return;
+  SetOnChange(nullptr);
+  FUnitsPerBin = AHist.FUnitsPerBin;
+  SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  FDiscrete = AHist.FDiscrete;
+  FCenterBin = AHist.FCenterBin;
+  FBins = AHist.FBins;
+  FCarry = AHist.FCarry;
 }
 
 void THist::AssignData(const THist& AHist) {

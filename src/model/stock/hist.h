@@ -72,6 +72,14 @@ public:
   float GetVariance() const;
   float GetStDev() const;
   float GetCV() const;
+  // GetCount, GetMean, GetStDev and GetCV together, the bins summed once.
+  struct TSummary {
+    float Count = 0;
+    float Mean = 0;
+    float StDev = 0;
+    float CV = 0;
+  };
+  TSummary GetSummary() const;
   float GetMinimum() const;
   float GetMaximum() const;
   // Whether a height above 0 is held.
@@ -80,6 +88,9 @@ public:
   // Carry 0, no bins; notifies, no change step.
   void Clear();
   void Assign(const THist& AHist);
+  // A copy of AHist as it stands, carry and labels included, without the change step; no notice, and no change
+  // event is kept.
+  void CopyAsIs(const THist& AHist);
   void AssignData(const THist& AHist);
   void SetNormal(float AMean, float AStDev, float ANum);
   void AddNormal(float AMean, float AStDev, float ANum);
@@ -146,8 +157,22 @@ private:
   void Notify() const;
   // The bin position's offset within the bin: 0.5 when not centred, 0 when centred.
   double Half() const { return FCenterBin ? 0.0 : 0.5; }
+  // The heights summed in bin order, and their moment about index 0 (each height times its index): what the mean,
+  // the count and the spread are taken from, summed once for all three.
+  struct TSums {
+    double Height = 0;
+    double Moment = 0;
+  };
+  TSums Sums() const;
   double MeanWithoutCarry() const;
+  double MeanWithoutCarry(const TSums& ASums) const;
+  float VarianceFrom(const TSums& ASums) const;
+  float StDevFrom(const TSums& ASums) const;
+  // The mean from MeanWithoutCarry's value for the bins as they are.
+  float MeanFrom(double AMeanWithoutCarry) const;
   void ShiftMean(double AValue);
+  // ShiftMean with MeanWithoutCarry's value for the bins as they are.
+  void ShiftMeanFrom(double AValue, double AMeanWithoutCarry);
   // The start both drafts share: false (nothing sold, AHSold cleared) when AKeep covers ANum; otherwise AHSold, if
   // given, starts as a silent copy of this distribution, from which the draft's remainder is later subtracted.
   bool StartDraft(float ANum, float AKeep, float& ASold, THist* AHSold) const;

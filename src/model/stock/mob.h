@@ -629,9 +629,11 @@ private:
   void RunOpening(TRunContext& ARun);
   void RunMonth(TRunContext& ARun, const TMonth& AMonth);
   void RunEnd(TRunContext& ARun);
-  // The gains from the run's weighing anchor to ADay moved to meet AWeight's weight (see TWeight::Correction), in the
-  // table run and in the table the next pass starts from.
-  void CorrectForWeighing(TRunContext& ARun, TWeight& AWeight, int32_t ADay);
+  // The gains over AFrom..ADay moved to meet AWeight's weight (see TWeight::Correction), in the table run and in the
+  // table the next pass starts from.
+  // ACarried (kg per head) is what the corrections of the run's earlier weighings will add by ADay; this one's
+  // moved correction is added to it.
+  void CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay, double& ACarried);
   // Every weighing's correction back to none, as the run starts from a table without them.
   void StartWeighingCorrections();
   void OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd);

@@ -32,6 +32,11 @@ void TMobHist::SetLiveWt(float AValue) {
 }
 
 float TMobHist::GetCV() const { return FHist->GetCV(); }
+
+TMobHist::TSummary TMobHist::GetSummary() const {
+  const THist::TSummary hist = FHist->GetSummary();
+  return {RoundToInt32(hist.Count), hist.Mean, hist.StDev, hist.CV};
+}
 float TMobHist::GetStDev() const { return FHist->GetStDev(); }
 
 void TMobHist::Clear() {

@@ -32,6 +32,14 @@ public:
   float GetCV() const;
   float GetStDev() const;
   bool GetAny() const { return GetNumber() > 0; }
+  // GetNumber, GetLiveWt, GetStDev and GetCV together, the distribution summed once.
+  struct TSummary {
+    int32_t Number = 0;
+    float LiveWt = 0;
+    float StDev = 0;
+    float CV = 0;
+  };
+  TSummary GetSummary() const;
 
   // An empty distribution, no wool and no conceptus.
   void Clear();

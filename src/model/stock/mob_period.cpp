@@ -195,9 +195,13 @@ float TMobPeriod::GetStartBodyWt() const {
   return Single(static_cast<double>(FStartLiveWt) - FStartFleeceWt - FStartPregWt);
 }
 
-float TMobPeriod::GetEndLiveWt() const {
-  if (!GetAny()) return 0;
-  return Single(static_cast<double>(GetEndBodyWt()) + GetEndFleeceWt() + FEndPregWt);
+float TMobPeriod::GetEndLiveWt() const { return GetEndWeights().LiveWt; }
+
+TMobPeriod::TEndWeights TMobPeriod::GetEndWeights() const {
+  if (!GetAny()) return {0, GetEndFleeceWt()};
+  const float body = GetEndBodyWt();
+  const float fleece = GetEndFleeceWt();
+  return {Single(static_cast<double>(body) + fleece + FEndPregWt), fleece};
 }
 
 float TMobPeriod::GetStartPregBodyWt() const {

@@ -226,6 +226,12 @@ public:
   bool GetAny() const { return FNumber > 0; }
   float GetStartBodyWt() const;
   float GetEndLiveWt() const;
+  // GetEndLiveWt and GetEndFleeceWt together, the fleece grown once.
+  struct TEndWeights {
+    float LiveWt = 0;
+    float FleeceWt = 0;
+  };
+  TEndWeights GetEndWeights() const;
   float GetStartPregBodyWt() const;
   float GetEndPregBodyWt() const;
   float GetMeanBodyWt() const;

@@ -105,9 +105,9 @@ struct TMob::TRunContext {
   bool GatherNumbers = false;
   int32_t Unit = 0;
   int32_t WeighAnchor = 0;  // day from which a weighing's correction is spread
-  // kg by which the corrections this run made move the weights after them on the next run: a later weighing's miss
-  // less this is what its own correction must still meet
-  double WeighShift = 0;
+  // kg per head: what the corrections the weighings since WeighAnchor's restocking have just changed add to the
+  // weight of a later weighing on the next pass.
+  double WeighCarried = 0;
   int32_t DragAnchor = 0;   // day from which a dragged opening weight's correction is spread
   TMonthFinal* MonthFinal = nullptr;  // the last event applied, when it closed a month
   TMobPeriod* Period = nullptr;
@@ -335,11 +335,12 @@ void TMob::SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod) {
   const TMobHist& main = ARun.State.GetMain();
   const THerd& young = ARun.State.GetOffspring();
   APeriod.SetUnitIndex(ARun.Unit);
-  APeriod.SetInitialLiveWt(main.GetLiveWt());
+  const TMobHist::TSummary adults = main.GetSummary();
+  APeriod.SetInitialLiveWt(adults.LiveWt);
   APeriod.SetInitialFleeceWt(main.WoolWt);
-  APeriod.SetInitialBodyWt(main.GetBodyWt());
-  APeriod.SetInitialStDev(main.GetStDev());
-  APeriod.SetInitialNumber(main.GetNumber());
+  APeriod.SetInitialBodyWt(adults.LiveWt - main.WoolWt - main.PregWt);
+  APeriod.SetInitialStDev(adults.StDev);
+  APeriod.SetInitialNumber(adults.Number);
   APeriod.SetInitialOffspring(young.GetNumber(hsAll));
   const double start = APeriod.GetStartDate();
   APeriod.GetOffspringMale().SetLWG(FMatings->GetMaleLambLwg(start));
@@ -362,11 +363,12 @@ void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
   SetPeriodOpening(ARun, period);
   TMobHist& main = ARun.State.GetMain();
   const THerd& young = ARun.State.GetOffspring();
+  // The opening has just read the live weight and number of the same stock.
   period.SetStartPregWt(main.PregWt);
-  period.SetStartLiveWt(main.GetLiveWt());
+  period.SetStartLiveWt(period.GetInitialLiveWt());
   period.SetPregPct(FMatings->GetIsPregnantRetro(AStart) ? FMatings->GetPregPctOn1(AStart)
                                                          : ARun.State.GetPreg().Percent());
-  period.SetNumber(main.GetNumber());
+  period.SetNumber(period.GetInitialNumber());
   period.SetNumShed(ARun.State.GetNumShed());
   period.GetOffspringMale().SetNumber(young.GetNumber(hsMale));
   period.GetOffspringMale().SetStartLwt(young.GetLwtMean(hsMale));
@@ -392,11 +394,12 @@ void TMob::CutPeriod(TRunContext& ARun, int32_t ADay) {
   if (ARun.Constrain && period.ConstrainLWG(FEstablishingDefaultLwg))
     FBWG->SetDailyBetween(start, ADay - 1, period.GetBodyWtGain());
   // The period's end values go back into the state before the event: live weight, young, conceptus, wool.
-  main.SetLiveWt(period.GetEndLiveWt());
+  const TMobPeriod::TEndWeights end = period.GetEndWeights();
+  main.SetLiveWt(end.LiveWt);
   young.SetLwtMean(hsFemale, period.GetOffspringFemale().GetEndLwt());
   young.SetLwtMean(hsMale, period.GetOffspringMale().GetEndLwt());
   main.PregWt = period.GetEndPregWt();
-  main.WoolWt = period.GetEndFleeceWt();
+  main.WoolWt = end.FleeceWt;
 
   TMobPeriod& next = ARun.List.Add();
   ARun.Period = &next;
@@ -418,9 +421,10 @@ void TMob::ClosePeriod(TRunContext& ARun) {
   period.SetEndPregWt(main.PregWt);
   if (ARun.Constrain && period.ConstrainLWG(FEstablishingDefaultLwg))
     FBWG->SetDailyBetween(start, last, period.GetBodyWtGain());
-  main.SetLiveWt(period.GetEndLiveWt());
+  const TMobPeriod::TEndWeights end = period.GetEndWeights();
+  main.SetLiveWt(end.LiveWt);
   main.PregWt = period.GetEndPregWt();
-  main.WoolWt = period.GetEndFleeceWt();
+  main.WoolWt = end.FleeceWt;
   young.SetLwtMean(hsMale, period.GetOffspringMale().GetEndLwt());
   young.SetLwtMean(hsFemale, period.GetOffspringFemale().GetEndLwt());
 }
@@ -433,10 +437,11 @@ void FillOpeningEvent(TAcquire& AEvent, TMobState& AState, float AInitialLiveWt)
   const TMobHist& main = AState.GetMain();
   const THerd& young = AState.GetOffspring();
   TAcquireAge& adult = AEvent.GetAdult();
-  adult.SetNumber(main.GetNumber());
+  const TMobHist::TSummary adults = main.GetSummary();
+  adult.SetNumber(adults.Number);
   adult.SetLiveWt(AInitialLiveWt);
   adult.SetWoolWt(main.WoolWt);
-  adult.SetLiveCV(main.GetCV());
+  adult.SetLiveCV(adults.CV);
   AEvent.GetPreg().SetPct(AState.GetPreg().Percent());
   AEvent.GetLact().SetPct(AState.GetLact().Percent());
   TAcquireAge& offspring = AEvent.GetOffspring();
@@ -452,10 +457,11 @@ void TMob::FillMonthFinal(TRunContext& ARun, TMonthFinal& AEvent) {
   const THerd& young = ARun.State.GetOffspring();
   const TLactation& preg = ARun.State.GetPreg();
   TAcquireAge& adult = AEvent.GetAdult();
-  adult.SetNumber(main.GetNumber());
-  adult.SetLiveWt(main.GetLiveWt());
+  const TMobHist::TSummary adults = main.GetSummary();
+  adult.SetNumber(adults.Number);
+  adult.SetLiveWt(adults.LiveWt);
   adult.SetWoolWt(main.WoolWt);
-  adult.SetLiveCV(main.GetCV());
+  adult.SetLiveCV(adults.CV);
   AEvent.GetPreg().SetPct(preg.Percent());
   AEvent.GetLact().SetPct(ARun.State.GetLact().Percent());
   const int32_t counts[TMonthFinal::kCounts] = {young.GetNumber(hsFemale), young.GetNumber(hsMale), preg.GetDries(),
@@ -548,7 +554,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       auto& acquire = static_cast<TAcquire&>(AEvent);
       if (main.GetNumber() == 0) {
         ARun.WeighAnchor = day;
-        ARun.WeighShift = 0;
+        ARun.WeighCarried = 0;
         ARun.DragAnchor = day;
       }
       acquire.GetPreg().DefPct = FMatings->GetPregPctOn(date);
@@ -640,7 +646,7 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
           if (!weight.GetStalled()) ARun.Stability.GetWeights().MakeUnstable();
           weight.LastDelta = weight.Delta;
         }
-        CorrectForWeighing(ARun, weight, day);
+        CorrectForWeighing(weight, ARun.WeighAnchor, day, ARun.WeighCarried);
         ARun.WeighAnchor = day;
         ARun.DragAnchor = day;
       }
@@ -731,7 +737,11 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
       break;
   }
 
-  state.SavePostEventData(AEvent);
+  // The month and part-month openings and closings only read the stock.
+  if (type == etMonthInitial || type == etSubMonthInitial || type == etMonthFinal || type == etSubMonthFinal)
+    state.SaveUnchangedPostEventData(AEvent);
+  else
+    state.SavePostEventData(AEvent);
   if (FSpecies != spSheep) main.WoolWt = 0;
   period.SetStartPregWt(main.PregWt);
   period.SetStartLiveWt(main.GetLiveWt());
@@ -746,9 +756,8 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
   period.SetPregPct(pct >= 0 ? pct : state.GetPreg().Percent());
 }
 
-void TMob::CorrectForWeighing(TRunContext& ARun, TWeight& AWeight, int32_t ADay) {
-  const int32_t from = ARun.WeighAnchor;
-  const int32_t days = ADay - from;
+void TMob::CorrectForWeighing(TWeight& AWeight, int32_t AFrom, int32_t ADay, double& ACarried) {
+  const int32_t days = ADay - AFrom;
   if (days <= 0) return;
   // The correction is worked out again on every pass from the one the pass ran with and the miss it left, and held
   // on a grid: the miss is near linear in it, so the passes settle on the grid point nearest the gain that meets the
@@ -762,18 +771,42 @@ void TMob::CorrectForWeighing(TRunContext& ARun, TWeight& AWeight, int32_t ADay)
   // whatever the correction: the correction stops at the widest change of gain the model knows, where the passes
   // settle, instead of growing by the miss on every pass until the cluster's limit.
   constexpr double kGrid = 65536;  // steps per kg a day
+  const bool sameSpan = AWeight.CorrectedFrom == AFrom;
+  const float ran = sameSpan ? AWeight.Correction : 0.0f;  // the correction this pass ran with
+  // The earlier weighings' moved corrections raise this weighing's weight by what they add over their spans: the
+  // part of the miss they take away is left to them.
+  const double miss = double{AWeight.Delta} - ACarried;
   constexpr double kWidest = double{kMaxBwg} - kMinBwg;
-  const double miss = double{AWeight.Delta} - ARun.WeighShift;
-  const auto corrected = static_cast<float>(
-      std::clamp(std::nearbyint((double{AWeight.Correction} + miss / days) * kGrid) / kGrid, -kWidest, kWidest));
-  const float step = corrected - (AWeight.CorrectedFrom == from ? AWeight.Correction : 0.0f);
-  if (step != 0) {
-    FBWG->AddBetween(from, ADay, step);
-    FBWGStore->AddBetween(from, ADay, step);
-    ARun.WeighShift += double{step} * days;
+  const auto onGrid = [&](double APerDay) {
+    return static_cast<float>(
+        std::clamp(std::nearbyint((double{AWeight.Correction} + APerDay) * kGrid) / kGrid, -kWidest, kWidest));
+  };
+  float corrected = onGrid(miss / days);
+  // Where the feed holds the gains back, a kilogram a day more meets less than its kilograms: the response the last
+  // two passes showed scales the step, so the passes reach the grid point in fewer steps. The point they stop at is
+  // the one the plain step stops at, as a correction the plain step keeps is kept.
+  if (corrected != AWeight.Correction && sameSpan && AWeight.HasPrevious && ACarried == 0 &&
+      AWeight.PreviousCarried == 0 && AWeight.PreviousCorrection != ran) {
+    const double response = (double{AWeight.PreviousDelta} - AWeight.Delta) /
+                            ((double{ran} - AWeight.PreviousCorrection) * days);
+    if (response > 0.5 && response < 2) {
+      const float scaled = onGrid(miss / days / response);
+      if (scaled != AWeight.Correction) corrected = scaled;
+    }
   }
+  const float step = corrected - ran;
+  if (step != 0) {
+    FBWG->AddBetween(AFrom, ADay, step);
+    FBWGStore->AddBetween(AFrom, ADay, step);
+  }
+  // A pass that ran without any correction of this weighing gives a point of the same span too.
+  AWeight.HasPrevious = sameSpan || AWeight.CorrectedFrom == 0;
+  AWeight.PreviousCorrection = ran;
+  AWeight.PreviousDelta = AWeight.Delta;
+  AWeight.PreviousCarried = static_cast<float>(ACarried);
+  ACarried += double{step} * days;
   AWeight.Correction = corrected;
-  AWeight.CorrectedFrom = from;
+  AWeight.CorrectedFrom = AFrom;
 }
 
 void TMob::StartWeighingCorrections() {
@@ -782,6 +815,7 @@ void TMob::StartWeighingCorrections() {
       auto& weight = static_cast<TWeight&>(*event);
       weight.Correction = 0;
       weight.CorrectedFrom = 0;
+      weight.HasPrevious = false;
     }
 }
 

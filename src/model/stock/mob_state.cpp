@@ -82,6 +82,15 @@ void TMobState::ShedMoveStock(TShedMove& AEvent) {
 void TMobState::SavePreEventData(TMobEvent& AEvent) { SaveEventData(AEvent, false); }
 void TMobState::SavePostEventData(TMobEvent& AEvent) { SaveEventData(AEvent, true); }
 
+void TMobState::SaveUnchangedPostEventData(TMobEvent& AEvent) {
+  const TMobEventType type = AEvent.GetEventType();
+  if (type == etOnceADay || type == etNewDryOff) return;
+  for (TMobSubEvent* part : {&AEvent.GetMain(), &AEvent.GetLamb()}) {
+    part->GetHistPost().CopyAsIs(part->GetHistPre());
+    part->MeanPost = part->MeanPre;
+  }
+}
+
 void TMobState::SaveEventData(TMobEvent& AEvent, bool APost) {
   const TMobEventType type = AEvent.GetEventType();
   if (type == etOnceADay || type == etNewDryOff) return;

@@ -43,6 +43,9 @@ public:
   // Copy the adults and young into the event's before (after) distributions and means.
   void SavePreEventData(TMobEvent& AEvent);
   void SavePostEventData(TMobEvent& AEvent);
+  // SavePostEventData after an event that left the adults and young as SavePreEventData found them: the after
+  // distributions and means become the before ones, which is what copying the stock again would give.
+  void SaveUnchangedPostEventData(TMobEvent& AEvent);
   // Smooths the adults' distribution and the young's weights (seeded by ADay).
   void Smooth(int32_t ADay);
 
