@@ -1,5 +1,9 @@
 #include "cloud/cloud_data.h"
 
+#include "cloud/cloud_banner.h"
+#include "cloud/cloud_help.h"
+#include "cloud/cloud_update.h"
+
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -58,7 +62,10 @@ TCloudData::TCloudData(TUndoObject* AParent, bool AIsDairy)
       FUserCompany(std::make_unique<TUndoString>(this)),
       FSavedDate(std::make_unique<TUndoDateTime>(this)),
       FHideInactive(std::make_unique<TUndoBoolean>(this)),
-      FIsDairy(AIsDairy) {
+      FIsDairy(AIsDairy),
+      FHelp(std::make_unique<cloud::TCloudHelp>(*FConnect)),
+      FUpdates(std::make_unique<cloud::TCloudUpdate>(*FConnect)),
+      FBanner(std::make_unique<TCloudBanner>(*FConnect)) {
   FRecords->Connect = FConnect.get();
 }
 

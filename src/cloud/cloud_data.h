@@ -9,7 +9,13 @@
 #include "common/persist/undo_date_time.h"
 #include "common/persist/undo_object.h"
 
+namespace cloud {
+class TCloudHelp;
+class TCloudUpdate;
+}  // namespace cloud
+
 class TCloudActivityList;
+class TCloudBanner;
 class TCloudCache;
 class TCloudConnect;
 class TCloudFarm;
@@ -61,6 +67,10 @@ public:
   TCloudRecordList& GetRecords() const { return *FRecords; }
   TCloudFarmList& GetFarms() const { return *FFarms; }
   TCloudPriceList& GetPrices() const { return *FPrices; }
+  // The help sets, the update service and the news banner: made after the other members, never stored.
+  cloud::TCloudHelp& GetHelp() const { return *FHelp; }
+  cloud::TCloudUpdate& GetUpdates() const { return *FUpdates; }
+  TCloudBanner& GetBanner() const { return *FBanner; }
   bool GetIsDairy() const { return FIsDairy; }
 
   std::string GetUserName() const override;
@@ -170,6 +180,9 @@ private:
   bool FSyncInProgress = false;
   bool FReadingIndex = false;
   std::unique_ptr<TCloudSyncProgress> FDialog;
+  std::unique_ptr<cloud::TCloudHelp> FHelp;
+  std::unique_ptr<cloud::TCloudUpdate> FUpdates;
+  std::unique_ptr<TCloudBanner> FBanner;
 
   // The synchronisation's helpers: the next bar position of a counted step; pending window events let through.
   void Advance(int& APosition);
