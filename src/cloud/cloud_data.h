@@ -16,6 +16,8 @@ class TCloudUpdate;
 
 class TCloudActivityList;
 class TCloudBanner;
+class TCloudCoverList;
+class TCloudPaddockList;
 class TCloudCache;
 class TCloudConnect;
 class TCloudFarm;
@@ -67,7 +69,10 @@ public:
   TCloudRecordList& GetRecords() const { return *FRecords; }
   TCloudFarmList& GetFarms() const { return *FFarms; }
   TCloudPriceList& GetPrices() const { return *FPrices; }
-  // The help sets, the update service and the news banner: made after the other members, never stored.
+  // The relayed paddocks and observations, the help sets, the update service and the news banner: made after the
+  // other members, never stored.
+  TCloudPaddockList& GetPaddocks() const { return *FPaddocks; }
+  TCloudCoverList& GetCovers() const { return *FCovers; }
   cloud::TCloudHelp& GetHelp() const { return *FHelp; }
   cloud::TCloudUpdate& GetUpdates() const { return *FUpdates; }
   TCloudBanner& GetBanner() const { return *FBanner; }
@@ -180,6 +185,8 @@ private:
   bool FSyncInProgress = false;
   bool FReadingIndex = false;
   std::unique_ptr<TCloudSyncProgress> FDialog;
+  std::unique_ptr<TCloudPaddockList> FPaddocks;
+  std::unique_ptr<TCloudCoverList> FCovers;
   std::unique_ptr<cloud::TCloudHelp> FHelp;
   std::unique_ptr<cloud::TCloudUpdate> FUpdates;
   std::unique_ptr<TCloudBanner> FBanner;
