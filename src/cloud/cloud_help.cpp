@@ -27,11 +27,6 @@ namespace cloud {
 
 namespace {
 
-int HelpNumber(const std::string& AText) {
-  int32_t value = 0;
-  return TryParseInt32(TrimBlanks(AText), value) ? value : 0;
-}
-
 std::string HelpFolder() { return GetLocalAppFolder() + "/Help"; }
 
 std::vector<uint8_t> HelpFileBytes(const std::string& APath) {
@@ -41,6 +36,11 @@ std::vector<uint8_t> HelpFileBytes(const std::string& APath) {
 }
 
 }  // namespace
+
+int TCloudHelpModule::VersionNumber(const std::string& AText) {
+  int32_t value = 0;
+  return TryParseInt32(TrimBlanks(AText), value) ? value : 0;
+}
 
 std::string TCloudHelpModule::DirName() const {
   std::string name = FIsCloud ? "Cloud" : "Main";
@@ -59,7 +59,7 @@ int TCloudHelpModule::ReadVersionFile(const std::string& AFolder) {
   std::ifstream in(AFolder + "/version.txt", std::ios::binary);
   std::string line;
   if (!in || !std::getline(in, line)) return 0;
-  return HelpNumber(line);
+  return VersionNumber(line);
 }
 
 int TCloudHelpModule::Current() {
@@ -80,7 +80,7 @@ int TCloudHelpModule::Latest() {
         return FConnect.Get1(reply) && FConnect.OK();
       },
       "text/xml");
-  if (ok) FLatest = HelpNumber(reply);
+  if (ok) FLatest = VersionNumber(reply);
   return FLatest;
 }
 

@@ -46,6 +46,8 @@ public:
   static void InstallArchive(const std::string& AZipPath, const std::string& AFolder);
   // "version.txt"'s first line as a decimal integer; 0 when missing, empty or not a number.
   static int ReadVersionFile(const std::string& AFolder);
+  // A version as the service or "version.txt" writes it: a decimal integer, blanks around it ignored; else 0.
+  static int VersionNumber(const std::string& AText);
 
 private:
   TCloudConnect& FConnect;
