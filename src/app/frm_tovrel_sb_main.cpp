@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextCursor>
@@ -33,7 +36,11 @@
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
 #include "app/import/itemimport/frm_import_pvol.h"
+#include "app/online/cloud_start_up.h"
+#include "app/online/cloud_target_picture.h"
 #include "app/online/cloud_update.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "app/indicators/calendar_box.h"
 #include "app/crash_report.h"
 #include "app/indicators/status_box.h"
@@ -543,6 +550,11 @@ void TfrmTovrelSBMain::FormShow() {
   Guarded([&] { schemes.SetCurrentByName(GetPersist().GetAsString(TStockClassSchemeList::kSettingKey)); });
   pnlRight->hide();
   RefreshControls();
+  // The cloud session: the stored sign-in, or offline from the start without one.
+  if (TCloudStartUp* startUp = GetCloudStartUp()) {
+    Guarded([&] { startUp->StartSession(); });
+    RefreshControls();
+  }
   FTimer->SetInterval(kStartTimerDelay);
   FTimer->Start();
 }
@@ -571,8 +583,10 @@ void TfrmTovrelSBMain::FormShowTimer() {
   if (FStartUpWindows) {
     Guarded([&] { CheckForUpdatesAtStartUp(); });
     if (FEnding) return;
-    Guarded([&] { ShowSplashScreen(true); });
   }
+  if (TCloudStartUp* startUp = GetCloudStartUp()) Guarded([&] { startUp->LoadManifest(); });
+  MarkOpenWithTargetDB();
+  if (FStartUpWindows) Guarded([&] { ShowSplashScreen(true); });
   if (FParams->Output() == csNone) {
     const TPersistList& recent = GetPersist().Recent();
     const bool held = FHeldKeys && (FHeldKeys->ShiftHeld() || FHeldKeys->LeftButtonHeld());
@@ -585,6 +599,14 @@ void TfrmTovrelSBMain::FormShowTimer() {
     });
     FarmDataChanged();
   }
+}
+
+void TfrmTovrelSBMain::MarkOpenWithTargetDB() {
+  const TCloudData* cloud = FFarms.GetCloud();
+  const QImage picture = CloudTargetPicture(cloud ? cloud->GetConnect()->GetTargetDB() : 0);
+  if (picture.isNull()) return;
+  Button("btnOpen1")->SetGlyph(picture);
+  Action("itmOpen")->setIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 void TfrmTovrelSBMain::OpenCommandLineFile(const std::string& AFileName) {

@@ -308,6 +308,8 @@ private:
   void BuildMakeUp();
   void FormShow();
   void OpenCommandLineFile(const std::string& AFileName);
+  // The Open button and File > Open... carry the picture of a staging or test database.
+  void MarkOpenWithTargetDB();
   // Runs AWork; an error is logged and shown, and the window goes on.
   void Guarded(const std::function<void()>& AWork);
   void FreeFrame();

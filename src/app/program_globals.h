@@ -62,6 +62,6 @@ private:
   bool FSettingsRefused = false;
 };
 
-// Until a sign-in exists the program's cloud connection works offline from the start: the console run and the
-// windowed start call this right after making the program's globals. No dialog is shown and nothing is logged.
+// The console run's cloud connection works offline from the start: it calls this right after making the program's
+// globals (the windowed start leaves the session to its cloud layer). No dialog is shown and nothing is logged.
 inline void StartCloudOffline() { GetFarmData().GetCloud()->GetConnect()->WorkOffline(); }

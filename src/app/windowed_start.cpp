@@ -14,12 +14,12 @@
 
 #include "app/crash_report.h"
 #include "app/frm_tovrel_sb_main.h"
+#include "app/online/cloud_layer.h"
 #include "app/online/qt_cloud_error_dialog.h"
-#include "app/online/qt_cloud_sync_progress.h"
-#include "cloud/cloud_sync_progress.h"
 #include "cloud/cloud_error_dialog.h"
 #include "app/program_globals.h"
 #include "app/start_up.h"
+#include "model/core/farm_data.h"
 #include "common/app/start_folders.h"
 #include "platform/canvas/system_colors.h"
 #include "common/palette.h"
@@ -157,11 +157,12 @@ struct TWindowedProgram::TImpl {
     // A failed cloud request shows the cloud error dialog; its Exit ends the program as the main window does.
     SetCloudErrorDialog(&CloudErrorDialog);
     SetCloudTerminateRequest([this] { MainWindow->EndProgram(); });
-    // Every synchronisation and download on demand shows its progress over the main window.
-    SetCloudSyncProgressFactory(TQtCloudSyncProgress::Factory(MainWindow.get()));
+    // The cloud layer over the set of open farms: the session's start, the manifest, the survey's connection, the
+    // growth library's link and the synchronisation's progress over the main window.
+    CloudLayer = std::make_unique<TCloudLayer>(GetFarmData(), MainWindow.get());
   }
   ~TImpl() {
-    SetCloudSyncProgressFactory(nullptr);
+    CloudLayer.reset();
     SetCloudTerminateRequest(nullptr);
     SetCloudErrorDialog(nullptr);
     MainWindow.reset();
@@ -200,6 +201,7 @@ struct TWindowedProgram::TImpl {
   TBlockAreaWindow BlockAreaDialog;
   TQtCloudErrorDialog CloudErrorDialog;
   std::unique_ptr<TfrmTovrelSBMain> MainWindow;
+  std::unique_ptr<TCloudLayer> CloudLayer;
 };
 
 TWindowedProgram::TWindowedProgram(TScreen* AScreen) : FImpl(std::make_unique<TImpl>(AScreen)) {}
@@ -244,8 +246,6 @@ int RunWindowed(int& argc, char** argv) {
   TQtMessagePrompt prompt;
   prompt.SetMateNumHandler(AskMateNumberByDialog);
   TProgramGlobals globals(timers, prompt);
-  // Nothing signs in yet: the session works offline from the start, as the caption and the offline strip tell.
-  StartCloudOffline();
   // A setting that cannot be written says so in its own words when it is written.
   CreateStartFolders(GetProductInfo());
   // A second copy may only look at farms, once the user agrees; the name is held while the window runs.

@@ -31,7 +31,8 @@ public:
   bool SaveToCache(TFarm& AFarm, bool AModified) override;
   // Synchronises, finds the model, asks about a read-only copy where the user is an associate or another user holds
   // the lock, downloads the file when needed and reads it into a new farm of AFarms with the lock, prices brought up
-  // to date, read-only where it must be.
+  // to date, read-only where it must be; a monitoring farm opened for editing whose user's import account imports
+  // automatically runs the FarmIQ import in its automatic form.
   TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms) override;
   std::string GetCacheDir() const override;
   int32_t GetModelID(const TFarm& AFarm) const override;

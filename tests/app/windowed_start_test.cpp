@@ -34,6 +34,9 @@
 #include <unistd.h>
 
 #include "app/frm_tovrel_sb_main.h"
+#include "app/online/cloud_layer.h"
+#include "app/online/cloud_start_up.h"
+#include "app/online/survey_connect.h"
 #include "common/app/product_info.h"
 #include "common/app/start_folders.h"
 #include "common/app/tovrel_persist.h"
@@ -44,6 +47,7 @@
 #include "support/qt/widget_grab.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/land/pasture_library.h"
 #include "support/fake_clock.h"
 #include "support/farm_set_env.h"
 #include "support/hill_farm.h"
@@ -73,6 +77,28 @@ TEST(WindowedStart, TheProgramStartsOfflineWithoutADialogOrALogLine) {
   EXPECT_EQ(FarmCloudSuffix(), " (Offline)");
   EXPECT_TRUE(dialog.Shown.empty());
   EXPECT_EQ(env.Set().GetAppLog().GetRecentLogItem(1), "");
+}
+
+// The windowed start makes the cloud layer over the set of open farms once the main window exists; without a stored
+// sign-in its first showing works offline.
+TEST(WindowedStart, TheProgramMakesItsCloudLayerAndTakesItAwayAgain) {
+  TFarmSetEnv env;
+  TFakeCloudErrorDialog dialog;
+  TFakeScreen screen(1920, 1080);
+  {
+    TWindowedProgram program(&screen);
+    EXPECT_NE(dynamic_cast<TCloudLayer*>(GetCloudStartUp()), nullptr);
+    EXPECT_NE(GetSurveyConnect(), nullptr);
+    EXPECT_NE(env.Set().GetPastureLibrary().GetCloud(), nullptr);
+    EXPECT_EQ(GetFarmCloudLink(), nullptr);
+    EXPECT_FALSE(FarmCloudOffline());
+    GetCloudStartUp()->StartSession();
+    EXPECT_TRUE(FarmCloudOffline());
+  }
+  EXPECT_EQ(GetCloudStartUp(), nullptr);
+  EXPECT_EQ(GetSurveyConnect(), nullptr);
+  EXPECT_EQ(env.Set().GetPastureLibrary().GetCloud(), nullptr);
+  EXPECT_TRUE(dialog.Shown.empty());
 }
 
 TEST(WindowedStart, MainWindowPlacedThemedAndStoredOnClose) {

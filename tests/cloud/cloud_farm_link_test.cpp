@@ -7,10 +7,13 @@
 
 #include "cloud/cloud_cache.h"
 #include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "support/cloud_sync_scene.h"
+#include "support/fake_farmiq_dialogs.h"
 
 namespace {
 
@@ -73,6 +76,43 @@ TEST_F(CloudFarmLinkTest, ReopeningAsksAboutAReadOnlyCopy) {
   std::ofstream(FModel->GetFiles().GetCurrent()->GetFilePath(), std::ios::binary | std::ios::trunc) << "broken";
   FModel->SetLocked(false);
   EXPECT_EQ(FLink.ReopenModel(77, farms), TCloudReopen::ReadFailed);
+}
+
+// A monitoring farm opened for editing runs its user's automatic FarmIQ import as it opens (here its date range is
+// declined, which leaves the farm as it was read); a farm opened read-only, an account without automatic import or a
+// model that is not a monitoring model runs none.
+TEST_F(CloudFarmLinkTest, ReopeningAMonitoringFarmRunsTheAutomaticImport) {
+  struct TCase {
+    bool Monitoring;
+    bool AutoImport;
+    bool LockedByOther;
+    bool Imports;
+  };
+  Data.GetConnect()->WorkOffline();
+  for (const TCase c : {TCase{true, true, false, true}, TCase{false, true, false, false},
+                        TCase{true, false, false, false}, TCase{true, true, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.Monitoring << c.AutoImport << c.LockedByOther);
+    FModel->SetIsMonitoring(c.Monitoring);
+    FModel->SetLocked(c.LockedByOther);
+    FModel->SetLockID(c.LockedByOther ? 55 : 0);
+    FModel->SetLockName(c.LockedByOther ? "Bob" : "");
+    {
+      TFarmData set(nullptr);
+      TFarm& farm = DemoFarm(set);
+      farm.GetImport().Current().SetAutoImport(c.AutoImport);
+      ASSERT_TRUE(FModel->GetFiles().GetCurrent()->SaveToCache(farm, false));
+    }
+    if (c.LockedByOther) Prompt.Answer(TPromptButton::OK);
+    TFakeFarmIQDialogs dialogs;
+    dialogs.DateRangeOK = false;
+    TFarmData farms(nullptr);
+    ASSERT_EQ(FLink.ReopenModel(77, farms), TCloudReopen::Opened);
+    EXPECT_EQ(dialogs.Asked.size(), c.Imports ? 1u : 0u);
+    const TFarm& opened = *farms.GetFarms().GetFarm(0);
+    EXPECT_EQ(opened.GetReadOnly(), c.LockedByOther);
+    EXPECT_EQ(opened.GetImport().GetLastSource(), TImportFarmID::kSourceNone);
+  }
+  EXPECT_TRUE(Server.Records().empty());
 }
 
 TEST_F(CloudFarmLinkTest, SplittingSavesTheActualAndAddsAPlan) {

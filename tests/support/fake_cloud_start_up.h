@@ -16,6 +16,8 @@ public:
   TFakeCloudStartUp(const TFakeCloudStartUp&) = delete;
   TFakeCloudStartUp& operator=(const TFakeCloudStartUp&) = delete;
 
+  void StartSession() override { FCalls->push_back("session"); }
+  void LoadManifest() override { FCalls->push_back("manifest"); }
   void UpdateUserCompany() override { FCalls->push_back("company"); }
   void UpdateBannerIfNeeded() override { FCalls->push_back("banner"); }
 

@@ -1,11 +1,17 @@
 #pragma once
 
-// The cloud work of the splash screen besides the synchronisation (which is the farm cloud link's Synchronise): the
-// user's company name and the start-up banner refreshed from the service. The cloud layer implements it and installs
-// one instance; not owned. Without one there is nothing to refresh.
+// The cloud work of the start-up besides the synchronisation (which is the farm cloud link's Synchronise): the
+// session's start, the manifest loaded from the cache folder, the user's company name and the start-up banner
+// refreshed from the service. The cloud layer implements it and installs one instance; not owned. Without one the
+// session stays as the program made it and there is nothing to load or refresh.
 class TCloudStartUp {
 public:
   virtual ~TCloudStartUp() = default;
+  // The window's first showing: the connection takes the stored sign-in of the chosen service database, or the session
+  // works offline when none is stored.
+  virtual void StartSession() = 0;
+  // The start-up timer: the local manifest of the signed-in user.
+  virtual void LoadManifest() = 0;
   virtual void UpdateUserCompany() = 0;
   // Fetches a newer start-up banner when the service offers one.
   virtual void UpdateBannerIfNeeded() = 0;

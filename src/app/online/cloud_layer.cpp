@@ -1,0 +1,99 @@
+#include "app/online/cloud_layer.h"
+
+#include <exception>
+
+#include "app/online/qt_cloud_sync_progress.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
+#include "cloud/cloud_sign_in.h"
+#include "cloud/cloud_sync_progress.h"
+#include "common/app/tovrel_persist.h"
+#include "common/persist/memory_stream.h"
+#include "model/core/farm_data.h"
+#include "model/land/pasture_library.h"
+#include "platform/net/http_client.h"
+
+int TCloudSurveyConnect::GetTargetDB() const { return FConnect.GetTargetDB(); }
+
+void TCloudSurveyConnect::SetHandleRedirects(bool AValue) { FConnect.HTTP().State().FollowRedirects = AValue; }
+
+void TCloudSurveyConnect::SetContentTypes(const std::string& AAccept, const std::string& AContentType) {
+  THttpClientState& state = FConnect.HTTP().State();
+  state.AcceptType = AAccept;
+  state.ContentType = AContentType;
+}
+
+void TCloudSurveyConnect::Authenticate() { FConnect.Authenticate(); }
+
+void TCloudSurveyConnect::SetURLExt(const std::string& AURL) { FConnect.URLExt = AURL; }
+
+std::string TCloudSurveyConnect::GetURLExt() const { return FConnect.URLExt; }
+
+void TCloudSurveyConnect::SetURLKey(const std::string& AKey) { FConnect.URLKey = AKey; }
+
+std::string TCloudSurveyConnect::GetURLKey() const { return FConnect.URLKey; }
+
+bool TCloudSurveyConnect::Get1(std::string& AReply) {
+  try {
+    return FConnect.Get1(AReply);
+  } catch (const std::exception& e) {
+    FConnect.ErrMessage = e.what();
+    return false;
+  }
+}
+
+bool TCloudSurveyConnect::Post1(const std::string& ABody) {
+  try {
+    FConnect.Post1(TMemoryStream(ABody));
+    return FConnect.OK();
+  } catch (const std::exception& e) {
+    FConnect.ErrMessage = e.what();
+    return false;
+  }
+}
+
+std::string TCloudSurveyConnect::GetErrMessage() const { return FConnect.ErrMessage; }
+
+void TCloudSurveyConnect::SetErrMessage(const std::string& AMessage) { FConnect.ErrMessage = AMessage; }
+
+TCloudLayer::TCloudLayer(TFarmData& AFarms, QWidget* AMainWindow)
+    : FFarms(AFarms), FData(*AFarms.GetCloud()), FSurvey(*FData.GetConnect()), FPasture(FData) {
+  SetCloudStartUp(this);
+  SetSurveyConnect(&FSurvey);
+  SetCloudSyncProgressFactory(TQtCloudSyncProgress::Factory(AMainWindow));
+  FFarms.GetPastureLibrary().SetCloud(&FPasture);
+}
+
+TCloudLayer::~TCloudLayer() {
+  if (FFarms.GetPastureLibrary().GetCloud() == &FPasture) FFarms.GetPastureLibrary().SetCloud(nullptr);
+  SetCloudSyncProgressFactory(nullptr);
+  if (GetSurveyConnect() == &FSurvey) SetSurveyConnect(nullptr);
+  if (GetCloudStartUp() == this) SetCloudStartUp(nullptr);
+}
+
+void TCloudLayer::StartSession() {
+  if (FStarted) return;
+  FStarted = true;
+  TCloudConnect& connect = *FData.GetConnect();
+  // The cache folder is named after these values the first time it is asked for: they are set before anything else.
+  const int32_t target = GetPersist().GetAsInt("TargetDB");
+  connect.SetTargetDB(target);
+  connect.SetTraining(TCloudData::GetTrainingFeature());
+  const auto signIn = TCloudSignIn::Load(target);
+  if (!signIn) {
+    connect.WorkOffline();
+    connect.Log(kNoSignInLine);
+    return;
+  }
+  connect.SetUserID(signIn->UserID);
+  connect.Token = signIn->Token;
+  FSignedIn = true;
+  // An error the connection met before the window showed is reported now; a fresh start has none.
+  if (!connect.ErrMessage.empty()) connect.DisplayStartupErrorMessage();
+}
+
+void TCloudLayer::LoadManifest() {
+  if (FSignedIn || FData.GetConnect()->GetTraining()) FData.LoadFromManifest();
+}
+
+void TCloudLayer::UpdateUserCompany() { FData.UpdateUserCompany(); }

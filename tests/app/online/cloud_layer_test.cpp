@@ -1,0 +1,247 @@
+#include "app/online/cloud_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frm_tovrel_sb_main.h"
+#include "app/online/cloud_target_picture.h"
+#include "app/online/survey_connect.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
+#include "cloud/cloud_farm_list.h"
+#include "cloud/cloud_sign_in.h"
+#include "cloud/cloud_sync_progress.h"
+#include "common/app/app_log.h"
+#include "common/app/tovrel_persist.h"
+#include "controls/buttons/panel_button.h"
+#include "controls/palette/tovrel_palette.h"
+#include "frames/hosting/form_registry.h"
+#include "frames/hosting/panel_registry.h"
+#include "frames/printing/print_windows.h"
+#include "model/core/farm_cloud_link.h"
+#include "model/land/pasture_library.h"
+#include "platform/net/http_client.h"
+#include "support/cloud_manifest_tree.h"
+#include "support/cloud_wire.h"
+#include "support/fake_cloud_error_dialog.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_printer.h"
+#include "support/fake_screen.h"
+#include "support/farm_set_env.h"
+#include "support/local_https_server.h"
+#include "support/qt/widget_grab.h"
+
+namespace {
+
+// The windowed start's cloud side: the global set, the local HTTPS server as the service's host (its certificate
+// trusted by the program's connection), the main window and the cloud layer over them.
+class CloudLayerTest : public ::testing::Test {
+protected:
+  CloudLayerTest() {
+    SetGlobalPalette(&FPalette);
+    SetPrinter(&FPrinter);
+    SetPanelRegistry(&FPanels);
+    SetFormRegistry(&FForms);
+    GetPersist().SetAsString("CloudHost", FServer.HostAndPort());
+    Connect().HTTP().State().TrustedCertificates = FServer.CertificateFile();
+    Connect().SetLog([this](const std::string& ALine) { FLog.push_back(ALine); });
+  }
+  ~CloudLayerTest() override {
+    FLayer.reset();
+    FWindow.reset();
+    Connect().SetLog(nullptr);
+    FreePrintWindows();
+    FEnv.Set().CloseAll();
+    SetFormRegistry(nullptr);
+    SetPanelRegistry(nullptr);
+    SetPrinter(nullptr);
+    SetGlobalPalette(nullptr);
+  }
+
+  TCloudData& Data() { return *FEnv.Set().GetCloud(); }
+  TCloudConnect& Connect() { return *Data().GetConnect(); }
+  // The window shown (its first showing starts the session), then its start-up timer's one firing.
+  TfrmTovrelSBMain& Start() {
+    FWindow = std::make_unique<TfrmTovrelSBMain>();
+    FWindow->resize(1000, 800);
+    FLayer = std::make_unique<TCloudLayer>(FEnv.Set(), FWindow.get());
+    FWindow->show();
+    QCoreApplication::processEvents();
+    FEnv.Timers().AdvanceAll(100);
+    return *FWindow;
+  }
+  bool Logged(const std::string& ALine) const { return std::find(FLog.begin(), FLog.end(), ALine) != FLog.end(); }
+
+  TFarmSetEnv FEnv;
+  TTovrelPalette FPalette;
+  TFakePrinter FPrinter;
+  TPanelRegistry FPanels;
+  TFormRegistry FForms;
+  TFakeScreen FScreen{1920, 1080};
+  TFakeCloudErrorDialog FErrors;
+  TFakeFileDialogs FDialogs;  // the start's open dialog is cancelled
+  TLocalHttpsServer FServer;
+  std::vector<std::string> FLog;
+  std::unique_ptr<TfrmTovrelSBMain> FWindow;
+  std::unique_ptr<TCloudLayer> FLayer;
+};
+
+TEST_F(CloudLayerTest, InstallsItsPartsButNotTheFarmsLinkAndTakesThemAwayAgain) {
+  Start();
+  EXPECT_EQ(GetCloudStartUp(), FLayer.get());
+  EXPECT_EQ(GetSurveyConnect(), &FLayer->Survey());
+  EXPECT_EQ(FEnv.Set().GetPastureLibrary().GetCloud(), &FLayer->PastureLink());
+  EXPECT_TRUE(static_cast<bool>(GetCloudSyncProgressFactory()));
+  // The file commands would take their cloud path, which needs the cloud dialog.
+  EXPECT_EQ(GetFarmCloudLink(), nullptr);
+  FLayer.reset();
+  EXPECT_EQ(GetCloudStartUp(), nullptr);
+  EXPECT_EQ(GetSurveyConnect(), nullptr);
+  EXPECT_EQ(FEnv.Set().GetPastureLibrary().GetCloud(), nullptr);
+  EXPECT_FALSE(static_cast<bool>(GetCloudSyncProgressFactory()));
+}
+
+TEST_F(CloudLayerTest, WithoutAStoredSignInTheSessionIsOfflineFromTheStartWithoutADialogOrARequest) {
+  // A sign-in of another database does not count.
+  ASSERT_TRUE(TCloudSignIn::Store(1, 42, "abc"));
+  GetPersist().SetAsInt("TargetDB", 2);
+  TfrmTovrelSBMain& window = Start();
+  EXPECT_TRUE(Connect().Offline());
+  EXPECT_FALSE(FLayer->GetSignedIn());
+  EXPECT_EQ(Connect().GetUserID(), 0);
+  EXPECT_EQ(FEnv.Set().GetAppLog().GetRecentLogItem(1), "") << "the connection's log took the line";
+  EXPECT_TRUE(Logged(TCloudLayer::kNoSignInLine));
+  EXPECT_TRUE(window.windowTitle().toStdString().ends_with(" (Offline)")) << window.windowTitle().toStdString();
+  EXPECT_TRUE(FErrors.Shown.empty());
+  // Nothing is read for a user who has not signed in; the company stays unasked.
+  FLayer->UpdateUserCompany();
+  EXPECT_EQ(Data().GetFarms().GetCount(), 0);
+  EXPECT_TRUE(FServer.Records().empty());
+  // A second start of the session changes nothing and logs nothing more.
+  FLayer->StartSession();
+  EXPECT_EQ(std::count(FLog.begin(), FLog.end(), TCloudLayer::kNoSignInLine), 1);
+}
+
+TEST_F(CloudLayerTest, AStoredSignInStartsTheSessionAndTheTimerLoadsTheManifestAndMarksOpen) {
+  ASSERT_TRUE(TCloudSignIn::Store(2, 42, "abc"));
+  GetPersist().SetAsInt("TargetDB", 2);
+  {
+    // The manifest an earlier session of user 42 on the test database saved.
+    TCloudData earlier(nullptr, false);
+    earlier.GetConnect()->SetUserID(42);
+    earlier.GetConnect()->SetTargetDB(2);
+    cloud_tree::AddFarm(earlier, 812, "Hill");
+    earlier.SetUserName("Ann Lee");
+    earlier.SaveToManifest();
+  }
+  TfrmTovrelSBMain& window = Start();
+  EXPECT_TRUE(FLayer->GetSignedIn());
+  EXPECT_TRUE(Connect().Online());
+  EXPECT_EQ(Connect().GetUserID(), 42);
+  EXPECT_EQ(Connect().Token, "abc");
+  EXPECT_EQ(Connect().GetTargetDB(), 2);
+  EXPECT_FALSE(Logged(TCloudLayer::kNoSignInLine));
+  EXPECT_FALSE(window.windowTitle().toStdString().ends_with(" (Offline)")) << window.windowTitle().toStdString();
+  ASSERT_EQ(Data().GetFarms().GetCount(), 1);
+  EXPECT_EQ(Data().GetFarms().GetFarm(0)->GetName(), "Hill");
+  EXPECT_EQ(Data().GetUserName(), "Ann Lee");
+  // The test database's picture on the Open button and File > Open...
+  const QImage glyph = window.Button("btnOpen1")->GetGlyph();
+  ASSERT_FALSE(glyph.isNull());
+  EXPECT_EQ(glyph, CloudTargetPicture(2));
+  EXPECT_EQ(QColor(glyph.pixel(8, 8)), QColor(200, 30, 30)) << "the red badge";
+  EXPECT_EQ(qAlpha(glyph.pixel(15, 15)), 0) << "the transparent ground";
+  EXPECT_FALSE(window.Action("itmOpen")->icon().isNull());
+  WriteTestPng(window.grab().toImage(), "cloud_layer_test_database");
+  EXPECT_TRUE(FServer.Records().empty()) << "the start asks the service nothing before the splash";
+  EXPECT_TRUE(FErrors.Shown.empty());
+
+  // The splash's company step asks the service.
+  FServer.Answer({.Body = "*Hill & Co*"});
+  FLayer->UpdateUserCompany();
+  const auto records = FServer.Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].Method, "GET");
+  EXPECT_EQ(records[0].Target, "/cloud/test/api/users/companyname");
+  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records[0], "Authorization"), "Basic NDI6YWJj");
+  EXPECT_EQ(Data().GetUserCompany(), "Hill & Co");
+}
+
+// Which picture each database gives Open, and what the Training switch does to a signed-in session.
+TEST_F(CloudLayerTest, TheDatabaseAndTheTrainingSwitchShapeTheSession) {
+  struct TCase {
+    int TargetDB;
+    bool Training;
+    bool Picture;
+    bool Offline;
+  };
+  for (const TCase c : {TCase{0, false, false, false}, TCase{1, false, true, false}, TCase{3, false, false, false},
+                        TCase{0, true, false, true}}) {
+    SCOPED_TRACE(c.TargetDB);
+    SCOPED_TRACE(c.Training);
+    ASSERT_TRUE(TCloudSignIn::Store(c.TargetDB, 42, "abc"));
+    GetPersist().SetAsInt("TargetDB", c.TargetDB);
+    FEnv.Set().GetFeatures().Training().SetActive(c.Training);
+    Connect().SetTraining(false);
+    TfrmTovrelSBMain& window = Start();
+    EXPECT_EQ(Connect().GetTargetDB(), c.TargetDB);
+    EXPECT_EQ(Connect().GetTraining(), c.Training);
+    EXPECT_EQ(Connect().Offline(), c.Offline);
+    EXPECT_EQ(!window.Button("btnOpen1")->GetGlyph().isNull(), c.Picture);
+    EXPECT_EQ(!window.Action("itmOpen")->icon().isNull(), c.Picture);
+    FLayer.reset();
+    FWindow.reset();
+    TCloudSignIn::Forget(c.TargetDB);
+  }
+  EXPECT_EQ(CloudTargetPicture(1).pixel(8, 8), QColor(224, 150, 0).rgb());
+  EXPECT_TRUE(FServer.Records().empty());
+}
+
+// The feedback survey's requests go through the program's connection; its access key travels in the address but
+// never reaches the log.
+TEST_F(CloudLayerTest, TheSurveysRequestsGoThroughTheConnectionWithTheKeyLeftOutOfTheLog) {
+  ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc"));
+  Start();
+  TSurveyConnect& survey = *GetSurveyConnect();
+  EXPECT_EQ(survey.GetTargetDB(), 0);
+  FServer.Answer({.Body = "[{\"tag\":\"Feed\"}]"});
+  FServer.Answer({.Status = 500, .Reason = "Internal Server Error"});
+  survey.SetHandleRedirects(true);
+  survey.SetContentTypes("text/xml", "text/xml");
+  survey.Authenticate();
+  survey.SetURLExt("https://" + FServer.HostAndPort() + "/feedback/tags");
+  survey.SetURLKey("s3cret");
+  EXPECT_EQ(survey.GetURLExt(), "https://" + FServer.HostAndPort() + "/feedback/tags");
+  EXPECT_EQ(survey.GetURLKey(), "s3cret");
+  std::string reply;
+  EXPECT_TRUE(survey.Get1(reply));
+  EXPECT_EQ(reply, "[{\"tag\":\"Feed\"}]");
+  EXPECT_FALSE(survey.Post1("{\"score\":9}"));
+  EXPECT_EQ(survey.GetErrMessage(), "EHTTPErrorHTTP/1.1 500 Internal Server Error");
+  survey.SetErrMessage("");
+  EXPECT_EQ(Connect().ErrMessage, "");
+  const auto records = FServer.Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].Method, "GET");
+  EXPECT_EQ(records[0].Target, "/feedback/tags?code=s3cret");
+  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records[0], "Accept"), "text/xml");
+  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records[0], "Authorization"), "Basic NDI6YWJj");
+  EXPECT_EQ(records[1].Method, "POST");
+  EXPECT_EQ(records[1].Body, "{\"score\":9}");
+  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records[1], "Content-Type"), "text/xml");
+  ASSERT_FALSE(FLog.empty());
+  for (const std::string& line : FLog) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+  EXPECT_TRUE(Logged("https://" + FServer.HostAndPort() + "/feedback/tags")) << "the address without its query";
+  EXPECT_TRUE(FErrors.Shown.empty()) << "the survey shows its own errors";
+}
+
+}  // namespace
