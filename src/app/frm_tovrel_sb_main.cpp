@@ -36,6 +36,7 @@
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
 #include "app/import/itemimport/frm_import_pvol.h"
+#include "app/online/cloud_help.h"
 #include "app/online/cloud_start_up.h"
 #include "app/online/cloud_target_picture.h"
 #include "app/online/cloud_update.h"
@@ -1334,6 +1335,8 @@ void TfrmTovrelSBMain::btnTextSizeClick(int ADelta) {
     display->RefreshScale();
     display->Refresh();
   }
+  // The help sets' style sheets follow the new size before the help panel shows its page again.
+  if (TCloudHelp* help = GetCloudHelp()) help->RefreshCSSFiles();
   FHelp->Refresh();
   RefreshControls();
 }
