@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +16,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/number_format.h"
 #include "common/persist/date_zone.h"
+#include "common/persist/suspend_guard.h"
 #include "common/persist/undo_date13.h"
 #include "common/text/date_time_format.h"
 #include "common/text/xml_date_time.h"
@@ -174,14 +176,18 @@ void TCloudCoverList::ApplyToFarm(TFarm& AFarm) {
   const TPastoralBlockList& blocks = plan.GetPastoralBlocks();
   std::string source = Provider();
   std::erase(source, '"');
-  // The paddock of each identifier, looked up once: applying covers changes no identifier.
+  // The paddock of each identifier, looked up once: applying covers changes no identifier. Each paddock written holds
+  // its change notices until the batch is written, then passes one on.
   std::unordered_map<int32_t, TPaddock*> paddocks;
+  std::vector<std::unique_ptr<TSuspendGuard>> quiet;
   for (const auto& cover : FList) {
     const double value = cover->AsFloat();
     if (value <= 0 || !std::isfinite(static_cast<float>(value))) continue;
     auto found = paddocks.find(cover->PaddockID);
-    if (found == paddocks.end())
+    if (found == paddocks.end()) {
       found = paddocks.emplace(cover->PaddockID, blocks.PaddockByID("DL", cover->PaddockIDAsString())).first;
+      if (found->second) quiet.push_back(std::make_unique<TSuspendGuard>(found->second));
+    }
     TPaddock* paddock = found->second;
     if (!paddock) continue;
     const int day = static_cast<int>(std::floor(cover->Date - 0.5));
@@ -195,5 +201,6 @@ void TCloudCoverList::ApplyToFarm(TFarm& AFarm) {
     plan.GetImportFlags().SetCovers(true);
     ++Added;
   }
+  while (!quiet.empty()) quiet.pop_back();
   Clear();
 }
