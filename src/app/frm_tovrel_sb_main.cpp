@@ -35,6 +35,8 @@
 #include "app/export/overseer/frm_overseer_export.h"
 #include "app/files/parvolin_filer.h"
 #include "app/help/frame_help.h"
+#include "app/import/frm_data_linker.h"
+#include "app/import/frm_pasture_map.h"
 #include "app/import/itemimport/frm_import_pvol.h"
 #include "app/online/cloud_help.h"
 #include "app/online/cloud_start_up.h"
@@ -368,6 +370,8 @@ void TfrmTovrelSBMain::LoadMenuPanel() {
   TSelection& sel = FTree->Sel();
   if (sel.Exists()) {
     if (FFarms.None()) return;
+    FObjectShown = true;
+    if (QAction* vuru = Action("itmImportVuru")) vuru->setVisible(false);
     FMenu->SetSel(&sel);
     FMenu->SetLastView(&FTree->LastView());
     FMenu->Load();
@@ -924,7 +928,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   QObject::connect(farmIQ, &QMenu::aboutToShow, this, [this] { itmImportfromFarmIQClick(); });
   AddEntry(tools, "itmResetEventSources", "Reset Event Sources...", "", [this] { itmResetEventSourcesClick(); })
       ->setVisible(false);
-  AddEntry(tools, "itmImportVuru", "Import from Vuru Vevivi...");
+  AddEntry(tools, "itmImportVuru", "Import from Vuru Vevivi...", "", [this] { itmImportVuruClick(); });
   AddEntry(tools, "itmConvert", "Convert", "", [this] { itmConvertClick(); });
   AddEntry(tools, "itmHidePlan", "Hide Plan", "", [this] { itmHidePlanClick(); })->setVisible(false);
   tools->addSeparator();
@@ -932,7 +936,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmOverseerExport", "Export to Overseer...", "", [this] { itmOverseerExportClick(); });
   AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...", "", [this] { itmOverseerBulkExportClick(); });
   AddEntry(tools, "itmResetCache", "Reset Cache", "", [this] { itmResetCacheClick(); });
-  AddEntry(tools, "itmPastureMap", "Pasture Map...")->setVisible(false);
+  AddEntry(tools, "itmPastureMap", "Pasture Map...", "", [this] { itmPastureMapClick(); })->setVisible(false);
   AddHiddenEntry(tools, "itmRandomColour", "Random Colour Theme", "Ctrl+Alt+C", [this] { itmRandomColourClick(); });
   AddEntry(tools, "itmAddStandardFarm", "Add Standard Farm", "",
            [this] { Guarded([&] { itmAddStandardFarmClick(); }); });
@@ -1033,7 +1037,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal"};
+      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal", "itmImportVuru", "itmPastureMap"};
   return kLanded;
 }
 
@@ -1760,6 +1764,7 @@ void TfrmTovrelSBMain::mnuToolsClick() {
   input.Diagnostic = FFarms.GetFeatures().Diagnostic().GetActive();
   input.Science = FFarms.GetFeatures().Science().GetActive();
   input.HidePlan = GetPersist().GetAsBool("HidePlan");
+  input.ObjectShown = FObjectShown;
   if (TFarm* current = FFarms.GetCurrent()) {
     input.CurrentPlans = current->GetPlans().GetCount();
     input.RunMonths = current->GetCalendar().GetRun().GetCount();
@@ -1849,6 +1854,18 @@ void TfrmTovrelSBMain::ImportPvol(bool ALocal) {
   // A source that cannot be read is reported; nothing was imported.
   Guarded([&] { form.Execute(); });
   if (TFarm* farm = FFarms.GetCurrent(); farm && farm->GetPlan()) farm->GetPlan()->EnsureValidFarmlets();
+}
+
+void TfrmTovrelSBMain::itmImportVuruClick() {
+  TCloudData* cloud = FFarms.GetCloud();
+  if (!cloud) return;
+  TfrmDataLinker form(*cloud->GetConnect(), this);
+  form.ShowModal();
+}
+
+void TfrmTovrelSBMain::itmPastureMapClick() {
+  TfrmPastureMap form(this);
+  form.ShowModal();
 }
 
 void TfrmTovrelSBMain::itmResetEventSourcesClick() {
