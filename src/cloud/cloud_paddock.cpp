@@ -54,9 +54,8 @@ std::string PaddockDigitKey(const std::string& AName) {
 }  // namespace
 
 int32_t RelayInt(const char* AText) {
-  double value = 0;
-  if (!TryParseNumber(TrimBlanks(AText), value) || value != static_cast<double>(static_cast<int32_t>(value))) return 0;
-  return static_cast<int32_t>(value);
+  int32_t value = 0;
+  return TryParseInt32(TrimBlanks(AText), value) ? value : 0;
 }
 
 namespace {

@@ -70,6 +70,7 @@ TEST_F(CloudRelay, ThePaddockReplyIsReadByNameWithItsDefaults) {
                   "<BlockType>2</BlockType><ID>71</ID><Name> Paddock 7 </Name><ProviderID>p1</ProviderID>"
                   "<ProviderName>Agri Maps</ProviderName></Paddock>"
                   "<Paddock><Name i:nil=\"true\"/><BlockName/><TotalArea>2000</TotalArea><ID>x</ID>"
+                  "<BlockID>44444444444444444444</BlockID>"
                   "<ProviderName>Agri Maps</ProviderName></Paddock>"
                   "<Paddock><ProviderName>Field, \"Co\"</ProviderName><TotalArea>12.5</TotalArea></Paddock>"
                   "</ArrayOfPaddock>"});
@@ -89,6 +90,7 @@ TEST_F(CloudRelay, ThePaddockReplyIsReadByNameWithItsDefaults) {
   EXPECT_EQ(second.BlockName, "?");
   EXPECT_FLOAT_EQ(second.Area, 2000);
   EXPECT_EQ(second.ID, 0);
+  EXPECT_EQ(second.BlockID, 0) << "a number out of range is none";
   EXPECT_EQ(list.Provider(), "\"Agri Maps\",\"Field, \"\"Co\"\"\"");
   EXPECT_FLOAT_EQ(list.TotalArea(), 2012.75f);
   EXPECT_EQ(list.LongestName(), " Paddock 7 ");
