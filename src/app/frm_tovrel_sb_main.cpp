@@ -45,6 +45,9 @@
 #include "app/import/farmiq/frm_mob_matching.h"
 #include "import/farmiq/import_data.h"
 #include "import/import_mobs.h"
+#include "app/import/frm_data_linker.h"
+#include "app/import/frm_pasture_map.h"
+#include "app/online/cloud_help.h"
 #include "app/online/cloud_update.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
@@ -376,6 +379,8 @@ void TfrmTovrelSBMain::LoadMenuPanel() {
   TSelection& sel = FTree->Sel();
   if (sel.Exists()) {
     if (FFarms.None()) return;
+    FObjectShown = true;
+    if (QAction* vuru = Action("itmImportVuru")) vuru->setVisible(false);
     FMenu->SetSel(&sel);
     FMenu->SetLastView(&FTree->LastView());
     FMenu->Load();
@@ -943,7 +948,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   QObject::connect(farmIQ, &QMenu::aboutToShow, this, [this] { itmImportfromFarmIQClick(); });
   AddEntry(tools, "itmResetEventSources", "Reset Event Sources...", "", [this] { itmResetEventSourcesClick(); })
       ->setVisible(false);
-  AddEntry(tools, "itmImportVuru", "Import from Vuru Vevivi...");
+  AddEntry(tools, "itmImportVuru", "Import from Vuru Vevivi...", "", [this] { itmImportVuruClick(); });
   AddEntry(tools, "itmConvert", "Convert", "", [this] { itmConvertClick(); });
   AddEntry(tools, "itmHidePlan", "Hide Plan", "", [this] { itmHidePlanClick(); })->setVisible(false);
   tools->addSeparator();
@@ -951,7 +956,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(tools, "itmOverseerExport", "Export to Overseer...", "", [this] { itmOverseerExportClick(); });
   AddEntry(tools, "itmOverseerBulkExport", "Bulk Export to Overseer...", "", [this] { itmOverseerBulkExportClick(); });
   AddEntry(tools, "itmResetCache", "Reset Cache", "", [this] { itmResetCacheClick(); });
-  AddEntry(tools, "itmPastureMap", "Pasture Map...")->setVisible(false);
+  AddEntry(tools, "itmPastureMap", "Pasture Map...", "", [this] { itmPastureMapClick(); })->setVisible(false);
   AddHiddenEntry(tools, "itmRandomColour", "Random Colour Theme", "Ctrl+Alt+C", [this] { itmRandomColourClick(); });
   AddEntry(tools, "itmAddStandardFarm", "Add Standard Farm", "",
            [this] { Guarded([&] { itmAddStandardFarmClick(); }); });
@@ -1053,7 +1058,8 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
       "itmOverseerBulkExport", "itmDataDump", "itmImportLocal", "itmImportfromCRS", "itmImportfromFarmIQ",
-      "itmFarmIQSetup", "itmFarmIQUpdateNow", "itmFarmIQMatchMobs", "itmFarmIQMatchBirthMobs", "itmImportfromJSON"};
+      "itmFarmIQSetup", "itmFarmIQUpdateNow", "itmFarmIQMatchMobs", "itmFarmIQMatchBirthMobs", "itmImportfromJSON",
+      "itmImportVuru", "itmPastureMap"};
   return kLanded;
 }
 
@@ -1355,6 +1361,8 @@ void TfrmTovrelSBMain::btnTextSizeClick(int ADelta) {
     display->RefreshScale();
     display->Refresh();
   }
+  // The help sets' style sheets follow the new size before the help panel shows its page again.
+  if (TCloudHelp* help = GetCloudHelp()) help->RefreshCSSFiles();
   FHelp->Refresh();
   RefreshControls();
 }
@@ -1778,6 +1786,7 @@ void TfrmTovrelSBMain::mnuToolsClick() {
   input.Diagnostic = FFarms.GetFeatures().Diagnostic().GetActive();
   input.Science = FFarms.GetFeatures().Science().GetActive();
   input.HidePlan = GetPersist().GetAsBool("HidePlan");
+  input.ObjectShown = FObjectShown;
   if (TFarm* current = FFarms.GetCurrent()) {
     input.CurrentPlans = current->GetPlans().GetCount();
     input.RunMonths = current->GetCalendar().GetRun().GetCount();
@@ -1974,6 +1983,18 @@ void TfrmTovrelSBMain::itmFarmIQMatchMobsClick(int AAge) {
   form.ShowModal();
   if (FFrame) FFrame->Refresh();
   RefreshControls();
+}
+
+void TfrmTovrelSBMain::itmImportVuruClick() {
+  TCloudData* cloud = FFarms.GetCloud();
+  if (!cloud) return;
+  TfrmDataLinker form(*cloud->GetConnect(), this);
+  form.ShowModal();
+}
+
+void TfrmTovrelSBMain::itmPastureMapClick() {
+  TfrmPastureMap form(this);
+  form.ShowModal();
 }
 
 void TfrmTovrelSBMain::itmResetEventSourcesClick() {

@@ -205,6 +205,9 @@ public:
   void itmImportfromJSONClick();
   void itmFarmIQMatchMobsClick(int AAge);
   void itmResetEventSourcesClick();
+  // "Import from Vuru Vevivi..." and "Pasture Map...": the catalogue viewer and the pasture-mapping test call.
+  void itmImportVuruClick();
+  void itmPastureMapClick();
   void itmDataDumpClick();
   void itmOverseerExportClick();
   void itmOverseerBulkExportClick();
@@ -432,6 +435,7 @@ private:
   bool FStartUpWindows = false;
   bool FEnding = false;  // the program ends: the close query is not asked again
   bool FSearchRunning = false;  // a Modify search runs: the window touches no farm
+  bool FObjectShown = false;    // the selection has held an object: Import from Vuru Vevivi is hidden from then on
   int FTreeLoads = 0;
   std::function<void()> FOnClosed;
   THelpHook FHelpHook;

@@ -1,5 +1,11 @@
 #include "cloud/cloud_data.h"
 
+#include "cloud/cloud_banner.h"
+#include "cloud/cloud_cover.h"
+#include "cloud/cloud_paddock.h"
+#include "cloud/cloud_help.h"
+#include "cloud/cloud_update.h"
+
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -58,7 +64,12 @@ TCloudData::TCloudData(TUndoObject* AParent, bool AIsDairy)
       FUserCompany(std::make_unique<TUndoString>(this)),
       FSavedDate(std::make_unique<TUndoDateTime>(this)),
       FHideInactive(std::make_unique<TUndoBoolean>(this)),
-      FIsDairy(AIsDairy) {
+      FIsDairy(AIsDairy),
+      FPaddocks(std::make_unique<TCloudPaddockList>(*FConnect)),
+      FCovers(std::make_unique<TCloudCoverList>(*FConnect)),
+      FHelp(std::make_unique<cloud::TCloudHelp>(*FConnect)),
+      FUpdates(std::make_unique<cloud::TCloudUpdate>(*FConnect)),
+      FBanner(std::make_unique<TCloudBanner>(*FConnect)) {
   FRecords->Connect = FConnect.get();
 }
 

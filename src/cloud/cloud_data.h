@@ -9,7 +9,15 @@
 #include "common/persist/undo_date_time.h"
 #include "common/persist/undo_object.h"
 
+namespace cloud {
+class TCloudHelp;
+class TCloudUpdate;
+}  // namespace cloud
+
 class TCloudActivityList;
+class TCloudBanner;
+class TCloudCoverList;
+class TCloudPaddockList;
 class TCloudCache;
 class TCloudConnect;
 class TCloudFarm;
@@ -61,6 +69,13 @@ public:
   TCloudRecordList& GetRecords() const { return *FRecords; }
   TCloudFarmList& GetFarms() const { return *FFarms; }
   TCloudPriceList& GetPrices() const { return *FPrices; }
+  // The relayed paddocks and observations, the help sets, the update service and the news banner: made after the
+  // other members, never stored.
+  TCloudPaddockList& GetPaddocks() const { return *FPaddocks; }
+  TCloudCoverList& GetCovers() const { return *FCovers; }
+  cloud::TCloudHelp& GetHelp() const { return *FHelp; }
+  cloud::TCloudUpdate& GetUpdates() const { return *FUpdates; }
+  TCloudBanner& GetBanner() const { return *FBanner; }
   bool GetIsDairy() const { return FIsDairy; }
 
   std::string GetUserName() const override;
@@ -170,6 +185,11 @@ private:
   bool FSyncInProgress = false;
   bool FReadingIndex = false;
   std::unique_ptr<TCloudSyncProgress> FDialog;
+  std::unique_ptr<TCloudPaddockList> FPaddocks;
+  std::unique_ptr<TCloudCoverList> FCovers;
+  std::unique_ptr<cloud::TCloudHelp> FHelp;
+  std::unique_ptr<cloud::TCloudUpdate> FUpdates;
+  std::unique_ptr<TCloudBanner> FBanner;
 
   // The synchronisation's helpers: the next bar position of a counted step; pending window events let through.
   void Advance(int& APosition);

@@ -1,5 +1,8 @@
 #include "cloud/cloud_file.h"
 
+#include "cloud/cloud_cover.h"
+#include "cloud/cloud_paddock.h"
+
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -121,6 +124,26 @@ std::string TCloudFile::GetFarmName() const {
 std::string TCloudFile::GetModelName() const {
   const TCloudModel* model = GetModel();
   return model ? model->GetName() : std::string();
+}
+
+bool TCloudFile::LoadPaddocksFromDatalinker(TFarm& AFarm) {
+  TCloudData* data = GetData();
+  if (!data) return false;
+  TCloudPaddockList& list = data->GetPaddocks();
+  list.Added = 0;
+  if (!GetIsMonitoring()) return false;
+  list.FarmID = GetFarm() ? GetFarm()->GetID() : 0;
+  return list.LoadFromServer(AFarm);
+}
+
+bool TCloudFile::LoadCoversFromDatalinker(TFarm& AFarm) {
+  TCloudData* data = GetData();
+  if (!data) return false;
+  TCloudCoverList& list = data->GetCovers();
+  list.Added = 0;
+  if (!GetIsMonitoring()) return false;
+  list.FarmID = GetFarm() ? GetFarm()->GetID() : 0;
+  return list.LoadFromServer(AFarm);
 }
 
 bool TCloudFile::GetIsMonitoring() const {

@@ -118,6 +118,10 @@ public:
   // Takes AFarm's tax years, price schedules, expense plans and feeds from its cloud price file when the file is
   // newer than the prices last taken.
   void UpdatePrices(TFarm& AFarm);
+  // The paddocks and the pasture observations the service relays for the farm, into the manifest root's lists
+  // (their Added set to 0 first); asked only for a monitoring model. True when the list was read.
+  bool LoadPaddocksFromDatalinker(TFarm& AFarm);
+  bool LoadCoversFromDatalinker(TFarm& AFarm);
 
   int GetChildCount() const override { return TUndoObject::GetChildCount() + kChildren; }
   TUndoObject* GetChild(int AIndex) const override;

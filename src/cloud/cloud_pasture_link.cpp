@@ -5,7 +5,10 @@
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
 #include "cloud/cloud_farm_list.h"
+#include "cloud/cloud_help.h"
 #include "platform/net/http_client.h"
+
+std::string TCloudPastureLink::GetLocalHelpPath() const { return FData.GetHelp().Main().LocalPath(); }
 
 bool TCloudPastureLink::LoadRecordsFromServer() { return FData.LoadRecordsFromServer(); }
 

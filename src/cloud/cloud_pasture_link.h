@@ -8,13 +8,13 @@
 class TCloudData;
 
 // The growth library's way to the cloud service: the listing and merge of the manifest root, its farms (id and
-// name, in order), and the root's connection for the pasture-history requests with its error display. The help
-// folder is not known here: GetLocalHelpPath answers empty.
+// name, in order), the root's connection for the pasture-history requests with its error display, and the folder of
+// the main help set.
 class TCloudPastureLink : public TPastureCloud {
 public:
   explicit TCloudPastureLink(TCloudData& AData) : FData(AData) {}
 
-  std::string GetLocalHelpPath() const override { return std::string(); }
+  std::string GetLocalHelpPath() const override;
   bool LoadRecordsFromServer() override;
   bool UpdateFromRecords() override;
   std::vector<TCloudFarm> GetFarms() const override;

@@ -2952,3 +2952,50 @@ TEST_F(MainWindowTest, AFarmIQImportEndsOnTheFarmsLastImport) {
   EXPECT_EQ(page->pnlAddedHeading->GetCaption(), "Added (2)");
   EXPECT_EQ(window.Tree().LastView().GetByCode('F').GetValue(), "Last Import");
 }
+
+namespace {
+
+// Import from Vuru Vevivi... and Pasture Map... open their dialogs through the runner; the Vuru Vevivi entry shows
+// until the selection first holds an object; Text Size rewrites the help style sheets before the panel refreshes.
+TEST_F(MainWindowTest, TheCloudServiceToolsOpenTheirDialogsAndTextSizeRewritesTheHelpSheets) {
+  TFakeCloudHelp help;
+  TFakeDialogRunner runner;
+  runner.Answer("TfrmDataLinker", TModalResult::mrCancel);
+  runner.Answer("TfrmPastureMap", TModalResult::mrCancel);
+  TfrmTovrelSBMain& window = Window();
+  window.show();
+  window.mnuToolsClick();
+  EXPECT_TRUE(window.Action("itmImportVuru")->isVisible());
+  EXPECT_FALSE(window.Action("itmPastureMap")->isVisible()) << "shown with the Diagnostic feature";
+  Set().GetFeatures().Diagnostic().SetActive(true);
+  window.mnuToolsClick();
+  for (const char* name : {"itmImportVuru", "itmPastureMap"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(TfrmTovrelSBMain::LandedCommands().contains(name));
+    EXPECT_TRUE(window.Action(name)->isVisible());
+    EXPECT_TRUE(window.Action(name)->isEnabled());
+  }
+  window.Action("itmImportVuru")->trigger();
+  window.Action("itmPastureMap")->trigger();
+  EXPECT_EQ(runner.Shown(), (std::vector<std::string>{"TfrmDataLinker", "TfrmPastureMap"}));
+  Set().GetFeatures().Diagnostic().SetActive(false);
+
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&farm);
+  window.LoadMenuPanel();
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmImportVuru")->isVisible());
+  Set().CloseAll();
+  Sel().SetSelObject(nullptr);
+  window.LoadMenuPanel();
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmImportVuru")->isVisible()) << "hidden from then on";
+
+  const int refreshes = help.CSSRefreshes;
+  window.Action("itmLarger")->trigger();
+  EXPECT_EQ(help.CSSRefreshes, refreshes + 1);
+  window.Action("itmSmaller")->trigger();
+  EXPECT_EQ(help.CSSRefreshes, refreshes + 2);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "cloud/cloud_cache.h"
 #include "cloud/cloud_info.h"
+#include "cloud/cloud_help.h"
 #include "cloud/cloud_pasture_link.h"
 #include "cloud/import_farm_id.h"
 #include "common/persist/memory_stream.h"
@@ -300,7 +301,7 @@ namespace {
 
 TEST_F(CloudSyncWire, ThePastureLinkListsTheFarmsAndFetchesThroughTheConnection) {
   TCloudPastureLink link(Data);
-  EXPECT_EQ(link.GetLocalHelpPath(), "");
+  EXPECT_EQ(link.GetLocalHelpPath(), Data.GetHelp().Main().LocalPath()) << "the main help set's folder";
   Server.Answer({200, "OK", {}, "<a><FarmDto><FarmID>900</FarmID><FarmName>Dale</FarmName><Models/></FarmDto></a>"});
   ASSERT_TRUE(link.LoadRecordsFromServer());
   ASSERT_TRUE(link.UpdateFromRecords());

@@ -16,9 +16,10 @@ public:
     if (OnUpdate) OnUpdate();
     ++Updates;
   }
-  TSearchResultList SearchOnServer(const std::string& AText) override {
+  const TSearchResultList& SearchOnServer(const std::string& AText) override {
     Searches.push_back(AText);
     if (!SearchError.empty()) throw std::runtime_error(SearchError);
+    Results.SearchTerm = AText;
     return Results;
   }
 
@@ -40,7 +41,9 @@ public:
 
   TCloudHelpModule& Main() override { return MainSet; }
   TCloudHelpModule& Cloud() override { return CloudSet; }
+  void RefreshCSSFiles() override { ++CSSRefreshes; }
 
   TFakeCloudHelpModule MainSet;
   TFakeCloudHelpModule CloudSet;
+  int CSSRefreshes = 0;
 };

@@ -170,8 +170,7 @@ void TFrameHelp::Search() {
   const std::string text = edtSearch->text().toStdString();
   const std::string page = FFolder + "/search.htm";
   try {
-    const TSearchResultList results = help->Main().SearchOnServer(text);
-    results.SaveAsHTML(page, text);
+    help->Main().SearchOnServer(text).SaveAsHTML(page);
   } catch (const std::exception& e) {
     // A failed search or a help folder that cannot be written leaves the page shown.
     GetMessagePrompt().Show(e.what(), TPromptKind::Error, {TPromptButton::OK});

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/online/qt_cloud_sync_progress.h"
+#include "cloud/cloud_banner.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_sign_in.h"
@@ -57,8 +58,15 @@ std::string TCloudSurveyConnect::GetErrMessage() const { return FConnect.ErrMess
 void TCloudSurveyConnect::SetErrMessage(const std::string& AMessage) { FConnect.ErrMessage = AMessage; }
 
 TCloudLayer::TCloudLayer(TFarmData& AFarms, QWidget* AMainWindow)
-    : FFarms(AFarms), FData(*AFarms.GetCloud()), FSurvey(*FData.GetConnect()), FPasture(FData) {
+    : FFarms(AFarms),
+      FData(*AFarms.GetCloud()),
+      FSurvey(*FData.GetConnect()),
+      FPasture(FData),
+      FHelp(FData.GetHelp()),
+      FUpdate(FData.GetUpdates()) {
   SetCloudStartUp(this);
+  SetCloudHelp(&FHelp);
+  SetCloudUpdate(&FUpdate);
   SetSurveyConnect(&FSurvey);
   SetCloudSyncProgressFactory(TQtCloudSyncProgress::Factory(AMainWindow));
   FFarms.GetPastureLibrary().SetCloud(&FPasture);
@@ -68,6 +76,8 @@ TCloudLayer::~TCloudLayer() {
   if (FFarms.GetPastureLibrary().GetCloud() == &FPasture) FFarms.GetPastureLibrary().SetCloud(nullptr);
   SetCloudSyncProgressFactory(nullptr);
   if (GetSurveyConnect() == &FSurvey) SetSurveyConnect(nullptr);
+  if (GetCloudUpdate() == &FUpdate) SetCloudUpdate(nullptr);
+  if (GetCloudHelp() == &FHelp) SetCloudHelp(nullptr);
   if (GetCloudStartUp() == this) SetCloudStartUp(nullptr);
 }
 
@@ -97,3 +107,5 @@ void TCloudLayer::LoadManifest() {
 }
 
 void TCloudLayer::UpdateUserCompany() { FData.UpdateUserCompany(); }
+
+void TCloudLayer::UpdateBannerIfNeeded() { FData.GetBanner().UpdateIfNeeded(); }

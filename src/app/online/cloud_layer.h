@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/online/cloud_service_links.h"
 #include "app/online/cloud_start_up.h"
 #include "app/online/survey_connect.h"
 #include "cloud/cloud_pasture_link.h"
@@ -38,9 +39,9 @@ private:
 };
 
 // The windowed program's cloud layer over the global set's cloud data, made once the set of open farms exists and
-// the main window is made: it installs the start-up steps, the survey's connection, the synchronisation's progress
-// dialog over the main window and the growth library's cloud link, and takes them away again when freed (before the
-// window goes). The farms' live link is not installed: the file commands would take their cloud path with it.
+// the main window is made: it installs the start-up steps (with the news banner), the survey's connection, the
+// synchronisation's progress dialog over the main window, the growth library's cloud link, and the help sets and the
+// update service of the cloud data, and takes them away again when freed (before the window goes). The farms' live link is not installed: the file commands would take their cloud path with it.
 //
 // The session starts (StartSession, once) with the setting "TargetDB" as the connection's database and the Training
 // switch as its training state; the sign-in stored for that database gives the user id and token. With none stored
@@ -58,18 +59,21 @@ public:
   void StartSession() override;
   void LoadManifest() override;
   void UpdateUserCompany() override;
-  // The banner is not fetched: nothing to do.
-  void UpdateBannerIfNeeded() override {}
+  void UpdateBannerIfNeeded() override;
 
   bool GetSignedIn() const { return FSignedIn; }
   TCloudSurveyConnect& Survey() { return FSurvey; }
   TCloudPastureLink& PastureLink() { return FPasture; }
+  TCloudHelpLink& Help() { return FHelp; }
+  TCloudUpdateLink& Update() { return FUpdate; }
 
 private:
   TFarmData& FFarms;
   TCloudData& FData;
   TCloudSurveyConnect FSurvey;
   TCloudPastureLink FPasture;
+  TCloudHelpLink FHelp;
+  TCloudUpdateLink FUpdate;
   bool FStarted = false;
   bool FSignedIn = false;
 };

@@ -60,6 +60,9 @@ TMenuStates ToolsMenuStates(const TToolsMenuInput& AInput, const TCommandStates&
   entry("itmOverseerExport").Enabled = dumpable;
   entry("itmOverseerBulkExport").Enabled = true;
 
+  // Shown until the selection first holds an object, hidden from then on.
+  entry("itmImportVuru").Visible = !AInput.ObjectShown;
+
   for (const char* name : {"itmPastureMap", "itmResetEventSources", "itmImportLocal"})
     entry(name).Visible = AInput.Diagnostic;
 

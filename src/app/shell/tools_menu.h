@@ -14,6 +14,7 @@ struct TToolsMenuInput {
   bool Monitoring = false;       // the current farm's cloud link is a monitoring one
   bool HidePlan = false;         // the setting "HidePlan"
   bool Diagnostic = false;
+  bool ObjectShown = false;      // the selection has held an object since the window was made
   bool Science = false;
   char Code = '?';               // the selected object's code; '?' for nothing selected
   std::string SelName;           // the selected object's name

@@ -19,3 +19,22 @@ inline constexpr const char* kAgrigateDataPath = "/classic/agrigate-data/";
 
 // "https://" + host + path: the default of the settings "aggtesturl" and "aggprodurl".
 inline std::string AgrigateDataURL() { return std::string("https://") + kApiManagementHost + kAgrigateDataPath; }
+
+// The news banner's service, whose addresses and access keys are settings of section "GENERAL" with these
+// placeholder defaults: "BannerProdURL" and "BannerTestURL" (HTTPS endpoints of the production and test databases),
+// "BannerLocalPort" (the local development server, plain HTTP on this computer), and the keys sent as "code" with
+// the latest-banner and picture requests, "BannerProdLatestKey", "BannerProdImageKey", "BannerTestLatestKey" and
+// "BannerTestImageKey". Keys are never written to the log.
+inline constexpr const char* kBannerProdURL = "https://banners.tovrel.example";
+inline constexpr const char* kBannerTestURL = "https://banners-test.tovrel.example";
+inline constexpr int kBannerLocalPort = 7071;
+inline constexpr const char* kBannerProdLatestKey = "prod-latest-key-placeholder";
+inline constexpr const char* kBannerProdImageKey = "prod-image-key-placeholder";
+inline constexpr const char* kBannerTestLatestKey = "test-latest-key-placeholder";
+inline constexpr const char* kBannerTestImageKey = "test-image-key-placeholder";
+// The maker's web site, opened from the banner when there is none ("MakerWebSite").
+inline constexpr const char* kMakerWebSite = "www.tovrel.example";
+// The pasture-mapping service's test call: its address ("PastureMapURL") and the demonstration login it takes as
+// "user:password" ("PastureMapLogin"), a setting so that it is never built into the request; never logged or shown.
+inline constexpr const char* kPastureMapURL = "https://pasturemap.tovrel.example";
+inline constexpr const char* kPastureMapLogin = "fieldtester9:paddockgrass1";

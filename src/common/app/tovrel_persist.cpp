@@ -46,7 +46,7 @@ const TNamedInt kIntDefaults[] = {{"printscale", 100},     {"productionfilter1",
                                   {"screenrowheight", 14}, {"cdaxport", 4},           {"exportdpi", 600},
                                   {"rowshading", 2},       {"printrowshading", 2},    {"customcolour", 0x808080},
                                   {"cloudlocalport", kCloudLocalPort}, {"cloudconnecttimeout", kCloudConnectTimeout},
-                                  {"cloudstalltimeout", kCloudStallTimeout}};
+                                  {"cloudstalltimeout", kCloudStallTimeout}, {"bannerlocalport", kBannerLocalPort}};
 
 struct TWindowDefault {
   const char* Section;
@@ -164,6 +164,15 @@ std::string TTovrelPersist::TextDefault(const std::string& AKey) const {
   if (AKey == "datadir") return FDataDir;
   if (AKey == "cloudhost") return kCloudServiceHost;
   if (AKey == "remotesupporturl") return kRemoteSupportURL;
+  if (AKey == "bannerprodurl") return kBannerProdURL;
+  if (AKey == "bannertesturl") return kBannerTestURL;
+  if (AKey == "bannerprodlatestkey") return kBannerProdLatestKey;
+  if (AKey == "bannerprodimagekey") return kBannerProdImageKey;
+  if (AKey == "bannertestlatestkey") return kBannerTestLatestKey;
+  if (AKey == "bannertestimagekey") return kBannerTestImageKey;
+  if (AKey == "makerwebsite") return kMakerWebSite;
+  if (AKey == "pasturemapurl") return kPastureMapURL;
+  if (AKey == "pasturemaplogin") return kPastureMapLogin;
   if (AKey == "helpbrlusdurl") return kHelpBRLUSDURL;
   if (AKey == "helpnzdusdurl") return kHelpNZDUSDURL;
   if (AKey == "helptaxvalurl") return kHelpTAXVALURL;

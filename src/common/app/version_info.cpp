@@ -63,4 +63,12 @@ std::string GetVersionStringShort() { return VersionWith(BuildText()); }
 
 std::string GetVersionNumber() { return ProductDigits() + PaddedBuildText(); }
 
+std::string GetVersionCode() {
+  std::string digits;
+  for (const char c : GetFileVersionText())
+    if (c != '.') digits += c;
+  if (digits.size() < 2) digits = std::string(2 - digits.size(), '0') + digits;
+  return ProductDigits() + digits;
+}
+
 std::string GetNameAndVersion() { return TProductInfo::GetName() + " " + GetVersionString(); }

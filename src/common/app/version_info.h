@@ -37,5 +37,8 @@ std::string GetVersionString();
 std::string GetVersionStringShort();
 // The four digits of the product version number followed by the build number with at least two digits.
 std::string GetVersionNumber();
+// The update service's code: the four digits of the product version number, then the digits of the file version
+// without its dots (at least two), "0000" without version information: 8002 and 7.1.0.12 give "800271012".
+std::string GetVersionCode();
 // The product's name, a blank and GetVersionString.
 std::string GetNameAndVersion();

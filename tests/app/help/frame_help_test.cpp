@@ -133,7 +133,9 @@ TEST_F(FrameHelpTest, TwinsFollowTheLocationAndTheHistory) {
 
 TEST_F(FrameHelpTest, SearchIsOfferedOnlineWithTextAndWritesEscapedResults) {
   WritePage(FMain, "index", "Main index");
-  FHelp.MainSet.Results.Items = {{"<b>", "feedbudget.htm", "Tom & Jerry's \"feed\""}};
+  TSearchResult& found = FHelp.MainSet.Results.Add();
+  found.Code = "feedbudget";
+  found.Title = "<b>Tom & Jerry's \"feed\"";
   TFrameHelp panel;
   panel.SetHelpPage("index");
   QLineEdit& field = panel.SearchField();
@@ -158,10 +160,12 @@ TEST_F(FrameHelpTest, SearchIsOfferedOnlineWithTextAndWritesEscapedResults) {
   EXPECT_EQ(html.find("<b>"), std::string::npos);
   GrabWidget(panel, 420, 300, "help_panel_search");
 
-  // A search that finds nothing says so; one that fails is reported and leaves the page shown.
-  FHelp.MainSet.Results.Items.clear();
+  // A search that finds nothing shows the heading alone; one that fails is reported and leaves the page shown.
+  FHelp.MainSet.Results.Clear();
   QTest::keyClick(&field, Qt::Key_Return);
-  EXPECT_TRUE(panel.Browser().toPlainText().contains("No results")) << panel.Browser().toPlainText().toStdString();
+  EXPECT_TRUE(panel.Browser().toPlainText().contains("Search Results for feed"))
+      << panel.Browser().toPlainText().toStdString();
+  EXPECT_FALSE(panel.Browser().toPlainText().contains("Jerry"));
   panel.SetHelpPage("index");
   FHelp.MainSet.SearchError = "The help service did not answer.";
   QTest::keyClick(&field, Qt::Key_Return);

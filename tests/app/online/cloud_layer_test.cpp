@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "app/frm_tovrel_sb_main.h"
+#include "app/online/cloud_help.h"
 #include "app/online/cloud_target_picture.h"
+#include "app/online/cloud_update.h"
 #include "app/online/survey_connect.h"
+#include "cloud/cloud_banner.h"
 #include "cloud/cloud_connect.h"
+#include "cloud/cloud_help.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm_list.h"
 #include "cloud/cloud_sign_in.h"
@@ -101,9 +105,15 @@ TEST_F(CloudLayerTest, InstallsItsPartsButNotTheFarmsLinkAndTakesThemAwayAgain) 
   EXPECT_EQ(GetSurveyConnect(), &FLayer->Survey());
   EXPECT_EQ(FEnv.Set().GetPastureLibrary().GetCloud(), &FLayer->PastureLink());
   EXPECT_TRUE(static_cast<bool>(GetCloudSyncProgressFactory()));
+  EXPECT_EQ(GetCloudHelp(), &FLayer->Help());
+  EXPECT_EQ(GetCloudUpdate(), &FLayer->Update());
+  EXPECT_EQ(GetCloudHelp()->Main().LocalPath(), Data().GetHelp().Main().LocalPath());
+  EXPECT_EQ(FEnv.Set().GetPastureLibrary().GetCloud()->GetLocalHelpPath(), Data().GetHelp().Main().LocalPath());
   // The file commands would take their cloud path, which needs the cloud dialog.
   EXPECT_EQ(GetFarmCloudLink(), nullptr);
   FLayer.reset();
+  EXPECT_EQ(GetCloudHelp(), nullptr);
+  EXPECT_EQ(GetCloudUpdate(), nullptr);
   EXPECT_EQ(GetCloudStartUp(), nullptr);
   EXPECT_EQ(GetSurveyConnect(), nullptr);
   EXPECT_EQ(FEnv.Set().GetPastureLibrary().GetCloud(), nullptr);
@@ -242,6 +252,29 @@ TEST_F(CloudLayerTest, TheSurveysRequestsGoThroughTheConnectionWithTheKeyLeftOut
   for (const std::string& line : FLog) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
   EXPECT_TRUE(Logged("https://" + FServer.HostAndPort() + "/feedback/tags")) << "the address without its query";
   EXPECT_TRUE(FErrors.Shown.empty()) << "the survey shows its own errors";
+}
+
+}  // namespace
+
+namespace {
+
+// The banner behind the start-up step: the banner service's latest request, failed here, which stops the banner for
+// the run without a dialog and leaves the connection online.
+TEST_F(CloudLayerTest, TheStartUpsBannerStepAsksTheBannerService) {
+  GetPersist().SetAsString("BannerProdURL", "https://" + FServer.HostAndPort());
+  GetPersist().SetAsString("BannerProdLatestKey", "L1");
+  ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc"));
+  Start();
+  const std::size_t before = FServer.Records().size();
+  FServer.Answer({500, "Internal Server Error", {}, ""});
+  FLayer->UpdateBannerIfNeeded();
+  const auto records = FServer.Records();
+  ASSERT_EQ(records.size(), before + 1);
+  EXPECT_EQ(records.back().Target, "/banners/latest?userid=42&isdairy=0&code=L1");
+  EXPECT_TRUE(Data().GetBanner().Offline());
+  EXPECT_TRUE(FErrors.Shown.empty());
+  FLayer->UpdateBannerIfNeeded();
+  EXPECT_EQ(FServer.Records().size(), before + 1);
 }
 
 }  // namespace

@@ -187,6 +187,17 @@ TEST(ToolsMenu, AReadOnlyFarmDisablesConvertingYearsAndImportsWhateverElseHolds)
   EXPECT_TRUE(Of(states, "itmImportfromCRS").Visible);
 }
 
+TEST(ToolsMenu, VuruVeviviIsShownUntilTheSelectionHasHeldAnObject) {
+  const TCommandStates refreshed;
+  TToolsMenuInput input = ShortTermFarm(12);
+  EXPECT_TRUE(ToolsMenuStates(input, refreshed).at("itmImportVuru").Visible);
+  input.ObjectShown = true;
+  EXPECT_FALSE(ToolsMenuStates(input, refreshed).at("itmImportVuru").Visible);
+  input.AnyFarm = false;
+  EXPECT_FALSE(ToolsMenuStates(input, refreshed).at("itmImportVuru").Visible) << "hidden from then on";
+  EXPECT_TRUE(ToolsMenuStates({}, refreshed).at("itmImportVuru").Visible);
+}
+
 TEST(ToolsMenu, EntriesOfTheSelectionAndTheSwitches) {
   const TCommandStates refreshed;
   const struct {

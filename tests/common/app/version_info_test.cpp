@@ -10,12 +10,15 @@ TEST(VersionInfo, VersionTexts) {
     const char* version;
     const char* shortVersion;
     const char* number;
+    const char* code;
   } kCases[] = {
-      {"two-digit build", {8002, TFileVersion{8, 0, 2, 11}}, "8.0.2.11", "8.0.2.11", "8.0.2.11", "800211"},
-      {"one-digit build", {8002, TFileVersion{8, 0, 2, 5}}, "8.0.2.5", "8.0.2.05", "8.0.2.5", "800205"},
-      {"third digit not 0", {8012, TFileVersion{8, 0, 2, 5}}, "8.0.2.5", "8.0.12.05", "8.0.12.5", "801205"},
-      {"three-digit build", {8002, TFileVersion{8, 1, 0, 123}}, "8.1.0.123", "8.0.2.123", "8.0.2.123", "8002123"},
-      {"no version information", {8002, std::nullopt}, "0.0.0.0", "8.0.2.00", "8.0.2.0", "800200"},
+      {"two-digit build", {8002, TFileVersion{8, 0, 2, 11}}, "8.0.2.11", "8.0.2.11", "8.0.2.11", "800211", "800280211"},
+      {"one-digit build", {8002, TFileVersion{8, 0, 2, 5}}, "8.0.2.5", "8.0.2.05", "8.0.2.5", "800205", "80028025"},
+      {"third digit not 0", {8012, TFileVersion{8, 0, 2, 5}}, "8.0.2.5", "8.0.12.05", "8.0.12.5", "801205", "80128025"},
+      {"three-digit build", {8002, TFileVersion{8, 1, 0, 123}}, "8.1.0.123", "8.0.2.123", "8.0.2.123", "8002123", "8002810123"},
+      {"no version information", {8002, std::nullopt}, "0.0.0.0", "8.0.2.00", "8.0.2.0", "800200", "80020000"},
+      {"the update check's", {8002, TFileVersion{7, 1, 0, 12}}, "7.1.0.12", "8.0.2.12", "8.0.2.12", "800212",
+       "800271012"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -24,6 +27,7 @@ TEST(VersionInfo, VersionTexts) {
     EXPECT_EQ(GetVersionString(), c.version);
     EXPECT_EQ(GetVersionStringShort(), c.shortVersion);
     EXPECT_EQ(GetVersionNumber(), c.number);
+    EXPECT_EQ(GetVersionCode(), c.code);
     EXPECT_EQ(GetNameAndVersion(), std::string("Tovrel Quenlar ") + c.version);
   }
   SetVersionSource(nullptr);
