@@ -169,6 +169,7 @@
 #include "support/fake_farmiq_dialogs.h"
 #include "reports/summary/frames/frame_last_import.h"
 #include "frames/hosting/view_form.h"
+#include "reports/stock/frames/frame_matings.h"
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
 #include "reports/stock/mobsizes/mob_row_list.h"
@@ -2558,8 +2559,9 @@ std::vector<TStoreObject*> DemoObjects(TFarm& AFarm) {
 // A farm opened for editing and only looked at records no edit: every working page of every object of the demo farm
 // shown (and the window activated again over it) leaves Undo disabled, the farm saved (no modified mark, no undo
 // record on any of its values, though the pages ran the model) and closing it asks nothing.
-// A row whose page is not built shows one line instead of a blank workspace; a mob's events page paints after the
-// window thaws; the enterprise's reproduction report shows its table.
+// Every row has its page (a view no page answers shows one line instead of a blank workspace); a mob's events page
+// paints after the window thaws; the ewes' matings list shows both matings; the enterprise's reproduction report
+// shows its table.
 // Each farm page shown first, before any other page has run the farm's lists, leaves the farm as it was read.
 TEST_F(MainWindowTest, EachFarmPageShownFirstChangesNothing) {
   const std::string demo = CopyDemoFarm(FFolder);
@@ -2608,6 +2610,7 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   int missing = 0;
   bool events = false;
   bool repro = false;
+  bool matings = false;
   std::vector<std::pair<size_t, std::string>> shown;  // each page shown: the object's place and the row
   const std::vector<TStoreObject*> objects = DemoObjects(*farm);
   for (size_t objectIndex = 0; objectIndex < objects.size(); ++objectIndex) {
@@ -2633,6 +2636,12 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
         EXPECT_TRUE(list->GetEditor()->updatesEnabled());
         EXPECT_TRUE(list->GetEditor()->isVisible());
       }
+      if (auto* list = dynamic_cast<TFrameMatings*>(window.Frame()); list && object->GetName() == "Ewes") {
+        // The ewes' two matings of the display year, the first shown beside the list.
+        matings = true;
+        EXPECT_EQ(list->MenuPanel1->Count(), 2);
+        EXPECT_NE(list->GetEditor(), nullptr);
+      }
       if (auto* report = dynamic_cast<TFrameRepro*>(window.Frame())) {
         // Each enterprise of the demo weans one mating in this display year (the one before the run): the page
         // shows its table, with no warning.
@@ -2643,9 +2652,14 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
     }
   }
   EXPECT_GT(pages, 20);
-  EXPECT_GT(missing, 0);
+  EXPECT_EQ(missing, 0);
   EXPECT_TRUE(events);
   EXPECT_TRUE(repro);
+  EXPECT_TRUE(matings);
+  // A view no page answers says so in one line instead of a blank workspace.
+  window.MenuPanelSelect("No such view");
+  EXPECT_EQ(window.Frame(), nullptr);
+  EXPECT_TRUE(window.NotAvailableLine().isVisible());
   window.RefreshControls();
   EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
   EXPECT_FALSE(window.Button("btnUndo1")->GetEnabled());
