@@ -169,6 +169,8 @@
 #include "support/fake_farmiq_dialogs.h"
 #include "reports/summary/frames/frame_last_import.h"
 #include "frames/hosting/view_form.h"
+#include "frames/events/mating/frame_mating.h"
+#include "model/events/mating_year.h"
 #include "reports/stock/frames/frame_matings.h"
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
@@ -2716,6 +2718,59 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   EXPECT_TRUE(report->QuorReport->isVisible());
   EXPECT_GT(report->QuorReport->height(), 50);
   WriteTestPng(window.grab().toImage(), "main_window_demo_reproduction");
+}
+
+// The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it
+// back while the page shows it; the page then lists and shows the ewes' own two matings again.
+TEST_F(MainWindowTest, AMatingAddedOnTheMatingsPageIsUndoneInOneStep) {
+  TFakeClock clock;
+  TFakeDialogRunner runner;
+  const std::string demo = CopyDemoFarm(FFolder);
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
+  window.show();
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  TFarm* farm = Set().GetCurrent();
+  ASSERT_NE(farm, nullptr);
+  auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  clock.AdvanceSeconds(5);
+  Set().Purge(clock.Now());
+  GetUndoLog().Purge(1e9);
+  TMob* ewes = farm->GetPlan()->GetEnterprises().FindMobByName("Ewes");
+  ASSERT_NE(ewes, nullptr);
+  Select(ewes);
+  clock.AdvanceSeconds(5);
+  ShowPage(window, "Mating");
+  auto* page = dynamic_cast<TFrameMatings*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->MenuPanel1->Count(), 2);
+  ASSERT_EQ(GetUndoLog().GetRatifiedCount(), 0);
+
+  clock.AdvanceSeconds(5);
+  page->btnNew2->Click();
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ewes->GetMatings()->Count(), 3);
+  ASSERT_EQ(page->MenuPanel1->Count(), 3);
+  ASSERT_NE(page->GetEditor(), nullptr);
+  EXPECT_EQ(page->GetEditor()->GetMating(), page->GetSelMating()->GetRawMating());
+  EXPECT_FALSE(farm->GetSaved());
+  ASSERT_EQ(GetUndoLog().GetRatifiedCount(), 1);
+
+  clock.AdvanceSeconds(5);
+  window.itmUndoClick();
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  window.grab();
+  EXPECT_EQ(ewes->GetMatings()->Count(), 2);
+  EXPECT_EQ(window.Frame(), page);
+  ASSERT_EQ(page->MenuPanel1->Count(), 2);
+  ASSERT_NE(page->GetSelMating(), nullptr);
+  ASSERT_NE(page->GetEditor(), nullptr);
+  EXPECT_EQ(page->GetEditor()->GetMating(), page->GetSelMating()->GetRawMating());
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0);
 }
 
 // Started with a file, as the README says: the farm is read-only and the window says so, in the title, on the page's
