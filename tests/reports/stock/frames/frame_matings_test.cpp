@@ -1,5 +1,5 @@
 // The matings page of a mob: its list and buttons by sex and lock, new matings by species and age, a predecessor's
-// mating, deleting, and the mating page beside the list.
+// mating, deleting, the mating page beside the list, and the demo farm's ewes.
 #include "reports/stock/frames/frame_matings.h"
 
 #include <gtest/gtest.h>
@@ -60,18 +60,28 @@ protected:
 };
 
 TEST_F(FrameMatingsTest, AMaleMobHasNoListAndNoButtons) {
-  TMob& wethers = AddMob(spSheep, "Wethers", sxWether);
-  TFrameMatings frame;
-  EXPECT_EQ(frame.Title().GetPageName(), "Matings");
-  EXPECT_EQ(frame.Title().GetHelpPage(), "mating");
-  EXPECT_EQ(frame.Title().UID, 288);
-  EXPECT_TRUE(frame.GetEditable());
-  frame.SetSelObject(&wethers);
-  EXPECT_TRUE(frame.MenuPanel1->isHidden());
-  EXPECT_FALSE(frame.btnNew2->GetEnabled());
-  EXPECT_FALSE(frame.btnDelete2->GetEnabled());
-  EXPECT_EQ(frame.GetEditor(), nullptr);
-  EXPECT_FALSE(frame.actExportCSV->isEnabled());
+  const struct {
+    const char* name;
+    TSpecies species;
+    TSexType sex;
+  } kCases[] = {{"Rams", spSheep, sxRam}, {"Wethers", spSheep, sxWether}, {"Steers", spBeef, sxSteer}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TMob& mob = AddMob(c.species, c.name, c.sex);
+    TFrameMatings frame;
+    EXPECT_EQ(frame.Title().GetPageName(), "Matings");
+    EXPECT_EQ(frame.Title().GetHelpPage(), "mating");
+    EXPECT_EQ(frame.Title().UID, 288);
+    EXPECT_TRUE(frame.GetEditable());
+    frame.SetSelObject(&mob);
+    EXPECT_TRUE(frame.MenuPanel1->isHidden());
+    EXPECT_FALSE(frame.btnNew2->GetEnabled());
+    EXPECT_FALSE(frame.btnDelete2->GetEnabled());
+    EXPECT_EQ(frame.GetEditor(), nullptr);
+    EXPECT_TRUE(frame.pnlPlot->isHidden());
+    for (QAction* output : {frame.actPrintPreview, frame.actCopyImage, frame.actExportCSV, frame.actCopyText})
+      EXPECT_FALSE(output->isEnabled()) << output->text().toStdString();
+  }
 }
 
 // A new mating falls in April of the display range for sheep and deer, in November for cattle, never before the
