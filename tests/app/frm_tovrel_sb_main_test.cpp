@@ -169,6 +169,9 @@
 #include "support/fake_farmiq_dialogs.h"
 #include "reports/summary/frames/frame_last_import.h"
 #include "frames/hosting/view_form.h"
+#include "frames/events/mating/frame_mating.h"
+#include "model/events/mating_year.h"
+#include "reports/stock/frames/frame_matings.h"
 #include "reports/stock/frames/frame_numbers.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
 #include "reports/stock/mobsizes/mob_row_list.h"
@@ -2558,8 +2561,9 @@ std::vector<TStoreObject*> DemoObjects(TFarm& AFarm) {
 // A farm opened for editing and only looked at records no edit: every working page of every object of the demo farm
 // shown (and the window activated again over it) leaves Undo disabled, the farm saved (no modified mark, no undo
 // record on any of its values, though the pages ran the model) and closing it asks nothing.
-// A row whose page is not built shows one line instead of a blank workspace; a mob's events page paints after the
-// window thaws; the enterprise's reproduction report shows its table.
+// Every row has its page (a view no page answers shows one line instead of a blank workspace); a mob's events page
+// paints after the window thaws; the ewes' matings list shows both matings; the enterprise's reproduction report
+// shows its table.
 // Each farm page shown first, before any other page has run the farm's lists, leaves the farm as it was read.
 TEST_F(MainWindowTest, EachFarmPageShownFirstChangesNothing) {
   const std::string demo = CopyDemoFarm(FFolder);
@@ -2608,6 +2612,7 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   int missing = 0;
   bool events = false;
   bool repro = false;
+  bool matings = false;
   std::vector<std::pair<size_t, std::string>> shown;  // each page shown: the object's place and the row
   const std::vector<TStoreObject*> objects = DemoObjects(*farm);
   for (size_t objectIndex = 0; objectIndex < objects.size(); ++objectIndex) {
@@ -2633,6 +2638,12 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
         EXPECT_TRUE(list->GetEditor()->updatesEnabled());
         EXPECT_TRUE(list->GetEditor()->isVisible());
       }
+      if (auto* list = dynamic_cast<TFrameMatings*>(window.Frame()); list && object->GetName() == "Ewes") {
+        // The ewes' two matings of the display year, the first shown beside the list.
+        matings = true;
+        EXPECT_EQ(list->MenuPanel1->Count(), 2);
+        EXPECT_NE(list->GetEditor(), nullptr);
+      }
       if (auto* report = dynamic_cast<TFrameRepro*>(window.Frame())) {
         // Each enterprise of the demo weans one mating in this display year (the one before the run): the page
         // shows its table, with no warning.
@@ -2643,9 +2654,14 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
     }
   }
   EXPECT_GT(pages, 20);
-  EXPECT_GT(missing, 0);
+  EXPECT_EQ(missing, 0);
   EXPECT_TRUE(events);
   EXPECT_TRUE(repro);
+  EXPECT_TRUE(matings);
+  // A view no page answers says so in one line instead of a blank workspace.
+  window.MenuPanelSelect("No such view");
+  EXPECT_EQ(window.Frame(), nullptr);
+  EXPECT_TRUE(window.NotAvailableLine().isVisible());
   window.RefreshControls();
   EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
   EXPECT_FALSE(window.Button("btnUndo1")->GetEnabled());
@@ -2702,6 +2718,59 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   EXPECT_TRUE(report->QuorReport->isVisible());
   EXPECT_GT(report->QuorReport->height(), 50);
   WriteTestPng(window.grab().toImage(), "main_window_demo_reproduction");
+}
+
+// The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it
+// back while the page shows it; the page then lists and shows the ewes' own two matings again.
+TEST_F(MainWindowTest, AMatingAddedOnTheMatingsPageIsUndoneInOneStep) {
+  TFakeClock clock;
+  TFakeDialogRunner runner;
+  const std::string demo = CopyDemoFarm(FFolder);
+  TfrmTovrelSBMain& window = FullWindow(1000, 800);
+  window.show();
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  TFarm* farm = Set().GetCurrent();
+  ASSERT_NE(farm, nullptr);
+  auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  clock.AdvanceSeconds(5);
+  Set().Purge(clock.Now());
+  GetUndoLog().Purge(1e9);
+  TMob* ewes = farm->GetPlan()->GetEnterprises().FindMobByName("Ewes");
+  ASSERT_NE(ewes, nullptr);
+  Select(ewes);
+  clock.AdvanceSeconds(5);
+  ShowPage(window, "Mating");
+  auto* page = dynamic_cast<TFrameMatings*>(window.Frame());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->MenuPanel1->Count(), 2);
+  ASSERT_EQ(GetUndoLog().GetRatifiedCount(), 0);
+
+  clock.AdvanceSeconds(5);
+  page->btnNew2->Click();
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ewes->GetMatings()->Count(), 3);
+  ASSERT_EQ(page->MenuPanel1->Count(), 3);
+  ASSERT_NE(page->GetEditor(), nullptr);
+  EXPECT_EQ(page->GetEditor()->GetMating(), page->GetSelMating()->GetRawMating());
+  EXPECT_FALSE(farm->GetSaved());
+  ASSERT_EQ(GetUndoLog().GetRatifiedCount(), 1);
+
+  clock.AdvanceSeconds(5);
+  window.itmUndoClick();
+  changeTimer.Advance(100);
+  QCoreApplication::processEvents();
+  window.grab();
+  EXPECT_EQ(ewes->GetMatings()->Count(), 2);
+  EXPECT_EQ(window.Frame(), page);
+  ASSERT_EQ(page->MenuPanel1->Count(), 2);
+  ASSERT_NE(page->GetSelMating(), nullptr);
+  ASSERT_NE(page->GetEditor(), nullptr);
+  EXPECT_EQ(page->GetEditor()->GetMating(), page->GetSelMating()->GetRawMating());
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0);
 }
 
 // Started with a file, as the README says: the farm is read-only and the window says so, in the title, on the page's

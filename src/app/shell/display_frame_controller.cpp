@@ -88,7 +88,7 @@ constexpr TViewRow kRows[] = {
     {"live weights", rcNone, "", "TFrameLiveWeights3"},
     {"management units", rcNone, "", "TFrameUnitAllocation2"},
     {"mating", rcLongTerm, "", "TFrameMating"},
-    {"mating", rcNone, "", "TFrameMatings"},
+    {"mating", rcCode, "M", "TFrameMatings"},
     {"mgt. events", rcNone, "", "TFrameMgteEvents"},
     {"min. cover", rcNone, "", "TFrameMinCover"},
     {"mob linkages", rcNone, "", "TFrameMobLinks"},

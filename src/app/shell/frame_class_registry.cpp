@@ -98,6 +98,7 @@
 #include "reports/stock/frames/frame_mob_rec.h"
 #include "reports/stock/frames/frame_model_days.h"
 #include "reports/stock/frames/frame_repro.h"
+#include "reports/stock/frames/frame_matings.h"
 #include "reports/stock/frames/frame_mob_links.h"
 #include "reports/stock/frames/frame_unit_allocation2.h"
 #include "reports/stock/frames/frame_repro2.h"
@@ -201,6 +202,7 @@ void RegisterFrameClasses(TFrameClassRegistry& ARegistry) {
   ARegistry.Register(TFrameTargetLwt2::FrameTargetLwt2Class());
   ARegistry.Register(TFrameRepro::FrameReproClass());
   ARegistry.Register(TFrameRepro2::FrameRepro2Class());
+  ARegistry.Register(TFrameMatings::FrameMatingsClass());
   ARegistry.Register(TFrameMobLinks::FrameMobLinksClass());
   ARegistry.Register(TFrameUnitAllocation2::FrameUnitAllocation2Class());
   ARegistry.Register(TFrameShearings::FrameShearingsClass());

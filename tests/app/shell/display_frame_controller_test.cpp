@@ -45,6 +45,7 @@
 #include "platform/printer/printer.h"
 #include "reports/stock/frames/frame_live_weights.h"
 #include "reports/stock/frames/frame_live_weights3.h"
+#include "reports/stock/frames/frame_matings.h"
 #include "support/fake_printer.h"
 #include "support/farm_set_env.h"
 #include "support/test_farm.h"
@@ -174,6 +175,7 @@ TEST(DisplayFrameController, ViewNamesGiveTheirFrameClasses) {
       {mixedAged, -1, "Mating", "TFrameMating"},
       {&aged, -1, "Mating", "TFrameMatings"},
       {&mixedShort, -1, "Mating", "TFrameMatings"},
+      {&enterprise, -1, "Mating", ""},
       {&forestry, -1, "Properties", "TFrameForestryProperties"},
       {&pastoral, -1, "Properties", "TFramePastoralProperties"},
       {&undeveloped, -1, "Properties", "TFrameUndevelopedProperties"},
@@ -217,15 +219,20 @@ TEST(DisplayFrameController, OnlyRegisteredClassesAnswer) {
   std::cout << "Frame classes not registered yet:" << missing << '\n';
 }
 
-// The program's own registry: the "Mating" row of a long-term farm's mixed-age mob gives the mating page.
-TEST(DisplayFrameController, TheMatingRowOfAMixedAgeMobGivesTheMatingPage) {
+// The program's own registry: the "Mating" row of a long-term farm's mixed-age mob gives the mating page, of any
+// other mob the matings list.
+TEST(DisplayFrameController, TheMatingRowGivesTheMatingPageOrTheMatingsList) {
   TFarmSetEnv env;
   TTestFarm longTerm;
   longTerm.LongTerm = true;
   TTestSheepMob mixedAged(&longTerm);
   mixedAged.SetMixedAge(true);
+  TTestFarm shortTerm;
+  TTestSheepMob ewes(&shortTerm);
+  ewes.SetMixedAge(true);
   const TDisplayFrameController controller;
   EXPECT_EQ(controller.FrameByName(&mixedAged, -1, "Mating"), &TFrameMating::FrameMatingClass());
+  EXPECT_EQ(controller.FrameByName(&ewes, -1, "Mating"), &TFrameMatings::FrameMatingsClass());
 }
 
 // The program's own registry: a farm's price pages, the UK farm's "Beef & Lamb Prices" row among them.
