@@ -228,9 +228,10 @@ void TFrameMatings::ShowMatingFrame() {
     FFrameDisplay->pnlHeader->hide();
     FFrameDisplay->show();
   }
+  // The mating first: a lock change redraws the page, which must not read a mating an undo has just taken away.
+  FFrameDisplay->SetSelObject(year);
   const TPlan* plan = FMob ? FMob->GetAncestor<TPlan>() : nullptr;
   FFrameDisplay->SetLocked(GetLocked() || (plan && plan->GetLocked()));
-  FFrameDisplay->SetSelObject(year);
 }
 
 void TFrameMatings::UpdateButtons() {
