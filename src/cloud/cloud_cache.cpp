@@ -7,6 +7,7 @@
 
 #include "cloud/cloud_cache_owner.h"
 #include "cloud/cloud_connect.h"
+#include "cloud/cloud_text.h"
 #include "common/app/app_log.h"
 #include "common/app/product_info.h"
 #include "common/persist/undo_boolean.h"
@@ -41,9 +42,7 @@ std::string TCloudCache::CacheName() const {
   if (connect && connect->GetTraining()) return std::string("LOCAL") + letter;
   const int32_t database = connect ? connect->GetTargetDB() : 0;
   std::string name = std::to_string(connect ? connect->GetUserID() : 0) + letter;
-  if (database == 0 || database == 1) name += 'P';
-  else if (database == 2 || database == 3) name += 'T';
-  return name;
+  return name + DatabaseLetter(database);
 }
 
 const std::string& TCloudCache::Dir() const {

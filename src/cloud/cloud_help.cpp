@@ -45,10 +45,7 @@ int TCloudHelpModule::VersionNumber(const std::string& AText) {
 std::string TCloudHelpModule::DirName() const {
   std::string name = FIsCloud ? "Cloud" : "Main";
   name += TProductInfo::GetCacheCode();
-  const int db = FConnect.GetTargetDB();
-  if (db == 0 || db == 1) name += "P";
-  else if (db == 2 || db == 3) name += "T";
-  return name;
+  return name + DatabaseLetter(FConnect.GetTargetDB());
 }
 
 std::string TCloudHelpModule::LocalPath() const { return HelpFolder() + "/" + DirName(); }

@@ -104,3 +104,9 @@ std::string InitialsOf(std::string_view AName) {
     if (i == 0 || AName[i - 1] == ' ') out += AName[i];
   return out;
 }
+
+std::string DatabaseLetter(int32_t ATargetDB) {
+  if (ATargetDB == 0 || ATargetDB == 1) return "P";
+  if (ATargetDB == 2 || ATargetDB == 3) return "T";
+  return "";
+}

@@ -36,3 +36,7 @@ std::string DoubleAmpersands(std::string_view AText);
 
 // The first character and every character that follows a blank, in order, as they are.
 std::string InitialsOf(std::string_view AName);
+
+// The last letter of a local folder named for a service database: "P" for the production databases 0 and 1, "T" for
+// the test databases 2 and 3, nothing for others.
+std::string DatabaseLetter(int32_t ATargetDB);

@@ -10,6 +10,7 @@
 
 #include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
+#include "cloud/cloud_text.h"
 #include "common/app/product_info.h"
 #include "common/app/version_info.h"
 #include "common/number_format.h"
@@ -90,10 +91,7 @@ std::string TCloudUpdate::DestFilePath() const { return GetLocalAppFolder() + "/
 std::string TCloudUpdate::DirName() const {
   std::string name = "Main";
   name += TProductInfo::GetCacheCode();
-  const int db = FConnect.GetTargetDB();
-  if (db == 0 || db == 1) name += "P";
-  else if (db == 2 || db == 3) name += "T";
-  return name;
+  return name + DatabaseLetter(FConnect.GetTargetDB());
 }
 
 std::string TCloudUpdate::LocalPath() const { return GetLocalAppFolder() + "/Help/" + DirName(); }
