@@ -7,8 +7,8 @@ class TFarm;
 class TFarmData;
 
 // What the cloud file dialog is shown for: the first open of a session, an open that replaces the farms, an add that
-// joins them, and a store of a farm as a cloud model.
-enum TCloudDialogMode { dtWelcome, dtOpen, dtAdd, dtSave };
+// joins them, a store of a farm as a cloud model, and the choice of a model whose file another command reads.
+enum TCloudDialogMode { dtWelcome, dtOpen, dtAdd, dtSave, dtSelect };
 
 // How a reopen of a cloud model ended: the model is not in the listing, the user declined a read-only copy, its file
 // was read into a new farm, or the cache file could not be read (the new farm stays; the caller offers the dialog).
