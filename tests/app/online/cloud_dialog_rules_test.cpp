@@ -4,6 +4,8 @@
 
 #include "app/online/cloud_small_dialog_rules.h"
 #include "cloud/cloud_info.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
 #include "model/core/open_farm_list.h"
 #include "support/cloud_sync_scene.h"
 
@@ -536,6 +538,79 @@ TEST_F(CloudDialogRulesTest, NewModelRulesOfferWritableFarmsAndNoMonitoring) {
   EXPECT_EQ(rules.SelFarm, &bare);
   ASSERT_NE(bare.GetFolders().FindByName("Scenarios"), nullptr);
   EXPECT_EQ(rules.SelFolder, bare.GetFolders().FindByName("Scenarios"));
+}
+
+// The status dialog over the monitoring model 77 with a farm whose run is July 2023 - June 2024 and current month
+// ACurrent.
+class CloudStatusRulesTest : public CloudDialogRulesTest {
+protected:
+  TFarm& RunFarm(int ACurrent) {
+    TFarm& farm = Scene.DemoFarm(Scene.Env.Set());
+    farm.GetCloud().SetIsMonitoring(true);
+    farm.GetCal()->GetRun().SetStart1Code(202307);
+    farm.GetCal()->GetRun().SetCount(12);
+    farm.GetCal()->SetCurrent1Code(ACurrent);
+    return farm;
+  }
+};
+
+TEST_F(CloudStatusRulesTest, FarmerAsksTheConsultantToReview) {
+  Hill->SetUserRole(1);
+  Actual->GetFiles().GetCurrent()->SetStatusID(0);
+  TCloudStatusRules rules(*Actual, &RunFarm(202402));
+  EXPECT_FALSE(rules.GetConsultant());
+  EXPECT_EQ(rules.GetMonthText(), "February 2024");
+  EXPECT_EQ(rules.Months().front(), "Jul 23");
+  EXPECT_EQ(rules.MonthCodeOf("Mar 24"), 202403);
+  EXPECT_EQ(rules.MonthCodeOf("Mar 25"), 0);
+  ASSERT_EQ(rules.MonthIndex, 8);
+  EXPECT_EQ(rules.Months()[8], "Mar 24");
+  EXPECT_FALSE(rules.VerifiedEnabled);
+  rules.ClickUpdated(true);
+  EXPECT_TRUE(rules.Email);
+  EXPECT_EQ(rules.EmailCaption, "Send email to Consultant");
+  EXPECT_TRUE(rules.EmailEnabled);
+  EXPECT_FALSE(rules.VerifiedEnabled);
+  EXPECT_EQ(rules.ApplyStatus(), 11);
+  TCloudFile& file = *Actual->GetFiles().GetCurrent();
+  EXPECT_EQ(file.GetStatusID(), 11);
+  EXPECT_TRUE(file.GetStatusChanged());
+  EXPECT_TRUE(Scene.Logged("Updated status; New code 11 for Model 77"));
+  EXPECT_EQ(Actual->GetFiles().GetCount(), 1);
+}
+
+TEST_F(CloudStatusRulesTest, ConsultantsReviewStartsTheNextMonth) {
+  Actual->GetFiles().GetCurrent()->SetStatusID(2);
+  TFarm& farm = RunFarm(202402);
+  TCloudStatusRules rules(*Actual, &farm);
+  EXPECT_TRUE(rules.Updated);
+  EXPECT_TRUE(rules.Verified);
+  EXPECT_FALSE(rules.UpdatedEnabled);
+  EXPECT_TRUE(rules.MonthEnabled);
+  EXPECT_EQ(rules.ApplyStatus(), 2);
+  ASSERT_EQ(Actual->GetFiles().GetCount(), 2);
+  EXPECT_EQ(Actual->GetFiles().GetFile(0)->GetStatusID(), 2);
+  TCloudFile& next = *Actual->GetFiles().GetCurrent();
+  EXPECT_EQ(next.GetMonthCode(), 202403);
+  EXPECT_EQ(next.GetStatusID(), 0);
+  EXPECT_TRUE(next.GetStatusChanged());
+  EXPECT_EQ(farm.GetCal()->GetCurrent1Code(), 202403);
+  EXPECT_FALSE(next.GetNoFile());
+}
+
+TEST_F(CloudStatusRulesTest, LastMonthAddsNoVersionAndAnUnreadableCopyLeavesCancel) {
+  Actual->GetFiles().GetCurrent()->SetStatusID(2);
+  Actual->GetFiles().GetCurrent()->SetMonthCode(202406);
+  TCloudStatusRules rules(*Actual, &RunFarm(202406));
+  EXPECT_EQ(rules.MonthIndex, 11);
+  rules.ApplyStatus();
+  EXPECT_EQ(Actual->GetFiles().GetCount(), 1);
+
+  TCloudStatusRules none(*Actual, nullptr);
+  EXPECT_TRUE(none.GetDisabled());
+  EXPECT_FALSE(none.OKEnabled);
+  EXPECT_FALSE(none.UpdatedEnabled || none.VerifiedEnabled || none.MonthEnabled || none.EmailEnabled);
+  EXPECT_EQ(none.EmailCaption, "Send email");
 }
 
 }  // namespace
