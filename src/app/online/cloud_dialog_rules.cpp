@@ -14,10 +14,25 @@
 #include "cloud/cloud_folder_list.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
 #include "common/app/feature_set.h"
+#include "common/app/persist_list.h"
+#include "common/app/tovrel_persist.h"
 #include "common/persist/undo_date13.h"
 #include "common/text/text_utils.h"
+#include "import/farmiq/import_data.h"
+#include "model/calendar/calendar.h"
+#include "model/calendar/month_range.h"
+#include "model/core/farm.h"
+#include "model/core/farm_context.h"
 #include "model/core/farm_data.h"
+#include "model/core/lifetime_id.h"
+#include "model/core/farm_defaults.h"
+#include "model/core/general.h"
+#include "model/core/plan.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "model/core/open_farm_list.h"
 #include "platform/prompt/message_prompt.h"
 
@@ -633,5 +648,261 @@ bool TCloudDialogRules::MoveModel(TCloudModel* ASource, TCloudFolder* ATarget) {
   copy.SetMoved(true);
   Log("Move model " + copy.GetLogName() + " to folder " + ATarget->GetName());
   copy.SelectExclusively();
+  return true;
+}
+
+bool TCloudDialogRules::WriteEmptyFarm(TCloudModel& AModel) {
+  TCloudFarm* cloudFarm = AModel.GetFarm();
+  if (!cloudFarm) return false;
+  TFarmData temp(nullptr);
+  temp.SetTempUK(cloudFarm->GetRegionID() == 11);
+  TFarm& farm = temp.AddFarm();
+  TFarmContext& context = farm.GetContext();
+  context.SetRegion(static_cast<uint8_t>(cloudFarm->GetRegionID()));
+  context.SetDistrict(static_cast<uint8_t>(cloudFarm->GetDistrictID()));
+  context.SetGSTNumber(cloudFarm->GetGSTNumber());
+  context.SetIsReal(cloudFarm->GetIsReal());
+  farm.Clear();
+  farm.GetGeneral().SetLongTerm(true);
+  farm.SetName(AModel.GetFarmName());
+  FillFarmDefaults(farm);
+  farm.GetGeneral().SetLastUsedFileName("");
+  TPlan& plan = *farm.GetPlan();
+  if (plan.GetPastoralBlockCount() == 0) {
+    auto& block = *static_cast<TPastoralBlock*>(plan.GetPastoralBlocks().AddItem());
+    block.SetName("Block 1");
+    block.SetArea(cloudFarm->GetEstArea());
+  }
+  farm.SetConverted(false);
+  farm.SetSaved(false);
+  TCloudInfo& link = farm.GetCloud();
+  link.SetIsCloud(true);
+  link.SetIsMonitoring(false);
+  link.SetFarmID(cloudFarm->GetID());
+  link.SetModelID(AModel.GetID());
+  link.SetModel(&AModel);
+  const bool written = AModel.GetFiles().GetCurrent()->SaveToCache(farm, true);
+  link.SetModel(nullptr);
+  return written;
+}
+
+bool TCloudDialogRules::WriteCopy(TCloudModel& ASource, TCloudModel& AModel) {
+  ASource.DownloadIfNeeded();
+  TFarmData temp(nullptr);
+  TFarm& farm = temp.AddFarm();
+  if (!ASource.GetFiles().GetCurrent()->LoadFromCache(farm, false)) return false;
+  farm.GetPlan()->ResetEventSources();
+  farm.GetCloud().SetModel(&AModel);
+  farm.GetCloud().SetModelID(AModel.GetID());
+  const bool written = AModel.GetFiles().GetCurrent()->SaveToCache(farm, true);
+  farm.GetCloud().SetModel(nullptr);
+  return written;
+}
+
+void TCloudDialogRules::BeginShow() {
+  FOK = false;
+  FData.GetFarms().ExpandMonitoringFolders();
+}
+
+bool TCloudDialogRules::OpenModel(TCloudModel& AModel, bool AClearFirst, bool ATakeLock) {
+  if (!FOpen) return false;
+  if ((FMode == dtWelcome || FMode == dtOpen) && AClearFirst) FOpen->GetFarms().ClearAndUnlock();
+  TFarm& farm = FOpen->AddFarm();
+  AModel.DownloadIfNeeded();
+  if (AModel.GetFiles().GetCurrent()->LoadFromCache(farm, ATakeLock)) {
+    if (ATakeLock) AModel.NeedsUpdate = true;
+    if (AModel.GetID() > 0) GetPersist().Recent().UpdateWith(AModel.GetPseudoFileName());
+    farm.SetSaved(true);
+    Log("Load Model " + AModel.GetLogName());
+    return true;
+  }
+  TOpenFarmList& farms = FOpen->GetFarms();
+  farms.CloseItem(farms.IndexOf(&farm));
+  MessageOK("Could not open file.");
+  Log("Problem opening file " + AModel.GetLogName());
+  return false;
+}
+
+void TCloudDialogRules::OpenChosen(TCloudModel& AModel, bool AClearFirst) {
+  TCloudFarm* farm = AModel.GetFarm();
+  const bool readOnly = AModel.GetLockedByOther() || (farm && farm->GetReadOnly());
+  const int before = FOpen->GetFarms().GetCount();
+  const bool cleared = AClearFirst && (FMode == dtWelcome || FMode == dtOpen);
+  OpenModel(AModel, AClearFirst, !readOnly);
+  if (readOnly) {
+    TOpenFarmList& farms = FOpen->GetFarms();
+    for (int k = cleared ? 0 : before; k < farms.GetCount(); ++k) farms.GetFarm(k)->SetReadOnly(true);
+  }
+  TFarm* current = FOpen->GetFarms().GetCount() > 0 ? FOpen->GetCurrent() : nullptr;
+  if (current && !current->GetReadOnly() && current->GetImport().Current().GetAutoImport() && AModel.GetIsMonitoring())
+    FAutoImport = true;
+}
+
+void TCloudDialogRules::OKCommand() {
+  if (!UpdateFilePanel().OKEnabled) return;
+  FAutoImport = false;
+  if (GetOpenMode()) {
+    FOK = true;
+    if (!FOpen) return;
+    TCloudFarmList& farms = FData.GetFarms();
+    const bool clear = FMode == dtWelcome || FMode == dtOpen;
+    if (farms.SelCount() == 1) {
+      if (clear) FOpen->GetFarms().ClearAndUnlock();
+      TCloudFarm& farm = *farms.FirstSelected();
+      std::vector<TCloudModel*> chosen;
+      TCloudFolderList& folders = farm.GetFolders();
+      for (int f = 0; f < folders.GetCount(); ++f) {
+        TCloudModelList& models = folders.GetFolder(f)->GetModels();
+        for (int m = 0; m < models.GetCount(); ++m)
+          if (models.GetModel(m)->GetSelected()) chosen.push_back(models.GetModel(m));
+      }
+      for (TCloudModel* model : chosen) OpenChosen(*model, false);
+      return;
+    }
+    TCloudModel* selected = FData.GetSelModel();
+    if (!selected) return;
+    const std::string name = selected->GetName();
+    const std::string folderName = selected->GetFolderDBName();
+    if (clear) FOpen->GetFarms().ClearAndUnlock();
+    std::vector<TCloudModel*> chosen;
+    bool first = true;
+    for (int i = 0; i < farms.GetCount(); ++i) {
+      TCloudFarm& farm = *farms.GetFarm(i);
+      if (!farm.GetSelected()) continue;
+      TCloudModel* model = nullptr;
+      if (first) model = selected;
+      else if (TCloudFolder* folder = farm.GetFolders().FindByDBName(folderName))
+        model = folder->GetModels().FindByName(name);
+      first = false;
+      if (model) chosen.push_back(model);
+    }
+    for (TCloudModel* model : chosen) OpenChosen(*model, false);
+    return;
+  }
+  if (FMode == dtSave) {
+    FOK = SaveToCloud();
+    return;
+  }
+  if (TCloudModel* model = FData.GetSelModel()) model->DownloadIfNeeded();
+  FOK = true;
+}
+
+void TCloudDialogRules::RunAutoImport() {
+  if (!FAutoImport || !FOpen || FOpen->GetFarms().GetCount() == 0) return;
+  FAutoImport = false;
+  TImportData import(*FData.GetConnect());
+  import.Execute(*FOpen->GetCurrent(), false, true, "");
+}
+
+void TCloudDialogRules::OpenReadOnly() {
+  TCloudModel* model = FData.GetSelModel();
+  if (!model || !FOpen) return;
+  if (FMode == dtWelcome || FMode == dtOpen) FOpen->GetFarms().ClearAndUnlock();
+  const int before = FOpen->GetFarms().GetCount();
+  OpenModel(*model, true, false);
+  TOpenFarmList& farms = FOpen->GetFarms();
+  for (int k = before; k < farms.GetCount(); ++k) farms.GetFarm(k)->SetReadOnly(true);
+}
+
+namespace {
+
+bool CloudConfirmSaveAs(const std::string& AText) {
+  return GetMessagePrompt().Show(AText, TPromptKind::Confirmation, {TPromptButton::OK, TPromptButton::Cancel}) ==
+         TPromptButton::OK;
+}
+
+}  // namespace
+
+bool TCloudDialogRules::SaveToCloud() {
+  if (!FOpen || FOpen->GetFarms().GetCount() == 0) return false;
+  TFarm& f = *FOpen->GetCurrent();
+  TCloudModel* m = FData.GetSelModel();
+  TCloudFolder* d = FData.GetSelFolder();
+  TCloudFarm* p = FData.GetSelFarm();
+  bool ok = true;
+  auto refuse = [&](const std::string& AMessage) {
+    if (!AMessage.empty()) MessageOK(AMessage);
+    ok = false;
+    FHadSaveWarning = true;
+  };
+  static const char* const kLongTerm = "Can't save a long-term file into Monitoring.";
+  if (m) {
+    TCloudFile& file = *m->GetFiles().GetCurrent();
+    if (m->GetIsMonitoring() && f.GetLongTerm()) refuse(kLongTerm);
+    if (ok && file.GetMonthCode() > 0 && m->GetIsMonitoring() && !f.GetCal()->GetRun().GetMonthCodeInRange(file.GetMonthCode()) &&
+        f.GetCal()->GetCurrent1Code() > 0) {
+      const std::string month = file.GetMonthAsString();
+      refuse("The Monitoring file for " + month + " must include " + month + " in its date range.");
+    }
+    if (ok && f.GetCloud().GetModel() != m) {
+      ok = CloudConfirmSaveAs("Replace the " + (p ? p->GetName() : std::string()) + " " + m->GetName() +
+                              " file with this file?");
+      FHadSaveWarning = true;
+    }
+  }
+  if (d && !m && d->GetName() == "Monitoring") {
+    refuse({});
+    if (f.GetLongTerm()) MessageOK(kLongTerm);
+    else ok = CloudConfirmSaveAs("Save this file as the " + (p ? p->GetName() : std::string()) + " monitoring file?");
+  }
+  if (!p) ok = false;
+  if (!ok) return false;
+  if (FOpen->GetFeatures().Diagnostic().GetActive()) f.SetName(p->GetName());
+  if (d && !m) {
+    m = d->GetModels().Add();
+    m->SelectExclusively();
+    m->SetCreated(true);
+    m->SetMoved(true);
+    m->GetFiles().GetCurrent()->SetStatusChanged(true);
+    m->SetID(0);
+    m->SetIsMonitoring(d->GetName() == "Monitoring");
+    if (m->GetIsMonitoring()) {
+      m->SetName("Monitoring");
+      if (f.GetCal()->GetCurrent1Code() == 0) f.GetCal()->SetCurrent1Code(f.GetCal()->GetRun().GetStart1Code());
+    } else {
+      m->SetName(NewFileName);
+      f.GetCal()->SetCurrent1Code(0);
+    }
+  }
+  if (!m) return false;
+  if (f.GetCloud().GetFarmID() != p->GetID()) TLifetimeID::InitialiseAll(f.GetPlan());
+  TCloudModel* previous = f.GetCloud().GetModel();
+  if (previous && previous != m) {
+    // The file the farm came from is left unlocked when this user held it.
+    if (previous->GetLockedByMe()) previous->Unlock();
+    m->Unlock();
+    f.SetReadOnly(false);
+    f.TouchImage();
+  }
+  TCloudFile& file = *m->GetFiles().GetCurrent();
+  TCloudInfo& link = f.GetCloud();
+  link.SetModel(m);
+  link.SetIsCloud(true);
+  link.SetFarmID(p->GetID());
+  link.SetModelID(m->GetID());
+  link.SetIsMonitoring(m->GetIsMonitoring());
+  link.SetMonthCode(file.GetMonthCode());
+  link.SetStatus(static_cast<uint8_t>(file.GetStatusID()));
+  if (!m->GetIsMonitoring()) f.GetPlan()->ResetEventSources();
+  Log("Saving file " + m->GetLogName());
+  file.SaveToCache(f, true);
+  if (m->GetID() > 0) GetPersist().Recent().UpdateWith(m->GetPseudoFileName());
+  link.SetModel(m);
+  m->Lock();
+  return true;
+}
+
+bool TCloudDialogRules::CanClose() {
+  if (FMode != dtSave || FOK || FHadSaveWarning) return true;
+  return CloudConfirmSaveAs("File was not saved to new location.\rAre you sure you would like to exit?");
+}
+
+bool TCloudDialogRules::GetSelection(TCloudSelection& ASelection) const {
+  TCloudModel* model = FData.GetSelModel();
+  if (!model) return false;
+  ASelection.PseudoFileName1 = model->GetPseudoFileName1();
+  ASelection.FilePath = model->GetFiles().GetCurrent()->GetFilePath();
+  TCloudFarm* farm = FData.GetSelFarm();
+  ASelection.FarmName = farm ? farm->GetName() : model->GetFarmName();
   return true;
 }

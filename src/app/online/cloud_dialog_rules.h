@@ -186,6 +186,35 @@ public:
   // A drag of ASource onto ATarget's folder.
   bool MoveModel(TCloudModel* ASource, TCloudFolder* ATarget);
 
+  // New File's empty farm (long-term, named after the cloud farm, defaults, a block of the farm's area) and
+  // Duplicate File's copy of the selected model's current version, each written as AModel's first version. False
+  // when nothing was written.
+  bool WriteEmptyFarm(TCloudModel& AModel);
+  bool WriteCopy(TCloudModel& ASource, TCloudModel& AModel);
+
+  // The start of a showing: OK false, the monitoring folders expanded.
+  void BeginShow();
+  // The OK command (nothing while OK is disabled, as the panel says): opens the selected files (open modes), saves
+  // the current farm (dtSave) or downloads the choice (dtSelect). The outcome is GetOK; an automatic import may be
+  // due afterwards, which the form runs (RunAutoImport) once it has hidden the dialog.
+  void OKCommand();
+  bool GetOK() const { return FOK; }
+  void Cancel() { FOK = false; }
+  bool GetAutoImportDue() const { return FAutoImport; }
+  void RunAutoImport();
+  // Opens the model's current version as a new farm of the open set. Failures show "Could not open file.".
+  bool OpenModel(TCloudModel& AModel, bool AClearFirst, bool ATakeLock);
+  // Open Read-Only: the dialog's OK stays false; the form closes the dialog.
+  void OpenReadOnly();
+  // Saves the set's current farm into the selected file, or a new one in the selected folder.
+  bool SaveToCloud();
+  bool GetHadSaveWarning() const { return FHadSaveWarning; }
+  // The close query: in dtSave after no save and no refusal the user is asked; false keeps the dialog open.
+  bool CanClose();
+
+  // The select mode's choice as the manifest holds it; false without a selected model.
+  bool GetSelection(TCloudSelection& ASelection) const;
+
   // A selected model is open in the set of open farms.
   bool IsOpen(const TCloudModel* AModel) const;
 
@@ -196,6 +225,11 @@ private:
   TFarmData* FOpen;
   int FSortCol = 0;
   bool FSortReverse = false;
+  bool FOK = false;
+  bool FHadSaveWarning = false;
+  bool FAutoImport = false;
+  // The open step of one chosen file, read-only where it must be; notes whether an automatic import is due.
+  void OpenChosen(TCloudModel& AModel, bool AClearFirst);
 };
 
 // The icon of a model's file item (before the open-file rule).

@@ -7,6 +7,10 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/open_farm_list.h"
+#include "cloud/cloud_farm_link.h"
+#include "common/app/persist_list.h"
+#include "common/app/tovrel_persist.h"
+#include "model/core/general.h"
 #include "support/cloud_sync_scene.h"
 
 namespace {
@@ -611,6 +615,214 @@ TEST_F(CloudStatusRulesTest, LastMonthAddsNoVersionAndAnUnreadableCopyLeavesCanc
   EXPECT_FALSE(none.OKEnabled);
   EXPECT_FALSE(none.UpdatedEnabled || none.VerifiedEnabled || none.MonthEnabled || none.EmailEnabled);
   EXPECT_EQ(none.EmailCaption, "Send email");
+}
+
+// The OK action over cached copies of 77, 78 and 79, with the cloud link installed as the program installs it.
+class CloudDialogOKTest : public CloudDialogRulesTest {
+protected:
+  CloudDialogOKTest() {
+    for (TCloudModel* model : {Actual, Plan, PlanB}) {
+      TFarmData set(nullptr);
+      TFarm& farm = Scene.DemoFarm(set);
+      farm.GetCloud().SetIsMonitoring(model->GetIsMonitoring());
+      if (model == Actual) {
+        farm.GetCal()->GetRun().SetStart1Code(202307);
+        farm.GetCal()->GetRun().SetCount(12);
+      }
+      EXPECT_TRUE(model->GetFiles().GetCurrent()->SaveToCache(farm, false));
+    }
+    Actual->GetFiles().GetCurrent()->SetMonthCode(202402);  // the save took the farm's month
+    SetFarmCloudLink(&Link);
+  }
+  ~CloudDialogOKTest() override { SetFarmCloudLink(nullptr); }
+  TOpenFarmList& Open() const { return Scene.Env.Set().GetFarms(); }
+  int LockRequests(const std::string& AValue) const {
+    int n = 0;
+    for (const auto& r : Scene.Server.Records())
+      if (r.Target.find("models/update-model/") != std::string::npos &&
+          r.Body.find("<Locked>" + AValue + "</Locked>") != std::string::npos)
+        ++n;
+    return n;
+  }
+  TCloudFarmLink Link{Scene.Data};
+};
+
+TEST_F(CloudDialogOKTest, OpeningReplacesTheFarmsAndLocksTheFile) {
+  TCloudDialogRules rules(Scene.Data, dtOpen, &Scene.Env.Set());
+  ASSERT_TRUE(rules.OpenModel(*Actual, false, true));
+  EXPECT_TRUE(Actual->GetLockedByMe());
+  Hill->SelectExclusively();
+  PlanB->SelectExclusively();
+  const size_t before = Scene.Server.Records().size();
+  rules.OKCommand();
+  EXPECT_TRUE(rules.GetOK());
+  ASSERT_EQ(Open().GetCount(), 1);
+  TFarm& opened = *Open().GetFarm(0);
+  EXPECT_EQ(opened.GetCloud().GetModel(), PlanB);
+  EXPECT_FALSE(opened.GetReadOnly());
+  EXPECT_FALSE(Actual->GetLocked());
+  EXPECT_TRUE(PlanB->GetLockedByMe());
+  EXPECT_TRUE(PlanB->NeedsUpdate);
+  EXPECT_GT(Scene.Server.Records().size(), before);
+  EXPECT_EQ(LockRequests("false"), 1);  // 77's, which the user held
+  EXPECT_EQ(LockRequests("true"), 1);
+  const TPersistList& recent = GetPersist().Recent();
+  ASSERT_TRUE(recent.Any());
+  EXPECT_EQ(recent.GetItem(recent.Count() - 1), "79::Hill | Plan B");
+  EXPECT_TRUE(Scene.Logged("Load Model [79 | Hill | Plan B]"));
+  EXPECT_FALSE(rules.GetAutoImportDue());
+
+  // 78, locked by Bob, opens read-only and without a lock; dtAdd keeps the open farm.
+  TCloudDialogRules add(Scene.Data, dtAdd, &Scene.Env.Set());
+  Plan->SelectExclusively();
+  add.OKCommand();
+  ASSERT_EQ(Open().GetCount(), 2);
+  EXPECT_TRUE(Open().GetFarm(1)->GetReadOnly());
+  EXPECT_EQ(Plan->GetLockName(), "Bob");
+  EXPECT_EQ(LockRequests("true"), 1);
+}
+
+TEST_F(CloudDialogOKTest, AnUnreadableFileIsClosedAndTheOthersOpen) {
+  std::ofstream(Plan->GetFiles().GetCurrent()->GetFilePath(), std::ios::binary | std::ios::trunc) << "broken";
+  Hill->SelectExclusively();
+  Plan->SelectExclusively();
+  PlanB->SetSelected(true);
+  TCloudDialogRules rules(Scene.Data, dtOpen, &Scene.Env.Set());
+  rules.OKCommand();
+  EXPECT_TRUE(rules.GetOK());
+  ASSERT_EQ(Open().GetCount(), 1);
+  EXPECT_EQ(Open().GetFarm(0)->GetCloud().GetModel(), PlanB);
+  EXPECT_EQ(Scene.Prompt.Shown().back().Text, "Could not open file.");
+  EXPECT_TRUE(Scene.LoggedStart("Problem opening file [78 | Hill | Plan]"));
+}
+
+TEST_F(CloudDialogOKTest, SelectLeavesTheChoiceInTheManifest) {
+  Hill->SelectExclusively();
+  PlanB->SelectExclusively();
+  TCloudDialogRules rules(Scene.Data, dtSelect, &Scene.Env.Set());
+  rules.OKCommand();
+  EXPECT_TRUE(rules.GetOK());
+  EXPECT_EQ(Open().GetCount(), 0);
+  TCloudSelection selection;
+  ASSERT_TRUE(rules.GetSelection(selection));
+  EXPECT_EQ(selection.PseudoFileName1, "Hill | Plan B");
+  EXPECT_EQ(selection.FilePath, PlanB->GetFiles().GetCurrent()->GetFilePath());
+  EXPECT_EQ(selection.FarmName, "Hill");
+  EXPECT_FALSE(FarmCloudSelectModel(selection));  // the plain link shows no dialog
+}
+
+TEST_F(CloudDialogOKTest, SavingRefusesAndAsks) {
+  TCloudDialogRules rules(Scene.Data, dtSave, &Scene.Env.Set());
+  Hill->SelectExclusively();
+  TFarm& farm = Scene.DemoFarm(Scene.Env.Set());
+  farm.GetCloud().SetIsMonitoring(true);
+  struct TCase {
+    bool LongTerm;
+    int Start, Current;
+    const char* Message;
+  };
+  for (const TCase& c : {TCase{true, 202307, 0, "Can't save a long-term file into Monitoring."},
+                         TCase{false, 202407, 202408,
+                               "The Monitoring file for February 2024 must include February 2024 in its date range."}}) {
+    farm.GetGeneral().SetLongTerm(c.LongTerm);
+    farm.GetCal()->GetRun().SetStart1Code(c.Start);
+    farm.GetCal()->GetRun().SetCount(12);
+    farm.GetCal()->SetCurrent1Code(c.Current);
+    Actual->SelectExclusively();
+    EXPECT_FALSE(rules.SaveToCloud());
+    EXPECT_EQ(Scene.Prompt.Shown().back().Text, c.Message);
+  }
+  EXPECT_TRUE(rules.GetHadSaveWarning());
+  EXPECT_TRUE(rules.CanClose());
+
+  // Over 79 from a farm linked to 77: the question; Cancel saves nothing, OK moves the lock.
+  farm.GetGeneral().SetLongTerm(false);
+  farm.GetCloud().SetModel(Actual);
+  farm.GetCloud().SetFarmID(812);
+  Actual->Lock();
+  PlanB->SelectExclusively();
+  Scene.Prompt.Answer(TPromptButton::Cancel);
+  EXPECT_FALSE(rules.SaveToCloud());
+  EXPECT_EQ(Scene.Prompt.Shown().back().Text, "Replace the Hill Plan B file with this file?");
+  EXPECT_EQ(farm.GetCloud().GetModel(), Actual);
+  Scene.Prompt.Answer(TPromptButton::OK);
+  ASSERT_TRUE(rules.SaveToCloud());
+  EXPECT_FALSE(Actual->GetLocked());
+  EXPECT_TRUE(PlanB->GetLockedByMe());
+  EXPECT_EQ(farm.GetCloud().GetModelID(), 79);
+  EXPECT_TRUE(Scene.Logged("Saving file [79 | Hill | Plan B]"));
+}
+
+TEST_F(CloudDialogOKTest, SavingAsANewFile) {
+  TCloudFarm& other = cloud_tree::AddFarm(Scene.Data, 777, "Elsewhere");
+  other.SetUserRole(2);
+  TCloudDialogRules rules(Scene.Data, dtSave, &Scene.Env.Set());
+  TFarm& farm = Scene.DemoFarm(Scene.Env.Set());
+  farm.GetCloud().SetFarmID(777);
+  farm.GetCal()->SetCurrent1Code(202508);
+  Hill->SelectExclusively();
+  // Closing before any save asks.
+  Scene.Prompt.Answer(TPromptButton::Cancel);
+  EXPECT_FALSE(rules.CanClose());
+  EXPECT_EQ(Scene.Prompt.Shown().back().Text, "File was not saved to new location.\rAre you sure you would like to exit?");
+
+  // The empty Monitoring folder of a farm asks first.
+  TCloudFolder& monitoring = *Downs->GetFolders().FindByName("Monitoring");
+  Downs->SetUserRole(2);
+  Downs->SelectExclusively();
+  monitoring.GetModels().GetModel(0)->Delete();
+  monitoring.SelectExclusively();
+  Scene.Prompt.Answer(TPromptButton::Cancel);
+  EXPECT_FALSE(rules.SaveToCloud());
+  EXPECT_EQ(Scene.Prompt.Shown().back().Text, "Save this file as the Downs monitoring file?");
+
+  Hill->SelectExclusively();
+  Folder("Scenarios")->SelectExclusively();
+  int caret = 0;
+  rules.TypeNewFileName("plan c", caret);
+  const size_t before = Scene.Server.Records().size();
+  const int recent = GetPersist().Recent().Count();
+  ASSERT_TRUE(rules.SaveToCloud());
+  TCloudModel* made = Folder("Scenarios")->GetModels().FindByName("Plan C");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetID(), 0);
+  EXPECT_TRUE(made->GetCreated());
+  EXPECT_TRUE(made->GetMoved());
+  EXPECT_FALSE(made->GetIsMonitoring());
+  EXPECT_TRUE(made->GetFiles().GetCurrent()->GetStatusChanged());
+  EXPECT_FALSE(made->GetFiles().GetCurrent()->GetNoFile());
+  EXPECT_EQ(farm.GetCal()->GetCurrent1Code(), 0);
+  EXPECT_EQ(farm.GetCloud().GetModel(), made);
+  EXPECT_EQ(farm.GetCloud().GetFarmID(), 812);
+  EXPECT_TRUE(farm.GetCloud().GetIsCloud());
+  EXPECT_TRUE(Scene.Logged("Saving file [0 | Hill | Plan C]"));
+  EXPECT_EQ(GetPersist().Recent().Count(), recent);
+  EXPECT_EQ(Scene.Server.Records().size(), before);  // no lock request for a file without an id
+}
+
+TEST_F(CloudDialogOKTest, NewAndDuplicatedFilesGetTheirFirstVersion) {
+  Hill->SetRegionID(11);
+  Hill->SetEstArea(250);
+  Hill->SelectExclusively();
+  Actual->SelectExclusively();
+  TCloudDialogRules rules(Scene.Data, dtOpen, &Scene.Env.Set());
+  TCloudModel* made = rules.AddNewModel(*rules.NewFileTarget(), "new file", true);
+  ASSERT_NE(made, nullptr);
+  ASSERT_TRUE(rules.WriteEmptyFarm(*made));
+  TFarmData check(nullptr);
+  TFarm& farm = check.AddFarm();
+  ASSERT_TRUE(made->GetFiles().GetCurrent()->LoadFromCache(farm, false));
+  EXPECT_TRUE(farm.GetGeneral().GetLongTerm());
+  EXPECT_EQ(farm.GetName(), "Hill");
+  ASSERT_EQ(farm.GetPlan()->GetPastoralBlockCount(), 1);
+
+  Actual->SelectExclusively();
+  TCloudModel* copy = rules.AddNewModel(*rules.DuplicateTarget(), rules.DuplicateSuggestion(*Folder("Scenarios")), false);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetName(), "Monitoring");
+  EXPECT_EQ(copy->GetFolder(), Folder("Scenarios"));
+  EXPECT_TRUE(rules.WriteCopy(*Actual, *copy));
+  EXPECT_FALSE(copy->GetFiles().GetCurrent()->GetNoFile());
 }
 
 }  // namespace
