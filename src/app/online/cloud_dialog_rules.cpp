@@ -220,7 +220,11 @@ TCloudFileRows TCloudDialogRules::LoadFileList() {
     TCloudFolderList& folders = farm->GetFolders();
     for (int f = 0; f < folders.GetCount(); ++f)
       if (TCloudModel* model = folders.GetFolder(f)->GetModels().FindByID(modelID)) {
-        if (modelID > 0) model->SelectExclusively();
+        if (modelID > 0) {
+          model->SelectExclusively();
+          // Shown, so that the first listed file does not take its place.
+          folders.GetFolder(f)->SetExpanded(true);
+        }
         break;
       }
   }
