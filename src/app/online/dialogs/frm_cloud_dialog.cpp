@@ -275,10 +275,12 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
   mplModels->OnDblClick = [this](TMenuPanel*) { FileDoubleClick(); };
   mplModels->OnExpand = [this](TMenuPanelItem* AItem) {
     RestartTimer();
-    if (auto* folder = static_cast<TCloudFolder*>(AItem->GetData())) {
-      FRules.SetExpanded(*folder, AItem->GetExpanded());
-      LoadFileList();
-    }
+    for (const auto& [item, row] : FFileItems)
+      if (item == AItem && row.Kind == TCloudRowKind::Folder) {
+        FRules.SetExpanded(*row.Folder, AItem->GetExpanded());
+        LoadFileList();
+        return;
+      }
   };
   mplModels->OnClick = [this](TMenuPanelItem* AItem) {
     if (AItem && AItem->GetCaption() == "Contention warning") FHelpTimer->Start();
@@ -458,30 +460,48 @@ void TfrmCloudDialog::LoadFileList() {
   mplModels->Clear();
   mplModels->SetMultiSelect(rows.MultiSelect);
   if (rows.ListColor >= 0) mplModels->SetColor(static_cast<TColour>(rows.ListColor));
-  TMenuPanelItem* folderItem = nullptr;
+  FFileItems.clear();
+  TMenuPanelItem* contention = nullptr;
   for (const TCloudFileRow& row : rows.Rows) {
     if (row.Kind == TCloudRowKind::Folder) {
-      folderItem = mplModels->AddHeader(row.Caption, static_cast<TColour>(row.Color), static_cast<TColour>(row.TextColor));
-      folderItem->SetData(row.Folder);
-      folderItem->SetExpandable(row.Expandable);
-      folderItem->SetExpanded(row.Expanded);
-      folderItem->SetExpandOnClick(true);
-      folderItem->SetBevel(false);
-      folderItem->SetSelected(row.Selected);
+      TMenuPanelItem* header =
+          mplModels->AddHeader(row.Caption, static_cast<TColour>(row.Color), static_cast<TColour>(row.TextColor));
+      header->SetExpandable(row.Expandable);
+      header->SetExpanded(row.Expanded);
+      header->SetExpandOnClick(true);
+      header->SetBevel(false);
+      header->SetSelected(row.Selected);
+      FFileItems.push_back({header, row});
       continue;
     }
-    TMenuPanelItem* parent = folderItem ? folderItem : &mplModels->Master();
-    TMenuPanelItem* item = parent->Add(row.Caption);
-    item->SetData(row.Kind == TCloudRowKind::File ? static_cast<void*>(row.Model) : nullptr);
-    item->SetImageIndex(row.Kind == TCloudRowKind::ContentionLink ? -1 : row.Icon);
+    if (row.Kind == TCloudRowKind::ContentionCopy) {
+      // The contention copy's line: its caption and icon, then the warning, as two cells of one row.
+      contention = mplModels->Add("");
+      contention->SetSelectable(false);
+      TMenuPanelItem* copy = contention->Add(row.Caption);
+      copy->SetImageIndex(row.Icon);
+      copy->SetMargin(row.LeftMargin);
+      copy->SetRelSize(static_cast<float>(row.RelSize));
+      copy->SetSelectable(false);
+      continue;
+    }
+    if (row.Kind == TCloudRowKind::ContentionLink) {
+      TMenuPanelItem* link = contention ? contention->Add(row.Caption) : mplModels->Add(row.Caption);
+      link->SetColorText(static_cast<TColour>(row.Color));
+      link->SetUnderline(true);
+      link->SetRelSize(static_cast<float>(row.RelSize));
+      link->SetSelectable(false);
+      link->SetSize(8);
+      continue;
+    }
+    TMenuPanelItem* item = mplModels->Add(row.Caption);
+    item->SetImageIndex(row.Icon);
     item->SetMargin(row.LeftMargin);
-    item->SetSelectable(row.Selectable && row.Kind == TCloudRowKind::File);
     item->SetEnabled(row.Enabled);
+    item->SetSelectable(row.Enabled);
     item->SetCanDrag(row.Draggable);
-    item->SetUnderline(row.Underlined);
-    if (row.Kind == TCloudRowKind::ContentionLink) item->SetColorText(static_cast<TColour>(row.Color));
-    item->SetRelSize(static_cast<float>(row.RelSize));
     item->SetSelected(row.Selected);
+    FFileItems.push_back({item, row});
   }
   mplModels->Rebuild();
   mplModels->OnSelChanged = [this](TMenuPanel*) { FileSelectionChanged(); };
@@ -573,13 +593,9 @@ void TfrmCloudDialog::FarmSelectionChanged() {
 
 void TfrmCloudDialog::FileSelectionChanged() {
   RestartTimer();
-  for (int i = 0; i < mplModels->Count(); ++i) {
-    TMenuPanelItem* header = mplModels->Items(i);
-    if (auto* folder = static_cast<TCloudFolder*>(header->GetData())) folder->SetSelected(header->GetSelected());
-    for (int k = 0; k < header->Count(); ++k) {
-      TMenuPanelItem* item = header->Items(k);
-      if (auto* model = static_cast<TCloudModel*>(item->GetData())) model->SetSelected(item->GetSelected());
-    }
+  for (const auto& [item, row] : FFileItems) {
+    if (row.Kind == TCloudRowKind::Folder) row.Folder->SetSelected(item->GetSelected());
+    else if (row.Model) row.Model->SetSelected(item->GetSelected());
   }
   UpdateFilePanel();
 }

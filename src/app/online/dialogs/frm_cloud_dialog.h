@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/online/cloud_dialog_rules.h"
 #include "controls/base/bitmap_image_list.h"
@@ -141,6 +143,8 @@ private:
   std::unique_ptr<TSingleShotTimer> FRefresh;
   std::unique_ptr<TSingleShotTimer> FHelpTimer;
   TCloudFilePanel FPanel;
+  // The file list's selectable rows (folder headers and files) with the rows they show.
+  std::vector<std::pair<TMenuPanelItem*, TCloudFileRow>> FFileItems;
   bool FClosing = false;
   bool FShown = false;
   struct {
