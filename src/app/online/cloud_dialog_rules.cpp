@@ -14,6 +14,7 @@
 #include "cloud/cloud_folder_list.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
+#include "cloud/cloud_text.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "common/app/feature_set.h"
@@ -41,22 +42,6 @@ namespace {
 constexpr int32_t kCloudRowGrey = 0x808080;
 constexpr int32_t kCloudRowBlue = 0xFF0000;  // 0xBBGGRR
 constexpr int32_t kCloudRowWhite = 0xFFFFFF;
-
-std::string CloudRulesTrim(const std::string& AText) {
-  const auto first = AText.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = AText.find_last_not_of(" \t\r\n");
-  return AText.substr(first, last - first + 1);
-}
-
-std::string CloudRulesDoubleAmpersands(const std::string& AText) {
-  std::string out;
-  for (char c : AText) {
-    out += c;
-    if (c == '&') out += '&';
-  }
-  return out;
-}
 
 // " \"name\"" for a selected thing, empty for none.
 std::string CloudRulesQuoted(bool AHas, const std::string& AName) { return AHas ? " \"" + AName + "\"" : std::string(); }
@@ -212,7 +197,7 @@ TCloudFileRows TCloudDialogRules::LoadFileList() {
   TCloudFarm* farm = farms.FirstSelected();
   if (!farm) return result;
   const int selCount = farms.SelCount();
-  result.Header = selCount > 1 ? std::to_string(selCount) + " Farms" : CloudRulesDoubleAmpersands(farm->GetName());
+  result.Header = selCount > 1 ? std::to_string(selCount) + " Farms" : DoubleAmpersands(farm->GetName());
   result.MultiSelect = GetOpenMode() && selCount == 1;
   if (FMode == dtSave && FOpen && FOpen->GetFarms().GetCount() > 0) {
     TFarm* current = FOpen->GetCurrent();
@@ -230,7 +215,7 @@ TCloudFileRows TCloudDialogRules::LoadFileList() {
   }
   TCloudFolderList& folders = farm->GetFolders();
   if (folders.GetCount() > 0) result.ListColor = folders.Last()->GetBackColor();
-  const std::string search = CloudRulesTrim(FileSearch);
+  const std::string search = TrimBlanks(FileSearch);
   const bool searching = !search.empty();
   bool anySelected = false;
   for (int f = 0; f < folders.GetCount(); ++f) {
@@ -353,7 +338,7 @@ TCloudFilePanel TCloudDialogRules::UpdateFilePanel() const {
   }
   panel.NewFileVisible = FMode == dtSave && folder;
   if (FMode == dtSave)
-    panel.OKEnabled = farm && farm->GetActive() && folder && !CloudRulesTrim(NewFileName).empty();
+    panel.OKEnabled = farm && farm->GetActive() && folder && !TrimBlanks(NewFileName).empty();
   if (folder) panel.FileHeader = folder->GetName();
   panel.FileEnabled = panel.FolderEnabled = true;
   if (folder && folder->GetName() == "Monitoring") {
@@ -512,7 +497,7 @@ bool CloudFolderNameFree(TCloudFarm& AFarm, const std::string& AName) {
 
 bool TCloudDialogRules::NewFolder(const std::string& AName, bool APrivate) {
   TCloudFarm* farm = FData.GetSelFarm();
-  const std::string trimmed = CloudRulesTrim(AName);
+  const std::string trimmed = TrimBlanks(AName);
   if (!farm || trimmed.empty()) return false;
   const std::string name = CapitaliseWords(trimmed);
   if (!CloudFolderNameFree(*farm, name)) return false;
@@ -527,7 +512,7 @@ bool TCloudDialogRules::NewFolder(const std::string& AName, bool APrivate) {
 bool TCloudDialogRules::RenameFolder(const std::string& AName) {
   TCloudFarm* farm = FData.GetSelFarm();
   TCloudFolder* folder = FData.GetSelFolder();
-  const std::string trimmed = CloudRulesTrim(AName);
+  const std::string trimmed = TrimBlanks(AName);
   if (!farm || !folder || trimmed.empty() || trimmed == folder->GetName()) return false;
   const std::string name = CapitaliseWords(trimmed);
   if (name.empty() || !CloudFolderNameFree(*farm, name)) return false;
@@ -596,7 +581,7 @@ std::string TCloudDialogRules::DuplicateSuggestion(TCloudFolder& AFolder) const 
 }
 
 TCloudModel* TCloudDialogRules::AddNewModel(TCloudFolder& AFolder, const std::string& AName, bool ACapitalise) {
-  std::string name = CloudRulesTrim(AName);
+  std::string name = TrimBlanks(AName);
   if (name.empty()) return nullptr;
   if (ACapitalise) name = CapitaliseWords(name);
   TCloudModel& model = *AFolder.GetModels().Add();
@@ -615,7 +600,7 @@ TCloudModel* TCloudDialogRules::AddNewModel(TCloudFolder& AFolder, const std::st
 
 bool TCloudDialogRules::RenameFile(const std::string& AName) {
   TCloudModel* model = FData.GetSelModel();
-  const std::string name = CloudRulesTrim(AName);
+  const std::string name = TrimBlanks(AName);
   if (!model || name.empty()) return false;
   model->Rename(name);
   if (TCloudFolder* folder = model->GetFolder()) folder->GetModels().Sort();

@@ -13,6 +13,7 @@
 #include "cloud/cloud_folder_list.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
+#include "common/text/text_utils.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
@@ -164,10 +165,7 @@ void TCloudNewFarmRules::Refresh() {
       DistrictIndex = 0;
     }
   }
-  std::string trimmed = Name;
-  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(trimmed.begin());
-  CreateEnabled = !trimmed.empty() && GetRegionID() > 0 && (GetDistrictID() > 0 || !DistrictEnabled) && Area >= 0.1f;
+  CreateEnabled = !TrimBlanks(Name).empty() && GetRegionID() > 0 && (GetDistrictID() > 0 || !DistrictEnabled) && Area >= 0.1f;
 }
 
 std::string TCloudNewFarmRules::FilterName(const std::string& ATyped) {
@@ -265,8 +263,7 @@ void TCloudNewModelRules::ChooseFolder(int AIndex) {
 }
 
 void TCloudNewModelRules::EditName(const std::string& AText) {
-  const auto first = AText.find_first_not_of(' ');
-  SelName = first == std::string::npos ? std::string() : AText.substr(first, AText.find_last_not_of(' ') - first + 1);
+  SelName = TrimBlanks(AText);
   OKEnabled = !SelName.empty();
 }
 
