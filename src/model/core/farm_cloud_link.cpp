@@ -88,6 +88,11 @@ bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm
   return gLink && gLink->ShowDialog(AMode, AFarms, AFarm);
 }
 
+bool FarmCloudSelectModel(TCloudSelection& ASelection) {
+  TFarmCloudLink* link = GetFarmCloudLink();
+  return link && link->SelectModel(ASelection);
+}
+
 void FarmCloudUpdateFromDataLinker(TFarm& AFarm) {
   if (gLink && gLink->GetHasModel(AFarm)) gLink->UpdateFarmFromDataLinker(AFarm);
 }

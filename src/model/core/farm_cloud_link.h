@@ -7,12 +7,20 @@ class TFarm;
 class TFarmData;
 
 // What the cloud file dialog is shown for: the first open of a session, an open that replaces the farms, an add that
-// joins them, and a store of a farm as a cloud model.
-enum TCloudDialogMode { dtWelcome, dtOpen, dtAdd, dtSave };
+// joins them, a store of a farm as a cloud model, and the choice of a model whose file another command reads.
+enum TCloudDialogMode { dtWelcome, dtOpen, dtAdd, dtSave, dtSelect };
 
 // How a reopen of a cloud model ended: the model is not in the listing, the user declined a read-only copy, its file
 // was read into a new farm, or the cache file could not be read (the new farm stays; the caller offers the dialog).
 enum class TCloudReopen { NotFound, Declined, Opened, ReadFailed };
+
+// The cloud model chosen in the dialog's select mode: its pseudo file name ("Hill | Plan B"), the path of its current
+// file in the cache, and the name of the cloud farm it belongs to.
+struct TCloudSelection {
+  std::string PseudoFileName1;
+  std::string FilePath;
+  std::string FarmName;
+};
 
 // The HTTP proxy the cloud connection goes through.
 struct TProxySettings {
@@ -61,6 +69,8 @@ public:
   // dtWelcome); open and add modes read the chosen models into AFarms, dtSave stores AFarm. True when the user
   // completed it.
   virtual bool ShowDialog(TCloudDialogMode /*AMode*/, TFarmData& /*AFarms*/, TFarm* /*AFarm*/) { return false; }
+  // Shows the cloud file dialog in dtSelect; true with the choice (downloaded) when the user completed it.
+  virtual bool SelectModel(TCloudSelection& /*ASelection*/) { return false; }
   // Brings a farm read from a cloud model up to date from the model's linked data (after an open).
   virtual void UpdateFarmFromDataLinker(TFarm& /*AFarm*/) {}
   // Writes the farm into its model's current cache file (marked modified with AModified); false when it cannot (a
@@ -117,6 +127,8 @@ bool FarmCloudOffline();
 std::string FarmCloudSuffix();
 void FarmCloudSynchronise(bool AAlways, bool ADownloadAll, bool AShowDialog);
 bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm);
+// The select mode's choice; false when cancelled or without a link.
+bool FarmCloudSelectModel(TCloudSelection& ASelection);
 void FarmCloudUpdateFromDataLinker(TFarm& AFarm);
 bool FarmCloudSaveToCache(TFarm& AFarm, bool AModified);
 TCloudReopen FarmCloudReopenModel(int AModelID, TFarmData& AFarms);

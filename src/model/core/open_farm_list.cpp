@@ -1,5 +1,6 @@
 #include "model/core/open_farm_list.h"
 
+#include "cloud/cloud_info.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_set_rules.h"
 
@@ -53,4 +54,18 @@ void TOpenFarmList::ClearAndUnlock() {
   if (TFarmCloudLink* link = GetFarmCloudLink())
     for (int k = 0; k < GetCount(); ++k) link->Unlock(*GetFarm(k));
   Clear();
+}
+
+bool TOpenFarmList::IncludesCloudModel(const TCloudModel* AModel) const {
+  if (!AModel) return false;
+  for (int k = 0; k < GetCount(); ++k)
+    if (GetFarm(k)->GetCloud().GetModel() == AModel) return true;
+  return false;
+}
+
+bool TOpenFarmList::IncludesCloudModelID(int32_t AModelID) const {
+  if (AModelID <= 0) return false;
+  for (int k = 0; k < GetCount(); ++k)
+    if (GetFarm(k)->GetCloud().GetModelID() == AModelID) return true;
+  return false;
 }

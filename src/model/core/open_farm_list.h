@@ -5,6 +5,8 @@
 #include "model/core/farm.h"
 #include "common/persist/store_list.h"
 
+class TCloudModel;
+
 // The farms open in a set of open farms (TFarmData), its one tree child: an ordinary undoable list of TFarm, so its
 // Clear hides the farms (undo brings them back) while CloseItem frees one at once.
 class TOpenFarmList : public TStoreList {
@@ -28,4 +30,8 @@ public:
   void CloseItem(int AIndex) override;
   // Releases every farm's cloud lock, then hides every farm (undoable).
   void ClearAndUnlock();
+  // Some open farm's cloud link has AModel as its model; false for none.
+  bool IncludesCloudModel(const TCloudModel* AModel) const;
+  // Some open farm is linked to the cloud model id AModelID (above 0).
+  bool IncludesCloudModelID(int32_t AModelID) const;
 };

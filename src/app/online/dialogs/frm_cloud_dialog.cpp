@@ -1,0 +1,802 @@
+#include "app/online/dialogs/frm_cloud_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "app/online/dialogs/frm_cloud_small_dialogs.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
+#include "cloud/cloud_farm.h"
+#include "cloud/cloud_farm_list.h"
+#include "cloud/cloud_file.h"
+#include "cloud/cloud_file_list.h"
+#include "cloud/cloud_folder.h"
+#include "cloud/cloud_model.h"
+#include "common/app/tovrel_persist.h"
+#include "controls/buttons/panel_button.h"
+#include "controls/menu_panel/menu_panel.h"
+#include "controls/small/input_box.h"
+#include "cloud/cloud_info.h"
+#include "model/core/farm_data.h"
+#include "model/core/open_farm_list.h"
+#include "platform/canvas/qt/qt_canvas.h"
+#include "platform/dialog/qt/qt_dialogs.h"
+#include "platform/timer/single_shot_timer.h"
+#include "platform/timer/timer_factory.h"
+#include "platform/window/qt/qt_form_window.h"
+
+namespace {
+
+constexpr int kBannerHeight = 71;   // pixels
+constexpr int kBarHeight = 40;      // pixels
+constexpr int kColumnTop = kBannerHeight + 4;
+constexpr TColour kCloudButtonFace = 0xF0F0F0;
+constexpr const char* kLayoutKey = "CloudOpen";
+
+TPanelButton* CloudDialogButton(QWidget* AParent, const char* AName, const std::string& ACaption) {
+  auto* button = new TPanelButton(AParent);
+  button->setObjectName(AName);
+  button->SetCaption(ACaption);
+  button->SetColor(kCloudButtonFace);
+  button->SetBevelled(true);
+  return button;
+}
+
+QLabel* CloudDialogLabel(QWidget* AParent, const char* AName, bool ABold = false) {
+  auto* label = new QLabel(AParent);
+  label->setObjectName(AName);
+  if (ABold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+
+// One 16-pixel icon: a page, a farm, a lock or a cross in a colour.
+TBitmap CloudIcon(int AKind, QColor AColor) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(AColor.darker(140), 1));
+  p.setBrush(AColor);
+  switch (AKind) {
+    case 0:  // farm: a house
+      p.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(8, 2), QPointF(14, 8), QPointF(14, 14), QPointF(2, 14)}));
+      break;
+    case 1:  // page
+      p.drawRect(QRectF(3.5, 1.5, 9, 13));
+      break;
+    case 2:  // chart page
+      p.drawRect(QRectF(3.5, 1.5, 9, 13));
+      p.setPen(QPen(Qt::white, 1.5));
+      p.drawPolyline(QPolygonF({QPointF(5, 11), QPointF(7, 8), QPointF(9, 10), QPointF(11, 5)}));
+      break;
+    case 3:  // lock
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
+      p.setBrush(AColor);
+      p.drawRect(QRectF(3.5, 6.5, 9, 8));
+      break;
+    case 4:  // cross
+      p.setPen(QPen(AColor, 2.5));
+      p.drawLine(3, 3, 13, 13);
+      p.drawLine(13, 3, 3, 13);
+      break;
+    default: break;
+  }
+  p.end();
+  return ToBitmap(image);
+}
+
+}  // namespace
+
+TBitmapImageList CloudDialogImages() {
+  TBitmapImageList list;
+  list.Add(CloudIcon(0, QColor(0x38, 0x92, 0x53)));  // 0 consultant farm
+  list.Add(CloudIcon(2, QColor(0x2E, 0x7D, 0xC8)));  // 1 monitoring file
+  list.Add(CloudIcon(1, QColor(0xE8, 0xE0, 0xC8)));  // 2 ordinary file
+  list.Add(CloudIcon(-1, Qt::white));                // 3 not used
+  list.Add(CloudIcon(4, QColor(0xC0, 0x20, 0x20)));  // 4 delete
+  list.Add(CloudIcon(1, QColor(0xC8, 0xC8, 0xC8)));  // 5 open already
+  list.Add(CloudIcon(3, QColor(0xC0, 0x30, 0x30)));  // 6 locked by another
+  list.Add(CloudIcon(3, QColor(0x40, 0x90, 0x40)));  // 7 ordinary locked by the user
+  list.Add(CloudIcon(3, QColor(0x2E, 0x7D, 0xC8)));  // 8 monitoring locked by the user
+  list.Add(CloudIcon(0, QColor(0x90, 0x90, 0x90)));  // 9 farm
+  list.Add(CloudIcon(1, QColor(0xB0, 0x8A, 0x50)));  // 10 long-term file
+  list.Add(CloudIcon(0, QColor(0xE0, 0xA0, 0x30)));  // 11 associate farm
+  list.Add(CloudIcon(0, QColor(0xD0, 0xD0, 0xD0)));  // 12 inactive farm
+  return list;
+}
+
+TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TCloudData& ACloud, TFarmData* AOpenFarms)
+    : QDialog(AParent), FRules(ACloud, AType, AOpenFarms), FCloud(ACloud), FOpen(AOpenFarms),
+      FImages(CloudDialogImages()) {
+  setObjectName("frmCloudDialog");
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  setMinimumSize(946, 600);
+  resize(952, 700);
+  QFont font("Arial");
+  font.setPixelSize(11);
+  setFont(font);
+  setStyleSheet("QDialog { background: white; }");
+  FActionLabel = FRules.GetActionLabel();
+  setWindowTitle(QString::fromStdString(FRules.GetCaption()));
+  FRefresh = GetTimerFactory().CreateTimer();
+  FRefresh->SetInterval(kRefreshInterval);
+  FRefresh->SetOnTimer([this] { RefreshTimer(); });
+  FHelpTimer = GetTimerFactory().CreateTimer();
+  FHelpTimer->SetInterval(kHelpInterval);
+  FHelpTimer->SetOnTimer([this] {
+    if (OnHelp) OnHelp("Contention Files");
+  });
+
+  pnlBanner = CloudDialogLabel(this, "pnlBanner");
+  pnlBanner->setAlignment(Qt::AlignCenter);
+  pnlBanner->setStyleSheet("background: #389253; color: white; font-size: 20px;");
+  pnlBanner->setText("Tovrel Cloud");
+
+  lblFarms = CloudDialogLabel(this, "lblFarms", true);
+  edtFarmSearch = new QLineEdit(this);
+  edtFarmSearch->setPlaceholderText("Start typing farm name here");
+  btnNewFarm = CloudDialogButton(this, "btnNewFarm", "New Farm");
+  btnHideInactive = CloudDialogButton(this, "btnHideInactive", "Hide Inactive");
+  mplFarms = new TMenuPanel(this);
+  mplFarms->setObjectName("mplFarms");
+  mplFarms->SetImages(&FImages);
+  mplFarms->SetNoFocusSelStyle(ssHighlight);
+  lblGetStarted = CloudDialogLabel(this, "lblGetStarted");
+  lblGetStarted->setText("Click on the New Farm button to get started...");
+  lblGetStarted->setAlignment(Qt::AlignCenter);
+  lblGetStarted->lower();
+
+  lblFiles = CloudDialogLabel(this, "lblFiles", true);
+  btnNewFile = CloudDialogButton(this, "btnNewFile", "New File");
+  edtFileSearch = new QLineEdit(this);
+  edtFileSearch->setPlaceholderText("Start typing file name here");
+  mplModels = new TMenuPanel(this);
+  mplModels->setObjectName("mplModels");
+  mplModels->SetImages(&FImages);
+  mplModels->SetNoFocusSelStyle(ssHighlight);
+
+  lblFile = CloudDialogLabel(this, "lblFile", true);
+  btnFolder = CloudDialogButton(this, "btnFolder", "Folder");
+  btnFile = CloudDialogButton(this, "btnFile", "File");
+  lblModified = CloudDialogLabel(this, "lblModified");
+  lblBy = CloudDialogLabel(this, "lblBy");
+  lblLock = CloudDialogLabel(this, "lblLock");
+  lblRole = CloudDialogLabel(this, "lblRole");
+  lblPriceCode = CloudDialogLabel(this, "lblPriceCode");
+  lblMonth = CloudDialogLabel(this, "lblMonth", true);
+  lblStatus = CloudDialogLabel(this, "lblStatus");
+  btnStatus = CloudDialogButton(this, "btnStatus", "Update Status...");
+  lblNewName = CloudDialogLabel(this, "lblNewName");
+  lblNewName->setText("New file name:");
+  edtModelName = new QLineEdit(this);
+  edtModelName->setObjectName("edtModelName");
+  lblComment = CloudDialogLabel(this, "lblComment", true);
+  mmoComment = new QPlainTextEdit(this);
+  mmoComment->setReadOnly(true);
+  lblSaveWarning1 = CloudDialogLabel(this, "lblSaveWarning1", true);
+  lblSaveWarning2 = CloudDialogLabel(this, "lblSaveWarning2");
+  lblSaveWarning2->setWordWrap(true);
+  lblSaveWarning2->setText(
+      "If you don't want to replace this file, select another file to save over, or click on a brown folder name to "
+      "create a new file.");
+
+  btnResync = CloudDialogButton(this, "btnResync", "Resync");
+  btnResync->setToolTip("Resync with Cloud");
+  btnHelp = CloudDialogButton(this, "btnHelp", "Help");
+  lblDatabase = CloudDialogLabel(this, "lblDatabase", true);
+  lblDatabase->setStyleSheet("color: #FF8000;");
+  lblHint = CloudDialogLabel(this, "lblHint");
+  lblHint->setText("Ctrl-Click to select more than one farm or file.");
+  lblHint->setVisible(FRules.GetOpenMode());
+  btnOK = CloudDialogButton(this, "btnOK", FActionLabel);
+  btnCancel = CloudDialogButton(this, "btnCancel", FRules.GetCancelCaption());
+  mplFarms->SetMultiSelect(FRules.GetOpenMode());
+
+  mnuFarm = new QMenu(this);
+  FItems.NewFarm = AddItem(*mnuFarm, "New Farm", &TfrmCloudDialog::itmNewFarmClick);
+  mnuFarm->addSeparator();
+  FItems.Deactivate = AddItem(*mnuFarm, "Deactivate Farm", &TfrmCloudDialog::itmDeactivateFarmClick);
+  mnuFarm->addSeparator();
+  FItems.ShowInactive = AddItem(*mnuFarm, "Hide Inactive Farms", &TfrmCloudDialog::itmHideInactiveClick);
+  mnuFolder = new QMenu(this);
+  FItems.NewFolder = AddItem(*mnuFolder, "New Folder...", &TfrmCloudDialog::itmNewFolderClick);
+  mnuFolder->addSeparator();
+  FItems.DeleteFolder = AddItem(*mnuFolder, "Delete Folder...", &TfrmCloudDialog::itmDeleteFolderClick);
+  FItems.RenameFolder = AddItem(*mnuFolder, "Rename Folder...", &TfrmCloudDialog::itmRenameFolderClick);
+  mnuFolder->addSeparator();
+  FItems.MakePrivate = AddItem(*mnuFolder, "Make Private", &TfrmCloudDialog::itmMakePrivateClick);
+  FItems.MakePublic = AddItem(*mnuFolder, "Make Public", &TfrmCloudDialog::itmMakePublicClick);
+  mnuModel = new QMenu(this);
+  FItems.NewFile = AddItem(*mnuModel, "New File...", &TfrmCloudDialog::itmNewModelClick);
+  mnuModel->addSeparator();
+  FItems.Duplicate = AddItem(*mnuModel, "Duplicate File...", &TfrmCloudDialog::itmDuplicateModelClick);
+  FItems.Rename = AddItem(*mnuModel, "Rename File...", &TfrmCloudDialog::itmRenameModelClick);
+  FItems.Delete = AddItem(*mnuModel, "Delete File...", &TfrmCloudDialog::itmDeleteModelClick);
+  mnuModel->addSeparator();
+  FItems.Lock = AddItem(*mnuModel, "Lock File", &TfrmCloudDialog::itmLockModelClick);
+  FItems.Unlock = AddItem(*mnuModel, "Unlock File", &TfrmCloudDialog::itmUnlockModelClick);
+  mnuModel->addSeparator();
+  FItems.ReadOnly = AddItem(*mnuModel, FActionLabel + " Read-Only", &TfrmCloudDialog::itmOpenReadOnlyClick);
+  FItems.ReadOnly->setVisible(FRules.GetOpenMode());
+  connect(mnuFarm, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+  connect(mnuFolder, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+  connect(mnuModel, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+  btnFolder->SetPopupMenu(mnuFolder);
+  btnFile->SetPopupMenu(mnuModel);
+  mplFarms->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(mplFarms, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& APos) { mnuFarm->popup(mplFarms->mapToGlobal(APos)); });
+  mplModels->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(mplModels, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& APos) { mnuModel->popup(mplModels->mapToGlobal(APos)); });
+
+  connect(edtFarmSearch, &QLineEdit::textChanged, this, [this](const QString& AText) {
+    RestartTimer();
+    FRules.FarmSearch = AText.toStdString();
+    LoadFarmList();
+    LoadFileList();
+  });
+  connect(edtFileSearch, &QLineEdit::textChanged, this, [this](const QString& AText) {
+    RestartTimer();
+    FRules.FileSearch = AText.toStdString();
+    LoadFileList();
+  });
+  connect(edtModelName, &QLineEdit::textEdited, this, [this](const QString& AText) {
+    RestartTimer();
+    int caret = edtModelName->cursorPosition();
+    FRules.TypeNewFileName(AText.toStdString(), caret);
+    edtModelName->setText(QString::fromStdString(FRules.NewFileName));
+    edtModelName->setCursorPosition(caret);
+    UpdateFilePanel();
+  });
+  mplFarms->OnSelChanged = [this](TMenuPanel*) { FarmSelectionChanged(); };
+  mplFarms->OnClick = [this](TMenuPanelItem* AItem) {
+    if (AItem && AItem->Parent() && AItem->Parent() != &mplFarms->Master() && !AItem->Parent()->GetSelectable()) {
+      const int column = AItem->Parent()->IndexOf(AItem);
+      if (column >= 0 && column < 4) FarmHeaderClick(column);
+    }
+  };
+  mplFarms->OnDblClick = [this](TMenuPanel*) {
+    if (btnOK->GetEnabled()) btnOKClick();
+  };
+  mplModels->OnSelChanged = [this](TMenuPanel*) { FileSelectionChanged(); };
+  mplModels->OnDblClick = [this](TMenuPanel*) { FileDoubleClick(); };
+  mplModels->OnExpand = [this](TMenuPanelItem* AItem) {
+    RestartTimer();
+    for (const auto& [item, row] : FFileItems)
+      if (item == AItem && row.Kind == TCloudRowKind::Folder) {
+        FRules.SetExpanded(*row.Folder, AItem->GetExpanded());
+        LoadFileList();
+        return;
+      }
+  };
+  mplModels->OnClick = [this](TMenuPanelItem* AItem) {
+    if (AItem && AItem->GetCaption() == "Contention warning") FHelpTimer->Start();
+  };
+  btnNewFarm->SetOnClick([this](QWidget&) { itmNewFarmClick(); });
+  btnNewFarm->SetEnabled(false);
+  btnHideInactive->SetOnClick([this](QWidget&) { itmHideInactiveClick(); });
+  btnNewFile->SetOnClick([this](QWidget&) { btnNewFileClick(); });
+  btnStatus->SetOnClick([this](QWidget&) { btnStatusClick(); });
+  btnResync->SetOnClick([this](QWidget&) { btnResyncClick(); });
+  btnHelp->SetOnClick([this](QWidget&) { btnHelpClick(); });
+  btnOK->SetOnClick([this](QWidget&) { btnOKClick(); });
+  btnCancel->SetOnClick([this](QWidget&) { btnCancelClick(); });
+  LayoutControls();
+}
+
+TfrmCloudDialog::~TfrmCloudDialog() {
+  mplFarms->OnSelChanged = nullptr;
+  mplModels->OnSelChanged = nullptr;
+  FRefresh->Stop();
+  FHelpTimer->Stop();
+}
+
+QAction* TfrmCloudDialog::AddItem(QMenu& AMenu, const std::string& ACaption, void (TfrmCloudDialog::*AHandler)()) {
+  QAction* action = AMenu.addAction(QString::fromStdString(ACaption));
+  connect(action, &QAction::triggered, this, [this, AHandler] {
+    RestartTimer();
+    (this->*AHandler)();
+  });
+  return action;
+}
+
+void TfrmCloudDialog::LayoutControls() {
+  const int w = width();
+  const int h = height();
+  const TCloudDialogLayout layout = TCloudDialogRules::Layout(w);
+  const int left = layout.LeftWidth;
+  const int right = layout.RightWidth;
+  const int middle = w - left - right;
+  const int listTop = kColumnTop + 84;
+  const int listBottom = h - kBarHeight - 4;
+  pnlBanner->setGeometry(0, 0, w, kBannerHeight);
+  lblFarms->setGeometry(8, kColumnTop, left - 16, 20);
+  edtFarmSearch->setGeometry(8, kColumnTop + 24, left - 16, 22);
+  btnNewFarm->setGeometry(8, kColumnTop + 52, 90, 24);
+  btnHideInactive->setGeometry(104, kColumnTop + 52, 100, 24);
+  mplFarms->setGeometry(8, listTop, left - 16, listBottom - listTop);
+  lblGetStarted->setGeometry(8, listTop, left - 16, 60);
+  lblFiles->setGeometry(left + 8, kColumnTop, middle - 16, 20);
+  btnNewFile->setGeometry(left + 8, kColumnTop + 52, 90, 24);
+  edtFileSearch->setGeometry(left + 8, kColumnTop + 24, middle - 16, 22);
+  mplModels->setGeometry(left + 8, listTop, middle - 16, listBottom - listTop);
+  const int rx = left + middle + 8;
+  const int rw = right - 16;
+  lblFile->setGeometry(rx, kColumnTop, rw, 20);
+  btnFolder->setGeometry(rx, kColumnTop + 52, 70, 24);
+  btnFile->setGeometry(rx + 76, kColumnTop + 52, 70, 24);
+  int y = listTop;
+  auto place = [&](QWidget* AWidget, int AHeight) {
+    AWidget->setGeometry(rx, y, rw, AHeight);
+    if (AWidget->isVisibleTo(this)) y += AHeight + 2;
+  };
+  for (QWidget* widget : {static_cast<QWidget*>(lblModified), static_cast<QWidget*>(lblBy),
+                          static_cast<QWidget*>(lblLock), static_cast<QWidget*>(lblRole),
+                          static_cast<QWidget*>(lblPriceCode), static_cast<QWidget*>(lblMonth),
+                          static_cast<QWidget*>(lblStatus)})
+    place(widget, 16);
+  place(btnStatus, 24);
+  place(lblNewName, 16);
+  place(edtModelName, 22);
+  place(lblComment, 16);
+  mmoComment->setGeometry(rx, y, rw, 120);
+  lblSaveWarning1->setGeometry(rx, listBottom - 64, rw, 16);
+  lblSaveWarning2->setGeometry(rx, listBottom - 46, rw, 44);
+  const int barTop = h - kBarHeight + 8;
+  btnResync->setGeometry(8, barTop, 70, 24);
+  btnHelp->setGeometry(84, barTop, 60, 24);
+  lblDatabase->setGeometry(152, barTop, 140, 24);
+  lblHint->setGeometry(300, barTop, 260, 24);
+  btnOK->setGeometry(layout.OKLeft, barTop, layout.ButtonWidth, 24);
+  btnCancel->setGeometry(layout.CancelLeft, barTop, layout.ButtonWidth, 24);
+}
+
+void TfrmCloudDialog::resizeEvent(QResizeEvent* AEvent) {
+  QDialog::resizeEvent(AEvent);
+  LayoutControls();
+}
+
+void TfrmCloudDialog::RestartTimer() {
+  FRefresh->Stop();
+  if (!FClosing && FShown) FRefresh->Start();
+}
+
+void TfrmCloudDialog::RefreshTimer() {
+  FRefresh->Stop();
+  FCloud.Synchronise(true, false, false);
+  if (isActiveWindow() || QApplication::activeModalWidget() == this) {
+    LoadFarmList();
+    LoadFileList();
+  }
+  if (!FClosing) FRefresh->Start();
+}
+
+TModalResult TfrmCloudDialog::ShowModal() {
+  FormShow();
+  if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+  return ShowModalDialog(*this, "TfrmCloudDialog");
+}
+
+void TfrmCloudDialog::FormShow() {
+  FRefresh->Stop();
+  FRules.BeginShow();
+  lblDatabase->setText(QString::fromStdString(FRules.GetDatabaseLabel()));
+  if (TTovrelPersist* persist = FindPersist()) {
+    TQtFormWindow window(*this);
+    persist->LoadForm(window, kLayoutKey);
+  }
+  btnOK->SetEnabled(false);
+  LoadFarmList();
+  LoadFileList();
+  UpdateMenus();
+  FShown = true;
+  FRefresh->Start();
+}
+
+void TfrmCloudDialog::LoadFarmList() {
+  const TCloudFarmRows rows = FRules.LoadFarmList();
+  lblFarms->setText(QString::fromStdString(rows.Header));
+  mplFarms->OnSelChanged = nullptr;
+  mplFarms->Clear();
+  TMenuPanelItem* header = mplFarms->Add("");
+  header->SetSelectable(false);
+  header->SetBevel(false);
+  for (int c = 0; c < 4; ++c) {
+    TMenuPanelItem* cell = header->Add(TCloudDialogRules::ColumnCaption(c));
+    static const float kSizes[] = {1.2f, 0.4f, 0.6f, 0.8f};
+    cell->SetRelSize(kSizes[c]);
+    cell->SetBold(true);
+    cell->SetSelectable(false);
+    cell->SetSortArrow(c == FRules.GetSortColumn());
+    cell->SetSortReverse(FRules.GetSortReverse());
+  }
+  for (const TCloudFarmRow& row : rows.Rows) {
+    TMenuPanelItem* item = mplFarms->Add("");
+    item->SetData(row.Farm);
+    const std::string cells[] = {row.Name, row.Month, row.Status, row.Edited};
+    static const float kSizes[] = {1.2f, 0.4f, 0.6f, 0.8f};
+    for (int c = 0; c < 4; ++c) {
+      TMenuPanelItem* cell = item->Add(cells[c]);
+      cell->SetRelSize(kSizes[c]);
+      cell->SetSelectable(false);
+      if (c == 0) {
+        cell->SetBold(true);
+        cell->SetImageIndex(row.Icon);
+      }
+      if (row.Grey) cell->SetColorText(0x808080);
+    }
+    item->SetSelected(row.Selected);
+  }
+  mplFarms->Rebuild();
+  mplFarms->setVisible(rows.ListVisible);
+  btnNewFile->SetEnabled(rows.NewFileEnabled);
+  btnFolder->SetEnabled(rows.FolderEnabled);
+  edtFileSearch->setEnabled(rows.FolderEnabled);
+  if (rows.ClearFileSearch && !edtFileSearch->text().isEmpty()) {
+    QSignalBlocker block(edtFileSearch);
+    edtFileSearch->clear();
+  }
+  btnHideInactive->SetCaption(FCloud.GetHideInactive() ? "Show Inactive" : "Hide Inactive");
+  mplFarms->OnSelChanged = [this](TMenuPanel*) { FarmSelectionChanged(); };
+}
+
+void TfrmCloudDialog::LoadFileList() {
+  const TCloudFileRows rows = FRules.LoadFileList();
+  lblFiles->setText(QString::fromStdString(rows.Header));
+  mplModels->OnSelChanged = nullptr;
+  mplModels->Clear();
+  mplModels->SetMultiSelect(rows.MultiSelect);
+  if (rows.ListColor >= 0) mplModels->SetColor(static_cast<TColour>(rows.ListColor));
+  FFileItems.clear();
+  TMenuPanelItem* contention = nullptr;
+  for (const TCloudFileRow& row : rows.Rows) {
+    if (row.Kind == TCloudRowKind::Folder) {
+      TMenuPanelItem* header =
+          mplModels->AddHeader(row.Caption, static_cast<TColour>(row.Color), static_cast<TColour>(row.TextColor));
+      header->SetExpandable(row.Expandable);
+      header->SetExpanded(row.Expanded);
+      header->SetExpandOnClick(true);
+      header->SetBevel(false);
+      header->SetSelected(row.Selected);
+      FFileItems.push_back({header, row});
+      continue;
+    }
+    if (row.Kind == TCloudRowKind::ContentionCopy) {
+      // The contention copy's line: its caption and icon, then the warning, as two cells of one row.
+      contention = mplModels->Add("");
+      contention->SetSelectable(false);
+      TMenuPanelItem* copy = contention->Add(row.Caption);
+      copy->SetImageIndex(row.Icon);
+      copy->SetMargin(row.LeftMargin);
+      copy->SetRelSize(static_cast<float>(row.RelSize));
+      copy->SetSelectable(false);
+      continue;
+    }
+    if (row.Kind == TCloudRowKind::ContentionLink) {
+      TMenuPanelItem* link = contention ? contention->Add(row.Caption) : mplModels->Add(row.Caption);
+      link->SetColorText(static_cast<TColour>(row.Color));
+      link->SetUnderline(true);
+      link->SetRelSize(static_cast<float>(row.RelSize));
+      link->SetSelectable(false);
+      link->SetSize(8);
+      continue;
+    }
+    TMenuPanelItem* item = mplModels->Add(row.Caption);
+    item->SetImageIndex(row.Icon);
+    item->SetMargin(row.LeftMargin);
+    item->SetEnabled(row.Enabled);
+    item->SetSelectable(row.Enabled);
+    item->SetCanDrag(row.Draggable);
+    item->SetSelected(row.Selected);
+    FFileItems.push_back({item, row});
+  }
+  mplModels->Rebuild();
+  mplModels->OnSelChanged = [this](TMenuPanel*) { FileSelectionChanged(); };
+  UpdateFilePanel();
+}
+
+void TfrmCloudDialog::UpdateFilePanel() {
+  FPanel = FRules.UpdateFilePanel();
+  const TCloudFilePanel& p = FPanel;
+  lblFile->setText(QString::fromStdString(p.FileHeader));
+  for (QWidget* widget : {static_cast<QWidget*>(lblModified), static_cast<QWidget*>(lblBy),
+                          static_cast<QWidget*>(lblLock), static_cast<QWidget*>(lblRole)})
+    widget->setVisible(p.InfoVisible);
+  lblPriceCode->setVisible(p.InfoVisible && FCloud.GetDiagnostic());
+  lblModified->setText(QString::fromStdString(p.ModifiedLine));
+  lblBy->setText(QString::fromStdString(p.ByLine));
+  lblLock->setText(QString::fromStdString(p.LockLine));
+  lblRole->setText(QString::fromStdString(p.RoleLine));
+  lblPriceCode->setText(QString::fromStdString(p.PriceCodeLine));
+  lblMonth->setVisible(p.MonitoringVisible);
+  lblStatus->setVisible(p.MonitoringVisible);
+  btnStatus->setVisible(p.MonitoringVisible);
+  lblMonth->setText(QString::fromStdString(p.Month));
+  lblStatus->setText(QString::fromStdString(p.Status));
+  btnStatus->SetEnabled(p.StatusEnabled);
+  lblNewName->setVisible(p.NewFileVisible);
+  edtModelName->setVisible(p.NewFileVisible);
+  if (p.SetName) edtModelName->setText(QString::fromStdString(p.NameText));
+  edtModelName->setReadOnly(p.NameReadOnly);
+  lblComment->setVisible(p.CommentVisible);
+  mmoComment->setVisible(p.CommentVisible);
+  lblComment->setText(QString::fromStdString(p.NoteCaption));
+  mmoComment->setPlainText(QString::fromStdString(p.NoteText));
+  lblSaveWarning1->setVisible(p.SaveWarningVisible);
+  lblSaveWarning2->setVisible(p.SaveWarningVisible);
+  lblSaveWarning1->setText(QString::fromStdString(p.SaveWarningLine));
+  btnFile->SetEnabled(p.FileEnabled);
+  btnFolder->SetEnabled(p.FolderEnabled && FCloud.GetAnySelFarm());
+  btnOK->SetCaption(p.OKCaption);
+  btnOK->SetEnabled(p.OKEnabled);
+  LayoutControls();
+}
+
+void TfrmCloudDialog::UpdateMenus() {
+  const TCloudMenuStates s = FRules.UpdateMenus();
+  auto apply = [](QAction* AAction, const TCloudMenuItem& AItem, bool ACaption) {
+    AAction->setEnabled(AItem.Enabled);
+    if (ACaption) AAction->setText(QString::fromStdString(AItem.Caption));
+  };
+  apply(FItems.NewFarm, s.NewFarm, false);
+  // No new-farm form is built: the command stays disabled, as its button does.
+  FItems.NewFarm->setEnabled(false);
+  apply(FItems.Deactivate, s.DeactivateFarm, true);
+  apply(FItems.ShowInactive, s.ShowInactive, true);
+  apply(FItems.NewFolder, s.NewFolder, false);
+  apply(FItems.RenameFolder, s.RenameFolder, true);
+  apply(FItems.DeleteFolder, s.DeleteFolder, true);
+  apply(FItems.MakePrivate, s.MakePrivate, true);
+  apply(FItems.MakePublic, s.MakePublic, true);
+  FItems.MakePrivate->setVisible(s.MakePrivate.Visible);
+  FItems.MakePublic->setVisible(s.MakePublic.Visible);
+  apply(FItems.NewFile, s.NewFile, false);
+  apply(FItems.Duplicate, s.DuplicateFile, true);
+  apply(FItems.Rename, s.RenameFile, true);
+  apply(FItems.Delete, s.DeleteFile, true);
+  apply(FItems.Lock, s.LockFile, false);
+  apply(FItems.Unlock, s.UnlockFile, false);
+  apply(FItems.ReadOnly, s.OpenReadOnly, true);
+  FItems.ReadOnly->setVisible(s.OpenReadOnly.Visible);
+  btnHideInactive->SetCaption(s.InactiveButton);
+}
+
+void TfrmCloudDialog::FarmHeaderClick(int AColumn) {
+  RestartTimer();
+  FRules.SortBy(AColumn);
+  LoadFarmList();
+}
+
+void TfrmCloudDialog::FarmSelectionChanged() {
+  RestartTimer();
+  std::vector<TCloudFarm*> farms;
+  for (int i = 0; i < mplFarms->Count(); ++i) {
+    TMenuPanelItem* item = mplFarms->Items(i);
+    if (item->GetSelected() && item->GetData()) farms.push_back(static_cast<TCloudFarm*>(item->GetData()));
+  }
+  FRules.SelectFarms(farms);
+  LoadFileList();
+}
+
+void TfrmCloudDialog::FileSelectionChanged() {
+  RestartTimer();
+  for (const auto& [item, row] : FFileItems) {
+    if (row.Kind == TCloudRowKind::Folder) row.Folder->SetSelected(item->GetSelected());
+    else if (row.Model) row.Model->SetSelected(item->GetSelected());
+  }
+  UpdateFilePanel();
+}
+
+void TfrmCloudDialog::FileDoubleClick() {
+  if (result() != 0 || !FCloud.GetSelModel()) return;
+  btnOKClick();
+  Finish(true);
+}
+
+void TfrmCloudDialog::btnOKClick() {
+  RestartTimer();
+  if (!btnOK->GetEnabled()) return;
+  FRules.OKCommand();
+  if (FRules.GetOK()) {
+    if (FRules.GetAutoImportDue()) {
+      hide();
+      FRules.RunAutoImport();
+    }
+    Finish(true);
+  }
+}
+
+void TfrmCloudDialog::btnCancelClick() {
+  FRules.Cancel();
+  Finish(false);
+}
+
+void TfrmCloudDialog::reject() { btnCancelClick(); }
+
+void TfrmCloudDialog::closeEvent(QCloseEvent* AEvent) {
+  if (!FormCloseQuery()) {
+    AEvent->ignore();
+    return;
+  }
+  QDialog::closeEvent(AEvent);
+}
+
+bool TfrmCloudDialog::FormCloseQuery() { return FRules.CanClose(); }
+
+void TfrmCloudDialog::Finish(bool AAccept) {
+  if (!FormCloseQuery()) return;
+  FClosing = true;
+  FRefresh->Stop();
+  FCloud.Synchronise(false, false, true);
+  if (TTovrelPersist* persist = FindPersist()) {
+    TQtFormWindow window(*this);
+    persist->SaveForm(window, kLayoutKey);
+  }
+  if (AAccept) QDialog::accept();
+  else QDialog::reject();
+}
+
+void TfrmCloudDialog::btnResyncClick() {
+  FRefresh->Stop();
+  FCloud.Synchronise(true, false, true);
+  LoadFarmList();
+  LoadFileList();
+  RestartTimer();
+}
+
+void TfrmCloudDialog::btnHelpClick() {
+  RestartTimer();
+  if (OnHelp) OnHelp("");
+  if (FOpen && FOpen->GetFarms().GetCount() > 0)
+    if (TCloudModel* model = FOpen->GetCurrent()->GetCloud().GetModel()) model->LogActivity(116);
+}
+
+void TfrmCloudDialog::btnStatusClick() {
+  TCloudModel* model = FCloud.GetSelModel();
+  if (!model) return;
+  FRefresh->Stop();
+  TFarm* farm = nullptr;
+  if (FRules.GetMode() == dtSave && FOpen)
+    for (int i = 0; i < FOpen->GetFarms().GetCount(); ++i)
+      if (FOpen->GetFarms().GetFarm(i)->GetCloud().GetModel() == model) farm = FOpen->GetFarms().GetFarm(i);
+  TFarmData copy(nullptr);
+  if (!farm) {
+    TFarm& loaded = copy.AddFarm();
+    model->DownloadIfNeeded();
+    if (model->GetFiles().GetCurrent()->LoadFromCache(loaded, false)) farm = &loaded;
+  }
+  TfrmCloudUpdateStatus status(*model, farm, this);
+  status.ShowModal();
+  if (status.GetOK()) {
+    FCloud.Synchronise(false, false, true);
+    UpdateFilePanel();
+  }
+  RestartTimer();
+}
+
+void TfrmCloudDialog::itmNewFarmClick() {}
+
+void TfrmCloudDialog::itmDeactivateFarmClick() {
+  if (FRules.DeactivateFarm()) LoadFarmList();
+}
+
+void TfrmCloudDialog::itmHideInactiveClick() {
+  FRules.ToggleInactive();
+  LoadFarmList();
+  LoadFileList();
+  UpdateMenus();
+}
+
+void TfrmCloudDialog::itmNewFolderClick() {
+  TCloudFarm* farm = FCloud.GetSelFarm();
+  if (!farm) return;
+  std::string name;
+  bool isPrivate = false;
+  if (farm->GetIsConsultant()) {
+    TfrmCloudNewFolder form(this);
+    form.SetFarmName(farm->GetName());
+    form.ShowModal();
+    name = form.GetFolderName();
+    isPrivate = form.GetIsPrivate();
+  } else if (!InputQuery("New Folder", "Name for new folder?", name, this)) {
+    return;
+  }
+  if (FRules.NewFolder(name, isPrivate)) LoadFileList();
+}
+
+void TfrmCloudDialog::itmRenameFolderClick() {
+  TCloudFolder* folder = FCloud.GetSelFolder();
+  if (!folder) return;
+  std::string name = folder->GetName();
+  if (InputQuery("Rename Folder", "New name for " + folder->GetName() + "?", name, this) && FRules.RenameFolder(name))
+    LoadFileList();
+}
+
+void TfrmCloudDialog::itmDeleteFolderClick() {
+  if (FRules.DeleteFolder()) LoadFileList();
+}
+
+void TfrmCloudDialog::itmMakePrivateClick() {
+  if (FRules.MakePrivate()) LoadFileList();
+}
+
+void TfrmCloudDialog::itmMakePublicClick() {
+  if (FRules.MakePublic()) LoadFileList();
+}
+
+void TfrmCloudDialog::itmNewModelClick() {
+  TCloudFolder* target = FRules.NewFileTarget();
+  if (!target) return;
+  std::string name = FRules.NewFileSuggestion(*target);
+  if (!InputQuery("New File", "Name for new file?", name, this)) return;
+  if (TCloudModel* model = FRules.AddNewModel(*target, name, true)) {
+    FRules.WriteEmptyFarm(*model);
+    model->SelectExclusively();
+    LoadFileList();
+  }
+}
+
+void TfrmCloudDialog::btnNewFileClick() {
+  RestartTimer();
+  TfrmNewModel form(FCloud, this);
+  form.ShowModal();
+  if (!form.GetOK() || !form.GetSelFolder()) return;
+  if (TCloudModel* model = FRules.AddNewModel(*form.GetSelFolder(), form.GetSelName(), true)) {
+    FRules.WriteEmptyFarm(*model);
+    model->SelectExclusively();
+    LoadFileList();
+  }
+}
+
+void TfrmCloudDialog::itmDuplicateModelClick() {
+  TCloudModel* source = FCloud.GetSelModel();
+  TCloudFolder* target = FRules.DuplicateTarget();
+  if (!source || !target) return;
+  std::string name = FRules.DuplicateSuggestion(*target);
+  if (!InputQuery("New File", "Name for new file?", name, this)) return;
+  if (TCloudModel* model = FRules.AddNewModel(*target, name, false)) {
+    FRules.WriteCopy(*source, *model);
+    model->SelectExclusively();
+    LoadFileList();
+  }
+}
+
+void TfrmCloudDialog::itmRenameModelClick() {
+  TCloudModel* model = FCloud.GetSelModel();
+  if (!model) return;
+  std::string name = model->GetName();
+  if (InputQuery("Rename Model", "New name for " + model->GetName() + "?", name, this) && FRules.RenameFile(name))
+    LoadFileList();
+}
+
+void TfrmCloudDialog::itmDeleteModelClick() {
+  if (FRules.DeleteFile()) LoadFileList();
+}
+
+void TfrmCloudDialog::itmLockModelClick() {
+  FRules.LockFile();
+  LoadFileList();
+}
+
+void TfrmCloudDialog::itmUnlockModelClick() {
+  FRules.UnlockFile();
+  LoadFileList();
+}
+
+void TfrmCloudDialog::itmOpenReadOnlyClick() {
+  FRules.OpenReadOnly();
+  Finish(false);
+}
