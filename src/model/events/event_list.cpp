@@ -224,8 +224,8 @@ void TEventList::RefreshSets() {
   TEventSet* parts[4] = {};
   for (TMobEvent* e : all) {
     FAll->AddPointer(e);
-    const int code = e->GetMonthCode();
-    const int sub = e->GetSubCode();
+    int sub = 0;
+    const int code = e->GetMonthAndSubCode(sub);
     if (code != lastKey) {
       lastKey = code;
       month = GetMonthByCode(code, 0);
