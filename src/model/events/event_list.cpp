@@ -197,9 +197,12 @@ void TEventList::SortEvents(std::vector<TMobEvent*>& AEvents) {
   std::vector<TKey> keys;
   keys.reserve(AEvents.size());
   for (TMobEvent* e : AEvents) keys.push_back({e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID(), e});
-  std::stable_sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) {
+  const auto before = [](const TKey& a, const TKey& b) {
     return std::tie(a.Date, a.SortIndex, a.SortOrder, a.UID) < std::tie(b.Date, b.SortIndex, b.SortOrder, b.UID);
-  });
+  };
+  // A month's events are mostly in order already (the sets are filled in order): those stay as they are.
+  if (std::is_sorted(keys.begin(), keys.end(), before)) return;
+  std::stable_sort(keys.begin(), keys.end(), before);
   for (size_t i = 0; i < keys.size(); ++i) AEvents[i] = keys[i].Event;
 }
 
@@ -224,8 +227,8 @@ void TEventList::RefreshSets() {
   TEventSet* parts[4] = {};
   for (TMobEvent* e : all) {
     FAll->AddPointer(e);
-    const int code = e->GetMonthCode();
-    const int sub = e->GetSubCode();
+    int sub = 0;
+    const int code = e->GetMonthAndSubCode(sub);
     if (code != lastKey) {
       lastKey = code;
       month = GetMonthByCode(code, 0);

@@ -193,6 +193,16 @@ public:
   void Undo(double ABackTo) override;
 
 private:
+  // What the sets are built from: each event of the list, in list order, with its sort keys.
+  struct TSetKey {
+    const TMobEvent* Event;
+    double Date;
+    int32_t SortIndex;
+    int SortOrder;
+    int32_t UID;
+    bool operator==(const TSetKey&) const = default;
+  };
+  std::vector<TSetKey> SetKeys() const;
   // Removes the events still marked at the end of an update.
   void DeleteMarked();
   // Removes the events that the list still holds, one by one.

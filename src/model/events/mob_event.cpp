@@ -109,6 +109,18 @@ int TMobEvent::GetSubCode() const {
   return day <= 10 ? 1 : (day <= 20 ? 2 : 3);
 }
 
+int TMobEvent::GetMonthAndSubCode(int& ASub) const {
+  const double date = GetEventDate();
+  if (!(date > -2147483648.0 && date < 2147483648.0) || std::trunc(date) != date) {
+    ASub = GetSubCode();
+    return GetMonthCode();
+  }
+  int y = 0, m = 0, d = 0;
+  DecodeDate(date, y, m, d);
+  ASub = d <= 10 ? 1 : (d <= 20 ? 2 : 3);
+  return y * 100 + m;
+}
+
 int TMobEvent::GetEventDay() const {
   int y = 0, m = 0, d = 0;
   DecodeDate(GetEventDate(), y, m, d);

@@ -114,6 +114,8 @@ public:
   int GetDateInt() const;
   int GetMonthCode() const;
   int GetSubCode() const;
+  // The month code and the part of the month (1-3) together: a date of a whole day is decoded once for both.
+  int GetMonthAndSubCode(int& ASub) const;
   int GetEventDay() const;
   int GetEventMonth() const;
   int GetEventHalfMonth() const;

@@ -228,6 +228,7 @@ void TEventList::UpdateSystemEvents() {
     }
   }
   RefreshSets();
+  const std::vector<TSetKey> refreshed = SetKeys();
   mob->UpdateMatingTallies();
   for (TMating* m : matings) {
     const double weanDate = m->GetWeanDate();
@@ -260,7 +261,22 @@ void TEventList::UpdateSystemEvents() {
     if (damList != this) damList->RefreshSets();
   }
   DeleteMarked();
-  RefreshSets();
+  // The sets follow the events and their order alone (the calendar stays as it is): when the weanings changed
+  // neither since the sets were refreshed above, the sets stand as they are.
+  if (SetKeys() == refreshed)
+    TouchEventData();
+  else
+    RefreshSets();
+}
+
+std::vector<TEventList::TSetKey> TEventList::SetKeys() const {
+  std::vector<TSetKey> keys;
+  keys.reserve(static_cast<size_t>(GetCount()));
+  for (int i = 0; i < GetCount(); ++i) {
+    const TMobEvent* e = GetEvent(i);
+    keys.push_back({e, e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID()});
+  }
+  return keys;
 }
 
 void TEventList::DeleteMarked() {

@@ -177,8 +177,14 @@ void TPeriodList::UpdatePeriodLengths() {
   // Every period must start in a run month; check them all before changing any.
   std::vector<double> monthEnds;
   monthEnds.reserve(FList.size());
+  // The periods of a month follow each other: the month is looked up when the code changes.
+  int code = 0;
+  const TMonth* month = nullptr;
   for (const auto& period : FList) {
-    const TMonth* month = run.GetMonthByCode(period->GetMonthCode());
+    if (!month || period->GetMonthCode() != code) {
+      code = period->GetMonthCode();
+      month = run.GetMonthByCode(code);
+    }
     if (!month) throw std::logic_error("A period starts outside the run range, so its month has no end.");
     monthEnds.push_back(month->GetEndDate());
   }

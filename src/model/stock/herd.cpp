@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/random_generator.h"
@@ -160,13 +162,15 @@ THist& THerd::GetAsHist(bool AFlaggedOnly) {
   if (!FHist) FHist = std::make_unique<THist>();
   FHist->Clear();
   FHist->SetUnitsPerBin(1);
+  std::vector<std::pair<int32_t, float>> heights;
+  heights.reserve(FCells.size());
   for (const auto& cell : FCells) {
     if (AFlaggedOnly && !cell->GetFlagged()) continue;
     const double bin = std::trunc(static_cast<double>(cell->GetLwt()));
     if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) continue;
-    const int32_t index = static_cast<int32_t>(bin);
-    FHist->SetData(index, FHist->GetData(index) + static_cast<float>(cell->GetNumber()));
+    heights.emplace_back(static_cast<int32_t>(bin), static_cast<float>(cell->GetNumber()));
   }
+  FHist->AddData(heights);
   return *FHist;
 }
 

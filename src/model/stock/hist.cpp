@@ -187,6 +187,25 @@ void THist::SetData(int32_t AIndex, float AHeight) {
   Changed();
 }
 
+void THist::AddData(const std::vector<std::pair<int32_t, float>>& AHeights) {
+  // A discrete distribution is rounded to whole animals by every change step, and a height below 0 may empty an end
+  // bin that a change step trims: those go one by one.
+  const bool stepwise = FDiscrete || std::any_of(AHeights.begin(), AHeights.end(), [](const auto& AHeight) {
+                          return !(AHeight.second >= 0);
+                        });
+  if (stepwise) {
+    for (const auto& [index, height] : AHeights) SetData(index, GetData(index) + height);
+    return;
+  }
+  if (AHeights.empty()) return;
+  for (const auto& [index, height] : AHeights) {
+    const float before = FBins.GetByIndex(index);
+    const float after = before + height;
+    if (before != after) FBins.SetByIndex(index, after);
+  }
+  Changed();
+}
+
 void THist::SetCenterBin(bool AValue) {
   if (FCenterBin == AValue) return;
   FCenterBin = AValue;

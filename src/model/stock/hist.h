@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/stock/bin_list.h"
@@ -42,6 +43,9 @@ public:
   float GetMaxCount() const { return FBins.GetMaxHeight(); }
   float GetData(int32_t AIndex) const { return FBins.GetByIndex(AIndex); }
   void SetData(int32_t AIndex, float AHeight);
+  // Adds each height to the bin of its index in turn, as SetData(index, GetData(index) + height) one by one does; a
+  // continuous distribution given heights of animals (none below 0) takes its change step once, at the end.
+  void AddData(const std::vector<std::pair<int32_t, float>>& AHeights);
 
   float GetCarry() const { return FCarry; }
   // Replaces the carry (bins), moving the distribution by the difference; no change step, no notice.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -151,6 +152,41 @@ TEST(Hist, Changes) {
   Fill(t, OnePerBin(1, 10));
   t.Truncate(3, 7);
   EXPECT_EQ(Held(t), OnePerBin(3, 6));
+}
+
+TEST(Hist, AddedHeightsGiveWhatAddingThemOneByOneGives) {
+  struct TCase {
+    const char* Name;
+    TBins Heights;
+    bool Discrete;
+  };
+  const TCase cases[] = {
+      {"repeated and unordered bins", {{12, 3}, {10, 2}, {12, 4}, {15, 0}, {9, 1}}, false},
+      {"fractions", {{20, 0.25f}, {21, 0.5f}, {20, 0.125f}}, false},
+      {"a height below 0 empties an end bin", {{10, 2}, {11, 1}, {11, -1}, {13, 1}}, false},
+      {"whole animals", {{30, 1.5f}, {31, 2.5f}, {30, 1}}, true},
+      {"nothing", {}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    THist stepwise, added;
+    for (THist* h : {&stepwise, &added}) {
+      h->SetDiscrete(c.Discrete);
+      h->SetData(5, 1);
+      h->SetData(5, 0);
+    }
+    for (const auto& [index, height] : c.Heights) stepwise.SetData(index, stepwise.GetData(index) + height);
+    int notices = 0;
+    added.SetOnChange([&notices] { ++notices; });
+    std::vector<std::pair<int32_t, float>> heights(c.Heights.begin(), c.Heights.end());
+    added.AddData(heights);
+    EXPECT_EQ(Held(added), Held(stepwise));
+    EXPECT_EQ(added.GetMinBin(), stepwise.GetMinBin());
+    EXPECT_EQ(added.GetCarry(), stepwise.GetCarry());
+    EXPECT_EQ(added.GetMean(), stepwise.GetMean());
+    // A continuous distribution of animals is told of the change once.
+    if (!c.Discrete && c.Name[0] != 'a') EXPECT_EQ(notices, c.Heights.empty() ? 0 : 1);
+  }
 }
 
 TEST(Hist, DiscreteChangesAreWholeRepeatableAndLeaveTheGeneratorAlone) {
