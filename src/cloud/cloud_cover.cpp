@@ -7,8 +7,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <pugixml.hpp>
-
 #include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_info.h"
@@ -84,31 +82,23 @@ int TCloudCoverList::UniqueDateCount() const {
 
 void TCloudCoverList::ReadCovers(const std::string& AReply) {
   Clear();
-  if (AReply.empty()) return;
-  pugi::xml_document doc;
-  if (!doc.load_buffer(AReply.data(), AReply.size())) return;
-  for (pugi::xml_node node = doc.document_element().first_child(); node; node = node.next_sibling()) {
-    if (node.type() != pugi::node_element) continue;
-    TCloudCover& cover = Add();
-    for (pugi::xml_node field = node.first_child(); field; field = field.next_sibling()) {
-      if (field.type() != pugi::node_element) continue;
-      const std::string name = field.name();
-      const bool nil = std::string(field.attribute("i:nil").value()) == "true";
-      const char* text = field.text().get();
-      const bool has = !nil && *text;
-      if (name == "ID") cover.ID = has ? RelayInt(text) : 0;
-      else if (name == "SessionID") cover.SessionID = has ? RelayInt(text) : 0;
-      else if (name == "PaddockID") cover.PaddockID = has ? RelayInt(text) : 0;
-      else if (name == "Category") cover.Category = has ? text : "";
-      else if (name == "Date") cover.Date = has ? CoverDate(text) : 0;
-      else if (name == "Key") cover.Key = has ? text : "?";
-      else if (name == "Value") cover.Value = has ? text : "?";
-      else if (name == "Label") cover.TheLabel = has ? text : "?";
-      else if (name == "LastUpdatedAt") cover.Updated = has ? CoverDate(text) : 0;
-      else if (name == "ProviderID") cover.ProviderID = has ? text : "";
-      else if (name == "ProviderName") cover.ProviderName = has ? text : "";
-    }
-  }
+  TCloudCover* cover = nullptr;
+  ReadRelayRecords(
+      AReply, [&] { cover = &Add(); },
+      [&](const std::string& name, const char* text) {
+        const bool has = text != nullptr;
+        if (name == "ID") cover->ID = has ? RelayInt(text) : 0;
+        else if (name == "SessionID") cover->SessionID = has ? RelayInt(text) : 0;
+        else if (name == "PaddockID") cover->PaddockID = has ? RelayInt(text) : 0;
+        else if (name == "Category") cover->Category = has ? text : "";
+        else if (name == "Date") cover->Date = has ? CoverDate(text) : 0;
+        else if (name == "Key") cover->Key = has ? text : "?";
+        else if (name == "Value") cover->Value = has ? text : "?";
+        else if (name == "Label") cover->TheLabel = has ? text : "?";
+        else if (name == "LastUpdatedAt") cover->Updated = has ? CoverDate(text) : 0;
+        else if (name == "ProviderID") cover->ProviderID = has ? text : "";
+        else if (name == "ProviderName") cover->ProviderName = has ? text : "";
+      });
 }
 
 bool TCloudCoverList::LoadFromServer(TFarm& AFarm) {

@@ -58,6 +58,23 @@ int32_t RelayInt(const char* AText) {
   return TryParseInt32(TrimBlanks(AText), value) ? value : 0;
 }
 
+void ReadRelayRecords(const std::string& AReply, const std::function<void()>& ARecord,
+                      const std::function<void(const std::string& AName, const char* AText)>& AField) {
+  if (AReply.empty()) return;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(AReply.data(), AReply.size())) return;
+  for (pugi::xml_node node = doc.document_element().first_child(); node; node = node.next_sibling()) {
+    if (node.type() != pugi::node_element) continue;
+    ARecord();
+    for (pugi::xml_node field = node.first_child(); field; field = field.next_sibling()) {
+      if (field.type() != pugi::node_element) continue;
+      const bool nil = std::string(field.attribute("i:nil").value()) == "true";
+      const char* text = field.text().get();
+      AField(field.name(), !nil && *text ? text : nullptr);
+    }
+  }
+}
+
 namespace {
 
 std::size_t RelayCharCount(const std::string& AText) {
@@ -171,40 +188,32 @@ std::string TCloudPaddockList::Provider() const {
 
 void TCloudPaddockList::ReadPaddocks(const std::string& AReply) {
   Clear();
-  if (AReply.empty()) return;
-  pugi::xml_document doc;
-  if (!doc.load_buffer(AReply.data(), AReply.size())) return;
-  for (pugi::xml_node node = doc.document_element().first_child(); node; node = node.next_sibling()) {
-    if (node.type() != pugi::node_element) continue;
-    TCloudPaddock& paddock = Add();
-    for (pugi::xml_node field = node.first_child(); field; field = field.next_sibling()) {
-      if (field.type() != pugi::node_element) continue;
-      const std::string name = field.name();
-      const bool nil = std::string(field.attribute("i:nil").value()) == "true";
-      const char* text = field.text().get();
-      if (!nil && *text) {
-        if (name == "BlockID") paddock.BlockID = RelayInt(text);
-        else if (name == "BlockName") paddock.BlockName = text;
-        else if (name == "TotalArea") {
-          double area = 0;
-          paddock.SetArea1(TryParseNumber(TrimBlanks(text), area) ? area : 0);
-        } else if (name == "BlockType") paddock.BlockType = RelayInt(text);
-        else if (name == "ID") paddock.ID = RelayInt(text);
-        else if (name == "Name") paddock.Name = text;
-        else if (name == "ProviderID") paddock.ProviderID = text;
-        else if (name == "ProviderName") paddock.ProviderName = text;
-      } else {
-        if (name == "BlockID") paddock.BlockID = 0;
-        else if (name == "BlockName") paddock.BlockName = "?";
-        else if (name == "BlockTotalArea") paddock.Area = 0;
-        else if (name == "BlockType") paddock.BlockType = 0;
-        else if (name == "ID") paddock.ID = 0;
-        else if (name == "Name") paddock.Name = "?";
-        else if (name == "ProviderID") paddock.ProviderID.clear();
-        else if (name == "ProviderName") paddock.ProviderName.clear();
-      }
-    }
-  }
+  TCloudPaddock* paddock = nullptr;
+  ReadRelayRecords(
+      AReply, [&] { paddock = &Add(); },
+      [&](const std::string& name, const char* text) {
+        if (text) {
+          if (name == "BlockID") paddock->BlockID = RelayInt(text);
+          else if (name == "BlockName") paddock->BlockName = text;
+          else if (name == "TotalArea") {
+            double area = 0;
+            paddock->SetArea1(TryParseNumber(TrimBlanks(text), area) ? area : 0);
+          } else if (name == "BlockType") paddock->BlockType = RelayInt(text);
+          else if (name == "ID") paddock->ID = RelayInt(text);
+          else if (name == "Name") paddock->Name = text;
+          else if (name == "ProviderID") paddock->ProviderID = text;
+          else if (name == "ProviderName") paddock->ProviderName = text;
+        } else {
+          if (name == "BlockID") paddock->BlockID = 0;
+          else if (name == "BlockName") paddock->BlockName = "?";
+          else if (name == "BlockTotalArea") paddock->Area = 0;
+          else if (name == "BlockType") paddock->BlockType = 0;
+          else if (name == "ID") paddock->ID = 0;
+          else if (name == "Name") paddock->Name = "?";
+          else if (name == "ProviderID") paddock->ProviderID.clear();
+          else if (name == "ProviderName") paddock->ProviderName.clear();
+        }
+      });
 }
 
 bool TCloudPaddockList::LoadFromServer(TFarm& AFarm) {

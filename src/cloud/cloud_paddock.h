@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,3 +96,8 @@ private:
 // whole number (0 when it is none).
 std::string RelayProviderText(const std::vector<std::string>& ANames);
 int32_t RelayInt(const char* AText);
+// Walks a relayed list's reply (each element under the root is a record, each element under a record a field):
+// ARecord starts each record, AField gets each field's name and text, null where the field is nil or empty. A reply
+// that is empty or not XML gives no record.
+void ReadRelayRecords(const std::string& AReply, const std::function<void()>& ARecord,
+                      const std::function<void(const std::string& AName, const char* AText)>& AField);
