@@ -369,6 +369,28 @@ TEST_F(CloudDialogExtrasTest, DraggingAFileMovesItToTheFolderUnderTheCursor) {
   EXPECT_NE(Hill->GetFolders().FindByName("Plans")->GetModels().FindByID(80), nullptr);
 }
 
+TEST_F(CloudDialogExtrasTest, AClickOnAFarmColumnHeadingSortsByIt) {
+  TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+  form.FormShow();
+  GrabWidget(form, 952, 700, "cloud_dialog_sort");
+  const auto clickHeading = [&form](int AColumn) {
+    const TMenuPanelItem& cell = *form.mplFarms->Items(0)->Items(AColumn);
+    const int x = cell.Frame().Left + 5;
+    const int y = MidY(cell);
+    form.mplFarms->MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);  // the click rebuilds the list
+    form.mplFarms->MouseUp(Qt::LeftButton, Qt::NoModifier, x, y);
+  };
+  clickHeading(1);
+  EXPECT_EQ(form.Rules().GetSortColumn(), 1);
+  EXPECT_FALSE(form.Rules().GetSortReverse());
+  EXPECT_TRUE(form.mplFarms->Items(0)->Items(1)->GetSortArrow());
+  clickHeading(1);
+  EXPECT_TRUE(form.Rules().GetSortReverse());
+  clickHeading(0);
+  EXPECT_EQ(form.Rules().GetSortColumn(), 0);
+  EXPECT_FALSE(form.Rules().GetSortReverse());
+}
+
 // An import dialog that notes whether the cloud dialog was still on screen when the import asked its first question.
 class TWatchedFarmIQDialogs : public TFakeFarmIQDialogs {
 public:
