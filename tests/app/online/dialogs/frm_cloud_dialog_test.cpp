@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "cloud/cloud_folder_list.h"
@@ -199,6 +201,7 @@ TEST_F(CloudDialogNewFarmTest, AddsAConsultantFarmCreatedOnTheServiceAtOnce) {
   // The search that hid the new farm is cleared; the lists show it selected.
   EXPECT_TRUE(form.edtFarmSearch->text().isEmpty());
   EXPECT_EQ(form.lblFiles->text().toStdString(), "Ridge");
+  EXPECT_TRUE(form.mnuFarm->actions().front()->isEnabled()) << "online";
   bool listed = false;
   for (int i = 0; i < form.mplFarms->Count(); ++i)
     if (form.mplFarms->Items(i)->GetData() == ridge) listed = form.mplFarms->Items(i)->GetSelected();
@@ -221,11 +224,26 @@ TEST_F(CloudDialogNewFarmTest, AFailedCreationKeepsTheFarmNewAndTrainingSendsNot
     EXPECT_EQ(Scene.Data.GetSelFarm(), Ridge());
   }
   Scene.Data.GetFarms().FindByName("Ridge")->SetName("Ridge 1");
-  Scene.Env.Set().GetFeatures().Training().SetActive(true);
   const size_t requests = Scene.Requests().size();
+  ASSERT_TRUE(Scene.Data.GetConnect()->Offline()) << "the session works offline after the failure";
+  {
+    // Offline and not in training the menu item is disabled, but the button still opens the dialog, whose name check
+    // cannot reach the service.
+    TfrmCloudDialog form(nullptr, dtOpen, Scene.Data, &Scene.Env.Set());
+    Form = &form;
+    form.FormShow();
+    EXPECT_FALSE(form.mnuFarm->actions().front()->isEnabled());
+    EXPECT_TRUE(form.btnNewFarm->GetEnabled());
+    const int farms = Scene.Data.GetFarms().GetCount();
+    form.btnNewFarm->Click();
+    EXPECT_EQ(Scene.Prompt.Shown().back().Text, "Problem creating farm - unable to connect to the server.");
+    EXPECT_EQ(Scene.Data.GetFarms().GetCount(), farms);
+  }
+  Scene.Env.Set().GetFeatures().Training().SetActive(true);
   TfrmCloudDialog form(nullptr, dtOpen, Scene.Data, &Scene.Env.Set());
   Form = &form;
   form.FormShow();
+  EXPECT_TRUE(form.mnuFarm->actions().front()->isEnabled()) << "training";
   form.btnNewFarm->Click();
   ASSERT_NE(Ridge(), nullptr);
   EXPECT_TRUE(Ridge()->GetNewlyCreated());
