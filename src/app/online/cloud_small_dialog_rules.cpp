@@ -182,6 +182,17 @@ std::string TCloudNewFarmRules::NameCheckMessage(const std::string& AName, int A
          "Try adding more information to the name (e.g. district or owner)" + " to make it unique.";
 }
 
+std::string TCloudNewFarmRules::GetFarmName() const { return TrimBlanks(Name); }
+
+std::string TCloudNewFarmRules::CheckNameOnServer(TCloudFarmList& AFarms, bool ATraining) const {
+  if (ATraining) return {};
+  return NameCheckMessage(GetFarmName(), AFarms.FarmCountByName(GetFarmName()));
+}
+
+void TCloudNewFarmRules::LogCreated(const TCloudFarmList& AFarms) const {
+  if (TCloudConnect* connect = AFarms.GetConnect()) connect->Log("New farm created " + GetFarmName());
+}
+
 std::string TCloudNewFarmRules::AreaText(float AArea) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f ha", static_cast<double>(AArea));

@@ -6,6 +6,7 @@
 
 class TCloudData;
 class TCloudFarm;
+class TCloudFarmList;
 class TCloudFolder;
 class TCloudModel;
 class TFarm;
@@ -78,8 +79,15 @@ public:
   void Refresh();
   // The name box keeps a-z, A-Z, 0-9 and blanks of what is typed.
   static std::string FilterName(const std::string& ATyped);
+  // The farm's name as the dialog answers it: the name box's text trimmed.
+  std::string GetFarmName() const;
   // The server's answer to the name check (-1 unreachable): the message to show, empty when accepted.
   static std::string NameCheckMessage(const std::string& AName, int ACount);
+  // "Create Farm"'s name check: the service is asked how many cloud farms bear the name (through the manifest's farm
+  // list), except in training, where the name is accepted without asking. The message to show, empty when accepted.
+  std::string CheckNameOnServer(TCloudFarmList& AFarms, bool ATraining) const;
+  // A name accepted and confirmed goes into the log: "New farm created " and the name.
+  void LogCreated(const TCloudFarmList& AFarms) const;
   // The confirmation's area text, "12.3 ha".
   static std::string AreaText(float AArea);
 

@@ -358,7 +358,6 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
   mplModels->OnDragStart = [this](TMenuPanel*) { FDragItem = MenuPanelDrag().Current; };
   mplModels->OnDragEnd = [this](TMenuPanel*) { mplModelsDragEnd(); };
   btnNewFarm->SetOnClick([this](QWidget&) { itmNewFarmClick(); });
-  btnNewFarm->SetEnabled(false);
   btnHideInactive->SetOnClick([this](QWidget&) { itmHideInactiveClick(); });
   btnNewFile->SetOnClick([this](QWidget&) { btnNewFileClick(); });
   btnStatus->SetOnClick([this](QWidget&) { btnStatusClick(); });
@@ -660,8 +659,6 @@ void TfrmCloudDialog::UpdateMenus() {
     if (ACaption) AAction->setText(QString::fromStdString(AItem.Caption));
   };
   apply(FItems.NewFarm, s.NewFarm, false);
-  // No new-farm form is built: the command stays disabled, as its button does.
-  FItems.NewFarm->setEnabled(false);
   apply(FItems.Deactivate, s.DeactivateFarm, true);
   apply(FItems.ShowInactive, s.ShowInactive, true);
   apply(FItems.NewFolder, s.NewFolder, false);
@@ -854,7 +851,28 @@ void TfrmCloudDialog::btnStatusClick() {
   RestartTimer();
 }
 
-void TfrmCloudDialog::itmNewFarmClick() {}
+void TfrmCloudDialog::itmNewFarmClick() {
+  RestartTimer();
+  TCloudFarmList& farms = FCloud.GetFarms();
+  TfrmNewFarm2 form(farms, this);
+  form.SetFarmName(farms.UniqueName("New Farm"));
+  form.OnHelp = [this](const std::string& ATopic) {
+    if (OnHelp) OnHelp(ATopic);
+  };
+  form.SetTraining(TCloudData::GetTrainingFeature());
+  form.ShowModal();
+  if (!form.GetOK()) return;
+  const TCloudNewFarmAnswer answer{form.GetFarmName(), form.GetRegionID(), form.GetDistrictID(),
+                                   form.GetArea(),     form.GetIsReal(),   form.GetGSTNumber()};
+  if (!FRules.NewFarm(answer)) return;
+  if (FRules.FarmSearch != edtFarmSearch->text().toStdString()) {
+    // The search that would hide the new farm was cleared: the box follows without a second reload.
+    QSignalBlocker block(edtFarmSearch);
+    edtFarmSearch->setText(QString::fromStdString(FRules.FarmSearch));
+  }
+  LoadFarmList();
+  LoadFileList();
+}
 
 void TfrmCloudDialog::itmDeactivateFarmClick() {
   if (FRules.DeactivateFarm()) LoadFarmList();

@@ -6,12 +6,25 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <functional>
+#include <vector>
+
 #include "cloud/cloud_farm.h"
+#include "cloud/cloud_farm_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_sign_in.h"
+#include "common/app/helpdesk.h"
+#include "common/app/tovrel_persist.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/fields/field_edit.h"
+#include "controls/fields/list_panel.h"
+#include "controls/fields/num_panel.h"
+#include "controls/fields/string_panel.h"
+#include "platform/canvas/system_colors.h"
 #include "platform/dialog/qt/qt_dialogs.h"
+#include "platform/prompt/message_prompt.h"
+#include "platform/window/screen.h"
 
 namespace {
 
@@ -37,6 +50,29 @@ void SmallDialogFont(QWidget& AForm, const char* AFamily) {
   QFont font(AFamily);
   font.setPixelSize(11);
   AForm.setFont(font);
+}
+
+// A label whose text is one link; a click on it runs AClick. APlain shows it in the label's own colour.
+QLabel* SmallDialogLink(QWidget* AParent, const char* AName, const std::string& AText, QRect AGeometry, bool APlain,
+                        std::function<void()> AClick) {
+  const std::string style = APlain ? " style=\"color: #000000;\"" : "";
+  auto* label = SmallDialogLabel(AParent, "<a href=\"#\"" + style + ">" + AText + "</a>", AGeometry);
+  label->setObjectName(AName);
+  label->setTextFormat(Qt::RichText);
+  label->setCursor(Qt::PointingHandCursor);
+  QObject::connect(label, &QLabel::linkActivated, label, [click = std::move(AClick)] { click(); });
+  return label;
+}
+
+// The helpdesk line of the new-farm dialogs in grey, after AText: the number to call, with the opening hours.
+QLabel* NewFarmHelpdeskLabel(QWidget* AParent, const std::string& AText, QRect AGeometry) {
+  const std::string telephone =
+      FindPersist() ? FindPersist()->GetAsString("HelpdeskTelephone") : std::string(kHelpdeskTelephone);
+  auto* label = SmallDialogLabel(
+      AParent, AText + kHelpdeskName + ": " + telephone + " (" + kHelpdeskHours + ")", AGeometry);
+  label->setObjectName("lblHelpdesk");
+  label->setStyleSheet("color: #808080;");
+  return label;
 }
 
 }  // namespace
@@ -303,4 +339,224 @@ void TfrmCloudSignIn::btnOfflineClick() {
   edtToken->clear();
   FSignedIn = false;
   reject();
+}
+
+// The new-farm confirmation.
+
+TfrmNewFarmConfirmDlg::TfrmNewFarmConfirmDlg(QWidget* AParent) : QDialog(AParent) {
+  setObjectName("frmNewFarmConfirmDlg");
+  setWindowTitle("Confirm New Farm");
+  setFixedSize(514, 139);
+  SmallDialogFont(*this, "Arial");
+  setStyleSheet("QDialog { background: white; }");
+  lblNameCaption = SmallDialogLabel(this, "Farm Name", QRect(16, 12, 80, 18));
+  lblName = SmallDialogLabel(this, "", QRect(100, 12, 398, 18));
+  lblName->setObjectName("lblName");
+  lblAreaCaption = SmallDialogLink(this, "lblAreaCaption", "Farm Area", QRect(16, 34, 80, 18), true,
+                                   [this] { lblAreaCaptionClick(); });
+  lblArea = SmallDialogLabel(this, "", QRect(100, 34, 398, 18));
+  lblArea->setObjectName("lblArea");
+  QFont bold = lblName->font();
+  bold.setBold(true);
+  lblName->setFont(bold);
+  lblArea->setFont(bold);
+  lblConfirm = SmallDialogLabel(this, "Please confirm that the above Farm Name and Farm Area are correct.",
+                                QRect(16, 60, 482, 18));
+  lblChangeNote = SmallDialogLabel(this, "After creation, these can only be changed by the TOVREL HelpDesk.",
+                                   QRect(16, 78, 482, 18));
+  lblHelpdesk = NewFarmHelpdeskLabel(this, "", QRect(16, 110, 316, 18));
+  btnYes = SmallDialogButton(this, "btnYes", "Yes", QRect(340, 104, 75, 25));
+  btnNo = SmallDialogButton(this, "btnNo", "No", QRect(423, 104, 75, 25));
+  btnYes->SetOnClick([this](QWidget&) { btnYesClick(); });
+  btnNo->SetOnClick([this](QWidget&) { btnNoClick(); });
+}
+
+void TfrmNewFarmConfirmDlg::FormShow() {
+  setWindowTitle("Confirm New Farm");
+  lblName->setText(QString::fromStdString(FFarmName));
+  lblArea->setText(QString::fromStdString(TCloudNewFarmRules::AreaText(FArea)));
+}
+
+TModalResult TfrmNewFarmConfirmDlg::ShowModal() {
+  FOK = false;
+  FormShow();
+  const TWindowBounds place = CentredInWorkArea(width(), height());
+  move(place.Left, place.Top);
+  return ShowModalDialog(*this, "TfrmNewFarmConfirmDlg");
+}
+
+void TfrmNewFarmConfirmDlg::btnYesClick() {
+  FOK = true;
+  accept();
+}
+
+void TfrmNewFarmConfirmDlg::btnNoClick() {
+  FOK = false;
+  reject();
+}
+
+void TfrmNewFarmConfirmDlg::lblAreaCaptionClick() {
+  if (OnHelp) OnHelp("Farm Area");
+}
+
+// The new-farm dialog.
+
+namespace {
+
+constexpr int kNewFarmMargin = 16;         // pixels
+constexpr int kNewFarmFieldTop = 196;      // pixels
+constexpr int kNewFarmRow = 30;            // pixels from one field to the next
+constexpr int kNewFarmFieldHeight = 21;    // pixels
+constexpr int kNewFarmCaptionWidth = 100;  // pixels
+
+template <class TField>
+TField* NewFarmField(QWidget* AParent, const char* AName, const char* ACaption, int ARow, int AFieldWidth) {
+  auto* field = new TField(AParent);
+  field->setObjectName(AName);
+  field->SetCaption(ACaption);
+  field->setGeometry(kNewFarmMargin, kNewFarmFieldTop + ARow * kNewFarmRow, kNewFarmCaptionWidth + AFieldWidth,
+                     kNewFarmFieldHeight);
+  field->SetCaptionWidth(kNewFarmCaptionWidth);
+  field->SetColor(clWhite);
+  return field;
+}
+
+}  // namespace
+
+TfrmNewFarm2::TfrmNewFarm2(TCloudFarmList& AFarms, QWidget* AParent) : QDialog(AParent), FFarms(AFarms) {
+  setObjectName("frmNewFarm2");
+  setWindowTitle("New Farm");
+  setFixedSize(528, 518);
+  SmallDialogFont(*this, "Arial");
+  setStyleSheet("QDialog { background: white; }");
+  const int width = 528 - 2 * kNewFarmMargin;
+  auto* title = SmallDialogLabel(this, "Create a new Tovrel farm", QRect(kNewFarmMargin, 14, width, 22));
+  QFont heading = title->font();
+  heading.setPixelSize(15);
+  heading.setBold(true);
+  title->setFont(heading);
+  lblIntro = SmallDialogLabel(
+      this,
+      "A Tovrel farm keeps the files of one farm in the cloud: its monitoring file, its plans and its scenarios, "
+      "shared with the people who work on the farm.\n\n"
+      "Give the farm a name that others will know it by: the farm's own name, with its district or its owner's name "
+      "when that name is common. Only letters, digits and blanks can be used.\n\n"
+      "The region and district give the farm's climate and prices. The farm area is its effective area: the grazed "
+      "area, without bush, yards, buildings and waste land.",
+      QRect(kNewFarmMargin, 44, width, 140));
+  lblIntro->setObjectName("lblIntro");
+  lblIntro->setWordWrap(true);
+  lblIntro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  edtFarmName = NewFarmField<TStringPanel>(this, "edtFarmName", "Name", 0, 380);
+  edtRegion = NewFarmField<TListPanel>(this, "edtRegion", "Region", 1, 220);
+  edtDistrict = NewFarmField<TListPanel>(this, "edtDistrict", "District", 2, 220);
+  edtArea = NewFarmField<TNumPanel>(this, "edtArea", "Farm Area", 3, 100);
+  edtArea->SetDecimals(1);
+  edtArea->SetSuffix("ha");
+  edtArea->SetRangeMin(0);
+  Label6 = SmallDialogLink(this, "Label6", "Learn more...",
+                           QRect(kNewFarmMargin + kNewFarmCaptionWidth + 112, kNewFarmFieldTop + 3 * kNewFarmRow + 2,
+                                 120, 18),
+                           false, [this] { Label6Click(); });
+  edtIsReal = new QCheckBox("This is a real farm", this);
+  edtIsReal->setObjectName("edtIsReal");
+  edtIsReal->setGeometry(kNewFarmMargin + kNewFarmCaptionWidth, kNewFarmFieldTop + 4 * kNewFarmRow + 2, 300, 18);
+  edtIsReal->setChecked(true);
+  auto* realNote = SmallDialogLabel(this, "Untick it for a farm made for training or demonstration.",
+                                    QRect(kNewFarmMargin + kNewFarmCaptionWidth + 20,
+                                          kNewFarmFieldTop + 4 * kNewFarmRow + 22, 380, 18));
+  realNote->setStyleSheet("color: #808080;");
+  lblHelpdesk = NewFarmHelpdeskLabel(this, "Need help setting up the farm? ", QRect(kNewFarmMargin, 440, width, 18));
+  btnCreate = SmallDialogButton(this, "btnCreate", "Create Farm", QRect(339, 477, 90, 25));
+  btnCancel = SmallDialogButton(this, "btnCancel", "Cancel", QRect(437, 477, 75, 25));
+  btnCreate->SetEnabled(false);
+
+  std::vector<std::string> regions;
+  for (const TCloudRegionEntry& region : FRules.Regions()) regions.push_back(region.Name);
+  edtRegion->SetItems(regions);
+  edtDistrict->SetEnabled(false);
+
+  edtFarmName->SetOnKeyPress([](QWidget&, char& AKey) {
+    // Editing keys (Backspace and the control characters) keep their actions.
+    if (static_cast<unsigned char>(AKey) >= 32 && TCloudNewFarmRules::FilterName(std::string(1, AKey)).empty())
+      AKey = 0;
+  });
+  edtFarmName->SetOnChange([this](QWidget&) { edtFarmNameChange(); });
+  edtRegion->SetOnChange([this](QWidget&) { Refresh(); });
+  edtDistrict->SetOnChange([this](QWidget&) { Refresh(); });
+  edtArea->SetOnChange([this](QWidget&) { Refresh(); });
+  connect(edtIsReal, &QCheckBox::clicked, this, [this] { Refresh(); });
+  btnCreate->SetOnClick([this](QWidget&) { btnCreateClick(); });
+  btnCancel->SetOnClick([this](QWidget&) { btnCancelClick(); });
+}
+
+void TfrmNewFarm2::SetFarmName(const std::string& AName) { edtFarmName->SetText(AName); }
+
+void TfrmNewFarm2::SetTraining(bool AValue) {
+  FTraining = AValue;
+  if (FTraining) lblHelpdesk->hide();
+}
+
+void TfrmNewFarm2::edtFarmNameChange() {
+  // What the keys let through is clean; a pasted text loses the other characters here, the caret kept in place.
+  TFieldEdit& edit = edtFarmName->Edit();
+  const QString text = edit.text();
+  const std::string clean = TCloudNewFarmRules::FilterName(text.toStdString());
+  if (clean != text.toStdString()) {
+    const std::string before = TCloudNewFarmRules::FilterName(text.left(edit.cursorPosition()).toStdString());
+    edit.setText(QString::fromStdString(clean));
+    edit.setCursorPosition(static_cast<int>(before.size()));
+    return;
+  }
+  Refresh();
+}
+
+void TfrmNewFarm2::Refresh() {
+  FRules.Name = edtFarmName->GetText();
+  FRules.RegionIndex = edtRegion->GetItemIndex();
+  FRules.DistrictIndex = edtDistrict->GetItemIndex();
+  FRules.Area = edtArea->GetValue();
+  FRules.IsReal = edtIsReal->isChecked();
+  FRules.Refresh();
+  if (edtDistrict->GetItems() != FRules.Districts) edtDistrict->SetItems(FRules.Districts);
+  edtDistrict->SetItemIndex(FRules.DistrictIndex);
+  edtDistrict->SetEnabled(FRules.DistrictEnabled);
+  btnCreate->SetEnabled(FRules.CreateEnabled);
+}
+
+TModalResult TfrmNewFarm2::ShowModal() {
+  FOK = false;
+  Refresh();
+  return ShowModalDialog(*this, "TfrmNewFarm2");
+}
+
+void TfrmNewFarm2::btnCreateClick() {
+  Refresh();
+  if (!FRules.CreateEnabled) return;
+  const std::string refusal = FRules.CheckNameOnServer(FFarms, FTraining);
+  if (!refusal.empty()) {
+    MessageOK(refusal);
+    return;
+  }
+  TfrmNewFarmConfirmDlg confirm(this);
+  confirm.SetFarmName(GetFarmName());
+  confirm.SetArea(GetArea());
+  confirm.OnHelp = [this](const std::string& ATopic) {
+    if (OnHelp) OnHelp(ATopic);
+  };
+  confirm.ShowModal();
+  if (!confirm.GetOK()) return;
+  FOK = true;
+  FRules.LogCreated(FFarms);
+  accept();
+}
+
+void TfrmNewFarm2::btnCancelClick() {
+  FOK = false;
+  reject();
+}
+
+void TfrmNewFarm2::Label6Click() {
+  if (OnHelp) OnHelp("Effective Area");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,9 +15,13 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TCloudData;
+class TCloudFarmList;
 class TCloudModel;
 class TFarm;
+class TListPanel;
+class TNumPanel;
 class TPanelButton;
+class TStringPanel;
 
 // The new-folder dialog: "New Folder", 341 x 150, accent 3, the name and the choice of public or private naming the
 // cloud farm; OK only while the name holds text. FolderName reads empty unless closed with OK. Shown through the
@@ -121,4 +127,90 @@ public:
 private:
   int32_t FTargetDB;
   bool FSignedIn = false;
+};
+
+// The confirmation of a new cloud farm's name and area, which only the helpdesk can change afterwards: "Confirm New
+// Farm", 514 x 139 on white, centred on the screen; "Yes" sets OK, "No" leaves it false. A click on the caption "Farm
+// Area" asks for the help topic "Farm Area" through OnHelp. Shown through the dialog runner as
+// "TfrmNewFarmConfirmDlg".
+class TfrmNewFarmConfirmDlg : public QDialog {
+public:
+  explicit TfrmNewFarmConfirmDlg(QWidget* AParent = nullptr);
+  const std::string& GetFarmName() const { return FFarmName; }
+  void SetFarmName(const std::string& AName) { FFarmName = AName; }
+  float GetArea() const { return FArea; }
+  void SetArea(float AArea) { FArea = AArea; }
+  bool GetOK() const { return FOK; }
+  // The caption and the two values as the showing sets them.
+  void FormShow();
+  TModalResult ShowModal();
+  void btnYesClick();
+  void btnNoClick();
+  void lblAreaCaptionClick();
+
+  std::function<void(const std::string& ATopic)> OnHelp;
+
+  QLabel* lblNameCaption;
+  QLabel* lblName;
+  QLabel* lblAreaCaption;
+  QLabel* lblArea;
+  QLabel* lblConfirm;
+  QLabel* lblChangeNote;
+  QLabel* lblHelpdesk;
+  TPanelButton* btnYes;
+  TPanelButton* btnNo;
+
+private:
+  std::string FFarmName;
+  float FArea = 0;
+  bool FOK = false;
+};
+
+// The new-farm dialog: "New Farm", 528 x 518, centred on its owner, over TCloudNewFarmRules: an explanatory text, the
+// name (only letters, digits and blanks can be typed or pasted), the region, its districts, the area ("ha", one
+// decimal) with "Learn more..." (the help topic "Effective Area" through OnHelp) and "This is a real farm", and a
+// helpdesk line hidden in training. "Create Farm" is enabled as the rules say; it checks the name with the service
+// through the manifest's farm list (not in training) and has the name and area confirmed before OK is set; a refusal
+// or "No" leaves the dialog open as it was. The GST number is not asked for: it reads empty. Shown through the dialog
+// runner as "TfrmNewFarm2", the confirmation as "TfrmNewFarmConfirmDlg".
+class TfrmNewFarm2 : public QDialog {
+public:
+  explicit TfrmNewFarm2(TCloudFarmList& AFarms, QWidget* AParent = nullptr);
+  bool GetOK() const { return FOK; }
+  std::string GetFarmName() const { return FRules.GetFarmName(); }
+  void SetFarmName(const std::string& AName);
+  int32_t GetRegionID() const { return FRules.GetRegionID(); }
+  int32_t GetDistrictID() const { return FRules.GetDistrictID(); }
+  float GetArea() const { return FRules.Area; }
+  bool GetIsReal() const { return FRules.IsReal; }
+  std::string GetGSTNumber() const { return {}; }
+  bool GetTraining() const { return FTraining; }
+  void SetTraining(bool AValue);
+  const TCloudNewFarmRules& Rules() const { return FRules; }
+  TModalResult ShowModal();
+  // Every field change: the rules take the fields, then the district list and "Create Farm" show their outcome.
+  void Refresh();
+  void btnCreateClick();
+  void btnCancelClick();
+  void Label6Click();
+
+  std::function<void(const std::string& ATopic)> OnHelp;
+
+  QLabel* lblIntro;
+  TStringPanel* edtFarmName;
+  TListPanel* edtRegion;
+  TListPanel* edtDistrict;
+  TNumPanel* edtArea;
+  QLabel* Label6;
+  QCheckBox* edtIsReal;
+  QLabel* lblHelpdesk;
+  TPanelButton* btnCreate;
+  TPanelButton* btnCancel;
+
+private:
+  void edtFarmNameChange();
+  TCloudFarmList& FFarms;
+  TCloudNewFarmRules FRules;
+  bool FOK = false;
+  bool FTraining = false;
 };

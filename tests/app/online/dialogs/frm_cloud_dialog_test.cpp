@@ -16,23 +16,31 @@
 #include <string>
 #include <vector>
 
+#include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "app/online/dialogs/frm_help.h"
 #include "cloud/cloud_banner.h"
+#include "cloud/cloud_folder_list.h"
 #include "cloud/cloud_info.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
+#include "common/app/feature_set.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/fields/list_panel.h"
+#include "controls/fields/num_panel.h"
+#include "controls/fields/popup_list_form.h"
+#include "controls/fields/string_panel.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "model/core/open_farm_list.h"
 #include "support/cloud_manifest_tree.h"
+#include "support/cloud_sync_scene.h"
 #include "support/demo_farm.h"
 #include "support/fake_cloud_help.h"
 #include "support/fake_farmiq_dialogs.h"
-#include "support/farm_set_env.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_screen.h"
 #include "support/fake_shell_opener.h"
 #include "support/fake_timer_factory.h"
+#include "support/farm_set_env.h"
 #include "support/qt/widget_grab.h"
 #include "support/scripted_dialogs.h"
 
@@ -451,6 +459,146 @@ TEST_F(CloudDialogExtrasTest, OpeningAMonitoringFileWithAutomaticImportRunsTheIm
     if (c.Imports) EXPECT_FALSE(import.DialogVisible) << "the dialog is hidden before the import";
     EXPECT_FALSE(form.isVisible());
   }
+}
+
+// New Farm from the dialog against the local server, on the scene's farms "Hill" 812 (consultant, created by the
+// user), "Downs" 900 (associate) and "Old" 901 (inactive). The user answers the new-farm dialog with "Ridge",
+// "Otago-Southland", its third district and 250 ha, and confirms.
+class CloudDialogNewFarmTest : public ::testing::Test {
+protected:
+  CloudDialogNewFarmTest() {
+    TCloudFarm& hill = cloud_tree::AddFarm(Scene.Data, 812, "Hill");
+    hill.SetUserRole(2);
+    hill.SetCreatedBy(42);
+    cloud_tree::AddFarm(Scene.Data, 900, "Downs").SetUserRole(3);
+    TCloudFarm& old = cloud_tree::AddFarm(Scene.Data, 901, "Old");
+    old.SetUserRole(2);
+    old.SetActive(false);
+    Scene.Data.SetHideInactive(false);
+    Scene.Data.GetFarms().Sort();
+    Dialogs.OnShow = [this] { return Answer(); };
+  }
+
+  static void Pick(TListPanel& AField, int AIndex) {
+    AField.ListForm().SetItemIndex(AIndex);
+    AField.ListForm().OnSelect(AField.ListForm());
+  }
+  TModalResult Answer() {
+    if (Dialogs.Shown.back() == "TfrmNewFarmConfirmDlg") {
+      dynamic_cast<TfrmNewFarmConfirmDlg*>(Form->findChild<QDialog*>("frmNewFarmConfirmDlg"))->btnYes->Click();
+      return TModalResult::mrOK;
+    }
+    auto* farm = dynamic_cast<TfrmNewFarm2*>(Form->findChild<QDialog*>("frmNewFarm2"));
+    if (!farm) return TModalResult::mrCancel;
+    Suggested = farm->edtFarmName->GetText();
+    emit farm->Label6->linkActivated("#");
+    farm->SetFarmName("Ridge");
+    Pick(*farm->edtRegion, 8);
+    Pick(*farm->edtDistrict, 3);
+    farm->edtArea->Edit().setText("250");
+    farm->btnCreate->Click();
+    return farm->GetOK() ? TModalResult::mrOK : TModalResult::mrCancel;
+  }
+  std::vector<std::string> Posts() const {
+    std::vector<std::string> posts;
+    for (const std::string& request : Scene.Requests())
+      if (request.rfind("POST ", 0) == 0) posts.push_back(request);
+    return posts;
+  }
+  TCloudFarm* Ridge() const { return Scene.Data.GetFarms().FindByName("Ridge"); }
+
+  TCloudSyncScene Scene;
+  TFakeTimerFactory Timers;
+  TFakeScreen Screen{1920, 1080};
+  TScriptedDialogs Dialogs;
+  TfrmCloudDialog* Form = nullptr;
+  std::string Suggested;
+};
+
+TEST_F(CloudDialogNewFarmTest, AddsAConsultantFarmCreatedOnTheServiceAtOnce) {
+  TfrmCloudDialog form(nullptr, dtOpen, Scene.Data, &Scene.Env.Set());
+  Form = &form;
+  std::vector<std::string> topics;
+  form.OnHelp = [&](const std::string& ATopic) { topics.push_back(ATopic); };
+  form.FormShow();
+  EXPECT_TRUE(form.btnNewFarm->GetEnabled());
+  form.edtFarmSearch->setText("zz");
+  Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm/>"});
+  Scene.Server.Answer({201, "Created", {Scene.Location(TCloudSyncScene::Path("farms/1234"))}, ""});
+  form.btnNewFarm->Click();
+
+  EXPECT_EQ(Dialogs.Shown, (std::vector<std::string>{"TfrmNewFarm2", "TfrmNewFarmConfirmDlg"}));
+  EXPECT_EQ(Suggested, "New Farm");
+  EXPECT_EQ(topics, std::vector<std::string>{"Effective Area"}) << "the dialog's help hook reaches the form";
+  TCloudFarm* ridge = Ridge();
+  ASSERT_NE(ridge, nullptr);
+  EXPECT_TRUE(ridge->GetActive());
+  EXPECT_EQ(ridge->GetUserRole(), 2);
+  EXPECT_EQ(ridge->GetRegionID(), 8);
+  EXPECT_EQ(ridge->GetDistrictID(), 3);
+  EXPECT_FLOAT_EQ(ridge->GetEstArea(), 250.0f);
+  EXPECT_TRUE(ridge->GetIsReal());
+  EXPECT_EQ(ridge->GetGSTNumber(), "");
+  EXPECT_EQ(ridge->GetCreatedBy(), 42);
+  EXPECT_NEAR(ridge->GetCreatedOn().Local().GetValue(), TCloudSyncScene::Now(), 1.0 / 86400);
+  EXPECT_NE(ridge->GetFolders().FindByName("Scenarios"), nullptr) << "the reserved folders of a farm without files";
+  EXPECT_EQ(Scene.Data.GetSelFarm(), ridge);
+  EXPECT_EQ(Posts(), std::vector<std::string>{"POST " + TCloudSyncScene::Path("farms")});
+  EXPECT_FALSE(ridge->GetNewlyCreated());
+  EXPECT_TRUE(ridge->GetRenamed());
+  EXPECT_EQ(ridge->GetID(), 1234);
+  EXPECT_TRUE(Scene.Logged("New farm created Ridge"));
+  // The search that hid the new farm is cleared; the lists show it selected.
+  EXPECT_TRUE(form.edtFarmSearch->text().isEmpty());
+  EXPECT_EQ(form.lblFiles->text().toStdString(), "Ridge");
+  EXPECT_TRUE(form.mnuFarm->actions().front()->isEnabled()) << "online";
+  bool listed = false;
+  for (int i = 0; i < form.mplFarms->Count(); ++i)
+    if (form.mplFarms->Items(i)->GetData() == ridge) listed = form.mplFarms->Items(i)->GetSelected();
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(form.RefreshTimerObject().IsActive());
+}
+
+TEST_F(CloudDialogNewFarmTest, AFailedCreationKeepsTheFarmNewAndTrainingSendsNothing) {
+  {
+    TfrmCloudDialog form(nullptr, dtOpen, Scene.Data, &Scene.Env.Set());
+    Form = &form;
+    form.FormShow();
+    Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm/>"});
+    Scene.Server.Answer({500, "Internal Server Error", {}, ""});
+    form.btnNewFarm->Click();
+    ASSERT_NE(Ridge(), nullptr);
+    EXPECT_TRUE(Ridge()->GetNewlyCreated()) << "created by the next synchronisation";
+    EXPECT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(Scene.Dialog.Shown.size(), 1u) << "the connection's error";
+    EXPECT_EQ(Scene.Data.GetSelFarm(), Ridge());
+  }
+  Scene.Data.GetFarms().FindByName("Ridge")->SetName("Ridge 1");
+  const size_t requests = Scene.Requests().size();
+  ASSERT_TRUE(Scene.Data.GetConnect()->Offline()) << "the session works offline after the failure";
+  {
+    // Offline and not in training the menu item is disabled, but the button still opens the dialog, whose name check
+    // cannot reach the service.
+    TfrmCloudDialog form(nullptr, dtOpen, Scene.Data, &Scene.Env.Set());
+    Form = &form;
+    form.FormShow();
+    EXPECT_FALSE(form.mnuFarm->actions().front()->isEnabled());
+    EXPECT_TRUE(form.btnNewFarm->GetEnabled());
+    const int farms = Scene.Data.GetFarms().GetCount();
+    form.btnNewFarm->Click();
+    EXPECT_EQ(Scene.Prompt.Shown().back().Text, "Problem creating farm - unable to connect to the server.");
+    EXPECT_EQ(Scene.Data.GetFarms().GetCount(), farms);
+  }
+  Scene.Env.Set().GetFeatures().Training().SetActive(true);
+  TfrmCloudDialog form(nullptr, dtOpen, Scene.Data, &Scene.Env.Set());
+  Form = &form;
+  form.FormShow();
+  EXPECT_TRUE(form.mnuFarm->actions().front()->isEnabled()) << "training";
+  form.btnNewFarm->Click();
+  ASSERT_NE(Ridge(), nullptr);
+  EXPECT_TRUE(Ridge()->GetNewlyCreated());
+  EXPECT_EQ(Scene.Requests().size(), requests) << "training: no name check and no creation";
+  EXPECT_TRUE(Form->findChildren<QDialog*>("frmNewFarm2").isEmpty()) << "the dialog is gone once answered";
 }
 
 }  // namespace

@@ -6,14 +6,23 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "cloud/cloud_sign_in.h"
 #include "controls/buttons/panel_button.h"
+#include "controls/fields/field_edit.h"
+#include "controls/fields/list_panel.h"
+#include "controls/fields/num_panel.h"
+#include "controls/fields/popup_list_form.h"
+#include "controls/fields/string_panel.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "support/cloud_manifest_tree.h"
+#include "support/cloud_sync_scene.h"
 #include "support/demo_farm.h"
+#include "support/fake_screen.h"
 #include "support/farm_set_env.h"
+#include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 #include "support/scripted_dialogs.h"
 
@@ -144,6 +153,199 @@ TEST_F(CloudSmallDialogsTest, SignInStoresOnlyInTheCredentialStore) {
   offline.btnOfflineClick();
   EXPECT_FALSE(offline.GetSignedIn());
   EXPECT_FALSE(TCloudSignIn::Load(1).has_value());
+}
+
+// The new-farm dialog and its confirmation against the local server, with the cloud farm "Hill" in the manifest.
+class NewFarmDialogTest : public ::testing::Test {
+protected:
+  NewFarmDialogTest() { cloud_tree::AddFarm(Scene.Data, 812, "Hill"); }
+
+  // A choice in a list field as the user makes it.
+  static void Pick(TListPanel& AField, int AIndex) {
+    AField.ListForm().SetItemIndex(AIndex);
+    AField.ListForm().OnSelect(AField.ListForm());
+  }
+  // The fields filled so that "Create Farm" is enabled: "Hills Farm 2", "Australia" (no districts) and the area.
+  static void Fill(TfrmNewFarm2& AForm, const char* AArea) {
+    AForm.SetFarmName("Hills Farm 2");
+    Pick(*AForm.edtRegion, 9);
+    AForm.edtArea->Edit().setText(AArea);
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& shown : Scene.Prompt.Shown()) texts.push_back(shown.Text);
+    return texts;
+  }
+
+  TCloudSyncScene Scene;
+  TFakeScreen Screen{1920, 1080};
+  TScriptedDialogs Dialogs;
+  std::vector<std::string> Topics;
+};
+
+TEST_F(NewFarmDialogTest, FieldsFeedTheRulesAndShowTheirOutcome) {
+  TfrmNewFarm2 form(Scene.Data.GetFarms());
+  EXPECT_EQ(form.windowTitle().toStdString(), "New Farm");
+  EXPECT_EQ(form.size(), QSize(528, 518));
+  EXPECT_EQ(form.edtRegion->GetItems(),
+            (std::vector<std::string>{"", "Northland", "Waikato", "Bay of Plenty", "Taranaki", "Lower North Island",
+                                      "West Coast-Tasman", "Marlborough-Canterbury", "Otago-Southland", "Australia",
+                                      "UK", "International"}));
+  EXPECT_TRUE(form.edtIsReal->isChecked());
+  EXPECT_FALSE(form.btnCreate->GetEnabled());
+  EXPECT_FALSE(form.edtDistrict->GetEnabled());
+
+  // Typed and pasted names keep letters, digits and blanks; the caret stays after what was typed.
+  QTest::keyClicks(&form.edtFarmName->Edit(), "Hill's Farm #2");
+  EXPECT_EQ(form.edtFarmName->GetText(), "Hills Farm 2");
+  form.edtFarmName->Edit().setCursorPosition(4);
+  form.edtFarmName->Edit().insert("-&'s");
+  EXPECT_EQ(form.edtFarmName->GetText(), "Hillss Farm 2");
+  EXPECT_EQ(form.edtFarmName->Edit().cursorPosition(), 5);
+  form.SetFarmName(" Hills Farm 2 ");
+  EXPECT_EQ(form.GetFarmName(), "Hills Farm 2") << "trimmed";
+
+  Pick(*form.edtRegion, 8);
+  EXPECT_EQ(form.GetRegionID(), 8);
+  EXPECT_TRUE(form.edtDistrict->GetEnabled());
+  EXPECT_EQ(form.edtDistrict->GetItems().size(), 9u);
+  EXPECT_EQ(form.edtDistrict->GetItemIndex(), 0);
+  form.edtArea->Edit().setText("0.1");
+  EXPECT_FALSE(form.btnCreate->GetEnabled()) << "Otago-Southland needs a district";
+  Pick(*form.edtDistrict, 3);
+  EXPECT_EQ(form.GetDistrictID(), 3);
+  EXPECT_TRUE(form.btnCreate->GetEnabled());
+  form.edtArea->Edit().setText("0.05");
+  EXPECT_FALSE(form.btnCreate->GetEnabled());
+  form.edtArea->Edit().setText("0.1");
+  EXPECT_TRUE(form.btnCreate->GetEnabled());
+  Pick(*form.edtRegion, 8);
+  EXPECT_EQ(form.GetDistrictID(), 3) << "the same region keeps its district";
+  Pick(*form.edtRegion, 11);
+  EXPECT_EQ(form.GetRegionID(), 12) << "International: positions and ids differ after the missing id 9";
+  EXPECT_FALSE(form.edtDistrict->GetEnabled());
+  EXPECT_EQ(form.GetDistrictID(), 0);
+  EXPECT_TRUE(form.btnCreate->GetEnabled()) << "no district needed";
+  form.edtIsReal->click();
+  EXPECT_FALSE(form.GetIsReal());
+  EXPECT_EQ(form.GetGSTNumber(), "");
+
+  form.OnHelp = [this](const std::string& ATopic) { Topics.push_back(ATopic); };
+  emit form.Label6->linkActivated("#");
+  EXPECT_EQ(Topics, std::vector<std::string>{"Effective Area"});
+
+  Pick(*form.edtRegion, 8);
+  Pick(*form.edtDistrict, 2);
+  form.edtArea->Edit().setText("250");
+  form.edtIsReal->click();
+  ASSERT_TRUE(form.btnCreate->GetEnabled());
+  const QImage image = GrabWidget(form, 528, 518, "cloud_new_farm");
+  EXPECT_EQ(PixelAt(image, 520, 10), kWhite) << "a white ground";
+  const QRect name = form.edtFarmName->geometry();
+  EXPECT_GT(CountDarkPixels(image, QRect(name.left() + 100, name.top(), 100, name.height()), 80), 20)
+      << "the name in its box";
+  const QRect link = form.Label6->geometry();
+  EXPECT_GT(CountPixels(image, link, QColor(0, 0, 255)) + CountDarkPixels(image, link, 10), 0) << "the link";
+  const QRect helpdesk = form.lblHelpdesk->geometry();
+  EXPECT_GT(CountOtherPixels(image, helpdesk, kWhite), 0) << "the helpdesk line";
+  form.SetTraining(true);
+  EXPECT_FALSE(form.lblHelpdesk->isVisibleTo(&form)) << "hidden in training";
+}
+
+TEST_F(NewFarmDialogTest, CreateFarmChecksTheNameThenHasItConfirmed) {
+  TfrmNewFarm2 form(Scene.Data.GetFarms());
+  form.OnHelp = [this](const std::string& ATopic) { Topics.push_back(ATopic); };
+  Fill(form, "12.34");
+  int confirmations = 0;
+  bool answerYes = false;
+  Dialogs.OnShow = [&] {
+    auto* confirm = dynamic_cast<TfrmNewFarmConfirmDlg*>(form.findChild<QDialog*>("frmNewFarmConfirmDlg"));
+    EXPECT_NE(confirm, nullptr);
+    if (!confirm) return TModalResult::mrCancel;
+    if (++confirmations == 1) {
+      EXPECT_EQ(confirm->windowTitle().toStdString(), "Confirm New Farm");
+      EXPECT_EQ(confirm->size(), QSize(514, 139));
+      EXPECT_EQ(confirm->lblName->text().toStdString(), "Hills Farm 2");
+      EXPECT_EQ(confirm->lblArea->text().toStdString(), "12.3 ha");
+      emit confirm->lblAreaCaption->linkActivated("#");
+      const QImage image = GrabWidget(*confirm, 514, 139, "cloud_new_farm_confirm");
+      EXPECT_EQ(PixelAt(image, 505, 50), kWhite) << "a white ground";
+      EXPECT_GT(CountDarkPixels(image, confirm->lblArea->geometry(), 80), 20) << "the area beside its caption";
+    }
+    if (answerYes) confirm->btnYes->Click();
+    else confirm->btnNo->Click();
+    return answerYes ? TModalResult::mrOK : TModalResult::mrCancel;
+  };
+
+  // The name is taken: the service's count of 1 refuses it and nothing is confirmed.
+  Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm><Farm/></ArrayOfFarm>"});
+  form.btnCreate->Click();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().back(), "There is already a Tovrel farm called Hills Farm 2.\r\rTry adding more information to "
+                               "the name (e.g. district or owner) to make it unique.");
+  EXPECT_EQ(Scene.Requests(), std::vector<std::string>{"GET " + TCloudSyncScene::Path("farms/by-name/HillsFarm2")});
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_FALSE(form.GetOK());
+
+  // A free name goes to the confirmation; "No" leaves the dialog open with its fields.
+  Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm/>"});
+  form.btnCreate->Click();
+  EXPECT_EQ(Dialogs.Shown, std::vector<std::string>{"TfrmNewFarmConfirmDlg"});
+  EXPECT_EQ(Topics, std::vector<std::string>{"Farm Area"});
+  EXPECT_FALSE(form.GetOK());
+  EXPECT_EQ(form.GetFarmName(), "Hills Farm 2");
+  EXPECT_EQ(form.GetRegionID(), 10);
+  EXPECT_FLOAT_EQ(form.GetArea(), 12.34f);
+  EXPECT_FALSE(Scene.LoggedStart("New farm created"));
+
+  // "Yes" sets OK and logs the new farm; the confirmation shows 5 ha with its decimal.
+  form.edtArea->Edit().setText("5");
+  answerYes = true;
+  Dialogs.OnShow = [&, inner = Dialogs.OnShow] {
+    auto* confirm = dynamic_cast<TfrmNewFarmConfirmDlg*>(form.findChild<QDialog*>("frmNewFarmConfirmDlg"));
+    if (confirm) EXPECT_EQ(confirm->lblArea->text().toStdString(), "5.0 ha");
+    return inner();
+  };
+  Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm/>"});
+  form.btnCreate->Click();
+  EXPECT_TRUE(form.GetOK());
+  EXPECT_TRUE(Scene.Logged("New farm created Hills Farm 2"));
+  EXPECT_FLOAT_EQ(form.GetArea(), 5.0f);
+  EXPECT_EQ(Messages().size(), 1u) << "no message on the way";
+}
+
+TEST_F(NewFarmDialogTest, ServerUnreachableRefusesAndTrainingAsksNothing) {
+  TfrmNewFarm2 form(Scene.Data.GetFarms());
+  Fill(form, "20");
+  Dialogs.OnShow = [&] {
+    dynamic_cast<TfrmNewFarmConfirmDlg*>(form.findChild<QDialog*>("frmNewFarmConfirmDlg"))->btnYes->Click();
+    return TModalResult::mrOK;
+  };
+  Scene.Server.Answer({500, "Internal Server Error", {}, ""});
+  form.btnCreate->Click();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Problem creating farm - unable to connect to the server."});
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_FALSE(form.GetOK()) << "the dialog stays open for a retry or Cancel";
+
+  // Training: a name the service might hold is accepted without a request.
+  const size_t requests = Scene.Requests().size();
+  form.SetTraining(true);
+  form.btnCreate->Click();
+  EXPECT_EQ(Scene.Requests().size(), requests);
+  EXPECT_EQ(Dialogs.Shown, std::vector<std::string>{"TfrmNewFarmConfirmDlg"});
+  EXPECT_TRUE(form.GetOK());
+  EXPECT_EQ(Messages().size(), 1u);
+
+  // Cancel answers no farm.
+  TfrmNewFarm2 cancelled(Scene.Data.GetFarms());
+  Fill(cancelled, "20");
+  Dialogs.OnShow = [&] {
+    cancelled.btnCancel->Click();
+    return TModalResult::mrCancel;
+  };
+  cancelled.ShowModal();
+  EXPECT_EQ(Dialogs.Shown.back(), "TfrmNewFarm2");
+  EXPECT_FALSE(cancelled.GetOK());
 }
 
 }  // namespace
