@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "app/online/dialogs/frm_help.h"
@@ -181,10 +182,7 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
   FHelpTimer->SetOnTimer([this] {
     if (OnHelp) OnHelp("Contention Files");
   });
-  OnHelp = [this](const std::string& ATopic) {
-    if (ATopic.empty()) HelpWindow().ShowModeless();
-    else HelpWindow().ShowTopicByName(ATopic);
-  };
+  OnHelp = [this](const std::string& ATopic) { ShowHelp(ATopic); };
 
   auto* banner = new TCloudBannerStrip(this);
   banner->setObjectName("pnlBanner");
@@ -798,7 +796,7 @@ void TfrmCloudDialog::btnHelpClick() {
     help.close();
     return;
   }
-  help.ShowModeless();
+  ShowHelp("");
   if (FOpen && FOpen->GetFarms().GetCount() > 0)
     if (TCloudModel* model = FOpen->GetCurrent()->GetCloud().GetModel()) model->LogActivity(116);
 }
@@ -806,6 +804,26 @@ void TfrmCloudDialog::btnHelpClick() {
 TfrmHelp& TfrmCloudDialog::HelpWindow() {
   if (!FHelp) FHelp = std::make_unique<TfrmHelp>(this);
   return *FHelp;
+}
+
+void TfrmCloudDialog::ShowHelp(const std::string& ATopic) {
+  TfrmHelp& help = HelpWindow();
+  // The help window belongs to this dialog, so the dialog's modality lets it through; a modal window opened over the
+  // dialog (the new-farm dialog asking for help) would still block it and stack it underneath, unless the help
+  // window stands over that window.
+  help.winId();
+  QWidget* over = this;
+  if (QWidget* front = QApplication::activeModalWidget(); front && front != &help)
+    for (QWidget* owner = front->parentWidget(); owner; owner = owner->parentWidget())
+      if (owner == this) over = front;
+  if (QWindow* window = help.windowHandle(); window && over->windowHandle())
+    window->setTransientParent(over->windowHandle());
+  if (ATopic.empty()) help.ShowModeless();
+  else help.ShowTopicByName(ATopic);
+  if (help.isVisible()) {
+    help.raise();
+    help.activateWindow();
+  }
 }
 
 void TfrmCloudDialog::BannerClick() {

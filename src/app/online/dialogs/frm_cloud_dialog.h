@@ -155,6 +155,8 @@ protected:
 private:
   void LayoutControls();
   void LoadBanner();
+  // The help window at a topic (its index for none), over the window in front of the dialog.
+  void ShowHelp(const std::string& ATopic);
   void Finish(bool AAccept);
   QAction* AddItem(QMenu& AMenu, const std::string& ACaption, void (TfrmCloudDialog::*AHandler)());
   TCloudDialogRules FRules;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -222,6 +223,21 @@ TEST_F(CloudDialogExtrasTest, HelpShowsAndHidesItsOwnWindowAndTheContentionWarni
   for (int x = at.x(); x < at.x() + 120 && !blue; ++x)
     for (int y = at.y() - 4; y < at.y() + 8 && !blue; ++y) blue = PixelAt(shot, x, y) == QColor(0, 0, 255);
   EXPECT_TRUE(blue);
+  // Asked for help from a modal window over the dialog (the new-farm dialog's "Learn more..."), the help window
+  // stands over that window, which would otherwise block it.
+  form.show();
+  QDialog asking(&form);
+  asking.setWindowModality(Qt::ApplicationModal);
+  asking.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &asking);
+  form.OnHelp("Contention Files");
+  ASSERT_NE(help->windowHandle(), nullptr);
+  EXPECT_EQ(help->windowHandle()->transientParent(), asking.windowHandle());
+  asking.hide();
+  form.btnHelpClick();
+  form.btnHelpClick();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowHandle()->transientParent(), form.windowHandle());
 }
 
 TEST_F(CloudDialogExtrasTest, TheBannerShowsTheCachedPictureInItsStripOrTheBuiltInOne) {
