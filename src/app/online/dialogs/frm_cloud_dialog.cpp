@@ -1,15 +1,24 @@
 #include "app/online/dialogs/frm_cloud_dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
+#include "app/online/dialogs/frm_help.h"
+#include "cloud/cloud_banner.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
@@ -27,15 +36,16 @@
 #include "model/core/open_farm_list.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/dialog/qt/qt_dialogs.h"
+#include "platform/shell/shell_opener.h"
 #include "platform/timer/single_shot_timer.h"
 #include "platform/timer/timer_factory.h"
 #include "platform/window/qt/qt_form_window.h"
 
 namespace {
 
-constexpr int kBannerHeight = 71;   // pixels
-constexpr int kBarHeight = 40;      // pixels
-constexpr int kColumnTop = kBannerHeight + 4;
+constexpr int kBannerHeight = 71;      // pixels, of the built-in banner
+constexpr int kBannerMaxHeight = 150;  // pixels: a taller picture is cut off, so the columns keep their room
+constexpr int kBarHeight = 40;         // pixels
 constexpr TColour kCloudButtonFace = 0xF0F0F0;
 constexpr const char* kLayoutKey = "CloudOpen";
 
@@ -46,6 +56,40 @@ TPanelButton* CloudDialogButton(QWidget* AParent, const char* AName, const std::
   button->SetColor(kCloudButtonFace);
   button->SetBevelled(true);
   return button;
+}
+
+// The banner strip: a picture that answers a click.
+class TCloudBannerStrip : public QLabel {
+public:
+  explicit TCloudBannerStrip(QWidget* AParent) : QLabel(AParent) {}
+  std::function<void()> OnClick;
+
+protected:
+  void mousePressEvent(QMouseEvent* AEvent) override {
+    if (AEvent->button() == Qt::LeftButton && OnClick) OnClick();
+    QLabel::mousePressEvent(AEvent);
+  }
+};
+
+// The banner shown when no news banner is cached or its picture does not read: the cloud's name on its green.
+QImage CloudBuiltInBanner() {
+  QImage image(952, kBannerHeight, QImage::Format_RGB32);
+  image.fill(QColor(0x38, 0x92, 0x53));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(24);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRect(20, 0, 600, kBannerHeight - 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tovrel Cloud"));
+  font.setPixelSize(12);
+  font.setBold(false);
+  p.setFont(font);
+  p.drawText(QRect(22, 40, 600, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Your farm files, kept in step wherever you work"));
+  p.end();
+  return image;
 }
 
 QLabel* CloudDialogLabel(QWidget* AParent, const char* AName, bool ABold = false) {
@@ -138,11 +182,14 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
   FHelpTimer->SetOnTimer([this] {
     if (OnHelp) OnHelp("Contention Files");
   });
+  OnHelp = [this](const std::string& ATopic) { ShowHelp(ATopic); };
 
-  pnlBanner = CloudDialogLabel(this, "pnlBanner");
-  pnlBanner->setAlignment(Qt::AlignCenter);
-  pnlBanner->setStyleSheet("background: #389253; color: white; font-size: 20px;");
-  pnlBanner->setText("Tovrel Cloud");
+  auto* banner = new TCloudBannerStrip(this);
+  banner->setObjectName("pnlBanner");
+  banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  banner->OnClick = [this] { BannerClick(); };
+  pnlBanner = banner;
+  LoadBanner();
 
   lblFarms = CloudDialogLabel(this, "lblFarms", true);
   edtFarmSearch = new QLineEdit(this);
@@ -230,17 +277,41 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
   mnuModel->addSeparator();
   FItems.ReadOnly = AddItem(*mnuModel, FActionLabel + " Read-Only", &TfrmCloudDialog::itmOpenReadOnlyClick);
   FItems.ReadOnly->setVisible(FRules.GetOpenMode());
-  connect(mnuFarm, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
-  connect(mnuFolder, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
-  connect(mnuModel, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+  mnuFolderAndModel = new QMenu(this);
+  mnuFolderAndModel->setObjectName("mnuFolderAndModel");
+  FBoth.NewFolder = AddItem(*mnuFolderAndModel, "New Folder...", &TfrmCloudDialog::itmNewFolderClick);
+  FBoth.RenameFolder = AddItem(*mnuFolderAndModel, "Rename Folder...", &TfrmCloudDialog::itmRenameFolderClick);
+  FBoth.DeleteFolder = AddItem(*mnuFolderAndModel, "Delete Folder...", &TfrmCloudDialog::itmDeleteFolderClick);
+  mnuFolderAndModel->addSeparator();
+  FBoth.MakePrivate = AddItem(*mnuFolderAndModel, "Make Folder Private", &TfrmCloudDialog::itmMakePrivateClick);
+  FBoth.MakePublic = AddItem(*mnuFolderAndModel, "Make Folder Public", &TfrmCloudDialog::itmMakePublicClick);
+  mnuFolderAndModel->addSeparator();
+  FBoth.NewFile = AddItem(*mnuFolderAndModel, "New File...", &TfrmCloudDialog::itmNewModelClick);
+  FBoth.Duplicate = AddItem(*mnuFolderAndModel, "Duplicate File...", &TfrmCloudDialog::itmDuplicateModelClick);
+  FBoth.Rename = AddItem(*mnuFolderAndModel, "Rename File...", &TfrmCloudDialog::itmRenameModelClick);
+  FBoth.Delete = AddItem(*mnuFolderAndModel, "Delete File...", &TfrmCloudDialog::itmDeleteModelClick);
+  mnuFolderAndModel->addSeparator();
+  FBoth.Lock = AddItem(*mnuFolderAndModel, "Lock File", &TfrmCloudDialog::itmLockModelClick);
+  FBoth.Unlock = AddItem(*mnuFolderAndModel, "Unlock File", &TfrmCloudDialog::itmUnlockModelClick);
+  mnuFolderAndModel->addSeparator();
+  FBoth.ReadOnly =
+      AddItem(*mnuFolderAndModel, FActionLabel + " Read-Only", &TfrmCloudDialog::itmOpenReadOnlyClick);
+  FBoth.ReadOnly->setVisible(FRules.GetOpenMode());
+  const QIcon deleteIcon(QPixmap::fromImage(ToQImage(FImages.GetBitmap(4))));
+  for (QAction* item : {FItems.DeleteFolder, FItems.Delete, FBoth.DeleteFolder, FBoth.Delete}) item->setIcon(deleteIcon);
+  connect(mnuFarm, &QMenu::aboutToShow, this, [this] { mnuFarmPopup(); });
+  connect(mnuFolder, &QMenu::aboutToShow, this, [this] { mnuFolderPopup(); });
+  connect(mnuModel, &QMenu::aboutToShow, this, [this] { mnuModelPopup(); });
+  connect(mnuFolderAndModel, &QMenu::aboutToShow, this, [this] { mnuFolderAndModelPopup(); });
   btnFolder->SetPopupMenu(mnuFolder);
   btnFile->SetPopupMenu(mnuModel);
   mplFarms->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(mplFarms, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& APos) { mnuFarm->popup(mplFarms->mapToGlobal(APos)); });
   mplModels->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(mplModels, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& APos) { mnuModel->popup(mplModels->mapToGlobal(APos)); });
+  connect(mplModels, &QWidget::customContextMenuRequested, this, [this](const QPoint& APos) {
+    if (FCloud.GetSelFarm()) mnuFolderAndModel->popup(mplModels->mapToGlobal(APos));
+  });
 
   connect(edtFarmSearch, &QLineEdit::textChanged, this, [this](const QString& AText) {
     RestartTimer();
@@ -282,9 +353,8 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
         return;
       }
   };
-  mplModels->OnClick = [this](TMenuPanelItem* AItem) {
-    if (AItem && AItem->GetCaption() == "Contention warning") FHelpTimer->Start();
-  };
+  mplModels->OnDragStart = [this](TMenuPanel*) { FDragItem = MenuPanelDrag().Current; };
+  mplModels->OnDragEnd = [this](TMenuPanel*) { mplModelsDragEnd(); };
   btnNewFarm->SetOnClick([this](QWidget&) { itmNewFarmClick(); });
   btnHideInactive->SetOnClick([this](QWidget&) { itmHideInactiveClick(); });
   btnNewFile->SetOnClick([this](QWidget&) { btnNewFileClick(); });
@@ -301,6 +371,7 @@ TfrmCloudDialog::~TfrmCloudDialog() {
   mplModels->OnSelChanged = nullptr;
   FRefresh->Stop();
   FHelpTimer->Stop();
+  FHelp.reset();
 }
 
 QAction* TfrmCloudDialog::AddItem(QMenu& AMenu, const std::string& ACaption, void (TfrmCloudDialog::*AHandler)()) {
@@ -312,31 +383,60 @@ QAction* TfrmCloudDialog::AddItem(QMenu& AMenu, const std::string& ACaption, voi
   return action;
 }
 
+void TfrmCloudDialog::LoadBanner() {
+  TCloudBanner& banner = FCloud.GetBanner();
+  banner.UpdateIfNeeded();
+  QImage picture;
+  bool png = false;
+  if (banner.HasBanner()) {
+    QImageReader reader(QString::fromStdString(banner.ImageFileName()));
+    reader.setDecideFormatFromContent(true);
+    png = reader.format() == "png";
+    picture = reader.read();
+  }
+  FBannerBuiltIn = picture.isNull();
+  if (FBannerBuiltIn) {
+    picture = CloudBuiltInBanner();
+    png = true;
+  }
+  FBanner = picture.convertToFormat(QImage::Format_RGB32);
+  QColor strip = Qt::white;
+  FBannerHeight = kBannerHeight;
+  if (png) {
+    strip = FBanner.pixelColor(FBanner.width() - 1, FBanner.height() - 1);
+    FBannerHeight = std::clamp(FBanner.height(), 1, kBannerMaxHeight);
+  }
+  pnlBanner->setStyleSheet(QStringLiteral("background: %1;").arg(strip.name()));
+  pnlBanner->setPixmap(QPixmap::fromImage(FBanner));
+  pnlBanner->setCursor(banner.ClickURL().empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
 void TfrmCloudDialog::LayoutControls() {
   const int w = width();
   const int h = height();
+  const int columnTop = FBannerHeight + 4;
   const TCloudDialogLayout layout = TCloudDialogRules::Layout(w);
   const int left = layout.LeftWidth;
   const int right = layout.RightWidth;
   const int middle = w - left - right;
-  const int listTop = kColumnTop + 84;
+  const int listTop = columnTop + 84;
   const int listBottom = h - kBarHeight - 4;
-  pnlBanner->setGeometry(0, 0, w, kBannerHeight);
-  lblFarms->setGeometry(8, kColumnTop, left - 16, 20);
-  edtFarmSearch->setGeometry(8, kColumnTop + 24, left - 16, 22);
-  btnNewFarm->setGeometry(8, kColumnTop + 52, 90, 24);
-  btnHideInactive->setGeometry(104, kColumnTop + 52, 100, 24);
+  pnlBanner->setGeometry(0, 0, w, FBannerHeight);
+  lblFarms->setGeometry(8, columnTop, left - 16, 20);
+  edtFarmSearch->setGeometry(8, columnTop + 24, left - 16, 22);
+  btnNewFarm->setGeometry(8, columnTop + 52, 90, 24);
+  btnHideInactive->setGeometry(104, columnTop + 52, 100, 24);
   mplFarms->setGeometry(8, listTop, left - 16, listBottom - listTop);
   lblGetStarted->setGeometry(8, listTop, left - 16, 60);
-  lblFiles->setGeometry(left + 8, kColumnTop, middle - 16, 20);
-  btnNewFile->setGeometry(left + 8, kColumnTop + 52, 90, 24);
-  edtFileSearch->setGeometry(left + 8, kColumnTop + 24, middle - 16, 22);
+  lblFiles->setGeometry(left + 8, columnTop, middle - 16, 20);
+  btnNewFile->setGeometry(left + 8, columnTop + 52, 90, 24);
+  edtFileSearch->setGeometry(left + 8, columnTop + 24, middle - 16, 22);
   mplModels->setGeometry(left + 8, listTop, middle - 16, listBottom - listTop);
   const int rx = left + middle + 8;
   const int rw = right - 16;
-  lblFile->setGeometry(rx, kColumnTop, rw, 20);
-  btnFolder->setGeometry(rx, kColumnTop + 52, 70, 24);
-  btnFile->setGeometry(rx + 76, kColumnTop + 52, 70, 24);
+  lblFile->setGeometry(rx, columnTop, rw, 20);
+  btnFolder->setGeometry(rx, columnTop + 52, 70, 24);
+  btnFile->setGeometry(rx + 76, columnTop + 52, 70, 24);
   int y = listTop;
   auto place = [&](QWidget* AWidget, int AHeight) {
     AWidget->setGeometry(rx, y, rw, AHeight);
@@ -420,6 +520,7 @@ void TfrmCloudDialog::LoadFarmList() {
     cell->SetBold(true);
     cell->SetSelectable(false);
     cell->SetSortArrow(c == FRules.GetSortColumn());
+    cell->OnClick = [](TMenuPanelItem*) {};  // clickable: the list's OnClick sorts, once the click is over
     cell->SetSortReverse(FRules.GetSortReverse());
   }
   for (const TCloudFarmRow& row : rows.Rows) {
@@ -460,6 +561,7 @@ void TfrmCloudDialog::LoadFileList() {
   mplModels->SetMultiSelect(rows.MultiSelect);
   if (rows.ListColor >= 0) mplModels->SetColor(static_cast<TColour>(rows.ListColor));
   FFileItems.clear();
+  FDragItem = nullptr;
   TMenuPanelItem* contention = nullptr;
   for (const TCloudFileRow& row : rows.Rows) {
     if (row.Kind == TCloudRowKind::Folder) {
@@ -491,6 +593,10 @@ void TfrmCloudDialog::LoadFileList() {
       link->SetRelSize(static_cast<float>(row.RelSize));
       link->SetSelectable(false);
       link->SetSize(8);
+      link->OnClick = [this](TMenuPanelItem*) {
+        RestartTimer();
+        FHelpTimer->Start();
+      };
       continue;
     }
     TMenuPanelItem* item = mplModels->Add(row.Caption);
@@ -569,6 +675,34 @@ void TfrmCloudDialog::UpdateMenus() {
   apply(FItems.ReadOnly, s.OpenReadOnly, true);
   FItems.ReadOnly->setVisible(s.OpenReadOnly.Visible);
   btnHideInactive->SetCaption(s.InactiveButton);
+  const std::pair<QAction*, const TCloudMenuItem*> twins[] = {
+      {FBoth.NewFolder, &s.NewFolder},   {FBoth.RenameFolder, &s.RenameFolder}, {FBoth.DeleteFolder, &s.DeleteFolder},
+      {FBoth.MakePrivate, &s.MakePrivate}, {FBoth.MakePublic, &s.MakePublic},   {FBoth.NewFile, &s.NewFile},
+      {FBoth.Duplicate, &s.DuplicateFile}, {FBoth.Rename, &s.RenameFile},       {FBoth.Delete, &s.DeleteFile},
+      {FBoth.Lock, &s.LockFile},         {FBoth.Unlock, &s.UnlockFile},         {FBoth.ReadOnly, &s.OpenReadOnly}};
+  for (const auto& [action, item] : twins) action->setEnabled(item->Enabled);
+  FMenus = s;
+}
+
+void TfrmCloudDialog::mnuFarmPopup() { UpdateMenus(); }
+
+void TfrmCloudDialog::mnuFolderPopup() { UpdateMenus(); }
+
+void TfrmCloudDialog::mnuModelPopup() { UpdateMenus(); }
+
+void TfrmCloudDialog::mnuFolderAndModelPopup() {
+  mnuFolderPopup();
+  mnuModelPopup();
+  const auto& both = FMenus.Both;
+  FBoth.NewFolder->setVisible(true);
+  FBoth.RenameFolder->setVisible(both.RenameFolder);
+  FBoth.DeleteFolder->setVisible(both.DeleteFolder);
+  FBoth.MakePrivate->setVisible(both.MakePrivate);
+  FBoth.MakePublic->setVisible(both.MakePublic);
+  FBoth.Duplicate->setVisible(both.DuplicateFile);
+  FBoth.Rename->setVisible(both.RenameFile);
+  FBoth.Delete->setVisible(both.DeleteFile);
+  FBoth.ReadOnly->setVisible(both.OpenReadOnly);
 }
 
 void TfrmCloudDialog::FarmHeaderClick(int AColumn) {
@@ -600,7 +734,7 @@ void TfrmCloudDialog::FileSelectionChanged() {
 void TfrmCloudDialog::FileDoubleClick() {
   if (result() != 0 || !FCloud.GetSelModel()) return;
   btnOKClick();
-  Finish(true);
+  Finish(true);  // nothing more when OK closed the dialog already
 }
 
 void TfrmCloudDialog::btnOKClick() {
@@ -634,9 +768,10 @@ void TfrmCloudDialog::closeEvent(QCloseEvent* AEvent) {
 bool TfrmCloudDialog::FormCloseQuery() { return FRules.CanClose(); }
 
 void TfrmCloudDialog::Finish(bool AAccept) {
-  if (!FormCloseQuery()) return;
+  if (FClosing || !FormCloseQuery()) return;
   FClosing = true;
   FRefresh->Stop();
+  MenuPanelDrag().Reset();
   FCloud.Synchronise(false, false, true);
   if (TTovrelPersist* persist = FindPersist()) {
     TQtFormWindow window(*this);
@@ -656,9 +791,59 @@ void TfrmCloudDialog::btnResyncClick() {
 
 void TfrmCloudDialog::btnHelpClick() {
   RestartTimer();
-  if (OnHelp) OnHelp("");
+  TfrmHelp& help = HelpWindow();
+  if (help.isVisible()) {
+    help.close();
+    return;
+  }
+  ShowHelp("");
   if (FOpen && FOpen->GetFarms().GetCount() > 0)
     if (TCloudModel* model = FOpen->GetCurrent()->GetCloud().GetModel()) model->LogActivity(116);
+}
+
+TfrmHelp& TfrmCloudDialog::HelpWindow() {
+  if (!FHelp) FHelp = std::make_unique<TfrmHelp>(this);
+  return *FHelp;
+}
+
+void TfrmCloudDialog::ShowHelp(const std::string& ATopic) {
+  TfrmHelp& help = HelpWindow();
+  // The help window belongs to this dialog, so the dialog's modality lets it through; a modal window opened over the
+  // dialog (the new-farm dialog asking for help) would still block it and stack it underneath, unless the help
+  // window stands over that window.
+  help.winId();
+  QWidget* over = this;
+  if (QWidget* front = QApplication::activeModalWidget(); front && front != &help)
+    for (QWidget* owner = front->parentWidget(); owner; owner = owner->parentWidget())
+      if (owner == this) over = front;
+  if (QWindow* window = help.windowHandle(); window && over->windowHandle())
+    window->setTransientParent(over->windowHandle());
+  if (ATopic.empty()) help.ShowModeless();
+  else help.ShowTopicByName(ATopic);
+  if (help.isVisible()) {
+    help.raise();
+    help.activateWindow();
+  }
+}
+
+void TfrmCloudDialog::BannerClick() {
+  RestartTimer();
+  const std::string url = FCloud.GetBanner().ClickURL();
+  if (!url.empty()) GetShellOpener().Open(url);
+}
+
+void TfrmCloudDialog::mplModelsDragEnd() {
+  RestartTimer();
+  const TMenuPanelDrag& drag = MenuPanelDrag();
+  const TMenuPanelItem* under = mplModels->ItemAt(drag.MousePosX, drag.MousePosY);
+  TCloudModel* source = nullptr;
+  TCloudFolder* target = nullptr;
+  for (const auto& [item, row] : FFileItems) {
+    if (item == FDragItem && row.Kind == TCloudRowKind::File) source = row.Model;
+    if (item == under) target = row.Kind == TCloudRowKind::Folder ? row.Folder : row.Model->GetFolder();
+  }
+  FDragItem = nullptr;
+  if (FRules.MoveModel(source, target)) LoadFileList();
 }
 
 void TfrmCloudDialog::btnStatusClick() {

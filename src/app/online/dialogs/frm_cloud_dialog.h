@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ class TMenuPanel;
 class TMenuPanelItem;
 class TPanelButton;
 class TSingleShotTimer;
+class TfrmHelp;
 
 // The cloud file dialog: one frameless window for the five modes (TCloudDialogMode), at least 946 x 600 and 952 x 700
 // at first, centred on its owner, its place kept under "CloudOpen": the banner strip, the farms, the files of the
@@ -31,8 +33,9 @@ class TSingleShotTimer;
 // runner. The refresh timer (30000 ms) synchronises silently after a pause and the help timer (200 ms) opens a help
 // topic after a click on a contention warning. Shown through the dialog runner as "TfrmCloudDialog".
 //
-// The help window is reached through OnHelp (a topic name, empty for the window's index): the program's help window
-// of the cloud is not part of this dialog.
+// The banner strip shows the cached news banner (the built-in one when none is cached or it does not read), in the
+// colour of the picture's bottom-right pixel; a click opens the banner's page through the shell. The cloud help
+// window (TfrmHelp) is the dialog's own child, made on first use, so it takes input while the dialog is modal.
 class TfrmCloudDialog : public QDialog {
 public:
   static constexpr int kRefreshInterval = 30000;  // ms
@@ -81,9 +84,22 @@ public:
   void itmLockModelClick();
   void itmUnlockModelClick();
   void itmOpenReadOnlyClick();
+  // The end of a drag in the file list: the dragged file moves to the folder of the row under the cursor.
+  void mplModelsDragEnd();
+  // The menus as they open: UpdateMenus, then the captions and visible items of each.
+  void mnuFarmPopup();
+  void mnuFolderPopup();
+  void mnuModelPopup();
+  void mnuFolderAndModelPopup();
+  void BannerClick();
   // The close query; true when the dialog may close.
   bool FormCloseQuery();
 
+  // The help window, made on first use.
+  TfrmHelp& HelpWindow();
+  TfrmHelp* FindHelpWindow() const { return FHelp.get(); }
+  // Shows the help window at a topic (its index for an empty one). The dialog sets it to its own help window; the
+  // small dialogs it opens call it for their help.
   std::function<void(const std::string& ATopic)> OnHelp;
 
   QLabel* pnlBanner;
@@ -123,8 +139,13 @@ public:
   QMenu* mnuFarm;
   QMenu* mnuFolder;
   QMenu* mnuModel;
+  QMenu* mnuFolderAndModel;
   const TBitmapImageList& Images() const { return FImages; }
   TSingleShotTimer& RefreshTimerObject() { return *FRefresh; }
+  TSingleShotTimer& HelpTimerObject() { return *FHelpTimer; }
+  // The banner picture shown, and whether it is the built-in one.
+  const QImage& BannerPicture() const { return FBanner; }
+  bool BannerBuiltIn() const { return FBannerBuiltIn; }
 
 protected:
   void resizeEvent(QResizeEvent* AEvent) override;
@@ -133,6 +154,9 @@ protected:
 
 private:
   void LayoutControls();
+  void LoadBanner();
+  // The help window at a topic (its index for none), over the window in front of the dialog.
+  void ShowHelp(const std::string& ATopic);
   void Finish(bool AAccept);
   QAction* AddItem(QMenu& AMenu, const std::string& ACaption, void (TfrmCloudDialog::*AHandler)());
   TCloudDialogRules FRules;
@@ -142,6 +166,12 @@ private:
   TBitmapImageList FImages;
   std::unique_ptr<TSingleShotTimer> FRefresh;
   std::unique_ptr<TSingleShotTimer> FHelpTimer;
+  std::unique_ptr<TfrmHelp> FHelp;
+  QImage FBanner;
+  bool FBannerBuiltIn = true;
+  int FBannerHeight = 71;  // pixels
+  TCloudMenuStates FMenus;
+  TMenuPanelItem* FDragItem = nullptr;  // the file row a drag started from
   TCloudFilePanel FPanel;
   // The file list's selectable rows (folder headers and files) with the rows they show.
   std::vector<std::pair<TMenuPanelItem*, TCloudFileRow>> FFileItems;
@@ -152,6 +182,11 @@ private:
     QAction *NewFolder, *DeleteFolder, *RenameFolder, *MakePrivate, *MakePublic;
     QAction *NewFile, *Duplicate, *Rename, *Delete, *Lock, *Unlock, *ReadOnly;
   } FItems{};
+  // The twin items of the folder-and-file menu, with their designed captions.
+  struct {
+    QAction *NewFolder, *RenameFolder, *DeleteFolder, *MakePrivate, *MakePublic;
+    QAction *NewFile, *Duplicate, *Rename, *Delete, *Lock, *Unlock, *ReadOnly;
+  } FBoth{};
 };
 
 // The dialog's 13 icons in their roles: consultant farm, monitoring file, ordinary file, (unused), delete, open

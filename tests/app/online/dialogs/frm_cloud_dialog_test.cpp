@@ -3,13 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
+#include "app/online/dialogs/frm_help.h"
+#include "cloud/cloud_banner.h"
 #include "cloud/cloud_folder_list.h"
 #include "cloud/cloud_info.h"
+#include "cloud/import_farm_id.h"
+#include "cloud/import_user_id.h"
 #include "common/app/feature_set.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/list_panel.h"
@@ -20,10 +34,14 @@
 #include "model/core/open_farm_list.h"
 #include "support/cloud_manifest_tree.h"
 #include "support/cloud_sync_scene.h"
-#include "support/farm_set_env.h"
+#include "support/demo_farm.h"
+#include "support/fake_cloud_help.h"
+#include "support/fake_farmiq_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_screen.h"
+#include "support/fake_shell_opener.h"
 #include "support/fake_timer_factory.h"
+#include "support/farm_set_env.h"
 #include "support/qt/widget_grab.h"
 #include "support/scripted_dialogs.h"
 
@@ -109,6 +127,354 @@ TEST_F(CloudDialogFormTest, RefreshTimerRestartsOnEveryAction) {
   form.edtFarmSearch->setText("hi");
   EXPECT_TRUE(form.RefreshTimerObject().IsActive());
   EXPECT_EQ(form.mplFarms->Count(), 2) << "the header and Hill";
+}
+
+// The scene of the dialog's extras: Hill selected with every folder expanded, "Plan" 78 in "Plans", the contention
+// copy 80 beside Plan B, the private folder "Review", a cloud help set whose index holds "Contention Files", and the log of the connection.
+class CloudDialogExtrasTest : public CloudDialogFormTest {
+protected:
+  CloudDialogExtrasTest() {
+    Plan = &cloud_tree::AddModel(*Hill, "Plans", 78, "Plan");
+    Contention = &cloud_tree::AddModel(*Hill, "Scenarios", 80, "Plan B (JS 12 Mar 21)");
+    for (int i = 0; i < Hill->GetFolders().GetCount(); ++i) Hill->GetFolders().GetFolder(i)->SetExpanded(true);
+    Hill->GetFolders().FindOrCreateByDBName("\\CReview");
+    Hill->SelectExclusively();
+    Data.GetConnect()->SetLog([this](const std::string& ALine) { Log.push_back(ALine); });
+    const std::filesystem::path folder = std::filesystem::path(TestScratchFolder()) / "CloudDialogHelp";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "index.txt", std::ios::binary)
+        << "Cloud,\"Cloud Files\",files.htm\r\nCloud,\"Contention Files\",contention.htm\r\n";
+    std::ofstream(folder / "files.htm") << "<html><body><h1>Cloud files</h1></body></html>";
+    std::ofstream(folder / "contention.htm") << "<html><body><h1>Contention files</h1></body></html>";
+    Help.CloudSet.Path = folder.string();
+  }
+  bool Logged(const std::string& ALine) const { return std::find(Log.begin(), Log.end(), ALine) != Log.end(); }
+  // The file list's row of this caption, else the first whose caption starts with it (a folder header's with its
+  // name).
+  static TMenuPanelItem* FileRow(TfrmCloudDialog& AForm, const std::string& ACaption) {
+    TMenuPanel& list = *AForm.mplModels;
+    for (int i = 0; i < list.Count(); ++i)
+      if (list.Items(i)->GetCaption() == ACaption) return list.Items(i);
+    for (int i = 0; i < list.Count(); ++i)
+      if (list.Items(i)->GetCaption().rfind(ACaption, 0) == 0) return list.Items(i);
+    return nullptr;
+  }
+  static int MidY(const TMenuPanelItem& AItem) { return (AItem.Frame().Top + AItem.Frame().Bottom) / 2; }
+  // A drag with the mouse in the file list from one row to another.
+  static void Drag(TfrmCloudDialog& AForm, const TMenuPanelItem& AFrom, const TMenuPanelItem& ATo) {
+    TMenuPanel& list = *AForm.mplModels;
+    const int x = AFrom.Frame().Left + 40;
+    list.MouseDown(Qt::LeftButton, Qt::NoModifier, x, MidY(AFrom));
+    list.MouseMove(x, MidY(AFrom) + 6);
+    list.MouseMove(x, MidY(ATo));
+    list.MouseUp(Qt::LeftButton, Qt::NoModifier, x, MidY(ATo));
+  }
+  static std::vector<std::string> VisibleItems(const QMenu& AMenu) {
+    std::vector<std::string> items;
+    for (const QAction* action : AMenu.actions())
+      if (!action->isSeparator() && action->isVisible()) items.push_back(action->text().toStdString());
+    return items;
+  }
+  TFakeCloudHelp Help;
+  TCloudModel* Plan = nullptr;
+  TCloudModel* Contention = nullptr;
+  std::vector<std::string> Log;
+};
+
+TEST_F(CloudDialogExtrasTest, HelpShowsAndHidesItsOwnWindowAndTheContentionWarningOpensItsTopic) {
+  TFarm& open = Env.Set().AddFarm();
+  open.GetCloud().SetModelID(79);
+  open.GetCloud().SetModel(PlanB);
+  TfrmCloudDialog form(nullptr, dtAdd, Data, &Env.Set());
+  form.FormShow();
+  EXPECT_EQ(form.FindHelpWindow(), nullptr) << "made on first use";
+  form.btnHelpClick();
+  TfrmHelp* help = form.FindHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), &form) << "the dialog's child, so it takes input while the dialog is modal";
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(Data.GetActivities().FindOrCreateByCode(116, 79)->GetCount(), 1);
+  form.btnHelpClick();
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_EQ(Data.GetActivities().FindOrCreateByCode(116, 79)->GetCount(), 1) << "hiding counts nothing";
+
+  // The warning under the contention copy: a click arms the help timer, which opens the topic 200 ms later.
+  TMenuPanelItem* link = nullptr;
+  for (int i = 0; i < form.mplModels->Count() && !link; ++i)
+    for (int c = 0; c < form.mplModels->Items(i)->Count(); ++c)
+      if (form.mplModels->Items(i)->Items(c)->GetCaption() == "Contention warning") link = form.mplModels->Items(i)->Items(c);
+  ASSERT_NE(link, nullptr);
+  const QImage shot = GrabWidget(form, 952, 700, "cloud_dialog_contention");
+  form.mplModels->MouseDown(Qt::LeftButton, Qt::NoModifier, link->Frame().Left + 20, MidY(*link));
+  form.mplModels->MouseUp(Qt::LeftButton, Qt::NoModifier, link->Frame().Left + 20, MidY(*link));
+  auto& timer = static_cast<TFakeSingleShotTimer&>(form.HelpTimerObject());
+  EXPECT_TRUE(timer.IsActive());
+  EXPECT_EQ(timer.GetInterval(), 200);
+  timer.Advance(199);
+  EXPECT_FALSE(help->isVisible());
+  timer.Advance(1);
+  EXPECT_TRUE(help->isVisible());
+  ASSERT_NE(help->MenuPanel2->FirstSelected(), nullptr);
+  EXPECT_EQ(help->MenuPanel2->FirstSelected()->GetCaption(), "Contention Files");
+  EXPECT_EQ(form.FindHelpWindow(), help) << "one help window";
+  // The warning line is blue and underlined under its copy.
+  const QPoint at = form.mplModels->Inner().mapTo(&form, QPoint(link->Frame().Left + 4, MidY(*link)));
+  bool blue = false;
+  for (int x = at.x(); x < at.x() + 120 && !blue; ++x)
+    for (int y = at.y() - 4; y < at.y() + 8 && !blue; ++y) blue = PixelAt(shot, x, y) == QColor(0, 0, 255);
+  EXPECT_TRUE(blue);
+  // Asked for help from a modal window over the dialog (the new-farm dialog's "Learn more..."), the help window
+  // stands over that window, which would otherwise block it.
+  form.show();
+  QDialog asking(&form);
+  asking.setWindowModality(Qt::ApplicationModal);
+  asking.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &asking);
+  form.OnHelp("Contention Files");
+  ASSERT_NE(help->windowHandle(), nullptr);
+  EXPECT_EQ(help->windowHandle()->transientParent(), asking.windowHandle());
+  asking.hide();
+  form.btnHelpClick();
+  form.btnHelpClick();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowHandle()->transientParent(), form.windowHandle());
+}
+
+TEST_F(CloudDialogExtrasTest, TheBannerShowsTheCachedPictureInItsStripOrTheBuiltInOne) {
+  TCloudBanner& banner = Data.GetBanner();
+  std::filesystem::create_directories(banner.LocalPath());
+  // A 600 x 50 picture, blue but for its bottom-right pixel.
+  QImage picture(600, 50, QImage::Format_RGB32);
+  picture.fill(QColor(20, 40, 200));
+  picture.setPixelColor(599, 49, QColor(250, 200, 10));
+  const std::string png = (std::filesystem::path(TestScratchFolder()) / "banner.png").string();
+  ASSERT_TRUE(picture.save(QString::fromStdString(png), "PNG"));
+  const struct {
+    const char* Name;
+    int Number;       // the latest banner's number; 0 none this run
+    const char* File; // what "quenlar.png" holds: "png", "bad" or nothing
+    bool BuiltIn;
+    int Height;
+    QColor Strip;
+  } kCases[] = {
+      {"cloud_dialog_banner_none", 0, "png", true, 71, QColor(0x38, 0x92, 0x53)},
+      {"cloud_dialog_banner_missing", 4, "", true, 71, QColor(0x38, 0x92, 0x53)},
+      {"cloud_dialog_banner_damaged", 4, "bad", true, 71, QColor(0x38, 0x92, 0x53)},
+      {"cloud_dialog_banner_cached", 4, "png", false, 50, QColor(250, 200, 10)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(banner.ImageFileName());
+    if (std::string(c.File) == "png") std::filesystem::copy_file(png, banner.ImageFileName());
+    if (std::string(c.File) == "bad") std::ofstream(banner.ImageFileName(), std::ios::binary) << "\x89PNG\r\n broken";
+    banner.Latest().Version = c.Number;
+    TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+    form.FormShow();
+    EXPECT_EQ(form.BannerBuiltIn(), c.BuiltIn);
+    EXPECT_EQ(form.pnlBanner->height(), c.Height);
+    const QImage shot = GrabWidget(form, 952, 700, c.Name);
+    EXPECT_EQ(PixelAt(shot, 940, c.Height - 1), c.Strip) << "the strip beside the picture";
+    if (!c.BuiltIn) {
+      EXPECT_EQ(PixelAt(shot, 5, 5), QColor(20, 40, 200)) << "the picture";
+      EXPECT_EQ(PixelAt(shot, 5, 60), QColor(255, 255, 255)) << "the columns start under the strip";
+    } else {
+      EXPECT_EQ(PixelAt(shot, 5, 5), QColor(0x38, 0x92, 0x53));
+    }
+  }
+}
+
+TEST_F(CloudDialogExtrasTest, ABannerClickOpensItsPageThroughTheShell) {
+  TFakeShellOpener shell;
+  TCloudBanner& banner = Data.GetBanner();
+  banner.Latest().Version = 4;
+  TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+  form.FormShow();
+  const auto click = [&form] {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.pnlBanner, &press);
+  };
+  banner.Current().URL = "www.example.com/news";
+  click();
+  ASSERT_EQ(shell.Opened.size(), 1u);
+  EXPECT_EQ(shell.Opened[0], "http://www.example.com/news");
+  banner.Current().URL = "";
+  click();
+  EXPECT_EQ(shell.Opened.size(), 1u) << "an empty address opens nothing";
+}
+
+TEST_F(CloudDialogExtrasTest, TheFileListsMenuCombinesFolderAndFileItems) {
+  TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+  form.FormShow();
+  EXPECT_EQ(form.mplModels->contextMenuPolicy(), Qt::CustomContextMenu);
+  const struct {
+    const char* Selected;  // a folder's or a file's name
+    bool IsFolder;
+    std::vector<std::string> Items;
+  } kCases[] = {
+      {"Scenarios", true,
+       {"New Folder...", "Rename Folder...", "Delete Folder...", "Make Folder Private", "New File...", "Lock File",
+        "Unlock File"}},
+      {"Review", true,
+       {"New Folder...", "Rename Folder...", "Delete Folder...", "Make Folder Public", "New File...", "Lock File",
+        "Unlock File"}},
+      {"Plan B", false,
+       {"New Folder...", "Make Folder Private", "New File...", "Duplicate File...", "Rename File...", "Delete File...",
+        "Lock File", "Unlock File", "Open Read-Only"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Selected);
+    // The selection changes behind the menus' backs: the popup brings them up to date itself.
+    if (c.IsFolder) {
+      Hill->GetFolders().FindByName(c.Selected)->SelectExclusively();
+    } else {
+      PlanB->SelectExclusively();
+    }
+    emit form.mplModels->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_TRUE(form.mnuFolderAndModel->isVisible());
+    EXPECT_EQ(VisibleItems(*form.mnuFolderAndModel), c.Items);
+    if (!c.IsFolder) {
+      // The delete item carries the red cross of the dialog's images.
+      const QSize size = form.mnuFolderAndModel->sizeHint();
+      const QImage menu = GrabWidget(*form.mnuFolderAndModel, size.width(), size.height(), "cloud_dialog_file_menu");
+      int red = 0;
+      for (int y = 0; y < menu.height(); ++y)
+        for (int x = 0; x < 40; ++x) red += PixelAt(menu, x, y) == QColor(0xC0, 0x20, 0x20) ? 1 : 0;
+      EXPECT_GT(red, 5);
+    }
+    form.mnuFolderAndModel->hide();
+  }
+  // The twins take their namesakes' states: Plan B is neither locked nor open, so Unlock is disabled.
+  QAction* unlock = nullptr;
+  for (QAction* action : form.mnuFolderAndModel->actions())
+    if (action->text() == "Unlock File") unlock = action;
+  ASSERT_NE(unlock, nullptr);
+  EXPECT_FALSE(unlock->isEnabled());
+  // The Folder and Farm menus join their captions with the selection's name.
+  Hill->GetFolders().FindByName("Scenarios")->SelectExclusively();
+  form.mnuFolderPopup();
+  EXPECT_EQ(VisibleItems(*form.mnuFolder),
+            (std::vector<std::string>{"New Folder...", "Delete Folder  \"Scenarios\"", "Rename Folder  \"Scenarios\"",
+                                      "Make Folder  \"Scenarios\" Private"}));
+  form.mnuFarmPopup();
+  EXPECT_EQ(VisibleItems(*form.mnuFarm)[1], "Deactivate Farm  \"Hill\"");
+  // Without a selected farm the file list offers no menu.
+  Data.GetFarms().ClearSelections();
+  emit form.mplModels->customContextMenuRequested(QPoint(10, 10));
+  EXPECT_FALSE(form.mnuFolderAndModel->isVisible());
+}
+
+TEST_F(CloudDialogExtrasTest, DraggingAFileMovesItToTheFolderUnderTheCursor) {
+  TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+  form.FormShow();
+  GrabWidget(form, 952, 700, "cloud_dialog_drag");
+  // Onto the Monitoring folder, onto its own folder: nothing.
+  Drag(form, *FileRow(form, "Plan B"), *FileRow(form, "Monitoring ("));
+  EXPECT_EQ(PlanB->GetFolder()->GetName(), "Scenarios");
+  Drag(form, *FileRow(form, "Plan B"), *FileRow(form, "Monitoring"));
+  EXPECT_EQ(PlanB->GetFolder()->GetName(), "Scenarios");
+  Drag(form, *FileRow(form, "Plan B"), *FileRow(form, "Scenarios ("));
+  EXPECT_EQ(PlanB->GetFolder()->GetName(), "Scenarios");
+  // The monitoring file (listed as "Monitoring") cannot be dragged.
+  Drag(form, *FileRow(form, "Monitoring"), *FileRow(form, "Plans ("));
+  EXPECT_EQ(Hill->GetFolders().FindByName("Plans")->GetModels().FindByID(77), nullptr);
+  EXPECT_TRUE(std::none_of(Log.begin(), Log.end(), [](const std::string& l) { return l.rfind("Move model", 0) == 0; }));
+  // Onto the Plans header: moved.
+  Drag(form, *FileRow(form, "Plan B"), *FileRow(form, "Plans ("));
+  TCloudModel* moved = Hill->GetFolders().FindByName("Plans")->GetModels().FindByID(79);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(Hill->GetFolders().FindByName("Scenarios")->GetModels().FindByID(79), nullptr);
+  EXPECT_TRUE(moved->GetMoved());
+  EXPECT_TRUE(moved->GetSelected());
+  EXPECT_TRUE(Logged("Move model [79 | Hill | Plan B] to folder Plans"));
+  EXPECT_EQ(form.lblFile->text().toStdString(), "Plan B") << "the file panel shows the moved file";
+  // Onto a file of another folder: to that file's folder.
+  Drag(form, *FileRow(form, "Plan B ("), *FileRow(form, "Plan"));
+  EXPECT_NE(Hill->GetFolders().FindByName("Plans")->GetModels().FindByID(80), nullptr);
+}
+
+TEST_F(CloudDialogExtrasTest, AClickOnAFarmColumnHeadingSortsByIt) {
+  TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+  form.FormShow();
+  GrabWidget(form, 952, 700, "cloud_dialog_sort");
+  const auto clickHeading = [&form](int AColumn) {
+    const TMenuPanelItem& cell = *form.mplFarms->Items(0)->Items(AColumn);
+    const int x = cell.Frame().Left + 5;
+    const int y = MidY(cell);
+    form.mplFarms->MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);  // the click rebuilds the list
+    form.mplFarms->MouseUp(Qt::LeftButton, Qt::NoModifier, x, y);
+  };
+  clickHeading(1);
+  EXPECT_EQ(form.Rules().GetSortColumn(), 1);
+  EXPECT_FALSE(form.Rules().GetSortReverse());
+  EXPECT_TRUE(form.mplFarms->Items(0)->Items(1)->GetSortArrow());
+  clickHeading(1);
+  EXPECT_TRUE(form.Rules().GetSortReverse());
+  clickHeading(0);
+  EXPECT_EQ(form.Rules().GetSortColumn(), 0);
+  EXPECT_FALSE(form.Rules().GetSortReverse());
+}
+
+// An import dialog that notes whether the cloud dialog was still on screen when the import asked its first question.
+class TWatchedFarmIQDialogs : public TFakeFarmIQDialogs {
+public:
+  bool AskDateRange(const std::string& ACaption, double AEarliest, double ALatest, double& AStart,
+                    double& AEnd) override {
+    if (Watched) DialogVisible = Watched->isVisible();
+    return TFakeFarmIQDialogs::AskDateRange(ACaption, AEarliest, ALatest, AStart, AEnd);
+  }
+  QWidget* Watched = nullptr;
+  bool DialogVisible = true;
+};
+
+TEST_F(CloudDialogExtrasTest, OpeningAMonitoringFileWithAutomaticImportRunsTheImportOnceTheDialogIsHidden) {
+  // Cached copies of 77 (monitoring) and 79 (plan), each with the user's account set to import automatically
+  // unless the case says otherwise.
+  const auto cache = [](TCloudModel& AModel, bool AAuto) {
+    TFarmData set(nullptr);
+    TFarm& farm = set.AddFarm();
+    BuildDemoFarm(farm);
+    farm.GetCloud().SetIsMonitoring(AModel.GetIsMonitoring());
+    farm.GetImport().Current().SetAutoImport(AAuto);
+    ASSERT_TRUE(AModel.GetFiles().GetCurrent()->SaveToCache(farm, false));
+  };
+  TCloudModel& actual = *Hill->GetFolders().FindByName("Monitoring")->GetModels().FindByID(77);
+  const struct {
+    const char* Name;
+    TCloudModel* Model;
+    bool Auto;
+    bool LockedByOther;
+    bool Imports;
+  } kCases[] = {
+      {"monitoring, automatic", &actual, true, false, true},
+      {"monitoring, not automatic", &actual, false, false, false},
+      {"plan, automatic", PlanB, true, false, false},
+      {"monitoring locked by Bob: read-only", &actual, true, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Env.Set().GetFarms().ClearAndUnlock();  // a file open already cannot be chosen
+    cache(*c.Model, c.Auto);
+    c.Model->GetFiles().GetCurrent()->SetMonthCode(202402);
+    c.Model->SetLocked(c.LockedByOther);
+    c.Model->SetLockID(c.LockedByOther ? 7 : 0);
+    c.Model->SetLockName(c.LockedByOther ? "Bob" : "");
+    TWatchedFarmIQDialogs import;
+    import.DateRangeOK = false;
+    TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
+    import.Watched = &form;
+    Hill->SelectExclusively();
+    c.Model->SelectExclusively();
+    form.FormShow();
+    form.show();
+    form.btnOKClick();
+    EXPECT_TRUE(form.GetOK());
+    ASSERT_EQ(Env.Set().GetFarms().GetCount(), 1);
+    EXPECT_EQ(Env.Set().GetCurrent()->GetCloud().GetModel(), c.Model);
+    EXPECT_EQ(import.Asked, c.Imports ? std::vector<std::string>{"Import from FarmIQ"} : std::vector<std::string>{});
+    if (c.Imports) EXPECT_FALSE(import.DialogVisible) << "the dialog is hidden before the import";
+    EXPECT_FALSE(form.isVisible());
+  }
 }
 
 // New Farm from the dialog against the local server, on the scene's farms "Hill" 812 (consultant, created by the
