@@ -44,7 +44,6 @@
 namespace {
 
 constexpr int kBannerHeight = 71;      // pixels, of the built-in banner
-constexpr int kBannerMaxHeight = 150;  // pixels: a taller picture is cut off, so the columns keep their room
 constexpr int kBarHeight = 40;         // pixels
 constexpr TColour kCloudButtonFace = 0xF0F0F0;
 constexpr const char* kLayoutKey = "CloudOpen";
@@ -404,7 +403,7 @@ void TfrmCloudDialog::LoadBanner() {
   FBannerHeight = kBannerHeight;
   if (png) {
     strip = FBanner.pixelColor(FBanner.width() - 1, FBanner.height() - 1);
-    FBannerHeight = std::clamp(FBanner.height(), 1, kBannerMaxHeight);
+    FBannerHeight = std::max(FBanner.height(), 1);
   }
   pnlBanner->setStyleSheet(QStringLiteral("background: %1;").arg(strip.name()));
   pnlBanner->setPixmap(QPixmap::fromImage(FBanner));
