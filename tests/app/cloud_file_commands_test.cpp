@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -110,6 +113,8 @@ protected:
     TFarmData set(nullptr);
     TFarm& farm = set.AddFarm();
     hill_farm::Build(farm);
+    // A cloud file holds the farm under its cloud farm's name.
+    farm.SetName("Hill");
     TMemoryStream zipped;
     farm.WriteStreamZipped2(zipped);
     FFarmBytes = zipped.AsString();
@@ -277,6 +282,115 @@ TEST_F(CloudFileCommands, SignInThenTheWelcomeOpensAFileWhoseSaveTheCloseUploads
   EXPECT_TRUE(unlocked) << ::testing::PrintToString(closing);
   EXPECT_EQ(Data().GetFarms().UpdatedFileCount(), 0);
   EXPECT_TRUE(FErrors.Shown.empty());
+}
+
+// Save As into "Scenarios": the new file is made in the manifest when the dialog's OK saves, and created on the
+// service by the synchronisation of the dialog's close, its file uploaded after it.
+TEST_F(CloudFileCommands, SaveAsIntoScenariosCreatesTheModelWhenTheDialogCloses) {
+  StoreSignIn();
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);  // the Welcome dialog, closed
+  FServer.Answer({.Body = CloudE2EListing()});
+  TfrmTovrelSBMain& window = Start();
+  ASSERT_TRUE(FEnv.Set().None());
+  TFarm& farm = FEnv.Set().AddFarm();
+  hill_farm::Build(farm);
+  farm.SetSaved(false);
+  const std::size_t before = FServer.Records().size();
+
+  std::vector<std::string> beforeOK;
+  ScriptCloudDialog([&](TfrmCloudDialog& ADialog) {
+    TCloudFolder* scenarios = Data().GetFarms().FindByName("Hill")->GetFolders().FindByName("Scenarios");
+    ASSERT_NE(scenarios, nullptr);
+    Data().GetFarms().FindByName("Hill")->SelectExclusively();
+    ADialog.LoadFarmList();
+    ADialog.LoadFileList();
+    scenarios->SelectExclusively();
+    ADialog.UpdateFilePanel();
+    QTest::keyClicks(ADialog.edtModelName, "plan c");
+    EXPECT_EQ(ADialog.edtModelName->text().toStdString(), "Plan C");
+    beforeOK = Requests(before);
+    ADialog.btnOKClick();
+  });
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrOK);
+  FServer.Answer({.Body = kCloudE2ENoPriceDate});
+  FServer.Answer({201, "Created", {Location("/cloud/production/api/models?id=81")}, ""});
+  FServer.Answer({.Body = ""});
+  FServer.Answer({.Body = kCloudE2ENoPriceDate});
+  FServer.Answer({201, "Created", {Location("/cloud/production/api/files?id=5602")}, ""});
+  FServer.Answer({.Body = ""});
+  window.FileSaveAs(false);
+
+  EXPECT_EQ(FCaptions, std::vector<std::string>{"Save As"});
+  EXPECT_TRUE(FErrors.Shown.empty());
+  EXPECT_TRUE(farm.GetSaved());
+  TCloudModel* planC = farm.GetCloud().GetModel();
+  ASSERT_NE(planC, nullptr);
+  EXPECT_EQ(planC->GetName(), "Plan C");
+  EXPECT_EQ(planC->GetFolderName(), "Scenarios");
+  // The synchronisation before the dialog created nothing.
+  EXPECT_EQ(beforeOK, std::vector<std::string>{"GET " + Path("files/updated-time/1")});
+  // The dialog's close synchronises: the model is created, then its first version goes up.
+  const std::vector<std::string> sent = Requests(before);
+  const auto created = std::find(sent.begin(), sent.end(), "POST " + Path("models/create-model/812"));
+  ASSERT_NE(created, sent.end()) << ::testing::PrintToString(sent);
+  const auto uploaded = std::find(created, sent.end(), "POST " + Path("files/create-file/81"));
+  ASSERT_NE(uploaded, sent.end()) << ::testing::PrintToString(sent);
+  EXPECT_NE(std::find(uploaded, sent.end(), "POST " + Path("files/update-file/5602")), sent.end())
+      << ::testing::PrintToString(sent);
+  EXPECT_EQ(Data().GetFarms().UpdatedFileCount(), 0);
+  EXPECT_EQ(planC->GetID(), 81);
+  EXPECT_FALSE(planC->GetCreated());
+}
+
+// The recent list's "79::Hill | Plan B" reopens the model; the Extend wizard's "Select..." reads the chosen model's
+// file into its own farm under the cloud farm's name.
+TEST_F(CloudFileCommands, ReopenFromTheRecentListAndTheExtendWizardsSelect) {
+  StoreSignIn();
+  GetPersist().Recent().UpdateWith("79::Hill | Plan B");
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);  // the Welcome dialog, closed
+  FServer.Answer({.Body = CloudE2EListing()});
+  TfrmTovrelSBMain& window = Start();
+  ASSERT_TRUE(FEnv.Set().None());
+
+  FServer.Answer({.Body = kCloudE2ENoPriceDate});
+  FServer.Answer({.Body = FFarmBytes});
+  window.mnuFileClick();
+  ASSERT_FALSE(window.ReopenMenu().empty());
+  EXPECT_EQ(window.ReopenMenu().front().Tag, 79);
+  window.FileReopen(0);
+  ASSERT_EQ(FEnv.Set().GetFarms().GetCount(), 1);
+  TFarm& farm = *FEnv.Set().GetFarms().GetFarm(0);
+  EXPECT_EQ(farm.GetCloud().GetModel(), Model(79));
+  EXPECT_EQ(farm.GetFileName(), "Hill | Plan B");
+  EXPECT_TRUE(Model(79)->GetLockedByMe());
+  EXPECT_TRUE(FErrors.Shown.empty());
+
+  // Tools > Extend One Year, templates from another file chosen in the cloud.
+  std::string shownFile, farmName;
+  bool selectWithThisFile = true, selectWithAnother = false, nextWithFile = false;
+  FRunner.OnShow("TfrmExtend", [&] {
+    TfrmExtend* wizard = CloudE2EShown<TfrmExtend>();
+    ASSERT_NE(wizard, nullptr);
+    selectWithThisFile = wizard->btnSelect->isEnabled();
+    wizard->btnSourceExternal->click();
+    selectWithAnother = wizard->btnSelect->isEnabled();
+    wizard->btnSelect->click();
+    shownFile = wizard->edtFileName->GetText();
+    nextWithFile = wizard->btnNext->isEnabled();
+    if (wizard->ExtFarms() && wizard->ExtFarms()->GetCurrent()) farmName = wizard->ExtFarms()->GetCurrent()->GetName();
+  });
+  FRunner.Answer("TfrmExtend", TModalResult::mrCancel);
+  ScriptCloudDialog([&](TfrmCloudDialog& ADialog) { ChooseModel(ADialog, 79); });
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrOK);
+  window.itmExtendClick();
+  EXPECT_EQ(FCaptions, std::vector<std::string>{"Import From:"});
+  EXPECT_FALSE(selectWithThisFile);
+  EXPECT_TRUE(selectWithAnother);
+  EXPECT_EQ(shownFile, "Hill | Plan B");
+  EXPECT_EQ(farmName, "Hill");
+  EXPECT_TRUE(nextWithFile);
+  EXPECT_TRUE(FErrors.Shown.empty());
+  EXPECT_TRUE(FPrompt.Shown().empty());
 }
 
 }  // namespace
