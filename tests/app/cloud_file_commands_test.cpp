@@ -170,9 +170,6 @@ protected:
   }
   static std::string Path(const std::string& ATail) { return "/cloud/production/api/" + ATail; }
   std::string Location(const std::string& ATail) const { return "Location: https://" + FServer.HostAndPort() + ATail; }
-  bool Logged(const std::string& AText) const {
-    return std::any_of(FLog.begin(), FLog.end(), [&](const std::string& l) { return l.find(AText) != std::string::npos; });
-  }
   // A sign-in stored earlier for the production database.
   static void StoreSignIn() { ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc")); }
 
@@ -212,7 +209,8 @@ TEST_F(CloudFileCommands, SignInThenTheWelcomeOpensAFileWhoseSaveTheCloseUploads
   FRunner.Answer("TfrmCloudSignIn", TModalResult::mrOK);
   bool listedFirst = false;
   ScriptCloudDialog([&](TfrmCloudDialog& ADialog) {
-    listedFirst = !Requests().empty() && Requests().front() == "GET " + Path("farms/for-user/is-dairy/0?IncludeInActive=true");
+    const std::vector<std::string> sent = Requests();
+    listedFirst = !sent.empty() && sent.front() == "GET " + Path("farms/for-user/is-dairy/0?IncludeInActive=true");
     ChooseModel(ADialog, 79);
   });
   FRunner.Answer("TfrmCloudDialog", TModalResult::mrOK);
