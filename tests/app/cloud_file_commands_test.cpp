@@ -229,6 +229,7 @@ TEST_F(CloudFileCommands, SignInThenTheWelcomeOpensAFileWhoseSaveTheCloseUploads
   EXPECT_EQ(stored->Token, "abc");
   EXPECT_TRUE(Connect().Online());
   EXPECT_EQ(Connect().GetUserID(), 42);
+  EXPECT_FALSE(window.windowTitle().toStdString().ends_with(" (Offline)")) << window.windowTitle().toStdString();
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FEnv.Root()))
     if (entry.is_regular_file() && (entry.path().extension() == ".ini" || entry.path().extension() == ".txt"))
       EXPECT_EQ(CloudE2EReadFile(entry.path().string()).find("abc"), std::string::npos) << entry.path();

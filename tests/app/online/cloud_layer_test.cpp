@@ -176,6 +176,21 @@ TEST_F(CloudLayerTest, WithoutAStoredSignInTheSignInAsksAndWorkOfflineGoesOnOffl
   EXPECT_FALSE(TCloudSignIn::Load(2));
 }
 
+// A window closed before its start-up timer fired (the sign-in still to be asked) sends nothing as it closes, and
+// the timer firing afterwards asks nothing and opens nothing.
+TEST_F(CloudLayerTest, AWindowClosedBeforeItsStartUpTimerSendsAndAsksNothing) {
+  GetPersist().SetAsInt("TargetDB", 0);
+  TfrmTovrelSBMain& window = Show();
+  EXPECT_TRUE(Connect().Offline()) << "nothing is sent while the sign-in waits";
+  window.close();
+  FEnv.Timers().AdvanceAll(100);
+  EXPECT_TRUE(FRunner.Shown().empty());
+  EXPECT_TRUE(FDialogs.Asked().empty());
+  EXPECT_TRUE(FServer.Records().empty());
+  EXPECT_TRUE(FErrors.Shown.empty());
+  EXPECT_TRUE(FEnv.Set().None());
+}
+
 TEST_F(CloudLayerTest, AStoredSignInStartsTheSessionAndTheTimerLoadsTheManifestAndMarksOpen) {
   ASSERT_TRUE(TCloudSignIn::Store(2, 42, "abc"));
   GetPersist().SetAsInt("TargetDB", 2);
