@@ -566,7 +566,7 @@ void TfrmTovrelSBMain::FormShow() {
   Guarded([&] { schemes.SetCurrentByName(GetPersist().GetAsString(TStockClassSchemeList::kSettingKey)); });
   pnlRight->hide();
   RefreshControls();
-  // The cloud session: the stored sign-in, or offline from the start without one.
+  // The cloud session: the stored sign-in; without one the start-up timer asks for it.
   if (TCloudStartUp* startUp = GetCloudStartUp()) {
     Guarded([&] { startUp->StartSession(); });
     RefreshControls();
@@ -577,6 +577,8 @@ void TfrmTovrelSBMain::FormShow() {
 
 void TfrmTovrelSBMain::FormShowTimer() {
   FTimer->Stop();
+  // A window closed before its start-up timer fired (its close may still be running a dialog) opens nothing.
+  if (FClosed) return;
   FScenarioMenu->menuAction()->setVisible(FFarms.GetFeatures().Science().GetActive());
   const TBusyCursorGuard busy;
   struct TLayoutAgain {
@@ -596,6 +598,11 @@ void TfrmTovrelSBMain::FormShowTimer() {
     }
   }
   pnlPlot->show();
+  // A session without a stored sign-in asks for one now that the window shows, before anything asks the service.
+  if (TCloudStartUp* startUp = GetCloudStartUp()) {
+    Guarded([&] { startUp->SignInIfNeeded(); });
+    RefreshControls();
+  }
   if (FStartUpWindows) {
     Guarded([&] { CheckForUpdatesAtStartUp(); });
     if (FEnding) return;

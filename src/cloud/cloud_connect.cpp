@@ -103,7 +103,13 @@ bool TCloudConnect::OK() const { return FOK && FStatusCode >= 200 && FStatusCode
 
 std::string TCloudConnect::Suffix() const {
   if (FTraining) return " (Training)";
-  return FOffline ? " (Offline)" : std::string();
+  return FOffline || FAwaitingSignIn ? " (Offline)" : std::string();
+}
+
+void TCloudConnect::SignIn(int32_t AUserID, const std::string& AToken) {
+  SetUserID(AUserID);
+  Token = AToken;
+  FAwaitingSignIn = false;
 }
 
 std::string TCloudConnect::EncodeURL(const std::string& AURL) {

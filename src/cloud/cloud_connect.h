@@ -64,7 +64,7 @@ public:
   std::string EncodedAuth() const;
   // The last request finished and its reply's status is 2xx.
   bool OK() const;
-  bool Offline() const { return FOffline || FTraining; }
+  bool Offline() const { return FOffline || FTraining || FAwaitingSignIn; }
   bool Online() const { return !Offline(); }
   // " (Training)", " (Offline)" or empty: appended to captions.
   std::string Suffix() const;
@@ -88,7 +88,16 @@ public:
   // The user chose to work offline: the dialog in its not-an-error form.
   void GoOffline();
   // Offline without a dialog, an error or a log line (no sign-in is stored).
-  void WorkOffline() { FOffline = true; }
+  void WorkOffline() {
+    FOffline = true;
+    FAwaitingSignIn = false;
+  }
+  // No sign-in was stored when the session started: offline, sending nothing, until the user gives one (SignIn) or
+  // chooses to work offline (WorkOffline). Only this wait ends; an offline session stays offline.
+  void AwaitSignIn() { FAwaitingSignIn = true; }
+  bool GetAwaitingSignIn() const { return FAwaitingSignIn; }
+  // The user's id and token; ends the wait for a sign-in.
+  void SignIn(int32_t AUserID, const std::string& AToken);
 
   // The address Get1 sends: in the path every blank, control and non-ASCII byte and * < > # % { } | \ ^ [ ] + " `
   // as "%" and two upper-case hexadecimal digits; the same in the query but "+"; a "%" already followed by two
@@ -124,6 +133,7 @@ private:
   TProxy* FProxy = nullptr;
   bool FOffline = false;
   bool FTraining = false;
+  bool FAwaitingSignIn = false;
   bool FOK = false;
   int FStatusCode = 0;
   std::string FStatusLine;

@@ -53,6 +53,7 @@
 #include "support/hill_farm.h"
 #include "support/fake_folders.h"
 #include "support/fake_screen.h"
+#include "support/scripted_dialogs.h"
 
 extern char** environ;
 
@@ -79,22 +80,31 @@ TEST(WindowedStart, TheProgramStartsOfflineWithoutADialogOrALogLine) {
   EXPECT_EQ(env.Set().GetAppLog().GetRecentLogItem(1), "");
 }
 
-// The windowed start makes the cloud layer over the set of open farms once the main window exists; without a stored
-// sign-in its first showing works offline.
+// The windowed start makes the cloud layer over the set of open farms once the main window exists, with the farms'
+// live link; without a stored sign-in the session asks for one, and a sign-in dialog closed without one works
+// offline.
 TEST(WindowedStart, TheProgramMakesItsCloudLayerAndTakesItAwayAgain) {
   TFarmSetEnv env;
   TFakeCloudErrorDialog dialog;
   TFakeScreen screen(1920, 1080);
+  TScriptedDialogs dialogs;
+  dialogs.OnShow = [] { return TModalResult::mrCancel; };
   {
     TWindowedProgram program(&screen);
-    EXPECT_NE(dynamic_cast<TCloudLayer*>(GetCloudStartUp()), nullptr);
+    auto* layer = dynamic_cast<TCloudLayer*>(GetCloudStartUp());
+    ASSERT_NE(layer, nullptr);
     EXPECT_NE(GetSurveyConnect(), nullptr);
     EXPECT_NE(env.Set().GetPastureLibrary().GetCloud(), nullptr);
-    EXPECT_EQ(GetFarmCloudLink(), nullptr);
+    EXPECT_EQ(GetFarmCloudLink(), &layer->Link());
     EXPECT_FALSE(FarmCloudOffline());
     GetCloudStartUp()->StartSession();
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_TRUE(FarmCloudOffline()) << "nothing is sent while the sign-in waits";
+    GetCloudStartUp()->SignInIfNeeded();
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"TfrmCloudSignIn"});
     EXPECT_TRUE(FarmCloudOffline());
   }
+  EXPECT_EQ(GetFarmCloudLink(), nullptr);
   EXPECT_EQ(GetCloudStartUp(), nullptr);
   EXPECT_EQ(GetSurveyConnect(), nullptr);
   EXPECT_EQ(env.Set().GetPastureLibrary().GetCloud(), nullptr);

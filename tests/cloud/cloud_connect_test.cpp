@@ -317,6 +317,43 @@ TEST(CloudConnect, TheDialogTakesTheSessionOfflineForGood) {
   EXPECT_EQ(training.Suffix(), " (Offline)");
 }
 
+// A session waiting for its sign-in is offline and sends nothing; the sign-in ends the wait, working offline ends it
+// offline, and a session offline for another reason stays offline whatever sign-in follows.
+TEST(CloudConnect, TheWaitForASignInIsOfflineUntilTheUserChooses) {
+  TFarmSetEnv env;
+  TFakeHttpFactory http;
+  TFakeCloudErrorDialog dialog;
+  struct TCase {
+    const char* name;
+    bool offlineBefore;  // the session went offline before it waited
+    bool signIn;         // the user signs in rather than working offline
+    bool online;         // afterwards
+  };
+  for (const TCase c : {TCase{"signed in", false, true, true}, TCase{"work offline", false, false, false},
+                        TCase{"offline before", true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    TCloudConnect connect(nullptr);
+    connect.SetLog([](const std::string&) {});
+    if (c.offlineBefore) connect.WorkOffline();
+    connect.AwaitSignIn();
+    EXPECT_TRUE(connect.GetAwaitingSignIn());
+    EXPECT_TRUE(connect.Offline());
+    EXPECT_EQ(connect.Suffix(), " (Offline)");
+    if (c.signIn)
+      connect.SignIn(42, "abc");
+    else
+      connect.WorkOffline();
+    EXPECT_FALSE(connect.GetAwaitingSignIn());
+    EXPECT_EQ(connect.Online(), c.online);
+    EXPECT_EQ(connect.Suffix(), c.online ? "" : " (Offline)");
+    if (c.signIn) {
+      EXPECT_EQ(connect.GetUserID(), 42);
+      EXPECT_EQ(connect.EncodedAuth(), "NDI6YWJj");
+    }
+  }
+  EXPECT_TRUE(dialog.Shown.empty());
+}
+
 TEST(CloudConnect, StoredFormsNeverReplaceTheSessionsValues) {
   TFarmSetEnv env;
   TFakeHttpFactory http;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "app/online/qt_cloud_sync_progress.h"
 #include "cloud/cloud_banner.h"
 #include "cloud/cloud_connect.h"
@@ -10,6 +11,7 @@
 #include "cloud/cloud_sync_progress.h"
 #include "common/app/tovrel_persist.h"
 #include "common/persist/memory_stream.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/land/pasture_library.h"
 #include "platform/net/http_client.h"
@@ -59,11 +61,14 @@ void TCloudSurveyConnect::SetErrMessage(const std::string& AMessage) { FConnect.
 
 TCloudLayer::TCloudLayer(TFarmData& AFarms, QWidget* AMainWindow)
     : FFarms(AFarms),
+      FMainWindow(AMainWindow),
       FData(*AFarms.GetCloud()),
       FSurvey(*FData.GetConnect()),
       FPasture(FData),
       FHelp(FData.GetHelp()),
-      FUpdate(FData.GetUpdates()) {
+      FUpdate(FData.GetUpdates()),
+      FLink(FData, AMainWindow) {
+  SetFarmCloudLink(&FLink);
   SetCloudStartUp(this);
   SetCloudHelp(&FHelp);
   SetCloudUpdate(&FUpdate);
@@ -73,6 +78,7 @@ TCloudLayer::TCloudLayer(TFarmData& AFarms, QWidget* AMainWindow)
 }
 
 TCloudLayer::~TCloudLayer() {
+  if (GetFarmCloudLink() == &FLink) SetFarmCloudLink(nullptr);
   if (FFarms.GetPastureLibrary().GetCloud() == &FPasture) FFarms.GetPastureLibrary().SetCloud(nullptr);
   SetCloudSyncProgressFactory(nullptr);
   if (GetSurveyConnect() == &FSurvey) SetSurveyConnect(nullptr);
@@ -91,15 +97,35 @@ void TCloudLayer::StartSession() {
   connect.SetTraining(TCloudData::GetTrainingFeature());
   const auto signIn = TCloudSignIn::Load(target);
   if (!signIn) {
-    connect.WorkOffline();
-    connect.Log(kNoSignInLine);
+    // Asked for by the start-up timer once the window shows; nothing is sent meanwhile (a close before it).
+    connect.AwaitSignIn();
     return;
   }
-  connect.SetUserID(signIn->UserID);
-  connect.Token = signIn->Token;
-  FSignedIn = true;
+  UseSignIn(signIn->UserID, signIn->Token);
   // An error the connection met before the window showed is reported now; a fresh start has none.
   if (!connect.ErrMessage.empty()) connect.DisplayStartupErrorMessage();
+}
+
+void TCloudLayer::SignInIfNeeded() {
+  TCloudConnect& connect = *FData.GetConnect();
+  if (!connect.GetAwaitingSignIn()) return;
+  const int32_t target = connect.GetTargetDB();
+  TfrmCloudSignIn dialog(target, FMainWindow);
+  dialog.ShowModal();
+  if (dialog.GetSignedIn()) {
+    // What the store holds is what the session uses, so a later start finds the same.
+    if (const auto signIn = TCloudSignIn::Load(target)) {
+      UseSignIn(signIn->UserID, signIn->Token);
+      return;
+    }
+  }
+  connect.WorkOffline();
+  connect.Log(kNoSignInLine);
+}
+
+void TCloudLayer::UseSignIn(int32_t AUserID, const std::string& AToken) {
+  FData.GetConnect()->SignIn(AUserID, AToken);
+  FSignedIn = true;
 }
 
 void TCloudLayer::LoadManifest() {

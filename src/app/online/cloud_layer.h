@@ -5,6 +5,7 @@
 
 #include "app/online/cloud_service_links.h"
 #include "app/online/cloud_start_up.h"
+#include "app/online/qt_cloud_farm_link.h"
 #include "app/online/survey_connect.h"
 #include "cloud/cloud_pasture_link.h"
 
@@ -40,13 +41,18 @@ private:
 
 // The windowed program's cloud layer over the global set's cloud data, made once the set of open farms exists and
 // the main window is made: it installs the start-up steps (with the news banner), the survey's connection, the
-// synchronisation's progress dialog over the main window, the growth library's cloud link, and the help sets and the
-// update service of the cloud data, and takes them away again when freed (before the window goes). The farms' live link is not installed: the file commands would take their cloud path with it.
+// synchronisation's progress dialog over the main window, the growth library's cloud link, the help sets and the
+// update service of the cloud data, and the farms' live link with the cloud file dialog over the main window (so the
+// file commands Open, Add, Reopen, Save, Save As and Close, and the window's close, take their cloud path), and takes
+// them away again when freed (before the window goes).
 //
 // The session starts (StartSession, once) with the setting "TargetDB" as the connection's database and the Training
 // switch as its training state; the sign-in stored for that database gives the user id and token. With none stored
-// the session works offline from the start, without a dialog, and the log says so. The manifest (LoadManifest) is
-// read for a signed-in user or a training session; otherwise there is none to read.
+// the start-up timer asks for one (SignInIfNeeded, TfrmCloudSignIn over the main window) before anything asks the
+// service, and until then the session is offline and sends nothing: "Sign In" stores it through the credential store
+// and the session goes on online with it; "Work Offline" (or closing the dialog) works offline without another
+// dialog, and the log says so. The token is never logged or shown. The manifest (LoadManifest) is read for a
+// signed-in user or a training session; otherwise there is none to read.
 class TCloudLayer : public TCloudStartUp {
 public:
   static constexpr const char* kNoSignInLine = "No cloud sign-in stored; working offline";
@@ -57,23 +63,30 @@ public:
   TCloudLayer& operator=(const TCloudLayer&) = delete;
 
   void StartSession() override;
+  void SignInIfNeeded() override;
   void LoadManifest() override;
   void UpdateUserCompany() override;
   void UpdateBannerIfNeeded() override;
 
   bool GetSignedIn() const { return FSignedIn; }
+  TQtCloudFarmLink& Link() { return FLink; }
   TCloudSurveyConnect& Survey() { return FSurvey; }
   TCloudPastureLink& PastureLink() { return FPasture; }
   TCloudHelpLink& Help() { return FHelp; }
   TCloudUpdateLink& Update() { return FUpdate; }
 
 private:
+  // The connection takes the user id and token of a sign-in.
+  void UseSignIn(int32_t AUserID, const std::string& AToken);
+
   TFarmData& FFarms;
+  QWidget* FMainWindow;
   TCloudData& FData;
   TCloudSurveyConnect FSurvey;
   TCloudPastureLink FPasture;
   TCloudHelpLink FHelp;
   TCloudUpdateLink FUpdate;
+  TQtCloudFarmLink FLink;
   bool FStarted = false;
   bool FSignedIn = false;
 };

@@ -7,9 +7,12 @@
 class TCloudStartUp {
 public:
   virtual ~TCloudStartUp() = default;
-  // The window's first showing: the connection takes the stored sign-in of the chosen service database, or the session
-  // works offline when none is stored.
+  // The window's first showing: the connection takes the stored sign-in of the chosen service database; with none
+  // stored the sign-in waits for SignInIfNeeded.
   virtual void StartSession() = 0;
+  // The start-up timer, before anything asks the service: when the session found no stored sign-in the user gives one
+  // or chooses to work offline. Nothing to ask without a cloud layer or once a sign-in is stored.
+  virtual void SignInIfNeeded() {}
   // The start-up timer: the local manifest of the signed-in user.
   virtual void LoadManifest() = 0;
   virtual void UpdateUserCompany() = 0;

@@ -26,6 +26,7 @@
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "platform/cursor/busy_cursor.h"
@@ -83,6 +84,7 @@ TfrmExtend::TfrmExtend(QWidget* AParent) : TModalForm("TfrmExtend", AParent), FD
   edtFileName->SetReadOnly(true);
   edtFileName->SetEllipsis(true);
   edtFileName->SetOnEllipsisClick([this](QWidget&) { edtFileNameEllipsisClick(); });
+  connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(); });
   connect(btnSourcePlan, &QRadioButton::clicked, this, [this] { RadioButtonClick(); });
   connect(btnSourceExternal, &QRadioButton::clicked, this, [this] { RadioButtonClick(); });
 
@@ -180,8 +182,7 @@ void TfrmExtend::FormResize() {
 }
 
 void TfrmExtend::RadioButtonClick() {
-  // Templates from the cloud need the cloud file dialog, which a program without a cloud layer does not have.
-  btnSelect->setEnabled(false);
+  btnSelect->setEnabled(btnSourceExternal->isChecked());
   const bool fileChosen = btnSourceExternal->isChecked() && !edtFileName->GetText().empty();
   btnNext->setEnabled(btnSourcePlan->isChecked() || fileChosen);
 }
@@ -202,6 +203,29 @@ void TfrmExtend::edtFileNameEllipsisClick() {
     farm.LoadFromFile(path);
     FExtFarm = &farm;
     edtFileName->SetText(std::filesystem::path(path).filename().string());
+  } catch (const std::exception& AError) {
+    FExtFarms->SetCurrent(&farm);
+    FExtFarms->CloseCurrent();
+    edtFileName->SetText("");
+    GetMessagePrompt().Show(AError.what(), TPromptKind::Error, {TPromptButton::OK});
+  }
+  RadioButtonClick();
+}
+
+void TfrmExtend::btnSelectClick() {
+  // The cloud file dialog chooses the model (synchronised first); its current file is read from the cache.
+  TCloudSelection selection;
+  if (!FarmCloudSelectModel(selection)) {
+    RadioButtonClick();
+    return;
+  }
+  if (!FExtFarms) FExtFarms = std::make_unique<TFarmData>(nullptr);
+  FExtFarm = nullptr;
+  TFarm& farm = FExtFarms->AddFarm();
+  try {
+    farm.LoadFromFileWithPadding(selection.FilePath, selection.FarmName, 1);
+    FExtFarm = &farm;
+    edtFileName->SetText(selection.PseudoFileName1);
   } catch (const std::exception& AError) {
     FExtFarms->SetCurrent(&farm);
     FExtFarms->CloseCurrent();

@@ -45,6 +45,9 @@ public:
   void RadioButtonClick();
   // The file field's ellipsis: the open dialog, the file read into the wizard's own farm.
   void edtFileNameEllipsisClick();
+  // "Select...": the cloud file dialog in its select mode; the chosen model's current file read into the wizard's
+  // own farm under the cloud farm's name, the file field showing the model ("Hill | Plan B").
+  void btnSelectClick();
   // "Cancel" on the select page, "< Back" on the define page.
   void btnBackClick();
   // "Next >" on the select page, "Go" on the define page.

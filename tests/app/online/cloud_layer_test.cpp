@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "app/frm_tovrel_sb_main.h"
 #include "app/online/cloud_help.h"
 #include "app/online/cloud_target_picture.h"
+#include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "app/online/cloud_update.h"
 #include "app/online/survey_connect.h"
 #include "cloud/cloud_banner.h"
@@ -37,6 +39,7 @@
 #include "support/cloud_manifest_tree.h"
 #include "support/cloud_wire.h"
 #include "support/fake_cloud_error_dialog.h"
+#include "support/fake_dialog_runner.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_printer.h"
 #include "support/fake_screen.h"
@@ -47,7 +50,8 @@
 namespace {
 
 // The windowed start's cloud side: the global set, the local HTTPS server as the service's host (its certificate
-// trusted by the program's connection), the main window and the cloud layer over them.
+// trusted by the program's connection), the main window and the cloud layer over them. Every dialog is scripted:
+// the start-up shows the sign-in when none is stored and then the cloud Welcome dialog.
 class CloudLayerTest : public ::testing::Test {
 protected:
   CloudLayerTest() {
@@ -74,15 +78,28 @@ protected:
   TCloudData& Data() { return *FEnv.Set().GetCloud(); }
   TCloudConnect& Connect() { return *Data().GetConnect(); }
   // The window shown (its first showing starts the session), then its start-up timer's one firing.
-  TfrmTovrelSBMain& Start() {
+  TfrmTovrelSBMain& Show() {
     FWindow = std::make_unique<TfrmTovrelSBMain>();
     FWindow->resize(1000, 800);
     FLayer = std::make_unique<TCloudLayer>(FEnv.Set(), FWindow.get());
     FWindow->show();
     QCoreApplication::processEvents();
+    return *FWindow;
+  }
+  TfrmTovrelSBMain& Start() {
+    Show();
     FEnv.Timers().AdvanceAll(100);
     return *FWindow;
   }
+  // The user answers the sign-in with "Work Offline", and closes the Welcome dialog that follows.
+  void ScriptWorkOffline() {
+    FRunner.OnShow("TfrmCloudSignIn", [] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* signIn = dynamic_cast<TfrmCloudSignIn*>(widget)) signIn->btnOffline->Click();
+    });
+    FRunner.Answer("TfrmCloudSignIn", TModalResult::mrCancel);
+  }
+  void ScriptWelcomeClosed() { FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel); }
   bool Logged(const std::string& ALine) const { return std::find(FLog.begin(), FLog.end(), ALine) != FLog.end(); }
 
   TFarmSetEnv FEnv;
@@ -92,14 +109,17 @@ protected:
   TFormRegistry FForms;
   TFakeScreen FScreen{1920, 1080};
   TFakeCloudErrorDialog FErrors;
-  TFakeFileDialogs FDialogs;  // the start's open dialog is cancelled
+  TFakeFileDialogs FDialogs;
+  TFakeDialogRunner FRunner;
   TLocalHttpsServer FServer;
   std::vector<std::string> FLog;
   std::unique_ptr<TfrmTovrelSBMain> FWindow;
   std::unique_ptr<TCloudLayer> FLayer;
 };
 
-TEST_F(CloudLayerTest, InstallsItsPartsButNotTheFarmsLinkAndTakesThemAwayAgain) {
+TEST_F(CloudLayerTest, InstallsItsPartsWithTheFarmsLinkAndTakesThemAwayAgain) {
+  ScriptWorkOffline();
+  ScriptWelcomeClosed();
   Start();
   EXPECT_EQ(GetCloudStartUp(), FLayer.get());
   EXPECT_EQ(GetSurveyConnect(), &FLayer->Survey());
@@ -109,9 +129,12 @@ TEST_F(CloudLayerTest, InstallsItsPartsButNotTheFarmsLinkAndTakesThemAwayAgain) 
   EXPECT_EQ(GetCloudUpdate(), &FLayer->Update());
   EXPECT_EQ(GetCloudHelp()->Main().LocalPath(), Data().GetHelp().Main().LocalPath());
   EXPECT_EQ(FEnv.Set().GetPastureLibrary().GetCloud()->GetLocalHelpPath(), Data().GetHelp().Main().LocalPath());
-  // The file commands would take their cloud path, which needs the cloud dialog.
-  EXPECT_EQ(GetFarmCloudLink(), nullptr);
+  // The file commands take their cloud path: the start's open showed the cloud Welcome dialog.
+  EXPECT_EQ(GetFarmCloudLink(), &FLayer->Link());
+  EXPECT_EQ(FRunner.Shown(), (std::vector<std::string>{"TfrmCloudSignIn", "TfrmCloudDialog"}));
+  EXPECT_TRUE(FDialogs.Asked().empty()) << "no local open dialog";
   FLayer.reset();
+  EXPECT_EQ(GetFarmCloudLink(), nullptr);
   EXPECT_EQ(GetCloudHelp(), nullptr);
   EXPECT_EQ(GetCloudUpdate(), nullptr);
   EXPECT_EQ(GetCloudStartUp(), nullptr);
@@ -120,11 +143,20 @@ TEST_F(CloudLayerTest, InstallsItsPartsButNotTheFarmsLinkAndTakesThemAwayAgain) 
   EXPECT_FALSE(static_cast<bool>(GetCloudSyncProgressFactory()));
 }
 
-TEST_F(CloudLayerTest, WithoutAStoredSignInTheSessionIsOfflineFromTheStartWithoutADialogOrARequest) {
+// Without a stored sign-in the start-up timer asks for one; "Work Offline" works offline from then on, and the cloud
+// Welcome dialog follows without another dialog or a request.
+TEST_F(CloudLayerTest, WithoutAStoredSignInTheSignInAsksAndWorkOfflineGoesOnOfflineWithoutARequest) {
   // A sign-in of another database does not count.
   ASSERT_TRUE(TCloudSignIn::Store(1, 42, "abc"));
   GetPersist().SetAsInt("TargetDB", 2);
-  TfrmTovrelSBMain& window = Start();
+  ScriptWorkOffline();
+  ScriptWelcomeClosed();
+  // The first showing leaves the question to the timer: the window shows before any dialog.
+  Show();
+  EXPECT_TRUE(FRunner.Shown().empty());
+  FEnv.Timers().AdvanceAll(100);
+  TfrmTovrelSBMain& window = *FWindow;
+  EXPECT_EQ(FRunner.Shown(), (std::vector<std::string>{"TfrmCloudSignIn", "TfrmCloudDialog"}));
   EXPECT_TRUE(Connect().Offline());
   EXPECT_FALSE(FLayer->GetSignedIn());
   EXPECT_EQ(Connect().GetUserID(), 0);
@@ -136,9 +168,27 @@ TEST_F(CloudLayerTest, WithoutAStoredSignInTheSessionIsOfflineFromTheStartWithou
   FLayer->UpdateUserCompany();
   EXPECT_EQ(Data().GetFarms().GetCount(), 0);
   EXPECT_TRUE(FServer.Records().empty());
-  // A second start of the session changes nothing and logs nothing more.
+  // A second start of the session changes nothing, asks nothing and logs nothing more.
   FLayer->StartSession();
+  FLayer->SignInIfNeeded();
+  EXPECT_EQ(FRunner.Shown().size(), 2u);
   EXPECT_EQ(std::count(FLog.begin(), FLog.end(), TCloudLayer::kNoSignInLine), 1);
+  EXPECT_FALSE(TCloudSignIn::Load(2));
+}
+
+// A window closed before its start-up timer fired (the sign-in still to be asked) sends nothing as it closes, and
+// the timer firing afterwards asks nothing and opens nothing.
+TEST_F(CloudLayerTest, AWindowClosedBeforeItsStartUpTimerSendsAndAsksNothing) {
+  GetPersist().SetAsInt("TargetDB", 0);
+  TfrmTovrelSBMain& window = Show();
+  EXPECT_TRUE(Connect().Offline()) << "nothing is sent while the sign-in waits";
+  window.close();
+  FEnv.Timers().AdvanceAll(100);
+  EXPECT_TRUE(FRunner.Shown().empty());
+  EXPECT_TRUE(FDialogs.Asked().empty());
+  EXPECT_TRUE(FServer.Records().empty());
+  EXPECT_TRUE(FErrors.Shown.empty());
+  EXPECT_TRUE(FEnv.Set().None());
 }
 
 TEST_F(CloudLayerTest, AStoredSignInStartsTheSessionAndTheTimerLoadsTheManifestAndMarksOpen) {
@@ -153,7 +203,12 @@ TEST_F(CloudLayerTest, AStoredSignInStartsTheSessionAndTheTimerLoadsTheManifestA
     earlier.SetUserName("Ann Lee");
     earlier.SaveToManifest();
   }
+  // The Welcome dialog follows the listing, which still holds "Hill".
+  FServer.Answer({.Body = "<ArrayOfFarmDto><FarmDto><Active>true</Active><FarmID>812</FarmID><FarmName>Hill</FarmName>"
+                          "<Models/><RoleID>2</RoleID><UserName>Ann Lee</UserName></FarmDto></ArrayOfFarmDto>"});
+  ScriptWelcomeClosed();
   TfrmTovrelSBMain& window = Start();
+  EXPECT_EQ(FRunner.Shown(), std::vector<std::string>{"TfrmCloudDialog"});
   EXPECT_TRUE(FLayer->GetSignedIn());
   EXPECT_TRUE(Connect().Online());
   EXPECT_EQ(Connect().GetUserID(), 42);
@@ -172,17 +227,20 @@ TEST_F(CloudLayerTest, AStoredSignInStartsTheSessionAndTheTimerLoadsTheManifestA
   EXPECT_EQ(qAlpha(glyph.pixel(15, 15)), 0) << "the transparent ground";
   EXPECT_FALSE(window.Action("itmOpen")->icon().isNull());
   WriteTestPng(window.grab().toImage(), "cloud_layer_test_database");
-  EXPECT_TRUE(FServer.Records().empty()) << "the start asks the service nothing before the splash";
+  const std::size_t listed = FServer.Records().size();
+  ASSERT_GE(listed, 1u);
+  EXPECT_EQ(FServer.Records()[0].Target, "/cloud/test/api/farms/for-user/is-dairy/0?IncludeInActive=true")
+      << "the Welcome dialog's synchronisation";
   EXPECT_TRUE(FErrors.Shown.empty());
 
   // The splash's company step asks the service.
   FServer.Answer({.Body = "*Hill & Co*"});
   FLayer->UpdateUserCompany();
   const auto records = FServer.Records();
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].Method, "GET");
-  EXPECT_EQ(records[0].Target, "/cloud/test/api/users/companyname");
-  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records[0], "Authorization"), "Basic NDI6YWJj");
+  ASSERT_EQ(records.size(), listed + 1);
+  EXPECT_EQ(records.back().Method, "GET");
+  EXPECT_EQ(records.back().Target, "/cloud/test/api/users/companyname");
+  EXPECT_EQ(TLocalHttpsServer::HeaderOf(records.back(), "Authorization"), "Basic NDI6YWJj");
   EXPECT_EQ(Data().GetUserCompany(), "Hill & Co");
 }
 
@@ -202,6 +260,7 @@ TEST_F(CloudLayerTest, TheDatabaseAndTheTrainingSwitchShapeTheSession) {
     GetPersist().SetAsInt("TargetDB", c.TargetDB);
     FEnv.Set().GetFeatures().Training().SetActive(c.Training);
     Connect().SetTraining(false);
+    ScriptWelcomeClosed();
     TfrmTovrelSBMain& window = Start();
     EXPECT_EQ(Connect().GetTargetDB(), c.TargetDB);
     EXPECT_EQ(Connect().GetTraining(), c.Training);
@@ -213,14 +272,24 @@ TEST_F(CloudLayerTest, TheDatabaseAndTheTrainingSwitchShapeTheSession) {
     TCloudSignIn::Forget(c.TargetDB);
   }
   EXPECT_EQ(CloudTargetPicture(1).pixel(8, 8), QColor(224, 150, 0).rgb());
-  EXPECT_TRUE(FServer.Records().empty());
+  // Only the first online start's Welcome dialog followed a listing (an empty one, so the user is asked too); the
+  // later ones came within the synchronisation's interval.
+  std::vector<std::string> requests;
+  for (const auto& r : FServer.Records()) requests.push_back(r.Method + " " + r.Target);
+  const std::vector<std::string> expected = {"GET /cloud/production/api/farms/for-user/is-dairy/0?IncludeInActive=true",
+                                             "GET /cloud/production/api/users"};
+  EXPECT_EQ(requests, expected);
 }
 
 // The feedback survey's requests go through the program's connection; its access key travels in the address but
 // never reaches the log.
 TEST_F(CloudLayerTest, TheSurveysRequestsGoThroughTheConnectionWithTheKeyLeftOutOfTheLog) {
   ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc"));
+  ScriptWelcomeClosed();
   Start();
+  // What the Welcome dialog's synchronisation asked before is left out.
+  const std::size_t before = FServer.Records().size();
+  FLog.clear();
   TSurveyConnect& survey = *GetSurveyConnect();
   EXPECT_EQ(survey.GetTargetDB(), 0);
   FServer.Answer({.Body = "[{\"tag\":\"Feed\"}]"});
@@ -239,7 +308,8 @@ TEST_F(CloudLayerTest, TheSurveysRequestsGoThroughTheConnectionWithTheKeyLeftOut
   EXPECT_EQ(survey.GetErrMessage(), "EHTTPErrorHTTP/1.1 500 Internal Server Error");
   survey.SetErrMessage("");
   EXPECT_EQ(Connect().ErrMessage, "");
-  const auto records = FServer.Records();
+  const auto all = FServer.Records();
+  const std::vector<TLocalHttpsServer::TRecord> records(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].Method, "GET");
   EXPECT_EQ(records[0].Target, "/feedback/tags?code=s3cret");
@@ -264,6 +334,7 @@ TEST_F(CloudLayerTest, TheStartUpsBannerStepAsksTheBannerService) {
   GetPersist().SetAsString("BannerProdURL", "https://" + FServer.HostAndPort());
   GetPersist().SetAsString("BannerProdLatestKey", "L1");
   ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc"));
+  ScriptWelcomeClosed();
   Start();
   const std::size_t before = FServer.Records().size();
   FServer.Answer({500, "Internal Server Error", {}, ""});
