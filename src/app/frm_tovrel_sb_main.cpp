@@ -935,7 +935,7 @@ void TfrmTovrelSBMain::BuildMenus() {
       ->setVisible(false);
   AddEntry(tools, "itmStripActuals", "Strip Actuals...", "", [this] { Guarded([&] { itmStripActualsClick(); }); });
   tools->addSeparator();
-  AddEntry(tools, "itmImport", "Import from Tovrel file...");
+  AddEntry(tools, "itmImport", "Import from Tovrel file...", "", [this] { ImportPvol(false); });
   AddEntry(tools, "itmImportLocal", "Import from Tovrel File (local)", "", [this] { ImportPvol(true); })
       ->setVisible(false);
   AddEntry(tools, "itmImportfromCRS", "Import from Cashmanager RURAL...", "",
@@ -1064,7 +1064,7 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmEwes1", "itmEwes2", "itmCows1", "itmCows2", "itmBulls1", "itmBulls2", "itmBulls3", "itmBulls4",
       "itmHeifers1", "itmSteers1", "itmLambs1", "itmLambs2", "itmDairyGrazers1", "itmDairyGrazers2",
       "itmDairyGrazers3", "itmVernashow", "itmOverseerExport",
-      "itmOverseerBulkExport", "itmDataDump", "itmImportLocal", "itmImportfromCRS", "itmImportfromFarmIQ",
+      "itmOverseerBulkExport", "itmDataDump", "itmImport", "itmImportLocal", "itmImportfromCRS", "itmImportfromFarmIQ",
       "itmFarmIQSetup", "itmFarmIQUpdateNow", "itmFarmIQMatchMobs", "itmFarmIQMatchBirthMobs", "itmImportfromJSON",
       "itmImportVuru", "itmPastureMap"};
   return kLanded;

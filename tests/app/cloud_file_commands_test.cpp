@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/frm_tovrel_sb_main.h"
+#include "app/import/itemimport/frm_import_pvol.h"
 #include "app/online/cloud_layer.h"
 #include "app/online/dialogs/frm_cloud_dialog.h"
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
@@ -46,6 +48,9 @@
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
+#include "model/core/plan.h"
+#include "model/land/pastoral_block.h"
+#include "model/land/pastoral_block_list.h"
 #include "support/cloud_wire.h"
 #include "support/fake_clock.h"
 #include "support/fake_cloud_error_dialog.h"
@@ -388,6 +393,71 @@ TEST_F(CloudFileCommands, ReopenFromTheRecentListAndTheExtendWizardsSelect) {
   EXPECT_EQ(shownFile, "Hill | Plan B");
   EXPECT_EQ(farmName, "Hill");
   EXPECT_TRUE(nextWithFile);
+  EXPECT_TRUE(FErrors.Shown.empty());
+  EXPECT_TRUE(FPrompt.Shown().empty());
+}
+
+// Tools > "Import from Tovrel file...": the cloud dialog in its select mode chooses "Hill | Plan B", which comes down
+// into the cache and is read as the import's source, never opened as a farm; the chosen block is copied into the
+// current farm. A cancelled cloud dialog shows and changes nothing.
+TEST_F(CloudFileCommands, TheItemImportReadsTheModelChosenInTheCloudDialog) {
+  StoreSignIn();
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);  // the Welcome dialog, closed
+  FServer.Answer({.Body = CloudE2EListing()});
+  TfrmTovrelSBMain& window = Start();
+  ASSERT_TRUE(FEnv.Set().None());
+  TFarm& farm = FEnv.Set().AddFarm();
+  hill_farm::Build(farm, "Home Farm");
+  farm.SetSaved(true);
+  const int blocks = farm.GetPlan()->GetPastoralBlocks().GetCount();
+  window.RefreshControls();
+  window.mnuToolsClick();
+  QAction* entry = window.Action("itmImport");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->isEnabled());
+
+  // Cancelled: nothing downloaded, shown or imported.
+  const std::size_t beforeCancel = FServer.Records().size();
+  ScriptCloudDialog(nullptr);
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);
+  FServer.Answer({.Body = kCloudE2ENoPriceDate});
+  entry->trigger();
+  EXPECT_EQ(FCaptions, std::vector<std::string>{"Import From:"});
+  EXPECT_EQ(FRunner.Shown(), (std::vector<std::string>{"TfrmCloudDialog", "TfrmCloudDialog"}));
+  EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetCount(), blocks);
+  EXPECT_TRUE(farm.GetSaved());
+  for (const std::string& request : Requests(beforeCancel)) EXPECT_NE(request, "GET " + Path("files/79"));
+
+  // Chosen: the file comes down and its items are listed under the cloud farm's name.
+  std::string caption;
+  FCaptions.clear();
+  ScriptCloudDialog([&](TfrmCloudDialog& ADialog) { ChooseModel(ADialog, 79); });
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrOK);
+  FRunner.OnShow("TfrmImportPvol", [&] {
+    TfrmImportPvol* form = CloudE2EShown<TfrmImportPvol>();
+    ASSERT_NE(form, nullptr);
+    caption = form->windowTitle().toStdString();
+    ASSERT_GT(form->ListView1->count(), 0);
+    form->ListView1->item(0)->setSelected(true);
+  });
+  FRunner.Answer("TfrmImportPvol", TModalResult::mrOK);
+  FServer.Answer({.Body = kCloudE2ENoPriceDate});
+  FServer.Answer({.Body = FFarmBytes});
+  const std::size_t before = FServer.Records().size();
+  entry->trigger();
+  EXPECT_EQ(FCaptions, std::vector<std::string>{"Import From:"});
+  EXPECT_EQ(caption, "Select Items to Import:  (Hill)");
+  const std::vector<std::string> sent = Requests(before);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "GET " + Path("files/79")), sent.end()) << ::testing::PrintToString(sent);
+  ASSERT_NE(Model(79), nullptr);
+  ASSERT_NE(Model(79)->GetFiles().GetCurrent(), nullptr);
+  EXPECT_TRUE(fs::is_regular_file(Model(79)->GetFiles().GetCurrent()->GetFilePath()));
+  EXPECT_FALSE(Model(79)->GetLockedByMe()) << "a source is only read";
+  ASSERT_EQ(FEnv.Set().GetFarms().GetCount(), 1);
+  EXPECT_EQ(FEnv.Set().GetCurrent(), &farm);
+  EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetCount(), blocks + 1);
+  EXPECT_EQ(farm.GetPlan()->GetPastoralBlocks().GetBlock(blocks)->GetName(), "River Flats 2");
+  EXPECT_FALSE(farm.GetSaved());
   EXPECT_TRUE(FErrors.Shown.empty());
   EXPECT_TRUE(FPrompt.Shown().empty());
 }

@@ -2863,7 +2863,7 @@ TEST_F(MainWindowTest, TheLocalItemImportIsADiagnosticEntryThatRunsTheImport) {
   Select(&farm);
   window.mnuToolsClick();
   EXPECT_FALSE(window.Action("itmImportLocal")->isVisible()) << "only with the Diagnostic feature";
-  EXPECT_FALSE(window.Action("itmImport")->isEnabled()) << "the cloud source waits for the cloud dialog";
+  EXPECT_TRUE(window.Action("itmImport")->isEnabled()) << "the cloud source, with a farm open";
 
   Set().GetFeatures().Diagnostic().SetActive(true);
   window.RefreshControls();
@@ -2872,7 +2872,7 @@ TEST_F(MainWindowTest, TheLocalItemImportIsADiagnosticEntryThatRunsTheImport) {
   EXPECT_TRUE(entry->isVisible());
   EXPECT_TRUE(entry->isEnabled());
   EXPECT_EQ(entry->text().toStdString(), "Import from Tovrel File (local)");
-  EXPECT_FALSE(window.Action("itmImport")->isEnabled());
+  EXPECT_TRUE(window.Action("itmImport")->isEnabled());
 
   const int blocks = farm.GetPlan()->GetPastoralBlocks().GetCount();
   clock.AdvanceSeconds(5);
@@ -2895,6 +2895,38 @@ TEST_F(MainWindowTest, TheLocalItemImportIsADiagnosticEntryThatRunsTheImport) {
 }
 
 }  // namespace
+
+// "Import from Tovrel file..." takes its source from the cloud dialog, after counting the activity of a farm linked
+// to a model; it is enabled only while the current farm can take the items.
+TEST_F(MainWindowTest, TheCloudItemImportAsksTheCloudDialogOnlyForAFarmThatCanTakeTheItems) {
+  TFakeFarmCloudLink cloud;
+  cloud.HasModel = true;
+  TFakeDialogRunner runner;
+  TfrmTovrelSBMain& window = Window();
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmImport")->isEnabled()) << "no farm open";
+  EXPECT_TRUE(TfrmTovrelSBMain::LandedCommands().contains("itmImport"));
+
+  TFarm& farm = navigator_farm::AddFarm(Set(), "Hill");
+  Select(&farm);
+  window.mnuToolsClick();
+  QAction* entry = window.Action("itmImport");
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+  const std::vector<uint8_t> before = TaggedStream(farm);
+  entry->trigger();  // the cloud dialog cancelled
+  EXPECT_EQ(cloud.Calls, std::vector<std::string>{"SelectModel"});
+  EXPECT_EQ(cloud.Activities, std::vector<int32_t>{122});
+  EXPECT_TRUE(FDialogs.Asked().empty()) << "no local file asked for";
+  EXPECT_TRUE(runner.Shown().empty());
+  EXPECT_EQ(TaggedStream(farm), before);
+
+  farm.SetReadOnly(true);
+  window.RefreshControls();
+  window.mnuToolsClick();
+  EXPECT_FALSE(window.Action("itmImport")->isEnabled()) << "a read-only farm";
+  farm.SetReadOnly(false);
+}
 
 TEST_F(MainWindowTest, ACashmanagerImportRunsThroughTheWizardIsSavedAndIsUndoneInOneStep) {
   TFakeClock clock(EncodeDate(2026, 3, 15) + 0.5);

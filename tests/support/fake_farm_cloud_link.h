@@ -13,7 +13,7 @@
 // price updates are counted; logged activity codes are recorded in order. (Monitoring and the cloud flag are the
 // farm's stored link's.) The file commands' calls are recorded in Calls as "<call>[ <argument>]" and answered from
 // the fields below them; a reopen that answers Opened or ReadFailed adds a farm named "Model <id>" to the set, as the
-// cloud layer does.
+// cloud layer does; the select mode answers Selection.
 class TFakeFarmCloudLink : public TFarmCloudLink {
 public:
   TFakeFarmCloudLink() { SetFarmCloudLink(this); }
@@ -39,8 +39,13 @@ public:
                     (AShowDialog ? "1" : "0"));
   }
   bool ShowDialog(TCloudDialogMode AMode, TFarmData&, TFarm*) override {
-    static const char* const kModes[] = {"welcome", "open", "add", "save"};
+    static const char* const kModes[] = {"welcome", "open", "add", "save", "select"};
     Calls.push_back(std::string("ShowDialog ") + kModes[AMode]);
+    return DialogOK;
+  }
+  bool SelectModel(TCloudSelection& ASelection) override {
+    Calls.emplace_back("SelectModel");
+    if (DialogOK) ASelection = Selection;
     return DialogOK;
   }
   void UpdateFarmFromDataLinker(TFarm&) override { Calls.emplace_back("UpdateFarmFromDataLinker"); }
@@ -71,6 +76,7 @@ public:
   std::vector<int32_t> Activities;
   std::vector<std::string> Calls;
   bool DialogOK = false;
+  TCloudSelection Selection;  // SelectModel's choice while DialogOK is set
   bool CacheOK = true;
   TCloudReopen Reopen = TCloudReopen::NotFound;
   std::string CacheDir;

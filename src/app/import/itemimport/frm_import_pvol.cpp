@@ -14,12 +14,16 @@
 #include "app/import/itemimport/frm_import_choose_scenario.h"
 #include "app/import/itemimport/item_import_images.h"
 #include "import/itemimport/item_import.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/cursor/busy_cursor.h"
 #include "platform/dialog/file_dialogs.h"
 
 namespace {
+
+// The words a cloud cache file stores before its farm.
+constexpr int32_t kImportPvolCloudPadding = 1;
 
 QPixmap ItemImportPixmap(const TBitmap& ABitmap) {
   QPixmap picture = QPixmap::fromImage(ToQImage(ABitmap));
@@ -94,8 +98,13 @@ TfrmImportPvol::TfrmImportPvol(TFarmData& AFarms, QWidget* AParent)
 TfrmImportPvol::~TfrmImportPvol() = default;
 
 void TfrmImportPvol::Execute() {
-  // The cloud's files wait for the cloud file dialog.
-  if (!FLocalFile) return;
+  if (!FLocalFile && GetFarmCloudLink()) {
+    // The cloud dialog chooses the model (synchronised and downloaded as needed); its current file is in the cache.
+    TCloudSelection selection;
+    if (!FarmCloudSelectModel(selection)) return;
+    ExecuteFile(selection.FilePath, kImportPvolCloudPadding);
+    return;
+  }
   TFileDialogOptions options;
   options.Title = "Import From:";
   options.Filter = "Tovrel Files|*.pvl;*.tvx";

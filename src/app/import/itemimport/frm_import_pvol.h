@@ -18,9 +18,10 @@ class TItemImport;
 // lists its items (several can be chosen; a caption edited renames the item in the source), and imports the chosen
 // ones when the form closes with OK. The source farm lives and dies with the form.
 //
-// The source comes from the local disk (LocalFile); the cloud's files need the cloud file dialog, which this program
-// does not have yet, so without LocalFile Execute does nothing. ExecuteFile runs the rest for a path already chosen,
-// with the padding words a cloud cache stores before a farm.
+// The source comes from the local disk (LocalFile) or else from the cloud: the cloud file dialog in its select mode
+// chooses a model, whose current file is read from the cache (one padding word before the farm). A program without a
+// cloud layer chooses a local file instead, as its file commands do. ExecuteFile runs the rest for a path already
+// chosen, with the padding words a cloud cache stores before a farm.
 class TfrmImportPvol : public TModalForm {
 public:
   static constexpr const char* kNote = "Shift-click or Ctrl-click to select more than one item.";
@@ -32,8 +33,9 @@ public:
   void SetLocalFile(bool AValue) { FLocalFile = AValue; }
   const std::string& GetFileName() const { return FFileName; }
 
-  // Chooses the source ("Import From:", the last import's folder first), then ExecuteFile. A source that cannot be
-  // read raises its TReadError, with nothing imported.
+  // Chooses the source (locally "Import From:", the last import's folder first; else the cloud dialog), then
+  // ExecuteFile; a choice cancelled loads and shows nothing. A source that cannot be read raises its TReadError, with
+  // nothing imported.
   void Execute();
   void ExecuteFile(const std::string& AFileName, int32_t APadding);
 

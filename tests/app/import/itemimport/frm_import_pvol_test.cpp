@@ -18,6 +18,7 @@
 #include "common/persist/read_error.h"
 #include "import/itemimport/item_import.h"
 #include "model/core/farm.h"
+#include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
@@ -26,6 +27,7 @@
 #include "support/fake_busy_cursor.h"
 #include "support/fake_clock.h"
 #include "support/fake_dialog_runner.h"
+#include "support/fake_farm_cloud_link.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
@@ -237,12 +239,73 @@ TEST_F(ImportPvolDialog, ASourceThatCannotBeReadRaisesWithNothingShown) {
   EXPECT_EQ(Env.UndoLog().GetCount(), 0);
 }
 
-TEST_F(ImportPvolDialog, TheCloudSourceWaitsForTheCloudDialog) {
+// The cloud source: the cloud dialog's choice names the model's cache file, which stores a padding word before the
+// farm; its items are listed and the chosen ones imported, no local file asked for.
+TEST_F(ImportPvolDialog, TheCloudSourceReadsTheChosenModelsCacheFile) {
+  const fs::path cache = fs::path(Env.Root()) / "cache" / "Hill";
+  fs::create_directories(cache);
+  const std::string cached = (cache / "5601.tvx").string();
+  {
+    TFarmData set(nullptr);
+    TFarm& source = set.AddFarm();
+    hill_farm::Build(source, "Source Farm");
+    source.SaveToFileWithPadding(cached, 1);
+  }
+  TFakeFarmCloudLink link;
+  link.DialogOK = true;
+  link.Selection = {"Hill | Plan B", cached, "Hill"};
+  Dialogs.OnShow("TfrmImportPvol", [&] {
+    TfrmImportPvol* form = ShownForm<TfrmImportPvol>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Select Items to Import:  (Source Farm)");
+    ASSERT_GT(form->ListView1->count(), 0);
+    EXPECT_EQ(form->ListView1->item(0)->text().toStdString(), "River Flats");
+    form->ListView1->item(1)->setSelected(true);
+  });
+  Dialogs.Answer("TfrmImportPvol", TModalResult::mrOK);
   TfrmImportPvol form(Env.Set());
-  EXPECT_FALSE(form.GetLocalFile());
+  EXPECT_FALSE(form.GetLocalFile()) << "the cloud source unless the caller says otherwise";
   form.Execute();
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"SelectModel"});
+  EXPECT_TRUE(Files.Asked().empty());
+  EXPECT_EQ(Dialogs.Shown(), std::vector<std::string>{"TfrmImportPvol"});
+  EXPECT_EQ(form.GetFileName(), cached);
+  EXPECT_EQ(Blocks(), 3);
+  EXPECT_EQ(Current->GetPlan()->GetPastoralBlocks().GetBlock(2)->GetName(), "Back Hill 2");
+  EXPECT_EQ(Env.UndoLog().GetCount(), 1);
+  EXPECT_EQ(TItemImport::GetLastFolder(), cache.string());
+}
+
+// The cloud dialog cancelled: nothing is read, shown or imported, and the next local choice starts where it did.
+TEST_F(ImportPvolDialog, ACancelledCloudChoiceLeavesEverythingAsItWas) {
+  const std::vector<uint8_t> before = TaggedStream(*Current);
+  TItemImport::SetLastFolder(fs::path(Source).parent_path().string());
+  TFakeFarmCloudLink link;
+  link.DialogOK = false;
+  link.Selection = {"Hill | Plan B", Source, "Hill"};
+  TfrmImportPvol form(Env.Set());
+  form.Execute();
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"SelectModel"});
   EXPECT_TRUE(Files.Asked().empty());
   EXPECT_TRUE(Dialogs.Shown().empty());
+  EXPECT_EQ(form.GetImport(), nullptr);
+  EXPECT_EQ(form.GetFileName(), "");
+  EXPECT_EQ(TaggedStream(*Current), before);
+  EXPECT_EQ(Env.UndoLog().GetCount(), 0);
+  EXPECT_EQ(TItemImport::GetLastFolder(), fs::path(Source).parent_path().string());
+}
+
+// A program without a cloud layer has no cloud dialog: the cloud source is a local file, as its file commands are.
+TEST_F(ImportPvolDialog, WithoutACloudLayerTheCloudSourceIsALocalFile) {
+  ASSERT_EQ(GetFarmCloudLink(), nullptr);
+  Files.AnswerOpen({Source});
+  Dialogs.Answer("TfrmImportPvol", TModalResult::mrCancel);
+  TfrmImportPvol form(Env.Set());
+  form.Execute();
+  ASSERT_EQ(Files.Asked().size(), 1U);
+  EXPECT_EQ(Files.Asked()[0].Title, "Import From:");
+  EXPECT_EQ(Dialogs.Shown(), std::vector<std::string>{"TfrmImportPvol"});
+  EXPECT_EQ(form.GetFileName(), Source);
 }
 
 }  // namespace frm_import_pvol_test
