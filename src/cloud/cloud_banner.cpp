@@ -47,6 +47,8 @@ bool BannerGet(TCloudConnect& AConnect, const std::string& AURL, const std::stri
   }
   AConnect.URLExt.clear();
   AConnect.URLKey.clear();
+  // The banner fails quietly (the connection has logged why): no error is left for a later report to show.
+  if (!ok) AConnect.ErrMessage.clear();
   return ok;
 }
 

@@ -121,6 +121,7 @@ TEST_F(CloudBannerWire, AFailureStopsTheBannerForTheRunOnly) {
   EXPECT_TRUE(FBanner.Offline());
   EXPECT_TRUE(FDialog.Shown.empty());
   EXPECT_FALSE(FConnect.Offline());
+  EXPECT_EQ(FConnect.ErrMessage, "") << "nothing left for the start-up's error report";
   FBanner.UpdateIfNeeded();
   EXPECT_EQ(FServer.Records().size(), 1u);
 }

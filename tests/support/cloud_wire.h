@@ -13,6 +13,10 @@
 inline void ConnectToLocalServer(TCloudConnect& AConnect, const TLocalHttpsServer& AServer,
                                  TCloudConnect::TLogLine ALog = [](const std::string&) {}) {
   GetPersist().SetAsString("CloudHost", AServer.HostAndPort());
+  // The news banner, which the cloud dialog asks for whenever it opens online, answers from a closed local port
+  // unless a test points it elsewhere: no test reaches the maker's banner service.
+  GetPersist().SetAsString("BannerProdURL", "https://127.0.0.1:9");
+  GetPersist().SetAsString("BannerTestURL", "https://127.0.0.1:9");
   AConnect.SetUserID(42);
   AConnect.Token = "abc";
   AConnect.HTTP().State().TrustedCertificates = AServer.CertificateFile();

@@ -60,6 +60,9 @@ protected:
     SetPanelRegistry(&FPanels);
     SetFormRegistry(&FForms);
     GetPersist().SetAsString("CloudHost", FServer.HostAndPort());
+    // The news banner's service is the local server too: the cloud dialog asks it whenever it opens online.
+    GetPersist().SetAsString("BannerProdURL", "https://" + FServer.HostAndPort() + "/banner");
+    GetPersist().SetAsString("BannerTestURL", "https://" + FServer.HostAndPort() + "/banner");
     Connect().HTTP().State().TrustedCertificates = FServer.CertificateFile();
     Connect().SetLog([this](const std::string& ALine) { FLog.push_back(ALine); });
   }
@@ -275,7 +278,8 @@ TEST_F(CloudLayerTest, TheDatabaseAndTheTrainingSwitchShapeTheSession) {
   // Only the first online start's Welcome dialog followed a listing (an empty one, so the user is asked too); the
   // later ones came within the synchronisation's interval.
   std::vector<std::string> requests;
-  for (const auto& r : FServer.Records()) requests.push_back(r.Method + " " + r.Target);
+  for (const auto& r : FServer.Records())
+    if (r.Target.starts_with("/cloud/")) requests.push_back(r.Method + " " + r.Target);
   const std::vector<std::string> expected = {"GET /cloud/production/api/farms/for-user/is-dairy/0?IncludeInActive=true",
                                              "GET /cloud/production/api/users"};
   EXPECT_EQ(requests, expected);
