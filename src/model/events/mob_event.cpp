@@ -53,11 +53,41 @@ const TUnmadeChild<TImportEventID>& NewImportID() { return MadeAsNew<TImportEven
 int32_t NextEventUID() { return gNextEventUID++; }
 
 TMobSubEvent::TMobSubEvent() {
-  FHistPre.SetDiscrete(true);
-  FHistPost.SetDiscrete(true);
+  FPre.Hist.SetDiscrete(true);
+  FPost.Hist.SetDiscrete(true);
 }
 
 TMobSubEvent::~TMobSubEvent() = default;
+
+void TMobSubEvent::Record(TRecord& ARecord, const THist& AStock, float AMean, bool ACarryIntoMean) {
+  ARecord.Hist.CopyAsIs(AStock);
+  ARecord.Mean = AMean;
+  ARecord.CarryIntoMean = ACarryIntoMean;
+  ARecord.Pending = true;
+}
+
+THist& TMobSubEvent::Settled(TRecord& ARecord) {
+  if (!ARecord.Pending) return ARecord.Hist;
+  ARecord.Pending = false;
+  THist& hist = ARecord.Hist;
+  hist.TakeChangeStep();
+  // The copy keeps whole bins only: a carried remainder of more than half a bin is rounded into the mean.
+  if (ARecord.CarryIntoMean) {
+    if (hist.GetCarry() > 0.5f)
+      ARecord.Mean += 1;
+    else if (hist.GetCarry() < -0.5f)
+      ARecord.Mean -= 1;
+  }
+  hist.SetCarry(0);
+  return hist;
+}
+
+void TMobSubEvent::PostAsPre() {
+  FPost.Hist.CopyAsIs(FPre.Hist);
+  FPost.Mean = FPre.Mean;
+  FPost.CarryIntoMean = FPre.CarryIntoMean;
+  FPost.Pending = FPre.Pending;
+}
 
 TMobEvent::TMobEvent(TUndoObject* AParent)
     : TUnmadeFormOwner(AParent) {

@@ -26,7 +26,9 @@ enum TEventSource : uint8_t;
 
 // What a mob's run records about one age group at an event: the live-weight distributions before and after it (whole
 // animals) and their means (kg). Part of its event, the distributions part of it, as a run writes them for every
-// event; never stored.
+// event; never stored. A run records the stock as it stands; the change step that makes the animals whole (and the
+// rounding of the copy's carry into the mean) is taken on the first read: the runs of a cluster's passes record every
+// event again, and only the last pass's records are ever read.
 class TMobSubEvent {
 public:
   TMobSubEvent();
@@ -34,14 +36,46 @@ public:
   TMobSubEvent(const TMobSubEvent&) = delete;
   TMobSubEvent& operator=(const TMobSubEvent&) = delete;
 
-  THist& GetHistPre() const { return FHistPre; }
-  THist& GetHistPost() const { return FHistPost; }
-  float MeanPre = 0;
-  float MeanPost = 0;
+  THist& GetHistPre() const { return Settled(FPre); }
+  THist& GetHistPost() const { return Settled(FPost); }
+  float GetMeanPre() const {
+    Settled(FPre);
+    return FPre.Mean;
+  }
+  float GetMeanPost() const {
+    Settled(FPost);
+    return FPost.Mean;
+  }
+  void SetMeanPre(float AValue) {
+    Settled(FPre);
+    FPre.Mean = AValue;
+  }
+  void SetMeanPost(float AValue) {
+    Settled(FPost);
+    FPost.Mean = AValue;
+  }
+  // Records AStock (as THist::Assign copies it) with the mean AMean as the distribution before (after) the event.
+  // With ACarryIntoMean, a carry of the copy of more than half a bin either way adds (takes) 1 kg to (from) the
+  // mean; the copy's carry becomes 0 either way.
+  void RecordPre(const THist& AStock, float AMean, bool ACarryIntoMean) { Record(FPre, AStock, AMean, ACarryIntoMean); }
+  void RecordPost(const THist& AStock, float AMean, bool ACarryIntoMean) {
+    Record(FPost, AStock, AMean, ACarryIntoMean);
+  }
+  // The distribution and mean after become those before, as they stand.
+  void PostAsPre();
 
 private:
-  mutable THist FHistPre;
-  mutable THist FHistPost;
+  struct TRecord {
+    THist Hist;
+    float Mean = 0;
+    bool Pending = false;  // the change step not taken yet
+    bool CarryIntoMean = false;
+  };
+  static void Record(TRecord& ARecord, const THist& AStock, float AMean, bool ACarryIntoMean);
+  static THist& Settled(TRecord& ARecord);
+
+  mutable TRecord FPre;
+  mutable TRecord FPost;
 };
 
 // The mean weight of two groups merged into one, AHeadA head of AWeightA kg and AHeadB of AWeightB kg, weighted by
