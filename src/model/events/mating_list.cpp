@@ -155,7 +155,6 @@ void TMatingList::UpdateApparent() {
     const TMatingList* own = mob ? mob->GetMatings() : nullptr;
     if (!own || own->GetCount() == 0) return;
   }
-  FApparent.UnmarkAll();
   TMobOwnerQuery* sources[3] = {nullptr, nullptr, mob};
   if (chained) {
     // A mob that opens aged carries the matings of the mob it ages out of, and that mob those of its own.
@@ -165,15 +164,43 @@ void TMatingList::UpdateApparent() {
     sources[1] = predecessor(mob);
     sources[0] = predecessor(sources[1]);
   }
-  for (int yearsBack = 2; yearsBack >= 0; --yearsBack) {
-    TMobOwnerQuery* source = sources[2 - yearsBack];
-    TMatingList* list = source ? source->GetMatings() : nullptr;
-    if (!list) continue;
-    for (int i = 0; i < list->GetCount(); ++i)
-      FApparent.FindOrCreateAndMark(static_cast<TMating*>(list->GetItem(i)), yearsBack)->Marked = true;
+  // Every read asks again; most find the sources as the last build found them, and the list that build left stands.
+  // Its items are still handed out in order, each writing its view into its mating as the sort's reading does.
+  const auto eachSource = [&sources](auto AVisit) {
+    for (int yearsBack = 2; yearsBack >= 0; --yearsBack) {
+      TMobOwnerQuery* source = sources[2 - yearsBack];
+      TMatingList* list = source ? source->GetMatings() : nullptr;
+      if (!list) continue;
+      for (int i = 0; i < list->GetCount(); ++i) AVisit(static_cast<TMating*>(list->GetItem(i)), yearsBack);
+    }
+  };
+  if (FApparentBuilt && FApparent.Count() == static_cast<int>(FApparentFrom.size())) {
+    size_t n = 0;
+    bool same = true;
+    eachSource([&](const TMating* AMating, int AYearsBack) {
+      if (!same) return;
+      if (n >= FApparentFrom.size()) {
+        same = false;
+        return;
+      }
+      const TApparentSource& from = FApparentFrom[n++];
+      same = from.Mating == AMating && from.YearsBack == AYearsBack &&
+             from.StoredMateDate == AMating->GetStoredMateDate();
+    });
+    if (same && n == FApparentFrom.size()) {
+      for (int i = 0; i < FApparent.Count(); ++i) FApparent.GetItem(i)->GetMating();
+      return;
+    }
   }
+  FApparent.UnmarkAll();
+  FApparentFrom.clear();
+  eachSource([this](TMating* AMating, int AYearsBack) {
+    FApparent.FindOrCreateAndMark(AMating, AYearsBack)->Marked = true;
+    FApparentFrom.push_back({AMating, AYearsBack, AMating->GetStoredMateDate()});
+  });
   FApparent.DeleteUnmarked();
   FApparent.SortByDate();
+  FApparentBuilt = true;
 }
 
 TMatingYearList& TMatingList::GetApparent() {

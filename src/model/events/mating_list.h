@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "model/core/farm_list.h"
 #include "model/events/mating_year_list.h"
@@ -146,6 +147,16 @@ private:
   // Made only when asked for: a new mob, and every mob a file holds, would otherwise build a whole mating for it.
   mutable std::unique_ptr<TMating> FLongTermNotUsed;
   TMatingYearList FApparent;
+  // What the apparent matings were last built from: each source mating in the order the build takes them, seen that
+  // many years back, with its stored mate date (what the sort reads of it). A build from the same gives the same
+  // list, already in order.
+  struct TApparentSource {
+    const TMating* Mating;
+    int YearsBack;
+    double StoredMateDate;
+  };
+  std::vector<TApparentSource> FApparentFrom;
+  bool FApparentBuilt = false;
   // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
   // for it, and the search is a cross-cast per owner. Only a found mob is kept.
   mutable TMobOwnerQuery* FMob = nullptr;
