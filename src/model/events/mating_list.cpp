@@ -348,14 +348,16 @@ float TMatingList::GetLambLwtFemaleOn(int ADay) {
   return m ? m->GetLambLwtFemaleOn(ADay) : 0;
 }
 
-float TMatingList::GetFemaleLambLwg(double ADate) {
-  const auto lactating = [ADate](TMating& M) { return M.GetIsLactating(ADate); };
-  return SumOverApparentMatings(GetApparent(), lactating, [](TMating& M) { return M.LactLWGFemale(); });
-}
-
-float TMatingList::GetMaleLambLwg(double ADate) {
-  const auto lactating = [ADate](TMating& M) { return M.GetIsLactating(ADate); };
-  return SumOverApparentMatings(GetApparent(), lactating, [](TMating& M) { return M.LactLWGMale(); });
+TMatingList::TLambLwgs TMatingList::GetLambLwgs(double ADate) {
+  TLambLwgs gains;
+  TMatingYearList& apparent = GetApparent();
+  for (int i = 0; i < apparent.Count(); ++i) {
+    TMating* m = apparent.GetItem(i)->GetMating();
+    if (!m->GetIsLactating(ADate)) continue;
+    gains.Male += m->LactLWGMale();
+    gains.Female += m->LactLWGFemale();
+  }
+  return gains;
 }
 
 float TMatingList::GetConceptusWt(double ADate) {

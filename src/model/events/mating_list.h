@@ -75,8 +75,13 @@ public:
   float GetLambLwtOn(int ADay);
   float GetLambLwtMaleOn(int ADay);
   float GetLambLwtFemaleOn(int ADay);
-  float GetFemaleLambLwg(double ADate);
-  float GetMaleLambLwg(double ADate);
+  // The daily gains of the male and female young at foot on ADate: those of the lactating matings summed, each sex
+  // in mating order.
+  struct TLambLwgs {
+    float Male = 0;
+    float Female = 0;
+  };
+  TLambLwgs GetLambLwgs(double ADate);
   float GetConceptusWt(double ADate);
   TMating* GetLactatingOn(double ADate);
   int GetLactationDay(double ADate);
