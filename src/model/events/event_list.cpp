@@ -207,6 +207,7 @@ void TEventList::SortEvents(std::vector<TMobEvent*>& AEvents) {
 }
 
 void TEventList::RefreshSets() {
+  FSetsKnown = false;
   TouchEventData();
   FMonthsByCode->ClearContents();
   FAll->Clear();
@@ -665,6 +666,7 @@ void TEventList::Extend(int AMonths) {
 }
 
 void TEventList::ReleaseReferences() {
+  FSetsKnown = false;
   FCurrentEvent = nullptr;
   FMonthsByCode->ClearContents();
   FAll->Clear();
