@@ -1,6 +1,7 @@
 #include "model/events/mob_event.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/day_number.h"
 #include "common/month_code.h"
@@ -53,11 +54,37 @@ const TUnmadeChild<TImportEventID>& NewImportID() { return MadeAsNew<TImportEven
 int32_t NextEventUID() { return gNextEventUID++; }
 
 TMobSubEvent::TMobSubEvent() {
-  FPre.Hist.SetDiscrete(true);
-  FPost.Hist.SetDiscrete(true);
+  FRecords[0].Hist.SetDiscrete(true);
+  FRecords[1].Hist.SetDiscrete(true);
 }
 
 TMobSubEvent::~TMobSubEvent() = default;
+
+void TMobSubEvent::RecordPre(const THist& AStock, float AMean, bool ACarryIntoMean) {
+  if (FPostIsPre) {
+    std::swap(FPre, FPost);
+    FPostIsPre = false;
+  }
+  Record(Pre(), AStock, AMean, ACarryIntoMean);
+}
+
+void TMobSubEvent::RecordPost(const THist& AStock, float AMean, bool ACarryIntoMean) {
+  FPostIsPre = false;
+  Record(FRecords[FPost], AStock, AMean, ACarryIntoMean);
+}
+
+TMobSubEvent::TRecord& TMobSubEvent::Post() const {
+  TRecord& post = FRecords[FPost];
+  if (FPostIsPre) {
+    const TRecord& pre = Pre();
+    post.Hist.CopyAsIs(pre.Hist);
+    post.Mean = pre.Mean;
+    post.CarryIntoMean = pre.CarryIntoMean;
+    post.Pending = pre.Pending;
+    FPostIsPre = false;
+  }
+  return post;
+}
 
 void TMobSubEvent::Record(TRecord& ARecord, const THist& AStock, float AMean, bool ACarryIntoMean) {
   ARecord.Hist.CopyAsIs(AStock);
@@ -82,12 +109,6 @@ THist& TMobSubEvent::Settled(TRecord& ARecord) {
   return hist;
 }
 
-void TMobSubEvent::PostAsPre() {
-  FPost.Hist.CopyAsIs(FPre.Hist);
-  FPost.Mean = FPre.Mean;
-  FPost.CarryIntoMean = FPre.CarryIntoMean;
-  FPost.Pending = FPre.Pending;
-}
 
 TMobEvent::TMobEvent(TUndoObject* AParent)
     : TUnmadeFormOwner(AParent) {

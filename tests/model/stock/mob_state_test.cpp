@@ -185,6 +185,22 @@ TEST_F(MobState, EventCopiesReadLaterGiveTheStockAsItWasSaved) {
   EXPECT_EQ(event.GetLamb().GetHistPre().GetCount(), expectedYoung.GetCount());
   EXPECT_EQ(event.GetLamb().GetHistPost().GetCount(), expectedYoung.GetCount());
   EXPECT_GT(event.GetLamb().GetHistPre().GetCount(), 0);
+
+  // An after that is the before keeps that before when a new before is recorded, read or not in between.
+  TPurchase& again = Purchase(0, 0, 0);
+  for (const bool readBetween : {false, true}) {
+    SCOPED_TRACE(readBetween);
+    main.SetLiveWt(42.77f);
+    State.SavePreEventData(again);
+    State.SaveUnchangedPostEventData(again);
+    const float before = again.GetMain().GetMeanPre();
+    if (readBetween) EXPECT_EQ(again.GetMain().GetMeanPost(), before);
+    main.SetLiveWt(60);
+    State.SavePreEventData(again);
+    EXPECT_EQ(again.GetMain().GetMeanPost(), before);
+    EXPECT_NE(again.GetMain().GetMeanPre(), before);
+    EXPECT_EQ(again.GetMain().GetHistPost().GetCount(), expected.GetCount());
+  }
 }
 
 TEST_F(MobState, ClearKeepsTheHeadHoused) {
