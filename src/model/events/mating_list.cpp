@@ -188,7 +188,7 @@ void TMatingList::UpdateApparent() {
              from.StoredMateDate == AMating->GetStoredMateDate();
     });
     if (same && n == FApparentFrom.size()) {
-      for (int i = 0; i < FApparent.Count(); ++i) FApparent.GetItem(i)->GetMating();
+      for (const auto& [mating, yearsBack] : FApparentViews) mating->YearsBack = yearsBack;
       return;
     }
   }
@@ -200,6 +200,11 @@ void TMatingList::UpdateApparent() {
   });
   FApparent.DeleteUnmarked();
   FApparent.SortByDate();
+  FApparentViews.clear();
+  for (int i = 0; i < FApparent.Count(); ++i) {
+    const TMatingYear* item = FApparent.GetItem(i);
+    if (item->GetRawMating()) FApparentViews.emplace_back(item->GetRawMating(), item->YearsBack);
+  }
   FApparentBuilt = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/core/farm_list.h"
@@ -161,6 +162,8 @@ private:
     double StoredMateDate;
   };
   std::vector<TApparentSource> FApparentFrom;
+  // The built list's matings and their views in list order: what handing out each item writes into its mating.
+  std::vector<std::pair<TMating*, int>> FApparentViews;
   bool FApparentBuilt = false;
   // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
   // for it, and the search is a cross-cast per owner. Only a found mob is kept.

@@ -230,6 +230,7 @@ void TMatingList::Extend(int AMonths) {
   }
   FApparent.Clear();
   FApparentFrom.clear();
+  FApparentViews.clear();
   FApparentBuilt = false;
   tmpMaleMob = nullptr;
   tmpFemaleMob = nullptr;
