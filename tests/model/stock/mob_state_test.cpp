@@ -194,7 +194,9 @@ TEST_F(MobState, EventCopiesReadLaterGiveTheStockAsItWasSaved) {
     State.SavePreEventData(again);
     State.SaveUnchangedPostEventData(again);
     const float before = again.GetMain().GetMeanPre();
-    if (readBetween) EXPECT_EQ(again.GetMain().GetMeanPost(), before);
+    if (readBetween) {
+      EXPECT_EQ(again.GetMain().GetMeanPost(), before);
+    }
     main.SetLiveWt(60);
     State.SavePreEventData(again);
     EXPECT_EQ(again.GetMain().GetMeanPost(), before);
