@@ -1,6 +1,7 @@
 #include "common/series/daily_single.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/day_number.h"
@@ -38,6 +39,28 @@ bool TDailySingleItem::Equals(const TDailyItem& AOther) const {
 TDailySingle::TDailySingle(TUndoObject* AParent) : TUndoDaily(AParent, TDailySingleItem::ClassInfo()) {}
 
 TDailySingle::~TDailySingle() = default;
+
+bool TDailySingle::AddBetweenByItems(int32_t ADay1, int32_t ADay2, float AStep) {
+  if (std::isnan(AStep)) return false;
+  const int count = GetCount();
+  for (int i = 0; i < count; ++i) {
+    const TDailySingleItem* item = GetItem(i);
+    if (std::isnan(item->GetValue()) || (i > 0 && item->GetDate() <= GetItem(i - 1)->GetDate())) return false;
+  }
+  // A day that carries no item holds the value of the day before, before the step and after it: only the first day
+  // and the days of the items need setting, each to its own value and the step, as day by day. Each is set before
+  // the next is read, and setting one changes the days up to the next item only.
+  const int64_t after = static_cast<int64_t>(ADay2) + 1;
+  const float kept = ValueAt<TDailySingleItem, float>(after);
+  for (int64_t d = ADay1; d <= ADay2;) {
+    SetOneDay<TDailySingleItem, float>(d, ValueAt<TDailySingleItem, float>(d) + AStep);
+    const int next = GetIndexOnOrBefore(ClampDay(d), 0, GetCount() - 1) + 1;
+    if (next >= GetCount()) break;
+    d = std::max<int64_t>(GetItem(next)->GetDate(), d + 1);
+  }
+  SetOneDay<TDailySingleItem, float>(after, kept);
+  return true;
+}
 
 void TDailySingle::CopyStepsFrom(const TDailySingle& ASource) {
   TUndoList& list = GetList();
@@ -190,6 +213,7 @@ void TDailySingle::ApplyDeltaBetween(int32_t ADay1, int32_t ADay2, float ADelta)
 
 void TDailySingle::AddBetween(int32_t ADay1, int32_t ADay2, float AStep) {
   if (ADay1 > ADay2) return;
+  if (AddBetweenByItems(ADay1, ADay2, AStep)) return;
   TDailySingle copy(nullptr);
   copy.Assign(*this);
   for (int64_t d = ADay1; d <= ADay2; ++d)

@@ -78,6 +78,9 @@ protected:
 
 private:
   float SumBetween(int32_t ADay1, int32_t ADay2) const;
+  // AddBetween over the items instead of the days, for a series in strict date order holding no NaN and a step
+  // that is not NaN; false, with nothing changed, for any other.
+  bool AddBetweenByItems(int32_t ADay1, int32_t ADay2, float AStep);
   // The cache cell of a month part; a code CodeToDays refuses raises what it raises, before any cell is made.
   TDailySingleCacheItem& CachedMonth(int32_t ACode, int APart);
 

@@ -123,9 +123,11 @@ bool TAcquire::GetAny() const { return FAdult.GetNumber() > 0; }
 
 void TAcquire::SetEventDate(double AValue) {
   TMobEvent::SetEventDate(AValue);
+  // A state already missing stays so whatever the matings say: they are asked only about one that is not.
+  if (FPreg.GetMissing() && FLact.GetMissing()) return;
   if (const TMobOwnerQuery* mob = GetMob()) {
-    if (!mob->GetIsPregnant(AValue)) FPreg.SetMissing(true);
-    if (!mob->GetIsLactating(AValue)) FLact.SetMissing(true);
+    if (!FPreg.GetMissing() && !mob->GetIsPregnant(AValue)) FPreg.SetMissing(true);
+    if (!FLact.GetMissing() && !mob->GetIsLactating(AValue)) FLact.SetMissing(true);
   }
 }
 

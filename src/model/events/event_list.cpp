@@ -194,19 +194,33 @@ void TEventList::SortEvents(std::vector<TMobEvent*>& AEvents) {
     int32_t UID;
     TMobEvent* Event;
   };
-  std::vector<TKey> keys;
-  keys.reserve(AEvents.size());
-  for (TMobEvent* e : AEvents) keys.push_back({e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID(), e});
+  const auto keyOf = [](TMobEvent* e) -> TKey {
+    return {e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID(), e};
+  };
   const auto before = [](const TKey& a, const TKey& b) {
     return std::tie(a.Date, a.SortIndex, a.SortOrder, a.UID) < std::tie(b.Date, b.SortIndex, b.SortOrder, b.UID);
   };
-  // A month's events are mostly in order already (the sets are filled in order): those stay as they are.
-  if (std::is_sorted(keys.begin(), keys.end(), before)) return;
+  // A month's events are mostly in order already (the sets are filled in order): those stay as they are, found so
+  // with each event's keys read once and nothing stored.
+  {
+    bool sorted = true;
+    TKey previous{};
+    for (size_t i = 0; i < AEvents.size() && sorted; ++i) {
+      const TKey key = keyOf(AEvents[i]);
+      sorted = i == 0 || !before(key, previous);
+      previous = key;
+    }
+    if (sorted) return;
+  }
+  std::vector<TKey> keys;
+  keys.reserve(AEvents.size());
+  for (TMobEvent* e : AEvents) keys.push_back(keyOf(e));
   std::stable_sort(keys.begin(), keys.end(), before);
   for (size_t i = 0; i < keys.size(); ++i) AEvents[i] = keys[i].Event;
 }
 
 void TEventList::RefreshSets() {
+  FSetsKnown = false;
   TouchEventData();
   FMonthsByCode->ClearContents();
   FAll->Clear();
@@ -665,6 +679,7 @@ void TEventList::Extend(int AMonths) {
 }
 
 void TEventList::ReleaseReferences() {
+  FSetsKnown = false;
   FCurrentEvent = nullptr;
   FMonthsByCode->ClearContents();
   FAll->Clear();

@@ -203,6 +203,16 @@ private:
     bool operator==(const TSetKey&) const = default;
   };
   std::vector<TSetKey> SetKeys() const;
+  // What the sets depend on besides the events: the run's and the display's dates.
+  struct TSetDates {
+    double RunStart = 0, RunEnd = 0, DisplayStart = 0, DisplayEnd = 0;
+    bool operator==(const TSetDates&) const = default;
+  };
+  TSetDates SetDates() const;
+  // Whether the sets are those a refresh of events with AKeys would build: the last update left them built from
+  // such events under the same dates, and nothing has refreshed or emptied them since. A dairy mating, which is
+  // shown by whether it lies in the future, always takes a refresh.
+  bool SetsStandFor(const std::vector<TSetKey>& AKeys) const;
   // Removes the events still marked at the end of an update.
   void DeleteMarked();
   // Removes the events that the list still holds, one by one.
@@ -228,6 +238,11 @@ private:
   std::unique_ptr<TEventSet> FAll;
   std::unique_ptr<TEventSet> FDisplay;
   std::unique_ptr<TEventSet> FDisplaySoFar;
+  // The events and dates the last update of the generated events left the sets built from; cleared by any other
+  // refresh or emptying of the sets.
+  std::vector<TSetKey> FSetsBuiltFrom;
+  TSetDates FSetsBuiltUnder;
+  bool FSetsKnown = false;
   // One month's generated UIDs: the openings', then the closings', by part.
   struct TMonthUIDs {
     int Code = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class TEventList;
 class TMobEvent;
@@ -27,6 +28,9 @@ private:
   void Index(int AFrom);
 
   const TEventList& FList;
-  std::unordered_map<int32_t, int> FPositions;
+  // (UID, position) of the events indexed afresh, in order of UID and then position; the events taken in later
+  // follow in list order, from position FSorted.
+  std::vector<std::pair<int32_t, int>> FPositions;
+  int FSorted = 0;
   int FIndexed = 0;
 };

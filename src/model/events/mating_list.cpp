@@ -155,7 +155,6 @@ void TMatingList::UpdateApparent() {
     const TMatingList* own = mob ? mob->GetMatings() : nullptr;
     if (!own || own->GetCount() == 0) return;
   }
-  FApparent.UnmarkAll();
   TMobOwnerQuery* sources[3] = {nullptr, nullptr, mob};
   if (chained) {
     // A mob that opens aged carries the matings of the mob it ages out of, and that mob those of its own.
@@ -165,15 +164,48 @@ void TMatingList::UpdateApparent() {
     sources[1] = predecessor(mob);
     sources[0] = predecessor(sources[1]);
   }
-  for (int yearsBack = 2; yearsBack >= 0; --yearsBack) {
-    TMobOwnerQuery* source = sources[2 - yearsBack];
-    TMatingList* list = source ? source->GetMatings() : nullptr;
-    if (!list) continue;
-    for (int i = 0; i < list->GetCount(); ++i)
-      FApparent.FindOrCreateAndMark(static_cast<TMating*>(list->GetItem(i)), yearsBack)->Marked = true;
+  // Every read asks again; most find the sources as the last build found them, and the list that build left stands.
+  // Its items are still handed out in order, each writing its view into its mating as the sort's reading does.
+  const auto eachSource = [&sources](auto AVisit) {
+    for (int yearsBack = 2; yearsBack >= 0; --yearsBack) {
+      TMobOwnerQuery* source = sources[2 - yearsBack];
+      TMatingList* list = source ? source->GetMatings() : nullptr;
+      if (!list) continue;
+      for (int i = 0; i < list->GetCount(); ++i) AVisit(static_cast<TMating*>(list->GetItem(i)), yearsBack);
+    }
+  };
+  if (FApparentBuilt && FApparent.Count() == static_cast<int>(FApparentFrom.size())) {
+    size_t n = 0;
+    bool same = true;
+    eachSource([&](const TMating* AMating, int AYearsBack) {
+      if (!same) return;
+      if (n >= FApparentFrom.size()) {
+        same = false;
+        return;
+      }
+      const TApparentSource& from = FApparentFrom[n++];
+      same = from.Mating == AMating && from.YearsBack == AYearsBack &&
+             from.StoredMateDate == AMating->GetStoredMateDate();
+    });
+    if (same && n == FApparentFrom.size()) {
+      for (const auto& [mating, yearsBack] : FApparentViews) mating->YearsBack = yearsBack;
+      return;
+    }
   }
+  FApparent.UnmarkAll();
+  FApparentFrom.clear();
+  eachSource([this](TMating* AMating, int AYearsBack) {
+    FApparent.FindOrCreateAndMark(AMating, AYearsBack)->Marked = true;
+    FApparentFrom.push_back({AMating, AYearsBack, AMating->GetStoredMateDate()});
+  });
   FApparent.DeleteUnmarked();
   FApparent.SortByDate();
+  FApparentViews.clear();
+  for (int i = 0; i < FApparent.Count(); ++i) {
+    const TMatingYear* item = FApparent.GetItem(i);
+    if (item->GetRawMating()) FApparentViews.emplace_back(item->GetRawMating(), item->YearsBack);
+  }
+  FApparentBuilt = true;
 }
 
 TMatingYearList& TMatingList::GetApparent() {
@@ -321,14 +353,16 @@ float TMatingList::GetLambLwtFemaleOn(int ADay) {
   return m ? m->GetLambLwtFemaleOn(ADay) : 0;
 }
 
-float TMatingList::GetFemaleLambLwg(double ADate) {
-  const auto lactating = [ADate](TMating& M) { return M.GetIsLactating(ADate); };
-  return SumOverApparentMatings(GetApparent(), lactating, [](TMating& M) { return M.LactLWGFemale(); });
-}
-
-float TMatingList::GetMaleLambLwg(double ADate) {
-  const auto lactating = [ADate](TMating& M) { return M.GetIsLactating(ADate); };
-  return SumOverApparentMatings(GetApparent(), lactating, [](TMating& M) { return M.LactLWGMale(); });
+TMatingList::TLambLwgs TMatingList::GetLambLwgs(double ADate) {
+  TLambLwgs gains;
+  TMatingYearList& apparent = GetApparent();
+  for (int i = 0; i < apparent.Count(); ++i) {
+    TMating* m = apparent.GetItem(i)->GetMating();
+    if (!m->GetIsLactating(ADate)) continue;
+    gains.Male += m->LactLWGMale();
+    gains.Female += m->LactLWGFemale();
+  }
+  return gains;
 }
 
 float TMatingList::GetConceptusWt(double ADate) {

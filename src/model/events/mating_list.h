@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/core/farm_list.h"
 #include "model/events/mating_year_list.h"
@@ -74,8 +76,13 @@ public:
   float GetLambLwtOn(int ADay);
   float GetLambLwtMaleOn(int ADay);
   float GetLambLwtFemaleOn(int ADay);
-  float GetFemaleLambLwg(double ADate);
-  float GetMaleLambLwg(double ADate);
+  // The daily gains of the male and female young at foot on ADate: those of the lactating matings summed, each sex
+  // in mating order.
+  struct TLambLwgs {
+    float Male = 0;
+    float Female = 0;
+  };
+  TLambLwgs GetLambLwgs(double ADate);
   float GetConceptusWt(double ADate);
   TMating* GetLactatingOn(double ADate);
   int GetLactationDay(double ADate);
@@ -146,6 +153,18 @@ private:
   // Made only when asked for: a new mob, and every mob a file holds, would otherwise build a whole mating for it.
   mutable std::unique_ptr<TMating> FLongTermNotUsed;
   TMatingYearList FApparent;
+  // What the apparent matings were last built from: each source mating in the order the build takes them, seen that
+  // many years back, with its stored mate date (what the sort reads of it). A build from the same gives the same
+  // list, already in order.
+  struct TApparentSource {
+    const TMating* Mating;
+    int YearsBack;
+    double StoredMateDate;
+  };
+  std::vector<TApparentSource> FApparentFrom;
+  // The built list's matings and their views in list order: what handing out each item writes into its mating.
+  std::vector<std::pair<TMating*, int>> FApparentViews;
+  bool FApparentBuilt = false;
   // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
   // for it, and the search is a cross-cast per owner. Only a found mob is kept.
   mutable TMobOwnerQuery* FMob = nullptr;

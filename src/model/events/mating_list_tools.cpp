@@ -229,6 +229,9 @@ void TMatingList::Extend(int AMonths) {
     }
   }
   FApparent.Clear();
+  FApparentFrom.clear();
+  FApparentViews.clear();
+  FApparentBuilt = false;
   tmpMaleMob = nullptr;
   tmpFemaleMob = nullptr;
   for (int i = 0; i < templateCount; ++i) {

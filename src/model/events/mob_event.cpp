@@ -1,6 +1,7 @@
 #include "model/events/mob_event.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/day_number.h"
 #include "common/month_code.h"
@@ -53,11 +54,61 @@ const TUnmadeChild<TImportEventID>& NewImportID() { return MadeAsNew<TImportEven
 int32_t NextEventUID() { return gNextEventUID++; }
 
 TMobSubEvent::TMobSubEvent() {
-  FHistPre.SetDiscrete(true);
-  FHistPost.SetDiscrete(true);
+  FRecords[0].Hist.SetDiscrete(true);
+  FRecords[1].Hist.SetDiscrete(true);
 }
 
 TMobSubEvent::~TMobSubEvent() = default;
+
+void TMobSubEvent::RecordPre(const THist& AStock, float AMean, bool ACarryIntoMean) {
+  if (FPostIsPre) {
+    std::swap(FPre, FPost);
+    FPostIsPre = false;
+  }
+  Record(Pre(), AStock, AMean, ACarryIntoMean);
+}
+
+void TMobSubEvent::RecordPost(const THist& AStock, float AMean, bool ACarryIntoMean) {
+  FPostIsPre = false;
+  Record(FRecords[FPost], AStock, AMean, ACarryIntoMean);
+}
+
+TMobSubEvent::TRecord& TMobSubEvent::Post() const {
+  TRecord& post = FRecords[FPost];
+  if (FPostIsPre) {
+    const TRecord& pre = Pre();
+    post.Hist.CopyAsIs(pre.Hist);
+    post.Mean = pre.Mean;
+    post.CarryIntoMean = pre.CarryIntoMean;
+    post.Pending = pre.Pending;
+    FPostIsPre = false;
+  }
+  return post;
+}
+
+void TMobSubEvent::Record(TRecord& ARecord, const THist& AStock, float AMean, bool ACarryIntoMean) {
+  ARecord.Hist.CopyAsIs(AStock);
+  ARecord.Mean = AMean;
+  ARecord.CarryIntoMean = ACarryIntoMean;
+  ARecord.Pending = true;
+}
+
+THist& TMobSubEvent::Settled(TRecord& ARecord) {
+  if (!ARecord.Pending) return ARecord.Hist;
+  ARecord.Pending = false;
+  THist& hist = ARecord.Hist;
+  hist.TakeChangeStep();
+  // The copy keeps whole bins only: a carried remainder of more than half a bin is rounded into the mean.
+  if (ARecord.CarryIntoMean) {
+    if (hist.GetCarry() > 0.5f)
+      ARecord.Mean += 1;
+    else if (hist.GetCarry() < -0.5f)
+      ARecord.Mean -= 1;
+  }
+  hist.SetCarry(0);
+  return hist;
+}
+
 
 TMobEvent::TMobEvent(TUndoObject* AParent)
     : TUnmadeFormOwner(AParent) {

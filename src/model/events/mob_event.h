@@ -26,7 +26,10 @@ enum TEventSource : uint8_t;
 
 // What a mob's run records about one age group at an event: the live-weight distributions before and after it (whole
 // animals) and their means (kg). Part of its event, the distributions part of it, as a run writes them for every
-// event; never stored.
+// event; never stored. A run records the stock as it stands; the change step that makes the animals whole (and the
+// rounding of the copy's carry into the mean) is taken on the first read: the runs of a cluster's passes record every
+// event again, and only the last pass's records are ever read. Likewise an after that is the before (an event that
+// leaves the stock as it found it) is copied from it only when read, or when the before is recorded anew.
 class TMobSubEvent {
 public:
   TMobSubEvent();
@@ -34,14 +37,56 @@ public:
   TMobSubEvent(const TMobSubEvent&) = delete;
   TMobSubEvent& operator=(const TMobSubEvent&) = delete;
 
-  THist& GetHistPre() const { return FHistPre; }
-  THist& GetHistPost() const { return FHistPost; }
-  float MeanPre = 0;
-  float MeanPost = 0;
+  // The before is handed out for writing too: an after that is the before is copied from it first.
+  THist& GetHistPre() const {
+    Post();
+    return Settled(Pre());
+  }
+  THist& GetHistPost() const { return Settled(Post()); }
+  float GetMeanPre() const {
+    Settled(Pre());
+    return Pre().Mean;
+  }
+  float GetMeanPost() const {
+    Settled(Post());
+    return Post().Mean;
+  }
+  void SetMeanPre(float AValue) {
+    Post();
+    Settled(Pre());
+    Pre().Mean = AValue;
+  }
+  void SetMeanPost(float AValue) {
+    Settled(Post());
+    Post().Mean = AValue;
+  }
+  // Records AStock (as THist::Assign copies it) with the mean AMean as the distribution before (after) the event.
+  // With ACarryIntoMean, a carry of the copy of more than half a bin either way adds (takes) 1 kg to (from) the
+  // mean; the copy's carry becomes 0 either way.
+  void RecordPre(const THist& AStock, float AMean, bool ACarryIntoMean);
+  void RecordPost(const THist& AStock, float AMean, bool ACarryIntoMean);
+  // The distribution and mean after become those before, as they stand.
+  void PostAsPre() { FPostIsPre = true; }
 
 private:
-  mutable THist FHistPre;
-  mutable THist FHistPost;
+  struct TRecord {
+    THist Hist;
+    float Mean = 0;
+    bool Pending = false;  // the change step not taken yet
+    bool CarryIntoMean = false;
+  };
+  static void Record(TRecord& ARecord, const THist& AStock, float AMean, bool ACarryIntoMean);
+  static THist& Settled(TRecord& ARecord);
+  TRecord& Pre() const { return FRecords[FPre]; }
+  // The after, copied from the before first when it is the before.
+  TRecord& Post() const;
+
+  // Two records, the before's and the after's by index: an after that is the before keeps the before's record, which
+  // a new before leaves to it by taking the other.
+  mutable TRecord FRecords[2];
+  mutable int FPre = 0;
+  mutable int FPost = 1;
+  mutable bool FPostIsPre = false;
 };
 
 // The mean weight of two groups merged into one, AHeadA head of AWeightA kg and AHeadB of AWeightB kg, weighted by

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/month_code.h"
@@ -227,8 +229,11 @@ void TEventList::UpdateSystemEvents() {
       MarkGenerated(death, false, true);
     }
   }
-  RefreshSets();
   const std::vector<TSetKey> refreshed = SetKeys();
+  if (SetsStandFor(refreshed))
+    TouchEventData();
+  else
+    RefreshSets();
   mob->UpdateMatingTallies();
   for (TMating* m : matings) {
     const double weanDate = m->GetWeanDate();
@@ -263,10 +268,27 @@ void TEventList::UpdateSystemEvents() {
   DeleteMarked();
   // The sets follow the events and their order alone (the calendar stays as it is): when the weanings changed
   // neither since the sets were refreshed above, the sets stand as they are.
-  if (SetKeys() == refreshed)
+  std::vector<TSetKey> final = SetKeys();
+  if (final == refreshed)
     TouchEventData();
   else
     RefreshSets();
+  FSetsBuiltFrom = std::move(final);
+  FSetsBuiltUnder = SetDates();
+  FSetsKnown = true;
+}
+
+TEventList::TSetDates TEventList::SetDates() const {
+  const TCalendar* cal = GetCal();
+  if (!cal) return {};
+  return {cal->GetRun().GetStartDate(), cal->GetRun().GetEndDate(), cal->GetDisplay().GetStartDate(),
+          cal->GetDisplay().GetEndDate()};
+}
+
+bool TEventList::SetsStandFor(const std::vector<TSetKey>& AKeys) const {
+  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !(AKeys == FSetsBuiltFrom)) return false;
+  return std::none_of(AKeys.begin(), AKeys.end(),
+                      [](const TSetKey& AKey) { return AKey.Event->GetEventType() == etMate2; });
 }
 
 std::vector<TEventList::TSetKey> TEventList::SetKeys() const {

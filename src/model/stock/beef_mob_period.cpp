@@ -9,12 +9,10 @@
 #include "model/stock/single_precision.h"
 
 TBeefMobPeriod::TBeefMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
-  const TGender gender = GenderOfSex(GetMob().GetMobClass().GetSex());
-  for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish}) {
-    *model = std::make_unique<TAusModelBeef>();
-    (*model)->SetGender(gender);
-  }
+  FAusGender = GenderOfSex(GetMob().GetMobClass().GetSex());
 }
+
+std::unique_ptr<TAusModel2> TBeefMobPeriod::NewAusModel() const { return std::make_unique<TAusModelBeef>(); }
 
 std::unique_ptr<TPeriod> TBeefMobPeriod::Make(TPeriodList& AList) { return std::make_unique<TBeefMobPeriod>(&AList); }
 

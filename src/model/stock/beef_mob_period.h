@@ -20,6 +20,9 @@ public:
   float GetMetabolicAge(TPeriodPos AWhen) override;
   void TouchCache() override;
 
+protected:
+  std::unique_ptr<TAusModel2> NewAusModel() const override;
+
 private:
   mutable float FTZero = -1;  // -1: stale
 };

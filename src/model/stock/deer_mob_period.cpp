@@ -12,12 +12,10 @@
 #include "model/stock/single_precision.h"
 
 TDeerMobPeriod::TDeerMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
-  const TGender gender = GenderOfSex(GetMob().GetMobClass().GetSex());
-  for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish}) {
-    *model = std::make_unique<TAusModelDeer>();
-    (*model)->SetGender(gender);
-  }
+  FAusGender = GenderOfSex(GetMob().GetMobClass().GetSex());
 }
+
+std::unique_ptr<TAusModel2> TDeerMobPeriod::NewAusModel() const { return std::make_unique<TAusModelDeer>(); }
 
 std::unique_ptr<TPeriod> TDeerMobPeriod::Make(TPeriodList& AList) { return std::make_unique<TDeerMobPeriod>(&AList); }
 

@@ -22,6 +22,9 @@ public:
   float GetPotDailyDMForMinCoverPerHead(TPeriodPos AWhen) override;
   void TouchCache() override;
 
+protected:
+  std::unique_ptr<TAusModel2> NewAusModel() const override;
+
 private:
   float PotentialIntake(TPeriodPos AWhen);
 

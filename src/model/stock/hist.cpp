@@ -198,6 +198,32 @@ void THist::AddData(const std::vector<std::pair<int32_t, float>>& AHeights) {
     return;
   }
   if (AHeights.empty()) return;
+  if (!FBins.Any()) {
+    // Into no bins the heights go in a run made once over their indices, each bin summed in the order given; the
+    // empty bins at its ends are dropped, as setting the bins one by one never stores them.
+    int32_t lo = AHeights.front().first, hi = lo;
+    for (const auto& entry : AHeights) {
+      lo = std::min(lo, entry.first);
+      hi = std::max(hi, entry.first);
+    }
+    std::vector<TBin> run(static_cast<size_t>(static_cast<int64_t>(hi) - lo + 1));
+    for (const auto& [index, height] : AHeights) {
+      float& bin = run[static_cast<size_t>(static_cast<int64_t>(index) - lo)].FHeight;
+      const float after = bin + height;
+      if (bin != after) bin = after;
+    }
+    size_t first = 0;
+    while (first < run.size() && run[first].FHeight == 0) ++first;
+    size_t last = run.size();
+    while (last > first && run[last - 1].FHeight == 0) --last;
+    if (first < last) {
+      if (last < run.size()) run.erase(run.begin() + static_cast<std::ptrdiff_t>(last), run.end());
+      if (first > 0) run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(first));
+      FBins.SetRun(static_cast<int32_t>(lo + static_cast<int64_t>(first)), std::move(run));
+    }
+    Changed();
+    return;
+  }
   for (const auto& [index, height] : AHeights) {
     const float before = FBins.GetByIndex(index);
     const float after = before + height;

@@ -96,6 +96,8 @@ public:
   // event is kept.
   void CopyAsIs(const THist& AHist);
   void AssignData(const THist& AHist);
+  // The change step alone, for a copy CopyAsIs made: CopyAsIs and then this is Assign with no change event.
+  void TakeChangeStep() { Changed(); }
   void SetNormal(float AMean, float AStDev, float ANum);
   void AddNormal(float AMean, float AStDev, float ANum);
   // Adds AHist's heights index by index (carries are not aligned) and sets the count-weighted mean of both.

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "model/stock/bin_list.h"
 #include "model/stock/livestock_species.h"
 
 class THist;
@@ -45,6 +47,24 @@ public:
   void Clear();
 
 private:
+  // The distribution's summary (count, mean, spread) as THist gives it. A run reads the adults' number and weight
+  // again and again between changes: the summary is kept with the bins, carry, bin width and centring it was taken
+  // from, and given again while the distribution holds exactly those.
+  struct TKeptSummary {
+    std::vector<TBin> Bins;
+    int32_t Start = 0;
+    float Carry = 0;
+    float UnitsPerBin = 0;
+    bool CenterBin = false;
+    bool Valid = false;
+    float Count = 0;
+    float Mean = 0;
+    float StDev = 0;
+    float CV = 0;
+  };
+  const TKeptSummary& Summary() const;
+
   std::unique_ptr<THist> FHist;
   TSpecies FSpecies;
+  mutable TKeptSummary FKept;
 };

@@ -328,10 +328,17 @@ float TMobPeriod::GetMaturity(TPeriodPos AWhen) const {
 
 // ---- Energy ----
 
+std::unique_ptr<TAusModel2> TMobPeriod::NewAusModel() const { return nullptr; }
+
 TAusModel2* TMobPeriod::GetAusModel(TPeriodPos AWhen) {
-  TAusModel2* model = AWhen == ppStart ? FAusModelStart.get() : AWhen == ppMean ? FAusModelMean.get()
-                                                                                 : FAusModelFinish.get();
-  if (!model) return nullptr;
+  std::unique_ptr<TAusModel2>& slot = AWhen == ppStart ? FAusModelStart : AWhen == ppMean ? FAusModelMean
+                                                                                          : FAusModelFinish;
+  if (!slot) {
+    slot = NewAusModel();
+    if (!slot) return nullptr;
+    slot->SetGender(static_cast<TGender>(FAusGender));
+  }
+  TAusModel2* model = slot.get();
   const float weight = BodyWtAt(AWhen);
   model->SetBodyWt(weight);
   model->SetBodyWtAverage(weight);

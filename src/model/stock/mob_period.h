@@ -305,6 +305,10 @@ protected:
   // The date of a position as the matings are asked it: StartDate, MidDate or EndDate.
   double MatingDateAt(TPeriodPos AWhen) const;
 
+  // A new energy model of the period's species, of the gender FAusGender names; none for a species without one. The
+  // models of the three positions are made on first use: most runs never ask for them.
+  virtual std::unique_ptr<TAusModel2> NewAusModel() const;
+  int FAusGender = 0;  // a TGender, worked out from the mob's class when the period is made
   std::unique_ptr<TAusModel2> FAusModelStart;
   std::unique_ptr<TAusModel2> FAusModelMean;
   std::unique_ptr<TAusModel2> FAusModelFinish;

@@ -343,8 +343,9 @@ void TMob::SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod) {
   APeriod.SetInitialNumber(adults.Number);
   APeriod.SetInitialOffspring(young.GetNumber(hsAll));
   const double start = APeriod.GetStartDate();
-  APeriod.GetOffspringMale().SetLWG(FMatings->GetMaleLambLwg(start));
-  APeriod.GetOffspringFemale().SetLWG(FMatings->GetFemaleLambLwg(start));
+  const TMatingList::TLambLwgs gains = FMatings->GetLambLwgs(start);
+  APeriod.GetOffspringMale().SetLWG(gains.Male);
+  APeriod.GetOffspringFemale().SetLWG(gains.Female);
   const int code = APeriod.GetMonthCode();
   const int sub = APeriod.GetSubCode();
   APeriod.GetSuppField().SetDailyMEPerHead(FIntake->GetSuppMEEaten(0, code, sub));

@@ -85,34 +85,23 @@ void TMobState::SavePostEventData(TMobEvent& AEvent) { SaveEventData(AEvent, tru
 void TMobState::SaveUnchangedPostEventData(TMobEvent& AEvent) {
   const TMobEventType type = AEvent.GetEventType();
   if (type == etOnceADay || type == etNewDryOff) return;
-  for (TMobSubEvent* part : {&AEvent.GetMain(), &AEvent.GetLamb()}) {
-    part->GetHistPost().CopyAsIs(part->GetHistPre());
-    part->MeanPost = part->MeanPre;
-  }
+  AEvent.GetMain().PostAsPre();
+  AEvent.GetLamb().PostAsPre();
 }
 
 void TMobState::SaveEventData(TMobEvent& AEvent, bool APost) {
   const TMobEventType type = AEvent.GetEventType();
   if (type == etOnceADay || type == etNewDryOff) return;
   TMobSubEvent& main = AEvent.GetMain();
-  THist& adults = APost ? main.GetHistPost() : main.GetHistPre();
-  adults.SetOnChange(nullptr);
-  adults.Assign(FMain->GetHist());
-  float mean = FMain->GetLiveWt();
-  // The copy keeps whole bins only: a carried remainder of more than half a bin is rounded into the mean.
-  if (adults.GetCarry() > 0.5f)
-    mean += 1;
-  else if (adults.GetCarry() < -0.5f)
-    mean -= 1;
-  adults.SetCarry(0);
-  (APost ? main.MeanPost : main.MeanPre) = mean;
-
   TMobSubEvent& lamb = AEvent.GetLamb();
-  THist& young = APost ? lamb.GetHistPost() : lamb.GetHistPre();
-  young.SetOnChange(nullptr);
-  young.Assign(FOffspring->GetAsHist(false));
-  (APost ? lamb.MeanPost : lamb.MeanPre) = FOffspring->GetLwtMean(hsAll);
-  young.SetCarry(0);
+  const THist& young = FOffspring->GetAsHist(false);
+  if (APost) {
+    main.RecordPost(FMain->GetHist(), FMain->GetLiveWt(), true);
+    lamb.RecordPost(young, FOffspring->GetLwtMean(hsAll), false);
+  } else {
+    main.RecordPre(FMain->GetHist(), FMain->GetLiveWt(), true);
+    lamb.RecordPre(young, FOffspring->GetLwtMean(hsAll), false);
+  }
 }
 
 void TMobState::Smooth(int32_t ADay) {

@@ -33,12 +33,10 @@ void ForEachSheepMating(const TMob& AMob, F AVisit) {
 }  // namespace
 
 TSheepMobPeriod::TSheepMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
-  const TGender gender = GenderOfSex(GetMob().GetMobClass().GetSex());
-  for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish}) {
-    *model = std::make_unique<TAusModelSheep>();
-    (*model)->SetGender(gender);
-  }
+  FAusGender = GenderOfSex(GetMob().GetMobClass().GetSex());
 }
+
+std::unique_ptr<TAusModel2> TSheepMobPeriod::NewAusModel() const { return std::make_unique<TAusModelSheep>(); }
 
 std::unique_ptr<TPeriod> TSheepMobPeriod::Make(TPeriodList& AList) {
   return std::make_unique<TSheepMobPeriod>(&AList);

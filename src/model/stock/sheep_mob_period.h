@@ -31,6 +31,9 @@ public:
   float GetPotDailyDMForMinCoverPerHead(TPeriodPos AWhen) override;
   float GetPotDailyDMForLWGPerHead(TPeriodPos AWhen) override;
 
+protected:
+  std::unique_ptr<TAusModel2> NewAusModel() const override;
+
 private:
   // Potential intake before pregnancy, kg DM per head per day.
   double PotentialIntake(TPeriodPos AWhen);

@@ -188,6 +188,51 @@ TEST(DailySingle, ScaleAndDelta) {
   EXPECT_EQ(s.GetValueAt(kD1 + 21), 2.0f);
 }
 
+// Adding a step over a span gives the series, and the change notices, that setting each day to its value (in a copy
+// made before) plus the step and then the day after to its own value gives: on series with steps inside the span, before its first step,
+// with a redundant step, with steps out of date order or a NaN, and for a step too small to change a value.
+TEST(DailySingle, AddingAStepOverASpanSetsWhatSettingEachDayDoes) {
+  const float nan = std::nanf("");
+  const struct {
+    const char* Name;
+    TSteps Steps;
+    int32_t First, Last;
+    float Step;
+  } kCases[] = {
+      {"steps inside", {{kD1, 1}, {kD1 + 4, 2}, {kD1 + 9, 3}, {kD1 + 30, 0}}, kD1 + 2, kD1 + 20, 0.5f},
+      {"before the first step", {{kD1 + 5, 2}, {kD1 + 8, 1}}, kD1, kD1 + 6, -1.25f},
+      {"ending on a step's eve", {{kD1, 1}, {kD1 + 10, 2}}, kD1, kD1 + 9, 1},
+      {"a redundant step", {{kD1, 1}, {kD1 + 3, 1}, {kD1 + 6, 2}}, kD1 + 1, kD1 + 7, 0.75f},
+      {"out of order", {{kD1 + 8, 2}, {kD1 + 2, 1}, {kD1 + 12, 3}}, kD1, kD1 + 10, 0.5f},
+      {"a NaN", {{kD1, 1}, {kD1 + 3, nan}, {kD1 + 6, 2}}, kD1 + 1, kD1 + 7, 0.5f},
+      {"a vanishing step", {{kD1, 1000}, {kD1 + 5, 2}}, kD1, kD1 + 7, 1e-5f},
+      {"an empty series", {}, kD1, kD1 + 3, 2},
+  };
+  const auto sameSteps = [](const TSteps& A, const TSteps& B) {
+    if (A.size() != B.size()) return false;
+    for (size_t i = 0; i < A.size(); ++i) {
+      const bool bothNaN = std::isnan(A[i].second) && std::isnan(B[i].second);
+      if (A[i].first != B[i].first || !(A[i].second == B[i].second || bothNaN)) return false;
+    }
+    return true;
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TDailySingle added(nullptr), expected(nullptr), before(nullptr);
+    Fill(added, c.Steps);
+    Fill(expected, c.Steps);
+    before.Assign(expected);
+    int addedNotices = 0, expectedNotices = 0;
+    added.SetOnChange([&addedNotices](TUndoDaily&) { ++addedNotices; });
+    expected.SetOnChange([&expectedNotices](TUndoDaily&) { ++expectedNotices; });
+    added.AddBetween(c.First, c.Last, c.Step);
+    for (int32_t d = c.First; d <= c.Last; ++d) expected.SetValueAt(d, before.GetValueAt(d) + c.Step);
+    expected.SetValueAt(c.Last + 1, before.GetValueAt(c.Last + 1));
+    EXPECT_TRUE(sameSteps(StepsOf(added), StepsOf(expected)));
+    EXPECT_EQ(addedNotices, expectedNotices);
+  }
+}
+
 TEST(DailySingle, DropBeforeAndDropAfter) {
   TDailySingle s(nullptr);
   Fill(s, {{Day(2023, 1, 5), 1}, {Day(2023, 1, 20), 2}, {Day(2023, 3, 3), 3}, {Day(2023, 5, 1), 4}});

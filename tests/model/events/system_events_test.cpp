@@ -14,6 +14,7 @@
 #include "model/events/death.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"
+#include "model/events/event_set.h"
 #include "model/events/mate.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mate_scan.h"
@@ -124,6 +125,39 @@ TEST(SystemEventsTest, MonthOpeningsAndClosings) {
 
   // Generated events are never written.
   EXPECT_FALSE(s.Events().GetIncluded(*opens.front()));
+}
+
+// An update that finds the events as the last one left them keeps the sets it built; one after the display range
+// moved, or after an event was re-dated, added or removed, builds them again.
+TEST(SystemEventsTest, SetsFollowTheEventsAndTheDisplayRangeFromUpdateToUpdate) {
+  TSystemFixture s;
+  const auto holds = [](const TEventSet* ASet, const TMobEvent* AEvent) {
+    return ASet && std::find(ASet->GetEvents().begin(), ASet->GetEvents().end(), AEvent) != ASet->GetEvents().end();
+  };
+  s.Events().UpdateSystemEvents();
+  EXPECT_EQ(s.Events().GetDisplay().GetCount(), 72);
+  s.Events().UpdateSystemEvents();
+  EXPECT_EQ(s.Events().GetAll().GetCount(), 72);
+  EXPECT_EQ(s.Events().GetMonthByCode(202009, 0)->GetCount(), 6);
+
+  s.F.Cal.GetDisplay().SetCount(6);
+  s.Events().UpdateSystemEvents();
+  EXPECT_EQ(s.Events().GetDisplay().GetCount(), 36);
+
+  TMobEvent* sale = s.Events().AddEvent(&TSale::ClassInfo());
+  sale->SetEventDate(EncodeDate(2020, 8, 5));
+  s.Events().UpdateSystemEvents();
+  EXPECT_TRUE(holds(s.Events().GetMonthByCode(202008, 1), sale));
+  EXPECT_EQ(s.Events().GetAll().GetCount(), 73);
+  sale->SetEventDate(EncodeDate(2020, 10, 25));
+  s.Events().UpdateSystemEvents();
+  EXPECT_FALSE(holds(s.Events().GetMonthByCode(202008, 0), sale));
+  EXPECT_TRUE(holds(s.Events().GetMonthByCode(202010, 3), sale));
+  EXPECT_TRUE(holds(&s.Events().GetDisplay(), sale));
+  s.Events().DeleteItem(s.Events().IndexOf(sale));
+  s.Events().UpdateSystemEvents();
+  EXPECT_EQ(s.Events().GetAll().GetCount(), 72);
+  EXPECT_EQ(s.Events().GetMonthByCode(202010, 0)->GetCount(), 6);
 }
 
 // The generated openings and closings are found again through their UIDs by run month and part; a month or part

@@ -163,6 +163,8 @@ TEST(Hist, AddedHeightsGiveWhatAddingThemOneByOneGives) {
   const TCase cases[] = {
       {"repeated and unordered bins", {{12, 3}, {10, 2}, {12, 4}, {15, 0}, {9, 1}}, false},
       {"fractions", {{20, 0.25f}, {21, 0.5f}, {20, 0.125f}}, false},
+      {"zero heights at the ends", {{8, 0}, {10, 2}, {12, 1}, {14, 0}}, false},
+      {"indices below 0", {{-3, 1}, {2, 2}, {-1, 0.5f}}, false},
       {"a height below 0 empties an end bin", {{10, 2}, {11, 1}, {11, -1}, {13, 1}}, false},
       {"whole animals", {{30, 1.5f}, {31, 2.5f}, {30, 1}}, true},
       {"nothing", {}, false},

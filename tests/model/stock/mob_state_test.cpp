@@ -145,13 +145,63 @@ TEST_F(MobState, EventCopiesRoundTheCarriedRemainderIntoTheMean) {
     main.SetLiveWt(base + c.Shift);
     TPurchase& event = Purchase(0, 0, 0);
     State.SavePreEventData(event);
-    EXPECT_NEAR(event.GetMain().MeanPre, main.GetLiveWt() + c.MeanShift, 1e-4);
+    EXPECT_NEAR(event.GetMain().GetMeanPre(), main.GetLiveWt() + c.MeanShift, 1e-4);
     EXPECT_EQ(event.GetMain().GetHistPre().GetCarry(), 0);
     EXPECT_EQ(event.GetMain().GetHistPre().GetCount(), main.GetHist().GetCount());
-    EXPECT_NEAR(event.GetLamb().MeanPre, State.GetOffspring().GetLwtMean(hsAll), 1e-4);
+    EXPECT_NEAR(event.GetLamb().GetMeanPre(), State.GetOffspring().GetLwtMean(hsAll), 1e-4);
     EXPECT_EQ(event.GetLamb().GetHistPre().GetCount(), 25);
     State.SavePostEventData(event);
-    EXPECT_NEAR(event.GetMain().MeanPost, event.GetMain().MeanPre, 1e-4);
+    EXPECT_NEAR(event.GetMain().GetMeanPost(), event.GetMain().GetMeanPre(), 1e-4);
+  }
+}
+
+// The event's copies are made whole when first read: what they give is what the stock was when they were saved,
+// whatever the stock does in between, and what a whole copy made at once (THist::Assign) gives.
+TEST_F(MobState, EventCopiesReadLaterGiveTheStockAsItWasSaved) {
+  State.AcquireStock(Purchase(37, 41.3f, 50));
+  TMobHist& main = State.GetMain();
+  main.SetLiveWt(42.77f);
+  THist expected;
+  expected.Assign(main.GetHist());
+  const float liveWt = main.GetLiveWt();
+  THist expectedYoung;
+  expectedYoung.Assign(State.GetOffspring().GetAsHist(false));
+  TPurchase& event = Purchase(0, 0, 0);
+  State.SavePreEventData(event);
+  State.SaveUnchangedPostEventData(event);
+  main.SetLiveWt(60);
+  main.GetHist().Smooth();
+  State.GetOffspring().Clear();
+  for (THist* copy : {&event.GetMain().GetHistPost(), &event.GetMain().GetHistPre()}) {
+    EXPECT_EQ(copy->GetMinBin(), expected.GetMinBin());
+    EXPECT_EQ(copy->GetMaxBin(), expected.GetMaxBin());
+    for (int32_t i = expected.GetMinBin(); i <= expected.GetMaxBin(); ++i)
+      EXPECT_EQ(copy->GetData(i), expected.GetData(i)) << i;
+    EXPECT_EQ(copy->GetCarry(), 0);
+  }
+  const float carry = expected.GetCarry();
+  EXPECT_EQ(event.GetMain().GetMeanPre(), liveWt + (carry > 0.5f ? 1 : carry < -0.5f ? -1 : 0));
+  EXPECT_EQ(event.GetMain().GetMeanPost(), event.GetMain().GetMeanPre());
+  EXPECT_EQ(event.GetLamb().GetHistPre().GetCount(), expectedYoung.GetCount());
+  EXPECT_EQ(event.GetLamb().GetHistPost().GetCount(), expectedYoung.GetCount());
+  EXPECT_GT(event.GetLamb().GetHistPre().GetCount(), 0);
+
+  // An after that is the before keeps that before when a new before is recorded, read or not in between.
+  TPurchase& again = Purchase(0, 0, 0);
+  for (const bool readBetween : {false, true}) {
+    SCOPED_TRACE(readBetween);
+    main.SetLiveWt(42.77f);
+    State.SavePreEventData(again);
+    State.SaveUnchangedPostEventData(again);
+    const float before = again.GetMain().GetMeanPre();
+    if (readBetween) {
+      EXPECT_EQ(again.GetMain().GetMeanPost(), before);
+    }
+    main.SetLiveWt(60);
+    State.SavePreEventData(again);
+    EXPECT_EQ(again.GetMain().GetMeanPost(), before);
+    EXPECT_NE(again.GetMain().GetMeanPre(), before);
+    EXPECT_EQ(again.GetMain().GetHistPost().GetCount(), expected.GetCount());
   }
 }
 

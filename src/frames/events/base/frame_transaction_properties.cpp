@@ -298,8 +298,8 @@ void TFrameTransactionProperties::RefreshValues() {
   const double preCount = part.GetHistPre().GetCount();
   const double postCount = part.GetHistPost().GetCount();
   const int decimals = FMob->GetDisplayLwtDecimals();
-  ShowMean(*edtPreMean, MeanDisplay(adults, part.MeanPre, preCount, decimals));
-  ShowMean(*edtPostMean, MeanDisplay(adults, part.MeanPost, postCount, decimals));
+  ShowMean(*edtPreMean, MeanDisplay(adults, part.GetMeanPre(), preCount, decimals));
+  ShowMean(*edtPostMean, MeanDisplay(adults, part.GetMeanPost(), postCount, decimals));
   edtPreCount->SetValue(static_cast<float>(preCount));
   edtPostCount->SetValue(static_cast<float>(postCount));
 }

@@ -79,7 +79,7 @@ protected:
     after.SetUnitsPerBin(2);
     after.SetData(9, 20);
     after.SetData(11, 5);
-    AEvent.GetLamb().MeanPost = 18.8f;
+    AEvent.GetLamb().SetMeanPost(18.8f);
   }
 
   TFakeClock Clock{EncodeDate(2025, 8, 17) + 0.5};
@@ -199,7 +199,7 @@ TEST_F(FrameTransactionPropertiesTest, MeansAndCountsOfTheShownView) {
   EXPECT_EQ(editor.edtPostCount->GetValue(), 800);
   EXPECT_EQ(editor.edtPreMean->GetSuffix(), "kg");
   EXPECT_EQ(editor.edtPreMean->GetDecimals(), Ewes->GetDisplayLwtDecimals());
-  EXPECT_NEAR(editor.edtPreMean->GetValue(), weighing.GetMain().MeanPre, 0.05);
+  EXPECT_NEAR(editor.edtPreMean->GetValue(), weighing.GetMain().GetMeanPre(), 0.05);
   EXPECT_EQ(editor.edtPreMean->GetReadOnlyColor(), clMoneyGreen);
   EXPECT_EQ(editor.edtPostMean->GetReadOnlyColor(), clSkyBlue);
 

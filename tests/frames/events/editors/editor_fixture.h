@@ -58,7 +58,7 @@ protected:
     after.SetUnitsPerBin(2);
     after.SetData(9, 20);
     after.SetData(11, 5);
-    AEvent.GetLamb().MeanPost = 18.8f;
+    AEvent.GetLamb().SetMeanPost(18.8f);
   }
 
   TFakeClock Clock{EncodeDate(2025, 8, 17) + 0.5};
