@@ -428,6 +428,8 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
 
     // Each mob's demand on a day goes to the whole farm and to the unit the mob is in that day.
     TDemandPeriodList& all = ASet.GetAllUnits();
+    std::vector<TDemandPeriodList*> unitLists;  // the whole farm's, then each unit's
+    for (int l = -1; l < units; ++l) unitLists.push_back(&ASet.GetByUnit(l));
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
       TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
@@ -448,7 +450,7 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
         const int mobUnit = mob.GetAllocation().GetByDate(day);
         for (int l = -1; l < units; ++l) {
           if (l >= 0 && l != mobUnit) continue;
-          TDemandPeriod& target = *ASet.GetByUnit(l).GetPeriod(k);
+          TDemandPeriod& target = *unitLists[static_cast<size_t>(l + 1)]->GetPeriod(k);
           target.GetDemand().IncDailyME(demand);
           target.GetSuppMob().IncDailyME(supplement);
         }
