@@ -52,6 +52,15 @@ constexpr struct {
 };
 static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == 25, "a stock record has twenty-five columns");
 
+// Whether the diet columns are the block's two children in place order, as a record makes them.
+constexpr bool DietColumnsInPlaceOrder() {
+  int next = 0;
+  for (const auto& column : kColumns)
+    if (column.Class == ccDiet && column.Place != next++) return false;
+  return next == 2;
+}
+static_assert(DietColumnsInPlaceOrder(), "a stock record's two diets are its first and second children");
+
 }  // namespace
 
 struct TStockSubData::TTransactionNodes {
@@ -64,8 +73,9 @@ struct TStockSubData::TTransactionNodes {
 };
 
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
-  for (const auto& column : kColumns)
-    if (column.Class == ccDiet) FChildren.Add<TDietField>(this);
+  // The diets, in column order.
+  FChildren.Add<TDietField>(this);
+  FChildren.Add<TDietField>(this);
   assert(FChildren.GetFull());
   FTransactions[tkInitial].SetIsInitial(true);
   FTransactions[tkFinal].SetIsFinal(true);
