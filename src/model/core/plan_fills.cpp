@@ -434,12 +434,16 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
       TMob& mob = *FEnterprises->GetMob(i);
       TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
       // A mob period's daily demand and supplement are the same on each of its days: asked once per period.
-      const TMobPeriod* asked = nullptr;
+      TMobPeriod* asked = nullptr;
       float demand = 0;
       float supplement = 0;
       for (int k = 0; k < all.GetCount(); ++k) {
         const int day = all.GetPeriod(k)->GetStartDate();
-        TMobPeriod* period = periods.GetByDate(day);
+        // The mob's periods follow each other without overlap: the one asked last holds the days up to its end.
+        TMobPeriod* period = asked && asked->GetStartDateInt() <= day && day <= asked->GetEndDateInt()
+                                 ? asked
+                                 : periods.GetByDate(day);
+        assert(period == periods.GetByDate(day));
         if (!period) continue;
         if (period != asked) {
           asked = period;
