@@ -243,12 +243,13 @@ const TPastureTypeReading& TPastureTypeReadings::Of(const TPastureType& AType, c
   const TPastureTarget& ctrl = AType.GetControlled();
   const TPastureTarget& unCtrl = AType.GetUnControlled();
   TPastureTypeReading reading{};
+  // The stem is what GetStem makes of the green and dead read.
   reading.Ctrl[0] = ctrl.GetGreen(m, s);
   reading.Ctrl[1] = ctrl.GetDead(m, s);
-  reading.Ctrl[2] = ctrl.GetStem(m, s);
+  reading.Ctrl[2] = 100 - (reading.Ctrl[0] + reading.Ctrl[1]);
   reading.UnCtrl[0] = unCtrl.GetGreen(m, s);
   reading.UnCtrl[1] = unCtrl.GetDead(m, s);
-  reading.UnCtrl[2] = unCtrl.GetStem(m, s);
+  reading.UnCtrl[2] = 100 - (reading.UnCtrl[0] + reading.UnCtrl[1]);
   reading.Quality[0] = AType.GetQualGreen(m, s);
   reading.Quality[1] = AType.GetQualDead(m, s);
   reading.Quality[2] = AType.GetQualStem(m, s);

@@ -98,22 +98,21 @@ float TPastureTarget::ByDay(int AMonth, int ADay, bool AStart, bool AStem) const
 
 TPastureTarget::TDayTargets TPastureTarget::ByDays(int AMonth, int AFirst, int ALast) const {
   const int days = MonthDays(AMonth);
-  // The previous, the same and the next month's green and stem, each read when first needed.
+  // The previous, the same and the next month's green and dead, each read when first needed; the stem is what
+  // GetStem makes of them.
   float values[2][3];
   bool read[2][3] = {};
-  const auto valueOf = [&](bool AStem) {
-    return [&, AStem](int AOffset) {
-      const int at = AOffset + 1;
-      if (!read[AStem][at]) {
-        const int month = TargetMonth(AMonth, AOffset);
-        values[AStem][at] = AStem ? GetStem(month, 0) : GetGreen(month, 0);
-        read[AStem][at] = true;
-      }
-      return values[AStem][at];
-    };
+  const auto valueOf = [&](bool ADead, int AOffset) {
+    const int at = AOffset + 1;
+    if (!read[ADead][at]) {
+      const int month = TargetMonth(AMonth, AOffset);
+      values[ADead][at] = ADead ? GetDead(month, 0) : GetGreen(month, 0);
+      read[ADead][at] = true;
+    }
+    return values[ADead][at];
   };
-  const auto green = valueOf(false);
-  const auto stem = valueOf(true);
+  const auto green = [&](int AOffset) { return valueOf(false, AOffset); };
+  const auto stem = [&](int AOffset) { return 100 - (valueOf(false, AOffset) + valueOf(true, AOffset)); };
   return {TargetByDay(days, AFirst, true, green), TargetByDay(days, AFirst, true, stem),
           TargetByDay(days, ALast, false, green), TargetByDay(days, ALast, false, stem)};
 }
