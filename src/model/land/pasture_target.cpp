@@ -59,8 +59,8 @@ void TPastureTarget::SetStem(int AMonth, int APart, float AValue) {
 
 namespace {
 
-// A month's whole-month value interpolated to the start (AStart) or end of day ADay of a month of ADays days: AValue(-1),
-// AValue(0) and AValue(1) give the previous, the same and the next month's values.
+// A month's whole-month value interpolated to the start (AStart) or end of day ADay of a month of ADays days:
+// AValue(-1), AValue(0) and AValue(1) give the previous, the same and the next month's values.
 template <class TValue>
 float TargetByDay(int ADays, int ADay, bool AStart, const TValue& AValue) {
   const double c = (AStart ? ADay - 1 : ADay) / static_cast<double>(ADays);
