@@ -157,6 +157,8 @@ void TAnnualSingle::SetLastByMonth(int32_t AMonth, int APart, float AValue) {
 float TAnnualSingle::GetByMonthAndDay(int32_t AMonth, int ADay) const {
   const int month = AMonth % 100;
   const int day = month == 2 && ADay == 29 ? 28 : ADay;
+  // A day of 2001 is numbered in its year directly; any other raises what encoding it raises.
+  if (day >= 1 && day <= DaysInMonth(2001, month)) return GetValueAt(DayOfYearOf(2001, month, day));
   return GetValueAt(DayOfYear(EncodeDate(2001, month, day)));
 }
 

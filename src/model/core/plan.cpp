@@ -402,8 +402,10 @@ bool TPlan::GetShowBlockGroups() const {
 
 TCapValMethod TPlan::GetCapValMethod() const {
   const auto stored = static_cast<TCapValMethod>(FCapValMethod->GetValue());
+  // Every capital value asks: the farm's context is looked up only for the method that depends on it.
+  if (stored != cmDefra) return stored;
   const TFarmContext* context = GetContext();
-  if (stored == cmDefra && !(context && context->GetUK())) return cmStoreFixed;
+  if (!(context && context->GetUK())) return cmStoreFixed;
   return stored;
 }
 

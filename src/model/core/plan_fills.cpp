@@ -428,16 +428,22 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
 
     // Each mob's demand on a day goes to the whole farm and to the unit the mob is in that day.
     TDemandPeriodList& all = ASet.GetAllUnits();
+    std::vector<TDemandPeriodList*> unitLists;  // the whole farm's, then each unit's
+    for (int l = -1; l < units; ++l) unitLists.push_back(&ASet.GetByUnit(l));
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
       TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
       // A mob period's daily demand and supplement are the same on each of its days: asked once per period.
-      const TMobPeriod* asked = nullptr;
+      TMobPeriod* asked = nullptr;
       float demand = 0;
       float supplement = 0;
       for (int k = 0; k < all.GetCount(); ++k) {
         const int day = all.GetPeriod(k)->GetStartDate();
-        TMobPeriod* period = periods.GetByDate(day);
+        // The mob's periods follow each other without overlap: the one asked last holds the days up to its end.
+        TMobPeriod* period = asked && asked->GetStartDateInt() <= day && day <= asked->GetEndDateInt()
+                                 ? asked
+                                 : periods.GetByDate(day);
+        assert(period == periods.GetByDate(day));
         if (!period) continue;
         if (period != asked) {
           asked = period;
@@ -448,7 +454,7 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
         const int mobUnit = mob.GetAllocation().GetByDate(day);
         for (int l = -1; l < units; ++l) {
           if (l >= 0 && l != mobUnit) continue;
-          TDemandPeriod& target = *ASet.GetByUnit(l).GetPeriod(k);
+          TDemandPeriod& target = *unitLists[static_cast<size_t>(l + 1)]->GetPeriod(k);
           target.GetDemand().IncDailyME(demand);
           target.GetSuppMob().IncDailyME(supplement);
         }

@@ -30,12 +30,15 @@ void TakeCapitalValues(const TPlanFinancialData& ATarget, const TPlanFinancialDa
 
 }  // namespace
 
-TPlanFinancialPeriodSet::TPlanFinancialPeriodSet(TPeriodList* AParentList)
-    : TPeriodSet(AParentList), FData(std::make_unique<TPlanFinancialData>(static_cast<TPeriodSet*>(this))) {}
+TPlanFinancialPeriodSet::TPlanFinancialPeriodSet(TPeriodList* AParentList) : TPeriodSet(AParentList) {}
 
 TPlanFinancialPeriodSet::~TPlanFinancialPeriodSet() = default;
 
 TPlanFinancialData& TPlanFinancialPeriodSet::GetData() const {
+  if (!FData) {
+    FData = std::make_unique<TPlanFinancialData>(static_cast<TPeriodSet*>(const_cast<TPlanFinancialPeriodSet*>(this)));
+    if (FDaysSet) FData->SetDays(static_cast<float>(GetDays()));
+  }
   if (FData->GetIntact()) return *FData;
   FData->Clear();
   const int count = GetCount();
@@ -54,10 +57,11 @@ TPlanFinancialPeriod* TPlanFinancialPeriodSet::GetPeriod(int AIndex) const {
 
 void TPlanFinancialPeriodSet::Clear() {
   TPeriodSet::Clear();
-  FData->Clear();
+  if (FData) FData->Clear();
 }
 
 void TPlanFinancialPeriodSet::SetDays(int ADays) {
   TPeriodSet::SetDays(ADays);
-  FData->SetDays(static_cast<float>(ADays));
+  FDaysSet = true;
+  if (FData) FData->SetDays(static_cast<float>(ADays));
 }

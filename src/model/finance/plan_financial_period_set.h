@@ -21,11 +21,15 @@ public:
   TPlanFinancialPeriod* GetPeriod(int AIndex) const;
 
   // The sum is worked out again on the next read: the periods' results changed, the set holds the same periods.
-  void TouchData() { FData->SetIntact(false); }
+  void TouchData() {
+    if (FData) FData->SetIntact(false);
+  }
   // Forgets the periods and the sum.
   void Clear() override;
   void SetDays(int ADays) override;
 
 private:
-  std::unique_ptr<TPlanFinancialData> FData;
+  // Made on the first read: a list's sets are made again whenever its periods change, and most are never read.
+  mutable std::unique_ptr<TPlanFinancialData> FData;
+  bool FDaysSet = false;  // SetDays was called: the record is made with the set's days
 };

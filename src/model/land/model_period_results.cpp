@@ -15,13 +15,18 @@
 #include "model/periods/pasture_data.h"
 
 void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AWholeFarm) {
+  WriteModelPeriodResults(APeriod, ADays, AWholeFarm, ADays.GetRunSpan());
+}
+
+void WriteModelPeriodResults(TModelPeriod& APeriod, TFarmDayList& ADays, bool AWholeFarm,
+                             const TFarmDayList::TRunSpan& ASpan) {
   const int first = APeriod.GetStartDateInt();
   const int last = APeriod.GetEndDateInt();
   const double days = APeriod.GetDays();
   TModelData& data = APeriod.GetData();
   const double grazeArea = data.GetGrazeArea(ppMean);
   // The run's range, read once for the period's questions to its days.
-  const TFarmDayList::TRunSpan span = ADays.GetRunSpan();
+  const TFarmDayList::TRunSpan& span = ASpan;
   // The means over the period's days of the day values the results take, in one pass over the days (the growth
   // multiplier for the whole farm only).
   static constexpr TFarmDayCode kCodes[] = {fdcNetGrowth2, fdcNetGrowthStdDM2, fdcGrossGrowth2, fdcPotGrowth1,

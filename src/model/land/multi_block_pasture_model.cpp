@@ -176,8 +176,10 @@ void TMultiBlockPastureModel::Run() {
 
   for (TPastoralBlock* block : blocks) {
     TModelPeriodList& list = block->GetModelPeriods();
+    TFarmDayList& days = block->GetModelState().GetDays();
+    const TFarmDayList::TRunSpan span = days.GetRunSpan();
     for (int i = 0; i < list.GetCount(); ++i)
-      WriteModelPeriodResults(static_cast<TModelPeriod&>(*list.GetItem(i)), block->GetModelState().GetDays(), false);
+      WriteModelPeriodResults(static_cast<TModelPeriod&>(*list.GetItem(i)), days, false, span);
     list.SetIntact(true);
     list.RefreshSets();
   }

@@ -250,7 +250,8 @@ TFarmDay* TPastureStep::GrowDay(TModelPeriod& APeriod, int ADay, bool AUseInputs
   const int doy = APeriod.GetDayNumber() + ADay;
   const int date = APeriod.GetStartDateInt() + ADay;
   TFarmDayList& days = FState.GetDays();
-  const TFarmDayList::TRunSpan span = days.GetRunSpan();
+  if (!FRunSpan) FRunSpan = days.GetRunSpan();
+  const TFarmDayList::TRunSpan span = *FRunSpan;
 
   float rate = 0;
   if (AUseInputs) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "model/land/farm_day_list.h"
 
 class TCoverEventList;
 class TCoverLog;
@@ -84,4 +87,6 @@ private:
   bool FUK = false;
   bool FAllowNegativePGRs = false;
   bool FMarkUserDecay = true;
+  // The run's range of the state's days, read on the first day grown: the calendar holds still for a pass.
+  std::optional<TFarmDayList::TRunSpan> FRunSpan;
 };

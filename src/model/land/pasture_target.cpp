@@ -57,18 +57,64 @@ void TPastureTarget::SetStem(int AMonth, int APart, float AValue) {
   FGreen->SetDailyByMonth(AMonth, APart, split.Green);
 }
 
-float TPastureTarget::ByDay(int AMonth, int ADay, bool AStart, bool AStem) const {
+namespace {
+
+// A month's whole-month value interpolated to the start (AStart) or end of day ADay of a month of ADays days:
+// AValue(-1), AValue(0) and AValue(1) give the previous, the same and the next month's values.
+template <class TValue>
+float TargetByDay(int ADays, int ADay, bool AStart, const TValue& AValue) {
+  const double c = (AStart ? ADay - 1 : ADay) / static_cast<double>(ADays);
+  if (c < 0.5) {
+    const double e = c + 0.5;
+    return static_cast<float>(AValue(0) * e + AValue(-1) * (1 - e));
+  }
+  const double e = 1.5 - c;
+  return static_cast<float>(AValue(0) * e + AValue(1) * (1 - e));
+}
+
+// The calendar month AOffset months from AMonth, for an offset of -1, 0 or 1.
+int TargetMonth(int AMonth, int AOffset) {
+  if (AOffset < 0) return AMonth == 1 ? 12 : AMonth - 1;
+  if (AOffset > 0) return AMonth == 12 ? 1 : AMonth + 1;
+  return AMonth;
+}
+
+}  // namespace
+
+int TPastureTarget::MonthDays(int AMonth) const {
   int days = kDaysIn2001[(AMonth - 1 + 12) % 12];
   if (const TCalendar* cal = GetCal())
     if (const TMonth* month = cal->GetRun().GetCalMonth(AMonth)) days = month->GetDays();
-  const auto value = [&](int AM) { return AStem ? GetStem(AM, 0) : GetGreen(AM, 0); };
-  const double c = (AStart ? ADay - 1 : ADay) / static_cast<double>(days);
-  if (c < 0.5) {
-    const double e = c + 0.5;
-    return static_cast<float>(value(AMonth) * e + value(AMonth == 1 ? 12 : AMonth - 1) * (1 - e));
-  }
-  const double e = 1.5 - c;
-  return static_cast<float>(value(AMonth) * e + value(AMonth == 12 ? 1 : AMonth + 1) * (1 - e));
+  return days;
+}
+
+float TPastureTarget::ByDay(int AMonth, int ADay, bool AStart, bool AStem) const {
+  const int days = MonthDays(AMonth);
+  return TargetByDay(days, ADay, AStart, [&](int AOffset) {
+    const int month = TargetMonth(AMonth, AOffset);
+    return AStem ? GetStem(month, 0) : GetGreen(month, 0);
+  });
+}
+
+TPastureTarget::TDayTargets TPastureTarget::ByDays(int AMonth, int AFirst, int ALast) const {
+  const int days = MonthDays(AMonth);
+  // The previous, the same and the next month's green and dead, each read when first needed; the stem is what
+  // GetStem makes of them.
+  float values[2][3];
+  bool read[2][3] = {};
+  const auto valueOf = [&](bool ADead, int AOffset) {
+    const int at = AOffset + 1;
+    if (!read[ADead][at]) {
+      const int month = TargetMonth(AMonth, AOffset);
+      values[ADead][at] = ADead ? GetDead(month, 0) : GetGreen(month, 0);
+      read[ADead][at] = true;
+    }
+    return values[ADead][at];
+  };
+  const auto green = [&](int AOffset) { return valueOf(false, AOffset); };
+  const auto stem = [&](int AOffset) { return 100 - (valueOf(false, AOffset) + valueOf(true, AOffset)); };
+  return {TargetByDay(days, AFirst, true, green), TargetByDay(days, AFirst, true, stem),
+          TargetByDay(days, ALast, false, green), TargetByDay(days, ALast, false, stem)};
 }
 
 float TPastureTarget::GreenByDay(int AMonth, int ADay, bool AStart) const { return ByDay(AMonth, ADay, AStart, false); }

@@ -43,6 +43,12 @@ public:
   // Month lengths come from the farm's run range (29 days for February of a leap run year).
   float GreenByDay(int AMonth, int ADay, bool AStart) const;
   float StemByDay(int AMonth, int ADay, bool AStart) const;
+  // GreenByDay and StemByDay of AMonth at the start of AFirst and at the end of ALast, as those four calls answer
+  // them, reading each month's values once.
+  struct TDayTargets {
+    float GreenStart, StemStart, GreenEnd, StemEnd;
+  };
+  TDayTargets ByDays(int AMonth, int AFirst, int ALast) const;
   // Every month from ARows (SetGreen, then SetStem).
   void SetRows(const TSwardRows& ARows);
   // Files before 5538 hold no uncontrolled target: it comes from the quality word of the owner's name ("Low",
@@ -60,6 +66,8 @@ public:
 
 private:
   float ByDay(int AMonth, int ADay, bool AStart, bool AStem) const;
+  // The days of calendar month AMonth in the farm's run range.
+  int MonthDays(int AMonth) const;
 
   std::unique_ptr<TDailySingle> FGreen;  // %
   std::unique_ptr<TDailySingle> FDead;  // %

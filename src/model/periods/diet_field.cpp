@@ -176,13 +176,24 @@ void TDietField::SetDays(float ADays) {
 }
 
 void TDietField::UpdateShares(const TDietField& ASource, bool ADaily) {
-  const double dm = static_cast<double>(GetTotDMEaten(ADaily)) + ASource.GetTotDMEaten(ADaily);
+  // Each diet's dry matter is read once: GetTotDMEaten, GetMainDMEaten, GetTotSuppDM and GetBoughtSuppDM, as they
+  // work it out.
+  const auto read = [ADaily](const TDietField& ADiet, float& ATotal, float& ASupp) {
+    ASupp = ADiet.Value(LeafIndex(dpSupplement, iuEaten, icDM), ADaily);
+    ATotal = static_cast<float>(static_cast<double>(ADiet.Value(LeafIndex(dpPasture, iuEaten, icDM), ADaily)) + ASupp);
+  };
+  float total = 0, supp = 0, sourceTotal = 0, sourceSupp = 0;
+  read(*this, total, supp);
+  read(ASource, sourceTotal, sourceSupp);
+  const auto share = [](float APct, float AOf) { return static_cast<float>(static_cast<double>(APct) * AOf); };
+  const double dm = static_cast<double>(total) + sourceTotal;
   if (dm > 0)
-    FMainPct = static_cast<float>((static_cast<double>(GetMainDMEaten(ADaily)) + ASource.GetMainDMEaten(ADaily)) / dm);
-  const double supp = static_cast<double>(GetTotSuppDM(ADaily)) + ASource.GetTotSuppDM(ADaily);
-  if (supp > 0)
-    FBoughtPct =
-        static_cast<float>((static_cast<double>(GetBoughtSuppDM(ADaily)) + ASource.GetBoughtSuppDM(ADaily)) / supp);
+    FMainPct = static_cast<float>(
+        (static_cast<double>(share(FMainPct, total)) + share(ASource.FMainPct, sourceTotal)) / dm);
+  const double suppDM = static_cast<double>(supp) + sourceSupp;
+  if (suppDM > 0)
+    FBoughtPct = static_cast<float>(
+        (static_cast<double>(share(FBoughtPct, supp)) + share(ASource.FBoughtPct, sourceSupp)) / suppDM);
 }
 
 void TDietField::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {

@@ -1,7 +1,11 @@
 #include "model/periods/stock_sub_data.h"
 
 #include <cassert>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include "model/periods/period.h"
 #include "model/periods/period_set.h"
@@ -15,7 +19,7 @@ enum TColumnClass { ccTransaction, ccDiet, ccSimple, ccCompound, ccSpecies };
 
 // Each column's name and class, and its place: among the transactions, the simple, compound or species values for a
 // column of those classes, in the block for a diet.
-const struct {
+constexpr struct {
   const char* Name;
   TColumnClass Class;
   int Place;
@@ -48,6 +52,15 @@ const struct {
 };
 static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == 25, "a stock record has twenty-five columns");
 
+// Whether the diet columns are the block's two children in place order, as a record makes them.
+constexpr bool DietColumnsInPlaceOrder() {
+  int next = 0;
+  for (const auto& column : kColumns)
+    if (column.Class == ccDiet && column.Place != next++) return false;
+  return next == 2;
+}
+static_assert(DietColumnsInPlaceOrder(), "a stock record's two diets are its first and second children");
+
 }  // namespace
 
 struct TStockSubData::TTransactionNodes {
@@ -60,8 +73,9 @@ struct TStockSubData::TTransactionNodes {
 };
 
 TStockSubData::TStockSubData(TDataNodeParent AParent, bool AOnFarm) : TDataNode(AParent), FOnFarm(AOnFarm) {
-  for (const auto& column : kColumns)
-    if (column.Class == ccDiet) FChildren.Add<TDietField>(this);
+  // The diets, in column order.
+  FChildren.Add<TDietField>(this);
+  FChildren.Add<TDietField>(this);
   assert(FChildren.GetFull());
   FTransactions[tkInitial].SetIsInitial(true);
   FTransactions[tkFinal].SetIsFinal(true);
@@ -77,19 +91,24 @@ TTransactionField& TStockSubData::TransactionNode(TTransactionKind AKind) const 
 template <class TChildStep, class TSimplesStep, class TCompoundsStep, class TSpeciesStep, class TTransactionStep>
 void TStockSubData::Walk(TChildStep&& AChild, TSimplesStep&& ASimples, TCompoundsStep&& ACompounds,
                          TSpeciesStep&& ASpecies, TTransactionStep&& ATransaction) {
-  for (const auto& column : kColumns) switch (column.Class) {
-      case ccTransaction: ATransaction(column.Place); break;
-      case ccSimple:
-        if (column.Place == scDMPot) ASimples();
-        break;
-      case ccCompound:
-        if (column.Place == cmDMK) ACompounds();
-        break;
-      case ccSpecies:
-        if (column.Place == sdSheep) ASpecies();
-        break;
-      case ccDiet: AChild(column.Place); break;
+  // Every combination of every record walks its columns: each column's step is chosen when compiling.
+  const auto column = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+    constexpr auto entry = kColumns[I];
+    if constexpr (entry.Class == ccTransaction) {
+      ATransaction(entry.Place);
+    } else if constexpr (entry.Class == ccSimple) {
+      if constexpr (entry.Place == scDMPot) ASimples();
+    } else if constexpr (entry.Class == ccCompound) {
+      if constexpr (entry.Place == cmDMK) ACompounds();
+    } else if constexpr (entry.Class == ccSpecies) {
+      if constexpr (entry.Place == sdSheep) ASpecies();
+    } else {
+      AChild(entry.Place);
     }
+  };
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (column(std::integral_constant<std::size_t, I>()), ...);
+  }(std::make_index_sequence<std::size(kColumns)>());
 }
 
 float TStockSubData::GetSimpleDailyByCode(TSimple AColumn, char ACode) const {
