@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 #include "analysis/plantools/extend_data.h"
 #include "common/app/tovrel_persist.h"
@@ -194,15 +195,19 @@ void TfrmExtend::edtFileNameEllipsisClick() {
   const std::vector<std::string> files = GetFileDialogs().Open(options);
   if (files.empty()) return;
   const std::string& path = files.front();
+  LoadSourceFarm([&](TFarm& AFarm) { AFarm.LoadFromFile(path); }, std::filesystem::path(path).filename().string());
+}
+
+void TfrmExtend::LoadSourceFarm(const std::function<void(TFarm&)>& ALoad, const std::string& ACaption) {
   if (!FExtFarms) FExtFarms = std::make_unique<TFarmData>(nullptr);
   // Each file gets a farm of its own: templates chosen from an earlier file stay in the rows, so their farm stays
   // open as long as the wizard.
   FExtFarm = nullptr;
   TFarm& farm = FExtFarms->AddFarm();
   try {
-    farm.LoadFromFile(path);
+    ALoad(farm);
     FExtFarm = &farm;
-    edtFileName->SetText(std::filesystem::path(path).filename().string());
+    edtFileName->SetText(ACaption);
   } catch (const std::exception& AError) {
     FExtFarms->SetCurrent(&farm);
     FExtFarms->CloseCurrent();
@@ -219,20 +224,8 @@ void TfrmExtend::btnSelectClick() {
     RadioButtonClick();
     return;
   }
-  if (!FExtFarms) FExtFarms = std::make_unique<TFarmData>(nullptr);
-  FExtFarm = nullptr;
-  TFarm& farm = FExtFarms->AddFarm();
-  try {
-    farm.LoadFromFileWithPadding(selection.FilePath, selection.FarmName, 1);
-    FExtFarm = &farm;
-    edtFileName->SetText(selection.PseudoFileName1);
-  } catch (const std::exception& AError) {
-    FExtFarms->SetCurrent(&farm);
-    FExtFarms->CloseCurrent();
-    edtFileName->SetText("");
-    GetMessagePrompt().Show(AError.what(), TPromptKind::Error, {TPromptButton::OK});
-  }
-  RadioButtonClick();
+  LoadSourceFarm([&](TFarm& AFarm) { AFarm.LoadFromFileWithPadding(selection.FilePath, selection.FarmName, 1); },
+                 selection.PseudoFileName1);
 }
 
 void TfrmExtend::btnBackClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,8 @@ protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+  // Reads a source farm with ALoad into a farm of its own, captioned ACaption; an unreadable file is reported.
+  void LoadSourceFarm(const std::function<void(TFarm&)>& ALoad, const std::string& ACaption);
   void GetHeaderCell(TReportCell& ACell);
   void GetDataCell(TReportCell& ACell);
   // The farm read from the file named in the file field; none while it names none.
