@@ -25,6 +25,7 @@
 #include "app/online/dialogs/frm_cloud_dialog.h"
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "app/plantools/frm_extend.h"
+#include "app/windowed_cloud_test.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
@@ -103,13 +104,9 @@ T* CloudE2EShown() {
   return nullptr;
 }
 
-class CloudFileCommands : public ::testing::Test {
+class CloudFileCommands : public TWindowedCloudTest {
 protected:
   CloudFileCommands() {
-    SetGlobalPalette(&FPalette);
-    SetPrinter(&FPrinter);
-    SetPanelRegistry(&FPanels);
-    SetFormRegistry(&FForms);
     ConnectToLocalServer(Connect(), FServer, [this](const std::string& ALine) { FLog.push_back(ALine); });
     // The session's values come from the start: no user before the sign-in.
     Connect().SetUserID(0);
@@ -125,32 +122,11 @@ protected:
     FFarmBytes = zipped.AsString();
     set.CloseAll();
   }
-  ~CloudFileCommands() override {
-    FLayer.reset();
-    FWindow.reset();
-    Connect().SetLog(nullptr);
-    FreePrintWindows();
-    FEnv.Set().CloseAll();
-    SetFormRegistry(nullptr);
-    SetPanelRegistry(nullptr);
-    SetPrinter(nullptr);
-    SetGlobalPalette(nullptr);
-  }
+  ~CloudFileCommands() override { CloseWindow(); }
 
-  TCloudData& Data() { return *FEnv.Set().GetCloud(); }
-  TCloudConnect& Connect() { return *Data().GetConnect(); }
   TCloudModel* Model(int AID) { return Data().GetFarms().GetModelByID(AID); }
 
   // The window shown and its start-up timer fired once, the cloud layer installed as the windowed start does.
-  TfrmTovrelSBMain& Start() {
-    FWindow = std::make_unique<TfrmTovrelSBMain>();
-    FWindow->resize(1000, 800);
-    FLayer = std::make_unique<TCloudLayer>(FEnv.Set(), FWindow.get());
-    FWindow->show();
-    QCoreApplication::processEvents();
-    FEnv.Timers().AdvanceAll(100);
-    return *FWindow;
-  }
   // The cloud dialog's user: selects the model or folder in the manifest and presses the action button.
   void ScriptCloudDialog(std::function<void(TfrmCloudDialog&)> AChoose) {
     FRunner.OnShow("TfrmCloudDialog", [this, AChoose] {
@@ -178,24 +154,12 @@ protected:
   // A sign-in stored earlier for the production database.
   static void StoreSignIn() { ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc")); }
 
-  TFarmSetEnv FEnv;
   TFakeClock FClock{45356.5};
   TFakeTimeZone FZone{"New Zealand Standard Time", 780};
-  TTovrelPalette FPalette;
-  TFakePrinter FPrinter;
-  TPanelRegistry FPanels;
-  TFormRegistry FForms;
-  TFakeScreen FScreen{1920, 1080};
-  TFakeCloudErrorDialog FErrors;
   TFakeFileDialogs FFileDialogs;
   TFakeMessagePrompt FPrompt;
-  TFakeDialogRunner FRunner;
-  TLocalHttpsServer FServer;
-  std::vector<std::string> FLog;
   std::vector<std::string> FCaptions;
   std::string FFarmBytes;
-  std::unique_ptr<TfrmTovrelSBMain> FWindow;
-  std::unique_ptr<TCloudLayer> FLayer;
 };
 
 // A first start: the sign-in comes first and is stored in the credential store only; the Welcome dialog follows the

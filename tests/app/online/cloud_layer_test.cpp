@@ -19,6 +19,7 @@
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "app/online/cloud_update.h"
 #include "app/online/survey_connect.h"
+#include "app/windowed_cloud_test.h"
 #include "cloud/cloud_banner.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_help.h"
@@ -52,47 +53,15 @@ namespace {
 // The windowed start's cloud side: the global set, the local HTTPS server as the service's host (its certificate
 // trusted by the program's connection), the main window and the cloud layer over them. Every dialog is scripted:
 // the start-up shows the sign-in when none is stored and then the cloud Welcome dialog.
-class CloudLayerTest : public ::testing::Test {
+class CloudLayerTest : public TWindowedCloudTest {
 protected:
   CloudLayerTest() {
-    SetGlobalPalette(&FPalette);
-    SetPrinter(&FPrinter);
-    SetPanelRegistry(&FPanels);
-    SetFormRegistry(&FForms);
     GetPersist().SetAsString("CloudHost", FServer.HostAndPort());
     // The news banner's service is the local server too: the cloud dialog asks it whenever it opens online.
     GetPersist().SetAsString("BannerProdURL", "https://" + FServer.HostAndPort() + "/banner");
     GetPersist().SetAsString("BannerTestURL", "https://" + FServer.HostAndPort() + "/banner");
     Connect().HTTP().State().TrustedCertificates = FServer.CertificateFile();
     Connect().SetLog([this](const std::string& ALine) { FLog.push_back(ALine); });
-  }
-  ~CloudLayerTest() override {
-    FLayer.reset();
-    FWindow.reset();
-    Connect().SetLog(nullptr);
-    FreePrintWindows();
-    FEnv.Set().CloseAll();
-    SetFormRegistry(nullptr);
-    SetPanelRegistry(nullptr);
-    SetPrinter(nullptr);
-    SetGlobalPalette(nullptr);
-  }
-
-  TCloudData& Data() { return *FEnv.Set().GetCloud(); }
-  TCloudConnect& Connect() { return *Data().GetConnect(); }
-  // The window shown (its first showing starts the session), then its start-up timer's one firing.
-  TfrmTovrelSBMain& Show() {
-    FWindow = std::make_unique<TfrmTovrelSBMain>();
-    FWindow->resize(1000, 800);
-    FLayer = std::make_unique<TCloudLayer>(FEnv.Set(), FWindow.get());
-    FWindow->show();
-    QCoreApplication::processEvents();
-    return *FWindow;
-  }
-  TfrmTovrelSBMain& Start() {
-    Show();
-    FEnv.Timers().AdvanceAll(100);
-    return *FWindow;
   }
   // The user answers the sign-in with "Work Offline", and closes the Welcome dialog that follows.
   void ScriptWorkOffline() {
@@ -105,19 +74,9 @@ protected:
   void ScriptWelcomeClosed() { FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel); }
   bool Logged(const std::string& ALine) const { return std::find(FLog.begin(), FLog.end(), ALine) != FLog.end(); }
 
-  TFarmSetEnv FEnv;
-  TTovrelPalette FPalette;
-  TFakePrinter FPrinter;
-  TPanelRegistry FPanels;
-  TFormRegistry FForms;
-  TFakeScreen FScreen{1920, 1080};
-  TFakeCloudErrorDialog FErrors;
+  ~CloudLayerTest() override { CloseWindow(); }
+
   TFakeFileDialogs FDialogs;
-  TFakeDialogRunner FRunner;
-  TLocalHttpsServer FServer;
-  std::vector<std::string> FLog;
-  std::unique_ptr<TfrmTovrelSBMain> FWindow;
-  std::unique_ptr<TCloudLayer> FLayer;
 };
 
 TEST_F(CloudLayerTest, InstallsItsPartsWithTheFarmsLinkAndTakesThemAwayAgain) {
