@@ -427,7 +427,7 @@ float TMobPeriod::GetDailyMELactPerHead(TPeriodPos AWhen) {
 
 float TMobPeriod::GetDailyMEOffspringPerHead(TPeriodPos AWhen) {
   return SumOverMatings(AWhen, [](TMating& AMating, double ADate) {
-    return AMating.GetIsLactating(ADate) ? static_cast<double>(AMating.GetMEOffspring(ADate)) : 0.0;
+    return static_cast<double>(AMating.GetMEOffspringWhileLactating(ADate));
   });
 }
 
