@@ -109,8 +109,11 @@ float TSheepMobPeriod::GetEndFleeceWt() const {
 float TSheepMobPeriod::GetDailyMEMainPerHead(TPeriodPos AWhen) {
   if (!GetAny()) return 0;
   if (GetUseAusModel()) return GetAusModel(AWhen)->MEMaintenance();
-  const double weight = BodyWtAt(AWhen);
-  return weight > 0 ? Single(0.55 * std::pow(weight, 0.75)) : 0;
+  const float weight = BodyWtAt(AWhen);
+  if (weight == FMainWeight) return FMainME;
+  FMainME = weight > 0 ? Single(0.55 * std::pow(static_cast<double>(weight), 0.75)) : 0;
+  FMainWeight = weight;
+  return FMainME;
 }
 
 float TSheepMobPeriod::GetDailyMEAusMainPerHead(TPeriodPos AWhen) {
