@@ -53,6 +53,11 @@ public:
   virtual float GetMEPreg(double ADate, float APregPct) = 0;
   virtual float GetMELact(double ADate, float ABodyMEPerHead, float ALactPct) = 0;
   virtual float GetMEOffspring(double ADate) = 0;
+  // GetMEOffspring while the mating is lactating on ADate, else 0; a species whose GetMEOffspring asks that itself
+  // skips the second asking.
+  virtual float GetMEOffspringWhileLactating(double ADate) {
+    return GetIsLactating(ADate) ? GetMEOffspring(ADate) : 0;
+  }
   virtual int GetModelBirthSpreadDays() const = 0;
   virtual int GetModelGestationDays() const = 0;
   virtual TSpecies GetSpecies() const = 0;

@@ -408,11 +408,26 @@ float TMobPeriod::GetDailyMEGainPerHead(TPeriodPos AWhen) {
   return result;
 }
 
+void TMobPeriod::AskApparentMatings() const {
+  if (!GetAny()) return;
+  if (TMatingList* matings = GetMob().GetMatings()) matings->GetApparent();
+}
+
 float TMobPeriod::GetDailyMEPregPerHead(TPeriodPos AWhen) {
   return Cached(FMEPreg, AWhen, [this, AWhen] {
-    return SumOverMatings(AWhen, [this](TMating& AMating, double ADate) {
+    THeldEnergy* held = HeldAt(AWhen);
+    if (held && held->PregKnown) {
+      AskApparentMatings();
+      return held->Preg;
+    }
+    const float preg = SumOverMatings(AWhen, [this](TMating& AMating, double ADate) {
       return AMating.GetIsPregnant(ADate) ? static_cast<double>(AMating.GetMEPreg(ADate, FPregPct)) : 0.0;
     });
+    if (held) {
+      held->Preg = preg;
+      held->PregKnown = true;
+    }
+    return preg;
   });
 }
 
@@ -426,9 +441,19 @@ float TMobPeriod::GetDailyMELactPerHead(TPeriodPos AWhen) {
 }
 
 float TMobPeriod::GetDailyMEOffspringPerHead(TPeriodPos AWhen) {
-  return SumOverMatings(AWhen, [](TMating& AMating, double ADate) {
-    return AMating.GetIsLactating(ADate) ? static_cast<double>(AMating.GetMEOffspring(ADate)) : 0.0;
+  THeldEnergy* held = HeldAt(AWhen);
+  if (held && held->OffspringKnown) {
+    AskApparentMatings();
+    return held->Offspring;
+  }
+  const float offspring = SumOverMatings(AWhen, [](TMating& AMating, double ADate) {
+    return static_cast<double>(AMating.GetMEOffspringWhileLactating(ADate));
   });
+  if (held) {
+    held->Offspring = offspring;
+    held->OffspringKnown = true;
+  }
+  return offspring;
 }
 
 float TMobPeriod::GetDailyMEAusMainPerHead(TPeriodPos AWhen) {
@@ -574,6 +599,12 @@ double DefaultLwgFraction(const TMob& AMob) {
 }  // namespace
 
 bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
+  THeldEnergy held;
+  struct TRelease {
+    THeldEnergy*& Slot;
+    ~TRelease() { Slot = nullptr; }
+  } release{FHeld};
+  FHeld = &held;
   const double startGain = FBodyWtGain;
   double gain = startGain;
   double step = 0;

@@ -328,6 +328,18 @@ protected:
   float SumOverMatings(TPeriodPos AWhen, F ATerm) const;
 
 private:
+  // While ConstrainLWG searches, only the gain moves: the pregnancy and offspring ME at the middle do not depend on it
+  // and are worked out at the search's first asking, then held for the rest of it. The matings are still asked for
+  // their apparent list wherever the working would have asked it, so the views it leaves in them are the same.
+  struct THeldEnergy {
+    bool PregKnown = false;
+    float Preg = 0;
+    bool OffspringKnown = false;
+    float Offspring = 0;
+  };
+  THeldEnergy* HeldAt(TPeriodPos AWhen) const { return AWhen == ppMean ? FHeld : nullptr; }
+  // The asking of the apparent matings a sum over them starts with.
+  void AskApparentMatings() const;
   template <class T>
   void SetAndTouch(T& AField, T AValue);
   float PotDailyDMForMinCoverBase(TPeriodPos AWhen);
@@ -367,6 +379,7 @@ private:
   int32_t FInitialUnitIndex = 0;
   int32_t FUnitIndex = 0;
   TMob* FMob;  // the list's parent, found once: a period never changes its list
+  THeldEnergy* FHeld = nullptr;  // set only while ConstrainLWG runs
 };
 
 template <class F>

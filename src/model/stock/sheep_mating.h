@@ -27,6 +27,8 @@ public:
   // The lactation percentage argument plays no part.
   float GetMELact(double ADate, float ABodyMEPerHead, float ALactPct) override;
   float GetMEOffspring(double ADate) override;
+  // GetMEOffspring is 0 unless the mating is lactating on ADate.
+  float GetMEOffspringWhileLactating(double ADate) override { return GetMEOffspring(ADate); }
   int GetModelBirthSpreadDays() const override;
   int GetModelGestationDays() const override { return 147; }
   TSpecies GetSpecies() const override { return spSheep; }

@@ -1,6 +1,7 @@
 #include "model/stock/sheep_mob_period.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/events/mate_birth.h"
@@ -30,6 +31,22 @@ void ForEachSheepMating(const TMob& AMob, F AVisit) {
     if (TMating* mating = years.GetItem(i)->GetMating()) AVisit(*mating);
 }
 
+// The seasonal wool growth of an adult, g a day before the body weight and the ewe's cycle adjust it, for half-month h.
+double SheepSeasonalWoolGrowth(int AHalfMonth) {
+  const double theta = (AHalfMonth - 0.5) * 6.283 / 24;
+  return (0.675 * std::sin(theta) + 2.303 * std::cos(theta) + 10.35) / 0.77;
+}
+
+// The same for each of the 24 half-months of the year, worked out once: every period of every sheep mob asks it.
+double SheepSeasonalWoolGrowthOf(int AHalfMonth) {
+  static const std::array<double, 25> table = [] {
+    std::array<double, 25> values{};
+    for (int h = 1; h <= 24; ++h) values[h] = SheepSeasonalWoolGrowth(h);
+    return values;
+  }();
+  return AHalfMonth >= 1 && AHalfMonth <= 24 ? table[AHalfMonth] : SheepSeasonalWoolGrowth(AHalfMonth);
+}
+
 }  // namespace
 
 TSheepMobPeriod::TSheepMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
@@ -51,8 +68,7 @@ double TSheepMobPeriod::LactationFactor(int ADay, double APct) {
 
 float TSheepMobPeriod::AdultFleeceGrowth() const {
   const int h = SeasonalHalfMonth(GetHalfMonth(), GetMob());
-  const double theta = (h - 0.5) * 6.283 / 24;
-  double r = (0.675 * std::sin(theta) + 2.303 * std::cos(theta) + 10.35) / 0.77;
+  double r = SheepSeasonalWoolGrowthOf(h);
   r *= 1 + (static_cast<double>(GetStartBodyWt()) - 52) * 0.0125;
   const double mid = GetMidDate();
   double k = 0, tail = 0;
@@ -93,8 +109,11 @@ float TSheepMobPeriod::GetEndFleeceWt() const {
 float TSheepMobPeriod::GetDailyMEMainPerHead(TPeriodPos AWhen) {
   if (!GetAny()) return 0;
   if (GetUseAusModel()) return GetAusModel(AWhen)->MEMaintenance();
-  const double weight = BodyWtAt(AWhen);
-  return weight > 0 ? Single(0.55 * std::pow(weight, 0.75)) : 0;
+  const float weight = BodyWtAt(AWhen);
+  if (weight == FMainWeight) return FMainME;
+  FMainME = weight > 0 ? Single(0.55 * std::pow(static_cast<double>(weight), 0.75)) : 0;
+  FMainWeight = weight;
+  return FMainME;
 }
 
 float TSheepMobPeriod::GetDailyMEAusMainPerHead(TPeriodPos AWhen) {

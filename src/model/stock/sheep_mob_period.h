@@ -8,7 +8,8 @@ class TPeriod;
 
 // A period of a sheep mob (TSheep). It grows the fleece by age, season, pregnancy and lactation, prices the sheep's
 // energy with the sheep formulas (or the sheep's energy requirement model when the farm asks for it) and bounds the
-// intake by metabolic age, mature size and lactation. Maintenance and potential intake are worked out at every read.
+// intake by metabolic age, mature size and lactation. Potential intake is worked out at every read, maintenance once
+// for each body weight it is asked at in turn.
 class TSheepMobPeriod : public TMobPeriod {
 public:
   explicit TSheepMobPeriod(TPeriodList* AParent);
@@ -37,4 +38,8 @@ protected:
 private:
   // Potential intake before pregnancy, kg DM per head per day.
   double PotentialIntake(TPeriodPos AWhen);
+  // The pvol maintenance last worked out and the body weight it was worked out for: a function of the weight alone,
+  // asked again and again at one weight by the records of a period.
+  float FMainWeight = -1;
+  float FMainME = 0;
 };
