@@ -292,6 +292,9 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
     ctx.State.SavePostEventData(initial);
     ctx.Unit = GetInitialUnit();
     const TMonthList& months = run.GetMonths();
+    // The events and the periods' energy read the matings at every step; the run changes none of what they are
+    // seen from.
+    const TMatingList::THeldApparent held(*FMatings);
     for (int i = 0; i < months.GetCount(); ++i) {
       const TMonth& month = *months.GetMonth(i);
       TEventSet* set = FEvents->GetMonthByCode(month.GetCode(), 0);
