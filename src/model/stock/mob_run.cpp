@@ -374,10 +374,11 @@ void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
                                                          : ARun.State.GetPreg().Percent());
   period.SetNumber(period.GetInitialNumber());
   period.SetNumShed(ARun.State.GetNumShed());
-  period.GetOffspringMale().SetNumber(young.GetNumber(hsMale));
-  period.GetOffspringMale().SetStartLwt(young.GetLwtMean(hsMale));
-  period.GetOffspringFemale().SetNumber(young.GetNumber(hsFemale));
-  period.GetOffspringFemale().SetStartLwt(young.GetLwtMean(hsFemale));
+  const THerd::TSexTallies sexes = young.GetSexTallies();
+  period.GetOffspringMale().SetNumber(sexes.Male.Number);
+  period.GetOffspringMale().SetStartLwt(sexes.Male.LwtMean);
+  period.GetOffspringFemale().SetNumber(sexes.Female.Number);
+  period.GetOffspringFemale().SetStartLwt(sexes.Female.LwtMean);
   period.SetStartFleeceWt(main.WoolWt);
   if (FSpecies != spDairy) {
     const float conceptus = FMatings->GetConceptusWt(AStart);
@@ -449,9 +450,10 @@ void FillOpeningEvent(TAcquire& AEvent, TMobState& AState, float AInitialLiveWt)
   AEvent.GetPreg().SetPct(AState.GetPreg().Percent());
   AEvent.GetLact().SetPct(AState.GetLact().Percent());
   TAcquireAge& offspring = AEvent.GetOffspring();
-  offspring.SetNumber(young.GetNumber(hsAll));
-  offspring.SetLiveWt(young.GetLwtMean(hsAll));
-  offspring.SetLiveCV(young.GetLwtCV(hsAll));
+  const THerd::TAllTally all = young.GetAllTally();
+  offspring.SetNumber(all.Number);
+  offspring.SetLiveWt(all.LwtMean);
+  offspring.SetLiveCV(all.LwtCV);
 }
 
 }  // namespace
@@ -468,13 +470,15 @@ void TMob::FillMonthFinal(TRunContext& ARun, TMonthFinal& AEvent) {
   adult.SetLiveCV(adults.CV);
   AEvent.GetPreg().SetPct(preg.Percent());
   AEvent.GetLact().SetPct(ARun.State.GetLact().Percent());
-  const int32_t counts[TMonthFinal::kCounts] = {young.GetNumber(hsFemale), young.GetNumber(hsMale), preg.GetDries(),
-                                                preg.GetSingles(),         preg.GetTwins(),         preg.GetTriplets()};
+  const THerd::TSexTallies sexes = young.GetSexTallies();
+  const int32_t counts[TMonthFinal::kCounts] = {sexes.Female.Number, sexes.Male.Number, preg.GetDries(),
+                                                preg.GetSingles(),   preg.GetTwins(),   preg.GetTriplets()};
   for (int i = 0; i < TMonthFinal::kCounts; ++i) AEvent.SetCount(i, counts[i]);
   TAcquireAge& offspring = AEvent.GetOffspring();
-  offspring.SetNumber(young.GetNumber(hsAll));
-  offspring.SetLiveWt(young.GetLwtMean(hsAll));
-  offspring.SetLiveCV(young.GetLwtCV(hsAll));
+  const THerd::TAllTally all = young.GetAllTally();
+  offspring.SetNumber(all.Number);
+  offspring.SetLiveWt(all.LwtMean);
+  offspring.SetLiveCV(all.LwtCV);
 }
 
 void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
@@ -748,13 +752,15 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
     state.SavePostEventData(AEvent);
   if (FSpecies != spSheep) main.WoolWt = 0;
   period.SetStartPregWt(main.PregWt);
-  period.SetStartLiveWt(main.GetLiveWt());
-  period.SetNumber(main.GetNumber());
+  const TMobHist::TSummary adults = main.GetSummary();
+  period.SetStartLiveWt(adults.LiveWt);
+  period.SetNumber(adults.Number);
   period.SetNumShed(state.GetNumShed());
-  period.GetOffspringMale().SetNumber(young.GetNumber(hsMale));
-  period.GetOffspringMale().SetStartLwt(young.GetLwtMean(hsMale));
-  period.GetOffspringFemale().SetNumber(young.GetNumber(hsFemale));
-  period.GetOffspringFemale().SetStartLwt(young.GetLwtMean(hsFemale));
+  const THerd::TSexTallies sexes = young.GetSexTallies();
+  period.GetOffspringMale().SetNumber(sexes.Male.Number);
+  period.GetOffspringMale().SetStartLwt(sexes.Male.LwtMean);
+  period.GetOffspringFemale().SetNumber(sexes.Female.Number);
+  period.GetOffspringFemale().SetStartLwt(sexes.Female.LwtMean);
   period.SetStartFleeceWt(main.WoolWt);
   const float pct = FMatings->GetPregPctOn1(date);
   period.SetPregPct(pct >= 0 ? pct : state.GetPreg().Percent());
