@@ -112,6 +112,13 @@ struct TMob::TRunContext {
   TMonthFinal* MonthFinal = nullptr;  // the last event applied, when it closed a month
   TMobPeriod* Period = nullptr;
   int32_t PeriodEnd = 0;  // the current period's provisional last day
+  // The supplements eaten a day per head (field ME and DM, shed ME and DM) in the month part read last: the periods
+  // of a part open on the same, and the run writes no diet.
+  struct TSuppEaten {
+    int Code = 0;
+    int Sub = -1;
+    float Values[4] = {};
+  } Supp;
 };
 
 std::vector<TMob::TMonthPart> TMob::SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay) {
@@ -351,10 +358,19 @@ void TMob::SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod) {
   APeriod.GetOffspringFemale().SetLWG(gains.Female);
   const int code = APeriod.GetMonthCode();
   const int sub = APeriod.GetSubCode();
-  APeriod.GetSuppField().SetDailyMEPerHead(FIntake->GetSuppMEEaten(0, code, sub));
-  APeriod.GetSuppField().SetDailyDMPerHead(FIntake->GetSuppDMEaten(0, code, sub));
-  APeriod.GetSuppShed().SetDailyMEPerHead(FIntake->GetSuppMEEaten(1, code, sub));
-  APeriod.GetSuppShed().SetDailyDMPerHead(FIntake->GetSuppDMEaten(1, code, sub));
+  TRunContext::TSuppEaten& supp = ARun.Supp;
+  if (supp.Code != code || supp.Sub != sub) {
+    supp.Code = code;
+    supp.Sub = sub;
+    supp.Values[0] = FIntake->GetSuppMEEaten(0, code, sub);
+    supp.Values[1] = FIntake->GetSuppDMEaten(0, code, sub);
+    supp.Values[2] = FIntake->GetSuppMEEaten(1, code, sub);
+    supp.Values[3] = FIntake->GetSuppDMEaten(1, code, sub);
+  }
+  APeriod.GetSuppField().SetDailyMEPerHead(supp.Values[0]);
+  APeriod.GetSuppField().SetDailyDMPerHead(supp.Values[1]);
+  APeriod.GetSuppShed().SetDailyMEPerHead(supp.Values[2]);
+  APeriod.GetSuppShed().SetDailyDMPerHead(supp.Values[3]);
 }
 
 void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
