@@ -1,7 +1,10 @@
 #include "model/events/mating_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
 
 #include "common/day_number.h"
 #include "common/month_code.h"
@@ -147,13 +150,26 @@ void TMatingList::FixTailingDates() {
 // Apparent matings.
 
 void TMatingList::UpdateApparent() {
+  // Held: the sources stand as the build before the hold found them; only the views are written again, as another
+  // list's reads may have written other views into shared matings meanwhile.
+  if (FApparentHeld) {
+#ifndef NDEBUG
+    if (!ApparentSourcesStand())
+      throw std::logic_error("The apparent matings' sources changed while a run held them.");
+#endif
+    for (const auto& [mating, yearsBack] : FApparentViews) mating->YearsBack = yearsBack;
+    return;
+  }
   TMobOwnerQuery* mob = GetMob();
   const bool chained = mob && GetLongTerm();
   // Most mobs mate nothing: with no mating of its own to show, none of a mob it ages from and none shown, the
   // apparent list stays empty.
   if (FApparent.Count() == 0 && !chained) {
     const TMatingList* own = mob ? mob->GetMatings() : nullptr;
-    if (!own || own->GetCount() == 0) return;
+    if (!own || own->GetCount() == 0) {
+      FApparentViews.clear();
+      return;
+    }
   }
   TMobOwnerQuery* sources[3] = {nullptr, nullptr, mob};
   if (chained) {
@@ -206,6 +222,33 @@ void TMatingList::UpdateApparent() {
     if (item->GetRawMating()) FApparentViews.emplace_back(item->GetRawMating(), item->YearsBack);
   }
   FApparentBuilt = true;
+}
+
+#ifndef NDEBUG
+bool TMatingList::ApparentSourcesStand() {
+  FApparentHeld = false;
+  const std::vector<TApparentSource> from = FApparentFrom;
+  const std::vector<std::pair<TMating*, int>> views = FApparentViews;
+  const int count = FApparent.Count();
+  const bool built = FApparentBuilt;
+  UpdateApparent();
+  FApparentHeld = true;
+  const auto sameSource = [](const TApparentSource& A, const TApparentSource& B) {
+    return A.Mating == B.Mating && A.YearsBack == B.YearsBack && A.StoredMateDate == B.StoredMateDate;
+  };
+  return built == FApparentBuilt && count == FApparent.Count() && views == FApparentViews &&
+         std::equal(from.begin(), from.end(), FApparentFrom.begin(), FApparentFrom.end(), sameSource);
+}
+#endif
+
+void TMatingList::HoldApparent() {
+  if (FApparentHolds++ > 0) return;
+  UpdateApparent();
+  FApparentHeld = true;
+}
+
+void TMatingList::ReleaseApparent() {
+  if (FApparentHolds > 0 && --FApparentHolds == 0) FApparentHeld = false;
 }
 
 TMatingYearList& TMatingList::GetApparent() {

@@ -56,6 +56,21 @@ public:
 
   // Apparent matings, rebuilt on every read.
   TMatingYearList& GetApparent();
+  // A mob run reads the apparent matings at every step and changes none of their sources (the lists of matings, the
+  // mate dates, the mobs aged from): while a hold stands, reads take the sources as the read at its start found them.
+  // Holds nest; the debug build checks every held read against a full one.
+  void HoldApparent();
+  void ReleaseApparent();
+  class THeldApparent {
+  public:
+    explicit THeldApparent(TMatingList& AList) : FList(AList) { FList.HoldApparent(); }
+    ~THeldApparent() { FList.ReleaseApparent(); }
+    THeldApparent(const THeldApparent&) = delete;
+    THeldApparent& operator=(const THeldApparent&) = delete;
+
+  private:
+    TMatingList& FList;
+  };
   bool AnyOverrides();
   int VisibleCount();
   TMating* GetVisibleMating(int AIndex);
@@ -143,6 +158,9 @@ public:
 private:
   TMating* NewStoredMating();
   void UpdateApparent();
+#ifndef NDEBUG
+  bool ApparentSourcesStand();
+#endif
   void ApplyCommonDestinations();
   void AfterRead();
   bool FoldsDates() const;
@@ -165,6 +183,8 @@ private:
   // The built list's matings and their views in list order: what handing out each item writes into its mating.
   std::vector<std::pair<TMating*, int>> FApparentViews;
   bool FApparentBuilt = false;
+  int FApparentHolds = 0;
+  bool FApparentHeld = false;  // a hold stands and the read at its start has run
   // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
   // for it, and the search is a cross-cast per owner. Only a found mob is kept.
   mutable TMobOwnerQuery* FMob = nullptr;

@@ -360,7 +360,8 @@ void TMobEvent::SetIsCurrent(bool AValue) {
 }
 
 int TMobEvent::GetSortOrder1() const {
-  return (!EmptyText().Read(FPAMID).GetBytes().empty() || GetHasCRS()) ? 1000 : GetSortOrder();
+  // An unmade PAMID or CRS link is empty as made: every sort asks this of every event, so the models are not read.
+  return ((FPAMID && !FPAMID->GetBytes().empty()) || (FCRS && FCRS->GetAny())) ? 1000 : GetSortOrder();
 }
 
 bool TMobEvent::GetCanSortBack() const {

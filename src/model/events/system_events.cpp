@@ -161,7 +161,7 @@ void TEventList::UpdateSystemEvents() {
         const int32_t uid = GetMonthInitialUID(j, code);
         TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uid)
                                      : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uid);
-        SetMonthInitialUID(j, code, open.GetUID());
+        if (open.GetUID() != uid) SetMonthInitialUID(j, code, open.GetUID());
         open.SetEventDate(start + 10 * (j - 1));
         MarkGenerated(open, false, j == 1 && month == 0);
       }
@@ -169,7 +169,7 @@ void TEventList::UpdateSystemEvents() {
         const int32_t uid = GetMonthFinalUID(j, code);
         TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
                                     : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
-        SetMonthFinalUID(j, code, close.GetUID());
+        if (close.GetUID() != uid) SetMonthFinalUID(j, code, close.GetUID());
         close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
         MarkGenerated(close, false, false);
       }

@@ -1,7 +1,9 @@
 #include "model/stock/herd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -96,6 +98,51 @@ float THerd::GetLwtMean(THerdState AState) const {
   return number > 0 ? static_cast<float>(weight / number) : 0.0f;
 }
 
+THerd::TSexTallies THerd::GetSexTallies() const {
+  // Each sex summed in cell order as GetNumber and GetLwtMean sum it.
+  int32_t count[2] = {0, 0};
+  double weight[2] = {0, 0};
+  double number[2] = {0, 0};
+  for (const auto& cell : FCells) {
+    const size_t sex = cell->MatchState(hsMale) ? 1 : 0;
+    count[sex] += cell->GetNumber();
+    weight[sex] += static_cast<double>(cell->GetNumber()) * cell->GetLwt();
+    number[sex] += cell->GetNumber();
+  }
+  const auto mean = [&](size_t ASex) {
+    return number[ASex] > 0 ? static_cast<float>(weight[ASex] / number[ASex]) : 0.0f;
+  };
+  return {{count[1], mean(1)}, {count[0], mean(0)}};
+}
+
+THerd::TAllTally THerd::GetAllTally() const {
+  // As GetNumber, GetLwtMean, GetLwtSD and GetLwtCV work them out, step for step.
+  int32_t count = 0;
+  double weight = 0;
+  double number = 0;
+  for (const auto& cell : FCells) {
+    count += cell->GetNumber();
+    weight += static_cast<double>(cell->GetNumber()) * cell->GetLwt();
+    number += cell->GetNumber();
+  }
+  TAllTally tally;
+  tally.Number = count;
+  tally.LwtMean = number > 0 ? static_cast<float>(weight / number) : 0.0f;
+  float sd = 0;
+  if (count != 0) {
+    const double mean = tally.LwtMean;
+    double sum = 0;
+    for (const auto& cell : FCells) {
+      const double d = cell->GetLwt() - mean;
+      sum += cell->GetNumber() * d * d;
+    }
+    const float variance = static_cast<float>(sum / count);
+    sd = variance >= 0 ? static_cast<float>(std::sqrt(static_cast<double>(variance))) : 0.0f;
+  }
+  tally.LwtCV = tally.LwtMean > 0 ? static_cast<float>(static_cast<double>(sd) / tally.LwtMean) : 0.0f;
+  return tally;
+}
+
 float THerd::GetLwtSD(THerdState AState) const {
   const int32_t number = GetNumber(AState);
   if (number == 0) return 0;
@@ -159,10 +206,10 @@ int32_t THerd::NumberBelow(float AWeight) {
 }
 
 THist& THerd::GetAsHist(bool AFlaggedOnly) {
-  if (!FHist) FHist = std::make_unique<THist>();
-  FHist->Clear();
-  FHist->SetUnitsPerBin(1);
-  std::vector<std::pair<int32_t, float>> heights;
+  // A run records its young before and after every event, most often as the last record left them: the distribution
+  // is built again only from heights other than those it was built from, as it would come out the same.
+  std::vector<std::pair<int32_t, float>>& heights = FHeights;
+  heights.clear();
   heights.reserve(FCells.size());
   for (const auto& cell : FCells) {
     if (AFlaggedOnly && !cell->GetFlagged()) continue;
@@ -170,7 +217,18 @@ THist& THerd::GetAsHist(bool AFlaggedOnly) {
     if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) continue;
     heights.emplace_back(static_cast<int32_t>(bin), static_cast<float>(cell->GetNumber()));
   }
+  const auto sameHeight = [](const std::pair<int32_t, float>& A, const std::pair<int32_t, float>& B) {
+    return A.first == B.first && std::bit_cast<uint32_t>(A.second) == std::bit_cast<uint32_t>(B.second);
+  };
+  if (FHist && FHistFlaggedOnly == AFlaggedOnly &&
+      std::equal(heights.begin(), heights.end(), FHistHeights.begin(), FHistHeights.end(), sameHeight))
+    return *FHist;
+  if (!FHist) FHist = std::make_unique<THist>();
+  FHist->Clear();
+  FHist->SetUnitsPerBin(1);
   FHist->AddData(heights);
+  FHistFlaggedOnly = AFlaggedOnly;
+  FHistHeights.swap(heights);
   return *FHist;
 }
 

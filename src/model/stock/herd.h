@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/stock/herd_cell.h"
@@ -39,6 +40,23 @@ public:
 
   int32_t GetNumber(THerdState AState) const;
   float GetLwtMean(THerdState AState) const;
+  // GetNumber and GetLwtMean of the males and of the females, from one walk of the cells.
+  struct TSexTally {
+    int32_t Number = 0;
+    float LwtMean = 0;
+  };
+  struct TSexTallies {
+    TSexTally Male;
+    TSexTally Female;
+  };
+  TSexTallies GetSexTallies() const;
+  // GetNumber, GetLwtMean and GetLwtCV of all the animals, from two walks of the cells.
+  struct TAllTally {
+    int32_t Number = 0;
+    float LwtMean = 0;
+    float LwtCV = 0;
+  };
+  TAllTally GetAllTally() const;
   float GetLwtSD(THerdState AState) const;
   float GetLwtCV(THerdState AState) const;
   // Females as a percentage of all animals; 0 when there are none.
@@ -86,4 +104,8 @@ private:
 
   std::vector<std::unique_ptr<THerdCell>> FCells;
   std::unique_ptr<THist> FHist;
+  // The heights FHist was last built from (readers only read it), and the room GetAsHist gathers heights in.
+  std::vector<std::pair<int32_t, float>> FHistHeights;
+  std::vector<std::pair<int32_t, float>> FHeights;
+  bool FHistFlaggedOnly = false;
 };

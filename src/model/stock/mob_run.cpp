@@ -112,6 +112,13 @@ struct TMob::TRunContext {
   TMonthFinal* MonthFinal = nullptr;  // the last event applied, when it closed a month
   TMobPeriod* Period = nullptr;
   int32_t PeriodEnd = 0;  // the current period's provisional last day
+  // The supplements eaten a day per head (field ME and DM, shed ME and DM) in the month part read last: the periods
+  // of a part open on the same, and the run writes no diet.
+  struct TSuppEaten {
+    int Code = 0;
+    int Sub = -1;
+    float Values[4] = {};
+  } Supp;
 };
 
 std::vector<TMob::TMonthPart> TMob::SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay) {
@@ -292,6 +299,9 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
     ctx.State.SavePostEventData(initial);
     ctx.Unit = GetInitialUnit();
     const TMonthList& months = run.GetMonths();
+    // The events and the periods' energy read the matings at every step; the run changes none of what they are
+    // seen from.
+    const TMatingList::THeldApparent held(*FMatings);
     for (int i = 0; i < months.GetCount(); ++i) {
       const TMonth& month = *months.GetMonth(i);
       TEventSet* set = FEvents->GetMonthByCode(month.GetCode(), 0);
@@ -348,10 +358,19 @@ void TMob::SetPeriodOpening(TRunContext& ARun, TMobPeriod& APeriod) {
   APeriod.GetOffspringFemale().SetLWG(gains.Female);
   const int code = APeriod.GetMonthCode();
   const int sub = APeriod.GetSubCode();
-  APeriod.GetSuppField().SetDailyMEPerHead(FIntake->GetSuppMEEaten(0, code, sub));
-  APeriod.GetSuppField().SetDailyDMPerHead(FIntake->GetSuppDMEaten(0, code, sub));
-  APeriod.GetSuppShed().SetDailyMEPerHead(FIntake->GetSuppMEEaten(1, code, sub));
-  APeriod.GetSuppShed().SetDailyDMPerHead(FIntake->GetSuppDMEaten(1, code, sub));
+  TRunContext::TSuppEaten& supp = ARun.Supp;
+  if (supp.Code != code || supp.Sub != sub) {
+    supp.Code = code;
+    supp.Sub = sub;
+    supp.Values[0] = FIntake->GetSuppMEEaten(0, code, sub);
+    supp.Values[1] = FIntake->GetSuppDMEaten(0, code, sub);
+    supp.Values[2] = FIntake->GetSuppMEEaten(1, code, sub);
+    supp.Values[3] = FIntake->GetSuppDMEaten(1, code, sub);
+  }
+  APeriod.GetSuppField().SetDailyMEPerHead(supp.Values[0]);
+  APeriod.GetSuppField().SetDailyDMPerHead(supp.Values[1]);
+  APeriod.GetSuppShed().SetDailyMEPerHead(supp.Values[2]);
+  APeriod.GetSuppShed().SetDailyDMPerHead(supp.Values[3]);
 }
 
 void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
@@ -371,10 +390,11 @@ void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
                                                          : ARun.State.GetPreg().Percent());
   period.SetNumber(period.GetInitialNumber());
   period.SetNumShed(ARun.State.GetNumShed());
-  period.GetOffspringMale().SetNumber(young.GetNumber(hsMale));
-  period.GetOffspringMale().SetStartLwt(young.GetLwtMean(hsMale));
-  period.GetOffspringFemale().SetNumber(young.GetNumber(hsFemale));
-  period.GetOffspringFemale().SetStartLwt(young.GetLwtMean(hsFemale));
+  const THerd::TSexTallies sexes = young.GetSexTallies();
+  period.GetOffspringMale().SetNumber(sexes.Male.Number);
+  period.GetOffspringMale().SetStartLwt(sexes.Male.LwtMean);
+  period.GetOffspringFemale().SetNumber(sexes.Female.Number);
+  period.GetOffspringFemale().SetStartLwt(sexes.Female.LwtMean);
   period.SetStartFleeceWt(main.WoolWt);
   if (FSpecies != spDairy) {
     const float conceptus = FMatings->GetConceptusWt(AStart);
@@ -446,9 +466,10 @@ void FillOpeningEvent(TAcquire& AEvent, TMobState& AState, float AInitialLiveWt)
   AEvent.GetPreg().SetPct(AState.GetPreg().Percent());
   AEvent.GetLact().SetPct(AState.GetLact().Percent());
   TAcquireAge& offspring = AEvent.GetOffspring();
-  offspring.SetNumber(young.GetNumber(hsAll));
-  offspring.SetLiveWt(young.GetLwtMean(hsAll));
-  offspring.SetLiveCV(young.GetLwtCV(hsAll));
+  const THerd::TAllTally all = young.GetAllTally();
+  offspring.SetNumber(all.Number);
+  offspring.SetLiveWt(all.LwtMean);
+  offspring.SetLiveCV(all.LwtCV);
 }
 
 }  // namespace
@@ -465,13 +486,15 @@ void TMob::FillMonthFinal(TRunContext& ARun, TMonthFinal& AEvent) {
   adult.SetLiveCV(adults.CV);
   AEvent.GetPreg().SetPct(preg.Percent());
   AEvent.GetLact().SetPct(ARun.State.GetLact().Percent());
-  const int32_t counts[TMonthFinal::kCounts] = {young.GetNumber(hsFemale), young.GetNumber(hsMale), preg.GetDries(),
-                                                preg.GetSingles(),         preg.GetTwins(),         preg.GetTriplets()};
+  const THerd::TSexTallies sexes = young.GetSexTallies();
+  const int32_t counts[TMonthFinal::kCounts] = {sexes.Female.Number, sexes.Male.Number, preg.GetDries(),
+                                                preg.GetSingles(),   preg.GetTwins(),   preg.GetTriplets()};
   for (int i = 0; i < TMonthFinal::kCounts; ++i) AEvent.SetCount(i, counts[i]);
   TAcquireAge& offspring = AEvent.GetOffspring();
-  offspring.SetNumber(young.GetNumber(hsAll));
-  offspring.SetLiveWt(young.GetLwtMean(hsAll));
-  offspring.SetLiveCV(young.GetLwtCV(hsAll));
+  const THerd::TAllTally all = young.GetAllTally();
+  offspring.SetNumber(all.Number);
+  offspring.SetLiveWt(all.LwtMean);
+  offspring.SetLiveCV(all.LwtCV);
 }
 
 void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
@@ -745,13 +768,15 @@ void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {
     state.SavePostEventData(AEvent);
   if (FSpecies != spSheep) main.WoolWt = 0;
   period.SetStartPregWt(main.PregWt);
-  period.SetStartLiveWt(main.GetLiveWt());
-  period.SetNumber(main.GetNumber());
+  const TMobHist::TSummary adults = main.GetSummary();
+  period.SetStartLiveWt(adults.LiveWt);
+  period.SetNumber(adults.Number);
   period.SetNumShed(state.GetNumShed());
-  period.GetOffspringMale().SetNumber(young.GetNumber(hsMale));
-  period.GetOffspringMale().SetStartLwt(young.GetLwtMean(hsMale));
-  period.GetOffspringFemale().SetNumber(young.GetNumber(hsFemale));
-  period.GetOffspringFemale().SetStartLwt(young.GetLwtMean(hsFemale));
+  const THerd::TSexTallies sexes = young.GetSexTallies();
+  period.GetOffspringMale().SetNumber(sexes.Male.Number);
+  period.GetOffspringMale().SetStartLwt(sexes.Male.LwtMean);
+  period.GetOffspringFemale().SetNumber(sexes.Female.Number);
+  period.GetOffspringFemale().SetStartLwt(sexes.Female.LwtMean);
   period.SetStartFleeceWt(main.WoolWt);
   const float pct = FMatings->GetPregPctOn1(date);
   period.SetPregPct(pct >= 0 ? pct : state.GetPreg().Percent());

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,41 @@ TEST(MatingList, LongTermApparentSeesPredecessorsOneAndTwoYearsBack) {
     ASSERT_EQ(own1.Count(), 1);
     EXPECT_EQ(own1.GetItem(0)->GetMating(), own);
   }
+}
+
+TEST(MatingList, AHeldApparentListKeepsItsSourcesAndWritesItsViewsAgain) {
+  TMatingFixture f;
+  f.Farm.LongTerm = true;
+  TFakeEventMob* middle = f.AddMob("Two-tooths");
+  f.Mob->OtherMob = middle;
+  f.Mob->OpenState = 0;
+  middle->OpenState = 0;
+  TTestMating* own = AddMatingOn(*f.Mob, EncodeDate(2021, 4, 16));
+  TTestMating* fromMiddle = AddMatingOn(*middle, EncodeDate(2021, 4, 10));
+  {
+    const TMatingList::THeldApparent held(f.Mob->Matings());
+    const TMatingList::THeldApparent nested(f.Mob->Matings());
+    // Another list's read writes its own view into the shared mating; the held list's next read writes its own back.
+    middle->Matings().GetApparent();
+    EXPECT_EQ(fromMiddle->YearsBack, 0);
+    TMatingYearList& apparent = f.Mob->Matings().GetApparent();
+    EXPECT_EQ(fromMiddle->YearsBack, 1);
+    ASSERT_EQ(apparent.Count(), 2);
+    EXPECT_EQ(apparent.GetItem(0)->GetMating()->GetMateDate(), EncodeDate(2020, 4, 10));
+    EXPECT_EQ(apparent.GetItem(1)->GetMating(), own);
+#ifndef NDEBUG
+    // A held source that changes is a fault of the holder: the debug build checks every held read.
+    own->SetMateDate(EncodeDate(2020, 3, 1));
+    EXPECT_THROW(f.Mob->Matings().GetApparent(), std::logic_error);
+#else
+    own->SetMateDate(EncodeDate(2020, 3, 1));
+#endif
+  }
+  // Released, a read builds from the sources as they stand.
+  TMatingYearList& apparent = f.Mob->Matings().GetApparent();
+  ASSERT_EQ(apparent.Count(), 2);
+  EXPECT_EQ(apparent.GetItem(0)->GetMating(), own);
+  EXPECT_EQ(apparent.GetItem(1)->GetMating(), fromMiddle);
 }
 
 TEST(MatingList, QueriesOverAnEmptyApparentList) {
