@@ -151,10 +151,10 @@ void TPeriodList::RefreshSets() {
       if (newMonth) {
         inRun = run.GetMonthCodeInRange(code);
         inDisplay = display.GetMonthCodeInRange(code);
+        month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
+        if (month) month->Reserve(inRow(i, code, 0));
       }
-      month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
       part = inRun ? FMonthsByCode->GetItem(code, sub) : nullptr;
-      if (month && newMonth) month->Reserve(inRow(i, code, 0));
       if (part) part->Reserve(inRow(i, code, sub));
       first = false;
       lastCode = code;
