@@ -54,6 +54,8 @@ public:
   void AddPointer(TPeriod* APeriod);
   // Room for ACount more periods without growing again (what the set holds is unchanged).
   void Reserve(int ACount);
+  // The set has room for one more period without growing: a renewed set keeps the room it had.
+  bool GetHasRoom() const { return FList.capacity() > FList.size(); }
   // Drops every pointer to APeriod (its list is about to free it).
   void Remove(const TPeriod* APeriod);
   // Empties the selection; Days is kept.
