@@ -60,6 +60,12 @@ void TPlanFinancialPeriodSet::Clear() {
   if (FData) FData->Clear();
 }
 
+void TPlanFinancialPeriodSet::Renew() {
+  TPeriodSet::Renew();
+  FData.reset();
+  FDaysSet = false;
+}
+
 void TPlanFinancialPeriodSet::SetDays(int ADays) {
   TPeriodSet::SetDays(ADays);
   FDaysSet = true;

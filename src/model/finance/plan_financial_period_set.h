@@ -26,6 +26,8 @@ public:
   }
   // Forgets the periods and the sum.
   void Clear() override;
+  // A new set has no record until it is read, and no days given.
+  void Renew() override;
   void SetDays(int ADays) override;
 
 private:

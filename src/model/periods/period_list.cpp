@@ -127,8 +127,9 @@ void TPeriodList::RefreshSets() {
   FDisplay->Clear();
   FAll->Reserve(GetCount());
   // The periods of a month part follow each other (a daily list has up to eleven): the part's sets and whether its
-  // month lies in the run and the display are looked up when the part changes, and the sets are given room for the
-  // periods of the part (and of the month) that follow in a row.
+  // month lies in the run and the display are looked up when the part changes, and a set without room is given room
+  // for the periods of the part (and of the month) that follow in a row. A set renewed by the refresh keeps the room
+  // it had, mostly for as many periods as it holds again, and grows when it needs more.
   const auto inRow = [this](size_t AFrom, int ACode, int ASub) {
     size_t next = AFrom;
     while (next < FList.size() && FList[next]->GetMonthCode() == ACode &&
@@ -151,11 +152,11 @@ void TPeriodList::RefreshSets() {
       if (newMonth) {
         inRun = run.GetMonthCodeInRange(code);
         inDisplay = display.GetMonthCodeInRange(code);
+        month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
+        if (month && !month->GetHasRoom()) month->Reserve(inRow(i, code, 0));
       }
-      month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
       part = inRun ? FMonthsByCode->GetItem(code, sub) : nullptr;
-      if (month && newMonth) month->Reserve(inRow(i, code, 0));
-      if (part) part->Reserve(inRow(i, code, sub));
+      if (part && !part->GetHasRoom()) part->Reserve(inRow(i, code, sub));
       first = false;
       lastCode = code;
       lastSub = sub;

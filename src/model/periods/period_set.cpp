@@ -38,6 +38,13 @@ void TPeriodSet::Remove(const TPeriod* APeriod) { std::erase(FList, APeriod); }
 
 void TPeriodSet::Clear() { FList.clear(); }
 
+void TPeriodSet::Renew() {
+  FList.clear();
+  FCode = 0;
+  FSubCode = 0;
+  FDays = 0;
+}
+
 void TPeriodSet::UpdateDays() {
   if (FList.empty()) return;
   SetDays(GetEndDateInt() - GetStartDateInt() + 1);

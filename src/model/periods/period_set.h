@@ -54,10 +54,16 @@ public:
   void AddPointer(TPeriod* APeriod);
   // Room for ACount more periods without growing again (what the set holds is unchanged).
   void Reserve(int ACount);
+  // The set has room for one more period without growing: a renewed set keeps the room it had.
+  bool GetHasRoom() const { return FList.capacity() > FList.size(); }
   // Drops every pointer to APeriod (its list is about to free it).
   void Remove(const TPeriod* APeriod);
   // Empties the selection; Days is kept.
   virtual void Clear();
+  // Makes the set what a new set of its class is (code, sub-code and days 0, no periods), keeping only the room it
+  // has for periods, so that a list's month sets can be used again when the list refreshes them. A class with state
+  // of its own beyond a selection of periods must renew it too.
+  virtual void Renew();
   // SetDays with the span from the first period's start to the last period's end; nothing for an empty set.
   void UpdateDays();
   // Stores the day count; typed sets pass it to their result node.

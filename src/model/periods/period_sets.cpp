@@ -6,15 +6,27 @@
 
 TPeriodSets::TPeriodSets(TPeriodList* AParent, TPeriodSetClass AClass) : FClass(AClass), FParent(AParent) {}
 
-TPeriodSets::~TPeriodSets() { Clear(); }
+TPeriodSets::~TPeriodSets() {
+  FNear.clear();
+  FFar.clear();
+}
 
 TPeriodSet* TPeriodSets::GetItem(int ACode, int ASubCode) {
   const int64_t position = (static_cast<int64_t>(ACode / 100) - FStartYear) * 48 +
                            (static_cast<int64_t>(ACode % 100) - FStartMonth) * 4 + ASubCode;
   if (position < 0) return nullptr;
-  if (position < kNearCount && static_cast<size_t>(position) >= FNear.size())
-    FNear.resize(static_cast<size_t>(position) + 1);
-  std::unique_ptr<TPeriodSet>& slot = position < kNearCount ? FNear[static_cast<size_t>(position)] : FFar[position];
+  if (position < kNearCount) {
+    if (static_cast<size_t>(position) >= FNear.size()) FNear.resize(static_cast<size_t>(position) + 1);
+    TNearSlot& near = FNear[static_cast<size_t>(position)];
+    if (!near.Held) {
+      if (!near.Set) near.Set = FClass(FParent);
+      near.Set->SetCode(ACode);
+      near.Set->SetSubcode(ASubCode);
+      near.Held = true;
+    }
+    return near.Set.get();
+  }
+  std::unique_ptr<TPeriodSet>& slot = FFar[position];
   if (!slot) {
     slot = FClass(FParent);
     slot->SetCode(ACode);
@@ -31,7 +43,11 @@ TPeriodSet* TPeriodSets::GetOffset(int ACode, int ASubCode, bool AIsOffset) {
 }
 
 void TPeriodSets::Clear() {
-  FNear.clear();
+  for (TNearSlot& slot : FNear)
+    if (slot.Held) {
+      slot.Set->Renew();
+      slot.Held = false;
+    }
   FFar.clear();
 }
 

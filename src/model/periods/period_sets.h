@@ -12,7 +12,9 @@ class TPeriodList;
 // The month sets (sub-code 0) and ten-day-part sets (sub-codes 1 to 3) of one list, indexed by position from an origin
 // month: (year − origin year) × 48 + (month − origin month) × 4 + sub-code. A set is created on first request and
 // owned here until Clear. Only requested positions are held, so any month code costs one set at most; the positions of
-// the first twenty years (where a list's run lies) are found by index, any later one by search.
+// the first twenty years (where a list's run lies) are found by index, any later one by search. Clear renews the sets of
+// those years and keeps them at their positions, each handed out again (as a new set) on the next request there: a
+// list refreshes its sets after every fill, mostly with the same months, and the sets keep their room for periods.
 class TPeriodSets {
 public:
   TPeriodSets(TPeriodList* AParent, TPeriodSetClass AClass);
@@ -35,16 +37,22 @@ public:
   // Visits every existing set in position order.
   template <class F>
   void ForEach(F AVisit) const {
-    for (const auto& set : FNear)
-      if (set) AVisit(*set);
+    for (const auto& slot : FNear)
+      if (slot.Held) AVisit(*slot.Set);
     for (const auto& [position, set] : FFar) AVisit(*set);
   }
 
 private:
   static constexpr int64_t kNearCount = 20 * 48;  // positions held by index
 
+  // A near position's set, kept once made; Held from its request until the next Clear (which renews it).
+  struct TNearSlot {
+    std::unique_ptr<TPeriodSet> Set;
+    bool Held = false;
+  };
+
   TPeriodSetClass FClass;
-  std::vector<std::unique_ptr<TPeriodSet>> FNear;  // by position, up to the highest requested below kNearCount
+  std::vector<TNearSlot> FNear;  // by position, up to the highest requested below kNearCount
   std::map<int64_t, std::unique_ptr<TPeriodSet>> FFar;  // from kNearCount on
   TPeriodList* FParent;
   int FStartYear = 0;

@@ -36,6 +36,11 @@ public:
     TPeriodSet::Clear();
     if (FData) FData->Clear();
   }
+  // A new set has no sum until it is read.
+  void Renew() override {
+    TPeriodSet::Renew();
+    FData.reset();
+  }
   void SetDays(int ADays) override {
     TPeriodSet::SetDays(ADays);
     if (FData) FData->SetDays(static_cast<float>(ADays));

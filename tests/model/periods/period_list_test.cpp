@@ -355,6 +355,39 @@ TEST(PeriodList, MonthSetsAreVisitedInPositionOrderNearAndFar) {
   EXPECT_TRUE(visited.empty());
 }
 
+// A refresh hands out the sets a list made before as new ones: a month the periods left holds nothing and no days,
+// a set answers the code of the new origin, and only the sets asked for since the refresh are visited.
+TEST(PeriodList, ARefreshedListsMonthSetsAreAsNew) {
+  auto cal = MakeTestCalendar(202307, 12, 202307, 12);
+  TFakePeriodOwner owner;
+  owner.Cal = cal.get();
+  TPeriodList list(&owner);
+  AddTestPeriod(list, Day(2023, 7, 1), Day(2023, 7, 31));
+  AddTestPeriod(list, Day(2023, 8, 1), Day(2023, 8, 31));
+  list.RefreshSets();
+  TPeriodSets& months = list.GetMonthsByCode();
+  ASSERT_EQ(months.GetItem(202308, 0)->GetDays(), 31);
+  list.Clear();
+  TPeriod& july = AddTestPeriod(list, Day(2023, 7, 1), Day(2023, 7, 31));
+  list.RefreshSets();
+  std::vector<std::pair<int, int>> visited;
+  months.ForEach([&visited](TPeriodSet& ASet) { visited.emplace_back(ASet.GetCode(), ASet.GetSubcode()); });
+  const std::vector<std::pair<int, int>> want = {{202307, 0}, {202307, 1}};
+  EXPECT_EQ(visited, want);
+  EXPECT_EQ(months.GetItem(202307, 0)->GetFirst(), &july);
+  TPeriodSet& august = *months.GetItem(202308, 0);
+  EXPECT_TRUE(august.GetNone());
+  EXPECT_EQ(august.GetDays(), 0);
+  EXPECT_EQ(august.GetCode(), 202308);
+  // The same position of a later origin is another month.
+  months.Clear();
+  months.SetOrigin(2024, 7);
+  TPeriodSet& later = *months.GetItem(202408, 0);
+  EXPECT_EQ(later.GetCode(), 202408);
+  EXPECT_EQ(later.GetSubcode(), 0);
+  EXPECT_EQ(later.GetDays(), 0);
+}
+
 TEST(PeriodList, EditingTheListKeepsTheSetsSafe) {
   TListFixture f;
   TPeriod& a = AddTestPeriod(f.list, Day(2023, 9, 1), Day(2023, 9, 10));
