@@ -153,6 +153,13 @@ protected:
   std::string Location(const std::string& ATail) const { return "Location: https://" + FServer.HostAndPort() + ATail; }
   // A sign-in stored earlier for the production database.
   static void StoreSignIn() { ASSERT_TRUE(TCloudSignIn::Store(0, 42, "abc")); }
+  // Started with that sign-in: the Welcome dialog follows the listing and is closed.
+  TfrmTovrelSBMain& StartSignedIn() {
+    StoreSignIn();
+    FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);
+    FServer.Answer({.Body = CloudE2EListing()});
+    return Start();
+  }
 
   TFakeClock FClock{45356.5};
   TFakeTimeZone FZone{"New Zealand Standard Time", 780};
@@ -255,10 +262,7 @@ TEST_F(CloudFileCommands, SignInThenTheWelcomeOpensAFileWhoseSaveTheCloseUploads
 // Save As into "Scenarios": the new file is made in the manifest when the dialog's OK saves, and created on the
 // service by the synchronisation of the dialog's close, its file uploaded after it.
 TEST_F(CloudFileCommands, SaveAsIntoScenariosCreatesTheModelWhenTheDialogCloses) {
-  StoreSignIn();
-  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);  // the Welcome dialog, closed
-  FServer.Answer({.Body = CloudE2EListing()});
-  TfrmTovrelSBMain& window = Start();
+  TfrmTovrelSBMain& window = StartSignedIn();
   ASSERT_TRUE(FEnv.Set().None());
   TFarm& farm = FEnv.Set().AddFarm();
   hill_farm::Build(farm);
@@ -313,11 +317,8 @@ TEST_F(CloudFileCommands, SaveAsIntoScenariosCreatesTheModelWhenTheDialogCloses)
 // The recent list's "79::Hill | Plan B" reopens the model; the Extend wizard's "Select..." reads the chosen model's
 // file into its own farm under the cloud farm's name.
 TEST_F(CloudFileCommands, ReopenFromTheRecentListAndTheExtendWizardsSelect) {
-  StoreSignIn();
   GetPersist().Recent().UpdateWith("79::Hill | Plan B");
-  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);  // the Welcome dialog, closed
-  FServer.Answer({.Body = CloudE2EListing()});
-  TfrmTovrelSBMain& window = Start();
+  TfrmTovrelSBMain& window = StartSignedIn();
   ASSERT_TRUE(FEnv.Set().None());
 
   FServer.Answer({.Body = kCloudE2ENoPriceDate});
@@ -365,10 +366,7 @@ TEST_F(CloudFileCommands, ReopenFromTheRecentListAndTheExtendWizardsSelect) {
 // into the cache and is read as the import's source, never opened as a farm; the chosen block is copied into the
 // current farm. A cancelled cloud dialog shows and changes nothing.
 TEST_F(CloudFileCommands, TheItemImportReadsTheModelChosenInTheCloudDialog) {
-  StoreSignIn();
-  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);  // the Welcome dialog, closed
-  FServer.Answer({.Body = CloudE2EListing()});
-  TfrmTovrelSBMain& window = Start();
+  TfrmTovrelSBMain& window = StartSignedIn();
   ASSERT_TRUE(FEnv.Set().None());
   TFarm& farm = FEnv.Set().AddFarm();
   hill_farm::Build(farm, "Home Farm");
