@@ -112,7 +112,10 @@ void TDressingOutItem::CopyFrom(const TDressingOutItem& AItem) {
 }
 
 TDressingOutRef TDressingOutItem::GetReference() const {
-  const auto* table = dynamic_cast<const TDressingOut*>(GetParent());
+  // The table is told by its class reference: every carcass weight asks this, and a dynamic_cast costs far more.
+  const TUndoObject* parent = GetParent();
+  const auto* table =
+      parent && parent->InheritsFrom(TDressingOut::ClassInfo()) ? static_cast<const TDressingOut*>(parent) : nullptr;
   return table ? table->GetReference() : drLiveWt;
 }
 

@@ -492,14 +492,24 @@ std::vector<TEventPricingQuery::TCarcassRange> TEnterprise::GetCarcassIncrements
   return ranges;
 }
 
+namespace {
+
+// The farm an enterprise's weights are read from, told by its class reference: every carcass weight a period reads
+// asks it, and a dynamic_cast costs far more.
+const TFarm* EnterpriseOwnerFarm(const TFarmObject* AFarm) {
+  return AFarm && AFarm->InheritsFrom(TFarm::ClassInfo()) ? static_cast<const TFarm*>(AFarm) : nullptr;
+}
+
+}  // namespace
+
 float TEnterprise::GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const {
-  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  const TFarm* farm = EnterpriseOwnerFarm(GetFarm());
   const TDressingOutItem* item = farm ? farm->GetDressingOut().GetItem(ASex, static_cast<float>(AAge)) : nullptr;
   return item ? item->GetCarcassWt(ALiveWt, AWoolWt, AAtWeaning) : 0;
 }
 
 float TEnterprise::GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const {
-  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
+  const TFarm* farm = EnterpriseOwnerFarm(GetFarm());
   const TDressingOutItem* item = farm ? farm->GetDressingOut().GetItem(ASex, static_cast<float>(AAge)) : nullptr;
   return item ? item->GetLiveWt(ACarcassWt, AWoolWt, AAtWeaning) : 0;
 }

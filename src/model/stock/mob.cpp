@@ -1221,8 +1221,11 @@ std::string MakeUniqueMobName(std::string_view ABase, const std::function<bool(c
 }
 
 TEnterprise* TMob::GetEnterprise() const {
+  // Told by the class reference: every price and carcass weight a period reads asks this, and a dynamic_cast costs far
+  // more.
   const TUndoObject* list = GetParent();
-  return list ? dynamic_cast<TEnterprise*>(list->GetParent()) : nullptr;
+  TUndoObject* owner = list ? list->GetParent() : nullptr;
+  return owner && owner->InheritsFrom(TEnterprise::ClassInfo()) ? static_cast<TEnterprise*>(owner) : nullptr;
 }
 
 namespace {

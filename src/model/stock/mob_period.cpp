@@ -671,7 +671,8 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
 float TMobPeriod::GetCapitalValue(TPeriodPos AWhen) {
   TMob& mob = GetMob();
   if (!mob.GetHasCapitalValue()) return 0;
-  const auto* plan = dynamic_cast<const TPlan*>(mob.GetPlanObject());
+  // The owner plan by the class references, as the mob's own answer would find it, without casting that answer back.
+  const TPlan* plan = TPlan::GetOwnerPlan(&mob);
   if (!plan) return 0;
   const double date = AWhen == ppStart ? GetStartDate() : AWhen == ppMean ? GetMidDate() : GetEndDate() + 1;
   int monthCode = GetMonthCode();
