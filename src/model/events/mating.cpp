@@ -119,12 +119,15 @@ void TMating::SetMateDate(double ADate) {
   FNumbers->GetMateWt().Reset();
 }
 
-double TMating::GetMeanMateDate() const { return GetMateDate() + GetBirthSpreadDays(); }
+double TMating::GetMeanMateDate() const {
+  const double mate = GetMateDate();
+  return mate + BirthSpreadDaysAt(mate);
+}
 
 double TMating::GetBirthDate() { return BirthDateFrom(GetMateDate()); }
 
 double TMating::BirthDateFrom(double AMateDate) {
-  const double birth = AMateDate + GetBirthSpreadDays() + GetGestationDays();
+  const double birth = AMateDate + BirthSpreadDaysAt(AMateDate) + GetGestationDays();
   if (FBirth->GetStoredTailDate() == 0) FBirth->SetTailDate(IncMonth(birth, 1));
   return std::trunc(birth);
 }
@@ -154,6 +157,10 @@ int TMating::GetGestationDays() const {
 
 int TMating::GetBirthSpreadDays() const {
   return FBirthSpreadDays->GetExists() ? FBirthSpreadDays->GetValue() : GetModelBirthSpreadDays();
+}
+
+int TMating::BirthSpreadDaysAt(double AMateDate) const {
+  return FBirthSpreadDays->GetExists() ? FBirthSpreadDays->GetValue() : GetModelBirthSpreadDaysAt(AMateDate);
 }
 
 bool TMating::GetCompatibilityMode() const { return FCompatibilityMode->GetValue(); }

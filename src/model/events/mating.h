@@ -59,6 +59,9 @@ public:
     return GetIsLactating(ADate) ? GetMEOffspring(ADate) : 0;
   }
   virtual int GetModelBirthSpreadDays() const = 0;
+  // GetModelBirthSpreadDays for AMateDate, the mating's own view mate date: a species whose spread follows the mate
+  // date takes it from the caller, which has just read it.
+  virtual int GetModelBirthSpreadDaysAt(double /*AMateDate*/) const { return GetModelBirthSpreadDays(); }
   virtual int GetModelGestationDays() const = 0;
   virtual TSpecies GetSpecies() const = 0;
   virtual float ModelWeanSurvival() const = 0;  // percent, tailing to weaning
@@ -215,6 +218,7 @@ private:
   // The birth date of a mating whose view mate date is AMateDate (with the tail-date side effect of GetBirthDate),
   // and the weaning date of a birth date: the stage tests read each date once.
   double BirthDateFrom(double AMateDate);
+  int BirthSpreadDaysAt(double AMateDate) const;
   double WeanDateFrom(double ABirthDate) const;
   double Fold(double ADate, double AReference) const;
   bool LongTermMixedAge() const;

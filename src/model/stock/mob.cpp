@@ -1,8 +1,10 @@
 #include "model/stock/mob.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "common/day_number.h"
@@ -678,12 +680,20 @@ const TMob::TAgeDate& TMob::AgeDateOf(double ADate) const {
     if (kept.Known && kept.Date == ADate) return kept;
   TAgeDate& entry = FAgeDates[FAgeDateOlder];
   FAgeDateOlder = 1 - FAgeDateOlder;
-  entry.Known = true;
-  entry.Date = ADate;
-  int year = 0, month = 0;
-  DecodeDate(ADate, year, month, entry.Day);
-  entry.MonthStart = EncodeDate(year, month, 1);
-  entry.MonthDays = DaysInMonth(year, month);
+  // The mobs of a run ask the same period dates: a date one mob worked out, the next finds here. Each thread keeps
+  // its own, and the parts are a function of the date alone.
+  thread_local TAgeDate shared[256];
+  const uint64_t bits = std::bit_cast<uint64_t>(ADate);
+  TAgeDate& slot = shared[(bits * 0x9E3779B97F4A7C15ull) >> 56];
+  if (!(slot.Known && slot.Date == ADate)) {
+    slot.Known = true;
+    slot.Date = ADate;
+    int year = 0, month = 0;
+    DecodeDate(ADate, year, month, slot.Day);
+    slot.MonthStart = EncodeDate(year, month, 1);
+    slot.MonthDays = DaysInMonth(year, month);
+  }
+  entry = slot;
   return entry;
 }
 

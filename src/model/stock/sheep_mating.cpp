@@ -78,8 +78,8 @@ float TSheepMating::GetMEOffspring(double ADate) {
   return AltOffspringME(ADate);
 }
 
-int TSheepMating::GetModelBirthSpreadDays() const {
-  const double mate = GetMateDate();
+int TSheepMating::GetModelBirthSpreadDaysAt(double AMateDate) const {
+  const double mate = AMateDate;
   if (mate == FSpreadMateDate) return FSpreadDays;
   int year = 0, month = 0, day = 0;
   DecodeDate(mate, year, month, day);

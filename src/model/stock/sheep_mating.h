@@ -29,7 +29,8 @@ public:
   float GetMEOffspring(double ADate) override;
   // GetMEOffspring is 0 unless the mating is lactating on ADate.
   float GetMEOffspringWhileLactating(double ADate) override { return GetMEOffspring(ADate); }
-  int GetModelBirthSpreadDays() const override;
+  int GetModelBirthSpreadDays() const override { return GetModelBirthSpreadDaysAt(GetMateDate()); }
+  int GetModelBirthSpreadDaysAt(double AMateDate) const override;
   int GetModelGestationDays() const override { return 147; }
   TSpecies GetSpecies() const override { return spSheep; }
   float ModelWeanSurvival() const override { return 97; }
