@@ -36,7 +36,8 @@ void CreateFolders(const fs::path& APath) {
 fs::path ZipEntryPath(const fs::path& AFolder, const std::string& AEntryName) {
   const bool driveLetter =
       AEntryName.size() >= 2 && std::isalpha(static_cast<unsigned char>(AEntryName[0])) && AEntryName[1] == ':';
-  if (AEntryName.empty() || IsSeparator(AEntryName[0]) || driveLetter)
+  if (AEntryName.empty() || IsSeparator(AEntryName[0]) || driveLetter ||
+      AEntryName.find('\0') != std::string::npos)
     throw TZipError::UnsafeEntryName(AEntryName);
   fs::path result = AFolder;
   bool anyPart = false;
@@ -45,7 +46,7 @@ fs::path ZipEntryPath(const fs::path& AFolder, const std::string& AEntryName) {
     std::size_t end = start;
     while (end < AEntryName.size() && !IsSeparator(AEntryName[end])) ++end;
     const std::string part = AEntryName.substr(start, end - start);
-    if (part == ".." || part.find('\0') != std::string::npos) throw TZipError::UnsafeEntryName(AEntryName);
+    if (part == "..") throw TZipError::UnsafeEntryName(AEntryName);
     if (!part.empty() && part != ".") {
       result /= part;
       anyPart = true;

@@ -58,6 +58,9 @@ TEST(ZipEntryPath, KeepsEntriesInsideTheirFolder) {
       EXPECT_EQ(std::string(e.what()), "The zip entry \"" + std::string(name) + "\" has a name that leads outside its folder.");
     }
   }
+  // A name with a NUL in it would be cut short by the file system.
+  for (const std::string& name : {std::string("pages/a\0b.htm", 13), std::string("\0", 1), std::string("a\0/b", 4)})
+    EXPECT_THROW(ZipEntryPath(folder, name), TZipError);
 }
 
 TEST(ExtractZipToFolder, WritesEveryEntryBelowTheFolder) {
