@@ -1,15 +1,19 @@
 #include "common/series/daily_cache.h"
 
-TDailyCacheItem& TDailyCache::GetCellByCode(int32_t ACode, int APart) {
-  FTouched = false;
+TDailyCacheItem& TDailyCache::CellOfOtherYear(int32_t ACode, int APart) {
   const int32_t year = ACode / 100;
   const int month = ACode - year * 100;
   for (auto& y : FYears)
-    if (y->GetYear() == year) return y->GetCell(month, APart);
+    if (y->GetYear() == year) {
+      TDailyCacheItem& cell = y->GetCell(month, APart);
+      FLastYear = y.get();
+      return cell;
+    }
   auto created = NewYear();
   created->SetYear(year);
   TDailyCacheItem& cell = created->GetCell(month, APart);  // raises before the year is kept
   FYears.push_back(std::move(created));
+  FLastYear = FYears.back().get();
   return cell;
 }
 
@@ -18,12 +22,12 @@ TDailyCacheItem& TDailyCache::GetCellByDate(int32_t ADay1, int32_t ADay2) {
   const uint64_t key = SpanKey(ADay1, ADay2);
   const auto found = FItemIndex.find(key);
   if (found != FItemIndex.end()) return *FItems[found->second];
-  auto created = NewItem();
-  created->SetDay1(ADay1);
-  created->SetDay2(ADay2);
+  TDailyCacheItem& created = NewItem();
+  created.SetDay1(ADay1);
+  created.SetDay2(ADay2);
   FItemIndex.emplace(key, FItems.size());
-  FItems.push_back(std::move(created));
-  return *FItems.back();
+  FItems.push_back(&created);
+  return created;
 }
 
 void TDailyCache::Touch() {
@@ -34,7 +38,9 @@ void TDailyCache::Touch() {
 }
 
 void TDailyCache::Clear() {
+  FLastYear = nullptr;
   FYears.clear();
   FItems.clear();
   FItemIndex.clear();
+  FreeItems();
 }

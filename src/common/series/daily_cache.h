@@ -23,7 +23,13 @@ public:
 
   // The cell of month code ACode (year ACode / 100, month ACode % 100; codes below 100 fall in year 0) and part 0-3.
   // A month part outside 1-12 or a part outside 0-3 raises std::out_of_range.
-  TDailyCacheItem& GetCellByCode(int32_t ACode, int APart);
+  TDailyCacheItem& GetCellByCode(int32_t ACode, int APart) {
+    FTouched = false;
+    const int32_t year = ACode / 100;
+    // Reads run month after month through one year: the year last found is asked first.
+    if (FLastYear && FLastYear->GetYear() == year) return FLastYear->GetCell(ACode - year * 100, APart);
+    return CellOfOtherYear(ACode, APart);
+  }
   // The cell with Day1 = ADay1 and Day2 = ADay2.
   TDailyCacheItem& GetCellByDate(int32_t ADay1, int32_t ADay2);
 
@@ -39,15 +45,20 @@ public:
 protected:
   TDailyCache() = default;
   virtual std::unique_ptr<TDailyCacheYear> NewYear() const = 0;
-  virtual std::unique_ptr<TDailyCacheItem> NewItem() const = 0;
+  // A new span cell, held by the kind until FreeItems.
+  virtual TDailyCacheItem& NewItem() = 0;
+  virtual void FreeItems() = 0;
 
 private:
   static uint64_t SpanKey(int32_t ADay1, int32_t ADay2) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(ADay1)) << 32) | static_cast<uint32_t>(ADay2);
   }
 
+  TDailyCacheItem& CellOfOtherYear(int32_t ACode, int APart);
+
   std::vector<std::unique_ptr<TDailyCacheYear>> FYears;
-  std::vector<std::unique_ptr<TDailyCacheItem>> FItems;
+  TDailyCacheYear* FLastYear = nullptr;  // one of FYears, or null
+  std::vector<TDailyCacheItem*> FItems;  // in order of creation
   std::unordered_map<uint64_t, size_t> FItemIndex;  // span key -> position in FItems
   bool FTouched = false;
 };
@@ -64,7 +75,21 @@ protected:
   std::unique_ptr<TDailyCacheYear> NewYear() const override {
     return std::make_unique<TDailyCacheYearOf<TCell>>();
   }
-  std::unique_ptr<TDailyCacheItem> NewItem() const override { return std::make_unique<TCell>(); }
+  TDailyCacheItem& NewItem() override {
+    if (FSpanCount % kSpanBlock == 0) FSpanBlocks.push_back(std::make_unique<TCell[]>(kSpanBlock));
+    return FSpanBlocks.back()[FSpanCount++ % kSpanBlock];
+  }
+  void FreeItems() override {
+    FSpanBlocks.clear();
+    FSpanCount = 0;
+  }
+
+private:
+  // The span cells in blocks made when the last is full, which keep their places as cells are added: a run's
+  // period reads make cells by the thousand, and a cell apiece cost an allocation each.
+  static constexpr size_t kSpanBlock = 16;
+  std::vector<std::unique_ptr<TCell[]>> FSpanBlocks;
+  size_t FSpanCount = 0;
 };
 
 using TDailyBooleanCache = TDailyCacheOf<TDailyBooleanCacheItem>;

@@ -16,13 +16,6 @@ constexpr int32_t kLastDayOf2000 = 36891;  // 31 December 2000: day-of-year numb
 
 }  // namespace
 
-bool IsDayCode(int32_t ACode, int APart) {
-  const bool typical = ACode < 100;
-  const int32_t year = typical ? 2001 : ACode / 100;
-  const int32_t month = typical ? ACode : ACode % 100;
-  return APart >= 0 && APart <= 3 && month >= 1 && month <= 12 && year <= 9999;
-}
-
 void CodeToDays(int32_t ACode, int APart, int32_t& AFirstDay, int32_t& ALastDay) {
   if (APart < 0 || APart > 3) throw std::invalid_argument("Part " + std::to_string(APart) + " is not 0-3.");
   const bool typical = ACode < 100;

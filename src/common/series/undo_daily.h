@@ -19,7 +19,13 @@
 // code 0 is the caller's to skip.
 void CodeToDays(int32_t ACode, int APart, int32_t& AFirstDay, int32_t& ALastDay);
 // Whether CodeToDays takes ACode and APart without raising: a part of 0-3 and a month of 1-12 in a year of 1-9999.
-bool IsDayCode(int32_t ACode, int APart);
+// Asked before every cached month read, so kept inline.
+inline bool IsDayCode(int32_t ACode, int APart) {
+  const bool typical = ACode < 100;
+  const int32_t year = typical ? 2001 : ACode / 100;
+  const int32_t month = typical ? ACode : ACode % 100;
+  return APart >= 0 && APart <= 3 && month >= 1 && month <= 12 && year <= 9999;
+}
 
 // A value for every day, stored as steps: a date-ordered list of items (child 0, "List"), each holding from its
 // date up to the day before the next item's date; days before the first item read false or 0. The kinds

@@ -232,29 +232,47 @@ void ClearCropResidual(TModelPeriod& APeriod) {
 
 }  // namespace
 
+const TPastureTypeReadings::TPartReading& TPastureTypeReadings::PartOf(const TPastureType& AType, int AMonth,
+                                                                       int APart) {
+  auto part = std::find_if(FParts.begin(), FParts.end(), [&](const TPartReading& AKept) { return AKept.Type == &AType; });
+  if (part == FParts.end()) part = FParts.insert(FParts.end(), TPartReading{&AType, 0, -1, {}, {}, {}, {}, {}});
+  if (part->Month == AMonth && part->Part == APart) return *part;
+  const TPastureTarget& ctrl = AType.GetControlled();
+  const TPastureTarget& unCtrl = AType.GetUnControlled();
+  if (part->Month != AMonth) {
+    part->CtrlMonth = ctrl.MonthTargets(AMonth);
+    part->UnCtrlMonth = unCtrl.MonthTargets(AMonth);
+  }
+  part->Month = AMonth;
+  part->Part = APart;
+  part->Ctrl[0] = ctrl.GetGreen(AMonth, APart);
+  part->Ctrl[1] = ctrl.GetDead(AMonth, APart);
+  part->UnCtrl[0] = unCtrl.GetGreen(AMonth, APart);
+  part->UnCtrl[1] = unCtrl.GetDead(AMonth, APart);
+  part->Quality[0] = AType.GetQualGreen(AMonth, APart);
+  part->Quality[1] = AType.GetQualDead(AMonth, APart);
+  part->Quality[2] = AType.GetQualStem(AMonth, APart);
+  return *part;
+}
+
 const TPastureTypeReading& TPastureTypeReadings::Of(const TPastureType& AType, const TModelPeriod& APeriod) {
   const auto key = std::make_tuple(&AType, APeriod.GetStartDateInt(), APeriod.GetEndDateInt());
   const auto found = FReadings.find(key);
   if (found != FReadings.end()) return found->second;
-  const int m = APeriod.GetMonth();
-  const int s = APeriod.GetSubCode();
-  const int first = APeriod.GetStartDay();
-  const int last = APeriod.GetEndDay();
-  const TPastureTarget& ctrl = AType.GetControlled();
-  const TPastureTarget& unCtrl = AType.GetUnControlled();
+  const TPartReading& part = PartOf(AType, APeriod.GetMonth(), APeriod.GetSubCode());
   TPastureTypeReading reading{};
   // The stem is what GetStem makes of the green and dead read.
-  reading.Ctrl[0] = ctrl.GetGreen(m, s);
-  reading.Ctrl[1] = ctrl.GetDead(m, s);
+  reading.Ctrl[0] = part.Ctrl[0];
+  reading.Ctrl[1] = part.Ctrl[1];
   reading.Ctrl[2] = 100 - (reading.Ctrl[0] + reading.Ctrl[1]);
-  reading.UnCtrl[0] = unCtrl.GetGreen(m, s);
-  reading.UnCtrl[1] = unCtrl.GetDead(m, s);
+  reading.UnCtrl[0] = part.UnCtrl[0];
+  reading.UnCtrl[1] = part.UnCtrl[1];
   reading.UnCtrl[2] = 100 - (reading.UnCtrl[0] + reading.UnCtrl[1]);
-  reading.Quality[0] = AType.GetQualGreen(m, s);
-  reading.Quality[1] = AType.GetQualDead(m, s);
-  reading.Quality[2] = AType.GetQualStem(m, s);
-  const TPastureTarget::TDayTargets ctrlDays = ctrl.ByDays(m, first, last);
-  const TPastureTarget::TDayTargets unCtrlDays = unCtrl.ByDays(m, first, last);
+  for (int i = 0; i < 3; ++i) reading.Quality[i] = part.Quality[i];
+  const int first = APeriod.GetStartDay();
+  const int last = APeriod.GetEndDay();
+  const TPastureTarget::TDayTargets ctrlDays = TPastureTarget::ByDays(part.CtrlMonth, first, last);
+  const TPastureTarget::TDayTargets unCtrlDays = TPastureTarget::ByDays(part.UnCtrlMonth, first, last);
   reading.CtrlStart[0] = ctrlDays.GreenStart;
   reading.CtrlStart[1] = ctrlDays.StemStart;
   reading.CtrlEnd[0] = ctrlDays.GreenEnd;

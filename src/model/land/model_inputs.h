@@ -2,6 +2,9 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
+
+#include "model/land/pasture_target.h"
 
 class TModelPeriod;
 class TModelPeriodList;
@@ -32,13 +35,28 @@ struct TPastureTypeReading {
 };
 
 // The readings of each pasture type for each period span, read once: the blocks of one type read the same values
-// for the same days. Kept for one preparation of a model run, in which the types do not change.
+// for the same days. Kept for one preparation of a model run, in which the types and the run range do not change.
 class TPastureTypeReadings {
 public:
   const TPastureTypeReading& Of(const TPastureType& AType, const TModelPeriod& APeriod);
 
 private:
+  // What the readings of a type's days take from their month part and month, kept for the part each type read last:
+  // a block's periods come in date order, a month part's days one after the other.
+  struct TPartReading {
+    const TPastureType* Type;
+    int Month;
+    int Part;
+    float Ctrl[2];  // green, dead
+    float UnCtrl[2];
+    float Quality[3];
+    TPastureTarget::TMonthTargets CtrlMonth;
+    TPastureTarget::TMonthTargets UnCtrlMonth;
+  };
+  const TPartReading& PartOf(const TPastureType& AType, int AMonth, int APart);
+
   std::map<std::tuple<const TPastureType*, int, int>, TPastureTypeReading> FReadings;
+  std::vector<TPartReading> FParts;  // one a type
 };
 
 // Whole-farm model: every period of APeriods from the plan's all-units land periods and pastoral blocks; then the

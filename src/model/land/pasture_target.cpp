@@ -96,23 +96,21 @@ float TPastureTarget::ByDay(int AMonth, int ADay, bool AStart, bool AStem) const
   });
 }
 
-TPastureTarget::TDayTargets TPastureTarget::ByDays(int AMonth, int AFirst, int ALast) const {
-  const int days = MonthDays(AMonth);
-  // The previous, the same and the next month's green and dead, each read when first needed; the stem is what
-  // GetStem makes of them.
-  float values[2][3];
-  bool read[2][3] = {};
-  const auto valueOf = [&](bool ADead, int AOffset) {
-    const int at = AOffset + 1;
-    if (!read[ADead][at]) {
-      const int month = TargetMonth(AMonth, AOffset);
-      values[ADead][at] = ADead ? GetDead(month, 0) : GetGreen(month, 0);
-      read[ADead][at] = true;
-    }
-    return values[ADead][at];
-  };
-  const auto green = [&](int AOffset) { return valueOf(false, AOffset); };
-  const auto stem = [&](int AOffset) { return 100 - (valueOf(false, AOffset) + valueOf(true, AOffset)); };
+TPastureTarget::TMonthTargets TPastureTarget::MonthTargets(int AMonth) const {
+  TMonthTargets targets{MonthDays(AMonth), {}, {}};
+  for (int offset = -1; offset <= 1; ++offset) {
+    const int month = TargetMonth(AMonth, offset);
+    targets.Green[offset + 1] = GetGreen(month, 0);
+    targets.Dead[offset + 1] = GetDead(month, 0);
+  }
+  return targets;
+}
+
+TPastureTarget::TDayTargets TPastureTarget::ByDays(const TMonthTargets& AMonth, int AFirst, int ALast) {
+  // The stem is what GetStem makes of the green and dead.
+  const auto green = [&](int AOffset) { return AMonth.Green[AOffset + 1]; };
+  const auto stem = [&](int AOffset) { return 100 - (AMonth.Green[AOffset + 1] + AMonth.Dead[AOffset + 1]); };
+  const int days = AMonth.Days;
   return {TargetByDay(days, AFirst, true, green), TargetByDay(days, AFirst, true, stem),
           TargetByDay(days, ALast, false, green), TargetByDay(days, ALast, false, stem)};
 }

@@ -44,11 +44,18 @@ public:
   float GreenByDay(int AMonth, int ADay, bool AStart) const;
   float StemByDay(int AMonth, int ADay, bool AStart) const;
   // GreenByDay and StemByDay of AMonth at the start of AFirst and at the end of ALast, as those four calls answer
-  // them, reading each month's values once.
+  // them, from the month's targets read once (MonthTargets), which a caller asking many days of one month while the
+  // target and the run range stay as they were may keep.
   struct TDayTargets {
     float GreenStart, StemStart, GreenEnd, StemEnd;
   };
-  TDayTargets ByDays(int AMonth, int AFirst, int ALast) const;
+  struct TMonthTargets {
+    int Days;        // of AMonth in the run range
+    float Green[3];  // whole-month %, the month before, AMonth, the month after
+    float Dead[3];
+  };
+  TMonthTargets MonthTargets(int AMonth) const;
+  static TDayTargets ByDays(const TMonthTargets& AMonth, int AFirst, int ALast);
   // Every month from ARows (SetGreen, then SetStem).
   void SetRows(const TSwardRows& ARows);
   // Files before 5538 hold no uncontrolled target: it comes from the quality word of the owner's name ("Low",
