@@ -1,17 +1,10 @@
 #include "model/periods/diet_field.h"
 
-#include <cassert>
-
 #include "model/periods/simple_field1.h"
 
 TDietField::TDietField(TDataNodeParent AParent) : TDataNode(AParent) {}
 
 TDietField::~TDietField() = default;
-
-int TDietField::LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) {
-  assert(ACode == icME || ACode == icDM);
-  return APart * 4 + AUtil * 2 + (ACode == icDM ? 1 : 0);
-}
 
 TDietField::TMade& TDietField::Made() const {
   if (!FMade) FMade = std::make_unique<TMade>();
@@ -35,19 +28,6 @@ TSimpleField1& TDietField::LeafNode(int AIndex) const {
 
 TSimpleField1& TDietField::LeafNodeOf(const TDataNode& ARecord, int AIndex) {
   return static_cast<const TDietField&>(ARecord).LeafNode(AIndex);
-}
-
-float TDietField::GetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) const {
-  const int index = LeafIndex(APart, AUtil, ACode);
-  return GetPartsMade() ? LeafNode(index).GetTotal() : FLeaves[index].Total;
-}
-
-void TDietField::SetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode, float AValue) {
-  const int index = LeafIndex(APart, AUtil, ACode);
-  if (GetPartsMade())
-    LeafNode(index).SetTotal(AValue);
-  else
-    FLeaves[index].Total = AValue;
 }
 
 void TDietField::SetPartQual(TDietPart APart, float AValue) {

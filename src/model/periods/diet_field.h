@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,8 +33,18 @@ public:
   TIntakeField& GetDeficit() const { return *Parts().Deficit; }
   // One stored total of a part (ACode icME or icDM, eaten or removed), read or written without making the parts'
   // nodes: what GetPasture().GetEaten().GetME().GetTotal() and the like read and SetTotal writes.
-  float GetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) const;
-  void SetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode, float AValue);
+  // Inline: a period's fill writes and reads some eighty of them.
+  float GetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) const {
+    const int index = LeafIndex(APart, AUtil, ACode);
+    return GetPartsMade() ? LeafNode(index).GetTotal() : FLeaves[index].Total;
+  }
+  void SetPartTotal(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode, float AValue) {
+    const int index = LeafIndex(APart, AUtil, ACode);
+    if (GetPartsMade())
+      LeafNode(index).SetTotal(AValue);
+    else
+      FLeaves[index].Total = AValue;
+  }
   // A part's SetQual, SetUtil and CopyFrom (from the same part of ASource), without making the parts' nodes.
   void SetPartQual(TDietPart APart, float AValue);
   void SetPartUtil(TDietPart APart, float AValue);
@@ -86,7 +97,10 @@ private:
   };
   // The leaves in node order: part, then eaten and removed, then ME and DM.
   static constexpr int kLeafCount = 12;
-  static int LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode);
+  static int LeafIndex(TDietPart APart, TIntakeUtil AUtil, TIntakeCode ACode) {
+    assert(ACode == icME || ACode == icDM);
+    return APart * 4 + AUtil * 2 + (ACode == icDM ? 1 : 0);
+  }
 
   // The nodes made so far, in one block made on the first reading of any: the parts, the total and the net, each made
   // on its own first reading. One pointer in the diet instead of three: a run holds millions of diets, and few are

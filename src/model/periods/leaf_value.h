@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -84,6 +85,28 @@ public:
     if (FSourceSingle) AFrom.PerGrazeHa1 = PerGrazeArea(AFrom.Total, FSourceArea);
     const float dailyPerHa = FSourceDays > 0 ? static_cast<float>(AFrom.PerGrazeHa1 / FSourceDays) : 0.0f;
     ALeaf.PerGrazeHa1 = static_cast<float>(perHa + static_cast<double>(dailyPerHa) * FDays);
+  }
+
+  // Add for each leaf in order. Most combinations are of two single periods with days and grazed areas, where every
+  // test of Add passes: the same steps without the tests, which the compiler can take several leaves at a time.
+  template <std::size_t N>
+  void AddAll(std::span<TLeafValue, N> ALeaves, std::span<TLeafValue, N> AFrom) const {
+    if (!(FSingle && FSourceSingle && FArea > 0 && FSourceArea > 0 && FSourceDays > 0)) {
+      for (std::size_t i = 0; i < N; ++i) Add(ALeaves[i], AFrom[i]);
+      return;
+    }
+    const double area = FArea, sourceArea = FSourceArea;
+    for (std::size_t i = 0; i < N; ++i) {
+      TLeafValue& leaf = ALeaves[i];
+      TLeafValue& from = AFrom[i];
+      const float daily = static_cast<float>(from.Total / FSourceDays);
+      leaf.Total = static_cast<float>(static_cast<double>(leaf.Total) + static_cast<double>(daily) * FDays);
+      leaf.PerGrazeHa1 = static_cast<float>(leaf.Total / area);
+      const double perHa = leaf.PerGrazeHa1;
+      from.PerGrazeHa1 = static_cast<float>(from.Total / sourceArea);
+      const float dailyPerHa = static_cast<float>(from.PerGrazeHa1 / FSourceDays);
+      leaf.PerGrazeHa1 = static_cast<float>(perHa + static_cast<double>(dailyPerHa) * FDays);
+    }
   }
 
 private:
@@ -203,11 +226,15 @@ void AddShare(const TRecordLeaves<N>& AReceiver, const TRecordLeaves<N>& ASource
   AReceiver.Pull();
   ASource.Pull();
   TShareStep step(AReceiver.Record, ASource.Record);
-  if constexpr (areasOnce) step.ReadAreas(APass);
-  AWalk(AReceiver.Values.size(), [&](int AIndex) {
-    if constexpr (!areasOnce) step.ReadAreas(APass);
-    step.Add(AReceiver.Values[AIndex], ASource.Values[AIndex]);
-  });
+  if constexpr (areasOnce) {
+    step.ReadAreas(APass);
+    step.AddAll(AReceiver.Values, ASource.Values);
+  } else {
+    AWalk(AReceiver.Values.size(), [&](int AIndex) {
+      step.ReadAreas(APass);
+      step.Add(AReceiver.Values[AIndex], ASource.Values[AIndex]);
+    });
+  }
   AReceiver.Push();
   ASource.Push();
 }

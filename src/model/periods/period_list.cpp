@@ -127,9 +127,9 @@ void TPeriodList::RefreshSets() {
   FDisplay->Clear();
   FAll->Reserve(GetCount());
   // The periods of a month part follow each other (a daily list has up to eleven): the part's sets and whether its
-  // month lies in the run and the display are looked up when the part changes, and a set without room is given room
-  // for the periods of the part (and of the month) that follow in a row. A set renewed by the refresh keeps the room
-  // it had, mostly for as many periods as it holds again, and grows when it needs more.
+  // month lies in the run and the display are looked up when the part changes, and a set that runs out of room is
+  // given room for the periods of the part (and of the month) that follow in a row. A new set has room for a few
+  // periods, and a set renewed by the refresh keeps the room it had, mostly for as many periods as it holds again.
   const auto inRow = [this](size_t AFrom, int ACode, int ASub) {
     size_t next = AFrom;
     while (next < FList.size() && FList[next]->GetMonthCode() == ACode &&
@@ -153,16 +153,20 @@ void TPeriodList::RefreshSets() {
         inRun = run.GetMonthCodeInRange(code);
         inDisplay = display.GetMonthCodeInRange(code);
         month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
-        if (month && !month->GetHasRoom()) month->Reserve(inRow(i, code, 0));
       }
       part = inRun ? FMonthsByCode->GetItem(code, sub) : nullptr;
-      if (part && !part->GetHasRoom()) part->Reserve(inRow(i, code, sub));
       first = false;
       lastCode = code;
       lastSub = sub;
     }
-    if (month) month->AddPointer(period);
-    if (part) part->AddPointer(period);
+    if (month) {
+      if (!month->GetHasRoom()) month->Reserve(inRow(i, code, 0));
+      month->AddPointer(period);
+    }
+    if (part) {
+      if (!part->GetHasRoom()) part->Reserve(inRow(i, code, sub));
+      part->AddPointer(period);
+    }
     if (inDisplay) FDisplay->AddPointer(period);
   }
   FAll->UpdateDays();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "model/periods/period.h"
 
@@ -13,13 +14,13 @@ TPeriodSet::~TPeriodSet() = default;
 void TPeriodSet::IndexOutOfRange() { throw std::out_of_range("Period set index out of range."); }
 
 TPeriod* TPeriodSet::GetFirst() const {
-  if (FList.empty()) throw std::out_of_range("An empty period set has no first period.");
-  return FList.front();
+  if (FCount == 0) throw std::out_of_range("An empty period set has no first period.");
+  return FItems[0];
 }
 
 TPeriod* TPeriodSet::GetLast() const {
-  if (FList.empty()) throw std::out_of_range("An empty period set has no last period.");
-  return FList.back();
+  if (FCount == 0) throw std::out_of_range("An empty period set has no last period.");
+  return FItems[FCount - 1];
 }
 
 double TPeriodSet::GetStartDate() const { return GetFirst()->GetStartDate(); }
@@ -28,25 +29,38 @@ double TPeriodSet::GetMidDate() const { return std::trunc((GetStartDate() + GetE
 int TPeriodSet::GetStartDateInt() const { return GetFirst()->GetStartDateInt(); }
 int TPeriodSet::GetEndDateInt() const { return GetLast()->GetEndDateInt(); }
 
-void TPeriodSet::AddPointer(TPeriod* APeriod) { FList.push_back(APeriod); }
-
-void TPeriodSet::Reserve(int ACount) {
-  if (ACount > 0) FList.reserve(FList.size() + static_cast<size_t>(ACount));
+void TPeriodSet::AddPointer(TPeriod* APeriod) {
+  if (FCount == FRoom) Grow(2 * FRoom);
+  FItems[FCount++] = APeriod;
 }
 
-void TPeriodSet::Remove(const TPeriod* APeriod) { std::erase(FList, APeriod); }
+void TPeriodSet::Reserve(int ACount) {
+  if (ACount > FRoom - FCount) Grow(FCount + ACount);
+}
 
-void TPeriodSet::Clear() { FList.clear(); }
+void TPeriodSet::Grow(int ARoom) {
+  auto heap = std::make_unique<TPeriod*[]>(static_cast<size_t>(ARoom));
+  std::copy(FItems, FItems + FCount, heap.get());
+  FHeap = std::move(heap);
+  FItems = FHeap.get();
+  FRoom = ARoom;
+}
+
+void TPeriodSet::Remove(const TPeriod* APeriod) {
+  FCount = static_cast<int>(std::remove(FItems, FItems + FCount, APeriod) - FItems);
+}
+
+void TPeriodSet::Clear() { FCount = 0; }
 
 void TPeriodSet::Renew() {
-  FList.clear();
+  FCount = 0;
   FCode = 0;
   FSubCode = 0;
   FDays = 0;
 }
 
 void TPeriodSet::UpdateDays() {
-  if (FList.empty()) return;
+  if (FCount == 0) return;
   SetDays(GetEndDateInt() - GetStartDateInt() + 1);
 }
 

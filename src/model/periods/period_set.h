@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class TMemoryStream;
 class TPeriod;
@@ -33,9 +32,9 @@ public:
   void SetSubcode(int AValue) { FSubCode = AValue; }
   int GetDays() const { return FDays; }
   TPeriodList* GetParentList() const { return FParentList; }
-  int GetCount() const { return static_cast<int>(FList.size()); }
-  bool GetAny() const { return !FList.empty(); }
-  bool GetNone() const { return FList.empty(); }
+  int GetCount() const { return FCount; }
+  bool GetAny() const { return FCount != 0; }
+  bool GetNone() const { return FCount == 0; }
 
   double GetStartDate() const;  // of the first period
   double GetEndDate() const;  // of the last period
@@ -48,14 +47,15 @@ public:
   TPeriod* GetItem(int AIndex) const {
     if (AIndex < 0 || AIndex >= GetCount()) [[unlikely]]
       IndexOutOfRange();
-    return FList[static_cast<size_t>(AIndex)];
+    return FItems[AIndex];
   }
 
   void AddPointer(TPeriod* APeriod);
   // Room for ACount more periods without growing again (what the set holds is unchanged).
   void Reserve(int ACount);
-  // The set has room for one more period without growing: a renewed set keeps the room it had.
-  bool GetHasRoom() const { return FList.capacity() > FList.size(); }
+  // The set has room for one more period without growing: a new set has room for a few, and a renewed set keeps the
+  // room it had.
+  bool GetHasRoom() const { return FRoom > FCount; }
   // Drops every pointer to APeriod (its list is about to free it).
   void Remove(const TPeriod* APeriod);
   // Empties the selection; Days is kept.
@@ -76,10 +76,20 @@ public:
 
 private:
   [[noreturn]] static void IndexOutOfRange();
+  // Moves the periods into room for ARoom of them on the heap.
+  void Grow(int ARoom);
+
+  // A run makes thousands of sets, and most hold a ten-day part of a month (one or two periods) or a month of them
+  // (three or four): those periods are kept in the set itself, and only a set that holds more has room on the heap.
+  static constexpr int kInlineRoom = 4;
 
   int FCode = 0;
   int FSubCode = 0;
-  std::vector<TPeriod*> FList;
+  TPeriod** FItems = FInline;  // FInline, or FHeap once the set has grown past it
+  int FCount = 0;
+  int FRoom = kInlineRoom;
+  TPeriod* FInline[kInlineRoom] = {};
+  std::unique_ptr<TPeriod*[]> FHeap;
   int FDays = 0;
   TPeriodList* FParentList;
 };

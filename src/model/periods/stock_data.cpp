@@ -1,5 +1,6 @@
 #include "model/periods/stock_data.h"
 
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,6 +40,15 @@ TStockSubData& TStockData::GetByLocation(TIntakeLocation ALocation) const {
 }
 
 TStockPeriodList* TStockData::GetParentList() const {
+  if (!FParentListFound) {
+    FParentList = FindParentList();
+    FParentListFound = true;
+  }
+  assert(FParentList == FindParentList());
+  return FParentList;
+}
+
+TStockPeriodList* TStockData::FindParentList() const {
   const TDataNodeParent& parent = GetParent();
   if (parent.Period && dynamic_cast<const TStockPeriod*>(parent.Period))
     return dynamic_cast<TStockPeriodList*>(parent.Period->GetParent());

@@ -49,6 +49,7 @@ public:
 
 private:
   bool DayRange(int& AFirst, int& ALast) const;
+  TStockPeriodList* FindParentList() const;
 
   TInnerNode<TStockSubData> FOnFarm;
   TInnerNode<TStockSubData> FInclOffFarm;
@@ -56,4 +57,8 @@ private:
   mutable float FGrazeArea = -1;  // ha; negative until worked out
   mutable float FFarmArea = -1;   // ha
   mutable float FTotalArea = -1;  // ha
+  // The parent list, looked up on the first area read: a node's parent and the parent's list never change, and every
+  // period's grazed area and every farm and total area read asks it.
+  mutable TStockPeriodList* FParentList = nullptr;
+  mutable bool FParentListFound = false;
 };
