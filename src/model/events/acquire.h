@@ -93,8 +93,8 @@ protected:
   const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
 private:
-  TAcquireAge FAdult{this, true};
-  TAcquireAge FOffspring{this, false};
+  TAcquireAge FAdult{*this, true};
+  TAcquireAge FOffspring{*this, false};
   mutable std::unique_ptr<TUndoBoolean> FBuyDry;  // unmade until used
   mutable std::unique_ptr<TUndoByte> FSource;  // unmade until used
   TUndoInteger FNumber{this};

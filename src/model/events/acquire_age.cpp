@@ -46,10 +46,16 @@ TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
     : TUnmadeFormOwner(AParent),
       FIsAdult(AIsAdult) {}
 
+TAcquireAge::TAcquireAge(TAcquire& AOwner, bool AIsAdult)
+    : TAcquireAge(static_cast<TUndoObject*>(&AOwner), AIsAdult) {
+  FMadeBy = &AOwner;
+}
+
 TAcquireAge::~TAcquireAge() = default;
 
 TAcquire* TAcquireAge::GetOwner() const {
   TUndoObject* parent = GetParent();
+  if (FMadeBy && parent == FMadeBy) return FMadeBy;
   return parent && parent->InheritsFrom(TAcquire::ClassInfo()) ? static_cast<TAcquire*>(parent) : nullptr;
 }
 
