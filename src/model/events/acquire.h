@@ -74,6 +74,9 @@ public:
   // The model price of one adult: the price schedule's class for the mob's stock at the event's month, as a purchase.
   virtual float BasePricePerHead() const;
   virtual std::string SourceAsString() const { return "Store"; }
+  // Whether an adult or offspring weight above the mob's mature weight is cut to it: a purchase's (a class answer, as
+  // the class reference would give; a run writes the weights of its month events at every step).
+  virtual bool GetCutsToMatureWt() const { return false; }
 
   bool GetAny() const override;
   bool GetEmpty() const override { return GetNumber() == 0; }
@@ -93,8 +96,8 @@ protected:
   const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
 private:
-  TAcquireAge FAdult{this, true};
-  TAcquireAge FOffspring{this, false};
+  TAcquireAge FAdult{*this, true};
+  TAcquireAge FOffspring{*this, false};
   mutable std::unique_ptr<TUndoBoolean> FBuyDry;  // unmade until used
   mutable std::unique_ptr<TUndoByte> FSource;  // unmade until used
   TUndoInteger FNumber{this};

@@ -10,7 +10,6 @@
 #include "model/events/event_list.h"
 #include "model/events/event_pricing_query.h"
 #include "model/events/mob_owner_query.h"
-#include "model/events/purchase.h"
 #include "model/events/wean_in.h"
 
 float ConvertEnteredPrice(uint8_t AEntered, uint8_t AWanted, float APrice, float AWeight, float ATotalWeight,
@@ -46,10 +45,16 @@ TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
     : TUnmadeFormOwner(AParent),
       FIsAdult(AIsAdult) {}
 
+TAcquireAge::TAcquireAge(TAcquire& AOwner, bool AIsAdult)
+    : TAcquireAge(static_cast<TUndoObject*>(&AOwner), AIsAdult) {
+  FMadeBy = &AOwner;
+}
+
 TAcquireAge::~TAcquireAge() = default;
 
 TAcquire* TAcquireAge::GetOwner() const {
   TUndoObject* parent = GetParent();
+  if (FMadeBy && parent == FMadeBy) return FMadeBy;
   return parent && parent->InheritsFrom(TAcquire::ClassInfo()) ? static_cast<TAcquire*>(parent) : nullptr;
 }
 
@@ -107,7 +112,7 @@ float TAcquireAge::GetStoredLiveWt() const { return FLiveWt.GetValue(); }
 void TAcquireAge::SetLiveWt(float AValue) {
   float value = AValue;
   const TAcquire* owner = GetOwner();
-  if (owner && owner->InheritsFrom(TPurchase::ClassInfo()))
+  if (owner && owner->GetCutsToMatureWt())
     if (const TMobOwnerQuery* mob = owner->GetMob(); mob && value > mob->GetMatureLwt()) value = mob->GetMatureLwt();
   if (value >= 0)
     FLiveWt.SetValue(value);

@@ -33,6 +33,8 @@ class TAcquireAge : public TUnmadeFormOwner<TUndoObject> {
   UNDO_CLASS(TAcquireAge, TUndoObject)
 public:
   TAcquireAge(TUndoObject* AParent, bool AIsAdult);
+  // A group that an acquisition makes as its part: the acquisition is its parent and owner.
+  TAcquireAge(TAcquire& AOwner, bool AIsAdult);
   explicit TAcquireAge(TUndoObject* AParent) : TAcquireAge(AParent, true) {}
   ~TAcquireAge() override;
 
@@ -103,6 +105,9 @@ private:
   const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
   bool FIsAdult;
+  // The acquisition that made the group as its part; the owner for as long as it is the parent. Every number and
+  // weight a run writes into its month events asks for the owner.
+  TAcquire* FMadeBy = nullptr;
   mutable std::unique_ptr<TMissingSingle> FActualPrice;  // unmade until used
   mutable std::unique_ptr<TUndoByte> FUserField;  // unmade until used
   TUndoSingle FLiveWt{this};  // kg

@@ -141,6 +141,13 @@ void TEventList::SetMonthUID(bool AFinal, int APart, int AMonthCode, int32_t AUI
   month->UIDs[AFinal][APart - 1] = AUID;
 }
 
+TEventList::TMonthUIDs& TEventList::MonthUIDsOf(int AMonthCode) {
+  const auto month = std::lower_bound(FMonthUIDs.begin(), FMonthUIDs.end(), AMonthCode,
+                                      [](const TMonthUIDs& AMonth, int ACode) { return AMonth.Code < ACode; });
+  return month != FMonthUIDs.end() && month->Code == AMonthCode ? *month
+                                                                : *FMonthUIDs.insert(month, TMonthUIDs{.Code = AMonthCode});
+}
+
 TMobEvent* TEventList::GetEvent(int AIndex) const { return static_cast<TMobEvent*>(GetItem(AIndex)); }
 
 TMobEvent* TEventList::AddEvent(TUndoClass AClass) {

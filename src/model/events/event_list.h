@@ -250,6 +250,9 @@ private:
   };
   int32_t GetMonthUID(bool AFinal, int APart, int AMonthCode) const;
   void SetMonthUID(bool AFinal, int APart, int AMonthCode, int32_t AUID);
+  // The month's row, added with every UID 0 (as a month never set reads) when missing; an update of the generated
+  // events reads and writes a month's six UIDs through it, looking the month up once.
+  TMonthUIDs& MonthUIDsOf(int AMonthCode);
 
   // In month-code order; a run walks its months in order, so a new month goes at the end.
   std::vector<TMonthUIDs> FMonthUIDs;

@@ -15,7 +15,6 @@
 #include "common/persist/undo_single.h"
 #include "common/series/missing_integer.h"
 #include "model/events/event_list.h"
-#include "model/events/event_set.h"
 #include "model/events/mate_mate.h"
 #include "model/events/mating.h"
 #include "model/events/mating_numbers.h"
@@ -63,13 +62,14 @@ void TMateBirth::RecountTailNumFarmIQ() {
   const TSuppressedNotices quietIntact(*FFarmIQIntact);
   FTailNumFarmIQ->Annul();
   if (TMobOwnerQuery* mob = GetMating().GetMob())
-    if (TEventList* events = mob->GetMobEvents()) {
-      events->RefreshSets();
-      const TEventSet& all = events->GetAll();
-      for (int i = 0; i < all.GetCount(); ++i) {
-        const TMobEvent* event = all.GetEvent(i);
+    if (const TEventList* events = mob->GetMobEvents()) {
+      // A sum of whole counts, the same in any order: the list's own order serves, and its sets, which an update of
+      // the generated events may be in the middle of renewing, are left as they are.
+      for (int i = 0; i < events->GetCount(); ++i) {
+        const TMobEvent* event = events->GetEvent(i);
+        if (event->GetEventType() != etBirth4 || event->GetIsNull()) continue;
         const auto* birth = dynamic_cast<const TImportedBirthCount*>(event);
-        if (!birth || event->GetIsNull() || event->GetEventType() != etBirth4) continue;
+        if (!birth) continue;
         const TMating* nearest = mob->FindNearestMating(event->GetEventDate());
         if (nearest && &nearest->GetBirth() == this)
           FTailNumFarmIQ->SetValue(

@@ -145,15 +145,10 @@ TMobOwnerQuery* TMobEvent::GetMob() const {
   return list ? list->GetMob() : nullptr;
 }
 
-double TMobEvent::GetEventDate() const { return FEventDate.GetValue(); }
-
-int TMobEvent::GetDateInt() const {
-  const double date = std::trunc(GetEventDate());
-  // A damaged date (not a number, or beyond any calendar) counts as day 0.
-  return date > -2147483648.0 && date < 2147483648.0 ? static_cast<int>(date) : 0;
+int TMobEvent::GetMonthCode() const {
+  if (GetEventDate() == FCodedDate) return FCodedMonth;
+  return DayToMonthCode(GetDateInt());
 }
-
-int TMobEvent::GetMonthCode() const { return DayToMonthCode(GetDateInt()); }
 
 int TMobEvent::GetSubCode() const {
   const int day = GetEventDay();
@@ -162,14 +157,20 @@ int TMobEvent::GetSubCode() const {
 
 int TMobEvent::GetMonthAndSubCode(int& ASub) const {
   const double date = GetEventDate();
-  if (!(date > -2147483648.0 && date < 2147483648.0) || std::trunc(date) != date) {
-    ASub = GetSubCode();
-    return GetMonthCode();
+  if (date != FCodedDate) {
+    if (!(date > -2147483648.0 && date < 2147483648.0) || std::trunc(date) != date) {
+      FCodedSub = GetSubCode();
+      FCodedMonth = DayToMonthCode(GetDateInt());
+    } else {
+      int y = 0, m = 0, d = 0;
+      DecodeDate(date, y, m, d);
+      FCodedSub = d <= 10 ? 1 : (d <= 20 ? 2 : 3);
+      FCodedMonth = y * 100 + m;
+    }
+    FCodedDate = date;
   }
-  int y = 0, m = 0, d = 0;
-  DecodeDate(date, y, m, d);
-  ASub = d <= 10 ? 1 : (d <= 20 ? 2 : 3);
-  return y * 100 + m;
+  ASub = FCodedSub;
+  return FCodedMonth;
 }
 
 int TMobEvent::GetEventDay() const {
@@ -295,8 +296,6 @@ bool TMobEvent::GetSystem() const { return FSystem.GetValue(); }
 
 void TMobEvent::SetSystem(bool AValue) { FSystem.SetValue(AValue); }
 
-int32_t TMobEvent::GetSortIndex() const { return ZeroInteger().Read(FSortIndex).GetValue(); }
-
 void TMobEvent::SetSortIndex(int32_t AValue) {
   if (FSortIndex || AValue != 0) SortIndexLeaf().SetValue(AValue);
 }
@@ -306,8 +305,6 @@ std::string TMobEvent::GetPAMID() const { return EmptyText().Read(FPAMID).GetVal
 void TMobEvent::SetPAMID(std::string_view AValue) {
   if (FPAMID || !AValue.empty()) PAMIDLeaf().SetValue(AValue);
 }
-
-int32_t TMobEvent::GetUID() const { return FUID.GetValue(); }
 
 void TMobEvent::SetUID(int32_t AValue) { FUID.SetValue(AValue); }
 

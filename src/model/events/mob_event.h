@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,8 +157,13 @@ public:
   // The mob owning the event's list; none outside a mob.
   TMobOwnerQuery* GetMob() const;
 
-  double GetEventDate() const;
-  int GetDateInt() const;
+  // Inline: a run asks every event its date and day at every step.
+  double GetEventDate() const { return FEventDate.GetValue(); }
+  int GetDateInt() const {
+    const double date = std::trunc(GetEventDate());
+    // A damaged date (not a number, or beyond any calendar) counts as day 0.
+    return date > -2147483648.0 && date < 2147483648.0 ? static_cast<int>(date) : 0;
+  }
   int GetMonthCode() const;
   int GetSubCode() const;
   // The month code and the part of the month (1-3) together: a date of a whole day is decoded once for both.
@@ -186,11 +193,12 @@ public:
   void SetPermanent(bool AValue);
   bool GetSystem() const;
   void SetSystem(bool AValue);
-  int32_t GetSortIndex() const;
+  // An unmade manual order reads 0, as a made one does at first; every sort reads it of every event.
+  int32_t GetSortIndex() const { return FSortIndex ? FSortIndex->GetValue() : 0; }
   void SetSortIndex(int32_t AValue);
   std::string GetPAMID() const;
   void SetPAMID(std::string_view AValue);
-  int32_t GetUID() const;
+  int32_t GetUID() const { return FUID.GetValue(); }
   void SetUID(int32_t AValue);
   std::string GetComment() const;
   void SetComment(std::string_view AValue);
@@ -272,6 +280,11 @@ private:
   mutable std::unique_ptr<TUndoInteger> FSortIndex;  // unmade until used
   mutable std::unique_ptr<TImportEventID> FEventSource;  // unmade until used
   TLifetimeID FLifetimeID{this};
+  // The month code and part that GetMonthAndSubCode last worked out, and the date they are of: every refresh of the
+  // sets asks them of every event, and a date not the same (or not a number) works them out again.
+  mutable double FCodedDate = std::numeric_limits<double>::quiet_NaN();
+  mutable int FCodedMonth = 0;
+  mutable int FCodedSub = 0;
   mutable TMobSubEvent FMain;
   mutable TMobSubEvent FLamb;
 };

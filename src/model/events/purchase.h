@@ -15,4 +15,5 @@ public:
   std::string GetCaption() const override;
   std::string GetDescription() const override { return "Purchase"; }
   int GetSortOrder() const override { return 40; }
+  bool GetCutsToMatureWt() const override { return true; }
 };

@@ -127,7 +127,8 @@ void TEventList::DeleteWeaningsOn(int ADay) {
   std::vector<const TMobEvent*> doomed;
   for (int i = 0; i < GetCount(); ++i) {
     const TMobEvent* e = GetEvent(i);
-    if (!e->InheritsFrom(TTransferOut::ClassInfo()) || e->GetDateInt() != ADay || e->Temporary) continue;
+    // The day and the flag first: the class is looked up only for the few events of the day.
+    if (e->Temporary || e->GetDateInt() != ADay || !e->InheritsFrom(TTransferOut::ClassInfo())) continue;
     const TSaleSource source = static_cast<const TTransferOut*>(e)->GetSource();
     if (source == dpsOffspringFemale || source == dpsOffspringMale) doomed.push_back(e);
   }
@@ -157,19 +158,21 @@ void TEventList::UpdateSystemEvents() {
     int code = run.GetStart1Code();
     for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
       const double start = SubMonthStartDate(code, 0);
+      // Nothing below adds a month's row, so the row stays where it is for the month.
+      TMonthUIDs& uids = MonthUIDsOf(code);
       for (int j = 1; j <= 3; ++j) {
-        const int32_t uid = GetMonthInitialUID(j, code);
+        int32_t& uid = uids.UIDs[0][j - 1];
         TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uid)
                                      : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uid);
-        if (open.GetUID() != uid) SetMonthInitialUID(j, code, open.GetUID());
+        uid = open.GetUID();
         open.SetEventDate(start + 10 * (j - 1));
         MarkGenerated(open, false, j == 1 && month == 0);
       }
       for (int j = 1; j <= 3; ++j) {
-        const int32_t uid = GetMonthFinalUID(j, code);
+        int32_t& uid = uids.UIDs[1][j - 1];
         TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
                                     : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
-        if (close.GetUID() != uid) SetMonthFinalUID(j, code, close.GetUID());
+        uid = close.GetUID();
         close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
         MarkGenerated(close, false, false);
       }
