@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "common/number_format.h"
 #include "model/stock/hist.h"
@@ -25,28 +26,49 @@ TMobHist::TMobHist(TSpecies ASpecies) : FHist(std::make_unique<THist>()), FSpeci
 
 TMobHist::~TMobHist() = default;
 
-const TMobHist::TKeptSummary& TMobHist::Summary() const {
+const TMobHist::TKeptSummary* TMobHist::KeptForBins() const {
   const THist& hist = *FHist;
   const TBinList& bins = hist.GetBins();
   const std::vector<TBin>& items = bins.Items();
-  const auto same = [](float A, float B) { return std::bit_cast<uint32_t>(A) == std::bit_cast<uint32_t>(B); };
-  TKeptSummary& kept = FKept;
-  if (kept.Valid && kept.Start == bins.GetStart() && same(kept.Carry, hist.GetCarry()) &&
-      same(kept.UnitsPerBin, hist.GetUnitsPerBin()) && kept.CenterBin == hist.GetCenterBin() &&
-      kept.Bins.size() == items.size() &&
+  const TKeptSummary& kept = FKept;
+  if (kept.Valid && kept.Start == bins.GetStart() &&
+      std::bit_cast<uint32_t>(kept.UnitsPerBin) == std::bit_cast<uint32_t>(hist.GetUnitsPerBin()) &&
+      kept.CenterBin == hist.GetCenterBin() && kept.Bins.size() == items.size() &&
       (items.empty() || std::memcmp(kept.Bins.data(), items.data(), items.size() * sizeof(TBin)) == 0))
-    return kept;
-  const THist::TSummary summary = hist.GetSummary();
-  kept.Bins.assign(items.begin(), items.end());
-  kept.Start = bins.GetStart();
-  kept.Carry = hist.GetCarry();
-  kept.UnitsPerBin = hist.GetUnitsPerBin();
-  kept.CenterBin = hist.GetCenterBin();
-  kept.Count = summary.Count;
-  kept.Mean = summary.Mean;
-  kept.StDev = summary.StDev;
-  kept.CV = summary.CV;
-  kept.Valid = true;
+    return &kept;
+  return nullptr;
+}
+
+const TMobHist::TKeptSummary& TMobHist::Summary() const {
+  const THist& hist = *FHist;
+  TKeptSummary& kept = FKept;
+  if (!KeptForBins()) {
+    const THist::TBinSummary summary = hist.GetBinSummary();
+    const std::vector<TBin>& items = hist.GetBins().Items();
+    kept.Bins.assign(items.begin(), items.end());
+    kept.Start = hist.GetBins().GetStart();
+    kept.UnitsPerBin = hist.GetUnitsPerBin();
+    kept.CenterBin = hist.GetCenterBin();
+    kept.Count = summary.Count;
+    kept.MeanWithoutCarry = summary.MeanWithoutCarry;
+    kept.StDev = summary.StDev;
+    kept.Valid = true;
+    kept.CarryValid = false;
+  }
+  if (!kept.CarryValid || std::bit_cast<uint32_t>(kept.Carry) != std::bit_cast<uint32_t>(hist.GetCarry())) {
+    kept.Carry = hist.GetCarry();
+    kept.Mean = hist.MeanWithCarry(kept.MeanWithoutCarry);
+    kept.CV = THist::CVOf(kept.Mean, kept.StDev);
+    kept.CarryValid = true;
+  }
+#ifndef NDEBUG
+  // Held answers must be those the distribution gives.
+  const THist::TSummary full = hist.GetSummary();
+  const auto same = [](float A, float B) { return std::bit_cast<uint32_t>(A) == std::bit_cast<uint32_t>(B); };
+  if (!same(full.Count, kept.Count) || !same(full.Mean, kept.Mean) || !same(full.StDev, kept.StDev) ||
+      !same(full.CV, kept.CV))
+    throw std::logic_error("A mob's kept distribution summary differs from the distribution's.");
+#endif
   return kept;
 }
 
@@ -57,7 +79,16 @@ float TMobHist::GetLiveWt() const { return Summary().Mean; }
 
 void TMobHist::SetLiveWt(float AValue) {
   if (AValue >= 2000) return;
-  FHist->SetMean(AValue);
+  // The mean before the carry, which the shift is worked from, is the kept one while the bins are those it came from.
+  if (const TKeptSummary* kept = KeptForBins()) {
+#ifndef NDEBUG
+    if (std::bit_cast<uint64_t>(kept->MeanWithoutCarry) != std::bit_cast<uint64_t>(FHist->GetBinSummary().MeanWithoutCarry))
+      throw std::logic_error("A mob's kept distribution mean differs from the distribution's.");
+#endif
+    FHist->SetMeanFrom(AValue, kept->MeanWithoutCarry);
+  } else {
+    FHist->SetMean(AValue);
+  }
 }
 
 float TMobHist::GetCV() const { return Summary().CV; }

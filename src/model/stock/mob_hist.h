@@ -48,20 +48,26 @@ public:
 
 private:
   // The distribution's summary (count, mean, spread) as THist gives it. A run reads the adults' number and weight
-  // again and again between changes: the summary is kept with the bins, carry, bin width and centring it was taken
-  // from, and given again while the distribution holds exactly those.
+  // again and again between changes: the bins' part of the summary is kept with the bins, bin width and centring it
+  // was taken from, and given again while the distribution holds exactly those; the mean and coefficient of
+  // variation are kept besides with the carry they were worked out for, as a new live weight most often moves only
+  // the carry.
   struct TKeptSummary {
     std::vector<TBin> Bins;
     int32_t Start = 0;
-    float Carry = 0;
     float UnitsPerBin = 0;
     bool CenterBin = false;
     bool Valid = false;
     float Count = 0;
-    float Mean = 0;
+    double MeanWithoutCarry = 0;
     float StDev = 0;
+    bool CarryValid = false;
+    float Carry = 0;
+    float Mean = 0;
     float CV = 0;
   };
+  // The kept summary when it was taken from the bins the distribution holds now (whatever its carry), or nullptr.
+  const TKeptSummary* KeptForBins() const;
   const TKeptSummary& Summary() const;
 
   std::unique_ptr<THist> FHist;
