@@ -340,7 +340,7 @@ void THist::Clear() {
 void THist::Assign(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  if (FExtra || AHist.FExtra) SetLabels(AHist.GetHeader(), AHist.GetUnits());
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;
@@ -350,9 +350,12 @@ void THist::Assign(const THist& AHist) {
 
 void THist::CopyAsIs(const THist& AHist) {
   if (&AHist == this) return;
-  SetOnChange(nullptr);
   FUnitsPerBin = AHist.FUnitsPerBin;
-  SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  // Without a block of rarely set parts on either side there is no change event to drop and no label to copy.
+  if (FExtra || AHist.FExtra) {
+    SetOnChange(nullptr);
+    SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  }
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;

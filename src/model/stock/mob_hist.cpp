@@ -50,6 +50,7 @@ const TMobHist::TKeptSummary& TMobHist::Summary() const {
     kept.UnitsPerBin = hist.GetUnitsPerBin();
     kept.CenterBin = hist.GetCenterBin();
     kept.Count = summary.Count;
+    kept.Number = RoundToInt32(summary.Count);
     kept.MeanWithoutCarry = summary.MeanWithoutCarry;
     kept.StDev = summary.StDev;
     kept.Valid = true;
@@ -65,15 +66,15 @@ const TMobHist::TKeptSummary& TMobHist::Summary() const {
   // Held answers must be those the distribution gives.
   const THist::TSummary full = hist.GetSummary();
   const auto same = [](float A, float B) { return std::bit_cast<uint32_t>(A) == std::bit_cast<uint32_t>(B); };
-  if (!same(full.Count, kept.Count) || !same(full.Mean, kept.Mean) || !same(full.StDev, kept.StDev) ||
-      !same(full.CV, kept.CV))
+  if (!same(full.Count, kept.Count) || RoundToInt32(full.Count) != kept.Number || !same(full.Mean, kept.Mean) ||
+      !same(full.StDev, kept.StDev) || !same(full.CV, kept.CV))
     throw std::logic_error("A mob's kept distribution summary differs from the distribution's.");
 #endif
   return kept;
 }
 
 // The count, mean and spread THist gives one by one are those of its summary: summed alike, bin by bin in order.
-int32_t TMobHist::GetNumber() const { return RoundToInt32(Summary().Count); }
+int32_t TMobHist::GetNumber() const { return Summary().Number; }
 void TMobHist::SetNumber(int32_t AValue) { FHist->SetCount(static_cast<float>(AValue)); }
 float TMobHist::GetLiveWt() const { return Summary().Mean; }
 
@@ -82,7 +83,8 @@ void TMobHist::SetLiveWt(float AValue) {
   // The mean before the carry, which the shift is worked from, is the kept one while the bins are those it came from.
   if (const TKeptSummary* kept = KeptForBins()) {
 #ifndef NDEBUG
-    if (std::bit_cast<uint64_t>(kept->MeanWithoutCarry) != std::bit_cast<uint64_t>(FHist->GetBinSummary().MeanWithoutCarry))
+    const double full = FHist->GetBinSummary().MeanWithoutCarry;
+    if (std::bit_cast<uint64_t>(kept->MeanWithoutCarry) != std::bit_cast<uint64_t>(full))
       throw std::logic_error("A mob's kept distribution mean differs from the distribution's.");
 #endif
     FHist->SetMeanFrom(AValue, kept->MeanWithoutCarry);
@@ -95,7 +97,7 @@ float TMobHist::GetCV() const { return Summary().CV; }
 
 TMobHist::TSummary TMobHist::GetSummary() const {
   const TKeptSummary& summary = Summary();
-  return {RoundToInt32(summary.Count), summary.Mean, summary.StDev, summary.CV};
+  return {summary.Number, summary.Mean, summary.StDev, summary.CV};
 }
 float TMobHist::GetStDev() const { return Summary().StDev; }
 

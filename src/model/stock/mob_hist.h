@@ -59,6 +59,7 @@ private:
     bool CenterBin = false;
     bool Valid = false;
     float Count = 0;
+    int32_t Number = 0;  // the count rounded as GetNumber gives it
     double MeanWithoutCarry = 0;
     float StDev = 0;
     bool CarryValid = false;
