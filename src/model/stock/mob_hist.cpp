@@ -1,7 +1,6 @@
 #include "model/stock/mob_hist.h"
 
 #include <bit>
-#include <cstring>
 #include <stdexcept>
 
 #include "common/number_format.h"
@@ -28,13 +27,10 @@ TMobHist::~TMobHist() = default;
 
 const TMobHist::TKeptSummary* TMobHist::KeptForBins() const {
   const THist& hist = *FHist;
-  const TBinList& bins = hist.GetBins();
-  const std::vector<TBin>& items = bins.Items();
   const TKeptSummary& kept = FKept;
-  if (kept.Valid && kept.Start == bins.GetStart() &&
+  if (kept.Valid && kept.BinWrites == hist.GetBins().GetWrites() &&
       std::bit_cast<uint32_t>(kept.UnitsPerBin) == std::bit_cast<uint32_t>(hist.GetUnitsPerBin()) &&
-      kept.CenterBin == hist.GetCenterBin() && kept.Bins.size() == items.size() &&
-      (items.empty() || std::memcmp(kept.Bins.data(), items.data(), items.size() * sizeof(TBin)) == 0))
+      kept.CenterBin == hist.GetCenterBin())
     return &kept;
   return nullptr;
 }
@@ -44,9 +40,7 @@ const TMobHist::TKeptSummary& TMobHist::Summary() const {
   TKeptSummary& kept = FKept;
   if (!KeptForBins()) {
     const THist::TBinSummary summary = hist.GetBinSummary();
-    const std::vector<TBin>& items = hist.GetBins().Items();
-    kept.Bins.assign(items.begin(), items.end());
-    kept.Start = hist.GetBins().GetStart();
+    kept.BinWrites = hist.GetBins().GetWrites();
     kept.UnitsPerBin = hist.GetUnitsPerBin();
     kept.CenterBin = hist.GetCenterBin();
     kept.Count = summary.Count;

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "model/stock/bin_list.h"
 #include "model/stock/livestock_species.h"
 
 class THist;
@@ -48,13 +46,12 @@ public:
 
 private:
   // The distribution's summary (count, mean, spread) as THist gives it. A run reads the adults' number and weight
-  // again and again between changes: the bins' part of the summary is kept with the bins, bin width and centring it
-  // was taken from, and given again while the distribution holds exactly those; the mean and coefficient of
-  // variation are kept besides with the carry they were worked out for, as a new live weight most often moves only
-  // the carry.
+  // again and again between changes: the bins' part of the summary is kept with the count of writes of the bins, and
+  // the bin width and centring, it was taken from, and given again while the distribution's bins have not been
+  // written since and the width and centring are the same; the mean and coefficient of variation are kept besides
+  // with the carry they were worked out for, as a new live weight most often moves only the carry.
   struct TKeptSummary {
-    std::vector<TBin> Bins;
-    int32_t Start = 0;
+    uint64_t BinWrites = 0;
     float UnitsPerBin = 0;
     bool CenterBin = false;
     bool Valid = false;
