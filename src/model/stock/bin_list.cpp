@@ -68,6 +68,7 @@ float TBinList::GetByIndex(int32_t AIndex) const {
 }
 
 void TBinList::SetByIndex(int32_t AIndex, float AHeight) {
+  ++FWrites;
   if (FList.empty()) {
     if (AHeight == 0) return;
     FStart = AIndex;
@@ -108,6 +109,7 @@ float TBinList::GetTotalHeight() const {
 }
 
 void TBinList::SetTotalHeight(float AHeight) {
+  ++FWrites;
   const float total = GetTotalHeight();
   if (!(total > 0)) return;
   const double factor = static_cast<double>(AHeight) / total;
@@ -137,6 +139,7 @@ bool TBinList::AnyNonZero() const {
 }
 
 void TBinList::SetRun(int32_t AStart, std::vector<TBin> AHeights) {
+  ++FWrites;
   FStart = AStart;
   FList = std::move(AHeights);
 }

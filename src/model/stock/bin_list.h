@@ -14,6 +14,20 @@ struct TBin {
 // at either end of the run: a zero set at an end drops that bin, a zero set outside the run changes nothing.
 class TBinList {
 public:
+  TBinList() = default;
+  // A copy holds the heights and first index; it counts its own writes.
+  TBinList(const TBinList& AList) : FList(AList.FList), FStart(AList.FStart) {}
+  TBinList& operator=(const TBinList& AList) {
+    FList = AList.FList;
+    FStart = AList.FStart;
+    ++FWrites;
+    return *this;
+  }
+
+  // Counts the calls that may have changed the bins (every call that can write them, the direct access included): a
+  // reader that keeps answers worked out from the bins may give them again while the count stays.
+  uint64_t GetWrites() const { return FWrites; }
+
   float GetByIndex(int32_t AIndex) const;
   void SetByIndex(int32_t AIndex, float AHeight);
 
@@ -28,18 +42,30 @@ public:
   bool Any() const { return !FList.empty(); }
   // Whether a height above 0 is held.
   bool AnyNonZero() const;
-  void Clear() { FList.clear(); }
+  void Clear() {
+    FList.clear();
+    ++FWrites;
+  }
   // Copies the heights of AList in order; the first index stays as it was.
-  void Assign(const TBinList& AList) { FList = AList.FList; }
+  void Assign(const TBinList& AList) {
+    FList = AList.FList;
+    ++FWrites;
+  }
 
   int32_t GetStart() const { return FStart; }
   // Index of the last bin held; GetStart() - 1 when none is held.
   int32_t GetLast() const { return static_cast<int32_t>(FStart + static_cast<int64_t>(FList.size()) - 1); }
   int GetCount() const { return static_cast<int>(FList.size()); }
   // Moves every bin by ADelta indices (heights unchanged).
-  void Shift(int32_t ADelta) { FStart += ADelta; }
+  void Shift(int32_t ADelta) {
+    FStart += ADelta;
+    ++FWrites;
+  }
   // Direct access to the held run, for operations that rewrite every bin in place.
-  std::vector<TBin>& Items() { return FList; }
+  std::vector<TBin>& Items() {
+    ++FWrites;
+    return FList;
+  }
   const std::vector<TBin>& Items() const { return FList; }
   // Replaces the held run: AHeights[k] is the bin of index AStart + k (zeros at the ends are kept).
   void SetRun(int32_t AStart, std::vector<TBin> AHeights);
@@ -47,6 +73,7 @@ public:
 private:
   std::vector<TBin> FList;
   int32_t FStart = 0;
+  uint64_t FWrites = 0;
 };
 
 // The rounding of a discrete distribution's heights to whole animals, in bin order: each height plus the error carried

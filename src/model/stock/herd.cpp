@@ -47,6 +47,7 @@ THerdCell* THerd::Insert(int AIndex, bool AWithRandomNum) {
   if (AWithRandomNum) cell->SetRandomNum(RandomBelow(2147483647));
   THerdCell* result = cell.get();
   FCells.insert(FCells.begin() + AIndex, std::move(cell));
+  CellChanged();
   return result;
 }
 
@@ -63,6 +64,7 @@ void THerd::Merge(const THerd& AHerd) {
     cell->Assign(*AHerd.GetCell(i));
     FCells.push_back(std::move(cell));
   }
+  CellChanged();
 }
 
 void THerd::SplitCell(THerdCell* ACell, int32_t ANumber) {
@@ -71,6 +73,7 @@ void THerd::SplitCell(THerdCell* ACell, int32_t ANumber) {
   copy->SetNumber(ACell->GetNumber() - ANumber);
   ACell->SetNumber(ANumber);
   FCells.push_back(std::move(copy));
+  CellChanged();
 }
 
 void THerd::Sort() {
@@ -78,16 +81,85 @@ void THerd::Sort() {
     if (a->GetLwt() != b->GetLwt()) return a->GetLwt() < b->GetLwt();
     return static_cast<float>(a->GetRandomNum()) < static_cast<float>(b->GetRandomNum());
   });
+  CellChanged();
+}
+
+THerd::TKeptAnswers& THerd::Kept() const {
+  if (FKept.Version != FVersion) {
+    FKept = TKeptAnswers();
+    FKept.Version = FVersion;
+  }
+  return FKept;
 }
 
 int32_t THerd::GetNumber(THerdState AState) const {
+  if (AState != hsAll) return CountNumber(AState);
+  TKeptAnswers& kept = Kept();
+  if (!kept.HasNumber) {
+    kept.Number = CountNumber(hsAll);
+    kept.HasNumber = true;
+  }
+#ifndef NDEBUG
+  if (kept.Number != CountNumber(hsAll)) throw std::logic_error("A herd's kept number differs from its cells'.");
+#endif
+  return kept.Number;
+}
+
+float THerd::GetLwtMean(THerdState AState) const {
+  if (AState != hsAll) return CountLwtMean(AState);
+  TKeptAnswers& kept = Kept();
+  if (!kept.HasLwtMean) {
+    kept.LwtMean = CountLwtMean(hsAll);
+    kept.HasLwtMean = true;
+  }
+#ifndef NDEBUG
+  if (std::bit_cast<uint32_t>(kept.LwtMean) != std::bit_cast<uint32_t>(CountLwtMean(hsAll)))
+    throw std::logic_error("A herd's kept mean weight differs from its cells'.");
+#endif
+  return kept.LwtMean;
+}
+
+THerd::TSexTallies THerd::GetSexTallies() const {
+  TKeptAnswers& kept = Kept();
+  if (!kept.HasSexTallies) {
+    kept.SexTallies = CountSexTallies();
+    kept.HasSexTallies = true;
+  }
+#ifndef NDEBUG
+  const TSexTallies full = CountSexTallies();
+  const auto same = [](const TSexTally& A, const TSexTally& B) {
+    return A.Number == B.Number && std::bit_cast<uint32_t>(A.LwtMean) == std::bit_cast<uint32_t>(B.LwtMean);
+  };
+  if (!same(full.Male, kept.SexTallies.Male) || !same(full.Female, kept.SexTallies.Female))
+    throw std::logic_error("A herd's kept tallies by sex differ from its cells'.");
+#endif
+  return kept.SexTallies;
+}
+
+THerd::TAllTally THerd::GetAllTally() const {
+  TKeptAnswers& kept = Kept();
+  if (!kept.HasAllTally) {
+    kept.AllTally = CountAllTally();
+    kept.HasAllTally = true;
+  }
+#ifndef NDEBUG
+  const TAllTally full = CountAllTally();
+  if (full.Number != kept.AllTally.Number ||
+      std::bit_cast<uint32_t>(full.LwtMean) != std::bit_cast<uint32_t>(kept.AllTally.LwtMean) ||
+      std::bit_cast<uint32_t>(full.LwtCV) != std::bit_cast<uint32_t>(kept.AllTally.LwtCV))
+    throw std::logic_error("A herd's kept tally differs from its cells'.");
+#endif
+  return kept.AllTally;
+}
+
+int32_t THerd::CountNumber(THerdState AState) const {
   int32_t sum = 0;
   for (const auto& cell : FCells)
     if (cell->MatchState(AState)) sum += cell->GetNumber();
   return sum;
 }
 
-float THerd::GetLwtMean(THerdState AState) const {
+float THerd::CountLwtMean(THerdState AState) const {
   double weight = 0;
   double number = 0;
   for (const auto& cell : FCells) {
@@ -98,7 +170,7 @@ float THerd::GetLwtMean(THerdState AState) const {
   return number > 0 ? static_cast<float>(weight / number) : 0.0f;
 }
 
-THerd::TSexTallies THerd::GetSexTallies() const {
+THerd::TSexTallies THerd::CountSexTallies() const {
   // Each sex summed in cell order as GetNumber and GetLwtMean sum it.
   int32_t count[2] = {0, 0};
   double weight[2] = {0, 0};
@@ -115,7 +187,7 @@ THerd::TSexTallies THerd::GetSexTallies() const {
   return {{count[1], mean(1)}, {count[0], mean(0)}};
 }
 
-THerd::TAllTally THerd::GetAllTally() const {
+THerd::TAllTally THerd::CountAllTally() const {
   // As GetNumber, GetLwtMean, GetLwtSD and GetLwtCV work them out, step for step.
   int32_t count = 0;
   double weight = 0;
@@ -207,27 +279,63 @@ int32_t THerd::NumberBelow(float AWeight) {
 
 THist& THerd::GetAsHist(bool AFlaggedOnly) {
   // A run records its young before and after every event, most often as the last record left them: the distribution
-  // is built again only from heights other than those it was built from, as it would come out the same.
+  // is built again only from heights other than those it was built from, as it would come out the same. The cells
+  // are held against those heights as they are walked, and gathered only when one differs.
+  const auto heightOf = [](const THerdCell& ACell, std::pair<int32_t, float>& AHeight) {
+    const double bin = std::trunc(static_cast<double>(ACell.GetLwt()));
+    if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) return false;
+    AHeight = {static_cast<int32_t>(bin), static_cast<float>(ACell.GetNumber())};
+    return true;
+  };
+  if (FHist && FHistFlaggedOnly == AFlaggedOnly && FHistVersion == FVersion) {
+#ifndef NDEBUG
+    std::vector<std::pair<int32_t, float>> check;
+    for (const auto& cell : FCells) {
+      std::pair<int32_t, float> height;
+      if ((AFlaggedOnly && !cell->GetFlagged()) || !heightOf(*cell, height)) continue;
+      check.push_back(height);
+    }
+    const auto same = [](const std::pair<int32_t, float>& A, const std::pair<int32_t, float>& B) {
+      return A.first == B.first && std::bit_cast<uint32_t>(A.second) == std::bit_cast<uint32_t>(B.second);
+    };
+    if (!std::equal(check.begin(), check.end(), FHistHeights.begin(), FHistHeights.end(), same))
+      throw std::logic_error("A herd's kept distribution differs from its cells'.");
+#endif
+    return *FHist;
+  }
+  if (FHist && FHistFlaggedOnly == AFlaggedOnly) {
+    size_t k = 0;
+    bool same = true;
+    for (const auto& cell : FCells) {
+      std::pair<int32_t, float> height;
+      if ((AFlaggedOnly && !cell->GetFlagged()) || !heightOf(*cell, height)) continue;
+      const std::pair<int32_t, float>* held = k < FHistHeights.size() ? &FHistHeights[k] : nullptr;
+      if (!held || held->first != height.first ||
+          std::bit_cast<uint32_t>(held->second) != std::bit_cast<uint32_t>(height.second)) {
+        same = false;
+        break;
+      }
+      ++k;
+    }
+    if (same && k == FHistHeights.size()) {
+      FHistVersion = FVersion;
+      return *FHist;
+    }
+  }
   std::vector<std::pair<int32_t, float>>& heights = FHeights;
   heights.clear();
   heights.reserve(FCells.size());
   for (const auto& cell : FCells) {
-    if (AFlaggedOnly && !cell->GetFlagged()) continue;
-    const double bin = std::trunc(static_cast<double>(cell->GetLwt()));
-    if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) continue;
-    heights.emplace_back(static_cast<int32_t>(bin), static_cast<float>(cell->GetNumber()));
+    std::pair<int32_t, float> height;
+    if ((AFlaggedOnly && !cell->GetFlagged()) || !heightOf(*cell, height)) continue;
+    heights.push_back(height);
   }
-  const auto sameHeight = [](const std::pair<int32_t, float>& A, const std::pair<int32_t, float>& B) {
-    return A.first == B.first && std::bit_cast<uint32_t>(A.second) == std::bit_cast<uint32_t>(B.second);
-  };
-  if (FHist && FHistFlaggedOnly == AFlaggedOnly &&
-      std::equal(heights.begin(), heights.end(), FHistHeights.begin(), FHistHeights.end(), sameHeight))
-    return *FHist;
   if (!FHist) FHist = std::make_unique<THist>();
   FHist->Clear();
   FHist->SetUnitsPerBin(1);
   FHist->AddData(heights);
   FHistFlaggedOnly = AFlaggedOnly;
+  FHistVersion = FVersion;
   FHistHeights.swap(heights);
   return *FHist;
 }
@@ -431,7 +539,9 @@ void THerd::DraftMarked(THerd* ASold) {
       auto copy = std::make_unique<THerdCell>(ASold);
       copy->Assign(*cell);
       ASold->FCells.push_back(std::move(copy));
+      ASold->CellChanged();
     }
   }
   FCells = std::move(kept);
+  CellChanged();
 }

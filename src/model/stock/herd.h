@@ -29,7 +29,10 @@ public:
   // A new cell at the end (or at AIndex), with a random number drawn below 2147483647 when asked.
   THerdCell* Add(bool AWithRandomNum);
   THerdCell* Insert(int AIndex, bool AWithRandomNum);
-  void Clear() { FCells.clear(); }
+  void Clear() {
+    FCells.clear();
+    CellChanged();
+  }
   void Assign(const THerd& AHerd);
   // Appends a copy of each of AHerd's cells.
   void Merge(const THerd& AHerd);
@@ -98,7 +101,29 @@ public:
   // Moves the marked cells, in order, out of this herd and into ASold (cleared first) when given.
   void DraftMarked(THerd* ASold);
 
+  // A cell of the herd, or the list of cells, has changed: the answers kept from the cells are worked out again.
+  void CellChanged() { ++FVersion; }
+
 private:
+  int32_t CountNumber(THerdState AState) const;
+  float CountLwtMean(THerdState AState) const;
+  TSexTallies CountSexTallies() const;
+  TAllTally CountAllTally() const;
+  // A run reads the young's numbers and weights again and again between changes: the answers for the whole herd are
+  // kept with the version of the cells they were worked out from, each made on its first read.
+  struct TKeptAnswers {
+    uint64_t Version = UINT64_MAX;
+    bool HasNumber = false;
+    bool HasLwtMean = false;
+    bool HasSexTallies = false;
+    bool HasAllTally = false;
+    int32_t Number = 0;
+    float LwtMean = 0;
+    TSexTallies SexTallies;
+    TAllTally AllTally;
+  };
+  TKeptAnswers& Kept() const;
+
   void MarkEnd(int32_t AN, bool AMark, bool ATop);
   bool HoldsAnimals() const { return GetNumber(hsAll) > 0; }
 
@@ -108,4 +133,9 @@ private:
   std::vector<std::pair<int32_t, float>> FHistHeights;
   std::vector<std::pair<int32_t, float>> FHeights;
   bool FHistFlaggedOnly = false;
+  uint64_t FHistVersion = UINT64_MAX;  // the version FHist was last found to hold the cells of
+  uint64_t FVersion = 0;  // counts every change of the cells
+  mutable TKeptAnswers FKept;
 };
+
+inline void THerdCell::Changed() { FHerd->CellChanged(); }

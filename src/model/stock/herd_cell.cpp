@@ -1,5 +1,7 @@
 #include "model/stock/herd_cell.h"
 
+#include "model/stock/herd.h"
+
 void THerdCell::Assign(const THerdCell& ACell) {
   FNumber = ACell.FNumber;
   FLwt = ACell.FLwt;
@@ -7,6 +9,7 @@ void THerdCell::Assign(const THerdCell& ACell) {
   FMarked = ACell.FMarked;
   FRandomNum = ACell.FRandomNum;
   FIsFemale = ACell.FIsFemale;
+  Changed();
 }
 
 bool THerdCell::MatchState(THerdState AState) const {

@@ -7,7 +7,7 @@ class THerd;
 enum THerdState { hsFemale, hsMale, hsAll };
 
 // A group of young animals of one sex and one live weight within a herd. The herd owns its cells; a cell points back
-// at its herd and never deletes it.
+// at its herd and never deletes it, and tells it of every change (the herd keeps answers worked out from its cells).
 class THerdCell {
 public:
   explicit THerdCell(THerd* AHerd) : FHerd(AHerd) {}
@@ -19,19 +19,40 @@ public:
 
   THerd* GetHerd() const { return FHerd; }
   bool GetFlagged() const { return FFlagged; }
-  void SetFlagged(bool AValue) { FFlagged = AValue; }
+  void SetFlagged(bool AValue) {
+    FFlagged = AValue;
+    Changed();
+  }
   bool GetMarked() const { return FMarked; }
-  void SetMarked(bool AValue) { FMarked = AValue; }
+  void SetMarked(bool AValue) {
+    FMarked = AValue;
+    Changed();
+  }
   float GetLwt() const { return FLwt; }
-  void SetLwt(float AValue) { FLwt = AValue; }
+  void SetLwt(float AValue) {
+    FLwt = AValue;
+    Changed();
+  }
   int32_t GetNumber() const { return FNumber; }
-  void SetNumber(int32_t AValue) { FNumber = AValue; }
+  void SetNumber(int32_t AValue) {
+    FNumber = AValue;
+    Changed();
+  }
   int32_t GetRandomNum() const { return FRandomNum; }
-  void SetRandomNum(int32_t AValue) { FRandomNum = AValue; }
+  void SetRandomNum(int32_t AValue) {
+    FRandomNum = AValue;
+    Changed();
+  }
   bool GetIsFemale() const { return FIsFemale; }
-  void SetIsFemale(bool AValue) { FIsFemale = AValue; }
+  void SetIsFemale(bool AValue) {
+    FIsFemale = AValue;
+    Changed();
+  }
 
 private:
+  // Tells the herd (defined with THerd).
+  inline void Changed();
+
   THerd* FHerd;  // not owned
   bool FFlagged = false;  // selected for the current drafting
   bool FMarked = false;   // chosen to leave

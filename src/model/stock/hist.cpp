@@ -182,6 +182,11 @@ void THist::SetMean(float AValue) {
   Notify();
 }
 
+void THist::SetMeanFrom(float AValue, double AMeanWithoutCarry) {
+  ShiftMeanFrom(AValue, AMeanWithoutCarry);
+  Notify();
+}
+
 void THist::SetData(int32_t AIndex, float AHeight) {
   if (FBins.GetByIndex(AIndex) != AHeight) FBins.SetByIndex(AIndex, AHeight);
   Changed();
@@ -296,13 +301,18 @@ float THist::StDevFrom(const TSums& ASums) const {
 float THist::GetCV() const { return GetSummary().CV; }
 
 THist::TSummary THist::GetSummary() const {
-  const TSums sums = Sums();
+  const TBinSummary bins = GetBinSummary();
   TSummary summary;
-  summary.Count = static_cast<float>(sums.Height);
-  summary.Mean = MeanFrom(MeanWithoutCarry(sums));
-  summary.StDev = StDevFrom(sums);
-  summary.CV = summary.Mean > 0 ? static_cast<float>(static_cast<double>(summary.StDev) / summary.Mean) : 0.0f;
+  summary.Count = bins.Count;
+  summary.Mean = MeanFrom(bins.MeanWithoutCarry);
+  summary.StDev = bins.StDev;
+  summary.CV = CVOf(summary.Mean, summary.StDev);
   return summary;
+}
+
+THist::TBinSummary THist::GetBinSummary() const {
+  const TSums sums = Sums();
+  return {static_cast<float>(sums.Height), MeanWithoutCarry(sums), StDevFrom(sums)};
 }
 
 float THist::GetMinimum() const {
@@ -330,7 +340,7 @@ void THist::Clear() {
 void THist::Assign(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  if (FExtra || AHist.FExtra) SetLabels(AHist.GetHeader(), AHist.GetUnits());
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;
@@ -340,9 +350,12 @@ void THist::Assign(const THist& AHist) {
 
 void THist::CopyAsIs(const THist& AHist) {
   if (&AHist == this) return;
-  SetOnChange(nullptr);
   FUnitsPerBin = AHist.FUnitsPerBin;
-  SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  // Without a block of rarely set parts on either side there is no change event to drop and no label to copy.
+  if (FExtra || AHist.FExtra) {
+    SetOnChange(nullptr);
+    SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  }
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;

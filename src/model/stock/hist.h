@@ -73,6 +73,8 @@ public:
   // Shifts the distribution so that its mean is AValue: whole bins by index, the rest in the carry. Notifies, no
   // change step.
   void SetMean(float AValue);
+  // SetMean given GetBinSummary's mean before the carry for the bins as they are.
+  void SetMeanFrom(float AValue, double AMeanWithoutCarry);
   float GetVariance() const;
   float GetStDev() const;
   float GetCV() const;
@@ -84,6 +86,20 @@ public:
     float CV = 0;
   };
   TSummary GetSummary() const;
+  // The parts of the summary that the carry does not move, from the bins, their width and centring alone: the
+  // count, the mean before the carry and the spread. GetSummary is these with MeanWithCarry's mean.
+  struct TBinSummary {
+    float Count = 0;
+    double MeanWithoutCarry = 0;
+    float StDev = 0;
+  };
+  TBinSummary GetBinSummary() const;
+  // The mean of the bins as they are, carried by the carry held now, from GetBinSummary's mean before the carry.
+  float MeanWithCarry(double AMeanWithoutCarry) const { return MeanFrom(AMeanWithoutCarry); }
+  // The coefficient of variation GetSummary gives for a mean and spread.
+  static float CVOf(float AMean, float AStDev) {
+    return AMean > 0 ? static_cast<float>(static_cast<double>(AStDev) / AMean) : 0.0f;
+  }
   float GetMinimum() const;
   float GetMaximum() const;
   // Whether a height above 0 is held.

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "model/stock/bin_list.h"
 #include "model/stock/livestock_species.h"
 
 class THist;
@@ -48,20 +46,26 @@ public:
 
 private:
   // The distribution's summary (count, mean, spread) as THist gives it. A run reads the adults' number and weight
-  // again and again between changes: the summary is kept with the bins, carry, bin width and centring it was taken
-  // from, and given again while the distribution holds exactly those.
+  // again and again between changes: the bins' part of the summary is kept with the count of writes of the bins, and
+  // the bin width and centring, it was taken from, and given again while the distribution's bins have not been
+  // written since and the width and centring are the same; the mean and coefficient of variation are kept besides
+  // with the carry they were worked out for, as a new live weight most often moves only the carry.
   struct TKeptSummary {
-    std::vector<TBin> Bins;
-    int32_t Start = 0;
-    float Carry = 0;
+    uint64_t BinWrites = 0;
     float UnitsPerBin = 0;
     bool CenterBin = false;
     bool Valid = false;
     float Count = 0;
-    float Mean = 0;
+    int32_t Number = 0;  // the count rounded as GetNumber gives it
+    double MeanWithoutCarry = 0;
     float StDev = 0;
+    bool CarryValid = false;
+    float Carry = 0;
+    float Mean = 0;
     float CV = 0;
   };
+  // The kept summary when it was taken from the bins the distribution holds now (whatever its carry), or nullptr.
+  const TKeptSummary* KeptForBins() const;
   const TKeptSummary& Summary() const;
 
   std::unique_ptr<THist> FHist;
