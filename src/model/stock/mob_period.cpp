@@ -1,7 +1,9 @@
 #include "model/stock/mob_period.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "common/day_number.h"
@@ -606,6 +608,35 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   } release{FHeld};
   FHeld = &held;
   const double startGain = FBodyWtGain;
+  // While the search runs the demand is a function of the gain alone, and the halving search asks again at the gain
+  // it has just left whenever it turns back: the last few answers are kept by the gain they were worked out at.
+  struct TAsked {
+    float Gain = 0;
+    double Intake = 0;
+  };
+  constexpr int kAskedKept = 4;
+  TAsked asked[kAskedKept];
+  int askedCount = 0;
+  int askedNext = 0;
+  const auto intakeAt = [&](double AGain) {
+    const float gain = Single(AGain);
+    for (int i = 0; i < askedCount; ++i) {
+      if (asked[i].Gain != gain) continue;
+#ifndef NDEBUG
+      SetBodyWtGain(gain);
+      if (std::bit_cast<uint64_t>(GetDailyDMPerHead(efTotal, ppMean, true) + 0.0) !=
+          std::bit_cast<uint64_t>(asked[i].Intake + 0.0))
+        throw std::logic_error("A mob period's demand at a gain changed while its gain search held it.");
+#endif
+      return asked[i].Intake;
+    }
+    SetBodyWtGain(gain);
+    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    asked[askedNext] = {gain, intake};
+    askedNext = (askedNext + 1) % kAskedKept;
+    askedCount = std::min(askedCount + 1, kAskedKept);
+    return intake;
+  };
   double gain = startGain;
   double step = 0;
   bool first = true;
@@ -614,8 +645,7 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   if (ADefaultLwg) limit *= DefaultLwgFraction(GetMob());
   do {
     ++passes;
-    SetBodyWtGain(Single(gain));
-    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    const double intake = intakeAt(gain);
     if (first) {
       step = 0;
       if (intake > limit) step = -1;
@@ -642,8 +672,7 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   // same answer, and a run started from what the last run left reaches the figures of that run.
   const bool lowering = step < 0;
   const auto fits = [&](double AGain) {
-    SetBodyWtGain(Single(AGain));
-    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    const double intake = intakeAt(AGain);
     return lowering ? intake <= limit : intake >= 0;
   };
   constexpr double kGrid = 1.0 / 1024;
