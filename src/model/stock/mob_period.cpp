@@ -8,6 +8,7 @@
 
 #include "common/day_number.h"
 #include "common/persist/undo_object_pointer.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/events/event_pricing_query.h"
@@ -315,13 +316,39 @@ double TMobPeriod::MatingDateAt(TPeriodPos AWhen) const {
 
 float TMobPeriod::AgeOn(double ADate) const { return GetMob().GetAgeByDate(ADate); }
 
+float TMobPeriod::HeldAgeOn(THeldAge& AHeld, double ADate) const {
+  if (!(AHeld.Known && AHeld.Date == ADate)) {
+    AHeld.Age = AgeOn(ADate);
+    AHeld.Date = ADate;
+    AHeld.Known = true;
+  }
+#ifndef NDEBUG
+  else if (std::bit_cast<uint32_t>(AHeld.Age) != std::bit_cast<uint32_t>(AgeOn(ADate)))
+    throw std::logic_error("A mob period's held age differs from the mob's age on its date.");
+#endif
+  return AHeld.Age;
+}
+
 float TMobPeriod::GetAgeMonths(TPeriodPos AWhen) const {
+  const TMob& mob = GetMob();
+  const bool mixedAge = mob.GetMixedAge();
+  const int ageAtYearStart = mixedAge ? 0 : mob.GetStartAge();
+  const TCalendar* cal = mixedAge ? nullptr : mob.GetCal();
+  const double runStart = cal ? cal->GetRun().GetStartDate() : 0;
+  if (!(FHeldAgeSource.MixedAge == mixedAge && FHeldAgeSource.AgeAtYearStart == ageAtYearStart &&
+        FHeldAgeSource.Cal == cal && FHeldAgeSource.RunStart == runStart)) {
+    FHeldAgeSource = {mixedAge, ageAtYearStart, cal, runStart};
+    FHeldAgeStart.Known = false;
+    FHeldAgeFinish.Known = false;
+  }
   switch (AWhen) {
-    case ppStart: return AgeOn(GetStartDate());
-    case ppFinish: return AgeOn(GetEndDate() + 1);
+    case ppStart: return HeldAgeOn(FHeldAgeStart, GetStartDate());
+    case ppFinish: return HeldAgeOn(FHeldAgeFinish, GetEndDate() + 1);
     case ppMean: break;
   }
-  return Single((static_cast<double>(AgeOn(GetStartDate())) + AgeOn(GetEndDate() + 1)) / 2);
+  return Single((static_cast<double>(HeldAgeOn(FHeldAgeStart, GetStartDate())) +
+                 HeldAgeOn(FHeldAgeFinish, GetEndDate() + 1)) /
+                2);
 }
 
 float TMobPeriod::GetMaturity(TPeriodPos AWhen) const {
