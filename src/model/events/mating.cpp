@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "common/app/tovrel_persist.h"
 #include "common/day_number.h"
@@ -73,6 +74,14 @@ void TMating::SetBirthDate(double ADate) {
 }
 
 TMobOwnerQuery* TMating::GetMob() const {
+  TMobOwnerQuery* mob = FMob.Get([this] { return FindMob(); });
+#ifndef NDEBUG
+  if (mob != FindMob()) throw std::logic_error("A mating's kept mob is not the mob up its parent chain.");
+#endif
+  return mob;
+}
+
+TMobOwnerQuery* TMating::FindMob() const {
   for (TUndoObject* o = GetParent(); o; o = o->GetParent()) {
     // The list that holds the mating is never its mob: it knows the mob above it, which the stage tests ask for on
     // every call.
@@ -127,7 +136,25 @@ double TMating::GetMeanMateDate() const {
 double TMating::GetBirthDate() { return BirthDateFrom(GetMateDate()); }
 
 double TMating::BirthDateFrom(double AMateDate) {
-  const double birth = AMateDate + BirthSpreadDaysAt(AMateDate) + GetGestationDays();
+  const TMissingInteger& gestation = *FGestationDays;
+  const TMissingInteger& spread = *FBirthSpreadDays;
+  THeldBirth& held = FHeldBirth;
+  if (!(held.Known && held.MateDate == AMateDate && held.GestationExists == gestation.GetExists() &&
+        held.Gestation == gestation.GetValue() && held.SpreadExists == spread.GetExists() &&
+        held.Spread == spread.GetValue())) {
+    held = {true,
+            AMateDate,
+            gestation.GetExists(),
+            gestation.GetValue(),
+            spread.GetExists(),
+            spread.GetValue(),
+            AMateDate + BirthSpreadDaysAt(AMateDate) + GetGestationDays()};
+  }
+#ifndef NDEBUG
+  else if (held.Birth != AMateDate + BirthSpreadDaysAt(AMateDate) + GetGestationDays())
+    throw std::logic_error("A mating's held birth date is not the one its mate date gives.");
+#endif
+  const double birth = held.Birth;
   if (FBirth->GetStoredTailDate() == 0) FBirth->SetTailDate(IncMonth(birth, 1));
   return std::trunc(birth);
 }

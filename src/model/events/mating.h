@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/cache_single.h"
+#include "common/persist/owner_lookup.h"
 #include "model/core/farm_object.h"
 #include "model/events/mating_tallies.h"
 #include "model/stock/livestock_species.h"
@@ -239,4 +240,21 @@ private:
   float FWeanDam150DayWt = 0;
   TCacheSingle FBirthWtCache;
   TCacheSingle FWeanWtCache;
+  // The mob up the parent chain, kept until any object changes its parent: the stage tests and the breed and age
+  // answers of the mating's modules ask it for every mob period.
+  TOwnerLookup<TMobOwnerQuery> FMob;
+  TMobOwnerQuery* FindMob() const;
+  // The birth date last worked out, with what it follows: the view mate date it was asked for and the stored
+  // gestation and spread days (a species' model days follow the mate date at most). The stage tests ask it again and
+  // again for one mate date; any other mate date or stored days work it out again.
+  struct THeldBirth {
+    bool Known = false;
+    double MateDate = 0;
+    bool GestationExists = false;
+    int32_t Gestation = 0;
+    bool SpreadExists = false;
+    int32_t Spread = 0;
+    double Birth = 0;
+  };
+  THeldBirth FHeldBirth;
 };

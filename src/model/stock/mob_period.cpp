@@ -1,11 +1,14 @@
 #include "model/stock/mob_period.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "common/day_number.h"
 #include "common/persist/undo_object_pointer.h"
+#include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/events/event_pricing_query.h"
@@ -313,13 +316,39 @@ double TMobPeriod::MatingDateAt(TPeriodPos AWhen) const {
 
 float TMobPeriod::AgeOn(double ADate) const { return GetMob().GetAgeByDate(ADate); }
 
+float TMobPeriod::HeldAgeOn(THeldAge& AHeld, double ADate) const {
+  if (!(AHeld.Known && AHeld.Date == ADate)) {
+    AHeld.Age = AgeOn(ADate);
+    AHeld.Date = ADate;
+    AHeld.Known = true;
+  }
+#ifndef NDEBUG
+  else if (std::bit_cast<uint32_t>(AHeld.Age) != std::bit_cast<uint32_t>(AgeOn(ADate)))
+    throw std::logic_error("A mob period's held age differs from the mob's age on its date.");
+#endif
+  return AHeld.Age;
+}
+
 float TMobPeriod::GetAgeMonths(TPeriodPos AWhen) const {
+  const TMob& mob = GetMob();
+  const bool mixedAge = mob.GetMixedAge();
+  const int ageAtYearStart = mixedAge ? 0 : mob.GetStartAge();
+  const TCalendar* cal = mixedAge ? nullptr : mob.GetCal();
+  const double runStart = cal ? cal->GetRun().GetStartDate() : 0;
+  if (!(FHeldAgeSource.MixedAge == mixedAge && FHeldAgeSource.AgeAtYearStart == ageAtYearStart &&
+        FHeldAgeSource.Cal == cal && FHeldAgeSource.RunStart == runStart)) {
+    FHeldAgeSource = {mixedAge, ageAtYearStart, cal, runStart};
+    FHeldAgeStart.Known = false;
+    FHeldAgeFinish.Known = false;
+  }
   switch (AWhen) {
-    case ppStart: return AgeOn(GetStartDate());
-    case ppFinish: return AgeOn(GetEndDate() + 1);
+    case ppStart: return HeldAgeOn(FHeldAgeStart, GetStartDate());
+    case ppFinish: return HeldAgeOn(FHeldAgeFinish, GetEndDate() + 1);
     case ppMean: break;
   }
-  return Single((static_cast<double>(AgeOn(GetStartDate())) + AgeOn(GetEndDate() + 1)) / 2);
+  return Single((static_cast<double>(HeldAgeOn(FHeldAgeStart, GetStartDate())) +
+                 HeldAgeOn(FHeldAgeFinish, GetEndDate() + 1)) /
+                2);
 }
 
 float TMobPeriod::GetMaturity(TPeriodPos AWhen) const {
@@ -606,6 +635,35 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   } release{FHeld};
   FHeld = &held;
   const double startGain = FBodyWtGain;
+  // While the search runs the demand is a function of the gain alone, and the halving search asks again at the gain
+  // it has just left whenever it turns back: the last few answers are kept by the gain they were worked out at.
+  struct TAsked {
+    float Gain = 0;
+    double Intake = 0;
+  };
+  constexpr int kAskedKept = 4;
+  TAsked asked[kAskedKept];
+  int askedCount = 0;
+  int askedNext = 0;
+  const auto intakeAt = [&](double AGain) {
+    const float gain = Single(AGain);
+    for (int i = 0; i < askedCount; ++i) {
+      if (asked[i].Gain != gain) continue;
+#ifndef NDEBUG
+      SetBodyWtGain(gain);
+      if (std::bit_cast<uint64_t>(GetDailyDMPerHead(efTotal, ppMean, true) + 0.0) !=
+          std::bit_cast<uint64_t>(asked[i].Intake + 0.0))
+        throw std::logic_error("A mob period's demand at a gain changed while its gain search held it.");
+#endif
+      return asked[i].Intake;
+    }
+    SetBodyWtGain(gain);
+    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    asked[askedNext] = {gain, intake};
+    askedNext = (askedNext + 1) % kAskedKept;
+    askedCount = std::min(askedCount + 1, kAskedKept);
+    return intake;
+  };
   double gain = startGain;
   double step = 0;
   bool first = true;
@@ -614,8 +672,7 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   if (ADefaultLwg) limit *= DefaultLwgFraction(GetMob());
   do {
     ++passes;
-    SetBodyWtGain(Single(gain));
-    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    const double intake = intakeAt(gain);
     if (first) {
       step = 0;
       if (intake > limit) step = -1;
@@ -642,8 +699,7 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   // same answer, and a run started from what the last run left reaches the figures of that run.
   const bool lowering = step < 0;
   const auto fits = [&](double AGain) {
-    SetBodyWtGain(Single(AGain));
-    const double intake = GetDailyDMPerHead(efTotal, ppMean, true);
+    const double intake = intakeAt(AGain);
     return lowering ? intake <= limit : intake >= 0;
   };
   constexpr double kGrid = 1.0 / 1024;

@@ -8,6 +8,7 @@
 #include "model/stock/sex_type.h"
 
 class TAusModel2;
+class TCalendar;
 class TMating;
 class TMob;
 class TMobPeriod;
@@ -344,6 +345,22 @@ private:
   void SetAndTouch(T& AField, T AValue);
   float PotDailyDMForMinCoverBase(TPeriodPos AWhen);
   float AgeOn(double ADate) const;
+  // The mob's age on the period's first day and on the day after its last are held with the date: the energy and
+  // intake formulas and the weights ask them again and again for one period. Besides the date the age follows only
+  // the mob's mixed-age flag, its age at the run's start and the run's start date, which are held with them: a
+  // change in any of those, or in the period's dates, works the ages out again.
+  struct THeldAge {
+    bool Known = false;
+    double Date = 0;
+    float Age = 0;
+  };
+  struct THeldAgeSource {
+    bool MixedAge = false;
+    int AgeAtYearStart = 0;
+    const TCalendar* Cal = nullptr;
+    double RunStart = 0;
+  };
+  float HeldAgeOn(THeldAge& AHeld, double ADate) const;
   float CarcassWt(float AAge, float ALiveWt, float AWoolWt) const;
 
   // The parts every period has are held in it rather than on the heap of their own (a run makes tens of thousands of
@@ -380,6 +397,9 @@ private:
   int32_t FUnitIndex = 0;
   TMob* FMob;  // the list's parent, found once: a period never changes its list
   THeldEnergy* FHeld = nullptr;  // set only while ConstrainLWG runs
+  mutable THeldAgeSource FHeldAgeSource;
+  mutable THeldAge FHeldAgeStart;
+  mutable THeldAge FHeldAgeFinish;
 };
 
 template <class F>
