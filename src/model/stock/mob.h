@@ -33,6 +33,7 @@ class TDestMobList;
 class TEnterprise;
 class TFarm;
 class TPlan;
+class TRunStabilityQuery;
 class TEventDataSet;
 class THerd;
 class THist;
@@ -757,6 +758,7 @@ private:
   bool FTempBool = false;
   std::vector<std::string> FTempDiag;
   std::unique_ptr<TStability> FOwnStability;  // made when no stability record is on the owner chain
+  TOwnerLookup<TRunStabilityQuery> FRunStabilityQuery;  // the owner that answers GetRunStability, once found
   // Stored forms: the legacy read steps left for the farm (see ApplyPendingReadSteps).
   void ReadFixUps();
   void ReadOldGains(TMemoryStream& AStream, int AVersion);

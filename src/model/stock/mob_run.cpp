@@ -127,7 +127,10 @@ std::vector<TMob::TMonthPart> TMob::SplitMonth(int32_t AMonthStart, int32_t AMon
 }
 
 TStability& TMob::GetRunStability() {
-  if (TRunStabilityQuery* query = TRunStabilityQuery::Find<TUndoObject>(this)) return query->GetRunStability();
+  // Asked at every weighing and ageing a run makes: the owner found is kept while no parent changes.
+  if (TRunStabilityQuery* query =
+          FRunStabilityQuery.Get([this] { return TRunStabilityQuery::Find<TUndoObject>(this); }))
+    return query->GetRunStability();
   // A mob outside the open farms is still run by the global set's cluster.
   if (TFarmData* set = FindFarmData()) return set->GetStability();
   if (!FOwnStability) FOwnStability = std::make_unique<TStability>();
