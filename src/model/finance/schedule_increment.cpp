@@ -1,6 +1,7 @@
 #include "model/finance/schedule_increment.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "common/number_format.h"
 #include "common/persist/undo_single.h"
@@ -57,7 +58,14 @@ std::string TScheduleIncrement::GetMaxCwtAsString() const {
 
 std::string TScheduleIncrement::GetRangeLabel() const {
   const float minCwt = GetMinCwt(), maxCwt = GetMaxCwt();
-  return (minCwt == 0 ? std::string() : FormatWt(minCwt)) + " - " + (maxCwt == 0 ? std::string() : FormatWt(maxCwt));
+  const TScheduleIncrementList* list = GetList();
+  const std::string_view format = list ? std::string_view(list->GetLwtFormat()) : std::string_view("0");
+  // Exact comparison: a NaN weight never matches, so its label is always written again.
+  if (!FHeldLabel.Known || FHeldLabel.MinCwt != minCwt || FHeldLabel.MaxCwt != maxCwt || FHeldLabel.Format != format) {
+    const auto formatted = [format](float AValue) { return AValue == 0 ? std::string() : FormatPattern(AValue, format); };
+    FHeldLabel = {true, minCwt, maxCwt, std::string(format), formatted(minCwt) + " - " + formatted(maxCwt)};
+  }
+  return FHeldLabel.Label;
 }
 
 float TScheduleIncrement::LiveWtOf(float ACwt, TSexType ASex, float AAge, bool AIsWeaning) const {

@@ -50,4 +50,14 @@ private:
 
   TUndoSingle FIncrement;
   TUndoSingle FMinCwt;
+  // The last range label with the weights and format it was written from: a run copies the labels of the bands into
+  // the grades of every sale, and a label depends on these alone.
+  struct THeldLabel {
+    bool Known = false;
+    float MinCwt = 0;
+    float MaxCwt = 0;
+    std::string Format;
+    std::string Label;
+  };
+  mutable THeldLabel FHeldLabel;
 };
