@@ -281,43 +281,35 @@ THist& THerd::GetAsHist(bool AFlaggedOnly) {
   // A run records its young before and after every event, most often as the last record left them: the distribution
   // is built again only from heights other than those it was built from, as it would come out the same. The cells
   // are held against those heights as they are walked, and gathered only when one differs.
-  const auto heightOf = [](const THerdCell& ACell, std::pair<int32_t, float>& AHeight) {
-    const double bin = std::trunc(static_cast<double>(ACell.GetLwt()));
-    if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) return false;
-    AHeight = {static_cast<int32_t>(bin), static_cast<float>(ACell.GetNumber())};
+  // The heights of the cells the distribution counts, in cell order, each handed to AVisit until it returns false.
+  const auto eachHeight = [this, AFlaggedOnly](auto AVisit) {
+    for (const auto& cell : FCells) {
+      if (AFlaggedOnly && !cell->GetFlagged()) continue;
+      const double bin = std::trunc(static_cast<double>(cell->GetLwt()));
+      if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) continue;
+      if (!AVisit(std::pair<int32_t, float>(static_cast<int32_t>(bin), static_cast<float>(cell->GetNumber()))))
+        return false;
+    }
     return true;
   };
-  if (FHist && FHistFlaggedOnly == AFlaggedOnly && FHistVersion == FVersion) {
-#ifndef NDEBUG
-    std::vector<std::pair<int32_t, float>> check;
-    for (const auto& cell : FCells) {
-      std::pair<int32_t, float> height;
-      if ((AFlaggedOnly && !cell->GetFlagged()) || !heightOf(*cell, height)) continue;
-      check.push_back(height);
-    }
-    const auto same = [](const std::pair<int32_t, float>& A, const std::pair<int32_t, float>& B) {
-      return A.first == B.first && std::bit_cast<uint32_t>(A.second) == std::bit_cast<uint32_t>(B.second);
-    };
-    if (!std::equal(check.begin(), check.end(), FHistHeights.begin(), FHistHeights.end(), same))
-      throw std::logic_error("A herd's kept distribution differs from its cells'.");
-#endif
-    return *FHist;
-  }
-  if (FHist && FHistFlaggedOnly == AFlaggedOnly) {
+  const auto heldHeightsStand = [this, &eachHeight] {
     size_t k = 0;
-    bool same = true;
-    for (const auto& cell : FCells) {
-      std::pair<int32_t, float> height;
-      if ((AFlaggedOnly && !cell->GetFlagged()) || !heightOf(*cell, height)) continue;
-      const std::pair<int32_t, float>* held = k < FHistHeights.size() ? &FHistHeights[k] : nullptr;
-      if (!held || held->first != height.first ||
-          std::bit_cast<uint32_t>(held->second) != std::bit_cast<uint32_t>(height.second)) {
-        same = false;
-        break;
-      }
-      ++k;
+    const bool same = eachHeight([this, &k](const std::pair<int32_t, float>& AHeight) {
+      if (k == FHistHeights.size()) return false;
+      const std::pair<int32_t, float>& held = FHistHeights[k++];
+      return held.first == AHeight.first &&
+             std::bit_cast<uint32_t>(held.second) == std::bit_cast<uint32_t>(AHeight.second);
+    });
+    return same && k == FHistHeights.size();
+  };
+  if (FHist && FHistFlaggedOnly == AFlaggedOnly) {
+    if (FHistVersion == FVersion) {
+#ifndef NDEBUG
+      if (!heldHeightsStand()) throw std::logic_error("A herd's kept distribution differs from its cells'.");
+#endif
+      return *FHist;
     }
-    if (same && k == FHistHeights.size()) {
+    if (heldHeightsStand()) {
       FHistVersion = FVersion;
       return *FHist;
     }
@@ -325,11 +317,10 @@ THist& THerd::GetAsHist(bool AFlaggedOnly) {
   std::vector<std::pair<int32_t, float>>& heights = FHeights;
   heights.clear();
   heights.reserve(FCells.size());
-  for (const auto& cell : FCells) {
-    std::pair<int32_t, float> height;
-    if ((AFlaggedOnly && !cell->GetFlagged()) || !heightOf(*cell, height)) continue;
-    heights.push_back(height);
-  }
+  eachHeight([&heights](const std::pair<int32_t, float>& AHeight) {
+    heights.push_back(AHeight);
+    return true;
+  });
   if (!FHist) FHist = std::make_unique<THist>();
   FHist->Clear();
   FHist->SetUnitsPerBin(1);
