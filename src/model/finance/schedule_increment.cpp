@@ -39,10 +39,12 @@ float TScheduleIncrement::GetMaxCwt() const {
   return i >= 0 && i + 1 < list->GetCount() ? list->GetIncrement(i + 1)->GetMinCwt() : 0;
 }
 
-std::string TScheduleIncrement::FormatWt(float AValue) const {
+std::string_view TScheduleIncrement::LwtFormat() const {
   const TScheduleIncrementList* list = GetList();
-  return FormatPattern(AValue, list ? list->GetLwtFormat() : "0");
+  return list ? std::string_view(list->GetLwtFormat()) : std::string_view("0");
 }
+
+std::string TScheduleIncrement::FormatWt(float AValue) const { return FormatPattern(AValue, LwtFormat()); }
 
 std::string TScheduleIncrement::GetMinCwtAsString() const {
   const TScheduleIncrementList* list = GetList();
@@ -58,11 +60,12 @@ std::string TScheduleIncrement::GetMaxCwtAsString() const {
 
 std::string TScheduleIncrement::GetRangeLabel() const {
   const float minCwt = GetMinCwt(), maxCwt = GetMaxCwt();
-  const TScheduleIncrementList* list = GetList();
-  const std::string_view format = list ? std::string_view(list->GetLwtFormat()) : std::string_view("0");
+  const std::string_view format = LwtFormat();
   // Exact comparison: a NaN weight never matches, so its label is always written again.
   if (!FHeldLabel.Known || FHeldLabel.MinCwt != minCwt || FHeldLabel.MaxCwt != maxCwt || FHeldLabel.Format != format) {
-    const auto formatted = [format](float AValue) { return AValue == 0 ? std::string() : FormatPattern(AValue, format); };
+    const auto formatted = [format](float AValue) {
+      return AValue == 0 ? std::string() : FormatPattern(AValue, format);
+    };
     FHeldLabel = {true, minCwt, maxCwt, std::string(format), formatted(minCwt) + " - " + formatted(maxCwt)};
   }
   return FHeldLabel.Label;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/persist/undo_single.h"
 #include "model/core/farm_object.h"
@@ -44,6 +45,8 @@ public:
 private:
   friend class TScheduleIncrementList;
   TScheduleIncrementList* GetList() const;
+  // The list's weight format ("0" without a list).
+  std::string_view LwtFormat() const;
   std::string FormatWt(float AValue) const;
   // The farm's dressing-out conversion of a carcass weight; 0 without a table or item.
   float LiveWtOf(float ACwt, TSexType ASex, float AAge, bool AIsWeaning) const;

@@ -130,6 +130,13 @@ TEST(ScheduleIncrementTest, Labels) {
   lamb.InitialiseForLamb();
   lamb.SetLwtFormat("0.0");
   EXPECT_EQ(lamb.GetIncrement(1)->GetRangeLabel(), "11.5 - 13.2");
+  // Read again after a weight of the band or the list's format changed, the label follows them.
+  lamb.SetMinCwt(2, 14);
+  EXPECT_EQ(lamb.GetIncrement(1)->GetRangeLabel(), "11.5 - 14.0");
+  lamb.SetMinCwt(1, 12);
+  EXPECT_EQ(lamb.GetIncrement(1)->GetRangeLabel(), "12.0 - 14.0");
+  lamb.SetLwtFormat("0.00");
+  EXPECT_EQ(lamb.GetIncrement(1)->GetRangeLabel(), "12.00 - 14.00");
 }
 
 TEST(ScheduleIncrementTest, LiveWeightsByTheFarmsDressingOut) {
