@@ -158,8 +158,9 @@ void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   bool areasRead = false;
   Walk(
       [&] {
+        const TCompoundField::TShare share = TCompoundField::ShareOf(APass, days, sourceDays);
         FCompounds.Combine(source.FCompounds, [&](TValues& AInto, const TValues& AFrom) {
-          TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
+          TCompoundField::AddShare(AInto, AFrom, share);
         });
         areasRead = false;
       },
