@@ -193,7 +193,9 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
            TStockSpeciesData::AddShare(AInto, AFrom, days, sourceDays);
          });
        },
-       [&](int APlace) { FTransactions[APlace].AddShare(source.FTransactions[APlace], transactionShare); });
+       [](int /*APlace*/) {});
+  // The transactions together, in one loop: no column reads another while they are combined.
+  for (int i = 0; i < kTransactionCount; ++i) FTransactions[i].AddShare(source.FTransactions[i], transactionShare);
 }
 
 void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
