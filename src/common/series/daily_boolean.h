@@ -26,6 +26,11 @@ public:
   void SetValueAsString(std::string_view AText) override { SetValue(AText == "true"); }
   bool Equals(const TDailyItem& AOther) const override;
 
+protected:
+  void CopyValueFrom(const TDailyItem& ASource) override {
+    FValue.SetValue(static_cast<const TDailyBooleanItem&>(ASource).GetValue());
+  }
+
 private:
   TUndoBoolean FValue;
 };

@@ -26,6 +26,11 @@ public:
   void SetValueAsString(std::string_view AText) override;
   bool Equals(const TDailyItem& AOther) const override;
 
+protected:
+  void CopyValueFrom(const TDailyItem& ASource) override {
+    FValue.SetValue(static_cast<const TDailyByteItem&>(ASource).GetValue());
+  }
+
 private:
   TUndoByte FValue;
 };

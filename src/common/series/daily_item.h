@@ -30,6 +30,13 @@ public:
   virtual std::string GetValueAsString() const = 0;
   virtual void SetValueAsString(std::string_view AText) = 0;
   virtual bool Equals(const TDailyItem& AOther) const = 0;
+  // Assign from an item of the same kind, without the stream Assign passes the values through: the date and then the
+  // value are set as reading that stream sets them (each leaf's own setter, in child order, so the same changes are
+  // recorded and heard). A series makes such a copy of a step for each day it sets inside a span.
+  void CopyFrom(const TDailyItem& ASource) {
+    FDate.SetValue(ASource.GetDate());
+    CopyValueFrom(ASource);
+  }
 
   int GetChildCount() const override { return 2; }
   TUndoObject* GetChild(int AIndex) const override;
@@ -39,6 +46,8 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 protected:
+  // CopyFrom's value: ASource is of this item's kind. The leaf is set as its stream read sets it.
+  virtual void CopyValueFrom(const TDailyItem& ASource) = 0;
   // The kind's leaf; owned by the kind.
   void SetValueLeaf(TUndoObject* ALeaf) { FValueLeaf = ALeaf; }
   // After a kind has set its value: the series that owns this item's list hears of it (in addition to the leaf's

@@ -87,11 +87,16 @@ float TDailySingle::SumBetween(int32_t ADay1, int32_t ADay2) const {
     for (int64_t d = ADay1; d <= ADay2; ++d) total += ValueOn<TDailySingleItem, float>(d, i1, i2);
     return total;
   }
+  // Each step is taken for the days it holds, up to the next step or the span's end. A step of 0 adds nothing to
+  // the days' sum, which starts at +0 and so is never -0: its days are passed over.
   int k = i1;
   float value = k < 0 ? 0 : GetItem(k)->GetValue();
-  for (int64_t d = ADay1; d <= ADay2; ++d) {
+  for (int64_t d = ADay1; d <= ADay2;) {
     while (k < i2 && GetItem(k + 1)->GetDate() <= d) value = GetItem(++k)->GetValue();
-    total += value;
+    const int64_t end = k < i2 ? std::min<int64_t>(int64_t{GetItem(k + 1)->GetDate()} - 1, ADay2) : ADay2;
+    if (value != 0)
+      for (int64_t day = d; day <= end; ++day) total += value;
+    d = end + 1;
   }
   return total;
 }

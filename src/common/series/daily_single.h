@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,13 @@ public:
   std::string GetValueAsString() const override;
   void SetValueAsString(std::string_view AText) override;
   bool Equals(const TDailyItem& AOther) const override;
+
+protected:
+  // A NaN is not read back from a stream, so it is not copied either.
+  void CopyValueFrom(const TDailyItem& ASource) override {
+    const float value = static_cast<const TDailySingleItem&>(ASource).GetValue();
+    if (!std::isnan(value)) FValue.SetValue(value);
+  }
 
 private:
   TUndoSingle FValue;

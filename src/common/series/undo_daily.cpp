@@ -1,6 +1,7 @@
 #include "common/series/undo_daily.h"
 
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "common/comma_text.h"
@@ -121,8 +122,11 @@ TDailyItem* TUndoDaily::GetItemOn(int32_t ADay) {
     if (date < ADay) {
       // The copy keeps the old date and the found item takes the new one, so that undoing the insertion puts the
       // found item back on its own date.
-      TUndoObject* copy = FList->InsertItem(i);
-      copy->Assign(*found);
+      auto* copy = static_cast<TDailyItem*>(FList->InsertItem(i));
+      if (typeid(*copy) == typeid(*found))
+        copy->CopyFrom(*found);
+      else
+        copy->Assign(*found);
       found->SetDate(ADay);
       return found;
     }

@@ -1,8 +1,7 @@
 #include "model/finance/exp_financial_data.h"
 
 TExpFinancialData::TExpFinancialData(TDataNodeParent AParent) : TFinancialData(AParent) {
-  for (auto& value : FValues) value = std::make_unique<TFinancialParameter>(this);
-  for (auto& total : FTotals) total = std::make_unique<TFinancialParameter>(this);
+  for (int i = 0; i < kNodeCount; ++i) FNodes.Add<TFinancialParameter>(this);
 }
 
 TExpFinancialData::~TExpFinancialData() = default;
@@ -40,14 +39,15 @@ TFinancialParameter& TExpFinancialData::GetTotal(TExpTotal ATotal) const {
       sum = Sum({exLease, exInterest, exPrincipal, exDrawings, exTaxation});
       break;
   }
-  FTotals[ATotal]->SetDollars(static_cast<float>(sum));
-  return *FTotals[ATotal];
+  TFinancialParameter& total = TotalNode(ATotal);
+  total.SetDollars(static_cast<float>(sum));
+  return total;
 }
 
 void TExpFinancialData::AddFrom(const TExpFinancialData& ASource, bool AAdjacent) {
-  for (int i = 0; i < exExpenseCount; ++i) FValues[i]->AddFrom(*ASource.FValues[i], AAdjacent);
+  for (int i = 0; i < exExpenseCount; ++i) Get(TExpense(i)).AddFrom(ASource.Get(TExpense(i)), AAdjacent);
 }
 
 void TExpFinancialData::Clear() {
-  for (auto& value : FValues) value->ClearValue();
+  for (int i = 0; i < exExpenseCount; ++i) Get(TExpense(i)).ClearValue();
 }

@@ -6,6 +6,7 @@
 
 #include "model/finance/financial_data.h"
 #include "model/finance/financial_parameter.h"
+#include "model/periods/node_block.h"
 
 // A plan's expenses in a period or set of periods: one money value per expense category, which the plan's financial
 // fill writes, and seven group totals recomputed whenever they are read (each in a node of its own holding the sum
@@ -26,7 +27,7 @@ public:
   explicit TExpFinancialData(TDataNodeParent AParent);
   ~TExpFinancialData() override;
 
-  TFinancialParameter& Get(TExpense AExpense) const { return *FValues[AExpense]; }
+  TFinancialParameter& Get(TExpense AExpense) const { return FNodes.Get<TFinancialParameter>(AExpense); }
   TFinancialParameter& GetWages() const { return Get(exWages); }
   TFinancialParameter& GetMgtWage() const { return Get(exMgtWage); }
   TFinancialParameter& GetHealth() const { return Get(exHealth); }
@@ -84,6 +85,12 @@ public:
 private:
   double Sum(std::initializer_list<TExpense> AExpenses) const;
 
-  std::array<std::unique_ptr<TFinancialParameter>, exExpenseCount> FValues;
-  std::array<std::unique_ptr<TFinancialParameter>, etTotalCount> FTotals;
+  TFinancialParameter& TotalNode(TExpTotal ATotal) const {
+    return FNodes.Get<TFinancialParameter>(int{exExpenseCount} + ATotal);
+  }
+
+  // The categories' figures in TExpense order, then the totals' nodes in TExpTotal order, held in the record: a
+  // plan's money results make one per period.
+  static constexpr int kNodeCount = int{exExpenseCount} + etTotalCount;
+  TNodeBlockIn<kNodeCount * TNodeBlock::Room<TFinancialParameter>(), kNodeCount> FNodes;
 };

@@ -8,7 +8,7 @@ const char* const kFeedValueNames[] = {"CapValStart", "CapValEnd",      "Cost", 
 }  // namespace
 
 TFeedClassFinancialData::TFeedClassFinancialData(TDataNodeParent AParent) : TFinancialData(AParent) {
-  for (auto& value : FValues) value = std::make_unique<TFinancialParameter>(this);
+  for (int i = 0; i < fvFeedValueCount; ++i) FValues.Add<TFinancialParameter>(this);
 }
 
 TFeedClassFinancialData::~TFeedClassFinancialData() = default;
@@ -30,13 +30,13 @@ float TFeedClassFinancialData::GetMargin() const {
 }
 
 void TFeedClassFinancialData::AddFrom(const TFeedClassFinancialData& ASource, bool AAdjacent) {
-  for (int i = 0; i < fvFeedValueCount; ++i) FValues[i]->AddFrom(*ASource.FValues[i], AAdjacent);
+  for (int i = 0; i < fvFeedValueCount; ++i) Get(TFeedValue(i)).AddFrom(ASource.Get(TFeedValue(i)), AAdjacent);
   FDMSold = static_cast<float>(double{FDMSold} + ASource.FDMSold);
 }
 
 void TFeedClassFinancialData::Clear() {
   FDMSold = 0;
-  for (auto& value : FValues) value->ClearValue();
+  for (int i = 0; i < fvFeedValueCount; ++i) Get(TFeedValue(i)).ClearValue();
 }
 
 std::string TFeedClassFinancialData::GetChildName(int AIndex) const {
@@ -44,5 +44,5 @@ std::string TFeedClassFinancialData::GetChildName(int AIndex) const {
 }
 
 TDataNode* TFeedClassFinancialData::GetChild(int AIndex) const {
-  return AIndex >= 0 && AIndex < fvFeedValueCount ? FValues[AIndex].get() : TFinancialData::GetChild(AIndex);
+  return AIndex >= 0 && AIndex < fvFeedValueCount ? FValues.Get(AIndex) : TFinancialData::GetChild(AIndex);
 }

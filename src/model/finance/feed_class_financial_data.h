@@ -6,6 +6,7 @@
 
 #include "model/finance/financial_data.h"
 #include "model/finance/financial_parameter.h"
+#include "model/periods/node_block.h"
 
 // The money of one group of a plan's feeds (cash crops, feed crops, conserved feed, bought feed, or all but cash
 // crops) in a period or set of periods: eight money values the plan's financial fill writes and the dry matter sold
@@ -22,7 +23,7 @@ public:
   explicit TFeedClassFinancialData(TDataNodeParent AParent);
   ~TFeedClassFinancialData() override;
 
-  TFinancialParameter& Get(TFeedValue AValue) const { return *FValues[AValue]; }
+  TFinancialParameter& Get(TFeedValue AValue) const { return FValues.Get<TFinancialParameter>(AValue); }
   TFinancialParameter& GetCapValStart() const { return Get(fvCapValStart); }
   TFinancialParameter& GetCapValEnd() const { return Get(fvCapValEnd); }
   TFinancialParameter& GetCost() const { return Get(fvCost); }
@@ -53,6 +54,7 @@ public:
   TDataNode* GetChild(int AIndex) const override;
 
 private:
-  std::array<std::unique_ptr<TFinancialParameter>, fvFeedValueCount> FValues;
+  // The values in TFeedValue order, held in the record: a plan's money results make five per period.
+  TNodeBlockIn<fvFeedValueCount * TNodeBlock::Room<TFinancialParameter>(), fvFeedValueCount> FValues;
   float FDMSold = 0;  // kg DM
 };

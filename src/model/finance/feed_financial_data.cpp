@@ -15,14 +15,15 @@ constexpr TFeedFinancialData::TFeedClassNode kGroups[] = {
 TFeedFinancialData::TFeedFinancialData(TDataNodeParent AParent)
     : TFinancialData(AParent), FModelNitrogenCost(std::make_unique<TFinancialParameter>(this)) {
   for (auto& node : FClasses) node = std::make_unique<TFeedClassFinancialData>(static_cast<TDataNode*>(this));
-  for (auto& value : FDerived) value = std::make_unique<TFinancialParameter>(this);
+  for (int i = 0; i < dvDerivedValueCount; ++i) FDerived.Add<TFinancialParameter>(this);
 }
 
 TFeedFinancialData::~TFeedFinancialData() = default;
 
 TFinancialParameter& TFeedFinancialData::Derived(TDerivedValue AValue, double ADollars) const {
-  FDerived[AValue]->SetDollars(static_cast<float>(ADollars));
-  return *FDerived[AValue];
+  TFinancialParameter& derived = FDerived.Get<TFinancialParameter>(AValue);
+  derived.SetDollars(static_cast<float>(ADollars));
+  return derived;
 }
 
 double TFeedFinancialData::SumOfGroups(TFeedClassFinancialData::TFeedValue AValue) const {

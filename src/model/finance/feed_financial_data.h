@@ -7,6 +7,7 @@
 #include "model/finance/feed_class_financial_data.h"
 #include "model/finance/financial_data.h"
 #include "model/finance/financial_parameter.h"
+#include "model/periods/node_block.h"
 
 // The money side of a plan's feed stocks and crops in a period or set of periods: one node per group of feeds, the
 // modelled cost of the nitrogen applied, and figures derived from the four groups CashCrop, FeedCrop, Conservation
@@ -69,6 +70,7 @@ private:
 
   std::array<std::unique_ptr<TFeedClassFinancialData>, fnFeedClassNodeCount> FClasses;
   std::unique_ptr<TFinancialParameter> FModelNitrogenCost;
-  std::array<std::unique_ptr<TFinancialParameter>, dvDerivedValueCount> FDerived;
+  // Held in the record: a plan's money results make one per period.
+  TNodeBlockIn<dvDerivedValueCount * TNodeBlock::Room<TFinancialParameter>(), dvDerivedValueCount> FDerived;
   bool FIntact = false;
 };

@@ -27,15 +27,16 @@ TPlanFinancialData::TPlanFinancialData(TDataNodeParent AParent) : TFinancialData
   for (auto& node : FStock) node = std::make_unique<TStockFinancialData>(self);
   FFeed = std::make_unique<TFeedFinancialData>(self);
   FExpenses = std::make_unique<TExpFinancialData>(self);
-  for (auto& value : FDerived) value = std::make_unique<TFinancialParameter>(this);
+  for (int i = 0; i < dvDerivedValueCount; ++i) FDerived.Add<TFinancialParameter>(this);
   Clear();
 }
 
 TPlanFinancialData::~TPlanFinancialData() = default;
 
 TFinancialParameter& TPlanFinancialData::Derived(TDerivedValue AValue, double ADollars) const {
-  FDerived[AValue]->SetDollars(static_cast<float>(ADollars));
-  return *FDerived[AValue];
+  TFinancialParameter& derived = FDerived.Get<TFinancialParameter>(AValue);
+  derived.SetDollars(static_cast<float>(ADollars));
+  return derived;
 }
 
 TFinancialParameter& TPlanFinancialData::GetRevenue() const {

@@ -6,6 +6,7 @@
 
 #include "model/finance/financial_data.h"
 #include "model/finance/financial_parameter.h"
+#include "model/periods/node_block.h"
 
 class TExpFinancialData;
 class TFeedFinancialData;
@@ -77,6 +78,7 @@ private:
   std::array<std::unique_ptr<TStockFinancialData>, snStockNodeCount> FStock;
   std::unique_ptr<TFeedFinancialData> FFeed;
   std::unique_ptr<TExpFinancialData> FExpenses;
-  std::array<std::unique_ptr<TFinancialParameter>, dvDerivedValueCount> FDerived;
+  // Held in the record: a plan's money results make one per period.
+  TNodeBlockIn<dvDerivedValueCount * TNodeBlock::Room<TFinancialParameter>(), dvDerivedValueCount> FDerived;
   bool FIntact = false;
 };

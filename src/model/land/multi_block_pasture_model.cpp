@@ -2,9 +2,10 @@
 
 #include <cassert>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/app/tovrel_persist.h"
 #include "common/persist/derived_writes.h"
@@ -240,6 +241,15 @@ void TMultiBlockPastureModel::RunBlockMonths(bool AUseInputs) {
       }
       const TModelPeriodSet* lead = runs.front().Set;
       const int periods = lead ? lead->GetCount() : 0;
+      // Each unit's pasture mass of the day, in the order the blocks first name the units: one list for the whole
+      // month part (a unit has few blocks, and a map made every day was a large part of the day's cost).
+      std::vector<std::pair<int, double>> unitMass;
+      unitMass.reserve(runs.size());
+      const auto massOf = [&unitMass](int AUnit) -> double& {
+        for (auto& [unit, mass] : unitMass)
+          if (unit == AUnit) return mass;
+        return unitMass.emplace_back(AUnit, 0.0).second;
+      };
       for (int q = 0; q < periods; ++q) {
         for (TBlockRun& run : runs) {
           run.Period = run.Set && q < run.Set->GetCount() ? static_cast<TModelPeriod*>(run.Set->GetItem(q)) : nullptr;
@@ -250,19 +260,19 @@ void TMultiBlockPastureModel::RunBlockMonths(bool AUseInputs) {
         for (int l = 0; l < days; ++l) {
           // Each block takes the share of its unit's stock that its pasture mass makes of the unit's.
           plan.GetFarmlets().ResetTempMass();
-          std::map<int, double> unitMass;
+          unitMass.clear();
           for (TBlockRun& run : runs) {
             assert(SameArea(run.SetGrazeArea, run.Set ? run.Set->AvgGrazeAreaX() : 0.0f));
             const double area = run.SetGrazeArea;
             run.Block->SetTempMass(static_cast<float>(run.State->GetMass().GetTotal() * area));
-            unitMass[run.Unit] += run.Block->GetTempMass();
+            massOf(run.Unit) += run.Block->GetTempMass();
           }
           for (const auto& [unit, mass] : unitMass)
             if (TFarmlet* farmlet = unit < plan.GetFarmlets().Count() ? plan.GetFarmlets().GetUnit(unit) : nullptr)
               farmlet->SetTempMass(static_cast<float>(mass));
           for (TBlockRun& run : runs) {
             if (!run.Period) continue;
-            const double unit = unitMass[run.Unit];
+            const double unit = massOf(run.Unit);
             const float share = unit > 0 ? static_cast<float>(run.Block->GetTempMass() / unit) : 1.0f;
             run.Period->SetProp(share);
             if (run.Grazed) run.Step->GrazeDay(*run.Period, l, l == 0, l == days - 1, share);

@@ -24,18 +24,27 @@ void TCompoundField::SetAllTotals(float AValue) {
 
 void TCompoundField::AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& APass, float ADays,
                               float ASourceDays) {
-  double a, b;
-  if (SourceContainsReceiver(APass, ASourceDays, a, b)) {
+  AddShare(AInto, ASource, ShareOf(APass, ADays, ASourceDays));
+}
+
+TCompoundField::TShare TCompoundField::ShareOf(const TAddFromPass& APass, float ADays, float ASourceDays) {
+  TShare share{ADays, ASourceDays, false, 0, 0};
+  share.Interpolate = SourceContainsReceiver(APass, ASourceDays, share.A, share.B);
+  return share;
+}
+
+void TCompoundField::AddShare(TValues& AInto, const TValues& ASource, const TShare& AShare) {
+  if (AShare.Interpolate) {
     // Rates: interpolate the source's start-to-finish change at the receiver's first and last day.
-    const double days = ADays;
-    const float sourceStart = DailyOver(ASource.Start, ASourceDays);
-    const float sourceFinish = DailyOver(ASource.Finish, ASourceDays);
+    const double days = AShare.Days;
+    const float sourceStart = DailyOver(ASource.Start, AShare.SourceDays);
+    const float sourceFinish = DailyOver(ASource.Finish, AShare.SourceDays);
     const double diff = static_cast<double>(sourceFinish) - sourceStart;
-    AInto.Start = static_cast<float>(AInto.Start + days * (sourceStart + a * diff));
-    AInto.Finish = static_cast<float>(AInto.Finish + days * (sourceFinish - b * diff));
+    AInto.Start = static_cast<float>(AInto.Start + days * (sourceStart + AShare.A * diff));
+    AInto.Finish = static_cast<float>(AInto.Finish + days * (sourceFinish - AShare.B * diff));
   }
   AInto.Total = static_cast<float>(static_cast<double>(AInto.Total) +
-                                   static_cast<double>(DailyOver(ASource.Total, ASourceDays)) * ADays);
+                                   static_cast<double>(DailyOver(ASource.Total, AShare.SourceDays)) * AShare.Days);
 }
 
 void TCompoundField::AddAdjacent(TValues& AInto, const TValues& ASource, float ADays, float ASourceDays,

@@ -16,6 +16,17 @@ public:
   // that holds AInto), ASourceDays those of the source. The splits raise std::logic_error unless ADays is positive.
   static void AddShare(TValues& AInto, const TValues& ASource, const TAddFromPass& APass, float ADays,
                        float ASourceDays);
+  // What AddShare works out of the pass and the two days, the same for every field of two records: a record combines
+  // its compound fields with one.
+  struct TShare {
+    float Days;
+    float SourceDays;
+    bool Interpolate;  // the placed source holds the receiver and has days: the rates are interpolated
+    double A;          // with Interpolate, as SourceContainsReceiver answers them
+    double B;
+  };
+  static TShare ShareOf(const TAddFromPass& APass, float ADays, float ASourceDays);
+  static void AddShare(TValues& AInto, const TValues& ASource, const TShare& AShare);
   static void AddAdjacent(TValues& AInto, const TValues& ASource, float ADays, float ASourceDays, bool AIsFirst,
                           bool AIsLast);
   static void KeepFirst(TValues& AValues, float AKeep, float ADays);

@@ -21,10 +21,10 @@ TDataNode* TCoverData::GetChild(int AIndex) const {
 void TCoverData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   TCoverPool::AddShare(ASource, APass);
   const auto& source = SameShape<TCoverData>(ASource);
-  const float days = GetDays(), sourceDays = source.GetDays();
+  const TCompoundField::TShare share = TCompoundField::ShareOf(APass, GetDays(), source.GetDays());
   FPools.Combine(source.FPools, [&](TValues& AInto, const TValues& AFrom) {
     EachPart(AInto, AFrom, [&](TCompoundField::TValues& APart, const TCompoundField::TValues& AFromPart) {
-      TCompoundField::AddShare(APart, AFromPart, APass, days, sourceDays);
+      TCompoundField::AddShare(APart, AFromPart, share);
     });
   });
 }

@@ -55,9 +55,9 @@ void TCoverPool::SetDays(float ADays) {
 void TCoverPool::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   const TCoverPool& source = Source(ASource);
   assert(HasPassDates(*this, source, APass));
-  const float days = GetDays(), sourceDays = source.GetDays();
+  const TCompoundField::TShare share = TCompoundField::ShareOf(APass, GetDays(), source.GetDays());
   FParts.Combine(source.FParts, [&](TCompoundField::TValues& AInto, const TCompoundField::TValues& AFrom) {
-    TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
+    TCompoundField::AddShare(AInto, AFrom, share);
   });
 }
 

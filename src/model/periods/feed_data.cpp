@@ -148,35 +148,16 @@ void TFeedData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
   using TValues = TCompoundField::TValues;
   using TSimpleValues = TSimpleField::TValues;
   const float days = GetDays(), sourceDays = source.GetDays();
-  const leaf_value::TRecordLeaves<kLeafCount> into = Leaves(), from = source.Leaves();
-  into.Pull();
-  from.Pull();
-  leaf_value::TShareStep step(*this, source);
-  // The leaves take the grazed areas as each would ask them: the record's own grazed area is a child combined before
-  // them, so they are asked again after each child combined between leaves, and not again for the leaves that follow
-  // it, which leave them as they are.
-  bool areasRead = false;
-  Walk(
-      [&] {
-        FCompounds.Combine(source.FCompounds, [&](TValues& AInto, const TValues& AFrom) {
-          TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
-        });
-        areasRead = false;
-      },
-      [&] {
-        FSimples.Combine(source.FSimples, [&](TSimpleValues& AInto, const TSimpleValues& AFrom) {
-          TSimpleField::AddShare(AInto, AFrom, APass, days, sourceDays);
-        });
-        areasRead = false;
-      })(kLeafCount, [&](int AIndex) {
-    if (!areasRead) {
-      step.ReadAreas(APass);
-      areasRead = true;
-    }
-    step.Add(into.Values[AIndex], from.Values[AIndex]);
+  // The compound children first: the record's grazed area, which the leaves take, is one of them. The simple
+  // children change nothing a leaf reads, and no leaf reads another, so the leaves follow them all together, in one
+  // step that reads the grazed areas once: each leaf adds what it would where it stands among the children.
+  const TCompoundField::TShare share = TCompoundField::ShareOf(APass, days, sourceDays);
+  FCompounds.Combine(source.FCompounds,
+                     [&](TValues& AInto, const TValues& AFrom) { TCompoundField::AddShare(AInto, AFrom, share); });
+  FSimples.Combine(source.FSimples, [&](TSimpleValues& AInto, const TSimpleValues& AFrom) {
+    TSimpleField::AddShare(AInto, AFrom, APass, days, sourceDays);
   });
-  into.Push();
-  from.Push();
+  leaf_value::AddShare(Leaves(), source.Leaves(), APass);
 }
 
 void TFeedData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

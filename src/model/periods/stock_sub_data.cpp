@@ -173,28 +173,29 @@ void TStockSubData::AddShare(const TDataNode& ASource, const TAddFromPass& APass
   using TValues = TSimpleField::TValues;
   using TCompoundValues = TCompoundField::TValues;
   using TSpeciesValues = TStockSpeciesData::TValues;
+  // No column changes the days of either record, so every column takes its share of them as the first does.
+  const float days = GetDays(), sourceDays = source.GetDays();
+  const TTransaction::TShare transactionShare = TTransaction::ShareOf(APass, days, sourceDays);
   Walk([&](int APlace) { FChildren.Get(APlace)->AddShare(*source.FChildren.Get(APlace), APass); },
        [&] {
-         const float days = GetDays(), sourceDays = source.GetDays();
          FSimples.Combine(source.FSimples, [&](TValues& AInto, const TValues& AFrom) {
            TSimpleField::AddShare(AInto, AFrom, APass, days, sourceDays);
          });
        },
        [&] {
-         const float days = GetDays(), sourceDays = source.GetDays();
+         const TCompoundField::TShare share = TCompoundField::ShareOf(APass, days, sourceDays);
          FCompounds.Combine(source.FCompounds, [&](TCompoundValues& AInto, const TCompoundValues& AFrom) {
-           TCompoundField::AddShare(AInto, AFrom, APass, days, sourceDays);
+           TCompoundField::AddShare(AInto, AFrom, share);
          });
        },
        [&] {
-         const float days = GetDays(), sourceDays = source.GetDays();
          FSpecies.Combine(source.FSpecies, [&](TSpeciesValues& AInto, const TSpeciesValues& AFrom) {
            TStockSpeciesData::AddShare(AInto, AFrom, days, sourceDays);
          });
        },
-       [&](int APlace) {
-         FTransactions[APlace].AddShare(source.FTransactions[APlace], APass, GetDays(), source.GetDays());
-       });
+       [](int /*APlace*/) {});
+  // The transactions together, in one loop: no column reads another while they are combined.
+  for (int i = 0; i < kTransactionCount; ++i) FTransactions[i].AddShare(source.FTransactions[i], transactionShare);
 }
 
 void TStockSubData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {

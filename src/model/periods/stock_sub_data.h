@@ -32,7 +32,8 @@ class TMobPeriod;
 // species) are kept in the record until one node of the group is made likewise, and from then on the group's nodes
 // hold them. Either way every answer and every combination is the same: the columns' days and denominators are the
 // record's own, and each combination takes the children in column order, each group of columns together where the
-// first of the group stands (no column reads another while they are combined).
+// first of the group stands (no column reads another while they are combined); AddShare takes the transactions
+// last, all together.
 class TStockSubData : public TDataNode {
 public:
   // AOnFarm: this is the on-farm record of its stock data (NonEmptyDays of a set reads the same record of each period).

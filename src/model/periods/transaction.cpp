@@ -6,8 +6,6 @@ namespace {
 
 float PerHead(float ATotal, float ACount) { return ACount > 0 ? static_cast<float>(static_cast<double>(ATotal) / ACount) : 0.0f; }
 
-float Plus(float AValue, double ADelta) { return static_cast<float>(AValue + ADelta); }
-
 // The days of a split, which must be positive.
 double SplitDays(float ADays) {
   const double days = ADays;
@@ -21,28 +19,11 @@ float TTransaction::GetLiveWt() const { return PerHead(FTotLiveWt, FCount); }
 float TTransaction::GetCarcWt() const { return PerHead(FTotCarcWt, FCount); }
 float TTransaction::GetWoolWt() const { return PerHead(FTotWoolWt, FCount); }
 
-void TTransaction::AddScaled(const TTransaction& ASource, double AFactor) {
-  FCount = Plus(FCount, AFactor * ASource.FCount);
-  FTotLiveWt = Plus(FTotLiveWt, AFactor * ASource.FTotLiveWt);
-  FTotCarcWt = Plus(FTotCarcWt, AFactor * ASource.FTotCarcWt);
-  FTotWoolWt = Plus(FTotWoolWt, AFactor * ASource.FTotWoolWt);
-}
-
 void TTransaction::Scale(double AFactor) {
   FCount = static_cast<float>(FCount * AFactor);
   FTotLiveWt = static_cast<float>(FTotLiveWt * AFactor);
   FTotCarcWt = static_cast<float>(FTotCarcWt * AFactor);
   FTotWoolWt = static_cast<float>(FTotWoolWt * AFactor);
-}
-
-void TTransaction::AddShare(const TTransaction& ASource, const TAddFromPass& APass, float ADays, float ASourceDays) {
-  if ((FIsInitial && APass.ReceiverStart == APass.SourceStart) || (FIsFinal && APass.ReceiverEnd == APass.SourceEnd)) {
-    AddScaled(ASource, 1);
-    return;
-  }
-  const double sourceDays = ASourceDays;
-  if (sourceDays == 0) return;
-  AddScaled(ASource, ADays / sourceDays);
 }
 
 void TTransaction::AddAdjacent(const TTransaction& ASource, bool AIsFirst, bool AIsLast) {

@@ -25,8 +25,31 @@ public:
   float GetCarcWt() const;
   float GetWoolWt() const;
 
+  // What AddShare works out of a pass and the two nodes' days, the same for every transaction the two nodes hold: a
+  // stock record combines ten transactions with one.
+  struct TShare {
+    bool WholeAtStart;  // the two start together: an opening balance is carried whole
+    bool WholeAtEnd;    // the two end together: a closing balance is carried whole
+    bool SourceEmpty;   // the source has no days: nothing else is added
+    double Factor;      // the receiver's days over the source's
+  };
+  static TShare ShareOf(const TAddFromPass& APass, float ADays, float ASourceDays) {
+    const double sourceDays = ASourceDays;
+    return {APass.ReceiverStart == APass.SourceStart, APass.ReceiverEnd == APass.SourceEnd, sourceDays == 0,
+            sourceDays == 0 ? 0.0 : ADays / sourceDays};
+  }
+
   // The steps of TDataNode's combinations: ADays are the receiver's days, ASourceDays the source's.
-  void AddShare(const TTransaction& ASource, const TAddFromPass& APass, float ADays, float ASourceDays);
+  void AddShare(const TTransaction& ASource, const TAddFromPass& APass, float ADays, float ASourceDays) {
+    AddShare(ASource, ShareOf(APass, ADays, ASourceDays));
+  }
+  // Inline: every combination of every stock record takes ten.
+  void AddShare(const TTransaction& ASource, const TShare& AShare) {
+    if ((FIsInitial && AShare.WholeAtStart) || (FIsFinal && AShare.WholeAtEnd))
+      AddScaled(ASource, 1);
+    else if (!AShare.SourceEmpty)
+      AddScaled(ASource, AShare.Factor);
+  }
   void AddAdjacent(const TTransaction& ASource, bool AIsFirst, bool AIsLast);
   // The flags are kept by Clear and CopyFrom.
   void Clear();
@@ -36,7 +59,12 @@ public:
   void KeepLast(float AKeep, float ADays);
   void ScaleBy(float AFactor) { Scale(AFactor); }
   // Adds ASource times AFactor.
-  void AddScaled(const TTransaction& ASource, double AFactor);
+  void AddScaled(const TTransaction& ASource, double AFactor) {
+    FCount = static_cast<float>(FCount + AFactor * ASource.FCount);
+    FTotLiveWt = static_cast<float>(FTotLiveWt + AFactor * ASource.FTotLiveWt);
+    FTotCarcWt = static_cast<float>(FTotCarcWt + AFactor * ASource.FTotCarcWt);
+    FTotWoolWt = static_cast<float>(FTotWoolWt + AFactor * ASource.FTotWoolWt);
+  }
 
 private:
   void Scale(double AFactor);

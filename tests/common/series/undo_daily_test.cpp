@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/series/daily_boolean.h"
+#include "common/series/daily_byte.h"
+#include "common/series/daily_single.h"
 #include "common/series/series_test_util.h"
 #include "support/fake_folders.h"
 #include "support/test_tree.h"
@@ -214,4 +220,44 @@ TEST(UndoDaily, AnnualStoredForms) {
             "    </list>\r\n"
             "  </energy>\r\n"
             "</Root>\r\n");
+}
+
+// The copy of a step a series makes when it splits the step for a day sets what Assign, through the step's stream,
+// sets: the date and the value, a NaN left out and a negative zero kept, for each kind of step.
+TEST(UndoDaily, SplittingAStepCopiesItAsItsStreamDoes) {
+  const int32_t day = 45000;
+  for (const float value : {2.5f, -0.0f, std::nanf("")}) {
+    SCOPED_TRACE(value);
+    TDailySingleItem source(nullptr), streamed(nullptr), copied(nullptr);
+    source.SetDate(day);
+    source.SetValue(value);
+    streamed.SetValue(7);
+    copied.SetValue(7);
+    streamed.Assign(source);
+    copied.CopyFrom(source);
+    EXPECT_EQ(copied.GetDate(), streamed.GetDate());
+    EXPECT_EQ(std::bit_cast<uint32_t>(copied.GetValue()), std::bit_cast<uint32_t>(streamed.GetValue()));
+  }
+  for (const uint8_t value : {uint8_t{0}, uint8_t{255}}) {
+    TDailyByteItem source(nullptr), streamed(nullptr), copied(nullptr);
+    source.SetDate(day);
+    source.SetValue(value);
+    streamed.SetValue(7);
+    copied.SetValue(7);
+    streamed.Assign(source);
+    copied.CopyFrom(source);
+    EXPECT_EQ(copied.GetDate(), streamed.GetDate());
+    EXPECT_EQ(copied.GetValue(), streamed.GetValue());
+  }
+  for (const bool value : {false, true}) {
+    TDailyBooleanItem source(nullptr), streamed(nullptr), copied(nullptr);
+    source.SetDate(day);
+    source.SetValue(value);
+    streamed.SetValue(!value);
+    copied.SetValue(!value);
+    streamed.Assign(source);
+    copied.CopyFrom(source);
+    EXPECT_EQ(copied.GetDate(), streamed.GetDate());
+    EXPECT_EQ(copied.GetValue(), streamed.GetValue());
+  }
 }
