@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/number_format.h"
@@ -53,11 +54,20 @@ int TPeriodList::IndexOf(const TPeriod* APeriod) const {
   return -1;
 }
 
-void TPeriodList::Clear() {
-  // The sets would otherwise point at freed periods until the next RefreshSets.
+void TPeriodList::EmptySets() {
   FAll->Clear();
   FDisplay->Clear();
   FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
+}
+
+void TPeriodList::Clear() {
+  EmptySets();
+  FList.clear();
+}
+
+void TPeriodList::MovePeriodsTo(std::vector<std::unique_ptr<TPeriod>>& APeriods) {
+  EmptySets();
+  APeriods.insert(APeriods.end(), std::make_move_iterator(FList.rbegin()), std::make_move_iterator(FList.rend()));
   FList.clear();
 }
 
@@ -65,9 +75,7 @@ void TPeriodList::Replace(int AIndex, std::unique_ptr<TPeriod> APeriod) {
   if (AIndex < 0 || AIndex >= GetCount()) throw std::out_of_range("Period list index out of range.");
   if (!APeriod || APeriod->GetParent() != this)
     throw std::logic_error("A period must be made for the list it is added to.");
-  FAll->Clear();
-  FDisplay->Clear();
-  FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
+  EmptySets();
   FList[static_cast<size_t>(AIndex)] = std::move(APeriod);
 }
 

@@ -76,6 +76,9 @@ public:
   int IndexOf(const TPeriod* APeriod) const;
   // Frees every period; the sets are emptied (not rebuilt) until the next RefreshSets.
   void Clear();
+  // Empties the list as Clear does, but moves its periods (whole) to the end of APeriods instead of freeing them, the
+  // list's last period first: a list filled again and again can make its next periods in their storage.
+  void MovePeriodsTo(std::vector<std::unique_ptr<TPeriod>>& APeriods);
   // Puts APeriod (made for this list) in the place of the period at AIndex, which is freed; as after Clear, the sets
   // are emptied until the next RefreshSets.
   void Replace(int AIndex, std::unique_ptr<TPeriod> APeriod);
@@ -125,6 +128,8 @@ private:
   [[noreturn]] static void IndexOutOfRange();
   TCalendar* FarmCal() const;
   void DropFromSets(const TPeriod* APeriod);
+  // Empties the sets, which would otherwise point at periods that are gone or moved until the next RefreshSets.
+  void EmptySets();
 
   std::vector<std::unique_ptr<TPeriod>> FList;
   TUndoObject* FParent;

@@ -121,9 +121,9 @@ struct TMob::TRunContext {
   } Supp;
 };
 
-std::vector<TMob::TMonthPart> TMob::SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay) {
-  if (AFifteenDay) return {{AMonthStart - 1, AMonthStart + 14}, {AMonthStart + 14, AMonthEnd}};
-  return {{AMonthStart - 1, AMonthStart + 9}, {AMonthStart + 9, AMonthStart + 19}, {AMonthStart + 19, AMonthEnd}};
+TMob::TMonthParts TMob::SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay) {
+  if (AFifteenDay) return {{{AMonthStart - 1, AMonthStart + 14}, {AMonthStart + 14, AMonthEnd}, {}}, 2};
+  return {{{AMonthStart - 1, AMonthStart + 9}, {AMonthStart + 9, AMonthStart + 19}, {AMonthStart + 19, AMonthEnd}}, 3};
 }
 
 TStability& TMob::GetRunStability() {
@@ -280,7 +280,7 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
     young.LiveWtF = female;
   }
   FEvents->UpdateSystemEvents();
-  list.Clear();
+  list.ClearForRun();
 
   TRunContext ctx(FSpecies, list, stability);
   ctx.FirstTime = AFirstTime;
@@ -314,7 +314,7 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
         SetBwg(month.GetCode(), 0, kMaxBwg);
       else if (gain < kMinBwg)
         SetBwg(month.GetCode(), 0, kMinBwg);
-      const std::vector<TMonthPart> parts = SplitMonth(month.GetStartDateInt(), month.GetEndDateInt(), fifteenDay);
+      const TMonthParts parts = SplitMonth(month.GetStartDateInt(), month.GetEndDateInt(), fifteenDay);
       const int32_t longest = fifteenDay ? 16 : 11;
       for (size_t k = 0; k < parts.size(); ++k) {
         int32_t before = parts[k].Before;
