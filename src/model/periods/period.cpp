@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/day_number.h"
+#include "model/periods/period_list.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ TPeriod::TPeriod(TPeriodList* AParent) : FParent(AParent) {}
 void TPeriod::SetStartDate(double AValue) {
   FStartDate = PeriodDay(AValue);
   int y, m, d;
-  DecodeDate(FStartDate, y, m, d);
+  if (FParent)
+    FParent->DecodeDay(FStartDate, y, m, d);
+  else
+    DecodeDate(FStartDate, y, m, d);
   FStartYear = static_cast<int16_t>(y);
   FStartMonth = static_cast<int8_t>(m);
   FStartDay = static_cast<int8_t>(d);

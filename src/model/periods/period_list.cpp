@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "common/day_number.h"
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_object.h"
@@ -271,6 +272,24 @@ bool TPeriodList::GetDateInRange(double ADate) const {
   if (FList.empty()) return false;
   const double whole = std::trunc(ADate);
   return whole >= FList.front()->GetStartDateInt() && whole <= FList.back()->GetEndDateInt();
+}
+
+void TPeriodList::DecodeDay(int32_t ADayNumber, int& AYear, int& AMonth, int& ADay) const {
+  if (ADayNumber < FDecodedFirst || ADayNumber > FDecodedLast) {
+    int day = 0;
+    DecodeDate(ADayNumber, FDecodedYear, FDecodedMonth, day);
+    FDecodedFirst = ADayNumber - day + 1;
+    FDecodedLast = FDecodedFirst + DaysInMonth(FDecodedYear, FDecodedMonth) - 1;
+  }
+  AYear = FDecodedYear;
+  AMonth = FDecodedMonth;
+  ADay = ADayNumber - FDecodedFirst + 1;
+#ifndef NDEBUG
+  int year = 0, month = 0, day = 0;
+  DecodeDate(ADayNumber, year, month, day);
+  if (year != AYear || month != AMonth || day != ADay)
+    throw std::logic_error("A period list's held month decodes a day as DecodeDate does not.");
+#endif
 }
 
 float TPeriodList::GetDenom(char ACode, int ADate1, int ADate2) {

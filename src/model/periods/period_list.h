@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +107,11 @@ public:
 
   float GetDenom(char ACode, int ADate1, int ADate2);
 
+  // The year, month and day of month of a day number, as DecodeDate gives them. A list dates its periods mostly in
+  // order and several to a month: the month decoded last is held and answers every day inside it. A day number
+  // always falls in the same month, so nothing makes the held month stale.
+  void DecodeDay(int32_t ADayNumber, int& AYear, int& AMonth, int& ADay) const;
+
   // "Tag": null for an empty list; otherwise an array of the display months' sets (code "M") or of the periods'
   // days (code "D"), or an empty array for any other code.
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
@@ -138,4 +144,9 @@ private:
   std::unique_ptr<TPeriodSet> FAll;
   std::unique_ptr<TPeriodSets> FMonthsByCode;
   std::unique_ptr<TPeriodSet> FDisplay;
+  // The month DecodeDay decoded last: its first and last day numbers (none before the first decoding), year and month.
+  mutable int32_t FDecodedFirst = 1;
+  mutable int32_t FDecodedLast = 0;
+  mutable int FDecodedYear = 0;
+  mutable int FDecodedMonth = 0;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
+#include "model/periods/period_list.h"
 
 #include "support/period_builder.h"
 
@@ -102,6 +103,27 @@ TEST(Period, DayOfYearFromTheStoredPartsEqualsTheDecodedOne) {
     const int day = DayOfYear(start);
     EXPECT_EQ(period.GetStartDayOfYear(false), day);
     EXPECT_EQ(period.GetStartDayOfYear(true), day < 184 ? day + 182 : day - 183);
+  }
+}
+
+// A list's periods take their start's parts from the month the list decoded last: every day through a leap February
+// and a year's end, forwards and then backwards, reads as decoding it does.
+TEST(Period, StartPartsInAListEqualTheDecodedOnes) {
+  TPeriodList list(nullptr);
+  TPeriod period(&list);
+  const int first = D(2023, 12, 20);
+  const int last = D(2024, 3, 10);
+  std::vector<int> days;
+  for (int d = first; d <= last; ++d) days.push_back(d);
+  for (int d = last; d >= first; d -= 3) days.push_back(d);
+  for (const int d : days) {
+    SCOPED_TRACE(d);
+    period.SetStartDate(d);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(d, year, month, day);
+    EXPECT_EQ(period.GetYear(), year);
+    EXPECT_EQ(period.GetMonth(), month);
+    EXPECT_EQ(period.GetStartDay(), day);
   }
 }
 
