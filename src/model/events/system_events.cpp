@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/persist/suspend_guard.h"
 #include "common/persist/undo_list.h"
@@ -156,8 +157,12 @@ void TEventList::UpdateSystemEvents() {
     // Openings on days 1, 11 and 21 and closings on days 10, 20 and the last of every run month; only the opening of
     // the first month is edited (the mob's opening numbers).
     int code = run.GetStart1Code();
+    double start = SubMonthStartDate(code, 0);
     for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
-      const double start = SubMonthStartDate(code, 0);
+      // The first of the next month, which starts the next round: the run's months follow each other. (The last
+      // year a date may hold leaves it to the calendar's functions, which refuse a next month beyond it.)
+      const double next = MonthCodeYear(code) < 9999 ? start + DaysInMonth(MonthCodeYear(code), MonthCodeMonth(code))
+                                                     : SubMonthEndDate(code, 0) + 1;
       // Nothing below adds a month's row, so the row stays where it is for the month.
       TMonthUIDs& uids = MonthUIDsOf(code);
       for (int j = 1; j <= 3; ++j) {
@@ -173,9 +178,10 @@ void TEventList::UpdateSystemEvents() {
         TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
                                     : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
         uid = close.GetUID();
-        close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
+        close.SetEventDate(j == 3 ? next - 1 : start + 10 * j - 1);
         MarkGenerated(close, false, false);
       }
+      start = next;
     }
   }
   if (!mob || !cal) {

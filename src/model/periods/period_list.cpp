@@ -113,6 +113,15 @@ void TPeriodList::Touch() {
 }
 
 TCalendar* TPeriodList::FarmCal() const {
+  // Each look-up cross-casts along the owner chain: the nearest source is kept while no parent changes, and answers
+  // whenever it has a calendar. Without one (no farm yet) the sources beyond it are asked as well.
+  const TCalendarSource* nearest = FCalendarSource.Get([this]() -> const TCalendarSource* {
+    for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
+      if (const auto* source = dynamic_cast<const TCalendarSource*>(owner)) return source;
+    return nullptr;
+  });
+  if (nearest)
+    if (TCalendar* cal = nearest->GetCal()) return cal;
   for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
     if (const auto* source = dynamic_cast<const TCalendarSource*>(owner))
       if (TCalendar* cal = source->GetCal()) return cal;

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "common/persist/json_object.h"
+#include "common/persist/owner_lookup.h"
 #include "model/periods/period_set.h"
 
 class TCalendar;
+class TCalendarSource;
 class TDenomSource;
 class TMemoryStream;
 class TPeriod;
@@ -141,6 +143,8 @@ private:
   TUndoObject* FParent;
   // The owner as the source of denominators, found on the first question (every per-area or per-head value asks).
   TDenomSource* FDenomSource = nullptr;
+  // The nearest calendar source on the owner chain, asked for the calendar at every refresh of the sets.
+  TOwnerLookup<const TCalendarSource> FCalendarSource;
   std::unique_ptr<TPeriodSet> FAll;
   std::unique_ptr<TPeriodSets> FMonthsByCode;
   std::unique_ptr<TPeriodSet> FDisplay;
