@@ -238,11 +238,14 @@ void TEventList::UpdateSystemEvents() {
       MarkGenerated(death, false, true);
     }
   }
-  const std::vector<TSetKey> refreshed = SetKeys();
-  if (SetsStandFor(refreshed))
+  // The sets stand when the last update left them built from such events as the list now holds; otherwise they are
+  // refreshed, and what they are built from is kept for the end of this update and the next.
+  if (SetsStandFor()) {
     TouchEventData();
-  else
+  } else {
     RefreshSets();
+    FSetsBuiltFrom = SetKeys();
+  }
   mob->UpdateMatingTallies();
   for (TMating* m : matings) {
     const double weanDate = m->GetWeanDate();
@@ -277,12 +280,12 @@ void TEventList::UpdateSystemEvents() {
   DeleteMarked();
   // The sets follow the events and their order alone (the calendar stays as it is): when the weanings changed
   // neither since the sets were refreshed above, the sets stand as they are.
-  std::vector<TSetKey> final = SetKeys();
-  if (final == refreshed)
+  if (KeysAre(FSetsBuiltFrom)) {
     TouchEventData();
-  else
+  } else {
     RefreshSets();
-  FSetsBuiltFrom = std::move(final);
+    FSetsBuiltFrom = SetKeys();
+  }
   FSetsBuiltUnder = SetDates();
   FSetsKnown = true;
 }
@@ -294,10 +297,21 @@ TEventList::TSetDates TEventList::SetDates() const {
           cal->GetDisplay().GetEndDate()};
 }
 
-bool TEventList::SetsStandFor(const std::vector<TSetKey>& AKeys) const {
-  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !(AKeys == FSetsBuiltFrom)) return false;
-  return std::none_of(AKeys.begin(), AKeys.end(),
+bool TEventList::SetsStandFor() const {
+  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !KeysAre(FSetsBuiltFrom)) return false;
+  return std::none_of(FSetsBuiltFrom.begin(), FSetsBuiltFrom.end(),
                       [](const TSetKey& AKey) { return AKey.Event->GetEventType() == etMate2; });
+}
+
+bool TEventList::KeysAre(const std::vector<TSetKey>& AKeys) const {
+  if (AKeys.size() != static_cast<size_t>(GetCount())) return false;
+  for (int i = 0; i < GetCount(); ++i) {
+    const TMobEvent* e = GetEvent(i);
+    if (!(AKeys[static_cast<size_t>(i)] ==
+          TSetKey{e, e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID()}))
+      return false;
+  }
+  return true;
 }
 
 std::vector<TEventList::TSetKey> TEventList::SetKeys() const {

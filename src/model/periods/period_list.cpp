@@ -216,7 +216,7 @@ void TPeriodList::UpdatePeriodLengths() {
     const TPeriod& next = *FList[i + 1];
     // Months of the year are compared, not years: a long-term plan repeats its year.
     if (period.GetMonth() == next.GetMonth())
-      period.SetEndDate(next.GetStartDateInt() - 1);
+      period.SetEndDay(next.GetStartDateInt() - 1);
     else
       period.SetEndDate(monthEnds[i]);
   }

@@ -380,8 +380,8 @@ void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
   TMobPeriod& period = ARun.List.Add();
   ARun.Period = &period;
   ARun.PeriodEnd = AEnd;
-  period.SetStartDate(AStart);
-  period.SetEndDate(AEnd);
+  period.SetStartDay(AStart);
+  period.SetEndDay(AEnd);
   period.SetInitialUnitIndex(ARun.Unit);
   SetPeriodOpening(ARun, period);
   TMobHist& main = ARun.State.GetMain();
@@ -411,7 +411,7 @@ void TMob::CutPeriod(TRunContext& ARun, int32_t ADay) {
   TMobHist& main = ARun.State.GetMain();
   THerd& young = ARun.State.GetOffspring();
   const int32_t start = period.GetStartDateInt();
-  period.SetEndDate(ADay - 1);
+  period.SetEndDay(ADay - 1);
   period.SetBodyWtGain(FBWG->GetDailyBetween(start, ADay - 1));
   main.PregWt = FMatings->GetConceptusWt(ADay);
   period.SetEndPregWt(main.PregWt);
@@ -427,8 +427,8 @@ void TMob::CutPeriod(TRunContext& ARun, int32_t ADay) {
 
   TMobPeriod& next = ARun.List.Add();
   ARun.Period = &next;
-  next.SetStartDate(ADay);
-  next.SetEndDate(ARun.PeriodEnd);
+  next.SetStartDay(ADay);
+  next.SetEndDay(ARun.PeriodEnd);
   next.SetInitialUnitIndex(ARun.Unit);
   SetPeriodOpening(ARun, next);
 }
@@ -439,7 +439,7 @@ void TMob::ClosePeriod(TRunContext& ARun) {
   THerd& young = ARun.State.GetOffspring();
   const int32_t start = period.GetStartDateInt();
   const int32_t last = ARun.PeriodEnd;
-  period.SetEndDate(last);
+  period.SetEndDay(last);
   period.SetBodyWtGain(FBWG->GetDailyBetween(start, last));
   if (FMatings->GetIsPregnant(last)) main.PregWt = FMatings->GetConceptusWt(last);
   period.SetEndPregWt(main.PregWt);

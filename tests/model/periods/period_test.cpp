@@ -132,5 +132,11 @@ TEST(Period, DatesOutsideTheCalendarAreRefused) {
   EXPECT_THROW(period.SetStartDate(1e12), std::out_of_range);
   EXPECT_THROW(period.SetEndDate(-1e9), std::out_of_range);
   EXPECT_THROW(period.SetEndDate(std::nan("")), std::out_of_range);
+  // The day-number forms refuse the same days: the day before 1 January of year 1 and the day after 31 December 9999.
+  EXPECT_THROW(period.SetStartDay(D(1, 1, 1) - 1), std::out_of_range);
+  EXPECT_THROW(period.SetEndDay(D(9999, 12, 31) + 1), std::out_of_range);
   EXPECT_EQ(period.GetDays(), 0);
+  period.SetStartDay(D(1, 1, 1));
+  period.SetEndDay(D(9999, 12, 31));
+  EXPECT_EQ(period.GetDays(), D(9999, 12, 31) - D(1, 1, 1) + 1);
 }
