@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,10 @@ void TEventList::UpdateSystemEvents() {
         TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
                                     : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
         uid = close.GetUID();
+#ifndef NDEBUG
+        if (j == 3 && next - 1 != SubMonthEndDate(code, 0))
+          throw std::logic_error("The generated events' month steps miss a month's last day.");
+#endif
         close.SetEventDate(j == 3 ? next - 1 : start + 10 * j - 1);
         MarkGenerated(close, false, false);
       }

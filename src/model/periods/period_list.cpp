@@ -113,6 +113,12 @@ void TPeriodList::Touch() {
 }
 
 TCalendar* TPeriodList::FarmCal() const {
+  const auto walk = [this]() -> TCalendar* {
+    for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
+      if (const auto* source = dynamic_cast<const TCalendarSource*>(owner))
+        if (TCalendar* cal = source->GetCal()) return cal;
+    return nullptr;
+  };
   // Each look-up cross-casts along the owner chain: the nearest source is kept while no parent changes, and answers
   // whenever it has a calendar. Without one (no farm yet) the sources beyond it are asked as well.
   const TCalendarSource* nearest = FCalendarSource.Get([this]() -> const TCalendarSource* {
@@ -120,12 +126,12 @@ TCalendar* TPeriodList::FarmCal() const {
       if (const auto* source = dynamic_cast<const TCalendarSource*>(owner)) return source;
     return nullptr;
   });
-  if (nearest)
-    if (TCalendar* cal = nearest->GetCal()) return cal;
-  for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
-    if (const auto* source = dynamic_cast<const TCalendarSource*>(owner))
-      if (TCalendar* cal = source->GetCal()) return cal;
-  return nullptr;
+  TCalendar* cal = nearest ? nearest->GetCal() : nullptr;
+  if (!cal) return walk();
+#ifndef NDEBUG
+  if (cal != walk()) throw std::logic_error("A period list's kept calendar source is not the nearest with a calendar.");
+#endif
+  return cal;
 }
 
 TCalendar& TPeriodList::FindCal() const {
