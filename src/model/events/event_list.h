@@ -209,10 +209,12 @@ private:
     bool operator==(const TSetDates&) const = default;
   };
   TSetDates SetDates() const;
-  // Whether the sets are those a refresh of events with AKeys would build: the last update left them built from
+  // Whether the sets are those a refresh of the list's events would build: the last update left them built from
   // such events under the same dates, and nothing has refreshed or emptied them since. A dairy mating, which is
   // shown by whether it lies in the future, always takes a refresh.
-  bool SetsStandFor(const std::vector<TSetKey>& AKeys) const;
+  bool SetsStandFor() const;
+  // Whether the list's events, in list order, have exactly the keys AKeys (as SetKeys would give them, read in place).
+  bool KeysAre(const std::vector<TSetKey>& AKeys) const;
   // Removes the events still marked at the end of an update.
   void DeleteMarked();
   // Removes the events that the list still holds, one by one.

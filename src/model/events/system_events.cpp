@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/day_number.h"
 #include "common/month_code.h"
 #include "common/persist/suspend_guard.h"
 #include "common/persist/undo_list.h"
@@ -156,8 +158,12 @@ void TEventList::UpdateSystemEvents() {
     // Openings on days 1, 11 and 21 and closings on days 10, 20 and the last of every run month; only the opening of
     // the first month is edited (the mob's opening numbers).
     int code = run.GetStart1Code();
+    double start = SubMonthStartDate(code, 0);
     for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
-      const double start = SubMonthStartDate(code, 0);
+      // The first of the next month, which starts the next round: the run's months follow each other. (The last
+      // year a date may hold leaves it to the calendar's functions, which refuse a next month beyond it.)
+      const double next = MonthCodeYear(code) < 9999 ? start + DaysInMonth(MonthCodeYear(code), MonthCodeMonth(code))
+                                                     : SubMonthEndDate(code, 0) + 1;
       // Nothing below adds a month's row, so the row stays where it is for the month.
       TMonthUIDs& uids = MonthUIDsOf(code);
       for (int j = 1; j <= 3; ++j) {
@@ -173,9 +179,14 @@ void TEventList::UpdateSystemEvents() {
         TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
                                     : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
         uid = close.GetUID();
-        close.SetEventDate(j == 3 ? SubMonthEndDate(code, 0) : start + 10 * j - 1);
+#ifndef NDEBUG
+        if (j == 3 && next - 1 != SubMonthEndDate(code, 0))
+          throw std::logic_error("The generated events' month steps miss a month's last day.");
+#endif
+        close.SetEventDate(j == 3 ? next - 1 : start + 10 * j - 1);
         MarkGenerated(close, false, false);
       }
+      start = next;
     }
   }
   if (!mob || !cal) {
@@ -232,11 +243,14 @@ void TEventList::UpdateSystemEvents() {
       MarkGenerated(death, false, true);
     }
   }
-  const std::vector<TSetKey> refreshed = SetKeys();
-  if (SetsStandFor(refreshed))
+  // The sets stand when the last update left them built from such events as the list now holds; otherwise they are
+  // refreshed, and what they are built from is kept for the end of this update and the next.
+  if (SetsStandFor()) {
     TouchEventData();
-  else
+  } else {
     RefreshSets();
+    FSetsBuiltFrom = SetKeys();
+  }
   mob->UpdateMatingTallies();
   for (TMating* m : matings) {
     const double weanDate = m->GetWeanDate();
@@ -271,12 +285,12 @@ void TEventList::UpdateSystemEvents() {
   DeleteMarked();
   // The sets follow the events and their order alone (the calendar stays as it is): when the weanings changed
   // neither since the sets were refreshed above, the sets stand as they are.
-  std::vector<TSetKey> final = SetKeys();
-  if (final == refreshed)
+  if (KeysAre(FSetsBuiltFrom)) {
     TouchEventData();
-  else
+  } else {
     RefreshSets();
-  FSetsBuiltFrom = std::move(final);
+    FSetsBuiltFrom = SetKeys();
+  }
   FSetsBuiltUnder = SetDates();
   FSetsKnown = true;
 }
@@ -288,10 +302,21 @@ TEventList::TSetDates TEventList::SetDates() const {
           cal->GetDisplay().GetEndDate()};
 }
 
-bool TEventList::SetsStandFor(const std::vector<TSetKey>& AKeys) const {
-  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !(AKeys == FSetsBuiltFrom)) return false;
-  return std::none_of(AKeys.begin(), AKeys.end(),
+bool TEventList::SetsStandFor() const {
+  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !KeysAre(FSetsBuiltFrom)) return false;
+  return std::none_of(FSetsBuiltFrom.begin(), FSetsBuiltFrom.end(),
                       [](const TSetKey& AKey) { return AKey.Event->GetEventType() == etMate2; });
+}
+
+bool TEventList::KeysAre(const std::vector<TSetKey>& AKeys) const {
+  if (AKeys.size() != static_cast<size_t>(GetCount())) return false;
+  for (int i = 0; i < GetCount(); ++i) {
+    const TMobEvent* e = GetEvent(i);
+    if (!(AKeys[static_cast<size_t>(i)] ==
+          TSetKey{e, e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID()}))
+      return false;
+  }
+  return true;
 }
 
 std::vector<TEventList::TSetKey> TEventList::SetKeys() const {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/day_number.h"
+#include "model/periods/period_list.h"
 
 namespace {
 
@@ -11,28 +12,44 @@ namespace {
 constexpr double kFirstDay = -693593;
 constexpr double kLastDay = 2958465;
 
+[[noreturn]] void PeriodDayOutOfRange() {
+  throw std::out_of_range("A period date lies outside the years 1 to 9999.");
+}
+
+int32_t CheckedPeriodDay(int32_t ADay) {
+  if (!(ADay >= kFirstDay && ADay <= kLastDay)) PeriodDayOutOfRange();
+  return ADay;
+}
+
 }  // namespace
 
 int32_t PeriodDay(double ADate) {
   const double whole = std::trunc(ADate);
-  if (!(whole >= kFirstDay && whole <= kLastDay)) throw std::out_of_range("A period date lies outside the years 1 to 9999.");
+  if (!(whole >= kFirstDay && whole <= kLastDay)) PeriodDayOutOfRange();
   return static_cast<int32_t>(whole);
 }
 
 TPeriod::TPeriod(TPeriodList* AParent) : FParent(AParent) {}
 
-void TPeriod::SetStartDate(double AValue) {
-  FStartDate = PeriodDay(AValue);
+void TPeriod::SetStartDate(double AValue) { SetStartDay(PeriodDay(AValue)); }
+
+void TPeriod::SetStartDay(int32_t ADay) {
+  FStartDate = CheckedPeriodDay(ADay);
   int y, m, d;
-  DecodeDate(FStartDate, y, m, d);
+  if (FParent)
+    FParent->DecodeDay(FStartDate, y, m, d);
+  else
+    DecodeDate(FStartDate, y, m, d);
   FStartYear = static_cast<int16_t>(y);
   FStartMonth = static_cast<int8_t>(m);
   FStartDay = static_cast<int8_t>(d);
   FDays = FEndDate - FStartDate + 1;
 }
 
-void TPeriod::SetEndDate(double AValue) {
-  FEndDate = PeriodDay(AValue);
+void TPeriod::SetEndDate(double AValue) { SetEndDay(PeriodDay(AValue)); }
+
+void TPeriod::SetEndDay(int32_t ADay) {
+  FEndDate = CheckedPeriodDay(ADay);
   const int days = FEndDate - FStartDate + 1;
   if (days != FDays) SetDays(days);
 }

@@ -25,6 +25,10 @@ public:
   void SetStartDate(double AValue);
   double GetEndDate() const { return FEndDate; }
   void SetEndDate(double AValue);
+  // The same for a whole day number (as a mob run and the list's period lengths count days), without the
+  // conversions of a date-time.
+  void SetStartDay(int32_t ADay);
+  void SetEndDay(int32_t ADay);
   int GetStartDateInt() const { return FStartDate; }
   int GetEndDateInt() const { return FEndDate; }
   int GetDays() const { return FDays; }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
+#include "common/day_number.h"
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_object.h"
@@ -53,11 +55,20 @@ int TPeriodList::IndexOf(const TPeriod* APeriod) const {
   return -1;
 }
 
-void TPeriodList::Clear() {
-  // The sets would otherwise point at freed periods until the next RefreshSets.
+void TPeriodList::EmptySets() {
   FAll->Clear();
   FDisplay->Clear();
   FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
+}
+
+void TPeriodList::Clear() {
+  EmptySets();
+  FList.clear();
+}
+
+void TPeriodList::MovePeriodsTo(std::vector<std::unique_ptr<TPeriod>>& APeriods) {
+  EmptySets();
+  APeriods.insert(APeriods.end(), std::make_move_iterator(FList.rbegin()), std::make_move_iterator(FList.rend()));
   FList.clear();
 }
 
@@ -65,9 +76,7 @@ void TPeriodList::Replace(int AIndex, std::unique_ptr<TPeriod> APeriod) {
   if (AIndex < 0 || AIndex >= GetCount()) throw std::out_of_range("Period list index out of range.");
   if (!APeriod || APeriod->GetParent() != this)
     throw std::logic_error("A period must be made for the list it is added to.");
-  FAll->Clear();
-  FDisplay->Clear();
-  FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
+  EmptySets();
   FList[static_cast<size_t>(AIndex)] = std::move(APeriod);
 }
 
@@ -104,10 +113,25 @@ void TPeriodList::Touch() {
 }
 
 TCalendar* TPeriodList::FarmCal() const {
-  for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
-    if (const auto* source = dynamic_cast<const TCalendarSource*>(owner))
-      if (TCalendar* cal = source->GetCal()) return cal;
-  return nullptr;
+  const auto walk = [this]() -> TCalendar* {
+    for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
+      if (const auto* source = dynamic_cast<const TCalendarSource*>(owner))
+        if (TCalendar* cal = source->GetCal()) return cal;
+    return nullptr;
+  };
+  // Each look-up cross-casts along the owner chain: the nearest source is kept while no parent changes, and answers
+  // whenever it has a calendar. Without one (no farm yet) the sources beyond it are asked as well.
+  const TCalendarSource* nearest = FCalendarSource.Get([this]() -> const TCalendarSource* {
+    for (TUndoObject* owner = FParent; owner; owner = owner->GetParent())
+      if (const auto* source = dynamic_cast<const TCalendarSource*>(owner)) return source;
+    return nullptr;
+  });
+  TCalendar* cal = nearest ? nearest->GetCal() : nullptr;
+  if (!cal) return walk();
+#ifndef NDEBUG
+  if (cal != walk()) throw std::logic_error("A period list's kept calendar source is not the nearest with a calendar.");
+#endif
+  return cal;
 }
 
 TCalendar& TPeriodList::FindCal() const {
@@ -198,7 +222,7 @@ void TPeriodList::UpdatePeriodLengths() {
     const TPeriod& next = *FList[i + 1];
     // Months of the year are compared, not years: a long-term plan repeats its year.
     if (period.GetMonth() == next.GetMonth())
-      period.SetEndDate(next.GetStartDateInt() - 1);
+      period.SetEndDay(next.GetStartDateInt() - 1);
     else
       period.SetEndDate(monthEnds[i]);
   }
@@ -263,6 +287,24 @@ bool TPeriodList::GetDateInRange(double ADate) const {
   if (FList.empty()) return false;
   const double whole = std::trunc(ADate);
   return whole >= FList.front()->GetStartDateInt() && whole <= FList.back()->GetEndDateInt();
+}
+
+void TPeriodList::DecodeDay(int32_t ADayNumber, int& AYear, int& AMonth, int& ADay) const {
+  if (ADayNumber < FDecodedFirst || ADayNumber > FDecodedLast) {
+    int day = 0;
+    DecodeDate(ADayNumber, FDecodedYear, FDecodedMonth, day);
+    FDecodedFirst = ADayNumber - day + 1;
+    FDecodedLast = FDecodedFirst + DaysInMonth(FDecodedYear, FDecodedMonth) - 1;
+  }
+  AYear = FDecodedYear;
+  AMonth = FDecodedMonth;
+  ADay = ADayNumber - FDecodedFirst + 1;
+#ifndef NDEBUG
+  int year = 0, month = 0, day = 0;
+  DecodeDate(ADayNumber, year, month, day);
+  if (year != AYear || month != AMonth || day != ADay)
+    throw std::logic_error("A period list's held month decodes a day as DecodeDate does not.");
+#endif
 }
 
 float TPeriodList::GetDenom(char ACode, int ADate1, int ADate2) {

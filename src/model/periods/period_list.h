@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/persist/json_object.h"
+#include "common/persist/owner_lookup.h"
 #include "model/periods/period_set.h"
 
 class TCalendar;
+class TCalendarSource;
 class TDenomSource;
 class TMemoryStream;
 class TPeriod;
@@ -76,6 +79,9 @@ public:
   int IndexOf(const TPeriod* APeriod) const;
   // Frees every period; the sets are emptied (not rebuilt) until the next RefreshSets.
   void Clear();
+  // Empties the list as Clear does, but moves its periods (whole) to the end of APeriods instead of freeing them, the
+  // list's last period first: a list filled again and again can make its next periods in their storage.
+  void MovePeriodsTo(std::vector<std::unique_ptr<TPeriod>>& APeriods);
   // Puts APeriod (made for this list) in the place of the period at AIndex, which is freed; as after Clear, the sets
   // are emptied until the next RefreshSets.
   void Replace(int AIndex, std::unique_ptr<TPeriod> APeriod);
@@ -103,6 +109,11 @@ public:
 
   float GetDenom(char ACode, int ADate1, int ADate2);
 
+  // The year, month and day of month of a day number, as DecodeDate gives them. A list dates its periods mostly in
+  // order and several to a month: the month decoded last is held and answers every day inside it. A day number
+  // always falls in the same month, so nothing makes the held month stale.
+  void DecodeDay(int32_t ADayNumber, int& AYear, int& AMonth, int& ADay) const;
+
   // "Tag": null for an empty list; otherwise an array of the display months' sets (code "M") or of the periods'
   // days (code "D"), or an empty array for any other code.
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
@@ -125,12 +136,21 @@ private:
   [[noreturn]] static void IndexOutOfRange();
   TCalendar* FarmCal() const;
   void DropFromSets(const TPeriod* APeriod);
+  // Empties the sets, which would otherwise point at periods that are gone or moved until the next RefreshSets.
+  void EmptySets();
 
   std::vector<std::unique_ptr<TPeriod>> FList;
   TUndoObject* FParent;
   // The owner as the source of denominators, found on the first question (every per-area or per-head value asks).
   TDenomSource* FDenomSource = nullptr;
+  // The nearest calendar source on the owner chain, asked for the calendar at every refresh of the sets.
+  TOwnerLookup<const TCalendarSource> FCalendarSource;
   std::unique_ptr<TPeriodSet> FAll;
   std::unique_ptr<TPeriodSets> FMonthsByCode;
   std::unique_ptr<TPeriodSet> FDisplay;
+  // The month DecodeDay decoded last: its first and last day numbers (none before the first decoding), year and month.
+  mutable int32_t FDecodedFirst = 1;
+  mutable int32_t FDecodedLast = 0;
+  mutable int FDecodedYear = 0;
+  mutable int FDecodedMonth = 0;
 };

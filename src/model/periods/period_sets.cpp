@@ -11,22 +11,16 @@ TPeriodSets::~TPeriodSets() {
   FFar.clear();
 }
 
-TPeriodSet* TPeriodSets::GetItem(int ACode, int ASubCode) {
-  const int64_t position = (static_cast<int64_t>(ACode / 100) - FStartYear) * 48 +
-                           (static_cast<int64_t>(ACode % 100) - FStartMonth) * 4 + ASubCode;
-  if (position < 0) return nullptr;
-  if (position < kNearCount) {
-    if (static_cast<size_t>(position) >= FNear.size()) FNear.resize(static_cast<size_t>(position) + 1);
-    TNearSlot& near = FNear[static_cast<size_t>(position)];
-    if (!near.Held) {
-      if (!near.Set) near.Set = FClass(FParent);
-      near.Set->SetCode(ACode);
-      near.Set->SetSubcode(ASubCode);
-      near.Held = true;
-    }
+TPeriodSet* TPeriodSets::MakeItem(int64_t APosition, int ACode, int ASubCode) {
+  if (APosition < 0) return nullptr;
+  if (APosition < kNearCount) {
+    if (static_cast<size_t>(APosition) >= FNear.size()) FNear.resize(static_cast<size_t>(APosition) + 1);
+    TNearSlot& near = FNear[static_cast<size_t>(APosition)];
+    if (!near.Set) near.Set = FClass(FParent);
+    if (!near.Held) Hold(near, ACode, ASubCode);
     return near.Set.get();
   }
-  std::unique_ptr<TPeriodSet>& slot = FFar[position];
+  std::unique_ptr<TPeriodSet>& slot = FFar[APosition];
   if (!slot) {
     slot = FClass(FParent);
     slot->SetCode(ACode);

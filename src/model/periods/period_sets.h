@@ -22,8 +22,18 @@ public:
   TPeriodSets(const TPeriodSets&) = delete;
   TPeriodSets& operator=(const TPeriodSets&) = delete;
 
-  // The set of that month code and sub-code, created on first use; null for a month before the origin.
-  TPeriodSet* GetItem(int ACode, int ASubCode);
+  // The set of that month code and sub-code, created on first use; null for a month before the origin. Inline for a
+  // set made already: every refresh of a list asks for each of its month and part sets again.
+  TPeriodSet* GetItem(int ACode, int ASubCode) {
+    const int64_t position = (static_cast<int64_t>(ACode / 100) - FStartYear) * 48 +
+                             (static_cast<int64_t>(ACode % 100) - FStartMonth) * 4 + ASubCode;
+    if (position >= 0 && static_cast<uint64_t>(position) < FNear.size())
+      if (TNearSlot& near = FNear[static_cast<size_t>(position)]; near.Set) {
+        if (!near.Held) Hold(near, ACode, ASubCode);
+        return near.Set.get();
+      }
+    return MakeItem(position, ACode, ASubCode);
+  }
   // As GetItem, with the code moved on by the parent list's OffsetYears when AIsOffset; null when the moved code
   // leaves the 32-bit range.
   TPeriodSet* GetOffset(int ACode, int ASubCode, bool AIsOffset);
@@ -50,6 +60,15 @@ private:
     std::unique_ptr<TPeriodSet> Set;
     bool Held = false;
   };
+
+  // Hands out a kept set again as the set of ACode and ASubCode.
+  static void Hold(TNearSlot& ASlot, int ACode, int ASubCode) {
+    ASlot.Set->SetCode(ACode);
+    ASlot.Set->SetSubcode(ASubCode);
+    ASlot.Held = true;
+  }
+  // GetItem for a position whose set is not made yet, or lies far or before the origin.
+  TPeriodSet* MakeItem(int64_t APosition, int ACode, int ASubCode);
 
   TPeriodSetClass FClass;
   std::vector<TNearSlot> FNear;  // by position, up to the highest requested below kNearCount

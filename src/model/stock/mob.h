@@ -468,7 +468,14 @@ public:
     int32_t Before;
     int32_t Last;
   };
-  static std::vector<TMonthPart> SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay);
+  // Two or three parts, held in place: the run splits every month of every mob on every pass.
+  struct TMonthParts {
+    TMonthPart Parts[3];
+    size_t Count;
+    size_t size() const { return Count; }
+    const TMonthPart& operator[](size_t AIndex) const { return Parts[AIndex]; }
+  };
+  static TMonthParts SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay);
   // Where the run and the events report on the cluster's stability: the record on the owner chain
   // (TRunStabilityQuery: the set of open farms, or a test's), else the global set's, else a record of the mob's own
   // that nothing reads.

@@ -18,7 +18,16 @@ TMob& TMobPeriodList::GetMob() const {
 }
 
 TMobPeriod& TMobPeriodList::Add() {
-  std::unique_ptr<TPeriod> period = TMobSpeciesRegistry::NewMobPeriod(GetMob().GetSpecies(), *this);
+  const TSpecies species = GetMob().GetSpecies();
+  std::unique_ptr<TPeriod> period;
+  if (!FSpare.empty()) {
+    period = std::move(FSpare.back());
+    FSpare.pop_back();
+    // A spare of another class (one registered for the species meanwhile) is freed.
+    const auto renew = TMobSpeciesRegistry::Get(species).RenewMobPeriod;
+    if (!renew || !renew(period, *this)) period.reset();
+  }
+  if (!period) period = TMobSpeciesRegistry::NewMobPeriod(species, *this);
 #ifdef NDEBUG
   // A run makes a mob period for every few days of every mob: the optimised build trusts the registry's classes,
   // which the debug build checks.
@@ -30,6 +39,8 @@ TMobPeriod& TMobPeriodList::Add() {
   TPeriodList::Add(std::move(period));
   return *result;
 }
+
+void TMobPeriodList::ClearForRun() { MovePeriodsTo(FSpare); }
 
 void TMobPeriodList::BuildForUnit(int AUnit) {
   Clear();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "common/persist/owner_lookup.h"
 #include "model/periods/typed_period_list.h"
 #include "model/stock/mob_period.h"
@@ -16,9 +19,11 @@ public:
 
   TMob& GetMob() const;
 
-  // A new period of the mob's species appended to the list (the species registry makes it; a species without a
-  // period class is a programming error, std::logic_error).
+  // A new period of the mob's species appended to the list (the species registry makes it, in a spare's storage when
+  // the list holds one; a species without a period class is a programming error, std::logic_error).
   TMobPeriod& Add();
+  // Empties the list for the mob run, which makes its periods again on each pass: the periods become spares.
+  void ClearForRun();
   // Rebuilds the list as unit AUnit's share of the all-units list: the same period boundaries, with stock only in the
   // periods the mob spent on the unit and each period opening as the one before it closed. Left empty for a unit the
   // mob never uses and for a mob system that does not hold the mob.
@@ -30,4 +35,7 @@ public:
 
 private:
   TOwnerLookup<TMob> FMob;  // the parent as the mob, asked for every period made
+  // The periods of the last run, left by ClearForRun and taken by Add from the back (in list order); at most as many
+  // as a run made, freed with the list.
+  std::vector<std::unique_ptr<TPeriod>> FSpare;
 };

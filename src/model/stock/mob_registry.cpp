@@ -22,9 +22,12 @@ namespace {
 // matings are of another kind.
 std::array<TMobSpeciesClasses, kSpeciesCount> LivestockSpeciesClasses() {
   std::array<TMobSpeciesClasses, kSpeciesCount> table{};
-  table[spSheep] = {&TSheep::ClassInfo(), &TSheepMobPeriod::Make, &TSheepMating::ClassInfo()};
-  table[spBeef] = {&TBeef::ClassInfo(), &TBeefMobPeriod::Make, &TBeefMating::ClassInfo()};
-  table[spDeer] = {&TDeer::ClassInfo(), &TDeerMobPeriod::Make, &TDeerMating::ClassInfo()};
+  table[spSheep] = {&TSheep::ClassInfo(), &TSheepMobPeriod::Make, &TSheepMating::ClassInfo(),
+                    &RenewMobPeriodAs<TSheepMobPeriod>};
+  table[spBeef] = {&TBeef::ClassInfo(), &TBeefMobPeriod::Make, &TBeefMating::ClassInfo(),
+                   &RenewMobPeriodAs<TBeefMobPeriod>};
+  table[spDeer] = {&TDeer::ClassInfo(), &TDeerMobPeriod::Make, &TDeerMating::ClassInfo(),
+                   &RenewMobPeriodAs<TDeerMobPeriod>};
   return table;
 }
 

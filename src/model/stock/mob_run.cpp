@@ -121,9 +121,9 @@ struct TMob::TRunContext {
   } Supp;
 };
 
-std::vector<TMob::TMonthPart> TMob::SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay) {
-  if (AFifteenDay) return {{AMonthStart - 1, AMonthStart + 14}, {AMonthStart + 14, AMonthEnd}};
-  return {{AMonthStart - 1, AMonthStart + 9}, {AMonthStart + 9, AMonthStart + 19}, {AMonthStart + 19, AMonthEnd}};
+TMob::TMonthParts TMob::SplitMonth(int32_t AMonthStart, int32_t AMonthEnd, bool AFifteenDay) {
+  if (AFifteenDay) return {{{AMonthStart - 1, AMonthStart + 14}, {AMonthStart + 14, AMonthEnd}, {}}, 2};
+  return {{{AMonthStart - 1, AMonthStart + 9}, {AMonthStart + 9, AMonthStart + 19}, {AMonthStart + 19, AMonthEnd}}, 3};
 }
 
 TStability& TMob::GetRunStability() {
@@ -280,7 +280,7 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
     young.LiveWtF = female;
   }
   FEvents->UpdateSystemEvents();
-  list.Clear();
+  list.ClearForRun();
 
   TRunContext ctx(FSpecies, list, stability);
   ctx.FirstTime = AFirstTime;
@@ -314,7 +314,7 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
         SetBwg(month.GetCode(), 0, kMaxBwg);
       else if (gain < kMinBwg)
         SetBwg(month.GetCode(), 0, kMinBwg);
-      const std::vector<TMonthPart> parts = SplitMonth(month.GetStartDateInt(), month.GetEndDateInt(), fifteenDay);
+      const TMonthParts parts = SplitMonth(month.GetStartDateInt(), month.GetEndDateInt(), fifteenDay);
       const int32_t longest = fifteenDay ? 16 : 11;
       for (size_t k = 0; k < parts.size(); ++k) {
         int32_t before = parts[k].Before;
@@ -380,8 +380,8 @@ void TMob::OpenPeriod(TRunContext& ARun, int32_t AStart, int32_t AEnd) {
   TMobPeriod& period = ARun.List.Add();
   ARun.Period = &period;
   ARun.PeriodEnd = AEnd;
-  period.SetStartDate(AStart);
-  period.SetEndDate(AEnd);
+  period.SetStartDay(AStart);
+  period.SetEndDay(AEnd);
   period.SetInitialUnitIndex(ARun.Unit);
   SetPeriodOpening(ARun, period);
   TMobHist& main = ARun.State.GetMain();
@@ -411,7 +411,7 @@ void TMob::CutPeriod(TRunContext& ARun, int32_t ADay) {
   TMobHist& main = ARun.State.GetMain();
   THerd& young = ARun.State.GetOffspring();
   const int32_t start = period.GetStartDateInt();
-  period.SetEndDate(ADay - 1);
+  period.SetEndDay(ADay - 1);
   period.SetBodyWtGain(FBWG->GetDailyBetween(start, ADay - 1));
   main.PregWt = FMatings->GetConceptusWt(ADay);
   period.SetEndPregWt(main.PregWt);
@@ -427,8 +427,8 @@ void TMob::CutPeriod(TRunContext& ARun, int32_t ADay) {
 
   TMobPeriod& next = ARun.List.Add();
   ARun.Period = &next;
-  next.SetStartDate(ADay);
-  next.SetEndDate(ARun.PeriodEnd);
+  next.SetStartDay(ADay);
+  next.SetEndDay(ARun.PeriodEnd);
   next.SetInitialUnitIndex(ARun.Unit);
   SetPeriodOpening(ARun, next);
 }
@@ -439,7 +439,7 @@ void TMob::ClosePeriod(TRunContext& ARun) {
   THerd& young = ARun.State.GetOffspring();
   const int32_t start = period.GetStartDateInt();
   const int32_t last = ARun.PeriodEnd;
-  period.SetEndDate(last);
+  period.SetEndDay(last);
   period.SetBodyWtGain(FBWG->GetDailyBetween(start, last));
   if (FMatings->GetIsPregnant(last)) main.PregWt = FMatings->GetConceptusWt(last);
   period.SetEndPregWt(main.PregWt);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
+#include "model/periods/period_list.h"
 
 #include "support/period_builder.h"
 
@@ -105,10 +106,37 @@ TEST(Period, DayOfYearFromTheStoredPartsEqualsTheDecodedOne) {
   }
 }
 
+// A list's periods take their start's parts from the month the list decoded last: every day through a leap February
+// and a year's end, forwards and then backwards, reads as decoding it does.
+TEST(Period, StartPartsInAListEqualTheDecodedOnes) {
+  TPeriodList list(nullptr);
+  TPeriod period(&list);
+  const int first = D(2023, 12, 20);
+  const int last = D(2024, 3, 10);
+  std::vector<int> days;
+  for (int d = first; d <= last; ++d) days.push_back(d);
+  for (int d = last; d >= first; d -= 3) days.push_back(d);
+  for (const int d : days) {
+    SCOPED_TRACE(d);
+    period.SetStartDate(d);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(d, year, month, day);
+    EXPECT_EQ(period.GetYear(), year);
+    EXPECT_EQ(period.GetMonth(), month);
+    EXPECT_EQ(period.GetStartDay(), day);
+  }
+}
+
 TEST(Period, DatesOutsideTheCalendarAreRefused) {
   TPeriod period(nullptr);
   EXPECT_THROW(period.SetStartDate(1e12), std::out_of_range);
   EXPECT_THROW(period.SetEndDate(-1e9), std::out_of_range);
   EXPECT_THROW(period.SetEndDate(std::nan("")), std::out_of_range);
+  // The day-number forms refuse the same days: the day before 1 January of year 1 and the day after 31 December 9999.
+  EXPECT_THROW(period.SetStartDay(D(1, 1, 1) - 1), std::out_of_range);
+  EXPECT_THROW(period.SetEndDay(D(9999, 12, 31) + 1), std::out_of_range);
   EXPECT_EQ(period.GetDays(), 0);
+  period.SetStartDay(D(1, 1, 1));
+  period.SetEndDay(D(9999, 12, 31));
+  EXPECT_EQ(period.GetDays(), D(9999, 12, 31) - D(1, 1, 1) + 1);
 }

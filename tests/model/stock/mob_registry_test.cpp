@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
+
 #include "model/events/mate_mate.h"
 #include "model/events/mating.h"
 #include "model/events/mating_list.h"
@@ -19,6 +22,7 @@
 #include "model/stock/sheep_mating.h"
 #include "model/stock/sheep_mob_period.h"
 #include "support/livestock_farm.h"
+#include "support/test_mob_period.h"
 
 // The program's species as the registry makes them: each mob's class, stock class and constants follow its species
 // and the farm's hemisphere, and its first mating falls in the run's first year unless the run starts after its
@@ -89,5 +93,41 @@ TEST(MobSpeciesRegistry, TheProgramsSpeciesStartWithTheirDefaults) {
                              : c.Species == spBeef ? dynamic_cast<TBeefMobPeriod*>(&period) != nullptr
                                                    : dynamic_cast<TDeerMobPeriod*>(&period) != nullptr;
     EXPECT_TRUE(periodClass);
+  }
+}
+
+// A run clears its list and makes its periods again: each species' period is made new in the storage of the last
+// run's, reading as a new period does, and a spare of a class registered for the species since is freed instead.
+TEST(MobSpeciesRegistry, ARunsPeriodsAreMadeNewInTheLastRunsStorage) {
+  for (const TSpecies species : {spSheep, spBeef, spDeer}) {
+    SCOPED_TRACE(static_cast<int>(species));
+    TSpeciesFarm farm;
+    std::unique_ptr<TMob> mob = TMobSpeciesRegistry::NewMob(species, &farm.Plan);
+    TMobPeriodList& list = *mob->GetMobPeriods().GetAllUnits();
+    TMobPeriod& used = list.Add();
+    used.SetStartDate(EncodeDate(2020, 7, 1));
+    used.SetEndDate(EncodeDate(2020, 7, 10));
+    used.SetNumber(40);
+    used.SetBodyWtGain(0.2f);
+    used.SetPregPct(80);
+    const TPeriod* storage = &used;
+    list.ClearForRun();
+    EXPECT_EQ(list.GetCount(), 0);
+    TMobPeriod& renewed = list.Add();
+    EXPECT_EQ(&renewed, storage);
+    const std::unique_ptr<TPeriod> fresh = TMobSpeciesRegistry::NewMobPeriod(species, list);
+    const TPeriod& made = *fresh;
+    EXPECT_TRUE(typeid(renewed) == typeid(made));
+    EXPECT_EQ(renewed.GetStartDateInt(), 0);
+    EXPECT_EQ(renewed.GetDays(), 0);
+    EXPECT_EQ(renewed.GetNumber(), 0);
+    EXPECT_EQ(renewed.GetBodyWtGain(), 0);
+    EXPECT_EQ(renewed.GetPregPct(), 0);
+    EXPECT_EQ(list.GetCount(), 1);
+
+    list.ClearForRun();
+    const TScopedMobSpecies other(species, {nullptr, &TTestMobPeriod::Make, nullptr,
+                                            &RenewMobPeriodAs<TTestMobPeriod>});
+    EXPECT_NE(dynamic_cast<TTestMobPeriod*>(&list.Add()), nullptr);
   }
 }
