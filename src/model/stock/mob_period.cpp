@@ -316,9 +316,19 @@ double TMobPeriod::MatingDateAt(TPeriodPos AWhen) const {
 
 float TMobPeriod::AgeOn(double ADate) const { return GetMob().GetAgeByDate(ADate); }
 
+float TMobPeriod::AgeFromHeldSource(double ADate) const {
+  if (FHeldAgeSource.MixedAge) return 999;
+  if (!FHeldAgeSource.Cal) return static_cast<float>(FHeldAgeSource.AgeAtYearStart);
+  return GetMob().AgeFromRunStart(FHeldAgeSource.AgeAtYearStart, FHeldAgeSource.RunStart, ADate);
+}
+
 float TMobPeriod::HeldAgeOn(THeldAge& AHeld, double ADate) const {
   if (!(AHeld.Known && AHeld.Date == ADate)) {
-    AHeld.Age = AgeOn(ADate);
+    AHeld.Age = AgeFromHeldSource(ADate);
+#ifndef NDEBUG
+    if (std::bit_cast<uint32_t>(AHeld.Age) != std::bit_cast<uint32_t>(AgeOn(ADate)))
+      throw std::logic_error("A mob period's age from its held sources differs from the mob's age on its date.");
+#endif
     AHeld.Date = ADate;
     AHeld.Known = true;
   }

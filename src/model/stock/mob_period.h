@@ -361,6 +361,9 @@ private:
     double RunStart = 0;
   };
   float HeldAgeOn(THeldAge& AHeld, double ADate) const;
+  // The mob's age on ADate worked out from the held sources, which the caller has just checked: the mob's answer
+  // without asking the mob for them again.
+  float AgeFromHeldSource(double ADate) const;
   float CarcassWt(float AAge, float ALiveWt, float AWoolWt) const;
 
   // The parts every period has are held in it rather than on the heap of their own (a run makes tens of thousands of
