@@ -112,10 +112,7 @@ TMobPeriod::TMobPeriod(TPeriodList* AParent)
 
 TMobPeriod::~TMobPeriod() = default;
 
-TMob& TMobPeriod::GetMob() const {
-  if (!FMob) throw std::logic_error("A mob period belongs to a list of a mob.");
-  return *FMob;
-}
+void TMobPeriod::ThrowNoMob() { throw std::logic_error("A mob period belongs to a list of a mob."); }
 
 template <class T>
 void TMobPeriod::SetAndTouch(T& AField, T AValue) {

@@ -146,7 +146,11 @@ public:
   explicit TMobPeriod(TPeriodList* AParent);
   ~TMobPeriod() override;
 
-  TMob& GetMob() const;
+  // Inline: every energy, intake and weight formula asks it, most several times.
+  TMob& GetMob() const {
+    if (!FMob) ThrowNoMob();
+    return *FMob;
+  }
 
   TMobPeriodAge& GetOffspringMale() const { return FOffspringMale; }
   TMobPeriodAge& GetOffspringFemale() const { return FOffspringFemale; }
@@ -365,6 +369,7 @@ private:
   // without asking the mob for them again.
   float AgeFromHeldSource(double ADate) const;
   float CarcassWt(float AAge, float ALiveWt, float AWoolWt) const;
+  [[noreturn]] static void ThrowNoMob();
 
   // The parts every period has are held in it rather than on the heap of their own (a run makes tens of thousands of
   // mob periods); like the owned pointers they replace, they stay writable through a const period.
