@@ -226,7 +226,8 @@ private:
   int BirthSpreadDaysAt(double AMateDate) const;
   double WeanDateFrom(double ABirthDate) const;
   double Fold(double ADate, double AReference) const;
-  bool LongTermMixedAge() const;
+  // Inline in this file's stage tests, which ask it for every date.
+  inline bool LongTermMixedAge() const;
   float LambLwt(int32_t ADay, float AWeight, float ALWG);
   void ReadOldInlineFields(TMemoryStream& AStream, int AVersion);
 
