@@ -144,7 +144,6 @@ void TMobPeriod::SetWoolShorn(float AValue) { SetAndTouch(FWoolShorn, AValue); }
 
 void TMobPeriod::TouchCache() {
   FMEMain.Touch();
-  FMEGain.Touch();
   FMEPreg.Touch();
   FMELact.Touch();
   FSC027 = -1;
@@ -436,11 +435,7 @@ float TMobPeriod::GetDailyMEGainPerHead(TPeriodPos AWhen) {
       case fmNRC: break;
     }
   }
-  // Kept like the other components but never read back: the gain moves too often for a cache to pay.
-  if (TCacheSingle* cache = FMEGain.GetField(AWhen)) {
-    cache->SetValue(result);
-    cache->SetIntact(true);
-  }
+  // Not cached like the other components: the gain moves too often for a cache to pay.
   return result;
 }
 

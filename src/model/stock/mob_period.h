@@ -318,7 +318,6 @@ protected:
   std::unique_ptr<TAusModel2> FAusModelMean;
   std::unique_ptr<TAusModel2> FAusModelFinish;
   TCachePeriodSingle FMEMain;
-  TCachePeriodSingle FMEGain;
   TCachePeriodSingle FMEPreg;
   TCachePeriodSingle FMELact;
   TCachePeriodSingle FPotCov;
