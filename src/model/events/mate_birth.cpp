@@ -106,8 +106,10 @@ float TMateBirth::GetTailLossUser() {
   return -1;
 }
 
-float TMateBirth::GetTailPctUser() {
-  const double a = GetUserAmount(), p = PregPct(), t = GetMatedCount();
+float TMateBirth::GetTailPctUser() { return TailPctUserAt(PregPct()); }
+
+float TMateBirth::TailPctUserAt(double APregPct) {
+  const double a = GetUserAmount(), p = APregPct, t = GetMatedCount();
   if (a < 0) return -1;
   switch (GetUserField()) {
     case ufTailLoss:
@@ -134,9 +136,11 @@ int32_t TMateBirth::GetTailNumUser() {
   return -1;
 }
 
-float TMateBirth::GetTailLossModel() const {
+float TMateBirth::GetTailLossModel() const { return TailLossModelAt(PregPct()); }
+
+float TMateBirth::TailLossModelAt(double APregPct) const {
   const TMating& mating = GetMating();
-  const double p = PregPct();
+  const double p = APregPct;
   double base = p > 0 ? (p - 0.71 * p - 17.2) * 100 / p : 0;
   if (base < 0) base = 0;
   if (mating.GetSpecies() == spSheep && mating.GetMate().GetAgeMonthsAtMating() < 12) base = 25;
@@ -168,8 +172,10 @@ float TMateBirth::GetTailLoss() {
   return actual >= 0 ? actual : GetTailLossPredicted();
 }
 
-float TMateBirth::GetTailPctModel() const {
-  const double pct = PregPct() * (1 - GetTailLossModel() / 100.0);
+float TMateBirth::GetTailPctModel() const { return TailPctModelAt(PregPct()); }
+
+float TMateBirth::TailPctModelAt(double APregPct) const {
+  const double pct = APregPct * (1 - TailLossModelAt(APregPct) / 100.0);
   return static_cast<float>(GetMating().GetCompatibilityMode() ? RoundHalfEven(pct) : pct);
 }
 
@@ -180,8 +186,11 @@ float TMateBirth::GetTailPctActual() {
 }
 
 float TMateBirth::GetTailPctPredicted() {
-  const float user = GetTailPctUser();
-  return user >= 0 ? user : GetTailPctModel();
+  // The user's and the model's figures both follow the pregnancy percentage, which takes a walk through the mating
+  // module and the dam breeds: it is asked once for both.
+  const double pregPct = PregPct();
+  const float user = TailPctUserAt(pregPct);
+  return user >= 0 ? user : TailPctModelAt(pregPct);
 }
 
 float TMateBirth::GetTailPct() {

@@ -98,6 +98,10 @@ public:
 private:
   void SetOverride(float AAmount, TBirthUserField AField);
   float PregPct() const;
+  // The user's tail percentage, the model's tail loss and tail percentage, for a pregnancy percentage already asked.
+  float TailPctUserAt(double APregPct);
+  float TailLossModelAt(double APregPct) const;
+  float TailPctModelAt(double APregPct) const;
 
   std::unique_ptr<TUndoInteger> FMatedNum;
   std::unique_ptr<TUndoSingle> FUserAmount;

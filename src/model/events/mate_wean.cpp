@@ -116,10 +116,12 @@ float TMateWean::GetWeanLossUser() {
   return -1;
 }
 
-float TMateWean::GetWeanPctUser() {
+float TMateWean::GetWeanPctUser() { return WeanPctUserAt(TailPct()); }
+
+float TMateWean::WeanPctUserAt(double ATailPct) {
   const double a = GetUserAmount();
   if (a < 0) return -1;
-  const double q = TailPct(), n = GetMatedCount();
+  const double q = ATailPct, n = GetMatedCount();
   switch (GetUserField()) {
     case ufWeanLoss:
       return static_cast<float>(q * (1 - a / 100));
@@ -146,11 +148,13 @@ int32_t TMateWean::GetWeanNumUser() {
   return -1;
 }
 
-float TMateWean::GetWeanLossModel() {
+float TMateWean::GetWeanLossModel() { return WeanLossModelAt(TailPct()); }
+
+float TMateWean::WeanLossModelAt(double ATailPct) {
   TMating& mating = GetMating();
   const double base = 100 - mating.ModelWeanSurvival();
   const double d = mating.GetNumbers().GetLact().GetDeaths().GetCount();
-  const double q = TailPct(), b = mating.GetBirth().GetMatedCount();
+  const double q = ATailPct, b = mating.GetBirth().GetMatedCount();
   if (d > 0 && q > 0 && b > 0) {
     const double weaned = std::max(0.0, q * (1 - base / 100) * std::max(0.0, b - d) / 100);
     return static_cast<float>((1 - weaned * 100 / (q * b)) * 100);
@@ -172,8 +176,10 @@ float TMateWean::GetWeanLoss() {
   return user >= 0 ? user : GetWeanLossModel();
 }
 
-float TMateWean::GetWeanPctModel() {
-  const double pct = TailPct() * (1 - GetWeanLossModel() / 100.0);
+float TMateWean::GetWeanPctModel() { return WeanPctModelAt(TailPct()); }
+
+float TMateWean::WeanPctModelAt(double ATailPct) {
+  const double pct = ATailPct * (1 - WeanLossModelAt(ATailPct) / 100.0);
   return static_cast<float>(GetMating().GetCompatibilityMode() ? RoundHalfEven(pct) : pct);
 }
 
@@ -183,8 +189,11 @@ float TMateWean::GetWeanPctActual() const {
 }
 
 float TMateWean::GetWeanPctPredicted() {
-  const float user = GetWeanPctUser();
-  return user >= 0 ? user : GetWeanPctModel();
+  // The user's and the model's figures both follow the tail percentage, which asks the birth and mating modules in
+  // turn: it is asked once for both.
+  const double tailPct = TailPct();
+  const float user = WeanPctUserAt(tailPct);
+  return user >= 0 ? user : WeanPctModelAt(tailPct);
 }
 
 float TMateWean::GetWeanPctBest() {

@@ -143,6 +143,10 @@ private:
   void SetMob(TUndoObjectPointer& APointer, TUndoObject* AMob);
   void TallyFinal(int32_t& AFemales, int32_t& AMales) const;
   float TailPct();
+  // The user's wean percentage, the model's wean loss and wean percentage, for a tail percentage already asked.
+  float WeanPctUserAt(double ATailPct);
+  float WeanLossModelAt(double ATailPct);
+  float WeanPctModelAt(double ATailPct);
 
   std::unique_ptr<TUndoInteger> FMatedNum;
   std::unique_ptr<TUndoObjectPointer> FMobFemale;

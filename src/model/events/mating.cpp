@@ -135,13 +135,27 @@ double TMating::GetMeanMateDate() const {
 
 double TMating::GetBirthDate() { return BirthDateFrom(GetMateDate()); }
 
-double TMating::BirthDateFrom(double AMateDate) {
+bool TMating::HeldBirthStands(double AMateDate) const {
   const TMissingInteger& gestation = *FGestationDays;
   const TMissingInteger& spread = *FBirthSpreadDays;
+  const THeldBirth& held = FHeldBirth;
+  return held.Known && held.MateDate == AMateDate && held.GestationExists == gestation.GetExists() &&
+         held.Gestation == gestation.GetValue() && held.SpreadExists == spread.GetExists() &&
+         held.Spread == spread.GetValue();
+}
+
+inline double TMating::BirthDateFrom(double AMateDate) {
+#ifdef NDEBUG
+  if (HeldBirthStands(AMateDate) && FBirth->GetStoredTailDate() != 0) return std::trunc(FHeldBirth.Birth);
+#endif
+  return WorkOutBirthDate(AMateDate);
+}
+
+double TMating::WorkOutBirthDate(double AMateDate) {
   THeldBirth& held = FHeldBirth;
-  if (!(held.Known && held.MateDate == AMateDate && held.GestationExists == gestation.GetExists() &&
-        held.Gestation == gestation.GetValue() && held.SpreadExists == spread.GetExists() &&
-        held.Spread == spread.GetValue())) {
+  if (!HeldBirthStands(AMateDate)) {
+    const TMissingInteger& gestation = *FGestationDays;
+    const TMissingInteger& spread = *FBirthSpreadDays;
     held = {true,
             AMateDate,
             gestation.GetExists(),

@@ -217,12 +217,17 @@ protected:
 private:
   uint64_t FSerial;
   // The birth date of a mating whose view mate date is AMateDate (with the tail-date side effect of GetBirthDate),
-  // and the weaning date of a birth date: the stage tests read each date once.
-  double BirthDateFrom(double AMateDate);
+  // and the weaning date of a birth date: the stage tests read each date once. The birth date is inline in this
+  // file's stage tests while it is held and the tail date set; the rest works it out (in the debug build, every
+  // time, checked against the held date).
+  inline double BirthDateFrom(double AMateDate);
+  double WorkOutBirthDate(double AMateDate);
+  bool HeldBirthStands(double AMateDate) const;
   int BirthSpreadDaysAt(double AMateDate) const;
   double WeanDateFrom(double ABirthDate) const;
   double Fold(double ADate, double AReference) const;
-  bool LongTermMixedAge() const;
+  // Inline in this file's stage tests, which ask it for every date.
+  inline bool LongTermMixedAge() const;
   float LambLwt(int32_t ADay, float AWeight, float ALWG);
   void ReadOldInlineFields(TMemoryStream& AStream, int AVersion);
 

@@ -160,6 +160,10 @@ void TMatingList::UpdateApparent() {
     for (const auto& [mating, yearsBack] : FApparentViews) mating->YearsBack = yearsBack;
     return;
   }
+  RefreshApparent();
+}
+
+void TMatingList::RefreshApparent() {
   TMobOwnerQuery* mob = GetMob();
   const bool chained = mob && GetLongTerm();
   // Most mobs mate nothing: with no mating of its own to show, none of a mob it ages from and none shown, the

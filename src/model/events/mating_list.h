@@ -157,7 +157,10 @@ public:
 
 private:
   TMating* NewStoredMating();
+  // The held reads write the views alone and stay small enough to be inlined into the energy formulas that ask them
+  // at every step; the others refresh the list.
   void UpdateApparent();
+  void RefreshApparent();
 #ifndef NDEBUG
   bool ApparentSourcesStand();
 #endif

@@ -670,9 +670,13 @@ float TMob::GetAgeByDate(double ADate) const {
   if (GetMixedAge()) return 999;
   const TCalendar* cal = GetCal();
   if (!cal) return static_cast<float>(AgeAtYearStart());
+  return AgeFromRunStart(AgeAtYearStart(), cal->GetRun().GetStartDate(), ADate);
+}
+
+float TMob::AgeFromRunStart(int AAgeAtYearStart, double ARunStart, double ADate) const {
   const TAgeDate& date = AgeDateOf(ADate);
-  const double months = std::nearbyint((date.MonthStart - cal->GetRun().GetStartDate()) / 30.4);
-  return static_cast<float>(AgeAtYearStart() + months + static_cast<double>(date.Day - 1) / date.MonthDays);
+  const double months = std::nearbyint((date.MonthStart - ARunStart) / 30.4);
+  return static_cast<float>(AAgeAtYearStart + months + static_cast<double>(date.Day - 1) / date.MonthDays);
 }
 
 const TMob::TAgeDate& TMob::AgeDateOf(double ADate) const {

@@ -294,6 +294,9 @@ public:
   int AgeAtYearStart() const;
   int GetAge1(int ACode) const override;
   float GetAgeByDate(double ADate) const override;
+  // The age on ADate of a mob that is not mixed-age, AAgeAtYearStart months old at a run starting on ARunStart:
+  // GetAgeByDate's working once its flag, start age and calendar are known.
+  float AgeFromRunStart(int AAgeAtYearStart, double ARunStart, double ADate) const;
   double BirthDate() const;
   double GetEarliestMateDate() const override;
   bool GetCanBeMated(double ADate) const;

@@ -25,17 +25,7 @@ TMobHist::TMobHist(TSpecies ASpecies) : FHist(std::make_unique<THist>()), FSpeci
 
 TMobHist::~TMobHist() = default;
 
-const TMobHist::TKeptSummary* TMobHist::KeptForBins() const {
-  const THist& hist = *FHist;
-  const TKeptSummary& kept = FKept;
-  if (kept.Valid && kept.BinWrites == hist.GetBins().GetWrites() &&
-      std::bit_cast<uint32_t>(kept.UnitsPerBin) == std::bit_cast<uint32_t>(hist.GetUnitsPerBin()) &&
-      kept.CenterBin == hist.GetCenterBin())
-    return &kept;
-  return nullptr;
-}
-
-const TMobHist::TKeptSummary& TMobHist::Summary() const {
+const TMobHist::TKeptSummary& TMobHist::RefreshSummary() const {
   const THist& hist = *FHist;
   TKeptSummary& kept = FKept;
   if (!KeptForBins()) {

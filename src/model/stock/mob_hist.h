@@ -1,11 +1,11 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
+#include "model/stock/hist.h"
 #include "model/stock/livestock_species.h"
-
-class THist;
 
 // The adults of a mob during its run: their live-weight distribution (whole animals, kg) with the wool carried and
 // the conceptus weight per head (kg). It owns the distribution.
@@ -65,8 +65,26 @@ private:
     float CV = 0;
   };
   // The kept summary when it was taken from the bins the distribution holds now (whatever its carry), or nullptr.
-  const TKeptSummary* KeptForBins() const;
-  const TKeptSummary& Summary() const;
+  const TKeptSummary* KeptForBins() const {
+    const THist& hist = *FHist;
+    const TKeptSummary& kept = FKept;
+    if (kept.Valid && kept.BinWrites == hist.GetBins().GetWrites() &&
+        std::bit_cast<uint32_t>(kept.UnitsPerBin) == std::bit_cast<uint32_t>(hist.GetUnitsPerBin()) &&
+        kept.CenterBin == hist.GetCenterBin())
+      return &kept;
+    return nullptr;
+  }
+  // The kept summary as it stands is given inline, to the run's many readers; the rest works out what has moved (in
+  // the debug build, every read, checked against the distribution's own summary).
+  const TKeptSummary& Summary() const {
+#ifdef NDEBUG
+    if (KeptForBins() && FKept.CarryValid &&
+        std::bit_cast<uint32_t>(FKept.Carry) == std::bit_cast<uint32_t>(FHist->GetCarry()))
+      return FKept;
+#endif
+    return RefreshSummary();
+  }
+  const TKeptSummary& RefreshSummary() const;
 
   std::unique_ptr<THist> FHist;
   TSpecies FSpecies;

@@ -112,10 +112,7 @@ TMobPeriod::TMobPeriod(TPeriodList* AParent)
 
 TMobPeriod::~TMobPeriod() = default;
 
-TMob& TMobPeriod::GetMob() const {
-  if (!FMob) throw std::logic_error("A mob period belongs to a list of a mob.");
-  return *FMob;
-}
+void TMobPeriod::ThrowNoMob() { throw std::logic_error("A mob period belongs to a list of a mob."); }
 
 template <class T>
 void TMobPeriod::SetAndTouch(T& AField, T AValue) {
@@ -147,7 +144,6 @@ void TMobPeriod::SetWoolShorn(float AValue) { SetAndTouch(FWoolShorn, AValue); }
 
 void TMobPeriod::TouchCache() {
   FMEMain.Touch();
-  FMEGain.Touch();
   FMEPreg.Touch();
   FMELact.Touch();
   FSC027 = -1;
@@ -316,9 +312,19 @@ double TMobPeriod::MatingDateAt(TPeriodPos AWhen) const {
 
 float TMobPeriod::AgeOn(double ADate) const { return GetMob().GetAgeByDate(ADate); }
 
+float TMobPeriod::AgeFromHeldSource(double ADate) const {
+  if (FHeldAgeSource.MixedAge) return 999;
+  if (!FHeldAgeSource.Cal) return static_cast<float>(FHeldAgeSource.AgeAtYearStart);
+  return GetMob().AgeFromRunStart(FHeldAgeSource.AgeAtYearStart, FHeldAgeSource.RunStart, ADate);
+}
+
 float TMobPeriod::HeldAgeOn(THeldAge& AHeld, double ADate) const {
   if (!(AHeld.Known && AHeld.Date == ADate)) {
-    AHeld.Age = AgeOn(ADate);
+    AHeld.Age = AgeFromHeldSource(ADate);
+#ifndef NDEBUG
+    if (std::bit_cast<uint32_t>(AHeld.Age) != std::bit_cast<uint32_t>(AgeOn(ADate)))
+      throw std::logic_error("A mob period's age from its held sources differs from the mob's age on its date.");
+#endif
     AHeld.Date = ADate;
     AHeld.Known = true;
   }
@@ -429,11 +435,7 @@ float TMobPeriod::GetDailyMEGainPerHead(TPeriodPos AWhen) {
       case fmNRC: break;
     }
   }
-  // Kept like the other components but never read back: the gain moves too often for a cache to pay.
-  if (TCacheSingle* cache = FMEGain.GetField(AWhen)) {
-    cache->SetValue(result);
-    cache->SetIntact(true);
-  }
+  // Not cached like the other components: the gain moves too often for a cache to pay.
   return result;
 }
 

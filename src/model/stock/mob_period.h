@@ -146,7 +146,11 @@ public:
   explicit TMobPeriod(TPeriodList* AParent);
   ~TMobPeriod() override;
 
-  TMob& GetMob() const;
+  // Inline: every energy, intake and weight formula asks it, most several times.
+  TMob& GetMob() const {
+    if (!FMob) ThrowNoMob();
+    return *FMob;
+  }
 
   TMobPeriodAge& GetOffspringMale() const { return FOffspringMale; }
   TMobPeriodAge& GetOffspringFemale() const { return FOffspringFemale; }
@@ -314,7 +318,6 @@ protected:
   std::unique_ptr<TAusModel2> FAusModelMean;
   std::unique_ptr<TAusModel2> FAusModelFinish;
   TCachePeriodSingle FMEMain;
-  TCachePeriodSingle FMEGain;
   TCachePeriodSingle FMEPreg;
   TCachePeriodSingle FMELact;
   TCachePeriodSingle FPotCov;
@@ -361,7 +364,11 @@ private:
     double RunStart = 0;
   };
   float HeldAgeOn(THeldAge& AHeld, double ADate) const;
+  // The mob's age on ADate worked out from the held sources, which the caller has just checked: the mob's answer
+  // without asking the mob for them again.
+  float AgeFromHeldSource(double ADate) const;
   float CarcassWt(float AAge, float ALiveWt, float AWoolWt) const;
+  [[noreturn]] static void ThrowNoMob();
 
   // The parts every period has are held in it rather than on the heap of their own (a run makes tens of thousands of
   // mob periods); like the owned pointers they replace, they stay writable through a const period.
