@@ -10,6 +10,8 @@ class TUndoDate : public TUndoProperty {
   UNDO_CLASS(TUndoDate, TUndoProperty)
 public:
   explicit TUndoDate(TUndoObject* AParent) : TUndoProperty(AParent) {}
+  // Made holding AValue, which is no change: no notice, no record.
+  TUndoDate(TUndoObject* AParent, double AValue) : TUndoProperty(AParent), FValue(AValue) {}
 
   double GetValue() const { return FValue; }
   double V() const { return FValue; }

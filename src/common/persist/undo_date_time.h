@@ -8,6 +8,8 @@ class TUndoDateTime : public TUndoDate {
   UNDO_CLASS(TUndoDateTime, TUndoDate)
 public:
   explicit TUndoDateTime(TUndoObject* AParent) : TUndoDate(AParent) {}
+  // Made holding AValue, which is no change: no notice, no record.
+  TUndoDateTime(TUndoObject* AParent, double AValue) : TUndoDate(AParent, AValue) {}
 
   char ReadJSON(TMemoryStream& AStream) override;
   std::string XMLContent() const override;

@@ -11,6 +11,8 @@ class TUndoSingle : public TUndoProperty {
   UNDO_CLASS(TUndoSingle, TUndoProperty)
 public:
   explicit TUndoSingle(TUndoObject* AParent) : TUndoProperty(AParent) {}
+  // Made holding AValue, which is no change: no notice, no record.
+  TUndoSingle(TUndoObject* AParent, float AValue) : TUndoProperty(AParent), FValue(AValue) {}
 
   float GetValue() const { return FValue; }
   float V() const { return FValue; }

@@ -20,16 +20,22 @@ bool IsMonthlySeries(const TUndoObject& AObject) {
   return false;
 }
 
+// The cloud user a stamp made now names; 0 without one.
+int32_t LifetimeCreatorNow() {
+  const TCloudStatus* cloud = GetCloudStatus();
+  return cloud ? cloud->GetUserID() : 0;
+}
+
 }  // namespace
 
+// Made as Initialise leaves a stamp, each part holding its value from the start: a new stamp is no change to announce,
+// and every stock event a run generates is made with one.
 TLifetimeID::TLifetimeID(TUndoObject* AParent)
     : TUndoObject(AParent),
-      FCreatedBy(this),
-      FCreatedOn(this),
-      FGUID(this),
-      FStatus(this) {
-  Initialise();
-}
+      FCreatedBy(this, LifetimeCreatorNow()),
+      FCreatedOn(this, GetClock().Now()),
+      FGUID(this, true),
+      FStatus(this, idsInternal) {}
 
 std::string TIDStatusLeaf::GetAltLabel() const {
   switch (GetValue()) {
@@ -45,8 +51,7 @@ void TLifetimeID::Initialise() {
   FGUID.MakeUnique();
   FStatus.SetValue(idsInternal);
   FCreatedOn.SetValue(GetClock().Now());
-  const TCloudStatus* cloud = GetCloudStatus();
-  FCreatedBy.SetValue(cloud ? cloud->GetUserID() : 0);
+  FCreatedBy.SetValue(LifetimeCreatorNow());
 }
 
 void TLifetimeID::Clear() {

@@ -20,10 +20,10 @@
 #include "model/events/mating_history.h"
 #include "model/events/mob_owner_query.h"
 
+// Every part starts as Clear leaves it (the groups theirs, the states missing, no numbers): a run makes six openings
+// and closings a month for every mob as new acquisitions, and a clear of each new one set its parts to what they held.
 TAcquire::TAcquire(TUndoObject* AParent)
-    : TMobEvent(AParent) {
-  Clear();
-}
+    : TMobEvent(AParent) {}
 
 TAcquire::~TAcquire() = default;
 

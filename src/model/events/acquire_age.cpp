@@ -39,6 +39,9 @@ const TUnmadeChild<TUndoByte>& PerHead() {
   return model;
 }
 
+// The weight's coefficient of variation of a cleared group.
+constexpr float kClearedAgeLiveCV = 0.1f;
+
 }  // namespace
 
 TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
@@ -46,7 +49,9 @@ TAcquireAge::TAcquireAge(TUndoObject* AParent, bool AIsAdult)
       FIsAdult(AIsAdult) {}
 
 TAcquireAge::TAcquireAge(TAcquire& AOwner, bool AIsAdult)
-    : TAcquireAge(static_cast<TUndoObject*>(&AOwner), AIsAdult) {
+    : TUnmadeFormOwner(&AOwner),
+      FIsAdult(AIsAdult),
+      FLiveCV(this, kClearedAgeLiveCV) {
   FMadeBy = &AOwner;
 }
 
@@ -221,7 +226,7 @@ float TAcquireAge::GetPriceTotal() const { return GetPricePerHead() * static_cas
 void TAcquireAge::Clear() {
   if (FActualPrice) FActualPrice->Annul();
   FLiveWt.SetValue(0);
-  FLiveCV.SetValue(0.1f);
+  FLiveCV.SetValue(kClearedAgeLiveCV);
   FWoolWt.SetValue(0);
   LiveWtM = 0;
   LiveWtF = 0;
@@ -230,7 +235,7 @@ void TAcquireAge::Clear() {
 void TAcquireAge::ClearActuals() {
   if (FActualPrice) FActualPrice->Annul();
   FLiveWt.SetValue(0);
-  FLiveCV.SetValue(0.1f);
+  FLiveCV.SetValue(kClearedAgeLiveCV);
 }
 
 void TAcquireAge::AssignAge(const TAcquireAge& ASource) {

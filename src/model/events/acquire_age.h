@@ -33,7 +33,8 @@ class TAcquireAge : public TUnmadeFormOwner<TUndoObject> {
   UNDO_CLASS(TAcquireAge, TUndoObject)
 public:
   TAcquireAge(TUndoObject* AParent, bool AIsAdult);
-  // A group that an acquisition makes as its part: the acquisition is its parent and owner.
+  // A group that an acquisition makes as its part: the acquisition is its parent and owner. It starts as Clear leaves
+  // a group, so that its acquisition, made cleared, need not clear it again.
   TAcquireAge(TAcquire& AOwner, bool AIsAdult);
   explicit TAcquireAge(TUndoObject* AParent) : TAcquireAge(AParent, true) {}
   ~TAcquireAge() override;

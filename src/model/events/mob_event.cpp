@@ -53,10 +53,7 @@ const TUnmadeChild<TImportEventID>& NewImportID() { return MadeAsNew<TImportEven
 
 int32_t NextEventUID() { return gNextEventUID++; }
 
-TMobSubEvent::TMobSubEvent() {
-  FRecords[0].Hist.SetDiscrete(true);
-  FRecords[1].Hist.SetDiscrete(true);
-}
+TMobSubEvent::TMobSubEvent() = default;
 
 TMobSubEvent::~TMobSubEvent() = default;
 

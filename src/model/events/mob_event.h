@@ -72,7 +72,7 @@ public:
 
 private:
   struct TRecord {
-    THist Hist;
+    THist Hist{true};  // discrete
     float Mean = 0;
     bool Pending = false;  // the change step not taken yet
     bool CarryIntoMean = false;

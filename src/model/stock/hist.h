@@ -30,6 +30,9 @@ class TWeightedNumList;
 class THist {
 public:
   THist() = default;
+  // An empty distribution, discrete or not: SetDiscrete on a new one without the change step, which has no bin to
+  // trim or round, no mean to move and no change event to call yet.
+  explicit THist(bool ADiscrete) : FDiscrete(ADiscrete) {}
   THist(const THist&) = delete;
   THist& operator=(const THist&) = delete;
 
