@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "common/series/daily_cache_item.h"
@@ -55,11 +54,21 @@ private:
   }
 
   TDailyCacheItem& CellOfOtherYear(int32_t ACode, int APart);
+  // The first slot AKey probes in a table of AMask + 1 slots.
+  static size_t SpanSlot(uint64_t AKey, size_t AMask) {
+    const uint64_t mixed = AKey * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(mixed ^ (mixed >> 32)) & AMask;
+  }
+  // Enters the last of FItems, with key AKey, in the span table, doubling the table first when it is half full.
+  void AddSpan(uint64_t AKey);
 
   std::vector<std::unique_ptr<TDailyCacheYear>> FYears;
   TDailyCacheYear* FLastYear = nullptr;  // one of FYears, or null
   std::vector<TDailyCacheItem*> FItems;  // in order of creation
-  std::unordered_map<uint64_t, size_t> FItemIndex;  // span key -> position in FItems
+  // The span cells by key, open addressed with linear probing in a power of two of slots: a run's period reads look
+  // spans up by the thousand, and a node apiece in a hash map cost an allocation each.
+  std::vector<uint64_t> FSpanKeys;        // the span key in each slot
+  std::vector<uint32_t> FSpanPositions;   // position in FItems + 1 in each slot, 0 for an empty slot
   bool FTouched = false;
 };
 

@@ -62,7 +62,7 @@ TStockFinancialData::TStockFinancialData(TDataNodeParent AParent) : TFinancialDa
                   static_cast<size_t>(svStockValueCount) + dvDerivedValueCount);
   for (int i = 0; i < svStockValueCount; ++i) FValues.Add<TStockFinancialParameter>(this);
   for (int i = 0; i < dvDerivedValueCount; ++i) FValues.Add<TFinancialParameter>(this);
-  Clear();
+  // Every value is made cleared, as Clear leaves it: a run makes a record for every stock money period and set.
 }
 
 TStockFinancialData::~TStockFinancialData() = default;

@@ -3,10 +3,24 @@
 #include <cassert>
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "model/periods/period_set.h"
 #include "model/periods/stock_period.h"
 #include "model/periods/stock_period_list.h"
+
+namespace {
+
+// APointer as a T, or null when it is none. The exact type is compared first: every stock record of a run's periods
+// looks up its list once, and the two cross-casts cost more than the rest of its grazed area's reading.
+template <class T, class TFrom>
+T* StockDataParentAs(TFrom* APointer) {
+  if (!APointer) return nullptr;
+  if (typeid(*APointer) == typeid(T)) return static_cast<T*>(APointer);
+  return dynamic_cast<T*>(APointer);
+}
+
+}  // namespace
 
 TStockData::TStockData(TDataNodeParent AParent)
     : TDataNode(AParent),
@@ -50,9 +64,9 @@ TStockPeriodList* TStockData::GetParentList() const {
 
 TStockPeriodList* TStockData::FindParentList() const {
   const TDataNodeParent& parent = GetParent();
-  if (parent.Period && dynamic_cast<const TStockPeriod*>(parent.Period))
-    return dynamic_cast<TStockPeriodList*>(parent.Period->GetParent());
-  if (parent.Set) return dynamic_cast<TStockPeriodList*>(parent.Set->GetParentList());
+  if (StockDataParentAs<const TStockPeriod>(parent.Period))
+    return StockDataParentAs<TStockPeriodList>(parent.Period->GetParent());
+  if (parent.Set) return StockDataParentAs<TStockPeriodList>(parent.Set->GetParentList());
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 TEST(DailyCache, CodedCellsByYearMonthAndPart) {
   TDailySingleCache cache;
@@ -31,6 +32,23 @@ TEST(DailyCache, SpanCellsKeepTheirDaysAndOrder) {
   EXPECT_EQ(a.GetDay1(), 100);
   EXPECT_EQ(a.GetDay2(), 130);
   EXPECT_EQ(a.GetDays(), 31);
+}
+
+TEST(DailyCache, ManySpanCellsAreFoundAgainAsTheIndexGrows) {
+  TDailySingleCache cache;
+  std::vector<TDailySingleCacheItem*> made;
+  // Spans sharing first days, last days and negative days, enough to grow the index several times.
+  for (int i = 0; i < 200; ++i) made.push_back(&cache.GetByDate(i % 7 - 3, i));
+  ASSERT_EQ(cache.GetCount(), 200);
+  for (int i = 0; i < 200; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(&cache.GetByDate(i % 7 - 3, i), made[static_cast<size_t>(i)]);
+    EXPECT_EQ(&cache.GetItem(i), made[static_cast<size_t>(i)]);
+  }
+  EXPECT_EQ(cache.GetCount(), 200);
+  cache.Clear();
+  EXPECT_NE(&cache.GetByDate(-3, 0), nullptr);
+  EXPECT_EQ(cache.GetCount(), 1);
 }
 
 TEST(DailyCache, DailyDividesTheTotalByTheDaysCovered) {
