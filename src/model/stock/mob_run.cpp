@@ -322,13 +322,16 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
         do {
           const int32_t first = before + 1;
           OpenPeriod(ctx, first, std::min(before + longest, last));
-          if (set)
-            for (TMobEvent* event : set->GetEvents()) {
-              const int32_t day = event->GetDateInt();
-              if (day < first || day > ctx.PeriodEnd || event->GetIsNull()) continue;
-              if (day > ctx.Period->GetStartDateInt()) CutPeriod(ctx, day);
-              ApplyEvent(ctx, *event);
-            }
+          // An event applied may have the list refresh its month sets, which fills this set's vector again: the
+          // walk goes by position over the events the set held when it began, reading the vector afresh each step.
+          const size_t count = set ? set->GetEvents().size() : 0;
+          for (size_t e = 0; e < count && e < set->GetEvents().size(); ++e) {
+            TMobEvent* event = set->GetEvents()[e];
+            const int32_t day = event->GetDateInt();
+            if (day < first || day > ctx.PeriodEnd || event->GetIsNull()) continue;
+            if (day > ctx.Period->GetStartDateInt()) CutPeriod(ctx, day);
+            ApplyEvent(ctx, *event);
+          }
           ClosePeriod(ctx);
           before = ctx.PeriodEnd;
         } while (before < last);
