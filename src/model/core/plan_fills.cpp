@@ -18,6 +18,7 @@
 #include "model/core/livestock_group.h"
 #include "model/core/allocation.h"
 #include "model/core/tree_view_util.h"
+#include "model/events/mating_list.h"
 #include "model/events/mating_period_group.h"
 #include "model/feed/crop_list.h"
 #include "model/feed/feed.h"
@@ -433,6 +434,9 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
       TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
+      // The demand of every period reads the matings, as the run that made it did; neither reading nor running
+      // changes what the matings are seen from.
+      const TMatingList::THeldApparent heldMatings(mob.GetMatings());
       // A mob period's daily demand and supplement are the same on each of its days: asked once per period.
       TMobPeriod* asked = nullptr;
       float demand = 0;

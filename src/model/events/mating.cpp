@@ -225,6 +225,11 @@ bool TMating::GetIsPregnant(double ADate) {
   return mate <= d && d < birth;
 }
 
+float TMating::NoOffspringMEWhileLactating(double ADate) {
+  if (FBirth->GetStoredTailDate() == 0) GetIsLactating(ADate);
+  return 0;
+}
+
 bool TMating::GetIsLactating(double ADate) {
   const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
   const double d = Fold(ADate, birth);

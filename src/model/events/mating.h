@@ -59,6 +59,9 @@ public:
   virtual float GetMEOffspringWhileLactating(double ADate) {
     return GetIsLactating(ADate) ? GetMEOffspring(ADate) : 0;
   }
+  // The same for a species whose young take no energy of their own: 0, the stage asked only while the tail date it
+  // would set is missing (its only lasting effect): every period asks it of every apparent mating.
+  float NoOffspringMEWhileLactating(double ADate);
   virtual int GetModelBirthSpreadDays() const = 0;
   // GetModelBirthSpreadDays for AMateDate, the mating's own view mate date: a species whose spread follows the mate
   // date takes it from the caller, which has just read it.

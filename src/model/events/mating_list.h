@@ -61,15 +61,22 @@ public:
   // Holds nest; the debug build checks every held read against a full one.
   void HoldApparent();
   void ReleaseApparent();
+  // The readers of a mob's run figures hold the matings as the run does while they read them; a mob without a list
+  // of matings holds nothing.
   class THeldApparent {
   public:
-    explicit THeldApparent(TMatingList& AList) : FList(AList) { FList.HoldApparent(); }
-    ~THeldApparent() { FList.ReleaseApparent(); }
+    explicit THeldApparent(TMatingList& AList) : FList(&AList) { FList->HoldApparent(); }
+    explicit THeldApparent(TMatingList* AList) : FList(AList) {
+      if (FList) FList->HoldApparent();
+    }
+    ~THeldApparent() {
+      if (FList) FList->ReleaseApparent();
+    }
     THeldApparent(const THeldApparent&) = delete;
     THeldApparent& operator=(const THeldApparent&) = delete;
 
   private:
-    TMatingList& FList;
+    TMatingList* FList;
   };
   bool AnyOverrides();
   int VisibleCount();

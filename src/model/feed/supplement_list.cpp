@@ -1,6 +1,7 @@
 #include "model/feed/supplement_list.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/core/farmlet_data.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_range.h"
+#include "model/events/mating_list.h"
 #include "model/core/plan.h"
 #include "model/feed/crop.h"
 #include "model/feed/crop_list.h"
@@ -146,8 +148,16 @@ void TSupplementList::CalculateMobDemands() {
   const TCalendar* cal = GetCal();
   if (cal && FMobs) {
     std::vector<TMobPeriodList*> lists;
-    for (int m = 0; m < FMobs->GetPlanMobCount(); ++m)
-      if (TMobPeriodList* list = FMobs->GetPlanMob(m).GetMobPeriods().GetAllUnits()) lists.push_back(list);
+    // The demands of every period read its mob's matings, as the run that made it did; neither reading nor running
+    // changes what the matings are seen from.
+    std::deque<TMatingList::THeldApparent> heldMatings;
+    for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
+      TMob& mob = FMobs->GetPlanMob(m);
+      if (TMobPeriodList* list = mob.GetMobPeriods().GetAllUnits()) {
+        lists.push_back(list);
+        heldMatings.emplace_back(mob.GetMatings());
+      }
+    }
     for (int code : SuppMonthCodes(cal->GetRun()))
       for (int part = 1; part <= 3; ++part) {
         double total = 0;

@@ -22,6 +22,7 @@ public:
   float GetMEPreg(double ADate, float APregPct) override;
   float GetMELact(double ADate, float ABodyMEPerHead, float ALactPct) override;
   float GetMEOffspring(double /*ADate*/) override { return 0; }
+  float GetMEOffspringWhileLactating(double ADate) override { return NoOffspringMEWhileLactating(ADate); }
   int GetModelBirthSpreadDays() const override { return 21; }
   int GetModelGestationDays() const override { return 279; }
   TSpecies GetSpecies() const override { return spBeef; }

@@ -17,6 +17,7 @@ public:
   // Scaled by the mating's own lactation percentage; the body's ME plays no part.
   float GetMELact(double ADate, float ABodyMEPerHead, float ALactPct) override;
   float GetMEOffspring(double /*ADate*/) override { return 0; }
+  float GetMEOffspringWhileLactating(double ADate) override { return NoOffspringMEWhileLactating(ADate); }
   int GetModelBirthSpreadDays() const override { return 17; }
   int GetModelGestationDays() const override { return 229; }
   TSpecies GetSpecies() const override { return spDeer; }

@@ -1028,6 +1028,8 @@ TMobPlanCostQuery* TMob::GetPlanCosts() const {
 
 TFarm* TMob::GetOwnerFarm() const { return FOwnerFarm.Get([this] { return dynamic_cast<TFarm*>(GetFarm()); }); }
 
+TPlan* TMob::GetOwnerPlan() const { return FOwnerPlan.Get([this] { return TPlan::GetOwnerPlan(this); }); }
+
 float TMob::AnimalHealthCost() {
   const TCalendar* cal = GetCal();
   if (GetExcludeHealth() || !cal || cal->GetDisplay().GetCount() == 0) return 0;

@@ -176,6 +176,8 @@ public:
   TMobPlanCostQuery* GetPlanCosts() const;
   // The mob's farm as the farm class; nullptr outside one (or under a farm of another class).
   TFarm* GetOwnerFarm() const;
+  // The plan up the owner chain, as TPlan::GetOwnerPlan finds it; nullptr outside one.
+  TPlan* GetOwnerPlan() const;
   TMonthlyString& GetNames() const { return *FNames; }
   TMobClass& GetMobClass() const { return *FMobClass; }
   TTarget& GetTarget() const { return *FTarget; }
@@ -752,6 +754,7 @@ private:
   std::unique_ptr<TMatingList> FMatings;
   TOwnerLookup<TMobPlanCostQuery> FPlanCosts;
   TOwnerLookup<TFarm> FOwnerFarm;  // the energy model asks for the farm's settings for every mob day
+  TOwnerLookup<TPlan> FOwnerPlan;  // the money fills ask for the plan's valuation for every mob period
   // The calendar parts GetAgeByDate works out of a date, kept for the last two dates asked: the energy model asks the
   // age on a period's first day and on the day after its last, over and over. A function of the date alone, so
   // nothing clears them.

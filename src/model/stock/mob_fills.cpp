@@ -14,6 +14,7 @@
 #include "model/events/acquire_age.h"
 #include "model/events/event_list.h"
 #include "model/events/event_set.h"
+#include "model/events/mating_list.h"
 #include "model/events/remote_mob.h"
 #include "model/events/sale.h"
 #include "model/events/shear.h"
@@ -99,6 +100,9 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
   }
   const bool onFarm = GetOwnership() != osGrazedOff;
   const int count = mobPeriods.Count();
+  // The figures of every period read the matings, as the run that made them did; reading changes none of what the
+  // matings are seen from.
+  const TMatingList::THeldApparent heldMatings(GetMatings());
   const std::uint64_t runs = FPeriodRuns;
   std::vector<TStockFillInputs> inputs(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -729,8 +730,9 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
 float TMobPeriod::GetCapitalValue(TPeriodPos AWhen) {
   TMob& mob = GetMob();
   if (!mob.GetHasCapitalValue()) return 0;
-  // The owner plan by the class references, as the mob's own answer would find it, without casting that answer back.
-  const TPlan* plan = TPlan::GetOwnerPlan(&mob);
+  // The owner plan the mob keeps while no parent changes: the money fills value every period at its start and end.
+  const TPlan* plan = mob.GetOwnerPlan();
+  assert(plan == TPlan::GetOwnerPlan(&mob));
   if (!plan) return 0;
   const double date = AWhen == ppStart ? GetStartDate() : AWhen == ppMean ? GetMidDate() : GetEndDate() + 1;
   int monthCode = GetMonthCode();
