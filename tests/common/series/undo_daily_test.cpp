@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
@@ -222,42 +223,35 @@ TEST(UndoDaily, AnnualStoredForms) {
             "</Root>\r\n");
 }
 
+namespace {
+
+// Sets AValue on a step and copies it into two steps holding AOther, once through the step's stream (Assign) and once
+// as a series splitting the step for a day copies it: both copies must end alike, to the bit.
+template <class TItem, class TValue>
+void ExpectSplitCopyAsStreamed(TValue AValue, TValue AOther) {
+  TItem source(nullptr), streamed(nullptr), copied(nullptr);
+  source.SetDate(45000);
+  source.SetValue(AValue);
+  streamed.SetValue(AOther);
+  copied.SetValue(AOther);
+  streamed.Assign(source);
+  copied.CopyFrom(source);
+  EXPECT_EQ(copied.GetDate(), streamed.GetDate());
+  if constexpr (std::is_same_v<TValue, float>)
+    EXPECT_EQ(std::bit_cast<uint32_t>(copied.GetValue()), std::bit_cast<uint32_t>(streamed.GetValue()));
+  else
+    EXPECT_EQ(copied.GetValue(), streamed.GetValue());
+}
+
+}  // namespace
+
 // The copy of a step a series makes when it splits the step for a day sets what Assign, through the step's stream,
 // sets: the date and the value, a NaN left out and a negative zero kept, for each kind of step.
 TEST(UndoDaily, SplittingAStepCopiesItAsItsStreamDoes) {
-  const int32_t day = 45000;
   for (const float value : {2.5f, -0.0f, std::nanf("")}) {
     SCOPED_TRACE(value);
-    TDailySingleItem source(nullptr), streamed(nullptr), copied(nullptr);
-    source.SetDate(day);
-    source.SetValue(value);
-    streamed.SetValue(7);
-    copied.SetValue(7);
-    streamed.Assign(source);
-    copied.CopyFrom(source);
-    EXPECT_EQ(copied.GetDate(), streamed.GetDate());
-    EXPECT_EQ(std::bit_cast<uint32_t>(copied.GetValue()), std::bit_cast<uint32_t>(streamed.GetValue()));
+    ExpectSplitCopyAsStreamed<TDailySingleItem>(value, 7.0f);
   }
-  for (const uint8_t value : {uint8_t{0}, uint8_t{255}}) {
-    TDailyByteItem source(nullptr), streamed(nullptr), copied(nullptr);
-    source.SetDate(day);
-    source.SetValue(value);
-    streamed.SetValue(7);
-    copied.SetValue(7);
-    streamed.Assign(source);
-    copied.CopyFrom(source);
-    EXPECT_EQ(copied.GetDate(), streamed.GetDate());
-    EXPECT_EQ(copied.GetValue(), streamed.GetValue());
-  }
-  for (const bool value : {false, true}) {
-    TDailyBooleanItem source(nullptr), streamed(nullptr), copied(nullptr);
-    source.SetDate(day);
-    source.SetValue(value);
-    streamed.SetValue(!value);
-    copied.SetValue(!value);
-    streamed.Assign(source);
-    copied.CopyFrom(source);
-    EXPECT_EQ(copied.GetDate(), streamed.GetDate());
-    EXPECT_EQ(copied.GetValue(), streamed.GetValue());
-  }
+  for (const uint8_t value : {uint8_t{0}, uint8_t{255}}) ExpectSplitCopyAsStreamed<TDailyByteItem>(value, uint8_t{7});
+  for (const bool value : {false, true}) ExpectSplitCopyAsStreamed<TDailyBooleanItem>(value, !value);
 }
