@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -92,64 +93,54 @@ THerd::TKeptAnswers& THerd::Kept() const {
   return FKept;
 }
 
+namespace {
+
+// A kept answer of the whole herd, worked out by ACount on its first read since the cells last changed; the debug
+// build checks every read against ACount (ASame compares to the bit) and throws AMismatch when they differ.
+template <class T, class TCount, class TSame>
+T KeptHerdAnswer(std::optional<T>& AKept, TCount ACount, [[maybe_unused]] TSame ASame,
+                 [[maybe_unused]] const char* AMismatch) {
+  if (!AKept) AKept = ACount();
+#ifndef NDEBUG
+  if (!ASame(*AKept, ACount())) throw std::logic_error(AMismatch);
+#endif
+  return *AKept;
+}
+
+bool SameHerdBits(float A, float B) { return std::bit_cast<uint32_t>(A) == std::bit_cast<uint32_t>(B); }
+
+}  // namespace
+
 int32_t THerd::GetNumber(THerdState AState) const {
   if (AState != hsAll) return CountNumber(AState);
-  TKeptAnswers& kept = Kept();
-  if (!kept.HasNumber) {
-    kept.Number = CountNumber(hsAll);
-    kept.HasNumber = true;
-  }
-#ifndef NDEBUG
-  if (kept.Number != CountNumber(hsAll)) throw std::logic_error("A herd's kept number differs from its cells'.");
-#endif
-  return kept.Number;
+  return KeptHerdAnswer(
+      Kept().Number, [this] { return CountNumber(hsAll); }, [](int32_t A, int32_t B) { return A == B; },
+      "A herd's kept number differs from its cells'.");
 }
 
 float THerd::GetLwtMean(THerdState AState) const {
   if (AState != hsAll) return CountLwtMean(AState);
-  TKeptAnswers& kept = Kept();
-  if (!kept.HasLwtMean) {
-    kept.LwtMean = CountLwtMean(hsAll);
-    kept.HasLwtMean = true;
-  }
-#ifndef NDEBUG
-  if (std::bit_cast<uint32_t>(kept.LwtMean) != std::bit_cast<uint32_t>(CountLwtMean(hsAll)))
-    throw std::logic_error("A herd's kept mean weight differs from its cells'.");
-#endif
-  return kept.LwtMean;
+  return KeptHerdAnswer(
+      Kept().LwtMean, [this] { return CountLwtMean(hsAll); }, SameHerdBits,
+      "A herd's kept mean weight differs from its cells'.");
 }
 
 THerd::TSexTallies THerd::GetSexTallies() const {
-  TKeptAnswers& kept = Kept();
-  if (!kept.HasSexTallies) {
-    kept.SexTallies = CountSexTallies();
-    kept.HasSexTallies = true;
-  }
-#ifndef NDEBUG
-  const TSexTallies full = CountSexTallies();
-  const auto same = [](const TSexTally& A, const TSexTally& B) {
-    return A.Number == B.Number && std::bit_cast<uint32_t>(A.LwtMean) == std::bit_cast<uint32_t>(B.LwtMean);
+  const auto same = [](const TSexTallies& A, const TSexTallies& B) {
+    return A.Male.Number == B.Male.Number && SameHerdBits(A.Male.LwtMean, B.Male.LwtMean) &&
+           A.Female.Number == B.Female.Number && SameHerdBits(A.Female.LwtMean, B.Female.LwtMean);
   };
-  if (!same(full.Male, kept.SexTallies.Male) || !same(full.Female, kept.SexTallies.Female))
-    throw std::logic_error("A herd's kept tallies by sex differ from its cells'.");
-#endif
-  return kept.SexTallies;
+  return KeptHerdAnswer(
+      Kept().SexTallies, [this] { return CountSexTallies(); }, same,
+      "A herd's kept tallies by sex differ from its cells'.");
 }
 
 THerd::TAllTally THerd::GetAllTally() const {
-  TKeptAnswers& kept = Kept();
-  if (!kept.HasAllTally) {
-    kept.AllTally = CountAllTally();
-    kept.HasAllTally = true;
-  }
-#ifndef NDEBUG
-  const TAllTally full = CountAllTally();
-  if (full.Number != kept.AllTally.Number ||
-      std::bit_cast<uint32_t>(full.LwtMean) != std::bit_cast<uint32_t>(kept.AllTally.LwtMean) ||
-      std::bit_cast<uint32_t>(full.LwtCV) != std::bit_cast<uint32_t>(kept.AllTally.LwtCV))
-    throw std::logic_error("A herd's kept tally differs from its cells'.");
-#endif
-  return kept.AllTally;
+  const auto same = [](const TAllTally& A, const TAllTally& B) {
+    return A.Number == B.Number && SameHerdBits(A.LwtMean, B.LwtMean) && SameHerdBits(A.LwtCV, B.LwtCV);
+  };
+  return KeptHerdAnswer(
+      Kept().AllTally, [this] { return CountAllTally(); }, same, "A herd's kept tally differs from its cells'.");
 }
 
 int32_t THerd::CountNumber(THerdState AState) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -113,14 +114,10 @@ private:
   // kept with the version of the cells they were worked out from, each made on its first read.
   struct TKeptAnswers {
     uint64_t Version = UINT64_MAX;
-    bool HasNumber = false;
-    bool HasLwtMean = false;
-    bool HasSexTallies = false;
-    bool HasAllTally = false;
-    int32_t Number = 0;
-    float LwtMean = 0;
-    TSexTallies SexTallies;
-    TAllTally AllTally;
+    std::optional<int32_t> Number;
+    std::optional<float> LwtMean;
+    std::optional<TSexTallies> SexTallies;
+    std::optional<TAllTally> AllTally;
   };
   TKeptAnswers& Kept() const;
 
