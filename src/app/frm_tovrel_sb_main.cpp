@@ -332,6 +332,21 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   splRight1->hide();
   pnlPlot = MainPanel(pnlPlot1, alClient, 0);
   pnlPlot->setObjectName("pnlPlot");
+  // While no farm is open the view menu and workspace give way to the hint of what to do next.
+  pnlNoFarm = MainPanel(pnlMain, alClient, 0);
+  pnlNoFarm->setObjectName("pnlNoFarm");
+  pnlNoFarm->hide();
+  lblNoFarm = new QLabel(pnlNoFarm);
+  lblNoFarm->setObjectName("lblNoFarm");
+  lblNoFarm->setTextFormat(Qt::RichText);
+  lblNoFarm->setWordWrap(true);
+  lblNoFarm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNoFarm->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  lblNoFarm->setContentsMargins(24, 24, 24, 24);
+  TAlignLayout::SetAlign(*lblNoFarm, alClient);
+  pnlNoFarm->AlignLayout().addWidget(lblNoFarm);
+  QObject::connect(lblNoFarm, &QLabel::linkActivated, this,
+                   [this](const QString& ALink) { NoFarmLink(ALink.toStdString()); });
   for (auto [panel, name] : {std::pair{pnlToolBar1, "pnlToolBar1"}, {pnlLeft, "pnlLeft"}, {pnlRight, "pnlRight"},
                              {pnlMenu, "pnlMenu"}, {pnlRight1, "pnlRight1"}, {pnlHelp, "pnlHelp"}})
     panel->setObjectName(name);
@@ -374,8 +389,44 @@ void TfrmTovrelSBMain::LoadTreeView() {
   FTree->Load();
 }
 
+void TfrmTovrelSBMain::ShowNoFarmHint() {
+  const bool none = FFarms.None();
+  if (none) {
+    const std::string demo = DemoFarmFile();
+    std::string text =
+        "<p style=\"font-size:11pt\"><b>No farm is open.</b></p><p>What to do next:</p><ul style=\"margin-left:0\">";
+    if (!demo.empty())
+      text += "<li><a href=\"demo\">Open the demo farm</a>, Kowhai Downs, a sheep and beef hill farm, to look "
+              "around.</li>";
+    else
+      text += "<li>Open the demo farm, demo-farm.tvx, through Local &gt; Open Local File..., to look around.</li>";
+    text += "<li><a href=\"new\">New Farm</a>: start a farm of your own in the Tovrel Cloud dialog (File &gt; "
+            "Open..., then New Farm).</li>"
+            "<li><a href=\"local\">Open Local File...</a>: open a farm file kept on this computer (Local &gt; Open "
+            "Local File...).</li></ul>";
+    lblNoFarm->setText(QString::fromStdString(text));
+  }
+  pnlNoFarm->setVisible(none);
+  pnlRight->setVisible(!none);
+}
+
+std::string TfrmTovrelSBMain::DemoFarmFile() {
+  const std::string path = GetProductInfo().ExeDir() + "/data/demo-farm.tvx";
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+void TfrmTovrelSBMain::NoFarmLink(const std::string& ALink) {
+  if (ALink == "demo")
+    FileOpen("lblNoFarmDemo");
+  else if (ALink == "new")
+    FileOpen("itmOpen");
+  else if (ALink == "local")
+    FileOpen("itmOpenLocal");
+}
+
 void TfrmTovrelSBMain::LoadMenuPanel() {
-  pnlRight->setVisible(FFarms.Any());
+  ShowNoFarmHint();
   TSelection& sel = FTree->Sel();
   if (sel.Exists()) {
     if (FFarms.None()) return;
@@ -507,6 +558,7 @@ void TfrmTovrelSBMain::FarmDataChanged() {
   } backupAgain{*FBackup};
   if (FFarms.None()) FTree->Sel().SetSelObject(nullptr);
   LoadTreeView();
+  ShowNoFarmHint();
   RefreshControls();
   if (FFrame) FFrame->Refresh();
   if (FCRSImport) FCRSImport->Refresh();
@@ -564,7 +616,7 @@ void TfrmTovrelSBMain::FormShow() {
     GetErrorDisplay().ShowError(e.what());
   }
   Guarded([&] { schemes.SetCurrentByName(GetPersist().GetAsString(TStockClassSchemeList::kSettingKey)); });
-  pnlRight->hide();
+  ShowNoFarmHint();
   RefreshControls();
   // The cloud session: the stored sign-in; without one the start-up timer asks for it.
   if (TCloudStartUp* startUp = GetCloudStartUp()) {
@@ -1226,6 +1278,8 @@ void TfrmTovrelSBMain::FileOpen(const std::string& AName) {
   FTree->Sel().SetSelObject(nullptr);
   if (AName == "itmOpenLocal")
     FFiler->OpenLocal();
+  else if (AName == "lblNoFarmDemo")
+    FFiler->OpenLocalFiles({DemoFarmFile()});
   else if (AName.empty())
     FFiler->InitialOpen();
   else
@@ -1295,8 +1349,12 @@ void TfrmTovrelSBMain::FileSave() {
   const TSelection& sel = FTree->Sel();
   if (sel.Exists()) {
     if (sel.Code() == 'A') {
-      TOpenFarmList& farms = FFarms.GetFarms();
-      for (int i = 0; i < farms.GetCount(); ++i) FFiler->Save(*farms.GetFarm(i));
+      // Save All saves the farms with changes, in list order, and stops where a save did not complete: a farm
+      // without changes has nothing to store, and a cancelled dialog ends the command.
+      std::vector<TFarm*> farms;
+      for (int i = 0; i < FFarms.GetFarms().GetCount(); ++i) farms.push_back(FFarms.GetFarms().GetFarm(i));
+      for (TFarm* farm : farms)
+        if (!farm->GetSaved() && !FFiler->Save(*farm)) break;
     } else if (TFarm* current = FFarms.GetCurrent()) {
       FFiler->Save(*current);
     }
@@ -1758,10 +1816,16 @@ void TfrmTovrelSBMain::itmCloseClick() {
   TOpenFarmList& farms = FFarms.GetFarms();
   // Closing a farm then releases its cloud lock, also when the question below is cancelled.
   for (int i = 0; i < farms.GetCount(); ++i) FarmCloudClearRetainLock(*farms.GetFarm(i));
-  FreeFrame();
+  // The page commits its pending edit and stays behind the question and the save dialogs: a cancelled close goes back
+  // to it as it was. It goes once the farms are to close.
+  if (FFrame) FFrame->TidyUp();
   TSelection& sel = FTree->Sel();
   const bool all = sel.Exists() && sel.Code() == 'A';
-  if (!FFiler->SaveChangesFirst(!all)) return;
+  if (!FFiler->SaveChangesFirst(!all)) {
+    RefreshControls();
+    return;
+  }
+  FreeFrame();
   TFarm* selectedFarm = sel.Exists() ? sel.Farm() : nullptr;
   // A copy: each close shifts the list.
   std::vector<TFarm*> open;

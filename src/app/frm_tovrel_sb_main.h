@@ -91,6 +91,13 @@ public:
   // The workspace's line for a view whose page this version does not have; shown only for such a view.
   const QLabel& NotAvailableLine() const { return *lblNotAvailable; }
   static constexpr const char* kNotAvailable = "This view is not available in this version.";
+  // The workspace's hint while no farm is open: what to do next, with links to the demo farm (when the program has
+  // it), the cloud dialog's New Farm and Open Local File.
+  const QLabel& NoFarmHint() const { return *lblNoFarm; }
+  // The demo farm shipped beside the program ("data/demo-farm.tvx" in its folder); empty when it is not there.
+  static std::string DemoFarmFile();
+  // A link of the hint: "demo", "new" or "local".
+  void NoFarmLink(const std::string& ALink);
   TCustomPanel& FrameHost() const { return *pnlPlot; }
   TCustomPanel& TreePanel() const { return *pnlLeft; }
 
@@ -354,6 +361,8 @@ private:
   // The right-hand group as wide as its visible parts.
   void FitIndicatorGroup();
   void CloseViews();
+  // The hint's text and its panel shown exactly while no farm is open (the view menu and workspace while one is).
+  void ShowNoFarmHint();
   // Every farm closed without a question: the frame freed, the selection cleared, the tree and view menu emptied.
   void CloseAllFarms();
   // After an open: the last views of farms and the all-farms node forgotten, the first view chosen, the current
@@ -380,6 +389,9 @@ private:
   TViewFrame* FFrame = nullptr;  // a child of pnlPlot, freed by the window
   // The line the workspace shows for a view-menu row whose page this version does not have; a child of pnlPlot.
   QLabel* lblNotAvailable = nullptr;
+  // The hint shown instead of the view menu and workspace while no farm is open; pnlNoFarm fills their place.
+  QLabel* lblNoFarm = nullptr;
+  TCustomPanel* pnlNoFarm = nullptr;
   // Gives the focused text field its editing keys before the menus' shortcuts; installed on the application.
   std::unique_ptr<TTextFieldKeys> FTextFieldKeys;
   TfrmModelSettings* FModelSettings;  // a child window, freed by the window

@@ -92,6 +92,17 @@ void TCloudFarmLink::Synchronise(bool AAlways, bool ADownloadAll, bool AShowDial
   FData.Synchronise(AAlways, ADownloadAll, AShowDialog);
 }
 
+bool TCloudFarmLink::GetCanStoreNewModel() const {
+  const TCloudConnect* connect = FData.GetConnect();
+  if (!connect || connect->Online() || connect->GetTraining() || TCloudData::GetTrainingFeature()) return true;
+  const TCloudFarmList& farms = FData.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i) {
+    const TCloudFarm* farm = farms.GetFarm(i);
+    if (farm && !farm->GetReadOnly() && !farm->GetDeleted()) return true;
+  }
+  return false;
+}
+
 void TCloudFarmLink::UpdateFarmFromDataLinker(TFarm& AFarm) {
   if (TCloudModel* model = ModelOf(AFarm)) model->UpdateFarmFromDataLinker(AFarm);
 }

@@ -27,6 +27,8 @@ public:
   void SplitActual(TFarm& ACopy, TFarm& ASource) override;
   void SplitPlan(TFarm& ASource, TFarmData& AGlobalSet) override;
   void Synchronise(bool AAlways, bool ADownloadAll, bool AShowDialog) override;
+  // Online, in training, or offline with a cloud farm of the manifest that is neither read-only nor deleted.
+  bool GetCanStoreNewModel() const override;
   void UpdateFarmFromDataLinker(TFarm& AFarm) override;
   bool SaveToCache(TFarm& AFarm, bool AModified) override;
   // Synchronises, finds the model, asks about a read-only copy where the user is an associate or another user holds

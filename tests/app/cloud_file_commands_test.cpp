@@ -42,7 +42,10 @@
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/string_panel.h"
 #include "controls/palette/tovrel_palette.h"
+#include "frames/base/view_frame.h"
 #include "frames/hosting/form_registry.h"
+#include "frames/navigation/frame_tree_view.h"
+#include "frames/navigation/selection.h"
 #include "frames/hosting/panel_registry.h"
 #include "frames/printing/print_windows.h"
 #include "model/core/farm.h"
@@ -422,6 +425,32 @@ TEST_F(CloudFileCommands, TheItemImportReadsTheModelChosenInTheCloudDialog) {
   EXPECT_FALSE(farm.GetSaved());
   EXPECT_TRUE(FErrors.Shown.empty());
   EXPECT_TRUE(FPrompt.Shown().empty());
+}
+
+// Online the close question's Yes goes to the cloud dialog, never to a local file; the dialog cancelled, the close
+// stops and the workspace shows its page again.
+TEST_F(CloudFileCommands, ACancelledCloudSaveAtTheCloseGivesThePageBack) {
+  TfrmTovrelSBMain& window = StartSignedIn();
+  TFarm& farm = FEnv.Set().AddFarm();
+  hill_farm::Build(farm);
+  window.Tree().Sel().SetSelObject(&farm);
+  window.LoadTreeView();
+  window.LoadMenuPanel();
+  TViewFrame* page = window.Frame();
+  ASSERT_NE(page, nullptr);
+  farm.SetSaved(false);
+
+  ScriptCloudDialog(nullptr);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
+  FRunner.Answer("TfrmCloudDialog", TModalResult::mrCancel);
+  window.itmCloseClick();
+  EXPECT_EQ(FCaptions, std::vector<std::string>{"Save As"});
+  EXPECT_TRUE(FPrompt.Shown().empty()) << "online, no local file is offered";
+  ASSERT_EQ(FEnv.Set().GetFarms().GetCount(), 1);
+  EXPECT_FALSE(farm.GetSaved());
+  EXPECT_EQ(window.Frame(), page);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_TRUE(FErrors.Shown.empty());
 }
 
 }  // namespace

@@ -1688,14 +1688,15 @@ TEST_F(MainWindowTest, CloseClosesTheSelectedFarmOrAllOfThem) {
     EXPECT_EQ(Set().GetFarms().GetCount(), 2);
   }
   {
-    SCOPED_TRACE("cancelled: every farm stays, no view, the retain-lock flags cleared all the same");
+    SCOPED_TRACE("cancelled: every farm stays with its page shown, the retain-lock flags cleared all the same");
     Select(&hill);
-    ASSERT_NE(window.Frame(), nullptr);
+    TViewFrame* page = window.Frame();
+    ASSERT_NE(page, nullptr);
     cloud.Calls.clear();
     runner.Answer("TfrmSaveChanges", TModalResult::mrCancel);
     window.itmCloseClick();
     EXPECT_EQ(Set().GetFarms().GetCount(), 2);
-    EXPECT_EQ(window.Frame(), nullptr);
+    EXPECT_EQ(window.Frame(), page);
     EXPECT_EQ(cloud.Calls, (std::vector<std::string>{"ClearRetainLock", "ClearRetainLock"}));
   }
   {

@@ -462,7 +462,8 @@ TEST_F(WindowedEndToEnd, ShowsTheDemoFarmOnAVirtualDisplay) {
     const QImage screen = display.Grab((FRoot / "screen.png").string());
     if (!screen.isNull() && screen.size() == QSize(1920, 1080)) {
       shown = screen.copy(window);
-      if (PixelsOffBackground(shown, host) > 0) break;
+      // Until the farm is read the workspace shows the empty window's hint: the tree says the farm is in.
+      if (PixelsOffBackground(shown, host) > 0 && PixelsOffBackground(shown, tree) > 0) break;
     }
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_cache.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
+#include "cloud/cloud_farm.h"
 #include "cloud/cloud_info.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
@@ -166,3 +169,36 @@ TEST_F(CloudFarmLinkTest, AFarmWithoutAModelHasNothingToLogOrSave) {
 }
 
 }  // namespace
+
+// The save dialog can store a farm online or in training; offline only into a cloud farm of the manifest that the
+// user may add files to (kept in the cache until a synchronisation uploads it).
+TEST(CloudFarmLinkStore, OnlineInTrainingOrIntoAWritableFarmOfTheManifest) {
+  TCloudSyncScene scene;
+  TCloudFarmLink link(scene.Data);
+  TCloudConnect& connect = *scene.Data.GetConnect();
+  ASSERT_TRUE(connect.Online());
+  EXPECT_TRUE(link.GetCanStoreNewModel()) << "online, though the manifest is empty";
+  connect.WorkOffline();
+  EXPECT_FALSE(link.GetCanStoreNewModel()) << "offline with nowhere to store it";
+
+  TCloudFarm& hill = cloud_tree::AddFarm(scene.Data, 812, "Hill");
+  const struct {
+    const char* Name;
+    int Role;
+    bool Active;
+    bool Want;
+  } kCases[] = {
+      {"consultant", 2, true, true},
+      {"farmer", 1, true, true},
+      {"associate", 3, true, false},
+      {"inactive", 2, false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    hill.SetUserRole(c.Role);
+    hill.SetActive(c.Active);
+    EXPECT_EQ(link.GetCanStoreNewModel(), c.Want);
+  }
+  connect.SetTraining(true);
+  EXPECT_TRUE(link.GetCanStoreNewModel()) << "training stores in the manifest alone";
+}

@@ -41,8 +41,10 @@ public:
   bool ShowDialog(TCloudDialogMode AMode, TFarmData&, TFarm*) override {
     static const char* const kModes[] = {"welcome", "open", "add", "save", "select"};
     Calls.push_back(std::string("ShowDialog ") + kModes[AMode]);
+    if (LoseServiceInDialog) CanStore = false;
     return DialogOK;
   }
+  bool GetCanStoreNewModel() const override { return CanStore; }
   bool SelectModel(TCloudSelection& ASelection) override {
     Calls.emplace_back("SelectModel");
     if (DialogOK) ASelection = Selection;
@@ -76,6 +78,8 @@ public:
   std::vector<int32_t> Activities;
   std::vector<std::string> Calls;
   bool DialogOK = false;
+  bool CanStore = true;  // whether the save dialog can store a farm now
+  bool LoseServiceInDialog = false;  // the dialog, once shown, leaves CanStore false
   TCloudSelection Selection;  // SelectModel's choice while DialogOK is set
   bool CacheOK = true;
   TCloudReopen Reopen = TCloudReopen::NotFound;

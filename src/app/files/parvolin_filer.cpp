@@ -224,7 +224,11 @@ bool TParvolinFiler::OpenLocal() {
   options.MultiSelect = true;
   options.DefaultExt = "tvx";
   options.Filter = FFarms.GetFeatures().Diagnostic().GetActive() ? kOpenFilterDiagnostic : kOpenFilter;
-  const std::vector<std::string> files = GetFileDialogs().Open(options);
+  return OpenLocalFiles(GetFileDialogs().Open(options));
+}
+
+bool TParvolinFiler::OpenLocalFiles(const std::vector<std::string>& AFiles) {
+  const std::vector<std::string>& files = AFiles;
   if (files.empty()) return false;
 
   const std::string& first = files.front();
@@ -370,8 +374,16 @@ bool TParvolinFiler::SaveToCloud(TFarm& AFarm) {
 bool TParvolinFiler::SaveAsToCloud(TFarm& AFarm) {
   bool result;
   if (GetFarmCloudLink()) {
-    result = FarmCloudShowDialog(dtSave, FFarms, &AFarm);
-    if (result) Log("Cloud Save As");
+    if (!FarmCloudCanStoreNewModel()) {
+      result = SaveLocalWhileUnreachable(AFarm);
+    } else {
+      result = FarmCloudShowDialog(dtSave, FFarms, &AFarm);
+      if (result)
+        Log("Cloud Save As");
+      else if (!FarmCloudCanStoreNewModel())
+        // The service went out of reach while the dialog was open: nothing was stored, so the local file is offered.
+        result = SaveLocalWhileUnreachable(AFarm);
+    }
   } else {
     result = SaveAsLocal(AFarm);
   }
@@ -383,7 +395,25 @@ bool TParvolinFiler::SaveAsToCloud(TFarm& AFarm) {
   return result;
 }
 
-std::string TParvolinFiler::ChooseLocalFile(TFarm& AFarm) {
+bool TParvolinFiler::SaveLocalWhileUnreachable(TFarm& AFarm) {
+  const std::string name = SaveChangesName(AFarm);
+  Log("Cloud unreachable: local save offered");
+  const TPromptButton answer = GetMessagePrompt().Show(UnreachableQuestion(name), TPromptKind::Warning,
+                                                       {TPromptButton::Yes, TPromptButton::Cancel});
+  if (answer != TPromptButton::Yes) return false;
+  const std::string path = ChooseLocalFile(AFarm, true);
+  if (path.empty()) return false;
+  WriteLocalFile(AFarm, path);
+  return true;
+}
+
+std::string TParvolinFiler::UnreachableQuestion(const std::string& AFarmName) {
+  return "The Tovrel Cloud service cannot be reached, so " + (AFarmName.empty() ? std::string("this farm") : AFarmName) +
+         " cannot be saved to the cloud now.\n\nSave it as a local file instead? Your changes are then kept in that "
+         "file, and the farm counts as saved.";
+}
+
+std::string TParvolinFiler::ChooseLocalFile(TFarm& AFarm, bool AInSourceForm) {
   TGeneral& general = AFarm.GetGeneral();
   const std::string lastUsed = general.GetLastUsedFileName();
   TFileDialogOptions options;
@@ -391,8 +421,13 @@ std::string TParvolinFiler::ChooseLocalFile(TFarm& AFarm) {
   // A farm converted from the predecessor's file proposes its description in the name.
   if (!general.GetFarmDesc().empty())
     options.FileName = RemoveExtension(lastUsed) + " " + general.GetFarmDesc() + ".tvx";
+  // The file written is a farm file whatever the farm was read from: a JSON or predecessor source is not proposed
+  // for replacing by a file of another form.
+  else if (AInSourceForm && !lastUsed.empty() && !EndsWithNoCase(lastUsed, ".tvx"))
+    options.FileName = WithExtension(lastUsed, ".tvx");
   options.Title = "Save As...";
   options.InitialDir = Folder(lastUsed);
+  if (AInSourceForm && options.InitialDir.empty()) options.InitialDir = FFarms.GetLastUsedDir();
   options.DefaultExt = "tvx";
   options.Filter = kSaveFilter;
   const std::optional<std::string> chosen = GetFileDialogs().Save(options);
@@ -415,21 +450,25 @@ std::string TParvolinFiler::ChooseLocalFile(TFarm& AFarm) {
 
 bool TParvolinFiler::SaveAsLocal(TFarm& AFarm) {
   FSavedOK = true;
-  const std::string path = ChooseLocalFile(AFarm);
+  const std::string path = ChooseLocalFile(AFarm, false);
   if (path.empty()) {
     FSavedOK = false;
     return false;
   }
+  WriteLocalFile(AFarm, path);
+  return true;
+}
+
+void TParvolinFiler::WriteLocalFile(TFarm& AFarm, const std::string& APath) {
   {
     const TBusyCursorGuard busy;
-    AFarm.SaveToZipFile2(path);
+    AFarm.SaveToZipFile2(APath);
   }
-  SetChosenFile(AFarm, path);
+  SetChosenFile(AFarm, APath);
   AFarm.GetGeneral().SetFarmDesc("");
   AFarm.SetConverted(false);
-  GetPersist().Recent().UpdateWith(path);
+  GetPersist().Recent().UpdateWith(APath);
   Purge(false, &AFarm);
-  return true;
 }
 
 std::string TParvolinFiler::ChooseExportFile(TFarm& AFarm, const std::string& ACode, const std::string& AExtension,

@@ -21,7 +21,8 @@ class TFarmData;
 // "Add..." open local files, a farm is "saved" by storing it locally through the save dialog, and a plain Save
 // writes without a dialog only to the file the farm alone was read from or that the user chose for it in this run (a
 // farm split from a file of several plans goes through the dialog, so the file of several plans is never replaced by
-// one plan).
+// one plan). With a link installed but the service out of reach, a save the cloud cannot take is offered as a local
+// file (SaveAsToCloud); every other save takes the cloud path.
 class TParvolinFiler {
 public:
   explicit TParvolinFiler(TFarmData& AFarms);
@@ -37,6 +38,8 @@ public:
   // Open Local File: the chosen farm files join the open farms; a group index (".tvxi", ".pvg") or a group file
   // (".tvxg") replaces them without a question. True when a farm was read.
   bool OpenLocal();
+  // Open Local File's reading of the files chosen (in its dialog's order); false, doing nothing, for none.
+  bool OpenLocalFiles(const std::vector<std::string>& AFiles);
   // Closes every farm and reads the group index or group file AFileName in their place: a group index's members are
   // read editable, a member whose file is missing gives "File <path> not found." and is skipped.
   void OpenGroup(const std::string& AFileName);
@@ -76,7 +79,11 @@ public:
   bool SaveAs(TFarm& AFarm) { return SaveAsToCloud(AFarm); }
   bool SaveToCloud(TFarm& AFarm);
   // The cloud dialog in save mode stores the farm as a cloud model. Without a cloud layer: the farm is stored through
-  // the save dialog of SaveAsLocal. Either way it is marked saved exactly when it was stored.
+  // the save dialog of SaveAsLocal. While the service cannot be reached and the dialog has nowhere to store it
+  // (FarmCloudCanStoreNewModel false, before the dialog or after it stored nothing), the user is told so and offered
+  // a local file instead, the farm's own file proposed (the save dialog asks before replacing it). Either way the
+  // farm is marked saved exactly when it was stored: unlike SaveAsLocal's copy, that local file counts as the save,
+  // or the close question would ask again for ever.
   bool SaveAsToCloud(TFarm& AFarm);
   // A copy of the farm in the file chosen, as a zip of the tagged stream; the farm's saved flag stays as it was.
   bool SaveAsLocal(TFarm& AFarm);
@@ -91,6 +98,8 @@ public:
   static std::string DefaultFileName(const TFarm& AFarm, const std::string& ACode);
   // The name the save-changes question shows for a farm: its file name, else its name.
   static std::string SaveChangesName(const TFarm& AFarm);
+  // The question shown when the cloud cannot take the farm named AFarmName (empty: "this farm"): Yes saves locally.
+  static std::string UnreachableQuestion(const std::string& AFarmName);
 
 private:
   // Adds a farm, reads AFileName into it as a local file (with the cache's padding) and closes it again when the
@@ -101,8 +110,15 @@ private:
   // After the cloud dialog opened or added models: plans split, transfers resolved, cloud farms updated.
   void AfterCloudDialog();
   void Purge(bool AWholeSet, TFarm* AFarm);
-  // The save dialog's path for AFarm, the farm renamed and capitalised as chosen; empty when cancelled.
-  std::string ChooseLocalFile(TFarm& AFarm);
+  // The save dialog's path for AFarm, the farm renamed and capitalised as chosen; empty when cancelled. With
+  // AInSourceForm the proposal is the farm's own file as a ".tvx" (a file of another form keeps its name, not its
+  // extension), in the folder of the last open when the farm has none.
+  std::string ChooseLocalFile(TFarm& AFarm, bool AInSourceForm);
+  // Writes AFarm to APath as SaveAsLocal does: the zip of the tagged stream, the file chosen for later saves, the
+  // description and converted flag cleared, the recent list updated, the farm's undo history purged.
+  void WriteLocalFile(TFarm& AFarm, const std::string& APath);
+  // The cloud cannot take the farm: the question, then the local save; true when the file was written.
+  bool SaveLocalWhileUnreachable(TFarm& AFarm);
   // The JSON and XML saves: the dialog of AExtension, then AWrite; empty when cancelled.
   std::string ChooseExportFile(TFarm& AFarm, const std::string& ACode, const std::string& AExtension,
                                const std::string& ATitle, const std::string& ADefaultExt, const std::string& AFilter);

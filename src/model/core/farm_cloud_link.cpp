@@ -88,6 +88,8 @@ bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm
   return gLink && gLink->ShowDialog(AMode, AFarms, AFarm);
 }
 
+bool FarmCloudCanStoreNewModel() { return gLink && gLink->GetCanStoreNewModel(); }
+
 bool FarmCloudSelectModel(TCloudSelection& ASelection) {
   TFarmCloudLink* link = GetFarmCloudLink();
   return link && link->SelectModel(ASelection);

@@ -69,6 +69,10 @@ public:
   // dtWelcome); open and add modes read the chosen models into AFarms, dtSave stores AFarm. True when the user
   // completed it.
   virtual bool ShowDialog(TCloudDialogMode /*AMode*/, TFarmData& /*AFarms*/, TFarm* /*AFarm*/) { return false; }
+  // Whether the dialog's save mode can store a farm now: the session is online or in training, or the manifest holds
+  // a cloud farm the user may add files to (stored in the cache, uploaded at a later synchronisation). False when the
+  // service cannot be reached and the manifest offers nowhere to store it.
+  virtual bool GetCanStoreNewModel() const { return true; }
   // Shows the cloud file dialog in dtSelect; true with the choice (downloaded) when the user completed it.
   virtual bool SelectModel(TCloudSelection& /*ASelection*/) { return false; }
   // Brings a farm read from a cloud model up to date from the model's linked data (after an open).
@@ -127,6 +131,8 @@ bool FarmCloudOffline();
 std::string FarmCloudSuffix();
 void FarmCloudSynchronise(bool AAlways, bool ADownloadAll, bool AShowDialog);
 bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm);
+// Whether the installed link's save dialog can store a farm now; false without a link.
+bool FarmCloudCanStoreNewModel();
 // The select mode's choice; false when cancelled or without a link.
 bool FarmCloudSelectModel(TCloudSelection& ASelection);
 void FarmCloudUpdateFromDataLinker(TFarm& AFarm);

@@ -614,3 +614,95 @@ TEST_F(ParvolinFilerTest, OpenFromCacheReadsAPaddedFileOfTheCacheFolder) {
   EXPECT_EQ(link.Calls, std::vector<std::string>{"Synchronise 001"});
   EXPECT_TRUE(FPrompt.Shown().empty());
 }
+
+// ---- The cloud out of reach: a save the cloud dialog cannot store is offered as a local file.
+
+// Save, Save As and the close question's Yes on a local farm while the dialog has nowhere to store it: the question
+// says so, Yes proposes the farm's own file (a ".tvx" in place of another form) and the written file counts as the
+// save, so the question does not come back; Cancel, at the question or in the file dialog, saves nothing. A farm
+// linked to a cloud model still goes to its cache, and the service lost while the dialog is open offers the file too.
+TEST_F(ParvolinFilerTest, WhileTheCloudCannotStoreTheFarmALocalFileIsOfferedAndCountsAsTheSave) {
+  TFakeFarmCloudLink link;
+  link.CanStore = false;
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  FDialogs.AnswerOpen({hill});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  TFarm& farm = *Set().GetCurrent();
+  link.Calls.clear();
+  const std::string question = TParvolinFiler::UnreachableQuestion("hill.tvx");
+  EXPECT_EQ(question,
+            "The Tovrel Cloud service cannot be reached, so hill.tvx cannot be saved to the cloud now.\n\nSave it as a "
+            "local file instead? Your changes are then kept in that file, and the farm counts as saved.");
+
+  const struct {
+    const char* Name;
+    TPromptButton Answer;
+    bool Chosen;  // the file dialog is answered with the proposed file
+    bool Saved;
+  } kCases[] = {
+      {"cancelled at the question", TPromptButton::Cancel, false, false},
+      {"cancelled in the file dialog", TPromptButton::Yes, false, false},
+      {"saved over its own file", TPromptButton::Yes, true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    farm.SetName(std::string("Hill ") + c.Name);
+    farm.SetSaved(false);
+    const size_t asked = FDialogs.Asked().size();
+    const size_t prompts = FPrompt.Shown().size();
+    FPrompt.Answer(c.Answer);
+    if (c.Answer == TPromptButton::Yes) FDialogs.AnswerSave(c.Chosen ? std::optional<std::string>(hill) : std::nullopt);
+    EXPECT_EQ(FFiler.Save(farm), c.Saved);
+    EXPECT_EQ(FFiler.GetSavedOK(), c.Saved);
+    EXPECT_EQ(farm.GetSaved(), c.Saved);
+    ASSERT_EQ(FPrompt.Shown().size(), prompts + 1);
+    EXPECT_EQ(FPrompt.Shown().back().Text, question);
+    EXPECT_EQ(FPrompt.Shown().back().Buttons, (std::vector<TPromptButton>{TPromptButton::Yes, TPromptButton::Cancel}));
+    EXPECT_EQ(FDialogs.Asked().size(), asked + (c.Answer == TPromptButton::Yes ? 1u : 0u));
+    if (FDialogs.Asked().size() > asked) {
+      EXPECT_EQ(FDialogs.Asked().back().FileName, hill);
+      EXPECT_EQ(FDialogs.Asked().back().InitialDir, FFolder.string() + "/");
+    }
+  }
+  TFarm back(nullptr);
+  back.LoadFromFile(hill);
+  EXPECT_EQ(back.GetName(), "Hill saved over its own file");
+  EXPECT_TRUE(link.Calls.empty()) << "no cloud dialog that could not store it";
+  EXPECT_TRUE(FFiler.SaveChangesFirst(false));  // nothing left to ask
+  EXPECT_TRUE(FRunner.Shown().empty());
+
+  // The close question's Yes, then the same offer, for Save As too; the name ends ".tvx" for a JSON source.
+  farm.GetGeneral().SetLastUsedFileName(Path("hill.json"));
+  farm.SetSaved(false);
+  FRunner.Answer("TfrmSaveChanges", TModalResult::mrYes);
+  FPrompt.Answer(TPromptButton::Yes);
+  FDialogs.AnswerSave(Path("hill copy.tvx"));
+  EXPECT_TRUE(FFiler.SaveChangesFirst(false));
+  EXPECT_EQ(FDialogs.Asked().back().FileName, Path("hill.tvx"));
+  EXPECT_TRUE(farm.GetSaved());
+  EXPECT_TRUE(fs::is_regular_file(Path("hill copy.tvx")));
+  FPrompt.Answer(TPromptButton::Cancel);
+  EXPECT_FALSE(FFiler.SaveAs(farm));
+  EXPECT_TRUE(farm.GetSaved()) << "a cancelled Save As leaves the flag as it was";
+
+  // A farm of a cloud model goes to its cache, asking nothing.
+  link.HasModel = true;
+  farm.SetSaved(false);
+  const size_t prompts = FPrompt.Shown().size();
+  EXPECT_TRUE(FFiler.Save(farm));
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"SaveToCache modified"});
+  EXPECT_EQ(FPrompt.Shown().size(), prompts);
+
+  // Online the dialog comes first; the service lost while it was open offers the file after it.
+  link.HasModel = false;
+  link.CanStore = true;
+  link.LoseServiceInDialog = true;
+  link.Calls.clear();
+  farm.SetSaved(false);
+  FPrompt.Answer(TPromptButton::Yes);
+  FDialogs.AnswerSave(Path("hill copy.tvx"));
+  EXPECT_TRUE(FFiler.Save(farm));
+  EXPECT_EQ(link.Calls, std::vector<std::string>{"ShowDialog save"});
+  EXPECT_EQ(FPrompt.Shown().size(), prompts + 1);
+  EXPECT_TRUE(farm.GetSaved());
+}
