@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <filesystem>
 #include <string>
@@ -60,16 +59,6 @@ int UnusedLocalPort() {
     port = ntohs(address.sin_port);
   if (listener >= 0) close(listener);
   return port;
-}
-
-// The pixels of ARect that differ from its most common colour: a blank workspace has none.
-int PixelsOffBackground(const QImage& AImage, const QRect& ARect) {
-  std::map<QRgb, int> counts;
-  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
-    for (int x = ARect.left(); x <= ARect.right(); ++x) ++counts[PixelAt(AImage, x, y).rgb()];
-  int most = 0;
-  for (const auto& [colour, count] : counts) most = std::max(most, count);
-  return static_cast<int>(ARect.width() * ARect.height()) - most;
 }
 
 class OfflineSave : public TWindowedCloudTest {

@@ -429,16 +429,6 @@ private:
   std::string FName;
 };
 
-// How many pixels of ARect differ from the colour most of it has: its background.
-int PixelsOffBackground(const QImage& AImage, const QRect& ARect) {
-  std::map<QRgb, int> counts;
-  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
-    for (int x = ARect.left(); x <= ARect.right(); ++x) ++counts[PixelAt(AImage, x, y).rgb()];
-  int most = 0;
-  for (const auto& [colour, count] : counts) most = std::max(most, count);
-  return static_cast<int>(ARect.width() * ARect.height()) - most;
-}
-
 }  // namespace
 
 // The program as a person starts it on a real X display: the demo farm opened from the command line shows the main

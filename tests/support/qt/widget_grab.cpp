@@ -4,9 +4,11 @@
 #include <QLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 QImage GrabWidget(QWidget& AWidget, int AWidth, int AHeight, const std::string& AName, double ARatio) {
@@ -35,6 +37,15 @@ std::string WriteTestPng(const QImage& AImage, const std::string& AName) {
 }
 
 QColor PixelAt(const QImage& AImage, int AX, int AY) { return QColor(AImage.pixel(AX, AY) | 0xFF000000u); }
+
+int PixelsOffBackground(const QImage& AImage, const QRect& ARect) {
+  std::map<QRgb, int> counts;
+  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+    for (int x = ARect.left(); x <= ARect.right(); ++x) ++counts[PixelAt(AImage, x, y).rgb()];
+  int most = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count);
+  return static_cast<int>(ARect.width() * ARect.height()) - most;
+}
 
 std::string TestScratchFolder() {
   const char* folder = std::getenv("XDG_RUNTIME_DIR");  // made private to this program by the test main

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include <string>
 
@@ -23,3 +24,6 @@ std::string TestScratchFolder();
 
 // The pixel at (AX, AY) as an opaque colour (alpha ignored), for exact comparisons.
 QColor PixelAt(const QImage& AImage, int AX, int AY);
+
+// How many pixels of ARect differ from the colour most of it has (its background): 0 for a blank area.
+int PixelsOffBackground(const QImage& AImage, const QRect& ARect);
