@@ -8,10 +8,10 @@
 #include "support/demo_farm.h"
 
 // The demo farm grown for tests and benchmarks of size: its three pastoral blocks B times and its two enterprises with
-// their mobs (three each) E times. Copy k (k from 2) names every block, enterprise and mob as the demo's with " k"
+// their mobs E times. Copy k (k from 2) names every block, enterprise and mob as the demo's with " k"
 // added, and is built afresh like the first, so each has an identity of its own; the farm, its farmlets, cover
 // measurements, targets and feeding stay the demo's. (1, 1) is the demo itself; (B, E) has 3 B blocks, 2 E
-// enterprises and 6 E mobs. The caller fixes the clock and installs the settings store, as for BuildDemoFarm.
+// enterprises and 12 E mobs. The caller fixes the clock and installs the settings store, as for BuildDemoFarm.
 inline void BuildScaledFarm(TFarm& AFarm, int ABlocks, int AEnterprises) {
   BuildDemoFarm(AFarm);
   TPastureLibrary library;

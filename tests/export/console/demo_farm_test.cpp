@@ -18,7 +18,10 @@
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farm_object.h"
+#include "model/core/farm_context.h"
 #include "model/core/plan.h"
+#include "model/events/death.h"
+#include "model/events/event_list.h"
 #include "model/events/mate_birth.h"
 #include "model/events/mating.h"
 #include "model/events/mating_list.h"
@@ -101,6 +104,7 @@ TEST_F(DemoFarm, TheBundledFileIsTheDemo) {
                                                "    [E1M4] Lambs",
                                                "    [E1M5] Ewe Lambs",
                                                "    [E1M6] Lambs 2026",
+                                               "    [E1M7] Ewe Lambs 2026",
                                                "  [E2] Angus",
                                                "    [E2M1] Cows",
                                                "    [E2M2] R2 Steers",
@@ -247,14 +251,26 @@ std::vector<std::pair<std::string, std::vector<double>>> DumpRows(const std::str
   return rows;
 }
 
+// The head of the adults of AMob that died from ADay to ABefore (day numbers, ABefore not included), as the Deaths
+// page counts them: the young that die with their dams or before weaning are not among them.
+int AdultDeaths(TMob& AMob, double ADay, double ABefore) {
+  int died = 0;
+  TEventList& events = AMob.GetEvents();
+  for (int i = 0; i < events.GetCount(); ++i)
+    if (const auto* death = dynamic_cast<const TDeath*>(events.GetEvent(i)))
+      if (death->GetEventDate() >= ADay && death->GetEventDate() < ABefore) died += death->GetDied(0);
+  return died;
+}
+
 }  // namespace
 
 // The demo is a whole farming year of a North Island hill-country sheep and beef farm, twice: in both years of the
-// run its product, gross income, stocking rate, lambing, pasture covers and feed stay within what such farms (New
-// Zealand's classes 3 and 4) reach. Product is the live weight the stock put on (the production analysis' gain: what
-// was sold and what is left less what there was) and the wool shorn; gross income is the plan's revenue (sales, wool
-// and the change in the stock's value); a stock unit eats 5940 MJ ME a year. Both years shear and sell wool, calve,
-// wean and sell cattle, keep replacement ewe lambs, hoggets and heifers, value the stock and pay for the baleage.
+// run its product, cash income, stocking rate, lambing, deaths, pasture covers and feed stay within what such farms
+// (New Zealand's classes 3 and 4) reach, and the ewe flock leads. Product is the live weight the stock put on (the
+// production analysis' gain: what was sold and what is left less what there was) and the wool shorn; cash income is
+// the plan's revenue (sales and wool, with the change in the stock's value) less that change; a stock unit eats
+// 5940 MJ ME a year. Both years shear and sell wool, calve, wean and sell cattle, keep replacement ewe lambs, hoggets
+// and heifers, value the stock and pay for the baleage.
 TEST_F(DemoFarm, BothYearsAreAWholeHillCountryFarmingYear) {
   const std::string farm = DemoFile().string();
   const double area = 300;  // ha, all of it grazed
@@ -272,9 +288,9 @@ TEST_F(DemoFarm, BothYearsAreAWholeHillCountryFarmingYear) {
     const double product = (gain + v[8]) / area;
     EXPECT_GE(product, 150);
     EXPECT_LE(product, 250);
-    const double grossIncome = v[9] / area;
-    EXPECT_GE(grossIncome, 700);
-    EXPECT_LE(grossIncome, 1300);
+    const double cashIncome = (v[9] - (v[12] - v[11])) / area;
+    EXPECT_GE(cashIncome, 700);
+    EXPECT_LE(cashIncome, 1100);
     const double stockUnits = v[10] / 5940 / area;
     EXPECT_GE(stockUnits, 8);
     EXPECT_LE(stockUnits, 11);
@@ -295,40 +311,109 @@ TEST_F(DemoFarm, BothYearsAreAWholeHillCountryFarmingYear) {
     }
   }
 
-  // Average cover 1400 to 3000 kg DM/ha and no feed deficit in every month of the run.
-  const auto months = DumpRows(farm, {"/CMC"}, {"model.pasture.meancover", "model.feed.deficit.total"});
+  // Average cover 1400 to 3000 kg DM/ha and no feed deficit in every month of the run; the baleage fed as planned,
+  // 40 t DM in each of July and August, and no other supplement.
+  const auto months = DumpRows(farm, {"/CMC"},
+                               {"model.pasture.meancover", "model.feed.deficit.total",
+                                "stock.OnFarm.DemandInclShed.Supplement.Removed.DM.Total"});
   ASSERT_EQ(months.size(), 24u);
   for (const auto& [month, v] : months) {
     SCOPED_TRACE(month);
     EXPECT_GE(v[0], 1400);
     EXPECT_LE(v[0], 3000);
     EXPECT_EQ(v[1], 0);
+    const bool fed = month.starts_with("Jul") || month.starts_with("Aug");
+    EXPECT_NEAR(v[2], fed ? 40000 : 0, 1);
   }
 
-  // The replacements are kept: the hoggets, the first year's ewe lambs and its heifer calves are on the farm at the
-  // end of both years.
-  for (const char* mob : {"/E1M2", "/E1M5", "/E2M3"}) {
-    const auto kept = DumpRows(farm, {"/CAC", mob}, {"production.Number.Final"});
-    ASSERT_EQ(kept.size(), 2u);
-    for (const auto& [year, v] : kept) {
-      SCOPED_TRACE(std::string(mob) + " " + year);
-      EXPECT_GT(v[0], 0);
-    }
+  // The ewe flock leads: in both years the ewes are the largest mob at the opening, 1000 or more, their replacements
+  // keep their number within 5 %, and the wethers are a few hundred. The replacements are kept: the first year's ewe
+  // lambs and heifer calves are on the farm at its end, and each year's ewe lambs at the end of the run.
+  std::vector<std::vector<std::pair<std::string, std::vector<double>>>> mobs;
+  for (const char* mob : {"/E1M1", "/E1M2", "/E1M3", "/E1M4", "/E1M5", "/E1M6", "/E1M7", "/E2M1", "/E2M2", "/E2M3",
+                          "/E2M4", "/E2M5"}) {
+    mobs.push_back(DumpRows(farm, {"/CAC", mob},
+                            {"production.Number.Initial", "production.Number.Final", "production.Number.WeanIn",
+                             "production.Number.Died"}));
+    ASSERT_EQ(mobs.back().size(), 2u) << mob;
   }
+  enum { kEwes, kHoggets, kWethers, kLambs, kEweLambs, kLambs2, kEweLambs2, kCows, kSteers, kHeifers };
+  for (int y = 0; y < 2; ++y) {
+    SCOPED_TRACE(mobs[kEwes][y].first);
+    const double ewes = mobs[kEwes][y].second[0];
+    EXPECT_GE(ewes, 1000);
+    for (size_t m = 1; m < mobs.size(); ++m) EXPECT_LT(mobs[m][y].second[0], ewes / 2) << m;
+    EXPECT_NEAR(mobs[kEwes][y].second[1], ewes, ewes * 0.05);
+    EXPECT_LE(mobs[kWethers][y].second[0], 400);
+  }
+  EXPECT_GT(mobs[kEweLambs][0].second[1], 0);
+  EXPECT_GT(mobs[kHeifers][0].second[1], 0);
+  EXPECT_GT(mobs[kEweLambs2][1].second[1], 0);
 
-  // Lambing (lambs tailed per ewe mated) 115 to 135 % in both years.
+  // Lambing (lambs tailed per ewe mated) 115 to 135 % in both years; stock dies as on such a farm: 3 to 5 % of the
+  // ewes a year, 1 to 3 % of the hoggets, of the lambs after tailing (those dying before weaning, with their dams or
+  // after it) and of the cows and heifers.
   TFarm& bundled = FEnv.Set().AddFarm();
   bundled.LoadFromFile(farm);
   TPlan& plan = *bundled.GetPlan();
   plan.GetStockPeriods()->GetAllUnits()->ForceRun(false);
-  TMob& ewes = *plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0);
+  TMobList& sheep = plan.GetEnterprises().GetEnterprise(0)->GetMobs();
+  TMobList& beef = plan.GetEnterprises().GetEnterprise(1)->GetMobs();
+  // Every planned death finds the head it plans in its mob.
+  for (TMobList* list : {&sheep, &beef})
+    for (int m = 0; m < list->GetCount(); ++m) {
+      TEventList& events = list->GetMob(m)->GetEvents();
+      for (int i = 0; i < events.GetCount(); ++i)
+        if (const auto* death = dynamic_cast<const TDeath*>(events.GetEvent(i)); death && !death->Repro)
+          EXPECT_EQ(death->GetDied(0), death->GetSell().GetNumber())
+              << list->GetMob(m)->GetName() << " " << death->GetEventDate();
+    }
+  TMob& ewes = *sheep.GetMob(kEwes);
   ASSERT_EQ(ewes.GetName(), "Ewes");
   TMatingList& matings = *ewes.GetMatings();
   ASSERT_EQ(matings.GetCount(), 2);
-  for (int i = 0; i < matings.GetCount(); ++i) {
-    SCOPED_TRACE(i);
-    const float lambing = matings.GetMating(i)->GetBirth().GetTailPct();
-    EXPECT_GE(lambing, 115);
-    EXPECT_LE(lambing, 135);
+  for (int y = 0; y < 2; ++y) {
+    SCOPED_TRACE(mobs[kEwes][y].first);
+    const double start = EncodeDate(2025 + y, 7, 1), end = EncodeDate(2026 + y, 7, 1);
+    TMateBirth& birth = matings.GetMating(y)->GetBirth();
+    EXPECT_GE(birth.GetTailPct(), 115);
+    EXPECT_LE(birth.GetTailPct(), 135);
+
+    const double eweDeaths = 100.0 * AdultDeaths(ewes, start, end) / mobs[kEwes][y].second[0];
+    EXPECT_GE(eweDeaths, 3);
+    EXPECT_LE(eweDeaths, 5);
+    const int hoggets = y == 0 ? kHoggets : kEweLambs;
+    const double hoggetDeaths = 100.0 * mobs[hoggets][y].second[3] / mobs[hoggets][y].second[0];
+    EXPECT_GE(hoggetDeaths, 1);
+    EXPECT_LE(hoggetDeaths, 3);
+    const int males = y == 0 ? kLambs : kLambs2, females = y == 0 ? kEweLambs : kEweLambs2;
+    const double tailed = birth.GetTailNum();
+    const double weaned = mobs[males][y].second[2] + mobs[females][y].second[2];
+    const double afterWeaning = mobs[males][y].second[3] + mobs[females][y].second[3];
+    const double lambDeaths = 100.0 * (tailed - weaned + afterWeaning) / tailed;
+    EXPECT_GE(lambDeaths, 1);
+    EXPECT_LE(lambDeaths, 3);
+    // The first year's heifers are weaned into their mob in the year.
+    const double cattle = mobs[kCows][y].second[0] + mobs[kHeifers][y].second[0] + mobs[kHeifers][y].second[2];
+    const double cattleDeaths =
+        100.0 * (AdultDeaths(*beef.GetMob(0), start, end) + AdultDeaths(*beef.GetMob(2), start, end)) / cattle;
+    EXPECT_GE(cattleDeaths, 1);
+    EXPECT_LE(cattleDeaths, 3);
+  }
+}
+
+// Where a consultant reads the farm: its region and district, and each enterprise's category and price schedule.
+TEST_F(DemoFarm, TheFarmHasItsPlaceAndEachEnterpriseItsCategoryAndSchedule) {
+  TFarm& farm = FEnv.Set().AddFarm();
+  farm.LoadFromFile(DemoFile().string());
+  EXPECT_EQ(farm.GetContext().GetRegionName(), "Lower North Island");
+  EXPECT_EQ(farm.GetContext().GetDistrictName(), "Masterton");
+  const TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+  ASSERT_EQ(enterprises.GetCount(), 2);
+  for (int i = 0; i < enterprises.GetCount(); ++i) {
+    const TEnterprise& enterprise = *enterprises.GetEnterprise(i);
+    SCOPED_TRACE(enterprise.GetName());
+    EXPECT_EQ(enterprise.GetCategoryAsString(), "Breeding");
+    EXPECT_EQ(enterprise.GetScheduleIndex(), 0);
   }
 }

@@ -144,18 +144,18 @@ TEST(MobClusterFarms, TheDemoAndScaledFarmsGiveTheirFiguresInOneRun) {
   }
 }
 
-// The demo's Hoggets weighed at 110 kg in December 2025, three times their weight of July: a weight no feed lets
-// them reach (a weighing dated beyond a run cut short reads so, moved a year back into it). The passes settle well
-// within the limit and every run gives the same figures.
+// The demo's Wethers, a mob no transfer or weaning links to another, weighed at 175 kg in December 2025, three times
+// their weight of July: a weight no feed lets them reach (a weighing dated beyond a run cut short reads so, moved a
+// year back into it). The passes settle well within the limit and every run gives the same figures.
 TEST(MobClusterFarms, AWeightTheMobCannotReachSettlesInAFewPasses) {
   const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
   TFarmSetEnv env;
   TFarm& farm = env.Set().AddFarm();
   BuildScaledFarm(farm, 1, 1);
-  TMob& hoggets = *farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(1);
-  ASSERT_EQ(hoggets.GetName(), "Hoggets");
-  demo_farm::AddWeighing(hoggets, demo_farm::Day(2025, 12, 1), 110);
-  hoggets.GetEvents().RefreshSets();
+  TMob& wethers = *farm.GetPlan()->GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(2);
+  ASSERT_EQ(wethers.GetName(), "Wethers");
+  demo_farm::AddWeighing(wethers, demo_farm::Day(2025, 12, 1), 175);
+  wethers.GetEvents().RefreshSets();
   const int passes = ExpectRunsSettle({&farm});
   EXPECT_LT(passes, TMobCluster::kMaxPasses / 2);
   std::cout << "[ passes   ] demo with an unreachable weight: " << passes << '\n';

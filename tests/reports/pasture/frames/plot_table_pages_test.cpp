@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -323,7 +324,10 @@ TEST(CoverReportExport, TheDemoFarmsRowsAreTheKeptPageDump) {
   GrabWidget(page, 900, 600, "cover_report_demo_file");
   std::ostringstream rows;
   page.ExportToFile(rows, true);
-  std::ifstream kept(std::filesystem::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-cover.csv", std::ios::binary);
+  const std::filesystem::path file = std::filesystem::path(TOVREL_TEST_DATA) / "export" / "pages" / "demo-cover.csv";
+  // Set to write the kept file afresh, on purpose only.
+  if (std::getenv("TOVREL_REWRITE_PAGE_DUMPS")) std::ofstream(file, std::ios::binary) << rows.str();
+  std::ifstream kept(file, std::ios::binary);
   ASSERT_TRUE(kept.is_open());
   EXPECT_EQ(rows.str(), std::string(std::istreambuf_iterator<char>(kept), {}));
 }

@@ -201,7 +201,7 @@ TEST(FrameMatingsDemo, TheEwesMatingsShowAndChangeNothing) {
   const struct {
     const char* females;
     const char* males;
-  } kWeanedInto[] = {{"Ewe Lambs", "Lambs"}, {"Lambs 2026", "Lambs 2026"}};
+  } kWeanedInto[] = {{"Ewe Lambs", "Lambs"}, {"Ewe Lambs 2026", "Lambs 2026"}};
   for (int row = 0; row < 2; ++row) {
     SCOPED_TRACE(row);
     frame.SelectRow(row);
