@@ -69,8 +69,7 @@ void BM_ServiceSave(benchmark::State& AState) {
   const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
   TEmbeddedCloudScene scene;
   TCloudModel& model = ServiceModel(scene);
-  TFarmData set(nullptr);
-  TFarm& farm = set.AddFarm();
+  TFarm& farm = scene.Env.Set().AddFarm();
   BuildScaledFarm(farm, static_cast<int>(AState.range(0)), static_cast<int>(AState.range(1)));
   TCloudFile& file = *model.GetFiles().GetCurrent();
   for (auto _ : AState)
@@ -81,7 +80,7 @@ void BM_ServiceOpen(benchmark::State& AState) {
   const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
   TEmbeddedCloudScene scene;
   TCloudModel& model = ServiceModel(scene);
-  TFarmData set(nullptr);
+  TFarmData& set = scene.Env.Set();
   {
     TFarm& farm = set.AddFarm();
     BuildScaledFarm(farm, static_cast<int>(AState.range(0)), static_cast<int>(AState.range(1)));

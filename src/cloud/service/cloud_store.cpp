@@ -192,6 +192,13 @@ TCloudStore::TCloudStore(std::string APath) : FPath(std::move(APath)) {
   sqlite3_busy_timeout(FDB, 5000);
   try {
     Exec("PRAGMA foreign_keys = ON");
+    // Write-ahead: a commit is one append and one sync (a rollback journal makes, syncs and deletes a file per
+    // commit), and a second window reads while the first writes. A killed process loses no committed change; a power
+    // failure at most the last ones, never the store.
+    if (FPath != ":memory:") {
+      Exec("PRAGMA journal_mode = WAL");
+      Exec("PRAGMA synchronous = NORMAL");
+    }
     Migrate();
   } catch (...) {
     sqlite3_close(FDB);

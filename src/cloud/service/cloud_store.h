@@ -19,7 +19,8 @@ public:
 // versions (the farm files' bytes as blobs), price files and activity counts. Its schema version is kept in the
 // database ("PRAGMA user_version"); a store of a later version is refused rather than changed. Every change runs in
 // one transaction, so a change that fails or a process that dies part-way leaves the store as it was before it; ids,
-// names and texts from requests only ever reach SQL as bound parameters. Another process may hold the same file
+// names and texts from requests only ever reach SQL as bound parameters. The store writes ahead ("farms.sqlite-wal"
+// and "-shm" beside it while it is open); the last connection to close folds that back into the one file. Another process may hold the same file
 // (a second window): a change waits for it a few seconds before it is refused.
 //
 // Raises TCloudStoreError with the user's message for a file that is not a database, a store locked by another
