@@ -28,6 +28,7 @@
 #include "cloud/cloud_sign_in.h"
 #include "cloud/cloud_sync_progress.h"
 #include "common/app/app_log.h"
+#include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/palette/tovrel_palette.h"
