@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
+#include "cloud/service/embedded_cloud.h"
 #include "common/app/app_log.h"
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
@@ -17,7 +19,8 @@
 
 // The program's global objects in start-up order, shared by the console run and the window: product and folder
 // information, the settings store, the undo log, the given timer factory and prompt, the list of messages for the
-// user, and the set of open farms (which takes its timers from the factory). Freed in the opposite order, also when
+// user, the embedded cloud service (whose HTTP clients the set's cloud connection takes) and the set of open farms
+// (which takes its timers from the factory). Freed in the opposite order, also when
 // the run ends in an exception. Settings that cannot be stored (a settings folder the user may not write) never end a
 // run, console or window, at its start or at its end: the first refused write is one warning line on standard error,
 // and every one goes to the application log. They cost the next run its choices, not this run its work.
@@ -38,10 +41,12 @@ public:
     SetTimerFactory(&ATimers);
     SetMessagePrompt(&APrompt);
     SetUserMessages(&FUserMessages);
+    FEmbeddedCloud = std::make_unique<TEmbeddedCloud>();
     CreateGlobalFarmData();
   }
   ~TProgramGlobals() {
     FreeGlobalFarmData();
+    FEmbeddedCloud.reset();
     SetUserMessages(nullptr);
     SetMessagePrompt(nullptr);
     SetTimerFactory(nullptr);
@@ -51,6 +56,7 @@ public:
     SetProductInfo(nullptr);
   }
   TProgramGlobals(const TProgramGlobals&) = delete;
+  TEmbeddedCloud& GetEmbeddedCloud() const { return *FEmbeddedCloud; }
   TProgramGlobals& operator=(const TProgramGlobals&) = delete;
 
 private:
@@ -59,6 +65,7 @@ private:
   TTovrelPersist FPersist;
   TUndoLog FUndoLog;
   TUserMessageList FUserMessages;
+  std::unique_ptr<TEmbeddedCloud> FEmbeddedCloud;
   bool FSettingsRefused = false;
 };
 

@@ -50,6 +50,7 @@
 #include "platform/printer/qt/qt_printer.h"
 #include "platform/progress/qt/qt_progress_display.h"
 #include "platform/prompt/qt/qt_message_prompt.h"
+#include "common/app/tovrel_persist.h"
 #include "platform/timer/qt/qt_timer_factory.h"
 #include "platform/window/qt/qt_screen.h"
 
@@ -269,6 +270,9 @@ int RunWindowed(int& argc, char** argv) {
   // A second copy may only look at farms, once the user agrees; the name is held while the window runs.
   TQtSingleInstance instance;
   if (!PassSingleInstanceTest(instance, args, prompt)) return 0;
+  // The embedded cloud service signs the local account in before the start-up looks for a stored sign-in.
+  const std::string signIn = globals.GetEmbeddedCloud().ProvideSignIn(GetPersist().GetAsInt("TargetDB"));
+  if (!signIn.empty()) prompt.Show(signIn, TPromptKind::Error, {TPromptButton::OK});
   TWindowedProgram program;
   program.SetCommandLine(args);
   return program.Run(&instance);

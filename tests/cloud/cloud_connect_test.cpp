@@ -45,9 +45,9 @@ TEST(CloudConnect, AddressesFollowTheDatabaseTheKeyAndTheWholeAddress) {
   const struct {
     int database;
     const char* root;
-  } kRoots[] = {{0, "https://cloud.tovrel.example/cloud/production/api/"},
-                {1, "https://cloud.tovrel.example/cloud/staging/api/"},
-                {2, "https://cloud.tovrel.example/cloud/test/api/"},
+  } kRoots[] = {{0, "https://tovrel.local/cloud/production/api/"},
+                {1, "https://tovrel.local/cloud/staging/api/"},
+                {2, "https://tovrel.local/cloud/test/api/"},
                 {3, "http://localhost:63796/api/"},
                 {7, ""}};
   for (const auto& c : kRoots) {
@@ -57,13 +57,13 @@ TEST(CloudConnect, AddressesFollowTheDatabaseTheKeyAndTheWholeAddress) {
   }
   connect.SetTargetDB(0);
   connect.URL = "farms";
-  EXPECT_EQ(connect.URLFull(), "https://cloud.tovrel.example/cloud/production/api/farms");
+  EXPECT_EQ(connect.URLFull(), "https://tovrel.local/cloud/production/api/farms");
   EXPECT_EQ(connect.URLDebug(), "farms");
   connect.URLKey = "K1";
   connect.URL = "banners/latest?userid=42";
-  EXPECT_EQ(connect.URLFull(), "https://cloud.tovrel.example/cloud/production/api/banners/latest?userid=42&code=K1");
+  EXPECT_EQ(connect.URLFull(), "https://tovrel.local/cloud/production/api/banners/latest?userid=42&code=K1");
   connect.URL = "nps/tags";
-  EXPECT_EQ(connect.URLFull(), "https://cloud.tovrel.example/cloud/production/api/nps/tags?code=K1");
+  EXPECT_EQ(connect.URLFull(), "https://tovrel.local/cloud/production/api/nps/tags?code=K1");
   connect.URLKey.clear();
   connect.URLExt = "https://x.example/nps/tags";
   EXPECT_EQ(connect.URLFull(), "https://x.example/nps/tags");
@@ -228,13 +228,13 @@ TEST(CloudConnect, GetsRunOnAWorkerAndTheLogNeverHoldsTheKey) {
   http.Client().ScriptFailure("ESocketError", "Socket Error # 10061 Connection refused.");
   std::string out;
   EXPECT_FALSE(connect.Get1(out));
-  EXPECT_EQ(log, (std::vector<std::string>{"https://cloud.tovrel.example/cloud/production/api/farms", "farms 0.250s",
+  EXPECT_EQ(log, (std::vector<std::string>{"https://tovrel.local/cloud/production/api/farms", "farms 0.250s",
                                            "ESocketErrorSocket Error # 10061 Connection refused."}));
   TMemoryStream stream, source("x");
   connect.Get2(stream);
   log.clear();
   connect.Post1(source);
-  EXPECT_EQ(log, (std::vector<std::string>{"https://cloud.tovrel.example/cloud/production/api/farms", "farms 0.250s"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"https://tovrel.local/cloud/production/api/farms", "farms 0.250s"}));
   connect.Post2(source, stream);
   connect.Put1(source);
   connect.Put2(source, stream);
@@ -254,7 +254,7 @@ TEST(CloudConnect, GetsRunOnAWorkerAndTheLogNeverHoldsTheKey) {
   connect.Get1(out);
   connect.Post1(source);
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log[0], "https://cloud.tovrel.example/cloud/production/api/banners/latest");
+  EXPECT_EQ(log[0], "https://tovrel.local/cloud/production/api/banners/latest");
   for (const std::string& line : log) EXPECT_EQ(line.find("K1"), std::string::npos) << line;
   EXPECT_EQ(http.Client().Requests().back().URL.substr(http.Client().Requests().back().URL.size() - 8), "&code=K1");
 }

@@ -5,10 +5,13 @@
 // The API-management host of the maker's cloud service: the agrigate-data service lives there, and the cloud
 // connection's AgrigateURL uses the same host.
 inline constexpr const char* kApiManagementHost = "api.tovrel.example";
-// The cloud service's host (its production, staging and test databases), the default of the setting "CloudHost";
+// The host that names the cloud service built into the program (the embedded stand-in over the farm store on this
+// computer), the default of the setting "CloudHost": an empty setting names it too; any other host is a remote
+// service. The cloud service's host (its production, staging and test databases) is the setting "CloudHost";
 // the local development server's port on this computer ("CloudLocalPort"), and the connection's time-outs in
 // seconds: to connect ("CloudConnectTimeout") and without a byte moving ("CloudStallTimeout").
-inline constexpr const char* kCloudServiceHost = "cloud.tovrel.example";
+inline constexpr const char* kEmbeddedCloudHost = "tovrel.local";
+inline constexpr const char* kCloudServiceHost = kEmbeddedCloudHost;
 inline constexpr int kCloudLocalPort = 63796;
 inline constexpr int kCloudConnectTimeout = 30;
 inline constexpr int kCloudStallTimeout = 120;
