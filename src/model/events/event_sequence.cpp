@@ -431,9 +431,14 @@ bool TEventSequence::SoldAllOn(double ADate) const {
 }
 
 bool TEventSequence::HasTransfersInto(const TMobOwnerQuery* AMob) const {
-  for (TMobEvent* e : Live())
-    if (e->InheritsFrom(TTransferOut::ClassInfo()) &&
-        ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
+  const auto isTransferOut = [](const TMobEvent* AEvent) { return AEvent->InheritsFrom(TTransferOut::ClassInfo()); };
+  if (!FTransfersOutCounted) {
+    FAnyTransfersOut = std::any_of(FEvents.begin(), FEvents.end(), isTransferOut);
+    FTransfersOutCounted = true;
+  }
+  if (!FAnyTransfersOut) return false;
+  for (TMobEvent* e : FEvents)
+    if (!e->GetIsNull() && isTransferOut(e) && ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
       return true;
   return false;
 }
