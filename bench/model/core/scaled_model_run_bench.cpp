@@ -3,7 +3,10 @@
 // console's cover table and column dumps read: the whole farm's model periods (which run the stock, land and block
 // models), the averaged model, the land and money periods and each pastoral block's own model periods. The load is
 // outside the timing. Counters: blocks and mobs, the time per block and mob (constant when the run grows linearly),
-// the heap the filled farm holds after the run and the process's peak resident size so far.
+// the heap the filled farm holds after the run and the process's peak resident size so far. (1, 1) is the demo farm;
+// (30, 30) has 90 blocks and 330 mobs, (100, 100) 300 blocks and 1 100 mobs. Targets: the demo at most 15 ms, (30, 30)
+// at most 450 ms and 250 MB, the time per block and mob at (100, 100) at most 1.2 times that at (30, 30), and the
+// re-run of (30, 30) after an edit at most 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -89,10 +92,18 @@ double PeakResidentMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void SetCounters(benchmark::State& AState, int ABlocks, int AEnterprises, double AHeld) {
+// The plan's mobs, counted as the farm holds them (the demo's enterprises hold eleven between them).
+int MobCount(TPlan& APlan) {
+  int mobs = 0;
+  TEnterpriseList& enterprises = APlan.GetEnterprises();
+  for (int e = 0; e < enterprises.GetCount(); ++e) mobs += enterprises.GetEnterprise(e)->GetMobs().GetCount();
+  return mobs;
+}
+
+void SetCounters(benchmark::State& AState, int ABlocks, int AMobs, double AHeld) {
   AState.counters["blocks"] = 3 * ABlocks;
-  AState.counters["mobs"] = 6 * AEnterprises;
-  AState.counters["per block+mob"] = benchmark::Counter(3 * ABlocks + 6 * AEnterprises,
+  AState.counters["mobs"] = AMobs;
+  AState.counters["per block+mob"] = benchmark::Counter(3 * ABlocks + AMobs,
                                                         benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
   AState.counters["held MiB"] = AHeld / (1 << 20);
@@ -108,9 +119,11 @@ void TimeOnLoadedFarm(benchmark::State& AState, TUntimed AUntimed, TTimed ATimed
   TFarmSetEnv env;
   const TScaledFarmFile file(env, blocks, enterprises);
   double held = 0;
+  int mobs = 0;
   for (auto _ : AState) {
     AState.PauseTiming();
     TPlan& plan = *LoadFarm(env, file.Name).GetPlan();
+    mobs = MobCount(plan);
     AUntimed(plan);
     const size_t before = mallinfo2().uordblks;
     AState.ResumeTiming();
@@ -120,7 +133,7 @@ void TimeOnLoadedFarm(benchmark::State& AState, TUntimed AUntimed, TTimed ATimed
     env.Set().CloseCurrent();
     AState.ResumeTiming();
   }
-  SetCounters(AState, blocks, enterprises, held);
+  SetCounters(AState, blocks, mobs, held);
 }
 
 void BM_ScaledFarmModelRun(benchmark::State& AState) {
@@ -134,6 +147,7 @@ BENCHMARK(BM_ScaledFarmModelRun)
     ->Args({1, 30})
     ->Args({10, 10})
     ->Args({30, 30})
+    ->Args({100, 100})
     ->Unit(benchmark::kMillisecond);
 
 // Each block's own model periods after the full run.
@@ -165,9 +179,13 @@ void BM_ScaledFarmModelRerunAfterEdit(benchmark::State& AState) {
     EditAndRerun(plan, opening, step);
     step = -step;
   }
-  SetCounters(AState, blocks, enterprises, 0);
+  SetCounters(AState, blocks, MobCount(plan), 0);
 }
 
-BENCHMARK(BM_ScaledFarmModelRerunAfterEdit)->Args({1, 1})->Args({10, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledFarmModelRerunAfterEdit)
+    ->Args({1, 1})
+    ->Args({10, 10})
+    ->Args({30, 30})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

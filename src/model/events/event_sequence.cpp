@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "common/number_format.h"
 #include "import/import_event_id.h"
@@ -431,9 +432,18 @@ bool TEventSequence::SoldAllOn(double ADate) const {
 }
 
 bool TEventSequence::HasTransfersInto(const TMobOwnerQuery* AMob) const {
-  for (TMobEvent* e : Live())
-    if (e->InheritsFrom(TTransferOut::ClassInfo()) &&
-        ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
+  const auto isTransferOut = [](const TMobEvent* AEvent) { return AEvent->InheritsFrom(TTransferOut::ClassInfo()); };
+  if (!FTransfersOutCounted) {
+    FAnyTransfersOut = std::any_of(FEvents.begin(), FEvents.end(), isTransferOut);
+    FTransfersOutCounted = true;
+  }
+#ifndef NDEBUG
+  if (FAnyTransfersOut != std::any_of(FEvents.begin(), FEvents.end(), isTransferOut))
+    throw std::logic_error("An event sequence's kept transfer out differs from its events.");
+#endif
+  if (!FAnyTransfersOut) return false;
+  for (TMobEvent* e : FEvents)
+    if (!e->GetIsNull() && isTransferOut(e) && ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
       return true;
   return false;
 }

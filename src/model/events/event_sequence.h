@@ -31,8 +31,14 @@ public:
   double GetEndDate() const { return FEndDate; }
   void SetDates(double AStartDate, double AEndDate);
 
-  void AddPointer(TMobEvent* AEvent) { FEvents.push_back(AEvent); }
-  void Clear() { FEvents.clear(); }
+  void AddPointer(TMobEvent* AEvent) {
+    FEvents.push_back(AEvent);
+    FTransfersOutCounted = false;
+  }
+  void Clear() {
+    FEvents.clear();
+    FTransfersOutCounted = false;
+  }
   TMobEvent* GetEvent(int AIndex) const { return FEvents.at(static_cast<size_t>(AIndex)); }
   int IndexOf(const TMobEvent* AEvent) const;
   int GetCount() const { return static_cast<int>(FEvents.size()); }
@@ -135,10 +141,18 @@ protected:
   virtual bool StillHeld(const TMobEvent* /*AEvent*/) const { return true; }
   // Whether a live transfer in (or wean-in) comes from the transfer out's mob and source group, dated as it.
   static bool ComesFrom(TMobEvent* AEvent, const TTransferOut& AOut);
+  // Called by a derived sequence after it removes events from FEvents.
+  void EventsRemoved() { FTransfersOutCounted = false; }
 
   int FCode;
   int FSubCode;
   double FStartDate;
   double FEndDate;
   std::vector<TMobEvent*> FEvents;
+
+private:
+  // Whether FEvents holds a transfer out, live or null, while FTransfersOutCounted: a cluster asks every stale mob of
+  // the plan whether it transfers into each of its mobs, and most sequences hold none.
+  mutable bool FTransfersOutCounted = false;
+  mutable bool FAnyTransfersOut = false;
 };

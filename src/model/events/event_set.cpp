@@ -139,6 +139,7 @@ void TEventSet::Remove(const std::vector<TMobEvent*>& AEvents) {
   if (!FParent) return;
   for (TMobEvent* e : AEvents) {
     FEvents.erase(std::remove(FEvents.begin(), FEvents.end(), e), FEvents.end());
+    EventsRemoved();
     const int index = FParent->IndexOf(e);
     if (index >= 0) FParent->DeleteItem(index);
   }

@@ -427,8 +427,8 @@ bool TSupplement::GetInUseByMobs() const {
   const TSupplementList* list = GetSupplementList();
   const TPlanMobsQuery* mobs = list ? list->GetMobs() : nullptr;
   if (!feed || !mobs) return false;
-  for (int i = 0; i < mobs->GetPlanMobCount(); ++i)
-    if (mobs->GetPlanMob(i).GetIntake().Using(feed)) return true;
+  for (const TMob* mob : mobs->GetPlanMobs())
+    if (mob->GetIntake().Using(feed)) return true;
   return false;
 }
 

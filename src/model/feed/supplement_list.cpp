@@ -109,8 +109,8 @@ void TSupplementList::UpdateFromMobs() {
   TSuppListFlagGuard refreshing(FRefreshing);
   for (int i = 0; i < GetCount(); ++i) GetSupp(i)->GetFedToMobsSeries().Clear();
   if (FMobs)
-    for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
-      TMob& mob = FMobs->GetPlanMob(m);
+    for (TMob* each : FMobs->GetPlanMobs()) {
+      TMob& mob = *each;
       const TMobIntake& intake = mob.GetIntake();
       for (int k = 0; k < intake.GetCount(); ++k) {
         const TDietItem& item = *intake.GetDietItem(k);
@@ -151,8 +151,8 @@ void TSupplementList::CalculateMobDemands() {
     // The demands of every period read its mob's matings, as the run that made it did; neither reading nor running
     // changes what the matings are seen from.
     std::deque<TMatingList::THeldApparent> heldMatings;
-    for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
-      TMob& mob = FMobs->GetPlanMob(m);
+    for (TMob* each : FMobs->GetPlanMobs()) {
+      TMob& mob = *each;
       if (TMobPeriodList* list = mob.GetMobPeriods().GetAllUnits()) {
         lists.push_back(list);
         heldMatings.emplace_back(mob.GetMatings());
@@ -368,8 +368,8 @@ void TSupplementList::IncludeCrops() {
 
 void TSupplementList::IncludeMobs() {
   if (!FMobs) return;
-  for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
-    const TMobIntake& intake = FMobs->GetPlanMob(m).GetIntake();
+  for (TMob* mob : FMobs->GetPlanMobs()) {
+    const TMobIntake& intake = mob->GetIntake();
     for (int k = 0; k < intake.GetCount(); ++k) {
       const TDietItem& item = *intake.GetDietItem(k);
       if (!item.GetIsPasture() && item.GetFeed()) FindOrCreateByFeed(item.GetFeed());
@@ -460,8 +460,8 @@ void TSupplementList::MoveYear(int AYears) {
 void TSupplementList::ConvertFromRations() {
   const TCalendar* cal = GetCal();
   if (!cal || !FMobs) return;
-  for (int m = 0; m < FMobs->GetPlanMobCount(); ++m) {
-    TMob& mob = FMobs->GetPlanMob(m);
+  for (TMob* each : FMobs->GetPlanMobs()) {
+    TMob& mob = *each;
     for (int h = 1; h <= TMob::kRationCount; ++h) {
       TRation& ration = mob.GetRation(h);
       const TMonth* month = cal->GetRun().GetCalMonth((h + 1) / 2);

@@ -251,3 +251,16 @@ TMob& TEnterpriseList::GetPlanMob(int AIndex) const {
   if (!mob) throw std::out_of_range("The plan has no such mob.");
   return *mob;
 }
+
+std::vector<TMob*> TEnterpriseList::GetPlanMobs() const {
+  std::vector<TMob*> result;
+  for (int e = 0; e < GetCount(); ++e) {
+    const TMobList& mobs = GetEnterprise(e)->GetMobs();
+    for (int m = 0; m < mobs.GetCount(); ++m) {
+      TMob* mob = mobs.GetMob(m);
+      if (!mob) throw std::out_of_range("The plan has no such mob.");
+      result.push_back(mob);
+    }
+  }
+  return result;
+}

@@ -66,6 +66,7 @@ public:
 
   int GetPlanMobCount() const override { return GetMobCount(); }
   TMob& GetPlanMob(int AIndex) const override;
+  std::vector<TMob*> GetPlanMobs() const override;
 
   // Legacy form (enterprise_list_store.cpp): the list form of every stored list from version 5531 on. Older files
   // kept the plan's mobs in one list (a 4-byte count, then per mob its species byte and its record): each mob goes

@@ -157,6 +157,8 @@ TEST(EnterpriseTest, TheListNumbersThePlansMobsAcrossEnterprises) {
   EXPECT_EQ(list.GetMob(list.GetMobCount()), nullptr);
   EXPECT_EQ(list.MobIndexOf(&ewes), 0);
   EXPECT_EQ(list.MobIndexOf(&stranger), -1);
+  // The walk over them all gives them in the order their places give.
+  EXPECT_EQ(list.GetPlanMobs(), (std::vector<TMob*>{&list.GetPlanMob(0), &list.GetPlanMob(1)}));
   EXPECT_EQ(list.FindByName("Beef"), &beef);
   EXPECT_EQ(list.FindMobByLongName("Beef: Steers"), &steers);
   EXPECT_EQ(list.FindMobByName("Sheep: Ewes"), &ewes);
