@@ -1,6 +1,7 @@
 // Month cells in their era's look on a monitoring copy of the demo farm (current month January 2026): the text of
 // past and present months in the actual-data colour, later months in plain text, on the live-weight part, the
-// pasture cover part and the unit supplements page; without a current month every month is plain.
+// pasture cover part and the unit supplements page (probed in grabs) and the enterprise's numbers by month; without a
+// current month every month is plain.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "model/calendar/calendar.h"
 #include "model/core/farmlet_data.h"
 #include "model/feed/unit_feed.h"
+#include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "reports/pasture/frames/frame_cover2.h"
@@ -20,13 +22,14 @@
 #include "reports/pasture/pasture_pages_scene.h"
 #include "reports/stock/events/report_cells.h"
 #include "reports/stock/frames/frame_live_weights2.h"
+#include "reports/stock/frames/frame_mob_rec.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
 
-std::unique_ptr<TReportCell> Ask(TQuorReport& AReport, TBandType ABand, int ACol, int ARow) {
-  const TCellEvent& get = AReport.GetBand(0, ABand)->Resolved(&TCellEvents::OnGetCell);
+std::unique_ptr<TReportCell> Ask(TQuorReport& AReport, TBandType ABand, int ACol, int ARow, int AGroup = 0) {
+  const TCellEvent& get = AReport.GetBand(AGroup, ABand)->Resolved(&TCellEvents::OnGetCell);
   return AskCell([&](TReportCell& ACell) { get(AReport, ACell); }, ABand, ACol, ARow);
 }
 
@@ -114,4 +117,21 @@ TEST_F(EraPagesTest, TheUnitSupplementsWritePastAndPresentMonthsInTheActualColou
   S.Farm.GetCalendar().SetMonitoring(false);
   page.Refresh();
   EXPECT_NE(Ask(*page.QuorReport, btData, 1, 0)->TextColor(), static_cast<TColour>(GetActualDataColor()));
+}
+
+// The enterprise's numbers by month: mob rows and the total row take the era of their month's column.
+TEST_F(EraPagesTest, TheNumbersByMonthTakeTheirMonthsEra) {
+  TFrameMobRec page;
+  page.SetSelObject(S.Plan().GetEnterprises().GetEnterprise(0));
+  TQuorReport& grid = *page.QuorReport;
+  const TColour actual = static_cast<TColour>(GetActualDataColor());
+  const struct {
+    TBandType Band;
+    int Col;
+    bool Actual;
+  } kCases[] = {{btData, 1, true}, {btData, 7, true}, {btData, 8, false}, {btTotal, 1, true}, {btTotal, 12, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Col);
+    EXPECT_EQ(Ask(grid, c.Band, c.Col, 0, 1)->TextColor() == actual, c.Actual);
+  }
 }
