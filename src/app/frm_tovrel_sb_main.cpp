@@ -895,7 +895,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(file, "itmSaveAs646", "Save As 6.4.6...");
   AddEntry(file, "itmSaveGroup", "Save Group...");
   AddEntry(file, "itmClose", "Close", "Ctrl+W", [this] { itmCloseClick(); });
-  AddEntry(file, "itmCloseKeepLocked", "Close but keep locked");
+  AddEntry(file, "itmCloseKeepLocked", "Close but keep locked", "", [this] { itmCloseKeepLockedClick(); });
   file->addSeparator();
   // Print: the shown view queued and the print preview opened, as the view's own Print button does.
   AddEntry(file, "itmPrint", "Print...", "Ctrl+P", [this] { PrintView(); });
@@ -1063,7 +1063,7 @@ void TfrmTovrelSBMain::BuildMenus() {
   AddEntry(local, "itmOpenFromCache", "Open File from Cache...", "", [this] { itmOpenFromCacheClick(); });
   local->addSeparator();
   AddEntry(local, "itmSaveLocal", "Save As Local File...", "", [this] { FileSaveAs(true); });
-  AddEntry(local, "itmSaveLocalGroup", "Save Local Group");
+  AddEntry(local, "itmSaveLocalGroup", "Save Local Group")->setVisible(false);
   AddEntry(local, "itmSaveOldFormat", "Save As 7.0.11 Format...")->setVisible(false);
   AddEntry(local, "itmSaveAsJSON", "Save As JSON...", "", [this] { SaveAsJSON(false, ""); });
   AddEntry(local, "itmSaveAsZippedJSON", "Save As Zipped JSON...", "", [this] { SaveAsJSON(true, ""); });
@@ -1108,8 +1108,9 @@ const std::set<std::string>& TfrmTovrelSBMain::LandedCommands() {
       "itmNewBlock", "itmNewSheep", "itmNewBeef", "itmNewDeer", "itmNewMob", "itmDuplicate", "itmDelete",
       "itmScale", "itmRename", "itmTouch", "itmModifyPasture", "itmModifyNitrogen", "itmModifySupps",
       "itmModifyWeights", "itmModifyNumbers", "itmModifySales", "itmUndo", "btnUndo1", "itmCut", "itmCopy",
-      "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "btnClose1", "btnCloseAll", "itmConvert",
-      "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour", "itmRunTeamViewer", "itmGoOffline",
+      "itmPaste", "itmClearUndoBuffer", "itmNewEnterprise", "itmClose", "itmCloseKeepLocked", "btnClose1",
+      "btnCloseAll", "itmConvert", "itmHidePlan", "itmResetEventSources", "itmResetCache", "itmRandomColour",
+      "itmRunTeamViewer", "itmGoOffline",
       "itmHelp", "itmUpdates", "itmAbout", "itmNetPromoterScore", "itmForceError", "itmNewScenario", "itmSettings",
       "itmModelSettings", "itmStockClasses", "itmExtendOneYear", "itmExtend3Months", "itmDropFirstYear",
       "itmDropFinalYear", "itmWrap", "itmStripActuals", "itmAddStandardFarm", "itmAddStandardEnterprise",
@@ -1811,16 +1812,27 @@ void TfrmTovrelSBMain::itmNewMobClick() {
 
 // Close.
 
-void TfrmTovrelSBMain::itmCloseClick() {
+void TfrmTovrelSBMain::itmCloseClick() { CloseFarms(false); }
+
+void TfrmTovrelSBMain::itmCloseKeepLockedClick() { CloseFarms(true); }
+
+void TfrmTovrelSBMain::CloseFarms(bool AKeepLocked) {
   FFarms.GetAppLog().LogToFile("Close");
   TOpenFarmList& farms = FFarms.GetFarms();
-  // Closing a farm then releases its cloud lock, also when the question below is cancelled.
-  for (int i = 0; i < farms.GetCount(); ++i) FarmCloudClearRetainLock(*farms.GetFarm(i));
+  TSelection& sel = FTree->Sel();
+  const bool all = sel.Exists() && sel.Code() == 'A';
+  if (AKeepLocked) {
+    // The farms this close takes keep their cloud models locked; the others' flags stay as they are.
+    TFarm* closing = sel.Exists() ? sel.Farm() : nullptr;
+    for (int i = 0; i < farms.GetCount(); ++i)
+      if (all || farms.GetFarm(i) == closing) FarmCloudSetRetainLock(*farms.GetFarm(i));
+  } else {
+    // Closing a farm then releases its cloud lock, also when the question below is cancelled.
+    for (int i = 0; i < farms.GetCount(); ++i) FarmCloudClearRetainLock(*farms.GetFarm(i));
+  }
   // The page commits its pending edit and stays behind the question and the save dialogs: a cancelled close goes back
   // to it as it was. It goes once the farms are to close.
   if (FFrame) FFrame->TidyUp();
-  TSelection& sel = FTree->Sel();
-  const bool all = sel.Exists() && sel.Code() == 'A';
   if (!FFiler->SaveChangesFirst(!all)) {
     RefreshControls();
     return;

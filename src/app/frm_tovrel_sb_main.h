@@ -193,6 +193,8 @@ public:
 
   // Closes the selected object's farm, or every farm for the all-farms node, once the save-changes question agreed.
   void itmCloseClick();
+  // Close, the closed farms keeping their cloud models locked.
+  void itmCloseKeepLockedClick();
 
   // The Tools menu as it opens, and its commands.
   void mnuToolsClick();
@@ -334,6 +336,8 @@ private:
   // Runs AWork; an error is logged and shown, and the window goes on.
   void Guarded(const std::function<void()>& AWork);
   void FreeFrame();
+  // File > Close and its keep-locked form: the selected object's farm, or every farm from the all-farms node.
+  void CloseFarms(bool AKeepLocked);
   void BuildToolBar();
   void BuildMenus();
   QAction* AddEntry(QMenu* AMenu, const std::string& AName, const std::string& ACaption,

@@ -165,4 +165,6 @@ void TCloudFarmLink::ResetCache() { FData.ResetCache(); }
 
 int TCloudFarmLink::GetUpdatedFileCount() const { return FData.GetFarms().UpdatedFileCount(); }
 
+void TCloudFarmLink::SetRetainLock(TFarm& AFarm) { AFarm.GetCloud().SetRetainLock(true); }
+
 void TCloudFarmLink::ClearRetainLock(TFarm& AFarm) { AFarm.GetCloud().SetRetainLock(false); }

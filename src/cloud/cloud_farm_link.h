@@ -43,6 +43,7 @@ public:
   void GoOffline() override;
   void ResetCache() override;
   int GetUpdatedFileCount() const override;
+  void SetRetainLock(TFarm& AFarm) override;
   void ClearRetainLock(TFarm& AFarm) override;
 
 private:

@@ -1643,6 +1643,51 @@ TEST_F(MainWindowTest, ClearUndoBufferDropsTheFarmsHistoryAndKeepsTheLog) {
   EXPECT_EQ(farm.GetName(), "Hill Station");
 }
 
+// Close but keep locked closes as Close does, but the closed farms keep their cloud models locked; a plain Close
+// afterwards releases the lock of the farm it closes. Local > Save Local Group has no command and stays hidden.
+TEST_F(MainWindowTest, CloseButKeepLockedLeavesTheClosedFarmsLocked) {
+  TFakeDialogRunner runner;
+  TFakeFarmCloudLink cloud;
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  TFarm& dale = navigator_farm::AddFarm(Set(), "Dale");
+  TFarm& vale = navigator_farm::AddFarm(Set(), "Vale");
+  for (TFarm* farm : {&hill, &dale, &vale}) farm->SetSaved(true);
+  TfrmTovrelSBMain& window = Window();
+  QAction* keepLocked = window.Action("itmCloseKeepLocked");
+  ASSERT_NE(keepLocked, nullptr);
+  const struct {
+    const char* Name;
+    TStoreObject* Selected;
+    bool KeepLocked;
+    int FarmsLeft;
+    int Unlocks;
+  } kSteps[] = {
+      {"keep locked, one farm's object selected", dale.GetPlan(), true, 2, 0},
+      {"a plain close releases the lock", hill.GetPlan(), false, 1, 1},
+      {"keep locked from the all-farms node", &Set(), true, 0, 1},
+  };
+  for (const auto& c : kSteps) {
+    SCOPED_TRACE(c.Name);
+    cloud.Calls.clear();
+    Select(c.Selected);
+    window.RefreshControls();
+    ASSERT_TRUE(keepLocked->isEnabled());
+    if (c.KeepLocked)
+      keepLocked->trigger();
+    else
+      window.itmCloseClick();
+    EXPECT_EQ(Set().GetFarms().GetCount(), c.FarmsLeft);
+    EXPECT_EQ(cloud.Unlocks, c.Unlocks);
+    const bool cleared = std::count(cloud.Calls.begin(), cloud.Calls.end(), "ClearRetainLock") > 0;
+    EXPECT_EQ(cleared, !c.KeepLocked);
+  }
+  EXPECT_EQ(cloud.Retained.size(), 2u) << "Dale and Vale";
+  QAction* saveGroup = window.Action("itmSaveLocalGroup");
+  ASSERT_NE(saveGroup, nullptr);
+  window.RefreshControls();
+  EXPECT_FALSE(saveGroup->isVisible());
+}
+
 TEST_F(MainWindowTest, CloseClosesTheSelectedFarmOrAllOfThem) {
   TFakeDialogRunner runner;
   TFakeFarmCloudLink cloud;

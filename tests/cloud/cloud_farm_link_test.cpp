@@ -162,7 +162,8 @@ TEST_F(CloudFarmLinkTest, AFarmWithoutAModelHasNothingToLogOrSave) {
   EXPECT_TRUE(FLink.SaveToCache(farm, true));
   EXPECT_EQ(FLink.GetUpdatedFileCount(), 1);
   EXPECT_EQ(FLink.GetCacheDir(), Data.GetCache().Dir());
-  farm.GetCloud().SetRetainLock(true);
+  FLink.SetRetainLock(farm);
+  EXPECT_TRUE(farm.GetCloud().GetRetainLock());
   EXPECT_TRUE(FLink.GetRetainLock(farm));
   FLink.ClearRetainLock(farm);
   EXPECT_FALSE(FLink.GetRetainLock(farm));

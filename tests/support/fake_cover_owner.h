@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/core/farm_object.h"
+#include "model/land/block_cover_event_list.h"
 #include "model/land/cover_event_list.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_log_list.h"
@@ -26,7 +27,8 @@ public:
   explicit TFakeCoverBlock(TUndoObject* AParent)
       : TFarmObject(AParent),
         Log(std::make_unique<TCoverLog>(this, &TCoverPointB::ClassInfo())),
-        Paddocks(std::make_unique<TPaddockList>(this)) {
+        Paddocks(std::make_unique<TPaddockList>(this)),
+        OldCovers(std::make_unique<TBlockCoverEventList>(this)) {
     Log->PaddocksList().SetOnBuild([this](TCoverLogList& AList) {
       AList.Clear();
       for (int i = 0; i < Paddocks->GetCount(); ++i) AList.Add(&Paddocks->GetPaddock(i)->GetCovers());
@@ -53,6 +55,7 @@ public:
 
   std::unique_ptr<TCoverLog> Log;
   std::unique_ptr<TPaddockList> Paddocks;
+  std::unique_ptr<TBlockCoverEventList> OldCovers;  // the block's older cover events
   float Area = 0;  // ha
   float GrowthRate = 0;  // kg DM/ha/day
 };
@@ -104,6 +107,9 @@ public:
   TCoverEventList* GetCoverEvents() const override { return Events.get(); }
   int GetPastoralLogCount() const override { return static_cast<int>(Blocks.size()); }
   TCoverLog* GetPastoralLog(int AIndex) const override { return Blocks.at(static_cast<size_t>(AIndex))->Log.get(); }
+  TBlockCoverEventList* GetPastoralOldCovers(int AIndex) const override {
+    return Blocks.at(static_cast<size_t>(AIndex))->OldCovers.get();
+  }
   TCalendar* GetCoverCalendar() const override { return GetCal(); }
   bool GetHasOwnPaddocks() const override { return Paddocks->GetAny(); }
   TPaddockList* GetPaddockListByBlockName(std::string_view AName) override {

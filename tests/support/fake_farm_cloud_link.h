@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,11 @@
 #include "support/fake_cloud_status.h"
 
 // A live cloud link installed for the fake's lifetime, answering every farm alike from its public fields: units
-// allowed, no lock, and a cloud model when HasModel is set, with the farm area FarmArea (ha). Unlocks, splits and
-// price updates are counted; logged activity codes are recorded in order. (Monitoring and the cloud flag are the
-// farm's stored link's.) The file commands' calls are recorded in Calls as "<call>[ <argument>]" and answered from
-// the fields below them; a reopen that answers Opened or ReadFailed adds a farm named "Model <id>" to the set, as the
-// cloud layer does; the select mode answers Selection.
+// allowed, a lock kept on close only for the farms in Retained, and a cloud model when HasModel is set, with the farm
+// area FarmArea (ha). Unlocks, splits and price updates are counted; logged activity codes are recorded in order.
+// (Monitoring and the cloud flag are the farm's stored link's.) The file commands' calls are recorded in Calls as
+// "<call>[ <argument>]" and answered from the fields below them; a reopen that answers Opened or ReadFailed adds a farm
+// named "Model <id>" to the set, as the cloud layer does; the select mode answers Selection.
 class TFakeFarmCloudLink : public TFarmCloudLink {
 public:
   TFakeFarmCloudLink() { SetFarmCloudLink(this); }
@@ -22,7 +23,7 @@ public:
   TFakeFarmCloudLink& operator=(const TFakeFarmCloudLink&) = delete;
 
   bool GetAllowUnits(const TFarm&) const override { return AllowUnits; }
-  bool GetRetainLock(const TFarm&) const override { return false; }
+  bool GetRetainLock(const TFarm& AFarm) const override { return Retained.count(&AFarm) > 0; }
   bool GetHasModel(const TFarm&) const override { return HasModel; }
   float GetFarmArea(const TFarm&) const override { return FarmArea; }
   void Unlock(TFarm&) override { ++Unlocks; }
@@ -67,12 +68,20 @@ public:
   }
   void ResetCache() override { Calls.push_back("ResetCache"); }
   int GetUpdatedFileCount() const override { return UpdatedFiles; }
-  void ClearRetainLock(TFarm&) override { Calls.push_back("ClearRetainLock"); }
+  void SetRetainLock(TFarm& AFarm) override {
+    Calls.push_back("SetRetainLock " + AFarm.GetName());
+    Retained.insert(&AFarm);
+  }
+  void ClearRetainLock(TFarm& AFarm) override {
+    Calls.push_back("ClearRetainLock");
+    Retained.erase(&AFarm);
+  }
 
   bool AllowUnits = true;
   bool HasModel = false;
   float FarmArea = 0;  // ha
   int Unlocks = 0;
+  std::set<const TFarm*> Retained;  // the farms whose retain-lock flag is set
   int Splits = 0;
   int PriceUpdates = 0;
   std::vector<int32_t> Activities;

@@ -199,6 +199,49 @@ std::string TCloudNewFarmRules::AreaText(float AArea) {
   return text;
 }
 
+// The cloud farm name dialog.
+
+const std::vector<std::string>& TCloudFarmNameRules::Regions() {
+  static const std::vector<std::string> kRegions = {"",
+                                                    "Northland/Auckland",
+                                                    "Waikato/King Country",
+                                                    "Bay of Plenty",
+                                                    "Gisborne",
+                                                    "Hawkes Bay",
+                                                    "Taranaki to Wellington",
+                                                    "Wairarapa",
+                                                    "Nelson/Marlborough",
+                                                    "West Coast",
+                                                    "Canterbury",
+                                                    "Otago",
+                                                    "Southland"};
+  return kRegions;
+}
+
+bool TCloudFarmNameRules::GetOKEnabled() const {
+  if (GetFarmName().empty()) return false;
+  if (!GetDetailsEnabled()) return true;
+  return RegionIndex > 0 && Area != 0 && !TrimBlanks(GSTNumber).empty();
+}
+
+std::string TCloudFarmNameRules::GetFarmName() const { return TrimBlanks(Name); }
+
+std::string TCloudFarmNameRules::GetGSTNumber() const {
+  return GetDetailsEnabled() ? TrimBlanks(GSTNumber) : std::string();
+}
+
+std::string TCloudFarmNameRules::NameCheckMessage(int ACount) const {
+  if (ACount < 0)
+    return std::string("Problem ") + (Rename ? "renam" : "creat") + "ing farm - unable to connect to the server.";
+  if (ACount == 0) return {};
+  return "There is already a Tovrel farm called " + GetFarmName() + "." + "\r\r" +
+         "Try adding more information to the name (e.g. district or owner)" + " to make it unique.";
+}
+
+std::string TCloudFarmNameRules::CheckName(TCloudFarmList& AFarms) const {
+  return NameCheckMessage(AFarms.FarmCountByName(GetFarmName()));
+}
+
 // The new-model dialog.
 
 TCloudNewModelRules::TCloudNewModelRules(TCloudData& AData) : FData(AData) {}

@@ -96,6 +96,36 @@ private:
   int32_t FRegion = 0;
 };
 
+// The cloud farm name dialog's rules: a new cloud farm's name and, for a real farm, its region, approximate area (ha)
+// and GST number; in rename mode the name alone. The name is checked with the service before the dialog closes.
+class TCloudFarmNameRules {
+public:
+  // The region list: an empty entry (no region), then the twelve regions; the index is the region's id.
+  static const std::vector<std::string>& Regions();
+
+  bool Rename = false;
+  std::string Name;
+  bool IsReal = true;
+  int RegionIndex = 0;
+  float Area = 0;  // ha
+  std::string GSTNumber;
+
+  bool GetIsRealEnabled() const { return !Rename; }
+  // Region, area and GST number.
+  bool GetDetailsEnabled() const { return IsReal && !Rename; }
+  // A trimmed name, and for each enabled field a region, an area other than 0 and a trimmed GST number.
+  bool GetOKEnabled() const;
+  std::string GetFarmName() const;
+  int32_t GetRegionID() const { return RegionIndex; }
+  float GetEstArea() const { return GetDetailsEnabled() ? Area : 0.0f; }
+  std::string GetGSTNumber() const;
+  // The service's count of cloud farms bearing the name (negative: unreachable, offline or in training): the
+  // message to show, empty when the name is free.
+  std::string NameCheckMessage(int ACount) const;
+  // Asks the service through the manifest's farm list.
+  std::string CheckName(TCloudFarmList& AFarms) const;
+};
+
 // The new-model dialog's rules over the manifest.
 class TCloudNewModelRules {
 public:

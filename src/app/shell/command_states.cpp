@@ -103,12 +103,15 @@ TCommandStates TCommandStates::Compute(const TCommandSnapshot& ASnap, const std:
   fileClose.Enabled = shownClose.Enabled;
   fileClose.Caption = closeAll.Visible ? "Close All" : close.Hint;
   fileClose.Image = closeAll.Visible ? kFileCloseAllImage : kFileCloseImage;
+  keepLocked.Enabled = fileClose.Enabled;
   keepLocked.Caption = closeAll.Visible ? "Close All but keep locked" : "Close but keep locked";
   keepLocked.Image = fileClose.Image;
 
   s.Set("itmSaveGroup").Enabled = false;
   s.Set("itmSaveGroup").Visible = false;
-  s.Set("itmSaveLocalGroup").Enabled = ASnap.FarmsOpen > 1;
+  // No command stands behind Local > Save Local Group: it stays hidden.
+  s.Set("itmSaveLocalGroup").Enabled = false;
+  s.Set("itmSaveLocalGroup").Visible = false;
 
   // The year operations need a farm of a short-term run.
   const bool yearFarm = selected && ASnap.Code != 'A' && ASnap.SelHasFarm && !ASnap.SelFarmLongTerm;

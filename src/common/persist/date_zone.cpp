@@ -32,19 +32,26 @@ bool IsNewZealandDaylightDate(double ADateTime) {
 TDateZone::TDateZone(TUndoDate13* AParent, TZoneType AZone) : FParent(AParent), FZone(AZone) {}
 
 double TDateZone::Offset(double ADateTime) const {
+  double minutes = 0;
   switch (FZone) {
     case ztNative:
       return 0;
     case ztUTC:
-      return -kStoredZoneMinutes / kMinutesPerDay;
+      minutes = -kStoredZoneMinutes;
+      break;
     case ztLocal:
-      if (GetTimeZone().StandardName().find("Zealand") != std::string::npos)
-        return IsNewZealandDaylightDate(ADateTime) ? 0 : -60 / kMinutesPerDay;
+      if (GetTimeZone().StandardName().find("Zealand") != std::string::npos) {
+        minutes = IsNewZealandDaylightDate(ADateTime) ? 0 : -60;
+        break;
+      }
       [[fallthrough]];
     case ztSimple:
-      return (GetTimeZone().CurrentOffsetMinutes() - kStoredZoneMinutes) / kMinutesPerDay;
+      minutes = GetTimeZone().CurrentOffsetMinutes() - kStoredZoneMinutes;
+      break;
   }
-  return 0;
+  // An offset is a 32-bit float of days: -13/24 is -0.5416666865, a few milliseconds off the exact value, and the
+  // times sent to the cloud service carry those milliseconds.
+  return static_cast<double>(static_cast<float>(minutes / kMinutesPerDay));
 }
 
 double TDateZone::GetValue() const {

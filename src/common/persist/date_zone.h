@@ -15,8 +15,9 @@ enum TDateStringFormat { dsFormal, dsFriendly, dsFriendlyUpperCase };
 //   ztLocal   on a machine in the New Zealand zone (its name holds "Zealand"): the stored value in daylight time,
 //             an hour earlier in standard time, by the date (see IsNewZealandDaylightDate); elsewhere as ztSimple.
 // Reading applies the offset of the stored value, writing the offset of the value written, so near a change of
-// daylight time a write and a read need not give back the same value. Offsets are whole minutes applied in double
-// precision. The view holds nothing but its kind; its owner outlives it.
+// daylight time a write and a read need not give back the same value. Offsets are whole minutes held as a 32-bit
+// float of days (-13/24 is -0.5416666865) and applied in double precision. The view holds nothing but its kind; its
+// owner outlives it.
 class TDateZone {
 public:
   TDateZone(TUndoDate13* AParent, TZoneType AZone);

@@ -9,6 +9,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/version_info.h"
 #include "common/number_format.h"
+#include "common/palette.h"
 #include "common/persist/store_object.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
@@ -209,6 +210,11 @@ void TFrameReport::InitDataCell(TReportCell& ACell, TReportFormat AFormat) {
   InitBasicCell(ACell);
   ACell.Frame().SetColor(kReportDarkGrey);
   ACell.SetColor(AFormat == rfEdit && ACell.Preview() ? kReportLightYellow : kReportWhite);
+}
+
+void TFrameReport::InitDataCell(TReportCell& ACell, TReportFormat AFormat, TMonthEra AEra) {
+  InitDataCell(ACell, AFormat);
+  if (AEra == mePast || AEra == mePresent) ACell.SetTextColor(static_cast<TColour>(GetActualDataColor()));
 }
 
 // The virtual operations.

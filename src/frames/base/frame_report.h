@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frames/base/frame_display.h"
+#include "model/calendar/month_era.h"
 
 class QPicture;
 class TPanelButton;
@@ -50,6 +51,10 @@ public:
   static void InitHeader1Cell(TReportCell& ACell, TReportFormat AFormat);
   static void InitHeader2Cell(TReportCell& ACell, TReportFormat AFormat);
   static void InitDataCell(TReportCell& ACell, TReportFormat AFormat);
+  // The data look of a month's cell in its era: a past or present month's text in the month's colour (the palette's
+  // actual-data colour, TMonth::GetColor); a future month, or any month of a calendar without a current month, keeps
+  // the plain data look. The era comes from the calendar's current month (TCalendar::GetEraByCode).
+  static void InitDataCell(TReportCell& ACell, TReportFormat AFormat, TMonthEra AEra);
   // The house look of the title band (a logo cell beside ACaption over an italic sub-caption), of the page header
   // from page 2 on (ACaption centred) and of the page footer ("Page n of m" right-aligned over the drawn cell), for
   // any grid of this style, framed or not.

@@ -233,10 +233,7 @@ void TRowBuilder::Farm() {
   Report("Allocation", vkView, reports);
   Report("Weight Rec.", vkView, reports);
   Report("Production Rec.", vkView, reports);
-  bool anySheep = false;
-  const TPlanList& plans = farm.GetPlans();
-  for (int i = 0; i < plans.GetCount() && !anySheep; ++i) anySheep = plans.GetPlan(i)->GetAnyBySpecies(spSheep, -1);
-  Report("Shearings", vkView, reports && anySheep);
+  Report("Shearings", vkView, reports && farm.GetAnyBySpecies(SpeciesSetOf({spSheep})));
   Divider("Other", reports);
   if (containers)
     if (TViewMenuRow* row = AddMenuItem("Summaries", vcReport, vkView, 47, reports)) row->Arrow = true;

@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "common/text/text_utils.h"
 #include "import/import_error_dialog.h"
+#include "import/reply_value_text.h"
 #include "platform/cursor/busy_cursor.h"
 #include "platform/net/http_client.h"
 
@@ -23,13 +24,6 @@ const char* CatalogueDatabaseLetter(int32_t ATargetDB) {
     case 3: return "L: ";
     default: return "";
   }
-}
-
-// The text under AKey of an object; empty when it is missing or no text.
-std::string CatalogueText(const nlohmann::json& AObject, const char* AKey) {
-  if (!AObject.is_object()) return {};
-  const auto it = AObject.find(AKey);
-  return it != AObject.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 const nlohmann::json& CatalogueMember(const nlohmann::json& AObject, const char* AKey) {
@@ -99,13 +93,13 @@ bool TDLData::Parse(const std::string& AReply) {
   Clear();
   const nlohmann::json reply = nlohmann::json::parse(AReply, nullptr, false);
   int32_t code = 0;
-  if (!TryParseInt32(TrimBlanks(CatalogueText(reply, "StatusCode")), code)) code = 0;
+  if (!TryParseInt32(TrimBlanks(ReplyMemberText(reply, "StatusCode")), code)) code = 0;
   Error = StatusText(code);
   if (code != 200) {
     Error = "Error " + Error;
     return false;
   }
-  const nlohmann::json providers = nlohmann::json::parse(CatalogueText(reply, "Message"), nullptr, false);
+  const nlohmann::json providers = nlohmann::json::parse(ReplyMemberText(reply, "Message"), nullptr, false);
   if (!providers.is_array()) return true;
   for (const nlohmann::json& provider : providers) {
     for (const nlohmann::json& application : CatalogueArray(provider, "Applications")) {
@@ -113,23 +107,23 @@ bool TDLData::Parse(const std::string& AReply) {
       for (const nlohmann::json& endpoint : CatalogueArray(application, "Endpoints")) {
         const nlohmann::json& schemaInfo = CatalogueMember(endpoint, "Schema");
         const nlohmann::json& point = CatalogueMember(endpoint, "Endpoint");
-        TDLSchema& schema = FindOrCreateByID(CatalogueText(schemaInfo, "public_id"));
-        schema.Name = CatalogueText(schemaInfo, "name");
-        schema.Description = CatalogueText(schemaInfo, "description");
-        schema.Version = CatalogueText(schemaInfo, "version");
-        schema.EndPoint.ServiceURI = CatalogueText(point, "ServiceUri");
-        schema.EndPoint.Description = CatalogueText(point, "Description");
-        schema.EndPoint.Name = CatalogueText(point, "Name");
-        schema.EndPoint.Method = CatalogueText(point, "Method");
-        TDLProvider& offered = schema.FindOrCreateByName(CatalogueText(provider, "Name"));
-        offered.Address = CatalogueText(provider, "Address");
-        offered.Phone = CatalogueText(provider, "Phone");
-        offered.OAuth.WellKnownURL = CatalogueText(oauth, "WellKnownUrl");
-        offered.OAuth.AuthorizationEP = CatalogueText(oauth, "AuthorizationEndpoint");
-        offered.OAuth.TokenEP = CatalogueText(oauth, "TokenEndpoint");
-        offered.OAuth.UserInfoEP = CatalogueText(oauth, "UserInfoEndpoint");
-        offered.OAuth.EndSessionEP = CatalogueText(oauth, "EndSessionEndpoint");
-        offered.OAuth.RevocationEP = CatalogueText(oauth, "RevocationEndpoint");
+        TDLSchema& schema = FindOrCreateByID(ReplyMemberText(schemaInfo, "public_id"));
+        schema.Name = ReplyMemberText(schemaInfo, "name");
+        schema.Description = ReplyMemberText(schemaInfo, "description");
+        schema.Version = ReplyMemberText(schemaInfo, "version");
+        schema.EndPoint.ServiceURI = ReplyMemberText(point, "ServiceUri");
+        schema.EndPoint.Description = ReplyMemberText(point, "Description");
+        schema.EndPoint.Name = ReplyMemberText(point, "Name");
+        schema.EndPoint.Method = ReplyMemberText(point, "Method");
+        TDLProvider& offered = schema.FindOrCreateByName(ReplyMemberText(provider, "Name"));
+        offered.Address = ReplyMemberText(provider, "Address");
+        offered.Phone = ReplyMemberText(provider, "Phone");
+        offered.OAuth.WellKnownURL = ReplyMemberText(oauth, "WellKnownUrl");
+        offered.OAuth.AuthorizationEP = ReplyMemberText(oauth, "AuthorizationEndpoint");
+        offered.OAuth.TokenEP = ReplyMemberText(oauth, "TokenEndpoint");
+        offered.OAuth.UserInfoEP = ReplyMemberText(oauth, "UserInfoEndpoint");
+        offered.OAuth.EndSessionEP = ReplyMemberText(oauth, "EndSessionEndpoint");
+        offered.OAuth.RevocationEP = ReplyMemberText(oauth, "RevocationEndpoint");
       }
     }
   }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "import/reply_value_text.h"
+
 namespace {
 
 // Replies nest four levels (reply, array, transaction, lines); far deeper text is hostile.
@@ -58,26 +60,14 @@ bool TFarmIQJSON::Has(std::string_view AKey) const {
   return value.is_object() && value.find(AKey) != value.end();
 }
 
-namespace {
-
-std::string FarmIQValueText(const nlohmann::json& AValue) {
-  if (AValue.is_string()) return AValue.get_ref<const std::string&>();
-  if (AValue.is_null()) return "null";
-  // Numbers and Booleans as JSON writes them; objects and arrays as their text. Strings inside those keep their
-  // bytes (no replacement of text that is not UTF-8 is needed: the parser accepted only valid UTF-8).
-  return AValue.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
-
 std::string TFarmIQJSON::Text(std::string_view AKey) const {
   const nlohmann::json& value = *FImpl->Value;
   if (!value.is_object()) return {};
   const auto found = value.find(AKey);
-  return found == value.end() ? std::string() : FarmIQValueText(*found);
+  return found == value.end() ? std::string() : ReplyValueText(*found);
 }
 
-std::string TFarmIQJSON::AsText() const { return FarmIQValueText(*FImpl->Value); }
+std::string TFarmIQJSON::AsText() const { return ReplyValueText(*FImpl->Value); }
 
 const TFarmIQJSON* TFarmIQJSON::Child(std::string_view AKey, bool AArray) const {
   const nlohmann::json& value = *FImpl->Value;

@@ -496,6 +496,21 @@ bool TFarm::GetHideMinCover() const { return FHideMinCover->GetValue(); }
 
 void TFarm::SetHideMinCover(bool AValue) { FHideMinCover->SetValue(AValue); }
 
+bool TFarm::GetAnyEnterprises() const {
+  for (int p = 0; p < FPlans->GetCount(); ++p)
+    if (FPlans->GetPlan(p)->GetEnterprises().GetCount() > 0) return true;
+  return false;
+}
+
+bool TFarm::GetAnyBySpecies(const TSpeciesSet& ASpecies) const {
+  for (int p = 0; p < FPlans->GetCount(); ++p) {
+    const TEnterpriseList& enterprises = FPlans->GetPlan(p)->GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e)
+      if (SpeciesSetHas(ASpecies, enterprises.GetEnterprise(e)->GetSpecies())) return true;
+  }
+  return false;
+}
+
 bool TFarm::GetShowFarmlets() const { return FShowFarmlets->GetValue(); }
 
 void TFarm::SetShowFarmlets(bool AValue) { FShowFarmlets->SetValue(AValue); }

@@ -13,6 +13,7 @@
 #include "model/finance/stock_user_query.h"
 #include "model/land/pasture_type_use_query.h"
 #include "model/land/utilisation_use_query.h"
+#include "model/stock/livestock_species.h"
 #include "platform/canvas/bitmap.h"
 
 class TCalendar;
@@ -185,6 +186,10 @@ public:
   void SetPriceRegion(int32_t AValue);
   bool GetHideMinCover() const;
   void SetHideMinCover(bool AValue);
+  // Whether some plan has an enterprise; whether some enterprise of some plan has a species of ASpecies (stocked or
+  // not).
+  bool GetAnyEnterprises() const;
+  bool GetAnyBySpecies(const TSpeciesSet& ASpecies) const;
   bool GetShowFarmlets() const override;
   void SetShowFarmlets(bool AValue);
   bool GetShowSpecies() const;

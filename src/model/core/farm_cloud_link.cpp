@@ -125,6 +125,10 @@ void FarmCloudResetCache() {
 
 int FarmCloudUpdatedFileCount() { return gLink ? gLink->GetUpdatedFileCount() : 0; }
 
+void FarmCloudSetRetainLock(TFarm& AFarm) {
+  if (gLink) gLink->SetRetainLock(AFarm);
+}
+
 void FarmCloudClearRetainLock(TFarm& AFarm) {
   if (gLink) gLink->ClearRetainLock(AFarm);
 }

@@ -96,7 +96,8 @@ public:
   virtual void ResetCache() {}
   // The number of cache files changed locally and not yet uploaded (models locked by another user not counted).
   virtual int GetUpdatedFileCount() const { return 0; }
-  // Clears the farm's flag that keeps its cloud lock when it is closed.
+  // Sets or clears the farm's flag that keeps its cloud lock when it is closed.
+  virtual void SetRetainLock(TFarm& /*AFarm*/) {}
   virtual void ClearRetainLock(TFarm& /*AFarm*/) {}
   // The proxy settings as the cloud layer keeps them (the password in its protected store), and storing them there.
   // A link that keeps none works as the program without a cloud layer does (FarmCloudLoadProxy).
@@ -145,6 +146,7 @@ std::string FarmCloudModelName(const TFarm& AFarm);
 void FarmCloudGoOffline();
 void FarmCloudResetCache();
 int FarmCloudUpdatedFileCount();
+void FarmCloudSetRetainLock(TFarm& AFarm);
 void FarmCloudClearRetainLock(TFarm& AFarm);
 // The proxy settings, through the installed link. Without one they are the global set's TProxy (loaded first when it
 // is not): the five plain settings "UseProxy", "ProxyServer", "ProxyPort", "ProxyAuth" and "ProxyUsername" in the

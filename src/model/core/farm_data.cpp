@@ -201,6 +201,24 @@ bool TFarmData::AllUK() const {
   return true;
 }
 
+bool TFarmData::AnyNonDairy() const {
+  for (int i = 0; i < FFarms->GetCount(); ++i) {
+    const TPlanList& plans = FFarms->GetFarm(i)->GetPlans();
+    for (int p = 0; p < plans.GetCount(); ++p) {
+      const TEnterpriseList& enterprises = plans.GetPlan(p)->GetEnterprises();
+      for (int e = 0; e < enterprises.GetCount(); ++e)
+        if (enterprises.GetEnterprise(e)->GetSpecies() != spDairy) return true;
+    }
+  }
+  return false;
+}
+
+bool TFarmData::AnyBySpecies(const TSpeciesSet& ASpecies) const {
+  for (int i = 0; i < FFarms->GetCount(); ++i)
+    if (FFarms->GetFarm(i)->GetAnyBySpecies(ASpecies)) return true;
+  return false;
+}
+
 TFarmContext& TFarmData::GetContext() const { return AllUK() ? Base()->GetContext() : *FContext; }
 
 bool TFarmData::GetHideMinCover() const {

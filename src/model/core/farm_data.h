@@ -8,6 +8,7 @@
 
 #include "common/persist/store_object.h"
 #include "model/core/model_lock.h"
+#include "model/stock/livestock_species.h"
 #include "model/stock/run_stability_query.h"
 
 class TAggregatePlan;
@@ -85,6 +86,10 @@ public:
   bool AllSaved() const;
   bool AllSameFarm() const;
   bool AllUK() const;
+  // Whether some enterprise of some plan of some farm is not dairy; whether some farm has an enterprise of a species
+  // of ASpecies (TFarm::GetAnyBySpecies).
+  bool AnyNonDairy() const;
+  bool AnyBySpecies(const TSpeciesSet& ASpecies) const;
   // The first farm's context when every farm lies in the UK, else the set's own (region 0).
   TFarmContext& GetContext() const;
   bool GetHideMinCover() const;

@@ -66,6 +66,7 @@
 #include "model/land/block_display_list.h"
 #include "model/land/blocks.h"
 #include "model/land/cover_event_list.h"
+#include "model/land/block_cover_event_list.h"
 #include "model/land/cover_log.h"
 #include "model/land/cover_log_list.h"
 #include "model/land/cover_point_p.h"
@@ -529,6 +530,12 @@ TCoverLog* TPlan::GetPastoralLog(int AIndex) const {
   const TPastoralBlockList& blocks = GetPastoralBlocks();
   if (AIndex < 0 || AIndex >= blocks.GetCount()) throw std::out_of_range("The plan has no such pastoral block.");
   return &blocks.GetBlock(AIndex)->GetCovers();
+}
+
+TBlockCoverEventList* TPlan::GetPastoralOldCovers(int AIndex) const {
+  const TPastoralBlockList& blocks = GetPastoralBlocks();
+  if (AIndex < 0 || AIndex >= blocks.GetCount()) throw std::out_of_range("The plan has no such pastoral block.");
+  return &blocks.GetBlock(AIndex)->GetOldCovers();
 }
 
 bool TPlan::GetHasOwnPaddocks() const { return FPaddocks2->GetAny(); }

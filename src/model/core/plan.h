@@ -50,6 +50,7 @@ class TTreeViewUtil;
 class TConstraintList;
 class TEnterpriseList;
 class TCoverEventList;
+class TBlockCoverEventList;
 class TCoverLog;
 class TDairyShare;
 class TDecayList;
@@ -335,6 +336,7 @@ public:
   TCoverEventList* GetCoverEvents() const override { return FCoverEvents.get(); }
   int GetPastoralLogCount() const override;
   TCoverLog* GetPastoralLog(int AIndex) const override;
+  TBlockCoverEventList* GetPastoralOldCovers(int AIndex) const override;
   TCalendar* GetCoverCalendar() const override { return GetCal(); }
   bool GetHasOwnPaddocks() const override;
   TPaddockList* GetPaddockListByBlockName(std::string_view AName) override;

@@ -23,6 +23,41 @@ TBlockCoverEvent* TBlockCoverEventList::FindOrCreateOn(int ADay) {
   return event;
 }
 
+float TBlockCoverEventList::GetCoverOn(int ADay) const {
+  const TBlockCoverEvent* event = FindOn(ADay);
+  return event ? event->GetCover() : 0.0f;
+}
+
+void TBlockCoverEventList::SetCoverOn(int ADay, float AValue) { FindOrCreateOn(ADay)->SetCover(AValue); }
+
+void TBlockCoverEventList::DeleteOn(int ADay, const TBlockCoverEvent* AExcept) {
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetEvent(i)->GetDateInt() == ADay && GetEvent(i) != AExcept) {
+      DeleteItem(i);
+      return;
+    }
+}
+
+bool TBlockCoverEventList::AnyMeasured() const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetEvent(i)->GetCover() > 0) return true;
+  return false;
+}
+
+bool TBlockCoverEventList::AnyComputed() const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (GetEvent(i)->GetIsComputed()) return true;
+  return false;
+}
+
+void TBlockCoverEventList::SortByDate() {
+  Sort([](const TUndoObject* A, const TUndoObject* B) {
+    const int a = static_cast<const TBlockCoverEvent*>(A)->GetDateInt();
+    const int b = static_cast<const TBlockCoverEvent*>(B)->GetDateInt();
+    return a < b ? -1 : (a > b ? 1 : 0);
+  });
+}
+
 void TBlockCoverEventList::CopyToCoverLog(TCoverLog& ALog) const {
   if (!ALog.GetEmpty()) return;
   ALog.Clear();

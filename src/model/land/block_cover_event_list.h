@@ -19,6 +19,15 @@ public:
   bool GetEventOn(int ADay) const { return FindOn(ADay) != nullptr; }
   // The first event of ADay; when there is none, a new one of that day is appended.
   TBlockCoverEvent* FindOrCreateOn(int ADay);
+  // Cover of the first event of ADay (0 without one); setting it appends an event of ADay when there is none.
+  float GetCoverOn(int ADay) const;
+  void SetCoverOn(int ADay, float AValue);
+  // Deletes the first event of ADay that is not AExcept.
+  void DeleteOn(int ADay, const TBlockCoverEvent* AExcept);
+  bool AnyMeasured() const;  // some Cover above 0
+  bool AnyComputed() const;  // some event IsComputed
+  // Ascending by whole day.
+  void SortByDate();
   // Only while ALog is Empty (read from no stored form): clears it, then gives it the cover of every event with a
   // cover above 0 on the event's day. A day a cover log cannot hold (outside 0-65535) is left out.
   void CopyToCoverLog(TCoverLog& ALog) const;

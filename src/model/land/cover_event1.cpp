@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/day_number.h"
 #include "common/month_code.h"
@@ -101,6 +102,28 @@ int TCoverEvent1::GetSubCode() const {
   int year, month, day;
   DecodeDate(GetDateInt(), year, month, day);
   return day <= 10 ? 1 : day <= 20 ? 2 : 3;
+}
+
+void TCoverEvent1::GetBoundaryCodes(int& ACode, int& ASubCode, int& ADelta) const {
+  int year, month, day;
+  DecodeDate(GetDateInt(), year, month, day);
+  const int days = DaysInMonth(year, month);
+  if (days == 28 && day == 25) day = 24;
+  ACode = DateToMonthCode(GetDateInt());
+  if (day <= 5) {
+    ACode = PrevMonthCode(ACode);
+    ASubCode = 3;
+    ADelta = day;
+  } else if (day <= 15) {
+    ASubCode = 1;
+    ADelta = std::abs(day - 10);
+  } else if (day <= 25) {
+    ASubCode = 2;
+    ADelta = std::abs(day - 20);
+  } else {
+    ASubCode = 3;
+    ADelta = days - day;
+  }
 }
 
 std::string TCoverEvent1::GetDateAsString() const { return FormatDateTime("dd mmm yy", GetDateInt()); }

@@ -61,6 +61,10 @@ public:
   int GetMonthCode() const;
   // 1 for days 1-10, 2 for 11-20, 3 from the 21st.
   int GetSubCode() const;
+  // The ten-day boundary nearest the event's day and its distance (days): days 1-5 the end of the previous month
+  // (part 3, ADelta the day), 6-15 part 1 (distance from the 10th), 16-25 part 2 (from the 20th), 26 on part 3 (days
+  // left in the month); in a 28-day month the 25th counts as the 24th.
+  void GetBoundaryCodes(int& ACode, int& ASubCode, int& ADelta) const;
   float GetComputed() const { return FComputed; }
   void SetComputed(float AValue) { FComputed = AValue; }
   int32_t GetModelled() const { return FModelled; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class TBlockCoverEventList;
 class TCalendar;
 class TCoverEventList;
 class TCoverLog;
@@ -42,6 +43,8 @@ public:
   virtual TCoverEventList* GetCoverEvents() const = 0;
   virtual int GetPastoralLogCount() const = 0;
   virtual TCoverLog* GetPastoralLog(int AIndex) const = 0;
+  // The older block cover events of the plan's pastoral block AIndex (as GetPastoralLog); none by default.
+  virtual TBlockCoverEventList* GetPastoralOldCovers(int /*AIndex*/) const { return nullptr; }
   virtual TCalendar* GetCoverCalendar() const = 0;
   // Whether the plan holds paddocks of its own (its "Paddocks2" is not empty).
   virtual bool GetHasOwnPaddocks() const = 0;

@@ -5,7 +5,12 @@
 #include "common/persist/undo_object_pointer.h"
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_string.h"
+#include "model/land/cover_event1.h"
+#include "model/land/cover_event_list1.h"
+#include "model/land/cover_paddock.h"
+#include "model/land/cover_paddock_list.h"
 #include "model/land/master_paddock_list.h"
+#include "model/land/old_cover_data.h"
 
 namespace {
 
@@ -52,8 +57,27 @@ void TMasterPaddock::SetArea(float AValue) {
 int32_t TMasterPaddock::GetWalkOrder() const { return FWalkOrder->GetValue(); }
 
 void TMasterPaddock::SetWalkOrder(int32_t AValue) {
+  const int32_t old = GetWalkOrder();
+  if (AValue == old) return;
+  FTempDelta = AValue > old ? 1 : -1;
   FWalkOrder->SetValue(AValue);
+  if (auto* list = dynamic_cast<TMasterPaddockList*>(GetParent())) list->RenumberWalkOrders();
   ForgetSort();
+}
+
+void TMasterPaddock::StoreWalkOrder(int32_t AValue) { FWalkOrder->SetValue(AValue); }
+
+bool TMasterPaddock::CanDelete() const {
+  const auto* list = dynamic_cast<const TMasterPaddockList*>(GetParent());
+  const auto* data = list ? dynamic_cast<const TOldCoverData*>(list->GetParent()) : nullptr;
+  if (!data) return true;
+  const TCoverEventList1& events = data->GetEvents();
+  for (int e = 0; e < events.GetCount(); ++e) {
+    const TCoverPaddockList& covers = events.GetEvent(e)->GetPaddocks();
+    for (int p = 0; p < covers.GetCount(); ++p)
+      if (covers.GetPaddock(p)->GetStoredMaster() == this && covers.GetPaddock(p)->GetCover() > 0) return false;
+  }
+  return true;
 }
 
 // Only a block the list still holds is answered: its owner may have freed one the reference still names.

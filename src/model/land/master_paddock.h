@@ -33,7 +33,12 @@ public:
   void SetArea(float AValue);
   int32_t GetWalkOrder() const;
   // Stores the walk order and forgets the list's sort key (the walk orders are not renumbered).
+  // A new walk order moves the paddock there: the list renumbers the walk orders 1, 2, ... (TempDelta tells which
+  // way it moved) and forgets its sort. StoreWalkOrder stores the value alone (the renumbering's own).
   void SetWalkOrder(int32_t AValue);
+  void StoreWalkOrder(int32_t AValue);
+  // False while an event of the older cover data holds a cover above 0 for the paddock.
+  bool CanDelete() const;
   // The referenced block, nullptr when none.
   TUndoObject* GetBlock() const;
   void SetBlock(TUndoObject* ABlock);

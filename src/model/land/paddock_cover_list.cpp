@@ -74,6 +74,19 @@ int TPaddockCoverList::PreviousDate(int ADay) const {
   return latest;
 }
 
+float TPaddockCoverList::GetNetGrowth(int ADay) const {
+  const int previous = PreviousDate(ADay);
+  if (previous <= 0 || !MeasuredOnDate(ADay)) return -1;
+  return (GetCoverByDate(ADay) - GetCoverByDate(previous)) / static_cast<float>(ADay - previous);
+}
+
+float TPaddockCoverList::GetApparentCover(int ADay, float ARate) const {
+  if (MeasuredOnDate(ADay)) return GetCoverByDate(ADay);
+  const int previous = PreviousDate(ADay);
+  if (previous <= 0) return 0;
+  return GetCoverByDate(previous) + ARate * static_cast<float>(ADay - previous);
+}
+
 void TPaddockCoverList::MoveYear(int AYears) {
   for (int i = 0; i < GetCount(); ++i) GetCover(i)->SetEventDate(IncMonth(GetCover(i)->GetEventDate(), 12 * AYears));
 }

@@ -26,6 +26,12 @@ public:
   bool MeasuredOnDate(int ADay) const;
   // The latest day before ADay; 0 when none.
   int PreviousDate(int ADay) const;
+  // kg DM/ha/day from the previous date's cover to ADay's; -1 when ADay has no measured cover or there is no
+  // previous date.
+  float GetNetGrowth(int ADay) const;
+  // ADay's cover when measured; 0 without a previous date; else the previous date's cover plus ARate (kg DM/ha/day)
+  // for each day since.
+  float GetApparentCover(int ADay, float ARate) const;
   void MoveYear(int AYears);
   // Clears ALog, then sets the mass of each cover in the run range with a cover above 0.
   void CopyToCoverLog(TCoverLog& ALog) const;

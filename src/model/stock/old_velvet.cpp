@@ -1,5 +1,7 @@
 #include "model/stock/old_velvet.h"
 
+#include <algorithm>
+
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_integer.h"
@@ -22,6 +24,24 @@ bool TOldVelvet::GetExists() const { return FExists->GetValue(); }
 void TOldVelvet::SetExists(bool AValue) { FExists->SetValue(AValue); }
 int32_t TOldVelvet::GetVelvetDate() const { return FVelvetDate->GetValue(); }
 void TOldVelvet::SetVelvetDate(int32_t AValue) { FVelvetDate->SetValue(AValue); }
+
+int TOldVelvet::GetNumberVelveted() const { return GetExists() ? FNumberVelveted : 0; }
+
+float TOldVelvet::GetYieldPerHead() const { return GetExists() ? FYieldPerHead : 0.0f; }
+
+float TOldVelvet::GetYieldTotal() const { return static_cast<float>(GetNumberVelveted()) * GetYieldPerHead(); }
+
+int32_t TOldVelvet::PreVelvetHm() const { return GetVelvetDate() == 1 ? 24 : GetVelvetDate() - 1; }
+
+void TOldVelvet::CalculateYield(float ALwt, int AAge, bool AMixedAge) {
+  const float age = AMixedAge ? 48.0f : static_cast<float>(AAge);  // months
+  float byWeight = 0;
+  if (age > 20) {
+    const float expected = AMixedAge ? 190.0f : age * 3.54f + 34.2f;  // kg live weight
+    byWeight = (ALwt - expected) * 0.005f;
+  }
+  FYieldPerHead = std::max(0.0f, GetAdjustVelvet() * (age * 0.048f + byWeight));
+}
 
 TUndoObject* TOldVelvet::GetChild(int AIndex) const {
   switch (AIndex) {

@@ -60,6 +60,11 @@ int TUnitSuppCells::MonthCode(int ARow) const {
   return month ? month->GetCode() : 0;
 }
 
+TMonthEra TUnitSuppCells::MonthEra(int ARow) const {
+  const int code = MonthCode(ARow);
+  return FCal && code != 0 ? FCal->GetEraByCode(code) : meNone;
+}
+
 bool TUnitSuppCells::IsCloseBox(int ACol, int ARow) const {
   return ARow == 0 && ACol % 2 == 1 && ACol >= 3 && ACol <= FMaxCol1 - 2;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TFarm;
 class TFarmlet;
@@ -44,6 +46,8 @@ public:
 
   // Which data cells take the second-level header look (the month column) and which the first-level (the last).
   bool IsMonthColumn(int ACol) const { return ACol == 0; }
+  // The era of the display month of a data row (meNone without a calendar or a month there).
+  TMonthEra MonthEra(int ARow) const;
   bool IsLastColumn(int ACol) const { return ACol == FMaxCol2; }
   // A header column that is a feed's close box (row 0, odd, from 3 to FMaxCol1 − 2).
   bool IsCloseBox(int ACol, int ARow) const;

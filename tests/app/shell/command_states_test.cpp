@@ -59,6 +59,8 @@ TEST(CommandStates, TheSelectionDecidesCloseSaveAndSaveAs) {
     EXPECT_EQ(s.Get("itmClose").Caption, "Close Hill");
     EXPECT_EQ(s.Get("itmClose").Image, 18);
     EXPECT_EQ(s.Get("itmCloseKeepLocked").Caption, "Close but keep locked");
+    EXPECT_EQ(s.Get("itmCloseKeepLocked").Enabled, s.Get("itmClose").Enabled) << "as File > Close";
+    EXPECT_FALSE(s.Get("itmSaveLocalGroup").Visible);
     EXPECT_FALSE(s.Get("itmSaveAs6371").Visible);
   }
   {

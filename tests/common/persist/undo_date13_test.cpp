@@ -13,7 +13,9 @@
 namespace {
 
 constexpr double kHour = 1.0 / 24;
-constexpr double kExact = 1e-9;  // days; well below a millisecond
+// days: the zones' offsets are 32-bit floats of days, up to about 2 ms off the exact hours (see
+// OffsetsAreThirtyTwoBitFloats), so the zone arithmetic is compared to 5 ms.
+constexpr double kExact = 6e-8;
 
 struct UndoDate13 : ::testing::Test {
   TFakeClock Clock{EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0)};
@@ -26,6 +28,34 @@ std::string Text(double ADateTime) { return FormatDateTime("yyyy-mm-dd hh:nn:ss.
 
 }  // namespace
 
+// Each offset is held as a 32-bit float of days, as the cloud service's times expect: the UTC view is 13 hours and
+// 1.7 ms earlier, and a UTC time written gives a stored time 1.7 ms later than the exact 13 hours.
+TEST_F(UndoDate13, OffsetsAreThirtyTwoBitFloats) {
+  const double stored = EncodeDate(2024, 7, 15) + EncodeTime(12, 0, 0);
+  Date->SetValue(stored);
+  const struct {
+    const char* Name;
+    const char* ZoneName;
+    int Minutes;
+    const TDateZone* View;
+    double Offset;
+  } kCases[] = {
+      {"UTC", "New Zealand Standard Time", 780, &Date->UTC(), -0.5416666865348816},
+      {"New Zealand standard time", "New Zealand Standard Time", 720, &Date->Local(), -0.0416666679084301},
+      {"+5:30", "India Standard Time", 330, &Date->Simple(), -0.3125},
+      {"+12:45", "Chatham Islands Standard Time", 765, &Date->Local(), -0.010416666977107525},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Zone.SetName(c.ZoneName);
+    Zone.SetOffsetMinutes(c.Minutes);
+    EXPECT_EQ(c.View->Offset(stored), c.Offset);
+    EXPECT_EQ(c.View->GetValue(), stored + c.Offset);
+  }
+  Date->UTC().SetValue(EncodeDate(2024, 1, 10) + EncodeTime(9, 0, 0, 250));
+  EXPECT_EQ(Date->GetXMLString(), "2024-01-10T22:00:00.252");
+}
+
 TEST_F(UndoDate13, UTCIsThirteenHoursEarlier) {
   const double stored = EncodeDate(2024, 1, 10) + EncodeTime(9, 0, 0);
   Date->SetValue(stored);
@@ -36,11 +66,12 @@ TEST_F(UndoDate13, UTCIsThirteenHoursEarlier) {
   EXPECT_EQ(Date->Native().GetValue(), Date->GetValue());
 }
 
-TEST_F(UndoDate13, UTCViewOfFiveInTheMorningIsFourInTheAfternoonOfTheDayBefore) {
+// The float offset puts the UTC view 1.7 ms before the exact hour, and the minutes are not rounded up.
+TEST_F(UndoDate13, UTCViewOfFiveInTheMorningIsJustBeforeFourInTheAfternoonOfTheDayBefore) {
   Date->SetValue(EncodeDate(2024, 1, 10) + EncodeTime(5, 0, 0));
-  EXPECT_EQ(Date->UTC().TimeAsString(), "4:00 pm");
+  EXPECT_EQ(Date->UTC().TimeAsString(), "3:59 pm");
   EXPECT_EQ(Date->UTC().DateAsString(dsFormal), "09 Jan 24");
-  EXPECT_EQ(Text(Date->UTC().GetValue()), "2024-01-09 16:00:00.000");
+  EXPECT_EQ(Text(Date->UTC().GetValue()), "2024-01-09 15:59:59.998");
 }
 
 TEST_F(UndoDate13, LocalInNewZealandFollowsTheDaylightRuleByDate) {

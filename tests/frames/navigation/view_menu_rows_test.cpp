@@ -156,7 +156,7 @@ TEST_F(ViewMenuRowsTest, BlocksFarmsAndTheSetOfOpenFarms) {
   EXPECT_EQ(*(wool + 2), "Animal Health");
   EXPECT_EQ(Find(withDiagnostics, "Store")->Kind, vkDiagnostic);
   EXPECT_EQ(Find(withDiagnostics, "Animal Health")->Kind, vkDiagnostic);
-  EXPECT_EQ(Find(rows, "Shearings"), nullptr) << "the sheep enterprise holds no stock";
+  EXPECT_NE(Find(rows, "Shearings"), nullptr) << "the farm has a sheep enterprise, stocked or not";
   EXPECT_NE(Find(RowsFor(&Farm, science), "Overseer"), nullptr);
   Farm.SetShowFarmlets(true);
   EXPECT_NE(Find(RowsFor(&Farm), "Compare Farmlets"), nullptr);

@@ -97,7 +97,8 @@ TEST_F(DataLinkerWire, FailuresShowTheImportErrorDialogAndLogTheError) {
       {R"({"StatusCode":"1"})", "Error "},
       {"not json", "Error 0 Local query failure"},
       {R"({"StatusCode":"x"})", "Error 0 Local query failure"},
-      {R"({"StatusCode":3})", "Error 0 Local query failure"},
+      {R"({"StatusCode":3})", "Error 3 User not authorised"},
+      {R"({"StatusCode":null})", "Error 0 Local query failure"},
       {R"({"StatusCode":"77"})", "Error 77"},
   };
   for (const auto& c : kCases) {
@@ -153,6 +154,34 @@ TEST_F(DataLinkerWire, OfflineOrTrainingAsksNothing) {
       EXPECT_EQ(FDialog.Shown.back().URL, std::string(c.Letter) + "datalinker/schemas");
     }
   }
+}
+
+TEST(DataLinkerParse, AValueByKeyIsReadAsItsTextWhateverItsKind) {
+  TCloudConnect connect(nullptr);
+  TDLData data(connect);
+  const struct {
+    const char* Reply;
+    bool Ok;
+    const char* Error;
+  } kCases[] = {
+      {R"({"StatusCode":200,"Message":"[]"})", true, "200"},
+      {R"({"StatusCode":" 200 ","Message":"[]"})", true, "200"},
+      {R"({"StatusCode":200.5})", false, "Error 0 Local query failure"},
+      {R"({"StatusCode":true})", false, "Error 0 Local query failure"},
+      {R"({"StatusCode":[200]})", false, "Error 0 Local query failure"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Reply);
+    EXPECT_EQ(data.Parse(c.Reply), c.Ok);
+    EXPECT_EQ(data.Error, c.Error);
+  }
+  // A message given as the array itself, not as its text, and numbers where texts are expected.
+  ASSERT_TRUE(data.Parse(
+      R"({"StatusCode":200,"Message":[{"Name":7,"Applications":[{"Endpoints":[{"Schema":{"public_id":12,"version":2}}]}]}]})"));
+  ASSERT_EQ(data.Count(), 1);
+  EXPECT_EQ(data.GetSchema(0).ID, "12");
+  EXPECT_EQ(data.GetSchema(0).Version, "2");
+  EXPECT_EQ(data.GetSchema(0).GetProvider(0).Name, "7");
 }
 
 TEST(DataLinkerParse, AnEmptyMessageGivesNoSchemas) {

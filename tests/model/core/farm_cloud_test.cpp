@@ -375,6 +375,7 @@ TEST(FarmCloudLinkCalls, WithoutALinkTheyAnswerAsAProgramWithoutACloudLayer) {
   FarmCloudUpdateFromDataLinker(farm);
   FarmCloudGoOffline();
   FarmCloudResetCache();
+  FarmCloudSetRetainLock(farm);
   FarmCloudClearRetainLock(farm);
   EXPECT_EQ(env.Set().GetFarms().GetCount(), 1);
 
@@ -400,15 +401,18 @@ TEST(FarmCloudLinkCalls, WithoutALinkTheyAnswerAsAProgramWithoutACloudLayer) {
   FarmCloudUpdateFromDataLinker(farm);
   FarmCloudGoOffline();
   FarmCloudResetCache();
+  FarmCloudSetRetainLock(farm);
+  EXPECT_TRUE(link.GetRetainLock(farm));
   FarmCloudClearRetainLock(farm);
   FarmCloudUnlock(farm);
   EXPECT_EQ(link.Calls, (std::vector<std::string>{"Synchronise 100", "UpdateFarmFromDataLinker", "GoOffline",
-                                                  "ResetCache", "ClearRetainLock"}));
+                                                  "ResetCache", "SetRetainLock " + farm.GetName(),
+                                                  "ClearRetainLock"}));
   EXPECT_EQ(link.Unlocks, 1);
   // A farm without a model is not updated from linked data.
   link.HasModel = false;
   FarmCloudUpdateFromDataLinker(farm);
-  EXPECT_EQ(link.Calls.size(), 5u);
+  EXPECT_EQ(link.Calls.size(), 6u);
 }
 
 // The proxy settings through the cloud link: kept by an installed link, or without a cloud layer as plain settings

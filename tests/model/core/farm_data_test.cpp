@@ -1,6 +1,7 @@
 #include "model/core/farm_data.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include "model/periods/land_period_list.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/stock_period_list.h"
+#include "model/stock/enterprise_list.h"
+#include "model/stock/livestock_species.h"
 #include "support/fake_clock.h"
 #include "support/fake_cloud_error_dialog.h"
 #include "support/fake_cloud_status.h"
@@ -457,3 +460,34 @@ TEST(FarmDataCloud, TheGlobalSetOwnsTheManifestRootAndInstallsItAsTheCloudStatus
 }
 
 }  // namespace
+
+// The species queries of a farm and of the set: any enterprise of a species counts, stocked or not; dairy is the one
+// species AnyNonDairy leaves out.
+TEST_F(FarmDataTest, TheSpeciesQueriesAskEveryEnterpriseOfEveryPlan) {
+  const struct {
+    const char* Name;
+    std::vector<TSpecies> Species;  // the second farm's enterprises
+    bool AnyEnterprises, AnySheep, AnyBeefOrDeer, AnyNonDairy;
+  } kCases[] = {
+      {"no enterprise", {}, false, false, false, false},
+      {"one sheep enterprise", {spSheep}, true, true, false, true},
+      {"beef and deer", {spBeef, spDeer}, true, false, true, true},
+      {"dairy alone", {spDairy}, true, false, false, false},
+      {"dairy and sheep", {spDairy, spSheep}, true, true, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Set().CloseAll();
+    Set().AddFarm();
+    TFarm& farm = Set().AddFarm();
+    for (size_t i = 0; i < c.Species.size(); ++i)
+      farm.GetPlan()->GetEnterprises().FindOrCreateEnterprise1("E" + std::to_string(i), c.Species[i]);
+    EXPECT_EQ(farm.GetAnyEnterprises(), c.AnyEnterprises);
+    EXPECT_EQ(farm.GetAnyBySpecies(SpeciesSetOf({spSheep})), c.AnySheep);
+    EXPECT_EQ(farm.GetAnyBySpecies(SpeciesSetOf({spBeef, spDeer})), c.AnyBeefOrDeer);
+    EXPECT_FALSE(farm.GetAnyBySpecies(TSpeciesSet()));
+    EXPECT_EQ(Set().AnyBySpecies(SpeciesSetOf({spSheep})), c.AnySheep);
+    EXPECT_EQ(Set().AnyBySpecies(SpeciesSetOf({spBeef, spDeer})), c.AnyBeefOrDeer);
+    EXPECT_EQ(Set().AnyNonDairy(), c.AnyNonDairy);
+  }
+}

@@ -135,3 +135,37 @@ TEST_F(FarmRerun, ReadingEveryResultLeavesTheFarmUnmodified) {
   EXPECT_NE(kept, Tagged(*Load(File).GetPlan()));
   EXPECT_EQ(Tagged(*Load(Saved).GetPlan()), kept);
 }
+
+// A change of the demo farm's start month and its undo give back the farm's stored bytes, before and after a run,
+// but for the mark of a farm with unsaved changes: the change and its undo are change notices, which leave the farm
+// unsaved (the readers set the mark again when the file is opened).
+TEST_F(FarmRerun, AnUndoneStartMonthChangeGivesBackTheStoredFarm) {
+  TFarm& farm = Load(File);
+  Results(farm);
+  ASSERT_TRUE(farm.GetSaved());
+  const std::string before = Tagged(farm);
+  Clock.AdvanceSeconds(10);
+  const double mark = Clock.Now();
+  Clock.AdvanceSeconds(1);
+  Env.UndoLog().Add("", "Start Month", "");
+  farm.SaveSnapshot();
+  farm.ShiftStartMonth(3);
+  farm.UpdatePrices();
+  Results(farm);
+  ASSERT_NE(Tagged(farm), before);
+  Clock.AdvanceSeconds(10);
+  farm.Undo(mark);
+  Env.UndoLog().Undo(mark);
+  EXPECT_FALSE(farm.GetSaved());
+  const auto firstByte = [&before](const std::string& AGot) {
+    size_t at = 0;
+    while (at < before.size() && at < AGot.size() && before[at] == AGot[at]) ++at;
+    return "first difference at byte " + std::to_string(at) + " of " + std::to_string(before.size());
+  };
+  farm.SetSaved(true);
+  std::string after = Tagged(farm);
+  EXPECT_TRUE(after == before) << firstByte(after);
+  Results(farm);
+  after = Tagged(farm);
+  EXPECT_TRUE(after == before) << firstByte(after);
+}

@@ -21,7 +21,8 @@ namespace {
 using TLines = std::vector<std::string>;
 
 constexpr double kHour = 1.0 / 24;
-constexpr double kExact = 1e-9;  // days; well below a millisecond
+// days: the time zones' offsets are 32-bit floats of days, a fraction of a millisecond off the exact hour
+constexpr double kExact = 6e-8;
 
 // 15 March 2023, 10:30 on a machine in New Zealand (daylight time: local is the stored zone).
 class NoteTest : public ::testing::Test {

@@ -24,6 +24,7 @@
 #include "model/land/cover_paddock_list.h"
 #include "model/land/master_paddock.h"
 #include "model/land/master_paddock_list.h"
+#include "model/land/paddock_cover_list.h"
 #include "platform/console/output_error.h"
 #include "support/fake_clock.h"
 #include "support/fake_cover_owner.h"
@@ -304,11 +305,11 @@ TEST_F(OldCoverDataTest, LegacyEventWritesByLayout) {
 }
 
 TEST_F(OldCoverDataTest, LegacyRecordsOfMastersAndPaddockCovers) {
-  Master(0).SetWalkOrder(7);
+  Master(0).SetWalkOrder(3);  // last of the three
   Master(0).SetBlock(FBlocks.GetItem(1));
   TMemoryStream master;
   Master(0).WriteStream(master);
-  EXPECT_EQ(master.Bytes(), TLegacyBytes().Text("North").Single(12.5f).Int(7).Stream().Bytes());
+  EXPECT_EQ(master.Bytes(), TLegacyBytes().Text("North").Single(12.5f).Int(3).Stream().Bytes());
 
   TCoverEvent1& event = AddEvent(FData, FDay, {0, 1850});
   event.GetPaddocks().GetPaddock(1)->SetName("not stored");
@@ -553,4 +554,227 @@ TEST_F(OldCoverDataTest, ReferencesToFreedItemsAnswerNothing) {
   EXPECT_EQ(cover.GetMaster(), nullptr);
   EXPECT_EQ(cover.GetArea(), 0);
   EXPECT_EQ(event.GetAverageCover(), 0);
+}
+
+// The farm events' queries and edits by day, month and nearness, here and on the blocks' older events.
+TEST_F(OldCoverDataTest, EventListQueriesAndEditsByDay) {
+  TCoverEventList1& events = FData.GetEvents();
+  TFakeCoverBlock& hill = *FPlan.Blocks[0];
+  const int first = FCalendar.GetRun().GetStartDateInt();
+  TCoverEvent1& measured = AddEvent(FData, FDay, {2000, 1500});
+  TCoverEvent1& average = AddEvent(FData, FDay + 10, {});
+  average.SetBestCover(1800);
+  TCoverEvent1& computed = AddEvent(FData, FDay + 40, {});
+  computed.SetComputed(1700);
+  hill.OldCovers->SetCoverOn(FDay, 1900);
+  EXPECT_EQ(hill.OldCovers->GetCoverOn(FDay), 1900);
+  EXPECT_EQ(hill.OldCovers->GetCoverOn(FDay + 1), 0);
+
+  EXPECT_NEAR(events.GetCoverOn(FDay), (2000 * 12.5f + 1500 * 7.5f) / 20, 1e-3);
+  EXPECT_TRUE(events.GetAnyCoverOn(FDay));
+  EXPECT_FALSE(events.GetAnyCoverOn(FDay + 40)) << "computed only";
+  EXPECT_EQ(events.GetCoverOn(FDay + 1), 0);
+  EXPECT_TRUE(events.GetAnyMeasured());
+  EXPECT_TRUE(events.GetAnyComputed());
+  EXPECT_TRUE(events.AnyInDisplay());
+  EXPECT_TRUE(events.GetAnyByMonth(202403, 0));
+  EXPECT_TRUE(events.GetAnyByMonth(202403, 2));  // the 12th
+  EXPECT_FALSE(events.GetAnyByMonth(202403, 3));
+  EXPECT_EQ(events.GetPreviousDate(FDay + 10), FDay);
+  EXPECT_EQ(events.GetPreviousDate(FDay + 41), FDay + 40) << "a computed cover of 200 or more is enough";
+  EXPECT_EQ(events.GetPreviousDate(FDay), first - 1) << "none before: the day before the run";
+
+  const struct {
+    const char* Name;
+    double Date;
+    bool Near;
+    int Current;  // the day FindNearest makes current
+  } kNear[] = {
+      {"the same day", FDay + 0.0, true, FDay},
+      {"15 days after: nearer the second", FDay + 15.5, true, FDay + 10},
+      {"between: the first of equal distance", FDay + 5.0, true, FDay},
+      {"16 days before the first", FDay - 16.0, false, FDay - 16},
+  };
+  for (const auto& c : kNear) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(events.AnyNear(c.Date), c.Near);
+    const int count = events.GetCount();
+    events.FindNearest(c.Date);
+    EXPECT_EQ(static_cast<int>(events.GetCurrentDate()), c.Current);
+    EXPECT_EQ(events.GetCount(), c.Near ? count : count + 1);
+    EXPECT_EQ(events.Current()->GetDateInt(), c.Current);
+  }
+  ASSERT_EQ(events.GetCount(), 4);
+  events.SetCurrentDate(FDay + 3);
+  EXPECT_EQ(events.Current()->GetDateInt(), FDay + 3);
+  ASSERT_EQ(events.GetCount(), 5) << "Current made the missing event";
+
+  // Cover count and status of a day: the farm event's cover and each block's.
+  EXPECT_EQ(events.CoverCount(FDay), 2);
+  events.UpdateStatus(FDay);
+  EXPECT_TRUE(events.GetStatus().AnyFarmCover);
+  EXPECT_TRUE(events.GetStatus().AnyBlockCovers);
+  events.UpdateStatus(FDay + 40);
+  EXPECT_TRUE(events.GetStatus().AnyFarmEvent);
+  EXPECT_FALSE(events.GetStatus().AnyFarmCover);
+  EXPECT_FALSE(events.GetStatus().AnyBlockEvents);
+  hill.OldCovers->FindOrCreateOn(FDay)->SetComputed(1650);
+  events.ClearComputedCovers(FDay + 40);
+  EXPECT_EQ(computed.GetComputed(), 0);
+  events.ClearComputedCovers(FDay);
+  EXPECT_EQ(hill.OldCovers->FindOn(FDay)->GetComputed(), 0);
+
+  // The last day of a part.
+  const int endOfPart1 = OldDay(2024, 3, 10);
+  EXPECT_FALSE(events.GetAnyByEndMonth(202403, 1));
+  events.SetCoverByEndMonth(202403, 1, 1750);
+  EXPECT_TRUE(events.GetAnyByEndMonth(202403, 1));
+  EXPECT_EQ(events.GetCoverByEndMonth(202403, 1), 1750);
+  EXPECT_TRUE(events.FindOn(endOfPart1)->GetAverageOnly());
+  events.SetCoverByEndMonth(202403, 1, 0);
+  EXPECT_FALSE(events.GetEventOn(endOfPart1));
+  EXPECT_EQ(events.GetCoverByEndMonth(202403, 1), 0);
+
+  // Deleting by day: the first that is not the exception, or of a source; with the blocks' events.
+  average.GetSource().SetSource(esCRS);
+  events.DeleteOn1(FDay + 10, esFarmIQ);
+  EXPECT_TRUE(events.GetEventOn(FDay + 10));
+  events.DeleteOn1(FDay + 10, esCRS);
+  EXPECT_FALSE(events.GetEventOn(FDay + 10));
+  events.DeleteOn(FDay, &measured);
+  EXPECT_EQ(events.FindOn(FDay), &measured);
+  events.DeleteAllOn(FDay, nullptr);
+  EXPECT_FALSE(events.GetEventOn(FDay));
+  EXPECT_FALSE(hill.OldCovers->GetEventOn(FDay));
+
+  // Empties go, zero paddock covers first; the rest sorted by day.
+  TCoverEvent1& zeros = AddEvent(FData, FDay - 30, {0, 0});
+  TCoverEvent1& mixed = AddEvent(FData, FDay - 60, {0, 1600});
+  events.PurgeEmpties();
+  EXPECT_EQ(mixed.GetPaddocks().GetCount(), 1);
+  for (int i = 0; i < events.GetCount(); ++i) {
+    EXPECT_NE(events.GetEvent(i), &zeros);
+    EXPECT_FALSE(events.GetEvent(i)->GetEmpty());
+  }
+  events.SortByDate();
+  for (int i = 1; i < events.GetCount(); ++i)
+    EXPECT_LE(events.GetEvent(i - 1)->GetDateInt(), events.GetEvent(i)->GetDateInt());
+  EXPECT_EQ(events.GetEvent(0), &mixed);
+}
+
+TEST_F(OldCoverDataTest, BoundaryCodesOfAnEventsDay) {
+  const struct {
+    int Y, M, D;
+    int Code, Sub, Delta;
+  } kCases[] = {
+      {2024, 3, 1, 202402, 3, 1},  {2024, 3, 5, 202402, 3, 5},  {2024, 3, 6, 202403, 1, 4},
+      {2024, 3, 15, 202403, 1, 5}, {2024, 3, 16, 202403, 2, 4}, {2024, 3, 25, 202403, 2, 5},
+      {2024, 3, 26, 202403, 3, 5}, {2024, 3, 31, 202403, 3, 0}, {2023, 2, 25, 202302, 2, 4},
+      {2024, 2, 25, 202402, 2, 5},  // 29 days: the 25th is itself
+      {2024, 1, 3, 202312, 3, 3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.Y) + "-" + std::to_string(c.M) + "-" + std::to_string(c.D));
+    TCoverEvent1& event = AddEvent(FData, OldDay(c.Y, c.M, c.D), {});
+    int code = 0, sub = 0, delta = 0;
+    event.GetBoundaryCodes(code, sub, delta);
+    EXPECT_EQ(code, c.Code);
+    EXPECT_EQ(sub, c.Sub);
+    EXPECT_EQ(delta, c.Delta);
+  }
+}
+
+// The master paddocks: look-ups from an event's covers, sums, sorts with their reverse flag, walk-order moves and
+// deletion.
+TEST_F(OldCoverDataTest, MasterPaddocksSortRenumberAndDelete) {
+  TMasterPaddockList& masters = FData.GetPaddocks();
+  const auto names = [&masters] {
+    std::string text;
+    for (int i = 0; i < masters.GetCount(); ++i)
+      text += masters.GetPaddock(i)->GetName() + std::to_string(masters.GetPaddock(i)->GetWalkOrder()) + " ";
+    return text;
+  };
+  TCoverEvent1& event = AddEvent(FData, FDay, {2000, 1500});
+  TCoverPaddockList& covers = event.GetPaddocks();
+  EXPECT_EQ(covers.FindByPaddock(1), covers.GetPaddock(1));
+  EXPECT_EQ(covers.FindByPaddockObject(&Master(0)), covers.GetPaddock(0));
+  EXPECT_EQ(covers.FindByPaddock(2), nullptr);
+  EXPECT_EQ(covers.FindByPaddock(9), nullptr);
+  TCoverPaddock* yard = covers.FindOrCreateByPaddock(2);
+  ASSERT_NE(yard, nullptr);
+  EXPECT_EQ(yard->GetMaster(), &Master(2));
+  EXPECT_EQ(covers.FindOrCreateByPaddock(2), yard);
+  EXPECT_EQ(covers.GetCount(), 3);
+  yard->SetCover(1700);
+  covers.SortByCover();
+  EXPECT_EQ(covers.GetPaddock(0)->GetCover(), 1500);
+  EXPECT_EQ(covers.GetPaddock(2)->GetCover(), 2000);
+
+  EXPECT_EQ(masters.TotalArea(), 20);
+  EXPECT_EQ(masters.LongestName(), "North");
+  Master(2).SetBlock(FBlocks.GetItem(0));  // Flats
+  Master(0).SetBlock(FBlocks.GetItem(1));  // Hill
+  Master(1).SetName("south");
+  FData.GetEvents().SetCurrentDate(FDay);
+  const struct {
+    const char* Name;
+    void (TMasterPaddockList::*Sort)(bool);
+    bool Reversible;
+    const char* Want;
+    TPaddockSort Sorted;
+  } kSorts[] = {
+      {"area", &TMasterPaddockList::SortByArea, true, "Yard3 south2 North1 ", psArea},
+      {"area again: reversed", &TMasterPaddockList::SortByArea, true, "North1 south2 Yard3 ", psArea},
+      {"name, still reversed", &TMasterPaddockList::SortByName, false, "Yard3 south2 North1 ", psName},
+      {"name again: back", &TMasterPaddockList::SortByName, true, "North1 south2 Yard3 ", psName},
+      {"block: none first", &TMasterPaddockList::SortByBlock, false, "south2 Yard3 North1 ", psArea},
+      {"cover in the current event", &TMasterPaddockList::SortByCover, false, "south2 Yard3 North1 ", psCover},
+      {"walk order", &TMasterPaddockList::SortByWalkOrder, false, "North1 south2 Yard3 ", psWalk},
+  };
+  for (const auto& c : kSorts) {
+    SCOPED_TRACE(c.Name);
+    (masters.*c.Sort)(c.Reversible);
+    EXPECT_EQ(names(), c.Want);
+    EXPECT_EQ(masters.GetSorted(), c.Sorted);
+  }
+
+  // Moving a paddock in the walk renumbers the others and keeps the list's order.
+  Master(2).SetWalkOrder(1);
+  EXPECT_EQ(names(), "North2 south3 Yard1 ");
+  EXPECT_EQ(masters.GetSorted(), psNone);
+  Master(2).SetWalkOrder(2);
+  EXPECT_EQ(names(), "North1 south3 Yard2 ") << "a higher number: after the paddock it meets";
+  Master(0).SetWalkOrder(9);
+  EXPECT_EQ(names(), "North3 south2 Yard1 ");
+
+  // A paddock with a cover cannot be deleted; deleting one takes its covers along and renumbers.
+  EXPECT_FALSE(Master(1).CanDelete());
+  AddMaster("Spare", 1);
+  EXPECT_TRUE(Master(3).CanDelete());
+  masters.DeleteItem(1);
+  EXPECT_EQ(names(), "North2 Yard1 Spare3 ");
+  EXPECT_EQ(covers.GetCount(), 2);
+  for (int i = 0; i < covers.GetCount(); ++i) EXPECT_NE(covers.GetPaddock(i)->GetCover(), 1500);
+}
+
+// A paddock's older covers: net growth between measured dates and the apparent cover from a rate.
+TEST_F(OldCoverDataTest, PaddockCoversGiveNetGrowthAndApparentCover) {
+  TPaddockCoverList covers(&FPlan);
+  covers.SetCoverByDate(FDay, 1500);
+  covers.SetCoverByDate(FDay + 10, 1800);
+  const struct {
+    const char* Name;
+    int Day;
+    float Growth, Apparent;  // apparent at 20 kg DM/ha/day
+  } kCases[] = {
+      {"the first measurement: no previous date", FDay, -1, 1500},
+      {"ten days on", FDay + 10, 30, 1800},
+      {"not measured that day", FDay + 15, -1, 1800 + 5 * 20},
+      {"before any", FDay - 1, -1, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_FLOAT_EQ(covers.GetNetGrowth(c.Day), c.Growth);
+    EXPECT_FLOAT_EQ(covers.GetApparentCover(c.Day, 20), c.Apparent);
+  }
 }

@@ -5,6 +5,7 @@
 #include "common/persist/memory_stream.h"
 #include "model/events/event_list.h"
 #include "model/stock/deer.h"
+#include "model/stock/old_velvet.h"
 #include "support/event_fixture.h"
 #include "support/event_list_copy.h"
 #include "support/fake_event_mob.h"
@@ -148,4 +149,44 @@ TEST(Velvet, ChildrenAndStoredFormsInsideAnEventList) {
     EXPECT_EQ(read.GetComment(), "Spiker velvet");
   }
   EXPECT_EQ(TEventList::GetEventClass(etVelvet), &TVelvet::ClassInfo());
+}
+
+// The legacy velvet record's yield: by age alone up to 20 months, then with the weight above the expected one; 0 for
+// a record that does not exist.
+TEST(OldVelvet, YieldByAgeAndLiveWeightAndTheHalfMonthBefore) {
+  TOldVelvet velvet(nullptr);
+  velvet.SetNumberVelveted(40);
+  velvet.CalculateYield(250, 30, false);
+  EXPECT_EQ(velvet.GetNumberVelveted(), 0) << "no record";
+  EXPECT_EQ(velvet.GetYieldPerHead(), 0);
+  EXPECT_EQ(velvet.GetYieldTotal(), 0);
+  velvet.SetExists(true);
+  const struct {
+    const char* Name;
+    float LiveWt;
+    int Age;
+    bool MixedAge;
+    float Adjust;
+    float Want;  // kg a head
+  } kCases[] = {
+      {"a yearling: age alone", 300, 14, false, 1, 14 * 0.048f},
+      {"at 20 months: age alone still", 300, 20, false, 1, 20 * 0.048f},
+      {"30 months, above the expected 140.4 kg", 250, 30, false, 1, 1.44f + (250 - 140.4f) * 0.005f},
+      {"mixed age: 48 months against 190 kg", 170, 7, true, 1.5f, 1.5f * (2.304f - 0.1f)},
+      {"never below 0", 100, -5, false, 1, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    velvet.SetAdjustVelvet(c.Adjust);
+    velvet.CalculateYield(c.LiveWt, c.Age, c.MixedAge);
+    EXPECT_NEAR(velvet.GetYieldPerHead(), c.Want, 1e-5);
+    EXPECT_NEAR(velvet.GetYieldTotal(), 40 * c.Want, 1e-4);
+  }
+  const struct {
+    int32_t Date, Before;
+  } kHalfMonths[] = {{1, 24}, {2, 1}, {24, 23}};
+  for (const auto& c : kHalfMonths) {
+    velvet.SetVelvetDate(c.Date);
+    EXPECT_EQ(velvet.PreVelvetHm(), c.Before) << c.Date;
+  }
 }

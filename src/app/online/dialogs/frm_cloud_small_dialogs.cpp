@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "cloud/cloud_farm.h"
@@ -409,16 +411,23 @@ constexpr int kNewFarmRow = 30;            // pixels from one field to the next
 constexpr int kNewFarmFieldHeight = 21;    // pixels
 constexpr int kNewFarmCaptionWidth = 100;  // pixels
 
+// A white field with its caption in front (ACaptionWidth wide), its top left corner at AAt.
 template <class TField>
-TField* NewFarmField(QWidget* AParent, const char* AName, const char* ACaption, int ARow, int AFieldWidth) {
+TField* CaptionedField(QWidget* AParent, const char* AName, const char* ACaption, QPoint AAt, int ACaptionWidth,
+                       int AFieldWidth, int AHeight) {
   auto* field = new TField(AParent);
   field->setObjectName(AName);
   field->SetCaption(ACaption);
-  field->setGeometry(kNewFarmMargin, kNewFarmFieldTop + ARow * kNewFarmRow, kNewFarmCaptionWidth + AFieldWidth,
-                     kNewFarmFieldHeight);
-  field->SetCaptionWidth(kNewFarmCaptionWidth);
+  field->setGeometry(AAt.x(), AAt.y(), ACaptionWidth + AFieldWidth, AHeight);
+  field->SetCaptionWidth(ACaptionWidth);
   field->SetColor(clWhite);
   return field;
+}
+
+template <class TField>
+TField* NewFarmField(QWidget* AParent, const char* AName, const char* ACaption, int ARow, int AFieldWidth) {
+  return CaptionedField<TField>(AParent, AName, ACaption, QPoint(kNewFarmMargin, kNewFarmFieldTop + ARow * kNewFarmRow),
+                                kNewFarmCaptionWidth, AFieldWidth, kNewFarmFieldHeight);
 }
 
 }  // namespace
@@ -559,4 +568,100 @@ void TfrmNewFarm2::btnCancelClick() {
 
 void TfrmNewFarm2::Label6Click() {
   if (OnHelp) OnHelp("Effective Area");
+}
+
+// The cloud farm name dialog.
+
+namespace {
+
+constexpr int kFarmNameMargin = 12;        // pixels
+constexpr int kFarmNameCaptionWidth = 110;  // pixels
+constexpr int kFarmNameRow = 30;           // pixels between fields
+
+template <class TField>
+TField* FarmNameField(QWidget* AParent, const char* AName, const char* ACaption, int ATop, int AFieldWidth) {
+  return CaptionedField<TField>(AParent, AName, ACaption, QPoint(kFarmNameMargin, ATop), kFarmNameCaptionWidth,
+                                AFieldWidth, 24);
+}
+
+}  // namespace
+
+TfrmCloudNewFarm::TfrmCloudNewFarm(TCloudFarmList& AFarms, QWidget* AParent) : QDialog(AParent), FFarms(AFarms) {
+  setObjectName("frmCloudNewFarm");
+  setWindowTitle("New Farm");
+  setFixedSize(387, 242);
+  SmallDialogFont(*this, "Tahoma");
+  edtFarmName = FarmNameField<TStringPanel>(this, "edtFarmName", "Name", 14, 250);
+  edtIsReal = new QCheckBox("This represents a real farm.", this);
+  edtIsReal->setObjectName("edtIsReal");
+  edtIsReal->setGeometry(kFarmNameMargin + kFarmNameCaptionWidth, 14 + kFarmNameRow, 250, 20);
+  edtIsReal->setChecked(true);
+  edtRegionID = FarmNameField<TListPanel>(this, "edtRegionID", "Region", 14 + 2 * kFarmNameRow, 200);
+  edtRegionID->SetItems(TCloudFarmNameRules::Regions());
+  edtRegionID->SetItemIndex(0);
+  edtEstArea = FarmNameField<TNumPanel>(this, "edtEstArea", "Approximate Area", 14 + 3 * kFarmNameRow, 80);
+  edtEstArea->SetDecimals(0);
+  edtEstArea->SetSuffix("ha");
+  edtGSTNumber = FarmNameField<TStringPanel>(this, "edtGSTNumber", "GST Number", 14 + 4 * kFarmNameRow, 150);
+  btnOK = SmallDialogButton(this, "btnOK", "OK", QRect(219, 207, 75, 25));
+  btnCancel = SmallDialogButton(this, "btnCancel", "Cancel", QRect(300, 207, 75, 25));
+  for (TEditPanel* field : std::initializer_list<TEditPanel*>{edtFarmName, edtRegionID, edtEstArea, edtGSTNumber})
+    field->SetOnChange([this](QWidget&) { UpdateControls(); });
+  connect(edtIsReal, &QCheckBox::clicked, this, [this] { UpdateControls(); });
+  btnOK->SetOnClick([this](QWidget&) { btnOKClick(); });
+  btnCancel->SetOnClick([this](QWidget&) { btnCancelClick(); });
+  UpdateControls();
+}
+
+void TfrmCloudNewFarm::SetFarmName(const std::string& AName) {
+  edtFarmName->SetText(AName);
+  UpdateControls();
+}
+
+TModalResult TfrmCloudNewFarm::ShowModal() {
+  FormShow();
+  return ShowModalDialog(*this, "TfrmCloudNewFarm");
+}
+
+void TfrmCloudNewFarm::FormShow() {
+  if (FRules.Rename) {
+    setFixedSize(width(), 125);
+    setWindowTitle("Rename Farm");
+    edtFarmName->SetCaption("New Name");
+    for (QWidget* field : std::initializer_list<QWidget*>{edtIsReal, edtRegionID, edtEstArea, edtGSTNumber})
+      field->hide();
+    btnOK->move(btnOK->x(), 90);
+    btnCancel->move(btnCancel->x(), 90);
+  }
+  FOK = false;
+  UpdateControls();
+}
+
+void TfrmCloudNewFarm::UpdateControls() {
+  FRules.Name = edtFarmName->GetText();
+  FRules.IsReal = edtIsReal->isChecked();
+  FRules.RegionIndex = std::max(0, edtRegionID->GetItemIndex());
+  FRules.Area = edtEstArea->GetValue();
+  FRules.GSTNumber = edtGSTNumber->GetText();
+  edtIsReal->setEnabled(FRules.GetIsRealEnabled());
+  for (TEditPanel* field : std::initializer_list<TEditPanel*>{edtRegionID, edtEstArea, edtGSTNumber})
+    field->SetEnabled(FRules.GetDetailsEnabled());
+  btnOK->SetEnabled(FRules.GetOKEnabled());
+}
+
+void TfrmCloudNewFarm::btnOKClick() {
+  UpdateControls();
+  if (!FRules.GetOKEnabled()) return;
+  const std::string refusal = FRules.CheckName(FFarms);
+  if (!refusal.empty()) {
+    MessageOK(refusal);
+    return;
+  }
+  FOK = true;
+  accept();
+}
+
+void TfrmCloudNewFarm::btnCancelClick() {
+  FOK = false;
+  reject();
 }

@@ -214,3 +214,42 @@ private:
   bool FOK = false;
   bool FTraining = false;
 };
+
+// The cloud farm name dialog: "New Farm", 387 x 242, centred on the main window: the name, "This represents a real
+// farm." and, for a real farm, the region, the approximate area ("ha", no decimals) and the GST number. In rename
+// mode (set before ShowModal) it is "Rename Farm", 125 high, with the name ("New Name") alone. "OK" checks the
+// trimmed name with the service (how many cloud farms bear it) and closes only when none does; a refusal is shown
+// in a message box and the dialog stays open. Shown through the dialog runner as "TfrmCloudNewFarm".
+class TfrmCloudNewFarm : public QDialog {
+public:
+  explicit TfrmCloudNewFarm(TCloudFarmList& AFarms, QWidget* AParent = nullptr);
+  bool GetOK() const { return FOK; }
+  bool GetRename() const { return FRules.Rename; }
+  void SetRename(bool AValue) { FRules.Rename = AValue; }
+  std::string GetFarmName() const { return FRules.GetFarmName(); }
+  void SetFarmName(const std::string& AName);
+  bool GetIsReal() const { return FRules.IsReal; }
+  int32_t GetRegionID() const { return FRules.GetRegionID(); }
+  float GetEstArea() const { return FRules.GetEstArea(); }
+  std::string GetGSTNumber() const { return FRules.GetGSTNumber(); }
+  const TCloudFarmNameRules& Rules() const { return FRules; }
+  TModalResult ShowModal();
+  void FormShow();
+  // Every field change: the rules take the fields, then the fields' and "OK"'s enabled states follow.
+  void UpdateControls();
+  void btnOKClick();
+  void btnCancelClick();
+
+  TStringPanel* edtFarmName;
+  QCheckBox* edtIsReal;
+  TListPanel* edtRegionID;
+  TNumPanel* edtEstArea;
+  TStringPanel* edtGSTNumber;
+  TPanelButton* btnOK;
+  TPanelButton* btnCancel;
+
+private:
+  TCloudFarmList& FFarms;
+  TCloudFarmNameRules FRules;
+  bool FOK = false;
+};

@@ -140,6 +140,11 @@ int TContractReportCells::DataRowCount(int AGroup) const {
   return FCal ? FCal->GetDisplay().GetMonths().GetCount() : 0;
 }
 
+TMonthEra TContractReportCells::RowEra(int ARow) const {
+  const int code = FCal ? MonthCode(ARow) : 0;
+  return code != 0 ? FCal->GetEraByCode(code) : meNone;
+}
+
 int TContractReportCells::MonthCode(int ARow) const {
   const TMonthList& months = FCal->GetDisplay().GetMonths();
   return ARow >= 0 && ARow < months.GetCount() ? months.GetMonth(ARow)->GetCode() : 0;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TContract;
 class TFarmContext;
@@ -46,6 +48,8 @@ public:
   void Group0Cell(TReportCell& ACell) const;
   void HeaderCell(int AGroup, TReportCell& ACell) const;
   void DataCell(int AGroup, TReportCell& ACell) const;
+  // The era of the display month of a data row; meNone without a calendar or a month there.
+  TMonthEra RowEra(int ARow) const;
   void TotalCell(int AGroup, TReportCell& ACell) const;
 
 private:

@@ -47,22 +47,23 @@ TFrameContractReport::TFrameContractReport(QWidget* AOwner) : TFrameReport(AOwne
       InitHeader1Cell(ACell, rfParchment);
       FCells.HeaderCell(g, ACell);
     };
-    const auto look = [this, g](TReportCell& ACell) {
+    // The month rows in their month's era, the total row without one.
+    const auto look = [this, g](TReportCell& ACell, TMonthEra AEra) {
       if (FCells.DataLook(g, ACell.Col()) == TContractReportCells::lkHeader2)
         InitHeader2Cell(ACell, rfParchment);
       else
-        InitDataCell(ACell, rfParchment);
+        InitDataCell(ACell, rfParchment, AEra);
     };
     group.Data().SetRowCount(0);
     group.Data().SetColCount(cols);
     group.Data().Events().OnGetCell = [this, g, look](TQuorReport&, TReportCell& ACell) {
-      look(ACell);
+      look(ACell, FCells.RowEra(ACell.Row()));
       FCells.DataCell(g, ACell);
     };
     group.Total().SetRowCount(TContractReportCells::TotalRowCount(g));
     group.Total().SetColCount(cols);
     group.Total().Events().OnGetCell = [this, g, look](TQuorReport&, TReportCell& ACell) {
-      look(ACell);
+      look(ACell, meNone);
       FCells.TotalCell(g, ACell);
     };
   }

@@ -1,6 +1,7 @@
 #include "reports/pasture/frames/frame_cover2.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
+#include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/quor_report.h"
@@ -20,12 +22,14 @@
 #include "controls/plot/plot_axis.h"
 #include "controls/plot/plot_frame.h"
 #include "controls/small/panel_frame.h"
+#include "frames/base/diagnostic_feature.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
+#include "model/land/model_iterations.h"
 #include "platform/canvas/qt/qt_canvas.h"
 #include "platform/canvas/system_colors.h"
 #include "reports/pasture/frames/cover_plot.h"
@@ -102,6 +106,19 @@ TFrameCover2::TFrameCover2(QWidget* AOwner) : TFrameReport(AOwner), FCells(FRepo
   pnlShow->hide();
   CheckSmooth();
 
+  lblIterations = new QLabel(pnlToolBar1);
+  TAlignLayout::SetAlign(*lblIterations, alRight);
+  if (auto* bar = dynamic_cast<TAlignLayout*>(pnlToolBar1->layout())) bar->addWidget(lblIterations);
+  lblIterations->resize(120, pnlToolBar1->height());
+  lblIterations->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont iterationsFont("Arial");
+  iterationsFont.setPixelSize(12);
+  lblIterations->setFont(iterationsFont);
+  QPalette iterationsPalette = lblIterations->palette();
+  iterationsPalette.setColor(QPalette::WindowText, QColor(255, 0, 255));
+  lblIterations->setPalette(iterationsPalette);
+  lblIterations->hide();
+
   pltCover = new TDragPanel(this);
   pltCover->hide();
   pltCover->SetColor(kCoverHeaderGrey);
@@ -153,6 +170,8 @@ void TFrameCover2::Refresh() {
   itmHideAll->setVisible(any);
   itmShowAll->setVisible(!any);
   pnlShow->setVisible(FShow.GetActive() && !GetFaded());
+  lblIterations->setVisible(DiagnosticFeatureActive());
+  lblIterations->setText(QString::fromStdString(std::to_string(ModelIterations()) + " iterations"));
 
   FReport.Refresh(GetSelObject(), any);
   btnTargets->setVisible(FReport.FBlock == nullptr);

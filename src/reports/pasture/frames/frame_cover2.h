@@ -81,6 +81,8 @@ public:
   QAction* itmShowTable;
   QAction* itmShowAll;
   QAction* itmHideAll;
+  // "N iterations" of the last pasture model run, shown while the diagnostic feature is on.
+  QLabel* lblIterations;
 
 private:
   void GetPlotCell(TReportCell& ACell);

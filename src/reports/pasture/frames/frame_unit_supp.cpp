@@ -82,7 +82,7 @@ TFrameUnitSupp::TFrameUnitSupp(QWidget* AOwner) : TFrameReport(AOwner) {
     else if (FCells.IsLastColumn(ACell.Col()))
       InitHeader1Cell(ACell, rfEdit);
     else
-      InitDataCell(ACell, rfEdit);
+      InitDataCell(ACell, rfEdit, FCells.MonthEra(ACell.Row()));
     FCells.DataCell(ACell);
   };
   data.Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) {

@@ -79,6 +79,12 @@ void TCustomReportCells::HeaderCell(TReportCell& ACell) const {
   ACell.SetText(display.GetCount() > kCustomCaptionMonths ? month->GetInitial() : month->GetShortCaption());
 }
 
+TMonthEra TCustomReportCells::ColumnEra(int ACol) const {
+  if (!FCal || ACol < kCustomCellLabelCols) return meNone;
+  const TMonth* month = FCal->GetDisplay().GetMonths().GetMonth(ACol - kCustomCellLabelCols);
+  return month ? month->GetEra() : meNone;
+}
+
 void TCustomReportCells::DataCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TCustomReportField;
 class TCustomReportItem;
@@ -38,6 +40,8 @@ public:
 
   void HeaderCell(TReportCell& ACell) const;
   void DataCell(TReportCell& ACell) const;
+  // The era of the display month of a data column; meNone for the label columns and without a calendar.
+  TMonthEra ColumnEra(int ACol) const;
 
 private:
   bool NameColumnHidden() const { return FCode == 'E' || FCode == 'M'; }

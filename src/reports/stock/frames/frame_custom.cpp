@@ -66,7 +66,7 @@ TFrameCustom::TFrameCustom(QWidget* AOwner)
     if (ACell.Col() < kCustomLabelCols)
       InitHeader2Cell(ACell, rfParchment);
     else
-      InitDataCell(ACell, rfParchment);
+      InitDataCell(ACell, rfParchment, FCells.ColumnEra(ACell.Col()));
     FCells.DataCell(ACell);
   };
   group.Total().SetRowCount(0);

@@ -348,7 +348,7 @@ void TFrameLiveWeights2::GetTableCell(TReportCell& ACell) {
     return;
   }
   if (!cell.HasValue && !cell.Shaded) return;
-  InitDataCell(ACell, rfEdit);
+  InitDataCell(ACell, rfEdit, month->GetEra());
   ACell.SetShaded(month->GetIsPast());
   if (row == 1 && FShowPGR) ACell.Frame().Bottom().Shadow();
   if (cell.Shaded) {

@@ -66,7 +66,7 @@ TFrameMobProfile::TFrameMobProfile(QWidget* AOwner) : TFramePlotReport(AOwner) {
     if (ACell.Col() <= 1)
       InitHeader2Cell(ACell, rfParchment);
     else
-      InitDataCell(ACell, rfParchment);
+      InitDataCell(ACell, rfParchment, FCells.RowEra(ACell.Row()));
     FCells.DataCell(ACell);
   };
   table.Total().SetRowCount(2);

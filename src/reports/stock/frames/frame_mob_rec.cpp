@@ -120,7 +120,7 @@ TFrameMobRec::TFrameMobRec(QWidget* AOwner) : TFramePlotReport(AOwner) {
     if (ACell.Col() == 0)
       InitHeader1Cell(ACell, rfParchment);
     else
-      InitDataCell(ACell, rfParchment);
+      InitDataCell(ACell, rfParchment, FCells.MonthEra(ACell.Col()));
     FCells.MonthDataCell(ACell);
   };
   months.Total().SetColCount(1);
@@ -128,7 +128,7 @@ TFrameMobRec::TFrameMobRec(QWidget* AOwner) : TFramePlotReport(AOwner) {
     if (ACell.Col() == 0)
       InitHeader2Cell(ACell, rfParchment);
     else
-      InitDataCell(ACell, rfParchment);
+      InitDataCell(ACell, rfParchment, FCells.MonthEra(ACell.Col()));
     FCells.MonthTotalCell(ACell);
   };
   grid.SetSelGroup(MobRecSelGroup);

@@ -195,6 +195,11 @@ void TMobProfileCells::SetAge(TReportCell& ACell, int AMonthCode) const {
   }
 }
 
+TMonthEra TMobProfileCells::RowEra(int ARow) const {
+  const TMonth* month = FMob ? DisplayMonth(ARow) : nullptr;
+  return month ? month->GetEra() : meNone;
+}
+
 void TMobProfileCells::DataCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();

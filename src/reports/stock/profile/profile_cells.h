@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TMob;
 class TMobPeriodList;
@@ -29,6 +31,8 @@ public:
 
   void HeaderCell(TReportCell& ACell) const;
   void DataCell(TReportCell& ACell) const;
+  // The era of the display month of a data row; meNone without a mob or a month there.
+  TMonthEra RowEra(int ARow) const;
   void TotalCell(TReportCell& ACell) const;
 
 private:

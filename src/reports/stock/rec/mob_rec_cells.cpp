@@ -98,6 +98,7 @@ void TMobRecCells::Update(const TWRData* AData, const TCalendar* ACal, TEnterpri
   FOffFarmTransfers = AOffFarmTransfers;
   FWideName = AData ? AData->LongestName() : std::string();
   FMonthCodes.clear();
+  FMonthEras.clear();
   FMonthLabels.clear();
   FMobMonths.clear();
   FTotalMonths.clear();
@@ -107,6 +108,7 @@ void TMobRecCells::Update(const TWRData* AData, const TCalendar* ACal, TEnterpri
     for (int i = 0; i < months.GetCount(); ++i) {
       const TMonth& month = *months.GetMonth(i);
       FMonthCodes.push_back(month.GetCode());
+      FMonthEras.push_back(month.GetEra());
       FMonthLabels.push_back(initials ? month.GetInitial() : month.GetEndCaption());
     }
   }
@@ -245,6 +247,10 @@ void TMobRecCells::MonthHeaderCell(TReportCell& ACell) const {
     ACell.SetText("Mob");
   else if (col <= MonthCount())
     ACell.SetText(FMonthLabels[static_cast<size_t>(col - 1)]);
+}
+
+TMonthEra TMobRecCells::MonthEra(int ACol) const {
+  return ACol >= 1 && ACol <= static_cast<int>(FMonthEras.size()) ? FMonthEras[static_cast<size_t>(ACol - 1)] : meNone;
 }
 
 void TMobRecCells::MonthDataCell(TReportCell& ACell) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
 #include "model/stock/ownership.h"
 
 class TCalendar;
@@ -53,6 +54,8 @@ public:
   int RowCount() const;
   int MonthCount() const { return static_cast<int>(FMonthCodes.size()); }
   int MonthCode(int AIndex) const;
+  // The era of the display month of a "Numbers by Month" column (column 1 the first month); meNone elsewhere.
+  TMonthEra MonthEra(int ACol) const;
   // The mob of data row ARow; none outside the rows.
   TMob* MobOfRow(int ARow) const;
 
@@ -74,6 +77,7 @@ private:
   bool FOffFarmTransfers = false;
   std::string FWideName;
   std::vector<int> FMonthCodes;
+  std::vector<TMonthEra> FMonthEras;
   std::vector<std::string> FMonthLabels;
   std::vector<std::vector<int32_t>> FMobMonths;  // per row, per display month
   std::vector<float> FTotalMonths;               // per display month

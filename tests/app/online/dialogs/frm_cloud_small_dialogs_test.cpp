@@ -349,3 +349,89 @@ TEST_F(NewFarmDialogTest, ServerUnreachableRefusesAndTrainingAsksNothing) {
 }
 
 }  // namespace
+
+// The cloud farm name dialog: a real farm needs its region, area and GST number; the name is checked with the
+// service; rename mode asks the name alone and refuses what the service cannot answer.
+TEST_F(NewFarmDialogTest, CloudFarmNameDialogChecksTheNameAndAsksARealFarmsDetails) {
+  TfrmCloudNewFarm form(Scene.Data.GetFarms());
+  EXPECT_EQ(form.windowTitle().toStdString(), "New Farm");
+  EXPECT_EQ(form.size(), QSize(387, 242));
+  EXPECT_EQ(form.edtRegionID->GetItems().size(), 13u);
+  EXPECT_EQ(form.edtRegionID->GetItems()[12], "Southland");
+  const struct {
+    const char* Name;
+    const char* Farm;
+    bool Real;
+    int Region;
+    const char* Area;
+    const char* GST;
+    bool OK;
+  } kCases[] = {
+      {"nothing", "", true, 0, "", "", false},
+      {"a blank name", "   ", false, 0, "", "", false},
+      {"a real farm without a region", "Hill Top", true, 0, "120", "12-345", false},
+      {"without an area", "Hill Top", true, 3, "", "12-345", false},
+      {"without a GST number", "Hill Top", true, 3, "120", "  ", false},
+      {"a real farm in full", "Hill Top", true, 3, "120", "12-345", true},
+      {"not real: the name alone", "Hill Top", false, 0, "", "", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    form.SetFarmName(c.Farm);
+    form.edtIsReal->setChecked(c.Real);
+    Pick(*form.edtRegionID, c.Region);
+    form.edtEstArea->Edit().setText(c.Area);
+    form.edtGSTNumber->SetText(c.GST);
+    form.UpdateControls();
+    EXPECT_EQ(form.btnOK->GetEnabled(), c.OK);
+    EXPECT_EQ(form.edtRegionID->GetEnabled(), c.Real);
+    EXPECT_EQ(form.edtGSTNumber->GetEnabled(), c.Real);
+  }
+  // Not a real farm: area and GST read nothing, the region its list's index.
+  EXPECT_EQ(form.GetEstArea(), 0);
+  EXPECT_EQ(form.GetGSTNumber(), "");
+  form.edtIsReal->setChecked(true);
+  Pick(*form.edtRegionID, 3);
+  form.edtEstArea->Edit().setText("120");
+  form.edtGSTNumber->SetText(" 12-345 ");
+  form.UpdateControls();
+  EXPECT_EQ(form.GetRegionID(), 3);
+  EXPECT_FLOAT_EQ(form.GetEstArea(), 120);
+  EXPECT_EQ(form.GetGSTNumber(), "12-345");
+
+  // The service knows the name: refused, the dialog stays; a free name closes it with OK.
+  Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm><Farm/></ArrayOfFarm>"});
+  form.btnOKClick();
+  EXPECT_FALSE(form.GetOK());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "There is already a Tovrel farm called Hill Top.\r\rTry adding more information to the "
+                           "name (e.g. district or owner) to make it unique.");
+  EXPECT_EQ(Scene.Requests().back(), "GET " + TCloudSyncScene::Path("farms/by-name/HillTop"));
+  Scene.Server.Answer({200, "OK", {}, "<ArrayOfFarm/>"});
+  form.btnOKClick();
+  EXPECT_TRUE(form.GetOK());
+  EXPECT_EQ(form.GetFarmName(), "Hill Top");
+  const QImage image = GrabWidget(form, 387, 242, "cloud_farm_name");
+  EXPECT_GT(CountDarkPixels(image, form.edtGSTNumber->geometry(), 80), 20) << "the GST field shown";
+
+  // Rename mode: the name alone; an unreachable service refuses it in the words of a rename.
+  TfrmCloudNewFarm rename(Scene.Data.GetFarms());
+  rename.SetRename(true);
+  rename.SetFarmName("Hill Top");
+  Dialogs.OnShow = [&] {
+    EXPECT_EQ(rename.windowTitle().toStdString(), "Rename Farm");
+    EXPECT_EQ(rename.height(), 125);
+    EXPECT_FALSE(rename.edtIsReal->isVisibleTo(&rename));
+    EXPECT_FALSE(rename.edtGSTNumber->isVisibleTo(&rename));
+    EXPECT_TRUE(rename.btnOK->GetEnabled()) << "the name alone counts";
+    Scene.Server.Answer({500, "Internal Server Error", {}, ""});
+    rename.btnOKClick();
+    EXPECT_FALSE(rename.GetOK());
+    rename.btnCancelClick();
+    return TModalResult::mrCancel;
+  };
+  rename.ShowModal();
+  EXPECT_EQ(Dialogs.Shown, std::vector<std::string>{"TfrmCloudNewFarm"});
+  EXPECT_EQ(Messages().back(), "Problem renaming farm - unable to connect to the server.");
+  EXPECT_FALSE(rename.GetOK());
+}

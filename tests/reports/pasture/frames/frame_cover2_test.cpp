@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
 #include <memory>
 #include <string>
 
+#include "common/app/feature_set.h"
 #include "common/app/tovrel_persist.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/grid/paint_panel.h"
@@ -24,7 +26,9 @@
 #include "controls/plot/plot_frame.h"
 #include "frames/pages/page_cells.h"
 #include "frames/printing/print_info.h"
+#include "model/core/farm_data.h"
 #include "model/core/plan.h"
+#include "model/land/model_iterations.h"
 #include "model/land/pastoral_block.h"
 #include "model/land/pastoral_block_list.h"
 #include "reports/pasture/cover_scene.h"
@@ -130,6 +134,35 @@ TEST_F(FrameCover2Test, RowsTitleAndTheGrowthRow) {
   EXPECT_FALSE(part.GetShowPGR());
   EXPECT_EQ(Grid(part).GetGroups(0).Total().RowCount(), 3);
   EXPECT_FALSE(part.btnTargets->isVisibleTo(&part));
+}
+
+// The diagnostic label shows the iteration count of the last pasture model run, and only with the feature on.
+TEST_F(FrameCover2Test, TheIterationsLabelFollowsTheDiagnosticFeature) {
+  TFrameCover2 frame;
+  frame.SetSelObject(&S.Farm);
+  EXPECT_FALSE(frame.lblIterations->isVisibleTo(&frame));
+  S.Env.Set().GetFeatures().Diagnostic().SetActive(true);
+  frame.Refresh();
+  EXPECT_TRUE(frame.lblIterations->isVisibleTo(&frame));
+  EXPECT_GT(ModelIterations(), 0) << "the part's refresh ran the model";
+  EXPECT_EQ(frame.lblIterations->text().toStdString(), std::to_string(ModelIterations()) + " iterations");
+  SetModelIterations(17);
+  frame.Refresh();
+  EXPECT_EQ(frame.lblIterations->text().toStdString(), "17 iterations");
+  const QImage grab = GrabWidget(frame, 1000, 560, "cover_part_iterations");
+  const QRect label(frame.lblIterations->mapTo(&frame, QPoint(0, 0)), frame.lblIterations->size());
+  int fuchsia = 0;
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x) {
+      const QColor c = PixelAt(grab, x, y);
+      if (c.red() > c.green() + 80 && c.blue() > c.green() + 80) ++fuchsia;
+    }
+  EXPECT_GT(fuchsia, 20) << "the caption in fuchsia";
+  EXPECT_GT(label.left(), frame.btnTargets->mapTo(&frame, QPoint(frame.btnTargets->width(), 0)).x())
+      << "right of the tool bar's buttons";
+  S.Env.Set().GetFeatures().Diagnostic().SetActive(false);
+  frame.Refresh();
+  EXPECT_FALSE(frame.lblIterations->isVisibleTo(&frame));
 }
 
 // A click on a month initial toggles the month in the calendar: three ten-day columns under one spanning header
