@@ -9,14 +9,7 @@ step() { printf '\n== %s\n' "$*"; }
 
 step "Checking Debian packages and locales..."
 scripts/setup.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # Paths relative to the clone, so that another clone or a new build folder reuses what this one compiled.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-  # Remembers the hashes of unchanged headers between compiles: a cache hit then takes a fifth of the time.
-  export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
-fi
+source scripts/compiler_cache.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 
 step "Building tovrel and tovrel-window (first run: several minutes)..."
@@ -33,8 +26,8 @@ page() {
 }
 
 step "The demo farm's first year (July 2025 to June 2026), as the window's pages show it"
-printf '== Its blocks, enterprises with their mobs, and farmlets (window: the farm tree, which shows the mobs of the \
-displayed year; tovrel %s /T)' "$farm"
+printf '== Its blocks, enterprises with their mobs, and farmlets (window: the farm tree, %s; tovrel %s /T)' \
+  "which shows the mobs of the displayed year" "$farm"
 "$tovrel" "$farm" /T
 page "Feed budget by month: pasture growth, supplements fed, supply and demand" "Supply/Demand" "supply/demand" \
   ', its "Table" tab'

@@ -4,19 +4,14 @@
 # each. Options after the filter go to every program, for instance --benchmark_repetitions=5.
 # Usage: scripts/bench.sh [filter] [benchmark options...]
 #   scripts/bench.sh                                  every benchmark
-#   scripts/bench.sh 'BM_Tovrel(BinarySave|Metadata|Names)$'
+#   scripts/bench.sh 'BM_Tovrel(BinarySave|Metadata|Names)'
 # Pin it to idle cores for figures worth comparing (taskset -c 2,3 scripts/bench.sh ...), and compare medians.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 filter="${1:-.}"
 shift || true
 scripts/setup.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-  export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
-fi
+source scripts/compiler_cache.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 cmake --build build/release --target benchmarks
 # The benchmarks of the controls and the pages paint offscreen, with the project's fonts.
