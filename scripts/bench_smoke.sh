@@ -26,7 +26,10 @@ for name in open(sys.argv[1]).read().split():
     size = sum(int(part) for part in rest.split("/") if part.isdigit())
     if function not in chosen or size < chosen[function][0]:
         chosen[function] = (size, name)
-print("^(" + "|".join(re.escape(name) for _, name in chosen.values()) + ")$")
+# The library's expressions are POSIX extended ones, where a backslash before an ordinary character is an error:
+# only the special characters are escaped.
+special = re.compile(r"([.\[\]()*+?{}|^$\\])")
+print("^(" + "|".join(special.sub(r"\\\1", name) for _, name in chosen.values()) + ")$")
 PY
 )
 # Google Benchmark 1.7 reads the least time as seconds; the fixed iteration counts of some benchmarks still hold.
