@@ -1,48 +1,47 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds optimised only what it runs and runs the program's main job: the console on the
-# bundled demo farm (the names of the farm, its blocks and its mobs, its tree outline, monthly cover table, metadata
-# and two column dumps), then the benchmarks. A line before each step says what comes next.
+# Installs what is missing, builds the two programs optimised (tovrel, the console, and tovrel-window, the window) and
+# shows the bundled demo farm's first year as a farmer reads it, through the console's report pages: the farm's outline,
+# the monthly feed budget, the stock reconciliation, the profit and loss and the cash surplus. Each step's line names
+# the page of the window that shows the same figures. The benchmarks have a script of their own: scripts/bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 step() { printf '\n== %s\n' "$*"; }
 
 step "Checking Debian packages and locales..."
 scripts/setup.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # Paths relative to the clone, so that another clone or a new build folder reuses what this one compiled.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-  # Remembers the hashes of unchanged headers between compiles: a cache hit then takes a fifth of the time.
-  export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
-fi
+source scripts/compiler_cache.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVREL_UNITY=ON "${launcher[@]}" >/dev/null
 
-step "Building tovrel, the console (first run: a few minutes)..."
-cmake --build build/release --target tovrel
-# The switches holding "*" are quoted, or the shell would take them for file patterns.
-step "Demo farm: names of the farm, its blocks and its mobs (tovrel data/demo-farm.tvx /N /F '/B*' '/E*M*')"
-build/release/tovrel data/demo-farm.tvx /N /F '/B*' '/E*M*'
-step "Demo farm: tree outline (tovrel data/demo-farm.tvx /T)"
-build/release/tovrel data/demo-farm.tvx /T
-step "Demo farm: monthly pasture cover (tovrel data/demo-farm.tvx /R cover3)"
-build/release/tovrel data/demo-farm.tvx /R cover3
-step "Demo farm: metadata (tovrel data/demo-farm.tvx /M)"
-build/release/tovrel data/demo-farm.tvx /M
-step "Demo farm: key performance indicators by month (tovrel data/demo-farm.tvx /KM)"
-build/release/tovrel data/demo-farm.tvx /KM
-step "Demo farm: the cover columns by month as CSV (tovrel data/demo-farm.tvx /CMC report.cover)"
-build/release/tovrel data/demo-farm.tvx /CMC report.cover
-step "Demo farm: mean pasture cover as a chart (tovrel data/demo-farm.tvx /CMG model.pasture.meancover)"
-build/release/tovrel data/demo-farm.tvx /CMG model.pasture.meancover
+step "Building tovrel and tovrel-window (first run: several minutes)..."
+cmake --build build/release --target tovrel tovrel_window
 
-step "Building the window, tovrel-window, and the benchmarks..."
-cmake --build build/release --target tovrel_window benchmarks
-# The benchmarks of the controls paint offscreen, with the project's fonts.
-export QT_QPA_PLATFORM=offscreen
+farm=data/demo-farm.tvx
+tovrel=build/release/tovrel
+# A report page is made by the window's program, without a display, with the project's fonts.
 export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
-for b in build/release/bench/*_bench; do
-  [[ -x "$b" ]] || continue
-  step "Benchmark: ${b#build/release/}"
-  "$b"
-done
+# The steps of the demo follow one another without a blank line: each page ends with its version line.
+page() {
+  printf '== %s (window: the farm'"'"'s "%s" page%s; tovrel %s /R "%s")\n' "$1" "$2" "${4:-}" "$farm" "$3"
+  "$tovrel" "$farm" /R "$3"
+}
+
+step "The demo farm's first year (July 2025 to June 2026), as the window's pages show it"
+printf '== Its blocks, enterprises with their mobs, and farmlets (window: the farm tree, %s; tovrel %s /T)' \
+  "which shows the mobs of the displayed year" "$farm"
+"$tovrel" "$farm" /T
+page "Feed budget by month: pasture growth, supplements fed, supply and demand" "Supply/Demand" "supply/demand" \
+  ', its "Table" tab'
+page "Pasture cover by month against the target range" "Cover" "cover" ', its "Table" tab'
+page "Stock reconciliation of the year by stock class, then head by month" "Stock Rec." "stock rec." \
+  ', its two tabs'
+page "Profit and loss of the year" "Profit & Loss" "profit & loss"
+page "Cash forecast by month, ending with the cash surplus" "Cash Forecast" "cash forecast"
+
+step "Next"
+cat <<EOF
+The window on the demo farm (read-only): build/release/tovrel-window $farm
+  select "Kowhai Downs" in the tree on the left, then a page named above in the view menu beside it.
+To print a page to PDF there: its "Print" menu > "Print Preview..." (or File > Print..., Ctrl+P), "Print Now",
+  then the printer "Print to File (PDF)" with an output file, and "Print".
+The manual: docs/README.md; the console's help: build/release/tovrel /?; the benchmarks: scripts/bench.sh
+EOF

@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include points down the layers of scripts/layers.txt, builds with
 # Clang's AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, checks that the optimised program builds
-# without a warning, and runs every test: each test program (some in a few shards), each fuzz replay driver and the
-# layer check's own test is one CTest test. Ends with what the build and the tests cost.
+# without a warning, and runs every test: each test program (some in a few shards), each benchmark program's smoke run
+# (every benchmark once, scripts/bench_smoke.sh), each fuzz replay driver and the layer check's own test is one CTest
+# test. Ends with what the build and the tests cost.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 # Every include of src/ points down the layers of scripts/layers.txt: checked first, in a second.
 scripts/check_layers.py
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # Paths relative to the clone, so that another clone or a new build folder reuses what this one compiled.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-  # Remembers the hashes of unchanged headers between compiles: a cache hit then takes a fifth of the time.
-  export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
-fi
+source scripts/compiler_cache.sh
 # Both sanitizer builds compile with Clang. A folder configured with another compiler is made afresh.
 clang_folder() {
   if [ -f "$1/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' "$1/CMakeCache.txt"; then

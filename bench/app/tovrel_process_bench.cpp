@@ -234,21 +234,32 @@ void DemoOverEmpty(benchmark::State& AState, const char* AAction) {
   AState.counters["x empty cpu"] = over(Median(actionCPU), Median(emptyCPU));
 }
 
+// The runs of each timed action (its median is the figure) and the pairs of the demo runs. The smoke test of
+// ./test.sh asks for one of each (--tovrel_runs=1): it proves that every benchmark runs, in the sanitizer build.
 constexpr int kRuns = 7;
 constexpr int kPairs = 41;
 
-BENCHMARK_CAPTURE(DemoOverEmpty, names, "/N")->UseManualTime()->Iterations(kPairs)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DemoOverEmpty, outline, "/T")->UseManualTime()->Iterations(kPairs)->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_TovrelBinarySave)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TovrelMetadata)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TovrelNames)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TovrelPlainHeap, BinarySave, "/X")->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TovrelPlainHeap, Metadata, "/M")->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TovrelPlainHeap, Names, "/N")->UseManualTime()->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZlibDeflate)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InflateAndMD5)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibdeflateDeflate)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+void RegisterBenchmarks(int ARuns, int APairs) {
+  const auto timed = [ARuns](benchmark::internal::Benchmark* ABenchmark, bool AManual = true) {
+    if (AManual) ABenchmark->UseManualTime();
+    ABenchmark->Iterations(1)->Repetitions(ARuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+  };
+  for (const auto& [name, action] : {std::pair{"DemoOverEmpty/names", "/N"}, std::pair{"DemoOverEmpty/outline", "/T"}})
+    benchmark::RegisterBenchmark(name, DemoOverEmpty, action)
+        ->UseManualTime()
+        ->Iterations(APairs)
+        ->Unit(benchmark::kMillisecond);
+  timed(benchmark::RegisterBenchmark("BM_TovrelBinarySave", BM_TovrelBinarySave));
+  timed(benchmark::RegisterBenchmark("BM_TovrelMetadata", BM_TovrelMetadata));
+  timed(benchmark::RegisterBenchmark("BM_TovrelNames", BM_TovrelNames));
+  for (const auto& [name, action] : {std::pair{"BM_TovrelPlainHeap/BinarySave", "/X"},
+                                     std::pair{"BM_TovrelPlainHeap/Metadata", "/M"},
+                                     std::pair{"BM_TovrelPlainHeap/Names", "/N"}})
+    timed(benchmark::RegisterBenchmark(name, BM_TovrelPlainHeap, action));
+  timed(benchmark::RegisterBenchmark("BM_ZlibDeflate", BM_ZlibDeflate), false);
+  timed(benchmark::RegisterBenchmark("BM_InflateAndMD5", BM_InflateAndMD5), false);
+  timed(benchmark::RegisterBenchmark("BM_LibdeflateDeflate", BM_LibdeflateDeflate), false);
+}
 
 // The console's report, keeping each benchmark's median (seconds) and peak counters for the ratios.
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -314,12 +325,29 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --tovrel_runs=N: N runs of each timed action and N demo pairs instead of 7 and 41. Taken out before the benchmark
+  // library reads the rest.
+  int runs = kRuns, pairs = kPairs;
+  bool listing = false;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--tovrel_runs=", 0) == 0) {
+      runs = pairs = std::max(1, std::atoi(arg.c_str() + 14));
+      continue;
+    }
+    if (arg.rfind("--benchmark_list_tests", 0) == 0) listing = true;
+    argv[kept++] = argv[i];
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Inputs();
+  RegisterBenchmarks(runs, pairs);
+  // The 10 MB farm file is made before the first timing; a listing needs none.
+  if (!listing) Inputs();
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  if (!listing) reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;
 }

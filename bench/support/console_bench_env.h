@@ -17,7 +17,9 @@
 #include "platform/timer/manual_timer_queue.h"
 
 // The program's global objects in start-up order, as the tovrel program makes them, and a farm file of about 10 MB
-// built from the classes that exist: many farmlets, and contacts whose comments deflate cannot shrink.
+// built from the classes that exist: many farmlets, and contacts whose comments deflate cannot shrink. The contacts are
+// as many as the reader lets a farm file hold (the contact list's read bound), each comment long enough for the file's
+// size.
 class TConsoleBenchEnv {
 public:
   explicit TConsoleBenchEnv(const std::string& AFolderName = "tovrel_console_bench") : FPersist(FInfo) {
@@ -33,9 +35,10 @@ public:
     farm.SetName("Bench Farm");
     for (int i = 0; i < 200; ++i) farm.GetPlan()->GetFarmlets().GetList().AddItem();
     uint32_t seed = 2024;
-    for (int i = 0; i < 30000; ++i) {
+    const int contacts = farm.GetContacts().GetReadBound().Most;
+    for (int i = 0; i < contacts; ++i) {
       std::string text;
-      for (int k = 0; k < 400; ++k) {
+      for (int k = 0; k < kCommentLength; ++k) {
         seed = seed * 1103515245u + 12345u;
         text += static_cast<char>('!' + (seed >> 16) % 90);
       }
@@ -59,6 +62,9 @@ public:
   TManualTimerQueue& Timers() { return FTimers; }
 
 private:
+  // Characters of each contact's comment: with 10000 contacts, a file of about 10 MB.
+  static constexpr int kCommentLength = 1200;
+
   TProductInfo FInfo;
   TTovrelPersist FPersist;
   TUndoLog FUndoLog;

@@ -40,7 +40,12 @@ void RunConsole(benchmark::State& state, const std::vector<std::string>& AAction
     params.Fill(args);
     std::ostringstream errors;
     TTovrelConsole console(false, errors, STDOUT_FILENO, &env.Timers());
-    if (console.Execute(params) != ceDone) state.SkipWithError(errors.str().c_str());
+    if (console.Execute(params) != ceDone) {
+      // A skipped benchmark's iteration ends here: the timer may be neither paused nor resumed after the skip.
+      state.SkipWithError(errors.str().c_str());
+      GetFarmData().CloseAll();
+      break;
+    }
     state.PauseTiming();
     GetFarmData().CloseAll();
     state.ResumeTiming();

@@ -4,6 +4,7 @@
 // 50 ms for the demo farm and under 500 ms for the grown one, optimised. Counter: the cells read.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,12 @@ int ReadEveryCell(TOverseerGridModel& AGrid) {
 
 void BM_OverseerGridEveryCell(benchmark::State& AState) {
   const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
-  TFarmSetEnv env;
+  // The console benchmarks of this program keep the global set of open farms, with the objects around it, for the
+  // whole run: the grid's farm joins that set then, and an environment of its own is made only when there is none.
+  std::optional<TFarmSetEnv> env;
+  if (!FindFarmData()) env.emplace();
   TFakeMessagePrompt prompt;
-  TFarm& farm = env.Set().AddFarm();
+  TFarm& farm = GetFarmData().AddFarm();
   BuildScaledFarm(farm, static_cast<int>(AState.range(0)), static_cast<int>(AState.range(1)));
   TOverseerFile file;
   file.LoadFromLines({"object TFarmV5", "  Region = 3", "  object TPastoralBlockv5", "    BlockType = 1",
@@ -54,6 +58,7 @@ void BM_OverseerGridEveryCell(benchmark::State& AState) {
   int cells = 0;
   for (auto _ : AState) cells = ReadEveryCell(grid);
   AState.counters["cells"] = cells;
+  GetFarmData().CloseAll();
 }
 BENCHMARK(BM_OverseerGridEveryCell)->Args({1, 1})->Args({10, 5})->Unit(benchmark::kMillisecond);
 
