@@ -1431,8 +1431,13 @@ void TfrmTovrelSBMain::FitIndicatorGroup() {
   width = indicators + (pnlCalendarBox->isHidden() ? 0 : pnlCalendarBox->width()) +
           (pnlStatusBox->isHidden() ? 0 : pnlStatusBox->width()) + (pnlTerm->isHidden() ? 0 : pnlTerm->width());
   pnlButtonsRight->resize(width, pnlButtonsRight->height());
-  if (pnlButtonsRight->layout()) pnlButtonsRight->layout()->activate();
-  if (pnlToolBar1->layout()) pnlToolBar1->layout()->activate();
+  // A layout lays its children out again only once it has been told that their sizes changed: without that the
+  // group keeps its old left edge and its grown right end runs off the window.
+  for (QWidget* panel : {static_cast<QWidget*>(pnlButtonsRight), static_cast<QWidget*>(pnlToolBar1)})
+    if (QLayout* layout = panel->layout()) {
+      layout->invalidate();
+      layout->activate();
+    }
 }
 
 void TfrmTovrelSBMain::RefreshIndicators() {

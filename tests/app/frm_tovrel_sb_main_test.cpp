@@ -2720,6 +2720,28 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   WriteTestPng(window.grab().toImage(), "main_window_demo_reproduction");
 }
 
+// A farm opened into the empty window shows the whole right-hand group of the tool bar, its term panel ending at the
+// window's right edge, without a resize of the window.
+TEST_F(MainWindowTest, AFarmOpenedIntoTheEmptyWindowShowsTheWholeRightHandGroup) {
+  const std::string demo = CopyDemoFarm(FFolder);
+  TfrmTovrelSBMain& window = FullWindow(1280, 800);
+  window.show();
+  QCoreApplication::processEvents();
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  ASSERT_NE(Set().GetCurrent(), nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window.TermPanel().isHidden());
+  const QRect term(window.TermPanel().mapTo(&window, QPoint(0, 0)), window.TermPanel().size());
+  EXPECT_EQ(term.right(), window.width() - 1);
+  const QWidget& status = *window.StatusBox().parentWidget();
+  EXPECT_EQ(status.mapTo(&window, QPoint(status.width(), 0)).x(), term.left());
+  const QImage image = window.grab().toImage();
+  WriteTestPng(image, "main_window_opened_into_empty");
+  // The term panel's own grey fills the last pixels of the tool bar's row.
+  EXPECT_GT(CountPixels(image, QRect(window.width() - 4, term.top() + 2, 4, 20), QColor(230, 227, 227)), 60);
+}
+
 // The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it
 // back while the page shows it; the page then lists and shows the ewes' own two matings again.
 TEST_F(MainWindowTest, AMatingAddedOnTheMatingsPageIsUndoneInOneStep) {
