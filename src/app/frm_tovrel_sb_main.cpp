@@ -175,8 +175,9 @@ TSplitter* MainBar(QWidget* AParent, TAlign AAlign) {
   return bar;
 }
 
-// Showing or refreshing a view is no edit: a model run it starts may write its results through the undoable
-// setters, and that change must not confirm the undo-log entry the last view opened. Restored however the scope ends.
+// Showing or refreshing a view is no edit, and neither is closing a farm: a model run a view starts may write its
+// results through the undoable setters, and the set of open farms reports a closed farm as a change; neither must
+// confirm the undo-log entry the last view opened. Restored however the scope ends.
 class TViewShowing {
 public:
   TViewShowing() : FLog(FindUndoLog()), FWas(FLog && FLog->NoRatify()) {
@@ -1771,6 +1772,7 @@ void TfrmTovrelSBMain::itmCloseClick() {
   // A copy: each close shifts the list.
   std::vector<TFarm*> open;
   for (int i = 0; i < farms.GetCount(); ++i) open.push_back(farms.GetFarm(i));
+  const TViewShowing closing;
   for (TFarm* farm : open) {
     if (!all && farm != selectedFarm) continue;
     FFarms.SetCurrent(farm);

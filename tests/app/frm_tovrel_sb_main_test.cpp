@@ -2742,6 +2742,82 @@ TEST_F(MainWindowTest, AFarmOpenedIntoTheEmptyWindowShowsTheWholeRightHandGroup)
   EXPECT_GT(CountPixels(image, QRect(window.width() - 4, term.top() + 2, 4, 20), QColor(230, 227, 227)), 60);
 }
 
+// The demo farm opened for editing as a newcomer opens it and only looked at: straight after the open, and after
+// every view row of the farm, its blocks, enterprises and mobs has been shown with the change notices let through,
+// Undo and Save stay disabled and nothing confirms an edit; closing the farm confirms none either (the session log
+// gets no "Edit ..." line) and asks nothing. Nothing is purged on the way.
+TEST_F(MainWindowTest, TheDemoOpenedForEditingAndOnlyLookedAtRecordsNoEdit) {
+  TFakeDialogRunner runner;
+  const std::string demo = CopyDemoFarm(FFolder);
+  std::vector<std::string> confirmed;
+  TUndoLog& log = GetUndoLog();
+  const TUndoLog::TRatifyEvent previous = log.OnRatify();
+  log.SetOnRatify([&](TUndoLog& ASender, const std::string& AText) {
+    confirmed.push_back(AText);
+    if (previous) previous(ASender, AText);
+  });
+  struct TRestore {
+    TUndoLog& Log;
+    TUndoLog::TRatifyEvent Handler;
+    ~TRestore() { Log.SetOnRatify(Handler); }
+  } restore{log, previous};
+  const auto expectNothingToUndoOrSave = [&](TfrmTovrelSBMain& AWindow, TFarm& AFarm) {
+    AWindow.RefreshControls();
+    EXPECT_EQ(log.GetRatifiedCount(), 0) << log.GetLastRatifiedMessage();
+    EXPECT_FALSE(AWindow.Button("btnUndo1")->GetEnabled());
+    EXPECT_FALSE(AWindow.Button("btnSave1")->GetEnabled());
+    AWindow.mnuEditClick();
+    EXPECT_FALSE(AWindow.Action("itmUndo")->isEnabled());
+    EXPECT_TRUE(AFarm.GetSaved());
+    EXPECT_FALSE(AWindow.isWindowModified());
+  };
+
+  TfrmTovrelSBMain& window = FullWindow(1280, 800);
+  window.show();
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  TFarm* farm = Set().GetCurrent();
+  ASSERT_NE(farm, nullptr);
+  ASSERT_FALSE(farm->GetReadOnly());
+  {
+    SCOPED_TRACE("just opened");
+    expectNothingToUndoOrSave(window, *farm);
+  }
+  window.FormActivate();
+  window.grab();
+  static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
+  QCoreApplication::processEvents();
+  {
+    SCOPED_TRACE("opened, its page shown");
+    expectNothingToUndoOrSave(window, *farm);
+  }
+
+  TViewMenuSwitches switches;
+  int pages = 0;
+  for (TStoreObject* object : DemoObjects(*farm)) {
+    Select(object);
+    for (const TViewMenuRow& row : TViewMenuRows::Build(Sel(), switches)) {
+      if (!row.CanSelect()) continue;
+      SCOPED_TRACE(object->GetName() + " / " + row.Caption);
+      ShowPage(window, row.Caption);
+      if (window.Frame()) ++pages;
+      EXPECT_EQ(log.GetRatifiedCount(), 0) << log.GetLastRatifiedMessage();
+      EXPECT_TRUE(confirmed.empty()) << confirmed.front();
+      confirmed.clear();
+    }
+  }
+  EXPECT_GT(pages, 80);
+  expectNothingToUndoOrSave(window, *farm);
+
+  window.itmCloseClick();
+  EXPECT_EQ(Set().GetFarms().GetCount(), 0);
+  EXPECT_TRUE(std::find(runner.Shown().begin(), runner.Shown().end(), "TfrmSaveChanges") == runner.Shown().end());
+  EXPECT_TRUE(confirmed.empty()) << confirmed.front();
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(GetFarmData().GetAppLog().GetRecentLogItem(i).find("Edit "), std::string::npos)
+        << GetFarmData().GetAppLog().GetRecentLogItem(i);
+}
+
 // The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it
 // back while the page shows it; the page then lists and shows the ewes' own two matings again.
 TEST_F(MainWindowTest, AMatingAddedOnTheMatingsPageIsUndoneInOneStep) {
