@@ -347,6 +347,14 @@ protected:
     static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
     QCoreApplication::processEvents();
   }
+  // The window shown and AFile opened through Local > Open Local File..., as a user opens a farm to edit it; the
+  // current farm.
+  TFarm* OpenLocal(TfrmTovrelSBMain& AWindow, const std::string& AFile) {
+    AWindow.show();
+    FDialogs.AnswerOpen({AFile});
+    AWindow.FileOpen("itmOpenLocal");
+    return Set().GetCurrent();
+  }
   // Shows the window and fires its start-up timer.
   void Start(TfrmTovrelSBMain& AWindow) {
     AWindow.show();
@@ -2595,10 +2603,7 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   TFakeDialogRunner runner;
   const std::string demo = CopyDemoFarm(FFolder);
   TfrmTovrelSBMain& window = FullWindow(1000, 800);
-  window.show();
-  FDialogs.AnswerOpen({demo});
-  window.FileOpen("itmOpenLocal");
-  TFarm* farm = Set().GetCurrent();
+  TFarm* farm = OpenLocal(window, demo);
   ASSERT_NE(farm, nullptr);
   ASSERT_FALSE(farm->GetReadOnly());
   auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
@@ -2773,10 +2778,7 @@ TEST_F(MainWindowTest, TheDemoOpenedForEditingAndOnlyLookedAtRecordsNoEdit) {
   };
 
   TfrmTovrelSBMain& window = FullWindow(1280, 800);
-  window.show();
-  FDialogs.AnswerOpen({demo});
-  window.FileOpen("itmOpenLocal");
-  TFarm* farm = Set().GetCurrent();
+  TFarm* farm = OpenLocal(window, demo);
   ASSERT_NE(farm, nullptr);
   ASSERT_FALSE(farm->GetReadOnly());
   {
