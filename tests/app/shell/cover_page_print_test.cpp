@@ -135,6 +135,8 @@ TEST(CoverPagePrint, PrintedAndExportedEveryMonthHasTheTargetRangeAndMinimumTheW
     EXPECT_NE(exportedLine.find("," + FormatPattern(minimum, "0") + ","), std::string::npos) << exportedLine;
   }
   EXPECT_EQ(months, 12);
+  // The page remembers its tab for the next Cover page of the run: back to the plot, where the others start.
+  page->QuorReport->SetSelGroup(0);
   view.reset();
   FreePrintWindows();
   SetScreen(nullptr);
