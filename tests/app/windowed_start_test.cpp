@@ -274,7 +274,7 @@ TEST_F(WindowedEndToEnd, TheWindowRunsAndClosesWhenItsSettingsCannotBeStored) {
 
 // With a farm open and a settings folder that takes no file, the backup of the closing fails too: sent SIGTERM, the
 // window still ends at once, saying so on standard error instead of waiting for an answer to a dialog.
-TEST_F(WindowedEndToEnd, AFarmWindowWhoseSettingsFolderTakesNoFileEndsOnSigterm) {
+TEST_F(WindowedEndToEnd, AFarmWindowEndsOnSigtermWhenItsBackupFails) {
   const fs::path settings = FRoot / "home" / ".config" / "Tovrel" / "Quenlar";
   fs::create_directories(settings / "settings.ini");
   fs::create_directories(settings / "forms.ini");
