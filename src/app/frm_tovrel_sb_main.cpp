@@ -175,8 +175,9 @@ TSplitter* MainBar(QWidget* AParent, TAlign AAlign) {
   return bar;
 }
 
-// Showing or refreshing a view is no edit: a model run it starts may write its results through the undoable
-// setters, and that change must not confirm the undo-log entry the last view opened. Restored however the scope ends.
+// Showing or refreshing a view is no edit, and neither is closing a farm: a model run a view starts may write its
+// results through the undoable setters, and the set of open farms reports a closed farm as a change; neither must
+// confirm the undo-log entry the last view opened. Restored however the scope ends.
 class TViewShowing {
 public:
   TViewShowing() : FLog(FindUndoLog()), FWas(FLog && FLog->NoRatify()) {
@@ -1490,8 +1491,13 @@ void TfrmTovrelSBMain::FitIndicatorGroup() {
   width = indicators + (pnlCalendarBox->isHidden() ? 0 : pnlCalendarBox->width()) +
           (pnlStatusBox->isHidden() ? 0 : pnlStatusBox->width()) + (pnlTerm->isHidden() ? 0 : pnlTerm->width());
   pnlButtonsRight->resize(width, pnlButtonsRight->height());
-  if (pnlButtonsRight->layout()) pnlButtonsRight->layout()->activate();
-  if (pnlToolBar1->layout()) pnlToolBar1->layout()->activate();
+  // A layout lays its children out again only once it has been told that their sizes changed: without that the
+  // group keeps its old left edge and its grown right end runs off the window.
+  for (QWidget* panel : {static_cast<QWidget*>(pnlButtonsRight), static_cast<QWidget*>(pnlToolBar1)})
+    if (QLayout* layout = panel->layout()) {
+      layout->invalidate();
+      layout->activate();
+    }
 }
 
 void TfrmTovrelSBMain::RefreshIndicators() {
@@ -1842,6 +1848,7 @@ void TfrmTovrelSBMain::CloseFarms(bool AKeepLocked) {
   // A copy: each close shifts the list.
   std::vector<TFarm*> open;
   for (int i = 0; i < farms.GetCount(); ++i) open.push_back(farms.GetFarm(i));
+  const TViewShowing closing;
   for (TFarm* farm : open) {
     if (!all && farm != selectedFarm) continue;
     FFarms.SetCurrent(farm);

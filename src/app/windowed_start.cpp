@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -44,10 +45,12 @@
 #include "platform/cursor/qt/qt_busy_cursor.h"
 #include "platform/dialog/qt/qt_color_dialog.h"
 #include "platform/dialog/qt/qt_dialogs.h"
+#include "platform/error_display/console_error_display.h"
 #include "platform/error_display/qt/qt_error_display.h"
 #include "platform/input/qt/qt_held_keys.h"
 #include "platform/instance/qt/qt_single_instance.h"
 #include "platform/printer/qt/qt_printer.h"
+#include "platform/prompt/console_message_prompt.h"
 #include "platform/progress/qt/qt_progress_display.h"
 #include "platform/prompt/qt/qt_message_prompt.h"
 #include "common/app/tovrel_persist.h"
@@ -71,7 +74,9 @@ extern "C" void OnCloseSignal(int) {
 }
 
 // SIGTERM and SIGINT close the window from the event loop, as its close button does, so the palette and the
-// window's place are stored when a session ends or a test stops the program.
+// window's place are stored when a session ends or a test stops the program. Nobody may be there to answer a dialog
+// then: from the signal on, an error or a message the closing reports (a backup or a setting that cannot be written)
+// goes to standard error, and a question takes its default (Cancel where offered), so the program ends.
 class TCloseOnSignal {
 public:
   explicit TCloseOnSignal(QWidget& AWindow) {
@@ -84,6 +89,13 @@ public:
       char buffer[16];
       while (::read(FPipe[0], buffer, sizeof buffer) > 0) {
       }
+      if (!FUnattended) {
+        FUnattended = true;
+        FOldErrors = &GetErrorDisplay();
+        FOldPrompt = &GetMessagePrompt();
+        SetErrorDisplay(&FErrors);
+        SetMessagePrompt(&FPrompt);
+      }
       AWindow.close();
     });
     struct sigaction action {};
@@ -94,6 +106,10 @@ public:
     sigaction(SIGINT, &action, &FOldInt);
   }
   ~TCloseOnSignal() {
+    if (FUnattended) {
+      SetErrorDisplay(FOldErrors);
+      SetMessagePrompt(FOldPrompt);
+    }
     if (!FNotifier) return;
     sigaction(SIGTERM, &FOldTerm, nullptr);
     sigaction(SIGINT, &FOldInt, nullptr);
@@ -108,6 +124,12 @@ public:
 private:
   int FPipe[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> FNotifier;
+  bool FUnattended = false;  // a signal came: the closing asks and shows nothing
+  TConsoleErrorDisplay FErrors;
+  std::istringstream FNoAnswers;
+  TConsoleMessagePrompt FPrompt{FNoAnswers, std::cerr};
+  TErrorDisplay* FOldErrors = nullptr;
+  TMessagePrompt* FOldPrompt = nullptr;
   struct sigaction FOldTerm {};
   struct sigaction FOldInt {};
 };

@@ -347,6 +347,14 @@ protected:
     static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
     QCoreApplication::processEvents();
   }
+  // The window shown and AFile opened through Local > Open Local File..., as a user opens a farm to edit it; the
+  // current farm.
+  TFarm* OpenLocal(TfrmTovrelSBMain& AWindow, const std::string& AFile) {
+    AWindow.show();
+    FDialogs.AnswerOpen({AFile});
+    AWindow.FileOpen("itmOpenLocal");
+    return Set().GetCurrent();
+  }
   // Shows the window and fires its start-up timer.
   void Start(TfrmTovrelSBMain& AWindow) {
     AWindow.show();
@@ -2641,10 +2649,7 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   TFakeDialogRunner runner;
   const std::string demo = CopyDemoFarm(FFolder);
   TfrmTovrelSBMain& window = FullWindow(1000, 800);
-  window.show();
-  FDialogs.AnswerOpen({demo});
-  window.FileOpen("itmOpenLocal");
-  TFarm* farm = Set().GetCurrent();
+  TFarm* farm = OpenLocal(window, demo);
   ASSERT_NE(farm, nullptr);
   ASSERT_FALSE(farm->GetReadOnly());
   auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
@@ -2764,6 +2769,101 @@ TEST_F(MainWindowTest, LookingAtEveryPageOfTheDemoFarmChangesNothing) {
   EXPECT_TRUE(report->QuorReport->isVisible());
   EXPECT_GT(report->QuorReport->height(), 50);
   WriteTestPng(window.grab().toImage(), "main_window_demo_reproduction");
+}
+
+// A farm opened into the empty window shows the whole right-hand group of the tool bar, its term panel ending at the
+// window's right edge, without a resize of the window.
+TEST_F(MainWindowTest, AFarmOpenedIntoTheEmptyWindowShowsTheWholeRightHandGroup) {
+  const std::string demo = CopyDemoFarm(FFolder);
+  TfrmTovrelSBMain& window = FullWindow(1280, 800);
+  window.show();
+  QCoreApplication::processEvents();
+  FDialogs.AnswerOpen({demo});
+  window.FileOpen("itmOpenLocal");
+  ASSERT_NE(Set().GetCurrent(), nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window.TermPanel().isHidden());
+  const QRect term(window.TermPanel().mapTo(&window, QPoint(0, 0)), window.TermPanel().size());
+  EXPECT_EQ(term.right(), window.width() - 1);
+  const QWidget& status = *window.StatusBox().parentWidget();
+  EXPECT_EQ(status.mapTo(&window, QPoint(status.width(), 0)).x(), term.left());
+  const QImage image = window.grab().toImage();
+  WriteTestPng(image, "main_window_opened_into_empty");
+  // The term panel's own grey fills the last pixels of the tool bar's row.
+  EXPECT_GT(CountPixels(image, QRect(window.width() - 4, term.top() + 2, 4, 20), QColor(230, 227, 227)), 60);
+}
+
+// The demo farm opened for editing as a newcomer opens it and only looked at: straight after the open, and after
+// every view row of the farm, its blocks, enterprises and mobs has been shown with the change notices let through,
+// Undo and Save stay disabled and nothing confirms an edit; closing the farm confirms none either (the session log
+// gets no "Edit ..." line) and asks nothing. Nothing is purged on the way.
+TEST_F(MainWindowTest, TheDemoOpenedForEditingAndOnlyLookedAtRecordsNoEdit) {
+  TFakeDialogRunner runner;
+  const std::string demo = CopyDemoFarm(FFolder);
+  std::vector<std::string> confirmed;
+  TUndoLog& log = GetUndoLog();
+  const TUndoLog::TRatifyEvent previous = log.OnRatify();
+  log.SetOnRatify([&](TUndoLog& ASender, const std::string& AText) {
+    confirmed.push_back(AText);
+    if (previous) previous(ASender, AText);
+  });
+  struct TRestore {
+    TUndoLog& Log;
+    TUndoLog::TRatifyEvent Handler;
+    ~TRestore() { Log.SetOnRatify(Handler); }
+  } restore{log, previous};
+  const auto expectNothingToUndoOrSave = [&](TfrmTovrelSBMain& AWindow, TFarm& AFarm) {
+    AWindow.RefreshControls();
+    EXPECT_EQ(log.GetRatifiedCount(), 0) << log.GetLastRatifiedMessage();
+    EXPECT_FALSE(AWindow.Button("btnUndo1")->GetEnabled());
+    EXPECT_FALSE(AWindow.Button("btnSave1")->GetEnabled());
+    AWindow.mnuEditClick();
+    EXPECT_FALSE(AWindow.Action("itmUndo")->isEnabled());
+    EXPECT_TRUE(AFarm.GetSaved());
+    EXPECT_FALSE(AWindow.isWindowModified());
+  };
+
+  TfrmTovrelSBMain& window = FullWindow(1280, 800);
+  TFarm* farm = OpenLocal(window, demo);
+  ASSERT_NE(farm, nullptr);
+  ASSERT_FALSE(farm->GetReadOnly());
+  {
+    SCOPED_TRACE("just opened");
+    expectNothingToUndoOrSave(window, *farm);
+  }
+  window.FormActivate();
+  window.grab();
+  static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer()).Advance(100);
+  QCoreApplication::processEvents();
+  {
+    SCOPED_TRACE("opened, its page shown");
+    expectNothingToUndoOrSave(window, *farm);
+  }
+
+  TViewMenuSwitches switches;
+  int pages = 0;
+  for (TStoreObject* object : DemoObjects(*farm)) {
+    Select(object);
+    for (const TViewMenuRow& row : TViewMenuRows::Build(Sel(), switches)) {
+      if (!row.CanSelect()) continue;
+      SCOPED_TRACE(object->GetName() + " / " + row.Caption);
+      ShowPage(window, row.Caption);
+      if (window.Frame()) ++pages;
+      EXPECT_EQ(log.GetRatifiedCount(), 0) << log.GetLastRatifiedMessage();
+      EXPECT_TRUE(confirmed.empty()) << confirmed.front();
+      confirmed.clear();
+    }
+  }
+  EXPECT_GT(pages, 80);
+  expectNothingToUndoOrSave(window, *farm);
+
+  window.itmCloseClick();
+  EXPECT_EQ(Set().GetFarms().GetCount(), 0);
+  EXPECT_TRUE(std::find(runner.Shown().begin(), runner.Shown().end(), "TfrmSaveChanges") == runner.Shown().end());
+  EXPECT_TRUE(confirmed.empty()) << confirmed.front();
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(GetFarmData().GetAppLog().GetRecentLogItem(i).find("Edit "), std::string::npos)
+        << GetFarmData().GetAppLog().GetRecentLogItem(i);
 }
 
 // The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it

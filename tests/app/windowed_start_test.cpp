@@ -272,6 +272,37 @@ TEST_F(WindowedEndToEnd, TheWindowRunsAndClosesWhenItsSettingsCannotBeStored) {
   EXPECT_EQ(errors.find("terminate"), std::string::npos) << errors;
 }
 
+// With a farm open and a settings folder that takes no file, the backup of the closing fails too: sent SIGTERM, the
+// window still ends at once, saying so on standard error instead of waiting for an answer to a dialog.
+TEST_F(WindowedEndToEnd, AFarmWindowEndsOnSigtermWhenItsBackupFails) {
+  const fs::path settings = FRoot / "home" / ".config" / "Tovrel" / "Quenlar";
+  fs::create_directories(settings / "settings.ini");
+  fs::create_directories(settings / "forms.ini");
+  std::ofstream(settings / "Backup") << "a file where the backup folder goes";
+  const std::string demo = (fs::path(TOVREL_TEST_DATA) / ".." / ".." / "data" / "demo-farm.tvx").string();
+  const pid_t pid = Start({demo}, Environment({"QT_QPA_PLATFORM=offscreen"}));
+  TQtSingleInstance instance((FRoot / "run" / "tovrel-quenlar.instance").string());
+  ASSERT_TRUE(WaitUntilRunning(pid, instance)) << ErrorText();
+  // Long enough for the start-up timer to open the farm.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      FAIL() << "The window did not end after SIGTERM: " << ErrorText();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << ErrorText();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ErrorText();
+  const std::string errors = ErrorText();
+  EXPECT_NE(errors.find("Unable to save \"" + (settings / "Backup").string() + "/"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("terminate"), std::string::npos) << errors;
+}
+
 TEST_F(WindowedEndToEnd, OpensAFarmFileAloneAndLeavesItAsItWas) {
   const fs::path file = FRoot / "hill.tvx";
   {

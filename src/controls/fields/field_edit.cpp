@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/base/event_guard.h"
 #include "controls/fields/edit_panel.h"
@@ -72,6 +73,10 @@ void TFieldEdit::keyPressEvent(QKeyEvent* AEvent) {
   int key = original;
   if (OnKeyDown && original != 0) OnKeyDown(key, ShiftStateOf(AEvent->modifiers()));
   if (original != 0 && key == 0) return;
+  if (AEvent->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    return;
+  }
   const char32_t typed = FieldCharOfKey(*AEvent);
   if (typed == 0) {
     QLineEdit::keyPressEvent(AEvent);
@@ -102,18 +107,41 @@ void TFieldEdit::keyReleaseEvent(QKeyEvent* AEvent) {
   if (OnKeyUp) OnKeyUp(key, ShiftStateOf(AEvent->modifiers()));
 }
 
+void TFieldEdit::focusInEvent(QFocusEvent* AEvent) {
+  QLineEdit::focusInEvent(AEvent);
+  if (!FSelectAllOnFocus) return;
+  selectAll();
+  FFocusClick = AEvent->reason() == Qt::MouseFocusReason;
+}
+
 void TFieldEdit::focusOutEvent(QFocusEvent* AEvent) {
+  FFocusClick = false;
   QLineEdit::focusOutEvent(AEvent);
   if (OnExit) OnExit();
 }
 
 void TFieldEdit::mousePressEvent(QMouseEvent* AEvent) {
   FClicks.Press(*AEvent);
+  // Qt gives the focus before it delivers the press, which would place the caret and drop the selection the focus
+  // made.
+  if (FFocusClick && AEvent->button() == Qt::LeftButton) {
+    AEvent->accept();
+    return;
+  }
   QLineEdit::mousePressEvent(AEvent);
 }
 
+void TFieldEdit::mouseMoveEvent(QMouseEvent* AEvent) {
+  if (FFocusClick) {
+    AEvent->accept();
+    return;
+  }
+  QLineEdit::mouseMoveEvent(AEvent);
+}
+
 void TFieldEdit::mouseReleaseEvent(QMouseEvent* AEvent) {
-  QLineEdit::mouseReleaseEvent(AEvent);
+  const bool focusClick = std::exchange(FFocusClick, false);
+  if (!focusClick) QLineEdit::mouseReleaseEvent(AEvent);
   if (FClicks.Release(*AEvent, *this) && OnClick) OnClick();
 }
 

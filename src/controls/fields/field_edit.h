@@ -11,7 +11,8 @@
 // (a key-down handler may clear it to 0 to consume the key) and each typed character as the key produces it: Ctrl
 // with a letter gives its control character (copy 3, paste 22, cut 24), keys without text (Delete, arrows, Home, End,
 // function keys) give none and are never filtered. A character handler may change the character or clear it to 0,
-// which drops the key. Auto-repeated key releases are not reported, so a held Enter commits once.
+// which drops the key; Ctrl+A selects the whole text whatever the handler does with its character. Auto-repeated key
+// releases are not reported, so a held Enter commits once.
 class TFieldEdit : public QLineEdit {
 public:
   enum TCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -22,6 +23,9 @@ public:
   void SetCharCase(TCharCase ACase) { FCharCase = ACase; }
   // Shows one U+2022 per character instead of the text, whatever the style's own password character.
   void SetPassword(bool APassword);
+  // Whether the edit selects its whole text whenever it takes the focus, also by a click: typing then replaces the
+  // value instead of adding to it. The click that gives the focus keeps that selection; a later one places the caret.
+  void SetSelectAllOnFocus(bool ASelect) { FSelectAllOnFocus = ASelect; }
 
   std::function<void(int& AKey, TShiftState AShift)> OnKeyDown;
   std::function<void(char32_t& AChar)> OnChar;
@@ -33,14 +37,18 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
   void keyReleaseEvent(QKeyEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
   void focusOutEvent(QFocusEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
 
 private:
   TCharCase FCharCase = ecNormal;
   TClickTracker FClicks;
+  bool FSelectAllOnFocus = false;
+  bool FFocusClick = false;  // the mouse press under way gave the edit its focus
 };
 
 class TEditPanel;

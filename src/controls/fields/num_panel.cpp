@@ -14,6 +14,7 @@ TNumPanel::TNumPanel(QWidget* AParent) : TEditPanel(AParent), FEdit(std::make_un
     if (!NumberFieldAdmits(AChar)) AChar = 0;
   });
   FEdit->OnClick = [this] { DoClick(); };
+  FEdit->SetSelectAllOnFocus(true);
   QObject::connect(FEdit.get(), &QLineEdit::textChanged, this, [this] { EditChange(); });
   PlaceFieldEdit(*this, *FEdit);
 }

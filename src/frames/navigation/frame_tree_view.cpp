@@ -434,6 +434,12 @@ void TFrameTreeView::Load() {
     if (topObject && object == topObject) topItem = item;
   }
   if (found) {
+    // The selected node shows, its parents open; each opened parent keeps that state through the next load, as if
+    // the user had opened it, so that a load after an edit folds nothing up.
+    for (QTreeWidgetItem* parent = found->parent(); parent; parent = parent->parent()) {
+      parent->setExpanded(true);
+      StoreExpanded(parent, true);
+    }
     TreeView1->setCurrentItem(found);
   } else if (lastFarm) {
     TreeView1->setCurrentItem(lastFarm);
@@ -514,6 +520,12 @@ void TFrameTreeView::TreeView1DblClick(QTreeWidgetItem* AItem) {
 
 void TFrameTreeView::TreeView1Expanded(QTreeWidgetItem* AItem, bool AExpanded) {
   if (FLoading) return;
+  StoreExpanded(AItem, AExpanded);
+  if (QTreeWidgetItem* selected = TreeView1->currentItem(); selected && selected->isSelected())
+    FollowNode(selected);
+}
+
+void TFrameTreeView::StoreExpanded(QTreeWidgetItem* AItem, bool AExpanded) {
   TStoreObject* object = NodeData(AItem);
   if (!object) return;
   switch (object->GetCode()) {
@@ -530,6 +542,4 @@ void TFrameTreeView::TreeView1Expanded(QTreeWidgetItem* AItem, bool AExpanded) {
       break;
     default: break;
   }
-  if (QTreeWidgetItem* selected = TreeView1->currentItem(); selected && selected->isSelected())
-    FollowNode(selected);
 }

@@ -131,6 +131,8 @@ private:
   void TreeView1MouseDown(QMouseEvent* AEvent);
   void TreeView1DblClick(QTreeWidgetItem* AItem);
   void TreeView1Expanded(QTreeWidgetItem* AItem, bool AExpanded);
+  // The node's open or folded state into its object, which the next load builds the tree from.
+  void StoreExpanded(QTreeWidgetItem* AItem, bool AExpanded);
   void AddNodes(const std::vector<TTreeNode>& ANodes);
 
   TFarmData* FFarms = nullptr;  // not owned

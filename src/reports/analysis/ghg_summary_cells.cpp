@@ -343,7 +343,8 @@ TGasBars GasBarRects(const TRect& AArea, float ATotal, float ACH4, float AN2O, f
   };
   const auto y = [&](int AValue) { return AArea.Bottom - RoundEven(AValue / 5.0 * AArea.Height()); };
   TGasBars bars;
-  bars.Total = {AArea.Left, y(5), AArea.Right + 1, y(4)};
+  // Nothing emitted draws no bar: the whole width stands for the total only when there is one.
+  if (ATotal > 0) bars.Total = {AArea.Left, y(5), AArea.Right + 1, y(4)};
   const float gases[3] = {ACH4, AN2O, ACO2};
   for (int g = 0; g < 3; ++g)
     if (gases[g] > 0) bars.Gas[g] = {AArea.Left, y(3 - g), x(gases[g]) + 1, y(2 - g)};

@@ -83,7 +83,7 @@ TRect GasTrendArea(const TRect& ACell);
 
 // The bars of "CO2E" in their plot area: the total across the whole width over the top fifth of the height, then
 // methane, nitrous oxide and carbon dioxide, each as long as its share of the total, in the three fifths below it;
-// an empty rectangle for a gas of 0 or less.
+// an empty rectangle for a gas of 0 or less, and for the total too when it is 0 or less.
 struct TGasBars {
   TRect Total;
   TRect Gas[3];

@@ -145,7 +145,7 @@ float TCoverReport::CellValue(int ACol, int ARow) const {
   if (!RowCode(FCal, ARow, FTenDaily, code, part)) return 0;
   if (ACol == 1) {
     TModelPeriodSet* set = FModelPeriodsForMinCover ? FModelPeriodsForMinCover->GetMonthByCode(code, part) : nullptr;
-    return set ? set->GetData().GetPasture().GetMinCover().GetStartPerGrazeHa() : 0;
+    return set ? set->GetData().GetPasture().GetMinCover().GetFinishPerGrazeHa() : 0;
   }
   if (ACol >= 3 && ACol <= 5) {
     TModelPeriodSet* set = FModelPeriods ? FModelPeriods->GetMonthByCode(code, part) : nullptr;
@@ -167,7 +167,7 @@ std::string TCoverReport::TargetCellText(int ARow) const {
   TLandPeriodSet* set = FLandPeriods->GetMonthByCode(code, part);
   if (!set) return "";
   const TLandData& data = set->GetData();
-  return TargetText(data.GetTargetCoverMin().GetStartPerGrazeHa(), data.GetTargetCoverMax().GetStartPerGrazeHa());
+  return TargetText(data.GetTargetCoverMin().GetFinishPerGrazeHa(), data.GetTargetCoverMax().GetFinishPerGrazeHa());
 }
 
 std::string TCoverReport::TargetText(float AMin, float AMax) {

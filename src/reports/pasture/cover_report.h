@@ -69,9 +69,11 @@ public:
   std::string HeaderText(int ACol, int ARow) const;
   // The target column's relative width: 0 (hidden) for the farm set.
   double TargetColWidth() const { return IsFarmSet() ? 0 : 1; }
-  // A value of columns 1 and 3-6 of data row ARow; 0 where its list is missing.
+  // A value of columns 1 and 3-6 of data row ARow; 0 where its list is missing. The minimum (column 1) is the one at
+  // the end of the row's month or part, as the planning view and the pasture covers page show it for that month.
   float CellValue(int ACol, int ARow) const;
-  // Column 2 of data row ARow.
+  // Column 2 of data row ARow: the target at the end of the row's month or part, as the target cover editor and the
+  // planning view give it for that month (the row "Aug 25" shows the target of 31 August).
   std::string TargetCellText(int ARow) const;
   // The target column's text for a minimum and a maximum target (kg DM/ha): both rounded to whole numbers, joined by
   // " - " when they differ, the one number when they are equal and above 0, empty otherwise; no thousands separators.

@@ -230,3 +230,30 @@ TEST_F(NumPanelFixture, KeyEventsHaveThePanelAsSenderAndSeeFilteredCharacters) {
   EXPECT_EQ(keys, (std::vector<std::string>{"down 88", "press x", "up 88", "down 55", "press 7", "up 55"}));
   EXPECT_EQ(Field->GetText(), "7");
 }
+
+// A click into a number field selects its whole text, so that typing replaces the value instead of adding to it;
+// Ctrl+A selects it again once the caret has moved. A second click places the caret as usual.
+TEST_F(NumPanelFixture, AClickOrCtrlASelectsTheWholeTextSoTypingReplacesIt) {
+  Field->SetValue(560.0f);
+  Other->SetFocus();
+  const QPoint inside(Field->Edit().width() - 2, Field->Edit().height() / 2);
+  QTest::mouseClick(&Field->Edit(), Qt::LeftButton, Qt::NoModifier, inside);
+  ASSERT_TRUE(Field->GetFocused());
+  EXPECT_EQ(Field->Edit().selectedText(), "560");
+  Type("600");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Field->GetText(), "600");
+  EXPECT_FLOAT_EQ(Validated.back(), 600.0f);
+
+  Key(Qt::Key_End);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Field->Edit().selectedText(), "600");
+  Type("9");
+  EXPECT_EQ(Field->GetText(), "9");
+
+  // The field has the focus already: the click places the caret, here at the end.
+  QTest::mouseClick(&Field->Edit(), Qt::LeftButton, Qt::NoModifier, inside);
+  EXPECT_FALSE(Field->Edit().hasSelectedText());
+  Type("5");
+  EXPECT_EQ(Field->GetText(), "95");
+}

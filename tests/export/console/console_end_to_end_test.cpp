@@ -845,8 +845,9 @@ TEST_F(ConsoleHillEndToEnd, CoverTable) {
 
 #ifdef TOVREL_WINDOWED
 // The off-screen pasture-cover report "cover4": its table's two header lines and a line per month, each the cover
-// table's line of the month without quotes and with zero items empty; a block's own table; an operand it cannot
-// report on fails with nothing written.
+// table's line of the month without quotes and with zero items empty, except that the window's Cover page gives the
+// minimum and the target at the month's end, where the console's table gives them at its start; a block's own table;
+// an operand it cannot report on fails with nothing written.
 TEST_F(ConsoleHillEndToEnd, TheOffScreenCoverReportWritesItsTable) {
   {
     const TTempSettingsStore settings;
@@ -863,19 +864,29 @@ TEST_F(ConsoleHillEndToEnd, TheOffScreenCoverReportWritesItsTable) {
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[0], "Month,Minimum,Target Range,Start,Finish,Average,Grazing Area");
   EXPECT_EQ(lines[1], ",kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,kgDM/ha,ha");
-  for (size_t i = 0; i < 12; ++i) {
-    std::string want;
+  // The items of the console table's line of month AMonth (0 the first), unquoted, zero items empty.
+  const auto items = [&cover3](size_t AMonth) {
+    std::vector<std::string> found;
+    const std::string& line = cover3[AMonth + 2];
     size_t start = 0;
-    const std::string& line = cover3[i + 2];
     for (size_t end = 0; end != std::string::npos; start = end + 1) {
       end = line.find(',', start);
       std::string item = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
       std::erase(item, '"');
-      want += (start > 0 ? "," : "") + (item == "0" ? std::string() : item);
+      found.push_back(item == "0" ? std::string() : item);
     }
-    EXPECT_EQ(lines[i + 2], want);
+    return found;
+  };
+  for (size_t i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<std::string> want = items(i);
+    ASSERT_EQ(want.size(), 7u);
+    const std::string& line = lines[i + 2];
+    EXPECT_EQ(line.substr(0, line.find(',')), want[0]);
+    EXPECT_EQ(line.substr(line.size() - (want[3] + want[4] + want[5] + want[6]).size() - 4),
+              "," + want[3] + "," + want[4] + "," + want[5] + "," + want[6]);
   }
-  EXPECT_EQ(lines[2].rfind("Jul 25,,1400 - 1800,2000,", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[2].rfind("Jul 25,,", 0), 0u) << lines[2];
   EXPECT_EQ(lines[2].substr(lines[2].size() - 5), ",10.0") << lines[2];
   // The three-parameter form; /A is not read: the file is replaced.
   ExpectRun({"flat.tvx", "c4.csv", "COVER4"}, 0, "", {});

@@ -77,6 +77,33 @@ TEST_F(FrameTreeViewTest, OneFarmSelectsItsRememberedMob) {
   EXPECT_TRUE(Tree.GetIntact());
 }
 
+// The selected mob's enterprise opens to show it, and stays open through the load that follows an edit, when the
+// selection has moved on to another node.
+TEST_F(FrameTreeViewTest, TheSelectedMobsEnterpriseOpensAndStaysOpenThroughTheNextLoad) {
+  TFarm& farm = navigator_farm::AddFarm(Env.Set(), "Hill Farm");
+  TEnterprise& cattle = *farm.GetPlan()->GetEnterprises().GetEnterprise(1);
+  farm.SetLastSelectedID("M0E1");
+  Tree.show();
+  Tree.Load();
+  ASSERT_EQ(Tree.Sel().GetSelObject(), cattle.GetMobs().GetMob(0));
+  ASSERT_NE(NodeOf(&cattle), nullptr);
+  EXPECT_TRUE(NodeOf(&cattle)->isExpanded());
+  EXPECT_TRUE(cattle.GetExpanded());
+  Tree.Sel().SetSelObject(&farm);
+  Tree.Load();
+  EXPECT_TRUE(NodeOf(&cattle)->isExpanded());
+  Tree.Sel().SetSelObject(cattle.GetMobs().GetMob(0));
+  Tree.Load();
+  EXPECT_TRUE(NodeOf(&cattle)->isExpanded());
+  EXPECT_EQ(TFrameTreeView::NodeData(Tree.TreeView1->currentItem()), cattle.GetMobs().GetMob(0));
+  // Folded by the user, it stays folded while the selection is elsewhere.
+  Tree.Sel().SetSelObject(&farm);
+  Tree.Load();
+  NodeOf(&cattle)->setExpanded(false);
+  Tree.Load();
+  EXPECT_FALSE(NodeOf(&cattle)->isExpanded());
+}
+
 TEST_F(FrameTreeViewTest, TwoFarmsAndTheFallbackToTheLastFarm) {
   TFarm& hill = navigator_farm::AddFarm(Env.Set(), "Hill Farm");
   TFarm& coast = navigator_farm::AddFarm(Env.Set(), "Coast Farm");

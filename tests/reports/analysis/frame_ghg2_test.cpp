@@ -283,6 +283,27 @@ TEST_F(FrameGHG2Test, TheHelpLinkAndTheGrabsOfEveryGroup) {
   }
 }
 
+// A block that emits nothing (no nitrogen applied) shows no total bar: the bar across the whole width stands for a
+// total above zero only. The block with its urea shows it.
+TEST_F(FrameGHG2Test, ABlockThatEmitsNothingDrawsNoTotalBar) {
+  TPastoralBlock& bare = F.AddBlock("Bare", 50);
+  TFrameGHG2 frame;
+  frame.btnPlot->SetDown(true);
+  frame.SubButtonClick();
+  const QColor total(78, 147, 208);
+  frame.SetSelObject(&bare);
+  const QImage nothing = GrabWidget(frame, 1000, 900, "ghg_co2e_block_without_emissions");
+  frame.SetSelObject(Block);
+  const QImage urea = GrabWidget(frame, 1000, 900, "ghg_co2e_block_with_urea");
+  const QRect bars(80, 150, 290, 220);  // the total and gas bars left of the figures
+  EXPECT_GT(CountPixels(urea, bars, total), 2000);
+  EXPECT_EQ(CountPixels(nothing, bars, total), 0);
+  // The monthly points of nothing lie on the plot's zero line, not along its top.
+  const QRect trendTop(640, 150, 320, 40);
+  EXPECT_EQ(CountPixels(nothing, trendTop, total), 0);
+  EXPECT_GT(CountPixels(nothing, QRect(640, 330, 320, 30), total), 20);
+}
+
 TEST_F(FrameGHG2Test, AllOpenFarmsShowTheFootnoteWhenAFarmDoesNotCoverTheRange) {
   TFarm& other = F.Farm.Env.Set().AddFarm();
   other.GetCalendar().GetRun().SetStart1Code(202401);

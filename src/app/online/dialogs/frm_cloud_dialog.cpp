@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
@@ -57,7 +59,8 @@ TPanelButton* CloudDialogButton(QWidget* AParent, const char* AName, const std::
   return button;
 }
 
-// The banner strip: a picture that answers a click.
+// The banner strip: a picture that answers a click. The dialog has no title bar, so the banner stands in for it: a
+// press that moves further than the drag distance before its release drags the dialog, and is no click.
 class TCloudBannerStrip : public QLabel {
 public:
   explicit TCloudBannerStrip(QWidget* AParent) : QLabel(AParent) {}
@@ -65,9 +68,35 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent* AEvent) override {
-    if (AEvent->button() == Qt::LeftButton && OnClick) OnClick();
+    if (AEvent->button() == Qt::LeftButton) {
+      FPressed = true;
+      FDragging = false;
+      FPressAt = AEvent->globalPosition().toPoint();
+      FWindowAt = window()->pos();
+    }
     QLabel::mousePressEvent(AEvent);
   }
+  void mouseMoveEvent(QMouseEvent* AEvent) override {
+    if (FPressed && (AEvent->buttons() & Qt::LeftButton)) {
+      const QPoint moved = AEvent->globalPosition().toPoint() - FPressAt;
+      if (moved.manhattanLength() >= QApplication::startDragDistance()) FDragging = true;
+      if (FDragging) window()->move(FWindowAt + moved);
+    }
+    QLabel::mouseMoveEvent(AEvent);
+  }
+  void mouseReleaseEvent(QMouseEvent* AEvent) override {
+    const bool click = FPressed && !FDragging && AEvent->button() == Qt::LeftButton;
+    FPressed = false;
+    FDragging = false;
+    QLabel::mouseReleaseEvent(AEvent);
+    if (click && OnClick) OnClick();
+  }
+
+private:
+  bool FPressed = false;
+  bool FDragging = false;
+  QPoint FPressAt;   // global, where the press was
+  QPoint FWindowAt;  // the dialog's place at the press
 };
 
 // The banner shown when no news banner is cached or its picture does not read: the cloud's name on its green.
@@ -485,6 +514,14 @@ void TfrmCloudDialog::RefreshTimer() {
 TModalResult TfrmCloudDialog::ShowModal() {
   FormShow();
   if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+  // Centred on a smaller main window, or on a small or scaled screen, the dialog would reach past the screen where
+  // nothing can move it back: it keeps inside the screen's free area, smaller than its first size when it must.
+  if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    setMinimumSize(std::min(minimumWidth(), free.width()), std::min(minimumHeight(), free.height()));
+    resize(std::min(width(), free.width()), std::min(height(), free.height()));
+    move(std::clamp(x(), free.left(), free.right() + 1 - width()), std::clamp(y(), free.top(), free.bottom() + 1 - height()));
+  }
   return ShowModalDialog(*this, "TfrmCloudDialog");
 }
 

@@ -488,8 +488,10 @@ void TFrameGHG2::DrawGasBars(TReportCellDraw& ACell) {
                                      d.GetTotalN2O().GetCO2E().GetByCode(denom),
                                      d.Field(TGHPeriodData::gcHydrolysisCO2).GetCO2E().GetByCode(denom));
   canvas.SetBrushStyle(TBrushStyle::bsSolid);
-  canvas.SetBrushColour(bars.ProcessColor(kGHGTotalColour));
-  canvas.FillRect(rects.Total);
+  if (rects.Total.Width() > 0) {
+    canvas.SetBrushColour(bars.ProcessColor(kGHGTotalColour));
+    canvas.FillRect(rects.Total);
+  }
   const TColour colours[3] = {kGHGMethaneColour, kGHGN2OColour, kGHGCO2Colour};
   for (int g = 0; g < 3; ++g) {
     if (rects.Gas[g].Width() <= 0) continue;
@@ -511,7 +513,8 @@ void TFrameGHG2::DrawGasTrend(TReportCellDraw& ACell, int AKind) {
     axis->SetLabelFont(font);
   }
   TPlotAxis& left = trend.AxisLeft();
-  left.SetMaxValue(FTrendLines.AxisMax());
+  // Months that emit nothing give a scale of nothing, which puts their points at the top: they lie on the zero line.
+  left.SetMaxValue(FTrendLines.AxisMax() > 0 ? FTrendLines.AxisMax() : 1);
   trend.SetCanvas(&canvas);
   const bool total = AKind == 1;
   trend.SetBoundRect(!total);

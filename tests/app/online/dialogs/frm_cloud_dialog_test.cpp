@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "support/cloud_sync_scene.h"
 #include "support/demo_farm.h"
 #include "support/fake_cloud_help.h"
+#include "support/fake_dialog_runner.h"
 #include "support/fake_farmiq_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_screen.h"
@@ -289,10 +291,15 @@ TEST_F(CloudDialogExtrasTest, ABannerClickOpensItsPageThroughTheShell) {
   banner.Latest().Version = 4;
   TfrmCloudDialog form(nullptr, dtOpen, Data, &Env.Set());
   form.FormShow();
-  const auto click = [&form] {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(form.pnlBanner, &press);
+  // The pointer's screen position from where the banner was at the press: the dialog moves under it.
+  QPointF origin = form.pnlBanner->mapToGlobal(QPointF(0, 0));
+  const auto mouse = [&form, &origin](QEvent::Type AType, QPointF AAt, Qt::MouseButtons AButtons) {
+    QMouseEvent event(AType, AAt, origin + AAt, Qt::LeftButton, AButtons, Qt::NoModifier);
+    QApplication::sendEvent(form.pnlBanner, &event);
+  };
+  const auto click = [&mouse] {
+    mouse(QEvent::MouseButtonPress, QPointF(20, 20), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(20, 20), Qt::NoButton);
   };
   banner.Current().URL = "www.example.com/news";
   click();
@@ -301,6 +308,31 @@ TEST_F(CloudDialogExtrasTest, ABannerClickOpensItsPageThroughTheShell) {
   banner.Current().URL = "";
   click();
   EXPECT_EQ(shell.Opened.size(), 1u) << "an empty address opens nothing";
+
+  // The dialog has no title bar: dragging the banner moves it, and the drag opens nothing.
+  banner.Current().URL = "www.example.com/news";
+  form.move(100, 80);
+  origin = form.pnlBanner->mapToGlobal(QPointF(0, 0));
+  const QPoint before = form.pos();
+  mouse(QEvent::MouseButtonPress, QPointF(20, 20), Qt::LeftButton);
+  mouse(QEvent::MouseMove, QPointF(60, 50), Qt::LeftButton);
+  mouse(QEvent::MouseMove, QPointF(140, 90), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, QPointF(140, 90), Qt::NoButton);
+  EXPECT_EQ(form.pos(), before + QPoint(120, 70));
+  EXPECT_EQ(shell.Opened.size(), 1u) << "a drag is no click";
+}
+
+// Shown over a main window smaller than itself on a small screen, the dialog stays inside the screen's free area.
+TEST_F(CloudDialogExtrasTest, TheDialogKeepsInsideTheScreen) {
+  QWidget owner;
+  const QRect free = owner.screen()->availableGeometry();
+  owner.setGeometry(free.left(), free.top(), 400, 300);
+  TfrmCloudDialog form(&owner, dtOpen, Data, &Env.Set());
+  TFakeDialogRunner runner;
+  runner.Answer("TfrmCloudDialog", TModalResult::mrCancel);
+  form.ShowModal();
+  EXPECT_TRUE(free.contains(form.geometry())) << free.width() << "x" << free.height();
+  EXPECT_EQ(form.width(), std::min(952, free.width()));
 }
 
 TEST_F(CloudDialogExtrasTest, TheFileListsMenuCombinesFolderAndFileItems) {
