@@ -192,14 +192,17 @@ void BM_TovrelPlainHeap(benchmark::State& AState, const char* AAction) {
 // The shell's yardstick for /M: the entry unzipped by unzip and hashed by md5sum, two processes in a pipe.
 void BM_UnzipMD5Pipeline(benchmark::State& AState) {
   const std::string command = "unzip -p '" + Inputs().FFarmFile + "' | md5sum > /dev/null";
+  double cpu = 0;
   for (auto _ : AState) {
-    const double seconds = RunProgramAt("/bin/sh", {"-c", command}).first;
+    // The shell waits for both, so its processor time holds theirs.
+    const double seconds = RunProgramAt("/bin/sh", {"-c", command}, &cpu).first;
     if (seconds < 0) {
       AState.SkipWithError("unzip or md5sum failed");
       return;
     }
     AState.SetIterationTime(seconds);
   }
+  AState.counters["cpu s"] = cpu;
 }
 
 void BM_ZlibDeflate(benchmark::State& AState) {
@@ -321,6 +324,12 @@ public:
       const auto found = FMedianCPU.find(AName);
       return found == FMedianCPU.end() ? 0.0 : found->second;
     };
+    if (cpu("BM_UnzipMD5Pipeline") > 0)
+      std::printf("tovrel /M / (unzip -p | md5sum), processor time: %.2f\n",
+                  cpu("BM_TovrelMetadata") / cpu("BM_UnzipMD5Pipeline"));
+    if (cpu("BM_ZlibDeflate") > 0 && cpu("BM_TovrelBinarySave") > 0 && cpu("BM_TovrelNames") > 0)
+      std::printf("tovrel /X net of the load (/X - /N) / zlib deflate level %d, processor time: %.2f\n", kLevel,
+                  (cpu("BM_TovrelBinarySave") - cpu("BM_TovrelNames")) / cpu("BM_ZlibDeflate"));
     if (cpu("BM_InflateAndMD5") > 0)
       std::printf("tovrel /M / (inflate + MD5), processor time: %.2f\n",
                   cpu("BM_TovrelMetadata") / cpu("BM_InflateAndMD5"));
