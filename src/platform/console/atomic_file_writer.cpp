@@ -184,9 +184,19 @@ void TAtomicFileWriter::Write(const std::string& AFileName, const TProducer& APr
     if (fd < 0 && errno != EEXIST) break;
     if (fd < 0) continue;
     // Locked until renamed (see RemoveStaleTemporaries); a file another save's clean-up removed before the lock was
-    // taken has no name left, and another is made.
+    // taken has no name left, and another is made. A file system without locks saves unlocked: its clean-up cannot
+    // take a lock either, and removes nothing.
+    int locking = 0;
+    while ((locking = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locking != 0 && errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      ::close(fd);
+      throw TOutputError::FromErrno(AFileName, error);
+    }
     struct stat made {};
-    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+    if (::fstat(fd, &made) != 0 || made.st_nlink == 0) {
       ::close(fd);
       fd = -1;
       errno = EEXIST;
