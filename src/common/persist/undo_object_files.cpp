@@ -132,6 +132,24 @@ size_t CompleteZipEnd(std::span<const uint8_t> ABytes) {
   }
 }
 
+// The first local entry of a zipped stream, as its head states it: an entry stated to unzip past the limit, or to take
+// more bytes than the limit, is refused before the stream is read on. The central directory, at the stream's end,
+// cannot be reached without reading all of it.
+void CheckZipStreamHead(const std::string& AFileName, std::span<const uint8_t> AHead) {
+  if (AHead.size() < 30) return;
+  const auto u16 = [&](size_t AAt) { return static_cast<size_t>(AHead[AAt] | AHead[AAt + 1] << 8); };
+  const auto u32 = [&](size_t AAt) {
+    return static_cast<uint64_t>(AHead[AAt] | AHead[AAt + 1] << 8 | AHead[AAt + 2] << 16) |
+           static_cast<uint64_t>(AHead[AAt + 3]) << 24;
+  };
+  const uint64_t compressed = u32(18), size = u32(22);
+  const size_t nameLength = std::min(u16(26), AHead.size() - 30);
+  const std::string name(reinterpret_cast<const char*>(AHead.data()) + 30, nameLength);
+  if (size != 0xFFFFFFFF && size > kMaxStoredBytes)
+    throw TReadError(AFileName, TZipError::EntryTooLarge(name, size, kMaxStoredBytes).what());
+  if (compressed != 0xFFFFFFFF && compressed > kMaxStoredBytes) throw TReadError(AFileName, TooLargeMessage(0, true));
+}
+
 // Reads into ABytes from AFilled on until it is full or the source ends; returns the bytes now held.
 size_t ReadInto(int AFd, std::vector<uint8_t>& ABytes, size_t AFilled, const std::string& AFileName) {
   while (AFilled < ABytes.size()) {
@@ -177,7 +195,10 @@ std::vector<uint8_t> ReadWholeFile(const std::string& AFileName, const TUndoObje
     if (filled > 0) {
       TMemoryStream head(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(filled)));
       zip = NextIs(head, kZipMagic);
-      if (!zip) AObject.CheckHead(head.Bytes());
+      if (zip)
+        CheckZipStreamHead(AFileName, std::span<const uint8_t>(bytes.data(), filled));
+      else
+        AObject.CheckHead(head.Bytes());
     }
   }
   // Reads on while the source does (a stream, or a file that grew), into a small probe first so that the usual end

@@ -397,8 +397,27 @@ TEST(UndoObjectFiles, ReadingIsBoundedByTheSourcesRealSize) {
   ::close(ends[0]);
   writer.join();
   ::close(ends[1]);
-  std::signal(SIGPIPE, oldPipeSignal);
   EXPECT_EQ(piped.Tagged(), good.Tagged());
+
+  // A zipped stream whose first entry is stated to unzip past the limit is refused from its head.
+  TZipBuilder bomb;
+  const std::vector<uint8_t> plain = {0x54, 0x45, 0x04, 0x03};
+  bomb.Add("data", kZipDeflated, DeflateForZip(plain), plain).FSize = uint64_t(1) << 31;
+  const std::vector<uint8_t> bombBytes = bomb.Build();
+  ASSERT_EQ(::pipe(ends), 0);
+  std::thread bombWriter([&] {
+    const ssize_t written = ::write(ends[1], bombBytes.data(), bombBytes.size());
+    EXPECT_EQ(written, static_cast<ssize_t>(bombBytes.size()));
+    ::close(ends[1]);
+  });
+  const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+  EXPECT_EQ(ReadErrorOf([&] { piped.LoadFromFile(name); }),
+            "Unable to read \"" + name +
+                "\": The zip entry \"data\" is too large to read: 2147483648 bytes, more than the limit of 67108864 "
+                "bytes.");
+  bombWriter.join();
+  ::close(ends[0]);
+  std::signal(SIGPIPE, oldPipeSignal);
 }
 
 TEST(UndoObjectFiles, AnArchiveWithoutEntriesRaises) {
