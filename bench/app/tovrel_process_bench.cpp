@@ -1,10 +1,11 @@
-// The whole program as a user runs it: the built tovrel as a child process on the 10 MB farm file of the console
-// benchmark (/X, /M and /N, each timed from fork to exit, teardown included), beside the libraries below it on the
-// same entry: zlib deflate at level 6, inflate plus MD5, and libdeflate at level 6; the same three actions again on
-// the ordinary heap, without the console's readying of its heap for large work; and on the demo farm (/N and /T)
-// paired with an empty program linked to the same libraries. Each figure is the median of
-// several runs; the ratios the farm-file path is held to are printed at the end, with the peak resident memory of
-// each child over the file's size.
+// The whole program as a user runs it: the built tovrel as a child process on the farm file of the demo farm grown to
+// 100 copies of its blocks and of its enterprises (tests/support/scaled_farm.h; /X, /M and /N, each timed from fork
+// to exit, teardown included), beside the libraries below it on the same entry: zlib deflate at level 6, inflate plus
+// MD5, libdeflate at level 6, and `unzip -p | md5sum` of the file; the same three actions again on the ordinary heap,
+// without the console's readying of its heap for large work; and on the demo farm (/N and /T) paired with an empty
+// program linked to the same libraries. Each figure is the median of several runs; the ratios the farm-file path is
+// held to are printed at the end, with the peak resident memory of each child over the file's size and over the
+// unzipped data.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,13 +26,20 @@
 #include <zlib.h>
 
 #include "platform/zip/lib_zip_container.h"
-#include "support/console_bench_env.h"
+#include "common/day_number.h"
+#include "model/core/farm.h"
+#include "model/core/farm_data.h"
+#include "support/fake_clock.h"
+#include "support/farm_set_env.h"
+#include "support/scaled_farm.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kLevel = 6;
+constexpr int kBlocks = 100;
+constexpr int kEnterprises = 100;
 
 struct TInputs {
   std::string FFarmFile;
@@ -56,9 +64,18 @@ std::vector<uint8_t> ZlibDeflate(const std::vector<uint8_t>& AData) {
 
 TInputs& Inputs() {
   static TInputs inputs = [] {
-    static TConsoleBenchEnv env("tovrel_process_bench");
+    static const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
+    static TFarmSetEnv env;
+    static const fs::path folder = fs::temp_directory_path() / ("tovrel_process_bench_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
     TInputs made;
-    made.FFarmFile = env.FarmFile();
+    made.FFarmFile = (folder / "scaled.tvx").string();
+    {
+      TFarm& farm = env.Set().AddFarm();
+      BuildScaledFarm(farm, kBlocks, kEnterprises);
+      farm.SaveToZipFile2(made.FFarmFile);
+      env.Set().CloseCurrent();
+    }
     made.FFileBytes = fs::file_size(made.FFarmFile);
     std::FILE* file = std::fopen(made.FFarmFile.c_str(), "rb");
     std::vector<uint8_t> bytes(made.FFileBytes);
@@ -144,6 +161,7 @@ void Program(benchmark::State& AState, const std::vector<std::string>& AArgs, co
   }
   AState.counters["peak MiB"] = static_cast<double>(peak) / (1 << 20);
   AState.counters["peak/file"] = static_cast<double>(peak) / static_cast<double>(in.FFileBytes);
+  AState.counters["peak/data"] = static_cast<double>(peak) / static_cast<double>(in.FEntry.size());
   // The processor time of the run (user and system, all its threads; through the peak probe, which waits for it):
   // what a loaded machine disturbs less than the wall time.
   AState.counters["cpu s"] = cpu;
@@ -169,6 +187,22 @@ void BM_TovrelNames(benchmark::State& AState) {
 void BM_TovrelPlainHeap(benchmark::State& AState, const char* AAction) {
   const fs::path out = fs::path(Inputs().FFarmFile).parent_path() / "plain.out";
   Program(AState, {Inputs().FFarmFile, out.string(), AAction}, TOVREL_PLAIN_HEAP);
+}
+
+// The shell's yardstick for /M: the entry unzipped by unzip and hashed by md5sum, two processes in a pipe.
+void BM_UnzipMD5Pipeline(benchmark::State& AState) {
+  const std::string command = "unzip -p '" + Inputs().FFarmFile + "' | md5sum > /dev/null";
+  double cpu = 0;
+  for (auto _ : AState) {
+    // The shell waits for both, so its processor time holds theirs.
+    const double seconds = RunProgramAt("/bin/sh", {"-c", command}, &cpu).first;
+    if (seconds < 0) {
+      AState.SkipWithError("unzip or md5sum failed");
+      return;
+    }
+    AState.SetIterationTime(seconds);
+  }
+  AState.counters["cpu s"] = cpu;
 }
 
 void BM_ZlibDeflate(benchmark::State& AState) {
@@ -256,6 +290,7 @@ void RegisterBenchmarks(int ARuns, int APairs) {
                                      std::pair{"BM_TovrelPlainHeap/Metadata", "/M"},
                                      std::pair{"BM_TovrelPlainHeap/Names", "/N"}})
     timed(benchmark::RegisterBenchmark(name, BM_TovrelPlainHeap, action));
+  timed(benchmark::RegisterBenchmark("BM_UnzipMD5Pipeline", BM_UnzipMD5Pipeline));
   timed(benchmark::RegisterBenchmark("BM_ZlibDeflate", BM_ZlibDeflate), false);
   timed(benchmark::RegisterBenchmark("BM_InflateAndMD5", BM_InflateAndMD5), false);
   timed(benchmark::RegisterBenchmark("BM_LibdeflateDeflate", BM_LibdeflateDeflate), false);
@@ -274,6 +309,7 @@ public:
       FMedian[name] = run.GetAdjustedRealTime();
       FMedianCPU[name] = run.counters.count("cpu s") ? run.counters.at("cpu s") * 1e3 : run.GetAdjustedCPUTime();
       if (const auto peak = run.counters.find("peak/file"); peak != run.counters.end()) FPeak[name] = peak->second;
+      if (const auto peak = run.counters.find("peak/data"); peak != run.counters.end()) FPeakData[name] = peak->second;
     }
   }
 
@@ -286,19 +322,33 @@ public:
       const auto found = FMedian.find(AName);
       return found == FMedian.end() ? 0.0 : found->second;
     };
-    std::printf("\nfarm file %.1f MB, entry %.1f MB\n", Inputs().FFileBytes / 1e6, Inputs().FEntry.size() / 1e6);
+    std::printf("\nfarm file (%d, %d) %.2f MB, entry %.2f MB\n", kBlocks, kEnterprises, Inputs().FFileBytes / 1e6,
+                Inputs().FEntry.size() / 1e6);
     std::printf("tovrel /X / zlib deflate level %d:  %.2f\n", kLevel, ratio("BM_TovrelBinarySave", median("BM_ZlibDeflate")));
     std::printf("tovrel /M / (inflate + MD5):       %.2f\n", ratio("BM_TovrelMetadata", median("BM_InflateAndMD5")));
+    std::printf("tovrel /M / (unzip -p | md5sum):   %.2f\n", ratio("BM_TovrelMetadata", median("BM_UnzipMD5Pipeline")));
+    // /N is the load and a line of names: /X less /N is what writing the farm file costs.
+    if (median("BM_ZlibDeflate") > 0 && median("BM_TovrelBinarySave") > 0 && median("BM_TovrelNames") > 0)
+      std::printf("tovrel /X net of the load (/X - /N) / zlib deflate level %d: %.2f\n", kLevel,
+                  (median("BM_TovrelBinarySave") - median("BM_TovrelNames")) / median("BM_ZlibDeflate"));
     const auto cpu = [this](const char* AName) {
       const auto found = FMedianCPU.find(AName);
       return found == FMedianCPU.end() ? 0.0 : found->second;
     };
+    if (cpu("BM_UnzipMD5Pipeline") > 0)
+      std::printf("tovrel /M / (unzip -p | md5sum), processor time: %.2f\n",
+                  cpu("BM_TovrelMetadata") / cpu("BM_UnzipMD5Pipeline"));
+    if (cpu("BM_ZlibDeflate") > 0 && cpu("BM_TovrelBinarySave") > 0 && cpu("BM_TovrelNames") > 0)
+      std::printf("tovrel /X net of the load (/X - /N) / zlib deflate level %d, processor time: %.2f\n", kLevel,
+                  (cpu("BM_TovrelBinarySave") - cpu("BM_TovrelNames")) / cpu("BM_ZlibDeflate"));
     if (cpu("BM_InflateAndMD5") > 0)
       std::printf("tovrel /M / (inflate + MD5), processor time: %.2f\n",
                   cpu("BM_TovrelMetadata") / cpu("BM_InflateAndMD5"));
     std::printf("tovrel /X / libdeflate level %d:    %.2f\n", kLevel,
                 ratio("BM_TovrelBinarySave", median("BM_LibdeflateDeflate")));
     for (const auto& [name, peak] : FPeak) std::printf("%s peak resident / file size: %.2f\n", name.c_str(), peak);
+    for (const auto& [name, peak] : FPeakData)
+      std::printf("%s peak resident / unzipped data: %.2f\n", name.c_str(), peak);
     const auto peak = [this](const std::string& AName) {
       const auto found = FPeak.find(AName);
       return found == FPeak.end() ? 0.0 : found->second;
@@ -319,6 +369,7 @@ private:
   std::map<std::string, double> FMedian;
   std::map<std::string, double> FMedianCPU;  // milliseconds: the children's processor time, or the benchmark's own
   std::map<std::string, double> FPeak;
+  std::map<std::string, double> FPeakData;
   std::map<std::string, std::pair<double, double>> FOverEmpty;  // wall time, processor time
 };
 
@@ -349,5 +400,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (!listing) reporter.PrintRatios();
   benchmark::Shutdown();
+  if (!listing) fs::remove_all(fs::path(Inputs().FFarmFile).parent_path());
   return 0;
 }

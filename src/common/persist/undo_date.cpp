@@ -7,7 +7,8 @@
 #include "common/persist/value_text.h"
 
 void TUndoDate::SetValue(double AValue) {
-  if (AValue == FValue) return;
+  // A zero keeps its sign, as the other number types keep it: -0.0 equals 0.0 but is written apart.
+  if (AValue == FValue && std::signbit(AValue) == std::signbit(FValue)) return;
   RecordOld(FValue);
   FValue = AValue;
   Change();

@@ -12,6 +12,7 @@
 #include "common/persist/atomic_save.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/persist/stored_size.h"
 #include "common/persist/undo_list.h"
 #include "common/persist/undo_object.h"
 #include "common/persist/write_error.h"
@@ -60,7 +61,7 @@ TMemoryStream Unzip(const TMemoryStream& AStream, size_t APosition, const TZipHe
     const std::vector<uint8_t>& bytes = AStream.Bytes();
     std::unique_ptr<TZipArchive> archive =
         GetZipContainer().OpenInPlace(std::span<const uint8_t>(bytes).subspan(APosition));
-    return TMemoryStream(archive->ExtractFirst(kZipDefaultMaxEntrySize, AHeadCheck));
+    return TMemoryStream(archive->ExtractFirst(kMaxStoredBytes, AHeadCheck));
   } catch (const TZipError& e) {
     throw TReadError(e.what());
   }
@@ -99,40 +100,129 @@ void SaveAtomically(const std::string& AFileName, const TAtomicFileWriter::TProd
   }
 }
 
-// The whole file, read straight into one buffer sized from the file (a farm file can hold tens of megabytes); the
-// buffer grows only if the file grows while it is read.
-std::vector<uint8_t> ReadWholeFile(const std::string& AFileName) {
+// Where a zip archive that starts at the front of ABytes ends, once all of it is there: its local entries, its central
+// directory and its end record, read by their stated lengths. 0 while it is incomplete, or when its layout does not
+// say where it ends (sizes given after the data, a 64-bit archive): the source is then read to its end.
+size_t CompleteZipEnd(std::span<const uint8_t> ABytes) {
+  const auto u16 = [&](size_t AAt) { return static_cast<size_t>(ABytes[AAt] | ABytes[AAt + 1] << 8); };
+  const auto u32 = [&](size_t AAt) {
+    return static_cast<uint32_t>(ABytes[AAt] | ABytes[AAt + 1] << 8 | ABytes[AAt + 2] << 16) |
+           static_cast<uint32_t>(ABytes[AAt + 3]) << 24;
+  };
+  size_t at = 0;
+  for (;;) {
+    if (ABytes.size() - at < 4) return 0;
+    const uint32_t signature = u32(at);
+    if (signature == 0x04034B50) {  // a local entry: its head, name, extra field and data
+      if (ABytes.size() - at < 30) return 0;
+      const uint32_t compressed = u32(at + 18);
+      if ((u16(at + 6) & 0x08) != 0 || compressed == 0xFFFFFFFF) return 0;
+      at += 30 + u16(at + 26) + u16(at + 28) + compressed;
+    } else if (signature == 0x02014B50) {  // an entry of the central directory
+      if (ABytes.size() - at < 46) return 0;
+      at += 46 + u16(at + 28) + u16(at + 30) + u16(at + 32);
+    } else if (signature == 0x06054B50) {  // the end record, and its comment
+      if (ABytes.size() - at < 22) return 0;
+      const size_t end = at + 22 + u16(at + 20);
+      return end <= ABytes.size() ? end : 0;
+    } else {
+      return 0;
+    }
+    if (at > ABytes.size()) return 0;
+  }
+}
+
+// The first local entry of a zipped stream, as its head states it: an entry stated to unzip past the limit, or to take
+// more bytes than the limit, is refused before the stream is read on. The central directory, at the stream's end,
+// cannot be reached without reading all of it.
+void CheckZipStreamHead(const std::string& AFileName, std::span<const uint8_t> AHead) {
+  if (AHead.size() < 30) return;
+  const auto u16 = [&](size_t AAt) { return static_cast<size_t>(AHead[AAt] | AHead[AAt + 1] << 8); };
+  const auto u32 = [&](size_t AAt) {
+    return static_cast<uint64_t>(AHead[AAt] | AHead[AAt + 1] << 8 | AHead[AAt + 2] << 16) |
+           static_cast<uint64_t>(AHead[AAt + 3]) << 24;
+  };
+  const uint64_t compressed = u32(18), size = u32(22);
+  const size_t nameLength = std::min(u16(26), AHead.size() - 30);
+  const std::string name(reinterpret_cast<const char*>(AHead.data()) + 30, nameLength);
+  if (size != 0xFFFFFFFF && size > kMaxStoredBytes)
+    throw TReadError(AFileName, TZipError::EntryTooLarge(name, size, kMaxStoredBytes).what());
+  if (compressed != 0xFFFFFFFF && compressed > kMaxStoredBytes) throw TReadError(AFileName, TooLargeMessage(0, true));
+}
+
+// Reads into ABytes from AFilled on until it is full or the source ends; returns the bytes now held.
+size_t ReadInto(int AFd, std::vector<uint8_t>& ABytes, size_t AFilled, const std::string& AFileName) {
+  while (AFilled < ABytes.size()) {
+    const ssize_t n = ::read(AFd, ABytes.data() + AFilled, ABytes.size() - AFilled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw TReadError(AFileName, "The file could not be read.");
+    if (n == 0) break;
+    AFilled += static_cast<size_t>(n);
+  }
+  return AFilled;
+}
+
+struct TFileCloser {
+  int Fd;
+  ~TFileCloser() { ::close(Fd); }
+};
+
+// The whole file, its size and kind known before its bytes are read. A plain file is read straight into one buffer of
+// its size (it grows only if the file grows while it is read); one past kMaxStoredBytes is refused at once. A stream
+// (a pipe, a device) has its first bytes read and checked by AObject as a zip entry's head is, so that what cannot be
+// a stored form of it is refused after a few KiB; the rest is read up to the limit, and a stream that runs on past it
+// is refused there.
+std::vector<uint8_t> ReadWholeFile(const std::string& AFileName, const TUndoObject& AObject) {
   const int fd = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw TReadError(AFileName, "The file could not be opened.");
+  const TFileCloser closer{fd};
   struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    ::close(fd);
-    throw TReadError(AFileName, "The file could not be read.");
-  }
-  if (S_ISDIR(status.st_mode)) {
-    ::close(fd);
-    throw TReadError(AFileName, "The path is a folder, not a file.");
-  }
-  std::vector<uint8_t> bytes(S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0);
+  if (::fstat(fd, &status) != 0) throw TReadError(AFileName, "The file could not be read.");
+  if (S_ISDIR(status.st_mode)) throw TReadError(AFileName, "The path is a folder, not a file.");
+  std::vector<uint8_t> bytes;
   size_t filled = 0;
-  uint8_t probe[4096];
-  for (;;) {
-    // A full buffer reads on into a small probe first, so that the usual end of the file costs no growth.
-    const bool full = filled == bytes.size();
-    const ssize_t n = full ? ::read(fd, probe, sizeof probe) : ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      throw TReadError(AFileName, "The file could not be read.");
+  bool zip = false;
+  if (S_ISREG(status.st_mode)) {
+    const uint64_t size = static_cast<uint64_t>(status.st_size);
+    if (size > kMaxStoredBytes) throw TReadError(AFileName, TooLargeMessage(size, false));
+    bytes.resize(static_cast<size_t>(size));
+    filled = ReadInto(fd, bytes, 0, AFileName);
+  } else {
+    // The room a stream may take is set aside at once, so that it grows in place; only what is read becomes resident.
+    bytes.reserve(static_cast<size_t>(kMaxStoredBytes) + kZipHeadBytes);
+    bytes.resize(kZipHeadBytes);
+    filled = ReadInto(fd, bytes, 0, AFileName);
+    if (filled > 0) {
+      TMemoryStream head(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(filled)));
+      zip = NextIs(head, kZipMagic);
+      if (zip)
+        CheckZipStreamHead(AFileName, std::span<const uint8_t>(bytes.data(), filled));
+      else
+        AObject.CheckHead(head.Bytes());
     }
-    if (n == 0) break;
-    if (full) {
-      bytes.insert(bytes.end(), probe, probe + n);
-      bytes.resize(std::max(bytes.size(), filled + std::max<size_t>(filled / 2, sizeof probe)));
-    }
-    filled += static_cast<size_t>(n);
   }
-  ::close(fd);
+  // Reads on while the source does (a stream, or a file that grew), into a small probe first so that the usual end
+  // costs no growth, up to the limit. A zipped stream is read up to the end of its archive: what follows (padding
+  // that some programs write) is never read.
+  uint8_t probe[4096];
+  while (filled == bytes.size()) {
+    if (zip) {
+      if (const size_t end = CompleteZipEnd(std::span<const uint8_t>(bytes.data(), filled)); end > 0) {
+        filled = end;
+        break;
+      }
+    }
+    ssize_t n = 0;
+    while ((n = ::read(fd, probe, sizeof probe)) < 0 && errno == EINTR) {
+    }
+    if (n < 0) throw TReadError(AFileName, "The file could not be read.");
+    if (n == 0) break;
+    if (filled + static_cast<size_t>(n) > kMaxStoredBytes) throw TReadError(AFileName, TooLargeMessage(0, true));
+    bytes.resize(std::min<size_t>(kMaxStoredBytes, std::max(filled + static_cast<size_t>(n),
+                                                            filled + std::max<size_t>(filled / 2, sizeof probe))));
+    std::memcpy(bytes.data() + filled, probe, static_cast<size_t>(n));
+    filled = ReadInto(fd, bytes, filled + static_cast<size_t>(n), AFileName);
+  }
   bytes.resize(filled);
   if (bytes.empty()) throw TReadError(AFileName, "The file is empty.");
   return bytes;
@@ -177,8 +267,8 @@ void WriteFileAtomically(const std::string& AFileName, const TMemoryStream& ACon
 // Reading.
 
 void TUndoObject::LoadFromFile(const std::string& AFileName) {
-  TMemoryStream stream(ReadWholeFile(AFileName));
   try {
+    TMemoryStream stream(ReadWholeFile(AFileName, *this));
     // The file's bytes are done with once unzipped: the tree is read beside the entry alone.
     ReadZipped(*this, stream, true);
   } catch (const TReadError& e) {

@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +75,61 @@ void WriteInPlace(const std::string& AFileName, std::span<const uint8_t> ABytes)
   if (::close(fd) != 0) throw TOutputError::FromErrno(AFileName, errno);
 }
 
+// Whether AName is a temporary file of a save of ATarget: ".", the target's name, ".", 8 hexadecimal digits, ".tmp".
+bool IsTemporaryOf(const std::string& AName, const std::string& ATarget) {
+  const size_t prefix = 1 + ATarget.size() + 1;
+  if (AName.size() != prefix + 8 + 4 || AName[0] != '.' || AName.compare(1, ATarget.size(), ATarget) != 0 ||
+      AName[prefix - 1] != '.' || AName.compare(prefix + 8, 4, ".tmp") != 0)
+    return false;
+  return std::all_of(AName.begin() + static_cast<std::ptrdiff_t>(prefix),
+                     AName.begin() + static_cast<std::ptrdiff_t>(prefix + 8),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes what saves of ATarget that were killed or lost their power left in AFolder. A save holds an exclusive lock
+// on its temporary file from just after creating it until it has renamed it, and the lock ends with its process: a
+// temporary file whose lock can be taken belongs to no running save. Best effort: a file that cannot be opened or
+// removed stays.
+void RemoveStaleTemporaries(const std::filesystem::path& AFolder, const std::string& ATarget) {
+  DIR* folder = ::opendir(AFolder.c_str());
+  if (!folder) return;
+  const int folderFd = ::dirfd(folder);
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryOf(name, ATarget)) continue;
+    const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(folderFd, name.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(folder);
+}
+
+// Flushes the folder's entries, so that a rename in it outlasts a power cut. A file system that cannot flush a folder
+// (EINVAL) has nothing to flush.
+int SyncFolder(const std::filesystem::path& AFolder) {
+  const int fd = ::open(AFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EINVAL && errno != EROFS) error = errno;
+    break;
+  }
+  ::close(fd);
+  return error;
+}
+
+int SyncFile(int AFd) {
+  while (::fsync(AFd) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EINVAL || errno == EROFS ? 0 : errno;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void TAtomicFileWriter::Write(const std::string& AFileName, std::span<const uint8_t> ABytes) {
@@ -96,13 +153,21 @@ void TAtomicFileWriter::Write(const std::string& AFileName, const TProducer& APr
   }
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
+  // A folder is no file to replace; refused before anything is made ("dir/" and "." among them).
+  if (exists && S_ISDIR(existing.st_mode)) throw TOutputError::FromErrno(AFileName, EISDIR);
+  if (!exists && !AFileName.empty() && AFileName.back() == '/') throw TOutputError::FromErrno(AFileName, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) {
     TMemoryOutput memory;
     AProduce(memory);
     return WriteInPlace(AFileName, memory.Bytes());
   }
+  // A read-only file is not replaced, as the system refuses to open it for writing: its write permission bits are all
+  // off (which even the superuser's saves respect), or this user may not write it.
+  if (exists && ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    throw TOutputError::FromErrno(AFileName, EACCES);
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  RemoveStaleTemporaries(folder, target.filename().string());
   std::random_device random;
   fs::path temporary;
   int fd = -1;
@@ -117,6 +182,25 @@ void TAtomicFileWriter::Write(const std::string& AFileName, const TProducer& APr
     temporary = folder / name;
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
+    if (fd < 0) continue;
+    // Locked until renamed (see RemoveStaleTemporaries); a file another save's clean-up removed before the lock was
+    // taken has no name left, and another is made. A file system without locks saves unlocked: its clean-up cannot
+    // take a lock either, and removes nothing.
+    int locking = 0;
+    while ((locking = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locking != 0 && errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      ::close(fd);
+      throw TOutputError::FromErrno(AFileName, error);
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+      ::close(fd);
+      fd = -1;
+      errno = EEXIST;
+    }
   }
   if (fd < 0) throw TOutputError::FromErrno(AFileName, errno);
 
@@ -127,15 +211,22 @@ void TAtomicFileWriter::Write(const std::string& AFileName, const TProducer& APr
   } catch (const TOutputError& e) {
     error = e.SystemError() != 0 ? e.SystemError() : EIO;
   } catch (...) {
-    ::close(fd);
     ::unlink(temporary.c_str());
+    ::close(fd);
     throw;
   }
-  if (error == 0 && exists && S_ISREG(existing.st_mode) && ::fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && exists && ::fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
+  // The new bytes reach the disk before the name moves to them, and the move before the save counts as done: after a
+  // power cut the target holds the old file or the new one, never an empty or half-written one.
+  if (error == 0) error = SyncFile(fd);
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
+    ::close(fd);
     throw TOutputError::FromErrno(AFileName, error);
   }
+  // Closed only now: the lock keeps another save's clean-up off the temporary file until it has its new name.
+  ::close(fd);
+  error = SyncFolder(folder);
+  if (error != 0) throw TOutputError::FromErrno(AFileName, error);
 }

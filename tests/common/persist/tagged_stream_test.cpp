@@ -247,11 +247,13 @@ TEST(TaggedStream, ANegativeZeroKeepsItsSign) {
   source.Double->SetValue(-0.0);
   source.Single->SetValue(2.5f);
   source.Single->SetValue(-0.0f);
+  source.Date->SetValue(-0.0);
   const std::vector<uint8_t> bytes = Tagged(source);
   TValueTree copy(nullptr);
   ReadTagged(copy, bytes);
   EXPECT_TRUE(std::signbit(copy.Double->GetValue()));
   EXPECT_TRUE(std::signbit(copy.Single->GetValue()));
+  EXPECT_TRUE(std::signbit(copy.Date->GetValue()));
   EXPECT_EQ(Tagged(copy), bytes);
   // Setting the other zero is a change.
   copy.Double->SetValue(0.0);

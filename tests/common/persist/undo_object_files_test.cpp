@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
+#include "common/persist/stored_size.h"
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_integer_list.h"
 #include "common/persist/undo_object.h"
@@ -19,6 +24,7 @@
 #include "common/persist/unique_id.h"
 #include "common/persist/write_error.h"
 #include "platform/zip/lib_zip_container.h"
+#include "platform/zip/zip_archive.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_folders.h"
 #include "support/fake_zip_container.h"
@@ -127,6 +133,19 @@ std::vector<std::string> FilesIn(const std::string& AFolder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// Refuses any head, as a farm refuses bytes that cannot be a farm file; keeps how many bytes it was shown.
+class TRefusingHead : public TUndoObject {
+public:
+  TRefusingHead() : TUndoObject(nullptr) {}
+  mutable size_t HeadBytes = 0;
+
+protected:
+  void CheckStreamHead(TMemoryStream& AHead) const override {
+    HeadBytes = AHead.Size();
+    throw TReadError("Not this object's form.");
+  }
+};
 
 struct TFilesFixture {
   TFakeFolders Folders;
@@ -318,7 +337,7 @@ TEST(UndoObjectFiles, BadFilesRaiseAReadErrorNamingTheFile) {
       {"wrong checksum", wrongCRC.Build(),
        "The zip entry \"data\" is damaged: its checksum does not match its contents."},
       {"entry over the cap", tooLarge.Build(),
-       "The zip entry \"data\" is too large to read: 4294967296 bytes, more than the limit of 1073741824 bytes."},
+       "The zip entry \"data\" is too large to read: 4294967296 bytes, more than the limit of 67108864 bytes."},
       {"damaged archive", damaged, "The zip archive is damaged or is not a zip archive."},
   };
   for (const auto& c : kCases) {
@@ -332,6 +351,73 @@ TEST(UndoObjectFiles, BadFilesRaiseAReadErrorNamingTheFile) {
   EXPECT_EQ(ReadErrorOf([&] { loaded.LoadFromFile(path); }).rfind(prefix, 0), 0u);
   EXPECT_EQ(ReadErrorOf([&] { loaded.LoadFromFile(f.Path("missing.tvx")); }),
             "Unable to read \"" + f.Path("missing.tvx") + "\": The file could not be opened.");
+}
+
+// The size and kind of a source are known before its bytes are read: a file past the limit is refused from its size,
+// a stream that cannot be the object's form from its first bytes, and an endless one at the limit; a zipped stream is
+// read to the end of its archive, whatever follows it.
+TEST(UndoObjectFiles, ReadingIsBoundedByTheSourcesRealSize) {
+  TFilesFixture f;
+  const std::string large = f.Path("large.tvx");
+  WriteBytes(large, {1, 2, 3});
+  fs::resize_file(large, kMaxStoredBytes + 1);
+  TFileTree loaded(nullptr);
+  EXPECT_EQ(ReadErrorOf([&] { loaded.LoadFromFile(large); }),
+            "Unable to read \"" + large +
+                "\": The file is too large to read: 67108865 bytes, more than the limit of 67108864 bytes (64 MiB).");
+  EXPECT_EQ(ReadErrorOf([&] { loaded.LoadFromFile("/dev/zero"); }),
+            "Unable to read \"/dev/zero\": The file is too large to read: it holds more than the limit of 67108864 "
+            "bytes (64 MiB).");
+  TRefusingHead refusing;
+  EXPECT_EQ(ReadErrorOf([&] { refusing.LoadFromFile("/dev/zero"); }),
+            "Unable to read \"/dev/zero\": Not this object's form.");
+  EXPECT_EQ(refusing.HeadBytes, kZipHeadBytes);
+
+  // The farm file's form through a pipe, with zeros after it for as long as the pipe is read.
+  TFileTree good(nullptr);
+  good.Fill();
+  good.SaveToZipFile2(f.Path("good.tvx"));
+  const std::vector<uint8_t> archive = ReadBytes(f.Path("good.tvx"));
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const auto oldPipeSignal = std::signal(SIGPIPE, SIG_IGN);
+  std::thread writer([&] {
+    std::vector<uint8_t> bytes = archive;
+    for (;;) {
+      for (size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(ends[1], bytes.data() + at, bytes.size() - at);
+        if (n <= 0) return;
+        at += static_cast<size_t>(n);
+      }
+      bytes.assign(64 * 1024, 0);
+    }
+  });
+  TFileTree piped(nullptr);
+  EXPECT_EQ(ReadErrorOf([&] { piped.LoadFromFile("/dev/fd/" + std::to_string(ends[0])); }), "no error");
+  ::close(ends[0]);
+  writer.join();
+  ::close(ends[1]);
+  EXPECT_EQ(piped.Tagged(), good.Tagged());
+
+  // A zipped stream whose first entry is stated to unzip past the limit is refused from its head.
+  TZipBuilder bomb;
+  const std::vector<uint8_t> plain = {0x54, 0x45, 0x04, 0x03};
+  bomb.Add("data", kZipDeflated, DeflateForZip(plain), plain).FSize = uint64_t(1) << 31;
+  const std::vector<uint8_t> bombBytes = bomb.Build();
+  ASSERT_EQ(::pipe(ends), 0);
+  std::thread bombWriter([&] {
+    const ssize_t written = ::write(ends[1], bombBytes.data(), bombBytes.size());
+    EXPECT_EQ(written, static_cast<ssize_t>(bombBytes.size()));
+    ::close(ends[1]);
+  });
+  const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+  EXPECT_EQ(ReadErrorOf([&] { piped.LoadFromFile(name); }),
+            "Unable to read \"" + name +
+                "\": The zip entry \"data\" is too large to read: 2147483648 bytes, more than the limit of 67108864 "
+                "bytes.");
+  bombWriter.join();
+  ::close(ends[0]);
+  std::signal(SIGPIPE, oldPipeSignal);
 }
 
 TEST(UndoObjectFiles, AnArchiveWithoutEntriesRaises) {

@@ -492,7 +492,14 @@ TEST_F(FarmFilesTest, AnEntryThatCannotBeAFarmFailsAfterItsFirstBytes) {
   const struct {
     const char* name;
     uint64_t zeros;
-  } kCases[] = {{"1 GiB less one byte", (uint64_t(1) << 30) - 1}, {"400 MB", 400000000}};
+    std::string want;
+  } kCases[] = {
+      {"60 MB", 60000000, parvolin3},
+      {"1 MB", 1000000, parvolin3},
+      // Past the 64 MiB an entry may unzip to: refused from its stated size, before anything is inflated.
+      {"1 GiB less one byte", (uint64_t(1) << 30) - 1,
+       "The zip entry \"data\" is too large to read: 1073741823 bytes, more than the limit of 67108864 bytes."},
+  };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> archive = ZipOfZeros(c.zeros);
@@ -500,8 +507,8 @@ TEST_F(FarmFilesTest, AnEntryThatCannotBeAFarmFailsAfterItsFirstBytes) {
     WriteBytes(Path("zeros.tvx"), archive);
     TPeakRecordingZip zip;
     TFarm& farm = NewFarm();
-    EXPECT_EQ(ErrorOf([&] { farm.LoadFromFile(Path("zeros.tvx")); }), parvolin3);
-    EXPECT_GT(zip.PeakBytes(), 0u);
+    EXPECT_EQ(ErrorOf([&] { farm.LoadFromFile(Path("zeros.tvx")); }), c.want);
+    if (c.want == parvolin3) EXPECT_GT(zip.PeakBytes(), 0u);
     EXPECT_LT(zip.PeakBytes(), uint64_t(64) << 20);
   }
   // The same head check passes a real farm file, however small its entry.

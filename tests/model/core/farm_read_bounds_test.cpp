@@ -187,11 +187,29 @@ TEST_F(FarmReadBounds, EveryStoredFormRefusesAListBeyondItsBound) {
   while (farm.GetSchedules().GetCount() < 2001) farm.GetSchedules().AddItem();
   const std::vector<std::string> files = SaveInEveryForm(farm, Folder(), "schedules-beyond-bound");
   FEnv.Set().CloseCurrent();
+  // 2001 of the demo's price sets make a JSON text past the 64 MiB a stored file may hold: those forms are refused
+  // from their size (or their entry's) before the bound is reached.
+  int bounded = 0;
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    ExpectRefused(file, "The file holds 2001 price sets; a farm holds at most 2000.");
+    TFarm& loaded = FEnv.Set().AddFarm();
+    std::string message = "no error";
+    try {
+      loaded.LoadFromFile(file);
+    } catch (const TReadError& e) {
+      message = e.Message();
+    }
+    FEnv.Set().CloseCurrent();
+    const bool tooLarge = (message.rfind("The file is too large to read: ", 0) == 0 ||
+                           message.rfind("The zip entry ", 0) == 0) &&
+                          message.find("bytes, more than the limit of 67108864 bytes") != std::string::npos;
+    if (!tooLarge) {
+      EXPECT_EQ(message, "The file holds 2001 price sets; a farm holds at most 2000.");
+      ++bounded;
+    }
     fs::remove(file);
   }
+  EXPECT_GE(bounded, 3);
 }
 
 }  // namespace

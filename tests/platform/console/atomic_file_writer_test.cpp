@@ -214,3 +214,89 @@ TEST_F(AtomicFileWriterTest, ADeviceIsWrittenInPlace) {
   EXPECT_NO_THROW(TAtomicFileWriter::Write("/dev/null", Bytes("gone")));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
+
+TEST_F(AtomicFileWriterTest, AReadOnlyFileOrAFolderIsRefusedBeforeAnythingIsWritten) {
+  const fs::path file = FFolder / "locked.tvx";
+  Put(file, "old");
+  fs::permissions(file, fs::perms(0444));
+  fs::create_directory(FFolder / "sub");
+  const struct {
+    std::string target, message;
+  } kCases[] = {
+      {file.string(), "Cannot write \"" + file.string() + "\": Permission denied."},
+      {(FFolder / "sub").string() + "/", "Cannot write \"" + (FFolder / "sub").string() + "/\": Is a directory."},
+      {(FFolder / "new").string() + "/", "Cannot write \"" + (FFolder / "new").string() + "/\": Is a directory."},
+      {".", "Cannot write \".\": Is a directory."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.target);
+    bool produced = false;
+    try {
+      TAtomicFileWriter::Write(c.target, [&](TSeekableOutput& AOutput) {
+        produced = true;
+        AOutput.Write(Bytes("new"));
+      });
+      ADD_FAILURE() << "no error";
+    } catch (const TOutputError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_FALSE(produced);
+  }
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"locked.tvx", "sub"}));
+}
+
+// What a killed save left of this target goes with the next save; another target's, and a temporary file that a
+// running save still holds, stay.
+TEST_F(AtomicFileWriterTest, TheNextSaveRemovesWhatAKilledSaveOfTheSameTargetLeft) {
+  const fs::path file = FFolder / "farm.tvx";
+  Put(FFolder / ".farm.tvx.0badf00d.tmp", "killed");
+  Put(FFolder / ".other.tvx.0badf00d.tmp", "another target's");
+  Put(FFolder / ".farm.tvx.notmine.tmp", "not the writer's name");
+  TAtomicFileWriter::Write(file.string(), [&](TSeekableOutput& AOutput) {
+    // A second save of the same target while this one runs leaves this one's temporary file alone.
+    TAtomicFileWriter::Write(file.string(), Bytes("inner"));
+    AOutput.Write(Bytes("outer"));
+  });
+  EXPECT_EQ(Read(file), "outer");
+  EXPECT_EQ(Names(), (std::vector<std::string>{".farm.tvx.notmine.tmp", ".other.tvx.0badf00d.tmp", "farm.tvx"}));
+}
+
+// A save killed at any moment leaves the old file or the new one whole under the target's name, never a mixture or
+// an empty file; the next save leaves no temporary file behind.
+TEST_F(AtomicFileWriterTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  const fs::path file = FFolder / "farm.tvx";
+  const auto content = [](int AGeneration) { return std::string(256 << 10, static_cast<char>('a' + AGeneration % 26)); };
+  Put(file, content(0));
+  unsigned seed = 212;
+  int replaced = 0;
+  for (int round = 1; round <= 50; ++round) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const std::string bytes = content(round);
+      try {
+        for (;;)
+          TAtomicFileWriter::Write(file.string(), [&](TSeekableOutput& AOutput) {
+            for (size_t at = 0; at < bytes.size(); at += 64 * 1024)
+              AOutput.Write(Bytes(bytes.substr(at, 64 * 1024)));
+          });
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    seed = seed * 1103515245u + 12345u;
+    ::usleep(200 + (seed >> 16) % 8000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string now = Read(file);
+    ASSERT_EQ(now.size(), content(0).size()) << "round " << round;
+    EXPECT_EQ(now.find_first_not_of(now[0]), std::string::npos) << "round " << round;
+    replaced += now != content(0) ? 1 : 0;
+  }
+  // The moments were not all before the first save ended.
+  EXPECT_GT(replaced, 0);
+  TAtomicFileWriter::Write(file.string(), Bytes("last"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"farm.tvx"});
+}
