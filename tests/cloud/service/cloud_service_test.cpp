@@ -89,7 +89,8 @@ TEST(EmbeddedCloudService, TheCloudLayerKeepsAFarmThroughEveryCall) {
 
   model.Lock();
   {
-    const TModelRecord& m = Listing(s).GetFarm(0).GetModel(0);
+    const TCloudRecordList list = Listing(s);
+    const TModelRecord& m = list.GetFarm(0).GetModel(0);
     EXPECT_TRUE(m.Locked);
     EXPECT_EQ(m.LockID, s.Data.GetConnect()->GetUserID());
     EXPECT_EQ(m.GetLockName(), "ann");
