@@ -33,16 +33,6 @@ std::unique_ptr<TReportCell> Ask(TQuorReport& AReport, TBandType ABand, int ACol
   return AskCell([&](TReportCell& ACell) { get(AReport, ACell); }, ABand, ACol, ARow);
 }
 
-// Pixels of text in the actual-data colour (blue well above red and green), smoothed edges included.
-int ActualTextPixels(const QImage& AImage, const QRect& ARect) {
-  int count = 0;
-  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
-    for (int x = ARect.left(); x <= ARect.right(); ++x) {
-      const QColor c = PixelAt(AImage, x, y);
-      if (c.blue() > c.red() + 80 && c.blue() > c.green() + 80) ++count;
-    }
-  return count;
-}
 
 class EraPagesTest : public ::testing::Test {
 protected:
@@ -70,9 +60,9 @@ protected:
       EXPECT_EQ(cell->TextColor() == static_cast<TColour>(GetActualDataColor()), p.Actual);
       const QRect rect = TPasturePagesScene::CellInGrab(APage, AGrid, ABand, p.Col, p.Row);
       if (p.Actual)
-        EXPECT_GT(ActualTextPixels(image, rect), 5) << "the month's text in the actual-data colour";
+        EXPECT_GT(CountActualTextPixels(image, rect), 5) << "the month's text in the actual-data colour";
       else
-        EXPECT_EQ(ActualTextPixels(image, rect), 0) << "plain text";
+        EXPECT_EQ(CountActualTextPixels(image, rect), 0) << "plain text";
     }
   }
 

@@ -30,21 +30,13 @@
 #include "support/fake_dialog_runner.h"
 #include "support/fake_screen.h"
 #include "support/farm_set_env.h"
+#include "support/qt/pdf_text.h"
 #include "support/qt/widget_grab.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string PdfText(const std::string& APdf) {
-  std::string text;
-  if (std::FILE* pipe = ::popen(("pdftotext -layout '" + APdf + "' -").c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return text;
-}
 
 // The first line of AText that starts with the month caption AStart (after blanks) and goes on with figures, not
 // with the " - " of a range caption such as the page title's "Jul 25 - Jun 26"; empty when there is none.

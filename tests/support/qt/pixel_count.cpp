@@ -25,3 +25,14 @@ int CountDarkPixels(const QImage& AImage, const QRect& ARect, int ALevel) {
     }
   return count;
 }
+
+int CountActualTextPixels(const QImage& AImage, const QRect& ARect) {
+  const QRect rect = ARect.intersected(AImage.rect());
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QRgb c = AImage.pixel(x, y);
+      if (qBlue(c) > qRed(c) + 80 && qBlue(c) > qGreen(c) + 80) ++count;
+    }
+  return count;
+}

@@ -11,6 +11,9 @@ int CountOtherPixels(const QImage& AImage, const QRect& ARect, const QColor& ACo
 // How many pixels of the rectangle have every component below ALevel (the core of dark text, whatever its
 // antialiased edges blend into).
 int CountDarkPixels(const QImage& AImage, const QRect& ARect, int ALevel);
+// How many pixels of the rectangle are text in the actual-data colour (red 64, green 64, blue 255), smoothed edges
+// included: blue well above red and green.
+int CountActualTextPixels(const QImage& AImage, const QRect& ARect);
 
 // The screen colours the controls' pictures are probed for: the fixed system colours of button faces, their 3-D
 // edges, grey text and frames, and plain black, white and red.

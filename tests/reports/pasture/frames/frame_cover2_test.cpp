@@ -47,17 +47,6 @@ const QColor kTargetBand(197, 215, 185);
 const QColor kRed(255, 0, 0);
 const QColor kHeaderGrey(224, 224, 224);
 
-// Pixels of text in the actual-data colour (red 64, green 64, blue 255), smoothed edges included: blue well above
-// red and green.
-int CountActualText(const QImage& AImage, const QRect& ARect) {
-  int count = 0;
-  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
-    for (int x = ARect.left(); x <= ARect.right(); ++x) {
-      const QColor c = PixelAt(AImage, x, y);
-      if (c.blue() > c.red() + 80 && c.blue() > c.green() + 80) ++count;
-    }
-  return count;
-}
 
 QAction* Item(QMenu& AMenu, const std::string& ACaption) {
   for (QAction* action : AMenu.actions())
@@ -317,9 +306,9 @@ TEST_F(FrameCover2Test, ThePlotAndTableShowTheirColours) {
   const QRect first = CellInGrab(frame, btData, 0, 0);
   EXPECT_GE(area.left(), first.left() + first.width() / 5 - 3);  // the plot starts at the first month column
   const QRect july = CellInGrab(frame, btTotal, 2, 1);
-  EXPECT_GT(CountActualText(image, july), 3);
+  EXPECT_GT(CountActualTextPixels(image, july), 3);
   const QRect march = CellInGrab(frame, btTotal, 10, 1);
-  EXPECT_EQ(CountActualText(image, march), 0);
+  EXPECT_EQ(CountActualTextPixels(image, march), 0);
   EXPECT_GT(CountDarkPixels(image, march, 60), 3);
 }
 

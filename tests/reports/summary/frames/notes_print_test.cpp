@@ -23,21 +23,13 @@
 #include "support/enterprise_plan.h"
 #include "support/fake_dialog_runner.h"
 #include "support/qt/pdf_page_count.h"
+#include "support/qt/pdf_text.h"
 #include "support/qt/widget_grab.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string PdfText(const std::string& APdf) {
-  std::string text;
-  if (std::FILE* pipe = ::popen(("pdftotext -layout '" + APdf + "' -").c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return text;
-}
 
 TEST(NotesPrint, EveryShownNoteIsABlockOfOnePrintItem) {
   TEnterprisePlan f(202401, 12, true);
