@@ -38,8 +38,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevel = 6;
-constexpr int kBlocks = 100;
-constexpr int kEnterprises = 100;
+// The farm's copies of the demo's blocks and of its enterprises (--tovrel_scale=N sets both).
+int gScale = 100;
 
 struct TInputs {
   std::string FFarmFile;
@@ -72,7 +72,7 @@ TInputs& Inputs() {
     made.FFarmFile = (folder / "scaled.tvx").string();
     {
       TFarm& farm = env.Set().AddFarm();
-      BuildScaledFarm(farm, kBlocks, kEnterprises);
+      BuildScaledFarm(farm, gScale, gScale);
       farm.SaveToZipFile2(made.FFarmFile);
       env.Set().CloseCurrent();
     }
@@ -322,7 +322,7 @@ public:
       const auto found = FMedian.find(AName);
       return found == FMedian.end() ? 0.0 : found->second;
     };
-    std::printf("\nfarm file (%d, %d) %.2f MB, entry %.2f MB\n", kBlocks, kEnterprises, Inputs().FFileBytes / 1e6,
+    std::printf("\nfarm file (%d, %d) %.2f MB, entry %.2f MB\n", gScale, gScale, Inputs().FFileBytes / 1e6,
                 Inputs().FEntry.size() / 1e6);
     std::printf("tovrel /X / zlib deflate level %d:  %.2f\n", kLevel, ratio("BM_TovrelBinarySave", median("BM_ZlibDeflate")));
     std::printf("tovrel /M / (inflate + MD5):       %.2f\n", ratio("BM_TovrelMetadata", median("BM_InflateAndMD5")));
@@ -376,8 +376,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --tovrel_runs=N: N runs of each timed action and N demo pairs instead of 7 and 41. Taken out before the benchmark
-  // library reads the rest.
+  // --tovrel_runs=N: N runs of each timed action and N demo pairs instead of 7 and 41; --tovrel_scale=N: the farm
+  // grown to (N, N) instead of (100, 100). Taken out before the benchmark library reads the rest.
   int runs = kRuns, pairs = kPairs;
   bool listing = false;
   int kept = 1;
@@ -385,6 +385,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg.rfind("--tovrel_runs=", 0) == 0) {
       runs = pairs = std::max(1, std::atoi(arg.c_str() + 14));
+      continue;
+    }
+    if (arg.rfind("--tovrel_scale=", 0) == 0) {
+      gScale = std::max(1, std::atoi(arg.c_str() + 15));
       continue;
     }
     if (arg.rfind("--benchmark_list_tests", 0) == 0) listing = true;
