@@ -95,4 +95,21 @@ echo "ThreadSanitizer: $tsan_build_seconds s to build, $tsan_test_seconds s to r
 echo "Ten slowest tests:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' build/test/ctest.log |
   sort -rn | head -n 10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+# The end of each failed test's output, last of all: a long run's log is often read from its end, where a test's own
+# lines above may have been cut; the cause of an abort or a sanitizer report stands in the test's last lines.
+if [ -s build/test/Testing/Temporary/LastTestsFailed.log ] && [ "$status" -ne 0 ]; then
+  python3 - build/test/Testing/Temporary/LastTest.log build/test/Testing/Temporary/LastTestsFailed.log <<'PY'
+import re, sys
+log = open(sys.argv[1], errors="replace").read()
+for failed in open(sys.argv[2]).read().split():
+    name = failed.partition(":")[2]
+    found = re.search(r"^\d+/\d+ Testing: " + re.escape(name) + r"\n.*?^Output:\n-+\n(.*?)^<end of output>", log,
+                      re.S | re.M)
+    if not found:
+        continue
+    lines = found.group(1).splitlines()
+    print(f"\nThe last lines of {name}:")
+    print("\n".join("  " + line for line in lines[-60:]))
+PY
+fi
 exit "$status"
