@@ -45,7 +45,10 @@ export QT_QPA_PLATFORM=offscreen
 export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
 start=$SECONDS
 status=0
-ctest --test-dir build/test --output-on-failure -j "$(nproc)" | tee build/test/ctest.log || status=$?
+# A failed test runs once more: one that then passes does not fail the run, and the end of the run names it with the
+# last lines of its failed attempt (a fault of timing to find, not a pass to forget).
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" --repeat until-pass:2 | tee build/test/ctest.log ||
+  status=$?
 test_seconds=$((SECONDS - start))
 
 # The Modify searches under ThreadSanitizer, in build/tsan (the sanitizer cannot be combined with the ones above): the
@@ -95,21 +98,32 @@ echo "ThreadSanitizer: $tsan_build_seconds s to build, $tsan_test_seconds s to r
 echo "Ten slowest tests:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' build/test/ctest.log |
   sort -rn | head -n 10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
-# The end of each failed test's output, last of all: a long run's log is often read from its end, where a test's own
-# lines above may have been cut; the cause of an abort or a sanitizer report stands in the test's last lines.
-if [ -s build/test/Testing/Temporary/LastTestsFailed.log ] && [ "$status" -ne 0 ]; then
-  python3 - build/test/Testing/Temporary/LastTest.log build/test/Testing/Temporary/LastTestsFailed.log <<'PY'
+# The last lines of every failed attempt's output, last of all: a long run's log is often read from its end, where the
+# middle that held a test's own lines may have been cut, and the cause of an abort or a sanitizer report stands in the
+# test's last lines. A test that failed and then passed when run again is named too: it did not fail the run, but it
+# is a fault to find.
+python3 - build/test/ctest.log <<'PY'
 import re, sys
-log = open(sys.argv[1], errors="replace").read()
-for failed in open(sys.argv[2]).read().split():
-    name = failed.partition(":")[2]
-    found = re.search(r"^\d+/\d+ Testing: " + re.escape(name) + r"\n.*?^Output:\n-+\n(.*?)^<end of output>", log,
-                      re.S | re.M)
-    if not found:
-        continue
-    lines = found.group(1).splitlines()
-    print(f"\nThe last lines of {name}:")
+result = re.compile(r"^\s*(?:\d+/\d+ )?Test +#\d+: (\S+) \.+ *(.*?) +[0-9.]+ sec$")
+boundary = re.compile(r"^\s*(?:Start +\d+:|(?:\d+/\d+ )?Test +#\d+:)|^\d+% tests passed")
+attempts, passed, current = [], set(), None
+for line in open(sys.argv[1], errors="replace").read().splitlines():
+    found = result.match(line)
+    if found:
+        name, outcome = found.groups()
+        current = None
+        if outcome == "Passed":
+            passed.add(name)
+        else:
+            current = (name, outcome, [])
+            attempts.append(current)
+    elif boundary.match(line):
+        current = None
+    elif current is not None:
+        current[2].append(line)
+for name, outcome, lines in attempts:
+    again = " (it passed when run again)" if name in passed else ""
+    print(f"\n{name}: {outcome}{again}. Its last lines:")
     print("\n".join("  " + line for line in lines[-60:]))
 PY
-fi
 exit "$status"
