@@ -19,10 +19,16 @@ farm=data/demo-farm.tvx
 tovrel=build/release/tovrel
 # A report page is made by the window's program, without a display, with the project's fonts.
 export FONTCONFIG_FILE="$PWD/scripts/fonts.conf"
-# The steps of the demo follow one another without a blank line: each page ends with its version line.
+# Each page as the console writes it, without the blank line and version line that end it, so the steps follow one
+# another; a fifth argument "first" keeps only the page's first table (up to its first blank line).
 page() {
   printf '== %s (window: the farm'"'"'s "%s" page%s; tovrel %s /R "%s")\n' "$1" "$2" "${4:-}" "$farm" "$3"
-  "$tovrel" "$farm" /R "$3"
+  local text
+  text=$("$tovrel" "$farm" /R "$3")
+  text=${text%$'\n'"Tovrel Quenlar "*}
+  text=${text%$'\n'}
+  if [ "${5:-}" = first ]; then text=${text%%$'\n\n'*}; fi
+  printf '%s\n' "$text"
 }
 
 step "The demo farm's first year (July 2025 to June 2026), as the window's pages show it"
@@ -32,16 +38,14 @@ printf '== Its blocks, enterprises with their mobs, and farmlets (window: the fa
 page "Feed budget by month: pasture growth, supplements fed, supply and demand" "Supply/Demand" "supply/demand" \
   ', its "Table" tab'
 page "Pasture cover by month against the target range" "Cover" "cover" ', its "Table" tab'
-page "Stock reconciliation of the year by stock class, then head by month" "Stock Rec." "stock rec." \
-  ', its two tabs'
+page "Stock reconciliation of the year by stock class" "Stock Rec." "stock rec." ', its "Reconciliation" view' first
 page "Profit and loss of the year" "Profit & Loss" "profit & loss"
 page "Cash forecast by month, ending with the cash surplus" "Cash Forecast" "cash forecast"
 
 step "Next"
 cat <<EOF
-The window on the demo farm (read-only): build/release/tovrel-window $farm
-  select "Kowhai Downs" in the tree on the left, then a page named above in the view menu beside it.
-To print a page to PDF there: its "Print" menu > "Print Preview..." (or File > Print..., Ctrl+P), "Print Now",
-  then the printer "Print to File (PDF)" with an output file, and "Print".
+The window on the demo farm (read-only): build/release/tovrel-window $farm; select "Kowhai Downs" in the tree on
+  the left, then a page named above in the view menu beside it. To print a page to PDF there: its "Print" menu >
+  "Print Preview..." (or File > Print..., Ctrl+P), "Print Now", the printer "Print to File (PDF)", and "Print".
 The manual: docs/README.md; the console's help: build/release/tovrel /?; the benchmarks: scripts/bench.sh
 EOF
