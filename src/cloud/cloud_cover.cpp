@@ -9,7 +9,7 @@
 
 #include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_paddock.h"
 #include "common/app/tovrel_persist.h"
 #include "common/number_format.h"

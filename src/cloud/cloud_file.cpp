@@ -11,7 +11,7 @@
 #include "cloud/cloud_cache.h"
 #include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_price.h"
 #include "cloud/cloud_price_list.h"
 #include "cloud/cloud_xml_body.h"

@@ -26,7 +26,7 @@
 #include "cloud/cloud_farm_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
 #include "cloud/service/cloud_service.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_cache.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "common/app/cloud_address.h"
 #include "common/app/tovrel_persist.h"
 #include "common/persist/memory_stream.h"

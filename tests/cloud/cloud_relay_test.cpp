@@ -7,7 +7,7 @@
 #include "cloud/cloud_cover.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_file.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_paddock.h"
 #include "common/app/tovrel_persist.h"
 #include "common/day_number.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_cache.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_help.h"
 #include "cloud/cloud_pasture_link.h"
 #include "cloud/import_farm_id.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "cloud/import_user_id_list.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <memory>
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/import_farm_id.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"

@@ -12,7 +12,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/persist/suppressed_notices.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"

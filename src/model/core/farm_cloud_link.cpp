@@ -1,6 +1,6 @@
 #include "model/core/farm_cloud_link.h"
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/proxy.h"
 #include "common/app/cloud_status.h"
 #include "common/app/tovrel_persist.h"

@@ -21,7 +21,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/undo_guid.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"

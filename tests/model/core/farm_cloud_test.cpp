@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/proxy.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"

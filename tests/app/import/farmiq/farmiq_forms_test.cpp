@@ -38,7 +38,7 @@
 #include "common/app/feature_set.h"
 #include "model/core/farm_data.h"
 #include "app/import/qt_import_error_dialog.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "common/app/cloud_status.h"
 #include "support/cloud_wire.h"
 #include "support/fake_clock.h"

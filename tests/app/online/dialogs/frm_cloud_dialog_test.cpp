@@ -22,7 +22,7 @@
 #include "app/online/dialogs/frm_help.h"
 #include "cloud/cloud_banner.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "common/app/feature_set.h"
