@@ -13,7 +13,7 @@
 #include "../tests/support/hill_farm.h"
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/persist/read_error.h"
 #include "import/farmiq/import_data.h"
 #include "import/import_event.h"

@@ -15,7 +15,7 @@
 #include "cloud/cloud_price.h"
 #include "cloud/cloud_price_list.h"
 #include "cloud/cloud_xml_body.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "cloud/location_id.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"

@@ -6,7 +6,7 @@
 
 #include "cloud/cloud_cache.h"
 #include "model/links/cloud_info.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/persist/memory_stream.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"

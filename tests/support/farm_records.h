@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "model/links/cloud_info.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/core/contact_list.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/app/product_info.h"
 #include "import/farmiq/import_data.h"
 #include "import/import_event_id.h"

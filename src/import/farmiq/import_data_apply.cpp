@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "import/farmiq/import_data.h"

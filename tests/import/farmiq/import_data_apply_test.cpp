@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_connect.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "import/farmiq/import_data.h"
 #include "import/import_event.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_connect.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/persist/date_zone.h"
 #include "common/persist/memory_stream.h"

@@ -11,7 +11,7 @@
 
 #include "cloud/cloud_connect.h"
 #include "model/links/cloud_info.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "common/app/cloud_status.h"
 #include "import/farmiq/farmiq_account.h"

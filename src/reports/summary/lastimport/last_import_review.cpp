@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"

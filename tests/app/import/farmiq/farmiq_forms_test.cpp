@@ -22,7 +22,7 @@
 #include "app/import/farmiq/qt_farmiq_dialogs.h"
 #include "app/import/frm_import_error.h"
 #include "cloud/cloud_connect.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "cloud/import_user_id.h"
 #include "common/day_number.h"
 #include "common/persist/undo_date13.h"

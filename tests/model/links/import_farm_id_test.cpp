@@ -1,4 +1,4 @@
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 
 #include <string>
 

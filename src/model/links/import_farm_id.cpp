@@ -1,4 +1,4 @@
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 
 #include "cloud/import_user_id.h"
 #include "cloud/import_user_id_list.h"
