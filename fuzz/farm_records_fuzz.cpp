@@ -13,7 +13,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_object.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/persist/undo_string_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

@@ -11,7 +11,7 @@
 #include "cloud/cloud_farm.h"
 #include "model/links/cloud_info.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"

@@ -10,7 +10,7 @@
 
 #include "model/links/cloud_info.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "cloud/import_user_id_list.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_date13.h"

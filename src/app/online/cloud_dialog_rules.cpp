@@ -16,7 +16,7 @@
 #include "cloud/cloud_model_list.h"
 #include "cloud/cloud_text.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/app/feature_set.h"
 #include "common/app/persist_list.h"
 #include "common/app/tovrel_persist.h"

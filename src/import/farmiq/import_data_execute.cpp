@@ -1,6 +1,6 @@
 // The whole FarmIQ import: requests, reading, matching, application and the summary, in order.
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/persist/undo_date13.h"
 #include "common/app/undo_log.h"
 #include "common/day_number.h"

@@ -12,7 +12,7 @@
 #include "cloud/cloud_connect.h"
 #include "model/links/cloud_info.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/app/cloud_status.h"
 #include "import/farmiq/farmiq_account.h"
 #include "model/core/farm.h"

@@ -15,7 +15,7 @@
 #include "common/persist/undo_date13.h"
 #include "common/series/missing_integer.h"
 #include "common/series/missing_single.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "cloud/import_user_id_list.h"
 #include "common/persist/undo_string_list.h"
 #include "import/import_event.h"

@@ -9,7 +9,7 @@
 #include "app/import/farmiq/frm_import_reset.h"
 #include "cloud/cloud_connect.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/app/undo_log.h"
 #include "common/persist/undo_date13.h"
 #include "frames/base/diagnostic_feature.h"

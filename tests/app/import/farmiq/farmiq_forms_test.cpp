@@ -23,7 +23,7 @@
 #include "app/import/frm_import_error.h"
 #include "cloud/cloud_connect.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/day_number.h"
 #include "common/persist/undo_date13.h"
 #include "controls/buttons/panel_button.h"

@@ -24,7 +24,7 @@
 #include "cloud/cloud_folder_list.h"
 #include "model/links/cloud_info.h"
 #include "model/links/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "common/app/feature_set.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/list_panel.h"
