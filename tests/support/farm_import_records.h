@@ -11,7 +11,7 @@
 #include "model/links/cloud_info.h"
 #include "model/links/import_farm_id.h"
 #include "model/links/import_user_id.h"
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id_list.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_date13.h"
 #include "common/persist/undo_string_list.h"

@@ -13,7 +13,7 @@
 #include "cloud/proxy.h"
 #include "model/links/import_farm_id.h"
 #include "model/links/import_user_id.h"
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id_list.h"
 #include "common/app/cloud_status.h"
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"

@@ -16,7 +16,7 @@
 #include "common/series/missing_integer.h"
 #include "common/series/missing_single.h"
 #include "model/links/import_user_id.h"
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id_list.h"
 #include "common/persist/undo_string_list.h"
 #include "import/import_event.h"
 #include "import/import_event_list.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/links/import_user_id.h"
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id_list.h"
 #include "common/app/cloud_status.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"

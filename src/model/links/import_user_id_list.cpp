@@ -1,4 +1,4 @@
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id_list.h"
 
 #include "model/links/import_user_id.h"
 
