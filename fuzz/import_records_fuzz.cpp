@@ -11,7 +11,7 @@
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 

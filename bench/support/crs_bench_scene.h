@@ -10,7 +10,7 @@
 #include "common/persist/undo_string.h"
 #include "import/crs/crs_import.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

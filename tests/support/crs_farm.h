@@ -6,7 +6,7 @@
 #include "common/persist/undo_string.h"
 #include "hill_farm.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"
 #include "model/events/mob_event_type.h"

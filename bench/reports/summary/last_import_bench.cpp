@@ -13,7 +13,7 @@
 #include "common/day_number.h"
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

@@ -13,7 +13,7 @@
 #include "import/crs/crs_import.h"
 #include "import/crs/crs_record_list.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"
 #include "model/events/event_list.h"

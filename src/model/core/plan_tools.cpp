@@ -5,7 +5,7 @@
 #include "common/app/undo_log.h"
 #include "common/persist/suspend_guard.h"
 #include "common/series/daily_single.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"

@@ -14,7 +14,7 @@
 #include "common/persist/unmade_child.h"
 #include "common/text/date_time_format.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

@@ -11,7 +11,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_date13.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

@@ -12,7 +12,7 @@
 #include "model/core/corvith_info.h"
 #include "model/core/target_cover_info.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/events/event_set.h"
 #include "model/events/mating.h"
 #include "model/events/mating_list.h"

@@ -11,7 +11,7 @@
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
 #include "common/series/daily_single.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

@@ -9,7 +9,7 @@
 #include "common/persist/stream_version.h"
 #include "common/series/missing_single.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/lifetime_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/acquire_repro.h"

@@ -15,7 +15,7 @@
 #include "frames/base/diagnostic_feature.h"
 #include "import/farmiq/farmiq_account.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"

@@ -18,7 +18,7 @@
 #include "frames/events/list/frame_events.h"
 #include "frames/events/rules/event_header_rules.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/events/event_list.h"

@@ -17,7 +17,7 @@
 #include "frames/events/rules/transaction_view_rules.h"
 #include "frames/title/frame_title.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"
 #include "model/events/acquire_repro.h"

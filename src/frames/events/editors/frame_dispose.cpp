@@ -17,7 +17,7 @@
 #include "frames/events/rules/dispose_rules.h"
 #include "frames/events/rules/transaction_view_rules.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm_data.h"
 #include "model/events/dispose_age.h"
 #include "model/events/dispose_event.h"

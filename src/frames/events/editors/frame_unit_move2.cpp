@@ -15,7 +15,7 @@
 #include "frames/events/rules/sale_rules.h"
 #include "frames/events/rules/transfer_rules.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/farmlet.h"

@@ -18,7 +18,7 @@
 #include "frames/events/rules/event_list_rules.h"
 #include "frames/navigation/navigator_images.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"

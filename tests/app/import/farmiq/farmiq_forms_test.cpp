@@ -29,7 +29,7 @@
 #include "controls/buttons/panel_button.h"
 #include "import/farmiq/farmiq_account.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/events/mob_event.h"
 #include "model/stock/enterprise_list.h"

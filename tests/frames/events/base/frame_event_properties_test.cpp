@@ -20,7 +20,7 @@
 #include "frames/hosting/form_registry.h"
 #include "frames/hosting/view_form.h"
 #include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
