@@ -16,7 +16,7 @@
 #include "common/text/text_file.h"
 #include "import/crs/crs_import.h"
 #include "import/crs_event.h"
-#include "import/crs_fields.h"
+#include "model/links/crs_fields.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

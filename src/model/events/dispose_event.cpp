@@ -10,7 +10,7 @@
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_string.h"
 #include "import/crs_event.h"
-#include "import/crs_fields.h"
+#include "model/links/crs_fields.h"
 #include "model/events/acquire.h"
 #include "model/events/dispose_age.h"
 #include "model/events/mob_owner_query.h"
