@@ -9,7 +9,7 @@
 #include "common/day_number.h"
 #include "common/persist/undo_string.h"
 #include "import/crs/crs_import.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"

@@ -5,7 +5,7 @@
 #include "common/day_number.h"
 #include "common/persist/undo_string.h"
 #include "hill_farm.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"

@@ -12,7 +12,7 @@
 #include "common/persist/undo_string.h"
 #include "import/crs/crs_import.h"
 #include "import/crs/crs_record_list.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/dispose_age.h"

@@ -15,7 +15,7 @@
 #include "common/text/month_names.h"
 #include "common/text/text_file.h"
 #include "import/crs/crs_import.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/crs_fields.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"

@@ -9,7 +9,7 @@
 #include "common/persist/undo_byte.h"
 #include "common/persist/undo_single.h"
 #include "common/persist/undo_string.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/crs_fields.h"
 #include "model/events/acquire.h"
 #include "model/events/dispose_age.h"

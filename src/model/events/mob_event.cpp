@@ -13,7 +13,7 @@
 #include "common/persist/undo_string.h"
 #include "common/persist/unmade_child.h"
 #include "common/text/date_time_format.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"

@@ -11,7 +11,7 @@
 #include "model/calendar/calendar.h"
 #include "model/core/corvith_info.h"
 #include "model/core/target_cover_info.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/events/event_set.h"
 #include "model/events/mating.h"

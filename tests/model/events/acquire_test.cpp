@@ -8,7 +8,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_single.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/core/lifetime_id.h"
 #include "model/events/acquire_age.h"

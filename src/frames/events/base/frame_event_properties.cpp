@@ -17,7 +17,7 @@
 #include "frames/base/header_image.h"
 #include "frames/events/list/frame_events.h"
 #include "frames/events/rules/event_header_rules.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"

@@ -16,7 +16,7 @@
 #include "frames/events/rules/acquire_rules.h"
 #include "frames/events/rules/transaction_view_rules.h"
 #include "frames/title/frame_title.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"

@@ -16,7 +16,7 @@
 #include "frames/events/editors/editor_fields.h"
 #include "frames/events/rules/dispose_rules.h"
 #include "frames/events/rules/transaction_view_rules.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/core/farm_data.h"
 #include "model/events/dispose_age.h"

@@ -8,7 +8,7 @@
 #include "controls/fields/num_panel.h"
 #include "frames/events/editors/editor_fields.h"
 #include "frames/events/rules/sale_rules.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"

@@ -17,7 +17,7 @@
 #include "frames/events/editors/editor_fields.h"
 #include "frames/events/rules/sale_rules.h"
 #include "frames/events/rules/transaction_view_rules.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"

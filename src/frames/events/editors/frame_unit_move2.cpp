@@ -14,7 +14,7 @@
 #include "frames/events/editors/editor_fields.h"
 #include "frames/events/rules/sale_rules.h"
 #include "frames/events/rules/transfer_rules.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"

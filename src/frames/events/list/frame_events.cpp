@@ -17,7 +17,7 @@
 #include "frames/events/list/event_editor_registry.h"
 #include "frames/events/rules/event_list_rules.h"
 #include "frames/navigation/navigator_images.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"

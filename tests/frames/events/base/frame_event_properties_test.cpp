@@ -19,7 +19,7 @@
 #include "frames/base/header_image.h"
 #include "frames/hosting/form_registry.h"
 #include "frames/hosting/view_form.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
