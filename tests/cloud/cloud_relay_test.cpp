@@ -14,7 +14,7 @@
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"
 #include "common/persist/undo_dictionary.h"
-#include "import/import_flags.h"
+#include "model/links/import_flags.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/land/cover_event.h"

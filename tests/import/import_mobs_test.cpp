@@ -11,7 +11,7 @@
 #include "import/import_event_list.h"
 #include "import/import_field.h"
 #include "import/import_field_list.h"
-#include "import/import_flags.h"
+#include "model/links/import_flags.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "support/form_seeds.h"

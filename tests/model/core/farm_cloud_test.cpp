@@ -22,7 +22,7 @@
 #include "common/persist/undo_date13.h"
 #include "import/import_event.h"
 #include "import/import_event_list.h"
-#include "import/import_flags.h"
+#include "model/links/import_flags.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
