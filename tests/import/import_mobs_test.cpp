@@ -9,7 +9,7 @@
 #include "common/persist/stream_version.h"
 #include "import/import_event.h"
 #include "import/import_event_list.h"
-#include "import/import_field.h"
+#include "model/links/import_field.h"
 #include "import/import_field_list.h"
 #include "model/links/import_flags.h"
 #include "import/import_mob.h"

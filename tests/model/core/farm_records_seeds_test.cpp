@@ -20,7 +20,7 @@
 #include "common/persist/undo_string_list.h"
 #include "import/import_event.h"
 #include "import/import_event_list.h"
-#include "import/import_field.h"
+#include "model/links/import_field.h"
 #include "import/import_field_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
