@@ -8,7 +8,7 @@
 #include "common/day_number.h"
 #include "common/persist/read_error.h"
 #include "common/persist/value_text.h"
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "import/import_event.h"
 #include "import/import_event_list.h"
 #include "model/links/import_field.h"
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 #include "model/links/import_flags.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

@@ -7,7 +7,7 @@
 #include "common/persist/read_error.h"
 #include "import/import_event.h"
 #include "model/links/import_field.h"
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

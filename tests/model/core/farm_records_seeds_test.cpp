@@ -21,7 +21,7 @@
 #include "import/import_event.h"
 #include "import/import_event_list.h"
 #include "model/links/import_field.h"
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "model/core/audit_item.h"

@@ -1,4 +1,4 @@
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 
 #include "model/links/import_field.h"
 
