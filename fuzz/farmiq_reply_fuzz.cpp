@@ -16,7 +16,7 @@
 #include "model/links/import_farm_id.h"
 #include "common/persist/read_error.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "import/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

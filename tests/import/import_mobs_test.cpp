@@ -7,7 +7,7 @@
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "import/import_event_list.h"
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"

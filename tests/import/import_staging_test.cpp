@@ -5,7 +5,7 @@
 
 #include "common/day_number.h"
 #include "common/persist/read_error.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"
 #include "import/import_mob.h"

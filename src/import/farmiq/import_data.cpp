@@ -17,7 +17,7 @@
 #include "common/persist/value_text.h"
 #include "import/farmiq/farmiq_json.h"
 #include "import/import_error_dialog.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "import/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

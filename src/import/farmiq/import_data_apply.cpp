@@ -8,7 +8,7 @@
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "model/links/import_event_id.h"
 #include "import/import_event_list.h"
 #include "import/import_mob.h"

@@ -6,7 +6,7 @@
 #include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "model/links/import_event_id.h"
 #include "import/import_event_list.h"
 #include "import/import_mob.h"

@@ -20,7 +20,7 @@
 #include "support/fake_farmiq_dialogs.h"
 #include "common/app/product_info.h"
 #include "common/day_number.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "import/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

@@ -37,7 +37,7 @@
 #include "model/events/sale_rule.h"
 #include "model/feed/ration.h"
 #include "model/events/shear.h"
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 #include "import/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

@@ -1,4 +1,4 @@
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
