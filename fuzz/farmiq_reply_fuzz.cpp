@@ -17,7 +17,7 @@
 #include "common/persist/read_error.h"
 #include "import/farmiq/import_data.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

@@ -8,7 +8,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"
 #include "model/links/import_flags.h"

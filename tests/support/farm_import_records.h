@@ -16,7 +16,7 @@
 #include "common/persist/undo_date13.h"
 #include "common/persist/undo_string_list.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

@@ -18,7 +18,7 @@
 #include "import/farmiq/farmiq_json.h"
 #include "import/import_error_dialog.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

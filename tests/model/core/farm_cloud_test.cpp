@@ -21,7 +21,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date13.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "model/links/import_flags.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"

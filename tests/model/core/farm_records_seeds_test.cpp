@@ -19,7 +19,7 @@
 #include "model/links/import_user_id_list.h"
 #include "common/persist/undo_string_list.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"
 #include "import/import_mob.h"

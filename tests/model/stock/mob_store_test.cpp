@@ -38,7 +38,7 @@
 #include "model/feed/ration.h"
 #include "model/events/shear.h"
 #include "model/links/import_event.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "import/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"

@@ -1,4 +1,4 @@
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 
 #include "model/links/import_event.h"
 
