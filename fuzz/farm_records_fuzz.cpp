@@ -15,7 +15,7 @@
 #include "common/series/missing_object.h"
 #include "model/links/import_user_id.h"
 #include "common/persist/undo_string_list.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "model/events/birth_spread.h"
 #include "model/finance/agewise_contract.h"

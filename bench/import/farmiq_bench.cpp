@@ -6,7 +6,7 @@
 #include "cloud/cloud_connect.h"
 #include "common/day_number.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mobs.h"
 #include "model/stock/mob.h"
 

@@ -12,7 +12,7 @@
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"
 #include "model/links/import_flags.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"

@@ -10,7 +10,7 @@
 #include "common/app/product_info.h"
 #include "import/farmiq/import_data.h"
 #include "model/links/import_event_id.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/events/mob_event.h"

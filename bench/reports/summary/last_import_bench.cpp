@@ -14,7 +14,7 @@
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"
 #include "model/links/import_event_id.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"

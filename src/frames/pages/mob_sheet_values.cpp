@@ -5,7 +5,7 @@
 #include "common/month_code.h"
 #include "common/persist/undo_object_pointer.h"
 #include "common/text/date_time_format.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"

@@ -19,7 +19,7 @@
 #include "import/import_error_dialog.h"
 #include "model/links/import_event.h"
 #include "model/links/import_event_list.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "platform/cursor/busy_cursor.h"

@@ -33,7 +33,7 @@
 #include "frames/events/editors/frame_initial.h"
 #include "frames/properties/property_scene.h"
 #include "frames/title/frame_title.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"

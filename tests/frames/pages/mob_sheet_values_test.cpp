@@ -9,7 +9,7 @@
 
 #include "common/persist/undo_object_pointer.h"
 #include "frames/properties/property_scene.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"

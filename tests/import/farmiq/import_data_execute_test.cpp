@@ -12,7 +12,7 @@
 #include "common/persist/undo_date13.h"
 #include "import/farmiq/import_data.h"
 #include "model/links/import_event_id.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/events/mob_event_type.h"

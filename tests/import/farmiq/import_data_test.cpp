@@ -22,7 +22,7 @@
 #include "common/day_number.h"
 #include "model/links/import_event.h"
 #include "model/links/import_event_list.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "support/cloud_wire.h"

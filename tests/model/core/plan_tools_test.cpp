@@ -12,7 +12,7 @@
 #include "common/day_number.h"
 #include "common/series/daily_single.h"
 #include "model/links/import_event_id.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/month.h"

@@ -39,7 +39,7 @@
 #include "model/events/shear.h"
 #include "model/links/import_event.h"
 #include "model/links/import_event_list.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/finance/contract.h"

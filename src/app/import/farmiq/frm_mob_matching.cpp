@@ -17,7 +17,7 @@
 #include "controls/menu_panel/menu_panel.h"
 #include "frames/base/diagnostic_feature.h"
 #include "frames/navigation/navigator_images.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"

@@ -19,7 +19,7 @@
 #include "common/day_number.h"
 #include "controls/base/custom_panel.h"
 #include "controls/menu_panel/menu_panel.h"
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 #include "import/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"
