@@ -16,7 +16,7 @@
 #include "model/links/import_user_id.h"
 #include "common/persist/undo_string_list.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "model/events/birth_spread.h"
 #include "model/finance/agewise_contract.h"
 #include "model/finance/contract_list.h"

@@ -19,7 +19,7 @@
 #include "model/links/import_event.h"
 #include "model/links/import_event_list.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"

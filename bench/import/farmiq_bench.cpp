@@ -7,7 +7,7 @@
 #include "common/day_number.h"
 #include "import/farmiq/import_data.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"

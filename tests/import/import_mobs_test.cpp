@@ -13,7 +13,7 @@
 #include "model/links/import_field_list.h"
 #include "model/links/import_flags.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
 

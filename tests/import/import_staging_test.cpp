@@ -9,7 +9,7 @@
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/stock/sex_type.h"
 #include "model/core/farm.h"

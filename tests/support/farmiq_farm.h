@@ -11,7 +11,7 @@
 #include "import/farmiq/import_data.h"
 #include "model/links/import_event_id.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/events/mob_event.h"
 #include "model/events/mob_event_type.h"

@@ -15,7 +15,7 @@
 #include "common/persist/undo_date13.h"
 #include "model/links/import_event_id.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"

@@ -77,7 +77,7 @@
 #include "model/stock/mob_period_set.h"
 #include "model/stock/mob_registry.h"
 #include "model/stock/sex_object.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/stock/stability.h"
 #include "model/stock/stock_class.h"

@@ -34,7 +34,7 @@
 #include "frames/properties/property_scene.h"
 #include "frames/title/frame_title.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"

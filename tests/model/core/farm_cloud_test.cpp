@@ -24,7 +24,7 @@
 #include "model/links/import_event_list.h"
 #include "model/links/import_flags.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"

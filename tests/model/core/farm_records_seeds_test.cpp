@@ -23,7 +23,7 @@
 #include "model/links/import_field.h"
 #include "model/links/import_field_list.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "model/core/audit_item.h"
 #include "model/core/contact.h"
 #include "common/persist/undo_guid.h"

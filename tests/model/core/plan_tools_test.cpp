@@ -13,7 +13,7 @@
 #include "common/series/daily_single.h"
 #include "model/links/import_event_id.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"

@@ -18,7 +18,7 @@
 #include "frames/base/diagnostic_feature.h"
 #include "frames/navigation/navigator_images.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"

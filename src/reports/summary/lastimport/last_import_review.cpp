@@ -8,7 +8,7 @@
 #include "common/persist/undo_date13.h"
 #include "common/series/monthly_string.h"
 #include "common/text/month_names.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"

@@ -20,7 +20,7 @@
 #include "controls/base/custom_panel.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "model/links/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 #include "import/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"

@@ -1,4 +1,4 @@
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 
 #include <algorithm>
 #include <limits>
