@@ -8,7 +8,7 @@
 #include "import/farmiq/import_data.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/plan.h"

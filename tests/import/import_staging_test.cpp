@@ -10,7 +10,7 @@
 #include "model/links/import_field_list.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/stock/sex_type.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"

@@ -16,7 +16,7 @@
 #include "model/links/import_event_id.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"

@@ -21,7 +21,7 @@
 #include "model/links/import_event_list.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "platform/cursor/busy_cursor.h"
 #include "platform/net/http_client.h"
 

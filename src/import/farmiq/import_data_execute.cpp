@@ -8,7 +8,7 @@
 #include "import/farmiq/farmiq_dialogs.h"
 #include "import/farmiq/import_data.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

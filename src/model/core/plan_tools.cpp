@@ -6,7 +6,7 @@
 #include "common/persist/suspend_guard.h"
 #include "common/series/daily_single.h"
 #include "model/links/import_event_id.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "model/links/import_mob.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/stock/mob.h"
 
 TImportMobList::TImportMobList(TUndoObject* AParent) : TUndoList(AParent, &TImportMob::ClassInfo()) {}

@@ -78,7 +78,7 @@
 #include "model/stock/mob_registry.h"
 #include "model/stock/sex_object.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/stock/stability.h"
 #include "model/stock/stock_class.h"
 #include "model/stock/stock_class_list.h"

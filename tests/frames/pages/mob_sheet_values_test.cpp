@@ -11,7 +11,7 @@
 #include "frames/properties/property_scene.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

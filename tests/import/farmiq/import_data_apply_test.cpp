@@ -11,7 +11,7 @@
 #include "model/links/import_event_list.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/core/plan.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"

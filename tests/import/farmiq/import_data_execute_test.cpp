@@ -14,7 +14,7 @@
 #include "model/links/import_event_id.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/events/mob_event_type.h"
 #include "support/fake_clock.h"
 #include "support/fake_farmiq_dialogs.h"

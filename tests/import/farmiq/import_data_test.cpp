@@ -24,7 +24,7 @@
 #include "model/links/import_event_list.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "support/cloud_wire.h"
 #include "support/fake_clock.h"
 #include "support/fake_cloud_error_dialog.h"

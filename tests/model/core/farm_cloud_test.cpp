@@ -25,7 +25,7 @@
 #include "model/links/import_flags.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "cloud/cloud_connect.h"

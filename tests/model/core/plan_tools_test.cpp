@@ -14,7 +14,7 @@
 #include "model/links/import_event_id.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
 #include "model/core/farmlet_data.h"

@@ -41,7 +41,7 @@
 #include "model/links/import_event_list.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/finance/contract.h"
 #include "model/finance/contract_list.h"
 #include "model/finance/contract_lists.h"

@@ -19,7 +19,7 @@
 #include "frames/navigation/navigator_images.h"
 #include "model/links/import_mob.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/stock/enterprise.h"

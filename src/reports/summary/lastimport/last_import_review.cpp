@@ -9,7 +9,7 @@
 #include "common/series/monthly_string.h"
 #include "common/text/month_names.h"
 #include "model/links/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

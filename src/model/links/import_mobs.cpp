@@ -1,4 +1,4 @@
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 
 #include "common/persist/stream_version.h"
 #include "model/links/import_mob_list.h"
