@@ -431,3 +431,17 @@ void TCloudModel::ReadStream(TMemoryStream& AStream) {
 void TCloudModel::WriteStream(TMemoryStream& AStream) const {
   for (int i = 0; i < kLegacyChildren; ++i) GetChild(TUndoObject::GetChildCount() + i)->WriteStream(AStream);
 }
+
+int32_t LinkedModelRole(const TCloudInfo& ALink) {
+  const TCloudModel* model = ALink.GetModel();
+  return model ? model->GetFarmRole() : 0;
+}
+
+std::string LinkedModelRoleName(const TCloudInfo& ALink) {
+  const int32_t role = LinkedModelRole(ALink);
+  return role >= 1 && role <= 6 ? TCloudFarm::RoleText(role) : std::string();
+}
+
+void UnlockLinkedModel(const TCloudInfo& ALink) {
+  if (TCloudModel* model = ALink.GetModel()) model->Unlock();
+}
