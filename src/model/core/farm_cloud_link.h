@@ -148,9 +148,9 @@ void FarmCloudResetCache();
 int FarmCloudUpdatedFileCount();
 void FarmCloudSetRetainLock(TFarm& AFarm);
 void FarmCloudClearRetainLock(TFarm& AFarm);
-// The proxy settings, through the installed link. Without one they are the global set's TProxy (loaded first when it
-// is not): the five plain settings "UseProxy", "ProxyServer", "ProxyPort", "ProxyAuth" and "ProxyUsername" in the
-// settings store, the password in the credential store, never in a settings file or the log. Without a global set
-// loading gives the defaults and storing does nothing.
+// The proxy settings, through the installed link. Without one they are the global set's TProxy, through its cloud
+// services (loaded first when it is not): the five plain settings "UseProxy", "ProxyServer", "ProxyPort", "ProxyAuth"
+// and "ProxyUsername" in the settings store, the password in the credential store, never in a settings file or the
+// log. Without a global set or its cloud services loading gives the defaults and storing does nothing.
 TProxySettings FarmCloudLoadProxy();
 void FarmCloudSaveProxy(const TProxySettings& AProxy);
