@@ -18,7 +18,6 @@
 #include "model/links/import_farm_id.h"
 #include "model/links/import_user_id.h"
 #include "common/persist/undo_date13.h"
-#include "import/farmiq/import_data.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "platform/prompt/message_prompt.h"
@@ -132,14 +131,14 @@ TCloudReopen TCloudFarmLink::ReopenModel(int AModelID, TFarmData& AFarms) {
   if (!current.LoadFromCache(farm, true)) return TCloudReopen::ReadFailed;
   current.UpdatePrices(farm);
   if (model->GetLockedByOther() || associate) farm.SetReadOnly(true);
-  // A monitoring farm whose user imports automatically takes its FarmIQ records as it opens.
-  if (!farm.GetReadOnly() && model->GetIsMonitoring() && farm.GetImport().Current().GetAutoImport()) {
-    TImportData import(*FData.GetConnect());
-    import.Execute(farm, false, true, "");
-  }
-  model->NeedsUpdate = true;
-  model->UpdateFarmFromDataLinker(farm);
   return TCloudReopen::Opened;
+}
+
+void TCloudFarmLink::UpdateReopenedFarm(TFarm& AFarm) {
+  if (TCloudModel* model = ModelOf(AFarm)) {
+    model->NeedsUpdate = true;
+    model->UpdateFarmFromDataLinker(AFarm);
+  }
 }
 
 std::string TCloudFarmLink::GetCacheDir() const { return FData.GetCache().Dir(); }

@@ -85,6 +85,10 @@ TCloudReopen FarmCloudReopenModel(int AModelID, TFarmData& AFarms) {
   return gLink ? gLink->ReopenModel(AModelID, AFarms) : TCloudReopen::NotFound;
 }
 
+void FarmCloudUpdateReopenedFarm(TFarm& AFarm) {
+  if (gLink) gLink->UpdateReopenedFarm(AFarm);
+}
+
 std::string FarmCloudCacheDir() { return gLink ? gLink->GetCacheDir() : std::string(); }
 
 void FarmCloudUnlock(TFarm& AFarm) {

@@ -21,7 +21,6 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/undo_guid.h"
-#include "model/links/cloud_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
@@ -31,6 +30,9 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "platform/dialog/dialog_runner.h"
 #include "platform/ini/ini_file.h"
 #include "platform/zip/zip_container.h"
@@ -489,7 +491,7 @@ TEST_F(ParvolinFilerTest, Reopen1ChoosesTheCloudOnlyForAWholeNumberBeforeTheMark
   link.Reopen = TCloudReopen::Opened;
   Set().CloseAll();
   FFiler.Reopen1(0, "12::Hilltop | Base");
-  EXPECT_EQ(link.Calls, std::vector<std::string>{"ReopenModel 12"});
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ReopenModel 12", "UpdateReopenedFarm"}));
   EXPECT_EQ(FarmNames(), std::vector<std::string>{"Model 12"});
   EXPECT_TRUE(Set().GetCurrent()->GetSaved());
   EXPECT_TRUE(LastLog().ends_with("Cloud Reopen")) << LastLog();
@@ -529,6 +531,39 @@ TEST_F(ParvolinFilerTest, ReopeningAModelThatIsGoneDeclinedOrUnreadable) {
     FFiler.ReopenFromCloud(7);
     EXPECT_EQ(link.Calls, c.Calls);
     EXPECT_TRUE(FarmNames().empty());
+  }
+}
+
+// The automatic import of a reopened farm runs between the read and the update from the model's linked data, only for
+// a monitoring model opened for editing whose user's account imports automatically.
+TEST_F(ParvolinFilerTest, AReopenedMonitoringFarmImportsAutomaticallyBeforeItsUpdate) {
+  TFakeFarmCloudLink link;
+  link.Reopen = TCloudReopen::Opened;
+  FFiler.SetOnAutoImport([&link](TFarm& AFarm) { link.Calls.push_back("AutoImport " + AFarm.GetName()); });
+  const struct {
+    bool Monitoring, AutoImport, ReadOnly, Imports;
+  } kCases[] = {
+      {true, true, false, true},
+      {false, true, false, false},
+      {true, false, false, false},
+      {true, true, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.Monitoring << c.AutoImport << c.ReadOnly);
+    Set().CloseAll();
+    link.Calls.clear();
+    link.ReopenMonitoring = c.Monitoring;
+    // The account of the farm the reopen adds, as its file would bring it.
+    link.OnReopen = [&c](TFarm& AFarm) {
+      AFarm.GetImport().Current().SetAutoImport(c.AutoImport);
+      AFarm.SetReadOnly(c.ReadOnly);
+    };
+    FFiler.ReopenFromCloud(12);
+    std::vector<std::string> expected{"ReopenModel 12"};
+    if (c.Imports) expected.push_back("AutoImport Model 12");
+    expected.push_back("UpdateReopenedFarm");
+    EXPECT_EQ(link.Calls, expected);
+    EXPECT_TRUE(LastLog().ends_with("Cloud Reopen")) << LastLog();
   }
 }
 
