@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "common/app/app_log.h"
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
@@ -39,6 +41,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_farm_cloud_link.h"
+#include "support/fake_farmiq_dialogs.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
@@ -565,6 +568,22 @@ TEST_F(ParvolinFilerTest, AReopenedMonitoringFarmImportsAutomaticallyBeforeItsUp
     EXPECT_EQ(link.Calls, expected);
     EXPECT_TRUE(LastLog().ends_with("Cloud Reopen")) << LastLog();
   }
+}
+
+// By default the automatic import is the FarmIQ import in its automatic form through the program's cloud connection:
+// it asks for its date range (declined here, which leaves the farm as it was read).
+TEST_F(ParvolinFilerTest, TheAutomaticImportOfAReopenIsTheFarmIQImport) {
+  TFakeFarmCloudLink link;
+  link.Reopen = TCloudReopen::Opened;
+  link.ReopenMonitoring = true;
+  link.OnReopen = [](TFarm& AFarm) { AFarm.GetImport().Current().SetAutoImport(true); };
+  GetFarmData().GetCloud()->GetConnect()->WorkOffline();
+  TFakeFarmIQDialogs dialogs;
+  dialogs.DateRangeOK = false;
+  FFiler.ReopenFromCloud(12);
+  EXPECT_EQ(dialogs.Asked.size(), 1u);
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ReopenModel 12", "UpdateReopenedFarm"}));
+  EXPECT_EQ(Set().GetCurrent()->GetImport().GetLastSource(), TImportFarmID::kSourceNone);
 }
 
 TEST_F(ParvolinFilerTest, OpenAndAddShowTheCloudDialogThenUpdateTheCloudFarms) {
