@@ -37,3 +37,20 @@ function(tovrel_existing out)
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
+
+# tovrel_link_alone(layer...)
+# For each layer a program made of every object of the layer and only the libraries the layer links (the target
+# <layer>_links_alone, built by default, never run): a call from a file of the layer into a layer above its own
+# leaves a symbol undefined there, so it fails the build as the upward include fails scripts/check_layers.py. Not in
+# the link-time optimised build, whose objects only its own links read, nor in the fuzz build.
+function(tovrel_link_alone)
+  if(TOVREL_LINK_TIME_OPTIMISED OR TOVREL_FUZZ)
+    return()
+  endif()
+  foreach(layer IN LISTS ARGN)
+    if(TARGET ${layer})
+      add_executable(${layer}_links_alone "${PROJECT_SOURCE_DIR}/cmake/links_alone_main.cpp")
+      target_link_libraries(${layer}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+    endif()
+  endforeach()
+endfunction()

@@ -13,7 +13,7 @@
 #include "cloud/cloud_farm_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
 #include "common/persist/memory_stream.h"

@@ -10,8 +10,8 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
-#include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/crs_event.h"
+#include "model/links/import_event_id.h"
 #include "support/fuzz_globals.h"
 #include "support/fuzz_target.h"
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cloud/cloud_session.h"
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
@@ -28,6 +29,7 @@ public:
     SetUndoLog(&FUndoLog);
     SetTimerFactory(&FTimers);
     CreateGlobalFarmData();
+    InstallCloudSession();
     FFolder = std::filesystem::temp_directory_path() / AFolderName;
     std::filesystem::create_directories(FFolder);
     FFarmFile = (FFolder / "big.tvx").string();

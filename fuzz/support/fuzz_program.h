@@ -4,6 +4,7 @@
 
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
+#include "cloud/cloud_session.h"
 #include "common/app/undo_log.h"
 #include "model/core/farm_data.h"
 #include "platform/timer/manual_timer_queue.h"
@@ -17,7 +18,9 @@ struct TFuzzProgram {
     SetUndoLog(&FUndoLog);
     SetTimerFactory(&FTimers);
     // Offline from the start, as the console run: no input may reach the cloud service.
-    CreateGlobalFarmData().GetCloud()->GetConnect()->WorkOffline();
+    CreateGlobalFarmData();
+    InstallCloudSession();
+    GetFarmData().GetCloud()->GetConnect()->WorkOffline();
     FFile = FStore.Root() + "/" + AInputName;
   }
   ~TFuzzProgram() {

@@ -44,7 +44,7 @@
 #include "app/import/farmiq/frm_import_setup.h"
 #include "app/import/farmiq/frm_mob_matching.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "app/import/frm_data_linker.h"
 #include "app/import/frm_pasture_map.h"
 #include "app/online/cloud_help.h"

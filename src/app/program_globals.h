@@ -6,6 +6,7 @@
 
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
+#include "cloud/cloud_session.h"
 #include "cloud/service/embedded_cloud.h"
 #include "common/app/app_log.h"
 #include "common/app/product_info.h"
@@ -20,7 +21,7 @@
 // The program's global objects in start-up order, shared by the console run and the window: product and folder
 // information, the settings store, the undo log, the given timer factory and prompt, the list of messages for the
 // user, the embedded cloud service (whose HTTP clients the set's cloud connection takes) and the set of open farms
-// (which takes its timers from the factory). Freed in the opposite order, also when
+// (which takes its timers from the factory) with the cloud services of the run installed. Freed in the opposite order, also when
 // the run ends in an exception. Settings that cannot be stored (a settings folder the user may not write) never end a
 // run, console or window, at its start or at its end: the first refused write is one warning line on standard error,
 // and every one goes to the application log. They cost the next run its choices, not this run its work.
@@ -43,6 +44,7 @@ public:
     SetUserMessages(&FUserMessages);
     FEmbeddedCloud = std::make_unique<TEmbeddedCloud>();
     CreateGlobalFarmData();
+    InstallCloudSession();
   }
   ~TProgramGlobals() {
     FreeGlobalFarmData();

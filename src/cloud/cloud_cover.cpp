@@ -9,7 +9,7 @@
 
 #include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_paddock.h"
 #include "common/app/tovrel_persist.h"
 #include "common/number_format.h"
@@ -18,7 +18,7 @@
 #include "common/persist/undo_date13.h"
 #include "common/text/date_time_format.h"
 #include "common/text/xml_date_time.h"
-#include "import/import_flags.h"
+#include "model/links/import_flags.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

@@ -9,16 +9,15 @@
 #include "cloud/cloud_file_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
-#include "cloud/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "cloud/sync_date.h"
-#include "cloud/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "common/persist/undo_date13.h"
-#include "import/farmiq/import_data.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "platform/prompt/message_prompt.h"
@@ -132,14 +131,14 @@ TCloudReopen TCloudFarmLink::ReopenModel(int AModelID, TFarmData& AFarms) {
   if (!current.LoadFromCache(farm, true)) return TCloudReopen::ReadFailed;
   current.UpdatePrices(farm);
   if (model->GetLockedByOther() || associate) farm.SetReadOnly(true);
-  // A monitoring farm whose user imports automatically takes its FarmIQ records as it opens.
-  if (!farm.GetReadOnly() && model->GetIsMonitoring() && farm.GetImport().Current().GetAutoImport()) {
-    TImportData import(*FData.GetConnect());
-    import.Execute(farm, false, true, "");
-  }
-  model->NeedsUpdate = true;
-  model->UpdateFarmFromDataLinker(farm);
   return TCloudReopen::Opened;
+}
+
+void TCloudFarmLink::UpdateReopenedFarm(TFarm& AFarm) {
+  if (TCloudModel* model = ModelOf(AFarm)) {
+    model->NeedsUpdate = true;
+    model->UpdateFarmFromDataLinker(AFarm);
+  }
 }
 
 std::string TCloudFarmLink::GetCacheDir() const { return FData.GetCache().Dir(); }

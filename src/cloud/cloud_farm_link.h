@@ -33,9 +33,9 @@ public:
   bool SaveToCache(TFarm& AFarm, bool AModified) override;
   // Synchronises, finds the model, asks about a read-only copy where the user is an associate or another user holds
   // the lock, downloads the file when needed and reads it into a new farm of AFarms with the lock, prices brought up
-  // to date, read-only where it must be; a monitoring farm opened for editing whose user's import account imports
-  // automatically runs the FarmIQ import in its automatic form.
+  // to date, read-only where it must be.
   TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms) override;
+  void UpdateReopenedFarm(TFarm& AFarm) override;
   std::string GetCacheDir() const override;
   int32_t GetModelID(const TFarm& AFarm) const override;
   std::string GetModelName(const TFarm& AFarm) const override;

@@ -11,7 +11,7 @@
 #include "cloud/cloud_file_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_model_list.h"
 #include "cloud/cloud_sync_progress.h"
 #include "cloud/cloud_text.h"
@@ -430,4 +430,18 @@ void TCloudModel::ReadStream(TMemoryStream& AStream) {
 
 void TCloudModel::WriteStream(TMemoryStream& AStream) const {
   for (int i = 0; i < kLegacyChildren; ++i) GetChild(TUndoObject::GetChildCount() + i)->WriteStream(AStream);
+}
+
+int32_t LinkedModelRole(const TCloudInfo& ALink) {
+  const TCloudModel* model = ALink.GetModel();
+  return model ? model->GetFarmRole() : 0;
+}
+
+std::string LinkedModelRoleName(const TCloudInfo& ALink) {
+  const int32_t role = LinkedModelRole(ALink);
+  return role >= 1 && role <= 6 ? TCloudFarm::RoleText(role) : std::string();
+}
+
+void UnlockLinkedModel(const TCloudInfo& ALink) {
+  if (TCloudModel* model = ALink.GetModel()) model->Unlock();
 }

@@ -10,6 +10,7 @@ class TCloudConnect;
 class TCloudData;
 class TCloudFarm;
 class TCloudFileList;
+class TCloudInfo;
 class TCloudFolder;
 class TFarm;
 class TSyncDate;
@@ -160,3 +161,12 @@ private:
   std::unique_ptr<TSyncDate> FServerDate;
   std::unique_ptr<TUndoBoolean> FSelected;
 };
+
+// What a farm's stored link (TCloudInfo) says through the model it points at: the user's role on the model's cloud
+// farm (0 without a model), its name (1 "Farmer" ... 6 "Limited User"; empty for any other role, 0 included), whether
+// the user is an associate (role 3) of the model's farm, and the release of the model's lock (nothing without a
+// model).
+int32_t LinkedModelRole(const TCloudInfo& ALink);
+std::string LinkedModelRoleName(const TCloudInfo& ALink);
+inline bool LinkedModelIsReadOnly(const TCloudInfo& ALink) { return LinkedModelRole(ALink) == 3; }
+void UnlockLinkedModel(const TCloudInfo& ALink);

@@ -6,7 +6,7 @@
 
 #include "cloud/cloud_call.h"
 #include "cloud/cloud_connect.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/comma_text.h"
 #include "common/number_format.h"

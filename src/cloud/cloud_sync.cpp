@@ -16,7 +16,7 @@
 #include "cloud/cloud_file_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
 #include "cloud/cloud_price.h"

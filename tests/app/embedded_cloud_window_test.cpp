@@ -21,12 +21,13 @@
 #include "app/online/dialogs/frm_cloud_dialog.h"
 #include "app/online/dialogs/frm_cloud_small_dialogs.h"
 #include "cloud/cloud_connect.h"
+#include "cloud/cloud_session.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
 #include "cloud/cloud_farm_list.h"
 #include "cloud/cloud_folder.h"
 #include "cloud/cloud_folder_list.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_model.h"
 #include "cloud/cloud_model_list.h"
 #include "cloud/service/cloud_service.h"
@@ -127,6 +128,7 @@ protected:
     CloseWindow();
     FreeGlobalFarmData();
     CreateGlobalFarmData();
+    InstallCloudSession();
     return Start();
   }
   TCloudData& Data() { return *FEnv.Set().GetCloud(); }

@@ -9,9 +9,9 @@
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
 #include "cloud/cloud_farm.h"
-#include "cloud/cloud_info.h"
-#include "cloud/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
@@ -81,19 +81,18 @@ TEST_F(CloudFarmLinkTest, ReopeningAsksAboutAReadOnlyCopy) {
   EXPECT_EQ(FLink.ReopenModel(77, farms), TCloudReopen::ReadFailed);
 }
 
-// A monitoring farm opened for editing runs its user's automatic FarmIQ import as it opens (here its date range is
-// declined, which leaves the farm as it was read); a farm opened read-only, an account without automatic import or a
-// model that is not a monitoring model runs none.
-TEST_F(CloudFarmLinkTest, ReopeningAMonitoringFarmRunsTheAutomaticImport) {
+// The reopen reads the farm and leaves the automatic FarmIQ import to the file commands, which run it before the
+// update from the model's linked data (UpdateReopenedFarm): the link itself asks nothing of the import, whatever the
+// model and the account, and keeps the stored monitoring flag the file commands read.
+TEST_F(CloudFarmLinkTest, ReopeningReadsTheFarmAndLeavesTheAutomaticImportToTheFileCommands) {
   struct TCase {
     bool Monitoring;
     bool AutoImport;
     bool LockedByOther;
-    bool Imports;
   };
   Data.GetConnect()->WorkOffline();
-  for (const TCase c : {TCase{true, true, false, true}, TCase{false, true, false, false},
-                        TCase{true, false, false, false}, TCase{true, true, true, false}}) {
+  for (const TCase c : {TCase{true, true, false}, TCase{false, true, false}, TCase{true, false, false},
+                        TCase{true, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.Monitoring << c.AutoImport << c.LockedByOther);
     FModel->SetIsMonitoring(c.Monitoring);
     FModel->SetLocked(c.LockedByOther);
@@ -110,9 +109,14 @@ TEST_F(CloudFarmLinkTest, ReopeningAMonitoringFarmRunsTheAutomaticImport) {
     dialogs.DateRangeOK = false;
     TFarmData farms(nullptr);
     ASSERT_EQ(FLink.ReopenModel(77, farms), TCloudReopen::Opened);
-    EXPECT_EQ(dialogs.Asked.size(), c.Imports ? 1u : 0u);
-    const TFarm& opened = *farms.GetFarms().GetFarm(0);
+    TFarm& opened = *farms.GetFarms().GetFarm(0);
+    EXPECT_TRUE(dialogs.Asked.empty());
     EXPECT_EQ(opened.GetReadOnly(), c.LockedByOther);
+    EXPECT_EQ(opened.GetCloud().GetIsMonitoring(), c.Monitoring);
+    EXPECT_EQ(opened.GetImport().Current().GetAutoImport(), c.AutoImport);
+    EXPECT_FALSE(FModel->NeedsUpdate);
+    FLink.UpdateReopenedFarm(opened);
+    EXPECT_TRUE(dialogs.Asked.empty());
     EXPECT_EQ(opened.GetImport().GetLastSource(), TImportFarmID::kSourceNone);
   }
   EXPECT_TRUE(Server.Records().empty());

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_cache.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "common/app/cloud_address.h"
 #include "common/app/tovrel_persist.h"
 #include "common/persist/memory_stream.h"
@@ -361,9 +361,9 @@ TEST_F(CloudModelWire, DownloadingLinksTheFarmToTheModel) {
     EXPECT_EQ(link.GetStatus(), 1);
     EXPECT_EQ(link.GetModel(), FModel);
     EXPECT_TRUE(link.GetHasModel());
-    EXPECT_EQ(link.GetRole(), 2);
-    EXPECT_EQ(link.GetRoleName(), "Consultant");
-    EXPECT_FALSE(link.GetIsReadOnly());
+    EXPECT_EQ(LinkedModelRole(link), 2);
+    EXPECT_EQ(LinkedModelRoleName(link), "Consultant");
+    EXPECT_FALSE(LinkedModelIsReadOnly(link));
     EXPECT_EQ(farm.GetCal()->GetRun().GetStart1Code(), 202307);
     EXPECT_EQ(farm.GetCal()->GetCurrent1Code(), zipped ? 202402 : 0);
     EXPECT_TRUE(farm.GetSaved());
@@ -372,7 +372,7 @@ TEST_F(CloudModelWire, DownloadingLinksTheFarmToTheModel) {
     EXPECT_EQ(current.GetNoteDate().GetValue(), EncodeDate(2024, 2, 1));
     EXPECT_EQ(current.GetLongTerm(), !zipped);
     FFarm->SetUserRole(3);
-    EXPECT_TRUE(link.GetIsReadOnly());
+    EXPECT_TRUE(LinkedModelIsReadOnly(link));
     FFarm->SetUserRole(2);
   }
   EXPECT_TRUE(Logged("Downloading File 77 Hill:Plan"));
@@ -407,17 +407,17 @@ TEST_F(CloudModelWire, TheFarmsLiveLinkUnlocksThroughItsModel) {
   TFarmData scratch(nullptr);
   TFarm& farm = scratch.AddFarm();
   TCloudInfo& link = farm.GetCloud();
-  EXPECT_EQ(link.GetRole(), 0);
-  EXPECT_EQ(link.GetRoleName(), "");
-  EXPECT_FALSE(link.GetIsReadOnly());
-  link.Unlock();
+  EXPECT_EQ(LinkedModelRole(link), 0);
+  EXPECT_EQ(LinkedModelRoleName(link), "");
+  EXPECT_FALSE(LinkedModelIsReadOnly(link));
+  UnlockLinkedModel(link);
   EXPECT_TRUE(FServer.Records().empty());
   link.SetRetainLock(true);
   EXPECT_TRUE(link.GetRetainLock());
   FModel->SetLocked(true);
   FModel->SetLockID(-1);
   link.SetModel(FModel);
-  link.Unlock();
+  UnlockLinkedModel(link);
   EXPECT_FALSE(FModel->GetLocked());
   EXPECT_EQ(FServer.Records().size(), 1u);
   // The model goes with its folder: the link forgets it.

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "cloud/cloud_cache.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_help.h"
 #include "cloud/cloud_pasture_link.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/persist/memory_stream.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"

@@ -56,6 +56,36 @@ class TheTreeTest(unittest.TestCase):
             "(model/periods) includes only platform, common, calendar and periods (scripts/layers.txt)",
             "1 break of the layers of scripts/layers.txt (above)"])
 
+    def test_the_model_reaches_neither_the_cloud_nor_the_imports_and_the_cloud_not_the_imports(self):
+        cases = [
+            # (file, the include added, the rule broken or None)
+            ("model/core/farm_data.cpp", "cloud/cloud_data.h",
+             'includes "cloud/cloud_data.h" of layer cloud, but layer model (model/core)'),
+            ("model/links/import_mob.cpp", "import/farmiq/import_data.h",
+             'includes "import/farmiq/import_data.h" of layer import, but layer model (model/links)'),
+            ("analysis/kpi.cpp", "cloud/cloud_connect.h",
+             'includes "cloud/cloud_connect.h" of layer cloud, but layer analysis (analysis)'),
+            ("cloud/cloud_model.cpp", "import/farmiq/import_data.h",
+             'includes "import/farmiq/import_data.h" of layer import, but layer cloud (cloud)'),
+            ("cloud/cloud_model.cpp", "model/links/import_mobs.h", None),
+            ("import/pasture_map_call.cpp", "cloud/cloud_connect.h", None),
+        ]
+        for file, header, rule in cases:
+            with self.subTest(file=file, header=header):
+                path = os.path.join(self.root, "src", file)
+                with open(path, encoding="utf-8") as source:
+                    original = source.read()
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(f'#include "{header}"\n' + original)
+                status, output = check(self.root)
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(original)
+                if rule is None:
+                    self.assertEqual(status, 0, output)
+                else:
+                    self.assertEqual(status, 1, output)
+                    self.assertTrue(output.startswith(f"src/{file}:1: {rule}"), output)
+
 
 class TheRulesTest(unittest.TestCase):
     """A small table over small trees: which includes pass and what a fault says."""

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
+#include "model/links/cloud_info.h"
 #include "support/fake_cloud_status.h"
 
 // A live cloud link installed for the fake's lifetime, answering every farm alike from its public fields: units
@@ -58,6 +60,7 @@ public:
     return CacheOK;
   }
   TCloudReopen ReopenModel(int AModelID, TFarmData& AFarms) override;
+  void UpdateReopenedFarm(TFarm&) override { Calls.emplace_back("UpdateReopenedFarm"); }
   std::string GetCacheDir() const override { return CacheDir; }
   int32_t GetModelID(const TFarm&) const override { return HasModel ? ModelID : 0; }
   std::string GetModelName(const TFarm&) const override { return HasModel ? ModelName : std::string(); }
@@ -92,6 +95,8 @@ public:
   TCloudSelection Selection;  // SelectModel's choice while DialogOK is set
   bool CacheOK = true;
   TCloudReopen Reopen = TCloudReopen::NotFound;
+  bool ReopenMonitoring = false;  // the farm a reopen adds is of a monitoring model
+  std::function<void(TFarm&)> OnReopen;  // called with the farm a reopen adds, when set
   std::string CacheDir;
   int32_t ModelID = 0;
   std::string ModelName;
@@ -102,7 +107,11 @@ public:
 
 inline TCloudReopen TFakeFarmCloudLink::ReopenModel(int AModelID, TFarmData& AFarms) {
   Calls.push_back("ReopenModel " + std::to_string(AModelID));
-  if (Reopen == TCloudReopen::Opened || Reopen == TCloudReopen::ReadFailed)
-    AFarms.AddFarm().SetName("Model " + std::to_string(AModelID));
+  if (Reopen == TCloudReopen::Opened || Reopen == TCloudReopen::ReadFailed) {
+    TFarm& farm = AFarms.AddFarm();
+    farm.SetName("Model " + std::to_string(AModelID));
+    farm.GetCloud().SetIsMonitoring(ReopenMonitoring);
+    if (OnReopen) OnReopen(farm);
+  }
   return Reopen;
 }

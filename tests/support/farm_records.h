@@ -9,9 +9,9 @@
 #include <iterator>
 #include <memory>
 
-#include "cloud/cloud_info.h"
-#include "cloud/import_farm_id.h"
-#include "import/import_mobs.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/core/contact_list.h"
 #include "model/core/corp_farm.h"

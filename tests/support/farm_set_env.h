@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/cloud_session.h"
 #include "common/app/product_info.h"
 #include "common/app/start_folders.h"
 #include "common/app/tovrel_persist.h"
@@ -11,7 +12,7 @@
 
 // What a set of open farms needs around it, installed for the environment's lifetime in start-up order: folders
 // under a temporary root, the product information, the settings store, the undo log and fake timers, and a credential store of its own. With
-// AGlobal, the global set is created too (and freed first).
+// AGlobal, the global set is created too, with the cloud services of a run (and freed first).
 class TFarmSetEnv {
 public:
   explicit TFarmSetEnv(bool AGlobal = true) {
@@ -21,7 +22,10 @@ public:
     FPersist = std::make_unique<TTovrelPersist>(FInfo);
     SetPersist(FPersist.get());
     SetUndoLog(&FUndoLog);
-    if (AGlobal) CreateGlobalFarmData();
+    if (AGlobal) {
+      CreateGlobalFarmData();
+      InstallCloudSession();
+    }
   }
   ~TFarmSetEnv() {
     FreeGlobalFarmData();

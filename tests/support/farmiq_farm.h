@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/app/product_info.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event_id.h"
-#include "import/import_mob.h"
-#include "import/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_event_id.h"
+#include "model/links/import_mob.h"
+#include "model/links/import_mob_list.h"
+#include "model/links/import_mobs.h"
 #include "model/events/mob_event.h"
 #include "model/events/mob_event_type.h"
 #include "support/fake_farmiq_dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_event1.h"
 #include "model/land/cover_event_list.h"

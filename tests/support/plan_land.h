@@ -5,7 +5,7 @@
 #include "common/day_number.h"
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_guid.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/lifetime_id.h"
 #include "model/core/plan.h"
 #include "model/land/block_list.h"

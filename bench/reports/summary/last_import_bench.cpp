@@ -9,14 +9,14 @@
 
 #include <string>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"
-#include "import/import_event_id.h"
-#include "import/import_mob.h"
-#include "import/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_event_id.h"
+#include "model/links/import_mob.h"
+#include "model/links/import_mob_list.h"
+#include "model/links/import_mobs.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"

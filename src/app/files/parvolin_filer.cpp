@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/files/save_changes_question.h"
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "common/app/app_log.h"
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
@@ -12,7 +14,7 @@
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
 #include "common/persist/suppressed_notices.h"
-#include "cloud/cloud_info.h"
+#include "import/farmiq/import_data.h"
 #include "model/core/farm.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_data.h"
@@ -20,6 +22,9 @@
 #include "model/core/general.h"
 #include "model/core/group_index.h"
 #include "model/core/open_farm_list.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "platform/clock/clock.h"
 #include "platform/cursor/busy_cursor.h"
 #include "platform/dialog/file_dialogs.h"
@@ -59,7 +64,20 @@ bool EndsWithNoCase(const std::string& AText, const std::string& ATail) {
 
 }  // namespace
 
-TParvolinFiler::TParvolinFiler(TFarmData& AFarms) : FFarms(AFarms) {}
+namespace {
+
+// The FarmIQ import in its automatic form (not a test, no file), through the program's cloud connection.
+void RunAutomaticImport(TFarm& AFarm) {
+  TFarmData* set = FindFarmData();
+  TCloudData* cloud = set ? set->GetCloud() : nullptr;
+  if (!cloud || !cloud->GetConnect()) return;
+  TImportData import(*cloud->GetConnect());
+  import.Execute(AFarm, false, true, "");
+}
+
+}  // namespace
+
+TParvolinFiler::TParvolinFiler(TFarmData& AFarms) : FFarms(AFarms), FOnAutoImport(RunAutomaticImport) {}
 
 TParvolinFiler::TParvolinFiler() : TParvolinFiler(GetFarmData()) {}
 
@@ -330,6 +348,12 @@ void TParvolinFiler::ReopenFromCloud(int AModelID) {
     PruneChosenFiles();
     reopened = FarmCloudReopenModel(AModelID, FFarms);
     if (reopened == TCloudReopen::Opened) {
+      if (TFarm* farm = FFarms.GetCurrent()) {
+        if (FOnAutoImport && !farm->GetReadOnly() && FarmCloudIsMonitoring(*farm) &&
+            farm->GetImport().Current().GetAutoImport())
+          FOnAutoImport(*farm);
+        FarmCloudUpdateReopenedFarm(*farm);
+      }
       Log("Cloud Reopen");
       if (TFarm* farm = FFarms.GetCurrent()) farm->SetSaved(true);
       FFarms.SplitPlans(false);

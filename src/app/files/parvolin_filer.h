@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,14 @@ public:
   void Add() { AddFromCloud(); }
   // Reopens the cloud model AModelID into a new farm, marked saved; a model no longer listed (always, without a
   // cloud layer) or a declined read-only copy does nothing; a cache file that cannot be read closes the farm added
-  // for it and offers the cloud open dialog.
+  // for it and offers the cloud open dialog. A farm of a monitoring model, opened for editing, whose user's import
+  // account imports automatically takes its FarmIQ records (the automatic import) before the link brings it up to
+  // date from the model's linked data.
   void ReopenFromCloud(int AModelID);
+  // The automatic import of a reopened farm: by default the FarmIQ import in its automatic form, through the cloud
+  // connection of the program's set of open farms (nothing without one). A test may put its own there.
+  using TAutoImportEvent = std::function<void(TFarm& AFarm)>;
+  void SetOnAutoImport(TAutoImportEvent AEvent) { FOnAutoImport = std::move(AEvent); }
 
   // A farm linked to a cloud model is written into the model's cache file; another goes through SaveAsToCloud.
   // Without a cloud layer: writes the farm to the file it alone was read from or the user chose for it in this run,
@@ -135,6 +142,7 @@ private:
   };
 
   TFarmData& FFarms;
+  TAutoImportEvent FOnAutoImport;
   bool FSavedOK = true;
   std::vector<TChosenFile> FChosenFiles;
 };

@@ -1,6 +1,6 @@
 #include "app/shell/new_scenario.h"
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/periods/data_node.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"

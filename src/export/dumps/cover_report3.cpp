@@ -21,6 +21,7 @@
 #include "model/periods/model_data.h"
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
+#include "model/periods/month_cover.h"
 #include "model/periods/pasture_data.h"
 #include "platform/console/text_output.h"
 
@@ -52,11 +53,11 @@ void TCoverReport3::WriteTo(TTextOutput& AOutput) const {
     // A display month before the run's first year has no month sets: it reads as an empty set, all 0.
     double minimum = 0, start = 0, finish = 0, average = 0, lower = 0, upper = 0, area = 0;
     if (const TModelPeriodSet* m = model.GetMonthByCode(month.GetCode(), 0)) {
-      const TPastureData& pasture = m->GetData().GetPasture();
-      minimum = pasture.GetMinCover().GetStartPerGrazeHa();
-      start = pasture.GetStartCover();
-      finish = pasture.GetFinishCover();
-      average = m->AvgCover();
+      const TMonthCover cover = MonthCover(m);
+      minimum = cover.MinimumStart;
+      start = cover.Start;
+      finish = cover.Finish;
+      average = cover.Average;
     }
     if (const TLandPeriodSet* l = land.GetMonthByCode(month.GetCode(), 0)) {
       const TLandData& data = l->GetData();

@@ -25,7 +25,7 @@
 #include "frames/covers/frm_cover_calc2.h"
 #include "frames/events/rules/event_header_rules.h"
 #include "frames/title/frame_title.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/plan.h"

@@ -1,6 +1,6 @@
 #include "import/farmiq/farmiq_account.h"
 
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 #include "model/core/farm.h"
 #include "platform/credentials/credential_store.h"
 

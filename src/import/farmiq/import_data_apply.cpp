@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/month_code.h"
 #include "import/farmiq/import_data.h"
-#include "import/import_event.h"
-#include "import/import_event_id.h"
-#include "import/import_event_list.h"
-#include "import/import_mob.h"
-#include "import/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_event.h"
+#include "model/links/import_event_id.h"
+#include "model/links/import_event_list.h"
+#include "model/links/import_mob.h"
+#include "model/links/import_mob_list.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

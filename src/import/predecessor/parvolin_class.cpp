@@ -36,7 +36,7 @@ namespace {
 
 enum TClassState { csYoung, csGrowing, csMature, csOpening };
 
-constexpr int32_t kMostHead = 1000000;
+constexpr int32_t kMostClassHead = 1000000;
 
 struct TClassRecord {
   std::array<int32_t, 11> N{};  // N[1]..N[10]
@@ -48,7 +48,7 @@ struct TClassRecord {
 
 // A head count the file holds; one below 0 or above a million animals counts as none, as the stored farm files' readers
 // take it.
-int32_t HeadCount(int32_t AValue) { return AValue < 0 || AValue > kMostHead ? 0 : AValue; }
+int32_t HeadCount(int32_t AValue) { return AValue < 0 || AValue > kMostClassHead ? 0 : AValue; }
 
 void ReadRecord(TMemoryStream& AStream, bool AWide, TClassRecord& ARecord) {
   auto number = [&] { return HeadCount(AWide ? ReadParvolinInt32(AStream) : int32_t(ReadParvolinInt16(AStream))); };

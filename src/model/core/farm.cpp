@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cloud/cloud_info.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
 #include "common/app/feature_set.h"
 #include "common/app/product_info.h"
 #include "common/app/undo_log.h"

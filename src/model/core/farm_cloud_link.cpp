@@ -1,9 +1,9 @@
 #include "model/core/farm_cloud_link.h"
 
-#include "cloud/cloud_info.h"
-#include "cloud/proxy.h"
+#include "model/links/cloud_info.h"
 #include "common/app/cloud_status.h"
 #include "common/app/tovrel_persist.h"
+#include "model/core/cloud_services.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 
@@ -11,36 +11,16 @@ namespace {
 
 TFarmCloudLink* gLink = nullptr;
 
-// Without a cloud layer the proxy settings are the global set's TProxy: the five plain settings in the settings
-// store, the password in the credential store.
+// Without a cloud layer the proxy settings are those of the global set's cloud services; none without them.
 TProxySettings StoredProxy() {
-  TProxySettings proxy;
   TFarmData* set = FindFarmData();
-  TProxy* stored = set ? set->GetProxy() : nullptr;
-  if (!stored) return proxy;
-  if (!stored->GetLoaded()) stored->Load();
-  proxy.UseProxy = stored->UseProxy;
-  proxy.Server = stored->Server;
-  proxy.Port = stored->Port;
-  proxy.Authenticate = stored->Authenticate;
-  proxy.Username = stored->Username;
-  proxy.Password = stored->GetPassword();
-  return proxy;
+  TCloudServices* services = set ? set->GetCloudServices() : nullptr;
+  return services ? services->LoadProxy() : TProxySettings();
 }
 
-// In the settings dialog's order: the fields, the password, then the settings.
 void StoreProxy(const TProxySettings& AProxy) {
   TFarmData* set = FindFarmData();
-  TProxy* stored = set ? set->GetProxy() : nullptr;
-  if (!stored) return;
-  if (!stored->GetLoaded()) stored->Load();
-  stored->UseProxy = AProxy.UseProxy;
-  stored->Server = AProxy.Server;
-  stored->Port = AProxy.Port;
-  stored->Authenticate = AProxy.Authenticate;
-  stored->Username = AProxy.Username;
-  stored->SetPassword(AProxy.Password);
-  stored->Save();
+  if (TCloudServices* services = set ? set->GetCloudServices() : nullptr) services->SaveProxy(AProxy);
 }
 
 }  // namespace
@@ -103,6 +83,10 @@ bool FarmCloudSaveToCache(TFarm& AFarm, bool AModified) { return gLink && gLink-
 
 TCloudReopen FarmCloudReopenModel(int AModelID, TFarmData& AFarms) {
   return gLink ? gLink->ReopenModel(AModelID, AFarms) : TCloudReopen::NotFound;
+}
+
+void FarmCloudUpdateReopenedFarm(TFarm& AFarm) {
+  if (gLink) gLink->UpdateReopenedFarm(AFarm);
 }
 
 std::string FarmCloudCacheDir() { return gLink ? gLink->GetCacheDir() : std::string(); }

@@ -81,8 +81,13 @@ public:
   // long-term farm into a monitoring model, a write error), the link having said why.
   virtual bool SaveToCache(TFarm& /*AFarm*/, bool /*AModified*/) { return false; }
   // Reopens the cloud model AModelID into a new farm of AFarms, asking first about a read-only copy where the model
-  // is locked by another user or the user is an associate.
+  // is locked by another user or the user is an associate: the farm is read from the model's cache file, takes its
+  // prices, and is read-only where it must be. The caller then runs what follows an open (the automatic import) and
+  // ends with UpdateReopenedFarm.
   virtual TCloudReopen ReopenModel(int /*AModelID*/, TFarmData& /*AFarms*/) { return TCloudReopen::NotFound; }
+  // The end of a reopen: the farm's model is marked as needing an update and brings the farm up to date from its
+  // linked data (UpdateFarmFromDataLinker); nothing for a farm without a model.
+  virtual void UpdateReopenedFarm(TFarm& /*AFarm*/) {}
   // The cloud cache folder; empty when there is none.
   virtual std::string GetCacheDir() const { return {}; }
   // The farm's cloud model id (0 for none), the model's name and the name of the cloud farm it belongs to (empty for
@@ -139,6 +144,7 @@ bool FarmCloudSelectModel(TCloudSelection& ASelection);
 void FarmCloudUpdateFromDataLinker(TFarm& AFarm);
 bool FarmCloudSaveToCache(TFarm& AFarm, bool AModified);
 TCloudReopen FarmCloudReopenModel(int AModelID, TFarmData& AFarms);
+void FarmCloudUpdateReopenedFarm(TFarm& AFarm);
 std::string FarmCloudCacheDir();
 void FarmCloudUnlock(TFarm& AFarm);
 int32_t FarmCloudModelID(const TFarm& AFarm);
@@ -148,9 +154,9 @@ void FarmCloudResetCache();
 int FarmCloudUpdatedFileCount();
 void FarmCloudSetRetainLock(TFarm& AFarm);
 void FarmCloudClearRetainLock(TFarm& AFarm);
-// The proxy settings, through the installed link. Without one they are the global set's TProxy (loaded first when it
-// is not): the five plain settings "UseProxy", "ProxyServer", "ProxyPort", "ProxyAuth" and "ProxyUsername" in the
-// settings store, the password in the credential store, never in a settings file or the log. Without a global set
-// loading gives the defaults and storing does nothing.
+// The proxy settings, through the installed link. Without one they are the global set's TProxy, through its cloud
+// services (loaded first when it is not): the five plain settings "UseProxy", "ProxyServer", "ProxyPort", "ProxyAuth"
+// and "ProxyUsername" in the settings store, the password in the credential store, never in a settings file or the
+// log. Without a global set or its cloud services loading gives the defaults and storing does nothing.
 TProxySettings FarmCloudLoadProxy();
 void FarmCloudSaveProxy(const TProxySettings& AProxy);

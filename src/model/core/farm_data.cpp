@@ -5,9 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cloud/cloud_connect.h"
-#include "cloud/cloud_data.h"
-#include "cloud/proxy.h"
 #include "common/app/app_log.h"
 #include "common/app/cloud_status.h"
 #include "common/app/feature_set.h"
@@ -17,6 +14,7 @@
 #include "common/app/undo_log.h"
 #include "common/persist/stream_version.h"
 #include "model/core/aggregate_plan.h"
+#include "model/core/cloud_services.h"
 #include "model/calendar/calendar.h"
 #include "model/core/compare_name.h"
 #include "model/core/farm.h"
@@ -113,7 +111,7 @@ TFarmData::~TFarmData() {
   FFarms.reset();
   FChangeTimer.reset();
   // Last: the farms' links to cloud models are gone by now.
-  FCloud.reset();
+  FCloudServices.reset();
 }
 
 TUndoObject* TFarmData::GetChild(int AIndex) const {
@@ -501,15 +499,11 @@ TStability& TFarmData::GetRunStability() {
 
 // The global set.
 
-void TFarmData::CreateCloud() {
-  if (FCloud) return;
-  FCloud = std::make_unique<TCloudData>(nullptr, false);
-  FCloud->GetConnect()->SetProxy(FProxy.get());
-}
+void TFarmData::SetCloudServices(std::unique_ptr<TCloudServices> AServices) { FCloudServices = std::move(AServices); }
 
-void TFarmData::CreateProxy() {
-  if (!FProxy) FProxy = std::make_unique<TProxy>();
-}
+TProxy* TFarmData::GetProxy() const { return FCloudServices ? &FCloudServices->GetProxy() : nullptr; }
+
+TCloudData* TFarmData::GetCloud() const { return FCloudServices ? &FCloudServices->GetCloud() : nullptr; }
 
 TFarmData& GetFarmData() {
   if (!GlobalSet()) throw std::logic_error("No set of open farms is created");
@@ -527,11 +521,17 @@ TFarmData& CreateGlobalFarmData() {
   });
   SetFarmSetCal(&set.GetCal());
   SetTimeKeeper(&set.GetTimeKeeper());
-  set.CreateProxy();
-  set.CreateCloud();
-  SetCloudStatus(set.GetCloud());
-  set.GetAppLog().SetCloud(set.GetCloud());
   return set;
+}
+
+void InstallCloudServices(std::unique_ptr<TCloudServices> AServices) {
+  TFarmData& set = GetFarmData();
+  if (set.GetCloudServices()) throw std::logic_error("The set of open farms has its cloud services already");
+  set.SetCloudServices(std::move(AServices));
+  if (TCloudServices* services = set.GetCloudServices()) {
+    SetCloudStatus(&services->GetStatus());
+    set.GetAppLog().SetCloud(&services->GetStatus());
+  }
 }
 
 void FreeGlobalFarmData() {
@@ -540,7 +540,9 @@ void FreeGlobalFarmData() {
   SetFarmSetCal(nullptr);
   SetTimeKeeper(nullptr);
   TFarmData& set = *GlobalSet();
-  if (GetCloudStatus() == set.GetCloud()) SetCloudStatus(nullptr);
-  if (set.GetAppLog().Cloud() == set.GetCloud()) set.GetAppLog().SetCloud(nullptr);
+  if (TCloudServices* services = set.GetCloudServices()) {
+    if (GetCloudStatus() == &services->GetStatus()) SetCloudStatus(nullptr);
+    if (set.GetAppLog().Cloud() == &services->GetStatus()) set.GetAppLog().SetCloud(nullptr);
+  }
   GlobalSet().reset();
 }

@@ -21,6 +21,7 @@ class TMobCluster;
 class TOpenFarmList;
 class TPastureLibrary;
 class TCloudData;
+class TCloudServices;
 class TProxy;
 class TPeriodList;
 class TSingleShotTimer;
@@ -48,8 +49,8 @@ class TTimeKeeper;
 // One global instance lives from start-up to shut-down (CreateGlobalFarmData, GetFarmData); other instances are made
 // for short-lived work and freed by their maker. The set owns the pasture growth library, created and freed with it.
 // The set owns the aggregate plan too (Combined), whose lists the change timer touches before OnChange. The global set
-// also owns the user's proxy settings (GetProxy) and the manifest root of the user's cloud farms (GetCloud), freed
-// last; temporary sets have neither.
+// also owns the cloud services the program's start installs (InstallCloudServices): the user's proxy settings
+// (GetProxy) and the manifest root of the user's cloud farms (GetCloud), freed last; other sets have neither.
 //
 // Main thread only (the thread that created the set), with one exception: a worker thread may change and run a plan
 // (a Modify search) while it holds the set's model lock (GetModelLock), which the main thread then takes for any model
@@ -135,13 +136,12 @@ public:
   TFeatureSet& GetFeatures() const { return *FFeatures; }
   TTimeKeeper& GetTimeKeeper() const { return *FTimeKeeper; }
   TPastureLibrary& GetPastureLibrary() const { return *FPastureLibrary; }
-  // The user's proxy settings: made by CreateGlobalFarmData, none in other sets.
-  TProxy* GetProxy() const { return FProxy.get(); }
-  void CreateProxy();
-  // The manifest root: made by CreateGlobalFarmData (not dairy, its connection using the set's proxy), none in other
-  // sets.
-  TCloudData* GetCloud() const { return FCloud.get(); }
-  void CreateCloud();
+  // The installed cloud services (InstallCloudServices): none in other sets, nor in the global set before the
+  // program's start installs them. The user's proxy settings and the manifest root are theirs; nullptr without them.
+  TCloudServices* GetCloudServices() const { return FCloudServices.get(); }
+  void SetCloudServices(std::unique_ptr<TCloudServices> AServices);
+  TProxy* GetProxy() const;
+  TCloudData* GetCloud() const;
   bool GetExpanded() const { return FExpanded; }
   void SetExpanded(bool AValue) { FExpanded = AValue; }
   bool GetTreeChanged() const { return FTreeChanged; }
@@ -214,8 +214,7 @@ private:
   std::unique_ptr<TFeatureSet> FFeatures;
   std::unique_ptr<TTimeKeeper> FTimeKeeper;
   std::unique_ptr<TPastureLibrary> FPastureLibrary;
-  std::unique_ptr<TProxy> FProxy;
-  std::unique_ptr<TCloudData> FCloud;
+  std::unique_ptr<TCloudServices> FCloudServices;
   bool FTempUK = false;
   TModelLock FModelLock;
   std::thread::id FMainThread = std::this_thread::get_id();
@@ -226,11 +225,14 @@ private:
 
 // The program's set of open farms. The start-up code creates it after the product information, the settings store
 // and the undo log (CreateGlobalFarmData: it also binds the undo log's OnRatify to the set's application log and
-// installs the set's calendar and run timer for the model, and its cloud data as the program's cloud status and its
-// application log's cloud), and the shut-down code frees it (FreeGlobalFarmData, which first uninstalls the cloud
-// data wherever they are still installed).
+// installs the set's calendar and run timer for the model), then installs the cloud services into it
+// (InstallCloudServices, which also installs their manifest root as the program's cloud status and the set's
+// application log's cloud), and the shut-down code frees it (FreeGlobalFarmData, which first uninstalls the manifest
+// root wherever it is still installed).
 // GetFarmData raises std::logic_error when there is none; FindFarmData returns nullptr then.
 TFarmData& GetFarmData();
 TFarmData* FindFarmData();
 TFarmData& CreateGlobalFarmData();
+// The global set takes AServices (std::logic_error without a global set or when it has services already).
+void InstallCloudServices(std::unique_ptr<TCloudServices> AServices);
 void FreeGlobalFarmData();

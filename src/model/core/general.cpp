@@ -38,8 +38,8 @@
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
-#include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/crs_event.h"
+#include "model/links/import_event_id.h"
 #include "platform/prompt/message_prompt.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/core/open_farm_list.h"
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/core/farm_cloud_link.h"
 #include "model/core/farm_set_rules.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "common/month_code.h"
-#include "import/import_flags.h"
+#include "model/links/import_flags.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"

@@ -14,7 +14,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_string.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_range.h"

@@ -9,7 +9,7 @@
 
 #include "common/persist/owner_lookup.h"
 #include "common/persist/undo_class.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm_list.h"
 #include "model/events/mob_event_type.h"
 

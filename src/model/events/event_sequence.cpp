@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "common/number_format.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/events/acquire.h"
 #include "model/events/acquire_age.h"
 #include "model/events/adjust_field.h"

@@ -12,7 +12,7 @@
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_single.h"
 #include "common/text/date_time_format.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/land/cover_paddock.h"
 #include "model/land/cover_paddock_list.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/day_number.h"
 #include "common/month_code.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/land/block_cover_event.h"

@@ -7,7 +7,7 @@
 #include "common/comma_text.h"
 #include "common/number_format.h"
 #include "common/text/date_time_format.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/land/cover_event.h"

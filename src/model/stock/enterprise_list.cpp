@@ -4,7 +4,7 @@
 
 #include "common/persist/undo_string.h"
 #include "common/series/monthly_string.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/plan.h"

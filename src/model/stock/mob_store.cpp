@@ -45,7 +45,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/stock_period_list.h"
 #include "model/periods/stock_period_list_set.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/stock/breed_object.h"
 #include "model/stock/corp_mob_list.h"
 #include "model/stock/dest_mob_list.h"

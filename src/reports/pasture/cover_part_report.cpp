@@ -21,6 +21,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
+#include "model/periods/month_cover.h"
 #include "model/periods/pasture_data.h"
 #include "platform/canvas/system_colors.h"
 
@@ -150,9 +151,9 @@ float TCoverPartReport::GetCellValue(int ACol, int ARow) const {
   if (!FModelPeriods || ACol < 1) return 0;
   const int kind = GetRowKind(ARow);
   if (ACol == 1) {
-    const TPastureData& pasture = FModelPeriods->GetDisplay().GetData().GetPasture();
-    if (kind == ckCover) return pasture.GetStartCover();
-    if (kind == ckMinimum) return pasture.GetMinCover().GetStartPerGrazeHa();
+    const TMonthCover cover = MonthCover(&FModelPeriods->GetDisplay());
+    if (kind == ckCover) return cover.Start;
+    if (kind == ckMinimum) return cover.MinimumStart;
     return 0;
   }
   const TMonth* month = GetSubMonth(ACol);
@@ -163,9 +164,8 @@ float TCoverPartReport::GetCellValue(int ACol, int ARow) const {
   }
   const TModelPeriodSet* set = SetOf(FModelPeriods, month);
   if (!set) return 0;
-  const TPastureData& pasture = set->GetData().GetPasture();
-  if (kind == ckMinimum) return pasture.GetMinCover().GetFinishPerGrazeHa();
-  if (kind == ckGrowth) return pasture.GetGrowth().GetDailyPerFarmHa(pgrPot2);
+  if (kind == ckMinimum) return MonthCover(set).MinimumFinish;
+  if (kind == ckGrowth) return set->GetData().GetPasture().GetGrowth().GetDailyPerFarmHa(pgrPot2);
   return 0;
 }
 

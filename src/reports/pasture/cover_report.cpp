@@ -24,6 +24,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
+#include "model/periods/month_cover.h"
 #include "model/periods/pasture_data.h"
 #include "platform/canvas/system_colors.h"
 #include "reports/pasture/plot_table_pattern.h"
@@ -145,14 +146,13 @@ float TCoverReport::CellValue(int ACol, int ARow) const {
   if (!RowCode(FCal, ARow, FTenDaily, code, part)) return 0;
   if (ACol == 1) {
     TModelPeriodSet* set = FModelPeriodsForMinCover ? FModelPeriodsForMinCover->GetMonthByCode(code, part) : nullptr;
-    return set ? set->GetData().GetPasture().GetMinCover().GetFinishPerGrazeHa() : 0;
+    return MonthCover(set).MinimumFinish;
   }
   if (ACol >= 3 && ACol <= 5) {
-    TModelPeriodSet* set = FModelPeriods ? FModelPeriods->GetMonthByCode(code, part) : nullptr;
-    if (!set) return 0;
-    if (ACol == 3) return set->GetData().GetPasture().GetStartCover();
-    if (ACol == 4) return set->GetData().GetPasture().GetFinishCover();
-    return set->AvgCover();
+    const TMonthCover cover = MonthCover(FModelPeriods ? FModelPeriods->GetMonthByCode(code, part) : nullptr);
+    if (ACol == 3) return cover.Start;
+    if (ACol == 4) return cover.Finish;
+    return cover.Average;
   }
   if (ACol == 6) {
     TLandPeriodSet* set = FLandPeriods ? FLandPeriods->GetMonthByCode(code, part) : nullptr;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "cloud/cloud_connect.h"
+#include "cloud/cloud_data.h"
 #include "common/app/app_log.h"
 #include "common/app/feature.h"
 #include "common/app/feature_set.h"
@@ -21,7 +23,6 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/read_error.h"
 #include "common/persist/undo_guid.h"
-#include "cloud/cloud_info.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"
 #include "model/core/farmlet.h"
@@ -31,12 +32,16 @@
 #include "model/core/open_farm_list.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "platform/dialog/dialog_runner.h"
 #include "platform/ini/ini_file.h"
 #include "platform/zip/zip_container.h"
 #include "support/fake_clock.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_farm_cloud_link.h"
+#include "support/fake_farmiq_dialogs.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_message_prompt.h"
 #include "support/farm_set_env.h"
@@ -489,7 +494,7 @@ TEST_F(ParvolinFilerTest, Reopen1ChoosesTheCloudOnlyForAWholeNumberBeforeTheMark
   link.Reopen = TCloudReopen::Opened;
   Set().CloseAll();
   FFiler.Reopen1(0, "12::Hilltop | Base");
-  EXPECT_EQ(link.Calls, std::vector<std::string>{"ReopenModel 12"});
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ReopenModel 12", "UpdateReopenedFarm"}));
   EXPECT_EQ(FarmNames(), std::vector<std::string>{"Model 12"});
   EXPECT_TRUE(Set().GetCurrent()->GetSaved());
   EXPECT_TRUE(LastLog().ends_with("Cloud Reopen")) << LastLog();
@@ -530,6 +535,55 @@ TEST_F(ParvolinFilerTest, ReopeningAModelThatIsGoneDeclinedOrUnreadable) {
     EXPECT_EQ(link.Calls, c.Calls);
     EXPECT_TRUE(FarmNames().empty());
   }
+}
+
+// The automatic import of a reopened farm runs between the read and the update from the model's linked data, only for
+// a monitoring model opened for editing whose user's account imports automatically.
+TEST_F(ParvolinFilerTest, AReopenedMonitoringFarmImportsAutomaticallyBeforeItsUpdate) {
+  TFakeFarmCloudLink link;
+  link.Reopen = TCloudReopen::Opened;
+  FFiler.SetOnAutoImport([&link](TFarm& AFarm) { link.Calls.push_back("AutoImport " + AFarm.GetName()); });
+  const struct {
+    bool Monitoring, AutoImport, ReadOnly, Imports;
+  } kCases[] = {
+      {true, true, false, true},
+      {false, true, false, false},
+      {true, false, false, false},
+      {true, true, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.Monitoring << c.AutoImport << c.ReadOnly);
+    Set().CloseAll();
+    link.Calls.clear();
+    link.ReopenMonitoring = c.Monitoring;
+    // The account of the farm the reopen adds, as its file would bring it.
+    link.OnReopen = [&c](TFarm& AFarm) {
+      AFarm.GetImport().Current().SetAutoImport(c.AutoImport);
+      AFarm.SetReadOnly(c.ReadOnly);
+    };
+    FFiler.ReopenFromCloud(12);
+    std::vector<std::string> expected{"ReopenModel 12"};
+    if (c.Imports) expected.push_back("AutoImport Model 12");
+    expected.push_back("UpdateReopenedFarm");
+    EXPECT_EQ(link.Calls, expected);
+    EXPECT_TRUE(LastLog().ends_with("Cloud Reopen")) << LastLog();
+  }
+}
+
+// By default the automatic import is the FarmIQ import in its automatic form through the program's cloud connection:
+// it asks for its date range (declined here, which leaves the farm as it was read).
+TEST_F(ParvolinFilerTest, TheAutomaticImportOfAReopenIsTheFarmIQImport) {
+  TFakeFarmCloudLink link;
+  link.Reopen = TCloudReopen::Opened;
+  link.ReopenMonitoring = true;
+  link.OnReopen = [](TFarm& AFarm) { AFarm.GetImport().Current().SetAutoImport(true); };
+  GetFarmData().GetCloud()->GetConnect()->WorkOffline();
+  TFakeFarmIQDialogs dialogs;
+  dialogs.DateRangeOK = false;
+  FFiler.ReopenFromCloud(12);
+  EXPECT_EQ(dialogs.Asked.size(), 1u);
+  EXPECT_EQ(link.Calls, (std::vector<std::string>{"ReopenModel 12", "UpdateReopenedFarm"}));
+  EXPECT_EQ(Set().GetCurrent()->GetImport().GetLastSource(), TImportFarmID::kSourceNone);
 }
 
 TEST_F(ParvolinFilerTest, OpenAndAddShowTheCloudDialogThenUpdateTheCloudFarms) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/online/cloud_small_dialog_rules.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/open_farm_list.h"

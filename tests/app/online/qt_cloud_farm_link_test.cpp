@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "app/online/dialogs/frm_cloud_dialog.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/core/open_farm_list.h"
 #include "support/cloud_manifest_tree.h"
 #include "support/farm_set_env.h"

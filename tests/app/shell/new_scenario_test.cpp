@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "common/persist/memory_stream.h"
 #include "model/core/farm.h"
 #include "model/core/farm_data.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "cloud/cloud_farm.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "cloud/cloud_file.h"
 #include "cloud/cloud_file_list.h"
 #include "cloud/cloud_model.h"

@@ -22,7 +22,7 @@
 #include "frames/covers/frame_cover_event.h"
 #include "frames/covers/frm_cover_calc2.h"
 #include "frames/title/frame_title.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm_data.h"
 #include "model/land/cover_event.h"
 #include "model/land/cover_log.h"

@@ -19,7 +19,7 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/events/list/event_editor_registry.h"
 #include "frames/events/rules/event_list_rules.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

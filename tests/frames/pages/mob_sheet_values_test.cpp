@@ -9,9 +9,9 @@
 
 #include "common/persist/undo_object_pointer.h"
 #include "frames/properties/property_scene.h"
-#include "import/import_mob.h"
-#include "import/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mob.h"
+#include "model/links/import_mob_list.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

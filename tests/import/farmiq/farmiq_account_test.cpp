@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cloud/cloud_info.h"
-#include "cloud/import_farm_id.h"
-#include "cloud/import_user_id.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
+#include "model/links/import_user_id.h"
 #include "common/app/cloud_status.h"
 #include "common/persist/memory_stream.h"
 #include "model/core/farm.h"

@@ -1,5 +1,6 @@
 #include "model/core/farm_data.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "cloud/cloud_connect.h"
 #include "cloud/cloud_data.h"
+#include "cloud/cloud_session.h"
 #include "common/app/app_log.h"
 #include "common/app/cloud_status.h"
 #include "common/app/undo_log.h"
@@ -422,14 +424,21 @@ TEST(FarmDataInstance, AShortLivedSetWorksWithoutTheGlobalOne) {
   EXPECT_EQ(set.GetFarms().GetCount(), 1);
 }
 
-TEST(FarmDataCloud, TheGlobalSetOwnsTheManifestRootAndInstallsItAsTheCloudStatus) {
+TEST(FarmDataCloud, TheGlobalSetOwnsTheInstalledManifestRootAndInstallsItAsTheCloudStatus) {
   TFarmSetEnv env(false);
   {
     TFarmData temporary(nullptr);
     EXPECT_EQ(temporary.GetCloud(), nullptr);
     EXPECT_EQ(temporary.GetProxy(), nullptr);
   }
+  EXPECT_THROW(InstallCloudSession(), std::logic_error);
+  // The model makes no cloud services of its own: the program's start installs them.
   TFarmData& set = CreateGlobalFarmData();
+  EXPECT_EQ(set.GetCloud(), nullptr);
+  EXPECT_EQ(set.GetProxy(), nullptr);
+  EXPECT_EQ(GetCloudStatus(), nullptr);
+  InstallCloudSession();
+  EXPECT_THROW(InstallCloudSession(), std::logic_error);
   TCloudData* cloud = set.GetCloud();
   ASSERT_NE(cloud, nullptr);
   EXPECT_FALSE(cloud->GetIsDairy());
@@ -452,6 +461,7 @@ TEST(FarmDataCloud, TheGlobalSetOwnsTheManifestRootAndInstallsItAsTheCloudStatus
 
   // A status installed in between is left alone.
   CreateGlobalFarmData();
+  InstallCloudSession();
   TFakeCloudStatus other;
   SetCloudStatus(&other);
   FreeGlobalFarmData();

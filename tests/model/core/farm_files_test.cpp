@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cloud/cloud_info.h"
-#include "cloud/import_farm_id.h"
+#include "model/links/cloud_info.h"
+#include "model/links/import_farm_id.h"
 #include "common/app/feature_set.h"
 #include "common/app/version_info.h"
 #include "common/persist/memory_stream.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/core/block_query.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"

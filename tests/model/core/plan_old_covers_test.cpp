@@ -9,7 +9,7 @@
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/core/plan_list.h"

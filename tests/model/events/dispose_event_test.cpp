@@ -5,7 +5,7 @@
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
 #include "common/series/missing_integer.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/events/dispose_age.h"
 #include "model/events/lost.h"
 #include "model/events/sale.h"

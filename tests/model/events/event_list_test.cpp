@@ -12,7 +12,7 @@
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_date.h"
 #include "common/persist/undo_string.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/core/lifetime_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/acquire_repro.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/events/acquire_age.h"
 #include "model/events/acquire_repro.h"
 #include "model/events/adjust_field.h"

@@ -4,8 +4,8 @@
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "import/crs_event.h"
-#include "import/import_event_id.h"
+#include "model/links/crs_event.h"
+#include "model/links/import_event_id.h"
 #include "model/core/lifetime_id.h"
 #include "model/events/event_list.h"
 #include "model/events/purchase.h"

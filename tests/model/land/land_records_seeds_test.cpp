@@ -15,7 +15,7 @@
 #include "common/persist/undo_dictionary.h"
 #include "common/persist/undo_integer_list.h"
 #include "common/series/missing_single.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/land/block_cover_event.h"
 #include "model/land/cover_event1.h"
 #include "model/land/cover_event_list1.h"

@@ -13,7 +13,7 @@
 #include "common/persist/store_list.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_object_pointer.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/calendar/calendar.h"
 #include "model/land/block_cover_event.h"
 #include "model/land/block_cover_event_list.h"

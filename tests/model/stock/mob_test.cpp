@@ -1,4 +1,4 @@
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 #include "model/stock/mob.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "model/periods/model_period_list.h"
 #include "model/periods/model_period_list_set.h"
 #include "model/periods/model_period_set.h"
+#include "model/periods/month_cover.h"
 #include "model/periods/pasture_data.h"
 
 TDDCell TDDPastureCover::GetColHeaderCell(int ACol, int /*ARow*/) const {
@@ -18,15 +19,13 @@ TDDCell TDDPastureCover::GetDataCell(int ACol, int ARow) const {
   TModelPeriodList& model = *FPlan->GetModelPeriods()->GetAllUnits();
   if (ARow == 0) {
     if (ACol == 0) return TDDCell::Of("Start");
-    const TPastureData& pasture = model.GetDisplay().GetData().GetPasture();
-    return TDDCell::Number(ACol == 1 ? pasture.GetMinCover().GetStartPerGrazeHa() : pasture.GetStartCover());
+    const TMonthCover cover = MonthCover(&model.GetDisplay());
+    return TDDCell::Number(ACol == 1 ? cover.MinimumStart : cover.Start);
   }
   if (ACol == 0) return MonthCell(ARow - 1);
   const TMonth* month = DisplayMonth(ARow - 1);
-  const TModelPeriodSet* set = month ? model.GetMonthByCode(month->GetCode(), 0) : nullptr;
-  if (!set) return TDDCell::Number(0);
-  const TPastureData& pasture = set->GetData().GetPasture();
-  return TDDCell::Number(ACol == 1 ? pasture.GetMinCover().GetFinishPerGrazeHa() : pasture.GetFinishCover());
+  const TMonthCover cover = MonthCover(month ? model.GetMonthByCode(month->GetCode(), 0) : nullptr);
+  return TDDCell::Number(ACol == 1 ? cover.MinimumFinish : cover.Finish);
 }
 
 void TDDPastureCover::Refresh() {

@@ -5,7 +5,7 @@
 #include "common/series/monthly_string.h"
 #include "common/text/month_names.h"
 #include "import/crs/crs_import.h"
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/plan.h"

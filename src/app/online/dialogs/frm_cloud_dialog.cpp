@@ -33,7 +33,7 @@
 #include "controls/buttons/panel_button.h"
 #include "controls/menu_panel/menu_panel.h"
 #include "controls/small/input_box.h"
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "model/core/farm_data.h"
 #include "model/core/open_farm_list.h"
 #include "platform/canvas/qt/qt_canvas.h"

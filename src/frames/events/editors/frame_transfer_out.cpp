@@ -17,7 +17,7 @@
 #include "frames/events/dialogs/frm_transfer_dest.h"
 #include "frames/events/editors/editor_fields.h"
 #include "frames/events/rules/transfer_rules.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/farm_context.h"
 #include "model/core/farm_data.h"

@@ -20,7 +20,7 @@
 #include "frames/base/view_frame_class.h"
 #include "frames/navigation/navigator_images.h"
 #include "frames/title/frame_title.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"

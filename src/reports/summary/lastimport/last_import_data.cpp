@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "common/series/monthly_string.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/plan.h"
 #include "model/events/event_list.h"
 #include "model/events/mob_event.h"

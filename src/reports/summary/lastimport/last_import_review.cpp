@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"
 #include "common/series/monthly_string.h"
 #include "common/text/month_names.h"
-#include "import/import_mob_list.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mob_list.h"
+#include "model/links/import_mobs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "reports/summary/lastimport/balance_data.h"
 #include "reports/summary/lastimport/last_import_data.h"
 

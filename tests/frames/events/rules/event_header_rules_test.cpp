@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "platform/canvas/system_colors.h"
 
 TEST(EventHeaderRulesTest, BandShadowAndHighlightAreThirtyPercentDarkerAndLighter) {

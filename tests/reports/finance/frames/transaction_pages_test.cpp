@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
 #include "controls/base/custom_panel.h"

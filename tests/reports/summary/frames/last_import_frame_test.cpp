@@ -21,7 +21,7 @@
 #include "frames/base/view_frame_class.h"
 #include "frames/events/base/frame_event_properties.h"
 #include "frames/title/frame_title.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/farm.h"
 #include "reports/summary/frames/frame_last_import.h"
 #include "support/fake_clock.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 #include "common/day_number.h"
 #include "common/persist/date_zone.h"
 #include "common/persist/undo_date13.h"
 #include "controls/grid/report_cell.h"
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 #include "model/core/plan.h"
 #include "model/events/mob_event.h"
 #include "model/events/mob_event_type.h"

@@ -1,4 +1,4 @@
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
@@ -8,7 +8,7 @@
 #include "common/day_number.h"
 #include "common/persist/read_error.h"
 #include "common/persist/value_text.h"
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 
 namespace {
 

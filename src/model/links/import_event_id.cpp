@@ -1,4 +1,4 @@
-#include "import/import_event_id.h"
+#include "model/links/import_event_id.h"
 
 #include <algorithm>
 

@@ -1,10 +1,8 @@
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cloud/cloud_farm.h"
-#include "cloud/cloud_model.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_boolean.h"
 #include "common/persist/undo_byte.h"
@@ -60,17 +58,6 @@ void TCloudInfo::ForgetModel(const TCloudModel* AModel) {
     if (link->FModel == AModel) link->FModel = nullptr;
   links.erase(std::remove_if(links.begin(), links.end(), [](const TCloudInfo* ALink) { return !ALink->FModel; }),
               links.end());
-}
-
-int32_t TCloudInfo::GetRole() const { return FModel ? FModel->GetFarmRole() : 0; }
-
-std::string TCloudInfo::GetRoleName() const {
-  const int32_t role = GetRole();
-  return role >= 1 && role <= 6 ? TCloudFarm::RoleText(role) : std::string();
-}
-
-void TCloudInfo::Unlock() {
-  if (FModel) FModel->Unlock();
 }
 
 int32_t TCloudInfo::GetFarmID() const { return FFarmID->GetValue(); }

@@ -1,4 +1,4 @@
-#include "cloud/cloud_info.h"
+#include "model/links/cloud_info.h"
 
 #include <cstring>
 #include <string>

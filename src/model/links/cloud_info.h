@@ -17,8 +17,9 @@ class TUndoInteger;
 // to, the month code and status of the stored version, whether it is a monitoring model and a cloud file at all, and
 // when prices, paddocks and covers were last refreshed from the service. The live part is kept in memory only, in no
 // stored form: the manifest's cloud model of the open file (Model, not owned; a model that is freed clears every link
-// to it), whether closing the farm keeps the model locked (RetainLock), and what follows from the model: the user's
-// role on its cloud farm. The program's link (TFarmCloudLink) answers from these.
+// to it) and whether closing the farm keeps the model locked (RetainLock). What follows from the model (the user's
+// role on its cloud farm, the release of its lock) the cloud layer answers through the model (LinkedModelRole in
+// cloud/cloud_model.h). The program's link (TFarmCloudLink) answers from these.
 //
 // Children, ids 0-8: "FarmID", "ModelID", "MonthCode", "Status", "IsMonitoring", "IsCloud", "PricesUpdated",
 // "PaddocksUpdated", "CoversUpdated"; all 0, false or the zero date when created.
@@ -61,14 +62,6 @@ public:
   bool GetRetainLock() const { return FRetainLock; }
   void SetRetainLock(bool AValue) { FRetainLock = AValue; }
   bool GetHasModel() const { return FModel != nullptr; }
-  // The user's role on the model's cloud farm; 0 without a model.
-  int32_t GetRole() const;
-  // 1 "Farmer" ... 6 "Limited User"; empty for any other role, 0 included.
-  std::string GetRoleName() const;
-  // The user is an associate (role 3) of the model's farm.
-  bool GetIsReadOnly() const { return GetRole() == 3; }
-  // Asks the model to release its lock; nothing without a model.
-  void Unlock();
   // Clears the model of every link that names it; the model's destructor calls it.
   static void ForgetModel(const TCloudModel* AModel);
 

@@ -1,7 +1,7 @@
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 
 #include "common/persist/stream_version.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "import/import_mob_list.h"
+#include "model/links/import_mob_list.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "import/import_mob.h"
-#include "import/import_mobs.h"
+#include "model/links/import_mob.h"
+#include "model/links/import_mobs.h"
 #include "model/stock/mob.h"
 
 TImportMobList::TImportMobList(TUndoObject* AParent) : TUndoList(AParent, &TImportMob::ClassInfo()) {}

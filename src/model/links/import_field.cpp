@@ -1,4 +1,4 @@
-#include "import/import_field.h"
+#include "model/links/import_field.h"
 
 #include "common/persist/undo_string.h"
 #include "common/persist/value_text.h"

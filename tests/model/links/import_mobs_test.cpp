@@ -1,4 +1,4 @@
-#include "import/import_mobs.h"
+#include "model/links/import_mobs.h"
 
 #include <string>
 
@@ -7,13 +7,13 @@
 #include "common/day_number.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"
-#include "import/import_event.h"
-#include "import/import_event_list.h"
-#include "import/import_field.h"
-#include "import/import_field_list.h"
-#include "import/import_flags.h"
-#include "import/import_mob.h"
-#include "import/import_mob_list.h"
+#include "model/links/import_event.h"
+#include "model/links/import_event_list.h"
+#include "model/links/import_field.h"
+#include "model/links/import_field_list.h"
+#include "model/links/import_flags.h"
+#include "model/links/import_mob.h"
+#include "model/links/import_mob_list.h"
 #include "support/form_seeds.h"
 #include "support/legacy_bytes.h"
 

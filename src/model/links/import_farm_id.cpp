@@ -1,7 +1,7 @@
-#include "cloud/import_farm_id.h"
+#include "model/links/import_farm_id.h"
 
-#include "cloud/import_user_id.h"
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id.h"
+#include "model/links/import_user_id_list.h"
 #include "common/app/cloud_status.h"
 #include "common/persist/stream_version.h"
 #include "common/persist/suppressed_notices.h"

@@ -1,4 +1,4 @@
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/persist/undo_object.h"
-#include "import/crs_fields.h"
+#include "model/links/crs_fields.h"
 
 class TUndoString;
 

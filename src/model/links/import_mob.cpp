@@ -1,4 +1,4 @@
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 #include "common/persist/undo_integer.h"
 #include "common/persist/undo_string.h"
 #include "common/text/text_utils.h"
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "common/series/monthly_string.h"

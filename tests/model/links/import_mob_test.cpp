@@ -1,4 +1,4 @@
-#include "import/import_mob.h"
+#include "model/links/import_mob.h"
 
 #include <string>
 

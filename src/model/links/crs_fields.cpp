@@ -1,4 +1,4 @@
-#include "import/crs_fields.h"
+#include "model/links/crs_fields.h"
 
 #include <cstdint>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "cloud/import_user_id_list.h"
+#include "model/links/import_user_id_list.h"
 
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 
 TImportUserIDList::TImportUserIDList(TUndoObject* AParent) : TUndoList(AParent, &TImportUserID::ClassInfo()) {}
 

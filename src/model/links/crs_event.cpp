@@ -1,4 +1,4 @@
-#include "import/crs_event.h"
+#include "model/links/crs_event.h"
 
 #include "common/persist/stream_version.h"
 #include "common/persist/undo_string.h"

@@ -1,6 +1,6 @@
-#include "import/import_field_list.h"
+#include "model/links/import_field_list.h"
 
-#include "import/import_field.h"
+#include "model/links/import_field.h"
 
 TImportFieldList::TImportFieldList(TUndoObject* AParent) : TUndoList(AParent, &TImportField::ClassInfo()) {}
 

@@ -1,4 +1,4 @@
-#include "cloud/import_user_id.h"
+#include "model/links/import_user_id.h"
 
 #include "common/persist/memory_stream.h"
 #include "common/persist/stream_version.h"

@@ -1,6 +1,6 @@
-#include "import/import_event_list.h"
+#include "model/links/import_event_list.h"
 
-#include "import/import_event.h"
+#include "model/links/import_event.h"
 
 TImportEventList::TImportEventList(TUndoObject* AParent) : TUndoList(AParent, &TImportEvent::ClassInfo()) {}
 
