@@ -36,6 +36,7 @@ public:
   // Size and Position count only the bytes held. Flush hands on the rest.
   void HandOn(TBytesTaker ATaker, size_t AChunk);
   void Flush();
+  bool HandsOn() const { return static_cast<bool>(FTaker); }
 
   // From now on the bytes that reading has passed are given back to the system as it goes: for a large stream read
   // once from front to back (a farm file's entry under the tagged reader), whose read part would otherwise stay

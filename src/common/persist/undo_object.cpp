@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/persist/memory_stream.h"
@@ -32,6 +34,16 @@ inline int ReadCompactInt(TMemoryStream& AStream) {
   const uint8_t first = AStream.ReadByte();
   return first < 254 ? first : ReadLongInt(AStream, first);
 }
+
+// A stream that hands its bytes on cannot have a child's size put in before the child once the child is written:
+// there each child is written into a part of its own first (where its own children go in place), then handed on.
+// The thread keeps the part for the next child, giving back the room of a large one.
+constexpr size_t kKeptPartBytes = size_t(1) << 20;
+struct TChildPart {
+  TMemoryStream Stream;
+  bool Busy = false;
+};
+thread_local TChildPart tChildPart;
 
 }  // namespace
 
@@ -232,18 +244,28 @@ bool TUndoObject::ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* 
 
 void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
   const int n = GetChildCount();
+  // Where the stream can be written in place, the children are counted as they are written, the count put in before
+  // them after; else they are counted first.
+  const bool inPlace = WritesInPlace(AStream);
+  const size_t start = AStream.Size();
   int count = 0;
+  if (inPlace) {
+    AStream.WriteByte(0);
+  } else {
+    for (int i = 0; i < n; ++i) {
+      if (IsChildUnmade(i)) {
+        ++count;
+        continue;
+      }
+      const TUndoObject* child = GetChild(i);
+      if (child && !child->GetLegacy()) ++count;
+    }
+    WriteInt(AStream, count);
+    count = 0;
+  }
   for (int i = 0; i < n; ++i) {
     if (IsChildUnmade(i)) {
       ++count;
-      continue;
-    }
-    const TUndoObject* child = GetChild(i);
-    if (child && !child->GetLegacy()) ++count;
-  }
-  WriteInt(AStream, count);
-  for (int i = 0; i < n; ++i) {
-    if (IsChildUnmade(i)) {
       if (KeepsUnmadeChild(i)) {
         WriteInt(AStream, GetUnmadeChildSize(i));
         WriteInt(AStream, GetChildID(i));
@@ -257,10 +279,76 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
     }
     const TUndoObject* child = GetChild(i);
     if (!child || child->GetLegacy()) continue;
-    WriteInt(AStream, child->GetSize());
-    WriteInt(AStream, GetChildID(i));
-    child->WriteStream2(AStream);
+    ++count;
+    WriteChild2(AStream, GetChildID(i), *child);
   }
+  if (inPlace) PutCompactIntAt(AStream, start, static_cast<size_t>(count));
+}
+
+bool TUndoObject::WritesInPlace(const TMemoryStream& AStream) {
+  return !AStream.HandsOn() && AStream.Position() == AStream.Size();
+}
+
+void TUndoObject::PutCompactIntAt(TMemoryStream& AStream, size_t AAt, size_t AValue) {
+  if (AValue > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw std::logic_error("A tagged count or size is beyond what the stream can hold");
+  uint8_t head[5];
+  size_t headBytes = 1;
+  if (AValue < 254) {
+    head[0] = static_cast<uint8_t>(AValue);
+  } else if (AValue < 65535) {
+    head[0] = 254;
+    const auto value = static_cast<uint16_t>(AValue);
+    std::memcpy(head + 1, &value, 2);
+    headBytes = 3;
+  } else {
+    head[0] = 255;
+    const auto value = static_cast<uint32_t>(AValue);
+    std::memcpy(head + 1, &value, 4);
+    headBytes = 5;
+  }
+  std::vector<uint8_t>& bytes = AStream.Bytes();
+  if (headBytes > 1) bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(AAt) + 1, headBytes - 1, 0);
+  std::memcpy(bytes.data() + AAt, head, headBytes);
+  AStream.SetPosition(bytes.size());
+}
+
+void TUndoObject::WriteChild2(TMemoryStream& AStream, int AID, const TUndoObject& AChild) {
+  if (WritesInPlace(AStream)) {
+    // The child is written where it goes, after room for a size under 254 (most are) and its id; the size is put in
+    // once it is known, the child's bytes moved on when it needs more room. Each object is written once, never sized
+    // beforehand, however deep it lies.
+    const size_t start = AStream.Size();
+    AStream.WriteByte(0);
+    WriteInt(AStream, AID);
+    const size_t form = AStream.Size();
+    AChild.WriteStream2(AStream);
+    PutCompactIntAt(AStream, start, AStream.Size() - form);
+    return;
+  }
+  if (tChildPart.Busy) {
+    // A stream that hands on inside such a part's write: the child is sized beforehand.
+    WriteInt(AStream, AChild.GetSize());
+    WriteInt(AStream, AID);
+    AChild.WriteStream2(AStream);
+    return;
+  }
+  struct TTake {
+    TChildPart& Part;
+    explicit TTake(TChildPart& APart) : Part(APart) {
+      Part.Busy = true;
+      Part.Stream.Clear();
+    }
+    ~TTake() {
+      Part.Busy = false;
+      if (Part.Stream.Bytes().capacity() > kKeptPartBytes) Part.Stream = TMemoryStream();
+    }
+  } take(tChildPart);
+  AChild.WriteStream2(take.Part.Stream);
+  const std::vector<uint8_t>& bytes = take.Part.Stream.Bytes();
+  WriteInt(AStream, static_cast<int>(bytes.size()));
+  WriteInt(AStream, AID);
+  AStream.Write(bytes.data(), bytes.size());
 }
 
 void TUndoObject::WriteUnmadeChild2(int /*AIndex*/, TMemoryStream& AStream) const { WriteInt(AStream, 0); }

@@ -199,6 +199,14 @@ protected:
   // Change for an object that only passes notices on (a leaf value): taken by an active notice hold as a leaf's
   // notice, without asking the object what it is.
   void ChangeFromLeaf();
+  // Writes a child's tagged form with its size and id before it, as WriteStream2 stores each child.
+  static void WriteChild2(TMemoryStream& AStream, int AID, const TUndoObject& AChild);
+  // Whether the tagged writer may put a count or size in after what it counts, at AStream's end: the stream holds
+  // its bytes (hands none on) and is written at its end.
+  static bool WritesInPlace(const TMemoryStream& AStream);
+  // Puts AValue as a compact integer in place of the one-byte room at AAt, moving the bytes after it on when it needs
+  // more, and leaves the position at the end.
+  static void PutCompactIntAt(TMemoryStream& AStream, size_t AAt, size_t AValue);
   // The work of ReadStream2, which also tells whether the stream held AChild (one of this object's children).
   bool ReadStream2Holding(TMemoryStream& AStream, const TUndoObject* AChild);
   // The work of ReadJSON; AKnown counts the members that name one of this object's children (read, or noted as

@@ -250,7 +250,6 @@ void ReadZipped(TUndoObject& AObject, TMemoryStream& AStream, bool ARelease) {
 // The farm file's entry: the tagged magic, then the tagged stream.
 TMemoryStream TaggedEntry(const TUndoObject& AObject) {
   TMemoryStream payload;
-  payload.Reserve(4 + static_cast<size_t>(AObject.GetSize()));
   payload.Write(kTaggedMagic, 4);
   AObject.WriteStream2(payload);
   return payload;
@@ -326,18 +325,17 @@ void TUndoObject::WriteStreamZipped(TMemoryStream& AStream) const {
 void TUndoObject::WriteStreamZipped2(TMemoryStream& AStream) const { Zip(AStream, "data", TaggedEntry(*this)); }
 
 void TUndoObject::WriteStreamZipped2(TSeekableOutput& AOutput) const {
-  // The entry is handed to the container piece by piece as the tree writes it: a large tree's stored form is never
-  // held whole beside the tree.
-  constexpr size_t kPieceBytes = 64 * 1024;
-  const auto produce = [this](const TZipContainer::TPayloadSink& ASink) {
-    TMemoryStream stream;
-    stream.HandOn(ASink, kPieceBytes);
-    stream.Write(kTaggedMagic, 4);
-    WriteStream2(stream);
-    stream.Flush();
+  // The entry is written once, each object where it goes (no object is sized beforehand), and handed to the
+  // container piece by piece, so that the container deflates it in blocks while the archive goes out.
+  static constexpr size_t kPieceBytes = 64 * 1024;
+  const TMemoryStream entry = TaggedEntry(*this);
+  const std::span<const uint8_t> bytes(entry.Bytes());
+  const auto produce = [bytes](const TZipContainer::TPayloadSink& ASink) {
+    for (size_t at = 0; at < bytes.size(); at += kPieceBytes)
+      ASink(bytes.subspan(at, std::min(kPieceBytes, bytes.size() - at)));
   };
   try {
-    GetZipContainer().WriteTo("data", 4 + static_cast<uint64_t>(GetSize()), produce, AOutput);
+    GetZipContainer().WriteTo("data", bytes.size(), produce, AOutput);
   } catch (const TZipError& e) {
     throw TWriteError(e.what());
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,51 @@ TEST(TaggedStream, GetSizeEqualsTheBytesWrittenForEveryStreamedClass) {
     SCOPED_TRACE(c.leaf->GetClass().Name);
     EXPECT_EQ(c.leaf->GetSize(), c.size);
   }
+}
+
+// The writer puts each count and size in after what it counts where the stream holds its bytes, and sizes children
+// beforehand where the stream hands them on: both give the same bytes, whatever width each compact integer takes.
+TEST(TaggedStream, StreamsThatHoldOrHandOnTheirBytesGetTheSameForm) {
+  TTestObject o(nullptr);
+  o.Add<TUndoString>()->SetValue(std::string(300, 'x'));  // a child whose size takes three bytes
+  auto* wide = o.Add<TTestObject>();  // 300 children: a count of three bytes
+  for (int i = 0; i < 300; ++i) wide->Add<TUndoByte>()->SetValue(static_cast<uint8_t>(i));
+  auto* deep = o.Add<TTestObject>()->Add<TTestObject>();  // a size of five bytes two levels down
+  deep->Add<TUndoString>()->SetValue(std::string(70000, 'y'));
+  o.Add<TTestObject>();  // an empty object
+  const std::vector<uint8_t> held = Tagged(o);
+  ASSERT_EQ(held.size(), static_cast<size_t>(o.GetSize()));
+  // count 4; the text: size 303 (FE 2F 01), id 0, its length (FE 2C 01) and bytes.
+  const std::vector<uint8_t> head = {0x04, 0xFE, 0x2F, 0x01, 0x00, 0xFE, 0x2C, 0x01, 'x'};
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), held.begin()));
+  // The wide child: its size, id 1, then the count 300 (FE 2C 01).
+  const size_t wideAt = 5 + 303;
+  EXPECT_EQ(std::vector<uint8_t>(held.begin() + wideAt + 3, held.begin() + wideAt + 7),
+            (std::vector<uint8_t>{0x01, 0xFE, 0x2C, 0x01}));
+  for (const size_t piece : {size_t(1), size_t(7), size_t(64) << 10}) {
+    SCOPED_TRACE(piece);
+    std::vector<uint8_t> handed;
+    TMemoryStream s;
+    s.HandOn([&handed](std::span<const uint8_t> APiece) { handed.insert(handed.end(), APiece.begin(), APiece.end()); },
+             piece);
+    o.WriteStream2(s);
+    s.Flush();
+    EXPECT_EQ(handed, held);
+  }
+  // After bytes already written, as the farm file's entry follows its magic.
+  TMemoryStream after;
+  after.WriteString("TE");
+  o.WriteStream2(after);
+  EXPECT_EQ(std::vector<uint8_t>(after.Bytes().begin() + 2, after.Bytes().end()), held);
+  TTestObject copy(nullptr);
+  auto* text = copy.Add<TUndoString>();
+  auto* copyWide = copy.Add<TTestObject>();
+  for (int i = 0; i < 300; ++i) copyWide->Add<TUndoByte>();
+  auto* copyDeep = copy.Add<TTestObject>()->Add<TTestObject>()->Add<TUndoString>();
+  ReadTagged(copy, held);
+  EXPECT_EQ(text->GetValue(), std::string(300, 'x'));
+  EXPECT_EQ(static_cast<const TUndoByte*>(copyWide->GetChild(299))->GetValue(), 299 % 256);
+  EXPECT_EQ(copyDeep->GetValue(), std::string(70000, 'y'));
 }
 
 TEST(TaggedStream, LegacyFormsOfTheLeaves) {
