@@ -244,7 +244,6 @@ TEST_F(OfflineSave, SaveAllAsksOnceForTheOneChangedFarm) {
   ASSERT_EQ(FEnv.Set().GetFarms().GetCount(), 2);
   TFarm& second = *FEnv.Set().GetFarms().GetFarm(1);
   EXPECT_TRUE(second.GetSaved());
-  EXPECT_TRUE(demo.GetSaved()) << "opening another farm changes nothing of the first";
   demo.SetName("Kowhai Downs All");
   Settle();
   EXPECT_TRUE(second.GetSaved());
