@@ -351,8 +351,10 @@ void TCloudModel::UpdateFarmFromDataLinker(TFarm& AFarm) {
   if (GetLocked()) FFiles->GetCurrent()->UpdatePrices(AFarm);
 }
 
+// A read-only session (a second window while another runs) edits nothing, so it neither takes a lock nor lets go
+// of one: the lock it sees is the other window's, held for the same account.
 void TCloudModel::Lock() {
-  if (GetLocked()) return;
+  if (GetLocked() || TFarm::GetReadOnlySession()) return;
   SetLocked(true);
   SetLockName("me");
   SetLockID(-1);
@@ -362,7 +364,7 @@ void TCloudModel::Lock() {
 }
 
 void TCloudModel::Unlock() {
-  if (!GetLocked()) return;
+  if (!GetLocked() || TFarm::GetReadOnlySession()) return;
   SetLocked(false);
   SetLockChanged(true);
   UploadMetadata();

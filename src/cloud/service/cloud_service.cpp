@@ -9,7 +9,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <strings.h>
 
 #include "cloud/cloud_text.h"
@@ -237,7 +239,8 @@ bool StartsWith(const std::string& AText, const std::string& APrefix) {
 // Serves one account's requests over the store.
 class TSession {
 public:
-  TSession(TCloudStore& AStore, int32_t AUser) : FStore(AStore), FUser(AUser) {}
+  TSession(TCloudStore& AStore, int32_t AUser, const std::string& APriceFileSource)
+      : FStore(AStore), FUser(AUser), FPriceFileSource(APriceFileSource) {}
 
   THttpReply Route(const std::string& AMethod, const std::vector<std::string>& S, const std::string& AQuery,
                    const std::optional<std::string>& ABody) {
@@ -338,7 +341,10 @@ private:
           .Element("<Models>" + models + "</Models>")
           .Value("PriceFileCode", std::to_string(farm.PriceFileCode))
           .Value("RegionID", std::to_string(farm.RegionID))
-          .Value("RoleID", "1")
+          // The account that made a farm is its consultant: the role the cloud layer gives a farm it has just
+          // made, so the listing does not change it. Alone on this computer the user is both parties of a
+          // monitoring model, and only a consultant can review a month and start the next.
+          .Value("RoleID", "2")
           .Value("SubscriptionID", "0")
           .Text("UserName", userName);
       farms += item.Inner();
@@ -476,12 +482,23 @@ private:
     return Reply(200, "OK");
   }
 
+  // A price file the store lacks is made from the source file, once: from then on the store's copy, with its date,
+  // is the price file of that code.
+  void EnsurePriceFile(int32_t ACode) {
+    if (ACode <= 0 || FPriceFileSource.empty() || !FStore.PriceFileDate(ACode).empty()) return;
+    std::ifstream source(FPriceFileSource, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    if (!source.bad() && !content.empty()) FStore.SetPriceFile(ACode, Now(), content);
+  }
+
   THttpReply PriceDate(int32_t ACode) {
+    EnsurePriceFile(ACode);
     const std::string date = FStore.PriceFileDate(ACode);
     return Reply(200, "OK", TXMLReply("PriceFile").Date("UpdatedDate", date).Document(), {"Content-Type: text/xml"});
   }
 
   THttpReply PriceContent(int32_t ACode) {
+    EnsurePriceFile(ACode);
     auto content = FStore.PriceFileContent(ACode);
     if (!content) Refuse(404, "Not Found");
     return Reply(200, "OK", std::move(*content), {"Content-Type: application/octet-stream"});
@@ -489,6 +506,7 @@ private:
 
   TCloudStore& FStore;
   int32_t FUser;
+  const std::string& FPriceFileSource;
 };
 
 }  // namespace
@@ -606,7 +624,7 @@ THttpReply TCloudService::AnswerAPI(const std::string& AMethod, const std::strin
     if (colon == std::string::npos || !TryParseInt32(credentials.substr(0, colon), user) || user <= 0 ||
         !store.TokenValid(user, credentials.substr(colon + 1)))
       return Reply(401, "Unauthorized");
-    TSession session(store, user);
+    TSession session(store, user, FPriceFileSource);
     return session.Route(AMethod, segments, AQuery, ABody);
   } catch (const TRefusal& refusal) {
     return Reply(refusal.Status, refusal.Reason);

@@ -38,6 +38,12 @@ public:
 
   const std::string& StorePath() const { return FStorePath; }
 
+  // The farm file a price file is made from when one is first asked for and the store holds none of its code (the
+  // program's: the demo farm it ships, whose tax year, price schedule, expense plans and feeds a farm then takes). The
+  // store keeps that copy with the time it was made, so a farm takes those prices once, and the farmer's later edits
+  // stay. Empty (the default): no price file is served but those the store holds.
+  void SetPriceFileSource(std::string APath) { FPriceFileSource = std::move(APath); }
+
   // The reply to a request addressed to this service; nullopt for an address that is not this service's (the
   // caller sends it on as it stands).
   std::optional<THttpReply> Answer(const std::string& AMethod, const std::string& AURL, const THeaders& AHeaders,
@@ -62,6 +68,7 @@ private:
                        const THeaders& AHeaders, const std::optional<std::string>& ABody);
 
   std::string FStorePath;
+  std::string FPriceFileSource;
   std::unique_ptr<TCloudStore> FStore;
   std::mutex FMutex;
 };

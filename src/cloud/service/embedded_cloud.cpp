@@ -7,7 +7,9 @@
 #include "common/app/product_info.h"
 #include "common/app/tovrel_persist.h"
 
-TEmbeddedCloud::TEmbeddedCloud() : TEmbeddedCloud(DefaultStorePath()) {}
+TEmbeddedCloud::TEmbeddedCloud() : TEmbeddedCloud(DefaultStorePath()) {
+  FService->SetPriceFileSource(GetProductInfo().ExeDir() + "/data/demo-farm.tvx");
+}
 
 TEmbeddedCloud::TEmbeddedCloud(std::string AStorePath)
     : FService(std::make_unique<TCloudService>(std::move(AStorePath))),

@@ -13,7 +13,10 @@ class TServiceHttpClientInstall;
 // whose cloud connection takes its client then; a test makes its own over a temporary store.
 class TEmbeddedCloud {
 public:
+  // The program's: the default store, with the demo farm beside the program ("data/demo-farm.tvx") as the source of
+  // its price files.
   TEmbeddedCloud();
+  // Over the store at AStorePath, with no source of price files.
   explicit TEmbeddedCloud(std::string AStorePath);
   ~TEmbeddedCloud();
   TEmbeddedCloud(const TEmbeddedCloud&) = delete;

@@ -6,10 +6,13 @@
 #include <fstream>
 
 #include "cloud/cloud_farm.h"
+#include "cloud/cloud_farm_link.h"
 #include "model/links/cloud_info.h"
 #include "cloud/cloud_file.h"
 #include "cloud/cloud_file_list.h"
 #include "cloud/cloud_model.h"
+#include "cloud/cloud_price.h"
+#include "cloud/cloud_price_list.h"
 #include "cloud/cloud_record_list.h"
 #include "cloud/cloud_sign_in.h"
 #include "cloud/cloud_text.h"
@@ -17,6 +20,8 @@
 #include "cloud/service/cloud_store.h"
 #include "cloud/service/embedded_cloud.h"
 #include "common/persist/memory_stream.h"
+#include "model/core/open_farm_list.h"
+#include "model/finance/price_list.h"
 #include "support/cloud_manifest_tree.h"
 #include "support/embedded_cloud_scene.h"
 
@@ -37,6 +42,13 @@ TCloudRecordList Listing(TEmbeddedCloudScene& AScene) {
 
 TCloudService::THeaders Signed(int32_t AUser, const std::string& AToken) {
   return {{"Authorization", "Basic " + EncodeBase64(std::to_string(AUser) + ":" + AToken)}};
+}
+
+// Run for each SQLite connection opened while registered: the connection may not grow the database beyond the
+// pages it has (SQLite keeps the limit at least at the file's size), so a change that needs more fails as on a full
+// disk.
+int NoRoomLeft(sqlite3* ADB, char**, const sqlite3_api_routines*) {
+  return sqlite3_exec(ADB, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
 }
 
 }  // namespace
@@ -69,7 +81,7 @@ TEST(EmbeddedCloudService, TheCloudLayerKeepsAFarmThroughEveryCall) {
     EXPECT_EQ(listed.Name, "Test Farm");
     EXPECT_FLOAT_EQ(listed.EstArea, 250);
     EXPECT_EQ(listed.RegionCode, farm.GetRegionCode());
-    EXPECT_EQ(listed.UserRole, 1);
+    EXPECT_EQ(listed.UserRole, 2) << "the creator is the consultant, as the cloud layer has it from the start";
     EXPECT_EQ(list.UserName, "ann");
     ASSERT_EQ(listed.Count(), 1);
     const TModelRecord& m = listed.GetModel(0);
@@ -105,6 +117,63 @@ TEST(EmbeddedCloudService, TheCloudLayerKeepsAFarmThroughEveryCall) {
   farm.Deactivate();
   ASSERT_TRUE(farm.DeactivateOnServer());
   EXPECT_FALSE(Listing(s).GetFarm(0).Active);
+  EXPECT_TRUE(s.Dialog.Shown.empty());
+}
+
+// Two windows on one stored farm: the first opens a model and holds its lock; the second, a read-only session of the
+// same account, reads the lock from the first's manifest as another holder's, named, opens the model read-only and
+// leaves the lock; a model it opens that nobody holds it does not lock, since it edits nothing. The first's close
+// releases its lock.
+TEST(EmbeddedCloudService, ASecondWindowSeesTheLockTheFirstHoldsAndLeavesIt) {
+  struct TSessionReset {
+    ~TSessionReset() { TFarm::SetReadOnlySession(false); }
+  } reset;
+  TEmbeddedCloudScene s;
+  TCloudFarm& created = cloud_tree::AddFarm(s.Data, 0, "Test Farm");
+  ASSERT_TRUE(created.CreateOnServer());
+  TFarmData scratch(nullptr);
+  std::vector<int32_t> ids;
+  for (const char* name : {"Plan", "Plan B"}) {
+    TCloudModel& made = cloud_tree::AddModel(created, "Plans", 0, name);
+    ASSERT_TRUE(made.CreateOnServer());
+    ASSERT_TRUE(made.GetFiles().GetCurrent()->UploadToServer(TEmbeddedCloudScene::DemoFarm(scratch, "Test Farm")));
+    ids.push_back(made.GetID());
+  }
+  const auto lockedInStore = [&](int32_t AID) { return s.Store().Model(AID).value().Locked; };
+
+  TFarmData first(nullptr);
+  TCloudFarmLink firstLink(s.Data);
+  ASSERT_EQ(firstLink.ReopenModel(ids[0], first), TCloudReopen::Opened);
+  TFarm& firstFarm = *first.GetFarms().GetFarm(0);
+  EXPECT_FALSE(firstFarm.GetReadOnly());
+  EXPECT_TRUE(lockedInStore(ids[0]));
+  EXPECT_EQ(s.Store().Model(ids[0])->LockUser, s.Data.GetConnect()->GetUserID());
+  // The first window's next synchronisation writes its manifest, where a second window reads the farms from.
+  s.Data.Synchronise(false, false, false);
+
+  TFarm::SetReadOnlySession(true);
+  TCloudData second{nullptr, false};
+  second.GetConnect()->SignIn(s.Data.GetConnect()->GetUserID(), s.Data.GetConnect()->Token);
+  second.SetUserName("ann");
+  TFarmData secondFarms(nullptr);
+  TCloudFarmLink secondLink(second);
+  ASSERT_EQ(secondLink.ReopenModel(ids[0], secondFarms), TCloudReopen::Opened);
+  const TCloudModel* seen = second.GetFarms().GetModelByID(ids[0]);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->GetLockCaption(), "Locked by ann");
+  EXPECT_TRUE(seen->GetLockedByOther());
+  TFarm& secondFarm = *secondFarms.GetFarms().GetFarm(0);
+  EXPECT_TRUE(secondFarm.GetReadOnly());
+  secondLink.Unlock(secondFarm);
+  EXPECT_TRUE(lockedInStore(ids[0])) << "the read-only window let go of the first window's lock";
+  ASSERT_EQ(secondLink.ReopenModel(ids[1], secondFarms), TCloudReopen::Opened);
+  EXPECT_FALSE(lockedInStore(ids[1])) << "the read-only window locked a model it cannot save";
+  EXPECT_EQ(second.GetFarms().GetModelByID(ids[1])->GetLockCaption(), "Unlocked");
+  secondFarms.CloseAll();
+  TFarm::SetReadOnlySession(false);
+
+  firstLink.Unlock(firstFarm);
+  EXPECT_FALSE(lockedInStore(ids[0]));
   EXPECT_TRUE(s.Dialog.Shown.empty());
 }
 
@@ -178,6 +247,35 @@ TEST(EmbeddedCloudService, AnswersEachRequestAsTheServiceWould) {
 
 // The first start signs the local account in through the credential store; a later start keeps that sign-in; a
 // sign-in the service never issued is replaced.
+// A price file is made from the program's source farm at its first request and kept in the store: the cloud layer
+// reads its date and downloads it as a farm; a later change of the source changes neither, so a farm takes those
+// prices once.
+TEST(EmbeddedCloudService, ServesThePriceFileItKeepsFromTheShippedFarm) {
+  TEmbeddedCloudScene s;
+  const std::string source = s.Env.Root() + "/data/demo-farm.tvx";
+  fs::create_directories(fs::path(source).parent_path());
+  {
+    TFarmData shipped(nullptr);
+    TEmbeddedCloudScene::DemoFarm(shipped, "Price File").SaveToZipFile2(source);
+  }
+  s.Cloud.Service().SetPriceFileSource(source);
+  TCloudPrice& price = *s.Data.GetPrices().FindOrCreateByCode(1);
+  const std::string date = price.GetUpdatedTime();
+  EXPECT_FALSE(date.empty());
+  TFarmData scratch(nullptr);
+  TFarm& farm = scratch.AddFarm();
+  ASSERT_TRUE(price.DownloadPriceFile(farm));
+  EXPECT_EQ(farm.GetName(), "Price File");
+  EXPECT_GT(farm.GetSchedules().GetCount(), 0);
+
+  std::ofstream(source, std::ios::binary | std::ios::trunc) << "not the same file";
+  EXPECT_EQ(price.GetUpdatedTime(), date);
+  TFarm& again = scratch.AddFarm();
+  ASSERT_TRUE(price.DownloadPriceFile(again));
+  EXPECT_EQ(again.GetName(), "Price File");
+  for (const auto& shown : s.Dialog.Shown) ADD_FAILURE() << shown.URL << " " << shown.Error;
+}
+
 TEST(EmbeddedCloudService, ProvidesTheLocalAccountsSignIn) {
   TEmbeddedCloudScene s;
   ASSERT_FALSE(TCloudSignIn::Load(0));
@@ -261,6 +359,31 @@ TEST(EmbeddedCloudStore, ItsOwnFailuresSayWhatToDo) {
     }
   }
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A full disk: every connection the process opens from here on may not grow the file past the pages it holds, as
+  // a disk with no room left would refuse them. A new version is refused with the message; the last one stays.
+  const int32_t model = [&] {
+    TCloudStore::TModel record;
+    record.Farm = s.Store().AllFarmsOf(user)[0].ID;
+    record.Name = "Plan";
+    return s.Store().AddModel(record);
+  }();
+  TCloudStore::TFileRecord version;
+  version.Model = model;
+  ASSERT_TRUE(s.Store().SetFileContent(s.Store().AddFile(version), "before", "2026-12-01T09:00:00"));
+  const int32_t next = s.Store().AddFile(version);
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&NoRoomLeft)), SQLITE_OK);
+  {
+    TCloudService full(path);
+    const auto refused = full.Answer("POST", kRoot + "files/update-file/" + std::to_string(next),
+                                     Signed(user, token), std::string(1 << 20, 'z'));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->StatusCode, 503);
+    EXPECT_NE(refused->StatusLine.find("The disk holding the farm store \"" + path + "\" is full"), std::string::npos)
+        << refused->StatusLine;
+  }
+  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&NoRoomLeft));
+  EXPECT_EQ(s.Store().CurrentContent(model).value_or(""), "before");
 
   // Not a database: every request answers 503 with the message; the file is left as it was.
   const std::string junk = s.Env.Root() + "/junk/farms.sqlite";

@@ -1,5 +1,6 @@
 #include "platform/dialog/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -12,6 +13,9 @@
 #include "platform/prompt/message_prompt.h"
 
 namespace {
+
+// Each file dialog is owned by the window it was opened from (the active one), as a dialog of that window: it stands
+// over it, and once it closes that window has the keyboard again (ShowModalDialog).
 
 void Prepare(QFileDialog& ADialog, const TFileDialogOptions& AOptions) {
   ADialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -35,6 +39,9 @@ void Prepare(QFileDialog& ADialog, const TFileDialogOptions& AOptions) {
 TModalResult ShowModalDialog(QDialog& ADialog, const std::string& AClassName) {
   return GetDialogRunner().ShowModal(AClassName, [&ADialog] {
     const int code = ADialog.exec();
+    // The window it was opened from takes the keyboard back (a window manager would hand it back; without one the
+    // keyboard stays with no window).
+    if (QWidget* owner = ADialog.parentWidget(); owner && owner->isVisible()) owner->window()->activateWindow();
     if (code == QDialog::Accepted) return TModalResult::mrOK;
     if (code == QDialog::Rejected) return TModalResult::mrCancel;
     return static_cast<TModalResult>(code);
@@ -53,7 +60,7 @@ QString QtFileFilter(const std::string& AFilter) {
 }
 
 std::vector<std::string> TQtFileDialogs::Open(const TFileDialogOptions& AOptions) {
-  QFileDialog dialog;
+  QFileDialog dialog(QApplication::activeWindow());
   Prepare(dialog, AOptions);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(AOptions.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -64,7 +71,7 @@ std::vector<std::string> TQtFileDialogs::Open(const TFileDialogOptions& AOptions
 }
 
 std::optional<std::string> TQtFileDialogs::ChooseFolder(const std::string& ATitle, const std::string& AInitialFolder) {
-  QFileDialog dialog;
+  QFileDialog dialog(QApplication::activeWindow());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QString::fromStdString(ATitle));
   dialog.setFileMode(QFileDialog::Directory);
@@ -90,7 +97,7 @@ std::optional<std::string> TQtFileDialogs::ChooseFolder(const std::string& ATitl
 }
 
 std::optional<std::string> TQtFileDialogs::Save(const TFileDialogOptions& AOptions) {
-  QFileDialog dialog;
+  QFileDialog dialog(QApplication::activeWindow());
   Prepare(dialog, AOptions);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

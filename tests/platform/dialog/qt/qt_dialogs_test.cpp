@@ -122,3 +122,24 @@ TEST(QtDialogs, TheFileListsDetailColumnsFitTheirTexts) {
   EXPECT_TRUE(dialogs.Open({"Open", "Farm files|*.tvx", folders.Temp(), "", "tvx", false}).empty());
   EXPECT_TRUE(checked);
 }
+
+// A file dialog is a dialog of the window it was opened from, and that window has the keyboard again once it closes.
+TEST(QtDialogs, AFileDialogBelongsToTheActiveWindowWhichIsActiveAgainAfterIt) {
+  TFakeFolders folders;
+  QWidget main;
+  main.resize(400, 300);
+  main.show();
+  main.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  TQtFileDialogs dialogs;
+  QWidget* owner = nullptr;
+  WhenModal([&owner](QWidget& AModal) {
+    owner = AModal.parentWidget();
+    static_cast<QDialog&>(AModal).reject();
+  });
+  EXPECT_TRUE(dialogs.Open({"Open", "Farm files|*.tvx", folders.Temp(), "", "tvx", false}).empty());
+  EXPECT_EQ(owner, &main);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &main);
+}
