@@ -1170,7 +1170,7 @@ TCommandSnapshot TfrmTovrelSBMain::Snapshot() const {
   snap.Science = FFarms.GetFeatures().Science().GetActive();
   snap.ScreenText = GetPersist().GetScreenText();
   snap.RecentAny = GetPersist().Recent().Any();
-  snap.Offline = FarmCloudOffline();
+  snap.Offline = FarmCloudShownOffline();
   snap.CaptionSuffix = FarmCloudSuffix();
   snap.UndoCount = GetUndoLog().GetRatifiedCount();
   snap.LastUndoMessage = GetUndoLog().GetLastRatifiedMessage();
@@ -2261,7 +2261,7 @@ void TfrmTovrelSBMain::ShowSplashScreen(bool ACloudSync) {
     splash.SetCloudSync(ACloudSync);
     splash.ShowModal();
   }
-  pnlOffline->setVisible(FarmCloudOffline());
+  pnlOffline->setVisible(FarmCloudShownOffline());
 }
 
 void TfrmTovrelSBMain::EndProgram() {

@@ -103,7 +103,8 @@ bool TCloudConnect::OK() const { return FOK && FStatusCode >= 200 && FStatusCode
 
 std::string TCloudConnect::Suffix() const {
   if (FTraining) return " (Training)";
-  return FOffline || FAwaitingSignIn ? " (Offline)" : std::string();
+  // A session waiting for the sign-in sends nothing, but is offline only once the user chooses it.
+  return FOffline ? " (Offline)" : std::string();
 }
 
 void TCloudConnect::SignIn(int32_t AUserID, const std::string& AToken) {

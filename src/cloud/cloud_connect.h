@@ -66,7 +66,7 @@ public:
   bool OK() const;
   bool Offline() const { return FOffline || FTraining || FAwaitingSignIn; }
   bool Online() const { return !Offline(); }
-  // " (Training)", " (Offline)" or empty: appended to captions.
+  // " (Training)", " (Offline)" or empty (also while the sign-in is awaited): appended to captions.
   std::string Suffix() const;
   int StatusCode() const { return FStatusCode; }
   const std::string& StatusLine() const { return FStatusLine; }
@@ -96,6 +96,8 @@ public:
   // chooses to work offline (WorkOffline). Only this wait ends; an offline session stays offline.
   void AwaitSignIn() { FAwaitingSignIn = true; }
   bool GetAwaitingSignIn() const { return FAwaitingSignIn; }
+  // Offline for no other reason than the awaited sign-in.
+  bool OfflineOnlyForSignIn() const { return FAwaitingSignIn && !FOffline && !FTraining; }
   // The user's id and token; ends the wait for a sign-in.
   void SignIn(int32_t AUserID, const std::string& AToken);
 

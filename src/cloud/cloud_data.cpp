@@ -117,6 +117,8 @@ TCloudFolder* TCloudData::GetSelFolder() const {
 
 bool TCloudData::GetOffline() const { return FConnect->Offline(); }
 
+bool TCloudData::GetAwaitingSignIn() const { return FConnect->OfflineOnlyForSignIn(); }
+
 int32_t TCloudData::GetUserID() const { return FConnect->GetUserID(); }
 
 bool TCloudData::GetDiagnostic() const {

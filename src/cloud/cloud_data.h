@@ -107,6 +107,7 @@ public:
 
   // The cloud status and the cache's owner: the connection's state and the global set's Diagnostic switch.
   bool GetOffline() const override;
+  bool GetAwaitingSignIn() const override;
   int32_t GetUserID() const override;
   bool GetDiagnostic() const override;
   // The global set's Training switch (off without a set).

@@ -180,6 +180,12 @@ TEST_F(CloudFileCommands, SignInThenTheWelcomeOpensAFileWhoseSaveTheCloseUploads
     auto* signIn = CloudE2EShown<TfrmCloudSignIn>();
     ASSERT_NE(signIn, nullptr);
     EXPECT_EQ(signIn->windowTitle().toStdString(), "Tovrel Cloud Sign In");
+    // The main window behind the question does not say offline yet.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* main = dynamic_cast<TfrmTovrelSBMain*>(top)) {
+        EXPECT_FALSE(main->windowTitle().endsWith(" (Offline)")) << main->windowTitle().toStdString();
+        EXPECT_TRUE(main->findChild<QWidget*>("pnlOffline")->isHidden());
+      }
     EXPECT_EQ(signIn->edtToken->echoMode(), QLineEdit::Password);
     signIn->edtUserID->setText("42");
     signIn->edtToken->setText("abc");

@@ -100,9 +100,13 @@ TEST(WindowedStart, TheProgramMakesItsCloudLayerAndTakesItAwayAgain) {
     GetCloudStartUp()->StartSession();
     EXPECT_TRUE(dialogs.Shown.empty());
     EXPECT_TRUE(FarmCloudOffline()) << "nothing is sent while the sign-in waits";
+    EXPECT_FALSE(FarmCloudShownOffline());
+    EXPECT_EQ(FarmCloudSuffix(), "") << "the caption says offline only once the user chooses it";
     GetCloudStartUp()->SignInIfNeeded();
     EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"TfrmCloudSignIn"});
     EXPECT_TRUE(FarmCloudOffline());
+    EXPECT_TRUE(FarmCloudShownOffline());
+    EXPECT_EQ(FarmCloudSuffix(), " (Offline)");
   }
   EXPECT_EQ(GetFarmCloudLink(), nullptr);
   EXPECT_EQ(GetCloudStartUp(), nullptr);

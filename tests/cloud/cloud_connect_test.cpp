@@ -338,7 +338,8 @@ TEST(CloudConnect, TheWaitForASignInIsOfflineUntilTheUserChooses) {
     connect.AwaitSignIn();
     EXPECT_TRUE(connect.GetAwaitingSignIn());
     EXPECT_TRUE(connect.Offline());
-    EXPECT_EQ(connect.Suffix(), " (Offline)");
+    // The captions do not say offline while the sign-in is asked for, unless the session already was.
+    EXPECT_EQ(connect.Suffix(), c.offlineBefore ? " (Offline)" : "");
     if (c.signIn)
       connect.SignIn(42, "abc");
     else

@@ -9,6 +9,7 @@
 class TFakeCloudStatus : public TCloudStatus {
 public:
   bool GetOffline() const override { return FOffline; }
+  bool GetAwaitingSignIn() const override { return false; }
   int32_t GetUserID() const override { return FUserID; }
   std::string GetUserName() const override { return FUserName; }
   void SetOffline(bool AOffline) { FOffline = AOffline; }

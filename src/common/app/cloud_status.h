@@ -10,6 +10,9 @@ public:
   virtual ~TCloudStatus() = default;
   // True when the connection's offline flag or its training flag is set.
   virtual bool GetOffline() const = 0;
+  // True while the session is offline only because it waits for the user to sign in or choose to work offline:
+  // nothing is sent meanwhile, but the user has not chosen to be offline.
+  virtual bool GetAwaitingSignIn() const = 0;
   // The signed-in user's numeric id; 0 until the program sets it after sign-in.
   virtual int32_t GetUserID() const = 0;
   // The signed-in account's user name (UTF-8); empty while no one is signed in.

@@ -58,7 +58,13 @@ bool FarmCloudOffline() {
   return !status || status->GetOffline();
 }
 
-std::string FarmCloudSuffix() { return FarmCloudOffline() ? " (Offline)" : ""; }
+bool FarmCloudShownOffline() {
+  // While the sign-in is still asked for, the session is neither online nor offline by the user's choice.
+  const TCloudStatus* status = GetCloudStatus();
+  return FarmCloudOffline() && !(status && status->GetAwaitingSignIn());
+}
+
+std::string FarmCloudSuffix() { return FarmCloudShownOffline() ? " (Offline)" : ""; }
 
 void FarmCloudSynchronise(bool AAlways, bool ADownloadAll, bool AShowDialog) {
   if (gLink) gLink->Synchronise(AAlways, ADownloadAll, AShowDialog);

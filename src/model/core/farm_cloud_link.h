@@ -133,7 +133,10 @@ int32_t FarmCloudFarmID(const TFarm& AFarm);
 // model (not found, id 0, empty name), nothing waiting for upload.
 // Offline unless a cloud connection is installed (GetCloudStatus) and online.
 bool FarmCloudOffline();
-// " (Offline)" while offline, else empty: the main window's caption suffix.
+// Offline by the user's choice or for want of a connection: offline, but not only because the sign-in is still asked
+// for. The main window's "Offline" panel and caption say so.
+bool FarmCloudShownOffline();
+// " (Offline)" while shown offline, else empty: the main window's caption suffix.
 std::string FarmCloudSuffix();
 void FarmCloudSynchronise(bool AAlways, bool ADownloadAll, bool AShowDialog);
 bool FarmCloudShowDialog(TCloudDialogMode AMode, TFarmData& AFarms, TFarm* AFarm);

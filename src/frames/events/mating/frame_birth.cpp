@@ -103,7 +103,7 @@ void TFrameBirth::Refresh() {
   const TStageColumns* values[3] = {&view.TailLoss, &view.TailPct, &view.TailNum};
   for (int q = 0; q < 3; ++q) {
     for (int c = 0; c < 3; ++c) ShowField(*columns[q][c], (*values[q])[static_cast<size_t>(c)]);
-    columns[q][scActual]->move(FFlags.SimpleMode ? kStageOverrideLeft : kStageActualLeft, columns[q][scActual]->y());
+    PlaceStageValueRow(*columns[q][scModel], *columns[q][scActual], FFlags.SimpleMode);
   }
 }
 

@@ -34,9 +34,10 @@ constexpr int kScanCheckLeft = 172;   // pixels
 constexpr int kScanLabelLeft = 188;   // pixels
 constexpr int kScanDateLeft = 236;    // pixels
 constexpr int kScanDateWidth = 86;    // pixels
-constexpr int kSimpleSireWidth = 170;       // pixels
-constexpr int kSimpleSireFieldWidth = 107;  // pixels
-constexpr int kMateFrameHeight = 103;       // pixels
+// The two-column form's sire breed list is wider than the full form's, and ends short of the value captions.
+constexpr int kSimpleSireWidth = kStageValueLeft - kStageLeft - 6;            // pixels
+constexpr int kSimpleSireFieldWidth = kSimpleSireWidth - kStageCaptionWidth;  // pixels
+constexpr int kMateFrameHeight = 103;                                         // pixels
 
 }  // namespace
 
@@ -128,7 +129,7 @@ void TFrameMate::Refresh() {
   const TStageColumns* values[3] = {&view.ScanIndex, &view.PregPct, &view.PregNum};
   for (int q = 0; q < 3; ++q) {
     for (int c = 0; c < 3; ++c) ShowField(*columns[q][c], (*values[q])[static_cast<size_t>(c)]);
-    columns[q][scActual]->move(FFlags.SimpleMode ? kStageOverrideLeft : kStageActualLeft, columns[q][scActual]->y());
+    PlaceStageValueRow(*columns[q][scModel], *columns[q][scActual], FFlags.SimpleMode);
   }
 
   std::vector<std::string> breeds;

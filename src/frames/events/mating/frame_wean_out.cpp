@@ -157,7 +157,7 @@ void TFrameWeanOut::Refresh() {
   const TStageColumns* values[4] = {&view.WeanLoss, &view.WeanPct, &view.WeanNum, &view.WeanWt};
   for (int q = 0; q < 4; ++q) {
     for (int c = 0; c < 3; ++c) ShowField(*columns[q][c], (*values[q])[static_cast<size_t>(c)]);
-    columns[q][scActual]->move(FFlags.SimpleMode ? kStageOverrideLeft : kStageActualLeft, columns[q][scActual]->y());
+    PlaceStageValueRow(*columns[q][scModel], *columns[q][scActual], FFlags.SimpleMode);
   }
 
   const int destLeft = FFlags.SimpleMode ? kWeanDestSimpleLeft : kStageLeft;

@@ -42,6 +42,14 @@ void AddStageValueRow(QWidget* AParent, int ATop, const std::string& ACaption, i
   AActual->SetReadOnly(true);
 }
 
+void PlaceStageValueRow(TNumPanel& AModel, TNumPanel& AActual, bool ASimpleMode) {
+  const int width = ASimpleMode ? kStageSimpleValueWidth : kStageValueWidth;
+  AModel.resize(AModel.GetCaptionWidth() + width, AModel.height());
+  AModel.SetFieldWidth(width);
+  AActual.setGeometry(ASimpleMode ? kStageSimpleActualLeft : kStageActualLeft, AActual.y(), width, AActual.height());
+  AActual.SetFieldWidth(width);
+}
+
 float StageValueOrNone(TNumPanel& AField) { return AField.GetIsMissing() ? -1 : AField.GetValue(); }
 
 int32_t StageWholeOrNone(TNumPanel& AField) {

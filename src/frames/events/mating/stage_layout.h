@@ -10,8 +10,9 @@ class QWidget;
 class TNumPanel;
 
 // Where the stage frames place their fields, in pixels: the stage's own fields in the left column, and on the right
-// the rows of the three value columns (model behind its caption, override, actual). In SimpleMode the actual field
-// takes the override's place.
+// the rows of the three value columns (model behind its caption, override, actual). In SimpleMode, inside the
+// 334-pixel frame of an event editor, the override column is hidden and the model and actual fields are narrower, so
+// that the actual field stands where the override did and ends inside the frame's bevel.
 inline constexpr int kStageLeft = 4;
 inline constexpr int kStageCaptionWidth = 64;
 inline constexpr int kStageFieldWidth = 66;
@@ -21,6 +22,8 @@ inline constexpr int kStageValueWidth = 50;
 inline constexpr int kStageOverrideLeft = kStageValueLeft + kStageValueCaptionWidth + kStageValueWidth + 4;
 inline constexpr int kStageActualLeft = kStageOverrideLeft + kStageValueWidth + 4;
 inline constexpr int kStageBarWidth = 3;
+inline constexpr int kStageSimpleValueWidth = 46;
+inline constexpr int kStageSimpleActualLeft = kStageValueLeft + kStageValueCaptionWidth + kStageSimpleValueWidth + 4;
 // The tops of the four rows.
 inline constexpr int kStageRow[4] = {2, 28, 54, 80};
 
@@ -33,6 +36,9 @@ QLabel* AddStageBar(QWidget* AParent, int ATop, int AHeight);
 // the column.
 void AddStageValueRow(QWidget* AParent, int ATop, const std::string& ACaption, int ADecimals, const std::string& ASuffix,
                       TNumPanel*& AModel, TNumPanel*& AUser, TNumPanel*& AActual, int ACaptionLead = 0);
+// Places the model and actual fields of a value row for the full or the two-column (SimpleMode) form; the model's
+// caption keeps its width.
+void PlaceStageValueRow(TNumPanel& AModel, TNumPanel& AActual, bool ASimpleMode);
 // A value column's entry as the mating stores it: -1 when blank.
 float StageValueOrNone(TNumPanel& AField);
 // A whole-number entry, halves to even; -1 when blank.

@@ -186,10 +186,9 @@ void TFrameMobRec::Refresh() {
     FFrame->SetSelObject(nullptr);
     FFrame->SetLocked(GetLocked());
     FFrame->Refresh();
+    ShowEventsPanel(false);
   }
   FWideName = FData1.LongestName();
-  pnlEvents->setVisible(!GetMiniature());
-  Splitter1->setVisible(!GetMiniature());
   FrameResize();
 }
 
@@ -199,6 +198,7 @@ void TFrameMobRec::EnterCell(int AGroup, int ACol, int ARow) {
   if (!mob) {
     FFrame->SetSelObject(nullptr);
     FFrame->Refresh();
+    ShowEventsPanel(false);
     return;
   }
   if (AGroup == 0) {
@@ -213,6 +213,17 @@ void TFrameMobRec::EnterCell(int AGroup, int ACol, int ARow) {
   }
   FFrame->SetSelObject(mob);
   FFrame->Refresh();
+  ShowEventsPanel(true);
+}
+
+// The events panel shows once a mob's cell is entered: before, it would stand empty below the tables and take their
+// rows' room.
+void TFrameMobRec::ShowEventsPanel(bool AShown) {
+  const bool shown = AShown && !GetMiniature();
+  if (pnlEvents->isHidden() != shown) return;
+  pnlEvents->setVisible(shown);
+  Splitter1->setVisible(shown);
+  FrameResize();
 }
 
 void TFrameMobRec::AfterEdit(int ACol, int ARow, const std::string& AText) {

@@ -49,6 +49,9 @@ public:
   TCustomPanel* pnlEvents;
 
 private:
+  // The events panel and its splitter, shown while the events list has a mob, unless the page is a miniature.
+  void ShowEventsPanel(bool AShown);
+
   TWRData FData1;
   TMobRecCells FCells;
   TFrameAllEventsDisplay* FFrame;  // owned through the widget tree

@@ -191,8 +191,7 @@ void TFrameNumbers::Refresh() {
     FFrame->Refresh();
     FFrame->hide();
   }
-  pnlEvents->setVisible(!GetMiniature());
-  Splitter1->setVisible(!GetMiniature());
+  ShowEventsPanel();
   FrameResize();
   QuorReport->Invalidate();
   QuorReport->update();
@@ -222,6 +221,15 @@ void TFrameNumbers::FrameResize() {
   if (pnlEvents->height() < kNumbersMinPanel) pnlEvents->resize(pnlEvents->width(), kNumbersMinPanel);
 }
 
+// The events panel shows once a cell is entered: before, it would stand empty below the table and take its rows'
+// room.
+void TFrameNumbers::ShowEventsPanel() {
+  const bool shown = !GetMiniature() && !FFrame->isHidden();
+  if (pnlEvents->isHidden() != shown) return;
+  pnlEvents->setVisible(shown);
+  Splitter1->setVisible(shown);
+}
+
 void TFrameNumbers::Splitter1Moved() {
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlEvents, kNumbersPanelKey);
 }
@@ -235,6 +243,7 @@ void TFrameNumbers::btnViewClick(TNumberViewState AState) {
 void TFrameNumbers::EnterCell(int ARow, int ACol) {
   if (!FMob || ARow < 0 || ARow >= FData.Count()) return;
   FFrame->show();
+  ShowEventsPanel();
   if (TUndoLog* log = FindUndoLog()) log->Add("", FCells.GetEnterElement(ARow, ACol), FMob->GetName());
   if (TFarmData* farms = FindFarmData()) farms->SaveSnapshot();
   const TNumberRow& row = FData.GetRow(ARow);

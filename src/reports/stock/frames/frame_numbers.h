@@ -59,6 +59,8 @@ private:
   void DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberValue AYoung);
   void DrawCorner(TReportCellDraw& ACell, TColour AColor);
   void DrawUnitStrip(TReportCellDraw& ACell);
+  // The events panel and its splitter show while the events list does, unless the page is a miniature.
+  void ShowEventsPanel();
   // The tool-bar panel: the print button, then the view panel when it shows.
   void SizeToolBar();
   int RowsPerMonth() const { return FTenDaily ? 3 : 1; }

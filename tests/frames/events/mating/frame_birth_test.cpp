@@ -202,6 +202,7 @@ TEST_F(FrameBirthTest, TheBirthEditorMovesTheBirthDate) {
   editor.Refresh();
   EXPECT_TRUE(editor.Stage().edtDate->GetReadOnly());
   GrabWidget(editor, 369, 200, "birth_event_editor");
+  ExpectFieldsInsideTheStage(editor.Stage());
 }
 
 TEST_F(FrameBirthTest, TheMidPointEditorNamesTheTailingEvent) {

@@ -17,6 +17,7 @@
 #include "controls/fields/date_panel.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
+#include "frames/events/editors/editor_fields.h"
 #include "frames/events/mating/frame_mate.h"
 #include "frames/events/mating/frame_mate_event.h"
 #include "frames/events/mating/frame_scan_event.h"
@@ -25,6 +26,7 @@
 #include "model/events/mate_scan.h"
 #include "model/events/mating_event.h"
 #include "model/stock/breed_object.h"
+#include "platform/canvas/qt/qt_canvas.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
 
@@ -177,8 +179,10 @@ TEST_F(FrameMateTest, FlagsGiveTheLookAndWhatShows) {
   simple.Refresh();
   EXPECT_TRUE(simple.edtUserPregPct->isHidden());
   EXPECT_EQ(simple.edtPregPct->GetText(), "150");
-  EXPECT_EQ(simple.edtActualPregPct->x(), simple.edtUserPregPct->x());
-  EXPECT_EQ(simple.edtSireBreed->width(), 170);
+  // The actual column stands next to the model column, where the hidden override was; the list is wider.
+  EXPECT_EQ(simple.edtActualPregPct->x(), simple.edtPregPct->geometry().right() + 1 + 4);
+  EXPECT_LT(simple.edtActualPregPct->x(), simple.edtUserPregPct->x() + simple.edtUserPregPct->width());
+  EXPECT_GT(simple.edtSireBreed->width(), frame.edtSireBreed->width());
   EXPECT_TRUE(simple.Label1->isHidden());
 }
 
@@ -251,6 +255,28 @@ TEST_F(FrameMateTest, TheMatingAndScanningEditorsEditTheEventsMating) {
   scanEditor.Refresh();
   EXPECT_TRUE(scanEditor.Stage().GetLocked());
   EXPECT_TRUE(scanEditor.Stage().edtUserPregPct->GetReadOnly());
+}
+
+TEST_F(FrameMateTest, TheMatingEditorKeepsItsListAndActualsInsideItsFrameAtEitherScale) {
+  TMating& mating = AddMating(spSheep, EncodeDate(2021, 4, 16), 200, 60);
+  TMob& mob = *mating.GetAncestor<TMob>();
+  TFrameMateEvent editor;
+  editor.SetSelObject(&SystemEvent(mob, etMate));
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage image = GrabWidget(editor, 369, 220, ratio == 1 ? "mating_editor_100" : "mating_editor_200", ratio);
+    TFrameMate& stage = editor.Stage();
+    ExpectFieldsInsideTheStage(stage);
+    EXPECT_LT(stage.edtSireBreed->geometry().right(), stage.edtPregNum->x()) << "the list ends before \"Lambs\"";
+    // The stage's bevel shows beside each actual field: the field's fill does not reach it.
+    const QPoint corner = stage.mapTo(&editor, QPoint(0, 0));
+    for (const TNumPanel* actual : {stage.edtActualScanIndex, stage.edtActualPregPct, stage.edtActualPregNum}) {
+      const QPoint mid = stage.Panel1->mapTo(&stage, actual->geometry().center());
+      const QPoint bevel(corner.x() + stage.width() - 2, corner.y() + mid.y());
+      EXPECT_NE(PixelAt(image, static_cast<int>(bevel.x() * ratio), static_cast<int>(bevel.y() * ratio)),
+                ToQColor(kEditorReadOnlyColor));
+    }
+  }
 }
 
 TEST_F(FrameMateTest, AnEditorWhoseMatingIsGoneShowsNoStage) {

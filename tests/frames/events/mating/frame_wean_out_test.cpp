@@ -539,6 +539,7 @@ TEST_F(FrameWeanOutTest, TheWeaningEditorKeepsAValueTypedBeforeTheSelectionMoves
   editor.TidyUp();
   EXPECT_EQ(mating.GetWean().GetWeanNumActual(), 187);
   GrabWidget(editor, 369, 300, "wean_event_editor");
+  ExpectFieldsInsideTheStage(editor.Stage());
 }
 
 TEST(EventEditorRegistryTest, EveryEventKindWithAnEditorHasIt) {

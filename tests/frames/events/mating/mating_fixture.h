@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QWidget>
+
 #include <string>
+#include <vector>
 
 #include "common/day_number.h"
 #include "common/series/monthly_string.h"
+#include "controls/base/custom_panel.h"
+#include "controls/fields/edit_panel.h"
 #include "controls/palette/tovrel_palette.h"
+#include "frames/events/mating/frame_mating_event.h"
 #include "frames/events/list/event_editor_registry.h"
 #include "model/core/farm.h"
 #include "model/events/mate_mate.h"
@@ -66,3 +73,21 @@ protected:
   TFakeScreen Screen{1920, 1080};
   TFarm& Farm = AddOpenFarm(Env.Set(), "Mating Farm", kStartCode, 12);
 };
+
+// Every field a stage frame shows lies inside its panel's bevel (2 pixels each side) and over no other field.
+inline void ExpectFieldsInsideTheStage(const TFrameMatingEvent& AStage) {
+  const QRect inside = AStage.Panel1->rect().adjusted(2, 2, -2, -2);
+  std::vector<const TEditPanel*> shown;
+  for (const QObject* child : AStage.Panel1->children()) {
+    const auto* field = dynamic_cast<const TEditPanel*>(child);
+    if (!field || field->isHidden()) continue;
+    const QRect place = field->geometry();
+    EXPECT_TRUE(inside.contains(place)) << "\"" << field->GetCaption() << "\" at " << place.x() << ", " << place.y()
+                                        << ", " << place.width() << " wide";
+    for (const TEditPanel* other : shown)
+      EXPECT_FALSE(other->geometry().intersects(place))
+          << "\"" << field->GetCaption() << "\" over \"" << other->GetCaption() << "\" at " << place.x() << ", "
+          << place.y();
+    shown.push_back(field);
+  }
+}

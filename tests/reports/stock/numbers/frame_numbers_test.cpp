@@ -10,6 +10,7 @@
 #include "common/app/undo_log.h"
 #include "common/app/undo_log_item.h"
 #include "common/day_number.h"
+#include "controls/base/splitter_control.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/small/panel_frame.h"
 #include "controls/grid/paint_panel.h"
@@ -214,6 +215,29 @@ TEST_F(FrameNumbersTest, TypingDeathsShowsTheEventAndUndoRestoresTheNumbers) {
   page.resize(1000, 300);
   page.FrameResize();
   EXPECT_LE(page.pnlEvents->height(), 200);
+}
+
+// Until a cell is entered there are no events to list: the table has the page, with no empty panel below it.
+TEST_F(FrameNumbersTest, TheEventsPanelShowsOnceACellIsEntered) {
+  TFrameNumbers page;
+  page.SetSelObject(&Steers);
+  page.Refresh();
+  QImage image = GrabWidget(page, 1000, 420, "numbers_page_no_cell_entered");
+  EXPECT_TRUE(page.pnlEvents->isHidden());
+  EXPECT_TRUE(page.Splitter1->isHidden());
+  const int last = page.Data().Count() - 1;
+  const QRect june = CellOnPage(page, last, 7);  // "Die", editable: white
+  ASSERT_LT(june.bottom(), 420) << "the last month's row is on the page";
+  EXPECT_EQ(PixelAt(image, june.left() + 4, june.center().y()).rgb(), QColor(Qt::white).rgb());
+
+  page.EnterCell(2, 7);
+  image = GrabWidget(page, 1000, 420, "numbers_page_cell_entered");
+  EXPECT_FALSE(page.pnlEvents->isHidden());
+  EXPECT_FALSE(page.Splitter1->isHidden());
+  EXPECT_FALSE(page.FrameEvents().isHidden());
+  page.SetMiniature(true);
+  page.Refresh();
+  EXPECT_TRUE(page.pnlEvents->isHidden()) << "a miniature shows no events";
 }
 
 // Units shown: column 0 paints the mob's unit colour over each row's days; the month of a unit move gets corners

@@ -12,6 +12,7 @@
 #include "analysis/prod_field.h"
 #include "common/draw/color_utils.h"
 #include "controls/base/custom_panel.h"
+#include "controls/base/splitter_control.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_band.h"
 #include "controls/grid/quor_report_group.h"
@@ -281,6 +282,9 @@ TEST_F(StockRecPagesTest, TheMobNumbersPage) {
   const QImage image = GrabWidget(frame, 900, 500, "mob_rec_page");
   const QRect editable = CellInGrab(frame, *frame.QuorReport, 0, btData, 4, 0);
   EXPECT_EQ(PixelAt(image, editable.right() - 3, editable.center().y()), QColor(255, 255, 255));
+  // No cell entered yet: no empty events panel below the tables.
+  EXPECT_TRUE(frame.pnlEvents->isHidden());
+  EXPECT_TRUE(frame.Splitter1->isHidden());
 
   const double before = S.Clock.Now();
   S.Clock.AdvanceDays(1.0 / 24);
@@ -290,6 +294,8 @@ TEST_F(StockRecPagesTest, TheMobNumbersPage) {
   EXPECT_EQ(LastEntry(), "Edit|Deaths|Ewes");
   EXPECT_EQ(frame.FrameEvents().GetFilter(), (uint64_t{1} << 3) | (uint64_t{1} << 26) | (uint64_t{1} << 27));
   EXPECT_EQ(frame.FrameEvents().GetSelObject(), &FEwes);
+  EXPECT_FALSE(frame.pnlEvents->isHidden());
+  EXPECT_FALSE(frame.Splitter1->isHidden());
   frame.AfterEdit(4, 0, "9");
   EXPECT_EQ(FEwes.GetEvents().GetDisplay().DeathNumber1(0), 9);
   S.Plan.Undo(before + 0.5 / 24);
