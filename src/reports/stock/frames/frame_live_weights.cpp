@@ -237,11 +237,12 @@ void TFrameLiveWeights::GetDataCell(TReportCell& ACell) {
   const int col = ACell.Col();
   const int row = ACell.Row();
   ACell.SetColWidth(FTable.GetColWidth(col));
+  const TMonth* month = FTable.GetMonth(row);
   if (col <= 1)
     InitHeader2Cell(ACell, rfEdit);
   else
-    InitDataCell(ACell, rfEdit);
-  if (!FTable.GetMonth(row)) return;
+    InitDataCell(ACell, rfEdit, month ? month->GetEra() : meNone);
+  if (!month) return;
   const TLiveWeightCell cell = FTable.GetCell(row, col, GetLocked());
   if (col <= 1) {
     ACell.SetText(cell.Text);
@@ -252,7 +253,7 @@ void TFrameLiveWeights::GetDataCell(TReportCell& ACell) {
     }
     return;
   }
-  if (const TMonth* month = FTable.GetMonth(row)) ACell.SetShaded(month->GetIsPast());
+  ACell.SetShaded(month->GetIsPast());
   if (cell.Shaded) {
     ACell.SetShaded(true);
     return;
