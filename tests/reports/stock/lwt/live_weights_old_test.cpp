@@ -165,6 +165,9 @@ TEST_F(LiveWeightsOldTest, AFailedCalibrationWarnsAndOutputsTakeTheReportGrid) {
     ++reportPlotDraws;
     reportDraw(AReport, ACell);
   };
+  // A gain from August lifts the line off the 60 kg grid line, which is drawn over it as on screen.
+  FEwes.SetBwg(202208, 0, 0.1f);
+  page.Refresh();
   printing::TPrintInfo& queue = printing::GetPrintInfo();
   const int items = queue.Items().Count();
   page.AddToPrintQueue(true);
@@ -254,3 +257,46 @@ TEST_F(LiveWeightsOldTest, TheTargetEditorOpensFromTheHiddenButton) {
 }
 
 }  // namespace
+
+// The printed plot's grid lines and the legend's white "Fleece" swatch box are drawn at the printer's resolution as
+// wide as a screen pixel, so they still show on paper and in the preview: a one-pixel line there is a hairline that
+// vanishes. Probed in the printed block drawn at a tenth of its size.
+TEST_F(LiveWeightsOldTest, ThePrintedPlotShowsItsGridAndTheFleeceSwatchBox) {
+  TFrameLiveWeights page;
+  page.SetSelObject(&FEwes);
+  GrabWidget(page, 1200, 700, "live_weights_old_before_print");
+  printing::TPrintInfo& queue = printing::GetPrintInfo();
+  page.AddToPrintQueue(true);
+  const printing::TPrintItem& item = queue.Items().GetItem(queue.Items().Count() - 1);
+  ASSERT_GE(item.Count(), 1);
+  const printing::TPrintBlock& block = item.GetBlock(0);
+  const double scale = 2000.0 / block.GetPictureWidth();
+  QImage image(2000, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  DrawPictureOneToOne(painter, *block.GetPicture());
+  painter.end();
+  queue.Items().Clear();
+  WriteTestPng(image, "live_weights_old_printed_grid");
+  // Columns of the plot area that are grid grey (C0C0C0) over most of a band of rows: the month ends.
+  const auto grey = [](QRgb APixel) { return std::abs(qGray(APixel) - 0xC0) < 24 && qRed(APixel) == qBlue(APixel); };
+  const int top = image.height() * 3 / 10;
+  const int bottom = image.height() * 7 / 10;
+  int gridColumns = 0;
+  for (int x = image.width() / 4; x < image.width() * 4 / 5; ++x) {
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) rows += grey(image.pixel(x, y)) ? 1 : 0;
+    if (rows > (bottom - top) / 2) ++gridColumns;
+  }
+  EXPECT_GE(gridColumns, 8) << "the month-end grid lines";
+  // The swatch box left of "Fleece" in the legend row at the bottom of the block: rows dark across it (its top and
+  // bottom sides), not only its two upright sides.
+  int sides = 0;
+  for (int y = image.height() * 91 / 100; y < image.height() * 965 / 1000; ++y) {
+    int dark = 0;
+    for (int x = image.width() * 2 / 100; x < image.width() * 5 / 100; ++x) dark += qGray(image.pixel(x, y)) < 100;
+    if (dark > 20) ++sides;
+  }
+  EXPECT_GE(sides, 2) << "the Fleece swatch's box";
+}
