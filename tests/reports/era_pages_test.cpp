@@ -47,6 +47,16 @@
 
 namespace {
 
+// Makes a page of class T showing AObject.
+template <class T>
+std::function<std::unique_ptr<TFrameReport>()> PageOf(TUndoObject* AObject) {
+  return [AObject] {
+    auto page = std::make_unique<T>();
+    page->SetSelObject(AObject);
+    return std::unique_ptr<TFrameReport>(std::move(page));
+  };
+}
+
 std::unique_ptr<TReportCell> Ask(TQuorReport& AReport, TBandType ABand, int ACol, int ARow, int AGroup = 0) {
   const TCellEvent& get = AReport.GetBand(AGroup, ABand)->Resolved(&TCellEvents::OnGetCell);
   return AskCell([&](TReportCell& ACell) { get(AReport, ACell); }, ABand, ACol, ARow);
@@ -168,44 +178,21 @@ TEST_F(EraPagesTest, MonthCellsOfTheOtherPagesTakeTheirMonthsEra) {
   } kPages[] = {
       // Rows are the display months from July 2025 (January 2026 is row 6); columns likewise from the first month
       // column.
-      {"housing", [&] { auto p = std::make_unique<TFrameHousing>(); p->SetSelObject(&Mob("Ewes")); return p; },
-       btTotal, 0, {2, 1}, {7, 1}, {8, 3}},
-      {"live weights, earlier page",
-       [&] { auto p = std::make_unique<TFrameLiveWeights>(); p->SetSelObject(&Mob("Ewes")); return p; }, btData, 1,
-       {2, 1}, {4, 6}, {3, 7}},
-      {"growth comparison",
-       [&] { auto p = std::make_unique<TFramePastureHistory>(); p->SetSelObject(&S.Farm); return p; }, btData, 1,
-       {1, 0}, {1, 6}, {1, 7}},
-      {"growth diagnostic",
-       [&] { auto p = std::make_unique<TFrameNetGrowth2>(); p->SetSelObject(&S.Farm); return p; }, btData, 0, {1, 2},
-       {3, 6}, {1, 11}},
-      {"supply and demand",
-       [&] { auto p = std::make_unique<TFrameSupplyDemand2>(); p->SetSelObject(&S.Farm); return p; }, btData, 1,
-       {1, 0}, {2, 6}, {1, 7}},
-      {"net pasture growth",
-       [&] { auto p = std::make_unique<TFrameNetGrowth1>(); p->SetSelObject(&S.Farm); return p; }, btData, 3, {1, 3},
-       {1, 6}, {2, 9}},
-      {"supplement inventory",
-       [&] {
-         auto p = std::make_unique<TFrameSuppInventory>();
-         p->SetSelObject(S.Plan().GetSupps().FindByFeed(&baleage));
-         return p;
-       },
-       btData, 0, {1, 0}, {8, 6}, {1, 7}},
-      {"supplement feeding",
-       [&] { auto p = std::make_unique<TFrameSuppFeeding>(); p->SetSelObject(&S.Farm); return p; }, btData, 0, {1, 1},
-       {1, 6}, {1, 7}},
-      {"performance live weights",
-       [&] { auto p = std::make_unique<TFrameProd>(); p->SetSelObject(&Mob("Ewes")); return p; }, btTotal, 0, {2, 1},
-       {8, 1}, {9, 1}},
-      {"annual report, PGR", [&] { auto p = std::make_unique<TFrameAnnualReport>(); p->SetSelObject(&S.Farm); return p; },
-       btData, agPGR, {1, 0}, {1, 6}, {1, 7}},
-      {"annual report, Demand(Mth)",
-       [&] { auto p = std::make_unique<TFrameAnnualReport>(); p->SetSelObject(&S.Farm); return p; }, btData,
-       agDemandMth, {1, 1}, {2, 6}, {3, 7}},
-      {"combined annual report",
-       [&] { auto p = std::make_unique<TFrameCombinedAnnualReport>(); p->SetSelObject(&S.Env.Set()); return p; },
-       btData, cgDemandMth, {1, 0}, {2, 6}, {3, 11}},
+      {"housing", PageOf<TFrameHousing>(&Mob("Ewes")), btTotal, 0, {2, 1}, {7, 1}, {8, 3}},
+      {"live weights, earlier page", PageOf<TFrameLiveWeights>(&Mob("Ewes")), btData, 1, {2, 1}, {4, 6}, {3, 7}},
+      {"growth comparison", PageOf<TFramePastureHistory>(&S.Farm), btData, 1, {1, 0}, {1, 6}, {1, 7}},
+      {"growth diagnostic", PageOf<TFrameNetGrowth2>(&S.Farm), btData, 0, {1, 2}, {3, 6}, {1, 11}},
+      {"supply and demand", PageOf<TFrameSupplyDemand2>(&S.Farm), btData, 1, {1, 0}, {2, 6}, {1, 7}},
+      {"net pasture growth", PageOf<TFrameNetGrowth1>(&S.Farm), btData, 3, {1, 3}, {1, 6}, {2, 9}},
+      {"supplement inventory", PageOf<TFrameSuppInventory>(S.Plan().GetSupps().FindByFeed(&baleage)), btData, 0,
+       {1, 0}, {8, 6}, {1, 7}},
+      {"supplement feeding", PageOf<TFrameSuppFeeding>(&S.Farm), btData, 0, {1, 1}, {1, 6}, {1, 7}},
+      {"performance live weights", PageOf<TFrameProd>(&Mob("Ewes")), btTotal, 0, {2, 1}, {8, 1}, {9, 1}},
+      {"annual report, PGR", PageOf<TFrameAnnualReport>(&S.Farm), btData, agPGR, {1, 0}, {1, 6}, {1, 7}},
+      {"annual report, Demand(Mth)", PageOf<TFrameAnnualReport>(&S.Farm), btData, agDemandMth, {1, 1}, {2, 6},
+       {3, 7}},
+      {"combined annual report", PageOf<TFrameCombinedAnnualReport>(&S.Env.Set()), btData, cgDemandMth, {1, 0},
+       {2, 6}, {3, 11}},
   };
   const TColour actual = static_cast<TColour>(GetActualDataColor());
   for (const auto& page : kPages) {
@@ -215,7 +202,9 @@ TEST_F(EraPagesTest, MonthCellsOfTheOtherPagesTakeTheirMonthsEra) {
     TQuorReport& grid = *frame->QuorReport;
     grid.SetSelGroup(page.Group);
     GrabWidget(*frame, 1000, 600, std::string("era_") + page.Name);
-    const auto colour = [&](const TCell& AAt) { return Ask(grid, page.Band, AAt.Col, AAt.Row, page.Group)->TextColor(); };
+    const auto colour = [&](const TCell& AAt) {
+      return Ask(grid, page.Band, AAt.Col, AAt.Row, page.Group)->TextColor();
+    };
     EXPECT_EQ(colour(page.Past), actual) << "a past month";
     EXPECT_EQ(colour(page.Present), actual) << "the present month";
     EXPECT_NE(colour(page.Future), actual) << "a future month";

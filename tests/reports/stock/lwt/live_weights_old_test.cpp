@@ -51,6 +51,22 @@ namespace {
 // Sheep "Ewes" (100 head of 60 kg) and beef "Steers" (20 of 300 kg), run and shown July 2022 - June 2023.
 class LiveWeightsOldTest : public ::testing::Test, public TLiveWeightPlan {
 protected:
+  // The first block of the print queue's last item drawn AWidth pixels wide and written as AName; null without one.
+  static QImage LastPrintedBlock(int AWidth, const std::string& AName) {
+    const printing::TPrintItemList& items = printing::GetPrintInfo().Items();
+    if (items.Count() == 0 || items.GetItem(items.Count() - 1).Count() == 0) return QImage();
+    const printing::TPrintBlock& block = items.GetItem(items.Count() - 1).GetBlock(0);
+    const double scale = static_cast<double>(AWidth) / block.GetPictureWidth();
+    QImage image(AWidth, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    DrawPictureOneToOne(painter, *block.GetPicture());
+    painter.end();
+    WriteTestPng(image, AName);
+    return image;
+  }
+
   TMob& FEwes = Ewes;
   TMob& FSteers = Steers;
 };
@@ -176,17 +192,8 @@ TEST_F(LiveWeightsOldTest, AFailedCalibrationWarnsAndOutputsTakeTheReportGrid) {
   // The printed plot, drawn at the printer's resolution and shrunk here to 1000 pixels: its weight line still shows
   // as a black rule across the plot (a one-pixel pen at that resolution would be a hairline that vanishes).
   {
-    const printing::TPrintItem& item = queue.Items().GetItem(queue.Items().Count() - 1);
-    ASSERT_GE(item.Count(), 1);
-    const printing::TPrintBlock& block = item.GetBlock(0);
-    const double scale = 1000.0 / block.GetPictureWidth();
-    QImage image(1000, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    DrawPictureOneToOne(painter, *block.GetPicture());
-    painter.end();
-    WriteTestPng(image, "live_weights_old_printed_plot");
+    const QImage image = LastPrintedBlock(1000, "live_weights_old_printed_plot");
+    ASSERT_FALSE(image.isNull());
     int black = 0;
     for (int y = image.height() / 6; y < image.height() * 5 / 6; ++y)
       for (int x = 300; x < 850; ++x)
@@ -265,20 +272,10 @@ TEST_F(LiveWeightsOldTest, ThePrintedPlotShowsItsGridAndTheFleeceSwatchBox) {
   TFrameLiveWeights page;
   page.SetSelObject(&FEwes);
   GrabWidget(page, 1200, 700, "live_weights_old_before_print");
-  printing::TPrintInfo& queue = printing::GetPrintInfo();
   page.AddToPrintQueue(true);
-  const printing::TPrintItem& item = queue.Items().GetItem(queue.Items().Count() - 1);
-  ASSERT_GE(item.Count(), 1);
-  const printing::TPrintBlock& block = item.GetBlock(0);
-  const double scale = 2000.0 / block.GetPictureWidth();
-  QImage image(2000, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.scale(scale, scale);
-  DrawPictureOneToOne(painter, *block.GetPicture());
-  painter.end();
-  queue.Items().Clear();
-  WriteTestPng(image, "live_weights_old_printed_grid");
+  const QImage image = LastPrintedBlock(2000, "live_weights_old_printed_grid");
+  printing::GetPrintInfo().Items().Clear();
+  ASSERT_FALSE(image.isNull());
   // Columns of the plot area that are grid grey (C0C0C0) over most of a band of rows: the month ends.
   const auto grey = [](QRgb APixel) { return std::abs(qGray(APixel) - 0xC0) < 24 && qRed(APixel) == qBlue(APixel); };
   const int top = image.height() * 3 / 10;
