@@ -200,8 +200,11 @@ TEST_F(EraPagesTest, MonthCellsOfTheOtherPagesTakeTheirMonthsEra) {
     SetMonitoring(true);
     std::unique_ptr<TFrameReport> frame = page.Make();
     TQuorReport& grid = *frame->QuorReport;
+    // The group is shown for the grab only: pages keep their last tab for the next page of their class.
+    const int shown = grid.SelGroup();
     grid.SetSelGroup(page.Group);
     GrabWidget(*frame, 1000, 600, std::string("era_") + page.Name);
+    grid.SetSelGroup(shown);
     const auto colour = [&](const TCell& AAt) {
       return Ask(grid, page.Band, AAt.Col, AAt.Row, page.Group)->TextColor();
     };
