@@ -225,7 +225,7 @@ void TPlotFrame::DrawGridLine(TPlotAxis& AAxis, bool AVertical, int APos) {
   const int to = AVertical ? FPlotRect.Bottom : FPlotRect.Right;
   if (FSolidGrids) {
     canvas->SetPenColour(colour);
-    canvas->SetPenWidth(1);
+    canvas->SetPenWidth(FScaledGrids ? std::max(1, RoundToInt32(FPixelScale)) : 1);
     canvas->SetPenStyle(TPenStyle::psSolid);
     if (AVertical) {
       canvas->MoveTo(APos, from);

@@ -85,6 +85,10 @@ public:
   void SetPrinting(bool AValue);  // and the axes'
   bool GetFaded() const { return FFaded; }
   void SetFaded(bool AValue) { FFaded = AValue; }
+  // Grid lines as wide as one unscaled pixel (PixelScale device pixels, at least one), so that they keep their weight
+  // on a printer's canvas; off (the default), one device pixel wide.
+  bool GetScaledGrids() const { return FScaledGrids; }
+  void SetScaledGrids(bool AValue) { FScaledGrids = AValue; }
   const TRect& PlotRect() const { return FPlotRect; }
 
   std::function<void(TPlotFrame&)> OnChange;
@@ -167,5 +171,6 @@ private:
   bool FTrialRun = false;
   bool FPrinting = false;
   bool FFaded = false;
+  bool FScaledGrids = false;
   TRect FPlotRect;
 };

@@ -110,6 +110,8 @@ void TGrowthCompareReport::HeaderCell(TReportCell& ACell) const {
   ACell.SetText(row == 1 ? lines.first : lines.second);
 }
 
+TMonthEra TGrowthCompareReport::RowEra(int ARow) const { return TableRowEra(FCal, ARow, FTenDaily); }
+
 void TGrowthCompareReport::DataCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();

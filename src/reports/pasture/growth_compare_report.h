@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
 #include "platform/canvas/bitmap.h"
 #include "reports/pasture/cover_part_report.h"
 
@@ -54,6 +55,8 @@ public:
   // The table's bands (3 header rows, RowCount data rows, one total row) after the frame gave each cell its basic
   // look.
   void HeaderCell(TReportCell& ACell) const;
+  // The era of data row ARow's month, for the value cells' look.
+  TMonthEra RowEra(int ARow) const;
   void DataCell(TReportCell& ACell) const;
   void TotalCell(TReportCell& ACell) const;
 

@@ -76,6 +76,8 @@ void TGrowthDiagnosticReport::HeaderCell(TReportCell& ACell) const {
   if (col >= 1) ACell.SetText(kHeads[col - 1]);
 }
 
+TMonthEra TGrowthDiagnosticReport::RowEra(int ARow) const { return TableRowEra(FCal, ARow, FTenDaily); }
+
 void TGrowthDiagnosticReport::DataCell(TReportCell& ACell) const {
   const int row = ACell.Row();
   const int col = ACell.Col();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TGrowthData;
 class TModelPeriodList;
@@ -46,6 +48,8 @@ public:
   int RowCount() const { return FCal ? FMaxRow + 1 : 0; }
   // The table's cells after the frame gave them their basic look.
   void HeaderCell(TReportCell& ACell) const;
+  // The era of data row ARow's month, for the value cells' look.
+  TMonthEra RowEra(int ARow) const;
   void DataCell(TReportCell& ACell) const;
   void TotalCell(TReportCell& ACell) const;
 };

@@ -130,6 +130,8 @@ void TNetGrowthReport::HeaderCell(TReportCell& ACell) const {
   }
 }
 
+TMonthEra TNetGrowthReport::RowEra(int ARow) const { return TableRowEra(FCal, ARow, FTenDaily); }
+
 void TNetGrowthReport::DataCell(TReportCell& ACell) {
   const int row = ACell.Row();
   const int col = ACell.Col();

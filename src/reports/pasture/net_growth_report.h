@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
 #include "platform/canvas/bitmap.h"
 
 class TCalendar;
@@ -87,6 +88,8 @@ public:
   // The table's cells after the frame gave them their basic look (2 header rows, RowCount data rows, FMaxTotRow + 1
   // total rows).
   void HeaderCell(TReportCell& ACell) const;
+  // The era of data row ARow's month, for the value cells' look.
+  TMonthEra RowEra(int ARow) const;
   void DataCell(TReportCell& ACell);
   void TotalCell(TReportCell& ACell);
 

@@ -3,6 +3,7 @@
 #include "common/draw/color_utils.h"
 #include "controls/grid/report_cell.h"
 #include "controls/palette/report_colors.h"
+#include "model/calendar/calendar.h"
 #include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
@@ -36,6 +37,13 @@ const TMonth* TableRowMonth(const TMonthRange& ADisplay, int ARow, bool ATenDail
   APart = period.Part;
   if (period.MonthIndex < 0 || period.MonthIndex >= ADisplay.GetCount()) return nullptr;
   return ADisplay.GetMonths().GetMonth(period.MonthIndex);
+}
+
+TMonthEra TableRowEra(const TCalendar* ACal, int ARow, bool ATenDaily) {
+  if (!ACal) return meNone;
+  int part = 0;
+  const TMonth* month = TableRowMonth(ACal->GetDisplay(), ARow, ATenDaily, part);
+  return month ? month->GetEra() : meNone;
 }
 
 int TableMaxRow(int AMonthCount, bool ATenDaily) { return (ATenDaily ? AMonthCount * 3 : AMonthCount) - 1; }

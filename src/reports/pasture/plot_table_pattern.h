@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/calendar/month_era.h"
 #include "platform/canvas/bitmap.h"
 
+class TCalendar;
 class TMonth;
 class TMonthRange;
 class TReportCell;
@@ -29,6 +31,10 @@ TTableRowPeriod TableRowPeriod(int ARow, bool ATenDaily);
 
 // The display month of table row ARow and its part; null for a row past the display months.
 const TMonth* TableRowMonth(const TMonthRange& ADisplay, int ARow, bool ATenDaily, int& APart);
+
+// The era of table row ARow's display month (a ten-day third takes its month's); meNone without a calendar or past
+// the display months.
+TMonthEra TableRowEra(const TCalendar* ACal, int ARow, bool ATenDaily);
 
 // The index of the last table row over AMonthCount display months.
 int TableMaxRow(int AMonthCount, bool ATenDaily);

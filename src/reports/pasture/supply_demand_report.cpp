@@ -248,6 +248,8 @@ void TSupplyDemandReport::DataLook(TReportCell& ACell, int AMaxRow) const {
   ACell.SetWideStr("00000");
 }
 
+TMonthEra TSupplyDemandReport::RowEra(int ARow) const { return TableRowEra(FCal, ARow, FTenDaily); }
+
 void TSupplyDemandReport::DataCell(TReportCell& ACell) {
   const int row = ACell.Row();
   const int col = ACell.Col();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
 #include "model/land/smooth_interval.h"
 #include "model/periods/intake_types.h"
 #include "platform/canvas/bitmap.h"
@@ -87,6 +88,8 @@ public:
   // The table's cells after the frame gave them their basic look: texts, spans, frame lines, colours and values.
   // The header has 3 rows, the data FRowCount rows, the totals 2 rows ("Average" and "Total").
   void HeaderCell(TReportCell& ACell) const;
+  // The era of data row ARow's month, for the value cells' look.
+  TMonthEra RowEra(int ARow) const;
   void DataCell(TReportCell& ACell);
   void TotalCell(TReportCell& ACell);
 

@@ -16,6 +16,9 @@
 #include "controls/palette/tovrel_palette.h"
 #include "frames/title/frame_title.h"
 #include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
+#include "model/calendar/month_list.h"
+#include "model/calendar/month_range.h"
 #include "model/core/plan.h"
 #include "reports/analysis/frames/analysis_page.h"
 #include "reports/stock/common/area_definition_note.h"
@@ -70,7 +73,7 @@ TFrameKPI::TFrameKPI(QWidget* AOwner) : TFrameReport(AOwner), FDenom(std::make_u
         if (ACell.Col() < 2)
           InitHeader2Cell(ACell, rfParchment);
         else
-          InitDataCell(ACell, rfParchment);
+          InitDataCell(ACell, rfParchment, FEra);
         FCells.DataCell(ACell);
       });
   group.SetCaption("Table");
@@ -97,6 +100,8 @@ void TFrameKPI::Refresh() {
   TPlan* plan = analysis_page::FarmOrPlanOf(GetSelObject());
   // Another object reads nothing: the plan of an earlier refresh may be gone by now.
   const TCalendar* cal = plan ? plan->GetCal() : nullptr;
+  const TMonth* first = cal ? cal->GetDisplay().GetMonths().GetFirst() : nullptr;
+  FEra = first ? first->GetEra() : meNone;
   if (cal) {
     const std::vector<TKPIRangeItem> items = KPIRangeItems(cal->GetDisplay());
     // A month the display range no longer holds gives way to the whole range.

@@ -40,6 +40,8 @@ private:
   void GetFootNoteCell(TReportCell& ACell) const;
 
   int FSelMonth = 0;
+  // The look of the figures: the era of the display range's first month, whichever month is chosen.
+  TMonthEra FEra = meNone;
   std::unique_ptr<TDenomSelect> FDenom;
   TKPIReportFigures FFigures;
   TKPIReportCells FCells;

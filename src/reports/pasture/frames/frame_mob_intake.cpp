@@ -257,15 +257,15 @@ void TFrameMobIntake::pltIntakePaint(TQtCanvas& ACanvas) {
 
 void TFrameMobIntake::GetTableCell(TReportCell& ACell) {
   const int col = ACell.Col();
+  const TMonth* month = FTable.GetSubMonth(col);
   if (FTable.IsHeader1(ACell.Row()))
     InitHeader1Cell(ACell, rfEdit);
   else if (TIntakeTable::IsCaptionColumn(col))
     InitHeader2Cell(ACell, rfEdit);
   else
-    InitDataCell(ACell, rfEdit);
+    InitDataCell(ACell, rfEdit, month ? month->GetEra() : meNone);
   ACell.Frame().SetColor(kIntakeHeaderGrey);
-  if (const TMonth* month = FTable.GetSubMonth(col); month && !FTable.IsHeader1(ACell.Row()))
-    ACell.SetShaded(month->GetIsPast());
+  if (month && !FTable.IsHeader1(ACell.Row())) ACell.SetShaded(month->GetIsPast());
   FTable.TableCell(ACell, GetLocked());
 }
 

@@ -115,7 +115,7 @@ TFrameNetGrowth1::TFrameNetGrowth1(QWidget* AOwner) : TFramePlotReport(AOwner) {
         FReport.HeaderCell(ACell);
       },
       [this](TQuorReport&, TReportCell& ACell) {
-        InitTableBodyCell(ACell);
+        InitTableBodyCell(ACell, FReport.RowEra(ACell.Row()));
         FReport.DataCell(ACell);
       });
   SetupTableTotal(*this, kNetGrowthTable, 8, 1,

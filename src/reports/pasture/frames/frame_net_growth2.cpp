@@ -61,7 +61,7 @@ TFrameNetGrowth2::TFrameNetGrowth2(QWidget* AOwner) : TFramePlotReport(AOwner) {
         FReport.HeaderCell(ACell);
       },
       [this](TQuorReport&, TReportCell& ACell) {
-        InitTableBodyCell(ACell);
+        InitTableBodyCell(ACell, FReport.RowEra(ACell.Row()));
         FReport.DataCell(ACell);
       });
   TQuorReport& grid = *QuorReport;

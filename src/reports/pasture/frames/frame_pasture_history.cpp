@@ -112,7 +112,7 @@ TFramePastureHistory::TFramePastureHistory(QWidget* AOwner) : TFramePlotReport(A
         FReport.HeaderCell(ACell);
       },
       [this](TQuorReport&, TReportCell& ACell) {
-        InitTableBodyCell(ACell);
+        InitTableBodyCell(ACell, FReport.RowEra(ACell.Row()));
         FReport.DataCell(ACell);
       });
   TQuorReportGroup& table = grid.GetGroups(1);

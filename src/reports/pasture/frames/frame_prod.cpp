@@ -212,7 +212,7 @@ void TFrameProd::GetTableCell(TReportCell& ACell) {
   else if (row == 0)
     InitHeader1Cell(ACell, rfEdit);
   else {
-    InitDataCell(ACell, rfEdit);
+    InitDataCell(ACell, rfEdit, month ? month->GetEra() : meNone);
     if (month) ACell.SetShaded(month->GetIsPast());
   }
   ACell.SetBold(false);

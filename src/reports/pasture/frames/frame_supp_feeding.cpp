@@ -62,7 +62,7 @@ TFrameSuppFeeding::TFrameSuppFeeding(QWidget* AOwner) : TFrameReport(AOwner) {
   group.Data().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) { AfterEdit(ACell); };
   group.Total().SetRowCount(1);
   group.Total().SetColCount(kFeedingStartCols);
-  supp_grid_bands::Wire(group, FCells, rfEdit, rfEdit, rfEdit, true);
+  supp_grid_bands::WireMonthRows(group, FCells, rfEdit);
   Loaded();
 }
 

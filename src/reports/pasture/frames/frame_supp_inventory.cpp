@@ -56,7 +56,7 @@ TFrameSuppInventory::TFrameSuppInventory(QWidget* AOwner) : TFrameReport(AOwner)
   group.Data().Events().OnAfterEdit = [this](TQuorReport&, TReportCellEdit& ACell) { AfterEdit(ACell); };
   group.Total().SetRowCount(1);
   group.Total().SetColCount(cols);
-  supp_grid_bands::Wire(group, FCells, rfEdit, rfEdit, rfEdit, true);
+  supp_grid_bands::WireMonthRows(group, FCells, rfEdit);
   Loaded();
 }
 

@@ -123,7 +123,7 @@ TFrameSupplyDemand2::TFrameSupplyDemand2(QWidget* AOwner)
         FReport.HeaderCell(ACell);
       },
       [this](TQuorReport&, TReportCell& ACell) {
-        InitTableBodyCell(ACell);
+        InitTableBodyCell(ACell, FReport.RowEra(ACell.Row()));
         FReport.DataCell(ACell);
       });
   TQuorReportGroup& table = grid.GetGroups(1);

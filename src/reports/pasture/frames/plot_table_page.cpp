@@ -124,12 +124,14 @@ void SetupTableTotal(TFramePlotReport& AFrame, int AGroup, int ACols, int ARows,
   };
 }
 
-void InitTableBodyCell(TReportCell& ACell) {
+void InitTableBodyCell(TReportCell& ACell) { InitTableBodyCell(ACell, meNone); }
+
+void InitTableBodyCell(TReportCell& ACell, TMonthEra AEra) {
   TFrameReport::InitBasicCell(ACell);
   if (ACell.Col() == 0)
     TFrameReport::InitHeader2Cell(ACell, rfParchment);
   else
-    TFrameReport::InitDataCell(ACell, rfParchment);
+    TFrameReport::InitDataCell(ACell, rfParchment, AEra);
 }
 
 void TableHeaderCellLook(TReportCell& ACell, int AMaxCol) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/grid/grid_events.h"
+#include "model/calendar/month_era.h"
 #include "platform/canvas/bitmap.h"
 
 class QMenu;
@@ -41,6 +42,8 @@ void SetupTableOnlyPage(TFramePlotReport& AFrame, int ACols, TCellEvent AHeader,
 // A cell of a table's data or total band: the basic look, then the second-level header look in column 0 and the
 // data look elsewhere, in the parchment format.
 void InitTableBodyCell(TReportCell& ACell);
+// The same for a month's row: the value cells in the month's era (TFrameReport::InitDataCell).
+void InitTableBodyCell(TReportCell& ACell, TMonthEra AEra);
 
 // A cell of the table's column header: the first-level header look on header grey, frame lines hidden but for the
 // top of the first row and the bottom of the second, and the table's right side heavy in column AMaxCol.

@@ -32,4 +32,18 @@ void Wire(TQuorReportGroup& AGroup, const TCells& ACells, TReportFormat AHeader,
   };
 }
 
+// The same in one format for a table with a row per display month: the data band's value cells take their month's
+// era (ACells.RowEra of the row).
+template <class TCells>
+void WireMonthRows(TQuorReportGroup& AGroup, const TCells& ACells, TReportFormat AFormat) {
+  Wire(AGroup, ACells, AFormat, AFormat, AFormat, true);
+  AGroup.Data().Events().OnGetCell = [&ACells, AFormat](TQuorReport&, TReportCell& ACell) {
+    if (ACell.Col() == 0)
+      TFrameReport::InitHeader2Cell(ACell, AFormat);
+    else
+      TFrameReport::InitDataCell(ACell, AFormat, ACells.RowEra(ACell.Row()));
+    ACells.DataCell(ACell);
+  };
+}
+
 }  // namespace supp_grid_bands

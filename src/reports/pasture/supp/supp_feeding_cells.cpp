@@ -140,6 +140,8 @@ void TSuppFeedingCells::HeaderCell(TReportCell& ACell) const {
   ACell.SetText(row == 0 ? first : second);
 }
 
+TMonthEra TSuppFeedingCells::RowEra(int ARow) const { return supp_rows::RowEra(FCal, FTenDaily, ARow); }
+
 void TSuppFeedingCells::DataCell(TReportCell& ACell) const {
   const int col = ACell.Col();
   const int row = ACell.Row();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TFeed;
 class TPlan;
@@ -40,6 +42,8 @@ public:
   float StockME(int ACode, int APart) const;
 
   void HeaderCell(TReportCell& ACell) const;
+  // The era of data row ARow's month, for the value cells' look.
+  TMonthEra RowEra(int ARow) const;
   void DataCell(TReportCell& ACell) const;
   void TotalCell(TReportCell& ACell) const;
 

@@ -115,6 +115,8 @@ bool TSuppInventoryCells::Editable(int ACol, int ARow) const {
   return ACol == 2 ? set->GetBoughtInclAuto() > 0 : set->GetSold() > 0;
 }
 
+TMonthEra TSuppInventoryCells::RowEra(int ARow) const { return supp_rows::RowEra(FCal, FTenDaily, ARow); }
+
 void TSuppInventoryCells::DataCell(TReportCell& ACell) const {
   const int col = ACell.Col();
   const int row = ACell.Row();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
 #include "model/periods/intake_types.h"
 
 class TCalendar;
@@ -38,6 +39,8 @@ public:
   std::string UnitsCaption() const;
 
   void HeaderCell(TReportCell& ACell) const;
+  // The era of data row ARow's month, for the value cells' look.
+  TMonthEra RowEra(int ARow) const;
   void DataCell(TReportCell& ACell) const;
   void TotalCell(TReportCell& ACell) const;
   bool Editable(int ACol, int ARow) const;

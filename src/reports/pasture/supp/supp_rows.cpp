@@ -7,6 +7,7 @@
 #include "common/app/undo_log.h"
 #include "controls/grid/report_cell.h"
 #include "model/calendar/calendar.h"
+#include "model/calendar/month.h"
 #include "model/calendar/month_list.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
@@ -32,6 +33,12 @@ TRowMonth RowMonth(const TCalendar& ACal, bool ATenDaily, int ARow) {
   result.Month = ACal.GetDisplay().GetMonths().GetMonth(ATenDaily ? ARow / 3 : ARow);
   result.SubCode = ATenDaily ? ARow % 3 + 1 : 0;
   return result;
+}
+
+TMonthEra RowEra(const TCalendar* ACal, bool ATenDaily, int ARow) {
+  if (!ACal) return meNone;
+  const TMonth* month = RowMonth(*ACal, ATenDaily, ARow).Month;
+  return month ? month->GetEra() : meNone;
 }
 
 int AmountDecimals(double AValue) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/calendar/month_era.h"
+
 class TCalendar;
 class TFarmContext;
 class TMonth;
@@ -27,6 +29,8 @@ struct TRowMonth {
   int SubCode = 0;
 };
 TRowMonth RowMonth(const TCalendar& ACal, bool ATenDaily, int ARow);
+// The era of a row's month; meNone without a calendar or past the display months.
+TMonthEra RowEra(const TCalendar* ACal, bool ATenDaily, int ARow);
 
 // One decimal for an amount between 0 and 100 in size, none otherwise.
 int AmountDecimals(double AValue);

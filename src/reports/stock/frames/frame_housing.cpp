@@ -355,7 +355,7 @@ void TFrameHousing::GetTableCell(TReportCell& ACell) {
     ACell.SetColSpan(FTable.GetColSpan(col));
     return;
   }
-  InitDataCell(ACell, rfEdit);
+  InitDataCell(ACell, rfEdit, month->GetEra());
   ACell.SetShaded(month->GetIsPast());
   ACell.SetBold(false);
   ACell.SetAlignment(caCenterRight);

@@ -1,10 +1,12 @@
 #include "reports/stock/frames/frame_live_weights.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/app/tovrel_persist.h"
 #include "common/app/undo_log.h"
+#include "common/number_format.h"
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
@@ -28,6 +30,8 @@
 #include "model/events/event_set.h"
 #include "model/events/mob_event.h"
 #include "model/stock/mob.h"
+#include "platform/canvas/qt/qt_canvas.h"
+#include "platform/canvas/system_colors.h"
 #include "reports/stock/frames/frame_target_lwt2.h"
 #include "reports/stock/frames/live_weight_plot_drawer.h"
 #include "reports/stock/lwt/live_weight_plot_model.h"
@@ -88,6 +92,8 @@ TFrameLiveWeights::TFrameLiveWeights(QWidget* AOwner) : TFramePlotReport(AOwner)
   report.AxisBottom().SetShowGrid(true);
   report.SetColorBackground(0xE8E8E8);
   report.SetColorGrid(0x000000);
+  // Printed at the printer's resolution, one-pixel grid lines would be hairlines lost on paper.
+  report.SetScaledGrids(true);
   report.AxisBottom().SetTrueMonths(true);
   TPlotFrame& chart = pltLwt->Plot();
   chart.SetMargin(13);
@@ -237,11 +243,12 @@ void TFrameLiveWeights::GetDataCell(TReportCell& ACell) {
   const int col = ACell.Col();
   const int row = ACell.Row();
   ACell.SetColWidth(FTable.GetColWidth(col));
+  const TMonth* month = FTable.GetMonth(row);
   if (col <= 1)
     InitHeader2Cell(ACell, rfEdit);
   else
-    InitDataCell(ACell, rfEdit);
-  if (!FTable.GetMonth(row)) return;
+    InitDataCell(ACell, rfEdit, month ? month->GetEra() : meNone);
+  if (!month) return;
   const TLiveWeightCell cell = FTable.GetCell(row, col, GetLocked());
   if (col <= 1) {
     ACell.SetText(cell.Text);
@@ -252,7 +259,7 @@ void TFrameLiveWeights::GetDataCell(TReportCell& ACell) {
     }
     return;
   }
-  if (const TMonth* month = FTable.GetMonth(row)) ACell.SetShaded(month->GetIsPast());
+  ACell.SetShaded(month->GetIsPast());
   if (cell.Shaded) {
     ACell.SetShaded(true);
     return;
@@ -301,7 +308,17 @@ void TFrameLiveWeights::DrawLegendCell(TReportCellDraw& ACell) {
     ACell.SetText(captions[at]);
     ACell.SetAlignment(caCenterLeft);
     ACell.SetShrinkText(false);
-    ACell.DrawLegendItem(captions[at] == "Fleece" ? kOldLwtWhite : kOldLwtConceptus);
+    const bool fleece = captions[at] == "Fleece";
+    const TRect swatch = ACell.DrawLegendItem(fleece ? kOldLwtWhite : kOldLwtConceptus);
+    // The white fleece swatch is only its box: on a printer's canvas the box takes the plot's scale (one unscaled
+    // pixel wide), as a one-pixel frame there would vanish.
+    if (fleece && ACell.Canvas()) {
+      TQtCanvas& canvas = *ACell.Canvas();
+      canvas.SetBrushColour(clBlack);
+      const int width = std::max(1, RoundToInt32(Plot().GetPixelScale()));
+      for (int i = 1; i < width; ++i)
+        canvas.FrameRect(TRect{swatch.Left + i, swatch.Top + i, swatch.Right - i, swatch.Bottom - i});
+    }
   } else {
     ACell.SetText("");
   }

@@ -83,10 +83,20 @@ TAnnualSource MakeAnnualSource(TPlan* APlan) {
     for (int i = 0; i < months.GetCount(); ++i) {
       source.MonthCodes.push_back(months.GetMonth(i)->GetCode());
       source.MonthCaptions.push_back(months.GetMonth(i)->GetShortCaption());
+      source.MonthEras.push_back(months.GetMonth(i)->GetEra());
     }
     source.DisplayDays = cal->GetDisplay().GetDays();
   }
   return source;
+}
+
+TMonthEra MonthRowEra(const std::vector<TMonthEra>& AEras, int ARow) {
+  return ARow >= 0 && ARow < static_cast<int>(AEras.size()) ? AEras[static_cast<size_t>(ARow)] : meNone;
+}
+
+TMonthEra AnnualCellEra(TAnnualBand ABand, int AGroup, int ARow, const TAnnualSource& ASource) {
+  if (ABand != abData || (AGroup != agPGR && AGroup != agDemandMth)) return meNone;
+  return MonthRowEra(ASource.MonthEras, ARow);
 }
 
 TAnnualLook AnnualCellLook(TAnnualBand ABand, int AGroup, int ACol, int /*ARow*/) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calendar/month_era.h"
 #include "model/stock/livestock_species.h"
 #include "reports/summary/annual/annual_figures.h"
 
@@ -49,12 +50,17 @@ struct TAnnualSource {
   int MidWinterMonth = 7;
   std::vector<int> MonthCodes;
   std::vector<std::string> MonthCaptions;  // "mmm yy"
+  std::vector<TMonthEra> MonthEras;
   int DisplayDays = 0;
 };
 // Computes the figures of APlan (see ComputeAnnualFigures) and gathers the rest; an empty source for none.
 TAnnualSource MakeAnnualSource(TPlan* APlan);
 
 TAnnualLook AnnualCellLook(TAnnualBand ABand, int AGroup, int ACol, int ARow);
+// The era a cell's data look takes: its month's on the month rows of "PGR" and "Demand(Mth)", meNone elsewhere.
+TMonthEra AnnualCellEra(TAnnualBand ABand, int AGroup, int ARow, const TAnnualSource& ASource);
+// The era of display month ARow of AEras; meNone past them.
+TMonthEra MonthRowEra(const std::vector<TMonthEra>& AEras, int ARow);
 // Sets the text, number format, spans, widths, sides and fill of a cell of the group ACell.Group() after its look:
 // every value is read here from the source and the model, at paint time.
 void AnnualCell(TAnnualBand ABand, TReportCell& ACell, const TAnnualSource& ASource);

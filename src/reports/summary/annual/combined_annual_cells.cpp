@@ -118,6 +118,7 @@ TCombinedAnnualSource MakeCombinedAnnualSource(TFarmData* AFarms) {
   for (int i = 0; i < months.GetCount(); ++i) {
     source.MonthCodes.push_back(months.GetMonth(i)->GetCode());
     source.MonthCaptions.push_back(months.GetMonth(i)->GetShortCaption());
+    source.MonthEras.push_back(months.GetMonth(i)->GetEra());
   }
   source.DisplayDays = display.GetDays();
   TAggregatePlan& plan = AFarms->GetCombined();

@@ -16,6 +16,7 @@ struct TCombinedAnnualSource {
   TFarmData* Farms = nullptr;
   std::vector<int> MonthCodes;
   std::vector<std::string> MonthCaptions;  // "mmm yy"
+  std::vector<TMonthEra> MonthEras;
   int DisplayDays = 0;
   float FarmArea = 0;
 };

@@ -30,11 +30,13 @@ bool AnnualDgnReports() {
   return farms && farms->GetFeatures().DgnReports().GetActive();
 }
 
-void AnnualCellLooks(TReportCell& ACell, TAnnualBand ABand) {
+void AnnualCellLooks(TReportCell& ACell, TAnnualBand ABand, const TAnnualSource& ASource) {
   switch (AnnualCellLook(ABand, ACell.Group(), ACell.Col(), ACell.Row())) {
     case alHeader1: TFrameReport::InitHeader1Cell(ACell, rfParchment); break;
     case alHeader2: TFrameReport::InitHeader2Cell(ACell, rfParchment); break;
-    default: TFrameReport::InitDataCell(ACell, rfParchment); break;
+    default:
+      TFrameReport::InitDataCell(ACell, rfParchment, AnnualCellEra(ABand, ACell.Group(), ACell.Row(), ASource));
+      break;
   }
 }
 
@@ -85,15 +87,15 @@ TFrameAnnualReport::TFrameAnnualReport(QWidget* AOwner) : TFrameReport(AOwner) {
     for (TQuorReportBand* band : {&grid.GetGroups(i).ColHeader(), &grid.GetGroups(i).Data()})
       band->SetColCount(kAnnualStartEnterpriseCols);
   grid.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    AnnualCellLooks(ACell, abHeader);
+    AnnualCellLooks(ACell, abHeader, FSource);
     AnnualCell(abHeader, ACell, FSource);
   };
   grid.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    AnnualCellLooks(ACell, abData);
+    AnnualCellLooks(ACell, abData, FSource);
     AnnualCell(abData, ACell, FSource);
   };
   grid.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    AnnualCellLooks(ACell, abTotal);
+    AnnualCellLooks(ACell, abTotal, FSource);
     AnnualCell(abTotal, ACell, FSource);
   };
   Loaded();

@@ -14,11 +14,15 @@ int CombinedAnnualSelGroup = 0;  // the tab last shown on a combined annual repo
 constexpr int kCombinedStartMonths = 23;
 constexpr int kCombinedColCount = 4;
 
-void CombinedCellLooks(TReportCell& ACell, TAnnualBand ABand) {
+// Both tabs have a row a month: their data rows' values take the month's era.
+void CombinedCellLooks(TReportCell& ACell, TAnnualBand ABand, const TCombinedAnnualSource& ASource) {
   switch (CombinedAnnualCellLook(ABand, ACell.Col())) {
     case alHeader1: TFrameReport::InitHeader1Cell(ACell, rfParchment); break;
     case alHeader2: TFrameReport::InitHeader2Cell(ACell, rfParchment); break;
-    default: TFrameReport::InitDataCell(ACell, rfParchment); break;
+    default:
+      TFrameReport::InitDataCell(ACell, rfParchment,
+                                 ABand == abData ? MonthRowEra(ASource.MonthEras, ACell.Row()) : meNone);
+      break;
   }
 }
 
@@ -51,15 +55,15 @@ TFrameCombinedAnnualReport::TFrameCombinedAnnualReport(QWidget* AOwner) : TFrame
   for (int i = 0; i < kCombinedAnnualGroupCount; ++i) grid.GetGroups(i).SetCaption(CombinedAnnualCaption(i));
   SetCombinedShape(grid, kCombinedStartMonths);
   grid.ColHeader().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    CombinedCellLooks(ACell, abHeader);
+    CombinedCellLooks(ACell, abHeader, FSource);
     CombinedAnnualCell(abHeader, ACell, FSource);
   };
   grid.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    CombinedCellLooks(ACell, abData);
+    CombinedCellLooks(ACell, abData, FSource);
     CombinedAnnualCell(abData, ACell, FSource);
   };
   grid.Total().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) {
-    CombinedCellLooks(ACell, abTotal);
+    CombinedCellLooks(ACell, abTotal, FSource);
     CombinedAnnualCell(abTotal, ACell, FSource);
   };
   Loaded();

@@ -51,6 +51,22 @@ namespace {
 // Sheep "Ewes" (100 head of 60 kg) and beef "Steers" (20 of 300 kg), run and shown July 2022 - June 2023.
 class LiveWeightsOldTest : public ::testing::Test, public TLiveWeightPlan {
 protected:
+  // The first block of the print queue's last item drawn AWidth pixels wide and written as AName; null without one.
+  static QImage LastPrintedBlock(int AWidth, const std::string& AName) {
+    const printing::TPrintItemList& items = printing::GetPrintInfo().Items();
+    if (items.Count() == 0 || items.GetItem(items.Count() - 1).Count() == 0) return QImage();
+    const printing::TPrintBlock& block = items.GetItem(items.Count() - 1).GetBlock(0);
+    const double scale = static_cast<double>(AWidth) / block.GetPictureWidth();
+    QImage image(AWidth, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    DrawPictureOneToOne(painter, *block.GetPicture());
+    painter.end();
+    WriteTestPng(image, AName);
+    return image;
+  }
+
   TMob& FEwes = Ewes;
   TMob& FSteers = Steers;
 };
@@ -165,6 +181,9 @@ TEST_F(LiveWeightsOldTest, AFailedCalibrationWarnsAndOutputsTakeTheReportGrid) {
     ++reportPlotDraws;
     reportDraw(AReport, ACell);
   };
+  // A gain from August lifts the line off the 60 kg grid line, which is drawn over it as on screen.
+  FEwes.SetBwg(202208, 0, 0.1f);
+  page.Refresh();
   printing::TPrintInfo& queue = printing::GetPrintInfo();
   const int items = queue.Items().Count();
   page.AddToPrintQueue(true);
@@ -173,17 +192,8 @@ TEST_F(LiveWeightsOldTest, AFailedCalibrationWarnsAndOutputsTakeTheReportGrid) {
   // The printed plot, drawn at the printer's resolution and shrunk here to 1000 pixels: its weight line still shows
   // as a black rule across the plot (a one-pixel pen at that resolution would be a hairline that vanishes).
   {
-    const printing::TPrintItem& item = queue.Items().GetItem(queue.Items().Count() - 1);
-    ASSERT_GE(item.Count(), 1);
-    const printing::TPrintBlock& block = item.GetBlock(0);
-    const double scale = 1000.0 / block.GetPictureWidth();
-    QImage image(1000, static_cast<int>(block.GetPictureHeight() * scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    DrawPictureOneToOne(painter, *block.GetPicture());
-    painter.end();
-    WriteTestPng(image, "live_weights_old_printed_plot");
+    const QImage image = LastPrintedBlock(1000, "live_weights_old_printed_plot");
+    ASSERT_FALSE(image.isNull());
     int black = 0;
     for (int y = image.height() / 6; y < image.height() * 5 / 6; ++y)
       for (int x = 300; x < 850; ++x)
@@ -254,3 +264,36 @@ TEST_F(LiveWeightsOldTest, TheTargetEditorOpensFromTheHiddenButton) {
 }
 
 }  // namespace
+
+// The printed plot's grid lines and the legend's white "Fleece" swatch box are drawn at the printer's resolution as
+// wide as a screen pixel, so they still show on paper and in the preview: a one-pixel line there is a hairline that
+// vanishes. Probed in the printed block drawn at a tenth of its size.
+TEST_F(LiveWeightsOldTest, ThePrintedPlotShowsItsGridAndTheFleeceSwatchBox) {
+  TFrameLiveWeights page;
+  page.SetSelObject(&FEwes);
+  GrabWidget(page, 1200, 700, "live_weights_old_before_print");
+  page.AddToPrintQueue(true);
+  const QImage image = LastPrintedBlock(2000, "live_weights_old_printed_grid");
+  printing::GetPrintInfo().Items().Clear();
+  ASSERT_FALSE(image.isNull());
+  // Columns of the plot area that are grid grey (C0C0C0) over most of a band of rows: the month ends.
+  const auto grey = [](QRgb APixel) { return std::abs(qGray(APixel) - 0xC0) < 24 && qRed(APixel) == qBlue(APixel); };
+  const int top = image.height() * 3 / 10;
+  const int bottom = image.height() * 7 / 10;
+  int gridColumns = 0;
+  for (int x = image.width() / 4; x < image.width() * 4 / 5; ++x) {
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) rows += grey(image.pixel(x, y)) ? 1 : 0;
+    if (rows > (bottom - top) / 2) ++gridColumns;
+  }
+  EXPECT_GE(gridColumns, 8) << "the month-end grid lines";
+  // The swatch box left of "Fleece" in the legend row at the bottom of the block: rows dark across it (its top and
+  // bottom sides), not only its two upright sides.
+  int sides = 0;
+  for (int y = image.height() * 91 / 100; y < image.height() * 965 / 1000; ++y) {
+    int dark = 0;
+    for (int x = image.width() * 2 / 100; x < image.width() * 5 / 100; ++x) dark += qGray(image.pixel(x, y)) < 100;
+    if (dark > 20) ++sides;
+  }
+  EXPECT_GE(sides, 2) << "the Fleece swatch's box";
+}

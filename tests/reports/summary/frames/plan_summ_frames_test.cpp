@@ -157,6 +157,17 @@ TEST_F(PlanSummFramesTest, TheFarmletComparisonOfAPlan) {
   ExpectLinesInOrder(lines, {R"x("Performance","Nitrogen Boost (tDM/Total ha)",0.09,0.00,-0.09)x",
                              R"x(,"Gross Margin ($/Total ha)",450,45000,44550)x",
                              R"x("Species Ratio","Sheep (%)",67,0,-67)x"});
+  // Each category caption spans its rows on screen: the band is not drawn fast, as fast drawing asks row 0 alone and
+  // keeps no spans.
+  TQuorReportBand& data = frame.QuorReport->GetGroups(0).Data();
+  EXPECT_FALSE(data.FastDraw());
+  GrabWidget(frame, 1000, 700, "physsumm_farmlets");
+  const TPlanSummFarm& first = frame.GetData().GetFarm(0);
+  for (int category = 1, row = 0; category <= 4; row += first.CategoryCount(category++)) {
+    SCOPED_TRACE(category);
+    ASSERT_GT(first.CategoryCount(category), 1);
+    EXPECT_EQ(data.GetRowSpan(0, row), first.CategoryCount(category));
+  }
 
   // One farmlet: one column and no difference.
   farmlets.GetList().DeleteItem(1);
