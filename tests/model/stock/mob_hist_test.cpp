@@ -34,14 +34,14 @@ TEST(MobHist, NumberRoundsHalvesToEvenAndALiveWeight2000KgOrMoreEitherSideOfNoth
   EXPECT_NEAR(mob.GetLiveWt(), 45, 1e-3);
   mob.SetLiveWt(2000);
   EXPECT_NEAR(mob.GetLiveWt(), 45, 1e-3);
+  mob.WoolWt = 3;
+  mob.PregWt = 2;
+  EXPECT_NEAR(mob.GetBodyWt(), 40, 1e-3);
   // A fleece far heavier than the animal leaves a live weight of billions below nothing: more bins than it can hold.
   mob.SetLiveWt(-8.8e9f);
   EXPECT_NEAR(mob.GetLiveWt(), 45, 1e-3);
   mob.SetLiveWt(-1999);
   EXPECT_LT(mob.GetLiveWt(), 0);
-  mob.WoolWt = 3;
-  mob.PregWt = 2;
-  EXPECT_NEAR(mob.GetBodyWt(), 40, 1e-3);
   mob.Clear();
   EXPECT_EQ(mob.GetNumber(), 0);
   EXPECT_EQ(mob.WoolWt, 0);
