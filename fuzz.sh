@@ -131,10 +131,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # input reaches and checks each against its list of rare ones; an input of the targets that read whole farms reaches
 # tens of thousands of features, and the list starts as long, so that bookkeeping took half of each input's time (more
 # than the read it follows). Those targets pick as libFuzzer did before entropic, which on them also reaches more
-# coverage in the same time; the others keep the default.
+# coverage in the same time; so do the Cashmanager and Overseer imports, which run a whole farm's import or export
+# for each input (a quarter of a CSV input's time went into that bookkeeping); the others keep the default.
 schedule_of() {
   case $1 in
-    farm | farm_file | predecessor_file) echo -entropic=0 ;;
+    farm | farm_file | predecessor_file | crs_csv | overseer_file) echo -entropic=0 ;;
     *) echo -entropic=1 ;;
   esac
 }

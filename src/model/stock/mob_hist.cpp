@@ -63,7 +63,9 @@ void TMobHist::SetNumber(int32_t AValue) { FHist->SetCount(static_cast<float>(AV
 float TMobHist::GetLiveWt() const { return Summary().Mean; }
 
 void TMobHist::SetLiveWt(float AValue) {
-  if (AValue >= 2000) return;
+  // No animal weighs 2000 kg, nor can a mean fall as far below nothing: such a weight (from a fleece or conceptus
+  // weight far beyond the animal's) would move the distribution past the bins it can hold, and is ignored.
+  if (AValue >= 2000 || AValue <= -2000) return;
   // The mean before the carry, which the shift is worked from, is the kept one while the bins are those it came from.
   if (const TKeptSummary* kept = KeptForBins()) {
 #ifndef NDEBUG

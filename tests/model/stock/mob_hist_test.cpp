@@ -20,7 +20,7 @@ TEST(MobHist, BinsFollowTheSpeciesAndHoldWholeAnimals) {
   }
 }
 
-TEST(MobHist, NumberRoundsHalvesToEvenAndALiveWeightOf2000OrMoreIsIgnored) {
+TEST(MobHist, NumberRoundsHalvesToEvenAndALiveWeight2000KgOrMoreEitherSideOfNothingIsIgnored) {
   TMobHist adults(spSheep);
   adults.GetHist().SetDiscrete(false);
   adults.GetHist().SetData(40, 2.5f);
@@ -37,6 +37,11 @@ TEST(MobHist, NumberRoundsHalvesToEvenAndALiveWeightOf2000OrMoreIsIgnored) {
   mob.WoolWt = 3;
   mob.PregWt = 2;
   EXPECT_NEAR(mob.GetBodyWt(), 40, 1e-3);
+  // A fleece far heavier than the animal leaves a live weight of billions below nothing: more bins than it can hold.
+  mob.SetLiveWt(-8.8e9f);
+  EXPECT_NEAR(mob.GetLiveWt(), 45, 1e-3);
+  mob.SetLiveWt(-1999);
+  EXPECT_LT(mob.GetLiveWt(), 0);
   mob.Clear();
   EXPECT_EQ(mob.GetNumber(), 0);
   EXPECT_EQ(mob.WoolWt, 0);
