@@ -362,12 +362,10 @@ TEST(EmbeddedCloudStore, ItsOwnFailuresSayWhatToDo) {
 
   // A full disk: every connection the process opens from here on may not grow the file past the pages it holds, as
   // a disk with no room left would refuse them. A new version is refused with the message; the last one stays.
-  const int32_t model = [&] {
-    TCloudStore::TModel record;
-    record.Farm = s.Store().AllFarmsOf(user)[0].ID;
-    record.Name = "Plan";
-    return s.Store().AddModel(record);
-  }();
+  TCloudStore::TModel record;
+  record.Farm = s.Store().AllFarmsOf(user)[0].ID;
+  record.Name = "Plan";
+  const int32_t model = s.Store().AddModel(record);
   TCloudStore::TFileRecord version;
   version.Model = model;
   ASSERT_TRUE(s.Store().SetFileContent(s.Store().AddFile(version), "before", "2026-12-01T09:00:00"));
