@@ -65,7 +65,7 @@ public:
   void WriteString(std::string_view ABytes) { Write(ABytes.data(), ABytes.size()); }
   // The commonest write (a compact integer's byte), inline where it is a plain append to a buffer with room that is
   // not yet due to hand its bytes on.
-  void WriteByte(uint8_t AValue) {
+  [[gnu::always_inline]] void WriteByte(uint8_t AValue) {
     const size_t size = FData.size();
     if (FPosition == size && size < FData.capacity() && size + 1 < FHandOnAt) {
       FData.push_back(AValue);

@@ -35,6 +35,22 @@ inline int ReadCompactInt(TMemoryStream& AStream) {
   return first < 254 ? first : ReadLongInt(AStream, first);
 }
 
+// WriteInt and PutCompactIntAt inline for the tagged writer, which writes a size, an id and mostly a count or a short
+// value for every child: most take one byte.
+inline void WriteCompactInt(TMemoryStream& AStream, int AValue) {
+  if (AValue >= 0 && AValue < 254)
+    AStream.WriteByte(static_cast<uint8_t>(AValue));
+  else
+    TUndoObject::WriteInt(AStream, AValue);
+}
+
+// Puts a value under 254 into the byte kept for it at AAt of a stream written at its end; false for anything else.
+inline bool PutShortIntAt(TMemoryStream& AStream, size_t AAt, size_t AValue) {
+  if (AValue >= 254 || AStream.Position() != AStream.Size()) return false;
+  AStream.Bytes()[AAt] = static_cast<uint8_t>(AValue);
+  return true;
+}
+
 // A stream that hands its bytes on cannot have a child's size put in before the child once the child is written:
 // there each child is written into a part of its own first (where its own children go in place), then handed on.
 // The thread keeps the part for the next child, giving back the room of a large one.
@@ -267,13 +283,13 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
     if (IsChildUnmade(i)) {
       ++count;
       if (KeepsUnmadeChild(i)) {
-        WriteInt(AStream, GetUnmadeChildSize(i));
-        WriteInt(AStream, GetChildID(i));
+        WriteCompactInt(AStream, GetUnmadeChildSize(i));
+        WriteCompactInt(AStream, GetChildID(i));
         WriteUnmadeChild2(i, AStream);
       } else {
-        WriteInt(AStream, kEmptyObjectSize);
-        WriteInt(AStream, GetChildID(i));
-        WriteInt(AStream, 0);
+        WriteCompactInt(AStream, kEmptyObjectSize);
+        WriteCompactInt(AStream, GetChildID(i));
+        AStream.WriteByte(0);
       }
       continue;
     }
@@ -282,7 +298,8 @@ void TUndoObject::WriteStream2(TMemoryStream& AStream) const {
     ++count;
     WriteChild2(AStream, GetChildID(i), *child);
   }
-  if (inPlace) PutCompactIntAt(AStream, start, static_cast<size_t>(count));
+  if (inPlace && !PutShortIntAt(AStream, start, static_cast<size_t>(count)))
+    PutCompactIntAt(AStream, start, static_cast<size_t>(count));
 }
 
 bool TUndoObject::WritesInPlace(const TMemoryStream& AStream) {
@@ -320,10 +337,10 @@ void TUndoObject::WriteChild2(TMemoryStream& AStream, int AID, const TUndoObject
     // beforehand, however deep it lies.
     const size_t start = AStream.Size();
     AStream.WriteByte(0);
-    WriteInt(AStream, AID);
+    WriteCompactInt(AStream, AID);
     const size_t form = AStream.Size();
     AChild.WriteStream2(AStream);
-    PutCompactIntAt(AStream, start, AStream.Size() - form);
+    if (!PutShortIntAt(AStream, start, AStream.Size() - form)) PutCompactIntAt(AStream, start, AStream.Size() - form);
     return;
   }
   if (tChildPart.Busy) {

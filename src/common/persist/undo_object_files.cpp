@@ -250,6 +250,7 @@ void ReadZipped(TUndoObject& AObject, TMemoryStream& AStream, bool ARelease) {
 // The farm file's entry: the tagged magic, then the tagged stream.
 TMemoryStream TaggedEntry(const TUndoObject& AObject) {
   TMemoryStream payload;
+  ReserveStoredForm(payload);
   payload.Write(kTaggedMagic, 4);
   AObject.WriteStream2(payload);
   return payload;
@@ -325,17 +326,9 @@ void TUndoObject::WriteStreamZipped(TMemoryStream& AStream) const {
 void TUndoObject::WriteStreamZipped2(TMemoryStream& AStream) const { Zip(AStream, "data", TaggedEntry(*this)); }
 
 void TUndoObject::WriteStreamZipped2(TSeekableOutput& AOutput) const {
-  // The entry is written once, each object where it goes (no object is sized beforehand), and handed to the
-  // container piece by piece, so that the container deflates it in blocks while the archive goes out.
-  static constexpr size_t kPieceBytes = 64 * 1024;
   const TMemoryStream entry = TaggedEntry(*this);
-  const std::span<const uint8_t> bytes(entry.Bytes());
-  const auto produce = [bytes](const TZipContainer::TPayloadSink& ASink) {
-    for (size_t at = 0; at < bytes.size(); at += kPieceBytes)
-      ASink(bytes.subspan(at, std::min(kPieceBytes, bytes.size() - at)));
-  };
   try {
-    GetZipContainer().WriteTo("data", bytes.size(), produce, AOutput);
+    GetZipContainer().WriteTo("data", std::span<const uint8_t>(entry.Bytes()), AOutput);
   } catch (const TZipError& e) {
     throw TWriteError(e.what());
   }

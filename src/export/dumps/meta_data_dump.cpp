@@ -8,6 +8,7 @@
 
 #include "common/code_page.h"
 #include "common/persist/memory_stream.h"
+#include "common/persist/stored_size.h"
 #include "model/calendar/calendar.h"
 #include "model/core/farm.h"
 #include "platform/console/text_output.h"
@@ -46,13 +47,12 @@ void TMetaDataDump::Build(TFarm& AFarm) {
 std::string TMetaDataDump::FileHash(TFarm& AFarm) {
   try {
     AFarm.ClearMetadata();
-    // The digest takes the tagged stream piece by piece as it is written: the whole stream is never held.
-    constexpr size_t kHashPieceBytes = 32 * 1024;
-    const std::unique_ptr<TMD5> digest = CreateMD5();
+    // The stream is written whole, each object once where it goes, into room that never moves, then digested.
     TMemoryStream stream;
-    stream.HandOn([&digest](std::span<const uint8_t> APiece) { digest->Update(APiece); }, kHashPieceBytes);
+    ReserveStoredForm(stream);
     AFarm.WriteStream2(stream);
-    stream.Flush();
+    const std::unique_ptr<TMD5> digest = CreateMD5();
+    digest->Update(std::span<const uint8_t>(stream.Bytes()));
     return DigestToHex(digest->Finish());
   } catch (const std::exception&) {
     return "?";
