@@ -250,6 +250,37 @@ TEST(TaggedStream, StreamsThatHoldOrHandOnTheirBytesGetTheSameForm) {
   EXPECT_EQ(copyDeep->GetValue(), std::string(70000, 'y'));
 }
 
+// A size or a count put in after what it covers takes one byte up to 253 and three from 254 on, where the byte 254
+// itself begins the longer form: written in place, a child of either width reads back and matches its own size.
+TEST(TaggedStream, SizesAndCountsPutInAfterwardsAtTheEdgeOfOneByte) {
+  const struct {
+    int value;
+    std::vector<uint8_t> form;
+  } kCases[] = {{253, {0xFD}}, {254, {0xFE, 0xFE, 0x00}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    TTestObject o(nullptr);
+    // A text of value - 1 characters has a form of value bytes: its length's byte, then the characters.
+    o.Add<TUndoString>()->SetValue(std::string(static_cast<size_t>(c.value - 1), 't'));
+    auto* many = o.Add<TTestObject>();
+    for (int i = 0; i < c.value; ++i) many->Add<TUndoByte>()->SetValue(static_cast<uint8_t>(i));
+    const std::vector<uint8_t> held = Tagged(o);
+    ASSERT_EQ(held.size(), static_cast<size_t>(o.GetSize()));
+    EXPECT_EQ(std::vector<uint8_t>(held.begin() + 1, held.begin() + 1 + c.form.size()), c.form);  // the text's size
+    // The count of many's children, after the text, many's three-byte size and its id.
+    const size_t countAt = 1 + c.form.size() + 1 + static_cast<size_t>(c.value) + 3 + 1;
+    ASSERT_LT(countAt + c.form.size(), held.size());
+    EXPECT_EQ(std::vector<uint8_t>(held.begin() + countAt, held.begin() + countAt + c.form.size()), c.form);
+    TTestObject copy(nullptr);
+    auto* text = copy.Add<TUndoString>();
+    auto* copyMany = copy.Add<TTestObject>();
+    for (int i = 0; i < c.value; ++i) copyMany->Add<TUndoByte>();
+    ReadTagged(copy, held);
+    EXPECT_EQ(text->GetValue().size(), static_cast<size_t>(c.value - 1));
+    EXPECT_EQ(static_cast<const TUndoByte*>(copyMany->GetChild(c.value - 1))->GetValue(), c.value - 1);
+  }
+}
+
 TEST(TaggedStream, LegacyFormsOfTheLeaves) {
   TTestObject root(nullptr);
   auto* text = root.Add<TUndoString>();

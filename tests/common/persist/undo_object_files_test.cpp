@@ -179,7 +179,8 @@ TEST(UndoObjectFiles, EveryReadableFormLoadsIntoAnEqualTree) {
   EXPECT_EQ(FilesIn(f.Folders.Temp()).size(), 5u);  // no temporary files left behind
 }
 
-// The libzip container, keeping what a save handed it: the size it announced and the pieces of the entry.
+// The libzip container, keeping what a save handed it: the size it announced and the pieces of the entry, one piece
+// when the entry came whole.
 class TPieceRecordingZip : public TZipContainer {
 public:
   TPieceRecordingZip() { SetZipContainer(this); }
@@ -204,6 +205,12 @@ public:
     };
     FReal.WriteTo(AEntryName, ASizeHint, recording, AOutput);
   }
+  void WriteTo(const std::string& AEntryName, std::span<const uint8_t> APayload,
+               TSeekableOutput& AOutput) const override {
+    FHint = FBytes = APayload.size();
+    FPieces = 1;
+    FReal.WriteTo(AEntryName, APayload, AOutput);
+  }
   std::unique_ptr<TZipArchive> Open(std::vector<uint8_t> ABytes) const override { return FReal.Open(std::move(ABytes)); }
 
   mutable uint64_t FHint = 0, FBytes = 0;
@@ -213,7 +220,9 @@ private:
   TLibZipContainer FReal;
 };
 
-TEST(UndoObjectFiles, ALargeTreeGoesToTheZipContainerPieceByPieceAsItIsWritten) {
+// The entry is written whole, each object once where it goes, so it goes to the container as it lies: not copied
+// into another buffer piece by piece.
+TEST(UndoObjectFiles, ALargeTreeGoesToTheZipContainerWholeOnceItIsWritten) {
   TFilesFixture f;
   TFileTree source(nullptr);
   source.Fill();
@@ -224,13 +233,13 @@ TEST(UndoObjectFiles, ALargeTreeGoesToTheZipContainerPieceByPieceAsItIsWritten) 
   {
     TPieceRecordingZip zip;
     source.SaveToZipFile2(path);
-    // The size announced is the entry's: the magic and the tagged stream, given in several pieces.
+    // The entry: the magic and the tagged stream, in one piece.
     std::vector<uint8_t> entry = {0x54, 0x45, 0x04, 0x03};
     const std::vector<uint8_t> tagged = source.Tagged();
     entry.insert(entry.end(), tagged.begin(), tagged.end());
     EXPECT_EQ(zip.FHint, entry.size());
     EXPECT_EQ(zip.FBytes, entry.size());
-    EXPECT_GT(zip.FPieces, 1);
+    EXPECT_EQ(zip.FPieces, 1);
     const auto archive = zip.Open(ReadBytes(path));
     EXPECT_EQ(archive->Entry(0).FMethod, kZipDeflated);
     EXPECT_EQ(archive->ExtractFirst(), entry);
