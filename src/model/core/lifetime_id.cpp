@@ -98,6 +98,30 @@ void TLifetimeID::WriteUnmadeChildXML(int AIndex, TMemoryStream& AStream, const 
   Unmade().Child(AIndex).WriteXML(AStream, ATag, AIndent, "");
 }
 
+void TLifetimeID::Keep(const TParts& AParts) {
+  FCreatedByValue = AParts.CreatedBy.GetValue();
+  FCreatedOnValue = AParts.CreatedOn.GetValue();
+  FGUIDBytes = AParts.GUID.GetBytes();
+  FStatusValue = AParts.Status.GetValue();
+}
+
+template <class TStep>
+void TLifetimeID::Edit(TStep&& AStep) {
+  if (FParts || FArmed) {
+    AStep(Parts());
+    return;
+  }
+  TParts parts = Unmade();
+  AStep(parts);
+  Keep(parts);
+}
+
+bool TLifetimeID::ReadUnmadeChild2(int AIndex, TMemoryStream& AStream) {
+  if (AIndex < 0 || AIndex >= 4) return false;
+  Edit([&](TParts& AParts) { AParts.Child(AIndex).ReadStream2(AStream); });
+  return true;
+}
+
 void TLifetimeID::SaveSnapshot() {
   FArmed = true;
   TUndoObject::SaveSnapshot();
@@ -114,19 +138,21 @@ std::string TIDStatusLeaf::GetAltLabel() const {
 TLifetimeID::~TLifetimeID() = default;
 
 void TLifetimeID::Initialise() {
-  TParts& parts = Parts();
-  parts.GUID.MakeUnique();
-  parts.Status.SetValue(idsInternal);
-  parts.CreatedOn.SetValue(GetClock().Now());
-  parts.CreatedBy.SetValue(LifetimeCreatorNow());
+  Edit([](TParts& AParts) {
+    AParts.GUID.MakeUnique();
+    AParts.Status.SetValue(idsInternal);
+    AParts.CreatedOn.SetValue(GetClock().Now());
+    AParts.CreatedBy.SetValue(LifetimeCreatorNow());
+  });
 }
 
 void TLifetimeID::Clear() {
-  TParts& parts = Parts();
-  parts.GUID.Clear();
-  parts.Status.SetValue(idsUnassigned);
-  parts.CreatedOn.SetValue(0);
-  parts.CreatedBy.SetValue(0);
+  Edit([](TParts& AParts) {
+    AParts.GUID.Clear();
+    AParts.Status.SetValue(idsUnassigned);
+    AParts.CreatedOn.SetValue(0);
+    AParts.CreatedBy.SetValue(0);
+  });
 }
 
 void TLifetimeID::InitialiseAll(TUndoObject* AObject) {
@@ -144,7 +170,9 @@ TIDStatus TLifetimeID::GetStatus() const {
   return static_cast<TIDStatus>(FParts ? FParts->Status.GetValue() : FStatusValue);
 }
 
-void TLifetimeID::SetStatus(TIDStatus AValue) { Parts().Status.SetValue(AValue); }
+void TLifetimeID::SetStatus(TIDStatus AValue) {
+  Edit([AValue](TParts& AParts) { AParts.Status.SetValue(AValue); });
+}
 
 TUndoInteger* TLifetimeID::GetCreatedBy() const { return &Parts().CreatedBy; }
 TUndoDateTime* TLifetimeID::GetCreatedOn() const { return &Parts().CreatedOn; }

@@ -26,10 +26,12 @@ public:
 // legacy-stream form: owners store the stamp in the tagged stream and JSON only, clear it at the start of every read
 // and let the stored child (if any) fill it, so an object read without one ends unassigned.
 //
-// Every stock event a run makes carries a stamp that nothing reads: until something asks for a part, changes the stamp
-// or reads a stored one into it, the stamp keeps the four values itself and its children are unmade slots that the
-// tagged, JSON and XML writers write as the made children would, byte for byte. The children are made together, with
-// those values, and from then on hold them; made after a snapshot of the stamp, each records its first change.
+// Every stock event a run makes, and every object a farm file holds, carries a stamp that is seldom asked about: until
+// something asks for a part, the stamp keeps the four values itself and its children are unmade slots that the tagged,
+// JSON and XML writers write as the made children would, byte for byte. Clearing, renewing or reading a stored stamp
+// (tagged) goes through children made for the step with the stamp as parent, so that every notice is the one the made
+// children send, and keeps their values. After a snapshot of the stamp its children are made, and each records its
+// first change.
 class TLifetimeID : public TUndoObject {
   UNDO_CLASS(TLifetimeID, TUndoObject)
 public:
@@ -57,6 +59,7 @@ public:
   std::string GetChildName(int AIndex) const override;
   bool IsChildUnmade(int AIndex) const override { return !FParts && AIndex >= 0 && AIndex < 4; }
   bool KeepsUnmadeChild(int AIndex) const override { return IsChildUnmade(AIndex); }
+  bool ReadUnmadeChild2(int AIndex, TMemoryStream& AStream) override;
   int GetUnmadeChildSize(int AIndex) const override;
   void WriteUnmadeChild2(int AIndex, TMemoryStream& AStream) const override;
   void WriteUnmadeChildJSON(int AIndex, TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
@@ -71,6 +74,10 @@ private:
   TParts& Parts() const;
   // The children as they would be made now: what an unmade slot writes.
   TParts Unmade() const;
+  // AStep(children): on the made children after a snapshot or once made, else on Unmade's, whose values it keeps.
+  template <class TStep>
+  void Edit(TStep&& AStep);
+  void Keep(const TParts& AParts);
 
   // The values while the children are unmade.
   std::array<uint8_t, 16> FGUIDBytes{};

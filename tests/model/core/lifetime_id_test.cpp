@@ -169,6 +169,18 @@ TEST(LifetimeID, AStampNotAskedAboutWritesAsMadeAndUndoesOnceMade) {
   const std::vector<std::string> unmade = forms();
   EXPECT_EQ(stamp.GetStatus(), idsInternal);
   EXPECT_TRUE(stamp.IsChildUnmade(0));  // reading the status makes nothing
+  {
+    // Cleared and read from a stored stamp, a stamp still keeps its values itself.
+    TLifetimeID read(nullptr);
+    read.Clear();
+    EXPECT_EQ(read.GetStatus(), idsUnassigned);
+    TMemoryStream s(unmade[0]);
+    read.ReadStream2(s);
+    EXPECT_TRUE(read.IsChildUnmade(0));
+    TMemoryStream again;
+    read.WriteStream2(again);
+    EXPECT_EQ(again.AsString(), unmade[0]);
+  }
 
   clock.AdvanceSeconds(1);
   stamp.SaveSnapshot();
