@@ -57,20 +57,60 @@ constexpr TStockFinancialData::TStockValue kAddOrder[] = {
 }  // namespace
 
 TStockFinancialData::TStockFinancialData(TDataNodeParent AParent) : TFinancialData(AParent) {
-  FValues.Reserve(svStockValueCount * TNodeBlock::Room<TStockFinancialParameter>() +
-                      dvDerivedValueCount * TNodeBlock::Room<TFinancialParameter>(),
-                  static_cast<size_t>(svStockValueCount) + dvDerivedValueCount);
+  FValues.Reserve(svStockValueCount * TNodeBlock::Room<TStockFinancialParameter>(), svStockValueCount);
   for (int i = 0; i < svStockValueCount; ++i) FValues.Add<TStockFinancialParameter>(this);
-  for (int i = 0; i < dvDerivedValueCount; ++i) FValues.Add<TFinancialParameter>(this);
   // Every value is made cleared, as Clear leaves it: a run makes a record for every stock money period and set.
 }
 
 TStockFinancialData::~TStockFinancialData() = default;
 
+TStockFinancialData::TDerivedNodes::TDerivedNodes(TStockFinancialData* AOwner) {
+  for (int i = 0; i < dvDerivedValueCount; ++i) Nodes.Add<TFinancialParameter>(AOwner);
+}
+
 TFinancialParameter& TStockFinancialData::Derived(TDerivedValue AValue, double ADollars) const {
-  TFinancialParameter& derived = FValues.Get<TFinancialParameter>(static_cast<int>(svStockValueCount) + AValue);
+  if (!FDerived) FDerived = std::make_unique<TDerivedNodes>(const_cast<TStockFinancialData*>(this));
+  TFinancialParameter& derived = FDerived->Nodes.Get<TFinancialParameter>(AValue);
   derived.SetDollars(static_cast<float>(ADollars));
   return derived;
+}
+
+template <class TStep>
+void TStockFinancialData::EachMadeChild(TStep&& AStep) const {
+  for (const int slot : kChildren) {
+    if (slot >= 0)
+      AStep(static_cast<int>(slot), &Get(static_cast<TStockValue>(slot)));
+    else if (FDerived)
+      AStep(-1, &FDerived->Nodes.Get<TFinancialParameter>(-1 - slot));
+  }
+}
+
+// A derived value has no children of its own and is worked out anew whenever it is read: the combinations and
+// scalings that pass over an unmade one leave every answer as reaching it would.
+void TStockFinancialData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
+  const auto& source = SameShape<TStockFinancialData>(ASource);
+  EachMadeChild([&](int ASlot, TFinancialParameter* AChild) {
+    if (ASlot >= 0) AChild->AddShare(source.Get(static_cast<TStockValue>(ASlot)), APass);
+  });
+}
+
+void TStockFinancialData::CopyFrom(const TDataNode& ASource) {
+  const auto& source = SameShape<TStockFinancialData>(ASource);
+  EachMadeChild([&](int ASlot, TFinancialParameter* AChild) {
+    if (ASlot >= 0) AChild->CopyFrom(source.Get(static_cast<TStockValue>(ASlot)));
+  });
+}
+
+void TStockFinancialData::KeepFirst(float ADays) {
+  EachMadeChild([&](int /*ASlot*/, TFinancialParameter* AChild) { AChild->KeepFirst(ADays); });
+}
+
+void TStockFinancialData::KeepLast(float ADays) {
+  EachMadeChild([&](int /*ASlot*/, TFinancialParameter* AChild) { AChild->KeepLast(ADays); });
+}
+
+void TStockFinancialData::ScaleBy(float AFactor) {
+  EachMadeChild([&](int /*ASlot*/, TFinancialParameter* AChild) { AChild->ScaleBy(AFactor); });
 }
 
 TFinancialParameter& TStockFinancialData::GetCapValChange() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "model/finance/financial_data.h"
 #include "model/finance/financial_parameter.h"
 #include "model/finance/stock_financial_parameter.h"
@@ -14,6 +16,10 @@
 // InternalSales, InternalPurchases, ModelGrazingOff, ModelHealth, ModelShearing, ModelVelveting, ModelInterest,
 // Costs, Revenue, Revenue1, CashRevenue, NetSales, CapValChange, NetInternalSales, Margin, GrazingOff, Health,
 // Shearing, Velveting, Interest. Reaching a derived child recomputes it; it holds its value whole in Farmer.
+//
+// A run makes a record for every stock money period and set, and most are summed and never read whole: the derived
+// children are made on the first read of one (all eight together), and the combinations and scalings, which leave
+// them as they are, pass over them until then.
 class TStockFinancialData : public TFinancialData {
 public:
   enum TStockValue {
@@ -77,6 +83,11 @@ public:
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;
   // Intact off, no dry matter, every stock value 0; the derived values keep theirs until read.
   void Clear() override;
+  void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
+  void CopyFrom(const TDataNode& ASource) override;
+  void KeepFirst(float ADays) override;
+  void KeepLast(float ADays) override;
+  void ScaleBy(float AFactor) override;
 
   int GetChildCount() const override { return int{svStockValueCount} + int{dvDerivedValueCount}; }
   std::string GetChildName(int AIndex) const override;
@@ -84,8 +95,18 @@ public:
 
 private:
   TFinancialParameter& Derived(TDerivedValue AValue, double ADollars) const;
+  // Calls AStep(child) for each stock value and each made derived value, in child order.
+  template <class TStep>
+  void EachMadeChild(TStep&& AStep) const;
 
-  TNodeBlock FValues;  // the stock values in TStockValue order, then the derived values in TDerivedValue order
+  static constexpr size_t kDerivedBytes = dvDerivedValueCount * TNodeBlock::Room<TFinancialParameter>();
+  struct TDerivedNodes {
+    explicit TDerivedNodes(TStockFinancialData* AOwner);
+    TNodeBlockIn<kDerivedBytes, dvDerivedValueCount> Nodes;  // in TDerivedValue order
+  };
+
+  TNodeBlock FValues;  // the stock values in TStockValue order
+  mutable std::unique_ptr<TDerivedNodes> FDerived;  // made on the first read of one
   float FDMEaten = 0;  // kg DM
   bool FIntact = false;
 };

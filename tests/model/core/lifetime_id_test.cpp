@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/app/cloud_status.h"
 #include "common/persist/memory_stream.h"
 #include "common/persist/undo_byte.h"
@@ -144,4 +147,53 @@ TEST(LifetimeID, InitialiseAllWalksListItems) {
   EXPECT_EQ(first->GetStatus(), idsInternal);
   EXPECT_EQ(second->GetStatus(), idsInternal);
   EXPECT_NE(first->GetGUID()->GetBytes(), second->GetGUID()->GetBytes());
+}
+
+// A stamp nothing has asked about keeps its values without its children: every stored form must be the one its made
+// children write, and children made after a snapshot must still undo their first change.
+TEST(LifetimeID, AStampNotAskedAboutWritesAsMadeAndUndoesOnceMade) {
+  TFakeClock clock(45200.75);
+  TFakeCloudStatus cloud;
+  cloud.SetUserID(31);
+  TInstalledCloud installed(&cloud);
+  TLifetimeID stamp(nullptr);
+  ASSERT_TRUE(stamp.IsChildUnmade(2));
+  const auto forms = [&stamp] {
+    TMemoryStream tagged, json, xml;
+    stamp.WriteStream2(tagged);
+    stamp.WriteJSON(json, "lifetimeID", "  ", ",", "");
+    stamp.WriteXML(xml, "lifetimeID", "  ", "");
+    return std::vector<std::string>{tagged.AsString(), std::to_string(stamp.GetSize()), json.AsString(),
+                                    xml.AsString()};
+  };
+  const std::vector<std::string> unmade = forms();
+  EXPECT_EQ(stamp.GetStatus(), idsInternal);
+  EXPECT_TRUE(stamp.IsChildUnmade(0));  // reading the status makes nothing
+  {
+    // Cleared and read from a stored stamp, a stamp still keeps its values itself.
+    TLifetimeID read(nullptr);
+    read.Clear();
+    EXPECT_EQ(read.GetStatus(), idsUnassigned);
+    TMemoryStream s(unmade[0]);
+    read.ReadStream2(s);
+    EXPECT_TRUE(read.IsChildUnmade(0));
+    TMemoryStream again;
+    read.WriteStream2(again);
+    EXPECT_EQ(again.AsString(), unmade[0]);
+  }
+
+  clock.AdvanceSeconds(1);
+  stamp.SaveSnapshot();
+  const double before = clock.Now();
+  clock.AdvanceSeconds(1);
+  stamp.SetStatus(idsUnassigned);
+  EXPECT_FALSE(stamp.IsChildUnmade(0));
+  stamp.GetCreatedBy()->SetValue(5);
+  stamp.GetCreatedOn()->SetValue(0);
+  EXPECT_NE(forms(), unmade);
+  stamp.Undo(before);
+  EXPECT_EQ(stamp.GetStatus(), idsInternal);
+  EXPECT_EQ(stamp.GetCreatedOn()->GetValue(), 45200.75);
+  EXPECT_EQ(stamp.GetCreatedBy()->GetValue(), 31);
+  EXPECT_EQ(forms(), unmade);
 }
