@@ -33,6 +33,7 @@ TPeriodList::~TPeriodList() {
 }
 
 int TPeriodList::Add(std::unique_ptr<TPeriod> APeriod) {
+  SettleSets();
   if (!APeriod || APeriod->GetParent() != this)
     throw std::logic_error("A period must be made for the list it is added to.");
   FList.push_back(std::move(APeriod));
@@ -40,6 +41,7 @@ int TPeriodList::Add(std::unique_ptr<TPeriod> APeriod) {
 }
 
 void TPeriodList::AddAfter(const TPeriod* AAfter, std::unique_ptr<TPeriod> APeriod) {
+  SettleSets();
   const int index = IndexOf(AAfter);
   if (index < 0) return;
   if (!APeriod || APeriod->GetParent() != this)
@@ -56,6 +58,7 @@ int TPeriodList::IndexOf(const TPeriod* APeriod) const {
 }
 
 void TPeriodList::EmptySets() {
+  FSetsPending = false;
   FAll->Clear();
   FDisplay->Clear();
   FMonthsByCode->ForEach([](TPeriodSet& ASet) { ASet.Clear(); });
@@ -141,6 +144,7 @@ TCalendar& TPeriodList::FindCal() const {
 }
 
 void TPeriodList::RefreshSets() {
+  FSetsPending = false;
   const TCalendar& cal = FindCal();
   const TMonthRange& run = cal.GetRun();
   const TMonthRange& display = cal.GetDisplay();
@@ -199,6 +203,7 @@ void TPeriodList::RefreshSets() {
 }
 
 void TPeriodList::UpdatePeriodLengths() {
+  SettleSets();
   if (FList.empty()) return;
   const TCalendar* cal = FarmCal();
   if (!cal) throw std::logic_error("Period lengths need the calendar of the owner's farm.");
@@ -230,12 +235,14 @@ void TPeriodList::UpdatePeriodLengths() {
 }
 
 void TPeriodList::SortByDate() {
+  SettleSets();
   std::stable_sort(FList.begin(), FList.end(), [](const auto& A, const auto& B) {
     return A->GetStartDateInt() < B->GetStartDateInt();
   });
 }
 
 void TPeriodList::RemoveEmpties() {
+  SettleSets();
   for (auto it = FList.begin(); it != FList.end();) {
     if ((*it)->GetDays() == 0) {
       DropFromSets(it->get());

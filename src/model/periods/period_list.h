@@ -61,9 +61,18 @@ public:
   void SetUnitIndex(int AValue) { FUnitIndex = AValue; }
 
   // The sets, without filling the list (typed lists fill first).
-  TPeriodSet& GetAll() const { return *FAll; }
-  TPeriodSet& GetDisplay() const { return *FDisplay; }
-  TPeriodSets& GetMonthsByCode() const { return *FMonthsByCode; }
+  TPeriodSet& GetAll() const {
+    SettleSets();
+    return *FAll;
+  }
+  TPeriodSet& GetDisplay() const {
+    SettleSets();
+    return *FDisplay;
+  }
+  TPeriodSets& GetMonthsByCode() const {
+    SettleSets();
+    return *FMonthsByCode;
+  }
 
   // Appends a period made for this list (its Parent must be this list); returns its position.
   int Add(std::unique_ptr<TPeriod> APeriod);
@@ -95,6 +104,10 @@ public:
   void LeaveStale() { FLeaveStale = true; }
 
   void RefreshSets();
+  // RefreshSets as of now, made when the sets are next read or the list next changes: a fill that makes the list
+  // again and again before anything reads its sets builds them once. The periods' dates must stay as they are
+  // meanwhile, and the calendar too.
+  void RefreshSetsWhenRead() { FSetsPending = true; }
   void UpdatePeriodLengths();
   void SortByDate();
   // Frees the periods of exactly 0 days (and drops them from the sets).
@@ -138,6 +151,11 @@ private:
   void DropFromSets(const TPeriod* APeriod);
   // Empties the sets, which would otherwise point at periods that are gone or moved until the next RefreshSets.
   void EmptySets();
+  // Makes the sets a RefreshSetsWhenRead put off.
+  void SettleSets() const {
+    if (FSetsPending) [[unlikely]]
+      const_cast<TPeriodList*>(this)->RefreshSets();
+  }
 
   std::vector<std::unique_ptr<TPeriod>> FList;
   TUndoObject* FParent;
@@ -148,6 +166,7 @@ private:
   std::unique_ptr<TPeriodSet> FAll;
   std::unique_ptr<TPeriodSets> FMonthsByCode;
   std::unique_ptr<TPeriodSet> FDisplay;
+  bool FSetsPending = false;  // a RefreshSets put off
   // The month DecodeDay decoded last: its first and last day numbers (none before the first decoding), year and month.
   mutable int32_t FDecodedFirst = 1;
   mutable int32_t FDecodedLast = 0;

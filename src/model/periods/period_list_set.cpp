@@ -60,6 +60,11 @@ void TPeriodListSet::RefreshSets() {
   for (const auto& list : FList) list->RefreshSets();
 }
 
+void TPeriodListSet::RefreshSetsWhenRead() {
+  FAllUnits->RefreshSetsWhenRead();
+  for (const auto& list : FList) list->RefreshSetsWhenRead();
+}
+
 void TPeriodListSet::Clear() {
   FAllUnits->Clear();
   while (!FList.empty()) FList.pop_back();

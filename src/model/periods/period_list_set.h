@@ -33,6 +33,8 @@ public:
   virtual TPeriodList* GetUnitList(int AUnit);
   virtual void Touch();
   void RefreshSets();
+  // RefreshSetsWhenRead of every list.
+  void RefreshSetsWhenRead();
   // Frees the all-units list's periods (its Intact flag kept) and every unit list.
   void Clear();
   // Empties every list and marks each stale; the lists remain.

@@ -192,6 +192,11 @@ void THist::SetData(int32_t AIndex, float AHeight) {
   Changed();
 }
 
+void THist::SetBins(int32_t AStart, std::vector<TBin> AHeights) {
+  FBins.SetRun(AStart, std::move(AHeights));
+  Changed();
+}
+
 void THist::AddData(const std::vector<std::pair<int32_t, float>>& AHeights) {
   // A discrete distribution is rounded to whole animals by every change step, and a height below 0 may empty an end
   // bin that a change step trims: those go one by one.

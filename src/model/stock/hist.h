@@ -49,6 +49,9 @@ public:
   // Adds each height to the bin of its index in turn, as SetData(index, GetData(index) + height) one by one does; a
   // continuous distribution given heights of animals (none below 0) takes its change step once, at the end.
   void AddData(const std::vector<std::pair<int32_t, float>>& AHeights);
+  // Replaces the bins by AHeights, AHeights[k] the bin of index AStart + k, and takes the change step once: for
+  // heights not 0 at both ends, what setting each bin in index order with SetData gives.
+  void SetBins(int32_t AStart, std::vector<TBin> AHeights);
 
   float GetCarry() const { return FCarry; }
   // Replaces the carry (bins), moving the distribution by the difference; no change step, no notice.

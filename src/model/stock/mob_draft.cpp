@@ -1,6 +1,8 @@
 // Sale drafting: which animals a stock-out event takes from the run state, and what the event records of them.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "common/number_format.h"
 #include "model/events/acquire.h"
@@ -327,19 +329,18 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   const float weight = part->GetWeight();
   const double woolRatio = weight > 0 ? part->WoolWt / weight : 0;
   if (pricing && AHist.NotEmpty() && width > 0) {
-    std::vector<double> heights;
-    int32_t first = 0;
-    const auto add = [&](int32_t AIndex, double AHeight) {
-      if (AHeight == 0) return;
-      if (heights.empty()) first = AIndex;
-      if (AIndex < first) {
-        heights.insert(heights.begin(), static_cast<size_t>(first - AIndex), 0.0);
-        first = AIndex;
-      }
-      const auto at = static_cast<size_t>(AIndex - first);
-      if (at >= heights.size()) heights.resize(at + 1, 0.0);
-      heights[at] += AHeight;
+    // Each live-weight bin's carcass bin and share, then the shares summed into one run of carcass bins sized for
+    // them, each bin's sum taken in the order of the live-weight bins. A run drafts hundreds of times: the rooms stay
+    // with the thread rather than taking heap blocks on every draft.
+    struct TShare {
+      int32_t Bin;
+      double Low, High;  // head going to Bin and to Bin + 1
     };
+    thread_local std::vector<TShare> shares;
+    thread_local std::vector<double> heights;
+    shares.clear();
+    int32_t first = 0;
+    int32_t last = 0;
     for (int32_t i = AHist.GetMinBin(); i <= AHist.GetMaxBin(); ++i) {
       const double count = AHist.GetData(i);
       if (count == 0) continue;
@@ -348,11 +349,31 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
           pricing->GetCarcassWt(sex, age, static_cast<float>(live), static_cast<float>(live * woolRatio), weaning) /
           width;
       const auto j = static_cast<int32_t>(std::trunc(c - 0.5));
-      add(j, count * (j + 1 - c + 0.5));
-      add(j + 1, count * (c - j - 0.5));
+      if (shares.empty() || j < first) first = j;
+      if (shares.empty() || j + 1 > last) last = j + 1;
+      shares.push_back({j, count * (j + 1 - c + 0.5), count * (c - j - 0.5)});
     }
-    for (size_t k = 0; k < heights.size(); ++k)
-      if (heights[k] != 0) carcass.SetData(first + static_cast<int32_t>(k), static_cast<float>(heights[k]));
+    if (!shares.empty()) {
+      heights.assign(static_cast<size_t>(static_cast<int64_t>(last) - first + 1), 0.0);
+      for (const TShare& share : shares) {
+        const auto at = static_cast<size_t>(static_cast<int64_t>(share.Bin) - first);
+        if (share.Low != 0) heights[at] += share.Low;
+        if (share.High != 0) heights[at + 1] += share.High;
+      }
+      // The run from the first to the last bin whose height is not 0 as a single, with +0 between.
+      size_t lo = 0;
+      size_t hi = heights.size();
+      while (lo < hi && static_cast<float>(heights[lo]) == 0) ++lo;
+      while (hi > lo && static_cast<float>(heights[hi - 1]) == 0) --hi;
+      if (lo < hi) {
+        std::vector<TBin> bins(hi - lo);
+        for (size_t k = lo; k < hi; ++k) {
+          const auto h = static_cast<float>(heights[k]);
+          bins[k - lo].FHeight = h == 0 ? 0.0f : h;
+        }
+        carcass.SetBins(first + static_cast<int32_t>(lo), std::move(bins));
+      }
+    }
   }
   part->ModelCarcWt = carcass.NotEmpty() ? carcass.GetMean() : 0;
   if (!AGrades) return;

@@ -153,9 +153,11 @@ void TMob::RunWhileDragging() {
     RunMob(true, true, false);
   } catch (...) {
     list.MarkAsIntact();
+    FMobPeriods->RefreshSets();
     throw;
   }
   list.MarkAsIntact();
+  FMobPeriods->RefreshSets();
 }
 
 bool TMob::NeedsBalancedFleece() {
@@ -288,10 +290,12 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   ctx.GatherNumbers = AGatherNumbers;
   ctx.WeighAnchor = run.GetStartDateInt();
   ctx.DragAnchor = ctx.WeighAnchor;
+  // A cluster runs its mobs pass after pass and refreshes their sets once it has settled: a pass's sets are made
+  // only when something reads them.
   const auto closing = [this, &list] {
     FMatings->ClearConvertedFlags();
     list.UpdatePeriodLengths();
-    FMobPeriods->RefreshSets();
+    FMobPeriods->RefreshSetsWhenRead();
     FMatings->ResetLWGs();
   };
   try {

@@ -235,6 +235,22 @@ TEST(PeriodList, RefreshSetsFillsMonthPartAndDisplaySets) {
   (void)before;
 }
 
+// A refresh put off builds the sets as they would have been built then: a period added afterwards stays out of them;
+// read first, they hold every period.
+TEST(PeriodList, ARefreshPutOffBuildsTheSetsOfItsMoment) {
+  TListFixture f;
+  TPeriod& july = AddTestPeriod(f.list, Day(2023, 7, 1), Day(2023, 7, 31));
+  f.list.RefreshSetsWhenRead();
+  TPeriod& august = AddTestPeriod(f.list, Day(2023, 8, 1), Day(2023, 8, 31));
+  EXPECT_EQ(f.list.GetAll().GetCount(), 1);
+  EXPECT_EQ(f.list.GetMonthsByCode().GetItem(202307, 0)->GetFirst(), &july);
+  EXPECT_TRUE(f.list.GetMonthsByCode().GetItem(202308, 0)->GetNone());
+  f.list.RefreshSetsWhenRead();
+  EXPECT_EQ(f.list.GetAll().GetCount(), 2);
+  EXPECT_EQ(f.list.GetMonthsByCode().GetItem(202308, 0)->GetFirst(), &august);
+  EXPECT_EQ(f.list.GetDisplay().GetDays(), 62);
+}
+
 // A daily list, as a block's model has, from before the run to after it, and a few days added out of order at its end:
 // every set holds exactly the periods of its month, part and display range, in list order, whichever part came before.
 TEST(PeriodList, RefreshSetsPutsEveryDayOfADailyListInItsSets) {
