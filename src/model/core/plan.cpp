@@ -609,11 +609,38 @@ bool TPlan::GetAnySupplements() { return FSupps->GetCount() > 0; }
 void TPlan::CalculateMobDemands() { FSupps->CalculateMobDemands(); }
 
 float TPlan::GetUnitSuppQuality(int AUnit, int ADate1, int ADate2) {
+  if (FUnitSuppScopes > 0) return KeptUnitSupp(AUnit, ADate1, ADate2).first;
   return FFarmlets->GetUnit(AUnit)->GetIntake().GetQuality(ADate1, ADate2);
 }
 
 float TPlan::GetUnitSuppUtilisation(int AUnit, int ADate1, int ADate2) {
+  if (FUnitSuppScopes > 0) return KeptUnitSupp(AUnit, ADate1, ADate2).second;
   return FFarmlets->GetUnit(AUnit)->GetIntake().GetUtilisation(ADate1, ADate2);
+}
+
+const std::pair<float, float>& TPlan::KeptUnitSupp(int AUnit, int ADate1, int ADate2) {
+  const auto key = std::make_tuple(AUnit, ADate1, ADate2);
+  const auto kept = FKeptUnitSupps.find(key);
+  const auto fresh = [&] {
+    const TUnitIntake& intake = FFarmlets->GetUnit(AUnit)->GetIntake();
+    return std::make_pair(intake.GetQuality(ADate1, ADate2), intake.GetUtilisation(ADate1, ADate2));
+  };
+  if (kept != FKeptUnitSupps.end()) {
+#ifndef NDEBUG
+    const std::pair<float, float> now = fresh();
+    const auto same = [](float A, float B) { return A == B || (std::isnan(A) && std::isnan(B)); };
+    if (!same(now.first, kept->second.first) || !same(now.second, kept->second.second))
+      throw std::logic_error("A unit's kept supplement quality or utilisation differs from a fresh one.");
+#endif
+    return kept->second;
+  }
+  return FKeptUnitSupps.emplace(key, fresh()).first->second;
+}
+
+TPlan::TUnitSuppScope::TUnitSuppScope(TPlan& APlan) : FPlan(APlan) { ++FPlan.FUnitSuppScopes; }
+
+TPlan::TUnitSuppScope::~TUnitSuppScope() {
+  if (--FPlan.FUnitSuppScopes == 0) FPlan.FKeptUnitSupps.clear();
 }
 
 float TPlan::GetFarmSuppQuality(int ACode) { return FSupps->GetQuality(ACode, 0); }

@@ -2,11 +2,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/cache_single.h"
@@ -364,6 +368,22 @@ public:
   void CalculateMobDemands() override;
   float GetUnitSuppQuality(int AUnit, int ADate1, int ADate2) override;
   float GetUnitSuppUtilisation(int AUnit, int ADate1, int ADate2) override;
+  // Keeps each unit's supplement quality and utilisation over a span of days (GetUnitSuppQuality and
+  // GetUnitSuppUtilisation) for its length: every stock record of every mob asks both for its unit and its days, and
+  // each answer walks the span's days for every feed of the unit. Only the user edits what the units are fed and the
+  // feeds' qualities and utilisations, never a run, so no notice clears the kept answers: they are dropped when the
+  // outermost scope ends, and a fill after an edit asks again (the debug build checks each kept answer against a
+  // fresh one). Scopes nest.
+  class TUnitSuppScope {
+  public:
+    explicit TUnitSuppScope(TPlan& APlan);
+    ~TUnitSuppScope();
+    TUnitSuppScope(const TUnitSuppScope&) = delete;
+    TUnitSuppScope& operator=(const TUnitSuppScope&) = delete;
+
+  private:
+    TPlan& FPlan;
+  };
   float GetFarmSuppQuality(int ACode) override;
   float GetFarmSuppUtilisation(int ACode) override;
 
@@ -636,6 +656,19 @@ private:
   // The land lists kept inside a TLandSourceScope, by unit.
   std::map<int, TLandPeriodList*> FKeptLandSources;
   int FLandSourceScopes = 0;
+  // The unit supplement answers kept inside a TUnitSuppScope, by unit and days: quality and utilisation.
+  struct TUnitDaysHash {
+    size_t operator()(const std::tuple<int, int, int>& AKey) const noexcept {
+      const auto [unit, first, last] = AKey;
+      return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(unit)) << 42) ^
+                                        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 21) ^
+                                        static_cast<std::uint32_t>(last));
+    }
+  };
+  std::unordered_map<std::tuple<int, int, int>, std::pair<float, float>, TUnitDaysHash> FKeptUnitSupps;
+  int FUnitSuppScopes = 0;
+  // The kept pair of AUnit's days, made on first asking.
+  const std::pair<float, float>& KeptUnitSupp(int AUnit, int ADate1, int ADate2);
   int FStockNoticeScopes = 0;
   std::unique_ptr<TUndoBoolean> FUnlocked;
   std::unique_ptr<TUndoByte> FCapValMethod;

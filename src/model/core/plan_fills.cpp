@@ -300,6 +300,7 @@ void TPlan::FillStockPeriods(TStockPeriodList& AList) {
   // The enterprises' lists fill their mobs' lists, whose every period asks the controlled pasture quality.
   const TPastoralBlockList::TQualityScope qualities(GetPastoralBlocks());
   const TLandSourceScope landSources(*this);
+  const TUnitSuppScope unitSupps(*this);
   std::vector<TStockPeriodList*> lists;
   std::vector<TStockMergeSource> sources;
   for (int e = 0; e < FEnterprises->GetCount(); ++e)

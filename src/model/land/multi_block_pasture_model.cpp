@@ -145,6 +145,8 @@ void TMultiBlockPastureModel::Run() {
   const TPastoralBlockList::TQualityScope qualities(plan.GetPastoralBlocks());
   // Every stock record they make asks for its unit's land list with its grazed area.
   const TPlan::TLandSourceScope landSources(plan);
+  // And its unit's supplement quality and utilisation over its days.
+  const TPlan::TUnitSuppScope unitSupps(plan);
   BuildBlockPeriods();
   TPastureTypeReadings readings;
   for (TPastoralBlock* block : blocks) {

@@ -351,6 +351,23 @@ TEST_F(MobClusterTest, TransfersGatherTheirDestinationsAndStaleSources) {
   EXPECT_EQ(Build(lambs), (std::vector<TMob*>{&lambs}));
 }
 
+// The stale sources of a mob's transfers in join in the order of the farms, their enterprises and mobs, whatever order
+// the mobs were gathered in, each once however many transfers it makes.
+TEST_F(MobClusterTest, StaleSourcesJoinInTheOrderOfTheFarmsAndTheirMobs) {
+  TScriptedMob& lambs = AddMob(*AwaySheep, "Lambs");
+  TScriptedMob& wethers = AddMob(*AwaySheep, "Wethers");
+  TScriptedMob& ewes = AddMob(*HomeSheep, "Ewes");
+  TScriptedMob& hoggets = AddMob(*HomeSheep, "Hoggets");
+  TransferOut(wethers, "[Away] Sheep: Lambs");
+  TransferOut(hoggets, "[Away] Sheep: Lambs");
+  TransferOut(hoggets, "[Away] Sheep: Lambs");
+  TransferOut(ewes, "[Away] Sheep: Wethers");
+  EXPECT_EQ(Build(lambs), (std::vector<TMob*>{&lambs, &hoggets, &wethers, &ewes}));
+  // A source made intact while others stay stale drops out alone.
+  AllUnits(hoggets).MarkAsIntact();
+  EXPECT_EQ(Build(lambs), (std::vector<TMob*>{&lambs, &wethers, &ewes}));
+}
+
 TEST_F(MobClusterTest, WeaningDestinationsAndTheirDamsAreFollowedExceptForDairy) {
   for (TEnterprise* enterprise : {HomeSheep, AwaySheep}) {
     const TSpecies species = enterprise == HomeSheep ? spSheep : spDairy;

@@ -450,6 +450,47 @@ TEST_F(PlanFills, DemandPeriodsAreDaysOfEachUnitMetByMobUnitAndFarmSupplements) 
   EXPECT_GT(farmShare, 1);
 }
 
+// Inside a scope the plan keeps a unit's supplement quality and utilisation over a span of days as it answers without
+// one; an edit of the unit's feeding between two scopes (as between two model runs) is seen by the next.
+TEST_F(PlanFills, AUnitsSupplementAnswersKeptInAScopeFollowItsFeedingInTheNext) {
+  TFeed* nuts = &S.Farm->GetFeeds().AddFeed("Nuts", fcBought, "bags", 500, 85, 12, 80, 85, 50, 0, 0, 0, 0, 0, 1);
+  TFeed* hay = &S.Farm->GetFeeds().AddFeed("Hay", fcConserved, "bales", 200, 80, 9, 50, 85, 50, 0, 0, 0, 0, 0, 0);
+  TUnitIntake& intake = Plan.GetFarmlets().GetUnit(1)->GetIntake();
+  TUnitFeed& feed = intake.AddFeed();
+  feed.SetFeed(nuts);
+  feed.GetField().SetUnitsFed(202402, 1, 2);
+  const int d1 = D(2024, 2, 1);
+  const int d2 = D(2024, 2, 10);
+  const auto check = [&] {
+    const TPlan::TUnitSuppScope scope(Plan);
+    for (int pass = 0; pass < 2; ++pass)
+      for (int unit = 0; unit < 3; ++unit) {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        const TUnitIntake& own = Plan.GetFarmlets().GetUnit(unit)->GetIntake();
+        EXPECT_EQ(Plan.GetUnitSuppQuality(unit, d1, d2), own.GetQuality(d1, d2));
+        EXPECT_EQ(Plan.GetUnitSuppUtilisation(unit, d1, d2), own.GetUtilisation(d1, d2));
+      }
+  };
+  check();
+  EXPECT_FLOAT_EQ(Plan.GetUnitSuppQuality(1, d1, d2), 12);
+  EXPECT_FLOAT_EQ(Plan.GetUnitSuppUtilisation(1, d1, d2), 0.8f);
+  // A second feed between the scopes.
+  TUnitFeed& more = intake.AddFeed();
+  more.SetFeed(hay);
+  more.GetField().SetUnitsFed(202402, 1, 5);
+  check();
+  EXPECT_FLOAT_EQ(Plan.GetUnitSuppQuality(1, d1, d2), 17400.0f / 1650);
+  // Scopes nest: the inner one answers what the outer one kept, and its end drops nothing.
+  const TPlan::TUnitSuppScope outer(Plan);
+  const float kept = Plan.GetUnitSuppUtilisation(1, d1, d2);
+  {
+    const TPlan::TUnitSuppScope inner(Plan);
+    EXPECT_EQ(Plan.GetUnitSuppUtilisation(1, d1, d2), kept);
+  }
+  EXPECT_EQ(Plan.GetUnitSuppUtilisation(1, d1, d2), kept);
+  EXPECT_FLOAT_EQ(kept, 11760.0f / 17400);
+}
+
 TEST_F(PlanFills, MonthAndMatingListsTakeTheMobsOfTheirSpecies) {
   TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 0, 10}});
   TTestMob& hoggets = Mobs.AddMob(Sheep, "Hoggets", {{D(2024, 1, 1), 121, 0, 10}});
