@@ -71,6 +71,17 @@ protected:
     FRemaining = stream.Remaining();
     return farm;
   }
+  // Reads AStream as Load does and expects the read error AMessage; the farm as the failed read left it.
+  TFarm& LoadRefused(TMemoryStream& AStream, const char* AMessage) {
+    TFarm& farm = FEnv.Set().AddFarm();
+    try {
+      farm.ReadStream(AStream);
+      ADD_FAILURE() << "read";
+    } catch (const TReadError& e) {
+      EXPECT_STREQ(e.what(), AMessage);
+    }
+    return farm;
+  }
   static TPlan& PlanOf(const TFarm& AFarm) { return *AFarm.GetPlans().GetPlan(0); }
   static TEnterprise& Enterprise(const TFarm& AFarm, int AIndex = 0) {
     return *PlanOf(AFarm).GetEnterprises().GetEnterprise(AIndex);
@@ -500,13 +511,7 @@ TEST_F(ParvolinFarmTest, LookUpsTheFileDrivesAreChecked) {
     file.Blocks.push_back(block);
     file.Supplements.push_back({c.supplementSlot, 1});
     TMemoryStream stream = WritePvl(file);
-    TFarm& farm = FEnv.Set().AddFarm();
-    try {
-      farm.ReadStream(stream);
-      FAIL() << "read";
-    } catch (const TReadError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    LoadRefused(stream, c.message);
   }
 }
 
@@ -540,13 +545,7 @@ TEST_F(ParvolinFarmTest, AMissingPastureTypeIsRefusedBeforeTheStockIsConverted) 
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
       TMemoryStream stream{c.bytes};
-      TFarm& farm = FEnv.Set().AddFarm();
-      try {
-        farm.ReadStream(stream);
-        FAIL() << "read";
-      } catch (const TReadError& e) {
-        EXPECT_STREQ(e.what(), c.message);
-      }
+      const TFarm& farm = LoadRefused(stream, c.message);
       if (c.message == kNoType) EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 0);
     }
     file.Blocks[1].PastureType = 2;
