@@ -189,20 +189,15 @@ void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
   for (int i = 0; i < list.GetCount(); ++i) list.GetMob(i)->GetEvents().RefreshSets();
 }
 
-// A file whose blocks name a pasture type the farm lacks is refused whole, so its blocks are looked at before its stock
-// is converted, which is nearly all of a conversion's work: such a file is refused at once, with the same error. The
-// records are only passed over, and the stream goes back to where it stood. Where the bytes end first, nothing is
-// refused here: the reading that follows raises that error where it meets it.
+// A file whose blocks name a pasture type the farm lacks, or that ends before the end of its blocks, is refused whole,
+// so its stock and blocks are looked at before the stock is converted, which is nearly all of a conversion's work: such
+// a file is refused at once, with the error the conversion would meet. The records are only passed over, by the
+// conversion's own readers, and the stream goes back to where it stood.
 void CheckBlocksBeforeStock(TMemoryStream& AStream, const TParvolinContext& AContext, int AEnterprises, int ABlocks) {
   const size_t start = AStream.Position();
-  try {
-    for (int i = 0; i < AEnterprises; ++i) {
-      const int kind = ReadEnterpriseHead(AStream, AContext).Kind;
-      for (int r = 0; r < ClassRecordCount(kind); ++r) SkipParvolinClass(AStream, AContext);
-    }
-  } catch (const TReadError&) {
-    AStream.SetPosition(start);
-    return;
+  for (int i = 0; i < AEnterprises; ++i) {
+    const int kind = ReadEnterpriseHead(AStream, AContext).Kind;
+    for (int r = 0; r < ClassRecordCount(kind); ++r) SkipParvolinClass(AStream, AContext);
   }
   CheckParvolinBlocks(AStream, AContext, ABlocks);
   AStream.SetPosition(start);

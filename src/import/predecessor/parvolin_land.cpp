@@ -127,18 +127,8 @@ void CheckPastureType(const TParvolinContext& AContext, int APastureType) {
 
 void CheckParvolinBlocks(TMemoryStream& AStream, const TParvolinContext& AContext, int ACount) {
   for (int i = 0; i < ACount; ++i) {
-    TBlockHead head;
-    try {
-      head = ReadBlockHead(AStream);
-    } catch (const TReadError&) {
-      return;  // the file ends: reading it says so
-    }
-    CheckPastureType(AContext, head.PastureType);
-    try {
-      for (int c = 0; c < kCropsPerBlock; ++c) ReadCropRecord(AStream);
-    } catch (const TReadError&) {
-      return;
-    }
+    CheckPastureType(AContext, ReadBlockHead(AStream).PastureType);
+    for (int c = 0; c < kCropsPerBlock; ++c) ReadCropRecord(AStream);
   }
 }
 

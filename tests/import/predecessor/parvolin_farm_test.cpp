@@ -546,7 +546,9 @@ TEST_F(ParvolinFarmTest, AMissingPastureTypeIsRefusedBeforeTheStockIsConverted) 
       SCOPED_TRACE(c.name);
       TMemoryStream stream{c.bytes};
       const TFarm& farm = LoadRefused(stream, c.message);
-      if (c.message == kNoType) EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 0);
+      if (c.message == kNoType) {
+        EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 0);
+      }
     }
     file.Blocks[1].PastureType = 2;
     const TFarm& farm = Load(file);
