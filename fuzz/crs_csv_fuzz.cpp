@@ -1,7 +1,8 @@
 // A Cashmanager RURAL CSV export from outside bytes, imported into Hill Farm with its earlier imported events as the
 // wizard does it: loaded, mobs collected and matched by their codes, the farm's other imported events loaded and
 // moved, the list sorted by every column, each record without a mob given its first choice, the records applied,
-// heads counted and null events deleted; then the farm is undone to its start. Only the read and conversion errors
+// heads counted and null events deleted; then the farm is undone to its start. The farm is built once for the run: each
+// input's changes are undone, so every input starts from the same farm. Only the read and conversion errors
 // may escape a step; anything else (a crash, a sanitizer report, another exception) is a finding.
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +23,15 @@ FUZZ_TARGET(crs_csv)(const uint8_t* data, size_t size) {
   TFakeClock clock(EncodeDate(2026, 3, 15) + 0.5);
   const std::string path = WriteFuzzInputFile("crs_csv_fuzz", ".csv", data, size);
   if (path.empty()) return 0;
-  TFarm farm(nullptr);
-  crs_farm::Build(farm);
+  // Built a second before the moment each input starts from, so that undoing an input leaves the farm as built.
+  static TFarm& farm = [&clock]() -> TFarm& {
+    static TFarm built(nullptr);
+    const double now = clock.Now();
+    clock.AdvanceSeconds(-1);
+    crs_farm::Build(built);
+    clock.Set(now);
+    return built;
+  }();
   farm.SaveSnapshot();
   const double start = clock.Now();
   clock.AdvanceSeconds(1);

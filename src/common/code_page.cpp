@@ -1,6 +1,7 @@
 #include "common/code_page.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -10,9 +11,19 @@ constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Bytes below 80 are the same characters in Windows-1252 and UTF-8.
+// Bytes below 80 are the same characters in Windows-1252 and UTF-8. Looked at eight at a time: long texts (a text file
+// read whole) are mostly ASCII.
 bool IsAscii(std::string_view AText) {
-  return std::all_of(AText.begin(), AText.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+  const char* p = AText.data();
+  size_t left = AText.size();
+  for (; left >= sizeof(uint64_t); p += sizeof(uint64_t), left -= sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (word & 0x8080808080808080ULL) return false;
+  }
+  for (; left > 0; ++p, --left)
+    if (static_cast<uint8_t>(*p) >= 0x80) return false;
+  return true;
 }
 
 }  // namespace
@@ -70,41 +81,62 @@ uint32_t NextCodePoint(std::string_view AText, size_t& APos) {
   return cp;
 }
 
-void AppendUtf8(std::string& AText, uint32_t ACodePoint) {
+char* PutUtf8(char* AOut, uint32_t ACodePoint) {
   if (ACodePoint < 0x80) {
-    AText += static_cast<char>(ACodePoint);
+    *AOut++ = static_cast<char>(ACodePoint);
   } else if (ACodePoint < 0x800) {
-    AText += static_cast<char>(0xC0 | (ACodePoint >> 6));
-    AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+    *AOut++ = static_cast<char>(0xC0 | (ACodePoint >> 6));
+    *AOut++ = static_cast<char>(0x80 | (ACodePoint & 0x3F));
   } else if (ACodePoint < 0x10000) {
-    AText += static_cast<char>(0xE0 | (ACodePoint >> 12));
-    AText += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
-    AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+    *AOut++ = static_cast<char>(0xE0 | (ACodePoint >> 12));
+    *AOut++ = static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
+    *AOut++ = static_cast<char>(0x80 | (ACodePoint & 0x3F));
   } else {
-    AText += static_cast<char>(0xF0 | (ACodePoint >> 18));
-    AText += static_cast<char>(0x80 | ((ACodePoint >> 12) & 0x3F));
-    AText += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
-    AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+    *AOut++ = static_cast<char>(0xF0 | (ACodePoint >> 18));
+    *AOut++ = static_cast<char>(0x80 | ((ACodePoint >> 12) & 0x3F));
+    *AOut++ = static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
+    *AOut++ = static_cast<char>(0x80 | (ACodePoint & 0x3F));
   }
+  return AOut;
+}
+
+void AppendUtf8(std::string& AText, uint32_t ACodePoint) {
+  char bytes[4];
+  AText.append(bytes, static_cast<size_t>(PutUtf8(bytes, ACodePoint) - bytes));
 }
 
 std::string Cp1252ToUtf8(std::string_view ABytes) {
   // Most stored texts (names, codes) are plain ASCII: one copy.
   if (IsAscii(ABytes)) return std::string(ABytes);
-  std::string result;
-  result.reserve(ABytes.size());
-  for (char c : ABytes) AppendUtf8(result, Cp1252ToCodePoint(static_cast<uint8_t>(c)));
+  // Written into room for the longest result (three bytes a character), then cut to what was written.
+  std::string result(ABytes.size() * 3, '\0');
+  char* const begin = result.data();
+  char* out = begin;
+  for (const char c : ABytes) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (byte < 0x80)
+      *out++ = c;
+    else
+      out = PutUtf8(out, Cp1252ToCodePoint(byte));
+  }
+  result.resize(static_cast<size_t>(out - begin));
   return result;
 }
 
 std::string Utf8ToCp1252(std::string_view AText) {
   if (IsAscii(AText)) return std::string(AText);
-  std::string result;
-  result.reserve(AText.size());
+  std::string result(AText.size(), '\0');  // a character is never shorter in UTF-8
+  char* const begin = result.data();
+  char* out = begin;
   size_t pos = 0;
   while (pos < AText.size()) {
+    if (static_cast<uint8_t>(AText[pos]) < 0x80) {
+      *out++ = AText[pos++];
+      continue;
+    }
     const int b = CodePointToCp1252(NextCodePoint(AText, pos));
-    result += b < 0 ? '?' : static_cast<char>(b);
+    *out++ = b < 0 ? '?' : static_cast<char>(b);
   }
+  result.resize(static_cast<size_t>(out - begin));
   return result;
 }

@@ -20,3 +20,5 @@ std::string Utf8ToCp1252(std::string_view AText);
 // Decodes one UTF-8 sequence at APos (advancing it); an invalid sequence gives U+FFFD and skips one byte.
 uint32_t NextCodePoint(std::string_view AText, size_t& APos);
 void AppendUtf8(std::string& AText, uint32_t ACodePoint);
+// Writes the 1 to 4 bytes of ACodePoint in UTF-8 at AOut; returns the end of what it wrote.
+char* PutUtf8(char* AOut, uint32_t ACodePoint);

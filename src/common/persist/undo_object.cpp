@@ -1,6 +1,7 @@
 #include "common/persist/undo_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -485,6 +486,26 @@ void AppendQuotedRun(TMemoryStream& AStream, std::string& AContent, char AFirst)
   AStream.SetPosition(end);
 }
 
+// The bytes that end an unquoted run of a JSON item: a line break, a quote or a delimiter.
+constexpr std::array<bool, 256> kPlainRunEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const char c : {'\n', '\r', '"', ',', ':', '[', ']', '{', '}'}) ends[static_cast<uint8_t>(c)] = true;
+  return ends;
+}();
+
+// Appends the unquoted bytes that follow (blanks between items, a number, a word) up to the next byte that ends them,
+// taken as one span.
+void AppendPlainRun(TMemoryStream& AStream, std::string& AContent) {
+  const uint8_t* data = AStream.Bytes().data();
+  const size_t size = AStream.Size();
+  const size_t start = AStream.Position();
+  size_t end = start;
+  while (end < size && !kPlainRunEnds[data[end]]) ++end;
+  if (end == start) return;
+  AContent.append(reinterpret_cast<const char*>(data) + start, end - start);
+  AStream.SetPosition(end);
+}
+
 }  // namespace
 
 char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent) {
@@ -514,6 +535,7 @@ char TUndoObject::ReadJSONItem(TMemoryStream& AStream, std::string& AContent, bo
       break;
     }
     AContent += c;
+    AppendPlainRun(AStream, AContent);
   }
   // Trim blanks and control characters at both ends, as stored texts never start or end with them.
   size_t first = 0, last = AContent.size();

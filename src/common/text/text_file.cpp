@@ -1,6 +1,8 @@
 #include "common/text/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,8 +30,10 @@ std::string ValidUtf8(std::string_view AText) {
 }
 
 std::string Utf16ToUtf8(std::string_view ABytes, bool ABigEndian) {
-  std::string text;
-  text.reserve(ABytes.size() / 2);
+  // Written into room for the longest result (three bytes a unit, a pair's four bytes from two units), then cut.
+  std::string text(ABytes.size() / 2 * 3 + 3, '\0');
+  char* const begin = text.data();
+  char* out = begin;
   auto unit = [&](size_t APos) -> uint32_t {
     const auto a = static_cast<uint8_t>(ABytes[APos]);
     const auto b = static_cast<uint8_t>(ABytes[APos + 1]);
@@ -40,6 +44,10 @@ std::string Utf16ToUtf8(std::string_view ABytes, bool ABigEndian) {
   while (pos < end) {
     uint32_t code = unit(pos);
     pos += 2;
+    if (code < 0x80) {
+      *out++ = static_cast<char>(code);
+      continue;
+    }
     if (code >= 0xD800 && code < 0xDC00) {
       if (pos < end && unit(pos) >= 0xDC00 && unit(pos) < 0xE000) {
         code = 0x10000 + ((code - 0xD800) << 10) + (unit(pos) - 0xDC00);
@@ -50,27 +58,33 @@ std::string Utf16ToUtf8(std::string_view ABytes, bool ABigEndian) {
     } else if (code >= 0xDC00 && code < 0xE000) {
       code = kReplacement;
     }
-    AppendUtf8(text, code);
+    out = PutUtf8(out, code);
   }
-  if (end < ABytes.size()) AppendUtf8(text, kReplacement);
+  if (end < ABytes.size()) out = PutUtf8(out, kReplacement);
+  text.resize(static_cast<size_t>(out - begin));
   return text;
 }
 
+// The line ends are found with memchr, which looks at many bytes at a time: a text is mostly long runs between them.
 std::vector<std::string> SplitLines(std::string_view AText) {
   std::vector<std::string> lines;
+  const char* const begin = AText.data();
+  const size_t size = AText.size();
+  auto next = [&](char AEnd, size_t AFrom) {
+    const void* found = AFrom < size ? std::memchr(begin + AFrom, AEnd, size - AFrom) : nullptr;
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : size;
+  };
+  size_t cr = next('\r', 0), lf = next('\n', 0);
   size_t start = 0;
-  size_t pos = 0;
-  while (pos < AText.size()) {
-    const char c = AText[pos];
-    if (c != '\r' && c != '\n') {
-      ++pos;
-      continue;
-    }
-    lines.emplace_back(AText.substr(start, pos - start));
-    pos += (c == '\r' && pos + 1 < AText.size() && AText[pos + 1] == '\n') ? 2 : 1;
-    start = pos;
+  while (start < size) {
+    const size_t end = std::min(cr, lf);
+    if (end == size) break;
+    lines.emplace_back(AText.substr(start, end - start));
+    start = end + ((end == cr && end + 1 == lf) ? 2 : 1);
+    if (cr < start) cr = next('\r', start);
+    if (lf < start) lf = next('\n', start);
   }
-  if (start < AText.size()) lines.emplace_back(AText.substr(start));
+  if (start < size) lines.emplace_back(AText.substr(start));
   return lines;
 }
 

@@ -72,6 +72,9 @@ void ReadRecord(TMemoryStream& AStream, bool AWide, TClassRecord& ARecord) {
   SkipParvolinBytes(AStream, 3);
 }
 
+// What follows the leading byte of a record that holds no class.
+constexpr int kAbsentClassBytes = 24;
+
 bool IsMatureWeightCurve(int AClass) { return AClass == 2 || AClass == 5 || AClass == 8 || AClass == 12; }
 bool IsMature(int AClass) { return IsMatureWeightCurve(AClass) || AClass == 24; }
 
@@ -133,6 +136,15 @@ void TParvolinDeathNumbers::ApplyAll() {
   while (!FWaiting.empty()) ApplyTo(*FWaiting.front().first);
 }
 
+void SkipParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext) {
+  if (AStream.ReadByte() != 0) {
+    SkipParvolinBytes(AStream, kAbsentClassBytes);
+    return;
+  }
+  TClassRecord record;
+  ReadRecord(AStream, AContext.FVersion >= 4080, record);
+}
+
 std::optional<TBreedType> ParvolinBreed(TSpecies ASpecies, int ACode) {
   static constexpr TBreedType kSheep[] = {brRomney,     brCoopworth, brPerendale,  brCorriedale, brMerino,
                                           brTexel,      brOxford,    brDorsetDown, brSuffolk,    brPollDorset,
@@ -184,7 +196,7 @@ TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext
   if (!predecessor || !shortTerm) ACarriedDeaths = 0;
 
   if (AStream.ReadByte() != 0) {
-    SkipParvolinBytes(AStream, 24);
+    SkipParvolinBytes(AStream, kAbsentClassBytes);
     return nullptr;
   }
   TClassRecord record;

@@ -49,6 +49,8 @@ private:
 // in file order.
 TMob* ReadParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext, TEnterprise& AEnterprise,
                         const TParvolinClassInput& AInput, int32_t& ACarriedDeaths, TParvolinDeathNumbers& ADeaths);
+// Passes over one class record as ReadParvolinClass reads it, converting nothing.
+void SkipParvolinClass(TMemoryStream& AStream, const TParvolinContext& AContext);
 
 // The two January-based half-months (0 none) of shearing record ARecord (1-9) of a sheep enterprise.
 struct TParvolinShearing {

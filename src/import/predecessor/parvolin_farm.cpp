@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/series/monthly_string.h"
 #include "common/persist/stream_version.h"
 #include "import/predecessor/parvolin_class.h"
@@ -119,30 +120,50 @@ void ReadDeerPart(TMemoryStream& AStream, bool AWide, int& ADam, int& ASire, TKi
   SkipParvolinBytes(AStream, 1 + 504 + 12 + (AWide ? 4 : 3));
 }
 
-void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
-  const std::string name = ReadParvolinText13(AStream);
+// The prefix and the fixed part of a stock-enterprise record; kind 0 where the kind byte is none of 1-3, which ends
+// the record.
+struct TEnterpriseHead {
+  std::string Name;
+  int Kind = 0;
+  int Dam = 0, Sire = 0;
+  TKindPart Part;
+};
+
+TEnterpriseHead ReadEnterpriseHead(TMemoryStream& AStream, const TParvolinContext& AContext) {
+  TEnterpriseHead head;
+  head.Name = ReadParvolinText13(AStream);
   SkipParvolinBytes(AStream, 1 + 1 + 144);
   if (AContext.FVersion >= 4060 && AContext.FVersion < 4080) SkipParvolinBytes(AStream, 6);
   const int kind = AStream.ReadByte();
-  if (kind < 1 || kind > 3) return;
+  if (kind < 1 || kind > 3) return head;
+  head.Kind = kind;
   const bool wide = AContext.FVersion >= 4080;
-  const TSpecies species = kind == 1 ? spSheep : kind == 2 ? spBeef : spDeer;
-  TKindPart part;
-  int dam = 0, sire = 0;
   if (kind == 1)
-    ReadSheepPart(AStream, wide, dam, sire, part);
+    ReadSheepPart(AStream, wide, head.Dam, head.Sire, head.Part);
   else if (kind == 2)
-    ReadBeefPart(AStream, wide, dam, sire, part);
+    ReadBeefPart(AStream, wide, head.Dam, head.Sire, head.Part);
   else
-    ReadDeerPart(AStream, wide, dam, sire, part);
-  AContext.FDamBreed = ParvolinBreed(species, dam);
-  AContext.FSireBreed = ParvolinBreed(species, sire);
+    ReadDeerPart(AStream, wide, head.Dam, head.Sire, head.Part);
+  return head;
+}
+
+int ClassRecordCount(int AKind) { return AKind == 1 ? 9 : AKind == 2 ? 15 : AKind == 3 ? 10 : 0; }
+
+void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
+  const TEnterpriseHead head = ReadEnterpriseHead(AStream, AContext);
+  const int kind = head.Kind;
+  if (kind == 0) return;
+  const TSpecies species = kind == 1 ? spSheep : kind == 2 ? spBeef : spDeer;
+  const std::string& name = head.Name;
+  const TKindPart& part = head.Part;
+  AContext.FDamBreed = ParvolinBreed(species, head.Dam);
+  AContext.FSireBreed = ParvolinBreed(species, head.Sire);
 
   auto& enterprise = *static_cast<TEnterprise*>(AContext.FPlan->GetEnterprises().AddItem());
   enterprise.SetSpecies(species);
   enterprise.SetName(name);
   const TClassRow* rows = kind == 1 ? kSheepRows : kind == 2 ? kBeefRows : kDeerRows;
-  const int count = kind == 1 ? 9 : kind == 2 ? 15 : 10;
+  const int count = ClassRecordCount(kind);
   TMob* mobs[15] = {};
   int32_t carried = 0;
   TParvolinDeathNumbers deaths;
@@ -166,6 +187,20 @@ void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
   deaths.ApplyAll();
   TMobList& list = enterprise.GetMobs();
   for (int i = 0; i < list.GetCount(); ++i) list.GetMob(i)->GetEvents().RefreshSets();
+}
+
+// A file whose blocks name a pasture type the farm lacks, or that ends before the end of its blocks, is refused whole,
+// so its stock and blocks are looked at before the stock is converted, which is nearly all of a conversion's work: such
+// a file is refused at once, with the error the conversion would meet. The records are only passed over, by the
+// conversion's own readers, and the stream goes back to where it stood.
+void CheckBlocksBeforeStock(TMemoryStream& AStream, const TParvolinContext& AContext, int AEnterprises, int ABlocks) {
+  const size_t start = AStream.Position();
+  for (int i = 0; i < AEnterprises; ++i) {
+    const int kind = ReadEnterpriseHead(AStream, AContext).Kind;
+    for (int r = 0; r < ClassRecordCount(kind); ++r) SkipParvolinClass(AStream, AContext);
+  }
+  CheckParvolinBlocks(AStream, AContext, ABlocks);
+  AStream.SetPosition(start);
 }
 
 TSexType SexOf(const TMob& AMob) { return AMob.GetMobClass().GetSex().GetSex(); }
@@ -233,6 +268,8 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   // The term is set before any mob exists: the records' modelled weights then come from a model of the file's term,
   // and the loader's setting of it afterwards converts nothing.
   AFarm.GetGeneral().SetLongTerm(result.LongTerm);
+
+  CheckBlocksBeforeStock(AStream, context, enterprises, blocks);
 
   TEnterpriseList& list = APlan.GetEnterprises();
   while (list.GetCount() > 0) list.DeleteItem(list.GetCount() - 1);

@@ -76,56 +76,94 @@ void AddFedToFarm(const TParvolinContext& AContext, TFeed& AFeed, int AHalfMonth
 
 float Single(double AValue) { return static_cast<float>(AValue); }
 
+// The head of a block record, up to its crops.
+struct TBlockHead {
+  std::string Name;
+  int Area = 0;
+  int PastureType = 0;
+  std::array<int16_t, 13> Growth{}, NArea{}, NRate{}, NResponse{};  // by position 1-12
+};
+
+TBlockHead ReadBlockHead(TMemoryStream& AStream) {
+  TBlockHead head;
+  head.Name = ReadParvolinText13(AStream);
+  head.Area = ReadParvolinInt16(AStream);
+  SkipParvolinBytes(AStream, 4);
+  head.PastureType = AStream.ReadByte();
+  SkipParvolinBytes(AStream, 2);
+  for (auto* series : {&head.Growth, &head.NArea, &head.NRate, &head.NResponse})
+    for (int p = 1; p <= 12; ++p) (*series)[static_cast<size_t>(p)] = ReadParvolinInt16(AStream);
+  return head;
+}
+
+// One of the 15 crop records that end a block record.
+struct TCropRecord {
+  int Slot = 0;
+  int Half1 = 0, Half2 = 0;
+  int Feed1 = 0, Feed2 = 0;
+  double Area = 0, YieldPerHa = 0, TotalYield = 0;
+};
+constexpr int kCropsPerBlock = 15;
+
+TCropRecord ReadCropRecord(TMemoryStream& AStream) {
+  TCropRecord crop;
+  crop.Slot = AStream.ReadByte();
+  AStream.ReadByte();
+  crop.Half1 = ReadParvolinInt16(AStream);
+  crop.Half2 = ReadParvolinInt16(AStream);
+  crop.Feed1 = ReadParvolinInt16(AStream);
+  crop.Feed2 = ReadParvolinInt16(AStream);
+  crop.Area = ReadParvolinReal6(AStream);
+  crop.YieldPerHa = ReadParvolinReal6(AStream);
+  crop.TotalYield = ReadParvolinReal6(AStream);
+  return crop;
+}
+
+void CheckPastureType(const TParvolinContext& AContext, int APastureType) {
+  if (APastureType < 1 || APastureType > AContext.FFarm->GetPastureTypes().GetCount()) throw TReadError(kNoPastureType);
+}
+
 }  // namespace
 
-void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext, float AInitialCover) {
-  const std::string name = ReadParvolinText13(AStream);
-  const int area = ReadParvolinInt16(AStream);
-  SkipParvolinBytes(AStream, 4);
-  const int pastureType = AStream.ReadByte();
-  SkipParvolinBytes(AStream, 2);
-  std::array<int16_t, 13> growth{}, nArea{}, nRate{}, nResponse{};
-  for (auto* series : {&growth, &nArea, &nRate, &nResponse})
-    for (int p = 1; p <= 12; ++p) (*series)[static_cast<size_t>(p)] = ReadParvolinInt16(AStream);
+void CheckParvolinBlocks(TMemoryStream& AStream, const TParvolinContext& AContext, int ACount) {
+  for (int i = 0; i < ACount; ++i) {
+    CheckPastureType(AContext, ReadBlockHead(AStream).PastureType);
+    for (int c = 0; c < kCropsPerBlock; ++c) ReadCropRecord(AStream);
+  }
+}
 
+void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext, float AInitialCover) {
+  const TBlockHead head = ReadBlockHead(AStream);
+  CheckPastureType(AContext, head.PastureType);
   TPastureTypeList& types = AContext.FFarm->GetPastureTypes();
-  if (pastureType < 1 || pastureType > types.GetCount()) throw TReadError(kNoPastureType);
   auto& block = *static_cast<TPastoralBlock*>(AContext.FPlan->GetPastoralBlocks().AddItem());
-  block.SetName(name);
-  block.SetArea(static_cast<float>(area));
-  block.SetPastureType(types.GetPastureType(pastureType - 1));
+  block.SetName(head.Name);
+  block.SetArea(static_cast<float>(head.Area));
+  block.SetPastureType(types.GetPastureType(head.PastureType - 1));
   for (int p = 1; p <= 12; ++p) {
     const TMonth* month = RunMonth(AContext, ParvolinPositionMonth(p));
     if (!month) continue;
     const auto i = static_cast<size_t>(p);
-    block.GetPGRDaily().SetDailyByMonth(month->GetCode(), 0, static_cast<float>(growth[i]) / 10.0f);
-    if (nArea[i] > 0) {
+    block.GetPGRDaily().SetDailyByMonth(month->GetCode(), 0, static_cast<float>(head.Growth[i]) / 10.0f);
+    if (head.NArea[i] > 0) {
       auto& nitrogen = *static_cast<TNitrogen*>(block.GetNitrogen().AddItem());
       nitrogen.SetDate1(month->GetStartDate());
-      nitrogen.SetArea(static_cast<float>(nArea[i]));
-      nitrogen.SetRate(static_cast<float>(nRate[i]) / 10.0f);
-      nitrogen.SetResponse(static_cast<float>(nResponse[i]) / 10.0f);
+      nitrogen.SetArea(static_cast<float>(head.NArea[i]));
+      nitrogen.SetRate(static_cast<float>(head.NRate[i]) / 10.0f);
+      nitrogen.SetResponse(static_cast<float>(head.NResponse[i]) / 10.0f);
     }
   }
   if (AContext.FShortTerm) block.SetInitialCover(AInitialCover);
 
-  for (int c = 0; c < 15; ++c) {
-    const int slot = AStream.ReadByte();
-    AStream.ReadByte();
-    const int half1 = ReadParvolinInt16(AStream);
-    const int half2 = ReadParvolinInt16(AStream);
-    const int feed1 = ReadParvolinInt16(AStream);
-    const int feed2 = ReadParvolinInt16(AStream);
-    const double cropArea = ReadParvolinReal6(AStream);
-    const double yieldPerHa = ReadParvolinReal6(AStream);
-    const double totalYield = ReadParvolinReal6(AStream);
-    if (slot == 0) continue;
+  for (int c = 0; c < kCropsPerBlock; ++c) {
+    const TCropRecord record = ReadCropRecord(AStream);
+    if (record.Slot == 0) continue;
     auto& crop = *static_cast<TCrop*>(block.GetCrops().AddItem());
-    crop.SetName(std::to_string(slot));
-    crop.SetArea(Single(cropArea));
-    crop.SetRawYieldPerHa(Single(cropArea > 0 ? totalYield / cropArea : yieldPerHa));
-    const double date1 = HalfMonthStart(AContext, half1);
-    double date2 = HalfMonthStart(AContext, half2);
+    crop.SetName(std::to_string(record.Slot));
+    crop.SetArea(Single(record.Area));
+    crop.SetRawYieldPerHa(Single(record.Area > 0 ? record.TotalYield / record.Area : record.YieldPerHa));
+    const double date1 = HalfMonthStart(AContext, record.Half1);
+    double date2 = HalfMonthStart(AContext, record.Half2);
     if (date1 > date2) {
       int year = 0, month = 0, day = 0;
       DecodeDate(date2, year, month, day);
@@ -133,8 +171,8 @@ void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext,
     }
     crop.SetDate1(date1);
     crop.SetDate2(date2);
-    crop.FeedingStart = feed1 > 0 ? feed1 : 0;
-    crop.FeedingEnd = feed1 > 0 ? feed2 : 0;
+    crop.FeedingStart = record.Feed1 > 0 ? record.Feed1 : 0;
+    crop.FeedingEnd = record.Feed1 > 0 ? record.Feed2 : 0;
   }
 }
 

@@ -16,6 +16,9 @@ using TParvolinFeedMap = std::array<int, 28>;
 // One block record (538 bytes): a pastoral block with its growth rates, nitrogen and crops. Each crop keeps its feed
 // slot as its name until ResolveParvolinCrops. A pasture type the farm lacks raises the read error.
 void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext, float AInitialCover);
+// Passes over ACount block records as ReadParvolinBlock reads them, converting nothing, and raises its read errors: at
+// the first pasture type the farm lacks, or where the bytes end.
+void CheckParvolinBlocks(TMemoryStream& AStream, const TParvolinContext& AContext, int ACount);
 // The price section (659 bytes): the first price set's stock prices, converted from the old schedules and store
 // prices it fills, and the farm's local prices.
 void ReadParvolinPrices(TMemoryStream& AStream, TFarm& AFarm);

@@ -33,6 +33,17 @@ std::unique_ptr<TMating> NewMatingOfClass(TUndoObjectClass AClass, TUndoObject* 
   return std::unique_ptr<TMating>(mating);
 }
 
+// Visits the matings of the apparent list's sources (2, 1 and 0 years back) in the order a build takes them.
+template <class TVisit>
+void EachApparentSource(TMobOwnerQuery* const (&ASources)[3], TVisit AVisit) {
+  for (int yearsBack = 2; yearsBack >= 0; --yearsBack) {
+    TMobOwnerQuery* source = ASources[2 - yearsBack];
+    TMatingList* list = source ? source->GetMatings() : nullptr;
+    if (!list) continue;
+    for (int i = 0; i < list->GetCount(); ++i) AVisit(static_cast<TMating*>(list->GetItem(i)), yearsBack);
+  }
+}
+
 }  // namespace
 
 TMatingList::TMatingList(TUndoObject* AParent, TUndoObjectClass AItemClass)
@@ -163,58 +174,58 @@ void TMatingList::UpdateApparent() {
   RefreshApparent();
 }
 
-void TMatingList::RefreshApparent() {
+bool TMatingList::FindApparentSources(TMobOwnerQuery* (&ASources)[3]) {
   TMobOwnerQuery* mob = GetMob();
   const bool chained = mob && GetLongTerm();
   // Most mobs mate nothing: with no mating of its own to show, none of a mob it ages from and none shown, the
   // apparent list stays empty.
   if (FApparent.Count() == 0 && !chained) {
     const TMatingList* own = mob ? mob->GetMatings() : nullptr;
-    if (!own || own->GetCount() == 0) {
-      FApparentViews.clear();
-      return;
-    }
+    if (!own || own->GetCount() == 0) return false;
   }
-  TMobOwnerQuery* sources[3] = {nullptr, nullptr, mob};
+  ASources[0] = ASources[1] = nullptr;
+  ASources[2] = mob;
   if (chained) {
     // A mob that opens aged carries the matings of the mob it ages out of, and that mob those of its own.
     const auto predecessor = [](TMobOwnerQuery* AMob) -> TMobOwnerQuery* {
       return AMob && AMob->GetOtherMob() && AMob->GetOpenState() == 0 ? AMob->GetOtherMob() : nullptr;
     };
-    sources[1] = predecessor(mob);
-    sources[0] = predecessor(sources[1]);
+    ASources[1] = predecessor(mob);
+    ASources[0] = predecessor(ASources[1]);
+  }
+  return true;
+}
+
+bool TMatingList::BuiltFrom(TMobOwnerQuery* const (&ASources)[3]) const {
+  size_t n = 0;
+  bool same = true;
+  EachApparentSource(ASources, [&](const TMating* AMating, int AYearsBack) {
+    if (!same) return;
+    if (n >= FApparentFrom.size()) {
+      same = false;
+      return;
+    }
+    const TApparentSource& from = FApparentFrom[n++];
+    same = from.Mating == AMating && from.YearsBack == AYearsBack && from.StoredMateDate == AMating->GetStoredMateDate();
+  });
+  return same && n == FApparentFrom.size();
+}
+
+void TMatingList::RefreshApparent() {
+  TMobOwnerQuery* sources[3];
+  if (!FindApparentSources(sources)) {
+    FApparentViews.clear();
+    return;
   }
   // Every read asks again; most find the sources as the last build found them, and the list that build left stands.
   // Its items are still handed out in order, each writing its view into its mating as the sort's reading does.
-  const auto eachSource = [&sources](auto AVisit) {
-    for (int yearsBack = 2; yearsBack >= 0; --yearsBack) {
-      TMobOwnerQuery* source = sources[2 - yearsBack];
-      TMatingList* list = source ? source->GetMatings() : nullptr;
-      if (!list) continue;
-      for (int i = 0; i < list->GetCount(); ++i) AVisit(static_cast<TMating*>(list->GetItem(i)), yearsBack);
-    }
-  };
-  if (FApparentBuilt && FApparent.Count() == static_cast<int>(FApparentFrom.size())) {
-    size_t n = 0;
-    bool same = true;
-    eachSource([&](const TMating* AMating, int AYearsBack) {
-      if (!same) return;
-      if (n >= FApparentFrom.size()) {
-        same = false;
-        return;
-      }
-      const TApparentSource& from = FApparentFrom[n++];
-      same = from.Mating == AMating && from.YearsBack == AYearsBack &&
-             from.StoredMateDate == AMating->GetStoredMateDate();
-    });
-    if (same && n == FApparentFrom.size()) {
-      for (const auto& [mating, yearsBack] : FApparentViews) mating->YearsBack = yearsBack;
-      return;
-    }
+  if (FApparentBuilt && FApparent.Count() == static_cast<int>(FApparentFrom.size()) && BuiltFrom(sources)) {
+    for (const auto& [mating, yearsBack] : FApparentViews) mating->YearsBack = yearsBack;
+    return;
   }
   FApparent.UnmarkAll();
   FApparentFrom.clear();
-  eachSource([this](TMating* AMating, int AYearsBack) {
+  EachApparentSource(sources, [this](TMating* AMating, int AYearsBack) {
     FApparent.FindOrCreateAndMark(AMating, AYearsBack)->Marked = true;
     FApparentFrom.push_back({AMating, AYearsBack, AMating->GetStoredMateDate()});
   });
@@ -229,19 +240,11 @@ void TMatingList::RefreshApparent() {
 }
 
 #ifndef NDEBUG
+// What a refresh would find, looked at in place: the held list stands when a refresh would keep it as it is.
 bool TMatingList::ApparentSourcesStand() {
-  FApparentHeld = false;
-  const std::vector<TApparentSource> from = FApparentFrom;
-  const std::vector<std::pair<TMating*, int>> views = FApparentViews;
-  const int count = FApparent.Count();
-  const bool built = FApparentBuilt;
-  UpdateApparent();
-  FApparentHeld = true;
-  const auto sameSource = [](const TApparentSource& A, const TApparentSource& B) {
-    return A.Mating == B.Mating && A.YearsBack == B.YearsBack && A.StoredMateDate == B.StoredMateDate;
-  };
-  return built == FApparentBuilt && count == FApparent.Count() && views == FApparentViews &&
-         std::equal(from.begin(), from.end(), FApparentFrom.begin(), FApparentFrom.end(), sameSource);
+  TMobOwnerQuery* sources[3];
+  if (!FindApparentSources(sources)) return FApparentViews.empty();
+  return FApparentBuilt && BuiltFrom(sources);
 }
 #endif
 

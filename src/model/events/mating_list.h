@@ -168,6 +168,10 @@ private:
   // at every step; the others refresh the list.
   void UpdateApparent();
   void RefreshApparent();
+  // The mobs whose matings the apparent list shows, 2, 1 and 0 years back; false where the list stays empty.
+  bool FindApparentSources(TMobOwnerQuery* (&ASources)[3]);
+  // Whether the last build took exactly the matings of these sources, in order, with their stored mate dates.
+  bool BuiltFrom(TMobOwnerQuery* const (&ASources)[3]) const;
 #ifndef NDEBUG
   bool ApparentSourcesStand();
 #endif

@@ -20,6 +20,8 @@ TEST(TextFile, EncodingsAndLineEnds) {
       {"Windows-1252, CR LF", "Caf\xE9\r\n\x80 2\r\n", {"Café", "€ 2"}},
       {"UTF-8 with its mark, LF, no end", "\xEF\xBB\xBF" "a\nb", {"a", "b"}},
       {"CR alone, an empty line kept", "a\r\rb\r", {"a", "", "b"}},
+      {"LF then CR: two line ends", "a\n\rb\r\n\r\nc", {"a", "", "b", "", "c"}},
+      {"Windows-1252 past the first eight bytes", "0123456789\xE9", {"0123456789é"}},
       {"UTF-16 LE", std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10), {"a", "é"}},
       {"UTF-16 BE with a pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00\0\n", 8), {"\U0001F600"}},
       {"UTF-16, a lone surrogate and an odd byte", std::string("\xFF\xFE\x00\xD8x", 5), {"\uFFFD\uFFFD"}},

@@ -56,6 +56,7 @@
 #include "model/stock/mob_list.h"
 #include "model/stock/velvet.h"
 #include "support/farm_set_env.h"
+#include "support/pvl_seeds.h"
 #include "support/pvl_writer.h"
 
 namespace {
@@ -68,6 +69,17 @@ protected:
     TMemoryStream stream = WritePvl(AFile);
     farm.ReadStream(stream);
     FRemaining = stream.Remaining();
+    return farm;
+  }
+  // Reads AStream as Load does and expects the read error AMessage; the farm as the failed read left it.
+  TFarm& LoadRefused(TMemoryStream& AStream, const char* AMessage) {
+    TFarm& farm = FEnv.Set().AddFarm();
+    try {
+      farm.ReadStream(AStream);
+      ADD_FAILURE() << "read";
+    } catch (const TReadError& e) {
+      EXPECT_STREQ(e.what(), AMessage);
+    }
     return farm;
   }
   static TPlan& PlanOf(const TFarm& AFarm) { return *AFarm.GetPlans().GetPlan(0); }
@@ -499,13 +511,50 @@ TEST_F(ParvolinFarmTest, LookUpsTheFileDrivesAreChecked) {
     file.Blocks.push_back(block);
     file.Supplements.push_back({c.supplementSlot, 1});
     TMemoryStream stream = WritePvl(file);
-    TFarm& farm = FEnv.Set().AddFarm();
-    try {
-      farm.ReadStream(stream);
-      FAIL() << "read";
-    } catch (const TReadError& e) {
-      EXPECT_STREQ(e.what(), c.message);
+    LoadRefused(stream, c.message);
+  }
+}
+
+// The blocks are looked at before the stock is converted: a file that names a missing pasture type is refused before
+// any enterprise is made, with the same error, and one that ends first keeps the error of where it ends.
+TEST_F(ParvolinFarmTest, AMissingPastureTypeIsRefusedBeforeTheStockIsConverted) {
+  const char* const kNoType = "This Parvolin 4 file refers to a pasture type that does not exist.";
+  const char* const kEnds = "The data ends before the end of a stored value.";
+  for (const uint16_t version : {4059, 4060, 4080}) {
+    SCOPED_TRACE(version);
+    TPvlFile file = File(version);
+    file.Enterprises = {PvlSampleEnterprise(1, "Sheep", {4}), PvlSampleEnterprise(2, "Beef", {0, 9}),
+                        PvlSampleEnterprise(3, "Deer")};
+    file.Enterprises.push_back(TPvlEnterprise{});
+    file.Enterprises.back().Kind = 9;
+    file.Blocks = {PvlSampleBlock("Flats", 2), PvlSampleBlock("Hill", 3)};
+    file.Blocks[1].PastureType = 0;
+    const std::string bytes = PvlBytes(file);
+    const size_t hill = bytes.find("\x04Hill");  // its name opens the block record
+    ASSERT_NE(hill, std::string::npos);
+    const struct {
+      const char* name;
+      std::string bytes;
+      const char* message;
+    } cases[] = {
+        {"whole", bytes, kNoType},
+        {"ending in the block's crops", bytes.substr(0, hill + 300), kNoType},
+        {"ending before the block's pasture type", bytes.substr(0, hill + 20), kEnds},
+        {"ending in the stock", bytes.substr(0, hill - 700), kEnds},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      TMemoryStream stream{c.bytes};
+      const TFarm& farm = LoadRefused(stream, c.message);
+      if (c.message == kNoType) {
+        EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 0);
+      }
     }
+    file.Blocks[1].PastureType = 2;
+    const TFarm& farm = Load(file);
+    EXPECT_EQ(FRemaining, 0u);
+    EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 3);
+    EXPECT_EQ(PlanOf(farm).GetPastoralBlocks().GetCount(), 2);
   }
 }
 
