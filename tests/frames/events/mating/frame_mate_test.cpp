@@ -327,8 +327,8 @@ TEST_F(FrameMateTest, TheActualPregnancyFieldShowsAThreeDigitValueItsSuffixAndIt
           }
       EXPECT_GE(inkRight - inkLeft + 1, (edit->fontMetrics().horizontalAdvance(edit->text()) - 2) * ratio);
       // Right of the edit: the "%" box and the button's dots, inside the field.
-      const QRect rest = area(field, QRect(edit->geometry().right() + 1, 2, field.width() - edit->geometry().right() - 3,
-                                           field.height() - 4));
+      const int restLeft = edit->geometry().right() + 1;
+      const QRect rest = area(field, QRect(restLeft, 2, field.width() - restLeft - 2, field.height() - 4));
       EXPECT_GT(CountDarkPixels(image, QRect(rest.left(), rest.top(), rest.width() / 2, rest.height()), 100), 4)
           << "the \"%\"";
       EXPECT_GT(CountDarkPixels(image, QRect(rest.center().x(), rest.top(), rest.width() / 2, rest.height()), 100), 2)
