@@ -211,6 +211,9 @@ public:
   int PixelsPerGroupGap(const TPrintInfo& ADest) const;
   // The panel height at which no scroll bar is needed.
   int MinHeightWithoutScrolling();
+  // After the panel shrank (a panel shown below the grid): lays the grid out for its present size and scrolls the
+  // data area so that the selected data cell shows again.
+  void ScrollSelectionIntoView();
   // The scroll position in data rows of the selected group.
   int ScrollRow() const;
   void SetScrollRow(int ARow);
@@ -297,6 +300,8 @@ private:
   // Repaints one cell with every row and column it is merged over, or its whole row with RowSelect, of the selected
   // band (clipped to the data area when asked).
   void RepaintSelection(TQuorReportBand& ABand, int ACol, int ARow, bool AClipToData);
+  // Scrolls the data area by what it takes to show the cell of a data band whole, as far as the data area allows.
+  void ScrollCellIntoView(TQuorReportBand& ABand, int ACol, int ARow);
   // Places the list popup under the selected cell, loads it from the report's cell and shows it.
   void ShowListPopup(TQuorReportBand& ABand);
   // Puts a popup's top-left under the selected cell (screen pixels).

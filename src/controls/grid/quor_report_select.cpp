@@ -219,18 +219,7 @@ void TQuorReport::SelectCell(int AGroup, TBandType AType, int ACol, int ARow, bo
   if (const TCellEvent& getCell = newBand->Resolved(&TCellEvents::OnGetCell)) getCell(*this, cell);
   FLastText = cell.Text();
 
-  if (cell.State() != csDisplay && newBand->BandType() == btData) {
-    const TRect r = newBand->GetCellRect(ACol, ARow, true);
-    int delta = std::max(r.Bottom - FPaintPanel->height(), 0);
-    if (r.Top < newBand->ScreenTop()) delta = r.Top - newBand->ScreenTop();
-    if (delta != 0) {
-      const int before = FVertScrollBar->Position();
-      FVertScrollBar->SetPosition(before + delta);
-      // The band stands where the next paint will draw it.
-      newBand->SetScrollTop(newBand->ScrollTop() + FVertScrollBar->Position() - before);
-      FPaintPanel->update();
-    }
-  }
+  if (cell.State() != csDisplay && newBand->BandType() == btData) ScrollCellIntoView(*newBand, ACol, ARow);
   if (cell.State() != csDisplay) {
     if (const TCellNotifyEvent& enterCell = newBand->Resolved(&TCellEvents::OnEnterCell)) enterCell(*this, cell);
     RepaintSelection(*newBand, ACol, ARow, false);
@@ -464,6 +453,28 @@ void TQuorReport::PaintPanelMouseUp(QMouseEvent& AEvent) {
   }
   if (OnMouseUp)
     OnMouseUp(*this, ReportButtonOf(AEvent), ShiftStateOf(AEvent.modifiers(), AEvent.buttons()), x, y);
+}
+
+void TQuorReport::ScrollCellIntoView(TQuorReportBand& ABand, int ACol, int ARow) {
+  const TRect r = ABand.GetCellRect(ACol, ARow, true);
+  int delta = std::max(r.Bottom - FPaintPanel->height(), 0);
+  if (r.Top < ABand.ScreenTop()) delta = r.Top - ABand.ScreenTop();
+  if (delta == 0) return;
+  const int before = FVertScrollBar->Position();
+  FVertScrollBar->SetPosition(before + delta);
+  // The band stands where the next paint will draw it.
+  ABand.SetScrollTop(ABand.ScrollTop() + FVertScrollBar->Position() - before);
+  FPaintPanel->update();
+}
+
+void TQuorReport::ScrollSelectionIntoView() {
+  if (FSelBandType != btData || FSelGroup < 0 || FSelGroup >= GroupCount()) return;
+  TQuorReportBand* band = GetBand(FSelGroup, btData);
+  if (!band || !IsValidSelection(band, FSelCol, FSelRow)) return;
+  AlignLayout().activate();
+  CalcLayout();
+  FNeedsCalc = false;
+  ScrollCellIntoView(*band, FSelCol, FSelRow);
 }
 
 bool TQuorReport::MouseWheel(int ADelta) {

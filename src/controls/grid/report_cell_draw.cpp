@@ -202,7 +202,6 @@ TTextPlacement TReportCellDraw::Place(const std::string& AText, const TRect& ARe
     font.Color = clGrayText;
   }
   canvas.SetFont(font);
-  const int zero = canvas.TextWidth("0");
 
   if (ShrinkText()) {
     while (canvas.TextWidth(text + "0") > available && font.Size > 2) {
@@ -213,6 +212,9 @@ TTextPlacement TReportCellDraw::Place(const std::string& AText, const TRect& ARe
     while (canvas.TextWidth(text + "0...") > available && !text.empty()) PopCharacter(text);
     text += "...";
   }
+  // The margin of a "0" in the font the text is written in: measured before a shrink, it would push the fitted text
+  // past the cell's right edge.
+  const int zero = canvas.TextWidth("0");
 
   TFont measure = font;
   if (!ALook.MeasureStyled) measure.Bold = measure.Italic = measure.Underline = false;

@@ -519,6 +519,31 @@ TEST(ReportCellDraw, TextFittingAndPlacement) {
   EXPECT_EQ(prompt.Font.Color, clBlack);
 }
 
+// A text shrunk to fit stands one "0" of its fitted font from the side it is aligned to, so it ends inside its
+// cell: a legend caption in a narrow column, left-aligned, and a right-aligned value.
+TEST(ReportCellDraw, AShrunkTextKeepsTheMarginOfItsFittedFont) {
+  TCellCanvas image(80, 20);
+  TQtCanvas& canvas = image.Canvas();
+  TReportCellDraw cell(nullptr);
+  Place(cell, image, TRect{0, 0, 60, 20});
+  cell.Frame().Hide();
+  cell.Frame().Right().Shadow();
+  cell.SetText("Minimum Cover");
+  cell.SetAlignment(caLeft);
+  const TTextPlacement fitted = cell.PlaceText1(cell.Text(), cell.AsRect());
+  ASSERT_LT(fitted.Font.Size, 8);
+  canvas.SetFont(fitted.Font);
+  const int zero = canvas.TextWidth("0");
+  EXPECT_EQ(fitted.X, zero);
+  cell.Draw();
+  ASSERT_EQ(image.Pixel(59, 10), clBlack);  // the shadow's first column
+  const TRect ink = image.InkBox(TRect{0, 0, 59, 20}, clWhite);
+  EXPECT_LE(ink.Left, zero + 1);
+  EXPECT_FALSE(image.Contains(TRect{61, 0, 80, 20}, clBlack)) << "nothing of the text right of the cell";
+  cell.SetAlignment(caRight);
+  EXPECT_EQ(cell.PlaceText1(cell.Text(), cell.AsRect()).X, 60 - canvas.TextWidth("Minimum Cover") - zero);
+}
+
 TEST(ReportCellDraw, DrawTextDiffersFromDrawText1) {
   TCellCanvas image(200, 40);
   TReportCellDraw cell(nullptr);

@@ -58,7 +58,7 @@ TFrameBirth::TFrameBirth(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtActualTailNum->SetOnValidate([this](QWidget&) { edtActualTailNumValidate(); });
   Label1 = AddStageBar(Panel1, kStageRow[0], kStageRow[2] - kStageRow[0] - 4);
   Label2 = AddStageBar(Panel1, kStageRow[2], kEditorFieldHeight);
-  resize(kStageActualLeft + kStageValueWidth + 6, kBirthFrameHeight);
+  resize(kStageActualLeft + kStageActualWidth + 6, kBirthFrameHeight);
 }
 
 // The fields go while the frame is whole: one losing the focus may still validate.

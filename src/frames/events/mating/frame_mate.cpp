@@ -83,7 +83,7 @@ TFrameMate::TFrameMate(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
                          kEditorFieldHeight);
   lblMidWinter = AddStageLabel(Panel1, "mid", kStageLeft, kStageRow[3] + 2, 30, 16);
   lblMidWinter->hide();
-  resize(kStageActualLeft + kStageValueWidth + 6, kMateFrameHeight);
+  resize(kStageActualLeft + kStageActualWidth + 6, kMateFrameHeight);
 }
 
 // The fields go while the frame is whole: one losing the focus may still validate.

@@ -104,7 +104,7 @@ TFrameWeanOut::TFrameWeanOut(QWidget* AOwner) : TFrameMatingEvent(AOwner) {
   edtMaleMob->SetOnValidate([this](QWidget&) { edtMaleMobValidate(); });
   lblWintered = AddStageLabel(Panel1, "", kStageLeft, kStageRow[3] + 2, 40, 16);
   lblWintered->hide();
-  resize(kStageActualLeft + kStageValueWidth + 6, kWeanFrameHeight);
+  resize(kStageActualLeft + kStageActualWidth + 6, kWeanFrameHeight);
 }
 
 // The fields go while the frame is whole: one losing the focus may still validate.

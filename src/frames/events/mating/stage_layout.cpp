@@ -37,7 +37,7 @@ void AddStageValueRow(QWidget* AParent, int ATop, const std::string& ACaption, i
   AModel->SetReadOnly(true);
   AUser = AddNumField(AParent, kStageOverrideLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
   AUser->SetAllowMissing(true);
-  AActual = AddNumField(AParent, kStageActualLeft, ATop, 0, kStageValueWidth, "", ADecimals, ASuffix);
+  AActual = AddNumField(AParent, kStageActualLeft, ATop, 0, kStageActualWidth, "", ADecimals, ASuffix);
   AActual->SetAllowMissing(true);
   AActual->SetReadOnly(true);
 }
@@ -46,8 +46,9 @@ void PlaceStageValueRow(TNumPanel& AModel, TNumPanel& AActual, bool ASimpleMode)
   const int width = ASimpleMode ? kStageSimpleValueWidth : kStageValueWidth;
   AModel.resize(AModel.GetCaptionWidth() + width, AModel.height());
   AModel.SetFieldWidth(width);
-  AActual.setGeometry(ASimpleMode ? kStageSimpleActualLeft : kStageActualLeft, AActual.y(), width, AActual.height());
-  AActual.SetFieldWidth(width);
+  AActual.setGeometry(ASimpleMode ? kStageSimpleActualLeft : kStageActualLeft, AActual.y(), kStageActualWidth,
+                      AActual.height());
+  AActual.SetFieldWidth(kStageActualWidth);
 }
 
 float StageValueOrNone(TNumPanel& AField) { return AField.GetIsMissing() ? -1 : AField.GetValue(); }

@@ -10,15 +10,18 @@ class QWidget;
 class TNumPanel;
 
 // Where the stage frames place their fields, in pixels: the stage's own fields in the left column, and on the right
-// the rows of the three value columns (model behind its caption, override, actual). In SimpleMode, inside the
-// 334-pixel frame of an event editor, the override column is hidden and the model and actual fields are narrower, so
+// the rows of the three value columns (model behind its caption, override, actual). The actual column is the widest:
+// once the dams are scanned its pregnancy field carries an ellipsis button beside its "%", and still shows a
+// three-digit value, and it ends inside the bevel of the 388 pixels the mating page gives the frame. In SimpleMode,
+// inside the 334-pixel frame of an event editor, the override column is hidden and the model field is narrower, so
 // that the actual field stands where the override did and ends inside the frame's bevel.
 inline constexpr int kStageLeft = 4;
 inline constexpr int kStageCaptionWidth = 64;
 inline constexpr int kStageFieldWidth = 66;
-inline constexpr int kStageValueLeft = 172;
+inline constexpr int kStageValueLeft = 162;
 inline constexpr int kStageValueCaptionWidth = 58;
 inline constexpr int kStageValueWidth = 50;
+inline constexpr int kStageActualWidth = 56;
 inline constexpr int kStageOverrideLeft = kStageValueLeft + kStageValueCaptionWidth + kStageValueWidth + 4;
 inline constexpr int kStageActualLeft = kStageOverrideLeft + kStageValueWidth + 4;
 inline constexpr int kStageBarWidth = 3;

@@ -23,6 +23,7 @@
 #include "model/events/purchase.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/mob.h"
+#include "reports/stock/frames/mob_events_panel.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ void TFrameMobRec::ShowEventsPanel(bool AShown) {
   pnlEvents->setVisible(shown);
   Splitter1->setVisible(shown);
   FrameResize();
+  if (shown) KeepSelectionInView(*pnlEvents, *QuorReport);
 }
 
 void TFrameMobRec::AfterEdit(int ACol, int ARow, const std::string& AText) {

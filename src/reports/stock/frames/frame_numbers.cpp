@@ -228,6 +228,7 @@ void TFrameNumbers::ShowEventsPanel() {
   if (pnlEvents->isHidden() != shown) return;
   pnlEvents->setVisible(shown);
   Splitter1->setVisible(shown);
+  if (shown) KeepSelectionInView(*pnlEvents, *QuorReport);
 }
 
 void TFrameNumbers::Splitter1Moved() {
@@ -444,6 +445,16 @@ void TFrameNumbers::DrawBoth(TReportCellDraw& ACell, int32_t AAdults, TNumberVal
   const std::string adults = std::to_string(AAdults);
   const std::string young = std::to_string(AYoung.Number);
   TFont font = canvas->GetFont();
+  // Each number keeps to its half: at the positions below a number narrower than the half ends before the middle (the
+  // adults') or inside the cell (the young's). In a narrow column the font is lowered, as a cell shrinks its one text,
+  // until both are.
+  const auto fits = [&] {
+    return (AAdults == 0 || canvas->TextWidth(adults) < half) && canvas->TextWidth(young) < half;
+  };
+  while (!fits() && font.Size > 2) {
+    --font.Size;
+    canvas->SetFont(font);
+  }
   const int height = canvas->TextHeight(adults);
   const int y = ACell.Top() + (ACell.Height() - height) / 2;
   if (AAdults != 0) {

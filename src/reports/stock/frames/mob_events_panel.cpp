@@ -1,10 +1,14 @@
 #include "reports/stock/frames/mob_events_panel.h"
 
+#include <QLayout>
+#include <QWidget>
+
 #include <utility>
 
 #include "controls/base/align_layout.h"
 #include "controls/base/custom_panel.h"
 #include "controls/base/splitter_control.h"
+#include "controls/grid/quor_report.h"
 #include "frames/events/list/frame_all_events_display.h"
 
 TMobEventsPanel AddMobEventsPanel(TCustomPanel& ABack, int AHeight, int ASplitter, std::function<void()> AOnMoved) {
@@ -28,4 +32,13 @@ TMobEventsPanel AddMobEventsPanel(TCustomPanel& ABack, int AHeight, int ASplitte
   parts.Events->SetShowMiniToolBar(true);
   parts.Panel->AlignLayout().addWidget(parts.Events);
   return parts;
+}
+
+void KeepSelectionInView(QWidget& APanel, TQuorReport& AGrid) {
+  if (QWidget* parent = APanel.parentWidget())
+    if (QLayout* layout = parent->layout()) {
+      layout->invalidate();
+      layout->activate();
+    }
+  AGrid.ScrollSelectionIntoView();
 }

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+class QWidget;
 class TCustomPanel;
 class TFrameAllEventsDisplay;
+class TQuorReport;
 class TSplitterControl;
 
 // The list of a mob's events that the stock pages keep at the bottom of their display area, below a splitter: the
@@ -18,3 +20,7 @@ struct TMobEventsPanel {
 // Adds them to ABack (an aligned panel): the panel AHeight pixels high under a splitter ASplitter pixels high whose
 // moves call AOnMoved.
 TMobEventsPanel AddMobEventsPanel(TCustomPanel& ABack, int AHeight, int ASplitter, std::function<void()> AOnMoved);
+
+// Once APanel, a panel beside AGrid in their parent's layout, has just been shown: lays the parent out at once and
+// scrolls AGrid so that its selected cell (the one whose entering showed the panel) is not left under the panel.
+void KeepSelectionInView(QWidget& APanel, TQuorReport& AGrid);

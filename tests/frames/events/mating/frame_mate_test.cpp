@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -277,6 +279,61 @@ TEST_F(FrameMateTest, TheMatingEditorKeepsItsListAndActualsInsideItsFrameAtEithe
                 ToQColor(kEditorReadOnlyColor));
     }
   }
+}
+
+// Once the dams are scanned the actual pregnancy field carries its ellipsis button: with a three-digit value it still
+// shows the whole number, its "%" and the button, in the event editor and in the full form, at 100 % and at 200 %.
+TEST_F(FrameMateTest, TheActualPregnancyFieldShowsAThreeDigitValueItsSuffixAndItsButton) {
+  TMating& mating = AddMating(spSheep, EncodeDate(2021, 4, 16), 200, 60);
+  mating.GetScan().SetScanned(true);
+  mating.GetMate().SetPregPctActual(128);
+  TMob& mob = *mating.GetAncestor<TMob>();
+  TFrameMateEvent editor;
+  editor.SetSelObject(&SystemEvent(mob, etMate));
+  TFrameMate full;
+  full.SetMating(&mating);
+  full.Refresh();
+  for (const double ratio : {1.0, 2.0})
+    for (const bool simple : {true, false}) {
+      SCOPED_TRACE(std::string(simple ? "editor" : "full form") + (ratio > 1 ? " at 200 %" : " at 100 %"));
+      TFrameMate& stage = simple ? editor.Stage() : full;
+      QWidget& shown = simple ? static_cast<QWidget&>(editor) : full;
+      const QImage image = GrabWidget(shown, simple ? 369 : 388, simple ? 220 : 103,
+                                      std::string("mating_actual_preg_") + (simple ? "editor" : "full") +
+                                          (ratio > 1 ? "_200" : "_100"),
+                                      ratio);
+      ExpectFieldsInsideTheStage(stage);
+      TNumPanel& field = *stage.edtActualPregPct;
+      ASSERT_TRUE(field.GetEllipsis());
+      ASSERT_FALSE(field.GetReadOnly());
+      auto* edit = field.findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->text().toStdString(), "128");
+      // The edit is wide enough for the number and the caret, so nothing of it scrolls out.
+      EXPECT_GT(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()));
+      const auto area = [&](const QWidget& AWidget, QRect ARect) {
+        const QPoint at = AWidget.mapTo(&shown, ARect.topLeft());
+        return QRect(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
+                     static_cast<int>(ARect.width() * ratio), static_cast<int>(ARect.height() * ratio));
+      };
+      const QRect text = area(*edit, edit->rect());
+      // The digits' ink spans about the number's whole width: none of them scrolled out of the edit.
+      int inkLeft = image.width(), inkRight = -1;
+      for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+          if (qGray(image.pixel(x, y)) < 100) {
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x);
+          }
+      EXPECT_GE(inkRight - inkLeft + 1, (edit->fontMetrics().horizontalAdvance(edit->text()) - 2) * ratio);
+      // Right of the edit: the "%" box and the button's dots, inside the field.
+      const int restLeft = edit->geometry().right() + 1;
+      const QRect rest = area(field, QRect(restLeft, 2, field.width() - restLeft - 2, field.height() - 4));
+      EXPECT_GT(CountDarkPixels(image, QRect(rest.left(), rest.top(), rest.width() / 2, rest.height()), 100), 4)
+          << "the \"%\"";
+      EXPECT_GT(CountDarkPixels(image, QRect(rest.center().x(), rest.top(), rest.width() / 2, rest.height()), 100), 2)
+          << "the ellipsis";
+    }
 }
 
 TEST_F(FrameMateTest, AnEditorWhoseMatingIsGoneShowsNoStage) {

@@ -79,7 +79,7 @@ TEST_F(FrameMatingTest, TheStagesFollowTheDatesAgainstTheRun) {
   EXPECT_EQ(page.Panel2->y(), 7);
   EXPECT_EQ(page.Panel2->size(), QSize(398, 403));
   const QImage image = GrabWidget(page, 800, 600, "mating_page_current_year");
-  const QPoint wean = page.Wean().mapTo(&page, QPoint(150, 100));
+  const QPoint wean = page.Wean().mapTo(&page, QPoint(120, 100));
   EXPECT_EQ(PixelAt(image, wean.x(), wean.y()), kHighlight) << "the weaning is current";
 
   // Weaned before the run too: every stage shows only its dates.

@@ -506,7 +506,7 @@ TEST_F(FrameWeanOutTest, RendersFullAndTwoColumnForms) {
   full.SetHighlight(true);
   full.Refresh();
   const QImage image = GrabWidget(full, 388, 173, "wean_stage_full");
-  EXPECT_EQ(PixelAt(image, 150, 100), kHighlight);
+  EXPECT_EQ(PixelAt(image, 120, 100), kHighlight);
   EXPECT_GT(CountDarkPixels(image, full.edtFemaleMob->geometry(), 80), 20) << "the female list is drawn";
   EXPECT_FALSE(full.edtUserWeanPct->isHidden());
 }

@@ -37,6 +37,7 @@
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
 #include "reports/pasture/pasture_pages_scene.h"
+#include "reports/pasture/plot_table_pattern.h"
 #include "support/open_farms.h"
 #include "support/qt/pixel_count.h"
 #include "support/qt/widget_grab.h"
@@ -333,3 +334,28 @@ TEST(CoverReportExport, TheDemoFarmsRowsAreTheKeptPageDump) {
 }
 
 }  // namespace
+
+// The cover panel of the planning view, in the narrow bottom right corner of a small window: the legend column is
+// narrow and its captions shrink, yet each ends inside its cell, clear of the cell's shadowed right side.
+TEST_F(PlotTablePagesTest, ANarrowPanelsLegendCaptionsEndInsideTheirColumn) {
+  TFrameCoverReport panel;
+  panel.SetMiniature(true);
+  static_cast<TFrameDisplay&>(panel).SetCorvith(true);
+  panel.SetSelObject(S.Farm.GetPlan());
+  const QImage image = GrabWidget(panel, 300, 330, "cover_panel_narrow_legend");
+  ASSERT_EQ(panel.Report().FLegend[2].Caption, "Minimum Cover");
+  for (int row = 1; row <= static_cast<int>(panel.Report().FLegend.size()); ++row) {
+    const QRect cell = CellArea(panel, 0, kPlotLayoutCols - 1, row);
+    const int shadow = cell.right();  // the first of the right side's two black columns
+    ASSERT_EQ(PixelAt(image, shadow, cell.center().y()), QColor(Qt::black));
+    // The caption: from the swatch's right end (a cell's height in) to the shadow.
+    const QRect caption(cell.left() + cell.height(), cell.top() + 1, shadow - cell.left() - cell.height(),
+                        cell.height() - 2);
+    ASSERT_GT(PixelsOffBackground(image, caption), 10) << row;
+    int last = caption.left();
+    for (int x = caption.left(); x <= caption.right(); ++x)
+      for (int y = caption.top(); y <= caption.bottom(); ++y)
+        if (qGray(image.pixel(x, y)) < 200) last = x;
+    EXPECT_LT(last, shadow - 2) << row;  // two clear columns at least
+  }
+}

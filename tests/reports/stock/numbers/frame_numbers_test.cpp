@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <string>
 
 #include "common/app/undo_log.h"
@@ -148,6 +149,53 @@ TEST_F(FrameNumbersTest, TheAllViewDrawsTheYoungInBlueInTheRightHalf) {
   page.btnViewClick(vsAll);
 }
 
+// A narrow page, at 100 % and at 200 %: in the "All" view each of a cell's two numbers keeps to its half, the adults'
+// black left of the middle and the young's blue right of it, in the "Open" and "Close" columns (at 200 % the adults'
+// "100" ran into the young's "155").
+TEST_F(FrameNumbersTest, InANarrowAllViewTheTwoNumbersKeepToTheirHalves) {
+  for (const double ratio : {1.0, 2.0}) {
+    TFrameNumbers page;
+    page.SetSelObject(&Ewes);
+    page.Refresh();
+    const std::string name = ratio > 1 ? "numbers_page_narrow_200" : "numbers_page_narrow_100";
+    GrabWidget(page, 330, 560, name + "_first", ratio);
+    QApplication::processEvents();
+    const QImage image = GrabWidget(page, 330, 560, name, ratio);
+    for (const int col : {4, 12}) {
+      int row = 0;
+      while (row < page.Data().Count() && (page.Cells().GetValue(row, col, saMain).Number == 0 ||
+                                           page.Cells().GetValue(row, col, saMinor).Number == 0))
+        ++row;
+      ASSERT_LT(row, page.Data().Count()) << "a cell of column " << col << " with both numbers";
+      const QRect cell = CellOnPage(page, row, col);
+      const int middle = cell.left() + cell.width() / 2;
+      int black = 0, blue = 0, blackRight = 0, blueLeft = 0, blackEnd = 0, blueStart = image.width();
+      // Inside the cell's borders, in device pixels.
+      for (int y = static_cast<int>((cell.top() + 2) * ratio); y < static_cast<int>((cell.bottom() - 1) * ratio); ++y)
+        for (int x = static_cast<int>((cell.left() + 1) * ratio); x < static_cast<int>((cell.right() - 1) * ratio);
+             ++x) {
+          const QColor c = PixelAt(image, x, y);
+          const bool left = x < middle * ratio;
+          if (c.blue() > c.red() + 80) {
+            ++blue;
+            if (left) ++blueLeft;
+            blueStart = std::min(blueStart, x);
+          } else if (qGray(c.rgb()) < 160) {
+            ++black;
+            if (!left) ++blackRight;
+            blackEnd = std::max(blackEnd, x);
+          }
+        }
+      SCOPED_TRACE(std::to_string(ratio) + " column " + std::to_string(col));
+      EXPECT_GT(black, 5);
+      EXPECT_GT(blue, 5);
+      EXPECT_EQ(blackRight, 0) << "the adults' number runs into the young's half";
+      EXPECT_EQ(blueLeft, 0);
+      EXPECT_GE(blueStart - blackEnd - 1, 2 * ratio) << "the two numbers meet";
+    }
+  }
+}
+
 TEST_F(FrameNumbersTest, ANameChangeShowsTheNameColumn) {
   TFrameNumbers page;
   Show(page, Steers, "numbers_page_one_name");
@@ -242,6 +290,31 @@ TEST_F(FrameNumbersTest, TheEventsPanelShowsOnceACellIsEntered) {
 
 // Units shown: column 0 paints the mob's unit colour over each row's days; the month of a unit move gets corners
 // in the destination's colour on "In" and the source's on "Out".
+// A click on a cell of the last month on a short page: the events panel that then shows takes the grid's room, and
+// the grid scrolls so that the clicked row stays in view above the panel, drawn selected.
+TEST_F(FrameNumbersTest, TheClickedRowStaysInViewOnceTheEventsPanelShows) {
+  TFrameNumbers page;
+  page.SetSelObject(&Steers);
+  page.Refresh();
+  GrabWidget(page, 1000, 420, "numbers_page_before_the_click");
+  ASSERT_TRUE(page.pnlEvents->isHidden());
+  page.pnlEvents->resize(page.pnlEvents->width(), 300);  // as a page of the window keeps it
+  const int last = page.Data().Count() - 1;
+  page.QuorReport->SelectCell(0, btData, 7, last, true, true);
+  ASSERT_FALSE(page.pnlEvents->isHidden());
+  const QImage image = GrabWidget(page, 1000, 420, "numbers_page_after_the_click");
+  const QRect cell = CellOnPage(page, last, 7);
+  const int panelTop = page.pnlEvents->mapTo(&page, QPoint(0, 0)).y();
+  ASSERT_LT(page.Splitter1->mapTo(&page, QPoint(0, 0)).y(), panelTop);
+  const TPaintPanel& grid = page.QuorReport->PaintPanel();
+  EXPECT_GT(cell.top(), grid.mapTo(&page, QPoint(0, 0)).y());
+  const int gridBottom = grid.mapTo(&page, QPoint(0, grid.height())).y();
+  EXPECT_LE(cell.bottom(), gridBottom);
+  const QColor selected = PixelAt(image, cell.left() + 3, cell.center().y());
+  EXPECT_TRUE(selected == Colour(ColorToRGB(clHighlight)) || selected == Colour(clSkyBlue))
+      << selected.name().toStdString();
+}
+
 TEST_F(FrameNumbersTest, UnitColoursShowInTheStripAndOnTransferCorners) {
   TFarmletData& units = S.Plan.GetFarmlets();
   while (units.Count() < 2) units.GetList().AddItem();
