@@ -1286,6 +1286,8 @@ void TfrmTovrelSBMain::FileOpen(const std::string& AName) {
     FFiler->InitialOpen();
   else
     FFiler->Add();
+  // A file that was open already: its farm is selected, as the farm just read would be.
+  if (TFarm* open = FFiler->GetBroughtForward()) FTree->Sel().SetSelObject(open);
   LoadTreeView();
   LoadMenuPanel();
   AfterOpen(true);
@@ -1298,6 +1300,10 @@ void TfrmTovrelSBMain::FileReopen(int APosition) {
   {
     const TSuspendGuard suspended(&FFarms);
     FFiler->Reopen(ReopenIndex(static_cast<int>(FReopen.size()), APosition), FReopen[static_cast<size_t>(APosition)].Tag);
+  }
+  if (TFarm* open = FFiler->GetBroughtForward()) {
+    FTree->Sel().SetSelUnit(-1);
+    FTree->Sel().SetSelObject(open);
   }
   AfterOpen(false);
 }

@@ -2866,6 +2866,78 @@ TEST_F(MainWindowTest, TheDemoOpenedForEditingAndOnlyLookedAtRecordsNoEdit) {
         << GetFarmData().GetAppLog().GetRecentLogItem(i);
 }
 
+// A farm file opened again while its farm is open, through Local > Open Local File... or File > Reopen: no second
+// copy is read (no "All Farms" node over two copies, nothing to save or undo, closing asks nothing); the open farm
+// comes forward, selected, as it stands.
+TEST_F(MainWindowTest, OpeningAFileThatIsOpenSelectsItsFarmInsteadOfReadingItAgain) {
+  TFakeDialogRunner runner;
+  const std::string hill = WriteFarm("Hill");
+  const std::string demo = CopyDemoFarm(FFolder);
+  TfrmTovrelSBMain& window = FullWindow(1280, 800);
+  TFarm* farm = OpenLocal(window, demo);
+  ASSERT_NE(farm, nullptr);
+  auto& changeTimer = static_cast<TFakeSingleShotTimer&>(Set().GetChangeTimer());
+  const auto settle = [&] {
+    changeTimer.Advance(100);
+    QCoreApplication::processEvents();
+  };
+  const auto reopenDemo = [&] {
+    window.mnuFileClick();
+    const std::vector<TReopenEntry>& entries = window.ReopenMenu();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TReopenEntry& AEntry) {
+      return AEntry.Caption.find("demo-farm.tvx") != std::string::npos;
+    });
+    ASSERT_NE(entry, entries.end());
+    window.FileReopen(static_cast<int>(entry - entries.begin()));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } kCases[] = {
+      {"Open Local File...", [&] { OpenLocal(window, demo); }},
+      {"File > Reopen", reopenDemo},
+  };
+  settle();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    settle();
+    EXPECT_EQ(Set().GetFarms().GetCount(), 1);
+    EXPECT_EQ(Sel().GetSelObject(), farm);
+    window.RefreshControls();
+    EXPECT_TRUE(farm->GetSaved());
+    EXPECT_FALSE(window.Button("btnSave1")->GetEnabled());
+    EXPECT_FALSE(window.Button("btnUndo1")->GetEnabled());
+    EXPECT_FALSE(window.isWindowModified());
+  }
+
+  // With another farm selected, the open farm comes forward as it stands.
+  TFarm* other = OpenLocal(window, hill);
+  ASSERT_NE(other, farm);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.name) + " beside another farm");
+    Select(other);
+    settle();
+    const bool saved = farm->GetSaved();
+    const bool otherSaved = other->GetSaved();
+    c.open();
+    settle();
+    EXPECT_EQ(Set().GetFarms().GetCount(), 2);
+    EXPECT_EQ(Set().GetCurrent(), farm);
+    EXPECT_EQ(Sel().GetSelObject(), farm);
+    ASSERT_NE(window.Tree().TreeView1->currentItem(), nullptr);
+    EXPECT_EQ(window.Tree().TreeView1->currentItem()->text(0).toStdString(), farm->GetName());
+    EXPECT_EQ(farm->GetSaved(), saved);
+    EXPECT_EQ(other->GetSaved(), otherSaved);
+  }
+  farm->SetSaved(true);
+  other->SetSaved(true);
+  Select(&Set());
+  window.itmCloseClick();
+  EXPECT_TRUE(Set().None());
+  EXPECT_TRUE(std::find(runner.Shown().begin(), runner.Shown().end(), "TfrmSaveChanges") == runner.Shown().end());
+}
+
 // The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it
 // back while the page shows it; the page then lists and shows the ewes' own two matings again.
 TEST_F(MainWindowTest, AMatingAddedOnTheMatingsPageIsUndoneInOneStep) {

@@ -113,6 +113,36 @@ std::string TParvolinFiler::ChosenFile(const TFarm& AFarm) {
   return {};
 }
 
+// A file already open.
+
+TFarm* TParvolinFiler::FindOpenFile(const std::string& APath) const {
+  if (APath.empty()) return nullptr;
+  const fs::path wanted = fs::path(MendOldFarmExtension(APath)).lexically_normal();
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i) {
+    TFarm* farm = farms.GetFarm(i);
+    const std::string own = farm->GetFileNameWithPath();
+    if (own.empty()) continue;
+    std::error_code error;
+    if (fs::equivalent(APath, own, error)) return farm;
+    // A farm read from a ".tvd" file is named after the ".tvx" it will be saved as, which need not exist yet.
+    if (!fs::exists(own, error) && fs::path(own).lexically_normal() == wanted) return farm;
+  }
+  return nullptr;
+}
+
+TFarm* TParvolinFiler::GetBroughtForward() const {
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i)
+    if (farms.GetFarm(i) == FBroughtForward) return FBroughtForward;
+  return nullptr;
+}
+
+void TParvolinFiler::BringForward(TFarm& AFarm) {
+  FFarms.SetCurrent(&AFarm);
+  FBroughtForward = &AFarm;
+}
+
 // Names.
 
 std::string TParvolinFiler::ShortFileName(const std::string& APath) {
@@ -249,17 +279,34 @@ bool TParvolinFiler::OpenLocalFiles(const std::vector<std::string>& AFiles) {
   const std::vector<std::string>& files = AFiles;
   if (files.empty()) return false;
 
+  FBroughtForward = nullptr;
   const std::string& first = files.front();
   Log("Open Local File " + first);
   GetPersist().SetAsString("DataDir", Folder(first));
+  const bool group = IsGroupIndexFile(first) || IsGroupFile(first);
+  // A file already open is not read into a second farm (two copies of one farm, both to be saved): when nothing
+  // else was chosen, the open one comes forward as it stands, its changes and their undo history kept.
+  std::vector<std::string> unread;
+  TFarm* open = nullptr;
+  for (const std::string& file : files) {
+    if (TFarm* farm = group ? nullptr : FindOpenFile(file))
+      open = farm;
+    else
+      unread.push_back(file);
+  }
+  if (unread.empty()) {
+    BringForward(*open);
+    GetPersist().Recent().UpdateWith(open->GetGeneral().GetLastUsedFileName());
+    return true;
+  }
   Purge(true, nullptr);
 
   bool read = false;
-  if (IsGroupIndexFile(first) || IsGroupFile(first)) {
+  if (group) {
     OpenGroup(first);
     read = FFarms.Any();
   } else {
-    for (const std::string& file : files) {
+    for (const std::string& file : unread) {
       ReadNewFarm(file);
       read = true;
     }
@@ -281,8 +328,13 @@ bool TParvolinFiler::OpenFromCache() {
   options.InitialDir = cache;
   options.Filter = "All files|*.*";
   const std::vector<std::string> files = GetFileDialogs().Open(options);
+  FBroughtForward = nullptr;
   if (files.empty()) return false;
   Log("Open Cache File " + files.front());
+  if (TFarm* open = FindOpenFile(files.front())) {
+    BringForward(*open);
+    return true;
+  }
   Purge(true, nullptr);
   ReadNewFarm(files.front(), true);
   AfterOpen();
@@ -292,7 +344,13 @@ bool TParvolinFiler::OpenFromCache() {
 bool TParvolinFiler::ReopenLocal(int AIndex) {
   TPersistList& recent = GetPersist().Recent();
   if (AIndex < 0 || AIndex >= recent.Count()) return false;
+  FBroughtForward = nullptr;
   const std::string entry = recent.GetItem(AIndex);
+  if (TFarm* open = FindOpenFile(entry)) {
+    BringForward(*open);
+    recent.UpdateWith(entry);
+    return true;
+  }
   ReadNewFarm(entry);
   recent.UpdateWith(entry);
   AfterOpen();
@@ -322,6 +380,7 @@ void TParvolinFiler::Reopen1(int AIndex, const std::string& AName) {
 }
 
 void TParvolinFiler::OpenFromCloud(bool AWelcome) {
+  FBroughtForward = nullptr;
   if (!SaveChangesFirst(false)) return;
   if (!GetFarmCloudLink()) {
     OpenLocal();
@@ -332,6 +391,7 @@ void TParvolinFiler::OpenFromCloud(bool AWelcome) {
 }
 
 void TParvolinFiler::AddFromCloud() {
+  FBroughtForward = nullptr;
   if (!GetFarmCloudLink()) {
     OpenLocal();
     return;
@@ -342,6 +402,14 @@ void TParvolinFiler::AddFromCloud() {
 }
 
 void TParvolinFiler::ReopenFromCloud(int AModelID) {
+  FBroughtForward = nullptr;
+  // Read again, the model would be locked a second time and stand in the tree twice.
+  const TOpenFarmList& farms = FFarms.GetFarms();
+  for (int i = 0; i < farms.GetCount(); ++i)
+    if (AModelID > 0 && farms.GetFarm(i)->GetCloud().GetModelID() == AModelID) {
+      BringForward(*farms.GetFarm(i));
+      return;
+    }
   TCloudReopen reopened;
   {
     const TBusyCursorGuard busy;

@@ -37,7 +37,9 @@ public:
   // False when the user cancelled or a save did not complete; the farms after it are not asked.
   bool SaveChangesFirst(bool AOnlyCurrent);
   // Open Local File: the chosen farm files join the open farms; a group index (".tvxi", ".pvg") or a group file
-  // (".tvxg") replaces them without a question. True when a farm was read.
+  // (".tvxg") replaces them without a question. A chosen file that is already open is not read a second time: when
+  // every chosen file is open, the farm of the last one becomes the current farm (GetBroughtForward), nothing is
+  // purged and no farm changes. True when a farm was read or brought forward.
   bool OpenLocal();
   // Open Local File's reading of the files chosen (in its dialog's order); false, doing nothing, for none.
   bool OpenLocalFiles(const std::vector<std::string>& AFiles);
@@ -51,8 +53,8 @@ public:
   // is then a local, saved farm whose last-used file name ends ".tvx" for a ".tvd" file; read-only with AReadOnly.
   // True on return; read errors pass on (the caller closes the farm).
   bool OpenFileInto(const std::string& AFileName, TFarm& AFarm, bool APadding, bool AReadOnly);
-  // Reopens entry AIndex of the recent-file list; it joins the open farms and moves to the end of the list. False,
-  // doing nothing, for an index outside the list.
+  // Reopens entry AIndex of the recent-file list; it joins the open farms and moves to the end of the list. An entry
+  // whose file is already open brings that farm forward instead. False, doing nothing, for an index outside the list.
   bool ReopenLocal(int AIndex);
   // ATag > 0 reopens the cloud model of that id, else entry AIndex locally.
   void Reopen(int AIndex, int ATag);
@@ -72,7 +74,8 @@ public:
   // cloud layer) or a declined read-only copy does nothing; a cache file that cannot be read closes the farm added
   // for it and offers the cloud open dialog. A farm of a monitoring model, opened for editing, whose user's import
   // account imports automatically takes its FarmIQ records (the automatic import) before the link brings it up to
-  // date from the model's linked data.
+  // date from the model's linked data. A model already open is not read again (nor locked again): its farm is
+  // brought forward.
   void ReopenFromCloud(int AModelID);
   // The automatic import of a reopened farm: by default the FarmIQ import in its automatic form, through the cloud
   // connection of the program's set of open farms (nothing without one). A test may put its own there.
@@ -99,6 +102,14 @@ public:
   bool SaveAsZippedJSON(TFarm& AFarm, const std::string& ACode);
   bool SaveAsXML(TFarm& AFarm);
 
+  // The open farm that the last open or reopen made current instead of reading its file a second time; nullptr
+  // when that command read its farms (or did nothing), or once that farm has closed. The window selects it.
+  TFarm* GetBroughtForward() const;
+  // The open farm whose file is APath (the same file on disk, or, for a farm read from a ".tvd" file, its path with
+  // the extension made new); nullptr when none is. A farm without a file (a scenario copy, the plan split from a
+  // file of several plans) is no file's.
+  TFarm* FindOpenFile(const std::string& APath) const;
+
   // The path without its folders, a trailing ".tvd" (any case) made ".tvx".
   static std::string ShortFileName(const std::string& APath);
   // "<Name With Capitals>[ (<scenario>)]<code>.tvx" without ".", "|", "/" and "\"; empty for a farm without a name.
@@ -112,6 +123,8 @@ private:
   // Adds a farm, reads AFileName into it as a local file (with the cache's padding) and closes it again when the
   // read fails.
   TFarm& ReadNewFarm(const std::string& AFileName, bool APadding = false);
+  // AFarm becomes the current farm in place of a second copy of its file.
+  void BringForward(TFarm& AFarm);
   // Transfers between all open farms resolved, then the cloud synchronisation.
   void AfterOpen();
   // After the cloud dialog opened or added models: plans split, transfers resolved, cloud farms updated.
@@ -144,5 +157,6 @@ private:
   TFarmData& FFarms;
   TAutoImportEvent FOnAutoImport;
   bool FSavedOK = true;
+  TFarm* FBroughtForward = nullptr;  // compared with FFarms' farms before use; cleared at every open and reopen
   std::vector<TChosenFile> FChosenFiles;
 };

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -472,6 +473,84 @@ TEST_F(ParvolinFilerTest, RecentFilesKeepEightAndReopeningMovesAnEntryToTheEnd) 
   EXPECT_EQ(FarmNames(), std::vector<std::string>{"Hill"});
   EXPECT_FALSE(FFiler.ReopenLocal(-1));
   EXPECT_FALSE(FFiler.ReopenLocal(8));
+}
+
+// A file chosen again while its farm is open is not read into a second farm: its farm becomes the current one as it
+// stands, changes and undo history kept, whichever path names the file; a file chosen beside it is still read.
+TEST_F(ParvolinFilerTest, AFileAlreadyOpenIsBroughtForwardInsteadOfReadAgain) {
+  const std::string hill = WriteFarmFile("hill.tvx", "Hill");
+  const std::string flat = WriteFarmFile("flat.tvx", "Flat");
+  const std::string old = WriteFarmFile("Old.TVD", "Old");
+  FDialogs.AnswerOpen({hill, flat, old});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  ASSERT_EQ(FarmNames(), (std::vector<std::string>{"Hill", "Flat", "Old"}));
+  EXPECT_EQ(FFiler.GetBroughtForward(), nullptr);
+  TFarm& hillFarm = *Set().GetFarms().GetFarm(0);
+  TFarm& flatFarm = *Set().GetFarms().GetFarm(1);
+  TFarm& oldFarm = *Set().GetFarms().GetFarm(2);
+  hillFarm.SetName("Hill 2");  // an edit not saved yet
+  GetUndoLog().Add("Edit", "Hill", "");
+  FClock.AdvanceSeconds(1);
+  const auto reopen = [this](const std::string& APath) {
+    GetPersist().Recent().UpdateWith(APath);
+    return FFiler.ReopenLocal(GetPersist().Recent().Count() - 1);
+  };
+  const auto open = [this](const std::string& APath) {
+    FDialogs.AnswerOpen({APath});
+    return FFiler.OpenLocal();
+  };
+  const struct {
+    const char* name;
+    std::function<bool()> again;
+    TFarm* farm;
+  } kCases[] = {
+      {"Open Local File", [&] { return open(hill); }, &hillFarm},
+      {"another path to the same file", [&] { return open((FFolder / "." / "hill.tvx").string()); }, &hillFarm},
+      {"Reopen", [&] { return reopen(hill); }, &hillFarm},
+      {"a file of the old extension", [&] { return open(old); }, &oldFarm},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Set().SetCurrent(&flatFarm);
+    ASSERT_TRUE(c.again());
+    EXPECT_EQ(FarmNames(), (std::vector<std::string>{"Hill 2", "Flat", "Old"}));
+    EXPECT_EQ(Set().GetCurrent(), c.farm);
+    EXPECT_EQ(FFiler.GetBroughtForward(), c.farm);
+    EXPECT_FALSE(hillFarm.GetSaved());
+    EXPECT_TRUE(flatFarm.GetSaved());
+    EXPECT_TRUE(oldFarm.GetSaved());
+    EXPECT_EQ(GetUndoLog().GetCount(), 1);
+  }
+
+  const std::string low = WriteFarmFile("low.tvx", "Low");
+  FDialogs.AnswerOpen({flat, low});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_EQ(FarmNames(), (std::vector<std::string>{"Hill 2", "Flat", "Old", "Low"}));
+  EXPECT_EQ(Set().GetCurrent()->GetName(), "Low");
+  EXPECT_EQ(FFiler.GetBroughtForward(), nullptr);
+
+  // A farm without a file of its own is no file's.
+  flatFarm.SetFileNameWithPath("");
+  FDialogs.AnswerOpen({flat});
+  ASSERT_TRUE(FFiler.OpenLocal());
+  EXPECT_EQ(Set().GetFarms().GetCount(), 5);
+}
+
+// A cloud model reopened while its farm is open is neither read nor locked again: its farm comes forward.
+TEST_F(ParvolinFilerTest, ACloudModelAlreadyOpenIsBroughtForwardInsteadOfReopened) {
+  TFakeFarmCloudLink link;
+  link.Reopen = TCloudReopen::Opened;
+  FFiler.ReopenFromCloud(7);
+  ASSERT_EQ(Set().GetFarms().GetCount(), 1);
+  TFarm& farm = *Set().GetCurrent();
+  farm.GetCloud().SetModelID(7);
+  OpenFarm("Flat");
+  link.Calls.clear();
+  FFiler.ReopenFromCloud(7);
+  EXPECT_TRUE(link.Calls.empty()) << ::testing::PrintToString(link.Calls);
+  EXPECT_EQ(Set().GetFarms().GetCount(), 2);
+  EXPECT_EQ(Set().GetCurrent(), &farm);
+  EXPECT_EQ(FFiler.GetBroughtForward(), &farm);
 }
 
 TEST_F(ParvolinFilerTest, Reopen1ChoosesTheCloudOnlyForAWholeNumberBeforeTheMark) {
