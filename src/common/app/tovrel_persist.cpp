@@ -278,7 +278,7 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
   const std::string section = UpperText(AName);
   bool maximised = false;
   int64_t left = 0, top = 0, width = 0, height = 0;
-  if (FForms->SectionExists(section)) {
+  if (FormStored(section)) {
     maximised = FForms->ReadBool(section, "maximised", false);
     left = FForms->ReadInteger(section, "left", 100);
     top = FForms->ReadInteger(section, "top", 100);
@@ -293,12 +293,16 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
         height = entry.Height;
       }
     // The first time, the window fits the work area of its monitor (without task bars and panels) with room for its
-    // frame's title bar above it, centred.
+    // frame's title bar above it, centred. A default that is as high as the work area keeps all the height the title
+    // bar leaves: cut to 80 %, the main window would open lower than the cloud dialog it shows first.
     const TScreen& screen = GetScreen();
     const TWindowBounds area = screen.WorkArea();
     const int64_t frame = int64_t{screen.CaptionButtonHeight()} + kFrameBorders;
     if (width > area.Width) width = RoundToInt32(area.Width * 0.8);
-    if (height + frame > area.Height) height = RoundToInt32(area.Height * 0.8);
+    if (height > area.Height)
+      height = RoundToInt32(area.Height * 0.8);
+    else if (height + frame > area.Height)
+      height = area.Height - frame;
     left = int64_t{area.Left} + (area.Width - width) / 2;
     top = int64_t{area.Top} + std::min<int64_t>((area.Height - height) / 2, area.Height - height - frame);
   }
@@ -315,6 +319,8 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
   AWindow.SetBounds(TWindowBounds{Clamped(left), Clamped(top), Clamped(width), Clamped(height)});
   AWindow.SetMaximised(maximised);
 }
+
+bool TTovrelPersist::FormStored(std::string_view AName) const { return FForms->SectionExists(UpperText(AName)); }
 
 void TTovrelPersist::SaveForm(const TFormWindow& AWindow, std::string_view AName) {
   const std::string section = UpperText(AName);

@@ -511,16 +511,35 @@ void TfrmCloudDialog::RefreshTimer() {
   if (!FClosing) FRefresh->Start();
 }
 
-TModalResult TfrmCloudDialog::ShowModal() {
-  FormShow();
-  if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+TCloudDialogPlace PlaceCloudDialog(QRect AGeometry, QSize AMinimum, std::optional<QRect> AOwner, bool AFitOwner,
+                                   QRect AFree) {
+  QRect place = AGeometry;
+  // The main window's own first size, fitted to a low screen, may be smaller than the dialog's: the dialog opened
+  // over it at its first size stays inside it. A size the user gave it stands.
+  if (AFitOwner && AOwner)
+    place.setSize(place.size().boundedTo(AOwner->size()).expandedTo(AMinimum));
+  if (AOwner) place.moveCenter(AOwner->center());
   // Centred on a smaller main window, or on a small or scaled screen, the dialog would reach past the screen where
   // nothing can move it back: it keeps inside the screen's free area, smaller than its first size when it must.
+  const QSize minimum = AMinimum.boundedTo(AFree.size());
+  place.setSize(place.size().expandedTo(minimum).boundedTo(AFree.size()));
+  place.moveTo(std::clamp(place.x(), AFree.left(), AFree.right() + 1 - place.width()),
+               std::clamp(place.y(), AFree.top(), AFree.bottom() + 1 - place.height()));
+  return {place, minimum};
+}
+
+TModalResult TfrmCloudDialog::ShowModal() {
+  const TTovrelPersist* persist = FindPersist();
+  const bool firstSize = !persist || !persist->FormStored(kLayoutKey);
+  FormShow();
+  std::optional<QRect> owner;
+  if (parentWidget()) owner = parentWidget()->geometry();
+  const bool fitOwner = firstSize && parentWidget() && parentWidget()->isVisible();
   if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-    const QRect free = screen->availableGeometry();
-    setMinimumSize(std::min(minimumWidth(), free.width()), std::min(minimumHeight(), free.height()));
-    resize(std::min(width(), free.width()), std::min(height(), free.height()));
-    move(std::clamp(x(), free.left(), free.right() + 1 - width()), std::clamp(y(), free.top(), free.bottom() + 1 - height()));
+    const TCloudDialogPlace place =
+        PlaceCloudDialog(geometry(), minimumSize(), owner, fitOwner, screen->availableGeometry());
+    setMinimumSize(place.Minimum);
+    setGeometry(place.Geometry);
   }
   return ShowModalDialog(*this, "TfrmCloudDialog");
 }

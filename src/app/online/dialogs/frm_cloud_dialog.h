@@ -2,9 +2,12 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,3 +195,15 @@ private:
 // The dialog's 13 icons in their roles: consultant farm, monitoring file, ordinary file, (unused), delete, open
 // file, locked by another, locked ordinary, locked monitoring, farm, long-term file, associate farm, inactive farm.
 TBitmapImageList CloudDialogImages();
+
+// Where the dialog shows and how small it may be made. AGeometry is its place and size once its stored place is
+// restored (or its first size), AMinimum its least size, AOwner the client area of the window it opens over (none
+// without one) and AFree the screen's free area. With AFitOwner (its first size, over a window that shows) it is no
+// larger than its owner, down to its least size; it is centred on its owner; then it keeps inside the free area,
+// smaller than its least size when the screen is.
+struct TCloudDialogPlace {
+  QRect Geometry;
+  QSize Minimum;
+};
+TCloudDialogPlace PlaceCloudDialog(QRect AGeometry, QSize AMinimum, std::optional<QRect> AOwner, bool AFitOwner,
+                                   QRect AFree);

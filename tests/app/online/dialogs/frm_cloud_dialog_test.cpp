@@ -26,6 +26,7 @@
 #include "model/links/import_farm_id.h"
 #include "model/links/import_user_id.h"
 #include "common/app/feature_set.h"
+#include "common/app/tovrel_persist.h"
 #include "controls/buttons/panel_button.h"
 #include "controls/fields/list_panel.h"
 #include "controls/fields/num_panel.h"
@@ -39,6 +40,7 @@
 #include "support/fake_cloud_help.h"
 #include "support/fake_dialog_runner.h"
 #include "support/fake_farmiq_dialogs.h"
+#include "support/fake_form_window.h"
 #include "support/fake_message_prompt.h"
 #include "support/fake_screen.h"
 #include "support/fake_shell_opener.h"
@@ -333,6 +335,54 @@ TEST_F(CloudDialogExtrasTest, TheDialogKeepsInsideTheScreen) {
   form.ShowModal();
   EXPECT_TRUE(free.contains(form.geometry())) << free.width() << "x" << free.height();
   EXPECT_EQ(form.width(), std::min(952, free.width()));
+}
+
+// The Welcome dialog opens over the main window, both at their first sizes from the window store: where the screen
+// holds the dialog's first size (946 x 680) the dialog keeps it, inside the main window; on a lower screen it is no
+// larger than the main window, down to its least size (946 x 600); on a screen smaller than that it fills the
+// screen's free area. A size the user gave it stands.
+TEST(CloudDialogPlace, AtTheirFirstSizesTheDialogStaysInsideTheMainWindowAndTheScreen) {
+  TFarmSetEnv env;
+  constexpr int kTitleBar = 30;  // the fake screen's caption buttons and the frame's borders
+  const QSize least(946, 600);
+  const struct {
+    const char* name;
+    TWindowBounds area;
+    QSize want;
+    bool insideMain;
+  } kCases[] = {
+      {"1920 x 1080", {0, 0, 1920, 1080}, {946, 680}, true},
+      {"1280 x 800", {0, 0, 1280, 800}, {946, 680}, true},
+      {"1280 x 800 under a panel", {0, 24, 1280, 776}, {946, 621}, true},
+      {"1024 x 768", {0, 0, 1024, 768}, {946, 614}, true},
+      {"800 x 600", {0, 0, 800, 600}, {800, 600}, false},
+      {"1280 x 800 at 200 %", {0, 0, 640, 400}, {640, 400}, false},
+  };
+  ASSERT_FALSE(GetPersist().FormStored("Main"));
+  ASSERT_FALSE(GetPersist().FormStored("CloudOpen"));
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TFakeScreen screen(c.area.Left + c.area.Width, c.area.Top + c.area.Height);
+    screen.SetWorkArea(c.area);
+    TFakeFormWindow main;
+    TFakeFormWindow dialog;
+    GetPersist().LoadForm(main, "Main");
+    GetPersist().LoadForm(dialog, "CloudOpen");
+    const TWindowBounds m = main.Bounds();
+    const TWindowBounds d = dialog.Bounds();
+    const QRect owner(m.Left, m.Top + kTitleBar, m.Width, m.Height);
+    const QRect free(c.area.Left, c.area.Top, c.area.Width, c.area.Height);
+    ASSERT_TRUE(free.contains(owner.adjusted(0, -kTitleBar, 0, 0)));
+    const TCloudDialogPlace place = PlaceCloudDialog(QRect(d.Left, d.Top, d.Width, d.Height), least, owner, true, free);
+    EXPECT_EQ(place.Geometry.size(), c.want);
+    EXPECT_TRUE(free.contains(place.Geometry));
+    EXPECT_EQ(place.Minimum, least.boundedTo(free.size()));
+    if (c.insideMain) EXPECT_TRUE(owner.contains(place.Geometry)) << owner.height();
+  }
+  const QRect owner(140, 30, 1000, 770);
+  const TCloudDialogPlace stored =
+      PlaceCloudDialog(QRect(10, 10, 1100, 760), least, owner, false, QRect(0, 0, 1280, 800));
+  EXPECT_EQ(stored.Geometry, QRect(90, 35, 1100, 760));
 }
 
 TEST_F(CloudDialogExtrasTest, TheFileListsMenuCombinesFolderAndFileItems) {
