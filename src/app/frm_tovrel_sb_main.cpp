@@ -1301,9 +1301,11 @@ void TfrmTovrelSBMain::FileReopen(int APosition) {
     const TSuspendGuard suspended(&FFarms);
     FFiler->Reopen(ReopenIndex(static_cast<int>(FReopen.size()), APosition), FReopen[static_cast<size_t>(APosition)].Tag);
   }
+  // A file that was open already: its farm is selected and shown in the tree, which no change notice reloads.
   if (TFarm* open = FFiler->GetBroughtForward()) {
     FTree->Sel().SetSelUnit(-1);
     FTree->Sel().SetSelObject(open);
+    LoadTreeView();
   }
   AfterOpen(false);
 }

@@ -2897,6 +2897,13 @@ TEST_F(MainWindowTest, OpeningAFileThatIsOpenSelectsItsFarmInsteadOfReadingItAga
       {"Open Local File...", [&] { OpenLocal(window, demo); }},
       {"File > Reopen", reopenDemo},
   };
+  const auto treeShows = [&window](const std::string& ACaption) {
+    const QTreeWidget& tree = *window.Tree().TreeView1;
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0).toStdString(), ACaption);
+    ASSERT_EQ(tree.selectedItems().size(), 1);
+    EXPECT_EQ(tree.selectedItems().front()->text(0).toStdString(), ACaption);
+  };
   settle();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -2904,6 +2911,7 @@ TEST_F(MainWindowTest, OpeningAFileThatIsOpenSelectsItsFarmInsteadOfReadingItAga
     settle();
     EXPECT_EQ(Set().GetFarms().GetCount(), 1);
     EXPECT_EQ(Sel().GetSelObject(), farm);
+    treeShows(farm->GetName());
     window.RefreshControls();
     EXPECT_TRUE(farm->GetSaved());
     EXPECT_FALSE(window.Button("btnSave1")->GetEnabled());
@@ -2925,8 +2933,7 @@ TEST_F(MainWindowTest, OpeningAFileThatIsOpenSelectsItsFarmInsteadOfReadingItAga
     EXPECT_EQ(Set().GetFarms().GetCount(), 2);
     EXPECT_EQ(Set().GetCurrent(), farm);
     EXPECT_EQ(Sel().GetSelObject(), farm);
-    ASSERT_NE(window.Tree().TreeView1->currentItem(), nullptr);
-    EXPECT_EQ(window.Tree().TreeView1->currentItem()->text(0).toStdString(), farm->GetName());
+    treeShows(farm->GetName());
     EXPECT_EQ(farm->GetSaved(), saved);
     EXPECT_EQ(other->GetSaved(), otherSaved);
   }

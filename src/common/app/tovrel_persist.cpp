@@ -293,8 +293,10 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
         height = entry.Height;
       }
     // The first time, the window fits the work area of its monitor (without task bars and panels) with room for its
-    // frame's title bar above it, centred. A default that is as high as the work area keeps all the height the title
-    // bar leaves: cut to 80 %, the main window would open lower than the cloud dialog it shows first.
+    // frame's title bar above it, centred. A default that is about as high as the work area keeps all but twice the
+    // title bar's height (cut to 80 %, the main window would open lower than the cloud dialog it shows first): before
+    // a window first shows, some window managers put its client area, not its frame, at the place given, and the
+    // title bar then still shows.
     const TScreen& screen = GetScreen();
     const TWindowBounds area = screen.WorkArea();
     const int64_t frame = int64_t{screen.CaptionButtonHeight()} + kFrameBorders;
@@ -302,7 +304,7 @@ void TTovrelPersist::LoadForm(TFormWindow& AWindow, std::string_view AName) {
     if (height > area.Height)
       height = RoundToInt32(area.Height * 0.8);
     else if (height + frame > area.Height)
-      height = area.Height - frame;
+      height = area.Height - 2 * frame;
     left = int64_t{area.Left} + (area.Width - width) / 2;
     top = int64_t{area.Top} + std::min<int64_t>((area.Height - height) / 2, area.Height - height - frame);
   }

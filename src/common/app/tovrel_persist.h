@@ -92,8 +92,8 @@ public:
 
   // Restores a window's place, size and state from its section, or on first use a default size for the name, fitted
   // into the work area of the screen (TScreen::WorkArea) and centred there: a default larger than the work area
-  // takes 80 % of it, one that fits only without its title bar loses the title bar's height. The window is then kept
-  // inside the virtual screen. The place is that of the window's frame.
+  // takes 80 % of it, one that fits only without its title bar gives up twice the title bar's height. The window is
+  // then kept inside the virtual screen. The place is that of the window's frame.
   void LoadForm(TFormWindow& AWindow, std::string_view AName);
   // Whether LoadForm finds a stored place for AName; when not, it gives the window its first size.
   bool FormStored(std::string_view AName) const;

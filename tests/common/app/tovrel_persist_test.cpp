@@ -301,10 +301,11 @@ TEST_F(PersistTest, FirstStartFitsTheDefaultSizeIntoTheWorkAreaWithRoomForTheTit
   } kCases[] = {
       {"Main", 1920, 1080, {0, 0, 1920, 1080}, {460, 140, 1000, 800}},
       {"Main", 800, 600, {0, 0, 800, 600}, {80, 60, 640, 480}},  // both defaults exceed the screen: 80 %
-      // As high as the screen: the frame's title bar (30 pixels) would stand above it, so the window gives up that
-      // much and no more; at 80 % it would open lower than the cloud dialog shown over it (680).
-      {"Main", 1280, 800, {0, 0, 1280, 800}, {140, 0, 1000, 770}},
-      {"Main", 1280, 820, {0, 0, 1280, 820}, {140, 0, 1000, 790}},
+      // As high as the screen: the frame's title bar (30 pixels) would stand above it, so the window gives up twice
+      // that (room above it whether the frame or the client is placed there); at 80 % it would open lower than the
+      // cloud dialog shown over it (680).
+      {"Main", 1280, 800, {0, 0, 1280, 800}, {140, 30, 1000, 740}},
+      {"Main", 1280, 820, {0, 0, 1280, 820}, {140, 30, 1000, 760}},
       // A panel of 32 pixels at the top of the screen.
       {"Main", 1280, 1024, {0, 32, 1280, 992}, {140, 128, 1000, 800}},
       {"CloudOpen", 1920, 1080, {0, 0, 1920, 1080}, {487, 200, 946, 680}},
