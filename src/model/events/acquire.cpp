@@ -25,11 +25,38 @@
 TAcquire::TAcquire(TUndoObject* AParent)
     : TMobEvent(AParent) {}
 
+struct TAcquire::TRare {
+  std::unique_ptr<TUndoBoolean> BuyDry;  // unmade until used
+  std::unique_ptr<TUndoByte> Source;  // unmade until used
+  std::unique_ptr<TMatingHistory> Matings;  // unmade until used
+  std::string LegacyName;
+  TChangeNumberEvent OnChangeNumber;
+};
+
 TAcquire::~TAcquire() = default;
 
+const TAcquire::TRare& TAcquire::Rare() const {
+  static const TRare none;
+  return FRare ? *FRare : none;
+}
+
+TAcquire::TRare& TAcquire::MadeRare() const {
+  if (!FRare) FRare = std::make_unique<TRare>();
+  return *FRare;
+}
+
+const std::string& TAcquire::GetLegacyName() const { return Rare().LegacyName; }
+
+const TAcquire::TChangeNumberEvent& TAcquire::GetOnChangeNumber() const { return Rare().OnChangeNumber; }
+
+void TAcquire::SetOnChangeNumber(TChangeNumberEvent AEvent) {
+  if (FRare || AEvent) MadeRare().OnChangeNumber = std::move(AEvent);
+}
+
 TMatingHistory& TAcquire::GetMatings() const {
-  if (!FMatings) FMatings = std::make_unique<TMatingHistory>(const_cast<TAcquire*>(this));
-  return *FMatings;
+  std::unique_ptr<TMatingHistory>& matings = MadeRare().Matings;
+  if (!matings) matings = std::make_unique<TMatingHistory>(const_cast<TAcquire*>(this));
+  return *matings;
 }
 
 TAcquireAge* TAcquire::GetByAge(int AAge) const {
@@ -41,9 +68,9 @@ TAcquireAge* TAcquire::GetByAge(int AAge) const {
 int32_t TAcquire::GetBaseNumber() const { return FNumber.GetValue(); }
 
 void TAcquire::SetBaseNumber(int32_t AValue) {
-  if (AValue != FNumber.GetValue() && FOnChangeNumber) {
+  if (AValue != FNumber.GetValue() && Rare().OnChangeNumber) {
     bool allow = true;
-    FOnChangeNumber(this, allow);
+    Rare().OnChangeNumber(this, allow);
     if (!allow) return;
   }
   if (AValue < 0) {
@@ -62,22 +89,22 @@ void TAcquire::SetBaseNumber(int32_t AValue) {
 }
 
 TPurchaseSrc TAcquire::GetSource1() const {
-  return static_cast<TPurchaseSrc>(MadeAsNew<TUndoByte>().Read(FSource).GetValue());
+  return static_cast<TPurchaseSrc>(MadeAsNew<TUndoByte>().Read(Rare().Source).GetValue());
 }
 
 void TAcquire::SetSource1(TPurchaseSrc AValue) {
-  if (FSource || AValue != psStore) MadeChild(FSource).SetValue(AValue);
+  if (Rare().Source || AValue != psStore) MadeChild(MadeRare().Source).SetValue(AValue);
 }
 
-bool TAcquire::GetBuyDry() const { return MadeAsNew<TUndoBoolean>().Read(FBuyDry).GetValue(); }
+bool TAcquire::GetBuyDry() const { return MadeAsNew<TUndoBoolean>().Read(Rare().BuyDry).GetValue(); }
 
 const TUnmadeForm* TAcquire::UnmadeForm(int AIndex) const {
   // First values: not bought dry, from store (psStore, 0).
   switch (AIndex - TMobEvent::GetChildCount()) {
     case 2:
-      return FBuyDry ? nullptr : &MadeAsNew<TUndoBoolean>().GetForm();
+      return Rare().BuyDry ? nullptr : &MadeAsNew<TUndoBoolean>().GetForm();
     case 3:
-      return FSource ? nullptr : &MadeAsNew<TUndoByte>().GetForm();
+      return Rare().Source ? nullptr : &MadeAsNew<TUndoByte>().GetForm();
     default:
       return TMobEvent::UnmadeForm(AIndex);
   }
@@ -149,9 +176,9 @@ TUndoObject* TAcquire::GetChild(int AIndex) const {
     case 1:
       return const_cast<TAcquireAge*>(&FOffspring);
     case 2:
-      return &MadeChild(FBuyDry);
+      return &MadeChild(MadeRare().BuyDry);
     case 3:
-      return &MadeChild(FSource);
+      return &MadeChild(MadeRare().Source);
     case 4:
       return const_cast<TUndoInteger*>(&FNumber);
     case 5:
@@ -192,7 +219,7 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
       FAdult.GetActualPriceLeaf().ReadStream(AStream);
   }
   if (v > 6132 && v < 6386) {
-    MadeChild(FBuyDry).ReadStream(AStream);
+    MadeChild(MadeRare().BuyDry).ReadStream(AStream);
     if (GetBuyDry()) {
       FPreg.SetPct(0);
       FLact.SetPct(0);
@@ -200,11 +227,11 @@ void TAcquire::ReadStream(TMemoryStream& AStream) {
   }
   if (v > 5570 && v < 6375) FAdult.GetChild(4)->ReadStream(AStream);
   if (v < 6375) FNumber.ReadStream(AStream);
-  MadeChild(FSource).ReadStream(AStream);
+  MadeChild(MadeRare().Source).ReadStream(AStream);
   if (v > 6302 && v < 6309) {
     TUndoString name(nullptr);
     name.ReadStream(AStream);
-    FLegacyName = name.GetValue();
+    MadeRare().LegacyName = name.GetValue();
   }
   if (v > 6207 && v < 6393) FAdult.GetChild(1)->ReadStream(AStream);
   if (v < 6375) {
@@ -234,17 +261,17 @@ void TAcquire::WriteStream(TMemoryStream& AStream) const {
   TMobEvent::WriteStream(AStream);
   if (GetLegacyLayout6371()) {
     FAdult.GetActualPriceLeaf().WriteStream(AStream);
-    MadeAsNew<TUndoBoolean>().Read(FBuyDry).WriteStream(AStream);
+    MadeAsNew<TUndoBoolean>().Read(Rare().BuyDry).WriteStream(AStream);
     FAdult.GetChild(4)->WriteStream(AStream);
     FNumber.WriteStream(AStream);
-    MadeAsNew<TUndoByte>().Read(FSource).WriteStream(AStream);
+    MadeAsNew<TUndoByte>().Read(Rare().Source).WriteStream(AStream);
     FAdult.GetChild(1)->WriteStream(AStream);
     FAdult.GetChild(3)->WriteStream(AStream);
     FAdult.GetChild(2)->WriteStream(AStream);
     AStream.WriteInt32(0);
     AStream.WriteInt32(0);
-    if (FMatings)
-      FMatings->WriteStream(AStream);
+    if (const TRare& rare = Rare(); rare.Matings)
+      rare.Matings->WriteStream(AStream);
     else
       TMatingHistory(nullptr).WriteStream(AStream);
     return;
@@ -252,7 +279,7 @@ void TAcquire::WriteStream(TMemoryStream& AStream) const {
   FNumber.WriteStream(AStream);
   FPreg.WriteStream(AStream);
   FLact.WriteStream(AStream);
-  MadeAsNew<TUndoByte>().Read(FSource).WriteStream(AStream);
+  MadeAsNew<TUndoByte>().Read(Rare().Source).WriteStream(AStream);
   FAdult.WriteStream(AStream);
   FOffspring.WriteStream(AStream);
 }

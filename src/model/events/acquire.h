@@ -57,9 +57,9 @@ public:
   int32_t GetDries() const { return FDries; }
   void SetDries(int32_t AValue) { FDries = AValue; }
   bool GetBuyDry() const;
-  const std::string& GetLegacyName() const { return FLegacyName; }
-  const TChangeNumberEvent& GetOnChangeNumber() const { return FOnChangeNumber; }
-  void SetOnChangeNumber(TChangeNumberEvent AEvent) { FOnChangeNumber = std::move(AEvent); }
+  const std::string& GetLegacyName() const;
+  const TChangeNumberEvent& GetOnChangeNumber() const;
+  void SetOnChangeNumber(TChangeNumberEvent AEvent);
 
   int32_t GetNumber() const;
   bool GetDry() const;
@@ -96,15 +96,20 @@ protected:
   const TUnmadeForm* UnmadeForm(int AIndex) const override;
 
 private:
+  // What few acquisitions hold, and none of the run's month events: the unmade BuyDry and PurchaseSource slots, the
+  // legacy matings, the legacy name and the number-change handler (the list's opening event's), in one block made
+  // when the first of them is set or made.
+  struct TRare;
+  // The block for reading: an event without one reads a block that no event writes.
+  const TRare& Rare() const;
+  // The block for setting or making a part in, made when there is none.
+  TRare& MadeRare() const;
+
   TAcquireAge FAdult{*this, true};
   TAcquireAge FOffspring{*this, false};
-  mutable std::unique_ptr<TUndoBoolean> FBuyDry;  // unmade until used
-  mutable std::unique_ptr<TUndoByte> FSource;  // unmade until used
   TUndoInteger FNumber{this};
   TAcquireRepro FPreg{this};
   TAcquireRepro FLact{this};
-  mutable std::unique_ptr<TMatingHistory> FMatings;  // unmade until used
   int32_t FDries = 0;
-  std::string FLegacyName;
-  TChangeNumberEvent FOnChangeNumber;
+  mutable std::unique_ptr<TRare> FRare;  // made with its first part
 };

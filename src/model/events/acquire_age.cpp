@@ -55,7 +55,22 @@ TAcquireAge::TAcquireAge(TAcquire& AOwner, bool AIsAdult)
   FMadeBy = &AOwner;
 }
 
+struct TAcquireAge::TPriceSlots {
+  std::unique_ptr<TMissingSingle> ActualPrice;  // unmade until used
+  std::unique_ptr<TUndoByte> UserField;  // unmade until used
+};
+
 TAcquireAge::~TAcquireAge() = default;
+
+const TAcquireAge::TPriceSlots& TAcquireAge::Prices() const {
+  static const TPriceSlots none;
+  return FPrices ? *FPrices : none;
+}
+
+TAcquireAge::TPriceSlots& TAcquireAge::MadePrices() const {
+  if (!FPrices) FPrices = std::make_unique<TPriceSlots>();
+  return *FPrices;
+}
 
 TAcquire* TAcquireAge::GetOwner() const {
   TUndoObject* parent = GetParent();
@@ -157,24 +172,24 @@ float TAcquireAge::GetCarcWt() const {
                                weaning);
 }
 
-uint8_t TAcquireAge::GetUserField() const { return PerHead().Read(FUserField).GetValue(); }
+uint8_t TAcquireAge::GetUserField() const { return PerHead().Read(Prices().UserField).GetValue(); }
 
 void TAcquireAge::SetUserField(uint8_t AValue) {
-  if (FUserField || AValue != pufPricePerHead) UserFieldLeaf().SetValue(AValue);
+  if (Prices().UserField || AValue != pufPricePerHead) UserFieldLeaf().SetValue(AValue);
 }
 
-float TAcquireAge::GetActualPrice() const { return NoPrice().Read(FActualPrice).GetValue(); }
+float TAcquireAge::GetActualPrice() const { return NoPrice().Read(Prices().ActualPrice).GetValue(); }
 
 void TAcquireAge::SetActualPrice(float AValue) { GetActualPriceLeaf().SetValue(AValue); }
 
-bool TAcquireAge::GetHasActualPrice() const { return NoPrice().Read(FActualPrice).GetExists(); }
+bool TAcquireAge::GetHasActualPrice() const { return NoPrice().Read(Prices().ActualPrice).GetExists(); }
 
 TMissingSingle& TAcquireAge::GetActualPriceLeaf() const {
-  return MadeChild(FActualPrice);
+  return MadeChild(MadePrices().ActualPrice);
 }
 
 TUndoByte& TAcquireAge::UserFieldLeaf() const {
-  return MakeChild(FUserField, GetArmed(),
+  return MakeChild(MadePrices().UserField, GetArmed(),
                    [this] { return std::make_unique<TUndoByte>(const_cast<TAcquireAge*>(this), pufPricePerHead); });
 }
 
@@ -224,7 +239,7 @@ float TAcquireAge::GetPricePerKg() const { return GetLiveWt() > 0 ? GetPricePerH
 float TAcquireAge::GetPriceTotal() const { return GetPricePerHead() * static_cast<float>(GetNumber()); }
 
 void TAcquireAge::Clear() {
-  if (FActualPrice) FActualPrice->Annul();
+  if (const TPriceSlots& prices = Prices(); prices.ActualPrice) prices.ActualPrice->Annul();
   FLiveWt.SetValue(0);
   FLiveCV.SetValue(kClearedAgeLiveCV);
   FWoolWt.SetValue(0);
@@ -233,14 +248,14 @@ void TAcquireAge::Clear() {
 }
 
 void TAcquireAge::ClearActuals() {
-  if (FActualPrice) FActualPrice->Annul();
+  if (const TPriceSlots& prices = Prices(); prices.ActualPrice) prices.ActualPrice->Annul();
   FLiveWt.SetValue(0);
   FLiveCV.SetValue(kClearedAgeLiveCV);
 }
 
 void TAcquireAge::AssignAge(const TAcquireAge& ASource) {
   // No price to copy leaves an unmade price as it is.
-  if (FActualPrice || ASource.GetHasActualPrice() || ASource.GetActualPrice() != 0) {
+  if (Prices().ActualPrice || ASource.GetHasActualPrice() || ASource.GetActualPrice() != 0) {
     GetActualPriceLeaf().SetValue(ASource.GetActualPrice());
     GetActualPriceLeaf().SetExists(ASource.GetHasActualPrice());
   }
@@ -268,8 +283,8 @@ TUndoObject* TAcquireAge::GetChild(int AIndex) const {
 }
 
 const TUnmadeForm* TAcquireAge::UnmadeForm(int AIndex) const {
-  if (AIndex == 0) return FActualPrice ? nullptr : &NoPrice().GetForm();
-  if (AIndex == 1) return FUserField ? nullptr : &PerHead().GetForm();
+  if (AIndex == 0) return Prices().ActualPrice ? nullptr : &NoPrice().GetForm();
+  if (AIndex == 1) return Prices().UserField ? nullptr : &PerHead().GetForm();
   return nullptr;
 }
 
@@ -288,8 +303,8 @@ void TAcquireAge::ReadStream(TMemoryStream& AStream) {
 }
 
 void TAcquireAge::WriteStream(TMemoryStream& AStream) const {
-  NoPrice().Read(FActualPrice).WriteStream(AStream);
-  PerHead().Read(FUserField).WriteStream(AStream);
+  NoPrice().Read(Prices().ActualPrice).WriteStream(AStream);
+  PerHead().Read(Prices().UserField).WriteStream(AStream);
   FLiveWt.WriteStream(AStream);
   FLiveCV.WriteStream(AStream);
   FWoolWt.WriteStream(AStream);

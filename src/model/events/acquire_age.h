@@ -109,8 +109,14 @@ private:
   // The acquisition that made the group as its part; the owner for as long as it is the parent. Every number and
   // weight a run writes into its month events asks for the owner.
   TAcquire* FMadeBy = nullptr;
-  mutable std::unique_ptr<TMissingSingle> FActualPrice;  // unmade until used
-  mutable std::unique_ptr<TUndoByte> FUserField;  // unmade until used
+  // The actual price and its unit, each unmade until used, in one block made with the first of them: the run's
+  // month events, which never set either, hold two groups each.
+  struct TPriceSlots;
+  // The block for reading: a group without one reads a block that no group writes.
+  const TPriceSlots& Prices() const;
+  // The block for making a slot in, made when there is none.
+  TPriceSlots& MadePrices() const;
+  mutable std::unique_ptr<TPriceSlots> FPrices;  // made with its first slot
   TUndoSingle FLiveWt{this};  // kg
   TUndoSingle FLiveCV{this};
   TUndoSingle FWoolWt{this};  // kg

@@ -17,7 +17,22 @@ const TUnmadeChild<TUndoInteger>& ZeroCount() { return MadeAsNew<TUndoInteger>()
 TAcquireRepro::TAcquireRepro(TUndoObject* AParent)
     : TUnmadeFormOwner(AParent) {}
 
+struct TAcquireRepro::TScan {
+  std::unique_ptr<TUndoBoolean> Scanned;  // unmade until used
+  std::unique_ptr<TUndoInteger> Counts[4];  // children 3 to 6, each unmade until used
+};
+
 TAcquireRepro::~TAcquireRepro() = default;
+
+const TAcquireRepro::TScan& TAcquireRepro::Scan() const {
+  static const TScan none;
+  return FScan ? *FScan : none;
+}
+
+TAcquireRepro::TScan& TAcquireRepro::MadeScan() const {
+  if (!FScan) FScan = std::make_unique<TScan>();
+  return *FScan;
+}
 
 float TAcquireRepro::GetPct() const {
   float result = 0;
@@ -42,10 +57,10 @@ bool TAcquireRepro::GetMissing() const { return !FExists.GetValue(); }
 
 void TAcquireRepro::SetMissing(bool AValue) { FExists.SetValue(!AValue); }
 
-bool TAcquireRepro::GetScanned() const { return FalseFlag().Read(FScanned).GetValue(); }
+bool TAcquireRepro::GetScanned() const { return FalseFlag().Read(Scan().Scanned).GetValue(); }
 
 void TAcquireRepro::SetScanned(bool AValue) {
-  if (FScanned || AValue) ScannedLeaf().SetValue(AValue);
+  if (Scan().Scanned || AValue) ScannedLeaf().SetValue(AValue);
 }
 
 int32_t TAcquireRepro::GetDries() const { return GetCount(3); }
@@ -62,31 +77,22 @@ void TAcquireRepro::SetCounts(int32_t ADries, int32_t ASingles, int32_t ATwins, 
     if (CountSlot(i) || counts[i - 3] != 0) CountLeaf(i).SetValue(counts[i - 3]);
 }
 
-std::unique_ptr<TUndoInteger>& TAcquireRepro::CountSlot(int AIndex) const {
-  switch (AIndex) {
-    case 3:
-      return FDries;
-    case 4:
-      return FSingles;
-    case 5:
-      return FTwins;
-    default:
-      return FTriplets;
-  }
+const std::unique_ptr<TUndoInteger>& TAcquireRepro::CountSlot(int AIndex) const {
+  return Scan().Counts[AIndex >= 3 && AIndex <= 6 ? AIndex - 3 : 3];
 }
 
 int32_t TAcquireRepro::GetCount(int AIndex) const { return ZeroCount().Read(CountSlot(AIndex)).GetValue(); }
 
 TUndoBoolean& TAcquireRepro::ScannedLeaf() const {
-  return MadeChild(FScanned);
+  return MadeChild(MadeScan().Scanned);
 }
 
 TUndoInteger& TAcquireRepro::CountLeaf(int AIndex) const {
-  return MadeChild(CountSlot(AIndex));
+  return MadeChild(MadeScan().Counts[AIndex >= 3 && AIndex <= 6 ? AIndex - 3 : 3]);
 }
 
 const TUnmadeForm* TAcquireRepro::UnmadeForm(int AIndex) const {
-  if (AIndex == 2) return FScanned ? nullptr : &FalseFlag().GetForm();
+  if (AIndex == 2) return Scan().Scanned ? nullptr : &FalseFlag().GetForm();
   if (AIndex >= 3 && AIndex <= 6) return CountSlot(AIndex) ? nullptr : &ZeroCount().GetForm();
   return nullptr;
 }

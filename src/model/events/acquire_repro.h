@@ -51,8 +51,15 @@ public:
   void WriteStream(TMemoryStream& AStream) const override;
 
 private:
-  // The count slot of a child index from 3 to 6.
-  std::unique_ptr<TUndoInteger>& CountSlot(int AIndex) const;
+  // The unmade Scanned slot and the four count slots (Dries, Singles, Twins, Triplets), in one block made with the
+  // first of them: most states are never scanned, and an acquisition carries two states.
+  struct TScan;
+  // The block for reading: a state without one reads a block that no state writes.
+  const TScan& Scan() const;
+  // The block for making a slot in, made when there is none.
+  TScan& MadeScan() const;
+  // The count slot of a child index from 3 to 6, for reading.
+  const std::unique_ptr<TUndoInteger>& CountSlot(int AIndex) const;
   TUndoBoolean& ScannedLeaf() const;
   TUndoInteger& CountLeaf(int AIndex) const;
   int32_t GetCount(int AIndex) const;
@@ -60,10 +67,6 @@ private:
 
   TUndoBoolean FExists{this};
   TUndoSingle FPct{this};  // fraction
-  mutable std::unique_ptr<TUndoBoolean> FScanned;  // unmade until used
-  mutable std::unique_ptr<TUndoInteger> FDries;  // unmade until used, as the other three counts
-  mutable std::unique_ptr<TUndoInteger> FSingles;
-  mutable std::unique_ptr<TUndoInteger> FTwins;
-  mutable std::unique_ptr<TUndoInteger> FTriplets;
+  mutable std::unique_ptr<TScan> FScan;  // made with its first slot
   bool FShowPct = false;
 };

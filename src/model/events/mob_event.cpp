@@ -114,6 +114,16 @@ TMobEvent::TMobEvent(TUndoObject* AParent)
 
 TMobEvent::~TMobEvent() = default;
 
+const TMobEvent::TRareLeaves& TMobEvent::Rare() const {
+  static const TRareLeaves none;
+  return FRare ? *FRare : none;
+}
+
+TMobEvent::TRareLeaves& TMobEvent::MadeRare() const {
+  if (!FRare) FRare = std::make_unique<TRareLeaves>();
+  return *FRare;
+}
+
 void TMobEvent::SetEventDate(double AValue) {
   const double old = FEventDate.GetValue();
   if (AValue != old && old != 0) FUID.SetValue(NextEventUID());
@@ -283,10 +293,10 @@ bool TMobEvent::GetIsNull() const { return FIsNull.GetValue(); }
 
 void TMobEvent::SetIsNull(bool AValue) { FIsNull.SetValue(AValue); }
 
-bool TMobEvent::GetPermanent() const { return FalseFlag().Read(FPermanent).GetValue(); }
+bool TMobEvent::GetPermanent() const { return FalseFlag().Read(Rare().Permanent).GetValue(); }
 
 void TMobEvent::SetPermanent(bool AValue) {
-  if (FPermanent || AValue) PermanentLeaf().SetValue(AValue);
+  if (Rare().Permanent || AValue) PermanentLeaf().SetValue(AValue);
 }
 
 bool TMobEvent::GetSystem() const { return FSystem.GetValue(); }
@@ -294,53 +304,53 @@ bool TMobEvent::GetSystem() const { return FSystem.GetValue(); }
 void TMobEvent::SetSystem(bool AValue) { FSystem.SetValue(AValue); }
 
 void TMobEvent::SetSortIndex(int32_t AValue) {
-  if (FSortIndex || AValue != 0) SortIndexLeaf().SetValue(AValue);
+  if (Rare().SortIndex || AValue != 0) SortIndexLeaf().SetValue(AValue);
 }
 
-std::string TMobEvent::GetPAMID() const { return EmptyText().Read(FPAMID).GetValue(); }
+std::string TMobEvent::GetPAMID() const { return EmptyText().Read(Rare().PAMID).GetValue(); }
 
 void TMobEvent::SetPAMID(std::string_view AValue) {
-  if (FPAMID || !AValue.empty()) PAMIDLeaf().SetValue(AValue);
+  if (Rare().PAMID || !AValue.empty()) PAMIDLeaf().SetValue(AValue);
 }
 
 void TMobEvent::SetUID(int32_t AValue) { FUID.SetValue(AValue); }
 
-std::string TMobEvent::GetComment() const { return EmptyText().Read(FComment).GetValue(); }
+std::string TMobEvent::GetComment() const { return EmptyText().Read(Rare().Comment).GetValue(); }
 
 void TMobEvent::SetComment(std::string_view AValue) {
-  if (FComment || !AValue.empty()) CommentLeaf().SetValue(AValue);
+  if (Rare().Comment || !AValue.empty()) CommentLeaf().SetValue(AValue);
 }
 
 TCRSEvent& TMobEvent::GetCRS() const {
-  return MadeChild(FCRS);
+  return MadeChild(MadeRare().CRS);
 }
 
 TImportEventID& TMobEvent::GetEventSource() const {
-  return MadeChild(FEventSource);
+  return MadeChild(MadeRare().EventSource);
 }
 
-bool TMobEvent::GetHasCRS() const { return EmptyCRS().Read(FCRS).GetAny(); }
+bool TMobEvent::GetHasCRS() const { return EmptyCRS().Read(Rare().CRS).GetAny(); }
 
-TEventSource TMobEvent::GetImportSource() const { return NewImportID().Read(FEventSource).GetSource(); }
+TEventSource TMobEvent::GetImportSource() const { return NewImportID().Read(Rare().EventSource).GetSource(); }
 
 TUndoString& TMobEvent::PAMIDLeaf() const {
-  return MadeChild(FPAMID);
+  return MadeChild(MadeRare().PAMID);
 }
 
 TUndoString& TMobEvent::CommentLeaf() const {
-  return MadeChild(FComment);
+  return MadeChild(MadeRare().Comment);
 }
 
 TUndoBoolean& TMobEvent::PermanentLeaf() const {
-  return MadeChild(FPermanent);
+  return MadeChild(MadeRare().Permanent);
 }
 
 TUndoInteger& TMobEvent::SortIndexLeaf() const {
-  return MadeChild(FSortIndex);
+  return MadeChild(MadeRare().SortIndex);
 }
 
 TUndoInteger& TMobEvent::UIDNotUsedLeaf() const {
-  return MakeChild(FUIDNotUsed, GetArmed(), [] { return std::make_unique<TUndoInteger>(nullptr); });
+  return MakeChild(MadeRare().UIDNotUsed, GetArmed(), [] { return std::make_unique<TUndoInteger>(nullptr); });
 }
 
 bool TMobEvent::GetIsCurrent() const {
@@ -355,7 +365,9 @@ void TMobEvent::SetIsCurrent(bool AValue) {
 
 int TMobEvent::GetSortOrder1() const {
   // An unmade PAMID or CRS link is empty as made: every sort asks this of every event, so the models are not read.
-  return ((FPAMID && !FPAMID->GetBytes().empty()) || (FCRS && FCRS->GetAny())) ? 1000 : GetSortOrder();
+  const TRareLeaves& rare = Rare();
+  return ((rare.PAMID && !rare.PAMID->GetBytes().empty()) || (rare.CRS && rare.CRS->GetAny())) ? 1000
+                                                                                                : GetSortOrder();
 }
 
 bool TMobEvent::GetCanSortBack() const {
@@ -421,7 +433,7 @@ std::string TMobEvent::GetDatedCaptionWithMob() const {
 
 std::string TMobEvent::GetCommentText() const {
   std::string text;
-  for (const char c : EmptyText().Read(FComment).GetValue())
+  for (const char c : EmptyText().Read(Rare().Comment).GetValue())
     if (c != '\r' && c != '\n') text += c;
   if (text.size() > 52) text = text.substr(0, 50) + "...";
   return text;
@@ -470,19 +482,19 @@ int TMobEvent::GetChildID(int AIndex) const {
 const TUnmadeForm* TMobEvent::UnmadeForm(int AIndex) const {
   switch (AIndex) {
     case 5:
-      return FUIDNotUsed ? nullptr : &ZeroInteger().GetForm();
+      return Rare().UIDNotUsed ? nullptr : &ZeroInteger().GetForm();
     case 6:
-      return FPAMID ? nullptr : &EmptyText().GetForm();
+      return Rare().PAMID ? nullptr : &EmptyText().GetForm();
     case 7:
-      return FCRS ? nullptr : &EmptyCRS().GetForm();
+      return Rare().CRS ? nullptr : &EmptyCRS().GetForm();
     case 8:
-      return FPermanent ? nullptr : &FalseFlag().GetForm();
+      return Rare().Permanent ? nullptr : &FalseFlag().GetForm();
     case 9:
-      return FComment ? nullptr : &EmptyText().GetForm();
+      return Rare().Comment ? nullptr : &EmptyText().GetForm();
     case 10:
-      return FSortIndex ? nullptr : &ZeroInteger().GetForm();
+      return Rare().SortIndex ? nullptr : &ZeroInteger().GetForm();
     case 11:
-      return FEventSource ? nullptr : &NewImportID().GetForm();
+      return Rare().EventSource ? nullptr : &NewImportID().GetForm();
     default:
       return nullptr;
   }
@@ -535,22 +547,22 @@ void TMobEvent::WriteStream(TMemoryStream& AStream) const {
   TFarmObject::WriteStream(AStream);
   FEventDate.WriteStream(AStream);
   FSystem.WriteStream(AStream);
-  const TUndoString& comment = EmptyText().Read(FComment);
+  const TUndoString& comment = EmptyText().Read(Rare().Comment);
   if (GetLegacyLayout6371()) {
     AStream.WriteInt32(0);
     comment.WriteStream(AStream);
     return;
   }
-  EmptyText().Read(FPAMID).WriteStream(AStream);
+  EmptyText().Read(Rare().PAMID).WriteStream(AStream);
   comment.WriteStream(AStream);
-  ZeroInteger().Read(FSortIndex).WriteStream(AStream);
-  FalseFlag().Read(FPermanent).WriteStream(AStream);
+  ZeroInteger().Read(Rare().SortIndex).WriteStream(AStream);
+  FalseFlag().Read(Rare().Permanent).WriteStream(AStream);
   // 6.4.5 ends here, 6.4.6 after the Cashmanager RURAL record: neither knows the later fields.
   if (GetLegacyLayout645()) return;
-  EmptyCRS().Read(FCRS).WriteStream(AStream);
+  EmptyCRS().Read(Rare().CRS).WriteStream(AStream);
   if (GetLegacyLayout646()) return;
   FActual.WriteStream(AStream);
-  NewImportID().Read(FEventSource).WriteStream(AStream);
+  NewImportID().Read(Rare().EventSource).WriteStream(AStream);
   FIsNull.WriteStream(AStream);
 }
 

@@ -86,8 +86,9 @@ private:
   // Two records, the before's and the after's by index: an after that is the before keeps the before's record, which
   // a new before leaves to it by taking the other.
   mutable TRecord FRecords[2];
-  mutable int FPre = 0;
-  mutable int FPost = 1;
+  // Bytes, not ints: every event holds two sub-events, and the three share the room after the records.
+  mutable uint8_t FPre = 0;
+  mutable uint8_t FPost = 1;
   mutable bool FPostIsPre = false;
 };
 
@@ -194,7 +195,7 @@ public:
   bool GetSystem() const;
   void SetSystem(bool AValue);
   // An unmade manual order reads 0, as a made one does at first; every sort reads it of every event.
-  int32_t GetSortIndex() const { return FSortIndex ? FSortIndex->GetValue() : 0; }
+  int32_t GetSortIndex() const { return FRare && FRare->SortIndex ? FRare->SortIndex->GetValue() : 0; }
   void SetSortIndex(int32_t AValue);
   std::string GetPAMID() const;
   void SetPAMID(std::string_view AValue);
@@ -267,18 +268,28 @@ private:
   TUndoInteger& SortIndexLeaf() const;
   TUndoInteger& UIDNotUsedLeaf() const;
 
+  // The unmade slots, each unmade until used, held in one block that the first of them to be made makes: the run's
+  // month events, most of a plan's events, make none, and carry one pointer for all seven.
+  struct TRareLeaves {
+    std::unique_ptr<TUndoString> Comment;
+    std::unique_ptr<TUndoBoolean> Permanent;
+    std::unique_ptr<TUndoInteger> UIDNotUsed;  // no parent
+    std::unique_ptr<TUndoString> PAMID;
+    std::unique_ptr<TCRSEvent> CRS;
+    std::unique_ptr<TUndoInteger> SortIndex;
+    std::unique_ptr<TImportEventID> EventSource;
+  };
+  // The block for reading: an event without one reads a block of unmade slots that no event writes.
+  const TRareLeaves& Rare() const;
+  // The block for making a slot in, made when there is none.
+  TRareLeaves& MadeRare() const;
+
   TUndoDate FEventDate{this};
   TUndoBoolean FActual{nullptr};  // no parent
-  mutable std::unique_ptr<TUndoString> FComment;  // unmade until used
   TUndoBoolean FIsNull{this};
-  mutable std::unique_ptr<TUndoBoolean> FPermanent;  // unmade until used
   TUndoBoolean FSystem{this};
   TUndoInteger FUID{nullptr};  // no parent, not a child
-  mutable std::unique_ptr<TUndoInteger> FUIDNotUsed;  // no parent; unmade until used
-  mutable std::unique_ptr<TUndoString> FPAMID;  // unmade until used
-  mutable std::unique_ptr<TCRSEvent> FCRS;  // unmade until used
-  mutable std::unique_ptr<TUndoInteger> FSortIndex;  // unmade until used
-  mutable std::unique_ptr<TImportEventID> FEventSource;  // unmade until used
+  mutable std::unique_ptr<TRareLeaves> FRare;  // made with the first slot made
   TLifetimeID FLifetimeID{this};
   // The month code and part that GetMonthAndSubCode last worked out, and the date they are of: every refresh of the
   // sets asks them of every event, and a date not the same (or not a number) works them out again.

@@ -110,6 +110,24 @@ TEST(AcquireTest, ChildrenLeftUnmadeWriteAsMadeAtTheirFirstValues) {
   }
 }
 
+TEST(AcquireTest, MakingOneChildLeavesEveryOtherUnmadeAtItsFirstValue) {
+  for (const TUnmadeCase& c : kUnmadeCases) {
+    SCOPED_TRACE(c.name);
+    TEventFixture f;
+    TMonthFinal& e = AddMonthFinal(f);
+    const std::vector<uint8_t> tagged = TaggedForm(e);
+    const std::vector<uint8_t> legacy = LegacyForm(e);
+    ASSERT_NE(c.owner(e).GetChild(c.index), nullptr);
+    for (const TUnmadeCase& other : kUnmadeCases) {
+      if (&other == &c) continue;
+      SCOPED_TRACE(other.name);
+      EXPECT_TRUE(other.owner(e).IsChildUnmade(other.index));
+    }
+    EXPECT_EQ(TaggedForm(e), tagged);
+    EXPECT_EQ(LegacyForm(e), legacy);
+  }
+}
+
 TEST(AcquireTest, ATaggedFormAtFirstValuesReadsBackLeavingTheChildrenUnmade) {
   TEventFixture f;
   TMonthFinal& source = AddMonthFinal(f);
