@@ -673,6 +673,27 @@ float TMob::GetAgeByDate(double ADate) const {
   return AgeFromRunStart(AgeAtYearStart(), cal->GetRun().GetStartDate(), ADate);
 }
 
+TMob::TAgeSource TMob::AskAgeSource() const {
+  TAgeSource source;
+  source.MixedAge = GetMixedAge();
+  source.AgeAtYearStart = source.MixedAge ? 0 : GetStartAge();
+  source.Cal = source.MixedAge ? nullptr : GetCal();
+  source.RunStart = source.Cal ? source.Cal->GetRun().GetStartDate() : 0;
+  return source;
+}
+
+TMob::TAgeSource TMob::GetAgeSource() const {
+  if (!FRunAgeSourceHeld) return AskAgeSource();
+#ifndef NDEBUG
+  const TAgeSource asked = AskAgeSource();
+  if (asked.MixedAge != FRunAgeSource.MixedAge || asked.AgeAtYearStart != FRunAgeSource.AgeAtYearStart ||
+      asked.Cal != FRunAgeSource.Cal ||
+      std::bit_cast<uint64_t>(asked.RunStart) != std::bit_cast<uint64_t>(FRunAgeSource.RunStart))
+    throw std::logic_error("A mob's age sources changed while its run held them.");
+#endif
+  return FRunAgeSource;
+}
+
 float TMob::AgeFromRunStart(int AAgeAtYearStart, double ARunStart, double ADate) const {
   const TAgeDate& date = AgeDateOf(ADate);
   const double months = std::nearbyint((date.MonthStart - ARunStart) / 30.4);

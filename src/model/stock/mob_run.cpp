@@ -292,7 +292,10 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   ctx.DragAnchor = ctx.WeighAnchor;
   // A cluster runs its mobs pass after pass and refreshes their sets once it has settled: a pass's sets are made
   // only when something reads them.
+  FRunAgeSource = AskAgeSource();
+  FRunAgeSourceHeld = true;
   const auto closing = [this, &list] {
+    FRunAgeSourceHeld = false;
     FMatings->ClearConvertedFlags();
     list.UpdatePeriodLengths();
     FMobPeriods->RefreshSetsWhenRead();
