@@ -219,10 +219,49 @@ double TMating::Fold(double ADate, double AReference) const {
   return LongTermMixedAge() ? AnniversaryOnOrAfter(ADate, AReference) : ADate;
 }
 
-bool TMating::GetIsPregnant(double ADate) {
+void TMating::HoldStages() {
+  if (FStageHolds++ == 0) FHeldStages.Known = false;
+}
+
+void TMating::ReleaseStages() {
+  if (FStageHolds > 0) --FStageHolds;
+}
+
+const TMating::THeldStages* TMating::HeldStages() {
+  if (FStageHolds == 0) return nullptr;
+  THeldStages& held = FHeldStages;
+  // A tail date cleared meanwhile is filled again by the birth date's full read.
+  if (!(held.Known && held.YearsBack == YearsBack && FBirth->GetStoredTailDate() != 0)) {
+    const double mate = GetMateDate();
+    const double birth = BirthDateFrom(mate);
+    held = {true, YearsBack, LongTermMixedAge(), mate, birth, WeanDateFrom(birth)};
+  }
+  return &held;
+}
+
+bool TMating::IsPregnantWorkedOut(double ADate) {
   const double mate = GetMateDate(), birth = BirthDateFrom(mate);
   const double d = Fold(ADate, mate);
   return mate <= d && d < birth;
+}
+
+bool TMating::IsLactatingWorkedOut(double ADate) {
+  const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
+  const double d = Fold(ADate, birth);
+  return birth <= d && d < wean;
+}
+
+bool TMating::GetIsPregnant(double ADate) {
+  if (const THeldStages* held = HeldStages()) {
+    const double d = held->Folds ? AnniversaryOnOrAfter(ADate, held->Mate) : ADate;
+    const bool pregnant = held->Mate <= d && d < held->Birth;
+#ifndef NDEBUG
+    if (pregnant != IsPregnantWorkedOut(ADate))
+      throw std::logic_error("A mating's held stage dates give another pregnancy than its own dates do.");
+#endif
+    return pregnant;
+  }
+  return IsPregnantWorkedOut(ADate);
 }
 
 float TMating::NoOffspringMEWhileLactating(double ADate) {
@@ -231,9 +270,16 @@ float TMating::NoOffspringMEWhileLactating(double ADate) {
 }
 
 bool TMating::GetIsLactating(double ADate) {
-  const double birth = GetBirthDate(), wean = WeanDateFrom(birth);
-  const double d = Fold(ADate, birth);
-  return birth <= d && d < wean;
+  if (const THeldStages* held = HeldStages()) {
+    const double d = held->Folds ? AnniversaryOnOrAfter(ADate, held->Birth) : ADate;
+    const bool lactating = held->Birth <= d && d < held->Wean;
+#ifndef NDEBUG
+    if (lactating != IsLactatingWorkedOut(ADate))
+      throw std::logic_error("A mating's held stage dates give another lactation than its own dates do.");
+#endif
+    return lactating;
+  }
+  return IsLactatingWorkedOut(ADate);
 }
 
 bool TMating::GetIsLactating1(double ADate) {

@@ -194,6 +194,13 @@ public:
   float EarlyLWG = 0;  // kg per day, the first 14 days of life
   float LateLWG = 0;   // kg per day, after
 
+  // A run holds the apparent matings of its mob and changes none of what this mating's stage dates follow (the mate
+  // date, the gestation, spread and lactation days, the tail date once set, the farm's long-term and the mob's
+  // mixed-age settings): while a hold stands the pregnancy and lactation tests take the dates once for each view
+  // (YearsBack) rather than at every test. Holds nest; the debug build checks every held test against a full one.
+  void HoldStages();
+  void ReleaseStages();
+
   // The view date of a stored date, and the stored date of a view date.
   double ViewDate(double AStored) const;
   double StoredDate(double AView) const;
@@ -265,4 +272,21 @@ private:
     double Birth = 0;
   };
   THeldBirth FHeldBirth;
+  // The stage dates of one view, taken under a hold: the view mate date, the birth and weaning dates it gives and
+  // whether the tests fold dates onto the anniversaries.
+  struct THeldStages {
+    bool Known = false;
+    int YearsBack = 0;
+    bool Folds = false;
+    double Mate = 0;
+    double Birth = 0;
+    double Wean = 0;
+  };
+  // The held dates of the view the mating shows now while a hold stands (taken first, through the full reads and
+  // their tail-date side effect, when not yet taken for it); otherwise nullptr.
+  const THeldStages* HeldStages();
+  bool IsPregnantWorkedOut(double ADate);
+  bool IsLactatingWorkedOut(double ADate);
+  int FStageHolds = 0;
+  THeldStages FHeldStages;
 };

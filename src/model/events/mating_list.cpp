@@ -252,10 +252,19 @@ void TMatingList::HoldApparent() {
   if (FApparentHolds++ > 0) return;
   UpdateApparent();
   FApparentHeld = true;
+  FStagesHeld.clear();
+  for (const auto& [mating, yearsBack] : FApparentViews) {
+    mating->HoldStages();
+    FStagesHeld.push_back(mating);
+  }
 }
 
 void TMatingList::ReleaseApparent() {
-  if (FApparentHolds > 0 && --FApparentHolds == 0) FApparentHeld = false;
+  if (FApparentHolds > 0 && --FApparentHolds == 0) {
+    FApparentHeld = false;
+    for (TMating* mating : FStagesHeld) mating->ReleaseStages();
+    FStagesHeld.clear();
+  }
 }
 
 TMatingYearList& TMatingList::GetApparent() {

@@ -198,6 +198,8 @@ private:
   std::vector<std::pair<TMating*, int>> FApparentViews;
   bool FApparentBuilt = false;
   int FApparentHolds = 0;
+  // The matings whose stage dates the outermost hold holds, released with it.
+  std::vector<TMating*> FStagesHeld;
   bool FApparentHeld = false;  // a hold stands and the read at its start has run
   // The mob found above the list, kept with the parent it was found through: the stage tests of every mob day ask
   // for it, and the search is a cross-cast per owner. Only a found mob is kept.

@@ -462,17 +462,41 @@ float TMob::GetBwg(int ACode, int ASub) const { return FBWG->GetDailyByMonth(ACo
 
 void TMob::SaveBWGs() { FBWGStore->Assign(*FBWG); }
 
-void TMob::RestoreBWGs() {
-  WithoutNotices([this] { FBWG->Assign(*FBWGStore); });
-}
-
 namespace {
 std::vector<uint8_t> StoredForm(const TDailySingle& ATable) {
   TMemoryStream stream;
   ATable.WriteStream(stream);
   return std::move(stream.Bytes());
 }
+
+// Whether two gain tables hold the same steps, day for day and bit for bit, so that copying one onto the other would
+// change nothing. A value that is not a number never counts as the same: a copy does not take one.
+bool SameSteps(const TDailySingle& A, const TDailySingle& B) {
+  if (A.GetCount() != B.GetCount()) return false;
+  for (int i = 0; i < A.GetCount(); ++i) {
+    const TDailySingleItem& a = *A.GetItem(i);
+    const TDailySingleItem& b = *B.GetItem(i);
+    const float value = a.GetValue();
+    if (a.GetDate() != b.GetDate() || std::isnan(value) ||
+        std::bit_cast<uint32_t>(value) != std::bit_cast<uint32_t>(b.GetValue()))
+      return false;
+  }
+  return true;
+}
 }  // namespace
+
+void TMob::RestoreBWGs() {
+  // A pass that changed none of the gains leaves the table as the store holds it: copying the store over it again
+  // would change nothing but make every span total kept of the table stale, which the next pass works out afresh.
+  if (SameSteps(*FBWG, *FBWGStore)) {
+#ifndef NDEBUG
+    if (StoredForm(*FBWG) != StoredForm(*FBWGStore))
+      throw std::logic_error("A gain table that holds its store's steps is stored otherwise.");
+#endif
+    return;
+  }
+  WithoutNotices([this] { FBWG->Assign(*FBWGStore); });
+}
 
 void TMob::StartClusterBWGs() {
   // The store takes the weighings' corrections as the passes go; those of the last run are not this run's start, or
@@ -671,6 +695,27 @@ float TMob::GetAgeByDate(double ADate) const {
   const TCalendar* cal = GetCal();
   if (!cal) return static_cast<float>(AgeAtYearStart());
   return AgeFromRunStart(AgeAtYearStart(), cal->GetRun().GetStartDate(), ADate);
+}
+
+TMob::TAgeSource TMob::AskAgeSource() const {
+  TAgeSource source;
+  source.MixedAge = GetMixedAge();
+  source.AgeAtYearStart = source.MixedAge ? 0 : GetStartAge();
+  source.Cal = source.MixedAge ? nullptr : GetCal();
+  source.RunStart = source.Cal ? source.Cal->GetRun().GetStartDate() : 0;
+  return source;
+}
+
+TMob::TAgeSource TMob::GetAgeSource() const {
+  if (!FRunAgeSourceHeld) return AskAgeSource();
+#ifndef NDEBUG
+  const TAgeSource asked = AskAgeSource();
+  if (asked.MixedAge != FRunAgeSource.MixedAge || asked.AgeAtYearStart != FRunAgeSource.AgeAtYearStart ||
+      asked.Cal != FRunAgeSource.Cal ||
+      std::bit_cast<uint64_t>(asked.RunStart) != std::bit_cast<uint64_t>(FRunAgeSource.RunStart))
+    throw std::logic_error("A mob's age sources changed while its run held them.");
+#endif
+  return FRunAgeSource;
 }
 
 float TMob::AgeFromRunStart(int AAgeAtYearStart, double ARunStart, double ADate) const {

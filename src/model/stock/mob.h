@@ -299,6 +299,17 @@ public:
   // The age on ADate of a mob that is not mixed-age, AAgeAtYearStart months old at a run starting on ARunStart:
   // GetAgeByDate's working once its flag, start age and calendar are known.
   float AgeFromRunStart(int AAgeAtYearStart, double ARunStart, double ADate) const;
+  // What a period's age follows: the mixed-age flag, the age at the run's start (0 when mixed-age), the calendar
+  // (none when mixed-age) and the run's start date (0 without a calendar). A run holds them for its periods, which
+  // ask at every energy and intake formula, from the opening it sets until it closes: nothing in between changes them.
+  // Otherwise (and in the debug build, checked against the held ones) they are asked of the mob and its farm.
+  struct TAgeSource {
+    bool MixedAge = false;
+    int AgeAtYearStart = 0;
+    const TCalendar* Cal = nullptr;
+    double RunStart = 0;
+  };
+  TAgeSource GetAgeSource() const;
   double BirthDate() const;
   double GetEarliestMateDate() const override;
   bool GetCanBeMated(double ADate) const;
@@ -734,6 +745,9 @@ private:
   };
   std::map<int, TStockFillMemo> FStockFillMemos;
   std::uint64_t FPeriodRuns = 0;  // mob runs so far: each lays the mob periods out again
+  TAgeSource FRunAgeSource;         // held while FRunAgeSourceHeld, by the run
+  bool FRunAgeSourceHeld = false;
+  TAgeSource AskAgeSource() const;
   bool FEstablishingDefaultLwg = false;
   int32_t FDragCode = 0;
   float FDragLwt = 0;

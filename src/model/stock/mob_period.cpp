@@ -337,11 +337,11 @@ float TMobPeriod::HeldAgeOn(THeldAge& AHeld, double ADate) const {
 }
 
 float TMobPeriod::GetAgeMonths(TPeriodPos AWhen) const {
-  const TMob& mob = GetMob();
-  const bool mixedAge = mob.GetMixedAge();
-  const int ageAtYearStart = mixedAge ? 0 : mob.GetStartAge();
-  const TCalendar* cal = mixedAge ? nullptr : mob.GetCal();
-  const double runStart = cal ? cal->GetRun().GetStartDate() : 0;
+  const TMob::TAgeSource source = GetMob().GetAgeSource();
+  const bool mixedAge = source.MixedAge;
+  const int ageAtYearStart = source.AgeAtYearStart;
+  const TCalendar* cal = source.Cal;
+  const double runStart = source.RunStart;
   if (!(FHeldAgeSource.MixedAge == mixedAge && FHeldAgeSource.AgeAtYearStart == ageAtYearStart &&
         FHeldAgeSource.Cal == cal && FHeldAgeSource.RunStart == runStart)) {
     FHeldAgeSource = {mixedAge, ageAtYearStart, cal, runStart};

@@ -290,9 +290,13 @@ void TMob::RunMob(bool AFirstTime, bool AConstrain, bool AGatherNumbers) {
   ctx.GatherNumbers = AGatherNumbers;
   ctx.WeighAnchor = run.GetStartDateInt();
   ctx.DragAnchor = ctx.WeighAnchor;
+  // The opening is set: the periods take the mob's age sources from the run until it closes.
+  FRunAgeSource = AskAgeSource();
+  FRunAgeSourceHeld = true;
   // A cluster runs its mobs pass after pass and refreshes their sets once it has settled: a pass's sets are made
   // only when something reads them.
   const auto closing = [this, &list] {
+    FRunAgeSourceHeld = false;
     FMatings->ClearConvertedFlags();
     list.UpdatePeriodLengths();
     FMobPeriods->RefreshSetsWhenRead();

@@ -171,6 +171,40 @@ TEST(MatingList, AHeldApparentListKeepsItsSourcesAndWritesItsViewsAgain) {
   EXPECT_EQ(apparent.GetItem(1)->GetMating(), fromMiddle);
 }
 
+TEST(MatingList, AHeldMatingTestsItsStagesInTheViewItIsReadThrough) {
+  TMatingFixture f;
+  f.Farm.LongTerm = true;
+  TFakeEventMob* middle = f.AddMob("Two-tooths");
+  f.Mob->OtherMob = middle;
+  f.Mob->OpenState = 0;
+  middle->OpenState = 0;
+  AddMatingOn(*middle, EncodeDate(2021, 4, 10));
+  // The two-tooths' mating shown a year back: in lamb in June 2020 and suckling in October 2020, which in its own
+  // year it is not.
+  const double june = EncodeDate(2020, 6, 1);
+  const double october = EncodeDate(2020, 10, 1);
+  const auto stages = [&](TFakeEventMob& AMob) {
+    TMating* mating = AMob.Matings().GetApparent().GetItem(0)->GetMating();
+    return std::vector<bool>{mating->GetIsPregnant(june), mating->GetIsLactating(june), mating->GetIsPregnant(october),
+                             mating->GetIsLactating(october)};
+  };
+  const std::vector<bool> yearBack = stages(*f.Mob);
+  const std::vector<bool> ownYear = stages(*middle);
+  EXPECT_EQ(yearBack, (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(ownYear, (std::vector<bool>{false, false, false, false}));
+  {
+    // A run holds the mob's matings; the shared mating is read through either view in turn, and through each gives
+    // the stages of that view.
+    const TMatingList::THeldApparent held(f.Mob->Matings());
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      EXPECT_EQ(stages(*f.Mob), yearBack);
+      EXPECT_EQ(stages(*middle), ownYear);
+    }
+  }
+  EXPECT_EQ(stages(*f.Mob), yearBack);
+}
+
 TEST(MatingList, QueriesOverAnEmptyApparentList) {
   TMatingFixture f;
   TMatingList& list = f.Mob->Matings();
