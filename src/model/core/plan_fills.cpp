@@ -606,7 +606,7 @@ TLandPeriodList* TPlan::GetPlanLandPeriods() { return FLandPeriods->GetAllUnits(
 TModelPeriodList* TPlan::GetPlanModelPeriods() { return FModelPeriods->GetPlainAllUnits(); }
 
 void TPlan::GetDemandShares(int AUnit, int ADate1, int ADate2, float& AUnitShare, float& AFarmShare) {
-  DemandPeriods().GetByUnit(AUnit).GetProportions(ADate1, ADate2, AUnitShare, AFarmShare);
+  DemandPeriods().GetProportions(AUnit, ADate1, ADate2, AUnitShare, AFarmShare);
 }
 
 // The financial fill's questions
