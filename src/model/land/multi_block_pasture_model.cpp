@@ -149,10 +149,12 @@ void TMultiBlockPastureModel::Run() {
   const TPlan::TUnitSuppScope unitSupps(plan);
   BuildBlockPeriods();
   TPastureTypeReadings readings;
+  // The blocks of a unit read the same stock periods.
+  TStockDemandReadings stockReadings;
   for (TPastoralBlock* block : blocks) {
     PrepareBlockInputs(*block, readings);
     TStockPeriodList* stock = plan.GetPlanStockPeriods(block->GetInitialUnit());
-    FillBlockDemand(*block, stock);
+    FillBlockDemand(*block, stock, stockReadings);
     // With stock periods the demand's fill ends by refreshing the sets.
     if (!stock) block->GetModelPeriods().RefreshSets();
     TModelState& state = block->GetModelState();
