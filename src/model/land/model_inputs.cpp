@@ -378,7 +378,7 @@ void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings)
       ApplyInputWeights(period, weights);
     }
   }
-  periods.RefreshSets();
+  periods.RefreshSetsWhenRead();
   TakeFirstCtrlPct(ABlock, periods.GetCount() > 0 ? static_cast<TModelPeriod*>(periods.GetItem(0)) : nullptr);
   TModelState& state = ABlock.GetModelState();
   state.SetInitCover(ABlock.GetInitialCover());
@@ -408,7 +408,7 @@ void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods, TS
     firstCall = false;
     for (int i = 0; i < set.GetCount(); ++i) ApplyDemand(*set.GetPeriod(i), readings[static_cast<size_t>(j)]);
   }
-  periods.RefreshSets();
+  periods.RefreshSetsWhenRead();
 }
 
 const std::vector<TStockDemandReading>& TStockDemandReadings::Of(TStockPeriodList& AList, bool ADMNetFromNetX) {

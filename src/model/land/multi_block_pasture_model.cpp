@@ -200,7 +200,9 @@ void TMultiBlockPastureModel::BuildBlockPeriods() {
     list.Clear();
     for (int day = first; day <= last; ++day) list.Add().SetStartDate(day);
     list.UpdatePeriodLengths();
-    list.RefreshSets();
+    // The inputs and the demand go on to match their periods, which lays no day apart: the sets are built once, when
+    // the pass first reads them.
+    list.RefreshSetsWhenRead();
   }
 }
 
