@@ -196,8 +196,8 @@ void TMobCluster::AddLinkedMobs(TMob* AMob) {
       // A member's own refreshed events may name it where the kept ones did not, or the reverse: it is in the list.
       const auto outsideList = [this](std::vector<TMob*> ASources) {
         ASources.erase(std::remove_if(ASources.begin(), ASources.end(),
-                                      [this](TMob* AMob) {
-                                        return std::find(FList.begin(), FList.end(), AMob) != FList.end();
+                                      [this](TMob* AMember) {
+                                        return std::find(FList.begin(), FList.end(), AMember) != FList.end();
                                       }),
                        ASources.end());
         return ASources;
