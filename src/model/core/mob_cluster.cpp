@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "model/events/mating_year.h"
 #include "model/events/remote_mob.h"
 #include "model/events/transfer_out.h"
+#include "model/events/transfer_resolve.h"
 #include "model/stock/enterprise.h"
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
@@ -95,8 +97,65 @@ void TMobCluster::BuildAroundMob(TMob* AMob) {
   Clear();
   if (!AMob) return;
   Add(AMob);
-  // The list grows while it is walked: the mobs added on the way are visited too.
-  for (size_t i = 0; i < FList.size(); ++i) AddLinkedMobs(FList[i]);
+  // A member's own events are refreshed when it is visited, which can change whom it transfers into; but by then it
+  // is in the list, where a search that finds it again adds nothing: the sources kept at the start serve every member.
+  if (const TOpenFarmList* farms = OpenFarmsOf(*AMob)) KeepStaleSources(*farms);
+  try {
+    // The list grows while it is walked: the mobs added on the way are visited too.
+    for (size_t i = 0; i < FList.size(); ++i) AddLinkedMobs(FList[i]);
+  } catch (...) {
+    FSourcesFarms = nullptr;
+    FStaleSources.clear();
+    throw;
+  }
+  FSourcesFarms = nullptr;
+  FStaleSources.clear();
+}
+
+void TMobCluster::FindStaleSources(const TOpenFarmList& AFarms, const TMob& AMob, std::vector<TMob*>& ASources) {
+  for (int f = 0; f < AFarms.GetCount(); ++f) {
+    const TPlan* plan = AFarms.GetFarm(f)->FindPlan();
+    if (!plan) continue;
+    // Every mob of the plan, enterprise by enterprise. An intact mob is not added whatever it transfers: its
+    // events are searched only when it is stale.
+    const TEnterpriseList& enterprises = plan->GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m) {
+        TMob* x = mobs.GetMob(m);
+        if (x && !AllUnitsIntact(*x) && AMob.HasTransfersFromMob(x) &&
+            std::find(ASources.begin(), ASources.end(), x) == ASources.end())
+          ASources.push_back(x);
+      }
+    }
+  }
+}
+
+void TMobCluster::KeepStaleSources(const TOpenFarmList& AFarms) {
+  FStaleSources.clear();
+  for (int f = 0; f < AFarms.GetCount(); ++f) {
+    const TPlan* plan = AFarms.GetFarm(f)->FindPlan();
+    if (!plan) continue;
+    const TEnterpriseList& enterprises = plan->GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m) {
+        TMob* x = mobs.GetMob(m);
+        if (!x || AllUnitsIntact(*x)) continue;
+        // The live transfers out of the mob's events as they stand, as TEventSequence::HasTransfersInto reads them.
+        const TEventSet& all = x->GetEvents().GetAll();
+        if (!all.GetAnyTransfersOut()) continue;
+        for (TMobEvent* event : all.GetEvents()) {
+          if (event->GetIsNull() || !event->InheritsFrom(TTransferOut::ClassInfo())) continue;
+          const TMobOwnerQuery* dest = ResolvedRemoteMob(static_cast<TTransferOut*>(event)->GetDest());
+          if (!dest) continue;
+          std::vector<TMob*>& sources = FStaleSources[dest];
+          if (sources.empty() || sources.back() != x) sources.push_back(x);
+        }
+      }
+    }
+  }
+  FSourcesFarms = &AFarms;
 }
 
 void TMobCluster::AddLinkedMobs(TMob* AMob) {
@@ -128,21 +187,32 @@ void TMobCluster::AddLinkedMobs(TMob* AMob) {
 
   // What this mob's results depend on, when those results are stale.
   if (longTerm && AMob->GetOpenState() == osAged) AddIfNotIntact(AMob->GetOtherMobObject());
-  if (const TOpenFarmList* farms = OpenFarmsOf(*AMob))
-    for (int f = 0; f < farms->GetCount(); ++f) {
-      const TPlan* plan = farms->GetFarm(f)->FindPlan();
-      if (!plan) continue;
-      // Every mob of the plan, enterprise by enterprise. An intact mob is not added whatever it transfers: its
-      // events are searched only when it is stale.
-      const TEnterpriseList& enterprises = plan->GetEnterprises();
-      for (int e = 0; e < enterprises.GetCount(); ++e) {
-        const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
-        for (int m = 0; m < mobs.GetCount(); ++m) {
-          TMob* x = mobs.GetMob(m);
-          if (x && !AllUnitsIntact(*x) && AMob->HasTransfersFromMob(x)) Add(x);
-        }
-      }
+  if (const TOpenFarmList* farms = OpenFarmsOf(*AMob)) {
+    if (farms == FSourcesFarms) {
+      const auto kept = FStaleSources.find(static_cast<const TMobOwnerQuery*>(AMob));
+#ifndef NDEBUG
+      std::vector<TMob*> fresh;
+      FindStaleSources(*farms, *AMob, fresh);
+      // A member's own refreshed events may name it where the kept ones did not, or the reverse: it is in the list.
+      const auto outsideList = [this](std::vector<TMob*> ASources) {
+        ASources.erase(std::remove_if(ASources.begin(), ASources.end(),
+                                      [this](TMob* AMember) {
+                                        return std::find(FList.begin(), FList.end(), AMember) != FList.end();
+                                      }),
+                       ASources.end());
+        return ASources;
+      };
+      if (outsideList(fresh) != outsideList(kept == FStaleSources.end() ? std::vector<TMob*>{} : kept->second))
+        throw std::logic_error("A cluster's kept sources of transfers differ from a fresh search.");
+#endif
+      if (kept != FStaleSources.end())
+        for (TMob* x : kept->second) Add(x);
+    } else {
+      std::vector<TMob*> sources;
+      FindStaleSources(*farms, *AMob, sources);
+      for (TMob* x : sources) Add(x);
     }
+  }
   if (dairy) return;
   for (TMob* x : siblings)
     ForEachWeanedMating(*x, [&](const TMating& AMating) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TMob;
+class TMobOwnerQuery;
+class TOpenFarmList;
 class TStability;
 
 // The mobs whose results depend on one another, run together until the figures they exchange settle: stock
@@ -67,8 +70,17 @@ public:
 private:
   // The finishing step of one mob; see RunMobs.
   static void FinishMob(TMob& AMob);
+  // The stale mobs of AFarms' plans that transfer into AMob, in the order of the farms, their enterprises and mobs,
+  // each once, appended to ASources: the search AddLinkedMobs makes for each mob of a cluster.
+  static void FindStaleSources(const TOpenFarmList& AFarms, const TMob& AMob, std::vector<TMob*>& ASources);
+  // Kept during BuildAroundMob, when no mob runs and no event changes: every stale mob of the open farms' plans under
+  // the destinations of its live transfers out, in the order FindStaleSources finds them. Asking every stale mob of
+  // every plan for each member made building a cluster cost the farm's size once per member.
+  void KeepStaleSources(const TOpenFarmList& AFarms);
 
   std::vector<TMob*> FList;  // not owned
+  const TOpenFarmList* FSourcesFarms = nullptr;  // the farms FStaleSources was kept for; null when none is kept
+  std::unordered_map<const TMobOwnerQuery*, std::vector<TMob*>> FStaleSources;
   std::unique_ptr<TStability> FStability;
   int FPasses = 0;
   bool FSettled = false;

@@ -428,40 +428,41 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
       list.UpdatePeriodLengths(last);
     }
 
-    // Each mob's demand on a day goes to the whole farm and to the unit the mob is in that day.
+    // Each mob's demand on a day goes to the whole farm and to the unit the mob is in that day (none outside the
+    // units). The periods of every list are the run's days, in order.
     TDemandPeriodList& all = ASet.GetAllUnits();
-    std::vector<TDemandPeriodList*> unitLists;  // the whole farm's, then each unit's
-    for (int l = -1; l < units; ++l) unitLists.push_back(&ASet.GetByUnit(l));
+    std::vector<TDemandPeriodList*> unitLists;
+    for (int l = 0; l < units; ++l) unitLists.push_back(&ASet.GetByUnit(l));
+    const int count = all.GetCount();
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
       TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
       // The demand of every period reads the matings, as the run that made it did; neither reading nor running
       // changes what the matings are seen from.
       const TMatingList::THeldApparent heldMatings(mob.GetMatings());
-      // A mob period's daily demand and supplement are the same on each of its days: asked once per period.
-      TMobPeriod* asked = nullptr;
-      float demand = 0;
-      float supplement = 0;
-      for (int k = 0; k < all.GetCount(); ++k) {
-        const int day = all.GetPeriod(k)->GetStartDate();
-        // The mob's periods follow each other without overlap: the one asked last holds the days up to its end.
-        TMobPeriod* period = asked && asked->GetStartDateInt() <= day && day <= asked->GetEndDateInt()
-                                 ? asked
-                                 : periods.GetByDate(day);
-        assert(period == periods.GetByDate(day));
-        if (!period) continue;
-        if (period != asked) {
-          asked = period;
-          demand = period->GetDailyMEField();
-          supplement = mob.GetIntake().GetSuppMEEaten(0, period->GetMonthCode(), period->GetSubCode()) *
-                       static_cast<float>(period->GetNumField());
+      // The mob's periods follow each other without overlap, and a mob period's daily demand and supplement are the
+      // same on each of its days: each period is asked once, for the run of days it holds.
+      for (int k = 0; k < count;) {
+        TMobPeriod* period = periods.GetByDate(all.GetPeriod(k)->GetStartDate());
+        if (!period) {
+          ++k;
+          continue;
         }
-        const int mobUnit = mob.GetAllocation().GetByDate(day);
-        for (int l = -1; l < units; ++l) {
-          if (l >= 0 && l != mobUnit) continue;
-          TDemandPeriod& target = *unitLists[static_cast<size_t>(l + 1)]->GetPeriod(k);
+        const float demand = period->GetDailyMEField();
+        const float supplement = mob.GetIntake().GetSuppMEEaten(0, period->GetMonthCode(), period->GetSubCode()) *
+                                 static_cast<float>(period->GetNumField());
+        for (; k < count; ++k) {
+          TDemandPeriod& target = *all.GetPeriod(k);
+          const int day = target.GetStartDate();
+          if (day > period->GetEndDateInt()) break;
+          assert(period == periods.GetByDate(day));
           target.GetDemand().IncDailyME(demand);
           target.GetSuppMob().IncDailyME(supplement);
+          const int mobUnit = mob.GetAllocation().GetByDate(day);
+          if (mobUnit >= units) continue;
+          TDemandPeriod& unitTarget = *unitLists[static_cast<size_t>(mobUnit)]->GetPeriod(k);
+          unitTarget.GetDemand().IncDailyME(demand);
+          unitTarget.GetSuppMob().IncDailyME(supplement);
         }
       }
     }
@@ -606,7 +607,7 @@ TLandPeriodList* TPlan::GetPlanLandPeriods() { return FLandPeriods->GetAllUnits(
 TModelPeriodList* TPlan::GetPlanModelPeriods() { return FModelPeriods->GetPlainAllUnits(); }
 
 void TPlan::GetDemandShares(int AUnit, int ADate1, int ADate2, float& AUnitShare, float& AFarmShare) {
-  DemandPeriods().GetByUnit(AUnit).GetProportions(ADate1, ADate2, AUnitShare, AFarmShare);
+  DemandPeriods().GetProportions(AUnit, ADate1, ADate2, AUnitShare, AFarmShare);
 }
 
 // The financial fill's questions

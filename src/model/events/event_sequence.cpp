@@ -431,7 +431,7 @@ bool TEventSequence::SoldAllOn(double ADate) const {
   return true;
 }
 
-bool TEventSequence::HasTransfersInto(const TMobOwnerQuery* AMob) const {
+bool TEventSequence::GetAnyTransfersOut() const {
   const auto isTransferOut = [](const TMobEvent* AEvent) { return AEvent->InheritsFrom(TTransferOut::ClassInfo()); };
   if (!FTransfersOutCounted) {
     FAnyTransfersOut = std::any_of(FEvents.begin(), FEvents.end(), isTransferOut);
@@ -441,7 +441,12 @@ bool TEventSequence::HasTransfersInto(const TMobOwnerQuery* AMob) const {
   if (FAnyTransfersOut != std::any_of(FEvents.begin(), FEvents.end(), isTransferOut))
     throw std::logic_error("An event sequence's kept transfer out differs from its events.");
 #endif
-  if (!FAnyTransfersOut) return false;
+  return FAnyTransfersOut;
+}
+
+bool TEventSequence::HasTransfersInto(const TMobOwnerQuery* AMob) const {
+  const auto isTransferOut = [](const TMobEvent* AEvent) { return AEvent->InheritsFrom(TTransferOut::ClassInfo()); };
+  if (!GetAnyTransfersOut()) return false;
   for (TMobEvent* e : FEvents)
     if (!e->GetIsNull() && isTransferOut(e) && ResolvedRemoteMob(static_cast<TTransferOut*>(e)->GetDest()) == AMob)
       return true;

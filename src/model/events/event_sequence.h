@@ -123,6 +123,8 @@ public:
   // Transfers between mobs. Matching compares the resolved mobs of the events' references.
   // A transfer out whose destination resolves to the mob.
   bool HasTransfersInto(const TMobOwnerQuery* AMob) const;
+  // Whether the sequence holds a transfer out, live or null (kept until its events change).
+  bool GetAnyTransfersOut() const;
   // The first transfer out dated as the transfer in whose destination resolves to the transfer in's mob.
   TTransferOut* FindMatchingTransferOut(const TTransferIn& ATransferIn) const;
   // The counterpart of a transfer out among the live transfers and weanings in dated as it, from its source group and

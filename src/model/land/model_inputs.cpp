@@ -1,6 +1,8 @@
 #include "model/land/model_inputs.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,27 +189,16 @@ void TakeFirstCtrlPct(TPastoralBlock& ABlock, TModelPeriod* AFirst) {
   ABlock.TakeInitialPcts(AFirst->GetCtrlPct().GetGreen(), AFirst->GetCtrlPct().GetDead());
 }
 
-// Steps 1 to 7 of the demand of one model period from stock data D; ADMNetFromNetX: the block form of step 3.
-void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNetFromNetX) {
-  TModelData& data = APeriod.GetData();
-  TInputData& input = data.GetInput();
-  TFeedData& feed = data.GetFeed();
-  const double n = APeriod.GetDays();
-  const double number = AStock.GetCompoundDaily(TStockSubData::cmNumber, ppMean);
-  const double shed = AStock.GetCompoundDaily(TStockSubData::cmNumShed, ppMean);
-  double perHa = number - shed;
-  const double ga = data.GetGrazeArea(ppMean);
-  if (ga > 0) perHa /= ga;
-  input.SetNumber(InputF(perHa));
-  feed.SetCompoundTotal(TFeedData::cfHeadCount, InputF(n * number - n * shed));
+// What steps 1 to 7 read of stock data D; ADMNetFromNetX: the block form of step 3.
+TStockDemandReading ReadDemand(const TStockSubData& AStock, bool ADMNetFromNetX) {
+  TStockDemandReading reading{};
+  reading.Number = AStock.GetCompoundDaily(TStockSubData::cmNumber, ppMean);
+  reading.Shed = AStock.GetCompoundDaily(TStockSubData::cmNumShed, ppMean);
   const TDietField& diet = AStock.GetDemandField();
-  if (ADMNetFromNetX)
-    feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetNetXDaily()));
-  else
-    feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * diet.GetPasture().GetEaten().GetStdDM().GetDaily()));
-
-  const auto dmk = [&AStock](TPeriodPos APos) { return AStock.GetCompoundDailyPerHead(TStockSubData::cmDMK, APos); };
-  data.GetPasture().SetCoverValues(TPastureData::pcAccessibility, {dmk(ppMean), dmk(ppStart), dmk(ppFinish)});
+  reading.DMNetDaily = ADMNetFromNetX ? diet.GetNetXDaily() : diet.GetPasture().GetEaten().GetStdDM().GetDaily();
+  int p = 0;
+  for (const TPeriodPos pos : {ppMean, ppStart, ppFinish})
+    reading.DMK[p++] = AStock.GetCompoundDailyPerHead(TStockSubData::cmDMK, pos);
 
   double x = std::min(diet.GetNetXDailyPerHead(), AStock.GetSimpleDailyByCode(TStockSubData::scDMPot, 'H'));
   x = InputF((x + AStock.GetSimpleDailyByCode(TStockSubData::scDMWaste, 'H')) * kInputStdQuality);
@@ -220,8 +211,36 @@ void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNet
     beef = InputF(beef / w * x);
     deer = InputF(deer / w * x);
   }
+  reading.Sheep = sheep;
+  reading.Beef = beef;
+  reading.Deer = deer;
+  return reading;
+}
+
+// Steps 1 to 7 of the demand of one model period from what they read of stock data.
+void ApplyDemand(TModelPeriod& APeriod, const TStockDemandReading& AStock) {
+  TModelData& data = APeriod.GetData();
+  TInputData& input = data.GetInput();
+  TFeedData& feed = data.GetFeed();
+  const double n = APeriod.GetDays();
+  const double number = AStock.Number;
+  const double shed = AStock.Shed;
+  double perHa = number - shed;
+  const double ga = data.GetGrazeArea(ppMean);
+  if (ga > 0) perHa /= ga;
+  input.SetNumber(InputF(perHa));
+  feed.SetCompoundTotal(TFeedData::cfHeadCount, InputF(n * number - n * shed));
+  feed.SetSimpleTotal(TFeedData::sfDMNet, InputF(n * AStock.DMNetDaily));
+  data.GetPasture().SetCoverValues(TPastureData::pcAccessibility, {AStock.DMK[0], AStock.DMK[1], AStock.DMK[2]});
+  const double sheep = AStock.Sheep;
+  const double beef = AStock.Beef;
+  const double deer = AStock.Deer;
   SetInputGSD(input.GetDemand(), 0.9 * sheep + 0.7 * beef + 0.8 * deer, 0.1 * sheep + 0.2 * beef + 0.2 * deer,
               0.1 * beef);
+}
+
+void ApplyDemand(TModelPeriod& APeriod, const TStockSubData& AStock, bool ADMNetFromNetX) {
+  ApplyDemand(APeriod, ReadDemand(AStock, ADMNetFromNetX));
 }
 
 void ClearCropResidual(TModelPeriod& APeriod) {
@@ -359,7 +378,7 @@ void PrepareBlockInputs(TPastoralBlock& ABlock, TPastureTypeReadings& AReadings)
       ApplyInputWeights(period, weights);
     }
   }
-  periods.RefreshSets();
+  periods.RefreshSetsWhenRead();
   TakeFirstCtrlPct(ABlock, periods.GetCount() > 0 ? static_cast<TModelPeriod*>(periods.GetItem(0)) : nullptr);
   TModelState& state = ABlock.GetModelState();
   state.SetInitCover(ABlock.GetInitialCover());
@@ -374,14 +393,47 @@ void PrepareBlockInputs(TPastoralBlock& ABlock) {
 }
 
 void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods) {
+  TStockDemandReadings readings;
+  FillBlockDemand(ABlock, AStockPeriods, readings);
+}
+
+void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods, TStockDemandReadings& AReadings) {
   if (!AStockPeriods) return;
   TModelPeriodList& periods = ABlock.GetModelPeriods();
+  const std::vector<TStockDemandReading>& readings = AReadings.Of(*AStockPeriods, true);
   bool firstCall = true;
   for (int j = 0; j < AStockPeriods->Count(); ++j) {
     TStockPeriod* s = AStockPeriods->GetPeriod(j);
     TModelPeriodSet& set = periods.FindOrCreateToMatch(s->GetStartDateInt(), s->GetEndDateInt(), firstCall);
     firstCall = false;
-    for (int i = 0; i < set.GetCount(); ++i) ApplyDemand(*set.GetPeriod(i), s->GetData().GetOnFarm(), true);
+    for (int i = 0; i < set.GetCount(); ++i) ApplyDemand(*set.GetPeriod(i), readings[static_cast<size_t>(j)]);
   }
-  periods.RefreshSets();
+  periods.RefreshSetsWhenRead();
+}
+
+const std::vector<TStockDemandReading>& TStockDemandReadings::Of(TStockPeriodList& AList, bool ADMNetFromNetX) {
+  const auto readAll = [&AList, ADMNetFromNetX] {
+    std::vector<TStockDemandReading> readings;
+    const int count = AList.Count();
+    readings.reserve(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j)
+      readings.push_back(ReadDemand(AList.GetPeriod(j)->GetData().GetOnFarm(), ADMNetFromNetX));
+    return readings;
+  };
+  const auto kept = FLists.find(&AList);
+  if (kept != FLists.end() && kept->second.Stamp == AList.GetStamp() && kept->second.DMNetFromNetX == ADMNetFromNetX &&
+      kept->second.Readings.size() == static_cast<size_t>(AList.Count())) {
+#ifndef NDEBUG
+    const std::vector<TStockDemandReading> fresh = readAll();
+    if (!fresh.empty() &&
+        std::memcmp(fresh.data(), kept->second.Readings.data(), fresh.size() * sizeof(TStockDemandReading)) != 0)
+      throw std::logic_error("A unit's kept stock demand readings differ from fresh ones.");
+#endif
+    return kept->second.Readings;
+  }
+  TKept& slot = FLists[&AList];
+  slot.Readings = readAll();
+  slot.Stamp = AList.GetStamp();
+  slot.DMNetFromNetX = ADMNetFromNetX;
+  return slot.Readings;
 }

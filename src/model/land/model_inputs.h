@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -59,6 +60,35 @@ private:
   std::vector<TPartReading> FParts;  // one a type
 };
 
+// What the demand of a model period reads of a stock period's data, the same for every model period the stock period
+// holds and every block of its unit: head counts, the net pasture DM eaten a day, accessibility, and the daily ME
+// demand by species as the inputs weight it.
+struct TStockDemandReading {
+  double Number;
+  double Shed;
+  float DMNetDaily;
+  float DMK[3];  // mean, start, finish
+  double Sheep;
+  double Beef;
+  double Deer;
+};
+
+// The readings of the stock periods of each unit's list, read once for all the blocks of a unit. Kept for one
+// preparation of a multi-block run; a list filled again since (another stamp or count) is read afresh.
+class TStockDemandReadings {
+public:
+  // The readings of every period of AList, in order; ADMNetFromNetX as for the block form of the demand.
+  const std::vector<TStockDemandReading>& Of(TStockPeriodList& AList, bool ADMNetFromNetX);
+
+private:
+  struct TKept {
+    std::uint64_t Stamp;
+    bool DMNetFromNetX;
+    std::vector<TStockDemandReading> Readings;
+  };
+  std::map<const TStockPeriodList*, TKept> FLists;
+};
+
 // Whole-farm model: every period of APeriods from the plan's all-units land periods and pastoral blocks; then the
 // starting state of AState from the block list. A block without a pasture type adds nothing to the weights.
 void PrepareInputs(TPlan& APlan, TModelPeriodList& APeriods, TPastureState& AState);
@@ -72,3 +102,5 @@ void PrepareBlockInputs(TPastoralBlock& ABlock);
 // One block's own model periods from the stock periods of its unit (the whole unit's stock), ending with the list's
 // sets refreshed; nothing for null.
 void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods);
+// The same with the stock periods' readings kept in AReadings.
+void FillBlockDemand(TPastoralBlock& ABlock, TStockPeriodList* AStockPeriods, TStockDemandReadings& AReadings);

@@ -149,10 +149,12 @@ void TMultiBlockPastureModel::Run() {
   const TPlan::TUnitSuppScope unitSupps(plan);
   BuildBlockPeriods();
   TPastureTypeReadings readings;
+  // The blocks of a unit read the same stock periods.
+  TStockDemandReadings stockReadings;
   for (TPastoralBlock* block : blocks) {
     PrepareBlockInputs(*block, readings);
     TStockPeriodList* stock = plan.GetPlanStockPeriods(block->GetInitialUnit());
-    FillBlockDemand(*block, stock);
+    FillBlockDemand(*block, stock, stockReadings);
     // With stock periods the demand's fill ends by refreshing the sets.
     if (!stock) block->GetModelPeriods().RefreshSets();
     TModelState& state = block->GetModelState();
@@ -198,7 +200,9 @@ void TMultiBlockPastureModel::BuildBlockPeriods() {
     list.Clear();
     for (int day = first; day <= last; ++day) list.Add().SetStartDate(day);
     list.UpdatePeriodLengths();
-    list.RefreshSets();
+    // The inputs and the demand go on to match their periods, which lays no day apart: the sets are built once, when
+    // the pass first reads them.
+    list.RefreshSetsWhenRead();
   }
 }
 

@@ -256,6 +256,37 @@ TEST_F(ModelInputsTest, BlockPeriodsTakeTheirDaysWorthOfTheUnitsStock) {
   block.PostModel();
 }
 
+// The blocks of a unit share what the unit's stock periods read, until the unit's list is filled again.
+TEST_F(ModelInputsTest, BlocksOfAUnitShareItsStockReadingsUntilItsListIsFilledAgain) {
+  TPastoralBlock& first = FScene.AddBlock(10);
+  TPastoralBlock& second = FScene.AddBlock(20);
+  for (TPastoralBlock* block : {&first, &second}) {
+    block->PreModel();
+    for (int day = D(2025, 1, 1); day <= D(2025, 1, 10); ++day) AddModelPeriod(block->GetModelPeriods(), day, day);
+    block->GetModelPeriods().RefreshSets();
+  }
+  TStockPeriodList stock(&FScene.FPlan);
+  AddStock(stock, D(2025, 1, 1), D(2025, 1, 10), 5, 10, 20, 0, 1, 0, 0);
+  stock.RefreshSets();
+  stock.SetIntact(true);
+  TStockDemandReadings readings;
+  const auto dmNet = [](TPastoralBlock& ABlock) {
+    return ABlock.GetModelPeriods().GetPeriod(9)->GetData().GetFeed().GetDMNet().GetTotal();
+  };
+  FillBlockDemand(first, &stock, readings);
+  FillBlockDemand(second, &stock, readings);
+  EXPECT_FLOAT_EQ(dmNet(first), 50);
+  EXPECT_FLOAT_EQ(dmNet(second), 50);
+  // Twice the head, in a list filled afresh.
+  stock.Clear();
+  AddStock(stock, D(2025, 1, 1), D(2025, 1, 10), 10, 10, 20, 0, 1, 0, 0);
+  stock.RefreshSets();
+  stock.Restamp();
+  FillBlockDemand(second, &stock, readings);
+  EXPECT_FLOAT_EQ(dmNet(second), 100);
+  for (TPastoralBlock* block : {&first, &second}) block->PostModel();
+}
+
 TEST_F(ModelInputsTest, BlockInputsComeFromTheBlockAlone) {
   Type(0).GetControlled().SetGreen(1, 0, 60);
   TPastoralBlock& block = FScene.AddBlock(10);

@@ -1,5 +1,8 @@
 #include "model/periods/demand_period_list.h"
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "model/periods/demand_period_list_set.h"
@@ -137,4 +140,43 @@ TEST(DemandPeriodListSet, UnitsAreMadeOnFirstRequestAndClearedAway) {
   set.Clear();
   EXPECT_EQ(set.GetUnitCount(), 0);
   EXPECT_EQ(set.GetAllUnits().GetCount(), 0);
+}
+
+// The set keeps the shares it was asked while intact; a stale set, an emptied one or another OverFeed answers from the
+// lists as they are now.
+TEST(DemandPeriodListSet, KeptSharesGoWhenTheSetGoesStaleIsEmptiedOrChangesOverFeed) {
+  TDemandPeriodListSet set;
+  TDemandPeriod* period = &AddPeriod(set.GetByUnit(1), 1, 10, 100, 0, 50, 10);
+  const auto sharesNow = [&set](int AUnit) {
+    set.SetIntact(true);
+    std::pair<float, float> shares{-1, -1};
+    set.GetProportions(AUnit, 1, 10, shares.first, shares.second);
+    return shares;
+  };
+  EXPECT_EQ(sharesNow(1), std::make_pair(0.5f, 0.2f));
+  EXPECT_EQ(sharesNow(-1), std::make_pair(0.0f, 0.0f));
+  // Each change leaves the unit's supplement at the given daily energy.
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+    float Supplement;
+    float WantUnit;
+  } kCases[] = {
+      {"touched", [&] { set.Touch(); }, 80, 0.8f},
+      {"made stale", [&] { set.SetIntact(false); }, 70, 0.7f},
+      {"over-fed", [&] { set.SetOverFeed(true); }, 160, 1.6f},
+      {"emptied and filled again",
+       [&] {
+         set.Clear();
+         period = &AddPeriod(set.GetByUnit(1), 1, 10, 100);
+       },
+       30, 0.3f},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    sharesNow(1);
+    c.Change();
+    period->GetSuppUnit().SetDailyME(c.Supplement);
+    EXPECT_FLOAT_EQ(sharesNow(1).first, c.WantUnit);
+  }
 }
