@@ -145,8 +145,3 @@ void TMemoryStream::ReleaseBehind() {
   FReleaseAt = FPosition + kReleaseStep;
 }
 
-void TMemoryStream::WriteUInt16(uint16_t AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteInt32(int32_t AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteUInt32(uint32_t AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteSingle(float AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteDouble(double AValue) { Write(&AValue, sizeof AValue); }

@@ -103,11 +103,11 @@ public:
       Write(&AValue, 1);
     }
   }
-  void WriteUInt16(uint16_t AValue);
-  void WriteInt32(int32_t AValue);
-  void WriteUInt32(uint32_t AValue);
-  void WriteSingle(float AValue);
-  void WriteDouble(double AValue);
+  void WriteUInt16(uint16_t AValue) { WriteFixed(AValue); }
+  void WriteInt32(int32_t AValue) { WriteFixed(AValue); }
+  void WriteUInt32(uint32_t AValue) { WriteFixed(AValue); }
+  void WriteSingle(float AValue) { WriteFixed(AValue); }
+  void WriteDouble(double AValue) { WriteFixed(AValue); }
 
 private:
   // A value of a few bytes, inline: the readers take most of a stored form a byte or a number at a time. Where the
@@ -122,6 +122,18 @@ private:
       Read(&value, sizeof value);
     }
     return value;
+  }
+  // A number appended, inline, into the room set aside when there is enough of it and no hand-on is due; else Write
+  // does it.
+  template <class TValue>
+  void WriteFixed(TValue AValue) {
+    if (FRoom >= sizeof AValue && FPosition == FData.size() - FRoom && FPosition + sizeof AValue < FHandOnAt) {
+      std::memcpy(FData.data() + FPosition, &AValue, sizeof AValue);
+      FPosition += sizeof AValue;
+      FRoom -= sizeof AValue;
+    } else {
+      Write(&AValue, sizeof AValue);
+    }
   }
   void Require(size_t ACount) const;
   void Advance(size_t ACount) {
