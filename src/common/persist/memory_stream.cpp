@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "common/persist/read_error.h"
 #include "platform/memory/process_heap.h"
+
+namespace {
+// Room for appends is set aside this many bytes at a time: a few pages, zero-filled once before they are written.
+constexpr size_t kRoomStep = size_t(16) << 10;
+}  // namespace
 
 static_assert(std::endian::native == std::endian::little, "stored forms are little-endian; this build assumes a little-endian machine");
 
@@ -14,7 +20,7 @@ void TMemoryStream::Require(size_t ACount) const {
 }
 
 void TMemoryStream::SetPosition(size_t APosition) {
-  if (APosition > FData.size()) throw TReadError("The data ends before the end of a stored value.");
+  if (APosition > Size()) throw TReadError("The data ends before the end of a stored value.");
   FPosition = APosition;
 }
 
@@ -30,6 +36,7 @@ void TMemoryStream::Seek(int64_t ADelta) {
 
 void TMemoryStream::Clear() {
   FData.clear();
+  FRoom = 0;
   FPosition = 0;
   FReleaseAt = std::numeric_limits<size_t>::max();
 }
@@ -49,7 +56,8 @@ size_t TMemoryStream::TryRead(void* ABuffer, size_t ACount) {
 
 std::vector<uint8_t> TMemoryStream::ReadBytes(size_t ACount) {
   Require(ACount);
-  std::vector<uint8_t> result(FData.begin() + FPosition, FData.begin() + FPosition + ACount);
+  std::vector<uint8_t> result(FData.begin() + static_cast<std::ptrdiff_t>(FPosition),
+                              FData.begin() + static_cast<std::ptrdiff_t>(FPosition + ACount));
   Advance(ACount);
   return result;
 }
@@ -65,15 +73,19 @@ void TMemoryStream::Write(const void* ABuffer, size_t ACount) {
   if (!ACount) return;
   // Bytes over the end are appended, so that the buffer grows by doubling its room, never by zero-filling first.
   const uint8_t* bytes = static_cast<const uint8_t*>(ABuffer);
-  // Most writes append a compact integer or a short value to a stream with room for it: byte by byte, that costs a
-  // fraction of a range insert.
-  constexpr size_t kShortWrite = 8;
-  if (ACount <= kShortWrite && FPosition == FData.size() && FData.capacity() - FData.size() >= ACount) {
-    for (size_t i = 0; i < ACount; ++i) FData.push_back(bytes[i]);
-    FPosition += ACount;
-    if (FData.size() >= FHandOnAt) Flush();
-    return;
+  // Most writes append a compact integer, a short value or a name to a stream with room for it: copied into the room
+  // set aside, that costs a fraction of a range insert. A write larger than the room's step goes in whole below.
+  if (FPosition == Size()) {
+    if (FRoom < ACount && ACount <= kRoomStep) MakeRoom(ACount);
+    if (FRoom >= ACount) {
+      std::memcpy(FData.data() + FPosition, bytes, ACount);
+      FPosition += ACount;
+      FRoom -= ACount;
+      if (Size() >= FHandOnAt) Flush();
+      return;
+    }
   }
+  GiveRoomBack();
   const size_t overwrite = std::min(ACount, FData.size() - FPosition);
   if (overwrite) std::memcpy(FData.data() + FPosition, bytes, overwrite);
   FData.insert(FData.end(), bytes + overwrite, bytes + ACount);
@@ -88,10 +100,35 @@ void TMemoryStream::HandOn(TBytesTaker ATaker, size_t AChunk) {
 }
 
 void TMemoryStream::Flush() {
-  if (!FTaker || FData.empty()) return;
+  if (!FTaker || Size() == 0) return;
+  GiveRoomBack();
   FTaker(FData);
   FData.clear();
   FPosition = 0;
+}
+
+void TMemoryStream::MakeRoom(size_t ACount) {
+  const size_t spare = FData.capacity() - FData.size();
+  if (spare < ACount - FRoom) return;
+  const size_t add = std::min(spare, std::max(kRoomStep, ACount - FRoom));
+  FData.resize(FData.size() + add);
+  FRoom += add;
+}
+
+void TMemoryStream::DropRoom() const {
+  FData.resize(FData.size() - FRoom);
+  FRoom = 0;
+}
+
+void TMemoryStream::OpenRoomAt(size_t AAt, size_t ACount) {
+  if (AAt > Size()) throw std::logic_error("Room opened past the end of a stream");
+  if (FRoom >= ACount) {
+    std::memmove(FData.data() + AAt + ACount, FData.data() + AAt, Size() - AAt);
+    FRoom -= ACount;
+    return;
+  }
+  GiveRoomBack();
+  FData.insert(FData.begin() + static_cast<std::ptrdiff_t>(AAt), ACount, 0);
 }
 
 namespace {
@@ -108,8 +145,3 @@ void TMemoryStream::ReleaseBehind() {
   FReleaseAt = FPosition + kReleaseStep;
 }
 
-void TMemoryStream::WriteUInt16(uint16_t AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteInt32(int32_t AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteUInt32(uint32_t AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteSingle(float AValue) { Write(&AValue, sizeof AValue); }
-void TMemoryStream::WriteDouble(double AValue) { Write(&AValue, sizeof AValue); }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A growable byte buffer with a position: the stream every stored form is read from and written to. Numbers are
@@ -15,6 +16,10 @@
 //
 // A stream can instead hand its bytes on as a writer produces them (HandOn): for a writer that only appends and whose
 // bytes are wanted once, in order (a digest of a stored form), so that no buffer of the whole form is ever built.
+//
+// Short appends go into room the buffer sets aside past its bytes, a few KiB at a time from the room it has reserved,
+// so that the tagged writer's millions of one-byte values are plain stores. That room is never part of the stream:
+// Size and Bytes hold the written bytes alone (Bytes gives the room back first).
 class TMemoryStream {
 public:
   using TBytesTaker = std::function<void(std::span<const uint8_t>)>;
@@ -22,11 +27,24 @@ public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> ABytes) : FData(std::move(ABytes)) {}
   explicit TMemoryStream(std::string_view ABytes) : FData(ABytes.begin(), ABytes.end()) {}
+  TMemoryStream(const TMemoryStream&) = default;
+  TMemoryStream& operator=(const TMemoryStream&) = default;
+  // A stream moved from holds nothing, room included.
+  TMemoryStream(TMemoryStream&& AOther) noexcept { *this = std::move(AOther); }
+  TMemoryStream& operator=(TMemoryStream&& AOther) noexcept {
+    FData = std::move(AOther.FData);
+    FRoom = std::exchange(AOther.FRoom, 0);
+    FPosition = std::exchange(AOther.FPosition, 0);
+    FTaker = std::move(AOther.FTaker);
+    FHandOnAt = AOther.FHandOnAt;
+    FReleaseAt = AOther.FReleaseAt;
+    return *this;
+  }
 
-  size_t Size() const { return FData.size(); }
+  size_t Size() const { return FData.size() - FRoom; }
   size_t Position() const { return FPosition; }
   void SetPosition(size_t APosition);  // may stand at the end, not past it
-  size_t Remaining() const { return FData.size() - FPosition; }
+  size_t Remaining() const { return Size() - FPosition; }
   void Seek(int64_t ADelta);  // relative move; raises TReadError when it would leave the stream
   void Clear();
   // Room for ACount bytes in all, so that a writer that knows its size grows the buffer once.
@@ -45,9 +63,21 @@ public:
   void ReleaseWhileReading();
   static constexpr size_t kKeptBehind = size_t(64) << 10;
 
-  const std::vector<uint8_t>& Bytes() const { return FData; }
-  std::vector<uint8_t>& Bytes() { return FData; }
-  std::string AsString() const { return std::string(FData.begin(), FData.end()); }
+  const std::vector<uint8_t>& Bytes() const {
+    GiveRoomBack();
+    return FData;
+  }
+  std::vector<uint8_t>& Bytes() {
+    GiveRoomBack();
+    return FData;
+  }
+  // The written bytes in place, for a writer that puts a value into what it wrote before: unlike Bytes, this keeps
+  // the room set aside for appends. Valid up to the next write.
+  uint8_t* Data() { return FData.data(); }
+  // Moves the bytes from AAt to the end on by ACount (AAt at most Size), for a writer that puts a longer value in
+  // before them; the ACount bytes from AAt are left as they were, for it to fill. The position stays.
+  void OpenRoomAt(size_t AAt, size_t ACount);
+  std::string AsString() const { return std::string(FData.begin(), FData.begin() + static_cast<std::ptrdiff_t>(Size())); }
 
   void Read(void* ABuffer, size_t ACount);
   // Reads up to ACount bytes; returns how many there were. Never raises.
@@ -66,19 +96,18 @@ public:
   // The commonest write (a compact integer's byte), inline where it is a plain append to a buffer with room that is
   // not yet due to hand its bytes on.
   [[gnu::always_inline]] void WriteByte(uint8_t AValue) {
-    const size_t size = FData.size();
-    if (FPosition == size && size < FData.capacity() && size + 1 < FHandOnAt) {
-      FData.push_back(AValue);
-      FPosition = size + 1;
+    if (FRoom != 0 && FPosition == FData.size() - FRoom && FPosition + 1 < FHandOnAt) {
+      FData.data()[FPosition++] = AValue;
+      --FRoom;
     } else {
       Write(&AValue, 1);
     }
   }
-  void WriteUInt16(uint16_t AValue);
-  void WriteInt32(int32_t AValue);
-  void WriteUInt32(uint32_t AValue);
-  void WriteSingle(float AValue);
-  void WriteDouble(double AValue);
+  void WriteUInt16(uint16_t AValue) { WriteFixed(AValue); }
+  void WriteInt32(int32_t AValue) { WriteFixed(AValue); }
+  void WriteUInt32(uint32_t AValue) { WriteFixed(AValue); }
+  void WriteSingle(float AValue) { WriteFixed(AValue); }
+  void WriteDouble(double AValue) { WriteFixed(AValue); }
 
 private:
   // A value of a few bytes, inline: the readers take most of a stored form a byte or a number at a time. Where the
@@ -94,14 +123,35 @@ private:
     }
     return value;
   }
+  // A number appended, inline, into the room set aside when there is enough of it and no hand-on is due; else Write
+  // does it.
+  template <class TValue>
+  void WriteFixed(TValue AValue) {
+    if (FRoom >= sizeof AValue && FPosition == FData.size() - FRoom && FPosition + sizeof AValue < FHandOnAt) {
+      std::memcpy(FData.data() + FPosition, &AValue, sizeof AValue);
+      FPosition += sizeof AValue;
+      FRoom -= sizeof AValue;
+    } else {
+      Write(&AValue, sizeof AValue);
+    }
+  }
   void Require(size_t ACount) const;
   void Advance(size_t ACount) {
     FPosition += ACount;
     if (FPosition >= FReleaseAt) ReleaseBehind();
   }
   void ReleaseBehind();
+  // Sets aside more room for appends within the buffer's capacity, at least ACount bytes where it can.
+  void MakeRoom(size_t ACount);
+  void GiveRoomBack() const {
+    if (FRoom != 0) DropRoom();
+  }
+  void DropRoom() const;
 
-  std::vector<uint8_t> FData;
+  // The written bytes, then FRoom bytes of room for appends (zeros, not part of the stream). Mutable so that a const
+  // reader of Bytes sees the written bytes alone.
+  mutable std::vector<uint8_t> FData;
+  mutable size_t FRoom = 0;
   size_t FPosition = 0;
   TBytesTaker FTaker;
   size_t FHandOnAt = std::numeric_limits<size_t>::max();  // held bytes that make Write hand them on

@@ -48,7 +48,7 @@ inline void WriteCompactInt(TMemoryStream& AStream, int AValue) {
 // Puts a value under 254 into the byte kept for it at AAt of a stream written at its end; false for anything else.
 inline bool PutShortIntAt(TMemoryStream& AStream, size_t AAt, size_t AValue) {
   if (AValue >= 254 || AStream.Position() != AStream.Size()) return false;
-  AStream.Bytes()[AAt] = static_cast<uint8_t>(AValue);
+  AStream.Data()[AAt] = static_cast<uint8_t>(AValue);
   return true;
 }
 
@@ -325,10 +325,9 @@ void TUndoObject::PutCompactIntAt(TMemoryStream& AStream, size_t AAt, size_t AVa
     std::memcpy(head + 1, &value, 4);
     headBytes = 5;
   }
-  std::vector<uint8_t>& bytes = AStream.Bytes();
-  if (headBytes > 1) bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(AAt) + 1, headBytes - 1, 0);
-  std::memcpy(bytes.data() + AAt, head, headBytes);
-  AStream.SetPosition(bytes.size());
+  if (headBytes > 1) AStream.OpenRoomAt(AAt + 1, headBytes - 1);
+  std::memcpy(AStream.Data() + AAt, head, headBytes);
+  AStream.SetPosition(AStream.Size());
 }
 
 void TUndoObject::WriteChild2(TMemoryStream& AStream, int AID, const TUndoObject& AChild) {

@@ -162,6 +162,18 @@ float TDailySingle::GetDailyByMonth(int32_t ACode, int APart) {
   return static_cast<float>(cell.GetDaily());
 }
 
+float TDailySingle::GetDailyByMonthUncached(int32_t ACode, int APart) const {
+  if (ACode == 0) return 0;
+  int32_t d1 = 0, d2 = 0;
+  CodeToDays(ACode, APart, d1, d2);
+  // Worked out in a cell of its own, so that the value is the one a cached read gives, to the bit.
+  TDailySingleCacheItem cell;
+  cell.SetTotal(SumBetween(d1, d2));
+  cell.SetDay1(d1);
+  cell.SetDay2(d2);
+  return static_cast<float>(cell.GetDaily());
+}
+
 void TDailySingle::SetDailyByMonth(int32_t ACode, int APart, float AValue) {
   if (ACode == 0) return;
   int32_t d1 = 0, d2 = 0;

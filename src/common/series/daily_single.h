@@ -59,6 +59,9 @@ public:
 
   // The same over the days of month code ACode and part APart; code 0 does nothing and reads 0.
   float GetDailyByMonth(int32_t ACode, int APart);
+  // GetDailyByMonth's value worked out afresh, without making or filling a cell of the cache: for a read made once of
+  // many series (a save), which would otherwise leave a year of cells behind in each.
+  float GetDailyByMonthUncached(int32_t ACode, int APart) const;
   float GetTotalByMonth(int32_t ACode, int APart);
   void SetDailyByMonth(int32_t ACode, int APart, float AValue);
   void SetTotalByMonth(int32_t ACode, int APart, float AValue);

@@ -191,7 +191,8 @@ void TMob::BwgToLegacy() {
   gains.reserve(static_cast<size_t>(months.GetCount()));
   for (int i = 0; i < months.GetCount(); ++i) {
     const int code = months.GetMonth(i)->GetCode();
-    gains.emplace_back(code, FBWG->GetDailyByMonth(code, 0));
+    // Read without the series' cache: a save asks every mob once, and the cells would outlive it for nothing.
+    gains.emplace_back(code, FBWG->GetDailyByMonthUncached(code, 0));
   }
   // A tagged write sizes the mob once for each of its owners before writing it, and each time asks for the legacy
   // gains: when the series already holds exactly these entries, clearing and setting them again would change nothing

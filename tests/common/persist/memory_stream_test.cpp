@@ -124,3 +124,68 @@ TEST(MemoryStream, ReleasingWhileReadingKeepsWhatIsReadAndGivesBackWhatWasPassed
   std::memcpy(&first, s.Bytes().data() + (size_t(1) << 20), 4);
   EXPECT_EQ(first, 0u);
 }
+
+TEST(MemoryStream, ShortAppendsIntoReservedRoomHoldOnlyTheWrittenBytes) {
+  // The same writes into a stream with room reserved (where short appends go into room set aside past the bytes) and
+  // into one without: every view of the stream holds the written bytes alone, and writing goes on after each look.
+  TMemoryStream reserved, plain;
+  reserved.Reserve(size_t(1) << 20);
+  const auto both = [&](const auto& AWrite) {
+    AWrite(reserved);
+    AWrite(plain);
+  };
+  for (int i = 0; i < 5000; ++i) {
+    both([i](TMemoryStream& s) { s.WriteByte(static_cast<uint8_t>(i)); });
+    if (i % 7 == 0) both([i](TMemoryStream& s) { s.WriteInt32(i); });
+    if (i % 11 == 0) both([i](TMemoryStream& s) { s.WriteDouble(i * 0.5); });
+    if (i % 13 == 0) both([](TMemoryStream& s) { s.WriteString("a longer write than the short ones"); });
+    if (i % 997 == 0) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(reserved.Size(), plain.Size());
+      EXPECT_EQ(reserved.Position(), reserved.Size());
+      EXPECT_EQ(reserved.Bytes(), plain.Bytes());
+      const TMemoryStream& view = reserved;
+      EXPECT_EQ(view.Bytes().size(), plain.Size());
+      EXPECT_EQ(reserved.AsString(), plain.AsString());
+    }
+  }
+  EXPECT_EQ(reserved.AsString(), plain.AsString());
+  reserved.SetPosition(0);
+  EXPECT_EQ(reserved.Remaining(), plain.Size());
+  EXPECT_EQ(reserved.ReadByte(), 0);
+  EXPECT_EQ(reserved.ReadInt32(), 0);
+  EXPECT_THROW(reserved.SetPosition(plain.Size() + 1), TReadError);
+}
+
+TEST(MemoryStream, OpensRoomInsideWhatItHoldsWithOrWithoutRoomAtTheEnd) {
+  for (const bool room : {false, true}) {
+    SCOPED_TRACE(room ? "with room" : "without");
+    TMemoryStream s;
+    if (room) s.Reserve(64);
+    for (const char c : std::string("abcdef")) s.WriteByte(static_cast<uint8_t>(c));
+    s.OpenRoomAt(2, 3);
+    ASSERT_EQ(s.Size(), 9u);
+    std::memcpy(s.Data() + 2, "XYZ", 3);
+    s.SetPosition(s.Size());
+    s.WriteByte('g');
+    EXPECT_EQ(s.AsString(), "abXYZcdefg");
+  }
+}
+
+TEST(MemoryStream, AMovedStreamTakesItsRoomAlongAndLeavesNothing) {
+  TMemoryStream s;
+  s.Reserve(64);
+  s.WriteByte(1);
+  s.WriteUInt16(0x0302);
+  TMemoryStream moved(std::move(s));
+  EXPECT_EQ(moved.Size(), 3u);
+  moved.WriteByte(4);
+  EXPECT_EQ(moved.AsString(), std::string("\x01\x02\x03\x04", 4));
+  EXPECT_EQ(s.Size(), 0u);  // NOLINT(bugprone-use-after-move): a moved-from stream is empty, not broken
+  s.WriteByte(9);
+  EXPECT_EQ(s.AsString(), "\x09");
+  TMemoryStream copy = moved;
+  copy.WriteByte(5);
+  EXPECT_EQ(moved.Size(), 4u);
+  EXPECT_EQ(copy.AsString(), std::string("\x01\x02\x03\x04\x05", 5));
+}

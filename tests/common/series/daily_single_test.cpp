@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "common/persist/read_error.h"
@@ -379,4 +381,25 @@ TEST(DailySingle, OnChangeAndCachesWorkEvenWhileSuppressed) {
   // Not suspended: every changed item's notice climbs at once.
   s->SetDailyBetween(Day(2023, 4, 1), Day(2023, 4, 3), 1);
   EXPECT_GT(root.Notices, noticesBefore + 2);
+}
+
+// A month's mean read afresh, as a save reads every mob's gains, is the cached read's value to the bit, and leaves
+// the cache without a cell: the save's reads would otherwise keep a year of cells in every series they pass.
+TEST(DailySingle, AMonthsMeanReadWithoutTheCacheIsTheCachedValueAndMakesNoCell) {
+  TDailySingle s(nullptr);
+  s.SetDailyBetween(Day(2023, 1, 3), Day(2023, 2, 20), 0.173f);
+  s.SetDailyBetween(Day(2023, 2, 21), Day(2023, 3, 9), -0.0417f);
+  s.SetValueAt(Day(2023, 2, 28), 1.0f / 3);
+  const struct {
+    int32_t code;
+    int part;
+  } kCases[] = {{202301, 0}, {202302, 0}, {202302, 3}, {202303, 1}, {202303, 2}, {202304, 0}, {0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.part));
+    const float fresh = s.GetDailyByMonthUncached(c.code, c.part);
+    EXPECT_EQ(s.GetCache().GetYearCount(), 0);
+    const float cached = s.GetDailyByMonth(c.code, c.part);
+    EXPECT_EQ(std::bit_cast<uint32_t>(fresh), std::bit_cast<uint32_t>(cached));
+    s.GetCache().Clear();
+  }
 }
