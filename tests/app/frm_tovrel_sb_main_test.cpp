@@ -2945,6 +2945,35 @@ TEST_F(MainWindowTest, OpeningAFileThatIsOpenSelectsItsFarmInsteadOfReadingItAga
   EXPECT_TRUE(std::find(runner.Shown().begin(), runner.Shown().end(), "TfrmSaveChanges") == runner.Shown().end());
 }
 
+// A second farm opened beside the demo it shows leaves the demo as it was: still saved, nothing to undo, and closing
+// either asks nothing.
+TEST_F(MainWindowTest, ASecondFarmOpenedLeavesTheFirstUnchanged) {
+  TFakeDialogRunner runner;
+  const std::string demo = CopyDemoFarm(FFolder);
+  const fs::path other = FFolder / "second" / "demo-farm.tvx";
+  fs::create_directories(other.parent_path());
+  fs::copy_file(demo, other);
+  TfrmTovrelSBMain& window = FullWindow(1280, 800);
+  TFarm* first = OpenLocal(window, demo);
+  ASSERT_NE(first, nullptr);
+  ShowPage(window, "Properties");
+  TFarm* second = OpenLocal(window, other.string());
+  ASSERT_NE(second, first);
+  ASSERT_EQ(Set().GetFarms().GetCount(), 2);
+  ShowPage(window, "Properties");
+  window.RefreshControls();
+  EXPECT_TRUE(first->GetSaved());
+  EXPECT_TRUE(second->GetSaved());
+  EXPECT_EQ(GetUndoLog().GetRatifiedCount(), 0) << GetUndoLog().GetLastRatifiedMessage();
+  EXPECT_FALSE(window.Button("btnUndo1")->GetEnabled());
+  EXPECT_FALSE(window.Button("btnSave1")->GetEnabled());
+  EXPECT_FALSE(window.isWindowModified());
+  window.itmCloseClick();
+  window.itmCloseClick();
+  EXPECT_EQ(Set().GetFarms().GetCount(), 0);
+  EXPECT_TRUE(std::find(runner.Shown().begin(), runner.Shown().end(), "TfrmSaveChanges") == runner.Shown().end());
+}
+
 // The ewes' "Mating" row of the demo farm: a mating added on the matings page is one Undo step, and the Undo takes it
 // back while the page shows it; the page then lists and shows the ewes' own two matings again.
 TEST_F(MainWindowTest, AMatingAddedOnTheMatingsPageIsUndoneInOneStep) {

@@ -188,4 +188,43 @@ BENCHMARK(BM_ScaledFarmModelRerunAfterEdit)
     ->Args({30, 30})
     ->Unit(benchmark::kMillisecond);
 
+// One block's area changes by AStep ha and the plan's model periods are read again, with every enterprise's stock
+// list, which divides by the plan's areas (what the stock and enterprise pages read after a land edit).
+[[gnu::noinline]] void EditBlockAndRerun(TPlan& APlan, TPastoralBlock& ABlock, int AStep) {
+  ABlock.SetArea(ABlock.GetArea() + static_cast<float>(AStep));
+  APlan.GetModelPeriods()->GetAllUnits()->RunIfNeeded();
+  TEnterpriseList& enterprises = APlan.GetEnterprises();
+  for (int e = 0; e < enterprises.GetCount(); ++e)
+    enterprises.GetEnterprise(e)->GetStockPeriods().GetAllUnits()->RunIfNeeded();
+}
+
+// After a full run, the first block's area changes (one hectare more, then one less) and the model and the
+// enterprises' stock lists are read again.
+void BM_ScaledFarmModelRerunAfterBlockEdit(benchmark::State& AState) {
+  const int blocks = static_cast<int>(AState.range(0));
+  const int enterprises = static_cast<int>(AState.range(1));
+  const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
+  TFarmSetEnv env;
+  const TScaledFarmFile file(env, blocks, enterprises);
+  TFarm& farm = LoadFarm(env, file.Name);
+  farm.SetReadOnly(false);
+  TPlan& plan = *farm.GetPlan();
+  RunModel(plan);
+  TEnterpriseList& list = plan.GetEnterprises();
+  for (int e = 0; e < list.GetCount(); ++e) list.GetEnterprise(e)->GetStockPeriods().GetAllUnits()->RunIfNeeded();
+  TPastoralBlock& block = *plan.GetPastoralBlocks().GetBlock(0);
+  int step = 1;
+  for (auto _ : AState) {
+    EditBlockAndRerun(plan, block, step);
+    step = -step;
+  }
+  SetCounters(AState, blocks, MobCount(plan), 0);
+}
+
+BENCHMARK(BM_ScaledFarmModelRerunAfterBlockEdit)
+    ->Args({1, 1})
+    ->Args({10, 10})
+    ->Args({30, 30})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -586,6 +586,9 @@ void TPlan::TouchForChange(bool ALand) {
   if (FDemandPeriods) FDemandPeriods->Touch();
   if (FStockPeriods) FStockPeriods->Touch();
   if (FLandPeriods && ALand) FLandPeriods->Touch();
+  // The enterprises' and mobs' per-hectare figures divide by the plan's areas, which a change of the land moves
+  // although none of their records changes.
+  if (ALand && FEnterprises) FEnterprises->TouchStockLists();
   if (FModelPeriods) FModelPeriods->Touch();
   if (TPlanFinancialPeriodListSet* periods = FinancialPeriodsIfMade()) periods->Touch();
   TouchDerivedLists();

@@ -636,7 +636,8 @@ private:
   void CreateDerivedLists();
   // The touches Change, TouchAll and TouchAllExceptEnterprises share.
   void TouchDerivedLists();
-  // Change's touches; the land lists of the plan and of its pastoral blocks only with ALand.
+  // Change's touches; the land lists of the plan and of its pastoral blocks, and the areas the enterprises' and mobs'
+  // stock lists divide by, only with ALand.
   void TouchForChange(bool ALand);
   void TouchCaches();
   // The mobs of every enterprise of a species, in order.

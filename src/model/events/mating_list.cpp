@@ -481,14 +481,15 @@ TMating* TMatingList::FindNearest(double ABirthDate) {
   return found < 0 ? nullptr : apparent.GetItem(found)->GetMating();
 }
 
-void TMatingList::UpdateAcquirePreg(double ADate, TAcquireRepro& ARepro) {
+bool TMatingList::UpdateAcquirePreg(double ADate, TAcquireRepro& ARepro) {
   TMating* m = FirstApparentMating(
       GetApparent(), [ADate](TMating& M) { return M.GetCompatibilityMode() && M.GetIsPregnant(ADate); });
-  if (!m) return;
+  if (!m) return false;
   const TMateScan& scan = m->GetScan();
   ARepro.SetPct(m->GetMate().GetPregPct());
   ARepro.SetScanned(scan.GetScanned() && scan.GetAny());
   ARepro.SetCounts(scan.GetNumber0(), scan.GetNumber1(), scan.GetNumber2(), scan.GetNumber3());
+  return true;
 }
 
 // Recording.

@@ -113,7 +113,8 @@ public:
   TMating* GetPreWeanOn(double ADate);
   // The mating whose birth date is nearest, fewer than 180 whole days away; the first on ties.
   TMating* FindNearest(double ABirthDate);
-  void UpdateAcquirePreg(double ADate, TAcquireRepro& ARepro);
+  // Fills ARepro from the first compatible mating pregnant on ADate; false, writing nothing, when there is none.
+  bool UpdateAcquirePreg(double ADate, TAcquireRepro& ARepro);
 
   // Recording during a run, against the stage each apparent mating is in.
   void RecordDeathsOn(double ADate, int ANumber);

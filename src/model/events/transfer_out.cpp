@@ -238,7 +238,9 @@ bool TTransferOut::PrepareDestEvent(TTransferIn*& AEvent) {
   if (!AEvent) return false;
   AEvent->TempByte = TempByte;
   AEvent->SetIsNull(GetIsNull());
-  AEvent->SetEventDate(GetEventDate());
+  // The move itself: the update decides the reproductive state from the destination's matings, which the
+  // acquisition's own date rule would only mark missing on the way (and the farm changed on every pass).
+  AEvent->TMobEvent::SetEventDate(GetEventDate());
   AEvent->GetSourceEvent().GetFarm().SetName("");
   return true;
 }
@@ -257,7 +259,7 @@ void TTransferOut::UpdateDestEvent() {
   TMobOwnerQuery* mob = GetMob();
   TMobOwnerQuery* destMob = dest->GetMob();
   const int code = GetMonthCode();
-  dest->SetEventDate(GetEventDate());
+  dest->TMobEvent::SetEventDate(GetEventDate());
   dest->SetActual(GetActual());
   FillSourceReference(*dest, destMob);
   TRemoteMob& source = dest->GetSourceEvent();
@@ -265,36 +267,35 @@ void TTransferOut::UpdateDestEvent() {
   TUndoObject* destEnterprise = destMob ? destMob->GetEnterpriseObject() : nullptr;
   dest->Temporary = false;
 
-  // Reproductive state, as the destination's matings see it on the day.
+  // Reproductive state, as the destination's matings see it on the day. Each value is written once, with what it
+  // ends as: a value written and then written back changes nothing but still tells the farm it changed.
   TAcquireRepro& preg = dest->GetPreg();
   TAcquireRepro& lact = dest->GetLact();
-  preg.SetPct(GetSoldPregPct());
-  lact.SetPct(GetSoldLactPct());
   TMatingList* matings = destMob ? destMob->GetMatings() : nullptr;
   const double day = dest->GetEventDate();
-  // A mob that keeps no matings answers as one whose matings hold nothing on the day.
-  preg.SetMissing(matings && matings->GetPregPctOn1(day) >= 0 && GetSoldPregPct() > 0);
-  lact.SetMissing(matings && matings->GetLactPctOn1(day) >= 0 && GetSoldLactPct() > 0);
-  if (matings) {
-    const bool dryNotBeef = GetSellDry1() && mob && mob->GetMobSpecies() != spBeef;
-    if (matings->GetIsPregnant(day)) {
-      if (GetSource() == dpsEmpty || dryNotBeef) {
-        preg.SetPct(0);
-        preg.SetMissing(false);
-      } else {
-        matings->UpdateAcquirePreg(day, preg);
-        preg.SetMissing(preg.GetPct() >= 0);
-      }
-    }
-    if (matings->GetIsLactating1(day)) {
-      if (GetSource() == dpsDry || dryNotBeef) {
-        lact.SetPct(0);
-        lact.SetMissing(false);
-      } else {
-        lact.SetPct(matings->GetLactPctOn1(day));
-        lact.SetMissing(lact.GetPct() >= 0);
-      }
-    }
+  const bool dryNotBeef = GetSellDry1() && mob && mob->GetMobSpecies() != spBeef;
+  const bool pregnant = matings && matings->GetIsPregnant(day);
+  const bool lactating = matings && matings->GetIsLactating1(day);
+  if (pregnant && (GetSource() == dpsEmpty || dryNotBeef)) {
+    preg.SetPct(0);
+    preg.SetMissing(false);
+  } else if (pregnant) {
+    if (!matings->UpdateAcquirePreg(day, preg)) preg.SetPct(GetSoldPregPct());
+    preg.SetMissing(preg.GetPct() >= 0);
+  } else {
+    preg.SetPct(GetSoldPregPct());
+    // A mob that keeps no matings answers as one whose matings hold nothing on the day.
+    preg.SetMissing(matings && matings->GetPregPctOn1(day) >= 0 && GetSoldPregPct() > 0);
+  }
+  if (lactating && (GetSource() == dpsDry || dryNotBeef)) {
+    lact.SetPct(0);
+    lact.SetMissing(false);
+  } else if (lactating) {
+    lact.SetPct(matings->GetLactPctOn1(day));
+    lact.SetMissing(lact.GetPct() >= 0);
+  } else {
+    lact.SetPct(GetSoldLactPct());
+    lact.SetMissing(matings && matings->GetLactPctOn1(day) >= 0 && GetSoldLactPct() > 0);
   }
   dest->SetSaleSource(GetSource());
   if (!GetPAMID().empty()) dest->SetPAMID('*' + GetPAMID());
@@ -351,8 +352,10 @@ void TTransferOut::UpdateFromDestEvent() {
   const TMobEvent* found = LiveRemoteEvent(*FDest);
   if (!found || !found->InheritsFrom(TTransferIn::ClassInfo())) return;
   const auto* dest = static_cast<const TTransferIn*>(found);
+  // The weight the group holds, not the species' default it reads without one: the update then gives the group
+  // back what it held, and a farm just opened stays as it was read.
   const auto take = [](TTransferCache& ACache, const TAcquireAge& AGroup) {
-    ACache.Set(AGroup.GetNumber(), AGroup.GetLiveWt(), AGroup.GetLiveCV(), AGroup.GetWoolWt());
+    ACache.Set(AGroup.GetNumber(), AGroup.GetStoredLiveWt(), AGroup.GetLiveCV(), AGroup.GetWoolWt());
   };
   if (GetIsOffspring()) {
     take(*FCacheOffspring, dest->GetAdult());

@@ -50,16 +50,21 @@ void TEnterpriseList::Change() {
   } else {
     TFarmList::Change();
   }
+  // A mob's stock records read the plan's shares of the supplements, which every mob's demand moves.
+  TouchStockLists();
+  for (int e = 0; e < GetCount(); ++e) GetEnterprise(e)->GetMobs().TouchVisible();
+  if (plan) plan->GetSupps().TouchMobFeeding();
+}
+
+void TEnterpriseList::TouchStockLists() {
+  // Each list is filled again when read, and keeps its records when what they read is the same
+  // (TMob::FillStockPeriods and the enterprise's sum of them), asking the plan's areas afresh.
   for (int e = 0; e < GetCount(); ++e) {
     TEnterprise* enterprise = GetEnterprise(e);
     enterprise->GetStockPeriods().Touch();
-    // A mob's stock records read the plan's shares of the supplements, which every mob's demand moves: each list is
-    // filled again when read, and keeps its records when what they read is the same (TMob::FillStockPeriods).
     TMobList& mobs = enterprise->GetMobs();
     for (int m = 0; m < mobs.GetCount(); ++m) mobs.GetMob(m)->GetStockPeriods().Touch();
-    mobs.TouchVisible();
   }
-  if (plan) plan->GetSupps().TouchMobFeeding();
 }
 
 TEnterprise* TEnterpriseList::FindByName(std::string_view AName) const {

@@ -60,6 +60,9 @@ public:
   void TouchAll();
   void TouchAllocations();
   void TouchAllFinancial();
+  // Every enterprise's and mob's stock lists stale, their fill memos kept: the next read keeps the records whose
+  // inputs are the same and asks the plan's areas again, for the per-hectare figures.
+  void TouchStockLists();
   void RefreshSets();
   // Every enterprise's mobs moved by whole years.
   void MoveYear(int AYears);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/day_number.h"
+#include "common/persist/memory_stream.h"
 #include "common/series/monthly_string.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
@@ -137,4 +139,40 @@ TEST_F(ResolveAllTransfers, ALoneSavedFarmStaysSavedWhenAPassChangesEvents) {
   ASSERT_EQ(in.size(), 1u);
   EXPECT_NE(in[0], &stale);
   EXPECT_EQ(in[0]->GetEventDate(), EncodeDate(2023, 10, 16));
+}
+
+// A second farm opened beside the demo (a copy of the demo, or a new farm) resolves the transfers of every open farm
+// again: the demo's own transfers, already resolved, change nothing, so it stays saved, its undo log empty and its
+// stored form the same to the byte; the copy, resolved for the first time, stays saved too.
+TEST(ResolveAllTransfersOfTheDemo, ASecondFarmOpenedLeavesTheFirstAsItWas) {
+  const std::string demo = std::string(TOVREL_TEST_DATA) + "/../../data/demo-farm.tvx";
+  const auto stored = [](const TFarm& AFarm) {
+    TMemoryStream stream;
+    AFarm.WriteStream2(stream);
+    return stream.Bytes();
+  };
+  for (const bool copy : {true, false}) {
+    SCOPED_TRACE(copy ? "a copy of the demo" : "a new farm");
+    TFarmSetEnv env;
+    // As the file commands open a farm.
+    const auto open = [&env](const std::string& AFile) -> TFarm& {
+      TFarm& farm = env.Set().AddFarm();
+      if (!AFile.empty()) farm.LoadFromFile(AFile);
+      env.Set().SplitPlans(true);
+      env.Set().ResolveAllTransfers();
+      return farm;
+    };
+    TFarm& first = open(demo);
+    ASSERT_TRUE(first.GetSaved());
+    const std::vector<uint8_t> before = stored(first);
+    TFarm& second = open(copy ? demo : "");
+    EXPECT_TRUE(first.GetSaved());
+    EXPECT_TRUE(second.GetSaved());
+    EXPECT_EQ(env.UndoLog().GetCount(), 0);
+    EXPECT_TRUE(stored(first) == before);
+    // And so at every later pass.
+    env.Set().ResolveAllTransfers();
+    EXPECT_TRUE(first.GetSaved());
+    EXPECT_TRUE(second.GetSaved());
+  }
 }

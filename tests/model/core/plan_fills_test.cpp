@@ -187,6 +187,39 @@ TEST_F(PlanFills, UnitStockListsTakeTheUnitsPastoralArea) {
   EXPECT_FLOAT_EQ(Plan.GetPlanStockPeriods(-1)->FarmArea(D(2024, 1, 1), D(2024, 1, 31)), 42);
 }
 
+// The enterprises' and mobs' per-hectare figures divide by the plan's areas. An edit of the land changes none of their
+// records, which they keep, but every period and every sum over them reads the new areas, for all units and for the
+// unit of the edited block.
+TEST_F(PlanFills, ALandEditGivesTheEnterprisesAndMobsStockListsTheNewAreasAndKeepsTheirRecords) {
+  TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 121, 0, 10}});
+  TPastoralBlock& block = AddPastoral(10, 0);
+  TStockPeriodList* const lists[] = {ewes.GetStockPeriods().GetAllUnits(), ewes.GetStockPeriods().GetByUnit(0),
+                                     Sheep.GetStockPeriods().GetAllUnits(), Sheep.GetStockPeriods().GetByUnit(0)};
+  const auto areas = [](TStockPeriodList& AList) {
+    AList.RunIfNeeded();
+    const TStockData& period = AList.GetPeriod(0)->GetData();
+    const TStockData& run = AList.GetAll().GetData();
+    return std::vector<float>{period.GetGrazeArea(ppMean), period.GetFarmArea(ppMean), run.GetGrazeArea(ppMean),
+                              run.GetFarmArea(ppMean), run.GetInclOffFarm().GetNumber().GetPerGrazeHa()};
+  };
+  std::vector<std::uint64_t> marks;
+  std::vector<const TPeriod*> firsts;
+  for (TStockPeriodList* list : lists) {
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(areas(*list), (std::vector<float>{10, 10, 10, 10, 121}));
+    marks.push_back(list->GetStamp());
+    firsts.push_back(list->GetItem(0));
+  }
+
+  block.SetArea(25);
+  for (size_t l = 0; l < std::size(lists); ++l) {
+    SCOPED_TRACE(l);
+    EXPECT_EQ(areas(*lists[l]), (std::vector<float>{25, 25, 25, 25, 48.4f}));
+    EXPECT_EQ(lists[l]->GetStamp(), marks[l]);
+    EXPECT_EQ(lists[l]->GetItem(0), firsts[l]);
+  }
+}
+
 TEST_F(PlanFills, TheLandListSumsTheBlocksOfItsUnitAndSplitsAtCoverPointsInTheRun) {
   AddPastoral(10, 2);
   AddPastoral(5, 0);
