@@ -958,6 +958,47 @@ TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {
   EXPECT_TRUE(Set().GetAlignYears());
 }
 
+// At 200 % on a 1280 × 800 screen the window is at most 640 pixels wide, narrower than the toolbar's two groups side
+// by side: the right-hand group (calendar box, feasibility, term) moves to a second toolbar row at the right instead of
+// covering Close and Help, and back to the one row once the window is wide enough. It covered Help at 640 pixels.
+TEST_F(MainWindowTest, TheToolbarsRightGroupWrapsBelowRatherThanCoverTheButtons) {
+  TfrmTovrelSBMain& window = Window();
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  window.show();
+  window.FarmDataChanged();
+  Select(&hill);
+  const auto onWindow = [&](const QWidget& AWidget) {
+    return QRect(AWidget.mapTo(&window, QPoint(0, 0)), AWidget.size());
+  };
+  const struct {
+    int Width;
+    bool Wraps;
+  } kCases[] = {{640, true}, {1000, false}, {500, true}, {1280, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Width);
+    window.resize(c.Width, 400);
+    QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    WriteTestPng(image, "main_window_toolbar_" + std::to_string(c.Width));
+    const TCustomPanel& group = window.IndicatorGroup();
+    ASSERT_FALSE(group.isHidden());
+    const QRect right = onWindow(group);
+    const TPanelButton* help = window.Button("btnHelp1");
+    ASSERT_NE(help, nullptr);
+    const QRect left = onWindow(*help);
+    EXPECT_FALSE(right.intersects(left)) << "the group covers Help";
+    EXPECT_EQ(right.right(), window.width() - 1) << "the group stands at the right";
+    EXPECT_EQ(right.top() >= left.bottom(), c.Wraps);
+    // Help's caption is drawn whole in the grab: dark text on the button's face at the caption's middle row.
+    int dark = 0;
+    for (int x = left.left() + 2; x < left.right() - 2; ++x)
+      if (qGray(image.pixel(x, left.center().y())) < 100) ++dark;
+    EXPECT_GT(dark, 2);
+    // The calendar box's caption is in the grab, inside the group.
+    EXPECT_GT(PixelsOffBackground(image, onWindow(window.CalendarBox())), 20);
+  }
+}
+
 TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {
   TFakeDialogRunner runner;
   TFakeFarmCloudLink cloud;
