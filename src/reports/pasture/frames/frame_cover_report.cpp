@@ -5,6 +5,7 @@
 
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
+#include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell.h"
@@ -51,6 +52,7 @@ TFrameCoverReport::TFrameCoverReport(QWidget* AOwner) : TFramePlotReport(AOwner)
   CheckSmooth();
 
   TQuorReportGroup& plot = grid.GetGroups(0);
+  plot.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
   plot.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawPlotCell(ACell); };
 
   SetupTableGroup(
@@ -104,11 +106,33 @@ void TFrameCoverReport::Refresh() {
   table.Data().SetRowCount(FReport.FMaxRow + 1);
   table.ColHeader().ResetSpanInfo();
   table.Data().ResetSpanInfo();
+  grid.GetGroups(0).Data().ResetSpanInfo();
   grid.Invalidate();
   grid.update();
 }
 
+void TFrameCoverReport::FrameResize() {
+  TFramePlotReport::FrameResize();
+  // The legend's column follows the band's width.
+  QuorReport->GetGroups(0).Data().ResetSpanInfo();
+}
+
 // The plot group.
+
+void TFrameCoverReport::GetPlotCell(TReportCell& ACell) {
+  TFrameReport::InitBasicCell(ACell);
+  PlotLayoutCell(ACell);
+  if (ACell.Col() != kPlotLayoutCols - 1 || !ACell.Preview()) return;
+  // On screen the legend is laid out from its captions' widths, so that a narrow page (the planning view's cover
+  // panel, a small screen at a large scale) shows them whole instead of shrunk or cut.
+  TQuorReport& grid = *QuorReport;
+  TQuorReportGroup& plot = grid.GetGroups(0);
+  std::vector<std::string> captions;
+  for (const TCoverLegendEntry& item : FReport.FLegend) captions.push_back(item.Caption);
+  const int width = grid.Width2() > 0 ? grid.Width2() : grid.PaintPanel().width();
+  ACell.SetColWidth(
+      LegendColWeight(captions, width, plot.Data().PixelsPerRow(grid.ScreenDest()), plot.MaxColWidth()));
+}
 
 void TFrameCoverReport::DrawPlotCell(TReportCellDraw& ACell) {
   if (ACell.Col() == 0) {

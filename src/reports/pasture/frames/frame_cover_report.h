@@ -23,6 +23,7 @@ public:
   static const TViewFrameClass& FrameCoverReportClass();
 
   void Refresh() override;
+  void FrameResize() override;
   // Hosted by the monthly planning view: the farm's "hide minimum cover" then hides the minimum line.
   void SetCorvith(bool AValue) override { FReport.FCorvith = AValue; }
   bool GetCorvith() const { return FReport.FCorvith; }
@@ -41,6 +42,7 @@ protected:
 
 private:
   void CheckSmooth();
+  void GetPlotCell(TReportCell& ACell);
   void DrawPlotCell(TReportCellDraw& ACell);
   void DrawPlot(TReportCellDraw& ACell);
   void GetTableHeaderCell(TReportCell& ACell);

@@ -1,5 +1,10 @@
 #include "reports/pasture/frames/plot_table_page.h"
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "controls/base/custom_panel.h"
@@ -190,6 +195,30 @@ void DrawLegendCell(TReportCellDraw& ACell, const std::string& ACaption, TColour
     ACell.DrawLegendItem1(AColour);
   else
     ACell.DrawLegendItem2(AColour);
+}
+
+double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, int ARowHeight, int AMaxColWidth) {
+  constexpr double kPatternWeight = 1.5;
+  constexpr double kPlotWeight = kPlotLayoutCols - 1;
+  if (AWidth <= 1) return kPatternWeight;
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.SetFont(TFont{.Name = "Arial", .Size = TFrameDisplay::ScreenTextSize()});
+  // The text starts a row's height in, right of the swatch, after a "0" of margin and keeps one "0" clear of the
+  // cell's right side (TReportCellDraw's placing); the two pixels more are the shadowed right side.
+  int need = 0;
+  for (const std::string& caption : ACaptions)
+    if (!caption.empty()) need = std::max(need, ARowHeight + canvas.TextWidth(caption + "00") + 2);
+  if (need == 0) return kPatternWeight;
+  const double band = AWidth - 1;
+  double weight = kPatternWeight;
+  // The columns share the band, weight for weight: the legend's share of it must hold the caption...
+  weight = band > need ? std::max(weight, kPlotWeight * need / (band - need)) : kPlotWeight;
+  // ... and so must its weight in columns of the largest width, when that limit binds.
+  if (AMaxColWidth > 0) weight = std::max(weight, static_cast<double>(need) / AMaxColWidth);
+  // Column edges are whole pixels: a little over, so that the truncated edge still holds the caption.
+  return std::min(kPlotWeight, std::ceil(weight * 100 + 1) / 100);
 }
 
 TPanelButton* AddSmoothButton(TFramePlotReport& AFrame, QMenu* AMenu) {
