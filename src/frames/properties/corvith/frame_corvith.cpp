@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -191,6 +192,13 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
   pnlGroups->SetAlign(alRight);
   pnlGroups->SetBevelOuter(bvLowered);
   pnlGroups->resize(4, btnPrint11->height());
+  // The second tool-bar row, right under the first, for the group buttons when the first leaves them too little room.
+  pnlGroupRow = new TCustomPanel(this);
+  pnlGroupRow->SetAlign(alTop);
+  pnlGroupRow->SetBevelOuter(bvNone);
+  pnlGroupRow->resize(pnlGroupRow->width(), pnlToolBar1->height());
+  pnlGroupRow->hide();
+  if (auto* own = dynamic_cast<TAlignLayout*>(layout())) own->MoveInGroup(*pnlGroupRow, own->PlaceInGroup(*pnlToolBar1) + 1);
 
   // The Show panel left of the table.
   pnlShow = new TCustomPanel(PanelFrame);
@@ -537,12 +545,27 @@ void TFrameCorvith::UpdateGroupButtons() {
   }
 }
 
+int TFrameCorvith::GroupCaptionWidth() const {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  // A group button writes its caption in Tahoma at the screen's text size, and keeps it only while it fits whole.
+  canvas.SetFont(TFont{.Name = "Tahoma", .Size = ScreenTextSize()});
+  int widest = 0;
+  for (int g = 0; g < FGridData.GroupCount(); ++g)
+    widest = std::max(widest, canvas.TextWidth(FGridData.GetGroup(g)->Caption()));
+  return widest > 0 ? widest + 2 * canvas.TextWidth("e") : 0;
+}
+
 void TFrameCorvith::ArrangeButtons() {
   const int groups = static_cast<int>(FGroupButtons.size());
-  const std::optional<TGroupButtonLayout> layout =
+  const std::optional<TGroupButtonPlace> place =
       // The tool bar spans the view; during a resize its own width is not laid out yet.
-      ArrangeGroupButtons(width(), kCorvithFixedWidth, groups);
-  if (!layout) return;
+      PlaceGroupButtons(width(), kCorvithFixedWidth, groups, GroupCaptionWidth());
+  if (!place) return;
+  const TGroupButtonLayout* layout = &place->Layout;
+  MoveInto(*pnlGroups, place->SecondRow ? *static_cast<QWidget*>(pnlGroupRow) : *pnlButtons11);
+  pnlGroupRow->setVisible(place->SecondRow && !pnlToolBar1->isHidden());
   pnlGroups->resize(layout->GroupPanelWidth, pnlGroups->height());
   pnlButtons11->resize(layout->ButtonPanelWidth, pnlButtons11->height());
   const int size = ScreenTextSize();
@@ -555,6 +578,14 @@ void TFrameCorvith::ArrangeButtons() {
     if (g < FGridData.GroupCount()) button.SetCaption(FGridData.GetGroup(g)->Caption());
   }
   FLastButtonCount = groups;
+  // The group panel and the rows lay themselves out again at once: the buttons' widths, the panel's width and its row
+  // may have changed, and a button left where the old widths put it would cover its neighbour.
+  for (QWidget* row : {static_cast<QWidget*>(pnlGroups), static_cast<QWidget*>(pnlButtons11),
+                       static_cast<QWidget*>(pnlGroupRow)})
+    if (QLayout* own = row->layout()) {
+      own->invalidate();
+      own->activate();
+    }
 }
 
 void TFrameCorvith::GroupButtonClick(int AIndex) {

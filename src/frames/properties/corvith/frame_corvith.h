@@ -71,8 +71,12 @@ public:
   void Splitter3Moved();
   // The group button of group AIndex: its flag flips, the view refreshes and the selected row's sub-frame shows.
   void GroupButtonClick(int AIndex);
-  // Fits the group buttons into the tool bar (nothing without groups).
+  // Fits the group buttons into the tool bar, or onto its second row when beside the fixed buttons they would be too
+  // narrow for their captions (nothing without groups).
   void ArrangeButtons();
+  // The width a group button needs to show the widest group caption whole at the screen's text size (0 without
+  // groups).
+  int GroupCaptionWidth() const;
 
   // The data band's handlers, by cell.
   void EnterCell(int ACol, int ARow);
@@ -111,6 +115,7 @@ public:
   TPanelButton* btnShowGraphs;
   TPanelButton* btnNew;
   TCustomPanel* pnlGroups;
+  TCustomPanel* pnlGroupRow;  // the tool bar's second row, holding pnlGroups when the first is too narrow for them
   TCustomPanel* pnlShow;
   TCustomPanel* pnlShowTitle;
   QLabel* imgShow;
