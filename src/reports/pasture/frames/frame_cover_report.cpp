@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
 #include "controls/grid/paint_panel.h"
@@ -119,6 +121,12 @@ void TFrameCoverReport::FrameResize() {
 
 // The plot group.
 
+// The paint panel's width now, less the vertical scroll bar the last layout left beside the band.
+int TFrameCoverReport::LegendBandWidth() const {
+  const TQuorReport& grid = *QuorReport;
+  return grid.PaintPanel().width() - std::max(grid.Width1() - grid.Width2(), 0);
+}
+
 void TFrameCoverReport::GetPlotCell(TReportCell& ACell) {
   TFrameReport::InitBasicCell(ACell);
   PlotLayoutCell(ACell);
@@ -129,9 +137,10 @@ void TFrameCoverReport::GetPlotCell(TReportCell& ACell) {
   TQuorReportGroup& plot = grid.GetGroups(0);
   std::vector<std::string> captions;
   for (const TCoverLegendEntry& item : FReport.FLegend) captions.push_back(item.Caption);
-  const int width = grid.Width2() > 0 ? grid.Width2() : grid.PaintPanel().width();
-  ACell.SetColWidth(
-      LegendColWeight(captions, width, plot.Data().PixelsPerRow(grid.ScreenDest()), plot.MaxColWidth()));
+  const int width = LegendBandWidth();
+  FLegendLaidOutFor = width;
+  const int row = std::max(FLegendRowHeight, plot.Data().PixelsPerRow(grid.ScreenDest()));
+  ACell.SetColWidth(LegendColWeight(captions, width, row, plot.MaxColWidth()));
 }
 
 void TFrameCoverReport::DrawPlotCell(TReportCellDraw& ACell) {
@@ -140,6 +149,16 @@ void TFrameCoverReport::DrawPlotCell(TReportCellDraw& ACell) {
     return;
   }
   const int entry = ACell.Row() - 1;
+  const bool taller = ACell.Height() > FLegendRowHeight;
+  if (ACell.Col() == kPlotLayoutCols - 1 && ACell.Preview() && (LegendBandWidth() != FLegendLaidOutFor || taller)) {
+    // The band's width changed since the legend was laid out (the panel was resized without the page), or the plot's
+    // rows are taller than the legend was laid out for (its swatches are as wide as a row is high): lay it out again
+    // for what it has now. Rows only ever grow the room, so this settles.
+    FLegendRowHeight = std::max(FLegendRowHeight, ACell.Height());
+    QuorReport->GetGroups(0).Data().ResetSpanInfo();
+    QuorReport->Invalidate();
+    QuorReport->PaintPanel().update();
+  }
   if (ACell.Col() == kPlotLayoutCols - 1 && entry >= 0 && entry < static_cast<int>(FReport.FLegend.size())) {
     const TCoverLegendEntry& item = FReport.FLegend[static_cast<size_t>(entry)];
     DrawLegendCell(ACell, item.Caption, item.Colour, SwatchOf(item.Shape));

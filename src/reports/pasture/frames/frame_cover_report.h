@@ -41,7 +41,11 @@ protected:
   TCoverReport FReport;
 
 private:
+  int FLegendLaidOutFor = -1;  // the band width, pixels, the legend column was last laid out for on screen
+  int FLegendRowHeight = 0;    // the tallest legend row drawn on screen, pixels
+
   void CheckSmooth();
+  int LegendBandWidth() const;
   void GetPlotCell(TReportCell& ACell);
   void DrawPlotCell(TReportCellDraw& ACell);
   void DrawPlot(TReportCellDraw& ACell);

@@ -73,7 +73,7 @@ void DrawLegendCell(TReportCellDraw& ACell, const std::string& ACaption, TColour
 // The legend column's relative width on screen (PlotLayoutCell's 1.5 beside the plot's six columns of 1) at which the
 // longest of ACaptions shows whole at the screen's text size beside its swatch, in legend rows ARowHeight pixels high
 // on a band AWidth pixels wide whose columns are at most AMaxColWidth pixels (0: no limit): 1.5 when that is room
-// enough, and never more than 6, so that the plot keeps at least half of the band.
+// enough, and never more than 9, so that the plot keeps at least two fifths of the band.
 double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, int ARowHeight, int AMaxColWidth);
 
 // The "Smooth Minimum" drop-down button on the first tool bar, 150 × 28, opening AMenu.

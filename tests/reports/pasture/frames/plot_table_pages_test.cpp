@@ -365,20 +365,24 @@ TEST_F(PlotTablePagesTest, ANarrowPanelsLegendCaptionsEndInsideTheirColumn) {
 // The cover panel of the planning view at the size a 1000 × 640 window gives it at 100 %, and at 200 % on a 1280 ×
 // 800 screen (the window 640 × 400): the legend's column is laid out from its captions, so each one, "Minimum Cover"
 // too, is written whole at the screen's text size, its ink as wide as the font measures it, and ends inside the
-// column. The column kept its sixth of the plot's width, and the captions shrank to an unreadable size or were cut.
+// column, the plot keeping at least two fifths of the width. The column kept its sixth of the plot's width, and the
+// captions shrank to an unreadable size or were cut.
 TEST_F(PlotTablePagesTest, ANarrowPanelsLegendShowsEveryCaptionWholeAtTheScreensTextSize) {
   const struct {
     const char* Name;
     int Width;
     int Height;
     double Ratio;
-  } kCases[] = {{"cover_panel_legend_100", 300, 330, 1.0}, {"cover_panel_legend_200", 240, 200, 2.0}};
+  } kCases[] = {{"cover_panel_legend_100", 300, 330, 1.0}, {"cover_panel_legend_200", 240, 200, 2.0},
+                {"cover_panel_legend_200_narrow", 195, 220, 2.0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
     TFrameCoverReport panel;
     panel.SetMiniature(true);
     static_cast<TFrameDisplay&>(panel).SetCorvith(true);
     panel.SetSelObject(S.Farm.GetPlan());
+    // Laid out wider first, as a panel that is then narrowed by its splitter.
+    GrabWidget(panel, c.Width * 2, c.Height, std::string(c.Name) + "_wide", c.Ratio);
     GrabWidget(panel, c.Width, c.Height, std::string(c.Name) + "_first", c.Ratio);
     const QImage image = GrabWidget(panel, c.Width, c.Height, c.Name, c.Ratio);
     ASSERT_EQ(panel.Report().FLegend[2].Caption, "Minimum Cover");
