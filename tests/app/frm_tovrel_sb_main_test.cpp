@@ -871,6 +871,55 @@ TEST_F(MainWindowTest, ShowsTheDemoFarmWithItsMobSelected) {
   EXPECT_EQ(window.Button("btnOpen1")->size(), QSize(80, 28));
 }
 
+// The first window, 1000 × 640, at 100 % and at 200 %: the view menu of a mob writes "Greenhouse Gas" whole, its ink
+// ending before the red "NEW" tag, and the tag inside the menu's visible width.
+TEST_F(MainWindowTest, TheFirstWindowsViewMenuWritesGreenhouseGasWhole) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  farm.SetSaved(true);
+  TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+  TMob* ewes = nullptr;
+  for (int i = 0; i < enterprises.GetCount(); ++i)
+    for (int j = 0; j < enterprises.GetEnterprise(i)->GetMobs().GetCount(); ++j)
+      if (TMob* mob = enterprises.GetEnterprise(i)->GetMobs().GetMob(j); mob->GetName() == "Ewes") ewes = mob;
+  ASSERT_NE(ewes, nullptr);
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    TfrmTovrelSBMain& window = Window();
+    window.show();
+    window.FarmDataChanged();
+    Select(ewes);
+    window.LoadTreeView();
+    GrabWidget(window, 1000, 640, "main_window_first_view_menu_first", ratio);
+    const QImage image =
+        GrabWidget(window, 1000, 640, ratio > 1 ? "main_window_first_view_menu_200" : "main_window_first_view_menu_100",
+                   ratio);
+    TMenuPanel& menu = *window.Menu().MenuPanel1;
+    TMenuPanelItem* gas = nullptr;
+    for (int i = 0; i < menu.Count(); ++i)
+      if (menu.Items(i)->GetCaption() == "Greenhouse Gas") gas = menu.Items(i);
+    ASSERT_NE(gas, nullptr);
+    ASSERT_EQ(gas->Count(), 2);
+    const QPoint origin = menu.mapTo(&window, QPoint(0, 0));
+    const TMenuPanelRect& tag = gas->Items(1)->Frame();
+    const TMenuPanelRect& row = gas->Frame();
+    EXPECT_LE(origin.x() + tag.Right, origin.x() + menu.width()) << "the tag is cut";
+    // The caption's ink: dark pixels of the row left of the tag, right of the picture.
+    int last = -1;
+    int dark = 0;
+    for (int x = static_cast<int>((origin.x() + row.Left + 20) * ratio); x < static_cast<int>((origin.x() + tag.Left) * ratio);
+         ++x)
+      for (int y = static_cast<int>((origin.y() + row.Top + 2) * ratio); y < static_cast<int>((origin.y() + row.Bottom - 2) * ratio);
+           ++y)
+        if (qGray(image.pixel(x, y)) < 100) {
+          ++dark;
+          last = x;
+        }
+    EXPECT_GT(dark, 40);
+    EXPECT_LT(last, static_cast<int>((origin.x() + tag.Left) * ratio) - 1) << "the caption runs into the tag";
+  }
+}
+
 // A mob clicked on the mob-sizes page floating in its own window: the main window selects the mob in its tree and
 // shows its Numbers view.
 TEST_F(MainWindowTest, AFloatingPageShowsAViewOfAnotherObjectInTheMainWindow) {
