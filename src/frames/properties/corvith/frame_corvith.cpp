@@ -93,6 +93,7 @@ constexpr int kCorvithShowWidth = 113;        // pixels
 constexpr int kCorvithShowTitleHeight = 18;   // pixels
 constexpr int kCorvithSplitterSize = 4;       // pixels
 constexpr int kCorvithMinPanel = 20;          // pixels
+constexpr int kCorvithKeptRows = 3;           // table rows the bottom panel always leaves in view
 constexpr int kCorvithDefaultBottom = 200;    // pixels: a stored height past kCorvithLargestBottom becomes this
 constexpr int kCorvithLargestBottom = 9999;   // pixels
 constexpr int kCorvithHostReserve = 530;      // pixels the expanded cover report leaves of the host's width
@@ -653,6 +654,8 @@ void TFrameCorvith::btnGraphsClick() {
 }
 
 void TFrameCorvith::Splitter3Moved() {
+  // A drag past the table's rows is taken back before the height is kept.
+  KeepTableRows();
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlBottom, kCorvithPanelKey);
 }
 
@@ -678,9 +681,22 @@ void TFrameCorvith::PlaceBottomPanel() {
   StackBottomSplitter();
 }
 
+void TFrameCorvith::KeepTableRows() {
+  if (pnlBottom->parentWidget() != pnlDisplayBack) return;
+  if (QLayout* own = layout()) own->activate();
+  const int bottom = pnlDisplayBack->mapTo(this, QPoint(0, pnlDisplayBack->height())).y();
+  const int gridTop = QuorReport->mapTo(this, QPoint(0, 0)).y();
+  const int most =
+      bottom - gridTop - QuorReport->HeightShowingRows(kCorvithKeptRows) - (Splitter3->isHidden() ? 0 : Splitter3->height());
+  const int panel = std::max(std::min(pnlBottom->height(), most), kCorvithMinPanel);
+  if (panel != pnlBottom->height()) pnlBottom->resize(pnlBottom->width(), panel);
+}
+
 void TFrameCorvith::FrameResize() {
   TFrameReport::FrameResize();
+  // The group buttons first: a second tool-bar row for them moves the table down.
   ArrangeButtons();
+  KeepTableRows();
   // The table area spans the view; during a resize its own width is not laid out yet.
   if (!GetExpanded()) pnlCover->resize(static_cast<int>(std::nearbyint(width() / 2.0)), pnlCover->height());
 }

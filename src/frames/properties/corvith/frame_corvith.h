@@ -77,6 +77,9 @@ public:
   // The width a group button needs to show the widest group caption whole at the screen's text size (0 without
   // groups).
   int GroupCaptionWidth() const;
+  // Inside the view, the bottom panel no higher than leaves the table its headers and three rows above it (at least
+  // its minimum height): on a small screen or at a large scale it would take all of the table's room.
+  void KeepTableRows();
 
   // The data band's handlers, by cell.
   void EnterCell(int ACol, int ARow);

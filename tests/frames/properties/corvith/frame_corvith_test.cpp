@@ -351,6 +351,45 @@ TEST_F(FrameCorvithTest, OnANarrowViewTheGroupButtonsTakeASecondRowAndShowTheirC
   }
 }
 
+// A view as low as a 640 × 400 window leaves it at 200 % (and the same at 100 %), its bottom panel at the height the
+// settings keep: the table keeps its headers and three rows in view above the panel's splitter, also after a drag
+// of the splitter to the top. The panel took all of the table's room.
+TEST_F(FrameCorvithTest, OnALowViewTheBottomPanelLeavesTheTableItsRows) {
+  Show();
+  for (const double ratio : {1.0, 2.0}) {
+    const std::string name = ratio > 1 ? "frame_corvith_low_200" : "frame_corvith_low_100";
+    SCOPED_TRACE(name);
+    Frame->pnlBottom->resize(Frame->pnlBottom->width(), 200);
+    const auto rowsInView = [&] {
+      const TPaintPanel& grid = Frame->QuorReport->PaintPanel();
+      const int dataTop = Frame->QuorReport->Height1() + Frame->QuorReport->Height2();
+      const int bottom = std::min(grid.height(), Frame->Splitter3->mapTo(&Host, QPoint(0, 0)).y() -
+                                                     grid.mapTo(&Host, QPoint(0, 0)).y());
+      int rows = 0;
+      for (int row = 0; row < Frame->GetGridData().RowCount(); ++row) {
+        const TRect cell = Frame->QuorReport->GetGroups(0).Data().GetCellRect(3, row, false);
+        if (cell.Bottom > dataTop && cell.Bottom <= bottom) ++rows;
+      }
+      return rows;
+    };
+    GrabWidget(Host, 330, 240, name + "_first", ratio);
+    const QImage image = GrabWidget(Host, 330, 240, name, ratio);
+    EXPECT_GE(rowsInView(), 3);
+    // The first row's Grazing Area in July is drawn in the grab, above the panel: not the panel's grey.
+    const TRect first = Frame->QuorReport->GetGroups(0).Data().GetCellRect(3, 0, false);
+    const QPoint at = Frame->QuorReport->PaintPanel().mapTo(&Host, QPoint(first.Left, first.Top));
+    const QRect cell(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
+                     static_cast<int>(first.Width() * ratio), static_cast<int>(first.Height() * ratio));
+    EXPECT_GT(PixelsOffBackground(image, cell), 10) << "the first row's value is drawn";
+    EXPECT_GE(Frame->pnlBottom->height(), 20);
+
+    Frame->pnlBottom->resize(Frame->pnlBottom->width(), 240);
+    Frame->Splitter3Moved();
+    GrabWidget(Host, 330, 240, name + "_dragged", ratio);
+    EXPECT_GE(rowsInView(), 3) << "after a drag of the splitter to the top";
+  }
+}
+
 // "Weight" off: the weight rows go, the rows are rebuilt and the first month of row 0 is selected.
 TEST_F(FrameCorvithTest, AShowBoxSwitchesItsRowsAndSelectsTheFirstMonth) {
   Show();
