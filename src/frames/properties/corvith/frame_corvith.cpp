@@ -263,6 +263,7 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
   pnlBottom->setMinimumHeight(kCorvithMinPanel);
   if (TTovrelPersist* persist = FindPersist()) persist->LoadPanel(*pnlBottom, kCorvithPanelKey);
   if (pnlBottom->height() > kCorvithLargestBottom) pnlBottom->resize(pnlBottom->width(), kCorvithDefaultBottom);
+  FBottomWanted = pnlBottom->height();
   Splitter3 = new TSplitterControl(pnlDisplayBack);
   Splitter3->SetAlign(alBottom);
   Splitter3->SetMinSize(kCorvithMinPanel);
@@ -484,6 +485,7 @@ void TFrameCorvith::Refresh() {
   }
   for (TFrameDisplay* open : {FFrameMob, FFrameEvents, FFrameCovers})
     if (open) open->Refresh();
+  KeepTableRows();
   if (focused && QuorReport->isVisible()) MakeActive(QuorReport);
 }
 
@@ -655,6 +657,7 @@ void TFrameCorvith::btnGraphsClick() {
 
 void TFrameCorvith::Splitter3Moved() {
   // A drag past the table's rows is taken back before the height is kept.
+  FBottomWanted = pnlBottom->height();
   KeepTableRows();
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlBottom, kCorvithPanelKey);
 }
@@ -688,7 +691,7 @@ void TFrameCorvith::KeepTableRows() {
   const int gridTop = QuorReport->mapTo(this, QPoint(0, 0)).y();
   const int most =
       bottom - gridTop - QuorReport->HeightShowingRows(kCorvithKeptRows) - (Splitter3->isHidden() ? 0 : Splitter3->height());
-  const int panel = std::max(std::min(pnlBottom->height(), most), kCorvithMinPanel);
+  const int panel = std::max(std::min(FBottomWanted, most), kCorvithMinPanel);
   if (panel != pnlBottom->height()) pnlBottom->resize(pnlBottom->width(), panel);
 }
 

@@ -77,8 +77,9 @@ public:
   // The width a group button needs to show the widest group caption whole at the screen's text size (0 without
   // groups).
   int GroupCaptionWidth() const;
-  // Inside the view, the bottom panel no higher than leaves the table its headers and three rows above it (at least
-  // its minimum height): on a small screen or at a large scale it would take all of the table's room.
+  // Inside the view, the bottom panel at the height it was given (the settings' or the last drag's) but no higher than
+  // leaves the table its headers and three rows above it, and at least its minimum height: on a small screen or at a
+  // large scale it would take all of the table's room. A higher view gives it back the height it was given.
   void KeepTableRows();
 
   // The data band's handlers, by cell.
@@ -180,6 +181,7 @@ private:
   int FLastButtonCount = 0;
   int FMaxRow = -1;
   int FMaxCol = 2;
+  int FBottomWanted = 0;  // pixels: the bottom panel's height from the settings or the last drag of its splitter
   std::vector<TPanelButton*> FGroupButtons;  // children of pnlGroups, in group order
   bool FSettingBoxes = false;
 };

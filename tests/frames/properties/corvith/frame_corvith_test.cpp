@@ -360,6 +360,7 @@ TEST_F(FrameCorvithTest, OnALowViewTheBottomPanelLeavesTheTableItsRows) {
     const std::string name = ratio > 1 ? "frame_corvith_low_200" : "frame_corvith_low_100";
     SCOPED_TRACE(name);
     Frame->pnlBottom->resize(Frame->pnlBottom->width(), 200);
+    Frame->Splitter3Moved();  // the height the settings keep
     const auto rowsInView = [&] {
       const TPaintPanel& grid = Frame->QuorReport->PaintPanel();
       const int dataTop = Frame->QuorReport->Height1() + Frame->QuorReport->Height2();
@@ -388,6 +389,9 @@ TEST_F(FrameCorvithTest, OnALowViewTheBottomPanelLeavesTheTableItsRows) {
     GrabWidget(Host, 330, 240, name + "_dragged", ratio);
     EXPECT_GE(rowsInView(), 3) << "after a drag of the splitter to the top";
   }
+  // A higher view gives the panel back the height it was given.
+  GrabWidget(Host, 330, 700, "frame_corvith_low_then_high");
+  EXPECT_EQ(Frame->pnlBottom->height(), 240);
 }
 
 // "Weight" off: the weight rows go, the rows are rebuilt and the first month of row 0 is selected.
