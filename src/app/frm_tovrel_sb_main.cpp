@@ -299,6 +299,8 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   setCentralWidget(pnlMain);
 
   pnlToolBar1 = MainPanel(pnlMain, alTop, 30);
+  pnlToolBarWrap = MainPanel(pnlMain, alTop, 30);
+  pnlToolBarWrap->hide();
 
   pnlLeft = MainPanel(pnlMain, alLeft, 185, kTreePanelColour);
   pnlTopMargin = MainPanel(pnlLeft, alTop, 5, kTreeStripColour);
@@ -348,10 +350,12 @@ void TfrmTovrelSBMain::BuildMakeUp() {
   pnlNoFarm->AlignLayout().addWidget(lblNoFarm);
   QObject::connect(lblNoFarm, &QLabel::linkActivated, this,
                    [this](const QString& ALink) { NoFarmLink(ALink.toStdString()); });
-  for (auto [panel, name] : {std::pair{pnlToolBar1, "pnlToolBar1"}, {pnlLeft, "pnlLeft"}, {pnlRight, "pnlRight"},
+  for (auto [panel, name] : {std::pair{pnlToolBar1, "pnlToolBar1"}, {pnlToolBarWrap, "pnlToolBarWrap"},
+                             {pnlLeft, "pnlLeft"}, {pnlRight, "pnlRight"},
                              {pnlMenu, "pnlMenu"}, {pnlRight1, "pnlRight1"}, {pnlHelp, "pnlHelp"}})
     panel->setObjectName(name);
   BuildToolBar();
+  pnlToolBar1->installEventFilter(this);
   BuildMenus();
 
   // A panel dragged below 20 pixels comes back to 20, with the bar at its edge.
@@ -1506,6 +1510,27 @@ void TfrmTovrelSBMain::FitIndicatorGroup() {
       layout->invalidate();
       layout->activate();
     }
+  FitToolBar();
+}
+
+void TfrmTovrelSBMain::FitToolBar() {
+  int left = 0;
+  for (QWidget* part : {pnlButtonsLeft, pnlOffline})
+    if (!part->isHidden()) left += part->width();
+  const bool wrap = !pnlButtonsRight->isHidden() && left + pnlButtonsRight->width() > pnlToolBar1->width();
+  TCustomPanel& row = wrap ? *pnlToolBarWrap : *pnlToolBar1;
+  if (pnlButtonsRight->parentWidget() != &row) {
+    const bool visible = !pnlButtonsRight->isHidden();
+    pnlButtonsRight->setParent(&row);
+    row.AlignLayout().addWidget(pnlButtonsRight);
+    pnlButtonsRight->setVisible(visible);
+  }
+  pnlToolBarWrap->setVisible(wrap);
+}
+
+bool TfrmTovrelSBMain::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == pnlToolBar1 && AEvent->type() == QEvent::Resize) FitToolBar();
+  return QMainWindow::eventFilter(AWatched, AEvent);
 }
 
 void TfrmTovrelSBMain::RefreshIndicators() {
@@ -2270,6 +2295,7 @@ void TfrmTovrelSBMain::ShowSplashScreen(bool ACloudSync) {
     splash.ShowModal();
   }
   pnlOffline->setVisible(FarmCloudShownOffline());
+  FitToolBar();
 }
 
 void TfrmTovrelSBMain::EndProgram() {

@@ -326,6 +326,7 @@ protected:
   void showEvent(QShowEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
   void BuildMakeUp();
@@ -364,6 +365,10 @@ private:
   void ApplyColours();
   // The right-hand group as wide as its visible parts.
   void FitIndicatorGroup();
+  // The right-hand group at the right of the toolbar while the toolbar holds it beside the left-hand group and the
+  // "Offline" panel; on a narrower window it moves, right-aligned, to a second toolbar row below, as a wrapping
+  // toolbar does, so that it never covers the buttons at the left.
+  void FitToolBar();
   void CloseViews();
   // The hint's text and its panel shown exactly while no farm is open (the view menu and workspace while one is).
   void ShowNoFarmHint();
@@ -402,6 +407,7 @@ private:
 
   TCustomPanel* pnlMain;
   TCustomPanel* pnlToolBar1;
+  TCustomPanel* pnlToolBarWrap;  // the toolbar's second row: the right-hand group when the first is too narrow
   TCustomPanel* pnlLeft;
   TCustomPanel* pnlTopMargin;
   TSplitter* Splitter1;

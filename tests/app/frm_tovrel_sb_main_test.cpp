@@ -871,6 +871,55 @@ TEST_F(MainWindowTest, ShowsTheDemoFarmWithItsMobSelected) {
   EXPECT_EQ(window.Button("btnOpen1")->size(), QSize(80, 28));
 }
 
+// The first window, 1000 × 640, at 100 % and at 200 %: the view menu of a mob writes "Greenhouse Gas" whole, its ink
+// ending before the red "NEW" tag, and the tag inside the menu's visible width.
+TEST_F(MainWindowTest, TheFirstWindowsViewMenuWritesGreenhouseGasWhole) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  farm.SetSaved(true);
+  TEnterpriseList& enterprises = farm.GetPlan()->GetEnterprises();
+  TMob* ewes = nullptr;
+  for (int i = 0; i < enterprises.GetCount(); ++i)
+    for (int j = 0; j < enterprises.GetEnterprise(i)->GetMobs().GetCount(); ++j)
+      if (TMob* mob = enterprises.GetEnterprise(i)->GetMobs().GetMob(j); mob->GetName() == "Ewes") ewes = mob;
+  ASSERT_NE(ewes, nullptr);
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    TfrmTovrelSBMain& window = Window();
+    window.show();
+    window.FarmDataChanged();
+    Select(ewes);
+    window.LoadTreeView();
+    GrabWidget(window, 1000, 640, "main_window_first_view_menu_first", ratio);
+    const QImage image =
+        GrabWidget(window, 1000, 640, ratio > 1 ? "main_window_first_view_menu_200" : "main_window_first_view_menu_100",
+                   ratio);
+    TMenuPanel& menu = *window.Menu().MenuPanel1;
+    TMenuPanelItem* gas = nullptr;
+    for (int i = 0; i < menu.Count(); ++i)
+      if (menu.Items(i)->GetCaption() == "Greenhouse Gas") gas = menu.Items(i);
+    ASSERT_NE(gas, nullptr);
+    ASSERT_EQ(gas->Count(), 2);
+    const QPoint origin = menu.mapTo(&window, QPoint(0, 0));
+    const TMenuPanelRect& tag = gas->Items(1)->Frame();
+    const TMenuPanelRect& row = gas->Frame();
+    EXPECT_LE(origin.x() + tag.Right, origin.x() + menu.width()) << "the tag is cut";
+    // The caption's ink: dark pixels of the row left of the tag, right of the picture.
+    int last = -1;
+    int dark = 0;
+    for (int x = static_cast<int>((origin.x() + row.Left + 20) * ratio); x < static_cast<int>((origin.x() + tag.Left) * ratio);
+         ++x)
+      for (int y = static_cast<int>((origin.y() + row.Top + 2) * ratio); y < static_cast<int>((origin.y() + row.Bottom - 2) * ratio);
+           ++y)
+        if (qGray(image.pixel(x, y)) < 100) {
+          ++dark;
+          last = x;
+        }
+    EXPECT_GT(dark, 40);
+    EXPECT_LT(last, static_cast<int>((origin.x() + tag.Left) * ratio) - 1) << "the caption runs into the tag";
+  }
+}
+
 // A mob clicked on the mob-sizes page floating in its own window: the main window selects the mob in its tree and
 // shows its Numbers view.
 TEST_F(MainWindowTest, AFloatingPageShowsAViewOfAnotherObjectInTheMainWindow) {
@@ -956,6 +1005,47 @@ TEST_F(MainWindowTest, TheIndicatorsFollowTheSelection) {
   window.AlignCheck().setChecked(true);
   window.cbxAlignClick();
   EXPECT_TRUE(Set().GetAlignYears());
+}
+
+// At 200 % on a 1280 × 800 screen the window is at most 640 pixels wide, narrower than the toolbar's two groups side
+// by side: the right-hand group (calendar box, feasibility, term) moves to a second toolbar row at the right instead of
+// covering Close and Help, and back to the one row once the window is wide enough. It covered Help at 640 pixels.
+TEST_F(MainWindowTest, TheToolbarsRightGroupWrapsBelowRatherThanCoverTheButtons) {
+  TfrmTovrelSBMain& window = Window();
+  TFarm& hill = navigator_farm::AddFarm(Set(), "Hill");
+  window.show();
+  window.FarmDataChanged();
+  Select(&hill);
+  const auto onWindow = [&](const QWidget& AWidget) {
+    return QRect(AWidget.mapTo(&window, QPoint(0, 0)), AWidget.size());
+  };
+  const struct {
+    int Width;
+    bool Wraps;
+  } kCases[] = {{640, true}, {1000, false}, {500, true}, {1280, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Width);
+    window.resize(c.Width, 400);
+    QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    WriteTestPng(image, "main_window_toolbar_" + std::to_string(c.Width));
+    const TCustomPanel& group = window.IndicatorGroup();
+    ASSERT_FALSE(group.isHidden());
+    const QRect right = onWindow(group);
+    const TPanelButton* help = window.Button("btnHelp1");
+    ASSERT_NE(help, nullptr);
+    const QRect left = onWindow(*help);
+    EXPECT_FALSE(right.intersects(left)) << "the group covers Help";
+    EXPECT_EQ(right.right(), window.width() - 1) << "the group stands at the right";
+    EXPECT_EQ(right.top() >= left.bottom(), c.Wraps);
+    // Help's caption is drawn whole in the grab: dark text on the button's face at the caption's middle row.
+    int dark = 0;
+    for (int x = left.left() + 2; x < left.right() - 2; ++x)
+      if (qGray(image.pixel(x, left.center().y())) < 100) ++dark;
+    EXPECT_GT(dark, 2);
+    // The calendar box's caption is in the grab, inside the group.
+    EXPECT_GT(PixelsOffBackground(image, onWindow(window.CalendarBox())), 20);
+  }
 }
 
 TEST_F(MainWindowTest, ACancelledCloseLeavesEverythingAsItWas) {

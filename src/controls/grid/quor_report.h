@@ -211,6 +211,9 @@ public:
   int PixelsPerGroupGap(const TPrintInfo& ADest) const;
   // The panel height at which no scroll bar is needed.
   int MinHeightWithoutScrolling();
+  // The report's own height at which it shows its fixed headers, the first ARows data rows of the selected group (all
+  // its rows when it has fewer), its total rows and its footnote, besides the tabs, scroll bar and border it has now.
+  int HeightShowingRows(int ARows);
   // After the panel shrank (a panel shown below the grid): lays the grid out for its present size and scrolls the
   // data area so that the selected data cell shows again.
   void ScrollSelectionIntoView();

@@ -204,6 +204,18 @@ int TQuorReport::MinHeightWithoutScrolling() {
   return height + 3;
 }
 
+int TQuorReport::HeightShowingRows(int ARows) {
+  const int around = height() - FPaintPanel->height();
+  TQuorReportGroup& group = GetGroups(FSelGroup);
+  const TQuorReportBand& data = group.Data();
+  const int rows = std::clamp(data.RowCount(), 0, std::max(ARows, 0));
+  int panel = rows * data.PixelsPerRow(FScreenDest) + group.Total().PixelsPerBand(FScreenDest) +
+              group.FootNote().PixelsPerBand(FScreenDest);
+  if (FPaging != rpScroll)
+    panel += group.GroupHeader().PixelsPerBand(FScreenDest) + group.ColHeader().PixelsPerBand(FScreenDest) + 1;
+  return std::max(around, 0) + panel;
+}
+
 int TQuorReport::ScrollRow() const {
   const int rows = GetGroups(FSelGroup).Data().RowCount();
   const int range = FVertScrollBar->Max() + FVertScrollBar->Page();

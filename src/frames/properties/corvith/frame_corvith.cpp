@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -92,6 +93,7 @@ constexpr int kCorvithShowWidth = 113;        // pixels
 constexpr int kCorvithShowTitleHeight = 18;   // pixels
 constexpr int kCorvithSplitterSize = 4;       // pixels
 constexpr int kCorvithMinPanel = 20;          // pixels
+constexpr int kCorvithKeptRows = 3;           // table rows the bottom panel always leaves in view
 constexpr int kCorvithDefaultBottom = 200;    // pixels: a stored height past kCorvithLargestBottom becomes this
 constexpr int kCorvithLargestBottom = 9999;   // pixels
 constexpr int kCorvithHostReserve = 530;      // pixels the expanded cover report leaves of the host's width
@@ -191,6 +193,13 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
   pnlGroups->SetAlign(alRight);
   pnlGroups->SetBevelOuter(bvLowered);
   pnlGroups->resize(4, btnPrint11->height());
+  // The second tool-bar row, right under the first, for the group buttons when the first leaves them too little room.
+  pnlGroupRow = new TCustomPanel(this);
+  pnlGroupRow->SetAlign(alTop);
+  pnlGroupRow->SetBevelOuter(bvNone);
+  pnlGroupRow->resize(pnlGroupRow->width(), pnlToolBar1->height());
+  pnlGroupRow->hide();
+  if (auto* own = dynamic_cast<TAlignLayout*>(layout())) own->MoveInGroup(*pnlGroupRow, own->PlaceInGroup(*pnlToolBar1) + 1);
 
   // The Show panel left of the table.
   pnlShow = new TCustomPanel(PanelFrame);
@@ -254,6 +263,7 @@ TFrameCorvith::TFrameCorvith(QWidget* AOwner) : TFrameReport(AOwner) {
   pnlBottom->setMinimumHeight(kCorvithMinPanel);
   if (TTovrelPersist* persist = FindPersist()) persist->LoadPanel(*pnlBottom, kCorvithPanelKey);
   if (pnlBottom->height() > kCorvithLargestBottom) pnlBottom->resize(pnlBottom->width(), kCorvithDefaultBottom);
+  FBottomWanted = pnlBottom->height();
   Splitter3 = new TSplitterControl(pnlDisplayBack);
   Splitter3->SetAlign(alBottom);
   Splitter3->SetMinSize(kCorvithMinPanel);
@@ -475,6 +485,7 @@ void TFrameCorvith::Refresh() {
   }
   for (TFrameDisplay* open : {FFrameMob, FFrameEvents, FFrameCovers})
     if (open) open->Refresh();
+  KeepTableRows();
   if (focused && QuorReport->isVisible()) MakeActive(QuorReport);
 }
 
@@ -537,12 +548,27 @@ void TFrameCorvith::UpdateGroupButtons() {
   }
 }
 
+int TFrameCorvith::GroupCaptionWidth() const {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  // A group button writes its caption in Tahoma at the screen's text size, and keeps it only while it fits whole.
+  canvas.SetFont(TFont{.Name = "Tahoma", .Size = ScreenTextSize()});
+  int widest = 0;
+  for (int g = 0; g < FGridData.GroupCount(); ++g)
+    widest = std::max(widest, canvas.TextWidth(FGridData.GetGroup(g)->Caption()));
+  return widest > 0 ? widest + 2 * canvas.TextWidth("e") : 0;
+}
+
 void TFrameCorvith::ArrangeButtons() {
   const int groups = static_cast<int>(FGroupButtons.size());
-  const std::optional<TGroupButtonLayout> layout =
+  const std::optional<TGroupButtonPlace> place =
       // The tool bar spans the view; during a resize its own width is not laid out yet.
-      ArrangeGroupButtons(width(), kCorvithFixedWidth, groups);
-  if (!layout) return;
+      PlaceGroupButtons(width(), kCorvithFixedWidth, groups, GroupCaptionWidth());
+  if (!place) return;
+  const TGroupButtonLayout* layout = &place->Layout;
+  MoveInto(*pnlGroups, place->SecondRow ? *static_cast<QWidget*>(pnlGroupRow) : *pnlButtons11);
+  pnlGroupRow->setVisible(place->SecondRow && !pnlToolBar1->isHidden());
   pnlGroups->resize(layout->GroupPanelWidth, pnlGroups->height());
   pnlButtons11->resize(layout->ButtonPanelWidth, pnlButtons11->height());
   const int size = ScreenTextSize();
@@ -555,6 +581,14 @@ void TFrameCorvith::ArrangeButtons() {
     if (g < FGridData.GroupCount()) button.SetCaption(FGridData.GetGroup(g)->Caption());
   }
   FLastButtonCount = groups;
+  // The group panel and the rows lay themselves out again at once: the buttons' widths, the panel's width and its row
+  // may have changed, and a button left where the old widths put it would cover its neighbour.
+  for (QWidget* row : {static_cast<QWidget*>(pnlGroups), static_cast<QWidget*>(pnlButtons11),
+                       static_cast<QWidget*>(pnlGroupRow)})
+    if (QLayout* own = row->layout()) {
+      own->invalidate();
+      own->activate();
+    }
 }
 
 void TFrameCorvith::GroupButtonClick(int AIndex) {
@@ -622,6 +656,9 @@ void TFrameCorvith::btnGraphsClick() {
 }
 
 void TFrameCorvith::Splitter3Moved() {
+  // A drag past the table's rows is taken back before the height is kept.
+  FBottomWanted = pnlBottom->height();
+  KeepTableRows();
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlBottom, kCorvithPanelKey);
 }
 
@@ -647,9 +684,22 @@ void TFrameCorvith::PlaceBottomPanel() {
   StackBottomSplitter();
 }
 
+void TFrameCorvith::KeepTableRows() {
+  if (pnlBottom->parentWidget() != pnlDisplayBack) return;
+  if (QLayout* own = layout()) own->activate();
+  const int bottom = pnlDisplayBack->mapTo(this, QPoint(0, pnlDisplayBack->height())).y();
+  const int gridTop = QuorReport->mapTo(this, QPoint(0, 0)).y();
+  const int most =
+      bottom - gridTop - QuorReport->HeightShowingRows(kCorvithKeptRows) - (Splitter3->isHidden() ? 0 : Splitter3->height());
+  const int panel = std::max(std::min(FBottomWanted, most), kCorvithMinPanel);
+  if (panel != pnlBottom->height()) pnlBottom->resize(pnlBottom->width(), panel);
+}
+
 void TFrameCorvith::FrameResize() {
   TFrameReport::FrameResize();
+  // The group buttons first: a second tool-bar row for them moves the table down.
   ArrangeButtons();
+  KeepTableRows();
   // The table area spans the view; during a resize its own width is not laid out yet.
   if (!GetExpanded()) pnlCover->resize(static_cast<int>(std::nearbyint(width() / 2.0)), pnlCover->height());
 }

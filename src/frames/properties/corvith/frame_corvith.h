@@ -71,8 +71,16 @@ public:
   void Splitter3Moved();
   // The group button of group AIndex: its flag flips, the view refreshes and the selected row's sub-frame shows.
   void GroupButtonClick(int AIndex);
-  // Fits the group buttons into the tool bar (nothing without groups).
+  // Fits the group buttons into the tool bar, or onto its second row when beside the fixed buttons they would be too
+  // narrow for their captions (nothing without groups).
   void ArrangeButtons();
+  // The width a group button needs to show the widest group caption whole at the screen's text size (0 without
+  // groups).
+  int GroupCaptionWidth() const;
+  // Inside the view, the bottom panel at the height it was given (the settings' or the last drag's) but no higher than
+  // leaves the table its headers and three rows above it, and at least its minimum height: on a small screen or at a
+  // large scale it would take all of the table's room. A higher view gives it back the height it was given.
+  void KeepTableRows();
 
   // The data band's handlers, by cell.
   void EnterCell(int ACol, int ARow);
@@ -111,6 +119,7 @@ public:
   TPanelButton* btnShowGraphs;
   TPanelButton* btnNew;
   TCustomPanel* pnlGroups;
+  TCustomPanel* pnlGroupRow;  // the tool bar's second row, holding pnlGroups when the first is too narrow for them
   TCustomPanel* pnlShow;
   TCustomPanel* pnlShowTitle;
   QLabel* imgShow;
@@ -172,6 +181,7 @@ private:
   int FLastButtonCount = 0;
   int FMaxRow = -1;
   int FMaxCol = 2;
+  int FBottomWanted = 0;  // pixels: the bottom panel's height from the settings or the last drag of its splitter
   std::vector<TPanelButton*> FGroupButtons;  // children of pnlGroups, in group order
   bool FSettingBoxes = false;
 };

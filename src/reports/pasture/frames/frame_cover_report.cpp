@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "common/app/tovrel_persist.h"
 #include "common/draw/color_utils.h"
+#include "controls/grid/paint_panel.h"
 #include "controls/grid/quor_report.h"
 #include "controls/grid/quor_report_group.h"
 #include "controls/grid/report_cell.h"
@@ -51,6 +54,7 @@ TFrameCoverReport::TFrameCoverReport(QWidget* AOwner) : TFramePlotReport(AOwner)
   CheckSmooth();
 
   TQuorReportGroup& plot = grid.GetGroups(0);
+  plot.Data().Events().OnGetCell = [this](TQuorReport&, TReportCell& ACell) { GetPlotCell(ACell); };
   plot.Data().Events().OnDrawCell = [this](TQuorReport&, TReportCellDraw& ACell) { DrawPlotCell(ACell); };
 
   SetupTableGroup(
@@ -104,11 +108,40 @@ void TFrameCoverReport::Refresh() {
   table.Data().SetRowCount(FReport.FMaxRow + 1);
   table.ColHeader().ResetSpanInfo();
   table.Data().ResetSpanInfo();
+  grid.GetGroups(0).Data().ResetSpanInfo();
   grid.Invalidate();
   grid.update();
 }
 
+void TFrameCoverReport::FrameResize() {
+  TFramePlotReport::FrameResize();
+  // The legend's column follows the band's width.
+  QuorReport->GetGroups(0).Data().ResetSpanInfo();
+}
+
 // The plot group.
+
+// The paint panel's width now, less the vertical scroll bar the last layout left beside the band.
+int TFrameCoverReport::LegendBandWidth() const {
+  const TQuorReport& grid = *QuorReport;
+  return grid.PaintPanel().width() - std::max(grid.Width1() - grid.Width2(), 0);
+}
+
+void TFrameCoverReport::GetPlotCell(TReportCell& ACell) {
+  TFrameReport::InitBasicCell(ACell);
+  PlotLayoutCell(ACell);
+  if (ACell.Col() != kPlotLayoutCols - 1 || !ACell.Preview()) return;
+  // On screen the legend is laid out from its captions' widths, so that a narrow page (the planning view's cover
+  // panel, a small screen at a large scale) shows them whole instead of shrunk or cut.
+  TQuorReport& grid = *QuorReport;
+  TQuorReportGroup& plot = grid.GetGroups(0);
+  std::vector<std::string> captions;
+  for (const TCoverLegendEntry& item : FReport.FLegend) captions.push_back(item.Caption);
+  const int width = LegendBandWidth();
+  FLegendLaidOutFor = width;
+  const int row = std::max(FLegendRowHeight, plot.Data().PixelsPerRow(grid.ScreenDest()));
+  ACell.SetColWidth(LegendColWeight(captions, width, row, plot.MaxColWidth()));
+}
 
 void TFrameCoverReport::DrawPlotCell(TReportCellDraw& ACell) {
   if (ACell.Col() == 0) {
@@ -116,6 +149,16 @@ void TFrameCoverReport::DrawPlotCell(TReportCellDraw& ACell) {
     return;
   }
   const int entry = ACell.Row() - 1;
+  const bool taller = ACell.Height() > FLegendRowHeight;
+  if (ACell.Col() == kPlotLayoutCols - 1 && ACell.Preview() && (LegendBandWidth() != FLegendLaidOutFor || taller)) {
+    // The band's width changed since the legend was laid out (the panel was resized without the page), or the plot's
+    // rows are taller than the legend was laid out for (its swatches are as wide as a row is high): lay it out again
+    // for what it has now. Rows only ever grow the room, so this settles.
+    FLegendRowHeight = std::max(FLegendRowHeight, ACell.Height());
+    QuorReport->GetGroups(0).Data().ResetSpanInfo();
+    QuorReport->Invalidate();
+    QuorReport->PaintPanel().update();
+  }
   if (ACell.Col() == kPlotLayoutCols - 1 && entry >= 0 && entry < static_cast<int>(FReport.FLegend.size())) {
     const TCoverLegendEntry& item = FReport.FLegend[static_cast<size_t>(entry)];
     DrawLegendCell(ACell, item.Caption, item.Colour, SwatchOf(item.Shape));

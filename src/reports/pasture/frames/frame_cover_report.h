@@ -23,6 +23,7 @@ public:
   static const TViewFrameClass& FrameCoverReportClass();
 
   void Refresh() override;
+  void FrameResize() override;
   // Hosted by the monthly planning view: the farm's "hide minimum cover" then hides the minimum line.
   void SetCorvith(bool AValue) override { FReport.FCorvith = AValue; }
   bool GetCorvith() const { return FReport.FCorvith; }
@@ -40,7 +41,12 @@ protected:
   TCoverReport FReport;
 
 private:
+  int FLegendLaidOutFor = -1;  // the band width, pixels, the legend column was last laid out for on screen
+  int FLegendRowHeight = 0;    // the tallest legend row drawn on screen, pixels
+
   void CheckSmooth();
+  int LegendBandWidth() const;
+  void GetPlotCell(TReportCell& ACell);
   void DrawPlotCell(TReportCellDraw& ACell);
   void DrawPlot(TReportCellDraw& ACell);
   void GetTableHeaderCell(TReportCell& ACell);

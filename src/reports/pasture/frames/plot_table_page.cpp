@@ -1,5 +1,10 @@
 #include "reports/pasture/frames/plot_table_page.h"
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "controls/base/custom_panel.h"
@@ -190,6 +195,33 @@ void DrawLegendCell(TReportCellDraw& ACell, const std::string& ACaption, TColour
     ACell.DrawLegendItem1(AColour);
   else
     ACell.DrawLegendItem2(AColour);
+}
+
+double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, int ARowHeight, int AMaxColWidth) {
+  constexpr double kPatternWeight = 1.5;
+  constexpr double kPlotWeight = kPlotLayoutCols - 1;
+  constexpr double kWidest = 1.5 * kPlotWeight;  // the plot keeps two fifths of the band
+  if (AWidth <= 1) return kPatternWeight;
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.SetFont(TFont{.Name = "Arial", .Size = TFrameDisplay::ScreenTextSize()});
+  // The text's room starts right of the swatch, a row's height less the swatch's lower margin in, and must hold the
+  // caption and a "0" (TReportCellDraw's placing); three pixels more keep it clear of the shadowed right side.
+  const int swatchMargin = (ARowHeight - static_cast<int>(std::nearbyint(0.6 * ARowHeight))) / 2;
+  int need = 0;
+  for (const std::string& caption : ACaptions)
+    if (!caption.empty())
+      need = std::max(need, ARowHeight - swatchMargin + canvas.TextWidth(caption + "0") + 3);
+  if (need == 0) return kPatternWeight;
+  const double band = AWidth - 1;
+  double weight = kPatternWeight;
+  // The columns share the band, weight for weight: the legend's share of it must hold the caption...
+  weight = band > need ? std::max(weight, kPlotWeight * need / (band - need)) : kWidest;
+  // ... and so must its weight in columns of the largest width, when that limit binds.
+  if (AMaxColWidth > 0) weight = std::max(weight, static_cast<double>(need) / AMaxColWidth);
+  // Column edges are whole pixels: a little over, so that the truncated edge still holds the caption.
+  return std::min(kWidest, std::ceil(weight * 100 + 1) / 100);
 }
 
 TPanelButton* AddSmoothButton(TFramePlotReport& AFrame, QMenu* AMenu) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "controls/grid/grid_events.h"
 #include "model/calendar/month_era.h"
@@ -68,6 +69,12 @@ void UnclipPlot(TFramePlotReport& AFrame, TReportCellDraw& ACell);
 // A legend cell of the plot group's legend column: the caption and a swatch (ASwatch: 0 square, 1 dashed line, 2
 // disc, -1 none), or an empty cell for an empty caption.
 void DrawLegendCell(TReportCellDraw& ACell, const std::string& ACaption, TColour AColour, int ASwatch);
+
+// The legend column's relative width on screen (PlotLayoutCell's 1.5 beside the plot's six columns of 1) at which the
+// longest of ACaptions shows whole at the screen's text size beside its swatch, in legend rows ARowHeight pixels high
+// on a band AWidth pixels wide whose columns are at most AMaxColWidth pixels (0: no limit): 1.5 when that is room
+// enough, and never more than 9, so that the plot keeps at least two fifths of the band.
+double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, int ARowHeight, int AMaxColWidth);
 
 // The "Smooth Minimum" drop-down button on the first tool bar, 150 × 28, opening AMenu.
 TPanelButton* AddSmoothButton(TFramePlotReport& AFrame, QMenu* AMenu);

@@ -272,12 +272,14 @@ void TFrameMobRec::TidyUp() {
 void TFrameMobRec::FrameResize() {
   TFramePlotReport::FrameResize();
   const int page = height();
-  int panel = std::min(pnlEvents->height(), page - kKeepAbove);
-  panel = std::max(panel, kMinEvents);
+  const int panel =
+      MobEventsPanelHeight(*this, *pnlEvents, *QuorReport, kSplitterSize, pnlEvents->height(), kKeepAbove, kMinEvents);
   if (panel != pnlEvents->height()) pnlEvents->resize(pnlEvents->width(), panel);
   Splitter1->move(Splitter1->x(), page - panel - Splitter1->height());
 }
 
 void TFrameMobRec::Splitter1Moved() {
+  // A drag past the tables' rows is taken back before the height is kept.
+  FrameResize();
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlEvents, kPanelKey);
 }

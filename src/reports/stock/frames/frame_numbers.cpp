@@ -216,9 +216,9 @@ void TFrameNumbers::SizeToolBar() {
 
 void TFrameNumbers::FrameResize() {
   TFrameReport::FrameResize();
-  const int most = std::max(kNumbersMinPanel, height() - kNumbersKeepAbove);
-  if (pnlEvents->height() > most) pnlEvents->resize(pnlEvents->width(), most);
-  if (pnlEvents->height() < kNumbersMinPanel) pnlEvents->resize(pnlEvents->width(), kNumbersMinPanel);
+  const int panel = MobEventsPanelHeight(*this, *pnlEvents, *QuorReport, kNumbersSplitterSize, pnlEvents->height(),
+                                         kNumbersKeepAbove, kNumbersMinPanel);
+  if (panel != pnlEvents->height()) pnlEvents->resize(pnlEvents->width(), panel);
 }
 
 // The events panel shows once a cell is entered: before, it would stand empty below the table and take its rows'
@@ -228,10 +228,14 @@ void TFrameNumbers::ShowEventsPanel() {
   if (pnlEvents->isHidden() != shown) return;
   pnlEvents->setVisible(shown);
   Splitter1->setVisible(shown);
-  if (shown) KeepSelectionInView(*pnlEvents, *QuorReport);
+  if (!shown) return;
+  FrameResize();
+  KeepSelectionInView(*pnlEvents, *QuorReport);
 }
 
 void TFrameNumbers::Splitter1Moved() {
+  // A drag past the table's rows is taken back before the height is kept.
+  FrameResize();
   if (TTovrelPersist* persist = FindPersist()) persist->SavePanel(*pnlEvents, kNumbersPanelKey);
 }
 

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 #include "controls/base/align_layout.h"
@@ -41,4 +42,15 @@ void KeepSelectionInView(QWidget& APanel, TQuorReport& AGrid) {
       layout->activate();
     }
   AGrid.ScrollSelectionIntoView();
+}
+
+int MobEventsPanelHeight(QWidget& APage, QWidget& APanel, TQuorReport& AGrid, int ASplitter, int AWanted,
+                         int AKeepAbove, int AMin) {
+  int most = APage.height() - AKeepAbove;
+  if (const QWidget* back = APanel.parentWidget()) {
+    const int bottom = back->mapTo(&APage, QPoint(0, back->height())).y();
+    const int gridTop = AGrid.mapTo(&APage, QPoint(0, 0)).y();
+    most = std::min(most, bottom - gridTop - AGrid.HeightShowingRows(kMobEventsKeptRows) - ASplitter);
+  }
+  return std::max(std::min(AWanted, most), AMin);
 }

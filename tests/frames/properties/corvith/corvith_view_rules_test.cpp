@@ -101,6 +101,34 @@ TEST(CorvithViewRules, GroupButtonsFitTheToolBar) {
   EXPECT_FALSE(ArrangeGroupButtons(600, kFixed, 0).has_value());
 }
 
+// The group buttons stay beside the fixed buttons while they are as wide as their widest caption needs (or the widest
+// a button gets); narrower, they take a row of their own, where they share its whole width.
+TEST(CorvithViewRules, GroupButtonsTakeASecondRowWhenTooNarrowForTheirCaptions) {
+  constexpr int kFixed = 180;
+  const struct {
+    const char* name;
+    int toolBar, groups, caption;
+    bool secondRow;
+    int width, groupPanel, buttonPanel;
+  } kCases[] = {
+      {"room beside", 600, 5, 74, false, 84, 424, 606},
+      {"just room beside", 600, 5, 84, false, 84, 424, 606},
+      {"a row of their own", 420, 5, 74, true, 83, 419, 182},  // (420 - 4) / 5
+      {"a caption past the widest button", 700, 5, 130, false, 100, 504, 686},
+      {"too narrow even alone", 200, 5, 74, true, 39, 199, 182},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto place = PlaceGroupButtons(c.toolBar, kFixed, c.groups, c.caption);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->SecondRow, c.secondRow);
+    EXPECT_EQ(place->Layout.ButtonWidth, c.width);
+    EXPECT_EQ(place->Layout.GroupPanelWidth, c.groupPanel);
+    EXPECT_EQ(place->Layout.ButtonPanelWidth, c.buttonPanel);
+  }
+  EXPECT_FALSE(PlaceGroupButtons(600, kFixed, 0, 50).has_value());
+}
+
 TEST(CorvithViewRules, WritableColumns) {
   const struct {
     int col;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,6 +77,7 @@
 #include "support/fake_form_window.h"
 #include "support/fake_screen.h"
 #include "support/qt/pixel_count.h"
+#include "platform/canvas/qt/qt_text_measurer.h"
 #include "support/qt/widget_grab.h"
 
 namespace {
@@ -299,6 +301,97 @@ TEST_F(FrameCorvithTest, GroupButtonsFitTheToolBarAndSwitchTheirGroups) {
   buttons[2]->Click();
   EXPECT_FALSE(cattle.GetCorvithShow());
   EXPECT_EQ(Frame->GetGridData().RowCount(), 0 + Frame->QuorReport->GetGroups(0).Data().RowCount());
+}
+
+// A view as narrow as a small window leaves it, at 100 % and at 200 % (a 1280 × 800 screen holds a 640 × 400
+// window): beside Print, the toggles and New the group buttons would be too narrow for their captions, so they stand
+// on a second tool-bar row at the right, each wide enough to write its caption whole; on a wide view they come back
+// beside the fixed buttons. They were squeezed there to a few dots or a cut caption.
+TEST_F(FrameCorvithTest, OnANarrowViewTheGroupButtonsTakeASecondRowAndShowTheirCaptions) {
+  Show();
+  const std::vector<TPanelButton*>& buttons = Frame->GetGroupButtons();
+  ASSERT_EQ(buttons.size(), 5u);
+  const struct {
+    const char* Name;
+    int Width;
+    double Ratio;
+    bool SecondRow;
+  } kCases[] = {{"frame_corvith_narrow_100", 420, 1.0, true},
+                {"frame_corvith_narrow_200", 330, 2.0, true},
+                {"frame_corvith_wide", 1000, 1.0, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    GrabWidget(Host, c.Width, 500, std::string(c.Name) + "_first", c.Ratio);
+    const QImage image = GrabWidget(Host, c.Width, 500, c.Name, c.Ratio);
+    EXPECT_EQ(Frame->pnlGroupRow->isVisible(), c.SecondRow);
+    EXPECT_EQ(Frame->pnlGroups->parentWidget() == Frame->pnlGroupRow, c.SecondRow);
+    const QRect fixed(Frame->btnNew->mapTo(&Host, QPoint(0, 0)), Frame->btnNew->size());
+    for (TPanelButton* button : buttons) {
+      SCOPED_TRACE(button->GetCaption());
+      const QRect rect(button->mapTo(&Host, QPoint(0, 0)), button->size());
+      EXPECT_FALSE(rect.intersects(fixed)) << "over New";
+      EXPECT_LE(rect.right(), c.Width - 1) << "past the view's right edge";
+      // The caption's ink, in device pixels, across the button's middle rows.
+      int first = -1;
+      int last = -1;
+      for (int x = static_cast<int>((rect.left() + 2) * c.Ratio); x < static_cast<int>((rect.right() - 2) * c.Ratio);
+           ++x)
+        for (int y = static_cast<int>((rect.top() + 6) * c.Ratio); y < static_cast<int>((rect.bottom() - 6) * c.Ratio);
+             ++y)
+          if (qGray(image.pixel(x, y)) < 110) {
+            if (first < 0) first = x;
+            last = x;
+          }
+      ASSERT_GE(first, 0) << "no caption";
+      const QFontMetrics metrics(MakeQFont(TFont{.Name = "Tahoma", .Size = TFrameDisplay::ScreenTextSize()}, 96));
+      const int written =
+          static_cast<int>(metrics.horizontalAdvance(QString::fromStdString(button->GetCaption())) * c.Ratio);
+      EXPECT_GE(last - first + 1, written * 8 / 10) << "the caption is hidden or cut";
+    }
+  }
+}
+
+// A view as low as a 640 × 400 window leaves it at 200 % (and the same at 100 %), its bottom panel at the height the
+// settings keep: the table keeps its headers and three rows in view above the panel's splitter, also after a drag
+// of the splitter to the top. The panel took all of the table's room.
+TEST_F(FrameCorvithTest, OnALowViewTheBottomPanelLeavesTheTableItsRows) {
+  Show();
+  for (const double ratio : {1.0, 2.0}) {
+    const std::string name = ratio > 1 ? "frame_corvith_low_200" : "frame_corvith_low_100";
+    SCOPED_TRACE(name);
+    Frame->pnlBottom->resize(Frame->pnlBottom->width(), 200);
+    Frame->Splitter3Moved();  // the height the settings keep
+    const auto rowsInView = [&] {
+      const TPaintPanel& grid = Frame->QuorReport->PaintPanel();
+      const int dataTop = Frame->QuorReport->Height1() + Frame->QuorReport->Height2();
+      const int bottom = std::min(grid.height(), Frame->Splitter3->mapTo(&Host, QPoint(0, 0)).y() -
+                                                     grid.mapTo(&Host, QPoint(0, 0)).y());
+      int rows = 0;
+      for (int row = 0; row < Frame->GetGridData().RowCount(); ++row) {
+        const TRect cell = Frame->QuorReport->GetGroups(0).Data().GetCellRect(3, row, false);
+        if (cell.Bottom > dataTop && cell.Bottom <= bottom) ++rows;
+      }
+      return rows;
+    };
+    GrabWidget(Host, 330, 240, name + "_first", ratio);
+    const QImage image = GrabWidget(Host, 330, 240, name, ratio);
+    EXPECT_GE(rowsInView(), 3);
+    // The first row's Grazing Area in July is drawn in the grab, above the panel: not the panel's grey.
+    const TRect first = Frame->QuorReport->GetGroups(0).Data().GetCellRect(3, 0, false);
+    const QPoint at = Frame->QuorReport->PaintPanel().mapTo(&Host, QPoint(first.Left, first.Top));
+    const QRect cell(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
+                     static_cast<int>(first.Width() * ratio), static_cast<int>(first.Height() * ratio));
+    EXPECT_GT(PixelsOffBackground(image, cell), 10) << "the first row's value is drawn";
+    EXPECT_GE(Frame->pnlBottom->height(), 20);
+
+    Frame->pnlBottom->resize(Frame->pnlBottom->width(), 240);
+    Frame->Splitter3Moved();
+    GrabWidget(Host, 330, 240, name + "_dragged", ratio);
+    EXPECT_GE(rowsInView(), 3) << "after a drag of the splitter to the top";
+  }
+  // A higher view gives the panel back the height it was given.
+  GrabWidget(Host, 330, 700, "frame_corvith_low_then_high");
+  EXPECT_EQ(Frame->pnlBottom->height(), 240);
 }
 
 // "Weight" off: the weight rows go, the rows are rebuilt and the first month of row 0 is selected.

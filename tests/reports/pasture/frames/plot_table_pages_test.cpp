@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "model/stock/enterprise_list.h"
 #include "model/stock/mob.h"
 #include "model/stock/mob_list.h"
+#include "platform/canvas/qt/qt_text_measurer.h"
 #include "reports/pasture/frames/frame_cover_report.h"
 #include "reports/pasture/frames/frame_land_use.h"
 #include "reports/pasture/frames/frame_min_cover.h"
@@ -357,5 +359,54 @@ TEST_F(PlotTablePagesTest, ANarrowPanelsLegendCaptionsEndInsideTheirColumn) {
       for (int y = caption.top(); y <= caption.bottom(); ++y)
         if (qGray(image.pixel(x, y)) < 200) last = x;
     EXPECT_LT(last, shadow - 2) << row;  // two clear columns at least
+  }
+}
+
+// The cover panel of the planning view at the size a 1000 × 640 window gives it at 100 %, and at 200 % on a 1280 ×
+// 800 screen (the window 640 × 400): the legend's column is laid out from its captions, so each one, "Minimum Cover"
+// too, is written whole at the screen's text size, its ink as wide as the font measures it, and ends inside the
+// column, the plot keeping at least two fifths of the width. The column kept its sixth of the plot's width, and the
+// captions shrank to an unreadable size or were cut.
+TEST_F(PlotTablePagesTest, ANarrowPanelsLegendShowsEveryCaptionWholeAtTheScreensTextSize) {
+  const struct {
+    const char* Name;
+    int Width;
+    int Height;
+    double Ratio;
+  } kCases[] = {{"cover_panel_legend_100", 300, 330, 1.0}, {"cover_panel_legend_200", 240, 200, 2.0},
+                {"cover_panel_legend_200_narrow", 195, 220, 2.0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TFrameCoverReport panel;
+    panel.SetMiniature(true);
+    static_cast<TFrameDisplay&>(panel).SetCorvith(true);
+    panel.SetSelObject(S.Farm.GetPlan());
+    // Laid out wider first, as a panel that is then narrowed by its splitter.
+    GrabWidget(panel, c.Width * 2, c.Height, std::string(c.Name) + "_wide", c.Ratio);
+    GrabWidget(panel, c.Width, c.Height, std::string(c.Name) + "_first", c.Ratio);
+    const QImage image = GrabWidget(panel, c.Width, c.Height, c.Name, c.Ratio);
+    ASSERT_EQ(panel.Report().FLegend[2].Caption, "Minimum Cover");
+    const QFontMetrics metrics(MakeQFont(TFont{.Name = "Arial", .Size = TFrameDisplay::ScreenTextSize()}, 96));
+    for (int row = 1; row <= static_cast<int>(panel.Report().FLegend.size()); ++row) {
+      const std::string& caption = panel.Report().FLegend[static_cast<size_t>(row - 1)].Caption;
+      SCOPED_TRACE(caption);
+      const QRect cell = CellArea(panel, 0, kPlotLayoutCols - 1, row);
+      // Device pixels right of the swatch (a cell's height in) to the shadowed right side.
+      const int left = static_cast<int>((cell.left() + cell.height()) * c.Ratio);
+      const int right = static_cast<int>(cell.right() * c.Ratio);
+      int first = -1;
+      int last = -1;
+      for (int x = left; x < right; ++x)
+        for (int y = static_cast<int>((cell.top() + 1) * c.Ratio); y < static_cast<int>(cell.bottom() * c.Ratio); ++y)
+          if (qGray(image.pixel(x, y)) < 160) {
+            if (first < 0) first = x;
+            last = x;
+          }
+      ASSERT_GE(first, 0) << "no caption drawn";
+      const int ink = last - first + 1;
+      const int written = static_cast<int>(metrics.horizontalAdvance(QString::fromStdString(caption)) * c.Ratio);
+      EXPECT_GE(ink, written * 9 / 10) << "the caption is shrunk or cut";
+      EXPECT_LT(last, right - 1) << "the caption runs into the column's right side";
+    }
   }
 }

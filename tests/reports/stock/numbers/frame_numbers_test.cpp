@@ -315,6 +315,54 @@ TEST_F(FrameNumbersTest, TheClickedRowStaysInViewOnceTheEventsPanelShows) {
       << selected.name().toStdString();
 }
 
+// A page as low as the window leaves it on a 1280 × 800 screen at 200 % (640 × 400 pixels, a read-only farm's
+// notice above the tool bar), at 100 % and at 200 %: the events panel that shows once a cell is entered, at the
+// height the settings keep for it, leaves the table its headers and three data rows, the clicked one drawn selected;
+// a drag of the splitter to the top of the page is taken back as far. The panel took all but the tool bar's strip.
+TEST_F(FrameNumbersTest, OnALowPageTheEventsPanelLeavesTheTableItsRows) {
+  constexpr int kWidth = 250;
+  constexpr int kHeight = 290;
+  for (const double ratio : {1.0, 2.0}) {
+    const std::string name = ratio > 1 ? "numbers_page_low_200" : "numbers_page_low_100";
+    SCOPED_TRACE(name);
+    TFrameNumbers page;
+    page.SetSelObject(&Ewes);
+    page.Refresh();
+    page.Warn(TFrameDisplay::kReadOnlyWarning, "", false);
+    GrabWidget(page, kWidth, kHeight, name + "_first", ratio);
+    page.pnlEvents->resize(page.pnlEvents->width(), 310);
+    const int clicked = 1;
+    page.QuorReport->SelectCell(0, btData, 7, clicked, true, true);
+    ASSERT_FALSE(page.pnlEvents->isHidden());
+    // The rows of the table wholly in view, between its column titles and the splitter.
+    const auto rowsInView = [&] {
+      const TPaintPanel& grid = page.QuorReport->PaintPanel();
+      const int dataTop = grid.mapTo(&page, QPoint(0, page.QuorReport->Height1() + page.QuorReport->Height2())).y();
+      const int bottom = std::min(grid.mapTo(&page, QPoint(0, grid.height())).y(),
+                                  page.Splitter1->mapTo(&page, QPoint(0, 0)).y());
+      int rows = 0;
+      for (int row = 0; row < page.Data().Count(); ++row) {
+        const QRect cell = CellOnPage(page, row, 7);
+        if (cell.top() >= dataTop - 1 && cell.bottom() <= bottom) ++rows;
+      }
+      return rows;
+    };
+    QImage image = GrabWidget(page, kWidth, kHeight, name, ratio);
+    EXPECT_GE(rowsInView(), 3);
+    const QRect cell = CellOnPage(page, clicked, 7);
+    const QColor selected = PixelAt(image, static_cast<int>((cell.left() + 3) * ratio),
+                                    static_cast<int>(cell.center().y() * ratio));
+    EXPECT_TRUE(selected == Colour(ColorToRGB(clHighlight)) || selected == Colour(clSkyBlue))
+        << selected.name().toStdString();
+    EXPECT_GE(page.pnlEvents->height(), 20) << "the events list keeps a strip";
+
+    page.pnlEvents->resize(page.pnlEvents->width(), kHeight);
+    page.Splitter1Moved();
+    GrabWidget(page, kWidth, kHeight, name + "_dragged", ratio);
+    EXPECT_GE(rowsInView(), 3) << "after a drag of the splitter to the top";
+  }
+}
+
 TEST_F(FrameNumbersTest, UnitColoursShowInTheStripAndOnTransferCorners) {
   TFarmletData& units = S.Plan.GetFarmlets();
   while (units.Count() < 2) units.GetList().AddItem();

@@ -3,6 +3,8 @@
 // events list and undo, the panel sizes, exports and grabs probed by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 
@@ -30,6 +32,7 @@
 #include "model/stock/mob.h"
 #include "model/stock/mob_period_list.h"
 #include "model/stock/mob_period_list_set.h"
+#include "platform/canvas/system_colors.h"
 #include "reports/stock/events/report_cells.h"
 #include "reports/stock/frames/frame_mob_rec.h"
 #include "reports/stock/frames/frame_stock_rec.h"
@@ -322,7 +325,8 @@ TEST_F(StockRecPagesTest, TheMobNumbersPage) {
   frame.QuorReport->SetSelGroup(0);
 }
 
-// A long-term farm shows "Aged from"; the events panel keeps 120 pixels of the page above it and at least 20.
+// A long-term farm shows "Aged from"; the events panel keeps at least 120 pixels of the page above it, and the room
+// the table needs for its headers, its two mobs and its total, and is at least 20 pixels high.
 TEST_F(StockRecPagesTest, TheMobNumbersPanelAndTheAgedFromColumn) {
   S.SetLongTerm(true);
   TFrameMobRec frame;
@@ -338,10 +342,55 @@ TEST_F(StockRecPagesTest, TheMobNumbersPanelAndTheAgedFromColumn) {
   GrabWidget(frame, 800, 400, "mob_rec_page_long_term");
   frame.pnlEvents->resize(frame.pnlEvents->width(), 350);
   frame.FrameResize();
-  EXPECT_EQ(frame.pnlEvents->height(), 400 - TFrameMobRec::kKeepAbove);
+  EXPECT_LE(frame.pnlEvents->height(), 400 - TFrameMobRec::kKeepAbove);
+  frame.EnterCell(0, 4, 0);
+  GrabWidget(frame, 800, 400, "mob_rec_page_long_term_events");
+  ASSERT_FALSE(frame.pnlEvents->isHidden());
+  const QRect total = CellInGrab(frame, *frame.QuorReport, 0, btTotal, 4, 0);
+  EXPECT_LE(total.bottom(), frame.Splitter1->mapTo(&frame, QPoint(0, 0)).y()) << "the total is under the panel";
   frame.resize(800, 100);
   frame.FrameResize();
   EXPECT_EQ(frame.pnlEvents->height(), TFrameMobRec::kMinEvents);
+}
+
+// A page as low as the window leaves it on a 1280 × 800 screen at 200 % (640 × 400 pixels, a read-only farm's
+// notice above the tool bar), at 100 % and at 200 %: the events panel that shows once a mob's cell is entered, at the
+// height it has before the settings, leaves the table its headers, both mobs and the total, the clicked cell drawn
+// selected; a drag of the splitter to the top is taken back as far. The panel took all but the tab strip.
+TEST_F(StockRecPagesTest, OnALowPageTheMobNumbersEventsPanelLeavesTheTableItsRows) {
+  constexpr int kWidth = 250;
+  constexpr int kHeight = 290;
+  for (const double ratio : {1.0, 2.0}) {
+    const std::string name = ratio > 1 ? "mob_rec_page_low_200" : "mob_rec_page_low_100";
+    SCOPED_TRACE(name);
+    TFrameMobRec frame;
+    frame.QuorReport->SetSelGroup(0);
+    frame.SetSelObject(&FSheep);
+    frame.Warn(TFrameDisplay::kReadOnlyWarning, "", false);
+    GrabWidget(frame, kWidth, kHeight, name + "_first", ratio);
+    frame.QuorReport->SelectCell(0, btData, 4, 1, true, true);
+    ASSERT_FALSE(frame.pnlEvents->isHidden());
+    const auto rowsAbovePanel = [&] {
+      const int splitter = frame.Splitter1->mapTo(&frame, QPoint(0, 0)).y();
+      const TPaintPanel& grid = frame.QuorReport->PaintPanel();
+      const int bottom = std::min(splitter, grid.mapTo(&frame, QPoint(0, grid.height())).y());
+      return CellInGrab(frame, *frame.QuorReport, 0, btData, 4, 1).bottom() <= bottom &&
+             CellInGrab(frame, *frame.QuorReport, 0, btTotal, 4, 0).bottom() <= bottom;
+    };
+    const QImage image = GrabWidget(frame, kWidth, kHeight, name, ratio);
+    EXPECT_TRUE(rowsAbovePanel());
+    const QRect cell = CellInGrab(frame, *frame.QuorReport, 0, btData, 4, 1);
+    const QColor selected =
+        PixelAt(image, static_cast<int>((cell.left() + 3) * ratio), static_cast<int>(cell.center().y() * ratio));
+    EXPECT_TRUE(selected == ToColor(ColorToRGB(clHighlight)) || selected == ToColor(clSkyBlue))
+        << selected.name().toStdString();
+    EXPECT_GE(frame.pnlEvents->height(), TFrameMobRec::kMinEvents);
+
+    frame.pnlEvents->resize(frame.pnlEvents->width(), kHeight);
+    frame.Splitter1Moved();
+    GrabWidget(frame, kWidth, kHeight, name + "_dragged", ratio);
+    EXPECT_TRUE(rowsAbovePanel()) << "after a drag of the splitter to the top";
+  }
 }
 
 // The weight reconciliation: a farm lists its enterprises, an enterprise its mobs; a mob grazed off the farm is in

@@ -1,5 +1,7 @@
 #include "frames/properties/corvith/model/corvith_view_rules.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstMonthColumn = 3;
@@ -62,4 +64,15 @@ std::optional<TGroupButtonLayout> ArrangeGroupButtons(int AToolBarWidth, int AFi
   layout.GroupPanelWidth = width * AGroupCount + kGroupPanelBevels;
   layout.ButtonPanelWidth = AFixedWidth + layout.GroupPanelWidth + kButtonPanelBevels;
   return layout;
+}
+
+std::optional<TGroupButtonPlace> PlaceGroupButtons(int AToolBarWidth, int AFixedWidth, int AGroupCount,
+                                                   int ACaptionWidth) {
+  const std::optional<TGroupButtonLayout> beside = ArrangeGroupButtons(AToolBarWidth, AFixedWidth, AGroupCount);
+  if (!beside) return std::nullopt;
+  if (beside->ButtonWidth >= std::min(ACaptionWidth, kWidestGroupButton)) return TGroupButtonPlace{*beside, false};
+  // Alone on their row the buttons and the group panel's bevels share the whole width.
+  TGroupButtonPlace place{*ArrangeGroupButtons(AToolBarWidth - kGroupPanelBevels, 0, AGroupCount), true};
+  place.Layout.ButtonPanelWidth = AFixedWidth + kButtonPanelBevels;
+  return place;
 }

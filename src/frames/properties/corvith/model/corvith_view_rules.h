@@ -44,3 +44,13 @@ struct TGroupButtonLayout {
 // None when there are no groups: nothing is arranged then. AFixedWidth is the sum of the print, Show Rows, Show
 // Graphs and New buttons' widths.
 std::optional<TGroupButtonLayout> ArrangeGroupButtons(int AToolBarWidth, int AFixedWidth, int AGroupCount);
+
+// The group buttons placed: beside the fixed buttons as ArrangeGroupButtons fits them while each button stays at least
+// ACaptionWidth wide (the room its widest caption needs), else on a second tool-bar row of their own, fitted alone
+// into the tool bar's width (the button panel then holds the fixed buttons only).
+struct TGroupButtonPlace {
+  TGroupButtonLayout Layout;
+  bool SecondRow = false;
+};
+std::optional<TGroupButtonPlace> PlaceGroupButtons(int AToolBarWidth, int AFixedWidth, int AGroupCount,
+                                                   int ACaptionWidth);
