@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -62,6 +63,16 @@ private:
   TWindowBounds FBounds;
 };
 
+// Lets a window manager, when there is one (the test run on a display), frame the window and act on the moves it is
+// asked for, until the window's frame stands at APlace or a second has gone.
+void AwaitFrameAt(const QWidget& AWindow, QPoint APlace) {
+  QElapsedTimer waited;
+  waited.start();
+  do
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (AWindow.pos() != APlace && waited.elapsed() < 1000);
+}
+
 }  // namespace
 
 TEST(QtFormWindow, StoredBoundsRestoreUnmovedStartAfterStart) {
@@ -79,7 +90,7 @@ TEST(QtFormWindow, StoredBoundsRestoreUnmovedStartAfterStart) {
         TQtFormWindow(*window).SetBounds(stored);
       }
       window->show();
-      QApplication::processEvents();
+      AwaitFrameAt(*window, QPoint(140, 112));
       stored = TQtFormWindow(*window).Bounds();
       EXPECT_EQ(stored, first);
       EXPECT_EQ(window->pos(), QPoint(140, 112));
