@@ -77,16 +77,31 @@ void AwaitFrameAt(const QWidget& AWindow, QPoint APlace) {
 
 TEST(QtFormWindow, StoredBoundsRestoreUnmovedStartAfterStart) {
   const TWindowBounds first{140, 112, 640, 480};
-  for (const bool onShow : {false, true}) {
-    SCOPED_TRACE(onShow ? "placed as it shows" : "placed before it shows");
+  enum TPlacing { plBeforeShow, plOnShow, plShownAgain };
+  const struct {
+    const char* Name;
+    TPlacing Placing;
+  } kCases[] = {{"placed before it shows", plBeforeShow},
+                {"placed as it shows", plOnShow},
+                {"placed again when shown again, as a kept dialog is", plShownAgain}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
     TWindowBounds stored = first;
+    std::unique_ptr<QWidget> kept;
     for (int start = 1; start <= 4; ++start) {
       SCOPED_TRACE(start);
-      std::unique_ptr<QWidget> window;
-      if (onShow) {
-        window = std::make_unique<TPlacedOnShow>(stored);
+      std::unique_ptr<QWidget> made;
+      QWidget* window = nullptr;
+      if (c.Placing == plOnShow) {
+        made = std::make_unique<TPlacedOnShow>(stored);
+        window = made.get();
       } else {
-        window = std::make_unique<QWidget>();
+        if (c.Placing == plBeforeShow || !kept) {
+          made = std::make_unique<QWidget>();
+          window = made.get();
+        } else {
+          window = kept.get();
+        }
         TQtFormWindow(*window).SetBounds(stored);
       }
       window->show();
@@ -94,6 +109,8 @@ TEST(QtFormWindow, StoredBoundsRestoreUnmovedStartAfterStart) {
       stored = TQtFormWindow(*window).Bounds();
       EXPECT_EQ(stored, first);
       EXPECT_EQ(window->pos(), QPoint(140, 112));
+      window->hide();
+      if (c.Placing == plShownAgain && made) kept = std::move(made);
     }
   }
 }
