@@ -247,8 +247,8 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   context.FPlan = &APlan;
   context.FVersion = GetStreamVersion();
 
-  // The head of the file and the look over the rest read only the bytes, so that a file they refuse
-  // costs no built-in pasture types, schedule or calendar made for nothing; the farm is filled after them.
+  // The head of the file and the look over the rest read only the bytes, so that a file they refuse costs no built-in
+  // pasture types, schedule or calendar made for nothing; the farm is filled after them.
   SkipParvolinBytes(AStream, 13);
   TPredecessorResult result;
   result.Description = Trimmed(ReadParvolinText13(AStream));
