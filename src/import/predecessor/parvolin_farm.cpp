@@ -189,17 +189,21 @@ void ReadEnterprise(TMemoryStream& AStream, TParvolinContext& AContext) {
   for (int i = 0; i < list.GetCount(); ++i) list.GetMob(i)->GetEvents().RefreshSets();
 }
 
-// A file whose blocks name a pasture type the farm lacks, or that ends before the end of its blocks, is refused whole,
-// so its stock and blocks are looked at before the stock is converted, which is nearly all of a conversion's work: such
-// a file is refused at once, with the error the conversion would meet. The records are only passed over, by the
-// conversion's own readers, and the stream goes back to where it stood.
-void CheckBlocksBeforeStock(TMemoryStream& AStream, const TParvolinContext& AContext, int AEnterprises, int ABlocks) {
+// A file whose blocks name a pasture type the farm lacks, whose supplements or crops find no feed, or that ends before
+// the end of its last section is refused whole, so the whole file is looked at before the stock is converted, which is
+// nearly all of a conversion's work: such a file is refused at once, with the error the conversion would meet. The
+// records are only passed over, by the conversion's own readers, and the stream goes back to where it stood. The farm
+// is not touched: the pasture types its blocks will refer to are the built-in ones, counted without being made.
+void CheckFileBeforeStock(TMemoryStream& AStream, const TParvolinContext& AContext, int AEnterprises, int ABlocks,
+                          int ARecords21, int ARecords61) {
   const size_t start = AStream.Position();
   for (int i = 0; i < AEnterprises; ++i) {
     const int kind = ReadEnterpriseHead(AStream, AContext).Kind;
     for (int r = 0; r < ClassRecordCount(kind); ++r) SkipParvolinClass(AStream, AContext);
   }
-  CheckParvolinBlocks(AStream, AContext, ABlocks);
+  const bool crops = CheckParvolinBlocks(AStream, ABlocks, AContext.FFarm->GetPastureTypes().GetDefaultCount());
+  SkipParvolinBytes(AStream, 21 * ARecords21 + 61 * ARecords61);
+  CheckParvolinTail(AStream, crops);
   AStream.SetPosition(start);
 }
 
@@ -242,10 +246,9 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   context.FFarm = &AFarm;
   context.FPlan = &APlan;
   context.FVersion = GetStreamVersion();
-  APlan.Clear();
-  AFarm.GetPastureTypes().LoadDefaults();
-  AddDefaultSchedule(AFarm);
 
+  // The head of the file and the look over the rest read only the bytes, so that a file they refuse costs no built-in
+  // pasture types, schedule or calendar made for nothing; the farm is filled after them.
   SkipParvolinBytes(AStream, 13);
   TPredecessorResult result;
   result.Description = Trimmed(ReadParvolinText13(AStream));
@@ -260,6 +263,11 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   const int records61 = AStream.ReadByte();
   // A position outside 1-12 counts from July as the others do.
   context.FStartMonth = context.FShortTerm ? ParvolinPositionMonth((((position - 1) % 12) + 12) % 12 + 1) : 7;
+  CheckFileBeforeStock(AStream, context, enterprises, blocks, records21, records61);
+
+  APlan.Clear();
+  AFarm.GetPastureTypes().LoadDefaults();
+  AddDefaultSchedule(AFarm);
   AFarm.GetCalendar().GetRun().SetStart1Month(context.FStartMonth);
   // The year shown is the converted year: the display range starts with the run.
   AFarm.GetCalendar().Standardise();
@@ -268,8 +276,6 @@ TPredecessorResult ReadParvolinFarm(TMemoryStream& AStream, TFarm& AFarm, TPlan&
   // The term is set before any mob exists: the records' modelled weights then come from a model of the file's term,
   // and the loader's setting of it afterwards converts nothing.
   AFarm.GetGeneral().SetLongTerm(result.LongTerm);
-
-  CheckBlocksBeforeStock(AStream, context, enterprises, blocks);
 
   TEnterpriseList& list = APlan.GetEnterprises();
   while (list.GetCount() > 0) list.DeleteItem(list.GetCount() - 1);

@@ -119,23 +119,86 @@ TCropRecord ReadCropRecord(TMemoryStream& AStream) {
   return crop;
 }
 
-void CheckPastureType(const TParvolinContext& AContext, int APastureType) {
-  if (APastureType < 1 || APastureType > AContext.FFarm->GetPastureTypes().GetCount()) throw TReadError(kNoPastureType);
+void CheckPastureType(int APastureType, int APastureTypes) {
+  if (APastureType < 1 || APastureType > APastureTypes) throw TReadError(kNoPastureType);
+}
+
+// The fixed sections between the blocks' extra records and the feeds.
+constexpr int kPriceSectionBytes = 659;
+constexpr int kDressingOutSkipped = 129;  // what comes before the cattle and deer percentages
+constexpr int kDressingOutPoints = 6;
+
+// One of the 28 feed records.
+struct TFeedRecord {
+  std::string Name, Unit;
+  int UnitSize = 0, DM = 0, Energy = 0, DefYield = 0;
+  double CostHa = 0, CostUnit = 0, Cash = 0, Cash2 = 0;
+  bool InUse = false;
+};
+constexpr int kFeedSlots = 28;
+
+TFeedRecord ReadFeedRecord(TMemoryStream& AStream) {
+  TFeedRecord feed;
+  feed.Name = ReadParvolinText13(AStream);
+  feed.Unit = ReadParvolinText13(AStream);
+  feed.UnitSize = ReadParvolinInt16(AStream);
+  feed.DM = ReadParvolinInt16(AStream);
+  feed.Energy = ReadParvolinInt16(AStream);
+  ReadParvolinInt16(AStream);
+  feed.DefYield = ReadParvolinInt16(AStream);
+  ReadParvolinReal6(AStream);
+  feed.CostHa = ReadParvolinReal6(AStream);
+  feed.CostUnit = ReadParvolinReal6(AStream);
+  feed.Cash = ReadParvolinReal6(AStream);
+  feed.Cash2 = ReadParvolinReal6(AStream);
+  feed.InUse = AStream.ReadByte() != 0;
+  return feed;
+}
+
+// One supplement-feeding record: the feed slot it feeds and its amount.
+struct TSupplementRecord {
+  int Slot = 0;
+  float Amount = 0;
+};
+
+TSupplementRecord ReadSupplementRecord(TMemoryStream& AStream) {
+  TSupplementRecord record;
+  record.Slot = ReadParvolinInt16(AStream);
+  SkipParvolinBytes(AStream, 144 + 12);
+  record.Amount = Single(ReadParvolinReal6(AStream));
+  AStream.ReadByte();
+  return record;
 }
 
 }  // namespace
 
-void CheckParvolinBlocks(TMemoryStream& AStream, const TParvolinContext& AContext, int ACount) {
+bool CheckParvolinBlocks(TMemoryStream& AStream, int ACount, int APastureTypes) {
+  bool crops = false;
   for (int i = 0; i < ACount; ++i) {
-    CheckPastureType(AContext, ReadBlockHead(AStream).PastureType);
-    for (int c = 0; c < kCropsPerBlock; ++c) ReadCropRecord(AStream);
+    CheckPastureType(ReadBlockHead(AStream).PastureType, APastureTypes);
+    for (int c = 0; c < kCropsPerBlock; ++c) crops = ReadCropRecord(AStream).Slot != 0 || crops;
   }
+  return crops;
+}
+
+void CheckParvolinTail(TMemoryStream& AStream, bool ACrops) {
+  SkipParvolinBytes(AStream, kPriceSectionBytes);
+  SkipParvolinBytes(AStream, kDressingOutSkipped + 2 * 2 * kDressingOutPoints);
+  bool feeds = false;
+  for (int slot = 1; slot <= kFeedSlots; ++slot) feeds = ReadFeedRecord(AStream).InUse || feeds;
+  // Without a feed in use, the first supplement or crop finds none (a slot of no feed names the list's first).
+  const int supplements = ReadParvolinInt16(AStream);
+  for (int i = 0; i < supplements; ++i) {
+    ReadSupplementRecord(AStream);
+    if (!feeds) throw TReadError(kNoFeed);
+  }
+  if (ACrops && !feeds) throw TReadError(kNoFeed);
 }
 
 void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext, float AInitialCover) {
   const TBlockHead head = ReadBlockHead(AStream);
-  CheckPastureType(AContext, head.PastureType);
   TPastureTypeList& types = AContext.FFarm->GetPastureTypes();
+  CheckPastureType(head.PastureType, types.GetCount());
   auto& block = *static_cast<TPastoralBlock*>(AContext.FPlan->GetPastoralBlocks().AddItem());
   block.SetName(head.Name);
   block.SetArea(static_cast<float>(head.Area));
@@ -271,7 +334,7 @@ void ReadParvolinPriceTables(TMemoryStream& AStream, TOldSchedules& ASchedules, 
 void ReadParvolinPrices(TMemoryStream& AStream, TFarm& AFarm) {
   TPriceList& schedules = AFarm.GetSchedules();
   if (schedules.GetCount() == 0) {
-    SkipParvolinBytes(AStream, 659);
+    SkipParvolinBytes(AStream, kPriceSectionBytes);
     return;
   }
   TPrice& price = *schedules.GetPrice(0);
@@ -282,11 +345,11 @@ void ReadParvolinPrices(TMemoryStream& AStream, TFarm& AFarm) {
 }
 
 void ReadParvolinDressingOut(TMemoryStream& AStream, TFarm& AFarm) {
-  SkipParvolinBytes(AStream, 129);
+  SkipParvolinBytes(AStream, kDressingOutSkipped);
   TDressingOut& table = AFarm.GetDressingOut();
-  for (int point = 1; point <= 6; ++point)
+  for (int point = 1; point <= kDressingOutPoints; ++point)
     table.GetCow().SetPct(point, static_cast<float>(ReadParvolinInt16(AStream)) / 10.0f);
-  for (int point = 1; point <= 6; ++point)
+  for (int point = 1; point <= kDressingOutPoints; ++point)
     table.GetHind().SetPct(point, static_cast<float>(ReadParvolinInt16(AStream)) / 10.0f);
   table.GetBull().CopyFrom(table.GetCow());
   table.GetSteer().CopyFrom(table.GetCow());
@@ -295,21 +358,9 @@ void ReadParvolinDressingOut(TMemoryStream& AStream, TFarm& AFarm) {
 }
 
 void ReadParvolinFeed(TMemoryStream& AStream, TFarm& AFarm, int ASlot, TParvolinFeedMap& AMap) {
-  const std::string name = ReadParvolinText13(AStream);
-  const std::string unit = ReadParvolinText13(AStream);
-  const int unitSize = ReadParvolinInt16(AStream);
-  const int dm = ReadParvolinInt16(AStream);
-  const int energy = ReadParvolinInt16(AStream);
-  ReadParvolinInt16(AStream);
-  const int defYield = ReadParvolinInt16(AStream);
-  ReadParvolinReal6(AStream);
-  const double costHa = ReadParvolinReal6(AStream);
-  const double costUnit = ReadParvolinReal6(AStream);
-  const double cash = ReadParvolinReal6(AStream);
-  const double cash2 = ReadParvolinReal6(AStream);
-  const bool inUse = AStream.ReadByte() != 0;
+  const TFeedRecord record = ReadFeedRecord(AStream);
   const auto slot = static_cast<size_t>(ASlot - 1);
-  if (!inUse) {
+  if (!record.InUse) {
     AMap[slot] = -1;
     return;
   }
@@ -318,32 +369,29 @@ void ReadParvolinFeed(TMemoryStream& AStream, TFarm& AFarm, int ASlot, TParvolin
   TFeedList& feeds = AFarm.GetFeeds();
   auto& feed = *static_cast<TFeed*>(feeds.AddItem());
   feed.SetFeedClass(feedClass);
-  feed.SetName(name);
-  feed.SetUnitName(unit);
-  feed.SetUnitSize(static_cast<float>(unitSize));
-  feed.SetDM(static_cast<float>(dm));
-  feed.SetMEMean(static_cast<float>(energy) / 10.0f);
-  feed.SetDefYield(static_cast<float>(defYield));
-  feed.SetCostHa(Single(costHa));
-  feed.SetCostUnit(Single(costUnit));
-  feed.SetCashPriceAvg(Single(cash == 0 ? cash2 : cash));
+  feed.SetName(record.Name);
+  feed.SetUnitName(record.Unit);
+  feed.SetUnitSize(static_cast<float>(record.UnitSize));
+  feed.SetDM(static_cast<float>(record.DM));
+  feed.SetMEMean(static_cast<float>(record.Energy) / 10.0f);
+  feed.SetDefYield(static_cast<float>(record.DefYield));
+  feed.SetCostHa(Single(record.CostHa));
+  feed.SetCostUnit(Single(record.CostUnit));
+  feed.SetCashPriceAvg(Single(record.Cash == 0 ? record.Cash2 : record.Cash));
   feed.SetSystem(ASlot <= 2);
   AMap[slot] = feeds.GetCount() - 1;
 }
 
 void ReadParvolinFeeds(TMemoryStream& AStream, TFarm& AFarm, TParvolinFeedMap& AMap) {
-  for (int slot = 1; slot <= 28; ++slot) ReadParvolinFeed(AStream, AFarm, slot, AMap);
+  for (int slot = 1; slot <= kFeedSlots; ++slot) ReadParvolinFeed(AStream, AFarm, slot, AMap);
 }
 
 void ReadParvolinSupplements(TMemoryStream& AStream, const TParvolinContext& AContext, const TParvolinFeedMap& AMap) {
   const int count = ReadParvolinInt16(AStream);
   for (int i = 0; i < count; ++i) {
-    const int slot = ReadParvolinInt16(AStream);
-    SkipParvolinBytes(AStream, 144 + 12);
-    const float amount = Single(ReadParvolinReal6(AStream));
-    AStream.ReadByte();
-    TFeed& feed = MappedFeed(*AContext.FFarm, AMap, slot);
-    for (int half = 1; half <= 24; ++half) AddFedToFarm(AContext, feed, half, amount);
+    const TSupplementRecord record = ReadSupplementRecord(AStream);
+    TFeed& feed = MappedFeed(*AContext.FFarm, AMap, record.Slot);
+    for (int half = 1; half <= 24; ++half) AddFedToFarm(AContext, feed, half, record.Amount);
   }
 }
 

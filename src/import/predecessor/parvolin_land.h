@@ -17,8 +17,13 @@ using TParvolinFeedMap = std::array<int, 28>;
 // slot as its name until ResolveParvolinCrops. A pasture type the farm lacks raises the read error.
 void ReadParvolinBlock(TMemoryStream& AStream, const TParvolinContext& AContext, float AInitialCover);
 // Passes over ACount block records as ReadParvolinBlock reads them, converting nothing, and raises its read errors: at
-// the first pasture type the farm lacks, or where the bytes end.
-void CheckParvolinBlocks(TMemoryStream& AStream, const TParvolinContext& AContext, int ACount);
+// the first pasture type outside the APastureTypes types the farm holds when its blocks convert, or where the bytes
+// end. Returns whether a block holds a crop (which ResolveParvolinCrops gives a feed).
+bool CheckParvolinBlocks(TMemoryStream& AStream, int ACount, int APastureTypes);
+// Passes over the price, dressing-out, feed and supplement sections as their readers read them, converting nothing,
+// and raises the read errors of those readers and of ResolveParvolinCrops in the order they would: where the bytes
+// end, or, with no feed in use, at the first supplement, or after the supplements when ACrops (a block holds a crop).
+void CheckParvolinTail(TMemoryStream& AStream, bool ACrops);
 // The price section (659 bytes): the first price set's stock prices, converted from the old schedules and store
 // prices it fills, and the farm's local prices.
 void ReadParvolinPrices(TMemoryStream& AStream, TFarm& AFarm);

@@ -52,10 +52,18 @@ TPastureType* TPastureTypeList::AddDefault(const char* AName) {
   return type;
 }
 
+namespace {
+
+bool OnUKFarm(const TPastureTypeList& AList) {
+  const auto* farm = dynamic_cast<const TFarm*>(AList.GetFarm());
+  return farm && farm->GetContext().GetUK();
+}
+
+}  // namespace
+
 void TPastureTypeList::LoadDefaults() {
   Clear();
-  const auto* farm = dynamic_cast<const TFarm*>(GetFarm());
-  if (farm && farm->GetContext().GetUK()) {
+  if (OnUKFarm(*this)) {
     AddDefault("UK")->SetRows(DefaultPasture(dpUK), UKEnergy());
     return;
   }
@@ -64,6 +72,8 @@ void TPastureTypeList::LoadDefaults() {
     AddDefault(rows.Name)->SetRows(rows, DefaultEnergy());
   }
 }
+
+int TPastureTypeList::GetDefaultCount() const { return OnUKFarm(*this) ? 1 : 3; }
 
 bool TPastureTypeList::GetNoLoss() const {
   for (int i = 0; i < GetCount(); ++i) {

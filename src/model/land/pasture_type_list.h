@@ -25,6 +25,8 @@ public:
   // Replaces the list with the built-in types: "UK" alone on a farm in the UK, else "Low Quality", "Medium Quality"
   // and "High Quality".
   void LoadDefaults();
+  // How many types LoadDefaults makes on this list's farm, without making them.
+  int GetDefaultCount() const;
   // Whether every type in use has both NoLoss and NoDecay set (true for an empty list).
   bool GetNoLoss() const;
   // The legacy records rebuilt from the types, month by month (whole-month values).

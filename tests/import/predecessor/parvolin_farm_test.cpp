@@ -17,6 +17,7 @@
 #include "model/calendar/month.h"
 #include "model/calendar/month_range.h"
 #include "model/core/farm.h"
+#include "model/core/farm_context.h"
 #include "model/core/farm_defaults.h"
 #include "model/core/general.h"
 #include "model/core/plan.h"
@@ -555,6 +556,96 @@ TEST_F(ParvolinFarmTest, AMissingPastureTypeIsRefusedBeforeTheStockIsConverted) 
     EXPECT_EQ(FRemaining, 0u);
     EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 3);
     EXPECT_EQ(PlanOf(farm).GetPastoralBlocks().GetCount(), 2);
+  }
+}
+
+// What follows the blocks is looked at before the stock is converted too: a file that ends in its prices, dressing-out,
+// feeds or supplements, or whose supplements or crops find no feed, is refused before any enterprise is made, with the
+// error the conversion meets there; where both happen, the first in the file's order.
+TEST_F(ParvolinFarmTest, AFileRefusedAfterItsBlocksIsRefusedBeforeTheStockIsConverted) {
+  const char* const kNoFeed = "This Parvolin 4 file refers to a feed that does not exist.";
+  const char* const kEnds = "The data ends before the end of a stored value.";
+  constexpr size_t kSupplementBytes = 165, kFeedBytes = 28 * 67, kDressingOutBytes = 153, kPriceBytes = 659;
+  const struct {
+    const char* name;
+    bool feeds;
+    int crops;
+    size_t supplements;
+    size_t cut;  // bytes cut from the end
+    const char* message;  // none: converted
+  } kCases[] = {
+      {"whole", true, 2, 2, 0, nullptr},
+      {"ending in the last supplement", true, 2, 2, 100, kEnds},
+      {"ending in the supplement count", true, 2, 2, 2 * kSupplementBytes + 1, kEnds},
+      {"ending in the feeds", true, 2, 2, 2 * kSupplementBytes + 2 + 1000, kEnds},
+      {"ending in the dressing-out", true, 2, 2, 2 * kSupplementBytes + 2 + kFeedBytes + 50, kEnds},
+      {"ending in the prices", true, 2, 2, 2 * kSupplementBytes + 2 + kFeedBytes + kDressingOutBytes + 300, kEnds},
+      {"no feed for a supplement", false, 0, 1, 0, kNoFeed},
+      {"no feed for a supplement, ending in the next", false, 0, 2, 100, kNoFeed},
+      {"no feed for a crop", false, 2, 0, 0, kNoFeed},
+      {"no feed for a crop, ending in the supplements", false, 2, 1, 100, kEnds},
+      {"no feed and nothing that needs one", false, 0, 0, 0, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TPvlFile file = File();
+    if (!c.feeds) file.Feeds[0].InUse = false;
+    file.Enterprises = {PvlSampleEnterprise(1, "Sheep", {4}), PvlSampleEnterprise(3, "Deer")};
+    file.Blocks = {PvlSampleBlock("Flats", c.crops)};
+    file.Supplements.assign(c.supplements, {1, 1});
+    const std::string bytes = PvlBytes(file);
+    ASSERT_GT(bytes.size(), c.cut + kPriceBytes);
+    TMemoryStream stream{bytes.substr(0, bytes.size() - c.cut)};
+    if (!c.message) {
+      TFarm& farm = FEnv.Set().AddFarm();
+      farm.ReadStream(stream);
+      EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 2);
+      continue;
+    }
+    const TFarm& farm = LoadRefused(stream, c.message);
+    EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 0);
+  }
+}
+
+// The blocks refer to the built-in pasture types the conversion gives the farm: the three of elsewhere, the one of a
+// farm in the UK. The look before the stock counts the same types without making them.
+TEST_F(ParvolinFarmTest, BlocksReferToTheBuiltInTypesOfTheFarmsRegion) {
+  const char* const kNoType = "This Parvolin 4 file refers to a pasture type that does not exist.";
+  const struct {
+    const char* name;
+    bool uk;
+    uint8_t pastureType;
+    bool refused;
+  } kCases[] = {
+      {"elsewhere, the third type", false, 3, false},
+      {"in the UK, its one type", true, 1, false},
+      {"in the UK, a second type", true, 2, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TPvlFile file = File();
+    file.Enterprises = {PvlSampleEnterprise(1, "Sheep", {4})};
+    file.Blocks = {PvlSampleBlock("Flats", 1)};
+    file.Blocks[0].PastureType = c.pastureType;
+    TMemoryStream stream = WritePvl(file);
+    TFarm& farm = FEnv.Set().AddFarm();
+    if (c.uk) farm.GetContext().SetRegion(TFarmContext::kRegionUK);
+    bool refused = false;
+    try {
+      farm.ReadStream(stream);
+    } catch (const TReadError& e) {
+      refused = true;
+      EXPECT_STREQ(e.what(), kNoType);
+    }
+    ASSERT_EQ(refused, c.refused);
+    if (refused) {
+      EXPECT_EQ(PlanOf(farm).GetEnterprises().GetCount(), 0);
+      continue;
+    }
+    EXPECT_EQ(farm.GetPastureTypes().GetCount(), c.uk ? 1 : 3);
+    ASSERT_EQ(PlanOf(farm).GetPastoralBlocks().GetCount(), 1);
+    EXPECT_EQ(PlanOf(farm).GetPastoralBlocks().GetBlock(0)->GetPastureType(),
+              farm.GetPastureTypes().GetPastureType(c.pastureType - 1));
   }
 }
 

@@ -160,7 +160,10 @@ TEST_F(PastureTypeTest, DefaultTypesFollowTheFarmsRegionAndTheTables) {
     if (uk) farm.GetContext().SetRegion(TFarmContext::kRegionUK);
     TPastureTypeList list(&farm);
     list.AddItem();
+    // Counted without being made, as a file whose blocks refer to them is looked at before they are.
+    const int counted = list.GetDefaultCount();
     list.LoadDefaults();
+    EXPECT_EQ(counted, list.GetCount());
     const std::vector<TDefaultPastureKind> kinds =
         uk ? std::vector<TDefaultPastureKind>{dpUK} : std::vector<TDefaultPastureKind>{dpLow, dpMedium, dpHigh};
     ASSERT_EQ(list.GetCount(), static_cast<int>(kinds.size()));
