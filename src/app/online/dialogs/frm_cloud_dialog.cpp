@@ -527,9 +527,12 @@ void TfrmCloudDialog::LayoutControls() {
   place(btnStatus, buttonHeight);
   place(lblNewName, labelHeight(lblNewName, rw, rowHeight));
   place(edtModelName, editHeight);
-  place(lblComment, labelHeight(lblComment, rw, rowHeight));
+  // Where the panels above leave the memo less than a line, the comment panel gives way to the save warning.
   const int memoBottom = lblSaveWarning1->isVisibleTo(this) ? warningTop1 - 4 : listBottom;
-  mmoComment->setGeometry(rx, y, rw, std::clamp(memoBottom - y, 0, 120));
+  const int commentHeight = labelHeight(lblComment, rw, rowHeight);
+  const bool commentFits = memoBottom - y - commentHeight - 2 >= lineHeight + 8;
+  place(lblComment, commentFits ? commentHeight : 0);
+  mmoComment->setGeometry(rx, y, rw, commentFits ? std::clamp(memoBottom - y, 0, 120) : 0);
 
   const int barTop = h - barHeight + (barHeight - buttonHeight) / 2;
   btnResync->setGeometry(8, barTop, resyncWidth, buttonHeight);
