@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QIcon>
 #include <QImageReader>
@@ -275,6 +276,11 @@ TfrmCloudDialog::TfrmCloudDialog(QWidget* AParent, TCloudDialogMode AType, TClou
   lblHint = CloudDialogLabel(this, "lblHint");
   lblHint->setText("Ctrl-Click to select more than one farm or file.");
   lblHint->setVisible(FRules.GetOpenMode());
+  // Labels whose text may be wider than their room on a narrow dialog go onto more lines; the layout gives them the
+  // height their text needs.
+  for (QLabel* label : {lblGetStarted, lblModified, lblBy, lblLock, lblRole, lblPriceCode, lblMonth, lblStatus,
+                        lblNewName, lblComment, lblSaveWarning1, lblSaveWarning2, lblHint})
+    label->setWordWrap(true);
   btnOK = CloudDialogButton(this, "btnOK", FActionLabel);
   btnCancel = CloudDialogButton(this, "btnCancel", FRules.GetCancelCaption());
   mplFarms->SetMultiSelect(FRules.GetOpenMode());
@@ -440,55 +446,101 @@ void TfrmCloudDialog::LoadBanner() {
 }
 
 void TfrmCloudDialog::LayoutControls() {
+  // The designed sizes hold at the dialog's first size; every height and width that text fills grows from the font's
+  // metrics, and the bottom bar's hint wraps onto a second line where the bar leaves it too little room, as in the
+  // narrow dialog on a small or scaled screen.
   const int w = width();
   const int h = height();
+  const QFontMetrics metrics(font());
+  const int lineHeight = metrics.height();
+  const int headerHeight = std::max(20, QFontMetrics(lblFarms->font()).height() + 4);
+  const int editHeight = std::max(22, edtFarmSearch->sizeHint().height());
+  const int buttonHeight = std::max(24, lineHeight + 10);
+  const int rowHeight = std::max(16, lineHeight + 3);
+  auto buttonWidth = [](const TPanelButton* AButton, int ADesigned) {
+    const QString caption = QString::fromStdString(AButton->GetCaption());
+    return std::max(ADesigned, AButton->fontMetrics().horizontalAdvance(caption) + 16);
+  };
+  // A label's height at a width: the designed one, or more where its wrapped text needs it.
+  auto labelHeight = [](const QLabel* ALabel, int AWidth, int ADesigned) {
+    return ALabel->wordWrap() ? std::max(ADesigned, ALabel->heightForWidth(AWidth)) : ADesigned;
+  };
   const int columnTop = FBannerHeight + 4;
   const TCloudDialogLayout layout = TCloudDialogRules::Layout(w);
   const int left = layout.LeftWidth;
   const int right = layout.RightWidth;
   const int middle = w - left - right;
-  const int listTop = columnTop + 84;
-  const int listBottom = h - kBarHeight - 4;
+  const int searchTop = columnTop + headerHeight + 4;
+  const int buttonTop = searchTop + editHeight + 6;
+  const int listTop = buttonTop + buttonHeight + 8;
+
+  // The bottom bar, left to right, up to the OK button; the hint takes what is left.
+  const int resyncWidth = buttonWidth(btnResync, 70);
+  const int helpWidth = buttonWidth(btnHelp, 60);
+  const int barLeft = 8 + resyncWidth + 6 + helpWidth + 8;
+  const int barRight = std::min(layout.OKLeft, layout.CancelLeft) - 8;
+  const QString database = lblDatabase->text();
+  const int databaseText = database.isEmpty() ? 0 : lblDatabase->fontMetrics().horizontalAdvance(database);
+  const int hintText = lblHint->fontMetrics().horizontalAdvance(lblHint->text());
+  int databaseWidth = std::max(140, databaseText);
+  if (barLeft + databaseWidth + 8 + hintText > barRight) databaseWidth = databaseText;
+  const int hintLeft = barLeft + (databaseWidth > 0 ? databaseWidth + 8 : 0);
+  const int hintWidth = std::max(0, std::min(hintText + 2, barRight - hintLeft));
+  const int hintHeight = std::max(buttonHeight, lblHint->isVisibleTo(this) ? lblHint->heightForWidth(hintWidth) : 0);
+  const int barHeight = std::max({kBarHeight, buttonHeight + 16, hintHeight + 8});
+  const int listBottom = h - barHeight - 4;
+
   pnlBanner->setGeometry(0, 0, w, FBannerHeight);
-  lblFarms->setGeometry(8, columnTop, left - 16, 20);
-  edtFarmSearch->setGeometry(8, columnTop + 24, left - 16, 22);
-  btnNewFarm->setGeometry(8, columnTop + 52, 90, 24);
-  btnHideInactive->setGeometry(104, columnTop + 52, 100, 24);
+  lblFarms->setGeometry(8, columnTop, left - 16, headerHeight);
+  edtFarmSearch->setGeometry(8, searchTop, left - 16, editHeight);
+  const int newFarmWidth = buttonWidth(btnNewFarm, 90);
+  btnNewFarm->setGeometry(8, buttonTop, newFarmWidth, buttonHeight);
+  btnHideInactive->setGeometry(8 + newFarmWidth + 6, buttonTop, buttonWidth(btnHideInactive, 100), buttonHeight);
   mplFarms->setGeometry(8, listTop, left - 16, listBottom - listTop);
-  lblGetStarted->setGeometry(8, listTop, left - 16, 60);
-  lblFiles->setGeometry(left + 8, columnTop, middle - 16, 20);
-  btnNewFile->setGeometry(left + 8, columnTop + 52, 90, 24);
-  edtFileSearch->setGeometry(left + 8, columnTop + 24, middle - 16, 22);
+  lblGetStarted->setGeometry(8, listTop, left - 16, labelHeight(lblGetStarted, left - 16, 60));
+  lblFiles->setGeometry(left + 8, columnTop, middle - 16, headerHeight);
+  btnNewFile->setGeometry(left + 8, buttonTop, buttonWidth(btnNewFile, 90), buttonHeight);
+  edtFileSearch->setGeometry(left + 8, searchTop, middle - 16, editHeight);
   mplModels->setGeometry(left + 8, listTop, middle - 16, listBottom - listTop);
   const int rx = left + middle + 8;
   const int rw = right - 16;
-  lblFile->setGeometry(rx, columnTop, rw, 20);
-  btnFolder->setGeometry(rx, columnTop + 52, 70, 24);
-  btnFile->setGeometry(rx + 76, columnTop + 52, 70, 24);
+  lblFile->setGeometry(rx, columnTop, rw, headerHeight);
+  const int folderWidth = buttonWidth(btnFolder, 70);
+  btnFolder->setGeometry(rx, buttonTop, folderWidth, buttonHeight);
+  btnFile->setGeometry(rx + folderWidth + 6, buttonTop, buttonWidth(btnFile, 70), buttonHeight);
+
+  // The save warning stands at the foot of the right column; the panels stack from the top and the comment memo
+  // takes what lies between, up to its designed height.
+  const int warningHeight2 = labelHeight(lblSaveWarning2, rw, 44);
+  const int warningTop2 = listBottom - 2 - warningHeight2;
+  const int warningHeight1 = labelHeight(lblSaveWarning1, rw, 16);
+  const int warningTop1 = warningTop2 - 2 - warningHeight1;
+  lblSaveWarning1->setGeometry(rx, warningTop1, rw, warningHeight1);
+  lblSaveWarning2->setGeometry(rx, warningTop2, rw, warningHeight2);
   int y = listTop;
   auto place = [&](QWidget* AWidget, int AHeight) {
     AWidget->setGeometry(rx, y, rw, AHeight);
     if (AWidget->isVisibleTo(this)) y += AHeight + 2;
   };
-  for (QWidget* widget : {static_cast<QWidget*>(lblModified), static_cast<QWidget*>(lblBy),
-                          static_cast<QWidget*>(lblLock), static_cast<QWidget*>(lblRole),
-                          static_cast<QWidget*>(lblPriceCode), static_cast<QWidget*>(lblMonth),
-                          static_cast<QWidget*>(lblStatus)})
-    place(widget, 16);
-  place(btnStatus, 24);
-  place(lblNewName, 16);
-  place(edtModelName, 22);
-  place(lblComment, 16);
-  mmoComment->setGeometry(rx, y, rw, 120);
-  lblSaveWarning1->setGeometry(rx, listBottom - 64, rw, 16);
-  lblSaveWarning2->setGeometry(rx, listBottom - 46, rw, 44);
-  const int barTop = h - kBarHeight + 8;
-  btnResync->setGeometry(8, barTop, 70, 24);
-  btnHelp->setGeometry(84, barTop, 60, 24);
-  lblDatabase->setGeometry(152, barTop, 140, 24);
-  lblHint->setGeometry(300, barTop, 260, 24);
-  btnOK->setGeometry(layout.OKLeft, barTop, layout.ButtonWidth, 24);
-  btnCancel->setGeometry(layout.CancelLeft, barTop, layout.ButtonWidth, 24);
+  for (QLabel* label : {lblModified, lblBy, lblLock, lblRole, lblPriceCode, lblMonth, lblStatus})
+    place(label, labelHeight(label, rw, rowHeight));
+  place(btnStatus, buttonHeight);
+  place(lblNewName, labelHeight(lblNewName, rw, rowHeight));
+  place(edtModelName, editHeight);
+  // Where the panels above leave the memo less than a line, the comment panel gives way to the save warning.
+  const int memoBottom = lblSaveWarning1->isVisibleTo(this) ? warningTop1 - 4 : listBottom;
+  const int commentHeight = labelHeight(lblComment, rw, rowHeight);
+  const bool commentFits = memoBottom - y - commentHeight - 2 >= lineHeight + 8;
+  place(lblComment, commentFits ? commentHeight : 0);
+  mmoComment->setGeometry(rx, y, rw, commentFits ? std::clamp(memoBottom - y, 0, 120) : 0);
+
+  const int barTop = h - barHeight + (barHeight - buttonHeight) / 2;
+  btnResync->setGeometry(8, barTop, resyncWidth, buttonHeight);
+  btnHelp->setGeometry(8 + resyncWidth + 6, barTop, helpWidth, buttonHeight);
+  lblDatabase->setGeometry(barLeft, barTop, databaseWidth, buttonHeight);
+  lblHint->setGeometry(hintLeft, h - barHeight + (barHeight - hintHeight) / 2, hintWidth, hintHeight);
+  btnOK->setGeometry(layout.OKLeft, barTop, layout.ButtonWidth, buttonHeight);
+  btnCancel->setGeometry(layout.CancelLeft, barTop, layout.ButtonWidth, buttonHeight);
 }
 
 void TfrmCloudDialog::resizeEvent(QResizeEvent* AEvent) {
@@ -737,6 +789,7 @@ void TfrmCloudDialog::UpdateMenus() {
       {FBoth.Lock, &s.LockFile},         {FBoth.Unlock, &s.UnlockFile},         {FBoth.ReadOnly, &s.OpenReadOnly}};
   for (const auto& [action, item] : twins) action->setEnabled(item->Enabled);
   FMenus = s;
+  LayoutControls();  // the inactive button's caption may have changed its width
 }
 
 void TfrmCloudDialog::mnuFarmPopup() { UpdateMenus(); }

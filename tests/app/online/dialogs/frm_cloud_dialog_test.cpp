@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,101 @@ TEST_F(CloudDialogFormTest, SaveModeAsksBeforeClosingUnsaved) {
   Prompt.Answer(TPromptButton::Cancel);
   EXPECT_FALSE(form.FormCloseQuery());
   EXPECT_EQ(Prompt.Shown().back().Text, "File was not saved to new location.\rAre you sure you would like to exit?");
+}
+
+// Welcome, Open (also against the staging service, with the database label in the bar) and Save As at their first
+// sizes, placed as ShowModal places them at 100 % and at 200 % on a 1280 x 800 screen (the 640 x 400 logical pixels
+// it leaves): no control covers another, each stays inside the dialog, each label holds its text at its width (on
+// its lines, where it wraps) and each button its caption, and the hint's ink ends before the OK button.
+TEST_F(CloudDialogFormTest, AtTheFirstSizeAt100And200PercentNoControlCoversAnotherOrCutsItsText) {
+  TFarm& farm = Env.Set().AddFarm();
+  farm.GetCloud().SetFarmID(812);
+  farm.GetCloud().SetModelID(79);
+  const struct {
+    const char* name;
+    TCloudDialogMode mode;
+    int targetDB;
+  } kCases[] = {
+      // Save As first: it finds the farm's own file selected, before an open mode selects another farm.
+      {"save", dtSave, 0},
+      {"welcome", dtWelcome, 0},
+      {"open", dtOpen, 0},
+      {"open_staging", dtOpen, 1},
+  };
+  const struct {
+    const char* name;
+    double ratio;
+    QRect free;
+  } kScales[] = {
+      {"100", 1.0, QRect(0, 0, 1920, 1080)},
+      {"200", 2.0, QRect(0, 0, 640, 400)},
+  };
+  for (const auto& c : kCases)
+    for (const auto& scale : kScales) {
+      SCOPED_TRACE(std::string(c.name) + " at " + scale.name + " %");
+      Data.GetConnect()->SetTargetDB(c.targetDB);
+      TfrmCloudDialog form(nullptr, c.mode, Data, &Env.Set());
+      form.FormShow();
+      // As ShowModal places it on that screen.
+      const TCloudDialogPlace place =
+          PlaceCloudDialog(form.geometry(), form.minimumSize(), std::nullopt, false, scale.free);
+      form.setMinimumSize(place.Minimum);
+      const QSize size = place.Geometry.size();
+      const QImage image = GrabWidget(form, size.width(), size.height(),
+                                      std::string("cloud_dialog_fit_") + c.name + "_" + scale.name, scale.ratio);
+      ASSERT_EQ(form.size(), size);
+      EXPECT_EQ(form.lblHint->isVisibleTo(&form), c.mode != dtSave);
+      EXPECT_EQ(form.lblSaveWarning1->isVisibleTo(&form), c.mode == dtSave);
+      std::vector<QWidget*> controls;
+      for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&form) || child == form.pnlBanner || child->isWindow()) continue;
+        // The "get started" label lies behind the farm list and shows only without it.
+        if (child == form.lblGetStarted && form.mplFarms->isVisibleTo(&form)) continue;
+        // A memo squeezed to nothing holds no text to cover.
+        if (child->height() == 0) continue;
+        controls.push_back(child);
+      }
+      ASSERT_GT(controls.size(), 12u);
+      for (size_t i = 0; i < controls.size(); ++i) {
+        const QWidget* a = controls[i];
+        EXPECT_TRUE(form.rect().contains(a->geometry())) << a->objectName().toStdString() << " is cut by the edge";
+        for (size_t j = i + 1; j < controls.size(); ++j)
+          EXPECT_FALSE(a->geometry().intersects(controls[j]->geometry()))
+              << a->objectName().toStdString() << " and " << controls[j]->objectName().toStdString() << " overlap";
+      }
+      for (const QLabel* label : form.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisibleTo(&form) || label == form.pnlBanner || label->text().isEmpty()) continue;
+        const std::string name = label->objectName().toStdString();
+        if (label->wordWrap())
+          EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << " cuts its lines";
+        else
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name << " is cut";
+      }
+      for (const TPanelButton* button : {form.btnNewFarm, form.btnHideInactive, form.btnNewFile, form.btnFolder,
+                                         form.btnFile, form.btnStatus, form.btnResync, form.btnHelp, form.btnOK,
+                                         form.btnCancel}) {
+        if (!button->isVisibleTo(&form)) continue;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(QString::fromStdString(button->GetCaption())) + 8,
+                  button->width())
+            << button->objectName().toStdString() << " cuts its caption";
+      }
+      if (c.mode == dtSave) continue;
+      // The hint's ink in its rows, left of the OK button: it stops short of the button's edge.
+      const QRect hint = form.lblHint->geometry();
+      const int okLeft = form.btnOK->geometry().left();
+      const int top = static_cast<int>(hint.top() * scale.ratio);
+      const int bottom = static_cast<int>((hint.bottom() + 1) * scale.ratio);
+      int ink = 0;
+      int last = -1;
+      for (int x = static_cast<int>(hint.left() * scale.ratio); x < static_cast<int>(okLeft * scale.ratio); ++x)
+        for (int y = top; y < bottom; ++y)
+          if (qGray(image.pixel(x, y)) < 128) {
+            ++ink;
+            last = x;
+          }
+      EXPECT_GT(ink, 40) << "the hint is written";
+      EXPECT_LT(last, static_cast<int>((okLeft - 2) * scale.ratio)) << "the hint runs under the OK button";
+    }
 }
 
 TEST_F(CloudDialogFormTest, RefreshTimerRestartsOnEveryAction) {
