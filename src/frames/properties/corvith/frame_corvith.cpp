@@ -568,13 +568,27 @@ void TFrameCorvith::ArrangeButtons() {
   if (!place) return;
   const TGroupButtonLayout* layout = &place->Layout;
   MoveInto(*pnlGroups, place->SecondRow ? *static_cast<QWidget*>(pnlGroupRow) : *pnlButtons11);
+  const int rowHeight = pnlToolBar1->height();
+  const bool rowChanged = pnlGroupRow->height() != place->Rows * rowHeight;
+  pnlGroupRow->resize(pnlGroupRow->width(), place->Rows * rowHeight);
   pnlGroupRow->setVisible(place->SecondRow && !pnlToolBar1->isHidden());
-  pnlGroups->resize(layout->GroupPanelWidth, pnlGroups->height());
+  pnlGroups->resize(layout->GroupPanelWidth, place->SecondRow ? pnlGroupRow->height() : pnlGroups->height());
   pnlButtons11->resize(layout->ButtonPanelWidth, pnlButtons11->height());
+  // On one row the group panel lines its buttons up; on several they are placed row by row inside its bevels.
+  const QMargins bevels = pnlGroups->layout() ? pnlGroups->layout()->contentsMargins() : QMargins();
+  const int perRow = std::max(place->ButtonsPerRow, 1);
+  const int buttonHeight = (pnlGroups->height() - bevels.top() - bevels.bottom()) / place->Rows;
   const int size = ScreenTextSize();
   for (int g = 0; g < groups; ++g) {
     TPanelButton& button = *FGroupButtons[static_cast<size_t>(g)];
-    button.resize(layout->ButtonWidth, button.height());
+    if (place->Rows > 1) {
+      button.SetAlign(alNone);
+      button.setGeometry(bevels.left() + g % perRow * layout->ButtonWidth, bevels.top() + g / perRow * buttonHeight,
+                         layout->ButtonWidth, buttonHeight);
+    } else {
+      button.SetAlign(alLeft);
+      button.resize(layout->ButtonWidth, button.height());
+    }
     TFont font = button.GetFont();
     font.Size = size;
     button.SetFont(font);
@@ -589,6 +603,9 @@ void TFrameCorvith::ArrangeButtons() {
       own->invalidate();
       own->activate();
     }
+  // A second row that gained or lost rows moves the table.
+  if (rowChanged)
+    if (QLayout* own = this->layout()) own->invalidate();
 }
 
 void TFrameCorvith::GroupButtonClick(int AIndex) {
