@@ -486,6 +486,8 @@ void TFrameCorvith::Refresh() {
   for (TFrameDisplay* open : {FFrameMob, FFrameEvents, FFrameCovers})
     if (open) open->Refresh();
   KeepTableRows();
+  // The cover report's legend may have changed with its refresh.
+  KeepCoverReadable();
   if (focused && QuorReport->isVisible()) MakeActive(QuorReport);
 }
 
@@ -669,6 +671,7 @@ void TFrameCorvith::btnGraphsClick() {
       FFrameCover->Refresh();
     else
       FFrameCover->SetSelObject(FGridData.ThePlan);
+    KeepCoverReadable();
   }
 }
 
@@ -712,6 +715,18 @@ void TFrameCorvith::KeepTableRows() {
   if (panel != pnlBottom->height()) pnlBottom->resize(pnlBottom->width(), panel);
 }
 
+void TFrameCorvith::KeepCoverReadable() {
+  const int readable = FFrameCover ? FFrameCover->GetReadableWidth() : 0;
+  // The bottom panel spans the view unless expanded into the host; during a resize its own width is not laid out yet.
+  const int room = pnlBottom->parentWidget() == pnlDisplayBack ? width() : pnlBottom->width();
+  const int most = room - Splitter2->width() - kCorvithMinPanel;
+  const int least = std::max(std::min(readable, most), kCorvithMinPanel);
+  pnlCover->setMinimumWidth(least);
+  Splitter2->SetMinSize(least);
+  if (pnlCover->width() < least) pnlCover->resize(least, pnlCover->height());
+  if (QLayout* own = pnlBottom->layout()) own->invalidate();
+}
+
 void TFrameCorvith::FrameResize() {
   TFrameReport::FrameResize();
   // The group buttons first: a second tool-bar row for them moves the table down.
@@ -719,6 +734,7 @@ void TFrameCorvith::FrameResize() {
   KeepTableRows();
   // The table area spans the view; during a resize its own width is not laid out yet.
   if (!GetExpanded()) pnlCover->resize(static_cast<int>(std::nearbyint(width() / 2.0)), pnlCover->height());
+  KeepCoverReadable();
 }
 
 void TFrameCorvith::RefreshScale() {
