@@ -1317,8 +1317,9 @@ TEST_F(MainWindowTest, ThePlanningViewsCoverPanelIsWideEnoughToReadItsLegendAndP
     // The caption's ink, in device pixels, right of the swatch (a cell's height in) to the shadowed right side.
     int first = -1;
     int last = -1;
-    for (int x = static_cast<int>((cell.left() + cell.height()) * c.Ratio); x < static_cast<int>(cell.right() * c.Ratio);
-         ++x)
+    const int left = static_cast<int>((cell.left() + cell.height()) * c.Ratio);
+    const int right = static_cast<int>(cell.right() * c.Ratio);
+    for (int x = left; x < right; ++x)
       for (int y = static_cast<int>((cell.top() + 1) * c.Ratio); y < static_cast<int>(cell.bottom() * c.Ratio); ++y)
         if (qGray(image.pixel(x, y)) < 160) {
           if (first < 0) first = x;
