@@ -2,6 +2,7 @@
 #include "app/program_globals.h"
 #include "model/core/farm_context.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QCheckBox>
 
@@ -134,6 +135,11 @@
 #include "model/periods/period_list_set.h"
 #include "model/periods/stock_period_list_set.h"
 #include "controls/grid/quor_report.h"
+#include "platform/canvas/qt/qt_text_measurer.h"
+#include "reports/pasture/frames/plot_table_page.h"
+#include "reports/pasture/plot_table_pattern.h"
+#include "controls/grid/paint_panel.h"
+#include "controls/grid/quor_report_band.h"
 #include "controls/palette/color_theme.h"
 #include "model/core/plan_list.h"
 #include "model/events/sale.h"
@@ -1264,6 +1270,66 @@ TEST_F(MainWindowTest, TheCoverRowAndThePlanningViewsCoverPanel) {
   EXPECT_FALSE(view->pnlCover->isVisibleTo(view->pnlBottom));
   view->btnShowGraphs->Click();
   EXPECT_TRUE(view->pnlCover->isVisibleTo(view->pnlBottom));
+}
+
+// The release window on a 1280 × 800 screen at 200 % (640 × 400) and the first window at 100 %: the planning view's
+// cover panel, at the width the view gives it, is wide enough for its legend's captions whole at the screen's text
+// size beside a plot about as wide as the legend, while the sub-frame left of it keeps a strip. At 200 % the panel
+// had half of a 242-pixel view: "Minimum Cover" shrank and the plot was a sliver.
+TEST_F(MainWindowTest, ThePlanningViewsCoverPanelIsWideEnoughToReadItsLegendAndPlot) {
+  TFarm& farm = Set().AddFarm();
+  BuildDemoFarm(farm);
+  farm.SetSaved(true);
+  const struct {
+    const char* Name;
+    int Width, Height;
+    double Ratio;
+  } kCases[] = {{"corvith_cover_readable_100", 1000, 640, 1.0}, {"corvith_cover_readable_200", 640, 400, 2.0},
+                {"corvith_cover_readable_100_again", 1000, 640, 1.0}};
+  TfrmTovrelSBMain& window = FullWindow(1000, 640);
+  window.show();
+  Select(&farm);
+  window.MenuPanelSelect("Corvith");
+  auto* view = dynamic_cast<TFrameCorvith*>(window.Frame());
+  ASSERT_NE(view, nullptr);
+  auto* cover = dynamic_cast<TFrameCoverReport*>(view->GetCoverFrame());
+  ASSERT_NE(cover, nullptr);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    GrabWidget(window, c.Width, c.Height, std::string(c.Name) + "_first", c.Ratio);
+    const QImage image = GrabWidget(window, c.Width, c.Height, c.Name, c.Ratio);
+    ASSERT_TRUE(view->pnlCover->isVisible());
+    EXPECT_GE(view->pnlContent->width(), 20) << "the sub-frame squeezed out";
+    const auto cellOf = [&](int ACol, int ARow) {
+      const TRect rect = cover->QuorReport->GetBand(0, btData)->GetCellRect(ACol, ARow, true);
+      return QRect(cover->QuorReport->PaintPanel().mapTo(&window, QPoint(rect.Left, rect.Top)),
+                   QSize(rect.Width(), rect.Height()));
+    };
+    const std::vector<TCoverLegendEntry>& legend = cover->Report().FLegend;
+    int row = -1;
+    for (size_t i = 0; i < legend.size(); ++i)
+      if (legend[i].Caption == "Minimum Cover") row = static_cast<int>(i) + 1;
+    ASSERT_GT(row, 0);
+    const QRect cell = cellOf(kPlotLayoutCols - 1, row);
+    // The plot as wide as the legend, but for the pixels the sub-frame's strip takes in the narrowest view.
+    EXPECT_GE(cellOf(0, 0).width(), cell.width() * 9 / 10) << "the plot is much narrower than its legend";
+    EXPECT_LE(QRect(view->pnlCover->mapTo(&window, QPoint(0, 0)), view->pnlCover->size()).right(), c.Width - 1);
+    // The caption's ink, in device pixels, right of the swatch (a cell's height in) to the shadowed right side.
+    int first = -1;
+    int last = -1;
+    const int left = static_cast<int>((cell.left() + cell.height()) * c.Ratio);
+    const int right = static_cast<int>(cell.right() * c.Ratio);
+    for (int x = left; x < right; ++x)
+      for (int y = static_cast<int>((cell.top() + 1) * c.Ratio); y < static_cast<int>(cell.bottom() * c.Ratio); ++y)
+        if (qGray(image.pixel(x, y)) < 160) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    ASSERT_GE(first, 0) << "no caption drawn";
+    const QFontMetrics metrics(MakeQFont(TFont{.Name = "Arial", .Size = TFrameDisplay::ScreenTextSize()}, 96));
+    EXPECT_GE(last - first + 1, static_cast<int>(metrics.horizontalAdvance("Minimum Cover") * c.Ratio) * 9 / 10)
+        << "the caption is shrunk or cut";
+  }
 }
 
 // A UK farm's mob row "Performance" shows the performance page on the mob, its cover part on the mob's plan with

@@ -524,6 +524,8 @@ void TFrameDisplay::AfterUndo() {}
 
 void TFrameDisplay::SetCorvith(bool) {}
 
+int TFrameDisplay::GetReadableWidth() const { return 0; }
+
 // TViewFrame overrides.
 
 void TFrameDisplay::Refresh() {

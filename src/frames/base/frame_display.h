@@ -94,6 +94,9 @@ public:
   virtual void AfterUndo();
   // Tells a view that the monthly planning view hosts it (its cover panel, its event list); the base does nothing.
   virtual void SetCorvith(bool AValue);
+  // The narrowest width, pixels, at which the view still shows its content whole and readable on screen; 0 when it
+  // asks for none.
+  virtual int GetReadableWidth() const;
 
   TFrameTitle& Title() { return *FTitle; }
   const TFrameTitle& Title() const { return *FTitle; }

@@ -486,6 +486,8 @@ void TFrameCorvith::Refresh() {
   for (TFrameDisplay* open : {FFrameMob, FFrameEvents, FFrameCovers})
     if (open) open->Refresh();
   KeepTableRows();
+  // The cover report's legend may have changed with its refresh.
+  KeepCoverReadable();
   if (focused && QuorReport->isVisible()) MakeActive(QuorReport);
 }
 
@@ -568,13 +570,27 @@ void TFrameCorvith::ArrangeButtons() {
   if (!place) return;
   const TGroupButtonLayout* layout = &place->Layout;
   MoveInto(*pnlGroups, place->SecondRow ? *static_cast<QWidget*>(pnlGroupRow) : *pnlButtons11);
+  const int rowHeight = pnlToolBar1->height();
+  const bool rowChanged = pnlGroupRow->height() != place->Rows * rowHeight;
+  pnlGroupRow->resize(pnlGroupRow->width(), place->Rows * rowHeight);
   pnlGroupRow->setVisible(place->SecondRow && !pnlToolBar1->isHidden());
-  pnlGroups->resize(layout->GroupPanelWidth, pnlGroups->height());
+  pnlGroups->resize(layout->GroupPanelWidth, place->SecondRow ? pnlGroupRow->height() : pnlGroups->height());
   pnlButtons11->resize(layout->ButtonPanelWidth, pnlButtons11->height());
+  // On one row the group panel lines its buttons up; on several they are placed row by row inside its bevels.
+  const QMargins bevels = pnlGroups->layout() ? pnlGroups->layout()->contentsMargins() : QMargins();
+  const int perRow = std::max(place->ButtonsPerRow, 1);
+  const int buttonHeight = (pnlGroups->height() - bevels.top() - bevels.bottom()) / place->Rows;
   const int size = ScreenTextSize();
   for (int g = 0; g < groups; ++g) {
     TPanelButton& button = *FGroupButtons[static_cast<size_t>(g)];
-    button.resize(layout->ButtonWidth, button.height());
+    if (place->Rows > 1) {
+      button.SetAlign(alNone);
+      button.setGeometry(bevels.left() + g % perRow * layout->ButtonWidth, bevels.top() + g / perRow * buttonHeight,
+                         layout->ButtonWidth, buttonHeight);
+    } else {
+      button.SetAlign(alLeft);
+      button.resize(layout->ButtonWidth, button.height());
+    }
     TFont font = button.GetFont();
     font.Size = size;
     button.SetFont(font);
@@ -589,6 +605,9 @@ void TFrameCorvith::ArrangeButtons() {
       own->invalidate();
       own->activate();
     }
+  // A second row that gained or lost rows moves the table.
+  if (rowChanged)
+    if (QLayout* own = this->layout()) own->invalidate();
 }
 
 void TFrameCorvith::GroupButtonClick(int AIndex) {
@@ -652,6 +671,7 @@ void TFrameCorvith::btnGraphsClick() {
       FFrameCover->Refresh();
     else
       FFrameCover->SetSelObject(FGridData.ThePlan);
+    KeepCoverReadable();
   }
 }
 
@@ -695,6 +715,18 @@ void TFrameCorvith::KeepTableRows() {
   if (panel != pnlBottom->height()) pnlBottom->resize(pnlBottom->width(), panel);
 }
 
+void TFrameCorvith::KeepCoverReadable() {
+  const int readable = FFrameCover ? FFrameCover->GetReadableWidth() : 0;
+  // The bottom panel spans the view unless expanded into the host; during a resize its own width is not laid out yet.
+  const int room = pnlBottom->parentWidget() == pnlDisplayBack ? width() : pnlBottom->width();
+  const int most = room - Splitter2->width() - kCorvithMinPanel;
+  const int least = std::max(std::min(readable, most), kCorvithMinPanel);
+  pnlCover->setMinimumWidth(least);
+  Splitter2->SetMinSize(least);
+  if (pnlCover->width() < least) pnlCover->resize(least, pnlCover->height());
+  if (QLayout* own = pnlBottom->layout()) own->invalidate();
+}
+
 void TFrameCorvith::FrameResize() {
   TFrameReport::FrameResize();
   // The group buttons first: a second tool-bar row for them moves the table down.
@@ -702,6 +734,7 @@ void TFrameCorvith::FrameResize() {
   KeepTableRows();
   // The table area spans the view; during a resize its own width is not laid out yet.
   if (!GetExpanded()) pnlCover->resize(static_cast<int>(std::nearbyint(width() / 2.0)), pnlCover->height());
+  KeepCoverReadable();
 }
 
 void TFrameCorvith::RefreshScale() {

@@ -81,6 +81,9 @@ public:
   // leaves the table its headers and three rows above it, and at least its minimum height: on a small screen or at a
   // large scale it would take all of the table's room. A higher view gives it back the height it was given.
   void KeepTableRows();
+  // Keeps the cover panel at least as wide as its report needs to be read (its legend's captions whole beside a plot)
+  // while the sub-frame left of it keeps its own least width, and widens it to that when narrower.
+  void KeepCoverReadable();
 
   // The data band's handlers, by cell.
   void EnterCell(int ACol, int ARow);

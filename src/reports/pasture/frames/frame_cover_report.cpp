@@ -119,6 +119,22 @@ void TFrameCoverReport::FrameResize() {
   QuorReport->GetGroups(0).Data().ResetSpanInfo();
 }
 
+int TFrameCoverReport::GetReadableWidth() const {
+  std::vector<std::string> captions;
+  for (const TCoverLegendEntry& item : FReport.FLegend) captions.push_back(item.Caption);
+  TQuorReport& grid = *QuorReport;
+  const int row = std::max(FLegendRowHeight, grid.GetGroups(0).Data().PixelsPerRow(grid.ScreenDest()));
+  const int need = LegendCaptionRoom(captions, row);
+  if (need == 0) return 0;
+  // What the page keeps beside its band: its sides and the vertical scroll bar (nothing while it is not laid out).
+  const int band = LegendBandWidth();
+  const int sides = band > 0 && band <= width() ? width() - band : 0;
+  // The band is one pixel wider than its columns, and the legend's weight is rounded up to whole pixels of column
+  // edges: a few pixels more keep the plot at least as wide as the legend really gets.
+  constexpr int kEdges = 6;  // pixels
+  return 2 * need + 1 + kEdges + sides;
+}
+
 // The plot group.
 
 // The paint panel's width now, less the vertical scroll bar the last layout left beside the band.

@@ -24,6 +24,9 @@ public:
 
   void Refresh() override;
   void FrameResize() override;
+  // Room for the legend's captions whole beside a plot at least as wide as they are, and the page's sides and scroll
+  // bar (0 before the report has a legend).
+  int GetReadableWidth() const override;
   // Hosted by the monthly planning view: the farm's "hide minimum cover" then hides the minimum line.
   void SetCorvith(bool AValue) override { FReport.FCorvith = AValue; }
   bool GetCorvith() const { return FReport.FCorvith; }

@@ -197,11 +197,7 @@ void DrawLegendCell(TReportCellDraw& ACell, const std::string& ACaption, TColour
     ACell.DrawLegendItem2(AColour);
 }
 
-double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, int ARowHeight, int AMaxColWidth) {
-  constexpr double kPatternWeight = 1.5;
-  constexpr double kPlotWeight = kPlotLayoutCols - 1;
-  constexpr double kWidest = 1.5 * kPlotWeight;  // the plot keeps two fifths of the band
-  if (AWidth <= 1) return kPatternWeight;
+int LegendCaptionRoom(const std::vector<std::string>& ACaptions, int ARowHeight) {
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TQtCanvas canvas(painter);
@@ -213,6 +209,15 @@ double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, in
   for (const std::string& caption : ACaptions)
     if (!caption.empty())
       need = std::max(need, ARowHeight - swatchMargin + canvas.TextWidth(caption + "0") + 3);
+  return need;
+}
+
+double LegendColWeight(const std::vector<std::string>& ACaptions, int AWidth, int ARowHeight, int AMaxColWidth) {
+  constexpr double kPatternWeight = 1.5;
+  constexpr double kPlotWeight = kPlotLayoutCols - 1;
+  constexpr double kWidest = 1.5 * kPlotWeight;  // the plot keeps two fifths of the band
+  if (AWidth <= 1) return kPatternWeight;
+  const int need = LegendCaptionRoom(ACaptions, ARowHeight);
   if (need == 0) return kPatternWeight;
   const double band = AWidth - 1;
   double weight = kPatternWeight;

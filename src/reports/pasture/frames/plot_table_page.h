@@ -70,6 +70,9 @@ void UnclipPlot(TFramePlotReport& AFrame, TReportCellDraw& ACell);
 // disc, -1 none), or an empty cell for an empty caption.
 void DrawLegendCell(TReportCellDraw& ACell, const std::string& ACaption, TColour AColour, int ASwatch);
 
+// The width, pixels, a legend cell ARowHeight pixels high needs on screen to write the longest of ACaptions whole at
+// the screen's text size beside its swatch (0 without captions).
+int LegendCaptionRoom(const std::vector<std::string>& ACaptions, int ARowHeight);
 // The legend column's relative width on screen (PlotLayoutCell's 1.5 beside the plot's six columns of 1) at which the
 // longest of ACaptions shows whole at the screen's text size beside its swatch, in legend rows ARowHeight pixels high
 // on a band AWidth pixels wide whose columns are at most AMaxColWidth pixels (0: no limit): 1.5 when that is room

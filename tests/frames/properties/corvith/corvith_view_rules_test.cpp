@@ -102,26 +102,33 @@ TEST(CorvithViewRules, GroupButtonsFitTheToolBar) {
 }
 
 // The group buttons stay beside the fixed buttons while they are as wide as their widest caption needs (or the widest
-// a button gets); narrower, they take a row of their own, where they share its whole width.
+// a button gets); narrower, they take a row of their own, where they share its whole width; and where that is still
+// too narrow, they wrap onto as many rows as their captions need.
 TEST(CorvithViewRules, GroupButtonsTakeASecondRowWhenTooNarrowForTheirCaptions) {
   constexpr int kFixed = 180;
   const struct {
     const char* name;
     int toolBar, groups, caption;
     bool secondRow;
-    int width, groupPanel, buttonPanel;
+    int rows, width, groupPanel, buttonPanel;
   } kCases[] = {
-      {"room beside", 600, 5, 74, false, 84, 424, 606},
-      {"just room beside", 600, 5, 84, false, 84, 424, 606},
-      {"a row of their own", 420, 5, 74, true, 83, 419, 182},  // (420 - 4) / 5
-      {"a caption past the widest button", 700, 5, 130, false, 100, 504, 686},
-      {"too narrow even alone", 200, 5, 74, true, 39, 199, 182},
+      {"room beside", 600, 5, 74, false, 1, 84, 424, 606},
+      {"just room beside", 600, 5, 84, false, 1, 84, 424, 606},
+      {"a row of their own", 420, 5, 74, true, 1, 83, 419, 182},  // (420 - 4) / 5
+      {"a caption past the widest button", 700, 5, 130, false, 1, 100, 504, 686},
+      {"too narrow alone: two a row", 200, 5, 74, true, 3, 98, 200, 182},  // (200 - 4) / 2
+      {"the narrow planning view at 200 %", 242, 5, 80, true, 3, 100, 204, 182},
+      {"four a row", 342, 5, 80, true, 2, 84, 340, 182},
+      {"one a row", 100, 3, 74, true, 3, 96, 100, 182},
+      {"narrower than one caption", 60, 3, 74, true, 3, 56, 60, 182},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const auto place = PlaceGroupButtons(c.toolBar, kFixed, c.groups, c.caption);
     ASSERT_TRUE(place.has_value());
     EXPECT_EQ(place->SecondRow, c.secondRow);
+    EXPECT_EQ(place->Rows, c.rows);
+    EXPECT_GE(place->Rows * place->ButtonsPerRow, c.groups);
     EXPECT_EQ(place->Layout.ButtonWidth, c.width);
     EXPECT_EQ(place->Layout.GroupPanelWidth, c.groupPanel);
     EXPECT_EQ(place->Layout.ButtonPanelWidth, c.buttonPanel);

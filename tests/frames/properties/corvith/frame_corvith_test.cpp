@@ -306,7 +306,8 @@ TEST_F(FrameCorvithTest, GroupButtonsFitTheToolBarAndSwitchTheirGroups) {
 // A view as narrow as a small window leaves it, at 100 % and at 200 % (a 1280 × 800 screen holds a 640 × 400
 // window): beside Print, the toggles and New the group buttons would be too narrow for their captions, so they stand
 // on a second tool-bar row at the right, each wide enough to write its caption whole; on a wide view they come back
-// beside the fixed buttons. They were squeezed there to a few dots or a cut caption.
+// beside the fixed buttons. They were squeezed there to a few dots or a cut caption. Where one row of their own is too
+// narrow too, they wrap onto more rows.
 TEST_F(FrameCorvithTest, OnANarrowViewTheGroupButtonsTakeASecondRowAndShowTheirCaptions) {
   Show();
   const std::vector<TPanelButton*>& buttons = Frame->GetGroupButtons();
@@ -318,6 +319,8 @@ TEST_F(FrameCorvithTest, OnANarrowViewTheGroupButtonsTakeASecondRowAndShowTheirC
     bool SecondRow;
   } kCases[] = {{"frame_corvith_narrow_100", 420, 1.0, true},
                 {"frame_corvith_narrow_200", 330, 2.0, true},
+                // The release window's planning view at 200 %: too narrow for five captions on one row.
+                {"frame_corvith_narrow_242_200", 242, 2.0, true},
                 {"frame_corvith_wide", 1000, 1.0, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -331,6 +334,10 @@ TEST_F(FrameCorvithTest, OnANarrowViewTheGroupButtonsTakeASecondRowAndShowTheirC
       const QRect rect(button->mapTo(&Host, QPoint(0, 0)), button->size());
       EXPECT_FALSE(rect.intersects(fixed)) << "over New";
       EXPECT_LE(rect.right(), c.Width - 1) << "past the view's right edge";
+      for (TPanelButton* other : buttons)
+        if (other != button)
+          EXPECT_FALSE(rect.intersects(QRect(other->mapTo(&Host, QPoint(0, 0)), other->size())))
+              << "over " << other->GetCaption();
       // The caption's ink, in device pixels, across the button's middle rows.
       int first = -1;
       int last = -1;

@@ -70,9 +70,13 @@ std::optional<TGroupButtonPlace> PlaceGroupButtons(int AToolBarWidth, int AFixed
                                                    int ACaptionWidth) {
   const std::optional<TGroupButtonLayout> beside = ArrangeGroupButtons(AToolBarWidth, AFixedWidth, AGroupCount);
   if (!beside) return std::nullopt;
-  if (beside->ButtonWidth >= std::min(ACaptionWidth, kWidestGroupButton)) return TGroupButtonPlace{*beside, false};
-  // Alone on their row the buttons and the group panel's bevels share the whole width.
-  TGroupButtonPlace place{*ArrangeGroupButtons(AToolBarWidth - kGroupPanelBevels, 0, AGroupCount), true};
+  const int needed = std::min(ACaptionWidth, kWidestGroupButton);
+  if (beside->ButtonWidth >= needed) return TGroupButtonPlace{*beside, false, 1, AGroupCount};
+  // Alone on their row the buttons and the group panel's bevels share the whole width; where even that leaves them
+  // too narrow, they wrap onto as many rows as it takes for each to hold its caption, the rows filled from the first.
+  const int room = AToolBarWidth - kGroupPanelBevels;
+  const int perRow = std::clamp(needed > 0 ? room / needed : AGroupCount, 1, AGroupCount);
+  TGroupButtonPlace place{*ArrangeGroupButtons(room, 0, perRow), true, (AGroupCount + perRow - 1) / perRow, perRow};
   place.Layout.ButtonPanelWidth = AFixedWidth + kButtonPanelBevels;
   return place;
 }

@@ -47,10 +47,14 @@ std::optional<TGroupButtonLayout> ArrangeGroupButtons(int AToolBarWidth, int AFi
 
 // The group buttons placed: beside the fixed buttons as ArrangeGroupButtons fits them while each button stays at least
 // ACaptionWidth wide (the room its widest caption needs), else on a second tool-bar row of their own, fitted alone
-// into the tool bar's width (the button panel then holds the fixed buttons only).
+// into the tool bar's width (the button panel then holds the fixed buttons only). Where alone they would still be too
+// narrow, as many buttons stand on each row as are ACaptionWidth wide in the tool bar (one at least), and the rows
+// below take the rest: the layout is then that of one full row.
 struct TGroupButtonPlace {
   TGroupButtonLayout Layout;
   bool SecondRow = false;
+  int Rows = 1;          // the rows of group buttons
+  int ButtonsPerRow = 0;  // the buttons on each row but the last
 };
 std::optional<TGroupButtonPlace> PlaceGroupButtons(int AToolBarWidth, int AFixedWidth, int AGroupCount,
                                                    int ACaptionWidth);
