@@ -39,6 +39,21 @@ bool AllUnitsIntact(const TMob& AMob) {
   return list && list->GetIntact();
 }
 
+// Every mob of the open farms' plans that is not intact, farm by farm and enterprise by enterprise.
+template <typename F>
+void ForEachStaleMob(const TOpenFarmList& AFarms, F AVisit) {
+  for (int f = 0; f < AFarms.GetCount(); ++f) {
+    const TPlan* plan = AFarms.GetFarm(f)->FindPlan();
+    if (!plan) continue;
+    const TEnterpriseList& enterprises = plan->GetEnterprises();
+    for (int e = 0; e < enterprises.GetCount(); ++e) {
+      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
+      for (int m = 0; m < mobs.GetCount(); ++m)
+        if (TMob* x = mobs.GetMob(m); x && !AllUnitsIntact(*x)) AVisit(x);
+    }
+  }
+}
+
 // The open farm list above AMob, when its farm is open.
 const TOpenFarmList* OpenFarmsOf(const TMob& AMob) {
   for (const TUndoObject* o = AMob.GetParent(); o; o = o->GetParent())
@@ -113,48 +128,27 @@ void TMobCluster::BuildAroundMob(TMob* AMob) {
 }
 
 void TMobCluster::FindStaleSources(const TOpenFarmList& AFarms, const TMob& AMob, std::vector<TMob*>& ASources) {
-  for (int f = 0; f < AFarms.GetCount(); ++f) {
-    const TPlan* plan = AFarms.GetFarm(f)->FindPlan();
-    if (!plan) continue;
-    // Every mob of the plan, enterprise by enterprise. An intact mob is not added whatever it transfers: its
-    // events are searched only when it is stale.
-    const TEnterpriseList& enterprises = plan->GetEnterprises();
-    for (int e = 0; e < enterprises.GetCount(); ++e) {
-      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
-      for (int m = 0; m < mobs.GetCount(); ++m) {
-        TMob* x = mobs.GetMob(m);
-        if (x && !AllUnitsIntact(*x) && AMob.HasTransfersFromMob(x) &&
-            std::find(ASources.begin(), ASources.end(), x) == ASources.end())
-          ASources.push_back(x);
-      }
-    }
-  }
+  // An intact mob is not added whatever it transfers: its events are searched only when it is stale.
+  ForEachStaleMob(AFarms, [&](TMob* x) {
+    if (AMob.HasTransfersFromMob(x) && std::find(ASources.begin(), ASources.end(), x) == ASources.end())
+      ASources.push_back(x);
+  });
 }
 
 void TMobCluster::KeepStaleSources(const TOpenFarmList& AFarms) {
   FStaleSources.clear();
-  for (int f = 0; f < AFarms.GetCount(); ++f) {
-    const TPlan* plan = AFarms.GetFarm(f)->FindPlan();
-    if (!plan) continue;
-    const TEnterpriseList& enterprises = plan->GetEnterprises();
-    for (int e = 0; e < enterprises.GetCount(); ++e) {
-      const TMobList& mobs = enterprises.GetEnterprise(e)->GetMobs();
-      for (int m = 0; m < mobs.GetCount(); ++m) {
-        TMob* x = mobs.GetMob(m);
-        if (!x || AllUnitsIntact(*x)) continue;
-        // The live transfers out of the mob's events as they stand, as TEventSequence::HasTransfersInto reads them.
-        const TEventSet& all = x->GetEvents().GetAll();
-        if (!all.GetAnyTransfersOut()) continue;
-        for (TMobEvent* event : all.GetEvents()) {
-          if (event->GetIsNull() || !event->InheritsFrom(TTransferOut::ClassInfo())) continue;
-          const TMobOwnerQuery* dest = ResolvedRemoteMob(static_cast<TTransferOut*>(event)->GetDest());
-          if (!dest) continue;
-          std::vector<TMob*>& sources = FStaleSources[dest];
-          if (sources.empty() || sources.back() != x) sources.push_back(x);
-        }
-      }
+  ForEachStaleMob(AFarms, [this](TMob* x) {
+    // The live transfers out of the mob's events as they stand, as TEventSequence::HasTransfersInto reads them.
+    const TEventSet& all = x->GetEvents().GetAll();
+    if (!all.GetAnyTransfersOut()) return;
+    for (TMobEvent* event : all.GetEvents()) {
+      if (event->GetIsNull() || !event->InheritsFrom(TTransferOut::ClassInfo())) continue;
+      const TMobOwnerQuery* dest = ResolvedRemoteMob(static_cast<TTransferOut*>(event)->GetDest());
+      if (!dest) continue;
+      std::vector<TMob*>& sources = FStaleSources[dest];
+      if (sources.empty() || sources.back() != x) sources.push_back(x);
     }
-  }
+  });
   FSourcesFarms = &AFarms;
 }
 
