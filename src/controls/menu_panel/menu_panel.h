@@ -199,6 +199,12 @@ public:
   void SetMargin(int AValue) { Change(FMargin, AValue); }
   float GetRelSize() const { return FRelSize; }
   void SetRelSize(float AValue) { Change(FRelSize, AValue); }
+  // The least width in pixels the row gives this item when its share by RelSize is narrower (0: none); items
+  // without one share what is left.
+  int GetMinWidth() const { return FMinWidth; }
+  void SetMinWidth(int AValue) { Change(FMinWidth, AValue); }
+  // The width in pixels that shows the caption whole: margin, picture, text and sort arrow.
+  int CaptionWidth() const;
   bool GetBold() const { return FBold; }
   void SetBold(bool AValue) { Change(FBold, AValue); }
   bool GetItalic() const { return FItalic; }
@@ -273,6 +279,7 @@ private:
   TMenuPanelItem* FParent;
   TMenuPanel* FPanel;
   float FRelSize = 1.0f;
+  int FMinWidth = 0;
   bool FBold = false;
   bool FItalic = false;
   bool FUnderline = false;

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -84,6 +85,20 @@ void TMenuPanelItem::DrawExpandTriangle(TQtCanvas& ACanvas) {
   if (!FExpandable) return;
   const TColour color = (!FEnabled || !FExpandEnabled) ? 0xBBBBBB : 0xFFFFFF;
   MenuPanelTriangle(ACanvas, 10, YMid1(), FExpanded ? TMenuTriangle::Down : TMenuTriangle::Right, color, 5);
+}
+
+int TMenuPanelItem::CaptionWidth() const {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  TQtCanvas canvas(painter);
+  // Before the panel's first layout the rows have no size of their own yet: they take the panel's.
+  TFont font{"Arial", GetSize() > 0 || !FPanel ? GetSize() : FPanel->GetFont().Size};
+  font.Bold = FBold;
+  font.Italic = FItalic;
+  canvas.SetFont(font);
+  const bool picture = FGlyph || (FImageIndex >= 0 && FPanel && FPanel->GetImages());
+  // As DrawNormal lays it out, with a 2-pixel gap at the right edge.
+  return FMargin + (picture ? 18 : 0) + 2 + canvas.TextWidth(FCaption) + (FSortArrow ? 12 : 0) + 2;
 }
 
 void TMenuPanelItem::DrawNormal(TQtCanvas& ACanvas) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "controls/menu_panel/menu_panel.h"
 #include "platform/canvas/system_colors.h"
@@ -139,18 +140,41 @@ void TMenuPanelItem::Rebuild() {
   int top = FFrame.Top;
   int bottom = FFrame.Bottom;
   if (FStyle == isHeader) std::tie(top, bottom) = HeaderBand();
-  double sum = 0;
-  int left = FFrame.Left;
   const int width = FFrame.Right - FFrame.Left;
-  for (auto& item : FItems) {
-    if (!item->FVisible) continue;
-    sum += item->FRelSize;
-    item->FFrame.Left = left;
-    item->FFrame.Right = FFrame.Left + static_cast<int>(std::nearbyint(width * sum / total));
-    item->FFrame.Top = top;
-    item->FFrame.Bottom = bottom + 1;
-    item->Rebuild();
-    left = item->FFrame.Right;
+  // An item whose share falls below its least width takes that width; the others share what is left by their sizes
+  // (repeated, since each width taken leaves the rest less).
+  std::vector<bool> fixed(FItems.size(), false);
+  int fixedWidth = 0;
+  double shared = total;
+  for (bool changed = true; changed;) {
+    changed = false;
+    const int rest = std::max(width - fixedWidth, 0);
+    for (size_t i = 0; i < FItems.size(); ++i) {
+      const TMenuPanelItem& item = *FItems[i];
+      if (!item.FVisible || fixed[i] || item.FMinWidth <= 0) continue;
+      if (shared > 0 && rest * item.FRelSize / shared >= item.FMinWidth) continue;
+      fixed[i] = true;
+      fixedWidth += item.FMinWidth;
+      shared -= item.FRelSize;
+      changed = true;
+    }
+  }
+  const int rest = std::max(width - fixedWidth, 0);
+  double sum = 0;
+  int taken = 0;
+  int left = FFrame.Left;
+  for (size_t i = 0; i < FItems.size(); ++i) {
+    TMenuPanelItem& item = *FItems[i];
+    if (!item.FVisible) continue;
+    if (fixed[i]) taken += item.FMinWidth;
+    else sum += item.FRelSize;
+    const int share = shared > 0 ? static_cast<int>(std::nearbyint(rest * sum / shared)) : 0;
+    item.FFrame.Left = left;
+    item.FFrame.Right = FFrame.Left + taken + share;
+    item.FFrame.Top = top;
+    item.FFrame.Bottom = bottom + 1;
+    item.Rebuild();
+    left = item.FFrame.Right;
   }
 }
 

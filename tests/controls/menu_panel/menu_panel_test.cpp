@@ -151,6 +151,37 @@ TEST(MenuPanel, CellsShareTheRowWidth) {
   EXPECT_EQ(secondCell->Frame().Bottom, 51 + 1);
 }
 
+// Cells with a least width keep their share where it is wide enough; in a narrower row they take their least width
+// and the cells without one share what is left (none when nothing is left).
+TEST(MenuPanel, CellsWithALeastWidthTakeItWhereTheirShareIsNarrower) {
+  const struct {
+    int width;
+    std::vector<int> rights;  // of the cells 1.2 (no least width), 0.4 (least 40), 0.6 (least 30), 0.8 (none)
+  } kCases[] = {
+      {300, {120, 160, 220, 300}},  // every share fits: 120, 40, 60, 80
+      {240, {92, 132, 178, 240}},   // 0.4 would be 32: 40 taken, 200 shared by 2.6
+      {150, {48, 88, 118, 150}},    // 0.4 and 0.6 take 40 and 30, 80 shared by 2.0
+      {50, {0, 40, 70, 70}},        // nothing left for the others (the row clips the rest)
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.width);
+    TMenuPanel panel;
+    MenuSetUp(panel, c.width, 400);
+    TMenuPanelItem* row = panel.Add("row");
+    const float sizes[] = {1.2f, 0.4f, 0.6f, 0.8f};
+    const int least[] = {0, 40, 30, 0};
+    for (int i = 0; i < 4; ++i) {
+      TMenuPanelItem* cell = row->Add("c");
+      cell->SetRelSize(sizes[i]);
+      cell->SetMinWidth(least[i]);
+    }
+    panel.Rebuild();
+    std::vector<int> rights;
+    for (int i = 0; i < 4; ++i) rights.push_back(row->Items(i)->Frame().Right);
+    EXPECT_EQ(rights, c.rights);
+  }
+}
+
 TEST(MenuPanel, HitTestsAndQueries) {
   TMenuPanel panel;
   MenuSetUp(panel, 100, 400);

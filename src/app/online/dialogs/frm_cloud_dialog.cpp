@@ -647,6 +647,13 @@ void TfrmCloudDialog::LoadFarmList() {
     }
     item->SetSelected(row.Selected);
   }
+  // Month, Status and Edited keep their proportions where their texts fit; in a narrower list each is at least as
+  // wide as its heading and its widest cell, and the farm name takes what is left.
+  for (int c = 1; c < 4; ++c) {
+    int least = 0;
+    for (int i = 0; i < mplFarms->Count(); ++i) least = std::max(least, mplFarms->Items(i)->Items(c)->CaptionWidth());
+    for (int i = 0; i < mplFarms->Count(); ++i) mplFarms->Items(i)->Items(c)->SetMinWidth(least);
+  }
   mplFarms->Rebuild();
   mplFarms->setVisible(rows.ListVisible);
   btnNewFile->SetEnabled(rows.NewFileEnabled);

@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <functional>
@@ -410,6 +413,7 @@ constexpr int kNewFarmFieldTop = 196;      // pixels
 constexpr int kNewFarmRow = 30;            // pixels from one field to the next
 constexpr int kNewFarmFieldHeight = 21;    // pixels
 constexpr int kNewFarmCaptionWidth = 100;  // pixels
+constexpr int kNewFarmButtonBar = 50;      // pixels under the fields, for the buttons
 
 // A white field with its caption in front (ACaptionWidth wide), its top left corner at AAt.
 template <class TField>
@@ -435,17 +439,33 @@ TField* NewFarmField(QWidget* AParent, const char* AName, const char* ACaption, 
 TfrmNewFarm2::TfrmNewFarm2(TCloudFarmList& AFarms, QWidget* AParent) : QDialog(AParent), FFarms(AFarms) {
   setObjectName("frmNewFarm2");
   setWindowTitle("New Farm");
+  // On a screen too small for it the dialog is shortened as it opens (FitDialogInto): its fields then scroll above
+  // the buttons, which stay at the bottom.
   setFixedSize(528, 518);
   SmallDialogFont(*this, "Arial");
   setStyleSheet("QDialog { background: white; }");
+  scrBody = new QScrollArea(this);
+  scrBody->setObjectName("scrBody");
+  scrBody->setFrameShape(QFrame::NoFrame);
+  scrBody->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* body = new QWidget;
+  body->setObjectName("pnlNewFarmBody");
+  body->setFixedSize(528, 518 - kNewFarmButtonBar);
+  QPalette white = body->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  body->setPalette(white);
+  body->setAutoFillBackground(true);
+  scrBody->viewport()->setPalette(white);
+  scrBody->viewport()->setAutoFillBackground(true);
+  scrBody->setWidget(body);
   const int width = 528 - 2 * kNewFarmMargin;
-  auto* title = SmallDialogLabel(this, "Create a new Tovrel farm", QRect(kNewFarmMargin, 14, width, 22));
+  auto* title = SmallDialogLabel(body, "Create a new Tovrel farm", QRect(kNewFarmMargin, 14, width, 22));
   QFont heading = title->font();
   heading.setPixelSize(15);
   heading.setBold(true);
   title->setFont(heading);
   lblIntro = SmallDialogLabel(
-      this,
+      body,
       "A Tovrel farm keeps the files of one farm in the cloud: its monitoring file, its plans and its scenarios, "
       "shared with the people who work on the farm.\n\n"
       "Give the farm a name that others will know it by: the farm's own name, with its district or its owner's name "
@@ -457,29 +477,30 @@ TfrmNewFarm2::TfrmNewFarm2(TCloudFarmList& AFarms, QWidget* AParent) : QDialog(A
   lblIntro->setWordWrap(true);
   lblIntro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  edtFarmName = NewFarmField<TStringPanel>(this, "edtFarmName", "Name", 0, 380);
-  edtRegion = NewFarmField<TListPanel>(this, "edtRegion", "Region", 1, 220);
-  edtDistrict = NewFarmField<TListPanel>(this, "edtDistrict", "District", 2, 220);
-  edtArea = NewFarmField<TNumPanel>(this, "edtArea", "Farm Area", 3, 100);
+  edtFarmName = NewFarmField<TStringPanel>(body, "edtFarmName", "Name", 0, 380);
+  edtRegion = NewFarmField<TListPanel>(body, "edtRegion", "Region", 1, 220);
+  edtDistrict = NewFarmField<TListPanel>(body, "edtDistrict", "District", 2, 220);
+  edtArea = NewFarmField<TNumPanel>(body, "edtArea", "Farm Area", 3, 100);
   edtArea->SetDecimals(1);
   edtArea->SetSuffix("ha");
   edtArea->SetRangeMin(0);
-  Label6 = SmallDialogLink(this, "Label6", "Learn more...",
+  Label6 = SmallDialogLink(body, "Label6", "Learn more...",
                            QRect(kNewFarmMargin + kNewFarmCaptionWidth + 112, kNewFarmFieldTop + 3 * kNewFarmRow + 2,
                                  120, 18),
                            false, [this] { Label6Click(); });
-  edtIsReal = new QCheckBox("This is a real farm", this);
+  edtIsReal = new QCheckBox("This is a real farm", body);
   edtIsReal->setObjectName("edtIsReal");
   edtIsReal->setGeometry(kNewFarmMargin + kNewFarmCaptionWidth, kNewFarmFieldTop + 4 * kNewFarmRow + 2, 300, 18);
   edtIsReal->setChecked(true);
-  auto* realNote = SmallDialogLabel(this, "Untick it for a farm made for training or demonstration.",
+  auto* realNote = SmallDialogLabel(body, "Untick it for a farm made for training or demonstration.",
                                     QRect(kNewFarmMargin + kNewFarmCaptionWidth + 20,
                                           kNewFarmFieldTop + 4 * kNewFarmRow + 22, 380, 18));
   realNote->setStyleSheet("color: #808080;");
-  lblHelpdesk = NewFarmHelpdeskLabel(this, "Need help setting up the farm? ", QRect(kNewFarmMargin, 440, width, 18));
+  lblHelpdesk = NewFarmHelpdeskLabel(body, "Need help setting up the farm? ", QRect(kNewFarmMargin, 440, width, 18));
   btnCreate = SmallDialogButton(this, "btnCreate", "Create Farm", QRect(339, 477, 90, 25));
   btnCancel = SmallDialogButton(this, "btnCancel", "Cancel", QRect(437, 477, 75, 25));
   btnCreate->SetEnabled(false);
+  PlaceBody();
 
   std::vector<std::string> regions;
   for (const TCloudRegionEntry& region : FRules.Regions()) regions.push_back(region.Name);
@@ -498,6 +519,18 @@ TfrmNewFarm2::TfrmNewFarm2(TCloudFarmList& AFarms, QWidget* AParent) : QDialog(A
   connect(edtIsReal, &QCheckBox::clicked, this, [this] { Refresh(); });
   btnCreate->SetOnClick([this](QWidget&) { btnCreateClick(); });
   btnCancel->SetOnClick([this](QWidget&) { btnCancelClick(); });
+}
+
+void TfrmNewFarm2::PlaceBody() {
+  scrBody->setGeometry(0, 0, width(), height() - kNewFarmButtonBar);
+  const int top = height() - kNewFarmButtonBar + (477 - (518 - kNewFarmButtonBar));
+  btnCreate->move(btnCreate->x(), top);
+  btnCancel->move(btnCancel->x(), top);
+}
+
+void TfrmNewFarm2::resizeEvent(QResizeEvent* AEvent) {
+  QDialog::resizeEvent(AEvent);
+  PlaceBody();
 }
 
 void TfrmNewFarm2::SetFarmName(const std::string& AName) { edtFarmName->SetText(AName); }

@@ -12,6 +12,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QResizeEvent;
+class QScrollArea;
 class QLineEdit;
 class QRadioButton;
 class TCloudData;
@@ -206,8 +208,13 @@ public:
   QLabel* lblHelpdesk;
   TPanelButton* btnCreate;
   TPanelButton* btnCancel;
+  QScrollArea* scrBody;  // the fields, above the buttons
+
+protected:
+  void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
+  void PlaceBody();
   void edtFarmNameChange();
   TCloudFarmList& FFarms;
   TCloudNewFarmRules FRules;

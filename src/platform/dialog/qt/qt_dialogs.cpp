@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
 #include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +42,9 @@ void Prepare(QFileDialog& ADialog, const TFileDialogOptions& AOptions) {
 
 TModalResult ShowModalDialog(QDialog& ADialog, const std::string& AClassName) {
   return GetDialogRunner().ShowModal(AClassName, [&ADialog] {
+    const QWidget* owner = ADialog.parentWidget();
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+      FitDialogInto(ADialog, screen->availableGeometry());
     const int code = ADialog.exec();
     // The window it was opened from takes the keyboard back (a window manager would hand it back; without one the
     // keyboard stays with no window).
@@ -46,6 +53,23 @@ TModalResult ShowModalDialog(QDialog& ADialog, const std::string& AClassName) {
     if (code == QDialog::Rejected) return TModalResult::mrCancel;
     return static_cast<TModalResult>(code);
   });
+}
+
+void FitDialogInto(QDialog& ADialog, const QRect& AArea) {
+  if (AArea.isEmpty()) return;
+  // A window that was never sized takes its layout's size when it shows: take it now to measure it.
+  if (!ADialog.testAttribute(Qt::WA_Resized)) ADialog.adjustSize();
+  const QSize size = ADialog.size().boundedTo(AArea.size());
+  if (size != ADialog.size()) {
+    ADialog.setMinimumSize(ADialog.minimumSize().boundedTo(size));
+    ADialog.resize(size);
+  }
+  // Unplaced dialogs are centred on their owner and kept on the screen as they show; a placed one is kept here.
+  if (ADialog.testAttribute(Qt::WA_Moved)) {
+    const int left = std::clamp(ADialog.x(), AArea.left(), AArea.right() + 1 - size.width());
+    const int top = std::clamp(ADialog.y(), AArea.top(), AArea.bottom() + 1 - size.height());
+    if (left != ADialog.x() || top != ADialog.y()) ADialog.move(left, top);
+  }
 }
 
 QString QtFileFilter(const std::string& AFilter) {

@@ -200,6 +200,20 @@ TEST_F(CloudDialogFormTest, AtTheFirstSizeAt100And200PercentNoControlCoversAnoth
                   button->width())
             << button->objectName().toStdString() << " cuts its caption";
       }
+      // The farm list: Month, Status and Edited hold their headings and cells whole (in a list too narrow for the
+      // proportions 1.2 : 0.4 : 0.6 : 0.8 they take their texts' widths), the farm name keeps room.
+      if (form.mplFarms->isVisibleTo(&form)) {
+        ASSERT_GT(form.mplFarms->Count(), 1);
+        for (int i = 0; i < form.mplFarms->Count(); ++i) {
+          const TMenuPanelItem& row = *form.mplFarms->Items(i);
+          for (int col = 1; col < 4; ++col) {
+            const TMenuPanelItem& cell = *row.Items(col);
+            EXPECT_LE(cell.CaptionWidth(), cell.Frame().Width()) << '"' << cell.GetCaption() << "\" is cut";
+          }
+          EXPECT_GT(row.Items(0)->Frame().Width(), 40) << "the farm name keeps room";
+          EXPECT_EQ(row.Items(3)->Frame().Right, row.Frame().Right) << "the columns fill the row";
+        }
+      }
       if (c.mode == dtSave) continue;
       // The hint's ink in its rows, left of the OK button: it stops short of the button's edge.
       const QRect hint = form.lblHint->geometry();

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "cloud/cloud_sign_in.h"
@@ -15,6 +17,7 @@
 #include "controls/fields/num_panel.h"
 #include "controls/fields/popup_list_form.h"
 #include "controls/fields/string_panel.h"
+#include "platform/dialog/qt/qt_dialogs.h"
 #include "model/calendar/calendar.h"
 #include "model/calendar/month_range.h"
 #include "support/cloud_manifest_tree.h"
@@ -250,6 +253,48 @@ TEST_F(NewFarmDialogTest, FieldsFeedTheRulesAndShowTheirOutcome) {
   EXPECT_GT(CountOtherPixels(image, helpdesk, kWhite), 0) << "the helpdesk line";
   form.SetTraining(true);
   EXPECT_FALSE(form.lblHelpdesk->isVisibleTo(&form)) << "hidden in training";
+}
+
+// Opened on a 1920 x 1080 screen at 100 % the dialog keeps its designed size; on a 1280 x 800 screen at 200 % (640 x
+// 400 logical pixels) it is shortened to the screen and moved onto it, its fields scroll and "Create Farm" and
+// "Cancel" stay in sight at the bottom.
+TEST_F(NewFarmDialogTest, OnAScreenTooShortTheDialogFitsAndKeepsItsButtonsInSight) {
+  const struct {
+    const char* name;
+    double ratio;
+    QRect area;
+    QSize size;
+    bool scrolls;
+  } kScales[] = {
+      {"100", 1.0, QRect(0, 0, 1920, 1080), QSize(528, 518), false},
+      {"200", 2.0, QRect(0, 0, 640, 400), QSize(528, 400), true},
+  };
+  for (const auto& scale : kScales) {
+    SCOPED_TRACE(std::string(scale.name) + " %");
+    TfrmNewFarm2 form(Scene.Data.GetFarms());
+    form.move(60, 90);  // placed by its caller, too low for the short screen
+    FitDialogInto(form, scale.area);
+    ASSERT_EQ(form.size(), scale.size);
+    EXPECT_TRUE(scale.area.contains(QRect(form.pos(), form.size()))) << "placed on the screen";
+    const QImage image =
+        GrabWidget(form, scale.size.width(), scale.size.height(), std::string("cloud_new_farm_fit_") + scale.name,
+                   scale.ratio);
+    const QRect body = form.scrBody->geometry();
+    EXPECT_EQ(form.scrBody->verticalScrollBar()->isVisibleTo(&form), scale.scrolls);
+    for (const TPanelButton* button : {form.btnCreate, form.btnCancel}) {
+      const QRect place = button->geometry();
+      const std::string name = button->GetCaption();
+      EXPECT_TRUE(form.rect().contains(place)) << name << " is off the dialog";
+      EXPECT_FALSE(place.intersects(body)) << name << " lies under the fields";
+      const QRect pixels(static_cast<int>(place.left() * scale.ratio), static_cast<int>(place.top() * scale.ratio),
+                         static_cast<int>(place.width() * scale.ratio), static_cast<int>(place.height() * scale.ratio));
+      EXPECT_GT(CountOtherPixels(image, pixels, kWhite), 10) << name << " is drawn";
+    }
+    // Scrolled to its end, the last line of the fields comes into sight above the buttons.
+    form.scrBody->verticalScrollBar()->setValue(form.scrBody->verticalScrollBar()->maximum());
+    const QPoint helpdesk = form.lblHelpdesk->mapTo(&form, QPoint(0, form.lblHelpdesk->height()));
+    EXPECT_LE(helpdesk.y(), body.bottom() + 1) << "the helpdesk line can be reached";
+  }
 }
 
 TEST_F(NewFarmDialogTest, CreateFarmChecksTheNameThenHasItConfirmed) {
