@@ -1315,16 +1315,10 @@ TEST_F(MainWindowTest, ThePlanningViewsCoverPanelIsWideEnoughToReadItsLegendAndP
     EXPECT_GE(cellOf(0, 0).width(), cell.width() * 9 / 10) << "the plot is much narrower than its legend";
     EXPECT_LE(QRect(view->pnlCover->mapTo(&window, QPoint(0, 0)), view->pnlCover->size()).right(), c.Width - 1);
     // The caption's ink, in device pixels, right of the swatch (a cell's height in) to the shadowed right side.
-    int first = -1;
-    int last = -1;
-    const int left = static_cast<int>((cell.left() + cell.height()) * c.Ratio);
-    const int right = static_cast<int>(cell.right() * c.Ratio);
-    for (int x = left; x < right; ++x)
-      for (int y = static_cast<int>((cell.top() + 1) * c.Ratio); y < static_cast<int>(cell.bottom() * c.Ratio); ++y)
-        if (qGray(image.pixel(x, y)) < 160) {
-          if (first < 0) first = x;
-          last = x;
-        }
+    const auto [first, last] =
+        DarkInkColumns(image, static_cast<int>((cell.left() + cell.height()) * c.Ratio),
+                       static_cast<int>(cell.right() * c.Ratio), static_cast<int>((cell.top() + 1) * c.Ratio),
+                       static_cast<int>(cell.bottom() * c.Ratio));
     ASSERT_GE(first, 0) << "no caption drawn";
     const QFontMetrics metrics(MakeQFont(TFont{.Name = "Arial", .Size = TFrameDisplay::ScreenTextSize()}, 96));
     EXPECT_GE(last - first + 1, static_cast<int>(metrics.horizontalAdvance("Minimum Cover") * c.Ratio) * 9 / 10)

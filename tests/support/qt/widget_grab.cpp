@@ -47,6 +47,18 @@ int PixelsOffBackground(const QImage& AImage, const QRect& ARect) {
   return static_cast<int>(ARect.width() * ARect.height()) - most;
 }
 
+std::pair<int, int> DarkInkColumns(const QImage& AImage, int ALeft, int ARight, int ATop, int ABottom) {
+  int first = -1;
+  int last = -1;
+  for (int x = ALeft; x < ARight; ++x)
+    for (int y = ATop; y < ABottom; ++y)
+      if (qGray(AImage.pixel(x, y)) < 160) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return {first, last};
+}
+
 std::string TestScratchFolder() {
   const char* folder = std::getenv("XDG_RUNTIME_DIR");  // made private to this program by the test main
   if (!folder || !*folder) throw std::runtime_error("The test program has no private folder.");

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <string>
+#include <utility>
 
 class QWidget;
 
@@ -27,3 +28,7 @@ QColor PixelAt(const QImage& AImage, int AX, int AY);
 
 // How many pixels of ARect differ from the colour most of it has (its background): 0 for a blank area.
 int PixelsOffBackground(const QImage& AImage, const QRect& ARect);
+
+// The first and last columns, from ALeft up to ARight (exclusive), that hold a dark pixel (grey below 160) in the
+// rows ATop up to ABottom (exclusive): where a caption's ink starts and ends; {-1, -1} when the area holds none.
+std::pair<int, int> DarkInkColumns(const QImage& AImage, int ALeft, int ARight, int ATop, int ABottom);

@@ -392,16 +392,11 @@ TEST_F(PlotTablePagesTest, ANarrowPanelsLegendShowsEveryCaptionWholeAtTheScreens
       SCOPED_TRACE(caption);
       const QRect cell = CellArea(panel, 0, kPlotLayoutCols - 1, row);
       // Device pixels right of the swatch (a cell's height in) to the shadowed right side.
-      const int left = static_cast<int>((cell.left() + cell.height()) * c.Ratio);
       const int right = static_cast<int>(cell.right() * c.Ratio);
-      int first = -1;
-      int last = -1;
-      for (int x = left; x < right; ++x)
-        for (int y = static_cast<int>((cell.top() + 1) * c.Ratio); y < static_cast<int>(cell.bottom() * c.Ratio); ++y)
-          if (qGray(image.pixel(x, y)) < 160) {
-            if (first < 0) first = x;
-            last = x;
-          }
+      const auto [first, last] =
+          DarkInkColumns(image, static_cast<int>((cell.left() + cell.height()) * c.Ratio), right,
+                         static_cast<int>((cell.top() + 1) * c.Ratio),
+                         static_cast<int>(cell.bottom() * c.Ratio));
       ASSERT_GE(first, 0) << "no caption drawn";
       const int ink = last - first + 1;
       const int written = static_cast<int>(metrics.horizontalAdvance(QString::fromStdString(caption)) * c.Ratio);
