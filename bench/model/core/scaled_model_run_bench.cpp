@@ -155,6 +155,15 @@ void BM_ScaledFarmBlockModels(benchmark::State& AState) { TimeOnLoadedFarm(AStat
 
 BENCHMARK(BM_ScaledFarmBlockModels)->Args({1, 1})->Args({10, 1})->Args({10, 10})->Unit(benchmark::kMillisecond);
 
+// The farm file read as a farm open for editing, its plan run once: where the edit benchmarks start from.
+TPlan& LoadEditableAndRun(TFarmSetEnv& AEnv, const std::string& AName) {
+  TFarm& farm = LoadFarm(AEnv, AName);
+  farm.SetReadOnly(false);
+  TPlan& plan = *farm.GetPlan();
+  RunModel(plan);
+  return plan;
+}
+
 // One mob's opening number changes by AStep head and the plan's model periods are read again: what a user waits for
 // after an edit. Kept out of line so that a profiler can collect this call alone.
 [[gnu::noinline]] void EditAndRerun(TPlan& APlan, TAcquireAge& AOpening, int AStep) {
@@ -169,10 +178,7 @@ void BM_ScaledFarmModelRerunAfterEdit(benchmark::State& AState) {
   const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
   TFarmSetEnv env;
   const TScaledFarmFile file(env, blocks, enterprises);
-  TFarm& farm = LoadFarm(env, file.Name);
-  farm.SetReadOnly(false);
-  TPlan& plan = *farm.GetPlan();
-  RunModel(plan);
+  TPlan& plan = LoadEditableAndRun(env, file.Name);
   TAcquireAge& opening = plan.GetEnterprises().GetEnterprise(0)->GetMobs().GetMob(0)->GetEvents().GetInitialEvent().GetAdult();
   int step = 1;
   for (auto _ : AState) {
@@ -206,10 +212,7 @@ void BM_ScaledFarmModelRerunAfterBlockEdit(benchmark::State& AState) {
   const TFakeClock clock{EncodeDate(2026, 4, 1) + 0.5};
   TFarmSetEnv env;
   const TScaledFarmFile file(env, blocks, enterprises);
-  TFarm& farm = LoadFarm(env, file.Name);
-  farm.SetReadOnly(false);
-  TPlan& plan = *farm.GetPlan();
-  RunModel(plan);
+  TPlan& plan = LoadEditableAndRun(env, file.Name);
   TEnterpriseList& list = plan.GetEnterprises();
   for (int e = 0; e < list.GetCount(); ++e) list.GetEnterprise(e)->GetStockPeriods().GetAllUnits()->RunIfNeeded();
   TPastoralBlock& block = *plan.GetPastoralBlocks().GetBlock(0);

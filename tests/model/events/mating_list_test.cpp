@@ -56,6 +56,16 @@ std::string StreamText(const TMemoryStream& AStream) {
   return std::string(AStream.Bytes().begin(), AStream.Bytes().end());
 }
 
+// A long-term farm whose mob ages from a predecessor, the two-tooths, both open: the predecessor returned.
+TFakeEventMob* AddLongTermPredecessor(TMatingFixture& AFixture) {
+  AFixture.Farm.LongTerm = true;
+  TFakeEventMob* middle = AFixture.AddMob("Two-tooths");
+  AFixture.Mob->OtherMob = middle;
+  AFixture.Mob->OpenState = 0;
+  middle->OpenState = 0;
+  return middle;
+}
+
 }  // namespace
 
 TEST(MatingList, ShortTermApparentHoldsOwnMatingsInDateOrder) {
@@ -138,11 +148,7 @@ TEST(MatingList, LongTermApparentSeesPredecessorsOneAndTwoYearsBack) {
 
 TEST(MatingList, AHeldApparentListKeepsItsSourcesAndWritesItsViewsAgain) {
   TMatingFixture f;
-  f.Farm.LongTerm = true;
-  TFakeEventMob* middle = f.AddMob("Two-tooths");
-  f.Mob->OtherMob = middle;
-  f.Mob->OpenState = 0;
-  middle->OpenState = 0;
+  TFakeEventMob* middle = AddLongTermPredecessor(f);
   TTestMating* own = AddMatingOn(*f.Mob, EncodeDate(2021, 4, 16));
   TTestMating* fromMiddle = AddMatingOn(*middle, EncodeDate(2021, 4, 10));
   {
@@ -173,11 +179,7 @@ TEST(MatingList, AHeldApparentListKeepsItsSourcesAndWritesItsViewsAgain) {
 
 TEST(MatingList, AHeldMatingTestsItsStagesInTheViewItIsReadThrough) {
   TMatingFixture f;
-  f.Farm.LongTerm = true;
-  TFakeEventMob* middle = f.AddMob("Two-tooths");
-  f.Mob->OtherMob = middle;
-  f.Mob->OpenState = 0;
-  middle->OpenState = 0;
+  TFakeEventMob* middle = AddLongTermPredecessor(f);
   AddMatingOn(*middle, EncodeDate(2021, 4, 10));
   // The two-tooths' mating shown a year back: in lamb in June 2020 and suckling in October 2020, which in its own
   // year it is not.
