@@ -473,6 +473,19 @@ public:
   void FillFinancialPeriods(TPlanFinancialPeriodList& AList);
   void FillMonthPeriods(TMonthPeriodList& AList);
   void FillDemandPeriods(TDemandPeriodListSet& ASet);
+  // What one mob's periods add to the demand periods: days First to Last of the run (indices from its first day) take
+  // Demand, the mob's field demand, and Supplement, its own field supplement (MJ ME/day).
+  struct TMobDemandSpan {
+    int First = 0;
+    int Last = 0;
+    float Demand = 0;
+    float Supplement = 0;
+  };
+  // The spans of the mob's all-units periods over ADays days of the run from AFirstDay, in date order: those the
+  // last fill kept while the periods' layout stands (the mob's run count, TMob::GetPeriodRuns, and their list's fill
+  // stamp), else read. AKeep tells whether the periods are laid out in full, so that the spans may be kept. The debug
+  // build reads kept spans afresh as well and raises when they differ.
+  std::vector<TMobDemandSpan> MobDemandSpans(TMob& AMob, int AFirstDay, int ADays, bool& AKeep);
   void BuildBlockCoverLogs(TCoverLogList& AList);
   void BuildPaddockCoverLogs(TCoverLogList& AList);
   void BuildPlanDecay(TDecayList& AList);
@@ -667,6 +680,15 @@ private:
     }
   };
   std::unordered_map<std::tuple<int, int, int>, std::pair<float, float>, TUnitDaysHash> FKeptUnitSupps;
+  // The spans of the last demand fill, by the run count of each mob's periods (with the fill stamp of their list), and
+  // the run's days they count from.
+  struct TKeptDemandSpans {
+    std::uint64_t FillStamp = 0;
+    std::vector<TMobDemandSpan> Spans;
+  };
+  std::unordered_map<std::uint64_t, TKeptDemandSpans> FKeptDemandSpans;
+  int FKeptDemandFirstDay = 0;
+  int FKeptDemandDays = 0;
   int FUnitSuppScopes = 0;
   // The kept pair of AUnit's days, made on first asking.
   const std::pair<float, float>& KeptUnitSupp(int AUnit, int ADate1, int ADate2);

@@ -2,9 +2,13 @@
 // the touches that make them stale, and the questions the lists and the financial fill ask of the plan.
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -434,38 +438,30 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
     std::vector<TDemandPeriodList*> unitLists;
     for (int l = 0; l < units; ++l) unitLists.push_back(&ASet.GetByUnit(l));
     const int count = all.GetCount();
+    if (first != FKeptDemandFirstDay || count != FKeptDemandDays) {
+      FKeptDemandSpans.clear();
+      FKeptDemandFirstDay = first;
+      FKeptDemandDays = count;
+    }
+    std::unordered_map<std::uint64_t, TKeptDemandSpans> kept;
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
-      TMobPeriodList& periods = *mob.GetMobPeriods().GetAllUnits();
-      // The demand of every period reads the matings, as the run that made it did; neither reading nor running
-      // changes what the matings are seen from.
-      const TMatingList::THeldApparent heldMatings(mob.GetMatings());
-      // The mob's periods follow each other without overlap, and a mob period's daily demand and supplement are the
-      // same on each of its days: each period is asked once, for the run of days it holds.
-      for (int k = 0; k < count;) {
-        TMobPeriod* period = periods.GetByDate(all.GetPeriod(k)->GetStartDate());
-        if (!period) {
-          ++k;
-          continue;
-        }
-        const float demand = period->GetDailyMEField();
-        const float supplement = mob.GetIntake().GetSuppMEEaten(0, period->GetMonthCode(), period->GetSubCode()) *
-                                 static_cast<float>(period->GetNumField());
-        for (; k < count; ++k) {
+      bool keep = false;
+      std::vector<TMobDemandSpan> spans = MobDemandSpans(mob, first, count, keep);
+      for (const TMobDemandSpan& span : spans)
+        for (int k = span.First; k <= span.Last; ++k) {
           TDemandPeriod& target = *all.GetPeriod(k);
-          const int day = target.GetStartDate();
-          if (day > period->GetEndDateInt()) break;
-          assert(period == periods.GetByDate(day));
-          target.GetDemand().IncDailyME(demand);
-          target.GetSuppMob().IncDailyME(supplement);
-          const int mobUnit = mob.GetAllocation().GetByDate(day);
+          target.GetDemand().IncDailyME(span.Demand);
+          target.GetSuppMob().IncDailyME(span.Supplement);
+          const int mobUnit = mob.GetAllocation().GetByDate(target.GetStartDate());
           if (mobUnit >= units) continue;
           TDemandPeriod& unitTarget = *unitLists[static_cast<size_t>(mobUnit)]->GetPeriod(k);
-          unitTarget.GetDemand().IncDailyME(demand);
-          unitTarget.GetSuppMob().IncDailyME(supplement);
+          unitTarget.GetDemand().IncDailyME(span.Demand);
+          unitTarget.GetSuppMob().IncDailyME(span.Supplement);
         }
-      }
+      if (keep) kept[mob.GetPeriodRuns()] = {mob.GetMobPeriods().GetAllUnits()->GetFillStamp(), std::move(spans)};
     }
+    FKeptDemandSpans = std::move(kept);
 
     // Unit supplements meet the unit's demand left after the mobs' own, never more.
     const TMonthList& months = run.GetMonths();
@@ -514,6 +510,53 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
     }
   }
   ASet.SetIntact(true);
+}
+
+std::vector<TPlan::TMobDemandSpan> TPlan::MobDemandSpans(TMob& AMob, int AFirstDay, int ADays, bool& AKeep) {
+  TMobPeriodList& periods = *AMob.GetMobPeriods().GetAllUnits();
+  // The demand of every period reads the matings, as the run that made it did; neither reading nor running changes
+  // what the matings are seen from.
+  const TMatingList::THeldApparent heldMatings(AMob.GetMatings());
+  // A mob period's daily demand and supplement are the same on each of its days: each period is asked once, for the
+  // run of days it holds. The periods follow each other without overlap.
+  const auto read = [&] {
+    std::vector<TMobDemandSpan> spans;
+    for (int k = 0; k < ADays;) {
+      TMobPeriod* period = periods.GetByDate(AFirstDay + k);
+      if (!period) {
+        ++k;
+        continue;
+      }
+      TMobDemandSpan& span = spans.emplace_back();
+      span.First = k;
+      span.Demand = period->GetDailyMEField();
+      span.Supplement = AMob.GetIntake().GetSuppMEEaten(0, period->GetMonthCode(), period->GetSubCode()) *
+                        static_cast<float>(period->GetNumField());
+      for (; k < ADays && AFirstDay + k <= period->GetEndDateInt(); ++k)
+        assert(period == periods.GetByDate(AFirstDay + k));
+      span.Last = k - 1;
+    }
+    return spans;
+  };
+  // Reading runs the mob's cluster first when its periods are stale. Only periods laid out in full are kept: not
+  // those of a list still filling, nor of one left stale.
+  if (ADays > 0) periods.RunIfNeeded();
+  AKeep = periods.GetIntact() && !periods.GetRunning();
+  const auto kept = AKeep ? FKeptDemandSpans.find(AMob.GetPeriodRuns()) : FKeptDemandSpans.end();
+  if (kept == FKeptDemandSpans.end() || kept->second.FillStamp != periods.GetFillStamp()) return read();
+  std::vector<TMobDemandSpan> spans = std::move(kept->second.Spans);
+  FKeptDemandSpans.erase(kept);
+#ifndef NDEBUG
+  const auto same = [](const TMobDemandSpan& A, const TMobDemandSpan& B) {
+    return A.First == B.First && A.Last == B.Last &&
+           std::bit_cast<std::uint32_t>(A.Demand) == std::bit_cast<std::uint32_t>(B.Demand) &&
+           std::bit_cast<std::uint32_t>(A.Supplement) == std::bit_cast<std::uint32_t>(B.Supplement);
+  };
+  const std::vector<TMobDemandSpan> fresh = read();
+  if (!std::equal(fresh.begin(), fresh.end(), spans.begin(), spans.end(), same))
+    throw std::logic_error("A mob's kept demand spans differ from fresh ones.");
+#endif
+  return spans;
 }
 
 // Builders of the derived cover and decay lists

@@ -1,8 +1,14 @@
 #include "model/feed/supplement_list.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <deque>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/month_code.h"
@@ -147,33 +153,120 @@ void TSupplementList::CalculateMobDemands() {
   FNetDemandME->Clear();
   const TCalendar* cal = GetCal();
   if (cal && FMobs) {
-    std::vector<TMobPeriodList*> lists;
+    // A mob's all-units periods, added up from what was kept of them while they have not run since, else read.
+    struct TSource {
+      const TMob* Mob = nullptr;
+      TMobPeriodList* List = nullptr;
+      std::uint64_t Runs = 0;  // the layout of the periods when first read, with the list's fill
+      std::uint64_t Fill = 0;
+      TMobDemandTerms* Kept = nullptr;
+      TMobDemandTerms Read;
+      bool KeepRead = true;  // every part of Read was read from that layout
+    };
+    std::vector<TSource> sources;
     // The demands of every period read its mob's matings, as the run that made it did; neither reading nor running
     // changes what the matings are seen from.
     std::deque<TMatingList::THeldApparent> heldMatings;
     for (TMob* each : FMobs->GetPlanMobs()) {
       TMob& mob = *each;
       if (TMobPeriodList* list = mob.GetMobPeriods().GetAllUnits()) {
-        lists.push_back(list);
+        sources.emplace_back().Mob = &mob;
+        sources.back().List = list;
         heldMatings.emplace_back(mob.GetMatings());
       }
     }
-    for (int code : SuppMonthCodes(cal->GetRun()))
-      for (int part = 1; part <= 3; ++part) {
+    // A sum asked for while another is adding up (a cluster its reading runs may ask) reads every period and keeps
+    // nothing: the outer sum holds the kept terms.
+    const bool outer = !FSummingDemands;
+    std::optional<TSuppListFlagGuard> summing;
+    if (outer) summing.emplace(FSummingDemands);
+    const std::vector<int> codes = SuppMonthCodes(cal->GetRun());
+    if (outer && codes != FDemandCodes) {
+      FMobDemandTerms.clear();
+      FDemandCodes = codes;
+    }
+    const auto termsOf = [](TMobPeriod& APeriod) {
+      const double total = APeriod.GetTotalME();
+      const double net =
+          static_cast<double>(APeriod.GetDailyPastMEPerHead()) * APeriod.GetNumField() * APeriod.GetDays();
+      return std::make_pair(total, net);
+    };
+    size_t partIndex = 0;
+    for (int code : codes)
+      for (int part = 1; part <= 3; ++part, ++partIndex) {
         double total = 0;
         double net = 0;
-        for (TMobPeriodList* list : lists) {
-          const TMobPeriodSet* set = list->GetMonthByCode(code, part);
-          if (!set) continue;
-          for (int i = 0; i < set->GetCount(); ++i) {
-            TMobPeriod& p = *set->GetPeriod(i);
-            total += p.GetTotalME();
-            net += static_cast<double>(p.GetDailyPastMEPerHead()) * p.GetNumField() * p.GetDays();
+        for (TSource& source : sources) {
+          // Reading the set runs the mob's cluster first when its periods are stale, as it always has.
+          const TMobPeriodSet* set = source.List->GetMonthByCode(code, part);
+          const std::uint64_t runs = source.Mob->GetPeriodRuns();
+          const std::uint64_t fill = source.List->GetFillStamp();
+          if (partIndex == 0) {
+            source.Runs = runs;
+            source.Fill = fill;
+            source.Read.FillStamp = fill;
+            source.KeepRead = outer;
+            const auto kept = outer ? FMobDemandTerms.find(runs) : FMobDemandTerms.end();
+            if (kept != FMobDemandTerms.end() && kept->second.FillStamp == fill && source.List->GetIntact() &&
+                !source.List->GetRunning())
+              source.Kept = &kept->second;
+          } else if (runs != source.Runs || fill != source.Fill) {
+            // The periods ran again part way through: the rest is read from the new layout, and none of it is kept.
+            source.Kept = nullptr;
+            source.KeepRead = false;
           }
+          if (source.Kept) {
+            const TMobDemandTerms& kept = *source.Kept;
+            const std::uint32_t first = partIndex == 0 ? 0 : kept.PartEnds[partIndex - 1];
+            const std::uint32_t last = kept.PartEnds[partIndex];
+#ifndef NDEBUG
+            const auto same = [](double A, double B) {
+              return std::bit_cast<std::uint64_t>(A) == std::bit_cast<std::uint64_t>(B);
+            };
+            const int count = set ? set->GetCount() : 0;
+            bool differs = count != static_cast<int>(last - first);
+            for (int i = 0; !differs && i < count; ++i) {
+              const std::pair<double, double> fresh = termsOf(*set->GetPeriod(i));
+              const std::pair<double, double>& term = kept.Terms[first + static_cast<std::uint32_t>(i)];
+              differs = !same(fresh.first, term.first) || !same(fresh.second, term.second);
+            }
+            if (differs) throw std::logic_error("A mob's kept ME demand differs from a fresh one.");
+#endif
+            for (std::uint32_t i = first; i < last; ++i) {
+              total += kept.Terms[i].first;
+              net += kept.Terms[i].second;
+            }
+            continue;
+          }
+          if (set)
+            for (int i = 0; i < set->GetCount(); ++i) {
+              const std::pair<double, double> term = termsOf(*set->GetPeriod(i));
+              total += term.first;
+              net += term.second;
+              if (source.KeepRead) source.Read.Terms.push_back(term);
+            }
+          if (source.KeepRead) source.Read.PartEnds.push_back(static_cast<std::uint32_t>(source.Read.Terms.size()));
         }
         if (total != 0) FMobDemandME->SetTotalByMonth(code, part, SuppListRound(total));
         if (net != 0) FNetDemandME->SetTotalByMonth(code, part, SuppListRound(net));
       }
+    if (!outer) {
+      FMobDemandsIntact = true;
+      return;
+    }
+    // What the next sums may add again: the terms of every mob whose periods are complete and as they were read.
+    std::unordered_map<std::uint64_t, TMobDemandTerms> next;
+    next.reserve(sources.size());
+    for (TSource& source : sources) {
+      if (source.Kept) {
+        next.emplace(source.Runs, std::move(*source.Kept));
+        continue;
+      }
+      if (source.KeepRead && !codes.empty() && source.List->GetIntact() && !source.List->GetRunning() &&
+          source.Mob->GetPeriodRuns() == source.Runs && source.List->GetFillStamp() == source.Fill)
+        next.emplace(source.Runs, std::move(source.Read));
+    }
+    FMobDemandTerms = std::move(next);
   }
   FMobDemandsIntact = true;
 }

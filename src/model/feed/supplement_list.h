@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "common/series/daily_cache.h"
 #include "model/core/farm_list.h"
@@ -121,5 +125,18 @@ private:
   std::unique_ptr<TDailySingle> FMobDemandME;  // MJ per part; no parent
   std::unique_ptr<TDailySingle> FNetDemandME;  // MJ per part; no parent
   bool FMobDemandsIntact = false;
+  // What the last demand sums read of one mob's all-units periods, by the run count that names their layout (TMob::
+  // GetPeriodRuns), with the list's fill stamp (a test may lay periods out without a run): for every part of the run
+  // months in order, the total and net ME of each period of the part's set, in the set's order. A mob whose periods
+  // are as they were adds these again instead of asking its periods: the sums take the same values in the same
+  // order. The debug build asks the periods too and raises when one differs.
+  struct TMobDemandTerms {
+    std::uint64_t FillStamp = 0;
+    std::vector<std::uint32_t> PartEnds;  // per part of the run months, where its terms end
+    std::vector<std::pair<double, double>> Terms;  // total and net ME (MJ)
+  };
+  bool FSummingDemands = false;
+  std::vector<int> FDemandCodes;  // the run months the kept terms are laid out by
+  std::unordered_map<std::uint64_t, TMobDemandTerms> FMobDemandTerms;
   bool FRefreshing = false;
 };

@@ -1,7 +1,9 @@
 #include "model/periods/period_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 
@@ -91,6 +93,8 @@ void TPeriodList::DropFromSets(const TPeriod* APeriod) {
 
 void TPeriodList::RunIfNeeded() {
   if (FIntact || FRunning) return;
+  static std::atomic<std::uint64_t> fills{0};
+  FFillStamp = fills.fetch_add(1, std::memory_order_relaxed) + 1;
   FRunning = true;
   FLeaveStale = false;
   try {

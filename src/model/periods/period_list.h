@@ -97,6 +97,9 @@ public:
 
   // Fill on demand.
   virtual void RunIfNeeded();
+  // Names the list's latest fill through RunIfNeeded: every such fill takes a new value, which no other fill of any
+  // list of the process takes (0 before the first).
+  std::uint64_t GetFillStamp() const { return FFillStamp; }
   void ForceRun(bool AAlways);
   void Touch();
   // Asked by a fill handler that cannot fill the list now: the list stays stale when the handler returns, so the next
@@ -146,6 +149,7 @@ protected:
   int FLastPeriod = -1;  // search cursor for the typed lists' matching
 
 private:
+  std::uint64_t FFillStamp = 0;
   [[noreturn]] static void IndexOutOfRange();
   TCalendar* FarmCal() const;
   void DropFromSets(const TPeriod* APeriod);

@@ -1,6 +1,7 @@
 #include "model/stock/mob.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cctype>
 #include <cmath>
@@ -217,6 +218,12 @@ TMob::TMob(TUndoObject* AParent, TSpecies ASpecies)
 }
 
 TMob::~TMob() { FEvents->SetOnInitialNumberChanging(nullptr); }
+
+std::uint64_t TMob::FirstPeriodRuns() {
+  // Each mob counts its runs in a range of its own, far wider than any mob runs.
+  static std::atomic<std::uint64_t> made{0};
+  return (made.fetch_add(1, std::memory_order_relaxed) + 1) << 32;
+}
 
 // Notices
 

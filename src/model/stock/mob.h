@@ -565,6 +565,9 @@ public:
   void FillFinancialPeriods(TStockFinancialPeriodList& AList);
   // Marks every stock list of the mob stale and drops what their fills kept: each is laid out again when read.
   void TouchStockPeriods();
+  // Names the present layout of the mob's periods: it moves with every run of the mob, and no other mob of the
+  // process, made before or after this one, ever names a layout with the same value.
+  std::uint64_t GetPeriodRuns() const { return FPeriodRuns; }
 
   // Stored forms (mob_store.cpp). The legacy record reads every file version from the oldest the farm accepts by
   // the stream version, and is written in the newest layout, shortened while a farm is saved in an older one; the
@@ -744,7 +747,9 @@ private:
     std::vector<TStockFillInputs> Inputs;
   };
   std::map<int, TStockFillMemo> FStockFillMemos;
-  std::uint64_t FPeriodRuns = 0;  // mob runs so far: each lays the mob periods out again
+  // Mob runs so far, from a start of the mob's own: each run lays the mob periods out again.
+  std::uint64_t FPeriodRuns = FirstPeriodRuns();
+  static std::uint64_t FirstPeriodRuns();
   TAgeSource FRunAgeSource;         // held while FRunAgeSourceHeld, by the run
   bool FRunAgeSourceHeld = false;
   TAgeSource AskAgeSource() const;
