@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -186,10 +187,11 @@ void TSupplementList::CalculateMobDemands() {
       FDemandCodes = codes;
     }
     const auto termsOf = [](TMobPeriod& APeriod) {
-      const double total = APeriod.GetTotalME();
-      const double net =
-          static_cast<double>(APeriod.GetDailyPastMEPerHead()) * APeriod.GetNumField() * APeriod.GetDays();
-      return std::make_pair(total, net);
+      const auto [total, past] = APeriod.GetTotalAndDailyPastME();
+      assert(std::bit_cast<std::uint32_t>(total) == std::bit_cast<std::uint32_t>(APeriod.GetTotalME()) &&
+             std::bit_cast<std::uint32_t>(past) == std::bit_cast<std::uint32_t>(APeriod.GetDailyPastMEPerHead()));
+      return std::make_pair(static_cast<double>(total),
+                            static_cast<double>(past) * APeriod.GetNumField() * APeriod.GetDays());
     };
     size_t partIndex = 0;
     for (int code : codes)

@@ -289,6 +289,12 @@ float TMobPeriod::GetTotalME() {
   return Single(static_cast<double>(GetDailyMEPerHead(efTotal, ppMean, false)) * FNumber * GetDays());
 }
 
+std::pair<float, float> TMobPeriod::GetTotalAndDailyPastME() {
+  const double perHead = GetDailyMEPerHead(efTotal, ppMean, false);
+  return {Single(perHead * FNumber * GetDays()),
+          Single(std::max(0.0, perHead - static_cast<double>(FSuppField.GetDailyMEPerHead())))};
+}
+
 float TMobPeriod::GetTotalDM() { return Single(static_cast<double>(GetDailyDM(ppMean)) * GetDays()); }
 
 // ---- Positions ----

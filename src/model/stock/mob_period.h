@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "common/cache_period_single.h"
 #include "model/periods/period.h"
@@ -266,6 +267,8 @@ public:
   float GetDailyMEField();
   float GetTotalMEField();
   float GetTotalME();
+  // GetTotalME and GetDailyPastMEPerHead, from one working out of the day's demand.
+  std::pair<float, float> GetTotalAndDailyPastME();
   float GetTotalDM();
 
   // Demand.

@@ -45,6 +45,7 @@
 #include "model/feed/unit_sub_feed.h"
 #include "common/persist/memory_stream.h"
 #include "model/periods/demand_period.h"
+#include "model/periods/demand_field.h"
 #include "model/periods/demand_period_list.h"
 #include "model/stock/month_period_set.h"
 #include "model/events/mating_period_group.h"
@@ -73,6 +74,8 @@
 #include "model/periods/stock_period_list_set.h"
 #include "model/periods/stock_sub_data.h"
 #include "model/stock/enterprise.h"
+#include "model/stock/mob_period.h"
+#include "model/stock/mob_period_list.h"
 #include "support/fake_text_measurer.h"
 #include "support/enterprise_plan.h"
 #include "support/expense_plans_fill.h"
@@ -481,6 +484,35 @@ TEST_F(PlanFills, DemandPeriodsAreDaysOfEachUnitMetByMobUnitAndFarmSupplements) 
   Plan.GetDemandShares(2, D(2024, 3, 1), D(2024, 3, 31), unitShare, farmShare);
   EXPECT_EQ(unitShare, 0);
   EXPECT_GT(farmShare, 1);
+}
+
+// The demand periods add each mob's daily demand to its days in the order of the mobs; after one mob's periods are
+// laid out again the fill reads that mob again and adds what the others gave as before.
+TEST_F(PlanFills, DemandPeriodsFollowTheMobWhosePeriodsChangeAndAddTheOthersAsBefore) {
+  TTestMob& ewes = Mobs.AddMob(Sheep, "Ewes", {{D(2024, 1, 1), 31, 0, 10}, {D(2024, 2, 1), 90, 1, 10}});
+  TTestMob& steers = Mobs.AddMob(Beef, "Steers", {{D(2024, 1, 1), 121, 2, 5, 300}});
+  const auto check = [&](const char* AWhen) {
+    SCOPED_TRACE(AWhen);
+    TDemandPeriodListSet& demand = Plan.DemandPeriods();
+    const TDemandPeriodList& all = demand.GetByUnit(-1);
+    ASSERT_EQ(all.GetCount(), 121);
+    for (int k = 0; k < all.GetCount(); ++k) {
+      const int day = D(2024, 1, 1) + k;
+      TMobPeriod* e = ewes.GetMobPeriods().GetAllUnits()->GetByDate(day);
+      TMobPeriod* s = steers.GetMobPeriods().GetAllUnits()->GetByDate(day);
+      TDemandField want;
+      if (e) want.IncDailyME(e->GetDailyMEField());
+      if (s) want.IncDailyME(s->GetDailyMEField());
+      ASSERT_EQ(all.GetPeriod(k)->GetDemand().GetDailyME(), want.GetDailyME()) << k;
+      const float steersUnit = demand.GetByUnit(2).GetPeriod(k)->GetDemand().GetDailyME();
+      ASSERT_EQ(steersUnit, s ? s->GetDailyMEField() : 0.0f) << k;
+    }
+  };
+  check("first fill");
+  Mobs.SetStretches(steers, {{D(2024, 1, 1), 60, 2, 8, 300}, {D(2024, 3, 1), 61, 2, 3, 320}});
+  check("after the steers changed");
+  Mobs.SetStretches(ewes, {{D(2024, 1, 1), 121, 0, 12}});
+  check("after the ewes changed");
 }
 
 // Inside a scope the plan keeps a unit's supplement quality and utilisation over a span of days as it answers without

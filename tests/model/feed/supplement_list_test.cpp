@@ -75,6 +75,31 @@ TEST_F(SupplementListTest, MobDemandAndThePercentagesOfIt) {
   EXPECT_NEAR(hay.GetTotalPctOfDemand(202307, 1), 20, 0.01);
 }
 
+// The sums add again what each mob's periods gave them while the periods stand: a mob whose periods are laid out
+// anew (here by the test's table, not by a mob run) is read again, and a mob taken away adds nothing.
+TEST_F(SupplementListTest, MobDemandFollowsTheMobsWhosePeriodsAreLaidOutAgain) {
+  HayMob(0);  // 150 MJ a head a day, 100 head (90 in the field, 30 MJ of field supplement) over ten days
+  TTestMob& hoggets = S.Mobs->AddMob("Hoggets");
+  S.Mobs->FillPeriods(hoggets, {{202307, 1, 50, 0, 100, 0}});
+  TSupplementList& list = S.Supps();
+  list.CalculateMobDemands();
+  EXPECT_FLOAT_EQ(list.GetMobDemandME(202307, 1), 150000 + 50000);
+  EXPECT_FLOAT_EQ(list.GetNetDemandME(202307, 1), 108000 + 50000);
+
+  S.Mobs->FillPeriods(hoggets, {{202307, 1, 50, 0, 120, 20}, {202307, 2, 50, 0, 120, 0}});
+  list.TouchMobDemands();
+  list.CalculateMobDemands();
+  EXPECT_FLOAT_EQ(list.GetMobDemandME(202307, 1), 150000 + 60000);
+  EXPECT_FLOAT_EQ(list.GetNetDemandME(202307, 1), 108000 + 50000);
+  EXPECT_FLOAT_EQ(list.GetMobDemandME(202307, 2), 60000);
+
+  S.Mobs->Mobs->DeleteItem(0);  // the hay mob
+  list.TouchMobDemands();
+  list.CalculateMobDemands();
+  EXPECT_FLOAT_EQ(list.GetMobDemandME(202307, 1), 60000);
+  EXPECT_FLOAT_EQ(list.GetNetDemandME(202307, 1), 50000);
+}
+
 TEST_F(SupplementListTest, SetTotalPctOfDemandNeverFeedsANegativeAmount) {
   HayMob(300);  // far more than 10 % of the demand
   TSupplement& hay = S.Supp(S.Hay);
