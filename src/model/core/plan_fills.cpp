@@ -444,6 +444,7 @@ void TPlan::FillDemandPeriods(TDemandPeriodListSet& ASet) {
       FKeptDemandDays = count;
     }
     std::unordered_map<std::uint64_t, TKeptDemandSpans> kept;
+    kept.reserve(FKeptDemandSpans.size());
     for (int i = 0; i < FEnterprises->GetMobCount(); ++i) {
       TMob& mob = *FEnterprises->GetMob(i);
       bool keep = false;
@@ -521,6 +522,7 @@ std::vector<TPlan::TMobDemandSpan> TPlan::MobDemandSpans(TMob& AMob, int AFirstD
   // run of days it holds. The periods follow each other without overlap.
   const auto read = [&] {
     std::vector<TMobDemandSpan> spans;
+    spans.reserve(static_cast<size_t>(periods.GetCount()));
     for (int k = 0; k < ADays;) {
       TMobPeriod* period = periods.GetByDate(AFirstDay + k);
       if (!period) {

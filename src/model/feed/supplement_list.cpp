@@ -208,6 +208,10 @@ void TSupplementList::CalculateMobDemands() {
             source.Fill = fill;
             source.Read.FillStamp = fill;
             source.KeepRead = outer;
+            if (outer) {
+              source.Read.PartEnds.reserve(codes.size() * 3);
+              source.Read.Terms.reserve(static_cast<size_t>(source.List->GetCount()));
+            }
             const auto kept = outer ? FMobDemandTerms.find(runs) : FMobDemandTerms.end();
             if (kept != FMobDemandTerms.end() && kept->second.FillStamp == fill && source.List->GetIntact() &&
                 !source.List->GetRunning())
