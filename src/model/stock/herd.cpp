@@ -512,6 +512,7 @@ void THerd::MarkForDrafting1(int32_t ASell) {
 void THerd::DraftMarked(THerd* ASold) {
   if (ASold) ASold->Clear();
   std::vector<std::unique_ptr<THerdCell>> kept;
+  kept.reserve(FCells.size());
   for (auto& cell : FCells) {
     if (!cell->GetMarked()) {
       kept.push_back(std::move(cell));
