@@ -118,8 +118,18 @@ void THist::SetLabels(const std::string& AHeader, const std::string& AUnits) {
   DropEmptyExtra();
 }
 
+void THist::SetKeepSums(bool AValue) {
+  if (!FExtra) {
+    if (!AValue) return;
+    FExtra = std::make_unique<TExtra>();
+  }
+  FExtra->KeepSums = AValue;
+  FExtra->SumsWrites = UINT64_MAX;
+  DropEmptyExtra();
+}
+
 void THist::DropEmptyExtra() {
-  if (FExtra->Header.empty() && FExtra->Units.empty() && !FExtra->OnChange) FExtra.reset();
+  if (FExtra->Header.empty() && FExtra->Units.empty() && !FExtra->OnChange && !FExtra->KeepSums) FExtra.reset();
 }
 
 void THist::Changed() {
@@ -152,6 +162,7 @@ THist::TSums THist::DiscreteChangeStep() {
 #endif
   // Bins that were whole already stay as they were, trimmed, with the same mean.
   if (whole) {
+    KeepSums(sums);
     if (!FDontSetMean) {
       const double unrounded = MeanWithoutCarry(sums);
       ShiftMeanFrom(MeanFrom(unrounded), unrounded);
@@ -174,10 +185,11 @@ THist::TSums THist::DiscreteChangeStep() {
   const double missing = RoundedTotalOf(rounded.Height) - before;
   CorrectWholeAnimals(items, missing);
   TrimEnds(FBins);
-  if (missing != 0) rounded = Sums();
+  if (missing != 0) rounded = FreshSums();
 #ifndef NDEBUG
   CheckSums(rounded);
 #endif
+  KeepSums(rounded);
   if (!FDontSetMean) ShiftMeanFrom(mean, MeanWithoutCarry(rounded));
   Notify();
   return rounded;
@@ -185,7 +197,7 @@ THist::TSums THist::DiscreteChangeStep() {
 
 #ifndef NDEBUG
 void THist::CheckSums(const TSums& ASums) const {
-  const TSums fresh = Sums();
+  const TSums fresh = FreshSums();
   if (std::bit_cast<uint64_t>(fresh.Height) != std::bit_cast<uint64_t>(ASums.Height) ||
       std::bit_cast<uint64_t>(fresh.Moment) != std::bit_cast<uint64_t>(ASums.Moment))
     throw std::logic_error("A weight distribution's sums taken on the way differ from its bins'.");
@@ -193,6 +205,18 @@ void THist::CheckSums(const TSums& ASums) const {
 #endif
 
 THist::TSums THist::Sums() const {
+  if (FExtra && FExtra->KeepSums && FExtra->SumsWrites == FBins.GetWrites()) {
+#ifndef NDEBUG
+    CheckSums(FExtra->Sums);
+#endif
+    return FExtra->Sums;
+  }
+  const TSums sums = FreshSums();
+  KeepSums(sums);
+  return sums;
+}
+
+THist::TSums THist::FreshSums() const {
   TSums sums;
   const std::vector<TBin>& items = FBins.Items();
   for (size_t k = 0; k < items.size(); ++k) {
@@ -403,7 +427,7 @@ void THist::Clear() {
 void THist::Assign(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  if (FExtra || AHist.FExtra) SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  if (FExtra || AHist.HasLabels()) SetLabels(AHist.GetHeader(), AHist.GetUnits());
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;
@@ -414,9 +438,12 @@ void THist::Assign(const THist& AHist) {
 void THist::CopyAsIs(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  // Without a block of rarely set parts on either side there is no change event to drop and no label to copy.
-  if (FExtra || AHist.FExtra) {
+  // Without a block of rarely set parts here there is no change event to drop, and without labels there no label
+  // to copy.
+  if (FExtra) {
     SetOnChange(nullptr);
+    SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  } else if (AHist.HasLabels()) {
     SetLabels(AHist.GetHeader(), AHist.GetUnits());
   }
   FDiscrete = AHist.FDiscrete;
@@ -814,7 +841,7 @@ bool THist::DraftRandomFromWhole(float ANum, float& ASold, THist& ASoldHist) {
     }
   }
   ASoldHist.FUnitsPerBin = FUnitsPerBin;
-  if (ASoldHist.FExtra || FExtra) ASoldHist.SetLabels(GetHeader(), GetUnits());
+  if (ASoldHist.FExtra || HasLabels()) ASoldHist.SetLabels(GetHeader(), GetUnits());
   ASoldHist.FDiscrete = true;
   ASoldHist.FCenterBin = FCenterBin;
   ASoldHist.FCarry = soldCarry;

@@ -71,6 +71,10 @@ public:
   void SetUnitsPerBin(float AValue);
   const std::function<void()>& GetOnChange() const;
   void SetOnChange(std::function<void()> AValue);
+  // A working distribution, read again and again between its changes (a mob's during its run), keeps the sums of its
+  // bins (the count, moment and so the mean before the carry) from one change of the bins to the next, in its block
+  // of rarely set parts; copies of it do not.
+  void SetKeepSums(bool AValue);
 
   // Sum of the heights; setting it scales every bin.
   float GetCount() const { return FBins.GetTotalHeight(); }
@@ -231,12 +235,25 @@ private:
   void DropEmptyExtra();
 
   // The parts few distributions ever set (distributions exist by the hundred thousand in a run), made when the first
-  // is set: the labels and the change event.
+  // is set: the labels, the change event and, for a working distribution, its kept sums with the count of writes of
+  // the bins they were taken at.
   struct TExtra {
     std::string Header;
     std::string Units;
     std::function<void()> OnChange;
+    bool KeepSums = false;
+    uint64_t SumsWrites = UINT64_MAX;
+    TSums Sums;
   };
+  bool HasLabels() const { return FExtra && (!FExtra->Header.empty() || !FExtra->Units.empty()); }
+  // The bins summed afresh, and the sums kept for the bins as they are now, when the distribution keeps them.
+  TSums FreshSums() const;
+  void KeepSums(const TSums& ASums) const {
+    if (FExtra && FExtra->KeepSums) {
+      FExtra->Sums = ASums;
+      FExtra->SumsWrites = FBins.GetWrites();
+    }
+  }
 
   TBinList FBins;
   std::unique_ptr<TExtra> FExtra;

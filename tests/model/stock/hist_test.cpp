@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -320,6 +321,47 @@ TEST(Hist, ARandomDraftOfWholeAnimalsSplitsTheBinsBetweenTheSoldAndTheRest) {
     EXPECT_EQ(sold.GetHeader(), "Live weight");
     EXPECT_NEAR(sold.GetCarry(), carry, 1e-5);
     EXPECT_EQ(sold.GetOnChange(), nullptr);
+  }
+}
+
+TEST(Hist, AWorkingDistributionThatKeepsItsSumsReadsAsOneThatDoesNot) {
+  THist other;
+  Fill(other, {{41, 3}, {44, 2}}, 1, true);
+  struct TStep {
+    const char* Name;
+    std::function<void(THist&)> Apply;
+  };
+  const TStep steps[] = {
+      {"bins set one by one", [](THist& AHist) { Fill(AHist, {{38, 5}, {39, 20}, {40, 40}, {41, 25}}, 1, true); }},
+      {"a mean within the bin", [](THist& AHist) { AHist.SetMean(39.9f); }},
+      {"a mean that moves the bins", [](THist& AHist) { AHist.SetMean(43.2f); }},
+      {"smoothed", [](THist& AHist) { AHist.Smooth(); }},
+      {"a random draft", [](THist& AHist) { float n = 0; THist sold; AHist.DraftRandom(7, n, &sold); }},
+      {"a draft from the top", [](THist& AHist) { float n = 0; THist sold; AHist.DraftAbove(5, 1, n, &sold); }},
+      {"a count set", [](THist& AHist) { AHist.SetCount(61.6f); }},
+      {"another added", [&other](THist& AHist) { AHist.Combine(other); }},
+      {"another taken off", [&other](THist& AHist) { AHist.Subtract(other); }},
+      {"a bin set", [](THist& AHist) { AHist.SetData(45, 4); }},
+      {"a copy of another", [&other](THist& AHist) { AHist.CopyAsIs(other); }},
+      {"emptied", [](THist& AHist) { AHist.Clear(); }},
+  };
+  THist keeping, plain;
+  keeping.SetKeepSums(true);
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Apply(keeping);
+    step.Apply(plain);
+    EXPECT_EQ(Held(keeping), Held(plain));
+    EXPECT_EQ(keeping.GetCarry(), plain.GetCarry());
+    // Read twice: the second read takes what the first kept.
+    for (int read = 0; read < 2; ++read) {
+      const THist::TSummary a = keeping.GetSummary();
+      const THist::TSummary b = plain.GetSummary();
+      EXPECT_EQ(a.Count, b.Count);
+      EXPECT_EQ(a.Mean, b.Mean);
+      EXPECT_EQ(a.StDev, b.StDev);
+      EXPECT_EQ(keeping.GetMean(), plain.GetMean());
+    }
   }
 }
 
