@@ -438,8 +438,8 @@ void THist::Assign(const THist& AHist) {
 void THist::CopyAsIs(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  // Without a block of rarely set parts here there is no change event to drop, and without labels there no label
-  // to copy.
+  // Without a block of rarely set parts here there is no change event to drop, and a distribution without labels
+  // has none to copy.
   if (FExtra) {
     SetOnChange(nullptr);
     SetLabels(AHist.GetHeader(), AHist.GetUnits());
