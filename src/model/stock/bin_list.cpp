@@ -14,8 +14,7 @@ constexpr uint32_t WholeAnimalSeed = 31101963;
 double RoundedTotal(const std::vector<TBin>& AItems) {
   double total = 0;
   for (const TBin& bin : AItems) total += bin.FHeight;
-  // Summed as the distribution's count is: in single precision.
-  return RoundHalfEven(static_cast<float>(total));
+  return RoundedTotalOf(total);
 }
 
 // One animal off (or on) a bin chosen at random, each animal equally likely.
@@ -32,20 +31,24 @@ void RemoveOrAddOne(std::vector<TBin>& AItems, bool ARemove) {
   }
 }
 
-// A height the rounding leaves bit for bit: a finite whole number, not -0 (which the carry of 0 makes +0).
-bool HoldsWholeAnimals(const TBin& ABin) {
-  const float h = ABin.FHeight;
-  if (h == 0) return !std::signbit(h);
-  // From 2^23 on every single is whole; below, truncation drops any fraction.
-  if (!(std::fabs(h) < 8388608.0f)) return std::isfinite(h);
-  return static_cast<float>(static_cast<int32_t>(h)) == h;
+}  // namespace
+
+double RoundedTotalOf(double AHeightSum) {
+  // Summed as the distribution's count is: in single precision.
+  return RoundHalfEven(static_cast<float>(AHeightSum));
 }
 
-}  // namespace
+void CorrectWholeAnimals(std::vector<TBin>& AItems, double AMissing) {
+  if (AMissing == 0) return;
+  const TRandomSeedGuard seed(WholeAnimalSeed);
+  for (double n = AMissing; n > 0; --n) RemoveOrAddOne(AItems, true);
+  for (double n = AMissing; n < 0; ++n) RemoveOrAddOne(AItems, false);
+}
 
 bool RoundToWholeAnimals(std::vector<TBin>& AItems) {
   // A distribution rounded before (most are: each change step rounds) carries no error and keeps its total.
-  if (std::all_of(AItems.begin(), AItems.end(), HoldsWholeAnimals)) return false;
+  if (std::all_of(AItems.begin(), AItems.end(), [](const TBin& ABin) { return HoldsWholeAnimals(ABin.FHeight); }))
+    return false;
   const double before = RoundedTotal(AItems);
   double carried = 0;
   for (TBin& bin : AItems) {
@@ -53,11 +56,7 @@ bool RoundToWholeAnimals(std::vector<TBin>& AItems) {
     bin.FHeight = static_cast<float>(RoundHalfEven(v));
     carried = v - bin.FHeight;
   }
-  double n = RoundedTotal(AItems) - before;
-  if (n == 0) return true;
-  const TRandomSeedGuard seed(WholeAnimalSeed);
-  for (; n > 0; --n) RemoveOrAddOne(AItems, true);
-  for (; n < 0; ++n) RemoveOrAddOne(AItems, false);
+  CorrectWholeAnimals(AItems, RoundedTotal(AItems) - before);
   return true;
 }
 

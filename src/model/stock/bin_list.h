@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -83,3 +84,18 @@ private:
 // program-wide generator is put back afterwards. Bins missing from AItems count as empty: they change nothing. False
 // when every height was a whole number already, which the rounding leaves as it is.
 bool RoundToWholeAnimals(std::vector<TBin>& AItems);
+
+// The parts of that rounding for a walker of the bins that sums them on its way. A height the rounding leaves bit for
+// bit: a finite whole number, not -0 (which the carry of 0 makes +0).
+inline bool HoldsWholeAnimals(float AHeight) {
+  if (AHeight == 0) return !std::signbit(AHeight);
+  // From 2^23 on every single is whole; below, truncation drops any fraction.
+  if (!(std::fabs(AHeight) < 8388608.0f)) return std::isfinite(AHeight);
+  return static_cast<float>(static_cast<int32_t>(AHeight)) == AHeight;
+}
+// The total the rounding holds to, from the heights summed in bin order in double precision: that sum in single
+// precision, rounded halves to even.
+double RoundedTotalOf(double AHeightSum);
+// The rounding's last step alone: AMissing animals (negative: animals too many) put back on (taken off) bins drawn
+// with the rounding's seed, one at a time, as RoundToWholeAnimals does after rounding each bin.
+void CorrectWholeAnimals(std::vector<TBin>& AItems, double AMissing);

@@ -276,9 +276,10 @@ THist& THerd::GetAsHist(bool AFlaggedOnly) {
   const auto eachHeight = [this, AFlaggedOnly](auto AVisit) {
     for (const auto& cell : FCells) {
       if (AFlaggedOnly && !cell->GetFlagged()) continue;
-      const double bin = std::trunc(static_cast<double>(cell->GetLwt()));
-      if (!(bin >= -2147483648.0 && bin <= 2147483647.0)) continue;
-      if (!AVisit(std::pair<int32_t, float>(static_cast<int32_t>(bin), static_cast<float>(cell->GetNumber()))))
+      // The weight's bin, truncated toward 0, when it is an index (the conversion truncates as std::trunc does).
+      const double weight = cell->GetLwt();
+      if (!(weight > -2147483649.0 && weight < 2147483648.0)) continue;
+      if (!AVisit(std::pair<int32_t, float>(static_cast<int32_t>(weight), static_cast<float>(cell->GetNumber()))))
         return false;
     }
     return true;
@@ -512,15 +513,16 @@ void THerd::MarkForDrafting1(int32_t ASell) {
 void THerd::DraftMarked(THerd* ASold) {
   if (ASold) ASold->Clear();
   std::vector<std::unique_ptr<THerdCell>> kept;
+  kept.reserve(FCells.size());
   for (auto& cell : FCells) {
     if (!cell->GetMarked()) {
       kept.push_back(std::move(cell));
       continue;
     }
     if (ASold) {
-      auto copy = std::make_unique<THerdCell>(ASold);
-      copy->Assign(*cell);
-      ASold->FCells.push_back(std::move(copy));
+      // The cell itself goes over, as a copy of it would.
+      cell->SetHerd(ASold);
+      ASold->FCells.push_back(std::move(cell));
       ASold->CellChanged();
     }
   }

@@ -18,6 +18,8 @@ public:
   bool MatchState(THerdState AState) const;
 
   THerd* GetHerd() const { return FHerd; }
+  // For the herd that takes the cell over from its own herd, which hands it on.
+  void SetHerd(THerd* AHerd) { FHerd = AHerd; }
   bool GetFlagged() const { return FFlagged; }
   void SetFlagged(bool AValue) {
     FFlagged = AValue;

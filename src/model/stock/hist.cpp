@@ -1,10 +1,12 @@
 #include "model/stock/hist.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
@@ -46,9 +48,10 @@ void TrimEnds(TBinList& ABins) {
   while (last > first && items[last - 1].FHeight == 0) --last;
   if (first == 0 && last == items.size()) return;
   const int32_t start = first == last ? 0 : static_cast<int32_t>(ABins.GetStart() + static_cast<int64_t>(first));
-  std::vector<TBin> kept(items.begin() + static_cast<std::ptrdiff_t>(first),
-                         items.begin() + static_cast<std::ptrdiff_t>(last));
-  ABins.SetRun(start, std::move(kept));
+  // Trimmed in place: the run keeps its room.
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(last), items.end());
+  items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(first));
+  ABins.SetRun(start, std::move(items));
 }
 
 // The bins of AFrom added to ATo index by index, over both runs.
@@ -115,26 +118,105 @@ void THist::SetLabels(const std::string& AHeader, const std::string& AUnits) {
   DropEmptyExtra();
 }
 
+void THist::SetKeepSums(bool AValue) {
+  if (!FExtra) {
+    if (!AValue) return;
+    FExtra = std::make_unique<TExtra>();
+  }
+  FExtra->KeepSums = AValue;
+  FExtra->SumsWrites = UINT64_MAX;
+  DropEmptyExtra();
+}
+
 void THist::DropEmptyExtra() {
-  if (FExtra->Header.empty() && FExtra->Units.empty() && !FExtra->OnChange) FExtra.reset();
+  if (FExtra->Header.empty() && FExtra->Units.empty() && !FExtra->OnChange && !FExtra->KeepSums) FExtra.reset();
 }
 
 void THist::Changed() {
-  TrimEnds(FBins);
-  if (!FDiscrete) {
-    Notify();
+  if (FDiscrete) {
+    DiscreteChangeStep();
     return;
   }
-  const double unrounded = MeanWithoutCarry();
-  const double mean = MeanFrom(unrounded);
-  // Bins that were whole already stay as they were, trimmed, with the same mean.
-  const bool rounded = RoundToWholeAnimals(FBins.Items());
-  if (rounded) TrimEnds(FBins);
-  if (!FDontSetMean) ShiftMeanFrom(mean, rounded ? MeanWithoutCarry() : unrounded);
+  TrimEnds(FBins);
   Notify();
 }
 
+THist::TSums THist::DiscreteChangeStep() {
+  TrimEnds(FBins);
+  // The step is RoundToWholeAnimals between two means of the bins, taken in as few walks of the bins as give the
+  // same sums: one walk sums the bins and finds whether they are whole; the rounding sums the rounded bins as it goes
+  // (the empty bins a trim drops add nothing to either sum), and they are summed again only when the total had to be
+  // corrected animal by animal.
+  std::vector<TBin>& items = FBins.Items();
+  const double start = FBins.GetStart();
+  TSums sums;
+  bool whole = true;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const float height = items[k].FHeight;
+    sums.Height += height;
+    sums.Moment += (start + static_cast<double>(k)) * height;
+    whole = whole && HoldsWholeAnimals(height);
+  }
+#ifndef NDEBUG
+  CheckSums(sums);
+#endif
+  // Bins that were whole already stay as they were, trimmed, with the same mean.
+  if (whole) {
+    KeepSums(sums);
+    if (!FDontSetMean) {
+      const double unrounded = MeanWithoutCarry(sums);
+      ShiftMeanFrom(MeanFrom(unrounded), unrounded);
+    }
+    Notify();
+    return sums;
+  }
+  const double mean = MeanFrom(MeanWithoutCarry(sums));
+  const double before = RoundedTotalOf(sums.Height);
+  TSums rounded;
+  double carried = 0;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const double v = items[k].FHeight + carried;
+    const auto height = static_cast<float>(RoundHalfEven(v));
+    items[k].FHeight = height;
+    carried = v - height;
+    rounded.Height += height;
+    rounded.Moment += (start + static_cast<double>(k)) * height;
+  }
+  const double missing = RoundedTotalOf(rounded.Height) - before;
+  CorrectWholeAnimals(items, missing);
+  TrimEnds(FBins);
+  if (missing != 0) rounded = FreshSums();
+#ifndef NDEBUG
+  CheckSums(rounded);
+#endif
+  KeepSums(rounded);
+  if (!FDontSetMean) ShiftMeanFrom(mean, MeanWithoutCarry(rounded));
+  Notify();
+  return rounded;
+}
+
+#ifndef NDEBUG
+void THist::CheckSums(const TSums& ASums) const {
+  const TSums fresh = FreshSums();
+  if (std::bit_cast<uint64_t>(fresh.Height) != std::bit_cast<uint64_t>(ASums.Height) ||
+      std::bit_cast<uint64_t>(fresh.Moment) != std::bit_cast<uint64_t>(ASums.Moment))
+    throw std::logic_error("A weight distribution's sums taken on the way differ from its bins'.");
+}
+#endif
+
 THist::TSums THist::Sums() const {
+  if (FExtra && FExtra->KeepSums && FExtra->SumsWrites == FBins.GetWrites()) {
+#ifndef NDEBUG
+    CheckSums(FExtra->Sums);
+#endif
+    return FExtra->Sums;
+  }
+  const TSums sums = FreshSums();
+  KeepSums(sums);
+  return sums;
+}
+
+THist::TSums THist::FreshSums() const {
   TSums sums;
   const std::vector<TBin>& items = FBins.Items();
   for (size_t k = 0; k < items.size(); ++k) {
@@ -345,7 +427,7 @@ void THist::Clear() {
 void THist::Assign(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  if (FExtra || AHist.FExtra) SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  if (FExtra || AHist.HasLabels()) SetLabels(AHist.GetHeader(), AHist.GetUnits());
   FDiscrete = AHist.FDiscrete;
   FCenterBin = AHist.FCenterBin;
   FBins = AHist.FBins;
@@ -356,9 +438,12 @@ void THist::Assign(const THist& AHist) {
 void THist::CopyAsIs(const THist& AHist) {
   if (&AHist == this) return;
   FUnitsPerBin = AHist.FUnitsPerBin;
-  // Without a block of rarely set parts on either side there is no change event to drop and no label to copy.
-  if (FExtra || AHist.FExtra) {
+  // Without a block of rarely set parts here there is no change event to drop, and a distribution without labels
+  // has none to copy.
+  if (FExtra) {
     SetOnChange(nullptr);
+    SetLabels(AHist.GetHeader(), AHist.GetUnits());
+  } else if (AHist.HasLabels()) {
     SetLabels(AHist.GetHeader(), AHist.GetUnits());
   }
   FDiscrete = AHist.FDiscrete;
@@ -441,18 +526,21 @@ void THist::Subtract(const THist& AHist) {
 void THist::Smooth() {
   const float count = GetCount();
   if (FBins.Any()) {
-    const std::vector<TBin>& old = FBins.Items();
-    const size_t n = old.size();
-    std::vector<TBin> smoothed(n + 2);
-    auto at = [&](int64_t k) { return k >= 0 && k < static_cast<int64_t>(n) ? old[static_cast<size_t>(k)].FHeight : 0.0f; };
-    for (size_t j = 0; j < n + 2; ++j) {
-      const int64_t k = static_cast<int64_t>(j) - 1;
-      smoothed[j].FHeight = static_cast<float>((static_cast<double>(at(k - 1)) + at(k) + at(k + 1)) / 3);
-    }
+    const auto n = static_cast<int64_t>(FBins.GetCount());
     const int64_t start = static_cast<int64_t>(FBins.GetStart()) - 1;
-    if (start < std::numeric_limits<int32_t>::min() || start + static_cast<int64_t>(n) + 1 > std::numeric_limits<int32_t>::max())
+    if (start < std::numeric_limits<int32_t>::min() || start + n + 1 > std::numeric_limits<int32_t>::max())
       throw std::logic_error("A weight distribution was smoothed beyond its index range.");
-    FBins.SetRun(static_cast<int32_t>(start), std::move(smoothed));
+    // In place, one bin wider at each end: new bin j (old index j - 1) is the mean of old bins j - 2 to j, so from
+    // the top down each new bin is written over an old one that no lower new bin reads.
+    std::vector<TBin>& items = FBins.Items();
+    items.resize(static_cast<size_t>(n + 2));
+    auto at = [&items, n](int64_t k) { return k >= 0 && k < n ? items[static_cast<size_t>(k)].FHeight : 0.0f; };
+    for (int64_t j = n + 1; j >= 0; --j) {
+      const int64_t k = j - 1;
+      items[static_cast<size_t>(j)].FHeight =
+          static_cast<float>((static_cast<double>(at(k - 1)) + at(k) + at(k + 1)) / 3);
+    }
+    FBins.Shift(-1);
     TrimEnds(FBins);
   }
   FBins.SetTotalHeight(count);
@@ -675,6 +763,110 @@ void THist::DraftBelow(float ANum, float AKeep, float& ASold, THist* AHSold) {
 }
 
 void THist::DraftRandom(float ANum, float& ASold, THist* AHSold) {
+  if (AHSold && AHSold != this && FDiscrete && !AHSold->FDontSetMean && !AHSold->GetOnChange()) {
+#ifndef NDEBUG
+    // The draft as the steps below take it, on copies, to compare with.
+    THist wantRest;
+    wantRest.CopyAsIs(*this);
+    THist wantSold;
+    wantSold.CopyAsIs(*AHSold);
+    float wantNum = 0;
+    wantRest.DraftRandomStepwise(ANum, wantNum, &wantSold);
+#endif
+    if (DraftRandomFromWhole(ANum, ASold, *AHSold)) {
+#ifndef NDEBUG
+      if (std::bit_cast<uint32_t>(wantNum) != std::bit_cast<uint32_t>(ASold) || !wantRest.SameAs(*this) ||
+          !wantSold.SameAs(*AHSold))
+        throw std::logic_error("A random draft from whole bins differs from the draft step by step.");
+#endif
+      return;
+    }
+  }
+  DraftRandomStepwise(ANum, ASold, AHSold);
+}
+
+bool THist::DraftRandomFromWhole(float ANum, float& ASold, THist& ASoldHist) {
+  // The bins must be whole animals and trimmed, as the change step leaves them, for the copy's change step to leave
+  // them as they are.
+  const std::vector<TBin>& items = std::as_const(FBins).Items();
+  if (items.empty() || items.front().FHeight == 0 || items.back().FHeight == 0) return false;
+  const double start = FBins.GetStart();
+  TSums sums;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const float height = items[k].FHeight;
+    if (!HoldsWholeAnimals(height)) return false;
+    sums.Height += height;
+    sums.Moment += (start + static_cast<double>(k)) * height;
+  }
+  const double unrounded = MeanWithoutCarry(sums);
+  const float mean = MeanFrom(unrounded);
+  // The carry the copy's change step gives the sold animals' distribution; one that moves whole bins goes step by
+  // step.
+  const auto soldCarry = static_cast<float>((static_cast<double>(mean) - unrounded) / FUnitsPerBin);
+  if (!(soldCarry >= -1 && soldCarry <= 1)) return false;
+
+  // The sold animals start as the bins before, as the copy holds them.
+  std::vector<TBin> sold = items;
+  int64_t soldStart = static_cast<int64_t>(start);
+
+  const auto count = static_cast<float>(sums.Height);
+  const float num = std::min(ANum, count);
+  FBins.SetTotalHeight(count - num);
+  FDontSetMean = true;
+  TSums rest;
+  try {
+    rest = DiscreteChangeStep();
+  } catch (...) {
+    FDontSetMean = false;
+    throw;
+  }
+  FDontSetMean = false;
+  ASold = num;
+
+  // Less the bins left, over both runs, each bin taken as the copy's subtraction takes it.
+  const std::vector<TBin>& left = std::as_const(FBins).Items();
+  if (!left.empty()) {
+    const int64_t leftStart = FBins.GetStart();
+    const int64_t leftLast = FBins.GetLast();
+    if (leftStart < soldStart) {
+      sold.insert(sold.begin(), static_cast<size_t>(soldStart - leftStart), TBin{});
+      soldStart = leftStart;
+    }
+    if (leftLast > soldStart + static_cast<int64_t>(sold.size()) - 1)
+      sold.resize(static_cast<size_t>(leftLast - soldStart + 1));
+    const auto at = static_cast<size_t>(leftStart - soldStart);
+    for (size_t k = 0; k < left.size(); ++k) {
+      float& height = sold[at + k].FHeight;
+      height = static_cast<float>(height + left[k].FHeight * -1.0);
+    }
+  }
+  ASoldHist.FUnitsPerBin = FUnitsPerBin;
+  if (ASoldHist.FExtra || HasLabels()) ASoldHist.SetLabels(GetHeader(), GetUnits());
+  ASoldHist.FDiscrete = true;
+  ASoldHist.FCenterBin = FCenterBin;
+  ASoldHist.FCarry = soldCarry;
+  ASoldHist.FBins.SetRun(static_cast<int32_t>(soldStart), std::move(sold));
+  ASoldHist.DiscreteChangeStep();
+
+  ShiftMeanFrom(mean, MeanWithoutCarry(rest));
+  Notify();
+  return true;
+}
+
+#ifndef NDEBUG
+bool THist::SameAs(const THist& AHist) const {
+  const auto same = [](float A, float B) { return std::bit_cast<uint32_t>(A) == std::bit_cast<uint32_t>(B); };
+  const std::vector<TBin>& a = FBins.Items();
+  const std::vector<TBin>& b = AHist.FBins.Items();
+  if (a.size() != b.size() || (!a.empty() && FBins.GetStart() != AHist.FBins.GetStart())) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!same(a[k].FHeight, b[k].FHeight)) return false;
+  return same(FCarry, AHist.FCarry) && same(FUnitsPerBin, AHist.FUnitsPerBin) && FCenterBin == AHist.FCenterBin &&
+         FDiscrete == AHist.FDiscrete && GetHeader() == AHist.GetHeader() && GetUnits() == AHist.GetUnits();
+}
+#endif
+
+void THist::DraftRandomStepwise(float ANum, float& ASold, THist* AHSold) {
   if (AHSold) {
     AHSold->Assign(*this);
     AHSold->SetOnChange(nullptr);

@@ -71,6 +71,10 @@ public:
   void SetUnitsPerBin(float AValue);
   const std::function<void()>& GetOnChange() const;
   void SetOnChange(std::function<void()> AValue);
+  // A working distribution, read again and again between its changes (a mob's during its run), keeps the sums of its
+  // bins (the count, moment and so the mean before the carry) from one change of the bins to the next, in its block
+  // of rarely set parts; copies of it do not.
+  void SetKeepSums(bool AValue);
 
   // Sum of the heights; setting it scales every bin.
   float GetCount() const { return FBins.GetTotalHeight(); }
@@ -182,6 +186,9 @@ public:
 
 private:
   void Changed();
+  // The change step of a discrete distribution, which gives the sums of the bins it leaves.
+  struct TSums;
+  TSums DiscreteChangeStep();
   void Notify() const;
   // The bin position's offset within the bin: 0.5 when not centred, 0 when centred.
   double Half() const { return FCenterBin ? 0.0 : 0.5; }
@@ -192,6 +199,10 @@ private:
     double Moment = 0;
   };
   TSums Sums() const;
+#ifndef NDEBUG
+  // Sums taken on the way by a change step must be those the bins give now (std::logic_error otherwise).
+  void CheckSums(const TSums& ASums) const;
+#endif
   double MeanWithoutCarry() const;
   double MeanWithoutCarry(const TSums& ASums) const;
   float VarianceFrom(const TSums& ASums) const;
@@ -204,6 +215,17 @@ private:
   // The start both drafts share: false (nothing sold, AHSold cleared) when AKeep covers ANum; otherwise AHSold, if
   // given, starts as a silent copy of this distribution, from which the draft's remainder is later subtracted.
   bool StartDraft(float ANum, float AKeep, float& ASold, THist* AHSold) const;
+  // DraftRandom step by step: a silent copy of the distribution, the count set without the change step's mean, the
+  // rest subtracted from the copy, the mean set back.
+  void DraftRandomStepwise(float ANum, float& ASold, THist* AHSold);
+  // The same draft, bit for bit, for a discrete distribution of whole, trimmed bins (the change step's) into a
+  // distribution without a change event: the bins summed once and the sold animals' bins made once as the
+  // difference. False, with nothing changed, for any other distribution.
+  bool DraftRandomFromWhole(float ANum, float& ASold, THist& ASoldHist);
+#ifndef NDEBUG
+  // The same bins, carry, width, centring, discreteness and labels, bit for bit.
+  bool SameAs(const THist& AHist) const;
+#endif
   void BuildFromValues(const std::vector<std::pair<float, float>>& AValues, float ADefaultBinSize,
                        float AMinBinSize, float AMaxBinSize, bool ACenterBin);
 
@@ -213,12 +235,25 @@ private:
   void DropEmptyExtra();
 
   // The parts few distributions ever set (distributions exist by the hundred thousand in a run), made when the first
-  // is set: the labels and the change event.
+  // is set: the labels, the change event and, for a working distribution, its kept sums with the count of writes of
+  // the bins they were taken at.
   struct TExtra {
     std::string Header;
     std::string Units;
     std::function<void()> OnChange;
+    bool KeepSums = false;
+    uint64_t SumsWrites = UINT64_MAX;
+    TSums Sums;
   };
+  bool HasLabels() const { return FExtra && (!FExtra->Header.empty() || !FExtra->Units.empty()); }
+  // The bins summed afresh, and the sums kept for the bins as they are now, when the distribution keeps them.
+  TSums FreshSums() const;
+  void KeepSums(const TSums& ASums) const {
+    if (FExtra && FExtra->KeepSums) {
+      FExtra->Sums = ASums;
+      FExtra->SumsWrites = FBins.GetWrites();
+    }
+  }
 
   TBinList FBins;
   std::unique_ptr<TExtra> FExtra;

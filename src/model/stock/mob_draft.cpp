@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/number_format.h"
@@ -131,8 +132,13 @@ void TMob::DraftAdults(TDisposeEvent& ASale, TMobHist& AMobHist, int32_t AMaxNum
   part.SetModelNum(RoundToInt32(drafted));
   ASale.Kept = RoundToInt32(keep);
   ASale.KeepTop = ASale.Kept;
-  part.ModelLiveWt = sold.NotEmpty() ? sold.GetMean() : 0;
-  if (part.ModelLiveWt > 0) part.WeightCV = sold.GetStDev() / part.ModelLiveWt;
+  if (sold.NotEmpty()) {
+    const THist::TSummary summary = sold.GetSummary();
+    part.ModelLiveWt = summary.Mean;
+    if (part.ModelLiveWt > 0) part.WeightCV = summary.StDev / part.ModelLiveWt;
+  } else {
+    part.ModelLiveWt = 0;
+  }
   CalcCarcassAndGrades(ASale, saMain, sold, IsWorksSale(ASale));
 }
 
@@ -205,6 +211,13 @@ void TMob::DraftHist(TDisposeEvent& ASale, TMobState& AState) {
   const int32_t females0 = herd.GetNumber(hsFemale);
   const bool byNumber = ASale.GetSell().GetVerb() == svNumber;
 
+  // Whether dries go first, asked of the sale once: the answer does not change during the draft.
+  std::optional<bool> sellDry;
+  const auto sellsDry = [&sellDry, &ASale] {
+    if (!sellDry) sellDry = ASale.GetSellDry1();
+    return *sellDry;
+  };
+
   int32_t n = 0;  // adults drafted
   int32_t p = 0;  // foetuses drafted with them
   int32_t l = 0;  // young drafted with them
@@ -223,7 +236,7 @@ void TMob::DraftHist(TDisposeEvent& ASale, TMobState& AState) {
       switch (source) {
         case dpsAll:
           available = lact.Adults();
-          if (ASale.GetSellDry1()) {
+          if (sellsDry()) {
             pregDraft = &TLactation::DraftDriesPlus;
             lactDraft = &TLactation::DraftDriesPlus;
           }
@@ -297,7 +310,7 @@ void TMob::DraftHist(TDisposeEvent& ASale, TMobState& AState) {
                                     : 0);
   ASale.SetSoldPregPct(n > 0 ? static_cast<float>(p * 100.0 / n) : 0);
   ASale.SetSoldLactPct(n > 0 ? static_cast<float>(l * 100.0 / n) : 0);
-  if (ASale.GetSellDry1() && GetSpecies() != spBeef) {
+  if (sellsDry() && GetSpecies() != spBeef) {
     const double date = ASale.GetEventDate();
     if (FMatings->GetIsPregnantRetro(date)) ASale.SetSoldPregPct(0);
     if (FMatings->GetIsLactatingRetro(date)) ASale.SetSoldLactPct(0);
@@ -319,7 +332,6 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   const TSexType sex = GetMobSex();
   const int age = TruncToInt32(GetAgeByDate(date));
   const int ageGroup = GetAgeClass(ASale.GetMonthCode());
-  const bool weaning = APart == saMinor || FEvents->JustWeaned(date);
 
   // The live-weight distribution mapped bin by bin onto carcass weights, each bin shared between the two carcass
   // bins either side of its carcass weight.
@@ -329,6 +341,8 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   const float weight = part->GetWeight();
   const double woolRatio = weight > 0 ? part->WoolWt / weight : 0;
   if (pricing && AHist.NotEmpty() && width > 0) {
+    // Whether the stock was just weaned matters to the carcass weights alone, which an empty draft has none of.
+    const bool weaning = APart == saMinor || FEvents->JustWeaned(date);
     // Each live-weight bin's carcass bin and share, then the shares summed into one run of carcass bins sized for
     // them, each bin's sum taken in the order of the live-weight bins. A run drafts hundreds of times: the rooms stay
     // with the thread rather than taking heap blocks on every draft.

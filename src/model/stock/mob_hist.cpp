@@ -7,6 +7,7 @@
 #include "model/stock/hist.h"
 
 TMobHist::TMobHist(TSpecies ASpecies) : FHist(std::make_unique<THist>()), FSpecies(ASpecies) {
+  FHist->SetKeepSums(true);
   FHist->SetDiscrete(true);
   switch (ASpecies) {
     case spSheep:

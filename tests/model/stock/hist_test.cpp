@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -269,6 +271,119 @@ TEST(Hist, DraftRandom) {
   EXPECT_FLOAT_EQ(discrete.GetMean(), mean);
   EXPECT_FLOAT_EQ(part.GetCount(), 5);
   EXPECT_TRUE(Whole(discrete));
+}
+
+TEST(Hist, ARandomDraftOfWholeAnimalsSplitsTheBinsBetweenTheSoldAndTheRest) {
+  struct TCase {
+    const char* Name;
+    TBins Bins;
+    float Mean;  // set before the draft; 0 leaves the bins' own
+    float Draft;
+  };
+  const TCase cases[] = {
+      {"a few of many", {{38, 5}, {39, 20}, {40, 40}, {41, 25}, {42, 10}}, 40.3f, 7},
+      {"a carry near a whole bin", {{38, 5}, {39, 20}, {40, 40}, {41, 25}, {42, 10}}, 41.49f, 13},
+      {"bins below 0", {{-4, 3}, {-3, 8}, {-2, 1}}, -2.6f, 4},
+      {"one bin", {{25, 9}}, 0, 2},
+      {"gaps between the bins", {{10, 4}, {14, 6}, {20, 1}}, 0, 5},
+      {"every animal and more", {{30, 2}, {31, 3}}, 0, 9},
+      {"none", {{30, 2}, {31, 3}}, 0, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    THist h;
+    Fill(h, c.Bins, 1, true);
+    if (c.Mean != 0) h.SetMean(c.Mean);
+    h.SetHeader("Live weight");
+    const TBins before = Held(h);
+    const float count = h.GetCount();
+    const float mean = h.GetMean();
+    const float carry = h.GetCarry();
+    THist sold;
+    float n = -1;
+    h.DraftRandom(c.Draft, n, &sold);
+    EXPECT_EQ(n, std::min(c.Draft, count));
+    EXPECT_TRUE(Whole(h));
+    EXPECT_TRUE(Whole(sold));
+    EXPECT_FLOAT_EQ(h.GetCount(), count - n);
+    EXPECT_FLOAT_EQ(sold.GetCount(), n);
+    // Every animal is either sold or left, in the bin it was in.
+    for (const auto& [index, height] : before) EXPECT_EQ(h.GetData(index) + sold.GetData(index), height) << index;
+    for (const THist* part : {&h, &sold})
+      for (const auto& bin : Held(*part))
+        if (bin.second != 0)
+          EXPECT_TRUE(std::any_of(before.begin(), before.end(),
+                                  [&bin](const auto& ABin) { return ABin.first == bin.first; }))
+              << bin.first;
+    // The animals left keep the mean; the sold ones are the distribution less them, its carry and labels kept.
+    if (h.GetCount() > 0) EXPECT_FLOAT_EQ(h.GetMean(), mean);
+    EXPECT_TRUE(sold.GetDiscrete());
+    EXPECT_EQ(sold.GetHeader(), "Live weight");
+    EXPECT_NEAR(sold.GetCarry(), carry, 1e-5);
+    EXPECT_EQ(sold.GetOnChange(), nullptr);
+  }
+}
+
+TEST(Hist, AWorkingDistributionThatKeepsItsSumsReadsAsOneThatDoesNot) {
+  THist other;
+  Fill(other, {{41, 3}, {44, 2}}, 1, true);
+  struct TStep {
+    const char* Name;
+    std::function<void(THist&)> Apply;
+  };
+  const TStep steps[] = {
+      {"bins set one by one", [](THist& AHist) { Fill(AHist, {{38, 5}, {39, 20}, {40, 40}, {41, 25}}, 1, true); }},
+      {"a mean within the bin", [](THist& AHist) { AHist.SetMean(39.9f); }},
+      {"a mean that moves the bins", [](THist& AHist) { AHist.SetMean(43.2f); }},
+      {"smoothed", [](THist& AHist) { AHist.Smooth(); }},
+      {"a random draft", [](THist& AHist) { float n = 0; THist sold; AHist.DraftRandom(7, n, &sold); }},
+      {"a draft from the top", [](THist& AHist) { float n = 0; THist sold; AHist.DraftAbove(5, 1, n, &sold); }},
+      {"a count set", [](THist& AHist) { AHist.SetCount(61.6f); }},
+      {"another added", [&other](THist& AHist) { AHist.Combine(other); }},
+      {"another taken off", [&other](THist& AHist) { AHist.Subtract(other); }},
+      {"a bin set", [](THist& AHist) { AHist.SetData(45, 4); }},
+      {"a copy of another", [&other](THist& AHist) { AHist.CopyAsIs(other); }},
+      {"emptied", [](THist& AHist) { AHist.Clear(); }},
+  };
+  THist keeping, plain;
+  keeping.SetKeepSums(true);
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Apply(keeping);
+    step.Apply(plain);
+    EXPECT_EQ(Held(keeping), Held(plain));
+    EXPECT_EQ(keeping.GetCarry(), plain.GetCarry());
+    // Read twice: the second read takes what the first kept.
+    for (int read = 0; read < 2; ++read) {
+      const THist::TSummary a = keeping.GetSummary();
+      const THist::TSummary b = plain.GetSummary();
+      EXPECT_EQ(a.Count, b.Count);
+      EXPECT_EQ(a.Mean, b.Mean);
+      EXPECT_EQ(a.StDev, b.StDev);
+      EXPECT_EQ(keeping.GetMean(), plain.GetMean());
+    }
+  }
+}
+
+TEST(Hist, SmoothingTakesEachBinAsTheMeanOfItselfAndItsNeighbours) {
+  struct TCase {
+    const char* Name;
+    TBins Bins;
+    TBins Smoothed;
+  };
+  const TCase cases[] = {
+      {"three bins", {{10, 3}, {11, 6}, {12, 9}}, {{9, 1}, {10, 3}, {11, 6}, {12, 5}, {13, 3}}},
+      {"one bin", {{-2, 6}}, {{-3, 2}, {-2, 2}, {-1, 2}}},
+      {"a gap", {{0, 3}, {3, 6}}, {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 2}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    THist h;
+    Fill(h, c.Bins);
+    h.Smooth();
+    TBins held = Held(h);
+    EXPECT_EQ(held, c.Smoothed);
+  }
 }
 
 TEST(Hist, FileFormIsExactAndReadsBack) {
