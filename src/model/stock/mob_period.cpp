@@ -656,6 +656,13 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   } release{FHeld};
   FHeld = &held;
   const double startGain = FBodyWtGain;
+  double limit = GetPotDailyDMForLWGPerHead(ppMean);
+  if (ADefaultLwg) limit *= DefaultLwgFraction(GetMob());
+  // Most periods fit at the gain they have: the search would stop at its first step and leave the gain as it is.
+  const float startSingle = Single(startGain);
+  SetBodyWtGain(startSingle);
+  const double startIntake = GetDailyDMPerHead(efTotal, ppMean, true);
+  if (!(startIntake > limit) && !(startIntake < 0)) return false;
   // While the search runs the demand is a function of the gain alone, and the halving search asks again at the gain
   // it has just left whenever it turns back: the last few answers are kept by the gain they were worked out at.
   struct TAsked {
@@ -663,9 +670,9 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
     double Intake = 0;
   };
   constexpr int kAskedKept = 4;
-  TAsked asked[kAskedKept];
-  int askedCount = 0;
-  int askedNext = 0;
+  TAsked asked[kAskedKept] = {{startSingle, startIntake}};
+  int askedCount = 1;
+  int askedNext = 1;
   const auto intakeAt = [&](double AGain) {
     const float gain = Single(AGain);
     for (int i = 0; i < askedCount; ++i) {
@@ -689,11 +696,10 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   double step = 0;
   bool first = true;
   int passes = 0;
-  double limit = GetPotDailyDMForLWGPerHead(ppMean);
-  if (ADefaultLwg) limit *= DefaultLwgFraction(GetMob());
   do {
     ++passes;
-    const double intake = intakeAt(gain);
+    // The first pass asks at the starting gain, which has just been asked.
+    const double intake = passes == 1 ? startIntake : intakeAt(gain);
     if (first) {
       step = 0;
       if (intake > limit) step = -1;
