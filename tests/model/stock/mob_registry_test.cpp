@@ -97,7 +97,8 @@ TEST(MobSpeciesRegistry, TheProgramsSpeciesStartWithTheirDefaults) {
 }
 
 // A run clears its list and makes its periods again: each species' period is made new in the storage of the last
-// run's, reading as a new period does, and a spare of a class registered for the species since is freed instead.
+// run's, reading as a new period does (its ages too, once it has other dates), and a spare of a class registered for
+// the species since is freed instead.
 TEST(MobSpeciesRegistry, ARunsPeriodsAreMadeNewInTheLastRunsStorage) {
   for (const TSpecies species : {spSheep, spBeef, spDeer}) {
     SCOPED_TRACE(static_cast<int>(species));
