@@ -56,6 +56,15 @@ void TPeriod::SetEndDay(int32_t ADay) {
 
 void TPeriod::SetDays(int ADays) { FDays = ADays; }
 
+void TPeriod::ClearRange() {
+  FStartDate = 0;
+  FEndDate = 0;
+  FDays = 0;
+  FStartYear = 1899;
+  FStartMonth = 12;
+  FStartDay = 30;
+}
+
 int TPeriod::GetStartDay() const { return FStartDay; }
 
 int TPeriod::GetEndDay() const {

@@ -57,6 +57,11 @@ public:
   void WriteJSON(TMemoryStream& AStream, const std::string& ATag, const std::string& AIndent,
                  const std::string& AComma, const std::string& ACode) const override;
 
+protected:
+  // The dates and the day count as a new period has them, for a period made new in its own storage; the count is
+  // not passed on (SetDays).
+  void ClearRange();
+
 private:
   int32_t FStartDate = 0;
   int32_t FEndDate = 0;

@@ -8,9 +8,9 @@
 #include "model/stock/mob_class.h"
 #include "model/stock/single_precision.h"
 
-TBeefMobPeriod::TBeefMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
-  FAusGender = GenderOfSex(GetMob().GetMobClass().GetSex());
-}
+TBeefMobPeriod::TBeefMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {}
+
+int TBeefMobPeriod::AusGender() const { return GenderOfSex(GetMob().GetMobClass().GetSex()); }
 
 std::unique_ptr<TAusModel2> TBeefMobPeriod::NewAusModel() const { return std::make_unique<TAusModelBeef>(); }
 
@@ -34,6 +34,11 @@ float TBeefMobPeriod::GetMetabolicAge(TPeriodPos AWhen) {
     const double weeks = std::clamp(static_cast<double>(GetAgeMonths(AWhen)) * 4.3428571428571425, 8.0, 140.0);
     return Single(weeks / m027);
   });
+}
+
+void TBeefMobPeriod::Renew() {
+  TMobPeriod::Renew();
+  FTZero = -1;
 }
 
 void TBeefMobPeriod::TouchCache() {

@@ -18,10 +18,12 @@ public:
   float GetTZero() const override;
   // Age in weeks (8 to 140) over the mature weight to the power 0.27; 0 without a mature weight.
   float GetMetabolicAge(TPeriodPos AWhen) override;
+  void Renew() override;
   void TouchCache() override;
 
 protected:
   std::unique_ptr<TAusModel2> NewAusModel() const override;
+  int AusGender() const override;
 
 private:
   mutable float FTZero = -1;  // -1: stale

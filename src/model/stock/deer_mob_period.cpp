@@ -11,9 +11,9 @@
 #include "model/stock/sex_object.h"
 #include "model/stock/single_precision.h"
 
-TDeerMobPeriod::TDeerMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
-  FAusGender = GenderOfSex(GetMob().GetMobClass().GetSex());
-}
+TDeerMobPeriod::TDeerMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {}
+
+int TDeerMobPeriod::AusGender() const { return GenderOfSex(GetMob().GetMobClass().GetSex()); }
 
 std::unique_ptr<TAusModel2> TDeerMobPeriod::NewAusModel() const { return std::make_unique<TAusModelDeer>(); }
 
@@ -75,6 +75,12 @@ float TDeerMobPeriod::PotentialIntake(TPeriodPos AWhen) {
     if (rounded >= 49 && rounded <= 999) potential *= 0.7;
   }
   return Single(potential);
+}
+
+void TDeerMobPeriod::Renew() {
+  TMobPeriod::Renew();
+  FTZero = -1;
+  FSC027 = -1;
 }
 
 void TDeerMobPeriod::TouchCache() {

@@ -20,10 +20,12 @@ public:
   float GetSC027() override;
   float GetMetabolicAge(TPeriodPos AWhen) override;
   float GetPotDailyDMForMinCoverPerHead(TPeriodPos AWhen) override;
+  void Renew() override;
   void TouchCache() override;
 
 protected:
   std::unique_ptr<TAusModel2> NewAusModel() const override;
+  int AusGender() const override;
 
 private:
   float PotentialIntake(TPeriodPos AWhen);

@@ -113,6 +113,28 @@ TMobPeriod::TMobPeriod(TPeriodList* AParent)
 
 TMobPeriod::~TMobPeriod() = default;
 
+void TMobPeriod::Renew() {
+  ClearRange();
+  // Copied from one kept at its first values rather than built anew for each period.
+  static const TMobPeriodFigures kFirst;
+  static_cast<TMobPeriodFigures&>(*this) = kFirst;
+  FOffspringMale = TMobPeriodAge(this);
+  FOffspringFemale = TMobPeriodAge(this);
+  FSuppShed = TMobPeriodSupp(this);
+  FSuppField = TMobPeriodSupp(this);
+  if (!KeepsAdultEvents(FMob))
+    FEventsAdult.reset();
+  else if (FEventsAdult)
+    FEventsAdult->Clear();
+  else
+    FEventsAdult = std::make_unique<TEventGroup>();
+  FAusModelStart.reset();
+  FAusModelMean.reset();
+  FAusModelFinish.reset();
+  for (TCachePeriodSingle* cache : {&FMEMain, &FMEPreg, &FMELact, &FPotCov, &FPotLwg, &FMetAge}) cache->Touch();
+  FHeld = nullptr;
+}
+
 void TMobPeriod::ThrowNoMob() { throw std::logic_error("A mob period belongs to a list of a mob."); }
 
 template <class T>
@@ -320,48 +342,44 @@ double TMobPeriod::MatingDateAt(TPeriodPos AWhen) const {
 float TMobPeriod::AgeOn(double ADate) const { return GetMob().GetAgeByDate(ADate); }
 
 float TMobPeriod::AgeFromHeldSource(double ADate) const {
-  if (FHeldAgeSource.MixedAge) return 999;
-  if (!FHeldAgeSource.Cal) return static_cast<float>(FHeldAgeSource.AgeAtYearStart);
-  return GetMob().AgeFromRunStart(FHeldAgeSource.AgeAtYearStart, FHeldAgeSource.RunStart, ADate);
+  if (FHeldAges.MixedAge) return 999;
+  if (!FHeldAges.Cal) return static_cast<float>(FHeldAges.AgeAtYearStart);
+  return GetMob().AgeFromRunStart(FHeldAges.AgeAtYearStart, FHeldAges.RunStart, ADate);
 }
 
-float TMobPeriod::HeldAgeOn(THeldAge& AHeld, double ADate) const {
-  if (!(AHeld.Known && AHeld.Date == ADate)) {
-    AHeld.Age = AgeFromHeldSource(ADate);
-#ifndef NDEBUG
-    if (std::bit_cast<uint32_t>(AHeld.Age) != std::bit_cast<uint32_t>(AgeOn(ADate)))
-      throw std::logic_error("A mob period's age from its held sources differs from the mob's age on its date.");
-#endif
-    AHeld.Date = ADate;
-    AHeld.Known = true;
+const TMobPeriod::THeldAges& TMobPeriod::HeldAges() const {
+  const TMob::TAgeSource source = GetMob().GetAgeSource();
+  THeldAges& held = FHeldAges;
+  if (!(held.Known && held.StartDay == GetStartDateInt() && held.EndDay == GetEndDateInt() &&
+        held.MixedAge == source.MixedAge && held.AgeAtYearStart == source.AgeAtYearStart && held.Cal == source.Cal &&
+        held.RunStart == source.RunStart)) {
+    held.MixedAge = source.MixedAge;
+    held.AgeAtYearStart = source.AgeAtYearStart;
+    held.Cal = source.Cal;
+    held.RunStart = source.RunStart;
+    held.StartDay = GetStartDateInt();
+    held.EndDay = GetEndDateInt();
+    held.Start = AgeFromHeldSource(GetStartDate());
+    held.Finish = AgeFromHeldSource(GetEndDate() + 1);
+    held.Mean = Single((static_cast<double>(held.Start) + held.Finish) / 2);
+    held.Known = true;
   }
 #ifndef NDEBUG
-  else if (std::bit_cast<uint32_t>(AHeld.Age) != std::bit_cast<uint32_t>(AgeOn(ADate)))
-    throw std::logic_error("A mob period's held age differs from the mob's age on its date.");
+  if (std::bit_cast<uint32_t>(held.Start) != std::bit_cast<uint32_t>(AgeOn(GetStartDate())) ||
+      std::bit_cast<uint32_t>(held.Finish) != std::bit_cast<uint32_t>(AgeOn(GetEndDate() + 1)))
+    throw std::logic_error("A mob period's held ages differ from the mob's ages on its dates.");
 #endif
-  return AHeld.Age;
+  return held;
 }
 
 float TMobPeriod::GetAgeMonths(TPeriodPos AWhen) const {
-  const TMob::TAgeSource source = GetMob().GetAgeSource();
-  const bool mixedAge = source.MixedAge;
-  const int ageAtYearStart = source.AgeAtYearStart;
-  const TCalendar* cal = source.Cal;
-  const double runStart = source.RunStart;
-  if (!(FHeldAgeSource.MixedAge == mixedAge && FHeldAgeSource.AgeAtYearStart == ageAtYearStart &&
-        FHeldAgeSource.Cal == cal && FHeldAgeSource.RunStart == runStart)) {
-    FHeldAgeSource = {mixedAge, ageAtYearStart, cal, runStart};
-    FHeldAgeStart.Known = false;
-    FHeldAgeFinish.Known = false;
-  }
+  const THeldAges& held = HeldAges();
   switch (AWhen) {
-    case ppStart: return HeldAgeOn(FHeldAgeStart, GetStartDate());
-    case ppFinish: return HeldAgeOn(FHeldAgeFinish, GetEndDate() + 1);
+    case ppStart: return held.Start;
+    case ppFinish: return held.Finish;
     case ppMean: break;
   }
-  return Single((static_cast<double>(HeldAgeOn(FHeldAgeStart, GetStartDate())) +
-                 HeldAgeOn(FHeldAgeFinish, GetEndDate() + 1)) /
-                2);
+  return held.Mean;
 }
 
 float TMobPeriod::GetMaturity(TPeriodPos AWhen) const {
@@ -378,7 +396,7 @@ TAusModel2* TMobPeriod::GetAusModel(TPeriodPos AWhen) {
   if (!slot) {
     slot = NewAusModel();
     if (!slot) return nullptr;
-    slot->SetGender(static_cast<TGender>(FAusGender));
+    slot->SetGender(static_cast<TGender>(AusGender()));
   }
   TAusModel2* model = slot.get();
   const float weight = BodyWtAt(AWhen);
@@ -644,6 +662,13 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   } release{FHeld};
   FHeld = &held;
   const double startGain = FBodyWtGain;
+  double limit = GetPotDailyDMForLWGPerHead(ppMean);
+  if (ADefaultLwg) limit *= DefaultLwgFraction(GetMob());
+  // Most periods fit at the gain they have: the search would stop at its first step and leave the gain as it is.
+  const float startSingle = Single(startGain);
+  SetBodyWtGain(startSingle);
+  const double startIntake = GetDailyDMPerHead(efTotal, ppMean, true);
+  if (!(startIntake > limit) && !(startIntake < 0)) return false;
   // While the search runs the demand is a function of the gain alone, and the halving search asks again at the gain
   // it has just left whenever it turns back: the last few answers are kept by the gain they were worked out at.
   struct TAsked {
@@ -651,9 +676,9 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
     double Intake = 0;
   };
   constexpr int kAskedKept = 4;
-  TAsked asked[kAskedKept];
-  int askedCount = 0;
-  int askedNext = 0;
+  TAsked asked[kAskedKept] = {{startSingle, startIntake}};
+  int askedCount = 1;
+  int askedNext = 1;
   const auto intakeAt = [&](double AGain) {
     const float gain = Single(AGain);
     for (int i = 0; i < askedCount; ++i) {
@@ -677,11 +702,10 @@ bool TMobPeriod::ConstrainLWG(bool ADefaultLwg) {
   double step = 0;
   bool first = true;
   int passes = 0;
-  double limit = GetPotDailyDMForLWGPerHead(ppMean);
-  if (ADefaultLwg) limit *= DefaultLwgFraction(GetMob());
   do {
     ++passes;
-    const double intake = intakeAt(gain);
+    // The first pass asks at the starting gain, which has just been asked.
+    const double intake = passes == 1 ? startIntake : intakeAt(gain);
     if (first) {
       step = 0;
       if (intake > limit) step = -1;

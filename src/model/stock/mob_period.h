@@ -134,18 +134,54 @@ private:
   TEventWeights FWeanOut;
 };
 
+// The figures of a mob period that a run writes, all plain values at their first values: a period of the last run
+// is made new for the next one by giving them back, so a figure added here needs nothing more to be renewed.
+struct TMobPeriodFigures {
+  mutable TEventGroup FEvents;
+  float FSC027 = -1;
+  float FBodyWtGain = 0;  // kg/head/day
+  float FEndLiveWt = 0;   // kept and copied only
+  float FInitialLiveWt = 0;
+  float FInitialBodyWt = 0;
+  float FInitialFleeceWt = 0;
+  int32_t FInitialNumber = 0;
+  int32_t FInitialNumLact = 0;
+  float FInitialStDev = 0;  // kg
+  int32_t FInitialOffspring = 0;
+  TMating* FMating = nullptr;  // not owned
+  int32_t FNumber = 0;
+  int32_t FNumShed = 0;
+  int32_t FNumLact = 0;
+  float FStartFleeceWt = 0;
+  float FStartLiveWt = 0;
+  float FStartPregWt = 0;
+  float FEndPregWt = 0;
+  float FWoolShorn = 0;
+  float FWoolShornModel = 0;
+  float FVelvet = 0;
+  float FPregPct = 0;  // percent pregnant
+  int32_t FInitialUnitIndex = 0;
+  int32_t FUnitIndex = 0;
+};
+
 // The state of one mob over one period of its run and the energy it needs. The period belongs to a mob period list
 // whose parent is the mob (a TMob); the species classes add their energy models and constants. Weights are kg per
 // head, gains kg per head per day, energy MJ ME per head per day, intake kg DM per head per day, all single precision:
 // each formula is evaluated in double and its named result rounded to single.
 //
 // Maintenance, pregnancy and lactation ME are cached by position until TouchCache, which every setter of an input
-// calls when the value it is given differs from the stored one; potential intake and metabolic age are cached for the
-// life of the object. A mature weight of 0 gives 0 for every quotient that divides by it or by a power of it.
-class TMobPeriod : public TPeriod {
+// calls when the value it is given differs from the stored one; potential intake and metabolic age are cached until
+// the period is renewed. A mature weight of 0 gives 0 for every quotient that divides by it or by a power of it.
+class TMobPeriod : public TPeriod, private TMobPeriodFigures {
 public:
   explicit TMobPeriod(TPeriodList* AParent);
   ~TMobPeriod() override;
+
+  // Makes a period of the last run new for its list's next run, in every field as a newly made period of its class
+  // (the list's mob asked again for what a new period takes from it), keeping only the held ages: a run cuts its
+  // periods at the dates of the run before, and a held age answers for its own date and sources alone. A class with
+  // state of its own renews it too.
+  virtual void Renew();
 
   // Inline: every energy, intake and weight formula asks it, most several times.
   TMob& GetMob() const {
@@ -313,10 +349,11 @@ protected:
   // The date of a position as the matings are asked it: StartDate, MidDate or EndDate.
   double MatingDateAt(TPeriodPos AWhen) const;
 
-  // A new energy model of the period's species, of the gender FAusGender names; none for a species without one. The
+  // A new energy model of the period's species, of the gender AusGender names; none for a species without one. The
   // models of the three positions are made on first use: most runs never ask for them.
   virtual std::unique_ptr<TAusModel2> NewAusModel() const;
-  int FAusGender = 0;  // a TGender, worked out from the mob's class when the period is made
+  // The TGender of the period's energy models, worked out from the mob's class when a model is made.
+  virtual int AusGender() const { return 0; }
   std::unique_ptr<TAusModel2> FAusModelStart;
   std::unique_ptr<TAusModel2> FAusModelMean;
   std::unique_ptr<TAusModel2> FAusModelFinish;
@@ -351,24 +388,26 @@ private:
   void SetAndTouch(T& AField, T AValue);
   float PotDailyDMForMinCoverBase(TPeriodPos AWhen);
   float AgeOn(double ADate) const;
-  // The mob's age on the period's first day and on the day after its last are held with the date: the energy and
-  // intake formulas and the weights ask them again and again for one period. Besides the date the age follows only
-  // the mob's mixed-age flag, its age at the run's start and the run's start date, which are held with them: a
-  // change in any of those, or in the period's dates, works the ages out again.
-  struct THeldAge {
+  // The mob's age on the period's first day, on the day after its last and between the two are held with the
+  // period's days: the energy and intake formulas and the weights ask them again and again for one period. Besides
+  // the days the ages follow only the mob's mixed-age flag, its age at the run's start and the run's start date,
+  // which are held with them: a change in any of those, or in the period's days, works the ages out again.
+  struct THeldAges {
     bool Known = false;
-    double Date = 0;
-    float Age = 0;
-  };
-  struct THeldAgeSource {
     bool MixedAge = false;
     int AgeAtYearStart = 0;
     const TCalendar* Cal = nullptr;
     double RunStart = 0;
+    int32_t StartDay = 0;
+    int32_t EndDay = 0;
+    float Start = 0;   // months
+    float Finish = 0;  // months
+    float Mean = 0;    // months
   };
-  float HeldAgeOn(THeldAge& AHeld, double ADate) const;
-  // The mob's age on ADate worked out from the held sources, which the caller has just checked: the mob's answer
-  // without asking the mob for them again.
+  // The held ages, worked out again first when their sources or the period's days are not the ones they hold.
+  const THeldAges& HeldAges() const;
+  // The mob's age on ADate from the sources the ages are held with: the mob's answer without asking the mob for them
+  // again.
   float AgeFromHeldSource(double ADate) const;
   float CarcassWt(float AAge, float ALiveWt, float AWoolWt) const;
   [[noreturn]] static void ThrowNoMob();
@@ -377,39 +416,14 @@ private:
   // mob periods); like the owned pointers they replace, they stay writable through a const period.
   mutable TMobPeriodAge FOffspringMale;
   mutable TMobPeriodAge FOffspringFemale;
-  mutable TEventGroup FEvents;
   std::unique_ptr<TEventGroup> FEventsAdult;
-  float FSC027 = -1;
-  float FBodyWtGain = 0;  // kg/head/day
-  float FEndLiveWt = 0;   // kept and copied only
-  float FInitialLiveWt = 0;
-  float FInitialBodyWt = 0;
-  float FInitialFleeceWt = 0;
-  int32_t FInitialNumber = 0;
-  int32_t FInitialNumLact = 0;
-  float FInitialStDev = 0;  // kg
-  int32_t FInitialOffspring = 0;
-  TMating* FMating = nullptr;  // not owned
-  int32_t FNumber = 0;
-  int32_t FNumShed = 0;
-  int32_t FNumLact = 0;
-  float FStartFleeceWt = 0;
-  float FStartLiveWt = 0;
-  float FStartPregWt = 0;
-  float FEndPregWt = 0;
-  float FWoolShorn = 0;
-  float FWoolShornModel = 0;
-  float FVelvet = 0;
-  float FPregPct = 0;  // percent pregnant
   mutable TMobPeriodSupp FSuppShed;
   mutable TMobPeriodSupp FSuppField;
-  int32_t FInitialUnitIndex = 0;
-  int32_t FUnitIndex = 0;
   TMob* FMob;  // the list's parent, found once: a period never changes its list
   THeldEnergy* FHeld = nullptr;  // set only while ConstrainLWG runs
-  mutable THeldAgeSource FHeldAgeSource;
-  mutable THeldAge FHeldAgeStart;
-  mutable THeldAge FHeldAgeFinish;
+  // Kept when the period is renewed: they answer only for the days and sources they were worked out for, and the
+  // run after cuts its periods at the same days.
+  mutable THeldAges FHeldAges;
 };
 
 template <class F>

@@ -23,11 +23,11 @@ namespace {
 std::array<TMobSpeciesClasses, kSpeciesCount> LivestockSpeciesClasses() {
   std::array<TMobSpeciesClasses, kSpeciesCount> table{};
   table[spSheep] = {&TSheep::ClassInfo(), &TSheepMobPeriod::Make, &TSheepMating::ClassInfo(),
-                    &RenewMobPeriodAs<TSheepMobPeriod>};
+                    &RenewMobPeriodInPlace<TSheepMobPeriod>};
   table[spBeef] = {&TBeef::ClassInfo(), &TBeefMobPeriod::Make, &TBeefMating::ClassInfo(),
-                   &RenewMobPeriodAs<TBeefMobPeriod>};
+                   &RenewMobPeriodInPlace<TBeefMobPeriod>};
   table[spDeer] = {&TDeer::ClassInfo(), &TDeerMobPeriod::Make, &TDeerMating::ClassInfo(),
-                   &RenewMobPeriodAs<TDeerMobPeriod>};
+                   &RenewMobPeriodInPlace<TDeerMobPeriod>};
   return table;
 }
 

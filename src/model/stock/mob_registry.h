@@ -15,7 +15,7 @@ class TUndoObject;
 // The classes of one species: its mob (a TMob subclass built from its parent alone), its mob period (made for a
 // period list) and its mating (the item class of the mob's mating list). Any of them may be missing: a dairy mob
 // keeps no periods of its own. RenewMobPeriod makes a spare period of the species' period class new again for a list
-// in the spare's own storage (RenewMobPeriodAs); without it a list makes every period afresh.
+// in the spare's own storage (RenewMobPeriodAs, RenewMobPeriodInPlace); without it a list makes every period afresh.
 struct TMobSpeciesClasses {
   TUndoClass Mob = nullptr;
   std::unique_ptr<TPeriod> (*MobPeriod)(TPeriodList& AList) = nullptr;
@@ -41,6 +41,16 @@ bool RenewMobPeriodAs(std::unique_ptr<TPeriod>& ASpare, TPeriodList& AList) {
     ::operator delete(storage);
     throw;
   }
+  return true;
+}
+
+// The same for a class that renews its own state (TMobPeriod::Renew): the spare is made new where it stands, without
+// being destroyed and built again.
+template <class TP>
+bool RenewMobPeriodInPlace(std::unique_ptr<TPeriod>& ASpare, TPeriodList& /*AList*/) {
+  TPeriod& spare = *ASpare;
+  if (typeid(spare) != typeid(TP)) return false;
+  static_cast<TP&>(spare).Renew();
   return true;
 }
 

@@ -49,9 +49,9 @@ double SheepSeasonalWoolGrowthOf(int AHalfMonth) {
 
 }  // namespace
 
-TSheepMobPeriod::TSheepMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {
-  FAusGender = GenderOfSex(GetMob().GetMobClass().GetSex());
-}
+TSheepMobPeriod::TSheepMobPeriod(TPeriodList* AParent) : TMobPeriod(AParent) {}
+
+int TSheepMobPeriod::AusGender() const { return GenderOfSex(GetMob().GetMobClass().GetSex()); }
 
 std::unique_ptr<TAusModel2> TSheepMobPeriod::NewAusModel() const { return std::make_unique<TAusModelSheep>(); }
 

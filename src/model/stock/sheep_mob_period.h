@@ -34,12 +34,13 @@ public:
 
 protected:
   std::unique_ptr<TAusModel2> NewAusModel() const override;
+  int AusGender() const override;
 
 private:
   // Potential intake before pregnancy, kg DM per head per day.
   double PotentialIntake(TPeriodPos AWhen);
   // The pvol maintenance last worked out and the body weight it was worked out for: a function of the weight alone,
-  // asked again and again at one weight by the records of a period.
+  // asked again and again at one weight by the records of a period, and kept when the period is renewed.
   float FMainWeight = -1;
   float FMainME = 0;
 };

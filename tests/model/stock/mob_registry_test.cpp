@@ -97,33 +97,70 @@ TEST(MobSpeciesRegistry, TheProgramsSpeciesStartWithTheirDefaults) {
 }
 
 // A run clears its list and makes its periods again: each species' period is made new in the storage of the last
-// run's, reading as a new period does, and a spare of a class registered for the species since is freed instead.
+// run's, reading as a new period does (its ages too, once it has other dates), and a spare of a class registered for
+// the species since is freed instead.
 TEST(MobSpeciesRegistry, ARunsPeriodsAreMadeNewInTheLastRunsStorage) {
   for (const TSpecies species : {spSheep, spBeef, spDeer}) {
     SCOPED_TRACE(static_cast<int>(species));
     TSpeciesFarm farm;
     std::unique_ptr<TMob> mob = TMobSpeciesRegistry::NewMob(species, &farm.Plan);
     TMobPeriodList& list = *mob->GetMobPeriods().GetAllUnits();
+    mob->SetMixedAge(false);
+    mob->SetStartAge(14);
     TMobPeriod& used = list.Add();
     used.SetStartDate(EncodeDate(2020, 7, 1));
     used.SetEndDate(EncodeDate(2020, 7, 10));
     used.SetNumber(40);
+    used.SetInitialNumber(42);
+    used.SetStartLiveWt(61);
+    used.SetInitialLiveWt(60);
+    used.SetStartFleeceWt(2);
     used.SetBodyWtGain(0.2f);
     used.SetPregPct(80);
+    used.SetUnitIndex(2);
+    used.GetOffspringMale().SetNumber(12);
+    used.GetSuppField().SetDailyMEPerHead(3);
+    used.GetEvents().GetSold().NumberInc(5);
+    const float usedAge = used.GetAgeMonths(ppStart);
+    used.GetDailyMEPerHead(efTotal, ppMean, false);
     const TPeriod* storage = &used;
     list.ClearForRun();
     EXPECT_EQ(list.GetCount(), 0);
     TMobPeriod& renewed = list.Add();
     EXPECT_EQ(&renewed, storage);
     const std::unique_ptr<TPeriod> fresh = TMobSpeciesRegistry::NewMobPeriod(species, list);
-    const TPeriod& made = *fresh;
+    auto& made = static_cast<TMobPeriod&>(*fresh);
     EXPECT_TRUE(typeid(renewed) == typeid(made));
     EXPECT_EQ(renewed.GetStartDateInt(), 0);
     EXPECT_EQ(renewed.GetDays(), 0);
-    EXPECT_EQ(renewed.GetNumber(), 0);
-    EXPECT_EQ(renewed.GetBodyWtGain(), 0);
-    EXPECT_EQ(renewed.GetPregPct(), 0);
     EXPECT_EQ(list.GetCount(), 1);
+    // Every figure reads as the new period's, before and after the next run gives both the same dates: a period a
+    // month later, whose age the renewed one must not answer from the dates it held.
+    for (const bool dated : {false, true}) {
+      SCOPED_TRACE(dated);
+      if (dated)
+        for (TMobPeriod* period : {&renewed, &made}) {
+          period->SetStartDate(EncodeDate(2020, 8, 1));
+          period->SetEndDate(EncodeDate(2020, 8, 10));
+        }
+      EXPECT_EQ(renewed.GetNumber(), made.GetNumber());
+      EXPECT_EQ(renewed.GetInitialNumber(), made.GetInitialNumber());
+      EXPECT_EQ(renewed.GetStartLiveWt(), made.GetStartLiveWt());
+      EXPECT_EQ(renewed.GetInitialLiveWt(), made.GetInitialLiveWt());
+      EXPECT_EQ(renewed.GetStartFleeceWt(), made.GetStartFleeceWt());
+      EXPECT_EQ(renewed.GetBodyWtGain(), made.GetBodyWtGain());
+      EXPECT_EQ(renewed.GetPregPct(), made.GetPregPct());
+      EXPECT_EQ(renewed.GetUnitIndex(), made.GetUnitIndex());
+      EXPECT_EQ(renewed.GetOffspringMale().GetNumber(), made.GetOffspringMale().GetNumber());
+      EXPECT_EQ(renewed.GetSuppField().GetDailyMEPerHead(), made.GetSuppField().GetDailyMEPerHead());
+      EXPECT_EQ(renewed.GetEvents().GetSold().GetNumber(), made.GetEvents().GetSold().GetNumber());
+      EXPECT_EQ(renewed.GetEventsAdult() == nullptr, made.GetEventsAdult() == nullptr);
+      EXPECT_EQ(renewed.GetEndLiveWt(), made.GetEndLiveWt());
+      EXPECT_EQ(renewed.GetDailyMEPerHead(efTotal, ppMean, false), made.GetDailyMEPerHead(efTotal, ppMean, false));
+      EXPECT_EQ(renewed.GetAgeMonths(ppStart), made.GetAgeMonths(ppStart));
+      EXPECT_EQ(renewed.GetAgeMonths(ppFinish), made.GetAgeMonths(ppFinish));
+    }
+    EXPECT_NE(renewed.GetAgeMonths(ppStart), usedAge);
 
     list.ClearForRun();
     const TScopedMobSpecies other(species, {nullptr, &TTestMobPeriod::Make, nullptr,
