@@ -43,7 +43,7 @@ public:
   // Whether OnFarm shares InclOffFarm's values (it has no record of its own in the optimised build).
   bool GetOnFarmShared() const { return FOnFarmShared; }
   // Writes InclOffFarm and then OnFarm alike, AWrite(record) for each: OnFarm that shares InclOffFarm's values goes
-  // on sharing them (AWrite must depend on nothing but the record's own values and days).
+  // on sharing them. AWrite must read nothing in which the two records differ (their values, or which one it is).
   template <class TWrite>
   void WriteBoth(TWrite&& AWrite) {
     AWrite(*FInclOffFarm);
