@@ -345,7 +345,7 @@ void FillDemand(TPlan& APlan, TModelPeriodList& APeriods) {
   for (int i = 0; i < APeriods.GetCount(); ++i) {
     auto& period = static_cast<TModelPeriod&>(*APeriods.GetItem(i));
     if (TStockPeriod* s = stock->GetByDate(static_cast<int>(period.GetMidDate())))
-      ApplyDemand(period, s->GetData().GetOnFarm(), false);
+      ApplyDemand(period, s->GetData().ReadOnFarm(), false);
   }
 }
 
@@ -417,7 +417,7 @@ const std::vector<TStockDemandReading>& TStockDemandReadings::Of(TStockPeriodLis
     const int count = AList.Count();
     readings.reserve(static_cast<size_t>(count));
     for (int j = 0; j < count; ++j)
-      readings.push_back(ReadDemand(AList.GetPeriod(j)->GetData().GetOnFarm(), ADMNetFromNetX));
+      readings.push_back(ReadDemand(AList.GetPeriod(j)->GetData().ReadOnFarm(), ADMNetFromNetX));
     return readings;
   };
   const auto kept = FLists.find(&AList);

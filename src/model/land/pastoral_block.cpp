@@ -999,10 +999,8 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& AList) {
       period.SetStartDate(source.GetStartDateInt());
       period.SetEndDate(source.GetEndDateInt());
       period.GetData().CopyFrom(source.GetData());
-      if (const TModelPeriod* share = FModelPeriods->GetByStartDate(source.GetStartDateInt())) {
-        period.GetData().GetOnFarm().ScaleBy(share->GetProp());
-        period.GetData().GetInclOffFarm().ScaleBy(share->GetProp());
-      }
+      if (const TModelPeriod* share = FModelPeriods->GetByStartDate(source.GetStartDateInt()))
+        period.GetData().ScaleBy(share->GetProp());
     }
   }
   list.RefreshSets();

@@ -1,5 +1,7 @@
 #include "model/periods/diet_field.h"
 
+#include <cstring>
+
 #include "model/periods/simple_field1.h"
 
 TDietField::TDietField(TDataNodeParent AParent) : TDataNode(AParent) {}
@@ -49,6 +51,27 @@ void TDietField::CopyPartFrom(TDietPart APart, const TDietField& ASource) {
   leaf_value::CopyFrom(leaves, from, [APart](std::size_t, auto&& ALeafStep) {
     for (int i = APart * 4; i < APart * 4 + 4; ++i) ALeafStep(i);
   });
+}
+
+bool TDietField::SameValues(const TDietField& AOther) const {
+  const leaf_value::TRecordLeaves<kLeafCount> leaves = Leaves(), other = AOther.Leaves();
+  leaves.Pull();
+  other.Pull();
+  const auto same = [](float A, float B) { return std::memcmp(&A, &B, sizeof(float)) == 0; };
+  for (int i = 0; i < kLeafCount; ++i) {
+    if (!same(FLeaves[i].Total, AOther.FLeaves[i].Total)) return false;
+    if (!GetIsSinglePeriod() && !same(FLeaves[i].PerGrazeHa1, AOther.FLeaves[i].PerGrazeHa1)) return false;
+  }
+  return same(FMainPct, AOther.FMainPct) && same(FBoughtPct, AOther.FBoughtPct);
+}
+
+void TDietField::CopyValuesFrom(const TDietField& ASource) {
+  const leaf_value::TRecordLeaves<kLeafCount> leaves = Leaves(), from = ASource.Leaves();
+  from.Pull();
+  for (int i = 0; i < kLeafCount; ++i) FLeaves[i] = ASource.FLeaves[i];
+  leaves.Push();
+  FMainPct = ASource.FMainPct;
+  FBoughtPct = ASource.FBoughtPct;
 }
 
 float TDietField::Value(int AIndex, bool ADaily) const {

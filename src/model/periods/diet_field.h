@@ -70,6 +70,13 @@ public:
   float GetTotSuppDM(bool ADaily) const;
   float GetBoughtSuppDM(bool ADaily) const;
 
+  // The twelve values, to the bit, and the two shares the same as AOther's; the values per grazed hectare only of a set
+  // (a single period's are worked out again whenever they are read). The check of a record that stands in for another.
+  bool SameValues(const TDietField& AOther) const;
+  // Takes ASource's stored values as they stand, reading nothing else (no days, no areas): a record made to stand
+  // for another that held the same values.
+  void CopyValuesFrom(const TDietField& ASource);
+
   // The deficit's four parts := the matching pasture totals × (1 − ADemandMet).
   void CalculateDeficits(float ADemandMet);
 

@@ -2,8 +2,10 @@
 
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "model/periods/period_set.h"
 #include "model/periods/stock_period.h"
@@ -22,10 +24,12 @@ T* StockDataParentAs(TFrom* APointer) {
 
 }  // namespace
 
-TStockData::TStockData(TDataNodeParent AParent)
-    : TDataNode(AParent),
-      FOnFarm(this, true),
-      FInclOffFarm(this, false) {}
+TStockData::TStockData(TDataNodeParent AParent) : TDataNode(AParent), FInclOffFarm(this, false) {
+#ifndef NDEBUG
+  // The check of the shared values: OnFarm's record as it would be if it never shared.
+  FOnFarm = std::make_unique<TStockSubData>(this, true);
+#endif
+}
 
 TStockData::~TStockData() = default;
 
@@ -39,16 +43,46 @@ std::string TStockData::GetChildName(int AIndex) const {
 
 TDataNode* TStockData::GetChild(int AIndex) const {
   switch (AIndex) {
-    case 0: return FOnFarm.get();
-    case 1: return FInclOffFarm.get();
+    // Days passed down skip OnFarm while it has no record of its own (it reads them from here when it is made), and
+    // keep it shared: they are the same for both.
+    case 0: return FPassingDays ? FOnFarm.get() : &OwnOnFarm();
+    case 1: return FPassingDays ? FInclOffFarm.get() : &GetInclOffFarm();
     default: return nullptr;
   }
 }
 
+TStockSubData& TStockData::OwnOnFarm() const {
+  if (FOnFarmShared) {
+    auto own = std::make_unique<TStockSubData>(const_cast<TStockData*>(this), true);
+    // The values as they stand: a copy that read the areas would read them sooner than the record would have.
+    own->CopyValuesFrom(*FInclOffFarm);
+    // The copy takes the place of the check, which must hold the same values.
+    assert(FOnFarm->SameValues(*FInclOffFarm));
+    assert(own->SameValues(*FOnFarm));
+    FOnFarm = std::move(own);
+    FOnFarmShared = false;
+  }
+  return *FOnFarm;
+}
+
+const TStockSubData& TStockData::ReadOnFarm() const {
+  if (!FOnFarmShared) return *FOnFarm;
+  assert(FOnFarm->SameValues(*FInclOffFarm));
+  return *FInclOffFarm;
+}
+
 TStockSubData& TStockData::GetByLocation(TIntakeLocation ALocation) const {
   switch (ALocation) {
+    case ilAll: return GetInclOffFarm();
+    case ilOnFarm: return OwnOnFarm();
+    default: throw std::invalid_argument("invalid location GetByLocation");
+  }
+}
+
+const TStockSubData& TStockData::ReadByLocation(TIntakeLocation ALocation) const {
+  switch (ALocation) {
     case ilAll: return *FInclOffFarm;
-    case ilOnFarm: return *FOnFarm;
+    case ilOnFarm: return ReadOnFarm();
     default: throw std::invalid_argument("invalid location GetByLocation");
   }
 }
@@ -70,8 +104,15 @@ TStockPeriodList* TStockData::FindParentList() const {
   return nullptr;
 }
 
+template <class TStep>
+void TStockData::EachRecord(TStep&& AStep) {
+  if (FOnFarm) AStep(*FOnFarm);
+  AStep(*FInclOffFarm);
+}
+
 void TStockData::Clear() {
-  TDataNode::Clear();
+  // Both records are then empty: OnFarm that shares still holds InclOffFarm's values.
+  EachRecord([](TStockSubData& ARecord) { ARecord.Clear(); });
   ForgetAreas();
   FIntact = false;
 }
@@ -94,12 +135,67 @@ bool TStockData::DayRange(int& AFirst, int& ALast) const {
 
 void TStockData::AddRecordsFrom(const TStockData& ASource, bool AWithOnFarm) {
   const TAddFromPass pass = PassFrom(ASource);
+  if (AWithOnFarm && BothShare(ASource)) {
+    FInclOffFarm->AddShare(*ASource.FInclOffFarm, pass);
+    if (FOnFarm) FOnFarm->AddShare(*ASource.FOnFarm, pass);
+    return;
+  }
+  // InclOffFarm takes what OnFarm does not, or takes another OnFarm: OnFarm is its own record from here on.
+  TStockSubData& onFarm = OwnOnFarm();
   FInclOffFarm->AddShare(*ASource.FInclOffFarm, pass);
-  if (AWithOnFarm) FOnFarm->AddShare(*ASource.FOnFarm, pass);
+  if (AWithOnFarm) onFarm.AddShare(ASource.ReadOnFarm(), pass);
 }
 
 void TStockData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
-  AddShareAnsweringAreas(ASource, APass);
+  const auto& source = SameShape<TStockData>(ASource);
+  // The pass goes on with this node and its source answering the grazed areas.
+  TAddFromPass pass = APass;
+  pass.ReceiverAreas = this;
+  pass.SourceAreas = &source;
+  if (BothShare(source)) {
+    if (FOnFarm) FOnFarm->AddShare(*source.FOnFarm, pass);
+  } else {
+    OwnOnFarm().AddShare(source.ReadOnFarm(), pass);
+  }
+  FInclOffFarm->AddShare(*source.FInclOffFarm, pass);
+}
+
+void TStockData::AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) {
+  const auto& source = SameShape<TStockData>(ASource);
+  if (BothShare(source)) {
+    if (FOnFarm) FOnFarm->AddAdjacent(*source.FOnFarm, AIsFirst, AIsLast);
+  } else {
+    OwnOnFarm().AddAdjacent(source.ReadOnFarm(), AIsFirst, AIsLast);
+  }
+  FInclOffFarm->AddAdjacent(*source.FInclOffFarm, AIsFirst, AIsLast);
+}
+
+void TStockData::CopyFrom(const TDataNode& ASource) {
+  const auto& source = SameShape<TStockData>(ASource);
+  if (BothShare(source)) {
+    if (FOnFarm) FOnFarm->CopyFrom(*source.FOnFarm);
+  } else {
+    OwnOnFarm().CopyFrom(source.ReadOnFarm());
+  }
+  FInclOffFarm->CopyFrom(*source.FInclOffFarm);
+}
+
+void TStockData::KeepFirst(float ADays) {
+  EachRecord([ADays](TStockSubData& ARecord) { ARecord.KeepFirst(ADays); });
+}
+
+void TStockData::KeepLast(float ADays) {
+  EachRecord([ADays](TStockSubData& ARecord) { ARecord.KeepLast(ADays); });
+}
+
+void TStockData::ScaleBy(float AFactor) {
+  EachRecord([AFactor](TStockSubData& ARecord) { ARecord.ScaleBy(AFactor); });
+}
+
+void TStockData::SetDays(float ADays) {
+  FPassingDays = true;
+  TDataNode::SetDays(ADays);
+  FPassingDays = false;
 }
 
 float TStockData::GetGrazeArea(TPeriodPos /*APos*/) const {

@@ -72,7 +72,7 @@ float TStockPeriodList::AvgNumberBetween(char ACode, int ADate1, int ADate2, boo
   for (int day = first; day <= last; ++day) {
     const auto* period = static_cast<const TStockPeriod*>(TPeriodList::GetByDate(day));
     if (!period) continue;
-    const TStockSubData& data = period->GetData().GetByLocation(AOnFarm ? ilOnFarm : ilAll);
+    const TStockSubData& data = period->GetData().ReadByLocation(AOnFarm ? ilOnFarm : ilAll);
     switch (ACode) {
       case 'B': sum += data.GetSpeciesDaily(TStockSubData::sdBeef, spvNumber); break;
       case 'D': sum += data.GetSpeciesDaily(TStockSubData::sdDeer, spvNumber); break;

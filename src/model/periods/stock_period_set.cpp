@@ -8,7 +8,7 @@
 template <class F>
 float TStockPeriodSet::MaxOver(F AValue) const {
   float result = 0;
-  for (int i = 0; i < GetCount(); ++i) result = std::max(result, AValue(GetPeriod(i)->GetData().GetInclOffFarm()));
+  for (int i = 0; i < GetCount(); ++i) result = std::max(result, AValue(GetPeriod(i)->GetData().ReadInclOffFarm()));
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <type_traits>
@@ -161,6 +162,46 @@ TDataNode* TStockSubData::GetChild(int AIndex) const {
   return &TransactionNode(static_cast<TTransactionKind>(column.Place));
 }
 
+namespace {
+
+// The same bits: NaN equals NaN, and 0 differs from -0.
+template <class T>
+bool SameBits(const T& A, const T& B) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0, "floats are compared by their bits");
+  return std::memcmp(&A, &B, sizeof(T)) == 0;
+}
+
+bool SameTransaction(const TTransaction& A, const TTransaction& B) {
+  return A.GetIsInitial() == B.GetIsInitial() && A.GetIsFinal() == B.GetIsFinal() &&
+         SameBits(A.GetCount(), B.GetCount()) && SameBits(A.GetTotLiveWt(), B.GetTotLiveWt()) &&
+         SameBits(A.GetTotCarcWt(), B.GetTotCarcWt()) && SameBits(A.GetTotWoolWt(), B.GetTotWoolWt());
+}
+
+}  // namespace
+
+bool TStockSubData::SameValues(const TStockSubData& AOther) const {
+  for (int i = 0; i < 2; ++i)
+    if (!FChildren.Get<TDietField>(i).SameValues(AOther.FChildren.Get<TDietField>(i))) return false;
+  for (int i = 0; i < kSimpleCount; ++i)
+    if (!SameBits(FSimples.Get(i), AOther.FSimples.Get(i))) return false;
+  for (int i = 0; i < kCompoundCount; ++i)
+    if (!SameBits(FCompounds.Get(i), AOther.FCompounds.Get(i))) return false;
+  for (int i = 0; i < kSpeciesCount; ++i)
+    if (!SameBits(FSpecies.Get(i), AOther.FSpecies.Get(i))) return false;
+  for (int i = 0; i < kTransactionCount; ++i)
+    if (!SameTransaction(FTransactions[i], AOther.FTransactions[i])) return false;
+  return true;
+}
+
+void TStockSubData::CopyValuesFrom(const TStockSubData& ASource) {
+  for (int i = 0; i < 2; ++i) FChildren.Get<TDietField>(i).CopyValuesFrom(ASource.FChildren.Get<TDietField>(i));
+  for (int i = 0; i < kSimpleCount; ++i) FSimples.Set(i, ASource.FSimples.Get(i));
+  for (int i = 0; i < kCompoundCount; ++i) FCompounds.Set(i, ASource.FCompounds.Get(i));
+  for (int i = 0; i < kSpeciesCount; ++i) FSpecies.Set(i, ASource.FSpecies.Get(i));
+  // The flags go with the kinds, which are the same in every record.
+  for (int i = 0; i < kTransactionCount; ++i) FTransactions[i] = ASource.FTransactions[i];
+}
+
 void TStockSubData::SetDays(float ADays) {
   FPassingDays = true;
   TDataNode::SetDays(ADays);
@@ -313,7 +354,7 @@ int TStockSubData::GetNonEmptyDays() const {
   int days = 0;
   for (int i = 0; i < place.Set->GetCount(); ++i) {
     const auto* period = dynamic_cast<const TStockPeriod*>(place.Set->GetItem(i));
-    if (period && period->GetData().GetByLocation(FOnFarm ? ilOnFarm : ilAll).GetAny()) days += period->GetDays();
+    if (period && period->GetData().ReadByLocation(FOnFarm ? ilOnFarm : ilAll).GetAny()) days += period->GetDays();
   }
   return days;
 }

@@ -152,6 +152,12 @@ public:
   std::string GetChildName(int AIndex) const override;
   TDataNode* GetChild(int AIndex) const override;
 
+  // Every value the same to the bit as AOther's (the diets' as TDietField::SameValues compares them): the check of a
+  // record that stands in for another.
+  bool SameValues(const TStockSubData& AOther) const;
+  // Takes ASource's stored values as they stand, reading nothing else (no days, no areas, which CopyFrom reads).
+  void CopyValuesFrom(const TStockSubData& ASource);
+
   void SetDays(float ADays) override;
   void AddShare(const TDataNode& ASource, const TAddFromPass& APass) override;
   void AddAdjacent(const TDataNode& ASource, bool AIsFirst, bool AIsLast) override;

@@ -55,7 +55,7 @@ double ContractGain(const TWeightGainContract& AContract, const TStockPeriodSet&
            AMob.GetTotalAdultLiveWt(stTrOut) -
            (static_cast<double>(AMob.GetTotalAdultLiveWt(stInitial)) + AMob.GetTotalAdultLiveWt(stBought) +
             AMob.GetTotalAdultLiveWt(stTrIn));
-  const TStockSubData& all = AStock.GetData().GetInclOffFarm();
+  const TStockSubData& all = AStock.GetData().ReadInclOffFarm();
   auto liveWt = [&](TStockSubData::TTransactionKind AKind) { return all.GetTransaction(AKind).GetTotLiveWt(); };
   return static_cast<double>(liveWt(TStockSubData::tkFinal)) + liveWt(TStockSubData::tkSold) +
          liveWt(TStockSubData::tkTransferOut) -
@@ -120,8 +120,12 @@ void TMob::FillStockPeriods(TStockPeriodList& AList) {
     APeriod.SetEndDate(ASource.GetEndDate());
     if (!AIn.InUnit) return;
     const TStockFillFigures figures = TStockSubData::ReadFigures(ASource);
-    APeriod.GetData().GetInclOffFarm().FillFromFigures(figures, AIn);
-    if (onFarm) APeriod.GetData().GetOnFarm().FillFromFigures(figures, AIn);
+    TStockData& data = APeriod.GetData();
+    // A mob grazed off the farm leaves OnFarm empty; one on the farm fills both alike, and they go on sharing.
+    if (onFarm)
+      data.WriteBoth([&](TStockSubData& ARecord) { ARecord.FillFromFigures(figures, AIn); });
+    else
+      data.GetInclOffFarm().FillFromFigures(figures, AIn);
   };
   const auto memo = FStockFillMemos.find(listUnit);
   if (memo != FStockFillMemos.end() && memo->second.PeriodRuns == runs && memo->second.Stamp == AList.GetStamp() &&
