@@ -47,7 +47,13 @@ void TModelData::Clear() {
 }
 
 void TModelData::AddShare(const TDataNode& ASource, const TAddFromPass& APass) {
-  AddShareAnsweringAreas(ASource, APass);
+  // The children in child order, as the base would walk them, with this node and the source answering their areas.
+  const TModelData& source = SameShape<TModelData>(ASource);
+  TAddFromPass pass = APass;
+  pass.ReceiverAreas = this;
+  pass.SourceAreas = &source;
+  FPasture->AddShare(*source.FPasture, pass);
+  FFeed->AddShare(*source.FFeed, pass);
 }
 
 float TModelData::GetGrazeArea(TPeriodPos APos) const { return AtPosition(*FFeed, TFeedData::cfGrazeArea, APos); }
