@@ -8,7 +8,7 @@
 
 void TUndoSingle::SetValue(float AValue) {
   // A zero keeps its sign: -0.0 equals 0.0 but is written apart, so a write, read and write must carry it.
-  if (AValue == FValue && std::signbit(AValue) == std::signbit(FValue)) return;
+  if (Holds(AValue)) return;
   RecordOld(FValue);
   FValue = AValue;
   Change();

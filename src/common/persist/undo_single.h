@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "common/persist/undo_property.h"
@@ -18,6 +19,8 @@ public:
   float V() const { return FValue; }
   // Exact comparison: setting NaN always counts as a change.
   void SetValue(float AValue);
+  // Whether SetValue(AValue) would change nothing.
+  bool Holds(float AValue) const { return AValue == FValue && std::signbit(AValue) == std::signbit(FValue); }
 
   int GetSize() const override { return 4; }
   void ReadStream(TMemoryStream& AStream) override;

@@ -1,6 +1,9 @@
 #include "model/events/acquire.h"
 
+#include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/persist/memory_stream.h"
@@ -86,6 +89,62 @@ void TAcquire::SetBaseNumber(int32_t AValue) {
       FAdult.SetWoolWt(mob->GetMobSpecies() == spSheep ? FAdult.GetLiveWt() / 20 : 0);
     }
   }
+}
+
+float TAcquire::RunLactPct(const TRunStock& AStock, int32_t ABase) {
+  // What the offspring's number sets the lactation percentage to, as TAcquireAge::SetNumber works it out.
+  return ABase != 0 ? static_cast<float>(static_cast<double>(AStock.OffspringNumber) / ABase * 100) : AStock.LactPct;
+}
+
+bool TAcquire::HoldsRunStock(const TRunStock& AStock) const {
+  // The adults' number as it stands writes nothing (no handler is asked, no default weight taken while the weight
+  // stands too); a weight that may be cut takes the setters.
+  if (AStock.Number < 0 || AStock.Number != FNumber.GetValue() || (AStock.Number > 0 && AStock.LiveWt == 0) ||
+      GetCutsToMatureWt())
+    return false;
+  return FAdult.HoldsWeights(AStock.LiveWt, AStock.LiveCV, AStock.WoolWt) && FPreg.HoldsPct(AStock.PregPct) &&
+         FLact.HoldsPct(RunLactPct(AStock, AStock.Number)) &&
+         FOffspring.HoldsWeights(AStock.OffspringLiveWt, AStock.OffspringLiveCV, std::nanf(""));
+}
+
+void TAcquire::SetRunStock(const TRunStock& AStock) {
+  // A pass that finds the stock of the last one writes nothing: the setters are not walked.
+  if (HoldsRunStock(AStock)) {
+#ifndef NDEBUG
+    const std::vector<uint8_t> before = RunStockBytes();
+    WriteRunStock(AStock);
+    if (RunStockBytes() != before) throw std::logic_error("A month event held stock that the run changed.");
+#endif
+    FAdult.LiveWtM = FAdult.LiveWtF = 0;
+    FOffspring.LiveWtM = FOffspring.LiveWtF = 0;
+    return;
+  }
+  WriteRunStock(AStock);
+}
+
+#ifndef NDEBUG
+std::vector<uint8_t> TAcquire::RunStockBytes() const {
+  TMemoryStream stream;
+  FNumber.WriteStream(stream);
+  FAdult.WriteStream(stream);
+  FOffspring.WriteStream(stream);
+  FPreg.WriteStream(stream);
+  FLact.WriteStream(stream);
+  const uint8_t scanned[] = {FPreg.GetScanned(), FLact.GetScanned()};
+  stream.Write(scanned, sizeof scanned);
+  return stream.Bytes();
+}
+#endif
+
+void TAcquire::WriteRunStock(const TRunStock& AStock) {
+  FAdult.SetNumber(AStock.Number);
+  FAdult.SetLiveWt(AStock.LiveWt);
+  FAdult.SetWoolWt(AStock.WoolWt);
+  FAdult.SetLiveCV(AStock.LiveCV);
+  FPreg.SetPct(AStock.PregPct);
+  FLact.SetPct(RunLactPct(AStock, GetBaseNumber()));
+  FOffspring.SetLiveWt(AStock.OffspringLiveWt);
+  FOffspring.SetLiveCV(AStock.OffspringLiveCV);
 }
 
 TPurchaseSrc TAcquire::GetSource1() const {

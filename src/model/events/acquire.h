@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/events/acquire_age.h"
 #include "model/events/acquire_repro.h"
@@ -71,6 +72,21 @@ public:
   // Adults := round(adults × factor), halves to even.
   void Scale(double AFactor);
 
+  // The stock a run finds where it writes a month's opening or closing or a unit move.
+  struct TRunStock {
+    int32_t Number = 0;
+    float LiveWt = 0, WoolWt = 0, LiveCV = 0;  // kg, kg, fraction
+    float PregPct = 0, LactPct = 0;
+    int32_t OffspringNumber = 0;
+    float OffspringLiveWt = 0, OffspringLiveCV = 0;  // kg, fraction
+  };
+  // Writes the stock as the groups' and states' own setters would, one after the other (the adults' number, weight,
+  // wool and CV, the pregnancy and lactation percentages, the offspring's number, weight and CV), and leaves every
+  // part as they leave it. The offspring's number is the lactation percentage over the adults, so with any adults
+  // the lactation percentage is written once, as that, and not first as LactPct. A stock the event holds already is
+  // not written again: a pass that finds the stock of the last one changes nothing.
+  void SetRunStock(const TRunStock& AStock);
+
   // The model price of one adult: the price schedule's class for the mob's stock at the event's month, as a purchase.
   virtual float BasePricePerHead() const;
   virtual std::string SourceAsString() const { return "Store"; }
@@ -104,6 +120,16 @@ private:
   const TRare& Rare() const;
   // The block for setting or making a part in, made when there is none.
   TRare& MadeRare() const;
+  // The lactation percentage SetRunStock leaves with ABase adults.
+  static float RunLactPct(const TRunStock& AStock, int32_t ABase);
+  // Whether SetRunStock would change nothing but the groups' LiveWtM and LiveWtF.
+  bool HoldsRunStock(const TRunStock& AStock) const;
+  // SetRunStock's writes, setter after setter.
+  void WriteRunStock(const TRunStock& AStock);
+#ifndef NDEBUG
+  // The values SetRunStock writes, as stored.
+  std::vector<uint8_t> RunStockBytes() const;
+#endif
 
   TAcquireAge FAdult{*this, true};
   TAcquireAge FOffspring{*this, false};

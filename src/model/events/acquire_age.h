@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,13 @@ public:
   void SetLiveCV(float AValue);
   float GetWoolWt() const;
   void SetWoolWt(float AValue);
+  // Whether SetLiveWt(ALiveWt), SetLiveCV(ALiveCV) and, unless it is NaN, SetWoolWt(AWoolWt) would leave the group
+  // as it is (LiveWtM and LiveWtF aside) where its acquisition cuts no weight: each value stored as it stands and
+  // none refused.
+  bool HoldsWeights(float ALiveWt, float ALiveCV, float AWoolWt) const {
+    return ALiveWt >= 0 && FLiveWt.Holds(ALiveWt) && ALiveCV >= 0 && FLiveCV.Holds(ALiveCV) &&
+           (std::isnan(AWoolWt) || (AWoolWt >= 0 && FWoolWt.Holds(AWoolWt)));
+  }
   float GetBodyWt() const { return GetLiveWt() - GetWoolWt(); }
   float GetLiveSD() const { return GetLiveWt() * GetLiveCV(); }
   float GetTotLiveWt() const { return static_cast<float>(GetNumber()) * GetLiveWt(); }

@@ -53,6 +53,10 @@ void TAcquireRepro::SetPct(float AValue) {
   SetScanned(false);
 }
 
+bool TAcquireRepro::HoldsPct(float AValue) const {
+  return FPct.Holds(AValue / 100) && !(FScan && FScan->Scanned && FScan->Scanned->GetValue());
+}
+
 bool TAcquireRepro::GetMissing() const { return !FExists.GetValue(); }
 
 void TAcquireRepro::SetMissing(bool AValue) { FExists.SetValue(!AValue); }

@@ -26,6 +26,8 @@ public:
   float GetPct() const;
   // Stores value / 100 and clears Scanned; Exists stays as it is.
   void SetPct(float AValue);
+  // Whether SetPct(AValue) would change nothing.
+  bool HoldsPct(float AValue) const;
   bool GetMissing() const;
   void SetMissing(bool AValue);
   bool GetDry() const { return GetPct() == 0; }

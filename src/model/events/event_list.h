@@ -210,11 +210,22 @@ private:
   };
   TSetDates SetDates() const;
   // Whether the sets are those a refresh of the list's events would build: the last update left them built from
-  // such events under the same dates, and nothing has refreshed or emptied them since. A dairy mating, which is
-  // shown by whether it lies in the future, always takes a refresh.
-  bool SetsStandFor() const;
+  // such events under the same dates, and nothing has refreshed or emptied them since. AKeysAre tells whether the
+  // list's keys are those they were built from. A dairy mating, which is shown by whether it lies in the future,
+  // always takes a refresh.
+  bool SetsStandFor(bool AKeysAre) const;
   // Whether the list's events, in list order, have exactly the keys AKeys (as SetKeys would give them, read in place).
   bool KeysAre(const std::vector<TSetKey>& AKeys) const;
+  // KeysAre for a list whose other events are known to have their keys: the list is as long as AKeys and the events
+  // at the positions have theirs.
+  bool KeysAreAt(const std::vector<TSetKey>& AKeys, const std::vector<int>& APositions) const;
+  // Takes the run's month openings and closings again where the list holds them as an update leaves them: each
+  // month's row of UIDs found in list order (a row's openings, then its closings, month after month), each event of
+  // its part's class. Dates and marks them as the update's search by UID would, hands the positions of the list's
+  // other events to AOthers, and tells in AKeysAsBuilt whether the month events' keys are then those the sets were
+  // built from, at the same positions of a list as long. False, with nothing changed, when any is missing, out of
+  // that order or of another class.
+  bool RetakeMonthEvents(std::vector<int>& AOthers, bool& AKeysAsBuilt);
   // Removes the events still marked at the end of an update.
   void DeleteMarked();
   // Removes the events that the list still holds, one by one.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -46,13 +48,43 @@ namespace {
 
 // The event of the list with the UID when it is of the class; otherwise a new one of the class. AIndex, when given,
 // indexes this very list.
+// AAdded is set when the event is new.
 template <class T>
-T& TakeOrAddEvent(TEventList& AList, TEventUIDIndex* AIndex, int32_t AUID) {
+T& TakeOrAddEvent(TEventList& AList, TEventUIDIndex* AIndex, int32_t AUID, bool& AAdded) {
   if (AUID != 0)
     if (TMobEvent* e = AIndex ? AIndex->Find(AUID) : AList.FindByUID(AUID))
       if (e->InheritsFrom(T::ClassInfo())) return *static_cast<T*>(e);
+  AAdded = true;
   return *static_cast<T*>(AList.AddEvent(&T::ClassInfo()));
 }
+
+// The first day of the month after the month of the code that starts on AStart: the run's months follow each
+// other. (The last year a date may hold leaves it to the calendar's functions, which refuse a next month beyond
+// it.)
+double NextMonthStart(int ACode, double AStart) {
+  const double next = MonthCodeYear(ACode) < 9999 ? AStart + DaysInMonth(MonthCodeYear(ACode), MonthCodeMonth(ACode))
+                                                  : SubMonthEndDate(ACode, 0) + 1;
+#ifndef NDEBUG
+  if (next - 1 != SubMonthEndDate(ACode, 0))
+    throw std::logic_error("The generated events' month steps miss a month's last day.");
+#endif
+  return next;
+}
+
+// The day of a month's opening (AFinal false) or closing of part APart (1-3): openings on days 1, 11 and 21,
+// closings on days 10, 20 and the month's last.
+double MonthEventDate(bool AFinal, int APart, double AStart, double ANext) {
+  if (!AFinal) return AStart + 10 * (APart - 1);
+  return APart == 3 ? ANext - 1 : AStart + 10 * APart - 1;
+}
+
+// The class a month's opening or closing of the part must be of.
+const TUndoClassInfo& MonthEventClass(bool AFinal, int APart) {
+  if (AFinal) return APart == 3 ? TMonthFinal::ClassInfo() : TSubMonthFinal::ClassInfo();
+  return APart == 1 ? TMonthInitial::ClassInfo() : TSubMonthInitial::ClassInfo();
+}
+
+bool SameValue(double A, double B) { return std::bit_cast<uint64_t>(A) == std::bit_cast<uint64_t>(B) && !std::isnan(A); }
 
 void MarkGenerated(TMobEvent& AEvent, bool ACanDelete, bool ACanEdit) {
   AEvent.CanDelete1 = ACanDelete;
@@ -153,42 +185,57 @@ void TEventList::UpdateSystemEvents() {
   TMobOwnerQuery* mob = GetMob();
   // Every generated event is looked for by its UID: indexed once, not searched for each.
   TEventUIDIndex byUID(*this);
+  // The events other than the run's month openings and closings, by position, when these were taken again where
+  // they stand (nothing added or removed since leaves them at these positions).
+  std::vector<int> others;
+  // Whether the month events were so taken, and then whether their sets' keys are those the sets were built from.
+  bool retaken = false;
+  bool monthKeysAsBuilt = false;
+  bool added = false;
   if (cal) {
-    const TMonthRange& run = cal->GetRun();
-    // Openings on days 1, 11 and 21 and closings on days 10, 20 and the last of every run month; only the opening of
-    // the first month is edited (the mob's opening numbers).
-    int code = run.GetStart1Code();
-    double start = SubMonthStartDate(code, 0);
-    for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
-      // The first of the next month, which starts the next round: the run's months follow each other. (The last
-      // year a date may hold leaves it to the calendar's functions, which refuse a next month beyond it.)
-      const double next = MonthCodeYear(code) < 9999 ? start + DaysInMonth(MonthCodeYear(code), MonthCodeMonth(code))
-                                                     : SubMonthEndDate(code, 0) + 1;
-      // Nothing below adds a month's row, so the row stays where it is for the month.
-      TMonthUIDs& uids = MonthUIDsOf(code);
-      for (int j = 1; j <= 3; ++j) {
-        int32_t& uid = uids.UIDs[0][j - 1];
-        TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uid)
-                                     : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uid);
-        uid = open.GetUID();
-        open.SetEventDate(start + 10 * (j - 1));
-        MarkGenerated(open, false, j == 1 && month == 0);
+    retaken = RetakeMonthEvents(others, monthKeysAsBuilt);
+    if (!retaken) {
+      const TMonthRange& run = cal->GetRun();
+      // Openings on days 1, 11 and 21 and closings on days 10, 20 and the last of every run month; only the opening
+      // of the first month is edited (the mob's opening numbers).
+      int code = run.GetStart1Code();
+      double start = SubMonthStartDate(code, 0);
+      for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code)) {
+        const double next = NextMonthStart(code, start);
+        // Nothing below adds a month's row, so the row stays where it is for the month.
+        TMonthUIDs& uids = MonthUIDsOf(code);
+        for (int j = 1; j <= 3; ++j) {
+          int32_t& uid = uids.UIDs[0][j - 1];
+          TMonthInitial& open = j == 1 ? TakeOrAddEvent<TMonthInitial>(*this, &byUID, uid, added)
+                                       : TakeOrAddEvent<TSubMonthInitial>(*this, &byUID, uid, added);
+          uid = open.GetUID();
+          open.SetEventDate(MonthEventDate(false, j, start, next));
+          MarkGenerated(open, false, j == 1 && month == 0);
+        }
+        for (int j = 1; j <= 3; ++j) {
+          int32_t& uid = uids.UIDs[1][j - 1];
+          TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid, added)
+                                      : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid, added);
+          uid = close.GetUID();
+          close.SetEventDate(MonthEventDate(true, j, start, next));
+          MarkGenerated(close, false, false);
+        }
+        start = next;
       }
-      for (int j = 1; j <= 3; ++j) {
-        int32_t& uid = uids.UIDs[1][j - 1];
-        TMonthFinal& close = j == 3 ? TakeOrAddEvent<TMonthFinal>(*this, &byUID, uid)
-                                    : TakeOrAddEvent<TSubMonthFinal>(*this, &byUID, uid);
-        uid = close.GetUID();
-#ifndef NDEBUG
-        if (j == 3 && next - 1 != SubMonthEndDate(code, 0))
-          throw std::logic_error("The generated events' month steps miss a month's last day.");
-#endif
-        close.SetEventDate(j == 3 ? next - 1 : start + 10 * j - 1);
-        MarkGenerated(close, false, false);
-      }
-      start = next;
     }
   }
+  // Once the month events were taken again in place, the list's keys are those of the sets' build while nothing was
+  // added or removed, the month events' keys were (no step below touches a month event) and the other events' are.
+  const int takenCount = GetCount();
+  const auto keysAre = [&](bool AMonthKeysAsBuilt) {
+    const bool inPlace = retaken && !added && GetCount() == takenCount && AMonthKeysAsBuilt;
+    const bool result = inPlace ? KeysAreAt(FSetsBuiltFrom, others) : KeysAre(FSetsBuiltFrom);
+#ifndef NDEBUG
+    if (inPlace && result != KeysAre(FSetsBuiltFrom))
+      throw std::logic_error("The month events taken again in place changed the list's keys.");
+#endif
+    return result;
+  };
   if (!mob || !cal) {
     DeleteMarked();
     RefreshSets();
@@ -202,7 +249,7 @@ void TEventList::UpdateSystemEvents() {
   const std::vector<TMating*> matings = ApparentMatings(*mob);
   for (TMating* m : matings) {
     if (yearRound || run.GetDateInRangeOrBefore(m->GetMateDate())) {
-      auto& mate = TakeOrAddEvent<TMate>(*this, &byUID, m->MateEventUID);
+      auto& mate = TakeOrAddEvent<TMate>(*this, &byUID, m->MateEventUID, added);
       m->MateEventUID = mate.GetUID();
       DateMatingEvent(mate, place(m->GetMateDate()), true);
       mate.Mating = m;
@@ -210,7 +257,7 @@ void TEventList::UpdateSystemEvents() {
     }
     const double scanDate = m->GetScan().GetScanDate();
     if (m->GetScan().GetScanned() && !longTerm && run.GetDateInRangeOrBefore(scanDate)) {
-      auto& scan = TakeOrAddEvent<TScan>(*this, &byUID, m->ScanEventUID);
+      auto& scan = TakeOrAddEvent<TScan>(*this, &byUID, m->ScanEventUID, added);
       m->ScanEventUID = scan.GetUID();
       DateMatingEvent(scan, scanDate, true);
       scan.Mating = m;
@@ -218,7 +265,7 @@ void TEventList::UpdateSystemEvents() {
     }
     const double birthDate = m->GetBirthDate();
     if (yearRound || run.GetDateInRange(birthDate)) {
-      auto& birth = TakeOrAddEvent<TBirth3>(*this, &byUID, m->Birth3EventUID);
+      auto& birth = TakeOrAddEvent<TBirth3>(*this, &byUID, m->Birth3EventUID, added);
       m->Birth3EventUID = birth.GetUID();
       birth.SetEventDate(place(birthDate));
       birth.SetBirthWt(m->GetBirthWt());
@@ -229,12 +276,12 @@ void TEventList::UpdateSystemEvents() {
     }
     const double tailDate = m->GetBirth().GetTailDate();
     if (yearRound || run.GetDateInRange(tailDate)) {
-      auto& tail = TakeOrAddEvent<TTail3>(*this, &byUID, m->Tail3EventUID);
+      auto& tail = TakeOrAddEvent<TTail3>(*this, &byUID, m->Tail3EventUID, added);
       m->Tail3EventUID = tail.GetUID();
       tail.SetEventDate(place(tailDate));
       tail.Mating = m;
       MarkGenerated(tail, false, true);
-      auto& death = TakeOrAddEvent<TDeath>(*this, &byUID, m->TailDeathUID);
+      auto& death = TakeOrAddEvent<TDeath>(*this, &byUID, m->TailDeathUID, added);
       death.SetEventDate(place(tailDate));
       m->TailDeathUID = death.GetUID();
       TMateBirth& module = m->GetBirth();
@@ -245,11 +292,12 @@ void TEventList::UpdateSystemEvents() {
   }
   // The sets stand when the last update left them built from such events as the list now holds; otherwise they are
   // refreshed, and what they are built from is kept for the end of this update and the next.
-  if (SetsStandFor()) {
+  if (SetsStandFor(keysAre(monthKeysAsBuilt))) {
     TouchEventData();
   } else {
     RefreshSets();
     FSetsBuiltFrom = SetKeys();
+    monthKeysAsBuilt = true;
   }
   mob->UpdateMatingTallies();
   for (TMating* m : matings) {
@@ -263,17 +311,17 @@ void TEventList::UpdateSystemEvents() {
     damList->DeleteWeaningsOn(static_cast<int>(std::trunc(date)));
     m->GetWean().ValidateWeanMobs();
     auto& female =
-        TakeOrAddEvent<TTransferOut>(*damList, damList == this ? &byUID : nullptr, m->WeanOutEventFemaleUID);
+        TakeOrAddEvent<TTransferOut>(*damList, damList == this ? &byUID : nullptr, m->WeanOutEventFemaleUID, added);
     female.SetEventDate(date);
     m->WeanOutEventFemaleUID = female.GetUID();
     MarkGenerated(female, false, true);
     FillWeaningTransfer(female, *m, true);
-    auto& male = TakeOrAddEvent<TTransferOut>(*this, &byUID, m->WeanOutEventMaleUID);
+    auto& male = TakeOrAddEvent<TTransferOut>(*this, &byUID, m->WeanOutEventMaleUID, added);
     male.SetEventDate(date);
     m->WeanOutEventMaleUID = male.GetUID();
     MarkGenerated(male, false, true);
     FillWeaningTransfer(male, *m, false);
-    auto& death = TakeOrAddEvent<TDeath>(*this, &byUID, m->WeanDeathMaleUID);
+    auto& death = TakeOrAddEvent<TDeath>(*this, &byUID, m->WeanDeathMaleUID, added);
     death.SetEventDate(date);
     m->WeanDeathMaleUID = death.GetUID();
     TMateWean& module = m->GetWean();
@@ -285,7 +333,7 @@ void TEventList::UpdateSystemEvents() {
   DeleteMarked();
   // The sets follow the events and their order alone (the calendar stays as it is): when the weanings changed
   // neither since the sets were refreshed above, the sets stand as they are.
-  if (KeysAre(FSetsBuiltFrom)) {
+  if (keysAre(monthKeysAsBuilt)) {
     TouchEventData();
   } else {
     RefreshSets();
@@ -302,10 +350,70 @@ TEventList::TSetDates TEventList::SetDates() const {
           cal->GetDisplay().GetEndDate()};
 }
 
-bool TEventList::SetsStandFor() const {
-  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !KeysAre(FSetsBuiltFrom)) return false;
+bool TEventList::SetsStandFor(bool AKeysAre) const {
+  if (!FSetsKnown || !GetCal() || !(SetDates() == FSetsBuiltUnder) || !AKeysAre) return false;
   return std::none_of(FSetsBuiltFrom.begin(), FSetsBuiltFrom.end(),
                       [](const TSetKey& AKey) { return AKey.Event->GetEventType() == etMate2; });
+}
+
+bool TEventList::KeysAreAt(const std::vector<TSetKey>& AKeys, const std::vector<int>& APositions) const {
+  if (AKeys.size() != static_cast<size_t>(GetCount())) return false;
+  for (const int i : APositions) {
+    const TMobEvent* e = GetEvent(i);
+    if (!(AKeys[static_cast<size_t>(i)] ==
+          TSetKey{e, e->GetEventDate(), e->GetSortIndex(), e->GetSortOrder1(), e->GetUID()}))
+      return false;
+  }
+  return true;
+}
+
+bool TEventList::RetakeMonthEvents(std::vector<int>& AOthers, bool& AKeysAsBuilt) {
+  const TMonthRange& run = GetCal()->GetRun();
+  struct TTaken {
+    TAcquire* Event;
+    int Position;
+    double Date;
+    bool CanEdit;
+  };
+  std::vector<TTaken> taken;
+  taken.reserve(static_cast<size_t>(run.GetCount()) * 6);
+  AOthers.clear();
+  const int count = GetCount();
+  int position = 0;
+  int code = run.GetStart1Code();
+  double start = SubMonthStartDate(code, 0);
+  auto row = std::lower_bound(FMonthUIDs.begin(), FMonthUIDs.end(), code,
+                              [](const TMonthUIDs& ARow, int ACode) { return ARow.Code < ACode; });
+  for (int month = 0; month < run.GetCount(); ++month, code = NextMonthCode(code), ++row) {
+    if (row == FMonthUIDs.end() || row->Code != code) return false;
+    const double next = NextMonthStart(code, start);
+    for (int f = 0; f < 2; ++f)
+      for (int j = 1; j <= 3; ++j) {
+        const int32_t uid = row->UIDs[f][j - 1];
+        if (uid == 0) return false;
+        while (position < count && GetEvent(position)->GetUID() != uid) AOthers.push_back(position++);
+        if (position == count) return false;
+        TMobEvent* e = GetEvent(position);
+        if (!e->InheritsFrom(MonthEventClass(f == 1, j))) return false;
+        taken.push_back({static_cast<TAcquire*>(e), position++, MonthEventDate(f == 1, j, start, next),
+                         f == 0 && j == 1 && month == 0});
+      }
+    start = next;
+  }
+  while (position < count) AOthers.push_back(position++);
+  AKeysAsBuilt = FSetsBuiltFrom.size() == static_cast<size_t>(count);
+  for (const TTaken& t : taken) {
+    TAcquire& e = *t.Event;
+    // Dating an event on its own day again changes nothing but a null event or the pregnancy and lactation it
+    // holds, which the mob is asked about again.
+    if (!SameValue(e.GetEventDate(), t.Date) || e.GetIsNull() || !e.GetPreg().GetMissing() ||
+        !e.GetLact().GetMissing())
+      e.SetEventDate(t.Date);
+    MarkGenerated(e, false, t.CanEdit);
+    AKeysAsBuilt = AKeysAsBuilt && FSetsBuiltFrom[static_cast<size_t>(t.Position)] ==
+                                       TSetKey{&e, e.GetEventDate(), e.GetSortIndex(), e.GetSortOrder1(), e.GetUID()};
+  }
+  return true;
 }
 
 bool TEventList::KeysAre(const std::vector<TSetKey>& AKeys) const {

@@ -467,49 +467,40 @@ void TMob::ClosePeriod(TRunContext& ARun) {
 
 namespace {
 
-// The state written into a month opening or a unit move: the adults as the period opened, the tallies' percentages
-// and the young.
-void FillOpeningEvent(TAcquire& AEvent, TMobState& AState, float AInitialLiveWt) {
+// The stock written into a month opening or closing or a unit move: the adults, the tallies' percentages and the
+// young.
+TAcquire::TRunStock RunStockOf(const TMobState& AState) {
   const TMobHist& main = AState.GetMain();
-  const THerd& young = AState.GetOffspring();
-  TAcquireAge& adult = AEvent.GetAdult();
   const TMobHist::TSummary adults = main.GetSummary();
-  adult.SetNumber(adults.Number);
-  adult.SetLiveWt(AInitialLiveWt);
-  adult.SetWoolWt(main.WoolWt);
-  adult.SetLiveCV(adults.CV);
-  AEvent.GetPreg().SetPct(AState.GetPreg().Percent());
-  AEvent.GetLact().SetPct(AState.GetLact().Percent());
-  TAcquireAge& offspring = AEvent.GetOffspring();
-  const THerd::TAllTally all = young.GetAllTally();
-  offspring.SetNumber(all.Number);
-  offspring.SetLiveWt(all.LwtMean);
-  offspring.SetLiveCV(all.LwtCV);
+  const THerd::TAllTally all = AState.GetOffspring().GetAllTally();
+  return {.Number = adults.Number,
+          .LiveWt = adults.LiveWt,
+          .WoolWt = main.WoolWt,
+          .LiveCV = adults.CV,
+          .PregPct = AState.GetPreg().Percent(),
+          .LactPct = AState.GetLact().Percent(),
+          .OffspringNumber = all.Number,
+          .OffspringLiveWt = all.LwtMean,
+          .OffspringLiveCV = all.LwtCV};
+}
+
+// The state written into a month opening or a unit move: the adults as the period opened.
+void FillOpeningEvent(TAcquire& AEvent, const TMobState& AState, float AInitialLiveWt) {
+  TAcquire::TRunStock stock = RunStockOf(AState);
+  stock.LiveWt = AInitialLiveWt;
+  AEvent.SetRunStock(stock);
 }
 
 }  // namespace
 
 void TMob::FillMonthFinal(TRunContext& ARun, TMonthFinal& AEvent) {
-  const TMobHist& main = ARun.State.GetMain();
   const THerd& young = ARun.State.GetOffspring();
   const TLactation& preg = ARun.State.GetPreg();
-  TAcquireAge& adult = AEvent.GetAdult();
-  const TMobHist::TSummary adults = main.GetSummary();
-  adult.SetNumber(adults.Number);
-  adult.SetLiveWt(adults.LiveWt);
-  adult.SetWoolWt(main.WoolWt);
-  adult.SetLiveCV(adults.CV);
-  AEvent.GetPreg().SetPct(preg.Percent());
-  AEvent.GetLact().SetPct(ARun.State.GetLact().Percent());
+  AEvent.SetRunStock(RunStockOf(ARun.State));
   const THerd::TSexTallies sexes = young.GetSexTallies();
   const int32_t counts[TMonthFinal::kCounts] = {sexes.Female.Number, sexes.Male.Number, preg.GetDries(),
                                                 preg.GetSingles(),   preg.GetTwins(),   preg.GetTriplets()};
   for (int i = 0; i < TMonthFinal::kCounts; ++i) AEvent.SetCount(i, counts[i]);
-  TAcquireAge& offspring = AEvent.GetOffspring();
-  const THerd::TAllTally all = young.GetAllTally();
-  offspring.SetNumber(all.Number);
-  offspring.SetLiveWt(all.LwtMean);
-  offspring.SetLiveCV(all.LwtCV);
 }
 
 void TMob::ApplyEvent(TRunContext& ARun, TMobEvent& AEvent) {

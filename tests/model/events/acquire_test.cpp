@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -53,6 +54,23 @@ TMonthFinal& AddMonthFinal(TEventFixture& AFixture) {
 
 std::vector<uint8_t> TaggedForm(const TUndoObject& AObject) { return WriteFormSeed(AObject, 1); }
 std::vector<uint8_t> LegacyForm(const TUndoObject& AObject) { return WriteFormSeed(AObject, 0); }
+
+// The stock written as a run wrote it before SetRunStock: each group's and state's setter in turn.
+void WriteBySetters(TAcquire& AEvent, const TAcquire::TRunStock& AStock) {
+  AEvent.GetAdult().SetNumber(AStock.Number);
+  AEvent.GetAdult().SetLiveWt(AStock.LiveWt);
+  AEvent.GetAdult().SetWoolWt(AStock.WoolWt);
+  AEvent.GetAdult().SetLiveCV(AStock.LiveCV);
+  AEvent.GetPreg().SetPct(AStock.PregPct);
+  AEvent.GetLact().SetPct(AStock.LactPct);
+  AEvent.GetOffspring().SetNumber(AStock.OffspringNumber);
+  AEvent.GetOffspring().SetLiveWt(AStock.OffspringLiveWt);
+  AEvent.GetOffspring().SetLiveCV(AStock.OffspringLiveCV);
+}
+
+constexpr TAcquire::TRunStock kEwesWithLambs = {.Number = 40, .LiveWt = 62.5f, .WoolWt = 3.1f, .LiveCV = 0.12f,
+                                                .PregPct = 0, .LactPct = 140, .OffspringNumber = 57,
+                                                .OffspringLiveWt = 18.4f, .OffspringLiveCV = 0.2f};
 
 // The children an acquisition makes only when asked for: the owner that holds each, and its child index there.
 struct TUnmadeCase {
@@ -272,6 +290,94 @@ TEST(AcquireTest, NegativeWritesAreRefusedWithAChangeNotice) {
     EXPECT_EQ(p.GetAdult().GetLiveWt(), 40);
     EXPECT_FLOAT_EQ(p.GetAdult().GetLiveCV(), 0.1f);
     EXPECT_EQ(p.GetAdult().GetWoolWt(), 2);
+  }
+}
+
+// A run writes the stock it finds into its month events as the groups' and states' own setters would, one after
+// the other, but the lactation percentage once, as the young over the adults give it: writing the same stock again
+// changes nothing, so a pass that finds the stock of the last one neither notifies nor records.
+TEST(AcquireTest, RunStockWritesAsTheSettersDoAndTheSameStockAgainChangesNothing) {
+  const struct {
+    const char* name;
+    TAcquire::TRunStock stock;
+  } kCases[] = {
+      {"ewes with lambs", kEwesWithLambs},
+      {"dry ewes",
+       {.Number = 25, .LiveWt = 58, .WoolWt = 2.4f, .LiveCV = 0.1f, .PregPct = 150, .LactPct = 0,
+        .OffspringNumber = 0, .OffspringLiveWt = 0, .OffspringLiveCV = 0}},
+      {"no adults", {.Number = 0, .LiveWt = 0, .LiveCV = 0.1f, .LactPct = 35, .OffspringNumber = 3}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TEventFixture f;
+    TMonthFinal& bySetters = AddMonthFinal(f);
+    TMonthFinal& byRun = AddMonthFinal(f);
+    const TAcquire::TRunStock& s = c.stock;
+    WriteBySetters(bySetters, s);
+    byRun.SetRunStock(s);
+    EXPECT_EQ(TaggedForm(byRun), TaggedForm(bySetters));
+    EXPECT_EQ(LegacyForm(byRun), LegacyForm(bySetters));
+    EXPECT_EQ(byRun.GetOffspring().GetNumber(), bySetters.GetOffspring().GetNumber());
+
+    f.Clock.AdvanceSeconds(1);
+    byRun.SaveSnapshot();
+    const int changes = f.Mob->Changes;
+    byRun.SetRunStock(s);
+    EXPECT_EQ(f.Mob->Changes, changes);
+    const double before = f.Clock.Now();
+    f.Clock.AdvanceSeconds(1);
+    byRun.Undo(before);
+    EXPECT_EQ(TaggedForm(byRun), TaggedForm(bySetters));
+  }
+}
+
+// A stock that differs from the one the event holds in any one value, or one the event holds but for its scanning,
+// is written as the setters write it.
+TEST(AcquireTest, RunStockDifferingInAnyOneValueIsWrittenAsTheSettersDo) {
+  const struct {
+    const char* name;
+    std::function<void(TAcquire::TRunStock&)> change;
+    std::function<void(TAcquire&)> beforehand;
+  } kCases[] = {
+      {"number", [](TAcquire::TRunStock& s) { s.Number = 41; }, nullptr},
+      {"no adults", [](TAcquire::TRunStock& s) { s.Number = 0; }, nullptr},
+      {"a refused number", [](TAcquire::TRunStock& s) { s.Number = -1; }, nullptr},
+      {"weight", [](TAcquire::TRunStock& s) { s.LiveWt = 62.75f; }, nullptr},
+      {"no weight", [](TAcquire::TRunStock& s) { s.LiveWt = 0; }, nullptr},
+      {"a refused weight", [](TAcquire::TRunStock& s) { s.LiveWt = -1; }, nullptr},
+      {"wool", [](TAcquire::TRunStock& s) { s.WoolWt = 3.2f; }, nullptr},
+      {"CV", [](TAcquire::TRunStock& s) { s.LiveCV = 0.13f; }, nullptr},
+      {"a CV that is not a number", [](TAcquire::TRunStock& s) { s.LiveCV = std::nanf(""); }, nullptr},
+      {"pregnancy", [](TAcquire::TRunStock& s) { s.PregPct = 1; }, nullptr},
+      {"lactation without adults",
+       [](TAcquire::TRunStock& s) {
+         s.Number = 0;
+         s.LactPct = 100;
+       },
+       nullptr},
+      {"young", [](TAcquire::TRunStock& s) { s.OffspringNumber = 56; }, nullptr},
+      {"young weight of minus zero", [](TAcquire::TRunStock& s) { s.OffspringLiveWt = -0.0f; }, nullptr},
+      {"young CV", [](TAcquire::TRunStock& s) { s.OffspringLiveCV = 0.21f; }, nullptr},
+      {"the pregnancy scanned", [](TAcquire::TRunStock&) {}, [](TAcquire& e) { e.GetPreg().SetScanned(true); }},
+      {"the lactation scanned", [](TAcquire::TRunStock&) {}, [](TAcquire& e) { e.GetLact().SetScanned(true); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TEventFixture f;
+    TMonthFinal& bySetters = AddMonthFinal(f);
+    TMonthFinal& byRun = AddMonthFinal(f);
+    TAcquire::TRunStock next = kEwesWithLambs;
+    c.change(next);
+    WriteBySetters(bySetters, kEwesWithLambs);
+    byRun.SetRunStock(kEwesWithLambs);
+    if (c.beforehand) {
+      c.beforehand(bySetters);
+      c.beforehand(byRun);
+    }
+    WriteBySetters(bySetters, next);
+    byRun.SetRunStock(next);
+    EXPECT_EQ(TaggedForm(byRun), TaggedForm(bySetters));
+    EXPECT_EQ(LegacyForm(byRun), LegacyForm(bySetters));
   }
 }
 

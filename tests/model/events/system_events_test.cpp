@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -158,6 +159,93 @@ TEST(SystemEventsTest, SetsFollowTheEventsAndTheDisplayRangeFromUpdateToUpdate) 
   s.Events().UpdateSystemEvents();
   EXPECT_EQ(s.Events().GetAll().GetCount(), 72);
   EXPECT_EQ(s.Events().GetMonthByCode(202010, 0)->GetCount(), 6);
+}
+
+// An update that finds the month openings and closings as the last one left it takes each again as its search by UID
+// would: a null one is reinstated, one holding a pregnancy the mob no longer has drops it, flags changed since are
+// put back, one moved by hand is made again on its day (the moved one goes), and a run that starts a month earlier
+// gets that month's events too, update after update.
+TEST(SystemEventsTest, AnUpdateTakesTheMonthEventsAgainAsItsSearchWould) {
+  const struct {
+    const char* name;
+    std::function<void(TSystemFixture&)> change;
+    std::function<void(TSystemFixture&)> check;
+  } kCases[] = {
+      {"nothing changed", [](TSystemFixture&) {},
+       [](TSystemFixture& s) { EXPECT_EQ(s.Events().GetCount(), 72); }},
+      {"a null closing",
+       [](TSystemFixture& s) { s.Events().FindEventOn(etSubMonthFinal, EncodeDate(2020, 9, 20))->SetIsNull(true); },
+       [](TSystemFixture& s) {
+         EXPECT_FALSE(s.Events().FindEventOn(etSubMonthFinal, EncodeDate(2020, 9, 20))->GetIsNull());
+       }},
+      {"a pregnancy held",
+       [](TSystemFixture& s) {
+         static_cast<TAcquire*>(s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 10, 11)))
+             ->GetPreg()
+             .SetMissing(false);
+       },
+       [](TSystemFixture& s) {
+         EXPECT_TRUE(static_cast<TAcquire*>(s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 10, 11)))
+                         ->GetPreg()
+                         .GetMissing());
+       }},
+      {"flags changed",
+       [](TSystemFixture& s) {
+         TMobEvent* e = s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 8, 21));
+         e->CanEdit = true;
+         e->CanDelete1 = true;
+         s.Events().FindEventOn(etMonthInitial, EncodeDate(2020, 7, 1))->CanEdit = false;
+       },
+       [](TSystemFixture& s) {
+         const TMobEvent* e = s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 8, 21));
+         EXPECT_FALSE(e->CanEdit);
+         EXPECT_FALSE(e->CanDelete1);
+         EXPECT_TRUE(s.Events().FindEventOn(etMonthInitial, EncodeDate(2020, 7, 1))->CanEdit);
+       }},
+      {"an opening moved by hand",
+       [](TSystemFixture& s) {
+         s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 11, 11))->SetEventDate(EncodeDate(2020, 11, 12));
+       },
+       [](TSystemFixture& s) {
+         EXPECT_EQ(s.Events().GetCount(), 72);
+         EXPECT_NE(s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 11, 11)), nullptr);
+         EXPECT_EQ(s.Events().FindEventOn(etSubMonthInitial, EncodeDate(2020, 11, 12)), nullptr);
+       }},
+      {"a run a month earlier",
+       [](TSystemFixture& s) {
+         s.F.Cal.GetRun().SetStart1Code(202006);
+         s.F.Cal.GetRun().SetCount(13);
+       },
+       [](TSystemFixture& s) {
+         EXPECT_EQ(s.Events().GetCount(), 78);
+         EXPECT_EQ(s.OfType(etMonthInitial).size(), 13u);
+         EXPECT_NE(s.Events().FindEventOn(etMonthFinal, EncodeDate(2020, 6, 30)), nullptr);
+         EXPECT_TRUE(s.Events().FindEventOn(etMonthInitial, EncodeDate(2020, 6, 1))->CanEdit);
+         EXPECT_FALSE(s.Events().FindEventOn(etMonthInitial, EncodeDate(2020, 7, 1))->CanEdit);
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TSystemFixture s;
+    s.Events().UpdateSystemEvents();
+    s.Events().UpdateSystemEvents();
+    c.change(s);
+    s.Events().UpdateSystemEvents();
+    c.check(s);
+    // Again, as the next pass of a cluster finds the list.
+    std::vector<std::pair<TMobEvent*, int32_t>> before;
+    for (int i = 0; i < s.Events().GetCount(); ++i)
+      before.emplace_back(s.Events().GetEvent(i), s.Events().GetEvent(i)->GetUID());
+    s.Events().UpdateSystemEvents();
+    c.check(s);
+    ASSERT_EQ(static_cast<size_t>(s.Events().GetCount()), before.size());
+    for (int i = 0; i < s.Events().GetCount(); ++i) {
+      EXPECT_EQ(s.Events().GetEvent(i), before[static_cast<size_t>(i)].first);
+      EXPECT_EQ(s.Events().GetEvent(i)->GetUID(), before[static_cast<size_t>(i)].second);
+      EXPECT_FALSE(s.Events().GetEvent(i)->Marked);
+    }
+    EXPECT_EQ(s.Events().GetAll().GetCount(), s.Events().GetCount());
+  }
 }
 
 // The generated openings and closings are found again through their UIDs by run month and part; a month or part
