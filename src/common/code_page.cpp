@@ -1,7 +1,10 @@
 #include "common/code_page.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -11,20 +14,23 @@ constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Bytes below 80 are the same characters in Windows-1252 and UTF-8. Looked at eight at a time: long texts (a text file
-// read whole) are mostly ASCII.
-bool IsAscii(std::string_view AText) {
-  const char* p = AText.data();
-  size_t left = AText.size();
-  for (; left >= sizeof(uint64_t); p += sizeof(uint64_t), left -= sizeof(uint64_t)) {
+// Bytes below 80 are the same characters in Windows-1252 and UTF-8. Where the run of them that starts at AFrom ends
+// (the text's size when it runs to the end), looked at eight at a time: long texts (a text file read whole) are mostly
+// ASCII, and the conversions copy each run whole.
+size_t AsciiRunEnd(std::string_view AText, size_t AFrom) {
+  const char* const begin = AText.data();
+  const size_t size = AText.size();
+  size_t pos = AFrom;
+  for (; size - pos >= sizeof(uint64_t); pos += sizeof(uint64_t)) {
     uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if (word & 0x8080808080808080ULL) return false;
+    std::memcpy(&word, begin + pos, sizeof word);
+    if (word & 0x8080808080808080ULL) break;
   }
-  for (; left > 0; ++p, --left)
-    if (static_cast<uint8_t>(*p) >= 0x80) return false;
-  return true;
+  while (pos < size && static_cast<uint8_t>(begin[pos]) < 0x80) ++pos;
+  return pos;
 }
+
+bool IsAscii(std::string_view AText) { return AsciiRunEnd(AText, 0) == AText.size(); }
 
 }  // namespace
 
@@ -35,9 +41,20 @@ uint32_t Cp1252ToCodePoint(uint8_t AByte) {
 
 int CodePointToCp1252(uint32_t ACodePoint) {
   if (ACodePoint < 0x80 || (ACodePoint >= 0xA0 && ACodePoint <= 0xFF)) return static_cast<int>(ACodePoint);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == ACodePoint) return 0x80 + i;
-  return -1;
+  // The other characters of the code page, by code point, found by halving: every text written passes here for each
+  // of its characters beyond Latin-1, and most of those (U+FFFD among them) are past the last.
+  static constexpr auto kByCodePoint = [] {
+    std::array<std::pair<uint16_t, uint8_t>, 32> table{};
+    for (size_t i = 0; i < table.size(); ++i) table[i] = {kHigh[i], static_cast<uint8_t>(0x80 + i)};
+    std::sort(table.begin(), table.end());
+    return table;
+  }();
+  if (ACodePoint > kByCodePoint.back().first) return -1;
+  const auto* found = std::lower_bound(kByCodePoint.begin(), kByCodePoint.end(), ACodePoint,
+                                       [](const std::pair<uint16_t, uint8_t>& AEntry, uint32_t ACode) {
+                                         return AEntry.first < ACode;
+                                       });
+  return found != kByCodePoint.end() && found->first == ACodePoint ? found->second : -1;
 }
 
 uint32_t NextCodePoint(std::string_view AText, size_t& APos) {
@@ -112,12 +129,14 @@ std::string Cp1252ToUtf8(std::string_view ABytes) {
   std::string result(ABytes.size() * 3, '\0');
   char* const begin = result.data();
   char* out = begin;
-  for (const char c : ABytes) {
-    const auto byte = static_cast<uint8_t>(c);
-    if (byte < 0x80)
-      *out++ = c;
-    else
-      out = PutUtf8(out, Cp1252ToCodePoint(byte));
+  size_t pos = 0;
+  while (pos < ABytes.size()) {
+    const size_t end = AsciiRunEnd(ABytes, pos);
+    std::memcpy(out, ABytes.data() + pos, end - pos);
+    out += end - pos;
+    if (end == ABytes.size()) break;
+    out = PutUtf8(out, Cp1252ToCodePoint(static_cast<uint8_t>(ABytes[end])));
+    pos = end + 1;
   }
   result.resize(static_cast<size_t>(out - begin));
   return result;
@@ -130,10 +149,11 @@ std::string Utf8ToCp1252(std::string_view AText) {
   char* out = begin;
   size_t pos = 0;
   while (pos < AText.size()) {
-    if (static_cast<uint8_t>(AText[pos]) < 0x80) {
-      *out++ = AText[pos++];
-      continue;
-    }
+    const size_t end = AsciiRunEnd(AText, pos);
+    std::memcpy(out, AText.data() + pos, end - pos);
+    out += end - pos;
+    pos = end;
+    if (pos == AText.size()) break;
     const int b = CodePointToCp1252(NextCodePoint(AText, pos));
     *out++ = b < 0 ? '?' : static_cast<char>(b);
   }

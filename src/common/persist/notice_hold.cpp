@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
-#include <utility>
 
 #include "common/persist/undo_object.h"
 
@@ -168,33 +167,25 @@ void TNoticeHold::Replay() {
     next[d] = kept;
     kept += atDepth[d];
   }
-  // The list is put in that order where it lies (a read can note hundreds of thousands of objects): each object's
-  // place replaces its depth, the freed ones placed last to be dropped, and the objects are swapped along the cycles
-  // of the places until each is in its own.
-  size_t dropped = kept;
+  // The order in which they hear: each object's place among them by its depth. The list itself stays as it lies (a
+  // read can note hundreds of thousands of objects): each object keeps its slot, so nothing is written into them
+  // before they hear, and a freed one is passed over where it lies.
+  std::vector<size_t> order(kept);
   for (size_t i = 0; i < count; ++i)
-    depths[i] = static_cast<int>(depths[i] >= 0 ? next[static_cast<size_t>(depths[i])]++ : dropped++);
-  for (size_t i = 0; i < count; ++i)
-    while (static_cast<size_t>(depths[i]) != i) {
-      const size_t place = static_cast<size_t>(depths[i]);
-      std::swap(FNoted[i], FNoted[place]);
-      std::swap(depths[i], depths[place]);
-    }
-  FNoted.resize(kept);
-  for (size_t i = 0; i < FNoted.size(); ++i) {
-    FNoted[i].PassedOn = 0;
-    FNoted[i].Object->FHeldSlot = static_cast<uint32_t>(i + 1);
-  }
-  // Notices sent while they hear theirs join the end of the list. An object that has heard is noted again by the next
-  // climb that reaches it, so a climb passed on before it heard no longer tells where one ends.
-  for (size_t i = 0; i < FNoted.size(); ++i) {
-    TUndoObject* o = FNoted[i].Object;
-    if (!o) continue;
-    FNoted[i].Object = nullptr;
+    if (depths[i] >= 0) order[next[static_cast<size_t>(depths[i])]++] = i;
+  for (TNoted& noted : FNoted) noted.PassedOn = 0;
+  // Notices sent while they hear theirs join the end of the list, heard after them. An object that has heard is noted
+  // again by the next climb that reaches it, so a climb passed on before it heard no longer tells where one ends.
+  const auto hear = [this](size_t AIndex) {
+    TUndoObject* o = FNoted[AIndex].Object;
+    if (!o) return;
+    FNoted[AIndex].Object = nullptr;
     o->FHeldSlot = 0;
     ++FStates;
     FReplaying = o;
     o->Change();
     FReplaying = nullptr;
-  }
+  };
+  for (const size_t index : order) hear(index);
+  for (size_t i = count; i < FNoted.size(); ++i) hear(i);
 }

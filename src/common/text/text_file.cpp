@@ -88,16 +88,8 @@ std::vector<std::string> SplitLines(std::string_view AText) {
   return lines;
 }
 
-}  // namespace
-
-std::vector<std::string> DecodeTextLines(std::string_view ABytes) {
-  if (ABytes.starts_with("\xEF\xBB\xBF")) return SplitLines(ValidUtf8(ABytes.substr(3)));
-  if (ABytes.starts_with("\xFF\xFE")) return SplitLines(Utf16ToUtf8(ABytes.substr(2), false));
-  if (ABytes.starts_with("\xFE\xFF")) return SplitLines(Utf16ToUtf8(ABytes.substr(2), true));
-  return SplitLines(Cp1252ToUtf8(ABytes));
-}
-
-std::vector<std::string> ReadTextFileLines(const std::string& AFileName) {
+// The bytes of the whole file. Raises TReadError naming the file when it cannot be opened or read, or is a folder.
+std::string ReadFileBytes(const std::string& AFileName) {
   const int fd = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw TReadError(AFileName, "The file could not be opened.");
   struct stat status {};
@@ -120,5 +112,22 @@ std::vector<std::string> ReadTextFileLines(const std::string& AFileName) {
     bytes.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
-  return DecodeTextLines(bytes);
+  return bytes;
 }
+
+}  // namespace
+
+std::string DecodeText(std::string_view ABytes) {
+  if (ABytes.starts_with("\xEF\xBB\xBF")) return ValidUtf8(ABytes.substr(3));
+  if (ABytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(ABytes.substr(2), false);
+  if (ABytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(ABytes.substr(2), true);
+  return Cp1252ToUtf8(ABytes);
+}
+
+std::vector<std::string> DecodeTextLines(std::string_view ABytes) { return SplitLines(DecodeText(ABytes)); }
+
+std::vector<std::string> ReadTextFileLines(const std::string& AFileName) {
+  return DecodeTextLines(ReadFileBytes(AFileName));
+}
+
+std::string ReadTextFile(const std::string& AFileName) { return DecodeText(ReadFileBytes(AFileName)); }

@@ -11,7 +11,11 @@
 
 // The lines of the bytes of a whole file.
 std::vector<std::string> DecodeTextLines(std::string_view ABytes);
+// The text of the bytes of a whole file, line ends and all, for a reader that looks at only some of its lines.
+std::string DecodeText(std::string_view ABytes);
 
 // The lines of the file. Raises TReadError naming the file when it cannot be opened or read, or is a folder; an empty
 // file has no lines.
 std::vector<std::string> ReadTextFileLines(const std::string& AFileName);
+// The text of the file, as DecodeText gives it; raises TReadError as ReadTextFileLines does.
+std::string ReadTextFile(const std::string& AFileName);

@@ -167,9 +167,17 @@ std::vector<std::string> TOverseerFile::JoinContinuationLines(std::vector<std::s
   while (i < ALines.size()) {
     std::string line = std::move(ALines[i++]);
     if (i < ALines.size() && !StartsLogicalLine(TrimBlanksView(ALines[i]))) {
-      TLineJoiner joiner(line);
-      while (i < ALines.size() && !StartsLogicalLine(TrimBlanksView(ALines[i]))) joiner.Append(TrimBlanksView(ALines[i++]));
-      line = joiner.Text();
+      const size_t first = i;
+      std::string whole = line;
+      while (i < ALines.size() && !StartsLogicalLine(TrimBlanksView(ALines[i]))) whole += TrimBlanksView(ALines[i++]);
+      // Until a mark is removed the line is a beginning of the pieces put together: with no mark in them all, none is.
+      if (whole.find(kJoinMark) == std::string::npos) {
+        line = std::move(whole);
+      } else {
+        TLineJoiner joiner(line);
+        for (size_t k = first; k < i; ++k) joiner.Append(TrimBlanksView(ALines[k]));
+        line = joiner.Text();
+      }
     }
     joined.push_back(std::move(line));
   }
@@ -236,18 +244,18 @@ void TOverseerFile::Parse(const std::vector<std::string>& ALines) {
       TOverseerField& field = current->AddField();
       field.SetCaption(std::string(line));
       const size_t equals = line.find('=');
-      std::string value;
+      std::string_view value;
       if (equals != std::string_view::npos) {
         field.SetName(TrimBlanks(line.substr(0, equals)));
-        value = TrimBlanks(line.substr(equals + 1));
+        value = TrimBlanksView(line.substr(equals + 1));
       }
       // A single apostrophe is both the first and the last: quoted empty text.
       if (!value.empty() && value.front() == '\'' && value.back() == '\'') {
-        value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string();
+        value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string_view();
         field.SetQuoted(true);
       }
-      field.Old().SetValue(value);
-      field.New().SetValue(std::move(value));
+      field.Old().SetValue(std::string(value));
+      field.New().SetValue(std::string(value));
     }
   }
 }
@@ -324,11 +332,17 @@ std::vector<std::string> TOverseerFile::ToLines() {
 }
 
 void TOverseerFile::SaveToFile(const std::string& APath) {
-  std::string bytes;
-  for (const std::string& line : ToLines()) {
-    bytes += Utf8ToCp1252(line);
-    bytes += "\r\n";
+  // Encoded once, line ends and all: a character never spans a line end, so the bytes are those of each line's own.
+  const std::vector<std::string> lines = ToLines();
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
   }
+  const std::string bytes = Utf8ToCp1252(text);
   try {
     TAtomicFileWriter::Write(APath, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   } catch (const TOutputError& e) {

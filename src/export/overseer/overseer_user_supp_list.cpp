@@ -28,18 +28,27 @@ void TOverseerUserSuppList::LoadFromFile() {
   const std::string path = FilePath();
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
-  LoadFromLines(ReadTextFileLines(path));
+  LoadFromText(ReadTextFile(path));
 }
 
-void TOverseerUserSuppList::LoadFromLines(const std::vector<std::string>& ALines) {
+void TOverseerUserSuppList::LoadFromText(std::string_view AText) {
   Clear();
-  for (const std::string& line : ALines) {
-    const size_t marker = line.find(kSuppMarker);
-    if (marker == std::string::npos) continue;
+  // Only the lines holding the marker are looked at: each is found from its marker, the first on it, and the search
+  // goes on after its end (CR or LF; a line end never holds a marker).
+  size_t from = 0;
+  for (;;) {
+    const size_t marker = AText.find(kSuppMarker, from);
+    if (marker == std::string_view::npos) return;
+    const size_t start = marker + kSuppMarker.size();
+    size_t end = start;
+    while (end < AText.size() && AText[end] != '\r' && AText[end] != '\n') ++end;
     std::string name;
-    for (char c : std::string_view(line).substr(marker + kSuppMarker.size()))
+    name.reserve(end - start);
+    for (char c : AText.substr(start, end - start))
       if (c != '\'') name += c;
     Add().Name = TrimBlanks(name);
+    if (end == AText.size()) return;
+    from = end + 1;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One supplement of the user's own supplement database of the Overseer model.
@@ -23,8 +24,8 @@ public:
   // Replaces the list from the user's file; no file leaves it empty. A file that exists but cannot be read raises
   // TReadError naming it.
   void LoadFromFile();
-  // Reads the lines of a user supplement file already in memory.
-  void LoadFromLines(const std::vector<std::string>& ALines);
+  // Reads the text of a user supplement file already in memory (decoded, line ends and all).
+  void LoadFromText(std::string_view AText);
   // The position of the first entry named exactly AName, or -1.
   int IndexByName(const std::string& AName) const;
 

@@ -1,6 +1,7 @@
 #include "common/persist/notice_hold.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -148,6 +149,28 @@ TEST(NoticeHold, ANotedObjectFreedDuringTheHoldIsForgotten) {
     log.clear();
   }
   EXPECT_EQ(log, (std::vector<std::string>{"root"}));
+}
+
+TEST(NoticeHold, ANotedObjectFreedWhileTheOthersHearIsPassedOver) {
+  // Root <- A <- B, Root <- C, Root <- D; C is noted first, then B (and A with it), then D. B hears first, the
+  // deepest, and its handler frees C, which has not heard yet; the others hear in the order they were noted.
+  std::vector<std::string> log;
+  TLoggedObject root{nullptr, log, "root"};
+  TLoggedObject a{&root, log, "a"};
+  TLoggedObject b{&a, log, "b"};
+  auto c = std::make_unique<TLoggedObject>(&root, log, "c");
+  TLoggedObject d{&root, log, "d"};
+  auto* bLeaf = b.Add<TUndoInteger>("Leaf");
+  auto* cLeaf = c->Add<TUndoInteger>("Leaf");
+  auto* dLeaf = d.Add<TUndoInteger>("Leaf");
+  {
+    TNoticeHold hold(root);
+    cLeaf->SetValue(1);
+    bLeaf->SetValue(1);
+    dLeaf->SetValue(1);
+    b.OnFirstNotice = [&] { c.reset(); };
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "d", "root"}));
 }
 
 TEST(NoticeHold, AReadThatThrowsStillEndsTheHoldAndTheNoticesAreHeard) {

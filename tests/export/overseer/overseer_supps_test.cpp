@@ -56,6 +56,31 @@ TEST_F(OverseerSuppsTest, TheUserFileGivesTheUserDefinedTypes) {
   EXPECT_EQ(supps.TypeName(8, 4), "");
 }
 
+TEST(OverseerUserSuppList, EachLineHoldingTheMarkerGivesOneTypeWhateverItsLineEnd) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"CR only", "SuppName = A\rOther = 1\rSuppName = B\r", {"A", "B"}},
+      {"LF only, the last line without an end", "[db]\nSuppName = A\nSuppName = B", {"A", "B"}},
+      {"CR LF and blank lines", "\r\n\r\nSuppName = A\r\n\r\nSuppName = B\r\n", {"A", "B"}},
+      {"the text after the first marker of a line", "SuppName = A SuppName = B\r\nSuppName = C", {"A SuppName = B", "C"}},
+      {"a marker ending the text", "x\r\nSuppName =", {""}},
+      {"a marker split over two lines", "SuppName\r\n= A\r\nSupp\nName = B\n", {}},
+      {"apostrophes go, blanks are trimmed", "  SuppName = ' Bran X' \r\n", {"Bran X"}},
+      {"no marker", "suppname = A\r\nSuppName= B\r\n", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TOverseerUserSuppList users;
+    users.LoadFromText(c.text);
+    std::vector<std::string> names;
+    for (int i = 0; i < users.Count(); ++i) names.push_back(users.GetSupp(i).Name);
+    EXPECT_EQ(names, c.want);
+  }
+}
+
 TEST_F(OverseerSuppsTest, WithoutAUserFileTheUserCategoryHasNoTypes) {
   TOverseerSupps& supps = File.Supps();
   EXPECT_EQ(supps.TypeCount(8), 0);
