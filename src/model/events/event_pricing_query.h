@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
                                     float AWeight) const = 0;
   // Carcass weight per head from live and wool weight (kg) for a sex and an age in months, at weaning or not.
   virtual float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const = 0;
+  // The carcass weights per head of ACount live weights and their wool weights, of one sex and age, into
+  // ACarcassWts: each as GetCarcassWt gives it, with the dressing-out figures looked up once for them all.
+  virtual void GetCarcassWts(TSexType ASex, int AAge, const float* ALiveWts, const float* AWoolWts, size_t ACount,
+                             bool AAtWeaning, float* ACarcassWts) const {
+    for (size_t i = 0; i < ACount; ++i)
+      ACarcassWts[i] = GetCarcassWt(ASex, AAge, ALiveWts[i], AWoolWts[i], AAtWeaning);
+  }
   // Live weight per head from carcass and wool weight.
   virtual float GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const = 0;
   // The wool price per kg of a wool type for a sheep stock class (the farm's local prices).

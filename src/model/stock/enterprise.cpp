@@ -508,6 +508,14 @@ float TEnterprise::GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AW
   return item ? item->GetCarcassWt(ALiveWt, AWoolWt, AAtWeaning) : 0;
 }
 
+void TEnterprise::GetCarcassWts(TSexType ASex, int AAge, const float* ALiveWts, const float* AWoolWts, size_t ACount,
+                                bool AAtWeaning, float* ACarcassWts) const {
+  const TFarm* farm = EnterpriseOwnerFarm(GetFarm());
+  const TDressingOutItem* item = farm ? farm->GetDressingOut().GetItem(ASex, static_cast<float>(AAge)) : nullptr;
+  for (size_t i = 0; i < ACount; ++i)
+    ACarcassWts[i] = item ? item->GetCarcassWt(ALiveWts[i], AWoolWts[i], AAtWeaning) : 0;
+}
+
 float TEnterprise::GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const {
   const TFarm* farm = EnterpriseOwnerFarm(GetFarm());
   const TDressingOutItem* item = farm ? farm->GetDressingOut().GetItem(ASex, static_cast<float>(AAge)) : nullptr;

@@ -172,6 +172,8 @@ public:
   float CapitalValuePerHead(TSexType ASex, int AAge, int AAgeClass, int ACode, int AValueCode,
                             float AWeight) const override;
   float GetCarcassWt(TSexType ASex, int AAge, float ALiveWt, float AWoolWt, bool AAtWeaning) const override;
+  void GetCarcassWts(TSexType ASex, int AAge, const float* ALiveWts, const float* AWoolWts, size_t ACount,
+                     bool AAtWeaning, float* ACarcassWts) const override;
   float GetLiveWt(TSexType ASex, int AAge, float ACarcassWt, float AWoolWt, bool AAtWeaning) const override;
   float GetWoolPrice(TWoolType AWoolType, int AStockClass) const override;
   float GetShearCostPerHead(int AStockClass, int ACode, bool ACrutch) const override;

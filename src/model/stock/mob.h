@@ -752,6 +752,11 @@ private:
   static std::uint64_t FirstPeriodRuns();
   TAgeSource FRunAgeSource;         // held while FRunAgeSourceHeld, by the run
   bool FRunAgeSourceHeld = false;
+  // The dates of the list's weaning events, gathered by the first draft of a run that asks (FRunWeanDatesRun, the
+  // run's FPeriodRuns) and read by its later drafts: the run's events keep their dates and null flags while it drafts.
+  std::vector<double> FRunWeanDates;
+  std::uint64_t FRunWeanDatesRun = 0;
+  bool DraftJustWeaned(double ADate);
   TAgeSource AskAgeSource() const;
   bool FEstablishingDefaultLwg = false;
   int32_t FDragCode = 0;

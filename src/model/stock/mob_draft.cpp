@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "common/number_format.h"
@@ -19,6 +20,7 @@
 #include "model/events/sale_grades.h"
 #include "model/events/sale_rule.h"
 #include "model/events/transfer_out.h"
+#include "model/events/wean_in.h"
 #include "model/stock/herd.h"
 #include "model/stock/hist.h"
 #include "model/stock/lactation.h"
@@ -49,13 +51,23 @@ double RuleNumber(const TSaleRule& ARule, bool ASell, TSaleRuleType AType, doubl
   }
 }
 
-bool IsWorksSale(const TDisposeEvent& ASale) {
-  const auto* sale = dynamic_cast<const TSale*>(&ASale);
+// The sale or the transfer a disposal is, told by its class reference: a draft asks several times, and a
+// dynamic_cast costs far more.
+TSale* AsSale(TDisposeEvent& ASale) {
+  return ASale.InheritsFrom(TSale::ClassInfo()) ? static_cast<TSale*>(&ASale) : nullptr;
+}
+
+const TTransferOut* AsTransfer(const TDisposeEvent& ASale) {
+  return ASale.InheritsFrom(TTransferOut::ClassInfo()) ? static_cast<const TTransferOut*>(&ASale) : nullptr;
+}
+
+bool IsWorksSale(TDisposeEvent& ASale) {
+  const TSale* sale = AsSale(ASale);
   return sale && sale->GetDest() == sdWorks;
 }
 
 bool IsDeadTransfer(const TDisposeEvent& ASale) {
-  const auto* transfer = dynamic_cast<const TTransferOut*>(&ASale);
+  const TTransferOut* transfer = AsTransfer(ASale);
   return transfer && transfer->GetDeadEvent();
 }
 
@@ -317,12 +329,37 @@ void TMob::DraftHist(TDisposeEvent& ASale, TMobState& AState) {
   }
 }
 
+bool TMob::DraftJustWeaned(double ADate) {
+  // Outside a run the list may change between drafts: it is asked every time.
+  if (!FRunAgeSourceHeld) return FEvents->JustWeaned(ADate);
+  if (FRunWeanDatesRun != FPeriodRuns) {
+    FRunWeanDates.clear();
+    for (int i = 0; i < FEvents->GetCount(); ++i)
+      if (const TMobEvent* e = FEvents->GetEvent(i); e->InheritsFrom(TWeanIn::ClassInfo()) && !e->GetIsNull())
+        FRunWeanDates.push_back(e->GetEventDate());
+    FRunWeanDatesRun = FPeriodRuns;
+  }
+  bool weaned = false;
+  for (const double weanDate : FRunWeanDates) {
+    const double days = ADate - weanDate;
+    if (!(days < 0 || days >= 3)) {
+      weaned = true;
+      break;
+    }
+  }
+#ifndef NDEBUG
+  if (weaned != FEvents->JustWeaned(ADate))
+    throw std::logic_error("A mob's kept weaning dates differ from its events'.");
+#endif
+  return weaned;
+}
+
 void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AHist, bool AGrades) {
   TDisposeAge* part = ASale.GetSold(APart);
   if (!part) return;
   const TEventPricingQuery* pricing = GetPricing();
   const double date = ASale.GetEventDate();
-  if (const auto* transfer = dynamic_cast<const TTransferOut*>(&ASale); transfer && transfer->GetIsOffspring()) {
+  if (const TTransferOut* transfer = AsTransfer(ASale); transfer && transfer->GetIsOffspring()) {
     // Young moved to another mob are priced as that mob's stock at weaning, three months old.
     const auto* dest = dynamic_cast<const TMobOwnerQuery*>(transfer->GetDest().GetMob());
     const TSexType sex = dest ? dest->GetMobSex() : DefaultOffspringSex(GetSpecies(), ASale.GetSource());
@@ -342,7 +379,7 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   const double woolRatio = weight > 0 ? part->WoolWt / weight : 0;
   if (pricing && AHist.NotEmpty() && width > 0) {
     // Whether the stock was just weaned matters to the carcass weights alone, which an empty draft has none of.
-    const bool weaning = APart == saMinor || FEvents->JustWeaned(date);
+    const bool weaning = APart == saMinor || DraftJustWeaned(date);
     // Each live-weight bin's carcass bin and share, then the shares summed into one run of carcass bins sized for
     // them, each bin's sum taken in the order of the live-weight bins. A run drafts hundreds of times: the rooms stay
     // with the thread rather than taking heap blocks on every draft.
@@ -352,16 +389,30 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
     };
     thread_local std::vector<TShare> shares;
     thread_local std::vector<double> heights;
-    shares.clear();
-    int32_t first = 0;
-    int32_t last = 0;
+    thread_local std::vector<double> counts;
+    thread_local std::vector<float> lives;
+    thread_local std::vector<float> wools;
+    thread_local std::vector<float> carcasses;
+    counts.clear();
+    lives.clear();
+    wools.clear();
     for (int32_t i = AHist.GetMinBin(); i <= AHist.GetMaxBin(); ++i) {
       const double count = AHist.GetData(i);
       if (count == 0) continue;
       const double live = (i + 0.5) * width;
-      const double c =
-          pricing->GetCarcassWt(sex, age, static_cast<float>(live), static_cast<float>(live * woolRatio), weaning) /
-          width;
+      counts.push_back(count);
+      lives.push_back(static_cast<float>(live));
+      wools.push_back(static_cast<float>(live * woolRatio));
+    }
+    // The bins' carcass weights in one call, which finds the dressing-out figures once rather than for every bin.
+    carcasses.resize(counts.size());
+    pricing->GetCarcassWts(sex, age, lives.data(), wools.data(), counts.size(), weaning, carcasses.data());
+    shares.clear();
+    int32_t first = 0;
+    int32_t last = 0;
+    for (size_t k = 0; k < counts.size(); ++k) {
+      const double count = counts[k];
+      const double c = carcasses[k] / width;
       const auto j = static_cast<int32_t>(std::trunc(c - 0.5));
       if (shares.empty() || j < first) first = j;
       if (shares.empty() || j + 1 > last) last = j + 1;
@@ -392,7 +443,7 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   part->ModelCarcWt = carcass.NotEmpty() ? carcass.GetMean() : 0;
   if (!AGrades) return;
 
-  auto* sale = dynamic_cast<TSale*>(&ASale);
+  TSale* sale = AsSale(ASale);
   if (!sale) return;
   if (part->GetActualCarcWt() > 0 && carcass.NotEmpty()) carcass.SetMean(part->GetActualCarcWt());
   TSaleGrades& grades = sale->GetGrades();

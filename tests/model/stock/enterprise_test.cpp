@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -445,6 +446,38 @@ TEST(EnterpriseAnswersTest, MobsArePricedFromTheirEnterprisesPriceSet) {
   EXPECT_FLOAT_EQ(ent.GetWoolPrice(wtSuperFine, 2), 6.5f);
   EXPECT_FLOAT_EQ(ent.GetVelvetPricePerKg(30), 120);
   EXPECT_EQ(ewes.GetPricing(), &ent);
+}
+
+// A draft asks for the carcass weights of all its live-weight bins at once: each must be what the single question
+// gives, to the bit, in every dressing-out range, at weaning or not, by live or by body weight.
+TEST(EnterpriseAnswersTest, CarcassWeightsAskedTogetherAreEachAsAskedAlone) {
+  TEnterprisePlan S;
+  TEnterprise& ent = S.AddEnterprise();
+  std::vector<float> lives;
+  std::vector<float> wools;
+  for (int i = 0; i < 120; ++i) {
+    lives.push_back(0.5f + 2.5f * static_cast<float>(i));
+    wools.push_back(0.04f * static_cast<float>(i));
+  }
+  const struct {
+    TSexType Sex;
+    int Age;
+    bool Weaning;
+    TDressingOutRef Reference;
+  } kCases[] = {
+      {sxEwe, 30, false, drLiveWt}, {sxEwe, 3, true, drLiveWt},     {sxEwe, 30, false, drBodyWt},
+      {sxHeifer, 30, false, drLiveWt}, {sxHeifer, 8, true, drBodyWt}, {sxStag, 14, false, drLiveWt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.Sex) * 1000 + c.Age * 10 + (c.Weaning ? 1 : 0));
+    S.Farm->GetDressingOut().SetReference(c.Reference);
+    std::vector<float> together(lives.size(), -1);
+    ent.GetCarcassWts(c.Sex, c.Age, lives.data(), wools.data(), lives.size(), c.Weaning, together.data());
+    for (size_t i = 0; i < lives.size(); ++i)
+      EXPECT_EQ(std::bit_cast<uint32_t>(together[i]),
+                std::bit_cast<uint32_t>(ent.GetCarcassWt(c.Sex, c.Age, lives[i], wools[i], c.Weaning)))
+          << lives[i];
+  }
 }
 
 // A works sale is graded by the carcass-weight bands of the works class that prices it, each labelled as the
