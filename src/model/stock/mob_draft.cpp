@@ -368,7 +368,6 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   }
   const TSexType sex = GetMobSex();
   const int age = TruncToInt32(GetAgeByDate(date));
-  const int ageGroup = GetAgeClass(ASale.GetMonthCode());
 
   // The live-weight distribution mapped bin by bin onto carcass weights, each bin shared between the two carcass
   // bins either side of its carcass weight.
@@ -449,6 +448,7 @@ void TMob::CalcCarcassAndGrades(TDisposeEvent& ASale, int APart, const THist& AH
   TSaleGrades& grades = sale->GetGrades();
   grades.Clear();
   if (!pricing) return;
+  const int ageGroup = GetAgeClass(ASale.GetMonthCode());
   for (const auto& range : pricing->GetCarcassIncrements(sex, age, ageGroup, true)) {
     TSaleGrade& grade = grades.Add();
     grade.RangeLabel = range.Label;
