@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/persist/memory_stream.h"
+#include "common/persist/read_error.h"
 #include "common/persist/stream_version.h"
 #include "common/series/daily_single.h"
 #include "model/calendar/calendar.h"
@@ -399,6 +400,129 @@ TEST_F(PastureTypeTest, AStoredTypeTakesTheDefaultsOfTheRowsItLeavesOut) {
   TPastureType probe(nullptr);
   EXPECT_FALSE(probe.HoldsAllRows(cut));
   EXPECT_EQ(cut.Position(), 0u);
+}
+
+namespace {
+
+// The JSON member of AOwner's child named AName, ending in AComma.
+std::string MemberJSON(const TUndoObject& AOwner, const std::string& AName, const std::string& AComma) {
+  for (int i = 0; i < AOwner.GetChildCount(); ++i) {
+    if (AOwner.GetChildNameLCC(i) != AName) continue;
+    TMemoryStream member;
+    AOwner.GetChild(i)->WriteJSON(member, AName, "", AComma, "");
+    return member.AsString();
+  }
+  ADD_FAILURE() << "no child " << AName;
+  return std::string();
+}
+
+// What a JSON type list read from AText stores (the bytes of its types), or the message it fails with.
+std::string ReadJSONList(TPastureTypeList& AList, const std::string& AText) {
+  TMemoryStream json(AText);
+  try {
+    AList.ReadJSON(json);
+  } catch (const TReadError& e) {
+    return std::string("error: ") + e.what();
+  }
+  std::string stored;
+  for (int i = 0; i < AList.GetCount(); ++i) {
+    const std::vector<uint8_t> bytes = StoredBytes(*AList.GetPastureType(i));
+    stored.append(bytes.begin(), bytes.end());
+  }
+  return stored;
+}
+
+}  // namespace
+
+// A JSON type takes the new type's default for every series it leaves out, whatever else it holds and however its
+// members are written: it reads as a type made with all the defaults and then read from the same object.
+TEST_F(PastureTypeTest, AJSONTypeTakesTheDefaultsOfTheSeriesItLeavesOut) {
+  TPastureType& type = Add();
+  type.SetName("Kikuyu");
+  for (int m = 1; m <= 12; ++m) {
+    type.GetControlled().SetGreen(m, 0, 50);
+    type.GetControlled().SetStem(m, 0, 20);
+    type.GetUnControlled().SetGreen(m, 0, 30);
+    type.GetUnControlled().SetStem(m, 0, 10);
+    type.SetQualGreen(m, 0, 12);
+    type.SetQualDead(m, 0, 6);
+    type.SetQualStem(m, 0, 5);
+  }
+  const auto target = [&](const TPastureTarget& ATarget, const std::vector<std::string>& AMembers) {
+    std::string text = "{";
+    for (size_t i = 0; i < AMembers.size(); ++i)
+      text += MemberJSON(ATarget, AMembers[i], i + 1 < AMembers.size() ? "," : "");
+    return text + "}";
+  };
+  const std::string name = MemberJSON(type, "name", ",");
+  const std::string controlled = MemberJSON(type, "controlled", ",");
+  const std::string uncontrolled = MemberJSON(type, "uncontrolled", ",");
+  const std::string green = MemberJSON(type, "qualGreen", ",");
+  const std::string dead = MemberJSON(type, "qualDead", ",");
+  const std::string stem = MemberJSON(type, "qualStem", ",");
+  const std::string rest = MemberJSON(type, "system", ",") + MemberJSON(type, "control", "");
+  const std::string targets = controlled + uncontrolled;
+  const std::string energies = green + dead + stem;
+  const struct {
+    const char* Case;
+    std::string Members;  // of the type's object
+  } kCases[] = {
+      {"every series", name + targets + energies + rest},
+      {"nothing", ""},
+      {"only a name", name + MemberJSON(type, "system", "")},
+      {"no green energy", name + targets + dead + stem + rest},
+      {"no dead energy", name + targets + green + stem + rest},
+      {"no stem energy", name + targets + green + dead + rest},
+      {"no controlled target", name + uncontrolled + energies + rest},
+      {"no uncontrolled target", name + controlled + energies + rest},
+      {"controlled without green",
+       name + "\"controlled\": " + target(type.GetControlled(), {"dead"}) + "," + uncontrolled + energies + rest},
+      {"controlled without dead",
+       name + "\"controlled\": " + target(type.GetControlled(), {"green"}) + "," + uncontrolled + energies + rest},
+      {"uncontrolled without green",
+       name + controlled + "\"uncontrolled\": " + target(type.GetUnControlled(), {"dead"}) + "," + energies + rest},
+      {"uncontrolled without dead",
+       name + controlled + "\"uncontrolled\": " + target(type.GetUnControlled(), {"green"}) + "," + energies + rest},
+      {"an empty target", name + "\"controlled\": {}," + uncontrolled + energies + rest},
+      {"members backwards", rest + "," + stem + dead + green + uncontrolled + controlled + name + "\"noLoss\": false"},
+      {"a series twice", name + targets + energies + stem + rest},
+      {"series null and empty", name + targets + "\"qualGreen\": null,\"qualDead\": []," + stem + rest},
+      {"a target null", name + "\"controlled\": null," + uncontrolled + energies + rest},
+      {"a series as a number", name + targets + green + "\"qualDead\": 5," + stem + rest},
+      {"series names inside another member", name + "\"other\": {" + energies + "\"x\": 1}," + targets + rest},
+      // The type's read ends at such a name; the list reads on from there.
+      {"a member named null last", name + targets + green + rest + ",\"null\": 1"},
+      {"cut inside a series", name + targets + green.substr(0, green.size() / 2)},
+  };
+  TPastureType fresh(nullptr);
+  fresh.SetRows(DefaultPasture(dpMedium), DefaultEnergy());
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Case);
+    const std::string text = "[{" + c.Members + "}]";
+    TPastureTypeList read(&FFarm);
+    const std::string got = ReadJSONList(read, text);
+    // The reference: a type made as a new one is, with every default, then read from the same object.
+    TPastureTypeList reference(&FFarm);
+    TMemoryStream json(text);
+    std::string expected;
+    try {
+      TPastureType& made = *static_cast<TPastureType*>(reference.AddItem());
+      json.SetPosition(2);
+      made.ReadJSON(json);
+      const std::vector<uint8_t> bytes = StoredBytes(made);
+      expected.assign(bytes.begin(), bytes.end());
+    } catch (const TReadError& e) {
+      expected = std::string("error: ") + e.what();
+    }
+    EXPECT_EQ(got, expected);
+  }
+  // The cases do what they say: a series left out holds the default, one stored what was stored.
+  TPastureTypeList read(&FFarm);
+  ReadJSONList(read, "[{" + name + targets + green + dead + rest + "}]");
+  ASSERT_EQ(read.GetCount(), 1);
+  EXPECT_FLOAT_EQ(read.GetPastureType(0)->GetQualStem(3, 0), fresh.GetQualStem(3, 0));
+  EXPECT_FLOAT_EQ(read.GetPastureType(0)->GetQualDead(3, 0), 6);
+  EXPECT_FLOAT_EQ(read.GetPastureType(0)->GetControlled().GetGreen(3, 0), 50);
 }
 
 TEST_F(PastureTypeTest, AFileWithoutAStampLeavesItEmpty) {
